@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "database/points/survey_coord.h"
 #include "point_file_format.h"
 
 namespace {
@@ -52,6 +53,15 @@ bool writeAll(int fd, std::uint64_t offset, const void* data, std::size_t size) 
 std::uint64_t fileSize(int fd) {
     struct stat info {};
     return ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+}
+
+// The work bytes of a record (bulk passes' references and sequence numbers)
+// hold nothing a later session reads.
+bool isWorkByte(std::uint64_t offset) {
+    constexpr std::size_t kWorkOffset = 140;
+    const std::uint64_t inPage = offset % kPageSize;
+    return offset >= kPageSize && inPage >= kPageHeaderSize &&
+           (inPage - kPageHeaderSize) % kSurvCoordSize >= kWorkOffset;
 }
 
 // A new or removed journal lasts only when its folder entry reaches the disk.
@@ -124,6 +134,7 @@ bool PointPageFile::Open(const std::string& localPath) {
     m_path = localPath;
     m_committedSize = fileSize(m_fd);
     m_journaled.assign(static_cast<std::size_t>((m_committedSize + kPageSize - 1) / kPageSize), false);
+    m_unsynced = false;
     return true;
 }
 
@@ -138,14 +149,30 @@ bool PointPageFile::Read(std::uint64_t offset, void* data, std::size_t size) con
 bool PointPageFile::Write(std::uint64_t offset, const void* data, std::size_t size) {
     if (m_fd < 0)
         return false;
-    if (size > 0) {
+    if (size > 0 && !ChangesOnlyWorkBytes(offset, data, size)) {
         const auto first = static_cast<std::uint32_t>(offset / kPageSize);
         const auto last = static_cast<std::uint32_t>((offset + size - 1) / kPageSize);
         for (std::uint32_t page = first; page <= last; ++page)
             if (!JournalPage(page))
                 return false;
+        m_unsynced = true;
     }
     return writeAll(m_fd, offset, data, size);
+}
+
+bool PointPageFile::ChangesOnlyWorkBytes(std::uint64_t offset, const void* data, std::size_t size) {
+    // Past the committed end the pages are new: roll-back cuts them off, but a
+    // commit has to sync them.
+    if (offset + size > m_committedSize)
+        return false;
+    m_before.resize(size);
+    if (!readAll(m_fd, offset, m_before.data(), size))
+        return false;
+    const auto* after = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i)
+        if (after[i] != m_before[i] && !isWorkByte(offset + i))
+            return false;
+    return true;
 }
 
 bool PointPageFile::StartJournal() {
@@ -188,14 +215,16 @@ bool PointPageFile::JournalPage(std::uint32_t page) {
 }
 
 bool PointPageFile::Truncate(std::uint64_t size) {
+    m_unsynced = true;
     return m_fd >= 0 && ::ftruncate(m_fd, static_cast<off_t>(size)) == 0;
 }
 
 bool PointPageFile::Commit() {
     if (m_fd < 0)
         return false;
-    if (::fsync(m_fd) != 0)
+    if (m_unsynced && ::fsync(m_fd) != 0)
         return false;
+    m_unsynced = false;
     if (m_journal >= 0) {
         ::close(m_journal);
         m_journal = -1;

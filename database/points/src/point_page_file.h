@@ -4,7 +4,10 @@
 // image goes to a rollback journal beside the file (synced first), and pages
 // appended since are cut off again; a commit syncs the file and removes the
 // journal. A journal found at open is rolled back, so a crash mid-way leaves
-// the database as it was at its last commit.
+// the database as it was at its last commit. A write that changes only the
+// work bytes of records (a numbering pass over the whole database) is neither
+// journaled nor synced: every other byte is written as it was, so a crash
+// can tear nothing a later session reads.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +43,7 @@ public:
     static bool RollBack(const std::string& localPath);
 
 private:
+    bool ChangesOnlyWorkBytes(std::uint64_t offset, const void* data, std::size_t size);
     bool JournalPage(std::uint32_t page);
     bool StartJournal();
 
@@ -48,4 +52,6 @@ private:
     std::string m_path;
     std::uint64_t m_committedSize = 0;
     std::vector<bool> m_journaled;  // by page, since the last commit
+    bool m_unsynced = false;        // a change since the last commit that must reach the disk
+    std::vector<unsigned char> m_before;  // the bytes a write replaces
 };

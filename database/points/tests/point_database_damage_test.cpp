@@ -1,6 +1,7 @@
 #include <cstring>
 #include <functional>
 
+#include "database/points/point_bulk.h"
 #include "point_database_fixture.h"
 #include "point_page_file.h"
 
@@ -147,6 +148,41 @@ TEST_F(DamagedDatabase, ATornJournalEntryIsLeftOut) {
         std::memcpy(reopened.data() + 62, m_sound.data() + 62, 36);
         EXPECT_TRUE(reopened == m_sound) << cut;
     }
+}
+
+// A numbering pass writes every record's work bytes; they need no journal, as
+// a crash leaves every other byte as committed.
+TEST_F(DamagedDatabase, WorkBytesReachTheFileWithoutAJournalWhileOtherChangesGetOne) {
+    MakeSample();
+    ASSERT_EQ(dbfOpenDbase(m_file.c_str(), 0), 1);
+    dbfSafeBucketChangeMode(1);
+    for (unsigned ref : {501u, 1001u, 1501u}) {
+        SURVCOORD rec = Grab(ref);
+        dbfSetWorkRef(rec, 7000 + ref);
+        dbfStoreCoordFlags(rec, ref);
+    }
+    Grab(501);  // every bucket changed above has reached the file
+    const std::string journal = PointPageFile::JournalPath(m_file);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    auto numbered = FileBytes();
+    ASSERT_EQ(numbered.size(), m_sound.size());
+    EXPECT_FALSE(numbered == m_sound);
+    for (std::size_t page = kPage; page < numbered.size(); page += kPage)
+        for (std::size_t at = page + 16; at + 146 <= page + kPage; at += 146)
+            std::memcpy(numbered.data() + at + 140, m_sound.data() + at + 140, 6);
+    std::memcpy(numbered.data() + 62, m_sound.data() + 62, 36);
+    EXPECT_TRUE(numbered == m_sound);
+
+    SURVCOORD rec = Grab(501);
+    rec.z = 3;
+    dbfStoreCoord(rec, 501, 0);
+    Grab(1001);
+    EXPECT_TRUE(std::filesystem::exists(journal));
+    dbfCloseDbase();
+    ASSERT_EQ(dbfOpenDbase(m_file.c_str(), 0), 1);
+    EXPECT_STREQ(Grab(1501).name, "B");
+    EXPECT_EQ(dbfWorkRef(Grab(1501)), 8501u);
+    EXPECT_EQ(Grab(501).z, 3);
 }
 
 }  // namespace
