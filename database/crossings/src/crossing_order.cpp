@@ -178,13 +178,24 @@ void CPipeCrossing::ReverseWaterOffsets(UI_LIST* list) {
         std::string nextNode;
         double horizontalLength = 0;
     };
-    // The first long-section link of each node, read once.
+    // The first long-section link of each node, read once. A pipe drawn in
+    // pieces (links one after another of the same nodes) is as long as
+    // they are together, as its crossings' offsets run on over them.
     std::unordered_map<std::string, Link> links;
-    LinkRecord record;
+    LinkRecord record, previous;
+    Link* pipe = nullptr;
     char text[] = "LongSection";
     for (bool first = true; dbfFlowmereGetRecord(nullptr, record, first, text, nullptr); first = false) {
-        links.try_emplace(
-            record.node, Link{record.nextNode, record.length * std::cos(std::fabs(std::atan(record.slope)))});
+        const double horizontal = record.length * std::cos(std::fabs(std::atan(record.slope)));
+        const bool samePipe = !first && std::strcmp(record.node, previous.node) == 0 &&
+                              std::strcmp(record.nextNode, previous.nextNode) == 0;
+        if (!samePipe) {
+            const auto [at, added] = links.try_emplace(record.node, Link{record.nextNode, 0});
+            pipe = added ? &at->second : nullptr;
+        }
+        if (pipe != nullptr)
+            pipe->horizontalLength += horizontal;
+        previous = record;
         record = LinkRecord{};
     }
     for (CrossEle* c : Elements(list)) {

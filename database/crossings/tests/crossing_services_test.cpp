@@ -202,8 +202,8 @@ TEST_F(CrossingServices, WaterPipesCrossTheWaterRouteButItsOwnPipesDoNot) {
     EXPECT_EQ(crossings[0]->overallWidth, 160);
     EXPECT_DOUBLE_EQ(crossings[1]->offset, 30);
     EXPECT_STREQ(crossings[1]->reference, "W2");
-    // Against the flow: from each link's other end.
-    WaterRoute()[0].length = 100;
+    // Against the flow: from each link's other end, the first link's two
+    // pieces 100 long together.
     CPipeCrossing::ReverseWaterOffsets(&m_list);
     EXPECT_DOUBLE_EQ(crossings[0]->offset, 40);
     EXPECT_STREQ(crossings[0]->reference, "W2");
