@@ -109,6 +109,7 @@ void CPipeCrossing::CollectWaterRoute(UI_LIST* list, long flags, int roadNumber)
         startChainage = samePipe ? startChainage + previous.length : 0;
         pieces.push_back({Straight(record.startX, record.startY, record.node),
                           Straight(record.endX, record.endY, record.nextNode), startChainage});
+        m_sources->water.route.emplace(record.node, record.nextNode);
         previous = record;
         record = LinkRecord{};
     }

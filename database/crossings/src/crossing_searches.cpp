@@ -73,9 +73,12 @@ void CPipeCrossing::CrossWater(UI_LIST* list, const crossings::tPreparedElement&
     const char* to = element.end.name;
     water.Search(element, m_alongTest != 0, [&](std::size_t id, const crossings::tPipeHit& hit) {
         const LinkRecord& record = water.records[id];
-        // The route's own pipe does not cross it.
+        // The route's own pipes do not cross it: the element's, and where
+        // the route turns, those meeting it at its nodes.
         if ((std::strcmp(record.node, from) == 0 && std::strcmp(record.nextNode, to) == 0) ||
-            (std::strcmp(record.node, to) == 0 && std::strcmp(record.nextNode, from) == 0))
+            (std::strcmp(record.node, to) == 0 && std::strcmp(record.nextNode, from) == 0) ||
+            water.route.count({record.node, record.nextNode}) != 0 ||
+            water.route.count({record.nextNode, record.node}) != 0)
             return;
         CrossEle* c = NewCrossing(hit, startOffset, name);
         SetText(c->shape, sizeof c->shape, "Pipe");

@@ -156,7 +156,9 @@ void ReadNetwork(int kind, tNetworkPipes& network) {
 }
 
 void ReadWater(tWaterPipes& water) {
+    auto route = std::move(water.route);
     water = tWaterPipes{};
+    water.route = std::move(route);
     LinkRecord record;
     for (bool first = true; dbfFlowmereGetRecord(nullptr, record, first, nullptr, nullptr); first = false) {
         const tServicePipe pipe{record.startX,     record.startY,      record.endX,          record.endY,

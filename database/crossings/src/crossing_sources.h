@@ -72,6 +72,9 @@ struct tNetworkPipes : tServicePipes {
 
 struct tWaterPipes : tServicePipes {
     std::vector<LinkRecord> records;
+    // The node pairs of the water route walked, whose own pipes meet it at
+    // its nodes without crossing it.
+    std::set<std::pair<std::string, std::string>> route;
 };
 
 // An entry of a road pipe design's [PipeLong].

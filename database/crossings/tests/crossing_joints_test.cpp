@@ -69,6 +69,23 @@ TEST_F(CrossingJoints, APipeThroughARouteNodeIsMetOnTheLinkEndingThere) {
     EXPECT_NEAR(crossings[0]->level, 91, 1e-9);
 }
 
+// A water route turning at W2 and again at W3: its own pipes meet at its
+// nodes but do not cross it; a pipe through W2 does, once.
+TEST_F(CrossingJoints, TheWaterRoutesOwnPipesDoNotCrossItWhereItTurns) {
+    WaterRoute() = {WaterPipe("W1", "W2", 0, 0, 0, 40, 100, 99), WaterPipe("W2", "W3", 0, 40, 30, 40, 99, 98),
+                    WaterPipe("W3", "W4", 30, 40, 30, 90, 98, 97)};
+    WaterPipes() = WaterRoute();
+    WaterPipes().push_back(WaterPipe("A", "B", -10, 30, 10, 50, 80, 82));
+    m_list.Destroy();
+    CPipeCrossing finder(nullptr, "", nullptr, CPipeCrossing::kWaterRoute);
+    ASSERT_EQ(finder.CollectAlignment(&m_list, CPipeCrossing::kWaterRoute, CPipeCrossing::kWater, 1, 0), 1);
+    const auto crossings = Crossings(m_list);
+    ASSERT_EQ(crossings.size(), 1u);
+    EXPECT_STREQ(crossings[0]->name, "A-B");
+    EXPECT_STREQ(crossings[0]->reference, "W1");
+    EXPECT_NEAR(crossings[0]->offset, 40, 1e-9);
+}
+
 // Loops of 270 degrees, both hands, crossed radially a quarter round, just
 // short of and past a half circle and at the loop's end: the arc length to
 // each.
