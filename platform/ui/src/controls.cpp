@@ -574,6 +574,25 @@ int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width) {
     return at;
 }
 
+BOOL CListCtrl::SetColumn(int column, const LVCOLUMN* values) {
+    auto* v = As<QTreeWidget>(this);
+    if (v == nullptr || values == nullptr || column < 0 || column >= v->columnCount()) {
+        return FALSE;
+    }
+    if (values->mask & LVCF_TEXT) {
+        v->headerItem()->setText(column, QString::fromUtf8(values->pszText != nullptr ? values->pszText : ""));
+    }
+    if ((values->mask & LVCF_WIDTH) && values->cx > 0) {
+        v->setColumnWidth(column, values->cx);
+    }
+    return TRUE;
+}
+
+int CListCtrl::GetColumnCount() const {
+    auto* v = As<QTreeWidget>(this);
+    return v != nullptr ? v->columnCount() : 0;
+}
+
 int CListCtrl::InsertItem(int item, LPCSTR text) {
     auto* v = As<QTreeWidget>(this);
     if (v == nullptr) {

@@ -6,13 +6,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <sstream>
@@ -411,6 +414,13 @@ void CDialog::RunScript(const std::string& script) {
                         tabs->setCurrentIndex(i);  // tells the parent of a change
                     }
                 }
+            }
+        } else if (verb == "heading") {
+            // A list view's column heading clicked, by its column number.
+            if (auto* view = qobject_cast<QTreeWidget*>(widget)) {
+                const int column = std::atoi(rest.c_str());
+                if (column >= 0 && column < view->columnCount())
+                    emit view->header()->sectionClicked(column);
             }
         } else if (verb == "paste") {
             // At the field's selection, as the user's paste: within the text limit.

@@ -191,10 +191,22 @@ public:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
+inline constexpr UINT LVCF_WIDTH = 0x2, LVCF_TEXT = 0x4;
+
+struct LVCOLUMN {
+    UINT mask = 0;
+    int fmt = 0;
+    int cx = 0;
+    LPCSTR pszText = nullptr;
+};
+
 class CListCtrl : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int InsertColumn(int column, LPCSTR heading, int format = LVCFMT_LEFT, int width = -1);
+    // The column's heading (LVCF_TEXT) and width (LVCF_WIDTH) as the mask says.
+    BOOL SetColumn(int column, const LVCOLUMN* values);
+    int GetColumnCount() const;
     int InsertItem(int item, LPCSTR text);
     BOOL SetItemText(int item, int subItem, LPCSTR text);
     std::string GetItemText(int item, int subItem) const;
