@@ -3,6 +3,7 @@
 
 #include "command_table_groups.h"
 #include "pipes/pipe_db_spread.h"
+#include "pipes/pipe_import_main.h"
 #include "pipes/pipes_from_drawing.h"
 #include "shell/about_box.h"
 #include "shell/command_table_handlers.h"
@@ -60,7 +61,7 @@ constexpr tCommandRow kGeneralCommandRows[] = {
     {"OUTPUTSPOOL", OutputSpoolCommand, kShell, "OutputSpoolCommand"},
     {"GRAPHICALCLASHES", nullptr, kShell, "GraphicalClashesCommand"},
     {"EDITPIPEDBASE", EditPipeDbaseCommand, kShell, "EditPipeDbaseCommand"},
-    {"IMPORTPIPEDBASE", nullptr, kShell, "ImportPipeDbaseCommand"},
+    {"IMPORTPIPEDBASE", ImportPipeDbaseCommand, kShell, "ImportPipeDbaseCommand"},
     {"IMPORTPIPEDDRG", ImportPipeDrgCommand, kShell, "ImportPipeDrgCommand"},
 };
 
