@@ -9,6 +9,7 @@
 #include "core/string_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/dialog_help.h"
+#include "database/points/pipe_database_list.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
@@ -46,8 +47,11 @@ constexpr const char* kReservedNames[] = {"Sewer", "Storm", "Water", "Pipe"};
 
 // A file this system can find: a local absolute path, or a stored Windows
 // path with its drive (both name a file wherever the project is opened). A
-// share name or a relative path is refused.
+// share name or a relative path is refused, and so is a comma, which the
+// list would keep as a blank, naming another file.
 bool IsUsablePath(const std::string& file) {
+    if (file.find(',') != std::string::npos)
+        return false;
     if (!file.empty() && file[0] == '/')
         return true;
     return file.size() > 3 && std::isalpha(static_cast<unsigned char>(file[0])) != 0 && file[1] == ':' &&
@@ -64,10 +68,19 @@ CAddPipeDbDlg::CAddPipeDbDlg(CWnd* parent, const char* title, const char* file, 
       m_name(name != nullptr ? name : ""),
       m_names(names) {
     m_title.resize(std::min<std::size_t>(m_title.size(), 255));
-    if ((!m_name.empty() || !m_file.empty()) && m_names != nullptr) {
-        const int found = m_names->FindStringExact(-1, m_name.c_str());
-        m_editing = found >= 0 ? found : -1;
+    if ((!m_name.empty() || !m_file.empty()) && m_names != nullptr)
+        m_editing = ListedAt(m_name);
+}
+
+int CAddPipeDbDlg::ListedAt(const std::string& name, int skipped) const {
+    const std::string listed = dbfPipeDatabaseListedName(name);
+    for (int i = 0; m_names != nullptr && i < m_names->GetCount(); ++i) {
+        std::string other;
+        m_names->GetLBText(i, other);
+        if (i != skipped && ::strcasecmp(dbfPipeDatabaseListedName(other).c_str(), listed.c_str()) == 0)
+            return i;
     }
+    return -1;
 }
 
 BOOL CAddPipeDbDlg::OnInitDialog() {
@@ -109,12 +122,8 @@ const char* CAddPipeDbDlg::Refusal(const std::string& file, std::string& name) c
     for (const char* reserved : kReservedNames)
         if (name == reserved)
             name += "DB";
-    for (int i = 0; m_names != nullptr && i < m_names->GetCount(); ++i) {
-        std::string other;
-        m_names->GetLBText(i, other);
-        if (i != m_editing && ::strcasecmp(other.c_str(), name.c_str()) == 0)
-            return "The database name you suplied already exists, please enter another name.";
-    }
+    if (ListedAt(name, m_editing) >= 0)
+        return "The database name you suplied already exists, please enter another name.";
     return nullptr;
 }
 

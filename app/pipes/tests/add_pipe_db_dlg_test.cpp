@@ -111,6 +111,15 @@ TEST_F(AddPipeDatabase, AnEntryIsAcceptedOrRefusedWithItsMessage) {
         {"/jobs/gas.dbf", "main", {"Main", "Gas"}, "Gas", kTaken, nullptr},
         {"/jobs/gas.dbf", "Fuel", {"Main", "Gas"}, "gas", nullptr, "Fuel"},
         {"/jobs/long.dbf", name30.c_str(), {}, nullptr, nullptr, name30.c_str()},
+        // Names the same as listed: cut to 24 characters, commas as blanks.
+        {"/jobs/long.dbf", name30.c_str(), {name30.substr(0, 24)}, nullptr, kTaken, nullptr},
+        {"/jobs/long.dbf", name30.c_str(), {name30.substr(0, 24)}, name30.c_str(), nullptr, name30.c_str()},
+        {"/jobs/ab.dbf", "A,b", {"a b"}, nullptr, kTaken, nullptr},
+        {"/jobs/ab.dbf", "a b", {"Main", "A,B"}, nullptr, kTaken, nullptr},
+        // The list cannot hold a comma in a path: it would name another file.
+        {"/jobs/a,b/mains.dbf", "Mains", {}, nullptr, kBadFile, nullptr},
+        {"C:\\Jobs,old\\gas.dbf", "Gas", {}, nullptr, kBadFile, nullptr},
+        {"/jobs/a b/mains.dbf", "Mains", {}, nullptr, nullptr, "Mains"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " / " + c.name);
@@ -133,7 +142,7 @@ TEST_F(AddPipeDatabase, AnEntryIsAcceptedOrRefusedWithItsMessage) {
 TEST_F(AddPipeDatabase, AnAcceptedEntryIsStoredAndListedAsTwoFieldsWithItsNameCut) {
     const std::string name30 = "Existing water mains, north side";
     CAddPipeDbDlg dialog(&Frame(), "Add new Pipe Database", "", "", nullptr);
-    const Outcome outcome = Run(dialog, "/jobs/a,b/mains.dbf", name30.c_str());
+    const Outcome outcome = Run(dialog, "/jobs/a b/mains.dbf", name30.c_str());
     ASSERT_EQ(outcome.result, IDOK);
     coreSetJobDefault("PipeDatabase", "Line1", dbfPipeDatabaseValue(outcome.name, outcome.file).c_str());
     const std::vector<PipeDatabaseEntry> list = dbfPipeDatabaseList();

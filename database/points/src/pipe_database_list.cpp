@@ -42,6 +42,10 @@ std::vector<PipeDatabaseEntry> dbfPipeDatabaseList(TINIFile& project) {
         [&project](const char* key) { return std::string(project.ReadString("PipeDatabase", key, "")); });
 }
 
+std::string dbfPipeDatabaseListedName(const std::string& name) {
+    return coreStripComma(name.substr(0, kNameLength));
+}
+
 std::string dbfPipeDatabaseValue(const std::string& name, const std::string& path) {
     return coreStripComma(name) + "," + coreStripComma(path);
 }

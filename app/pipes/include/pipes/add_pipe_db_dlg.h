@@ -33,6 +33,9 @@ private:
     void OnBrowse();
     // The message for a refused entry, or null; the name may gain "DB".
     const char* Refusal(const std::string& file, std::string& name) const;
+    // The position in the names of the one listed as name would be, other
+    // than skipped; -1 when none.
+    int ListedAt(const std::string& name, int skipped = -1) const;
 
     std::string m_title;
     std::string m_file;

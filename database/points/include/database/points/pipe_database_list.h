@@ -20,6 +20,10 @@ constexpr int kMaxPipeDatabases = 20;
 std::vector<PipeDatabaseEntry> dbfPipeDatabaseList();
 std::vector<PipeDatabaseEntry> dbfPipeDatabaseList(TINIFile& project);
 
+// A name as the list gives it back: commas made blanks, cut to 24
+// characters. Names are told apart in this form, as only it is kept.
+std::string dbfPipeDatabaseListedName(const std::string& name);
+
 // The value an entry is stored as: a comma in the name or the path would
 // split it, so each becomes a blank.
 std::string dbfPipeDatabaseValue(const std::string& name, const std::string& path);
