@@ -2,9 +2,11 @@
 // and appended to.
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/string_functions.h"
 #include "database/network/link_records.h"
@@ -102,23 +104,41 @@ void CPipeDbTable::Close() {
 }
 
 int CPipeDbTable::Append(const PipeDbRecord& record) {
-    if (m_table == nullptr || d4appendStart(m_table, 0) != r4success)
+    const std::pair<const char*, double> numbers[] = {{"Y1", record.y1},
+                                                      {"X1", record.x1},
+                                                      {"Y2", record.y2},
+                                                      {"X2", record.x2},
+                                                      {"INVERT1", record.invert1},
+                                                      {"INVERT2", record.invert2},
+                                                      {"INSIZE1", 0},
+                                                      {"INSIZE2", 0},
+                                                      {"OUTSIZE1", record.outsideSize1},
+                                                      {"OUTSIZE2", record.outsideSize2},
+                                                      {"NO", record.count}};
+    if (m_table == nullptr)
+        return 0;
+    for (const auto& [field, value] : numbers)
+        if (!Holds(field, value))
+            return 0;
+    if (d4appendStart(m_table, 0) != r4success)
         return 0;
     d4blank(m_table);
     SetString("NAME", record.name);
     SetString("TYPE", record.type);
-    SetDouble("Y1", record.y1);
-    SetDouble("X1", record.x1);
-    SetDouble("Y2", record.y2);
-    SetDouble("X2", record.x2);
-    SetDouble("INVERT1", record.invert1);
-    SetDouble("INVERT2", record.invert2);
-    SetDouble("INSIZE1", 0);
-    SetDouble("INSIZE2", 0);
-    SetDouble("OUTSIZE1", record.outsideSize1);
-    SetDouble("OUTSIZE2", record.outsideSize2);
-    SetInt("NO", record.count);
+    for (const auto& [field, value] : numbers)
+        SetDouble(field, value);
     return d4append(m_table) == r4success ? 1 : 0;
+}
+
+// A number wider than its field would be stored as asterisks, which read
+// back as 0.
+bool CPipeDbTable::Holds(const char* field, double value) const {
+    FIELD4St* f = Field(field);
+    if (f == nullptr || (f4type(f) != 'N' && f4type(f) != 'F'))
+        return true;
+    char text[400];
+    const int length = std::snprintf(text, sizeof text, "%.*f", f4decimals(f), value);
+    return std::isfinite(value) && length > 0 && length <= static_cast<int>(f4len(f));
 }
 
 int CPipeDbTable::Read(PipeDbRecord& record) {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/string_functions.h"
 #include "database/network/link_records.h"
 #include "pipe_db_fixture.h"
+#include "script_output.h"
 
 namespace {
 
@@ -67,5 +69,86 @@ TEST_F(PipeDatabase, AnUpgradeCutShortByAFullDiskLeavesTheTableAsItWas) {
         EXPECT_STREQ(pipe.name, "P299");
         EXPECT_DOUBLE_EQ(pipe.y1, 299);
         EXPECT_EQ(dfile4recCount(table.Table()), 300);
+    }
+}
+
+// A table GDAL writes with the fields of this version is taken as it is:
+// not rebuilt, its values read as GDAL was given them.
+TEST_F(PipeDatabase, ATableWrittenByOgrOpensCheckedWithoutARebuild) {
+    const std::filesystem::path csv = m_folder / "ogr.csv";
+    std::ofstream(csv) << "NAME,Y1,X1,Y2,X2,INVERT1,INVERT2,TYPE,INSIZE1,INSIZE2,OUTSIZE1,OUTSIZE2,NO\n"
+                          "W-1,-12.5,3000.125,-20,3010,101.2,-0.75,uPVC,280,0,315,0,2\n"
+                          "W-2,1000000,-250000,0.001,-0.001,0,12.345,Cable,0,0,1200,600,0\n";
+    std::ofstream(m_folder / "ogr.csvt")
+        << "String(25),Real(20.3),Real(20.3),Real(20.3),Real(20.3),Real(10.3),"
+           "Real(10.3),String(25),Real(10.3),Real(10.3),Real(10.3),Real(10.3),"
+           "Integer(5)\n";
+    const std::string path = PathOf("ogr.dbf");
+    const std::string said =
+        CommandOutput("ogr2ogr -f 'ESRI Shapefile' '" + path + "' '" + csv.string() + "'");
+    ASSERT_TRUE(std::filesystem::exists(path)) << said;
+    const std::string before = FileBytes(path);
+
+    CPipeDbTable table(path.c_str(), "Ogr");
+    ASSERT_EQ(table.Open(1), 1);
+    EXPECT_TRUE(ShownMessageBoxes().empty());
+    EXPECT_FALSE(std::filesystem::exists(PathOf("ogr.DBB")));
+    d4tagSelect(table.Table(), nullptr);
+    LinkRecord link;
+    ASSERT_TRUE(table.NextLinkRecord(link, true));
+    EXPECT_STREQ(link.node, "W-1");
+    EXPECT_DOUBLE_EQ(link.startY, -12.5);
+    EXPECT_DOUBLE_EQ(link.startX, 3000.125);
+    EXPECT_DOUBLE_EQ(link.outletLevel, -0.75);
+    EXPECT_EQ(link.size1, 315);
+    EXPECT_EQ(link.number, 2);
+    EXPECT_DOUBLE_EQ(table.GetDouble("INSIZE1"), 280);
+    ASSERT_TRUE(table.NextLinkRecord(link, false));
+    EXPECT_STREQ(link.linkType, "Cable");
+    EXPECT_DOUBLE_EQ(link.endX, -0.001);
+    EXPECT_EQ(link.size2, 600);
+    EXPECT_EQ(link.number, 1);
+    EXPECT_FALSE(table.NextLinkRecord(link, false));
+    table.Close();
+    EXPECT_EQ(FileBytes(path), before);
+}
+
+// A value its field cannot hold would be stored as asterisks and read back
+// as 0: such a pipe is refused, and the pipes before it stay.
+TEST_F(PipeDatabase, APipeWhoseValueItsFieldCannotHoldIsNotAppended) {
+    struct Case {
+        const char* what;
+        void (*set)(PipeDbRecord&);
+    };
+    const Case cases[] = {
+        {"invert 1 of seven places", [](PipeDbRecord& p) { p.invert1 = 1234567.5; }},
+        {"invert 2 below -99999.999", [](PipeDbRecord& p) { p.invert2 = -100000; }},
+        {"an outside size of a km", [](PipeDbRecord& p) { p.outsideSize2 = 1e6; }},
+        {"100,000 pipes side by side", [](PipeDbRecord& p) { p.count = 100000; }},
+        {"a coordinate of 17 places", [](PipeDbRecord& p) { p.x2 = 1e16; }},
+        {"an end not a number", [](PipeDbRecord& p) { p.y2 = std::nan(""); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(PathOf("wide.dbf"));
+        std::filesystem::remove(PathOf("wide.mdx"));
+        CPipeDbTable table(PathOf("wide.dbf").c_str(), "Wide", 0);
+        ASSERT_EQ(table.Open(1), 1);
+        PipeDbRecord pipe;
+        coreStrncpy(pipe.name, "FITS", sizeof pipe.name);
+        pipe.invert1 = 999999.999, pipe.invert2 = -99999.999, pipe.count = 99999;
+        pipe.x1 = 999999999999.999, pipe.outsideSize1 = 999999.999;
+        ASSERT_EQ(table.Append(pipe), 1);
+        coreStrncpy(pipe.name, "WIDE", sizeof pipe.name);
+        c.set(pipe);
+        EXPECT_EQ(table.Append(pipe), 0);
+        EXPECT_EQ(dfile4recCount(table.Table()), 1);
+        ASSERT_EQ(d4top(table.Table()), r4success);
+        PipeDbRecord read;
+        table.Read(read);
+        EXPECT_STREQ(read.name, "FITS");
+        EXPECT_DOUBLE_EQ(read.invert1, 999999.999);
+        EXPECT_DOUBLE_EQ(read.invert2, -99999.999);
+        EXPECT_EQ(read.count, 99999);
     }
 }

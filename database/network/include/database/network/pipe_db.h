@@ -51,8 +51,8 @@ public:
     int Open(int checked = 0);
     // Closes the table; deleting the object ends its context.
     void Close();
-    // Appends a pipe (inside sizes stored as 0); 0 when not open or when
-    // the record cannot be added.
+    // Appends a pipe (inside sizes stored as 0); 0 when not open, when a
+    // value is wider than its field, or when the record cannot be added.
     int Append(const PipeDbRecord& record);
     // The current record, texts without trailing blanks; 0 when not open.
     int Read(PipeDbRecord& record);
@@ -79,6 +79,7 @@ public:
 
 private:
     FIELD4St* Field(const char* name) const;
+    bool Holds(const char* field, double value) const;
 
     DATA4St* m_table = nullptr;
     char m_path[260] = "";
