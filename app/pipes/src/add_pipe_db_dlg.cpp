@@ -42,6 +42,7 @@ constexpr DbfToolTip kToolTips[] = {
 };
 
 constexpr const char* kSection = "PipeDatabase";
+constexpr std::size_t kLongestPath = 259;
 // Names the program gives its own services; a database takes them with "DB".
 constexpr const char* kReservedNames[] = {"Sewer", "Storm", "Water", "Pipe"};
 
@@ -50,7 +51,8 @@ constexpr const char* kReservedNames[] = {"Sewer", "Storm", "Water", "Pipe"};
 // share name or a relative path is refused, and so is a comma, which the
 // list would keep as a blank, naming another file.
 bool IsUsablePath(const std::string& file) {
-    if (file.find(',') != std::string::npos)
+    // Cut to what an entry holds, a longer path would name another file.
+    if (file.size() > kLongestPath || file.find(',') != std::string::npos)
         return false;
     if (!file.empty() && file[0] == '/')
         return true;
@@ -128,9 +130,9 @@ const char* CAddPipeDbDlg::Refusal(const std::string& file, std::string& name) c
 }
 
 void CAddPipeDbDlg::OnOK() {
-    char file[260] = "";
+    std::string file;
     char name[256] = "";
-    GetDlgItemText(kFile, file, sizeof file);
+    GetDlgItemText(kFile, file);
     GetDlgItemText(kName, name, sizeof name);
     std::string accepted = name;
     if (const char* refusal = Refusal(file, accepted)) {

@@ -94,7 +94,12 @@ TEST_F(AddPipeDatabase, AnEntryIsAcceptedOrRefusedWithItsMessage) {
         const char* accepted;
     };
     const std::string name30(30, 'N');
+    // A path cut to what an entry holds would name another file.
+    const std::string path259 = "/jobs/" + std::string(249, 'p') + ".dbf";
+    const std::string path260 = "/jobs/" + std::string(250, 'p') + ".dbf";
     const std::vector<Case> cases = {
+        {path259.c_str(), "Long", {}, nullptr, nullptr, "Long"},
+        {path260.c_str(), "Long", {}, nullptr, kBadFile, nullptr},
         {"/jobs/storm.dbf", "Storm", {}, nullptr, nullptr, "StormDB"},
         {"/jobs/storm.dbf", "storm", {}, nullptr, nullptr, "storm"},
         {"/jobs/w.dbf", "Water", {}, nullptr, nullptr, "WaterDB"},
