@@ -152,3 +152,36 @@ TEST_F(PipeDatabase, APipeWhoseValueItsFieldCannotHoldIsNotAppended) {
         EXPECT_EQ(read.count, 99999);
     }
 }
+
+// A header telling more records than the file holds, or a header length
+// that runs into the records: refused when checked, naming the table, and
+// left as it was; the plain open of the display and crossing search says
+// nothing and reads nothing.
+TEST_F(PipeDatabase, ATableWithADamagedHeaderIsRefusedAndLeftAsItWas) {
+    struct Case {
+        const char* file;
+        std::size_t at;  // the header byte patched
+        unsigned char value;
+    };
+    const Case cases[] = {
+        {"count.dbf", 6, 0x7f},    // about 2,000 million records
+        {"count1.dbf", 4, 3},      // one record more than is there
+        {"header.dbf", 8, 0x41},   // header length odd, into the fields
+        {"header1.dbf", 9, 0x7f},  // header length past the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = WritePipes(kPipeFields, {{{"NAME", "P1"}}, {{"NAME", "P2"}}}, c.file);
+        std::string bytes = FileBytes(path);
+        bytes[c.at] = static_cast<char>(c.value);
+        std::ofstream(path, std::ios::binary) << bytes;
+        for (int checked : {0, 1}) {
+            CPipeDbTable table(path.c_str(), "Damaged");
+            EXPECT_EQ(table.Open(checked), 0);
+            EXPECT_NE(table.LastError().find(path), std::string::npos) << table.LastError();
+        }
+        EXPECT_EQ(FileBytes(path), bytes);
+        std::string backup = path;
+        EXPECT_FALSE(std::filesystem::exists(backup.replace(backup.size() - 4, 4, ".DBB")));
+    }
+}
