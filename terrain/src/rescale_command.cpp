@@ -21,22 +21,24 @@ namespace {
 
 constexpr double kEmptyDiameter = 100;
 
-// The redraw held for the command, switched on again however it ends.
+// The redraw held, and switched on again however the rescale ends: the
+// command's always, the exported rescale's only when its caller had it on.
 class RedrawHold {
 public:
-    explicit RedrawHold(bool hold) : m_cad(hold ? terrainState().cad : nullptr) {
+    RedrawHold(bool hold, const RescaleRun& run) : m_cad(hold ? terrainState().cad : nullptr) {
         if (m_cad != nullptr)
-            m_cad->gsSetCanRedraw(false);
+            m_before = m_cad->gsSetCanRedraw(false) || run.command;
     }
     ~RedrawHold() { Release(); }
     void Release() {
         if (m_cad != nullptr)
-            m_cad->gsSetCanRedraw(true);
+            m_cad->gsSetCanRedraw(m_before);
         m_cad = nullptr;
     }
 
 private:
     CCadWindow* m_cad;
+    bool m_before = true;
 };
 
 struct Site {
@@ -127,7 +129,7 @@ void terrainRescale(const RescaleRun& run) {
     Site site{};
     if (!chooseSite(run, scan, site))
         return;
-    RedrawHold redraw(run.command);
+    RedrawHold redraw(run.command, run);
     const Site shifted = shiftedSite(run, site);
     RescaleLayout layout;
     if (!layout.Begin(shifted.centreY, shifted.centreX, shifted.diameter))
@@ -139,8 +141,9 @@ void terrainRescale(const RescaleRun& run) {
     if (!terrainRescaleRestore(run, refs, lineMap, scan) || !layout.Commit())
         return;
     // Only a layout that was made is the project's site: after a failure the
-    // old database keeps its own site and drawing.
-    RedrawHold settingUp(run.command);
+    // old database keeps its own site and drawing. Its set up would draw the
+    // whole site at once; both ends below have the view drawn anew instead.
+    RedrawHold settingUp(true, run);
     writeJobSite(site);
     setUpDrawing(run);
     settingUp.Release();

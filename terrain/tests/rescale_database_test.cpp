@@ -429,6 +429,19 @@ TEST_F(Rescale, TheExportedRescaleLaysOutAboutWhatItIsGivenWithoutAsking) {
     EXPECT_EQ(Names().size(), 5u);
 }
 
+TEST_F(Rescale, TheExportedRescaleLeavesTheRedrawAsItsCallerHadItAndTheViewToBeDrawn) {
+    Site();
+    for (const bool canRedraw : {true, false}) {
+        m_cad->gsSetCanRedraw(canRedraw);
+        m_cad->gsSetViewDirty(false);
+        terrainRescaleExisting(5000 + canRedraw, 7000, 1000, 0);
+        EXPECT_NEAR(grid().centreY, 5000 + canRedraw, 1e-6);
+        EXPECT_EQ(m_cad->gsGetCanRedraw(), canRedraw);
+        EXPECT_TRUE(m_cad->gsGetViewDirty()) << canRedraw;
+    }
+    m_cad->gsSetCanRedraw(true);
+}
+
 // Every point of after is the point of before of its name, moved by (dy,
 // dx, dz), with the same fields and lines; the first few differences told.
 void expectCarried(const std::map<std::string, PointSeen>& before, const std::map<std::string, PointSeen>& after,
