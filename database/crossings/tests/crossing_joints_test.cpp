@@ -15,9 +15,13 @@ class CrossingJoints : public CrossingsTest {
 protected:
     std::vector<CrossEle*> CollectRoad(const std::vector<std::string>& lines) {
         m_road = RoadFile(lines);
+        return Collect(CPipeCrossing::kRoad, CPipeCrossing::kWater);
+    }
+    std::vector<CrossEle*> Collect(int mode, long flags) {
         m_list.Destroy();
-        CPipeCrossing finder(m_road.get(), DesignPath(1).c_str(), nullptr, CPipeCrossing::kRoad);
-        EXPECT_EQ(finder.CollectAlignment(&m_list, CPipeCrossing::kRoad, CPipeCrossing::kWater, 1, 0), 1);
+        const bool road = mode == CPipeCrossing::kRoad;
+        CPipeCrossing finder(road ? m_road.get() : nullptr, road ? DesignPath(1).c_str() : "", nullptr, mode);
+        EXPECT_EQ(finder.CollectAlignment(&m_list, mode, flags, 1, 0), 1);
         return Crossings(m_list);
     }
 
@@ -59,10 +63,7 @@ TEST_F(CrossingJoints, APipeThroughARouteNodeIsMetOnTheLinkEndingThere) {
     OpenSewer({LinkRow("S1", "S2", 1, 0, 0, 100, 99), LinkRow("S2", "S3", 2, 0, 40, 99, 98),
                LinkRow("S3", "", 3, 30, 40, 98, 98)});
     OpenStorm({LinkRow("T1", "T2", 1, -10, 30, 90, 92), LinkRow("T2", "", 2, 10, 50, 92, 92)});
-    m_list.Destroy();
-    CPipeCrossing finder(nullptr, "", nullptr, CPipeCrossing::kSewerRoute);
-    ASSERT_EQ(finder.CollectAlignment(&m_list, CPipeCrossing::kSewerRoute, CPipeCrossing::kStorm, 1, 0), 1);
-    const auto crossings = Crossings(m_list);
+    const auto crossings = Collect(CPipeCrossing::kSewerRoute, CPipeCrossing::kStorm);
     ASSERT_EQ(crossings.size(), 1u);
     EXPECT_STREQ(crossings[0]->reference, "S1");
     EXPECT_NEAR(crossings[0]->offset, 40, 1e-9);
@@ -76,10 +77,7 @@ TEST_F(CrossingJoints, TheWaterRoutesOwnPipesDoNotCrossItWhereItTurns) {
                     WaterPipe("W3", "W4", 30, 40, 30, 90, 98, 97)};
     WaterPipes() = WaterRoute();
     WaterPipes().push_back(WaterPipe("A", "B", -10, 30, 10, 50, 80, 82));
-    m_list.Destroy();
-    CPipeCrossing finder(nullptr, "", nullptr, CPipeCrossing::kWaterRoute);
-    ASSERT_EQ(finder.CollectAlignment(&m_list, CPipeCrossing::kWaterRoute, CPipeCrossing::kWater, 1, 0), 1);
-    const auto crossings = Crossings(m_list);
+    const auto crossings = Collect(CPipeCrossing::kWaterRoute, CPipeCrossing::kWater);
     ASSERT_EQ(crossings.size(), 1u);
     EXPECT_STREQ(crossings[0]->name, "A-B");
     EXPECT_STREQ(crossings[0]->reference, "W1");
