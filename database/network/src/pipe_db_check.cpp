@@ -66,7 +66,9 @@ bool PutInPlace(const Rebuild& rebuilt, const std::string& path) {
 // Copies every record, deleted ones with their mark, into a table of the
 // merged fields made beside the old one, and puts it in place.
 bool Upgrade(CODE4* code, DATA4St* table, const std::string& path) {
-    const std::vector<FIELD4INFO> merged = MergedFields(FileFields(table), kPipeDbFields);
+    // The merged list points at the file's field names: they must outlive it.
+    const FieldList file = FileFields(table);
+    const std::vector<FIELD4INFO> merged = MergedFields(file, kPipeDbFields);
     Busy("Appending additional fields to data file");
     d4close(table);
     Busy("Creating a backup data file");

@@ -22,7 +22,8 @@ FieldList FileFields(DATA4St* table);
 // Whether a field expected is missing or of another type, width or decimals.
 bool Differs(const FieldList& file, const FIELD4INFO* expected);
 // Every expected field as expected, then the file's own fields this version
-// does not know, in file order; ended by a null name.
+// does not know, in file order; ended by a null name. The file's fields
+// keep their names in file, which must outlive the list.
 std::vector<FIELD4INFO> MergedFields(const FieldList& file, const FIELD4INFO* expected);
 // Copies every record of from, with its deletion mark, into to (fields by
 // name, converted by type); false when a record cannot be read or written.
