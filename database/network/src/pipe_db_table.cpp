@@ -24,6 +24,17 @@ bool IsFile(const std::string& local) {
     return !local.empty() && std::filesystem::is_regular_file(local, error);
 }
 
+// The engine reads a table named without an extension as "<name>.dbf":
+// the path names that file, so the checks, the files made beside it and
+// the project's list find the table the engine opens.
+void NameTableFile(char (&path)[260]) {
+    if (path[0] == '\0' || !std::filesystem::path(winLocalPath(path)).extension().empty())
+        return;
+    const std::string file = std::string(path) + ".dbf";
+    if (file.size() < sizeof path)
+        coreStrncpy(path, file.c_str(), sizeof path);
+}
+
 }  // namespace
 
 const FIELD4INFO kPipeDbFields[] = {
@@ -36,6 +47,7 @@ const TAG4INFO kPipeDbTags[] = {{"NAME", "NAME", nullptr, r4uniqueContinue, 0}, 
 
 CPipeDbTable::CPipeDbTable(const char* path, const char* name) {
     coreStrncpy(m_path, path != nullptr ? path : "", sizeof m_path);
+    NameTableFile(m_path);
     coreStrncpy(m_name, name != nullptr ? name : "", sizeof m_name);
     code4initLow(&m_code, kEngineVersion, kEngineStructSize);
     // The display opens these tables at every repaint: a table that cannot
@@ -51,6 +63,7 @@ CPipeDbTable::CPipeDbTable(const char* listValue, int doNotCreate) : CPipeDbTabl
     const char* value = listValue != nullptr ? listValue : "";
     coreGetField(value, "", m_name, sizeof m_name, 1, ',');
     coreGetField(value, "", m_path, sizeof m_path, 2, ',');
+    NameTableFile(m_path);
     Init(doNotCreate);
 }
 

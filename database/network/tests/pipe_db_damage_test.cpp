@@ -185,3 +185,32 @@ TEST_F(PipeDatabase, ATableWithADamagedHeaderIsRefusedAndLeftAsItWas) {
         EXPECT_FALSE(std::filesystem::exists(backup.replace(backup.size() - 4, 4, ".DBB")));
     }
 }
+
+// A table file named without an extension is the engine's "<name>.dbf":
+// the table is made, opened and given again under that name, its index
+// kept, and its path told as that file.
+TEST_F(PipeDatabase, ATableNamedWithoutAnExtensionIsItsDbfFile) {
+    const std::string bare = PathOf("bare");
+    const std::string file = bare + ".dbf";
+    {
+        CPipeDbTable made(bare.c_str(), "Bare", 0);
+        EXPECT_EQ(std::string(made.Path()), file);
+        ASSERT_EQ(made.Open(1), 1);
+        PipeDbRecord pipe;
+        coreStrncpy(pipe.name, "KEPT", sizeof pipe.name);
+        ASSERT_EQ(made.Append(pipe), 1);
+    }
+    const std::string index = FileBytes(PathOf("bare.mdx"));
+    for (const std::string& value : {"Bare," + bare, "Bare," + file}) {
+        SCOPED_TRACE(value);
+        CPipeDbTable again(value.c_str(), 0);
+        EXPECT_EQ(std::string(again.Path()), file);
+        EXPECT_EQ(FileBytes(PathOf("bare.mdx")), index);
+        ASSERT_EQ(again.Open(0), 1);
+        LinkRecord link;
+        ASSERT_TRUE(again.NextLinkRecord(link, true));
+        EXPECT_STREQ(link.node, "KEPT");
+        EXPECT_FALSE(again.NextLinkRecord(link, false));
+    }
+    EXPECT_FALSE(std::filesystem::exists(bare));
+}

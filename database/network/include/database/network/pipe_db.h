@@ -34,7 +34,8 @@ public:
     CPipeDbTable(const char* path, const char* name);
     // The database of a [PipeDatabase] value "name,path", then Init.
     CPipeDbTable(const char* listValue, int doNotCreate);
-    // The database of that name at path (a stored path), then Init.
+    // The database of that name at path (a stored path), then Init. A path
+    // without an extension names its ".dbf", as the engine opens it.
     CPipeDbTable(const char* path, const char* name, int doNotCreate);
     ~CPipeDbTable();
     CPipeDbTable(const CPipeDbTable&) = delete;
