@@ -47,6 +47,7 @@ bool CPipeDbReplacement::Finish() {
     if (m_fresh == nullptr || m_fresh->Table() == nullptr)
         return false;
     m_whole = m_whole && d4flush(m_fresh->Table()) == r4success;
+    m_whole = m_fresh->Close() && m_whole;
     m_fresh.reset();
     return m_whole;
 }

@@ -19,8 +19,11 @@ public:
 
     // The new table, empty and open; false when it cannot be made.
     bool Begin();
+    // False when the record cannot be added (a number too long for its
+    // field, a write refused).
     bool Append(const PipeDbRecord& record);
-    // Writes the new table out and closes it; false when a write failed.
+    // Writes the new table out and closes it; false when a write or the
+    // close failed.
     bool Finish();
     // The new index, then the new table, over the old ones.
     bool PutInPlace();

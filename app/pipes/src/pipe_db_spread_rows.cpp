@@ -113,13 +113,16 @@ int CPipeDbSpread::ShowDatabase(int slot) {
     return 0;
 }
 
-bool CPipeDbSpread::WriteRowsWhole(CPipeDbReplacement& replacement) {
+bool CPipeDbSpread::WriteRowsWhole(CPipeDbReplacement& replacement, int& failedRow) {
+    failedRow = 0;
     if (!replacement.Begin())
         return false;
     const int last = LastUsedRow();
     for (int row = 1; row <= last; ++row) {
-        if (!replacement.Append(RowRecord(row)))
+        if (!replacement.Append(RowRecord(row))) {
+            failedRow = row;
             return false;
+        }
     }
     return replacement.Finish();
 }
@@ -145,12 +148,17 @@ int CPipeDbSpread::SaveDatabase(int slot) {
     }
     const std::string local = winLocalPath(table->Path());
     CPipeDbReplacement replacement(local);
-    const bool whole = WriteRowsWhole(replacement);
+    int failedRow = 0;
+    const bool whole = WriteRowsWhole(replacement, failedRow);
     d4unlock(table->Table());
     table->Close();
     if (!whole || !replacement.PutInPlace()) {
+        // A row refused is most often a number too long for its field.
+        const std::string why = failedRow == 0 ? std::string("it could not be written whole")
+                                               : "row " + std::to_string(failedRow) +
+                                                     " could not be written (a number too long for its field?)";
         const std::string text = std::string("Unable to save the pipe database ") + table->Name() + " (" +
-                                 local + "): it could not be written whole, so it is left as it was.";
+                                 local + "): " + why + ", so it is left as it was.";
         ErrorMessage(text.c_str());
         return -1;
     }

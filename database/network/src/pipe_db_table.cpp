@@ -108,12 +108,13 @@ int CPipeDbTable::Open(int checked) {
     return 1;
 }
 
-void CPipeDbTable::Close() {
+bool CPipeDbTable::Close() {
     if (m_table == nullptr)
-        return;
-    d4close(m_table);
+        return true;
+    const bool closed = d4close(m_table) == r4success;
     m_table = nullptr;
     m_nameTag = nullptr;
+    return closed;
 }
 
 int CPipeDbTable::Append(const PipeDbRecord& record) {

@@ -76,8 +76,8 @@ private:
     // The slot's database when it has a table file.
     CPipeDbTable* TableOf(int slot);
     // Every row, from 1 to the last holding text, written into the new
-    // table; false when one cannot be.
-    bool WriteRowsWhole(CPipeDbReplacement& replacement);
+    // table; false when one cannot be (that row in failedRow, 0 when none).
+    bool WriteRowsWhole(CPipeDbReplacement& replacement, int& failedRow);
     void WriteList();
 
     CPipeDbBar m_bar;

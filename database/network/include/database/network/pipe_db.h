@@ -50,8 +50,9 @@ public:
     // fields differ, its index made or given the tag, ordered by NAME; 0
     // when that fails (said in a box).
     int Open(int checked = 0);
-    // Closes the table; deleting the object ends its context.
-    void Close();
+    // Closes the table; false when what it wrote could not be made whole
+    // on disk. Deleting the object ends its context.
+    bool Close();
     // Appends a pipe (inside sizes stored as 0); 0 when not open, when a
     // value is wider than its field, or when the record cannot be added.
     int Append(const PipeDbRecord& record);
