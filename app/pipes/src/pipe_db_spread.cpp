@@ -146,7 +146,10 @@ void CPipeDbSpread::WriteList() {
 }
 
 void CPipeDbSpread::OnClose() {
-    SaveDatabase(m_bar.CurrentIndex());
+    // Rows the user chose to save and that could not be are not thrown away
+    // with the window.
+    if (SaveDatabase(m_bar.CurrentIndex()) < 0 && m_saveFailed)
+        return;
     WriteList();
     pipeDbSheetGone(this);
     CSpreadFrame::OnClose();

@@ -128,6 +128,7 @@ bool CPipeDbSpread::WriteRowsWhole(CPipeDbReplacement& replacement, int& failedR
 }
 
 int CPipeDbSpread::SaveDatabase(int slot) {
+    m_saveFailed = false;
     if (TableOf(slot) == nullptr && LastUsedRow() > 0 &&
         ConfirmMessage("No database file has been specified, create a new database?") == IDYES) {
         slot = AddDatabaseFromSheet();
@@ -160,6 +161,7 @@ int CPipeDbSpread::SaveDatabase(int slot) {
         const std::string text = std::string("Unable to save the pipe database ") + table->Name() + " (" +
                                  local + "): " + why + ", so it is left as it was.";
         ErrorMessage(text.c_str());
+        m_saveFailed = true;
         return -1;
     }
     return 0;

@@ -126,3 +126,29 @@ TEST_F(PipeSheetValues, ANewTableThatCannotBeMadeDurableKeepsTheOldTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PipeSheetValues, ASaveThatFailsAtClosingKeepsTheSheetOpenWithItsRows) {
+    const std::vector<PipeDbRecord> pipes = NumberedPipes(1, 3);
+    const std::string gas = MakeTable("gas", pipes);
+    ListDatabases({{"Gas", gas}});
+    CPipeDbSpread& sheet = Open();
+    sheet.TextRC(2, 3, "1e17");
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    sheet.SendMessage(WM_CLOSE, 0, 0);
+    ASSERT_EQ(pipeDbSheet(), &sheet);
+    EXPECT_EQ(sheet.TextRC(2, 3), "1e17");
+    EXPECT_EQ(ReadTable(gas).size(), pipes.size());
+    // Mended, the rows save and the sheet closes.
+    sheet.TextRC(2, 3, "17");
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    sheet.SendMessage(WM_CLOSE, 0, 0);
+    EXPECT_EQ(pipeDbSheet(), nullptr);
+    EXPECT_EQ(ReadTable(gas)[1].x1, 17);
+    EXPECT_EQ(ListedLines(), (std::vector<std::string>{"Gas," + gas}));
+}
+
+}  // namespace

@@ -82,6 +82,8 @@ private:
 
     CPipeDbBar m_bar;
     bool m_barShown = false;
+    // The last save was answered Yes and could not be written.
+    bool m_saveFailed = false;
     std::array<std::unique_ptr<CPipeDbTable>, kSlots> m_slots;
 };
 
