@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,26 @@ void NameTableFile(char (&path)[260]) {
     const std::string file = std::string(path) + ".dbf";
     if (file.size() < sizeof path)
         coreStrncpy(path, file.c_str(), sizeof path);
+}
+
+// Whether a number fits its field: a wider one would be stored as
+// asterisks, which read back as 0. One well inside the field's digits is
+// not written out to tell.
+bool Holds(FIELD4St* field, double value) {
+    if (field == nullptr || (f4type(field) != 'N' && f4type(field) != 'F'))
+        return true;
+    if (!std::isfinite(value))
+        return false;
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const int decimals = f4decimals(field);
+    const int width = static_cast<int>(f4len(field));
+    const int digits = width - (decimals > 0 ? decimals + 1 : 0) - 1;  // less a sign
+    if (digits >= 1 && digits <= 16 && std::fabs(value) < kTens[digits - 1])
+        return true;
+    char text[400];
+    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return length > 0 && length <= width;
 }
 
 }  // namespace
@@ -131,28 +152,21 @@ int CPipeDbTable::Append(const PipeDbRecord& record) {
                                                       {"NO", record.count}};
     if (m_table == nullptr)
         return 0;
-    for (const auto& [field, value] : numbers)
-        if (!Holds(field, value))
+    FIELD4St* fields[std::size(numbers)];
+    for (std::size_t i = 0; i < std::size(numbers); ++i) {
+        fields[i] = Field(numbers[i].first);
+        if (!Holds(fields[i], numbers[i].second))
             return 0;
+    }
     if (d4appendStart(m_table, 0) != r4success)
         return 0;
     d4blank(m_table);
     SetString("NAME", record.name);
     SetString("TYPE", record.type);
-    for (const auto& [field, value] : numbers)
-        SetDouble(field, value);
+    for (std::size_t i = 0; i < std::size(numbers); ++i)
+        if (fields[i] != nullptr)
+            f4assignDouble(fields[i], numbers[i].second);
     return d4append(m_table) == r4success ? 1 : 0;
-}
-
-// A number wider than its field would be stored as asterisks, which read
-// back as 0.
-bool CPipeDbTable::Holds(const char* field, double value) const {
-    FIELD4St* f = Field(field);
-    if (f == nullptr || (f4type(f) != 'N' && f4type(f) != 'F'))
-        return true;
-    char text[400];
-    const int length = std::snprintf(text, sizeof text, "%.*f", f4decimals(f), value);
-    return std::isfinite(value) && length > 0 && length <= static_cast<int>(f4len(f));
 }
 
 int CPipeDbTable::Read(PipeDbRecord& record) {

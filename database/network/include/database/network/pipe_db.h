@@ -81,7 +81,6 @@ public:
 
 private:
     FIELD4St* Field(const char* name) const;
-    bool Holds(const char* field, double value) const;
 
     DATA4St* m_table = nullptr;
     char m_path[260] = "";
