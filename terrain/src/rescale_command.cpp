@@ -8,6 +8,7 @@
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/geometry_records.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "rescale_database.h"
@@ -120,6 +121,8 @@ std::string workFileName(const char* ext, bool inSwap) {
 }  // namespace
 
 void terrainRescale(const RescaleRun& run) {
+    // Its walks poll after every point; the messages need not run as often.
+    const CPacedMessagePolls paced;
     RescaleWorkFile refs;
     if (!refs.Open(workFileName("crd", !run.command).c_str(), "w+b"))
         return;

@@ -528,18 +528,18 @@ TEST_F(Rescale, ClosingAfterARescaleAsksToSaveWhatItChangedAndWhatWasUnsaved) {
 TEST_F(Rescale, RepaintsWhileTheCommandLooksForEscapeLoseNothing) {
     ManyPoints();
     const std::map<std::string, PointSeen> before = database();
-    // Every 40th time the waiting messages run, the site is drawn anew on a
-    // view over part of the full block.
+    // Every time the waiting messages run, the site is drawn anew on a view
+    // over part of the full block.
     View(1100, 2100, 1112, 2112);
     int looks = 0;
     EscapeWhen repaint(*m_cad, [&] {
-        if (++looks % 40 == 0)
-            m_cad->gsRedraw();
+        ++looks;
+        m_cad->gsRedraw();
         return false;
     });
     uiQueueAnswer(IDOK, kAddConstants);
     Start(terrainRescaleDatabase);
-    EXPECT_GT(looks, 40 * 30);
+    EXPECT_GT(looks, 10);
     expectCarried(before, database(), 1000, 2000, 5);
 }
 

@@ -2,6 +2,8 @@
 // spreadsheet type and close function of the current command window, and the
 // water library's link-record hook; and the message pump of long work.
 
+#include <chrono>
+
 #include "cad/base/cad_library.h"
 #include "database/points/database_app.h"
 #include "platform/ui/win_app.h"
@@ -11,6 +13,12 @@ namespace {
 char gSpreadType = ' ';
 void (*gCloseCurrent)() = nullptr;
 tLinkRecordHook gLinkRecordHook = nullptr;
+
+// A key pressed is seen within this, well before a user notices a wait.
+constexpr std::chrono::milliseconds kPacedPumpSpacing{4};
+int gPacedPolls = 0;
+std::chrono::steady_clock::time_point gLastPacedPump{};
+int gLastPacedAnswer = 1;
 
 }  // namespace
 
@@ -47,4 +55,25 @@ int dbfPumpMessages() {
     // The platform's pump posts the quit again, so the main loop ends too.
     const tPumpingResumed resumed;
     return PeekAndPump() ? 1 : 0;
+}
+
+CPacedMessagePolls::CPacedMessagePolls() {
+    // The walk's first poll runs what waits, however recently others did.
+    if (gPacedPolls++ == 0)
+        gLastPacedPump = {};
+}
+
+CPacedMessagePolls::~CPacedMessagePolls() {
+    --gPacedPolls;
+}
+
+int dbfPumpMessagesForPoll() {
+    if (gPacedPolls == 0)
+        return dbfPumpMessages();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - gLastPacedPump >= kPacedPumpSpacing) {
+        gLastPacedAnswer = dbfPumpMessages();
+        gLastPacedPump = std::chrono::steady_clock::now();
+    }
+    return gLastPacedAnswer;
 }

@@ -65,7 +65,7 @@ int dbfCreateShadowLines(long count, FILE* refs, int allowEscape) {
     int escaped = 0;
     std::rewind(refs);
     for (long i = 0; i < count; ++i) {
-        dbfPumpMessages();
+        dbfPumpMessagesForPoll();
         std::uint32_t ref = 0;
         if (std::fread(&ref, sizeof ref, 1, refs) != 1)
             break;

@@ -33,7 +33,7 @@ void dbfGetViewRect(RRect& rect) {
 }
 
 int dbfCheckEscape(int& cancelled, int reset) {
-    const bool quitting = dbfPumpMessages() == 0;
+    const bool quitting = dbfPumpMessagesForPoll() == 0;
     int pressed = 0;
     if (CCadWindow* cad = dbfCadWindow())
         cad->CheckEscapePressed(pressed, reset);

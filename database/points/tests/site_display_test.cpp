@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
+#include "database/points/database_app.h"
 #include "database/points/name_filter.h"
 #include "database_fixture.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -35,6 +39,49 @@ TEST_F(SiteDisplayTest, EscapeIsTakenFromTheCadWindowAndStaysCancelled) {
     int fresh = 0;
     EXPECT_EQ(dbfCheckEscape(fresh, 0), 0);
     EXPECT_EQ(dbfCheckEscape(cancelled, 0), 1);
+}
+
+// Counts the times the waiting messages ran, posting itself again each time.
+class PollCountingWindow : public CWnd {
+public:
+    PollCountingWindow() {
+        Create(nullptr, "Polls", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
+        PostMessage(kLook, 0, 0);
+    }
+    ~PollCountingWindow() override { DestroyWindow(); }
+    int Runs() const { return m_runs; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kLook) {
+            ++m_runs;
+            PostMessage(kLook, 0, 0);
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    static constexpr UINT kLook = WM_USER + 92;
+    int m_runs = 0;
+};
+
+TEST_F(SiteDisplayTest, PacedPollsRunTheMessagesFirstThenEveryFewMillisecondsAndSeeEscapeAtOnce) {
+    PollCountingWindow window;
+    int cancelled = 0;
+    for (int i = 0; i < 20; ++i)
+        dbfCheckEscape(cancelled, 0);
+    EXPECT_GE(window.Runs(), 20) << "unpaced, every poll runs them";
+
+    const CPacedMessagePolls paced;
+    const int before = window.Runs();
+    for (int i = 0; i < 200; ++i)
+        dbfCheckEscape(cancelled, 0);
+    EXPECT_GE(window.Runs(), before + 1) << "the first poll runs them";
+    EXPECT_LT(window.Runs(), before + 50);
+    Cad().SetAbortFlag(true);
+    EXPECT_EQ(dbfCheckEscape(cancelled, 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int later = window.Runs();
+    dbfCheckEscape(cancelled, 0);
+    EXPECT_EQ(window.Runs(), later + 1);
 }
 
 TEST_F(SiteDisplayTest, SurfacesOutsideTheRangeHavePenOneAndHiddenLines) {

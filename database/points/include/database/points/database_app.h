@@ -29,6 +29,18 @@ void unInitDbfAPI();
 std::string dbfGetAppVersion();
 // Lets waiting window messages run: 1 to go on, 0 when the program is quitting.
 int dbfPumpMessages();
+// The same for the polls after every point of a walk (the Escape polls): while
+// a CPacedMessagePolls lives they let messages run only when a few
+// milliseconds have passed since they last did, answering as then meanwhile,
+// so that a walk of a million points is not held up by them.
+int dbfPumpMessagesForPoll();
+class CPacedMessagePolls {
+public:
+    CPacedMessagePolls();
+    ~CPacedMessagePolls();
+    CPacedMessagePolls(const CPacedMessagePolls&) = delete;
+    CPacedMessagePolls& operator=(const CPacedMessagePolls&) = delete;
+};
 
 // The spreadsheet type of the current command window (' ' none).
 void dbfSetSpreadType(char type);

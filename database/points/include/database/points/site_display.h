@@ -62,8 +62,9 @@ void dbfGetViewRectEx(RRect& rect, unsigned short surface, tPointSource& points)
 // The longest of the point's lines whose other end lies outside view; 0 when none.
 double dbfOutsideLinkReach(const RRect& view, const SURVCOORD& point);
 
-// Lets waiting messages run, then reads the CAD window's Escape flag (cleared
-// after the read when reset is set). Sticky: once cancelled is 1 it stays 1.
+// Lets waiting messages run (dbfPumpMessagesForPoll), then reads the CAD
+// window's Escape flag (cleared after the read when reset is set). Sticky:
+// once cancelled is 1 it stays 1.
 int dbfCheckEscape(int& cancelled, int reset);
 
 // The CAD window's terrain paint hooks: dbfRedrawSite with pass 1 before the
