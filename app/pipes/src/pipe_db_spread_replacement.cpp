@@ -31,11 +31,11 @@ CPipeDbReplacement::~CPipeDbReplacement() {
     RemoveQuietly(m_index);
 }
 
-bool CPipeDbReplacement::Begin() {
+bool CPipeDbReplacement::Begin(DATA4St* old) {
     RemoveQuietly(m_table);
     RemoveQuietly(m_index);
-    m_fresh = std::make_unique<CPipeDbTable>(m_table.c_str(), "", 0);
-    return m_fresh->Open(0) == 1;
+    m_fresh = std::make_unique<CPipeDbTable>(m_table.c_str(), "");
+    return m_fresh->CreateLike(old);
 }
 
 bool CPipeDbReplacement::Append(const PipeDbRecord& record) {

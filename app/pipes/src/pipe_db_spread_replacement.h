@@ -17,8 +17,10 @@ public:
     CPipeDbReplacement(const CPipeDbReplacement&) = delete;
     CPipeDbReplacement& operator=(const CPipeDbReplacement&) = delete;
 
-    // The new table, empty and open; false when it cannot be made.
-    bool Begin();
+    // The new table, empty and open, with the fields of the table it
+    // replaces (those this version does not know kept); false when it
+    // cannot be made.
+    bool Begin(DATA4St* old);
     // False when the record cannot be added (a number too long for its
     // field, a write refused).
     bool Append(const PipeDbRecord& record);

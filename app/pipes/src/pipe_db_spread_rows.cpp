@@ -113,9 +113,9 @@ int CPipeDbSpread::ShowDatabase(int slot) {
     return 0;
 }
 
-bool CPipeDbSpread::WriteRowsWhole(CPipeDbReplacement& replacement, int& failedRow) {
+bool CPipeDbSpread::WriteRowsWhole(DATA4St* old, CPipeDbReplacement& replacement, int& failedRow) {
     failedRow = 0;
-    if (!replacement.Begin())
+    if (!replacement.Begin(old))
         return false;
     const int last = LastUsedRow();
     for (int row = 1; row <= last; ++row) {
@@ -150,7 +150,7 @@ int CPipeDbSpread::SaveDatabase(int slot) {
     const std::string local = winLocalPath(table->Path());
     CPipeDbReplacement replacement(local);
     int failedRow = 0;
-    const bool whole = WriteRowsWhole(replacement, failedRow);
+    const bool whole = WriteRowsWhole(table->Table(), replacement, failedRow);
     d4unlock(table->Table());
     table->Close();
     if (!whole || !replacement.PutInPlace()) {

@@ -41,18 +41,21 @@ namespace {
 
 using PipeSheetValues = PipeSheetTest;
 
-// The table's second record as python3-dbfread reads it, its values by field.
-std::string DbfreadSecondRecord(const std::string& path) {
+// What python3-dbfread prints of the table: script runs with t the table.
+std::string PipeSheetDbfread(const std::string& path, const std::string& script) {
     const std::string out = path + ".txt";
-    const std::string command = "/usr/bin/python3 -c \"import dbfread,sys\n"
-                                "r=list(dbfread.DBF(sys.argv[1]).records)[1]\n"
-                                "print('|'.join(k+'='+repr(v) for k,v in r.items()))\" '" +
-                                path + "' > '" + out + "' 2>&1";
+    const std::string command = "/usr/bin/python3 -c \"import dbfread,sys\nt=dbfread.DBF(sys.argv[1])\n" + script +
+                                "\" '" + path + "' > '" + out + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(out);
-    std::string line;
-    std::getline(in, line);
-    return line;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The sheet saved into slot 0, its question answered Yes.
+int PipeSheetSaveYes(CPipeDbSpread& sheet) {
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    return sheet.SaveDatabase(0);
 }
 
 TEST_F(PipeSheetValues, TypedValuesAreSavedAsEachFieldHoldsThemAndShownBack) {
@@ -63,18 +66,42 @@ TEST_F(PipeSheetValues, TypedValuesAreSavedAsEachFieldHoldsThemAndShownBack) {
                            "abc", "999999.999", "Type with 24 characters", "300.5", "-12.25", "3"};
     for (int column = 1; column <= 11; ++column)
         sheet.TextRC(2, column, typed[column - 1]);
-    uiClearAnswers();
-    uiQueueAnswer(IDYES);
-    ASSERT_EQ(sheet.SaveDatabase(0), 0);
-    EXPECT_EQ(DbfreadSecondRecord(gas),
+    ASSERT_EQ(PipeSheetSaveYes(sheet), 0);
+    EXPECT_EQ(PipeSheetDbfread(gas, "r=list(t.records)[1]\nprint('|'.join(k+'='+repr(v) for k,v in r.items()))"),
               "NAME='ABCDEFGHIJKLMNOPQRSTUVWX'|Y1=-1234567890123.457|X1=0.0|Y2=0.0|X2=0.0|INVERT1=-99999.999|"
               "INVERT2=999999.999|TYPE='Type with 24 characters'|INSIZE1=0.0|INSIZE2=0.0|OUTSIZE1=300.5|"
-              "OUTSIZE2=-12.25|NO=3");
+              "OUTSIZE2=-12.25|NO=3\n");
     ASSERT_EQ(sheet.ShowDatabase(0), 0);
     const char* shown[] = {"ABCDEFGHIJKLMNOPQRSTUVWX", "-1234567890123.457", "0", "-99999.999", "0", "0",
                            "999999.999", "Type with 24 characters", "300.5", "-12.25", "3"};
     for (int column = 1; column <= 11; ++column)
         EXPECT_EQ(sheet.TextRC(2, column), shown[column - 1]) << column;
+}
+
+TEST_F(PipeSheetValues, ASaveKeepsTheFieldsTheTableHasBeyondThePipes) {
+    const std::string path = TablePath("remark");
+    std::vector<FIELD4INFO> fields(kPipeDbFields, kPipeDbFields + 13);
+    fields.insert(fields.begin() + 2, {"REMARK", 'C', 12, 0});
+    fields.push_back({nullptr, 0, 0, 0});
+    {
+        CODE4 code;
+        code4initLow(&code, 6401, 1300);
+        DATA4St* made = d4create(&code, path.c_str(), fields.data(), kPipeDbTags);
+        ASSERT_NE(made, nullptr);
+        ASSERT_EQ(d4close(made), r4success);
+        code4initUndo(&code);
+    }
+    ListDatabases({{"Remark", path}});
+    CPipeDbSpread& sheet = Open();
+    sheet.TextRC(1, 1, "P1");
+    sheet.TextRC(2, 2, "-7.5");
+    ASSERT_EQ(PipeSheetSaveYes(sheet), 0);
+    const std::string read = PipeSheetDbfread(
+        path, "print(','.join(t.field_names))\nfor r in t.records: print(r['NAME'], r['Y1'], repr(r.get('REMARK')))");
+    EXPECT_EQ(read,
+              "NAME,Y1,X1,Y2,X2,INVERT1,INVERT2,TYPE,INSIZE1,INSIZE2,OUTSIZE1,OUTSIZE2,NO,REMARK\n"
+              "P1 0.0 ''\n"
+              " -7.5 ''\n");
 }
 
 TEST_F(PipeSheetValues, ANumberTooLongForItsFieldKeepsTheOldTableAndNamesTheRow) {
@@ -90,9 +117,7 @@ TEST_F(PipeSheetValues, ANumberTooLongForItsFieldKeepsTheOldTableAndNamesTheRow)
         SCOPED_TRACE(c.typed);
         ASSERT_EQ(sheet.ShowDatabase(0), 0);
         sheet.TextRC(2, c.column, c.typed);
-        uiClearAnswers();
-        uiQueueAnswer(IDYES);
-        EXPECT_EQ(sheet.SaveDatabase(0), -1);
+        EXPECT_EQ(PipeSheetSaveYes(sheet), -1);
         const std::vector<std::string> boxes = Boxes();
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_NE(boxes[1].find("row 2 could not be written"), std::string::npos) << boxes[1];
@@ -110,10 +135,8 @@ TEST_F(PipeSheetValues, ANewTableThatCannotBeMadeDurableKeepsTheOldTable) {
     ListDatabases({{"Gas", gas}});
     CPipeDbSpread& sheet = Open();
     sheet.TextRC(1, 1, "Renamed");
-    uiClearAnswers();
-    uiQueueAnswer(IDYES);
     gPipeSheetSyncFails = true;
-    const int saved = sheet.SaveDatabase(0);
+    const int saved = PipeSheetSaveYes(sheet);
     gPipeSheetSyncFails = false;
     EXPECT_EQ(saved, -1);
     const std::vector<std::string> boxes = Boxes();

@@ -8,11 +8,13 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/string_functions.h"
 #include "database/network/link_records.h"
 #include "database/network/pipe_db.h"
 #include "platform/win/paths.h"
+#include "table_upgrade.h"
 #include "whole_millimetres.h"
 
 namespace {
@@ -109,6 +111,15 @@ void CPipeDbTable::Init(int doNotCreate) {
         m_table = d4create(&m_code, local.c_str(), kPipeDbFields, kPipeDbTags);
     }
     Close();
+}
+
+bool CPipeDbTable::CreateLike(DATA4St* like) {
+    Close();
+    // The merged list points at the names copied from like.
+    const tableUpgrade::FieldList known = tableUpgrade::FileFields(like);
+    const std::vector<FIELD4INFO> fields = tableUpgrade::MergedFields(known, kPipeDbFields);
+    m_table = d4create(&m_code, winLocalPath(m_path).c_str(), fields.data(), kPipeDbTags);
+    return m_table != nullptr;
 }
 
 int CPipeDbTable::Open(int checked) {

@@ -16,6 +16,7 @@ class CAddPipeDbDlg;
 class CMDIFrameWnd;
 class CPipeDbReplacement;
 class CPipeDbTable;
+struct DATA4St;
 struct PipeDbRecord;
 
 // Messages from the bar: wParam the slot (or the slot to save, -1 for none),
@@ -75,9 +76,10 @@ private:
     void ShowRecord(int row, const PipeDbRecord& record);
     // The slot's database when it has a table file.
     CPipeDbTable* TableOf(int slot);
-    // Every row, from 1 to the last holding text, written into the new
-    // table; false when one cannot be (that row in failedRow, 0 when none).
-    bool WriteRowsWhole(CPipeDbReplacement& replacement, int& failedRow);
+    // Every row, from 1 to the last holding text, written into a new table
+    // of old's fields; false when one cannot be (that row in failedRow, 0
+    // when none).
+    bool WriteRowsWhole(DATA4St* old, CPipeDbReplacement& replacement, int& failedRow);
     void WriteList();
 
     CPipeDbBar m_bar;

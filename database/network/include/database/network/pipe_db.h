@@ -45,6 +45,10 @@ public:
     // missing one is made empty unless doNotCreate is 1 (a stale index of
     // it deleted first).
     void Init(int doNotCreate);
+    // The table made empty and left open, with the pipe fields followed by
+    // the fields of like this version does not know, and the name tag; a
+    // table there is replaced. False when it cannot be made.
+    bool CreateLike(DATA4St* like);
     // 0 when the file is missing or cannot be opened (left as it is).
     // Plain: the table as it is, in record order. Checked: upgraded when its
     // fields differ, its index made or given the tag, ordered by NAME; 0
