@@ -42,7 +42,9 @@ std::unique_ptr<CPipeDbTable>& CPipeDbSpread::Slot(int slot) {
 }
 
 int CPipeDbSpread::FirstEmptySlot() const {
-    for (int slot = 0; slot < kSlots; ++slot) {
+    // The entries not loaded keep their lines, and the list holds 20 in all.
+    const int room = kSlots - static_cast<int>(m_bar.Unloaded().size());
+    for (int slot = 0; slot < room; ++slot) {
         if (m_slots[static_cast<std::size_t>(slot)] == nullptr)
             return slot;
     }

@@ -25,6 +25,27 @@ TEST_F(PipeBar, AMissingTableIsAskedForAndTheChosenFileListed) {
     EXPECT_STREQ(ShownPipe(sheet, 2).name, "P2");
 }
 
+TEST_F(PipeBar, EntriesNotLoadedCountAmongTheTwenty) {
+    std::vector<PipeDatabaseEntry> entries = {{"Gas", MakeTable("gas", {})}};
+    for (int n = 2; n <= CPipeDbSpread::kSlots; ++n)
+        entries.push_back({"N" + std::to_string(n), TablePath("gone" + std::to_string(n))});
+    ListDatabases(entries);
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    CPipeDbSpread& sheet = Open();
+    ASSERT_EQ(BarNames(sheet), (std::vector<std::string>{"Gas"}));
+    uiClearAnswers();
+    AnswerEntry(TablePath("extra"), "Extra");
+    Press(sheet, CPipeDbBar::kAddId);
+    EXPECT_EQ(BarNames(sheet), (std::vector<std::string>{"Gas"}));
+    EXPECT_FALSE(std::filesystem::exists(TablePath("extra")));
+    sheet.SendMessage(WM_CLOSE, 0, 0);
+    std::vector<std::string> lines;
+    for (const PipeDatabaseEntry& entry : entries)
+        lines.push_back(entry.name + "," + entry.path);
+    EXPECT_EQ(ListedLines(), lines);
+}
+
 TEST_F(PipeBar, ACancelledPromptStopsLoadingAndTheEntriesLeftStayListed) {
     const std::string gas = MakeTable("gas", NumberedPipes(1, 2));
     const std::string oil = MakeTable("oil", NumberedPipes(3, 3));

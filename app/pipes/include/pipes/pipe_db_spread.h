@@ -42,7 +42,8 @@ public:
     CPipeDbBar& Bar() { return m_bar; }
     // Slot i is entry i of the bar's list; null when empty.
     std::unique_ptr<CPipeDbTable>& Slot(int slot);
-    // The first empty slot, -1 when all are filled.
+    // The first empty slot, -1 when all are filled or the entries the bar
+    // did not load take the rest of the list's 20 lines.
     int FirstEmptySlot() const;
 
     // Rows 1 to the last holding text, gaps included; 0 when none.
