@@ -65,7 +65,10 @@ void CPipeDbBar::LoadList() {
 }
 
 void CPipeDbBar::Switch(int showSlot) {
-    m_sheet->SendMessage(WM_PIPEDB_SWITCH, static_cast<WPARAM>(m_current), static_cast<LPARAM>(showSlot));
+    if (m_sheet->SendMessage(WM_PIPEDB_SWITCH, static_cast<WPARAM>(m_current), static_cast<LPARAM>(showSlot)) < 0) {
+        m_list.SetCurSel(m_current);
+        return;
+    }
     m_current = showSlot;
 }
 
@@ -87,8 +90,9 @@ void CPipeDbBar::OnAddDatabase() {
 
 void CPipeDbBar::OnEditDatabase() {
     const int selected = m_list.GetCurSel();
-    if (selected >= 0)
-        m_sheet->SendMessage(WM_PIPEDB_SAVE, static_cast<WPARAM>(selected), 0);
+    if (selected >= 0 && m_sheet->SendMessage(WM_PIPEDB_SAVE, static_cast<WPARAM>(selected), 0) < 0 &&
+        m_sheet->SaveFailed())
+        return;
     if (selected < 0 || selected >= CPipeDbSpread::kSlots || m_sheet->Slot(selected) == nullptr) {
         ErrorMessage("Cannot open selected database");
         return;

@@ -96,8 +96,9 @@ void CPipeDbSpread::ShowPipeDbBar(int showCommand) {
 }
 
 int CPipeDbSpread::OnSwitchDatabase(int saveSlot, int showSlot) {
-    if (saveSlot >= 0)
-        SaveDatabase(saveSlot);
+    // Rows the user chose to save and that could not be stay shown.
+    if (saveSlot >= 0 && SaveDatabase(saveSlot) < 0 && SaveFailed())
+        return -1;
     if (showSlot >= 0)
         ShowDatabase(showSlot);
     return 0;
@@ -148,9 +149,7 @@ void CPipeDbSpread::WriteList() {
 }
 
 void CPipeDbSpread::OnClose() {
-    // Rows the user chose to save and that could not be are not thrown away
-    // with the window.
-    if (SaveDatabase(m_bar.CurrentIndex()) < 0 && m_saveFailed)
+    if (SaveDatabase(m_bar.CurrentIndex()) < 0 && SaveFailed())
         return;
     WriteList();
     pipeDbSheetGone(this);

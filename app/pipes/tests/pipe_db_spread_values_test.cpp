@@ -175,3 +175,39 @@ TEST_F(PipeSheetValues, ASaveThatFailsAtClosingKeepsTheSheetOpenWithItsRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PipeSheetValues, ASaveThatFailsOnASwitchOrAnEditKeepsTheRowsShown) {
+    const std::string gas = MakeTable("gas", NumberedPipes(1, 3));
+    const std::string oil = MakeTable("oil", NumberedPipes(7, 8));
+    const struct {
+        bool edit;  // Edit Settings pressed, else the second database chosen
+    } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        ListDatabases({{"Gas", gas}, {"Oil", oil}});
+        CPipeDbSpread& sheet = Open();
+        sheet.TextRC(2, 3, "1e17");
+        uiClearAnswers();
+        uiQueueAnswer(IDYES);
+        if (c.edit) {
+            Press(sheet, CPipeDbBar::kEditId);
+        } else {
+            Choose(sheet, 1);
+        }
+        // The failure's box and no entry dialog.
+        EXPECT_EQ(Boxes().size(), 2u);
+        EXPECT_EQ(sheet.Bar().CurrentIndex(), 0);
+        EXPECT_EQ(sheet.Bar().List().GetCurSel(), 0);
+        EXPECT_EQ(sheet.TextRC(2, 3), "1e17");
+        EXPECT_EQ(sheet.TextRC(3, 1), "P3");
+        sheet.ClearRows(1, 3);
+        uiClearAnswers();
+        uiQueueAnswer(IDNO);
+        sheet.SendMessage(WM_CLOSE, 0, 0);
+        EXPECT_EQ(pipeDbSheet(), nullptr);
+    }
+}
+
+}  // namespace

@@ -57,7 +57,11 @@ public:
     // 0, or -1 when the table fails to open or cannot be written whole (the
     // table is then left as it was and the rows stay).
     int SaveDatabase(int slot);
+    // 0; -1 when the save was answered Yes and failed, the rows then staying.
     int OnSwitchDatabase(int saveSlot, int showSlot);
+    // The last save was answered Yes and could not be written: the rows are
+    // kept shown (no switch, no show, no closing).
+    bool SaveFailed() const { return m_saveFailed; }
     // Every cell of rows first to last emptied; nothing when last < first.
     void ClearRows(int firstRow, int lastRow);
     // A new database asked for and put in the first empty slot; -1 when none.
@@ -85,7 +89,6 @@ private:
 
     CPipeDbBar m_bar;
     bool m_barShown = false;
-    // The last save was answered Yes and could not be written.
     bool m_saveFailed = false;
     std::array<std::unique_ptr<CPipeDbTable>, kSlots> m_slots;
 };
