@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -566,7 +567,15 @@ int CWnd::SetScrollPos(int bar, int pos, BOOL /*redraw*/) {
 }
 
 int CWnd::GetScrollPos(int bar) const {
-    return bar == SB_HORZ || bar == SB_VERT ? m_impl->bars[bar].pos : 0;
+    if (bar != SB_HORZ && bar != SB_VERT) {
+        return 0;
+    }
+    // A list or view without bars of ours scrolls itself: its own bar holds the place.
+    const auto* view = qobject_cast<const QAbstractItemView*>(m_impl->widget.data());
+    if (m_impl->bars[bar].bar == nullptr && view != nullptr) {
+        return (bar == SB_HORZ ? view->horizontalScrollBar() : view->verticalScrollBar())->value();
+    }
+    return m_impl->bars[bar].pos;
 }
 
 void CWnd::SetScrollRange(int bar, int minPos, int maxPos, BOOL /*redraw*/) {

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QImage>
 #include <QListWidget>
+#include <QScrollBar>
 #include <string>
 #include <vector>
 
@@ -148,3 +149,17 @@ TEST_F(ListBoxTest, AListMayEndItselfAsItLosesTheFocus) {
 }
 
 }  // namespace
+
+// A list wider than its box scrolls itself sideways; a click's character is
+// found from that scroll, so the list must tell it.
+TEST_F(ListBoxTest, AListScrolledSidewaysTellsItsScrollPosition) {
+    list.AddString(std::string(300, 'W').c_str());
+    PeekAndPump();
+    auto* view = dynamic_cast<QListWidget*>(list.Data().widget.data());
+    ASSERT_GT(view->horizontalScrollBar()->maximum(), 100);
+    EXPECT_EQ(list.GetScrollPos(SB_HORZ), 0);
+    view->horizontalScrollBar()->setValue(100);
+    PeekAndPump();
+    EXPECT_EQ(list.GetScrollPos(SB_HORZ), 100);
+    EXPECT_EQ(list.GetScrollPos(SB_VERT), view->verticalScrollBar()->value());
+}
