@@ -266,3 +266,28 @@ TEST_F(PipeImportWizard, APictureOfTheColumnPage) {
                                    std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(picture);
 }
+
+// Fixed columns count from the line's first character, blanks included, in a
+// file whose lines end in CR alone.
+TEST_F(PipeImportWizard, FixedColumnsKeepLeadingBlanksOfCrEndedLines) {
+    Settings("0,0,0,0,0,0", "44,0,0,0,0", "");
+    INI_LIST lines(File("  MH1  10.5\r MH2   11.0\r").c_str(), "=");
+    WatchedPipeImport wizard;
+    wizard.SetList(lines);
+    wizard.SetSheet(m_sheet);
+    wizard.shown = [&](int page) {
+        if (page == CPipeImportMain::kFixPage) {
+            auto& fix = static_cast<CPipeImportFixDlg&>(*wizard.GetPage(page));
+            fix.List().OnLButtonDown(0, CPoint(7 * fix.List().GetCharWidth(), 5));
+        }
+    };
+    uiQueueAnswer(ID_WIZFINISH, Next() + Next() + "heading 2029 0; heading 2029 1;" + Finish());
+    for (int command : {10001, 10002})
+        uiQueueAnswer(IDOK, std::to_string(command));
+    EXPECT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    EXPECT_EQ(wizard.Breaks(), (std::vector<int>{12, 7}));
+    EXPECT_EQ(SheetRow(1)[0], "MH1");
+    EXPECT_EQ(SheetRow(1)[1], "10.5");
+    EXPECT_EQ(SheetRow(2)[0], "MH2");
+    EXPECT_EQ(SheetRow(2)[1], "11.0");
+}
