@@ -60,25 +60,6 @@ void tViewPort::ComputeScale() {
     Matrix[8] = 1;
 }
 
-void tViewPort::WorldToScreenD(double x, double y, double& X, double& Y) const {
-    if (m_rotated) {
-        X = x * Matrix[0] + y * Matrix[1] + Matrix[2];
-        Y = x * Matrix[3] + y * Matrix[4] + Matrix[5];
-    } else {
-        X = x * Matrix[0] + Matrix[2];
-        Y = y * Matrix[4] + Matrix[5];
-    }
-}
-
-void tViewPort::WorldToScreen(double x, double y, int& X, int& Y) const {
-    double dX, dY;
-    WorldToScreenD(x, y, dX, dY);
-    // Far-off points are held to what a device coordinate can carry.
-    constexpr double kLimit = 1e9;
-    X = static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, dX)));
-    Y = static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, dY)));
-}
-
 void tViewPort::DeltaToExtentsPixels(double dx, double dy, double& X, double& Y) const {
     const double k = ViewRect.Width() / ExtentsRect.Width();
     X = dx * Matrix[0] * k;
@@ -238,7 +219,7 @@ void tViewPort::SetClientRect(const RECT* given, int rulerHeight) {
     ComputeScale();
 }
 
-int tViewPort::ClipLine(double& x1, double& y1, double& x2, double& y2) const {
+int tViewPort::ClipLineCut(double& x1, double& y1, double& x2, double& y2) const {
     const CadRect& c = WorldClipRect;
     auto code = [&](double x, double y) {
         int k = 0;

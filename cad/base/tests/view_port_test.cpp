@@ -105,6 +105,8 @@ TEST(ViewPort, ClipLineFollowsTheEdgesAndReportsExchangedEnds) {
     vp.GetWorldRect()->top = 10;
     const ClipCase cases[] = {
         {{1, 1, 9, 9}, 1, {1, 1, 9, 9}},
+        {{0, 10, 10, 0}, 1, {0, 10, 10, 0}},  // on the edges is inside
+        {{10, 5, 10.5, 5}, -1, {10, 5, 10, 5}},
         {{-5, 5, 5, 5}, 1, {0, 5, 5, 5}},
         {{5, 5, 15, 5}, -1, {10, 5, 5, 5}},
         {{-5, 5, 15, 5}, -1, {10, 5, 0, 5}},
@@ -119,6 +121,24 @@ TEST(ViewPort, ClipLineFollowsTheEdgesAndReportsExchangedEnds) {
     }
     double x1 = -5, y1 = 20, x2 = 15, y2 = 20;
     EXPECT_EQ(vp.ClipLine(x1, y1, x2, y2), 0);
+}
+
+TEST(ViewPort, FarOffPointsAreHeldToWhatADeviceCoordinateCarries) {
+    tViewPort vp = PortOf(400, 200);
+    vp.SetWindowWidth(4000, 1000, 500);  // 10 units per pixel, x = 0 at pixel 100
+    const double nan = std::nan("");
+    const struct {
+        double x;
+        int X;
+    } cases[] = {{1234, 223},          {-1005, 0},           {1e10 - 1000, 1000000000},
+                 {1e11, 1000000000},   {-1e11, -1000000000}, {INFINITY, 1000000000},
+                 {-INFINITY, -1000000000}, {nan, 1000000000}};
+    for (const auto& c : cases) {
+        int X = 7, Y = 7;
+        vp.WorldToScreen(c.x, 500, X, Y);
+        EXPECT_EQ(X, c.X) << c.x;
+        EXPECT_EQ(Y, 100);
+    }
 }
 
 TEST(ViewPort, ResizeKeepsCentreAndWidthAndTakesTheNewAspect) {

@@ -46,8 +46,22 @@ public:
 
     void ComputeScale();
     double* GetScaleRef() { return Matrix; }
-    void WorldToScreen(double x, double y, int& X, int& Y) const;
-    void WorldToScreenD(double x, double y, double& X, double& Y) const;
+    // Inline: the renderers place every vertex they draw through them.
+    void WorldToScreen(double x, double y, int& X, int& Y) const {
+        double dX, dY;
+        WorldToScreenD(x, y, dX, dY);
+        X = static_cast<int>(HeldToDevice(dX));
+        Y = static_cast<int>(HeldToDevice(dY));
+    }
+    void WorldToScreenD(double x, double y, double& X, double& Y) const {
+        if (m_rotated) {
+            X = x * Matrix[0] + y * Matrix[1] + Matrix[2];
+            Y = x * Matrix[3] + y * Matrix[4] + Matrix[5];
+        } else {
+            X = x * Matrix[0] + Matrix[2];
+            Y = y * Matrix[4] + Matrix[5];
+        }
+    }
     void WorldToScreenLinear(double x, double y, double& X, double& Y) const {
         X = x * Matrix[0] + Matrix[2];
         Y = y * Matrix[4] + Matrix[5];
@@ -107,8 +121,17 @@ public:
     void SetClientRect(const RECT* rect, int rulerHeight);
 
     // Cohen-Sutherland against the world clip rectangle: 0 rejected, 1
-    // accepted, -1 accepted with the ends exchanged.
-    int ClipLine(double& x1, double& y1, double& x2, double& y2) const;
+    // accepted, -1 accepted with the ends exchanged. A line within the
+    // rectangle, the most drawn, is accepted here without a call.
+    int ClipLine(double& x1, double& y1, double& x2, double& y2) const {
+        return InWorldClip(x1, y1) && InWorldClip(x2, y2) ? 1 : ClipLineCut(x1, y1, x2, y2);
+    }
+    // On or inside the world clip rectangle (a coordinate that is not a
+    // number is taken as inside, as the clip takes it).
+    bool InWorldClip(double x, double y) const {
+        const CadRect& c = WorldClipRect;
+        return !(y > c.top) && !(y < c.bottom) && !(x > c.right) && !(x < c.left);
+    }
 
     // Scroll bars: they rest in the middle; moving one pans by a share of the window.
     void UpdateScrollBars(bool shown);
@@ -142,6 +165,16 @@ public:
     double Matrix[9] = {};
 
 private:
+    // Far-off points are held to what a device coordinate can carry; a
+    // coordinate that is not a number goes to the far end, as fmin takes it.
+    static double HeldToDevice(double v) {
+        constexpr double kLimit = 1e9;
+        if (!(v < kLimit))
+            return kLimit;
+        return v < -kLimit ? -kLimit : v;
+    }
+    // ClipLine of a line not wholly inside.
+    int ClipLineCut(double& x1, double& y1, double& x2, double& y2) const;
     bool ScrollCode(unsigned code, unsigned pos, int pageStep, std::int32_t& position,
                     std::int32_t range) const;
     void Scroll(double dX, double dY, int shiftX, int shiftY);
