@@ -34,14 +34,6 @@ bool tLayerTable::IsEditable(int layer) const {
     return IsVisible(layer) && !IsLocked(layer) && (layer == GetCurrentLayer() || allLayersOpen);
 }
 
-double tLayerTable::MagX(int layer) const {
-    return layer >= 0 && layer < GetCount() ? layers[static_cast<std::size_t>(layer)].GetMagX() : 1.0;
-}
-
-double tLayerTable::MagY(int layer) const {
-    return layer >= 0 && layer < GetCount() ? layers[static_cast<std::size_t>(layer)].GetMagY() : 1.0;
-}
-
 int tLayerTable::Add(const char* name) {
     tLayerDef def;
     def.SetName(name);

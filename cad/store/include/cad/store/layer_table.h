@@ -46,8 +46,13 @@ public:
     // the current layer unless every layer is open.
     bool IsEditable(int layer) const;
     // A layer's magnification along x and y; 1 for a layer outside the table.
-    double MagX(int layer) const;
-    double MagY(int layer) const;
+    // Inline: every point drawn or stored is scaled by them.
+    double MagX(int layer) const {
+        return layer >= 0 && layer < GetCount() ? layers[static_cast<std::size_t>(layer)].GetMagX() : 1.0;
+    }
+    double MagY(int layer) const {
+        return layer >= 0 && layer < GetCount() ? layers[static_cast<std::size_t>(layer)].GetMagY() : 1.0;
+    }
     // Adds a default layer of that name; its index.
     int Add(const char* name);
     // The index of the layer of exactly that name, -1 when there is none.
