@@ -7,6 +7,7 @@
 #include <string>
 
 #include "database/network/pipe_db.h"
+#include "database/network/table_beside.h"
 
 class CPipeDbReplacement {
 public:
@@ -31,9 +32,7 @@ public:
     bool PutInPlace();
 
 private:
-    std::string m_target;
-    std::string m_table;
-    std::string m_index;
+    CTableBeside m_beside;  // outlives the table made in it
     std::unique_ptr<CPipeDbTable> m_fresh;
     bool m_whole = true;
 };

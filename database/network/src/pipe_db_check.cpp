@@ -10,6 +10,7 @@
 #include "core/file_functions.h"
 #include "core/messages.h"
 #include "database/network/pipe_db.h"
+#include "database/network/table_beside.h"
 #include "platform/win/paths.h"
 #include "table_upgrade.h"
 
@@ -38,31 +39,6 @@ std::string IndexOf(const std::string& path) {
     return winLocalPath(WithExtension(path, ".mdx"));
 }
 
-void RemoveQuietly(const std::string& path) {
-    std::error_code error;
-    fs::remove(path, error);
-}
-
-struct Rebuild {
-    std::string table;  // made beside the table, renamed over it when whole
-    std::string index;
-    ~Rebuild() {
-        RemoveQuietly(table);
-        RemoveQuietly(index);
-    }
-};
-
-// Renames the rebuilt index, then the rebuilt table over the old ones: the
-// index holds the tag list only, so a table left old by a failure between
-// the two still opens with it.
-bool PutInPlace(const Rebuild& rebuilt, const std::string& path) {
-    std::error_code error;
-    fs::rename(rebuilt.index, IndexOf(path), error);
-    if (!error)
-        fs::rename(rebuilt.table, path, error);
-    return !error;
-}
-
 // Copies every record, deleted ones with their mark, into a table of the
 // merged fields made beside the old one, and puts it in place.
 bool Upgrade(CODE4* code, DATA4St* table, const std::string& path) {
@@ -79,19 +55,14 @@ bool Upgrade(CODE4* code, DATA4St* table, const std::string& path) {
         Refuse(code, "Unable to recover data from backup file", path);
         return false;
     }
-    const fs::path stem = fs::path(path).stem();
-    Rebuild rebuilt{WithExtension((fs::path(path).parent_path() / (stem.string() + "~new")).string(), ".dbf"),
-                    ""};
-    rebuilt.index = WithExtension(rebuilt.table, ".mdx");
-    RemoveQuietly(rebuilt.table);
-    RemoveQuietly(rebuilt.index);
-    DATA4St* fresh = d4create(code, rebuilt.table.c_str(), merged.data(), kPipeDbTags);
+    const CTableBeside rebuilt(path, "~new");
+    DATA4St* fresh = d4create(code, rebuilt.Table().c_str(), merged.data(), kPipeDbTags);
     Busy("Retrieving data from backup");
     bool whole = fresh != nullptr && CopyRecords(backup, fresh);
     if (fresh != nullptr && d4close(fresh) != r4success)
         whole = false;
     d4close(backup);
-    if (!whole || !PutInPlace(rebuilt, path)) {
+    if (!whole || !rebuilt.PutInPlace()) {
         Refuse(code, "Unable to upgrade the pipe database; it is left as it is.", path);
         return false;
     }
