@@ -538,8 +538,7 @@ void BM_GridVolumesBesideGdalLinearGridding(benchmark::State& state) {
     if (!site.MadeOrSkip(state, site.OpenSurvey(survey)))
         return;
     tTerrainSite::Triangulate();
-    site.Cad().gsZoomRect(survey.west - 10, survey.south - 10, survey.west + survey.side + 10,
-                          survey.south + survey.side + 10);
+    site.ViewWholeSurvey(survey);
     CPLSetConfigOption("GDAL_NUM_THREADS", "1");
     SingleSurface();
     GRIDHEADER header{};

@@ -130,8 +130,7 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
     AddPlainLines(chain);
     dbfToggleLines();
     // The export writes what the view shows: the whole site.
-    site.Cad().gsZoomRect(survey.west - 10, survey.south - 10, survey.west + survey.side + 10,
-                          survey.south + survey.side + 10);
+    site.ViewWholeSurvey(survey);
     for (int i = 0; i < 20; ++i)
         PeekAndPump();
     coreSetDefaultInt("DXF Export", "LayerCount", 1);
@@ -242,8 +241,7 @@ void BM_PolygonVolumeBesideGdalLinearGridding(benchmark::State& state) {
     if (!site.MadeOrSkip(state, site.OpenSurvey(survey)))
         return;
     tTerrainSite::Triangulate();
-    site.Cad().gsZoomRect(survey.west - 10, survey.south - 10, survey.west + survey.side + 10,
-                          survey.south + survey.side + 10);
+    site.ViewWholeSurvey(survey);
     // The same box and nodes: 1000 along each axis, a metre apart. GDAL's
     // nodes are the centres of its cells, half a metre inside its extent.
     const double east0 = survey.west + 0.5, north0 = survey.south + 0.5;

@@ -41,6 +41,11 @@ struct tTerrainSite : DatabaseTest {
         uiQueueAnswer(IDOK);
         terrainSuperTriangulate();
     }
+    // The view on the whole survey and a margin of 10 round it.
+    void ViewWholeSurvey(const tSurvey& survey) {
+        Cad().gsZoomRect(survey.west - 10, survey.south - 10, survey.west + survey.side + 10,
+                         survey.south + survey.side + 10);
+    }
     // True when the database is made and open.
     bool OpenDatabaseFor(const tSiteLayout& layout) {
         char answers[160];
