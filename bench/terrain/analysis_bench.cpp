@@ -231,9 +231,7 @@ void BM_TinContoursBesideGdalContours(benchmark::State& state) {
         state.SkipWithError(lines == 0 ? "no contour was stored" : "GDAL made no contour");
         return;
     }
-    state.counters["contours_s"] = Median(ours.seconds);
-    state.counters["gdal_s"] = Median(gdal.seconds);
-    state.counters["contours_over_gdal"] = Median(ours.seconds) / Median(gdal.seconds);
+    ReportSides(state, "contours", Median(ours.seconds), "gdal", Median(gdal.seconds));
     state.counters["levels"] = static_cast<double>(levels);
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["gdal_lines"] = static_cast<double>(gdalLines);
@@ -401,9 +399,7 @@ void BM_GridContoursBesideGdalContours(benchmark::State& state) {
         state.SkipWithError(lines == 0 ? "no grid contour was stored" : "GDAL made no contour");
         return;
     }
-    state.counters["grid_contours_s"] = Median(ours.seconds);
-    state.counters["gdal_s"] = Median(gdal.seconds);
-    state.counters["grid_contours_over_gdal"] = Median(ours.seconds) / Median(gdal.seconds);
+    ReportSides(state, "grid_contours", Median(ours.seconds), "gdal", Median(gdal.seconds));
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["gdal_lines"] = static_cast<double>(gdalLines);
 }
@@ -577,9 +573,7 @@ void BM_GridVolumesBesideGdalLinearGridding(benchmark::State& state) {
         return;
     }
     const double grid = Median(ours.seconds), reference = Median(theirs.seconds);
-    state.counters["grid_s"] = grid;
-    state.counters["gdal_s"] = reference;
-    state.counters["grid_over_gdal"] = grid / reference;
+    ReportSides(state, "grid", grid, "gdal", reference);
     state.counters["sheets"] = header.blocks;
     state.counters["interval_m"] = header.spacing;
     state.counters["nodes"] = header.blocks * kGridSide * kGridSide;

@@ -269,9 +269,7 @@ void BM_PolygonVolumeBesideGdalLinearGridding(benchmark::State& state) {
         return;
     }
     const double polygon = Median(ours.seconds), reference = Median(theirs.seconds);
-    state.counters["polygon_volume_s"] = polygon;
-    state.counters["gdal_s"] = reference;
-    state.counters["polygon_volume_over_gdal"] = polygon / reference;
+    ReportSides(state, "polygon_volume", polygon, "gdal", reference);
     state.counters["nodes"] = 1000.0 * 1000.0;
     state.counters["gdal_nodes"] = static_cast<double>(gdal.nodes.size());
     state.counters["cut_m3"] = s.cutVolume;
@@ -377,9 +375,7 @@ void BM_IntelliLinesBesideKdTree(benchmark::State& state) {
     site.TearDown();
     std::filesystem::remove(saved);
     const double ours = Median(lines.seconds), theirs = Median(searches.seconds);
-    state.counters["lines_s"] = ours;
-    state.counters["kdtree_s"] = theirs;
-    state.counters["lines_over_kdtree"] = ours / theirs;
+    ReportSides(state, "lines", ours, "kdtree", theirs);
     state.counters["lines_per_point_us"] = ours / points * 1e6;
     state.counters["kdtree_per_point_us"] = theirs / points * 1e6;
     state.counters["lines_made"] = static_cast<double>(made);

@@ -5,7 +5,10 @@
 
 #include <malloc.h>
 
+#include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "../peak_memory.h"
 #include "../ratio_rounds.h"
@@ -20,3 +23,12 @@ struct tMeasuredSide {
         peakBytes.push_back(PeakBytesAdded([&] { seconds.push_back(Seconds(f)); }));
     }
 };
+
+// A run's time and its reference's as name_s and reference_s, and their
+// ratio as name_over_reference, as every ratio benchmark reports them.
+inline void ReportSides(benchmark::State& state, const std::string& name, double ours, const std::string& reference,
+                        double theirs) {
+    state.counters[name + "_s"] = ours;
+    state.counters[reference + "_s"] = theirs;
+    state.counters[name + "_over_" + reference] = ours / theirs;
+}

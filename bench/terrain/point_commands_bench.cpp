@@ -207,9 +207,7 @@ void BM_ClipBesideGeosPreparedPolygon(benchmark::State& state) {
     site.TearDown();
     std::filesystem::remove(saved);
     const double ours = Median(clip.seconds), theirs = Median(prepared.seconds);
-    state.counters["clip_s"] = ours;
-    state.counters["geos_s"] = theirs;
-    state.counters["clip_over_geos"] = ours / theirs;
+    ReportSides(state, "clip", ours, "geos", theirs);
     state.counters["clip_per_point_us"] = ours / points * 1e6;
     state.counters["geos_per_point_us"] = theirs / points * 1e6;
     state.counters["clip_kept"] = static_cast<double>(kept);
