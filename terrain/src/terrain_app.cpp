@@ -17,6 +17,14 @@ HWND terrainMainWindow() {
     return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
 }
 
+int& terrainEscapeFlag() {
+    return terrainState().escapeFlag;
+}
+
+CArray<PNT_2D_record>& terrainPlanPoints() {
+    return terrainState().planPoints;
+}
+
 void initTerrainAPI(CMDIFrameWnd* frame, CCadWindow* cad, COutputWnd* output) {
     TerrainState& s = terrainState();
     s.frame = frame;

@@ -2,6 +2,8 @@
 // What every terrain command shares: the windows handed over at start-up and
 // the settings read then.
 
+#include "core/geometry_records.h"
+#include "platform/win/array.h"
 #include "platform/win/windefs.h"
 
 class CMDIFrameWnd;
@@ -23,12 +25,23 @@ struct TerrainState {
     // Where new points take their heights from while auto interpolation is on.
     unsigned short interpSurface = 1;
     double interpDistance = 100.0;
+
+    int escapeFlag = 0;
+    CArray<PNT_2D_record> planPoints;
 };
 
 TerrainState& terrainState();
 // The main frame's window, which the library's messages are shown over; null
 // before start-up.
 HWND terrainMainWindow();
+
+// The Escape latch the string commands' long operations poll through
+// dbfCheckEscape: once Escape was pressed it stays set until the next
+// command's opening clears it.
+int& terrainEscapeFlag();
+// The plan points the string commands draw and edit with; each command
+// empties it before use, as it holds what the last one left.
+CArray<PNT_2D_record>& terrainPlanPoints();
 
 // The opening every command runs: ends the CAD function in progress and
 // clears the abort flag; false when a database is needed and none is open.

@@ -87,4 +87,18 @@ TEST_F(TerrainOpening, TheFunctionInProgressIsEndedAndTheBreakClearedWithOrWitho
     }
 }
 
+// The strings' shared latch keeps an Escape pressed during one poll for the
+// polls after it, until the next command's opening.
+TEST_F(TerrainOpening, TheSharedEscapeLatchHoldsAPressUntilTheNextOpening) {
+    terrainEscapeFlag() = 0;
+    PeekAndPump();  // a repaint still waiting would forget the press
+    m_cad->SetAbortFlag(true);
+    EXPECT_EQ(dbfCheckEscape(terrainEscapeFlag(), 1), 1);
+    EXPECT_FALSE(m_cad->GetAbortFlag());
+    EXPECT_EQ(dbfCheckEscape(terrainEscapeFlag(), 1), 1);
+    ASSERT_TRUE(terrainCommandOpening(false, nullptr, &terrainEscapeFlag()));
+    EXPECT_EQ(terrainEscapeFlag(), 0);
+    EXPECT_EQ(dbfCheckEscape(terrainEscapeFlag(), 1), 0);
+}
+
 }  // namespace
