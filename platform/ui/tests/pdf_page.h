@@ -46,10 +46,12 @@ struct tPdfWord {
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 };
 
-inline std::vector<tPdfWord> PdfWords(const std::string& pdf) {
+// The words of one page (from 1), or of every page when page is 0.
+inline std::vector<tPdfWord> PdfWords(const std::string& pdf, int page = 0) {
     const std::string out = pdf + ".words.html";
+    const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
     std::vector<tPdfWord> words;
-    if (std::system(("pdftotext -bbox '" + pdf + "' '" + out + "' 2>/dev/null").c_str()) != 0)
+    if (std::system(("pdftotext -bbox" + pages + " '" + pdf + "' '" + out + "' 2>/dev/null").c_str()) != 0)
         return words;
     std::ifstream in(out);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -65,9 +67,23 @@ inline std::vector<tPdfWord> PdfWords(const std::string& pdf) {
     return words;
 }
 
-// The first page's size in points as pdfinfo reads it; 0 x 0 when it cannot.
+// What a poppler tool (pdftotext, pdffonts ...) writes to its standard output.
+inline std::string PdfToolOutput(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+// The first page's size in points and the number of pages as pdfinfo reads
+// them; 0 x 0 and 0 pages when it cannot.
 struct tPdfPageSize {
     double width = 0, height = 0;
+    int pages = 0;
 };
 inline tPdfPageSize PdfPageSize(const std::string& pdf) {
     tPdfPageSize size;
@@ -75,9 +91,10 @@ inline tPdfPageSize PdfPageSize(const std::string& pdf) {
     if (info == nullptr)
         return size;
     char line[256];
-    while (std::fgets(line, sizeof line, info) != nullptr)
-        if (std::sscanf(line, "Page size: %lf x %lf", &size.width, &size.height) == 2)
-            break;
+    while (std::fgets(line, sizeof line, info) != nullptr) {
+        std::sscanf(line, "Pages: %d", &size.pages);
+        std::sscanf(line, "Page size: %lf x %lf", &size.width, &size.height);
+    }
     pclose(info);
     return size;
 }
