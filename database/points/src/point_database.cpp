@@ -112,6 +112,7 @@ std::uint64_t dbfPointRoom() {
 int dbfSafeBucketChangeMode(int on) {
     const bool previous = dbfDbaseState().safeMode;
     dbfDbaseState().safeMode = on != 0;
+    dbfDbaseState().file.HoldWrites(on == 0);
     return previous ? 1 : 0;
 }
 

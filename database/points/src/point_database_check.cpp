@@ -55,7 +55,7 @@ bool sizedGrid(const DbfHeader& h) {
 
 }  // namespace
 
-DbaseCheck dbfCheckDbase(const PointPageFile& file, const DbfHeader& header) {
+DbaseCheck dbfCheckDbase(PointPageFile& file, const DbfHeader& header) {
     if (!sizedGrid(header))
         return damagedAt(kGridOffset);
     if (header.pageSize != kPageSize)

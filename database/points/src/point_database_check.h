@@ -15,4 +15,4 @@ struct DbaseCheck {
     std::vector<PageHeader> pages;  // of pages 1..N, when sound
 };
 
-DbaseCheck dbfCheckDbase(const PointPageFile& file, const DbfHeader& header);
+DbaseCheck dbfCheckDbase(PointPageFile& file, const DbfHeader& header);

@@ -55,6 +55,10 @@ std::uint64_t fileSize(int fd) {
     return ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
 }
 
+// Pages written after their old images went to the journal wait in memory
+// until one sync of the journal covers them all; this bounds that memory.
+constexpr std::size_t kMaxHeldBytes = 32u << 20;
+
 // The work bytes of a record (bulk passes' references and sequence numbers)
 // hold nothing a later session reads.
 bool isWorkByte(std::uint64_t offset) {
@@ -139,17 +143,19 @@ bool PointPageFile::Open(const std::string& localPath) {
 }
 
 std::uint64_t PointPageFile::Size() const {
-    return m_fd >= 0 ? fileSize(m_fd) : 0;
+    return m_fd >= 0 ? std::max(fileSize(m_fd), m_heldEnd) : 0;
 }
 
-bool PointPageFile::Read(std::uint64_t offset, void* data, std::size_t size) const {
-    return m_fd >= 0 && readAll(m_fd, offset, data, size);
+bool PointPageFile::Read(std::uint64_t offset, void* data, std::size_t size) {
+    if (m_fd < 0 || (size > 0 && HeldOver(offset, size) && !WriteHeld()))
+        return false;
+    return readAll(m_fd, offset, data, size);
 }
 
 bool PointPageFile::Write(std::uint64_t offset, const void* data, std::size_t size) {
     if (m_fd < 0)
         return false;
-    if (size > 0 && !ChangesOnlyWorkBytes(offset, data, size)) {
+    if (size > 0 && !AlreadyJournaled(offset, size) && !ChangesOnlyWorkBytes(offset, data, size)) {
         const auto first = static_cast<std::uint32_t>(offset / kPageSize);
         const auto last = static_cast<std::uint32_t>((offset + size - 1) / kPageSize);
         for (std::uint32_t page = first; page <= last; ++page)
@@ -157,7 +163,57 @@ bool PointPageFile::Write(std::uint64_t offset, const void* data, std::size_t si
                 return false;
         m_unsynced = true;
     }
-    return writeAll(m_fd, offset, data, size);
+    if (m_holding && m_journalUnsynced) {
+        Hold(offset, data, size);
+        return m_heldBytes < kMaxHeldBytes || WriteHeld();
+    }
+    return WriteHeld() && writeAll(m_fd, offset, data, size);
+}
+
+void PointPageFile::Hold(std::uint64_t offset, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    m_held.push_back({offset, std::vector<unsigned char>(bytes, bytes + size)});
+    m_heldBytes += size;
+    m_heldEnd = std::max(m_heldEnd, offset + size);
+    const auto last = static_cast<std::size_t>((offset + size - 1) / kPageSize);
+    if (m_heldPages.size() <= last)
+        m_heldPages.resize(last + 1, false);
+    for (auto page = static_cast<std::size_t>(offset / kPageSize); page <= last; ++page)
+        m_heldPages[page] = true;
+}
+
+bool PointPageFile::HeldOver(std::uint64_t offset, std::size_t size) const {
+    const auto last = static_cast<std::size_t>((offset + size - 1) / kPageSize);
+    for (auto page = static_cast<std::size_t>(offset / kPageSize); page <= last && page < m_heldPages.size();
+         ++page)
+        if (m_heldPages[page])
+            return true;
+    return false;
+}
+
+bool PointPageFile::WriteHeld() {
+    bool ok = !m_journalUnsynced || ::fdatasync(m_journal) == 0;
+    m_journalUnsynced = false;
+    for (const HeldWrite& held : m_held)
+        ok = ok && writeAll(m_fd, held.offset, held.bytes.data(), held.bytes.size());
+    m_held.clear();
+    m_heldPages.clear();
+    m_heldBytes = 0;
+    m_heldEnd = 0;
+    return ok;
+}
+
+bool PointPageFile::AlreadyJournaled(std::uint64_t offset, std::size_t size) const {
+    // Once a commit has to sync anyway and the old images are kept, what the
+    // write changes no longer matters: the comparison would read for nothing.
+    if (!m_unsynced)
+        return false;
+    const auto first = static_cast<std::uint32_t>(offset / kPageSize);
+    const auto last = static_cast<std::uint32_t>((offset + size - 1) / kPageSize);
+    for (std::uint32_t page = first; page <= last; ++page)
+        if (page < m_journaled.size() && !m_journaled[page])
+            return false;
+    return true;
 }
 
 bool PointPageFile::ChangesOnlyWorkBytes(std::uint64_t offset, const void* data, std::size_t size) {
@@ -166,7 +222,7 @@ bool PointPageFile::ChangesOnlyWorkBytes(std::uint64_t offset, const void* data,
     if (offset + size > m_committedSize)
         return false;
     m_before.resize(size);
-    if (!readAll(m_fd, offset, m_before.data(), size))
+    if (!Read(offset, m_before.data(), size))
         return false;
     const auto* after = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < size; ++i)
@@ -186,6 +242,7 @@ bool PointPageFile::StartJournal() {
     std::memcpy(header + 8, &m_committedSize, sizeof m_committedSize);
     if (!writeAll(m_journal, 0, header, sizeof header) || ::fsync(m_journal) != 0)
         return false;
+    m_journalEnd = sizeof header;
     syncFolderOf(m_path);
     return true;
 }
@@ -207,20 +264,25 @@ bool PointPageFile::JournalPage(std::uint32_t page) {
     const std::uint32_t sum = checksum(image, kPageSize);
     std::memcpy(entry.get(), &page, 4);
     std::memcpy(entry.get() + 4, &sum, 4);
-    const std::uint64_t end = fileSize(m_journal);
-    if (!writeAll(m_journal, end, entry.get(), kEntryHeaderSize + kPageSize) || ::fdatasync(m_journal) != 0)
+    // Synced before its page is overwritten (see Write), while writes are
+    // held once for many pages.
+    if (!writeAll(m_journal, m_journalEnd, entry.get(), kEntryHeaderSize + kPageSize))
         return false;
+    m_journalEnd += kEntryHeaderSize + kPageSize;
+    m_journalUnsynced = true;
     m_journaled[page] = true;
     return true;
 }
 
 bool PointPageFile::Truncate(std::uint64_t size) {
     m_unsynced = true;
-    return m_fd >= 0 && ::ftruncate(m_fd, static_cast<off_t>(size)) == 0;
+    return m_fd >= 0 && WriteHeld() && ::ftruncate(m_fd, static_cast<off_t>(size)) == 0;
 }
 
 bool PointPageFile::Commit() {
     if (m_fd < 0)
+        return false;
+    if (!WriteHeld())
         return false;
     if (m_unsynced && ::fsync(m_fd) != 0)
         return false;

@@ -4,10 +4,13 @@
 // image goes to a rollback journal beside the file (synced first), and pages
 // appended since are cut off again; a commit syncs the file and removes the
 // journal. A journal found at open is rolled back, so a crash mid-way leaves
-// the database as it was at its last commit. A write that changes only the
-// work bytes of records (a numbering pass over the whole database) is neither
-// journaled nor synced: every other byte is written as it was, so a crash
-// can tear nothing a later session reads.
+// the database as it was at its last commit. While writes are held (passes
+// over the whole database), journal entries are synced many at a time: the
+// pages they cover wait in memory until the sync, and only then are written.
+// A write that changes only the work bytes of records
+// (a numbering pass over the whole database) is neither journaled nor
+// synced: every other byte is written as it was, so a crash can tear nothing
+// a later session reads.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +31,14 @@ public:
     const std::string& Path() const { return m_path; }
     std::uint64_t Size() const;
 
-    bool Read(std::uint64_t offset, void* data, std::size_t size) const;
+    // Writes first what waits for the journal's sync in the range.
+    bool Read(std::uint64_t offset, void* data, std::size_t size);
     // Journals the pages the range touches first (see above).
     bool Write(std::uint64_t offset, const void* data, std::size_t size);
     // Cuts off what lies past size (a page an append only partly wrote).
     bool Truncate(std::uint64_t size);
+    // Off, every write reaches the file at once, after what was held.
+    void HoldWrites(bool on) { m_holding = on; }
     bool Commit();
     // Commits and closes; false when the commit failed.
     bool Close();
@@ -43,6 +49,15 @@ public:
     static bool RollBack(const std::string& localPath);
 
 private:
+    bool AlreadyJournaled(std::uint64_t offset, std::size_t size) const;
+    struct HeldWrite {
+        std::uint64_t offset;
+        std::vector<unsigned char> bytes;
+    };
+    void Hold(std::uint64_t offset, const void* data, std::size_t size);
+    bool HeldOver(std::uint64_t offset, std::size_t size) const;
+    // Syncs the journal, then writes what waited for it.
+    bool WriteHeld();
     bool ChangesOnlyWorkBytes(std::uint64_t offset, const void* data, std::size_t size);
     bool JournalPage(std::uint32_t page);
     bool StartJournal();
@@ -54,4 +69,11 @@ private:
     std::vector<bool> m_journaled;  // by page, since the last commit
     bool m_unsynced = false;        // a change since the last commit that must reach the disk
     std::vector<unsigned char> m_before;  // the bytes a write replaces
+    std::uint64_t m_journalEnd = 0;
+    bool m_holding = false;
+    bool m_journalUnsynced = false;       // entries written since the journal's last sync
+    std::vector<HeldWrite> m_held;        // in the order written, waiting for that sync
+    std::vector<bool> m_heldPages;
+    std::size_t m_heldBytes = 0;
+    std::uint64_t m_heldEnd = 0;
 };

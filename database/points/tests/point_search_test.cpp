@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "database/points/name_filter.h"
+#include "database/points/point_lines.h"
 #include "database/points/site_display.h"
+#include "database/points/surfaces.h"
 #include "point_database_fixture.h"
 
 namespace {
