@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "database/points/bulk_bucket_writes.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/filter_sheet.h"
 #include "database/points/name_filter.h"
@@ -117,6 +118,7 @@ void terrainClipPolygon(CArray<PNT_2D_record>& polygon) {
     {
         // Each deletion changes its own bucket and its lines' other ends'.
         const CBulkBucketWrites bulk;
+        const CPacedMessagePolls paced;
         DeleteMatching(filter, prepared, f, inside ? &bounds : nullptr, shown);
     }
     if (!inside) {
