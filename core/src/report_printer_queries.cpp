@@ -56,7 +56,7 @@ CDC* CReportPrinter::GetPrinterDC() const {
 }
 
 int CReportPrinter::GetPageNumber() const {
-    return m_pageNumber;
+    return m_dc != nullptr ? m_pageNumber : 0;
 }
 
 double CReportPrinter::GetCurrentY() const {

@@ -223,6 +223,53 @@ TEST_F(ReportPrinterTest, HeaderAndFooterLinesStandAtTheirDistancesAndAlignments
     EXPECT_EQ(ReportWord(words, "Sixth"), nullptr);
 }
 
+// Lines run on over pages: a page ends when the next line would not fit above
+// the bottom margin, and the next page starts at the top margin in the body font again.
+TEST_F(ReportPrinterTest, LinesRunOnToNewPagesAtTheTopMarginInTheBodyFont) {
+    CReportPrinter printer("Lines");
+    ASSERT_TRUE(Start(printer, "run-on.pdf"));
+    printer.SetMargins(20, 30, 25, 20);
+    printer.SetPageNumbering(10, "Page ", 1, "Arial", 6, 0);
+    printer.SetFont("Arial", 20, 0, 0, 0, 0, 0);
+    const double h = printer.GetLineHeightMM();
+    const int lines = 70;
+    for (int n = 1; n <= lines; ++n)
+        printer.PrintAt(0, CReportPrinter::kNextLine, ("Row" + std::to_string(n)).c_str());
+    printer.EndPrinting();
+
+    const std::string pdf = folder.Path("run-on.pdf");
+    const tPdfPageSize size = PdfPageSize(pdf);
+    ASSERT_GE(size.pages, 3);
+    const double bottomMargin = size.height * kMMPerPoint - 30;
+    int expected = 1;
+    double firstHeight = 0;
+    for (int page = 1; page <= size.pages; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        double last = 0;
+        bool first = true;
+        for (const tPdfWord& word : PdfWords(pdf, page)) {
+            if (word.text.rfind("Row", 0) != 0)
+                continue;
+            EXPECT_EQ(word.text, "Row" + std::to_string(expected));
+            ++expected;
+            if (firstHeight == 0)
+                firstHeight = word.yMax - word.yMin;
+            EXPECT_NEAR(word.yMax - word.yMin, firstHeight, 0.1) << word.text;
+            // The first line of a page after the first stands at the top margin.
+            if (first && page > 1)
+                EXPECT_NEAR(word.yMin, 20, 0.8);
+            if (!first)
+                EXPECT_NEAR(word.yMin - last, h, 0.1);
+            EXPECT_LT(word.yMin + h, bottomMargin + 0.1) << word.text;
+            last = word.yMin;
+            first = false;
+        }
+        if (page < size.pages)
+            EXPECT_GE(last + 2 * h, bottomMargin - 0.1);
+    }
+    EXPECT_EQ(expected, lines + 1);
+}
+
 TEST_F(ReportPrinterTest, TheOrientationAskedForIsThePapers) {
     for (int orientation : {1, 2}) {
         const std::string name = "orientation" + std::to_string(orientation) + ".pdf";
