@@ -133,6 +133,35 @@ TEST_F(LinkTypes, SetLookupsWalkToTheFirstSectionWithoutAName) {
     }
 }
 
+TEST_F(LinkTypes, MinimumSlopesComeFromTheSetOfTheSizesInTheKindsOwnField) {
+    TINIFile* walked = Settings(kWalkedTypes);
+    TINIFile* gapped = Settings(kGappedTypes);
+    TINIFile* custom = Settings(
+        "[Link Type 1]\nName=Special\nType=Custom\nSet1=900,450,950,500,0.35,4\nSet2=900,600,950,650,0.45\n"
+        "[Link Type 2]\nName=Short\nType=Pipe\nSet1=100,90,110\n");
+    const struct {
+        TINIFile* settings;
+        const char* name;
+        int size1, size2;
+        double slope;
+    } cases[] = {
+        {gapped, "PVC-U", 160, 0, 0.4},       // pipe: field 4 of the first set of the size
+        {gapped, "PVC-U", 110, 777, 0.5},     // a pipe's second size is not compared
+        {walked, "Culvert", 1200, 900, 0.2},  // box: field 5 of the set of both sizes
+        {walked, "Culvert", 1200, 700, 0.5},  // no set of both sizes
+        {walked, "Arch", 1800, 1200, 0.2},    // portal: field 7
+        {custom, "Special", 900, 600, 0.45},  // custom sets read as box sets
+        {custom, "Special", 900, 450, 0.35}, {custom, "Short", 100, 0, 0.5},  // a set without the field
+        {walked, "Swale", 2000, 600, 0.5},                                    // open drains keep the default
+        {walked, "Clay", 225, 0, 0.5},    // sets of three fields, on in the next section
+        {walked, "Hidden", 100, 0, 0.5},  // behind the gap
+        {walked, "Nothing", 100, 0, 0.5},    {gapped, "", 110, 0, 0.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(netGetLinkMinimumSlope(c.settings, c.name, c.size1, c.size2), c.slope)
+            << c.name << " " << c.size1 << " " << c.size2;
+}
+
 TEST_F(LinkTypes, ManningFactorsComeFromTheTypeOrAnOpenDrainsSet) {
     TINIFile* walked = Settings(kWalkedTypes);
     const struct {

@@ -43,6 +43,10 @@ int netGetLinkSetData(TINIFile* settings, const char* name, int firstSize, int s
 // The internal diameter of a pipe size (also in value); 0, value untouched,
 // when the type has no such size.
 int netGetPipeSetValue(TINIFile* settings, const char* name, int size, int& value);
+// The minimum slope (percent) of a size: a pipe set's field 4, a box's or
+// custom section's field 5, a portal's field 7, from the set of the sizes;
+// 0.5 for another kind, no such set or a set without the field.
+double netGetLinkMinimumSlope(TINIFile* settings, const char* name, int size1, int size2);
 // The type's Manning factor; an open drain's is its set's, sizeText naming
 // the drain. 0.011 when the type is not there.
 double netGetLinkManning(TINIFile* settings, const char* name, const char* sizeText);
