@@ -270,6 +270,52 @@ TEST_F(ReportPrinterTest, LinesRunOnToNewPagesAtTheTopMarginInTheBodyFont) {
     EXPECT_EQ(expected, lines + 1);
 }
 
+TEST_F(ReportPrinterTest, TextsPlacedInAColumnOrBetweenTheMarginsStandWhereAsked) {
+    CReportPrinter printer("Placing");
+    ASSERT_TRUE(Start(printer, "placing.pdf"));
+    printer.SetMargins(20, 20, 25, 20);
+    printer.SetColumn(1, 0, 40, nullptr, nullptr, nullptr, 'C', 0);
+    printer.SetColumn(2, 40, 30, nullptr, nullptr, nullptr, 'N', 2);
+    // Moved only: the column keeps its kind and the table its count.
+    printer.SetColumnPosition(2, 60, 50);
+    printer.SetColumnPosition(3, 0, 10);
+    printer.PrintInColumn(2, 10, "Leftish");
+    printer.PrintRightInColumn(2, 20, "Rightish");
+    printer.PrintCentredInColumn(2, 30, "Middling");
+    printer.PrintColumnText(2, "Number");
+    printer.PrintRight(40, "Flush");
+    printer.PrintCentred(50, "Centre");
+    printer.PrintInColumn(3, 60, "Beyond");
+    printer.EndPrinting();
+
+    const std::string pdf = folder.Path("placing.pdf");
+    const double width = PdfPageSize(pdf).width * kMMPerPoint;
+    const std::vector<tPdfWord> words = PdfWords(pdf, 1);
+    struct Case {
+        const char* text;
+        double top, left, right, centre;  // the one not NaN is checked
+    } cases[] = {
+        {"Leftish", 30, 85, NAN, NAN},
+        {"Rightish", 40, NAN, 135, NAN},
+        {"Middling", 50, NAN, NAN, 110},
+        {"Number", 50, NAN, 134.5, NAN},
+        {"Flush", 60, NAN, width - 20, NAN},
+        {"Centre", 70, NAN, NAN, 25 + (width - 45) / 2},
+    };
+    for (const Case& c : cases) {
+        const tPdfWord* word = ReportWord(words, c.text);
+        ASSERT_NE(word, nullptr) << c.text;
+        EXPECT_NEAR(word->yMin, c.top, 0.8) << c.text;
+        if (!std::isnan(c.left))
+            EXPECT_NEAR(word->xMin, c.left, 0.15) << c.text;
+        if (!std::isnan(c.right))
+            EXPECT_NEAR(word->xMax, c.right, 0.15) << c.text;
+        if (!std::isnan(c.centre))
+            EXPECT_NEAR((word->xMin + word->xMax) / 2, c.centre, 0.15) << c.text;
+    }
+    EXPECT_EQ(ReportWord(words, "Beyond"), nullptr);
+}
+
 TEST_F(ReportPrinterTest, TheOrientationAskedForIsThePapers) {
     for (int orientation : {1, 2}) {
         const std::string name = "orientation" + std::to_string(orientation) + ".pdf";
