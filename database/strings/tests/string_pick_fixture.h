@@ -18,9 +18,8 @@
 #include "database/strings/strings_file.h"
 #include "database_fixture.h"
 #include "device_calls.h"
+#include "terrain_string_families.h"
 
-// (x north, y east) of each vertex.
-using Vertices = std::vector<std::pair<double, double>>;
 
 class StringPickTest : public DatabaseTest {
 public:
@@ -39,34 +38,10 @@ public:
         DatabaseTest::TearDown();
     }
 
-    // The file of a new terrain string family, listed in the project.
-    std::string NewFamily(const char* head) {
-        char file[MAX_PATH] = {};
-        EXPECT_EQ(dbfTerrainStringsFile(head, file), 1);
-        return file;
-    }
-    // Adds a string (vertices at chainages 0, 1, 2 ...) with its children.
+    std::string NewFamily(const char* head) { return NewTerrainFamily(head); }
     void AddString(const std::string& path, const char* name, const Vertices& vertices,
                    const char* child1 = "") {
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        STR_HEADER header;
-        dbfInitHeader(header);
-        std::strncpy(header.name, name, sizeof header.name - 1);
-        std::strncpy(header.child1, child1, sizeof header.child1 - 1);
-        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
-        UI_LIST list;
-        double chainage = 0;
-        for (const auto& [x, y] : vertices) {
-            auto* v = new CVertexEle;
-            v->m_chainage = chainage++;
-            v->m_x = x;
-            v->m_y = y;
-            list.Add(v);
-        }
-        EXPECT_EQ(dbfAddStringData(position, &list, 1, file), 1);
-        viewRoadClose(file);
+        AddTerrainString(path, name, vertices, child1);
     }
     void SetClosed(const std::string& path) {
         FILE* file = std::fopen(path.c_str(), "r+b");
