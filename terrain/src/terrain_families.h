@@ -296,6 +296,9 @@ struct LineOfSightSettings {
 // The string commands' settings, kept between commands.
 struct StringSettings {
     char name[32] = "";  // the current string
+    char childName[32] = "";
+    int familySlot = 0;  // 1 to 64: the [TerrainStrings] StrName of the family worked on
+    int side = 0;        // of the child being made: 1 right, -1 left, 0 none set
     int heightMode = 0;  // 0 zero height, 1 fixed height, 2 interpolated on the surface
     double fixedHeight = 0;
     std::uint16_t surface = 1;

@@ -18,6 +18,7 @@
 #include "terrain/point_identify.h"
 #include "terrain/polygon_volume.h"
 #include "terrain/polygons.h"
+#include "terrain/strings_commands.h"
 #include "terrain/tache_rays.h"
 #include "terrain/terrain_dxf_export.h"
 #include "terrain/tin_contours.h"
@@ -170,7 +171,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAIN3DPATH", nullptr, kTerrain, "terrain3DPath"},
     {"TERRAIN3DPLOT", nullptr, kTerrain, "terrain3DPlot"},
     {"TERRAINEXPORTDXF", terrainExportDXF, kTerrain, "terrainExportDXF"},
-    {"STRINGSSELECT", nullptr, kTerrain, "stringsSelect"},
+    {"STRINGSSELECT", stringsSelect, kTerrain, "stringsSelect"},
     {"STRINGSLONGSECTION", nullptr, kTerrain, "stringsLongSection"},
     {"STRINGSQUERY", nullptr, kTerrain, "stringsQuery"},
     {"STRINGSDEFINE", nullptr, kTerrain, "stringsDefine"},

@@ -1,0 +1,7 @@
+#pragma once
+// The terrain string commands the command table binds. Each runs the
+// string commands' checks first: it does nothing without a terrain database,
+// and a command that works on existing strings says so when there are none.
+
+// STRINGSSELECT: the string picked becomes the project's selected string.
+void stringsSelect();

@@ -1,0 +1,10 @@
+#include "terrain/strings_commands.h"
+
+#include "database/strings/string_selection.h"
+#include "strings_frame.h"
+
+void stringsSelect() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    dbfStringSelect();
+}

@@ -1,0 +1,57 @@
+#include "strings_family_file.h"
+
+#include <climits>
+#include <cstring>
+
+#include "core/defaults.h"
+#include "database/points/terrain_string_names.h"
+#include "database/strings/strings_file.h"
+
+namespace {
+
+FILE*& OpenFile() {
+    static FILE* file = nullptr;
+    return file;
+}
+
+}  // namespace
+
+std::string stringsFamilyName(int slot) {
+    char key[16];
+    std::snprintf(key, sizeof key, "StrName%d", slot);
+    char name[kStringNameSize] = "";
+    coreGetJobDefault("TerrainStrings", key, "", name, sizeof name);
+    return name;
+}
+
+std::string stringsFamilyPath(int slot) {
+    const std::string name = stringsFamilyName(slot);
+    if (name.empty())
+        return {};
+    // Unsafe characters are replaced in the copy, and a list number gains a "_".
+    char fileName[kStringNameSize + 1] = "";
+    std::memcpy(fileName, name.c_str(), name.size() + 1);
+    char path[PATH_MAX] = "";
+    dbfTerrainStringsFileName(fileName, path);
+    return path;
+}
+
+FILE* stringsOpenFamilyFile(const char* path) {
+    stringsCloseFamilyFile();
+    FILE* file = std::fopen(path, "r+b");
+    if (file != nullptr)
+        dbfResetStringFile(file, path);
+    OpenFile() = file;
+    return file;
+}
+
+FILE* stringsFamilyFile() {
+    return OpenFile();
+}
+
+void stringsCloseFamilyFile() {
+    if (FILE*& file = OpenFile(); file != nullptr) {
+        std::fclose(file);
+        file = nullptr;
+    }
+}

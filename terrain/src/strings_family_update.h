@@ -1,0 +1,23 @@
+#pragma once
+// The one way the string workers change a string of a family: open the
+// family file, read the string, change its vertices, write them back, mark
+// the family for recalculation and redraw. The site display derives the
+// family's children again before it next draws the family.
+
+#include <functional>
+
+#include "database/strings/string_records.h"
+
+// Changes the vertices (a chainage-ordered list of CVertexEle); false when
+// nothing changed and nothing is to be written.
+using tStringChange = std::function<bool(const STR_HEADER& header, UI_LIST& vertices)>;
+
+// How a file that does not open is answered: the command ends quietly, or
+// (from a hook's apply step) says so.
+enum class UnopenedFamily { Quiet, Say };
+
+// Runs change on the named string of the family file; true when it changed
+// the string. The recalculation flag goes on the string when it is a master
+// or a chainage string ("CHG_"), else on its parent. The file is closed and
+// the view refreshed however the change went.
+bool stringsUpdateString(const char* path, const char* name, UnopenedFamily unopened, const tStringChange& change);
