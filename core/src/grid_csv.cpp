@@ -13,24 +13,13 @@
 #include "grid_texts.h"
 #include "platform/grid/ug_ctrl.h"
 #include "platform/ui/common_dialogs.h"
+#include "platform/ui/wait_cursor.h"
 #include "platform/win/paths.h"
 
 namespace {
 
 constexpr const char* kFilter = "CSV Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
 constexpr std::size_t kWriteChunk = 1 << 16;
-
-// The wait cursor while a file is read or written.
-class WaitCursor {
-public:
-    WaitCursor() : m_previous(SetCursor(LoadStandardCursor(IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(m_previous); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    HCURSOR m_previous;
-};
 
 std::string RememberedFolder(CsvFolderMemory memory) {
     char folder[MAX_PATH] = "";
@@ -155,7 +144,7 @@ GridCsvResult gridReadCsvFile(CUGCtrl& grid, CsvFolderMemory memory, std::string
     }
     bool loaded;
     {
-        WaitCursor wait;
+        CWaitCursor wait;
         loaded = gridLoadCsv(grid, stream);
     }
     coreFileClose(stream);
@@ -172,7 +161,7 @@ GridCsvResult gridWriteCsvFile(CUGCtrl& grid, CsvFolderMemory memory, std::strin
         return GridCsvResult::Cancelled;
     GridCsvResult result;
     {
-        WaitCursor wait;
+        CWaitCursor wait;
         result = gridSaveCsv(grid, lastPath);
     }
     if (result != GridCsvResult::Done)
