@@ -1,4 +1,4 @@
-// The cross-section and string chainage runners.
+// The cross-section runners.
 
 #include <cstdio>
 
@@ -65,13 +65,6 @@ int terrainCrossSectionDialog() {
 
 int terrainXIntervalDialog() {
     terrainFamilies().crossSectionSettings.interval = 10;
-    // The dialog comes with its command.
-    return 0;
-}
-
-int terrainStringChainageDialog() {
-    terrainFamilies().longSectionSettings.roadLayer =
-        static_cast<std::uint16_t>(coreGetJobDefaultInt("Vazuv", "BaseSurf", 1));
     // The dialog comes with its command.
     return 0;
 }

@@ -15,8 +15,12 @@ struct TerraceSettings;
 int terrainCrossSectionDialog();
 // The fast cross sections' interval, 10 first.
 int terrainXIntervalDialog();
-// The road layer a string's chainages go to.
+// The road layer a line chain's levels go to, and whether its chainages
+// also go to a text file.
 int terrainStringChainageDialog();
+// The name of the terrain string a line chain is made into, new to the
+// project, as the current string.
+int terrainStringLongExtractDialog();
 
 // The job's [Banks] CutSlope and FillSlope, which every bank dialog offers.
 void terrainLoadBankSlopes(double& cutSlope, double& fillSlope);
