@@ -1,6 +1,7 @@
 // Rows of the sewer and storm network commands.
 
 #include "command_table_groups.h"
+#include "pipes/cover_dlg.h"
 
 using enum tCommandModule;
 
@@ -86,7 +87,7 @@ constexpr tCommandRow kSewerCommandRows[] = {
     {"SEWEREDITLINKTYPE13", nullptr, kShell, "SewerEditLinkType13Command"},
     {"SEWEREDITLINKTYPE14", nullptr, kShell, "SewerEditLinkType14Command"},
     {"SEWEREDITLINKTYPE15", nullptr, kShell, "SewerEditLinkType15Command"},
-    {"SEWERGRAPHICALLINKCOVER", nullptr, kShell, "SewerGraphicalLinkCoverCommand"},
+    {"SEWERGRAPHICALLINKCOVER", SewerGraphicalLinkCoverCommand, kShell, "SewerGraphicalLinkCoverCommand"},
     {"SEWERUPDATEFORERFCON", nullptr, kShell, "SewerUpdateForErfConCommand"},
 };
 
@@ -186,7 +187,7 @@ constexpr tCommandRow kStormCommandRows[] = {
     {"STORMEDITLINKTYPE13", nullptr, kShell, "StormEditLinkType13Command"},
     {"STORMEDITLINKTYPE14", nullptr, kShell, "StormEditLinkType14Command"},
     {"STORMEDITLINKTYPE15", nullptr, kShell, "StormEditLinkType15Command"},
-    {"STORMGRAPHICALLINKCOVER", nullptr, kShell, "StormGraphicalLinkCoverCommand"},
+    {"STORMGRAPHICALLINKCOVER", StormGraphicalLinkCoverCommand, kShell, "StormGraphicalLinkCoverCommand"},
 };
 
 std::span<const tCommandRow> SewerCommandRows() {

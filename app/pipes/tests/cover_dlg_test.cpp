@@ -1,0 +1,276 @@
+// The minimum link cover dialog as the user runs it: offscreen, answers
+// queued, on hand-made tables and terrains; its printed table read back from
+// the PDF (the first page also a PNG, into $TV_SCREENSHOT_DIR when set).
+
+#include "pipes/cover_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "check_grid_fixture.h"
+#include "core/defaults.h"
+#include "cover_check_fixture.h"
+#include "pdf_page.h"
+#include "pipes/check_grid.h"
+#include "platform/ui/win_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The valley of the cover walk's tests: 0.9 m of cover at y = 50 over a
+// 300 mm pipe falling 1 % from invert 98 at y = 0.
+double DialogValley(double y, double /*x*/) {
+    return 98 - 0.01 * y + 0.33 + 0.9 + 0.02 * std::fabs(y - 50);
+}
+
+// Two problem links of 1.2 m to 0.8 m.
+const std::vector<CoverNodeRow> kTwoProblems = {
+    {"A", "B", 0, 0, 98, 1, 1.2},
+    {"B", "", 100, 0, 97, 1, 0.8},
+    {"C", "B", 0, 20, 98, 1, 1.2},
+};
+
+// The grid's rows as the dialog left them, read as it closes.
+struct ShownRow {
+    std::vector<std::string> cells;  // columns 1 to 9
+};
+
+class CoverDlgProbe : public CCoverDlg {
+public:
+    using CCoverDlg::CCoverDlg;
+    // Posted before the first check: they arrive while its walk lets messages run.
+    std::vector<UINT> postedAtStart;
+    std::vector<ShownRow> rows;
+    std::string doneCaption;
+    bool printEnabled = false;
+
+    BOOL OnInitDialog() override {
+        const BOOL result = CCoverDlg::OnInitDialog();
+        for (UINT id : postedAtStart)
+            PostMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+        return result;
+    }
+    void OnOK() override {
+        Capture();
+        CCoverDlg::OnOK();
+    }
+    void OnCancel() override {
+        Capture();
+        CCoverDlg::OnCancel();
+    }
+
+private:
+    void Capture() {
+        rows.clear();
+        for (int row = 1; row <= Grid().GetMaxRow(); ++row) {
+            ShownRow shown;
+            for (int col = 1; col <= 9; ++col)
+                shown.cells.push_back(Grid().GetTextRC(row, col));
+            rows.push_back(shown);
+        }
+        GetDlgItemText(IDOK, doneCaption);
+        printEnabled = GetDlgItem(kPrint)->IsWindowEnabled() != FALSE;
+    }
+};
+
+class CoverDialog : public CoverCheckTest {
+protected:
+    static std::string JobDefault(const char* key) {
+        char value[256] = "";
+        coreGetJobDefault("MinimumCover", key, "(none)", value, sizeof value);
+        return value;
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const ModalRecord& r : uiModalRecords())
+            if (r.kind == "MessageBox")
+                texts.push_back(r.text);
+        return texts;
+    }
+};
+
+TEST_F(CoverDialog, OpensWithTheKindsSettingsAndEndsSavingThem) {
+    struct Case {
+        int kind;
+        const char* layer;
+        int pen;
+    } cases[] = {{0, "SEMINCOVER", 4}, {1, "SWMINCOVER", 5}};
+    for (const Case& c : cases) {
+        coreSetJobDefault("MinimumCover", "Tolerance", "0.125");
+        CCoverDlg dialog(&Frame(), c.kind);
+        ASSERT_TRUE(dialog.Create(&Frame()));
+        std::string text;
+        dialog.GetDlgItemText(CCoverDlg::kTolerance, text);
+        EXPECT_EQ(text, "0.125");
+        dialog.GetDlgItemText(CCoverDlg::kLayer, text);
+        EXPECT_EQ(text, c.layer);
+        EXPECT_FALSE(dialog.GetDlgItem(CCoverDlg::kLayer)->IsWindowEnabled());
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CCoverDlg::kMarkerBox, BN_CLICKED), 0);
+        EXPECT_FALSE(dialog.GetDlgItem(CCoverDlg::kLayer)->IsWindowEnabled()) << "clicked without a tick";
+        dialog.CheckDlgButton(CCoverDlg::kMarkerBox, BST_CHECKED);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CCoverDlg::kMarkerBox, BN_CLICKED), 0);
+        EXPECT_TRUE(dialog.GetDlgItem(CCoverDlg::kLayer)->IsWindowEnabled());
+        EXPECT_EQ(dialog.Grid().GetMaxCol(), 9);
+        EXPECT_EQ(dialog.Grid().GetMaxRow(), 0);
+        dialog.SendMessage(CCheckGrid::kWantPenMessage, 0, 0);
+        EXPECT_EQ(dialog.Grid().MarkerPen(), c.pen);
+        dialog.SetDlgItemText(CCoverDlg::kTolerance, "0.0504");
+        dialog.SetDlgItemText(CCoverDlg::kLayer, "COVER \"Q\"");
+        dialog.CheckDlgButton(CCoverDlg::kMarkerBox, BST_UNCHECKED);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        EXPECT_EQ(JobDefault("Tolerance"), "0.050");
+        EXPECT_EQ(JobDefault(c.kind == 1 ? "SWLayer" : "SELayer"), "COVER \"Q\"");
+        EXPECT_EQ(JobDefault(c.kind == 1 ? "SWSymPen" : "SESymPen"), std::to_string(c.pen));
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(CoverDialog, CheckListsTheProblemLinksAndMarksThemOnTheLayer) {
+    MakeGround(DialogValley, -10, 110, -30, 30);
+    OpenNetwork(1, kTwoProblems);
+    CoverDlgProbe dialog(&Frame(), 1);
+    uiQueueAnswer(IDOK, "type 1847 0.05; check 1776; type 1595 LOWCOVER; press 1848");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(dialog.rows.size(), 2U);
+    EXPECT_EQ(dialog.rows[0].cells,
+              (std::vector<std::string>{"Node A to Node B", "1.200", "0.800", "0.900", "50.000", "0.000",
+                                        "0.000", "0.000", "100.000"}));
+    EXPECT_EQ(dialog.rows[1].cells[0], "Node C to Node B");
+    EXPECT_EQ(dialog.doneCaption, "Done");
+    EXPECT_TRUE(dialog.printEnabled);
+    EXPECT_TRUE(Messages().empty());
+    // Four circles round each link's point C, on the layer named.
+    const int layer = Cad().gsGetLayerIndexFromName("LOWCOVER");
+    ASSERT_GE(layer, 0);
+    const std::vector<DrawnCircle> circles = CirclesOf(Cad(), static_cast<short>(layer));
+    ASSERT_EQ(circles.size(), 8U);
+    EXPECT_NEAR(circles[0].h, 50, 1e-6);
+    EXPECT_NEAR(circles[0].v, 0, 1e-6);
+    EXPECT_EQ(circles[0].pen, 5);
+    EXPECT_EQ(JobDefault("SWLayer"), "LOWCOVER");
+}
+
+// Checked in the open dialog as the user sees it (also a PNG).
+TEST_F(CoverDialog, TheOpenDialogShowsItsFindings) {
+    MakeGround(DialogValley, -10, 110, -30, 30);
+    OpenNetwork(0, kTwoProblems);
+    CCoverDlg dialog(&Frame(), 0);
+    ASSERT_TRUE(dialog.Create(&Frame()));
+    dialog.SetDlgItemText(CCoverDlg::kTolerance, "0.050");
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CCoverDlg::kCheck, BN_CLICKED), 0);
+    EXPECT_EQ(dialog.Grid().GetMaxRow(), 2);
+    EXPECT_EQ(dialog.Grid().GetTextRC(2, 1), "Node C to Node B");
+    EXPECT_FALSE(dialog.Grid().IsBusy());
+    EXPECT_EQ(dialog.Grid().NetworkKind(), 0);
+    EXPECT_TRUE(dialog.GetDlgItem(CCoverDlg::kCheck)->IsWindowEnabled());
+    PeekAndPump();
+    const fs::path png = m_folder / "cover_dialog.png";
+    ASSERT_TRUE(dialog.SaveAsPng(png.c_str()));
+    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+        fs::copy_file(png, fs::path(folder) / png.filename(), fs::copy_options::overwrite_existing);
+    dialog.DestroyWindow();
+}
+
+// The ends that give nothing to list, each with its message or none.
+TEST_F(CoverDialog, NoTerrainNoSurfaceAndANodeOfNoRecord) {
+    MakeGround(DialogValley, -10, 110, -30, 30);
+    struct Case {
+        const char* name;
+        std::vector<CoverNodeRow> nodes;
+        const char* settings;
+        bool terrain;
+        std::vector<std::string> messages;
+        const char* caption;
+        size_t rows;
+    } cases[] = {
+        {"no terrain", kTwoProblems, kCoverSettings, false, {}, "Cancel", 0},
+        {"soft 0",
+         kTwoProblems,
+         "[Quorvale]\nSoft=0\n",
+         true,
+         {"Please select a DTM Surface for the Soft Material in the DTM Surface settings"},
+         "Done",
+         0},
+        {"a node of no record",
+         {{"A", "B", 0, 0, 98, 1, 1.2}, {"B", "", 100, 0, 97, 1, 0.8}, {"C", "NOWHERE", 0, 20, 98, 1, 5}},
+         kCoverSettings,
+         true,
+         {"These links were not checked, as their downstream node has no record of its own:\n\n"
+          "Node C to Node NOWHERE"},
+         "Done",
+         1},
+    };
+    for (const Case& c : cases) {
+        OpenNetwork(0, c.nodes, c.settings);
+        if (!c.terrain) {
+            uiQueueAnswer(IDNO);
+            dbfTerrainInit(0);
+        }
+        uiClearAnswers();
+        CoverDlgProbe dialog(&Frame(), 0);
+        uiQueueAnswer(IDOK, "press 1848");
+        uiQueueAnswer(IDOK);  // a message
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.name;
+        EXPECT_EQ(Messages(), c.messages) << c.name;
+        EXPECT_EQ(dialog.doneCaption, c.caption) << c.name;
+        EXPECT_EQ(dialog.rows.size(), c.rows) << c.name;
+        EXPECT_EQ(dialog.printEnabled, c.terrain) << c.name;
+        if (!c.terrain) {
+            dbfTerrainInit(1);
+            MakeGround(DialogValley, -10, 110, -30, 30);
+        }
+    }
+}
+
+// Close and a second Check pressed while the walk runs: the walk stops after
+// its link, no second walk starts, and the dialog then ends as Close ends it.
+TEST_F(CoverDialog, CloseDuringTheCheckEndsTheDialogAfterTheWalk) {
+    MakeGround(DialogValley, -10, 110, -30, 30);
+    OpenNetwork(0, kTwoProblems);
+    CoverDlgProbe dialog(&Frame(), 0);
+    dialog.postedAtStart = {IDOK, CCoverDlg::kCheck};
+    uiQueueAnswer(0, "type 1847 0.05; check 1776; type 1595 CLOSED; press 1848");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(JobDefault("Tolerance"), "0.050");
+    const int layer = Cad().gsGetLayerIndexFromName("CLOSED");
+    ASSERT_GE(layer, 0);
+    // The first link's point C alone: its walk done, the second link not walked.
+    const std::vector<DrawnCircle> circles = CirclesOf(Cad(), static_cast<short>(layer));
+    ASSERT_EQ(circles.size(), 4U);
+    EXPECT_NEAR(circles[0].h, 50, 1e-6);
+    EXPECT_NEAR(circles[0].v, 0, 1e-6);
+    EXPECT_EQ(HelpLine(), "");
+}
+
+TEST_F(CoverDialog, PrintsTheGridsLinksCoversAndDistances) {
+    MakeGround(DialogValley, -10, 110, -30, 30);
+    OpenNetwork(0, kTwoProblems);
+    const std::string pdf = (m_folder / "cover_report.pdf").string();
+    CoverDlgProbe dialog(&Frame(), 0);
+    uiQueueAnswer(0, "press 1848; press 442; press 1");
+    uiQueueAnswer(IDOK, pdf);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    // The rows in order, the coordinates not printed.
+    const std::string text = PdfToolOutput("pdftotext -layout '" + pdf + "' -");
+    const std::regex rows(
+        "Minimum Link Cover[^]*Link +Min Cover +Min Cover +Lowest +Distance from[^]*"
+        "Node A to Node B +1\\.200 +0\\.800 +0\\.900 +50\\.000\n[^]*"
+        "Node C to Node B +1\\.200 +0\\.800 +0\\.910 +50\\.990\n[^]*Page 1");
+    EXPECT_TRUE(std::regex_search(text, rows)) << text;
+    EXPECT_EQ(text.find("100.000"), std::string::npos) << text;
+    const fs::path png = m_folder / "cover_report";
+    ASSERT_EQ(std::system(("pdftoppm -png -singlefile -r 80 '" + pdf + "' '" + png.string() + "'").c_str()),
+              0);
+    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+        fs::copy_file(png.string() + ".png", fs::path(folder) / "cover_report.png",
+                      fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
