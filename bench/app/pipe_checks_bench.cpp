@@ -1,0 +1,138 @@
+// The pipe checks beside a reference run in the same process, the rounds
+// alternating:
+// - CoverCheckBesideLongExtracts: the minimum link cover check of 500 and
+//   5,000 sewer links on a terrain of 1,000,000 points (a triangulated grid
+//   10 m apart), against the same ground long sections taken alone
+//   (dbfLongExtract between the same node positions). Counters: the medians'
+//   milliseconds, their ratio, the check's microseconds a link (flat from 500
+//   to 5,000), the problem links found, the ground points a link's section
+//   holds and the seconds the terrain took to make.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../ratio_rounds.h"
+#include "core/geometry_records.h"
+#include "cover_check.h"
+#include "cover_check_fixture.h"
+#include "database/points/bulk_bucket_writes.h"
+#include "database/points/database_utilities.h"
+#include "database/road/ground_sections.h"
+#include "database/road/long_section.h"
+
+namespace {
+
+constexpr int kRounds = 3;
+constexpr double kSpacing = 10;
+constexpr int kSide = 1000;  // points a side
+constexpr double kExtent = kSpacing * (kSide - 1);
+
+double RollingGround(double y, double x) {
+    return 100 + 3 * std::sin(y / 170) + 2 * std::cos(x / 130) + 0.002 * (y - x);
+}
+
+struct tCoverBench : CoverCheckTest {
+    void TestBody() override {}
+    using CoverCheckTest::MakeGround;
+    using CoverCheckTest::OpenNetwork;
+    using CoverCheckTest::TearDown;
+
+    double MakeSeconds() const { return m_makeSeconds; }
+    // The project's terrain made anew, large enough for the grid, and filled.
+    void MakeTerrain() {
+        m_makeSeconds = Seconds([&] { FillTerrain(); });
+    }
+
+private:
+    void FillTerrain() {
+        dbfTerrainInit(0);
+        char file[260];
+        dbfFileName(file, "dtm", 2, 0);
+        dbfMakeDbase(file, kExtent / 2, kExtent / 2, kExtent + 2 * kSpacing);
+        dbfTerrainInit(1);
+        dbfSetSurfaceStatus(1, 3, 0);
+        CBulkBucketWrites bulk;
+        MakeGround(RollingGround, 0, kExtent, 0, kExtent, kSpacing);
+    }
+    double m_makeSeconds = 0;
+};
+
+struct tLinkEnds {
+    PNT_3D_record a, b;
+};
+
+// Links of 40 to 120 m in any direction inside the grid, A falling to B.
+std::vector<CoverNodeRow> Links(int count, std::vector<tLinkEnds>& ends, std::vector<std::string>& names) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> across(200, kExtent - 200);
+    std::uniform_real_distribution<double> length(40, 120);
+    std::uniform_real_distribution<double> turn(0, 2 * M_PI);
+    names.clear();
+    for (int n = 0; n < count; ++n) {
+        names.push_back("A" + std::to_string(n));
+        names.push_back("B" + std::to_string(n));
+    }
+    std::vector<CoverNodeRow> rows;
+    for (int n = 0; n < count; ++n) {
+        const double y = across(random), x = across(random), l = length(random), angle = turn(random);
+        const double yB = y + l * std::sin(angle), xB = x + l * std::cos(angle);
+        const double invert = RollingGround(y, x) - 1.5;
+        rows.push_back({names[2 * n].c_str(), names[2 * n + 1].c_str(), y, x, invert, 0.5, 1.2});
+        rows.push_back({names[2 * n + 1].c_str(), "", yB, xB, invert - l * 0.005, 0.5, 1.2});
+        ends.push_back({{x, y, 0}, {xB, yB, 0}});
+    }
+    return rows;
+}
+
+void BM_CoverCheckBesideLongExtracts(benchmark::State& state) {
+    const int links = static_cast<int>(state.range(0));
+    tCoverBench library;
+    library.SetUp();
+    library.MakeTerrain();
+    std::vector<tLinkEnds> ends;
+    std::vector<std::string> names;
+    library.OpenNetwork(0, Links(links, ends, names));
+    CoverCheckSettings check;
+    check.settings = dbfSewerGetIniFile();
+    check.surface = 1;
+    check.search = 50;
+    const bool stop = false;
+    int found = 0;
+    long sectionPoints = 0;
+    std::vector<double> ours, theirs;
+    for (auto _ : state) {
+        AlternateRounds(
+            kRounds,
+            [&] {
+                ours.push_back(Seconds([&] {
+                    found = 0;
+                    coverCheckLinks(check, stop, [&](const CoverFinding&) { ++found; });
+                }));
+            },
+            [&] {
+                theirs.push_back(Seconds([&] {
+                    sectionPoints = 0;
+                    for (tLinkEnds e : ends) {
+                        LongSection ground;
+                        dbfLongExtract(e.a, e.b, check.surface, check.search, &ground);
+                        sectionPoints += ground.Count();
+                    }
+                }));
+            });
+    }
+    state.counters["check_ms"] = Median(ours) * 1e3;
+    state.counters["extracts_ms"] = Median(theirs) * 1e3;
+    state.counters["ratio"] = Median(ours) / Median(theirs);
+    state.counters["check_us_per_link"] = Median(ours) / links * 1e6;
+    state.counters["problems"] = found;
+    state.counters["points_per_link"] = static_cast<double>(sectionPoints) / links;
+    state.counters["make_s"] = library.MakeSeconds();
+    library.TearDown();
+}
+BENCHMARK(BM_CoverCheckBesideLongExtracts)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
