@@ -5,9 +5,12 @@
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
+#include "platform/ui/mdi_frame_wnd.h"
 #include "settings_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
+#include "xinterval_dlg.h"
+#include "xsection_dlg.h"
 
 namespace {
 
@@ -22,30 +25,27 @@ void LoadChainageRange(CrossSectionSettings& s) {
         s.stopChainage = coreGetFieldDouble(range, 100, 2, ',');
         return;
     }
-    int road = coreGetJobDefaultInt("Global", "RoadId", 1);
-    if (road < 1 || road > terrainState().maxRoads) {
-        road = 1;
-        coreSetJobDefaultInt("Global", "RoadId", road);
-    }
     char key[16];
-    std::snprintf(key, sizeof key, "Road%d", road);
+    std::snprintf(key, sizeof key, "Road%d", dbfCurrentRoadNumber());
     coreGetJobDefault("RoadRange", key, "1,1,0.000,1000.000,2,1", range, sizeof range);
     s.startChainage = coreGetFieldDouble(range, 0, 3, ',');
     s.stopChainage = coreGetFieldDouble(range, 100, 4, ',');
 }
 
-void LoadFilterPatterns(NAMEFILT& filter) {
+// The ten patterns, then the section ID.
+void LoadFilterPatterns(CrossSectionSettings& s) {
     char line[256];
     coreGetJobDefault("Section", "Filter", "ALL,--,--,--,--,--,--,--,--,--", line, sizeof line);
     for (int i = 0; i < kFilterPatterns; ++i) {
-        coreGetField(line, "", filter.include[i], sizeof filter.include[i], i + 1, ',');
-        coreGetField(line, "", filter.exclude[i], sizeof filter.exclude[i], i + 1 + kFilterPatterns, ',');
+        coreGetField(line, "", s.filter.include[i], sizeof s.filter.include[i], i + 1, ',');
+        coreGetField(line, "", s.filter.exclude[i], sizeof s.filter.exclude[i], i + 1 + kFilterPatterns, ',');
     }
+    s.sectionId = coreGetFieldInt(line, 0, 2 * kFilterPatterns + 1, ',');
 }
 
 }  // namespace
 
-int terrainCrossSectionDialog() {
+void terrainLoadCrossSectionSettings() {
     CrossSectionSettings& s = terrainFamilies().crossSectionSettings;
     s.extractSurface = static_cast<std::uint16_t>(coreGetJobDefaultInt("Terrain", "BaseSurf", 1));
     s.roadLayer = static_cast<std::uint16_t>(coreGetJobDefaultInt("Terrain", "StoreSurf", 1));
@@ -57,14 +57,18 @@ int terrainCrossSectionDialog() {
     s.rightOffset = coreGetFieldDouble(offsets, 20, 2, ',');
     s.allowOffset = coreGetJobDefaultDouble("Section", "AllowOff", 5);
     s.searchDistance = coreGetJobDefaultDouble("Section", "Search", 100);
-    LoadFilterPatterns(s.filter);
+    LoadFilterPatterns(s);
     LoadChainageRange(s);
-    // The dialog comes with its command.
-    return 0;
+}
+
+int terrainCrossSectionDialog() {
+    terrainLoadCrossSectionSettings();
+    CXSectionDlg dialog(terrainState().frame);
+    return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
 int terrainXIntervalDialog() {
     terrainFamilies().crossSectionSettings.interval = 10;
-    // The dialog comes with its command.
-    return 0;
+    CXIntervalDlg dialog(terrainState().frame);
+    return dialog.DoModal() == IDOK ? 1 : 0;
 }

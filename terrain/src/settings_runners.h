@@ -11,7 +11,9 @@
 struct TerraceSettings;
 
 // Cross sections: the extraction surface, the road layer and its point
-// filter, the offsets, allowance and search, and the chainage range.
+// filter with the section ID, the offsets, allowance and search, and the
+// chainage range; the extraction without its dialog loads them alone.
+void terrainLoadCrossSectionSettings();
 int terrainCrossSectionDialog();
 // The fast cross sections' interval, 10 first.
 int terrainXIntervalDialog();

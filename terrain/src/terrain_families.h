@@ -105,6 +105,8 @@ struct CrossSectionSettings {
     std::uint16_t extractSurface = 1;
     std::uint16_t roadLayer = 1;  // receives the sections
     NAMEFILT filter{};            // its surface is the road layer's number
+    int applyNameFilter = 0;      // as the last confirmed extraction dialog left it
+    int sectionId = 0;            // the first value given to filtered crossings
     double leftOffset = -20;      // negative: left of the line
     double rightOffset = 20;
     double allowOffset = 5;

@@ -12,7 +12,10 @@ namespace {
 using SettingsRunnerKeys = SettingsRunnerTest;
 
 TEST_F(SettingsRunnerKeys, CrossSectionKeysGiveTheirFieldsOrTheirDefaults) {
-    const auto run = [] { EXPECT_EQ(terrainCrossSectionDialog(), 0); };
+    const auto run = [] {
+        uiQueueAnswer(IDCANCEL);
+        EXPECT_EQ(terrainCrossSectionDialog(), 0);
+    };
     const auto fields = [] {
         const CrossSectionSettings& s = F().crossSectionSettings;
         return std::vector<double>{double(s.extractSurface),
@@ -60,6 +63,7 @@ TEST_F(SettingsRunnerKeys, BankVolumeAndViewKeysGiveTheirFieldsOrTheirDefaults) 
     const auto chainageFields = [] { return std::vector<double>{double(F().longSectionSettings.roadLayer)}; };
     const auto interval = [] {
         F().crossSectionSettings.interval = 3;
+        uiQueueAnswer(IDCANCEL);
         EXPECT_EQ(terrainXIntervalDialog(), 0);
     };
     const auto intervalFields = [] { return std::vector<double>{F().crossSectionSettings.interval}; };
@@ -177,6 +181,7 @@ TEST_F(SettingsRunnerKeys, TheCrossSectionFilterTakesTenPatterns) {
         coreDeleteJobItem("Section", "Filter");
         if (check.stored != nullptr)
             coreSetJobDefault("Section", "Filter", check.stored);
+        uiQueueAnswer(IDCANCEL);
         terrainCrossSectionDialog();
         const NAMEFILT& filter = F().crossSectionSettings.filter;
         std::vector<std::string> got;
@@ -212,6 +217,7 @@ TEST_F(SettingsRunnerKeys, TheChainageRangeComesFromTheDesignElseTheProjectsRoad
             coreSetJobDefault("Global", "RoadId", check.roadId);
         if (check.roadRange != nullptr)
             coreSetJobDefault("RoadRange", "Road1", check.roadRange);
+        uiQueueAnswer(IDCANCEL);
         terrainCrossSectionDialog();
         EXPECT_DOUBLE_EQ(F().crossSectionSettings.startChainage, check.start);
         EXPECT_DOUBLE_EQ(F().crossSectionSettings.stopChainage, check.stop);
