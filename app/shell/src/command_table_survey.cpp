@@ -7,6 +7,7 @@
 #include "terrain/break_lines.h"
 #include "terrain/cad_to_dtm.h"
 #include "terrain/coordinate_calcs.h"
+#include "terrain/cross_sections.h"
 #include "terrain/dam_volumes.h"
 #include "terrain/database_maintenance.h"
 #include "terrain/drainage.h"
@@ -205,9 +206,9 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAININTELLILINES", terrainAutoLines, kTerrain, "terrainAutoLines"},
     {"TERRAINTRIANGULATE", terrainSuperTriangulate, kTerrain, "terrainSuperTriangulate"},
     {"TERRAINCONTOURLINE", terrainContourLines, kTerrain, "terrainContourLines"},
-    {"TERRAINCROSSEXTRACT", nullptr, kTerrain, "terrainCrossSectionExtract"},
+    {"TERRAINCROSSEXTRACT", terrainCrossSectionExtract, kTerrain, "terrainCrossSectionExtract"},
     {"TERRAINCROSSTRANSLATE", nullptr, kTerrain, "terrainCrossSectionTranslate"},
-    {"TERRAINCROSSFAST", nullptr, kTerrain, "terrainCrossSectionFast"},
+    {"TERRAINCROSSFAST", terrainCrossSectionFast, kTerrain, "terrainCrossSectionFast"},
     {"TERRAINLONGEXTRACT", nullptr, kTerrain, "terrainLongSectionExtract"},
     {"TERRAINLONGSTRING", nullptr, kTerrain, "terrainLongSectionString"},
     {"TERRAINLONGFAST", nullptr, kTerrain, "terrainLongSectionFast"},
@@ -249,7 +250,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"STRINGSRANGEGRADE", nullptr, kTerrain, "stringsHorizontalGrade"},
     {"STRINGSRANGE3PNTFIT", nullptr, kTerrain, "stringsHorizontal3PntFit"},
     {"STRINGSRANGECURVE", nullptr, kTerrain, "stringsHorizontalCurve"},
-    {"ROADCROSSEXTRACT", nullptr, kTerrain, "terrainCrossSectionExtract"},
+    {"ROADCROSSEXTRACT", terrainCrossSectionExtract, kTerrain, "terrainCrossSectionExtract"},
     {"ROADCROSSTRANSLATE", nullptr, kTerrain, "terrainCrossSectionTranslate"},
     {"TERRAINVALIDATELINES", TerrainValidateLinesCommand, kShell, "TerrainValidateLinesCommand"},
     {"TERRAINSNAPMODE", TerrainSnapModeCommand, kShell, "TerrainSnapModeCommand"},

@@ -1,0 +1,258 @@
+// The ground cross-section extraction: its commands and the driver over the
+// open road's chainage records.
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "cad/window/cad_window.h"
+#include "core/axis_transform.h"
+#include "core/defaults.h"
+#include "core/messages.h"
+#include "cross_extract.h"
+#include "database/points/database_utilities.h"
+#include "database/points/road_window_host.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "database/road/ground_sections.h"
+#include "database/road/road_opening.h"
+#include "database/road/road_state.h"
+#include "database/road/section_at_chainage.h"
+#include "database/road/section_file.h"
+#include "database/strings/section_points.h"
+#include "database/strings/xsection.h"
+#include "output/output_wnd.h"
+#include "settings_runners.h"
+#include "terrain/cross_sections.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+// The design steps a ground extraction settles in [Vazuv] AutoList: the
+// third flag done, the eighth to do.
+constexpr int kGroundStepAt = 4;
+constexpr int kLaterStepAt = 14;
+
+CrossSectionSettings& Settings() {
+    return terrainFamilies().crossSectionSettings;
+}
+int& Escape() {
+    return terrainFamilies().crossSection.escape;
+}
+
+double ChainageTol(double v) {
+    return std::fabs(v) * 1e-12 + 1e-12;
+}
+
+bool WithinRange(double chainage) {
+    const CrossSectionSettings& s = Settings();
+    const double c = dbfRoundChg(chainage);
+    const double start = dbfRoundChg(s.startChainage);
+    const double stop = dbfRoundChg(s.stopChainage);
+    return !(c < start - ChainageTol(start)) && !(c > stop + ChainageTol(stop));
+}
+
+void Report(const char* text) {
+    if (COutputWnd* out = terrainState().output)
+        out->Add(text);
+}
+
+// Chainage records without alignment coordinates carry no section. false
+// when the road has no chainage record at all.
+bool RemoveRecordsWithoutCoordinates() {
+    dbfDispStatus("Cleaning up road file", 1);
+    double chainage = Settings().startChainage;
+    unsigned record = dbfFindChainage(chainage, 0);
+    if (record == 0) {
+        dbfDispStatus(nullptr, 2);
+        ErrorMessage("No cross section data found", terrainMainWindow());
+        return false;
+    }
+    while (record != 0 && WithinRange(chainage)) {
+        CHGBASE chg{};
+        if (dbfGrabChg(record, &chg) && std::fabs(chg.y) <= 1e-12 && std::fabs(chg.x) <= 1e-12) {
+            const double deleted = dbfRoundChg(chainage);
+            dbfDelChainage(chainage);
+            // On with the record that followed it; none when only lower ones are left.
+            record = dbfFindChainage(chainage, 0);
+            if (record != 0 && dbfRoundChg(chainage) < deleted - ChainageTol(deleted))
+                record = 0;
+            continue;
+        }
+        dbfFindChainage(chainage, 0);
+        record = dbfNextChainage(chainage, 0);
+    }
+    dbfDispStatus(nullptr, 2);
+    return true;
+}
+
+// The frame of the section line at the record: square to the alignment, or
+// bisecting a bend, turned by the record's skew.
+void SectionFrame(const CHGBASE& chg, double (*triplet)[5]) {
+    if (chg.skew != 0)
+        terrainSkewSectionLine(chg.skew, triplet);
+    coreTranParam(triplet);
+}
+
+// The section's trace in the CAD window, from its first point to its last.
+void TraceSection(const XSECTION& section, const double (*frame)[5]) {
+    CCadWindow* cad = terrainState().cad;
+    if (cad == nullptr || section.count == 0)
+        return;
+    double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
+    coreConback(y1, x1, section.points[0].offset, 0, frame);
+    coreConback(y2, x2, section.points[section.count - 1].offset, 0, frame);
+    cad->gsDisplayLine(y1, x1, y2, x2, terrainFamilies().crossSection.perimPen, 1, 0.0f, nullptr);
+}
+
+// 0 when Escape was pressed or the section could not be sampled.
+int Sample(const CHGBASE& chg, double (*frame)[5], XSECTION& section) {
+    const CrossSectionSettings& s = Settings();
+    if (s.breakLines != 0) {
+        char* names = s.applyNameFilter != 0 ? Settings().filter.include[0] : nullptr;
+        return dbfSectionFromLines(chg.y, chg.x, s.searchDistance, s.leftOffset, s.rightOffset, 1,
+                                   s.extractSurface, s.minDistance, frame, &section, names, s.sectionId);
+    }
+    return dbfSectionFromCoords(chg.y, chg.x, s.searchDistance, s.leftOffset, s.rightOffset, s.allowOffset, 1,
+                                s.extractSurface, s.minDistance, frame, &section);
+}
+
+// The sampled section cleared about the centre line, cut to its widths and
+// traced; a lone point taken as the ground under the centre line.
+void Shape(XSECTION& section, const double (*frame)[5]) {
+    const CrossSectionSettings& s = Settings();
+    if (section.count >= 2) {
+        if (terrainClearCentreBand(s.minDistance, &section))
+            if (const int segment = dbfSectTrav(0, &section); segment != 0)
+                dbfAddOffsetElevation(0, dbfInterpElevation(0, segment, &section), 0, 0, &section);
+        dbfChopSect(s.leftOffset, s.rightOffset, &section);
+        TraceSection(section, frame);
+    } else if (s.applyNameFilter == 0) {
+        section.points[0] = SECTMEM{0, section.points[0].elevation, 0, 0};
+    }
+}
+
+void Keep(double chainage, XSECTION& section) {
+    terrainListCrossSection(section);
+    terrainShowCrossSection(section);
+    const CrossSectionSettings& s = Settings();
+    if (s.storeToRoadLayer == 0)
+        return;
+    const short layer = static_cast<short>(s.roadLayer);
+    dbfStoreSect(chainage, layer, &section);
+    LAYBASE flags{};
+    dbfResetLayerFlags(chainage, layer, &flags);
+}
+
+// One chainage's section; false when the run is to end.
+bool ExtractAt(unsigned record, double chainage, XSECTION& section) {
+    CHGBASE chg{};
+    double frame[5][5] = {};
+    if (dbfGrabChg(record, &chg) && dbfTriplet(chg, frame)) {
+        SectionFrame(chg, frame);
+        char status[64];
+        std::snprintf(status, sizeof status, "Extracting %.3lf (Esc to cancel)", chainage);
+        dbfDispStatus(status, 4);
+        section.chainage = chainage;
+        Escape() = Sample(chg, frame, section) == 0 ? 1 : 0;
+        if (dbfCheckEscape(Escape(), 1) == 0 && section.count > 0) {
+            Shape(section, frame);
+            Keep(chainage, section);
+        }
+        dbfDispStatus(nullptr, 5);
+    }
+    return dbfCheckEscape(Escape(), 1) == 0;
+}
+
+// Every chainage of the range from its start; false when Escape or a failed
+// sampling cut it short, reached then holding the chainage it stopped at.
+bool ExtractRange(double& reached) {
+    auto section = std::make_unique<XSECTION>();
+    section->capacity = kSectionCapacity;
+    double chainage = Settings().startChainage;
+    unsigned record = dbfFindChainage(chainage, 0);
+    while (record != 0 && WithinRange(chainage)) {
+        if (!ExtractAt(record, chainage, *section)) {
+            reached = chainage;
+            return false;
+        }
+        dbfFindChainage(chainage, 0);
+        record = dbfNextChainage(chainage, 0);
+        chainage = dbfRoundChg(chainage);
+    }
+    return true;
+}
+
+void MarkDesignSteps() {
+    char steps[256];
+    coreGetJobDefault("Vazuv", "AutoList", "", steps, sizeof steps);
+    const std::size_t length = std::strlen(steps);
+    if (length <= kGroundStepAt)
+        return;
+    steps[kGroundStepAt] = '0';
+    if (length > kLaterStepAt)
+        steps[kLaterStepAt] = '1';
+    coreSetJobDefault("Vazuv", "AutoList", steps);
+}
+
+bool LoadSettings(int display) {
+    if (display == 1)
+        return terrainCrossSectionDialog() != 0;
+    terrainLoadCrossSectionSettings();
+    return dbfValidSurface(Settings().extractSurface) != 0;
+}
+
+}  // namespace
+
+int terrainExtractCrossSections() {
+    const int display = coreGetJobDefaultInt("Vazuv", "Display", 1);
+    // Whatever ends the run before it starts leaves no road open behind it.
+    if (!LoadSettings(display)) {
+        dbfRoadClose();
+        return 0;
+    }
+    COutputWnd* out = terrainState().output;
+    if (out != nullptr && display != 0)
+        out->Setup(1);
+    Report("  Cross Section Extraction");
+    Report("  ========================");
+    Report("");
+    if (!RemoveRecordsWithoutCoordinates()) {
+        dbfRoadClose();
+        return 0;
+    }
+    double reached = 0;
+    const bool complete = ExtractRange(reached);
+    Report("");
+    dbfRoadClose();
+    dbfCloseRoadWindow();
+    dbfDispStatus(nullptr, 5);
+    if (!complete) {
+        // The road's callers extract again when told the run was not whole.
+        char text[96];
+        std::snprintf(text, sizeof text, "Cross section extraction stopped at chainage %.3lf", reached);
+        Report(text);
+        InfoMessage(text, terrainMainWindow());
+        return 0;
+    }
+    MarkDesignSteps();
+    return 1;
+}
+
+int terrainCrossExtract() {
+    if (!terrainCommandOpening(true) || dbfRoadChangeOrExit() == 0)
+        return 0;
+    terrainInitCrossSectionCommand();
+    Escape() = 0;
+    dbfRoadInit(1, 0);
+    if (dbfRoadOpen() == 0)
+        return 0;
+    return terrainExtractCrossSections();
+}
+
+void terrainCrossSectionExtract() {
+    coreSetJobDefaultInt("Vazuv", "Display", 1);
+    terrainCrossExtract();
+}
