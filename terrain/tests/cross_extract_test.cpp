@@ -81,9 +81,11 @@ TEST_F(CrossExtract, SectionsLieOnTheGroundAtTheChainagesOfTheRange) {
         SCOPED_TRACE(c.what);
         uiQueueAnswer(IDNO);
         dbfRoadInit(0, 1);
+        m_report.Clear();
         Road(c.road);
         Stored(c.start, c.stop, c.offsets, c.ridge ? 2 : 1);
         EXPECT_EQ(Extract(), 1);
+        const auto listed = Listed();
         const tCrossSections saved = Saved();
         EXPECT_EQ(Chainages(saved), c.extracted);
         EXPECT_EQ(Chainages(saved, false), c.kept);
@@ -95,6 +97,7 @@ TEST_F(CrossExtract, SectionsLieOnTheGroundAtTheChainagesOfTheRange) {
             EXPECT_NEAR(points.back().offset, c.right, 1e-9);
             ExpectOnGround(points, c.ridge ? tCrossGround(Ridge) : tCrossGround(Plane), kRoadY,
                            kRoadX + chainage, 1, 0);
+            EXPECT_EQ(Printed(points), listed.at(chainage)) << "read back as it was listed";
         }
     }
 }

@@ -110,8 +110,16 @@ protected:
              r = viewNextChainage(chainage, 0, file, header)) {
             XSECTION section{};
             std::vector<SECTMEM>& points = sections[dbfRoundChg(chainage)];
-            if (viewGrabSect(chainage, layer, &section, file, header) != 0)
-                points.assign(section.points, section.points + section.count);
+            if (viewGrabSect(chainage, layer, &section, file, header) == 0)
+                continue;
+            points.assign(section.points, section.points + section.count);
+            EXPECT_NEAR(section.chainage, chainage, 0.001);
+            for (const SECTMEM& p : points) {
+                EXPECT_TRUE(p.identifier >= 0 && p.identifier <= 100 &&
+                            p.identifier == std::floor(p.identifier))
+                    << p.identifier;
+                EXPECT_EQ(p.code, 0);
+            }
         }
         std::fclose(file);
         return sections;
@@ -124,6 +132,30 @@ protected:
         for (const SECTMEM& p : points)
             EXPECT_NEAR(p.elevation, ground(y + p.offset * dy, x + p.offset * dx), 0.001)
                 << "offset " << p.offset;
+    }
+    // The sections as the report listed them, each line as the saved
+    // points print.
+    std::map<double, std::vector<std::string>> Listed() const {
+        std::map<double, std::vector<std::string>> listed;
+        std::vector<std::string>* current = nullptr;
+        for (const std::string& line : ReportLines()) {
+            if (line.rfind("  Chainage", 0) == 0)
+                current = &listed[dbfRoundChg(std::stod(line.substr(10, 12)))];
+            else if (line.empty())
+                current = nullptr;
+            else if (current != nullptr)
+                current->push_back(line);
+        }
+        return listed;
+    }
+    static std::vector<std::string> Printed(const std::vector<SECTMEM>& points) {
+        std::vector<std::string> lines;
+        for (const SECTMEM& p : points) {
+            char line[64];
+            std::snprintf(line, sizeof line, "  %10.3lf%10.3lf", p.offset, p.elevation);
+            lines.push_back(line);
+        }
+        return lines;
     }
     static std::vector<double> Offsets(const std::vector<SECTMEM>& points) {
         std::vector<double> offsets;
