@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "database/crossings/plan_index.h"
 #include "database/network/link_records.h"
 #include "database/points/pipe_database_list.h"
 #include "element_geometry.h"
-#include "plan_index.h"
 
 class INI_LIST;
 

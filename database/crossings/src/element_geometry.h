@@ -8,7 +8,7 @@
 
 #include "core/geometry_records.h"
 #include "database/crossings/alignment_element.h"
-#include "plan_index.h"
+#include "database/crossings/plan_index.h"
 
 namespace crossings {
 

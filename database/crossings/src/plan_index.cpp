@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plan_index.h"
+#include "database/crossings/plan_index.h"
 
 namespace crossings {
 

@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "plan_index.h"
+#include "database/crossings/plan_index.h"
 
 namespace {
 
