@@ -44,6 +44,26 @@ inline bool SamePipe(const PipeDbRecord& a, const PipeDbRecord& b) {
            a.outsideSize1 == b.outsideSize1 && a.outsideSize2 == b.outsideSize2 && a.count == b.count;
 }
 
+// A pipe table at path of those pipes, in that order.
+inline void MakePipeTable(const std::string& path, const std::string& name,
+                          const std::vector<PipeDbRecord>& pipes) {
+    CPipeDbTable table(path.c_str(), name.c_str(), 0);
+    EXPECT_EQ(table.Open(0), 1) << path;
+    for (const PipeDbRecord& pipe : pipes)
+        EXPECT_EQ(table.Append(pipe), 1);
+    table.Close();
+}
+
+// The project's list of pipe databases, Line1 on.
+inline void ListPipeDatabases(const std::vector<PipeDatabaseEntry>& entries) {
+    coreDeleteJobSection("PipeDatabase");
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        const std::string key = "Line" + std::to_string(n + 1);
+        coreSetJobDefault("PipeDatabase", key.c_str(),
+                          dbfPipeDatabaseValue(entries[n].name, entries[n].path).c_str());
+    }
+}
+
 class PipeSheetTest : public DatabaseTest {
 protected:
     void TearDown() override {
@@ -57,11 +77,7 @@ protected:
     // A table of those pipes, in that order.
     std::string MakeTable(const std::string& name, const std::vector<PipeDbRecord>& pipes) {
         const std::string path = TablePath(name);
-        CPipeDbTable table(path.c_str(), name.c_str(), 0);
-        EXPECT_EQ(table.Open(0), 1) << path;
-        for (const PipeDbRecord& pipe : pipes)
-            EXPECT_EQ(table.Append(pipe), 1);
-        table.Close();
+        MakePipeTable(path, name, pipes);
         return path;
     }
 
@@ -79,13 +95,7 @@ protected:
         return pipes;
     }
 
-    static void ListDatabases(const std::vector<PipeDatabaseEntry>& entries) {
-        coreDeleteJobSection("PipeDatabase");
-        for (std::size_t n = 0; n < entries.size(); ++n) {
-            const std::string key = "Line" + std::to_string(n + 1);
-            coreSetJobDefault("PipeDatabase", key.c_str(), dbfPipeDatabaseValue(entries[n].name, entries[n].path).c_str());
-        }
-    }
+    static void ListDatabases(const std::vector<PipeDatabaseEntry>& entries) { ListPipeDatabases(entries); }
 
     static std::vector<std::string> ListedLines() {
         std::vector<std::string> lines;
