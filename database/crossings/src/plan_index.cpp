@@ -1,4 +1,5 @@
-// The grid of pipe boxes: about one cell per pipe over the boxes' extent.
+// The grid of pipe boxes: about one cell per pipe over the boxes' extent,
+// a cell at least as wide as a box.
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +41,13 @@ void tPlanIndex::Build(const std::vector<tBox>& boxes) {
     }
     const double width = extent.maxX - extent.minX, height = extent.maxY - extent.minY;
     const double count = static_cast<double>(boxes.size());
-    m_cell = std::max(
-        {std::sqrt(width * height / count), width / kMostCellsPerSide, height / kMostCellsPerSide, 1e-6});
+    // Cells no smaller than a box's mean side: dense pipes would otherwise
+    // each be entered in many cells, and a search read them all again.
+    double sides = 0;
+    for (const tBox& b : boxes)
+        sides += (b.maxX - b.minX) + (b.maxY - b.minY);
+    m_cell = std::max({std::sqrt(width * height / count), sides / (2 * count), width / kMostCellsPerSide,
+                       height / kMostCellsPerSide, 1e-6});
     m_minX = extent.minX, m_minY = extent.minY;
     m_columns = static_cast<int>(width / m_cell) + 1;
     m_rows = static_cast<int>(height / m_cell) + 1;
