@@ -7,6 +7,12 @@
 //   milliseconds, their ratio, the check's microseconds a link (flat from 500
 //   to 5,000), the problem links found, the ground points a link's section
 //   holds and the seconds the terrain took to make.
+// - ClashCheckBesideGeos: 5,000 links of a network against 20,000 and
+//   200,000 pipes of a pipe database on one site (the index built and every
+//   link's candidates tested for a crossing and a clash), against GEOS's
+//   STRtree built over the same pipes, asked for each link and the
+//   candidates intersected with it. Counters: the medians, their ratio and
+//   the check's microseconds a pipe (flat from 20,000 to 200,000).
 
 #include <benchmark/benchmark.h>
 
@@ -19,10 +25,12 @@
 #include "core/geometry_records.h"
 #include "cover_check.h"
 #include "cover_check_fixture.h"
+#include "crossings_geos_reference.h"
 #include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_utilities.h"
 #include "database/road/ground_sections.h"
 #include "database/road/long_section.h"
+#include "pipes/clash_check.h"
 
 namespace {
 
@@ -134,5 +142,63 @@ void BM_CoverCheckBesideLongExtracts(benchmark::State& state) {
     library.TearDown();
 }
 BENCHMARK(BM_CoverCheckBesideLongExtracts)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr int kLinks = 5000;
+constexpr double kSite = 4000;  // m square: more pipes stand closer together
+
+// Links of up to 57 m in every direction, at levels a metre or so apart:
+// scattered pipes, or a network's branches of 50 links each, one link
+// starting where the last ended.
+std::vector<ClashLink> Service(int count, unsigned seed, bool branches) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> place(0, kSite), step(-40, 40), level(9, 11);
+    std::vector<ClashLink> links(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        links[i].node = "N", links[i].nextNode = "M";
+        ClashPipe& pipe = links[i].pipe;
+        const bool along = branches && i % 50 != 0;
+        pipe.startH = along ? links[i - 1].pipe.endH : place(random);
+        pipe.startV = along ? links[i - 1].pipe.endV : place(random);
+        pipe.endH = pipe.startH + step(random), pipe.endV = pipe.startV + step(random);
+        pipe.inletLevel = level(random), pipe.outletLevel = level(random);
+        pipe.wallBelow = 0.02, pipe.outsideHeight = 0.34;
+    }
+    return links;
+}
+
+void BM_ClashCheckBesideGeos(benchmark::State& state) {
+    const int pipes = static_cast<int>(state.range(0));
+    const std::vector<ClashLink> first = Service(kLinks, 5, true), second = Service(pipes, 6, false);
+    std::vector<tGeosPlan::Segment> segments;
+    for (const ClashLink& link : second)
+        segments.push_back({{link.pipe.startH, link.pipe.startV}, {link.pipe.endH, link.pipe.endV}});
+    std::vector<std::vector<tGeosPlan::Point>> pieces;
+    for (const ClashLink& link : first)
+        pieces.push_back({{link.pipe.startH, link.pipe.startV}, {link.pipe.endH, link.pipe.endV}});
+    const tGeosPlan geos;
+    std::vector<double> ours, theirs;
+    std::size_t clashes = 0;
+    long crossings = 0;
+    for (auto _ : state)
+        AlternateRounds(
+            kRounds,
+            [&] {
+                ours.push_back(Seconds([&] {
+                    CClashIndex index(second);
+                    std::vector<ClashFinding> found;
+                    for (std::size_t i = 0; i < first.size(); ++i)
+                        index.Find(first[i].pipe, static_cast<int>(i), 0.3, found);
+                    clashes = found.size();
+                }));
+            },
+            [&] { theirs.push_back(Seconds([&] { crossings = geos.CountCrossings(segments, pieces); })); });
+    state.counters["check_s"] = Median(ours);
+    state.counters["geos_s"] = Median(theirs);
+    state.counters["ratio"] = Median(ours) / Median(theirs);
+    state.counters["check_us_per_pipe"] = Median(ours) / pipes * 1e6;
+    state.counters["clashes"] = static_cast<double>(clashes);
+    state.counters["crossings"] = static_cast<double>(crossings);
+}
+BENCHMARK(BM_ClashCheckBesideGeos)->Arg(20000)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

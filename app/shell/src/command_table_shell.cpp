@@ -2,6 +2,7 @@
 // commands (report window, legend, settings, pipe database).
 
 #include "command_table_groups.h"
+#include "pipes/clashes_dlg.h"
 #include "pipes/pipe_db_spread.h"
 #include "pipes/pipe_import_main.h"
 #include "pipes/pipes_from_drawing.h"
@@ -59,7 +60,7 @@ constexpr tCommandRow kGeneralCommandRows[] = {
     {"OPTIONSETTINGS", OptionSettingsCommand, kShell, "OptionSettingsCommand"},
     {"OUTPUTMANAGER", OutputManagerCommand, kShell, "OutputManagerCommand"},
     {"OUTPUTSPOOL", OutputSpoolCommand, kShell, "OutputSpoolCommand"},
-    {"GRAPHICALCLASHES", nullptr, kShell, "GraphicalClashesCommand"},
+    {"GRAPHICALCLASHES", GraphicalClashesCommand, kShell, "GraphicalClashesCommand"},
     {"EDITPIPEDBASE", EditPipeDbaseCommand, kShell, "EditPipeDbaseCommand"},
     {"IMPORTPIPEDBASE", ImportPipeDbaseCommand, kShell, "ImportPipeDbaseCommand"},
     {"IMPORTPIPEDDRG", ImportPipeDrgCommand, kShell, "ImportPipeDrgCommand"},
