@@ -17,6 +17,7 @@
 #include "platform/ui/toolbar.h"
 #include "platform/ui/user_input.h"
 #include "project_fixture.h"
+#include "shell/command_engine.h"
 #include "shell/ide_frame.h"
 #include "shell/menu_file.h"
 #include "shell/menu_files.h"
