@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 4;  // each side first as often
 constexpr double kSpacing = 10;
 constexpr int kSide = 1000;  // points a side
 constexpr double kExtent = kSpacing * (kSide - 1);
@@ -111,27 +111,24 @@ void BM_CoverCheckBesideLongExtracts(benchmark::State& state) {
     const bool stop = false;
     int found = 0;
     long sectionPoints = 0;
+    const auto checkLinks = [&] {
+        found = 0;
+        coverCheckLinks(check, stop, [&](const CoverFinding&) { ++found; });
+    };
+    const auto extractSections = [&] {
+        sectionPoints = 0;
+        for (tLinkEnds e : ends) {
+            LongSection ground;
+            dbfLongExtract(e.a, e.b, check.surface, check.search, &ground);
+            sectionPoints += ground.Count();
+        }
+    };
+    extractSections();  // the terrain's pages cached for both sides
     std::vector<double> ours, theirs;
-    for (auto _ : state) {
+    for (auto _ : state)
         AlternateRounds(
-            kRounds,
-            [&] {
-                ours.push_back(Seconds([&] {
-                    found = 0;
-                    coverCheckLinks(check, stop, [&](const CoverFinding&) { ++found; });
-                }));
-            },
-            [&] {
-                theirs.push_back(Seconds([&] {
-                    sectionPoints = 0;
-                    for (tLinkEnds e : ends) {
-                        LongSection ground;
-                        dbfLongExtract(e.a, e.b, check.surface, check.search, &ground);
-                        sectionPoints += ground.Count();
-                    }
-                }));
-            });
-    }
+            kRounds, [&] { ours.push_back(Seconds(checkLinks)); },
+            [&] { theirs.push_back(Seconds(extractSections)); });
     state.counters["check_ms"] = Median(ours) * 1e3;
     state.counters["extracts_ms"] = Median(theirs) * 1e3;
     state.counters["ratio"] = Median(ours) / Median(theirs);

@@ -10,6 +10,7 @@
 #include "database/points/database_utilities.h"
 #include "database/road/ground_sections.h"
 #include "database/road/long_section.h"
+#include "paced_status.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ std::vector<std::string> coverCheckLinks(const CoverCheckSettings& check, const 
                                          const std::function<void(const CoverFinding&)>& found) {
     const CoverNetwork& net = coverNetwork(check.kind);
     std::vector<std::string> unread;
+    CPacedStatus pace;
     // No table: the call has said so; a table without its NODE tag has no links in order.
     if (net.setIndex(const_cast<char*>("NODE")) != 0)
         return unread;
@@ -86,10 +88,13 @@ std::vector<std::string> coverCheckLinks(const CoverCheckSettings& check, const 
         std::string b = Text(net, "NEXT_NODE");
         if (b.empty())
             continue;
-        char status[160];
-        std::snprintf(status, sizeof status, "Checking link between Node %-s and Node %-s for minimum cover",
-                      a.c_str(), b.c_str());
-        dbfDispStatus(status, 4);
+        if (pace.Due()) {
+            char status[160];
+            std::snprintf(status, sizeof status,
+                          "Checking link between Node %-s and Node %-s for minimum cover", a.c_str(),
+                          b.c_str());
+            dbfDispStatus(status, 4);
+        }
 
         const double slope = Number(net, "SLOPE");
         const double inLevel = Number(net, "INLEVEL");

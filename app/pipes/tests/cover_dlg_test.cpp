@@ -9,10 +9,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "asked_tool_tip.h"
 #include "check_grid_fixture.h"
 #include "core/defaults.h"
 #include "cover_check_fixture.h"
@@ -96,7 +99,19 @@ protected:
     }
 };
 
-TEST_F(CoverDialog, OpensWithTheKindsSettingsAndEndsSavingThem) {
+const std::map<int, std::string> kTips{
+    {CCoverDlg::kPrint, "Click on the Print button to output the table to a printer"},
+    {CCoverDlg::kLayer, "Enter the cad layer name"},
+    {CCoverDlg::kMarkerBox, "Select to draw the cover problem positions to a cad layer"},
+    {CCoverDlg::kTolerance,
+     "Enter a tolerance value that must be subtracted from the minimum cover values for checking the cover over "
+     "the link length"},
+    {CCoverDlg::kCheck, "Click on the Check button to start the analysis"},
+    {CCoverDlg::kPen, "Open the Color Dialog where the color for the Show Link indicator can be changed"},
+    {IDOK, ""},
+};
+
+TEST_F(CoverDialog, OpensWithTheKindsSettingsTipsAndHelpAndEndsSavingThem) {
     struct Case {
         int kind;
         const char* layer;
@@ -121,6 +136,17 @@ TEST_F(CoverDialog, OpensWithTheKindsSettingsAndEndsSavingThem) {
         EXPECT_EQ(dialog.Grid().GetMaxRow(), 0);
         dialog.SendMessage(CCheckGrid::kWantPenMessage, 0, 0);
         EXPECT_EQ(dialog.Grid().MarkerPen(), c.pen);
+        for (const auto& [id, tip] : kTips)
+            EXPECT_EQ(AskedToolTip(dialog, id), tip) << id;
+        const fs::path pages = m_program / "Tevan6" / (c.kind == 1 ? "Storm" : "Sewer") / "Dialogs";
+        fs::create_directories(pages);
+        std::ofstream(pages / "Minimum_Link_Cover_Dialog.htm") << "<html></html>";
+        uiClearAnswers();
+        dialog.OnHelpInfo(nullptr);
+        ASSERT_EQ(uiModalRecords().size(), 1U);
+        EXPECT_EQ(uiModalRecords()[0].kind, "Help");
+        EXPECT_EQ(uiModalRecords()[0].text,
+                  std::string(c.kind == 1 ? "Storm" : "Sewer") + "/Dialogs/Minimum_Link_Cover_Dialog.htm");
         dialog.SetDlgItemText(CCoverDlg::kTolerance, "0.0504");
         dialog.SetDlgItemText(CCoverDlg::kLayer, "COVER \"Q\"");
         dialog.CheckDlgButton(CCoverDlg::kMarkerBox, BST_UNCHECKED);
@@ -175,6 +201,21 @@ TEST_F(CoverDialog, TheOpenDialogShowsItsFindings) {
     ASSERT_TRUE(dialog.SaveAsPng(png.c_str()));
     if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
         fs::copy_file(png, fs::path(folder) / png.filename(), fs::copy_options::overwrite_existing);
+    dialog.DestroyWindow();
+}
+
+// The dialog losing the focus while the walk runs stops it after its link.
+TEST_F(CoverDialog, LosingTheFocusStopsTheCheck) {
+    MakeGround(DialogValley, -10, 110, -30, 30);
+    OpenNetwork(0, kTwoProblems);
+    CCoverDlg dialog(&Frame(), 0);
+    ASSERT_TRUE(dialog.Create(&Frame()));
+    dialog.PostMessage(WM_KILLFOCUS, 0, 0);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CCoverDlg::kCheck, BN_CLICKED), 0);
+    EXPECT_EQ(dialog.Grid().GetMaxRow(), 1);
+    // A check started afresh walks every link.
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CCoverDlg::kCheck, BN_CLICKED), 0);
+    EXPECT_EQ(dialog.Grid().GetMaxRow(), 2);
     dialog.DestroyWindow();
 }
 
