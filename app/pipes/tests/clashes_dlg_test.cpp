@@ -7,6 +7,8 @@
 #include "check_grid_fixture.h"
 #include "clashes_dlg_fixture.h"
 #include "core/defaults.h"
+#include "database/network/link_records.h"
+#include "database/points/database_app.h"
 
 using Cells = std::vector<std::string>;
 
@@ -223,4 +225,36 @@ TEST_F(ClashesDlgTest, CheckIsRefusedAndCloseWaitsWhileTheCheckRuns) {
         EXPECT_STREQ(kept, c.kept) << c.pressed;
     }
     user.DestroyWindow();
+}
+
+namespace {
+
+// The water library's pipes as its hook gives them: one main across the
+// fibre duct, 0.1 m below it.
+bool ClashWaterPipes(void*, LinkRecord& record, bool first, char*, char*) {
+    if (!first)
+        return false;
+    record = LinkRecord();
+    std::snprintf(record.node, sizeof record.node, "%s", "J1");
+    std::snprintf(record.nextNode, sizeof record.nextNode, "%s", "J2");
+    record.startY = 1010, record.startX = -2100, record.endY = 1010, record.endX = -1900;
+    record.inletLevel = record.outletLevel = 10.45;
+    record.size2 = 140, record.outerSize = 150;
+    return true;
+}
+
+}  // namespace
+
+TEST_F(ClashesDlgTest, WaterPipesComeThroughTheWaterLibrarysHook) {
+    const std::string fibre =
+        Table("fibre", {ClashPipe("F1", 900, -2000.5, 1200, -2000.5, 10.7, 10.7, 100, 0)});
+    ListPipeDatabases({{"Fibre", fibre}});
+    Open();
+    Check("Water", "Fibre", "0.2");
+    EXPECT_TRUE(Rows().empty());
+    dbfFlowmereSetDataHook(&ClashWaterPipes);
+    Check("Water", "Fibre", "0.2");
+    dbfFlowmereSetDataHook(nullptr);
+    // The main's outside runs from 10.445 to 10.595 under the duct at 10.7.
+    EXPECT_EQ(Rows(), (std::vector<Cells>{{"1", "J1 to J2", "Pipe F1", "0.105", "-2000.500", "1010.000"}}));
 }
