@@ -107,9 +107,11 @@ double netGetDouble(DATA4St* table, const char* field) {
 
 int netGetPaddedInt(DATA4St* table, const char* field) {
     FIELD4St* f = Field(table, field);
-    if (f == nullptr)
-        return 0;
-    std::string text = std::string(f4str(f)).substr(0, 255);
+    return f != nullptr ? netPaddedIntOfText(f4str(f)) : 0;
+}
+
+int netPaddedIntOfText(const char* fieldText) {
+    std::string text = std::string(fieldText).substr(0, 255);
     text.erase(text.find_last_not_of(' ') + 1);
     text.erase(0, text.find_first_not_of(' '));
     text.erase(0, text.find_first_not_of('0'));

@@ -25,6 +25,8 @@ long netGetLong(DATA4St* table, const char* field);
 double netGetDouble(DATA4St* table, const char* field);
 // The text trimmed, leading zeros dropped, read as a decimal integer.
 int netGetPaddedInt(DATA4St* table, const char* field);
+// The same of a field's text already read.
+int netPaddedIntOfText(const char* fieldText);
 
 void netPutString(DATA4St* table, const char* field, const char* text);
 void netPutBool(DATA4St* table, const char* field, BYTE flag);
