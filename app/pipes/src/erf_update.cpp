@@ -1,18 +1,27 @@
-// The walk of the level update over the open sewer table. Branches are
-// walked with a stack of their own rather than by recursion, so a damaged
-// table whose NEXT_NODE values run in a circle is named, not followed.
+// The walk of the level update over the open sewer table. The tables are
+// read once and the walk looks links, nodes and inflows up in what was read,
+// as the table's LINKORDER, NODE and NEXT_NODE tags would find them; a value
+// the walk sets is kept as the table will hold it and written after the
+// walk in one pass in record order, where the walk's own order would jump
+// about the file. Branches
+// are walked with a stack of their own rather than by recursion, so a
+// damaged table whose NEXT_NODE values run in a circle is named, not followed.
 
 #include "pipes/erf_update.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "core/ini_file.h"
 #include "core/numeric_functions.h"
 #include "database/network/link_types.h"
+#include "database/network/net_records.h"
+#include "database/network/network_table_fields.h"
 #include "database/network/network_table_records.h"
-#include "pipes/erf_update_rules.h"
+#include "platform/xbase/xbase.h"
 
 namespace {
 
@@ -32,9 +41,10 @@ int SewerInt(const char* field) {
     return dbfSewerGetFieldInt(Name(field));
 }
 
-std::string SewerText(const char* field) {
+// Trailing blanks cut, as the tags' keys compare; padded: the whole width.
+std::string SewerText(const char* field, bool padded = false) {
     char buffer[256] = {};
-    dbfSewerGetField(Name(field), buffer, true);
+    dbfSewerGetField(Name(field), buffer, !padded);
     return buffer;
 }
 
@@ -54,24 +64,35 @@ double SettingOr(TINIFile* settings, const char* section, const char* key, doubl
     return std::isfinite(value) ? value : defaultValue;
 }
 
+// A fixed value as the table will give it back: its field's decimals, and
+// none (the engine's asterisks) when it does not fit the field's width.
+class StoredNumber {
+public:
+    explicit StoredNumber(const char* field) {
+        for (const FIELD4INFO* f = dbfSewerFieldList(); f->name != nullptr; ++f)
+            if (std::strcmp(f->name, field) == 0) {
+                m_width = static_cast<std::size_t>(f->len);
+                m_decimals = f->dec;
+            }
+    }
+    double operator()(double value) const {
+        char text[400];
+        std::snprintf(text, sizeof text, "%.*f", m_decimals, value);
+        const std::string_view number(text);
+        // ".5" stands for "0.5" when only the zero does not fit.
+        const bool zeroDropped =
+            number.size() == m_width + 1 && (number.starts_with("0.") || number.starts_with("-0."));
+        return number.size() <= m_width || zeroDropped ? std::strtod(text, nullptr) : 0.0;
+    }
+
+private:
+    std::size_t m_width = 0;
+    int m_decimals = 0;
+};
+
 bool RoundedDiffer(double a, double b) {
     const double ra = coreDoubleRound(a, 3), rb = coreDoubleRound(b, 3);
     return std::fabs(ra - rb) > std::fabs(ra) * 1e-12 + 1e-12;
-}
-
-// The "Not possible" connections on the node's outgoing link.
-std::vector<ErfConnectionLevels> BlockedConnections(const std::string& node) {
-    std::vector<ErfConnectionLevels> connections;
-    if (node.empty())
-        return connections;
-    dbfErfConSetIndex(Name("NODE"));
-    for (int at = dbfErfConSeekRecord(Name(node.c_str()), Name("NODE")); at == 0 && ErfText("NODE") == node;
-         at = dbfErfConGetNextRecord()) {
-        if (ErfText("CON_TYPE") != "Not possible" || dbfErfConDeleted())
-            continue;
-        connections.push_back({ErfDouble("IL_CON"), ErfDouble("MAX_ILS"), ErfDouble("DIST_NODE")});
-    }
-    return connections;
 }
 
 }  // namespace
@@ -80,19 +101,36 @@ FixedParmEle::FixedParmEle() : node{}, fixInvert(0), fixSlope(0) {}
 
 FixedParmEle::~FixedParmEle() = default;
 
+// A record of the sewer table as the walk needs it.
+struct CErfLevelUpdate::Record {
+    std::string node, next, type, bottom;
+    int subnet = 0, branch = 0;
+    int size1 = 0, size2 = 0;
+    bool deleted = false, selected = false;
+    bool fixedWritten = false;   // FIX_INVERT, FIX_SLOPE and FIX_RSLOPE to be written
+    bool invertWritten = false;  // FIX_INVERT to be written (a next node brought down)
+    int done = 0;                // the walk's
+    int storedDone = 0;          // the table's; -1 blank
+    double inLevel = 0, outLevel = 0, length = 0, slope = 0;
+    double fixInvert = 0, fixSlope = 0;
+    double velocity = 0;
+    double x = 0, y = 0;  // read for the nodes fixed before only
+};
+
 // A branch on the walk: the link reached and, while the branches flowing in
-// at its node are walked, the last of them taken.
+// at its node are walked, how many of the node's inflows were looked at.
 struct CErfLevelUpdate::Frame {
     Frame(int s, int b) : subnet(s), branch(b) {}
     int subnet, branch;
     int link = 1;
-    std::string node;
-    int linkRecord = 0;    // 0: link not yet found
-    int inflowRecord = 0;  // 0: no inflow taken yet
+    int record = -1;  // -1: link not yet found
+    std::size_t inflowsSeen = 0;
 };
 
 CErfLevelUpdate::CErfLevelUpdate(TINIFile* settings, Report report)
     : m_settings(settings), m_report(std::move(report)) {}
+
+CErfLevelUpdate::~CErfLevelUpdate() = default;
 
 std::string CErfLevelUpdate::MakeLinkOrderKey(int subnet, int branch, int link) {
     char key[40];
@@ -104,11 +142,13 @@ bool CErfLevelUpdate::UpdateLevels(UI_LIST& previous) {
     m_updated.clear();
     m_branches.clear();
     ReadSettings();
-    KeepFixedValues(previous);
-    if (dbfSewerGetFirstRecord() != 0)
+    ReadSewer(previous);
+    if (m_records.empty())
         return false;
+    ReadBlockedConnections();
     const int top = GetHighestSubnet();
     if (top == 0) {
+        WriteChanges();
         char text[256];
         std::snprintf(
             text, sizeof text, "%s%s", "The highest subnetwork number is zero.\n",
@@ -126,6 +166,7 @@ bool CErfLevelUpdate::UpdateLevels(UI_LIST& previous) {
                       "Continuing with the previous subnetwork.");
         m_report(text);
     }
+    WriteChanges();
     return true;
 }
 
@@ -133,23 +174,67 @@ void CErfLevelUpdate::ReadSettings() {
     m_minimumVelocity = SettingOr(m_settings, "Design Parameters", "Minimum Velocity", 0.7);
     m_fullBore = !ErfIsZero(SettingOr(m_settings, "Design Parameters", "Full Bore Velocity", 0));
     m_increment = SettingOr(m_settings, "ErfConType Increment", "Set1", 0);
+    m_minimumSlopes.clear();
 }
 
-void CErfLevelUpdate::KeepFixedValues(UI_LIST& previous) {
+void CErfLevelUpdate::ReadSewer(UI_LIST& previous) {
     previous.Destroy();
     m_previousByNode.clear();
+    m_records.clear();
+    m_linkOrder.clear();
+    m_nodes.clear();
+    m_inflows.clear();
     dbfSewerSetIndex(Name(""));
     for (int at = dbfSewerGetFirstRecord(); at == 0; at = dbfSewerGetNextRecord()) {
-        dbfSewerSetFieldInt(Name("DONE"), 0);
-        const double invert = SewerDouble("FIX_INVERT"), slope = SewerDouble("FIX_SLOPE");
-        if (ErfIsZero(invert) && ErfIsZero(slope))
+        const int index = static_cast<int>(m_records.size());
+        Record& r = m_records.emplace_back();
+        r.node = SewerText("NODE");
+        r.next = SewerText("NEXT_NODE");
+        r.type = SewerText("L_TYPE");
+        r.bottom = SewerText("MH_BOTTOM");
+        // The LINKORDER tag's key is the three fields' texts as they stand.
+        const std::string subnet = SewerText("SUBNET", true), branch = SewerText("BRANCH", true);
+        m_linkOrder.emplace(subnet + branch + SewerText("LINKNO", true), index);
+        r.subnet = netPaddedIntOfText(subnet.c_str());
+        r.branch = netPaddedIntOfText(branch.c_str());
+        r.size1 = SewerInt("SIZE1");
+        r.size2 = SewerInt("SIZE2");
+        r.deleted = dbfSewerDeleted() != 0;
+        r.selected = dbfSewerGetFieldBool(Name("SELECTED"));
+        // A blank DONE reads as 0 but is written, as every record gets its 0.
+        const std::string done = SewerText("DONE");
+        r.storedDone = done.empty() ? -1 : std::atoi(done.c_str());
+        r.inLevel = SewerDouble("INLEVEL");
+        r.outLevel = SewerDouble("OUTLEVEL");
+        r.length = SewerDouble("LENGTH");
+        r.slope = SewerDouble("SLOPE");
+        r.fixInvert = SewerDouble("FIX_INVERT");
+        r.fixSlope = SewerDouble("FIX_SLOPE");
+        r.velocity = SewerDouble(m_fullBore ? "FULL_VELOC" : "VELOCITY");
+        m_nodes.emplace(r.node, index);
+        m_inflows[r.next].push_back(index);
+        if (ErfIsZero(r.fixInvert) && ErfIsZero(r.fixSlope))
             continue;
+        // Only a node fixed before is listed, so only its position is read.
+        r.x = SewerDouble("X_COORD");
+        r.y = SewerDouble("Y_COORD");
         auto* kept = new FixedParmEle;
-        std::strncpy(kept->node, SewerText("NODE").substr(0, kNodeChars).c_str(), kNodeChars);
-        kept->fixInvert = invert;
-        kept->fixSlope = slope;
+        std::strncpy(kept->node, r.node.substr(0, kNodeChars).c_str(), kNodeChars);
+        kept->fixInvert = r.fixInvert;
+        kept->fixSlope = r.fixSlope;
         previous.Add(kept);
         m_previousByNode[kept->node].push_back(kept);
+    }
+}
+
+void CErfLevelUpdate::ReadBlockedConnections() {
+    m_blocked.clear();
+    dbfErfConSetIndex(Name(""));
+    for (int at = dbfErfConGetFirstRecord(); at == 0; at = dbfErfConGetNextRecord()) {
+        if (dbfErfConDeleted() || ErfText("CON_TYPE") != "Not possible")
+            continue;
+        m_blocked[ErfText("NODE")].push_back(
+            {ErfDouble("IL_CON"), ErfDouble("MAX_ILS"), ErfDouble("DIST_NODE")});
     }
 }
 
@@ -173,9 +258,16 @@ bool CErfLevelUpdate::FindOutfall(int subnet) {
     return dbfSewerGetRecordNode(Name(outfall.c_str())) == 0;
 }
 
-double CErfLevelUpdate::GetMinimumSlope() {
-    return netGetLinkMinimumSlope(m_settings, SewerText("L_TYPE").c_str(), SewerInt("SIZE1"),
-                                  SewerInt("SIZE2"));
+// Each link type and size once an update: the settings are read afresh by
+// every lookup.
+double CErfLevelUpdate::GetMinimumSlope(const Record& r) {
+    const std::string key = r.type + '\n' + std::to_string(r.size1) + '\n' + std::to_string(r.size2);
+    const auto known = m_minimumSlopes.find(key);
+    if (known != m_minimumSlopes.end())
+        return known->second;
+    const double slope = netGetLinkMinimumSlope(m_settings, r.type.c_str(), r.size1, r.size2);
+    m_minimumSlopes.emplace(key, slope);
+    return slope;
 }
 
 void CErfLevelUpdate::UpdateBranch(int subnet, int branch) {
@@ -185,7 +277,7 @@ void CErfLevelUpdate::UpdateBranch(int subnet, int branch) {
     std::vector<Frame> walk{Frame(subnet, branch)};
     while (!walk.empty()) {
         Frame& top = walk.back();
-        if (top.linkRecord == 0 && !FindLink(top)) {
+        if (top.record < 0 && !FindLink(top)) {
             m_branches[{top.subnet, top.branch}] = BranchState::Walked;
             walk.pop_back();
             continue;
@@ -196,45 +288,40 @@ void CErfLevelUpdate::UpdateBranch(int subnet, int branch) {
             walk.emplace_back(inflow.first, inflow.second);
             continue;
         }
-        dbfSewerGetRecord(top.linkRecord);
-        if (dbfSewerGetFieldBool(Name("SELECTED"))) {
-            const std::string type = SewerText("L_TYPE");
-            if (type != "Rising Main" && type != "Pump")
-                UpdateLink(top.node);
-            dbfSewerGetRecord(top.linkRecord);
-            dbfSewerSetFieldInt(Name("DONE"), 1);
+        Record& r = m_records[static_cast<std::size_t>(top.record)];
+        if (r.selected) {
+            if (r.type != "Rising Main" && r.type != "Pump")
+                UpdateLink(top.record);
+            r.done = 1;
         }
         ++top.link;
-        top.linkRecord = top.inflowRecord = 0;
+        top.record = -1;
+        top.inflowsSeen = 0;
     }
 }
 
 bool CErfLevelUpdate::FindLink(Frame& frame) {
     if (frame.link > kLastLinkNumber)
         return false;
-    dbfSewerSetIndex(Name("LINKORDER"));
-    const std::string key = MakeLinkOrderKey(frame.subnet, frame.branch, frame.link);
-    if (dbfSewerSeekRecord(Name(key.c_str()), Name("LINKORDER")) != 0)
+    const auto found = m_linkOrder.find(MakeLinkOrderKey(frame.subnet, frame.branch, frame.link));
+    if (found == m_linkOrder.end())
         return false;  // a gap in the numbers ends the branch
-    frame.node = SewerText("NODE");
-    frame.linkRecord = dbfSewerGetRecordNo();
+    frame.record = found->second;
     return true;
 }
 
 bool CErfLevelUpdate::NextInflow(Frame& frame, BranchId& inflow) {
-    if (frame.node.empty())
+    const std::string& node = m_records[static_cast<std::size_t>(frame.record)].node;
+    if (node.empty())
         return false;  // an empty NEXT_NODE means no next node, not this one
-    dbfSewerSetIndex(Name("NEXT_NODE"));
-    int at = 0;
-    if (frame.inflowRecord == 0) {
-        at = dbfSewerSeekRecord(Name(frame.node.c_str()), Name("NEXT_NODE"));
-    } else {
-        dbfSewerGetRecord(frame.inflowRecord);
-        at = dbfSewerGetNextRecord();
-    }
-    for (; at == 0 && SewerText("NEXT_NODE") == frame.node; at = dbfSewerGetNextRecord()) {
-        const BranchId id{SewerInt("SUBNET"), SewerInt("BRANCH")};
-        if (dbfSewerDeleted() || id == BranchId{frame.subnet, frame.branch} || SewerInt("DONE") != 0)
+    const auto flowing = m_inflows.find(node);
+    if (flowing == m_inflows.end())
+        return false;
+    const std::vector<int>& records = flowing->second;
+    while (frame.inflowsSeen < records.size()) {
+        const Record& r = m_records[static_cast<std::size_t>(records[frame.inflowsSeen++])];
+        const BranchId id{r.subnet, r.branch};
+        if (r.deleted || id == BranchId{frame.subnet, frame.branch} || r.done != 0)
             continue;
         const auto known = m_branches.find(id);
         if (known != m_branches.end()) {
@@ -243,61 +330,86 @@ bool CErfLevelUpdate::NextInflow(Frame& frame, BranchId& inflow) {
                 std::snprintf(text, sizeof text,
                               "The sewer network runs in a circle: node %s flows into node %s, which lies "
                               "downstream of it.\nThat branch is not walked again.",
-                              SewerText("NODE").c_str(), frame.node.c_str());
+                              r.node.c_str(), node.c_str());
                 m_report(text);
             }
             continue;
         }
-        frame.inflowRecord = dbfSewerGetRecordNo();
         inflow = id;
         return true;
     }
     return false;
 }
 
-void CErfLevelUpdate::UpdateLink(const std::string& node) {
-    const int record = dbfSewerGetRecordNo();
+void CErfLevelUpdate::UpdateLink(int index) {
+    Record& r = m_records[static_cast<std::size_t>(index)];
     ErfLinkLevels link;
-    link.inLevel = SewerDouble("INLEVEL");
-    link.outLevel = SewerDouble("OUTLEVEL");
-    link.length = SewerDouble("LENGTH");
-    link.slope = SewerDouble("SLOPE");
-    link.fixInvert = SewerDouble("FIX_INVERT");
-    link.minimumSlope = GetMinimumSlope();
+    link.inLevel = r.inLevel;
+    link.outLevel = r.outLevel;
+    link.length = r.length;
+    link.slope = r.slope;
+    link.fixInvert = r.fixInvert;
+    link.minimumSlope = GetMinimumSlope(r);
     link.minimumVelocity = m_minimumVelocity;
-    link.velocity = SewerDouble(m_fullBore ? "FULL_VELOC" : "VELOCITY");
+    link.velocity = r.velocity;
     link.increment = m_increment;
-    const std::string next = SewerText("NEXT_NODE");
-    if (!next.empty() && dbfSewerGetRecordNode(Name(next.c_str())) == 0) {
+    Record* next = nullptr;
+    if (const auto found = r.next.empty() ? m_nodes.end() : m_nodes.find(r.next); found != m_nodes.end()) {
+        next = &m_records[static_cast<std::size_t>(found->second)];
         link.hasNextNode = true;
-        link.nextInLevel = SewerDouble("INLEVEL");
-        link.nextFixInvert = SewerDouble("FIX_INVERT");
-        link.nextBottom = SewerText("MH_BOTTOM");
+        link.nextInLevel = next->inLevel;
+        link.nextFixInvert = next->fixInvert;
+        link.nextBottom = next->bottom;
     }
-    const ErfLinkResult result = UpdateLinkLevels(link, BlockedConnections(node));
-    dbfSewerGetRecord(record);
+    static const std::vector<ErfConnectionLevels> kNone;
+    const auto blocked = r.node.empty() ? m_blocked.end() : m_blocked.find(r.node);
+    const ErfLinkResult result = UpdateLinkLevels(link, blocked != m_blocked.end() ? blocked->second : kNone);
     if (!result.finite) {
-        m_report("The levels of the link from node " + node +
+        m_report("The levels of the link from node " + r.node +
                  " cannot be worked out from its values; it is left as it was.");
         return;
     }
-    dbfSewerSetFieldDouble(Name("FIX_INVERT"), result.fixInvert);
-    dbfSewerSetFieldDouble(Name("FIX_SLOPE"), result.fixSlope);
-    dbfSewerSetFieldDouble(Name("FIX_RSLOPE"), 0);
-    ReportChanges(node, result.fixInvert, result.fixSlope);
-    if (link.hasNextNode && !ErfIsZero(result.nextFixInvert) &&
-        dbfSewerGetRecordNode(Name(next.c_str())) == 0) {
-        dbfSewerSetFieldDouble(Name("FIX_INVERT"), result.nextFixInvert);
-        dbfSewerGetRecord(record);
+    static const StoredNumber kStoredInvert("FIX_INVERT"), kStoredSlope("FIX_SLOPE");
+    r.fixInvert = kStoredInvert(result.fixInvert);
+    r.fixSlope = kStoredSlope(result.fixSlope);
+    r.fixedWritten = true;
+    ReportChanges(r, result.fixInvert, result.fixSlope);
+    // A next node the link leaves as it was is not written again.
+    if (next != nullptr && !ErfIsZero(result.nextFixInvert) && result.nextFixInvert != next->fixInvert) {
+        next->fixInvert = kStoredInvert(result.nextFixInvert);
+        next->invertWritten = true;
     }
 }
 
-void CErfLevelUpdate::ReportChanges(const std::string& node, double invert, double slope) {
-    const auto kept = m_previousByNode.find(node.substr(0, kNodeChars));
+void CErfLevelUpdate::ReportChanges(const Record& r, double invert, double slope) {
+    const auto kept = m_previousByNode.find(r.node.substr(0, kNodeChars));
     if (kept == m_previousByNode.end())
         return;
-    const double x = SewerDouble("X_COORD"), y = SewerDouble("Y_COORD");
     for (const FixedParmEle* before : kept->second)
         if (RoundedDiffer(invert, before->fixInvert) || RoundedDiffer(slope, before->fixSlope))
-            m_updated.push_back({node, before->fixInvert, before->fixSlope, invert, slope, x, y});
+            m_updated.push_back({r.node, before->fixInvert, before->fixSlope, invert, slope, r.x, r.y});
+}
+
+void CErfLevelUpdate::GoTo(int index) {
+    if (dbfSewerGetRecordNo() != index + 1)
+        dbfSewerGetRecord(index + 1);
+}
+
+void CErfLevelUpdate::WriteChanges() {
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        Record& r = m_records[i];
+        if (!r.fixedWritten && !r.invertWritten && r.storedDone == r.done)
+            continue;
+        GoTo(static_cast<int>(i));
+        if (r.fixedWritten || r.invertWritten)
+            dbfSewerSetFieldDouble(Name("FIX_INVERT"), r.fixInvert);
+        if (r.fixedWritten) {
+            dbfSewerSetFieldDouble(Name("FIX_SLOPE"), r.fixSlope);
+            dbfSewerSetFieldDouble(Name("FIX_RSLOPE"), 0);
+        }
+        if (r.storedDone != r.done)
+            dbfSewerSetFieldInt(Name("DONE"), r.done);
+        r.fixedWritten = r.invertWritten = false;
+        r.storedDone = r.done;
+    }
 }
