@@ -13,9 +13,19 @@
 //   STRtree built over the same pipes, asked for each link and the
 //   candidates intersected with it. Counters: the medians, their ratio and
 //   the check's microseconds a pipe (flat from 20,000 to 200,000).
+// - ErfUpdateBesidePlainPass: the sewer level update for erf connections of
+//   1,000 and 10,000 nodes (a main branch with side branches of ten links
+//   joining it, a connection on every node, every other one "Not possible",
+//   every tenth node fixed before), against a plain pass over the same table
+//   reading each record's fields the update reads and writing three. The
+//   update reads the table once and writes the links it walked. Counters:
+//   the medians' milliseconds, their ratio, the update's microseconds a node
+//   (flat from 1,000 to 10,000) and the nodes its first round listed (later
+//   rounds find the fixed values the first wrote).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -30,7 +40,9 @@
 #include "database/points/database_utilities.h"
 #include "database/road/ground_sections.h"
 #include "database/road/long_section.h"
+#include "erf_update_fixture.h"
 #include "pipes/clash_check.h"
+#include "pipes/erf_update.h"
 
 namespace {
 
@@ -197,5 +209,95 @@ void BM_ClashCheckBesideGeos(benchmark::State& state) {
     state.counters["crossings"] = static_cast<double>(crossings);
 }
 BENCHMARK(BM_ClashCheckBesideGeos)->Arg(20000)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+struct tErfUpdateBench : ErfUpdateTest {
+    void TestBody() override {}
+    using ErfUpdateTest::OpenNetwork;
+    using ErfUpdateTest::TearDown;
+};
+
+// A main branch of a tenth of the nodes falling to its outfall OUT, and
+// side branches of ten links falling to its nodes in turn.
+void ErfNetwork(int nodes, std::vector<SewerLink>& links, std::vector<ErfConnection>& connections) {
+    const int main = nodes / 10;
+    auto name = [](int branch, int link) {
+        return "B" + std::to_string(branch) + "L" + std::to_string(link);
+    };
+    for (int n = 1; n <= main; ++n) {
+        const double in = 200 - n * 0.5;
+        links.push_back({n < main ? name(1, n) : "OUT",
+                         n < main ? (n + 1 < main ? name(1, n + 1) : "OUT") : "", 1, 1, n, in, in - 0.5, 50,
+                         1.0});
+    }
+    for (int b = 2; b <= nodes / 10 * 9 / 10 + 1; ++b) {
+        const int joins = 1 + (b - 2) % (main - 1);
+        const double top = 200 - joins * 0.5 + 10 * 0.6;
+        for (int n = 1; n <= 10; ++n) {
+            const double in = top - (n - 1) * 0.6;
+            links.push_back(
+                {name(b, n), n < 10 ? name(b, n + 1) : name(1, joins), 1, b, n, in, in - 0.6, 50, 1.2});
+        }
+    }
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        SewerLink& l = links[i];
+        l.fixInvert = i % 10 == 1 ? l.inLevel - 0.01 : 0;
+        connections.push_back({l.node, l.inLevel + (i % 2 ? 0.1 : 0.5), l.inLevel + 0.2, 10,
+                               i % 2 ? "Not possible" : "Type 1"});
+    }
+}
+
+// What any pass over the table costs: each record's fields read, three
+// written (the fixed values as they were, so both sides see the same table).
+void PlainPass() {
+    char text[256];
+    for (int at = dbfSewerGetFirstRecord(); at == 0; at = dbfSewerGetNextRecord()) {
+        for (const char* field :
+             {"NODE", "NEXT_NODE", "L_TYPE", "MH_BOTTOM", "SUBNET", "BRANCH", "LINKNO", "DONE"})
+            dbfSewerGetField(const_cast<char*>(field), text, true);
+        for (const char* field : {"SIZE1", "SIZE2"})
+            benchmark::DoNotOptimize(dbfSewerGetFieldInt(const_cast<char*>(field)));
+        for (const char* field : {"INLEVEL", "OUTLEVEL", "LENGTH", "SLOPE", "VELOCITY"})
+            benchmark::DoNotOptimize(dbfSewerGetFieldDouble(const_cast<char*>(field)));
+        benchmark::DoNotOptimize(dbfSewerGetFieldBool(const_cast<char*>("SELECTED")));
+        const double invert = dbfSewerGetFieldDouble(const_cast<char*>("FIX_INVERT"));
+        const double slope = dbfSewerGetFieldDouble(const_cast<char*>("FIX_SLOPE"));
+        dbfSewerSetFieldDouble(const_cast<char*>("FIX_INVERT"), invert);
+        dbfSewerSetFieldDouble(const_cast<char*>("FIX_SLOPE"), slope);
+        dbfSewerSetFieldDouble(const_cast<char*>("FIX_RSLOPE"), 0);
+    }
+}
+
+void BM_ErfUpdateBesidePlainPass(benchmark::State& state) {
+    const int nodes = static_cast<int>(state.range(0));
+    tErfUpdateBench library;
+    library.SetUp();
+    std::vector<SewerLink> links;
+    std::vector<ErfConnection> connections;
+    ErfNetwork(nodes, links, connections);
+    library.OpenNetwork(links, connections);
+    std::size_t listed = 0;
+    std::vector<double> ours, theirs;
+    for (auto _ : state) {
+        AlternateRounds(
+            kRounds,
+            [&] {
+                ours.push_back(Seconds([&] {
+                    UI_LIST previous;
+                    CErfLevelUpdate update(dbfSewerGetIniFile(), [](const std::string&) {});
+                    update.UpdateLevels(previous);
+                    listed = std::max(listed, update.UpdatedNodes().size());
+                }));
+            },
+            [&] { theirs.push_back(Seconds(PlainPass)); });
+    }
+    state.counters["update_ms"] = Median(ours) * 1e3;
+    state.counters["plain_ms"] = Median(theirs) * 1e3;
+    state.counters["ratio"] = Median(ours) / Median(theirs);
+    state.counters["update_us_per_node"] = Median(ours) / static_cast<double>(links.size()) * 1e6;
+    state.counters["nodes"] = static_cast<double>(links.size());
+    state.counters["listed"] = static_cast<double>(listed);
+    library.TearDown();
+}
+BENCHMARK(BM_ErfUpdateBesidePlainPass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
