@@ -104,7 +104,8 @@ const std::map<int, std::string> kTips{
     {CCoverDlg::kLayer, "Enter the cad layer name"},
     {CCoverDlg::kMarkerBox, "Select to draw the cover problem positions to a cad layer"},
     {CCoverDlg::kTolerance,
-     "Enter a tolerance value that must be subtracted from the minimum cover values for checking the cover over "
+     "Enter a tolerance value that must be subtracted from the minimum cover values for checking the cover "
+     "over "
      "the link length"},
     {CCoverDlg::kCheck, "Click on the Check button to start the analysis"},
     {CCoverDlg::kPen, "Open the Color Dialog where the color for the Show Link indicator can be changed"},
@@ -287,6 +288,24 @@ TEST_F(CoverDialog, CloseDuringTheCheckEndsTheDialogAfterTheWalk) {
     ASSERT_EQ(circles.size(), 4U);
     EXPECT_NEAR(circles[0].h, 50, 1e-6);
     EXPECT_NEAR(circles[0].v, 0, 1e-6);
+    EXPECT_EQ(HelpLine(), "");
+}
+
+// Escape meanwhile: the walk stops (the last link, to a node of no record,
+// is never reached to be named) and the dialog ends, keeping nothing.
+TEST_F(CoverDialog, EscapeDuringTheCheckEndsTheDialogAfterTheWalkKeepingNothing) {
+    MakeGround(DialogValley, -10, 110, -30, 30);
+    std::vector<CoverNodeRow> nodes = kTwoProblems;
+    nodes.push_back({"D", "NOWHERE", 0, -20, 98, 1, 1.2});
+    OpenNetwork(0, nodes);
+    CoverDlgProbe dialog(&Frame(), 0);
+    dialog.postedAtStart = {IDCANCEL};
+    uiQueueAnswer(0, "type 1847 0.05; check 1776; type 1595 ESCAPED; press 1848");
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(JobDefault("Tolerance"), "(none)");
+    EXPECT_LT(Cad().gsGetLayerIndexFromName("ESCAPED"), 0);
+    EXPECT_EQ(dialog.doneCaption, "Cancel") << "taken as Escape came, the walk still running";
+    EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(HelpLine(), "");
 }
 
