@@ -3,7 +3,6 @@
 // its plan box meets. The dialog stays responsive meanwhile, with Check
 // refused and Close deferred until the walk has ended.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -14,33 +13,10 @@
 #include "core/messages.h"
 #include "database/network/link_records.h"
 #include "database/points/database_utilities.h"
+#include "paced_status.h"
 #include "pipes/clash_check.h"
 #include "pipes/clashes_dlg.h"
 #include "platform/ui/win_app.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr auto kStatusInterval = std::chrono::milliseconds(100);
-
-// Messages are pumped and the status shown at most every 100 ms.
-class Pacer {
-public:
-    bool Due() {
-        const Clock::time_point now = Clock::now();
-        if (m_started && now - m_last < kStatusInterval)
-            return false;
-        m_started = true;
-        m_last = now;
-        return true;
-    }
-
-private:
-    bool m_started = false;
-    Clock::time_point m_last;
-};
-
-}  // namespace
 
 void CClashesDlg::OnCheck() {
     // A Check that reaches the dialog while one runs would walk the same tables again.
@@ -61,7 +37,7 @@ void CClashesDlg::OnCheck() {
 namespace {
 
 // All links of a service, read once; empty when stopped.
-std::vector<ClashLink> ReadLinks(CClashSource& source, const bool& stop, Pacer& pacer) {
+std::vector<ClashLink> ReadLinks(CClashSource& source, const bool& stop, CPacedStatus& pacer) {
     std::vector<ClashLink> links;
     LinkRecord record;
     for (bool first = true; !stop && source.Next(record, first); first = false) {
@@ -109,7 +85,7 @@ void CClashesDlg::RunCheck() {
         return;
     }
 
-    Pacer pacer;
+    CPacedStatus pacer;
     const std::vector<ClashLink> firstLinks = ReadLinks(first, m_stop, pacer);
     const std::vector<ClashLink> secondLinks = ReadLinks(second, m_stop, pacer);
     first.Close();
