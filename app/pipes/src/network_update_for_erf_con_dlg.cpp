@@ -1,15 +1,14 @@
 #include "pipes/network_update_for_erf_con_dlg.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/colour_button.h"
+#include "check_report.h"
 #include "core/defaults.h"
 #include "core/grid_messages.h"
 #include "core/messages.h"
-#include "core/report_printer.h"
 #include "core/ui_list.h"
 #include "database/network/network_table_sewer.h"
 #include "database/points/database_app.h"
@@ -175,42 +174,16 @@ bool NetworkUpdateForErfConDlg::UpdateLevels() {
 }
 
 void NetworkUpdateForErfConDlg::OnPrint() {
-    CReportPrinter printer("Updated Sewer Network for Erf Connections");
-    if (!printer.StartPrinting(this, 1))
-        return;
-    printer.SetMargins(20, 20, 25, 20);
-    printer.SetPageNumbering(10, "Page ", 1, "Arial", 8, 0);
-    printer.SetFont("Arial", 12, 0, TRUE, FALSE, TRUE, FALSE);
-    printer.PrintCentred(0, "Sewer Fixed Invert Levels or Slopes that were affected by the Network Update");
-    printer.NewLine();
-    printer.NewLine();
-    printer.ClearColumns();
-    printer.SetColumn(1, 0, 50, "Node", nullptr, nullptr, 'C', 0);
-    const struct {
-        double x;
-        const char* line1;
-        const char* line2;
-        const char* line3;
-    } numbers[] = {
-        {50, "Previous", "Fixed Invert", "(m)"},
-        {75, "Previous", "Fixed Slope", "(%)"},
-        {100, "Calculated", "Fixed Invert", "(m)"},
-        {125, "Calculated", "Fixed Slope", "(%)"},
+    static constexpr CheckReportColumn kColumns[] = {
+        {0, 50, {"Node", nullptr, nullptr}, 'C', 0},
+        {50, 25, {"Previous", "Fixed Invert", "(m)"}, 'N', 3},
+        {75, 25, {"Previous", "Fixed Slope", "(%)"}, 'N', 3},
+        {100, 25, {"Calculated", "Fixed Invert", "(m)"}, 'N', 3},
+        {125, 25, {"Calculated", "Fixed Slope", "(%)"}, 'N', 3},
     };
-    int col = 2;
-    for (const auto& n : numbers)
-        printer.SetColumn(col++, n.x, 25, n.line1, n.line2, n.line3, 'N', 3);
-    printer.SetFont("Arial", 8, 0, FALSE, FALSE, FALSE, FALSE);
-    printer.PrintHeadings();
-    const CUpdateGrid& grid = m_controls->grid;
-    for (int row = 1; row <= m_rows; ++row) {
-        printer.PrintColumnText(1, grid.GetTextRC(row, 1).c_str());
-        for (int c = 2; c <= 5; ++c)
-            printer.PrintColumnValue(c, std::atof(grid.GetTextRC(row, c).c_str()));
-        printer.EndRow();
-    }
-    printer.EndTable();
-    printer.EndPrinting();
+    pipesPrintCheckReport(this,
+                          "Sewer Fixed Invert Levels or Slopes that were affected by the Network Update",
+                          kColumns, m_controls->grid, m_rows);
 }
 
 void NetworkUpdateForErfConDlg::OnCancel() {
