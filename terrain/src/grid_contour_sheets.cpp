@@ -9,6 +9,7 @@
 #include "cad/window/cad_window.h"
 #include "core/file_functions.h"
 #include "core/messages.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
 #include "grid_contour_trace.h"
@@ -140,9 +141,12 @@ void terrainGridContourSheets(const GRIDHEADER& header) {
     CONTLINE empty{};
     trace->writeFailed =
         dbfStoreContourHeader(&trace->contours, trace->file) == 0 || dbfStoreContour(&empty, trace->points, trace->file) == 0;
-    for (int sheet = 1; sheet <= header.blocks && !trace->writeFailed; ++sheet)
-        if (!ContourSheet(*trace, sheet))
-            break;
+    {
+        const CPacedMessagePolls paced;
+        for (int sheet = 1; sheet <= header.blocks && !trace->writeFailed; ++sheet)
+            if (!ContourSheet(*trace, sheet))
+                break;
+    }
     dbfDispStatus(nullptr, 5);
     terrainGridContourStoreLine(*trace);
     trace->writeFailed = trace->writeFailed || std::fseek(trace->file, 0, SEEK_SET) != 0 ||
