@@ -10,6 +10,7 @@
 #include "contour_tracking.h"
 #include "core/messages.h"
 #include "core/plane_functions.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
@@ -187,6 +188,7 @@ void terrainContourLines() {
         terrainPreloadContourFences();
     }
     {
+        const CPacedMessagePolls paced;
         ContourRun run;
         run.Execute();
     }
