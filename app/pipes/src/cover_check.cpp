@@ -64,6 +64,30 @@ LowestCover LowestAlong(const LongSection& ground, double inLevel, double slope,
     return lowest;
 }
 
+// The end the extraction added at chainage with the height it found there,
+// searched from the front or from the back (on a link of no length both
+// ends lie at 0); a ground point of the same place and height is the same.
+LSECTION* ExtractedEnd(const LongSection& ground, double chainage, double height, bool fromBack) {
+    const int count = ground.Count();
+    for (int k = 0; k < count; ++k) {
+        LSECTION* point = ground.Get(fromBack ? count - 1 - k : k);
+        if (point->chainage == chainage && point->elevation == height)
+            return point;
+    }
+    return nullptr;
+}
+
+// The extraction gives the ends the terrain's height; the table's ground
+// level at a manhole is what counts there (a manhole lower than the model,
+// or one off its edge where the model has no height).
+void TakeNodeGround(LongSection& ground, double length, const PNT_3D_record& fromExtracted,
+                    const PNT_3D_record& toExtracted, const CoverNode& a, const CoverNode& b) {
+    if (LSECTION* end = ExtractedEnd(ground, 0, fromExtracted.z, false))
+        end->elevation = a.at.z;
+    if (LSECTION* end = ExtractedEnd(ground, length, toExtracted.z, true))
+        end->elevation = b.at.z;
+}
+
 }  // namespace
 
 double coverRequiredAt(double coverA, double coverB, double distance, double length) {
@@ -114,9 +138,11 @@ std::vector<std::string> coverCheckLinks(const CoverCheckSettings& check, const 
         const CoverFinding place{link,       nodeA.minCover, nodeB.minCover, 0,         0,
                                  nodeA.at.x, nodeA.at.y,     nodeB.at.x,     nodeB.at.y};
         LongSection ground;
-        dbfLongExtract(nodeA.at, nodeB.at, check.surface, check.search, &ground);
+        PNT_3D_record from = nodeA.at, to = nodeB.at;
+        dbfLongExtract(from, to, check.surface, check.search, &ground);
+        const double length = std::hypot(to.y - from.y, to.x - from.x);
+        TakeNodeGround(ground, length, from, to, nodeA, nodeB);
         const LowestCover lowest = LowestAlong(ground, inLevel, slope, height);
-        const double length = std::hypot(place.yB - place.yA, place.xB - place.xA);
         const double required = coverRequiredAt(place.coverA, place.coverB, lowest.distance, length);
         if (required - check.tolerance > lowest.cover) {
             CoverFinding finding = place;

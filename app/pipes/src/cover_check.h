@@ -32,9 +32,10 @@ struct CoverCheckSettings {
 // plan position, as there is no grade between them.
 double coverRequiredAt(double coverA, double coverB, double distance, double length);
 
-// Walks the table in NODE order, showing the link on the status line at its
-// pace (which lets waiting messages run, so stop may be set meanwhile; the
-// walk ends after the current link). found hears each problem link as it is found.
+// Walks the table in NODE order (the ground at the nodes their Z_COORD),
+// showing the link on the status line at its pace (which lets waiting
+// messages run, so stop may be set meanwhile; the walk ends after the
+// current link). found hears each problem link as it is found.
 // Returns the links not checked because their next node has no record, as
 // "Node A to Node B"; the walk goes on from each of them.
 std::vector<std::string> coverCheckLinks(const CoverCheckSettings& check, const bool& stop,

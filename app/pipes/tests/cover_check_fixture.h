@@ -3,11 +3,13 @@
 // cover check: the ground made of grid points every step metres joined by
 // lines across each square and its diagonal, heights from a function that is
 // plane on every triangle, so the ground anywhere is known exactly; nodes
-// written as table rows.
+// written as table rows, their ground level (Z_COORD) that function's height
+// unless a row gives its own.
 
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ struct CoverNodeRow {
     double minCover;
     const char* type = "Concrete";
     int size1 = 300, size2 = 0;
+    std::optional<double> ground;  // Z_COORD, when not the made ground's height
 };
 
 class CoverCheckTest : public LinkRecordTest {
@@ -56,6 +59,7 @@ protected:
     // Ground over y in [yLow, yHigh] and x in [xLow, xHigh].
     void MakeGround(const tHeight& height, double yLow, double yHigh, double xLow, double xHigh,
                     double step = 10) {
+        m_height = height;
         const int ny = static_cast<int>(std::lround((yHigh - yLow) / step)) + 1;
         const int nx = static_cast<int>(std::lround((xHigh - xLow) / step)) + 1;
         std::vector<unsigned> refs(static_cast<std::size_t>(ny * nx));
@@ -79,12 +83,13 @@ protected:
             }
     }
 
-    static Row NodeRow(const CoverNodeRow& n) {
+    Row NodeRow(const CoverNodeRow& n) const {
+        const double ground = n.ground ? *n.ground : m_height ? m_height(n.y, n.x) : 0;
         return {{"NODE", n.node},
                 {"NEXT_NODE", n.next},
                 {"Y_COORD", std::to_string(n.y)},
                 {"X_COORD", std::to_string(n.x)},
-                {"Z_COORD", "0"},
+                {"Z_COORD", std::to_string(ground)},
                 {"INLEVEL", std::to_string(n.inLevel)},
                 {"SLOPE", std::to_string(n.slope)},
                 {"MINCOVER", std::to_string(n.minCover)},
@@ -92,7 +97,7 @@ protected:
                 {"SIZE1", std::to_string(n.size1)},
                 {"SIZE2", std::to_string(n.size2)}};
     }
-    static std::vector<Row> NodeRows(const std::vector<CoverNodeRow>& nodes) {
+    std::vector<Row> NodeRows(const std::vector<CoverNodeRow>& nodes) {
         std::vector<Row> rows;
         for (const CoverNodeRow& n : nodes)
             rows.push_back(NodeRow(n));
@@ -108,6 +113,8 @@ protected:
     }
 
 private:
+    tHeight m_height;
+
     static unsigned AddPoint(const char* name, double y, double x, double z) {
         SURVCOORD rec{};
         char copy[32];

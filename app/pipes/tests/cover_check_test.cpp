@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,60 @@ TEST_F(CoverWalk, OnASlopingPlaneTheLowestCoverIsAtTheEndTheGroundFallsTo) {
     EXPECT_DOUBLE_EQ(findings[1].xA, 60);
     EXPECT_DOUBLE_EQ(findings[1].yB, 0);
     EXPECT_DOUBLE_EQ(findings[1].xB, 0);
+}
+
+// Oblique links over the valley's fold, one each way, on the storm table:
+// point C where the link crosses y = 50, worked out apart from the terrain
+// (the ground function at both ends and at that crossing): 0.592130 at
+// 49.016278 and 0.987351 at 46.837777, of about 1.0955 required.
+TEST_F(CoverWalk, AnObliqueLinkIsLowestWhereItCrossesTheFoldEitherWay) {
+    MakeGround(CoverValley, -10, 110, -30, 30);
+    OpenNetwork(1, {
+                       {"A1", "B1", 5, -17, 98.2, 0.8, 1.3},
+                       {"B1", "", 93, 21, 97, 1, 0.9},
+                       {"A2", "B2", 93, 21, 97.6, 0.4, 0.9},
+                       {"B2", "", 5, -17, 97, 1, 1.3},
+                   });
+    const std::vector<CoverFinding> findings = Check(1, 0.105);
+    ASSERT_EQ(Links(findings), (std::vector<std::string>{"Node A1 to Node B1", "Node A2 to Node B2"}));
+    EXPECT_NEAR(findings[0].lowestCover, 0.592130, 1e-6);
+    EXPECT_NEAR(findings[0].distance, 49.016278, 1e-6);
+    EXPECT_NEAR(findings[1].lowestCover, 0.987351, 1e-6);
+    EXPECT_NEAR(findings[1].distance, 46.837777, 1e-6);
+    EXPECT_EQ(Links(Check(1, 0.11)), (std::vector<std::string>{"Node A1 to Node B1"}));
+}
+
+// The table's ground level at a manhole is the ground there, lower than the
+// model or off its edge. Flat ground at 100 to y = 60: 1.67 m over the pipe
+// at A, 0.01 m more each metre towards B at y = 100.
+TEST_F(CoverWalk, TheManholesGroundLevelCountsAtEitherEnd) {
+    MakeGround([](double, double) { return 100.0; }, -10, 60, -10, 10);
+    struct Case {
+        const char* name;
+        std::optional<double> groundA, groundB;
+        double yA, yB;
+        bool reported;
+        double lowest, distance;
+    } cases[] = {
+        {"low at A", 99.4, {}, 0, 50, true, 1.07, 0},
+        {"low at B", {}, 98.5, 0, 50, true, 0.67, 50},
+        {"B off the model", {}, 100, 0, 100, false, 0, 0},
+        {"both off the model", 100, 100, 200, 300, false, 0, 0},
+        {"both off the model, B low", 100, 98.5, 200, 300, true, 1.17, 100},
+    };
+    for (const Case& c : cases) {
+        CoverNodeRow a{"A", "B", c.yA, 0, 98, 1, 1.2};
+        CoverNodeRow b{"B", "", c.yB, 0, 97, 1, 1.2};
+        a.ground = c.groundA;
+        b.ground = c.groundB;
+        OpenNetwork(0, {a, b});
+        const std::vector<CoverFinding> findings = Check(0, 0);
+        ASSERT_EQ(findings.size(), c.reported ? 1U : 0U) << c.name;
+        if (c.reported) {
+            EXPECT_NEAR(findings[0].lowestCover, c.lowest, 1e-6) << c.name;
+            EXPECT_NEAR(findings[0].distance, c.distance, 1e-6) << c.name;
+        }
+    }
 }
 
 // A node of no record of its own is named, and its link is not measured to
