@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../../points/tests/file_size_limit.h"
 #include "core/string_functions.h"
 #include "database/network/link_records.h"
+#include "file_size_limit.h"
 #include "pipe_db_fixture.h"
 #include "script_output.h"
 
