@@ -44,7 +44,7 @@ bool CReportPrinter::StartPrinting(CWnd* parent, int orientation) {
         auto dc = std::make_unique<CDC>();
         if (dc->Attach(m_dialog->CreatePrinterDC())) {
             m_dc = std::move(dc);
-            if (m_dc->StartDoc(m_documentName.c_str()) > 0 && BeginPrinterPage()) {
+            if (m_dc->StartDoc(m_documentName.c_str()) > 0 && BeginPrinterPage() > 0) {
                 m_started = true;
                 ReadDeviceCaps();
                 SetFont("Arial", 10, 0, FALSE, FALSE, FALSE, FALSE);
@@ -149,9 +149,10 @@ void CReportPrinter::DrawLine(int x1, int y1, int x2, int y2) {
     m_dc->LineTo(x2 + dx, y2 + dy);
 }
 
-bool CReportPrinter::BeginPrinterPage() {
-    if (m_dc->StartPage() <= 0) {
-        return false;
+int CReportPrinter::BeginPrinterPage() {
+    const int result = m_dc->StartPage();
+    if (result <= 0) {
+        return result;
     }
     m_dc->SetBkMode(TRANSPARENT);
     m_dc->SetTextAlign(TA_LEFT | TA_TOP);
@@ -162,7 +163,7 @@ bool CReportPrinter::BeginPrinterPage() {
     if (m_pen != nullptr) {
         m_dc->SelectObject(m_pen.get());
     }
-    return true;
+    return result;
 }
 
 int CReportPrinter::EndPrinterPage() {
@@ -191,8 +192,9 @@ void CReportPrinter::NewPage() {
     if (!Printing() || !FinishPage()) {
         return;
     }
-    if (!BeginPrinterPage()) {
-        ShowPrinterError(-1);
+    // A printer may refuse the next page for what it could not take of the last.
+    if (const int result = BeginPrinterPage(); result <= 0) {
+        ShowPrinterError(result < 0 ? result : SP_ERROR);
         Abandon();
         return;
     }
@@ -208,6 +210,6 @@ void CReportPrinter::EndPrinting() {
     const int result = m_dc->EndDoc();
     m_started = false;
     if (result <= 0) {
-        ShowPrinterError(result < 0 ? result : -1);
+        ShowPrinterError(result < 0 ? result : SP_ERROR);
     }
 }

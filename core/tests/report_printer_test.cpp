@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "pdf_page.h"
 #include "platform/ui/modal_answers.h"
 #include "report_printer_fixture.h"
@@ -344,6 +345,26 @@ TEST_F(ReportPrinterTest, APdfThatCannotBeWrittenIsReportedAndNothingPrints) {
     PrintCheckReport(printer, 3);
     EXPECT_EQ(printer.GetLineHeight(), 0);
     EXPECT_EQ(uiModalRecords().size(), 2u);
+}
+
+// One page is found cut short when the document ends, many when the next page starts.
+TEST_F(ReportPrinterTest, ADiskThatFillsDuringTheJobIsReportedNotPrintedAsWhole) {
+    for (int rows : {40, 400}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        uiClearAnswers();
+        CReportPrinter printer("Full");
+        ASSERT_TRUE(Start(printer, "full" + std::to_string(rows) + ".pdf"));
+        {
+            FileSizeLimit full(5000);
+            PrintCheckReport(printer, rows);
+        }
+        const auto& shown = uiModalRecords();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].kind, "MessageBox");
+        EXPECT_EQ(shown[1].caption, "Error");
+        EXPECT_EQ(shown[1].text, "Insufficient disk space");
+        EXPECT_EQ(shown[1].type, MB_OK | MB_ICONERROR);
+    }
 }
 
 TEST_F(ReportPrinterTest, ACancelledDialogLeavesThePrinterIdle) {

@@ -148,7 +148,8 @@ private:
     void ReadDeviceCaps();
     // Device units from the paper's edges, falling back to the unprintable parts.
     void ApplyMargins(int top, int bottom, int left, int right);
-    bool BeginPrinterPage();
+    // StartPage's answer: above 0 when the page started.
+    int BeginPrinterPage();
     int EndPrinterPage();
     // The page's lines and its end; false (and the job abandoned) when the printer refused it.
     bool FinishPage();

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QPageLayout>
 #include <QPainterPath>
 #include <cmath>
@@ -871,6 +872,24 @@ BOOL CDC::IsPrinting() const {
     return m_impl->printer != nullptr && m_impl->docStarted ? TRUE : FALSE;
 }
 
+namespace {
+// The PDF engine does not say when the disk refuses its bytes, and the
+// document it ends with the trailer then looks written; a file cut short lacks
+// that trailer, which is written last.
+bool WholeOutputFile(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        return true;
+    }
+    QFile file(printer.outputFileName());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    constexpr qint64 kTail = 32;
+    file.seek(std::max<qint64>(file.size() - kTail, 0));
+    return file.read(kTail).contains("%%EOF");
+}
+}  // namespace
+
 int CDC::StartDoc(const DOCINFO* docInfo) {
     return StartDoc(docInfo != nullptr ? docInfo->lpszDocName : nullptr);
 }
@@ -899,7 +918,8 @@ int CDC::StartPage() {
             return -1;
         }
     } else if (!d.printer->newPage()) {
-        return -1;
+        // The PDF engine refuses a new page when its file did not take the last one.
+        return d.printer->outputFormat() == QPrinter::PdfFormat ? SP_OUTOFDISK : SP_ERROR;
     }
     d.painterReady = false;
     d.pageStarted = true;
@@ -927,7 +947,10 @@ int CDC::EndDoc() {
     d.docStarted = false;
     TV_RECORD("EndDoc");
     if (d.painter.isActive()) {
-        return d.painter.end() ? 1 : -1;
+        if (!d.painter.end()) {
+            return SP_ERROR;
+        }
+        return WholeOutputFile(*d.printer) ? 1 : SP_OUTOFDISK;
     }
     return 1;
 }

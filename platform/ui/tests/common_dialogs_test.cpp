@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "file_size_limit.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/modal_answers.h"
 
@@ -179,6 +180,39 @@ TEST_F(CommonDialogTest, PrintSetupGivesAPrinterContextWritingPdf) {
     // Only handed-out contexts can be attached.
     CDC other;
     EXPECT_FALSE(printer.Attach(other.GetSafeHdc()));
+}
+
+// The PDF writer finds out that its file was cut short when it starts the
+// next page or ends the document; either tells it.
+TEST_F(CommonDialogTest, APdfFileTheDiskCutsShortIsOutOfDisk) {
+    for (int pages : {1, 20}) {
+        SCOPED_TRACE(std::to_string(pages) + " pages");
+        const fs::path pdf = folder / ("full" + std::to_string(pages) + ".pdf");
+        CPrintDialog setup(TRUE);
+        uiQueueAnswer(IDOK, pdf.string());
+        ASSERT_EQ(setup.DoModal(), IDOK);
+        CDC printer;
+        ASSERT_TRUE(printer.Attach(setup.CreatePrinterDC()));
+        int failed = 0;
+        {
+            FileSizeLimit full(6000);
+            ASSERT_GT(printer.StartDoc("Full"), 0);
+            for (int page = 1; page <= pages && failed == 0; ++page) {
+                if (const int started = printer.StartPage(); started <= 0) {
+                    failed = started;
+                    break;
+                }
+                for (int line = 0; line < 50 * 20 / pages; ++line)
+                    printer.TextOut(100, 100 + line % 50 * 120, "Page " + std::to_string(page) + " line " +
+                                                                    std::to_string(line));
+                ASSERT_GT(printer.EndPage(), 0);
+            }
+            if (failed == 0)
+                failed = printer.EndDoc();
+        }
+        EXPECT_EQ(failed, SP_OUTOFDISK);
+        EXPECT_LE(fs::file_size(pdf), 6000u);
+    }
 }
 
 TEST_F(CommonDialogTest, TheDefaultPrinterIsTakenWithoutADialogInTheModeAsked) {

@@ -166,6 +166,8 @@ public:
     // Printing.
     int StartDoc(const DOCINFO* docInfo);
     int StartDoc(LPCSTR docName);
+    // StartPage after the first and EndDoc answer SP_OUTOFDISK when a PDF file
+    // did not take what was printed before.
     int StartPage();
     int EndPage();
     int EndDoc();

@@ -245,3 +245,10 @@ struct DOCINFO {
     LPCSTR lpszDocName = nullptr;
     LPCSTR lpszOutput = nullptr;
 };
+
+// What EndPage and EndDoc answer when the print job failed.
+inline constexpr int SP_ERROR = -1;
+inline constexpr int SP_APPABORT = -2;
+inline constexpr int SP_USERABORT = -3;
+inline constexpr int SP_OUTOFDISK = -4;
+inline constexpr int SP_OUTOFMEMORY = -5;
