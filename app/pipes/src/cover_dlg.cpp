@@ -1,5 +1,6 @@
 #include "pipes/cover_dlg.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/dialog_help.h"
 #include "database/points/site_display.h"
+#include "database/points/surfaces.h"
 #include "pipes/check_grid.h"
 #include "pipes/marker_layer.h"
 #include "platform/ui/control_looks.h"
@@ -216,6 +218,9 @@ void CCoverDlg::RunCheck() {
     const int surface = m_settings != nullptr ? m_settings->ReadInt("Quorvale", "Soft", 0) : 0;
     if (surface < 1) {
         ErrorMessage("Please select a DTM Surface for the Soft Material in the DTM Surface settings", m_hWnd);
+    } else if (dbfValidSurface(static_cast<unsigned short>(std::min(surface, 0xFFFF))) == 0) {
+        // Said (or its activation declined) once: each link's section would
+        // ask again and, finding no ground, list the link at a cover of 0.
     } else {
         CoverCheckSettings check;
         check.kind = m_kind;

@@ -19,6 +19,7 @@
 #include "check_grid_fixture.h"
 #include "core/defaults.h"
 #include "cover_check_fixture.h"
+#include "database/points/surfaces.h"
 #include "pdf_page.h"
 #include "pipes/check_grid.h"
 #include "platform/ui/win_app.h"
@@ -268,6 +269,37 @@ TEST_F(CoverDialog, NoTerrainNoSurfaceAndANodeOfNoRecord) {
             dbfTerrainInit(1);
             MakeGround(DialogValley, -10, 110, -30, 30);
         }
+    }
+}
+
+// A soft material surface the terrain cannot give is said once, as the
+// check begins, and no link is listed: the ground of every link would be
+// missing, not low.
+TEST_F(CoverDialog, ASurfaceThatIsNotThereIsSaidOnceAndListsNothing) {
+    MakeGround(DialogValley, -10, 110, -30, 30);
+    dbfSetSurfaceStatus(2, 0, 0);
+    struct Case {
+        const char* soft;
+        std::string message;
+    } cases[] = {
+        {"2", std::string(dbfSurfaceName(2)) + " is not currently active.\nDo you want to activate it ?"},
+        {"200", "Invalid layer specified"},
+        {"65537", "Invalid layer specified"},
+    };
+    for (const Case& c : cases) {
+        const std::string settings =
+            "[Link Type 1]\nName=Concrete\nSet1=300,290,360\n[Quorvale]\nSoftSeek=50\nSoft=" +
+            std::string(c.soft);
+        OpenNetwork(0, kTwoProblems, settings.c_str());
+        CoverDlgProbe dialog(&Frame(), 0);
+        uiQueueAnswer(IDOK, "press 1848");
+        uiQueueAnswer(IDNO);  // not activated
+        uiQueueAnswer(IDNO);
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.soft;
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.soft;
+        EXPECT_TRUE(dialog.rows.empty()) << c.soft;
+        EXPECT_EQ(dialog.doneCaption, "Done") << c.soft;
+        uiClearAnswers();
     }
 }
 
