@@ -133,8 +133,10 @@ private:
             }
             return;
         }
+        // A next node not fixed (0) is judged by its inlet alone: below the
+        // datum its 0 would lie above the outlet and bring the node up.
         const double t = m_q - m_down;
-        if (NotBelow(m_p4, t) || NotBelow(m_p3, t)) {
+        if (NotBelow(m_p4, t) || (!ErfIsZero(m_p3) && NotBelow(m_p3, t))) {
             m_p3 = t;
             if (!LengthIsZero())
                 m_fs = (m_fi - m_p3) / m_length * 100;

@@ -129,3 +129,26 @@ TEST(ErfUpdateRules, LevelsNoNumberCanHoldAreRefusedNotWritten) {
     const ErfLinkResult r = UpdateLinkLevels(link, {{-1e308, -1e308, 10}});
     EXPECT_FALSE(r.finite);
 }
+
+// A next node's FIX_INVERT of 0 means "not fixed", not a level at the datum:
+// below the datum it must not count as lying above the lowered outlet and
+// bring a drop manhole's next node up to it.
+TEST(ErfUpdateRules, ADropManholeBelowTheDatumTakesTheDifferenceAsOneAboveItDoes) {
+    for (const double datum : {200.0, 0.0, -200.0}) {
+        ErfLinkLevels link;
+        link.inLevel = datum - 10;
+        link.outLevel = datum - 10.5;
+        link.length = 50;
+        link.slope = 1.0;
+        link.minimumSlope = 0.5;
+        link.increment = 0.4;
+        link.hasNextNode = true;
+        link.nextInLevel = datum - 11.5;  // the manhole drops 1 m
+        link.nextBottom = "Drop";
+        // r = datum - 10.6, 40 m down the link: the outlet comes down 0.30 to datum - 10.80.
+        const ErfLinkResult r = UpdateLinkLevels(link, {{datum - 10.2, datum - 10, 40}});
+        EXPECT_NEAR(r.fixInvert, datum - 10, 1e-9) << datum;
+        EXPECT_NEAR(r.fixSlope, 1.6, 1e-9) << datum;
+        EXPECT_EQ(r.nextFixInvert, 0) << datum;  // the drop takes the 0.70 left
+    }
+}
