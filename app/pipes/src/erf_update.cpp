@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "core/ini_file.h"
@@ -64,8 +65,9 @@ double SettingOr(TINIFile* settings, const char* section, const char* key, doubl
     return std::isfinite(value) ? value : defaultValue;
 }
 
-// A fixed value as the table will give it back: its field's decimals, and
-// none (the engine's asterisks) when it does not fit the field's width.
+// A fixed value as the table will give it back: its field's decimals; none
+// when it does not fit the field's width (the engine would keep asterisks,
+// which read back as 0, "not fixed").
 class StoredNumber {
 public:
     explicit StoredNumber(const char* field) {
@@ -75,14 +77,16 @@ public:
                 m_decimals = f->dec;
             }
     }
-    double operator()(double value) const {
+    std::optional<double> operator()(double value) const {
         char text[400];
         std::snprintf(text, sizeof text, "%.*f", m_decimals, value);
         const std::string_view number(text);
         // ".5" stands for "0.5" when only the zero does not fit.
         const bool zeroDropped =
             number.size() == m_width + 1 && (number.starts_with("0.") || number.starts_with("-0."));
-        return number.size() <= m_width || zeroDropped ? std::strtod(text, nullptr) : 0.0;
+        if (number.size() > m_width && !zeroDropped)
+            return std::nullopt;
+        return std::strtod(text, nullptr);
     }
 
 private:
@@ -370,13 +374,23 @@ void CErfLevelUpdate::UpdateLink(int index) {
         return;
     }
     static const StoredNumber kStoredInvert("FIX_INVERT"), kStoredSlope("FIX_SLOPE");
-    r.fixInvert = kStoredInvert(result.fixInvert);
-    r.fixSlope = kStoredSlope(result.fixSlope);
+    const std::optional<double> invert = kStoredInvert(result.fixInvert), slope = kStoredSlope(result.fixSlope);
+    // A next node the link leaves as it was is not written again.
+    const bool nextComesDown =
+        next != nullptr && !ErfIsZero(result.nextFixInvert) && result.nextFixInvert != next->fixInvert;
+    const std::optional<double> nextInvert =
+        nextComesDown ? kStoredInvert(result.nextFixInvert) : std::optional<double>(0.0);
+    if (!invert || !slope || !nextInvert) {
+        m_report("The fixed levels of the link from node " + r.node +
+                 " do not fit the sewer table's fields; it is left as it was.");
+        return;
+    }
+    r.fixInvert = *invert;
+    r.fixSlope = *slope;
     r.fixedWritten = true;
     ReportChanges(r, result.fixInvert, result.fixSlope);
-    // A next node the link leaves as it was is not written again.
-    if (next != nullptr && !ErfIsZero(result.nextFixInvert) && result.nextFixInvert != next->fixInvert) {
-        next->fixInvert = kStoredInvert(result.nextFixInvert);
+    if (nextComesDown) {
+        next->fixInvert = *nextInvert;
         next->invertWritten = true;
     }
 }

@@ -245,3 +245,29 @@ TEST_F(ErfLevelUpdate, ALinkWhoseValuesGiveNoLevelIsNamedAndLeftAsItWas) {
     EXPECT_EQ(FieldText("N1", "FIX_INVERT"), "99.9");  // as the table held it
     EXPECT_EQ(Field("OUT", "DONE"), 1);
 }
+
+TEST_F(ErfLevelUpdate, AFixedValueTheTableCannotHoldIsNamedNotStoredAsNotFixed) {
+    // A backdrop of 1.5 m over 0.1 m (1500 %) into a drop manhole keeps its
+    // own slope as the fixed slope, which FIX_SLOPE (to 999.999999) cannot
+    // hold: the engine would keep asterisks that read as 0, "not fixed".
+    std::vector<SewerLink> links = {{"N1", "OUT", 1, 1, 1, 100, 98.5, 0.1, 1500, 0, 0.25},
+                                    {"OUT", "", 1, 1, 2, 98.5, 98.5, 0, 0}};
+    links[1].bottom = "Drop";
+    OpenNetwork(links, {});
+    ASSERT_TRUE(Update());
+    EXPECT_EQ(m_messages, std::vector<std::string>{"The fixed levels of the link from node N1 do not fit "
+                                                   "the sewer table's fields; it is left as it was."});
+    // As the table held them.
+    EXPECT_EQ(FieldText("N1", "FIX_INVERT"), "0");
+    EXPECT_EQ(FieldText("N1", "FIX_SLOPE"), "0.25");
+    EXPECT_EQ(FieldText("N1", "FIX_RSLOPE"), "1.5");
+    EXPECT_TRUE(Updated().empty());
+    EXPECT_EQ(Field("N1", "DONE"), 1);
+    // A slope the field holds is kept.
+    links[0] = {"N1", "OUT", 1, 1, 1, 100, 99.0, 0.1, 999.0};
+    OpenNetwork(links, {});
+    m_messages.clear();
+    ASSERT_TRUE(Update());
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_NEAR(Field("N1", "FIX_SLOPE"), 999.0, 1e-9);
+}
