@@ -99,7 +99,8 @@ bool CopyRecords(DATA4St* from, DATA4St* to) {
             return false;
         dbfDispGraph(static_cast<int>(n), static_cast<int>(count), nullptr);
     }
-    return true;
+    // Appended records reach the file together: the copy is whole once they have.
+    return d4flush(to) == r4success;
 }
 
 // Opening an index builds every tag from the records, so the tags are in line

@@ -26,7 +26,8 @@ bool Differs(const FieldList& file, const FIELD4INFO* expected);
 // keep their names in file, which must outlive the list.
 std::vector<FIELD4INFO> MergedFields(const FieldList& file, const FIELD4INFO* expected);
 // Copies every record of from, with its deletion mark, into to (fields by
-// name, converted by type); false when a record cannot be read or written.
+// name, converted by type), all written to the file; false when a record
+// cannot be read or written.
 bool CopyRecords(DATA4St* from, DATA4St* to);
 // Adds the tags the index lacks, each announced on the status line; false
 // when one cannot be added.

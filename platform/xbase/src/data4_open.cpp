@@ -1,10 +1,10 @@
 #include <strings.h>
 #include <unistd.h>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
+#include "appended_records.h"
 #include "dbf_call.h"
 #include "dbf_layout.h"
 #include "index_file.h"
@@ -39,12 +39,15 @@ std::unique_ptr<DATA4St> MakeTable(CODE4* code, const std::string& path, const t
 }
 
 DATA4St* Register(CODE4* code, std::unique_ptr<DATA4St> data) {
+    tvxbase::Enlist(data.get());
     data->next = code->tables;
     code->tables = data.release();
     return code->tables;
 }
 
 DATA4St* OpenTable(CODE4* code, const std::string& path) {
+    // The records another handle gathered are read as the file's.
+    tvxbase::WriteAppendedOfFile(path);
     tvxbase::DbfLayout layout;
     std::string problem;
     if (!tvxbase::ReadDbfLayout(path, layout, problem)) {
@@ -103,13 +106,6 @@ bool ValidTags(CODE4* code, const FIELD4INFO* fields, const std::vector<tvxbase:
     return true;
 }
 
-void StampToday(DBFHandle dbf) {
-    const std::time_t now = std::time(nullptr);
-    std::tm today{};
-    localtime_r(&now, &today);
-    DBFSetLastModifiedDate(dbf, today.tm_year, today.tm_mon + 1, today.tm_mday);
-}
-
 // Writes the empty table to the path; false with the reason.
 bool WriteEmptyTable(const std::string& path, const FIELD4INFO* fields, std::string& problem) {
     tvxbase::DbfCall call(path);
@@ -118,7 +114,7 @@ bool WriteEmptyTable(const std::string& path, const FIELD4INFO* fields, std::str
     for (const FIELD4INFO* f = fields; ok && f->name; ++f)
         ok = DBFAddNativeFieldType(dbf, f->name, f->type, f->len, f->dec) >= 0;
     if (dbf) {
-        StampToday(dbf);
+        tvxbase::StampToday(dbf);
         DBFUpdateHeader(dbf);
         DBFClose(dbf);
     }
@@ -217,7 +213,7 @@ int d4close(DATA4St* data) {
     if (!data)
         return e4init;
     CODE4* code = data->code;
-    int result = tvxbase::WriteCurrent(data);
+    int result = tvxbase::WriteChanges(data);
     tvxbase::CheckFileKnown(data);
     {
         tvxbase::DbfCall call(data->path);
@@ -236,6 +232,7 @@ int d4close(DATA4St* data) {
             break;
         }
     }
+    tvxbase::Unlist(data);
     delete data;
     return result;
 }

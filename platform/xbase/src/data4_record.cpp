@@ -1,6 +1,7 @@
 #include <ctime>
 #include <string>
 
+#include "appended_records.h"
 #include "dbf_call.h"
 #include "kept_tags.h"
 #include "platform/xbase/xbase.h"
@@ -9,35 +10,44 @@
 namespace tvxbase {
 namespace {
 
-void StampRecordDate(DBFHandle dbf) {
+// A change the file did not take is dropped: the current record and the tags
+// go back to what the file holds, or a walk through a tag would meet a record
+// whose key is not where the tag has it.
+void KeepStored(DATA4St* data) {
+    // shapelib would hand the unwritten bytes out again as its current record.
+    data->dbf->nCurrentRecord = -1;
+    data->dbf->bCurrentRecordModified = 0;
+    const std::string unwritten = std::move(data->record);
+    data->record = data->stored;
+    IndexRecord(data, data->recNo, unwritten);
+}
+
+// The gathered records written; a failure to write them no call of the
+// handle answered yet is answered now.
+int WriteGathered(DATA4St* data) {
+    const int appended = WriteAppended(data);
+    if (appended != r4success || data->unreported.empty())
+        return appended;
+    const std::string failure = std::move(data->unreported);
+    data->unreported.clear();
+    return Fail(data->code, e4write, failure);
+}
+
+}  // namespace
+
+void StampToday(DBFHandle dbf) {
     const std::time_t now = std::time(nullptr);
     std::tm today{};
     localtime_r(&now, &today);
     DBFSetLastModifiedDate(dbf, today.tm_year, today.tm_mon + 1, today.tm_mday);
 }
 
-// A change the file did not take is dropped: the current record and the tags
-// go back to what the file holds, or a walk through a tag would meet a record
-// whose key is not where the tag has it. A new record (nothing stored) is
-// not in the file nor in the tags.
-void KeepStored(DATA4St* data) {
-    // shapelib would hand the unwritten bytes out again as its current record.
-    data->dbf->nCurrentRecord = -1;
-    data->dbf->bCurrentRecordModified = 0;
-    if (data->stored.empty()) {
-        if (data->dbf->nRecords == data->recNo)
-            --data->dbf->nRecords;
-        return;
-    }
-    const std::string unwritten = std::move(data->record);
-    data->record = data->stored;
-    IndexRecord(data, data->recNo, unwritten);
+long FileRecordCount(const DATA4St* data) {
+    return data->dbf ? DBFGetRecordCount(data->dbf) : 0;
 }
 
-}  // namespace
-
 long RecordCount(const DATA4St* data) {
-    return data->dbf ? DBFGetRecordCount(data->dbf) : 0;
+    return FileRecordCount(data) + static_cast<long>(data->appended.size()) / data->recordLength;
 }
 
 bool HasRecord(const DATA4St* data) {
@@ -84,9 +94,15 @@ int WriteCurrent(DATA4St* data) {
     data->kept.reset();  // the file is no longer as its tags were kept
     if (!data->dbf)
         return Fail(data->code, e4write, data->path + ": the table is no longer open");
+    if (data->recNo > FileRecordCount(data)) {
+        if (data->stored.empty())
+            return GatherAppended(data);
+        ReplaceAppended(data);
+        return r4success;
+    }
     CheckFileKnown(data);
     DbfCall call(data->path);
-    StampRecordDate(data->dbf);
+    StampToday(data->dbf);
     const bool written = DBFWriteTuple(data->dbf, static_cast<int>(data->recNo - 1), data->record.data());
     // Updating the header writes the record out first and flushes the file.
     DBFUpdateHeader(data->dbf);
@@ -98,23 +114,27 @@ int WriteCurrent(DATA4St* data) {
     }
     data->stored = data->record;
     KnowFile(data);
+    FileWritten(data, data->recNo, data->record);
     return r4success;
+}
+
+int WriteChanges(DATA4St* data) {
+    const int written = WriteCurrent(data);
+    return written != r4success ? written : WriteGathered(data);
 }
 
 int ReadRecord(DATA4St* data, long n) {
     const int written = WriteCurrent(data);
     if (written != r4success)
         return written;
-    DbfCall call(data->path);
-    const char* tuple = DBFReadTuple(data->dbf, static_cast<int>(n - 1));
-    if (!tuple || call.Failed()) {
+    std::string problem;
+    if (n > FileRecordCount(data))
+        CopyAppended(data, n, data->record);
+    else if (!ReadFileRecord(data, n, data->record, problem)) {
         data->record.clear();
         data->recNo = 0;
-        return Fail(data->code, e4data,
-                    data->path + ": record " + std::to_string(n) + ": " +
-                        (call.Message().empty() ? "cannot be read" : call.Message()));
+        return Fail(data->code, e4data, data->path + ": record " + std::to_string(n) + ": " + problem);
     }
-    data->record.assign(tuple, static_cast<std::size_t>(data->recordLength));
     data->stored = data->record;
     data->recNo = n;
     return r4success;
@@ -167,8 +187,8 @@ int d4append(DATA4St* data) {
 int d4flush(DATA4St* data) {
     if (!data)
         return e4init;
-    // Every record written also writes the header, so the file is then whole.
-    return data->appending ? r4success : tvxbase::WriteCurrent(data);
+    // A record being appended is not the table's until d4append.
+    return data->appending ? tvxbase::WriteGathered(data) : tvxbase::WriteChanges(data);
 }
 
 int d4appendBlank(DATA4St* data) {

@@ -117,7 +117,7 @@ private:
 // keeps its tags in line; afterwards no record is current. A rewrite that
 // fails builds the tags of the table left.
 int Rewrite(DATA4St* data, const Keep& keep) {
-    const int written = tvxbase::WriteCurrent(data);
+    const int written = tvxbase::WriteChanges(data);
     if (written != r4success)
         return written;
     data->kept.reset();
@@ -146,6 +146,9 @@ int Rewrite(DATA4St* data, const Keep& keep) {
         DBFClose(data->dbf);
     }
     data->dbf = nullptr;
+    // The records are renumbered, and the file is another.
+    data->block = tvxbase::RecordBlock{};
+    tvxbase::FileWritten(data);
     std::error_code renameError;
     std::filesystem::rename(rewritten, data->path, renameError);
     if (renameError) {

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -123,6 +124,27 @@ bool DbfCall::FileStamp(DBFHandle dbf, tFileStamp& stamp) {
         return false;
     stamp = winFileStamp(st);
     return true;
+}
+
+long DbfCall::ReadAt(DBFHandle dbf, long offset, char* bytes, std::size_t size) {
+    const int descriptor = ::fileno(FileOf(dbf->fp)->stream);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(descriptor, bytes + done, size - done, static_cast<off_t>(offset) + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<long>(done);
+}
+
+bool DbfCall::WriteAt(DBFHandle dbf, long offset, const char* bytes, std::size_t size) {
+    return Seek(dbf->fp, static_cast<SAOffset>(offset), SEEK_SET) == 0 &&
+           Write(const_cast<char*>(bytes), 1, static_cast<SAOffset>(size), dbf->fp) == static_cast<SAOffset>(size);
 }
 
 SAHooks* DbfCall::Hooks() {

@@ -6,6 +6,7 @@
 // handle wrote durable at its close (fsync),
 // and keep the messages shapelib reports.
 
+#include <cstddef>
 #include <string>
 
 #include <shapefil.h>
@@ -27,6 +28,13 @@ public:
     // The stamp of the file a handle opened through the hooks holds, read
     // from its descriptor; false when it cannot be read.
     static bool FileStamp(DBFHandle dbf, tFileStamp& stamp);
+    // Reads up to size bytes at offset of the file a handle opened through
+    // the hooks, past its stream (which holds nothing unwritten between the
+    // layer's calls); the bytes read, -1 when the read fails.
+    static long ReadAt(DBFHandle dbf, long offset, char* bytes, std::size_t size);
+    // Writes the bytes at offset through the hooks, so that a failure is
+    // the run's; false when it fails.
+    static bool WriteAt(DBFHandle dbf, long offset, const char* bytes, std::size_t size);
 
 private:
     friend struct HookAccess;

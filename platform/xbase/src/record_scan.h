@@ -12,8 +12,8 @@ namespace tvxbase {
 
 // Calls visit with each record (deletion mark first, its bytes in the block
 // read, valid during the call) and its number; the current record with its
-// changes not yet written. False when the file
-// cannot be read to its last record.
+// changes not yet written, the records gathered and not yet written from
+// their buffer. False when the file cannot be read to its last record.
 bool ScanRecords(DATA4St* data, const std::function<void(long n, std::string_view record)>& visit);
 
 }  // namespace tvxbase

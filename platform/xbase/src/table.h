@@ -10,6 +10,7 @@
 
 #include "expression.h"
 #include "platform/win/file_stamp.h"
+#include "record_block.h"
 #include "tag_keys.h"
 #include "platform/xbase/xbase.h"
 
@@ -65,6 +66,15 @@ struct DATA4St {
     long recNo = 0;          // 0 none, count + 1 past the end
     bool appending = false;  // record is a new one, not yet in the file
     bool changed = false;
+    // Records appended and not yet in the file, in order after its last:
+    // written together, with the header, when the buffer is full or at a
+    // flush, a close or another open of the file.
+    std::string appended;
+    // A failure writing them that no call of this handle could report (an
+    // open by another handle wrote them): its next flush or close does.
+    std::string unreported;
+    // The file's records read at once, as most reads go on in order.
+    tvxbase::RecordBlock block;
     int lock = -1;  // the descriptor holding d4lockAll's lock
     // The tags of the table's file as closed last, until its indexes take
     // them or it writes.
@@ -84,14 +94,21 @@ enum class Report { None, Open, Create, FieldName };
 // Records a failure in the context (and shows it when the report is
 // switched on); answers the code.
 int Fail(CODE4* code, int error, const std::string& message, Report report = Report::None);
+// Today as the header's date of the last change.
+void StampToday(DBFHandle dbf);
 // Writes the current record when it changed (a record being appended is
 // dropped); r4success or e4write.
 int WriteCurrent(DATA4St* data);
 // Reads record n (1-based, within the count) as the current one.
 int ReadRecord(DATA4St* data, long n);
+// The current record and the records appended written to the file;
+// r4success or e4write.
+int WriteChanges(DATA4St* data);
 // Puts the table past its end.
 int PastEnd(DATA4St* data);
 long RecordCount(const DATA4St* data);
+// The records the file holds, less those appended and not yet written.
+long FileRecordCount(const DATA4St* data);
 // Whether the field calls have a record to work on.
 bool HasRecord(const DATA4St* data);
 std::string FieldText(const DATA4St* data, const FIELD4St& field);

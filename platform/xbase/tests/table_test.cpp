@@ -277,14 +277,17 @@ TEST_F(Table, EndingTheEngineClosesItsTablesWithTheirChanges) {
     EXPECT_EQ(d4open(&code, File("names.dbf").c_str()), nullptr);  // the engine has ended
 }
 
-TEST_F(Table, AWriteThatFailsIsReportedByTheCallThatMadeIt) {
+TEST_F(Table, AnAppendTheFileCannotTakeIsReportedByTheFlushThatWritesIt) {
     DATA4St* names = d4create(&code, File("names.dbf").c_str(), kNamesFields, kNamesTags);
     ASSERT_NE(names, nullptr);
     // No room beyond the file's present size: the next record cannot be written.
     const auto size = static_cast<rlim_t>(std::filesystem::file_size(File("names.dbf")));
-    int appended = r4success;
-    WithFileSizeLimit(size, [&] { appended = d4appendBlank(names); });
-    EXPECT_EQ(appended, e4write);
+    int flushed = r4success;
+    WithFileSizeLimit(size, [&] {
+        ASSERT_EQ(d4appendBlank(names), r4success);  // gathered, not yet written
+        flushed = d4flush(names);
+    });
+    EXPECT_EQ(flushed, e4write);
     EXPECT_EQ(code.errorCode, e4write);
     EXPECT_NE(code.errorMessage.find("names.dbf"), std::string::npos) << code.errorMessage;
     // The record the file did not take is not counted.
@@ -298,12 +301,13 @@ TEST_F(Table, AnAppendTheFileTookInPartLeavesATableThatOpensWithEveryLaterChange
     ASSERT_NE(people, nullptr);
     // Room for a few bytes of the new record only.
     const auto size = static_cast<rlim_t>(std::filesystem::file_size(File("people.dbf")));
-    int appended = r4success;
+    int flushed = r4success;
     WithFileSizeLimit(size + 5, [&] {
-        appended = d4appendBlank(people);
+        d4appendBlank(people);
+        flushed = d4flush(people);
         d4go(people, 1);
     });
-    EXPECT_EQ(appended, e4write);
+    EXPECT_EQ(flushed, e4write);
     code.errorCode = 0;
     ASSERT_EQ(d4go(people, 2), r4success);
     f4assign(d4field(people, "NAME"), "Cy");

@@ -144,7 +144,7 @@ TEST_F(LargeTags, APackThatCannotBeWrittenLeavesTheTagsOfTheTableAsItWas) {
             d4delete(table);
     }
     // Every change written first, so that the pack's own writing is what fails.
-    ASSERT_EQ(d4go(table, 1), r4success);
+    ASSERT_EQ(d4flush(table), r4success);
     int packed = r4success;
     // Room for a part of the packed table only.
     WithFileSizeLimit(static_cast<rlim_t>(std::filesystem::file_size(File("net.dbf")) / 2),

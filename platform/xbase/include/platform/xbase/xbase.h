@@ -8,6 +8,11 @@
 // context's errorCode with a message naming the file. Changes to the current
 // record reach the file when another record becomes current, the table is
 // packed or closed; a write that fails is answered as a failure of that call.
+// Records appended are gathered and reach the file together, with the
+// header's count: when 1 MB is gathered, at d4flush, d4close, a pack or zap,
+// and when the file is opened again in this process. A write of them that
+// fails is answered by that call (by the next d4flush or d4close when
+// another open wrote them), and what was gathered is not counted.
 //
 // Tags belong to index files (INDEX4St) and are built from the records when
 // the index is opened or created; the index file holds the tag list only.
@@ -103,10 +108,12 @@ DATA4St* d4open(CODE4* code, const char* name);
 // be null) also creates its production index. Null on failure (errorCode
 // e4create or e4field).
 DATA4St* d4create(CODE4* code, const char* name, const FIELD4INFO* fields, const TAG4INFO* tags);
-// Writes the current record and closes; r4success or e4write.
+// Writes the current record and the records gathered, and closes;
+// r4success or e4write.
 int d4close(DATA4St* data);
-// Writes the current record when it changed and hands the file's buffers to
-// the system; a record being appended stays pending. r4success or e4write.
+// Writes the current record when it changed and the records gathered, and
+// hands the file's buffers to the system; a record being appended stays
+// pending. r4success or e4write.
 int d4flush(DATA4St* data);
 // Removes the records marked deleted (a new file renamed over the old);
 // afterwards no record is current and every tag is built again.
