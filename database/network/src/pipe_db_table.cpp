@@ -1,6 +1,9 @@
 // A pipe database's table in its own engine context: made, checked, read
 // and appended to.
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -58,6 +61,31 @@ bool Holds(FIELD4St* field, double value) {
     return length > 0 && length <= width;
 }
 
+// A field's place in kPipeDbFields.
+enum PipeField { kName, kY1, kX1, kY2, kX2, kInvert1, kInvert2, kType, kInsize1, kInsize2, kOutsize1, kOutsize2, kNo };
+
+// A text keeps at most the field's width less one character, and what the
+// buffer holds; trimmed of trailing blanks when asked.
+void CopyFieldText(FIELD4St* field, char* buffer, int bufferSize, bool trim) {
+    buffer[0] = '\0';
+    if (field == nullptr)
+        return;
+    const unsigned width = f4len(field);
+    const char* text = f4str(field);
+    const std::size_t most = std::min<std::size_t>(width > 0 ? width - 1 : 0, static_cast<std::size_t>(bufferSize - 1));
+    std::size_t length = 0;
+    while (length < most && text[length] != '\0')
+        ++length;
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
+    if (trim)
+        c4trimN(buffer, bufferSize);
+}
+
+double FieldNumber(FIELD4St* field) {
+    return field != nullptr ? f4double(field) : 0.0;
+}
+
 }  // namespace
 
 const FIELD4INFO kPipeDbFields[] = {
@@ -65,6 +93,8 @@ const FIELD4INFO kPipeDbFields[] = {
     {"X2", 'N', 20, 3},      {"INVERT1", 'N', 10, 3}, {"INVERT2", 'N', 10, 3},  {"TYPE", 'C', 25, 0},
     {"INSIZE1", 'N', 10, 3}, {"INSIZE2", 'N', 10, 3}, {"OUTSIZE1", 'N', 10, 3}, {"OUTSIZE2", 'N', 10, 3},
     {"NO", 'N', 5, 0},       {nullptr, 0, 0, 0}};
+
+static_assert(std::size(kPipeDbFields) == kPipeDbFieldCount + 1);
 
 const TAG4INFO kPipeDbTags[] = {{"NAME", "NAME", nullptr, r4uniqueContinue, 0}, {nullptr, nullptr}};
 
@@ -119,7 +149,21 @@ bool CPipeDbTable::CreateLike(DATA4St* like) {
     const tableUpgrade::FieldList known = tableUpgrade::FileFields(like);
     const std::vector<FIELD4INFO> fields = tableUpgrade::MergedFields(known, kPipeDbFields);
     m_table = d4create(&m_code, winLocalPath(m_path).c_str(), fields.data(), kPipeDbTags);
+    FindFields();
     return m_table != nullptr;
+}
+
+void CPipeDbTable::FindFields() {
+    for (int i = 0; i < kPipeDbFieldCount; ++i) {
+        m_fields[i] = nullptr;
+        for (int j = 1; m_table != nullptr && j <= d4numFields(m_table); ++j) {
+            FIELD4St* field = d4fieldJ(m_table, j);
+            if (::strcasecmp(f4name(field), kPipeDbFields[i].name) == 0) {
+                m_fields[i] = field;
+                break;
+            }
+        }
+    }
 }
 
 int CPipeDbTable::Open(int checked) {
@@ -130,11 +174,13 @@ int CPipeDbTable::Open(int checked) {
         return 0;
     if (checked == 0) {
         m_table = d4open(&m_code, local.c_str());
+        FindFields();
         return m_table != nullptr ? 1 : 0;
     }
     m_table = pipeDbOpenChecked(&m_code, local.c_str());
     if (m_table == nullptr)
         return 0;
+    FindFields();
     m_nameTag = d4tag(m_table, "NAME");
     d4tagSelect(m_table, m_nameTag);
     return 1;
@@ -146,56 +192,55 @@ bool CPipeDbTable::Close() {
     const bool closed = d4close(m_table) == r4success;
     m_table = nullptr;
     m_nameTag = nullptr;
+    FindFields();
     return closed;
 }
 
 int CPipeDbTable::Append(const PipeDbRecord& record) {
-    const std::pair<const char*, double> numbers[] = {{"Y1", record.y1},
-                                                      {"X1", record.x1},
-                                                      {"Y2", record.y2},
-                                                      {"X2", record.x2},
-                                                      {"INVERT1", record.invert1},
-                                                      {"INVERT2", record.invert2},
-                                                      {"INSIZE1", 0},
-                                                      {"INSIZE2", 0},
-                                                      {"OUTSIZE1", record.outsideSize1},
-                                                      {"OUTSIZE2", record.outsideSize2},
-                                                      {"NO", record.count}};
+    const std::pair<PipeField, double> numbers[] = {{kY1, record.y1},
+                                                    {kX1, record.x1},
+                                                    {kY2, record.y2},
+                                                    {kX2, record.x2},
+                                                    {kInvert1, record.invert1},
+                                                    {kInvert2, record.invert2},
+                                                    {kInsize1, 0},
+                                                    {kInsize2, 0},
+                                                    {kOutsize1, record.outsideSize1},
+                                                    {kOutsize2, record.outsideSize2},
+                                                    {kNo, record.count}};
     if (m_table == nullptr)
         return 0;
-    FIELD4St* fields[std::size(numbers)];
-    for (std::size_t i = 0; i < std::size(numbers); ++i) {
-        fields[i] = Field(numbers[i].first);
-        if (!Holds(fields[i], numbers[i].second))
+    for (const auto& [field, value] : numbers) {
+        if (!Holds(m_fields[field], value))
             return 0;
     }
     if (d4appendStart(m_table, 0) != r4success)
         return 0;
     d4blank(m_table);
-    SetString("NAME", record.name);
-    SetString("TYPE", record.type);
-    for (std::size_t i = 0; i < std::size(numbers); ++i)
-        if (fields[i] != nullptr)
-            f4assignDouble(fields[i], numbers[i].second);
+    // f4assign passes over a missing field.
+    f4assign(m_fields[kName], record.name);
+    f4assign(m_fields[kType], record.type);
+    for (const auto& [field, value] : numbers)
+        f4assignDouble(m_fields[field], value);
     return d4append(m_table) == r4success ? 1 : 0;
 }
 
 int CPipeDbTable::Read(PipeDbRecord& record) {
     if (m_table == nullptr)
         return 0;
-    GetString("NAME", record.name, sizeof record.name, 1);
-    GetString("TYPE", record.type, sizeof record.type, 1);
-    record.y1 = GetDouble("Y1");
-    record.x1 = GetDouble("X1");
-    record.y2 = GetDouble("Y2");
-    record.x2 = GetDouble("X2");
-    record.invert1 = GetDouble("INVERT1");
-    record.invert2 = GetDouble("INVERT2");
-    record.insideSize1 = GetDouble("INSIZE1");
-    record.insideSize2 = GetDouble("INSIZE2");
-    record.outsideSize1 = GetDouble("OUTSIZE1");
-    record.outsideSize2 = GetDouble("OUTSIZE2");
-    record.count = GetInt("NO");
+    CopyFieldText(m_fields[kName], record.name, sizeof record.name, true);
+    CopyFieldText(m_fields[kType], record.type, sizeof record.type, true);
+    record.y1 = FieldNumber(m_fields[kY1]);
+    record.x1 = FieldNumber(m_fields[kX1]);
+    record.y2 = FieldNumber(m_fields[kY2]);
+    record.x2 = FieldNumber(m_fields[kX2]);
+    record.invert1 = FieldNumber(m_fields[kInvert1]);
+    record.invert2 = FieldNumber(m_fields[kInvert2]);
+    record.insideSize1 = FieldNumber(m_fields[kInsize1]);
+    record.insideSize2 = FieldNumber(m_fields[kInsize2]);
+    record.outsideSize1 = FieldNumber(m_fields[kOutsize1]);
+    record.outsideSize2 = FieldNumber(m_fields[kOutsize2]);
+    record.count = m_fields[kNo] != nullptr ? f4int(m_fields[kNo]) : 0;
     return 1;
 }
 
@@ -262,15 +307,6 @@ int CPipeDbTable::GetInt(const char* field) {
 }
 
 void CPipeDbTable::GetString(const char* field, char* buffer, int bufferSize, int trim) {
-    if (bufferSize <= 0)
-        return;
-    buffer[0] = '\0';
-    FIELD4St* f = Field(field);
-    if (f == nullptr)
-        return;
-    const unsigned width = f4len(f);
-    const std::string text(f4str(f), width > 0 ? width - 1 : 0);
-    coreStrncpy(buffer, text.c_str(), static_cast<std::size_t>(bufferSize));
-    if (trim == 1)
-        c4trimN(buffer, bufferSize);
+    if (bufferSize > 0)
+        CopyFieldText(Field(field), buffer, bufferSize, trim == 1);
 }

@@ -42,13 +42,11 @@ int GatherAppended(DATA4St* data) {
     if (data->appended.empty())
         data->appended.reserve(kBufferBytes + data->record.size() + 1);
     data->appended += data->record;
-    data->stored = data->record;
     return data->appended.size() < kBufferBytes ? r4success : WriteAppended(data);
 }
 
 void ReplaceAppended(DATA4St* data) {
     data->appended.replace(GatheredAt(data, data->recNo), data->record.size(), data->record);
-    data->stored = data->record;
 }
 
 void CopyAppended(const DATA4St* data, long n, std::string& record) {

@@ -13,7 +13,7 @@ struct DATA4St;
 
 namespace tvxbase {
 
-// The current record, new, goes into the buffer; r4success or, when the
+// The current record, new (numbered past the count), goes into the buffer; r4success or, when the
 // buffer was full and could not be written, e4write.
 int GatherAppended(DATA4St* data);
 // The current record, gathered already, takes its new bytes there.

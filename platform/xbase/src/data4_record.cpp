@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "appended_records.h"
 #include "dbf_call.h"
@@ -54,10 +57,12 @@ bool HasRecord(const DATA4St* data) {
     return data->appending || (data->recNo >= 1 && data->recNo <= RecordCount(data) && !data->record.empty());
 }
 
-std::string FieldText(const DATA4St* data, const FIELD4St& field) {
+std::string_view FieldText(const DATA4St* data, const FIELD4St& field) {
+    static const std::string kBlanks(256, ' ');  // wider than any field
+    const auto width = static_cast<std::size_t>(field.width);
     if (data->record.empty())
-        return std::string(static_cast<std::size_t>(field.width), ' ');
-    return data->record.substr(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.width));
+        return std::string_view(kBlanks).substr(0, width);
+    return std::string_view(data->record).substr(static_cast<std::size_t>(field.offset), width);
 }
 
 // A record's fields are filled one by one, mostly fields no tag reads: their
@@ -70,15 +75,28 @@ bool AnyTagReads(const DATA4St* data, const FIELD4St& field) {
     return false;
 }
 
-void SetFieldText(FIELD4St* field, const std::string& text) {
+char* FieldBytes(FIELD4St* field, std::string& old) {
     DATA4St* data = field->data;
-    const bool indexed = !data->appending && AnyTagReads(data, *field);
-    const std::string old = indexed ? data->record : std::string();
-    data->record.replace(static_cast<std::size_t>(field->offset), static_cast<std::size_t>(field->width),
-                         text);
+    if (!data->appending && AnyTagReads(data, *field))
+        old = data->record;
+    return data->record.data() + field->offset;
+}
+
+void FieldWritten(FIELD4St* field, const std::string& old) {
+    DATA4St* data = field->data;
     data->changed = true;
-    if (indexed)
+    if (!old.empty())
         IndexRecord(data, data->recNo, old);
+}
+
+void SetFieldText(FIELD4St* field, std::string_view text) {
+    std::string old;
+    char* bytes = FieldBytes(field, old);
+    const auto width = static_cast<std::size_t>(field->width);
+    std::memmove(bytes, text.data(), std::min(width, text.size()));
+    if (text.size() < width)
+        std::memset(bytes + text.size(), ' ', width - text.size());
+    FieldWritten(field, old);
 }
 
 int WriteCurrent(DATA4St* data) {
@@ -95,7 +113,7 @@ int WriteCurrent(DATA4St* data) {
     if (!data->dbf)
         return Fail(data->code, e4write, data->path + ": the table is no longer open");
     if (data->recNo > FileRecordCount(data)) {
-        if (data->stored.empty())
+        if (data->recNo > RecordCount(data))  // the record d4append adds
             return GatherAppended(data);
         ReplaceAppended(data);
         return r4success;
@@ -154,11 +172,16 @@ int PastEnd(DATA4St* data) {
 int d4appendStart(DATA4St* data, int) {
     if (!data)
         return e4init;
-    const std::string values = data->record;
-    const int written = tvxbase::WriteCurrent(data);
-    if (written != r4success)
-        return written;
-    data->record = values.empty() ? std::string(static_cast<std::size_t>(data->recordLength), ' ') : values;
+    // A record written or dropped first leaves its values to start from.
+    if (data->changed || data->appending) {
+        const std::string values = data->record;
+        const int written = tvxbase::WriteCurrent(data);
+        if (written != r4success)
+            return written;
+        data->record = values;
+    }
+    if (data->record.empty())
+        data->record.assign(static_cast<std::size_t>(data->recordLength), ' ');
     data->record[0] = ' ';
     data->recNo = 0;
     data->appending = true;

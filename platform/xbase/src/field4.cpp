@@ -10,7 +10,7 @@
 namespace tvxbase {
 
 double FieldValue(FIELD4St* field) {
-    const std::string text = FieldText(field->data, *field);
+    const std::string_view text = FieldText(field->data, *field);
     if (field->type == 'L')
         return std::strchr("TtYy", text[0]) ? 1.0 : 0.0;
     return TextNumber(text);
@@ -18,11 +18,27 @@ double FieldValue(FIELD4St* field) {
 
 }  // namespace tvxbase
 
+namespace {
+
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Whether two names can be the same by their first letters (any other than
+// ASCII compared whole, as the locale may pair them).
+bool MaySameStart(char a, char b) {
+    return AsciiUpper(a) == AsciiUpper(b) || ((static_cast<unsigned char>(a) | static_cast<unsigned char>(b)) & 0x80);
+}
+
+}  // namespace
+
+// Callers look fields up by name for every record: the first letter tells
+// most fields apart before the whole name is compared.
 FIELD4St* d4field(DATA4St* data, const char* name) {
     if (!data || !name)
         return nullptr;
     for (auto& field : data->fields) {
-        if (::strcasecmp(field->name.c_str(), name) == 0)
+        if (MaySameStart(field->name[0], name[0]) && ::strcasecmp(field->name.c_str(), name) == 0)
             return field.get();
     }
     tvxbase::Fail(data->code, e4field, data->path + ": no field " + name, tvxbase::Report::FieldName);
@@ -57,7 +73,7 @@ FIELD4INFO* d4fieldInfo(DATA4St* data) {
 const char* f4str(FIELD4St* field) {
     if (!field)
         return "";
-    field->text = tvxbase::FieldText(field->data, *field);
+    field->text.assign(tvxbase::FieldText(field->data, *field));
     return field->text.c_str();
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "number_text.h"
 #include "platform/xbase/xbase.h"
@@ -16,21 +17,30 @@ bool Writable(const FIELD4St* field) {
     return field && tvxbase::HasRecord(field->data);
 }
 
-std::string Trimmed(const std::string& text) {
+std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Text cut to the width and padded with blanks; numbers stand at the right.
-void AssignText(FIELD4St* field, const std::string& text) {
+// Text cut to the width (and at a NUL) and padded with blanks; numbers
+// stand at the right. Written in place: the text may be another field's of
+// the same record.
+void AssignText(FIELD4St* field, std::string_view text) {
     const std::size_t width = static_cast<std::size_t>(field->width);
-    std::string value = text.substr(0, std::min(width, std::strlen(text.c_str())));
-    if (Numeric(field))
-        value.insert(0, width - value.size(), ' ');
-    value.resize(width, ' ');
-    tvxbase::SetFieldText(field, value);
+    const std::string_view value = text.substr(0, std::min(width, text.find('\0')));
+    const std::size_t blanks = width - value.size();
+    std::string old;
+    char* bytes = tvxbase::FieldBytes(field, old);
+    if (Numeric(field)) {
+        std::memmove(bytes + blanks, value.data(), value.size());
+        std::memset(bytes, ' ', blanks);
+    } else {
+        std::memmove(bytes, value.data(), value.size());
+        std::memset(bytes + value.size(), ' ', blanks);
+    }
+    tvxbase::FieldWritten(field, old);
 }
 
 void AssignLogical(FIELD4St* field, bool value) {
@@ -40,8 +50,11 @@ void AssignLogical(FIELD4St* field, bool value) {
 void AssignDouble(FIELD4St* field, double value) {
     if (field->type == 'L')
         return AssignLogical(field, value != 0.0);
-    if (Numeric(field))
-        return tvxbase::SetFieldText(field, tvxbase::NumberText(value, field->width, field->decimals));
+    if (Numeric(field)) {
+        std::string old;
+        tvxbase::WriteNumberText(value, field->width, field->decimals, tvxbase::FieldBytes(field, old));
+        return tvxbase::FieldWritten(field, old);
+    }
     tvxbase::SetFieldText(field, tvxbase::ShortestText(value, field->width));
 }
 
@@ -82,8 +95,16 @@ void f4assignDouble(FIELD4St* field, double value) {
 void f4assignField(FIELD4St* to, FIELD4St* from) {
     if (!Writable(to) || !from)
         return;
-    const std::string text = tvxbase::FieldText(from->data, *from);
-    const std::string trimmed = Trimmed(text);
+    const std::string_view text = tvxbase::FieldText(from->data, *from);
+    // A table copied into a new layout copies most fields as they stand: a
+    // text into a text (blanks as blanks), a number into a number of the
+    // same width and decimals.
+    if (to->type == 'C' && from->type == 'C')
+        return AssignText(to, text);
+    if (Numeric(to) && Numeric(from) && to->width == from->width && to->decimals == from->decimals &&
+        tvxbase::IsWrittenNumber(text, to->decimals))
+        return tvxbase::SetFieldText(to, text);
+    const std::string_view trimmed = Trimmed(text);
     if (trimmed.empty())
         return tvxbase::SetFieldText(to, std::string(static_cast<std::size_t>(to->width), ' '));
     if (Numeric(to) || (to->type == 'L' && (Numeric(from) || from->type == 'L')))
@@ -93,6 +114,6 @@ void f4assignField(FIELD4St* to, FIELD4St* from) {
                               : std::strchr("FfNn", trimmed[0]) ? "F"
                                                                 : " ");
     if (Numeric(from))
-        return tvxbase::SetFieldText(to, tvxbase::RightAligned(trimmed, to->width));
+        return tvxbase::SetFieldText(to, tvxbase::RightAligned(std::string(trimmed), to->width));
     AssignText(to, text);
 }

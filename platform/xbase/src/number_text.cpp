@@ -13,6 +13,8 @@
 namespace tvxbase {
 namespace {
 
+constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 std::string Stars(int width) {
     return std::string(static_cast<std::size_t>(width), '*');
 }
@@ -22,8 +24,6 @@ std::string Stars(int width) {
 // the one division rounds to the same nearest double. False for any other
 // text, which from_chars reads.
 bool ShortDecimal(const char* at, const char* end, double& value) {
-    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = at < end && *at == '-';
     if (negative)
         ++at;
@@ -52,23 +52,60 @@ bool ShortDecimal(const char* at, const char* end, double& value) {
 
 constexpr int kMostDecimals = 255;  // a field's decimals are one byte
 
-// value in fixed notation with the decimals given. A whole number, as most
-// fields and keys hold, is written as the integer it is: the same digits,
-// without the general conversion.
-std::to_chars_result FixedText(char* text, char* limit, double value, int decimals) {
-    if (!std::isfinite(value))
-        return {text, std::errc::value_too_large};
-    // Minus zero keeps its sign in fixed notation; the integer has none.
-    const bool whole =
-        value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0.0 && std::signbit(value));
-    if (!whole || decimals < 0 || decimals > kMostDecimals)
-        return std::to_chars(text, limit, value, std::chars_format::fixed, decimals);
-    auto written = std::to_chars(text, limit, static_cast<std::int64_t>(value));
-    if (decimals > 0) {
-        *written.ptr++ = '.';
-        written.ptr = std::fill_n(written.ptr, decimals, '0');
+// |value| x 10^decimals rounded to a whole number as fixed notation rounds
+// it. The product, rounded once, lies within half a unit in its last place
+// of the exact one, so when its fraction is farther than that from a half
+// both round alike. False when that cannot be told (a tie, too many digits,
+// not a number).
+bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
+    if (decimals < 0 || decimals > 15)
+        return false;
+    const double scaled = std::fabs(value) * kTens[decimals];
+    if (!(scaled < 0x1p52))
+        return false;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    if (std::fabs(fraction - 0.5) <= scaled * 0x1p-52)
+        return false;
+    whole = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// The digits of the scaled whole number with the point before its last
+// decimals, written backwards to end; where they start.
+char* ScaledText(std::uint64_t whole, int decimals, bool negative, char* end) {
+    char* at = end;
+    for (int i = 0; i < decimals; ++i, whole /= 10)
+        *--at = static_cast<char>('0' + whole % 10);
+    if (decimals > 0)
+        *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (negative)
+        *--at = '-';
+    return at;
+}
+
+// A number right-aligned in room bytes at out; asterisks when it does not
+// fit. A field with all but one place for decimals holds ".0125": the zero
+// before the point is left out when only it does not fit.
+void PutRightAligned(std::string_view number, std::size_t room, char* out) {
+    const bool negative = number.starts_with('-');
+    std::string_view digits = number.substr(negative ? 1 : 0);
+    if (number.size() == room + 1 && digits.starts_with("0."))
+        digits.remove_prefix(1);
+    const std::size_t size = digits.size() + (negative ? 1 : 0);
+    if (size > room) {
+        std::memset(out, '*', room);
+        return;
     }
-    return written;
+    std::memset(out, ' ', room - size);
+    char* at = out + room - size;
+    if (negative)
+        *at++ = '-';
+    std::memcpy(at, digits.data(), digits.size());
 }
 
 void AppendRightAligned(std::string_view text, int width, std::string& out) {
@@ -96,24 +133,33 @@ std::string NumberText(double value, int width, int decimals) {
 }
 
 void AppendNumberText(double value, int width, int decimals, std::string& out) {
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(width));
+    WriteNumberText(value, width, decimals, out.data() + at);
+}
+
+// Most numbers are short: they are written through their scaled whole
+// number, the others by the general conversion, with the same digits.
+void WriteNumberText(double value, int width, int decimals, char* out) {
+    const auto room = static_cast<std::size_t>(width);
+    std::uint64_t whole = 0;
+    if (ScaledWhole(value, decimals, whole)) {
+        char text[40];
+        char* const end = text + sizeof text;
+        const char* start = ScaledText(whole, decimals, std::signbit(value), end);
+        return PutRightAligned(std::string_view(start, static_cast<std::size_t>(end - start)), room, out);
+    }
     // Room for any double written in full (at most 309 digits before the
     // point) with a field's most decimals; more do not fit any field.
     char text[kMostDecimals + 330];
-    const auto [end, error] = FixedText(text, text + sizeof text, value, decimals);
+    const auto [end, error] = std::isfinite(value) && decimals >= 0 && decimals <= kMostDecimals
+                                  ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals)
+                                  : std::to_chars_result{text, std::errc::value_too_large};
     if (error != std::errc()) {
-        out.append(static_cast<std::size_t>(width), '*');
+        std::memset(out, '*', room);
         return;
     }
-    std::string_view number(text, static_cast<std::size_t>(end - text));
-    // A field with all but one place for decimals holds ".0125": the zero
-    // before the point is left out when only it does not fit.
-    const std::size_t zero = number.starts_with('-') ? 1 : 0;
-    if (number.size() == static_cast<std::size_t>(width) + 1 && number.compare(zero, 2, "0.") == 0) {
-        if (zero)
-            text[1] = '-';  // the sign takes the zero's place
-        number.remove_prefix(1);
-    }
-    AppendRightAligned(number, width, out);
+    PutRightAligned(std::string_view(text, static_cast<std::size_t>(end - text)), room, out);
 }
 
 std::string WholeText(long value, int width, int decimals) {
@@ -130,11 +176,34 @@ std::string ShortestText(double value, int width) {
     return error == std::errc() ? RightAligned(std::string(text, end), width) : Stars(width);
 }
 
+// Fifteen digits survive a double both ways, so a text of them the reading
+// and the writing take from the same decimals to the same decimals.
+bool IsWrittenNumber(std::string_view text, int decimals) {
+    std::size_t at = text.find_first_not_of(' ');
+    if (at == std::string_view::npos || decimals < 0)
+        return false;
+    if (text[at] == '-')
+        ++at;
+    const std::size_t first = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        ++at;
+    const std::size_t whole = at - first;
+    if (whole == 0 || (whole > 1 && text[first] == '0'))
+        return false;
+    if (decimals > 0 && (at == text.size() || text[at++] != '.'))
+        return false;
+    const std::size_t point = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        ++at;
+    return at == text.size() && at - point == static_cast<std::size_t>(decimals) && whole + at - point <= 15;
+}
+
 double TextNumber(std::string_view text) {
     const char* at = text.data();
     const char* const end = at + text.size();
-    // Any white space before the number, as the C library's readers skip it.
-    while (at < end && std::isspace(static_cast<unsigned char>(*at)))
+    // Any white space before the number, as the C library's readers skip it;
+    // a field's numbers stand right-aligned after blanks.
+    while (at < end && (*at == ' ' || std::isspace(static_cast<unsigned char>(*at))))
         ++at;
     if (at < end && *at == '+')
         ++at;

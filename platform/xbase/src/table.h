@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <shapefil.h>
@@ -111,9 +112,17 @@ long RecordCount(const DATA4St* data);
 long FileRecordCount(const DATA4St* data);
 // Whether the field calls have a record to work on.
 bool HasRecord(const DATA4St* data);
-std::string FieldText(const DATA4St* data, const FIELD4St& field);
-// Sets a field's bytes in the current record, keeping the tags up to date.
-void SetFieldText(FIELD4St* field, const std::string& text);
+// A field's bytes in the current record (blanks when none), valid until the
+// record changes.
+std::string_view FieldText(const DATA4St* data, const FIELD4St& field);
+// Sets a field's bytes in the current record (text cut or padded with
+// blanks to the width), keeping the tags up to date.
+void SetFieldText(FIELD4St* field, std::string_view text);
+// The same in two steps, for a value written in place: the field's bytes
+// (the record as it was kept in old when a tag reads the field), then
+// FieldWritten once they hold the value.
+char* FieldBytes(FIELD4St* field, std::string& old);
+void FieldWritten(FIELD4St* field, const std::string& old);
 
 // Takes d4lockAll's lock on the table's file anew; r4success or r4locked.
 int Relock(DATA4St* data);

@@ -138,12 +138,17 @@ void BuildTags(DATA4St* data) {
 }
 
 void IndexRecord(DATA4St* data, long n, const std::string& oldRecord) {
+    // Every record appended or changed comes here: its keys are made in
+    // buffers kept from one to the next.
+    thread_local std::string key, oldKey;
     for (auto& index : data->indexes) {
         for (auto& tag : index->tags) {
             const bool included = Included(*tag, data->record);
-            const std::string key = tag->key->Key(data->record);
+            key.clear();
+            tag->key->AppendKey(data->record, key);
             if (!oldRecord.empty()) {
-                const std::string oldKey = tag->key->Key(oldRecord);
+                oldKey.clear();
+                tag->key->AppendKey(oldRecord, oldKey);
                 // Most changes leave a tag's key as it was: nothing moves.
                 if (oldKey == key && Included(*tag, oldRecord) == included)
                     continue;

@@ -143,6 +143,21 @@ TagKeys::Position TagKeys::Find(std::string_view key, long n) const {
 }
 
 void TagKeys::Insert(std::string_view key, long n, bool unique) {
+    // Records appended in the tag's order (pipes named in turn, a copy in
+    // record order) go after the last entry, a key after it held nowhere.
+    if (!m_blocks.empty()) {
+        Block& last = m_blocks.back();
+        const std::string_view lastKey = std::string_view(last.keys).substr(last.keys.size() - m_width);
+        if (Before(lastKey, last.records.back(), key, n)) {
+            if (unique && lastKey == key)
+                return;
+            last.keys.append(key);
+            last.records.push_back(n);
+            if (last.records.size() > kMost)
+                Split(m_blocks.size() - 1);
+            return;
+        }
+    }
     if (unique) {
         const Position held = LowerBound(key, 0);
         if (held != End() && Key(held) == key)

@@ -115,6 +115,42 @@ TEST_F(Fields, CopyingAFieldConvertsBetweenTypesAndKeepsBlanksBlank) {
     }
 }
 
+// A number copied between fields of one width and decimals stands as the
+// number read and written again would: texts as the layer writes them are
+// copied, any other goes through the conversion.
+TEST_F(XbaseTest, ANumberCopiedBetweenLikeFieldsIsTheNumberReadAndWrittenAgain) {
+    const FIELD4INFO fields[] = {{"FROM", 'N', 20, 3}, {"TO", 'N', 20, 3},  {"AGAIN", 'N', 20, 3},
+                                 {"WHOLE", 'N', 5, 0}, {"WHOLE2", 'N', 5, 0}, {"WHOLE3", 'N', 5, 0},
+                                 {nullptr, 0, 0, 0}};
+    DATA4St* data = d4create(&code, File("copies.dbf").c_str(), fields, nullptr);
+    ASSERT_NE(data, nullptr) << code.errorMessage;
+    ASSERT_EQ(d4appendBlank(data), r4success);
+    const char* texts[] = {"           10000.500", "              -0.000", "               0.125",
+                           "10000.5",              "           10000.50",  "           010000.500",
+                           "  123456789012.345",   "    1234567890123.456", "       12345678901234.567",
+                           "              -.500",  "               1e3",   "               +1.000",
+                           "                    ", "              12.3456", "        9.999999999e2",
+                           "   -99999999999.999"};
+    const char* wholes[] = {"   42", "  -42", "   -0", "  042", "  4.0", "     ", "99999", "  1e3"};
+    const auto expectCopy = [&](const char* from, const char* to, const char* again, const char* text) {
+        f4assign(d4field(data, from), text);
+        f4assignField(d4field(data, to), d4field(data, from));
+        const std::string copied = f4str(d4field(data, to));
+        const std::string source = f4str(d4field(data, from));
+        if (source.find_first_not_of(' ') == std::string::npos) {
+            EXPECT_EQ(copied, source) << text;
+            return;
+        }
+        f4assignDouble(d4field(data, again), f4double(d4field(data, from)));
+        EXPECT_EQ(copied, std::string(f4str(d4field(data, again)))) << text;
+    };
+    for (const char* text : texts)
+        expectCopy("FROM", "TO", "AGAIN", text);
+    for (const char* text : wholes)
+        expectCopy("WHOLE", "WHOLE2", "WHOLE3", text);
+    d4close(data);
+}
+
 TEST_F(Fields, TheFieldListDescribesTheTableInFileOrder) {
     EXPECT_EQ(d4numFields(data), 6);
     FIELD4INFO* info = d4fieldInfo(data);
@@ -295,10 +331,17 @@ TEST_F(XbaseTest, ANumberWrittenToAFieldHasTheCLibrarysDigits) {
     ASSERT_EQ(d4appendBlank(data), r4success);
     std::vector<double> values = {0.0, -0.0, 7.0, -7.0,   300.0,   1e14,    -999999999999999.0, 1e15, 1e16,
                                   0.5, -0.5, 2.5, 0.0125, -0.0125, 123.456, 1.0 / 3.0};
+    // Decimal fractions, which binary holds only nearly, and those halfway
+    // between two of a field's steps, where a rounding goes either way.
+    values.insert(values.end(), {2.675, 1.005, 0.125, 0.375, -0.0005, 1e-7, 0.1 + 0.2, 4503599627.3705, -70.00049999});
     std::mt19937_64 random(5);
     for (int i = 0; i < 300; ++i) {
         const double whole = static_cast<double>(random() % 2000000) - 1000000.0;
         values.push_back(i % 2 ? whole : whole / 64.0);
+        const double tens[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+        const double ten = tens[i % 6];
+        values.push_back(whole / ten);
+        values.push_back((whole + 0.5) / ten);
     }
     for (const FIELD4INFO* f = fields.data(); f->name; ++f) {
         FIELD4St* field = d4field(data, f->name);

@@ -23,7 +23,9 @@ struct PipeDbRecord {
     char name[25] = "";
 };
 
-// The fields of a pipe table in file order, and its one tag.
+// The fields of a pipe table in file order (kPipeDbFieldCount, then the
+// list's end), and its one tag.
+constexpr int kPipeDbFieldCount = 13;
 extern const FIELD4INFO kPipeDbFields[];
 extern const TAG4INFO kPipeDbTags[];
 
@@ -85,8 +87,11 @@ public:
 
 private:
     FIELD4St* Field(const char* name) const;
+    // The open table's pipe fields found once, not by name for each record.
+    void FindFields();
 
     DATA4St* m_table = nullptr;
+    FIELD4St* m_fields[kPipeDbFieldCount] = {};  // kPipeDbFields' order; null when missing
     char m_path[260] = "";
     char m_name[25] = "";
     CODE4 m_code;
