@@ -2,10 +2,13 @@
 // upgraded from an older layout (NAME narrower, the inside sizes missing) as
 // the pipe table calls do them, beside plain I/O of the same bytes (the file
 // written in record-sized pieces, read whole, and for the upgrade read,
-// copied to its backup and written again at the new record length); then
-// the append and the read beside OGR writing and reading a dBASE table of
-// the same fields and values. Counters: seconds of each side, their ratio,
-// and microseconds a record.
+// copied to its backup and written again at the new record length). A table
+// closed, the backup and the upgraded table are made durable (synced to
+// disk) before they are done with, so the reference syncs those three writes
+// as well (ratio); the unsynced reference is shown beside (ratio_unsynced).
+// Then the append and the read beside OGR writing and reading a dBASE table
+// of the same fields and values. Counters: seconds of each side, their
+// ratio, and microseconds a record.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -17,8 +20,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -117,19 +118,36 @@ bool MakeOlderTable(const std::string& path, int records) {
 }
 
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::error_code error;
+    std::string bytes(fs::file_size(path, error), '\0');
+    if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+        std::fclose(in);
+    }
+    return bytes;
 }
 
-// The bytes written a record at a time, as a table grows.
-bool WriteInPieces(const std::string& path, const std::string& bytes, std::size_t piece) {
+// The bytes written a record at a time, as a table grows, and made durable
+// when synced.
+bool WriteInPieces(const std::string& path, const std::string& bytes, std::size_t piece, bool synced) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
         return false;
     bool good = true;
     for (std::size_t at = 0; good && at < bytes.size(); at += piece)
         good = std::fwrite(bytes.data() + at, 1, std::min(piece, bytes.size() - at), file) > 0;
+    if (synced)
+        good = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0 && good;
     return std::fclose(file) == 0 && good;
+}
+
+bool PlainAppendReadUpgrade(const std::string& plain, const std::string& older, const std::string& backup,
+                            const std::string& bytes, std::size_t recordLength, bool synced) {
+    bool good = WriteInPieces(plain, bytes, recordLength, synced);
+    good = ReadAll(plain).size() == bytes.size() && good;
+    const std::string old = ReadAll(older);
+    good = WriteInPieces(backup, old, old.size(), synced) && good;
+    return WriteInPieces(plain, bytes, bytes.size(), synced) && good;
 }
 
 bool OgrAppend(const std::string& path, int records) {
@@ -200,7 +218,7 @@ void BM_AppendReadUpgradeBesidePlainIo(benchmark::State& state) {
         return state.SkipWithError("the tables were not made");
     const std::string bytes = ReadAll(path), olderBytes = ReadAll(older);
     const std::size_t recordLength = (bytes.size() - 1) / static_cast<std::size_t>(records);
-    std::vector<double> ours, theirs, appends, reads, upgrades;
+    std::vector<double> ours, theirs, synced, appends, reads, upgrades;
     bool good = true;
     for (auto _ : state) {
         AlternateRounds(
@@ -221,13 +239,10 @@ void BM_AppendReadUpgradeBesidePlainIo(benchmark::State& state) {
                 ours.push_back(append + read + upgrade);
             },
             [&] {
-                theirs.push_back(Seconds([&] {
-                    good &= WriteInPieces(plain, bytes, recordLength);
-                    good &= ReadAll(plain).size() == bytes.size();
-                    const std::string old = ReadAll(older);
-                    good &= WriteInPieces(backup, old, old.size());
-                    good &= WriteInPieces(plain, bytes, bytes.size());
-                }));
+                theirs.push_back(Seconds(
+                    [&] { good &= PlainAppendReadUpgrade(plain, older, backup, bytes, recordLength, false); }));
+                synced.push_back(Seconds(
+                    [&] { good &= PlainAppendReadUpgrade(plain, older, backup, bytes, recordLength, true); }));
             });
     }
     if (!good || olderBytes.empty())
@@ -238,7 +253,9 @@ void BM_AppendReadUpgradeBesidePlainIo(benchmark::State& state) {
     state.counters["read_s"] = Median(reads);
     state.counters["upgrade_s"] = Median(upgrades);
     state.counters["plain_s"] = Median(theirs);
-    state.counters["ratio"] = Median(ours) / Median(theirs);
+    state.counters["synced_s"] = Median(synced);
+    state.counters["ratio"] = Median(ours) / Median(synced);
+    state.counters["ratio_unsynced"] = Median(ours) / Median(theirs);
     state.counters["us_per_record"] = Median(ours) / records * 1e6;
 }
 BENCHMARK(BM_AppendReadUpgradeBesidePlainIo)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1);
