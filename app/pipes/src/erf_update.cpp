@@ -374,12 +374,8 @@ void CErfLevelUpdate::UpdateLink(int index) {
         return;
     }
     static const StoredNumber kStoredInvert("FIX_INVERT"), kStoredSlope("FIX_SLOPE");
-    const std::optional<double> invert = kStoredInvert(result.fixInvert), slope = kStoredSlope(result.fixSlope);
-    // A next node the link leaves as it was is not written again.
-    const bool nextComesDown =
-        next != nullptr && !ErfIsZero(result.nextFixInvert) && result.nextFixInvert != next->fixInvert;
-    const std::optional<double> nextInvert =
-        nextComesDown ? kStoredInvert(result.nextFixInvert) : std::optional<double>(0.0);
+    const std::optional<double> invert = kStoredInvert(result.fixInvert), slope = kStoredSlope(result.fixSlope),
+                                nextInvert = kStoredInvert(result.nextFixInvert);
     if (!invert || !slope || !nextInvert) {
         m_report("The fixed levels of the link from node " + r.node +
                  " do not fit the sewer table's fields; it is left as it was.");
@@ -389,7 +385,9 @@ void CErfLevelUpdate::UpdateLink(int index) {
     r.fixSlope = *slope;
     r.fixedWritten = true;
     ReportChanges(r, result.fixInvert, result.fixSlope);
-    if (nextComesDown) {
+    // A next node the link leaves as it was is not written again (a link
+    // naming itself as its next node is, as the record was just written).
+    if (next != nullptr && !ErfIsZero(result.nextFixInvert) && result.nextFixInvert != next->fixInvert) {
         next->fixInvert = *nextInvert;
         next->invertWritten = true;
     }

@@ -271,3 +271,15 @@ TEST_F(ErfLevelUpdate, AFixedValueTheTableCannotHoldIsNamedNotStoredAsNotFixed) 
     EXPECT_TRUE(m_messages.empty());
     EXPECT_NEAR(Field("N1", "FIX_SLOPE"), 999.0, 1e-9);
 }
+
+TEST_F(ErfLevelUpdate, ALinkNamingItselfAsItsNextNodeEndsWithTheNextNodesInvertWrittenLast) {
+    // Lowered to 99.50 at its inlet; as its own next node it keeps 99.70,
+    // not above its outlet's need, and that is written after the link.
+    OpenNetwork({{"N1", "N1", 1, 1, 1, 100, 99.5, 50, 1, 99.7}},
+                {{"N1", 99.9, 100.3, 10}, {"N1", 100.2, 100.3, 40}}, ErfUpdateSettings("N1"));
+    ASSERT_TRUE(Update());
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_NEAR(Field("N1", "FIX_INVERT"), 99.7, 1e-9);
+    EXPECT_NEAR(Field("N1", "FIX_SLOPE"), 0, 1e-12);
+    EXPECT_EQ(Field("N1", "DONE"), 1);
+}
