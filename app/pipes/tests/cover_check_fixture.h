@@ -34,7 +34,7 @@ struct CoverNodeRow {
     double minCover;
     const char* type = "Concrete";
     int size1 = 300, size2 = 0;
-    std::optional<double> ground;  // Z_COORD, when not the made ground's height
+    std::optional<double> ground = std::nullopt;  // Z_COORD, when not the made ground's height
 };
 
 class CoverCheckTest : public LinkRecordTest {

@@ -365,4 +365,53 @@ TEST_F(CoverDialog, PrintsTheGridsLinksCoversAndDistances) {
                       fs::copy_options::overwrite_existing);
 }
 
+// A grid of more rows than a page holds, printed and marked: pdftotext gives
+// every grid row's link, covers and distance in the grid's order over the
+// pages, and each row's point C (half way along its slanting link, where
+// the valley is lowest) has its circles.
+TEST_F(CoverDialog, ThePrintedRowsAndTheMarkersFollowTheGridRowByRow) {
+    MakeGround(DialogValley, -10, 110, -40, 40);
+    constexpr int kLinks = 70;
+    std::vector<std::string> names;
+    for (int i = 0; i < kLinks; ++i) {
+        char a[8], b[8];
+        std::snprintf(a, sizeof a, "L%02d", i);
+        std::snprintf(b, sizeof b, "M%02d", i);
+        names.push_back(a);
+        names.push_back(b);
+    }
+    std::vector<CoverNodeRow> nodes;
+    for (int i = 0; i < kLinks; ++i) {
+        const double x = -30 + 0.7 * i;
+        nodes.push_back({names[2 * i].c_str(), names[2 * i + 1].c_str(), 0, x, 98, 1, 1.2 + 0.01 * i});
+        nodes.push_back({names[2 * i + 1].c_str(), "", 100, x + 10, 97, 1, 0.8 - 0.005 * i});
+    }
+    OpenNetwork(0, nodes);
+    const std::string pdf = (m_folder / "cover_rows.pdf").string();
+    CoverDlgProbe dialog(&Frame(), 0);
+    uiQueueAnswer(IDOK, "check 1776; type 1595 ROWS; press 1848; press 442");
+    uiQueueAnswer(IDOK, pdf);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(dialog.rows.size(), static_cast<std::size_t>(kLinks));
+
+    std::vector<std::string> printed, shown;
+    const std::string text = PdfToolOutput("pdftotext -layout '" + pdf + "' -");
+    const std::regex row("Node \\S+ to Node \\S+( +-?[0-9]+\\.[0-9]{3}){4}");
+    for (std::sregex_iterator at(text.begin(), text.end(), row), end; at != end; ++at)
+        printed.push_back(std::regex_replace(at->str(), std::regex(" +"), " "));
+    for (const ShownRow& r : dialog.rows)
+        shown.push_back(r.cells[0] + " " + r.cells[1] + " " + r.cells[2] + " " + r.cells[3] + " " + r.cells[4]);
+    EXPECT_EQ(printed, shown);
+    EXPECT_NE(text.find("Page 2"), std::string::npos);
+
+    const int layer = Cad().gsGetLayerIndexFromName("ROWS");
+    ASSERT_GE(layer, 0);
+    const std::vector<DrawnCircle> circles = CirclesOf(Cad(), static_cast<short>(layer));
+    ASSERT_EQ(circles.size(), 4U * kLinks);
+    for (int i = 0; i < kLinks; ++i) {
+        EXPECT_NEAR(circles[4 * i].h, 50, 1e-3) << i;
+        EXPECT_NEAR(circles[4 * i].v, -25 + 0.7 * i, 1e-3) << i;
+    }
+}
+
 }  // namespace
