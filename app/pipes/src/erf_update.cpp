@@ -118,7 +118,6 @@ struct CErfLevelUpdate::Record {
     double inLevel = 0, outLevel = 0, length = 0, slope = 0;
     double fixInvert = 0, fixSlope = 0;
     double velocity = 0;
-    double x = 0, y = 0;  // read for the nodes fixed before only
 };
 
 // A branch on the walk: the link reached and, while the branches flowing in
@@ -219,9 +218,6 @@ void CErfLevelUpdate::ReadSewer(UI_LIST& previous) {
         m_inflows[r.next].push_back(index);
         if (ErfIsZero(r.fixInvert) && ErfIsZero(r.fixSlope))
             continue;
-        // Only a node fixed before is listed, so only its position is read.
-        r.x = SewerDouble("X_COORD");
-        r.y = SewerDouble("Y_COORD");
         auto* kept = new FixedParmEle;
         std::strncpy(kept->node, r.node.substr(0, kNodeChars).c_str(), kNodeChars);
         kept->fixInvert = r.fixInvert;
@@ -384,7 +380,7 @@ void CErfLevelUpdate::UpdateLink(int index) {
     r.fixInvert = *invert;
     r.fixSlope = *slope;
     r.fixedWritten = true;
-    ReportChanges(r, result.fixInvert, result.fixSlope);
+    ReportChanges(index, result.fixInvert, result.fixSlope);
     // A next node the link leaves as it was is not written again (a link
     // naming itself as its next node is, as the record was just written).
     if (next != nullptr && !ErfIsZero(result.nextFixInvert) && result.nextFixInvert != next->fixInvert) {
@@ -393,13 +389,26 @@ void CErfLevelUpdate::UpdateLink(int index) {
     }
 }
 
-void CErfLevelUpdate::ReportChanges(const Record& r, double invert, double slope) {
+// The row's position is the link's record's, read when a row needs it: the
+// fixed value listed may come from another record of the same name.
+void CErfLevelUpdate::ReportChanges(int index, double invert, double slope) {
+    const Record& r = m_records[static_cast<std::size_t>(index)];
     const auto kept = m_previousByNode.find(r.node.substr(0, kNodeChars));
     if (kept == m_previousByNode.end())
         return;
-    for (const FixedParmEle* before : kept->second)
-        if (RoundedDiffer(invert, before->fixInvert) || RoundedDiffer(slope, before->fixSlope))
-            m_updated.push_back({r.node, before->fixInvert, before->fixSlope, invert, slope, r.x, r.y});
+    bool placed = false;
+    double x = 0, y = 0;
+    for (const FixedParmEle* before : kept->second) {
+        if (!RoundedDiffer(invert, before->fixInvert) && !RoundedDiffer(slope, before->fixSlope))
+            continue;
+        if (!placed) {
+            GoTo(index);
+            x = SewerDouble("X_COORD");
+            y = SewerDouble("Y_COORD");
+            placed = true;
+        }
+        m_updated.push_back({r.node, before->fixInvert, before->fixSlope, invert, slope, x, y});
+    }
 }
 
 void CErfLevelUpdate::GoTo(int index) {

@@ -283,3 +283,18 @@ TEST_F(ErfLevelUpdate, ALinkNamingItselfAsItsNextNodeEndsWithTheNextNodesInvertW
     EXPECT_NEAR(Field("N1", "FIX_SLOPE"), 0, 1e-12);
     EXPECT_EQ(Field("N1", "DONE"), 1);
 }
+
+TEST_F(ErfLevelUpdate, AListedNodeIsPlacedAtItsLinksRecordWhenAnotherRecordSharesItsName) {
+    // The fixed value listed comes from the second N1 (unselected, elsewhere);
+    // the row is the walked link's, at that record's position.
+    std::vector<SewerLink> links = FiftyMetreNetwork(110, "Invert");
+    SewerLink twin{"N1", "", 1, 3, 5, 100, 99.5, 50, 1, 99.9};
+    twin.selected = false;
+    links.push_back(twin);
+    OpenNetwork(links, {kTenMetresIn});
+    ASSERT_TRUE(Update());
+    ASSERT_EQ(Updated().size(), 1u);
+    EXPECT_NEAR(Updated()[0].invert, 99.825, 1e-9);
+    EXPECT_NEAR(Updated()[0].x, 1001, 1e-9);
+    EXPECT_NEAR(Updated()[0].y, 2001, 1e-9);
+}

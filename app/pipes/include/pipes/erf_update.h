@@ -83,7 +83,7 @@ private:
     void UpdateLink(int record);
     // The link's minimum slope (percent) from its link type and sizes.
     double GetMinimumSlope(const Record& record);
-    void ReportChanges(const Record& record, double invert, double slope);
+    void ReportChanges(int record, double invert, double slope);
     void GoTo(int record);
     // What the walk changed written in record order: the fixed values and
     // DONE where the table holds another.
