@@ -5,9 +5,9 @@
 #include "core/grid_wnd.h"
 #include "core/report_printer.h"
 
-void pipesPrintCheckReport(CWnd* parent, const char* title, std::span<const CheckReportColumn> columns,
-                           const CGridWnd& grid, int rows) {
-    CReportPrinter printer(title);
+void pipesPrintCheckReport(CWnd* parent, const char* documentName, const char* title,
+                           std::span<const CheckReportColumn> columns, const CGridWnd& grid, int rows) {
+    CReportPrinter printer(documentName);
     if (!printer.StartPrinting(parent, 1))
         return;
     printer.SetMargins(20, 20, 25, 20);

@@ -17,7 +17,7 @@ struct CheckReportColumn {
 };
 
 // Rows 1 to rows of the grid: its column 1 as text, the next columns as the
-// numbers their cells show. The printer is asked for over parent; nothing
-// is printed when the user cancels.
-void pipesPrintCheckReport(CWnd* parent, const char* title, std::span<const CheckReportColumn> columns,
-                           const CGridWnd& grid, int rows);
+// numbers their cells show, as the print job named documentName. The
+// printer is asked for over parent; nothing is printed when the user cancels.
+void pipesPrintCheckReport(CWnd* parent, const char* documentName, const char* title,
+                           std::span<const CheckReportColumn> columns, const CGridWnd& grid, int rows);

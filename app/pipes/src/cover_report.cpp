@@ -16,5 +16,5 @@ constexpr CheckReportColumn kColumns[] = {
 }  // namespace
 
 void coverPrintReport(const CGridWnd& grid, CWnd* parent) {
-    pipesPrintCheckReport(parent, "Minimum Link Cover", kColumns, grid, grid.GetMaxRow());
+    pipesPrintCheckReport(parent, "Minimum Link Cover", "Minimum Link Cover", kColumns, grid, grid.GetMaxRow());
 }

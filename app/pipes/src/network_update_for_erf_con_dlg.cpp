@@ -181,7 +181,7 @@ void NetworkUpdateForErfConDlg::OnPrint() {
         {100, 25, {"Calculated", "Fixed Invert", "(m)"}, 'N', 3},
         {125, 25, {"Calculated", "Fixed Slope", "(%)"}, 'N', 3},
     };
-    pipesPrintCheckReport(this,
+    pipesPrintCheckReport(this, "Updated Sewer Network for Erf Connections",
                           "Sewer Fixed Invert Levels or Slopes that were affected by the Network Update",
                           kColumns, m_controls->grid, m_rows);
 }

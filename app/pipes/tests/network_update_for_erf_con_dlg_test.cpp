@@ -81,6 +81,8 @@ TEST_F(ErfUpdateDialog, OpensWithItsPromptAndPrintDisabledThenUpdatesListsAndPri
     EXPECT_EQ(printedRow.find("99.900"), printedRow.find_first_of("9"));  // the row in column order
     EXPECT_LT(printedRow.find("99.900"), printedRow.find("99.825")) << printedRow;
     EXPECT_EQ(text.find("1001.000"), std::string::npos);  // coordinates are not printed
+    const std::string info = PdfToolOutput("pdfinfo '" + (m_folder / "update.pdf").string() + "'");
+    EXPECT_NE(info.find("Updated Sewer Network for Erf Connections"), std::string::npos) << info;
     dialog.DestroyWindow();
 }
 
