@@ -244,7 +244,8 @@ TEST_F(CoverHeight, PipesReachHalfTheirWallAboveTheNominalSizeSectionsTheirOvera
                 "[Link Type 3]\nName=Swale\nType=Open Drain\nSet1=300,200,500\n"
                 "[Link Type 4]\nName=Arch\nType=Portal\nSet1=1800,1200,1900,1400\n"
                 "[Link Type 5]\nName=Concrete\nType=Pipe\nSet1=300,290,380\n"
-                "[Link Type 7]\nName=Hidden\nType=Pipe\nSet1=300,290,360\n");
+                "[Link Type 6]\nName=Special\nType=Custom\nSet1=900,450,1000,520,0.5,2.0,1.2,0.4,50,1\n"
+                "[Link Type 8]\nName=Hidden\nType=Pipe\nSet1=300,290,360\n");
     TINIFile* settings = dbfSewerGetIniFile();
     struct Case {
         const char* type;
@@ -255,8 +256,8 @@ TEST_F(CoverHeight, PipesReachHalfTheirWallAboveTheNominalSizeSectionsTheirOvera
         {"Concrete", 250, 0, 0},       // no such size
         {"Culvert", 1200, 900, 1050},  // the row of both sizes, past the first of 1200
         {"Culvert", 1200, 600, 700},  {"Culvert", 1200, 750, 0}, {"Arch", 1800, 1200, 1400},
-        {"Swale", 300, 200, 0},       {"Reservoir", 300, 0, 0},  {"Hidden", 300, 0, 0},
-        {"Nothing", 300, 0, 0},
+        {"Special", 900, 450, 520},   {"Swale", 300, 200, 0},    {"Reservoir", 300, 0, 0},
+        {"Hidden", 300, 0, 0},        {"Nothing", 300, 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(coverPipeHeight(settings, c.type, c.size1, c.size2), c.height)
