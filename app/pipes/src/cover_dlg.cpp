@@ -24,6 +24,7 @@
 #include "pipes/marker_layer.h"
 #include "platform/ui/control_looks.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ void CCoverDlg::OnCheck() {
 }
 
 void CCoverDlg::RunCheck() {
+    const CWaitCursor wait;
     Controls& c = *m_controls;
     int count = 0;
     const int surface = m_settings != nullptr ? m_settings->ReadInt("Quorvale", "Soft", 0) : 0;

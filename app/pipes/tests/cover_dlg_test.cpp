@@ -221,6 +221,43 @@ TEST_F(CoverDialog, LosingTheFocusStopsTheCheck) {
     dialog.DestroyWindow();
 }
 
+// The cursor a message met while the walk runs, and the one after it.
+class CoverCursorProbe : public CCoverDlg {
+public:
+    static constexpr UINT kLook = WM_APP + 7;
+    using CCoverDlg::CCoverDlg;
+    HCURSOR during = nullptr;
+
+    static HCURSOR Current() {
+        const HCURSOR now = SetCursor(LoadStandardCursor(IDC_ARROW));
+        SetCursor(now);
+        return now;
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kLook) {
+            during = Current();
+            return 0;
+        }
+        return CCoverDlg::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(CoverDialog, TheCheckShowsTheWaitCursorWhileItRuns) {
+    MakeGround(DialogValley, -10, 110, -30, 30);
+    OpenNetwork(0, kTwoProblems);
+    CoverCursorProbe dialog(&Frame(), 0);
+    ASSERT_TRUE(dialog.Create(&Frame()));
+    const HCURSOR before = SetCursor(LoadStandardCursor(IDC_ARROW));
+    dialog.PostMessage(CoverCursorProbe::kLook, 0, 0);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CCoverDlg::kCheck, BN_CLICKED), 0);
+    EXPECT_EQ(dialog.during, LoadStandardCursor(IDC_WAIT));
+    EXPECT_EQ(CoverCursorProbe::Current(), LoadStandardCursor(IDC_ARROW));
+    SetCursor(before);
+    dialog.DestroyWindow();
+}
+
 // The ends that give nothing to list, each with its message or none.
 TEST_F(CoverDialog, NoTerrainNoSurfaceAndANodeOfNoRecord) {
     MakeGround(DialogValley, -10, 110, -30, 30);
@@ -400,7 +437,8 @@ TEST_F(CoverDialog, ThePrintedRowsAndTheMarkersFollowTheGridRowByRow) {
     for (std::sregex_iterator at(text.begin(), text.end(), row), end; at != end; ++at)
         printed.push_back(std::regex_replace(at->str(), std::regex(" +"), " "));
     for (const ShownRow& r : dialog.rows)
-        shown.push_back(r.cells[0] + " " + r.cells[1] + " " + r.cells[2] + " " + r.cells[3] + " " + r.cells[4]);
+        shown.push_back(r.cells[0] + " " + r.cells[1] + " " + r.cells[2] + " " + r.cells[3] + " " +
+                        r.cells[4]);
     EXPECT_EQ(printed, shown);
     EXPECT_NE(text.find("Page 2"), std::string::npos);
 
