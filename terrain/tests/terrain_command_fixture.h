@@ -36,6 +36,7 @@
 #include "platform/ui/modal_answers.h"
 #include "terrain/terrain_app.h"
 #include "terrain/terrain_files.h"
+#include "terrain/triangulate.h"
 #include "terrain_state.h"
 
 using tWorldPoints = std::vector<std::pair<double, double>>;
@@ -144,6 +145,21 @@ protected:
             if ((now.count(ends) == 0 || now.at(ends) != feature) && Named(ends.first, rec, &a) &&
                 Named(ends.second, rec, &b))
                 Line(a, b, feature);
+    }
+
+    // Surface 1's points triangulated by the command, every edge kept, the
+    // view put back.
+    void Triangulate() {
+        coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
+        coreSetJobDefaultDouble("Terrain", "Search", 100000, 3);
+        coreSetJobDefaultInt("Terrain", "TriRetain", 0);
+        coreSetJobDefaultInt("Terrain", "TriPass", 1);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        terrainSuperTriangulate();
+        uiClearAnswers();
+        // The triangulation's redraw leaves the view elsewhere.
+        View(kViewLeft, kViewBottom, kViewLeft + kViewWidth, kViewBottom + kViewHeight);
     }
 
     // Writes a fence's or polyfence's nodes "y,x" and lists its name.

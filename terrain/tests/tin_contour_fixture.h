@@ -49,19 +49,6 @@ protected:
                       height(i * spacing, j * spacing));
         Triangulate();
     }
-    // Surface 1's points triangulated by the command, the view put back.
-    void Triangulate() {
-        coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
-        coreSetJobDefaultDouble("Terrain", "Search", 100000, 3);
-        coreSetJobDefaultInt("Terrain", "TriRetain", 0);
-        coreSetJobDefaultInt("Terrain", "TriPass", 1);
-        uiClearAnswers();
-        uiQueueAnswer(IDOK);
-        terrainSuperTriangulate();
-        uiClearAnswers();
-        // The triangulation's redraw leaves the view elsewhere.
-        View(kViewLeft, kViewBottom, kViewLeft + kViewWidth, kViewBottom + kViewHeight);
-    }
 
     // The command with its dialog answered OK on these settings; further
     // answers (the fence selection, message boxes) follow.
