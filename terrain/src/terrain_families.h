@@ -148,6 +148,7 @@ struct LongSectionSettings {
     double searchDistance = 0;
     double startChainage = 0;  // also the first bend point's
     double stopChainage = 0;
+    std::uint32_t stringStart = 0;  // the picked start of a line chain
 };
 
 // Surface areas, volumes, validation and the 3D view.

@@ -28,6 +28,7 @@ void terrainInitLongSectionCommand() {
     s.saveToAscii = 0;
     s.minDistance = 0;
     s.bendPoints.clear();
+    s.stringStart = 0;
     all.longSection.perimPen = terrainPerimPen();
 }
 

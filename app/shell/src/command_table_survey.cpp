@@ -14,6 +14,7 @@
 #include "terrain/fences.h"
 #include "terrain/grid_contours.h"
 #include "terrain/grid_volume_commands.h"
+#include "terrain/long_sections.h"
 #include "terrain/point_edit.h"
 #include "terrain/point_grids.h"
 #include "terrain/point_identify.h"
@@ -209,10 +210,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINCROSSEXTRACT", terrainCrossSectionExtract, kTerrain, "terrainCrossSectionExtract"},
     {"TERRAINCROSSTRANSLATE", nullptr, kTerrain, "terrainCrossSectionTranslate"},
     {"TERRAINCROSSFAST", terrainCrossSectionFast, kTerrain, "terrainCrossSectionFast"},
-    {"TERRAINLONGEXTRACT", nullptr, kTerrain, "terrainLongSectionExtract"},
-    {"TERRAINLONGSTRING", nullptr, kTerrain, "terrainLongSectionString"},
-    {"TERRAINLONGFAST", nullptr, kTerrain, "terrainLongSectionFast"},
-    {"TERRAINLONGSTRINGCHG", nullptr, kTerrain, "terrainLongSectionStringChainage"},
+    {"TERRAINLONGEXTRACT", terrainLongSectionExtract, kTerrain, "terrainLongSectionExtract"},
+    {"TERRAINLONGSTRING", terrainLongSectionString, kTerrain, "terrainLongSectionString"},
+    {"TERRAINLONGFAST", terrainLongSectionFast, kTerrain, "terrainLongSectionFast"},
+    {"TERRAINLONGSTRINGCHG", terrainLongSectionStringChainage, kTerrain, "terrainLongSectionStringChainage"},
     {"TERRAINAREAPLAN", nullptr, kTerrain, "terrainLayerPlanArea"},
     {"TERRAINAREASLOPE", nullptr, kTerrain, "terrainLayerSlopedArea"},
     {"TERRAINVOLUME", nullptr, kTerrain, "terrainLayerVolume"},

@@ -1,0 +1,93 @@
+// Heights for the bend points of a long section taken from the model's
+// lines: each bend point's height is the ground at its place on a cross
+// section square to the bend, stored back into the point.
+
+#include <algorithm>
+#include <cstdio>
+
+#include "bend_points.h"
+#include "core/axis_transform.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_records.h"
+#include "database/points/site_display.h"
+#include "database/points/survey_coord.h"
+#include "database/road/ground_sections.h"
+#include "database/strings/section_points.h"
+#include "database/strings/xsection.h"
+#include "output/output_wnd.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+void Report(const char* line) {
+    if (COutputWnd* output = terrainState().output)
+        output->Add(line);
+}
+
+SURVCOORD Read(std::int32_t ref) {
+    SURVCOORD point{};
+    dbfGrabCoord(point, static_cast<unsigned>(ref));
+    return point;
+}
+
+// The ground at the bend point from a section square to its bend; false when
+// the section could not be cut (Escape).
+bool SectionHeight(const SURVCOORD& previous, const SURVCOORD& point, const SURVCOORD& next, double& height) {
+    const LongSectionSettings& s = terrainFamilies().longSectionSettings;
+    double frame[5][5] = {};
+    frame[0][2] = previous.y;
+    frame[0][3] = previous.x;
+    frame[1][2] = point.y;
+    frame[1][3] = point.x;
+    frame[2][2] = next.y;
+    frame[2][3] = next.x;
+    coreTranParam(frame);
+    XSECTION section{};
+    section.capacity = kSectionCapacity;
+    const double reach = std::max(s.searchDistance, 50.0);
+    if (dbfSectionFromLines(point.y, point.x, std::max(s.searchDistance, 100.0), -reach, reach, 1,
+                            s.extractionSurface, s.minDistance, frame, &section, nullptr, 1) == 0)
+        return false;
+    const int before = dbfSectTrav(0, &section);
+    height = before > 0 ? dbfInterpElevation(0, before, &section) : 0;
+    return true;
+}
+
+// A mirror image of other through point, for the ends' missing neighbours.
+SURVCOORD Mirrored(const SURVCOORD& point, const SURVCOORD& other) {
+    SURVCOORD image = point;
+    image.y = point.y - (other.y - point.y);
+    image.x = point.x - (other.x - point.x);
+    return image;
+}
+
+}  // namespace
+
+void terrainBendHeightsFromLines(int count) {
+    const auto& list = terrainFamilies().longSectionSettings.bendPoints;
+    count = std::min(count, static_cast<int>(list.size()));
+    if (count < 2)
+        return;
+    dbfDispStatus("Extracting bend heights", 4);
+    Report("  Bend Height Extraction");
+    Report("  ======================");
+    Report("");
+    for (int i = 0; i < count; ++i) {
+        SURVCOORD point = Read(list[i]);
+        const SURVCOORD previous = i > 0 ? Read(list[i - 1]) : Mirrored(point, Read(list[i + 1]));
+        const SURVCOORD next = i + 1 < count ? Read(list[i + 1]) : Mirrored(point, previous);
+        double height = 0;
+        if (!SectionHeight(previous, point, next, height))
+            break;
+        point.z = height;
+        dbfStoreCoord(point, static_cast<unsigned>(list[i]), 0);
+        char line[64];
+        std::snprintf(line, sizeof line, "  %-16s %9.3lf", point.name, height);
+        Report(line);
+        if (dbfCheckEscape(terrainFamilies().longSection.escape, 1) != 0)
+            break;
+    }
+    Report("");
+    dbfDispStatus(nullptr, 5);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The ground long section's run: the driver every long-section command ends
+// in, the running state it shares with the bend point work, and the writing
+// of one point to the ASCII file, the road and the report.
+
+#include <cstdio>
+
+struct SURVCOORD;
+class LongSection;
+
+// Modes of the long-section family (LongSectionSettings::mode).
+enum : int {
+    kLongByBendPoints = 0,
+    kLongFast = 1,
+    kLongAlongChain = 2,
+    kLongChainChainages = 3,
+    kLongChainToString = 4,
+};
+
+constexpr int kMostBendPoints = 10000;  // also the bend table's room
+
+// One entry of a heighted run's table: a bend point (value its point
+// reference until it is heighted) or a profile point (value its elevation).
+struct BendEntry {
+    double chainage = 0;
+    double value = 0;
+    bool bend = false;
+};
+
+struct LongSectionRun {
+    double chainage = 0;    // the running chainage
+    FILE* ascii = nullptr;  // while the ASCII file is written
+    bool storing = false;   // the road is open for the run's points
+};
+LongSectionRun& terrainLongSectionRun();
+
+// Runs the long section of the family's mode to its end.
+void terrainExtractLongSection();
+
+// A bend point or a profile point into the road, as chainage records of kind
+// 5 or 6 holding a one-point section on the road layer; nothing while the
+// run is not storing.
+void terrainStoreBendPoint(double chainage, const char* name, double y, double x, double elevation);
+void terrainStoreLongPoint(double chainage, double elevation);
+// The point to the ASCII file (when one is open), the road and the report;
+// source, when given, ends the report line.
+void terrainWriteBendPoint(double chainage, const SURVCOORD& point, double elevation, const char* source = nullptr);
+void terrainWriteProfilePoint(double chainage, double elevation);
+
+// One segment's profile in the road window; an empty one shows nothing.
+void terrainShowLongSection(LongSection* profile);
+
+// Relative tolerance of the long sections: a exceeds b.
+inline bool terrainLongExceeds(double a, double b) {
+    return a > b + (b < 0 ? -b : b) * 1e-12 + 1e-12;
+}

@@ -1,0 +1,342 @@
+// The ground long section's driver: the mode's dialog and bend points, the
+// road and the ASCII file made ready, then segment by segment the profile
+// between consecutive bend points written out, or gathered into the bend
+// table when the bend points take their heights from the model's points.
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "bend_points.h"
+#include "cad/window/cad_window.h"
+#include "core/atomic_file.h"
+#include "core/axis_transform.h"
+#include "core/messages.h"
+#include "core/string_functions.h"
+#include "database/points/database_app.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_records.h"
+#include "database/points/road_window_host.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "database/points/survey_coord.h"
+#include "database/road/ground_sections.h"
+#include "database/road/long_section.h"
+#include "database/road/road_opening.h"
+#include "long_extract.h"
+#include "long_extract_road.h"
+#include "output/output_wnd.h"
+#include "section_dialog_runners.h"
+#include "section_frame.h"
+#include "settings_runners.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+enum class SegmentsEnd { kComplete, kEscaped, kTableFull };
+
+LongSectionSettings& Settings() {
+    return terrainFamilies().longSectionSettings;
+}
+
+bool EscapePressed() {
+    return dbfCheckEscape(terrainFamilies().longSection.escape, 1) != 0;
+}
+
+void Report(const char* line) {
+    if (COutputWnd* output = terrainState().output)
+        output->Add(line);
+}
+
+void RemoveTemporaryBendPoints() {
+    if (terrainBendPointsAreTemporary())
+        terrainRemoveBendPoints();
+}
+
+// The mode's dialog and, where the mode has them by now, its bend points;
+// false when the user cancelled.
+bool ChooseBendPoints() {
+    LongSectionSettings& s = Settings();
+    switch (s.mode) {
+        case kLongByBendPoints:
+            if (terrainLongSectionDialog() == 0)
+                return false;
+            if (s.bendPointsByChainage != 0) {
+                terrainBendPointsFromChainages();
+            } else {
+                if (terrainBendPointDialog(s.bendPoints) == 0)
+                    return false;
+                terrainLongSectionRun().chainage = s.startChainage;
+            }
+            return true;
+        case kLongFast:
+            if (terrainLongSectionDialog() == 0) {
+                terrainRemoveBendPoints();
+                return false;
+            }
+            return true;
+        case kLongAlongChain:
+            s.bendPointsByChainage = 0;
+            if (terrainStringLongSectionDialog() == 0)
+                return false;
+            terrainBendPointsFromLine(s.stringStart);
+            return true;
+        case kLongChainChainages:
+            s.bendPointsByChainage = 0;
+            s.storeToRoadLayer = 1;
+            return terrainStringChainageDialog() != 0;
+        case kLongChainToString:
+            if (terrainStringLongExtractDialog() == 0)
+                return false;
+            s.storeToRoadLayer = 0;
+            s.heightBendPoints = 0;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The ASCII file the user names, open for writing; null when cancelled or it
+// cannot be written.
+std::unique_ptr<AtomicFile> OpenAsciiFile() {
+    char path[PATH_MAX] = "";
+    if (dbfSelectSaveFile(path, "Store long section to ...", "ASCII", "dat", 0) == 0)
+        return nullptr;
+    auto file = std::make_unique<AtomicFile>(path);
+    terrainLongSectionRun().ascii = file->Open();
+    if (terrainLongSectionRun().ascii == nullptr) {
+        std::string message = std::string("Error opening :- ") + path;
+        ErrorMessage(message.c_str(), terrainMainWindow());
+        return nullptr;
+    }
+    return file;
+}
+
+// The segment's entries, thinned by the minimum distance from the last entry
+// before them, into the table; false, the table as it was, when they would
+// not all fit.
+bool GatherSegment(std::vector<BendEntry>& table, LongSection& profile, std::size_t k, double length) {
+    const LongSectionSettings& s = Settings();
+    double& chainage = terrainLongSectionRun().chainage;
+    std::vector<BendEntry> entries;
+    if (k == 0)
+        entries.push_back({chainage, static_cast<double>(s.bendPoints[0]), true});
+    double last = entries.empty() ? table.back().chainage : entries.back().chainage;
+    for (LSECTION* p = profile.First(); p != nullptr; p = static_cast<LSECTION*>(p->Next())) {
+        const double at = chainage + p->chainage;
+        if (terrainLongExceeds(std::fabs(at - last), s.minDistance)) {
+            entries.push_back({at, p->elevation, false});
+            last = at;
+        }
+    }
+    entries.push_back({chainage + length, static_cast<double>(s.bendPoints[k + 1]), true});
+    if (table.size() + entries.size() > static_cast<std::size_t>(kMostBendPoints))
+        return false;
+    table.insert(table.end(), entries.begin(), entries.end());
+    chainage += length;
+    return true;
+}
+
+// The segment's profile between its ends, its own ends' heights added, each
+// point farther than the minimum distance from the one before it written out;
+// false when Escape ended the run.
+bool WriteSegment(LongSection& profile, const SURVCOORD& from, const SURVCOORD& to, double length) {
+    const double minDistance = Settings().minDistance;
+    double& chainage = terrainLongSectionRun().chainage;
+    profile.AddOffsetElevation(0, from.z, 0);
+    profile.AddOffsetElevation(length, to.z, 0);
+    const LSECTION* last = profile.Last();
+    for (LSECTION* p = static_cast<LSECTION*>(profile.First()->Next()); p != last;
+         p = static_cast<LSECTION*>(p->Next())) {
+        const LSECTION* before = static_cast<LSECTION*>(p->Previous());
+        if (!terrainLongExceeds(p->chainage - before->chainage, minDistance))
+            continue;
+        terrainWriteProfilePoint(chainage + p->chainage, p->elevation);
+        if (EscapePressed())
+            return false;
+    }
+    chainage += length;
+    return true;
+}
+
+// The profile from the extraction surface along the segment's frame; false
+// when Escape stopped the collection.
+bool CollectProfile(LongSection& profile, const SURVCOORD& from, tSectionFrame frame, double length) {
+    const LongSectionSettings& s = Settings();
+    const double search = length + s.searchDistance;
+    if (s.fromLines != 0)
+        return dbfLongSectionFromLines(from.y, from.x, search, 0, length, 0, s.extractionSurface, s.minDistance,
+                                       frame, &profile) != 0;
+    return dbfLongSectionFromCoords(from.y, from.x, search, 0, length - s.minDistance, s.allowableOffset, 0,
+                                    s.extractionSurface, s.minDistance, frame, &profile) != 0;
+}
+
+void DrawSegment(const tSectionFrame frame, double length) {
+    CCadWindow* cad = terrainState().cad;
+    if (cad == nullptr || Settings().mode == kLongFast)
+        return;
+    double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
+    coreConback(y1, x1, 0, 0, frame);
+    coreConback(y2, x2, length, 0, frame);
+    cad->gsDisplayLine(y1, x1, y2, x2, terrainFamilies().longSection.perimPen, 1, 0.0f, nullptr);
+}
+
+std::string TrimmedName(const SURVCOORD& point) {
+    char name[sizeof point.name];
+    std::memcpy(name, point.name, sizeof name);
+    name[sizeof name - 1] = 0;
+    return coreTrimStr(name);
+}
+
+SegmentsEnd RunSegments(LongSection& profile, std::vector<BendEntry>& table, bool heighted) {
+    const LongSectionSettings& s = Settings();
+    LongSectionRun& run = terrainLongSectionRun();
+    for (std::size_t k = 0; k < s.bendPoints.size(); ++k) {
+        profile.Destroy();
+        SURVCOORD from{};
+        dbfGrabCoord(from, static_cast<unsigned>(s.bendPoints[k]));
+        if (!heighted)
+            terrainWriteBendPoint(run.chainage, from, from.z);
+        if (k + 1 == s.bendPoints.size())
+            break;
+        SURVCOORD to{};
+        dbfGrabCoord(to, static_cast<unsigned>(s.bendPoints[k + 1]));
+        const std::string status = "Scanning " + TrimmedName(from) + " to " + TrimmedName(to);
+        dbfDispStatus(status.c_str(), 4);
+
+        tSectionFrame frame = {};
+        const double length = std::hypot(to.y - from.y, to.x - from.x);
+        frame[0][2] = from.y;
+        frame[0][3] = from.x;
+        frame[1][1] = length;
+        frame[1][2] = from.y + (from.x - to.x);
+        frame[1][3] = from.x - (from.y - to.y);
+        terrainTwoPointTransform(frame);
+        if (!CollectProfile(profile, from, frame, length))
+            return SegmentsEnd::kEscaped;
+        if (heighted) {
+            if (!GatherSegment(table, profile, k, length))
+                return SegmentsEnd::kTableFull;
+        } else if (!WriteSegment(profile, from, to, length)) {
+            return SegmentsEnd::kEscaped;
+        }
+        DrawSegment(frame, length);
+        terrainShowLongSection(&profile);
+        // Chainage bend points are named by their road chainage.
+        if (s.bendPointsByChainage != 0)
+            run.chainage = std::atof(to.name);
+        dbfDispStatus(nullptr, 5);
+        if (EscapePressed())
+            return SegmentsEnd::kEscaped;
+    }
+    return SegmentsEnd::kComplete;
+}
+
+void TellTableFull() {
+    char message[120];
+    std::snprintf(message, sizeof message,
+                  "Long section will be truncated at chainage %.3lf due to bend point overflow",
+                  terrainLongSectionRun().chainage);
+    InfoMessage(message, terrainMainWindow());
+}
+
+void ExtractAlongBendPoints() {
+    const LongSectionSettings& s = Settings();
+    LongSection profile;
+    char heading[80];
+    std::snprintf(heading, sizeof heading, "  Long Section - %s", dbfSurfaceName(s.extractionSurface));
+    Report(heading);
+    Report("  ============");
+    Report("");
+    bool heighted = false;
+    if (s.heightBendPoints != 0) {
+        if (s.fromLines != 0)
+            terrainBendHeightsFromLines(static_cast<int>(s.bendPoints.size()));
+        else
+            heighted = true;
+    }
+    std::vector<BendEntry> table;
+    const SegmentsEnd end = RunSegments(profile, table, heighted);
+    // An escaped heighted run has written nothing and drops its table.
+    if (end == SegmentsEnd::kTableFull)
+        TellTableFull();
+    if (heighted && end != SegmentsEnd::kEscaped)
+        terrainWriteBendTable(table);
+}
+
+// Everything the run holds closes, also after Escape; what was written stays.
+void EndRun(std::unique_ptr<AtomicFile> ascii) {
+    LongSectionRun& run = terrainLongSectionRun();
+    dbfCloseRoadWindow();
+    run.ascii = nullptr;
+    if (ascii && !ascii->Commit())
+        ErrorMessage("The long section's ASCII file could not be written", terrainMainWindow());
+    if (run.storing)
+        dbfRoadClose();
+    run.storing = false;
+    Report("");
+    dbfDispStatus(nullptr, 5);
+    RemoveTemporaryBendPoints();
+}
+
+}  // namespace
+
+LongSectionRun& terrainLongSectionRun() {
+    static LongSectionRun run;
+    return run;
+}
+
+void terrainExtractLongSection() {
+    if (CCadWindow* cad = terrainState().cad) {
+        cad->EndFunc();
+        cad->SetAbortFlag(false);
+    }
+    if (COutputWnd* output = terrainState().output)
+        output->Setup(1);
+    LongSectionRun& run = terrainLongSectionRun();
+    run = {};
+    LongSectionSettings& s = Settings();
+    if (!ChooseBendPoints())
+        return;
+    if (s.mode <= kLongAlongChain && s.bendPoints.size() < 2) {
+        RemoveTemporaryBendPoints();
+        return;
+    }
+    if (s.storeToRoadLayer != 0) {
+        if (!terrainLongSectionOpenRoad()) {
+            RemoveTemporaryBendPoints();
+            return;
+        }
+        run.storing = true;
+    }
+    std::unique_ptr<AtomicFile> ascii;
+    if (s.saveToAscii != 0) {
+        ascii = OpenAsciiFile();
+        if (!ascii) {
+            if (run.storing)
+                dbfRoadClose();
+            run.storing = false;
+            RemoveTemporaryBendPoints();
+            return;
+        }
+    }
+    // Escape is polled after every point and segment: messages run only
+    // every few milliseconds.
+    const CPacedMessagePolls paced;
+    if (s.mode == kLongChainChainages) {
+        Report("  Long Section");
+        Report("  ============");
+        Report("");
+        terrainListStringChainages(s.stringStart);
+    } else if (s.mode == kLongChainToString) {
+        terrainBendPointsFromLine(s.stringStart);
+        terrainCreateStringFromBends();
+    } else {
+        ExtractAlongBendPoints();
+    }
+    EndRun(std::move(ascii));
+}

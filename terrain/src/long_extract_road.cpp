@@ -1,0 +1,89 @@
+// Storing a long section's points into the current road: each point a
+// chainage record of its own kind (5 a named point, 6 a profile point)
+// holding a one-point section on the road layer.
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "core/file_functions.h"
+#include "database/points/database_utilities.h"
+#include "database/road/road_opening.h"
+#include "database/road/section_file.h"
+#include "long_extract.h"
+#include "long_extract_road.h"
+#include "platform/ui/message_box.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr std::uint8_t kNamedPointKind = 5;
+constexpr std::uint8_t kProfilePointKind = 6;
+constexpr std::size_t kExtraNameAt = 4;  // the name's place in the extra data (offset 17)
+constexpr std::size_t kNameLength = 16;
+
+bool Asked(const char* format, const char* caption, int road) {
+    char question[64];
+    std::snprintf(question, sizeof question, format, road);
+    return MessageBox(terrainMainWindow(), question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// The chainage's record of that kind with a section of one point.
+bool StorePoint(double chainage, std::uint8_t kind, const double* plan, double elevation) {
+    CHGBASE record{};
+    const unsigned number = dbfInsertChainage(chainage, &record);
+    if (number == 0)
+        return false;
+    record.labelKind = kind;
+    if (plan != nullptr) {
+        record.y = plan[0];
+        record.x = plan[1];
+    }
+    if (dbfStoreChg(number, &record) == 0)
+        return false;
+    XSECTION section{};
+    section.capacity = kSectionCapacity;
+    section.chainage = record.chainage;
+    section.count = 1;
+    section.points[0] = SECTMEM{0, elevation, 0, 0};
+    return dbfStoreSect(record.chainage, static_cast<short>(terrainFamilies().longSectionSettings.roadLayer),
+                        &section) != 0;
+}
+
+}  // namespace
+
+bool terrainLongSectionOpenRoad() {
+    const int road = dbfCurrentRoadNumber();
+    if (!Asked("Add section to road %d", "Add Section", road)) {
+        if (!Asked("OK to overwrite road %d", "Overwrite", road))
+            return false;
+        dbfRoadClose();
+        char work[PATH_MAX] = "";
+        dbfWorkFileName(work, kWorkRoadSections);
+        if (work[0] != 0)
+            coreFileDelete(work);
+    }
+    return dbfRoadOpen() != 0;
+}
+
+void terrainStoreBendPoint(double chainage, const char* name, double y, double x, double elevation) {
+    if (!terrainLongSectionRun().storing)
+        return;
+    const double plan[2] = {y, x};
+    if (!StorePoint(chainage, kNamedPointKind, plan, elevation))
+        return;
+    const double stored = dbfRoundChg(chainage);
+    CHGDATA extra{};
+    if (dbfGrabExtra(stored, &extra) == 0)
+        return;
+    char* field = reinterpret_cast<char*>(extra.data + kExtraNameAt);
+    std::memset(field, 0, kNameLength + 1);
+    std::strncpy(field, name, kNameLength);
+    dbfStoreExtra(stored, &extra);
+}
+
+void terrainStoreLongPoint(double chainage, double elevation) {
+    if (terrainLongSectionRun().storing)
+        StorePoint(chainage, kProfilePointKind, nullptr, elevation);
+}

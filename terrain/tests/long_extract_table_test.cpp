@@ -1,0 +1,91 @@
+// Long sections from the model's points ("Coordinates") whose bend points
+// take their heights at the end: a bend point's own height, the model's, or
+// none; and a run whose bend table would overflow stops where it is full,
+// writing what the table holds and saying where.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "long_section_fixture.h"
+
+namespace {
+
+class LongExtractTable : public LongSectionTest {
+protected:
+    static constexpr const char* kFromPoints = "press 1006";
+};
+
+TEST_F(LongExtractTable, BendPointsKeepTheirOwnHeightOrTakeTheModels) {
+    Site(Plane);
+    Point("OWN", 1015, 2012, 77, kBendSurface);
+    Point("BARE", 1105, 2091, 0, kBendSurface);
+    // Off the model with no point near: no height to be had.
+    Point("FAR", 1300, 2250, 0, kBendSurface);
+    Point("FARTHER", 1310, 2270, 0, kBendSurface);
+    AnswerByName(kFromPoints, {"OWN", "BARE"});
+    uiQueueAnswer(IDYES);
+    Start(terrainLongSectionExtract);
+
+    std::vector<StoredLongPoint> stored = Stored();
+    ASSERT_GT(stored.size(), 2u);
+    EXPECT_EQ(stored.front().name, "OWN");
+    EXPECT_EQ(stored.front().elevation, 77);
+    EXPECT_EQ(stored.back().name, "BARE");
+    EXPECT_NEAR(stored.back().elevation, Plane(1105, 2091), 1e-3);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[lines.size() - 2].find("BARE"), std::string::npos);
+    EXPECT_NE(lines[lines.size() - 2].find("-From lines"), std::string::npos);
+    // The profile is the model's points in the corridor, at their own heights.
+    for (std::size_t i = 1; i + 1 < stored.size(); ++i)
+        EXPECT_EQ(stored[i].kind, 6);
+
+    uiClearAnswers();
+    AnswerByName(kFromPoints, {"FAR", "FARTHER"});
+    uiQueueAnswer(IDNO);   // not added to road 1 ...
+    uiQueueAnswer(IDYES);  // ... but written over it
+    Start(terrainLongSectionExtract);
+    stored = Stored();
+    ASSERT_EQ(stored.size(), 2u) << "the road was emptied first";
+    EXPECT_EQ(stored[0].name, "FAR");
+    EXPECT_EQ(stored[0].elevation, 0);
+    EXPECT_EQ(stored[1].name, "FARTHER");
+    EXPECT_EQ(stored[1].elevation, 0);
+}
+
+TEST_F(LongExtractTable, AFullBendTableEndsTheRunWithWhatItHolds) {
+    // Bend points A, B, C; 6,000 points of the model's surface along each
+    // segment: the first segment fills the table to 6,002 entries, the
+    // second would take it past 10,000.
+    const std::vector<std::pair<double, double>> bends = {{1010, 2100}, {1110, 2100}, {1110, 2200}};
+    const char* names[] = {"A", "B", "C"};
+    for (std::size_t k = 0; k < bends.size(); ++k)
+        Point(names[k], bends[k].first, bends[k].second, 0, kBendSurface);
+    constexpr int kAlong = 6000;
+    for (std::size_t k = 0; k + 1 < bends.size(); ++k)
+        for (int i = 1; i <= kAlong; ++i) {
+            const double t = static_cast<double>(i) / (kAlong + 1);
+            const double y = bends[k].first + t * (bends[k + 1].first - bends[k].first);
+            const double x = bends[k].second + t * (bends[k + 1].second - bends[k].second);
+            Point("P" + std::to_string(k) + "_" + std::to_string(i), y, x, 90, kGroundSurface);
+        }
+    AnswerByName(kFromPoints, {"A", "B", "C"});
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK);  // the truncation
+    Start(terrainLongSectionExtract);
+
+    const std::vector<ModalRecord> told = Boxes("Information");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, "Long section will be truncated at chainage 100.000 due to bend point overflow");
+    const std::vector<StoredLongPoint> stored = Stored();
+    ASSERT_GT(stored.size(), static_cast<std::size_t>(kAlong));
+    EXPECT_EQ(stored.front().name, "A");
+    EXPECT_EQ(stored.back().chainage, 100);
+    EXPECT_EQ(stored.back().name, "B");
+    for (std::size_t i = 1; i + 1 < stored.size(); ++i)
+        ASSERT_EQ(stored[i].elevation, 90) << stored[i].chainage;
+}
+
+}  // namespace
