@@ -77,9 +77,9 @@ void CopyFieldText(FIELD4St* field, char* buffer, int bufferSize, bool trim) {
     while (length < most && text[length] != '\0')
         ++length;
     std::memcpy(buffer, text, length);
+    while (trim && length > 0 && buffer[length - 1] == ' ')
+        --length;
     buffer[length] = '\0';
-    if (trim)
-        c4trimN(buffer, bufferSize);
 }
 
 double FieldNumber(FIELD4St* field) {

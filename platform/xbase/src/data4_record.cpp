@@ -225,8 +225,9 @@ int d4appendBlank(DATA4St* data) {
 void d4blank(DATA4St* data) {
     if (!data || !tvxbase::HasRecord(data))
         return;
-    const std::string old = data->record;
-    data->record.replace(1, std::string::npos, data->record.size() - 1, ' ');
+    // A record being appended is in no tag yet: nothing to move.
+    const std::string old = data->appending ? std::string() : data->record;
+    std::memset(data->record.data() + 1, ' ', data->record.size() - 1);
     data->changed = true;
     if (!data->appending)
         tvxbase::IndexRecord(data, data->recNo, old);

@@ -15,6 +15,20 @@ namespace {
 
 constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// Where the blanks at the start of a field end: a number stands right-
+// aligned after them, eight compared at once.
+const char* PastBlanks(const char* at, const char* end) {
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+    for (std::uint64_t eight = 0; end - at >= 8; at += 8) {
+        std::memcpy(&eight, at, 8);
+        if (eight != kEightBlanks)
+            break;
+    }
+    while (at < end && *at == ' ')
+        ++at;
+    return at;
+}
+
 std::string Stars(int width) {
     return std::string(static_cast<std::size_t>(width), '*');
 }
@@ -71,21 +85,37 @@ bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
     return true;
 }
 
-// The digits of the scaled whole number with the point before its last
-// decimals, written backwards to end; where they start.
-char* ScaledText(std::uint64_t whole, int decimals, bool negative, char* end) {
-    char* at = end;
+// The scaled whole number right-aligned in room bytes at out, the point
+// before its last decimals, written from the right in place; asterisks
+// when it does not fit. As in PutRightAligned, a zero before the point is
+// left out when only it does not fit.
+void PutScaled(std::uint64_t whole, int decimals, bool negative, std::size_t room, char* out) {
+    int digits = 1;
+    for (std::uint64_t rest = whole / 10; rest != 0; rest /= 10)
+        ++digits;
+    const int wholeDigits = std::max(1, digits - decimals);
+    std::size_t size = static_cast<std::size_t>(wholeDigits + (decimals > 0 ? 1 + decimals : 0)) + (negative ? 1 : 0);
+    const bool zeroLeftOut = size == room + 1 && decimals > 0 && digits <= decimals;
+    if (zeroLeftOut)
+        --size;
+    if (size > room) {
+        std::memset(out, '*', room);
+        return;
+    }
+    char* at = out + room;
     for (int i = 0; i < decimals; ++i, whole /= 10)
         *--at = static_cast<char>('0' + whole % 10);
     if (decimals > 0)
         *--at = '.';
-    do {
-        *--at = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
+    if (!zeroLeftOut) {
+        do {
+            *--at = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+    }
     if (negative)
         *--at = '-';
-    return at;
+    std::memset(out, ' ', static_cast<std::size_t>(at - out));
 }
 
 // A number right-aligned in room bytes at out; asterisks when it does not
@@ -143,12 +173,8 @@ void AppendNumberText(double value, int width, int decimals, std::string& out) {
 void WriteNumberText(double value, int width, int decimals, char* out) {
     const auto room = static_cast<std::size_t>(width);
     std::uint64_t whole = 0;
-    if (ScaledWhole(value, decimals, whole)) {
-        char text[40];
-        char* const end = text + sizeof text;
-        const char* start = ScaledText(whole, decimals, std::signbit(value), end);
-        return PutRightAligned(std::string_view(start, static_cast<std::size_t>(end - start)), room, out);
-    }
+    if (ScaledWhole(value, decimals, whole))
+        return PutScaled(whole, decimals, std::signbit(value), room, out);
     // Room for any double written in full (at most 309 digits before the
     // point) with a field's most decimals; more do not fit any field.
     char text[kMostDecimals + 330];
@@ -179,8 +205,8 @@ std::string ShortestText(double value, int width) {
 // Fifteen digits survive a double both ways, so a text of them the reading
 // and the writing take from the same decimals to the same decimals.
 bool IsWrittenNumber(std::string_view text, int decimals) {
-    std::size_t at = text.find_first_not_of(' ');
-    if (at == std::string_view::npos || decimals < 0)
+    std::size_t at = static_cast<std::size_t>(PastBlanks(text.data(), text.data() + text.size()) - text.data());
+    if (at == text.size() || decimals < 0)
         return false;
     if (text[at] == '-')
         ++at;
@@ -201,9 +227,9 @@ bool IsWrittenNumber(std::string_view text, int decimals) {
 double TextNumber(std::string_view text) {
     const char* at = text.data();
     const char* const end = at + text.size();
-    // Any white space before the number, as the C library's readers skip it;
-    // a field's numbers stand right-aligned after blanks.
-    while (at < end && (*at == ' ' || std::isspace(static_cast<unsigned char>(*at))))
+    // Any white space before the number, as the C library's readers skip it.
+    at = PastBlanks(at, end);
+    while (at < end && std::isspace(static_cast<unsigned char>(*at)))
         ++at;
     if (at < end && *at == '+')
         ++at;
