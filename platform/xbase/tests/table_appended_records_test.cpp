@@ -21,6 +21,14 @@ void FillGathered(DATA4St* data, long i) {
     f4assign(d4field(data, "NOTE"), ("pipe " + std::to_string(i)).c_str());
 }
 
+// Records 1 to count appended blank and then filled, as a sheet adds rows.
+void AppendGathered(DATA4St* data, long count) {
+    for (long i = 0; i < count; ++i) {
+        ASSERT_EQ(d4appendBlank(data), r4success);
+        FillGathered(data, i);
+    }
+}
+
 // The records in the order of the tag, as record numbers.
 std::vector<long> GatheredWalk(DATA4St* data, const char* tag) {
     d4tagSelect(data, d4tag(data, tag));
@@ -82,10 +90,7 @@ TEST_F(AppendedRecords, ATableGatheredIsTheTableWrittenRecordByRecord) {
 TEST_F(AppendedRecords, AFlushPutsTheRecordsGatheredInTheFileForAnyReader) {
     DATA4St* data = d4create(&code, File("pipes.dbf").c_str(), kGatherFields, kGatherTags);
     ASSERT_NE(data, nullptr);
-    for (long i = 0; i < 3; ++i) {
-        ASSERT_EQ(d4appendBlank(data), r4success);
-        FillGathered(data, i);
-    }
+    AppendGathered(data, 3);
     EXPECT_EQ(ShapelibColumn("pipes.dbf", 0).size(), 0u);  // gathered only
     ASSERT_EQ(d4flush(data), r4success);
     EXPECT_EQ(ShapelibColumn("pipes.dbf", 2), (std::vector<std::string>{"pipe 0", "pipe 1", "pipe 2"}));
@@ -97,10 +102,7 @@ TEST_F(AppendedRecords, AFlushPutsTheRecordsGatheredInTheFileForAnyReader) {
 TEST_F(AppendedRecords, TwoOpensOfATableSeeEachOthersRecords) {
     DATA4St* sheet = d4create(&code, File("pipes.dbf").c_str(), kGatherFields, nullptr);
     ASSERT_NE(sheet, nullptr);
-    for (long i = 0; i < 40; ++i) {
-        ASSERT_EQ(d4appendBlank(sheet), r4success);
-        FillGathered(sheet, i);
-    }
+    AppendGathered(sheet, 40);
     DATA4St* reader = d4open(&code, File("pipes.dbf").c_str());
     ASSERT_NE(reader, nullptr);
     ASSERT_EQ(dfile4recCount(reader), 40);
@@ -128,10 +130,7 @@ TEST_F(AppendedRecords, TwoOpensOfATableSeeEachOthersRecords) {
 TEST_F(AppendedRecords, ABufferTheFileCannotTakeFailsTheAppendThatFilledIt) {
     DATA4St* data = d4create(&code, File("pipes.dbf").c_str(), kGatherFields, kGatherTags);
     ASSERT_NE(data, nullptr);
-    for (long i = 0; i < 10; ++i) {
-        ASSERT_EQ(d4appendBlank(data), r4success);
-        FillGathered(data, i);
-    }
+    AppendGathered(data, 10);
     ASSERT_EQ(d4flush(data), r4success);
     const auto size = static_cast<rlim_t>(std::filesystem::file_size(File("pipes.dbf")));
     int failed = r4success;
@@ -166,8 +165,7 @@ TEST_F(AppendedRecords, ABufferTheFileCannotTakeFailsTheAppendThatFilledIt) {
 TEST_F(AppendedRecords, AWriteThatFailsAtAnotherOpenIsReportedByTheClose) {
     DATA4St* sheet = d4create(&code, File("pipes.dbf").c_str(), kGatherFields, kGatherTags);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_EQ(d4appendBlank(sheet), r4success);
-    FillGathered(sheet, 1);
+    AppendGathered(sheet, 1);
     const auto size = static_cast<rlim_t>(std::filesystem::file_size(File("pipes.dbf")));
     DATA4St* reader = nullptr;
     WithFileSizeLimit(size, [&] { reader = d4open(&code, File("pipes.dbf").c_str()); });
