@@ -32,7 +32,6 @@ void initTerrainAPI(CMDIFrameWnd* frame, CCadWindow* cad, COutputWnd* output) {
     s.output = output;
     // Rubber bands are drawn exclusive-or with the low byte of the pen.
     s.defaultPen = coreGetDefaultInt("Global", "DefaultPen", 255) & 0xFF;
-    s.maxRoads = coreGetDefaultInt("Vazuv", "MaxRoads", 100);
     s.toolTips = coreGetDefaultInt("Global", "ToolTips", 1);
 }
 

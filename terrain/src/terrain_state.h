@@ -15,7 +15,6 @@ struct TerrainState {
     CCadWindow* cad = nullptr;
     COutputWnd* output = nullptr;
     int defaultPen = 0;
-    int maxRoads = 100;
     int toolTips = 1;
 
     // The user's toggles: reported as off while no database is open, but kept

@@ -52,21 +52,17 @@ TEST_F(TerrainApp, WithTheProgramsApplicationObjectPumpingStopsAtAQuitAndLeavesI
 TEST_F(TerrainApp, TheSettingsTakeTheirDefaultsWhenMissingAndAreReadAgainAtEachStart) {
     for (const char* key : {"DefaultPen", "ToolTips"})
         coreSetDefault("Global", key, nullptr);
-    coreSetDefault("Vazuv", "MaxRoads", nullptr);
     initTerrainAPI(m_frame.get(), m_cad.get(), nullptr);
     TerrainState& s = terrainState();
     EXPECT_EQ(s.defaultPen, 255);
-    EXPECT_EQ(s.maxRoads, 100);
     EXPECT_EQ(s.toolTips, 1);
 
     coreSetDefaultInt("Global", "DefaultPen", -2);
-    coreSetDefaultInt("Vazuv", "MaxRoads", 12);
     coreSetDefaultInt("Global", "ToolTips", 0);
     initTerrainAPI(nullptr, nullptr, nullptr);
     EXPECT_EQ(s.frame, nullptr);
     EXPECT_EQ(s.cad, nullptr);
     EXPECT_EQ(s.defaultPen, 254);
-    EXPECT_EQ(s.maxRoads, 12);
     EXPECT_EQ(s.toolTips, 0);
 }
 

@@ -17,6 +17,7 @@
 #include "database/roadwindow/road_window.h"
 #include "platform/dde/named_mutex.h"
 #include "platform/ui/message_box.h"
+#include "roads/road_app.h"
 #include "shell/crash_handler.h"
 #include "shell/crash_report_offer.h"
 #include "shell/data_folder_setup.h"
@@ -179,6 +180,7 @@ BOOL CTerravaneApp::InitInstance() {
     if (ide != nullptr)
         frame->MDIActivate(ide);
     initTerrainAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, frame->OutputBar().GetOutputWnd(0));
+    initRoadAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, frame->OutputBar().GetOutputWnd(0));
     dbfSetReportWindow(frame->OutputBar().GetOutputWnd(0));
 
     if (IsProjectFile(fileToOpen))

@@ -31,6 +31,7 @@ constexpr unsigned kMinimumSlots = 250;
 constexpr long kCodeBaseVersion = 6401;
 constexpr long kCodeBaseStructSize = 1300;
 constexpr int kMostRoads = 250;
+constexpr int kDefaultRoads = 100;
 
 // Drops the list without writing it when it is the program folder's template.
 void DropSwmmList(std::unique_ptr<SWMM_LIST>& list) {
@@ -106,8 +107,10 @@ void initDbfAPI(CMDIFrameWnd* frame, CCadWindow* cad, COXShortcutBar* bar) {
     dbfSetStormSettings(dbfProgramDefaultCopy("Storm.STD").c_str());
     dbfSetSwmmList(dbfProgramDefaultCopy("Storm.INP").c_str());
     // The options page takes at most 250; a hand-edited count beyond it
-    // would size a road table of gigabytes.
-    state.maxRoads = std::clamp(coreGetDefaultInt("Vazuv", "MaxRoads", 100), 0, kMostRoads);
+    // would size a road table of gigabytes, and one below 1 would leave every
+    // road number out of range, so it counts as unset.
+    const int roads = coreGetDefaultInt("Vazuv", "MaxRoads", kDefaultRoads);
+    state.maxRoads = roads < 1 ? kDefaultRoads : std::min(roads, kMostRoads);
     state.roadTable.assign(static_cast<std::size_t>(state.maxRoads) * kRoadEntryBytes, 0);
     state.toolTips = coreGetDefaultInt("Global", "ToolTips", 1);
 }

@@ -46,6 +46,18 @@ TEST_F(LibraryEntryWithAHugeRoadCount, TakesTheMostRoadsTheOptionsAllow) {
     EXPECT_EQ(dbfMaxRoads(), 250);
 }
 
+TEST_F(LibraryEntry, TakesARoadCountBelow1AsTheDefault100) {
+    for (const int setting : {0, -3, 1, 250, 251}) {
+        unInitDbfAPI();
+        coreSetDefaultInt("Vazuv", "MaxRoads", setting);
+        initDbfAPI(&Frame(), &Cad(), nullptr);
+        const int expected = setting < 1 ? 100 : std::min(setting, 250);
+        EXPECT_EQ(dbfMaxRoads(), expected) << setting;
+        ASSERT_NE(dbfRoadTable(), nullptr);
+        EXPECT_EQ(dbfRoadTable()[expected * kRoadEntryBytes - 1], 0) << setting;
+    }
+}
+
 TEST_F(LibraryEntry, OpensTheNetworkSettingsInTheProgramsFolder) {
     ASSERT_NE(dbfSewerSettings(), nullptr);
     ASSERT_NE(dbfStormSettings(), nullptr);

@@ -9,8 +9,8 @@ class CCadWindow;
 class COutputWnd;
 
 // Called once at start-up after the Database library; may run again, which
-// replaces the windows and rereads [Global] DefaultPen, [Vazuv] MaxRoads and
-// [Global] ToolTips. The windows stay the main program's.
+// replaces the windows and rereads [Global] DefaultPen and [Global] ToolTips.
+// The windows stay the main program's.
 void initTerrainAPI(CMDIFrameWnd* frame, CCadWindow* cad, COutputWnd* output);
 
 // The file version of the Terrain library, "Unknown" when it has none.

@@ -87,7 +87,8 @@ int dbfDefaultPen();
 int dbfPerimPen();
 // [Global] ToolTips as it was at start.
 int dbfToolTips();
-// [Vazuv] MaxRoads: the entries of the road table.
+// [Vazuv] MaxRoads: the entries of the road table, 1 to 250 (100 when unset
+// or below 1); every road number of every library lies in 1 to this.
 int dbfMaxRoads();
 // The slots of the point-database cache (0 before initDbfAPI).
 unsigned dbfCacheSlotCount();
