@@ -44,6 +44,20 @@ protected:
         });
         return findings;
     }
+    struct Lowest {
+        const char* link;
+        double cover, distance;
+    };
+    // The findings' links in order, each with its lowest cover and where.
+    static void ExpectLowest(const std::vector<CoverFinding>& findings, const std::vector<Lowest>& expected,
+                             double near) {
+        ASSERT_EQ(findings.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(findings[i].link, expected[i].link);
+            EXPECT_NEAR(findings[i].lowestCover, expected[i].cover, near) << expected[i].link;
+            EXPECT_NEAR(findings[i].distance, expected[i].distance, near) << expected[i].link;
+        }
+    }
     static std::vector<std::string> Links(const std::vector<CoverFinding>& findings) {
         std::vector<std::string> links;
         for (const CoverFinding& f : findings)
@@ -112,11 +126,8 @@ TEST_F(CoverWalk, OnASlopingPlaneTheLowestCoverIsAtTheEndTheGroundFallsTo) {
                        {"B2", "", 0, 0, 99, 0.5, 0.8},
                    });
     const std::vector<CoverFinding> findings = Check(0, 0);
-    ASSERT_EQ(Links(findings), (std::vector<std::string>{"Node A1 to Node B1", "Node A2 to Node B2"}));
-    EXPECT_NEAR(findings[0].lowestCover, 1.17, 1e-6);
-    EXPECT_NEAR(findings[0].distance, 0, 1e-6);
-    EXPECT_NEAR(findings[1].lowestCover, 0.67, 1e-6);
-    EXPECT_NEAR(findings[1].distance, 100, 1e-6);
+    ExpectLowest(findings, {{"Node A1 to Node B1", 1.17, 0}, {"Node A2 to Node B2", 0.67, 100}}, 1e-6);
+    ASSERT_EQ(findings.size(), 2U);
     EXPECT_DOUBLE_EQ(findings[1].yA, 80);
     EXPECT_DOUBLE_EQ(findings[1].xA, 60);
     EXPECT_DOUBLE_EQ(findings[1].yB, 0);
@@ -135,12 +146,9 @@ TEST_F(CoverWalk, AnObliqueLinkIsLowestWhereItCrossesTheFoldEitherWay) {
                        {"A2", "B2", 93, 21, 97.6, 0.4, 0.9},
                        {"B2", "", 5, -17, 97, 1, 1.3},
                    });
-    const std::vector<CoverFinding> findings = Check(1, 0.105);
-    ASSERT_EQ(Links(findings), (std::vector<std::string>{"Node A1 to Node B1", "Node A2 to Node B2"}));
-    EXPECT_NEAR(findings[0].lowestCover, 0.592130, 1e-6);
-    EXPECT_NEAR(findings[0].distance, 49.016278, 1e-6);
-    EXPECT_NEAR(findings[1].lowestCover, 0.987351, 1e-6);
-    EXPECT_NEAR(findings[1].distance, 46.837777, 1e-6);
+    ExpectLowest(Check(1, 0.105),
+                 {{"Node A1 to Node B1", 0.592130, 49.016278}, {"Node A2 to Node B2", 0.987351, 46.837777}},
+                 1e-6);
     EXPECT_EQ(Links(Check(1, 0.11)), (std::vector<std::string>{"Node A1 to Node B1"}));
 }
 
