@@ -1,5 +1,6 @@
 #include "pipes/marker_layer.h"
 
+#include <cmath>
 #include <string>
 
 #include "cad/base/name_correction.h"
@@ -12,8 +13,20 @@ constexpr short kArc = 4;
 constexpr short kObjectHeader = 2;  // an object's own record, no element of it
 constexpr double kMarkerOffsets[] = {2, 4, 6, 8};
 
-// Circles are what a marker layer holds; anything else is the user's.
-bool HoldsOnlyCircles(CCadWindow& cad, int layer) {
+// A full circle of one of the radii the markers are stored with.
+bool IsMarkerCircle(double sx, double sy, double cx, double cy, double ex, double ey, float ratio) {
+    if (sx != ex || sy != ey || ratio != 1.0f)
+        return false;
+    const double radius = std::hypot(sx - cx, sy - cy);
+    for (const double d : kMarkerOffsets)
+        if (std::fabs(radius - d * std::sqrt(2.0)) <= 1e-6)
+            return true;
+    return false;
+}
+
+// Marker circles are what a marker layer holds; anything else, other
+// circles too, is the user's.
+bool HoldsOnlyMarkers(CCadWindow& cad, int layer) {
     bool circles = true;
     const long handle = cad.gsGetListHandle(0, static_cast<short>(layer), 0, 0, 0, 0, 0, 0, 0);
     for (int type; circles && (type = cad.gsGetNextPrim(handle)) > 0;) {
@@ -23,14 +36,14 @@ bool HoldsOnlyCircles(CCadWindow& cad, int layer) {
         short reverse = 0;
         float ratio = 0, rotation = 0;
         circles = type == kArc && cad.gsGetArc(sx, sy, cx, cy, ex, ey, reverse, ratio, rotation) == 0 &&
-                  sx == ex && sy == ey && ratio == 1.0f;
+                  IsMarkerCircle(sx, sy, cx, cy, ex, ey, ratio);
     }
     cad.gsFreeListHandle(handle);
     return circles;
 }
 
 bool RemoveLayer(CCadWindow& cad, const std::string& layerName, int layer) {
-    if (!HoldsOnlyCircles(cad, layer)) {
+    if (!HoldsOnlyMarkers(cad, layer)) {
         const std::string question = std::string("The layer \"") + layerName +
                                      "\" holds drawing objects other than markers.\n"
                                      "Replace the layer and all its objects with the markers?";

@@ -14,9 +14,9 @@ protected:
         Cad().gsSetLine(0, 0, 10, 10);
         ASSERT_EQ(Cad().gsAddPrim(), 0);
     }
-    void Circle(short layer, double h, double v) {
+    void Circle(short layer, double h, double v, double radius = 3) {
         Cad().gsSetPrimHeader(4, 0, 0, layer, 1, 1, 0.0f, 0, 0);
-        Cad().gsSetArc(h + 3, v, h, v, h + 3, v, 0, 1.0f, 0.0f);
+        Cad().gsSetArc(h + radius, v, h, v, h + radius, v, 0, 1.0f, 0.0f);
         ASSERT_EQ(Cad().gsAddPrim(), 0);
     }
     int Elements(int layer) {
@@ -66,7 +66,8 @@ TEST_F(MarkerLayerTest, EmptyFindingsLeaveAnEmptyLayerAndAnEmptyNameWritesNothin
 
 TEST_F(MarkerLayerTest, MarkersOfAnEarlierCheckAreReplacedUnasked) {
     ASSERT_TRUE(Write("CLASHES", {{1, 1}, {2, 2}, {3, 3}}));
-    Circle(static_cast<short>(Cad().gsGetLayerIndexFromName("clashes")), 50, 50);
+    // A marker circle drawn from another start point is a marker still.
+    Circle(static_cast<short>(Cad().gsGetLayerIndexFromName("clashes")), 50, 50, 6 * std::sqrt(2.0));
     ASSERT_TRUE(Write("Clashes", {{9, 9}}));
     const int layer = Cad().gsGetLayerIndexFromName("CLASHES");
     const std::vector<DrawnCircle> circles = CirclesOf(Cad(), static_cast<short>(layer));
@@ -90,6 +91,18 @@ TEST_F(MarkerLayerTest, ALayerHoldingOtherObjectsIsReplacedOnlyWhenTheUserAgrees
     const int now = Cad().gsGetLayerIndexFromName("CLASHES");
     EXPECT_EQ(Elements(now), 4);
     EXPECT_EQ(CirclesOf(Cad(), static_cast<short>(now)).size(), 4u);
+}
+
+// Full circles the user drew are the user's, not markers: replacing them is asked.
+TEST_F(MarkerLayerTest, ALayerOfOtherCirclesIsReplacedOnlyWhenTheUserAgrees) {
+    const short trees = static_cast<short>(Cad().gsAddLayer("TREES"));
+    for (const double radius : {3.0, 2.0, 8.0})
+        Circle(trees, 40, 60, radius);
+    uiQueueAnswer(IDNO);
+    EXPECT_FALSE(Write("TREES", {{1, 1}}));
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_NE(uiModalRecords()[0].text.find("\"TREES\""), std::string::npos);
+    EXPECT_EQ(Elements(Cad().gsGetLayerIndexFromName("TREES")), 3);
 }
 
 // The current layer stays the same layer; the replaced one gives way to the one below.

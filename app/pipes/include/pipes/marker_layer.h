@@ -11,7 +11,7 @@
 class CCadWindow;
 
 // A layer that is there goes with its objects first; one holding more than
-// circles is removed only when the user agrees. Until the markers are added
+// marker circles (other circles too) is removed only when the user agrees. Until the markers are added
 // (which makes their layer current, as adding to a layer does) the current
 // layer stays the same layer, or becomes the one below when it is the layer
 // replaced. False when nothing was written: an empty name, or the user kept
