@@ -8,6 +8,10 @@
 namespace {
 
 constexpr double kMargin = 0.0001;
+// Levels are held to millimetres, but their differences carry the rounding
+// of binary fractions: a gap of just the clearance could come out a hair
+// over it and be missed.
+constexpr double kLevelTolerance = 1e-6;
 
 bool Within(double value, double end1, double end2) {
     return std::min(end1, end2) - kMargin <= value && value <= std::max(end1, end2) + kMargin;
@@ -72,7 +76,7 @@ bool clashTestPair(const ClashPipe& a, const ClashPipe& b, double clearance, Cla
     double b1 = 0, t1 = 0, b2 = 0, t2 = 0;
     ExtentAt(a, h, v, b1, t1);
     ExtentAt(b, h, v, b2, t2);
-    const double c = clearance;
+    const double c = clearance + kLevelTolerance;
     const bool clash = (b2 <= b1 && b1 <= t2 + c) || (b2 - c <= t1 && t1 <= t2) ||
                        (b1 <= b2 && b2 <= t1 + c) || (b1 - c <= t2 && t2 <= t1);
     if (!clash)

@@ -65,6 +65,27 @@ TEST(ClashPair, ClearanceDecidesAndTheGapIsTheSpaceBetweenThePipes) {
         }
 }
 
+// Levels as tables hold them (millimetres): a gap just the clearance is a
+// clash, as the gap the grid shows then equals the clearance asked for.
+TEST(ClashPair, AGapOfJustTheClearanceClashes) {
+    const struct {
+        double sewerInvert, stormInvert, gap;
+    } cases[] = {{2.392, 2.952, 0.215}, {18.075, 18.76, 0.34}, {42.117, 42.578, 0.116},
+                 {54.681, 55.213, 0.187}, {178.689, 179.675, 0.641}};
+    for (const auto& c : cases) {
+        const ClashLink sewer = Link("S1", "S2", 0, 0, 100, 0, c.sewerInvert, c.sewerInvert, 300, 340);
+        const ClashLink storm = Link("T1", "T2", 25, -40, 25, 60, c.stormInvert, c.stormInvert, 450, 500);
+        for (const bool stormFirst : {false, true}) {
+            ClashFinding finding;
+            ASSERT_TRUE(stormFirst ? clashTestPair(storm.pipe, sewer.pipe, c.gap, finding)
+                                   : clashTestPair(sewer.pipe, storm.pipe, c.gap, finding))
+                << c.sewerInvert << (stormFirst ? " storm first" : "");
+            EXPECT_NEAR(finding.gap, c.gap, 1e-9);
+            EXPECT_FALSE(clashTestPair(sewer.pipe, storm.pipe, c.gap - 0.001, finding)) << c.sewerInvert;
+        }
+    }
+}
+
 TEST(ClashPair, TouchingEndsCrossParallelLinksNever) {
     double h = 0, v = 0;
     const struct {
