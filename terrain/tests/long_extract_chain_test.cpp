@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,10 @@ TEST_F(LongExtractChain, TheStringLongSectionRunsRoundAClosedChainOnce) {
     uiQueueAnswer(IDOK);  // the Print Manager
     uiQueueAnswer(IDOK);  // "Long Section Extraction"
     uiQueueAnswer(IDYES);  // "Add section to road 1"
-    Click(1030, 2030);
+    const std::set<std::string> drawn = SegmentsLeftBy([&] { Click(1030, 2030); });
+    for (const std::string& side : {Segment(1030, 2030, 1190, 2030), Segment(1190, 2030, 1190, 2190),
+                                    Segment(1190, 2190, 1030, 2190), Segment(1030, 2190, 1030, 2030)})
+        EXPECT_EQ(drawn.count(side), 1u) << side;
     std::vector<std::string> named;
     std::vector<double> chainages;
     for (const StoredLongPoint& p : Stored())

@@ -90,6 +90,20 @@ TEST_F(LongExtractPicks, EndingTheFastPickingLeavesNoPointsBehind) {
     EXPECT_EQ(Prompt(), "");
 }
 
+TEST_F(LongExtractPicks, CancellingTheDialogAfterThePicksRemovesThem) {
+    UserSnap(0);
+    Start(terrainLongSectionFast);
+    Click(1015, 2012);
+    Click(1105, 2090);
+    const std::vector<std::int32_t> picked = terrainFamilies().longSectionSettings.bendPoints;
+    uiQueueAnswer(IDOK);      // the Print Manager
+    uiQueueAnswer(IDCANCEL);  // "Long Section Extraction"
+    RightClick(1105, 2090);
+    EXPECT_EQ(StillThere(picked, {"B1", "B2"}), 0);
+    EXPECT_TRUE(Boxes("Add Section").empty());
+    EXPECT_TRUE(Stored().empty());
+}
+
 TEST_F(LongExtractPicks, TerrainSnapTakesTheNearestPointsPlanPositionButNotItsHeight) {
     terrainState().snapMode = 1;
     Start(terrainLongSectionFast);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "escape_when.h"
 #include "long_section_fixture.h"
 
 namespace {
@@ -53,6 +54,20 @@ TEST_F(LongExtractTable, BendPointsKeepTheirOwnHeightOrTakeTheModels) {
     EXPECT_EQ(stored[0].elevation, 0);
     EXPECT_EQ(stored[1].name, "FARTHER");
     EXPECT_EQ(stored[1].elevation, 0);
+}
+
+TEST_F(LongExtractTable, EscapeDropsTheTableBeforeAnythingIsWritten) {
+    Site(Plane);
+    const std::vector<std::string> names = {"BEND1", "BEND2", "BEND3"};
+    Point(names[0], 1015, 2012, 0, kBendSurface);
+    Point(names[1], 1105, 2091, 0, kBendSurface);
+    Point(names[2], 1181, 2185, 0, kBendSurface);
+    EscapeWhen escape(*this, *m_cad, "Scanning BEND2 to BEND3");
+    AnswerByName(kFromPoints, names);
+    uiQueueAnswer(IDYES);
+    Start(terrainLongSectionExtract);
+    ASSERT_TRUE(escape.Pressed());
+    EXPECT_TRUE(Stored().empty());
 }
 
 TEST_F(LongExtractTable, AFullBendTableEndsTheRunWithWhatItHolds) {
