@@ -38,9 +38,9 @@ void DropGathered(DATA4St* data) {
 
 }  // namespace
 
+// The buffer grows as records come: a table that appends a few holds no
+// more than they take.
 int GatherAppended(DATA4St* data) {
-    if (data->appended.empty())
-        data->appended.reserve(kBufferBytes + data->record.size() + 1);
     data->appended += data->record;
     return data->appended.size() < kBufferBytes ? r4success : WriteAppended(data);
 }
