@@ -134,4 +134,21 @@ TEST_F(StringsFrame, SelectingRefusesWithoutStringsAndElseSelectsThePickedString
     EXPECT_TRUE(Boxes("No strings").empty());
 }
 
+TEST_F(StringsFrame, TheLongExtractionStartsItsPickWithoutAnyStringDefined) {
+    coreSetJobDefault("Terrain", "DisplayControl", "1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0");
+    uiClearAnswers();
+    stringsLongExtract();
+    EXPECT_TRUE(Boxes("No strings").empty());
+    EXPECT_TRUE(HookRunning());
+    EXPECT_EQ(DisplayControl(), "1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,1");
+    End();
+
+    uiQueueAnswer(IDNO);
+    dbfTerrainInit(0);
+    uiClearAnswers();
+    stringsLongExtract();
+    EXPECT_FALSE(HookRunning());
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
 }  // namespace

@@ -179,7 +179,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"STRINGSDEFINE", nullptr, kTerrain, "stringsDefine"},
     {"STRINGSENTITIES", nullptr, kTerrain, "stringsEntities"},
     {"STRINGSPOLYLINE", nullptr, kTerrain, "stringsPolyline"},
-    {"STRINGSLONGEXTRACT", nullptr, kTerrain, "stringsLongExtract"},
+    {"STRINGSLONGEXTRACT", stringsLongExtract, kTerrain, "stringsLongExtract"},
     {"STRINGSDTM", nullptr, kTerrain, "stringsDtm"},
     {"STRINGSBANKS", nullptr, kTerrain, "stringsBanks"},
     {"STRINGSDELETE", nullptr, kTerrain, "stringsDelete"},

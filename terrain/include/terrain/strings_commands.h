@@ -5,3 +5,6 @@
 
 // STRINGSSELECT: the string picked becomes the project's selected string.
 void stringsSelect();
+// STRINGSLONGEXTRACT: a line chain of the terrain model made into a new
+// terrain string; it needs no string defined before it.
+void stringsLongExtract();
