@@ -113,11 +113,13 @@ struct CErfLevelUpdate::Record {
     bool deleted = false, selected = false;
     bool fixedWritten = false;   // FIX_INVERT, FIX_SLOPE and FIX_RSLOPE to be written
     bool invertWritten = false;  // FIX_INVERT to be written (a next node brought down)
+    bool listed = false;         // a row's; its position is read as it is written
     int done = 0;                // the walk's
     int storedDone = 0;          // the table's; -1 blank
     double inLevel = 0, outLevel = 0, length = 0, slope = 0;
     double fixInvert = 0, fixSlope = 0;
     double velocity = 0;
+    double x = 0, y = 0;
 };
 
 // A branch on the walk: the link reached and, while the branches flowing in
@@ -143,6 +145,7 @@ std::string CErfLevelUpdate::MakeLinkOrderKey(int subnet, int branch, int link) 
 
 bool CErfLevelUpdate::UpdateLevels(UI_LIST& previous) {
     m_updated.clear();
+    m_updatedRecords.clear();
     m_branches.clear();
     ReadSettings();
     ReadSewer(previous);
@@ -389,26 +392,19 @@ void CErfLevelUpdate::UpdateLink(int index) {
     }
 }
 
-// The row's position is the link's record's, read when a row needs it: the
-// fixed value listed may come from another record of the same name.
+// The row's position is the link's record's (the fixed value listed may
+// come from another record of the same name), read as that record is written.
 void CErfLevelUpdate::ReportChanges(int index, double invert, double slope) {
     const Record& r = m_records[static_cast<std::size_t>(index)];
     const auto kept = m_previousByNode.find(r.node.substr(0, kNodeChars));
     if (kept == m_previousByNode.end())
         return;
-    bool placed = false;
-    double x = 0, y = 0;
-    for (const FixedParmEle* before : kept->second) {
-        if (!RoundedDiffer(invert, before->fixInvert) && !RoundedDiffer(slope, before->fixSlope))
-            continue;
-        if (!placed) {
-            GoTo(index);
-            x = SewerDouble("X_COORD");
-            y = SewerDouble("Y_COORD");
-            placed = true;
+    for (const FixedParmEle* before : kept->second)
+        if (RoundedDiffer(invert, before->fixInvert) || RoundedDiffer(slope, before->fixSlope)) {
+            m_updated.push_back({r.node, before->fixInvert, before->fixSlope, invert, slope, 0, 0});
+            m_updatedRecords.push_back(index);
+            m_records[static_cast<std::size_t>(index)].listed = true;
         }
-        m_updated.push_back({r.node, before->fixInvert, before->fixSlope, invert, slope, x, y});
-    }
 }
 
 void CErfLevelUpdate::GoTo(int index) {
@@ -430,7 +426,16 @@ void CErfLevelUpdate::WriteChanges() {
         }
         if (r.storedDone != r.done)
             dbfSewerSetFieldInt(Name("DONE"), r.done);
-        r.fixedWritten = r.invertWritten = false;
+        if (r.listed) {
+            r.x = SewerDouble("X_COORD");
+            r.y = SewerDouble("Y_COORD");
+        }
+        r.fixedWritten = r.invertWritten = r.listed = false;
         r.storedDone = r.done;
+    }
+    for (std::size_t row = 0; row < m_updated.size(); ++row) {
+        const Record& r = m_records[static_cast<std::size_t>(m_updatedRecords[row])];
+        m_updated[row].x = r.x;
+        m_updated[row].y = r.y;
     }
 }

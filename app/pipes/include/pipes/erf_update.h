@@ -86,7 +86,7 @@ private:
     void ReportChanges(int record, double invert, double slope);
     void GoTo(int record);
     // What the walk changed written in record order: the fixed values and
-    // DONE where the table holds another.
+    // DONE where the table holds another; the rows' positions read there.
     void WriteChanges();
 
     TINIFile* m_settings;
@@ -103,4 +103,5 @@ private:
     std::unordered_map<std::string, std::vector<const FixedParmEle*>> m_previousByNode;
     std::unordered_map<BranchId, BranchState, BranchHash> m_branches;
     std::vector<UpdatedFixedNode> m_updated;
+    std::vector<int> m_updatedRecords;  // each row's link record
 };
