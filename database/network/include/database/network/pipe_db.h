@@ -61,6 +61,8 @@ public:
     bool Close();
     // Appends a pipe (inside sizes stored as 0); 0 when not open, when a
     // value is wider than its field, or when the record cannot be added.
+    // Pipes appended reach the file together: a write that fails is
+    // answered by the append that filled the engine's buffer, or by Close.
     int Append(const PipeDbRecord& record);
     // The current record, texts without trailing blanks; 0 when not open.
     int Read(PipeDbRecord& record);
