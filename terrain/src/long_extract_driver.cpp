@@ -117,9 +117,9 @@ std::unique_ptr<AtomicFile> OpenAsciiFile() {
 }
 
 // The segment's entries, thinned by the minimum distance from the last entry
-// before them, into the table; false, the table as it was, when they would
-// not all fit.
-bool GatherSegment(std::vector<BendEntry>& table, LongSection& profile, std::size_t k, double length) {
+// before them, into the table, its end bend point at endChainage; false, the
+// table as it was, when they would not all fit.
+bool GatherSegment(std::vector<BendEntry>& table, LongSection& profile, std::size_t k, double endChainage) {
     const LongSectionSettings& s = Settings();
     double& chainage = terrainLongSectionRun().chainage;
     std::vector<BendEntry> entries;
@@ -133,18 +133,19 @@ bool GatherSegment(std::vector<BendEntry>& table, LongSection& profile, std::siz
             last = at;
         }
     }
-    entries.push_back({chainage + length, static_cast<double>(s.bendPoints[k + 1]), true});
+    entries.push_back({endChainage, static_cast<double>(s.bendPoints[k + 1]), true});
     if (table.size() + entries.size() > static_cast<std::size_t>(kMostBendPoints))
         return false;
     table.insert(table.end(), entries.begin(), entries.end());
-    chainage += length;
+    chainage = endChainage;
     return true;
 }
 
 // The segment's profile between its ends, its own ends' heights added, each
 // point farther than the minimum distance from the one before it written out;
 // false when Escape ended the run.
-bool WriteSegment(LongSection& profile, const SURVCOORD& from, const SURVCOORD& to, double length) {
+bool WriteSegment(LongSection& profile, const SURVCOORD& from, const SURVCOORD& to, double length,
+                  double endChainage) {
     const double minDistance = Settings().minDistance;
     double& chainage = terrainLongSectionRun().chainage;
     profile.AddOffsetElevation(0, from.z, 0);
@@ -159,7 +160,7 @@ bool WriteSegment(LongSection& profile, const SURVCOORD& from, const SURVCOORD& 
         if (EscapePressed())
             return false;
     }
-    chainage += length;
+    chainage = endChainage;
     return true;
 }
 
@@ -218,17 +219,17 @@ SegmentsEnd RunSegments(LongSection& profile, std::vector<BendEntry>& table, boo
         terrainTwoPointTransform(frame);
         if (!CollectProfile(profile, from, frame, length))
             return SegmentsEnd::kEscaped;
+        // Chainage bend points are named by their road chainage, which the
+        // bend table's entry keeps too.
+        const double endChainage = s.bendPointsByChainage != 0 ? std::atof(to.name) : run.chainage + length;
         if (heighted) {
-            if (!GatherSegment(table, profile, k, length))
+            if (!GatherSegment(table, profile, k, endChainage))
                 return SegmentsEnd::kTableFull;
-        } else if (!WriteSegment(profile, from, to, length)) {
+        } else if (!WriteSegment(profile, from, to, length, endChainage)) {
             return SegmentsEnd::kEscaped;
         }
         DrawSegment(frame, length);
         terrainShowLongSection(&profile);
-        // Chainage bend points are named by their road chainage.
-        if (s.bendPointsByChainage != 0)
-            run.chainage = std::atof(to.name);
         dbfDispStatus(nullptr, 5);
         if (EscapePressed())
             return SegmentsEnd::kEscaped;

@@ -122,47 +122,67 @@ TEST_F(LongExtractPicks, TerrainSnapTakesTheNearestPointsPlanPositionButNotItsHe
 TEST_F(LongExtractPicks, RoadChainagesBendTheSectionAtTheirOwnChainages) {
     // Chainages 0 to 200 every 50, their plan points 40 apart along x; 75
     // has no plan point, nor has 250, which lies outside the range.
-    dbfRoadInit(1, 1);
-    ASSERT_EQ(dbfRoadOpen(), 1);
-    for (double chainage : {0.0, 50.0, 75.0, 100.0, 150.0, 200.0, 250.0}) {
-        CHGBASE c{};
-        const unsigned record = dbfInsertChainage(chainage, &c);
-        ASSERT_NE(record, 0u);
-        if (chainage != 75 && chainage != 250) {
-            c.y = 1101;
-            c.x = 2011 + chainage / 50 * 40;
-            ASSERT_EQ(dbfStoreChg(record, &c), 1);
+    struct RoadChainageCase {
+        const char* what;
+        const char* dialog;  // the extraction dialog's answers
+        double profileY;     // where the profile's ground is: the line, or the grid points beside it
+    };
+    const RoadChainageCase cases[] = {
+        {"from the model's lines", "press 1011", 1101},
+        {"from the model's points, heights from the bend table", "press 1011; press 1006", 1100},
+    };
+    for (const RoadChainageCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
         }
-    }
-    dbfRoadClose();
-
-    uiQueueAnswer(IDOK);                               // the Print Manager
-    uiQueueAnswer(IDOK, "press 1011");                 // by chainages
-    uiQueueAnswer(IDOK, "type 1001 0; type 1002 200");  // the range
-    uiQueueAnswer(IDYES);                              // "Add section to road 1"
-    Start(terrainLongSectionExtract);
-
-    const std::vector<StoredLongPoint> stored = Stored();
-    std::vector<double> chainages;
-    for (const StoredLongPoint& p : stored)
-        chainages.push_back(p.chainage);
-    EXPECT_EQ(std::count(chainages.begin(), chainages.end(), 75.0), 0) << "deleted: no plan point";
-    EXPECT_EQ(std::count(chainages.begin(), chainages.end(), 250.0), 1) << "outside the range: kept";
-    std::vector<std::string> names;
-    for (const StoredLongPoint& p : Named(stored)) {
-        names.push_back(p.name);
-        EXPECT_EQ(p.chainage, std::stod(p.name));
-        EXPECT_NEAR(p.elevation, Plane(p.y, p.x), 1e-3);
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"0.000", "50.000", "100.000", "150.000", "200.000"}));
-    // The profile of each segment runs 40 on from its road chainage.
-    for (const StoredLongPoint& p : stored)
-        if (p.kind == 6) {
-            const double from = std::floor(p.chainage / 50) * 50;
-            EXPECT_LE(p.chainage - from, 40 + 1e-3) << p.chainage;
-            EXPECT_NEAR(p.elevation, Plane(1101, 2011 + from / 50 * 40 + (p.chainage - from)), 1e-3);
+        dbfRoadInit(1, 1);
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        for (double chainage : {0.0, 50.0, 75.0, 100.0, 150.0, 200.0, 250.0}) {
+            CHGBASE record{};
+            const unsigned number = dbfInsertChainage(chainage, &record);
+            ASSERT_NE(number, 0u);
+            if (chainage != 75 && chainage != 250) {
+                record.y = 1101;
+                record.x = 2011 + chainage / 50 * 40;
+                ASSERT_EQ(dbfStoreChg(number, &record), 1);
+            }
         }
-    EXPECT_TRUE(Listed().empty()) << "the run removes the points it made";
+        dbfRoadClose();
+
+        uiQueueAnswer(IDOK);                               // the Print Manager
+        uiQueueAnswer(IDOK, c.dialog);                     // by chainages
+        uiQueueAnswer(IDOK, "type 1001 0; type 1002 200");  // the range
+        uiQueueAnswer(IDYES);                              // "Add section to road 1"
+        Start(terrainLongSectionExtract);
+
+        const std::vector<StoredLongPoint> stored = Stored();
+        std::vector<double> chainages;
+        for (const StoredLongPoint& p : stored)
+            chainages.push_back(p.chainage);
+        EXPECT_EQ(std::count(chainages.begin(), chainages.end(), 75.0), 0) << "deleted: no plan point";
+        EXPECT_EQ(std::count(chainages.begin(), chainages.end(), 250.0), 1) << "outside the range: kept";
+        std::vector<std::string> names;
+        for (const StoredLongPoint& p : Named(stored)) {
+            names.push_back(p.name);
+            EXPECT_EQ(p.chainage, std::stod(p.name));
+            EXPECT_NEAR(p.elevation, Plane(p.y, p.x), 1e-3);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"0.000", "50.000", "100.000", "150.000", "200.000"}));
+        // The profile of each segment runs 40 on from its road chainage.
+        int profile = 0;
+        for (const StoredLongPoint& p : stored)
+            if (p.kind == 6) {
+                const double from = std::floor(p.chainage / 50) * 50;
+                EXPECT_LE(p.chainage - from, 40 + 1e-3) << p.chainage;
+                EXPECT_NEAR(p.elevation, Plane(c.profileY, 2011 + from / 50 * 40 + (p.chainage - from)), 1e-3)
+                    << p.chainage;
+                ++profile;
+            }
+        EXPECT_GT(profile, 0);
+        EXPECT_TRUE(Listed().empty()) << "the run removes the points it made";
+    }
 }
 
 }  // namespace
