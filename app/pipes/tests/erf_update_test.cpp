@@ -9,8 +9,6 @@
 #include "core/ini_file.h"
 #include "erf_update_fixture.h"
 
-namespace {
-
 class ErfLevelUpdate : public ErfUpdateTest {
 protected:
     // Runs the update on the open network; true when it walked.
@@ -36,6 +34,8 @@ protected:
     UI_LIST m_previous;
     std::vector<std::string> m_messages;
 };
+
+namespace {
 
 const ErfConnection kTenMetresIn{"N1", 100.20, 100.30, 10};  // r = 99.80 with the 0.40 increment
 

@@ -16,6 +16,8 @@ namespace {
 
 using D = NetworkUpdateForErfConDlg;
 
+}  // namespace
+
 class ErfUpdateDialog : public ErfUpdateTest {
 protected:
     // N1 had FIX_INVERT 99.900 (changedNode) or none; its connection needs 99.825.
@@ -39,8 +41,6 @@ protected:
         return PdfToolOutput("pdftotext -layout '" + pdf + "' -");
     }
 };
-
-}  // namespace
 
 TEST_F(ErfUpdateDialog, OpensWithItsPromptAndPrintDisabledThenUpdatesListsAndPrints) {
     OpenFiftyMetreNetwork(true);
