@@ -1,14 +1,12 @@
 #include "cad/base/cad_library.h"
 #include "core/defaults.h"
 #include "database/points/database_app.h"
-#include "road_fixture.h"
+#include "vazuv_fixture.h"
 
-namespace {
-class RoadApp : public RoadTest {
+class RoadApp : public VazuvTest {
 protected:
     static std::string PromptLine() { return cadLibrary().prompt; }
 };
-}  // namespace
 
 TEST_F(RoadApp, PensAreTheLowByteOfTheirSettings) {
     const struct {

@@ -1,0 +1,137 @@
+#pragma once
+// The working values of each road module: what its dialogs show and its
+// commands work from, kept for the whole program run. A module's reset
+// (module_resets.h) starts them again; its runners reload them from the
+// settings before each dialog. Values not named here start at zero when a
+// module adds them.
+
+#include <array>
+#include <string>
+
+#include "shell/road_settings.h"
+
+// The graphical section editor.
+struct SectionEditValues {
+    double openChainage = 0.0;
+    // One of the ten section lines, 0 to 9.
+    int liveLine = 0;
+};
+
+// The section-wizard commands.
+struct SectionValues {
+    short surface = 4;
+    double deductionDepth = 0.2;
+    // The point-line limits of the process, left and right.
+    int plcLeft = -1;
+    int plcRight = 1;
+    // 1 adds the value as a constant, 0 sets it.
+    int changeType = 1;
+};
+
+struct HorizontalValues {
+    int maxRows = 200;
+    AxisLetters axes;
+    char delimiter = ',';
+    // 0 the PI method, 1 the element method.
+    int elementMode = 0;
+    int centreLinePen = 14;
+    char dmsSeparator = ' ';
+    int edited = 0;
+};
+
+struct VerticalValues {
+    int display = 0;
+    std::array<int, 3> pens{1, 4, 1};
+    int showVpi = 0;
+    int maxRows = 200;
+    int spreadFocus = 0;
+};
+
+struct EdgeValues {
+    // Crossfall on straights, percent.
+    double straightLeft = -2.0;
+    double straightRight = -2.0;
+    int trhFormat = 1;
+    int maxRows = 200;
+    int spreadFocus = 0;
+};
+
+struct AreaVolValues {
+    short firstSurface = 4;
+    short secondSurface = 5;
+};
+
+struct VolumeValues {
+    int volumeRun = 0;
+};
+
+struct IndexValues {
+    short currentLayer = 1;
+    short destinationLayer = 2;
+    ChainageRange range{0.0, 100.0};
+    AxisLetters axes;
+    // The layer transfer's twelve fields: area indicator, template number,
+    // user code, batter flag, four batter slopes, four minimum offsets.
+    std::array<int, 12> transferFields{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    double valueToSet = 0.0;
+};
+
+struct ConstructionValues {
+    AxisLetters axes;
+};
+
+struct IntersectionValues {
+    std::array<int, 3> pens{2, 3, 4};
+    std::string fileName = "untitled";
+    char dmsSeparator = ' ';
+    AxisLetters axes;
+};
+
+// One of the pipe module's four long-section lines.
+struct PipeLine {
+    int shown = 0;
+    int pen = 1;
+    short layer = 1;
+};
+
+struct PipeValues {
+    std::array<PipeLine, 4> lines{};
+    std::string designFile;
+    std::array<int, 3> pens{1, 3, 4};
+    int maxRows = 500;
+    short groundLayer = 1;
+    double minDepth = 0.5;
+    int spreadFocus = 0;
+    // A bend's invert below ground.
+    double bendDepth = 2.0;
+    // 1 generates from a chainage, 0 goes on from the last point.
+    int generateFromChainage = 1;
+};
+
+struct SolidifyValues {
+    short firstSurface = 4;
+    short secondSurface = 5;
+};
+
+struct TemplateValues {
+    std::string fileName = "untitled";
+    std::array<int, 2> pens{5, 6};
+};
+
+struct RoadModuleValues {
+    SectionEditValues sectionEdit;
+    SectionValues section;
+    HorizontalValues horizontal;
+    VerticalValues vertical;
+    EdgeValues edge;
+    AreaVolValues areaVol;
+    VolumeValues volume;
+    IndexValues index;
+    ConstructionValues construction;
+    IntersectionValues intersection;
+    PipeValues pipe;
+    SolidifyValues solidify;
+    TemplateValues templates;
+};
+
+RoadModuleValues& roadModules();
