@@ -8,6 +8,7 @@
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/undo_stack.h"
 
 namespace {
 
@@ -47,6 +48,24 @@ bool RelayerBlocks(tDrawingDocument& engine, F&& change) {
         std::memcpy(header + BlockHeaderLayout::kSummary, summary.bytes, SummaryLayout::kSize);
     }
     return changed;
+}
+
+// The copies undo and redo put back hold the layer their objects lay on:
+// renumbered as the drawing's objects are, so that a step undone after a
+// layer went puts its objects back on their own layers.
+template <typename F>
+void RelayerUndoCopies(tDrawingDocument& engine, F&& change) {
+    tUndoStack& stack = engine.UndoStack();
+    for (tUndoList* list : {&stack.undo, &stack.redo})
+        list->ForEachCopy([&change](std::vector<std::uint8_t>& copy) {
+            if (copy.size() < static_cast<std::size_t>(kPatternHeaderLength))
+                return;
+            tPatternHeader h(copy.data());
+            const int layer = h.GetLayer();
+            const int to = change(layer);
+            if (to != layer)
+                h.SetLayer(static_cast<std::int16_t>(to));
+        });
 }
 
 void DeleteOnLayer(tPatternWalk* walk) {
@@ -106,6 +125,7 @@ void cadRedoBlockMaxMin(tDrawingDocument& engine, int layer) {
     removal.layer = layer;
     engine.ForEachPattern(DeleteOnLayer, &removal.walk);
     engine.SetDataDirty(true);
+    RelayerUndoCopies(engine, [layer](int l) { return l == layer ? 0 : l; });
     if (RelayerBlocks(engine, [layer](int l) { return l == layer ? 0 : l; }))
         engine.GetVirtualDrawing().SetChanged(true);
 }
@@ -114,6 +134,7 @@ void cadRenumberLayerObjects(tDrawingDocument& engine, int layer) {
     LayerWalk renumber;
     renumber.layer = layer;
     engine.ForEachPattern(LowerAbove, &renumber.walk);
+    RelayerUndoCopies(engine, [layer](int l) { return l > layer ? l - 1 : l; });
     if (RelayerBlocks(engine, [layer](int l) { return l > layer ? l - 1 : l; }))
         engine.GetVirtualDrawing().SetChanged(true);
 }
@@ -122,6 +143,7 @@ void cadRenumberLayers(tDrawingDocument& engine, const std::vector<int>& newInde
     RenumberWalk renumber;
     renumber.newIndex = &newIndex;
     engine.ForEachPattern(Renumber, &renumber.walk);
+    RelayerUndoCopies(engine, [&newIndex](int l) { return NewIndex(newIndex, l); });
     if (RelayerBlocks(engine, [&newIndex](int l) { return NewIndex(newIndex, l); }))
         engine.GetVirtualDrawing().SetChanged(true);
 }

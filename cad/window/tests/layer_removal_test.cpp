@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cad/store/layer_removal.h"
+#include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
 #include "cad/window/layer_verbs.h"
 #include "layer_fixture.h"
 
@@ -99,6 +101,32 @@ TEST_F(LayerRemovalTest, TheWarnedDeleteAsksAndKeepsTheCurrentLayer) {
     EXPECT_EQ(Layers().GetCurrentLayer(), 2);
     EXPECT_EQ(Shown("MessageBox"),
               (std::vector<std::string>{"Warning: About to delete layer 'L1'. Are you sure?"}));
+}
+
+// The named stored objects selected, their elements too, as a pick leaves them.
+void SelectObjectsNamed(tCadEngine& engine, const std::vector<std::string>& names) {
+    tPatternWalk walk;
+    walk.data = const_cast<std::vector<std::string>*>(&names);
+    engine.ForEachPattern(
+        [](tPatternWalk* w) {
+            const auto& wanted = *static_cast<std::vector<std::string>*>(w->data);
+            tPatternHeader h(w->object);
+            if (std::find(wanted.begin(), wanted.end(), h.GetName()) == wanted.end())
+                return;
+            h.SetMark(1);
+            cadForEachElement(w->object, [](std::uint8_t* e) { return tRecordFlags(e).SetSelection(1), true; });
+        },
+        &walk);
+}
+
+// A step undone after a layer went: its objects come back on their own
+// layers, renumbered as the drawing's were; one of the removed layer on layer 0.
+TEST_F(LayerRemovalTest, AStepUndoneAfterALayerWentPutsItsObjectsBackOnTheirOwnLayers) {
+    SelectObjectsNamed(Engine(), {"ON2", "ON4"});
+    ASSERT_EQ(Commands().InvokeVerb("MOVETOBACK", "", false), 1);
+    ASSERT_EQ(Commands().InvokeVerb("DELLAYER", "L2 YES", false), 0);
+    ASSERT_EQ(Commands().InvokeVerb("UNDO", "", false), 0);
+    EXPECT_EQ(ObjectLayers(), (Layered{{"ON0", 0}, {"ON1", 1}, {"ON2", 0}, {"ON3", 2}, {"ON4", 3}}));
 }
 
 class LayerPurgeTest : public LayerFixture {};

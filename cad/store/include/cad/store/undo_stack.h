@@ -42,6 +42,13 @@ public:
     std::uint32_t Capacity() const { return m_capacity; }
     // The copies of the newest step, oldest first.
     std::vector<std::vector<std::uint8_t>> NewestStep() const;
+    // Every copy the list holds, to be changed in place (markers left out).
+    template <typename F>
+    void ForEachCopy(F&& change) {
+        for (std::vector<std::uint8_t>& slot : m_slots)
+            if (!slot.empty())
+                change(slot);
+    }
     // Changes on every push, pop and clear.
     std::uint64_t Generation() const { return m_generation; }
 
