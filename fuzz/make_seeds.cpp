@@ -1055,6 +1055,25 @@ void DesignFileSeeds() {
                    "B,0.000,0.000,0.000,45.000,-20.000,1,0.000\n");
 }
 
+// The road library's design-file readers: the straight alignment, the
+// vertical alignments, the range and crossfall its modules read, and a line
+// of blanks in a section as a hand edit leaves it.
+void RoadDesignFileSeeds() {
+    const std::string straight =
+        "[HorizontalElements]\n"
+        "s,0.000,0.000,5.000,-20.000,90.0000,0\n"
+        "s,40.000,0.000,45.000,-20.000,0.000,0\n"
+        "[HorizontalAlignment]\n"
+        "A,0.000,0.000,0.000,5.000,-20.000,0,0.000\n"
+        "B,0.000,0.000,0.000,45.000,-20.000,1,0.000\n";
+    Keep("road_design_file", "straight.des", Bytes(straight.begin(), straight.end()));
+    const std::string design =
+        "[Vazuv]\nRange=0.000,40.000\n[DesignCriteria]\nStraightSuper=-2.5,-3.0\n"
+        "[LeftVertAlignment]\n   \n0.000,100.000,0.000\n40.000,101.000,0.000\n"
+        "[RightVertAlignment]\n[TemplateIndex]\n1=Road.tem\n";
+    Keep("road_design_file", "vertical.des", Bytes(design.begin(), design.end()));
+}
+
 void RoadSectionSeeds() {
     projSetSettingsSource({&LocalProjectionInt, &DefaultDouble, &DefaultDatum});
     projInitGlobalConstants();
@@ -1500,6 +1519,7 @@ int main(int argc, char** argv) {
     TemplateSeeds();
     RoadSectionSeeds();
     DesignFileSeeds();
+    RoadDesignFileSeeds();
     RoadAlignmentSeeds();
     KerbSeeds();
     StormSeeds();

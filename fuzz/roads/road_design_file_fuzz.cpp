@@ -1,0 +1,66 @@
+// One input read as the current road's design file by the road library's
+// readers: the design sections looked up, the rows of the alignments found
+// (a section with rows is a section stored), and the module values that come
+// from the design file (the chainage range, the crossfall on straights)
+// read; every reading ends.
+#include <cmath>
+#include <cstdlib>
+
+#include "core/ini_list.h"
+#include "database/points/database_utilities.h"
+#include "database/fuzz_site_project.h"
+#include "fuzz_support.h"
+#include "platform/ui/modal_answers.h"
+#include "shell/module_resets.h"
+#include "shell/module_values.h"
+#include "shell/road_data_tests.h"
+
+namespace {
+
+void OpenProject() {
+    static const bool opened = [] {
+        tvfuzz::OpenSiteProject();
+        return true;
+    }();
+    (void)opened;
+}
+
+void ReadDesignSections() {
+    const bool stored = roadAlignmentStored();
+    const bool vertical = roadVerticalStored();
+    roadTemplateChosen();
+    for (const int step : {0, 3, 5})
+        roadDesignSections(step);
+    // Without lines there is no design file, and no step lacks its sections.
+    const bool empty = dbfGetDesFile()->Count() == 0;
+    if (roadDesignSections(0) != (empty || stored) || roadDesignSections(3) != (empty || vertical))
+        std::abort();
+    if (roadHasVerticalRows(0) && !vertical)
+        std::abort();
+    roadHasAlignmentRows();
+    roadHasVerticalRows(1);
+}
+
+void ReadModuleValues() {
+    InitSectionEditGlobals();
+    InitIndexGlobals();
+    InitEdgeGlobals();
+    // Both open at the range's start, whatever number it reads as.
+    const double opening = roadModules().sectionEdit.openChainage;
+    const double start = roadModules().index.range.start;
+    if (opening != start && !(std::isnan(opening) && std::isnan(start)))
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    uiClearAnswers();
+    OpenProject();
+    tvfuzz::WriteInput("Site.1.des", data, size);
+    dbfResetDesFile();
+    ReadDesignSections();
+    ReadModuleValues();
+    dbfResetDesFile();
+    return 0;
+}
