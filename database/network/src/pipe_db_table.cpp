@@ -41,24 +41,32 @@ void NameTableFile(char (&path)[260]) {
         coreStrncpy(path, file.c_str(), sizeof path);
 }
 
-// Whether a number fits its field: a wider one would be stored as
-// asterisks, which read back as 0. One well inside the field's digits is
-// not written out to tell.
-bool Holds(FIELD4St* field, double value) {
+// The magnitude below which a number surely fits the field, found once per
+// table: 0 when none does without writing it out, -1 for a field that is
+// missing or holds no number, where every value is taken.
+double WellInside(FIELD4St* field) {
     if (field == nullptr || (f4type(field) != 'N' && f4type(field) != 'F'))
-        return true;
-    if (!std::isfinite(value))
-        return false;
+        return -1;
     static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const int decimals = f4decimals(field);
-    const int width = static_cast<int>(f4len(field));
-    const int digits = width - (decimals > 0 ? decimals + 1 : 0) - 1;  // less a sign
-    if (digits >= 1 && digits <= 16 && std::fabs(value) < kTens[digits - 1])
+    const int digits = static_cast<int>(f4len(field)) - (decimals > 0 ? decimals + 1 : 0) - 1;  // less a sign
+    return digits >= 1 && digits <= 16 ? kTens[digits - 1] : 0;
+}
+
+// Whether a number fits its field: a wider one would be stored as
+// asterisks, which read back as 0. One well inside the field's digits is
+// not written out to tell.
+bool Holds(FIELD4St* field, double wellInside, double value) {
+    if (wellInside < 0)
+        return true;
+    if (!std::isfinite(value))
+        return false;
+    if (std::fabs(value) < wellInside)
         return true;
     char text[400];
-    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return length > 0 && length <= width;
+    const int length = std::snprintf(text, sizeof text, "%.*f", f4decimals(field), value);
+    return length > 0 && length <= static_cast<int>(f4len(field));
 }
 
 // A field's place in kPipeDbFields.
@@ -163,6 +171,7 @@ void CPipeDbTable::FindFields() {
                 break;
             }
         }
+        m_wellInside[i] = WellInside(m_fields[i]);
     }
 }
 
@@ -211,7 +220,7 @@ int CPipeDbTable::Append(const PipeDbRecord& record) {
     if (m_table == nullptr)
         return 0;
     for (const auto& [field, value] : numbers) {
-        if (!Holds(m_fields[field], value))
+        if (!Holds(m_fields[field], m_wellInside[field], value))
             return 0;
     }
     if (d4appendStart(m_table, 0) != r4success)

@@ -94,6 +94,7 @@ private:
 
     DATA4St* m_table = nullptr;
     FIELD4St* m_fields[kPipeDbFieldCount] = {};  // kPipeDbFields' order; null when missing
+    double m_wellInside[kPipeDbFieldCount] = {};  // below which a number surely fits its field
     char m_path[260] = "";
     char m_name[25] = "";
     CODE4 m_code;
