@@ -375,9 +375,15 @@ void CErfLevelUpdate::UpdateLink(int index) {
     static const StoredNumber kStoredInvert("FIX_INVERT"), kStoredSlope("FIX_SLOPE");
     const std::optional<double> invert = kStoredInvert(result.fixInvert), slope = kStoredSlope(result.fixSlope),
                                 nextInvert = kStoredInvert(result.nextFixInvert);
-    if (!invert || !slope || !nextInvert) {
+    // A level the rules brought to 0.000 would read back as not fixed: the
+    // link's own (not its inlet level kept) or its next node's.
+    const bool levelLost =
+        (invert == 0.0 && result.fixInvert != r.fixInvert && result.fixInvert != r.inLevel) ||
+        (next != nullptr && nextInvert == 0.0 && result.nextFixInvert != next->fixInvert);
+    if (!invert || !slope || !nextInvert || levelLost) {
         m_report("The fixed levels of the link from node " + r.node +
-                 " do not fit the sewer table's fields; it is left as it was.");
+                 " cannot be held by the sewer table (a number too wide for its field, or a level of 0.000, "
+                 "which stands for none); it is left as it was.");
         return;
     }
     r.fixInvert = *invert;

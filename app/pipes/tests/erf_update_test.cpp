@@ -255,8 +255,10 @@ TEST_F(ErfLevelUpdate, AFixedValueTheTableCannotHoldIsNamedNotStoredAsNotFixed) 
     links[1].bottom = "Drop";
     OpenNetwork(links, {});
     ASSERT_TRUE(Update());
-    EXPECT_EQ(m_messages, std::vector<std::string>{"The fixed levels of the link from node N1 do not fit "
-                                                   "the sewer table's fields; it is left as it was."});
+    EXPECT_EQ(m_messages, std::vector<std::string>{"The fixed levels of the link from node N1 cannot be held "
+                                                   "by the sewer table (a number too wide for its field, or "
+                                                   "a level of 0.000, which stands for none); it is left as "
+                                                   "it was."});
     // As the table held them.
     EXPECT_EQ(FieldText("N1", "FIX_INVERT"), "0");
     EXPECT_EQ(FieldText("N1", "FIX_SLOPE"), "0.25");
@@ -297,4 +299,33 @@ TEST_F(ErfLevelUpdate, AListedNodeIsPlacedAtItsLinksRecordWhenAnotherRecordShare
     EXPECT_NEAR(Updated()[0].invert, 99.825, 1e-9);
     EXPECT_NEAR(Updated()[0].x, 1001, 1e-9);
     EXPECT_NEAR(Updated()[0].y, 2001, 1e-9);
+}
+
+TEST_F(ErfLevelUpdate, ALevelBroughtToZeroWhichTheTableHoldsAsNotFixedIsNamed) {
+    // The 50 m link at the 1 % minimum, 99.35 m lower: its outfall must come
+    // down to 0.000, which FIX_INVERT keeps as "not fixed".
+    std::vector<SewerLink> links = FiftyMetreNetwork(160, "Invert");
+    for (SewerLink& l : links) {
+        l.inLevel -= 99.35;
+        l.outLevel -= 99.35;
+    }
+    OpenNetwork(links, {{"N1", 100.20 - 99.35, 100.30 - 99.35, 10}});
+    ASSERT_TRUE(Update());
+    EXPECT_EQ(m_messages, std::vector<std::string>{"The fixed levels of the link from node N1 cannot be held "
+                                                   "by the sewer table (a number too wide for its field, or "
+                                                   "a level of 0.000, which stands for none); it is left as "
+                                                   "it was."});
+    EXPECT_EQ(FieldText("N1", "FIX_INVERT"), "0");
+    EXPECT_EQ(FieldText("N1", "FIX_RSLOPE"), "1.5");
+    // The same network 1 m higher brings the outfall to 1.000.
+    for (SewerLink& l : links) {
+        l.inLevel += 1;
+        l.outLevel += 1;
+    }
+    OpenNetwork(links, {{"N1", 100.20 - 98.35, 100.30 - 98.35, 10}});
+    m_messages.clear();
+    ASSERT_TRUE(Update());
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_NEAR(Field("N1", "FIX_INVERT"), 1.5, 1e-9);
+    EXPECT_NEAR(Field("OUT", "FIX_INVERT"), 1.0, 1e-9);
 }
