@@ -1,6 +1,6 @@
 #pragma once
-// The main frame with its design-environment frame and the Database and
-// Terrain libraries started on it, as the program starts them, and a Jobs
+// The main frame with its design-environment frame and the Database, Terrain
+// and Vazuv libraries started on it, as the program starts them, and a Jobs
 // folder for project files and their data.
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "database/points/database_app.h"
 #include "database/points/site_display.h"
 #include "platform/ui/modal_answers.h"
+#include "roads/road_app.h"
 #include "shell/ide_frame.h"
 #include "shell/legend_bar.h"
 #include "shell/output_bar.h"
@@ -36,6 +37,7 @@ public:
         ASSERT_NE(m_ide, nullptr);
         initDbfAPI(&frame, &m_ide->CadWindow(), &frame.LegendBar().GetShortcutBar());
         initTerrainAPI(&frame, &m_ide->CadWindow(), frame.OutputBar().GetOutputWnd(0));
+        initRoadAPI(&frame, &m_ide->CadWindow(), frame.OutputBar().GetOutputWnd(0));
         uiClearAnswers();
     }
     void TearDown() override {
@@ -45,8 +47,9 @@ public:
             Frame().CloseProjectFile();
         uiClearAnswers();
         unInitDbfAPI();
-        // The Terrain library must not keep this test's CAD window for the next test.
+        // The Terrain and Vazuv libraries must not keep this test's CAD window for the next test.
         initTerrainAPI(nullptr, nullptr, nullptr);
+        initRoadAPI(nullptr, nullptr, nullptr);
         ShellTest::TearDown();
     }
 
