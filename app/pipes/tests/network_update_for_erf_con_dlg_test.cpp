@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "asked_tool_tip.h"
 #include "cad/base/cad_library.h"
 #include "check_grid_fixture.h"
 #include "core/defaults.h"
@@ -157,4 +161,37 @@ TEST_F(ErfUpdateDialog, ClosingKeepsLayerAndPenAndDrawsTheListedNodesWhenAsked) 
     const short emptyIndex = Cad().gsGetLayerIndexFromName("EMPTY");
     ASSERT_GE(emptyIndex, 0);
     EXPECT_TRUE(CirclesOf(Cad(), emptyIndex).empty());
+}
+
+TEST_F(ErfUpdateDialog, GivesItsTipsAndHelpTiesTheLayerToItsBoxAndHandsTheGridItsPen) {
+    OpenFiftyMetreNetwork(false);
+    coreSetJobDefaultInt("UpdateNetwork", "UpdateSymPen", 9);
+    D dialog(nullptr);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    const std::map<int, std::string> tips{
+        {D::kPrint, "Click on the Print button to output the table to a printer"},
+        {D::kLayer, "Enter the cad layer name"},
+        {D::kMarkerBox, "Select to draw the updated node positions to a cad layer"},
+        {D::kUpdate, "Click on the Update Network button to start the analysis"},
+        {D::kPen, "Open the Color Dialog where the color for the Show Link indicator can be changed"},
+        {IDCANCEL, ""},
+    };
+    for (const auto& [id, tip] : tips)
+        EXPECT_EQ(AskedToolTip(dialog, id), tip) << id;
+    for (const bool ticked : {true, false, true}) {
+        dialog.CheckDlgButton(D::kMarkerBox, ticked ? BST_CHECKED : BST_UNCHECKED);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(D::kMarkerBox, BN_CLICKED), 0);
+        EXPECT_EQ(Enabled(dialog, D::kLayer), ticked);
+    }
+    dialog.SendMessage(CCheckGrid::kWantPenMessage, 0, 0);
+    EXPECT_EQ(dialog.Grid().MarkerPen(), 9);
+    const std::filesystem::path pages = m_program / "Tevan6" / "Sewer" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages / "Minimum_Link_Cover_Dialog.htm") << "<html></html>";
+    uiClearAnswers();
+    dialog.OnHelpInfo(nullptr);
+    ASSERT_EQ(uiModalRecords().size(), 1U);
+    EXPECT_EQ(uiModalRecords()[0].kind, "Help");
+    EXPECT_EQ(uiModalRecords()[0].text, "Sewer/Dialogs/Minimum_Link_Cover_Dialog.htm");
+    dialog.DestroyWindow();
 }
