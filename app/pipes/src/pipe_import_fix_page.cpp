@@ -43,6 +43,8 @@ BOOL CPipeImportFixDlg::OnSetActive() {
     m_list.ResetContent();
     for (int line = 1; line <= wizard.GetPreviewLineCount(); ++line)
         m_list.AddString(wizard.FixedListText(line - 1).c_str());
+    // Room to click a break well past the longest line's end.
+    m_list.SetHorizontalExtent((wizard.GetLongestLine() + 25) * m_list.GetCharWidth());
     ShowButtons(PSWIZB_BACK | PSWIZB_NEXT);
     return CPropertyPage::OnSetActive();
 }

@@ -79,6 +79,7 @@ BOOL CPipeImportSetupDlg::OnInitDialog() {
     auto* preview = static_cast<CListBox*>(GetDlgItem(kPreview));
     m_font.CreatePointFont(100, "Courier New");
     SetWindowFont(preview, m_font.Description());
+    preview->SetHorizontalExtent(640);
     if (Wizard().Lines().empty())
         preview->AddString("Unable to open selected file");
     for (int line = 1; line <= Wizard().GetPreviewLineCount(); ++line)

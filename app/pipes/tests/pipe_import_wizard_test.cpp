@@ -151,12 +151,17 @@ TEST_F(PipeImportWizard, FixedColumnsFromTheBreaksClickedShownOnceAfterBackAndNe
     WatchedPipeImport wizard;
     wizard.SetList(lines);
     wizard.SetSheet(m_sheet);
-    std::vector<int> fixedItems, fieldItems;
+    std::vector<int> fixedItems, fieldItems, extents;
     wizard.shown = [&](int page) {
-        if (page == CPipeImportMain::kFixPage) {
+        if (page == CPipeImportMain::kSetupPage) {
+            auto* preview = static_cast<CListBox*>(wizard.GetPage(page)->GetDlgItem(CPipeImportSetupDlg::kPreview));
+            extents.push_back(preview->GetHorizontalExtent());
+        } else if (page == CPipeImportMain::kFixPage) {
             auto& fix = static_cast<CPipeImportFixDlg&>(*wizard.GetPage(page));
             fixedItems.push_back(fix.List().GetCount());
             const int width = fix.List().GetCharWidth();
+            // Room to scroll to 25 characters past the longest line.
+            extents.push_back(fix.List().GetHorizontalExtent() / width);
             for (int at : {5, 12})
                 fix.List().OnLButtonDown(0, CPoint(at * width, 5));
         } else if (page == CPipeImportMain::kFieldsPage) {
@@ -173,6 +178,7 @@ TEST_F(PipeImportWizard, FixedColumnsFromTheBreaksClickedShownOnceAfterBackAndNe
     // The first break closes the last column, one past the longest line.
     EXPECT_EQ(wizard.Breaks(), (std::vector<int>{41, 5, 12}));
     EXPECT_EQ(fixedItems, (std::vector<int>{3, 3, 3}));
+    EXPECT_EQ(extents, (std::vector<int>{640, 65, 65, 640, 65}));
     EXPECT_EQ(fieldItems, (std::vector<int>{3, 3}));
     EXPECT_EQ(SheetRow(1)[0], "MH12");
     EXPECT_EQ(SheetRow(1)[1], "1000.25");

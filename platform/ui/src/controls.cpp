@@ -15,6 +15,7 @@
 
 #include "combo_widget.h"
 #include "dialog_builder.h"
+#include "list_extent.h"
 #include "multi_line_edit.h"
 #include "up_down_widget.h"
 #include "window_impl.h"
@@ -432,6 +433,15 @@ BOOL CComboBox::LimitText(int maxChars) {
     }
     c->lineEdit()->setMaxLength(maxChars <= 0 ? 0x7FFFFFFE : maxChars);
     return TRUE;
+}
+
+void CListBox::SetHorizontalExtent(int pixels) {
+    if (auto* l = As<QListWidget>(this))
+        tvui::SetHorizontalExtent(*l, pixels);
+}
+
+int CListBox::GetHorizontalExtent() const {
+    return tvui::HorizontalExtent(As<QListWidget>(this));
 }
 
 int CListBox::AddString(LPCSTR text) {

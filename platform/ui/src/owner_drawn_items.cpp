@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "gdi_private.h"
+#include "list_extent.h"
 #include "platform/ui/controls.h"
 #include "window_impl.h"
 
@@ -73,7 +74,7 @@ void OwnerDrawnItems::paint(QPainter* painter, const QStyleOptionViewItem& optio
 }
 
 QSize OwnerDrawnItems::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QSize size = WithHorizontalExtent(QStyledItemDelegate::sizeHint(option, index), option);
     if (CWnd* control = ControlOf(m_widget)) {
         const int height = MeasureOwnerItem(*control, m_ctlType, index.row(),
                                             static_cast<ULONG_PTR>(index.data(kDataRole).toULongLong()));

@@ -163,3 +163,34 @@ TEST_F(ListBoxTest, AListScrolledSidewaysTellsItsScrollPosition) {
     EXPECT_EQ(list.GetScrollPos(SB_HORZ), 100);
     EXPECT_EQ(list.GetScrollPos(SB_VERT), view->verticalScrollBar()->value());
 }
+
+// The program says how far its lines scroll sideways: as far as the extent
+// whatever the lines' widths, owner-drawn or not, and not at all when the
+// list is as wide.
+TEST_F(ListBoxTest, AHorizontalExtentIsHowFarTheLinesScrollSideways) {
+    ColourList plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL, RECT{10, 130, 160, 240}, &dialog, 731));
+    plain.AddString("short");
+    for (CListBox* box : {static_cast<CListBox*>(&list), static_cast<CListBox*>(&plain)}) {
+        auto* view = dynamic_cast<QListWidget*>(box->Data().widget.data());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(box->GetHorizontalExtent(), 0);
+        struct Case {
+            int extent;
+            const char* line;
+        };
+        for (const Case c : {Case{640, "a"}, Case{400, nullptr}, Case{300, "a line much wider than the list"}}) {
+            if (c.line != nullptr)
+                box->AddString(std::string(c.line == std::string("a") ? 1 : 400, 'W').c_str());
+            box->SetHorizontalExtent(c.extent);
+            PeekAndPump();
+            EXPECT_EQ(box->GetHorizontalExtent(), c.extent);
+            EXPECT_EQ(view->horizontalScrollBar()->maximum(), c.extent - view->viewport()->width())
+                << "extent " << c.extent;
+        }
+        box->SetHorizontalExtent(view->viewport()->width());
+        PeekAndPump();
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    }
+    plain.DestroyWindow();
+}

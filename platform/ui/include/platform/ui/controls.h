@@ -183,6 +183,10 @@ public:
     int FindStringExact(int startAfter, LPCSTR text) const;
     int SetItemData(int index, DWORD data);
     DWORD GetItemData(int index) const;
+    // How far in pixels the lines scroll sideways: no further, and not at all
+    // when the list is as wide (0 until set).
+    void SetHorizontalExtent(int pixels);
+    int GetHorizontalExtent() const;
 
     // Draws one line of an owner-drawn list (ODT_LISTBOX); rcItem is the line's picture.
     virtual void DrawItem(DRAWITEMSTRUCT* item);
