@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,50 @@ TEST_F(LongExtractTable, BendPointsKeepTheirOwnHeightOrTakeTheModels) {
     EXPECT_EQ(stored[0].elevation, 0);
     EXPECT_EQ(stored[1].name, "FARTHER");
     EXPECT_EQ(stored[1].elevation, 0);
+}
+
+TEST_F(LongExtractTable, BareBendPointsTakeTheNearestPointOrTheTablesSlope) {
+    // No model, so no heights from lines. The surface's points lie on the
+    // bend points' segments, every 10 from 10 after each bend, at
+    // 90 + 0.1 x chainage; the route turns both ways in y and x.
+    const std::vector<std::pair<double, double>> bends = {
+        {1010, 2100}, {1110, 2100}, {1110, 2200}, {1030, 2200}};  // chainages 0, 100, 200, 280
+    const char* names[] = {"A", "B", "C", "D"};
+    double chainage = 0;
+    for (std::size_t k = 0; k < bends.size(); ++k) {
+        Point(names[k], bends[k].first, bends[k].second, 0, kBendSurface);
+        if (k + 1 == bends.size())
+            break;
+        const double dy = bends[k + 1].first - bends[k].first, dx = bends[k + 1].second - bends[k].second;
+        const double length = std::hypot(dy, dx);
+        for (double c = 10; c < length; c += 10)
+            Point(std::string(names[k]) + std::to_string(static_cast<int>(c)), bends[k].first + c / length * dy,
+                  bends[k].second + c / length * dx, 90 + 0.1 * (chainage + c), kGroundSurface);
+        chainage += length;
+    }
+    // Beside D, beyond the end of its segment, within the allowable offset
+    // of 5: the nearer one gives D its height.
+    Point("FARTHER", 1026, 2202, 66, kGroundSurface);
+    Point("NEARER", 1027, 2197, 55, kGroundSurface);
+    AnswerByName(kFromPoints, {"A", "B", "C", "D"});
+    uiQueueAnswer(IDYES);
+    Start(terrainLongSectionExtract);
+
+    std::vector<StoredLongPoint> named;
+    for (const StoredLongPoint& p : Stored())
+        if (p.kind == 5)
+            named.push_back(p);
+    ASSERT_EQ(named.size(), 4u);
+    const double expected[] = {90, 100, 110, 55};  // extrapolated, between, between, nearest
+    for (std::size_t k = 0; k < named.size(); ++k) {
+        SCOPED_TRACE(named[k].name);
+        EXPECT_NEAR(named[k].elevation, expected[k], 1e-4);
+    }
+    bool toldNearest = false;
+    for (const std::string& line : ReportLines())
+        toldNearest = toldNearest || (line.find("  D") != std::string::npos &&
+                                      line.find("-From NEARER") != std::string::npos);
+    EXPECT_TRUE(toldNearest);
 }
 
 TEST_F(LongExtractTable, EscapeDropsTheTableBeforeAnythingIsWritten) {
