@@ -3,7 +3,9 @@
 // section square to the bend, stored back into the point.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "bend_points.h"
 #include "core/axis_transform.h"
@@ -62,6 +64,39 @@ SURVCOORD Mirrored(const SURVCOORD& point, const SURVCOORD& other) {
     return image;
 }
 
+bool SamePlace(const SURVCOORD& a, const SURVCOORD& b) {
+    return std::hypot(a.y - b.y, a.x - b.x) <= 1e-12;
+}
+
+// The nearest listed point from i in the step's direction that lies
+// elsewhere: a bend point picked twice in one place has no direction of its
+// own to cut the section square to.
+bool NeighbourElsewhere(const std::vector<std::int32_t>& list, int count, int i, int step, const SURVCOORD& point,
+                        SURVCOORD& neighbour) {
+    for (int j = i + step; j >= 0 && j < count; j += step) {
+        neighbour = Read(list[j]);
+        if (!SamePlace(neighbour, point))
+            return true;
+    }
+    return false;
+}
+
+// The bend's neighbours, mirrored through it where one is missing; with all
+// the bend points in one place, a section along x.
+void BendNeighbours(const std::vector<std::int32_t>& list, int count, int i, const SURVCOORD& point,
+                    SURVCOORD& previous, SURVCOORD& next) {
+    const bool hasPrevious = NeighbourElsewhere(list, count, i, -1, point, previous);
+    const bool hasNext = NeighbourElsewhere(list, count, i, 1, point, next);
+    if (!hasPrevious && !hasNext) {
+        next = point;
+        next.x += 1;
+    }
+    if (!hasPrevious)
+        previous = Mirrored(point, next);
+    else if (!hasNext)
+        next = Mirrored(point, previous);
+}
+
 }  // namespace
 
 void terrainBendHeightsFromLines(int count) {
@@ -75,8 +110,8 @@ void terrainBendHeightsFromLines(int count) {
     Report("");
     for (int i = 0; i < count; ++i) {
         SURVCOORD point = Read(list[i]);
-        const SURVCOORD previous = i > 0 ? Read(list[i - 1]) : Mirrored(point, Read(list[i + 1]));
-        const SURVCOORD next = i + 1 < count ? Read(list[i + 1]) : Mirrored(point, previous);
+        SURVCOORD previous{}, next{};
+        BendNeighbours(list, count, i, point, previous, next);
         double height = 0;
         if (!SectionHeight(previous, point, next, height))
             break;

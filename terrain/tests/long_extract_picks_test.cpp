@@ -79,6 +79,38 @@ TEST_F(LongExtractPicks, ARightClickAfterOnePickStartsAgainWithoutThatPoint) {
     EXPECT_FALSE(HookRunning());
 }
 
+TEST_F(LongExtractPicks, TwoPicksAtOnePlaceStillTakeTheGroundsHeights) {
+    // A double click gives two bend points in one place: no direction of
+    // their own to cut the height's section square to.
+    const std::vector<std::vector<std::pair<double, double>>> cases = {
+        {{1021, 2033}, {1021, 2033}, {1151, 2101}},
+        {{1021, 2033}, {1021, 2033}},
+    };
+    for (const auto& picks : cases) {
+        SCOPED_TRACE(picks.size());
+        if (&picks != &cases.front()) {
+            TearDown();
+            SetUp();
+        }
+        UserSnap(0);
+        Start(terrainLongSectionFast);
+        for (const auto& [y, x] : picks)
+            Click(y, x);
+        uiQueueAnswer(IDOK);   // the Print Manager
+        uiQueueAnswer(IDOK);   // "Long Section Extraction"
+        uiQueueAnswer(IDYES);  // "Add section to road 1"
+        RightClick(picks.back().first, picks.back().second);
+        EXPECT_TRUE(Boxes("Error").empty());
+        const std::vector<StoredLongPoint> named = Named(Stored());
+        ASSERT_EQ(named.size(), picks.size() - 1) << "the first two share chainage 0";
+        for (const StoredLongPoint& p : named) {
+            SCOPED_TRACE(p.name);
+            EXPECT_NEAR(p.elevation, Plane(p.y, p.x), 1e-3);
+        }
+        EXPECT_EQ(named[0].chainage, 0);
+    }
+}
+
 TEST_F(LongExtractPicks, EndingTheFastPickingLeavesNoPointsBehind) {
     Start(terrainLongSectionFast);
     Click(1015, 2012);
