@@ -116,36 +116,57 @@ TEST_F(LongExtractTable, EscapeDropsTheTableBeforeAnythingIsWritten) {
 }
 
 TEST_F(LongExtractTable, AFullBendTableEndsTheRunWithWhatItHolds) {
-    // Bend points A, B, C; 6,000 points of the model's surface along each
-    // segment: the first segment fills the table to 6,002 entries, the
-    // second would take it past 10,000.
-    const std::vector<std::pair<double, double>> bends = {{1010, 2100}, {1110, 2100}, {1110, 2200}};
+    // Bend points A, B, C in a line, so that no segment's corridor holds
+    // the other's points; 6,000 points of the model's surface along the
+    // first segment fill the table to 6,002 entries; the second segment's
+    // points and C make it exactly full, or one over.
+    const std::vector<std::pair<double, double>> bends = {{1010, 2100}, {1110, 2100}, {1210, 2100}};
     const char* names[] = {"A", "B", "C"};
-    for (std::size_t k = 0; k < bends.size(); ++k)
-        Point(names[k], bends[k].first, bends[k].second, 0, kBendSurface);
-    constexpr int kAlong = 6000;
-    for (std::size_t k = 0; k + 1 < bends.size(); ++k)
-        for (int i = 1; i <= kAlong; ++i) {
-            const double t = static_cast<double>(i) / (kAlong + 1);
-            const double y = bends[k].first + t * (bends[k + 1].first - bends[k].first);
-            const double x = bends[k].second + t * (bends[k + 1].second - bends[k].second);
-            Point("P" + std::to_string(k) + "_" + std::to_string(i), y, x, 90, kGroundSurface);
+    struct FullTableCase {
+        const char* what;
+        int second;      // points along the second segment
+        bool truncated;  // at B, chainage 100
+    };
+    const FullTableCase cases[] = {{"exactly full", 3997, false}, {"one over", 3998, true}};
+    for (const FullTableCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
         }
-    AnswerByName(kFromPoints, {"A", "B", "C"});
-    uiQueueAnswer(IDYES);
-    uiQueueAnswer(IDOK);  // the truncation
-    Start(terrainLongSectionExtract);
+        for (std::size_t k = 0; k < bends.size(); ++k)
+            Point(names[k], bends[k].first, bends[k].second, 0, kBendSurface);
+        const int along[] = {6000, c.second};
+        for (std::size_t k = 0; k + 1 < bends.size(); ++k)
+            for (int i = 1; i <= along[k]; ++i) {
+                const double t = static_cast<double>(i) / (along[k] + 1);
+                const double y = bends[k].first + t * (bends[k + 1].first - bends[k].first);
+                const double x = bends[k].second + t * (bends[k + 1].second - bends[k].second);
+                Point("P" + std::to_string(k) + "_" + std::to_string(i), y, x, 90, kGroundSurface);
+            }
+        AnswerByName(kFromPoints, {"A", "B", "C"});
+        uiQueueAnswer(IDYES);
+        uiQueueAnswer(IDOK);  // the truncation
+        Start(terrainLongSectionExtract);
 
-    const std::vector<ModalRecord> told = Boxes("Information");
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].text, "Long section will be truncated at chainage 100.000 due to bend point overflow");
-    const std::vector<StoredLongPoint> stored = Stored();
-    ASSERT_GT(stored.size(), static_cast<std::size_t>(kAlong));
-    EXPECT_EQ(stored.front().name, "A");
-    EXPECT_EQ(stored.back().chainage, 100);
-    EXPECT_EQ(stored.back().name, "B");
-    for (std::size_t i = 1; i + 1 < stored.size(); ++i)
-        ASSERT_EQ(stored[i].elevation, 90) << stored[i].chainage;
+        const std::vector<ModalRecord> told = Boxes("Information");
+        const std::vector<StoredLongPoint> stored = Stored();
+        ASSERT_GT(stored.size(), 6000u);
+        EXPECT_EQ(stored.front().name, "A");
+        for (std::size_t i = 1; i + 1 < stored.size(); ++i)
+            ASSERT_EQ(stored[i].elevation, 90) << stored[i].chainage;
+        if (c.truncated) {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].text, "Long section will be truncated at chainage 100.000 due to bend point overflow");
+            EXPECT_EQ(stored.back().chainage, 100);
+            EXPECT_EQ(stored.back().name, "B");
+        } else {
+            EXPECT_TRUE(told.empty());
+            EXPECT_EQ(stored.size(), 10000u);
+            EXPECT_EQ(stored.back().chainage, 200);
+            EXPECT_EQ(stored.back().name, "C");
+        }
+    }
 }
 
 }  // namespace
