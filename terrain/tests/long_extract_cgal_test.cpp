@@ -118,9 +118,33 @@ TEST_F(LongExtractCgal, ARandomModelGivesTheCrossingsOfCgalsLineWalk) {
     Start(terrainLongSectionExtract);
 
     std::vector<LongCrossing> got;
-    for (const StoredLongPoint& p : Stored())
+    const std::vector<StoredLongPoint> stored = Stored();
+    for (const StoredLongPoint& p : stored)
         if (p.kind == 6)
             got.push_back({p.chainage, p.elevation});
+    // Each bend point's height from the lines is the ground of the
+    // triangle holding it, whichever way its section runs.
+    std::size_t bend = 0;
+    for (const StoredLongPoint& p : stored) {
+        if (p.kind != 5)
+            continue;
+        SCOPED_TRACE(p.name);
+        ASSERT_LT(bend, route.size());
+        const LongPoint at(route[bend].first, route[bend].second);
+        ++bend;
+        const LongDelaunay::Face_handle face = dt.locate(at);
+        ASSERT_FALSE(dt.is_infinite(face));
+        double z[3], w[3];
+        for (int i = 0; i < 3; ++i) {
+            const LongPoint& p0 = face->vertex(i)->point();
+            const LongPoint& p1 = face->vertex(LongDelaunay::ccw(i))->point();
+            const LongPoint& p2 = face->vertex(LongDelaunay::cw(i))->point();
+            z[i] = heights.at({p0.x(), p0.y()});
+            w[i] = CGAL::area(at, p1, p2);
+        }
+        EXPECT_NEAR(p.elevation, (w[0] * z[0] + w[1] * z[1] + w[2] * z[2]) / (w[0] + w[1] + w[2]), 1e-5);
+    }
+    EXPECT_EQ(bend, route.size());
     ASSERT_GT(expected.size(), 100u);
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
