@@ -1,0 +1,47 @@
+#include "shell/road_name_edit_layers.h"
+
+#include <algorithm>
+
+#include "core/ini_list.h"
+#include "core/string_functions.h"
+
+namespace {
+
+constexpr const char* kSection = "RoadLayerNames";
+
+}  // namespace
+
+RoadLayerNames roadDefaultLayerNames() {
+    RoadLayerNames names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = "Layer " + std::to_string(i + 1);
+    return names;
+}
+
+void roadReadLayerNames(INI_LIST& design, RoadLayerNames& names) {
+    int header = 0;
+    int last = 0;
+    if (!design.GetSectionLimits(kSection, &header, &last))
+        return;
+    for (int i = header + 1; i <= last; ++i) {
+        std::string text = design.Get(i)->Text();
+        const char* row = coreTrimStr(text.data());
+        const int layer = coreGetFieldInt(row, 0, 1, ',');
+        if (layer < 1 || layer > static_cast<int>(names.size()))
+            continue;
+        char name[kRoadLayerNameLength + 1] = {};
+        coreGetField(row, names[layer - 1].c_str(), name, sizeof name, 2, ',');
+        names[layer - 1] = name;
+    }
+}
+
+void roadWriteLayerNames(INI_LIST& design, const RoadLayerNames& names) {
+    design.DeleteSection(kSection);
+    design.AppendString("[RoadLayerNames]");
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string name = names[i];
+        std::replace(name.begin(), name.end(), ',', ' ');
+        name = coreTrimStr(name.data());
+        design.AppendString((std::to_string(i + 1) + "," + name).c_str());
+    }
+}

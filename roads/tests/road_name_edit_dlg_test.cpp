@@ -1,0 +1,107 @@
+// The road name dialog: the road's layer names read from and written to its
+// design file's [RoadLayerNames], and its name to the road list.
+
+#include <memory>
+#include <sstream>
+
+#include "core/grid_window.h"
+#include "core/ini_list.h"
+#include "database/points/database_utilities.h"
+#include "road_list_fixture.h"
+#include "shell/road_name_edit_dlg.h"
+
+namespace {
+
+class RoadNameEditDialog : public RoadListTest {
+protected:
+    void TearDown() override {
+        m_dialog.reset();
+        RoadListTest::TearDown();
+    }
+    CRoadNameEditDlg& Open(int road) {
+        m_dialog = std::make_unique<CRoadNameEditDlg>(&Frame(), road);
+        EXPECT_TRUE(m_dialog->Create(&Frame()));
+        return *m_dialog;
+    }
+    std::string Layer(int row) const { return m_dialog->Grid()->GetTextRC(row, 1); }
+    // The file's lines that hold text.
+    std::vector<std::string> Rows(int road) const {
+        std::istringstream in(Contents(RoadFile(road, "des")));
+        std::vector<std::string> rows;
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                rows.push_back(line);
+        return rows;
+    }
+
+    std::unique_ptr<CRoadNameEditDlg> m_dialog;
+};
+
+TEST_F(RoadNameEditDialog, ReadsTheRoadsLayerNamesIgnoringRowsOutsideTheLayers) {
+    Write(RoadFile(3, "des"),
+          "[RoadLayerNames]\n1,Kerb\n0,Zero\n129,Beyond\nabc,Text\n2,A name much longer than the limit\n"
+          "   \n4,Shoulder\n5,\n[Vazuv]\nRange=0,500\n6,Not a layer row\n");
+    coreSetJobDefault("RoadList", "Road3", "Main");
+    Open(3);
+    CGridWindow& grid = *m_dialog->Grid();
+    EXPECT_EQ(grid.GetMaxRow(), 128);
+    EXPECT_EQ(grid.GetMaxCol(), 1);
+    char heading[16] = {};
+    grid.GetRowText(127, heading, sizeof heading);
+    EXPECT_STREQ(heading, "128");
+    const struct {
+        int row;
+        const char* name;
+    } names[] = {{1, "Kerb"},       {2, "A name much longer than t"},
+                 {3, "Layer 3"},    {4, "Shoulder"},
+                 {5, "Layer 5"},    {6, "Layer 6"},
+                 {128, "Layer 128"}};
+    for (const auto& n : names)
+        EXPECT_EQ(Layer(n.row), n.name) << n.row;
+    std::string name;
+    m_dialog->GetDlgItemText(CRoadNameEditDlg::kName, name);
+    EXPECT_EQ(name, "Main");
+    EXPECT_FALSE(grid.GetModifiedFlag());
+}
+
+TEST_F(RoadNameEditDialog, ARoadWithoutADesignFileGetsOneOfItsLayerNamesOnly) {
+    Open(8);
+    m_dialog->Grid()->SetTextRC(2, 1, " Left, verge ");
+    m_dialog->SetDlgItemText(CRoadNameEditDlg::kName, "West, link");
+    m_dialog->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    const std::vector<std::string> rows = Rows(8);
+    ASSERT_EQ(rows.size(), 129u);
+    EXPECT_EQ(rows[0], "[RoadLayerNames]");
+    EXPECT_EQ(rows[1], "1,Layer 1");
+    EXPECT_EQ(rows[2], "2,Left  verge");
+    EXPECT_EQ(rows[128], "128,Layer 128");
+    EXPECT_EQ(Job("RoadList", "Road8"), "West  link");
+}
+
+TEST_F(RoadNameEditDialog, TheCurrentRoadsNamesGoThroughTheOpenDesignFile) {
+    Write(RoadFile(4, "des"), "[Vazuv]\nRange=0,400\n[RoadLayerNames]\n1,Old\n");
+    coreSetJobDefaultInt("Global", "RoadId", 4);
+    EXPECT_EQ(dbfGetRoadDefaultInt("Vazuv", "Missing", 2), 2);
+    Open(4);
+    EXPECT_EQ(Layer(1), "Old");
+    m_dialog->Grid()->SetTextRC(1, 1, "Median");
+    m_dialog->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    // The open list holds the new rows, so its next save cannot put the old ones back.
+    char range[32] = {};
+    dbfGetRoadDefault("Vazuv", "Range", "", range, sizeof range);
+    EXPECT_STREQ(range, "0,400");
+    dbfGetDesFile()->SetString("Vazuv", "Range", "0,450");
+    dbfGetDesFile()->Save();
+    const std::vector<std::string> rows = Rows(4);
+    ASSERT_EQ(rows.size(), 131u);
+    EXPECT_EQ(rows[1], "Range=0,450");
+    EXPECT_EQ(rows[3], "1,Median");
+}
+
+TEST_F(RoadNameEditDialog, ANameIsCutTo124Characters) {
+    uiQueueAnswer(IDOK, "type 1111 " + std::string(130, 'n'));
+    CRoadNameEditDlg(&Frame(), 2).DoModal();
+    EXPECT_EQ(Job("RoadList", "Road2"), std::string(124, 'n'));
+}
+
+}  // namespace
