@@ -10,6 +10,7 @@
 #include "database/road/road_records.h"
 #include "database/road/road_state.h"
 #include "database/road/section_file.h"
+#include "shell/design_section.h"
 #include "shell/road_settings.h"
 
 namespace {
@@ -27,19 +28,7 @@ bool DesignHas(const char* section) {
 }
 
 bool SectionHasRow(const char* section) {
-    INI_LIST& design = *dbfGetDesFile();
-    int first = 0;
-    int last = 0;
-    if (design.GetSectionLimits(section, &first, &last) == 0)
-        return false;
-    // A line of blanks left by a hand edit is no row and hides none after it.
-    for (int line = first + 1; line <= last; ++line) {
-        const std::string text = design.Get(line)->Text();
-        const std::size_t start = text.find_first_not_of(" \t\r");
-        if (start != std::string::npos)
-            return text[start] != '[';
-    }
-    return false;
+    return roadDesignSectionHasRow(dbfGetDesFile(), section);
 }
 
 // The road's section file, open while the look lasts.

@@ -1,0 +1,26 @@
+#pragma once
+// The rows of the design file's two alignment sections, one line each,
+// fields after commas without blanks: [HorizontalAlignment] a PI per line,
+// first the start point; [HorizontalElements] an element's start per line.
+// Bearings are D.MMSS in the file.
+
+#include <string>
+
+#include "horizontal/hor_records.h"
+#include "horizontal/road_elements.h"
+
+inline constexpr const char* kAlignmentSection = "HorizontalAlignment";
+inline constexpr const char* kElementSection = "HorizontalElements";
+
+// name, radius, TrIn, TrOut, Y, X, number (the row's index), offset. The
+// name loses its commas; an empty one is written "PI<index>".
+std::string roadPILine(const HorPIRow& row, int index);
+// The fields of a PI line; the name cut to 16 characters, anything missing
+// or unreadable 0 or empty.
+HorPIRow roadParsePILine(const char* text);
+
+// type, chainage, signed radius, Y, X, bearing, number, then the point at
+// the radius to the right of the bearing (an arc's centre).
+std::string roadElementLine(const HorElementRow& row);
+// Fields 1 to 7 of an element line; the bearing as the file has it.
+HorElementRow roadParseElementLine(const char* text);

@@ -1,0 +1,95 @@
+#pragma once
+// The current road's horizontal alignment: its PI array, the spreadsheet it
+// is edited in and the design file it is stored in. At most one lives, made
+// on demand by the horizontal commands and deleted through the Database
+// library's current class when the road changes or another road function
+// takes over.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/points/name_filter.h"
+#include "database/road/road_records.h"
+#include "database/strings/xsection.h"
+#include "horizontal/hor_records.h"
+#include "shell/sight_settings.h"
+
+class CSpreadFrame;
+struct SheetColumn;
+class INI_LIST;
+
+class CHorAlignment {
+public:
+    // show 1 also opens the spreadsheet of the method in force and fills it
+    // from the design file.
+    explicit CHorAlignment(int show);
+    ~CHorAlignment();
+    CHorAlignment(const CHorAlignment&) = delete;
+    CHorAlignment& operator=(const CHorAlignment&) = delete;
+
+    // Row r from 1 of the PI data, from the spreadsheet when it is open,
+    // else from the rows read; 1 for a filled row, else 0.
+    int GetPIRow(HorPIRow& row, int r);
+    void PutPIRow(const HorPIRow& row, int r);
+    // The number shown for the first PI.
+    int StartIndex();
+
+    // 1 when the spreadsheet stands ready, 0 when it cannot be made.
+    int OpenAlignmentSheet();
+    int OpenElementSheet();
+
+    // The design file's sections into the spreadsheet or the PI array; each
+    // gives the rows taken, 1 at least.
+    int LoadAlignmentSheet();
+    int LoadElementSheet();
+    int ReadAlignment();
+    int ReadElements();
+
+    HorCurveRec* Rows() { return m_rows.get(); }
+    int RowCount() const { return m_rowCount; }
+    CSpreadFrame* Sheet() const { return m_sheet; }
+    INI_LIST* DesignFile() const { return m_designFile; }
+    int LabelSize() const { return m_labelSize; }
+    bool LabelsBoxed() const { return m_labelsBoxed != 0; }
+    const SightDistSettings& SightSettings() const { return m_sight; }
+
+    // The spreadsheet's close and edit hooks.
+    static void SheetCloseHook();
+    static void SheetEditHook();
+    // The current class: deletes the current alignment.
+    static void ReleaseCurrent();
+
+private:
+    // A new frame titled for the road and laid out, or the alignment's own
+    // one emptied for a reload; 0 when none can be made.
+    int OpenSheet(const char* titleFormat, const char* topic, const SheetColumn* columns, int count);
+    void ForgetSheet();
+
+    std::unique_ptr<HorCurveRec[]> m_rows;
+    // Entries of the PI array, the module's row limit when it was made.
+    int m_rowCount = 0;
+    NAMEFILT m_filter{};
+    XSECTION m_workSection{};
+    CHGBASE m_workChainage{};
+    std::int32_t m_stations[200] = {};
+    std::int32_t m_commandActive = 0;
+    std::int32_t m_offsetsApplied = 0;
+    std::int32_t m_labelSize = 10;
+    std::uint8_t m_labelsBoxed = 1;
+    std::int32_t m_recoordinate = 0;
+    CSpreadFrame* m_sheet = nullptr;
+    char m_horizontalCriteria[256] = {};
+    char m_superCriteria[256] = {};
+    SightDistSettings m_sight;
+    INI_LIST* m_designFile = nullptr;
+    double m_startChange = 0.0;
+    std::int16_t m_startChangeKind = 0;
+};
+
+// The current alignment, made (with its spreadsheet when show is 1) when
+// there is none.
+CHorAlignment* roadHorizontalAlignment(int show);
+// The current alignment's spreadsheet is open.
+int roadHorizontalCanEdit();

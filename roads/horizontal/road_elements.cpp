@@ -1,0 +1,123 @@
+#include "horizontal/road_elements.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/survey_functions.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/wnd.h"
+
+namespace {
+
+template <std::size_t N>
+void CopyCut(char (&target)[N], const char* text) {
+    std::snprintf(target, N, "%s", text ? text : "");
+}
+
+}  // namespace
+
+void RdLayerElement::Rename(int layerNumber, const char* newName, CWnd* owner) {
+    char fallback[32];
+    std::snprintf(fallback, sizeof fallback, "Layer %d", layerNumber);
+    const char* wanted = newName ? newName : "";
+    bool take = std::strcmp(name, fallback) == 0;
+    if (!take && std::strcmp(wanted, name) != 0) {
+        char question[600];
+        std::snprintf(question, sizeof question, "OK to Rename Layer \"%s\" to \"%s\" ?", name, wanted);
+        take = MessageBox(owner ? owner->GetSafeHwnd() : nullptr, question, "Rename Layer",
+                          MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
+    if (!take)
+        return;
+    CopyCut(name, wanted);
+    number = layerNumber;
+}
+
+HorElement* HorElement::NextCurve(const HorElement* element) {
+    for (UI_ELEMENT* e = element ? element->Next() : nullptr; e; e = e->Next())
+        if (static_cast<HorElement*>(e)->type == 'c')
+            return static_cast<HorElement*>(e);
+    return nullptr;
+}
+
+HorElement* HorElement::PreviousCurve(const HorElement* element) {
+    for (UI_ELEMENT* e = element ? element->Previous() : nullptr; e; e = e->Previous())
+        if (static_cast<HorElement*>(e)->type == 'c')
+            return static_cast<HorElement*>(e);
+    return nullptr;
+}
+
+EdgeElement::EdgeElement(bool dual) : m_dual(dual) {}
+
+void EdgeElement::SetGrades(double at, double a, double b, double c) {
+    chainage = at;
+    grade[0] = a;
+    grade[1] = b;
+    grade[2] = c;
+}
+
+void EdgeElement::SetSingleWidths(double at, double a, double b) {
+    chainage = at;
+    width[0] = a;
+    width[1] = b;
+}
+
+void EdgeElement::SetDualWidths(double at, double a, double b, double c, double d, double e, double f) {
+    chainage = at;
+    // The sheet gives the carriageways' widths side by side; the record
+    // keeps the first two apart from the dual layout's four.
+    width[0] = a;
+    width[1] = d;
+    dualWidth[0] = b;
+    dualWidth[1] = e;
+    dualWidth[2] = c;
+    dualWidth[3] = f;
+}
+
+void EdgeElement::SetSingleKerbs(int side, double at, int a, int b) {
+    chainage = at;
+    kerb[side * 2] = a;
+    kerb[side * 2 + 1] = b;
+}
+
+void EdgeElement::SetDualKerbs(int side, double at, int p, int q, int r, int s) {
+    chainage = at;
+    int* four = kerb + side * 4;
+    four[0] = r;
+    four[1] = s;
+    four[2] = p;
+    four[3] = q;
+}
+
+void EdgeElement::SetTemplate(double at, int index) {
+    chainage = at;
+    templateIndex = index;
+}
+
+LayerElement::LayerElement(const LayerElement& other)
+    : UI_ELEMENT(), netArea(other.netArea), spare(other.spare), cutArea(other.cutArea),
+      fillArea(other.fillArea), fillVolume(other.fillVolume), cutVolume(other.cutVolume),
+      cutWidth(other.cutWidth), fillWidth(other.fillWidth), cutSurface(other.cutSurface),
+      fillSurface(other.fillSurface) {
+    std::memcpy(name, other.name, sizeof name);
+}
+
+void HorElementRow::Fill(const HorElement& element) {
+    number = element.number;
+    type = element.type;
+    chainage = element.startChainage;
+    y = element.y;
+    x = element.x;
+    radius = element.radius;
+    bearing = coreRadDms(element.bearing, 0);
+}
+
+void roadZeroTriple(double triple[3]) {
+    triple[0] = triple[1] = triple[2] = 0.0;
+}
+
+bool roadLineEndsDiffer(const LINE_2D_record& line) {
+    const auto close = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fabs(b) + 1e-12; };
+    return !(close(line.start.x, line.end.x) && close(line.start.y, line.end.y));
+}

@@ -1,0 +1,72 @@
+#include "shell/design_section.h"
+
+#include <cstring>
+
+#include "core/ini_list.h"
+#include "core/messages.h"
+
+namespace {
+
+// The text between leading and trailing blanks.
+std::string Trimmed(const char* text) {
+    const char* start = text;
+    while (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n')
+        ++start;
+    const char* end = start + std::strlen(start);
+    while (end > start && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r' || end[-1] == '\n'))
+        --end;
+    return std::string(start, end);
+}
+
+// Hands visit each row in turn until it answers false; -1 when the file
+// or the section is missing, else 0.
+int VisitRows(INI_LIST* file, const char* section, const std::function<bool(const std::string& text)>& visit) {
+    int header = 0, last = 0;
+    if (!file || !file->GetSectionLimits(section, &header, &last))
+        return -1;
+    UI_ELEMENT* line = file->Get(header);
+    for (int index = header + 1; index <= last; ++index) {
+        line = line->Next();
+        // The whole line: a name may hold the file's key separator.
+        const std::string text = Trimmed(static_cast<INI_LINE*>(line)->Text().c_str());
+        if (text.empty())
+            continue;
+        if (text.front() == '[' || !visit(text))
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int roadReadDesignSection(INI_LIST* file, const char* section, int maxRows,
+                          const std::function<void(int row, const char* text)>& take) {
+    int rows = 0;
+    const int found = VisitRows(file, section, [&](const std::string& text) {
+        if (rows >= maxRows) {
+            ErrorMessage("Spreadsheet limit exceeded\nUpdate setting for maximum rows in INI file");
+            return false;
+        }
+        take(rows++, text.c_str());
+        return true;
+    });
+    return found < 0 ? found : rows;
+}
+
+bool roadDesignSectionHasRow(INI_LIST* file, const char* section) {
+    bool row = false;
+    VisitRows(file, section, [&row](const std::string&) { return !(row = true); });
+    return row;
+}
+
+void roadWriteDesignSection(INI_LIST& file, const char* section, const std::vector<std::string>& lines) {
+    file.DeleteSection(section);
+    if (lines.empty())
+        return;
+    file.AppendNoKey(section, lines.front().c_str());
+    // The rows go in behind one another, so a long section is not looked up
+    // again for each.
+    TextLine* after = static_cast<TextLine*>(file.Last());
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        after = file.InsertAfter(after, lines[i].c_str());
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numbers>
+
+#include "core/ui_list.h"
+#include "horizontal/road_elements.h"
+#include "platform/ui/modal_answers.h"
+
+namespace {
+
+HorElement* AddElement(UI_LIST& list, char type) {
+    auto* element = new HorElement;
+    element->type = type;
+    list.Add(element);
+    return element;
+}
+
+}  // namespace
+
+TEST(RoadElements, CurvesAreFoundAfterAndBeforeAnElementOfTheList) {
+    UI_LIST list;
+    HorElement* straight = AddElement(list, 's');
+    HorElement* transition = AddElement(list, 't');
+    HorElement* curve = AddElement(list, 'c');
+    HorElement* after = AddElement(list, 's');
+    HorElement* lastCurve = AddElement(list, 'c');
+
+    EXPECT_EQ(HorElement::NextCurve(straight), curve);
+    EXPECT_EQ(HorElement::NextCurve(transition), curve);
+    EXPECT_EQ(HorElement::NextCurve(curve), lastCurve);
+    EXPECT_EQ(HorElement::NextCurve(lastCurve), nullptr);
+    EXPECT_EQ(HorElement::PreviousCurve(lastCurve), curve);
+    EXPECT_EQ(HorElement::PreviousCurve(after), curve);
+    EXPECT_EQ(HorElement::PreviousCurve(curve), nullptr);
+    EXPECT_EQ(HorElement::NextCurve(nullptr), nullptr);
+    EXPECT_EQ(HorElement::PreviousCurve(nullptr), nullptr);
+}
+
+TEST(RoadElements, EdgePointsKeepTheirUnsetMarksUntilARowSetsThem) {
+    EdgeElement single(false);
+    EdgeElement dual(true);
+    for (const EdgeElement* e : {&single, &dual}) {
+        EXPECT_EQ(e->chainage, 3.4028234663852886e38);
+        EXPECT_EQ(e->templateIndex, 2147483647);
+        for (const double grade : e->grade)
+            EXPECT_EQ(grade, EdgeElement::kUnsetDouble);
+        for (const double width : e->width)
+            EXPECT_EQ(width, EdgeElement::kUnsetDouble);
+    }
+    for (const int kerb : dual.kerb)
+        EXPECT_EQ(kerb, EdgeElement::kUnsetInt);
+    for (const double width : dual.dualWidth)
+        EXPECT_EQ(width, EdgeElement::kUnsetDouble);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(single.kerb[i], EdgeElement::kUnsetInt);
+
+    dual.SetDualWidths(120, 1, 2, 3, 4, 5, 6);
+    EXPECT_EQ(dual.chainage, 120);
+    EXPECT_EQ(dual.width[0], 1);
+    EXPECT_EQ(dual.width[1], 4);
+    EXPECT_EQ(dual.dualWidth[0], 2);
+    EXPECT_EQ(dual.dualWidth[1], 5);
+    EXPECT_EQ(dual.dualWidth[2], 3);
+    EXPECT_EQ(dual.dualWidth[3], 6);
+
+    dual.SetDualKerbs(1, 140, 11, 12, 13, 14);
+    const int right[] = {13, 14, 11, 12};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(dual.kerb[i], EdgeElement::kUnsetInt) << i;
+        EXPECT_EQ(dual.kerb[4 + i], right[i]) << i;
+    }
+    EXPECT_EQ(dual.chainage, 140);
+
+    single.SetSingleKerbs(1, 60, 7, 8);
+    EXPECT_EQ(single.kerb[0], EdgeElement::kUnsetInt);
+    EXPECT_EQ(single.kerb[2], 7);
+    EXPECT_EQ(single.kerb[3], 8);
+    single.SetGrades(80, -2, -3, -4);
+    EXPECT_EQ(single.grade[2], -4);
+    single.SetTemplate(90, 3);
+    EXPECT_EQ(single.templateIndex, 3);
+    EXPECT_EQ(single.chainage, 90);
+}
+
+TEST(RoadElements, ALayerWithItsDefaultNameIsRenamedUnaskedAndAnotherOnlyOnYes) {
+    struct Case {
+        const char* present;
+        const char* wanted;
+        int answer;  // 0: nothing is asked
+        const char* after;
+        int number;
+    };
+    const Case cases[] = {
+        {"Layer 3", "Base", 0, "Base", 3},
+        {"Subbase", "Base", IDYES, "Base", 3},
+        {"Subbase", "Base", IDNO, "Subbase", 5},
+        {"Subbase", "Subbase", 0, "Subbase", 5},
+    };
+    for (const Case& c : cases) {
+        uiClearAnswers();
+        if (c.answer)
+            uiQueueAnswer(c.answer);
+        RdLayerElement layer(5);
+        std::strcpy(layer.name, c.present);
+        layer.Rename(3, c.wanted, nullptr);
+        EXPECT_STREQ(layer.name, c.after) << c.present << " to " << c.wanted;
+        EXPECT_EQ(layer.number, c.number) << c.present;
+        ASSERT_EQ(uiModalRecords().size(), c.answer ? 1u : 0u) << c.present;
+        if (c.answer) {
+            EXPECT_EQ(uiModalRecords()[0].caption, "Rename Layer");
+            EXPECT_EQ(uiModalRecords()[0].text, "OK to Rename Layer \"Subbase\" to \"Base\" ?");
+        }
+    }
+    uiClearAnswers();
+}
+
+TEST(RoadElements, LineEndsDifferOnlyBeyondAPartInTenToTheTwelve) {
+    LINE_2D_record line;
+    roadSetLine(line, 10, 20, 10, 20);
+    EXPECT_FALSE(roadLineEndsDiffer(line));
+    roadSetLine(line, 1e6, 20, 1e6 + 1e-7, 20);
+    EXPECT_FALSE(roadLineEndsDiffer(line));
+    roadSetLine(line, 1e6, 20, 1e6 + 1e-5, 20);
+    EXPECT_TRUE(roadLineEndsDiffer(line));
+    roadSetLine(line, 0, 0, 0, 2e-12);
+    EXPECT_TRUE(roadLineEndsDiffer(line));
+    roadClearLine(line);
+    EXPECT_FALSE(roadLineEndsDiffer(line));
+}
+
+TEST(RoadElements, AnElementRowTakesTheElementsStartAndItsBearingAsDegreesMinutesSeconds) {
+    HorElement element;
+    element.type = 'c';
+    element.number = 4;
+    element.startChainage = 215.5;
+    element.endChainage = 300;
+    element.radius = -250;
+    element.y = 1000;
+    element.x = 2000;
+    // 123 degrees 45 minutes 56 seconds.
+    element.bearing = (123 + 45 / 60.0 + 56 / 3600.0) * std::numbers::pi / 180;
+    HorElementRow row;
+    row.Fill(element);
+    EXPECT_EQ(row.type, 'c');
+    EXPECT_EQ(row.number, 4);
+    EXPECT_EQ(row.chainage, 215.5);
+    EXPECT_EQ(row.radius, -250);
+    EXPECT_EQ(row.y, 1000);
+    EXPECT_EQ(row.x, 2000);
+    EXPECT_NEAR(row.bearing, 123.4556, 1e-9);
+    row.Clear();
+    EXPECT_EQ(row.type, 0);
+    EXPECT_EQ(row.bearing, 0);
+}
