@@ -1,11 +1,12 @@
 // Rows of the road commands.
 
 #include "command_table_groups.h"
+#include "roads/road_files.h"
 
 using enum tCommandModule;
 
 constexpr tCommandRow kRoadCommandRows[] = {
-    {"ROADSECTIONFILE", nullptr, kVazuv, "roadSectionFile"},
+    {"ROADSECTIONFILE", roadSectionFile, kVazuv, "roadSectionFile"},
     {"ROADIMPORTCROSS", nullptr, kVazuv, "roadImportCross"},
     {"ROADIMPORTCARDSCROSS", nullptr, kVazuv, "roadImportCardsCross"},
     {"ROADIMPORTLONG", nullptr, kVazuv, "roadImportLong"},

@@ -12,6 +12,7 @@
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/win_app.h"
 #include "project_support.h"
+#include "roads/road_files.h"
 #include "shell/main_frame.h"
 #include "shell/project_commands.h"
 #include "shell/project_file.h"
@@ -51,7 +52,8 @@ void SaveDrawingAs(CCadWindow& cad, TINIFile& project, const std::string& folder
     project.WriteInt("Global", "DrawingType", DrawingTypeOf(path.c_str()));
 }
 
-// Copies the point database under a new name with its terrain strings files.
+// Copies the point database under a new name with its terrain strings files
+// and its roads.
 void SaveTerrainAs(TINIFile& project) {
     char newPath[kPathSize] = "";
     if (terrainSaveAsFile(newPath) == 0)
@@ -69,6 +71,8 @@ void SaveTerrainAs(TINIFile& project) {
         if (FileExists(oldFile.c_str()))
             coreFileCopy(oldFile.c_str(), (newStem + "." + name + ".str").c_str());
     }
+    // The roads go with their point database.
+    roadSaveAsFile(newPath);
 }
 
 }  // namespace
@@ -119,8 +123,10 @@ void CMainFrame::SaveProject() {
             cad->gsWriteTevanProjectDrawing(path, flags.southern, flags.northern);
         }
     }
-    if (IsComponentOpen(tComponent::kTerrain))
+    if (IsComponentOpen(tComponent::kTerrain)) {
         terrainSaveFile();
+        roadSaveFile();
+    }
     if (cad != nullptr)
         cad->gsSetCanRedraw(true);
     SetBusy(false);
