@@ -59,9 +59,11 @@ bool Upgrade(CODE4* code, DATA4St* table, const std::string& path) {
     DATA4St* fresh = d4create(code, rebuilt.Table().c_str(), merged.data(), kPipeDbTags);
     Busy("Retrieving data from backup");
     bool whole = fresh != nullptr && CopyRecords(backup, fresh);
+    // Closed last, so that its tags are the ones the context keeps for the
+    // reopening under the table's name.
+    d4close(backup);
     if (fresh != nullptr && d4close(fresh) != r4success)
         whole = false;
-    d4close(backup);
     if (!whole || !rebuilt.PutInPlace()) {
         Refuse(code, "Unable to upgrade the pipe database; it is left as it is.", path);
         return false;

@@ -17,7 +17,6 @@ bool SameDefinition(const TagDefinition& a, const TagDefinition& b) {
 }  // namespace
 
 struct KeptTags {
-    std::string path;
     tFileStamp stamp;
     std::vector<std::pair<TagDefinition, TagKeys>> tags;
 };
@@ -31,11 +30,10 @@ void KeepTags(DATA4St* data) {
     if (tags.empty() || data->changedElsewhere || !winFileStampOf(data->path, kept->stamp) ||
         kept->stamp.device != data->known.device || kept->stamp.inode != data->known.inode)
         return;
-    kept->path = data->path;
-    // A unique tag kept up to date holds each key's record as the changes
+    // A unique tag whose keys moved holds each key's record as the changes
     // met it, not always the file's first: its reopening builds it afresh.
     for (TAG4St* tag : tags) {
-        if (tag->definition.unique == 0)
+        if (tag->definition.unique == 0 || tag->keys.AsBuilt())
             kept->tags.emplace_back(tag->definition, std::move(tag->keys));
     }
     code->keptTags = std::move(kept);
@@ -44,7 +42,9 @@ void KeepTags(DATA4St* data) {
 void TakeKeptTags(DATA4St* data) {
     std::shared_ptr<KeptTags> kept = std::move(data->code->keptTags);
     data->code->keptTags.reset();
-    if (kept && kept->path == data->path && data->known == kept->stamp)
+    // The same file, size and time of change, whatever its name: a table
+    // built beside another and renamed over it keeps its tags.
+    if (kept && data->known == kept->stamp)
         data->kept = std::move(kept);
 }
 

@@ -4,8 +4,9 @@
 // at the last open and kept in line since are handed to the reopened table
 // rather than built once more from every record. They serve only the next
 // open of the context, only for the file as it was closed (the same file,
-// size and time of change), only while the reopened table has written
-// nothing, and only from a handle that saw no other write to the file.
+// size and time of change, under its name or one it was renamed to), only
+// while the reopened table has written nothing, and only from a handle that
+// saw no other write to the file.
 
 #include "table.h"
 

@@ -52,6 +52,7 @@ void TagKeys::Finish(bool unique) {
     const Block added = std::move(m_added);
     m_added = Block();
     m_blocks.clear();
+    m_asBuilt = true;
     const auto keyOf = [&](std::size_t i) { return std::string_view(added.keys).substr(i * m_width, m_width); };
     // The build's one sort compares a key's first eight bytes as one number
     // and the rest, if any, in place. Keys that come in order already (blank
@@ -176,6 +177,7 @@ void TagKeys::Insert(std::string_view key, long n, bool unique) {
 }
 
 void TagKeys::Erase(std::string_view key, long n) {
+    m_asBuilt = false;  // only a change of a record's key erases
     const Position p = Find(key, n);
     if (p == End())
         return;

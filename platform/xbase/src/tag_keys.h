@@ -24,6 +24,11 @@ public:
 
     bool Empty() const { return m_blocks.empty(); }
     void Clear();
+    // Whether the entries are those a build from the records makes. A
+    // unique tag's stop being once a record's key moves: it then holds a
+    // key's record as the changes met it, not always the file's first.
+    // Appends keep them so, as they come in record order.
+    bool AsBuilt() const { return m_asBuilt; }
 
     // A build: entries added in record order, then put in order at once; a
     // unique tag keeps the first record of each key.
@@ -67,6 +72,7 @@ private:
     bool m_descending;
     std::vector<Block> m_blocks;
     Block m_added;  // a build's entries before Finish
+    bool m_asBuilt = true;
 };
 
 }  // namespace tvxbase

@@ -227,3 +227,45 @@ TEST_F(ReopenedTags, AFileReplacedSinceTheCloseHasItsTagsBuilt) {
     EXPECT_NE(d4seek(data, "N1"), r4success);
     d4close(data);
 }
+
+// Record 2's size moved from 450 to 900: the unique size tag, kept up to
+// date, lost 450 with it, though record 5 holds 450 too. Its reopening must
+// find record 5 as a build does.
+TEST_F(ReopenedTags, AUniqueTagWhoseKeyAChangeMovedIsBuiltAtTheReopening) {
+    DATA4St* data = d4open(&code, Path().c_str());
+    ASSERT_NE(data, nullptr);
+    d4go(data, 2);
+    f4assignInt(d4field(data, "SIZE1"), 900);
+    ASSERT_EQ(d4close(data), r4success);
+    data = d4open(&code, Path().c_str());
+    ASSERT_NE(data, nullptr);
+    const std::vector<long> reopened = Walk(data);
+    ASSERT_EQ(d4close(data), r4success);
+    EXPECT_EQ(reopened, FreshWalk());
+}
+
+// A table put in place of another by a rename (as an upgrade builds one
+// beside the old) opens with the tags it was closed with, the unique one
+// too: a write made under it that leaves size and time as they were is not
+// seen, which shows the keys were taken, not built.
+TEST_F(ReopenedTags, ATableRenamedAfterItsCloseTakesTheTagsItWasClosedWith) {
+    d4close(d4open(&code, Path().c_str()));
+    const std::string moved = File("moved.dbf");
+    std::filesystem::rename(Path(), moved);
+    std::filesystem::rename(File("links.mdx"), File("moved.mdx"));
+    const auto closedAt = std::filesystem::last_write_time(moved);
+    DBFHandle other = DBFOpen(moved.c_str(), "rb+");
+    ASSERT_NE(other, nullptr);
+    DBFWriteStringAttribute(other, 1, 0, "NEW");
+    DBFWriteIntegerAttribute(other, 3, 1, 601);
+    DBFClose(other);
+    std::filesystem::last_write_time(moved, closedAt);
+    DATA4St* data = d4open(&code, moved.c_str());
+    ASSERT_NE(data, nullptr);
+    d4tagSelect(data, d4tag(data, "NODE"));
+    EXPECT_EQ(d4seek(data, "N1"), r4success);
+    d4tagSelect(data, d4tag(data, "SIZE"));
+    EXPECT_EQ(d4seek(data, " 600"), r4success);
+    EXPECT_EQ(d4recNo(data), 4);
+    d4close(data);
+}
