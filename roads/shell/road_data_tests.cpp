@@ -27,10 +27,6 @@ bool DesignHas(const char* section) {
     return dbfGetDesFile()->GetSectionLimits(section, &first, &last) != 0;
 }
 
-bool SectionHasRow(const char* section) {
-    return roadDesignSectionHasRow(dbfGetDesFile(), section);
-}
-
 // The road's section file, open while the look lasts.
 class SectionLook {
 public:
@@ -139,9 +135,9 @@ bool roadGroundExtracted() {
 }
 
 bool roadHasAlignmentRows() {
-    return SectionHasRow("HorizontalAlignment");
+    return roadDesignSectionHasRow(dbfGetDesFile(), "HorizontalAlignment");
 }
 
 bool roadHasVerticalRows(int side) {
-    return SectionHasRow(side == 0 ? "LeftVertAlignment" : "RightVertAlignment");
+    return roadDesignSectionHasRow(dbfGetDesFile(), side == 0 ? "LeftVertAlignment" : "RightVertAlignment");
 }
