@@ -15,6 +15,8 @@
 #include "bend_points.h"
 #include "core/file_functions.h"
 #include "core/ui_list.h"
+#include "database/points/name_filter.h"
+#include "database/points/site_display.h"
 #include "database/points/terrain_string_names.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
@@ -86,6 +88,41 @@ TEST_F(LongExtractChain, AChainBackToAPointMetEndsThereClosingTheListOnce) {
         EXPECT_EQ(Listed(), c.listed);
         EXPECT_TRUE(Boxes("Information").empty());
     }
+}
+
+TEST_F(LongExtractChain, ABranchTakesTheFirstLineTheDisplayFilterPasses) {
+    // B's own lines run to E, then C; its back references come from A, then G.
+    const std::vector<std::pair<const char*, std::pair<double, double>>> points = {
+        {"A", {1030, 2030}}, {"B", {1100, 2030}}, {"C", {1170, 2030}},
+        {"D", {1170, 2100}}, {"E", {1100, 2100}}, {"G", {1100, 1960}}};
+    for (const auto& [name, at] : points)
+        m_refs[name] = Point(name, at.first, at.second, 0, kBendSurface);
+    Line(m_refs["A"], m_refs["B"]);
+    Line(m_refs["G"], m_refs["B"]);
+    Line(m_refs["B"], m_refs["E"]);
+    Line(m_refs["B"], m_refs["C"]);
+    Line(m_refs["C"], m_refs["D"]);
+    const struct {
+        std::vector<const char*> excluded;  // none: the filter is off
+        std::vector<std::string> listed;
+    } cases[] = {
+        {{}, {"A", "B", "E"}},
+        {{"E"}, {"A", "B", "C", "D"}},
+        {{"E", "C"}, {"A", "B", "G"}},
+    };
+    int on = 0;
+    NAMEFILT& filter = *dbfGetTerrainFilterPointer(on);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed.back());
+        dbfResetFilter(filter);
+        for (std::size_t i = 0; i < c.excluded.size(); ++i)
+            std::snprintf(filter.exclude[i], sizeof filter.exclude[i], "%s", c.excluded[i]);
+        dbfSetTerrainFilter(c.excluded.empty() ? 0 : 1);
+        terrainInitLongSectionCommand();
+        terrainBendPointsFromLine(m_refs["A"]);
+        EXPECT_EQ(Listed(), c.listed);
+    }
+    dbfSetTerrainFilter(0);
 }
 
 TEST_F(LongExtractChain, TheListingByChainageEndsWhereTheChainClosed) {
