@@ -1,12 +1,15 @@
-// Long sections from the model's points ("Coordinates") whose bend points
-// take their heights at the end: a bend point's own height, the model's, or
-// none; and a run whose bend table would overflow stops where it is full,
-// writing what the table holds and saying where.
+// The heights of a long section's bend points: from the model's lines, each
+// bend point re-heighted and kept; from the model's points ("Coordinates"),
+// taken at the end out of the bend table: a bend point's own height, the
+// model's, the nearest point's, along the table, or none; and a run whose
+// bend table would overflow stops where it is full, writing what the table
+// holds and saying where.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "escape_when.h"
@@ -55,6 +58,24 @@ TEST_F(LongExtractTable, BendPointsKeepTheirOwnHeightOrTakeTheModels) {
     EXPECT_EQ(stored[0].elevation, 0);
     EXPECT_EQ(stored[1].name, "FARTHER");
     EXPECT_EQ(stored[1].elevation, 0);
+}
+
+TEST_F(LongExtractTable, FromLinesEveryBendPointTakesTheModelsHeightAndKeepsIt) {
+    Site(Plane);
+    Point("OWN", 1015, 2012, 77, kBendSurface);
+    Point("BARE", 1105, 2091, 0, kBendSurface);
+    AnswerByName("", {"OWN", "BARE"});
+    uiQueueAnswer(IDYES);
+    Start(terrainLongSectionExtract);
+    for (const auto& [name, y, x] : {std::tuple{"OWN", 1015.0, 2012.0}, std::tuple{"BARE", 1105.0, 2091.0}}) {
+        SCOPED_TRACE(name);
+        SURVCOORD rec{};
+        ASSERT_TRUE(Named(name, rec));
+        EXPECT_NEAR(rec.z, Plane(y, x), 1e-3);
+    }
+    const std::vector<StoredLongPoint> stored = Stored();
+    ASSERT_GE(stored.size(), 2u);
+    EXPECT_NEAR(stored.front().elevation, Plane(1015, 2012), 1e-3);
 }
 
 TEST_F(LongExtractTable, BareBendPointsTakeTheNearestPointOrTheTablesSlope) {
