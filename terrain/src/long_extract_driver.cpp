@@ -255,10 +255,15 @@ void ExtractAlongBendPoints() {
     Report("");
     bool heighted = false;
     if (s.heightBendPoints != 0) {
-        if (s.fromLines != 0)
+        if (s.fromLines != 0) {
             terrainBendHeightsFromLines(static_cast<int>(s.bendPoints.size()));
-        else
+            // Escape there ends the run before a bend point not yet heighted
+            // is written with the level it had.
+            if (EscapePressed())
+                return;
+        } else {
             heighted = true;
+        }
     }
     std::vector<BendEntry> table;
     const SegmentsEnd end = RunSegments(profile, table, heighted);

@@ -122,18 +122,33 @@ TEST_F(LongExtractTable, BareBendPointsTakeTheNearestPointOrTheTablesSlope) {
     EXPECT_TRUE(toldNearest);
 }
 
-TEST_F(LongExtractTable, EscapeDropsTheTableBeforeAnythingIsWritten) {
-    Site(Plane);
+TEST_F(LongExtractTable, EscapeBeforeTheFirstPointIsWrittenStoresNothing) {
+    const struct {
+        const char* what;
+        const char* dialog;
+        const char* escapeAt;  // the status line shown when Escape is pressed
+    } cases[] = {
+        {"a run heighted from the bend table drops the table", kFromPoints, "Scanning BEND2 to BEND3"},
+        {"Escape while the bend heights are cut from the lines", "", "Extracting bend heights"},
+    };
     const std::vector<std::string> names = {"BEND1", "BEND2", "BEND3"};
-    Point(names[0], 1015, 2012, 0, kBendSurface);
-    Point(names[1], 1105, 2091, 0, kBendSurface);
-    Point(names[2], 1181, 2185, 0, kBendSurface);
-    EscapeWhen escape(*this, *m_cad, "Scanning BEND2 to BEND3");
-    AnswerByName(kFromPoints, names);
-    uiQueueAnswer(IDYES);
-    Start(terrainLongSectionExtract);
-    ASSERT_TRUE(escape.Pressed());
-    EXPECT_TRUE(Stored().empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        Site(Plane);
+        Point(names[0], 1015, 2012, 0, kBendSurface);
+        Point(names[1], 1105, 2091, 0, kBendSurface);
+        Point(names[2], 1181, 2185, 0, kBendSurface);
+        EscapeWhen escape(*this, *m_cad, c.escapeAt);
+        AnswerByName(c.dialog, names);
+        uiQueueAnswer(IDYES);
+        Start(terrainLongSectionExtract);
+        ASSERT_TRUE(escape.Pressed());
+        EXPECT_TRUE(Stored().empty());
+    }
 }
 
 TEST_F(LongExtractTable, AFullBendTableEndsTheRunWithWhatItHolds) {
