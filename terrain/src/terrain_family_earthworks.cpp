@@ -3,6 +3,7 @@
 #include "core/defaults.h"
 #include "terrain_families.h"
 #include "terrain_family_settings.h"
+#include "terrain_state.h"
 
 void terrainInitContourCommand() {
     ContourFamily& f = terrainFamilies().contour = {};
@@ -21,6 +22,8 @@ void terrainInit3DPlotCommand() {
 void terrainInitTerraceCommand() {
     TerrainFamilies& all = terrainFamilies();
     TerraceFamily& f = all.terrace = {};
+    // The string drag enters here: its long operations poll the shared latch.
+    terrainEscapeFlag() = 0;
     // The rest of the terrace settings carry over from the last dialog.
     TerraceSettings& s = all.terraceSettings;
     s.bankSuffix = 'a';

@@ -8,6 +8,7 @@
 #include "platform/proj/projection.h"
 #include "terrain/terrain_app.h"
 #include "terrain_families.h"
+#include "terrain_state.h"
 
 namespace {
 
@@ -305,6 +306,16 @@ TEST_F(TerrainFamilySettings, EveryRoutinePutsItsFamilyBackToItsStartValues) {
     // The handles were forgotten, not closed: the file is still the test's.
     EXPECT_GT(std::fputs("still open", file), 0);
     EXPECT_EQ(std::fclose(file), 0);
+}
+
+// The string drag starts through the terrace routine, so that routine clears
+// the Escape latch the string commands share; the others leave it alone.
+TEST_F(TerrainFamilySettings, TheTerraceRoutineClearsTheSharedEscapeLatch) {
+    terrainEscapeFlag() = 1;
+    terrainInitContourCommand();
+    EXPECT_EQ(terrainEscapeFlag(), 1);
+    terrainInitTerraceCommand();
+    EXPECT_EQ(terrainEscapeFlag(), 0);
 }
 
 }  // namespace
