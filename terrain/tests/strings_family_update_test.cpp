@@ -139,4 +139,38 @@ TEST_F(StringsFamilyUpdate, AFamilyFileThatDoesNotOpenEndsQuietlyOrSaysSo) {
     EXPECT_EQ(stringsFamilyFile(), nullptr);
 }
 
+// A block holds 50 vertices: a string grown past several blocks and cut back
+// reads back whole each time, its neighbours in the file untouched.
+TEST_F(StringsFamilyUpdate, AStringGrownPastItsBlocksAndCutBackReadsBackWhole) {
+    coreSetJobDefaultInt("StrLines_ROAD", "Plot", 0);
+    const auto grow = [](const STR_HEADER&, UI_LIST& vertices) {
+        for (int i = vertices.Count(); i < 130; ++i) {
+            auto* v = new CVertexEle;
+            v->m_chainage = i;
+            v->m_y = 1100;
+            v->m_x = 2100 + i;
+            v->m_z = 0.5 * i;
+            vertices.Add(v);
+        }
+        return true;
+    };
+    const auto cut = [](const STR_HEADER&, UI_LIST& vertices) {
+        while (vertices.Count() > 3)
+            delete vertices.Subtract(vertices.Last());
+        return true;
+    };
+    ASSERT_TRUE(stringsUpdateString(m_path.c_str(), "CHG_ROAD", UnopenedFamily::Quiet, grow));
+    std::vector<double> expected{0, 0};
+    for (int i = 2; i < 130; ++i)
+        expected.push_back(0.5 * i);
+    EXPECT_EQ(Heights("CHG_ROAD"), expected);
+    for (const char* neighbour : {"ROAD", "KERB"})
+        EXPECT_EQ(Heights(neighbour).size(), 2u) << neighbour;
+
+    ASSERT_TRUE(stringsUpdateString(m_path.c_str(), "CHG_ROAD", UnopenedFamily::Quiet, cut));
+    EXPECT_EQ(Heights("CHG_ROAD"), (std::vector<double>{0, 0, 1}));
+    for (const char* neighbour : {"ROAD", "KERB"})
+        EXPECT_EQ(Heights(neighbour).size(), 2u) << neighbour;
+}
+
 }  // namespace
