@@ -22,6 +22,13 @@ bool roadHasFiles(int road) {
            coreFileExist(roadFilePath(road, "des").c_str());
 }
 
+bool roadHasAnyFile(int road) {
+    for (const char* kind : kRoadFileKinds)
+        if (coreFileExist(roadFilePath(road, kind).c_str()))
+            return true;
+    return false;
+}
+
 void roadDeleteFiles(int road) {
     dbfResetDesFile();
     for (const char* kind : kRoadFileKinds)

@@ -6,6 +6,8 @@
 
 // True when the road has a section or a design file: a road worth copying.
 bool roadHasFiles(int road);
+// True when the road has any of its three files: a road a copy would change.
+bool roadHasAnyFile(int road);
 // Deletes the road's section, strings and design files that exist.
 void roadDeleteFiles(int road);
 // Makes the target's files the source's: each of the three is copied when

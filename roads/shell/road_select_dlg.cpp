@@ -166,7 +166,9 @@ void CRoadSelectDlg::CopyRoad() {
     const int target = copy.DoModal() == IDOK ? copy.Target() : 0;
     if (target == 0 || target == road)
         return;
-    if (roadHasFiles(target) &&
+    // The copy replaces or removes each of the target's three files, its
+    // strings too, so any of them is worth the question.
+    if (roadHasAnyFile(target) &&
         MessageBox(m_hWnd, ("Road " + roadName(target) + " already exist, Overwrite?").c_str(), "Overwrite",
                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;

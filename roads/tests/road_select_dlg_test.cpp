@@ -182,6 +182,27 @@ TEST_F(RoadSelectDialog, ACopyThatIsNotWantedChangesNothing) {
     }
 }
 
+TEST_F(RoadSelectDialog, ATargetHoldingOnlyItsStringsIsAskedAboutBeforeTheCopyRemovesThem) {
+    WriteRoadFiles(2, "two", false);
+    const std::string strings = StringsFileImage(0, "five's own strings");
+    Write(RoadFile(5, "str"), strings);
+    Open(2);
+    uiQueueAnswer(IDOK, "select 1715 05  Road5");
+    uiQueueAnswer(IDNO);
+    Command(D::kCopy);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Copy to...: 274",
+                                                 "Overwrite: Road Road5 already exist, Overwrite?"}));
+    EXPECT_EQ(Contents(RoadFile(5, "str")), strings);
+    EXPECT_FALSE(Exists(5, "sec"));
+
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "select 1715 05  Road5");
+    uiQueueAnswer(IDYES);
+    Command(D::kCopy);
+    EXPECT_EQ(Contents(RoadFile(5, "sec")), Contents(RoadFile(2, "sec")));
+    EXPECT_FALSE(Exists(5, "str"));
+}
+
 TEST_F(RoadSelectDialog, ARoadWithoutSectionsOrDesignIsNotCopied) {
     Write(RoadFile(6, "str"), StringsFileImage(0, "only strings"));
     coreSetJobDefault("RoadList", "Road6", "Strings only");
