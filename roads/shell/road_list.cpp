@@ -26,7 +26,9 @@ int roadInRange(int road) {
 
 std::string roadName(int road) {
     const std::string key = RoadKey(road);
-    char name[256] = {};
+    // Room for the longest name the road name edit takes, 124 characters of
+    // up to three bytes each, and copies' "(Copy) " before it.
+    char name[1024] = {};
     coreGetJobDefault("RoadList", key.c_str(), key.c_str(), name, sizeof name);
     return name;
 }

@@ -9,6 +9,18 @@ namespace {
 
 constexpr const char* kSection = "RoadLayerNames";
 
+// The name's first 25 characters: the grid lets the user type 25 characters
+// of any script, and a cut inside a character would store broken text.
+std::string CutName(const std::string& name) {
+    std::size_t end = 0;
+    for (int characters = 0; end < name.size(); ++end) {
+        const bool continues = (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80;
+        if (!continues && characters++ == kRoadLayerNameLength)
+            break;
+    }
+    return name.substr(0, end);
+}
+
 }  // namespace
 
 RoadLayerNames roadDefaultLayerNames() {
@@ -29,9 +41,10 @@ void roadReadLayerNames(INI_LIST& design, RoadLayerNames& names) {
         const int layer = coreGetFieldInt(row, 0, 1, ',');
         if (layer < 1 || layer > static_cast<int>(names.size()))
             continue;
-        char name[kRoadLayerNameLength + 1] = {};
-        coreGetField(row, names[layer - 1].c_str(), name, sizeof name, 2, ',');
-        names[layer - 1] = name;
+        // Room for the whole field, or for the default name an empty one gives.
+        std::string name(text.size() + names[layer - 1].size() + 1, '\0');
+        coreGetField(row, names[layer - 1].c_str(), name.data(), static_cast<int>(name.size()), 2, ',');
+        names[layer - 1] = CutName(name.c_str());
     }
 }
 

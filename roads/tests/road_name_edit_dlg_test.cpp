@@ -98,6 +98,43 @@ TEST_F(RoadNameEditDialog, TheCurrentRoadsNamesGoThroughTheOpenDesignFile) {
     EXPECT_EQ(rows[3], "1,Median");
 }
 
+TEST_F(RoadNameEditDialog, NamesOutsideAsciiAreCutByCharactersNotInsideOne) {
+    const auto repeat = [](const std::string& text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += text;
+        return out;
+    };
+    const struct {
+        std::string stored;
+        std::string read;
+    } cases[] = {
+        {repeat("\xc3\xa9", 25), repeat("\xc3\xa9", 25)},                // 50 bytes, 25 characters
+        {repeat("\xc3\xbc", 26), repeat("\xc3\xbc", 25)},                // one character too many
+        {std::string(24, 'a') + "\xe6\xb0\xb4", std::string(24, 'a') + "\xe6\xb0\xb4"},
+        {std::string(25, 'b') + "\xe6\xb0\xb4", std::string(25, 'b')},
+    };
+    std::string file = "[RoadLayerNames]\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        file += std::to_string(i + 1) + "," + cases[i].stored + "\n";
+    Write(RoadFile(3, "des"), file);
+    Open(3);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Layer(static_cast<int>(i) + 1), cases[i].read) << i + 1;
+}
+
+TEST_F(RoadNameEditDialog, ANameOf124CharactersOutsideAsciiIsKeptWhole) {
+    std::string name = "a";
+    for (int i = 0; i < 123; ++i)
+        name += "\xe6\xb0\xb4";
+    uiQueueAnswer(IDOK, "type 1111 " + name);
+    CRoadNameEditDlg(&Frame(), 2).DoModal();
+    Open(2);
+    std::string shown;
+    m_dialog->GetDlgItemText(CRoadNameEditDlg::kName, shown);
+    EXPECT_EQ(shown, name);
+}
+
 TEST_F(RoadNameEditDialog, ANameIsCutTo124Characters) {
     uiQueueAnswer(IDOK, "type 1111 " + std::string(130, 'n'));
     CRoadNameEditDlg(&Frame(), 2).DoModal();
