@@ -1,7 +1,8 @@
-// Long sections along a line chain of the model: a chain that comes back to
-// a point already met (closed, or looping further along) ends there, closing
-// the list once, in the gathering of the string long section, the listing by
-// chainage and the string made from the chain.
+// Long sections along a line chain of the model: a branch follows the first
+// line the display filter passes; a chain that comes back to a point already
+// met (closed, or looping further along) ends there, closing the list once,
+// in the gathering of the string long section, the listing by chainage and
+// the string made from the chain, whose chainages are whole millimetres.
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,26 @@ TEST_F(LongExtractChain, AStringMadeFromAClosedChainHasOneVertexPerPointListed) 
     }
     // Each rounded down to the millimetre and the next taken on from it.
     EXPECT_EQ(chainages, (std::vector<double>{0, 160, 320.778, 481.335, 641.335}));
+}
+
+TEST_F(LongExtractChain, AStringOnDecimalCoordinatesKeepsWholeMillimetres) {
+    // 5 m and then 3 m apart, whose differences in binary fall a hair short.
+    const unsigned a = Point("A", 1023.1, 2030.1, 0, kBendSurface);
+    const unsigned b = Point("B", 1028.1, 2030.1, 0, kBendSurface);
+    const unsigned c = Point("C", 1028.1, 2033.1, 0, kBendSurface);
+    Line(a, b);
+    Line(b, c);
+    terrainInitLongSectionCommand();
+    terrainBendPointsFromLine(a);
+    std::snprintf(terrainFamilies().strings.name, sizeof terrainFamilies().strings.name, "%s", "EDGE");
+    ASSERT_NE(terrainCreateStringFromBends(), 0);
+    STR_HEADER header{};
+    std::vector<std::pair<double, char>> vertices;
+    ASSERT_TRUE(ReadString("EDGE", header, vertices));
+    std::vector<double> chainages;
+    for (const auto& vertex : vertices)
+        chainages.push_back(vertex.first);
+    EXPECT_EQ(chainages, (std::vector<double>{0, 5, 8}));
 }
 
 }  // namespace
