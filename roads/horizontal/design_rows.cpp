@@ -1,7 +1,7 @@
 #include "horizontal/design_rows.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "core/string_functions.h"
@@ -11,6 +11,23 @@ namespace {
 
 constexpr char kSeparator = ',';
 
+// A field of fixed decimals, as printf's "%.Nf" writes it; the widest
+// double takes 309 digits before the point.
+void AppendFixed(std::string& line, double value, int decimals) {
+    char buffer[400];
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    line.push_back(kSeparator);
+    line.append(buffer, written.ptr);
+}
+
+void AppendInt(std::string& line, int value) {
+    char buffer[16];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    line.push_back(kSeparator);
+    line.append(buffer, written.ptr);
+}
+
 double Field(const char* text, int field) {
     return coreGetFieldDouble(text, 0.0, field, kSeparator);
 }
@@ -18,13 +35,17 @@ double Field(const char* text, int field) {
 }  // namespace
 
 std::string roadPILine(const HorPIRow& row, int index) {
-    std::string name = coreStripComma(std::string(row.name));
-    if (name.empty())
-        name = "PI" + std::to_string(index);
-    char values[400];
-    std::snprintf(values, sizeof values, ",%.3lf,%.3lf,%.3lf,%.6lf,%.6lf,%d,%.3lf", row.radius, row.trIn, row.trOut,
-                  row.y, row.x, index, row.offset);
-    return name + values;
+    std::string line = coreStripComma(std::string(row.name));
+    if (line.empty())
+        line = "PI" + std::to_string(index);
+    AppendFixed(line, row.radius, 3);
+    AppendFixed(line, row.trIn, 3);
+    AppendFixed(line, row.trOut, 3);
+    AppendFixed(line, row.y, 6);
+    AppendFixed(line, row.x, 6);
+    AppendInt(line, index);
+    AppendFixed(line, row.offset, 3);
+    return line;
 }
 
 HorPIRow roadParsePILine(const char* text) {
@@ -42,10 +63,15 @@ HorPIRow roadParsePILine(const char* text) {
 
 std::string roadElementLine(const HorElementRow& row) {
     const double right = coreDmsRadAcc(row.bearing, 4) + std::numbers::pi / 2;
-    char line[600];
-    std::snprintf(line, sizeof line, "%c,%.3lf,%.3lf,%.6lf,%.6lf,%.8lf,%d,%.10lf,%.6lf", row.type ? row.type : ' ',
-                  row.chainage, row.radius, row.y, row.x, row.bearing, row.number,
-                  row.y + row.radius * std::sin(right), row.x + row.radius * std::cos(right));
+    std::string line(1, row.type ? row.type : ' ');
+    AppendFixed(line, row.chainage, 3);
+    AppendFixed(line, row.radius, 3);
+    AppendFixed(line, row.y, 6);
+    AppendFixed(line, row.x, 6);
+    AppendFixed(line, row.bearing, 8);
+    AppendInt(line, row.number);
+    AppendFixed(line, row.y + row.radius * std::sin(right), 10);
+    AppendFixed(line, row.x + row.radius * std::cos(right), 6);
     return line;
 }
 

@@ -1,9 +1,12 @@
 #include "shell/road_name_edit_layers.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 #include "core/ini_list.h"
 #include "core/string_functions.h"
+#include "shell/design_section.h"
 
 namespace {
 
@@ -31,21 +34,16 @@ RoadLayerNames roadDefaultLayerNames() {
 }
 
 void roadReadLayerNames(INI_LIST& design, RoadLayerNames& names) {
-    int header = 0;
-    int last = 0;
-    if (!design.GetSectionLimits(kSection, &header, &last))
-        return;
-    for (int i = header + 1; i <= last; ++i) {
-        std::string text = design.Get(i)->Text();
-        const char* row = coreTrimStr(text.data());
+    roadReadDesignSection(&design, kSection, std::numeric_limits<int>::max(), [&names](int, const char* row) {
         const int layer = coreGetFieldInt(row, 0, 1, ',');
         if (layer < 1 || layer > static_cast<int>(names.size()))
-            continue;
+            return;
         // Room for the whole field, or for the default name an empty one gives.
-        std::string name(text.size() + names[layer - 1].size() + 1, '\0');
+        const std::size_t length = std::strlen(row);
+        std::string name(length + names[layer - 1].size() + 1, '\0');
         coreGetField(row, names[layer - 1].c_str(), name.data(), static_cast<int>(name.size()), 2, ',');
         names[layer - 1] = CutName(name.c_str());
-    }
+    });
 }
 
 void roadWriteLayerNames(INI_LIST& design, const RoadLayerNames& names) {
