@@ -59,6 +59,16 @@ int dbfGetStringNameFromFileName(const char* file, char* name) {
     return 1;
 }
 
+int dbfTerrainStringSlot(const char* name) {
+    for (int i = 1; i <= kMostStrings; ++i) {
+        char listed[64];
+        ListedName(i, listed, sizeof listed);
+        if (std::strcmp(listed, name) == 0)
+            return i;
+    }
+    return 0;
+}
+
 int dbfAddTerrainStringTvp(const char* name, int parent) {
     char settings[64];
     std::snprintf(settings, sizeof settings, "1,0,%d,0,0.0,0.003", dbfDefaultPen());
@@ -72,18 +82,14 @@ int dbfAddTerrainStringTvp(const char* name, int parent) {
         }
         return 0;
     }
-    for (int i = 1; i <= kMostStrings; ++i) {
-        char listed[64];
-        ListedName(i, listed, sizeof listed);
-        if (listed[0])
-            continue;
-        char key[16];
-        std::snprintf(key, sizeof key, "StrName%d", i);
-        coreSetJobDefault("TerrainStrings", key, name);
-        std::snprintf(section, sizeof section, "StrLines_%s", name);
-        coreSetJobDefault(section, "Plot", "1");
-        coreSetJobDefault(section, name, settings);
-        return i - 1;
-    }
-    return 0;
+    const int slot = dbfTerrainStringSlot("");
+    if (slot == 0)
+        return 0;
+    char key[16];
+    std::snprintf(key, sizeof key, "StrName%d", slot);
+    coreSetJobDefault("TerrainStrings", key, name);
+    std::snprintf(section, sizeof section, "StrLines_%s", name);
+    coreSetJobDefault(section, "Plot", "1");
+    coreSetJobDefault(section, name, settings);
+    return slot - 1;
 }

@@ -1,4 +1,5 @@
 #include "core/file_functions.h"
+#include "core/messages.h"
 #include "core/string_functions.h"
 #include "database/points/site_display_strings.h"
 #include "database/points/terrain_string_names.h"
@@ -6,6 +7,14 @@
 #include "file_header_io.h"
 
 int dbfTerrainStringsFile(const char* name, char* fileName) {
+    // A family the project cannot list would never be drawn nor picked.
+    if (dbfTerrainStringSlot(name) == 0 && dbfTerrainStringSlot("") == 0) {
+        char text[160];
+        coreSnprintf(text, sizeof text, "The project lists 64 string families, as many as it holds: %s cannot be made.",
+                     name);
+        ErrorMessage(text);
+        return 0;
+    }
     char safeName[sizeof STR_HEADER::name];
     coreStrncpy(safeName, name, sizeof safeName);
     dbfTerrainStringsFileName(safeName, fileName);

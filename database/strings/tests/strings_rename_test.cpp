@@ -107,6 +107,32 @@ TEST_F(TerrainStringsTest, ANewTerrainStringFileIsMadeBesideTheProjectListedAndI
     EXPECT_EQ(Count(file, "Kerb line"), 3);
 }
 
+// A family the project does not list is never drawn nor picked: with every
+// slot taken a new one is refused before its file is made.
+TEST_F(TerrainStringsTest, ANewFamilyIsRefusedWhenTheProjectListsAsManyAsItHolds) {
+    for (int slot = 1; slot <= 64; ++slot)
+        coreSetJobDefault("TerrainStrings", ("StrName" + std::to_string(slot)).c_str(),
+                          ("F" + std::to_string(slot)).c_str());
+    char file[MAX_PATH] = "";
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(dbfTerrainStringsFile("Kerb", file), 0);
+    EXPECT_FALSE(std::filesystem::exists(Job("Kerb")));
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text,
+              "The project lists 64 string families, as many as it holds: Kerb cannot be made.");
+
+    // A family listed already is opened as before, and a freed slot takes a new one.
+    std::fclose(std::fopen(Job("F7").c_str(), "wb"));
+    EXPECT_EQ(dbfTerrainStringsFile("F7", file), 1);
+    coreSetJobDefault("TerrainStrings", "StrName40", "");
+    uiClearAnswers();
+    EXPECT_EQ(dbfTerrainStringsFile("Kerb", file), 1);
+    EXPECT_EQ(Key("TerrainStrings", "StrName40"), "Kerb");
+    EXPECT_TRUE(std::filesystem::exists(Job("Kerb")));
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
 TEST_F(TerrainStringsTest, RenamingTheHeadMovesTheFamilysFileAndItsProjectKeys) {
     MakeKerbFamily();
     coreSetJobDefault("TerrainStrings", "Selected", Job("Kerb").c_str());
