@@ -11,6 +11,7 @@
 #include "core/defaults.h"
 #include "core/messages.h"
 #include "cross_extract.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
 #include "database/points/site_display.h"
@@ -224,7 +225,12 @@ int terrainExtractCrossSections() {
         return 0;
     }
     double reached = 0;
-    const bool complete = ExtractRange(reached);
+    bool complete;
+    {
+        // The sampling polls Escape at every point it reads.
+        const CPacedMessagePolls paced;
+        complete = ExtractRange(reached);
+    }
     Report("");
     dbfRoadClose();
     dbfCloseRoadWindow();

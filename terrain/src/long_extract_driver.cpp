@@ -266,7 +266,12 @@ void ExtractAlongBendPoints() {
         }
     }
     std::vector<BendEntry> table;
-    const SegmentsEnd end = RunSegments(profile, table, heighted);
+    SegmentsEnd end;
+    {
+        // The sampling polls Escape at every point it reads.
+        const CPacedMessagePolls paced;
+        end = RunSegments(profile, table, heighted);
+    }
     // An escaped heighted run has written nothing and drops its table.
     if (end == SegmentsEnd::kTableFull)
         TellTableFull();
