@@ -10,6 +10,7 @@
 #include "core/ini_file.h"
 #include "core/ini_list.h"
 #include "core/string_functions.h"
+#include "database/points/database_app.h"
 #include "database/points/pipe_database_list.h"
 #include "odbc_data_source.h"
 #include "platform/win/paths.h"
@@ -142,7 +143,9 @@ void tProjectArchiver::ArchiveTerrain() {
         return;
     const std::string base = WithoutExtension(database);
 
-    const int maxRoads = m_project.ReadInt("Vazuv", "MaxRoads", 100);
+    // Every road number the program's libraries open: [Vazuv] MaxRoads is a
+    // program setting, so a project file's own key left roads out.
+    const int maxRoads = dbfMaxRoads();
     UI_LIST templates;
     UI_LIST kerbs;
     for (int road = 1; road <= maxRoads; ++road) {

@@ -118,7 +118,8 @@ protected:
         WriteStrings("site.1.str", "CL");
         // Road 1: sections, a design naming its templates and kerbs; road 2: a
         // design of the older kind naming its templates in the index; road 3:
-        // beyond MaxRoads.
+        // beyond the project file's own MaxRoads, which is no limit; road 101:
+        // beyond the program's road count.
         Write("site.1.sec", "sections of road 1\n");
         Write("site.1.des", "[TemplatePaths]\nT1=" + At("templates/a.tpl") + "\nT2=" + At("templates/A.TPL") +
                                 "\nT3=\n[KerbFiles]\npath1=" + At("kerb1.krb") +
@@ -126,7 +127,8 @@ protected:
         Write("site.2.des", "[TemplatePaths]\n[TemplateIndex]\n1," + At("templates/b.tpl") + ",0=1\n2," +
                                 At("templates/gone.tpl") + ",0=2\n[KerbFiles]\npath1=" + At("kerb1.krb") +
                                 "\n");
-        Write("site.3.sec", "road 3 is beyond MaxRoads\n");
+        Write("site.3.sec", "road 3 is beyond the project file's MaxRoads\n");
+        Write("site.101.sec", "road 101 is beyond the program's road count\n");
         Write("templates/a.tpl", "[LeftLayerWorks]\nPaveFile=" + At("p.pav") +
                                      "\n[RightLayerWorks]\nPaveFile=" + At("p.pav") + "\n");
         Write("templates/b.tpl", "[LeftLayerWorks]\nPaveFile=" + At("P.PAV") +
@@ -203,6 +205,7 @@ TEST_F(ProjectArchiveTest, EveryFileOfTheChosenComponentsIsArchivedOnceInTheOrde
                                                           Entry("site.1.des"),
                                                           Entry("site.1.str"),
                                                           Entry("site.2.des"),
+                                                          Entry("site.3.sec"),
                                                           Entry("templates/a.tpl"),
                                                           Entry("templates/b.tpl"),
                                                           Entry("kerb1.krb"),
@@ -261,7 +264,7 @@ TEST_F(ProjectArchiveTest, UntickedComponentsStayOut) {
          {"site.drg", "water.mdb", "map.sqlite"}},
         // The stormwater defaults still name the hydrographs and pumps.
         {"uncheck 1912 DTM/Vazuv/Strings; uncheck 1912 Sewer/Erf Connections",
-         {"site.dtm", "site.1.sec", "site.1.des", "site.1.str", "site.2.des", "templates/a.tpl",
+         {"site.dtm", "site.1.sec", "site.1.des", "site.1.str", "site.2.des", "site.3.sec", "templates/a.tpl",
           "templates/b.tpl", "kerb1.krb", "kerb2.krb", "p.pav", "q.pav", "site.ground.str", "pipes.dbf",
           "network/net.sew", "network/net.ecn", "network/net.sed"}},
     };
