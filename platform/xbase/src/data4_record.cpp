@@ -53,16 +53,8 @@ long RecordCount(const DATA4St* data) {
     return FileRecordCount(data) + static_cast<long>(data->appended.size()) / data->recordLength;
 }
 
-bool HasRecord(const DATA4St* data) {
-    return data->appending || (data->recNo >= 1 && data->recNo <= RecordCount(data) && !data->record.empty());
-}
-
-std::string_view FieldText(const DATA4St* data, const FIELD4St& field) {
-    static const std::string kBlanks(256, ' ');  // wider than any field
-    const auto width = static_cast<std::size_t>(field.width);
-    if (data->record.empty())
-        return std::string_view(kBlanks).substr(0, width);
-    return std::string_view(data->record).substr(static_cast<std::size_t>(field.offset), width);
+bool HasStoredRecord(const DATA4St* data) {
+    return data->recNo >= 1 && data->recNo <= RecordCount(data) && !data->record.empty();
 }
 
 // A record's fields are filled one by one, mostly fields no tag reads: their
@@ -75,18 +67,10 @@ bool AnyTagReads(const DATA4St* data, const FIELD4St& field) {
     return false;
 }
 
-char* FieldBytes(FIELD4St* field, std::string& old) {
+void KeepForTags(FIELD4St* field, std::string& old) {
     DATA4St* data = field->data;
-    if (!data->appending && AnyTagReads(data, *field))
+    if (AnyTagReads(data, *field))
         old = data->record;
-    return data->record.data() + field->offset;
-}
-
-void FieldWritten(FIELD4St* field, const std::string& old) {
-    DATA4St* data = field->data;
-    data->changed = true;
-    if (!old.empty())
-        IndexRecord(data, data->recNo, old);
 }
 
 void SetFieldText(FIELD4St* field, std::string_view text) {

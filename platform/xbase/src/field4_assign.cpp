@@ -101,12 +101,13 @@ void f4assignField(FIELD4St* to, FIELD4St* from) {
     // same width and decimals.
     if (to->type == 'C' && from->type == 'C')
         return AssignText(to, text);
+    // A blank copies as blanks into any type.
+    if (tvxbase::AllBlanks(text))
+        return AssignText(to, {});
     if (Numeric(to) && Numeric(from) && to->width == from->width && to->decimals == from->decimals &&
         tvxbase::IsWrittenNumber(text, to->decimals))
         return tvxbase::SetFieldText(to, text);
     const std::string_view trimmed = Trimmed(text);
-    if (trimmed.empty())
-        return tvxbase::SetFieldText(to, std::string(static_cast<std::size_t>(to->width), ' '));
     if (Numeric(to) || (to->type == 'L' && (Numeric(from) || from->type == 'L')))
         return AssignDouble(to, f4double(from));
     if (to->type == 'L')

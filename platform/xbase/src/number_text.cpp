@@ -85,14 +85,36 @@ bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
     return true;
 }
 
+// Two digits at a time: the text of 0 to 99.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+int DigitCount(std::uint64_t whole) {
+    int digits = 1;
+    for (std::uint64_t ten = 10; digits < 20 && whole >= ten; ten *= 10)
+        ++digits;
+    return digits;
+}
+
+// Count digits of whole written from the right, ending at at; the new start.
+char* PutDigits(std::uint64_t& whole, int count, char* at) {
+    for (; count >= 2; count -= 2, whole /= 100)
+        std::memcpy(at -= 2, kDigitPairs + 2 * (whole % 100), 2);
+    if (count == 1) {
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    return at;
+}
+
 // The scaled whole number right-aligned in room bytes at out, the point
 // before its last decimals, written from the right in place; asterisks
 // when it does not fit. As in PutRightAligned, a zero before the point is
 // left out when only it does not fit.
 void PutScaled(std::uint64_t whole, int decimals, bool negative, std::size_t room, char* out) {
-    int digits = 1;
-    for (std::uint64_t rest = whole / 10; rest != 0; rest /= 10)
-        ++digits;
+    const int digits = DigitCount(whole);
     const int wholeDigits = std::max(1, digits - decimals);
     std::size_t size = static_cast<std::size_t>(wholeDigits + (decimals > 0 ? 1 + decimals : 0)) + (negative ? 1 : 0);
     const bool zeroLeftOut = size == room + 1 && decimals > 0 && digits <= decimals;
@@ -102,17 +124,11 @@ void PutScaled(std::uint64_t whole, int decimals, bool negative, std::size_t roo
         std::memset(out, '*', room);
         return;
     }
-    char* at = out + room;
-    for (int i = 0; i < decimals; ++i, whole /= 10)
-        *--at = static_cast<char>('0' + whole % 10);
+    char* at = PutDigits(whole, decimals, out + room);
     if (decimals > 0)
         *--at = '.';
-    if (!zeroLeftOut) {
-        do {
-            *--at = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-    }
+    if (!zeroLeftOut)
+        at = PutDigits(whole, wholeDigits, at);
     if (negative)
         *--at = '-';
     std::memset(out, ' ', static_cast<std::size_t>(at - out));
@@ -202,6 +218,10 @@ std::string ShortestText(double value, int width) {
     return error == std::errc() ? RightAligned(std::string(text, end), width) : Stars(width);
 }
 
+bool AllBlanks(std::string_view text) {
+    return PastBlanks(text.data(), text.data() + text.size()) == text.data() + text.size();
+}
+
 // Fifteen digits survive a double both ways, so a text of them the reading
 // and the writing take from the same decimals to the same decimals.
 bool IsWrittenNumber(std::string_view text, int decimals) {
@@ -229,7 +249,10 @@ double TextNumber(std::string_view text) {
     const char* const end = at + text.size();
     // Any white space before the number, as the C library's readers skip it.
     at = PastBlanks(at, end);
-    while (at < end && std::isspace(static_cast<unsigned char>(*at)))
+    // A digit, sign or point is no space in any locale: the locale's test
+    // is asked only of other characters.
+    const auto plainlyNoSpace = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; };
+    while (at < end && !plainlyNoSpace(*at) && std::isspace(static_cast<unsigned char>(*at)))
         ++at;
     if (at < end && *at == '+')
         ++at;

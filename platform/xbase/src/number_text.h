@@ -21,6 +21,8 @@ std::string WholeText(long value, int width, int decimals);
 // A number as its shortest text (15 digits at most), right-aligned in width;
 // asterisks when it does not fit.
 std::string ShortestText(double value, int width);
+// Whether a field's text is blanks only (or empty).
+bool AllBlanks(std::string_view text);
 // Whether a field's text is the number as NumberText writes it with the
 // decimals given, read and written again the same: blanks, a sign, at most
 // 15 digits with no leading zero, the point and the decimals.

@@ -110,25 +110,46 @@ int PastEnd(DATA4St* data);
 long RecordCount(const DATA4St* data);
 // The records the file holds, less those appended and not yet written.
 long FileRecordCount(const DATA4St* data);
+// Adds or moves record n's keys in every tag.
+void IndexRecord(DATA4St* data, long n, const std::string& oldRecord);
+// The field calls run for every field of every record: their common steps
+// are inline, the rarer ones out of line.
+bool HasStoredRecord(const DATA4St* data);
 // Whether the field calls have a record to work on.
-bool HasRecord(const DATA4St* data);
+inline bool HasRecord(const DATA4St* data) {
+    return data->appending || HasStoredRecord(data);
+}
 // A field's bytes in the current record (blanks when none), valid until the
 // record changes.
-std::string_view FieldText(const DATA4St* data, const FIELD4St& field);
+inline std::string_view FieldText(const DATA4St* data, const FIELD4St& field) {
+    static const std::string kBlanks(256, ' ');  // wider than any field
+    const auto width = static_cast<std::size_t>(field.width);
+    if (data->record.empty())
+        return std::string_view(kBlanks).substr(0, width);
+    return std::string_view(data->record).substr(static_cast<std::size_t>(field.offset), width);
+}
 // Sets a field's bytes in the current record (text cut or padded with
 // blanks to the width), keeping the tags up to date.
 void SetFieldText(FIELD4St* field, std::string_view text);
 // The same in two steps, for a value written in place: the field's bytes
 // (the record as it was kept in old when a tag reads the field), then
-// FieldWritten once they hold the value.
-char* FieldBytes(FIELD4St* field, std::string& old);
-void FieldWritten(FIELD4St* field, const std::string& old);
+// FieldWritten once they hold the value. A record being appended is in no
+// tag yet.
+void KeepForTags(FIELD4St* field, std::string& old);
+inline char* FieldBytes(FIELD4St* field, std::string& old) {
+    if (!field->data->appending)
+        KeepForTags(field, old);
+    return field->data->record.data() + field->offset;
+}
+inline void FieldWritten(FIELD4St* field, const std::string& old) {
+    field->data->changed = true;
+    if (!old.empty())
+        IndexRecord(field->data, field->data->recNo, old);
+}
 
 // Takes d4lockAll's lock on the table's file anew; r4success or r4locked.
 int Relock(DATA4St* data);
 
-// Adds or moves record n's keys in every tag.
-void IndexRecord(DATA4St* data, long n, const std::string& oldRecord);
 // Builds the tags from the records (all the table's when none are named).
 void BuildTags(DATA4St* data, const std::vector<TAG4St*>& tags);
 void BuildTags(DATA4St* data);
