@@ -60,7 +60,10 @@ bool roadDesignSectionHasRow(INI_LIST* file, const char* section) {
 }
 
 void roadWriteDesignSection(INI_LIST& file, const char* section, const std::vector<std::string>& lines) {
-    file.DeleteSection(section);
+    // Every copy goes: a hand-merged file may name the section twice, and the
+    // rows below must not join a copy left in the middle of the file.
+    while (file.DeleteSection(section) != 0) {
+    }
     if (lines.empty())
         return;
     file.AppendNoKey(section, lines.front().c_str());

@@ -19,6 +19,6 @@ int roadReadDesignSection(INI_LIST* file, const char* section, int maxRows,
 // The section holds a row.
 bool roadDesignSectionHasRow(INI_LIST* file, const char* section);
 
-// Replaces the section by the lines, in order, at the file's end (the
-// section is left out when there are none); the caller saves.
+// Replaces the section, every copy of it, by the lines, in order, at the
+// file's end (the section is left out when there are none); the caller saves.
 void roadWriteDesignSection(INI_LIST& file, const char* section, const std::vector<std::string>& lines);

@@ -99,3 +99,15 @@ TEST_F(DesignSectionTest, AWrittenSectionReplacesTheOldOneAndNoLinesLeaveItOut) 
     int first = 0, last = 0;
     EXPECT_EQ(m_file->GetSectionLimits("HorizontalElements", &first, &last), 0);
 }
+
+TEST_F(DesignSectionTest, ASectionHeldTwiceIsWrittenWholeAndKeepsTheOtherSectionsRows) {
+    // A hand-merged file naming the section twice: the rows written are the
+    // section, and the section after the second copy keeps only its own.
+    File("[HorizontalElements]\nold1\n[Vazuv]\nRange=0,100\n[HorizontalElements]\nold2\n[RoadLayerNames]\n1,Base\n");
+    roadWriteDesignSection(*m_file, "HorizontalElements", {"s,1", "c,2", "s,3"});
+    ASSERT_TRUE(m_file->Save());
+    m_file = std::make_unique<INI_LIST>(m_path.c_str());
+    EXPECT_EQ(Rows("HorizontalElements"), (std::vector<std::string>{"s,1", "c,2", "s,3"}));
+    EXPECT_EQ(Rows("RoadLayerNames"), std::vector<std::string>{"1,Base"});
+    EXPECT_EQ(m_file->GetInt("Vazuv", "Range", 7), 0);
+}
