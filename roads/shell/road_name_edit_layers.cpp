@@ -42,7 +42,9 @@ void roadReadLayerNames(INI_LIST& design, RoadLayerNames& names) {
         const std::size_t length = std::strlen(row);
         std::string name(length + names[layer - 1].size() + 1, '\0');
         coreGetField(row, names[layer - 1].c_str(), name.data(), static_cast<int>(name.size()), 2, ',');
-        names[layer - 1] = CutName(name.c_str());
+        // Trimmed as it is written, so the name shown is the name saved.
+        std::string cut = CutName(name.c_str());
+        names[layer - 1] = coreTrimStr(cut.data());
     });
 }
 

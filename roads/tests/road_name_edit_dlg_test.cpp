@@ -9,6 +9,7 @@
 #include "database/points/database_utilities.h"
 #include "road_list_fixture.h"
 #include "shell/road_name_edit_dlg.h"
+#include "shell/road_name_edit_layers.h"
 
 namespace {
 
@@ -121,6 +122,20 @@ TEST_F(RoadNameEditDialog, NamesOutsideAsciiAreCutByCharactersNotInsideOne) {
     Open(3);
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(Layer(static_cast<int>(i) + 1), cases[i].read) << i + 1;
+}
+
+TEST_F(RoadNameEditDialog, TheLayerNamesReadAreTheNamesWrittenBack) {
+    Write(RoadFile(3, "des"), "[RoadLayerNames]\n1, Kerb\n2,abcdefghijklmnopqrstuvwx yz\n3,Verge [left]\n");
+    INI_LIST design(RoadFile(3, "des").c_str());
+    RoadLayerNames read = roadDefaultLayerNames();
+    roadReadLayerNames(design, read);
+    EXPECT_EQ(read[0], "Kerb");
+    EXPECT_EQ(read[1], "abcdefghijklmnopqrstuvwx");
+    EXPECT_EQ(read[2], "Verge [left]");
+    roadWriteLayerNames(design, read);
+    RoadLayerNames again = roadDefaultLayerNames();
+    roadReadLayerNames(design, again);
+    EXPECT_EQ(again, read);
 }
 
 TEST_F(RoadNameEditDialog, ANameOf124CharactersOutsideAsciiIsKeptWhole) {
