@@ -1056,8 +1056,8 @@ void DesignFileSeeds() {
 }
 
 // The road library's design-file readers: the straight alignment, the
-// vertical alignments, the range and crossfall its modules read, and a line
-// of blanks in a section as a hand edit leaves it.
+// vertical alignments, the range and crossfall its modules read, a line of
+// blanks in a section as a hand edit leaves it, and layer names.
 void RoadDesignFileSeeds() {
     const std::string straight =
         "[HorizontalElements]\n"
@@ -1072,6 +1072,10 @@ void RoadDesignFileSeeds() {
         "[LeftVertAlignment]\n   \n0.000,100.000,0.000\n40.000,101.000,0.000\n"
         "[RightVertAlignment]\n[TemplateIndex]\n1=Road.tem\n";
     Keep("road_design_file", "vertical.des", Bytes(design.begin(), design.end()));
+    const std::string layers =
+        "[RoadLayerNames]\n1,Kerb\n2, Verge left \n   \n3,\xc3\xa9\xc3\xa9 shoulder [outer]\n0,Zero\n129,Beyond\n"
+        "4,A name much longer than the limit\n5,\n[Vazuv]\nRange=0,100\n";
+    Keep("road_design_file", "layer_names.des", Bytes(layers.begin(), layers.end()));
 }
 
 void RoadSectionSeeds() {

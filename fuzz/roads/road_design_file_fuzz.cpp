@@ -2,7 +2,8 @@
 // readers: the design sections looked up, the rows of the alignments found
 // (a section with rows is a section stored), and the module values that come
 // from the design file (the chainage range, the crossfall on straights)
-// read; every reading ends.
+// read; the layer names read, written and read back equal; every reading
+// ends.
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +15,7 @@
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
 #include "shell/road_data_tests.h"
+#include "shell/road_name_edit_layers.h"
 
 namespace {
 
@@ -52,6 +54,27 @@ void ReadModuleValues() {
         std::abort();
 }
 
+// What the road name dialog shows is what it saves: the names it reads come
+// back the same from the section it writes into the open design file, each
+// within its 25 characters. Last, as it rewrites the section.
+void ReadLayerNamesBack() {
+    INI_LIST& design = *dbfGetDesFile();
+    RoadLayerNames read = roadDefaultLayerNames();
+    roadReadLayerNames(design, read);
+    roadWriteLayerNames(design, read);
+    RoadLayerNames again = roadDefaultLayerNames();
+    roadReadLayerNames(design, again);
+    if (again != read)
+        std::abort();
+    for (const std::string& name : read) {
+        std::size_t characters = 0;
+        for (const char c : name)
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (characters > kRoadLayerNameLength || name.find(',') != std::string::npos)
+            std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -61,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dbfResetDesFile();
     ReadDesignSections();
     ReadModuleValues();
+    ReadLayerNamesBack();
     dbfResetDesFile();
     return 0;
 }
