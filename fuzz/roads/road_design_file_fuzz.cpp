@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "core/ini_list.h"
-#include "database/points/database_utilities.h"
 #include "database/fuzz_site_project.h"
+#include "database/points/database_utilities.h"
 #include "fuzz_support.h"
 #include "platform/ui/modal_answers.h"
 #include "shell/module_resets.h"

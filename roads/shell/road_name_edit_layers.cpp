@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/ini_list.h"
 #include "core/string_functions.h"
@@ -49,12 +51,13 @@ void roadReadLayerNames(INI_LIST& design, RoadLayerNames& names) {
 }
 
 void roadWriteLayerNames(INI_LIST& design, const RoadLayerNames& names) {
-    design.DeleteSection(kSection);
-    design.AppendString("[RoadLayerNames]");
+    std::vector<std::string> rows;
+    rows.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::string name = names[i];
         std::replace(name.begin(), name.end(), ',', ' ');
         name = coreTrimStr(name.data());
-        design.AppendString((std::to_string(i + 1) + "," + name).c_str());
+        rows.push_back(std::to_string(i + 1) + "," + name);
     }
+    roadWriteDesignSection(design, kSection, rows);
 }

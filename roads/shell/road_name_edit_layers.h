@@ -17,6 +17,6 @@ RoadLayerNames roadDefaultLayerNames();
 // is ignored, blank rows are skipped rather than ending the section, and a
 // name is cut to its 25 characters and trimmed.
 void roadReadLayerNames(INI_LIST& design, RoadLayerNames& names);
-// The section replaced by a row for every layer, each name trimmed with its
-// commas as blanks; the list is not saved.
+// The section, every copy of it, replaced by a row for every layer, each
+// name trimmed with its commas as blanks; the list is not saved.
 void roadWriteLayerNames(INI_LIST& design, const RoadLayerNames& names);

@@ -1,6 +1,7 @@
 // The road name dialog: the road's layer names read from and written to its
 // design file's [RoadLayerNames], and its name to the road list.
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -110,8 +111,8 @@ TEST_F(RoadNameEditDialog, NamesOutsideAsciiAreCutByCharactersNotInsideOne) {
         std::string stored;
         std::string read;
     } cases[] = {
-        {repeat("\xc3\xa9", 25), repeat("\xc3\xa9", 25)},                // 50 bytes, 25 characters
-        {repeat("\xc3\xbc", 26), repeat("\xc3\xbc", 25)},                // one character too many
+        {repeat("\xc3\xa9", 25), repeat("\xc3\xa9", 25)},  // 50 bytes, 25 characters
+        {repeat("\xc3\xbc", 26), repeat("\xc3\xbc", 25)},  // one character too many
         {std::string(24, 'a') + "\xe6\xb0\xb4", std::string(24, 'a') + "\xe6\xb0\xb4"},
         {std::string(25, 'b') + "\xe6\xb0\xb4", std::string(25, 'b')},
     };
@@ -136,6 +137,19 @@ TEST_F(RoadNameEditDialog, TheLayerNamesReadAreTheNamesWrittenBack) {
     RoadLayerNames again = roadDefaultLayerNames();
     roadReadLayerNames(design, again);
     EXPECT_EQ(again, read);
+}
+
+TEST_F(RoadNameEditDialog, NamesSavedOverAFileNamingTheSectionTwiceAreTheNamesReadBack) {
+    Write(RoadFile(6, "des"),
+          "[RoadLayerNames]\n1,First copy\n[Vazuv]\nRange=0,600\n[RoadLayerNames]\n1,Second copy\n");
+    Open(6);
+    m_dialog->Grid()->SetTextRC(1, 1, "Median");
+    m_dialog->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    Open(6);
+    EXPECT_EQ(Layer(1), "Median");
+    const std::vector<std::string> rows = Rows(6);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "[RoadLayerNames]"), 1);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Range=0,600"), rows.end());
 }
 
 TEST_F(RoadNameEditDialog, ANameOf124CharactersOutsideAsciiIsKeptWhole) {
