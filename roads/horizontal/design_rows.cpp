@@ -1,5 +1,6 @@
 #include "horizontal/design_rows.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -36,6 +37,11 @@ double Field(const char* text, int field) {
 
 std::string roadPILine(const HorPIRow& row, int index) {
     std::string line = coreStripComma(std::string(row.name));
+    // A line opening with '[' is a section of the file (and the reader stops
+    // at one), so it would hide this PI and every one after it.
+    line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
+    if (!line.empty() && line.front() == '[')
+        line.front() = '(';
     if (line.empty())
         line = "PI" + std::to_string(index);
     AppendFixed(line, row.radius, 3);

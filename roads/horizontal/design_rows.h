@@ -13,7 +13,8 @@ inline constexpr const char* kAlignmentSection = "HorizontalAlignment";
 inline constexpr const char* kElementSection = "HorizontalElements";
 
 // name, radius, TrIn, TrOut, Y, X, number (the row's index), offset. The
-// name loses its commas; an empty one is written "PI<index>".
+// name loses its commas and leading blanks, a leading '[' is written '(' so
+// the line starts no section, and an empty one is written "PI<index>".
 std::string roadPILine(const HorPIRow& row, int index);
 // The fields of a PI line; the name cut to 16 characters, anything missing
 // or unreadable 0 or empty.

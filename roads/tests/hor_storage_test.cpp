@@ -124,6 +124,25 @@ TEST_F(HorStorageTest, ALineOfBlanksInAStoredSectionHidesNoPI) {
     EXPECT_EQ(alignment->Rows()[2].x, 60);
 }
 
+TEST_F(HorStorageTest, APINameOpeningWithABracketStartsNoSectionAndHidesNoPI) {
+    WriteDesign(1, "[Vazuv]\nHorStartIndex=0\n");
+    const std::vector<HorPIRow> rows{StoragePI("[Bridge]", 0, 0, 0, 10, 20, 0),
+                                     StoragePI("  [x", 200, 0, 0, 30, 40, 0), StoragePI("End", 0, 0, 0, 50, 60, 0)};
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        lines.push_back(roadPILine(rows[i], static_cast<int>(i)));
+    CHorAlignment* alignment = StoreAndReopen(kAlignmentSection, lines);
+    ASSERT_NE(alignment, nullptr);
+    EXPECT_EQ(alignment->ReadAlignment(), 3);
+    const char* names[] = {"(Bridge]", "(x", "End"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_STREQ(alignment->Rows()[i].name, names[i]) << i;
+        EXPECT_DOUBLE_EQ(alignment->Rows()[i].x, rows[i].x) << i;
+    }
+    int first = 0, last = 0;
+    EXPECT_EQ(alignment->DesignFile()->GetSectionLimits("Bridge]", &first, &last), 0);
+}
+
 TEST_F(HorStorageTest, TheRowLimitFollowsMaxHorCurveWithinItsRange) {
     struct Case {
         const char* setting;  // null: unset
