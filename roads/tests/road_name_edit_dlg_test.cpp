@@ -164,6 +164,24 @@ TEST_F(RoadNameEditDialog, ANameOf124CharactersOutsideAsciiIsKeptWhole) {
     EXPECT_EQ(shown, name);
 }
 
+TEST_F(RoadNameEditDialog, CancelLeavesTheDesignFileAndTheNameAsTheyWere) {
+    const std::string design =
+        "; notes\r\n[Vazuv]\r\nRange = 0,500\r\n\r\n[RoadLayerNames]\r\n1,Kerb\r\n  "
+        "\r\n3,Verge\r\n[Other]\r\nx=1\r\n";
+    Write(RoadFile(4, "des"), design);
+    for (const int current : {1, 4}) {
+        coreSetJobDefaultInt("Global", "RoadId", current);
+        EXPECT_EQ(dbfGetRoadDefaultInt("Vazuv", "Missing", 2), 2);
+        uiClearAnswers();
+        uiQueueAnswer(IDCANCEL, "type 1111 Changed");
+        CRoadNameEditDlg(&Frame(), 4).DoModal();
+        dbfGetDesFile()->Save();
+        dbfResetDesFile();
+        EXPECT_EQ(Contents(RoadFile(4, "des")), design) << current;
+        EXPECT_EQ(Job("RoadList", "Road4"), "<none>") << current;
+    }
+}
+
 TEST_F(RoadNameEditDialog, ANameIsCutTo124Characters) {
     uiQueueAnswer(IDOK, "type 1111 " + std::string(130, 'n'));
     CRoadNameEditDlg(&Frame(), 2).DoModal();
