@@ -41,22 +41,22 @@ bool ShortDecimal(const char* at, const char* end, double& value) {
     const bool negative = at < end && *at == '-';
     if (negative)
         ++at;
-    std::int64_t digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (; at < end; ++at) {
-        if (*at >= '0' && *at <= '9') {
-            if (++count > 15)
-                return false;
-            digits = digits * 10 + (*at - '0');
-            decimals += point;
-        } else if (*at == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    // The digits before and after the point in two runs; more than 15 wrap
+    // around harmlessly, as they are then refused.
+    std::uint64_t digits = 0;
+    const auto digitRun = [&] {
+        const char* const start = at;
+        for (; at < end && static_cast<unsigned char>(*at - '0') <= 9; ++at)
+            digits = digits * 10 + static_cast<unsigned char>(*at - '0');
+        return static_cast<int>(at - start);
+    };
+    int count = digitRun(), decimals = 0;
+    if (at < end && *at == '.') {
+        ++at;
+        decimals = digitRun();
+        count += decimals;
     }
-    if (count == 0 || (at < end && (*at == 'e' || *at == 'E')))
+    if (count == 0 || count > 15 || (at < end && (*at == 'e' || *at == 'E')))
         return false;
     value = static_cast<double>(digits) / kTens[decimals];
     if (negative)
@@ -77,7 +77,8 @@ bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
     const double scaled = std::fabs(value) * kTens[decimals];
     if (!(scaled < 0x1p52))
         return false;
-    const double below = std::floor(scaled);
+    // Not negative and below 2^52: truncation is its floor.
+    const double below = static_cast<double>(static_cast<std::uint64_t>(scaled));
     const double fraction = scaled - below;
     if (std::fabs(fraction - 0.5) <= scaled * 0x1p-52)
         return false;
