@@ -81,9 +81,7 @@ void CopyFieldText(FIELD4St* field, char* buffer, int bufferSize, bool trim) {
     const unsigned width = f4len(field);
     const char* text = f4str(field);
     const std::size_t most = std::min<std::size_t>(width > 0 ? width - 1 : 0, static_cast<std::size_t>(bufferSize - 1));
-    std::size_t length = 0;
-    while (length < most && text[length] != '\0')
-        ++length;
+    std::size_t length = ::strnlen(text, most);
     std::memcpy(buffer, text, length);
     while (trim && length > 0 && buffer[length - 1] == ' ')
         --length;
