@@ -118,6 +118,10 @@ void CHorAlignment::ForgetSheet() {
     m_sheet->SetCloseHook(nullptr);
     m_sheet->SetEditHook(nullptr);
     m_sheet = nullptr;
+    // The alignment may outlive its sheet (the road cannot change while a
+    // road function runs): its data then is the design file's again.
+    HorizontalState& state = horState();
+    state.fromSheet = state.canEdit = 0;
 }
 
 void CHorAlignment::SheetCloseHook() {
