@@ -37,6 +37,7 @@
 #include "cad/window/coord_table_list.h"
 #include "cad/window/layer_settings.h"
 #include "core/csv_records.h"
+#include "core/ini_list.h"
 #include "core/swmm_list.h"
 #include "database/network/design_storm.h"
 #include "database/network/network_table_fields.h"
@@ -54,6 +55,9 @@
 #include "platform/proj/projection.h"
 #include "platform/xbase/xbase.h"
 #include "point_cache.h"
+#include "horizontal/design_rows.h"
+#include "shell/design_section.h"
+#include "shell/road_name_edit_layers.h"
 #include "site_road_alignment_fixture.h"
 #include "template_writer.h"
 
@@ -1078,6 +1082,44 @@ void RoadDesignFileSeeds() {
     Keep("road_design_file", "layer_names.des", Bytes(layers.begin(), layers.end()));
 }
 
+// A design file as the alignment's and the layer names' writers leave it:
+// PIs with curves, an element list with a left-hand arc, named layers.
+void RoadDesignRowSeeds() {
+    const std::string path = tvfuzz::PathOf("rows.des");
+    fs::remove(path);
+    {
+        INI_LIST design(path.c_str());
+        design.SetInt("Vazuv", "HorStartIndex", 1);
+        const HorPIRow pis[] = {
+            {"Start", 1000, 0, 0, -3000, 45000, 0, 0},
+            {"", 250.5, 30, 40, -2900.25, 45120.125, 0, -1.5},
+            {"P,2", -400, 0, 25, -2750, 45180, 0, 2},
+            {"End", 0, 0, 0, -2600, 45300, 0, 0},
+        };
+        std::vector<std::string> lines;
+        for (int i = 0; i < 4; ++i)
+            lines.push_back(roadPILine(pis[i], i));
+        roadWriteDesignSection(design, kAlignmentSection, lines);
+        const HorElementRow elements[] = {
+            {0, 's', 1000, -3000, 45000, 0, 123.4556},
+            {1, 'c', 1120.25, -2900, 44930, -350, 123.4556},
+            {0, 't', 1190, -2850, 44900, 0, 100.3012},
+            {0, 's', 1300, -2800, 44880, 0, 0},
+        };
+        lines.clear();
+        for (const HorElementRow& element : elements)
+            lines.push_back(roadElementLine(element));
+        roadWriteDesignSection(design, kElementSection, lines);
+        RoadLayerNames names = roadDefaultLayerNames();
+        names[0] = "Ground";
+        names[127] = "Final, design";
+        roadWriteLayerNames(design, names);
+        if (!design.Save())
+            ++failures;
+    }
+    Keep("road_design_file", "rows.des", ReadBytes(path));
+}
+
 void RoadSectionSeeds() {
     projSetSettingsSource({&LocalProjectionInt, &DefaultDouble, &DefaultDatum});
     projInitGlobalConstants();
@@ -1524,6 +1566,7 @@ int main(int argc, char** argv) {
     RoadSectionSeeds();
     DesignFileSeeds();
     RoadDesignFileSeeds();
+    RoadDesignRowSeeds();
     RoadAlignmentSeeds();
     KerbSeeds();
     StormSeeds();

@@ -2,16 +2,21 @@
 // readers: the design sections looked up, the rows of the alignments found
 // (a section with rows is a section stored), and the module values that come
 // from the design file (the chainage range, the crossfall on straights)
-// read; the layer names read, written and read back equal; every reading
-// ends.
+// read; the layer names read, written and read back equal; the horizontal
+// alignment's PI and element rows read, written, saved and read back the
+// same; every reading ends.
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/ini_list.h"
 #include "database/fuzz_site_project.h"
 #include "database/points/database_utilities.h"
 #include "fuzz_support.h"
+#include "horizontal/design_rows.h"
 #include "platform/ui/modal_answers.h"
+#include "shell/design_section.h"
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
 #include "shell/road_data_tests.h"
@@ -75,6 +80,49 @@ void ReadLayerNamesBack() {
     }
 }
 
+// The widest alignment the module allows.
+constexpr int kMostRows = 16384;
+
+// Each row of the section as its writer writes it again.
+std::vector<std::string> RowsAsWritten(const char* section) {
+    std::vector<std::string> lines;
+    const int rows = roadReadDesignSection(dbfGetDesFile(), section, kMostRows, [&](int row, const char* text) {
+        lines.push_back(section == kAlignmentSection ? roadPILine(roadParsePILine(text), row)
+                                                     : roadElementLine(roadParseElementLine(text)));
+    });
+    if (rows > kMostRows || rows != (rows < 0 ? -1 : static_cast<int>(lines.size())))
+        std::abort();
+    return lines;
+}
+
+// The fields the readers take: an element row's arc centre is worked out
+// from its radius as written, so it moves when the radius is rounded.
+std::string ReadFields(const std::string& line) {
+    std::size_t end = 0;
+    for (int field = 0; field < 7 && end != std::string::npos; ++field)
+        end = line.find(',', end + (field ? 1 : 0));
+    return line.substr(0, end);
+}
+
+// What the alignment's writers write once, saved and read again, reads back
+// to the same rows.
+void ReadAlignmentBack() {
+    const std::vector<std::string> pis = RowsAsWritten(kAlignmentSection);
+    const std::vector<std::string> elements = RowsAsWritten(kElementSection);
+    INI_LIST& design = *dbfGetDesFile();
+    roadWriteDesignSection(design, kAlignmentSection, pis);
+    roadWriteDesignSection(design, kElementSection, elements);
+    if (!design.Save())
+        std::abort();
+    dbfResetDesFile();
+    const std::vector<std::string> elementsRead = RowsAsWritten(kElementSection);
+    bool same = RowsAsWritten(kAlignmentSection) == pis && elementsRead.size() == elements.size();
+    for (std::size_t i = 0; same && i < elements.size(); ++i)
+        same = ReadFields(elementsRead[i]) == ReadFields(elements[i]);
+    if (!same)
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -85,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadDesignSections();
     ReadModuleValues();
     ReadLayerNamesBack();
+    ReadAlignmentBack();
     dbfResetDesFile();
     return 0;
 }

@@ -95,7 +95,7 @@ void EdgeElement::SetTemplate(double at, int index) {
     templateIndex = index;
 }
 
-LayerElement::LayerElement(const LayerElement& other)
+LayerWorkElement::LayerWorkElement(const LayerWorkElement& other)
     : UI_ELEMENT(), netArea(other.netArea), spare(other.spare), cutArea(other.cutArea),
       fillArea(other.fillArea), fillVolume(other.fillVolume), cutVolume(other.cutVolume),
       cutWidth(other.cutWidth), fillWidth(other.fillWidth), cutSurface(other.cutSurface),

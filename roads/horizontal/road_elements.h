@@ -150,12 +150,12 @@ private:
     bool m_dual;
 };
 
-// One pavement layer's quantities at a chainage.
-class LayerElement : public UI_ELEMENT {
+// One pavement layer's quantities at a chainage for the layer-work report.
+class LayerWorkElement : public UI_ELEMENT {
 public:
-    LayerElement() = default;
-    LayerElement(const LayerElement& other);
-    LayerElement& operator=(const LayerElement&) = delete;
+    LayerWorkElement() = default;
+    LayerWorkElement(const LayerWorkElement& other);
+    LayerWorkElement& operator=(const LayerWorkElement&) = delete;
     char name[36] = {};
     // Negative in cut, positive in fill.
     double netArea = 0.0;

@@ -178,3 +178,21 @@ TEST_F(HorAlignmentTest, ClosingTheSheetWhileTheDesignSequenceWaitsResumesItOnce
     initRoadAPI(m_frame.get(), m_cad.get(), nullptr);
     frame.DestroyWindow();
 }
+
+TEST_F(HorAlignmentTest, ReopeningTheSheetReloadsEveryRowFromTheDesignFile) {
+    WriteDesign(1, kStoredPIs);
+    CHorAlignment* alignment = roadHorizontalAlignment(1);
+    CSpreadFrame* sheet = alignment->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->TextRC(2, 1, "edited");
+    sheet->TextRC(4, 1, "extra");
+    sheet->TextRC(5, 1, "more");
+    ASSERT_EQ(alignment->OpenAlignmentSheet(), 1);
+    EXPECT_EQ(alignment->Sheet(), sheet);
+    EXPECT_EQ(sheet->LastRow(1), 0);
+    EXPECT_EQ(alignment->LoadAlignmentSheet(), 3);
+    EXPECT_EQ(sheet->TextRC(2, 1), "P1");
+    EXPECT_EQ(sheet->TextRC(4, 1), "");
+    EXPECT_EQ(sheet->LastRow(1), 3);
+    EXPECT_EQ(sheet->Modified(), 0);
+}

@@ -153,3 +153,35 @@ TEST(RoadElements, AnElementRowTakesTheElementsStartAndItsBearingAsDegreesMinute
     EXPECT_EQ(row.type, 0);
     EXPECT_EQ(row.bearing, 0);
 }
+
+TEST(RoadElements, CopiesTakeEveryValueButNoLinks) {
+    LayerWorkElement layer;
+    std::strcpy(layer.name, "Base course");
+    double* values[] = {&layer.netArea,    &layer.spare,     &layer.cutArea,   &layer.fillArea,
+                        &layer.fillVolume, &layer.cutVolume, &layer.cutWidth,  &layer.fillWidth,
+                        &layer.cutSurface, &layer.fillSurface};
+    for (int i = 0; i < 10; ++i)
+        *values[i] = i + 0.5;
+    UI_LIST list;
+    list.Add(new LayerWorkElement);
+    list.Add(&layer);
+    const LayerWorkElement copy(layer);
+    EXPECT_STREQ(copy.name, "Base course");
+    const double* copied[] = {&copy.netArea,    &copy.spare,     &copy.cutArea,  &copy.fillArea,
+                              &copy.fillVolume, &copy.cutVolume, &copy.cutWidth, &copy.fillWidth,
+                              &copy.cutSurface, &copy.fillSurface};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(*copied[i], i + 0.5) << i;
+    EXPECT_EQ(copy.Previous(), nullptr);
+    list.Subtract(&layer);
+
+    CCoord point(3, 4);
+    EXPECT_EQ(point.code, ' ');
+    point.value = 7;
+    point.code = 'K';
+    const CCoord pointCopy(point);
+    EXPECT_EQ(pointCopy.x, 3);
+    EXPECT_EQ(pointCopy.y, 4);
+    EXPECT_EQ(pointCopy.value, 7);
+    EXPECT_EQ(pointCopy.code, 'K');
+}
