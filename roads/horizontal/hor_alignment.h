@@ -55,6 +55,16 @@ public:
     bool LabelsBoxed() const { return m_labelsBoxed != 0; }
     const SightDistSettings& SightSettings() const { return m_sight; }
 
+    // The curve of interior PI i (1 to RowCount-2 of the PIs in use) from
+    // the previous curve's results; nextChainage gets the running chainage
+    // at PI i+1.
+    void ComputeCurve(int i, double& nextChainage);
+    // An alignment of two PIs, which has no curve: its bearings, the end's
+    // point and the end chainage.
+    void ComputeTwoPointAlignment(double& endChainage);
+    // To the millimetre: half up, a negative part-millimetre down.
+    static double RoundChainage(double value);
+
     // The spreadsheet's close and edit hooks.
     static void SheetCloseHook();
     static void SheetEditHook();
