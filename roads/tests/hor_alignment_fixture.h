@@ -4,13 +4,16 @@
 // alignment released after it.
 
 #include <string>
+#include <vector>
 
 #include "core/defaults.h"
 #include "database/points/database_app.h"
+#include "database/road/chainage_names.h"
 #include "database/road/road_opening.h"
 #include "horizontal/hor_alignment.h"
 #include "horizontal/hor_state.h"
 #include "platform/ui/win_app.h"
+#include "shell/design_section.h"
 #include "spread/spread_frame.h"
 #include "vazuv_fixture.h"
 
@@ -29,6 +32,31 @@ protected:
         uiClearAnswers();
         initSpreadAPI(nullptr);
         VazuvTest::TearDown();
+    }
+    // The rows of a section of the design file, as the road readers take them.
+    static std::vector<std::string> SectionRows(INI_LIST* file, const char* section) {
+        std::vector<std::string> rows;
+        roadReadDesignSection(file, section, 100, [&](int, const char* text) { rows.emplace_back(text); });
+        return rows;
+    }
+    // The alignment shown under the element method on the design file, its
+    // chainage equations in force.
+    CHorAlignment* ElementSheetOn(const std::string& design) {
+        coreSetDefault("Vazuv", "Horizontal", "1");
+        WriteDesign(1, design);
+        dbfLoadChgEquations();
+        return roadHorizontalAlignment(1);
+    }
+    // Element sheet rows from 1: the type, then columns 2 to 7 (chainage,
+    // radius, Y, X, bearing D.MMSS, number).
+    static void FillElementSheet(CSpreadFrame& sheet, const std::vector<const char*>& types,
+                                 const std::vector<std::vector<double>>& cells) {
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            sheet.TextRC(r, 1, types[i]);
+            for (int column = 2; column <= 7; ++column)
+                sheet.NumberRC(r, column, cells[i][static_cast<std::size_t>(column - 2)]);
+        }
     }
     static void PumpMessages() {
         for (int i = 0; i < 5; ++i)
