@@ -18,6 +18,7 @@
 
 class CSpreadFrame;
 struct SheetColumn;
+class INI_LINE;
 class INI_LIST;
 
 class CHorAlignment {
@@ -46,6 +47,14 @@ public:
     int LoadElementSheet();
     int ReadAlignment();
     int ReadElements();
+
+    // After the PIs were written as elements: when PI last's name opens with
+    // '*', the last row of every section that runs to the road's end, and
+    // the road's chainage range, take the new end. The caller saves.
+    void UpdateDependentSections(int last, INI_LIST& file);
+    // The section's last line, or null (after a message) when the new end
+    // falls before its second-last row.
+    INI_LINE* DependentLastRow(INI_LIST& file, double end, int header, int last, const char* section);
 
     HorCurveRec* Rows() { return m_rows.get(); }
     int RowCount() const { return m_rowCount; }
