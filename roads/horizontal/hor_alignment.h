@@ -19,6 +19,7 @@
 class CSpreadFrame;
 struct SheetColumn;
 class INI_LINE;
+struct HorElementRow;
 class INI_LIST;
 
 class CHorAlignment {
@@ -47,6 +48,15 @@ public:
     int LoadElementSheet();
     int ReadAlignment();
     int ReadElements();
+
+    // Element method: the element list of the spreadsheet or of the rows
+    // read brought into the PI array, checked and completed (curves
+    // numbered, straights without radius, bearings left at 0 filled); the
+    // element count, or 0 after a message.
+    int ValidateElements();
+    // Row r from 1 of the element spreadsheet, its chainage running; 0 for
+    // an empty row or none.
+    int ReadElementRow(int r, HorElementRow& row);
 
     // After the PIs were written as elements: when PI last's name opens with
     // '*', the last row of every section that runs to the road's end, and
