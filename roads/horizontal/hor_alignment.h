@@ -58,6 +58,11 @@ public:
     // an empty row or none.
     int ReadElementRow(int r, HorElementRow& row);
 
+    // The PI spreadsheet into [HorizontalAlignment], the element spreadsheet
+    // into [HorizontalElements]; each saves the design file.
+    void SaveAlignmentSheet();
+    void SaveElementSheet();
+
     // After the PIs were written as elements: when PI last's name opens with
     // '*', the last row of every section that runs to the road's end, and
     // the road's chainage range, take the new end. The caller saves.

@@ -1,0 +1,143 @@
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "core/ini_list.h"
+#include "core/survey_functions.h"
+#include "database/road/chainage_names.h"
+#include "horizontal/design_rows.h"
+#include "hor_alignment_fixture.h"
+#include "spread/spread_frame.h"
+
+class AlignmentWritersTest : public HorAlignmentTest {
+protected:
+    void TearDown() override {
+        dbfLoadChgEquations();  // the next design file has none
+        HorAlignmentTest::TearDown();
+    }
+    // The alignment let go and made again on the design file as saved.
+    CHorAlignment* Reopened() {
+        dbfKillCurrentClass();
+        dbfResetDesFile();
+        coreSetDefault("Vazuv", "Horizontal", "0");
+        return roadHorizontalAlignment(0);
+    }
+};
+
+TEST_F(AlignmentWritersTest, ThePISheetIsSavedAndReadBackFieldByField) {
+    WriteDesign(1, "[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\nOld,0,0,0,1,2,0,0\n");
+    CHorAlignment* alignment = roadHorizontalAlignment(1);
+    CSpreadFrame* sheet = alignment->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    struct Row {
+        const char* name;
+        double radius, trIn, trOut, y, x, offset;
+    } rows[] = {
+        {"", 0, 0, 0, -3000.5, 45000.25, 0},       {"A,B", 350, 40, 60, -2900.125, 45100.5, 2},
+        {"C", -420.5, 0, 35.25, -2750, 45210, -1.5}, {"D", 500, 0, 0, -2600, 45400, 0},
+        {"", 0, 0, 0, -2500.75, 45600.5, 0},
+    };
+    for (int r = 1; r <= 5; ++r) {
+        const Row& row = rows[r - 1];
+        sheet->TextRC(r, 1, row.name);
+        const double values[] = {row.radius, row.trIn, row.trOut, row.y, row.x, row.offset};
+        for (int column = 2; column <= 7; ++column)
+            sheet->NumberRC(r, column, values[column - 2]);
+    }
+    sheet->Modified(1);
+    uiClearAnswers();
+    alignment->SaveAlignmentSheet();
+    EXPECT_EQ(sheet->Modified(), 0);
+    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_NE(Contents(RoadFile(1, "des")).find("\nA B,350.000,40.000,60.000,-2900.125000,45100.500000,1,2.000\n"),
+              std::string::npos);
+
+    CHorAlignment* read = Reopened();
+    ASSERT_EQ(read->ReadAlignment(), 5);
+    const char* names[] = {"PI0", "A B", "C", "D", "PI4"};
+    for (int i = 0; i < 5; ++i) {
+        const HorCurveRec& entry = read->Rows()[i];
+        EXPECT_STREQ(entry.name, names[i]) << i;
+        EXPECT_EQ(entry.number, i);
+        EXPECT_DOUBLE_EQ(entry.radius, rows[i].radius) << i;
+        EXPECT_DOUBLE_EQ(entry.trIn, rows[i].trIn) << i;
+        EXPECT_DOUBLE_EQ(entry.trOut, rows[i].trOut) << i;
+        EXPECT_DOUBLE_EQ(entry.y, rows[i].y) << i;
+        EXPECT_DOUBLE_EQ(entry.x, rows[i].x) << i;
+        EXPECT_DOUBLE_EQ(entry.offset, rows[i].offset) << i;
+    }
+}
+
+TEST_F(AlignmentWritersTest, WithoutASheetThePIArrayIsSavedAfterTheMessage) {
+    WriteDesign(1, "[Vazuv]\nHorStartIndex=0\n");
+    CHorAlignment* alignment = roadHorizontalAlignment(0);
+    for (int i = 0; i < 3; ++i) {
+        HorCurveRec& entry = alignment->Rows()[i];
+        std::strcpy(entry.name, i == 1 ? "Bend" : "");
+        entry.radius = i == 1 ? 250 : 0;
+        entry.y = 100.0 * i;
+        entry.x = 50.0 * i * i;
+        entry.number = static_cast<short>(i);
+    }
+    horState().rowsRead = 3;
+    uiClearAnswers();
+    alignment->SaveAlignmentSheet();
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text, "Could not Save Horizontal Alignment");
+    EXPECT_EQ(SectionRows(Reopened()->DesignFile(), kAlignmentSection),
+              (std::vector<std::string>{"PI0,0.000,0.000,0.000,0.000000,0.000000,0,0.000",
+                                        "Bend,250.000,0.000,0.000,100.000000,50.000000,1,0.000",
+                                        "PI2,0.000,0.000,0.000,200.000000,200.000000,2,0.000"}));
+}
+
+TEST_F(AlignmentWritersTest, TheElementSheetIsSavedAsShownAndReadBackFieldByField) {
+    CHorAlignment* alignment = ElementSheetOn("[LongShort]\n150,400,10\n[HorizontalElements]\nx,1,0,0,0,0,0\n");
+    CSpreadFrame* sheet = alignment->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    const std::vector<const char*> types{"s", "c", "t", "s"};
+    const std::vector<std::vector<double>> cells{{100, 0, -3000, 45000, 123.4556, 0},
+                                                 {210.25, -350, -2933.5, 44955.75, 130.0712, 3},
+                                                 {390, -350, -2800, 44900.5, 300.5959, 3},
+                                                 {450, 0, -2750, 44870, 140.0001, 0}};
+    FillElementSheet(*sheet, types, cells);
+    sheet->Modified(1);
+    alignment->SaveElementSheet();
+    EXPECT_EQ(sheet->Modified(), 0);
+
+    const std::vector<std::string> lines = SectionRows(Reopened()->DesignFile(), kElementSection);
+    ASSERT_EQ(lines.size(), 4u);
+    // A straight's centre fields repeat its own point.
+    EXPECT_EQ(lines[0], "s,100.000,0.000,-3000.000000,45000.000000,123.45560000,0,-3000.0000000000,45000.000000");
+    CHorAlignment* read = roadHorizontalAlignment(0);
+    ASSERT_EQ(read->ReadElements(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const HorCurveRec& entry = read->Rows()[i];
+        EXPECT_EQ(entry.name[0], types[i][0]) << i;
+        // The file holds the chainage the sheet shows, equations or not.
+        EXPECT_DOUBLE_EQ(entry.trIn, cells[i][0]) << i;
+        EXPECT_DOUBLE_EQ(entry.radius, cells[i][1]) << i;
+        EXPECT_DOUBLE_EQ(entry.y, cells[i][2]) << i;
+        EXPECT_DOUBLE_EQ(entry.x, cells[i][3]) << i;
+        EXPECT_NEAR(coreRadDms(entry.forwardBearing, 0), cells[i][4], 1e-9) << i;
+        EXPECT_EQ(entry.number, cells[i][5]) << i;
+    }
+    // The arc's centre lies the radius to the left of its bearing.
+    const double bearing = coreDmsRadAcc(130.0712, 4);
+    char centre[80];
+    std::snprintf(centre, sizeof centre, ",%.10f,%.6f", -2933.5 - 350 * std::cos(bearing),
+                  44955.75 + 350 * std::sin(bearing));
+    EXPECT_NE(lines[1].find(centre), std::string::npos) << lines[1];
+}
+
+TEST_F(AlignmentWritersTest, WithoutASheetTheElementSectionIsLeftAsItWas) {
+    WriteDesign(1, "[HorizontalElements]\ns,0.000,0,0,0,0,0\ns,100.000,0,0,100,0,0\n");
+    CHorAlignment* alignment = roadHorizontalAlignment(0);
+    uiClearAnswers();
+    alignment->SaveElementSheet();
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text, "Could not Save Horizontal Alignment");
+    EXPECT_EQ(SectionRows(Reopened()->DesignFile(), kElementSection),
+              (std::vector<std::string>{"s,0.000,0,0,0,0,0", "s,100.000,0,0,100,0,0"}));
+}
