@@ -4,8 +4,12 @@
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "database/strings/string_selection.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/ui_defs.h"
 #include "settings_runners.h"
+#include "string_define_dlg.h"
 #include "terrain_families.h"
+#include "terrain_state.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ void LoadBankSlopes(StringSettings& s) {
 
 }  // namespace
 
-int terrainDefineStringDialog() {
+int terrainDefineStringDialog(int mode) {
     StringSettings& s = Settings();
     const StoredList list("ConvPline");
     s.heightMode = list.Int(1, 0);
@@ -43,8 +47,8 @@ int terrainDefineStringDialog() {
     s.heightSearch = list.Double(4, 100);
     s.constant = list.Double(5, 0);
     s.chainage = list.Double(6, 2);
-    // The dialog comes with its command.
-    return 0;
+    CDefineStringDlg dialog(&mode, terrainState().frame, s);
+    return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
 int terrainCreateChildStringDialog() {

@@ -46,7 +46,8 @@ int terrain3DPlotDialog();
 
 // The string commands' settings (the current string is the selected one,
 // empty when none is).
-int terrainDefineStringDialog();
+// The define dialog's mode: 0 polyline, 1 reheight, 2 define, 3 entities.
+int terrainDefineStringDialog(int mode = 2);
 int terrainCreateChildStringDialog();
 int terrainConvStrDtmDialog();
 int terrainStringVarSlopeDialog();
