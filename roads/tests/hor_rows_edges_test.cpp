@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -56,4 +62,46 @@ TEST(HorRowsEdges, ANameWithControlCharactersKeepsEveryPIAfterIt) {
         EXPECT_EQ(read[1], c.readBack);
         EXPECT_EQ(read[2], "E");
     }
+}
+
+// A disk that takes only part of a long alignment: the save says so and the
+// file keeps its old rows whole.
+TEST(HorRowsEdges, ASaveTheDiskCutsShortKeepsTheOldAlignment) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("hor_rows_cut_" + std::to_string(::getpid()) + ".des");
+    const std::string old = "[HorizontalAlignment]\nS,0.000,0.000,0.000,1.000000,2.000000,0,0.000\n"
+                            "E,0.000,0.000,0.000,3.000000,4.000000,1,0.000\n";
+    std::ofstream(path, std::ios::binary) << old;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        INI_LIST file(path.c_str());
+        std::vector<std::string> lines;
+        for (int i = 0; i < 2000; ++i) {
+            HorPIRow row{};
+            row.y = i;
+            lines.push_back(roadPILine(row, i));
+        }
+        roadWriteDesignSection(file, kAlignmentSection, lines);
+        const bool saved = file.Save();
+        file.SetModified(FALSE);  // nothing saved again as the list goes
+        std::_Exit(saved ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    uiClearAnswers();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the cut save was reported as done";
+    std::ifstream in(path, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    INI_LIST file(path.c_str());
+    std::vector<std::string> rows;
+    roadReadDesignSection(&file, kAlignmentSection, 100, [&](int, const char* text) { rows.emplace_back(text); });
+    EXPECT_EQ(rows, (std::vector<std::string>{"S,0.000,0.000,0.000,1.000000,2.000000,0,0.000",
+                                              "E,0.000,0.000,0.000,3.000000,4.000000,1,0.000"}));
+    file.SetModified(FALSE);
+    std::filesystem::remove(path);
+    std::filesystem::remove(std::filesystem::path(path).replace_extension("bak"));
 }

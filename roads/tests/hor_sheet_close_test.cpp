@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/defaults.h"
 #include "database/road/road_state.h"
 #include "hor_alignment_fixture.h"
 
@@ -24,4 +25,31 @@ TEST_F(HorAlignmentTest, ASheetClosedWhileARoadFunctionRunsLeavesNothingToEdit) 
 
     EXPECT_EQ(dbfRoadChangeOrExit(), 1);
     EXPECT_EQ(horState().current, nullptr);
+}
+
+// Another road taken while the sheet is open: the old sheet goes with its
+// alignment, and the next one is the new road's, from its own design file.
+TEST_F(HorAlignmentTest, ARoadChangedWhileTheSheetIsOpenGivesTheNewRoadsSheet) {
+    WriteDesign(1, "[HorizontalAlignment]\nOne,0.000,0.000,0.000,1.000000,2.000000,0,0.000\n");
+    WriteDesign(2, "[HorizontalAlignment]\nTwo,0.000,0.000,0.000,3.000000,4.000000,0,0.000\n");
+    CHorAlignment* first = roadHorizontalAlignment(1);
+    ASSERT_NE(first->Sheet(), nullptr);
+    const HWND oldSheet = first->Sheet()->GetSafeHwnd();
+    ASSERT_EQ(dbfRoadChangeOrExit(), 1);
+    PumpMessages();
+    EXPECT_EQ(horState().current, nullptr);
+    EXPECT_EQ(CWnd::FromHandle(oldSheet), nullptr);
+
+    uiQueueAnswer(IDNO);
+    dbfRoadInit(0, 1);
+    uiClearAnswers();
+    coreSetJobDefaultInt("Global", "RoadId", 2);
+    CHorAlignment* second = roadHorizontalAlignment(1);
+    ASSERT_NE(second->Sheet(), nullptr);
+    char title[200] = "";
+    second->Sheet()->GetWindowText(title, sizeof title);
+    EXPECT_STREQ(title, "Horizontal Alignment - Road2");
+    EXPECT_EQ(second->Sheet()->TextRC(1, 1), "Two");
+    EXPECT_EQ(second->Sheet()->NumberRC(1, 6), 4);
+    coreSetJobDefaultInt("Global", "RoadId", 1);
 }
