@@ -72,7 +72,10 @@ HorPIRow roadParsePILine(const char* text) {
 
 std::string roadElementLine(const HorElementRow& row) {
     const double right = coreDmsRadAcc(row.bearing, 4) + std::numbers::pi / 2;
-    std::string line(1, row.type ? row.type : ' ');
+    // The type opens the line: one that would start a section there or end
+    // the line goes as a blank (no type), so the elements after it stay.
+    const unsigned char type = static_cast<unsigned char>(row.type);
+    std::string line(1, type < ' ' || type == '[' ? ' ' : row.type);
     AppendFixed(line, row.chainage, 3);
     AppendFixed(line, row.radius, 3);
     AppendFixed(line, row.y, 6);

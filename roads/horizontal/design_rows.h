@@ -21,7 +21,8 @@ std::string roadPILine(const HorPIRow& row, int index);
 HorPIRow roadParsePILine(const char* text);
 
 // type, chainage, signed radius, Y, X, bearing, number, then the point at
-// the radius to the right of the bearing (an arc's centre).
+// the radius to the right of the bearing (an arc's centre). A type that is
+// '[' or a control character is written as a blank: no type.
 std::string roadElementLine(const HorElementRow& row);
 // Fields 1 to 7 of an element line; the bearing as the file has it.
 HorElementRow roadParseElementLine(const char* text);

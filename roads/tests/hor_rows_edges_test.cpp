@@ -105,3 +105,31 @@ TEST(HorRowsEdges, ASaveTheDiskCutsShortKeepsTheOldAlignment) {
     std::filesystem::remove(path);
     std::filesystem::remove(std::filesystem::path(path).replace_extension("bak"));
 }
+
+// An element row's type is its line's first character: one typed as '[' or
+// a line break must not end the elements there.
+TEST(HorRowsEdges, AnElementTypeThatWouldStartASectionHidesNoElementAfterIt) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("hor_rows_types_" + std::to_string(::getpid()) + ".des");
+    std::filesystem::remove(path);
+    for (const char type : {'[', '\n', '\t', '\r'}) {
+        {
+            INI_LIST file(path.c_str());
+            const std::vector<std::string> lines{roadElementLine(HorElementRow{0, 's', 0, 1, 2, 0, 45}),
+                                                 roadElementLine(HorElementRow{1, type, 50, 3, 4, 0, 45}),
+                                                 roadElementLine(HorElementRow{0, 's', 100, 5, 6, 0, 45})};
+            roadWriteDesignSection(file, kElementSection, lines);
+            EXPECT_TRUE(file.Save());
+        }
+        INI_LIST file(path.c_str());
+        std::vector<HorElementRow> read;
+        roadReadDesignSection(&file, kElementSection, 100,
+                              [&](int, const char* text) { read.push_back(roadParseElementLine(text)); });
+        ASSERT_EQ(read.size(), 3u) << static_cast<int>(type);
+        EXPECT_EQ(read[1].type, 0);
+        EXPECT_EQ(read[1].chainage, 50);
+        EXPECT_EQ(read[2].chainage, 100);
+        std::filesystem::remove(path);
+    }
+    std::filesystem::remove(std::filesystem::path(path).replace_extension("bak"));
+}
