@@ -10,7 +10,11 @@
 #include "database/strings/string_records.h"
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/ui_defs.h"
 #include "platform/win/windefs.h"
+#include "string_query_dlg.h"
+#include "terrain_state.h"
 
 namespace {
 
@@ -67,4 +71,14 @@ int terrainStringQueryLoop(std::uint8_t* changed, const StringQueryShow& show) {
         if (strcasecmp(edited, header.name) != 0)
             dbfRenameString(header.name, edited, path);
     }
+}
+
+int terrainStringQueryDialog(std::uint8_t* changed) {
+    return terrainStringQueryLoop(changed, [](const STR_HEADER& header, int vertices, char* name, int& closed) {
+        CStringQueryDlg dialog(header, vertices, &closed, terrainState().frame);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        std::snprintf(name, 32, "%s", dialog.NewName().c_str());
+        return true;
+    });
 }

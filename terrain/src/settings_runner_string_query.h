@@ -15,6 +15,8 @@ struct STR_HEADER;
 // flag; true on OK.
 using StringQueryShow = std::function<bool(const STR_HEADER& header, int vertices, char* name, int& closed)>;
 
-// Always 0; changed becomes 1 when a closed flag was changed. The query
-// dialog's run comes with its command.
+// Always 0; changed becomes 1 when a closed flag was changed.
 int terrainStringQueryLoop(std::uint8_t* changed, const StringQueryShow& show);
+
+// The loop with each string shown in "Query String"; always 0.
+int terrainStringQueryDialog(std::uint8_t* changed);

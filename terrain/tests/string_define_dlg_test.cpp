@@ -13,7 +13,7 @@
 
 namespace {
 
-using D = CDefineStringDlg;
+using DD = CDefineStringDlg;
 
 // What the dialog shows when OK is pressed, before OK judges it.
 class WatchedDefineStringDlg : public CDefineStringDlg {
@@ -88,24 +88,24 @@ TEST_F(DefineStringDialog, EachModeHasItsCaptionNameAndInterval) {
         const char* name;
         bool nameEnabled, intervalEnabled;
     } cases[] = {
-        {D::kPolyline, "Convert Polyline to String", "LAYER7", true, true},
-        {D::kReheight, "Reheight String", "LAYER7", false, false},
-        {D::kDefine, "Define String", "", true, false},
-        {D::kEntities, "Convert Entities to String", "", true, true},
+        {DD::kPolyline, "Convert Polyline to String", "LAYER7", true, true},
+        {DD::kReheight, "Reheight String", "LAYER7", false, false},
+        {DD::kDefine, "Define String", "", true, false},
+        {DD::kEntities, "Convert Entities to String", "", true, true},
     };
     for (const auto& check : cases) {
         SCOPED_TRACE(check.caption);
         std::strcpy(S().name, "LAYER7");
         WatchedDefineStringDlg dialog(&check.mode, &Frame(), S());
-        uiQueueAnswer(IDOK, check.mode == D::kDefine || check.mode == D::kEntities ? "type 10302 NEW" : "");
+        uiQueueAnswer(IDOK, check.mode == DD::kDefine || check.mode == DD::kEntities ? "type 10302 NEW" : "");
         EXPECT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(dialog.m_caption, check.caption);
         EXPECT_EQ(dialog.m_startName, check.name);
-        EXPECT_EQ(dialog.m_enabled[D::kName], check.nameEnabled);
-        EXPECT_EQ(dialog.m_enabled[D::kNameLabel], check.nameEnabled);
-        EXPECT_EQ(dialog.m_enabled[D::kInterval], check.intervalEnabled);
-        EXPECT_EQ(dialog.m_enabled[D::kIntervalLabel], check.intervalEnabled);
-        EXPECT_EQ(dialog.m_tips[D::kInterval], check.intervalEnabled
+        EXPECT_EQ(dialog.m_enabled[DD::kName], check.nameEnabled);
+        EXPECT_EQ(dialog.m_enabled[DD::kNameLabel], check.nameEnabled);
+        EXPECT_EQ(dialog.m_enabled[DD::kInterval], check.intervalEnabled);
+        EXPECT_EQ(dialog.m_enabled[DD::kIntervalLabel], check.intervalEnabled);
+        EXPECT_EQ(dialog.m_tips[DD::kInterval], check.intervalEnabled
                                                    ? "Distance between vertices to reflect a radial portion"
                                                    : "Enabled only for 'Convert Entities to String' operation");
     }
@@ -123,7 +123,7 @@ TEST_F(DefineStringDialog, TheHeightMethodEnablesItsOwnValues) {
         {0, "check 10306", false, true},
         {2, "check 10305", true, false},
     };
-    const int mode = D::kReheight;
+    const int mode = DD::kReheight;
     std::strcpy(S().name, "ROAD");
     for (const auto& check : cases) {
         SCOPED_TRACE(check.script);
@@ -131,10 +131,10 @@ TEST_F(DefineStringDialog, TheHeightMethodEnablesItsOwnValues) {
         WatchedDefineStringDlg dialog(&mode, &Frame(), S());
         uiQueueAnswer(IDOK, check.script);
         EXPECT_EQ(dialog.DoModal(), IDOK);
-        EXPECT_EQ(dialog.m_enabled[D::kFixedValue], check.fixed);
-        for (int id : {D::kSurface, D::kSearch, D::kSearchLabel, D::kConstant, D::kConstantLabel})
+        EXPECT_EQ(dialog.m_enabled[DD::kFixedValue], check.fixed);
+        for (int id : {DD::kSurface, DD::kSearch, DD::kSearchLabel, DD::kConstant, DD::kConstantLabel})
             EXPECT_EQ(dialog.m_enabled[id], check.surface) << id;
-        EXPECT_EQ(dialog.m_tips[D::kSearch], check.surface
+        EXPECT_EQ(dialog.m_tips[DD::kSearch], check.surface
                                                  ? "Radius in which lines and points will contribute to the calculation"
                                                  : "Enabled only for 'Interpolate on surface'");
         EXPECT_EQ(S().heightMode, check.surface ? 2 : check.fixed ? 1 : 0);
@@ -143,7 +143,7 @@ TEST_F(DefineStringDialog, TheHeightMethodEnablesItsOwnValues) {
 
 TEST_F(DefineStringDialog, ATakenOrEmptyNameKeepsTheDialogOpenExceptWhenReheighting) {
     NewFamily("ROAD");
-    const int define = D::kDefine;
+    const int define = DD::kDefine;
     WatchedDefineStringDlg taken(&define, &Frame(), S());
     uiQueueAnswer(IDOK, "type 10302 road");
     uiQueueAnswer(IDOK);  // already defined
@@ -157,7 +157,7 @@ TEST_F(DefineStringDialog, ATakenOrEmptyNameKeepsTheDialogOpenExceptWhenReheight
         told = told || record.text == "ROAD is already defined as a string.";
     EXPECT_TRUE(told);
 
-    const int reheight = D::kReheight;
+    const int reheight = DD::kReheight;
     std::strcpy(S().name, "ROAD");
     WatchedDefineStringDlg own(&reheight, &Frame(), S());
     uiQueueAnswer(IDOK);
@@ -169,7 +169,7 @@ TEST_F(DefineStringDialog, ATakenOrEmptyNameKeepsTheDialogOpenExceptWhenReheight
 TEST_F(DefineStringDialog, AnInactiveSurfaceIsQuestionedOnlyWhenInterpolating) {
     dbfSetSurfaceStatus(7, 0, 0);
     S().surface = 7;
-    const int mode = D::kDefine;
+    const int mode = DD::kDefine;
     S().heightMode = 1;
     WatchedDefineStringDlg fixed(&mode, &Frame(), S());
     uiQueueAnswer(IDOK, "type 10302 A");
@@ -187,13 +187,13 @@ TEST_F(DefineStringDialog, AnInactiveSurfaceIsQuestionedOnlyWhenInterpolating) {
 }
 
 TEST_F(DefineStringDialog, NamesAreCutAtThirtyOneCharactersAndF1OpensTheDialogsPage) {
-    const int mode = D::kDefine;
+    const int mode = DD::kDefine;
     const std::string name31(31, 'N');
     WatchedDefineStringDlg dialog(&mode, &Frame(), S());
     uiQueueAnswer(IDOK, "type 10302 " + name31 + "XY");
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(std::string(S().name), name31);
-    EXPECT_EQ(dialog.m_tips[D::kName], "Name of the destination string");
+    EXPECT_EQ(dialog.m_tips[DD::kName], "Name of the destination string");
 
     const std::filesystem::path pages = m_program / "Tevan6" / "Terrain" / "Dialogs";
     std::filesystem::create_directories(pages);

@@ -175,7 +175,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINEXPORTDXF", terrainExportDXF, kTerrain, "terrainExportDXF"},
     {"STRINGSSELECT", stringsSelect, kTerrain, "stringsSelect"},
     {"STRINGSLONGSECTION", nullptr, kTerrain, "stringsLongSection"},
-    {"STRINGSQUERY", nullptr, kTerrain, "stringsQuery"},
+    {"STRINGSQUERY", stringsQuery, kTerrain, "stringsQuery"},
     {"STRINGSDEFINE", nullptr, kTerrain, "stringsDefine"},
     {"STRINGSENTITIES", nullptr, kTerrain, "stringsEntities"},
     {"STRINGSPOLYLINE", nullptr, kTerrain, "stringsPolyline"},

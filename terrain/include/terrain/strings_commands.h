@@ -8,3 +8,6 @@ void stringsSelect();
 // STRINGSLONGEXTRACT: a line chain of the terrain model made into a new
 // terrain string; it needs no string defined before it.
 void stringsLongExtract();
+// STRINGSQUERY: strings picked one after another, each shown with its head
+// and closed flag, renamed or closed or opened on OK.
+void stringsQuery();
