@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "core/string_functions.h"
@@ -35,6 +36,18 @@ double Field(const char* text, int field) {
 
 }  // namespace
 
+void roadCopyName(char* target, std::size_t size, const char* text) {
+    if (size == 0)
+        return;
+    std::size_t end = std::min(std::strlen(text), size - 1);
+    // Bytes 10xxxxxx continue the character before them.
+    if (text[end] != '\0')
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+    std::memcpy(target, text, end);
+    target[end] = '\0';
+}
+
 std::string roadPILine(const HorPIRow& row, int index) {
     std::string line = coreStripComma(std::string(row.name));
     // The name stays on its one line: a line break or tab in it would end
@@ -59,7 +72,9 @@ std::string roadPILine(const HorPIRow& row, int index) {
 
 HorPIRow roadParsePILine(const char* text) {
     HorPIRow row{};
-    coreGetField(text, "", row.name, kPINameLength + 1, 1, kSeparator);
+    std::string name(std::strlen(text) + 1, '\0');
+    coreGetField(text, "", name.data(), static_cast<int>(name.size()), 1, kSeparator);
+    roadCopyName(row.name, kPINameLength + 1, name.c_str());
     row.radius = Field(text, 2);
     row.trIn = Field(text, 3);
     row.trOut = Field(text, 4);

@@ -12,6 +12,10 @@
 inline constexpr const char* kAlignmentSection = "HorizontalAlignment";
 inline constexpr const char* kElementSection = "HorizontalElements";
 
+// The text cut to size - 1 bytes at most, at the start of a character so
+// that no character is broken, and terminated.
+void roadCopyName(char* target, std::size_t size, const char* text);
+
 // name, radius, TrIn, TrOut, Y, X, number (the row's index), offset. The
 // name loses its commas and leading blanks, a leading '[' is written '(' so
 // the line starts no section, and an empty one is written "PI<index>".

@@ -14,6 +14,7 @@
 #include "database/points/site_display.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
+#include "horizontal/design_rows.h"
 #include "horizontal/hor_state.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/win_app.h"
@@ -164,7 +165,7 @@ int CHorAlignment::GetPIRow(HorPIRow& row, int r) {
         if (r < 1 || r > m_sheet->LastRow(1))
             return 0;
         char name[sizeof row.name];
-        std::snprintf(name, sizeof name, "%s", m_sheet->TextRC(r, 1).c_str());
+        roadCopyName(name, sizeof name, m_sheet->TextRC(r, 1).c_str());
         std::snprintf(row.name, sizeof row.name, "%s", coreTrimStr(name));
         double* values[] = {&row.radius, &row.trIn, &row.trOut, &row.y, &row.x, &row.offset};
         bool allZero = true;

@@ -133,3 +133,20 @@ TEST(HorRowsEdges, AnElementTypeThatWouldStartASectionHidesNoElementAfterIt) {
     }
     std::filesystem::remove(std::filesystem::path(path).replace_extension("bak"));
 }
+
+// A name is cut to its bytes at a character's start, never inside one.
+TEST(HorRowsEdges, APINameOutsideASCIIIsCutBetweenCharacters) {
+    struct Case {
+        const char* line;
+        const char* name;
+    };
+    for (const Case c : {Case{"A\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84,1,0,0,1,2,0,0",
+                              "A\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"},
+                         Case{"AB\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC,1,0,0,1,2,0,0",
+                              "AB\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+                         Case{"ABCDEFGHIJKLMNOPQRS,1,0,0,1,2,0,0", "ABCDEFGHIJKLMNOP"}}) {
+        const HorPIRow row = roadParsePILine(c.line);
+        EXPECT_STREQ(row.name, c.name) << c.line;
+        EXPECT_EQ(row.x, 2);
+    }
+}

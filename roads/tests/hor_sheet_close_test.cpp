@@ -53,3 +53,15 @@ TEST_F(HorAlignmentTest, ARoadChangedWhileTheSheetIsOpenGivesTheNewRoadsSheet) {
     EXPECT_EQ(second->Sheet()->NumberRC(1, 6), 4);
     coreSetJobDefaultInt("Global", "RoadId", 1);
 }
+
+TEST_F(HorAlignmentTest, ASheetNameOutsideASCIIIsCutBetweenCharacters) {
+    CHorAlignment* alignment = roadHorizontalAlignment(1);
+    ASSERT_NE(alignment->Sheet(), nullptr);
+    std::string name;
+    for (int i = 0; i < 12; ++i)
+        name += "\xC3\x84";  // 24 bytes, one more than a row holds
+    alignment->Sheet()->TextRC(1, 1, name.c_str());
+    HorPIRow row;
+    ASSERT_EQ(alignment->GetPIRow(row, 1), 1);
+    EXPECT_EQ(std::string(row.name), name.substr(0, 22));
+}
