@@ -135,20 +135,26 @@ void Shape(XSECTION& section, const double (*frame)[5]) {
     }
 }
 
-void Keep(double chainage, XSECTION& section) {
+// false when the section was to be stored and could not be (a layer the
+// road cannot have, a failed write).
+bool Keep(double chainage, XSECTION& section) {
     terrainListCrossSection(section);
     terrainShowCrossSection(section);
     const CrossSectionSettings& s = Settings();
     if (s.storeToRoadLayer == 0)
-        return;
+        return true;
     const short layer = static_cast<short>(s.roadLayer);
-    dbfStoreSect(chainage, layer, &section);
+    if (dbfStoreSect(chainage, layer, &section) == 0)
+        return false;
     LAYBASE flags{};
     dbfResetLayerFlags(chainage, layer, &flags);
+    return true;
 }
 
-// One chainage's section; false when the run is to end.
-bool ExtractAt(unsigned record, double chainage, XSECTION& section) {
+// One chainage's section; false when the run is to end. kept tells whether
+// the section went where the run keeps it.
+bool ExtractAt(unsigned record, double chainage, XSECTION& section, bool& kept) {
+    kept = false;
     CHGBASE chg{};
     double frame[5][5] = {};
     if (dbfGrabChg(record, &chg) && dbfTriplet(chg, frame)) {
@@ -160,7 +166,9 @@ bool ExtractAt(unsigned record, double chainage, XSECTION& section) {
         Escape() = Sample(chg, frame, section) == 0 ? 1 : 0;
         if (dbfCheckEscape(Escape(), 1) == 0 && section.count > 0) {
             Shape(section, frame);
-            Keep(chainage, section);
+            kept = Keep(chainage, section);
+            if (!kept)
+                Escape() = 1;
         }
         dbfDispStatus(nullptr, 5);
     }
@@ -169,19 +177,24 @@ bool ExtractAt(unsigned record, double chainage, XSECTION& section) {
 
 // Every chainage of the range from its start; false when Escape or a failed
 // sampling cut it short, reached then holding the chainage it stopped at.
+// Escape while the range's last section is listed misses nothing.
 bool ExtractRange(double& reached) {
     auto section = std::make_unique<XSECTION>();
     section->capacity = kSectionCapacity;
     double chainage = Settings().startChainage;
     unsigned record = dbfFindChainage(chainage, 0);
     while (record != 0 && WithinRange(chainage)) {
-        if (!ExtractAt(record, chainage, *section)) {
-            reached = chainage;
-            return false;
-        }
+        bool kept = false;
+        const double at = chainage;
+        const bool goOn = ExtractAt(record, chainage, *section, kept);
         dbfFindChainage(chainage, 0);
         record = dbfNextChainage(chainage, 0);
         chainage = dbfRoundChg(chainage);
+        const bool lastOfRange = record == 0 || !WithinRange(chainage);
+        if (!goOn && !(kept && lastOfRange)) {
+            reached = at;
+            return false;
+        }
     }
     return true;
 }

@@ -1,5 +1,6 @@
 // The cross-section runners.
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/defaults.h"
@@ -52,9 +53,10 @@ void terrainLoadCrossSectionSettings() {
     s.filter.surface = s.roadLayer;
     char offsets[21];
     coreGetJobDefault("Section", "Offsets", "", offsets, sizeof offsets);
-    // Stored as the left offset's magnitude; held as a distance to the left.
-    s.leftOffset = -coreGetFieldDouble(offsets, 20, 1, ',');
-    s.rightOffset = coreGetFieldDouble(offsets, 20, 2, ',');
+    // Stored as widths, held as offsets: the left one negative. A width
+    // typed negative is a width all the same, as the dialog takes it.
+    s.leftOffset = -std::fabs(coreGetFieldDouble(offsets, 20, 1, ','));
+    s.rightOffset = std::fabs(coreGetFieldDouble(offsets, 20, 2, ','));
     s.allowOffset = coreGetJobDefaultDouble("Section", "AllowOff", 5);
     s.searchDistance = coreGetJobDefaultDouble("Section", "Search", 100);
     LoadFilterPatterns(s);

@@ -220,4 +220,110 @@ TEST_F(CrossExtract, ASectionTooFullToSampleEndsTheRunLikeEscape) {
     EXPECT_EQ(Chainages(Saved()), (std::vector<double>{50, 75}));
 }
 
+TEST_F(CrossExtract, SkewsTurnTheLineEitherWay) {
+    MakeGround(Plane);
+    const struct {
+        std::int16_t skew;
+        double dy, dx;  // the direction of positive offsets
+    } cases[] = {{-30, 0.86602540378443865, 0.5}, {90, 0, -1}, {-90, 0, 1}, {45, M_SQRT1_2, -M_SQRT1_2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skew);
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        std::vector<tRoadChainage> road = CrossRoad();
+        road[4].skew = c.skew;
+        Road(road);
+        Stored(100, 100, "15,10");
+        EXPECT_EQ(Extract(), 1);
+        const tCrossSections saved = Saved();
+        ASSERT_EQ(Chainages(saved), (std::vector<double>{100}));
+        EXPECT_NEAR(saved.at(100).front().offset, -15, 1e-9);
+        EXPECT_NEAR(saved.at(100).back().offset, 10, 1e-9);
+        ExpectOnGround(saved.at(100), Plane, kRoadY, kRoadX + 100, c.dy, c.dx);
+    }
+}
+
+TEST_F(CrossExtract, StoredWidthsOfNoneOrBelowNone) {
+    MakeGround(Plane);
+    const struct {
+        const char* offsets;
+        double left, right;  // the section's first and last offset
+    } cases[] = {{"0,20", 0, 20}, {"20,0", -20, 0}, {"-15,20", -15, 20}, {"15,-10", -15, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offsets);
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        Road(CrossRoad());
+        Stored(50, 50, c.offsets);
+        EXPECT_EQ(Extract(), 1);
+        const tCrossSections saved = Saved();
+        ASSERT_EQ(Chainages(saved), (std::vector<double>{50}));
+        EXPECT_NEAR(saved.at(50).front().offset, c.left, 1e-9);
+        EXPECT_NEAR(saved.at(50).back().offset, c.right, 1e-9);
+        ExpectOnGround(saved.at(50), Plane, kRoadY, kRoadX + 50, 1, 0);
+    }
+}
+
+TEST_F(CrossExtract, EscapeAtTheFirstChainageStoresNothing) {
+    MakeGround(Plane);
+    Road(CrossRoad());
+    Stored(0, 200);
+    coreSetJobDefault("Vazuv", "AutoList", "1,1,1,1,1,1,1,1");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    {
+        EscapeWhen escape(*this, Cad(), "Extracting 0.000");
+        EXPECT_EQ(terrainCrossExtract(), 0);
+        EXPECT_TRUE(escape.Pressed());
+    }
+    ASSERT_EQ(Boxes("Information").size(), 1u);
+    EXPECT_EQ(Boxes("Information")[0].text, "Cross section extraction stopped at chainage 0.000");
+    EXPECT_EQ(Job("Vazuv", "AutoList"), "1,1,1,1,1,1,1,1");
+    EXPECT_TRUE(Chainages(Saved()).empty());
+}
+
+// Escape while the range's last section is listed shortens the list only:
+// that section is stored like every one before it.
+TEST_F(CrossExtract, EscapeWhileTheLastSectionIsListedLeavesTheRunWhole) {
+    MakeGround(Plane);
+    Road(CrossRoad());
+    Stored(150, 200);
+    coreSetJobDefault("Vazuv", "AutoList", "1,1,1,1,1,1,1,1");
+    uiClearAnswers();
+    {
+        EscapeWhen escape(Cad(), [this] {
+            for (const std::string& line : ReportLines())
+                if (line.rfind("  Chainage     200.000", 0) == 0)
+                    return true;
+            return false;
+        });
+        EXPECT_EQ(terrainCrossExtract(), 1);
+        EXPECT_TRUE(escape.Pressed());
+    }
+    EXPECT_TRUE(Boxes("Information").empty());
+    EXPECT_EQ(Job("Vazuv", "AutoList"), "1,1,0,1,1,1,1,1");
+    EXPECT_EQ(Chainages(Saved()), (std::vector<double>{150, 175, 200}));
+}
+
+// Sections that could not be stored are not an extraction road design may
+// take as done.
+TEST_F(CrossExtract, AStoreLayerTheRoadCannotHaveIsNotACompleteRun) {
+    MakeGround(Plane);
+    for (int layer : {0, 129}) {
+        SCOPED_TRACE(layer);
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        Road(CrossRoad());
+        Stored(25, 50);
+        coreSetJobDefaultInt("Terrain", "StoreSurf", layer);
+        coreSetJobDefault("Vazuv", "AutoList", "1,1,1,1,1,1,1,1");
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        EXPECT_EQ(terrainCrossExtract(), 0);
+        ASSERT_EQ(Boxes("Information").size(), 1u);
+        EXPECT_EQ(Boxes("Information")[0].text, "Cross section extraction stopped at chainage 25.000");
+        EXPECT_EQ(Job("Vazuv", "AutoList"), "1,1,1,1,1,1,1,1");
+    }
+}
+
 }  // namespace
