@@ -120,4 +120,70 @@ TEST_F(CrossFast, EndingBeforeTheEndPointClosesTheRoadUnchanged) {
     EXPECT_EQ(Chainages(Saved(), false), (std::vector<double>{0, 5}));
 }
 
+TEST_F(CrossFast, ALineRunningBackAcrossTheGridHasSectionsSquareToIt) {
+    // 100 m from (1300, 2200) towards (1240, 2120).
+    uiClearAnswers();
+    Start(terrainCrossSectionFast);
+    Click(1300, 2200);
+    uiQueueAnswer(IDOK, "type 1082 30");
+    uiQueueAnswer(IDYES);
+    Click(1240, 2120);
+    const tCrossSections saved = Saved();
+    ASSERT_EQ(Chainages(saved), (std::vector<double>{0, 30, 60, 90, 100}));
+    for (double c : Chainages(saved)) {
+        SCOPED_TRACE(c);
+        // Positive offsets to the right of the way the line was picked.
+        ExpectOnGround(saved.at(c), Plane, 1300 - 0.6 * c, 2200 - 0.8 * c, -0.8, 0.6);
+        EXPECT_NEAR(saved.at(c).front().offset, -20, 1e-9);
+        EXPECT_NEAR(saved.at(c).back().offset, 20, 1e-9);
+    }
+}
+
+// A right click before any start point is nothing to forget.
+TEST_F(CrossFast, ALineOfNoLengthIsOneChainageWithoutNeighbours) {
+    uiClearAnswers();
+    Start(terrainCrossSectionFast);
+    RightClick(1250, 2100);
+    EXPECT_EQ(Prompt(), "Indicate start point");
+    Click(1250, 2100);
+    uiQueueAnswer(IDOK, "type 1082 10");
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK);
+    Click(1250, 2100);
+    EXPECT_FALSE(HookRunning());
+    ASSERT_EQ(Boxes("Error").size(), 1u);
+    EXPECT_EQ(Boxes("Error")[0].text, "No connections for 0");
+    EXPECT_EQ(Chainages(Saved(), false), (std::vector<double>{0}));
+}
+
+TEST_F(CrossFast, APickSuspendedAndResumedKeepsItsStartPoint) {
+    uiClearAnswers();
+    Start(terrainCrossSectionFast);
+    Click(1250, 2100);
+    Suspend();
+    EXPECT_EQ(Prompt(), "");
+    Resume();
+    EXPECT_EQ(Prompt(), "Indicate end point");
+    uiQueueAnswer(IDOK, "type 1082 10");
+    uiQueueAnswer(IDYES);
+    Click(1250, 2120);
+    EXPECT_EQ(Chainages(Saved()), (std::vector<double>{0, 10, 20}));
+}
+
+TEST_F(CrossFast, ARoadNumberOutOfRangeIsRoadOne) {
+    for (int road : {0, 101}) {
+        SCOPED_TRACE(road);
+        coreSetJobDefaultInt("Global", "RoadId", road);
+        uiClearAnswers();
+        Start(terrainCrossSectionFast);
+        Click(1250, 2100);
+        uiQueueAnswer(IDOK, "type 1082 10");
+        uiQueueAnswer(IDNO);
+        Click(1250, 2120);
+        ASSERT_EQ(Boxes("Overwrite").size(), 1u);
+        EXPECT_EQ(Boxes("Overwrite")[0].text, "OK to overwrite road 1");
+        EXPECT_EQ(Job("Global", "RoadId"), "1");
+    }
+}
+
 }  // namespace
