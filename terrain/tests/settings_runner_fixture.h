@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/strings/road_strings.h"
+#include "database/strings/strings_file.h"
 #include "string_pick_fixture.h"
 #include "terrain/terrain_app.h"
 #include "terrain_families.h"
@@ -52,4 +54,23 @@ protected:
     }
 
     static TerrainFamilies& F() { return terrainFamilies(); }
+
+    // Whether the family file holds the string, and whether it is closed.
+    static bool FamilyHolds(const std::string& path, const char* name) {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        if (file == nullptr)
+            return false;
+        STR_HEADER header{};
+        const bool found = dbfGetStringHeader(name, &header, file) != 0;
+        viewRoadClose(file);
+        return found;
+    }
+    static int FamilyClosed(const std::string& path) {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        const int closed = dbfIsStringClosed(file);
+        viewRoadClose(file);
+        return closed;
+    }
 };

@@ -65,21 +65,6 @@ protected:
         EXPECT_EQ(next, answers.size());
         return changed;
     }
-    static int Closed(const std::string& path) {
-        STR_FILEHEADER header{};
-        FILE* file = viewStringOpenFile(path.c_str(), header);
-        const int closed = dbfIsStringClosed(file);
-        viewRoadClose(file);
-        return closed;
-    }
-    static bool Exists(const std::string& path, const char* name) {
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        STR_HEADER header{};
-        const bool found = dbfGetStringHeader(name, &header, file) != 0;
-        viewRoadClose(file);
-        return found;
-    }
     std::string m_road, m_kerb;
     std::vector<QueriedString> m_seen;
 };
@@ -127,11 +112,11 @@ TEST_F(StringQueryLoop, OkRenamesAndStoresTheClosedBoxWhichAloneCountsAsAChange)
         // A family's file takes its head's new name.
         std::string renamedPath = path;
         renamedPath.replace(renamedPath.rfind(head), head.size(), "NEW" + std::to_string(number));
-        EXPECT_EQ(std::filesystem::exists(renamedPath) && Exists(renamedPath, check.answer.name),
+        EXPECT_EQ(std::filesystem::exists(renamedPath) && FamilyHolds(renamedPath, check.answer.name),
                   check.renamed);
-        EXPECT_EQ(std::filesystem::exists(path) && Exists(path, head.c_str()), !check.renamed);
+        EXPECT_EQ(std::filesystem::exists(path) && FamilyHolds(path, head.c_str()), !check.renamed);
         if (!check.renamed)
-            EXPECT_EQ(Closed(path), check.closed ? 1 : 0);
+            EXPECT_EQ(FamilyClosed(path), check.closed ? 1 : 0);
     }
 }
 

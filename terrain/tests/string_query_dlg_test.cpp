@@ -60,13 +60,6 @@ protected:
         dbfTerrainStringsFileName(family, path);
         return std::filesystem::exists(path) ? path : "";
     }
-    static int ClosedOf(const std::string& path) {
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        const int closed = dbfIsStringClosed(file);
-        viewRoadClose(file);
-        return closed;
-    }
 };
 
 TEST_F(StringQueryDialog, TheHeadsFactsShowAsTheyAreHeld) {
@@ -131,7 +124,7 @@ TEST_F(StringQueryDialog, TheQueryRunnerRenamesAndClosesAndOpensAgain) {
     const std::string renamed = FamilyFile("KERB2");
     ASSERT_FALSE(renamed.empty());
     EXPECT_TRUE(std::filesystem::exists(renamed));
-    EXPECT_EQ(ClosedOf(renamed), 1);
+    EXPECT_EQ(FamilyClosed(renamed), 1);
     EXPECT_EQ(FamilyFile("KERB"), "");
 
     // Escape keeps the string as it was; the next pick opens it again.
@@ -141,7 +134,7 @@ TEST_F(StringQueryDialog, TheQueryRunnerRenamesAndClosesAndOpensAgain) {
     changed = 0;
     terrainStringQueryDialog(&changed);
     EXPECT_EQ(changed, 1);
-    EXPECT_EQ(ClosedOf(renamed), 0);
+    EXPECT_EQ(FamilyClosed(renamed), 0);
     EXPECT_EQ(FamilyFile("KERB2"), renamed);
 }
 
