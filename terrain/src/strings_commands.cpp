@@ -5,8 +5,24 @@
 #include "database/strings/strings_file.h"
 #include "settings_runner_string_query.h"
 #include "terrain/long_sections.h"
+#include "string_delete_dlg.h"
 #include "strings_frame.h"
 #include "terrain_state.h"
+
+namespace {
+
+// A worker that changed what the view shows has it drawn again; the
+// family file it worked on is closed either way.
+void RefreshAndClose(bool changed) {
+    if (changed)
+        if (CCadWindow* cad = terrainState().cad) {
+            cad->gsSetViewDirty(true);
+            cad->gsRefresh();
+        }
+    dbfStringsClose();
+}
+
+}  // namespace
 
 void stringsSelect() {
     if (!stringsPrepareCommand() || !stringsCheckDefined())
@@ -25,10 +41,18 @@ void stringsQuery() {
         return;
     std::uint8_t changed = 0;
     terrainStringQueryDialog(&changed);
-    if (changed != 0)
-        if (CCadWindow* cad = terrainState().cad) {
-            cad->gsSetViewDirty(true);
-            cad->gsRefresh();
-        }
-    dbfStringsClose();
+    RefreshAndClose(changed != 0);
+}
+
+void stringsDelete() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    RefreshAndClose(terrainDeleteStringDialog() != 0);
+}
+
+void stringSelectName() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    terrainSelectStringDialog();
+    RefreshAndClose(true);
 }

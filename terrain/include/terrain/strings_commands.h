@@ -11,3 +11,8 @@ void stringsLongExtract();
 // STRINGSQUERY: strings picked one after another, each shown with its head
 // and closed flag, renamed or closed or opened on OK.
 void stringsQuery();
+// STRINGSDELETE: strings chosen by name deleted with all that derives from
+// them.
+void stringsDelete();
+// STRINGSSELECTNAME: the string chosen by name becomes the selected string.
+void stringSelectName();
