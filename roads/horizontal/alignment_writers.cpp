@@ -16,6 +16,20 @@ namespace {
 
 constexpr const char* kCannotSave = "Could not Save Horizontal Alignment";
 
+bool RowIsBlank(CSpreadFrame& sheet, int r, int columns) {
+    for (int column = 1; column <= columns; ++column)
+        if (!sheet.TextRC(r, column).empty())
+            return false;
+    return true;
+}
+
+// The sheet's edits count as kept only once the file holds them: a save the
+// disk refused leaves the sheet marked, so closing it still asks.
+void SaveAndUnmark(INI_LIST& file, CSpreadFrame* sheet) {
+    if (file.Save() && sheet)
+        sheet->Modified(0);
+}
+
 }  // namespace
 
 void CHorAlignment::SaveAlignmentSheet() {
@@ -26,12 +40,19 @@ void CHorAlignment::SaveAlignmentSheet() {
         return;
     std::vector<std::string> lines;
     HorPIRow row;
-    for (int r = 1; GetPIRow(row, r); ++r)
-        lines.push_back(roadPILine(row, r - 1));
+    if (m_sheet) {
+        // Every row the sheet shows: a start row or a row between left blank
+        // must not drop the PIs below it from the file.
+        const int last = m_sheet->LastFilledRow();
+        for (int r = 1; r <= last; ++r)
+            if (!RowIsBlank(*m_sheet, r, 7) && SheetPIRow(row, r))
+                lines.push_back(roadPILine(row, r - 1));
+    } else {
+        for (int r = 1; GetPIRow(row, r); ++r)
+            lines.push_back(roadPILine(row, r - 1));
+    }
     roadWriteDesignSection(*m_designFile, kAlignmentSection, lines);
-    if (m_sheet)
-        m_sheet->Modified(0);
-    m_designFile->Save();
+    SaveAndUnmark(*m_designFile, m_sheet);
 }
 
 void CHorAlignment::SaveElementSheet() {
@@ -51,6 +72,5 @@ void CHorAlignment::SaveElementSheet() {
         lines.push_back(roadElementLine(row));
     }
     roadWriteDesignSection(*m_designFile, kElementSection, lines);
-    m_sheet->Modified(0);
-    m_designFile->Save();
+    SaveAndUnmark(*m_designFile, m_sheet);
 }

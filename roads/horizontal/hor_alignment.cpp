@@ -159,25 +159,26 @@ int CHorAlignment::StartIndex() {
     return m_designFile ? m_designFile->GetInt("Vazuv", "HorStartIndex", 0) : 0;
 }
 
+int CHorAlignment::SheetPIRow(HorPIRow& row, int r) {
+    row.Clear();
+    char name[sizeof row.name];
+    roadCopyName(name, sizeof name, m_sheet->TextRC(r, 1).c_str());
+    std::snprintf(row.name, sizeof row.name, "%s", coreTrimStr(name));
+    double* values[] = {&row.radius, &row.trIn, &row.trOut, &row.y, &row.x, &row.offset};
+    bool allZero = true;
+    for (int column = 2; column <= 7; ++column) {
+        *values[column - 2] = m_sheet->NumberRC(r, column);
+        allZero = allZero && *values[column - 2] == 0.0;
+    }
+    row.number = static_cast<short>(r - 1);
+    // The start point may be left out; later rows always count.
+    return r == 1 && row.name[0] == '\0' && allZero ? 0 : 1;
+}
+
 int CHorAlignment::GetPIRow(HorPIRow& row, int r) {
     row.Clear();
-    if (m_sheet) {
-        if (r < 1 || r > m_sheet->LastRow(1))
-            return 0;
-        char name[sizeof row.name];
-        roadCopyName(name, sizeof name, m_sheet->TextRC(r, 1).c_str());
-        std::snprintf(row.name, sizeof row.name, "%s", coreTrimStr(name));
-        double* values[] = {&row.radius, &row.trIn, &row.trOut, &row.y, &row.x, &row.offset};
-        bool allZero = true;
-        for (int column = 2; column <= 7; ++column) {
-            *values[column - 2] = m_sheet->NumberRC(r, column);
-            allZero = allZero && *values[column - 2] == 0.0;
-        }
-        row.number = static_cast<short>(r - 1);
-        // The start point may be left out; later rows within the sheet's
-        // filled rows always count.
-        return r == 1 && row.name[0] == '\0' && allZero ? 0 : 1;
-    }
+    if (m_sheet)
+        return r < 1 || r > m_sheet->LastRow(1) ? 0 : SheetPIRow(row, r);
     if (r < 1 || r > horState().rowsRead || r > m_rowCount)
         return 0;
     const HorCurveRec& entry = m_rows[static_cast<std::size_t>(r - 1)];

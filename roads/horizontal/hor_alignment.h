@@ -100,6 +100,8 @@ private:
     // one emptied for a reload; 0 when none can be made.
     int OpenSheet(const char* titleFormat, const char* topic, const SheetColumn* columns, int count);
     void ForgetSheet();
+    // Sheet row r read whatever rows stand above it; 1 when it holds a PI.
+    int SheetPIRow(HorPIRow& row, int r);
 
     std::unique_ptr<HorCurveRec[]> m_rows;
     // Entries of the PI array, the module's row limit when it was made.

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "core/defaults.h"
@@ -140,4 +142,57 @@ TEST_F(AlignmentWritersTest, WithoutASheetTheElementSectionIsLeftAsItWas) {
     EXPECT_EQ(uiModalRecords()[0].text, "Could not Save Horizontal Alignment");
     EXPECT_EQ(SectionRows(Reopened()->DesignFile(), kElementSection),
               (std::vector<std::string>{"s,0.000,0,0,0,0,0", "s,100.000,0,0,100,0,0"}));
+}
+
+// The sheet's start row and a row further down cleared: the PIs below them
+// stay in the file as the sheet shows them.
+TEST_F(AlignmentWritersTest, BlankPISheetRowsKeepThePIsBelowThem) {
+    WriteDesign(1, "[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\n"
+                   "S,0,0,0,10,20,0,0\nA,300,0,0,110,20,1,0\nB,0,0,0,210,60,2,0\nE,0,0,0,310,20,3,0\n");
+    CHorAlignment* alignment = roadHorizontalAlignment(1);
+    CSpreadFrame* sheet = alignment->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    for (const int r : {1, 3})
+        for (int column = 1; column <= 7; ++column)
+            sheet->TextRC(r, column, "");
+    sheet->Modified(1);
+    alignment->SaveAlignmentSheet();
+    EXPECT_EQ(SectionRows(Reopened()->DesignFile(), kAlignmentSection),
+              (std::vector<std::string>{"A,300.000,0.000,0.000,110.000000,20.000000,1,0.000",
+                                        "E,0.000,0.000,0.000,310.000000,20.000000,3,0.000"}));
+}
+
+// A save the disk refuses leaves both sheets marked modified, so closing
+// them still asks to save the edits.
+TEST_F(AlignmentWritersTest, ASaveTheDiskRefusesLeavesTheSheetModified) {
+    struct Case {
+        bool elements;
+        const char* design;
+    };
+    for (const Case c : {Case{false, "[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\nS,0,0,0,10,20,0,0\n"
+                                     "E,0,0,0,110,20,1,0\n"},
+                         Case{true, "[HorizontalElements]\ns,0,0,10,20,0,0\ns,100,0,110,20,0,0\n"}}) {
+        CHorAlignment* alignment = c.elements ? ElementSheetOn(c.design) : (WriteDesign(1, c.design),
+                                                                             roadHorizontalAlignment(1));
+        CSpreadFrame* sheet = alignment->Sheet();
+        ASSERT_NE(sheet, nullptr);
+        sheet->TextRC(2, 1, c.elements ? "s" : "Moved");
+        sheet->Modified(1);
+        uiClearAnswers();
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = old;
+        tight.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        c.elements ? alignment->SaveElementSheet() : alignment->SaveAlignmentSheet();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_FALSE(uiModalRecords().empty()) << c.elements;
+        EXPECT_EQ(sheet->Modified(), 1) << c.elements;
+        alignment->DesignFile()->SetModified(FALSE);
+        sheet->Modified(0);
+        dbfKillCurrentClass();
+        dbfResetDesFile();
+    }
 }
