@@ -41,8 +41,8 @@ void CHorAlignment::SaveAlignmentSheet() {
     std::vector<std::string> lines;
     HorPIRow row;
     if (m_sheet) {
-        // Every row the sheet shows: a start row or a row between left blank
-        // must not drop the PIs below it from the file.
+        // Every row the sheet shows: a row left blank must not drop the rows
+        // below it from the file.
         const int last = m_sheet->LastFilledRow();
         for (int r = 1; r <= last; ++r)
             if (!RowIsBlank(*m_sheet, r, 7) && SheetPIRow(row, r))
@@ -64,7 +64,10 @@ void CHorAlignment::SaveElementSheet() {
         return;
     std::vector<std::string> lines;
     HorElementRow row;
-    for (int r = 1; ReadElementRow(r, row); ++r) {
+    const int last = m_sheet->LastFilledRow();
+    for (int r = 1; r <= last; ++r) {
+        if (RowIsBlank(*m_sheet, r, 7) || !SheetElementRow(r, row))
+            continue;
         // Stored as the sheet shows it: the chainage with its equations, the
         // bearing D.MMSS with the decimals of its seconds.
         row.chainage = dbfEquationChg(row.chainage);

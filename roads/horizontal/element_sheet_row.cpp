@@ -10,6 +10,11 @@ int CHorAlignment::ReadElementRow(int r, HorElementRow& row) {
     row.Clear();
     if (!m_sheet || r < 1 || r > m_sheet->LastRow(2))
         return 0;
+    return SheetElementRow(r, row);
+}
+
+int CHorAlignment::SheetElementRow(int r, HorElementRow& row) {
+    row.Clear();
     row.type = m_sheet->TextRC(r, 1).c_str()[0];
     // The sheet shows the chainage with its equations.
     row.chainage = dbfChgEquation(m_sheet->NumberRC(r, 2));

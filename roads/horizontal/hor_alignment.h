@@ -102,6 +102,7 @@ private:
     void ForgetSheet();
     // Sheet row r read whatever rows stand above it; 1 when it holds a PI.
     int SheetPIRow(HorPIRow& row, int r);
+    int SheetElementRow(int r, HorElementRow& row);
 
     std::unique_ptr<HorCurveRec[]> m_rows;
     // Entries of the PI array, the module's row limit when it was made.

@@ -162,6 +162,19 @@ TEST_F(AlignmentWritersTest, BlankPISheetRowsKeepThePIsBelowThem) {
                                         "E,0.000,0.000,0.000,310.000000,20.000000,3,0.000"}));
 }
 
+TEST_F(AlignmentWritersTest, ABlankElementSheetRowKeepsTheElementsBelowIt) {
+    CHorAlignment* alignment = ElementSheetOn("[HorizontalElements]\ns,0,0,10,20,0,0\n"
+                                              "s,100,0,110,20,0,0\ns,200,0,210,20,0,0\n");
+    CSpreadFrame* sheet = alignment->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    for (int column = 1; column <= 7; ++column)
+        sheet->TextRC(2, column, "");
+    alignment->SaveElementSheet();
+    const std::vector<std::string> lines = SectionRows(Reopened()->DesignFile(), kElementSection);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("s,200.000,0.000,210.000000,20.000000,", 0), 0u) << lines[1];
+}
+
 // A save the disk refuses leaves both sheets marked modified, so closing
 // them still asks to save the edits.
 TEST_F(AlignmentWritersTest, ASaveTheDiskRefusesLeavesTheSheetModified) {
