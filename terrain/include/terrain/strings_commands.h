@@ -16,3 +16,8 @@ void stringsQuery();
 void stringsDelete();
 // STRINGSSELECTNAME: the string chosen by name becomes the selected string.
 void stringSelectName();
+// STRINGSDEFINE: a new master string clicked along its route.
+void stringsDefine();
+// STRINGSENTITIES: a new master string along drawing lines and arcs picked
+// one after the other.
+void stringsEntities();

@@ -1,0 +1,52 @@
+#include "string_route_store.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "cad/window/cad_window.h"
+#include "core/defaults.h"
+#include "core/file_functions.h"
+#include "database/strings/string_records.h"
+#include "database/strings/string_selection.h"
+#include "database/strings/strings_file.h"
+#include "string_route_vertices.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+bool Write(const char* name, const char* path, UI_LIST& vertices, bool closed) {
+    FILE* file = coreFileExist(path) ? coreFileOpen(path, "r+b") : nullptr;
+    if (file == nullptr)
+        return false;
+    dbfResetStringFile(file, path);
+    dbfStringClearSelection();
+    coreSetJobDefault("TerrainStrings", "Selected", path);
+    if (closed)
+        stringsCloseList(vertices, file);
+    dbfSetStringClosed(file, closed);
+    STR_HEADER header{};
+    dbfInitHeader(header);
+    std::snprintf(header.name, sizeof header.name, "%s", name);
+    header.master = 0;
+    header.selected = 1;
+    const std::uint32_t position = dbfAddStringHeader(&header, file, path);
+    const bool written = position != 0 && dbfAddStringData(position, &vertices, 0, file) != 0;
+    coreFileClose(file);
+    return written;
+}
+
+}  // namespace
+
+bool stringsStoreRoute(UI_LIST& vertices, bool closed) {
+    const char* name = terrainFamilies().strings.name;
+    char path[PATH_MAX] = "";
+    const bool stored = dbfTerrainStringsFile(name, path) != 0 && Write(name, path, vertices, closed);
+    dbfStringsClose();
+    if (stored)
+        if (CCadWindow* cad = terrainState().cad) {
+            cad->gsSetViewDirty(true);
+            cad->gsRefresh();
+        }
+    return stored;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// A new string's route stored as a string family of its own, selected.
+
+#include "core/ui_list.h"
+
+// Writes the vertices as the string named in the string settings, in a
+// fresh family file; a closed route is closed first. The view is refreshed
+// when it was stored; false when nothing was.
+bool stringsStoreRoute(UI_LIST& vertices, bool closed);

@@ -1,0 +1,249 @@
+// New master strings from clicks along the route and from picked drawing
+// lines and arcs, written to their family's strings file and read back.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "core/file_functions.h"
+#include "core/ui_list.h"
+#include "database/points/terrain_string_names.h"
+#include "database/strings/string_records.h"
+#include "database/strings/strings_file.h"
+#include "long_section_fixture.h"
+#include "string_route_vertices.h"
+#include "string_routes.h"
+#include "terrain/strings_commands.h"
+#include "terrain_families.h"
+
+namespace {
+
+struct RouteVertex {
+    double across, up, z, chainage;
+    char kind;
+};
+
+struct StoredRoute {
+    bool found = false;
+    STR_HEADER header{};
+    int closed = 0;
+    std::vector<RouteVertex> vertices;
+};
+
+class StringRoutes : public LongSectionTest {
+protected:
+    void SetUp() override {
+        LongSectionTest::SetUp();
+        UserSnap(0);  // the clicks where clicked
+        Stored("1,12.5,1,100,0,2");
+    }
+    // The define dialog's stored heights (method, fixed height, surface,
+    // search, constant, arc interval): by default fixed at 12.5, arcs
+    // walked every 2.
+    static void Stored(const char* heights) { coreSetJobDefault("TerrainStrings", "ConvPline", heights); }
+    // The define dialog confirmed with the new string's name.
+    static void Define(const std::string& name) { uiQueueAnswer(IDOK, "type 10302 " + name); }
+
+    static std::string RoutePath(const char* name) {
+        char safe[32];
+        std::snprintf(safe, sizeof safe, "%s", name);
+        char path[PATH_MAX] = "";
+        dbfTerrainStringsFileName(safe, path);
+        return path;
+    }
+
+    static StoredRoute ReadRoute(const char* name) {
+        StoredRoute route;
+        const std::string path = RoutePath(name);
+        FILE* file = coreFileExist(path.c_str()) ? coreFileOpen(path.c_str(), "rb") : nullptr;
+        if (file == nullptr)
+            return route;
+        const std::uint32_t position = dbfGetStringHeader(name, &route.header, file);
+        UI_LIST list(dbfStringCompareFunc);
+        route.found = position != 0 && dbfGetStringData(position, &list, 0, 0, file) != 0;
+        route.closed = dbfIsStringClosed(file);
+        coreFileClose(file);
+        for (auto* v = static_cast<CVertexEle*>(list.First()); v != nullptr; v = v->Next(true))
+            route.vertices.push_back({v->m_y, v->m_x, v->m_z, v->m_chainage, v->m_code});
+        list.Destroy();
+        return route;
+    }
+
+    static std::string SelectedPath() {
+        char path[PATH_MAX] = "";
+        coreGetJobDefault("TerrainStrings", "Selected", "", path, sizeof path);
+        return path;
+    }
+
+    // closeAnswer: the answer to "Close String?", 0 when not asked.
+    void ClickRoute(const std::vector<std::pair<double, double>>& clicks, int closeAnswer = 0) {
+        Define("KERB");
+        if (closeAnswer != 0)
+            uiQueueAnswer(closeAnswer);
+        Start(stringsDefine);
+        for (const auto& [h, v] : clicks) {
+            MoveTo(h, v);
+            Click(h, v);
+        }
+    }
+
+    // A line or circular arc drawn in the CAD window.
+    void DrawLine(double h1, double v1, double h2, double v2) {
+        m_cad->gsSetPrimHeader(3, 0, 0, 0, 7, 1, 0, 0, 0);
+        m_cad->gsSetLine(h1, v1, h2, v2);
+        m_cad->gsAddPrim();
+    }
+    void DrawArc(const PNT_2D_record& s, const PNT_2D_record& c, const PNT_2D_record& e, short reverse,
+                 float ratio = 1) {
+        m_cad->gsSetPrimHeader(4, 0, 0, 0, 7, 1, 0, 0, 0);
+        m_cad->gsSetArc(s.x, s.y, c.x, c.y, e.x, e.y, reverse, ratio, 0);
+        m_cad->gsAddPrim();
+    }
+};
+
+void ExpectVertex(const RouteVertex& v, double across, double up, double chainage) {
+    EXPECT_NEAR(v.across, across, 1e-6);
+    EXPECT_NEAR(v.up, up, 1e-6);
+    EXPECT_NEAR(v.chainage, chainage, 1e-6);
+    EXPECT_NEAR(v.z, 12.5, 1e-9);
+    EXPECT_EQ(v.kind, 's');
+}
+
+TEST_F(StringRoutes, ClosingOnTheFirstPointStartsTheRingInTheMiddleOfItsFirstEdge) {
+    const std::set<std::string> left =
+        SegmentsLeftBy([&] { ClickRoute({{1050, 2050}, {1150, 2050}, {1150, 2150}, {1051, 2051}}, IDYES); });
+    EXPECT_TRUE(left.empty()) << "the rubber band is left on screen";
+    EXPECT_EQ(Boxes("Close String").size(), 1u);
+    EXPECT_FALSE(HookRunning());
+    const StoredRoute route = ReadRoute("KERB");
+    ASSERT_TRUE(route.found);
+    ASSERT_EQ(route.vertices.size(), 4u);
+    const double diagonal = std::hypot(100, 100);
+    ExpectVertex(route.vertices[0], 1100, 2050, 0);
+    ExpectVertex(route.vertices[1], 1150, 2050, 50);
+    ExpectVertex(route.vertices[2], 1150, 2150, 150);
+    ExpectVertex(route.vertices[3], 1050, 2050, 150 + diagonal);
+    EXPECT_EQ(route.closed, 1);
+    EXPECT_STREQ(route.header.name, "KERB");
+    EXPECT_EQ(route.header.selected, 1);
+    EXPECT_EQ(route.header.master, 0);
+    EXPECT_EQ(SelectedPath(), RoutePath("KERB"));
+}
+
+TEST_F(StringRoutes, AnsweringNoKeepsTheClickAndRightClickEndsTheOpenRoute) {
+    ClickRoute({{1050, 2050}, {1150, 2050}, {1052, 2052}}, IDNO);
+    EXPECT_TRUE(HookRunning());
+    RightClick(1060, 2060);
+    EXPECT_FALSE(HookRunning());
+    const StoredRoute route = ReadRoute("KERB");
+    ASSERT_EQ(route.vertices.size(), 3u);
+    ExpectVertex(route.vertices[0], 1050, 2050, 0);
+    ExpectVertex(route.vertices[1], 1150, 2050, 100);
+    ExpectVertex(route.vertices[2], 1052, 2052, 100 + std::hypot(98, 2));
+    EXPECT_EQ(route.closed, 0);
+}
+
+TEST_F(StringRoutes, OneClickStoresNothing) {
+    ClickRoute({{1050, 2050}});
+    RightClick(1050, 2050);
+    EXPECT_FALSE(ReadRoute("KERB").found);
+}
+
+TEST_F(StringRoutes, ARouteDrapedOnAPlaneGetsAVertexWhereverItCrossesATriangleEdge) {
+    Site(Plane);
+    Stored("2,0,1,100,0.75,2");
+    // On the site's points, where the snap leaves them.
+    ClickRoute({{1020, 2020}, {1180, 2040}, {1160, 2180}});
+    RightClick(1160, 2180);
+    const StoredRoute route = ReadRoute("KERB");
+    ASSERT_GT(route.vertices.size(), 6u);
+    for (std::size_t i = 0; i < route.vertices.size(); ++i) {
+        const RouteVertex& v = route.vertices[i];
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(v.z, Plane(v.across, v.up) + 0.75, 1e-6);
+        if (i > 0) {
+            const RouteVertex& p = route.vertices[i - 1];
+            EXPECT_NEAR(v.chainage - p.chainage, std::hypot(v.across - p.across, v.up - p.up), 1e-6);
+            EXPECT_GT(v.chainage, p.chainage);
+        }
+    }
+    EXPECT_NEAR(route.vertices.back().chainage, std::hypot(160, 20) + std::hypot(20, 140), 1e-6);
+}
+
+TEST_F(StringRoutes, ARouteVertexAtTheGridOriginKeepsTheRunningChainage) {
+    const std::vector<PNT_2D_record> points = {{-3, -4}, {0, 0}, {3, 4}, {3, 8}};
+    StringRouteBuild build;
+    UI_LIST vertices(dbfStringCompareFunc);
+    for (const PNT_2D_record& p : points)
+        stringsAddLineVertex(build, p, vertices);
+    std::vector<double> chainages;
+    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+        chainages.push_back(v->m_chainage);
+    vertices.Destroy();
+    EXPECT_EQ(chainages, (std::vector<double>{0, 5, 10, 14}));
+}
+
+// Two lines picked end to end in opposite directions, then a quarter of a
+// circle on to (1200, 2100), or three quarters the other way round.
+TEST_F(StringRoutes, TwoLinesAndAnArcChainIntoOneStringAcrossContinuationBlocks) {
+    const struct {
+        short reverse;
+        double arcLength;
+        double pickBearing;  // from the centre, on the arc
+        double shift;  // each case's drawing clear of the other's
+    } cases[] = {{0, 25 * M_PI, 0.75 * M_PI, 0}, {1, 75 * M_PI, 1.5 * M_PI, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reverse);
+        const double a = c.shift;
+        const PNT_2D_record start{1150 + a, 2050}, centre{1150 + a, 2100}, end{1200 + a, 2100};
+        DrawLine(1050 + a, 2050, 1100 + a, 2050);
+        DrawLine(1150 + a, 2050, 1100 + a, 2050);
+        DrawArc(start, centre, end, c.reverse);
+        const std::string name = "KERB" + std::to_string(c.reverse);
+        Start(stringsEntities);
+        Click(1075 + a, 2050);
+        Click(1125 + a, 2050);
+        Click(centre.x + 50 * std::sin(c.pickBearing), centre.y + 50 * std::cos(c.pickBearing));
+        Define(name);
+        RightClick(0, 0);
+        EXPECT_FALSE(HookRunning());
+        const StoredRoute route = ReadRoute(name.c_str());
+        ASSERT_TRUE(route.found);
+        const int interior = static_cast<int>(std::ceil(c.arcLength / 2)) - 1;
+        ASSERT_EQ(route.vertices.size(), static_cast<std::size_t>(3 + interior + 1));
+        ExpectVertex(route.vertices[0], 1050 + a, 2050, 0);
+        ExpectVertex(route.vertices[1], 1100 + a, 2050, 50);
+        ExpectVertex(route.vertices[2], 1150 + a, 2050, 100);
+        for (std::size_t i = 3; i < route.vertices.size(); ++i) {
+            const RouteVertex& v = route.vertices[i];
+            EXPECT_NEAR(std::hypot(v.across - centre.x, v.up - centre.y), 50, 1e-6) << i;
+            // The quarter stays in the quadrant between its ends.
+            if (c.reverse == 0)
+                EXPECT_TRUE(v.across >= centre.x - 1e-6 && v.up <= 2100 + 1e-6) << i;
+        }
+        ExpectVertex(route.vertices.back(), end.x, end.y, route.vertices.back().chainage);
+        // Chords of 2 along the arc, then the rest of it.
+        const double chords = interior * 100 * std::sin(0.02) + 100 * std::sin((c.arcLength - interior * 2) / 100);
+        EXPECT_NEAR(route.vertices.back().chainage, 100 + chords, 1e-6);
+        EXPECT_EQ(route.closed, 0);
+    }
+}
+
+TEST_F(StringRoutes, AnEllipticArcIsDroppedAndNoElementsStoreNothing) {
+    DrawArc({1150, 2050}, {1150, 2100}, {1200, 2100}, 0, 0.5f);
+    Start(stringsEntities);
+    Click(1150 + 50 * std::sin(0.75 * M_PI), 2100 + 50 * std::cos(0.75 * M_PI));
+    End();
+    const std::vector<ModalRecord> boxes = Boxes("Error");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Must be a circuler curve for now");
+    EXPECT_EQ(boxes[1].text, "No valid string path has been specified");
+    EXPECT_FALSE(ReadRoute("KERB").found);
+}
+
+}  // namespace
