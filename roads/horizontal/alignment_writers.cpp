@@ -1,6 +1,7 @@
 // The alignment's spreadsheets written into the road's design file.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ini_list.h"
@@ -21,6 +22,14 @@ bool RowIsBlank(CSpreadFrame& sheet, int r, int columns) {
         if (!sheet.TextRC(r, column).empty())
             return false;
     return true;
+}
+
+// The section's rows with those beyond the row limit, which could not be
+// read, kept after them.
+void WriteKeepingUnread(INI_LIST& file, const char* section, std::vector<std::string> lines, int limit) {
+    for (std::string& row : roadDesignSectionRowsFrom(&file, section, limit))
+        lines.push_back(std::move(row));
+    roadWriteDesignSection(file, section, lines);
 }
 
 // The sheet's edits count as kept only once the file holds them: a save the
@@ -51,7 +60,7 @@ void CHorAlignment::SaveAlignmentSheet() {
         for (int r = 1; GetPIRow(row, r); ++r)
             lines.push_back(roadPILine(row, r - 1));
     }
-    roadWriteDesignSection(*m_designFile, kAlignmentSection, lines);
+    WriteKeepingUnread(*m_designFile, kAlignmentSection, std::move(lines), m_rowCount);
     SaveAndUnmark(*m_designFile, m_sheet);
 }
 
@@ -74,6 +83,6 @@ void CHorAlignment::SaveElementSheet() {
         row.bearing = coreRadDms(row.bearing, 0);
         lines.push_back(roadElementLine(row));
     }
-    roadWriteDesignSection(*m_designFile, kElementSection, lines);
+    WriteKeepingUnread(*m_designFile, kElementSection, std::move(lines), m_rowCount);
     SaveAndUnmark(*m_designFile, m_sheet);
 }

@@ -53,6 +53,17 @@ int roadReadDesignSection(INI_LIST* file, const char* section, int maxRows,
     return found < 0 ? found : rows;
 }
 
+std::vector<std::string> roadDesignSectionRowsFrom(INI_LIST* file, const char* section, int first) {
+    std::vector<std::string> rows;
+    int index = 0;
+    VisitRows(file, section, [&](const std::string& text) {
+        if (index++ >= first)
+            rows.push_back(text);
+        return true;
+    });
+    return rows;
+}
+
 bool roadDesignSectionHasRow(INI_LIST* file, const char* section) {
     bool row = false;
     VisitRows(file, section, [&row](const std::string&) { return !(row = true); });

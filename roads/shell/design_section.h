@@ -16,6 +16,10 @@ class INI_LIST;
 int roadReadDesignSection(INI_LIST* file, const char* section, int maxRows,
                           const std::function<void(int row, const char* text)>& take);
 
+// The section's rows from index first on, as read: those beyond a reader's
+// limit, which a save of what was read must keep.
+std::vector<std::string> roadDesignSectionRowsFrom(INI_LIST* file, const char* section, int first);
+
 // The section holds a row.
 bool roadDesignSectionHasRow(INI_LIST* file, const char* section);
 

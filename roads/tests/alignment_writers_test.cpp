@@ -175,6 +175,36 @@ TEST_F(AlignmentWritersTest, ABlankElementSheetRowKeepsTheElementsBelowIt) {
     EXPECT_EQ(lines[1].rfind("s,200.000,0.000,210.000000,20.000000,", 0), 0u) << lines[1];
 }
 
+// A section longer than the row limit: the rows the sheet could not take
+// stay in the file after those it saves.
+TEST_F(AlignmentWritersTest, RowsBeyondTheLimitAreKeptBehindTheSavedRows) {
+    for (const bool elements : {false, true}) {
+        coreSetDefault("Vazuv", "MaxHorCurve", "100");
+        const char* section = elements ? kElementSection : kAlignmentSection;
+        std::string text = std::string("[Vazuv]\nHorStartIndex=0\n[") + section + "]\n";
+        for (int i = 0; i < 105; ++i)
+            text += elements ? "s," + std::to_string(10 * i) + ",0," + std::to_string(i) + ",1,0,0\n"
+                             : "P" + std::to_string(i) + ",0,0,0," + std::to_string(i) + ",1,0,0\n";
+        CHorAlignment* alignment = elements ? ElementSheetOn(text) : (WriteDesign(1, text), roadHorizontalAlignment(1));
+        CSpreadFrame* sheet = alignment->Sheet();
+        ASSERT_NE(sheet, nullptr);
+        sheet->NumberRC(2, 4, 77.5);
+        elements ? alignment->SaveElementSheet() : alignment->SaveAlignmentSheet();
+        uiClearAnswers();
+        const std::vector<std::string> rows = SectionRows(Reopened()->DesignFile(), section);
+        ASSERT_EQ(rows.size(), 100u) << elements;  // the reader's own limit
+        std::vector<std::string> all;
+        roadReadDesignSection(Reopened()->DesignFile(), section, 200,
+                              [&](int, const char* row) { all.emplace_back(row); });
+        ASSERT_EQ(all.size(), 105u) << elements;
+        EXPECT_NE(all[1].find(elements ? ",77.500000," : ",77.500,"), std::string::npos) << all[1];
+        EXPECT_EQ(all[100], elements ? "s,1000,0,100,1,0,0" : "P100,0,0,0,100,1,0,0");
+        EXPECT_EQ(all[104], elements ? "s,1040,0,104,1,0,0" : "P104,0,0,0,104,1,0,0");
+        dbfKillCurrentClass();
+        dbfResetDesFile();
+    }
+}
+
 // A save the disk refuses leaves both sheets marked modified, so closing
 // them still asks to save the edits.
 TEST_F(AlignmentWritersTest, ASaveTheDiskRefusesLeavesTheSheetModified) {
