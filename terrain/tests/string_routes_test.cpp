@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
+#include <set>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -244,6 +246,70 @@ TEST_F(StringRoutes, AnEllipticArcIsDroppedAndNoElementsStoreNothing) {
     EXPECT_EQ(boxes[0].text, "Must be a circuler curve for now");
     EXPECT_EQ(boxes[1].text, "No valid string path has been specified");
     EXPECT_FALSE(ReadRoute("KERB").found);
+}
+
+TEST_F(StringRoutes, TheBandGoesAtASuspensionAndComesBackAtTheResume) {
+    const std::vector<std::pair<double, double>> clicks = {{1050, 2050}, {1150, 2050}};
+    const std::string edge = Segment(1050, 2050, 1150, 2050);
+    const std::string band = Segment(1150, 2050, 1200, 2100);
+    std::vector<std::string> calls;
+    const auto run = [&](bool resume) {
+        return CallsWhile([&] {
+            ClickRoute(clicks);
+            MoveTo(1200, 2100);
+            Suspend();
+            if (resume)
+                Resume();
+        });
+    };
+    EXPECT_TRUE(VisibleSegments(run(false)).empty());
+    End();
+    calls = run(true);
+    EXPECT_EQ(VisibleSegments(calls), (std::set<std::string>{edge, band}));
+    const std::map<std::string, int> modes = LastDrawModes(calls, {edge, band});
+    EXPECT_EQ(modes.at(edge), 7);
+    EXPECT_EQ(modes.at(band), 7);
+}
+
+// Arcs about (0, 0) + (100, 100) of radius 10 from the point south of the
+// centre, walked every 2.
+TEST_F(StringRoutes, AnArcIsWalkedAtTheIntervalAndAFullCircleHasNoEndPoint) {
+    const PNT_2D_record centre{100, 100}, south{100, 90}, east{110, 100};
+    const struct {
+        const char* name;
+        PNT_2D_record end;
+        int clockwise;
+        double interval;
+        int points;  // the end point included unless a full circle
+    } cases[] = {
+        {"quarter", east, 0, 2, 8},             // 15.708 long: 7 inside, then the end
+        {"three quarters", east, 1, 2, 24},     // 47.124 long
+        {"full circle", south, 0, 2, 31},       // 62.832 long, no end point
+        {"no interval", east, 0, 0, 0},
+        {"exact multiple", east, 0, 5 * M_PI / 4, 4},  // the end once
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        terrainFamilies().strings.chainage = c.interval;
+        CSegEle arc;
+        arc.start = south;
+        arc.end = c.end;
+        arc.centre = centre;
+        arc.clockwise = c.clockwise;
+        CArray<PNT_2D_record>& points = terrainPlanPoints();
+        points.RemoveAll();
+        ASSERT_EQ(stringsArcPoints(arc), c.points);
+        ASSERT_EQ(points.GetSize(), c.points);
+        for (INT_PTR i = 0; i < points.GetSize(); ++i) {
+            EXPECT_NEAR(std::hypot(points[i].x - centre.x, points[i].y - centre.y), 10, 1e-9) << i;
+            EXPECT_FALSE(stringsSamePoint(points[i], south)) << i;
+        }
+        if (c.points > 0 && c.end.x != south.x)
+            EXPECT_TRUE(stringsSamePoint(points[points.GetUpperBound()], c.end));
+        // The first point lies on the side the arc turns to.
+        if (c.points > 1)
+            EXPECT_EQ(points[0].x < centre.x, c.clockwise != 0);
+    }
 }
 
 }  // namespace
