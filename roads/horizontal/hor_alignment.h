@@ -89,6 +89,22 @@ public:
     // To the millimetre: half up, a negative part-millimetre down.
     static double RoundChainage(double value);
 
+    // 1 when no curves of PIs 1 to lastPI overlap or are impossible and the
+    // last curve stays short of the end; messages shown when showMessages.
+    int CheckCurveOverlaps(int lastPI, int showMessages);
+    // The PI's design warning (listing 1: the one-line listing form, 0: the
+    // drawing label) or else its name into the buffer; the pen to draw it
+    // in. The checks run for the curves of the PIs in use (horState()).
+    int CurveLabel(int pi, char* buffer, int size, int listing);
+    // For a signed radius (negative turning left) at the chainage; 0 when
+    // none is needed or no criteria are set.
+    double MinTransitionLength(double radius, double chainage);
+    double LaneWidthAt(double chainage);
+    // The design-speed criteria lines: horizontal, superelevation.
+    const char* HorizontalCriteria() const { return m_horizontalCriteria; }
+    const char* SuperCriteria() const { return m_superCriteria; }
+    void SetCriteria(const char* horizontal, const char* super);
+
     // The spreadsheet's close and edit hooks.
     static void SheetCloseHook();
     static void SheetEditHook();
