@@ -1,7 +1,7 @@
 #pragma once
 // GEOS's answers about segments: whether two cross (their insides meet in
 // one point, so lines that only end on one another or share an end do not)
-// and how far a point lies from one.
+// and where, and how far a point lies from one.
 
 #include <geos_c.h>
 
@@ -26,6 +26,21 @@ public:
     }
     bool Crosses(const SURVCOORD& a, const SURVCOORD& b, const SURVCOORD& p, const SURVCOORD& q) const {
         return Crosses(Plan(a), Plan(b), Plan(p), Plan(q));
+    }
+    // Where two segments cross; false when they do not.
+    bool Crossing(const PNT_2D_record& a, const PNT_2D_record& b, const PNT_2D_record& p, const PNT_2D_record& q,
+                  PNT_2D_record& at) const {
+        if (!Crosses(a, b, p, q))
+            return false;
+        GEOSGeometry* first = Segment(a, b);
+        GEOSGeometry* second = Segment(p, q);
+        GEOSGeometry* point = GEOSIntersection_r(m_h, first, second);
+        const bool found = point != nullptr && GEOSGeomGetX_r(m_h, point, &at.x) == 1 &&
+                           GEOSGeomGetY_r(m_h, point, &at.y) == 1;
+        GEOSGeom_destroy_r(m_h, point);
+        GEOSGeom_destroy_r(m_h, first);
+        GEOSGeom_destroy_r(m_h, second);
+        return found;
     }
     double Distance(const PNT_2D_record& z, const PNT_2D_record& s, const PNT_2D_record& e) const {
         GEOSGeometry* point = GEOSGeom_createPointFromXY_r(m_h, z.x, z.y);
