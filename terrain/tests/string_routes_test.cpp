@@ -18,6 +18,7 @@
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "long_section_fixture.h"
+#include "segment_geos.h"
 #include "string_route_vertices.h"
 #include "string_routes.h"
 #include "terrain/strings_commands.h"
@@ -175,6 +176,32 @@ TEST_F(StringRoutes, ARouteDrapedOnAPlaneGetsAVertexWhereverItCrossesATriangleEd
         }
     }
     EXPECT_NEAR(route.vertices.back().chainage, std::hypot(160, 20) + std::hypot(20, 140), 1e-6);
+    // Against GEOS: the vertices between the clicks are where the route's
+    // legs cross the model's triangle edges, one for each crossing.
+    const PNT_2D_record legs[][2] = {{{1020, 2020}, {1180, 2040}}, {{1180, 2040}, {1160, 2180}}};
+    const SegmentGeos geos;
+    std::vector<PNT_2D_record> crossings;
+    for (const auto& [ends, feature] : Lines()) {
+        SURVCOORD a{}, b{};
+        ASSERT_TRUE(Named(ends.first, a) && Named(ends.second, b));
+        for (const auto& leg : legs) {
+            PNT_2D_record at{};
+            if (geos.Crossing(leg[0], leg[1], {a.y, a.x}, {b.y, b.x}, at))
+                crossings.push_back(at);
+        }
+    }
+    std::vector<PNT_2D_record> inserted;
+    for (const RouteVertex& v : route.vertices)
+        if (std::hypot(v.across - 1180, v.up - 2040) > 1e-6 && &v != &route.vertices.front() &&
+            &v != &route.vertices.back())
+            inserted.push_back({v.across, v.up});
+    ASSERT_EQ(inserted.size(), crossings.size());
+    for (const PNT_2D_record& c : crossings) {
+        bool met = false;
+        for (const PNT_2D_record& v : inserted)
+            met = met || std::hypot(v.x - c.x, v.y - c.y) < 1e-6;
+        EXPECT_TRUE(met) << c.x << " " << c.y;
+    }
 }
 
 TEST_F(StringRoutes, ARouteVertexAtTheGridOriginKeepsTheRunningChainage) {
