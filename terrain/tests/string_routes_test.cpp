@@ -339,4 +339,34 @@ TEST_F(StringRoutes, AnArcIsWalkedAtTheIntervalAndAFullCircleHasNoEndPoint) {
     }
 }
 
+TEST_F(StringRoutes, ArcVerticesRunOnFromTheLastChainageInWholeMillimetres) {
+    terrainFamilies().strings.chainage = 2;
+    CSegEle arc;
+    arc.start = {100, 90};
+    arc.end = {110, 100};
+    arc.centre = {100, 100};
+    StringRouteBuild build;
+    UI_LIST vertices(dbfStringCompareFunc);
+    stringsAddLineVertex(build, {100, 80}, vertices);
+    stringsAddLineVertex(build, arc.start, vertices);
+    stringsAddArcVertices(build, arc, vertices);
+    std::vector<double> chainages;
+    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+        chainages.push_back(v->m_chainage);
+    const auto* last = static_cast<CVertexEle*>(vertices.Last());
+    EXPECT_NEAR(last->m_y, 110, 1e-9);
+    EXPECT_NEAR(last->m_x, 100, 1e-9);
+    vertices.Destroy();
+    ASSERT_EQ(chainages.size(), 2u + 8u);
+    EXPECT_EQ(chainages[1], 10);
+    // Seven chords of 2 along the arc of radius 10, then the rest, each sum cut down.
+    const double chords = 7 * 20 * std::sin(0.1) + 20 * std::sin((5 * M_PI - 14) / 20);
+    EXPECT_LE(chainages.back(), 10 + chords);
+    EXPECT_GE(chainages.back(), 10 + chords - 0.008);
+    for (std::size_t i = 1; i < chainages.size(); ++i) {
+        EXPECT_GT(chainages[i], chainages[i - 1]);
+        EXPECT_NEAR(chainages[i] * 1000, std::round(chainages[i] * 1000), 1e-6) << i;
+    }
+}
+
 }  // namespace
