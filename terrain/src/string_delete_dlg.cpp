@@ -20,13 +20,13 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
 #include "strings_chain.h"
+#include "strings_family_file.h"
 #include "terrain_state.h"
 
 namespace {
 
 using D = CDeleteStringDlg;
 
-constexpr int kSlots = 64;
 constexpr const char* kSection = "TerrainStrings";
 
 const DlgTemplate kTemplate{
@@ -56,18 +56,6 @@ std::string SlotKey(int slot) {
     return "StrName" + std::to_string(slot);
 }
 
-std::string SlotName(int slot) {
-    char name[64] = "";
-    coreGetJobDefault(kSection, SlotKey(slot).c_str(), "", name, sizeof name);
-    return name;
-}
-
-std::string FamilyPath(const std::string& family) {
-    char name[32] = "", path[PATH_MAX] = "";
-    std::snprintf(name, sizeof name, "%s", family.c_str());
-    dbfTerrainStringsFileName(name, path);
-    return path;
-}
 
 void RefreshCad(bool changed) {
     if (CCadWindow* cad = terrainState().cad) {
@@ -91,15 +79,15 @@ void OpenClosedMaster(std::uint32_t masterPosition, FILE* file) {
 // Fills the empty slots from the highest filled ones, so that the families
 // stay listed from slot 1 on.
 void CompactSlots() {
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        if (!SlotName(slot).empty())
+    for (int slot = 1; slot <= kStringFamilySlots; ++slot) {
+        if (!stringsFamilyName(slot).empty())
             continue;
-        int highest = kSlots;
-        while (highest > 0 && SlotName(highest).empty())
+        int highest = kStringFamilySlots;
+        while (highest > 0 && stringsFamilyName(highest).empty())
             --highest;
         if (highest < slot)
             return;
-        coreSetJobDefault(kSection, SlotKey(slot).c_str(), SlotName(highest).c_str());
+        coreSetJobDefault(kSection, SlotKey(slot).c_str(), stringsFamilyName(highest).c_str());
         coreDeleteJobItem(kSection, SlotKey(highest).c_str());
     }
 }
@@ -123,7 +111,7 @@ struct CDeleteStringDlg::Controls {
         while (tree.GetParentItem(top) != nullptr)
             top = tree.GetParentItem(top);
         entry.family = entry.root ? std::string() : tree.GetItemText(top);
-        entry.path = FamilyPath(entry.root ? entry.name : entry.family);
+        entry.path = stringsFamilyPathOf(entry.root ? entry.name : entry.family);
         return entry;
     }
 };
@@ -147,11 +135,11 @@ BOOL CDeleteStringDlg::OnInitDialog() {
         if (m_selected[0] != '\0' && name == m_selected)
             c.remembered = item;
     };
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        const std::string master = SlotName(slot);
+    for (int slot = 1; slot <= kStringFamilySlots; ++slot) {
+        const std::string master = stringsFamilyName(slot);
         if (master.empty())
             continue;
-        const std::string path = FamilyPath(master);
+        const std::string path = stringsFamilyPathOf(master);
         if (!coreFileExist(path.c_str()))
             continue;
         HTREEITEM parent = c.tree.InsertItem(master.c_str());
@@ -212,8 +200,8 @@ void CDeleteStringDlg::OnDelete() {
         // Only a master is listed in a slot and has plot settings of its own: a
         // child named like another family's master leaves that family listed.
         if (entry.root) {
-            for (int slot = 1; slot <= kSlots; ++slot)
-                if (SlotName(slot) == entry.name) {
+            for (int slot = 1; slot <= kStringFamilySlots; ++slot)
+                if (stringsFamilyName(slot) == entry.name) {
                     coreDeleteJobItem(kSection, SlotKey(slot).c_str());
                     break;
                 }

@@ -1,6 +1,7 @@
 #include "strings_family_file.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "core/defaults.h"
@@ -28,9 +29,13 @@ std::string stringsFamilyPath(int slot) {
     const std::string name = stringsFamilyName(slot);
     if (name.empty())
         return {};
+    return stringsFamilyPathOf(name);
+}
+
+std::string stringsFamilyPathOf(const std::string& family) {
     // Unsafe characters are replaced in the copy, and a list number gains a "_".
     char fileName[kStringNameSize + 1] = "";
-    std::memcpy(fileName, name.c_str(), name.size() + 1);
+    std::snprintf(fileName, kStringNameSize, "%s", family.c_str());
     char path[PATH_MAX] = "";
     dbfTerrainStringsFileName(fileName, path);
     return path;

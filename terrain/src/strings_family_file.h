@@ -15,6 +15,8 @@ std::string stringsFamilyName(int slot);
 // The path of the slot's family file, empty for a free slot; the file need
 // not exist.
 std::string stringsFamilyPath(int slot);
+// The path of the named family's file (the name cut to 31 characters).
+std::string stringsFamilyPathOf(const std::string& family);
 
 // Opens the family file "r+b" as the open family file, closing one a
 // previous command left open; null when it does not open.
