@@ -7,6 +7,7 @@
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/ui_defs.h"
 #include "settings_runners.h"
+#include "string_child_dlg.h"
 #include "string_define_dlg.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -61,8 +62,8 @@ int terrainCreateChildStringDialog() {
     s.secondChildValue = list.Double(3, 0);
     s.childOperation = list.Int(4, 0);
     s.surface = static_cast<std::uint16_t>(list.Int(5, 1));
-    // The dialog comes with its command.
-    return 0;
+    CCreateChildStringDlg dialog(terrainState().frame, s);
+    return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
 int terrainConvStrDtmDialog() {
