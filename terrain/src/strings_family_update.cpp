@@ -4,6 +4,7 @@
 
 #include "cad/window/cad_window.h"
 #include "database/strings/strings_file.h"
+#include "fixed_banks.h"
 #include "platform/ui/message_box.h"
 #include "strings_family_file.h"
 #include "terrain_state.h"
@@ -67,6 +68,8 @@ bool stringsUpdateString(const char* path, const char* name, UnopenedFamily unop
     if (changed) {
         dbfAddStringData(position, &vertices, 0, file);
         MarkForRecalculation(name, file, path);
+        // A bank at the end of the chain follows the change.
+        stringsRefreshBanks(file, name);
     }
     Finish(true);
     return changed;
