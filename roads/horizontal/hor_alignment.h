@@ -71,6 +71,17 @@ public:
     // falls before its second-last row.
     INI_LINE* DependentLastRow(INI_LIST& file, double end, int header, int last, const char* section);
 
+    // The PI method's computation of the whole alignment: the PI array
+    // rebuilt from the spreadsheet when open, offsets applied once, every
+    // curve computed and checked; the PI count, 0 when an unplaced PI's name
+    // is not in the point database.
+    int Compute(int showMessages);
+    // The curves of entries 0 to last (the PI count less one); 1 when the
+    // checks pass or there are only two PIs.
+    int ComputeCurves(int last, int showMessages);
+    // PI offsets have been moved into the PI coordinates.
+    bool OffsetsApplied() const { return m_offsetsApplied != 0; }
+
     HorCurveRec* Rows() { return m_rows.get(); }
     int RowCount() const { return m_rowCount; }
     CSpreadFrame* Sheet() const { return m_sheet; }
@@ -119,6 +130,10 @@ private:
     // Sheet row r read whatever rows stand above it; 1 when it holds a PI.
     int SheetPIRow(HorPIRow& row, int r);
     int SheetElementRow(int r, HorElementRow& row);
+    // Spreadsheet row r into entry r-1, its coordinates looked up by name
+    // when both are 0; 0 when the name is not found.
+    int TakeSheetRow(const HorPIRow& row, int r, int start);
+    void ApplyOffsets(int count);
 
     std::unique_ptr<HorCurveRec[]> m_rows;
     // Entries of the PI array, the module's row limit when it was made.

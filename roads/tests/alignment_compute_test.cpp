@@ -1,0 +1,224 @@
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/ini_list.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_records.h"
+#include "database/points/point_database.h"
+#include "database/points/site_display.h"
+#include "database/road/road_state.h"
+#include "hor_alignment_fixture.h"
+
+namespace {
+
+struct KeyPoints {
+    int pi;
+    double btc, bc, ec, etc;
+    double btcPoint[2], bcPoint[2], ecPoint[2], etcPoint[2], centre[2];
+};
+
+struct ComputedAlignment {
+    const char* name;
+    const char* rows;
+    double end;
+    std::vector<KeyPoints> curves;
+};
+
+// Key points from tests/alignment_reference.py: the clothoid integrated
+// numerically and the curve built from the centre of the shifted circle.
+const ComputedAlignment kComputedAlignments[] = {
+    {"three PIs, unequal transitions",
+     "Start,1000,0,0,0,0,0,0\nP1,200,40,60,0,400,1,0\nEnd,0,0,0,300,700,2,0\n",
+     1815.2390,
+     {{1, 1296.4374, 1336.4374, 1443.5170, 1503.5170, {0.0000, 296.4374}, {1.3324, 336.3974},
+       {39.3661, 435.1303}, {79.5793, 479.5793}, {200.3332, 316.4307}}}},
+    {"four PIs, a spiralled right-hand curve then a simple left-hand one",
+     "Start,0,0,0,1000,5000,0,0\nA,300,50,50,1200,5300,1,0\nB,250,0,0,1250,5650,2,0\nEnd,0,0,0,1000,5900,3,0\n",
+     1047.0752,
+     {{1, 267.4341, 317.4341, 401.2657, 451.2657, {1148.3457, 5222.5186}, {1174.9064, 5264.8623},
+       {1204.7289, 5342.9184}, {1213.1693, 5392.1852}, {912.3061, 5409.9176}},
+      {2, 586.6980, 586.6980, 818.5218, 818.5218, {0, 0}, {1232.3223, 5526.2563}, {1161.6117, 5738.3883},
+       {0, 0}, {984.8350, 5561.6117}}}},
+};
+
+std::string DesignOf(const std::string& rows, int startIndex = 0) {
+    return "[Vazuv]\nHorStartIndex=" + std::to_string(startIndex) + "\n[HorizontalAlignment]\n" + rows;
+}
+
+void ExpectPoint(double y, double x, const double (&expected)[2], const char* what) {
+    EXPECT_NEAR(y, expected[0], 1e-3) << what;
+    EXPECT_NEAR(x, expected[1], 1e-3) << what;
+}
+
+}  // namespace
+
+class AlignmentComputeTest : public HorAlignmentTest {
+protected:
+    void SetUp() override {
+        HorAlignmentTest::SetUp();
+        dbfTerrainInit(1);
+        ASSERT_TRUE(dbfTerrainIsOpen());
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        HorAlignmentTest::TearDown();
+        uiQueueAnswer(IDNO);
+        dbfTerrainInit(0);
+        uiClearAnswers();
+    }
+    // The stored alignment read without a sheet, as a direct command has it;
+    // the road is closed first so that its design file is read again.
+    CHorAlignment* Stored(const std::string& rows) {
+        dbfKillCurrentClass();
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        uiClearAnswers();
+        dbfResetDesFile();  // the last computation's start index saved first
+        WriteDesign(1, DesignOf(rows));
+        CHorAlignment* alignment = roadHorizontalAlignment(0);
+        if (alignment)
+            horState().rowsRead = alignment->ReadAlignment();
+        return alignment;
+    }
+};
+
+TEST_F(AlignmentComputeTest, KeyPointsMatchAnIndependentConstruction) {
+    for (const ComputedAlignment& c : kComputedAlignments) {
+        SCOPED_TRACE(c.name);
+        CHorAlignment* alignment = Stored(c.rows);
+        ASSERT_NE(alignment, nullptr);
+        const int count = static_cast<int>(c.curves.size()) + 2;
+        ASSERT_EQ(alignment->Compute(0), count);
+        const HorCurveRec* pi = alignment->Rows();
+        for (const KeyPoints& k : c.curves) {
+            const HorCurveRec& e = pi[k.pi];
+            SCOPED_TRACE(k.pi);
+            // Chainages are rounded to the millimetre at each key point.
+            EXPECT_NEAR(e.btcChainage, k.btc, 2e-3);
+            EXPECT_NEAR(e.bcChainage, k.bc, 2e-3);
+            EXPECT_NEAR(e.ecChainage, k.ec, 2e-3);
+            EXPECT_NEAR(e.etcChainage, k.etc, 2e-3);
+            ExpectPoint(e.bcY, e.bcX, k.bcPoint, "BC");
+            ExpectPoint(e.ecY, e.ecX, k.ecPoint, "EC");
+            ExpectPoint(e.centreY, e.centreX, k.centre, "centre");
+            if (e.trIn != 0 || e.trOut != 0) {
+                ExpectPoint(e.btcY, e.btcX, k.btcPoint, "BTC");
+                ExpectPoint(e.etcY, e.etcX, k.etcPoint, "ETC");
+            }
+        }
+        const HorCurveRec& last = pi[count - 1];
+        EXPECT_NEAR(last.radius, c.end, 2e-3);
+        EXPECT_EQ(last.bcChainage, last.radius);
+        EXPECT_EQ(last.btcChainage, last.radius);
+        EXPECT_EQ(last.backBearing, pi[count - 2].forwardBearing);
+        EXPECT_EQ(pi[0].forwardBearing, pi[1].backBearing);
+        // The start chainage is where the first curve measures from.
+        EXPECT_EQ(pi[0].ecChainage, pi[0].radius);
+        EXPECT_EQ(pi[0].etcChainage, pi[0].radius);
+    }
+}
+
+TEST_F(AlignmentComputeTest, TwoPIsAreOneStraightAndOnePIIsLeftAlone) {
+    CHorAlignment* alignment = Stored("S,250.5,0,0,100,200,0,0\nE,0,0,0,-200,-200,1,0\n");
+    ASSERT_NE(alignment, nullptr);
+    ASSERT_EQ(alignment->Compute(1), 2);
+    const HorCurveRec* pi = alignment->Rows();
+    EXPECT_DOUBLE_EQ(pi[1].radius, 750.5);  // 250.5 + 500
+    EXPECT_NEAR(pi[1].backBearing, std::atan2(-300.0, -400.0) + 2 * M_PI, 1e-12);
+    EXPECT_EQ(pi[0].forwardBearing, pi[1].backBearing);
+    EXPECT_TRUE(uiModalRecords().empty());
+
+    alignment = Stored("S,250.5,0,0,100,200,0,0\n");
+    ASSERT_NE(alignment, nullptr);
+    EXPECT_EQ(alignment->Compute(1), 1);
+    EXPECT_EQ(alignment->Rows()[0].ecChainage, 0.0);
+}
+
+// A right-hand bend of 90 degrees at (0, 100): from (0, 0) north along X,
+// then along Y. The mean tangent is 45 degrees, the inside of the bend 135.
+TEST_F(AlignmentComputeTest, OffsetsMovePIsSquareToTheirTangentsOnce) {
+    const double h = 2 / std::sqrt(2.0);
+    struct Case {
+        const char* name;
+        const char* rows;
+        int pi;
+        double y, x;
+    } cases[] = {
+        {"+2 on a right-hand bend: towards its centre", "S,0,0,0,0,0,0,0\nP,50,0,0,0,100,1,2\nE,0,0,0,100,100,2,0\n", 1,
+         h, 100 - h},
+        {"-2 on a right-hand bend: away from it", "S,0,0,0,0,0,0,0\nP,50,0,0,0,100,1,-2\nE,0,0,0,100,100,2,0\n", 1,
+         -h, 100 + h},
+        {"+2 on a left-hand bend: right of the mean tangent, outside",
+         "S,0,0,0,0,0,0,0\nP,50,0,0,0,100,1,2\nE,0,0,0,-100,100,2,0\n", 1, h, 100 + h},
+        {"-1.5 on the first PI: left of the first leg", "S,0,0,0,0,0,0,-1.5\nP,50,0,0,0,100,1,0\nE,0,0,0,100,100,2,0\n",
+         0, -1.5, 0},
+        {"+3 on the last PI: right of the last leg", "S,0,0,0,0,0,0,0\nP,50,0,0,0,100,1,0\nE,0,0,0,100,100,2,3\n", 2,
+         100, 97},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHorAlignment* alignment = Stored(c.rows);
+        ASSERT_NE(alignment, nullptr);
+        ASSERT_EQ(alignment->Compute(0), 3);
+        EXPECT_TRUE(alignment->OffsetsApplied());
+        const HorCurveRec& moved = alignment->Rows()[c.pi];
+        EXPECT_NEAR(moved.y, c.y, 1e-9);
+        EXPECT_NEAR(moved.x, c.x, 1e-9);
+        // Without the sheet the moved coordinates stay: not moved again.
+        ASSERT_EQ(alignment->Compute(0), 3);
+        EXPECT_NEAR(alignment->Rows()[c.pi].y, c.y, 1e-9);
+        EXPECT_NEAR(alignment->Rows()[c.pi].x, c.x, 1e-9);
+    }
+}
+
+TEST_F(AlignmentComputeTest, FromTheSheetRowsAreNumberedAgainAndOffsetsAppliedToTheSheetsCoordinates) {
+    WriteDesign(1, DesignOf("S,0,0,0,0,-100,0,0\nA,50,0,0,0,100,1,2\nB,50,0,0,100,100,2,0\nE,0,0,0,100,300,3,0\n"));
+    CHorAlignment* alignment = roadHorizontalAlignment(1);
+    ASSERT_NE(alignment, nullptr);
+    CSpreadFrame* sheet = alignment->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->NumberRC(1, 8, 10);
+    for (int r = 2; r <= 4; ++r)
+        sheet->NumberRC(r, 8, 7);
+
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(alignment->Compute(0), 4);
+        EXPECT_NEAR(alignment->Rows()[1].y, 2 / std::sqrt(2.0), 1e-9) << run;
+    }
+    for (int r = 2; r <= 4; ++r)
+        EXPECT_EQ(sheet->NumberRC(r, 8), 9 + r);
+    EXPECT_EQ(sheet->NumberRC(1, 8), 10);
+    EXPECT_EQ(alignment->Rows()[3].number, 3);
+    EXPECT_EQ(alignment->DesignFile()->GetInt("Vazuv", "HorStartIndex", 0), 10);
+}
+
+TEST_F(AlignmentComputeTest, AnUnplacedPITakesItsPointFromTheDatabaseOrStopsTheComputation) {
+    SURVCOORD rec;
+    dbfPackStruct(const_cast<char*>("PEG7"), 40, 60, 0, 1, rec);
+    unsigned ref = 0;
+    ASSERT_EQ(dbfAddCoord(rec, ref), 1);
+
+    WriteDesign(1, DesignOf("S,0,0,0,0,10,0,0\nPEG7,50,0,0,0,0,1,0\nE,0,0,0,100,100,2,0\n"));
+    CHorAlignment* alignment = roadHorizontalAlignment(1);
+    ASSERT_NE(alignment, nullptr);
+    CSpreadFrame* sheet = alignment->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(alignment->Compute(0), 3);
+    EXPECT_EQ(alignment->Rows()[1].y, 40);
+    EXPECT_EQ(alignment->Rows()[1].x, 60);
+    EXPECT_EQ(sheet->NumberRC(2, 5), 40);
+    EXPECT_EQ(sheet->NumberRC(2, 6), 60);
+    EXPECT_TRUE(uiModalRecords().empty());
+
+    sheet->TextRC(3, 1, "NOSUCH");
+    sheet->NumberRC(3, 5, 0);
+    sheet->NumberRC(3, 6, 0);
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);  // the point look-up dialog
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(alignment->Compute(1), 0);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().text, "PI 3 coords are 0 but name not found in database");
+}
