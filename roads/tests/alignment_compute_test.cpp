@@ -54,20 +54,8 @@ void ExpectPoint(double y, double x, const double (&expected)[2], const char* wh
 
 }  // namespace
 
-class AlignmentComputeTest : public HorAlignmentTest {
+class AlignmentComputeTest : public HorAlignmentTerrainTest {
 protected:
-    void SetUp() override {
-        HorAlignmentTest::SetUp();
-        dbfTerrainInit(1);
-        ASSERT_TRUE(dbfTerrainIsOpen());
-        uiClearAnswers();
-    }
-    void TearDown() override {
-        HorAlignmentTest::TearDown();
-        uiQueueAnswer(IDNO);
-        dbfTerrainInit(0);
-        uiClearAnswers();
-    }
     // The stored alignment read without a sheet, as a direct command has it;
     // the road is closed first so that its design file is read again.
     CHorAlignment* Stored(const std::string& rows) {

@@ -8,6 +8,7 @@
 
 #include "core/defaults.h"
 #include "database/points/database_app.h"
+#include "database/points/site_display.h"
 #include "database/road/chainage_names.h"
 #include "database/road/road_opening.h"
 #include "horizontal/hor_alignment.h"
@@ -61,5 +62,22 @@ protected:
     static void PumpMessages() {
         for (int i = 0; i < 5; ++i)
             PeekAndPump();
+    }
+};
+
+// As above with the project's terrain open, as the horizontal commands need.
+class HorAlignmentTerrainTest : public HorAlignmentTest {
+protected:
+    void SetUp() override {
+        HorAlignmentTest::SetUp();
+        dbfTerrainInit(1);
+        ASSERT_TRUE(dbfTerrainIsOpen());
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        HorAlignmentTest::TearDown();
+        uiQueueAnswer(IDNO);
+        dbfTerrainInit(0);
+        uiClearAnswers();
     }
 };
