@@ -294,6 +294,7 @@ BOOL CWnd::ShowWindow(int command) {
         case SW_SHOWMINIMIZED:
             m_impl->widget->showMinimized();
             break;
+        case SW_SHOWNORMAL:  // restores a minimised or maximised window too
         case SW_RESTORE:
             m_impl->widget->showNormal();
             break;
