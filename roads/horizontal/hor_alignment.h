@@ -79,6 +79,9 @@ public:
     // The curves of entries 0 to last (the PI count less one); 1 when the
     // checks pass or there are only two PIs.
     int ComputeCurves(int last, int showMessages);
+    // Set while a command's hook is installed on the CAD window, whose
+    // function then ends with the alignment.
+    void SetCommandActive(bool on) { m_commandActive = on ? 1 : 0; }
     // PI offsets have been moved into the PI coordinates.
     bool OffsetsApplied() const { return m_offsetsApplied != 0; }
 

@@ -1,0 +1,117 @@
+#include <string>
+
+#include "database/road/road_state.h"
+#include "hor_alignment_fixture.h"
+#include "horizontal/alignment_commands.h"
+
+namespace {
+
+constexpr const char* kCommandRoad =
+    "[HorizontalAlignment]\nS,0,0,0,10,20,0,0\nP,100,0,0,30,140,1,0\nE,0,0,0,150,160,2,0\n";
+
+std::string LastMessage() {
+    return uiModalRecords().empty() ? std::string() : uiModalRecords().back().text;
+}
+
+}  // namespace
+
+using AlignmentCommandsTest = HorAlignmentTerrainTest;
+
+TEST_F(AlignmentCommandsTest, ADirectCommandReusesTheCurrentAlignmentWithOrWithoutItsSheet) {
+    WriteDesign(1, kCommandRoad);
+    dbfRoadSetWizardFlag(5);
+    ASSERT_EQ(roadHorizontalCommandOpens(), 1);
+    CHorAlignment* direct = roadHorizontalCommandAlignment(HorCommandForm::Direct);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(direct->Sheet(), nullptr);
+    EXPECT_EQ(dbfRoadGetWizardFlag(), -1);
+    EXPECT_EQ(roadHorizontalCommandAlignment(HorCommandForm::Direct), direct);
+
+    // A design sequence step leaves the sequence's flag.
+    dbfKillCurrentClass();
+    dbfRoadSetWizardFlag(0);
+    CHorAlignment* graphical = roadHorizontalCommandAlignment(HorCommandForm::Graphical, true);
+    ASSERT_NE(graphical, nullptr);
+    ASSERT_NE(graphical->Sheet(), nullptr);
+    EXPECT_EQ(dbfRoadGetWizardFlag(), 0);
+    dbfRoadSetWizardFlag(-1);
+    EXPECT_EQ(roadHorizontalCommandAlignment(HorCommandForm::Direct), graphical);
+    EXPECT_EQ(roadHorizontalCanEdit(), 1);
+}
+
+TEST_F(AlignmentCommandsTest, AGraphicalCommandReplacesAnAlignmentWithoutASheetAndKeepsOneWithIt) {
+    WriteDesign(1, kCommandRoad);
+    ASSERT_NE(roadHorizontalCommandAlignment(HorCommandForm::Direct), nullptr);
+    EXPECT_EQ(roadHorizontalCanEdit(), 0);
+    CHorAlignment* graphical = roadHorizontalCommandAlignment(HorCommandForm::Graphical);
+    ASSERT_NE(graphical, nullptr);
+    EXPECT_EQ(horState().current, graphical);
+    ASSERT_NE(graphical->Sheet(), nullptr);
+    EXPECT_EQ(graphical->Sheet()->TextRC(2, 1), "P");
+    EXPECT_EQ(roadHorizontalCanEdit(), 1);
+    EXPECT_EQ(roadHorizontalCommandAlignment(HorCommandForm::Graphical), graphical);
+    EXPECT_EQ(roadHorizontalCommandAlignment(HorCommandForm::Query), graphical);
+    EXPECT_EQ(horState().temporary, 0);
+}
+
+TEST_F(AlignmentCommandsTest, AQueryMakesAnAlignmentOfItsOwnWithoutASheet) {
+    WriteDesign(1, kCommandRoad);
+    CHorAlignment* query = roadHorizontalCommandAlignment(HorCommandForm::Query);
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->Sheet(), nullptr);
+    EXPECT_EQ(horState().temporary, 1);
+    // The query's alignment ends with it.
+    EXPECT_EQ(dbfRoadChangeOrExit(), 1);
+    EXPECT_EQ(horState().current, nullptr);
+    EXPECT_EQ(horState().temporary, 0);
+}
+
+TEST_F(AlignmentCommandsTest, ABusyRoadFunctionRefusesEveryFormThatWouldMakeOrReplace) {
+    WriteDesign(1, kCommandRoad);
+    dbfRoadSetBusyFlag(1);
+    for (HorCommandForm form : {HorCommandForm::Direct, HorCommandForm::Graphical, HorCommandForm::Query}) {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        EXPECT_EQ(roadHorizontalCommandAlignment(form), nullptr);
+        EXPECT_EQ(LastMessage(), "A previous function is still in progress");
+        EXPECT_EQ(horState().current, nullptr);
+    }
+    dbfRoadSetBusyFlag(0);
+    CHorAlignment* direct = roadHorizontalCommandAlignment(HorCommandForm::Direct);
+    ASSERT_NE(direct, nullptr);
+    dbfRoadSetBusyFlag(1);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(roadHorizontalCommandAlignment(HorCommandForm::Graphical), nullptr);
+    EXPECT_EQ(horState().current, direct);
+    EXPECT_EQ(direct->Sheet(), nullptr);
+    dbfRoadSetBusyFlag(0);
+}
+
+TEST_F(AlignmentCommandsTest, TheEditStepOpensTheSheetOnceAndBringsItBack) {
+    WriteDesign(1, kCommandRoad);
+    roadHorizontalEditStep(0);
+    EXPECT_EQ(horState().current, nullptr);
+
+    horState().operation = kHorReview;
+    roadHorizontalEditStep(1);
+    CHorAlignment* edited = horState().current;
+    ASSERT_NE(edited, nullptr);
+    ASSERT_NE(edited->Sheet(), nullptr);
+    EXPECT_EQ(horState().operation, kHorEditAlignment);
+
+    edited->Sheet()->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(edited->Sheet()->IsIconic());
+    roadHorizontalEditStep(1);
+    EXPECT_EQ(horState().current, edited);
+    EXPECT_FALSE(edited->Sheet()->IsIconic());
+}
+
+TEST_F(AlignmentCommandsTest, WithoutATerrainACommandDoesNothing) {
+    uiQueueAnswer(IDNO);
+    dbfTerrainInit(0);
+    ASSERT_FALSE(dbfTerrainIsOpen());
+    EXPECT_EQ(roadHorizontalCommandOpens(), 0);
+    roadHorizontalEditStep(1);
+    EXPECT_EQ(horState().current, nullptr);
+}
