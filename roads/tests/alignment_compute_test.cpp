@@ -210,3 +210,27 @@ TEST_F(AlignmentComputeTest, AnUnplacedPITakesItsPointFromTheDatabaseOrStopsTheC
     ASSERT_FALSE(uiModalRecords().empty());
     EXPECT_EQ(uiModalRecords().back().text, "PI 3 coords are 0 but name not found in database");
 }
+
+// Two right-hand quarter circles of radius 100 on a leg of 100: each curve
+// needs 100 of it.
+TEST_F(AlignmentComputeTest, OverlappingCurvesAreComputedAndReportedOnlyWhenAsked) {
+    const char* rows = "S,0,0,0,0,-1000,0,0\nA,100,0,0,0,0,1,0\nB,100,0,0,100,0,2,0\nE,0,0,0,100,-1000,3,0\n";
+    for (int showMessages : {0, 1}) {
+        SCOPED_TRACE(showMessages);
+        CHorAlignment* alignment = Stored(rows);
+        ASSERT_NE(alignment, nullptr);
+        uiQueueAnswer(IDOK);
+        ASSERT_EQ(alignment->Compute(showMessages), 4);
+        const HorCurveRec* pi = alignment->Rows();
+        EXPECT_NEAR(pi[1].etcChainage, 900 + 50 * M_PI, 1e-3);
+        EXPECT_NEAR(pi[2].btcChainage, 800 + 50 * M_PI, 1e-3);
+        if (showMessages) {
+            ASSERT_EQ(uiModalRecords().size(), 1u);
+            EXPECT_EQ(uiModalRecords()[0].text.rfind("Curves 1 and 2 overlap by 100.000", 0), 0u)
+                << uiModalRecords()[0].text;
+        } else {
+            EXPECT_TRUE(uiModalRecords().empty());
+        }
+        EXPECT_EQ(alignment->ComputeCurves(3, 0), 0);
+    }
+}
