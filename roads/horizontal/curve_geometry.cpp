@@ -97,7 +97,16 @@ void CHorAlignment::ComputeCurve(int i, double& nextChainage) {
     pi.deflection = deflection;
     const double halfTan = std::tan(deflection / 2.0);
 
-    if (roadIsZero(pi.trIn) && roadIsZero(pi.trOut)) {
+    const bool hasTransitions = !roadIsZero(pi.trIn) || !roadIsZero(pi.trOut);
+    const bool equalTransitions = roadIsZero(pi.trIn - pi.trOut, pi.trOut);
+    // Two transitions back to back: the radius at which they meet. A PI on a
+    // straight has no such radius.
+    if (hasTransitions && equalTransitions && roadIsZero(pi.radius) && !roadIsZero(deflection))
+        pi.radius = pi.trIn / deflection;
+
+    // Without a radius no transition can be laid: the PI stays an angle point,
+    // and the checks find its transitions longer than its arc.
+    if (!hasTransitions || roadIsZero(pi.radius)) {
         const double radius = pi.radius;
         const double tangent = radius * halfTan;
         pi.shiftIn = pi.shiftOut = 0.0;
@@ -117,10 +126,6 @@ void CHorAlignment::ComputeCurve(int i, double& nextChainage) {
         return;
     }
 
-    const bool equalTransitions = roadIsZero(pi.trIn - pi.trOut, pi.trOut);
-    // Two transitions back to back: the radius at which they meet.
-    if (equalTransitions && roadIsZero(pi.radius))
-        pi.radius = pi.trIn / deflection;
     const double radius = pi.radius;
     const Transition entry = MakeTransition(pi.trIn, radius);
     const Transition exit = MakeTransition(pi.trOut, radius);

@@ -237,3 +237,35 @@ TEST(CurveChainageRounding, MillimetresHalfUpAndNegativePartsDown) {
         EXPECT_EQ(CHorAlignment::RoundChainage(c.rounded), c.rounded) << c.value;
     }
 }
+
+// Transitions with no radius to lay them on: a straight-through PI with equal
+// transitions, or unequal transitions on a zero radius. No value may come out
+// infinite or undefined, and the checks call the curve impossible.
+TEST_F(CurveGeometryTest, TransitionsWithoutARadiusLeaveAnImpossibleAnglePoint) {
+    const struct {
+        const char* what;
+        double trIn, trOut, turn;
+    } cases[] = {
+        {"equal transitions, no turn", 50, 50, 0.0},
+        {"entry only, right", 60, 0, 0.7},
+        {"exit only, left", 0, 45, -0.4},
+        {"unequal, left", 80, 30, -1.2},
+    };
+    CHorAlignment* a = Alignment();
+    ASSERT_NE(a, nullptr);
+    for (const auto& c : cases) {
+        PlaceThree(*a, 0, c.trIn, c.trOut, c.turn);
+        EXPECT_EQ(a->ComputeCurves(2, 0), 0) << c.what;
+        const HorCurveRec& pi = a->Rows()[1];
+        for (double v : {pi.radius, pi.t1, pi.t2, pi.shiftIn, pi.shiftOut, pi.entryAngle, pi.btcChainage,
+                         pi.bcChainage, pi.ecChainage, pi.etcChainage, pi.bcY, pi.bcX, pi.ecY, pi.ecX,
+                         pi.centreY, pi.centreX, a->Rows()[2].radius})
+            EXPECT_TRUE(std::isfinite(v)) << c.what;
+        EXPECT_EQ(pi.radius, 0.0) << c.what;
+        for (double y : {pi.bcY, pi.ecY, pi.centreY})
+            EXPECT_NEAR(y, pi.y, 1e-9) << c.what;
+        EXPECT_EQ(pi.btcChainage, 1500.37) << c.what;
+        EXPECT_EQ(pi.etcChainage, 1500.37) << c.what;
+        EXPECT_EQ(a->Rows()[2].radius, 1900.37) << c.what;
+    }
+}
