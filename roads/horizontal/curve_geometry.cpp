@@ -47,6 +47,10 @@ struct Transition {
 
 Transition MakeTransition(double length, double radius) {
     Transition t;
+    // No radius to lay it on: the transition keeps its length in the
+    // chainages but none of the ground, and the checks call the curve impossible.
+    if (roadIsZero(radius))
+        return t;
     t.angle = length / (2.0 * radius + kDivisorGuard);
     dbfQubicSpiraldata_all(length, t.angle, t.shift, t.k, t.x, t.y);
     if (!roadIsZero(length))
@@ -97,16 +101,7 @@ void CHorAlignment::ComputeCurve(int i, double& nextChainage) {
     pi.deflection = deflection;
     const double halfTan = std::tan(deflection / 2.0);
 
-    const bool hasTransitions = !roadIsZero(pi.trIn) || !roadIsZero(pi.trOut);
-    const bool equalTransitions = roadIsZero(pi.trIn - pi.trOut, pi.trOut);
-    // Two transitions back to back: the radius at which they meet. A PI on a
-    // straight has no such radius.
-    if (hasTransitions && equalTransitions && roadIsZero(pi.radius) && !roadIsZero(deflection))
-        pi.radius = pi.trIn / deflection;
-
-    // Without a radius no transition can be laid: the PI stays an angle point,
-    // and the checks find its transitions longer than its arc.
-    if (!hasTransitions || roadIsZero(pi.radius)) {
+    if (roadIsZero(pi.trIn) && roadIsZero(pi.trOut)) {
         const double radius = pi.radius;
         const double tangent = radius * halfTan;
         pi.shiftIn = pi.shiftOut = 0.0;
@@ -126,6 +121,11 @@ void CHorAlignment::ComputeCurve(int i, double& nextChainage) {
         return;
     }
 
+    const bool equalTransitions = roadIsZero(pi.trIn - pi.trOut, pi.trOut);
+    // Two transitions back to back: the radius at which they meet. A PI on a
+    // straight has no such radius.
+    if (equalTransitions && roadIsZero(pi.radius) && !roadIsZero(deflection))
+        pi.radius = pi.trIn / deflection;
     const double radius = pi.radius;
     const Transition entry = MakeTransition(pi.trIn, radius);
     const Transition exit = MakeTransition(pi.trOut, radius);

@@ -240,8 +240,10 @@ TEST(CurveChainageRounding, MillimetresHalfUpAndNegativePartsDown) {
 
 // Transitions with no radius to lay them on: a straight-through PI with equal
 // transitions, or unequal transitions on a zero radius. No value may come out
-// infinite or undefined, and the checks call the curve impossible.
-TEST_F(CurveGeometryTest, TransitionsWithoutARadiusLeaveAnImpossibleAnglePoint) {
+// infinite or undefined, the chainages still run through the transitions
+// so the next curve carries on from the ETC, and the checks call the curve
+// impossible.
+TEST_F(CurveGeometryTest, TransitionsWithoutARadiusStayOnThePIAndAreImpossible) {
     const struct {
         const char* what;
         double trIn, trOut, turn;
@@ -258,14 +260,17 @@ TEST_F(CurveGeometryTest, TransitionsWithoutARadiusLeaveAnImpossibleAnglePoint) 
         EXPECT_EQ(a->ComputeCurves(2, 0), 0) << c.what;
         const HorCurveRec& pi = a->Rows()[1];
         for (double v : {pi.radius, pi.t1, pi.t2, pi.shiftIn, pi.shiftOut, pi.entryAngle, pi.btcChainage,
-                         pi.bcChainage, pi.ecChainage, pi.etcChainage, pi.bcY, pi.bcX, pi.ecY, pi.ecX,
-                         pi.centreY, pi.centreX, a->Rows()[2].radius})
+                         pi.bcChainage, pi.ecChainage, pi.etcChainage, a->Rows()[2].radius})
             EXPECT_TRUE(std::isfinite(v)) << c.what;
         EXPECT_EQ(pi.radius, 0.0) << c.what;
-        for (double y : {pi.bcY, pi.ecY, pi.centreY})
+        for (double y : {pi.btcY, pi.bcY, pi.ecY, pi.etcY, pi.centreY})
             EXPECT_NEAR(y, pi.y, 1e-9) << c.what;
-        EXPECT_EQ(pi.btcChainage, 1500.37) << c.what;
-        EXPECT_EQ(pi.etcChainage, 1500.37) << c.what;
-        EXPECT_EQ(a->Rows()[2].radius, 1900.37) << c.what;
+        for (double x : {pi.btcX, pi.bcX, pi.ecX, pi.etcX, pi.centreX})
+            EXPECT_NEAR(x, pi.x, 1e-9) << c.what;
+        EXPECT_NEAR(pi.btcChainage, 1500.37, 1e-9) << c.what;
+        EXPECT_NEAR(pi.bcChainage, 1500.37 + c.trIn, 1e-9) << c.what;
+        EXPECT_NEAR(pi.etcChainage, 1500.37 + c.trIn + c.trOut, 1e-9) << c.what;
+        EXPECT_NEAR(pi.ecChainage, pi.etcChainage - c.trOut, 1e-9) << c.what;
+        EXPECT_NEAR(a->Rows()[2].radius, pi.etcChainage + 400, 1e-9) << c.what;
     }
 }
