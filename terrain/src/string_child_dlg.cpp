@@ -1,5 +1,6 @@
 #include "string_child_dlg.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -180,7 +181,9 @@ BOOL CCreateChildStringDlg::OnInitDialog() {
         {c.interval, kInterval, 0, 10000, m_settings.chainage},
         {c.cut, kCut, 0, 10000, m_settings.cutSlope},
         {c.fill, kFill, 0, 10000, m_settings.fillSlope},
-        {c.search, kSearch, 100, 10000, m_settings.bankSearch},
+        // The shared key may hold less (its fresh default, the terrace dialogs'):
+        // shown in range, so reading the field, hidden for offsets, raises no box.
+        {c.search, kSearch, 100, 10000, std::clamp(m_settings.bankSearch, 100.0, 10000.0)},
         {c.valueA, kValueA, -200, 200, IsGrade(type) ? GradeSwap(m_settings.firstChildValue)
                                                      : m_settings.firstChildValue},
         {c.offsetB, kOffsetB, 0, 10000, m_settings.secondChildValue},

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "core/defaults.h"
 #include "database/points/terrain_string_names.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/modal_answers.h"
 #include "settings_runner_fixture.h"
 #include "settings_runners.h"
 #include "string_child_dlg.h"
@@ -70,6 +72,33 @@ TEST_F(ChildStringDialog, AChildlessMasterGetsItsChainageStringAndTheAnswersAreS
     EXPECT_DOUBLE_EQ(s.chainage, 0);
     EXPECT_DOUBLE_EQ(s.firstChildValue, 2.0);
     EXPECT_EQ(Key("TerrainStrings", "FixedBanks"), "2.000,7.000,4.000,0,1");
+}
+
+TEST_F(ChildStringDialog, ABankSearchBelowTheEditsRangeRaisesNoBoxOnOk) {
+    // A fresh project's search distance, or one the terrace dialogs stored,
+    // may lie below this dialog's range; the field is hidden for offset types.
+    const struct {
+        const char* stored;
+        const char* answers;
+        double kept;
+    } cases[] = {
+        {nullptr, "select 10414 Grade, Hor Offset; type 10313 50; type 10319 2.5", 100.0},
+        {"20", "select 10414 Grade to Surface", 100.0},
+        {"250", "select 10414 Grade to Surface", 250.0},
+    };
+    ChildFamily({"ROAD"});
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.answers);
+        if (check.stored != nullptr)
+            coreSetJobDefault("Banks", "SearchDist", check.stored);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, check.answers);
+        EXPECT_EQ(terrainCreateChildStringDialog(), 1);
+        for (const ModalRecord& shown : uiModalRecords())
+            EXPECT_EQ(shown.text.find("out of range"), std::string::npos) << shown.text;
+        EXPECT_DOUBLE_EQ(F().strings.bankSearch, check.kept);
+        EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("Banks", "SearchDist", 0), check.kept);
+    }
 }
 
 TEST_F(ChildStringDialog, ValueBOfZeroAndEmptyNamesAreRefused) {
