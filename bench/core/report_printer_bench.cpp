@@ -5,12 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPen>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,6 +12,7 @@
 
 #include "../ratio_rounds.h"
 #include "core/report_printer.h"
+#include "platform/gdi/reference_pdf.h"
 #include "platform/ui/modal_answers.h"
 #include "report_printer_fixture.h"
 
@@ -36,53 +31,35 @@ void PrintThroughReportPrinter(const std::string& pdf) {
 
 // The same page layout drawn straight: rules, heads, cells, column lines and page numbers.
 void PrintThroughPainter(const std::string& pdf) {
-    QPdfWriter writer(QString::fromStdString(pdf));
-    writer.setResolution(kResolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
+    tReferencePdf painter(pdf, kResolution, 8 * kResolution / 72);
     const auto mm = [](double v) { return static_cast<int>(v * kResolution / 25.4); };
-    QFont body("Arial");
-    body.setPixelSize(8 * kResolution / 72);
-    QFont footer("Arial");
-    footer.setPixelSize(8 * kResolution / 72);
-    painter.setFont(body);
-    const QFontMetrics metrics(body);
-    const int h = metrics.height() + metrics.leading();
-    const int left = mm(25), top = mm(20), textHeight = writer.height() - mm(40);
+    const int h = painter.LineHeight(), ascent = painter.Ascent();
+    const int left = mm(25), top = mm(20), textHeight = painter.Height() - mm(40);
     const int right = left + mm(160);
-    const QPen heavy(Qt::black, mm(0.25)), light(Qt::black, mm(0.1));
+    const int heavy = mm(0.25), light = mm(0.1);
     const int indent = mm(0.5);
     int y = 0, tableTop = 0, page = 1;
-    const auto rule = [&](int at, const QPen& pen) {
-        painter.setPen(pen);
-        painter.drawLine(left, top + at, right, top + at);
-    };
+    const auto rule = [&](int at, int pen) { painter.Line(left, top + at, right, top + at, pen); };
     const auto head = [&] {
         tableTop = y;
         rule(y, heavy);
         for (int line = 0; line < 3; ++line)
             for (const tCheckReportColumn& column : kCheckReportColumns)
-                painter.drawText(left + mm(column.x) + indent, top + y + line * h + metrics.ascent(),
-                                 QString::fromLatin1(column.headings[line]));
+                painter.Text(left + mm(column.x) + indent, top + y + line * h + ascent, column.headings[line]);
         y += 3 * h;
         rule(y, heavy);
     };
     const auto columnLines = [&](int bottom) {
-        painter.setPen(heavy);
-        painter.drawLine(left, top + tableTop, left, top + bottom);
-        painter.setPen(light);
+        painter.Line(left, top + tableTop, left, top + bottom, heavy);
         for (int c = 1; c < 5; ++c)
-            painter.drawLine(left + mm(kCheckReportColumns[c].x), top + tableTop, left + mm(kCheckReportColumns[c].x), top + bottom);
-        painter.setPen(heavy);
-        painter.drawLine(right, top + tableTop, right, top + bottom);
+            painter.Line(left + mm(kCheckReportColumns[c].x), top + tableTop, left + mm(kCheckReportColumns[c].x),
+                         top + bottom, light);
+        painter.Line(right, top + tableTop, right, top + bottom, heavy);
     };
     const auto pageNumber = [&] {
-        painter.setFont(footer);
-        painter.drawText(writer.width() / 2, writer.height() - mm(10), QString("Page %1").arg(page));
-        painter.setFont(body);
+        painter.Text(painter.Width() / 2, painter.Height() - mm(10), "Page " + std::to_string(page));
     };
-    painter.drawText(left + mm(60), top + metrics.ascent(), "Minimum Cover Report");
+    painter.Text(left + mm(60), top + ascent, "Minimum Cover Report");
     y = 2 * h;
     head();
     char text[64];
@@ -90,19 +67,18 @@ void PrintThroughPainter(const std::string& pdf) {
         char name[32];
         double values[4];
         CheckReportRow(row, name, values);
-        painter.drawText(left + indent, top + y + metrics.ascent(), QString::fromLatin1(name));
+        painter.Text(left + indent, top + y + ascent, name);
         for (int c = 0; c < 4; ++c) {
             std::snprintf(text, sizeof text, "%.*f", kCheckReportColumns[c + 1].decimals, values[c]);
-            const QString shown = QString::fromLatin1(text);
             const int end = left + mm(kCheckReportColumns[c + 1].x + kCheckReportColumns[c + 1].width) - indent;
-            painter.drawText(end - metrics.horizontalAdvance(shown), top + y + metrics.ascent(), shown);
+            painter.Text(end - painter.TextWidth(text), top + y + ascent, text);
         }
         const int bottom = y + h;
         if (y + 2 * h >= textHeight) {
             columnLines(bottom);
             rule(bottom, heavy);
             pageNumber();
-            writer.newPage();
+            painter.NewPage();
             ++page;
             y = 0;
             head();
