@@ -18,10 +18,11 @@
 //   joining it, a connection on every node, every other one "Not possible",
 //   every tenth node fixed before), against a plain pass over the same table
 //   reading each record's fields the update reads and writing three. The
-//   update reads the table once and writes the links it walked. Counters:
+//   update reads the table once and writes the values it changed. Counters:
 //   the medians' milliseconds, their ratio, the update's microseconds a node
-//   (flat from 1,000 to 10,000) and the nodes its first round listed (later
-//   rounds find the fixed values the first wrote).
+//   (flat from 1,000 to 10,000), the nodes its first round listed (later
+//   rounds find the fixed values the first wrote, so write little) and that
+//   first round's milliseconds and ratio, every record written.
 
 #include <benchmark/benchmark.h>
 
@@ -296,6 +297,8 @@ void BM_ErfUpdateBesidePlainPass(benchmark::State& state) {
     state.counters["update_us_per_node"] = Median(ours) / static_cast<double>(links.size()) * 1e6;
     state.counters["nodes"] = static_cast<double>(links.size());
     state.counters["listed"] = static_cast<double>(listed);
+    state.counters["first_ms"] = ours.front() * 1e3;
+    state.counters["first_ratio"] = ours.front() / Median(theirs);
     library.TearDown();
 }
 BENCHMARK(BM_ErfUpdateBesidePlainPass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -118,6 +118,7 @@ struct CErfLevelUpdate::Record {
     int storedDone = 0;          // the table's; -1 blank
     double inLevel = 0, outLevel = 0, length = 0, slope = 0;
     double fixInvert = 0, fixSlope = 0;
+    double storedFixInvert = 0, storedFixSlope = 0, storedFixRSlope = 0;  // as the table holds them
     double velocity = 0;
     double x = 0, y = 0;
 };
@@ -216,6 +217,9 @@ void CErfLevelUpdate::ReadSewer(UI_LIST& previous) {
         r.slope = SewerDouble("SLOPE");
         r.fixInvert = SewerDouble("FIX_INVERT");
         r.fixSlope = SewerDouble("FIX_SLOPE");
+        r.storedFixInvert = r.fixInvert;
+        r.storedFixSlope = r.fixSlope;
+        r.storedFixRSlope = SewerDouble("FIX_RSLOPE");
         r.velocity = SewerDouble(m_fullBore ? "FULL_VELOC" : "VELOCITY");
         m_nodes.emplace(r.node, index);
         m_inflows[r.next].push_back(index);
@@ -421,22 +425,33 @@ void CErfLevelUpdate::GoTo(int index) {
 void CErfLevelUpdate::WriteChanges() {
     for (std::size_t i = 0; i < m_records.size(); ++i) {
         Record& r = m_records[i];
-        if (!r.fixedWritten && !r.invertWritten && r.storedDone == r.done)
+        // A value the field holds already is not written again: an update run
+        // twice rewrites nothing the first left.
+        const bool invertDue = (r.fixedWritten || r.invertWritten) && r.fixInvert != r.storedFixInvert;
+        const bool slopeDue = r.fixedWritten && (r.fixSlope != r.storedFixSlope || r.storedFixRSlope != 0);
+        const bool doneDue = r.storedDone != r.done;
+        const bool listed = r.listed;
+        r.fixedWritten = r.invertWritten = r.listed = false;
+        if (!invertDue && !slopeDue && !doneDue && !listed)
             continue;
         GoTo(static_cast<int>(i));
-        if (r.fixedWritten || r.invertWritten)
+        if (invertDue)
             dbfSewerSetFieldDouble(Name("FIX_INVERT"), r.fixInvert);
-        if (r.fixedWritten) {
+        if (slopeDue) {
             dbfSewerSetFieldDouble(Name("FIX_SLOPE"), r.fixSlope);
             dbfSewerSetFieldDouble(Name("FIX_RSLOPE"), 0);
         }
-        if (r.storedDone != r.done)
+        if (doneDue)
             dbfSewerSetFieldInt(Name("DONE"), r.done);
-        if (r.listed) {
+        if (listed) {
             r.x = SewerDouble("X_COORD");
             r.y = SewerDouble("Y_COORD");
         }
-        r.fixedWritten = r.invertWritten = r.listed = false;
+        r.storedFixInvert = r.fixInvert;
+        if (slopeDue) {
+            r.storedFixSlope = r.fixSlope;
+            r.storedFixRSlope = 0;
+        }
         r.storedDone = r.done;
     }
     for (std::size_t row = 0; row < m_updated.size(); ++row) {

@@ -67,6 +67,24 @@ TEST_F(ErfLevelUpdate, TheFiftyMetreLinkComesDownAsItsConnectionNeeds) {
     }
 }
 
+TEST_F(ErfLevelUpdate, ARunAgainKeepsItsValuesAndStillClearsARiseSlope) {
+    // N1 holds the invert the update gives already, beside a rise slope the
+    // update must still clear; a second run finds every value in place.
+    OpenNetwork(FiftyMetreNetwork(110, "Invert", 99.825), {kTenMetresIn});
+    ASSERT_EQ(Field("N1", "FIX_RSLOPE"), 1.5);
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_TRUE(Update()) << run;
+        EXPECT_TRUE(m_messages.empty()) << run;
+        EXPECT_NEAR(Field("N1", "FIX_INVERT"), 99.825, 1e-9) << run;
+        EXPECT_NEAR(Field("N1", "FIX_SLOPE"), 0, 1e-12) << run;
+        EXPECT_NEAR(Field("OUT", "FIX_INVERT"), 99.5, 1e-9) << run;
+        for (const char* node : {"N1", "OUT"}) {
+            EXPECT_EQ(Field(node, "FIX_RSLOPE"), 0) << node << run;
+            EXPECT_EQ(Field(node, "DONE"), 1) << node << run;
+        }
+    }
+}
+
 TEST_F(ErfLevelUpdate, TheFullBoreVelocityDecidesWhenTheSettingsSaySo) {
     std::vector<SewerLink> links = FiftyMetreNetwork(110, "Invert");
     links[0].velocity = 0.5;  // too slow to flatten the link: the outfall comes down
