@@ -30,6 +30,16 @@ void AppendInt(std::string& line, int value) {
     line.append(buffer, written.ptr);
 }
 
+// Chainage, signed radius, Y, X, bearing, number.
+void AppendElementFields(std::string& line, const HorElementRow& row, int bearingDecimals) {
+    AppendFixed(line, row.chainage, 3);
+    AppendFixed(line, row.radius, 3);
+    AppendFixed(line, row.y, 6);
+    AppendFixed(line, row.x, 6);
+    AppendFixed(line, row.bearing, bearingDecimals);
+    AppendInt(line, row.number);
+}
+
 double Field(const char* text, int field) {
     return coreGetFieldDouble(text, 0.0, field, kSeparator);
 }
@@ -91,14 +101,19 @@ std::string roadElementLine(const HorElementRow& row) {
     // the line goes as a blank (no type), so the elements after it stay.
     const unsigned char type = static_cast<unsigned char>(row.type);
     std::string line(1, type < ' ' || type == '[' ? ' ' : row.type);
-    AppendFixed(line, row.chainage, 3);
-    AppendFixed(line, row.radius, 3);
-    AppendFixed(line, row.y, 6);
-    AppendFixed(line, row.x, 6);
-    AppendFixed(line, row.bearing, 8);
-    AppendInt(line, row.number);
+    AppendElementFields(line, row, 8);
     AppendFixed(line, row.y + row.radius * std::sin(right), 10);
     AppendFixed(line, row.x + row.radius * std::cos(right), 6);
+    return line;
+}
+
+std::string roadDerivedElementLine(const HorElementRow& row, int bearingDecimals, const double* centre) {
+    std::string line(1, row.type);
+    AppendElementFields(line, row, bearingDecimals);
+    if (centre) {
+        AppendFixed(line, centre[0], 6);
+        AppendFixed(line, centre[1], 6);
+    }
     return line;
 }
 

@@ -28,5 +28,9 @@ HorPIRow roadParsePILine(const char* text);
 // the radius to the right of the bearing (an arc's centre). A type that is
 // '[' or a control character is written as a blank: no type.
 std::string roadElementLine(const HorElementRow& row);
+// An element line as the PI method derives it from the computed PIs: type,
+// chainage, signed radius, Y, X, bearing D.MMSS with bearingDecimals, number,
+// and an arc's centre when given.
+std::string roadDerivedElementLine(const HorElementRow& row, int bearingDecimals, const double* centre);
 // Fields 1 to 7 of an element line; the bearing as the file has it.
 HorElementRow roadParseElementLine(const char* text);

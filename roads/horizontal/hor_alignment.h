@@ -62,6 +62,10 @@ public:
     // into [HorizontalElements]; each saves the design file.
     void SaveAlignmentSheet();
     void SaveElementSheet();
+    // The PI method: the PIs computed and [HorizontalElements] rewritten
+    // from them, the dependent sections following the end; saves the design
+    // file.
+    void WriteElementsFromPIs();
 
     // After the PIs were written as elements: when PI last's name opens with
     // '*', the last row of every section that runs to the road's end, and
