@@ -56,6 +56,7 @@
 #include "platform/xbase/xbase.h"
 #include "point_cache.h"
 #include "horizontal/design_rows.h"
+#include "shell/chainage_equation_rows.h"
 #include "shell/design_section.h"
 #include "shell/road_name_edit_layers.h"
 #include "site_road_alignment_fixture.h"
@@ -1083,7 +1084,8 @@ void RoadDesignFileSeeds() {
 }
 
 // A design file as the alignment's and the layer names' writers leave it:
-// PIs with curves, an element list with a left-hand arc, named layers.
+// PIs with curves, an element list with a left-hand arc, named layers,
+// chainage equations.
 void RoadDesignRowSeeds() {
     const std::string path = tvfuzz::PathOf("rows.des");
     fs::remove(path);
@@ -1114,6 +1116,7 @@ void RoadDesignRowSeeds() {
         names[0] = "Ground";
         names[127] = "Final, design";
         roadWriteLayerNames(design, names);
+        roadWriteChainageEquations(design, {{100, 250.5, 12.25}, {400, 600, -1234.567}});
         if (!design.Save())
             ++failures;
     }

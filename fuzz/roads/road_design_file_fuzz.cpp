@@ -2,7 +2,8 @@
 // readers: the design sections looked up, the rows of the alignments found
 // (a section with rows is a section stored), and the module values that come
 // from the design file (the chainage range, the crossfall on straights)
-// read; the layer names read, written and read back equal; the horizontal
+// read; the layer names read, written and read back equal; the chainage
+// equations read, judged, written, saved and read back the same; the horizontal
 // alignment's PI and element rows read, written, saved and read back the
 // same; every reading ends.
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "fuzz_support.h"
 #include "horizontal/design_rows.h"
 #include "platform/ui/modal_answers.h"
+#include "shell/chainage_equation_rows.h"
 #include "shell/design_section.h"
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
@@ -80,16 +82,38 @@ void ReadLayerNamesBack() {
     }
 }
 
+// The chainage equation dialog's list: what it reads it writes, saved and
+// read again, row for row; judging the list ends whatever it holds.
+void ReadChainageEquationsBack() {
+    INI_LIST& design = *dbfGetDesFile();
+    const std::vector<ChainageEquation> read = roadReadChainageEquations(&design);
+    roadChainageEquationsRefusal(read);
+    std::vector<std::string> rows;
+    for (const ChainageEquation& e : read)
+        rows.push_back(roadChainageEquationRow(e));
+    roadWriteChainageEquations(design, read);
+    if (!design.Save())
+        std::abort();
+    dbfResetDesFile();
+    const std::vector<ChainageEquation> again = roadReadChainageEquations(dbfGetDesFile());
+    bool same = again.size() == read.size();
+    for (std::size_t i = 0; same && i < again.size(); ++i)
+        same = roadChainageEquationRow(again[i]) == rows[i];
+    if (!same)
+        std::abort();
+}
+
 // The widest alignment the module allows.
 constexpr int kMostRows = 16384;
 
 // Each row of the section as its writer writes it again.
 std::vector<std::string> RowsAsWritten(const char* section) {
     std::vector<std::string> lines;
-    const int rows = roadReadDesignSection(dbfGetDesFile(), section, kMostRows, [&](int row, const char* text) {
-        lines.push_back(section == kAlignmentSection ? roadPILine(roadParsePILine(text), row)
-                                                     : roadElementLine(roadParseElementLine(text)));
-    });
+    const int rows =
+        roadReadDesignSection(dbfGetDesFile(), section, kMostRows, [&](int row, const char* text) {
+            lines.push_back(section == kAlignmentSection ? roadPILine(roadParsePILine(text), row)
+                                                         : roadElementLine(roadParseElementLine(text)));
+        });
     if (rows > kMostRows || rows != (rows < 0 ? -1 : static_cast<int>(lines.size())))
         std::abort();
     return lines;
@@ -133,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadDesignSections();
     ReadModuleValues();
     ReadLayerNamesBack();
+    ReadChainageEquationsBack();
     ReadAlignmentBack();
     dbfResetDesFile();
     return 0;
