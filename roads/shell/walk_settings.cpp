@@ -1,0 +1,34 @@
+#include "shell/walk_settings.h"
+
+#include <cstdio>
+
+#include "core/defaults.h"
+#include "core/string_functions.h"
+
+WalkSettings& roadWalkSettings() {
+    static WalkSettings settings;
+    return settings;
+}
+
+void LoadCoordSettings(WalkSettings& settings, bool keyChainages) {
+    char text[256];
+    coreGetJobDefault("HorizCurve", "Coord", "", text, sizeof text);
+    const WalkSettings defaults;
+    settings.chainagesFromIndex = coreGetFieldInt(text, defaults.chainagesFromIndex, 1, ',');
+    settings.straightInterval = coreGetFieldDouble(text, defaults.straightInterval, 2, ',');
+    settings.leftOffset = coreGetFieldDouble(text, defaults.leftOffset, 3, ',');
+    settings.rightOffset = coreGetFieldDouble(text, defaults.rightOffset, 4, ',');
+    settings.placingRadius = coreGetFieldDouble(text, defaults.placingRadius, 5, ',');
+    settings.roundToInterval = coreGetFieldInt(text, defaults.roundToInterval, 6, ',');
+    settings.curveInterval = coreGetFieldDouble(text, defaults.curveInterval, 7, ',');
+    if (keyChainages)
+        settings.keyChainagesOn = coreGetFieldInt(text, defaults.keyChainagesOn, 8, ',');
+}
+
+std::string FormatCoordSettings(const WalkSettings& s) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%d,%.3lf,%.3lf,%.3lf,%.3lf,%d,%.3lf,%d", s.chainagesFromIndex,
+                  s.straightInterval, s.leftOffset, s.rightOffset, s.placingRadius, s.roundToInterval,
+                  s.curveInterval, s.keyChainagesOn);
+    return text;
+}
