@@ -2,6 +2,7 @@
 // each computation resolves them into straights, transitions and arcs, one
 // line per element start, in chainage order.
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -28,58 +29,89 @@ double TransitionAngle(double length, double radius) {
     return roadIsZero(radius) ? 0.0 : length / (2.0 * radius);
 }
 
-std::string Line(char type, double chainage, double radius, double y, double x, double bearing, int number,
-                 const double* centre = nullptr) {
+// An element's start along the road: its running chainage, the row as
+// written, an arc's centre.
+struct ElementStart {
     HorElementRow row;
-    row.type = type;
-    row.chainage = chainage;
-    row.radius = radius;
-    row.y = y;
-    row.x = x;
-    // The seconds keep their decimals, so the bearing reads back as computed.
-    row.bearing = coreRadDms(bearing, 0);
-    row.number = static_cast<short>(number);
-    return roadDerivedElementLine(row, kBearingDecimals, centre);
+    bool hasCentre = false;
+    double centre[2] = {0.0, 0.0};
+};
+
+ElementStart Start(char type, double chainage, double radius, double y, double x, double bearing, int number) {
+    ElementStart start;
+    start.row.type = type;
+    start.row.chainage = chainage;
+    start.row.radius = radius;
+    start.row.y = y;
+    start.row.x = x;
+    start.row.bearing = bearing;
+    start.row.number = static_cast<short>(number);
+    return start;
 }
 
-// Interior chainages as the user reads them, with the road's equations.
-void AppendCurve(std::vector<std::string>& lines, const HorCurveRec& pi) {
+void AppendCurve(std::vector<ElementStart>& starts, const HorCurveRec& pi) {
     const double signedRadius = pi.turn * pi.radius;
     if (HasLength(pi.trIn))
-        lines.push_back(
-            Line('t', dbfEquationChg(pi.btcChainage), 0.0, pi.btcY, pi.btcX, pi.backBearing, pi.number));
-    const double centre[2] = {pi.centreY, pi.centreX};
-    lines.push_back(Line('c', dbfEquationChg(pi.bcChainage), signedRadius, pi.bcY, pi.bcX,
-                         pi.backBearing + pi.turn * TransitionAngle(pi.trIn, pi.radius), pi.number, centre));
+        starts.push_back(Start('t', pi.btcChainage, 0.0, pi.btcY, pi.btcX, pi.backBearing, pi.number));
+    ElementStart arc = Start('c', pi.bcChainage, signedRadius, pi.bcY, pi.bcX,
+                             pi.backBearing + pi.turn * TransitionAngle(pi.trIn, pi.radius), pi.number);
+    arc.hasCentre = true;
+    arc.centre[0] = pi.centreY;
+    arc.centre[1] = pi.centreX;
+    starts.push_back(arc);
     const bool exit = HasLength(pi.trOut);
     // The exit transition carries its forward bearing at the arc's end.
     if (exit)
-        lines.push_back(Line('t', dbfEquationChg(pi.ecChainage), signedRadius, pi.ecY, pi.ecX,
-                             pi.forwardBearing - pi.turn * TransitionAngle(pi.trOut, pi.radius), pi.number));
+        starts.push_back(Start('t', pi.ecChainage, signedRadius, pi.ecY, pi.ecX,
+                               pi.forwardBearing - pi.turn * TransitionAngle(pi.trOut, pi.radius), pi.number));
     // Without an exit transition the computation leaves the ETC's point
     // unset: the straight starts at the arc's end.
-    lines.push_back(Line('s', dbfEquationChg(pi.etcChainage), 0.0, exit ? pi.etcY : pi.ecY,
-                         exit ? pi.etcX : pi.ecX, pi.forwardBearing, 0));
+    starts.push_back(Start('s', pi.etcChainage, 0.0, exit ? pi.etcY : pi.ecY, exit ? pi.etcX : pi.ecX,
+                           pi.forwardBearing, 0));
 }
 
-// The first and last lines keep the start and end chainages as stored.
+// Key chainages are whole millimetres: within half of one two starts are
+// the same place.
+bool SamePlace(double chainage, double next) {
+    return std::fabs(next - chainage) < 5e-4;
+}
+
+// An element the next one starts where it starts has no length (an angle
+// point's arc, the straight between touching curves): the element list
+// takes none, as its chainages must rise.
+std::vector<ElementStart> WithLength(const std::vector<ElementStart>& starts) {
+    std::vector<ElementStart> kept;
+    for (std::size_t j = 0; j < starts.size(); ++j)
+        if (j + 1 == starts.size() || !SamePlace(starts[j].row.chainage, starts[j + 1].row.chainage))
+            kept.push_back(starts[j]);
+    return kept;
+}
+
+// Every chainage as the user reads it, with the road's equations, so the
+// element list read back runs as the PIs do; the bearings D.MMSS with the
+// decimals of their seconds, so they read back as computed.
 std::vector<std::string> ElementLines(const HorCurveRec* pi, int count) {
-    std::vector<std::string> lines;
+    std::vector<ElementStart> starts;
     if (count < 1)
-        return lines;
-    lines.push_back(Line('s', pi[0].radius, 0.0, pi[0].y, pi[0].x, pi[0].forwardBearing, 0));
-    if (count < 2)
-        return lines;
-    for (int i = 1; i + 1 < count; ++i)
-        AppendCurve(lines, pi[i]);
-    const HorCurveRec& end = pi[count - 1];
-    HorElementRow last;
-    last.type = 's';
-    last.chainage = end.radius;
-    last.y = end.y;
-    last.x = end.x;
-    // The end has no element after it, so no bearing: "0.000".
-    lines.push_back(roadDerivedElementLine(last, 3, nullptr));
+        return {};
+    starts.push_back(Start('s', pi[0].radius, 0.0, pi[0].y, pi[0].x, pi[0].forwardBearing, 0));
+    if (count >= 2) {
+        for (int i = 1; i + 1 < count; ++i)
+            AppendCurve(starts, pi[i]);
+        const HorCurveRec& end = pi[count - 1];
+        starts.push_back(Start('s', end.radius, 0.0, end.y, end.x, 0.0, 0));
+    }
+    starts = WithLength(starts);
+    std::vector<std::string> lines;
+    for (std::size_t j = 0; j < starts.size(); ++j) {
+        HorElementRow row = starts[j].row;
+        row.chainage = dbfEquationChg(row.chainage);
+        // The end has no element after it, so no bearing: "0.000".
+        const bool end = count >= 2 && j + 1 == starts.size();
+        row.bearing = coreRadDms(row.bearing, 0);
+        lines.push_back(roadDerivedElementLine(row, end ? 3 : kBearingDecimals,
+                                               starts[j].hasCentre ? starts[j].centre : nullptr));
+    }
     return lines;
 }
 

@@ -92,6 +92,42 @@ int PIWriterFieldCount(const std::string& line) {
     return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
 }
 
+
+// The elements walked one by one from their starts, along their bearings and
+// radii, meet the next element's start; an arc's line ends with its centre.
+void ExpectPIWriterElementsMeet(const HorCurveRec* e, int n, const std::vector<std::string>& lines) {
+    // The piece before was a straight or an exit transition.
+    bool afterStraight = true;
+    for (int j = 0; j + 1 < n; ++j) {
+        SCOPED_TRACE(lines[static_cast<std::size_t>(j)]);
+        // An entry transition curves towards the arc after it, an exit
+        // transition away from its own.
+        const bool entry = e[j].name[0] == 't' && afterStraight;
+        afterStraight = e[j].name[0] == 's' || (e[j].name[0] == 't' && !entry);
+        const double radius = entry ? e[j + 1].radius : e[j].radius;
+        const double k = radius == 0 ? 0 : 1 / std::fabs(radius);
+        const double k0 = e[j].name[0] == 's' || entry ? 0 : k;
+        const double k1 = e[j].name[0] == 's' || (e[j].name[0] == 't' && !entry) ? 0 : k;
+        const PIWriterWalkEnd end =
+            WalkPIWriterElement(e[j], e[j + 1].trIn - e[j].trIn, radius < 0 ? -1 : 1, k0, k1);
+        // Lengths are differences of chainages kept to the millimetre.
+        EXPECT_NEAR(end.y, e[j + 1].y, 1.5e-3);
+        EXPECT_NEAR(end.x, e[j + 1].x, 1.5e-3);
+        // Tangents run on, except at an angle point between two straights.
+        const bool anglePoint = e[j].name[0] == 's' && e[j + 1].name[0] == 's';
+        if (j + 2 < n && !anglePoint) {
+            EXPECT_LT(PIWriterAngleGap(end.bearing, e[j + 1].forwardBearing), 1e-5);
+        }
+        if (e[j].name[0] != 'c')
+            continue;
+        const std::string& line = lines[static_cast<std::size_t>(j)];
+        ASSERT_EQ(PIWriterFieldCount(line), 9);
+        const double cy = coreGetFieldDouble(line.c_str(), 0, 8, ',');
+        const double cx = coreGetFieldDouble(line.c_str(), 0, 9, ',');
+        EXPECT_NEAR(std::hypot(e[j].y - cy, e[j].x - cx), std::fabs(radius), 1e-3);
+        EXPECT_NEAR(std::hypot(e[j + 1].y - cy, e[j + 1].x - cx), std::fabs(radius), 1.5e-3);
+    }
+}
 }  // namespace
 
 class ElementsFromPIsTest : public HorAlignmentTerrainTest {
@@ -178,38 +214,13 @@ TEST_F(ElementsFromPIsTest, BothSectionsReadBackToTheSameKeyPoints) {
             EXPECT_NEAR(e[j].trIn, s.chainage, 5e-4);
             EXPECT_NEAR(e[j].y, s.y, 5e-7);
             EXPECT_NEAR(e[j].x, s.x, 5e-7);
-            if (j + 1 == n)
-                break;
-            // An entry transition curves towards the arc after it, an exit
-            // transition away from its own.
-            const bool entry = e[j].name[0] == 't' && e[j - 1].name[0] == 's';
-            const double radius = entry ? e[j + 1].radius : e[j].radius;
-            const double k = radius == 0 ? 0 : 1 / std::fabs(radius);
-            const double k0 = e[j].name[0] == 's' || entry ? 0 : k;
-            const double k1 = e[j].name[0] == 's' || (e[j].name[0] == 't' && !entry) ? 0 : k;
-            const PIWriterWalkEnd end =
-                WalkPIWriterElement(e[j], e[j + 1].trIn - e[j].trIn, radius < 0 ? -1 : 1, k0, k1);
-            // Lengths are differences of chainages kept to the millimetre.
-            EXPECT_NEAR(end.y, e[j + 1].y, 1.5e-3);
-            EXPECT_NEAR(end.x, e[j + 1].x, 1.5e-3);
-            if (j + 2 < n) {
-                EXPECT_LT(PIWriterAngleGap(end.bearing, e[j + 1].forwardBearing), 1e-5);
-            }
-            if (e[j].name[0] != 'c')
-                continue;
-            // The arc's line ends with its centre, the radius from both ends.
-            const std::string& line = lines[static_cast<std::size_t>(j)];
-            ASSERT_EQ(PIWriterFieldCount(line), 9);
-            const double cy = coreGetFieldDouble(line.c_str(), 0, 8, ',');
-            const double cx = coreGetFieldDouble(line.c_str(), 0, 9, ',');
-            EXPECT_NEAR(std::hypot(e[j].y - cy, e[j].x - cx), std::fabs(radius), 1e-3);
-            EXPECT_NEAR(std::hypot(e[j + 1].y - cy, e[j + 1].x - cx), std::fabs(radius), 1.5e-3);
         }
+        ExpectPIWriterElementsMeet(e, n, lines);
     }
 }
 
-// Interior chainages are written as the user reads them; the start and end
-// chainages as the PIs store them.
+// Every chainage is written as the user reads it, the start and the end
+// too, so the element list read back runs as the PIs do.
 TEST_F(ElementsFromPIsTest, InteriorChainagesCarryTheRoadsEquations) {
     CHorAlignment* alignment = Stored(PIWriterDesign(kPIWriterCases[1].rows, "[LongShort]\n900,5000,25\n"));
     dbfLoadChgEquations();
@@ -218,29 +229,33 @@ TEST_F(ElementsFromPIsTest, InteriorChainagesCarryTheRoadsEquations) {
     const double end = alignment->Rows()[2].radius;
     const std::vector<std::string> lines = SectionRows(Reopened(false)->DesignFile(), kElementSection);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0].rfind("s,1000.000,0.000,", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("s,975.000,0.000,", 0), 0u) << lines[0];
     const double interior[] = {curve.btcChainage, curve.bcChainage, curve.ecChainage, curve.etcChainage};
     for (int j = 1; j <= 4; ++j)
         EXPECT_NEAR(coreGetFieldDouble(lines[static_cast<std::size_t>(j)].c_str(), 0, 2, ','),
                     interior[j - 1] - 25, 5e-4)
             << lines[static_cast<std::size_t>(j)];
-    EXPECT_NEAR(coreGetFieldDouble(lines[5].c_str(), 0, 2, ','), end, 5e-4);
+    EXPECT_NEAR(coreGetFieldDouble(lines[5].c_str(), 0, 2, ','), end - 25, 5e-4);
 }
 
-// With no radius the computation lays no transitions: the lines keep finite
-// bearings, the arc's the back tangent's.
+// With no radius the computation lays no transitions and no arc: the lines
+// keep finite bearings, the transitions the tangents', and the arc of no
+// length is not written.
 TEST_F(ElementsFromPIsTest, TransitionsWithoutARadiusWriteFiniteBearings) {
     CHorAlignment* alignment =
         Stored(PIWriterDesign("S,0,0,0,10,10,0,0\nP,0,30,50,10,400,1,0\nE,0,0,0,310,700,2,0\n"));
     alignment->WriteElementsFromPIs();
     const std::vector<std::string> lines = SectionRows(Reopened(false)->DesignFile(), kElementSection);
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), 5u);
+    std::string types;
     for (const std::string& line : lines) {
+        types += line[0];
         EXPECT_EQ(line.find("inf"), std::string::npos) << line;
         EXPECT_EQ(line.find("nan"), std::string::npos) << line;
     }
-    EXPECT_EQ(coreGetFieldDouble(lines[2].c_str(), 1, 6, ','), 0.0) << lines[2];  // bearing north
-    EXPECT_NEAR(coreGetFieldDouble(lines[3].c_str(), 0, 6, ','), 45.0, 1e-9) << lines[3];
+    EXPECT_EQ(types, "sttss");
+    EXPECT_EQ(coreGetFieldDouble(lines[1].c_str(), 1, 6, ','), 0.0) << lines[1];  // bearing north
+    EXPECT_NEAR(coreGetFieldDouble(lines[2].c_str(), 0, 6, ','), 45.0, 1e-9) << lines[2];
 }
 
 // The last PI's name decides whether the sections that run to the road's end
@@ -309,4 +324,55 @@ TEST_F(ElementsFromPIsTest, AFailedComputationLeavesTheElementSectionEmpty) {
     INI_LIST* file = Reopened(false)->DesignFile();
     EXPECT_TRUE(SectionRows(file, kElementSection).empty());
     EXPECT_EQ(SectionRows(file, "LeftVertAlignment").back(), "900.000,101.000,0.000");
+}
+
+// With equations over the whole road the element sheet shows every row with
+// them, so the rows read back give the PIs' running chainages, start and end
+// included.
+TEST_F(ElementsFromPIsTest, ElementRowsReadBackAsTheRunningChainagesOfTheKeyPoints) {
+    const char* equations[] = {"[LongShort]\n0,5000,-100\n", "[LongShort]\n900,5000,25\n"};
+    for (const char* equation : equations) {
+        SCOPED_TRACE(equation);
+        CHorAlignment* alignment = Stored(PIWriterDesign(kPIWriterCases[1].rows, equation));
+        dbfLoadChgEquations();
+        alignment->WriteElementsFromPIs();
+        const std::vector<PIWriterStart> starts = KeyPointStarts(Computed(*alignment, 3));
+        dbfKillCurrentClass();
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        uiClearAnswers();
+        dbfResetDesFile();
+        coreSetDefault("Vazuv", "Horizontal", "1");
+        dbfLoadChgEquations();
+        CHorAlignment* sheet = roadHorizontalAlignment(1);
+        ASSERT_NE(sheet->Sheet(), nullptr);
+        ASSERT_EQ(sheet->ValidateElements(), static_cast<int>(starts.size()));
+        EXPECT_TRUE(uiModalRecords().empty());
+        for (std::size_t j = 0; j < starts.size(); ++j)
+            EXPECT_NEAR(sheet->Rows()[j].trIn, starts[j].chainage, 5e-4) << j;
+    }
+}
+
+// Curves that leave an element no length: an angle point, transitions
+// meeting without an arc, reverse curves touching, a curve from the start to
+// the end. The element list they write still validates.
+TEST_F(ElementsFromPIsTest, ElementsWithoutLengthAreNotWritten) {
+    const PIWriterCase cases[] = {
+        {"angle point", "S,0,0,0,0,0,0,0\nP,0,0,0,0,100,1,0\nE,0,0,0,100,200,2,0\n"},
+        {"equal transitions on no radius", "S,0,0,0,0,0,0,0\nP,0,40,40,0,100,1,0\nE,0,0,0,100,200,2,0\n"},
+        {"reverse curves touching",
+         "S,0,0,0,0,0,0,0\nA,170.711,0,0,0,100,1,0\nB,170.711,0,0,100,200,2,0\nE,0,0,0,100,300,3,0\n"},
+        {"a curve from the start to the end",
+         "S,0,0,0,0,0,0,0\nP,241.421,0,0,0,100,1,0\nE,0,0,0,70.710678,170.710678,2,0\n"},
+    };
+    for (const PIWriterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stored(PIWriterDesign(c.rows))->WriteElementsFromPIs();
+        CHorAlignment* elements = Reopened(true);
+        const int n = horState().rowsRead;
+        EXPECT_EQ(elements->ValidateElements(), n);
+        EXPECT_TRUE(uiModalRecords().empty());
+        ExpectPIWriterElementsMeet(elements->Rows(), n, SectionRows(elements->DesignFile(), kElementSection));
+        uiClearAnswers();
+    }
 }
