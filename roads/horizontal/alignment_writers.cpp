@@ -57,8 +57,13 @@ void CHorAlignment::SaveAlignmentSheet() {
             if (!RowIsBlank(*m_sheet, r, 7) && SheetPIRow(row, r))
                 lines.push_back(roadPILine(row, r - 1));
     } else {
-        for (int r = 1; GetPIRow(row, r); ++r)
+        for (int r = 1; GetPIRow(row, r); ++r) {
+            // The coordinates hold the offsets already: saved again, the
+            // next computation would move each PI a second time.
+            if (m_offsetsApplied)
+                row.offset = 0.0;
             lines.push_back(roadPILine(row, r - 1));
+        }
     }
     WriteKeepingUnread(*m_designFile, kAlignmentSection, std::move(lines), m_rowCount);
     SaveAndUnmark(*m_designFile, m_sheet);

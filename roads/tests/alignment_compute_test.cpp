@@ -41,6 +41,14 @@ const ComputedAlignment kComputedAlignments[] = {
        {1204.7289, 5342.9184}, {1213.1693, 5392.1852}, {912.3061, 5409.9176}},
       {2, 586.6980, 586.6980, 818.5218, 818.5218, {0, 0}, {1232.3223, 5526.2563}, {1161.6117, 5738.3883},
        {0, 0}, {984.8350, 5561.6117}}}},
+    {"four PIs at negative coordinates, a right-hand curve with an entry transition only, then a left-hand one "
+     "with an exit transition only",
+     "Start,250,0,0,-500,-800,0,0\nA,180,35,0,-520,-400,1,0\nB,220,0,45,-300,-100,2,0\nEnd,0,0,0,-350,300,3,0\n",
+     1411.9474,
+     {{1, 569.4069, 604.4069, 709.7942, 709.7942, {-515.9504, -480.9916}, {-516.5645, -446.0117},
+       {-481.9184, -348.0706}, {-481.9184, -348.0706}, {-336.7655, -454.5160}},
+      {2, 929.3597, 929.3597, 1073.4225, 1118.4225, {-352.0754, -171.0119}, {-352.0754, -171.0119},
+       {-309.5381, -36.0542}, {-313.5927, 8.7418}, {-529.4845, -40.9119}}}},
 };
 
 std::string DesignOf(const std::string& rows, int startIndex = 0) {
@@ -144,6 +152,15 @@ TEST_F(AlignmentComputeTest, OffsetsMovePIsSquareToTheirTangentsOnce) {
          0, -1.5, 0},
         {"+3 on the last PI: right of the last leg", "S,0,0,0,0,0,0,0\nP,50,0,0,0,100,1,0\nE,0,0,0,100,100,2,3\n", 2,
          100, 97},
+        // A left-hand bend of 30 degrees: the mean tangent at -15, its left
+        // at -105 degrees, its right at 75.
+        {"-1.7 on a left-hand bend of 30: towards its centre",
+         "S,0,0,0,0,0,0,0\nP,50,0,0,0,100,1,-1.7\nE,0,0,0,-50,186.602540378,2,0\n", 1, -1.6420739047, 99.5600076233},
+        {"+1.7 on a left-hand bend of 30: away from it",
+         "S,0,0,0,0,0,0,0\nP,50,0,0,0,100,1,1.7\nE,0,0,0,-50,186.602540378,2,0\n", 1, 1.6420739047, 100.4399923767},
+        {"-2.5 on the last PI after it: left of the last leg",
+         "S,0,0,0,0,0,0,0\nP,50,0,0,0,100,1,0\nE,0,0,0,-50,186.602540378,2,-2.5\n", 2, -52.1650635095,
+         185.3525403781},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -80,3 +80,7 @@ alignment("three PIs", 1000.0, [(0, 0), (0, 400), (300, 700)], [(200.0, 40.0, 60
 # A right-hand curve with equal transitions, then a left-hand simple curve.
 alignment("four PIs", 0.0, [(1000, 5000), (1200, 5300), (1250, 5650), (1000, 5900)],
           [(300.0, 50.0, 50.0), (250.0, 0.0, 0.0)])
+# Right-hand with an entry transition only, then left-hand with an exit
+# transition only, at negative coordinates.
+alignment("four PIs, one-sided transitions", 250.0, [(-500, -800), (-520, -400), (-300, -100), (-350, 300)],
+          [(180.0, 35.0, 0.0), (220.0, 0.0, 45.0)])

@@ -94,6 +94,28 @@ TEST_F(AlignmentWritersTest, WithoutASheetThePIArrayIsSavedAfterTheMessage) {
                                         "PI2,0.000,0.000,0.000,200.000000,200.000000,2,0.000"}));
 }
 
+// The PI array saved after its offsets were moved into its coordinates: read
+// back and computed again, every PI stands where it stood, not moved twice.
+TEST_F(AlignmentWritersTest, WithoutASheetOffsetsAlreadyAppliedAreNotSavedAgain) {
+    WriteDesign(1, "[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\nS,0,0,0,0,0,0,-1.5\n"
+                   "P,50,0,0,0,100,1,2\nE,0,0,0,100,100,2,0\n");
+    CHorAlignment* alignment = roadHorizontalAlignment(0);
+    horState().rowsRead = alignment->ReadAlignment();
+    ASSERT_EQ(alignment->Compute(0), 3);
+    const std::vector<HorCurveRec> moved(alignment->Rows(), alignment->Rows() + 3);
+    uiClearAnswers();
+    alignment->SaveAlignmentSheet();
+
+    CHorAlignment* read = Reopened();
+    horState().rowsRead = read->ReadAlignment();
+    ASSERT_EQ(read->Compute(0), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(read->Rows()[i].y, moved[static_cast<std::size_t>(i)].y, 1e-6) << i;
+        EXPECT_NEAR(read->Rows()[i].x, moved[static_cast<std::size_t>(i)].x, 1e-6) << i;
+    }
+    EXPECT_NEAR(read->Rows()[2].radius, moved[2].radius, 1e-9);
+}
+
 TEST_F(AlignmentWritersTest, TheElementSheetIsSavedAsShownAndReadBackFieldByField) {
     CHorAlignment* alignment = ElementSheetOn("[LongShort]\n150,400,10\n[HorizontalElements]\nx,1,0,0,0,0,0\n");
     CSpreadFrame* sheet = alignment->Sheet();
