@@ -28,6 +28,36 @@ struct SectionValues {
     int changeType = 1;
 };
 
+// A ground line of the long section: an offset from the centre line, or
+// the number of a point line when its layer is negative.
+struct GroundLine {
+    int shown = 0;
+    int pen = 0;
+    double offset = 0.0;
+    int layer = 1;
+};
+
+// A line the user draws on the long section.
+struct UserLine {
+    int plot = 0;
+    double fromChainage = 0.0;
+    double fromElevation = 0.0;
+    double toChainage = 0.0;
+    double toElevation = 0.0;
+    int pen = 1;
+};
+
+// Where an intersecting road meets this one on the long section.
+struct IntersectLine {
+    double fromChainage = 0.0;
+    double fromLevel = 0.0;
+    double toChainage = 0.0;
+    double toLevel = 0.0;
+};
+
+inline constexpr int kUserLines = 20;
+inline constexpr int kIntersectLines = 50;
+
 struct HorizontalValues {
     int maxRows = 200;
     AxisLetters axes;
@@ -37,6 +67,9 @@ struct HorizontalValues {
     int centreLinePen = 14;
     char dmsSeparator = ' ';
     int edited = 0;
+    // The design criteria in use, as the vertical module holds them too.
+    int designCheck = 0;
+    int designSpeed = 0;
 };
 
 struct VerticalValues {
@@ -45,6 +78,22 @@ struct VerticalValues {
     int showVpi = 0;
     int maxRows = 200;
     int spreadFocus = 0;
+    int changed = 0;
+    ChainageRange range{0.0, 100.0};
+    // The K fit and the pass-through fit work on the same curve.
+    int fitCurve = 1;
+    double kValue = 0.0;
+    double fitChainage = 0.0;
+    double fitElevation = 0.0;
+    std::array<GroundLine, 4> groundLines{};
+    std::array<UserLine, kUserLines> userLines{};
+    std::array<IntersectLine, kIntersectLines> leftIntersections{};
+    std::array<IntersectLine, kIntersectLines> rightIntersections{};
+    int designCriteria = 0;
+    int curveCircular = 0;
+    int designSpeed = 0;
+    int terrainType = 0;
+    int gradePen = 1;
 };
 
 struct EdgeValues {
