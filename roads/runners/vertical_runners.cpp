@@ -1,0 +1,79 @@
+#include "runners/vertical_runners.h"
+
+#include <cstdio>
+
+#include "core/defaults.h"
+#include "core/ui_list.h"
+#include "database/points/database_utilities.h"
+#include "database/roadwindow/road_window_calls.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/message_box.h"
+#include "runners/dialog_runner.h"
+#include "runners/runner_steps.h"
+#include "runners/user_lines.h"
+#include "shell/module_values.h"
+#include "shell/setting_list.h"
+
+int DisplayRangeDetailsDlg() {
+    roadModules().vertical.range = LoadRoadRange(100.0, true);
+    return ClearPromptUnlessAccepted(DialogToCome());
+}
+
+int DisplayKFitDetailsDlg() {
+    VerticalValues& v = roadModules().vertical;
+    const SettingList fit = SettingList::Job("VertCurve", "KCurve");
+    v.fitCurve = fit.Int(1, 1);
+    v.kValue = fit.Double(2, 0.0);
+    return RunnerAccepted(DialogToCome());
+}
+
+int DisplayVerCurveFitDlg() {
+    VerticalValues& v = roadModules().vertical;
+    const SettingList fit = SettingList::Job("VertCurve", "FitCurve");
+    v.fitCurve = fit.Int(1, 1);
+    v.fitChainage = fit.Double(2, 0.0);
+    v.fitElevation = fit.Double(3, 0.0);
+    return RunnerAccepted(DialogToCome());
+}
+
+int DisplayVerGroundDlg() {
+    VerticalValues& v = roadModules().vertical;
+    for (int n = 0; n < static_cast<int>(v.groundLines.size()); ++n) {
+        char key[8];
+        std::snprintf(key, sizeof key, "Line%d", n + 1);
+        const SettingList line = SettingList::Job("VertCurve", key);
+        // Field 5, the height, is the vertical module's own to read.
+        v.groundLines[n] = {line.Int(1, 0), line.Int(2, 0), line.Double(3, 0.0), line.Int(4, 1)};
+    }
+    LoadUserLines();
+    const int accepted = RunnerAccepted(DialogToCome());
+    dbfRoadSetVerLegend();
+    return accepted;
+}
+
+int DisplayVerDesignDlg() {
+    VerticalValues& v = roadModules().vertical;
+    v.designCriteria = coreGetJobDefaultInt("RoadVDesign", "Design", 0);
+    roadModules().horizontal.designCheck = v.designCriteria;
+    v.curveCircular = dbfGetRoadDefaultInt("DesignCriteria", "VertCurveCircular", 0);
+    v.designSpeed = coreGetJobDefaultInt("RoadVDesign", "Speed", 0);
+    roadModules().horizontal.designSpeed = coreGetJobDefaultInt("RoadHDesign", "Speed", 0);
+    v.terrainType = coreGetJobDefaultInt("RoadVDesign", "Terrain", 0);
+    v.gradePen = coreGetJobDefaultInt("RoadVDesign", "Pen", 1);
+    return RunnerAccepted(DialogToCome());
+}
+
+int DisplaySpeedProfileWizard(UI_LIST* climbingLanes) {
+    return SpeedProfileWizardEnded(DialogToCome(), climbingLanes);
+}
+
+int SpeedProfileWizardEnded(INT_PTR endCode, const UI_LIST* climbingLanes) {
+    if (endCode != ID_WIZFINISH || climbingLanes == nullptr || climbingLanes->Count() == 0)
+        return 0;
+    CMDIFrameWnd* frame = roadState().frame;
+    return MessageBox(frame != nullptr ? frame->m_hWnd : nullptr,
+                      "Do you want to apply the selected climbing lanes to your edge levels?",
+                      "Add climbing lanes", MB_YESNO | MB_ICONQUESTION) == IDYES
+               ? 1
+               : 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The runners of the vertical alignment, design criteria and speed profile
+// dialogs: each loads the vertical module's values its dialog shows.
+
+#include "platform/win/windefs.h"
+
+class UI_LIST;
+
+// The road's chainage range, the project's range of its current road when
+// the design file has none; Cancel clears the prompt line.
+int DisplayRangeDetailsDlg();
+// [VertCurve] KCurve: the curve to fit and its K value.
+int DisplayKFitDetailsDlg();
+// [VertCurve] FitCurve: the curve and the point it passes through.
+int DisplayVerCurveFitDlg();
+// The four ground lines ([VertCurve] Line1 to Line4) and the user lines;
+// the long-section legend is drawn again whatever the answer.
+int DisplayVerGroundDlg();
+// The design criteria, curve type, design speeds, terrain and grade pen.
+int DisplayVerDesignDlg();
+// 1 when the wizard finished with climbing lanes and the user applies them
+// to the edge levels, else 0.
+int DisplaySpeedProfileWizard(UI_LIST* climbingLanes);
+// The same once the wizard has ended with endCode.
+int SpeedProfileWizardEnded(INT_PTR endCode, const UI_LIST* climbingLanes);
