@@ -74,6 +74,9 @@ int CHorAlignment::ReadAlignment() {
         entry.number = pi.number;
         entry.offset = pi.offset;
     });
+    // The PIs stand as entered again, so their offsets are still to apply.
+    if (rows > 0)
+        m_offsetsApplied = 0;
     return RowsTaken(rows);
 }
 

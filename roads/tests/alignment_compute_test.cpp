@@ -175,6 +175,12 @@ TEST_F(AlignmentComputeTest, OffsetsMovePIsSquareToTheirTangentsOnce) {
         ASSERT_EQ(alignment->Compute(0), 3);
         EXPECT_NEAR(alignment->Rows()[c.pi].y, c.y, 1e-9);
         EXPECT_NEAR(alignment->Rows()[c.pi].x, c.x, 1e-9);
+        // Read again from the design file, the PIs stand as entered: moved
+        // again, once.
+        horState().rowsRead = alignment->ReadAlignment();
+        ASSERT_EQ(alignment->Compute(0), 3);
+        EXPECT_NEAR(alignment->Rows()[c.pi].y, c.y, 1e-9);
+        EXPECT_NEAR(alignment->Rows()[c.pi].x, c.x, 1e-9);
     }
 }
 
