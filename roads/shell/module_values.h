@@ -105,13 +105,50 @@ struct EdgeValues {
     int spreadFocus = 0;
 };
 
+// Four values of the batters: left cut, left fill, right cut, right fill.
+using BatterSides = std::array<double, 4>;
+
+// The road reserve: its chainages and the offsets at each end.
+struct RoadReserve {
+    double startChainage = 0.0;
+    double startLeft = -20.0;
+    double startRight = 20.0;
+    double stopChainage = 100.0;
+    double stopLeft = -20.0;
+    double stopRight = 20.0;
+};
+
 struct AreaVolValues {
     short firstSurface = 4;
     short secondSurface = 5;
+    // The layerworks, area and volume dialogs share the range and the base
+    // and batter layers, so a range entered in one shows in the others.
+    ChainageRange range{0.0, 100.0};
+    short baseLayer = 1;
+    short batterLayer = 2;
+    int autoSolidify = 0;
+    // The area/volume process its command runs (101 set batters, 102 dump
+    // area, 103 dam area, 106 automatic optimisation, 100 templates).
+    int process = 0;
+    // Minimum bank lengths from the centre line (1) or the shoulders (0).
+    int fromCentreLine = 1;
+    int storeBatters = 0;
+    // Slopes as 1 in n.
+    BatterSides slopes{1.5, 2.0, 1.5, 2.0};
+    BatterSides minimumLengths{};
+    // Optimisation applied to the batters (nonzero) or the template (0).
+    int optimiseBatters = 1;
+    double stripDepth = 0.2;
+    double areaTolerance = 20.0;
+    double waterLevel = 75.0;
+    RoadReserve reserve;
 };
 
 struct VolumeValues {
     int volumeRun = 0;
+    double topsoil = 0.2;
+    // Bulking or compaction, percent.
+    double bulking = 100.0;
 };
 
 struct IndexValues {
