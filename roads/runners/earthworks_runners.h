@@ -1,0 +1,31 @@
+#pragma once
+// The runners of the template, layerworks and area/volume dialogs: each
+// loads the area/volume module's values its dialog shows.
+
+#include "platform/win/windefs.h"
+
+// Template paths: the prompt line is cleared whatever the answer.
+int DisplayTemplatePathsDlg();
+// The range and the base and batter layers of the layerworks.
+int DisplayLayWorkDlg();
+// The entry of every area/volume process: the base layer, the batter layer
+// (the applied one and automatic solidify when templates are applied), the
+// range with the project's fallback; then the process's own step.
+int DisplayAVRangeDetailsDlg(int applyingTemplates);
+// After the range dialog ended with endCode: the further dialog or the
+// overwrite question the process code needs; 0, with the prompt line
+// cleared, when either is refused.
+int AVRangeDetailsEnded(INT_PTR endCode);
+// [Areas] Batter, Slopes and MinOffs.
+int DisplayAVBatterDetailsDlg();
+// [Areas] Optimize.
+int DisplayAVOptimumDetailsDlg();
+// [Areas] Water.
+int DisplayAVDamDetailsDlg();
+// The volume layers ([Vazuv] VolBaseSurf and VolWorkSurf, 0 naming the
+// base and working layers), topsoil and bulking and the range, unless a
+// volume run has produced results, whose values the dialog shows; then
+// baseLayerChanged tells whether the dialog changed the base layer.
+int DisplayAVVolumeDetailsDlg(int* baseLayerChanged);
+// [Areas] Reserve; with loadOnly nothing is shown and loadOnly returned.
+int DisplayRoadReserveDlg(int loadOnly);
