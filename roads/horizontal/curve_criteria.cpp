@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/defaults.h"
+#include "core/string_functions.h"
 #include "horizontal/hor_alignment.h"
 #include "horizontal/hor_state.h"
 #include "shell/criteria_source.h"
@@ -26,6 +27,8 @@ void CHorAlignment::SetCriteria(const char* horizontal, const char* super) {
 void ReadHorDesignCriteria() {
     HorDesignSettings& settings = horDesignSettings();
     settings.designOn = coreGetJobDefaultInt("RoadVDesign", "Design", 0);
+    settings.minRadius = 0.0;
+    settings.minCurveLength = 0.0;
     if (settings.designOn == 0)
         return;
     settings.warningPen = coreGetJobDefaultInt("RoadVDesign", "Pen", 1);
@@ -41,6 +44,8 @@ void ReadHorDesignCriteria() {
     char super[256];
     roadCriteriaSetting(file, "RoadHDesign", key, "", horizontal, sizeof horizontal);
     roadCriteriaSetting(file, "RoadSDesign", key, "", super, sizeof super);
+    settings.minRadius = coreGetFieldDouble(horizontal, 0.0, 1, ',');
+    settings.minCurveLength = coreGetFieldDouble(horizontal, 0.0, 2, ',');
     if (CHorAlignment* alignment = horState().current)
         alignment->SetCriteria(horizontal, super);
 }

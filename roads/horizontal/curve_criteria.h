@@ -8,6 +8,10 @@ struct HorDesignSettings {
     int warningPen = 1;
     // Where the design file gives no lane width.
     double laneWidth = 3.7;
+    // The horizontal criteria line's least radius and curve length, 0
+    // without criteria; a PI without a radius is offered one from them.
+    double minRadius = 0.0;
+    double minCurveLength = 0.0;
 };
 
 HorDesignSettings& horDesignSettings();

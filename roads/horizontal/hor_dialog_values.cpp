@@ -1,0 +1,6 @@
+#include "horizontal/hor_dialog_values.h"
+
+HorDialogValues& horDialogValues() {
+    static HorDialogValues values;
+    return values;
+}
