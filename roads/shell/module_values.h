@@ -103,6 +103,14 @@ struct EdgeValues {
     int trhFormat = 1;
     int maxRows = 200;
     int spreadFocus = 0;
+    // An accepted edit makes the edge commands save and redraw the edges.
+    int changed = 0;
+    // The layer the edge levels go to, the depth below the vertical
+    // alignment, the kerbs subtracted, over the range.
+    short levelLayer = 2;
+    double layerWorkDepth = 0.0;
+    int subtractKerbs = 1;
+    ChainageRange range{0.0, 100.0};
 };
 
 // Four values of the batters: left cut, left fill, right cut, right fill.
