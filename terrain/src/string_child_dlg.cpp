@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <string>
 
 #include "cad/window/cad_window.h"
@@ -27,6 +26,7 @@
 #include "dialog_tool_tips.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
+#include "string_child_name.h"
 #include "terrain_families.h"
 #include "strings_family_file.h"
 #include "terrain_state.h"
@@ -127,19 +127,6 @@ std::string Trimmed(const std::string& text) {
 
 std::string Cut31(const std::string& text) {
     return text.substr(0, 31);
-}
-
-
-// The strings derived from the named one through both child links, itself
-// first; a link back to a string already met ends that branch.
-void CollectFamily(FILE* file, const std::string& name, std::set<std::string>& names) {
-    if (name.empty() || !names.insert(name).second)
-        return;
-    STR_HEADER header{};
-    if (dbfGetStringHeader(name.c_str(), &header, file) == 0)
-        return;
-    CollectFamily(file, std::string(header.child1, strnlen(header.child1, sizeof header.child1)), names);
-    CollectFamily(file, std::string(header.child2, strnlen(header.child2, sizeof header.child2)), names);
 }
 
 }  // namespace
@@ -279,12 +266,9 @@ bool CCreateChildStringDlg::NameTakenInFamily(const std::string& child, const st
     FILE* file = coreFileExist(path.c_str()) ? std::fopen(path.c_str(), "r+b") : nullptr;
     if (file == nullptr)
         return false;
-    std::set<std::string> family, below;
-    CollectFamily(file, m_master, family);
-    CollectFamily(file, parent, below);
+    const bool taken = stringsChildNameTaken(file, m_master, parent, child);
     std::fclose(file);
-    below.erase(parent);
-    return family.count(child) != 0 && below.count(child) == 0;
+    return taken;
 }
 
 void CCreateChildStringDlg::OnOK() {
@@ -354,7 +338,8 @@ void CCreateChildStringDlg::OnOK() {
     std::snprintf(list, sizeof list, "%.3f,%.3f,%.3f,%d,%d", m_settings.firstChildValue, m_settings.chainage,
                   m_settings.secondChildValue, m_settings.childOperation, int{m_settings.surface});
     coreSetJobDefault("TerrainStrings", "FixedBanks", list);
-    if (m_masterChosen && m_masterChildless) {
+    m_settings.chainageStringMade = m_masterChosen && m_masterChildless;
+    if (m_settings.chainageStringMade) {
         const std::string chainageName = Cut31("CHG_" + m_master);
         MakeChainageString(m_master, chainageName);
         std::snprintf(m_settings.name, sizeof m_settings.name, "%s", chainageName.c_str());

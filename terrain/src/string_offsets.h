@@ -24,3 +24,16 @@ int stringsSetChildOffsets(const CVertexEle* parent, CVertexEle* child);
 // of the first active vertex with an offset, else the side of a point the
 // user clicks, asked again until it lies off the string.
 int stringsChildSide(UI_LIST* vertices, int closed);
+
+// How the side of a string is asked: the prompt, the warning for a click on
+// the string and its caption, and whether Escape ends the question.
+struct SideQuestion {
+    const char* prompt;
+    const char* onString;
+    const char* caption;
+    bool escapeEnds;
+};
+// The side (+1 right, -1 left) of the string a point the user clicks lies
+// on, asked again while the click lies on the string; 0 when Escape ended
+// the question or there is no CAD window to ask in.
+int stringsAskSide(UI_LIST* vertices, int closed, const SideQuestion& question);

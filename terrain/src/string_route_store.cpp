@@ -20,8 +20,7 @@ bool Write(const char* name, const char* path, UI_LIST& vertices, bool closed) {
     if (file == nullptr)
         return false;
     dbfResetStringFile(file, path);
-    dbfStringClearSelection();
-    coreSetJobDefault("TerrainStrings", "Selected", path);
+    stringsSetSelected(path);
     if (closed)
         stringsCloseList(vertices, file);
     dbfSetStringClosed(file, closed);
@@ -37,6 +36,11 @@ bool Write(const char* name, const char* path, UI_LIST& vertices, bool closed) {
 }
 
 }  // namespace
+
+void stringsSetSelected(const char* path) {
+    dbfStringClearSelection();
+    coreSetJobDefault("TerrainStrings", "Selected", path);
+}
 
 bool stringsStoreRoute(UI_LIST& vertices, bool closed) {
     const char* name = terrainFamilies().strings.name;

@@ -1,5 +1,6 @@
 #pragma once
-// A new string's route stored as a string family of its own, selected.
+// A new string's route stored as a string family of its own, selected; and
+// the selection of a family, which the child strings make too.
 
 #include "core/ui_list.h"
 
@@ -7,3 +8,7 @@
 // fresh family file; a closed route is closed first. The view is refreshed
 // when it was stored; false when nothing was.
 bool stringsStoreRoute(UI_LIST& vertices, bool closed);
+
+// Makes the family file the project's selected family: the previous
+// selection's flag is cleared first.
+void stringsSetSelected(const char* path);

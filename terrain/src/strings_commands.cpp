@@ -4,6 +4,7 @@
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "settings_runner_string_query.h"
+#include "string_child_create.h"
 #include "terrain/long_sections.h"
 #include "string_delete_dlg.h"
 #include "strings_frame.h"
@@ -42,6 +43,12 @@ void stringsQuery() {
     std::uint8_t changed = 0;
     terrainStringQueryDialog(&changed);
     RefreshAndClose(changed != 0);
+}
+
+void stringsBanks() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    RefreshAndClose(stringsCreateChild() != 0);
 }
 
 void stringsDelete() {

@@ -308,6 +308,7 @@ struct StringSettings {
     double heightSearch = 100;
     double constant = 0;
     double chainage = 2;  // the arcs' interval, or where a child's top string is coordinated
+    bool chainageStringMade = false;  // the child dialog made the family's chainage string as the parent
     double firstChildValue = 0;
     double secondChildValue = 0;
     int childOperation = 0;  // an index into the child operations, "Grade, Hor Offset" first

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/macro_state.h"
 #include "database/points/top_string_name.h"
 #include "database/strings/derived_strings.h"
 #include "database/strings/road_string_hooks.h"
 #include "database/strings/road_strings.h"
+#include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
 #include "strings_family_update.h"
+#include "terrain/strings_commands.h"
 #include "terrain_command_fixture.h"
 #include "terrain_families.h"
 #include "terrain_string_families.h"
@@ -64,13 +67,26 @@ protected:
         TerrainCommandTest::TearDown();
     }
     void WriteString(FILE* file, const char* name, const char* child, UI_LIST& vertices) {
+        WriteStringTo(m_path, file, name, child, vertices);
+    }
+    static void WriteStringTo(const std::string& path, FILE* file, const char* name, const char* child,
+                              UI_LIST& vertices) {
         STR_HEADER header;
         dbfInitHeader(header);
         std::strcpy(header.name, name);
         std::strcpy(header.child1, child);
-        const std::uint32_t position = dbfAddStringHeader(&header, file, m_path.c_str());
+        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
         ASSERT_NE(position, 0u);
         ASSERT_EQ(dbfAddStringData(position, &vertices, 1, file), 1);
+    }
+    // A parent vertex from its place and height above the ground.
+    static CVertexEle* ParentVertex(const BankVertexAt& a) {
+        auto* p = new CVertexEle;
+        p->m_chainage = a.chainage;
+        p->m_x = a.x;
+        p->m_y = a.y;
+        p->m_z = BankGround(a.x, a.y) + a.h;
+        return p;
     }
     // The parent EDGE and its toeline TOE, banked on the given side by the
     // family's recalculation; TOE's vertices read back.
@@ -81,11 +97,7 @@ protected:
         ASSERT_NE(file, nullptr);
         UI_LIST parent(dbfStringCompareFunc), bank(dbfStringCompareFunc);
         for (const BankVertexAt& a : at) {
-            auto* p = new CVertexEle;
-            p->m_chainage = a.chainage;
-            p->m_x = a.x;
-            p->m_y = a.y;
-            p->m_z = BankGround(a.x, a.y) + a.h;
+            auto* p = ParentVertex(a);
             parent.Add(p);
             auto* t = new CVertexEle(p);
             t->m_code = 'z';
@@ -263,6 +275,66 @@ TEST_F(FixedBanks, AChangedStringWhoseChainEndsInAToelineBanksAgain) {
     ASSERT_EQ(toe.Count(), 2);
     for (int i = 0; i < 2; ++i)
         EXPECT_NEAR(static_cast<CVertexEle*>(toe.Get(i))->m_offset, AnalyticToe(3, 0, 1), 1e-3) << i;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FixedBanks, TheBankCommandMakesAToelineThatMeetsThePlane) {
+    const struct {
+        const char* family;
+        int side;
+        double h;
+        double clickEast;
+    } cases[] = {{"EDGE", -1, 3, 1034}, {"PAD", 1, -2, 1070}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        const std::string path = c.family == std::string("EDGE") ? m_path : NewTerrainFamily(c.family);
+        // Northwards, h above the ground: the right side is east.
+        const std::vector<BankVertexAt> at = {{0, 2023, 1052, c.h}, {30, 2053, 1052, c.h}, {60, 2083, 1052, c.h}};
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        UI_LIST master(dbfStringCompareFunc);
+        for (const BankVertexAt& a : at)
+            master.Add(ParentVertex(a));
+        WriteStringTo(path, file, c.family, "", master);
+        viewRoadClose(file);
+        dbfStringsClose();
+        char selected[32] = "";
+        if (dbfGetSelectedString(selected) == 0 || std::string(selected) != c.family)
+            ASSERT_EQ(dbfStringMakeSelection(path.c_str(), c.family), 1);
+
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "select 10414 Grade to Surface; type 1089 1.5; type 1090 2; type 1092 100; "
+                            "type 1091 0; type 10318 TOE");
+        char click[64];
+        std::snprintf(click, sizeof click, "[%.3f,2040.000]", c.clickEast);
+        ASSERT_TRUE(cadMacroState().SetTypedAhead(click));
+        cadMacroState().TextActive = 1;
+        stringsBanks();
+        cadMacroState().TextActive = 0;
+
+        file = viewStringOpenFile(path.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        STR_HEADER header{};
+        UI_LIST toe(dbfStringCompareFunc);
+        dbfGetStringData(dbfGetStringHeader("TOE", &header, file), &toe, 0, 0, file);
+        const std::string parent = std::string("CHG_") + c.family;
+        EXPECT_NE(dbfGetStringHeader(parent.c_str(), &header, file), 0u);
+        EXPECT_STREQ(header.child1, "TOE");
+        viewRoadClose(file);
+        dbfStringsClose();
+        ASSERT_EQ(toe.Count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const auto& v = *static_cast<CVertexEle*>(toe.Get(i));
+            ExpectToe(v, at[i], 0, c.side, c.side);
+            EXPECT_FLOAT_EQ(v.m_grade, kCut);
+            EXPECT_FLOAT_EQ(v.m_grade2, kFill);
+        }
+    }
 }
 
 }  // namespace

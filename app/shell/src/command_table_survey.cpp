@@ -181,7 +181,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"STRINGSPOLYLINE", nullptr, kTerrain, "stringsPolyline"},
     {"STRINGSLONGEXTRACT", stringsLongExtract, kTerrain, "stringsLongExtract"},
     {"STRINGSDTM", nullptr, kTerrain, "stringsDtm"},
-    {"STRINGSBANKS", nullptr, kTerrain, "stringsBanks"},
+    {"STRINGSBANKS", stringsBanks, kTerrain, "stringsBanks"},
     {"STRINGSDELETE", stringsDelete, kTerrain, "stringsDelete"},
     {"STRINGSDRAG", nullptr, kTerrain, "stringsDrag"},
     {"STRINGSREHEIGHT", nullptr, kTerrain, "stringsReheight"},

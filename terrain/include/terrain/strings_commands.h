@@ -11,6 +11,9 @@ void stringsLongExtract();
 // STRINGSQUERY: strings picked one after another, each shown with its head
 // and closed flag, renamed or closed or opened on OK.
 void stringsQuery();
+// STRINGSBANKS: a child string made below a string chosen by name, offset
+// from it or banked down to the ground on the side clicked.
+void stringsBanks();
 // STRINGSDELETE: strings chosen by name deleted with all that derives from
 // them.
 void stringsDelete();
