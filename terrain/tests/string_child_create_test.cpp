@@ -446,4 +446,31 @@ TEST_F(ChildStrings, TheChainageStringIsCoordinatedAtTheIntervalBeforeTheChildIs
     viewRoadClose(file);
 }
 
+TEST_F(ChildStrings, AClosedChainageStringWrapsAndItsMasterEndsWhereItNowEnds) {
+    const std::string path =
+        Family("RING", {{0, 2100, 1100, 10}, {1, 2120, 1100, 10}, {2, 2120, 1120, 10}, {3, 2100, 1120, 10}});
+    FILE* file = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(file, nullptr);
+    dbfSetStringClosed(file, true);
+    std::fclose(file);
+    uiQueueAnswer(IDOK, "type 10313 0; type 10319 2; type 1091 10; type 10318 EDGE");
+    Clicks(At(1090, 2110));
+    ASSERT_EQ(stringsCreateChild(), 1);
+    UI_LIST parent(dbfStringCompareFunc), master(dbfStringCompareFunc), child(dbfStringCompareFunc);
+    Head(path, "CHG_RING", &parent);
+    Head(path, "RING", &master);
+    Head(path, "EDGE", &child);
+    ASSERT_EQ(parent.Count(), 8);
+    EXPECT_EQ(child.Count(), 8);
+    const auto* last = static_cast<const CVertexEle*>(parent.Last());
+    EXPECT_DOUBLE_EQ(last->m_chainage, 70);
+    EXPECT_NEAR(last->m_x, 2100, 1e-9) << "on the closing edge";
+    EXPECT_NEAR(last->m_y, 1110, 1e-9);
+    ASSERT_EQ(master.Count(), 5);
+    const auto* end = static_cast<const CVertexEle*>(master.Last());
+    EXPECT_DOUBLE_EQ(end->m_chainage, 70);
+    EXPECT_NEAR(end->m_x, 2100, 1e-9);
+    EXPECT_NEAR(end->m_y, 1110, 1e-9);
+}
+
 }  // namespace
