@@ -5,6 +5,7 @@
 
 #include "core/ini_list.h"
 #include "core/survey_functions.h"
+#include "database/road/chainage_names.h"
 #include "horizontal/design_rows.h"
 #include "horizontal/hor_alignment.h"
 #include "shell/design_section.h"
@@ -85,7 +86,9 @@ int CHorAlignment::ReadElements() {
         const HorElementRow element = roadParseElementLine(text);
         HorCurveRec& entry = m_rows[static_cast<std::size_t>(i)];
         entry.name[0] = element.type;
-        entry.trIn = element.chainage;
+        // The file holds the chainage with its equations, as the sheet
+        // shows it; the element list runs on running chainages.
+        entry.trIn = dbfChgEquation(element.chainage);
         entry.radius = element.radius;
         entry.y = element.y;
         entry.x = element.x;

@@ -7,6 +7,7 @@
 
 #include "core/defaults.h"
 #include "core/ini_list.h"
+#include "core/string_functions.h"
 #include "core/survey_functions.h"
 #include "database/road/chainage_names.h"
 #include "horizontal/design_rows.h"
@@ -139,8 +140,10 @@ TEST_F(AlignmentWritersTest, TheElementSheetIsSavedAsShownAndReadBackFieldByFiel
     for (int i = 0; i < 4; ++i) {
         const HorCurveRec& entry = read->Rows()[i];
         EXPECT_EQ(entry.name[0], types[i][0]) << i;
-        // The file holds the chainage the sheet shows, equations or not.
-        EXPECT_DOUBLE_EQ(entry.trIn, cells[i][0]) << i;
+        // The file holds the chainage the sheet shows, equations or not;
+        // read, it is the running chainage (10 more from 150 to 400).
+        EXPECT_EQ(coreGetFieldDouble(lines[static_cast<std::size_t>(i)].c_str(), 0, 2, ','), cells[i][0]) << i;
+        EXPECT_DOUBLE_EQ(entry.trIn, cells[i][0] > 150 && cells[i][0] <= 400 ? cells[i][0] + 10 : cells[i][0]) << i;
         EXPECT_DOUBLE_EQ(entry.radius, cells[i][1]) << i;
         EXPECT_DOUBLE_EQ(entry.y, cells[i][2]) << i;
         EXPECT_DOUBLE_EQ(entry.x, cells[i][3]) << i;

@@ -326,30 +326,32 @@ TEST_F(ElementsFromPIsTest, AFailedComputationLeavesTheElementSectionEmpty) {
     EXPECT_EQ(SectionRows(file, "LeftVertAlignment").back(), "900.000,101.000,0.000");
 }
 
-// With equations over the whole road the element sheet shows every row with
-// them, so the rows read back give the PIs' running chainages, start and end
-// included.
+// With equations over the whole road the file holds every row with them, so
+// the rows read back, in the element sheet or without it, give the PIs'
+// running chainages, start and end included.
 TEST_F(ElementsFromPIsTest, ElementRowsReadBackAsTheRunningChainagesOfTheKeyPoints) {
     const char* equations[] = {"[LongShort]\n0,5000,-100\n", "[LongShort]\n900,5000,25\n"};
     for (const char* equation : equations) {
-        SCOPED_TRACE(equation);
-        CHorAlignment* alignment = Stored(PIWriterDesign(kPIWriterCases[1].rows, equation));
-        dbfLoadChgEquations();
-        alignment->WriteElementsFromPIs();
-        const std::vector<PIWriterStart> starts = KeyPointStarts(Computed(*alignment, 3));
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        dbfResetDesFile();
-        coreSetDefault("Vazuv", "Horizontal", "1");
-        dbfLoadChgEquations();
-        CHorAlignment* sheet = roadHorizontalAlignment(1);
-        ASSERT_NE(sheet->Sheet(), nullptr);
-        ASSERT_EQ(sheet->ValidateElements(), static_cast<int>(starts.size()));
-        EXPECT_TRUE(uiModalRecords().empty());
-        for (std::size_t j = 0; j < starts.size(); ++j)
-            EXPECT_NEAR(sheet->Rows()[j].trIn, starts[j].chainage, 5e-4) << j;
+        for (bool withSheet : {true, false}) {
+            SCOPED_TRACE(std::string(equation) + (withSheet ? "sheet" : "rows read"));
+            CHorAlignment* alignment = Stored(PIWriterDesign(kPIWriterCases[1].rows, equation));
+            dbfLoadChgEquations();
+            alignment->WriteElementsFromPIs();
+            const std::vector<PIWriterStart> starts = KeyPointStarts(Computed(*alignment, 3));
+            CHorAlignment* elements = Reopened(true);
+            dbfLoadChgEquations();
+            if (withSheet) {
+                dbfKillCurrentClass();
+                elements = roadHorizontalAlignment(1);
+                ASSERT_NE(elements->Sheet(), nullptr);
+            } else {
+                horState().rowsRead = elements->ReadElements();
+            }
+            ASSERT_EQ(elements->ValidateElements(), static_cast<int>(starts.size()));
+            EXPECT_TRUE(uiModalRecords().empty());
+            for (std::size_t j = 0; j < starts.size(); ++j)
+                EXPECT_NEAR(elements->Rows()[j].trIn, starts[j].chainage, 5e-4) << j;
+        }
     }
 }
 
