@@ -7,6 +7,7 @@
 #include "core/grid_window.h"
 #include "core/ui_list.h"
 #include "database/points/database_app.h"
+#include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "horizontal/alignment_commands.h"
 #include "horizontal/alignment_dialog_runners.h"
