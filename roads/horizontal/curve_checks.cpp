@@ -1,6 +1,7 @@
 // The geometric checks of the computed curves: overlapping curves,
 // transitions that do not fit on their arc, a last curve past the end.
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "core/messages.h"
@@ -28,16 +29,26 @@ double StartOf(const HorCurveRec& pi) {
     return dbfRoundChg(roadIsZero(pi.trIn) ? pi.bcChainage : pi.btcChainage);
 }
 
-void Report(const char* text, int showMessages) {
-    if (showMessages != 0)
-        ErrorMessage(text);
+// The message is made only when it is to be shown: the checks run silently
+// at every computation.
+void Report(int showMessages, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Report(int showMessages, const char* format, ...) {
+    if (showMessages == 0)
+        return;
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    ErrorMessage(text);
 }
 
 }  // namespace
 
 int CHorAlignment::CheckCurveOverlaps(int lastPI, int showMessages) {
-    const int shown = StartIndex();
-    char text[256];
+    // Only the messages show the numbers, and without a sheet the start index
+    // is a look-up in the design file.
+    const int shown = showMessages != 0 ? StartIndex() : 0;
     int result = 1;
     CurveEnd previousEnd{};
     for (int p = 1; p <= lastPI; ++p) {
@@ -45,20 +56,17 @@ int CHorAlignment::CheckCurveOverlaps(int lastPI, int showMessages) {
         previousEnd = EndOf(previous);
         const double start = StartOf(m_rows[p]);
         if (roadExceeds(previousEnd.chainage, start)) {
-            std::snprintf(text, sizeof text, "Curves %d and %d overlap by %.3lf", previous.number + shown,
-                          m_rows[p].number + shown, previousEnd.chainage - start);
-            Report(text, showMessages);
+            Report(showMessages, "Curves %d and %d overlap by %.3lf", previous.number + shown,
+                   m_rows[p].number + shown, previousEnd.chainage - start);
             result = 0;
         }
         const double meanTransition = (previous.trIn + previous.trOut) / 2.0;
         const double arc = previous.deflection * previous.radius;
         if (roadExceeds(meanTransition, arc)) {
-            std::snprintf(
-                text, sizeof text,
-                "Curve %d Impossible\nTransition length = %.3f cannot be greater than the original arc "
-                "length = %.3f",
-                previous.number + shown, meanTransition, arc);
-            Report(text, showMessages);
+            Report(showMessages,
+                   "Curve %d Impossible\nTransition length = %.3f cannot be greater than the original arc "
+                   "length = %.3f",
+                   previous.number + shown, meanTransition, arc);
             result = 0;
         }
     }
@@ -74,8 +82,7 @@ int CHorAlignment::CheckCurveOverlaps(int lastPI, int showMessages) {
         return result;
     // Past the last PI the straight to it turns back on itself.
     if (roadExceeds(AngSubtract(curveBearing, endBearing), 1e-5)) {
-        std::snprintf(text, sizeof text, "The EC of curve %d overlaps the last PI", lastCurve.number + shown);
-        Report(text, showMessages);
+        Report(showMessages, "The EC of curve %d overlaps the last PI", lastCurve.number + shown);
         result = 0;
     }
     return result;

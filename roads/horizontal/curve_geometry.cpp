@@ -26,11 +26,14 @@ Point Polar(const Point& from, double bearing, double distance) {
     return to;
 }
 
+// The join's distance without its bearing, which costs an arc tangent.
 double Distance(const Point& from, const Point& to) {
-    double distance = 0.0;
-    double bearing = 0.0;
-    coreSurvJoin(from.y, from.x, to.y, to.x, distance, bearing);
-    return distance;
+    return std::hypot(from.y - to.y, from.x - to.x);
+}
+
+// The straight from one PI to the next.
+void JoinPIs(const HorCurveRec& from, const HorCurveRec& to, double& length, double& bearing) {
+    coreSurvJoin(from.y, from.x, to.y, to.x, length, bearing);
 }
 
 // One transition of length on a circle of radius: its angle at the circle,
@@ -73,11 +76,26 @@ double CHorAlignment::RoundChainage(double value) {
     const double whole = std::round(v);
     if (roadIsZero(v - whole, whole))
         v = whole;
-    const double fraction = std::fmod(v, 1.0);
+    // v less its whole part is exact, as fmod(v, 1) is, at a fraction of its cost.
+    const double fraction = v - std::trunc(v);
     return (fraction >= 0.5 - 1.5e-12 ? std::ceil(v) : std::floor(v)) / 1000.0;
 }
 
 void CHorAlignment::ComputeCurve(int i, double& nextChainage) {
+    double length = 0.0, bearing = 0.0;
+    JoinPIs(m_rows[i - 1], m_rows[i], length, bearing);
+    ComputeCurveFrom(i, length, bearing, nextChainage);
+}
+
+// Each straight is joined once, for the curves at both its ends.
+void CHorAlignment::ComputeInteriorCurves(int last, double& endChainage) {
+    double length = 0.0, bearing = 0.0;
+    JoinPIs(m_rows[0], m_rows[1], length, bearing);
+    for (int i = 1; i < last; ++i)
+        ComputeCurveFrom(i, length, bearing, endChainage);
+}
+
+void CHorAlignment::ComputeCurveFrom(int i, double& legLength, double& legBearing, double& nextChainage) {
     HorCurveRec& pi = m_rows[i];
     const HorCurveRec& previous = m_rows[i - 1];
     const HorCurveRec& next = m_rows[i + 1];
@@ -85,10 +103,10 @@ void CHorAlignment::ComputeCurve(int i, double& nextChainage) {
     const Point nextAt{next.y, next.x};
 
     const double c0 = i == 1 ? previous.radius : previous.ecChainage + previous.trOut - previous.t2;
-    double distance = 0.0;
-    coreSurvJoin(previous.y, previous.x, pi.y, pi.x, distance, pi.backBearing);
-    double ignored = 0.0;
-    coreSurvJoin(pi.y, pi.x, next.y, next.x, ignored, pi.forwardBearing);
+    const double distance = legLength;
+    pi.backBearing = legBearing;
+    JoinPIs(pi, next, legLength, legBearing);
+    pi.forwardBearing = legBearing;
 
     const double turn = pi.forwardBearing - pi.backBearing;
     int direction = turn < 0.0 ? -1 : 1;
@@ -99,11 +117,10 @@ void CHorAlignment::ComputeCurve(int i, double& nextChainage) {
     }
     pi.turn = static_cast<short>(direction);
     pi.deflection = deflection;
-    const double halfTan = std::tan(deflection / 2.0);
 
     if (roadIsZero(pi.trIn) && roadIsZero(pi.trOut)) {
         const double radius = pi.radius;
-        const double tangent = radius * halfTan;
+        const double tangent = radius * std::tan(deflection / 2.0);
         pi.shiftIn = pi.shiftOut = 0.0;
         pi.t1 = pi.t2 = tangent;
         pi.bcChainage = RoundChainage(c0 + distance - tangent);
@@ -131,16 +148,19 @@ void CHorAlignment::ComputeCurve(int i, double& nextChainage) {
     const Transition exit = MakeTransition(pi.trOut, radius);
     pi.shiftIn = entry.shift;
     pi.shiftOut = exit.shift;
-    pi.t1 = halfTan * (radius + entry.shift) + entry.k;
-    pi.t2 = halfTan * (radius + exit.shift) + exit.k;
     const double arcAngle = deflection - entry.angle - exit.angle;
     const double arcTangent = radius * std::tan(arcAngle / 2.0);
     const double arcLength = radius * arcAngle;
-    if (!equalTransitions) {
+    if (equalTransitions) {
+        const double halfTan = std::tan(deflection / 2.0);
+        pi.t1 = halfTan * (radius + entry.shift) + entry.k;
+        pi.t2 = halfTan * (radius + exit.shift) + exit.k;
+    } else {
         const double q = kPi / 2.0 - deflection;
         const double secant = 1.0 / (std::cos(q) + kDivisorGuard);
-        pi.t1 = (radius + exit.shift) * secant + entry.k - std::tan(q) * (radius + entry.shift);
-        pi.t2 = (radius + entry.shift) * secant + exit.k - std::tan(q) * (radius + exit.shift);
+        const double tanQ = std::tan(q);
+        pi.t1 = (radius + exit.shift) * secant + entry.k - tanQ * (radius + entry.shift);
+        pi.t2 = (radius + entry.shift) * secant + exit.k - tanQ * (radius + exit.shift);
     }
 
     pi.btcChainage = RoundChainage(c0 + distance - pi.t1);

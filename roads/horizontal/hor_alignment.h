@@ -101,6 +101,9 @@ public:
     // the previous curve's results; nextChainage gets the running chainage
     // at PI i+1.
     void ComputeCurve(int i, double& nextChainage);
+    // The curves of PIs 1 to last-1 in order; endChainage gets the running
+    // chainage at PI last.
+    void ComputeInteriorCurves(int last, double& endChainage);
     // An alignment of two PIs, which has no curve: its bearings, the end's
     // point and the end chainage.
     void ComputeTwoPointAlignment(double& endChainage);
@@ -130,6 +133,9 @@ public:
     static void ReleaseCurrent();
 
 private:
+    // ComputeCurve with the leg from PI i-1 already joined (its length and
+    // bearing); they become the leg on to PI i+1, where the next curve starts.
+    void ComputeCurveFrom(int i, double& legLength, double& legBearing, double& nextChainage);
     // A new frame titled for the road and laid out, or the alignment's own
     // one emptied for a reload; 0 when none can be made.
     int OpenSheet(const char* titleFormat, const char* topic, const SheetColumn* columns, int count);

@@ -66,13 +66,13 @@ class AlignmentComputeTest : public HorAlignmentTerrainTest {
 protected:
     // The stored alignment read without a sheet, as a direct command has it;
     // the road is closed first so that its design file is read again.
-    CHorAlignment* Stored(const std::string& rows) {
+    CHorAlignment* Stored(const std::string& rows, int startIndex = 0) {
         dbfKillCurrentClass();
         uiQueueAnswer(IDNO);
         dbfRoadInit(0, 1);
         uiClearAnswers();
         dbfResetDesFile();  // the last computation's start index saved first
-        WriteDesign(1, DesignOf(rows));
+        WriteDesign(1, DesignOf(rows, startIndex));
         CHorAlignment* alignment = roadHorizontalAlignment(0);
         if (alignment)
             horState().rowsRead = alignment->ReadAlignment();
@@ -256,4 +256,15 @@ TEST_F(AlignmentComputeTest, OverlappingCurvesAreComputedAndReportedOnlyWhenAske
         }
         EXPECT_EQ(alignment->ComputeCurves(3, 0), 0);
     }
+}
+
+TEST_F(AlignmentComputeTest, CheckMessagesNumberThePIsFromTheStartIndex) {
+    CHorAlignment* alignment =
+        Stored("S,0,0,0,0,-1000,0,0\nA,100,0,0,0,0,1,0\nB,100,0,0,100,0,2,0\nE,0,0,0,100,-1000,3,0\n", 10);
+    ASSERT_NE(alignment, nullptr);
+    uiQueueAnswer(IDOK);
+    ASSERT_EQ(alignment->Compute(1), 4);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text.rfind("Curves 11 and 12 overlap by 100.000", 0), 0u)
+        << uiModalRecords()[0].text;
 }

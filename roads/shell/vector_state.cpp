@@ -1,0 +1,20 @@
+#include "shell/vector_state.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+
+namespace {
+
+__attribute__((target("avx"))) void ClearUpperHalves() {
+    _mm256_zeroupper();
+}
+
+}  // namespace
+
+void roadClearVectorState() {
+    if (__builtin_cpu_supports("avx"))
+        ClearUpperHalves();
+}
+#else
+void roadClearVectorState() {}
+#endif
