@@ -10,11 +10,26 @@
 
 #include "shell/road_settings.h"
 
+// One of the cross-section display's lines.
+struct SectionLine {
+    short layer = 1;
+    int pen = 1;
+    int shown = 0;
+    std::string name;
+};
+
+inline constexpr int kSectionLines = 10;
+
 // The graphical section editor.
 struct SectionEditValues {
     double openChainage = 0.0;
     // One of the ten section lines, 0 to 9.
     int liveLine = 0;
+    std::array<SectionLine, kSectionLines> lines{};
+    int showLayers = 0;
+    int showKerbs = 0;
+    int showCrossingPipes = 0;
+    int crossingPipePen = 1;
 };
 
 // The section-wizard commands.
@@ -26,6 +41,14 @@ struct SectionValues {
     int plcRight = 1;
     // 1 adds the value as a constant, 0 sets it.
     int changeType = 1;
+    // The section tools' layer and second layer over the range; the layer
+    // extracted ground is stored to and the batter layer of a chainage
+    // inserted on the drawing.
+    short layer = 1;
+    short secondLayer = 2;
+    ChainageRange range{0.0, 100.0};
+    short storeLayer = 1;
+    short batterLayer = 0;
 };
 
 // A ground line of the long section: an offset from the centre line, or
@@ -168,10 +191,43 @@ struct IndexValues {
     // user code, batter flag, four batter slopes, four minimum offsets.
     std::array<int, 12> transferFields{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     double valueToSet = 0.0;
+    // The batch tools' chainage interval.
+    double interval = 10.0;
+};
+
+// A value for each side of the road.
+struct LeftRight {
+    double left = 1.0;
+    double right = 1.0;
 };
 
 struct ConstructionValues {
     AxisLetters axes;
+    short checkLayer = 1;
+    short compareLayer = 2;
+    ChainageRange range{0.0, 100.0};
+    // The profile board's offset from the batter, the boning distance.
+    double batterBoard = 2.0;
+    double boneDistance = 0.5;
+    // The layer deduction, which is also the designed layer depth the
+    // tolerance check compares with.
+    double layerDepth = 0.2;
+    // 0 list, 1 level 1, 2 level 2.
+    int listType = 1;
+    // The poles' distance from the centre line or the edges, and the
+    // distance for slope interpolation.
+    LeftRight poleOffsets;
+    LeftRight poleTargets;
+    // The origin's distance from the centre line and the points each side.
+    double originOffset = 0.0;
+    int pointsLeft = 0;
+    int pointsRight = 0;
+    double levelNominal = 0.025;
+    double levelMaximum = 0.033;
+    int checkDepth = 0;
+    short depthLayer = 1;
+    double layerNominal = 0.03;
+    double layerMaximum = 0.04;
 };
 
 struct IntersectionValues {
@@ -200,11 +256,35 @@ struct PipeValues {
     double bendDepth = 2.0;
     // 1 generates from a chainage, 0 goes on from the last point.
     int generateFromChainage = 1;
+    // Where generated pipes start and how long each is.
+    double startChainage = 0.0;
+    double startElevation = 0.0;
+    double pipeLength = 20.0;
+    // The trench volumes between two manholes.
+    std::string startManhole = "MH1";
+    std::string stopManhole = "MH2";
+    double trenchWidth = 1.2;
+    int hardInUse = 0;
+    int rockInUse = 0;
+    short hardLayer = 2;
+    short rockLayer = 3;
+    short trenchLayer = 4;
+    std::array<double, 20> depthCategories{1.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
+                                           0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
 };
 
 struct SolidifyValues {
     short firstSurface = 4;
     short secondSurface = 5;
+    ChainageRange range{0.0, 100.0};
+    short baseLayer = 1;
+    short batterLayer = 2;
+    short startLayer = 3;
+    // Which outside points of the batter layer are taken, and whether to
+    // intersect with the right and the left batter.
+    int outsidePoints = 0;
+    int rightIntersect = 0;
+    int leftIntersect = 0;
 };
 
 struct TemplateValues {
