@@ -1,0 +1,73 @@
+#include "runners/section_runners.h"
+
+#include <cstdio>
+
+#include "core/defaults.h"
+#include "database/roadwindow/road_window_calls.h"
+#include "runners/dialog_runner.h"
+#include "runners/runner_steps.h"
+#include "shell/module_values.h"
+#include "shell/setting_list.h"
+
+namespace {
+
+// Lines 1 to 3 are shown on their own layer and pen by default.
+constexpr int kShownLines = 3;
+
+}  // namespace
+
+int DisplayRoadLineDlg(int loadOnly) {
+    SectionEditValues& v = roadModules().sectionEdit;
+    for (int n = 1; n <= kSectionLines; ++n) {
+        char key[8];
+        std::snprintf(key, sizeof key, "Line%d", n);
+        const bool shown = n <= kShownLines;
+        const SettingList line = SettingList::Job("Vazuv", key);
+        v.lines[n - 1] = {
+            line.Short(1, shown ? n : 1), line.Int(2, shown ? n : 1), line.Int(3, shown ? 1 : 0), {}};
+    }
+    v.showLayers = coreGetJobDefaultInt("Vazuv", "ShowLayers", 0);
+    v.showKerbs = coreGetJobDefaultInt("Vazuv", "ShowKerbs", 0);
+    const SettingList pipes = SettingList::Job("Vazuv", "CrossCrossingPipes");
+    v.showCrossingPipes = pipes.Int(1, 0);
+    v.crossingPipePen = pipes.Int(2, 1);
+    if (loadOnly != 0)
+        return 1;
+    const int accepted = RunnerAccepted(DialogToCome());
+    dbfRoadSetSecLegend();
+    return accepted;
+}
+
+int DisplaySectListDetailDlg() {
+    SectionValues& v = roadModules().section;
+    v.layer = roadJobLayer("Vazuv", "BaseSurf", 1);
+    v.secondLayer = roadJobLayer("Vazuv", "WorkSurf", 2);
+    v.range = LoadRoadRange(100.0, false);
+    return RunnerAccepted(DialogToCome());
+}
+
+int DisplayLayerSelectDlg() {
+    roadModules().section.layer = roadJobLayer("Vazuv", "BaseSurf", 1);
+    return RunnerAccepted(DialogToCome());
+}
+
+int DisplayGraphicalInsertChgDlg() {
+    SectionValues& v = roadModules().section;
+    v.storeLayer = roadJobLayer("Terrain", "StoreSurf", 1);
+    v.batterLayer = LoadApplySurface("ApplyWorkSurf", "WorkSurf", 0);
+    return RunnerAccepted(DialogToCome());
+}
+
+int DisplayFreezeLayerDlg(int fromAreaVolume) {
+    SolidifyValues& v = roadModules().solidify;
+    if (fromAreaVolume == 0) {
+        v.range = LoadRoadRange(100.0, false);
+        v.baseLayer = LoadApplySurface("ApplyBaseSurf", "BaseSurf", 1);
+        v.batterLayer = LoadApplySurface("ApplyWorkSurf", "WorkSurf", 2);
+    }
+    v.startLayer = roadJobLayer("Freeze", "StartLayer", 3);
+    v.outsidePoints = coreGetJobDefaultInt("Freeze", "Option", 0);
+    v.rightIntersect = coreGetJobDefaultInt("Freeze", "RInter", 0);
+    v.leftIntersect = coreGetJobDefaultInt("Freeze", "LInter", 0);
+    return RunnerAccepted(DialogToCome());
+}
