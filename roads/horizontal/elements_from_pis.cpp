@@ -121,7 +121,11 @@ void CHorAlignment::WriteElementsFromPIs() {
     const int count = Compute(0);
     if (!m_designFile)
         return;
-    roadWriteDesignSection(*m_designFile, kElementSection, ElementLines(m_rows.get(), count));
+    // Without PIs stored the one "row" counted is no PI: the elements may be
+    // the element method's own, and nothing derived replaces them.
+    const bool noPIs = !m_sheet && !roadDesignSectionHasRow(m_designFile, kAlignmentSection);
+    if (!noPIs)
+        roadWriteDesignSection(*m_designFile, kElementSection, ElementLines(m_rows.get(), count));
     // A lone PI has no end chainage to move the dependent sections to: its
     // computation never ran.
     if (count >= 2)

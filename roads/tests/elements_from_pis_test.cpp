@@ -307,6 +307,21 @@ TEST_F(ElementsFromPIsTest, ALonePIWritesItsFirstLineAndMovesNothing) {
     EXPECT_EQ(std::string(range), "0.000,900.000");
 }
 
+// A road without PIs stored, whose elements are the element method's own:
+// read under the PI method, nothing is derived from the PIs it lacks, and its
+// elements stay.
+TEST_F(ElementsFromPIsTest, NoStoredPIsLeaveTheElementsAsTheyStand) {
+    const std::vector<std::string> elements{"s,0.000,0.000,10.000000,10.000000,0.00000000,0",
+                                            "s,390.000,0.000,10.000000,400.000000,0.000,0"};
+    for (const char* pis : {"", "[HorizontalAlignment]\n"}) {
+        SCOPED_TRACE(pis);
+        CHorAlignment* alignment =
+            Stored(std::string(pis) + "[HorizontalElements]\n" + elements[0] + "\n" + elements[1] + "\n");
+        alignment->WriteElementsFromPIs();
+        EXPECT_EQ(SectionRows(Reopened(false)->DesignFile(), kElementSection), elements);
+    }
+}
+
 // An unplaced PI whose name is not found stops the computation: the element
 // section is emptied, the dependent rows stay, the file is still saved.
 TEST_F(ElementsFromPIsTest, AFailedComputationLeavesTheElementSectionEmpty) {
