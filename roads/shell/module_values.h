@@ -235,6 +235,41 @@ struct IntersectionValues {
     std::string fileName = "untitled";
     char dmsSeparator = ' ';
     AxisLetters axes;
+    // The surface the intersection's points go to, the suffix of their
+    // names and the interval of their coordinates.
+    short pointSurface = 1;
+    char suffix = 'a';
+    double interval = 5.0;
+};
+
+// The first and last column of a field of a fixed-column file.
+struct ColumnSpan {
+    int first = 0;
+    int last = 0;
+};
+
+// The ASCII cross-section and long-section exchange.
+struct ExchangeValues {
+    // Chainage, section counter, offsets, elevations, indicator: their
+    // columns in a fixed-column file and their field numbers in a delimited
+    // one.
+    std::array<ColumnSpan, 5> columns{{{1, 8}, {18, 20}, {1, 10}, {11, 20}, {23, 26}}};
+    std::array<int, 5> fields{2, 4, 1, 2, 3};
+    // 1 fixed columns, 0 delimited fields.
+    int fixedColumns = 0;
+    char delimiter = ',';
+    int counter = 0;
+    // Constants added to the sections imported or exported.
+    int addConstants = 0;
+    double chainageConstant = 0.0;
+    double elevationConstant = 0.0;
+    short layer = 1;
+    ChainageRange range{0.0, 100.0};
+    // The long section's chainage and elevation, by column and by field.
+    ColumnSpan longChainage{1, 8};
+    ColumnSpan longElevation{11, 20};
+    int longChainageField = 1;
+    int longElevationField = 2;
 };
 
 // One of the pipe module's four long-section lines.
@@ -303,6 +338,7 @@ struct RoadModuleValues {
     IndexValues index;
     ConstructionValues construction;
     IntersectionValues intersection;
+    ExchangeValues exchange;
     PipeValues pipe;
     SolidifyValues solidify;
     TemplateValues templates;
