@@ -14,6 +14,7 @@
 #include "database/road/road_records.h"
 #include "database/strings/xsection.h"
 #include "horizontal/hor_records.h"
+#include "horizontal/walk_state.h"
 #include "shell/sight_settings.h"
 
 class CSpreadFrame;
@@ -83,6 +84,39 @@ public:
     // The curves of entries 0 to last (the PI count less one); 1 when the
     // checks pass or there are only two PIs.
     int ComputeCurves(int last, int showMessages);
+    // The chainage walk along the computed alignment (the state in
+    // horWalk(), the settings in roadWalkSettings()). The step: 0 when the
+    // walk must end.
+    int StepChainage();
+    // The PI method's walkers for PI i. The first is 0 only when its loop
+    // ran out and the curve's first key point was not given out.
+    int WalkToCurveStart(int i, int last);
+    void WalkEntryTransition(int i, WalkPointList* list);
+    void WalkArc(int i);
+    void WalkExitTransition(int i, WalkPointList* list);
+    // The element method's walkers for element e followed by next; each
+    // acts only on its kind of element and may fill in e's bearing.
+    void WalkStraightElement(HorElementRow& e, const HorElementRow& next);
+    void WalkEntryTransitionElement(HorElementRow& e, const HorElementRow& next);
+    void WalkArcElement(HorElementRow& e, const HorElementRow& next);
+    void WalkExitTransitionElement(HorElementRow& e, const HorElementRow& next);
+    // The walk's point at the distance along the bearing from (y, x).
+    void OutputPolarPoint(double y, double x, double bearing, double distance, WalkPointList* list);
+    void OutputOffsetPoints(const char* name, double y, double x, double bearing, WalkPointList* list);
+    // kind 0 an interval point at its walk chainage; 1 to 4 the key points
+    // BTC, BC, EC, ETC at their running chainage, number their curve's.
+    void OutputPoint(const char* name, double y, double x, double chainage, int kind, int number);
+    void StoreWalkChainage(double chainage, double y, double x, int kind, int number);
+    // The key-point chainages of the walk's range taken out of the index.
+    void RemoveKeyChainages();
+    // The whole alignment walked: PI method up to PI last, element method up
+    // to element last.
+    void WalkAlignment(int last);
+    void WalkElements(int last);
+    // Coordination and its listings for the operation under way; 1 when
+    // the walk ran, 0 when nothing was done or the walk was ended by Escape.
+    int Coordinate(int showDialog);
+
     // Set while a command's hook is installed on the CAD window, whose
     // function then ends with the alignment.
     void SetCommandActive(bool on) { m_commandActive = on ? 1 : 0; }
@@ -136,6 +170,35 @@ private:
     // ComputeCurve with the leg from PI i-1 already joined (its length and
     // bearing); they become the leg on to PI i+1, where the next curve starts.
     void ComputeCurveFrom(int i, double& legLength, double& legBearing, double& nextChainage);
+    struct KeyPoint {
+        const char* nameFormat;
+        int nameNumber;
+        double y, x, bearing;
+        // Running chainage.
+        double chainage;
+        int kind;
+        int number;
+    };
+    // Given out when due (from the last point to the stop chainage).
+    bool OutputKeyPoint(const KeyPoint& key, WalkPointList* list);
+    bool KeyPointDue(double running) const;
+    // Escape pressed, the index at its end or the stop chainage passed.
+    bool WalkStops();
+    // The walk puts its points into the chainage index.
+    bool WalkStoresChainages() const;
+    void OutputPlacingPoint(const char* name, double y, double x);
+    // The placing listing: the stations collected by one walk, then a walk
+    // listed from each; the stations removed again.
+    void ListPlacingData(int last);
+    // The driver of the method in force.
+    void WalkWholeAlignment(int last);
+    // The walk set going again after a curve's key points; false when the
+    // walk must end.
+    bool ReseatWalk(double interval, bool closingStep);
+    // The walk set at its start; true when it has nothing to walk.
+    bool StartedWalkEnds();
+    void StartWalk();
+    void OutputEndPoint();
     // A new frame titled for the road and laid out, or the alignment's own
     // one emptied for a reload; 0 when none can be made.
     int OpenSheet(const char* titleFormat, const char* topic, const SheetColumn* columns, int count);
