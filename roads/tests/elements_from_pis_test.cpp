@@ -32,6 +32,9 @@ const PIWriterCase kPIWriterCases[] = {
      "S,250,0,0,0,-0.5,0,0\nP1,250,0,70,-50,500,1,0\nE,0,0,0,-400,800,2,0\n"},
     {"right-hand bend with equal transitions, then a simple left-hand one",
      "S,0,0,0,100,100,0,0\nA,300,50,50,100,600,1,0\nB,400,0,0,500,900,2,0\nE,0,0,0,600,1500,3,0\n"},
+    {"negative coordinates: right-hand bend with an entry transition only, then a left-hand one with an exit "
+     "transition only",
+     "S,250,0,0,-500,-800,0,0\nA,180,35,0,-520,-400,1,0\nB,220,0,45,-300,-100,2,0\nE,0,0,0,-350,300,3,0\n"},
 };
 
 std::string PIWriterDesign(const std::string& rows, const std::string& more = "") {
