@@ -7,10 +7,7 @@
 #include "shell/module_values.h"
 
 int EdgeEditEnded(INT_PTR endCode) {
-    const int accepted = RunnerAccepted(endCode);
-    if (accepted != 0)
-        roadModules().edge.changed = 1;
-    return accepted;
+    return MarkChangedUnlessCancelled(endCode, roadModules().edge.changed);
 }
 
 int DisplayEdgePointDetailsDlg() {

@@ -14,3 +14,10 @@ int ClearPromptUnlessAccepted(INT_PTR endCode) {
         ClearCadPrompt();
     return accepted;
 }
+
+int MarkChangedUnlessCancelled(INT_PTR endCode, int& changed) {
+    const int accepted = RunnerAccepted(endCode);
+    if (accepted != 0)
+        changed = 1;
+    return accepted;
+}

@@ -15,3 +15,6 @@ inline INT_PTR DialogToCome() {
 void ClearCadPrompt();
 // RunnerAccepted's answer, the prompt line cleared when it is 0.
 int ClearPromptUnlessAccepted(INT_PTR endCode);
+// RunnerAccepted's answer, changed set to 1 when it is not 0: an accepted
+// edit makes the module's commands save and redraw its data.
+int MarkChangedUnlessCancelled(INT_PTR endCode, int& changed);

@@ -14,6 +14,14 @@
 #include "shell/module_values.h"
 #include "shell/setting_list.h"
 
+int DisplayVerCurveDetailsDlg() {
+    return VerCurveDetailsEnded(DialogToCome());
+}
+
+int VerCurveDetailsEnded(INT_PTR endCode) {
+    return MarkChangedUnlessCancelled(endCode, roadModules().vertical.changed);
+}
+
 int DisplayRangeDetailsDlg() {
     roadModules().vertical.range = LoadRoadRange(100.0, true);
     return ClearPromptUnlessAccepted(DialogToCome());

@@ -6,6 +6,10 @@
 
 class UI_LIST;
 
+// A VPI's details: an accepted edit marks the vertical alignment changed.
+int DisplayVerCurveDetailsDlg();
+// The same once the dialog has ended with endCode.
+int VerCurveDetailsEnded(INT_PTR endCode);
 // The road's chainage range, the project's range of its current road when
 // the design file has none; Cancel clears the prompt line.
 int DisplayRangeDetailsDlg();

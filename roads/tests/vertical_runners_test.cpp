@@ -86,6 +86,15 @@ TEST_F(VerticalRunners, EveryRowLoadsItsKeys) {
     });
 }
 
+TEST_F(VerticalRunners, OnlyAnAcceptedVpiEditMarksTheAlignmentChanged) {
+    EXPECT_EQ(DisplayVerCurveDetailsDlg(), 0);
+    EXPECT_EQ(V().changed, 0);
+    EXPECT_EQ(VerCurveDetailsEnded(IDOK), 1);
+    EXPECT_EQ(V().changed, 1);
+    EXPECT_EQ(VerCurveDetailsEnded(IDCANCEL), 0);
+    EXPECT_EQ(V().changed, 1);
+}
+
 TEST_F(VerticalRunners, LeavingTheRangeDialogWithoutOkClearsThePrompt) {
     roadState().cad->gsSetPrompt("Pick the start chainage");
     EXPECT_EQ(DisplayRangeDetailsDlg(), 0);
