@@ -17,10 +17,6 @@ TEST_F(ExchangeRunners, EveryRowLoadsItsKeys) {
     const std::vector<RunnerKey> sections{{S::Job, "Vazuv", "BaseSurf", "6"},
                                           {S::Design, "Vazuv", "Range", "40.5,260"},
                                           {S::Job, "RoadRange", "Road1", "1,1,20.000,480.000,2,1"}};
-    auto withSections = [&sections](std::vector<RunnerKey> keys) {
-        keys.insert(keys.end(), sections.begin(), sections.end());
-        return keys;
-    };
     const std::vector<RunnerValue> constants{
         {"add constants", [] { return double(X().addConstants); }, 0, 1},
         {"chainage constant", [] { return X().chainageConstant; }, 0.0, 1000.0},
@@ -51,12 +47,14 @@ TEST_F(ExchangeRunners, EveryRowLoadsItsKeys) {
           {"delimiter", [] { return double(X().delimiter); }, ',', ';'},
           {"counter", [] { return double(X().counter); }, 0, 1}}},
         {"DisplayRoadImportDetailDlg", [] { DisplayRoadImportDetailDlg(); },
-         withSections({{S::Program, "RoadImport", "Constant", "1,1000,-12.5"},
-                       {S::Program, "RoadExport", "Constant", "0,7,7"}}),
+         WithKeys({{S::Program, "RoadImport", "Constant", "1,1000,-12.5"},
+                   {S::Program, "RoadExport", "Constant", "0,7,7"}},
+                  sections),
          constants},
         {"DisplayExportDetailsDlg", [] { DisplayExportDetailsDlg(); },
-         withSections({{S::Program, "RoadExport", "Constant", "1,1000,-12.5"},
-                       {S::Program, "RoadImport", "Constant", "0,7,7"}}),
+         WithKeys({{S::Program, "RoadExport", "Constant", "1,1000,-12.5"},
+                   {S::Program, "RoadImport", "Constant", "0,7,7"}},
+                  sections),
          constants},
         {"DisplayLongDetailDlg",
          [] { DisplayLongDetailDlg(); },

@@ -81,4 +81,15 @@ protected:
         }
     }
     static std::string PromptLine() { return cadLibrary().prompt; }
+    // A row's keys or values with those several rows share.
+    static std::vector<RunnerKey> WithKeys(std::vector<RunnerKey> keys,
+                                           const std::vector<RunnerKey>& shared) {
+        keys.insert(keys.end(), shared.begin(), shared.end());
+        return keys;
+    }
+    static std::vector<RunnerValue> WithValues(std::vector<RunnerValue> values,
+                                               const std::vector<RunnerValue>& shared) {
+        values.insert(values.end(), shared.begin(), shared.end());
+        return values;
+    }
 };
