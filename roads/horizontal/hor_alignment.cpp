@@ -14,6 +14,7 @@
 #include "database/points/site_display.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
+#include "horizontal/alignment_paint.h"
 #include "horizontal/design_rows.h"
 #include "horizontal/hor_state.h"
 #include "platform/ui/mdi_frame_wnd.h"
@@ -96,6 +97,9 @@ CHorAlignment::CHorAlignment(int show) {
     m_commandActive = 0;
 
     EmptyEnvelopes();
+    // Shown for editing, the alignment is painted again at every repaint.
+    if (show == 1 && roadState().cad)
+        roadState().cad->OtherPaintHook(nullptr, ReplotAlignmentHook);
 }
 
 CHorAlignment::~CHorAlignment() {
@@ -211,6 +215,8 @@ CHorAlignment* roadHorizontalAlignment(int show) {
     if (!state.current) {
         try {
             state.current = new CHorAlignment(show);
+            if (show == 1)
+                ReplotAlignmentHook(nullptr);
         } catch (const std::bad_alloc&) {
             state.current = nullptr;
         }

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry_records.h"
 #include "database/points/name_filter.h"
 #include "database/road/road_records.h"
 #include "database/strings/xsection.h"
+#include "horizontal/chained_points.h"
 #include "horizontal/hor_records.h"
 #include "horizontal/walk_state.h"
 #include "shell/sight_settings.h"
@@ -160,6 +162,32 @@ public:
     const char* SuperCriteria() const { return m_superCriteria; }
     void SetCriteria(const char* horizontal, const char* super);
 
+    // Painting on the CAD window (screen graphics only; the argument of
+    // PlotAlignment is always 1, normal drawing). Rows count from 1, entry
+    // e of the PI array being row e + 1.
+    void PlotAlignment(int normal);
+    // The straights on both sides of the row's PI; the arc and transitions
+    // at it; the transitions of entry e with ticks at the arc's ends.
+    void DrawTangents(int row, int pen);
+    void DrawCurveArc(int row, int pen);
+    void DrawTransitions(int e, int pen);
+    void DrawSightEnvelopes();
+
+    // Where the line from c to b crosses the alignment, searched on the
+    // stretch before PI horState().currentPI and then the one after it
+    // (which the search leaves current). a is the reference point: a
+    // picked point projected onto the alignment, or, when it equals b, a
+    // skew section from b (left) to c (right) whose skew (radians, from the
+    // square) is set too. Points: x and y as the PI array's X and Y. 1 with
+    // the crossing and its running chainage; 0 after "No intersection
+    // occurs within this section of road" when report is set.
+    int IntersectSectionLine(const PNT_3D_record& a, const PNT_3D_record& b, const PNT_3D_record& c,
+                             PNT_2D_record& crossing, double& chainage, double& skew, int report);
+    // The crossing of the segment from start to end with the arc of entry
+    // e nearer to start (to end for a negative radius); 0 when it misses.
+    int IntersectSectionWithArc(const PNT_3D_record& start, const PNT_3D_record& end, int e,
+                                PNT_2D_record& crossing);
+
     // The spreadsheet's close and edit hooks.
     static void SheetCloseHook();
     static void SheetEditHook();
@@ -210,6 +238,11 @@ private:
     // when both are 0; 0 when the name is not found.
     int TakeSheetRow(const HorPIRow& row, int r, int start);
     void ApplyOffsets(int count);
+    // The straight from entry e to entry e+1 with its dashed ends and ticks.
+    void DrawLeg(int e, int pen);
+    // The query's starting leg stands out in the next pen.
+    int LegPen(int row, int pen) const;
+    void PaintLabel(int e, const char* text, int pen, float height);
 
     std::unique_ptr<HorCurveRec[]> m_rows;
     // Entries of the PI array, the module's row limit when it was made.
@@ -230,6 +263,8 @@ private:
     INI_LIST* m_designFile = nullptr;
     double m_startChange = 0.0;
     std::int16_t m_startChangeKind = 0;
+    // Kept between transitions painted, so that a repaint does not allocate.
+    std::vector<ChainedPoint> m_paintPoints;
 };
 
 // The current alignment, made (with its spreadsheet when show is 1) when

@@ -64,19 +64,8 @@ void ExpectPoint(double y, double x, const double (&expected)[2], const char* wh
 
 class AlignmentComputeTest : public HorAlignmentTerrainTest {
 protected:
-    // The stored alignment read without a sheet, as a direct command has it;
-    // the road is closed first so that its design file is read again.
     CHorAlignment* Stored(const std::string& rows, int startIndex = 0) {
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        dbfResetDesFile();  // the last computation's start index saved first
-        WriteDesign(1, DesignOf(rows, startIndex));
-        CHorAlignment* alignment = roadHorizontalAlignment(0);
-        if (alignment)
-            horState().rowsRead = alignment->ReadAlignment();
-        return alignment;
+        return StoredAlignment(DesignOf(rows, startIndex));
     }
 };
 

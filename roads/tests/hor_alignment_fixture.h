@@ -59,6 +59,20 @@ protected:
                 sheet.NumberRC(r, column, cells[i][static_cast<std::size_t>(column - 2)]);
         }
     }
+    // The stored alignment read without a sheet, as a direct command has it;
+    // the road is closed first so that its design file is read again.
+    CHorAlignment* StoredAlignment(const std::string& design) {
+        dbfKillCurrentClass();
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        uiClearAnswers();
+        dbfResetDesFile();  // the last computation's start index saved first
+        WriteDesign(1, design);
+        CHorAlignment* alignment = roadHorizontalAlignment(0);
+        if (alignment)
+            horState().rowsRead = alignment->ReadAlignment();
+        return alignment;
+    }
     static void PumpMessages() {
         for (int i = 0; i < 5; ++i)
             PeekAndPump();

@@ -1,0 +1,244 @@
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "alignment_geos_reference.h"
+#include "hor_alignment_fixture.h"
+#include "horizontal/transition_points.h"
+#include "platform/ui/modal_answers.h"
+
+namespace {
+
+constexpr double kSectionPi = 3.14159265358979323846;
+
+// A left-hand curve with transitions, a straight, then a simple left-hand
+// curve (key points: A's BTC 267.434, BC 317.434, EC 401.266, ETC 451.266;
+// B's BC 586.698, EC 818.522; the end 1047.075); mirrored (Y negated), both
+// turn right.
+std::string TwoCurves(double start, bool mirrored = false) {
+    const std::string m = mirrored ? "-" : "";
+    return "Start," + std::to_string(start) + ",0,0," + m + "1000,5000,0,0\nA,300,50,50," + m +
+           "1200,5300,1,0\nB,250,0,0," + m + "1250,5650,2,0\nEnd,0,0,0," + m + "1000,5900,3,0\n";
+}
+
+PNT_3D_record SectionPoint(double y, double x) {
+    return {x, y, 0.0};
+}
+
+// On a transition the line is searched along 1 m chords.
+double ChainageMargin(double chainage) {
+    const bool transition = (chainage > 267.4 && chainage < 317.5) || (chainage > 401.2 && chainage < 451.3);
+    return transition ? 5e-3 : 1e-3;
+}
+
+}  // namespace
+
+class SectionIntersectionTest : public HorAlignmentTest {
+protected:
+    CHorAlignment* Stored(const std::string& rows) {
+        CHorAlignment* alignment =
+            StoredAlignment("[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\n" + rows);
+        EXPECT_NE(alignment, nullptr);
+        if (alignment)
+            horState().piCount = alignment->Compute(0);
+        return alignment;
+    }
+    // The 10,000 m line through the point square to the leg before PI k, as
+    // the chainage query lays it.
+    static void SquareLine(const CHorAlignment& a, int k, double y, double x, PNT_3D_record& b,
+                           PNT_3D_record& c) {
+        const HorCurveRec* pi = const_cast<CHorAlignment&>(a).Rows();
+        const double square = std::atan2(pi[k].y - pi[k - 1].y, pi[k].x - pi[k - 1].x) + kSectionPi / 2;
+        b = SectionPoint(y + 5000 * std::sin(square), x + 5000 * std::cos(square));
+        c = SectionPoint(y - 5000 * std::sin(square), x - 5000 * std::cos(square));
+    }
+};
+
+TEST_F(SectionIntersectionTest, PickedPointsProjectOntoTheAlignmentAsGeosProjectsThem) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "turning right" : "turning left");
+        CHorAlignment* a = Stored(TwoCurves(0, mirrored));
+        ASSERT_NE(a, nullptr);
+        ASSERT_EQ(horState().piCount, 4);
+        const AlignmentGeosReference geos(a->Rows(), 4);
+        ASSERT_NEAR(geos.Length(), 1047.075, 2e-3);
+        const struct {
+            const char* what;
+            int currentPI;
+            double chainage;
+            double offset;  // to the right
+        } cases[] = {
+            {"first straight, right", 1, 100, 5},
+            {"first straight, left", 1, 200, -7},
+            {"entry transition, left", 1, 290, -4},
+            {"first arc, left", 1, 360, -6},
+            {"first arc, right", 1, 380, 6},
+            {"exit transition, right", 1, 430, 3},
+            {"straight between the curves", 2, 520, 10},
+            {"second arc, right", 2, 700, 5},
+            {"second arc, left", 2, 650, -5},
+            {"last straight", 3, 950, 2},
+            {"last straight, from the end PI", 4, 1000, -3},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            const AlignmentGeosReference::Place on = geos.At(c.chainage);
+            const double y = on.y + c.offset * std::sin(on.bearing + kSectionPi / 2);
+            const double x = on.x + c.offset * std::cos(on.bearing + kSectionPi / 2);
+            const AlignmentGeosReference::Place expected = geos.Nearest(y, x);
+            horState().currentPI = c.currentPI;
+            PNT_3D_record b{}, e{};
+            SquareLine(*a, std::min(c.currentPI, 3), y, x, b, e);
+            PNT_2D_record crossing{};
+            double chainage = -1, skew = 1;
+            ASSERT_EQ(a->IntersectSectionLine(SectionPoint(y, x), b, e, crossing, chainage, skew, 0), 1);
+            EXPECT_NEAR(chainage, expected.chainage, ChainageMargin(c.chainage));
+            EXPECT_NEAR(crossing.y, expected.y, 5e-3);
+            EXPECT_NEAR(crossing.x, expected.x, 5e-3);
+        }
+    }
+}
+
+TEST_F(SectionIntersectionTest, SkewSectionsCrossWhereGeosCrossesThemEitherWayRound) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "turning right" : "turning left");
+        CHorAlignment* a = Stored(TwoCurves(0, mirrored));
+        ASSERT_NE(a, nullptr);
+        const AlignmentGeosReference geos(a->Rows(), 4);
+        const struct {
+            const char* what;
+            int currentPI;
+            double chainage;
+            double angle;  // clockwise from the square
+            bool transition;
+        } cases[] = {
+            {"first straight", 1, 150, 0.3, false},   {"the start point", 1, 0, -0.2, false},
+            {"entry transition", 1, 290, 0.25, true}, {"first arc", 1, 360, -0.4, false},
+            {"exit transition", 1, 430, 0.2, true},   {"straight between the curves", 2, 520, 0.5, false},
+            {"second arc", 2, 700, 0.3, false},       {"last straight", 3, 1000, -0.1, false},
+        };
+        for (const auto& c : cases) {
+            for (const bool reversed : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (reversed ? ", right to left" : ", left to right"));
+                const AlignmentGeosReference::Place on = geos.At(c.chainage);
+                const double across = on.bearing + kSectionPi / 2 + c.angle;
+                PNT_3D_record left = SectionPoint(on.y - 20 * std::sin(across), on.x - 20 * std::cos(across));
+                PNT_3D_record right =
+                    SectionPoint(on.y + 20 * std::sin(across), on.x + 20 * std::cos(across));
+                if (reversed)
+                    std::swap(left, right);
+                AlignmentGeosReference::Place expected{};
+                ASSERT_TRUE(geos.Crossing(left.y, left.x, right.y, right.x, expected));
+                horState().currentPI = c.currentPI;
+                PNT_2D_record crossing{};
+                double chainage = -1, skew = 9;
+                ASSERT_EQ(a->IntersectSectionLine(left, left, right, crossing, chainage, skew, 0), 1);
+                EXPECT_NEAR(chainage, expected.chainage, ChainageMargin(c.chainage));
+                EXPECT_NEAR(crossing.y, expected.y, 5e-3);
+                EXPECT_NEAR(crossing.x, expected.x, 5e-3);
+                // On a transition the sign follows the side of the line's far end.
+                EXPECT_NEAR(skew, c.transition ? -c.angle : c.angle, c.transition ? 1e-2 : 1e-6);
+            }
+        }
+    }
+}
+
+TEST_F(SectionIntersectionTest, ASectionEndOnTheCentreLineIsSquareOnAStraightAndAlongATransition) {
+    CHorAlignment* a = Stored(TwoCurves(0));
+    ASSERT_NE(a, nullptr);
+    const AlignmentGeosReference geos(a->Rows(), 4);
+    // On the first straight, and on a point of A's exit transition as the
+    // search lays it out, the far end towards A's centre (on the left).
+    std::vector<ChainedPoint> exit;
+    TransitionPoints(a->Rows()[1], true, 1.0, exit);
+    ASSERT_GT(exit.size(), 30u);
+    const AlignmentGeosReference::Place straight = geos.At(150.0);
+    const struct {
+        double y, x, bearing;
+        double skew;
+    } cases[] = {{straight.y, straight.x, straight.bearing, 0.0},
+                 {exit[29].y, exit[29].x, geos.At(exit[29].chainage).bearing, kSectionPi / 2}};
+    for (const auto& c : cases) {
+        const PNT_3D_record b = SectionPoint(c.y, c.x);
+        const PNT_3D_record inward = SectionPoint(c.y - 20 * std::sin(c.bearing + kSectionPi / 2),
+                                                  c.x - 20 * std::cos(c.bearing + kSectionPi / 2));
+        horState().currentPI = 1;
+        PNT_2D_record crossing{};
+        double at = -1, skew = 9;
+        ASSERT_EQ(a->IntersectSectionLine(b, b, inward, crossing, at, skew, 0), 1) << c.skew;
+        EXPECT_NEAR(crossing.y, c.y, 1e-6);
+        EXPECT_NEAR(skew, c.skew, 1e-9);
+    }
+}
+
+TEST_F(SectionIntersectionTest, ACrossingAtRunningChainageZeroIsFound) {
+    // The start at -290: chainage 0 lies 22.566 m into A's entry transition.
+    CHorAlignment* a = Stored(TwoCurves(-290));
+    ASSERT_NE(a, nullptr);
+    const AlignmentGeosReference geos(a->Rows(), 4);
+    const AlignmentGeosReference::Place on = geos.At(0.0);
+    const double square = on.bearing + kSectionPi / 2;
+    const double y = on.y - 3 * std::sin(square), x = on.x - 3 * std::cos(square);
+    PNT_3D_record b{}, c{};
+    SquareLine(*a, 1, y, x, b, c);
+    horState().currentPI = 1;
+    PNT_2D_record crossing{};
+    double chainage = -1, skew = 0;
+    ASSERT_EQ(a->IntersectSectionLine(SectionPoint(y, x), b, c, crossing, chainage, skew, 0), 1);
+    EXPECT_NEAR(chainage, 0.0, 5e-3);
+
+    const PNT_3D_record left = SectionPoint(on.y - 20 * std::sin(square), on.x - 20 * std::cos(square));
+    const PNT_3D_record right = SectionPoint(on.y + 20 * std::sin(square), on.x + 20 * std::cos(square));
+    horState().currentPI = 1;
+    ASSERT_EQ(a->IntersectSectionLine(left, left, right, crossing, chainage, skew, 0), 1);
+    EXPECT_NEAR(chainage, 0.0, 5e-3);
+    EXPECT_NEAR(skew, 0.0, 1e-2);
+}
+
+TEST_F(SectionIntersectionTest, ALineThroughATransitionsStartAtChainageZeroIsFound) {
+    // The start chainage puts the curve's BTC at chainage 0, and the line
+    // runs from the start point to the BTC: along the first straight, so
+    // only the transition meets it, right at its first point.
+    const std::string curve = "P1,300,50,50,1100,5400,1,0\nEnd,0,0,0,1400,5700,2,0\n";
+    CHorAlignment* a = Stored("Start,0,0,0,1000,5000,0,0\n" + curve);
+    ASSERT_NE(a, nullptr);
+    const double toBTC = std::hypot(100.0, 400.0) - a->Rows()[1].t1;
+    char start[64];
+    std::snprintf(start, sizeof start, "Start,%.17g,0,0,1000,5000,0,0\n", 1e-7 - toBTC);
+    a = Stored(start + curve);
+    ASSERT_NE(a, nullptr);
+    const HorCurveRec& p1 = a->Rows()[1];
+    ASSERT_EQ(p1.btcChainage, 0.0);
+    const PNT_3D_record btc = SectionPoint(p1.btcY, p1.btcX), first = SectionPoint(1000, 5000);
+    horState().currentPI = 1;
+    PNT_2D_record crossing{};
+    double chainage = -1, skew = 0;
+    ASSERT_EQ(a->IntersectSectionLine(btc, btc, first, crossing, chainage, skew, 0), 1);
+    EXPECT_EQ(chainage, 0.0);
+    EXPECT_EQ(crossing.x, p1.btcX);
+    EXPECT_EQ(crossing.y, p1.btcY);
+}
+
+TEST_F(SectionIntersectionTest, ALineMissingBothStretchesFailsWithOneMessageWhenAsked) {
+    CHorAlignment* a = Stored(TwoCurves(0));
+    ASSERT_NE(a, nullptr);
+    // A short line far off the road beside A's arc, and a current PI out of range.
+    const PNT_3D_record b = SectionPoint(700, 5300), c = SectionPoint(720, 5310);
+    const struct {
+        int currentPI;
+        int report;
+        std::size_t messages;
+    } cases[] = {{1, 0, 0}, {1, 1, 1}, {2, 1, 1}, {0, 1, 0}, {6, 1, 0}};
+    for (const auto& k : cases) {
+        uiClearAnswers();
+        horState().currentPI = k.currentPI;
+        PNT_2D_record crossing{};
+        double chainage = 7, skew = 7;
+        EXPECT_EQ(a->IntersectSectionLine(b, b, c, crossing, chainage, skew, k.report), 0) << k.currentPI;
+        std::size_t shown = 0;
+        for (const ModalRecord& record : uiModalRecords())
+            shown += record.text == "No intersection occurs within this section of road" ? 1 : 0;
+        EXPECT_EQ(shown, k.messages) << k.currentPI << " " << k.report;
+    }
+}
