@@ -2,6 +2,8 @@
 // on its own for the list's editing: what OK stores in [LongShort] is what
 // the road's chainage conversions then apply.
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -261,4 +263,18 @@ TEST_F(LongShortDialog, InsertGoesBeforeTheSelectionAndUpdateWithoutOneGoesToThe
         EXPECT_DOUBLE_EQ(m_dialog->Equations()[i].start, starts[i]) << i;
     EXPECT_EQ(List().GetCurSel(), 0);
     EXPECT_EQ(Line(0), "    70.000     80.000   5.000");
+}
+
+TEST_F(LongShortDialog, HelpOpensTheDialogsPage) {
+    const std::filesystem::path pages = m_program / "Tevan6" / "Vazuv" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages / "Chainage_Equation_Dialog.htm") << "<html></html>";
+    // F1 in the list.
+    uiQueueAnswer(IDCANCEL, "key 1461 F1");
+    DisplayLongShortDlg();
+    std::string opened;
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "Help")
+            opened = record.text;
+    EXPECT_EQ(opened, "Vazuv/Dialogs/Chainage_Equation_Dialog.htm");
 }
