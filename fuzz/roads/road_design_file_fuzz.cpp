@@ -1,11 +1,12 @@
 // One input read as the current road's design file by the road library's
 // readers: the design sections looked up, the rows of the alignments found
 // (a section with rows is a section stored), and the module values that come
-// from the design file (the chainage range, the crossfall on straights)
-// read; the layer names read, written and read back equal; the chainage
-// equations read, judged, written, saved and read back the same; the horizontal
-// alignment's PI and element rows read, written, saved and read back the
-// same; every reading ends.
+// from the design file (the chainage range, the crossfall on straights, the
+// long section's user lines, the trench volumes' manholes) read; the layer
+// names read, written and read back equal; the chainage equations read,
+// judged, written, saved and read back the same; the horizontal alignment's
+// PI and element rows read, written, saved and read back the same; every
+// reading ends.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,8 @@
 #include "database/points/database_utilities.h"
 #include "fuzz_support.h"
 #include "horizontal/design_rows.h"
+#include "runners/pipe_runners.h"
+#include "runners/user_lines.h"
 #include "platform/ui/modal_answers.h"
 #include "shell/chainage_equation_rows.h"
 #include "shell/design_section.h"
@@ -58,6 +61,14 @@ void ReadModuleValues() {
     const double opening = roadModules().sectionEdit.openChainage;
     const double start = roadModules().index.range.start;
     if (opening != start && !(std::isnan(opening) && std::isnan(start)))
+        std::abort();
+    // The long section's user and intersection lines, and the trench
+    // volumes' manholes looked up in the pipe long section: each reading
+    // ends, and a manhole's name stays within its 16 characters.
+    LoadUserLines();
+    InitPipeGlobals();
+    DisplayPipeVolumeDlg();
+    if (roadModules().pipe.startManhole.size() > 16 || roadModules().pipe.stopManhole.size() > 16)
         std::abort();
 }
 
