@@ -23,9 +23,7 @@ int DisplayEdgeSingleWidthsDlg() {
 }
 
 int DisplayEdgeSlaveDetailsDlg(int* second) {
-    const int design = coreGetJobDefaultInt("RoadVDesign", "Design", 0);
-    roadModules().vertical.designCriteria = design;
-    roadModules().horizontal.designCheck = design;
+    roadModules().vertical.designCriteria = coreGetJobDefaultInt("RoadVDesign", "Design", 0);
     if (second != nullptr)
         *second = 0;
     return RunnerAccepted(DialogToCome());

@@ -62,7 +62,6 @@ int DisplayVerGroundDlg() {
 int DisplayVerDesignDlg() {
     VerticalValues& v = roadModules().vertical;
     v.designCriteria = coreGetJobDefaultInt("RoadVDesign", "Design", 0);
-    roadModules().horizontal.designCheck = v.designCriteria;
     v.curveCircular = dbfGetRoadDefaultInt("DesignCriteria", "VertCurveCircular", 0);
     v.designSpeed = coreGetJobDefaultInt("RoadVDesign", "Speed", 0);
     roadModules().horizontal.designSpeed = coreGetJobDefaultInt("RoadHDesign", "Speed", 0);

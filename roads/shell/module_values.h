@@ -90,8 +90,8 @@ struct HorizontalValues {
     int centreLinePen = 14;
     char dmsSeparator = ' ';
     int edited = 0;
-    // The design criteria in use, as the vertical module holds them too.
-    int designCheck = 0;
+    // The horizontal design speed the vertical design dialog shows; the
+    // horizontal commands read the criteria themselves as they start.
     int designSpeed = 0;
 };
 

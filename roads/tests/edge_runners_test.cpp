@@ -39,8 +39,7 @@ TEST_F(EdgeRunners, EveryRowLoadsItsKeys) {
         {"DisplayEdgeSlaveDetailsDlg",
          [] { DisplayEdgeSlaveDetailsDlg(nullptr); },
          {{S::Job, "RoadVDesign", "Design", "2"}},
-         {{"vertical criteria", [] { return double(roadModules().vertical.designCriteria); }, 0, 2},
-          {"horizontal check", [] { return double(roadModules().horizontal.designCheck); }, 0, 2}}},
+         {{"criteria", [] { return double(roadModules().vertical.designCriteria); }, 0, 2}}},
     });
 }
 

@@ -77,7 +77,6 @@ TEST_F(VerticalRunners, EveryRowLoadsItsKeys) {
           {S::Job, "RoadVDesign", "Terrain", "2"},
           {S::Job, "RoadVDesign", "Pen", "7"}},
          {{"criteria", [] { return double(V().designCriteria); }, 0, 1},
-          {"horizontal check", [] { return double(roadModules().horizontal.designCheck); }, 0, 1},
           {"circular", [] { return double(V().curveCircular); }, 0, 1},
           {"vertical speed", [] { return double(V().designSpeed); }, 0, 80},
           {"horizontal speed", [] { return double(roadModules().horizontal.designSpeed); }, 0, 100},
