@@ -95,13 +95,16 @@ BOOL CCoordinateDetailsDlg::OnInitDialog() {
         {{kStart, "Enter the start chainage of the range over which this function should be applied"},
          {kStop, "Enter the end chainage of the range over which this function should be applied"},
          {kSpreadsheet,
-          "Check this option to have the results of this function written to a file in comma-delimited format"},
+          "Check this option to have the results of this function written to a file in comma-delimited "
+          "format"},
          {kStraights, "Enter the interval between chainages to be generated on straights"},
          {kCurves, "Enter the interval between chainages to be generated on curves"},
          {kRound,
-          "Check this option to ensure that generated chainages are multiples of the straight chainage interval"},
+          "Check this option to ensure that generated chainages are multiples of the straight chainage "
+          "interval"},
          {kFromIndex,
-          "Check this option if you wish to calculate the coordinates of the chainages already in the road file"},
+          "Check this option if you wish to calculate the coordinates of the chainages already in the road "
+          "file"},
          {kLeft, "Enter the offset left of the centreline for additional coordinates to be calculated"},
          {kRight, "Enter the offset right of the centreline for additional coordinates to be calculated"},
          {kRadius, "Enter the search radius around the current base point for chainage points"},

@@ -3,10 +3,12 @@
 // the walk's settings and state started afresh, and the road's chainage
 // index read back.
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "hor_alignment_fixture.h"
@@ -29,7 +31,10 @@ class ChainageWalkTest : public HorAlignmentTerrainTest {
 protected:
     void SetUp() override {
         HorAlignmentTerrainTest::SetUp();
-        initRoadAPI(m_frame.get(), m_cad.get(), &m_report);
+        // Long listings kept whole.
+        coreSetDefault("Report", "MaxLines", "100000");
+        m_report = std::make_unique<COutputWnd>("Report", 0);
+        initRoadAPI(m_frame.get(), m_cad.get(), m_report.get());
         roadWalkSettings() = WalkSettings{};
         horWalk() = HorWalkState{};
         horState().escape = 0;
@@ -38,6 +43,7 @@ protected:
     void TearDown() override {
         dbfRoadClose();
         HorAlignmentTerrainTest::TearDown();
+        m_report.reset();
     }
     // The PI rows ("name,radius,in,out,y,x,number,offset") stored and
     // computed, the road's section file open; the alignment.
@@ -62,8 +68,8 @@ protected:
     }
     std::vector<std::string> ReportLines() const {
         std::vector<std::string> lines;
-        for (int i = 0; i < m_report.GetLineCount(); ++i)
-            lines.push_back(m_report.GetLine(i));
+        for (int i = 0; i < m_report->GetLineCount(); ++i)
+            lines.push_back(m_report->GetLine(i));
         return lines;
     }
     // The centre-line lines of the report (operation 3), headings skipped.
@@ -98,6 +104,6 @@ protected:
         return records;
     }
 
-    COutputWnd m_report{"Report", 0};
+    std::unique_ptr<COutputWnd> m_report;
     int m_count = 0;
 };

@@ -89,7 +89,7 @@ int PutElements(CHorAlignment* alignment, std::span<const ElementAt> elements) {
 TEST_F(ChainageWalkTest, PointsAtIntervalsAndKeyPointsLieOnAnIndependentConstruction) {
     for (const WalkCase& c : kWalkCases) {
         SCOPED_TRACE(c.name);
-        m_report.Clear();
+        m_report->Clear();
         CHorAlignment* alignment = Computed(c.rows);
         ASSERT_NE(alignment, nullptr);
         WalkSettings& s = roadWalkSettings();
@@ -274,7 +274,7 @@ TEST_F(ChainageWalkTest, OffsetsLeftThreeRightNoneListTheLeftPointOnlyAndKeepThe
     SetWholeWalk(alignment, m_count);
     alignment->WalkAlignment(m_count - 1);
     const std::size_t stored = IndexRecords().size();
-    m_report.Clear();
+    m_report->Clear();
 
     horState().operation = kHorOffsetCoords;
     horWalk().offsetMode = 1;

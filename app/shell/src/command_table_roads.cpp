@@ -1,6 +1,7 @@
 // Rows of the road commands.
 
 #include "command_table_groups.h"
+#include "roads/road_coordination.h"
 #include "roads/road_files.h"
 
 using enum tCommandModule;
@@ -42,11 +43,11 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADHORIZONTALGRAPHICALMOVE", nullptr, kVazuv, "roadHorizontalGraphicalMove"},
     {"ROADHORIZONTALCOORDCHAINAGE", nullptr, kVazuv, "roadHorizontalCoordChainage"},
     {"ROADHORIZONTALREVIEWALIGNMENT", nullptr, kVazuv, "roadHorizontalReviewAlignment"},
-    {"ROADHORIZONTALCOORDINATE", nullptr, kVazuv, "roadHorizontalCoordinate"},
-    {"ROADHORIZONTALJOINDATA", nullptr, kVazuv, "roadHorizontalJoinData"},
-    {"ROADHORIZONTALTANGENTDATA", nullptr, kVazuv, "roadHorizontalTangentData"},
-    {"ROADHORIZONTALPLACINGDATA", nullptr, kVazuv, "roadHorizontalPlacingData"},
-    {"ROADHORIZONTALOFFSETCOORDS", nullptr, kVazuv, "roadHorizontalOffsetCoords"},
+    {"ROADHORIZONTALCOORDINATE", roadHorizontalCoordinate, kVazuv, "roadHorizontalCoordinate"},
+    {"ROADHORIZONTALJOINDATA", roadHorizontalJoinData, kVazuv, "roadHorizontalJoinData"},
+    {"ROADHORIZONTALTANGENTDATA", roadHorizontalTangentData, kVazuv, "roadHorizontalTangentData"},
+    {"ROADHORIZONTALPLACINGDATA", roadHorizontalPlacingData, kVazuv, "roadHorizontalPlacingData"},
+    {"ROADHORIZONTALOFFSETCOORDS", roadHorizontalOffsetCoords, kVazuv, "roadHorizontalOffsetCoords"},
     {"ROADHORIZONTALFITCURVE", nullptr, kVazuv, "roadHorizontalFitCurve"},
     {"ROADHORIZONTALCOORDTOSURVEY", nullptr, kVazuv, "roadHorizontalCoordToSurvey"},
     {"ROADHORIZONTALCOORDFROMSURVEY", nullptr, kVazuv, "roadHorizontalCoordFromSurvey"},

@@ -1,0 +1,206 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../terrain/tests/escape_when.h"
+#include "chainage_walk_fixture.h"
+#include "core/defaults.h"
+#include "database/points/point_lookup.h"
+#include "roads/road_coordination.h"
+#include "walk_reference_points.h"
+
+namespace {
+
+constexpr const char* kTransitionRows =
+    "Start,1000,0,0,0,0,0,0\nP1,200,40,60,0,400,1,0\nEnd,0,0,0,300,700,2,0\n";
+
+// The listing file's lines split at the delimiter, as any CSV reader takes
+// them.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& path, char delimiter) {
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, delimiter);)
+            fields.push_back(field);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+}  // namespace
+
+class CoordinationTest : public ChainageWalkTest {
+protected:
+    void SetUp() override {
+        ChainageWalkTest::SetUp();
+        coreSetJobDefault("HorizCurve", "Coord", "0,20,3,3,50,1,10,0");
+        coreSetJobDefault("Vazuv", "AutoList", "1,1,1,1,1,1,1,1");
+    }
+    // The stored alignment, no alignment current, the road open afresh
+    // with an empty section work file.
+    void Store(const std::string& rows) {
+        dbfKillCurrentClass();
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        std::filesystem::remove(RoadFile(1, "sec"));
+        std::filesystem::remove(RoadFile(1, "rbk"));
+        WriteDesign(1, "[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\n" + rows);
+        dbfRoadInit(1, 1);
+        uiClearAnswers();
+    }
+    // A section work file holding one chainage of its own.
+    void MakeWorkFile() {
+        ASSERT_TRUE(dbfRoadOpen());
+        CHGBASE record{};
+        dbfStoreChg(dbfInsertChainage(1234.5, &record), &record);
+        dbfRoadClose();
+    }
+    // The coordination details answered, then the report window's
+    // destinations confirmed.
+    static void QueueDetails(const char* script) {
+        uiQueueAnswer(IDOK, script);
+        uiQueueAnswer(IDOK);
+    }
+    static std::string AutoList() {
+        char list[32];
+        coreGetJobDefault("Vazuv", "AutoList", "", list, sizeof list);
+        return list;
+    }
+    std::string Listing() const { return (m_folder / "coords.lst").string(); }
+    static int Asked(const std::string& caption) {
+        int count = 0;
+        for (const ModalRecord& r : uiModalRecords())
+            count += r.caption == caption;
+        return count;
+    }
+};
+
+TEST_F(CoordinationTest, TheRoadFileAndTheListingFileHoldEveryPointReadBack) {
+    for (const char delimiter : {',', ';'}) {
+        SCOPED_TRACE(delimiter);
+        coreSetDefaultInt("Global", "Delimiter", delimiter);
+        Store(kTransitionRows);
+        std::filesystem::remove(Listing());
+        m_report->Clear();
+        QueueDetails("check 1023");
+        uiQueueAnswer(IDOK, Listing());
+        uiQueueAnswer(IDYES);  // the empty road file made anew
+        const int r = roadHorizontalCoordinateStep(1);
+        ASSERT_EQ(r, 1);
+        EXPECT_EQ(AutoList(), "1,0,1,1,1,1,1,1");
+
+        // Closed by the coordination; opened again and read back.
+        ASSERT_TRUE(dbfRoadOpen());
+        const std::vector<CHGBASE> records = IndexRecords();
+        dbfRoadClose();
+        std::vector<const WalkExpected*> unique;
+        for (const WalkExpected& e : kWalkTransitions)
+            unique.push_back(&e);
+        ASSERT_EQ(records.size(), unique.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            SCOPED_TRACE(unique[i]->name);
+            EXPECT_NEAR(records[i].chainage, unique[i]->chainage, 5e-4);
+            EXPECT_EQ(records[i].labelKind, unique[i]->kind);
+            EXPECT_NEAR(records[i].y, unique[i]->y, 1e-3);
+            EXPECT_NEAR(records[i].x, unique[i]->x, 1e-3);
+        }
+
+        const auto rows = ReadCsv(Listing(), delimiter);
+        ASSERT_EQ(rows.size(), std::size(kWalkTransitions));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const WalkExpected& e = kWalkTransitions[i];
+            SCOPED_TRACE(e.name);
+            ASSERT_EQ(rows[i].size(), 3u);
+            EXPECT_NEAR(std::stod(rows[i][0]), e.chainage, 5e-4);
+            EXPECT_NEAR(std::stod(rows[i][1]), e.y, 1e-3);
+            EXPECT_NEAR(std::stod(rows[i][2]), e.x, 1e-3);
+        }
+        const std::vector<std::string> lines = ReportLines();
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[0], "  C.L. Coordinates");
+        EXPECT_EQ(lines[4], "     ========         =             =");
+    }
+}
+
+TEST_F(CoordinationTest, ACancelledListingChoiceDoesNothingAndKeepsTheRoadFile) {
+    Store(kTransitionRows);
+    MakeWorkFile();
+    const std::string before = Contents(RoadFile(1, "rbk"));
+    uiClearAnswers();
+    QueueDetails("check 1023");
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(roadHorizontalCoordinateStep(1), 0);
+    // Not even asked whether the road's layers may go.
+    EXPECT_EQ(Asked("Delete Vazuv File"), 0);
+    EXPECT_EQ(Contents(RoadFile(1, "rbk")), before);
+    EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
+    EXPECT_FALSE(std::filesystem::exists(Listing()));
+}
+
+TEST_F(CoordinationTest, AWalkEndedByEscapeDoesNotCountAsCoordinated) {
+    Store(kTransitionRows);
+    MakeWorkFile();
+    uiClearAnswers();
+    QueueDetails("check 1023");
+    uiQueueAnswer(IDOK, Listing());
+    uiQueueAnswer(IDYES);  // the road's layers overwritten
+    // Part way along the walk.
+    EscapeWhen escape(*m_cad, [this] { return m_report->GetLineCount() > 20; });
+    EXPECT_EQ(roadHorizontalCoordinateStep(1), 0);
+    EXPECT_TRUE(escape.Pressed());
+    EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
+    // The chainages walked so far stay, in the road file and the listing.
+    EXPECT_TRUE(std::filesystem::exists(RoadFile(1, "rbk")));
+    ASSERT_TRUE(dbfRoadOpen());
+    const std::size_t walked = IndexRecords().size();
+    dbfRoadClose();
+    EXPECT_GT(walked, 0u);
+    EXPECT_LT(walked, std::size(kWalkTransitions) - 1);
+    EXPECT_EQ(ReadCsv(Listing(), ',').size(), walked);
+}
+
+TEST_F(CoordinationTest, AnsweringNoKeepsTheRoadsLayersAndOnlyRecalculatesIntervals) {
+    Store(kTransitionRows);
+    MakeWorkFile();
+    uiClearAnswers();
+    QueueDetails("");
+    uiQueueAnswer(IDNO);
+    EXPECT_EQ(roadHorizontalCoordinateStep(1), 1);
+    ASSERT_TRUE(dbfRoadOpen());
+    const std::vector<CHGBASE> records = IndexRecords();
+    dbfRoadClose();
+    // The road's own chainage is still there beside the walk's.
+    EXPECT_EQ(records.size(), std::size(kWalkTransitions) + 1);
+}
+
+TEST_F(CoordinationTest, PlacingDataListsFromEveryStationHoweverMany) {
+    Store("S,0,0,0,0,0,0,0\nE,0,0,0,0,420,1,0\n");
+    coreSetJobDefault("HorizCurve", "Coord", "0,1,3,3,2,1,1,0");
+    QueueDetails("");
+    roadHorizontalPlacingData();
+    EXPECT_EQ(Asked("Delete Vazuv File"), 0);
+    int stations = 0;
+    std::vector<std::string> lastStation;
+    for (const std::string& line : ReportLines()) {
+        if (line.rfind("  Placing Data from ", 0) == 0) {
+            ++stations;
+            lastStation.clear();
+        }
+        lastStation.push_back(line);
+    }
+    // A station at every 2 m, 211 of them.
+    EXPECT_EQ(stations, 211);
+    ASSERT_GE(lastStation.size(), 7u);
+    EXPECT_EQ(lastStation[0], "  Placing Data from 420.000           0.000      420.000");
+    EXPECT_EQ(lastStation[4].substr(0, 20), "  418.000           ");
+    EXPECT_EQ(lastStation[5].substr(0, 20), "  419.000           ");
+    EXPECT_EQ(lastStation[6], "");
+    // The stations were the listing's own.
+    SURVCOORD found{};
+    char name[] = "420.000";
+    EXPECT_EQ(dbfLookup(kLookupFind, name, found), 0u);
+}
