@@ -140,8 +140,11 @@ int stringsBankToe(CVertexEle& toe, double direction) {
     frame[1][2] = from.y + search * std::sin(direction);
     frame[1][3] = from.x + search * std::cos(direction);
     terrainTwoPointTransform(frame);
+    // The crossings just beyond both ends are kept, so that the ground is
+    // known from the vertex itself: a toe nearer than the first line crossing
+    // would otherwise never be met.
     LongSection section;
-    if (dbfLongSectionFromLines(from.y, from.x, search, 0, search, 0, settings.surface, 0, frame, &section) == 0 ||
+    if (dbfLongSectionFromLines(from.y, from.x, search, 0, search, 1, settings.surface, 0, frame, &section) == 0 ||
         section.Count() == 0) {
         ErrorMessage("Unable to extract long section", terrainMainWindow());
         return 0;

@@ -338,3 +338,59 @@ TEST_F(FixedBanks, TheBankCommandMakesAToelineThatMeetsThePlane) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the plan point lies off the line from a to b: positive on its left.
+double BankLeftOf(const BankVertexAt& a, const BankVertexAt& b, double x, double y) {
+    return (b.y - a.y) * (x - a.x) - (b.x - a.x) * (y - a.y);
+}
+
+TEST_F(FixedBanks, AZigzagPastSeveralBlocksMeetsThePlaneAtEveryToe) {
+    // Sixty vertices northwards, stepping east and back, alternately above
+    // and below the ground: corners both ways, in cut and in fill.
+    std::vector<BankVertexAt> at;
+    for (int i = 0; i < 60; ++i)
+        at.push_back({0, 2010 + 1.3 * i, 1050.0 + (i % 2) * 0.6, i % 2 == 0 ? 0.5 : -0.4});
+    for (std::size_t i = 1; i < at.size(); ++i)
+        at[i].chainage = at[i - 1].chainage + std::hypot(at[i].x - at[i - 1].x, at[i].y - at[i - 1].y);
+    for (const int side : {1, -1}) {
+        SCOPED_TRACE(testing::Message() << "side " << side);
+        UI_LIST toe(dbfStringCompareFunc);
+        Bank(at, side, toe);
+        // Three toes where the string turns away from the bank, one elsewhere.
+        int expected = 2;
+        for (std::size_t i = 1; i + 1 < at.size(); ++i) {
+            const double turn = (at[i].x - at[i - 1].x) * (at[i + 1].y - at[i].y) -
+                                (at[i].y - at[i - 1].y) * (at[i + 1].x - at[i].x);
+            // turn > 0: a right turn (north to east), outside on the left.
+            expected += (turn > 0) == (side < 0) ? 3 : 1;
+        }
+        ASSERT_EQ(toe.Count(), expected);
+        double lastChainage = -1;
+        for (int i = 0; i < toe.Count(); ++i) {
+            SCOPED_TRACE(i);
+            const auto* t = static_cast<const CVertexEle*>(toe.Get(i));
+            EXPECT_GT(t->m_chainage, lastChainage);
+            lastChainage = t->m_chainage;
+            const BankVertexAt* from = nullptr;
+            std::size_t k = 0;
+            for (; k < at.size(); ++k)
+                if (std::fabs(at[k].chainage - t->m_vertexRef) < 1e-9) {
+                    from = &at[k];
+                    break;
+                }
+            ASSERT_NE(from, nullptr);
+            const double d = std::hypot(t->m_x - from->x, t->m_y - from->y);
+            const double z = BankGround(from->x, from->y) + from->h;
+            EXPECT_NEAR(std::fabs(t->m_offset), d, 1e-3);
+            EXPECT_NEAR(t->m_z, BankGround(t->m_x, t->m_y), 1e-3) << "on the ground";
+            EXPECT_NEAR(t->m_z, from->h > 0 ? z - d / kFill : z + d / kCut, 1e-3) << "on the bank";
+            // On the bank's side of the leg that reaches the vertex it hangs from.
+            if (k > 0)
+                EXPECT_LT(side * BankLeftOf(at[k - 1], at[k], t->m_x, t->m_y), 1e-6);
+        }
+    }
+}
+
+}  // namespace
