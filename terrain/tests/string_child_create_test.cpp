@@ -473,4 +473,61 @@ TEST_F(ChildStrings, AClosedChainageStringWrapsAndItsMasterEndsWhereItNowEnds) {
     EXPECT_NEAR(end->m_y, 1110, 1e-9);
 }
 
+TEST_F(ChildStrings, ThreeGenerationsStackTheirOffsetsAndDeletingTheMiddleTakesOnlyWhatHangsFromIt) {
+    const std::string path = Family("ROAD");
+    Family("OTHER");
+    Choose(path, "ROAD");
+    // EDGE 3 right of the chainage string, T_EDGE 2 right of EDGE, T_T_EDGE 1 right of T_EDGE.
+    uiQueueAnswer(IDOK, "type 10313 0; type 10319 3; type 1091 0; type 10318 EDGE");
+    Clicks(At(kRightEast, kBesideNorth));
+    ASSERT_EQ(stringsCreateChild(), 1);
+    Choose(path, "EDGE");
+    uiQueueAnswer(IDOK, "type 10313 0; type 10319 2");
+    Clicks(At(kRightEast + 10, kBesideNorth));
+    ASSERT_EQ(stringsCreateChild(), 1);
+    Choose(path, "T_EDGE");
+    uiQueueAnswer(IDOK, "select 10414 Ver Offset, Hor Offset; type 10313 -0.5; type 10319 1");
+    Clicks(At(kRightEast + 20, kBesideNorth));
+    ASSERT_EQ(stringsCreateChild(), 1);
+    // The redraw derives the family.
+    m_cad->gsSetViewDirty(true);
+    m_cad->gsRefresh();
+    UI_LIST grandchild(dbfStringCompareFunc);
+    EXPECT_STREQ(Head(path, "T_T_EDGE", &grandchild).name, "T_T_EDGE");
+    ASSERT_EQ(grandchild.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto* v = static_cast<const CVertexEle*>(grandchild.Get(i));
+        const PNT_2D_record plan = ChildPlanAt(i, 6);
+        EXPECT_NEAR(v->m_x, plan.x, 1e-3);
+        EXPECT_NEAR(v->m_y, plan.y, 1e-3);
+        EXPECT_NEAR(v->m_z, kChildTestParent[i].z - 0.5, 1e-3);
+    }
+
+    // T_EDGE goes with T_T_EDGE below it; EDGE, the chainage string, the
+    // master and the other family stay.
+    Choose(path, "T_EDGE");
+    uiQueueAnswer(IDCANCEL, "press 10324");
+    uiQueueAnswer(IDYES);
+    stringsDelete();
+    EXPECT_EQ(Head(path, "T_EDGE").name[0], '\0');
+    EXPECT_EQ(Head(path, "T_T_EDGE").name[0], '\0');
+    EXPECT_STREQ(Head(path, "EDGE").child1, "") << "no link to a deleted string";
+    EXPECT_STREQ(Head(path, "CHG_ROAD").child1, "EDGE");
+    EXPECT_STREQ(Head(path, "ROAD").child1, "CHG_ROAD");
+    EXPECT_EQ(JobValue("StrLines_ROAD", "T_EDGE"), "");
+    EXPECT_FALSE(JobValue("StrLines_ROAD", "EDGE").empty());
+    EXPECT_EQ(JobValue("TerrainStrings", "StrName1"), "ROAD");
+    EXPECT_EQ(JobValue("TerrainStrings", "StrName2"), "OTHER");
+    char selected[32] = "";
+    EXPECT_EQ(dbfGetSelectedString(selected), 1);
+    EXPECT_STREQ(selected, "EDGE") << "the chain's last string";
+
+    // The freed name may be taken again below EDGE.
+    uiQueueAnswer(IDOK, "type 10313 0; type 10319 4; type 10318 T_T_EDGE");
+    Clicks(At(kRightEast + 10, kBesideNorth));
+    ASSERT_EQ(stringsCreateChild(), 1);
+    EXPECT_STREQ(Head(path, "EDGE").child1, "T_T_EDGE");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/macro_state.h"
 #include "core/defaults.h"
 #include "core/file_functions.h"
 #include "core/ui_list.h"
@@ -366,6 +367,159 @@ TEST_F(StringRoutes, ArcVerticesRunOnFromTheLastChainageInWholeMillimetres) {
     for (std::size_t i = 1; i < chainages.size(); ++i) {
         EXPECT_GT(chainages[i], chainages[i - 1]);
         EXPECT_NEAR(chainages[i] * 1000, std::round(chainages[i] * 1000), 1e-6) << i;
+    }
+}
+
+// The vertices of a string of the family file at the path.
+std::vector<CVertexEle> RouteFamilyString(const std::string& path, const char* name) {
+    std::vector<CVertexEle> out;
+    FILE* file = coreFileOpen(path.c_str(), "rb");
+    if (file == nullptr)
+        return out;
+    STR_HEADER header{};
+    UI_LIST list(dbfStringCompareFunc);
+    const std::uint32_t position = dbfGetStringHeader(name, &header, file);
+    if (position != 0)
+        dbfGetStringData(position, &list, 0, 0, file);
+    coreFileClose(file);
+    for (auto* v = static_cast<CVertexEle*>(list.First()); v != nullptr; v = v->Next(true))
+        out.push_back(*v);
+    list.Destroy();
+    return out;
+}
+
+// A child made by the command, its side clicked at (h, v).
+void RouteChild(const std::string& dialogScript, double h, double v) {
+    uiQueueAnswer(IDOK, dialogScript);
+    char click[64];
+    std::snprintf(click, sizeof click, "[%.3f,%.3f]", h, v);
+    ASSERT_TRUE(cadMacroState().SetTypedAhead(click));
+    cadMacroState().TextActive = 1;
+    stringsBanks();
+    cadMacroState().TextActive = 0;
+    cadMacroState().SetTypedAhead("");
+}
+
+TEST_F(StringRoutes, ASixtyClickFamilyWithNamesAtTheirLimitCarriesItsChildAndBankOverEveryBlock) {
+    Site(Plane);
+    Stored("1,103,1,100,0,2");
+    const std::string master(31, 'K'), edge = std::string(30, 'E') + "e", toe(31, 'T');
+    // Eastwards in a zigzag; 103 is above the plane all along.
+    std::vector<std::pair<double, double>> clicks;
+    for (int i = 0; i < 60; ++i)
+        clicks.emplace_back(1020 + 2.7 * i, 2050 + (i % 2) * 5);
+    Define(master);
+    Start(stringsDefine);
+    for (const auto& [h, v] : clicks) {
+        MoveTo(h, v);
+        Click(h, v);
+    }
+    RightClick(1200, 2100);
+    const std::string path = RoutePath(master.c_str());
+    const std::vector<CVertexEle> route = RouteFamilyString(path, master.c_str());
+    ASSERT_EQ(route.size(), clicks.size());
+    double chainage = 0;
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0)
+            chainage += std::hypot(clicks[i].first - clicks[i - 1].first, clicks[i].second - clicks[i - 1].second);
+        EXPECT_NEAR(route[i].m_y, clicks[i].first, 1e-9);
+        EXPECT_NEAR(route[i].m_x, clicks[i].second, 1e-9);
+        EXPECT_NEAR(route[i].m_chainage, chainage, 1e-6);
+        EXPECT_DOUBLE_EQ(route[i].m_z, 103);
+    }
+
+    // 3 to the right (south), then the bank beyond it, falling 1:2 to the plane.
+    RouteChild("type 10313 0; type 10319 3; type 1091 0; type 10318 " + edge, 1050, 2030);
+    const std::string chainageString = "CHG_" + master.substr(0, 27);
+    const std::vector<CVertexEle> offset = RouteFamilyString(path, edge.c_str());
+    ASSERT_EQ(offset.size(), route.size());
+    EXPECT_EQ(RouteFamilyString(path, chainageString.c_str()).size(), route.size());
+    for (const CVertexEle& v : offset) {
+        EXPECT_FLOAT_EQ(v.m_offset, 3.0f);
+        EXPECT_DOUBLE_EQ(v.m_z, 103);
+    }
+    char selected[32] = "";
+    ASSERT_EQ(dbfGetSelectedString(selected), 1);
+    EXPECT_EQ(selected, edge);
+    RouteChild("select 10414 Grade to Surface; type 1089 1.5; type 1090 2; type 1092 100; type 10318 " + toe, 1050,
+               2020);
+    const std::vector<CVertexEle> bank = RouteFamilyString(path, toe.c_str());
+    ASSERT_GE(bank.size(), offset.size());
+    for (const CVertexEle& t : bank) {
+        SCOPED_TRACE(t.m_chainage);
+        const CVertexEle* from = nullptr;
+        for (const CVertexEle& v : offset)
+            if (std::fabs(v.m_chainage - t.m_vertexRef) < 1e-9)
+                from = &v;
+        ASSERT_NE(from, nullptr);
+        const double d = std::hypot(t.m_x - from->m_x, t.m_y - from->m_y);
+        EXPECT_GT(d, 0.1);
+        EXPECT_NEAR(t.m_z, Plane(t.m_y, t.m_x), 1e-3) << "on the ground";
+        EXPECT_NEAR(t.m_z, 103 - d / 2, 1e-3) << "on the bank";
+        EXPECT_LT(t.m_x, from->m_x + 1e-6) << "south of the offset string";
+    }
+}
+
+// A quarter circle about (1100, 2100) drawn clockwise from its east point to
+// its south point, and a line along v = 2050 ending at the south point: picked
+// arc first with the line drawn towards it, or line first drawn away from it.
+TEST_F(StringRoutes, AClockwiseArcAndAReversedLineChainWhicheverIsPickedFirst) {
+    const struct {
+        const char* name;
+        bool arcFirst;
+        double shift;
+    } cases[] = {{"ARCFIRST", true, 0}, {"LINEFIRST", false, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double a = c.shift;
+        const PNT_2D_record east{1150 + a, 2100}, centre{1100 + a, 2100}, south{1100 + a, 2050};
+        const PNT_2D_record far{1000 + a, 2050};
+        if (c.arcFirst)
+            DrawLine(far.x, far.y, south.x, south.y);
+        else
+            DrawLine(south.x, south.y, far.x, far.y);
+        DrawArc(east, centre, south, 1);
+        const PNT_2D_record onArc{centre.x + 50 * std::sin(0.75 * M_PI), centre.y + 50 * std::cos(0.75 * M_PI)};
+        Start(stringsEntities);
+        if (c.arcFirst) {
+            Click(onArc.x, onArc.y);
+            Click(1050 + a, 2050);
+        } else {
+            Click(1050 + a, 2050);
+            Click(onArc.x, onArc.y);
+        }
+        Define(c.name);
+        RightClick(0, 0);
+        const StoredRoute route = ReadRoute(c.name);
+        ASSERT_TRUE(route.found);
+        const int interior = static_cast<int>(std::ceil(25 * M_PI / 2)) - 1;
+        ASSERT_EQ(route.vertices.size(), static_cast<std::size_t>(interior + 3));
+        // The arc's points, in the order walked.
+        std::vector<RouteVertex> arc(route.vertices.begin() + (c.arcFirst ? 0 : 1),
+                                     route.vertices.begin() + (c.arcFirst ? interior + 2 : interior + 3));
+        const PNT_2D_record from = c.arcFirst ? east : south, to = c.arcFirst ? south : east;
+        EXPECT_NEAR(arc.front().across, from.x, 1e-6);
+        EXPECT_NEAR(arc.front().up, from.y, 1e-6);
+        EXPECT_NEAR(arc.back().across, to.x, 1e-6);
+        EXPECT_NEAR(arc.back().up, to.y, 1e-6);
+        for (std::size_t i = 0; i < arc.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(std::hypot(arc[i].across - centre.x, arc[i].up - centre.y), 50, 1e-6);
+            EXPECT_TRUE(arc[i].across >= centre.x - 1e-6 && arc[i].up <= centre.y + 1e-6) << "on the quarter drawn";
+            if (i > 0)
+                EXPECT_NEAR(std::hypot(arc[i].across - from.x, arc[i].up - from.y),
+                            i + 1 < arc.size() ? 100 * std::sin(i * 0.02) : 50 * std::sqrt(2.0), 1e-6)
+                    << "2 along the arc from its start";
+        }
+        const RouteVertex& farEnd = c.arcFirst ? route.vertices.back() : route.vertices.front();
+        EXPECT_NEAR(farEnd.across, far.x, 1e-6);
+        EXPECT_NEAR(farEnd.up, far.y, 1e-6);
+        for (std::size_t i = 1; i < route.vertices.size(); ++i) {
+            const RouteVertex& p = route.vertices[i - 1];
+            const RouteVertex& v = route.vertices[i];
+            EXPECT_NEAR(v.chainage - p.chainage, std::hypot(v.across - p.across, v.up - p.up), 1e-6) << i;
+        }
     }
 }
 
