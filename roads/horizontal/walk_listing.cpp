@@ -32,6 +32,8 @@ void WalkListText(const char* line) {
 }
 
 void WalkListLine(const char* format, ...) {
+    if (!roadState().output)
+        return;
     va_list arguments;
     va_start(arguments, format);
     const std::string line = FormatArguments(format, arguments);

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -203,4 +204,30 @@ TEST_F(CoordinationTest, PlacingDataListsFromEveryStationHoweverMany) {
     SURVCOORD found{};
     char name[] = "420.000";
     EXPECT_EQ(dbfLookup(kLookupFind, name, found), 0u);
+}
+
+// The listing as the report window draws it, kept as a picture when
+// TV_SCREENSHOT_DIR names a folder.
+TEST_F(CoordinationTest, TheReportWindowShowsTheListing) {
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(nullptr, "Report", WS_OVERLAPPEDWINDOW, RECT{0, 0, 760, 470}, nullptr, 0));
+    ASSERT_TRUE(
+        m_report->Create(nullptr, "Report", WS_CHILD | WS_VISIBLE, RECT{0, 0, 740, 440}, &parent, 100));
+    parent.ShowWindow(SW_SHOW);
+    Store(kTransitionRows);
+    QueueDetails("type 1080 20; type 1081 10");
+    uiQueueAnswer(IDYES);  // the empty road file made anew
+    ASSERT_EQ(roadHorizontalCoordinateStep(1), 1);
+    for (int i = 0; i < 20; ++i)
+        PeekAndPump();
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_GT(lines.size(), 40u);
+    EXPECT_EQ(lines[lines.size() - 2], "     1815.239      300.000       700.000");
+    const std::filesystem::path png = m_folder / "coordination_listing.png";
+    ASSERT_TRUE(m_report->SaveAsPng(png.c_str()));
+    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(png, std::filesystem::path(folder) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    m_report->DestroyWindow();
+    parent.DestroyWindow();
 }
