@@ -364,3 +364,73 @@ TEST_F(ChainageWalkTest, EscapeEndsTheWalkAndWhatWasListedStays) {
     EXPECT_EQ(horState().escape, 1);
     EXPECT_LE(Listed().size(), 1u);
 }
+
+// A straight of 50 m bearing 36°52'12" (3-4-5), listed every 20 m.
+TEST_F(ChainageWalkTest, JoinAndTangentListingsGiveBearingsAndDistancesBetweenPoints) {
+    struct Case {
+        int operation;
+        std::vector<std::string> lines;
+        std::string file;
+    } cases[] = {
+        {kHorJoinData,
+         {"                                        0.000       0.000        0.000",
+          "  0.000       to 20.000       36 52 12     20.000",
+          "                                       20.000      12.000       16.000",
+          "  20.000      to 40.000       36 52 12     20.000",
+          "                                       40.000      24.000       32.000",
+          "  40.000      to 50.000       36 52 12     10.000",
+          "                                       50.000      30.000       40.000"},
+         ""},
+        {kHorTangentData,
+         {"        0.000        0.000         0.000    36 52 12",
+          "       20.000       12.000        16.000    36 52 12",
+          "       40.000       24.000        32.000    36 52 12",
+          "       50.000       30.000        40.000    36 52 12"},
+         "0,0.000,0.000,36.5212\n20,12.000,16.000,36.5212\n40,24.000,32.000,36.5212\n50,30.000,40.000,36."
+         "5212\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        m_report->Clear();
+        CHorAlignment* alignment = Computed("S,0,0,0,0,0,0,0\nE,0,0,0,30,40,1,0\n");
+        ASSERT_NE(alignment, nullptr);
+        horState().operation = c.operation;
+        WalkSettings& s = roadWalkSettings();
+        s.stopChainage = 50;
+        s.straightInterval = 20;
+        s.spreadsheetOutput = 1;
+        horWalk() = HorWalkState{};
+        horWalk().walkInterval = 20;
+        const std::string path = (m_folder / "listing.lst").string();
+        horWalk().listFile = std::fopen(path.c_str(), "w");
+        alignment->WalkAlignment(m_count - 1);
+        std::fclose(horWalk().listFile);
+        horWalk().listFile = nullptr;
+        EXPECT_EQ(ReportLines(), c.lines);
+        EXPECT_EQ(Contents(path), c.file);
+        dbfRoadClose();
+    }
+}
+
+// The end point within 5 mm beyond the stop chainage is still listed.
+TEST_F(ChainageWalkTest, TheEndPointIsListedUpToFiveMillimetresBeyondTheStop) {
+    struct Case {
+        double stop;
+        bool listed;
+    } cases[] = {{50.0, true}, {49.995, true}, {49.994, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stop);
+        m_report->Clear();
+        CHorAlignment* alignment = Computed("S,0,0,0,0,0,0,0\nE,0,0,0,30,40,1,0\n");
+        ASSERT_NE(alignment, nullptr);
+        roadWalkSettings().stopChainage = c.stop;
+        roadWalkSettings().straightInterval = 20;
+        horWalk() = HorWalkState{};
+        horWalk().walkInterval = 20;
+        alignment->WalkAlignment(m_count - 1);
+        const std::vector<ListedPoint> listed = Listed();
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(listed.back().name == "50.000", c.listed);
+        dbfRoadClose();
+    }
+}
