@@ -434,3 +434,22 @@ TEST_F(ChainageWalkTest, TheEndPointIsListedUpToFiveMillimetresBeyondTheStop) {
         dbfRoadClose();
     }
 }
+
+// Element chainages are running ones; the end is listed as the road shows
+// it, as under the PI method.
+TEST_F(ChainageWalkTest, TheElementListsEndIsListedAsShownInAnEquationRange) {
+    CHorAlignment* alignment = Computed(kWalkCases[0].rows, "[LongShort]\n100,200,5\n");
+    ASSERT_NE(alignment, nullptr);
+    const ElementAt elements[] = {{'s', 13.5, 0, 0, 0}, {'s', 113.5, 0, 0, 100}};
+    const int count = PutElements(alignment, elements);
+    ASSERT_EQ(alignment->ValidateElements(), count);
+    roadWalkSettings().startChainage = 13.5;
+    roadWalkSettings().stopChainage = 113.5;
+    roadWalkSettings().straightInterval = 20;
+    horWalk().walkInterval = 20;
+    alignment->WalkElements(count - 1);
+    const std::vector<ListedPoint> listed = Listed();
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.back().name, "108.500");
+    EXPECT_NEAR(listed.back().x, 100, 1e-3);
+}
