@@ -72,13 +72,6 @@ bool CHorAlignment::ReseatWalk(double interval, bool closingStep) {
             return false;
     } else if (!s.roundToInterval) {
         dbfFindChainage(w.walkChainage, 0);
-        // Nothing further in the index: on from the key point, which the
-        // next piece would otherwise list again as an interval point.
-        if (!Below(w.lastChainage, w.walkChainage)) {
-            w.walkChainage = w.lastChainage;
-            if (!StepChainage())
-                return false;
-        }
     } else {
         const double held = w.walkChainage;
         if (!w.offsetMode && closingStep) {

@@ -453,3 +453,28 @@ TEST_F(ChainageWalkTest, TheElementListsEndIsListedAsShownInAnEquationRange) {
     EXPECT_EQ(listed.back().name, "108.500");
     EXPECT_NEAR(listed.back().x, 100, 1e-3);
 }
+
+// Without rounding the intervals run on from each key point.
+TEST_F(ChainageWalkTest, UnroundedIntervalsRunOnFromTheKeyPointsListingNoneTwice) {
+    CHorAlignment* alignment = Computed(kWalkCases[1].rows);
+    ASSERT_NE(alignment, nullptr);
+    SetWholeWalk(alignment, m_count);
+    roadWalkSettings().startChainage = 1013.5;
+    roadWalkSettings().roundToInterval = 0;
+    alignment->WalkAlignment(m_count - 1);
+    const std::vector<ListedPoint> listed = Listed();
+    std::vector<std::string> names;
+    for (const ListedPoint& p : listed)
+        names.push_back(p.name);
+    const auto at = [&](const char* name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    ASSERT_LT(at("ETC1") + 1, static_cast<long>(names.size()));
+    EXPECT_EQ(names[at("BTC1") - 1], "1293.500");
+    EXPECT_EQ(names[at("BTC1") + 1], "1306.437");
+    EXPECT_EQ(names[at("BC1") + 1], "1346.437");
+    EXPECT_EQ(names[at("ETC1") + 1], "1523.517");
+    EXPECT_EQ(names.back(), "1815.239");
+    for (std::size_t i = 1; i < listed.size(); ++i)
+        EXPECT_GT(listed[i].chainage, listed[i - 1].chainage) << names[i];
+}
