@@ -2,6 +2,8 @@
 // Painting the PI alignment on the CAD window: screen graphics, drawn again
 // at every repaint and never stored in the drawing.
 
+#include <vector>
+
 #include "horizontal/chained_points.h"
 
 class CCadWindow;
@@ -13,6 +15,9 @@ constexpr int kDashedLine = 21;
 // A line between two plan points.
 void PaintLine(CCadWindow& cad, const PlanPoint& from, const PlanPoint& to, int pen, int lineType,
                float width = 0.0f);
+
+// A run of points in chainage order as one figure.
+void PaintPolyline(CCadWindow& cad, const std::vector<ChainedPoint>& points, int pen);
 
 // The CAD window's after-paint hook (the rectangle is not used): the current
 // alignment painted while the PI method is in force.

@@ -43,10 +43,25 @@ void PaintEnvelope(CCadWindow& cad, const UI_LIST& list, int pen) {
     }
 }
 
-bool Escaped(int& cancelled) {
-    dbfCheckEscape(cancelled, 1);
-    return cancelled != 0;
-}
+// Reading the window's Escape flag is cheap, but letting the waiting messages
+// run (which is how a key press reaches it) costs more than painting a
+// curve: they run at every 32nd check.
+struct EscapePoll {
+    CCadWindow& cad;
+    int checks = 0;
+    int cancelled = 0;
+
+    bool Pressed() {
+        if (++checks % 32 == 0) {
+            dbfCheckEscape(cancelled, 1);
+        } else {
+            int pressed = 0;
+            cad.CheckEscapePressed(pressed, 1);
+            cancelled = cancelled || pressed ? 1 : 0;
+        }
+        return cancelled != 0;
+    }
+};
 
 }  // namespace
 
@@ -84,24 +99,24 @@ void CHorAlignment::PlotAlignment(int) {
     const bool labelled = m_labelSize != 0 && height != 0.0f;
 
     char label[512];
-    int cancelled = 0;
+    EscapePoll escape{*cad};
     const int count = state.piCount;
-    for (int p = 1; p < count && !cancelled; ++p) {
+    for (int p = 1; p < count && !escape.cancelled; ++p) {
         // Each straight once: the one leaving PI p-1.
         DrawLeg(p - 1, LegPen(p, centreLinePen));
-        if (Escaped(cancelled))
+        if (escape.Pressed())
             break;
         const int pen = CurveLabel(p - 1, label, sizeof label, 0);
         if (labelled)
             PaintLabel(p - 1, label, pen, height);
         DrawCurveArc(p, pen);
-        Escaped(cancelled);
+        escape.Pressed();
     }
-    if (!cancelled && count > 0 && labelled) {
+    if (!escape.cancelled && count > 0 && labelled) {
         const int pen = CurveLabel(count - 1, label, sizeof label, 0);
         PaintLabel(count - 1, label, pen, height);
     }
-    if (cancelled)
+    if (escape.cancelled)
         state.escape = 1;
     DrawSightEnvelopes();
     cad->gsSetDrawMode(kNormalDrawMode);

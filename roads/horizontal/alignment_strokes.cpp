@@ -1,6 +1,7 @@
 // The pieces of the PI alignment painted on the CAD window: the straights
 // between PIs, the arcs and the transitions, on the screen only.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -56,6 +57,20 @@ void PaintLine(CCadWindow& cad, const PlanPoint& from, const PlanPoint& to, int 
                float width) {
     // Y runs across the window, X up it.
     cad.gsDisplayLine(from.y, from.x, to.y, to.x, pen, static_cast<short>(lineType), width, nullptr);
+}
+
+void PaintPolyline(CCadWindow& cad, const std::vector<ChainedPoint>& points, int pen) {
+    // One figure for the whole run: the window's cost is per figure. A run
+    // longer than a figure holds goes in pieces that share their ends.
+    constexpr std::size_t kMostVertices = 16000;
+    static std::vector<double> across;
+    for (std::size_t first = 0; first + 1 < points.size(); first += kMostVertices - 1) {
+        const std::size_t count = std::min(kMostVertices, points.size() - first);
+        across.clear();
+        for (std::size_t i = first; i < first + count; ++i)
+            across.insert(across.end(), {points[i].y, points[i].x});
+        cad.gsDisplayPolyline(static_cast<short>(count), across.data(), pen, kSolidLine, nullptr);
+    }
 }
 
 void CHorAlignment::DrawLeg(int e, int pen) {
@@ -125,7 +140,6 @@ void CHorAlignment::DrawTransitions(int e, int pen) {
         Tick(*cad, arcEnd, coreSurvDirection(arcEnd.y, arcEnd.x, pi.centreY, pi.centreX), pen);
         points.clear();
         SpiralPoints(start, end, points, kTransitionStep);
-        for (std::size_t i = 0; i + 1 < points.size(); ++i)
-            PaintLine(*cad, {points[i].y, points[i].x}, {points[i + 1].y, points[i + 1].x}, pen, kSolidLine);
+        PaintPolyline(*cad, points, pen);
     }
 }

@@ -127,16 +127,21 @@ TEST_F(AlignmentPlotTest, StraightsArcTransitionsAndLabelsAreDrawnInTheirPens) {
             const double toCentre = std::atan2(p1.centreY - p1.bcY, p1.centreX - p1.bcX);
             EXPECT_NEAR(std::fabs(std::sin(std::atan2(t.x2 - t.x1, t.y2 - t.y1) - toCentre)), 0.0, 1e-9);
         }
-    // The transitions as metre steps, BTC to BC and EC to ETC.
-    ASSERT_EQ(steps.size(), 100u);
-    EXPECT_TRUE(PaintedNear(steps[0].x1, steps[0].y1, p1.btcY, p1.btcX));
-    EXPECT_TRUE(PaintedNear(steps[39].x2, steps[39].y2, p1.bcY, p1.bcX));
-    EXPECT_TRUE(PaintedNear(steps[40].x1, steps[40].y1, p1.ecY, p1.ecX));
-    EXPECT_TRUE(PaintedNear(steps[99].x2, steps[99].y2, p1.etcY, p1.etcX));
-    for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
-        EXPECT_LE(PlottedLength(steps[k]), 1.0 + 1e-9);
-        if (k != 39)
-            EXPECT_TRUE(PaintedNear(steps[k].x2, steps[k].y2, steps[k + 1].x1, steps[k + 1].y1)) << k;
+    ASSERT_TRUE(steps.empty());
+    // The transitions as runs of metre steps, BTC to BC and EC to ETC.
+    const std::vector<tPlotted> runs = PlottedOf(kRecPolyline);
+    ASSERT_EQ(runs.size(), 2u);
+    const double ends[2][4] = {{p1.btcY, p1.btcX, p1.bcY, p1.bcX}, {p1.ecY, p1.ecX, p1.etcY, p1.etcX}};
+    for (int k = 0; k < 2; ++k) {
+        const std::vector<std::pair<double, double>>& v = runs[k].vertices;
+        EXPECT_EQ(runs[k].pen, 5);
+        EXPECT_EQ(runs[k].lineType, 1);
+        ASSERT_EQ(v.size(), k == 0 ? 41u : 61u);
+        EXPECT_TRUE(PaintedNear(v.front().first, v.front().second, ends[k][0], ends[k][1]));
+        EXPECT_TRUE(PaintedNear(v.back().first, v.back().second, ends[k][2], ends[k][3]));
+        for (std::size_t i = 0; i + 1 < v.size(); ++i)
+            EXPECT_LE(std::hypot(v[i + 1].first - v[i].first, v[i + 1].second - v[i].second), 1.0 + 1e-9)
+                << i;
     }
 
     const std::vector<tPlotted> arcs = PlottedOf(kRecArc);
@@ -183,7 +188,8 @@ TEST_F(AlignmentPlotTest, ASignedLabelHeightNoLabelsAtSizeZeroAndWarningsInTheWa
     EXPECT_EQ(texts[1].text, "P1\\NThe radius of 200.00 is less \\Nthan the minimum radius of 350.00");
     EXPECT_EQ(texts[1].pen, 7);
     EXPECT_EQ(PlottedOf(kRecArc).at(0).pen, 7);
-    EXPECT_EQ(PaintedLinesOf(PlottedOf(kRecLine), 7, 1).size(), 102u) << "transitions and arc-end ticks";
+    EXPECT_EQ(PaintedLinesOf(PlottedOf(kRecLine), 7, 1).size(), 2u) << "arc-end ticks";
+    EXPECT_EQ(PaintedLinesOf(PlottedOf(kRecPolyline), 7, 1).size(), 2u) << "transitions";
     EXPECT_EQ(PaintedLinesOf(PlottedOf(kRecLine), 5, 1).size(), 6u) << "straights and their ticks";
 
     // Label size 0: the alignment without labels.
@@ -205,6 +211,7 @@ TEST_F(AlignmentPlotTest, ASimpleCurveHasNoTicksOrTransitionsAtItsArc) {
     // Two straights and a tick at each of their four ends.
     EXPECT_EQ(solid.size(), 6u);
     EXPECT_EQ(PlottedOf(kRecArc).size(), 1u);
+    EXPECT_TRUE(PlottedOf(kRecPolyline).empty());
 }
 
 TEST_F(AlignmentPlotTest, EscapeLeavesTheRestUnpaintedButTheEnvelopesAreDrawn) {
@@ -226,7 +233,8 @@ TEST_F(AlignmentPlotTest, EscapeLeavesTheRestUnpaintedButTheEnvelopesAreDrawn) {
     EXPECT_EQ(PaintedLinesOf(lines, 5, 1).size() + PaintedLinesOf(lines, 5, 21).size(), 5u);
     // The first envelope in pen 1, dashed after a point of a group, no line
     // into a point that starts a run; the second in pen 2.
-    const std::vector<tPlotted> first = PaintedLinesOf(lines, 1, 1), firstDashed = PaintedLinesOf(lines, 1, 21);
+    const std::vector<tPlotted> first = PaintedLinesOf(lines, 1, 1),
+                                firstDashed = PaintedLinesOf(lines, 1, 21);
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(firstDashed.size(), 1u);
     EXPECT_TRUE(PaintedNear(first[0].x1, first[0].y1, 1010, 5100));
