@@ -10,6 +10,7 @@
 #include "horizontal/alignment_paint.h"
 #include "horizontal/curve_criteria.h"
 #include "horizontal/road_elements.h"
+#include "platform/gdi/recording_dc.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
 #include "site_points_fixture.h"
@@ -276,4 +277,24 @@ TEST_F(AlignmentPlotTest, PictureOfAnAlignmentPaintedWithItsLabels) {
         std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
                                    std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(file);
+}
+
+TEST_F(AlignmentPlotTest, LabelsOfAFixedScreenSizeAreLettersHoweverFarOutTheView) {
+    // The terrain's default turns label heights into fixed screen sizes.
+    coreSetJobDefault("Terrain", "DisplayControl", "1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0");
+    CHorAlignment* a = Painted();
+    ASSERT_NE(a, nullptr);
+    m_cad->gsSetDisplayToCopy(nullptr);
+    m_cad->MoveWindow(0, 0, 800, 600);
+    m_cad->OtherPaintHook(nullptr, ReplotAlignmentHook);
+    for (const double wide : {1000.0, 50000.0}) {
+        m_cad->gsZoomRect(1150 - wide / 2, 5350 - wide / 2, 1150 + wide / 2, 5350 + wide / 2);
+        CRecordingDC recording(800, 600);
+        recording.ClearCalls();
+        m_cad->DrawOn(recording);
+        int letters = 0;
+        for (const std::string& call : recording.GetCalls())
+            letters += call.rfind("TextOut(", 0) == 0 && call.find("P1") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(letters, 1) << wide;
+    }
 }

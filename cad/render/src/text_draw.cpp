@@ -262,7 +262,20 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     if (pen == 0)
         pen = m_insertPen != 0 ? m_insertPen : 7;
     const float storedHeight = cadGet<float>(t, TextLayout::kHeight);
-    if (draw && std::fabs(storedHeight) * kTextUnit * n < ViewDouble(kTextAsDot) * V && OutputKind == 0) {
+    // A negative height is a fixed screen height in points (so never too small
+    // to read, however far out the view is); the record gets it back at the end.
+    struct HeightKeeper {
+        std::uint8_t* t;
+        float height;
+        ~HeightKeeper() { cadPut(t, TextLayout::kHeight, height); }
+    } keeper{t, storedHeight};
+    if (storedHeight < 0) {
+        const double points = std::floor(-storedHeight / 3.527777778 + 0.5);
+        cadPut(t, TextLayout::kHeight, static_cast<float>(vp.PixelsToDrawing(points) / kTextUnit));
+    }
+    if (draw &&
+        std::fabs(cadGet<float>(t, TextLayout::kHeight)) * kTextUnit * n < ViewDouble(kTextAsDot) * V &&
+        OutputKind == 0) {
         const double x = cadGet<double>(t, TextLayout::kX), y = cadGet<double>(t, TextLayout::kY);
         if (vp.WorldClip().ContainsPointTol(x, y)) {
             std::int32_t p = pen;
@@ -274,16 +287,6 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
             m_dc->DrawSegment(X, Y, X + 1, Y);
         }
         return 0;
-    }
-    // A negative height is a fixed screen height in points; the record gets it back at the end.
-    struct HeightKeeper {
-        std::uint8_t* t;
-        float height;
-        ~HeightKeeper() { cadPut(t, TextLayout::kHeight, height); }
-    } keeper{t, storedHeight};
-    if (storedHeight < 0) {
-        const double points = std::floor(-storedHeight / 3.527777778 + 0.5);
-        cadPut(t, TextLayout::kHeight, static_cast<float>(vp.PixelsToDrawing(points) / kTextUnit));
     }
     const double height = cadGet<float>(t, TextLayout::kHeight);
     const double width = cadGet<float>(t, TextLayout::kWidth);
