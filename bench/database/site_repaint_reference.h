@@ -86,12 +86,13 @@ inline void SiteRepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, 
     for (auto _ : state)
         AlternateRounds(
             rounds, [&] { ours.push_back(Seconds([&] { cad.DrawOn(dc); })); },
-            [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.texts); })); });
+            [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.arcs, drawn.texts); })); });
     const double a = Median(ours), b = Median(theirs);
     state.counters["repaint_ms"] = a * 1e3;
     state.counters["qpainter_ms"] = b * 1e3;
     state.counters["ratio"] = a / b;
     state.counters["lines"] = static_cast<double>(drawn.lines.size());
+    state.counters["arcs"] = static_cast<double>(drawn.arcs.size());
     state.counters["texts"] = static_cast<double>(drawn.texts.size());
     state.counters["ns_per_unit"] = a * 1e9 / units;
 }
@@ -118,7 +119,7 @@ void SiteColdAndWarmRepaintBesideQPainter(benchmark::State& state, CCadWindow& c
                 dropAll();
                 bulk.push_back(Seconds([&] { cad.DrawOn(dc); }));
             },
-            [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.texts); })); });
+            [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.arcs, drawn.texts); })); });
     const double c = Median(cold), w = Median(warm), d = Median(bulk), b = Median(theirs);
     state.counters["cold_ms"] = c * 1e3;
     state.counters["warm_ms"] = w * 1e3;

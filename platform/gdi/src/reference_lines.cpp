@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "arc_box.h"
 #include "gdi_private.h"
 
 struct tReferenceLines::tImage {
@@ -53,12 +54,23 @@ void tReferenceLines::Draw(const std::vector<tReferenceSegment>& lines) {
 
 void tReferenceLines::Draw(const std::vector<tReferenceSegment>& lines,
                            const std::vector<tReferenceText>& texts) {
+    Draw(lines, {}, texts);
+}
+
+void tReferenceLines::Draw(const std::vector<tReferenceSegment>& lines, const std::vector<tReferenceArc>& arcs,
+                           const std::vector<tReferenceText>& texts) {
     QPainter painter(&m_image->image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const tReferenceSegment& s : lines) {
         if (s.pen >= 0)
             painter.setPen(QPen(ColourOf(s.pen), 0));
         painter.drawLine(s.x1, s.y1, s.x2, s.y2);
+    }
+    for (const tReferenceArc& a : arcs) {
+        painter.setPen(QPen(ColourOf(a.pen), 0));
+        const QRectF box = OutlineBox(a.x1, a.y1, a.x2, a.y2);
+        const ArcAngles angles = AnglesOf(box, a.x3, a.y3, a.x4, a.y4);
+        painter.drawArc(box, angles.start, angles.span);
     }
     FontChoice choice;
     for (const tReferenceText& t : texts) {

@@ -12,6 +12,14 @@ struct tReferenceSegment {
     long pen;  // a COLORREF to select before the line, or -1 to keep the last
 };
 
+// An arc as a device context drew it: its bounding box and the two points
+// whose rays from the box's centre bound it, counter-clockwise; its pen's
+// colour (a COLORREF).
+struct tReferenceArc {
+    int x1, y1, x2, y2, x3, y3, x4, y4;
+    long pen;
+};
+
 // A text as a device context drew it: top left at x, y, in a font of that
 // character height (pixels) and weight, turned by the escapement (tenths of a
 // degree, anticlockwise).
@@ -40,6 +48,9 @@ public:
     void Draw(const std::vector<tReferenceSegment>& lines);
     // The lines, then the texts over them.
     void Draw(const std::vector<tReferenceSegment>& lines, const std::vector<tReferenceText>& texts);
+    // The lines, the arcs, then the texts over them.
+    void Draw(const std::vector<tReferenceSegment>& lines, const std::vector<tReferenceArc>& arcs,
+              const std::vector<tReferenceText>& texts);
     void Draw(const std::vector<tReferencePolygon>& polygons);
 
 private:
