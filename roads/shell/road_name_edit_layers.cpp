@@ -44,9 +44,11 @@ void roadReadLayerNames(INI_LIST& design, RoadLayerNames& names) {
         const std::size_t length = std::strlen(row);
         std::string name(length + names[layer - 1].size() + 1, '\0');
         coreGetField(row, names[layer - 1].c_str(), name.data(), static_cast<int>(name.size()), 2, ',');
-        // Trimmed as it is written, so the name shown is the name saved.
+        // Trimmed as it is written, so the name shown is the name saved. An
+        // empty name is none: written, it reads back as the layer's own.
         std::string cut = CutName(name.c_str());
-        names[layer - 1] = coreTrimStr(cut.data());
+        if (const std::string trimmed = coreTrimStr(cut.data()); !trimmed.empty())
+            names[layer - 1] = trimmed;
     });
 }
 

@@ -15,7 +15,8 @@ using RoadLayerNames = std::array<std::string, 128>;
 RoadLayerNames roadDefaultLayerNames();
 // The rows of the section over the names: a row whose layer is not 1 to 128
 // is ignored, blank rows are skipped rather than ending the section, and a
-// name is cut to its 25 characters and trimmed.
+// name is cut to its 25 characters and trimmed; an empty name leaves the
+// layer its own.
 void roadReadLayerNames(INI_LIST& design, RoadLayerNames& names);
 // The section, every copy of it, replaced by a row for every layer, each
 // name trimmed with its commas as blanks; the list is not saved.

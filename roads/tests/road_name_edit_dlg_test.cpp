@@ -126,13 +126,18 @@ TEST_F(RoadNameEditDialog, NamesOutsideAsciiAreCutByCharactersNotInsideOne) {
 }
 
 TEST_F(RoadNameEditDialog, TheLayerNamesReadAreTheNamesWrittenBack) {
-    Write(RoadFile(3, "des"), "[RoadLayerNames]\n1, Kerb\n2,abcdefghijklmnopqrstuvwx yz\n3,Verge [left]\n");
+    Write(RoadFile(3, "des"),
+          "[RoadLayerNames]\n1, Kerb\n2,abcdefghijklmnopqrstuvwx yz\n3,Verge [left]\n4,,Third field\n5,   \n");
     INI_LIST design(RoadFile(3, "des").c_str());
     RoadLayerNames read = roadDefaultLayerNames();
     roadReadLayerNames(design, read);
     EXPECT_EQ(read[0], "Kerb");
     EXPECT_EQ(read[1], "abcdefghijklmnopqrstuvwx");
     EXPECT_EQ(read[2], "Verge [left]");
+    // An empty name is none, so the layer keeps its own, as it will once
+    // the empty name is written and read again.
+    EXPECT_EQ(read[3], "Layer 4");
+    EXPECT_EQ(read[4], "Layer 5");
     roadWriteLayerNames(design, read);
     RoadLayerNames again = roadDefaultLayerNames();
     roadReadLayerNames(design, again);
