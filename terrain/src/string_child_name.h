@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-// Whether the name belongs to a string of the master's family (the parent
-// included) other than the strings below the parent.
+// Whether the name, in any letter case, belongs to a string of the master's
+// family (the parent included) other than the strings below the parent.
 bool stringsChildNameTaken(FILE* file, const std::string& master, const std::string& parent,
                            const std::string& child);

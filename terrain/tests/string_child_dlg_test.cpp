@@ -120,6 +120,10 @@ TEST_F(ChildStringDialog, AChildMayTakeOnlyANameBelowItsParentInTheFamily) {
         {"KERB", false, "Parent and child strings can't have the same name."},
         {"T_KERB", true, nullptr},  // below the parent: replaced by the new child
         {"NEW", true, nullptr},
+        // The plot settings hold one key a name in any letter case.
+        {"Road", false, "Road is already a string of this family."},
+        {"kerb", false, "kerb is already a string of this family."},
+        {"t_kerb", true, nullptr},
     };
     const std::string road = ChildFamily({"ROAD", "KERB", "T_KERB"});
     ChildFamily({"PAD"});
