@@ -146,4 +146,29 @@ TEST_F(StringQueryLoop, ALongStringsCountIsNotWrappedByTheHeadsShortCount) {
     EXPECT_EQ(m_seen[0].count, 33000);
 }
 
+// A child renamed leaves the family slot of another family's master of its
+// old name alone, as only a family's master is listed.
+TEST_F(StringQueryLoop, RenamingAChildNamedLikeAnotherFamilysMasterLeavesThatFamilyListed) {
+    const std::string main = NewFamily("MAIN");
+    AddString(main, "MAIN", {{0, 60}, {20, 60}}, "KERB");
+    AddString(main, "KERB", {{0, 70}, {20, 70}});
+    coreSetJobDefault("StrLines_MAIN", "KERB", "1,1,5");
+    coreSetJobDefault("StrLines_KERB", "KERB", "1,1,4");
+    TypePicks("[70.000,10.000]");
+    Run({{true, "EDGE", false}});
+    ASSERT_EQ(m_seen.size(), 1u);
+    EXPECT_EQ(m_seen[0].name, "KERB");
+    EXPECT_TRUE(FamilyHolds(main, "EDGE"));
+    EXPECT_FALSE(FamilyHolds(main, "KERB"));
+    char value[64] = "";
+    coreGetJobDefault("StrLines_MAIN", "EDGE", "", value, sizeof value);
+    EXPECT_STREQ(value, "1,1,5");
+    // The other family keeps its slot, its file and its plot settings.
+    coreGetJobDefault("TerrainStrings", "StrName2", "", value, sizeof value);
+    EXPECT_STREQ(value, "KERB");
+    EXPECT_TRUE(FamilyHolds(m_kerb, "KERB"));
+    coreGetJobDefault("StrLines_KERB", "KERB", "", value, sizeof value);
+    EXPECT_STREQ(value, "1,1,4");
+}
+
 }  // namespace

@@ -523,4 +523,34 @@ TEST_F(StringRoutes, AClockwiseArcAndAReversedLineChainWhicheverIsPickedFirst) {
     }
 }
 
+TEST_F(StringRoutes, EscapeWhileClickingOrPickingStoresNothingAndLeavesNothingDrawn) {
+    const std::set<std::string> left = SegmentsLeftBy([&] {
+        ClickRoute({{1050, 2050}, {1150, 2050}, {1150, 2150}});
+        MoveTo(1200, 2100);
+        End();
+    });
+    EXPECT_TRUE(left.empty()) << "the route or its band is left on screen";
+    EXPECT_FALSE(HookRunning());
+    EXPECT_FALSE(ReadRoute("KERB").found);
+    EXPECT_FALSE(coreFileExist(RoutePath("KERB").c_str()));
+    EXPECT_EQ(Prompt(), "");
+
+    // The picked elements are offered to the define dialog, whose Cancel
+    // stores nothing.
+    uiClearAnswers();
+    DrawLine(1050, 2050, 1100, 2050);
+    DrawLine(1100, 2050, 1150, 2050);
+    Start(stringsEntities);
+    Click(1075, 2050);
+    Click(1125, 2050);
+    uiQueueAnswer(IDCANCEL);
+    End();
+    EXPECT_FALSE(HookRunning());
+    EXPECT_EQ(DialogsShown("Define String"), 1);
+    EXPECT_FALSE(coreFileExist(RoutePath("KERB").c_str()));
+    char listed[64] = "";
+    coreGetJobDefault("TerrainStrings", "StrName1", "", listed, sizeof listed);
+    EXPECT_STREQ(listed, "");
+}
+
 }  // namespace

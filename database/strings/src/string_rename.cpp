@@ -86,10 +86,11 @@ std::vector<std::string> stringNames(CStringsFile& strings) {
 
 // The project's list of terrain strings and the family's plot settings
 // follow the new name; a renamed family's section moves with its other
-// strings' lines and its surface.
+// strings' lines and its surface. Only a family's head is listed: a child
+// named like another family's head leaves that family's slot alone.
 void renameProjectKeys(const char* head, const char* oldName, const char* newName, bool headRenamed,
                        const std::vector<std::string>& family) {
-    for (int i = 1; i <= kMostTerrainStrings; ++i) {
+    for (int i = 1; headRenamed && i <= kMostTerrainStrings; ++i) {
         char key[16];
         std::snprintf(key, sizeof key, "StrName%d", i);
         char listed[64];
