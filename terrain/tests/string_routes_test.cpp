@@ -8,6 +8,8 @@
 #include <set>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -551,6 +553,37 @@ TEST_F(StringRoutes, EscapeWhileClickingOrPickingStoresNothingAndLeavesNothingDr
     char listed[64] = "";
     coreGetJobDefault("TerrainStrings", "StrName1", "", listed, sizeof listed);
     EXPECT_STREQ(listed, "");
+}
+
+// "7" and "7_" make one file name, as a list number is given a "_".
+TEST_F(StringRoutes, ANewFamilyWhoseFileIsAnotherFamilysIsRefused) {
+    Define("7");
+    Start(stringsDefine);
+    Click(1050, 2050);
+    Click(1150, 2050);
+    RightClick(1150, 2050);
+    const std::string path = RoutePath("7");
+    ASSERT_TRUE(ReadRoute("7").found);
+    ASSERT_EQ(RoutePath("7_"), path);
+    const std::string before = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    uiClearAnswers();
+    Define("7_");
+    Start(stringsDefine);
+    Click(1050, 2150);
+    Click(1150, 2150);
+    RightClick(1150, 2150);
+    ASSERT_EQ(Boxes("Error").size(), 1u);
+    EXPECT_EQ(Boxes("Error")[0].text, "The string file " + path + " holds another string family: 7_ cannot be made.");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == before) << "the family file changed";
+    char listed[64] = "";
+    coreGetJobDefault("TerrainStrings", "StrName2", "", listed, sizeof listed);
+    EXPECT_STREQ(listed, "") << "not listed";
+    coreGetJobDefault("TerrainStrings", "StrName1", "", listed, sizeof listed);
+    EXPECT_STREQ(listed, "7");
 }
 
 }  // namespace
