@@ -229,7 +229,7 @@ TEST_F(SectionIntersectionTest, ALineMissingBothStretchesFailsWithOneMessageWhen
         int currentPI;
         int report;
         std::size_t messages;
-    } cases[] = {{1, 0, 0}, {1, 1, 1}, {2, 1, 1}, {0, 1, 0}, {6, 1, 0}};
+    } cases[] = {{1, 0, 0}, {1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {0, 1, 0}, {6, 1, 0}};
     for (const auto& k : cases) {
         uiClearAnswers();
         horState().currentPI = k.currentPI;
