@@ -2,25 +2,15 @@
 
 #include <cmath>
 
-#include "core/plane_functions.h"
-#include "core/survey_functions.h"
-#include "horizontal/curve_tolerance.h"
+#include "horizontal/plan_geometry.h"
+
+using namespace plan;
 
 namespace {
 
 constexpr double kHalfPi = 1.57079632679489661923;
 // How far the square line reaches to either side of a point.
 constexpr double kSquareReach = 100.0;
-
-bool SamePlace(const PlanPoint& p, const PlanPoint& q) {
-    return roadIsZero(p.y - q.y, q.y) && roadIsZero(p.x - q.x, q.x);
-}
-
-PlanPoint Polar(const PlanPoint& from, double bearing, double distance) {
-    PlanPoint to;
-    coreSurvPolar(from.y, from.x, bearing, distance, to.y, to.x);
-    return to;
-}
 
 }  // namespace
 
@@ -38,7 +28,7 @@ ListCrossing CrossingChainage(const std::vector<ChainedPoint>& points, const Pla
         PlanPoint start = p;
         PlanPoint end = q;
         if (square) {
-            const double bearing = coreSurvDirection(from.y, from.x, to.y, to.x);
+            const double bearing = Bearing(from, to);
             start = Polar(p, bearing - kHalfPi, kSquareReach);
             end = Polar(p, bearing + kHalfPi, kSquareReach);
         }
@@ -46,7 +36,7 @@ ListCrossing CrossingChainage(const std::vector<ChainedPoint>& points, const Pla
         if (coreIntOnLines(from.y, from.x, to.y, to.x, start.y, start.x, end.y, end.x, at.y, at.x)) {
             result.found = true;
             result.side = PointSide(from, to, start);
-            result.chainage = points[i].chainage + std::hypot(at.y - from.y, at.x - from.x);
+            result.chainage = points[i].chainage + Distance(from, at);
             return result;
         }
     }
