@@ -188,6 +188,28 @@ public:
     int IntersectSectionWithArc(const PNT_3D_record& start, const PNT_3D_record& end, int e,
                                 PNT_2D_record& crossing);
 
+    // Curves left without a radius or transitions given those the design
+    // speed's criteria ask for, once the user agrees; the start change
+    // confirmed with them.
+    void UpdateCurvesFromCriteria(double startChange);
+    // The save question for an edited spreadsheet, after the criteria's
+    // proposals; askCoordinate offers to coordinate the saved alignment.
+    void SaveIfModified(int askCoordinate);
+    // How far the first PI moved along the first leg since the stored
+    // alignment, positive towards the second PI; 0 when it did not move or
+    // other PIs moved too.
+    double StartPointShift();
+    // After a start change: kind 1 moves the start chainage by distance, 2
+    // moves the dependent sections' chainages by -distance, 0 nothing.
+    void ShiftDependentSections(double distance, std::int16_t kind);
+    // The section's rows from its first (firstRowOnly: that row alone, its
+    // chainage becoming value) or from its second (each chainage moved by
+    // value); the design file saved.
+    void ShiftSectionChainages(const char* section, double value, int firstRowOnly);
+    // The radius of one curve that passes it through a named point, put
+    // into the spreadsheet when the user agrees.
+    void FitCurve();
+
     // The spreadsheet's close and edit hooks.
     static void SheetCloseHook();
     static void SheetEditHook();

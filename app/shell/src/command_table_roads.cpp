@@ -2,6 +2,7 @@
 
 #include "command_table_groups.h"
 #include "roads/road_coordination.h"
+#include "roads/horizontal_tools.h"
 #include "roads/road_files.h"
 
 using enum tCommandModule;
@@ -48,7 +49,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADHORIZONTALTANGENTDATA", roadHorizontalTangentData, kVazuv, "roadHorizontalTangentData"},
     {"ROADHORIZONTALPLACINGDATA", roadHorizontalPlacingData, kVazuv, "roadHorizontalPlacingData"},
     {"ROADHORIZONTALOFFSETCOORDS", roadHorizontalOffsetCoords, kVazuv, "roadHorizontalOffsetCoords"},
-    {"ROADHORIZONTALFITCURVE", nullptr, kVazuv, "roadHorizontalFitCurve"},
+    {"ROADHORIZONTALFITCURVE", roadHorizontalFitCurve, kVazuv, "roadHorizontalFitCurve"},
     {"ROADHORIZONTALCOORDTOSURVEY", nullptr, kVazuv, "roadHorizontalCoordToSurvey"},
     {"ROADHORIZONTALCOORDFROMSURVEY", nullptr, kVazuv, "roadHorizontalCoordFromSurvey"},
     {"ROADVERTICALEDITALIGNMENT", nullptr, kVazuv, "roadVerticalEditAlignment"},
