@@ -26,6 +26,16 @@ std::string CutName(const std::string& name) {
     return name.substr(0, end);
 }
 
+// Without the blanks and tabs about it, as the section walk takes them off
+// the row the name is written in.
+std::string Trimmed(const std::string& name) {
+    constexpr const char* kBlanks = " \t\r\n";
+    const std::size_t first = name.find_first_not_of(kBlanks);
+    if (first == std::string::npos)
+        return {};
+    return name.substr(first, name.find_last_not_of(kBlanks) - first + 1);
+}
+
 }  // namespace
 
 RoadLayerNames roadDefaultLayerNames() {
@@ -46,8 +56,7 @@ void roadReadLayerNames(INI_LIST& design, RoadLayerNames& names) {
         coreGetField(row, names[layer - 1].c_str(), name.data(), static_cast<int>(name.size()), 2, ',');
         // Trimmed as it is written, so the name shown is the name saved. An
         // empty name is none: written, it reads back as the layer's own.
-        std::string cut = CutName(name.c_str());
-        if (const std::string trimmed = coreTrimStr(cut.data()); !trimmed.empty())
+        if (const std::string trimmed = Trimmed(CutName(name.c_str())); !trimmed.empty())
             names[layer - 1] = trimmed;
     });
 }
@@ -58,8 +67,7 @@ void roadWriteLayerNames(INI_LIST& design, const RoadLayerNames& names) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::string name = names[i];
         std::replace(name.begin(), name.end(), ',', ' ');
-        name = coreTrimStr(name.data());
-        rows.push_back(std::to_string(i + 1) + "," + name);
+        rows.push_back(std::to_string(i + 1) + "," + Trimmed(name));
     }
     roadWriteDesignSection(design, kSection, rows);
 }

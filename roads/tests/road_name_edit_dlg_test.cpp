@@ -127,7 +127,8 @@ TEST_F(RoadNameEditDialog, NamesOutsideAsciiAreCutByCharactersNotInsideOne) {
 
 TEST_F(RoadNameEditDialog, TheLayerNamesReadAreTheNamesWrittenBack) {
     Write(RoadFile(3, "des"),
-          "[RoadLayerNames]\n1, Kerb\n2,abcdefghijklmnopqrstuvwx yz\n3,Verge [left]\n4,,Third field\n5,   \n");
+          "[RoadLayerNames]\n1, Kerb\n2,abcdefghijklmnopqrstuvwx yz\n3,Verge [left]\n4,,Third field\n5,   \n"
+          "6,\tShoulder\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tcut\n");
     INI_LIST design(RoadFile(3, "des").c_str());
     RoadLayerNames read = roadDefaultLayerNames();
     roadReadLayerNames(design, read);
@@ -138,6 +139,8 @@ TEST_F(RoadNameEditDialog, TheLayerNamesReadAreTheNamesWrittenBack) {
     // the empty name is written and read again.
     EXPECT_EQ(read[3], "Layer 4");
     EXPECT_EQ(read[4], "Layer 5");
+    // Tabs go from the ends as blanks do, as the row's own ends lose them.
+    EXPECT_EQ(read[5], "Shoulder");
     roadWriteLayerNames(design, read);
     RoadLayerNames again = roadDefaultLayerNames();
     roadReadLayerNames(design, again);
