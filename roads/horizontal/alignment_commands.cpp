@@ -12,6 +12,7 @@
 #include "horizontal/curve_criteria.h"
 #include "horizontal/hor_state.h"
 #include "roads/road_app.h"
+#include "shell/module_values.h"
 #include "shell/road_state.h"
 #include "spread/spread_frame.h"
 
@@ -59,6 +60,29 @@ CHorAlignment* roadHorizontalCommandAlignment(HorCommandForm form, bool designSt
     if (made && form == HorCommandForm::Query)
         state.temporary = 1;
     return made;
+}
+
+int roadHorizontalDirectCommand(int operation, bool designStep, const std::function<int(CHorAlignment&)>& run) {
+    if (!roadHorizontalCommandOpens())
+        return 0;
+    CHorAlignment* alignment = roadHorizontalCommandAlignment(HorCommandForm::Direct, designStep);
+    if (!alignment)
+        return 0;
+    HorizontalState& state = horState();
+    dbfRoadSetBusyFlag(1);
+    state.escape = 0;
+    state.operation = operation;
+    alignment->SetCommandActive(false);
+    if (designStep)
+        RdShowPrompt();
+    if (!state.loaded) {
+        state.rowsRead =
+            roadModules().horizontal.elementMode == 1 ? alignment->ReadElements() : alignment->ReadAlignment();
+        state.loaded = 1;
+    }
+    const int result = run(*alignment);
+    dbfRoadSetBusyFlag(0);
+    return result;
 }
 
 void roadHorizontalEditStep(int run) {

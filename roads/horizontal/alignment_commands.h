@@ -3,6 +3,8 @@
 // function ended, a terrain open, and the current alignment in the form the
 // command works on; the code of the operation under way.
 
+#include <functional>
+
 #include "horizontal/hor_alignment.h"
 
 // Kept in horState().operation while the operation runs.
@@ -41,6 +43,13 @@ int roadHorizontalCommandOpens();
 // (another road function still runs). A step of the design sequence leaves
 // the sequence's wizard flag as it stands.
 CHorAlignment* roadHorizontalCommandAlignment(HorCommandForm form, bool designStep = false);
+
+// A direct command's run: the current alignment in the direct form, the
+// road busy while the operation runs with its code in horState(), the
+// stored alignment read first when it is not yet (a design step shows the
+// road prompt before). The operation's result; 0 when the command stopped
+// before it.
+int roadHorizontalDirectCommand(int operation, bool designStep, const std::function<int(CHorAlignment&)>& run);
 
 // The design sequence's step that opens the alignment for editing in its
 // spreadsheet; nothing when run is 0.

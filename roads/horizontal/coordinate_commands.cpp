@@ -3,39 +3,19 @@
 // alignment when it is not read yet, and coordinates for its operation.
 
 #include "core/messages.h"
-#include "database/road/road_state.h"
 #include "horizontal/alignment_commands.h"
 #include "horizontal/hor_alignment.h"
 #include "horizontal/hor_state.h"
 #include "roads/road_app.h"
 #include "roads/road_coordination.h"
-#include "shell/module_values.h"
 #include "shell/road_data_tests.h"
 #include "spread/spread_frame.h"
 
 namespace {
 
 int Coordinate(int operation, int showDialog, bool designStep) {
-    if (!roadHorizontalCommandOpens())
-        return 0;
-    CHorAlignment* alignment = roadHorizontalCommandAlignment(HorCommandForm::Direct, designStep);
-    if (!alignment)
-        return 0;
-    HorizontalState& state = horState();
-    dbfRoadSetBusyFlag(1);
-    state.escape = 0;
-    state.operation = operation;
-    alignment->SetCommandActive(false);
-    if (designStep)
-        RdShowPrompt();
-    if (!state.loaded) {
-        state.rowsRead =
-            roadModules().horizontal.elementMode ? alignment->ReadElements() : alignment->ReadAlignment();
-        state.loaded = 1;
-    }
-    const int result = alignment->Coordinate(showDialog);
-    dbfRoadSetBusyFlag(0);
-    return result;
+    return roadHorizontalDirectCommand(operation, designStep,
+                                       [showDialog](CHorAlignment& a) { return a.Coordinate(showDialog); });
 }
 
 // An alignment spreadsheet open with edits not yet stored.

@@ -119,6 +119,11 @@ public:
     // the walk ran, 0 when nothing was done or the walk was ended by Escape.
     int Coordinate(int showDialog);
 
+    // Track generation: the alignment counted, the track dialog preset to
+    // its range and the CAD window's pen, and on OK the track added to the
+    // drawing as one undo step.
+    void GenerateTrack();
+
     // Set while a command's hook is installed on the CAD window, whose
     // function then ends with the alignment.
     void SetCommandActive(bool on) { m_commandActive = on ? 1 : 0; }

@@ -83,6 +83,24 @@ public:
             GEOSGeom_destroy_r(m_handle, meet);
         return one;
     }
+    // How far (y, x) lies from the centre line's offset curve (mitred; a
+    // negative offset to the left), and that curve's length.
+    double OffsetDistance(double offset, double y, double x) const {
+        GEOSGeometry* curve = OffsetCurve(offset);
+        GEOSGeometry* point = GEOSGeom_createPointFromXY_r(m_handle, y, x);
+        double distance = 0;
+        GEOSDistance_r(m_handle, curve, point, &distance);
+        GEOSGeom_destroy_r(m_handle, point);
+        GEOSGeom_destroy_r(m_handle, curve);
+        return distance;
+    }
+    double OffsetLength(double offset) const {
+        GEOSGeometry* curve = OffsetCurve(offset);
+        double length = 0;
+        GEOSLength_r(m_handle, curve, &length);
+        GEOSGeom_destroy_r(m_handle, curve);
+        return length;
+    }
     double Length() const {
         double length = 0;
         GEOSLength_r(m_handle, m_line, &length);
@@ -93,6 +111,10 @@ private:
     static constexpr double kPi = 3.14159265358979323846;
     static constexpr double kStep = 0.05;
 
+    // GEOS offsets to the left for a positive width.
+    GEOSGeometry* OffsetCurve(double offset) const {
+        return GEOSOffsetCurve_r(m_handle, m_line, -offset, 8, GEOSBUF_JOIN_MITRE, 10.0);
+    }
     std::pair<double, double> Interpolated(double along) const {
         GEOSGeometry* point = GEOSInterpolate_r(m_handle, m_line, along);
         double y = 0, x = 0;

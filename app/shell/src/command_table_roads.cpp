@@ -4,6 +4,7 @@
 #include "roads/road_coordination.h"
 #include "roads/horizontal_tools.h"
 #include "roads/road_files.h"
+#include "roads/road_tracks.h"
 
 using enum tCommandModule;
 
@@ -141,7 +142,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADSETSUPERDEVELOPMENT", nullptr, kVazuv, "RoadSetSuperDevelopment"},
     {"CALCDESIGNSPEED", nullptr, kVazuv, "CalcDesignSpeed"},
     {"ROADREHAB", nullptr, kVazuv, "DoRoadRehab"},
-    {"ROADHORIZONTALTRACKGENERATE", nullptr, kVazuv, "roadHorizontalGenerateTrack"},
+    {"ROADHORIZONTALTRACKGENERATE", roadHorizontalGenerateTrack, kVazuv, "roadHorizontalGenerateTrack"},
     {"ROADEDGESLAVESUPER", nullptr, kVazuv, "roadSlaveSuper"},
     {"ROADEDGEADDAUXLANE", nullptr, kVazuv, "AddAuxilaryLane"},
     {"ROADAREAVOLAPPLYSTRTEMPLATE", nullptr, kVazuv, "roadAreaVolApplyStrTem"},

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "gdi_private.h"
-#include "platform/gdi/vector_state.h"
 #include "qt_app.h"
 
 QColor QtColorOf(COLORREF color) {
@@ -96,7 +95,6 @@ void CDC::Impl::Begin() {
 }
 
 void CDC::Impl::End() {
-    tVectorStateGuard clearOnReturn;
     FlushLines();
     if (painter.isActive() && printer == nullptr) {
         painter.end();
@@ -930,7 +928,6 @@ int CDC::StartPage() {
 }
 
 int CDC::EndPage() {
-    tVectorStateGuard clearOnReturn;
     if (!m_impl->pageStarted) {
         return -1;
     }
@@ -941,7 +938,6 @@ int CDC::EndPage() {
 }
 
 int CDC::EndDoc() {
-    tVectorStateGuard clearOnReturn;
     Impl& d = *m_impl;
     if (!d.docStarted) {
         return -1;

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "gdi_private.h"
-#include "platform/gdi/vector_state.h"
 
 namespace {
 
@@ -43,7 +42,6 @@ bool WriteTiff(const QImage& rgb, int fd) {
 }  // namespace
 
 BOOL WriteImageFile(const CBitmap& bitmap, const char* path, tImageFileType type, int jpegQuality) {
-    tVectorStateGuard clearOnReturn;
     if (path == nullptr || !bitmap.IsCreated())
         return FALSE;
     const QImage rgb = bitmap.Data().image.convertToFormat(QImage::Format_RGB888);

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "platform/gdi/vector_state.h"
-
 namespace tvui {
 
 QApplication& EnsureApplication() {
@@ -23,11 +21,7 @@ QApplication& EnsureApplication() {
     static int argc = 1;
     static char name[] = "terravane";
     static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        auto* made = new QApplication(argc, argv);
-        tvClearVectorState();  // the start leaves the registers in use
-        return made;
-    }();
+    static QApplication* application = new QApplication(argc, argv);
     return *application;
 }
 

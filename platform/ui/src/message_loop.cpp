@@ -13,7 +13,6 @@
 #include <string>
 
 #include "message_queue.h"
-#include "platform/gdi/vector_state.h"
 #include "platform/ui/notify_message.h"
 #include "platform/ui/win_app.h"
 #include "qt_app.h"
@@ -290,7 +289,6 @@ void PostQuitMessage(int exitCode) {
 }
 
 BOOL PeekMessage(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
-    tVectorStateGuard clearOnReturn;
     InputCatcher& catcher = Catcher();
     g_uiThread = GetCurrentThreadId();
     // Only a peek at every window's messages, paints among them, lets paints run.
@@ -373,7 +371,6 @@ bool DeliverWaitingInput() {
 }  // namespace tvui
 
 BOOL PeekAndPump() {
-    tVectorStateGuard clearOnReturn;
     tvui::EnsureApplication();
     DeliverQueuedInput();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
