@@ -142,10 +142,11 @@ int stringsBankToe(CVertexEle& toe, double direction) {
     terrainTwoPointTransform(frame);
     // The crossings just beyond both ends are kept, so that the ground is
     // known from the vertex itself: a toe nearer than the first line crossing
-    // would otherwise never be met.
+    // would otherwise never be met. Crossings only behind the vertex are no
+    // ground along the bank.
     LongSection section;
     if (dbfLongSectionFromLines(from.y, from.x, search, 0, search, 1, settings.surface, 0, frame, &section) == 0 ||
-        section.Count() == 0) {
+        section.Count() == 0 || section.Last()->chainage < 0) {
         ErrorMessage("Unable to extract long section", terrainMainWindow());
         return 0;
     }

@@ -196,16 +196,26 @@ TEST_F(FixedBanks, AnOutsideCornerFansIntoThreeToesAndAnInsideCornerHasOneOnTheB
 namespace {
 
 TEST_F(FixedBanks, WithoutGroundTheBankIsLeftAsTheRecalculationPutIt) {
-    uiClearAnswers();
-    // 150 m beyond the plane's lines in every direction.
-    const std::vector<BankVertexAt> at = {{0, 2300, 1300, 0}, {10, 2310, 1300, 0}};
-    UI_LIST toe(dbfStringCompareFunc);
-    Bank(at, 1, toe);
-    ASSERT_EQ(toe.Count(), 2);
-    EXPECT_EQ(static_cast<CVertexEle*>(toe.Get(0))->m_offset, 0.0f);
-    EXPECT_EQ(static_cast<CVertexEle*>(toe.Get(1))->m_heightChange, 0.0f);
-    ASSERT_FALSE(uiModalRecords().empty());
-    EXPECT_EQ(uiModalRecords()[0].text, "Unable to extract long section");
+    const struct {
+        const char* what;
+        double east;
+    } cases[] = {
+        {"150 m beyond the plane's lines in every direction", 1300},
+        // The lines within reach all lie behind the vertex, none along the bank.
+        {"50 m east of the plane, banked eastwards", 1150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        uiClearAnswers();
+        const std::vector<BankVertexAt> at = {{0, 2030, c.east, 0}, {10, 2040, c.east, 0}};
+        UI_LIST toe(dbfStringCompareFunc);
+        Bank(at, 1, toe);
+        ASSERT_EQ(toe.Count(), 2);
+        EXPECT_EQ(static_cast<CVertexEle*>(toe.Get(0))->m_offset, 0.0f);
+        EXPECT_EQ(static_cast<CVertexEle*>(toe.Get(1))->m_heightChange, 0.0f);
+        ASSERT_FALSE(uiModalRecords().empty());
+        EXPECT_EQ(uiModalRecords()[0].text, "Unable to extract long section");
+    }
 }
 
 TEST_F(FixedBanks, AChainEndingInAToelineRegistersTheBankAgainWithItsSide) {
