@@ -215,6 +215,23 @@ public:
     // into the spreadsheet when the user agrees.
     void FitCurve();
 
+    // The row of the PI nearest to the point, 0 without PIs; for insertion
+    // the row after which a PI at the point goes.
+    int FindNearestPI(const PlanPoint& point, int forInsert);
+    // The row of the first PI of the leg the point lies beside, or of the
+    // PI whose bend it lies outside.
+    int FindSegment(const PlanPoint& point);
+    // A PI inserted or appended at the point, named in the insert dialog.
+    void InsertPIAt(const PlanPoint& point);
+    void DeletePI(int row);
+    // The line through `through` square to the direction from `from` to
+    // `to`, reaching 5000 to either side.
+    static void PerpendicularLine(const PlanPoint& from, const PlanPoint& to, const PlanPoint& through,
+                                  PlanPoint& end1, PlanPoint& end2);
+    // The point's shown chainage (out[0]) and distance (out[1]) from the
+    // alignment near the leg after row horState().currentPI; 1 when found.
+    int ChainageAtPoint(const PlanPoint& point, int show, double out[2]);
+
     // The spreadsheet's close and edit hooks.
     static void SheetCloseHook();
     static void SheetEditHook();

@@ -43,7 +43,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADHORIZONTALGRAPHICALDELETE", nullptr, kVazuv, "roadHorizontalGraphicalDelete"},
     {"ROADHORIZONTALGRAPHICALEDIT", nullptr, kVazuv, "roadHorizontalGraphicalEdit"},
     {"ROADHORIZONTALGRAPHICALMOVE", nullptr, kVazuv, "roadHorizontalGraphicalMove"},
-    {"ROADHORIZONTALCOORDCHAINAGE", nullptr, kVazuv, "roadHorizontalCoordChainage"},
+    {"ROADHORIZONTALCOORDCHAINAGE", roadHorizontalCoordChainage, kVazuv, "roadHorizontalCoordChainage"},
     {"ROADHORIZONTALREVIEWALIGNMENT", nullptr, kVazuv, "roadHorizontalReviewAlignment"},
     {"ROADHORIZONTALCOORDINATE", roadHorizontalCoordinate, kVazuv, "roadHorizontalCoordinate"},
     {"ROADHORIZONTALJOINDATA", roadHorizontalJoinData, kVazuv, "roadHorizontalJoinData"},
