@@ -7,6 +7,7 @@
 #include "alignment_tools_fixture.h"
 #include "core/defaults.h"
 #include "core/ini_list.h"
+#include "database/road/road_state.h"
 #include "horizontal/curve_criteria.h"
 #include "roads/horizontal_tools.h"
 #include "shell/module_values.h"
@@ -63,6 +64,30 @@ TEST_F(CriteriaUpdateTest, ACurveWithoutRadiusGetsTheLeastRadiusOrOneLongEnoughF
         EXPECT_EQ(Dialogs(), 0);
         dbfKillCurrentClass();
     }
+}
+
+TEST_F(CriteriaUpdateTest, CurvesWithoutTransitionsGetTheLeastTheirRadiusNeeds) {
+    // A radius to find at P1, a radius given at P2; neither has transitions.
+    CHorAlignment* alignment = SheetOn("Start,0,0,0,1000,1000,0,0\nP1,0,0,0,1000,1500,1,0\n"
+                                       "P2,300,0,0,1300,2019.6152423,2,0\nEnd,0,0,0,1300,2619.6152423,3,0\n");
+    ASSERT_NE(alignment, nullptr);
+    // 300 m at 60 km/h runs 6 % off over 3.7 m at 1 in 140, less the 2 %
+    // crossfall's part: 20.72.
+    DesignOn(*alignment, "300,60,0,5,10,0,0,1000,24");
+    alignment->SetCriteria("300,60,0,5,10,0,0,1000,24", "140,0,6");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    alignment->UpdateCurvesFromCriteria(0.0);
+    CSpreadFrame* sheet = alignment->Sheet();
+    for (const int r : {2, 3}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(sheet->NumberRC(r, 2), 300);
+        EXPECT_NEAR(sheet->NumberRC(r, 3), 20.72, 1e-3);
+        EXPECT_NEAR(sheet->NumberRC(r, 4), 20.72, 1e-3);
+    }
+    // The curves were computed again with them.
+    EXPECT_NEAR(alignment->Rows()[2].trIn, 20.72, 1e-9);
+    EXPECT_NEAR(alignment->Rows()[2].etcChainage - alignment->Rows()[2].ecChainage, 20.72, 1e-3);
 }
 
 TEST_F(CriteriaUpdateTest, IgnoringOrCancellingShowsTheProposalsButAppliesNothing) {
@@ -219,6 +244,35 @@ TEST_F(SaveIfModifiedTest, YesSavesBothSectionsAndNoLeavesTheFileButClearsTheMar
         EXPECT_EQ(Rows("HorizontalElements").empty(), answer == IDNO);
         dbfKillCurrentClass();
     }
+}
+
+TEST_F(SaveIfModifiedTest, ASavedEditIsOfferedForCoordinationOnlyWhenAskedAndOutsideTheDesignSequence) {
+    coreSetDefault("Vazuv", "WizardPrompt", "0");
+    coreSetJobDefault("RoadOutput", "Road1", "0,1");
+    struct Case {
+        int askCoordinate;
+        int wizard;
+        bool offered;
+    } cases[] = {{1, -1, true}, {0, -1, false}, {1, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.askCoordinate * 10 + c.wizard);
+        CHorAlignment* alignment = SheetOn(Turn(30, 150));
+        ASSERT_NE(alignment, nullptr);
+        dbfRoadSetWizardFlag(c.wizard);
+        alignment->Sheet()->NumberRC(2, 2, 160);
+        uiClearAnswers();
+        uiQueueAnswer(IDYES);
+        uiQueueAnswer(IDNO);
+        alignment->SaveIfModified(c.askCoordinate);
+        dbfRoadSetWizardFlag(-1);
+        const std::vector<std::string> messages = Messages();
+        ASSERT_EQ(messages.size(), c.offered ? 2u : 1u);
+        if (c.offered) {
+            EXPECT_EQ(messages[1].rfind("You have entered a new horizontal alignment or edited\n", 0), 0u);
+            EXPECT_EQ(uiModalRecords().back().caption, "Coordinate");
+        }
+    }
+    coreSetDefault("Vazuv", "WizardPrompt", "1");
 }
 
 TEST_F(SaveIfModifiedTest, AStartMovedAlongTheFirstLegIsMeasuredAndShiftsTheDependentRows) {

@@ -84,6 +84,17 @@ TEST_F(PIOperationsTest, APickBelongsToTheLegItLiesBesideOrThePIWhoseBendItLiesO
     }
 }
 
+TEST_F(PIOperationsTest, APickOutsideABendAsNearThePIAsALegGoesToThePI) {
+    // Outside the bend at B, 50 from B and 50 beside the leg from C to D.
+    CHorAlignment* alignment = SheetOn("A,0,0,0,1000,1000,0,0\nB,0,0,0,1000,1500,1,0\nC,0,0,0,1010,1500,2,0\n"
+                                       "D,0,0,0,1010,1600,3,0\n");
+    ASSERT_NE(alignment, nullptr);
+    alignment->FindNearestPI({0, 0}, 0);
+    EXPECT_EQ(alignment->FindSegment({960, 1530}), 2);
+    // A little nearer the leg, the leg has it.
+    EXPECT_EQ(alignment->FindSegment({961, 1530}), 3);
+}
+
 TEST_F(PIOperationsTest, OnAnEmptyAlignmentEveryPickAppends) {
     CHorAlignment* alignment = SheetOn("");
     ASSERT_NE(alignment, nullptr);
