@@ -212,6 +212,17 @@ TEST_F(CurveFitCommandTest, TheCommandFitsTheStoredAlignmentWithoutASheet) {
     EXPECT_EQ(uiModalRecords().back().caption, "Information");
 }
 
+TEST_F(CurveFitCommandTest, UnderTheElementMethodTheCommandDoesNothing) {
+    coreSetDefault("Vazuv", "Horizontal", "1");
+    WriteDesign(1, "[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\n" + Turn(90));
+    AddPoint("A", kTurnY + 5 * std::sin(0.75 * kToolsPi), kTurnX + 5 * std::cos(0.75 * kToolsPi));
+    uiClearAnswers();
+    roadHorizontalFitCurve();
+    coreSetDefault("Vazuv", "Horizontal", "0");
+    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_EQ(dbfRoadGetBusyFlag(), 0);
+}
+
 class SaveIfModifiedTest : public AlignmentToolsTest {
 protected:
     std::vector<std::string> Rows(const char* section) {
