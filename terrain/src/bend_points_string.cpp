@@ -12,18 +12,12 @@
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "string_route_store.h"
+#include "string_vertex_utils.h"
 #include "terrain_families.h"
 
 namespace {
 
 constexpr char kOrdinaryVertex = 's';
-
-// Down to the whole millimetre; a sum within 10 nm below one counts as it, as
-// plan distances between decimal coordinates fall that hair short in binary
-// (5 m came out 4.999).
-double DownToMillimetre(double metres) {
-    return std::floor(metres * 1000 + 1e-5) / 1000;
-}
 
 // One vertex per bend point, chainages accumulated in whole millimetres.
 void FillVertices(UI_LIST& vertices) {
@@ -35,7 +29,7 @@ void FillVertices(UI_LIST& vertices) {
         if (!dbfGrabCoord(point, static_cast<unsigned>(ref)))
             continue;
         if (!first)
-            chainage = DownToMillimetre(chainage + std::hypot(point.y - previous.y, point.x - previous.x));
+            chainage = stringsDownToMillimetre(chainage + std::hypot(point.y - previous.y, point.x - previous.x));
         auto* vertex = new CVertexEle;
         vertex->m_chainage = chainage;
         vertex->m_x = point.x;

@@ -5,6 +5,7 @@
 #include "core/survey_functions.h"
 #include "database/points/point_lines.h"
 #include "database/strings/string_records.h"
+#include "string_vertex_utils.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void FillSegment(UI_LIST& vertices, const CVertexEle& p, const CVertexEle& q, CV
         v->m_y = p.m_y + c * std::sin(direction);
         v->m_x = p.m_x + c * std::cos(direction);
         v->m_z = p.m_z + c / length * (q.m_z - p.m_z);
-        v->m_chainage = std::floor((p.m_chainage + c) * 1000) / 1000;
+        v->m_chainage = stringsDownToMillimetre(p.m_chainage + c);
         v->m_code = kOrdinaryVertex;
         vertices.Add(before, v);
     }

@@ -39,10 +39,6 @@ double Distance(const PNT_2D_record& a, const PNT_2D_record& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-double DownToMillimetre(double metres) {
-    return std::floor(metres * 1000) / 1000;
-}
-
 }  // namespace
 
 bool CSegEle::IsArc() const {
@@ -177,7 +173,7 @@ void stringsAddVertex(StringRouteBuild& build, CVertexEle* vertex, UI_LIST& vert
 
 void stringsAddLineVertex(StringRouteBuild& build, const PNT_2D_record& point, UI_LIST& vertices) {
     if (build.hasPrevious)
-        build.chainage = DownToMillimetre(build.chainage + Distance(build.previous, point));
+        build.chainage = stringsDownToMillimetre(build.chainage + Distance(build.previous, point));
     else
         build.chainage = 0;
     stringsAddVertex(build, stringsNewVertex(point, build.chainage), vertices);
@@ -191,7 +187,7 @@ void stringsAddArcVertices(StringRouteBuild& build, const CSegEle& arc, UI_LIST&
     stringsArcPoints(arc);
     PNT_2D_record previous = arc.start;
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
-        build.chainage = DownToMillimetre(build.chainage + Distance(previous, points[i]));
+        build.chainage = stringsDownToMillimetre(build.chainage + Distance(previous, points[i]));
         stringsAddVertex(build, stringsNewVertex(points[i], build.chainage), vertices);
         previous = points[i];
     }

@@ -68,6 +68,10 @@ double stringsAngleBetween(double a, double b, bool fromAToB) {
     return (beyond(b, a) ? a + kTurn : a) - b;
 }
 
+double stringsDownToMillimetre(double metres) {
+    return std::floor(metres * 1000 + 1e-5) / 1000;
+}
+
 void stringsFreeList(UI_LIST*& owned) {
     if (owned != nullptr)
         owned->Destroy();

@@ -25,6 +25,10 @@ bool stringsPointAtChainage(UI_LIST* vertices, double chainage, PNT_3D_record& p
 // The turn from bearing a to bearing b in [0, 2pi) (b - a with fromAToB,
 // else a - b).
 double stringsAngleBetween(double a, double b, bool fromAToB);
+// Down to the whole millimetre; a value within 10 nm below one counts as it,
+// as sums of decimal distances fall that hair short in binary (5 m came out
+// 4.999).
+double stringsDownToMillimetre(double metres);
 // Destroys an owned vertex list and clears its owner's pointer.
 void stringsFreeList(UI_LIST*& owned);
 

@@ -168,6 +168,10 @@ TEST_F(ChildStrings, EachOperationMakesTheChildOnTheSideClicked) {
         {"elevation at the parent's height: no offset", "Grade, Elevation", "10", 10426, "101", {10, 0, 10},
          {1, 0, -1}},
         {"falling grade keeps the elevation", "Grade, Elevation", "-10", 10426, "103", {30, 20, 10}, {3, 2, 1}},
+        {"falling grade down to an elevation", "Grade, Elevation", "-10", 10426, "99", {10, 20, 30}, {-1, -2, -3}},
+        {"falling grade, horizontal offset", "Grade, Hor Offset", "-20", 10319, "5", {5, 5, 5}, {-0.25, -0.25, -0.25}},
+        {"negative horizontal offset: the other side", "Hor Offset, Elevation", "-6", 10426, "99", {-6, -6, -6},
+         {-1, -2, -3}},
     };
     int made = 0;
     for (const ChildOffsetCase& c : cases) {

@@ -74,4 +74,21 @@ TEST(StringDensify, AMissingEndLeavesTheList) {
     list.Destroy();
 }
 
+// Multiples of a decimal interval from a decimal chainage fall a hair short
+// of their millimetre in binary (3 x 0.7 is 2.0999...96).
+TEST(StringDensify, ChainagesAreWholeMillimetresOfTheDecimalInterval) {
+    UI_LIST list;
+    DenseList(list, {{1000.1, 2000.1, 0, 100.1}, {1000.1, 2010.1, 10, 110.1}});
+    stringsDensify(list, 0.7, 0, static_cast<CVertexEle*>(list.First()), static_cast<CVertexEle*>(list.Last()),
+                   false);
+    const std::vector<DensePoint> got = DenseRead(list);
+    list.Destroy();
+    ASSERT_EQ(got.size(), 16u);
+    for (std::size_t i = 1; i + 1 < got.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(got[i][3], (1001 + 7 * static_cast<int>(i)) / 10.0, 1e-9);
+        EXPECT_NEAR(got[i][1], 2000.1 + 0.7 * i, 1e-9);
+    }
+}
+
 }  // namespace

@@ -220,6 +220,20 @@ TEST_F(StringRoutes, ARouteVertexAtTheGridOriginKeepsTheRunningChainage) {
     EXPECT_EQ(chainages, (std::vector<double>{0, 5, 10, 14}));
 }
 
+TEST_F(StringRoutes, LineVerticesOnDecimalCoordinatesKeepWholeMillimetres) {
+    // 5 m and then 3 m apart, whose differences in binary fall a hair short.
+    const std::vector<PNT_2D_record> points = {{1023.1, 2030.1}, {1028.1, 2030.1}, {1028.1, 2033.1}};
+    StringRouteBuild build;
+    UI_LIST vertices(dbfStringCompareFunc);
+    for (const PNT_2D_record& p : points)
+        stringsAddLineVertex(build, p, vertices);
+    std::vector<double> chainages;
+    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+        chainages.push_back(v->m_chainage);
+    vertices.Destroy();
+    EXPECT_EQ(chainages, (std::vector<double>{0, 5, 8}));
+}
+
 // Two lines picked end to end in opposite directions, then a quarter of a
 // circle on to (1200, 2100), or three quarters the other way round.
 TEST_F(StringRoutes, TwoLinesAndAnArcChainIntoOneStringAcrossContinuationBlocks) {
