@@ -177,6 +177,9 @@ public:
     void DrawCurveArc(int row, int pen);
     void DrawTransitions(int e, int pen);
     void DrawSightEnvelopes();
+    // The PI of the row edited in the PI Details dialog, the alignment
+    // computed and painted again; nothing for a row without a PI.
+    void EditPiFromDrawing(int row);
 
     // Where the line from c to b crosses the alignment, searched on the
     // stretch before PI horState().currentPI and then the one after it

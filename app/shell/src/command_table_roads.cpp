@@ -2,6 +2,7 @@
 
 #include "command_table_groups.h"
 #include "roads/road_coordination.h"
+#include "roads/horizontal_graphical.h"
 #include "roads/horizontal_tools.h"
 #include "roads/road_files.h"
 #include "roads/road_tracks.h"
@@ -39,10 +40,10 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADSECTIONLAYERDEDUCT", nullptr, kVazuv, "roadSectionLayerDeduct"},
     {"ROADSOLIDIFYLAYERWORKS", nullptr, kVazuv, "roadSolidifyLayerworks"},
     {"ROADHORIZONTALEDITALIGNMENT", nullptr, kVazuv, "roadHorizontalEditAlignment"},
-    {"ROADHORIZONTALGRAPHICALINSERT", nullptr, kVazuv, "roadHorizontalGraphicalInsert"},
-    {"ROADHORIZONTALGRAPHICALDELETE", nullptr, kVazuv, "roadHorizontalGraphicalDelete"},
-    {"ROADHORIZONTALGRAPHICALEDIT", nullptr, kVazuv, "roadHorizontalGraphicalEdit"},
-    {"ROADHORIZONTALGRAPHICALMOVE", nullptr, kVazuv, "roadHorizontalGraphicalMove"},
+    {"ROADHORIZONTALGRAPHICALINSERT", roadHorizontalGraphicalInsert, kVazuv, "roadHorizontalGraphicalInsert"},
+    {"ROADHORIZONTALGRAPHICALDELETE", roadHorizontalGraphicalDelete, kVazuv, "roadHorizontalGraphicalDelete"},
+    {"ROADHORIZONTALGRAPHICALEDIT", roadHorizontalGraphicalEdit, kVazuv, "roadHorizontalGraphicalEdit"},
+    {"ROADHORIZONTALGRAPHICALMOVE", roadHorizontalGraphicalMove, kVazuv, "roadHorizontalGraphicalMove"},
     {"ROADHORIZONTALCOORDCHAINAGE", roadHorizontalCoordChainage, kVazuv, "roadHorizontalCoordChainage"},
     {"ROADHORIZONTALREVIEWALIGNMENT", nullptr, kVazuv, "roadHorizontalReviewAlignment"},
     {"ROADHORIZONTALCOORDINATE", roadHorizontalCoordinate, kVazuv, "roadHorizontalCoordinate"},

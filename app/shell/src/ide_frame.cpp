@@ -8,6 +8,7 @@
 #include "ide_toolbar_sets.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/image_list.h"
+#include "roads/horizontal_graphical.h"
 #include "shell/main_frame.h"
 #include "shell/mode_commands.h"
 #include "shell/pellam_status_bar.h"
@@ -31,8 +32,7 @@ bool NeedMet(tButtonNeed need) {
         case tButtonNeed::terrain:
             return g_mainFrame->IsComponentOpen(tComponent::kTerrain);
         case tButtonNeed::roadEditing:
-            // A road is edited only through the road library, which the program does not hold yet.
-            return false;
+            return roadHorizontalCanEdit() != 0;
         case tButtonNeed::sewer:
             return g_mainFrame->IsComponentOpen(tComponent::kSewer);
         case tButtonNeed::storm:

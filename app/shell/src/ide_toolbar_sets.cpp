@@ -1,6 +1,7 @@
 #include "ide_toolbar_sets.h"
 
 #include "database/points/site_display.h"
+#include "roads/horizontal_graphical.h"
 #include "shell/output_commands.h"
 #include "shell/terrain_commands.h"
 #include "terrain/break_lines.h"
@@ -45,10 +46,14 @@ constexpr tIdeButton kButtons[] = {
      terrainAddFeatureLine},
     {40968, "Remove feature lines\nRemove Feature", "terrainRemoveFeatureLine", terrain, nullptr, nullptr,
      terrainRemoveFeatureLine},
-    {41036, "Insert point\nInsert", "roadHorizontalGraphicalInsert", roadEditing},
-    {41037, "Edit point\nEdit", "roadHorizontalGraphicalEdit", roadEditing},
-    {41038, "Delete point\nDelete", "roadHorizontalGraphicalDelete", roadEditing},
-    {41039, "Move point\nMove", "roadHorizontalGraphicalMove", roadEditing},
+    {41036, "Insert point\nInsert", "roadHorizontalGraphicalInsert", roadEditing, nullptr, nullptr,
+     roadHorizontalGraphicalInsert},
+    {41037, "Edit point\nEdit", "roadHorizontalGraphicalEdit", roadEditing, nullptr, nullptr,
+     roadHorizontalGraphicalEdit},
+    {41038, "Delete point\nDelete", "roadHorizontalGraphicalDelete", roadEditing, nullptr, nullptr,
+     roadHorizontalGraphicalDelete},
+    {41039, "Move point\nMove", "roadHorizontalGraphicalMove", roadEditing, nullptr, nullptr,
+     roadHorizontalGraphicalMove},
     {40969, "Configure display settings\nDisplay Settings", "DisplaySettingsCommand", always},
     {40980, "Select or deselect a single node or link\nSelect", "sewerGraphicalSelectSingle", sewer},
     {40981, "Select all the nodes and links\nSelect All", "sewerGraphicalSelectAll", sewer},

@@ -119,8 +119,9 @@ TEST_F(IdeFrameTest, ButtonsWaitForTheirDataAndTheDisplayToggleShowsTheDisplay) 
     EXPECT_TRUE(Buttons().IsButtonEnabled(40965));
     // Without a point database nothing is shown.
     EXPECT_FALSE(Buttons().IsButtonChecked(40960));
-    // Road points are edited only through a road the program can hold.
-    EXPECT_FALSE(Buttons().IsButtonEnabled(41036));
+    // The PI buttons wait for an alignment open in its spreadsheet.
+    for (UINT id : {41036u, 41037u, 41038u, 41039u})
+        EXPECT_FALSE(Buttons().IsButtonEnabled(static_cast<int>(id))) << id;
 }
 
 TEST_F(IdeFrameTest, AClickWhileAProjectIsBusyDoesNothingAndOtherwiseRunsTheButtonsFunction) {
