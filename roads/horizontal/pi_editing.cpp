@@ -51,7 +51,7 @@ void CHorAlignment::InsertPIAt(const PlanPoint& point) {
         state.insertState = kInsert;
         state.currentPI = 0;
     }
-    HorPIRow row;
+    HorPIRow row{};
     row.y = point.y;
     row.x = point.x;
     std::snprintf(row.name, sizeof row.name, "%s", horDialogValues().insertName);
