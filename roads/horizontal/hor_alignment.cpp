@@ -104,12 +104,14 @@ CHorAlignment::CHorAlignment(int show) {
 
 CHorAlignment::~CHorAlignment() {
     HorizontalState& state = horState();
+    // Cleared before the function ends: a chainage query would otherwise
+    // release this alignment again as the one it made.
+    state.temporary = 0;
     if (CCadWindow* cad = roadState().cad) {
         cad->OtherPaintHook(nullptr, nullptr);
         if (m_commandActive)
             cad->EndFunc();
     }
-    state.temporary = 0;
     if (m_sheet) {
         CSpreadFrame* sheet = m_sheet;
         ForgetSheet();

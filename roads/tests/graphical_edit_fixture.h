@@ -14,6 +14,7 @@
 #include "cad/window/cad_window.h"
 #include "hor_alignment_fixture.h"
 #include "roads/horizontal_graphical.h"
+#include "roads/horizontal_tools.h"
 
 class GraphicalEditTest : public HorAlignmentTerrainTest {
 protected:

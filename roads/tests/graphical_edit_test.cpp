@@ -315,3 +315,16 @@ TEST_F(GraphicalEditHooks, AnEndDraggedNearerThePIThanItsTransitionAllowsKeepsTh
     EXPECT_EQ(a->Sheet()->NumberRC(2, 2), 100);
     EXPECT_NEAR(a->Rows()[1].etcX, p1.etcX, 1e-9);
 }
+
+TEST_F(GraphicalEditHooks, AChainageQuerysOwnAlignmentReleasedWhileItRunsEndsTheQueryOnce) {
+    WriteDesign(1, "[HorizontalAlignment]\n" + OneCurve());
+    roadHorizontalCoordChainage();
+    ASSERT_TRUE(HookRunning());
+    ASSERT_EQ(horState().temporary, 1);
+    // The road changes under the query: the alignment goes, and with it the query.
+    dbfKillCurrentClass();
+    EXPECT_EQ(horState().current, nullptr);
+    EXPECT_EQ(horState().temporary, 0);
+    EXPECT_FALSE(HookRunning());
+    EXPECT_EQ(Prompt(), "");
+}
