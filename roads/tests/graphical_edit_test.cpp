@@ -42,7 +42,7 @@ std::pair<double, double> Along(double y, double x, double bearing, double dista
 
 using GraphicalEditHooks = GraphicalEditTest;
 
-TEST_F(GraphicalEditHooks, InsertGoesBesideItsLegAndAPickNearestTheEndAppends) {
+TEST_F(GraphicalEditHooks, AnInsertPickNearestTheEndAppendsANewEnd) {
     CHorAlignment* a = Started(roadHorizontalGraphicalInsert, OneCurve());
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(HookRunning());
@@ -65,6 +65,19 @@ TEST_F(GraphicalEditHooks, InsertGoesBesideItsLegAndAPickNearestTheEndAppends) {
     RightClick(0, 0);
     EXPECT_FALSE(HookRunning());
     EXPECT_EQ(Prompt(), "");
+}
+
+TEST_F(GraphicalEditHooks, AnInsertPickBesideALegGoesBetweenItsPIs) {
+    CHorAlignment* a = Started(roadHorizontalGraphicalInsert, OneCurve());
+    ASSERT_NE(a, nullptr);
+    uiQueueAnswer(IDOK, "type 1775 M; press 1117");
+    Click(990, 1250);
+    ASSERT_EQ(a->Sheet()->LastRow(1), 4);
+    EXPECT_EQ(RowText(*a, 2), "M 0.000 0.000 0.000 990.000 1250.000 0.000");
+    EXPECT_EQ(RowText(*a, 3).substr(0, 3), "P1 ");
+    EXPECT_EQ(horState().piCount, 4);
+    // M is a bend of its own now, and P1's curve starts from M's leg.
+    EXPECT_NEAR(a->Rows()[2].backBearing, std::atan2(10.0, 250.0), 1e-9);
 }
 
 TEST_F(GraphicalEditHooks, DeletingTheFirstRowMakesTheNextPITheStartWithoutAsking) {
