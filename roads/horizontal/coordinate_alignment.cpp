@@ -152,10 +152,10 @@ int CHorAlignment::Coordinate(int showDialog) {
         Ask("Re-calculate coordinates for index file chainages,\nElse Update the values of Index file "
             "chainages.",
             "Chainages from Index file") != IDYES) {
-        // Moving the indexed chainages to the alignment's start is not
-        // built yet: nothing is changed.
+        // The indexed chainages kept, moved to the alignment's start.
+        ShiftChainagesToStart();
         dbfRoadClose();
-        return 0;
+        return 1;
     }
     StoreDesignRange(s.startChainage, dbfEquationChg(s.stopChainage));
 

@@ -119,6 +119,10 @@ public:
     // the walk ran, 0 when nothing was done or the walk was ended by Escape.
     int Coordinate(int showDialog);
 
+    // The road's switched-on indexed chainages moved so that the first
+    // equals the stored alignment's start chainage, the moves listed.
+    void ShiftChainagesToStart();
+
     // Track generation: the alignment counted, the track dialog preset to
     // its range and the CAD window's pen, and on OK the track added to the
     // drawing as one undo step.
