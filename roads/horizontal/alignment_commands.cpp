@@ -62,6 +62,19 @@ CHorAlignment* roadHorizontalCommandAlignment(HorCommandForm form, bool designSt
     return made;
 }
 
+void roadDropTemporaryAlignment() {
+    HorizontalState& state = horState();
+    if (!state.temporary || !state.current)
+        return;
+    state.temporary = 0;
+    CHorAlignment* alignment = state.current;
+    // Its function is ending already.
+    alignment->SetCommandActive(false);
+    state.current = nullptr;
+    dbfSetCurrentClass(nullptr);
+    delete alignment;
+}
+
 int roadHorizontalDirectCommand(int operation, bool designStep, const std::function<int(CHorAlignment&)>& run) {
     if (!roadHorizontalCommandOpens())
         return 0;

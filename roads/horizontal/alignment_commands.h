@@ -44,6 +44,10 @@ int roadHorizontalCommandOpens();
 // the sequence's wizard flag as it stands.
 CHorAlignment* roadHorizontalCommandAlignment(HorCommandForm form, bool designStep = false);
 
+// A query that made its own alignment (horState().temporary) takes it away
+// at its end.
+void roadDropTemporaryAlignment();
+
 // A direct command's run: the current alignment in the direct form, the
 // road busy while the operation runs with its code in horState(), the
 // stored alignment read first when it is not yet (a design step shows the

@@ -3,10 +3,9 @@
 // the start PI, which stands out while chosen, and ends the query from there.
 
 #include "cad/window/cad_window.h"
-#include "database/points/database_app.h"
-#include "database/points/point_records.h"
 #include "horizontal/alignment_commands.h"
 #include "horizontal/curve_criteria.h"
+#include "horizontal/graphical_snap.h"
 #include "horizontal/hor_state.h"
 #include "roads/horizontal_tools.h"
 #include "shell/module_values.h"
@@ -39,18 +38,6 @@ void PointCursor(CCadWindow& cad) {
         cad.gsCursorFree();
 }
 
-// The survey point nearest the pick, when there is one.
-PlanPoint Snapped(CCadWindow& cad, PlanPoint point) {
-    if (!terrainIsSnapMode())
-        return point;
-    SURVCOORD rec{};
-    const unsigned ref = dbfFindClosest(PNT_3D_record{point.x, point.y, 0.0}, nullptr, 0, 1);
-    if (ref == 0 || !dbfGrabCoord(rec, ref))
-        return point;
-    cad.gsSetCurrCoord(rec.y, rec.x);
-    return {rec.y, rec.x};
-}
-
 void TakePoint(CCadWindow& cad, CHorAlignment& alignment, PlanPoint point) {
     ChainageQuery& query = Query();
     HorizontalState& state = horState();
@@ -68,7 +55,7 @@ void TakePoint(CCadWindow& cad, CHorAlignment& alignment, PlanPoint point) {
     // The legs as the sheet now stands.
     state.piCount = alignment.Compute(0);
     state.currentPI = alignment.FindSegment(point);
-    point = Snapped(cad, point);
+    SnapToSurveyPoint(cad, point.y, point.x);
     double result[2] = {};
     alignment.ChainageAtPoint(point, 1, result);
     if (CSpreadFrame* sheet = alignment.Sheet())
@@ -80,20 +67,6 @@ void ReleasePrompt(CCadWindow& cad) {
     cad.gsSetCursor(nullptr);
     cad.gsSetPrompt("");
     cad.gsSetHoldStdPrompt(false);
-}
-
-// A query that made its own alignment takes it away at its end.
-void DropTemporaryAlignment() {
-    HorizontalState& state = horState();
-    if (!state.temporary || !state.current)
-        return;
-    state.temporary = 0;
-    CHorAlignment* alignment = state.current;
-    // Its function is ending already.
-    alignment->SetCommandActive(false);
-    state.current = nullptr;
-    dbfSetCurrentClass(nullptr);
-    delete alignment;
 }
 
 void CoordChainageHook(CCadWindow* cad, short code, double x, double y) {
@@ -125,7 +98,7 @@ void CoordChainageHook(CCadWindow* cad, short code, double x, double y) {
             break;
         case kCodeEnd:
             ReleasePrompt(*cad);
-            DropTemporaryAlignment();
+            roadDropTemporaryAlignment();
             break;
         case kCodeSuspend:
             ReleasePrompt(*cad);

@@ -119,6 +119,12 @@ public:
     // the walk ran, 0 when nothing was done or the walk was ended by Escape.
     int Coordinate(int showDialog);
 
+    // The coordinates of the indexed chainages around a chainage just
+    // inserted (as shown) walked again: the neighbours on either side, or
+    // the whole curve and one beyond it at each end when it lies inside the
+    // curve at horState().currentPI. The walk settings are kept.
+    void CoordinateAround(double chainage);
+
     // The road's switched-on indexed chainages moved so that the first
     // equals the stored alignment's start chainage, the moves listed.
     void ShiftChainagesToStart();
