@@ -8,6 +8,7 @@
 #include "database/strings/strings_file.h"
 #include "derived_vertices.h"
 #include "string_family.h"
+#include "vertex_positions.h"
 #include "vertex_tolerance.h"
 
 namespace {
@@ -28,16 +29,17 @@ void recalcChild(std::uint32_t parentPosition, const char* childName, FILE* file
     const DropChainage dropInDescendants = [&](double chainage) {
         dbfDropChainageInDescendants(child, chainage, file);
     };
+    // Deriving only changes the child's vertices, never its list.
+    const CVertexPositions childPositions(childVertices);
     for (auto* vertex = static_cast<CVertexEle*>(parentVertices.First()); vertex;
          vertex = vertex->Next(false)) {
         if (!vertex->m_active) {
             continue;
         }
         int found = 0;
-        const int index = dbfBinarySearch(&childVertices, vertex->m_chainage, found);
+        const int index = childPositions.Search(vertex->m_chainage, found);
         if (found) {
-            dbfDeriveChildVertices(*vertex, static_cast<CVertexEle*>(childVertices.Get(index)),
-                                   dropInDescendants);
+            dbfDeriveChildVertices(*vertex, childPositions.At(index), dropInDescendants);
         }
     }
     if (loops) {

@@ -4,64 +4,12 @@
 
 #include "core/plane_functions.h"
 #include "database/strings/string_records.h"
-#include "vertex_tolerance.h"
+#include "vertex_positions.h"
 
 namespace {
 
-double truncatedChainage(double chainage) {
-    return std::floor(chainage * 1000.0) / 1000.0;
-}
-
-// Where the key lies against the vertex's truncated chainage: -1 before, 0 at,
-// 1 beyond.
-int keySide(double key, const CVertexEle& vertex) {
-    const double value = truncatedChainage(vertex.m_chainage);
-    if (key < value - vertexTol(value)) {
-        return -1;
-    }
-    return key > value + vertexTol(value) ? 1 : 0;
-}
-
 CVertexEle* vertexAt(const UI_LIST& list, int index) {
     return static_cast<CVertexEle*>(list.Get(index));
-}
-
-// The vertex the bisection stops at: the key lies at it or between it and an
-// active neighbour.
-CVertexEle* bisect(const UI_LIST& list, double key) {
-    int low = 0;
-    int high = list.Count() - 1;
-    CVertexEle* stop = vertexAt(list, low);
-    while (low < high - 1) {
-        const int middle = (low + high) / 2;
-        stop = vertexAt(list, middle);
-        const int side = keySide(key, *stop);
-        if (side == 0) {
-            return stop;
-        }
-        CVertexEle* neighbour = side < 0 ? stop->Previous() : stop->Next(false);
-        if (!neighbour) {
-            return stop;
-        }
-        if (keySide(key, *neighbour) * side <= 0) {
-            return neighbour;
-        }
-        (side < 0 ? high : low) = middle;
-    }
-    return stop;
-}
-
-// An active vertex exactly at the key is found; a key beyond the vertex goes
-// on to the next active one (the list's last when there is none).
-int settle(const UI_LIST& list, CVertexEle* vertex, double key, int& found) {
-    const int side = keySide(key, *vertex);
-    if (side == 0 && vertex->m_active) {
-        found = 1;
-    } else if (side > 0) {
-        CVertexEle* next = vertex->Next(false);
-        return next ? list.Index(next) : list.Count() - 1;
-    }
-    return list.Index(vertex);
 }
 
 // Steps to the next active vertex, keeping its index.
@@ -78,24 +26,11 @@ CVertexEle* nextActive(CVertexEle* vertex, int& index) {
 }  // namespace
 
 int dbfBinarySearch(UI_LIST* vertices, double chainage, int& found) {
-    found = 0;
-    if (!vertices || vertices->First() == vertices->Last()) {
+    if (!vertices) {
+        found = 0;
         return -1;
     }
-    const double key = truncatedChainage(chainage);
-    auto* last = static_cast<CVertexEle*>(vertices->Last());
-    const int lastSide = keySide(key, *last);
-    if (lastSide > 0 || (lastSide == 0 && last->m_active)) {
-        found = lastSide == 0 ? 1 : 0;
-        return vertices->Count() - 1;
-    }
-    auto* first = static_cast<CVertexEle*>(vertices->First());
-    const int firstSide = keySide(key, *first);
-    if (firstSide < 0 || (firstSide == 0 && first->m_active)) {
-        found = firstSide == 0 ? 1 : 0;
-        return 0;
-    }
-    return settle(*vertices, bisect(*vertices, key), key, found);
+    return CVertexPositions(*vertices).Search(chainage, found);
 }
 
 PNT_2D_record dbfStringHIntersect(UI_LIST* first, UI_LIST* second, int& found, int start, int end,

@@ -1,5 +1,6 @@
 #include "strings_engine.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -49,11 +50,31 @@ void CStringsFile::Bind(FILE* file, const char* path, bool takeEmptyPath) {
     m_header.blocks = 0;
     m_header.surface = 0;
     dbfReadStrFileHeader(m_file, m_header);
+    // The caller may have written the file since the last call.
+    m_blocks.Forget();
+    m_fileHeaderWritten = false;
 }
 
+namespace {
+
+// The block whose header starts at position; false between blocks.
+bool blockAt(std::uint32_t position, std::uint32_t& block) {
+    if (position < kStrFileHeaderSize || (position - kStrFileHeaderSize) % kStrBlockSize != 0)
+        return false;
+    block = static_cast<std::uint32_t>((position - kStrFileHeaderSize) / kStrBlockSize);
+    return true;
+}
+
+}  // namespace
+
 bool CStringsFile::ReadHeader(std::uint32_t position, STR_HEADER& header) {
+    if (m_file == nullptr)
+        return false;
+    std::uint32_t block = 0;
+    if (blockAt(position, block))
+        return m_blocks.Header(m_file, block, header);
     unsigned char image[kStrHeaderSize];
-    if (m_file == nullptr || !coreFileSetPointer(0, position, m_file) ||
+    if (!coreFileSetPointer(0, position, m_file) ||
         !coreFileBinRead(image, sizeof image, m_file))
         return false;
     dbfDecodeStrHeader(image, header);
@@ -63,43 +84,67 @@ bool CStringsFile::ReadHeader(std::uint32_t position, STR_HEADER& header) {
 bool CStringsFile::WriteHeaderAt(std::uint32_t position, const STR_HEADER& header) {
     unsigned char image[kStrHeaderSize];
     dbfEncodeStrHeader(header, image);
-    return m_file != nullptr && coreFileSetPointer(0, position, m_file) &&
-           coreFileBinWrite(image, sizeof image, m_file);
+    const bool written = m_file != nullptr && coreFileSetPointer(0, position, m_file) &&
+                         coreFileBinWrite(image, sizeof image, m_file);
+    std::uint32_t block = 0;
+    if (written && blockAt(position, block))
+        m_blocks.HeaderWritten(block, image);
+    else
+        m_blocks.Forget();  // a header written between blocks, or written in part
+    return written;
 }
 
 bool CStringsFile::WriteFileHeader() {
     m_header.state = '1';
-    return dbfWriteStrFileHeader(m_file, m_header);
+    unsigned char image[kStrFileHeaderSize];
+    dbfEncodeFileHeader(m_header, image);
+    // What this call last wrote is what the file holds.
+    if (m_fileHeaderWritten && std::memcmp(image, m_fileHeaderImage, sizeof image) == 0)
+        return true;
+    m_fileHeaderWritten = dbfWriteStrFileHeader(m_file, m_header);
+    std::memcpy(m_fileHeaderImage, image, sizeof image);
+    return m_fileHeaderWritten;
 }
 
-bool CStringsFile::ClearSlots(std::uint32_t position) {
+bool CStringsFile::WriteSlots(std::uint32_t position, std::vector<unsigned char>& images) {
     static const UnusedSlots unused;
-    return m_file != nullptr && coreFileSetPointer(0, position + kStrHeaderSize, m_file) &&
-           coreFileBinWrite(unused.bytes, sizeof unused.bytes, m_file);
+    images.insert(images.end(), unused.bytes + std::min(images.size(), sizeof unused.bytes),
+                  unused.bytes + sizeof unused.bytes);
+    const bool written = m_file != nullptr && coreFileSetPointer(0, position + kStrHeaderSize, m_file) &&
+                         coreFileBinWrite(images.data(), images.size(), m_file);
+    std::uint32_t block = 0;
+    if (written && blockAt(position, block))
+        m_blocks.SlotsWritten(block, images);
+    else
+        m_blocks.Forget();
+    return written;
 }
 
-std::uint32_t CStringsFile::Scan(const Visit& visit, std::uint32_t* end) {
-    STR_HEADER header;
+const std::vector<unsigned char>& CStringsFile::SlotBytes(std::uint32_t position, std::vector<unsigned char>& scratch) {
     std::uint32_t block = 0;
-    for (; ReadHeader(dbfBlockPosition(block), header); ++block) {
+    if (m_file != nullptr && blockAt(position, block))
+        return m_blocks.Slots(m_file, block);
+    scratch.clear();
+    if (m_file != nullptr)
+        dbfReadSlotBytes(m_file, position, scratch);
+    return scratch;
+}
+
+std::uint32_t CStringsFile::Scan(const Visit& visit) {
+    STR_HEADER header;
+    for (std::uint32_t block = 0; ReadHeader(dbfBlockPosition(block), header); ++block) {
         if (visit(dbfBlockPosition(block), header))
             return dbfBlockPosition(block);
     }
-    if (end != nullptr)
-        *end = dbfBlockPosition(block);
     return 0;
 }
 
 std::uint32_t CStringsFile::Find(const char* name, STR_HEADER& header) {
-    const std::uint32_t position = Scan([&](std::uint32_t, STR_HEADER& block) {
-        if (std::strcmp(block.name, name) != 0)
-            return false;
-        header = block;
-        return true;
-    });
-    if (position == 0)
-        dbfInitHeader(header);
-    return position;
+    std::uint32_t block = 0;
+    if (m_file != nullptr && m_blocks.FirstNamed(m_file, name, block) && ReadHeader(dbfBlockPosition(block), header))
+        return dbfBlockPosition(block);
+    dbfInitHeader(header);
+    return 0;
 }
 
 std::uint32_t CStringsFile::FindParent(const char* name, STR_HEADER& header) {

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "block_cache.h"
 #include "database/strings/string_records.h"
 
 // The name of a free block, taken by the next new string.
@@ -30,8 +32,13 @@ public:
     bool WriteHeaderAt(std::uint32_t position, const STR_HEADER& header);
     // Marks the file changed and writes the engine's file header at offset 0.
     bool WriteFileHeader();
-    // Rewrites the 50 slots of the block at position as unused.
-    bool ClearSlots(std::uint32_t position);
+    // Writes the vertex images into the slots of the block at position, the
+    // slots after them as unused.
+    bool WriteSlots(std::uint32_t position, std::vector<unsigned char>& images);
+    // The bytes the file holds in the vertex slots of the block whose header
+    // is at position (fewer at the file's end); scratch holds them when that
+    // is not a block's position.
+    const std::vector<unsigned char>& SlotBytes(std::uint32_t position, std::vector<unsigned char>& scratch);
 
     // The block named name (compared byte for byte); 0 and a reset header
     // when there is none.
@@ -58,14 +65,17 @@ public:
 
 private:
     // Calls visit for each block from the first on until it returns true;
-    // that block's position, or 0 with end set to where the blocks end.
+    // that block's position, or 0.
     using Visit = std::function<bool(std::uint32_t position, STR_HEADER& header)>;
-    std::uint32_t Scan(const Visit& visit, std::uint32_t* end = nullptr);
+    std::uint32_t Scan(const Visit& visit);
     void TakeSurface();
 
     std::string m_path;
     STR_FILEHEADER m_header{};
     FILE* m_file = nullptr;
+    CBlockCache m_blocks;
+    bool m_fileHeaderWritten = false;  // in this call, as m_fileHeaderImage
+    unsigned char m_fileHeaderImage[kStrFileHeaderSize] = {};
 };
 
 // The engine bound to file and path (made when there is none).

@@ -77,18 +77,11 @@ std::uint32_t CStringsFile::AddHeader(const STR_HEADER& header) {
         ErrorMessage(text);
         return 0;
     }
-    std::uint32_t freeBlock = 0;
-    std::uint32_t end = 0;
-    std::uint32_t target = Scan(
-        [&](std::uint32_t position, STR_HEADER& block) {
-            if (freeBlock == 0 && std::strcmp(block.name, kFreeBlockName) == 0)
-                freeBlock = position;
-            return std::strcmp(block.name, header.name) == 0;
-        },
-        &end);
-    const bool isNew = target == 0;
-    if (isNew)
-        target = freeBlock != 0 ? freeBlock : end;
+    std::uint32_t block = 0;
+    const bool isNew = !m_blocks.FirstNamed(m_file, header.name, block);
+    if (isNew && !m_blocks.FirstNamed(m_file, kFreeBlockName, block))
+        block = m_blocks.Count(m_file);
+    const std::uint32_t target = dbfBlockPosition(block);
 
     STR_HEADER written = header;
     UI_LIST vertices;

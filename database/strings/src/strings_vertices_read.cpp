@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <vector>
 
-#include "core/file_functions.h"
 #include "database/strings/strings_file.h"
 #include "strings_engine.h"
 #include "vertex_spike.h"
@@ -33,17 +33,17 @@ void dropSpike(UI_LIST& vertices, const CVertexEle& next) {
 
 // The block's count says how many slots hold vertices; a count beyond the
 // block, or one that counts more vertices than were written (as older files
-// do), still ends at the first unused slot.
-int readBlockVertices(FILE* file, std::uint32_t position, const STR_HEADER& header, UI_LIST& vertices,
+// do), still ends at the first unused slot, and a block cut short by the
+// file's end at its last whole slot.
+int readBlockVertices(const std::vector<unsigned char>& slots, const STR_HEADER& header, UI_LIST& vertices,
                       bool dropSpikes) {
     const int count = std::clamp<int>(header.count, 0, kVerticesPerBlock);
-    if (count == 0 || !coreFileSetPointer(0, position + kStrHeaderSize, file))
-        return 0;
     int read = 0;
-    unsigned char image[kVertexRecordSize];
-    for (; read < count && coreFileBinRead(image, sizeof image, file) && !isUnusedSlot(image); ++read) {
+    for (; read < count && (read + 1) * kVertexRecordSize <= slots.size() &&
+           !isUnusedSlot(slots.data() + read * kVertexRecordSize);
+         ++read) {
         auto* vertex = new CVertexEle();
-        vertex->Decode(image);
+        vertex->Decode(slots.data() + read * kVertexRecordSize);
         if (dropSpikes)
             dropSpike(vertices, *vertex);
         vertices.Add(vertex);
@@ -60,12 +60,13 @@ int CStringsFile::ReadVertices(std::uint32_t position, UI_LIST& vertices, int se
     char head[sizeof header.name];
     std::memcpy(head, header.name, sizeof head);
     std::set<std::uint32_t> visited{position};  // a damaged chain may lead back into itself
+    std::vector<unsigned char> scratch;
     int result = 0;
     for (int number = 1;; ++number) {
         const bool wanted = section == 0 || section == number;
         if (wanted) {
             result = 1;
-            readBlockVertices(m_file, position, header, vertices, true);
+            readBlockVertices(SlotBytes(position, scratch), header, vertices, true);
         }
         if (header.next[0] == '\0' || std::strcmp(header.next, head) == 0)
             break;
@@ -78,7 +79,7 @@ int CStringsFile::ReadVertices(std::uint32_t position, UI_LIST& vertices, int se
             // A section asked for alone takes the lone vertex of the block
             // after it, so that it joins up with the rest of the string.
             UI_LIST following;
-            if (readBlockVertices(m_file, position, header, following, false) == 1) {
+            if (readBlockVertices(SlotBytes(position, scratch), header, following, false) == 1) {
                 UI_ELEMENT* lone = following.First();
                 following.Subtract(lone);
                 vertices.Add(lone);

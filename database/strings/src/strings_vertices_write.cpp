@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/file_functions.h"
 #include "core/string_functions.h"
 #include "database/strings/strings_file.h"
 #include "strings_engine.h"
@@ -36,7 +35,7 @@ int CStringsFile::WriteVertices(std::uint32_t position, UI_LIST& vertices) {
         return 0;
     std::memset(header.next, 0, sizeof header.next);
     header.count = static_cast<std::int16_t>(std::min(total, kVerticesPerBlock));
-    if (!ClearSlots(position) || !WriteHeaderAt(position, header))
+    if (!WriteHeaderAt(position, header))
         return 0;
     char firstSection[sizeof header.name];
     dbfGetSectionName(firstSection, header.name, 1, false);
@@ -54,8 +53,7 @@ int CStringsFile::WriteVertices(std::uint32_t position, UI_LIST& vertices) {
             vertex->Encode(images.data() + images.size() - kVertexRecordSize);
         }
         written += inBlock;
-        if (!images.empty() && !(coreFileSetPointer(0, position + kStrHeaderSize, m_file) &&
-                                 coreFileBinWrite(images.data(), images.size(), m_file)))
+        if (!WriteSlots(position, images))
             return 0;
         header.count = static_cast<std::int16_t>(inBlock);
         if (vertex == nullptr)
@@ -69,7 +67,7 @@ int CStringsFile::WriteVertices(std::uint32_t position, UI_LIST& vertices) {
             return 0;
         makeSection(header, sectionName, std::min(total - written, kVerticesPerBlock));
         position = AddHeader(header);
-        if (position == 0 || !ClearSlots(position))
+        if (position == 0)
             return 0;
     }
 }

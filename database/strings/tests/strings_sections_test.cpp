@@ -136,3 +136,34 @@ TEST_F(StringsFileTest, ALongNamesSectionsAreFoundThroughTheirCutNames) {
     Write(name.c_str(), 5);
     EXPECT_EQ(std::string(Block(1).name), "_deleteme");
 }
+
+TEST_F(StringsFileTest, AFileCutShortIsReadToItsLastWholeSlotAndANewStringGoesWhereItsWholeBlocksEnd) {
+    const struct {
+        const char* what;
+        std::size_t cutInto;  // bytes of the third block left
+        int roadBefore;       // vertices read before the new string
+        int roadAfter;        // and after, the gap before it filled with zeros
+        int newStringBlock;
+    } cases[] = {
+        // The eighth vertex keeps its chainage, the first field.
+        {"in the slots, after 7 whole vertices and part of the eighth", kStrHeaderSize + 7 * kVertexRecordSize + 30,
+         107, 108, 3},
+        {"in the header", 100, 100, 100, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("ROAD", 120);
+        std::fflush(m_file);
+        std::filesystem::resize_file(m_path, kStrFileHeaderSize + 2 * kStrBlockSize + c.cutInto);
+        EXPECT_EQ(Chainages("ROAD"), chainagesOf(c.roadBefore));
+
+        const std::uint32_t position = Write("KERB", 10);
+        EXPECT_EQ(position, kStrFileHeaderSize + c.newStringBlock * kStrBlockSize);
+        EXPECT_EQ(Chainages("KERB"), chainagesOf(10));
+        EXPECT_EQ(Chainages("ROAD"), chainagesOf(c.roadAfter));
+        EXPECT_EQ(dbfDeleteString("KERB", m_file, m_path.c_str()), 1);
+        EXPECT_EQ(dbfDeleteString("ROAD", m_file, m_path.c_str()), 1);
+        std::fflush(m_file);
+        std::filesystem::resize_file(m_path, kStrFileHeaderSize);
+    }
+}

@@ -59,6 +59,8 @@ TEST_F(StringsFileTest, AVertexWhereADerivedStringTurnsBackBy135DegreesOrMoreIsD
     } turns[] = {
         {20, 0, false},                                                      // straight on
         {10, 10, false},                                                     // a right angle
+        {10.001, 10, false},                                                 // a little less
+        {9.999, 10, false},                                                  // a little more
         {0, 1, true},                                                        // back by 174 degrees
         {10.0 - 10.0 / std::sqrt(2.0), 10.0 / std::sqrt(2.0), true},         // exactly 135 degrees
         {10.0 - 10.0 / std::sqrt(2.0), 10.0 / std::sqrt(2.0) + 0.1, false},  // a little less
@@ -76,6 +78,25 @@ TEST_F(StringsFileTest, AVertexWhereADerivedStringTurnsBackBy135DegreesOrMoreIsD
         ASSERT_EQ(read.Count(), 3);
         EXPECT_EQ(static_cast<CVertexEle*>(read.Get(1))->m_active, turn.spike ? 0 : 1)
             << turn.x << "," << turn.y;
+    }
+}
+
+TEST_F(StringsFileTest, ALegOfNoLengthHeadsEastSoThatOnlyALegOnWestwardsMakesASpike) {
+    const struct {
+        double y;
+        bool spike;
+    } after[] = {{-5, true}, {5, false}};
+    for (const auto& turn : after) {
+        UI_LIST vertices(dbfStringCompareFunc);
+        vertices.Add(derived(0, 10, 0));
+        vertices.Add(derived(10, 10, 0));
+        vertices.Add(derived(20, 10, turn.y));
+        Write(Header("CHILD"), vertices);
+        STR_HEADER header;
+        UI_LIST read(dbfStringCompareFunc);
+        dbfGetStringData(dbfGetStringHeader("CHILD", &header, m_file), &read, 1, 0, m_file);
+        ASSERT_EQ(read.Count(), 3);
+        EXPECT_EQ(static_cast<CVertexEle*>(read.Get(1))->m_active, turn.spike ? 0 : 1) << turn.y;
     }
 }
 
