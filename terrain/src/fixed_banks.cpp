@@ -51,11 +51,14 @@ double BankTurn(double a, double b) {
     return stringsAngleBetween(a, b, Side() == 1);
 }
 
+// Finds the toe as stringsBankToe does, with the settings given.
+int BankToe(CVertexEle& toe, double direction, const BankSettings& settings);
+
 // A toe vertex hanging from the parent vertex, with the old bank's slopes.
-CVertexEle* NewToe(const CVertexEle& parent, const UI_LIST& oldBank) {
+CVertexEle* NewToe(const CVertexEle& parent, CSlopesAtChainage& oldBank) {
     auto* toe = new CVertexEle;
     stringsCopyVertexData(&parent, toe);
-    stringsSlopesAtChainage(toe, &oldBank);
+    oldBank.Give(toe);
     toe->m_code = 'z';
     toe->m_vertexRef = parent.m_chainage;
     return toe;
@@ -65,7 +68,7 @@ CVertexEle* NewToe(const CVertexEle& parent, const UI_LIST& oldBank) {
 // toe between them inserted before the last.
 class BankBuilder {
 public:
-    explicit BankBuilder(const UI_LIST& oldBank) : m_oldBank(oldBank) {}
+    explicit BankBuilder(const UI_LIST& oldBank) : m_oldBank(&oldBank), m_settings(LoadBankSettings()) {}
 
     // The first vertex's toe keeps that vertex's skew.
     bool AddEnd(const CVertexEle& parent, double direction, bool lastVertex) {
@@ -82,7 +85,7 @@ private:
         CVertexEle* toe = NewToe(parent, m_oldBank);
         toe->m_chainage = chainage;
         toe->m_angle = skew;
-        if (stringsBankToe(*toe, direction) == 0) {
+        if (BankToe(*toe, direction, m_settings) == 0) {
             delete toe;
             return false;
         }
@@ -90,7 +93,8 @@ private:
         return true;
     }
 
-    const UI_LIST& m_oldBank;
+    CSlopesAtChainage m_oldBank;
+    const BankSettings m_settings;  // read once for the whole bank
     UI_LIST m_bank{dbfStringCompareFunc};
 };
 
@@ -127,8 +131,9 @@ void stringsSetBanksHook(const char* name) {
     dbfSetBatterHook(stringsFixedBanksHook, name);
 }
 
-int stringsBankToe(CVertexEle& toe, double direction) {
-    const BankSettings settings = LoadBankSettings();
+namespace {
+
+int BankToe(CVertexEle& toe, double direction, const BankSettings& settings) {
     direction = stringsNormalDirection(direction);
     const PNT_2D_record from = PlanOf(toe);
     const double search = settings.search;
@@ -162,6 +167,12 @@ int stringsBankToe(CVertexEle& toe, double direction) {
     toe.m_offset = static_cast<float>(Side() * distance);
     toe.m_heightChange = static_cast<float>(height - toe.m_z);
     return 1;
+}
+
+}  // namespace
+
+int stringsBankToe(CVertexEle& toe, double direction) {
+    return BankToe(toe, direction, LoadBankSettings());
 }
 
 void stringsFixedBanksHook(FILE* file) {

@@ -98,11 +98,22 @@ int stringsSetRangeSlopes(int first, int second, UI_LIST* vertices, bool forward
 }
 
 void stringsSlopesAtChainage(CVertexEle* vertex, const UI_LIST* vertices) {
+    CSlopesAtChainage(vertices).Give(vertex);
+}
+
+void CSlopesAtChainage::Give(CVertexEle* vertex) {
     if (vertex == nullptr)
         return;
     const double from = vertex->m_chainage - (std::fabs(vertex->m_chainage) * 1e-12 + 1e-12);
-    for (auto* v = vertices ? static_cast<const CVertexEle*>(vertices->First()) : nullptr; v; v = v->Next(true)) {
+    // Every vertex before the last one found failed a chainage no higher.
+    const bool onward = m_found != nullptr && from >= m_from;
+    const CVertexEle* v = onward ? m_found : nullptr;
+    if (v == nullptr && m_vertices != nullptr)
+        v = static_cast<const CVertexEle*>(m_vertices->First());
+    for (; v; v = v->Next(true)) {
         if (v->m_active && v->m_chainage >= from) {
+            m_found = v;
+            m_from = from;
             vertex->m_grade = v->m_grade;
             vertex->m_grade2 = v->m_grade2;
             return;

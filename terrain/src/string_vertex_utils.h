@@ -39,6 +39,19 @@ int stringsSetRangeSlopes(int first, int second, UI_LIST* vertices, bool forward
 // Gives the vertex the slopes of the first active vertex of the list at or
 // beyond its chainage; kKeepHeight for both when there is none.
 void stringsSlopesAtChainage(CVertexEle* vertex, const UI_LIST* vertices);
+// The same for many vertices of one list that is left unchanged meanwhile:
+// vertices asked in rising chainage go on from the last one found instead of
+// walking the list again.
+class CSlopesAtChainage {
+public:
+    explicit CSlopesAtChainage(const UI_LIST* vertices) : m_vertices(vertices) {}
+    void Give(CVertexEle* vertex);
+
+private:
+    const UI_LIST* m_vertices;
+    const CVertexEle* m_found = nullptr;  // the last one found, for a chainage from m_from on
+    double m_from = 0;
+};
 
 // Appends to the master of the named string's family a copy of its last
 // vertex at the chainage and point (z kept when it is kKeepHeight), and
