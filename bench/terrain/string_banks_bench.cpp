@@ -109,13 +109,7 @@ void BM_ToelineBesideCgalLineWalk(benchmark::State& state) {
     site.SetUp();
     const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
     double modelSeconds = 0;
-    bool made = false;
-    modelSeconds += Seconds([&] {
-        made = site.OpenSurvey(survey);
-        if (made)
-            tTerrainSite::Triangulate();
-    });
-    if (!site.MadeOrSkip(state, made))
+    if (!site.MadeOrSkip(state, site.OpenTriangulated(survey, modelSeconds)))
         return;
     std::vector<double> heights;
     for (const tSurveyPoint& p : survey.points)

@@ -90,13 +90,24 @@ void MakeSized(int vertices, tSizedFamily& sized) {
     MakeStringFamily(sized.plan, kOffsetChild, sized.family);
 }
 
-void BM_OffsetChildBesideGeosOffsetCurve(benchmark::State& state) {
+// The site started, the family made at both sizes, and the family's file
+// (empty when it could not be made); the site is taken down by the caller.
+struct tFamilySite {
     tTerrainSite site;
-    site.SetUp();
     tSizedFamily small, large;
-    MakeSized(kSmall, small);
-    MakeSized(kLarge, large);
-    const std::string path = StringFamilyFile();
+    std::string path;
+
+    tFamilySite() {
+        site.SetUp();
+        MakeSized(kSmall, small);
+        MakeSized(kLarge, large);
+        path = StringFamilyFile();
+    }
+};
+
+void BM_OffsetChildBesideGeosOffsetCurve(benchmark::State& state) {
+    tFamilySite f;
+    auto& [site, small, large, path] = f;
     const tGeosOffset geos;
     tMeasuredSide oursSmall, theirsSmall, ours, theirs;
     double sum = 0;
@@ -155,12 +166,8 @@ bool WriteNewFamilyFile(const std::string& path, tStringFamily& family) {
 }
 
 void BM_FamilyFileBesidePlainWrite(benchmark::State& state) {
-    tTerrainSite site;
-    site.SetUp();
-    tSizedFamily small, large;
-    MakeSized(kSmall, small);
-    MakeSized(kLarge, large);
-    const std::string path = StringFamilyFile();
+    tFamilySite f;
+    auto& [site, small, large, path] = f;
     const std::string plain = path + ".plain";
     tMeasuredSide oursSmall, theirsSmall, ours, theirs;
     bool written = !path.empty() && WriteNewFamilyFile(path, small.family);

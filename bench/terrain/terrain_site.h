@@ -15,6 +15,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/site_display.h"
+#include "../ratio_rounds.h"
 #include "database_fixture.h"
 #include "platform/ui/modal_answers.h"
 #include "survey_database.h"
@@ -83,6 +84,17 @@ struct tTerrainSite : DatabaseTest {
         dbfCloseDbase();
         std::filesystem::copy_file(kept, work, std::filesystem::copy_options::overwrite_existing);
         dbfOpenDbase(work.c_str(), 0);
+    }
+    // The survey's database made and the triangulation command run on it;
+    // the seconds they took added to seconds. False when it was not made.
+    bool OpenTriangulated(const tSurvey& survey, double& seconds) {
+        bool made = false;
+        seconds += Seconds([&] {
+            made = OpenSurvey(survey);
+            if (made)
+                Triangulate();
+        });
+        return made;
     }
     // made, the result of opening the database; when false the site is taken
     // down and the benchmark skipped.
