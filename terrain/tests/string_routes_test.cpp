@@ -19,6 +19,7 @@
 #include "core/ui_list.h"
 #include "database/points/terrain_string_names.h"
 #include "database/strings/string_records.h"
+#include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "long_section_fixture.h"
 #include "segment_geos.h"
