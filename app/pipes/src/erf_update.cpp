@@ -49,6 +49,17 @@ std::string SewerText(const char* field, bool padded = false) {
     return buffer;
 }
 
+// As the table holds it; not a number (so equal to no value) when the
+// field holds none, blanks or asterisks, though it reads as 0.
+double SewerStored(const char* field) {
+    const std::string text = SewerText(field);
+    const std::size_t start = text.find_first_not_of(' ');
+    char* end = nullptr;
+    const char* number = text.c_str() + (start == std::string::npos ? text.size() : start);
+    std::strtod(number, &end);
+    return *number == '\0' || *end != '\0' ? std::nan("") : SewerDouble(field);
+}
+
 std::string ErfText(const char* field) {
     char buffer[256] = {};
     dbfErfConGetField(Name(field), buffer, true);
@@ -118,7 +129,8 @@ struct CErfLevelUpdate::Record {
     int storedDone = 0;          // the table's; -1 blank
     double inLevel = 0, outLevel = 0, length = 0, slope = 0;
     double fixInvert = 0, fixSlope = 0;
-    double storedFixInvert = 0, storedFixSlope = 0, storedFixRSlope = 0;  // as the table holds them
+    // As the table holds them; NaN where it holds no number.
+    double storedFixInvert = 0, storedFixSlope = 0, storedFixRSlope = 0;
     double velocity = 0;
     double x = 0, y = 0;
 };
@@ -217,9 +229,9 @@ void CErfLevelUpdate::ReadSewer(UI_LIST& previous) {
         r.slope = SewerDouble("SLOPE");
         r.fixInvert = SewerDouble("FIX_INVERT");
         r.fixSlope = SewerDouble("FIX_SLOPE");
-        r.storedFixInvert = r.fixInvert;
-        r.storedFixSlope = r.fixSlope;
-        r.storedFixRSlope = SewerDouble("FIX_RSLOPE");
+        r.storedFixInvert = SewerStored("FIX_INVERT");
+        r.storedFixSlope = SewerStored("FIX_SLOPE");
+        r.storedFixRSlope = SewerStored("FIX_RSLOPE");
         r.velocity = SewerDouble(m_fullBore ? "FULL_VELOC" : "VELOCITY");
         m_nodes.emplace(r.node, index);
         m_inflows[r.next].push_back(index);
@@ -394,9 +406,10 @@ void CErfLevelUpdate::UpdateLink(int index) {
     r.fixSlope = *slope;
     r.fixedWritten = true;
     ReportChanges(index, result.fixInvert, result.fixSlope);
-    // A next node the link leaves as it was is not written again (a link
-    // naming itself as its next node is, as the record was just written).
-    if (next != nullptr && !ErfIsZero(result.nextFixInvert) && result.nextFixInvert != next->fixInvert) {
+    // The next node's invert is set even where the link leaves it, so that
+    // it takes its field's decimals; the write after the walk skips a value
+    // the field holds already.
+    if (next != nullptr && !ErfIsZero(result.nextFixInvert)) {
         next->fixInvert = *nextInvert;
         next->invertWritten = true;
     }

@@ -84,9 +84,10 @@ protected:
                 {"SELECTED", l.selected ? "T" : "F"}};
     }
 
-    // The network of these links and connections, open, with these settings.
+    // The network of these links and connections, open, with these settings
+    // (the links of the rows numbered in deleted marked deleted).
     void OpenNetwork(const std::vector<SewerLink>& links, const std::vector<ErfConnection>& connections,
-                     const std::string& settings = ErfUpdateSettings()) {
+                     const std::string& settings = ErfUpdateSettings(), const std::vector<int>& deleted = {}) {
         dbfErfConCloseFile(false);
         std::filesystem::remove(m_jobs / "Site.ecn");
         std::vector<Row> erfRows;
@@ -100,7 +101,7 @@ protected:
         std::vector<Row> rows;
         for (const SewerLink& l : links)
             rows.push_back(LinkRow(l));
-        OpenSewer(rows, settings.c_str());
+        OpenSewer(rows, settings.c_str(), deleted);
         std::string path = (m_jobs / "Site.sew").string();
         ASSERT_NE(dbfErfConOpenFile(path.data()), nullptr);
         uiClearAnswers();

@@ -220,7 +220,7 @@ def update(net):
             if recs[i]['node']:
                 for j in inflows.get(recs[i]['node'], []):
                     other = (recs[j]['subnet'], recs[j]['branch'])
-                    if other == (a, b) or recs[j]['done'] != 0:
+                    if recs[j].get('del') or other == (a, b) or recs[j]['done'] != 0:
                         continue
                     if branches.get(other) == 'walking':
                         messages.append('circle')

@@ -4,7 +4,9 @@
 // FIX_RSLOPE and DONE the update leaves, the rows it lists and its messages.
 // Some networks are damaged (next nodes in circles or missing, links naming
 // themselves, numbers that collide or leave gaps, names shared), some lie
-// below the datum, some are updated twice.
+// below the datum, some are updated twice, and some updated again after
+// their tables were edited, a record deleted or one added, each later run
+// beside a first run of the rules on the tables as they then stood.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -164,6 +166,7 @@ protected:
                 for (const auto& n : numbers)
                     json += std::string(",\"") + n.key + "\":" + Json(SewerNumber(n.field));
                 json += std::string(",\"sel\":") + (dbfSewerGetFieldBool(const_cast<char*>("SELECTED")) ? "1" : "0");
+                json += std::string(",\"del\":") + (dbfSewerDeleted() ? "1" : "0");
             }
             json += "}";
         }
@@ -183,18 +186,16 @@ protected:
         }
         return json + "]";
     }
-};
 
-TEST_F(ErfUpdateReference, RandomNetworksAgreeWithTheRulesWorkedOutApart) {
-    const std::string dump = (m_folder / "networks.jsonl").string();
-    std::ofstream out(dump);
-    for (int network = 0; network < 400; ++network) {
-        m_random.seed(static_cast<unsigned>(network));
-        const double datum = network % 4 == 3 ? -50 : 100;
+    // Network number n (its seed) opened with its settings: damaged every
+    // third, shuffled.
+    std::string OpenRandomNetwork(int n) {
+        m_random.seed(static_cast<unsigned>(n));
+        const double datum = n % 4 == 3 ? -50 : 100;
         std::vector<SewerLink> links;
         std::vector<ErfConnection> connections;
         const std::string outfalls = RandomNetwork(datum, links, connections);
-        if (network % 3 == 2)
+        if (n % 3 == 2)
             Damage(links);
         std::shuffle(links.begin(), links.end(), m_random);
         char design[160];
@@ -209,11 +210,16 @@ TEST_F(ErfUpdateReference, RandomNetworksAgreeWithTheRulesWorkedOutApart) {
             "[Link Type 4]\nName=Arch\nType=Portal\nSet1=1800,0,1250,1400,9,9,0.7\n" +
             std::string(design) + "[Analysis]\n" + outfalls;
         OpenNetwork(links, connections, settings);
+        return settings;
+    }
+
+    // Runs the update `runs` times on the open tables and gives the line the
+    // Python compares: the tables as they stood before, what the last run left.
+    std::string UpdatedLine(const std::string& settings, int runs) {
         const std::string before = SewerRecords(true), erf = ErfRecords();
         std::vector<std::string> messages;
         CErfLevelUpdate update(dbfSewerGetIniFile(), [&](const std::string& m) { messages.push_back(m); });
         UI_LIST previous;
-        const int runs = network % 5 == 4 ? 2 : 1;
         bool walked = false;
         for (int run = 0; run < runs; ++run) {
             messages.clear();
@@ -227,12 +233,132 @@ TEST_F(ErfUpdateReference, RandomNetworksAgreeWithTheRulesWorkedOutApart) {
         std::string said = "[";
         for (const std::string& m : messages)
             said += std::string(said.size() > 1 ? "," : "") + Quoted(m);
-        out << "{\"settings\":" << Quoted(settings) << ",\"runs\":" << runs << ",\"links\":" << before
-            << ",\"cons\":" << erf << ",\"walked\":" << walked << ",\"result\":" << SewerRecords(false)
-            << ",\"rows\":" << rows << "],\"messages\":" << said << "]}\n";
+        return "{\"settings\":" + Quoted(settings) + ",\"runs\":" + std::to_string(runs) + ",\"links\":" + before +
+               ",\"cons\":" + erf + ",\"walked\":" + (walked ? "1" : "0") + ",\"result\":" + SewerRecords(false) +
+               ",\"rows\":" + rows + "],\"messages\":" + said + "]}\n";
+    }
+
+    void ExpectPythonAgrees(const std::string& dump) {
+        const std::string answer =
+            CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/app/pipes/tests/erf_update_reference.py '" + dump + "'");
+        EXPECT_NE(answer.find("mismatches 0\n"), std::string::npos) << answer.substr(0, 4000);
+    }
+
+    // Edits between two updates, as a user makes them in the tables: inlet
+    // levels moved, links selected or not, fixed values set by hand (a rise
+    // slope, blanks, more decimals than the field shows), connections
+    // made possible or not.
+    void EditTables() {
+        for (int i = 1, n = dbfSewerGetRecordCount(); i <= n; ++i) {
+            dbfSewerGetRecord(i);
+            char text[40] = {};
+            switch (Whole(0, 9)) {
+            case 0:
+                dbfSewerSetFieldDouble(const_cast<char*>("INLEVEL"),
+                                       SewerNumber("INLEVEL") + Millimetres(Uniform(-0.4, 0.4)));
+                break;
+            case 1:
+                dbfSewerSetFieldDouble(const_cast<char*>("FIX_RSLOPE"), 2.5);
+                break;
+            case 2:
+                dbfSewerSetField(const_cast<char*>(Whole(0, 1) ? "FIX_SLOPE" : "FIX_INVERT"), text);
+                break;
+            case 3:
+                std::snprintf(text, sizeof text, "%.4f", SewerNumber("INLEVEL") - Uniform(-0.2, 0.4));
+                dbfSewerSetField(const_cast<char*>("FIX_INVERT"), text);
+                break;
+            case 4: {
+                char selected[] = "SELECTED";
+                dbfSewerSetFieldBool(selected, !dbfSewerGetFieldBool(selected));
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        for (int i = 1, n = dbfErfConGetRecordCount(); i <= n; ++i) {
+            dbfErfConGetRecord(i);
+            char possible[] = "Not possible", other[] = "Type 1";
+            if (Whole(0, 4) == 0)
+                dbfErfConSetField(const_cast<char*>("CON_TYPE"), Whole(0, 2) != 0 ? possible : other);
+        }
+    }
+
+    // The tables as they stand reopened with a record marked deleted and a
+    // new link flowing into one of the nodes.
+    void ReopenWithRecordDeletedAndAdded(const std::string& settings) {
+        std::vector<SewerLink> links;
+        for (int i = 1, n = dbfSewerGetRecordCount(); i <= n; ++i) {
+            dbfSewerGetRecord(i);
+            SewerLink l;
+            l.node = SewerText("NODE");
+            l.next = SewerText("NEXT_NODE");
+            l.subnet = std::atoi(SewerText("SUBNET").c_str());
+            l.branch = std::atoi(SewerText("BRANCH").c_str());
+            l.link = std::atoi(SewerText("LINKNO").c_str());
+            l.inLevel = SewerNumber("INLEVEL");
+            l.outLevel = SewerNumber("OUTLEVEL");
+            l.length = SewerNumber("LENGTH");
+            l.slope = SewerNumber("SLOPE");
+            l.fixInvert = SewerNumber("FIX_INVERT");
+            l.fixSlope = SewerNumber("FIX_SLOPE");
+            l.bottom = SewerText("MH_BOTTOM");
+            l.type = SewerText("L_TYPE");
+            l.size1 = static_cast<int>(SewerNumber("SIZE1"));
+            l.velocity = SewerNumber("VELOCITY");
+            l.selected = dbfSewerGetFieldBool(const_cast<char*>("SELECTED"));
+            links.push_back(l);
+        }
+        std::vector<ErfConnection> connections;
+        for (int i = 1, n = dbfErfConGetRecordCount(); i <= n; ++i) {
+            dbfErfConGetRecord(i);
+            char type[256] = {}, node[256] = {};
+            dbfErfConGetField(const_cast<char*>("CON_TYPE"), type, true);
+            dbfErfConGetField(const_cast<char*>("NODE"), node, true);
+            connections.push_back({node, dbfErfConGetFieldDouble(const_cast<char*>("IL_CON")),
+                                   dbfErfConGetFieldDouble(const_cast<char*>("MAX_ILS")),
+                                   dbfErfConGetFieldDouble(const_cast<char*>("DIST_NODE")), type});
+        }
+        const SewerLink& into = links[static_cast<std::size_t>(Whole(0, static_cast<int>(links.size()) - 1))];
+        SewerLink added = RandomLink("added", into.inLevel + 1);
+        added.next = into.node;
+        added.subnet = std::max(into.subnet, 1);
+        added.branch = 9;
+        AddConnections(added, connections);
+        links.push_back(added);
+        const int deleted = Whole(0, static_cast<int>(links.size()) - 1);
+        OpenNetwork(links, connections, settings, {deleted});
+    }
+};
+
+TEST_F(ErfUpdateReference, RandomNetworksAgreeWithTheRulesWorkedOutApart) {
+    const std::string dump = (m_folder / "networks.jsonl").string();
+    std::ofstream out(dump);
+    for (int network = 0; network < 400; ++network) {
+        const std::string settings = OpenRandomNetwork(network);
+        out << UpdatedLine(settings, network % 5 == 4 ? 2 : 1);
     }
     out.close();
-    const std::string answer =
-        CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/app/pipes/tests/erf_update_reference.py '" + dump + "'");
-    EXPECT_NE(answer.find("mismatches 0\n"), std::string::npos) << answer.substr(0, 4000);
+    ExpectPythonAgrees(dump);
+}
+
+// Each later run is compared with one run of the rules on the tables as they
+// stood before it: what an earlier run left must not change what a run does.
+TEST_F(ErfUpdateReference, RunsAfterTheTablesChangedAgreeWithAFreshUpdateOfThem) {
+    const std::string dump = (m_folder / "changed.jsonl").string();
+    std::ofstream out(dump);
+    for (int network = 0; network < 300; ++network) {
+        const std::string settings = OpenRandomNetwork(network);
+        out << UpdatedLine(settings, 1);
+        EditTables();
+        out << UpdatedLine(settings, 1);
+        if (network % 2 == 0)
+            ReopenWithRecordDeletedAndAdded(settings);
+        else
+            EditTables();
+        out << UpdatedLine(settings, 1);
+        out << UpdatedLine(settings, 1);  // nothing changed since
+    }
+    out.close();
+    ExpectPythonAgrees(dump);
 }

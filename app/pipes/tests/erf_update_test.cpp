@@ -347,3 +347,38 @@ TEST_F(ErfLevelUpdate, ALevelBroughtToZeroWhichTheTableHoldsAsNotFixedIsNamed) {
     EXPECT_NEAR(Field("N1", "FIX_INVERT"), 1.5, 1e-9);
     EXPECT_NEAR(Field("OUT", "FIX_INVERT"), 1.0, 1e-9);
 }
+
+TEST_F(ErfLevelUpdate, ANextNodeLeftUnwalkedTakesItsFixedInvertAsItsFieldHoldsIt) {
+    // OUT, not selected, holds 99.4996 in a field of three decimals; N1
+    // leaves it where it is, which the field keeps as 99.500, on every run.
+    std::vector<SewerLink> links = FiftyMetreNetwork(110, "Invert");
+    links[1].fixInvert = 99.4996;
+    links[1].selected = false;
+    OpenNetwork(links, {});
+    ASSERT_EQ(Field("OUT", "FIX_INVERT"), 99.4996);
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_TRUE(Update()) << run;
+        EXPECT_TRUE(m_messages.empty()) << run;
+        EXPECT_EQ(FieldText("OUT", "FIX_INVERT"), "99.500") << run;
+        EXPECT_NEAR(Field("N1", "FIX_INVERT"), 100, 1e-9) << run;
+    }
+}
+
+TEST_F(ErfLevelUpdate, AFixedFieldHoldingNoNumberIsWrittenWhereTheUpdateSetsIt) {
+    // Blanks and asterisks read as 0 but hold no value: the link's fixed
+    // slope of 0 and its cleared rise slope are written over them.
+    const struct {
+        const char* slopeText;
+        const char* riseText;
+    } cases[] = {{"", ""}, {"**********", "************"}, {"0", ""}};
+    for (const auto& c : cases) {
+        OpenNetwork(FiftyMetreNetwork(110, "Invert"), {kTenMetresIn});
+        ASSERT_EQ(dbfSewerGetRecordNode(const_cast<char*>("N1")), 0);
+        dbfSewerSetField(const_cast<char*>("FIX_SLOPE"), const_cast<char*>(c.slopeText));
+        dbfSewerSetField(const_cast<char*>("FIX_RSLOPE"), const_cast<char*>(c.riseText));
+        ASSERT_TRUE(Update()) << c.slopeText;
+        EXPECT_EQ(FieldText("N1", "FIX_SLOPE"), "0.000000") << c.slopeText;
+        EXPECT_EQ(FieldText("N1", "FIX_RSLOPE"), "0.00000") << c.riseText;
+        EXPECT_NEAR(Field("N1", "FIX_INVERT"), 99.825, 1e-9);
+    }
+}
