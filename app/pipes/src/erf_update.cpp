@@ -407,9 +407,9 @@ void CErfLevelUpdate::UpdateLink(int index) {
     r.fixedWritten = true;
     ReportChanges(index, result.fixInvert, result.fixSlope);
     // The next node's invert is set even where the link leaves it, so that
-    // it takes its field's decimals; the write after the walk skips a value
-    // the field holds already.
-    if (next != nullptr && !ErfIsZero(result.nextFixInvert)) {
+    // it takes its field's decimals (the write after the walk skips a value
+    // the field holds already), but not where they would make it 0.000.
+    if (next != nullptr && !ErfIsZero(result.nextFixInvert) && *nextInvert != 0.0) {
         next->fixInvert = *nextInvert;
         next->invertWritten = true;
     }

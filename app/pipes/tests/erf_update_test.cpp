@@ -349,18 +349,26 @@ TEST_F(ErfLevelUpdate, ALevelBroughtToZeroWhichTheTableHoldsAsNotFixedIsNamed) {
 }
 
 TEST_F(ErfLevelUpdate, ANextNodeLeftUnwalkedTakesItsFixedInvertAsItsFieldHoldsIt) {
-    // OUT, not selected, holds 99.4996 in a field of three decimals; N1
-    // leaves it where it is, which the field keeps as 99.500, on every run.
-    std::vector<SewerLink> links = FiftyMetreNetwork(110, "Invert");
-    links[1].fixInvert = 99.4996;
-    links[1].selected = false;
-    OpenNetwork(links, {});
-    ASSERT_EQ(Field("OUT", "FIX_INVERT"), 99.4996);
-    for (int run = 1; run <= 2; ++run) {
-        ASSERT_TRUE(Update()) << run;
-        EXPECT_TRUE(m_messages.empty()) << run;
-        EXPECT_EQ(FieldText("OUT", "FIX_INVERT"), "99.500") << run;
-        EXPECT_NEAR(Field("N1", "FIX_INVERT"), 100, 1e-9) << run;
+    // OUT, not selected, holds more decimals than its field shows; N1 leaves
+    // it where it is, which the field keeps as three decimals on every run,
+    // unless they would make it 0.000, not fixed.
+    const struct {
+        double held;
+        const char* kept;
+    } cases[] = {{99.4996, "99.500"}, {0.0004, "0.0004"}};
+    for (const auto& c : cases) {
+        std::vector<SewerLink> links = FiftyMetreNetwork(110, "Invert");
+        links[1].fixInvert = c.held;
+        links[1].selected = false;
+        OpenNetwork(links, {});
+        ASSERT_EQ(Field("OUT", "FIX_INVERT"), c.held);
+        for (int run = 1; run <= 2; ++run) {
+            m_messages.clear();
+            ASSERT_TRUE(Update()) << run;
+            EXPECT_TRUE(m_messages.empty()) << run;
+            EXPECT_EQ(FieldText("OUT", "FIX_INVERT"), c.kept) << run;
+            EXPECT_NEAR(Field("N1", "FIX_INVERT"), 100, 1e-9) << run;
+        }
     }
 }
 
