@@ -88,11 +88,8 @@ int roadHorizontalDirectCommand(int operation, bool designStep, const std::funct
     alignment->SetCommandActive(false);
     if (designStep)
         RdShowPrompt();
-    if (!state.loaded) {
-        state.rowsRead =
-            roadModules().horizontal.elementMode == 1 ? alignment->ReadElements() : alignment->ReadAlignment();
-        state.loaded = 1;
-    }
+    if (!state.loaded)
+        alignment->LoadFromDesignFile();
     const int result = run(*alignment);
     dbfRoadSetBusyFlag(0);
     return result;

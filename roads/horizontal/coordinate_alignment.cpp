@@ -5,13 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 
-#include "core/atomic_file.h"
 #include "core/defaults.h"
 #include "core/file_functions.h"
-#include "core/messages.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/road/chainage_names.h"
@@ -22,6 +19,7 @@
 #include "horizontal/coordinate_headings.h"
 #include "horizontal/hor_alignment.h"
 #include "horizontal/hor_state.h"
+#include "horizontal/listing_file.h"
 #include "horizontal/walk_state.h"
 #include "output/output_wnd.h"
 #include "platform/ui/message_box.h"
@@ -60,32 +58,6 @@ bool WorkFileExists(std::string& path) {
 int Ask(const char* text, const char* caption) {
     return MessageBox(nullptr, text, caption, MB_YESNO | MB_ICONQUESTION);
 }
-
-// The listing file, written whole at the walk's end whatever ended it.
-class ListingFile {
-public:
-    // false when the choice is cancelled or the file cannot be made.
-    bool Choose() {
-        char path[MAX_PATH] = {};
-        if (!dbfSelectSaveFile(path, "Select ASCII file to store to..", "List", "LST", 0))
-            return false;
-        m_file = std::make_unique<AtomicFile>(path);
-        horWalk().listFile = m_file->Open();
-        return horWalk().listFile != nullptr;
-    }
-    // What was written so far replaces the chosen file.
-    void Commit() {
-        horWalk().listFile = nullptr;
-        if (m_file && !m_file->Commit())
-            ErrorMessage("Unable to write the listing file");
-        m_file.reset();
-    }
-    // Uncommitted, the chosen file is left as it was.
-    ~ListingFile() { horWalk().listFile = nullptr; }
-
-private:
-    std::unique_ptr<AtomicFile> m_file;
-};
 
 }  // namespace
 
@@ -126,7 +98,7 @@ int CHorAlignment::Coordinate(int showDialog) {
     // The listing file is chosen before the road file may be deleted, so
     // that a cancelled choice loses nothing.
     ListingFile listing;
-    if (s.spreadsheetOutput && !listing.Choose())
+    if (s.spreadsheetOutput && !listing.Choose("LST"))
         return 0;
 
     m_recoordinate = 1;

@@ -51,6 +51,10 @@ public:
     int LoadElementSheet();
     int ReadAlignment();
     int ReadElements();
+    // The stored alignment read for a command without the spreadsheet (the
+    // PI method's elements written again from the PIs), then painted after
+    // every repaint.
+    void LoadFromDesignFile();
 
     // Element method: the element list of the spreadsheet or of the rows
     // read brought into the PI array, checked and completed (curves
@@ -133,6 +137,20 @@ public:
     // its range and the CAD window's pen, and on OK the track added to the
     // drawing as one undo step.
     void GenerateTrack();
+
+    // The review listings in the report window: the computed PIs' curves
+    // (and, when asked, a comma-separated file of the key points), or the
+    // validated elements; Escape ends them where they stand.
+    void ListAlignment();
+    void ListElements();
+    // Interior PI i's curve: its elements, then its key points.
+    void ListCurveElements(int i);
+    void ListCurveKeyPoints(int i);
+    // The survey dialog's range of the road's chainages: their centre-line
+    // points added to the point database named by chainage and suffix, or
+    // taken from the points named by chainage that pass the point filter.
+    void CoordToSurvey();
+    void CoordFromSurvey();
 
     // Set while a command's hook is installed on the CAD window, whose
     // function then ends with the alignment.

@@ -1,9 +1,10 @@
 // Rows of the road commands.
 
 #include "command_table_groups.h"
-#include "roads/road_coordination.h"
 #include "roads/horizontal_graphical.h"
 #include "roads/horizontal_tools.h"
+#include "roads/road_alignment_review.h"
+#include "roads/road_coordination.h"
 #include "roads/road_files.h"
 #include "roads/road_tracks.h"
 
@@ -39,21 +40,21 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADSECTIONBOXDEDUCT", nullptr, kVazuv, "roadSectionBoxDeduct"},
     {"ROADSECTIONLAYERDEDUCT", nullptr, kVazuv, "roadSectionLayerDeduct"},
     {"ROADSOLIDIFYLAYERWORKS", nullptr, kVazuv, "roadSolidifyLayerworks"},
-    {"ROADHORIZONTALEDITALIGNMENT", nullptr, kVazuv, "roadHorizontalEditAlignment"},
+    {"ROADHORIZONTALEDITALIGNMENT", roadHorizontalEditAlignment, kVazuv, "roadHorizontalEditAlignment"},
     {"ROADHORIZONTALGRAPHICALINSERT", roadHorizontalGraphicalInsert, kVazuv, "roadHorizontalGraphicalInsert"},
     {"ROADHORIZONTALGRAPHICALDELETE", roadHorizontalGraphicalDelete, kVazuv, "roadHorizontalGraphicalDelete"},
     {"ROADHORIZONTALGRAPHICALEDIT", roadHorizontalGraphicalEdit, kVazuv, "roadHorizontalGraphicalEdit"},
     {"ROADHORIZONTALGRAPHICALMOVE", roadHorizontalGraphicalMove, kVazuv, "roadHorizontalGraphicalMove"},
     {"ROADHORIZONTALCOORDCHAINAGE", roadHorizontalCoordChainage, kVazuv, "roadHorizontalCoordChainage"},
-    {"ROADHORIZONTALREVIEWALIGNMENT", nullptr, kVazuv, "roadHorizontalReviewAlignment"},
+    {"ROADHORIZONTALREVIEWALIGNMENT", roadHorizontalReviewAlignment, kVazuv, "roadHorizontalReviewAlignment"},
     {"ROADHORIZONTALCOORDINATE", roadHorizontalCoordinate, kVazuv, "roadHorizontalCoordinate"},
     {"ROADHORIZONTALJOINDATA", roadHorizontalJoinData, kVazuv, "roadHorizontalJoinData"},
     {"ROADHORIZONTALTANGENTDATA", roadHorizontalTangentData, kVazuv, "roadHorizontalTangentData"},
     {"ROADHORIZONTALPLACINGDATA", roadHorizontalPlacingData, kVazuv, "roadHorizontalPlacingData"},
     {"ROADHORIZONTALOFFSETCOORDS", roadHorizontalOffsetCoords, kVazuv, "roadHorizontalOffsetCoords"},
     {"ROADHORIZONTALFITCURVE", roadHorizontalFitCurve, kVazuv, "roadHorizontalFitCurve"},
-    {"ROADHORIZONTALCOORDTOSURVEY", nullptr, kVazuv, "roadHorizontalCoordToSurvey"},
-    {"ROADHORIZONTALCOORDFROMSURVEY", nullptr, kVazuv, "roadHorizontalCoordFromSurvey"},
+    {"ROADHORIZONTALCOORDTOSURVEY", roadHorizontalCoordToSurvey, kVazuv, "roadHorizontalCoordToSurvey"},
+    {"ROADHORIZONTALCOORDFROMSURVEY", roadHorizontalCoordFromSurvey, kVazuv, "roadHorizontalCoordFromSurvey"},
     {"ROADVERTICALEDITALIGNMENT", nullptr, kVazuv, "roadVerticalEditAlignment"},
     {"ROADVERTICALGRAPHICALINSERT", nullptr, kVazuv, "roadVerticalGraphicalInsert"},
     {"ROADVERTICALGRAPHICALDELETE", nullptr, kVazuv, "roadVerticalGraphicalDelete"},

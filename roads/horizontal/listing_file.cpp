@@ -1,0 +1,32 @@
+#include "horizontal/listing_file.h"
+
+#include <string>
+
+#include "core/atomic_file.h"
+#include "core/messages.h"
+#include "database/points/database_utilities.h"
+#include "horizontal/walk_state.h"
+#include "platform/win/windefs.h"
+
+ListingFile::ListingFile() = default;
+
+// Uncommitted, the chosen file is left as it was.
+ListingFile::~ListingFile() {
+    horWalk().listFile = nullptr;
+}
+
+bool ListingFile::Choose(const char* extension) {
+    char path[MAX_PATH] = {};
+    if (!dbfSelectSaveFile(path, "Select ASCII file to store to..", "List", extension, 0))
+        return false;
+    m_file = std::make_unique<AtomicFile>(path);
+    horWalk().listFile = m_file->Open();
+    return horWalk().listFile != nullptr;
+}
+
+void ListingFile::Commit() {
+    horWalk().listFile = nullptr;
+    if (m_file && !m_file->Commit())
+        ErrorMessage("Unable to write the listing file");
+    m_file.reset();
+}
