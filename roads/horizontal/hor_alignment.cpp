@@ -113,6 +113,10 @@ CHorAlignment::~CHorAlignment() {
             cad->EndFunc();
     }
     if (m_sheet) {
+        // Edits still in the sheet are offered for saving before it goes.
+        m_sheet->SetCloseHook(nullptr);
+        m_sheet->SetEditHook(nullptr);
+        SaveIfModified(1);
         CSpreadFrame* sheet = m_sheet;
         ForgetSheet();
         sheet->DestroyWindow();
@@ -133,8 +137,12 @@ void CHorAlignment::ForgetSheet() {
 
 void CHorAlignment::SheetCloseHook() {
     dbfSetRedrawHook(nullptr);
-    if (CHorAlignment* current = horState().current; current && current->m_sheet)
+    if (CHorAlignment* current = horState().current; current && current->m_sheet) {
+        current->m_sheet->SetCloseHook(nullptr);
+        current->m_sheet->SetEditHook(nullptr);
+        current->SaveIfModified(1);
         current->ForgetSheet();  // the frame closes itself
+    }
     dbfRoadChangeOrExit();
 }
 

@@ -57,7 +57,9 @@ void LayOut(CSpreadFrame& sheet, const SheetColumn* columns, int count) {
 int CHorAlignment::OpenSheet(const char* titleFormat, const char* topic, const SheetColumn* columns, int count) {
     dbfSetSpreadType(kAlignmentSheetType);
     if (m_sheet) {
-        // Reopened: the rows go and are loaded again.
+        // Reopened: the edits are offered for saving, then the rows go and
+        // are loaded again.
+        SaveIfModified(0);
         m_sheet->SetEditHook(nullptr);
         m_sheet->StartLongOp();
         m_sheet->DeleteRows(1, m_sheet->LastRow(1));

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "database/road/road_state.h"
 #include "hor_alignment_fixture.h"
@@ -179,20 +180,28 @@ TEST_F(HorAlignmentTest, ClosingTheSheetWhileTheDesignSequenceWaitsResumesItOnce
     frame.DestroyWindow();
 }
 
-TEST_F(HorAlignmentTest, ReopeningTheSheetReloadsEveryRowFromTheDesignFile) {
-    WriteDesign(1, kStoredPIs);
-    CHorAlignment* alignment = roadHorizontalAlignment(1);
-    CSpreadFrame* sheet = alignment->Sheet();
-    ASSERT_NE(sheet, nullptr);
-    sheet->TextRC(2, 1, "edited");
-    sheet->TextRC(4, 1, "extra");
-    sheet->TextRC(5, 1, "more");
-    ASSERT_EQ(alignment->OpenAlignmentSheet(), 1);
-    EXPECT_EQ(alignment->Sheet(), sheet);
-    EXPECT_EQ(sheet->LastRow(1), 0);
-    EXPECT_EQ(alignment->LoadAlignmentSheet(), 3);
-    EXPECT_EQ(sheet->TextRC(2, 1), "P1");
-    EXPECT_EQ(sheet->TextRC(4, 1), "");
-    EXPECT_EQ(sheet->LastRow(1), 3);
-    EXPECT_EQ(sheet->Modified(), 0);
+TEST_F(HorAlignmentTest, ReopeningTheSheetAsksToSaveThenReloadsEveryRowFromTheDesignFile) {
+    // No: the edits go; Yes: they are stored and come back.
+    for (const auto& [answer, second] : {std::pair{IDNO, "P1"}, std::pair{IDYES, "edited"}}) {
+        dbfKillCurrentClass();
+        WriteDesign(1, kStoredPIs);
+        CHorAlignment* alignment = roadHorizontalAlignment(1);
+        CSpreadFrame* sheet = alignment->Sheet();
+        ASSERT_NE(sheet, nullptr);
+        sheet->TextRC(2, 1, "edited");
+        sheet->TextRC(4, 1, "");
+        sheet->Modified(1);
+        uiClearAnswers();
+        uiQueueAnswer(answer);
+        ASSERT_EQ(alignment->OpenAlignmentSheet(), 1);
+        ASSERT_FALSE(uiModalRecords().empty());
+        EXPECT_EQ(uiModalRecords().front().caption, "Data Changed");
+        EXPECT_EQ(alignment->Sheet(), sheet);
+        EXPECT_EQ(sheet->LastRow(1), 0);
+        EXPECT_EQ(alignment->LoadAlignmentSheet(), 3);
+        EXPECT_EQ(sheet->TextRC(2, 1), second) << answer;
+        EXPECT_EQ(sheet->TextRC(4, 1), "");
+        EXPECT_EQ(sheet->LastRow(1), 3);
+        EXPECT_EQ(sheet->Modified(), 0);
+    }
 }
