@@ -126,7 +126,7 @@ struct CErfLevelUpdate::Record {
     bool invertWritten = false;  // FIX_INVERT to be written (a next node brought down)
     bool listed = false;         // a row's; its position is read as it is written
     int done = 0;                // the walk's
-    int storedDone = 0;          // the table's; -1 blank
+    int storedDone = 0;          // the table's; -1 no number
     double inLevel = 0, outLevel = 0, length = 0, slope = 0;
     double fixInvert = 0, fixSlope = 0;
     // As the table holds them; NaN where it holds no number.
@@ -220,9 +220,9 @@ void CErfLevelUpdate::ReadSewer(UI_LIST& previous) {
         r.size2 = SewerInt("SIZE2");
         r.deleted = dbfSewerDeleted() != 0;
         r.selected = dbfSewerGetFieldBool(Name("SELECTED"));
-        // A blank DONE reads as 0 but is written, as every record gets its 0.
-        const std::string done = SewerText("DONE");
-        r.storedDone = done.empty() ? -1 : std::atoi(done.c_str());
+        // A DONE of no number reads as 0 but is written, as every record gets its 0.
+        const double done = SewerStored("DONE");
+        r.storedDone = std::isnan(done) ? -1 : static_cast<int>(done);
         r.inLevel = SewerDouble("INLEVEL");
         r.outLevel = SewerDouble("OUTLEVEL");
         r.length = SewerDouble("LENGTH");

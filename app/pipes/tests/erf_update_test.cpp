@@ -374,13 +374,18 @@ TEST_F(ErfLevelUpdate, ANextNodeLeftUnwalkedTakesItsFixedInvertAsItsFieldHoldsIt
 
 TEST_F(ErfLevelUpdate, AFixedFieldHoldingNoNumberIsWrittenWhereTheUpdateSetsIt) {
     // Blanks and asterisks read as 0 but hold no value: the link's fixed
-    // slope of 0 and its cleared rise slope are written over them.
+    // slope of 0, its cleared rise slope and the outfall's DONE of 0 (not
+    // selected) are written over them.
     const struct {
         const char* slopeText;
         const char* riseText;
     } cases[] = {{"", ""}, {"**********", "************"}, {"0", ""}};
     for (const auto& c : cases) {
-        OpenNetwork(FiftyMetreNetwork(110, "Invert"), {kTenMetresIn});
+        std::vector<SewerLink> links = FiftyMetreNetwork(110, "Invert");
+        links[1].selected = false;
+        OpenNetwork(links, {kTenMetresIn});
+        ASSERT_EQ(dbfSewerGetRecordNode(const_cast<char*>("OUT")), 0);
+        dbfSewerSetField(const_cast<char*>("DONE"), const_cast<char*>(*c.riseText ? "*" : ""));
         ASSERT_EQ(dbfSewerGetRecordNode(const_cast<char*>("N1")), 0);
         dbfSewerSetField(const_cast<char*>("FIX_SLOPE"), const_cast<char*>(c.slopeText));
         dbfSewerSetField(const_cast<char*>("FIX_RSLOPE"), const_cast<char*>(c.riseText));
@@ -388,5 +393,6 @@ TEST_F(ErfLevelUpdate, AFixedFieldHoldingNoNumberIsWrittenWhereTheUpdateSetsIt) 
         EXPECT_EQ(FieldText("N1", "FIX_SLOPE"), "0.000000") << c.slopeText;
         EXPECT_EQ(FieldText("N1", "FIX_RSLOPE"), "0.00000") << c.riseText;
         EXPECT_NEAR(Field("N1", "FIX_INVERT"), 99.825, 1e-9);
+        EXPECT_EQ(FieldText("OUT", "DONE"), "0") << c.riseText;
     }
 }
