@@ -31,6 +31,12 @@ const WalkCase kWalkCases[] = {
      "Start,0,0,0,1000,5000,0,0\nA,300,50,50,1200,5300,1,0\nB,250,0,0,1250,5650,2,0\nEnd,0,0,0,1000,5900,3,"
      "0\n",
      50, 20, kWalkFourPIs},
+    {"a left-hand entry transition only, from a negative start",
+     "S,-37.25,0,0,0,0,0,0\nP,180,35,0,0,250,1,0\nE,0,0,0,-150,420,2,0\n", 20, 8, kWalkEntryOnlyLeft},
+    {"a right-hand exit transition only", "S,0,0,0,0,0,0,0\nP,120,0,45,0,300,1,0\nE,0,0,0,250,450,2,0\n", 20,
+     10, kWalkExitOnlyRight},
+    {"left-hand transitions longer in than out",
+     "S,250,0,0,0,0,0,0\nP,160,60,25,0,300,1,0\nE,0,0,0,-220,480,2,0\n", 20, 10, kWalkLeftTransitions},
 };
 
 void ExpectListing(const std::vector<ListedPoint>& listed, std::span<const WalkExpected> expected) {

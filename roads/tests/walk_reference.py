@@ -150,3 +150,9 @@ table("three PIs, a right-hand simple curve whose BC falls on an interval", "kWa
 table("four PIs, straights 50, curves 20", "kWalkFourPIs",
       walk(0.0, [(1000, 5000), (1200, 5300), (1250, 5650), (1000, 5900)],
            [(300.0, 50.0, 50.0), (250.0, 0.0, 0.0)], 50, 20))
+table("three PIs, a left-hand entry transition only, from a negative start", "kWalkEntryOnlyLeft",
+      walk(-37.25, [(0, 0), (0, 250), (-150, 420)], [(180.0, 35.0, 0.0)], 20, 8))
+table("three PIs, a right-hand exit transition only", "kWalkExitOnlyRight",
+      walk(0.0, [(0, 0), (0, 300), (250, 450)], [(120.0, 0.0, 45.0)], 20, 10))
+table("three PIs, left-hand transitions longer in than out", "kWalkLeftTransitions",
+      walk(250.0, [(0, 0), (0, 300), (-220, 480)], [(160.0, 60.0, 25.0)], 20, 10))
