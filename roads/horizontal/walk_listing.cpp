@@ -1,5 +1,6 @@
 #include "horizontal/walk_listing.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 
@@ -10,10 +11,36 @@
 
 namespace {
 
+bool IsNumberChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.';
+}
+
+// A value a hair below zero prints as "-0.000": the sign goes, so that the
+// listing shows 0.000 as it would for zero itself (a padded field keeps
+// its width).
+void DropNegativeZeroSigns(std::string& text) {
+    for (std::size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at + 1)) {
+        if (at > 0 && IsNumberChar(text[at - 1]))
+            continue;
+        std::size_t end = at + 1;
+        while (end < text.size() && (text[end] == '0' || text[end] == '.'))
+            ++end;
+        const bool zero = end > at + 1 && text.find('0', at + 1) < end;
+        if (!zero || (end < text.size() && IsNumberChar(text[end])))
+            continue;
+        if (at > 0 && text[at - 1] == ' ')
+            text[at] = ' ';
+        else
+            text.erase(at, 1);
+    }
+}
+
 std::string FormatArguments(const char* format, va_list arguments) {
     char text[512];
     std::vsnprintf(text, sizeof text, format, arguments);
-    return text;
+    std::string line = text;
+    DropNegativeZeroSigns(line);
+    return line;
 }
 
 }  // namespace
@@ -47,7 +74,8 @@ void WalkFileLine(const char* format, ...) {
         return;
     va_list arguments;
     va_start(arguments, format);
-    std::vfprintf(file, format, arguments);
+    const std::string line = FormatArguments(format, arguments);
     va_end(arguments);
+    std::fputs(line.c_str(), file);
     std::fputc('\n', file);
 }

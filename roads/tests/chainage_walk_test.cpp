@@ -484,3 +484,29 @@ TEST_F(ChainageWalkTest, UnroundedIntervalsRunOnFromTheKeyPointsListingNoneTwice
     for (std::size_t i = 1; i < listed.size(); ++i)
         EXPECT_GT(listed[i].chainage, listed[i - 1].chainage) << names[i];
 }
+
+TEST_F(ChainageWalkTest, ACoordinateAHairBelowZeroIsListedWithoutASign) {
+    // 0.132 m into the left-hand arc the point lies 0.06 mm below the axis.
+    const WalkCase& c = kWalkCases[2];
+    CHorAlignment* alignment = Computed(c.rows);
+    ASSERT_NE(alignment, nullptr);
+    SetWholeWalk(alignment, m_count);
+    roadWalkSettings().straightInterval = c.straights;
+    roadWalkSettings().curveInterval = c.curves;
+    horWalk().walkInterval = c.straights;
+    roadWalkSettings().spreadsheetOutput = 1;
+    const std::string path = (m_folder / "walk.lst").string();
+    horWalk().listFile = std::fopen(path.c_str(), "w");
+    ASSERT_NE(horWalk().listFile, nullptr);
+    alignment->WalkAlignment(m_count - 1);
+    std::fclose(horWalk().listFile);
+    horWalk().listFile = nullptr;
+
+    const std::vector<std::string> lines = ReportLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "      238.000        0.000       238.000"), lines.end());
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("-0.000"), std::string::npos) << line;
+    const std::string file = Contents(path);
+    EXPECT_NE(file.find("\n238,0.000,238.000\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("-0.000"), std::string::npos);
+}
