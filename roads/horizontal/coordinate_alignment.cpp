@@ -146,11 +146,12 @@ int CHorAlignment::Coordinate(int showDialog) {
     if (COutputWnd* output = roadState().output)
         output->NewLine();
     dbfDispStatus(nullptr, 2);
-    listing.Commit();
+    const bool listed = listing.Commit();
     dbfRoadClose();
     dbfRoadSetBusyFlag(0);
-    // A walk ended by Escape has not coordinated the road.
-    if (state.escape)
+    // A walk ended by Escape, or a listing asked for and lost, has not
+    // coordinated the road.
+    if (state.escape || !listed)
         return 0;
     SetProcessDone(1);
     return 1;

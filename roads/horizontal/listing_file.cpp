@@ -1,5 +1,7 @@
 #include "horizontal/listing_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "core/atomic_file.h"
@@ -19,14 +21,17 @@ bool ListingFile::Choose(const char* extension) {
     char path[MAX_PATH] = {};
     if (!dbfSelectSaveFile(path, "Select ASCII file to store to..", "List", extension, 0))
         return false;
+    m_path = path;
     m_file = std::make_unique<AtomicFile>(path);
     horWalk().listFile = m_file->Open();
     return horWalk().listFile != nullptr;
 }
 
-void ListingFile::Commit() {
+bool ListingFile::Commit() {
     horWalk().listFile = nullptr;
-    if (m_file && !m_file->Commit())
-        ErrorMessage("Unable to write the listing file");
+    const bool written = !m_file || m_file->Commit();
+    if (!written)
+        ErrorMessage(("Unable to write the listing file " + m_path + ":\n" + std::strerror(errno)).c_str());
     m_file.reset();
+    return written;
 }

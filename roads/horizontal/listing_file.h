@@ -4,6 +4,7 @@
 // the listing ends, however it ended.
 
 #include <memory>
+#include <string>
 
 class AtomicFile;
 
@@ -16,9 +17,11 @@ public:
 
     // false when the choice is cancelled or the file cannot be made.
     bool Choose(const char* extension);
-    // What was written so far replaces the chosen file.
-    void Commit();
+    // What was written so far replaces the chosen file; false, told with
+    // the file's name and why, when it could not.
+    bool Commit();
 
 private:
+    std::string m_path;
     std::unique_ptr<AtomicFile> m_file;
 };

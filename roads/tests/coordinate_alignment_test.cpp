@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "../../terrain/tests/escape_when.h"
 #include "chainage_walk_fixture.h"
+#include "core/atomic_file.h"
 #include "core/defaults.h"
 #include "database/points/point_lookup.h"
 #include "roads/road_coordination.h"
@@ -162,6 +164,60 @@ TEST_F(CoordinationTest, AWalkEndedByEscapeDoesNotCountAsCoordinated) {
     EXPECT_GT(walked, 0u);
     EXPECT_LT(walked, std::size(kWalkTransitions) - 1);
     EXPECT_EQ(ReadCsv(Listing(), ',').size(), walked);
+}
+
+namespace {
+
+// The report window of the coordination under way: once it lists, the
+// design file has been written and what commits next is the listing.
+COutputWnd* gListingReport = nullptr;
+
+int DiskFullOnceListing(AtomicFileStep step) {
+    return step == AtomicFileStep::Sync && gListingReport->GetLineCount() > 0 ? ENOSPC : 0;
+}
+
+}  // namespace
+
+// A listing file that cannot replace its target, or whose bytes do not
+// reach the disk, is told, and the coordination is not taken as done.
+TEST_F(CoordinationTest, AListingFileThatCannotBeWrittenIsToldAndNotTakenAsCoordinated) {
+    struct Case {
+        const char* name;
+        bool folder;
+        AtomicFileFault fault;
+    } cases[] = {
+        {"a folder of the file's name", true, nullptr},
+        {"a full disk", false, DiskFullOnceListing},
+    };
+    gListingReport = m_report.get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(kTransitionRows);
+        m_report->Clear();
+        std::filesystem::remove_all(Listing());
+        if (c.folder)
+            std::filesystem::create_directory(Listing());
+        uiClearAnswers();
+        QueueDetails("check 1023");
+        uiQueueAnswer(IDOK, Listing());
+        if (c.folder)
+            uiQueueAnswer(IDYES);  // replace what is there
+        uiQueueAnswer(IDYES);  // the empty road file made anew
+        uiQueueAnswer(IDOK);   // the message
+        SetAtomicFileFault(c.fault);
+        const int r = roadHorizontalCoordinateStep(1);
+        SetAtomicFileFault(nullptr);
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(Asked("Error"), 1);
+        EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
+        EXPECT_EQ(std::filesystem::is_directory(Listing()), c.folder);
+        EXPECT_EQ(std::filesystem::exists(Listing()), c.folder);
+        // The road's chainages are walked all the same.
+        ASSERT_TRUE(dbfRoadOpen());
+        EXPECT_EQ(IndexRecords().size(), std::size(kWalkTransitions));
+        dbfRoadClose();
+    }
+    std::filesystem::remove_all(Listing());
 }
 
 TEST_F(CoordinationTest, AnsweringNoKeepsTheRoadsLayersAndOnlyRecalculatesIntervals) {
