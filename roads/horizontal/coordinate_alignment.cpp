@@ -78,6 +78,10 @@ int CHorAlignment::Coordinate(int showDialog) {
     s.stopChainage = dbfEquationChg(lastChainage);
     StoreRoadRange(s.startChainage, s.stopChainage);
     StoreDesignRange(s.startChainage, s.stopChainage);
+    // Edits still in the sheet are offered for saving before the road is
+    // coordinated from them.
+    if (m_sheet)
+        SaveIfModified(0);
 
     if (showDialog) {
         if (!DisplayCoordinateDetailsDlg())
