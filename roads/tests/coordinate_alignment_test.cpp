@@ -220,6 +220,39 @@ TEST_F(CoordinationTest, AListingFileThatCannotBeWrittenIsToldAndNotTakenAsCoord
     std::filesystem::remove_all(Listing());
 }
 
+TEST_F(CoordinationTest, ARangeAskedBeyondTheAlignmentAtEitherEndIsClampedToIt) {
+    // The alignment runs from 1000 to 1815.239, shown as 1805.239 by an
+    // equation from 1700 on; the index holds chainages as shown.
+    const struct {
+        const char* name;
+        const char* script;
+        double first, last;
+        const char* range;
+    } cases[] = {
+        {"both ends beyond", "type 1019 900; type 1020 5000", 1000.0, 1805.239, "1000.000,1805.239"},
+        {"inside at both ends", "type 1019 1100; type 1020 1790", 1100.0, 1780.0, "1100.000,1790.000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(kTransitionRows);
+        WriteDesign(1, std::string("[Vazuv]\nHorStartIndex=0\n[LongShort]\n1700,1900,10\n[HorizontalAlignment]\n") +
+                           kTransitionRows);
+        dbfLoadChgEquations();
+        QueueDetails(c.script);
+        uiQueueAnswer(IDYES);
+        ASSERT_EQ(roadHorizontalCoordinateStep(1), 1);
+        ASSERT_TRUE(dbfRoadOpen());
+        const std::vector<CHGBASE> records = IndexRecords();
+        dbfRoadClose();
+        ASSERT_FALSE(records.empty());
+        EXPECT_NEAR(records.front().chainage, c.first, 5e-4);
+        EXPECT_NEAR(records.back().chainage, c.last, 5e-4);
+        char range[64];
+        dbfGetRoadDefault("Vazuv", "Range", "", range, sizeof range);
+        EXPECT_STREQ(range, c.range);
+    }
+}
+
 TEST_F(CoordinationTest, AnsweringNoKeepsTheRoadsLayersAndOnlyRecalculatesIntervals) {
     Store(kTransitionRows);
     MakeWorkFile();
