@@ -16,7 +16,6 @@
 #include "horizontal/curve_tolerance.h"
 #include "horizontal/hor_alignment.h"
 #include "horizontal/hor_state.h"
-#include "shell/vector_state.h"
 #include "spread/spread_frame.h"
 
 namespace {
@@ -145,8 +144,6 @@ int CHorAlignment::Compute(int showMessages) {
 }
 
 int CHorAlignment::ComputeCurves(int last, int showMessages) {
-    // The curves are bearings, sines and tangents from end to end.
-    roadClearVectorState();
     HorCurveRec* pi = m_rows.get();
     pi[0].etcChainage = pi[0].radius;
     pi[0].ecChainage = pi[0].etcChainage;

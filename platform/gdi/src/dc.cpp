@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "gdi_private.h"
+#include "platform/gdi/vector_state.h"
 #include "qt_app.h"
 
 QColor QtColorOf(COLORREF color) {
@@ -95,6 +96,7 @@ void CDC::Impl::Begin() {
 }
 
 void CDC::Impl::End() {
+    tVectorStateGuard clearOnReturn;
     FlushLines();
     if (painter.isActive() && printer == nullptr) {
         painter.end();
@@ -928,6 +930,7 @@ int CDC::StartPage() {
 }
 
 int CDC::EndPage() {
+    tVectorStateGuard clearOnReturn;
     if (!m_impl->pageStarted) {
         return -1;
     }
@@ -938,6 +941,7 @@ int CDC::EndPage() {
 }
 
 int CDC::EndDoc() {
+    tVectorStateGuard clearOnReturn;
     Impl& d = *m_impl;
     if (!d.docStarted) {
         return -1;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "gdi_private.h"
+#include "platform/gdi/vector_state.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ bool CompositionOfBlit(DWORD rop, QPainter::CompositionMode& mode) {
 
 // Draws part of image into the logical box of d with a blit operation.
 BOOL Blit(CDC::Impl& d, const QRectF& target, const QImage& image, const QRect& source, DWORD rop) {
+    tVectorStateGuard clearOnReturn;
     QPainter::CompositionMode mode;
     if (!CompositionOfBlit(rop, mode)) {
         return FALSE;

@@ -4,6 +4,7 @@
 
 #include "arc_box.h"
 #include "gdi_private.h"
+#include "platform/gdi/vector_state.h"
 #include "raster_line.h"
 
 namespace {
@@ -41,6 +42,7 @@ CPoint CDC::GetCurrentPosition() const {
 }
 
 BOOL CDC::LineTo(int x, int y) {
+    tVectorStateGuard clearOnReturn;
     TV_RECORD("LineTo", x, y);
     const QPointF from = m_impl->state.position;
     const QPointF to(x, y);
@@ -65,6 +67,7 @@ BOOL CDC::LineTo(int x, int y) {
 }
 
 BOOL CDC::Polyline(const POINT* points, int count) {
+    tVectorStateGuard clearOnReturn;
     if (points == nullptr || count < 2) {
         return FALSE;
     }
@@ -108,6 +111,7 @@ BOOL CDC::PolylineTo(const POINT* points, int count) {
 }
 
 BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygonCount) {
+    tVectorStateGuard clearOnReturn;
     if (points == nullptr || counts == nullptr || polygonCount < 1) {
         return FALSE;
     }
@@ -153,6 +157,7 @@ BOOL CDC::Polygon(const POINT* points, int count) {
 }
 
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
+    tVectorStateGuard clearOnReturn;
     TV_RECORD("Rectangle", x1, y1, x2, y2);
     if (m_impl->state.rop2 == R2_NOP) {
         return TRUE;
@@ -185,6 +190,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int width, int height) {
+    tVectorStateGuard clearOnReturn;
     TV_RECORD("RoundRect", x1, y1, x2, y2, width, height);
     QPainter* p = m_impl->PreparePen();
     if (p == nullptr || m_impl->state.rop2 == R2_NOP) {
@@ -200,6 +206,7 @@ BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int width, int height) {
 }
 
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
+    tVectorStateGuard clearOnReturn;
     TV_RECORD("Ellipse", x1, y1, x2, y2);
     QPainter* p = m_impl->PreparePen();
     if (p == nullptr || m_impl->state.rop2 == R2_NOP) {
@@ -221,6 +228,7 @@ enum class ArcShape { Arc, Chord, Pie };
 // two close and fill the figure.
 BOOL DrawArcShape(CDC::Impl& d, ArcShape shape, int x1, int y1, int x2, int y2, int x3, int y3, int x4,
                   int y4) {
+    tVectorStateGuard clearOnReturn;
     QPainter* p = d.PreparePen();
     if (p == nullptr || d.state.rop2 == R2_NOP) {
         return TRUE;
@@ -266,6 +274,7 @@ namespace {
 // Fills a box of logical coordinates with a fixed composition, whatever the
 // context's draw mode (fills of boxes ignore SetROP2, as GDI's do).
 void FillBox(CDC::Impl& d, const RECT* rect, const QBrush& brush, QPainter::CompositionMode mode) {
+    tVectorStateGuard clearOnReturn;
     if (rect == nullptr) {
         return;
     }
@@ -360,6 +369,7 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
 }
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
+    tVectorStateGuard clearOnReturn;
     TV_RECORD("SetPixel", x, y, color);
     Impl& d = *m_impl;
     const QPointF device = d.ToDevice(x, y);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "gdi_private.h"
+#include "platform/gdi/vector_state.h"
 #include "laid_out_texts.h"
 #include "qt_app.h"
 
@@ -187,6 +188,7 @@ const QPen& TextPen(COLORREF colour) {
 // Draws runs with the context's alignment at the logical point; returns the
 // extent in device pixels.
 QSizeF DrawRuns(CDC::Impl& d, double x, double y, std::string_view text, int tabCount, const int* tabStops) {
+    tVectorStateGuard clearOnReturn;
     const CDC::Impl::FontCache& realised = d.RealisedFont();
     const QFont& font = realised.font;
     const CDC::Impl::Mapping mapping = d.LogicalMapping();
@@ -343,6 +345,7 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
 }
 
 int CDC::DrawText(const std::string& text, RECT* rect, UINT format) {
+    tVectorStateGuard clearOnReturn;
     if (rect == nullptr) {
         return 0;
     }

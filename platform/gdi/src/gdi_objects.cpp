@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gdi_private.h"
+#include "platform/gdi/vector_state.h"
 
 BOOL CGdiObject::DeleteObject() {
     if (!m_created) {
@@ -150,6 +151,7 @@ void CBitmap::Reset() {
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* /*dc*/, int width, int height) {
+    tVectorStateGuard clearOnReturn;
     if (m_created || width <= 0 || height <= 0) {
         return FALSE;
     }
@@ -163,6 +165,7 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* /*dc*/, int width, int height) {
 }
 
 BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
+    tVectorStateGuard clearOnReturn;
     if (m_created || width <= 0 || height <= 0 || planes != 1 || (bitsPerPixel != 32 && bitsPerPixel != 1)) {
         return FALSE;
     }
@@ -210,6 +213,7 @@ CSize CBitmap::GetBitmapDimension() const {
 }
 
 BOOL CBitmap::SaveAsPng(const char* path) const {
+    tVectorStateGuard clearOnReturn;
     return m_created && path != nullptr && m_impl->image.save(QString::fromUtf8(path), "PNG") ? TRUE : FALSE;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gdi_private.h"
+#include "platform/gdi/vector_state.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ bool WriteTiff(const QImage& rgb, int fd) {
 }  // namespace
 
 BOOL WriteImageFile(const CBitmap& bitmap, const char* path, tImageFileType type, int jpegQuality) {
+    tVectorStateGuard clearOnReturn;
     if (path == nullptr || !bitmap.IsCreated())
         return FALSE;
     const QImage rgb = bitmap.Data().image.convertToFormat(QImage::Format_RGB888);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/gdi/vector_state.h"
+
 namespace tvui {
 
 QApplication& EnsureApplication() {
@@ -21,7 +23,11 @@ QApplication& EnsureApplication() {
     static int argc = 1;
     static char name[] = "terravane";
     static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv);
+    static QApplication* application = [] {
+        auto* made = new QApplication(argc, argv);
+        tvClearVectorState();  // the start leaves the registers in use
+        return made;
+    }();
     return *application;
 }
 

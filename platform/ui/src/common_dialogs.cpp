@@ -24,6 +24,7 @@
 #include <sstream>
 
 #include "gdi_private.h"
+#include "platform/gdi/vector_state.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_answers.h"
 #include "qt_app.h"
@@ -165,6 +166,7 @@ bool CFileDialog::Accept(std::string& path) const {
 }
 
 INT_PTR CFileDialog::DoModal() {
+    tVectorStateGuard clearOnReturn;
     const std::string title = m_ofn.lpstrTitle != nullptr ? m_ofn.lpstrTitle : (m_open ? "Open" : "Save As");
     m_chosen.clear();
     for (;;) {
@@ -307,6 +309,7 @@ std::string CFileDialog::GetNextPathName(POSITION& position) const {
 }
 
 BOOL BrowseForFolder(CWnd* parent, LPCSTR title, std::string& folder) {
+    tVectorStateGuard clearOnReturn;
     const std::string caption = title != nullptr ? title : "Browse for Folder";
     for (;;) {
         ModalAnswer answer;
@@ -362,6 +365,7 @@ bool PressExtraButton(const CHOOSECOLOR& cc, COLORREF& colour) {
 }  // namespace
 
 INT_PTR CColorDialog::DoModal() {
+    tVectorStateGuard clearOnReturn;
     ModalAnswer answer;
     if (uiTakeAnswer(answer, IDCANCEL)) {
         int result = answer.result;
@@ -429,6 +433,7 @@ void CFontDialog::GetCurrentFont(LOGFONT* font) const {
 }
 
 INT_PTR CFontDialog::DoModal() {
+    tVectorStateGuard clearOnReturn;
     std::string face;
     double points = 0;
     bool bold = false;
@@ -545,6 +550,7 @@ std::string CPrintDialog::GetDriverName() const {
 }
 
 INT_PTR CPrintDialog::DoModal() {
+    tVectorStateGuard clearOnReturn;
     const std::string caption = m_setupOnly ? "Print Setup" : "Print";
     gPrintDialogError = 0;
     if (m_flags & PD_RETURNDEFAULT) {

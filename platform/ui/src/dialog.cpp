@@ -23,6 +23,7 @@
 
 #include "dialog_builder.h"
 #include "multi_line_edit.h"
+#include "platform/gdi/vector_state.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/user_input.h"
@@ -178,6 +179,7 @@ BOOL CDialog::Build(CWnd* parent, bool child) {
 }
 
 INT_PTR CDialog::DoModal() {
+    tVectorStateGuard clearOnReturn;
     if (!Build(m_parentWnd)) {
         return -1;
     }

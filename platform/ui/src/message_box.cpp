@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gdi/vector_state.h"
 #include "platform/ui/modal_answers.h"
 #include "qt_app.h"
 #include "window_impl.h"
@@ -111,6 +112,7 @@ int AskUser(HWND owner, const QString& text, const QString& caption, UINT type,
 }  // namespace
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    tVectorStateGuard clearOnReturn;
     const std::vector<int> buttons = ButtonsOf(type);
     const int defaultButton = DefaultButtonOf(type, buttons);
     // Windows captions a box without one "Error".

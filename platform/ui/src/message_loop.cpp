@@ -13,6 +13,7 @@
 #include <string>
 
 #include "message_queue.h"
+#include "platform/gdi/vector_state.h"
 #include "platform/ui/notify_message.h"
 #include "platform/ui/win_app.h"
 #include "qt_app.h"
@@ -289,6 +290,7 @@ void PostQuitMessage(int exitCode) {
 }
 
 BOOL PeekMessage(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
+    tVectorStateGuard clearOnReturn;
     InputCatcher& catcher = Catcher();
     g_uiThread = GetCurrentThreadId();
     // Only a peek at every window's messages, paints among them, lets paints run.
@@ -371,6 +373,7 @@ bool DeliverWaitingInput() {
 }  // namespace tvui
 
 BOOL PeekAndPump() {
+    tVectorStateGuard clearOnReturn;
     tvui::EnsureApplication();
     DeliverQueuedInput();
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menu_view.h"
+#include "platform/gdi/vector_state.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
@@ -39,6 +40,7 @@ std::string Listing(const QMenu& menu) {
 }  // namespace
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
+    tVectorStateGuard clearOnReturn;
     if (tvui::MenuOf(m_hMenu) == nullptr)
         return FALSE;
     tvui::EnsureApplication();

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "message_queue.h"
+#include "platform/gdi/vector_state.h"
 #include "platform/ui/wnd.h"
 #include "qt_app.h"
 
@@ -38,6 +39,7 @@ BOOL CWinApp::OnIdle(LONG /*count*/) {
 }
 
 BOOL CWinApp::PumpMessage() {
+    tVectorStateGuard clearOnReturn;
     tvui::EnsureApplication();
     // Input a nested pump left queued counts as the message waiting; only
     // with none does the loop wait for the next one.

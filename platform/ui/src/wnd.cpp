@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "platform/gdi/vector_state.h"
 #include "qt_app.h"
 #include "window_impl.h"
 
@@ -305,6 +306,9 @@ BOOL CWnd::DestroyWindow() {
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Paints, timers, posted messages and commands all arrive here, often
+    // straight after Qt painted: the handler's arithmetic starts clean.
+    tvClearVectorState();
     return m_hWnd != nullptr ? WindowProc(message, wParam, lParam) : 0;
 }
 

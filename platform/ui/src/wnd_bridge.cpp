@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "gdi_private.h"
+#include "platform/gdi/vector_state.h"
 #include "platform/ui/controls.h"
 #include "window_impl.h"
 
@@ -201,6 +202,9 @@ bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lPar
         g_input = static_cast<const QInputEvent*>(event);
     }
     MSG msg{wnd.m_hWnd, message, wParam, lParam, 0, {}};
+    // Input reaches the filters and the window procedure here, straight
+    // from Qt's event handling: the handler's arithmetic starts clean.
+    tvClearVectorState();
     const bool taken = PreTranslated(wnd, event, msg);
     if (!taken) {
         wnd.WindowProc(message, wParam, lParam);

@@ -1,4 +1,4 @@
-#include "shell/vector_state.h"
+#include "platform/gdi/vector_state.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -11,10 +11,10 @@ __attribute__((target("avx"))) void ClearUpperHalves() {
 
 }  // namespace
 
-void roadClearVectorState() {
+void tvClearVectorState() {
     if (__builtin_cpu_supports("avx"))
         ClearUpperHalves();
 }
 #else
-void roadClearVectorState() {}
+void tvClearVectorState() {}
 #endif
