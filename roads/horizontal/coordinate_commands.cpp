@@ -27,6 +27,9 @@ bool ModifiedSheetOpen() {
 }  // namespace
 
 int roadHorizontalCoordinateStep(int showDialog) {
+    // Without a terrain the command does nothing, as every road command.
+    if (!roadHorizontalCommandOpens())
+        return 0;
     if (!roadHasAlignmentRows() && !ModifiedSheetOpen()) {
         ErrorMessage("Cannot coordinate alignment - No Horizontal Alignment specified");
         RdSetPrompt("");
