@@ -21,14 +21,12 @@
 #include "horizontal/hor_alignment.h"
 #include "horizontal/hor_state.h"
 #include "platform/ui/modal_answers.h"
+#include "snake_design.h"
 #include "vazuv_fixture.h"
 
 namespace {
 
 constexpr int kRounds = 5;
-// A snake of rows of 50 PIs 100 m apart zigzagging 60 m either side of the
-// row's line, rows 200 m apart: 40 rows hold 2,000 PIs.
-constexpr int kPIsPerRow = 50;
 
 struct tPaintSite : VazuvTest {
     void TestBody() override {}
@@ -37,24 +35,6 @@ struct tPaintSite : VazuvTest {
     void Design(const std::string& text) { WriteDesign(1, text); }
     CCadWindow& Cad() { return *m_cad; }
 };
-
-std::string SnakeDesign(int count) {
-    std::string text = "[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\n";
-    for (int i = 0; i < count; ++i) {
-        const int row = i / kPIsPerRow, column = i % kPIsPerRow;
-        const int along = row % 2 ? kPIsPerRow - 1 - column : column;
-        HorPIRow pi{};
-        std::snprintf(pi.name, sizeof pi.name, "IP%d", i);
-        const bool interior = i > 0 && i < count - 1;
-        pi.radius = interior ? 30 + i % 3 * 5.0 : 0;
-        pi.trIn = interior ? 10 : 0;
-        pi.trOut = interior ? 12 : 0;
-        pi.y = 1000 + along * 100.0;
-        pi.x = 1000 + row * 200.0 + (column % 2 ? 60.0 : -60.0);
-        text += roadPILine(pi, i) + "\n";
-    }
-    return text;
-}
 
 void BM_AlignmentRepaintBesideQPainter(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

@@ -19,6 +19,7 @@ void StartReport(const char* status) {
     if (COutputWnd* output = roadState().output)
         output->Setup(1);
     dbfDispStatus(status, 1);
+    StartListingPolls();
 }
 
 void EndReport() {

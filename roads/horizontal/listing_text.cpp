@@ -36,6 +36,21 @@ char ListedSecondAxis() {
     return Printable(roadModules().horizontal.axes.second);
 }
 
+namespace {
+
+// A listing polls several times a curve; running the waiting messages costs
+// more than the lines, so they run at every eighth poll only.
+constexpr unsigned kPollsPerPump = 8;
+unsigned g_pollsSincePump = 0;
+
+}  // namespace
+
+void StartListingPolls() {
+    g_pollsSincePump = 0;
+}
+
 bool ListingEscaped() {
+    if (g_pollsSincePump++ % kPollsPerPump != 0)
+        return horState().escape != 0;
     return dbfCheckEscape(horState().escape, 1) != 0;
 }

@@ -10,5 +10,7 @@ std::string ListedDms(double radians, int width);
 // The axis letters as the sheet headings show them; a blank for none.
 char ListedFirstAxis();
 char ListedSecondAxis();
-// Escape pressed (polled now, kept in the module's Escape flag).
+// Escape pressed, kept in the module's Escape flag: the CAD window asked at
+// the first poll after StartListingPolls and at every eighth from there.
+void StartListingPolls();
 bool ListingEscaped();

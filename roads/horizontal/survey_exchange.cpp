@@ -33,6 +33,7 @@ void StartExchange(const char* title, const char* underline, const char* status)
     WalkListText(underline);
     WalkListText("");
     dbfDispStatus(status, 1);
+    StartListingPolls();
 }
 
 void EndExchange() {
