@@ -8,6 +8,8 @@
 #include <cmath>
 #include <utility>
 
+#include "survey_database.h"
+
 namespace {
 
 using WalkKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
@@ -23,14 +25,15 @@ struct tCgalSegmentWalk::tModel {
     std::vector<double> heights;
 };
 
-tCgalSegmentWalk::tCgalSegmentWalk(const std::vector<tSurveyPoint>& points, const std::vector<double>& heights)
-    : m_model(std::make_unique<tModel>()) {
+tCgalSegmentWalk::tCgalSegmentWalk(const tSurvey& survey) : m_model(std::make_unique<tModel>()) {
     std::vector<std::pair<WalkPoint, int>> input;
-    input.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        input.emplace_back(WalkPoint(points[i].east, points[i].north), static_cast<int>(i));
+    input.reserve(survey.points.size());
+    for (std::size_t i = 0; i < survey.points.size(); ++i) {
+        const tSurveyPoint& p = survey.points[i];
+        input.emplace_back(WalkPoint(p.east, p.north), static_cast<int>(i));
+        m_model->heights.push_back(SurveyHeight(survey, p.east));
+    }
     m_model->dt.insert(input.begin(), input.end());
-    m_model->heights = heights;
 }
 
 tCgalSegmentWalk::~tCgalSegmentWalk() = default;

@@ -22,8 +22,9 @@ struct tWalkTotals {
 
 class tCgalSegmentWalk {
 public:
-    // The triangulation of the points, each with its height.
-    tCgalSegmentWalk(const std::vector<tSurveyPoint>& points, const std::vector<double>& heights);
+    // The triangulation of the survey's points, each with its height in the
+    // database.
+    explicit tCgalSegmentWalk(const tSurvey& survey);
     ~tCgalSegmentWalk();
 
     // Each walk located afresh, as CGAL finds a segment's start itself.

@@ -7,12 +7,14 @@
 #include <cpl_conv.h>
 #include <gdal_alg.h>
 
+#include "survey_database.h"
+
 tGdalGrid GdalSurveyPoints(const tSurvey& survey, unsigned columns, unsigned rows) {
     tGdalGrid grid;
     for (const tSurveyPoint& p : survey.points) {
         grid.x.push_back(p.east);
         grid.y.push_back(p.north);
-        grid.z.push_back(100.0 + 0.01 * (p.east - survey.west));
+        grid.z.push_back(SurveyHeight(survey, p.east));
     }
     grid.columns = columns;
     grid.rows = rows;

@@ -106,11 +106,8 @@ void BM_LongSectionBesideCgalLineWalk(benchmark::State& state) {
         segments.push_back({bends[k], bends[k + 1]});
 
     // The same points and heights as the database holds them.
-    std::vector<double> heights;
-    for (const tSurveyPoint& p : survey.points)
-        heights.push_back(100.0 + 0.01 * (p.east - survey.west));
     std::unique_ptr<tCgalSegmentWalk> cgal;
-    modelSeconds += Seconds([&] { cgal = std::make_unique<tCgalSegmentWalk>(survey.points, heights); });
+    modelSeconds += Seconds([&] { cgal = std::make_unique<tCgalSegmentWalk>(survey); });
 
     coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
     coreSetJobDefaultInt("Section", "Search", 100);

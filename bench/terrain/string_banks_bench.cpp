@@ -26,6 +26,7 @@
 #include "measured_side.h"
 #include "string_family_files.h"
 #include "string_offsets.h"
+#include "survey_database.h"
 #include "survey_points.h"
 #include "terrain_site.h"
 
@@ -39,10 +40,6 @@ constexpr double kSearch = 100;
 constexpr int kBankSide = 1;
 const tChildMaking kToeline{kChildGradeToSurface, 0, 0, kBankSide, 1.5, 2.0};
 
-double SurveyGround(const tSurvey& survey, double east) {
-    return 100.0 + 0.01 * (east - survey.west);
-}
-
 // West to east across the site, swinging 150 m north and south, 120 m clear
 // of its edges so that every toe section stays on the model.
 std::vector<tMasterVertex> Meander(const tSurvey& survey, int vertices) {
@@ -51,7 +48,7 @@ std::vector<tMasterVertex> Meander(const tSurvey& survey, int vertices) {
         const double along = 760.0 * i / (vertices - 1);
         const double east = survey.west + 120 + along;
         const double north = survey.south + 500 + 150 * std::sin(along / 80);
-        plan.push_back({north, east, SurveyGround(survey, east) + 3});
+        plan.push_back({north, east, SurveyHeight(survey, east) + 3});
     }
     return plan;
 }
@@ -111,11 +108,8 @@ void BM_ToelineBesideCgalLineWalk(benchmark::State& state) {
     double modelSeconds = 0;
     if (!site.MadeOrSkip(state, site.OpenTriangulated(survey, modelSeconds)))
         return;
-    std::vector<double> heights;
-    for (const tSurveyPoint& p : survey.points)
-        heights.push_back(SurveyGround(survey, p.east));
     std::unique_ptr<tCgalSegmentWalk> cgal;
-    modelSeconds += Seconds([&] { cgal = std::make_unique<tCgalSegmentWalk>(survey.points, heights); });
+    modelSeconds += Seconds([&] { cgal = std::make_unique<tCgalSegmentWalk>(survey); });
     coreSetJobDefaultDouble("Banks", "SearchDist", kSearch, 3);
     coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
     const std::string path = StringFamilyFile();

@@ -7,6 +7,10 @@
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 
+double SurveyHeight(const tSurvey& survey, double east) {
+    return 100.0 + 0.01 * (east - survey.west);
+}
+
 std::vector<unsigned> AddSurveyToDatabase(const tSurvey& survey) {
     std::vector<unsigned> refs(survey.points.size());
     const int previous = dbfSafeBucketChangeMode(0);  // as bulk additions run
@@ -15,7 +19,7 @@ std::vector<unsigned> AddSurveyToDatabase(const tSurvey& survey) {
     for (std::size_t i = 0; i < survey.points.size(); ++i) {
         const tSurveyPoint& p = survey.points[i];
         std::snprintf(name, sizeof name, "P%d", static_cast<int>(i + 1));
-        dbfPackStruct(name, p.east, p.north, 100.0 + 0.01 * (p.east - survey.west), 1, rec);
+        dbfPackStruct(name, p.east, p.north, SurveyHeight(survey, p.east), 1, rec);
         dbfAddCoord(rec, refs[i]);
     }
     for (const tFeatureLine& line : survey.lines)

@@ -7,6 +7,9 @@
 
 #include "survey_points.h"
 
+// The height a point of the survey is given: a plane rising eastwards.
+double SurveyHeight(const tSurvey& survey, double east);
+
 // The database position of each of the survey's points.
 std::vector<unsigned> AddSurveyToDatabase(const tSurvey& survey);
 
