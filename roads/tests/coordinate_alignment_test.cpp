@@ -1,4 +1,6 @@
 #include <cerrno>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -293,6 +295,38 @@ TEST_F(CoordinationTest, PlacingDataListsFromEveryStationHoweverMany) {
     SURVCOORD found{};
     char name[] = "420.000";
     EXPECT_EQ(dbfLookup(kLookupFind, name, found), 0u);
+}
+
+TEST_F(CoordinationTest, EscapeWhileCollectingOrListingPlacingDataLeavesNoStationBehind) {
+    const struct {
+        const char* name;
+        bool listing;  // pressed in the listing pass, else in the collecting one
+    } cases[] = {{"collecting", false}, {"listing", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store("S,0,0,0,0,0,0,0\nE,0,0,0,0,420,1,0\n");
+        coreSetJobDefault("HorizCurve", "Coord", "0,1,3,3,2,1,1,0");
+        uiClearAnswers();
+        m_report->Clear();
+        QueueDetails("");
+        const bool listing = c.listing;
+        EscapeWhen escape(*m_cad, [this, listing] {
+            return listing ? m_report->GetLineCount() > 40 : horWalk().stations.size() > 5;
+        });
+        EXPECT_EQ(roadHorizontalDirectCommand(kHorPlacingData, false,
+                                              [](CHorAlignment& a) { return a.Coordinate(1); }),
+                  0);
+        EXPECT_TRUE(escape.Pressed());
+        EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
+        const std::vector<std::string> lines = ReportLines();
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "  Placing Data") != lines.end(), c.listing);
+        for (const char* station : {"0.000", "2.000", "10.000"}) {
+            SURVCOORD found{};
+            char name[16];
+            std::snprintf(name, sizeof name, "%s", station);
+            EXPECT_EQ(dbfLookup(kLookupFind, name, found), 0u) << station;
+        }
+    }
 }
 
 // The listing as the report window draws it, kept as a picture when
