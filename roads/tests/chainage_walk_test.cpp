@@ -510,3 +510,34 @@ TEST_F(ChainageWalkTest, ACoordinateAHairBelowZeroIsListedWithoutASign) {
     EXPECT_NE(file.find("\n238,0.000,238.000\n"), std::string::npos) << file;
     EXPECT_EQ(file.find("-0.000"), std::string::npos);
 }
+
+TEST_F(ChainageWalkTest, IndexChainagesInAnEquationRangeAreWalkedAtTheirRunningChainage) {
+    // Shown 1310 is running 1315, on the entry transition; the BC's running
+    // 1336.437 shows as 1331.437.
+    CHorAlignment* alignment = Computed(kWalkCases[1].rows, "[LongShort]\n1300,1400,5\n");
+    ASSERT_NE(alignment, nullptr);
+    for (const double chainage : {1000.0, 1310.0, 1420.5, 1700.0}) {
+        CHGBASE record{};
+        dbfStoreChg(dbfInsertChainage(chainage, &record), &record);
+    }
+    SetWholeWalk(alignment, m_count);
+    roadWalkSettings().chainagesFromIndex = 1;
+    alignment->WalkAlignment(m_count - 1);
+    const std::vector<ListedPoint> listed = Listed();
+    std::vector<std::string> names;
+    for (const ListedPoint& p : listed)
+        names.push_back(p.name);
+    const std::vector<std::string> expected = {"1000.000", "BTC1", "1310.000", "BC1",
+                                               "1420.500", "EC1",  "ETC1",     "1700.000"};
+    ASSERT_EQ(names, expected);
+    EXPECT_NEAR(listed[2].y, 0.1333, 1e-3);
+    EXPECT_NEAR(listed[2].x, 314.9995, 1e-3);
+    EXPECT_NEAR(listed[3].chainage, 1331.437, 5e-4);
+    // The index keeps the chainages as shown, each with its own point.
+    const std::vector<CHGBASE> records = IndexRecords();
+    const CHGBASE* shown1310 = RecordAt(records, 1310.0);
+    ASSERT_NE(shown1310, nullptr);
+    EXPECT_NEAR(shown1310->x, 314.9995, 1e-3);
+    EXPECT_NE(RecordAt(records, 1331.437), nullptr);
+    EXPECT_EQ(RecordAt(records, 1315.0), nullptr);
+}
