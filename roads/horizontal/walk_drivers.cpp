@@ -67,9 +67,14 @@ bool CHorAlignment::ReseatWalk(double interval, bool closingStep) {
     HorWalkState& w = horWalk();
     const WalkSettings& s = roadWalkSettings();
     if (m_recoordinate == 0) {
-        w.walkChainage = w.lastChainage;
-        if (!StepChainage())
-            return false;
+        // Without the closing step the walk has listed nothing of this
+        // curve yet (it starts inside it): stepping on from the last point
+        // would pass over the start.
+        if (closingStep) {
+            w.walkChainage = w.lastChainage;
+            if (!StepChainage())
+                return false;
+        }
     } else if (!s.roundToInterval) {
         dbfFindChainage(w.walkChainage, 0);
     } else {

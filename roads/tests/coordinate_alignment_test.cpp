@@ -255,6 +255,46 @@ TEST_F(CoordinationTest, ARangeAskedBeyondTheAlignmentAtEitherEndIsClampedToIt) 
     }
 }
 
+// Whether the road's layers are rebuilt (Yes) or its intervals only
+// recalculated (No), a range starting or stopping inside a curve lists the
+// points of the whole walk between, the start itself included.
+TEST_F(CoordinationTest, ARangeStartedOrStoppedInsideACurveListsThePointsOfTheWholeWalkBetween) {
+    const struct {
+        const char* name;
+        double start, stop;
+    } ranges[] = {
+        {"from the entry transition to the exit one", 1310.0, 1475.0},
+        {"from the arc to beyond the curve", 1350.0, 1560.0},
+        {"from the exit transition to the end", 1500.0, 1815.239},
+    };
+    for (const int answer : {IDYES, IDNO}) {
+        for (const auto& r : ranges) {
+            SCOPED_TRACE(std::string(r.name) + (answer == IDYES ? ", rebuilt" : ", recalculated"));
+            Store(kTransitionRows);
+            MakeWorkFile();
+            uiClearAnswers();
+            m_report->Clear();
+            char script[96];
+            std::snprintf(script, sizeof script, "type 1019 %.3f; type 1020 %.3f", r.start, r.stop);
+            QueueDetails(script);
+            uiQueueAnswer(answer);
+            ASSERT_EQ(roadHorizontalCoordinateStep(1), 1);
+            std::vector<const WalkExpected*> expected;
+            for (const WalkExpected& e : kWalkTransitions)
+                if (e.chainage >= r.start - 5e-4 && e.chainage <= r.stop + 5e-4)
+                    expected.push_back(&e);
+            const std::vector<ListedPoint> listed = Listed();
+            EXPECT_EQ(listed.size(), expected.size());
+            for (std::size_t i = 0; i < std::min(listed.size(), expected.size()); ++i) {
+                SCOPED_TRACE(expected[i]->name);
+                EXPECT_EQ(listed[i].name, expected[i]->name);
+                EXPECT_NEAR(listed[i].y, expected[i]->y, 1e-3);
+                EXPECT_NEAR(listed[i].x, expected[i]->x, 1e-3);
+            }
+        }
+    }
+}
+
 TEST_F(CoordinationTest, AnsweringNoKeepsTheRoadsLayersAndOnlyRecalculatesIntervals) {
     Store(kTransitionRows);
     MakeWorkFile();
