@@ -148,6 +148,39 @@ TEST_F(CoordinateDetails, AnIntervalOutOfRangeIsPutBackAndKeepsTheDialogOpen) {
 }
 
 
+TEST_F(CoordinateDetails, AChainageBeyondEitherLimitIsPutBackToIt) {
+    const struct {
+        int field;
+        const char* typed;
+        const char* shown;
+        const char* told;
+    } cases[] = {
+        {C::kStart, "-10000000.5", "-10000000.000", "Value out of range\nSetting to minimum allowable"},
+        {C::kStart, "10000001", "10000000.000", "Value out of range\nSetting to maximum allowable"},
+        {C::kStop, "-10000001", "-10000000.000", "Value out of range\nSetting to minimum allowable"},
+        {C::kStop, "10000000.5", "10000000.000", "Value out of range\nSetting to maximum allowable"},
+        {C::kStop, "-10000000", "-10000000.000", nullptr},
+        {C::kStart, "10000000", "10000000.000", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        Open<C>();
+        SetText(c.field, c.typed);
+        Click(IDOK);
+        if (c.told) {
+            EXPECT_TRUE(m_dialog->IsWindow());
+            EXPECT_EQ(Text(c.field), c.shown);
+            EXPECT_TRUE(Told(c.told));
+            Click(IDOK);
+        }
+        // Taken on OK.
+        const WalkSettings& s = roadWalkSettings();
+        EXPECT_DOUBLE_EQ(c.field == C::kStart ? s.startChainage : s.stopChainage, std::atof(c.shown));
+    }
+}
+
 TEST_F(CoordinateDetails, PictureOfTheDialogForOffsetCoordinates) {
     MakeWorkFile();
     WalkSettings& s = roadWalkSettings();
