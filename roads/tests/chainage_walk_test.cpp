@@ -148,6 +148,17 @@ TEST_F(ChainageWalkTest, AnElementListWalksTheSamePointsAsItsPIs) {
     ExpectIndex(IndexRecords(), expected);
     // A bearing left at zero is filled in by the walk and kept.
     EXPECT_NEAR(alignment->Rows()[3].forwardBearing, exitBearing, 1e-9);
+
+    // Started inside the entry transition, stopped inside the exit one.
+    m_report->Clear();
+    s.startChainage = 1310;
+    s.stopChainage = 1505;
+    alignment->WalkElements(count - 1);
+    std::vector<WalkExpected> inside;
+    for (const WalkExpected& e : expected)
+        if (e.chainage >= 1310 && e.chainage <= 1505)
+            inside.push_back(e);
+    ExpectListing(Listed(), inside);
 }
 
 namespace {
