@@ -405,7 +405,7 @@ void CErfLevelUpdate::UpdateLink(int index) {
     r.fixInvert = *invert;
     r.fixSlope = *slope;
     r.fixedWritten = true;
-    ReportChanges(index, result.fixInvert, result.fixSlope);
+    ReportChanges(index, r.fixInvert, r.fixSlope);
     // The next node's invert is set even where the link leaves it, so that
     // it takes its field's decimals (the write after the walk skips a value
     // the field holds already), but not where they would make it 0.000.
@@ -415,8 +415,11 @@ void CErfLevelUpdate::UpdateLink(int index) {
     }
 }
 
-// The row's position is the link's record's (the fixed value listed may
-// come from another record of the same name), read as that record is written.
+// The values compared and listed are as the fields hold them: a slope of
+// more decimals could round apart from the same slope read back, and a run
+// again would list a node it left as it was. The row's position is the
+// link's record's (the fixed value listed may come from another record of
+// the same name), read as that record is written.
 void CErfLevelUpdate::ReportChanges(int index, double invert, double slope) {
     const Record& r = m_records[static_cast<std::size_t>(index)];
     const auto kept = m_previousByNode.find(r.node.substr(0, kNodeChars));

@@ -193,13 +193,16 @@ def update(net):
         if is_zero(up) and is_zero(down) and not is_zero(fi):
             slope_rule(False)
             outlet_rule()
-        r['fi'], r['fs'], r['frs'] = stored(fi, 3), stored(fs, 6), 0.0
+        # compared and listed as the fields hold them
+        fi, fs = stored(fi, 3), stored(fs, 6)
+        r['fi'], r['fs'], r['frs'] = fi, fs, 0.0
         for node, before_fi, before_fs in previous:
             if node != r['node'][:25]:
                 continue
 
             def differ(a, b):
-                ra, rb = round(a, 3), round(b, 3)
+                # rounded half up, as the program's rounding does
+                ra, rb = math.floor(a * 1000 + 0.5) / 1000, math.floor(b * 1000 + 0.5) / 1000
                 return abs(ra - rb) > abs(ra) * 1e-12 + 1e-12
 
             if differ(fi, before_fi) or differ(fs, before_fs):

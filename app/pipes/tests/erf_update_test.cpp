@@ -396,3 +396,18 @@ TEST_F(ErfLevelUpdate, AFixedFieldHoldingNoNumberIsWrittenWhereTheUpdateSetsIt) 
         EXPECT_EQ(FieldText("OUT", "DONE"), "0") << c.riseText;
     }
 }
+
+TEST_F(ErfLevelUpdate, ARunAgainListsNoNodeWhoseFixedSlopeItsFieldHoldsAlready) {
+    // N1 takes its own slope 1.2024996 % (its next node a drop manhole),
+    // which FIX_SLOPE holds as 1.202500; rounded to three decimals the two
+    // fall either side of 1.2025, yet the second run changes nothing.
+    SewerLink n1{"N1", "OUT", 1, 1, 1, 100.0, 99.39875, 50, 1.2024996};
+    SewerLink out{"OUT", "", 1, 1, 2, 99.0, 99.0, 0, 0};
+    out.bottom = "Drop";
+    OpenNetwork({n1, out}, {});
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_TRUE(Update()) << run;
+        EXPECT_EQ(FieldText("N1", "FIX_SLOPE"), "1.202500") << run;
+        EXPECT_TRUE(Updated().empty()) << run;
+    }
+}
