@@ -54,6 +54,11 @@ bool WorkFileExists() {
     return work[0] != '\0' && std::filesystem::exists(work, error);
 }
 
+// Joins and placing data list only in the report window.
+bool WritesListingFile(int operation) {
+    return operation != kHorJoinData && operation != kHorPlacingData;
+}
+
 }  // namespace
 
 struct CCoordinateDetailsDlg::Fields {
@@ -88,7 +93,7 @@ BOOL CCoordinateDetailsDlg::OnInitDialog() {
     EnableItems({kLeftLabel, kRightLabel, kLeft, kRight}, operation == kHorOffsetCoords);
     EnableItems({kRadiusLabel, kRadius}, operation == kHorPlacingData);
     CheckItem(kSpreadsheet, s.spreadsheetOutput);
-    EnableItems({kSpreadsheet}, operation != kHorJoinData && operation != kHorPlacingData);
+    EnableItems({kSpreadsheet}, WritesListingFile(operation));
     ApplyIntervalRule();
     dbfSetDialogToolTips(
         *this,
@@ -145,7 +150,8 @@ void CCoordinateDetailsDlg::OnOK() {
     s.rightOffset = f.right.GetValue();
     s.placingRadius = f.radius.GetValue();
     s.roundToInterval = Checked(kRound) ? 1 : 0;
-    s.spreadsheetOutput = Checked(kSpreadsheet) ? 1 : 0;
+    // A file asked for by an earlier listing would be chosen and left empty.
+    s.spreadsheetOutput = Checked(kSpreadsheet) && WritesListingFile(horState().operation) ? 1 : 0;
     coreSetJobDefault("HorizCurve", "Coord", FormatCoordSettings(s).c_str());
     roadStoreRange(s.startChainage, s.stopChainage);
     CAlignmentDialog::OnOK();

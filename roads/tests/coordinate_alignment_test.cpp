@@ -295,6 +295,32 @@ TEST_F(CoordinationTest, ARangeStartedOrStoppedInsideACurveListsThePointsOfTheWh
     }
 }
 
+// Joins and placing data write nothing to a listing file: one left asked
+// for by an earlier listing is not chosen, made or emptied for them.
+TEST_F(CoordinationTest, JoinsAndPlacingDataAskForNoListingFile) {
+    const struct {
+        const char* name;
+        void (*command)();
+    } cases[] = {{"joins", roadHorizontalJoinData}, {"placing data", roadHorizontalPlacingData}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store("S,0,0,0,0,0,0,0\nE,0,0,0,0,60,1,0\n");
+        std::ofstream(Listing()) << "kept\n";
+        roadWalkSettings().spreadsheetOutput = 1;
+        uiClearAnswers();
+        QueueDetails("");
+        uiQueueAnswer(IDOK, Listing());
+        uiQueueAnswer(IDYES);
+        c.command();
+        int fileDialogs = 0;
+        for (const ModalRecord& r : uiModalRecords())
+            fileDialogs += r.kind == "FileDialog";
+        EXPECT_EQ(fileDialogs, 0);
+        EXPECT_EQ(Contents(Listing()), "kept\n");
+        EXPECT_GT(ReportLines().size(), 5u);
+    }
+}
+
 TEST_F(CoordinationTest, AnsweringNoKeepsTheRoadsLayersAndOnlyRecalculatesIntervals) {
     Store(kTransitionRows);
     MakeWorkFile();
