@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/numeric_functions.h"
 #include "core/string_functions.h"
+#include "database/points/database_app.h"
 #include "database/points/top_string_name.h"
 #include "database/road/ground_sections.h"
 #include "database/road/long_section.h"
@@ -176,6 +177,8 @@ int stringsBankToe(CVertexEle& toe, double direction) {
 }
 
 void stringsFixedBanksHook(FILE* file) {
+    // Each toe's ground sampling polls Escape at every point it reads.
+    const CPacedMessagePolls paced;
     char parentName[kStringNameSize] = {};
     std::strncpy(parentName, dbfTopStringName(), sizeof parentName - 1);
     STR_HEADER parentHeader{};
