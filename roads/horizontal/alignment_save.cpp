@@ -147,6 +147,10 @@ void CHorAlignment::SaveIfModified(int askCoordinate) {
             WriteElementsFromPIs();
             SaveAlignmentSheet();
         }
+        // The writers unmark the sheet once the file holds it; a file the
+        // disk refused (told already) keeps its edits offered for saving.
+        if (m_sheet && m_sheet->Modified())
+            return;
         if (OfferToCoordinate(askCoordinate) &&
             Ask("You have entered a new horizontal alignment or edited\nan existing alignment without "
                 "generating coordinates.\n\nDo you want to coordinate it now?",

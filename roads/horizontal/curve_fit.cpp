@@ -51,8 +51,9 @@ CurveFitResult FitCurveRadius(const HorCurveRec& pi, double transition, const Pl
     double lower = 0.0;
     double upper = kFirstUpperBound;
     // Beyond the fitting radius the point lies outside the circle: until it
-    // does, the fit lies further out.
-    while (Miss(pi, transition, through, upper) < 0.0) {
+    // does, the fit lies further out. A point on the largest circle within
+    // the settling distance is found there, however the rounding falls.
+    while (Miss(pi, transition, through, upper) < -kSettled) {
         if (upper >= kLargestRadius)
             return CurveFitResult::NoRadius;
         lower = upper;

@@ -90,7 +90,9 @@ void CHorAlignment::CoordToSurvey() {
             std::snprintf(name, sizeof name, "%.3lf", record.chainage);
         SURVCOORD point{};
         dbfPackStruct(name, record.y, record.x, level, values.exchangeSurface, point);
-        dbfLookup(kLookupAdd, name, point);
+        // Written again, a chainage's point takes the new position rather
+        // than standing beside the old one under the same name.
+        dbfLookup(kLookupReplace, name, point);
         WalkListLine("  %10s   %11.3lf   %13.3lf   %9.3lf", name, record.y, record.x, level);
     });
     EndExchange();

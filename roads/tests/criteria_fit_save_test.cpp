@@ -2,6 +2,7 @@
 // the real PI sheet.
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "alignment_tools_fixture.h"
@@ -255,6 +256,34 @@ TEST_F(SaveIfModifiedTest, YesSavesBothSectionsAndNoLeavesTheFileButClearsTheMar
         EXPECT_EQ(Rows("HorizontalElements").empty(), answer == IDNO);
         dbfKillCurrentClass();
     }
+}
+
+TEST_F(SaveIfModifiedTest, ADesignFileTheDiskRefusesKeepsTheEditsOfferedForSaving) {
+    CHorAlignment* alignment = SheetOn(Turn(30, 150));
+    ASSERT_NE(alignment, nullptr);
+    CSpreadFrame* sheet = alignment->Sheet();
+    char path[MAX_PATH] = {};
+    dbfGetDesFile()->GetFileName(path);
+    // A folder where the file was: the file can no longer be put in place.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    sheet->NumberRC(2, 2, 175);
+    sheet->Modified(1);
+    // Coordination would be offered after a save that held.
+    roadModules().horizontal.edited = 1;
+    coreSetDefault("Vazuv", "WizardPrompt", "0");
+    coreSetJobDefault("RoadOutput", "Road1", "0,1");
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDNO);
+    alignment->SaveIfModified(1);
+    std::filesystem::remove(path);
+    coreSetDefault("Vazuv", "WizardPrompt", "1");
+    EXPECT_NE(sheet->Modified(), 0);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back().rfind("Unable to open ", 0), 0u) << Messages().back();
+    for (const std::string& message : Messages())
+        EXPECT_EQ(message.find("coordinate it now"), std::string::npos);
 }
 
 TEST_F(SaveIfModifiedTest, ASavedEditIsOfferedForCoordinationOnlyWhenAskedAndOutsideTheDesignSequence) {

@@ -110,3 +110,19 @@ TEST(CurveFit, NoRadiusUpToAMillionMetresOrAPointOutsideTheBendIsADataProblem) {
     mirrored.turn = -1;
     EXPECT_EQ(FitCurveRadius(mirrored, 0.0, CurveMiddle(pi, 100.0, 0.0), radius), CurveFitResult::NoRadius);
 }
+
+// Rounding puts a point on the largest circle a hair inside or outside it;
+// either way the fit is found there.
+TEST(CurveFit, APointOnTheLargestCircleIsFoundWhicheverWayTheRoundingFalls) {
+    for (const double deflection : {5.0, 20.0, 45.0, 90.0})
+        for (const double backBearing : {0.1, 1.1, 2.5, 6.2})
+            for (const int turn : {1, -1}) {
+                SCOPED_TRACE(testing::Message() << deflection << " degrees, back bearing " << backBearing
+                                                << ", turn " << turn);
+                const HorCurveRec pi = FitPI({"", 1.0e6, deflection, turn, 0, backBearing});
+                const PlanPoint point = CurveMiddle(pi, 1.0e6, 0.0);
+                double radius = 0.0;
+                ASSERT_EQ(FitCurveRadius(pi, 0.0, point, radius), CurveFitResult::Found);
+                EXPECT_LE(std::fabs(Miss(pi, radius, 0.0, point)), 0.0101);
+            }
+}

@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chainage_walk_fixture.h"
@@ -99,6 +100,31 @@ TEST_F(SurveyExchangeTest, CentreLinePointsOfTheRangeAreAddedNamedByChainageAndT
         "",
     };
     EXPECT_EQ(ReportLines(), expected);
+}
+
+TEST_F(SurveyExchangeTest, WrittenAgainAChainagesPointTakesItsNewPosition) {
+    CHorAlignment* alignment = RoadWith({{100, 10, 20, 5.5}});
+    ASSERT_NE(alignment, nullptr);
+    uiQueueAnswer(IDOK);
+    alignment->CoordToSurvey();
+    // The alignment moved and its chainage coordinated again.
+    dbfRoadOpen();
+    CHGBASE record{};
+    double chainage = 100;
+    const unsigned number = dbfFindChainage(chainage, 0);
+    ASSERT_NE(number, 0u);
+    dbfGrabChg(number, &record);
+    record.y = 11;
+    record.x = 22;
+    dbfStoreChg(number, &record);
+    dbfRoadClose();
+    uiQueueAnswer(IDOK);
+    alignment->CoordToSurvey();
+
+    SURVCOORD point{};
+    ASSERT_TRUE(FindPoint("100.000a", point));
+    // One point of the name, at the new position with its level.
+    EXPECT_EQ(std::tuple(point.y, point.x, point.z), std::tuple(11.0, 22.0, 5.5));
 }
 
 TEST_F(SurveyExchangeTest, ACancelledSurveyDialogWritesNothing) {
