@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -163,6 +166,28 @@ TEST_F(ChainageWalkTest, AnElementListWalksTheSamePointsAsItsPIs) {
 
 namespace {
 
+std::vector<std::string> NamesOf(const std::vector<ListedPoint>& listed) {
+    std::vector<std::string> names;
+    for (const ListedPoint& p : listed)
+        names.push_back(p.name);
+    return names;
+}
+
+// The walk with its listing file at path; the file's text.
+std::string WalkWithListingFile(CHorAlignment* alignment, int last, const std::filesystem::path& path) {
+    roadWalkSettings().spreadsheetOutput = 1;
+    horWalk().listFile = std::fopen(path.c_str(), "w");
+    if (!horWalk().listFile) {
+        ADD_FAILURE() << path;
+        return {};
+    }
+    alignment->WalkAlignment(last);
+    std::fclose(horWalk().listFile);
+    horWalk().listFile = nullptr;
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The walk of the transitions case over its whole length.
 void SetWholeWalk(CHorAlignment* alignment, int count) {
     WalkSettings& s = roadWalkSettings();
@@ -261,13 +286,7 @@ TEST_F(ChainageWalkTest, InAnEquationRangeEveryChainageIsPrintedAsShown) {
     CHorAlignment* alignment = Computed(kWalkCases[1].rows, "[LongShort]\n1300,1400,5\n");
     ASSERT_NE(alignment, nullptr);
     SetWholeWalk(alignment, m_count);
-    roadWalkSettings().spreadsheetOutput = 1;
-    const std::string path = (m_folder / "walk.lst").string();
-    horWalk().listFile = std::fopen(path.c_str(), "w");
-    ASSERT_NE(horWalk().listFile, nullptr);
-    alignment->WalkAlignment(m_count - 1);
-    std::fclose(horWalk().listFile);
-    horWalk().listFile = nullptr;
+    const std::string file = WalkWithListingFile(alignment, m_count - 1, m_folder / "walk.lst");
 
     // Shown 1310 is running 1315; the BC's running 1336.437 shows as 1331.437.
     const std::vector<ListedPoint> listed = Listed();
@@ -279,7 +298,6 @@ TEST_F(ChainageWalkTest, InAnEquationRangeEveryChainageIsPrintedAsShown) {
     EXPECT_NEAR(shown1310->y, 0.1333, 1e-3);
     EXPECT_NEAR(shown1310->x, 314.9995, 1e-3);
     EXPECT_NEAR(bc->chainage, 1331.437, 5e-4);
-    const std::string file = Contents(path);
     EXPECT_NE(file.find("\n1310,0.133,31"), std::string::npos) << file;
     EXPECT_NE(file.find("\n1331.437,1.332,336.397\n"), std::string::npos);
     EXPECT_EQ(file.find("\n1315,"), std::string::npos);
@@ -360,9 +378,7 @@ TEST_F(ChainageWalkTest, ChainagesFromTheIndexVisitOnlyItsSwitchedOnChainagesAnd
     SetWholeWalk(alignment, m_count);
     roadWalkSettings().chainagesFromIndex = 1;
     alignment->WalkAlignment(m_count - 1);
-    std::vector<std::string> names;
-    for (const ListedPoint& p : Listed())
-        names.push_back(p.name);
+    const std::vector<std::string> names = NamesOf(Listed());
     const std::vector<std::string> expected = {"1000.000", "1123.250", "BTC1", "1310.000", "BC1",
                                                "1420.500", "EC1",      "ETC1", "1700.000"};
     EXPECT_EQ(names, expected);
@@ -480,9 +496,7 @@ TEST_F(ChainageWalkTest, UnroundedIntervalsRunOnFromTheKeyPointsListingNoneTwice
     roadWalkSettings().roundToInterval = 0;
     alignment->WalkAlignment(m_count - 1);
     const std::vector<ListedPoint> listed = Listed();
-    std::vector<std::string> names;
-    for (const ListedPoint& p : listed)
-        names.push_back(p.name);
+    const std::vector<std::string> names = NamesOf(listed);
     const auto at = [&](const char* name) {
         return std::find(names.begin(), names.end(), name) - names.begin();
     };
@@ -505,19 +519,12 @@ TEST_F(ChainageWalkTest, ACoordinateAHairBelowZeroIsListedWithoutASign) {
     roadWalkSettings().straightInterval = c.straights;
     roadWalkSettings().curveInterval = c.curves;
     horWalk().walkInterval = c.straights;
-    roadWalkSettings().spreadsheetOutput = 1;
-    const std::string path = (m_folder / "walk.lst").string();
-    horWalk().listFile = std::fopen(path.c_str(), "w");
-    ASSERT_NE(horWalk().listFile, nullptr);
-    alignment->WalkAlignment(m_count - 1);
-    std::fclose(horWalk().listFile);
-    horWalk().listFile = nullptr;
+    const std::string file = WalkWithListingFile(alignment, m_count - 1, m_folder / "walk.lst");
 
     const std::vector<std::string> lines = ReportLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "      238.000        0.000       238.000"), lines.end());
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("-0.000"), std::string::npos) << line;
-    const std::string file = Contents(path);
     EXPECT_NE(file.find("\n238,0.000,238.000\n"), std::string::npos) << file;
     EXPECT_EQ(file.find("-0.000"), std::string::npos);
 }
@@ -535,9 +542,7 @@ TEST_F(ChainageWalkTest, IndexChainagesInAnEquationRangeAreWalkedAtTheirRunningC
     roadWalkSettings().chainagesFromIndex = 1;
     alignment->WalkAlignment(m_count - 1);
     const std::vector<ListedPoint> listed = Listed();
-    std::vector<std::string> names;
-    for (const ListedPoint& p : listed)
-        names.push_back(p.name);
+    const std::vector<std::string> names = NamesOf(listed);
     const std::vector<std::string> expected = {"1000.000", "BTC1", "1310.000", "BC1",
                                                "1420.500", "EC1",  "ETC1",     "1700.000"};
     ASSERT_EQ(names, expected);
