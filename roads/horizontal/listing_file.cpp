@@ -24,14 +24,22 @@ bool ListingFile::Choose(const char* extension) {
     m_path = path;
     m_file = std::make_unique<AtomicFile>(path);
     horWalk().listFile = m_file->Open();
-    return horWalk().listFile != nullptr;
+    if (horWalk().listFile)
+        return true;
+    Tell("Unable to create the listing file ");
+    m_file.reset();
+    return false;
+}
+
+void ListingFile::Tell(const char* what) const {
+    ErrorMessage((what + m_path + ":\n" + std::strerror(errno)).c_str());
 }
 
 bool ListingFile::Commit() {
     horWalk().listFile = nullptr;
     const bool written = !m_file || m_file->Commit();
     if (!written)
-        ErrorMessage(("Unable to write the listing file " + m_path + ":\n" + std::strerror(errno)).c_str());
+        Tell("Unable to write the listing file ");
     m_file.reset();
     return written;
 }

@@ -15,13 +15,16 @@ public:
     ListingFile(const ListingFile&) = delete;
     ListingFile& operator=(const ListingFile&) = delete;
 
-    // false when the choice is cancelled or the file cannot be made.
+    // false when the choice is cancelled or the file cannot be made (told
+    // with the file's name and why).
     bool Choose(const char* extension);
     // What was written so far replaces the chosen file; false, told with
     // the file's name and why, when it could not.
     bool Commit();
 
 private:
+    void Tell(const char* what) const;
+
     std::string m_path;
     std::unique_ptr<AtomicFile> m_file;
 };

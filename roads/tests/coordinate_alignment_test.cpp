@@ -295,6 +295,22 @@ TEST_F(CoordinationTest, ARangeStartedOrStoppedInsideACurveListsThePointsOfTheWh
     }
 }
 
+TEST_F(CoordinationTest, AListingFileThatCannotBeMadeIsToldAndKeepsTheRoadFile) {
+    Store(kTransitionRows);
+    MakeWorkFile();
+    const std::string before = Contents(RoadFile(1, "rbk"));
+    uiClearAnswers();
+    QueueDetails("check 1023");
+    // A folder in which not even the superuser makes files.
+    uiQueueAnswer(IDOK, "/proc/coords.lst");
+    uiQueueAnswer(IDOK);  // the message
+    EXPECT_EQ(roadHorizontalCoordinateStep(1), 0);
+    EXPECT_EQ(Asked("Error"), 1);
+    EXPECT_EQ(Asked("Delete Vazuv File"), 0);
+    EXPECT_EQ(Contents(RoadFile(1, "rbk")), before);
+    EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
+}
+
 // Joins and placing data write nothing to a listing file: one left asked
 // for by an earlier listing is not chosen, made or emptied for them.
 TEST_F(CoordinationTest, JoinsAndPlacingDataAskForNoListingFile) {
