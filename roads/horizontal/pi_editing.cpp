@@ -28,6 +28,13 @@ void SetDrawMode(int mode) {
         cad->gsSetDrawMode(mode);
 }
 
+// The start chainage (the start point's radius cell) when row r is the
+// start point.
+double StartChainageCell(CHorAlignment& alignment, int r) {
+    HorPIRow first;
+    return r == 1 && alignment.GetPIRow(first, 1) ? first.radius : 0.0;
+}
+
 }  // namespace
 
 void CHorAlignment::InsertPIAt(const PlanPoint& point) {
@@ -74,14 +81,21 @@ void CHorAlignment::InsertPIAt(const PlanPoint& point) {
         DrawTangents(r, pen);
         SetDrawMode(kNormalDrawing);
         row.number = static_cast<short>(r - 1);
+        const double startChainage = StartChainageCell(*this, r);
         m_sheet->InsertRows(r, r);
-        // Row 1 holds the start index: a new start point keeps it.
-        if (r == 1)
+        // Row 1 holds the start index and, in its radius cell, the start
+        // chainage: a new start point keeps both, and the old start becomes
+        // a PI without a curve.
+        if (r == 1) {
             m_sheet->NumberRC(1, 8, start);
+            row.radius = startChainage;
+        }
         PutPIRow(row, r);
         HorPIRow following;
         for (int k = r + 1; GetPIRow(following, k); ++k) {
             following.number = 0;  // the computation numbers them again
+            if (r == 1 && k == 2)
+                following.radius = 0.0;
             PutPIRow(following, k);
         }
         state.piCount = Compute(1);
@@ -104,10 +118,17 @@ void CHorAlignment::DeletePI(int row) {
         DrawCurveArc(arc, pen);
     DrawTangents(row, pen);
     SetDrawMode(kNormalDrawing);
+    const double startChainage = StartChainageCell(*this, row);
     m_sheet->DeleteRows(row, row);
     HorPIRow following;
     for (int k = row; GetPIRow(following, k); ++k) {
         following.number = 0;
+        // The next PI becomes the start: it takes the start chainage, and a
+        // start has no curve.
+        if (k == 1) {
+            following.radius = startChainage;
+            following.trIn = following.trOut = 0.0;
+        }
         PutPIRow(following, k);
     }
     state.piCount = Compute(1);

@@ -90,12 +90,12 @@ TEST_F(GraphicalEditHooks, DeletingTheFirstRowMakesTheNextPITheStartWithoutAskin
     Click(960, 700);
     EXPECT_TRUE(uiModalRecords().empty()) << "no confirmation";
     ASSERT_EQ(a->Sheet()->LastRow(1), 2);
-    EXPECT_EQ(RowText(*a, 1).rfind("P1 100.000 0.000 0.000 1000.000 1500.000", 0), 0u) << RowText(*a, 1);
+    // The new start takes the road's start chainage, not its curve's radius.
+    EXPECT_EQ(RowText(*a, 1).rfind("P1 0.000 0.000 0.000 1000.000 1500.000", 0), 0u) << RowText(*a, 1);
     EXPECT_EQ(horState().piCount, 2);
     EXPECT_EQ(a->Rows()[0].y, 1000);
     EXPECT_EQ(a->Rows()[0].x, 1500);
-    // P1's radius is the new start's chainage.
-    EXPECT_NEAR(a->Rows()[1].radius, 100 + 400, 1e-6) << "the end chainage";
+    EXPECT_NEAR(a->Rows()[1].radius, 0 + 400, 1e-6) << "the end chainage";
     EXPECT_EQ(Prompt(), "Indicate PI to delete");
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "alignment_geos_reference.h"
 #include "alignment_tools_fixture.h"
@@ -173,6 +174,43 @@ TEST_F(PIOperationsTest, DeletingRowOneMakesTheNextRowTheStart) {
     alignment->DeletePI(2);
     EXPECT_EQ(RowTexts(*alignment), (std::vector<std::string>{"B 1000.0 1500.0 1", "D 1500.0 2000.0 2"}));
     EXPECT_EQ(horState().piCount, 2);
+}
+
+// The start's radius cell holds the start chainage: a new start takes it
+// over, and the PI that was the start (or is no longer) has no curve from it.
+TEST_F(PIOperationsTest, TheStartChainageStaysWithTheStartPointAsItIsInsertedOrDeleted) {
+    const char* const rows =
+        "A,1000,0,0,1000,1000,0,0\nB,150,30,30,1000,1500,1,0\nC,0,0,0,1500,1500,2,0\nD,0,0,0,1500,2000,3,0\n";
+    // Row by row: name, radius cell, transitions.
+    auto cells = [](CHorAlignment& alignment) {
+        std::vector<std::string> texts;
+        CSpreadFrame* sheet = alignment.Sheet();
+        for (int r = 1; r <= sheet->LastRow(1); ++r) {
+            char text[96];
+            std::snprintf(text, sizeof text, "%s %.0f %.0f %.0f", sheet->TextRC(r, 1).c_str(), sheet->NumberRC(r, 2),
+                          sheet->NumberRC(r, 3), sheet->NumberRC(r, 4));
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    CHorAlignment* alignment = SheetOn(rows);
+    ASSERT_NE(alignment, nullptr);
+    alignment->FindNearestPI({0, 0}, 0);
+    uiClearAnswers();
+    alignment->DeletePI(1);
+    EXPECT_EQ(cells(*alignment), (std::vector<std::string>{"B 1000 0 0", "C 0 0 0", "D 0 0 0"}));
+    EXPECT_EQ(alignment->Rows()[0].radius, 1000);
+
+    alignment = SheetOn(rows);
+    ASSERT_NE(alignment, nullptr);
+    horState().insertState = 0;
+    uiClearAnswers();
+    Insert(*alignment, {1000, 1400}, "type 1775 S; press 1116");
+    EXPECT_EQ(cells(*alignment),
+              (std::vector<std::string>{"S 1000 0 0", "A 0 0 0", "B 150 30 30", "C 0 0 0", "D 0 0 0"}));
+    // A is an angle point, not a curve of the start chainage's radius.
+    EXPECT_EQ(alignment->Rows()[1].radius, 0);
+    EXPECT_EQ(alignment->Rows()[0].radius, 1000);
 }
 
 TEST_F(PIOperationsTest, TheChainageOfAPointIsItsFootOnTheAlignmentAsGeosProjectsIt) {
