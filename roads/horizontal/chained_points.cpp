@@ -22,6 +22,9 @@ ListCrossing CrossingChainage(const std::vector<ChainedPoint>& points, const Pla
                               const PlanPoint& q) {
     ListCrossing result;
     const bool square = SamePlace(p, q);
+    // Outside a bend a point's foot may pass the end of one pair and fall
+    // short of the next: the point they share is then the nearest.
+    bool pastPreviousEnd = false;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const PlanPoint from{points[i].y, points[i].x};
         const PlanPoint to{points[i + 1].y, points[i + 1].x};
@@ -38,6 +41,18 @@ ListCrossing CrossingChainage(const std::vector<ChainedPoint>& points, const Pla
             result.side = PointSide(from, to, start);
             result.chainage = points[i].chainage + Distance(from, at);
             return result;
+        }
+        const double length = Distance(from, to);
+        if (square && length > 0.0) {
+            const double along = Along(from, to, p);
+            if (pastPreviousEnd && along < 0.0 && Distance(from, p) <= kSquareReach) {
+                result.found = true;
+                result.point = from;
+                result.side = PointSide(from, to, start);
+                result.chainage = points[i].chainage;
+                return result;
+            }
+            pastPreviousEnd = along > length;
         }
     }
     return result;

@@ -35,6 +35,8 @@ struct ListCrossing {
 
 // The first pair of consecutive points whose segment meets the segment p-q
 // (either end widened by 0.0001). When p and q coincide, each pair is tried
-// with the line through p square to it, 100 to either side, starting left.
+// with the line through p square to it, 100 to either side, starting left;
+// a p whose square misses both pairs at a point they share (outside a bend)
+// meets the polyline at that point.
 ListCrossing CrossingChainage(const std::vector<ChainedPoint>& points, const PlanPoint& p,
                               const PlanPoint& q);

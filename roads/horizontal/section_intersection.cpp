@@ -111,7 +111,10 @@ int CHorAlignment::IntersectSectionLine(const PNT_3D_record& a, const PNT_3D_rec
         }
 
         // The first transition whose chord the line crosses, searched along
-        // its spiral.
+        // its spiral. A picked point is projected onto each transition in
+        // turn: just past an arc's end on the outside of the bend the square
+        // to the straight meets the arc, while the point lies beside the
+        // transition.
         struct Transition {
             int e;
             bool exit;
@@ -121,13 +124,16 @@ int CHorAlignment::IntersectSectionLine(const PNT_3D_record& a, const PNT_3D_rec
             const HorCurveRec& pi = m_rows[static_cast<std::size_t>(t.e)];
             if (t.e < 1 || t.e >= last || roadIsZero(t.exit ? pi.trOut : pi.trIn))
                 continue;
-            if (!SegmentsMeet(pointC, pointB, t.exit ? Ec(pi) : Btc(pi), t.exit ? Etc(pi) : Bc(pi)))
+            const bool chordMet =
+                SegmentsMeet(pointC, pointB, t.exit ? Ec(pi) : Btc(pi), t.exit ? Etc(pi) : Bc(pi));
+            if (!chordMet && skewLine)
                 continue;
             points.clear();
             TransitionPoints(pi, t.exit, kTransitionStep, points);
             const ListCrossing on =
                 CrossingChainage(points, skewLine ? pointC : pointA, skewLine ? pointB : pointA);
-            found = on.point;
+            if (on.found || chordMet)
+                found = on.point;
             if (skewLine) {
                 // The foot of the line's end on the spiral: C on the first
                 // transition tried, B on the others.
@@ -145,7 +151,8 @@ int CHorAlignment::IntersectSectionLine(const PNT_3D_record& a, const PNT_3D_rec
                 crossing = {found.x, found.y};
                 return 1;
             }
-            break;
+            if (skewLine)
+                break;
         }
 
         // The arc nearer to the crossing found so far.

@@ -242,3 +242,35 @@ TEST_F(SectionIntersectionTest, ALineMissingBothStretchesFailsWithOneMessageWhen
         EXPECT_EQ(shown, k.messages) << k.currentPI << " " << k.report;
     }
 }
+
+TEST_F(SectionIntersectionTest, PointsOutsideTheBendBesideATransitionProjectOntoIt) {
+    // Where the foot passes one metre chord and falls short of the next, and
+    // just past the arc's end, where the square to the straight meets the arc.
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "turning right" : "turning left");
+        CHorAlignment* a = Stored(TwoCurves(0, mirrored));
+        ASSERT_NE(a, nullptr);
+        const AlignmentGeosReference geos(a->Rows(), 4);
+        const double outside = mirrored ? -1.0 : 1.0;
+        const struct {
+            double chainage;
+            double offset;
+        } cases[] = {{268.434, 15}, {316.434, 3}, {401.286, 3}, {401.566, 15}, {402.266, 3}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.chainage);
+            const AlignmentGeosReference::Place on = geos.At(c.chainage);
+            const double y = on.y + outside * c.offset * std::sin(on.bearing + kSectionPi / 2);
+            const double x = on.x + outside * c.offset * std::cos(on.bearing + kSectionPi / 2);
+            const AlignmentGeosReference::Place expected = geos.Nearest(y, x);
+            horState().currentPI = a->FindSegment({y, x});
+            PNT_3D_record b{}, e{};
+            SquareLine(*a, horState().currentPI, y, x, b, e);
+            PNT_2D_record crossing{};
+            double chainage = -1, skew = 1;
+            ASSERT_EQ(a->IntersectSectionLine(SectionPoint(y, x), b, e, crossing, chainage, skew, 0), 1);
+            EXPECT_NEAR(chainage, expected.chainage, 5e-3 + 2e-3 * c.offset);
+            EXPECT_NEAR(crossing.y, expected.y, 5e-2);
+            EXPECT_NEAR(crossing.x, expected.x, 5e-2);
+        }
+    }
+}
