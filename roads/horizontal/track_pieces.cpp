@@ -1,6 +1,7 @@
 #include "horizontal/track_pieces.h"
 
 #include <cmath>
+#include <optional>
 
 #include "horizontal/curve_tolerance.h"
 #include "horizontal/plan_geometry.h"
@@ -35,7 +36,7 @@ public:
             if (!Curve(curve))
                 return m_pieces;
         if (InRange(a.end.chainage))
-            Straight(a.end, -1.0);
+            Straight(a.end, std::nullopt);
         return m_pieces;
     }
 
@@ -69,14 +70,14 @@ private:
         m_p = key.at;
         m_c = key.chainage;
     }
-    // The segment from P to a key point whose tangent is known (a straight
-    // or a transition's chord), offset square to that tangent so that the
-    // chord meets the straight beyond it without a step. A negative tangent:
-    // the segment's own bearing.
-    void Straight(const TrackKeyPoint& key, double tangent) {
-        const double v = BearingTo(key.at, tangent);
+    // The segment from P to a key point, offset there square to its tangent
+    // (a transition's chord so meets the straight beyond it without a step);
+    // without one, square to the segment. Any bearing is a tangent: one
+    // reckoned from element rows may lie below zero.
+    void Straight(const TrackKeyPoint& key, std::optional<double> tangent) {
+        const double v = tangent ? BearingTo(key.at, *tangent) : Bearing(m_p, key.at);
         Begin(v);
-        Line(Polar(key.at, Normal(tangent < 0.0 ? v : tangent), m_distance));
+        Line(Polar(key.at, Normal(tangent.value_or(v)), m_distance));
     }
     // The circle's offset radius: wider outside the bend, narrower inside.
     double OffsetRadius(const TrackCurve& c) const { return c.radius - m_side * c.turn * m_distance; }

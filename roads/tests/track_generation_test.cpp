@@ -149,6 +149,8 @@ protected:
         return length;
     }
 
+    std::vector<DrawnPiece> ExpectElementTwinTrack(const char* rows, double offset);
+
     short m_layer = 0;
 };
 
@@ -242,19 +244,21 @@ const char* const kThreeCurves =
     "Start,0,0,0,1000,5000,0,0\nA,100,30,40,1000,5300,1,0\nB,250,0,0,1300,5700,2,0\n"
     "C,0,0,0,1500,5850,3,0\nEnd,0,0,0,1500,6100,4,0\n";
 
-TEST_F(TrackGenerationTest, AnElementListDrawsTheTrackOfThePIsItWasWrittenFrom) {
-    Design("HorizontalAlignment", kThreeCurves);
-    const std::vector<DrawnPiece> fromPIs = Generate("type 1356 -3");
-    ASSERT_EQ(fromPIs.size(), 8u);  // straight, chord, arc, chord, straight, arc, straight to the corner, straight
+// The PI rows' track at the offset, and their element rows' track beside it
+// record by record; the PI method's records.
+std::vector<DrawnPiece> TrackGenerationTest::ExpectElementTwinTrack(const char* rows, double offset) {
+    const std::string answer = "type 1356 " + std::to_string(offset);
+    Design("HorizontalAlignment", rows);
+    const std::vector<DrawnPiece> fromPIs = Generate(answer);
     horState().current->WriteElementsFromPIs();
     std::string elements;
     for (const std::string& row : SectionRows(horState().current->DesignFile(), "HorizontalElements"))
         elements += row + "\n";
 
     Design("HorizontalElements", elements);
-    const std::vector<DrawnPiece> fromElements = Generate("type 1356 -3");
-    ASSERT_EQ(fromElements.size(), fromPIs.size()) << elements;
-    for (std::size_t i = 0; i < fromPIs.size(); ++i) {
+    const std::vector<DrawnPiece> fromElements = Generate(answer);
+    EXPECT_EQ(fromElements.size(), fromPIs.size()) << elements;
+    for (std::size_t i = 0; i < fromPIs.size() && i < fromElements.size(); ++i) {
         SCOPED_TRACE("record " + std::to_string(i));
         const DrawnPiece& a = fromPIs[i];
         const DrawnPiece& b = fromElements[i];
@@ -264,6 +268,20 @@ TEST_F(TrackGenerationTest, AnElementListDrawsTheTrackOfThePIsItWasWrittenFrom) 
                                   {a.cy, b.cy}, {a.cx, b.cx}})
             EXPECT_NEAR(u, v, 2e-3);
     }
+    return fromPIs;
+}
+
+TEST_F(TrackGenerationTest, AnElementListDrawsTheTrackOfThePIsItWasWrittenFrom) {
+    // straight, chord, arc, chord, straight, arc, straight to the corner, straight
+    EXPECT_EQ(ExpectElementTwinTrack(kThreeCurves, -3).size(), 8u);
+}
+
+TEST_F(TrackGenerationTest, AnElementListsLeftHandExitEndsSquareToTheStraightAfterIt) {
+    // A's exit transition leads onto a straight bearing just left of north,
+    // whose bearing the element rows reckon below zero.
+    const char* const reverse = "Start,0,0,0,1000,5000,0,0\nA,150,30,30,1200,5300,1,0\n"
+                                "B,150,30,30,1000,5600,2,0\nEnd,0,0,0,1200,5900,3,0\n";
+    EXPECT_EQ(ExpectElementTwinTrack(reverse, 7).size(), 9u);
 }
 
 TEST_F(TrackGenerationTest, TheTrackEndsAtTheLastKeyPointBeforeTheStop) {
