@@ -65,6 +65,11 @@ int CHorAlignment::Coordinate(int showDialog) {
     HorizontalState& state = horState();
     HorWalkState& w = horWalk();
     WalkSettings& s = roadWalkSettings();
+    // Edits still in the sheet are offered for saving before the road is
+    // coordinated from them, and before the range is taken, since a saved
+    // start change moves the start chainage.
+    if (m_sheet)
+        SaveIfModified(0);
     const bool elements = roadModules().horizontal.elementMode != 0;
     const int count = elements ? ValidateElements() : Compute(1);
     if (count <= 0)
@@ -78,10 +83,6 @@ int CHorAlignment::Coordinate(int showDialog) {
     s.stopChainage = dbfEquationChg(lastChainage);
     StoreRoadRange(s.startChainage, s.stopChainage);
     StoreDesignRange(s.startChainage, s.stopChainage);
-    // Edits still in the sheet are offered for saving before the road is
-    // coordinated from them.
-    if (m_sheet)
-        SaveIfModified(0);
 
     if (showDialog) {
         if (!DisplayCoordinateDetailsDlg())

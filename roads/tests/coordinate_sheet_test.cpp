@@ -34,3 +34,29 @@ TEST_F(CoordinateSheetTest, EditsInTheSheetAreOfferedForSavingBeforeTheRoadIsCoo
         dbfKillCurrentClass();
     }
 }
+
+TEST_F(CoordinateSheetTest, AStartChainageChangedAsTheSheetIsSavedIsWhereTheWalkStarts) {
+    coreSetJobDefault("HorizCurve", "Coord", "0,20,3,3,50,1,10,0");
+    CHorAlignment* alignment = SheetOn(Turn(30, 150));
+    ASSERT_NE(alignment, nullptr);
+    CSpreadFrame* sheet = alignment->Sheet();
+    // The start 12.5 towards the PI, its chainage moved with it.
+    sheet->NumberRC(1, 6, kTurnX - 500 + 12.5);
+    sheet->Modified(1);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "press 1863");
+    uiQueueAnswer(IDYES);  // saved
+    uiQueueAnswer(IDYES);  // the road's layers made anew
+    ASSERT_EQ(roadHorizontalCoordinateStep(0), 1);
+    ASSERT_TRUE(dbfRoadOpen());
+    double chainage = kFirstChainage;
+    const unsigned first = dbfFindChainage(chainage, 1);
+    ASSERT_NE(first, 0u);
+    CHGBASE record{};
+    dbfGrabChg(first, &record);
+    dbfRoadClose();
+    EXPECT_NEAR(record.chainage, 12.5, 5e-4);
+    EXPECT_NEAR(record.y, kTurnY, 1e-3);
+    EXPECT_NEAR(record.x, kTurnX - 500 + 12.5, 1e-3);
+    dbfKillCurrentClass();
+}
