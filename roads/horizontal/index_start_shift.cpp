@@ -5,6 +5,7 @@
 // break.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,13 @@ std::vector<unsigned> IndexedChainages() {
     return records;
 }
 
-// The first switched-on chainage; 0 without one.
-double FirstSwitchedOn(const std::vector<unsigned>& records) {
+// The first switched-on chainage; none without one.
+std::optional<double> FirstSwitchedOn(const std::vector<unsigned>& records) {
     CHGBASE record{};
     for (const unsigned at : records)
         if (dbfGrabChg(at, &record) && !record.switchedOff)
             return record.chainage;
-    return 0.0;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ void CHorAlignment::ShiftChainagesToStart() {
     const std::vector<std::string> rows = roadDesignSectionRowsFrom(m_designFile, "HorizontalAlignment", 0);
     const double start = rows.empty() ? 0.0 : coreGetFieldDouble(rows[0].c_str(), 0.0, 2, ',');
     const std::vector<unsigned> records = IndexedChainages();
-    const double shift = start - FirstSwitchedOn(records);
+    // Without a switched-on chainage nothing is to start at the start.
+    const double shift = start - FirstSwitchedOn(records).value_or(start);
     char line[96];
     Say("");
     Say("  Update chainage values using start chainage from spreadsheet");
