@@ -32,10 +32,12 @@ constexpr int kRounds = 5;
 struct tListingSite : VazuvTest {
     void TestBody() override {}
     // The report window keeps every line, so that the reference writes
-    // them all.
+    // them all, and asks nothing before a report: the print manager is the
+    // user's time, not the listing's.
     void Start() {
         SetUp();
         coreSetDefaultInt("ListingBench", "MaxLines", 1 << 20);
+        coreSetDefaultInt("ListingBench", "Warn", 0);
         report = std::make_unique<COutputWnd>("ListingBench", 0);
         initRoadAPI(m_frame.get(), m_cad.get(), report.get());
     }

@@ -1,6 +1,8 @@
 #include "output/output_wnd.h"
 
 #include <chrono>
+#include <string>
+#include <string_view>
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
@@ -80,13 +82,13 @@ BOOL COutputWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const 
 }
 
 void COutputWnd::Add(const char* text) {
-    const std::string all = text != nullptr ? text : "";
-    std::size_t start = 0;
-    for (std::size_t end = all.find('\n'); end != std::string::npos; end = all.find('\n', start)) {
-        AddLine(all.substr(start, end - start));
-        start = end + 1;
+    // Each line copied once: a report adds many.
+    std::string_view rest = text != nullptr ? text : "";
+    for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+        AddLine(std::string(rest.substr(0, end)));
+        rest.remove_prefix(end + 1);
     }
-    AddLine(all.substr(start));
+    AddLine(std::string(rest));
 }
 
 void COutputWnd::AddLine(const std::string& line) {

@@ -1,10 +1,11 @@
 #include "horizontal/listing_text.h"
 
-#include <cstdio>
+#include <chrono>
 
 #include "core/survey_functions.h"
 #include "database/points/site_display.h"
 #include "horizontal/hor_state.h"
+#include "horizontal/line_format.h"
 #include "shell/module_values.h"
 
 namespace {
@@ -23,9 +24,7 @@ std::string ListedDms(double radians, int width) {
     int seconds = 0;
     coreSurvBreak(radians, degrees, minutes, seconds);
     const char separator = Printable(roadModules().horizontal.dmsSeparator);
-    char text[64];
-    std::snprintf(text, sizeof text, "%*d%c%02d%c%02d", width, degrees, separator, minutes, separator, seconds);
-    return text;
+    return LineFormatOf("%*d%c%02d%c%02d", width, degrees, separator, minutes, separator, seconds);
 }
 
 char ListedFirstAxis() {
@@ -39,18 +38,23 @@ char ListedSecondAxis() {
 namespace {
 
 // A listing polls several times a curve; running the waiting messages costs
-// more than the lines, so they run at every eighth poll only.
-constexpr unsigned kPollsPerPump = 8;
-unsigned g_pollsSincePump = 0;
+// more than the lines, so they run at the first poll and then at most as
+// often as the report window shows its lines.
+constexpr auto kPumpInterval = std::chrono::milliseconds(15);
+bool g_pumpDue = true;
+std::chrono::steady_clock::time_point g_lastPump;
 
 }  // namespace
 
 void StartListingPolls() {
-    g_pollsSincePump = 0;
+    g_pumpDue = true;
 }
 
 bool ListingEscaped() {
-    if (g_pollsSincePump++ % kPollsPerPump != 0)
+    const auto now = std::chrono::steady_clock::now();
+    if (!g_pumpDue && now - g_lastPump < kPumpInterval)
         return horState().escape != 0;
+    g_pumpDue = false;
+    g_lastPump = now;
     return dbfCheckEscape(horState().escape, 1) != 0;
 }

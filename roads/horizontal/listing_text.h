@@ -11,6 +11,6 @@ std::string ListedDms(double radians, int width);
 char ListedFirstAxis();
 char ListedSecondAxis();
 // Escape pressed, kept in the module's Escape flag: the CAD window asked at
-// the first poll after StartListingPolls and at every eighth from there.
+// the first poll after StartListingPolls and at most every 15 ms from there.
 void StartListingPolls();
 bool ListingEscaped();

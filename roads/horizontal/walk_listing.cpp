@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "horizontal/line_format.h"
 #include "horizontal/walk_state.h"
 #include "output/output_wnd.h"
 #include "shell/road_state.h"
@@ -36,9 +37,7 @@ void DropNegativeZeroSigns(std::string& text) {
 }
 
 std::string FormatArguments(const char* format, va_list arguments) {
-    char text[512];
-    std::vsnprintf(text, sizeof text, format, arguments);
-    std::string line = text;
+    std::string line = LineFormat(format, arguments);
     DropNegativeZeroSigns(line);
     return line;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/win/fixed_text.h"
+
 // Numbers go through to_chars and from_chars: the desktop's locale may write
 // decimals with a comma, a dBASE file never does.
 
@@ -66,56 +68,12 @@ bool ShortDecimal(const char* at, const char* end, double& value) {
 
 constexpr int kMostDecimals = 255;  // a field's decimals are one byte
 
-// |value| x 10^decimals rounded to a whole number as fixed notation rounds
-// it. The product, rounded once, lies within half a unit in its last place
-// of the exact one, so when its fraction is farther than that from a half
-// both round alike. False when that cannot be told (a tie, too many digits,
-// not a number).
-bool ScaledWhole(double value, int decimals, std::uint64_t& whole) {
-    if (decimals < 0 || decimals > 15)
-        return false;
-    const double scaled = std::fabs(value) * kTens[decimals];
-    if (!(scaled < 0x1p52))
-        return false;
-    // Not negative and below 2^52: truncation is its floor.
-    const double below = static_cast<double>(static_cast<std::uint64_t>(scaled));
-    const double fraction = scaled - below;
-    if (std::fabs(fraction - 0.5) <= scaled * 0x1p-52)
-        return false;
-    whole = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
-    return true;
-}
-
-// Two digits at a time: the text of 0 to 99.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-int DigitCount(std::uint64_t whole) {
-    int digits = 1;
-    for (std::uint64_t ten = 10; digits < 20 && whole >= ten; ten *= 10)
-        ++digits;
-    return digits;
-}
-
-// Count digits of whole written from the right, ending at at; the new start.
-char* PutDigits(std::uint64_t& whole, int count, char* at) {
-    for (; count >= 2; count -= 2, whole /= 100)
-        std::memcpy(at -= 2, kDigitPairs + 2 * (whole % 100), 2);
-    if (count == 1) {
-        *--at = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    }
-    return at;
-}
-
 // The scaled whole number right-aligned in room bytes at out, the point
 // before its last decimals, written from the right in place; asterisks
 // when it does not fit. As in PutRightAligned, a zero before the point is
 // left out when only it does not fit.
 void PutScaled(std::uint64_t whole, int decimals, bool negative, std::size_t room, char* out) {
-    const int digits = DigitCount(whole);
+    const int digits = winDigitCount(whole);
     const int wholeDigits = std::max(1, digits - decimals);
     std::size_t size = static_cast<std::size_t>(wholeDigits + (decimals > 0 ? 1 + decimals : 0)) + (negative ? 1 : 0);
     const bool zeroLeftOut = size == room + 1 && decimals > 0 && digits <= decimals;
@@ -125,11 +83,11 @@ void PutScaled(std::uint64_t whole, int decimals, bool negative, std::size_t roo
         std::memset(out, '*', room);
         return;
     }
-    char* at = PutDigits(whole, decimals, out + room);
+    char* at = winPutDigits(whole, decimals, out + room);
     if (decimals > 0)
         *--at = '.';
     if (!zeroLeftOut)
-        at = PutDigits(whole, wholeDigits, at);
+        at = winPutDigits(whole, wholeDigits, at);
     if (negative)
         *--at = '-';
     std::memset(out, ' ', static_cast<std::size_t>(at - out));
@@ -190,7 +148,7 @@ void AppendNumberText(double value, int width, int decimals, std::string& out) {
 void WriteNumberText(double value, int width, int decimals, char* out) {
     const auto room = static_cast<std::size_t>(width);
     std::uint64_t whole = 0;
-    if (ScaledWhole(value, decimals, whole))
+    if (winScaledWhole(value, decimals, whole))
         return PutScaled(whole, decimals, std::signbit(value), room, out);
     // Room for any double written in full (at most 309 digits before the
     // point) with a field's most decimals; more do not fit any field.

@@ -1,0 +1,70 @@
+#include "platform/win/fixed_text.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Two digits at a time: the text of 0 to 99.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+}  // namespace
+
+// The product, rounded once, lies within half a unit in its last place of
+// the exact one, so when its fraction is farther than that from a half both
+// round alike.
+bool winScaledWhole(double value, int decimals, std::uint64_t& whole) {
+    if (decimals < 0 || decimals > 15)
+        return false;
+    const double scaled = std::fabs(value) * kTens[decimals];
+    if (!(scaled < 0x1p52))
+        return false;
+    // Not negative and below 2^52: truncation is its floor.
+    const double below = static_cast<double>(static_cast<std::uint64_t>(scaled));
+    const double fraction = scaled - below;
+    if (std::fabs(fraction - 0.5) <= scaled * 0x1p-52)
+        return false;
+    whole = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+int winDigitCount(std::uint64_t whole) {
+    int digits = 1;
+    for (std::uint64_t ten = 10; digits < 20 && whole >= ten; ten *= 10)
+        ++digits;
+    return digits;
+}
+
+char* winPutDigits(std::uint64_t& whole, int count, char* at) {
+    for (; count >= 2; count -= 2, whole /= 100)
+        std::memcpy(at -= 2, kDigitPairs + 2 * (whole % 100), 2);
+    if (count == 1) {
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    return at;
+}
+
+// The sign is the value's own, as the C library keeps it: -0.0001 with
+// three decimals is "-0.000".
+int winFixedText(double value, int decimals, char* out) {
+    std::uint64_t whole = 0;
+    if (!winScaledWhole(value, decimals, whole))
+        return -1;
+    const int digits = winDigitCount(whole);
+    const int wholeDigits = digits > decimals ? digits - decimals : 1;
+    const bool negative = std::signbit(value);
+    const int size = (negative ? 1 : 0) + wholeDigits + (decimals > 0 ? 1 + decimals : 0);
+    char* at = winPutDigits(whole, decimals, out + size);
+    if (decimals > 0)
+        *--at = '.';
+    winPutDigits(whole, wholeDigits, at);
+    if (negative)
+        *out = '-';
+    return size;
+}

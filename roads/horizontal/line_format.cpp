@@ -1,0 +1,251 @@
+#include "horizontal/line_format.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "platform/win/fixed_text.h"
+
+namespace {
+
+// One conversion as written: its flags, width and precision resolved.
+struct tConversion {
+    bool left = false;
+    bool zeros = false;
+    bool otherFlags = false;  // '+', ' ' or '#'
+    int width = 0;
+    int precision = -1;
+    char length[3] = {};
+    char kind = 0;
+    std::string_view written;  // the conversion's text, '*' left as it stands
+};
+
+void Pad(std::string& out, std::size_t size, int width, char with = ' ') {
+    if (width > 0 && size < static_cast<std::size_t>(width))
+        out.append(static_cast<std::size_t>(width) - size, with);
+}
+
+// text justified in the conversion's width.
+void AppendJustified(std::string& out, const tConversion& c, const char* text, std::size_t size) {
+    if (!c.left)
+        Pad(out, size, c.width);
+    out.append(text, size);
+    if (c.left)
+        Pad(out, size, c.width);
+}
+
+// Parses the conversion after a '%', taking '*' arguments; false for a
+// length the general path must write (the arguments then stay unread past
+// it, which does not matter as that path starts again). An unknown kind is
+// refused when it is written.
+bool ParseConversion(const char*& at, va_list& arguments, tConversion& c) {
+    const char* const start = at;
+    for (;; ++at) {
+        if (*at == '-')
+            c.left = true;
+        else if (*at == '0')
+            c.zeros = true;
+        else if (*at == '+' || *at == ' ' || *at == '#')
+            c.otherFlags = true;
+        else
+            break;
+    }
+    if (*at == '*') {
+        c.width = va_arg(arguments, int);
+        if (c.width < 0) {
+            c.left = true;
+            c.width = -c.width;
+        }
+        ++at;
+    } else {
+        for (; *at >= '0' && *at <= '9'; ++at)
+            c.width = c.width * 10 + (*at - '0');
+    }
+    if (*at == '.') {
+        ++at;
+        if (*at == '*') {
+            c.precision = va_arg(arguments, int);
+            c.precision = c.precision < 0 ? -1 : c.precision;
+            ++at;
+        } else {
+            c.precision = 0;
+            for (; *at >= '0' && *at <= '9'; ++at)
+                c.precision = c.precision * 10 + (*at - '0');
+        }
+    }
+    int lengthSize = 0;
+    while (lengthSize < 2 && (*at == 'h' || *at == 'l'))
+        c.length[lengthSize++] = *at++;
+    if (*at == 'L' || *at == 'j' || *at == 'z' || *at == 't' || *at == 'q')
+        return false;
+    c.kind = *at;
+    if (!c.kind)
+        return false;
+    ++at;
+    c.written = std::string_view(start, static_cast<std::size_t>(at - start));
+    return true;
+}
+
+// The conversion's own text written by snprintf with its widths resolved.
+template <typename T>
+void AppendBySnprintf(std::string& out, const tConversion& c, T value) {
+    std::string spec = "%";
+    if (c.left)
+        spec += '-';
+    if (c.zeros)
+        spec += '0';
+    for (const char flag : c.written)
+        if (flag == '+' || flag == ' ' || flag == '#')
+            spec += flag;
+        else if (flag != '-' && flag != '0')
+            break;
+    if (c.width > 0)
+        spec += std::to_string(c.width);
+    if (c.precision >= 0)
+        spec += '.' + std::to_string(c.precision);
+    spec += c.length;
+    spec += c.kind;
+    char text[kLineFormatBuffer];
+    const int size = std::snprintf(text, sizeof text, spec.c_str(), value);
+    if (size > 0)
+        out.append(text, std::min(static_cast<std::size_t>(size), sizeof text - 1));
+}
+
+void AppendWhole(std::string& out, const tConversion& c, long long value) {
+    if (c.precision >= 0 || c.otherFlags || (c.zeros && c.left))
+        return AppendBySnprintf(out, c, value);
+    char text[24];
+    const std::size_t size = static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
+    if (c.zeros && value < 0) {
+        out += '-';
+        Pad(out, size, c.width, '0');
+        out.append(text + 1, size - 1);
+        return;
+    }
+    if (c.zeros) {
+        Pad(out, size, c.width, '0');
+        out.append(text, size);
+        return;
+    }
+    AppendJustified(out, c, text, size);
+}
+
+void AppendFixed(std::string& out, const tConversion& c, double value) {
+    char text[kWinFixedTextMost];
+    const int size = c.kind == 'f' && !c.zeros && !c.otherFlags ? winFixedText(value, c.precision < 0 ? 6 : c.precision, text) : -1;
+    if (size < 0)
+        return AppendBySnprintf(out, c, value);
+    AppendJustified(out, c, text, static_cast<std::size_t>(size));
+}
+
+void AppendText(std::string& out, const tConversion& c, const char* text) {
+    if (!text || c.zeros || c.otherFlags)
+        return AppendBySnprintf(out, c, text);
+    const std::size_t size = c.precision >= 0 ? strnlen(text, static_cast<std::size_t>(c.precision)) : std::strlen(text);
+    AppendJustified(out, c, text, size);
+}
+
+// One conversion's argument taken and written; false when the general
+// path must write the line.
+bool AppendConversion(std::string& out, const tConversion& c, va_list& arguments) {
+    const bool isLong = c.length[0] == 'l';
+    const bool isLongLong = isLong && c.length[1] == 'l';
+    switch (c.kind) {
+        case '%':
+            out += '%';
+            return c.written == "%";
+        case 'd':
+        case 'i':
+            AppendWhole(out, c,
+                        isLongLong ? va_arg(arguments, long long)
+                        : isLong   ? va_arg(arguments, long)
+                                   : va_arg(arguments, int));
+            return true;
+        case 'u':
+        case 'o':
+        case 'x':
+        case 'X':
+            if (isLongLong)
+                AppendBySnprintf(out, c, va_arg(arguments, unsigned long long));
+            else if (isLong)
+                AppendBySnprintf(out, c, va_arg(arguments, unsigned long));
+            else
+                AppendBySnprintf(out, c, va_arg(arguments, unsigned));
+            return true;
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A':
+            AppendFixed(out, c, va_arg(arguments, double));
+            return true;
+        case 'c': {
+            if (c.zeros || c.otherFlags || isLong)
+                return false;
+            const char letter = static_cast<char>(va_arg(arguments, int));
+            // A NUL ends the buffer's text there.
+            if (letter == '\0')
+                return false;
+            AppendJustified(out, c, &letter, 1);
+            return true;
+        }
+        case 's':
+            if (isLong)
+                return false;
+            AppendText(out, c, va_arg(arguments, const char*));
+            return true;
+        case 'p':
+            AppendBySnprintf(out, c, va_arg(arguments, void*));
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string GeneralFormat(const char* format, va_list arguments) {
+    char text[kLineFormatBuffer];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    return text;
+}
+
+}  // namespace
+
+std::string LineFormat(const char* format, va_list arguments) {
+    va_list again, taken;
+    va_copy(again, arguments);
+    va_copy(taken, arguments);
+    std::string out;
+    out.reserve(128);
+    for (const char* at = format; *at;) {
+        const char* const percent = std::strchr(at, '%');
+        if (!percent) {
+            out.append(at);
+            break;
+        }
+        out.append(at, static_cast<std::size_t>(percent - at));
+        at = percent + 1;
+        tConversion conversion;
+        if (!ParseConversion(at, taken, conversion) || !AppendConversion(out, conversion, taken)) {
+            out = GeneralFormat(format, again);
+            break;
+        }
+    }
+    va_end(taken);
+    va_end(again);
+    if (out.size() >= kLineFormatBuffer)
+        out.resize(kLineFormatBuffer - 1);
+    return out;
+}
+
+std::string LineFormatOf(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::string text = LineFormat(format, arguments);
+    va_end(arguments);
+    return text;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The listings' printf: the text vsnprintf writes, made without its general
+// number conversion for the conversions the listings use ("%.3lf", "%-4d",
+// "%s" ...), which cost more than the rest of a listing together.
+
+#include <cstdarg>
+#include <string>
+
+// The text of format with its arguments, as vsnprintf writes it into a
+// buffer of kLineFormatBuffer bytes (longer text is cut there).
+constexpr std::size_t kLineFormatBuffer = 512;
+std::string LineFormat(const char* format, va_list arguments);
+std::string LineFormatOf(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,109 @@
+#include "horizontal/line_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+template <typename... Arguments>
+std::string LineFormatAsSnprintf(const char* format, Arguments... arguments) {
+    char text[kLineFormatBuffer];
+    std::snprintf(text, sizeof text, format, arguments...);
+    return text;
+}
+
+template <typename... Arguments>
+void ExpectLineFormatAsSnprintf(const char* format, Arguments... arguments) {
+    EXPECT_EQ(LineFormatOf(format, arguments...), LineFormatAsSnprintf(format, arguments...)) << "format " << format;
+}
+#pragma GCC diagnostic pop
+
+const double kLineFormatEdgeValues[] = {0.0,
+                                        -0.0,
+                                        -0.0005,
+                                        0.0005,
+                                        -0.0004999,
+                                        std::nextafter(0.0005, 0.0),
+                                        std::nextafter(2.0005, 0.0),
+                                        std::nextafter(1234.5675, 0.0),
+                                        std::nextafter(1234.5675, 1e9),
+                                        0.125,
+                                        2.5,
+                                        -2.5,
+                                        999.9995,
+                                        -999999.9996,
+                                        2813456.789,
+                                        -73456.0005,
+                                        1e15,
+                                        4503599627370496.0,
+                                        1e300,
+                                        -1e300,
+                                        std::numeric_limits<double>::quiet_NaN(),
+                                        std::numeric_limits<double>::infinity(),
+                                        -std::numeric_limits<double>::infinity()};
+
+// The number conversions the listings write, and some they do not, which
+// take the general path.
+const char* const kLineFormatNumberFormats[] = {"%.3lf",  "%11.3lf", "%-12.3lf", "%13.3lf", "%.0lf", "%10.2lf",
+                                                "%-9.3lf", "%24.3lf", "%f",      "%1.3f",   "%+.3f", "%08.3f",
+                                                "% .2f",   "%#.0f",   "%.17f",   "%e",      "%g",    "%F"};
+
+TEST(LineFormat, NumbersAreWrittenAsTheCLibraryWritesThem) {
+    for (const char* format : kLineFormatNumberFormats)
+        for (const double value : kLineFormatEdgeValues)
+            ExpectLineFormatAsSnprintf(format, value);
+}
+
+TEST(LineFormat, RandomListingNumbersAreWrittenAsTheCLibraryWritesThem) {
+    std::mt19937_64 random(74);
+    std::uniform_real_distribution<double> exponent(-6.0, 9.0);
+    for (int i = 0; i < 100000; ++i) {
+        const double value = (random() & 1 ? -1.0 : 1.0) * std::pow(10.0, exponent(random));
+        const char* format = kLineFormatNumberFormats[random() % 8];
+        ASSERT_EQ(LineFormatOf(format, value), LineFormatAsSnprintf(format, value))
+            << "format " << format << " value " << value;
+    }
+}
+
+TEST(LineFormat, WholeNumbersLettersAndTextAreWrittenAsTheCLibraryWritesThem) {
+    const int wholes[] = {0, 7, -7, 42, -42, 1234567, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    for (const char* format : {"%d", "%3d", "%-4d", "%-3d", "%02d", "%05d", "%+d", "%.3d", "%x", "%u", "%i"})
+        for (const int whole : wholes)
+            ExpectLineFormatAsSnprintf(format, whole);
+    for (const int width : {0, 3, 5, -6})
+        ExpectLineFormatAsSnprintf("%*d|", width, -12);
+    ExpectLineFormatAsSnprintf("%ld %lld", -5L, 123456789012345LL);
+    for (const char* format : {"%s", "%11s", "%-16s", "%.2s", "%-6s|"})
+        for (const char* text : {"", "LEFT", "RIGHT", "A much longer name"})
+            ExpectLineFormatAsSnprintf(format, text);
+    ExpectLineFormatAsSnprintf("%c%c%-3c|%3c", 'Y', ' ', 'X', '-');
+    ExpectLineFormatAsSnprintf("100%% of %d%%", 3);
+}
+
+TEST(LineFormat, AWholeListingLineIsWrittenAsTheCLibraryWritesIt) {
+    ExpectLineFormatAsSnprintf("  Elements of curve No. %3d (%-16s)          Radius %.3lf", 12, "PI 12", -250.0);
+    ExpectLineFormatAsSnprintf("  BTC%-3d %11.3lf %13.3lf %13.3lf", 7, 1234.5675, -2813456.789, 0.0005);
+    ExpectLineFormatAsSnprintf("%*d%c%02d%c%02d", 5, 123, '.', 5, '.', 59);
+    ExpectLineFormatAsSnprintf("Start,%.3lf,0.000,%.3lf,%.3lf", 0.0, -0.0004, 1e7);
+}
+
+TEST(LineFormat, TextEndsWhereTheCLibraryEndsIt) {
+    // A NUL letter ends the line, as it ends the buffer's text.
+    EXPECT_EQ(LineFormatOf("ab%ccd", '\0'), "ab");
+    const std::string longText(700, 'x');
+    EXPECT_EQ(LineFormatOf("%s|%.3f", longText.c_str(), 1.0), std::string(kLineFormatBuffer - 1, 'x'));
+    ExpectLineFormatAsSnprintf("%.3f %s", 2.0, longText.c_str());
+    // A conversion it does not know is left to the C library whole.
+    ExpectLineFormatAsSnprintf("%Lf %d", static_cast<long double>(1.5), 2);
+    ExpectLineFormatAsSnprintf("%zu %.3f", static_cast<std::size_t>(9), 1.25);
+}
+
+}  // namespace
