@@ -3,11 +3,15 @@
 // alignment when it is not read yet, and coordinates for its operation.
 
 #include "core/messages.h"
+#include "database/points/database_utilities.h"
 #include "horizontal/alignment_commands.h"
 #include "horizontal/hor_alignment.h"
 #include "horizontal/hor_state.h"
 #include "roads/road_app.h"
 #include "roads/road_coordination.h"
+#include "shell/design_section.h"
+#include "shell/module_resets.h"
+#include "shell/module_values.h"
 #include "shell/road_data_tests.h"
 #include "spread/spread_frame.h"
 
@@ -24,13 +28,23 @@ bool ModifiedSheetOpen() {
     return current && current->Sheet() && current->Sheet()->Modified();
 }
 
+// The alignment stored for the method in force (the current alignment's,
+// else the one an alignment made now takes): under the element method its
+// element list, which holds no PIs.
+bool StoredAlignment() {
+    const int method = horState().current ? roadModules().horizontal.elementMode : roadElementMethodSetting();
+    if (method == 1)
+        return roadDesignSectionHasRow(dbfGetDesFile(), "HorizontalElements");
+    return roadHasAlignmentRows();
+}
+
 }  // namespace
 
 int roadHorizontalCoordinateStep(int showDialog) {
     // Without a terrain the command does nothing, as every road command.
     if (!roadHorizontalCommandOpens())
         return 0;
-    if (!roadHasAlignmentRows() && !ModifiedSheetOpen()) {
+    if (!StoredAlignment() && !ModifiedSheetOpen()) {
         ErrorMessage("Cannot coordinate alignment - No Horizontal Alignment specified");
         RdSetPrompt("");
         RdShowPrompt();

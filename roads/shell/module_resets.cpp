@@ -32,13 +32,17 @@ void InitSectionGlobals() {
     v.surface = ProgramSurface("Surf1", 4);
 }
 
+int roadElementMethodSetting() {
+    return coreGetDefaultInt("Vazuv", "Horizontal", 0);
+}
+
 void InitHorizontalGlobals() {
     HorizontalValues& v = roadModules().horizontal = {};
     v.maxRows = roadRecordLimit("MaxHorCurve", 200);
     v.axes = roadAxisLetters();
     // A character code kept in one byte.
     v.delimiter = static_cast<char>(coreGetDefaultInt("Global", "Delimiter", ','));
-    v.elementMode = coreGetDefaultInt("Vazuv", "Horizontal", 0);
+    v.elementMode = roadElementMethodSetting();
     v.centreLinePen = coreGetDefaultInt("Vazuv", "CLPen", 14);
     v.dmsSeparator = roadDmsSeparator();
 }

@@ -6,6 +6,9 @@
 void InitSectionEditGlobals();
 void InitSectionGlobals();
 void InitHorizontalGlobals();
+// The horizontal method the settings name ([Vazuv] Horizontal): 1 for the
+// element method, which an alignment made now takes.
+int roadElementMethodSetting();
 void InitVerticalGlobals();
 void InitEdgeGlobals();
 void InitAreaVolGlobals();

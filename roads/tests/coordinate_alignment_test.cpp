@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cmath>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "core/defaults.h"
 #include "database/points/point_lookup.h"
 #include "roads/road_coordination.h"
+#include "shell/module_resets.h"
 #include "walk_reference_points.h"
 
 namespace {
@@ -309,6 +311,38 @@ TEST_F(CoordinationTest, AListingFileThatCannotBeMadeIsToldAndKeepsTheRoadFile) 
     EXPECT_EQ(Asked("Delete Vazuv File"), 0);
     EXPECT_EQ(Contents(RoadFile(1, "rbk")), before);
     EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
+}
+
+TEST_F(CoordinationTest, AnElementListIsCoordinatedIntoTheRoadFile) {
+    // East 100 m, then a quarter circle of 50 m to the left about (-50, 100).
+    coreSetDefault("Vazuv", "Horizontal", "1");
+    Store("[HorizontalElements]\ns,0,0,0,0,0,0\nc,100,-50,0,100,0,1\ns,178.540,0,-50,150,0,0\n");
+    InitHorizontalGlobals();
+    QueueDetails("");
+    uiQueueAnswer(IDYES);
+    const int r = roadHorizontalCoordinateStep(1);
+    coreSetDefault("Vazuv", "Horizontal", "0");
+    InitHorizontalGlobals();
+    ASSERT_EQ(r, 1);
+    ASSERT_TRUE(dbfRoadOpen());
+    const std::vector<CHGBASE> records = IndexRecords();
+    dbfRoadClose();
+    std::vector<double> chainages;
+    for (const CHGBASE& record : records) {
+        chainages.push_back(record.chainage);
+        const double y = record.chainage <= 100 ? 0.0 : -50 + 50 * std::cos((record.chainage - 100) / 50);
+        const double x = record.chainage <= 100 ? record.chainage : 100 + 50 * std::sin((record.chainage - 100) / 50);
+        EXPECT_NEAR(record.y, y, 1e-3) << record.chainage;
+        EXPECT_NEAR(record.x, x, 1e-3) << record.chainage;
+    }
+    // The element walk steps off the straight by its interval: the arc's
+    // first point is 120.
+    const std::vector<double> expected = {0, 20, 40, 60, 80, 100, 120, 130, 140, 150, 160, 170, 178.54};
+    ASSERT_EQ(chainages.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(chainages[i], expected[i], 5e-4);
+    EXPECT_EQ(records[5].labelKind, 2);
+    EXPECT_EQ(records.back().labelKind, 3);
 }
 
 // Joins and placing data write nothing to a listing file: one left asked
