@@ -35,6 +35,13 @@ PNT_3D_record Record(const PlanPoint& p) {
     return {p.x, p.y, 0.0};
 }
 
+// A line along the straight is no section of it: the crossing of two lines
+// that nearly coincide lies anywhere along them.
+bool Across(const PlanPoint& a1, const PlanPoint& a2, const PlanPoint& b1, const PlanPoint& b2) {
+    const double ay = a2.y - a1.y, ax = a2.x - a1.x, by = b2.y - b1.y, bx = b2.x - b1.x;
+    return std::fabs(ay * bx - ax * by) > 1e-9 * std::hypot(ay, ax) * std::hypot(by, bx);
+}
+
 int NoIntersection(int report) {
     if (report) {
         CMDIFrameWnd* frame = roadState().frame;
@@ -92,7 +99,8 @@ int CHorAlignment::IntersectSectionLine(const PNT_3D_record& a, const PNT_3D_rec
         PlanPoint found = LinesCrossing(Own(first), Own(second), pointC, pointB);
 
         // The straight between the two curves.
-        if (SegmentsMeet(pointC, pointB, Etc(first), Btc(second))) {
+        if (Across(Own(first), Own(second), pointC, pointB) &&
+            SegmentsMeet(pointC, pointB, Etc(first), Btc(second))) {
             chainage = Along(Own(first), Own(second), found) - first.t2 + first.etcChainage;
             if (skewLine) {
                 // B's foot, measured along the straight with its sign, so that

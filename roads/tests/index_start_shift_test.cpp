@@ -72,7 +72,9 @@ TEST_F(IndexStartShiftTest, TheFirstSwitchedOnChainageMovesToTheStartAndTheRestK
           "   Chg 1010.500 changed to 1005.500"}},
         {"already at the start", {{1000, false}, {1020, false}}, {"1000.000", "1020.000"},
          {"  Update chainages by 0.000 m", ""}},
-        {"none switched on: none to move to the start", {{985, true}, {990, true}}, {"985.000 off", "990.000 off"},
+        {"none switched on: none to move to the start",
+         {{985, true}, {990, true}},
+         {"985.000 off", "990.000 off"},
          {"  Update chainages by 0.000 m", ""}},
     };
     for (const auto& c : cases) {

@@ -274,3 +274,29 @@ TEST_F(SectionIntersectionTest, PointsOutsideTheBendBesideATransitionProjectOnto
         }
     }
 }
+
+TEST_F(SectionIntersectionTest, ALineAlongAStraightIsNoSectionOfIt) {
+    // North from (1000, 5000), a right-hand curve of radius 100 from 250 to
+    // 342.730, then on at 53.13° to the end at (1240, 5480).
+    CHorAlignment* a =
+        Stored("Start,0,0,0,1000,5000,0,0\nA,100,0,0,1000,5300,1,0\nEnd,0,0,0,1240,5480,2,0\n");
+    ASSERT_NE(a, nullptr);
+    const struct {
+        const char* what;
+        PlanPoint from, to;
+        int currentPI;
+    } cases[] = {
+        {"over the start", {1000, 4900}, {1000, 5050}, 1},
+        {"over the start, the other way", {1000, 5050}, {1000, 4900}, 1},
+        {"within the first straight", {1000, 5100}, {1000, 5200}, 1},
+        {"over the end", {1240 - 0.8 * 20, 5480 - 0.6 * 20}, {1240 + 0.8 * 30, 5480 + 0.6 * 30}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        horState().currentPI = c.currentPI;
+        PNT_2D_record crossing{};
+        double chainage = -7, skew = 0;
+        const PNT_3D_record from = SectionPoint(c.from.y, c.from.x), to = SectionPoint(c.to.y, c.to.x);
+        EXPECT_EQ(a->IntersectSectionLine(from, from, to, crossing, chainage, skew, 0), 0) << chainage;
+    }
+}
