@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
@@ -91,7 +92,7 @@ void COutputWnd::Add(const char* text) {
     AddLine(std::string(rest));
 }
 
-void COutputWnd::AddLine(const std::string& line) {
+void COutputWnd::AddLine(std::string line) {
     if (m_settings.file && m_file != nullptr) {
         coreFileTxtWrite(line.c_str(), m_file);
     }
@@ -101,7 +102,7 @@ void COutputWnd::AddLine(const std::string& line) {
     if (!m_settings.screen) {
         return;
     }
-    AddToScreen(line);
+    AddToScreen(std::move(line));
     // Showing and pumping at every line would cost far more than the line
     // itself; at most every few milliseconds the window still follows the
     // report smoothly and the program keeps answering. A timer shows the rest.
@@ -126,7 +127,7 @@ void COutputWnd::OnTimer(UINT_PTR eventId) {
     UpdateWindow();
 }
 
-void COutputWnd::AddToScreen(const std::string& line) {
+void COutputWnd::AddToScreen(std::string line) {
     const bool following = m_bottom >= m_lineCount;
     if (m_lineCount > m_maxLines) {
         UI_ELEMENT* oldest = m_lines.First();
@@ -134,7 +135,7 @@ void COutputWnd::AddToScreen(const std::string& line) {
         delete oldest;
         m_lineCount = m_maxLines;
     }
-    m_lines.Add(new ListElement(line));
+    m_lines.Add(new ListElement(std::move(line)));
     ++m_lineCount;
     m_bottom = m_lineCount;
     if (m_hWnd == nullptr || m_lineHeight == 0) {

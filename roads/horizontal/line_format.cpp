@@ -207,20 +207,19 @@ bool AppendConversion(std::string& out, const tConversion& c, va_list& arguments
     }
 }
 
-std::string GeneralFormat(const char* format, va_list arguments) {
+void GeneralFormat(std::string& out, const char* format, va_list arguments) {
     char text[kLineFormatBuffer];
     std::vsnprintf(text, sizeof text, format, arguments);
-    return text;
+    out = text;
 }
 
 }  // namespace
 
-std::string LineFormat(const char* format, va_list arguments) {
+void LineFormat(std::string& out, const char* format, va_list arguments) {
     va_list again, taken;
     va_copy(again, arguments);
     va_copy(taken, arguments);
-    std::string out;
-    out.reserve(128);
+    out.clear();
     for (const char* at = format; *at;) {
         const char* const percent = std::strchr(at, '%');
         if (!percent) {
@@ -231,7 +230,7 @@ std::string LineFormat(const char* format, va_list arguments) {
         at = percent + 1;
         tConversion conversion;
         if (!ParseConversion(at, taken, conversion) || !AppendConversion(out, conversion, taken)) {
-            out = GeneralFormat(format, again);
+            GeneralFormat(out, format, again);
             break;
         }
     }
@@ -239,13 +238,13 @@ std::string LineFormat(const char* format, va_list arguments) {
     va_end(again);
     if (out.size() >= kLineFormatBuffer)
         out.resize(kLineFormatBuffer - 1);
-    return out;
 }
 
 std::string LineFormatOf(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    std::string text = LineFormat(format, arguments);
+    std::string text;
+    LineFormat(text, format, arguments);
     va_end(arguments);
     return text;
 }

@@ -7,7 +7,8 @@
 #include <string>
 
 // The text of format with its arguments, as vsnprintf writes it into a
-// buffer of kLineFormatBuffer bytes (longer text is cut there).
+// buffer of kLineFormatBuffer bytes (longer text is cut there), in place of
+// out's text (its room kept).
 constexpr std::size_t kLineFormatBuffer = 512;
-std::string LineFormat(const char* format, va_list arguments);
+void LineFormat(std::string& out, const char* format, va_list arguments);
 std::string LineFormatOf(const char* format, ...) __attribute__((format(printf, 1, 2)));

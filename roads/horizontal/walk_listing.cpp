@@ -36,9 +36,14 @@ void DropNegativeZeroSigns(std::string& text) {
     }
 }
 
-std::string FormatArguments(const char* format, va_list arguments) {
-    std::string line = LineFormat(format, arguments);
+void FormatArguments(std::string& line, const char* format, va_list arguments) {
+    LineFormat(line, format, arguments);
     DropNegativeZeroSigns(line);
+}
+
+// The line being written: its room is made once for a whole listing.
+std::string& LineBeingWritten() {
+    static std::string line;
     return line;
 }
 
@@ -47,7 +52,8 @@ std::string FormatArguments(const char* format, va_list arguments) {
 std::string WalkFormat(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    std::string text = FormatArguments(format, arguments);
+    std::string text;
+    FormatArguments(text, format, arguments);
     va_end(arguments);
     return text;
 }
@@ -60,9 +66,10 @@ void WalkListText(const char* line) {
 void WalkListLine(const char* format, ...) {
     if (!roadState().output)
         return;
+    std::string& line = LineBeingWritten();
     va_list arguments;
     va_start(arguments, format);
-    const std::string line = FormatArguments(format, arguments);
+    FormatArguments(line, format, arguments);
     va_end(arguments);
     WalkListText(line.c_str());
 }
@@ -71,9 +78,10 @@ void WalkFileLine(const char* format, ...) {
     FILE* file = horWalk().listFile;
     if (!file || !roadWalkSettings().spreadsheetOutput)
         return;
+    std::string& line = LineBeingWritten();
     va_list arguments;
     va_start(arguments, format);
-    const std::string line = FormatArguments(format, arguments);
+    FormatArguments(line, format, arguments);
     va_end(arguments);
     std::fputs(line.c_str(), file);
     std::fputc('\n', file);

@@ -77,8 +77,8 @@ private:
         std::string filePath;
     };
 
-    void AddLine(const std::string& line);
-    void AddToScreen(const std::string& line);
+    void AddLine(std::string line);
+    void AddToScreen(std::string line);
     // Scrolls the contents by the lines added since the window was last shown.
     void ShowPendingLines();
     void ApplyPrinterSetting();
