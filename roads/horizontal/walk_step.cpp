@@ -92,7 +92,9 @@ void CHorAlignment::StoreWalkChainage(double chainage, double y, double x, int k
 void CHorAlignment::RemoveKeyChainages() {
     const WalkSettings& s = roadWalkSettings();
     const double start = dbfRoundChg(s.startChainage);
-    const double stop = dbfRoundChg(s.stopChainage);
+    // The index holds chainages as shown, the stop is a running one: a key
+    // point just beyond it in an equation range would go and not come back.
+    const double stop = dbfRoundChg(dbfEquationChg(s.stopChainage));
     double chainage = start;
     unsigned at = dbfFindChainage(chainage, 1);
     CHGBASE record{};

@@ -557,3 +557,21 @@ TEST_F(ChainageWalkTest, IndexChainagesInAnEquationRangeAreWalkedAtTheirRunningC
     EXPECT_NE(RecordAt(records, 1331.437), nullptr);
     EXPECT_EQ(RecordAt(records, 1315.0), nullptr);
 }
+
+TEST_F(ChainageWalkTest, AWalkStoppedJustBeforeAKeyPointInAnEquationRangeKeepsItsRecord) {
+    // The BC's running 1336.437 shows as 1331.437; the walk stops at running
+    // 1334 (shown 1329), before it.
+    CHorAlignment* alignment = Computed(kWalkCases[1].rows, "[LongShort]\n1300,1400,5\n");
+    ASSERT_NE(alignment, nullptr);
+    SetWholeWalk(alignment, m_count);
+    alignment->WalkAlignment(m_count - 1);
+    ASSERT_NE(RecordAt(IndexRecords(), 1331.437), nullptr);
+    horWalk() = HorWalkState{};
+    SetWholeWalk(alignment, m_count);
+    roadWalkSettings().stopChainage = 1334;
+    alignment->WalkAlignment(m_count - 1);
+    const std::vector<CHGBASE> records = IndexRecords();
+    const CHGBASE* bc = RecordAt(records, 1331.437);
+    ASSERT_NE(bc, nullptr);
+    EXPECT_EQ(bc->labelKind, 2);
+}
