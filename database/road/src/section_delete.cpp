@@ -26,8 +26,10 @@ const char* TruncateFailure(int error) {
 }
 
 // The file cut to its records; a failure leaves a stale record at its end,
-// which the next append overwrites.
+// which the next append overwrites. Held records go out first, or they
+// would land beyond the cut.
 void CutToRecords(OpenSectionFile& file) {
+    file.WriteHeld();
     FILE* handle = file.File();
     const auto length = static_cast<off_t>(file.Header().count) * static_cast<off_t>(kRoadRecordSize);
     if (std::fflush(handle) != 0 || ::ftruncate(::fileno(handle), length) != 0) {

@@ -1,6 +1,7 @@
 #include "database/road/section_file.h"
 
-#include <unistd.h>
+#include <algorithm>
+#include <cstring>
 
 #include "cad/store/byte_io.h"
 #include "core/file_functions.h"
@@ -9,24 +10,9 @@
 
 namespace {
 
-// Positioned writes on the descriptor: the stream is unbuffered, so none of
-// its data is pending, and no seek is needed. A write done is in the system's
-// hands at once, as a flushed one would be.
-bool WriteAt(FILE* file, std::uint32_t record, std::size_t within, const unsigned char* bytes,
-             std::size_t size) {
-    auto at = static_cast<off_t>(record) * static_cast<off_t>(kRoadRecordSize) + static_cast<off_t>(within);
-    while (size > 0) {
-        const ssize_t written = ::pwrite(::fileno(file), bytes, size, at);
-        if (written <= 0) {
-            ErrorMessage("Error writing to file");
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-        at += written;
-    }
-    return true;
-}
+// The header's fields; the reserved bytes after them are never changed: the
+// disk holds them as read or created.
+constexpr std::size_t kHeaderFieldBytes = 17;
 
 }  // namespace
 
@@ -43,8 +29,10 @@ int OpenSectionFile::Open(const char* path) {
         return 0;
     // Writes go to the descriptor; a stream buffer could serve stale reads.
     std::setvbuf(m_file, nullptr, _IONBF, 0);
-    if (exists ? ReadHeader() : CreateHeader())
+    if (exists ? ReadHeader() : CreateHeader()) {
+        m_countOnDisk = m_header.count;
         return 1;
+    }
     m_file = coreFileClose(m_file);
     m_header = {};
     return 0;
@@ -72,30 +60,96 @@ bool OpenSectionFile::CreateHeader() {
     m_header.count = 1;
     unsigned char image[kRoadRecordSize];
     dbfEncodeSecHead(m_header, image);
-    return WriteAt(m_file, 0, 0, image, kRoadRecordSize);
+    return dbfSectionWriteAt(m_file, 0, 0, image, kRoadRecordSize);
 }
 
 void OpenSectionFile::Close() {
     if (m_file == nullptr)
         return;
     WriteHeader();
+    WriteHeld();
     m_file = coreFileClose(m_file);
     m_header = {};
+    m_countOnDisk = 0;
 }
 
 bool OpenSectionFile::WriteHeader() {
-    // The reserved bytes after the fields are never changed: the disk holds
-    // them as read or created.
-    constexpr std::size_t kHeaderFieldBytes = 17;
+    if (m_file == nullptr)
+        return false;
+    if (m_holding) {
+        // The header as it is now: a cursor moved later reaches the disk
+        // with the next header write, as it would unheld.
+        m_heldHeader = m_header;
+        m_headerHeld = true;
+        return true;
+    }
     unsigned char image[kRoadRecordSize];
     dbfEncodeSecHead(m_header, image);
-    return m_file != nullptr && WriteAt(m_file, 0, 0, image, kHeaderFieldBytes);
+    if (!dbfSectionWriteAt(m_file, 0, 0, image, kHeaderFieldBytes))
+        return false;
+    m_countOnDisk = m_header.count;
+    return true;
+}
+
+bool OpenSectionFile::Put(std::uint32_t record, std::size_t within, const unsigned char* bytes,
+                          std::size_t size) {
+    if (!m_holding)
+        return dbfSectionWriteAt(m_file, record, within, bytes, size);
+    const bool held = (!m_held.Full() || WriteHeld()) && Hold(record, within, bytes, size);
+    if (!held)
+        m_heldFailed = true;
+    return held;
+}
+
+bool OpenSectionFile::Hold(std::uint32_t record, std::size_t within, const unsigned char* bytes,
+                           std::size_t size) {
+    while (size > 0) {
+        const std::size_t part = std::min(size, kRoadRecordSize - within);
+        unsigned char* image = m_held.Find(record);
+        if (image == nullptr) {
+            // Part of a record keeps the rest of it as the disk has it.
+            unsigned char disk[kRoadRecordSize] = {};
+            if (part < kRoadRecordSize && !SectionReader(m_file, record + 1, true, true).Read(record, disk))
+                return false;
+            image = m_held.Add(record, disk);
+        }
+        std::memcpy(image + within, bytes, part);
+        bytes += part;
+        size -= part;
+        within = 0;
+        ++record;
+    }
+    return true;
+}
+
+bool OpenSectionFile::WriteHeld() {
+    if (m_file == nullptr || (m_held.Empty() && !m_headerHeld))
+        return true;
+    unsigned char header[kRoadRecordSize];
+    dbfEncodeSecHead(m_heldHeader, header);
+    const bool written =
+        m_held.WriteOut(m_file, m_countOnDisk, m_headerHeld ? header : nullptr, kHeaderFieldBytes);
+    if (written && m_headerHeld)
+        m_countOnDisk = m_heldHeader.count;
+    m_headerHeld = false;
+    if (!written)
+        m_heldFailed = true;
+    return written;
+}
+
+bool OpenSectionFile::ReleaseWrites() {
+    const bool written = WriteHeld() && !m_heldFailed;
+    m_holding = false;
+    m_heldFailed = false;
+    // The run's memory is not kept for the next.
+    m_held = HeldRecords();
+    return written;
 }
 
 bool OpenSectionFile::Write(std::uint32_t record, const unsigned char* image) {
     if (m_file == nullptr || record == 0 || record >= m_header.count)
         return false;
-    return WriteAt(m_file, record, 0, image, kRoadRecordSize);
+    return Put(record, 0, image, kRoadRecordSize);
 }
 
 bool OpenSectionFile::WriteChainage(std::uint32_t record, const CHGBASE& chainage) {
@@ -106,7 +160,7 @@ bool OpenSectionFile::WriteChainage(std::uint32_t record, const CHGBASE& chainag
 
 std::uint32_t OpenSectionFile::Append(const unsigned char* images, std::uint32_t records) {
     if (m_file == nullptr || records == 0 || m_header.count > UINT32_MAX - records ||
-        !WriteAt(m_file, m_header.count, 0, images, records * kRoadRecordSize))
+        !Put(m_header.count, 0, images, records * kRoadRecordSize))
         return 0;
     // Until the header counts them no link may name the new records.
     const std::uint32_t first = m_header.count;
@@ -130,7 +184,7 @@ bool OpenSectionFile::WriteWord(std::uint32_t record, std::int32_t offset, std::
     }
     unsigned char bytes[sizeof value];
     cadPut(bytes, 0, value);
-    return WriteAt(m_file, record, static_cast<std::size_t>(offset), bytes, sizeof bytes);
+    return Put(record, static_cast<std::size_t>(offset), bytes, sizeof bytes);
 }
 
 int dbfRoadOpenFile(const char* path) {
@@ -139,6 +193,14 @@ int dbfRoadOpenFile(const char* path) {
 
 void dbfRoadSectionsClose() {
     dbfSectionFile().Close();
+}
+
+void dbfRoadHoldWrites() {
+    dbfSectionFile().HoldWrites();
+}
+
+int dbfRoadReleaseWrites() {
+    return dbfSectionFile().ReleaseWrites() ? 1 : 0;
 }
 
 const SECHEAD& dbfRoadSectionHeader() {

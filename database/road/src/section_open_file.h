@@ -2,12 +2,16 @@
 // The open road's section file: its handle and the header image, which is the
 // authority while the file is open (the cursor moves in memory and reaches the
 // disk with the next append, delete or close). Every record write reaches
-// the system at once: the stream is unbuffered and written by position.
+// the system at once (the stream is unbuffered and written by position),
+// unless writes are held: then they wait in memory, every read sees them,
+// and they reach the disk when the hold is released, the file is cut or
+// closed, or too many wait.
 
 #include <cstdint>
 #include <cstdio>
 
 #include "database/road/road_records.h"
+#include "section_held_records.h"
 #include "section_reader.h"
 
 // The two links every record but the header has; a layer's or extra-data
@@ -20,7 +24,7 @@ public:
     FILE* File() const { return m_file; }
     SECHEAD& Header() { return m_header; }
     // Reads records 1 to count - 1, reporting corruption.
-    SectionReader Reader() const { return SectionReader(m_file, m_header.count, true, true); }
+    SectionReader Reader() const { return SectionReader(m_file, m_header.count, true, true, &m_held); }
 
     // Closes any open file first; 0 when it cannot be opened or its header is
     // damaged.
@@ -40,12 +44,28 @@ public:
     // One u32 field of an existing record, the rest of it left as on disk.
     bool WriteWord(std::uint32_t record, std::int32_t offset, std::uint32_t value);
 
+    // Held writes last until released, across a close and an open.
+    void HoldWrites() { m_holding = true; }
+    // Writes what is held; false when any held write since the hold began
+    // failed.
+    bool ReleaseWrites();
+    // What is held written now (before the file is cut or closed).
+    bool WriteHeld();
+
 private:
     bool ReadHeader();
     bool CreateHeader();
+    bool Put(std::uint32_t record, std::size_t within, const unsigned char* bytes, std::size_t size);
+    bool Hold(std::uint32_t record, std::size_t within, const unsigned char* bytes, std::size_t size);
 
     FILE* m_file = nullptr;
     SECHEAD m_header{};
+    std::uint32_t m_countOnDisk = 0;  // as the header on disk has it
+    bool m_holding = false;
+    bool m_heldFailed = false;
+    HeldRecords m_held;
+    bool m_headerHeld = false;
+    SECHEAD m_heldHeader{};  // as its last write had it
 };
 
 OpenSectionFile& dbfSectionFile();

@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <cstring>
+
 #include "core/file_functions.h"
 #include "core/messages.h"
+#include "section_held_records.h"
 
-SectionReader::SectionReader(FILE* file, std::uint32_t records, bool reports, bool unbuffered)
-    : m_file(file), m_records(records), m_reports(reports), m_unbuffered(unbuffered) {}
+SectionReader::SectionReader(FILE* file, std::uint32_t records, bool reports, bool unbuffered,
+                             const HeldRecords* held)
+    : m_file(file), m_records(records), m_reports(reports), m_unbuffered(unbuffered), m_held(held) {}
 
 bool SectionReader::Read(std::uint32_t record, unsigned char* image) const {
     if (m_file == nullptr)
@@ -14,6 +18,10 @@ bool SectionReader::Read(std::uint32_t record, unsigned char* image) const {
     if (!Holds(record)) {
         ReportCorruption();
         return false;
+    }
+    if (const unsigned char* held = m_held != nullptr ? m_held->Find(record) : nullptr) {
+        std::memcpy(image, held, kRoadRecordSize);
+        return true;
     }
     const auto at = static_cast<std::int64_t>(record) * kRoadRecordSize;
     if (!m_unbuffered)

@@ -8,6 +8,8 @@
 
 #include "database/road/road_records.h"
 
+class HeldRecords;
+
 constexpr char kRoadDataCorrupt[] = "Corruption detected in road file data";
 
 class SectionReader {
@@ -16,7 +18,9 @@ public:
     // reader stays silent and also ends a chain at a link to itself.
     // unbuffered: the stream holds no data of its own (the open file), so
     // records are read by position from its descriptor, without a seek.
-    SectionReader(FILE* file, std::uint32_t records, bool reports, bool unbuffered = false);
+    // held: records written but not yet on disk, read before the file.
+    SectionReader(FILE* file, std::uint32_t records, bool reports, bool unbuffered = false,
+                  const HeldRecords* held = nullptr);
 
     // False for record 0 or one beyond the bound ("Corruption detected in
     // road file data" when reporting), or when the file cannot be read.
@@ -38,4 +42,5 @@ private:
     std::uint32_t m_records;
     bool m_reports;
     bool m_unbuffered;
+    const HeldRecords* m_held;
 };

@@ -42,6 +42,15 @@ void dbfResetLayerFlags(double chainage, short layer, LAYBASE* record);
 int dbfRoadOpenFile(const char* path);
 // Writes the header image over record 0 and closes the open section file.
 void dbfRoadSectionsClose();
+// Held, the open file's writes wait in memory (every read sees them) and
+// reach the disk, in file order, when released, when the file is cut by a
+// delete or closed, or when several megabytes wait: the many small writes of
+// a bulk run (a coordination's chainages) become a few large ones. The hold
+// lasts across a close and an open.
+void dbfRoadHoldWrites();
+// Ends the hold; 0 when a write held since it began failed (its message was
+// shown then).
+int dbfRoadReleaseWrites();
 // The open section file's header image (the cursor, count and changed flag).
 const SECHEAD& dbfRoadSectionHeader();
 
