@@ -14,6 +14,7 @@
 #include "database/road/chainage_names.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
+#include "database/road/section_file.h"
 #include "horizontal/alignment_commands.h"
 #include "horizontal/alignment_dialog_runners.h"
 #include "horizontal/coordinate_headings.h"
@@ -141,6 +142,8 @@ int CHorAlignment::Coordinate(int showDialog) {
     w.walkInterval = s.straightInterval;
     dbfDispStatus("Calculating coordinates (Esc to cancel)", 1);
     WriteCoordinateHeading(operation);
+    // The walk's chainage records reach the road file together at its end.
+    dbfRoadHoldWrites();
     if (operation == kHorPlacingData) {
         ListPlacingData(last);
     } else {
@@ -151,12 +154,13 @@ int CHorAlignment::Coordinate(int showDialog) {
     if (COutputWnd* output = roadState().output)
         output->NewLine();
     dbfDispStatus(nullptr, 2);
+    const bool stored = dbfRoadReleaseWrites() != 0;
     const bool listed = listing.Commit();
     dbfRoadClose();
     dbfRoadSetBusyFlag(0);
-    // A walk ended by Escape, or a listing asked for and lost, has not
-    // coordinated the road.
-    if (state.escape || !listed)
+    // A walk ended by Escape, a chainage record not written or a listing
+    // asked for and lost has not coordinated the road.
+    if (state.escape || !stored || !listed)
         return 0;
     SetProcessDone(1);
     return 1;

@@ -13,7 +13,9 @@
 #include "chainage_walk_fixture.h"
 #include "core/atomic_file.h"
 #include "core/defaults.h"
+#include "database/points/database_utilities.h"
 #include "database/points/point_lookup.h"
+#include "file_size_limit.h"
 #include "roads/road_coordination.h"
 #include "shell/module_resets.h"
 #include "walk_reference_points.h"
@@ -131,6 +133,77 @@ TEST_F(CoordinationTest, TheRoadFileAndTheListingFileHoldEveryPointReadBack) {
         EXPECT_EQ(lines[0], "  C.L. Coordinates");
         EXPECT_EQ(lines[4], "     ========         =             =");
     }
+}
+
+// The walk's records reach the road file together at its end; the file
+// holds the bytes of the same records written one by one, in the order
+// made, each stored as the walk stores it.
+TEST_F(CoordinationTest, TheRoadFileHoldsTheBytesOfItsRecordsWrittenOneByOne) {
+    // At 0.03 m the walk holds more records than it keeps in memory at once.
+    const struct {
+        const char* settings;
+        std::size_t atLeast;
+    } runs[] = {{"0,20,3,3,50,1,10,0", 20}, {"0,0.03,3,3,50,1,10,0", 15000}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.settings);
+        coreSetJobDefault("HorizCurve", "Coord", run.settings);
+        Store(kTransitionRows);
+        QueueDetails("check 1023");
+        uiQueueAnswer(IDOK, Listing());
+        uiQueueAnswer(IDYES);  // the listing replaced
+        ASSERT_EQ(roadHorizontalCoordinateStep(1), 1);
+        uiClearAnswers();
+
+        char work[MAX_PATH] = {};
+        dbfWorkFileName(work, kWorkRoadSections);
+        ASSERT_EQ(dbfRoadOpenFile(work), 1);
+        std::vector<CHGBASE> made;
+        CHGBASE record{};
+        for (unsigned at = 1; at < dbfRoadSectionHeader().count && dbfGrabChg(at, &record); ++at)
+            made.push_back(record);
+        dbfRoadSectionsClose();
+        ASSERT_EQ(made.size() + 1, std::filesystem::file_size(work) / kRoadRecordSize);
+
+        const std::string oneByOne = (m_folder / "one_by_one.rbk").string();
+        std::filesystem::remove(oneByOne);
+        ASSERT_EQ(dbfRoadOpenFile(oneByOne.c_str()), 1);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            CHGBASE stored{};
+            ASSERT_EQ(dbfInsertChainage(made[i].chainage, &stored), i + 1);
+            CHGBASE fields = made[i];
+            fields.previous = stored.previous;
+            fields.next = stored.next;
+            ASSERT_EQ(dbfStoreChg(static_cast<unsigned>(i + 1), &fields), 1);
+        }
+        dbfRoadSectionsClose();
+
+        const std::string walked = Contents(work);
+        const std::string expected = Contents(oneByOne);
+        ASSERT_EQ(walked.size(), expected.size());
+        EXPECT_GT(made.size(), run.atLeast);
+        // The header's cursor is wherever the walk left it.
+        EXPECT_TRUE(walked.compare(kRoadRecordSize, std::string::npos, expected, kRoadRecordSize) == 0);
+    }
+}
+
+TEST_F(CoordinationTest, ARoadFileThatCannotBeWrittenIsToldAndNotTakenAsCoordinated) {
+    Store(kTransitionRows);
+    std::filesystem::remove(Listing());
+    uiClearAnswers();
+    QueueDetails("check 1023");
+    uiQueueAnswer(IDOK, Listing());
+    uiQueueAnswer(IDYES);  // the empty road file made anew
+    uiQueueAnswer(IDOK);   // the message
+    int r = 0;
+    {
+        // Room for the listing, not for the road file's records.
+        const FileSizeLimit full(6000);
+        r = roadHorizontalCoordinateStep(1);
+    }
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(Asked("Error"), 1);
+    EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
+    EXPECT_TRUE(std::filesystem::exists(Listing()));
 }
 
 TEST_F(CoordinationTest, ACancelledListingChoiceDoesNothingAndKeepsTheRoadFile) {
