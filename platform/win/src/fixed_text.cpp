@@ -40,13 +40,17 @@ int winDigitCount(std::uint64_t whole) {
     return digits;
 }
 
+// The digits go through a copy of whole: the characters written could be
+// it, for all the compiler knows, which would read it back at every pair.
 char* winPutDigits(std::uint64_t& whole, int count, char* at) {
-    for (; count >= 2; count -= 2, whole /= 100)
-        std::memcpy(at -= 2, kDigitPairs + 2 * (whole % 100), 2);
+    std::uint64_t rest = whole;
+    for (; count >= 2; count -= 2, rest /= 100)
+        std::memcpy(at -= 2, kDigitPairs + 2 * (rest % 100), 2);
     if (count == 1) {
-        *--at = static_cast<char>('0' + whole % 10);
-        whole /= 10;
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
     }
+    whole = rest;
     return at;
 }
 
