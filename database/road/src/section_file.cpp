@@ -127,8 +127,11 @@ bool OpenSectionFile::WriteHeld() {
         return true;
     unsigned char header[kRoadRecordSize];
     dbfEncodeSecHead(m_heldHeader, header);
-    const bool written =
-        m_held.WriteOut(m_file, m_countOnDisk, m_headerHeld ? header : nullptr, kHeaderFieldBytes);
+    // A header that counts fewer records (a delete) goes last: the records
+    // it still counts must first stop naming the ones it cuts.
+    const bool shrinks = m_headerHeld && m_heldHeader.count < m_countOnDisk;
+    const bool written = m_held.WriteOut(m_file, shrinks ? 0 : m_countOnDisk, m_headerHeld ? header : nullptr,
+                                         kHeaderFieldBytes);
     if (written && m_headerHeld)
         m_countOnDisk = m_heldHeader.count;
     m_headerHeld = false;
