@@ -135,8 +135,13 @@ bool OpenSectionFile::WriteHeld() {
     if (written && m_headerHeld)
         m_countOnDisk = m_heldHeader.count;
     m_headerHeld = false;
-    if (!written)
+    if (!written) {
         m_heldFailed = true;
+        // What was held is gone: the road goes on from the disk's header,
+        // or a later header write would count records the disk has not got.
+        ReadHeader();
+        m_countOnDisk = m_header.count;
+    }
     return written;
 }
 

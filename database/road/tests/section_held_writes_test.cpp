@@ -129,4 +129,29 @@ TEST_F(SectionHeldWrites, AWriteThatFailedWhileHeldFailsTheRelease) {
     EXPECT_EQ(dbfRoadReleaseWrites(), 1);
 }
 
+TEST_F(SectionHeldWrites, AFailedReleaseLeavesTheFileAValidRoad) {
+    Insert({5, 6});
+    dbfRoadHoldWrites();
+    for (int i = 10; i < 50; ++i) {
+        CHGBASE record{};
+        ASSERT_NE(dbfInsertChainage(i, &record), 0u);
+    }
+    {
+        const FileSizeLimit limit(10 * kRoadRecordSize);
+        EXPECT_EQ(dbfRoadReleaseWrites(), 0);
+        // The road goes on from what the disk holds.
+        CHGBASE record{};
+        EXPECT_NE(dbfInsertChainage(7, &record), 0u);
+        dbfRoadSectionsClose();
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error writing to file"});
+    ASSERT_EQ(dbfRoadOpenFile(m_path.c_str()), 1);
+    std::vector<double> walked;
+    double chainage = 0;
+    for (unsigned r = dbfFindChainage(chainage, 1); r != 0; r = dbfNextChainage(chainage, 1))
+        walked.push_back(chainage);
+    EXPECT_EQ(walked, (std::vector<double>{5, 6, 7}));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
 }  // namespace
