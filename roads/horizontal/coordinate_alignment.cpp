@@ -93,7 +93,8 @@ int CHorAlignment::Coordinate(int showDialog) {
     } else {
         LoadCoordSettings(s, false);
     }
-    if (!s.chainagesFromIndex && s.straightInterval <= 0.0)
+    // A walk whose step is not a positive length would never advance.
+    if (!s.chainagesFromIndex && !(s.straightInterval > 0.0 && s.curveInterval > 0.0))
         return 0;
     s.stopChainage = dbfChgEquation(s.stopChainage);
     if (s.stopChainage < s.startChainage || lastChainage < s.startChainage)

@@ -543,3 +543,22 @@ TEST_F(CoordinationTest, TheReportWindowShowsTheListing) {
     m_report->DestroyWindow();
     parent.DestroyWindow();
 }
+
+// A hand-edited setting whose step is empty, zero, negative or not a number
+// is refused: such a walk never advances.
+TEST_F(CoordinationTest, AWalkStepThatIsNotAPositiveLengthIsRefused) {
+    for (const char* settings : {"0,20,3,3,50,1,,0", "0,20,3,3,50,0,0,0", "0,20,3,3,50,1,-5,0",
+                                 "0,,3,3,50,1,10,0", "0,nan,3,3,50,1,10,0", "0,20,3,3,50,0,nan,0"}) {
+        SCOPED_TRACE(settings);
+        Store(kTransitionRows);
+        MakeWorkFile();
+        coreSetJobDefault("HorizCurve", "Coord", settings);
+        uiClearAnswers();
+        EXPECT_EQ(roadHorizontalCoordinateStep(0), 0);
+        // The road's own chainage is untouched.
+        ASSERT_TRUE(dbfRoadOpen());
+        EXPECT_EQ(IndexRecords().size(), 1u);
+        dbfRoadClose();
+        EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
+    }
+}
