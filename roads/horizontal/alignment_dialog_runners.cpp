@@ -1,6 +1,7 @@
 #include "horizontal/alignment_dialog_runners.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "cad/window/cad_window.h"
@@ -78,7 +79,9 @@ bool DisplayHorSurveyDlg() {
     char text[128];
     coreGetJobDefault("HorizCurve", "Survey", "", text, sizeof text);
     v.exchangeSurface = static_cast<unsigned short>(coreGetFieldInt(text, 1, 1, ','));
-    v.exchangeSuffix = coreGetFieldChar(text, 'a', 2, ',');
+    // A cleared suffix is stored as nothing after the comma; only a setting
+    // without a suffix field takes the default.
+    v.exchangeSuffix = coreGetFieldChar(text, std::strchr(text, ',') != nullptr ? '\0' : 'a', 2, ',');
     const ChainageRange range = LoadRoadRange(100.0, false);
     roadWalkSettings().startChainage = range.start;
     roadWalkSettings().stopChainage = range.stop;

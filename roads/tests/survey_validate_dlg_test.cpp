@@ -70,6 +70,25 @@ TEST_F(SurveyDialog, OkStoresTheRangeSurfaceAndSuffix) {
     EXPECT_EQ(roadWalkSettings().stopChainage, 6);
 }
 
+TEST_F(SurveyDialog, AClearedSuffixStaysClearedWhenTheDialogRunsAgain) {
+    const struct {
+        const char* survey;
+        char suffix;
+        const char* stored;
+    } cases[] = {
+        {"2,", '\0', "2,"},
+        {"2", 'a', "2,a"},
+        {"2,b", 'b', "2,b"},
+    };
+    for (const auto& c : cases) {
+        coreSetJobDefault("HorizCurve", "Survey", c.survey);
+        uiQueueAnswer(IDOK, "");
+        EXPECT_TRUE(DisplayHorSurveyDlg()) << c.survey;
+        EXPECT_EQ(horDialogValues().exchangeSuffix, c.suffix) << c.survey;
+        EXPECT_EQ(Job("HorizCurve", "Survey"), c.stored) << c.survey;
+    }
+}
+
 TEST_F(SurveyDialog, CancelStoresNothing) {
     coreSetJobDefault("HorizCurve", "Survey", "3,b");
     dbfSetRoadDefault("Vazuv", "Range", "10,250");
