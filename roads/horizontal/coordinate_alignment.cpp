@@ -92,6 +92,7 @@ int CHorAlignment::Coordinate(int showDialog) {
             output->Setup(1);
     } else {
         LoadCoordSettings(s, false);
+        TakeStraightIntervalOnCurves(s);
     }
     // A walk whose step is not a positive length would never advance.
     if (!s.chainagesFromIndex && !(s.straightInterval > 0.0 && s.curveInterval > 0.0))

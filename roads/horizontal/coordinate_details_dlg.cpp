@@ -1,6 +1,5 @@
 #include "horizontal/coordinate_details_dlg.h"
 
-#include <cmath>
 #include <filesystem>
 
 #include "core/defaults.h"
@@ -141,9 +140,7 @@ void CCoordinateDetailsDlg::OnOK() {
     s.stopChainage = f.stop.GetValue();
     s.straightInterval = f.straights.GetValue();
     s.curveInterval = f.curves.GetValue();
-    // No interval of its own on curves: the walk keeps the straights' one.
-    if (std::fabs(s.curveInterval) <= 1e-12)
-        s.curveInterval = s.straightInterval;
+    TakeStraightIntervalOnCurves(s);
     s.chainagesFromIndex = Checked(kFromIndex) ? 1 : 0;
     s.keyChainagesOn = Checked(kKeyChainages) ? 1 : 0;
     s.leftOffset = f.left.GetValue();

@@ -1,5 +1,6 @@
 #include "shell/walk_settings.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/defaults.h"
@@ -23,6 +24,11 @@ void LoadCoordSettings(WalkSettings& settings, bool keyChainages) {
     settings.curveInterval = coreGetFieldDouble(text, defaults.curveInterval, 7, ',');
     if (keyChainages)
         settings.keyChainagesOn = coreGetFieldInt(text, defaults.keyChainagesOn, 8, ',');
+}
+
+void TakeStraightIntervalOnCurves(WalkSettings& settings) {
+    if (std::fabs(settings.curveInterval) <= 1e-12)
+        settings.curveInterval = settings.straightInterval;
 }
 
 std::string FormatCoordSettings(const WalkSettings& s) {

@@ -34,5 +34,7 @@ WalkSettings& roadWalkSettings();
 // otherwise the value last read stays. Missing fields take the defaults
 // above.
 void LoadCoordSettings(WalkSettings& settings, bool keyChainages);
+// No interval of its own on curves (0): the walk keeps the straights' one.
+void TakeStraightIntervalOnCurves(WalkSettings& settings);
 // [HorizCurve] Coord as the dialog stores it.
 std::string FormatCoordSettings(const WalkSettings& settings);

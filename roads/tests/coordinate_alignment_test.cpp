@@ -544,21 +544,45 @@ TEST_F(CoordinationTest, TheReportWindowShowsTheListing) {
     parent.DestroyWindow();
 }
 
-// A hand-edited setting whose step is empty, zero, negative or not a number
-// is refused: such a walk never advances.
-TEST_F(CoordinationTest, AWalkStepThatIsNotAPositiveLengthIsRefused) {
-    for (const char* settings : {"0,20,3,3,50,1,,0", "0,20,3,3,50,0,0,0", "0,20,3,3,50,1,-5,0",
-                                 "0,,3,3,50,1,10,0", "0,nan,3,3,50,1,10,0", "0,20,3,3,50,0,nan,0"}) {
-        SCOPED_TRACE(settings);
+// A hand-edited setting whose step is empty, zero, negative or not a number:
+// no interval of its own on curves walks them at the straights' interval as
+// the dialog stores it; any other such step is refused, as it never advances.
+TEST_F(CoordinationTest, AWalkStepThatIsNotAPositiveLengthIsRefusedOrTakesTheStraightsInterval) {
+    Store(kTransitionRows);
+    coreSetJobDefault("HorizCurve", "Coord", "0,20,3,3,50,1,20,0");
+    uiQueueAnswer(IDYES);
+    ASSERT_EQ(roadHorizontalCoordinateStep(0), 1);
+    ASSERT_TRUE(dbfRoadOpen());
+    const std::vector<CHGBASE> walkedAt20 = IndexRecords();
+    dbfRoadClose();
+    ASSERT_GT(walkedAt20.size(), 2u);
+
+    const struct {
+        const char* settings;
+        bool walked;
+    } cases[] = {
+        {"0,20,3,3,50,1,,0", true},     {"0,20,3,3,50,1,0,0", true},     {"0,20,3,3,50,1,-5,0", false},
+        {"0,,3,3,50,1,10,0", false},    {"0,nan,3,3,50,1,10,0", false},  {"0,20,3,3,50,0,nan,0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
         Store(kTransitionRows);
         MakeWorkFile();
-        coreSetJobDefault("HorizCurve", "Coord", settings);
+        coreSetJobDefault("HorizCurve", "Coord", c.settings);
+        coreSetJobDefault("Vazuv", "AutoList", "1,1,1,1,1,1,1,1");
         uiClearAnswers();
-        EXPECT_EQ(roadHorizontalCoordinateStep(0), 0);
-        // The road's own chainage is untouched.
+        EXPECT_EQ(roadHorizontalCoordinateStep(0), c.walked ? 1 : 0);
         ASSERT_TRUE(dbfRoadOpen());
-        EXPECT_EQ(IndexRecords().size(), 1u);
+        const std::vector<CHGBASE> records = IndexRecords();
         dbfRoadClose();
-        EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
+        if (c.walked) {
+            ASSERT_EQ(records.size(), walkedAt20.size());
+            for (std::size_t i = 0; i < records.size(); ++i)
+                EXPECT_NEAR(records[i].chainage, walkedAt20[i].chainage, 1e-6) << i;
+        } else {
+            // The road's own chainage is untouched.
+            EXPECT_EQ(records.size(), 1u);
+            EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
+        }
     }
 }
