@@ -44,6 +44,7 @@ void CBlockCache::Unname(std::uint32_t block) {
 }
 
 void CBlockCache::ReadAhead(FILE* file) {
+    m_held.WriteOut(file);
     const std::uint32_t first = static_cast<std::uint32_t>(m_blocks.size());
     m_run.resize(kBlocksAhead * kStrBlockSize);
     std::size_t got = 0;
@@ -96,6 +97,7 @@ const std::vector<unsigned char>& CBlockCache::Slots(FILE* file, std::uint32_t b
         return none;
     Block& known = m_blocks[block];
     if (!known.slotsKnown) {
+        m_held.WriteOut(file);
         dbfReadSlotBytes(file, dbfBlockPosition(block), known.slots);
         known.slotsKnown = true;
     }

@@ -3,7 +3,8 @@
 // from the file in runs of blocks and kept as the engine writes them, so that
 // the engine's walks by name and its reads of what it has just written cost
 // no file access. It holds only while the engine alone writes the file: the
-// engine forgets it each time a caller binds a file.
+// engine forgets it each time a caller binds a file. Writes the engine holds
+// for its call go out before the cache reads the file.
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "database/strings/string_records.h"
+#include "held_writes.h"
 
 // The bytes the file holds in the vertex slots of the block whose header is
 // at position (fewer at the file's end).
@@ -37,6 +39,8 @@ public:
     // The slot images just written over every slot of block k.
     void SlotsWritten(std::uint32_t block, const std::vector<unsigned char>& images);
 
+    CHeldWrites& Held() { return m_held; }
+
 private:
     struct Block {
         STR_HEADER header;
@@ -52,4 +56,5 @@ private:
     bool m_toEnd = false;         // no block after the known ones has its header whole
     std::unordered_map<std::string, std::set<std::uint32_t>> m_named;  // the known blocks by name
     std::vector<unsigned char> m_run;
+    CHeldWrites m_held;
 };

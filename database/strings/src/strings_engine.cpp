@@ -73,6 +73,7 @@ bool CStringsFile::ReadHeader(std::uint32_t position, STR_HEADER& header) {
     std::uint32_t block = 0;
     if (blockAt(position, block))
         return m_blocks.Header(m_file, block, header);
+    m_blocks.Held().WriteOut(m_file);
     unsigned char image[kStrHeaderSize];
     if (!coreFileSetPointer(0, position, m_file) ||
         !coreFileBinRead(image, sizeof image, m_file))
@@ -81,11 +82,26 @@ bool CStringsFile::ReadHeader(std::uint32_t position, STR_HEADER& header) {
     return true;
 }
 
+bool CStringsFile::WriteBytes(std::uint32_t position, const unsigned char* bytes, std::size_t size) {
+    if (m_file == nullptr)
+        return false;
+    if (m_holding) {
+        m_blocks.Held().Hold(position, bytes, size);
+        return true;
+    }
+    return coreFileSetPointer(0, position, m_file) && coreFileBinWrite(bytes, size, m_file);
+}
+
+bool CStringsFile::WriteHeld() {
+    const bool held = m_holding;
+    m_holding = false;
+    return !held || m_blocks.Held().Finish(m_file);
+}
+
 bool CStringsFile::WriteHeaderAt(std::uint32_t position, const STR_HEADER& header) {
     unsigned char image[kStrHeaderSize];
     dbfEncodeStrHeader(header, image);
-    const bool written = m_file != nullptr && coreFileSetPointer(0, position, m_file) &&
-                         coreFileBinWrite(image, sizeof image, m_file);
+    const bool written = WriteBytes(position, image, sizeof image);
     std::uint32_t block = 0;
     if (written && blockAt(position, block))
         m_blocks.HeaderWritten(block, image);
@@ -101,7 +117,7 @@ bool CStringsFile::WriteFileHeader() {
     // What this call last wrote is what the file holds.
     if (m_fileHeaderWritten && std::memcmp(image, m_fileHeaderImage, sizeof image) == 0)
         return true;
-    m_fileHeaderWritten = dbfWriteStrFileHeader(m_file, m_header);
+    m_fileHeaderWritten = WriteBytes(0, image, sizeof image);
     std::memcpy(m_fileHeaderImage, image, sizeof image);
     return m_fileHeaderWritten;
 }
@@ -110,8 +126,7 @@ bool CStringsFile::WriteSlots(std::uint32_t position, std::vector<unsigned char>
     static const UnusedSlots unused;
     images.insert(images.end(), unused.bytes + std::min(images.size(), sizeof unused.bytes),
                   unused.bytes + sizeof unused.bytes);
-    const bool written = m_file != nullptr && coreFileSetPointer(0, position + kStrHeaderSize, m_file) &&
-                         coreFileBinWrite(images.data(), images.size(), m_file);
+    const bool written = WriteBytes(position + kStrHeaderSize, images.data(), images.size());
     std::uint32_t block = 0;
     if (written && blockAt(position, block))
         m_blocks.SlotsWritten(block, images);
@@ -125,8 +140,10 @@ const std::vector<unsigned char>& CStringsFile::SlotBytes(std::uint32_t position
     if (m_file != nullptr && blockAt(position, block))
         return m_blocks.Slots(m_file, block);
     scratch.clear();
-    if (m_file != nullptr)
+    if (m_file != nullptr) {
+        m_blocks.Held().WriteOut(m_file);
         dbfReadSlotBytes(m_file, position, scratch);
+    }
     return scratch;
 }
 

@@ -63,7 +63,15 @@ public:
     int Delete(const char* name);
     void DeleteChildren(const STR_HEADER& header);
 
+    // From here the engine's writes are held, every read of the call still
+    // seeing them, until WriteHeld writes them out in file order; false
+    // when any of them failed to go out.
+    void HoldWrites() { m_holding = m_file != nullptr; }
+    bool WriteHeld();
+
 private:
+    // Writes bytes at position, or holds them; false when the write failed.
+    bool WriteBytes(std::uint32_t position, const unsigned char* bytes, std::size_t size);
     // Calls visit for each block from the first on until it returns true;
     // that block's position, or 0.
     using Visit = std::function<bool(std::uint32_t position, STR_HEADER& header)>;
@@ -74,6 +82,7 @@ private:
     STR_FILEHEADER m_header{};
     FILE* m_file = nullptr;
     CBlockCache m_blocks;
+    bool m_holding = false;
     bool m_fileHeaderWritten = false;  // in this call, as m_fileHeaderImage
     unsigned char m_fileHeaderImage[kStrFileHeaderSize] = {};
 };

@@ -96,5 +96,8 @@ std::uint32_t CStringsFile::AddHeader(const STR_HEADER& header) {
 }
 
 std::uint32_t dbfAddStringHeader(STR_HEADER* header, FILE* file, const char* path) {
-    return dbfStringsEngine(file, path).AddHeader(*header);
+    CStringsFile& strings = dbfStringsEngine(file, path);
+    strings.HoldWrites();
+    const std::uint32_t position = strings.AddHeader(*header);
+    return strings.WriteHeld() ? position : 0;
 }

@@ -76,5 +76,9 @@ int dbfAddStringData(std::uint32_t position, UI_LIST* vertices, int, FILE* file)
     CStringsFile& strings = dbfStringsEngine(file, "");
     if (strings.File() == nullptr || vertices == nullptr)
         return 0;
-    return strings.WriteVertices(position, *vertices);
+    // A string of many sections rewrites its headers and the file header
+    // block after block: held, they go out once, in file order.
+    strings.HoldWrites();
+    const int written = strings.WriteVertices(position, *vertices);
+    return strings.WriteHeld() ? written : 0;
 }

@@ -1,0 +1,28 @@
+#pragma once
+// What the engine writes in one call, held in file order with the pieces that
+// touch or overlap merged (a later write over an earlier one), so that a
+// family's blocks go out at the call's end in one write where the file grows
+// block after block, instead of a seek, a write and a flush for each header
+// and slot run.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+class CHeldWrites {
+public:
+    void Hold(std::uint64_t position, const unsigned char* bytes, std::size_t size);
+    // Writes the held pieces into the file in file order, each flushed as the
+    // file functions do, and holds nothing more; a failure is told as a
+    // single write would tell it and remembered until Finish.
+    void WriteOut(FILE* file);
+    // Writes out what is still held; false when any write-out since the last
+    // Finish failed.
+    bool Finish(FILE* file);
+
+private:
+    std::map<std::uint64_t, std::vector<unsigned char>> m_pieces;  // by position
+    bool m_failed = false;
+};
