@@ -1,5 +1,7 @@
 #include "output/output_wnd.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -18,6 +20,16 @@ constexpr UINT_PTR kUpdateTimer = 1;
 constexpr UINT kUpdateTimerElapse = 20;
 constexpr int kHeadingChars = 79;
 constexpr int kFilePathChars = 259;
+
+// Read at every line, so the coarse clock: it needs no hardware read (a
+// system call on some machines), and its few milliseconds of resolution are
+// well within the update interval.
+std::chrono::milliseconds CoarseNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::chrono::seconds(now.tv_sec) +
+           std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(now.tv_nsec));
+}
 
 std::string ProgramDefault(const char* section, const char* key, const char* defaultValue, int size) {
     std::string buffer(static_cast<std::size_t>(size) + 1, '\0');
@@ -106,7 +118,7 @@ void COutputWnd::AddLine(std::string line) {
     // Showing and pumping at every line would cost far more than the line
     // itself; at most every few milliseconds the window still follows the
     // report smoothly and the program keeps answering. A timer shows the rest.
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = CoarseNow();
     if (now - m_lastUpdate >= kUpdateInterval) {
         m_lastUpdate = now;
         ShowPendingLines();

@@ -38,7 +38,8 @@ LRESULT ToFrame(UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* frame = cadLibrary().frame;
     if (frame == nullptr || frame->m_hWnd == nullptr)
         return 0;
-    PeekAndPump();
+    if (cadLibrary().pumpDeferrals == 0)
+        PeekAndPump();
     return frame->SendMessage(message, wParam, lParam);
 }
 

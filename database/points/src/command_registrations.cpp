@@ -2,10 +2,10 @@
 // spreadsheet type and close function of the current command window, and the
 // water library's link-record hook; and the message pump of long work.
 
-#include <chrono>
-
 #include "cad/base/cad_library.h"
+#include "cad/base/tick_count.h"
 #include "database/points/database_app.h"
+#include "paced_pump.h"
 #include "platform/ui/win_app.h"
 
 namespace {
@@ -14,11 +14,9 @@ char gSpreadType = ' ';
 void (*gCloseCurrent)() = nullptr;
 tLinkRecordHook gLinkRecordHook = nullptr;
 
-// A key pressed is seen within this, well before a user notices a wait.
-constexpr std::chrono::milliseconds kPacedPumpSpacing{4};
 int gPacedPolls = 0;
-std::chrono::steady_clock::time_point gLastPacedPump{};
-int gLastPacedAnswer = 1;
+// A key pressed is seen within this, well before a user notices a wait.
+tPacedPump gPollPump{4};
 
 }  // namespace
 
@@ -60,7 +58,7 @@ int dbfPumpMessages() {
 CPacedMessagePolls::CPacedMessagePolls() {
     // The walk's first poll runs what waits, however recently others did.
     if (gPacedPolls++ == 0)
-        gLastPacedPump = {};
+        gPollPump.Restart();
 }
 
 CPacedMessagePolls::~CPacedMessagePolls() {
@@ -70,10 +68,20 @@ CPacedMessagePolls::~CPacedMessagePolls() {
 int dbfPumpMessagesForPoll() {
     if (gPacedPolls == 0)
         return dbfPumpMessages();
-    const auto now = std::chrono::steady_clock::now();
-    if (now - gLastPacedPump >= kPacedPumpSpacing) {
-        gLastPacedAnswer = dbfPumpMessages();
-        gLastPacedPump = std::chrono::steady_clock::now();
+    return gPollPump.Pump();
+}
+
+bool tPacedPump::Due() const {
+    // The coarse tick needs no clock read from the hardware, which costs a
+    // system call on some machines: a walk polls at every point.
+    return m_due || cadTickCount() - m_lastPump >= m_spacingMs;
+}
+
+int tPacedPump::Pump() {
+    if (Due()) {
+        m_lastAnswer = dbfPumpMessages();
+        m_lastPump = cadTickCount();
+        m_due = false;
     }
-    return gLastPacedAnswer;
+    return m_lastAnswer;
 }

@@ -9,6 +9,7 @@
 #include "cad/window/cad_window.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
+#include "paced_pump.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ constexpr std::size_t kLongestText = 80;
 std::vector<std::string> gTexts;
 bool gLongOperation = false;
 bool gWaitCursorShown = false;
+// The help line takes every change at once; painting a text taken down waits
+// for the pacer, as short operations one after another would otherwise paint
+// at their end as well as their start. Within this it still looks at once.
+tPacedPump gStatusPump{30};
 
 void Push(const char* text) {
     if (text != nullptr && gTexts.size() < kMostTexts)
@@ -58,10 +63,20 @@ void dbfDispStatus(const char* text, int kind) {
         default:
             break;
     }
-    if (CCadWindow* cad = dbfCadWindow())
+    // A text put up is painted at once; taking one down waits for the pacer.
+    if (text != nullptr && (kind == 1 || kind == 3 || kind == 4))
+        gStatusPump.Restart();
+    CCadWindow* cad = dbfCadWindow();
+    if (cadLibrary().pumpDeferrals == 0 && gStatusPump.Due()) {
+        // What waits runs before the text goes up, then the text is painted.
+        if (cad != nullptr)
+            Show(*cad);
+        gStatusPump.Pump();
+    } else if (cad != nullptr) {
+        // The help line and wait cursor would run the waiting messages too.
+        const tDeferredPumping paced;
         Show(*cad);
-    if (cadLibrary().pumpDeferrals == 0)
-        dbfPumpMessages();
+    }
 }
 
 void dbfDispGraph(int position, int total, const char* text) {

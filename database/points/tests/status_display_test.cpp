@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "cad/base/tick_count.h"
 #include "database/points/database_utilities.h"
 #include "database_fixture.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -11,9 +13,65 @@ class StatusDisplay : public DatabaseTest {
 protected:
     void TearDown() override {
         dbfDispStatus(nullptr, 5);
+        cadTickSource = &cadSystemTickCount;
         DatabaseTest::TearDown();
     }
 };
+
+DWORD gStatusTestTick = 0;
+DWORD StatusTestTick() {
+    return gStatusTestTick;
+}
+
+// Counts the posted messages that the waiting messages' runs dispatched.
+class StatusPumpWindow : public CWnd {
+public:
+    StatusPumpWindow() { Create(nullptr, "Status pump", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0); }
+    ~StatusPumpWindow() override { DestroyWindow(); }
+    void Post() { PostMessage(kLook, 0, 0); }
+    int Dispatched() const { return m_dispatched; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kLook)
+            ++m_dispatched;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    static constexpr UINT kLook = WM_USER + 93;
+    int m_dispatched = 0;
+};
+
+TEST_F(StatusDisplay, TextsTakenDownRunTheWaitingMessagesWhenThePacingAllows) {
+    StatusPumpWindow window;
+    // Well past any tick the status line ran the messages at before.
+    gStatusTestTick = cadSystemTickCount() + 100000;
+    cadTickSource = &StatusTestTick;
+    window.Post();
+    dbfDispStatus("Recalculating", 4);
+    EXPECT_EQ(window.Dispatched(), 1) << "a text put up runs them";
+
+    window.Post();
+    dbfDispStatus(nullptr, 5);
+    EXPECT_EQ(HelpLine(), "");
+    EXPECT_EQ(window.Dispatched(), 1) << "taken down at once after, it does not";
+
+    dbfDispStatus("Listing", 1);
+    EXPECT_EQ(window.Dispatched(), 2);
+    dbfDispStatus("curves", 1);
+    window.Post();
+    gStatusTestTick += 10;
+    dbfDispStatus(nullptr, 2);
+    EXPECT_EQ(HelpLine(), "Listing");
+    EXPECT_EQ(window.Dispatched(), 2);
+    window.Post();
+    dbfDispStatus(nullptr, 2);
+    EXPECT_EQ(HelpLine(), "");
+    EXPECT_EQ(window.Dispatched(), 2);
+
+    gStatusTestTick += 35;
+    dbfDispStatus(nullptr, 5);
+    EXPECT_EQ(window.Dispatched(), 4) << "once the pacing allows, taking down runs them";
+}
 
 TEST_F(StatusDisplay, ShowsTheTopOfAStackOfFiveTexts) {
     const char* texts[] = {"one", "two", "three", "four", "five", "six"};

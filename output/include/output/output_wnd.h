@@ -110,7 +110,7 @@ private:
     int m_offset = 0;  // 0 or negative: characters shifted to the left
     int m_longest = 0;
     int m_pendingScroll = 0;  // lines added but not yet scrolled into view
-    std::chrono::steady_clock::time_point m_lastUpdate;
+    std::chrono::milliseconds m_lastUpdate{};  // on the coarse monotonic clock
     int m_charWidth = 0;
     int m_lineHeight = 0;
     int m_linesPerWindow = 0;
