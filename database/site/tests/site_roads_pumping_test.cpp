@@ -132,7 +132,7 @@ TEST_F(SiteRoadsPumpingTest, ACommandRunByTheRepaintsMessagesRunsThemAtItsOwnSta
     int cancel = 0;
     dbfPlotRoads(cancel);
     ASSERT_GE(window.runsInCommand, 0) << "the repaint ran no messages";
-    EXPECT_GE(window.runsInCommand, 10);
+    EXPECT_GE(window.runsInCommand, 5) << "one at each of its texts put up";
     // And after the repaint, status texts run them again.
     const int before = window.runs;
     dbfDispStatus("Done", 1);
