@@ -28,7 +28,9 @@ frame=""
 scenario_cleanup() {
   [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
   [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  # Waited for, so that the next scenario's server starts after this one has
+  # removed its socket.
+  [[ -n "$xvfb_pid" ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
   if [[ "${TV_SCENARIO_KEEP:-0}" == 1 ]]; then echo "work folder kept: $work"; else rm -rf "$work"; fi
 }
 trap scenario_cleanup EXIT
@@ -61,10 +63,26 @@ mkdir -p "$TMPDIR"
 shared="$XDG_DATA_HOME/Vellmora Software"
 user_folder="$shared/Users/Guest"
 
+# A display number drawn at random, not the lowest free one: a server still
+# going down after its lock is gone can take with it the socket of a server
+# started on its number. Drawn again when taken, or when the server started
+# cannot be reached.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+start_server() {
+  local number=$(( 100 + RANDOM % 30000 ))
+  Xvfb ":$number" -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  read -r -t 20 display <"$work/display" || { kill "$xvfb_pid" 2>/dev/null; return 1; }
+  sleep 0.2
+  DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+  kill "$xvfb_pid" 2>/dev/null
+  return 1
+}
+for _ in 1 2 3 4 5; do
+  start_server && break
+  xvfb_pid=""
+done
+[[ -n "$xvfb_pid" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 if [[ "$wm" != none ]]; then
   "$wm" >"$work/wm.log" 2>&1 &
