@@ -63,10 +63,10 @@ mkdir -p "$TMPDIR"
 shared="$XDG_DATA_HOME/Vellmora Software"
 user_folder="$shared/Users/Guest"
 
-# A display number drawn at random, not the lowest free one: a server still
-# going down after its lock is gone can take with it the socket of a server
-# started on its number. Drawn again when taken, or when the server started
-# cannot be reached.
+# A display number drawn at random rather than the lowest free one, which
+# the scenario that just ended had. A loaded machine has given a server that
+# clients could not reach: the server is checked, and started again on
+# another number when taken or unreachable.
 mkfifo "$work/display"
 start_server() {
   local number=$(( 100 + RANDOM % 30000 ))
