@@ -185,12 +185,16 @@ void stringsAddArcVertices(StringRouteBuild& build, const CSegEle& arc, UI_LIST&
     CArray<PNT_2D_record>& points = terrainPlanPoints();
     points.RemoveAll();
     stringsArcPoints(arc);
-    PNT_2D_record previous = arc.start;
+    // The chainage runs on from the last vertex made, which is not the arc's
+    // start after an arc that added nothing or a full circle.
+    PNT_2D_record previous = build.hasPrevious ? build.previous : arc.start;
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
         build.chainage = stringsDownToMillimetre(build.chainage + Distance(previous, points[i]));
         stringsAddVertex(build, stringsNewVertex(points[i], build.chainage), vertices);
         previous = points[i];
     }
-    build.previous = previous;
-    build.hasPrevious = true;
+    if (points.GetSize() > 0) {
+        build.previous = previous;
+        build.hasPrevious = true;
+    }
 }

@@ -7,7 +7,9 @@
 #include "string_child_create.h"
 #include "terrain/long_sections.h"
 #include "string_delete_dlg.h"
+#include "string_polyline.h"
 #include "strings_frame.h"
+#include "terrain_families.h"
 #include "terrain_state.h"
 
 namespace {
@@ -62,4 +64,11 @@ void stringSelectName() {
         return;
     terrainSelectStringDialog();
     RefreshAndClose(true);
+}
+
+void stringsPolyline() {
+    if (!stringsPrepareCommand())
+        return;
+    terrainInitPointCommand();
+    RefreshAndClose(stringsPolylineToString() != 0);
 }

@@ -178,7 +178,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"STRINGSQUERY", stringsQuery, kTerrain, "stringsQuery"},
     {"STRINGSDEFINE", stringsDefine, kTerrain, "stringsDefine"},
     {"STRINGSENTITIES", stringsEntities, kTerrain, "stringsEntities"},
-    {"STRINGSPOLYLINE", nullptr, kTerrain, "stringsPolyline"},
+    {"STRINGSPOLYLINE", stringsPolyline, kTerrain, "stringsPolyline"},
     {"STRINGSLONGEXTRACT", stringsLongExtract, kTerrain, "stringsLongExtract"},
     {"STRINGSDTM", nullptr, kTerrain, "stringsDtm"},
     {"STRINGSBANKS", stringsBanks, kTerrain, "stringsBanks"},

@@ -24,3 +24,6 @@ void stringsDefine();
 // STRINGSENTITIES: a new master string along drawing lines and arcs picked
 // one after the other.
 void stringsEntities();
+// STRINGSPOLYLINE: drawing polylines picked one after the other, each made a
+// new master string; it needs no string defined before it.
+void stringsPolyline();

@@ -1,0 +1,371 @@
+// STRINGSPOLYLINE: polylines of the drawing picked one after the other, each
+// made the master string of a family of its own, read back from its file.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cad/base/macro_state.h"
+#include "cad_drawing_fixture.h"
+#include "core/defaults.h"
+#include "core/file_functions.h"
+#include "core/ui_list.h"
+#include "database/points/terrain_string_names.h"
+#include "database/strings/string_records.h"
+#include "database/strings/strings_file.h"
+#include "string_route_vertices.h"
+#include "terrain/strings_commands.h"
+#include "terrain_families.h"
+
+namespace {
+
+struct PolylineStringVertex {
+    double across, up, z, chainage;
+    char kind;
+};
+
+struct PolylineString {
+    bool found = false;
+    STR_HEADER header{};
+    int closed = 0;
+    std::vector<PolylineStringVertex> vertices;
+};
+
+class StringPolyline : public CadDrawingTest {
+protected:
+    void SetUp() override {
+        CadDrawingTest::SetUp();
+        m_cad->gsSetSnapMode(0);
+        // Fixed at 12.5, arcs walked every 2.
+        Heights("1,12.5,1,100,0,2");
+    }
+    void TearDown() override {
+        Picks("");
+        cadMacroState().TextActive = 0;
+        CadDrawingTest::TearDown();
+    }
+    static void Heights(const char* list) { coreSetJobDefault("TerrainStrings", "ConvPline", list); }
+    // The picks "[h,v] ... [#]", Escape last.
+    static void Picks(const char* text) {
+        tMacroState& state = cadMacroState();
+        ASSERT_TRUE(state.SetTypedAhead(text));
+        state.TextActive = 1;
+    }
+    static std::string Pick(double h, double v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "[%.4f,%.4f] ", h, v);
+        return text;
+    }
+    // The polyline drawn, then layer 0 made current again (adding a drawing
+    // element makes its layer current).
+    void Draw(const std::vector<PolyVertex>& vertices, bool closed = false, short layer = 0) {
+        CadPolyline(vertices, closed, layer);
+        m_cad->gsSetCurrentLayer(0);
+    }
+    // The command run on one pick, the define dialog naming the string.
+    void ConvertAt(double h, double v, const std::string& name) {
+        uiQueueAnswer(IDOK, "type 10302 " + name);
+        Picks((Pick(h, v) + "[#]").c_str());
+        stringsPolyline();
+    }
+
+    static std::string FamilyPath(const char* name) {
+        char safe[32];
+        std::snprintf(safe, sizeof safe, "%s", name);
+        char path[PATH_MAX] = "";
+        dbfTerrainStringsFileName(safe, path);
+        return path;
+    }
+    static PolylineString ReadString(const char* name) {
+        PolylineString out;
+        const std::string path = FamilyPath(name);
+        FILE* file = coreFileExist(path.c_str()) ? coreFileOpen(path.c_str(), "rb") : nullptr;
+        if (file == nullptr)
+            return out;
+        const std::uint32_t position = dbfGetStringHeader(name, &out.header, file);
+        UI_LIST list(dbfStringCompareFunc);
+        out.found = position != 0 && dbfGetStringData(position, &list, 0, 0, file) != 0;
+        out.closed = dbfIsStringClosed(file);
+        coreFileClose(file);
+        for (auto* v = static_cast<CVertexEle*>(list.First()); v != nullptr; v = v->Next(true))
+            out.vertices.push_back({v->m_y, v->m_x, v->m_z, v->m_chainage, v->m_code});
+        list.Destroy();
+        return out;
+    }
+    static std::string SelectedFamily() {
+        char path[PATH_MAX] = "";
+        coreGetJobDefault("TerrainStrings", "Selected", "", path, sizeof path);
+        return path;
+    }
+    short Visibility(short layer) {
+        char name[64] = {};
+        short visibility = -1, lock = 0, lineType = 0;
+        long pen = 0;
+        float width = 0, magnification = 0, second = 0;
+        m_cad->gsGetLayerDefIndex(layer, name, &visibility, &lock, &pen, &lineType, &width, &magnification,
+                                  &second);
+        return visibility;
+    }
+};
+
+void ExpectPolylineVertex(const PolylineStringVertex& v, double across, double up, double chainage) {
+    EXPECT_NEAR(v.across, across, 1e-6);
+    EXPECT_NEAR(v.up, up, 1e-6);
+    EXPECT_NEAR(v.chainage, chainage, 1e-9);
+    EXPECT_NEAR(v.z, 12.5, 1e-9);
+    EXPECT_EQ(v.kind, 's');
+}
+
+TEST_F(StringPolyline, OneStraightSegmentGivesTwoVerticesItsLengthCutDownToTheMillimetre) {
+    Draw({{{1100.1234, 2100.5678}, 0}, {{1107.7777, 2103.3333}, 0}});
+    ConvertAt(1104, 2102, "EDGE");
+    const PolylineString s = ReadString("EDGE");
+    ASSERT_TRUE(s.found);
+    ASSERT_EQ(s.vertices.size(), 2u);
+    ExpectPolylineVertex(s.vertices[0], 1100.1234, 2100.5678, 0);
+    // hypot(7.6543, 2.7655) = 8.13856859... (python3)
+    ExpectPolylineVertex(s.vertices[1], 1107.7777, 2103.3333, 8.138);
+    EXPECT_STREQ(s.header.name, "EDGE");
+    EXPECT_EQ(s.header.master, 0);
+    EXPECT_EQ(s.header.selected, 1);
+    EXPECT_EQ(s.closed, 0);
+    EXPECT_EQ(SelectedFamily(), FamilyPath("EDGE"));
+    // On the current layer: no question about it.
+    EXPECT_TRUE(Boxes("Set layer visibility").empty());
+    EXPECT_EQ(Prompt(), "");
+}
+
+TEST_F(StringPolyline, ARectangleEndingOnItsFirstPointOrDrawnClosedStartsInTheMiddleOfItsFirstSide) {
+    const struct {
+        const char* name;
+        bool repeated;
+        bool closed;
+    } cases[] = {{"REPEATED", true, false}, {"FLAGGED", false, true}, {"BOTH", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double v = 2050 + 60 * (&c - cases);
+        std::vector<PolyVertex> corners = {
+            {{1100, v}, 0}, {{1120, v}, 0}, {{1120, v + 10}, 0}, {{1100, v + 10}, 0}};
+        if (c.repeated)
+            corners.push_back({{1100, v}, 0});
+        Draw(corners, c.closed);
+        ConvertAt(1110, v + 0.1, c.name);
+        const PolylineString s = ReadString(c.name);
+        ASSERT_TRUE(s.found);
+        ASSERT_EQ(s.vertices.size(), 5u);
+        ExpectPolylineVertex(s.vertices[0], 1110, v, 0);
+        ExpectPolylineVertex(s.vertices[1], 1120, v, 10);
+        ExpectPolylineVertex(s.vertices[2], 1120, v + 10, 20);
+        ExpectPolylineVertex(s.vertices[3], 1100, v + 10, 40);
+        ExpectPolylineVertex(s.vertices[4], 1100, v, 50);
+        EXPECT_EQ(s.closed, 1);
+    }
+}
+
+// An arc of radius 10 about (1150, 2150) and 5 long, from the point east of
+// the centre, walked every 2: chords at 2 and 4 along it, then its end.
+TEST_F(StringPolyline, AnArcFiveLongAtIntervalTwoGivesVerticesAtTwoFourAndItsEnd) {
+    const struct {
+        const char* name;
+        short kind;
+        PNT_2D_record at2, at4, end;  // python3: centre + 10 (sin b, cos b), b = pi/2 +- s/10
+    } cases[] = {
+        {"CLOCKWISE", kPolyArcClockwise, {1159.800665778, 2148.013306692}, {1159.210609940, 2146.105816577},
+         {1158.775825619, 2145.205744614}},
+        {"ANTICLOCKWISE", kPolyArcAnticlockwise, {1159.800665778, 2151.986693308},
+         {1159.210609940, 2153.894183423}, {1158.775825619, 2154.794255386}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoveAllPoints();
+        const double shift = c.kind == kPolyArcClockwise ? 0 : 100;
+        Draw({{{1160 + shift, 2150}, 0}, {{1150 + shift, 2150}, c.kind}, {{c.end.x + shift, c.end.y}, 0}});
+        ConvertAt(1160 + shift, 2150, c.name);
+        const PolylineString s = ReadString(c.name);
+        ASSERT_TRUE(s.found);
+        ASSERT_EQ(s.vertices.size(), 4u);
+        // Chords 2 sin(0.1) * 10 twice, then 2 sin(0.05) * 10, each sum cut down.
+        ExpectPolylineVertex(s.vertices[0], 1160 + shift, 2150, 0);
+        ExpectPolylineVertex(s.vertices[1], c.at2.x + shift, c.at2.y, 1.996);
+        ExpectPolylineVertex(s.vertices[2], c.at4.x + shift, c.at4.y, 3.992);
+        ExpectPolylineVertex(s.vertices[3], c.end.x + shift, c.end.y, 4.991);
+        // No DTM points are made.
+        EXPECT_EQ(PointCount(), 0);
+    }
+}
+
+TEST_F(StringPolyline, AnArcKindOnTheFirstVertexMakesAPlainVertexWithoutChainage) {
+    Draw({{{1100, 2100}, kPolyArcClockwise}, {{1110, 2100}, 0}, {{1110, 2110}, 0}});
+    ConvertAt(1105, 2100, "FIRST");
+    const PolylineString s = ReadString("FIRST");
+    ASSERT_TRUE(s.found);
+    ASSERT_EQ(s.vertices.size(), 3u);
+    ExpectPolylineVertex(s.vertices[0], 1100, 2100, 0);
+    ExpectPolylineVertex(s.vertices[1], 1110, 2100, 10);
+    ExpectPolylineVertex(s.vertices[2], 1110, 2110, 20);
+}
+
+// A line back to the grid's vertical axis, then a quarter circle about
+// (0, 2110) from (0, 2100) to (10, 2110): the vertex on the axis is a
+// previous point like any other.
+TEST_F(StringPolyline, AnArcAfterAVertexOnTheGridAxisStaysAnArc) {
+    Draw({{{1150, 2100}, 0}, {{0, 2100}, 0}, {{0, 2110}, kPolyArcAnticlockwise}, {{10, 2110}, 0}});
+    ConvertAt(1100, 2100, "AXIS");
+    const PolylineString s = ReadString("AXIS");
+    ASSERT_TRUE(s.found);
+    // 15.708 long: 7 points inside at 2 apart, then the end.
+    ASSERT_EQ(s.vertices.size(), 2u + 8u);
+    ExpectPolylineVertex(s.vertices[0], 1150, 2100, 0);
+    ExpectPolylineVertex(s.vertices[1], 0, 2100, 1150);
+    for (std::size_t i = 2; i < s.vertices.size(); ++i) {
+        EXPECT_NEAR(std::hypot(s.vertices[i].across, s.vertices[i].up - 2110), 10, 1e-6) << i;
+        // Anticlockwise from south to east: through the south-east quarter.
+        EXPECT_GT(s.vertices[i].across, 0) << i;
+        EXPECT_LT(s.vertices[i].up, 2110 + 1e-6) << i;
+        EXPECT_GT(s.vertices[i].chainage, s.vertices[i - 1].chainage) << i;
+    }
+    ExpectPolylineVertex(s.vertices.back(), 10, 2110, s.vertices.back().chainage);
+    // Seven chords of 20 sin(0.1), then the rest of the quarter.
+    const double chords = 7 * 20 * std::sin(0.1) + 20 * std::sin((5 * M_PI - 14) / 20);
+    EXPECT_LE(s.vertices.back().chainage, 1150 + chords);
+    EXPECT_GE(s.vertices.back().chainage, 1150 + chords - 0.008);
+}
+
+// With no interval an arc adds nothing, not even its end, and the vertex
+// after it runs on from the last vertex made. The dialog takes 0.001 at the
+// least, so the builders are driven as the conversion drives them.
+TEST_F(StringPolyline, WithoutAnIntervalArcsAddNoPointsAndTheChainageFollowsTheString) {
+    terrainFamilies().strings.heightMode = 1;
+    terrainFamilies().strings.fixedHeight = 12.5;
+    const auto arc = [](PNT_2D_record start, PNT_2D_record centre, PNT_2D_record end, int clockwise) {
+        CSegEle e;
+        e.start = start;
+        e.centre = centre;
+        e.end = end;
+        e.clockwise = clockwise;
+        return e;
+    };
+    const struct {
+        const char* name;
+        std::vector<CSegEle> arcs;
+        PNT_2D_record last;
+    } cases[] = {
+        {"one arc", {arc({100, 100}, {105, 100}, {110, 100}, 1)}, {110, 120}},
+        {"two arcs", {arc({100, 100}, {105, 100}, {110, 100}, 1), arc({110, 100}, {115, 100}, {120, 100}, 0)},
+         {120, 120}},
+        {"a full circle", {arc({100, 100}, {105, 100}, {100, 100}, 1)}, {100, 120}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        terrainFamilies().strings.chainage = 0;
+        StringRouteBuild build;
+        UI_LIST vertices(dbfStringCompareFunc);
+        stringsAddLineVertex(build, {100, 100}, vertices);
+        for (const CSegEle& e : c.arcs)
+            stringsAddArcVertices(build, e, vertices);
+        stringsAddLineVertex(build, c.last, vertices);
+        std::vector<PolylineStringVertex> made;
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+            made.push_back({v->m_y, v->m_x, v->m_z, v->m_chainage, v->m_code});
+        vertices.Destroy();
+        ASSERT_EQ(made.size(), 2u);
+        ExpectPolylineVertex(made[0], 100, 100, 0);
+        // The plan distance of the string as it runs: straight from the first vertex.
+        ExpectPolylineVertex(made[1], c.last.x, c.last.y,
+                             std::floor(std::hypot(c.last.x - 100, c.last.y - 100) * 1000) / 1000);
+    }
+}
+
+// A full circle walked every 2 has no end point: an arc from the circle's
+// start runs on from the circle's last point, where the string is.
+TEST_F(StringPolyline, AnArcAfterAFullCircleRunsOnFromTheCirclesLastPoint) {
+    terrainFamilies().strings.chainage = 2;
+    CSegEle circle;
+    circle.start = {100, 90};
+    circle.end = {100, 90};
+    circle.centre = {100, 100};
+    CSegEle after;
+    after.start = circle.start;
+    after.centre = {100, 80};
+    after.end = {110, 80};
+    after.clockwise = 1;
+    StringRouteBuild build;
+    UI_LIST vertices(dbfStringCompareFunc);
+    stringsAddLineVertex(build, circle.start, vertices);
+    stringsAddArcVertices(build, circle, vertices);
+    stringsAddArcVertices(build, after, vertices);
+    std::vector<PolylineStringVertex> made;
+    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+        made.push_back({v->m_y, v->m_x, v->m_z, v->m_chainage, v->m_code});
+    vertices.Destroy();
+    // 62.832 round: 31 points inside, the start not repeated; then the
+    // quarter's 7 and its end.
+    ASSERT_EQ(made.size(), 1u + 31u + 8u);
+    const PolylineStringVertex& before = made[31];
+    const PolylineStringVertex& next = made[32];
+    // 2 along the clockwise quarter from north of (100, 80).
+    EXPECT_NEAR(next.across, 100 + 10 * std::sin(0.2), 1e-9);
+    EXPECT_NEAR(next.up, 80 + 10 * std::cos(0.2), 1e-9);
+    const double step = std::hypot(next.across - before.across, next.up - before.up);
+    EXPECT_NEAR(next.chainage, std::floor((before.chainage + step) * 1000) / 1000, 1e-9);
+}
+
+TEST_F(StringPolyline, APolylineOnAnotherLayerAsksToHideItAndItsNameIsProposed) {
+    const short roads = Layer("ROADS");
+    const short kerbs = Layer("KERBS");
+    Draw({{{1100, 2100}, 0}, {{1110, 2100}, 0}}, false, roads);
+    Draw({{{1100, 2150}, 0}, {{1110, 2150}, 0}}, false, kerbs);
+    uiQueueAnswer(IDOK);   // the proposed name
+    uiQueueAnswer(IDYES);  // hide ROADS
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDNO);  // keep KERBS
+    Picks((Pick(1105, 2100) + Pick(1105, 2150) + "[#]").c_str());
+    stringsPolyline();
+    const std::vector<ModalRecord> asked = Boxes("Set layer visibility");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text,
+              "The cad lines of the polyline will obscure the drawing of the string.\nTo avoid this, you can make "
+              "the cad layer not visible.\n\nDo you want to make layer ROADS not visible?");
+    EXPECT_EQ(asked[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_NE(asked[1].text.find("layer KERBS not visible"), std::string::npos);
+    EXPECT_EQ(Visibility(roads), 0);
+    EXPECT_NE(Visibility(kerbs), 0);
+    EXPECT_TRUE(ReadString("ROADS").found);
+    EXPECT_TRUE(ReadString("KERBS").found);
+    // The last one made is the selected family.
+    EXPECT_EQ(SelectedFamily(), FamilyPath("KERBS"));
+}
+
+TEST_F(StringPolyline, FailuresAreToldAndTheNextPickIsTaken) {
+    Draw({{{1100, 2100}, 0}, {{1110, 2100}, 0}});
+    // Away from any polyline, the dialog cancelled, every family slot taken.
+    for (int slot = 1; slot <= 64; ++slot)
+        coreSetJobDefault("TerrainStrings", ("StrName" + std::to_string(slot)).c_str(),
+                          ("F" + std::to_string(slot)).c_str());
+    uiQueueAnswer(IDOK);  // "Could not get polyline info"
+    uiQueueAnswer(IDCANCEL);
+    uiQueueAnswer(IDOK, "type 10302 FULL");
+    uiQueueAnswer(IDOK);  // no free slot
+    Picks((Pick(1300, 2280) + Pick(1105, 2100) + Pick(1105, 2100) + "[#]").c_str());
+    stringsPolyline();
+    const std::vector<ModalRecord> errors = Boxes("Error");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].text, "Could not get polyline info");
+    EXPECT_NE(errors[1].text.find("64 string families"), std::string::npos) << errors[1].text;
+    EXPECT_FALSE(ReadString("FULL").found);
+    EXPECT_TRUE(Boxes("Set layer visibility").empty());
+    EXPECT_EQ(Prompt(), "");
+
+    // A slot free again: the same polyline is made a string.
+    coreSetJobDefault("TerrainStrings", "StrName64", "");
+    uiClearAnswers();
+    ConvertAt(1105, 2100, "MADE");
+    EXPECT_TRUE(ReadString("MADE").found);
+    EXPECT_TRUE(Boxes("Error").empty());
+}
+
+}  // namespace
