@@ -11,6 +11,7 @@
 
 #include "cad/base/macro_state.h"
 #include "cad_drawing_fixture.h"
+#include "long_section_fixture.h"
 #include "core/defaults.h"
 #include "core/file_functions.h"
 #include "core/ui_list.h"
@@ -366,6 +367,57 @@ TEST_F(StringPolyline, FailuresAreToldAndTheNextPickIsTaken) {
     ConvertAt(1105, 2100, "MADE");
     EXPECT_TRUE(ReadString("MADE").found);
     EXPECT_TRUE(Boxes("Error").empty());
+}
+
+// On a triangulated tilted plane, heights from the surface plus the
+// constant: every vertex on the plane, one wherever a side crosses a
+// triangle edge.
+class StringPolylineDraped : public LongSectionTest {};
+
+TEST_F(StringPolylineDraped, HeightsFromTheSurfaceDrapeTheStringOnIt) {
+    Site(Plane);
+    coreSetJobDefault("TerrainStrings", "ConvPline", "2,0,1,100,0.5,2");
+    m_cad->gsSetSnapMode(0);
+    m_cad->gsSetPolylineheader(0, 0, 0, 0, 0.0f, 0);
+    m_cad->gsSetPrimHeader(36, 0, 0, 0, 1, 1, 0.0f, 0, 0);
+    m_cad->gsSetPolyvertex(1025, 2035, 0, 0, 0, 0);
+    m_cad->gsSetPolyvertex(1175, 2045, 0, 0, 0, 0);
+    m_cad->gsSetPolyvertex(1165, 2175, 0, 0, 0, 0);
+    ASSERT_EQ(m_cad->gsAddPrim(), 0);
+    uiQueueAnswer(IDOK, "type 10302 DRAPED");
+    ASSERT_TRUE(cadMacroState().SetTypedAhead("[1100,2040] [#]"));
+    cadMacroState().TextActive = 1;
+    stringsPolyline();
+    cadMacroState().TextActive = 0;
+    cadMacroState().SetTypedAhead("");
+
+    char name[] = "DRAPED";
+    char path[PATH_MAX] = "";
+    dbfTerrainStringsFileName(name, path);
+    FILE* file = coreFileOpen(path, "rb");
+    ASSERT_NE(file, nullptr);
+    STR_HEADER header{};
+    UI_LIST list(dbfStringCompareFunc);
+    const std::uint32_t position = dbfGetStringHeader("DRAPED", &header, file);
+    ASSERT_NE(position, 0u);
+    ASSERT_NE(dbfGetStringData(position, &list, 0, 0, file), 0);
+    coreFileClose(file);
+    std::vector<CVertexEle> made;
+    for (auto* v = static_cast<CVertexEle*>(list.First()); v != nullptr; v = v->Next(true))
+        made.push_back(*v);
+    list.Destroy();
+    // Each side crosses several grid lines and diagonals of the 20 m grid.
+    ASSERT_GT(made.size(), 10u);
+    EXPECT_NEAR(made.front().m_y, 1025, 1e-9);
+    EXPECT_NEAR(made.back().m_y, 1165, 1e-9);
+    EXPECT_NEAR(made.back().m_x, 2175, 1e-9);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(made[i].m_z, Plane(made[i].m_y, made[i].m_x) + 0.5, 1e-6);
+        if (i > 0)
+            EXPECT_NEAR(made[i].m_chainage - made[i - 1].m_chainage,
+                        std::hypot(made[i].m_y - made[i - 1].m_y, made[i].m_x - made[i - 1].m_x), 1e-3);
+    }
 }
 
 }  // namespace
