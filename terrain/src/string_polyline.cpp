@@ -51,12 +51,16 @@ bool ReadHead(CCadWindow& cad, PolylineHead& head) {
         return false;
     }
     head.closed = closed != 0;
-    short type = 0, mark = 0, lineType = 0, symbol = 0, visibility = 0, lock = 0, layerLineType = 0;
-    long identifier = 0, pen = 0, fill = 0, layerPen = 0;
-    float primWidth = 0, layerWidth = 0, magnification = 0, second2 = 0;
-    if (cad.gsGetPrimHeader(type, identifier, mark, head.layer, pen, lineType, primWidth, fill, symbol) != 0 ||
-        cad.gsGetLayerDefIndex(head.layer, head.layerName, &visibility, &lock, &layerPen, &layerLineType,
-                               &layerWidth, &magnification, &second2) != 0) {
+    short type = 0, mark = 0, lineType = 0, symbol = 0;
+    long identifier = 0, pen = 0, fill = 0;
+    float primWidth = 0;
+    const bool prim =
+        cad.gsGetPrimHeader(type, identifier, mark, head.layer, pen, lineType, primWidth, fill, symbol) == 0;
+    short visibility = 0, lock = 0, layerLineType = 0;
+    long layerPen = 0;
+    float layerWidth = 0, magnificationX = 0, magnificationY = 0;
+    if (!prim || cad.gsGetLayerDefIndex(head.layer, head.layerName, &visibility, &lock, &layerPen,
+                                        &layerLineType, &layerWidth, &magnificationX, &magnificationY) != 0) {
         Error("Bad layer returned from CAD");
         return false;
     }
@@ -182,10 +186,11 @@ void OfferToHideLayer(CCadWindow& cad, const PolylineHead& head) {
     if (head.layer == cad.gsGetCurrentLayer())
         return;
     char text[320];
-    std::snprintf(text, sizeof text,
-                  "The cad lines of the polyline will obscure the drawing of the string.\nTo avoid this, you can "
-                  "make the cad layer not visible.\n\nDo you want to make layer %s not visible?",
-                  head.layerName);
+    std::snprintf(
+        text, sizeof text,
+        "The cad lines of the polyline will obscure the drawing of the string.\nTo avoid this, you can "
+        "make the cad layer not visible.\n\nDo you want to make layer %s not visible?",
+        head.layerName);
     if (MessageBox(terrainMainWindow(), text, "Set layer visibility", MB_YESNO | MB_ICONQUESTION) == IDYES)
         cad.gsSetLayerVisibility(head.layer, 0, 0);
 }

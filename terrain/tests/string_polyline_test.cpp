@@ -11,13 +11,13 @@
 
 #include "cad/base/macro_state.h"
 #include "cad_drawing_fixture.h"
-#include "long_section_fixture.h"
 #include "core/defaults.h"
 #include "core/file_functions.h"
 #include "core/ui_list.h"
 #include "database/points/terrain_string_names.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
+#include "long_section_fixture.h"
 #include "string_route_vertices.h"
 #include "terrain/strings_commands.h"
 #include "terrain_families.h"
@@ -175,10 +175,16 @@ TEST_F(StringPolyline, AnArcFiveLongAtIntervalTwoGivesVerticesAtTwoFourAndItsEnd
         short kind;
         PNT_2D_record at2, at4, end;  // python3: centre + 10 (sin b, cos b), b = pi/2 +- s/10
     } cases[] = {
-        {"CLOCKWISE", kPolyArcClockwise, {1159.800665778, 2148.013306692}, {1159.210609940, 2146.105816577},
+        {"CLOCKWISE",
+         kPolyArcClockwise,
+         {1159.800665778, 2148.013306692},
+         {1159.210609940, 2146.105816577},
          {1158.775825619, 2145.205744614}},
-        {"ANTICLOCKWISE", kPolyArcAnticlockwise, {1159.800665778, 2151.986693308},
-         {1159.210609940, 2153.894183423}, {1158.775825619, 2154.794255386}},
+        {"ANTICLOCKWISE",
+         kPolyArcAnticlockwise,
+         {1159.800665778, 2151.986693308},
+         {1159.210609940, 2153.894183423},
+         {1158.775825619, 2154.794255386}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,7 +262,8 @@ TEST_F(StringPolyline, WithoutAnIntervalArcsAddNoPointsAndTheChainageFollowsTheS
         PNT_2D_record last;
     } cases[] = {
         {"one arc", {arc({100, 100}, {105, 100}, {110, 100}, 1)}, {110, 120}},
-        {"two arcs", {arc({100, 100}, {105, 100}, {110, 100}, 1), arc({110, 100}, {115, 100}, {120, 100}, 0)},
+        {"two arcs",
+         {arc({100, 100}, {105, 100}, {110, 100}, 1), arc({110, 100}, {115, 100}, {120, 100}, 0)},
          {120, 120}},
         {"a full circle", {arc({100, 100}, {105, 100}, {100, 100}, 1)}, {100, 120}},
     };
@@ -328,9 +335,10 @@ TEST_F(StringPolyline, APolylineOnAnotherLayerAsksToHideItAndItsNameIsProposed) 
     stringsPolyline();
     const std::vector<ModalRecord> asked = Boxes("Set layer visibility");
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0].text,
-              "The cad lines of the polyline will obscure the drawing of the string.\nTo avoid this, you can make "
-              "the cad layer not visible.\n\nDo you want to make layer ROADS not visible?");
+    EXPECT_EQ(
+        asked[0].text,
+        "The cad lines of the polyline will obscure the drawing of the string.\nTo avoid this, you can make "
+        "the cad layer not visible.\n\nDo you want to make layer ROADS not visible?");
     EXPECT_EQ(asked[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
     EXPECT_NE(asked[1].text.find("layer KERBS not visible"), std::string::npos);
     EXPECT_EQ(Visibility(roads), 0);
