@@ -9,6 +9,9 @@
 #include "settings_runners.h"
 #include "string_child_dlg.h"
 #include "string_define_dlg.h"
+#include "string_range_choice_dlg.h"
+#include "string_range_edit_dlg.h"
+#include "string_var_slope_dlg.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
@@ -81,8 +84,8 @@ int terrainConvStrDtmDialog() {
 int terrainStringVarSlopeDialog() {
     StringSettings& s = Settings();
     terrainLoadBankSlopes(s.cutSlope, s.fillSlope);
-    // The dialog comes with its command.
-    return 0;
+    CStringVarSlopeDlg dialog(s, terrainState().frame);
+    return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
 int terrainStringCopyDialog() {
@@ -95,18 +98,27 @@ int terrainStringCopyDialog() {
     return 0;
 }
 
-int terrainStringRangeEditDialog(bool toeline) {
+int terrainStringRangeEditDialog(const char* name, bool toeline) {
     StringSettings& s = Settings();
     LoadBankSlopes(s);
     LoadCurrentName(s);
     const StoredList list("FixedBanks");
-    // The range edit offers three operations; the fourth stored opens on the third.
+    // The range edit offers three operations: the fourth stored opens on the
+    // third, a type it does not offer (a bank's) on the first.
     s.childOperation = 0;
     if (!toeline) {
         const int stored = list.Int(4, 0);
-        s.childOperation = stored == 3 ? 2 : stored;
+        s.childOperation = stored == 3 ? 2 : stored >= 0 && stored < CStringRangeEditDlg::kTypes ? stored : 0;
     }
     s.surface = static_cast<std::uint16_t>(list.Int(5, 1));
-    // The dialog comes with its command.
-    return 0;
+    CStringRangeEditDlg dialog(name, toeline, s);
+    return dialog.DoModal() == IDOK ? 1 : 0;
+}
+
+int terrainStringRangeChoiceDialog(int start, int end, int count, const char* name, const char* path, int& option) {
+    CStringRangeChoiceDlg dialog(start, end, count, name, path, terrainState().frame);
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    option = dialog.Option();
+    return 1;
 }

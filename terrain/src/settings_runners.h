@@ -50,8 +50,21 @@ int terrain3DPlotDialog();
 int terrainDefineStringDialog(int mode = 2);
 int terrainCreateChildStringDialog();
 int terrainConvStrDtmDialog();
+// The cut and fill slopes of a range, written to [Banks] on OK.
 int terrainStringVarSlopeDialog();
 int terrainStringCopyDialog();
-// A toe line's range starts at the first child operation, an offset
-// string's at the stored one (a stored 3 opening on 2).
-int terrainStringRangeEditDialog(bool toeline);
+// The range edit of the named string. A toe line's range starts at the
+// first child operation, an offset string's at the stored one (a stored 3 opening on 2, one outside the
+// dialog's three on the first). The command hands in each end's horizontal
+// offset (secondChildValue at the start, endSecondChildValue at the end) and
+// grade as height change per unit of offset (firstChildValue,
+// endFirstChildValue). On OK it gets back the offsets and, for types 0 and 1,
+// the grades; for type 2 the dialog shows and hands back the ends' vertical
+// offsets, which the command divides by the horizontal ones (never 0 for
+// that type) once. A toe line's range gets back its surface, slopes and
+// search distance, also written to the job.
+int terrainStringRangeEditDialog(const char* name, bool toeline);
+// Which way round a ring the range from vertex start to vertex end runs
+// (count vertices): 1 on OK with option 0 for the range crossing the ring's
+// start and end, 1 for the one avoiding them; 0 when left with Escape.
+int terrainStringRangeChoiceDialog(int start, int end, int count, const char* name, const char* path, int& option);

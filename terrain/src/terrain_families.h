@@ -311,6 +311,8 @@ struct StringSettings {
     bool chainageStringMade = false;  // the child dialog made the family's chainage string as the parent
     double firstChildValue = 0;
     double secondChildValue = 0;
+    double endFirstChildValue = 0;  // a range's values at its end
+    double endSecondChildValue = 0;
     int childOperation = 0;  // an index into the child operations, "Grade, Hor Offset" first
     std::uint16_t destinationSurface = 1;
     int lineType = 0;  // 0 break lines, 1 feature lines

@@ -53,7 +53,7 @@ TEST_F(StringRunnerKeys, EachStringRunnerTakesItsFieldsOrTheirDefaults) {
         return std::vector<double>{terrainFamilies().strings.cutSlope, terrainFamilies().strings.fillSlope};
     };
     const auto range = [](bool toeline) {
-        return [toeline] { EXPECT_EQ(terrainStringRangeEditDialog(toeline), 0); };
+        return [toeline] { EXPECT_EQ(terrainStringRangeEditDialog("KERB", toeline), 0); };
     };
     const RunnerJobKey banks[] = {
         {"Banks", "CutSlope", "1.25"}, {"Banks", "FillSlope", "3"}, {"Banks", "SearchDist", "80"}};
@@ -103,7 +103,7 @@ TEST_F(StringRunnerKeys, TheCurrentStringIsTheSelectedOneOrNone) {
     const std::string path = NewFamily("ROAD");
     AddString(path, "ROAD", {{0, 0}, {10, 0}});
     int (*const runners[])() = {terrainCreateChildStringDialog, terrainConvStrDtmDialog,
-                                [] { return terrainStringRangeEditDialog(false); }};
+                                [] { return terrainStringRangeEditDialog("ROAD", false); }};
     for (auto* runner : runners) {
         ASSERT_EQ(dbfStringMakeSelection(path.c_str(), "ROAD"), 1);
         runner();
