@@ -31,8 +31,8 @@ CVertexEle* CStringRangeWalk::Next() {
         return nullptr;
     }
     CVertexEle* at = m_current;
-    // One turn of the list at the most.
-    while ((at = Step(at)) != nullptr && ++m_steps <= m_vertices.Count()) {
+    // One turn of the list at the most: never back to the start.
+    while ((at = Step(at)) != nullptr && ++m_steps < m_vertices.Count()) {
         if (at == m_end) {
             m_atEnd = true;
             m_current = at->m_active ? at : nullptr;
