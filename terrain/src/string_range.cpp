@@ -69,5 +69,6 @@ double stringsRangeLength(UI_LIST& vertices, int first, int second) {
 }
 
 double stringsRangeLengthDir(bool forward, UI_LIST& vertices, int first, int second) {
-    return forward ? stringsRangeLength(vertices, first, second) : stringsRangeLength(vertices, second, first);
+    return forward ? stringsRangeLength(vertices, first, second)
+                   : stringsRangeLength(vertices, second, first);
 }

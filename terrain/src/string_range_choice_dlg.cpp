@@ -21,7 +21,8 @@ const DlgTemplate kTemplate{
     D::kResourceId,
     "Ambiguous range",
     {
-        {-1, DlgKind::Static, "The string forms a closed polygon. There are therefore ", nullptr, 7, 7, 200, 8},
+        {-1, DlgKind::Static, "The string forms a closed polygon. There are therefore ", nullptr, 7, 7, 200,
+         8},
         {-1, DlgKind::Static, "two possibilities for the specified range:", nullptr, 7, 17, 200, 8},
         {D::kCrossing, DlgKind::RadioButton, "1", "option", 14, 36, 20, 10},
         {D::kCrossingCount, DlgKind::Edit, "", nullptr, 38, 35, 30, 12, ES_READONLY},
@@ -42,14 +43,14 @@ const char* ToolTip(int id, bool /*enabled*/) {
     constexpr const char* kTaken = "Subsequent operation will be performed on this range";
     constexpr const char* kNotTaken = "Subsequent operation will not be performed on this range";
     switch (id) {
-    case D::kCrossing:
-    case D::kCrossingCount:
-        return g_tipOption == 0 ? kTaken : kNotTaken;
-    case D::kAvoiding:
-    case D::kAvoidingCount:
-        return g_tipOption == 1 ? kTaken : kNotTaken;
-    default:
-        return "";
+        case D::kCrossing:
+        case D::kCrossingCount:
+            return g_tipOption == 0 ? kTaken : kNotTaken;
+        case D::kAvoiding:
+        case D::kAvoidingCount:
+            return g_tipOption == 1 ? kTaken : kNotTaken;
+        default:
+            return "";
     }
 }
 
@@ -59,8 +60,8 @@ struct CStringRangeChoiceDlg::Controls {
     CIntEdit crossing, avoiding;
 };
 
-CStringRangeChoiceDlg::CStringRangeChoiceDlg(int start, int end, int count, const char* name, const char* path,
-                                             CWnd* parent)
+CStringRangeChoiceDlg::CStringRangeChoiceDlg(int start, int end, int count, const char* name,
+                                             const char* path, CWnd* parent)
     : CDialog(kTemplate, parent),
       m_start(start),
       m_end(end),

@@ -59,42 +59,44 @@ const DlgTemplate kTemplate{
     225,
 };
 
-const char* const kTypeNames[D::kTypes] = {"Grade, Hor Offset", "Grade, Ver Offset", "Hor Offset, Ver Offset"};
+const char* const kTypeNames[D::kTypes] = {"Grade, Hor Offset", "Grade, Ver Offset",
+                                           "Hor Offset, Ver Offset"};
 
 bool g_tipToeline = false;  // the kind the tips describe: the one shown
 
 const char* ToolTip(int id, bool /*enabled*/) {
     switch (id) {
-    case D::kCut:
-        return "Slope at start of range when string is in cut";
-    case D::kFill:
-        return "Slope at start of range when string is in fill";
-    case D::kSearch:
-        return "Radius in which lines and points will contribute to the toeline calculation";
-    case D::kSurface:
-        return "Surface onto which to grade";
-    case D::kEndValue:
-        return "Required grade (1:x) from parent at end of range";
-    case D::kEndOffset:
-        return "Required offset (m) from parent at end of range";
-    case D::kName:
-        return "Name of the currently selected string";
-    case D::kKind:
-        return g_tipToeline ? "Vertices of toeline strings are always based on cut/fill slopes to a surface "
-                            : "Vertices of offset strings are at a hor. and ver. offset from a parent";
-    case D::kStartValue:
-        return "Required grade (1:x) from parent at start of range";
-    case D::kStartOffset:
-        return "Required offset (m) from parent at start of range";
-    case D::kType:
-        return "Manner of determining new vertex positions";
-    default:
-        return "";
+        case D::kCut:
+            return "Slope at start of range when string is in cut";
+        case D::kFill:
+            return "Slope at start of range when string is in fill";
+        case D::kSearch:
+            return "Radius in which lines and points will contribute to the toeline calculation";
+        case D::kSurface:
+            return "Surface onto which to grade";
+        case D::kEndValue:
+            return "Required grade (1:x) from parent at end of range";
+        case D::kEndOffset:
+            return "Required offset (m) from parent at end of range";
+        case D::kName:
+            return "Name of the currently selected string";
+        case D::kKind:
+            return g_tipToeline
+                       ? "Vertices of toeline strings are always based on cut/fill slopes to a surface "
+                       : "Vertices of offset strings are at a hor. and ver. offset from a parent";
+        case D::kStartValue:
+            return "Required grade (1:x) from parent at start of range";
+        case D::kStartOffset:
+            return "Required offset (m) from parent at start of range";
+        case D::kType:
+            return "Manner of determining new vertex positions";
+        default:
+            return "";
     }
 }
 
-constexpr int kRangeRows[] = {D::kTypeLabel,       D::kType,        D::kStartHead,       D::kEndHead,
-                              D::kStartValueLabel, D::kStartValue,  D::kEndValueLabel,   D::kEndValue,
+constexpr int kRangeRows[] = {D::kTypeLabel,        D::kType,        D::kStartHead,      D::kEndHead,
+                              D::kStartValueLabel,  D::kStartValue,  D::kEndValueLabel,  D::kEndValue,
                               D::kStartOffsetLabel, D::kStartOffset, D::kEndOffsetLabel, D::kEndOffset};
 constexpr int kSurfaceRows[] = {D::kSurfaceLabel, D::kSurface, D::kCutLabel,    D::kCut,
                                 D::kFillLabel,    D::kFill,    D::kSearchLabel, D::kSearch};
@@ -107,8 +109,12 @@ struct CStringRangeEditDlg::Controls {
     CFloatEdit startValue, endValue, startOffset, endOffset, cut, fill, search;
 };
 
-CStringRangeEditDlg::CStringRangeEditDlg(const char* name, bool toeline, StringSettings& settings, CWnd* parent)
-    : CDialog(kTemplate, parent), m_toeline(toeline), m_settings(settings), m_controls(std::make_unique<Controls>()) {
+CStringRangeEditDlg::CStringRangeEditDlg(const char* name, bool toeline, StringSettings& settings,
+                                         CWnd* parent)
+    : CDialog(kTemplate, parent),
+      m_toeline(toeline),
+      m_settings(settings),
+      m_controls(std::make_unique<Controls>()) {
     std::snprintf(m_name, sizeof m_name, "%s", name != nullptr ? name : "");
 }
 
@@ -127,7 +133,8 @@ BOOL CStringRangeEditDlg::OnInitDialog() {
     // The command hands in grades; vertical offsets show as such.
     const double startOffset = std::fabs(s.secondChildValue), endOffset = std::fabs(s.endSecondChildValue);
     const double startValue = type == kVerticalOffsets ? s.firstChildValue * startOffset : s.firstChildValue;
-    const double endValue = type == kVerticalOffsets ? s.endFirstChildValue * endOffset : s.endFirstChildValue;
+    const double endValue =
+        type == kVerticalOffsets ? s.endFirstChildValue * endOffset : s.endFirstChildValue;
     const struct {
         CFloatEdit& edit;
         int id;

@@ -14,11 +14,11 @@ class CStringRangeEditDlg : public CDialog {
 public:
     static constexpr int kResourceId = 10081;
     static constexpr int kName = 10405, kKind = 10406, kTypeLabel = 10417, kType = 10414, kStartHead = 10407,
-                         kEndHead = 10408, kStartValueLabel = 10409, kStartValue = 10411, kEndValueLabel = 10329,
-                         kEndValue = 10314, kStartOffsetLabel = 10410, kStartOffset = 10412,
-                         kEndOffsetLabel = 10322, kEndOffset = 10323, kSurfaceLabel = 10321, kSurface = 9013,
-                         kCutLabel = 10327, kCut = 1089, kFillLabel = 10328, kFill = 1090, kSearchLabel = 10310,
-                         kSearch = 1092;
+                         kEndHead = 10408, kStartValueLabel = 10409, kStartValue = 10411,
+                         kEndValueLabel = 10329, kEndValue = 10314, kStartOffsetLabel = 10410,
+                         kStartOffset = 10412, kEndOffsetLabel = 10322, kEndOffset = 10323,
+                         kSurfaceLabel = 10321, kSurface = 9013, kCutLabel = 10327, kCut = 1089,
+                         kFillLabel = 10328, kFill = 1090, kSearchLabel = 10310, kSearch = 1092;
     static constexpr int kTypes = 3;
     static constexpr int kVerticalOffsets = 2;  // the type whose values are vertical offsets
 

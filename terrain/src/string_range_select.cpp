@@ -32,19 +32,19 @@ struct Applicability {
 
 Applicability ApplicabilityOf(int operation) {
     switch (operation) {
-    case kRangeVerticalTaper:
-    case kRangeHorizontalTaper:
-        return {"Tapering", true};
-    case kRangeVerticalGrade:
-    case kRangeHorizontalGrade:
-        return {"Grading", true};
-    case kRangeHorizontalCurve:
-    case kRangeThreePointFit:
-        return {"Curving", true};
-    case kRangeHorizontalSlope:
-        return {"Slope change", false};
-    default:
-        return {nullptr, false};
+        case kRangeVerticalTaper:
+        case kRangeHorizontalTaper:
+            return {"Tapering", true};
+        case kRangeVerticalGrade:
+        case kRangeHorizontalGrade:
+            return {"Grading", true};
+        case kRangeHorizontalCurve:
+        case kRangeThreePointFit:
+            return {"Curving", true};
+        case kRangeHorizontalSlope:
+            return {"Slope change", false};
+        default:
+            return {nullptr, false};
     }
 }
 
@@ -110,7 +110,8 @@ int ChooseRange(int operation, StringRange& range, int minimum, const char* seco
     range.ring = dbfIsStringClosed(file) != 0;
     if (range.ring) {
         int option = 1;
-        if (terrainStringRangeChoiceDialog(range.first, range.second, count, range.name, range.path, option) == 0)
+        if (terrainStringRangeChoiceDialog(range.first, range.second, count, range.name, range.path,
+                                           option) == 0)
             return 0;
         if (option == 0)
             range.forward = range.second < range.first;
@@ -156,7 +157,8 @@ int stringsCheckApplicable(const CVertexEle& first, int operation) {
     const char* kind = toeline ? "toeline" : "offset";
     const char* other = toeline ? "offset" : "toeline";
     char message[160];
-    std::snprintf(message, sizeof message, "This string is marked as a %s string. %s is\na function applicable only to %s strings.",
+    std::snprintf(message, sizeof message,
+                  "This string is marked as a %s string. %s is\na function applicable only to %s strings.",
                   kind, applicability.word, other);
     MessageBox(terrainMainWindow(), message, "Inapplicable string", MB_OK | MB_ICONERROR);
     return 0;

@@ -29,12 +29,12 @@ const DlgTemplate kTemplate{
 
 const char* ToolTip(int id, bool /*enabled*/) {
     switch (id) {
-    case D::kCut:
-        return "Slope at which vertices in cut must be calculated";
-    case D::kFill:
-        return "Slope at which vertices in fill must be calculated";
-    default:
-        return "";
+        case D::kCut:
+            return "Slope at which vertices in cut must be calculated";
+        case D::kFill:
+            return "Slope at which vertices in fill must be calculated";
+        default:
+            return "";
     }
 }
 

@@ -229,7 +229,8 @@ TEST_F(RangeDialogs, RangeEditShowsOneKindsRowsLinedUpAndItsTips) {
         const char* kind;
         const char* tip;
     } cases[] = {
-        {true, "Toeline string", "Vertices of toeline strings are always based on cut/fill slopes to a surface "},
+        {true, "Toeline string",
+         "Vertices of toeline strings are always based on cut/fill slopes to a surface "},
         {false, "Offset string", "Vertices of offset strings are at a hor. and ver. offset from a parent"},
     };
     for (const auto& check : cases) {
@@ -241,7 +242,8 @@ TEST_F(RangeDialogs, RangeEditShowsOneKindsRowsLinedUpAndItsTips) {
         EXPECT_EQ(ShownText(dialog, RE::kName), "KERB");
         EXPECT_EQ(ShownText(dialog, RE::kKind), check.kind);
         EXPECT_EQ(AskedToolTip(dialog, RE::kKind), check.tip);
-        EXPECT_EQ(AskedToolTip(dialog, RE::kStartOffset), "Required offset (m) from parent at start of range");
+        EXPECT_EQ(AskedToolTip(dialog, RE::kStartOffset),
+                  "Required offset (m) from parent at start of range");
         EXPECT_EQ(AskedToolTip(dialog, RE::kSearch),
                   "Radius in which lines and points will contribute to the toeline calculation");
         for (int id : {RE::kSurface, RE::kCut, RE::kFill, RE::kSearch, RE::kSearchLabel})
@@ -307,7 +309,8 @@ TEST_F(RangeDialogs, TheChangeSlopesDialogStoresBothSlopes) {
     CStringVarSlopeDlg dialog(F().strings, &Frame());
     ASSERT_TRUE(dialog.Create(&Frame()));
     EXPECT_EQ(ShownText(dialog, CStringVarSlopeDlg::kCut), "1.250");
-    EXPECT_EQ(AskedToolTip(dialog, CStringVarSlopeDlg::kCut), "Slope at which vertices in cut must be calculated");
+    EXPECT_EQ(AskedToolTip(dialog, CStringVarSlopeDlg::kCut),
+              "Slope at which vertices in cut must be calculated");
     EXPECT_EQ(AskedToolTip(dialog, CStringVarSlopeDlg::kFill),
               "Slope at which vertices in fill must be calculated");
     dialog.DestroyWindow();

@@ -36,7 +36,8 @@ std::vector<RangeTestVertex> RingOfTen() {
 }
 
 // Eastward along north 50 from east -80 in steps of 20.
-const std::vector<RangeTestVertex> kRangeOpenLine = {{-80, 50}, {-60, 50}, {-40, 50}, {-20, 50}, {0, 50}, {20, 50}};
+const std::vector<RangeTestVertex> kRangeOpenLine = {{-80, 50}, {-60, 50}, {-40, 50},
+                                                     {-20, 50}, {0, 50},   {20, 50}};
 
 class RangeSelection : public SettingsRunnerTest {
 protected:
@@ -116,33 +117,31 @@ protected:
 };
 
 TEST_F(RangeSelection, EachPickingEndsWithItsRangeOrRefusal) {
+    constexpr int kGrade = kRangeVerticalGrade, kEdit = kRangeEdit;
+    constexpr const char* kShort = "Insufficient range";
     const struct {
         const char* label;
         bool ring;
         int operation, minimum;
-        std::vector<int> picks;     // vertex indices picked, -1 Escape
-        const char* ringAnswer;      // the ambiguous range's script; null: not asked
+        std::vector<int> picks;  // vertex indices picked, -1 Escape
+        const char* ringAnswer;  // the ambiguous range's script; null: not asked
         int result;
-        std::vector<int> walked;     // on success
-        const char* refusal;         // the caption of the box that ends it
+        std::vector<int> walked;  // on success
+        const char* refusal;      // the caption of the box that ends it
     } cases[] = {
-        {"open forward", false, kRangeVerticalGrade, 2, {1, 4}, nullptr, 1, {1, 2, 3, 4}, nullptr},
-        {"open backward", false, kRangeVerticalGrade, 2, {4, 1}, nullptr, 1, {4, 3, 2, 1}, nullptr},
-        {"open adjacent below the minimum", false, kRangeVerticalGrade, 2, {2, 3}, nullptr, 0, {},
-         "Insufficient range"},
-        {"open adjacent at minimum 1", false, kRangeEdit, 1, {2, 3}, nullptr, 1, {2, 3}, nullptr},
-        {"escape at the first pick", false, kRangeEdit, 1, {-1}, nullptr, 0, {}, nullptr},
-        {"escape at the second pick", false, kRangeEdit, 1, {2, -1}, nullptr, 0, {}, nullptr},
-        {"ring the short way", true, kRangeVerticalGrade, 2, {2, 7}, "check 10376", 1, {2, 3, 4, 5, 6, 7},
-         nullptr},
-        {"ring the other way round", true, kRangeVerticalGrade, 2, {2, 7}, "check 10375", 1, {2, 1, 0, 9, 8, 7},
-         nullptr},
-        {"ring wrapping forward", true, kRangeVerticalGrade, 2, {7, 2}, "check 10375", 1, {7, 8, 9, 0, 1, 2},
-         nullptr},
+        {"open forward", false, kGrade, 2, {1, 4}, nullptr, 1, {1, 2, 3, 4}, nullptr},
+        {"open backward", false, kGrade, 2, {4, 1}, nullptr, 1, {4, 3, 2, 1}, nullptr},
+        {"open adjacent below the minimum", false, kGrade, 2, {2, 3}, nullptr, 0, {}, kShort},
+        {"open adjacent at minimum 1", false, kEdit, 1, {2, 3}, nullptr, 1, {2, 3}, nullptr},
+        {"escape at the first pick", false, kEdit, 1, {-1}, nullptr, 0, {}, nullptr},
+        {"escape at the second pick", false, kEdit, 1, {2, -1}, nullptr, 0, {}, nullptr},
+        {"ring the short way", true, kGrade, 2, {2, 7}, "check 10376", 1, {2, 3, 4, 5, 6, 7}, nullptr},
+        {"ring the other way round", true, kGrade, 2, {2, 7}, "check 10375", 1, {2, 1, 0, 9, 8, 7}, nullptr},
+        {"ring wrapping forward", true, kGrade, 2, {7, 2}, "check 10375", 1, {7, 8, 9, 0, 1, 2}, nullptr},
         // The one segment from 0 back to 9 spans nine indices.
-        {"ring one segment round", true, kRangeVerticalGrade, 2, {0, 9}, "", 0, {}, "Insufficient range"},
-        {"ring one segment at minimum 1", true, kRangeEdit, 1, {0, 9}, "", 1, {0, 9}, nullptr},
-        {"ring question left", true, kRangeEdit, 1, {2, 7}, nullptr, 0, {}, nullptr},
+        {"ring one segment round", true, kGrade, 2, {0, 9}, "", 0, {}, kShort},
+        {"ring one segment at minimum 1", true, kEdit, 1, {0, 9}, "", 1, {0, 9}, nullptr},
+        {"ring question left", true, kEdit, 1, {2, 7}, nullptr, 0, {}, nullptr},
     };
     const std::vector<RangeTestVertex> ring = RingOfTen();
     const std::string ringPath = Family("RING", ring, true);
@@ -233,12 +232,14 @@ TEST_F(RangeSelection, AnOperationIsRefusedForTheOtherKindOfStringBothWays) {
         const char* refusal;  // null: accepted
     } cases[] = {
         {"grading a toeline", toeline, kRangeVerticalGrade,
-         "This string is marked as a toeline string. Grading is\na function applicable only to offset strings."},
+         "This string is marked as a toeline string. Grading is\na function applicable only to offset "
+         "strings."},
         {"slope change on an offset string", offset, kRangeHorizontalSlope,
          "This string is marked as a offset string. Slope change is\na function applicable only to toeline "
          "strings."},
         {"curving a toeline", toeline, kRangeThreePointFit,
-         "This string is marked as a toeline string. Curving is\na function applicable only to offset strings."},
+         "This string is marked as a toeline string. Curving is\na function applicable only to offset "
+         "strings."},
         {"slope change on a toeline", toeline, kRangeHorizontalSlope, nullptr},
         {"tapering an offset string", offset, kRangeHorizontalTaper, nullptr},
         {"crossfall on a toeline", toeline, kRangeCrossfall, nullptr},

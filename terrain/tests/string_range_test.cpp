@@ -25,7 +25,8 @@ void FillWalkList(UI_LIST& list, const std::vector<WalkTestVertex>& vertices) {
     }
 }
 
-std::vector<int> WalkIndices(UI_LIST& list, int first, int second, bool forward, bool ring, bool* atEnd = nullptr) {
+std::vector<int> WalkIndices(UI_LIST& list, int first, int second, bool forward, bool ring,
+                             bool* atEnd = nullptr) {
     CStringRangeWalk walk(list, first, second, forward, ring);
     std::vector<int> visited;
     for (const CVertexEle* v = walk.Current(); v != nullptr; v = walk.Next()) {
@@ -66,7 +67,8 @@ TEST(StringRangeWalk, VisitsTheActiveVerticesOfTheRangeWithinOneTurn) {
         UI_LIST list;
         FillWalkList(list, kWalkSix);
         bool atEnd = false;
-        EXPECT_EQ(WalkIndices(list, check.first, check.second, check.forward, check.ring, &atEnd), check.visited);
+        EXPECT_EQ(WalkIndices(list, check.first, check.second, check.forward, check.ring, &atEnd),
+                  check.visited);
         EXPECT_EQ(atEnd, check.atEnd);
     }
 }
@@ -76,9 +78,9 @@ TEST(StringRangeWalk, TheSegmentsAreThoseOfTheDirectionChosen) {
         bool ring, forward;
         int first, second, segments;
     } cases[] = {
-        {false, true, 2, 7, 5},  {false, false, 7, 2, 5}, {true, true, 2, 7, 5},  {true, false, 2, 7, 5},
-        {true, true, 7, 2, 5},   {true, false, 0, 9, 1},  {true, true, 0, 9, 9},  {true, true, 9, 0, 1},
-        {true, false, 9, 0, 9},
+        {false, true, 2, 7, 5}, {false, false, 7, 2, 5}, {true, true, 2, 7, 5},
+        {true, false, 2, 7, 5}, {true, true, 7, 2, 5},   {true, false, 0, 9, 1},
+        {true, true, 0, 9, 9},  {true, true, 9, 0, 1},   {true, false, 9, 0, 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.ring << c.forward << " " << c.first << "-" << c.second);
@@ -108,7 +110,8 @@ TEST(StringRangeWalk, ThePlanLengthSumsTheActiveSegmentsForwardPastTheEnd) {
         SCOPED_TRACE(check.label);
         UI_LIST list;
         FillWalkList(list, kWalkSix);
-        EXPECT_NEAR(stringsRangeLengthDir(check.forward, list, check.first, check.second), check.length, 1e-9);
+        EXPECT_NEAR(stringsRangeLengthDir(check.forward, list, check.first, check.second), check.length,
+                    1e-9);
     }
     UI_LIST list;
     FillWalkList(list, kWalkSix);
