@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -314,6 +316,36 @@ TEST_F(RangeDialogs, TheChangeSlopesDialogStoresBothSlopes) {
     EXPECT_EQ(AskedToolTip(dialog, CStringVarSlopeDlg::kFill),
               "Slope at which vertices in fill must be calculated");
     dialog.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RangeDialogs, F1OpensEachDialogsPage) {
+    const std::filesystem::path pages = m_program / "Tevan6" / "Terrain" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    for (const char* page :
+         {"String_Ambiguous_Range_Dialog.htm", "String_Range_Edit_Dialog.htm", "Change_Slopes_Dialog.htm"})
+        std::ofstream(pages / page) << "<html></html>";
+    RC choice(2, 5, 10, "RING", "", &Frame());
+    RE edit("KERB", false, F().strings, &Frame());
+    CStringVarSlopeDlg slopes(F().strings, &Frame());
+    const struct {
+        CDialog& dialog;
+        const char* page;
+    } cases[] = {
+        {choice, "Terrain/Dialogs/String_Ambiguous_Range_Dialog.htm"},
+        {edit, "Terrain/Dialogs/String_Range_Edit_Dialog.htm"},
+        {slopes, "Terrain/Dialogs/Change_Slopes_Dialog.htm"},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.page);
+        ASSERT_TRUE(check.dialog.Create(&Frame()));
+        check.dialog.OnHelpInfo(nullptr);
+        EXPECT_EQ(uiModalRecords().back().text, check.page);
+        check.dialog.DestroyWindow();
+    }
 }
 
 }  // namespace
