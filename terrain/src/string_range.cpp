@@ -9,12 +9,9 @@ CStringRangeWalk::CStringRangeWalk(UI_LIST& vertices, int first, int second, boo
     : m_vertices(vertices), m_forward(forward), m_ring(ring) {
     if (first < 0 || second < 0)
         return;
+    // Past the end, the list gives none.
     m_current = static_cast<CVertexEle*>(vertices.Get(first));
     m_end = static_cast<CVertexEle*>(vertices.Get(second));
-    if (first >= vertices.Count())
-        m_current = nullptr;
-    if (second >= vertices.Count())
-        m_end = nullptr;
     m_atEnd = m_current != nullptr && m_current == m_end;
 }
 

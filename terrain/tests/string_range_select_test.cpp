@@ -271,6 +271,21 @@ TEST_F(RangeSelection, AnOperationIsRefusedForTheOtherKindOfStringBothWays) {
     EXPECT_EQ(stringsFamilyFile(), nullptr);
 }
 
+// Past 50 vertices a string goes on in further blocks of its file; the
+// picked index counts along the whole string.
+TEST_F(RangeSelection, IndicesCountAlongAStringOfSeveralBlocks) {
+    std::vector<RangeTestVertex> road;
+    for (int i = 0; i < 120; ++i)
+        road.push_back({-180 + i * 3.0, -40});
+    Family("LONG", road);
+    Picks(At(road[107], 0.5) + At(road[12], 0.5));
+    StringRange range;
+    ASSERT_EQ(stringsSelectRange(kRangeEdit, range, 1), 1);
+    EXPECT_EQ(range.first, 107);
+    EXPECT_EQ(range.second, 12);
+    EXPECT_FALSE(range.forward);
+}
+
 TEST_F(RangeSelection, TheStringsPlotStyleStaysForTheCommand) {
     const std::string path = Family("LINE", kRangeOpenLine);
     coreSetJobDefault("StrLines_LINE", "LINE", "1,0,7,3,0.5,0.003");
