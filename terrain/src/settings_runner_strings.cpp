@@ -6,8 +6,10 @@
 #include "database/strings/string_selection.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/ui_defs.h"
+#include "conv_str_dtm_dlg.h"
 #include "settings_runners.h"
 #include "string_child_dlg.h"
+#include "string_copy_dlg.h"
 #include "string_define_dlg.h"
 #include "string_range_choice_dlg.h"
 #include "string_range_edit_dlg.h"
@@ -69,7 +71,7 @@ int terrainCreateChildStringDialog() {
     return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
-int terrainConvStrDtmDialog() {
+int terrainConvStrDtmDialog(const char* name) {
     StringSettings& s = Settings();
     LoadCurrentName(s);
     const StoredList list("ConvToDTM");
@@ -77,8 +79,8 @@ int terrainConvStrDtmDialog() {
     s.lineType = list.Int(2, 0);
     s.excludeTopLevel = list.Int(3, 0);
     s.recurseChildren = list.Int(4, 1);
-    // The dialog comes with its command.
-    return 0;
+    CConvStrDtmDlg dialog(name, terrainState().frame, s);
+    return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
 int terrainStringVarSlopeDialog() {
@@ -94,8 +96,8 @@ int terrainStringCopyDialog() {
     s.copyConstants[0] = list.Double(1, 0);
     s.copyConstants[1] = list.Double(2, 0);
     s.recurseChildren = list.Int(3, 0);
-    // The dialog comes with its command.
-    return 0;
+    CStringCopyDlg dialog(terrainState().frame, s);
+    return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
 int terrainStringRangeEditDialog(const char* name, bool toeline) {

@@ -49,7 +49,8 @@ int terrain3DPlotDialog();
 // The define dialog's mode: 0 polyline, 1 reheight, 2 define, 3 entities.
 int terrainDefineStringDialog(int mode = 2);
 int terrainCreateChildStringDialog();
-int terrainConvStrDtmDialog();
+// name follows the dialog's caption when it is not empty.
+int terrainConvStrDtmDialog(const char* name = "");
 // The cut and fill slopes of a range, written to [Banks] on OK.
 int terrainStringVarSlopeDialog();
 int terrainStringCopyDialog();

@@ -8,7 +8,9 @@
 #include "terrain/long_sections.h"
 #include "string_delete_dlg.h"
 #include "string_polyline.h"
+#include "string_reheight.h"
 #include "strings_frame.h"
+#include "strings_to_dtm.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
@@ -71,4 +73,18 @@ void stringsPolyline() {
         return;
     terrainInitPointCommand();
     RefreshAndClose(stringsPolylineToString() != 0);
+}
+
+void stringsDtm() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    terrainEscapeFlag() = 0;
+    RefreshAndClose(stringsToDtm() != 0);
+}
+
+void stringsReheight() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    terrainEscapeFlag() = 0;
+    RefreshAndClose(stringsReheightString() != 0);
 }

@@ -103,7 +103,7 @@ TEST_F(StringRunnerKeys, EachStringRunnerTakesItsFieldsOrTheirDefaults) {
 TEST_F(StringRunnerKeys, TheCurrentStringIsTheSelectedOneOrNone) {
     const std::string path = NewFamily("ROAD");
     AddString(path, "ROAD", {{0, 0}, {10, 0}});
-    int (*const runners[])() = {terrainCreateChildStringDialog, terrainConvStrDtmDialog,
+    int (*const runners[])() = {terrainCreateChildStringDialog, [] { return terrainConvStrDtmDialog(); },
                                 [] { return terrainStringRangeEditDialog("ROAD", false); }};
     for (auto* runner : runners) {
         ASSERT_EQ(dbfStringMakeSelection(path.c_str(), "ROAD"), 1);

@@ -27,3 +27,8 @@ void stringsEntities();
 // STRINGSPOLYLINE: drawing polylines picked one after the other, each made a
 // new master string; it needs no string defined before it.
 void stringsPolyline();
+// STRINGSDTM: a string, and on request the strings below it, made into DTM
+// points joined by break or feature lines.
+void stringsDtm();
+// STRINGSREHEIGHT: a string given new heights by a height method.
+void stringsReheight();

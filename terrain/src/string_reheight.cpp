@@ -1,0 +1,102 @@
+#include "string_reheight.h"
+
+#include <cstring>
+
+#include "cad/window/cad_window.h"
+#include "database/points/database_utilities.h"
+#include "database/strings/string_records.h"
+#include "database/strings/string_selection.h"
+#include "database/strings/strings_file.h"
+#include "fixed_banks.h"
+#include "settings_runners.h"
+#include "strings_family_file.h"
+#include "strings_vertices.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr char kChainagePrefix[] = "CHG_";
+
+std::string NameOf(const char (&field)[32]) {
+    return {field, strnlen(field, sizeof field)};
+}
+
+bool IsChainageString(const std::string& name) {
+    return name.compare(0, sizeof kChainagePrefix - 1, kChainagePrefix) == 0;
+}
+
+// The recalculation of the family starts from the parent when there is one,
+// so that the string's children follow its new heights.
+void MarkForRecalculation(const char* name, const std::string& firstChild, FILE* file, const char* path) {
+    STR_HEADER header{};
+    if (dbfGetParentHeader(name, &header, file) != 0) {
+        header.master = 1;
+        dbfAddStringHeader(&header, file, path);
+        return;
+    }
+    if (dbfGetStringHeader(name, &header, file) == 0)
+        return;
+    header.master = 1;
+    dbfAddStringHeader(&header, file, path);
+    // A master's chainage string takes the master's method too.
+    if (IsChainageString(firstChild))
+        stringsReheightVertices(firstChild.c_str(), file, 0);
+}
+
+}  // namespace
+
+std::string stringsReheightVertices(const char* name, FILE* file, int vertexIndex) {
+    STR_HEADER header{};
+    UI_LIST vertices(dbfStringCompareFunc);
+    const std::uint32_t position = dbfGetStringHeader(name, &header, file);
+    if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file))
+        return {};
+    dbfDispStatus("Reheighting string ...", 4);
+    const std::string firstChild = NameOf(header.child1);
+    const bool chainage = IsChainageString(NameOf(header.name));
+    STR_HEADER parent{};
+    const bool hasParent = dbfGetParentHeader(name, &parent, file) != 0;
+    if (vertexIndex != 0)
+        if (const auto* picked = static_cast<const CVertexEle*>(vertices.Get(vertexIndex)))
+            if (CCadWindow* cad = terrainState().cad)
+                cad->gsSetCurrCoord(picked->m_y, picked->m_x);
+    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(false)) {
+        // The parent's height at the vertex, which the recalculation adds the difference to.
+        const double base = v->m_z - v->m_heightChange;
+        stringsVertexHeight(*v);
+        if (hasParent)
+            v->m_heightChange = chainage ? 0.0f : static_cast<float>(v->m_z - base);
+    }
+    dbfAddStringData(position, &vertices, 0, file);
+    dbfDispStatus(nullptr, 5);
+    return firstChild;
+}
+
+int stringsReheightString() {
+    char name[kStringNameSize] = {};
+    char path[MAX_PATH] = {};
+    int index = 0;
+    if (dbfGetWorkString("Indicate near vertex of string to reheight (Escape to cancel)", name, path, index, 1) == 0)
+        return 0;
+    FILE* file = stringsOpenFamilyFile(path);
+    if (file == nullptr)
+        return 0;
+    STR_HEADER header{};
+    if (dbfGetStringHeader(name, &header, file) == 0) {
+        stringsCloseFamilyFile();
+        return 0;
+    }
+    StringSettings& s = terrainFamilies().strings;
+    std::snprintf(s.name, sizeof s.name, "%s", NameOf(header.name).c_str());
+    if (terrainDefineStringDialog(1) == 0) {
+        stringsCloseFamilyFile();
+        return 0;
+    }
+    const std::string firstChild = stringsReheightVertices(name, file, index);
+    if (!firstChild.empty())
+        stringsRefreshBanks(file, name);
+    MarkForRecalculation(name, firstChild, file, path);
+    stringsCloseFamilyFile();
+    return 1;
+}
