@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -5,7 +6,9 @@
 #include <vector>
 
 #include "cad/base/macro_state.h"
+#include "core/defaults.h"
 #include "database/points/point_lines.h"
+#include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/string_search.h"
@@ -353,3 +356,40 @@ TEST_F(StringsToDtm, TheParentLookUpMatchesTheChainageSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A meandering master, a kerb 8 to its right and a verge 8 beyond the kerb,
+// each child vertex hanging on the parent vertex beside it.
+std::vector<DtmTestString> ShownFamily() {
+    std::vector<DtmTestString> family = {{"EDGE", "KERB", {}}, {"KERB", "VERGE", {}}, {"VERGE", "", {}}};
+    const double offsets[] = {0, 8, 16};
+    for (int i = 0; i < 9; ++i) {
+        const double north = 2040 + 10 * i;
+        const double east = 1060 + 15 * std::sin(i / 2.0);
+        for (int level = 0; level < 3; ++level)
+            family[level].vertices.push_back(
+                {10.0 * i, north, east + offsets[level], 100.0 - level * 0.3, level == 0 ? kNoVertexRef : 10.0 * i});
+    }
+    return family;
+}
+
+}  // namespace
+
+TEST_F(StringsToDtm, AFamilyConvertedToLinesInTheCadWindow) {
+    const std::string path = Family(ShownFamily());
+    Select(path, "EDGE");
+    Convert(Surface(1) + "; check 10274; uncheck 10364; check 10389");
+    ASSERT_EQ(NamesOn(1).size(), 27u);
+    EXPECT_EQ(LinedWith("KERB5"), (DtmLines{"KERB4", "KERB6", "EDGE5", "VERGE5"}));
+    // The points and their lines shown over the strings.
+    coreSetJobDefault("Terrain", "DisplayControl", "1,1,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,1");
+    dbfGetDisplaySettings();
+    m_cad->MoveWindow(0, 0, 900, 640);
+    View(1020, 2030, 1110, 2130);
+    m_cad->gsSetViewDirty(true);
+    m_cad->gsRefresh();
+    for (int i = 0; i < 20; ++i)
+        PeekAndPump();
+    KeepPicture(*m_cad, "string_family_dtm_lines.png", 5000);
+}
