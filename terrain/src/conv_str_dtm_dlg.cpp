@@ -37,18 +37,18 @@ const DlgTemplate kTemplate{
 
 const char* ToolTip(int id, bool /*enabled*/) {
     switch (id) {
-    case D::kSurface:
-        return "Surface onto which the points are to be stored";
-    case D::kBreakLines:
-        return "Points will be joined by break lines";
-    case D::kFeatureLines:
-        return "Points will be joined by feature lines";
-    case D::kExcludeTop:
-        return "Exclude first string of a multi-level family of strings to avoid duplicate points";
-    case D::kRecurse:
-        return "Have the children of the chosen string also converted";
-    default:
-        return "";
+        case D::kSurface:
+            return "Surface onto which the points are to be stored";
+        case D::kBreakLines:
+            return "Points will be joined by break lines";
+        case D::kFeatureLines:
+            return "Points will be joined by feature lines";
+        case D::kExcludeTop:
+            return "Exclude first string of a multi-level family of strings to avoid duplicate points";
+        case D::kRecurse:
+            return "Have the children of the chosen string also converted";
+        default:
+            return "";
     }
 }
 

@@ -1,12 +1,12 @@
 // The runners of the string commands' settings ([TerrainStrings] unless
 // said; each list read into 255 characters).
 
+#include "conv_str_dtm_dlg.h"
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "database/strings/string_selection.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/ui_defs.h"
-#include "conv_str_dtm_dlg.h"
 #include "settings_runners.h"
 #include "string_child_dlg.h"
 #include "string_copy_dlg.h"

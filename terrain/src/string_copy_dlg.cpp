@@ -38,14 +38,14 @@ const DlgTemplate kTemplate{
 
 const char* ToolTip(int id, bool /*enabled*/) {
     switch (id) {
-    case D::kName:
-        return "Name of the destination string that will be created";
-    case D::kShift1:
-        return "Shift the destination string in a horizontal direction";
-    case D::kShift2:
-        return "Shift the destination string in a vertical direction";
-    default:
-        return "";
+        case D::kName:
+            return "Name of the destination string that will be created";
+        case D::kShift1:
+            return "Shift the destination string in a horizontal direction";
+        case D::kShift2:
+            return "Shift the destination string in a vertical direction";
+        default:
+            return "";
     }
 }
 
@@ -79,7 +79,8 @@ BOOL CStringCopyDlg::OnInitDialog() {
         CFloatEdit& edit;
         int id;
         double value;
-    } shifts[] = {{c.shift1, kShift1, m_settings.copyConstants[0]}, {c.shift2, kShift2, m_settings.copyConstants[1]}};
+    } shifts[] = {{c.shift1, kShift1, m_settings.copyConstants[0]},
+                  {c.shift2, kShift2, m_settings.copyConstants[1]}};
     for (const auto& s : shifts) {
         s.edit.SubclassDlgItem(s.id, this);
         s.edit.SetParameters(-kShiftLimit, kShiftLimit, "%.3lf");
@@ -106,7 +107,8 @@ void CStringCopyDlg::OnOK() {
     // The copy always takes the children along.
     m_settings.recurseChildren = 1;
     char list[96];
-    std::snprintf(list, sizeof list, "%.3f,%.3f,%d", m_settings.copyConstants[0], m_settings.copyConstants[1], 1);
+    std::snprintf(list, sizeof list, "%.3f,%.3f,%d", m_settings.copyConstants[0], m_settings.copyConstants[1],
+                  1);
     coreSetJobDefault("TerrainStrings", "CopyString", list);
     CDialog::OnOK();
 }

@@ -77,7 +77,8 @@ int stringsReheightString() {
     char name[kStringNameSize] = {};
     char path[MAX_PATH] = {};
     int index = 0;
-    if (dbfGetWorkString("Indicate near vertex of string to reheight (Escape to cancel)", name, path, index, 1) == 0)
+    if (dbfGetWorkString("Indicate near vertex of string to reheight (Escape to cancel)", name, path, index,
+                         1) == 0)
         return 0;
     FILE* file = stringsOpenFamilyFile(path);
     if (file == nullptr)

@@ -108,8 +108,8 @@ void AddString(const char* name, UI_LIST* parent, FILE* file, int recurse, std::
     if (!(master && s.excludeTopLevel != 0)) {
         const CParentVertices parents(parent);
         const std::string head = NameOf(header.name);
-        first->m_pointRef = first->MakeDTMPoint(stringsDtmPointName(head.c_str(), 1, count).c_str(),
-                                                s.destinationSurface);
+        first->m_pointRef =
+            first->MakeDTMPoint(stringsDtmPointName(head.c_str(), 1, count).c_str(), s.destinationSurface);
         if (const CVertexEle* p = parents.First())
             Join(first->m_pointRef, p->m_pointRef, s.lineType);
         int number = 1;
@@ -159,9 +159,10 @@ bool stringsClearSurface(std::uint16_t surface) {
         }
         if (!asked) {
             asked = true;
-            if (MessageBox(terrainMainWindow(),
-                           "The destination surface already contains points.\nDo you want to clear the surface?",
-                           "Clear surface", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            if (MessageBox(
+                    terrainMainWindow(),
+                    "The destination surface already contains points.\nDo you want to clear the surface?",
+                    "Clear surface", MB_YESNO | MB_ICONQUESTION) != IDYES)
                 return false;
         }
         // The removal hands on the point that now stands where the removed one was.
@@ -180,8 +181,8 @@ int stringsToDtm() {
     char name[kStringNameSize] = {};
     char path[MAX_PATH] = {};
     int index = 0;
-    if (dbfGetWorkString("Indicate near vertex of string to convert (Escape to cancel)", name, path, index, 1) ==
-        0)
+    if (dbfGetWorkString("Indicate near vertex of string to convert (Escape to cancel)", name, path, index,
+                         1) == 0)
         return Warn("No nearby string was found.", "No strings");
     if (terrainConvStrDtmDialog(name) == 0 || coreFileExist(path) == 0)
         return 0;
@@ -195,7 +196,8 @@ int stringsToDtm() {
         return Warn("No strings pass the set requirements.", "Nothing to do!");
     }
     stringsClearSurface(s.destinationSurface);
-    dbfDispStatus("Converting string to DTM ...", 4);
+    // The wait cursor while the points are made.
+    dbfDispStatus(nullptr, 4);
     const int result = stringsAddToDtm(name, nullptr, file, s.recurseChildren);
     dbfDispStatus(nullptr, 5);
     stringsCloseFamilyFile();

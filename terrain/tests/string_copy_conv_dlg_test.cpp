@@ -99,8 +99,8 @@ TEST_F(CopyAndConvDialogs, TheCopyRunnerStoresTheShiftsAndAlwaysEndsCopyStringIn
         double shift1, shift2;
     } cases[] = {
         {"1.500,-2.500,0", "type 10394 COPY", IDOK, 1, "COPY", "1.500,-2.500,1", 1.5, -2.5},
-        {"1.500,-2.500,7", "type 10394 COPY; type 10395 -12.25; type 10396 3", IDOK, 1, "COPY", "-12.250,3.000,1",
-         -12.25, 3},
+        {"1.500,-2.500,7", "type 10394 COPY; type 10395 -12.25; type 10396 3", IDOK, 1, "COPY",
+         "-12.250,3.000,1", -12.25, 3},
         {"", "type 10394 COPY", IDOK, 1, "COPY", "0.000,0.000,1", 0, 0},
         {"1.500,-2.500,0", "type 10394 COPY; type 10395 9", IDCANCEL, 0, "", "1.500,-2.500,0", 1.5, -2.5},
     };

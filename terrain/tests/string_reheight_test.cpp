@@ -68,7 +68,8 @@ protected:
         }
         return list;
     }
-    static void Write(FILE* file, const std::string& path, const char* name, const char* child, UI_LIST& list) {
+    static void Write(FILE* file, const std::string& path, const char* name, const char* child,
+                      UI_LIST& list) {
         STR_HEADER header;
         dbfInitHeader(header);
         std::snprintf(header.name, sizeof header.name, "%s", name);
@@ -145,7 +146,9 @@ protected:
         else
             stringsReheight();
     }
-    static std::string OnSurface(unsigned short s) { return std::string("select 10308 ") + dbfSurfaceName(s); }
+    static std::string OnSurface(unsigned short s) {
+        return std::string("select 10308 ") + dbfSurfaceName(s);
+    }
 
     StringSettings m_saved;
 };
@@ -168,7 +171,8 @@ TEST_F(StringReheight, AFixedHeightOrTheSurfaceWithTheConstantGivesEachVertexIts
         ASSERT_EQ(vertices.Count(), 3);
         int i = 0;
         for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(false), ++i) {
-            const double expected = check.surface ? ReheightPlane(kMasterPlan[i][1], kMasterPlan[i][0]) + 0.5 : 12.5;
+            const double expected =
+                check.surface ? ReheightPlane(kMasterPlan[i][1], kMasterPlan[i][0]) + 0.5 : 12.5;
             EXPECT_NEAR(v->m_z, expected, 1e-9) << i;
             EXPECT_EQ(v->m_heightChange, 0.0f);
         }

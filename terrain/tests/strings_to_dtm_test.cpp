@@ -160,7 +160,12 @@ TEST_F(StringsToDtm, AMasterOfFourVerticesMakesItsNamedPointsAndLines) {
 std::vector<DtmTestString> ThreeLevels() {
     return {
         {"ROAD", "KERB", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}, {20, 2120, 1100, 52}}},
-        {"KERB", "EDGE", {{0, 2100, 1105, 50, 0}, {10, 2110, 1105, 51, 10}, {15, 2115, 1105, 51, 15}, {20, 2120, 1105, 52, 20}}},
+        {"KERB",
+         "EDGE",
+         {{0, 2100, 1105, 50, 0},
+          {10, 2110, 1105, 51, 10},
+          {15, 2115, 1105, 51, 15},
+          {20, 2120, 1105, 52, 20}}},
         {"EDGE", "", {{0, 2100, 1108, 49, 0}, {10, 2110, 1108, 50, 10}, {20, 2120, 1108, 51, 20}}},
     };
 }
@@ -368,8 +373,8 @@ std::vector<DtmTestString> ShownFamily() {
         const double north = 2040 + 10 * i;
         const double east = 1060 + 15 * std::sin(i / 2.0);
         for (int level = 0; level < 3; ++level)
-            family[level].vertices.push_back(
-                {10.0 * i, north, east + offsets[level], 100.0 - level * 0.3, level == 0 ? kNoVertexRef : 10.0 * i});
+            family[level].vertices.push_back({10.0 * i, north, east + offsets[level], 100.0 - level * 0.3,
+                                              level == 0 ? kNoVertexRef : 10.0 * i});
     }
     return family;
 }
