@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
 #include "database/strings/road_strings.h"
@@ -164,6 +165,8 @@ bool RunSize(const tSurvey& survey, const std::string& path, int vertices, int r
         for (SURVCOORD& rec : records)
             rec.surface = own;
         run.theirs.Run([&] {
+            // As the conversion writes: changed buckets out as they leave the cache.
+            const CBulkBucketWrites bulk;
             unsigned ref = 0;
             for (SURVCOORD& rec : records) {
                 SURVCOORD copy = rec;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/file_functions.h"
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
@@ -149,6 +150,8 @@ std::string stringsDtmPointName(const char* name, int number, int count) {
 }
 
 bool stringsClearSurface(std::uint16_t surface) {
+    // Removals go bucket after bucket over the whole database.
+    const CBulkBucketWrites bulk;
     SURVCOORD rec{};
     unsigned ref = dbfStartCoord(rec, nullptr);
     bool asked = false;
@@ -172,6 +175,9 @@ bool stringsClearSurface(std::uint16_t surface) {
 }
 
 int stringsAddToDtm(const char* name, UI_LIST* parent, FILE* file, int recurse) {
+    // Each line stores both its ends, which turns back and forth between the
+    // buckets of a string and of its parent.
+    const CBulkBucketWrites bulk;
     std::set<std::string> met;
     AddString(name, parent, file, recurse, met);
     return 1;
