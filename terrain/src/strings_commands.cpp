@@ -7,6 +7,7 @@
 #include "string_child_create.h"
 #include "terrain/long_sections.h"
 #include "string_delete_dlg.h"
+#include "string_family_upkeep.h"
 #include "string_polyline.h"
 #include "string_reheight.h"
 #include "strings_frame.h"
@@ -87,4 +88,10 @@ void stringsReheight() {
         return;
     terrainEscapeFlag() = 0;
     RefreshAndClose(stringsReheightString() != 0);
+}
+
+void stringsRecalc() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    RefreshAndClose(stringsRecalcFamily() != 0);
 }

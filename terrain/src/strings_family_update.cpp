@@ -1,7 +1,5 @@
 #include "strings_family_update.h"
 
-#include <cstring>
-
 #include "cad/window/cad_window.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
@@ -11,25 +9,15 @@
 
 namespace {
 
-constexpr char kChainagePrefix[] = "CHG_";
-
-// A master (no parent) or a chainage string: its vertices are absolute
-// positions and heights, and its own children derive from it.
-bool IsAbsolute(const char* name, FILE* file) {
-    if (std::strncmp(name, kChainagePrefix, sizeof kChainagePrefix - 1) == 0)
-        return true;
-    STR_HEADER parent{};
-    return dbfGetParentHeader(name, &parent, file) == 0;
-}
-
-// Sets the recalculation flag on the string the change is derived from.
-void MarkForRecalculation(const char* name, FILE* file, const char* path) {
+// Sets the recalculation flag on the string's parent, or on the string
+// itself when it has none or the command asks so.
+void MarkForRecalculation(const char* name, FILE* file, const char* path, RecalcFrom from) {
     STR_HEADER header{};
     std::uint32_t position = 0;
-    if (IsAbsolute(name, file))
-        position = dbfGetStringHeader(name, &header, file);
-    else
+    if (from == RecalcFrom::Parent)
         position = dbfGetParentHeader(name, &header, file);
+    if (position == 0)
+        position = dbfGetStringHeader(name, &header, file);
     if (position == 0)
         return;
     header.master = 1;
@@ -49,7 +37,8 @@ void Finish(bool redraw) {
 
 }  // namespace
 
-bool stringsUpdateString(const char* path, const char* name, UnopenedFamily unopened, const tStringChange& change) {
+bool stringsUpdateString(const char* path, const char* name, UnopenedFamily unopened, const tStringChange& change,
+                         RecalcFrom from) {
     FILE* file = stringsOpenFamilyFile(path);
     if (file == nullptr) {
         if (unopened == UnopenedFamily::Say)
@@ -67,9 +56,10 @@ bool stringsUpdateString(const char* path, const char* name, UnopenedFamily unop
     const bool changed = change(header, vertices);
     if (changed) {
         dbfAddStringData(position, &vertices, 0, file);
-        MarkForRecalculation(name, file, path);
-        // A bank at the end of the chain follows the change.
-        stringsRefreshBanks(file, name);
+        // A bank at the end of the chain below follows the change.
+        if (header.child1[0] != '\0')
+            stringsRefreshBanks(file, name);
+        MarkForRecalculation(name, file, path, from);
     }
     Finish(true);
     return changed;

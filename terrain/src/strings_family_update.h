@@ -1,7 +1,8 @@
 #pragma once
 // The one way the string workers change a string of a family: open the
-// family file, read the string, change its vertices, write them back, mark
-// the family for recalculation and redraw. The site display derives the
+// family file, read the string, change its vertices, write them back, have
+// a toeline at the end of its first-child chain banked again, mark the
+// family for recalculation and redraw. The site display derives the
 // family's children again before it next draws the family.
 
 #include <functional>
@@ -16,8 +17,16 @@ using tStringChange = std::function<bool(const STR_HEADER& header, UI_LIST& vert
 // (from a hook's apply step) says so.
 enum class UnopenedFamily { Quiet, Say };
 
+// Where the recalculation starts. From the parent (or the string itself when
+// it is a master) the string is placed again from its offset records, which
+// the command kept in step with its new positions; from the string itself
+// only what derives from it is placed again.
+enum class RecalcFrom { Parent, Itself };
+
 // Runs change on the named string of the family file; true when it changed
-// the string. The recalculation flag goes on the string when it is a master
-// or a chainage string ("CHG_"), else on its parent. The file is closed and
-// the view refreshed however the change went.
-bool stringsUpdateString(const char* path, const char* name, UnopenedFamily unopened, const tStringChange& change);
+// the string. The bank of a toeline ending its first-child chain is
+// registered again when it has a first child, and the recalculation flag
+// set as from asks. The file is closed and the view refreshed however the
+// change went.
+bool stringsUpdateString(const char* path, const char* name, UnopenedFamily unopened, const tStringChange& change,
+                         RecalcFrom from = RecalcFrom::Parent);

@@ -79,19 +79,24 @@ TEST_F(StringsFamilyUpdate, TheFlagGoesOnTheStringTheChangeIsDerivedFrom) {
     coreSetJobDefaultInt("StrLines_ROAD", "Plot", 0);
     struct Case {
         const char* changed;
+        RecalcFrom from;
         std::vector<std::string> flagged;
     };
     const Case cases[] = {
-        {"ROAD", {"ROAD"}},
-        {"CHG_ROAD", {"CHG_ROAD"}},
-        {"KERB", {"CHG_ROAD"}},  // an offset string: its parent
+        {"ROAD", RecalcFrom::Parent, {"ROAD"}},  // a master: itself
+        {"CHG_ROAD", RecalcFrom::Parent, {"ROAD"}},
+        {"KERB", RecalcFrom::Parent, {"CHG_ROAD"}},
+        {"ROAD", RecalcFrom::Itself, {"ROAD"}},
+        {"CHG_ROAD", RecalcFrom::Itself, {"CHG_ROAD"}},
+        {"KERB", RecalcFrom::Itself, {"KERB"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.changed);
         ClearFlags();
         const std::vector<double> before = Heights(c.changed);
         EXPECT_TRUE(stringsUpdateString(m_path.c_str(), c.changed, UnopenedFamily::Quiet,
-                                        [](const STR_HEADER& h, UI_LIST& v) { return RaiseBy(1.5, h, v); }));
+                                        [](const STR_HEADER& h, UI_LIST& v) { return RaiseBy(1.5, h, v); },
+                                        c.from));
         EXPECT_EQ(Flagged(), c.flagged);
         const std::vector<double> after = Heights(c.changed);
         ASSERT_EQ(after.size(), before.size());
@@ -102,9 +107,19 @@ TEST_F(StringsFamilyUpdate, TheFlagGoesOnTheStringTheChangeIsDerivedFrom) {
 }
 
 TEST_F(StringsFamilyUpdate, TheRedrawAfterAChangeDerivesTheChildrenAgain) {
+    // From the string itself its own heights stand and its child follows.
     EXPECT_TRUE(stringsUpdateString(m_path.c_str(), "CHG_ROAD", UnopenedFamily::Quiet,
-                                    [](const STR_HEADER& h, UI_LIST& v) { return RaiseBy(4.25, h, v); }));
+                                    [](const STR_HEADER& h, UI_LIST& v) { return RaiseBy(4.25, h, v); },
+                                    RecalcFrom::Itself));
+    EXPECT_EQ(Heights("CHG_ROAD"), (std::vector<double>{4.25, 4.25}));
     EXPECT_EQ(Heights("KERB"), (std::vector<double>{4.25, 4.25}));
+    EXPECT_TRUE(Flagged().empty());
+    // From its parent it is placed again from the master (at 0) and its
+    // child with it.
+    EXPECT_TRUE(stringsUpdateString(m_path.c_str(), "CHG_ROAD", UnopenedFamily::Quiet,
+                                    [](const STR_HEADER& h, UI_LIST& v) { return RaiseBy(1, h, v); }));
+    EXPECT_EQ(Heights("CHG_ROAD"), (std::vector<double>{0, 0}));
+    EXPECT_EQ(Heights("KERB"), (std::vector<double>{0, 0}));
     EXPECT_TRUE(Flagged().empty());
 }
 

@@ -194,7 +194,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"STRINGSVERTICALGRADE", nullptr, kTerrain, "stringsVerticalGrade"},
     {"STRINGSCROSSFALL", nullptr, kTerrain, "stringsCrossfall"},
     {"STRINGSCOPY", nullptr, kTerrain, "stringsCopy"},
-    {"STRINGSRECALC", nullptr, kTerrain, "stringsRecalc"},
+    {"STRINGSRECALC", stringsRecalc, kTerrain, "stringsRecalc"},
     {"TERRAININTERPPOINT", terrainInterpolatePoint, kTerrain, "terrainInterpolatePoint"},
     {"TERRAINPOLYCLIP", terrainPolygonClip, kTerrain, "terrainPolygonClip"},
     {"TERRAINPOLYCOPY", terrainPolygonCopy, kTerrain, "terrainPolygonCopy"},

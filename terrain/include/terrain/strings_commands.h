@@ -32,3 +32,6 @@ void stringsPolyline();
 void stringsDtm();
 // STRINGSREHEIGHT: a string given new heights by a height method.
 void stringsReheight();
+// STRINGSRECALC: the family of the string selected or picked recalculated
+// from its master and drawn again.
+void stringsRecalc();
