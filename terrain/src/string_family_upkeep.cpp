@@ -32,11 +32,15 @@ bool CutString(const STR_HEADER& header, UI_LIST& vertices, double a, double b, 
     const bool chainageString = IsChainageString(header);
     bool hidden = false;
     for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(false)) {
+        // A vertex that hangs from no parent vertex goes by its own chainage:
+        // its unset parent chainage would lie before every start.
+        const bool hangs = std::fabs(v->m_vertexRef - kNoVertexRef) > Eps(kNoVertexRef);
+        const double along = hangs ? v->m_vertexRef : v->m_chainage;
         bool cut = false;
         if (end == 0)
-            cut = chainageString ? v->m_chainage < b - Eps(b) : v->m_vertexRef <= b + Eps(b);
+            cut = chainageString ? v->m_chainage < b - Eps(b) : along <= b + Eps(b);
         else
-            cut = chainageString ? v->m_chainage > a + Eps(a) : v->m_vertexRef >= a - Eps(a);
+            cut = chainageString ? v->m_chainage > a + Eps(a) : along >= a - Eps(a);
         if (cut) {
             v->m_active = 0;
             hidden = true;

@@ -205,6 +205,29 @@ TEST_F(ChainageChild, AMasterEndDeletedCutsTheFamilyBackToTheNewEnd) {
     }
 }
 
+// A kerb vertex of its own (hanging from no parent vertex) at 32.5 stays
+// where the start is cut and goes where the end is, by its own chainage.
+TEST_F(ChainageChild, AVertexOfItsOwnIsCutByItsOwnChainage) {
+    const struct {
+        int end;
+        double a, b;
+        std::vector<double> kerb;
+    } cases[] = {{0, 0, 20, {20, 25, 30, 32.5, 35, 40}}, {1, 20, 40, {0, 5, 10, 15, 20}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        for (const char* name : {"M", "CHG_M", "KERB"})
+            dbfDeleteString(name, m_file, m_path.c_str());
+        BentFamily();
+        UI_LIST kerb(dbfStringCompareFunc);
+        Read("KERB", kerb);
+        ChildFill(kerb, {{32.5, 2020, 1012.5, 0}});
+        STR_HEADER header{};
+        dbfAddStringData(dbfGetStringHeader("KERB", &header, m_file), &kerb, 0, m_file);
+        EXPECT_TRUE(stringsTruncateFamily(m_file, "CHG_M", c.a, c.b, c.end));
+        EXPECT_EQ(Chainages("KERB"), c.kerb);
+    }
+}
+
 TEST_F(ChainageChild, TruncationRefusesChainagesOutOfOrder) {
     BentFamily();
     EXPECT_FALSE(stringsTruncateFamily(m_file, "CHG_M", 0, 0, 0));
