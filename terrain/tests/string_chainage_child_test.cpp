@@ -18,13 +18,13 @@
 namespace {
 
 // (chainage, x north, y east, z) of a vertex, and what it hangs from.
-struct ChildVertexAt {
+struct ChgVertexAt {
     double chainage, x, y, z;
     double parent = kNoVertexRef;
 };
 
-void ChildFill(UI_LIST& list, const std::vector<ChildVertexAt>& at) {
-    for (const ChildVertexAt& a : at) {
+void ChgFill(UI_LIST& list, const std::vector<ChgVertexAt>& at) {
+    for (const ChgVertexAt& a : at) {
         auto* v = new CVertexEle;
         v->m_chainage = a.chainage;
         v->m_x = a.x;
@@ -36,13 +36,13 @@ void ChildFill(UI_LIST& list, const std::vector<ChildVertexAt>& at) {
     }
 }
 
-const CVertexEle& ChildAt(const UI_LIST& list, int i) {
+const CVertexEle& ChgAt(const UI_LIST& list, int i) {
     return *static_cast<const CVertexEle*>(list.Get(i));
 }
 
 // Chainages 0..40 every 10, all over the place in plan.
-void ChildScatter(UI_LIST& list) {
-    ChildFill(list, {{0, 5, 5, 1}, {10, -3, 8, 2}, {20, 11, 1, 3}, {30, 0, 0, 4}, {40, 7, -2, 5}});
+void ChgScatter(UI_LIST& list) {
+    ChgFill(list, {{0, 5, 5, 1}, {10, -3, 8, 2}, {20, 11, 1, 3}, {30, 0, 0, 4}, {40, 7, -2, 5}});
 }
 
 TEST(StringRelayBetween, TheVerticesBetweenTakeEvenStepsAlongTheLineEitherWay) {
@@ -55,20 +55,20 @@ TEST(StringRelayBetween, TheVerticesBetweenTakeEvenStepsAlongTheLineEitherWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a);
         UI_LIST list(dbfStringCompareFunc);
-        ChildScatter(list);
+        ChgScatter(list);
         stringsRelayBetween(list, c.a, c.b, p, q);
         const int n = static_cast<int>(c.order.size()) - 1;
         for (int k = 0; k <= n; ++k) {
-            const CVertexEle& v = ChildAt(list, c.order[k]);
+            const CVertexEle& v = ChgAt(list, c.order[k]);
             EXPECT_NEAR(v.m_x, 100 + 30.0 * k / n, 1e-9) << k;
             EXPECT_NEAR(v.m_y, 200 + 40.0 * k / n, 1e-9) << k;
         }
         const double keptLast = c.order.back() + 1.0;
-        EXPECT_EQ(ChildAt(list, c.order.front()).m_z, 50) << "p's height";
-        EXPECT_EQ(ChildAt(list, c.order.back()).m_z, keptLast) << "a height of 9999 kept";
+        EXPECT_EQ(ChgAt(list, c.order.front()).m_z, 50) << "p's height";
+        EXPECT_EQ(ChgAt(list, c.order.back()).m_z, keptLast) << "a height of 9999 kept";
         for (int k = 1; k < n; ++k) {
-            EXPECT_EQ(ChildAt(list, c.order[k]).m_z, c.order[k] + 1.0) << "heights kept between";
-            EXPECT_EQ(ChildAt(list, c.order[k]).m_angle, 0.0f) << "no skew between";
+            EXPECT_EQ(ChgAt(list, c.order[k]).m_z, c.order[k] + 1.0) << "heights kept between";
+            EXPECT_EQ(ChgAt(list, c.order[k]).m_angle, 0.0f) << "no skew between";
         }
     }
 }
@@ -76,13 +76,13 @@ TEST(StringRelayBetween, TheVerticesBetweenTakeEvenStepsAlongTheLineEitherWay) {
 TEST(StringRelayBetween, ChainagesNotFoundOrTheSameChangeNothing) {
     for (const auto& [a, b] : std::vector<std::pair<double, double>>{{0, 35}, {5, 40}, {20, 20}}) {
         UI_LIST list(dbfStringCompareFunc);
-        ChildScatter(list);
+        ChgScatter(list);
         stringsRelayBetween(list, a, b, {100, 200, 50}, {130, 240, 60});
         UI_LIST fresh(dbfStringCompareFunc);
-        ChildScatter(fresh);
+        ChgScatter(fresh);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(ChildAt(list, i).m_x, ChildAt(fresh, i).m_x) << a << " " << b;
-            EXPECT_EQ(ChildAt(list, i).m_z, ChildAt(fresh, i).m_z) << a << " " << b;
+            EXPECT_EQ(ChgAt(list, i).m_x, ChgAt(fresh, i).m_x) << a << " " << b;
+            EXPECT_EQ(ChgAt(list, i).m_z, ChgAt(fresh, i).m_z) << a << " " << b;
         }
     }
 }
@@ -102,9 +102,9 @@ protected:
         dbfStringsClose();
         TerrainCommandTest::TearDown();
     }
-    void Write(const char* name, const char* child, const std::vector<ChildVertexAt>& at) {
+    void Write(const char* name, const char* child, const std::vector<ChgVertexAt>& at) {
         UI_LIST list(dbfStringCompareFunc);
-        ChildFill(list, at);
+        ChgFill(list, at);
         STR_HEADER header;
         dbfInitHeader(header);
         std::strcpy(header.name, name);
@@ -140,7 +140,7 @@ protected:
     // 40; CHG_M every 5 along it at height 0; KERB every 5 hanging from it.
     void BentFamily() {
         Write("M", "CHG_M", {{0, 2000, 1000, 10}, {20, 2020, 1000, 12}, {40, 2020, 1020, 16}});
-        std::vector<ChildVertexAt> chg, kerb;
+        std::vector<ChgVertexAt> chg, kerb;
         for (int c = 0; c <= 40; c += 5) {
             const double x = c <= 20 ? 2000 + c : 2020, y = c <= 20 ? 1000 : 1000 + (c - 20);
             chg.push_back({double(c), x, y, 0});
@@ -166,8 +166,8 @@ TEST_F(ChainageChild, AnInteriorMasterVertexDeletedPutsTheChainageStringOnTheCho
     // (2020,1020): four even steps of (2.5, 2.5) on each half.
     for (int i = 0; i <= 8; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(ChildAt(chg, i).m_x, 2000 + 2.5 * i, 1e-9);
-        EXPECT_NEAR(ChildAt(chg, i).m_y, 1000 + 2.5 * i, 1e-9);
+        EXPECT_NEAR(ChgAt(chg, i).m_x, 2000 + 2.5 * i, 1e-9);
+        EXPECT_NEAR(ChgAt(chg, i).m_y, 1000 + 2.5 * i, 1e-9);
     }
     const std::vector<double> heights = Heights("CHG_M");
     EXPECT_EQ(heights, (std::vector<double>{10, 0, 0, 0, 13, 0, 0, 0, 16})) << "ends and midpoint; heights kept between";
@@ -197,7 +197,7 @@ TEST_F(ChainageChild, AMasterEndDeletedCutsTheFamilyBackToTheNewEnd) {
         EXPECT_EQ(Chainages("KERB"), c.kerb);
         UI_LIST kerb(dbfStringCompareFunc);
         Read("KERB", kerb);
-        const CVertexEle& added = ChildAt(kerb, c.removed == 0 ? 0 : 4);
+        const CVertexEle& added = ChgAt(kerb, c.removed == 0 ? 0 : 4);
         EXPECT_EQ(added.m_vertexRef, 20) << "hangs from the new end";
         // A copy of the kerb vertex next to the cut, placed again by the recalculation.
         EXPECT_EQ(added.m_y, c.removed == 0 ? 1007 : 1002);
@@ -220,7 +220,7 @@ TEST_F(ChainageChild, AVertexOfItsOwnIsCutByItsOwnChainage) {
         BentFamily();
         UI_LIST kerb(dbfStringCompareFunc);
         Read("KERB", kerb);
-        ChildFill(kerb, {{32.5, 2020, 1012.5, 0}});
+        ChgFill(kerb, {{32.5, 2020, 1012.5, 0}});
         STR_HEADER header{};
         dbfAddStringData(dbfGetStringHeader("KERB", &header, m_file), &kerb, 0, m_file);
         EXPECT_TRUE(stringsTruncateFamily(m_file, "CHG_M", c.a, c.b, c.end));
@@ -278,13 +278,13 @@ TEST_F(ChainageChild, HeightsAreCopiedWithNoVertexBetweenAndRoundARing) {
     Read("M", master);
     stringsCopyHeightsToChild(m_file, "CHG_M", &master, 0, 1, true);
     Read("CHG_M", chg);
-    EXPECT_EQ(ChildAt(chg, 0).m_z, 1);
-    EXPECT_EQ(ChildAt(chg, 1).m_z, 2);
+    EXPECT_EQ(ChgAt(chg, 0).m_z, 1);
+    EXPECT_EQ(ChgAt(chg, 1).m_z, 2);
     for (int i : {0, 1}) {
-        EXPECT_EQ(ChildAt(chg, i).m_offset, 0.0f) << i;
-        EXPECT_EQ(ChildAt(chg, i).m_heightChange, 0.0f) << i;
+        EXPECT_EQ(ChgAt(chg, i).m_offset, 0.0f) << i;
+        EXPECT_EQ(ChgAt(chg, i).m_heightChange, 0.0f) << i;
     }
-    EXPECT_EQ(ChildAt(chg, 2).m_offset, 1.5f) << "only the ends cleared";
+    EXPECT_EQ(ChgAt(chg, 2).m_offset, 1.5f) << "only the ends cleared";
     // From the last vertex on round to the first: 4 down to 1 over 10, the
     // vertex at 35 halfway.
     stringsCopyHeightsToChild(m_file, "CHG_M", &master, 3, 0, true);
@@ -323,25 +323,25 @@ TEST_F(ChainageChild, APlanChangeLaysTheChainageStringAlongTheNewPoints) {
     Read("CHG_M", chg);
     for (int i = 4; i <= 8; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(ChildAt(chg, i).m_x, 2030, 1e-9);
-        EXPECT_NEAR(ChildAt(chg, i).m_y, 1000 + 5 * (i - 4), 1e-9);
-        EXPECT_EQ(ChildAt(chg, i).m_z, 0) << "heights kept";
+        EXPECT_NEAR(ChgAt(chg, i).m_x, 2030, 1e-9);
+        EXPECT_NEAR(ChgAt(chg, i).m_y, 1000 + 5 * (i - 4), 1e-9);
+        EXPECT_EQ(ChgAt(chg, i).m_z, 0) << "heights kept";
     }
-    EXPECT_EQ(ChildAt(chg, 3).m_x, 2015) << "before the range";
+    EXPECT_EQ(ChgAt(chg, 3).m_x, 2015) << "before the range";
 }
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kChgPi = std::numbers::pi;
 
 // Two bearings apart by how much, a whole turn counting as none.
-double NormalsApart(double a, double b) {
-    return std::fabs(std::remainder(a - b, 2 * kPi));
+double ChgBearingsApart(double a, double b) {
+    return std::fabs(std::remainder(a - b, 2 * kChgPi));
 }
 
 TEST(StringNormals, SquareToAStraightEndAndOnTheBisectorRoundARing) {
     // A square ring east, north, west and south (x north, y east): it turns
     // left at each corner, so its right is the outside.
     UI_LIST ring(dbfStringCompareFunc);
-    ChildFill(ring, {{0, 0, 0, 0}, {10, 0, 10, 0}, {20, 10, 10, 0}, {30, 10, 0, 0}});
+    ChgFill(ring, {{0, 0, 0, 0}, {10, 0, 10, 0}, {20, 10, 10, 0}, {30, 10, 0, 0}});
     struct Case {
         double chainage;
         bool closed;
@@ -349,37 +349,37 @@ TEST(StringNormals, SquareToAStraightEndAndOnTheBisectorRoundARing) {
         double bearing;
     };
     const Case cases[] = {
-        {0, true, 1, 5 * kPi / 4}, {0, true, 0, kPi / 4},  // the neighbours wrap
-        {0, false, 1, kPi},        {0, false, 0, 0},       // square to the first segment
-        {10, false, 1, 3 * kPi / 4}, {10, true, 0, 7 * kPi / 4},
-        {30, false, 1, 0}, {30, false, 0, kPi},  // the last, heading west
+        {0, true, 1, 5 * kChgPi / 4}, {0, true, 0, kChgPi / 4},  // the neighbours wrap
+        {0, false, 1, kChgPi},        {0, false, 0, 0},       // square to the first segment
+        {10, false, 1, 3 * kChgPi / 4}, {10, true, 0, 7 * kChgPi / 4},
+        {30, false, 1, 0}, {30, false, 0, kChgPi},  // the last, heading west
         {5, true, 1, 0},           // no vertex there
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chainage);
         SCOPED_TRACE(c.side);
-        EXPECT_LT(NormalsApart(stringsNormalAt(c.chainage, &ring, c.closed, c.side), c.bearing), 1e-9);
+        EXPECT_LT(ChgBearingsApart(stringsNormalAt(c.chainage, &ring, c.closed, c.side), c.bearing), 1e-9);
     }
 }
 
 TEST_F(ChainageChild, TheParentNormalWrapsOnlyOnAClosedFile) {
     Write("PAD", "EDGE", {{0, 0, 0, 0}, {10, 0, 10, 0}, {20, 10, 10, 0}, {30, 10, 0, 0}});
     Write("EDGE", "", {{0, 0, 0, 0, 0}, {10, 0, 10, 0, 10}});
-    EXPECT_NEAR(stringsParentNormal(10, "EDGE", m_file, 1), 3 * kPi / 4, 1e-9);
+    EXPECT_NEAR(stringsParentNormal(10, "EDGE", m_file, 1), 3 * kChgPi / 4, 1e-9);
     EXPECT_EQ(stringsParentNormal(0, "EDGE", m_file, 1), 0) << "an open parent's first vertex";
     EXPECT_EQ(stringsParentNormal(30, "EDGE", m_file, 1), 0) << "and its last";
     EXPECT_EQ(stringsParentNormal(10, "PAD", m_file, 1), 0) << "a master has no parent";
     EXPECT_EQ(stringsParentNormal(15, "EDGE", m_file, 1), 0) << "no parent vertex there";
     dbfSetStringClosed(m_file, true);
-    EXPECT_NEAR(stringsParentNormal(0, "EDGE", m_file, 1), 5 * kPi / 4, 1e-9);
-    EXPECT_NEAR(stringsParentNormal(30, "EDGE", m_file, 0), 3 * kPi / 4, 1e-9) << "the inside of the corner";
+    EXPECT_NEAR(stringsParentNormal(0, "EDGE", m_file, 1), 5 * kChgPi / 4, 1e-9);
+    EXPECT_NEAR(stringsParentNormal(30, "EDGE", m_file, 0), 3 * kChgPi / 4, 1e-9) << "the inside of the corner";
 }
 
 TEST(StringApplyOffsets, OffsetsAndHeightChangesAreTakenIntoThePositions) {
     // North, a right turn to the east, on east: the right of the corner is
     // its inside, south-east.
     UI_LIST list(dbfStringCompareFunc);
-    ChildFill(list, {{0, 0, 0, 5}, {10, 10, 0, 5}, {20, 10, 10, 5, 20}, {30, 10, 20, 5, 30}});
+    ChgFill(list, {{0, 0, 0, 5}, {10, 10, 0, 5}, {20, 10, 10, 5, 20}, {30, 10, 20, 5, 30}});
     auto& v0 = *static_cast<CVertexEle*>(list.Get(0));
     auto& v1 = *static_cast<CVertexEle*>(list.Get(1));
     auto& v3 = *static_cast<CVertexEle*>(list.Get(3));
