@@ -103,7 +103,8 @@ bool CopyHeightsInList(UI_LIST& child, UI_LIST& master, int a, int b, bool forwa
 
 }  // namespace
 
-void stringsRelayBetween(UI_LIST& vertices, double a, double b, const PNT_3D_record& p, const PNT_3D_record& q) {
+void stringsRelayBetween(UI_LIST& vertices, double a, double b, const PNT_3D_record& p,
+                         const PNT_3D_record& q) {
     if (std::fabs(a - b) <= Eps(b))
         return;
     int ia = 0, ib = 0;
@@ -204,8 +205,8 @@ void stringsSyncChainageChild(const char* path, const char* masterName) {
     const std::string childName(header.child1, childLength);
     UI_LIST master(dbfStringCompareFunc), child(dbfStringCompareFunc);
     std::uint32_t childPosition = 0;
-    if (position != 0 && dbfGetParentHeader(masterName, &parent, file) == 0 && childName.rfind("CHG_", 0) == 0 &&
-        dbfGetStringData(position, &master, 0, 0, file))
+    if (position != 0 && dbfGetParentHeader(masterName, &parent, file) == 0 &&
+        childName.rfind("CHG_", 0) == 0 && dbfGetStringData(position, &master, 0, 0, file))
         childPosition = ReadString(file, childName.c_str(), child);
     if (childPosition != 0) {
         // One read and one write of the chainage string for all the segments.

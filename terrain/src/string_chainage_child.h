@@ -15,7 +15,8 @@ class UI_LIST;
 // (z kept where it is 9999.0), and the active vertices between them evenly
 // along the line from p to q, their heights kept and their skew angle 0.
 // Nothing when the chainages are one or either vertex is missing.
-void stringsRelayBetween(UI_LIST& vertices, double a, double b, const PNT_3D_record& p, const PNT_3D_record& q);
+void stringsRelayBetween(UI_LIST& vertices, double a, double b, const PNT_3D_record& p,
+                         const PNT_3D_record& q);
 
 // After a plan change of the master: the plan point array holds the
 // master's new positions over the changed range, the first at the edit

@@ -116,14 +116,15 @@ bool stringsTruncateFamily(FILE* file, const char* name, double a, double b, int
     if ((std::fabs(a) <= 1e-12 && std::fabs(b) <= 1e-12) || a >= b - Eps(b))
         return false;
     bool hidden = false;
-    stringsWalkChain(file, name, StringLink::FirstChild, [&](const STR_HEADER& header, std::uint32_t position) {
-        UI_LIST vertices(dbfStringCompareFunc);
-        if (!dbfGetStringData(position, &vertices, 0, 0, file))
-            return true;
-        hidden = CutString(header, vertices, a, b, end) || hidden;
-        if (hidden)
-            dbfAddStringData(position, &vertices, 0, file);
-        return true;
-    });
+    stringsWalkChain(file, name, StringLink::FirstChild,
+                     [&](const STR_HEADER& header, std::uint32_t position) {
+                         UI_LIST vertices(dbfStringCompareFunc);
+                         if (!dbfGetStringData(position, &vertices, 0, 0, file))
+                             return true;
+                         hidden = CutString(header, vertices, a, b, end) || hidden;
+                         if (hidden)
+                             dbfAddStringData(position, &vertices, 0, file);
+                         return true;
+                     });
     return hidden;
 }

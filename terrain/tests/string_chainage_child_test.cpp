@@ -73,6 +73,21 @@ TEST(StringRelayBetween, TheVerticesBetweenTakeEvenStepsAlongTheLineEitherWay) {
     }
 }
 
+// A vertex made inactive in the list in hand takes no step: the others
+// still lie evenly up to the end.
+TEST(StringRelayBetween, AnInactiveVertexBetweenTakesNoStep) {
+    UI_LIST list(dbfStringCompareFunc);
+    ChgScatter(list);
+    static_cast<CVertexEle*>(list.Get(2))->m_active = 0;
+    stringsRelayBetween(list, 0, 40, {100, 200, 50}, {130, 240, 60});
+    const int active[] = {0, 1, 3, 4};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(ChgAt(list, active[k]).m_x, 100 + 10.0 * k, 1e-9) << k;
+        EXPECT_NEAR(ChgAt(list, active[k]).m_y, 200 + 40.0 * k / 3, 1e-9) << k;
+    }
+    EXPECT_EQ(ChgAt(list, 2).m_x, 11) << "left where it was";
+}
+
 TEST(StringRelayBetween, ChainagesNotFoundOrTheSameChangeNothing) {
     for (const auto& [a, b] : std::vector<std::pair<double, double>>{{0, 35}, {5, 40}, {20, 20}}) {
         UI_LIST list(dbfStringCompareFunc);
@@ -170,7 +185,8 @@ TEST_F(ChainageChild, AnInteriorMasterVertexDeletedPutsTheChainageStringOnTheCho
         EXPECT_NEAR(ChgAt(chg, i).m_y, 1000 + 2.5 * i, 1e-9);
     }
     const std::vector<double> heights = Heights("CHG_M");
-    EXPECT_EQ(heights, (std::vector<double>{10, 0, 0, 0, 13, 0, 0, 0, 16})) << "ends and midpoint; heights kept between";
+    EXPECT_EQ(heights, (std::vector<double>{10, 0, 0, 0, 13, 0, 0, 0, 16}))
+        << "ends and midpoint; heights kept between";
     EXPECT_EQ(Chainages("KERB").size(), 9u) << "the other strings follow at the recalculation";
 }
 
@@ -265,7 +281,8 @@ TEST_F(ChainageChild, HeightsAreCopiedGradedByPlanDistanceEitherWay) {
 
 TEST_F(ChainageChild, HeightsAreCopiedWithNoVertexBetweenAndRoundARing) {
     Write("M", "CHG_M", {{0, 0, 0, 1}, {10, 0, 10, 2}, {20, 10, 10, 3}, {30, 10, 0, 4}});
-    Write("CHG_M", "", {{0, 0, 0, 0, kNoVertexRef}, {10, 0, 10, 0}, {20, 10, 10, 0}, {30, 10, 0, 0}, {35, 5, 0, 0}});
+    Write("CHG_M", "",
+          {{0, 0, 0, 0, kNoVertexRef}, {10, 0, 10, 0}, {20, 10, 10, 0}, {30, 10, 0, 0}, {35, 5, 0, 0}});
     UI_LIST chg(dbfStringCompareFunc);
     Read("CHG_M", chg);
     for (auto* v = static_cast<CVertexEle*>(chg.First()); v != nullptr; v = v->Next(true)) {
@@ -349,11 +366,15 @@ TEST(StringNormals, SquareToAStraightEndAndOnTheBisectorRoundARing) {
         double bearing;
     };
     const Case cases[] = {
-        {0, true, 1, 5 * kChgPi / 4}, {0, true, 0, kChgPi / 4},  // the neighbours wrap
-        {0, false, 1, kChgPi},        {0, false, 0, 0},       // square to the first segment
-        {10, false, 1, 3 * kChgPi / 4}, {10, true, 0, 7 * kChgPi / 4},
-        {30, false, 1, 0}, {30, false, 0, kChgPi},  // the last, heading west
-        {5, true, 1, 0},           // no vertex there
+        {0, true, 1, 5 * kChgPi / 4},
+        {0, true, 0, kChgPi / 4},  // the neighbours wrap
+        {0, false, 1, kChgPi},
+        {0, false, 0, 0},  // square to the first segment
+        {10, false, 1, 3 * kChgPi / 4},
+        {10, true, 0, 7 * kChgPi / 4},
+        {30, false, 1, 0},
+        {30, false, 0, kChgPi},  // the last, heading west
+        {5, true, 1, 0},         // no vertex there
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chainage);
@@ -372,7 +393,8 @@ TEST_F(ChainageChild, TheParentNormalWrapsOnlyOnAClosedFile) {
     EXPECT_EQ(stringsParentNormal(15, "EDGE", m_file, 1), 0) << "no parent vertex there";
     dbfSetStringClosed(m_file, true);
     EXPECT_NEAR(stringsParentNormal(0, "EDGE", m_file, 1), 5 * kChgPi / 4, 1e-9);
-    EXPECT_NEAR(stringsParentNormal(30, "EDGE", m_file, 0), 3 * kChgPi / 4, 1e-9) << "the inside of the corner";
+    EXPECT_NEAR(stringsParentNormal(30, "EDGE", m_file, 0), 3 * kChgPi / 4, 1e-9)
+        << "the inside of the corner";
 }
 
 TEST(StringApplyOffsets, OffsetsAndHeightChangesAreTakenIntoThePositions) {

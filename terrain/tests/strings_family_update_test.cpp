@@ -84,19 +84,17 @@ TEST_F(StringsFamilyUpdate, TheFlagGoesOnTheStringTheChangeIsDerivedFrom) {
     };
     const Case cases[] = {
         {"ROAD", RecalcFrom::Parent, {"ROAD"}},  // a master: itself
-        {"CHG_ROAD", RecalcFrom::Parent, {"ROAD"}},
-        {"KERB", RecalcFrom::Parent, {"CHG_ROAD"}},
-        {"ROAD", RecalcFrom::Itself, {"ROAD"}},
-        {"CHG_ROAD", RecalcFrom::Itself, {"CHG_ROAD"}},
+        {"CHG_ROAD", RecalcFrom::Parent, {"ROAD"}}, {"KERB", RecalcFrom::Parent, {"CHG_ROAD"}},
+        {"ROAD", RecalcFrom::Itself, {"ROAD"}},     {"CHG_ROAD", RecalcFrom::Itself, {"CHG_ROAD"}},
         {"KERB", RecalcFrom::Itself, {"KERB"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.changed);
         ClearFlags();
         const std::vector<double> before = Heights(c.changed);
-        EXPECT_TRUE(stringsUpdateString(m_path.c_str(), c.changed, UnopenedFamily::Quiet,
-                                        [](const STR_HEADER& h, UI_LIST& v) { return RaiseBy(1.5, h, v); },
-                                        c.from));
+        EXPECT_TRUE(stringsUpdateString(
+            m_path.c_str(), c.changed, UnopenedFamily::Quiet,
+            [](const STR_HEADER& h, UI_LIST& v) { return RaiseBy(1.5, h, v); }, c.from));
         EXPECT_EQ(Flagged(), c.flagged);
         const std::vector<double> after = Heights(c.changed);
         ASSERT_EQ(after.size(), before.size());
@@ -108,9 +106,9 @@ TEST_F(StringsFamilyUpdate, TheFlagGoesOnTheStringTheChangeIsDerivedFrom) {
 
 TEST_F(StringsFamilyUpdate, TheRedrawAfterAChangeDerivesTheChildrenAgain) {
     // From the string itself its own heights stand and its child follows.
-    EXPECT_TRUE(stringsUpdateString(m_path.c_str(), "CHG_ROAD", UnopenedFamily::Quiet,
-                                    [](const STR_HEADER& h, UI_LIST& v) { return RaiseBy(4.25, h, v); },
-                                    RecalcFrom::Itself));
+    EXPECT_TRUE(stringsUpdateString(
+        m_path.c_str(), "CHG_ROAD", UnopenedFamily::Quiet,
+        [](const STR_HEADER& h, UI_LIST& v) { return RaiseBy(4.25, h, v); }, RecalcFrom::Itself));
     EXPECT_EQ(Heights("CHG_ROAD"), (std::vector<double>{4.25, 4.25}));
     EXPECT_EQ(Heights("KERB"), (std::vector<double>{4.25, 4.25}));
     EXPECT_TRUE(Flagged().empty());
