@@ -13,6 +13,7 @@
 #include "database/strings/strings_file.h"
 #include "string_family_upkeep.h"
 #include "string_normals.h"
+#include "string_range.h"
 #include "string_vertex_utils.h"
 #include "strings_edit_state.h"
 #include "terrain_state.h"
@@ -65,21 +66,13 @@ bool CopyHeightsInList(UI_LIST& child, UI_LIST& master, int a, int b, bool forwa
     auto* vb = static_cast<CVertexEle*>(master.Get(b));
     if (va == nullptr || vb == nullptr || a < 0 || b < 0)
         return false;
-    // The master's plan length from a to b, once round a ring at the most.
-    double total = 0;
-    const int bound = master.Count();
-    const CVertexEle* at = va;
-    for (int steps = 0; at != vb && steps < bound; ++steps) {
-        const CVertexEle* next = StepOn(master, at, forward, true);
-        if (next == nullptr)
-            break;
-        total += PlanDistance(*at, *next);
-        at = next;
-    }
-    CVertexEle* ca = AtChainage(child, va->m_chainage);
-    CVertexEle* cb = AtChainage(child, vb->m_chainage);
+    int ia = 0, ib = 0;
+    CVertexEle* ca = AtChainage(child, va->m_chainage, &ia);
+    CVertexEle* cb = AtChainage(child, vb->m_chainage, &ib);
     if (ca == nullptr || cb == nullptr)
         return false;
+    // The master's plan length from a to b, past the list's end on a ring.
+    const double total = stringsRangeLengthDir(forward, master, a, b);
     const double za = va->m_z, zb = vb->m_z;
     for (CVertexEle* end : {ca, cb}) {
         end->m_heightChange = 0;
@@ -88,11 +81,10 @@ bool CopyHeightsInList(UI_LIST& child, UI_LIST& master, int a, int b, bool forwa
     ca->m_z = za;
     cb->m_z = zb;
     double walked = 0;
-    CVertexEle* from = ca;
-    const int childBound = child.Count();
-    for (int steps = 0; from != cb && steps < childBound; ++steps) {
-        CVertexEle* next = StepOn(child, from, forward, true);
-        if (next == nullptr || next == cb)
+    CStringRangeWalk walk(child, ia, ib, forward, true);
+    for (const CVertexEle* from = walk.Current(); from != nullptr && !walk.AtEnd();) {
+        CVertexEle* next = walk.Next();
+        if (next == nullptr || walk.AtEnd())
             break;
         walked += PlanDistance(*from, *next);
         next->m_z = dbfInterpolateEle(za, zb, total, walked);
