@@ -2,6 +2,7 @@
 // PI method's curves with their key points (also, when asked, as a
 // comma-separated file), the element method's elements one by one.
 
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/road/chainage_names.h"
 #include "horizontal/hor_alignment.h"
@@ -19,7 +20,6 @@ void StartReport(const char* status) {
     if (COutputWnd* output = roadState().output)
         output->Setup(1);
     dbfDispStatus(status, 1);
-    StartListingPolls();
 }
 
 void EndReport() {
@@ -94,6 +94,8 @@ void CHorAlignment::ListAlignment() {
     if (settings.spreadsheetOutput && !file.Choose("lst"))
         return;
 
+    // A curve's polls come faster than the messages need running.
+    const CPacedMessagePolls paced;
     StartReport("Listing alignment (Esc to cancel)");
     WalkListText("  Horizontal Curve Data");
     WalkListText("  =====================");
@@ -138,6 +140,7 @@ void CHorAlignment::ListElements() {
     const int n = ValidateElements();
     if (n == 0)
         return;
+    const CPacedMessagePolls paced;
     StartReport("Listing elements (Esc to cancel)");
     WalkListText("  Horizontal  Element  Details");
     WalkListText("  ============================");

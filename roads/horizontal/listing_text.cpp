@@ -1,7 +1,5 @@
 #include "horizontal/listing_text.h"
 
-#include <chrono>
-
 #include "core/survey_functions.h"
 #include "database/points/site_display.h"
 #include "horizontal/hor_state.h"
@@ -35,26 +33,6 @@ char ListedSecondAxis() {
     return Printable(roadModules().horizontal.axes.second);
 }
 
-namespace {
-
-// A listing polls several times a curve; running the waiting messages costs
-// more than the lines, so they run at the first poll and then at most as
-// often as the report window shows its lines.
-constexpr auto kPumpInterval = std::chrono::milliseconds(15);
-bool g_pumpDue = true;
-std::chrono::steady_clock::time_point g_lastPump;
-
-}  // namespace
-
-void StartListingPolls() {
-    g_pumpDue = true;
-}
-
 bool ListingEscaped() {
-    const auto now = std::chrono::steady_clock::now();
-    if (!g_pumpDue && now - g_lastPump < kPumpInterval)
-        return horState().escape != 0;
-    g_pumpDue = false;
-    g_lastPump = now;
     return dbfCheckEscape(horState().escape, 1) != 0;
 }

@@ -10,7 +10,6 @@ std::string ListedDms(double radians, int width);
 // The axis letters as the sheet headings show them; a blank for none.
 char ListedFirstAxis();
 char ListedSecondAxis();
-// Escape pressed, kept in the module's Escape flag: the CAD window asked at
-// the first poll after StartListingPolls and at most every 15 ms from there.
-void StartListingPolls();
+// Escape pressed, kept in the module's Escape flag; the waiting messages run
+// as the caller's CPacedMessagePolls lets them.
 bool ListingEscaped();

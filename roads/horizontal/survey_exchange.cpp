@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_lookup.h"
@@ -33,7 +34,6 @@ void StartExchange(const char* title, const char* underline, const char* status)
     WalkListText(underline);
     WalkListText("");
     dbfDispStatus(status, 1);
-    StartListingPolls();
 }
 
 void EndExchange() {
@@ -74,6 +74,8 @@ void SurveyName(double chainage, char* name, int size) {
 void CHorAlignment::CoordToSurvey() {
     if (!DisplayHorSurveyDlg() || !dbfRoadOpen())
         return;
+    // A chainage's poll comes faster than the messages need running.
+    const CPacedMessagePolls paced;
     StartExchange("  Coordinates to Survey File", "  ==========================",
                   "Translating coordinates (Esc to cancel)");
     const HorDialogValues& values = horDialogValues();
@@ -101,6 +103,7 @@ void CHorAlignment::CoordToSurvey() {
 void CHorAlignment::CoordFromSurvey() {
     if (!DisplayHorSurveyDlg() || !dbfFilterDetails(&m_filter, 0, nullptr) || !dbfRoadOpen())
         return;
+    const CPacedMessagePolls paced;
     StartExchange("  Coordinates from Survey File", "  ============================",
                   "Searching coords (Esc to cancel)");
     VisitRangeChainages(m_workChainage, [&](unsigned at, CHGBASE& record) {

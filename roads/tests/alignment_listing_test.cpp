@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "cad/base/tick_count.h"
 #include "chainage_walk_fixture.h"
 #include "core/defaults.h"
 #include "platform/proj/projection.h"
+#include "platform/ui/wnd.h"
 #include "shell/module_values.h"
 
 namespace {
@@ -51,6 +54,49 @@ constexpr const char* kSimpleCurveFileRows =
     "PI1,0.000,50.000,1000.000,2100.000\n"
     "EC1,128.540,0.000,1050.000,2100.000\n"
     "End,178.540,0.000,1100.000,2100.000\n";
+
+// A zigzag of count PIs 100 apart, 40 either side of the line, every
+// interior PI a curve of radius 30.
+std::string ZigzagDesign(int count) {
+    std::string text = "[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\n";
+    for (int i = 0; i < count; ++i) {
+        const char* kind = i == 0 ? "S" : i == count - 1 ? "E" : "P";
+        const int radius = i == 0 || i == count - 1 ? 0 : 30;
+        text += std::string(kind) + "," + std::to_string(radius) + ",0,0," + std::to_string(1000 + 100 * i) + "," +
+                std::to_string(i % 2 ? 2040 : 1960) + "," + std::to_string(i) + ",0\n";
+    }
+    return text;
+}
+
+// A clock that moves a millisecond at each reading, so that the listing's
+// polls run the waiting messages every few of them.
+DWORD g_listingTicks = 0;
+DWORD ListingTestTicks() {
+    return ++g_listingTicks;
+}
+
+// Escape pressed at the first run of the waiting messages that finds the
+// report window past its second curve's heading: each run delivers the one
+// message waiting, which posts the next.
+constexpr UINT kListingKey = WM_USER + 31;
+class tEscapeAfterSecondCurve : public CWnd {
+public:
+    CCadWindow* cad = nullptr;
+    COutputWnd* report = nullptr;
+    int linesWhenPressed = -1;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kListingKey)
+            return CWnd::WindowProc(message, wParam, lParam);
+        for (int i = 0; i < report->GetLineCount(); ++i)
+            if (report->GetLine(i).rfind("  Elements of curve No.   2 ", 0) == 0) {
+                linesWhenPressed = report->GetLineCount();
+                cad->SetAbortFlag(true);
+                return 0;
+            }
+        PostMessage(kListingKey);
+        return 0;
+    }
+};
 
 bool ListingHasLineStarting(const std::vector<std::string>& lines, const std::string& start) {
     for (const std::string& line : lines)
@@ -184,6 +230,46 @@ TEST_F(AlignmentListingTest, EscapeAfterTheHeadingEndsTheListingBeforeTheBearing
     lines.pop_back();
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(horState().escape, 1);
+}
+
+TEST_F(AlignmentListingTest, EscapePressedWhileCurvesAreListedEndsTheListingThere) {
+    CHorAlignment* alignment = StoredAlignment(ZigzagDesign(40));
+    ASSERT_NE(alignment, nullptr);
+    roadModules().horizontal.axes = AxisLetters{'Y', 'X'};
+    uiQueueAnswer(IDNO);
+    alignment->ListAlignment();
+    const std::vector<std::string> whole = ReportLines();
+    ASSERT_TRUE(ListingHasLineStarting(whole, "  Elements of curve No.  38 "));
+    ASSERT_TRUE(ListingHasLineStarting(whole, "  End "));
+    m_report->Clear();
+
+    tEscapeAfterSecondCurve key;
+    key.cad = m_cad.get();
+    key.report = m_report.get();
+    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    key.PostMessage(kListingKey);
+    DWORD (*const clock)() = cadTickSource;
+    cadTickSource = &ListingTestTicks;
+    uiQueueAnswer(IDNO);
+    alignment->ListAlignment();
+    cadTickSource = clock;
+    key.DestroyWindow();
+    m_cad->SetAbortFlag(false);
+
+    ASSERT_GT(key.linesWhenPressed, 0) << "no messages ran while curves were listed";
+    EXPECT_EQ(horState().escape, 1);
+    std::vector<std::string> lines = ReportLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "");
+    lines.pop_back();
+    // What was listed stands as the whole listing has it, and ends within
+    // the curve listed when Escape came.
+    ASSERT_LT(lines.size(), whole.size());
+    EXPECT_TRUE(std::equal(lines.begin(), lines.end(), whole.begin()));
+    EXPECT_GE(static_cast<int>(lines.size()), key.linesWhenPressed);
+    EXPECT_LT(lines.size(), static_cast<std::size_t>(key.linesWhenPressed) + 40);
+    EXPECT_FALSE(ListingHasLineStarting(lines, "  Elements of curve No.  38 "));
+    EXPECT_FALSE(ListingHasLineStarting(lines, "  End "));
 }
 
 TEST_F(AlignmentListingTest, AStraightCurveStraightElementListDescribesTwoElements) {
