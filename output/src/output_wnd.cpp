@@ -9,7 +9,6 @@
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
-#include "list_element.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 
@@ -68,7 +67,6 @@ void COutputWnd::ReadJobSettings() {
 COutputWnd::~COutputWnd() {
     CloseFile();
     Spool();
-    m_lines.Destroy();
 }
 
 BOOL COutputWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -98,23 +96,26 @@ void COutputWnd::Add(const char* text) {
     // Each line copied once: a report adds many.
     std::string_view rest = text != nullptr ? text : "";
     for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
-        AddLine(std::string(rest.substr(0, end)));
+        AddLine(rest.substr(0, end));
         rest.remove_prefix(end + 1);
     }
-    AddLine(std::string(rest));
+    AddLine(rest);
 }
 
-void COutputWnd::AddLine(std::string line) {
-    if (m_settings.file && m_file != nullptr) {
-        coreFileTxtWrite(line.c_str(), m_file);
-    }
-    if (m_settings.printer && m_printing) {
-        PrintLine(line);
+void COutputWnd::AddLine(std::string_view line) {
+    if ((m_settings.file && m_file != nullptr) || (m_settings.printer && m_printing)) {
+        const std::string text(line);
+        if (m_settings.file && m_file != nullptr) {
+            coreFileTxtWrite(text.c_str(), m_file);
+        }
+        if (m_settings.printer && m_printing) {
+            PrintLine(text);
+        }
     }
     if (!m_settings.screen) {
         return;
     }
-    AddToScreen(std::move(line));
+    AddToScreen(line);
     // Showing and pumping at every line would cost far more than the line
     // itself; at most every few milliseconds the window still follows the
     // report smoothly and the program keeps answering. A timer shows the rest.
@@ -139,16 +140,14 @@ void COutputWnd::OnTimer(UINT_PTR eventId) {
     UpdateWindow();
 }
 
-void COutputWnd::AddToScreen(std::string line) {
+void COutputWnd::AddToScreen(std::string_view line) {
     const bool following = m_bottom >= m_lineCount;
-    if (m_lineCount > m_maxLines) {
-        UI_ELEMENT* oldest = m_lines.First();
-        m_lines.Subtract(oldest);
-        delete oldest;
-        m_lineCount = m_maxLines;
+    while (m_lineCount > m_maxLines && m_lines.Count() > 0) {
+        m_lines.PopFront();
+        m_lineCount = m_lines.Count();
     }
-    m_lines.Add(new ListElement(std::move(line)));
-    ++m_lineCount;
+    m_lines.Push(line);
+    m_lineCount = m_lines.Count();
     m_bottom = m_lineCount;
     if (m_hWnd == nullptr || m_lineHeight == 0) {
         return;
@@ -191,27 +190,13 @@ std::string COutputWnd::GetLine(int index) const {
 }
 
 const char* COutputWnd::LineText(int index) const {
-    if (index < 0 || index >= m_lineCount) {
-        return nullptr;
-    }
-    // Walk from the nearer end: views and selections sit near the newest lines.
-    UI_ELEMENT* element = nullptr;
-    if (index < m_lineCount / 2) {
-        element = m_lines.First();
-        for (int i = 0; i < index && element != nullptr; ++i)
-            element = element->Next();
-    } else {
-        element = m_lines.Last();
-        for (int i = m_lineCount - 1; i > index && element != nullptr; --i)
-            element = element->Previous();
-    }
-    return element != nullptr ? static_cast<ListElement*>(element)->Text().c_str() : nullptr;
+    return m_lines.At(index);
 }
 
 void COutputWnd::Clear() {
     Spool();
     CloseFile();
-    m_lines.Destroy();
+    m_lines.Clear();
     m_lineCount = 0;
     m_bottom = 0;
     m_offset = 0;

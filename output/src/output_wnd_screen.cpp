@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "list_element.h"
 #include "output/output_wnd.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/paint_dc.h"

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/ui_list.h"
+#include "output/report_lines.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/wnd.h"
 
@@ -77,8 +79,8 @@ private:
         std::string filePath;
     };
 
-    void AddLine(std::string line);
-    void AddToScreen(std::string line);
+    void AddLine(std::string_view line);
+    void AddToScreen(std::string_view line);
     // Scrolls the contents by the lines added since the window was last shown.
     void ShowPendingLines();
     void ApplyPrinterSetting();
@@ -104,7 +106,7 @@ private:
     int m_maxLines;
 
     // Screen.
-    UI_LIST m_lines;
+    tReportLines m_lines;
     int m_lineCount = 0;
     int m_bottom = 0;  // the lines shown end before this index
     int m_offset = 0;  // 0 or negative: characters shifted to the left
