@@ -87,6 +87,8 @@ void CHorAlignment::ListAlignment() {
     const int n = Compute(1);
     if (n == 0)
         return;
+    // The curves' numbers as the computation left the start index, read once.
+    const int listedStart = StartIndex();
     WalkSettings& settings = roadWalkSettings();
     settings.spreadsheetOutput =
         MessageBox(nullptr, "Spreadsheet output", "Output", MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
@@ -110,10 +112,10 @@ void CHorAlignment::ListAlignment() {
 
     if (n > 2) {
         for (int i = 1; i <= n - 2; ++i) {
-            ListCurveElements(i);
+            ListCurveElements(i, listedStart);
             if (ListingEscaped())
                 break;
-            ListCurveKeyPoints(i);
+            ListCurveKeyPoints(i, listedStart);
             FileCurve(m_rows[static_cast<std::size_t>(i)], m_rows[static_cast<std::size_t>(i)].number + start);
             if (ListingEscaped())
                 break;

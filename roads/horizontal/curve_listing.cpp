@@ -16,9 +16,9 @@ bool HasTransition(double length) {
 
 }  // namespace
 
-void CHorAlignment::ListCurveElements(int i) {
+void CHorAlignment::ListCurveElements(int i, int start) {
     const HorCurveRec& pi = m_rows[static_cast<std::size_t>(i)];
-    const int shown = pi.number + StartIndex();
+    const int shown = pi.number + start;
     WalkListText("");
     WalkListLine("  Elements of curve No. %3d (%-16s)          Radius %.3lf", shown, pi.name, pi.radius);
     WalkListText("  =========================");
@@ -52,9 +52,9 @@ void CHorAlignment::ListCurveElements(int i) {
     WalkListText("");
 }
 
-void CHorAlignment::ListCurveKeyPoints(int i) {
+void CHorAlignment::ListCurveKeyPoints(int i, int start) {
     const HorCurveRec& pi = m_rows[static_cast<std::size_t>(i)];
-    const int shown = pi.number + StartIndex();
+    const int shown = pi.number + start;
     WalkListLine("            Chainage          %c             %c", ListedFirstAxis(), ListedSecondAxis());
     WalkListText("            ========     =========     =========");
     if (ListingEscaped())

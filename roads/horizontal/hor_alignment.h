@@ -143,9 +143,11 @@ public:
     // validated elements; Escape ends them where they stand.
     void ListAlignment();
     void ListElements();
-    // Interior PI i's curve: its elements, then its key points.
-    void ListCurveElements(int i);
-    void ListCurveKeyPoints(int i);
+    // Interior PI i's curve: its elements, then its key points, numbered
+    // from the start index (read from the sheet or design file unless given).
+    void ListCurveElements(int i) { ListCurveElements(i, StartIndex()); }
+    void ListCurveElements(int i, int start);
+    void ListCurveKeyPoints(int i, int start);
     // The survey dialog's range of the road's chainages: their centre-line
     // points added to the point database named by chainage and suffix, or
     // taken from the points named by chainage that pass the point filter.

@@ -1,5 +1,6 @@
 #include "horizontal/line_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -22,16 +23,61 @@ struct tConversion {
     std::string_view written;  // the conversion's text, '*' left as it stands
 };
 
-void Pad(std::string& out, std::size_t size, int width, char with = ' ') {
+// The pieces of a line are a few characters each, for which the library's
+// copy costs more in its call than in the copying.
+inline void CopyShort(char* to, const char* from, std::size_t size) {
+    if (size >= 8) {
+        for (; size > 16; size -= 8, to += 8, from += 8)
+            std::memcpy(to, from, 8);
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < size; ++i)
+            to[i] = from[i];
+    }
+}
+
+// The line as it is written: what passes the buffer's text is cut, as
+// vsnprintf cuts it.
+class tLineText {
+public:
+    void Append(const char* from, std::size_t size) {
+        size = std::min(size, kMost - m_size);
+        CopyShort(m_text + m_size, from, size);
+        m_size += size;
+    }
+    void Append(std::string_view text) { Append(text.data(), text.size()); }
+    void Append(std::size_t count, char with) {
+        count = std::min(count, kMost - m_size);
+        for (char* at = m_text + m_size; at != m_text + m_size + count; ++at)
+            *at = with;
+        m_size += count;
+    }
+    tLineText& operator+=(char letter) {
+        Append(1, letter);
+        return *this;
+    }
+    std::string_view View() const { return {m_text, m_size}; }
+
+private:
+    static constexpr std::size_t kMost = kLineFormatBuffer - 1;
+    char m_text[kLineFormatBuffer];
+    std::size_t m_size = 0;
+};
+
+void Pad(tLineText& out, std::size_t size, int width, char with = ' ') {
     if (width > 0 && size < static_cast<std::size_t>(width))
-        out.append(static_cast<std::size_t>(width) - size, with);
+        out.Append(static_cast<std::size_t>(width) - size, with);
 }
 
 // text justified in the conversion's width.
-void AppendJustified(std::string& out, const tConversion& c, const char* text, std::size_t size) {
+void AppendJustified(tLineText& out, const tConversion& c, const char* text, std::size_t size) {
     if (!c.left)
         Pad(out, size, c.width);
-    out.append(text, size);
+    out.Append(text, size);
     if (c.left)
         Pad(out, size, c.width);
 }
@@ -90,7 +136,7 @@ bool ParseConversion(const char*& at, va_list& arguments, tConversion& c) {
 
 // The conversion's own text written by snprintf with its widths resolved.
 template <typename T>
-void AppendBySnprintf(std::string& out, const tConversion& c, T value) {
+void AppendBySnprintf(tLineText& out, const tConversion& c, T value) {
     std::string spec = "%";
     if (c.left)
         spec += '-';
@@ -110,10 +156,10 @@ void AppendBySnprintf(std::string& out, const tConversion& c, T value) {
     char text[kLineFormatBuffer];
     const int size = std::snprintf(text, sizeof text, spec.c_str(), value);
     if (size > 0)
-        out.append(text, std::min(static_cast<std::size_t>(size), sizeof text - 1));
+        out.Append(text, std::min(static_cast<std::size_t>(size), sizeof text - 1));
 }
 
-void AppendWhole(std::string& out, const tConversion& c, long long value) {
+void AppendWhole(tLineText& out, const tConversion& c, long long value) {
     if (c.precision >= 0 || c.otherFlags || (c.zeros && c.left))
         return AppendBySnprintf(out, c, value);
     char text[24];
@@ -121,18 +167,18 @@ void AppendWhole(std::string& out, const tConversion& c, long long value) {
     if (c.zeros && value < 0) {
         out += '-';
         Pad(out, size, c.width, '0');
-        out.append(text + 1, size - 1);
+        out.Append(text + 1, size - 1);
         return;
     }
     if (c.zeros) {
         Pad(out, size, c.width, '0');
-        out.append(text, size);
+        out.Append(text, size);
         return;
     }
     AppendJustified(out, c, text, size);
 }
 
-void AppendFixed(std::string& out, const tConversion& c, double value) {
+void AppendFixed(tLineText& out, const tConversion& c, double value) {
     char text[kWinFixedTextMost];
     const int size = c.kind == 'f' && !c.zeros && !c.otherFlags ? winFixedText(value, c.precision < 0 ? 6 : c.precision, text) : -1;
     if (size < 0)
@@ -140,7 +186,7 @@ void AppendFixed(std::string& out, const tConversion& c, double value) {
     AppendJustified(out, c, text, static_cast<std::size_t>(size));
 }
 
-void AppendText(std::string& out, const tConversion& c, const char* text) {
+void AppendText(tLineText& out, const tConversion& c, const char* text) {
     if (!text || c.zeros || c.otherFlags)
         return AppendBySnprintf(out, c, text);
     const std::size_t size = c.precision >= 0 ? strnlen(text, static_cast<std::size_t>(c.precision)) : std::strlen(text);
@@ -149,7 +195,7 @@ void AppendText(std::string& out, const tConversion& c, const char* text) {
 
 // One conversion's argument taken and written; false when the general
 // path must write the line.
-bool AppendConversion(std::string& out, const tConversion& c, va_list& arguments) {
+bool AppendConversion(tLineText& out, const tConversion& c, va_list& arguments) {
     const bool isLong = c.length[0] == 'l';
     const bool isLongLong = isLong && c.length[1] == 'l';
     switch (c.kind) {
@@ -219,25 +265,28 @@ void LineFormat(std::string& out, const char* format, va_list arguments) {
     va_list again, taken;
     va_copy(again, arguments);
     va_copy(taken, arguments);
-    out.clear();
+    tLineText text;
+    bool general = false;
     for (const char* at = format; *at;) {
         const char* const percent = std::strchr(at, '%');
         if (!percent) {
-            out.append(at);
+            text.Append(at);
             break;
         }
-        out.append(at, static_cast<std::size_t>(percent - at));
+        text.Append(at, static_cast<std::size_t>(percent - at));
         at = percent + 1;
         tConversion conversion;
-        if (!ParseConversion(at, taken, conversion) || !AppendConversion(out, conversion, taken)) {
-            GeneralFormat(out, format, again);
+        if (!ParseConversion(at, taken, conversion) || !AppendConversion(text, conversion, taken)) {
+            general = true;
             break;
         }
     }
+    if (general)
+        GeneralFormat(out, format, again);
+    else
+        out.assign(text.View());
     va_end(taken);
     va_end(again);
-    if (out.size() >= kLineFormatBuffer)
-        out.resize(kLineFormatBuffer - 1);
 }
 
 std::string LineFormatOf(const char* format, ...) {

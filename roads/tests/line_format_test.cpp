@@ -1,8 +1,13 @@
 #include "horizontal/line_format.h"
 
+#include "core/survey_functions.h"
+#include "horizontal/listing_text.h"
+#include "shell/module_values.h"
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <string>
 
@@ -104,6 +109,36 @@ TEST(LineFormat, TextEndsWhereTheCLibraryEndsIt) {
     // A conversion it does not know is left to the C library whole.
     ExpectLineFormatAsSnprintf("%Lf %d", static_cast<long double>(1.5), 2);
     ExpectLineFormatAsSnprintf("%zu %.3f", static_cast<std::size_t>(9), 1.25);
+}
+
+// The listings' angles as the C library writes the degrees, minutes and
+// seconds the survey functions break them into, with either separator.
+TEST(LineFormat, ListedAnglesAreWrittenAsTheCLibraryWritesTheirParts) {
+    const double degree = std::numbers::pi / 180.0;
+    const double angles[] = {0.0,
+                             1e-9,
+                             degree * (359 + 59.0 / 60 + 59.6 / 3600),
+                             degree * (359 + 59.0 / 60 + 59.4 / 3600),
+                             degree * 45,
+                             degree * (7 + 5.0 / 60 + 3.0 / 3600),
+                             2 * std::numbers::pi,
+                             degree * 12345.5,
+                             -degree * 30.25,
+                             -1e-9};
+    const char kept = roadModules().horizontal.dmsSeparator;
+    for (const char separator : {' ', ':'}) {
+        roadModules().horizontal.dmsSeparator = separator;
+        for (const int width : {0, 1, 4, 5, 20})
+            for (const double angle : angles) {
+                int degrees = 0, minutes = 0, seconds = 0;
+                coreSurvBreak(angle, degrees, minutes, seconds);
+                char expected[64];
+                std::snprintf(expected, sizeof expected, "%*d%c%02d%c%02d", width, degrees, separator, minutes,
+                              separator, seconds);
+                EXPECT_EQ(ListedDms(angle, width), expected) << angle << " width " << width;
+            }
+    }
+    roadModules().horizontal.dmsSeparator = kept;
 }
 
 }  // namespace
