@@ -7,6 +7,7 @@
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/string_functions.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
 #include "horizontal/alignment_paint.h"
@@ -42,26 +43,6 @@ void PaintEnvelope(CCadWindow& cad, const UI_LIST& list, int pen) {
         point = next;
     }
 }
-
-// Reading the window's Escape flag is cheap, but letting the waiting messages
-// run (which is how a key press reaches it) costs more than painting a
-// curve: they run at every 32nd check.
-struct EscapePoll {
-    CCadWindow& cad;
-    int checks = 0;
-    int cancelled = 0;
-
-    bool Pressed() {
-        if (++checks % 32 == 0) {
-            dbfCheckEscape(cancelled, 1);
-        } else {
-            int pressed = 0;
-            cad.CheckEscapePressed(pressed, 1);
-            cancelled = cancelled || pressed ? 1 : 0;
-        }
-        return cancelled != 0;
-    }
-};
 
 }  // namespace
 
@@ -99,24 +80,26 @@ void CHorAlignment::PlotAlignment(int) {
     const bool labelled = m_labelSize != 0 && height != 0.0f;
 
     char label[512];
-    EscapePoll escape{*cad};
+    // A curve's polls come faster than the waiting messages need running.
+    const CPacedMessagePolls paced;
+    int cancelled = 0;
     const int count = state.piCount;
-    for (int p = 1; p < count && !escape.cancelled; ++p) {
+    for (int p = 1; p < count && !cancelled; ++p) {
         // Each straight once: the one leaving PI p-1.
         DrawLeg(p - 1, LegPen(p, centreLinePen));
-        if (escape.Pressed())
+        if (dbfCheckEscape(cancelled, 1))
             break;
         const int pen = CurveLabel(p - 1, label, sizeof label, 0);
         if (labelled)
             PaintLabel(p - 1, label, pen, height);
         DrawCurveArc(p, pen);
-        escape.Pressed();
+        dbfCheckEscape(cancelled, 1);
     }
-    if (!escape.cancelled && count > 0 && labelled) {
+    if (!cancelled && count > 0 && labelled) {
         const int pen = CurveLabel(count - 1, label, sizeof label, 0);
         PaintLabel(count - 1, label, pen, height);
     }
-    if (escape.cancelled)
+    if (cancelled)
         state.escape = 1;
     DrawSightEnvelopes();
     cad->gsSetDrawMode(kNormalDrawMode);

@@ -8,8 +8,12 @@ void SitePointNamesBegin() {
     DATA4St* names = dbfNamesDbPtr();
     if (!names)
         return;
-    d4zap(names, 1, 1000000L);
-    d4pack(names);
+    // An empty table is not written again: each repaint begins here, and a
+    // rewrite makes the file durable.
+    if (dfile4recCount(names) > 0) {
+        d4zap(names, 1, 1000000L);
+        d4pack(names);
+    }
     d4lockAll(names);
     d4appendStart(names, 0);
 }

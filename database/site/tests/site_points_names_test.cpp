@@ -36,6 +36,20 @@ TEST_F(SitePointNamesTest, APlotEmptiesTheTableAndListsWhatItAddsAfterwards) {
     EXPECT_NE(d4seek(table, "OLD1"), r4success);
 }
 
+// A plot over a table already empty (each repaint's after the first) lists
+// what it adds as over a full one.
+TEST_F(SitePointNamesTest, APlotOverAnEmptyTableListsWhatItAdds) {
+    SitePointNamesBegin();
+    SitePointNamesEnd();
+    ASSERT_EQ(Count(), 0);
+    SitePointNamesBegin();
+    EXPECT_EQ(Add("E1"), 1);
+    EXPECT_EQ(Add("E1"), 0);
+    SitePointNamesEnd();
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(d4seek(dbfNamesDbPtr(), "E1"), r4success);
+}
+
 TEST_F(SitePointNamesTest, TheEndOfAPlotClearsTheOutOfDateMarkOnlyWhenSet) {
     dbfSetNamesOld(1);
     SitePointNamesBegin();
