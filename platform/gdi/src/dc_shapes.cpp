@@ -115,16 +115,12 @@ BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygonCount) 
     if (points == nullptr || counts == nullptr || polygonCount < 1) {
         return FALSE;
     }
-    QPainterPath path;
-    path.setFillRule(m_impl->state.fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    const Qt::FillRule fillRule = m_impl->state.fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
     int offset = 0;
     for (int i = 0; i < polygonCount; ++i) {
         if (counts[i] < 2) {
             return FALSE;
         }
-        QPolygonF polygon = PolygonOf(points + offset, counts[i]);
-        polygon << polygon.front();
-        path.addPolygon(polygon);
         offset += counts[i];
     }
     if (m_impl->calls) {
@@ -133,18 +129,41 @@ BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygonCount) 
     if (m_impl->state.rop2 == R2_NOP) {
         return TRUE;
     }
-    if (QPainter* p = m_impl->PrepareBrush()) {
+    QPainter* p = m_impl->PrepareBrush();
+    if (p == nullptr) {
+        return TRUE;
+    }
+    // A single polygon filled alone (a text's background, a hatch cell)
+    // fills the same pixels as its path, without the path's making.
+    if (polygonCount == 1 && m_impl->PenIsNull()) {
+        const QPolygonF polygon = PolygonOf(points, counts[0]);
         if (!m_impl->BrushIsNull()) {
-            p->drawPath(path);
-        }
-        if (!m_impl->PenIsNull()) {
-            p->setPen(m_impl->QtPen());
-            p->setBrush(Qt::NoBrush);
-            p->drawPath(path);
+            p->drawPolygon(polygon, fillRule);
         }
         if (m_impl->drawn) {
-            m_impl->Touched(p->transform().mapRect(path.boundingRect()));
+            m_impl->Touched(p->transform().mapRect(polygon.boundingRect()));
         }
+        return TRUE;
+    }
+    QPainterPath path;
+    path.setFillRule(fillRule);
+    offset = 0;
+    for (int i = 0; i < polygonCount; ++i) {
+        QPolygonF polygon = PolygonOf(points + offset, counts[i]);
+        polygon << polygon.front();
+        path.addPolygon(polygon);
+        offset += counts[i];
+    }
+    if (!m_impl->BrushIsNull()) {
+        p->drawPath(path);
+    }
+    if (!m_impl->PenIsNull()) {
+        p->setPen(m_impl->QtPen());
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(path);
+    }
+    if (m_impl->drawn) {
+        m_impl->Touched(p->transform().mapRect(path.boundingRect()));
     }
     return TRUE;
 }
