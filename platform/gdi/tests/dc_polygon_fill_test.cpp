@@ -69,7 +69,8 @@ TEST(PolygonFill, RandomPolygonsCoverThePixelsTheirPathsCover) {
         int differing = 0;
         for (int y = 0; y < kFillSide; ++y)
             for (int x = 0; x < kFillSide; ++x)
-                differing += (canvas.dc.GetPixel(x, y) == RGB(0, 0, 0)) != (qGray(expected.pixel(x, y)) < 128);
+                differing +=
+                    (canvas.dc.GetPixel(x, y) == RGB(0, 0, 0)) != (qGray(expected.pixel(x, y)) < 128);
         ASSERT_EQ(differing, 0) << "shape " << shape;
     }
 }
