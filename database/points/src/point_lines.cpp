@@ -74,7 +74,7 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep) {
         return 0;
     SURVCOORD recA{};
     SURVCOORD recB{};
-    if (!dbfGrabCoord(recA, a) || !dbfGrabCoord(recB, b) || (recA.surface & 0xFF) != (recB.surface & 0xFF)) {
+    if (!dbfGrabLinks(recA, a) || !dbfGrabLinks(recB, b) || (recA.surface & 0xFF) != (recB.surface & 0xFF)) {
         Beep(beep);
         return 0;
     }
@@ -85,15 +85,15 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep) {
         if (IsFeature(*owner, i) || !feature)
             return 0;
         SetFeature(*owner, i, true);
-        dbfStoreCoord(*owner, owner == &recA ? a : b, 1);
+        dbfStoreLinks(*owner, owner == &recA ? a : b);
         return 1;
     }
     if (!Link(recA, a, recB, b, feature) && !Link(recB, b, recA, a, feature)) {
         Beep(beep);
         return 0;
     }
-    dbfStoreCoord(recA, a, 1);
-    dbfStoreCoord(recB, b, 1);
+    dbfStoreLinks(recA, a);
+    dbfStoreLinks(recB, b);
     return 1;
 }
 

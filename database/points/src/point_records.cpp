@@ -32,6 +32,8 @@ struct PlacedImage {
 };
 
 constexpr std::size_t kWorkOffset = 140;
+// The feature bits, then the own and shadow line slots, up to the work bytes.
+constexpr std::size_t kLinksOffset = 43;
 
 bool grabCoord(SURVCOORD& rec, unsigned ref) {
     const std::optional<RecordAt> at = dbfGrabRecord(ref);
@@ -250,6 +252,35 @@ void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView) {
         SURVCOORD moved = rec;
         dbfEditCoord(moved, ref);
     }
+}
+
+bool dbfGrabLinks(SURVCOORD& rec, unsigned ref) {
+    if (ref == 0)
+        return false;
+    return dbfCommand(false, [&] {
+        const std::optional<RecordAt> at = dbfGrabRecord(ref);
+        if (!at)
+            return false;
+        dbfDecodeCoord(dbfRecordImage(*at), rec);
+        return true;
+    });
+}
+
+void dbfStoreLinks(const SURVCOORD& rec, unsigned ref) {
+    if (ref == 0)
+        return;
+    dbfCommand(0, [&] {
+        const std::optional<RecordAt> at = dbfGrabRecord(ref);
+        if (!at)
+            return 0;
+        unsigned char* image = dbfRecordImage(*at);
+        unsigned char edited[kSurvCoordSize];
+        dbfEncodeCoord(rec, edited);
+        std::memcpy(image + kLinksOffset, edited + kLinksOffset, kWorkOffset - kLinksOffset);
+        dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoord", 1, true);
+        noteChange(true);
+        return 0;
+    });
 }
 
 void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref) {

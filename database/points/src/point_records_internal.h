@@ -17,6 +17,13 @@ std::optional<RecordAt> dbfGrabRecord(std::uint32_t ref);
 // The record image of a grabbed record.
 unsigned char* dbfRecordImage(RecordAt at);
 
+// A line's edit touches only the surface, feature bits and line slots of its
+// two ends: these read them (the rest of rec as stored, coordinates
+// unprojected) and write back only the feature bits and slots, so that the
+// coordinates are neither converted nor stored again.
+bool dbfGrabLinks(SURVCOORD& rec, unsigned ref);
+void dbfStoreLinks(const SURVCOORD& rec, unsigned ref);
+
 // In every partner of rec, references to from become to (own partners: their
 // shadow references; shadow partners: their own line references).
 void dbfRedirectPartners(const SURVCOORD& rec, std::uint32_t from, std::uint32_t to);
