@@ -11,6 +11,7 @@ namespace {
 
 // Blocks read at a time: a family of a few thousand vertices in a few reads.
 constexpr std::size_t kBlocksAhead = 32;
+constexpr std::size_t kRunSize = kBlocksAhead * kStrBlockSize;
 constexpr std::size_t kSlotsSize = kStrBlockSize - kStrHeaderSize;
 
 }  // namespace
@@ -30,6 +31,8 @@ void CBlockCache::Forget() {
     m_blocks.clear();
     m_named.clear();
     m_toEnd = false;
+    m_runsUsed = 0;
+    m_heldBlocks.clear();
 }
 
 void CBlockCache::Name(std::uint32_t block, const char* name) {
@@ -44,22 +47,26 @@ void CBlockCache::Unname(std::uint32_t block) {
 }
 
 void CBlockCache::ReadAhead(FILE* file) {
-    m_held.WriteOut(file);
+    WriteOut(file);
     const std::uint32_t first = static_cast<std::uint32_t>(m_blocks.size());
-    m_run.resize(kBlocksAhead * kStrBlockSize);
+    if (m_runsUsed == m_runs.size())
+        m_runs.push_back(std::make_unique_for_overwrite<unsigned char[]>(kRunSize));
+    const std::uint32_t runIndex = static_cast<std::uint32_t>(m_runsUsed++);
+    unsigned char* run = m_runs[runIndex].get();
     std::size_t got = 0;
     if (coreFileSetPointer(0, dbfBlockPosition(first), file))
-        got = std::fread(m_run.data(), 1, m_run.size(), file);
+        got = std::fread(run, 1, kRunSize, file);
     std::uint32_t block = first;
     for (std::size_t at = 0; at + kStrHeaderSize <= got; at += kStrBlockSize, ++block) {
         Block& taken = m_blocks.emplace_back();
-        dbfDecodeStrHeader(m_run.data() + at, taken.header);
-        const std::size_t slotsEnd = std::min(at + kStrBlockSize, got);
-        taken.slots.assign(m_run.data() + at + kStrHeaderSize, m_run.data() + slotsEnd);
-        taken.slotsKnown = true;
+        dbfDecodeStrHeader(run + at, taken.header);
+        taken.slots = Where::run;
+        taken.run = runIndex;
+        taken.offset = static_cast<std::uint32_t>(at + kStrHeaderSize);
+        taken.size = static_cast<std::uint32_t>(std::min(at + kStrBlockSize, got) - taken.offset);
         Name(block, taken.header.name);
     }
-    m_toEnd = got < m_run.size();
+    m_toEnd = got < kRunSize;
 }
 
 bool CBlockCache::Header(FILE* file, std::uint32_t block, STR_HEADER& header) {
@@ -91,17 +98,24 @@ std::uint32_t CBlockCache::Count(FILE* file) {
     return static_cast<std::uint32_t>(m_blocks.size());
 }
 
-const std::vector<unsigned char>& CBlockCache::Slots(FILE* file, std::uint32_t block) {
-    static const std::vector<unsigned char> none;
+std::span<const unsigned char> CBlockCache::Slots(FILE* file, std::uint32_t block) {
     if (block >= m_blocks.size())
-        return none;
+        return {};
     Block& known = m_blocks[block];
-    if (!known.slotsKnown) {
-        m_held.WriteOut(file);
-        dbfReadSlotBytes(file, dbfBlockPosition(block), known.slots);
-        known.slotsKnown = true;
+    if (known.slots == Where::held) {
+        const std::span<const unsigned char> held = m_held.Bytes(dbfBlockPosition(block) + kStrHeaderSize, kSlotsSize);
+        if (!held.empty())
+            return held;
+        known.slots = Where::unknown;
     }
-    return known.slots;
+    if (known.slots == Where::unknown) {
+        WriteOut(file);
+        dbfReadSlotBytes(file, dbfBlockPosition(block), known.own);
+        known.slots = Where::own;
+    }
+    if (known.slots == Where::run)
+        return {m_runs[known.run].get() + known.offset, known.size};
+    return known.own;
 }
 
 void CBlockCache::HeaderWritten(std::uint32_t block, const unsigned char* image) {
@@ -113,7 +127,7 @@ void CBlockCache::HeaderWritten(std::uint32_t block, const unsigned char* image)
         // follows is still to be read.
         Block& added = m_blocks.emplace_back();
         dbfDecodeStrHeader(image, added.header);
-        added.slotsKnown = m_toEnd;
+        added.slots = m_toEnd ? Where::own : Where::unknown;
     } else {
         Forget();  // a gap of blocks never read: they are read from the file again
         return;
@@ -121,17 +135,60 @@ void CBlockCache::HeaderWritten(std::uint32_t block, const unsigned char* image)
     Name(block, m_blocks[block].header.name);
 }
 
-void CBlockCache::SlotsWritten(std::uint32_t block, const std::vector<unsigned char>& images) {
+void CBlockCache::SlotsWritten(std::uint32_t block, const std::vector<unsigned char>& images, bool held) {
     if (block >= m_blocks.size()) {
         Forget();
         return;
     }
     // The file holds the images over what it held there, if that is known.
     Block& known = m_blocks[block];
-    if (!known.slotsKnown && images.size() < kSlotsSize)
+    if (held && images.size() == kSlotsSize) {
+        if (known.slots != Where::held)
+            m_heldBlocks.push_back(block);
+        known.slots = Where::held;
+        known.own.clear();
         return;
-    if (known.slots.size() < images.size())
-        known.slots.resize(images.size());
-    std::copy(images.begin(), images.end(), known.slots.begin());
-    known.slotsKnown = true;
+    }
+    if (known.slots == Where::held) {
+        // What is held there is what the file will hold under the images.
+        const std::span<const unsigned char> was = m_held.Bytes(dbfBlockPosition(block) + kStrHeaderSize, kSlotsSize);
+        known.own.assign(was.begin(), was.end());
+        known.slots = was.empty() ? Where::unknown : Where::own;
+    }
+    if (known.slots == Where::unknown && images.size() < kSlotsSize)
+        return;
+    if (known.slots == Where::run) {
+        if (known.size >= images.size()) {
+            std::copy(images.begin(), images.end(), m_runs[known.run].get() + known.offset);
+            return;
+        }
+        const unsigned char* was = m_runs[known.run].get() + known.offset;
+        known.own.assign(was, was + known.size);
+    }
+    if (known.slots == Where::unknown)
+        known.own.clear();
+    if (known.own.size() <= images.size())
+        known.own.assign(images.begin(), images.end());
+    else
+        std::copy(images.begin(), images.end(), known.own.begin());
+    known.slots = Where::own;
+}
+
+void CBlockCache::HeldWrittenOut() {
+    for (const std::uint32_t block : m_heldBlocks) {
+        if (block < m_blocks.size() && m_blocks[block].slots == Where::held)
+            m_blocks[block].slots = Where::unknown;
+    }
+    m_heldBlocks.clear();
+}
+
+void CBlockCache::WriteOut(FILE* file) {
+    m_held.WriteOut(file);
+    HeldWrittenOut();
+}
+
+bool CBlockCache::Finish(FILE* file) {
+    const bool written = m_held.Finish(file);
+    HeldWrittenOut();
+    return written;
 }

@@ -73,7 +73,7 @@ bool CStringsFile::ReadHeader(std::uint32_t position, STR_HEADER& header) {
     std::uint32_t block = 0;
     if (blockAt(position, block))
         return m_blocks.Header(m_file, block, header);
-    m_blocks.Held().WriteOut(m_file);
+    m_blocks.WriteOut(m_file);
     unsigned char image[kStrHeaderSize];
     if (!coreFileSetPointer(0, position, m_file) ||
         !coreFileBinRead(image, sizeof image, m_file))
@@ -86,7 +86,7 @@ bool CStringsFile::WriteBytes(std::uint32_t position, const unsigned char* bytes
     if (m_file == nullptr)
         return false;
     if (m_holding) {
-        m_blocks.Held().Hold(position, bytes, size);
+        m_blocks.Hold(position, bytes, size);
         return true;
     }
     return coreFileSetPointer(0, position, m_file) && coreFileBinWrite(bytes, size, m_file);
@@ -95,7 +95,7 @@ bool CStringsFile::WriteBytes(std::uint32_t position, const unsigned char* bytes
 bool CStringsFile::WriteHeld() {
     const bool held = m_holding;
     m_holding = false;
-    return !held || m_blocks.Held().Finish(m_file);
+    return !held || m_blocks.Finish(m_file);
 }
 
 bool CStringsFile::WriteHeaderAt(std::uint32_t position, const STR_HEADER& header) {
@@ -129,19 +129,19 @@ bool CStringsFile::WriteSlots(std::uint32_t position, std::vector<unsigned char>
     const bool written = WriteBytes(position + kStrHeaderSize, images.data(), images.size());
     std::uint32_t block = 0;
     if (written && blockAt(position, block))
-        m_blocks.SlotsWritten(block, images);
+        m_blocks.SlotsWritten(block, images, m_holding);
     else
         m_blocks.Forget();
     return written;
 }
 
-const std::vector<unsigned char>& CStringsFile::SlotBytes(std::uint32_t position, std::vector<unsigned char>& scratch) {
+std::span<const unsigned char> CStringsFile::SlotBytes(std::uint32_t position, std::vector<unsigned char>& scratch) {
     std::uint32_t block = 0;
     if (m_file != nullptr && blockAt(position, block))
         return m_blocks.Slots(m_file, block);
     scratch.clear();
     if (m_file != nullptr) {
-        m_blocks.Held().WriteOut(m_file);
+        m_blocks.WriteOut(m_file);
         dbfReadSlotBytes(m_file, position, scratch);
     }
     return scratch;

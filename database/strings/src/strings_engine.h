@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,9 @@ public:
     // slots after them as unused.
     bool WriteSlots(std::uint32_t position, std::vector<unsigned char>& images);
     // The bytes the file holds in the vertex slots of the block whose header
-    // is at position (fewer at the file's end); scratch holds them when that
-    // is not a block's position.
-    const std::vector<unsigned char>& SlotBytes(std::uint32_t position, std::vector<unsigned char>& scratch);
+    // is at position (fewer at the file's end), valid until the engine next
+    // reads or writes; scratch holds them when that is not a block's position.
+    std::span<const unsigned char> SlotBytes(std::uint32_t position, std::vector<unsigned char>& scratch);
 
     // The block named name (compared byte for byte); 0 and a reset header
     // when there is none.
@@ -55,6 +56,9 @@ public:
     // Appends the vertices of the string whose block is at position: every
     // section (section 0) or only the one numbered. 1 when read.
     int ReadVertices(std::uint32_t position, UI_LIST& vertices, int section);
+    // Calls take with the plan position of each vertex ReadVertices reads of
+    // the first section at position, without making the vertices.
+    void SectionPlan(std::uint32_t position, const std::function<void(double x, double y)>& take);
     // Writes the active vertices over the string whose head block is at
     // position, in as many sections as they need. 1 when written.
     int WriteVertices(std::uint32_t position, UI_LIST& vertices);

@@ -22,17 +22,18 @@ double storable(double v) {
     return std::clamp(v, -2147483647.0, 2147483647.0);
 }
 
-void takeExtents(const UI_LIST& vertices, STR_HEADER& header) {
+void takeExtent(double x, double y, STR_HEADER& header) {
+    header.minX = std::min<double>(header.minX, storable(std::floor(x)));
+    header.minY = std::min<double>(header.minY, storable(std::floor(y)));
+    header.maxX = std::max<double>(header.maxX, storable(std::ceil(x)));
+    header.maxY = std::max<double>(header.maxY, storable(std::ceil(y)));
+}
+
+void clearExtents(STR_HEADER& header) {
     header.minX = kEmptyExtentMin;
     header.minY = kEmptyExtentMin;
     header.maxX = kEmptyExtentMax;
     header.maxY = kEmptyExtentMax;
-    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true)) {
-        header.minX = std::min<double>(header.minX, storable(std::floor(v->m_x)));
-        header.minY = std::min<double>(header.minY, storable(std::floor(v->m_y)));
-        header.maxX = std::max<double>(header.maxX, storable(std::ceil(v->m_x)));
-        header.maxY = std::max<double>(header.maxY, storable(std::ceil(v->m_y)));
-    }
 }
 
 // The project section of the plot settings of a strings file: a road's
@@ -84,9 +85,8 @@ std::uint32_t CStringsFile::AddHeader(const STR_HEADER& header) {
     const std::uint32_t target = dbfBlockPosition(block);
 
     STR_HEADER written = header;
-    UI_LIST vertices;
-    ReadVertices(target, vertices, 1);
-    takeExtents(vertices, written);
+    clearExtents(written);
+    SectionPlan(target, [&](double x, double y) { takeExtent(x, y, written); });
     if (!WriteHeaderAt(target, written))
         return 0;
     if (isNew)

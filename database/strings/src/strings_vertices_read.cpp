@@ -35,20 +35,34 @@ void dropSpike(UI_LIST& vertices, const CVertexEle& next) {
 // block, or one that counts more vertices than were written (as older files
 // do), still ends at the first unused slot, and a block cut short by the
 // file's end at its last whole slot.
-int readBlockVertices(const std::vector<unsigned char>& slots, const STR_HEADER& header, UI_LIST& vertices,
-                      bool dropSpikes) {
+int readableSlots(std::span<const unsigned char> slots, const STR_HEADER& header) {
     const int count = std::clamp<int>(header.count, 0, kVerticesPerBlock);
     int read = 0;
-    for (; read < count && (read + 1) * kVertexRecordSize <= slots.size() &&
-           !isUnusedSlot(slots.data() + read * kVertexRecordSize);
-         ++read) {
+    while (read < count && (read + 1) * kVertexRecordSize <= slots.size() &&
+           !isUnusedSlot(slots.data() + read * kVertexRecordSize))
+        ++read;
+    return read;
+}
+
+int readBlockVertices(std::span<const unsigned char> slots, const STR_HEADER& header, UI_LIST& vertices,
+                      bool dropSpikes) {
+    const int read = readableSlots(slots, header);
+    for (int slot = 0; slot < read; ++slot) {
         auto* vertex = new CVertexEle();
-        vertex->Decode(slots.data() + read * kVertexRecordSize);
+        vertex->Decode(slots.data() + slot * kVertexRecordSize);
         if (dropSpikes)
             dropSpike(vertices, *vertex);
         vertices.Add(vertex);
     }
     return read;
+}
+
+// The plan position a vertex record holds.
+void slotPlan(const unsigned char* image, double& x, double& y) {
+    CVertexEle vertex;
+    vertex.Decode(image);
+    x = vertex.m_x;
+    y = vertex.m_y;
 }
 
 }  // namespace
@@ -88,6 +102,32 @@ int CStringsFile::ReadVertices(std::uint32_t position, UI_LIST& vertices, int se
         }
     }
     return result;
+}
+
+void CStringsFile::SectionPlan(std::uint32_t position, const std::function<void(double x, double y)>& take) {
+    // As ReadVertices reads the first section, spikes and all.
+    STR_HEADER header;
+    if (!ReadHeader(position, header))
+        return;
+    std::vector<unsigned char> scratch;
+    std::span<const unsigned char> slots = SlotBytes(position, scratch);
+    double x = 0, y = 0;
+    for (int slot = 0, read = readableSlots(slots, header); slot < read; ++slot) {
+        slotPlan(slots.data() + slot * kVertexRecordSize, x, y);
+        take(x, y);
+    }
+    if (header.next[0] == '\0' || std::strcmp(header.next, header.name) == 0)
+        return;
+    char next[sizeof header.next];
+    std::memcpy(next, header.next, sizeof next);
+    const std::uint32_t following = Find(next, header);
+    if (following == 0 || following == position)
+        return;
+    const std::span<const unsigned char> lone = SlotBytes(following, scratch);
+    if (readableSlots(lone, header) == 1) {
+        slotPlan(lone.data(), x, y);
+        take(x, y);
+    }
 }
 
 int dbfGetStringData(std::uint32_t position, UI_LIST* vertices, int, int section, FILE* file) {
