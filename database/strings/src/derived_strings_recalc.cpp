@@ -7,6 +7,7 @@
 #include "database/strings/string_search.h"
 #include "database/strings/strings_file.h"
 #include "derived_vertices.h"
+#include "strings_engine.h"
 #include "string_family.h"
 #include "vertex_positions.h"
 #include "vertex_tolerance.h"
@@ -115,10 +116,15 @@ void recalcFrom(const char* name, bool templates, FILE* file, bool loops, Visite
 void dbfRecalcStrings(const char* name, int /*ignored*/, FILE* file, int templates, int loops) {
     dbfResetStringFile(file, "");
     dbfDispStatus("Recalculating strings ... please wait", 4);
-    VisitedStrings visited;
-    recalcFrom(name, templates != 0, file, loops != 0, visited);
-    if (templates) {
-        dbfAddStrFeatures(file);
+    {
+        // The family is read once for all its strings; the hooks that may
+        // write the file themselves pause the work.
+        const CStringsWork work(file);
+        VisitedStrings visited;
+        recalcFrom(name, templates != 0, file, loops != 0, visited);
+        if (templates) {
+            dbfAddStrFeatures(file);
+        }
     }
     dbfDispStatus("", 5);
 }

@@ -1,6 +1,7 @@
 #include "database/strings/road_string_hooks.h"
 
 #include "database/points/top_string_name.h"
+#include "strings_engine.h"
 
 namespace {
 
@@ -12,8 +13,11 @@ tStringsFileHook batterHook = nullptr;
 void runOnce(tStringsFileHook& hook, FILE* file) {
     const tStringsFileHook run = hook;
     hook = nullptr;
-    if (run != nullptr)
+    if (run != nullptr) {
+        // A hook may write the file itself.
+        const CStringsWorkPause pause;
         run(file);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,21 @@ namespace {
 
 std::unique_ptr<CStringsFile> engine;
 
+// The works under way: the outermost one's file, and a number told anew each
+// time a work starts, ends, pauses or goes on, so that blocks read before are
+// read again.
+struct Works {
+    int depth = 0;
+    int paused = 0;
+    FILE* file = nullptr;
+    std::uint64_t number = 1;
+    bool keep = true;
+} works;
+
+FILE* workFile(FILE* file) {
+    return file != nullptr ? file : dbfRoadStringsFile();
+}
+
 // The image of an unused vertex slot: code ' ', every other byte 0.
 struct UnusedSlots {
     unsigned char bytes[kVerticesPerBlock * kVertexRecordSize] = {};
@@ -36,6 +51,34 @@ void dbfDiscardStringsEngine() {
     engine.reset();
 }
 
+CStringsWork::CStringsWork(FILE* file) {
+    if (works.depth++ == 0) {
+        works.file = workFile(file);
+        ++works.number;
+    }
+}
+
+CStringsWork::~CStringsWork() {
+    if (--works.depth == 0) {
+        works.file = nullptr;
+        ++works.number;
+    }
+}
+
+CStringsWorkPause::CStringsWorkPause() {
+    ++works.paused;
+    ++works.number;
+}
+
+CStringsWorkPause::~CStringsWorkPause() {
+    --works.paused;
+    ++works.number;
+}
+
+void dbfStringsWorksKeepBlocks(bool keep) {
+    works.keep = keep;
+}
+
 void CStringsFile::Bind(FILE* file, const char* path, bool takeEmptyPath) {
     if (file == nullptr) {
         file = dbfRoadStringsFile();
@@ -50,8 +93,14 @@ void CStringsFile::Bind(FILE* file, const char* path, bool takeEmptyPath) {
     m_header.blocks = 0;
     m_header.surface = 0;
     dbfReadStrFileHeader(m_file, m_header);
-    // The caller may have written the file since the last call.
-    m_blocks.Forget();
+    // The caller may have written the file since the last call, unless the
+    // call is one of a work of the library's on it.
+    const bool kept = works.keep && works.depth > 0 && works.paused == 0 && works.file == m_file &&
+                      m_blocksFile == m_file && m_blocksWork == works.number;
+    if (!kept)
+        m_blocks.Forget();
+    m_blocksFile = m_file;
+    m_blocksWork = works.number;
     m_fileHeaderWritten = false;
 }
 

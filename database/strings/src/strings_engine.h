@@ -86,10 +86,39 @@ private:
     STR_FILEHEADER m_header{};
     FILE* m_file = nullptr;
     CBlockCache m_blocks;
+    FILE* m_blocksFile = nullptr;    // the file the blocks were read from
+    std::uint64_t m_blocksWork = 0;  // and the work they were read in
     bool m_holding = false;
     bool m_fileHeaderWritten = false;  // in this call, as m_fileHeaderImage
     unsigned char m_fileHeaderImage[kStrFileHeaderSize] = {};
 };
+
+// A piece of work of the library on one strings file (null: the current road
+// strings file) in which only the engine writes it: what the engine knows of
+// the file's blocks is kept from call to call instead of read again, until
+// the work ends. Works nest; an inner work on another file keeps nothing.
+class CStringsWork {
+public:
+    explicit CStringsWork(FILE* file);
+    ~CStringsWork();
+    CStringsWork(const CStringsWork&) = delete;
+    CStringsWork& operator=(const CStringsWork&) = delete;
+};
+
+// Within a work, a caller's code that may write the file itself (a hook):
+// the engine reads the file again at each call from here until the work
+// goes on, and once more then.
+class CStringsWorkPause {
+public:
+    CStringsWorkPause();
+    ~CStringsWorkPause();
+    CStringsWorkPause(const CStringsWorkPause&) = delete;
+    CStringsWorkPause& operator=(const CStringsWorkPause&) = delete;
+};
+
+// Whether works keep the blocks (they do unless told not to); without, every
+// call reads the file again, as outside a work.
+void dbfStringsWorksKeepBlocks(bool keep);
 
 // The engine bound to file and path (made when there is none).
 CStringsFile& dbfStringsEngine(FILE* file, const char* path);
