@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "core/file_functions.h"
 #include "core/messages.h"
@@ -28,6 +29,7 @@ void dbfReadSlotBytes(FILE* file, std::uint32_t position, std::vector<unsigned c
 }
 
 void CBlockCache::Forget() {
+    HoldDirty(0, static_cast<std::uint32_t>(m_blocks.size()));
     m_blocks.clear();
     m_named.clear();
     m_toEnd = false;
@@ -46,12 +48,16 @@ void CBlockCache::Unname(std::uint32_t block) {
         m_named.erase(named);
 }
 
+std::uint32_t CBlockCache::TakeRun() {
+    if (m_runsUsed == m_runs.size())
+        m_runs.push_back(std::make_unique_for_overwrite<unsigned char[]>(kRunSize));
+    return static_cast<std::uint32_t>(m_runsUsed++);
+}
+
 void CBlockCache::ReadAhead(FILE* file) {
     WriteOut(file);
     const std::uint32_t first = static_cast<std::uint32_t>(m_blocks.size());
-    if (m_runsUsed == m_runs.size())
-        m_runs.push_back(std::make_unique_for_overwrite<unsigned char[]>(kRunSize));
-    const std::uint32_t runIndex = static_cast<std::uint32_t>(m_runsUsed++);
+    const std::uint32_t runIndex = TakeRun();
     unsigned char* run = m_runs[runIndex].get();
     std::size_t got = 0;
     if (coreFileSetPointer(0, dbfBlockPosition(first), file))
@@ -61,11 +67,14 @@ void CBlockCache::ReadAhead(FILE* file) {
         Block& taken = m_blocks.emplace_back();
         dbfDecodeStrHeader(run + at, taken.header);
         taken.slots = Where::run;
+        taken.placed = true;
         taken.run = runIndex;
-        taken.offset = static_cast<std::uint32_t>(at + kStrHeaderSize);
-        taken.size = static_cast<std::uint32_t>(std::min(at + kStrBlockSize, got) - taken.offset);
+        taken.at = static_cast<std::uint32_t>(at);
+        taken.size = static_cast<std::uint32_t>(std::min(at + kStrBlockSize, got) - (at + kStrHeaderSize));
         Name(block, taken.header.name);
     }
+    if (block == first)
+        --m_runsUsed;
     m_toEnd = got < kRunSize;
 }
 
@@ -114,8 +123,72 @@ std::span<const unsigned char> CBlockCache::Slots(FILE* file, std::uint32_t bloc
         known.slots = Where::own;
     }
     if (known.slots == Where::run)
-        return {m_runs[known.run].get() + known.offset, known.size};
+        return {RunBytes(known) + kStrHeaderSize, known.size};
     return known.own;
+}
+
+void CBlockCache::Dirtied(std::uint32_t block) {
+    const Block& known = m_blocks[block];
+    if (!known.headerDirty && !known.slotsDirty)
+        m_dirtyBlocks.push_back(block);
+}
+
+bool CBlockCache::HoldHeader(FILE* file, std::uint32_t block, const unsigned char* image) {
+    const std::uint32_t position = dbfBlockPosition(block);
+    if (block < m_blocks.size()) {
+        Block& known = m_blocks[block];
+        if (!known.placed || m_held.Overlaps(position, kStrHeaderSize))
+            return false;
+        std::memcpy(RunBytes(known), image, kStrHeaderSize);
+        Unname(block);
+        dbfDecodeStrHeader(image, known.header);
+        Name(block, known.header.name);
+        Dirtied(block);
+        known.headerDirty = true;
+        return true;
+    }
+    // A block after the file's last takes the place after that one's in its
+    // run, else a run of its own.
+    if (block != m_blocks.size() || !m_toEnd || m_held.Overlaps(position, kStrBlockSize))
+        return false;
+    std::uint32_t run = 0, at = 0;
+    if (block == 0 || !m_blocks[block - 1].placed) {
+        run = TakeRun();
+    } else if (m_blocks[block - 1].at + 2 * kStrBlockSize <= kRunSize) {
+        run = m_blocks[block - 1].run;
+        at = static_cast<std::uint32_t>(m_blocks[block - 1].at + kStrBlockSize);
+    } else {
+        // A string growing block after block goes out a run at a time, its
+        // run then taken again: a few runs for any length.
+        run = m_blocks[block - 1].run;
+        Release(file, run, block);
+    }
+    Block& added = m_blocks.emplace_back();
+    added.slots = Where::run;
+    added.placed = true;
+    added.run = run;
+    added.at = at;
+    added.size = 0;
+    std::memcpy(RunBytes(added), image, kStrHeaderSize);
+    dbfDecodeStrHeader(image, added.header);
+    Name(block, added.header.name);
+    Dirtied(block);
+    added.headerDirty = true;
+    return true;
+}
+
+bool CBlockCache::HoldSlots(std::uint32_t block, const std::vector<unsigned char>& images) {
+    if (block >= m_blocks.size() || images.size() != kSlotsSize)
+        return false;
+    Block& known = m_blocks[block];
+    if (!known.placed || known.slots != Where::run ||
+        m_held.Overlaps(dbfBlockPosition(block) + kStrHeaderSize, kSlotsSize))
+        return false;
+    std::memcpy(RunBytes(known) + kStrHeaderSize, images.data(), kSlotsSize);
+    known.size = kSlotsSize;
+    Dirtied(block);
+    known.slotsDirty = true;
+    return true;
 }
 
 void CBlockCache::HeaderWritten(std::uint32_t block, const unsigned char* image) {
@@ -158,12 +231,10 @@ void CBlockCache::SlotsWritten(std::uint32_t block, const std::vector<unsigned c
     if (known.slots == Where::unknown && images.size() < kSlotsSize)
         return;
     if (known.slots == Where::run) {
-        if (known.size >= images.size()) {
-            std::copy(images.begin(), images.end(), m_runs[known.run].get() + known.offset);
-            return;
-        }
-        const unsigned char* was = m_runs[known.run].get() + known.offset;
-        known.own.assign(was, was + known.size);
+        // The run has room for the block's every slot.
+        std::copy(images.begin(), images.end(), RunBytes(known) + kStrHeaderSize);
+        known.size = std::max<std::uint32_t>(known.size, static_cast<std::uint32_t>(images.size()));
+        return;
     }
     if (known.slots == Where::unknown)
         known.own.clear();
@@ -172,6 +243,78 @@ void CBlockCache::SlotsWritten(std::uint32_t block, const std::vector<unsigned c
     else
         std::copy(images.begin(), images.end(), known.own.begin());
     known.slots = Where::own;
+}
+
+void CBlockCache::HoldDirty(std::uint32_t first, std::uint32_t last) {
+    std::erase_if(m_dirtyBlocks, [&](std::uint32_t block) {
+        if (block < first || block >= last || block >= m_blocks.size())
+            return false;
+        Block& known = m_blocks[block];
+        const std::uint32_t position = dbfBlockPosition(block);
+        if (known.headerDirty)
+            m_held.Hold(position, RunBytes(known), kStrHeaderSize);
+        if (known.slotsDirty)
+            m_held.Hold(position + kStrHeaderSize, RunBytes(known) + kStrHeaderSize, known.size);
+        known.headerDirty = known.slotsDirty = false;
+        return true;
+    });
+}
+
+void CBlockCache::Hold(std::uint64_t position, const unsigned char* bytes, std::size_t size) {
+    // Bytes kept in place under the write are held first, so that the write
+    // goes over them.
+    if (!m_dirtyBlocks.empty() && size > 0 && position + size > kStrFileHeaderSize) {
+        const std::uint64_t from = std::max<std::uint64_t>(position, kStrFileHeaderSize) - kStrFileHeaderSize;
+        const std::uint64_t to = position + size - kStrFileHeaderSize;  // past the write's last byte
+        HoldDirty(static_cast<std::uint32_t>(std::min<std::uint64_t>(from / kStrBlockSize, UINT32_MAX)),
+                  static_cast<std::uint32_t>(std::min<std::uint64_t>((to - 1) / kStrBlockSize + 1, UINT32_MAX)));
+    }
+    m_held.Hold(position, bytes, size);
+}
+
+void CBlockCache::Release(FILE* file, std::uint32_t run, std::uint32_t end) {
+    std::uint32_t first = end;
+    while (first > 0 && m_blocks[first - 1].placed && m_blocks[first - 1].run == run)
+        --first;
+    WriteDirty(file, first, end);
+    for (std::uint32_t block = first; block < end; ++block) {
+        Block& known = m_blocks[block];
+        known.placed = false;
+        if (known.slots == Where::run)
+            known.slots = Where::unknown;
+    }
+}
+
+void CBlockCache::WriteDirty(FILE* file, std::uint32_t first, std::uint32_t last) {
+    std::sort(m_dirtyBlocks.begin(), m_dirtyBlocks.end());
+    // Parts next to each other both in the file and in a run go out as one.
+    const unsigned char* start = nullptr;
+    std::size_t length = 0;
+    std::uint64_t position = 0;
+    const auto part = [&](const unsigned char* bytes, std::uint64_t at, std::size_t size) {
+        if (start != nullptr && bytes == start + length && at == position + length) {
+            length += size;
+            return;
+        }
+        if (start != nullptr)
+            m_held.WriteBytes(file, position, start, length);
+        start = bytes;
+        position = at;
+        length = size;
+    };
+    std::erase_if(m_dirtyBlocks, [&](std::uint32_t block) {
+        if (block < first || block >= last)
+            return false;
+        Block& known = m_blocks[block];
+        if (known.headerDirty)
+            part(RunBytes(known), dbfBlockPosition(block), kStrHeaderSize);
+        if (known.slotsDirty)
+            part(RunBytes(known) + kStrHeaderSize, dbfBlockPosition(block) + kStrHeaderSize, known.size);
+        known.headerDirty = known.slotsDirty = false;
+        return true;
+    });
+    if (start != nullptr)
+        m_held.WriteBytes(file, position, start, length);
 }
 
 void CBlockCache::HeldWrittenOut() {
@@ -183,11 +326,13 @@ void CBlockCache::HeldWrittenOut() {
 }
 
 void CBlockCache::WriteOut(FILE* file) {
+    WriteDirty(file, 0, UINT32_MAX);
     m_held.WriteOut(file);
     HeldWrittenOut();
 }
 
 bool CBlockCache::Finish(FILE* file) {
+    WriteDirty(file, 0, UINT32_MAX);
     const bool written = m_held.Finish(file);
     HeldWrittenOut();
     return written;

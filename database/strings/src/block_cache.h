@@ -3,9 +3,11 @@
 // from the file in runs of blocks and kept as the engine writes them, so that
 // the engine's walks by name and its reads of what it has just written cost
 // no file access. It holds only while the engine alone writes the file: the
-// engine forgets it each time a caller binds a file. It also holds the
-// engine's writes for its call, which go out before it reads the file; slots
-// written while held are read from what is held rather than kept twice.
+// engine forgets it when a caller binds a file outside a work of its own.
+// It also holds the engine's writes for its call: a block's header and slots
+// written over a block it read, or after the file's last block, are kept in
+// the run in place, other writes as held pieces; both go out before it reads
+// the file, and at the call's end.
 
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +27,7 @@ void dbfReadSlotBytes(FILE* file, std::uint32_t position, std::vector<unsigned c
 
 class CBlockCache {
 public:
+    // Forgets the blocks; what is held for the file is still held.
     void Forget();
     // Block k's header; false when the file does not hold it whole.
     bool Header(FILE* file, std::uint32_t block, STR_HEADER& header);
@@ -38,17 +41,22 @@ public:
     // stay valid until the cache is next called.
     std::span<const unsigned char> Slots(FILE* file, std::uint32_t block);
 
-    // The header image just written over block k.
+    // Holds the header image (the slot images, every slot of the block) for
+    // block k in place in its run; false when the block is not in a run, and
+    // the image is then to be held and told as written.
+    bool HoldHeader(FILE* file, std::uint32_t block, const unsigned char* image);
+    bool HoldSlots(std::uint32_t block, const std::vector<unsigned char>& images);
+
+    // The header image just written over block k, held or straight.
     void HeaderWritten(std::uint32_t block, const unsigned char* image);
     // The slot images just written over every slot of block k, held or
     // written straight into the file.
     void SlotsWritten(std::uint32_t block, const std::vector<unsigned char>& images, bool held);
 
-    void Hold(std::uint64_t position, const unsigned char* bytes, std::size_t size) {
-        m_held.Hold(position, bytes, size);
-    }
-    // The held writes go out (CHeldWrites::WriteOut, Finish); the slots read
-    // from them are read from the file from then on.
+    // Holds a write that is not kept in place.
+    void Hold(std::uint64_t position, const unsigned char* bytes, std::size_t size);
+    // What is held goes out (CHeldWrites::WriteOut, Finish); the slots read
+    // from the held pieces are read from the file from then on.
     void WriteOut(FILE* file);
     bool Finish(FILE* file);
 
@@ -56,31 +64,47 @@ private:
     // Where a block's slot bytes are.
     enum class Where : std::uint8_t {
         unknown,  // still in the file only
-        run,      // in the run read ahead with the block
+        run,      // in its place in the block's run
         own,      // in the block's own bytes
-        held,     // in the held writes
+        held,     // in the held pieces
     };
     struct Block {
         STR_HEADER header;
         Where slots = Where::unknown;
+        bool placed = false;       // the block has its place in a run
+        bool headerInRun = false;  // the run's header bytes may be written over in place
+        bool headerDirty = false;  // the run holds a header the file is still to have
+        bool slotsDirty = false;   // and slots
         std::uint32_t run = 0;
-        std::uint32_t offset = 0;  // in the run
-        std::uint32_t size = 0;    // in the run
+        std::uint32_t at = 0;    // the header's place in the run
+        std::uint32_t size = 0;  // slot bytes the run holds
         std::vector<unsigned char> own;
     };
     // Reads the blocks of a run after the known ones.
     void ReadAhead(FILE* file);
+    std::uint32_t TakeRun();
+    unsigned char* RunBytes(const Block& block) const { return m_runs[block.run].get() + block.at; }
     void Name(std::uint32_t block, const char* name);
     void Unname(std::uint32_t block);
+    void Dirtied(std::uint32_t block);
+    // The blocks' bytes still to go out, held as pieces (to keep their order
+    // with a write over them); of blocks first to last, all from from on.
+    void HoldDirty(std::uint32_t first, std::uint32_t last);
+    // Writes out the bytes of blocks first to last still to go out.
+    void WriteDirty(FILE* file, std::uint32_t first, std::uint32_t last);
+    // Writes out the blocks in the run up to block end and takes the run
+    // from them, for the blocks that follow.
+    void Release(FILE* file, std::uint32_t run, std::uint32_t end);
     void HeldWrittenOut();
 
     std::vector<Block> m_blocks;  // of blocks 0 on, each with its header whole in the file
     bool m_toEnd = false;         // no block after the known ones has its header whole
     std::unordered_map<std::string, std::set<std::uint32_t>> m_named;  // the known blocks by name
-    // The runs read, kept when the blocks are forgotten: each call reads the
+    // The runs, kept when the blocks are forgotten: each call reads the
     // file's blocks again into the same bytes.
     std::vector<std::unique_ptr<unsigned char[]>> m_runs;
     std::size_t m_runsUsed = 0;
-    std::vector<std::uint32_t> m_heldBlocks;  // blocks whose slots are held
+    std::vector<std::uint32_t> m_heldBlocks;   // blocks whose slots are in the held pieces
+    std::vector<std::uint32_t> m_dirtyBlocks;  // blocks with bytes in their run still to go out
     CHeldWrites m_held;
 };

@@ -5,37 +5,6 @@
 
 #include "core/file_functions.h"
 
-namespace {
-
-constexpr std::size_t kSpareBuffers = 4;
-constexpr std::size_t kPieceRoom = std::size_t{1} << 20;
-
-}  // namespace
-
-std::vector<unsigned char> CHeldWrites::TakeSpare() {
-    if (m_spare.empty())
-        return {};
-    const auto largest = std::max_element(m_spare.begin(), m_spare.end(), [](const auto& a, const auto& b) {
-        return a.capacity() < b.capacity();
-    });
-    std::vector<unsigned char> taken = std::move(*largest);
-    m_spare.erase(largest);
-    return taken;
-}
-
-void CHeldWrites::KeepSpare(std::vector<unsigned char>&& bytes) {
-    bytes.clear();
-    if (m_spare.size() < kSpareBuffers) {
-        m_spare.push_back(std::move(bytes));
-        return;
-    }
-    const auto smallest = std::min_element(m_spare.begin(), m_spare.end(), [](const auto& a, const auto& b) {
-        return a.capacity() < b.capacity();
-    });
-    if (smallest->capacity() < bytes.capacity())
-        *smallest = std::move(bytes);
-}
-
 void CHeldWrites::Hold(std::uint64_t position, const unsigned char* bytes, std::size_t size) {
     std::uint64_t start = position, end = position + size;
     // The pieces the write touches: from the last one starting at or before it
@@ -54,18 +23,10 @@ void CHeldWrites::Hold(std::uint64_t position, const unsigned char* bytes, std::
     if (first != last && first->first == start) {
         merged = std::move(first->second);
         ++copied;
-    } else {
-        merged = TakeSpare();
     }
-    // A piece growing block after block is given room for many at once:
-    // its bytes are then never copied, and room not written is never touched.
-    if (merged.capacity() < end - start)
-        merged.reserve(std::max<std::size_t>({end - start, 2 * merged.capacity(), kPieceRoom}));
     merged.resize(end - start);
-    for (; copied != last; ++copied) {
+    for (; copied != last; ++copied)
         std::copy(copied->second.begin(), copied->second.end(), merged.begin() + (copied->first - start));
-        KeepSpare(std::move(copied->second));
-    }
     std::copy(bytes, bytes + size, merged.begin() + (position - start));
     m_pieces.erase(first, last);
     m_pieces.emplace(start, std::move(merged));
@@ -81,15 +42,23 @@ std::span<const unsigned char> CHeldWrites::Bytes(std::uint64_t position, std::s
     return {piece->second.data() + (position - piece->first), size};
 }
 
-void CHeldWrites::WriteOut(FILE* file) {
-    for (const auto& [position, bytes] : m_pieces) {
-        if (m_failed)
-            break;
+bool CHeldWrites::Overlaps(std::uint64_t position, std::size_t size) const {
+    auto piece = m_pieces.lower_bound(position + size);  // the first starting after the bytes
+    if (piece == m_pieces.begin())
+        return false;
+    --piece;
+    return piece->first + piece->second.size() > position;
+}
+
+void CHeldWrites::WriteBytes(FILE* file, std::uint64_t position, const unsigned char* bytes, std::size_t size) {
+    if (!m_failed)
         m_failed = !coreFileSetPointer(0, static_cast<std::int64_t>(position), file) ||
-                   !coreFileBinWrite(bytes.data(), bytes.size(), file);
-    }
-    for (auto& piece : m_pieces)
-        KeepSpare(std::move(piece.second));
+                   !coreFileBinWrite(bytes, size, file);
+}
+
+void CHeldWrites::WriteOut(FILE* file) {
+    for (const auto& [position, bytes] : m_pieces)
+        WriteBytes(file, position, bytes.data(), bytes.size());
     m_pieces.clear();
 }
 

@@ -18,6 +18,11 @@ public:
     // The held bytes from position on, when one piece holds them all (else
     // none); valid until the next Hold or write-out.
     std::span<const unsigned char> Bytes(std::uint64_t position, std::size_t size) const;
+    // Whether a held piece holds any of the bytes from position on.
+    bool Overlaps(std::uint64_t position, std::size_t size) const;
+    // Writes bytes into the file as the held pieces go out: nothing once a
+    // write-out failed, a failure told and remembered until Finish.
+    void WriteBytes(FILE* file, std::uint64_t position, const unsigned char* bytes, std::size_t size);
     // Writes the held pieces into the file in file order, each flushed as the
     // file functions do, and holds nothing more; a failure is told as a
     // single write would tell it and remembered until Finish.
@@ -27,12 +32,6 @@ public:
     bool Finish(FILE* file);
 
 private:
-    std::vector<unsigned char> TakeSpare();
-    void KeepSpare(std::vector<unsigned char>&& bytes);
-
     std::map<std::uint64_t, std::vector<unsigned char>> m_pieces;  // by position
-    // Buffers of pieces written out, kept for the next pieces: a family
-    // rewritten call after call grows its pieces without reallocating.
-    std::vector<std::vector<unsigned char>> m_spare;
     bool m_failed = false;
 };

@@ -150,8 +150,10 @@ bool CStringsFile::WriteHeld() {
 bool CStringsFile::WriteHeaderAt(std::uint32_t position, const STR_HEADER& header) {
     unsigned char image[kStrHeaderSize];
     dbfEncodeStrHeader(header, image);
-    const bool written = WriteBytes(position, image, sizeof image);
     std::uint32_t block = 0;
+    if (m_holding && blockAt(position, block) && m_blocks.HoldHeader(m_file, block, image))
+        return true;
+    const bool written = WriteBytes(position, image, sizeof image);
     if (written && blockAt(position, block))
         m_blocks.HeaderWritten(block, image);
     else
@@ -175,8 +177,10 @@ bool CStringsFile::WriteSlots(std::uint32_t position, std::vector<unsigned char>
     static const UnusedSlots unused;
     images.insert(images.end(), unused.bytes + std::min(images.size(), sizeof unused.bytes),
                   unused.bytes + sizeof unused.bytes);
-    const bool written = WriteBytes(position + kStrHeaderSize, images.data(), images.size());
     std::uint32_t block = 0;
+    if (m_holding && blockAt(position, block) && m_blocks.HoldSlots(block, images))
+        return true;
+    const bool written = WriteBytes(position + kStrHeaderSize, images.data(), images.size());
     if (written && blockAt(position, block))
         m_blocks.SlotsWritten(block, images, m_holding);
     else

@@ -3,6 +3,8 @@
 // engine, bound before every call to the caller's file (or the current road
 // strings file) with a copy of that file's header.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -56,9 +58,19 @@ public:
     // Appends the vertices of the string whose block is at position: every
     // section (section 0) or only the one numbered. 1 when read.
     int ReadVertices(std::uint32_t position, UI_LIST& vertices, int section);
-    // Calls take with the plan position of each vertex ReadVertices reads of
-    // the first section at position, without making the vertices.
-    void SectionPlan(std::uint32_t position, const std::function<void(double x, double y)>& take);
+    // The least and greatest plan coordinates of the vertices ReadVertices
+    // reads of the first section at position, without making the vertices;
+    // NaNs are passed over, as the extents pass over them.
+    struct PlanBounds {
+        double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+        void Take(double x, double y) {
+            minX = std::min(minX, x);
+            minY = std::min(minY, y);
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+        }
+    };
+    void SectionPlan(std::uint32_t position, PlanBounds& bounds);
     // Writes the active vertices over the string whose head block is at
     // position, in as many sections as they need. 1 when written.
     int WriteVertices(std::uint32_t position, UI_LIST& vertices);

@@ -22,18 +22,13 @@ double storable(double v) {
     return std::clamp(v, -2147483647.0, 2147483647.0);
 }
 
-void takeExtent(double x, double y, STR_HEADER& header) {
-    header.minX = std::min<double>(header.minX, storable(std::floor(x)));
-    header.minY = std::min<double>(header.minY, storable(std::floor(y)));
-    header.maxX = std::max<double>(header.maxX, storable(std::ceil(x)));
-    header.maxY = std::max<double>(header.maxY, storable(std::ceil(y)));
-}
-
-void clearExtents(STR_HEADER& header) {
-    header.minX = kEmptyExtentMin;
-    header.minY = kEmptyExtentMin;
-    header.maxX = kEmptyExtentMax;
-    header.maxY = kEmptyExtentMax;
+// The extents of the bounds: as the least and greatest of the vertices'
+// whole units, the units being monotonic in the coordinates.
+void takeExtents(const CStringsFile::PlanBounds& bounds, STR_HEADER& header) {
+    header.minX = std::min<double>(kEmptyExtentMin, storable(std::floor(bounds.minX)));
+    header.minY = std::min<double>(kEmptyExtentMin, storable(std::floor(bounds.minY)));
+    header.maxX = std::max<double>(kEmptyExtentMax, storable(std::ceil(bounds.maxX)));
+    header.maxY = std::max<double>(kEmptyExtentMax, storable(std::ceil(bounds.maxY)));
 }
 
 // The project section of the plot settings of a strings file: a road's
@@ -85,8 +80,9 @@ std::uint32_t CStringsFile::AddHeader(const STR_HEADER& header) {
     const std::uint32_t target = dbfBlockPosition(block);
 
     STR_HEADER written = header;
-    clearExtents(written);
-    SectionPlan(target, [&](double x, double y) { takeExtent(x, y, written); });
+    PlanBounds bounds;
+    SectionPlan(target, bounds);
+    takeExtents(bounds, written);
     if (!WriteHeaderAt(target, written))
         return 0;
     if (isNew)

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "cad/store/byte_io.h"
 #include "database/strings/strings_file.h"
 #include "strings_engine.h"
 #include "vertex_spike.h"
@@ -59,10 +60,8 @@ int readBlockVertices(std::span<const unsigned char> slots, const STR_HEADER& he
 
 // The plan position a vertex record holds.
 void slotPlan(const unsigned char* image, double& x, double& y) {
-    CVertexEle vertex;
-    vertex.Decode(image);
-    x = vertex.m_x;
-    y = vertex.m_y;
+    x = cadGet<double>(image, 8);  // as CVertexEle::Decode reads them
+    y = cadGet<double>(image, 16);
 }
 
 }  // namespace
@@ -104,17 +103,17 @@ int CStringsFile::ReadVertices(std::uint32_t position, UI_LIST& vertices, int se
     return result;
 }
 
-void CStringsFile::SectionPlan(std::uint32_t position, const std::function<void(double x, double y)>& take) {
+void CStringsFile::SectionPlan(std::uint32_t position, PlanBounds& bounds) {
     // As ReadVertices reads the first section, spikes and all.
     STR_HEADER header;
     if (!ReadHeader(position, header))
         return;
     std::vector<unsigned char> scratch;
-    std::span<const unsigned char> slots = SlotBytes(position, scratch);
+    const std::span<const unsigned char> slots = SlotBytes(position, scratch);
     double x = 0, y = 0;
     for (int slot = 0, read = readableSlots(slots, header); slot < read; ++slot) {
         slotPlan(slots.data() + slot * kVertexRecordSize, x, y);
-        take(x, y);
+        bounds.Take(x, y);
     }
     if (header.next[0] == '\0' || std::strcmp(header.next, header.name) == 0)
         return;
@@ -126,7 +125,7 @@ void CStringsFile::SectionPlan(std::uint32_t position, const std::function<void(
     const std::span<const unsigned char> lone = SlotBytes(following, scratch);
     if (readableSlots(lone, header) == 1) {
         slotPlan(lone.data(), x, y);
-        take(x, y);
+        bounds.Take(x, y);
     }
 }
 

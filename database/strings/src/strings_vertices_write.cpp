@@ -45,13 +45,12 @@ int CStringsFile::WriteVertices(std::uint32_t position, UI_LIST& vertices) {
     int section = 0;
     std::vector<unsigned char> images;
     for (CVertexEle* vertex = firstActive(vertices);;) {
-        images.clear();
+        images.resize(kVerticesPerBlock * kVertexRecordSize);
         int inBlock = 0;
         for (; vertex != nullptr && inBlock < kVerticesPerBlock && !vertex->m_sectionBreak;
-             vertex = vertex->Next(false), ++inBlock) {
-            images.resize(images.size() + kVertexRecordSize);
-            vertex->Encode(images.data() + images.size() - kVertexRecordSize);
-        }
+             vertex = vertex->Next(false), ++inBlock)
+            vertex->Encode(images.data() + inBlock * kVertexRecordSize);
+        images.resize(inBlock * kVertexRecordSize);
         written += inBlock;
         if (!WriteSlots(position, images))
             return 0;
