@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <functional>
 
 #include "database/strings/derived_strings.h"
@@ -269,4 +270,30 @@ TEST_F(KeptBlocksTest, ARecalculationKeepingTheBlocksLeavesWhatOneReadingThemAtE
     const std::vector<unsigned char> withHook = keptFileBytes(m_file);
     dbfRecalcStrings("M", 0, m_file, 0, 0);
     EXPECT_NE(keptFileBytes(m_file), withHook);
+}
+
+// Extents worked by hand: the whole units around a block's vertices, a NaN
+// passed over, and a head block's taking the lone vertex of the section
+// after it once its header is written again.
+TEST_F(StringsFileTest, AHeadersExtentsAreTheWholeUnitsAroundItsSectionsVertices) {
+    UI_LIST vertices(dbfStringCompareFunc);
+    for (int i = 0; i < 51; ++i) {
+        CVertexEle* vertex = makeVertex(i);
+        vertex->m_x = i < 50 ? 0.1 + 0.01 * i : -3.2;
+        vertex->m_y = i < 50 ? 0.2 + 0.01 * i : 7.1;
+        if (i == 5)
+            vertex->m_y = std::nan("");
+        vertices.Add(vertex);
+    }
+    Write(Header("EXT"), vertices);
+    const auto extents = [](const STR_HEADER& h) { return std::vector<int>{h.minX, h.minY, h.maxX, h.maxY}; };
+    EXPECT_EQ(extents(Block(0)), (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_STREQ(Block(1).name, "EXT-1");
+    EXPECT_EQ(extents(Block(1)), (std::vector<int>{-4, 7, -3, 8}));
+
+    STR_HEADER head;
+    ASSERT_EQ(dbfGetStringHeader("EXT", &head, m_file), dbfBlockPosition(0));
+    ASSERT_EQ(dbfAddStringHeader(&head, m_file, m_path.c_str()), dbfBlockPosition(0));
+    EXPECT_EQ(extents(Block(0)), (std::vector<int>{-4, 0, 1, 8}));
+    EXPECT_EQ(extents(Block(1)), (std::vector<int>{-4, 7, -3, 8}));
 }
