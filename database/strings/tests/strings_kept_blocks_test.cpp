@@ -11,6 +11,8 @@
 
 #include "database/strings/derived_strings.h"
 #include "database/strings/road_string_hooks.h"
+#include "file_size_limit.h"
+#include "platform/ui/modal_answers.h"
 #include "strings_engine.h"
 #include "strings_fixture.h"
 
@@ -296,4 +298,31 @@ TEST_F(StringsFileTest, AHeadersExtentsAreTheWholeUnitsAroundItsSectionsVertices
     ASSERT_EQ(dbfAddStringHeader(&head, m_file, m_path.c_str()), dbfBlockPosition(0));
     EXPECT_EQ(extents(Block(0)), (std::vector<int>{-4, 0, 1, 8}));
     EXPECT_EQ(extents(Block(1)), (std::vector<int>{-4, 7, -3, 8}));
+}
+
+// A long string goes out a run at a time within its call: a run that fails
+// to go out fails the call once with the write's message, what follows not
+// written; the next call on a disk with room writes the string whole.
+TEST_F(StringsFileTest, ALongStringWhoseRunFailsToGoOutFailsItsCallOnce) {
+    const std::uint32_t position = Write("LONG", 3);
+    const std::size_t before = Bytes().size();
+    UI_LIST many(dbfStringCompareFunc);
+    for (int i = 0; i < 5000; ++i)
+        many.Add(makeVertex(i));
+    uiClearAnswers();
+    {
+        const FileSizeLimit limit(before + 40 * kStrBlockSize);
+        EXPECT_EQ(dbfAddStringData(position, &many, 1, m_file), 0);
+    }
+    std::vector<std::string> messages;
+    for (const ModalRecord& record : uiModalRecords())
+        messages.push_back(record.text);
+    uiClearAnswers();
+    EXPECT_EQ(messages, std::vector<std::string>{"Error writing to file"});
+    EXPECT_LE(Bytes().size(), before + 40 * kStrBlockSize);
+
+    ASSERT_EQ(dbfAddStringData(position, &many, 1, m_file), 1);
+    const std::vector<double> chainages = Chainages("LONG");
+    ASSERT_EQ(chainages.size(), 5000u);
+    EXPECT_EQ(chainages.back(), 49990.0);
 }
