@@ -196,8 +196,13 @@ int stringsToDtm() {
     if (file == nullptr)
         return 0;
     const StringSettings& s = terrainFamilies().strings;
-    STR_HEADER parent{};
-    if (dbfGetParentHeader(name, &parent, file) == 0 && s.excludeTopLevel != 0 && s.recurseChildren == 0) {
+    STR_HEADER parent{}, own{};
+    // An excluded master without children to go on to leaves nothing to
+    // convert: its surface is not offered for clearing either.
+    const bool childless =
+        dbfGetStringHeader(name, &own, file) == 0 || (own.child1[0] == '\0' && own.child2[0] == '\0');
+    if (dbfGetParentHeader(name, &parent, file) == 0 && s.excludeTopLevel != 0 &&
+        (s.recurseChildren == 0 || childless)) {
         stringsCloseFamilyFile();
         return Warn("No strings pass the set requirements.", "Nothing to do!");
     }

@@ -1,0 +1,269 @@
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/points/point_lines.h"
+#include "database/points/surfaces.h"
+#include "database/strings/road_strings.h"
+#include "database/strings/string_selection.h"
+#include "database/strings/strings_file.h"
+#include "message_boxes.h"
+#include "strings_to_dtm.h"
+#include "terrain/strings_commands.h"
+#include "terrain_command_fixture.h"
+#include "terrain_families.h"
+#include "terrain_string_families.h"
+
+namespace {
+
+struct EdgeVertex {
+    double chainage, x, y, z;
+    double parent = kNoVertexRef;
+};
+
+struct EdgeString {
+    const char* name;
+    const char* child1;
+    std::vector<EdgeVertex> vertices;
+    const char* child2 = "";
+};
+
+class DtmEdges : public TerrainCommandTest {
+protected:
+    void SetUp() override {
+        TerrainCommandTest::SetUp();
+        m_saved = terrainFamilies().strings;
+        for (unsigned short s : {1, 2, 3})
+            dbfSetSurfaceStatus(s, 1, 0);
+    }
+    void TearDown() override {
+        terrainFamilies().strings = m_saved;
+        TerrainCommandTest::TearDown();
+    }
+
+    static std::string EdgeFamily(const std::vector<EdgeString>& strings, bool closed = false) {
+        const std::string path = NewTerrainFamily(strings.front().name);
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        EXPECT_NE(file, nullptr);
+        for (const EdgeString& s : strings) {
+            STR_HEADER header;
+            dbfInitHeader(header);
+            std::snprintf(header.name, sizeof header.name, "%s", s.name);
+            std::snprintf(header.child1, sizeof header.child1, "%s", s.child1);
+            std::snprintf(header.child2, sizeof header.child2, "%s", s.child2);
+            header.master = 0;
+            const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
+            UI_LIST list(dbfStringCompareFunc);
+            for (const EdgeVertex& v : s.vertices) {
+                auto* vertex = new CVertexEle;
+                vertex->m_chainage = v.chainage;
+                vertex->m_x = v.x;
+                vertex->m_y = v.y;
+                vertex->m_z = v.z;
+                vertex->m_vertexRef = v.parent;
+                list.Add(vertex);
+            }
+            EXPECT_EQ(dbfAddStringData(position, &list, 1, file), 1);
+        }
+        dbfSetStringClosed(file, closed);
+        viewRoadClose(file);
+        dbfStringsClose();
+        return path;
+    }
+    static void EdgeSelect(const std::string& path, const char* name) {
+        char selected[32] = "";
+        if (dbfGetSelectedString(selected) == 0 || std::strcmp(selected, name) != 0)
+            EXPECT_EQ(dbfStringMakeSelection(path.c_str(), name), 1);
+    }
+    static void EdgeConvert(const std::string& script) {
+        uiQueueAnswer(IDYES);
+        uiQueueAnswer(IDOK, script);
+        stringsDtm();
+    }
+    static std::string OnSurf(unsigned short s) { return std::string("select 9013 ") + dbfSurfaceName(s); }
+    static std::set<std::string> NamesOnSurface(unsigned short surface) {
+        std::set<std::string> names;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            if ((rec.surface & 0xFF) == surface)
+                names.insert(rec.name);
+        return names;
+    }
+
+    StringSettings m_saved;
+};
+
+using EdgeLines = std::set<std::string>;
+
+TEST_F(DtmEdges, TheSecondChildAndItsOwnChildAreConvertedAndJoined) {
+    // ROAD with a left child LEFT and a right child RIGHT; RIGHT has OUTER.
+    const std::string path = EdgeFamily({
+        {"ROAD", "LEFT", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}}, "RIGHT"},
+        {"LEFT", "", {{0, 2100, 1095, 50, 0}, {10, 2110, 1095, 51, 10}}},
+        {"RIGHT", "OUTER", {{0, 2100, 1105, 50, 0}, {10, 2110, 1105, 51, 10}}},
+        {"OUTER", "", {{0, 2100, 1110, 49, 0}, {10, 2110, 1110, 50, 10}}},
+    });
+    EdgeSelect(path, "ROAD");
+    EdgeConvert(OnSurf(2) + "; check 10274; uncheck 10364; check 10389");
+    EXPECT_EQ(NamesOnSurface(2), (std::set<std::string>{"ROAD1", "ROAD2", "LEFT1", "LEFT2", "RIGHT1",
+                                                        "RIGHT2", "OUTER1", "OUTER2"}));
+    EXPECT_EQ(LinedWith("ROAD2"), (EdgeLines{"ROAD1", "LEFT2", "RIGHT2"}));
+    EXPECT_EQ(LinedWith("RIGHT1"), (EdgeLines{"RIGHT2", "ROAD1", "OUTER1"}));
+    EXPECT_EQ(LinedWith("OUTER2"), (EdgeLines{"OUTER1", "RIGHT2"}));
+}
+
+TEST_F(DtmEdges, AnExcludedMasterWithoutChildrenIsNothingToDoAndTheSurfaceIsKept) {
+    const std::string path = EdgeFamily({{"ROAD", "", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}}}});
+    Point("OLD", 1150, 2150, 5, 2);
+    EdgeSelect(path, "ROAD");
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK, OnSurf(2) + "; check 10273; check 10364; check 10389");
+    uiQueueAnswer(IDYES);  // were the surface offered for clearing
+    stringsDtm();
+    EXPECT_TRUE(MessageBoxesCaptioned("Clear surface").empty());
+    EXPECT_EQ(NamesOnSurface(2), (std::set<std::string>{"OLD"}));
+    const std::vector<ModalRecord> told = MessageBoxesCaptioned("Nothing to do!");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front().text, "No strings pass the set requirements.");
+}
+
+TEST_F(DtmEdges, AClosedFamilyOfTwoVerticesHasOneLineAndEachStringClosesOnce) {
+    const std::string path =
+        EdgeFamily({{"PAD", "RIM", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}}},
+                    {"RIM", "", {{0, 2100, 1105, 50, 0}, {5, 2105, 1106, 50, 5}, {10, 2110, 1105, 51, 10}}}},
+                   true);
+    EdgeSelect(path, "PAD");
+    EdgeConvert(OnSurf(2) + "; check 10274; uncheck 10364; check 10389");
+    const LineSet lines = Lines();
+    std::map<std::set<std::string>, int> counted;
+    for (const auto& [ends, feature] : lines) {
+        EXPECT_TRUE(feature);
+        ++counted[{ends.first, ends.second}];
+    }
+    for (const auto& [ends, n] : counted)
+        EXPECT_EQ(n, 1) << *ends.begin() << "-" << *ends.rbegin();
+    EXPECT_EQ(LinedWith("PAD1"), (EdgeLines{"PAD2", "RIM1"}));
+    EXPECT_EQ(LinedWith("RIM3"), (EdgeLines{"RIM2", "RIM1", "PAD2"}));
+    EXPECT_EQ(LinedWith("RIM1"), (EdgeLines{"RIM2", "RIM3", "PAD1"}));
+    EXPECT_EQ(lines.size(), 1u + 3u + 2u);
+}
+
+TEST_F(DtmEdges, NamesCrossingADigitStayDistinctAndWithinAPointName) {
+    // Names of 1 to 16 characters, counts either side of 9/10 and 99/100.
+    for (int length : {1, 4, 13, 14, 15, 16}) {
+        const std::string name = std::string("ABCDEFGHIJKLMNOP").substr(0, static_cast<std::size_t>(length));
+        for (int count : {9, 10, 99, 100}) {
+            std::set<std::string> made;
+            for (int n = 1; n <= count; ++n) {
+                const std::string point = stringsDtmPointName(name.c_str(), n, count);
+                EXPECT_LE(point.size(), 16u) << name << " " << n;
+                // The plain name and number wherever they fit.
+                if (name.size() + std::to_string(count).size() <= 16)
+                    EXPECT_EQ(point, name + std::to_string(n));
+                made.insert(point);
+            }
+            EXPECT_EQ(made.size(), static_cast<std::size_t>(count)) << name << " " << count;
+        }
+    }
+}
+
+TEST_F(DtmEdges, ClearingASurfaceRemovesEveryPointOfItAndNoOther) {
+    // More points than a few buckets hold, the surface's points scattered,
+    // in runs across bucket ends and filling a bucket of their own.
+    struct Kept {
+        double y, x, z;
+        unsigned short surface;
+    };
+    std::map<std::string, Kept> expected;
+    std::vector<unsigned> kept1;
+    int onThree = 0;
+    for (int i = 0; i < 2100; ++i) {
+        const bool three = (i >= 500 && i < 1000) || i % 7 == 0 || i % 7 == 3 || (i >= 1490 && i < 1510) ||
+                           i == 1999 || i == 2099;
+        const unsigned short surface = three ? 3 : static_cast<unsigned short>(1 + i % 2);
+        const double y = 1010 + (i % 60) * 6.0 + (i / 60) * 0.01;
+        const double x = 2010 + (i / 60) * 7.0;
+        const std::string name = "P" + std::to_string(i);
+        const unsigned ref = Point(name, y, x, i * 0.5, surface);
+        ASSERT_NE(ref, 0u);
+        if (three) {
+            ++onThree;
+        } else {
+            expected[name] = {y, x, i * 0.5, surface};
+            if (surface == 1)
+                kept1.push_back(ref);
+        }
+    }
+    ASSERT_GT(onThree, 900);
+    // Lines among the surface-1 points and among surface-3 points.
+    for (std::size_t k = 1; k < 40; ++k)
+        Line(kept1[k - 1], kept1[k], k % 2 == 0);
+    SURVCOORD a{}, b{};
+    unsigned ra = 0, rb = 0;
+    ASSERT_TRUE(Named("P0", a, &ra));
+    ASSERT_TRUE(Named("P3", b, &rb));
+    Line(ra, rb);
+    const LineSet before = Lines();
+
+    uiQueueAnswer(IDYES);
+    EXPECT_TRUE(stringsClearSurface(3));
+    std::map<std::string, Kept> after;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        EXPECT_EQ(after.count(rec.name), 0u) << rec.name;
+        after[rec.name] = {rec.y, rec.x, rec.z, static_cast<unsigned short>(rec.surface & 0xFF)};
+    }
+    ASSERT_EQ(after.size(), expected.size());
+    for (const auto& [name, k] : expected) {
+        ASSERT_EQ(after.count(name), 1u) << name;
+        EXPECT_EQ(after[name].y, k.y);
+        EXPECT_EQ(after[name].x, k.x);
+        EXPECT_EQ(after[name].z, k.z);
+        EXPECT_EQ(after[name].surface, k.surface);
+    }
+    LineSet left = before;
+    left.erase({"P0", "P3"});
+    left.erase({"P3", "P0"});
+    EXPECT_EQ(Lines(), left);
+    EXPECT_EQ(Lines().size(), 39u);
+}
+
+TEST_F(DtmEdges, FeatureLinesOfAConvertedFamilySurviveTheTriangulation) {
+    // A bent master and a child on surface 1, with loose points around that
+    // a plain Delaunay mesh would join across the string.
+    std::vector<EdgeVertex> master, child;
+    for (int i = 0; i < 6; ++i) {
+        const double x = 2060 + 30.0 * i;
+        const double y = 1150 + (i % 2 == 0 ? 0.0 : 12.0);
+        master.push_back({30.0 * i, x, y, 100.0 + i});
+        child.push_back({30.0 * i, x, y + 4, 99.5 + i, 30.0 * i});
+    }
+    const std::string path = EdgeFamily({{"CL", "EDGE", master}, {"EDGE", "", child}});
+    for (int i = 0; i < 8; ++i) {
+        Point("L" + std::to_string(i), 1100 + (i % 2) * 20.0, 2050 + 25.0 * i, 95);
+        Point("R" + std::to_string(i), 1190 + (i % 2) * 20.0, 2050 + 25.0 * i, 97);
+    }
+    EdgeSelect(path, "CL");
+    EdgeConvert(OnSurf(1) + "; check 10274; uncheck 10364; check 10389");
+    const LineSet made = Lines();
+    ASSERT_EQ(made.size(), 5u + 5u + 6u);
+    Triangulate();
+    const LineSet meshed = Lines();
+    for (const auto& [ends, feature] : made) {
+        const bool there = meshed.count(ends) == 1 ? meshed.at(ends)
+                           : meshed.count({ends.second, ends.first}) == 1
+                               ? meshed.at({ends.second, ends.first})
+                               : false;
+        EXPECT_TRUE(there) << ends.first << "-" << ends.second;
+    }
+    EXPECT_GT(meshed.size(), made.size()) << "the mesh was built around them";
+}
+
+}  // namespace
