@@ -5,6 +5,7 @@
 #include "cad/window/cad_window.h"
 #include "database/points/database_utilities.h"
 #include "database/strings/string_records.h"
+#include "database/strings/string_search.h"
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
@@ -56,14 +57,25 @@ std::string stringsReheightVertices(const char* name, FILE* file, int vertexInde
     const std::string firstChild = NameOf(header.child1);
     const bool chainage = IsChainageString(NameOf(header.name));
     STR_HEADER parent{};
-    const bool hasParent = dbfGetParentHeader(name, &parent, file) != 0;
+    const std::uint32_t parentPosition = dbfGetParentHeader(name, &parent, file);
+    const bool hasParent = parentPosition != 0;
+    UI_LIST parentVertices(dbfStringCompareFunc);
+    if (hasParent)
+        dbfGetStringData(parentPosition, &parentVertices, 0, 0, file);
     if (vertexIndex != 0)
         if (const auto* picked = static_cast<const CVertexEle*>(vertices.Get(vertexIndex)))
             if (CCadWindow* cad = terrainState().cad)
                 cad->gsSetCurrCoord(picked->m_y, picked->m_x);
     for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(false)) {
-        // The parent's height at the vertex, which the recalculation adds the difference to.
-        const double base = v->m_z - v->m_heightChange;
+        // The parent's height at the vertex, which the recalculation adds the
+        // difference to: the parent vertex's own, as a parent changed since
+        // the last recalculation has left the string's height behind.
+        double base = v->m_z - v->m_heightChange;
+        int found = 0;
+        const int at = hasParent ? dbfBinarySearch(&parentVertices, v->m_vertexRef, found) : -1;
+        if (found != 0)
+            if (const auto* p = static_cast<const CVertexEle*>(parentVertices.Get(at)))
+                base = p->m_z;
         stringsVertexHeight(*v);
         if (hasParent)
             v->m_heightChange = chainage ? 0.0f : static_cast<float>(v->m_z - base);

@@ -10,10 +10,13 @@
 #include "core/defaults.h"
 #include "database/points/point_lines.h"
 #include "database/points/surfaces.h"
+#include "database/strings/derived_strings.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "message_boxes.h"
+#include "string_offsets.h"
+#include "string_reheight.h"
 #include "strings_to_dtm.h"
 #include "terrain/strings_commands.h"
 #include "terrain_command_fixture.h"
@@ -264,6 +267,155 @@ TEST_F(DtmEdges, FeatureLinesOfAConvertedFamilySurviveTheTriangulation) {
         EXPECT_TRUE(there) << ends.first << "-" << ends.second;
     }
     EXPECT_GT(meshed.size(), made.size()) << "the mesh was built around them";
+}
+
+}  // namespace
+
+namespace {
+
+double EdgePlane(double y, double x) {
+    return 100 + 0.02 * (y - 1000) - 0.01 * (x - 2000);
+}
+
+class ReheightEdges : public TerrainCommandTest {
+protected:
+    void SetUp() override {
+        TerrainCommandTest::SetUp();
+        m_saved = terrainFamilies().strings;
+        dbfSetSurfaceStatus(1, 1, 0);
+        const double corners[4][2] = {{1100, 2100}, {1200, 2100}, {1200, 2200}, {1100, 2200}};
+        unsigned refs[4];
+        for (int i = 0; i < 4; ++i)
+            refs[i] = Point("C" + std::to_string(i), corners[i][0], corners[i][1],
+                            EdgePlane(corners[i][0], corners[i][1]));
+        const unsigned centre = Point("M", 1150, 2150, EdgePlane(1150, 2150));
+        for (int i = 0; i < 4; ++i) {
+            Line(refs[i], refs[(i + 1) % 4]);
+            Line(refs[i], centre);
+        }
+    }
+    void TearDown() override {
+        terrainFamilies().strings = m_saved;
+        TerrainCommandTest::TearDown();
+    }
+    // ROAD of three vertices (x north, y east) and its offset child KERB,
+    // 5 to the right and 0.25 below, recalculated.
+    static std::string RoadAndKerb() {
+        const std::string path = NewTerrainFamily("ROAD");
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        EXPECT_NE(file, nullptr);
+        UI_LIST master(dbfStringCompareFunc);
+        const double plan[3][3] = {{0, 2120, 1150}, {20, 2140, 1150}, {40, 2160, 1150}};
+        for (int i = 0; i < 3; ++i) {
+            auto* v = new CVertexEle;
+            v->m_chainage = plan[i][0];
+            v->m_x = plan[i][1];
+            v->m_y = plan[i][2];
+            v->m_z = 70 + i;
+            master.Add(v);
+        }
+        Store(file, path, "ROAD", "KERB", master);
+        StringSettings& s = terrainFamilies().strings;
+        s.childOperation = kChildVerHorOffset;
+        s.firstChildValue = -0.25;
+        s.secondChildValue = 5;
+        s.side = 1;
+        UI_LIST made(dbfStringCompareFunc);
+        for (auto* p = static_cast<CVertexEle*>(master.First()); p != nullptr; p = p->Next(false)) {
+            auto* v = new CVertexEle;
+            stringsSetChildOffsets(p, v);
+            made.Add(v);
+        }
+        Store(file, path, "KERB", "", made);
+        dbfRecalcStrings("ROAD", 0, file, 0, 0);
+        viewRoadClose(file);
+        dbfStringsClose();
+        return path;
+    }
+    static void Store(FILE* file, const std::string& path, const char* name, const char* child,
+                      UI_LIST& list) {
+        STR_HEADER header;
+        dbfInitHeader(header);
+        std::snprintf(header.name, sizeof header.name, "%s", name);
+        std::snprintf(header.child1, sizeof header.child1, "%s", child);
+        header.master = 0;
+        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
+        EXPECT_EQ(dbfAddStringData(position, &list, 1, file), 1);
+    }
+    // The string's heights, after a change given to each vertex.
+    static std::vector<double> Heights(const std::string& path, const char* name, double add = 0) {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        std::vector<double> heights;
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        const std::uint32_t position = file != nullptr ? dbfGetStringHeader(name, &header, file) : 0;
+        if (position != 0 && dbfGetStringData(position, &vertices, 0, 0, file)) {
+            for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(false)) {
+                v->m_z += add;
+                heights.push_back(v->m_z);
+            }
+            if (add != 0)
+                dbfAddStringData(position, &vertices, 0, file);
+        }
+        viewRoadClose(file);
+        dbfStringsClose();
+        return heights;
+    }
+    static void Recalc(const std::string& path) {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        dbfRecalcStrings("ROAD", 0, file, 0, 0);
+        viewRoadClose(file);
+        dbfStringsClose();
+    }
+    static void ReheightWith(const std::string& path, const char* name, const std::string& script) {
+        EXPECT_EQ(dbfStringMakeSelection(path.c_str(), name), 1);
+        uiQueueAnswer(IDYES);
+        uiQueueAnswer(IDOK, script);
+        EXPECT_EQ(stringsReheightString(), 1);
+    }
+    StringSettings m_saved;
+};
+
+TEST_F(ReheightEdges, AnOffsetChildWhoseParentMovedKeepsItsNewHeightsThroughTheRecalculation) {
+    const std::string path = RoadAndKerb();
+    ASSERT_EQ(Heights(path, "KERB").size(), 3u);
+    // The master is raised by 3 and the family not yet recalculated.
+    Heights(path, "ROAD", 3);
+    ReheightWith(path, "KERB", "check 10305; type 10307 12.5");
+    Recalc(path);
+    for (double z : Heights(path, "KERB"))
+        EXPECT_NEAR(z, 12.5, 1e-5);
+    const std::vector<double> road = Heights(path, "ROAD");
+    ASSERT_EQ(road.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(road[static_cast<std::size_t>(i)], 73.0 + i);
+}
+
+TEST_F(ReheightEdges, EachHeightMethodOnAMaster) {
+    const struct {
+        const char* what;
+        std::string script;
+        double expected[3];
+    } cases[] = {
+        {"zero", "check 10304", {0, 0, 0}},
+        {"fixed, the constant left out", "check 10305; type 10307 -3.5; type 10368 0.5", {-3.5, -3.5, -3.5}},
+        {"surface, method 1 adds nothing",
+         "check 10306; type 10368 0; type 10309 100; select 10308 " + std::string(dbfSurfaceName(1)),
+         {EdgePlane(1150, 2120), EdgePlane(1150, 2140), EdgePlane(1150, 2160)}},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.what);
+        const std::string path = RoadAndKerb();
+        ReheightWith(path, "ROAD", check.script);
+        const std::vector<double> got = Heights(path, "ROAD");
+        ASSERT_EQ(got.size(), 3u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(got[static_cast<std::size_t>(i)], check.expected[i], 1e-9) << i;
+    }
 }
 
 }  // namespace
