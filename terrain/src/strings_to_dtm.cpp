@@ -111,7 +111,10 @@ void AddString(const char* name, UI_LIST* parent, FILE* file, int recurse, std::
         const std::string head = NameOf(header.name);
         first->m_pointRef =
             first->MakeDTMPoint(stringsDtmPointName(head.c_str(), 1, count).c_str(), s.destinationSurface);
-        if (const CVertexEle* p = parents.First())
+        // A string starting part-way along its parent is joined where it
+        // hangs; one without parent chainages to the parent's start.
+        if (const CVertexEle* p =
+                first->m_vertexRef == kNoVertexRef ? parents.First() : parents.At(first->m_vertexRef))
             Join(first->m_pointRef, p->m_pointRef, s.lineType);
         int number = 1;
         CVertexEle* previous = first;

@@ -122,6 +122,29 @@ TEST_F(DtmEdges, TheSecondChildAndItsOwnChildAreConvertedAndJoined) {
     EXPECT_EQ(LinedWith("OUTER2"), (EdgeLines{"OUTER1", "RIGHT2"}));
 }
 
+TEST_F(DtmEdges, AChildStartingPartWayAlongIsJoinedWhereItHangs) {
+    // KERB begins at ROAD's third vertex: its first point belongs beside
+    // ROAD3, not across to ROAD's start. WALL has no parent chainages and
+    // keeps the join of its first vertex to the first parent vertex.
+    const std::string path = EdgeFamily({
+        {"ROAD",
+         "KERB",
+         {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}, {20, 2120, 1100, 52}, {30, 2130, 1100, 53}}},
+        {"KERB", "", {{20, 2120, 1105, 52, 20}, {30, 2130, 1105, 53, 30}}},
+        {"YARD", "WALL", {{0, 2200, 1100, 50}, {10, 2210, 1100, 51}}},
+        {"WALL", "", {{0, 2200, 1105, 50}, {10, 2210, 1105, 51}}},
+    });
+    EdgeSelect(path, "ROAD");
+    EdgeConvert(OnSurf(2) + "; check 10274; uncheck 10364; check 10389");
+    EXPECT_EQ(LinedWith("KERB1"), (EdgeLines{"KERB2", "ROAD3"}));
+    EXPECT_EQ(LinedWith("ROAD1"), (EdgeLines{"ROAD2"}));
+    EXPECT_EQ(LinedWith("KERB2"), (EdgeLines{"KERB1", "ROAD4"}));
+    EdgeSelect(path, "YARD");
+    EdgeConvert(OnSurf(3) + "; check 10274; uncheck 10364; check 10389");
+    EXPECT_EQ(LinedWith("WALL1"), (EdgeLines{"WALL2", "YARD1"}));
+    EXPECT_EQ(LinedWith("WALL2"), (EdgeLines{"WALL1"}));
+}
+
 TEST_F(DtmEdges, AnExcludedMasterWithoutChildrenIsNothingToDoAndTheSurfaceIsKept) {
     const std::string path = EdgeFamily({{"ROAD", "", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}}}});
     Point("OLD", 1150, 2150, 5, 2);
