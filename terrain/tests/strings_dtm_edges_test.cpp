@@ -386,6 +386,16 @@ protected:
         dbfStringsClose();
         return heights;
     }
+    // The string's recalculation flag.
+    static int RecalcFlag(const std::string& path, const char* name) {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        STR_HEADER header{};
+        const bool found = file != nullptr && dbfGetStringHeader(name, &header, file) != 0;
+        viewRoadClose(file);
+        dbfStringsClose();
+        return found ? header.master : -1;
+    }
     static void Recalc(const std::string& path) {
         STR_FILEHEADER fileHeader{};
         FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
@@ -408,7 +418,10 @@ TEST_F(ReheightEdges, AnOffsetChildWhoseParentMovedKeepsItsNewHeightsThroughTheR
     ASSERT_EQ(Heights(path, "KERB").size(), 3u);
     // The master is raised by 3 and the family not yet recalculated.
     Heights(path, "ROAD", 3);
+    ASSERT_EQ(RecalcFlag(path, "ROAD"), 0);
     ReheightWith(path, "KERB", "check 10305; type 10307 12.5");
+    EXPECT_EQ(RecalcFlag(path, "ROAD"), 1) << "the parent marked";
+    EXPECT_EQ(RecalcFlag(path, "KERB"), 0) << "not the string itself";
     Recalc(path);
     for (double z : Heights(path, "KERB"))
         EXPECT_NEAR(z, 12.5, 1e-5);
