@@ -145,6 +145,28 @@ TEST_F(DtmEdges, AChildStartingPartWayAlongIsJoinedWhereItHangs) {
     EXPECT_EQ(LinedWith("WALL2"), (EdgeLines{"WALL1"}));
 }
 
+TEST_F(DtmEdges, AFamilyOfManySectionsPastAHundredVerticesIsConvertedWhole) {
+    // 120 vertices a string: three blocks of the file, numbers past 99.
+    std::vector<EdgeVertex> master, child;
+    for (int i = 0; i < 120; ++i) {
+        master.push_back({2.0 * i, 2010 + 2.0 * i, 1100, 50 + 0.01 * i});
+        child.push_back({2.0 * i, 2010 + 2.0 * i, 1104, 49 + 0.01 * i, 2.0 * i});
+    }
+    const std::string path = EdgeFamily({{"ROAD", "KERB", master}, {"KERB", "", child}});
+    EdgeSelect(path, "ROAD");
+    EdgeConvert(OnSurf(2) + "; check 10274; uncheck 10364; check 10389");
+    const std::set<std::string> names = NamesOnSurface(2);
+    ASSERT_EQ(names.size(), 240u);
+    EXPECT_EQ(Lines().size(), 119u + 119u + 120u);
+    EXPECT_EQ(LinedWith("ROAD100"), (EdgeLines{"ROAD99", "ROAD101", "KERB100"}));
+    EXPECT_EQ(LinedWith("KERB120"), (EdgeLines{"KERB119", "ROAD120"}));
+    SURVCOORD rec{};
+    ASSERT_TRUE(Named("KERB51", rec));
+    EXPECT_EQ(rec.x, 2010 + 2.0 * 50);
+    EXPECT_EQ(rec.y, 1104);
+    EXPECT_NEAR(rec.z, 49.5, 1e-12);
+}
+
 TEST_F(DtmEdges, AnExcludedMasterWithoutChildrenIsNothingToDoAndTheSurfaceIsKept) {
     const std::string path = EdgeFamily({{"ROAD", "", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}}}});
     Point("OLD", 1150, 2150, 5, 2);
