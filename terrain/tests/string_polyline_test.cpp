@@ -377,6 +377,80 @@ TEST_F(StringPolyline, FailuresAreToldAndTheNextPickIsTaken) {
     EXPECT_TRUE(Boxes("Error").empty());
 }
 
+// Three quarters of a circle of radius 10 about (1150, 2150) from the point
+// east of it, either way round: the centre lies on the arc's side of the
+// chord. Walked every 2: 23 points at 2 apart, then the end.
+TEST_F(StringPolyline, ArcsOfMoreThanAHalfTurnKeepTheirWayRound) {
+    const struct {
+        const char* name;
+        short kind;
+        double turn;  // +1 clockwise: bearings grow
+        PNT_2D_record twelfth, end;  // python3
+    } cases[] = {
+        {"CLOCKWISE", kPolyArcClockwise, 1, {1142.626062845, 2143.245368194}, {1150, 2160}},
+        {"ANTICLOCKWISE", kPolyArcAnticlockwise, -1, {1142.626062845, 2156.754631806}, {1150, 2140}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoveAllPoints();
+        const double shift = c.kind == kPolyArcClockwise ? 0 : 100;
+        Draw({{{1160 + shift, 2150}, 0}, {{1150 + shift, 2150}, c.kind}, {{c.end.x + shift, c.end.y}, 0}});
+        ConvertAt(1160 + shift, 2150, c.name);
+        const PolylineString s = ReadString(c.name);
+        ASSERT_TRUE(s.found);
+        ASSERT_EQ(s.vertices.size(), 1u + 24u);
+        for (std::size_t k = 1; k < 24; ++k) {
+            const double bearing = M_PI / 2 + c.turn * 0.2 * static_cast<double>(k);
+            EXPECT_NEAR(s.vertices[k].across, 1150 + shift + 10 * std::sin(bearing), 1e-9) << k;
+            EXPECT_NEAR(s.vertices[k].up, 2150 + 10 * std::cos(bearing), 1e-9) << k;
+        }
+        ExpectPolylineVertex(s.vertices[12], c.twelfth.x + shift, c.twelfth.y, 23.952);
+        ExpectPolylineVertex(s.vertices[24], c.end.x + shift, c.end.y, 47.031);
+    }
+}
+
+// An interval longer than the arc: the arc's end alone.
+TEST_F(StringPolyline, AnIntervalLongerThanTheArcGivesItsEndAlone) {
+    Heights("1,12.5,1,100,0,10");
+    Draw({{{1160, 2150}, 0}, {{1150, 2150}, kPolyArcClockwise}, {{1158.775825619, 2145.205744614}, 0}});
+    ConvertAt(1160, 2150, "LONGSTEP");
+    const PolylineString s = ReadString("LONGSTEP");
+    ASSERT_TRUE(s.found);
+    ASSERT_EQ(s.vertices.size(), 2u);
+    // The chord of the arc 5 long: 20 sin(0.25) (python3: 4.948079...).
+    ExpectPolylineVertex(s.vertices[1], 1158.775825619, 2145.205744614, 4.948);
+}
+
+// Two vertices drawn closed: a ring out and back along the one side.
+TEST_F(StringPolyline, TwoVerticesDrawnClosedMakeARingFromTheMiddleOfTheSide) {
+    Draw({{{1100, 2100}, 0}, {{1110, 2100}, 0}}, true);
+    ConvertAt(1105, 2100, "TWO");
+    const PolylineString s = ReadString("TWO");
+    ASSERT_TRUE(s.found);
+    ASSERT_EQ(s.vertices.size(), 3u);
+    ExpectPolylineVertex(s.vertices[0], 1105, 2100, 0);
+    ExpectPolylineVertex(s.vertices[1], 1110, 2100, 5);
+    ExpectPolylineVertex(s.vertices[2], 1100, 2100, 15);
+    EXPECT_EQ(s.closed, 1);
+}
+
+// A layer name of the longest a layer holds is proposed whole.
+TEST_F(StringPolyline, ALayerNameOfThirtyOneCharactersNamesTheString) {
+    const std::string name(31, 'L');
+    const short layer = Layer(name.c_str());
+    Draw({{{1100, 2100}, 0}, {{1110, 2100}, 0}}, false, layer);
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDNO);
+    Picks((Pick(1105, 2100) + "[#]").c_str());
+    stringsPolyline();
+    const PolylineString s = ReadString(name.c_str());
+    ASSERT_TRUE(s.found);
+    EXPECT_EQ(std::string(s.header.name), name);
+    const std::vector<ModalRecord> asked = Boxes("Set layer visibility");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].text.find("layer " + name + " not visible?"), std::string::npos);
+}
+
 // On a triangulated tilted plane, heights from the surface plus the
 // constant: every vertex on the plane, one wherever a side crosses a
 // triangle edge.
@@ -427,5 +501,6 @@ TEST_F(StringPolylineDraped, HeightsFromTheSurfaceDrapeTheStringOnIt) {
                         std::hypot(made[i].m_y - made[i - 1].m_y, made[i].m_x - made[i - 1].m_x), 1e-3);
     }
 }
+
 
 }  // namespace
