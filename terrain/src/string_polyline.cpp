@@ -170,9 +170,9 @@ int ConvertPolyline(CCadWindow& cad, const PolylineHead& head) {
 
     UI_LIST vertices(dbfStringCompareFunc);
     BuildVertices(cad, head.count, vertices);
-    CloseRoute(vertices, head.closed, file);
+    const bool ring = CloseRoute(vertices, head.closed, file);
     if (s.heightMode == kStringHeightSurface)
-        stringsDrapeOnSurface(vertices, s.surface, s.constant);
+        stringsDrapeOnSurface(vertices, s.surface, s.constant, ring);
     const int written = position != 0 ? dbfAddStringData(position, &vertices, 0, file) : 0;
     vertices.Destroy();
     stringsCloseFamilyFile();

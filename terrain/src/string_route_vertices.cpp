@@ -126,38 +126,54 @@ void stringsCloseList(UI_LIST& vertices, FILE* file) {
     dbfSetStringClosed(file, true);
 }
 
-void stringsDrapeOnSurface(UI_LIST& vertices, std::uint16_t surface, double constant) {
+namespace {
+
+// The ground profile's breaks strictly inside P-Q made vertices, put in
+// front of before (null: at the end) in profile order.
+void DrapeSegment(const CVertexEle& p, const CVertexEle& q, CVertexEle* before, UI_LIST& vertices,
+                  std::uint16_t surface, double constant) {
     const StringSettings& s = terrainFamilies().strings;
-    auto* p = static_cast<CVertexEle*>(vertices.First());
-    while (p != nullptr && p->m_active == 0)
-        p = p->Next(false);
+    // The database's points are across (their y) first.
+    PNT_3D_record from{p.m_x, p.m_y, 0};
+    PNT_3D_record to{q.m_x, q.m_y, 0};
+    double length = 0, bearing = 0;
+    coreSurvJoin(p.m_y, p.m_x, q.m_y, q.m_x, length, bearing);
+    LongSection profile;
+    dbfLongExtract(from, to, surface, length + s.bankSearch, &profile);
+    if (profile.Count() == 0)
+        MessageBox(terrainMainWindow(), "Unable to extract long section", "Error", MB_OK | MB_ICONERROR);
+    for (LSECTION* at = profile.First(); at != nullptr; at = static_cast<LSECTION*>(at->Next())) {
+        if (at->chainage <= kTiny || at->chainage >= length - Eps(length))
+            continue;
+        auto* vertex = new CVertexEle;
+        const PNT_2D_record plan = Along(PlanOf(p), bearing, at->chainage);
+        vertex->m_y = plan.x;
+        vertex->m_x = plan.y;
+        vertex->m_z = at->elevation + constant;
+        vertex->m_chainage = p.m_chainage + at->chainage;
+        vertex->m_code = kOrdinaryVertex;
+        vertices.Add(before, vertex);
+    }
+}
+
+}  // namespace
+
+void stringsDrapeOnSurface(UI_LIST& vertices, std::uint16_t surface, double constant, bool closed) {
+    auto* first = static_cast<CVertexEle*>(vertices.First());
+    while (first != nullptr && first->m_active == 0)
+        first = first->Next(false);
+    CVertexEle* p = first;
     while (p != nullptr) {
         CVertexEle* q = p->Next(false);
         if (q == nullptr)
             break;
-        // The database's points are across (their y) first.
-        PNT_3D_record from{p->m_x, p->m_y, 0};
-        PNT_3D_record to{q->m_x, q->m_y, 0};
-        double length = 0, bearing = 0;
-        coreSurvJoin(p->m_y, p->m_x, q->m_y, q->m_x, length, bearing);
-        LongSection profile;
-        dbfLongExtract(from, to, surface, length + s.bankSearch, &profile);
-        if (profile.Count() == 0)
-            MessageBox(terrainMainWindow(), "Unable to extract long section", "Error", MB_OK | MB_ICONERROR);
-        for (LSECTION* at = profile.First(); at != nullptr; at = static_cast<LSECTION*>(at->Next())) {
-            if (at->chainage <= kTiny || at->chainage >= length - Eps(length))
-                continue;
-            auto* vertex = new CVertexEle;
-            const PNT_2D_record plan = Along(PlanOf(*p), bearing, at->chainage);
-            vertex->m_y = plan.x;
-            vertex->m_x = plan.y;
-            vertex->m_z = at->elevation + constant;
-            vertex->m_chainage = p->m_chainage + at->chainage;
-            vertex->m_code = kOrdinaryVertex;
-            vertices.Add(q, vertex);
-        }
+        DrapeSegment(*p, *q, q, vertices, surface, constant);
         p = q;
     }
+    // A ring's edge from its last vertex back to its first; its vertices
+    // run on after the last.
+    if (closed && p != nullptr && p != first)
+        DrapeSegment(*p, *first, nullptr, vertices, surface, constant);
 }
 
 void stringsAddVertex(StringRouteBuild& build, CVertexEle* vertex, UI_LIST& vertices) {

@@ -43,8 +43,9 @@ CVertexEle* stringsNewVertex(const PNT_2D_record& at, double chainage);
 void stringsCloseList(UI_LIST& vertices, FILE* file);
 
 // Puts a vertex wherever the surface's ground profile between two active
-// vertices breaks, heighted on it plus the constant.
-void stringsDrapeOnSurface(UI_LIST& vertices, std::uint16_t surface, double constant);
+// vertices breaks, heighted on it plus the constant; a ring (closed) also
+// along its edge from the last vertex back to the first.
+void stringsDrapeOnSurface(UI_LIST& vertices, std::uint16_t surface, double constant, bool closed = false);
 
 // The polyline conversion's running state: chainages rounded down to the
 // millimetre, and the point reference of the last vertex added.

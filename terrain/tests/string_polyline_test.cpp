@@ -384,7 +384,7 @@ TEST_F(StringPolyline, ArcsOfMoreThanAHalfTurnKeepTheirWayRound) {
     const struct {
         const char* name;
         short kind;
-        double turn;  // +1 clockwise: bearings grow
+        double turn;                 // +1 clockwise: bearings grow
         PNT_2D_record twelfth, end;  // python3
     } cases[] = {
         {"CLOCKWISE", kPolyArcClockwise, 1, {1142.626062845, 2143.245368194}, {1150, 2160}},
@@ -502,5 +502,70 @@ TEST_F(StringPolylineDraped, HeightsFromTheSurfaceDrapeTheStringOnIt) {
     }
 }
 
+// A ring draped on the plane: its closing edge, from the former first point
+// back to the middle of the first side, is a segment like the others and
+// gets a vertex wherever it crosses a triangle edge.
+TEST_F(StringPolylineDraped, ARingIsDrapedAlongItsClosingEdgeToo) {
+    Site(Plane);
+    coreSetJobDefault("TerrainStrings", "ConvPline", "2,0,1,100,0.5,2");
+    m_cad->gsSetSnapMode(0);
+    m_cad->gsSetPolylineheader(0, 1, 0, 0, 0.0f, 0);
+    m_cad->gsSetPrimHeader(36, 0, 0, 0, 1, 1, 0.0f, 0, 0);
+    m_cad->gsSetPolyvertex(1025, 2035, 0, 0, 0, 0);
+    m_cad->gsSetPolyvertex(1175, 2045, 0, 0, 0, 0);
+    m_cad->gsSetPolyvertex(1165, 2175, 0, 0, 0, 0);
+    ASSERT_EQ(m_cad->gsAddPrim(), 0);
+    uiQueueAnswer(IDOK, "type 10302 RING");
+    ASSERT_TRUE(cadMacroState().SetTypedAhead("[1100,2040] [#]"));
+    cadMacroState().TextActive = 1;
+    stringsPolyline();
+    cadMacroState().TextActive = 0;
+    cadMacroState().SetTypedAhead("");
+
+    char name[] = "RING";
+    char path[PATH_MAX] = "";
+    dbfTerrainStringsFileName(name, path);
+    FILE* file = coreFileOpen(path, "rb");
+    ASSERT_NE(file, nullptr);
+    STR_HEADER header{};
+    UI_LIST list(dbfStringCompareFunc);
+    const std::uint32_t position = dbfGetStringHeader("RING", &header, file);
+    ASSERT_NE(position, 0u);
+    ASSERT_NE(dbfGetStringData(position, &list, 0, 0, file), 0);
+    EXPECT_EQ(dbfIsStringClosed(file), 1);
+    coreFileClose(file);
+    std::vector<CVertexEle> made;
+    for (auto* v = static_cast<CVertexEle*>(list.First()); v != nullptr; v = v->Next(true))
+        made.push_back(*v);
+    list.Destroy();
+    ASSERT_FALSE(made.empty());
+    // It starts in the middle of the first side.
+    EXPECT_NEAR(made.front().m_y, 1100, 1e-9);
+    EXPECT_NEAR(made.front().m_x, 2040, 1e-9);
+    // From (1025, 2035) to (1100, 2040) the edge crosses the grid lines
+    // across 1040, 1060 and 1080 of the 20 m grid; each crossing a vertex.
+    for (const double across : {1040.0, 1060.0, 1080.0}) {
+        SCOPED_TRACE(across);
+        bool met = false;
+        for (const CVertexEle& v : made)
+            met = met || (std::fabs(v.m_y - across) < 1e-6 &&
+                          std::fabs(v.m_x - (2035 + (across - 1025) / 15)) < 1e-6);
+        EXPECT_TRUE(met);
+    }
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(made[i].m_z, Plane(made[i].m_y, made[i].m_x) + 0.5, 1e-6);
+        if (i > 0)
+            EXPECT_NEAR(made[i].m_chainage - made[i - 1].m_chainage,
+                        std::hypot(made[i].m_y - made[i - 1].m_y, made[i].m_x - made[i - 1].m_x), 1e-3);
+    }
+    // The closing edge's vertices run on after the former first point, in order.
+    std::size_t former = made.size();
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (std::fabs(made[i].m_y - 1025) < 1e-9 && std::fabs(made[i].m_x - 2035) < 1e-9)
+            former = i;
+    ASSERT_LT(former, made.size());
+    EXPECT_GT(made.size() - former, 3u);
+}
 
 }  // namespace
