@@ -18,7 +18,9 @@
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "long_section_fixture.h"
+#include "string_polyline.h"
 #include "string_route_vertices.h"
+#include "strings_family_file.h"
 #include "terrain/strings_commands.h"
 #include "terrain_families.h"
 
@@ -449,6 +451,43 @@ TEST_F(StringPolyline, ALayerNameOfThirtyOneCharactersNamesTheString) {
     const std::vector<ModalRecord> asked = Boxes("Set layer visibility");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].text.find("layer " + name + " not visible?"), std::string::npos);
+}
+
+// What the worker returns for the view's refresh: whether the last
+// polyline that got as far as writing was written; a cancel or an Escape
+// after it leaves that as it was.
+TEST_F(StringPolyline, TheResultTellsWhetherTheLastPolylineWrittenWasWritten) {
+    Draw({{{1100, 2100}, 0}, {{1110, 2100}, 0}});
+    const struct {
+        const char* name;
+        std::vector<int> answers;  // the define dialog's, one per pick
+        int result;
+    } cases[] = {
+        {"Escape at once", {}, 0},
+        {"cancelled", {IDCANCEL}, 0},
+        {"written", {IDOK}, 1},
+        {"written, then cancelled", {IDOK, IDCANCEL}, 1},
+        {"cancelled, then written", {IDCANCEL, IDOK}, 1},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uiClearAnswers();
+        std::string picks;
+        for (const int answer : c.answers) {
+            if (answer == IDOK)
+                uiQueueAnswer(IDOK, "type 10302 R" + std::to_string(++made));
+            else
+                uiQueueAnswer(IDCANCEL);
+            picks += Pick(1105, 2100);
+        }
+        Picks((picks + "[#]").c_str());
+        EXPECT_EQ(stringsPolylineToString(), c.result);
+        EXPECT_EQ(stringsFamilyFile(), nullptr);
+        EXPECT_EQ(Prompt(), "");
+    }
+    for (int i = 1; i <= made; ++i)
+        EXPECT_TRUE(ReadString(("R" + std::to_string(i)).c_str()).found) << i;
 }
 
 // On a triangulated tilted plane, heights from the surface plus the
