@@ -281,6 +281,26 @@ TEST_F(StringRoutes, TwoLinesAndAnArcChainIntoOneStringAcrossContinuationBlocks)
     }
 }
 
+// An arc picked first, then a line on from its end: the chainage runs
+// round the arc's chords and on along the line, not cut to the millimetre.
+TEST_F(StringRoutes, ALineAfterAnArcRunsOnFromTheArcsEnd) {
+    DrawArc({1150, 2050}, {1150, 2100}, {1200, 2100}, 0);
+    DrawLine(1200, 2100, 1200, 2130);
+    Start(stringsEntities);
+    Click(1150 + 50 * std::sin(0.75 * M_PI), 2100 + 50 * std::cos(0.75 * M_PI));
+    Click(1200, 2115);
+    Define("SWEEP");
+    RightClick(0, 0);
+    const StoredRoute route = ReadRoute("SWEEP");
+    ASSERT_TRUE(route.found);
+    // python3: 39 points 2 along the quarter of radius 50, its end, the line's end.
+    ASSERT_EQ(route.vertices.size(), 42u);
+    ExpectVertex(route.vertices[0], 1150, 2050, 0);
+    ExpectVertex(route.vertices[20], 1185.867804545, 2065.164664533, 39.997333387);
+    ExpectVertex(route.vertices[40], 1200, 2100, 78.534613822);
+    ExpectVertex(route.vertices[41], 1200, 2130, 108.534613822);
+}
+
 TEST_F(StringRoutes, AnEllipticArcIsDroppedAndNoElementsStoreNothing) {
     DrawArc({1150, 2050}, {1150, 2100}, {1200, 2100}, 0, 0.5f);
     Start(stringsEntities);
