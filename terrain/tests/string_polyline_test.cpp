@@ -453,6 +453,54 @@ TEST_F(StringPolyline, ALayerNameOfThirtyOneCharactersNamesTheString) {
     EXPECT_NE(asked[0].text.find("layer " + name + " not visible?"), std::string::npos);
 }
 
+// Two half circles of radius 10 one after the other, clockwise over the
+// top about (1110, 2100), then anticlockwise under about (1130, 2100): the
+// second runs on from the first one's end.
+TEST_F(StringPolyline, TwoArcsInARowTurnEachTheirOwnWay) {
+    Draw({{{1100, 2100}, 0},
+          {{1110, 2100}, kPolyArcClockwise},
+          {{1120, 2100}, 0},
+          {{1130, 2100}, kPolyArcAnticlockwise},
+          {{1140, 2100}, 0}});
+    ConvertAt(1100, 2100, "SCURVE");
+    const PolylineString s = ReadString("SCURVE");
+    ASSERT_TRUE(s.found);
+    // python3: 15 points inside each half, each half's end.
+    ASSERT_EQ(s.vertices.size(), 33u);
+    ExpectPolylineVertex(s.vertices[8], 1110.291995223, 2109.995736030, 15.968);
+    ExpectPolylineVertex(s.vertices[16], 1120, 2100, 31.354);
+    ExpectPolylineVertex(s.vertices[24], 1130.291995223, 2090.004263970, 47.322);
+    ExpectPolylineVertex(s.vertices[32], 1140, 2100, 62.708);
+    for (std::size_t i = 1; i < 16; ++i)
+        EXPECT_GT(s.vertices[i].up, 2100) << i;
+    for (std::size_t i = 17; i < 32; ++i)
+        EXPECT_LT(s.vertices[i].up, 2100) << i;
+}
+
+// At a centimetre the two halves make thousands of vertices, stored over
+// many blocks of the family file and read back whole and in order.
+TEST_F(StringPolyline, AFineIntervalGivesThousandsOfVerticesReadBackInOrder) {
+    Heights("1,12.5,1,100,0,0.01");
+    Draw({{{1100, 2100}, 0},
+          {{1110, 2100}, kPolyArcClockwise},
+          {{1120, 2100}, 0},
+          {{1130, 2100}, kPolyArcAnticlockwise},
+          {{1140, 2100}, 0}});
+    ConvertAt(1100, 2100, "FINE");
+    const PolylineString s = ReadString("FINE");
+    ASSERT_TRUE(s.found);
+    // 10 pi / 0.01: 3141 points inside each half, and its end.
+    ASSERT_EQ(s.vertices.size(), 1u + 2u * 3142u);
+    for (std::size_t i = 1; i < s.vertices.size(); ++i) {
+        const double centre = i <= 3142 ? 1110 : 1130;
+        ASSERT_NEAR(std::hypot(s.vertices[i].across - centre, s.vertices[i].up - 2100), 10, 1e-6) << i;
+        ASSERT_GT(s.vertices[i].chainage, s.vertices[i - 1].chainage) << i;
+    }
+    ExpectPolylineVertex(s.vertices.back(), 1140, 2100, s.vertices.back().chainage);
+    // The chords fall short of the arcs by under a millimetre in all.
+    EXPECT_NEAR(s.vertices.back().chainage, 20 * M_PI, 0.01);
+}
+
 // What the worker returns for the view's refresh: whether the last
 // polyline that got as far as writing was written; a cancel or an Escape
 // after it leaves that as it was.
