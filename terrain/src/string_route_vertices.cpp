@@ -188,10 +188,8 @@ void stringsAddVertex(StringRouteBuild& build, CVertexEle* vertex, UI_LIST& vert
 }
 
 void stringsAddLineVertex(StringRouteBuild& build, const PNT_2D_record& point, UI_LIST& vertices) {
-    if (build.hasPrevious)
-        build.chainage = stringsDownToMillimetre(build.chainage + Distance(build.previous, point));
-    else
-        build.chainage = 0;
+    build.length = build.hasPrevious ? build.length + Distance(build.previous, point) : 0;
+    build.chainage = stringsDownToMillimetre(build.length);
     stringsAddVertex(build, stringsNewVertex(point, build.chainage), vertices);
     build.previous = point;
     build.hasPrevious = true;
@@ -205,7 +203,8 @@ void stringsAddArcVertices(StringRouteBuild& build, const CSegEle& arc, UI_LIST&
     // start after an arc that added nothing or a full circle.
     PNT_2D_record previous = build.hasPrevious ? build.previous : arc.start;
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
-        build.chainage = stringsDownToMillimetre(build.chainage + Distance(previous, points[i]));
+        build.length += Distance(previous, points[i]);
+        build.chainage = stringsDownToMillimetre(build.length);
         stringsAddVertex(build, stringsNewVertex(points[i], build.chainage), vertices);
         previous = points[i];
     }

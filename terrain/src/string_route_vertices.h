@@ -47,11 +47,14 @@ void stringsCloseList(UI_LIST& vertices, FILE* file);
 // along its edge from the last vertex back to the first.
 void stringsDrapeOnSurface(UI_LIST& vertices, std::uint16_t surface, double constant, bool closed = false);
 
-// The polyline conversion's running state: chainages rounded down to the
-// millimetre, and the point reference of the last vertex added.
+// The polyline conversion's running state: the plan length so far, each
+// vertex's chainage that length rounded down to the millimetre (the cuts are
+// not added up, so the chainage keeps to the length), and the point
+// reference of the last vertex added.
 struct StringRouteBuild {
     bool hasPrevious = false;  // a point at the grid origin is a point like any other
     PNT_2D_record previous{};
+    double length = 0;
     double chainage = 0;
     unsigned lastRef = 0;
 };

@@ -197,11 +197,11 @@ TEST_F(StringPolyline, AnArcFiveLongAtIntervalTwoGivesVerticesAtTwoFourAndItsEnd
         const PolylineString s = ReadString(c.name);
         ASSERT_TRUE(s.found);
         ASSERT_EQ(s.vertices.size(), 4u);
-        // Chords 2 sin(0.1) * 10 twice, then 2 sin(0.05) * 10, each sum cut down.
+        // Chords 2 sin(0.1) * 10 twice, then 2 sin(0.05) * 10, the sums cut down.
         ExpectPolylineVertex(s.vertices[0], 1160 + shift, 2150, 0);
         ExpectPolylineVertex(s.vertices[1], c.at2.x + shift, c.at2.y, 1.996);
-        ExpectPolylineVertex(s.vertices[2], c.at4.x + shift, c.at4.y, 3.992);
-        ExpectPolylineVertex(s.vertices[3], c.end.x + shift, c.end.y, 4.991);
+        ExpectPolylineVertex(s.vertices[2], c.at4.x + shift, c.at4.y, 3.993);
+        ExpectPolylineVertex(s.vertices[3], c.end.x + shift, c.end.y, 4.992);
         // No DTM points are made.
         EXPECT_EQ(PointCount(), 0);
     }
@@ -320,8 +320,9 @@ TEST_F(StringPolyline, AnArcAfterAFullCircleRunsOnFromTheCirclesLastPoint) {
     // 2 along the clockwise quarter from north of (100, 80).
     EXPECT_NEAR(next.across, 100 + 10 * std::sin(0.2), 1e-9);
     EXPECT_NEAR(next.up, 80 + 10 * std::cos(0.2), 1e-9);
+    // The circle's 31 chords of 20 sin(0.1), then the step on, cut down.
     const double step = std::hypot(next.across - before.across, next.up - before.up);
-    EXPECT_NEAR(next.chainage, std::floor((before.chainage + step) * 1000) / 1000, 1e-9);
+    EXPECT_NEAR(next.chainage, std::floor((31 * 20 * std::sin(0.1) + step) * 1000) / 1000, 1e-9);
 }
 
 TEST_F(StringPolyline, APolylineOnAnotherLayerAsksToHideItAndItsNameIsProposed) {
@@ -406,8 +407,8 @@ TEST_F(StringPolyline, ArcsOfMoreThanAHalfTurnKeepTheirWayRound) {
             EXPECT_NEAR(s.vertices[k].across, 1150 + shift + 10 * std::sin(bearing), 1e-9) << k;
             EXPECT_NEAR(s.vertices[k].up, 2150 + 10 * std::cos(bearing), 1e-9) << k;
         }
-        ExpectPolylineVertex(s.vertices[12], c.twelfth.x + shift, c.twelfth.y, 23.952);
-        ExpectPolylineVertex(s.vertices[24], c.end.x + shift, c.end.y, 47.031);
+        ExpectPolylineVertex(s.vertices[12], c.twelfth.x + shift, c.twelfth.y, 23.96);
+        ExpectPolylineVertex(s.vertices[24], c.end.x + shift, c.end.y, 47.046);
     }
 }
 
@@ -467,10 +468,10 @@ TEST_F(StringPolyline, TwoArcsInARowTurnEachTheirOwnWay) {
     ASSERT_TRUE(s.found);
     // python3: 15 points inside each half, each half's end.
     ASSERT_EQ(s.vertices.size(), 33u);
-    ExpectPolylineVertex(s.vertices[8], 1110.291995223, 2109.995736030, 15.968);
-    ExpectPolylineVertex(s.vertices[16], 1120, 2100, 31.354);
-    ExpectPolylineVertex(s.vertices[24], 1130.291995223, 2090.004263970, 47.322);
-    ExpectPolylineVertex(s.vertices[32], 1140, 2100, 62.708);
+    ExpectPolylineVertex(s.vertices[8], 1110.291995223, 2109.995736030, 15.973);
+    ExpectPolylineVertex(s.vertices[16], 1120, 2100, 31.364);
+    ExpectPolylineVertex(s.vertices[24], 1130.291995223, 2090.004263970, 47.338);
+    ExpectPolylineVertex(s.vertices[32], 1140, 2100, 62.729);
     for (std::size_t i = 1; i < 16; ++i)
         EXPECT_GT(s.vertices[i].up, 2100) << i;
     for (std::size_t i = 17; i < 32; ++i)
@@ -499,6 +500,34 @@ TEST_F(StringPolyline, AFineIntervalGivesThousandsOfVerticesReadBackInOrder) {
     ExpectPolylineVertex(s.vertices.back(), 1140, 2100, s.vertices.back().chainage);
     // The chords fall short of the arcs by under a millimetre in all.
     EXPECT_NEAR(s.vertices.back().chainage, 20 * M_PI, 0.01);
+}
+
+// Every vertex's chainage is the plan length of the string up to it, cut
+// down to the millimetre; the cuts do not add up along the string. Each
+// zigzag step is sqrt 2 long, which cut alone would lose 0.214 mm a step.
+TEST_F(StringPolyline, ChainagesAreThePlanLengthCutDownNotTheCutsAddedUp) {
+    std::vector<PolyVertex> zigzag;
+    for (int i = 0; i <= 500; ++i)
+        zigzag.push_back({{1000.0 + i, 2000.0 + (i % 2)}, 0});
+    Draw(zigzag);
+    ConvertAt(1000.5, 2000.5, "ZIGZAG");
+    const PolylineString zig = ReadString("ZIGZAG");
+    ASSERT_TRUE(zig.found);
+    ASSERT_EQ(zig.vertices.size(), 501u);
+    // python3: floor(250 sqrt 2 * 1000) / 1000, and at 500 steps.
+    ExpectPolylineVertex(zig.vertices[250], 1250, 2000, 353.553);
+    ExpectPolylineVertex(zig.vertices[500], 1500, 2000, 707.106);
+
+    // The quarter of radius 10 about (1150, 2150) walked every 2, from east
+    // to south; python3: the chords' sums cut down.
+    Draw({{{1160, 2150}, 0}, {{1150, 2150}, kPolyArcClockwise}, {{1150, 2140}, 0}});
+    ConvertAt(1160, 2150, "QUARTER");
+    const PolylineString quarter = ReadString("QUARTER");
+    ASSERT_TRUE(quarter.found);
+    std::vector<double> chainages;
+    for (const PolylineStringVertex& v : quarter.vertices)
+        chainages.push_back(v.chainage);
+    EXPECT_EQ(chainages, (std::vector<double>{0, 1.996, 3.993, 5.99, 7.986, 9.983, 11.98, 13.976, 15.682}));
 }
 
 // What the worker returns for the view's refresh: whether the last
