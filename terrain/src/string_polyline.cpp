@@ -119,6 +119,11 @@ void BuildVertices(CCadWindow& cad, short count, UI_LIST& vertices) {
             arc.end = end;
             arc.clockwise = kind == kClockwise ? 1 : 0;
             stringsAddArcVertices(build, arc, vertices);
+            // A whole circle's walk stops short of its end, the point it
+            // started from; the string comes back to it like any arc's end.
+            if (build.hasPrevious && stringsSamePoint(arc.start, arc.end) &&
+                !stringsSamePoint(build.previous, end))
+                stringsAddLineVertex(build, end, vertices);
             at = end;
             ++i;
         }

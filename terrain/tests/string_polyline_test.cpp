@@ -530,6 +530,39 @@ TEST_F(StringPolyline, ChainagesAreThePlanLengthCutDownNotTheCutsAddedUp) {
     EXPECT_EQ(chainages, (std::vector<double>{0, 1.996, 3.993, 5.99, 7.986, 9.983, 11.98, 13.976, 15.682}));
 }
 
+// An arc vertex between two vertices at one point is a whole circle about
+// it; the string comes back round to that point like any other arc's end,
+// so a loop in the middle goes on from there and a circle alone is a ring.
+TEST_F(StringPolyline, AWholeCircleComesBackToItsStartingPoint) {
+    Draw({{{1130, 2150}, 0},
+          {{1160, 2150}, 0},
+          {{1150, 2150}, kPolyArcClockwise},
+          {{1160, 2150}, 0},
+          {{1160, 2170}, 0}});
+    ConvertAt(1130, 2150, "LOOP");
+    const PolylineString loop = ReadString("LOOP");
+    ASSERT_TRUE(loop.found);
+    // python3: 31 points 2 apart round the circle of radius 10, then back.
+    ASSERT_EQ(loop.vertices.size(), 35u);
+    ExpectPolylineVertex(loop.vertices[1], 1160, 2150, 30);
+    ExpectPolylineVertex(loop.vertices[32], 1150 + 10 * std::sin(M_PI / 2 + 6.2),
+                         2150 + 10 * std::cos(M_PI / 2 + 6.2), 91.896);
+    ExpectPolylineVertex(loop.vertices[33], 1160, 2150, 92.728);
+    ExpectPolylineVertex(loop.vertices[34], 1160, 2170, 112.728);
+    EXPECT_EQ(loop.closed, 0);
+
+    Draw({{{1260, 2150}, 0}, {{1250, 2150}, kPolyArcClockwise}, {{1260, 2150}, 0}});
+    ConvertAt(1260, 2150, "CIRCLE");
+    const PolylineString circle = ReadString("CIRCLE");
+    ASSERT_TRUE(circle.found);
+    EXPECT_EQ(circle.closed, 1);
+    // Started in the middle of the first chord, ended back at the first point.
+    ASSERT_EQ(circle.vertices.size(), 33u);
+    ExpectPolylineVertex(circle.vertices[0], 1259.900332889, 2149.006653346, 0);
+    EXPECT_NEAR(circle.vertices[1].chainage, 0.997665834, 1e-9);
+    ExpectPolylineVertex(circle.vertices[32], 1260, 2150, 61.729279082);
+}
+
 // What the worker returns for the view's refresh: whether the last
 // polyline that got as far as writing was written; a cancel or an Escape
 // after it leaves that as it was.
