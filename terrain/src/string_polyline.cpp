@@ -86,8 +86,11 @@ bool GoesOnAfter(int read, int index) {
 }
 
 // The string's vertices along the polyline, an arc vertex taking the arc
-// from the point before it round its centre to the vertex after it.
-void BuildVertices(CCadWindow& cad, short count, UI_LIST& vertices) {
+// from the point before it round its centre to the vertex after it; the
+// last one of a closed polyline (as drawn, of more than two vertices) to the
+// first vertex.
+void BuildVertices(CCadWindow& cad, short count, bool closed, UI_LIST& vertices) {
+    const bool wraps = closed && count > 2;
     StringRouteBuild build;
     // Its own flag: a vertex on a grid axis is a previous point like any other.
     bool hasPrevious = false;
@@ -102,14 +105,16 @@ void BuildVertices(CCadWindow& cad, short count, UI_LIST& vertices) {
                 continue;
             return;
         }
-        if (kind == kStraight || i == count - 1 || !hasPrevious) {
+        const bool last = i == count - 1;
+        if (kind == kStraight || (last && !wraps) || !hasPrevious) {
             stringsAddLineVertex(build, at, vertices);
         } else {
             PNT_2D_record end{};
             short endKind = 0;
-            const int next = ReadVertex(cad, static_cast<short>(i + 1), end, endKind);
+            const short after = last ? 0 : static_cast<short>(i + 1);
+            const int next = ReadVertex(cad, after, end, endKind);
             if (next != 0) {
-                if (GoesOnAfter(next, i + 1))
+                if (GoesOnAfter(next, after))
                     continue;
                 return;
             }
@@ -174,7 +179,7 @@ int ConvertPolyline(CCadWindow& cad, const PolylineHead& head) {
     const std::uint32_t position = dbfAddStringHeader(&header, file, path);
 
     UI_LIST vertices(dbfStringCompareFunc);
-    BuildVertices(cad, head.count, vertices);
+    BuildVertices(cad, head.count, head.closed, vertices);
     const bool ring = CloseRoute(vertices, head.closed, file);
     if (s.heightMode == kStringHeightSurface)
         stringsDrapeOnSurface(vertices, s.surface, s.constant, ring);

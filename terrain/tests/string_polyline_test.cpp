@@ -563,6 +563,35 @@ TEST_F(StringPolyline, AWholeCircleComesBackToItsStartingPoint) {
     ExpectPolylineVertex(circle.vertices[32], 1260, 2150, 61.729279082);
 }
 
+// A closed polyline whose last vertex is an arc's centre closes with that
+// arc, from the vertex before round to the first vertex, as the drawing
+// shows it; the centre itself is no vertex of the string.
+TEST_F(StringPolyline, AClosedPolylineEndingOnAnArcCentreClosesWithTheArc) {
+    Draw({{{1100, 2110}, 0},
+          {{1100, 2100}, 0},
+          {{1120, 2100}, 0},
+          {{1120, 2110}, 0},
+          {{1110, 2110}, kPolyArcAnticlockwise}},
+         true);
+    ConvertAt(1110, 2100, "ARCHED");
+    const PolylineString s = ReadString("ARCHED");
+    ASSERT_TRUE(s.found);
+    EXPECT_EQ(s.closed, 1);
+    // From the middle of the first side, three corners, 15 points 2 apart
+    // over the top of the half circle, and the first point.
+    ASSERT_EQ(s.vertices.size(), 20u);
+    ExpectPolylineVertex(s.vertices[0], 1100, 2105, 0);
+    ExpectPolylineVertex(s.vertices[3], 1120, 2110, 35);
+    for (std::size_t i = 4; i < 19; ++i) {
+        const double bearing = M_PI / 2 - 0.2 * static_cast<double>(i - 3);
+        EXPECT_NEAR(s.vertices[i].across, 1110 + 10 * std::sin(bearing), 1e-9) << i;
+        EXPECT_NEAR(s.vertices[i].up, 2110 + 10 * std::cos(bearing), 1e-9) << i;
+        EXPECT_GT(s.vertices[i].chainage, s.vertices[i - 1].chainage) << i;
+    }
+    ExpectPolylineVertex(s.vertices[19], 1100, 2110, s.vertices[19].chainage);
+    EXPECT_GT(s.vertices[19].chainage, s.vertices[18].chainage);
+}
+
 // What the worker returns for the view's refresh: whether the last
 // polyline that got as far as writing was written; a cancel or an Escape
 // after it leaves that as it was.
