@@ -592,6 +592,33 @@ TEST_F(StringPolyline, AClosedPolylineEndingOnAnArcCentreClosesWithTheArc) {
     EXPECT_GT(s.vertices[19].chainage, s.vertices[18].chainage);
 }
 
+// Heights without a surface: none, or the fixed height without the
+// constant; the define dialog offers no "own height plus constant", so a
+// stored method 3 comes back as none.
+TEST_F(StringPolyline, HeightsAreNoneOrTheFixedHeight) {
+    const struct {
+        const char* name;
+        const char* settings;
+        double z;
+    } cases[] = {
+        {"NONE", "0,7.25,1,100,0.5,2", 0},
+        {"FIXED", "1,7.25,1,100,0.5,2", 7.25},
+        {"OWN", "3,7.25,1,100,0.5,2", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double v = 2100 + 20 * static_cast<double>(&c - cases);
+        Heights(c.settings);
+        Draw({{{1100, v}, 0}, {{1110, v}, 0}, {{1120, v + 5}, 0}, {{1100, v}, 0}});
+        ConvertAt(1105, v, c.name);
+        const PolylineString s = ReadString(c.name);
+        ASSERT_TRUE(s.found);
+        ASSERT_EQ(s.vertices.size(), 4u);
+        for (const PolylineStringVertex& vertex : s.vertices)
+            EXPECT_EQ(vertex.z, c.z);
+    }
+}
+
 // What the worker returns for the view's refresh: whether the last
 // polyline that got as far as writing was written; a cancel or an Escape
 // after it leaves that as it was.
