@@ -86,6 +86,12 @@ int ChooseRange(int operation, StringRange& range, int minimum, const char* seco
     const int count = vertices.Count();
     if (range.first < 0 || range.first >= count)
         return 0;
+    // The pick reads the string block by block, where a vertex at a block's
+    // end cannot be told to double back: read whole, it may be inactive.
+    if (const auto* picked = static_cast<const CVertexEle*>(vertices.Get(range.first)); picked->m_active == 0)
+        range.first = NearestActiveVertex(vertices, picked->m_y, picked->m_x);
+    if (range.first < 0)
+        return 0;
     const auto* first = static_cast<const CVertexEle*>(vertices.Get(range.first));
     MoveCursorTo(*first);
     if (stringsCheckApplicable(*first, operation) == 0)

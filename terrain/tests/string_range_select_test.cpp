@@ -300,3 +300,40 @@ TEST_F(RangeSelection, TheStringsPlotStyleStaysForTheCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picking reads a string block by block, where a vertex at a block's
+// end has no neighbour to double back against; read whole, the vertex
+// doubling back at the end of the first block is inactive. The range then
+// starts at the active vertex nearest it, as its other end does.
+TEST_F(RangeSelection, AFirstPickOnAVertexInactiveInTheWholeStringStartsAtTheNearestActiveOne) {
+    std::vector<RangeTestVertex> road;
+    for (int i = 0; i < 120; ++i)
+        road.push_back({-180 + i * 3.0, -40});
+    road[49].east = road[48].east - 7;  // -43: back past vertices 46 (-42) and 45 (-45)
+    const std::string path = Family("BACK", road);
+    {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        UI_LIST vertices(dbfStringCompareFunc);
+        STR_HEADER header{};
+        ASSERT_TRUE(dbfGetStringData(dbfGetStringHeader("BACK", &header, file), &vertices, 0, 0, file));
+        viewRoadClose(file);
+        dbfStringsClose();
+        ASSERT_EQ(static_cast<CVertexEle*>(vertices.Get(49))->m_active, 0);
+        ASSERT_NE(static_cast<CVertexEle*>(vertices.Get(46))->m_active, 0);
+    }
+    Picks(At(road[49], 0.0) + At(road[60], 0.0));
+    StringRange range;
+    ASSERT_EQ(stringsSelectRange(kRangeEdit, range, 1), 1);
+    EXPECT_EQ(range.first, 46);  // 1 from the pick; vertex 45 is 2 away
+    EXPECT_EQ(range.second, 60);
+    EXPECT_TRUE(range.forward);
+    const std::vector<int> walked = Walked(path, "BACK", range);
+    ASSERT_FALSE(walked.empty());
+    EXPECT_EQ(walked.front(), 46);
+    EXPECT_EQ(walked.back(), 60);
+}
+
+}  // namespace
