@@ -107,12 +107,14 @@ int terrainStringRangeEditDialog(const char* name, bool toeline) {
     const StoredList list("FixedBanks");
     // The range edit offers three operations: the fourth stored opens on the
     // third, a type it does not offer (a bank's) on the first.
+    // A toeline grades to the work surface, which its OK writes back.
     s.childOperation = 0;
+    s.surface = static_cast<std::uint16_t>(coreGetJobDefaultInt("Terrain", "WorkSurf", 2));
     if (!toeline) {
         const int stored = list.Int(4, 0);
         s.childOperation = stored == 3 ? 2 : stored >= 0 && stored < CStringRangeEditDlg::kTypes ? stored : 0;
+        s.surface = static_cast<std::uint16_t>(list.Int(5, 1));
     }
-    s.surface = static_cast<std::uint16_t>(list.Int(5, 1));
     CStringRangeEditDlg dialog(name, toeline, s);
     return dialog.DoModal() == IDOK ? 1 : 0;
 }

@@ -96,7 +96,12 @@ TEST_F(StringRunnerKeys, EachStringRunnerTakesItsFieldsOrTheirDefaults) {
         {"offset range on type 1", withBanks("0,5,0,1,4"), range(false), RangeEdit, {1.25, 3, 80, 1, 4}},
         {"offset range on a stored 3", withBanks("0,5,0,3,4"), range(false), RangeEdit, {1.25, 3, 80, 2, 4}},
         {"offset range on a bank's type", withBanks("0,5,0,4,4"), range(false), RangeEdit, {1.25, 3, 80, 0, 4}},
-        {"toe line range on a stored 3", withBanks("0,5,0,3,4"), range(true), RangeEdit, {1.25, 3, 80, 0, 4}},
+        {"toe line range on a stored 3", withBanks("0,5,0,3,4"), range(true), RangeEdit, {1.25, 3, 80, 0, 2}},
+        {"toe line range on the work surface",
+         {{"Terrain", "WorkSurf", "5"}, {"TerrainStrings", "FixedBanks", "0,5,0,1,4"}},
+         range(true),
+         RangeEdit,
+         {1.5, 2, 50, 0, 5}},
     });
 }
 

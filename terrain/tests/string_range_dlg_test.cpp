@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "asked_tool_tip.h"
 #include "core/defaults.h"
+#include "database/points/surfaces.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
@@ -207,11 +209,11 @@ TEST_F(RangeDialogs, RangeEditOfAToelineWritesItsSurfaceAndBankKeys) {
     ASSERT_EQ(terrainStringRangeEditDialog("T_KERB", true), 1);
     const StringSettings& s = F().strings;
     EXPECT_EQ(s.childOperation, 0);
-    EXPECT_EQ(s.surface, 1);
+    EXPECT_EQ(s.surface, 2);  // the work surface's default
     EXPECT_DOUBLE_EQ(s.cutSlope, 1.25);
     EXPECT_DOUBLE_EQ(s.fillSlope, 2.5);
     EXPECT_DOUBLE_EQ(s.bankSearch, 120);
-    EXPECT_EQ(JobValue("Terrain", "WorkSurf"), "1");
+    EXPECT_EQ(JobValue("Terrain", "WorkSurf"), "2");
     EXPECT_EQ(JobValue("Banks", "CutSlope"), "1.250");
     EXPECT_EQ(JobValue("Banks", "FillSlope"), "2.500");
     EXPECT_EQ(JobValue("Banks", "SearchDist"), "120.000");
@@ -346,6 +348,69 @@ TEST_F(RangeDialogs, F1OpensEachDialogsPage) {
         EXPECT_EQ(uiModalRecords().back().text, check.page);
         check.dialog.DestroyWindow();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Which way each highlight walks, told by how many of the ring's ten
+// segments it draws.
+TEST_F(RangeDialogs, TheAmbiguousRangeHighlightsEachWayInBothOrdersOfItsEnds) {
+    const std::string path = NewFamily("RING");
+    Vertices ring;
+    for (int k = 0; k < 10; ++k) {
+        const double angle = k * 36.0 * 3.14159265358979323846 / 180.0;
+        ring.emplace_back(60 * std::cos(angle), 60 * std::sin(angle));
+    }
+    AddString(path, "RING", ring);
+    const struct {
+        int start, end;
+        const char* script;  // "" keeps the preset way
+        std::size_t drawn;   // segments drawn in all, each pass's
+    } cases[] = {
+        // Avoiding preset (3 of them): forward from 2, backward from 5.
+        {2, 5, "", 3},
+        {5, 2, "", 3},
+        // Crossing preset (2): backward from 1 to 9, forward from 9 to 1.
+        {1, 9, "", 2},
+        {9, 1, "", 2},
+        // The other way chosen: the preset drawn, drawn again to go, then the choice.
+        {2, 5, "check 10375", 3 + 3 + 7},
+        {5, 2, "check 10375", 3 + 3 + 7},
+        {9, 1, "check 10376", 2 + 2 + 8},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(::testing::Message() << check.start << "-" << check.end << " " << check.script);
+        int option = -1;
+        const std::vector<std::string> drawn = LinesDrawn([&] {
+            uiQueueAnswer(IDOK, check.script);
+            EXPECT_EQ(
+                terrainStringRangeChoiceDialog(check.start, check.end, 10, "RING", path.c_str(), option), 1);
+        });
+        EXPECT_EQ(drawn.size(), check.drawn);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A toeline's range grades to the work surface, which OK writes back: it is
+// the one shown, not the offset strings' stored surface.
+TEST_F(RangeDialogs, RangeEditOfAToelineShowsTheWorkSurface) {
+    dbfSetSurfaceStatus(3, 3, 0);
+    coreSetJobDefault("TerrainStrings", "FixedBanks", "0,5,0,1,1");
+    coreSetJobDefault("Terrain", "WorkSurf", "3");
+    uiQueueAnswer(IDOK);
+    ASSERT_EQ(terrainStringRangeEditDialog("T_KERB", true), 1);
+    EXPECT_EQ(F().strings.surface, 3);
+    EXPECT_EQ(JobValue("Terrain", "WorkSurf"), "3");
+    // An offset string keeps its stored surface.
+    uiQueueAnswer(IDOK);
+    ASSERT_EQ(terrainStringRangeEditDialog("KERB", false), 1);
+    EXPECT_EQ(F().strings.surface, 1);
+    EXPECT_EQ(JobValue("Terrain", "WorkSurf"), "3");
 }
 
 }  // namespace
