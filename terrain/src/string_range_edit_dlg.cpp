@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -212,10 +213,23 @@ bool CStringRangeEditDlg::RefuseZeroOffset(int id, const char* message) {
     return true;
 }
 
+// Reads each field; true when one was put back into its range, which the
+// user is to see before OK takes it.
+bool CStringRangeEditDlg::Corrected(std::initializer_list<CFloatEdit*> fields) {
+    bool corrected = false;
+    for (CFloatEdit* field : fields) {
+        field->GetValue();
+        corrected = field->TakeCorrection() || corrected;
+    }
+    return corrected;
+}
+
 void CStringRangeEditDlg::OnOK() {
     Controls& c = *m_controls;
     StringSettings& s = m_settings;
     if (m_toeline) {
+        if (Corrected({&c.cut, &c.fill, &c.search}))
+            return;
         const unsigned short surface = c.surface.GetSurface();
         if (dbfValidSurface(surface) == 0) {
             GotoDlgCtrl(&c.surface);
@@ -232,6 +246,8 @@ void CStringRangeEditDlg::OnOK() {
         CDialog::OnOK();
         return;
     }
+    if (Corrected({&c.startValue, &c.endValue, &c.startOffset, &c.endOffset}))
+        return;
     const int type = std::max(c.type.GetCurSel(), 0);
     // The command divides a vertical offset by its horizontal one.
     if (type == kVerticalOffsets &&

@@ -4,10 +4,12 @@
 // vertical offsets) and offsets at the range's ends, for a toeline string
 // the surface it grades to, its slopes and the bank search distance.
 
+#include <initializer_list>
 #include <memory>
 
 #include "platform/ui/dialog.h"
 
+class CFloatEdit;
 struct StringSettings;
 
 class CStringRangeEditDlg : public CDialog {
@@ -37,6 +39,7 @@ public:
 private:
     void LineUpSurfaceRows();
     bool RefuseZeroOffset(int id, const char* message);
+    static bool Corrected(std::initializer_list<CFloatEdit*> fields);
 
     char m_name[32] = "";
     bool m_toeline;

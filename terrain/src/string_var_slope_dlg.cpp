@@ -67,8 +67,14 @@ BOOL CStringVarSlopeDlg::OnInitDialog() {
 }
 
 void CStringVarSlopeDlg::OnOK() {
-    m_settings.cutSlope = m_controls->cut.GetValue();
-    m_settings.fillSlope = m_controls->fill.GetValue();
+    Controls& c = *m_controls;
+    const double cut = c.cut.GetValue(), fill = c.fill.GetValue();
+    // A slope put back into its range is shown before OK takes it.
+    const bool cutCorrected = c.cut.TakeCorrection(), fillCorrected = c.fill.TakeCorrection();
+    if (cutCorrected || fillCorrected)
+        return;
+    m_settings.cutSlope = cut;
+    m_settings.fillSlope = fill;
     coreSetJobDefaultDouble("Banks", "CutSlope", m_settings.cutSlope, 3);
     coreSetJobDefaultDouble("Banks", "FillSlope", m_settings.fillSlope, 3);
     CDialog::OnOK();

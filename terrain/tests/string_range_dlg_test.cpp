@@ -414,3 +414,45 @@ TEST_F(RangeDialogs, RangeEditOfAToelineShowsTheWorkSurface) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value put back into its field's range keeps the dialog open, so that
+// what OK takes is what the field shows: the grades and offsets handed in,
+// or the slopes typed.
+TEST_F(RangeDialogs, AValuePutBackIntoRangeKeepsTheRangeDialogsOpen) {
+    StringSettings& s = F().strings;
+    // Type 2 shows 3 x 100 = 300 m, past the field's 200.
+    coreSetJobDefault("TerrainStrings", "FixedBanks", "0,5,0,2,1");
+    s.firstChildValue = 3;
+    s.secondChildValue = 100;
+    s.endFirstChildValue = 0.5;
+    s.endSecondChildValue = 4;
+    uiQueueAnswer(IDOK, "type 10323 4");  // as shown
+    uiQueueAnswer(IDOK);                  // "Value out of range"
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(terrainStringRangeEditDialog("KERB", false), 0);
+    EXPECT_EQ(Told("Error").size(), 1u);
+    EXPECT_DOUBLE_EQ(s.firstChildValue, 3);
+    EXPECT_DOUBLE_EQ(s.secondChildValue, 100);
+
+    uiClearAnswers();
+    coreSetJobDefault("Banks", "CutSlope", "1.5");
+    uiQueueAnswer(IDOK, "type 1089 20000");
+    uiQueueAnswer(IDOK);  // "Value out of range"
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(terrainStringVarSlopeDialog(), 0);
+    EXPECT_EQ(Told("Error").size(), 1u);
+    EXPECT_EQ(JobValue("Banks", "CutSlope"), "1.5");
+
+    uiClearAnswers();
+    coreDeleteJobSection("Banks");
+    dbfSetSurfaceStatus(2, 3, 0);
+    uiQueueAnswer(IDOK, "type 1090 -1");
+    uiQueueAnswer(IDOK);  // "Value out of range"
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(terrainStringRangeEditDialog("T_KERB", true), 0);
+    EXPECT_EQ(JobValue("Banks", "FillSlope"), "");
+}
+
+}  // namespace
