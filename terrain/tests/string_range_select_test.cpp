@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -334,6 +336,62 @@ TEST_F(RangeSelection, AFirstPickOnAVertexInactiveInTheWholeStringStartsAtTheNea
     ASSERT_FALSE(walked.empty());
     EXPECT_EQ(walked.front(), 46);
     EXPECT_EQ(walked.back(), 60);
+}
+
+}  // namespace
+
+namespace {
+
+int OpenRangeFileCount() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                          std::filesystem::directory_iterator()));
+}
+
+// Each way out of the picking leaves no file open: the family file, and the
+// ambiguous range's own.
+TEST_F(RangeSelection, EveryWayOutClosesTheFamilyFiles) {
+    std::vector<RangeTestVertex> toeline = kRangeOpenLine;
+    for (auto& v : toeline) {
+        v.code = 'z';
+        v.north -= 120;  // clear of the others
+    }
+    const std::vector<RangeTestVertex> ring = RingOfTen();
+    Family("RING", ring, true);
+    Family("LINE", kRangeOpenLine);
+    Family("TOE", toeline);
+    const struct {
+        const char* label;
+        std::string picks;
+        std::vector<int> answers;  // queued in order
+        int operation, minimum, result;
+    } cases[] = {
+        {"escape at the first pick", "[#]", {}, kRangeEdit, 1, 0},
+        {"escape at the second pick", At(kRangeOpenLine[1]) + "[#]", {}, kRangeEdit, 1, 0},
+        {"the same vertex, then escape",
+         At(kRangeOpenLine[1]) + At(kRangeOpenLine[1]) + "[#]",
+         {IDOK},
+         kRangeEdit,
+         1,
+         0},
+        {"a refused kind", At(toeline[1]) + At(toeline[4]), {IDOK}, kRangeVerticalGrade, 2, 0},
+        {"too short", At(kRangeOpenLine[1]) + At(kRangeOpenLine[2]), {IDOK}, kRangeVerticalGrade, 2, 0},
+        {"the ring's question left", At(ring[2]) + At(ring[6]), {IDCANCEL}, kRangeEdit, 1, 0},
+        {"too short round the ring", At(ring[0]) + At(ring[9]), {IDOK, IDOK}, kRangeVerticalGrade, 2, 0},
+        {"a ring range", At(ring[2]) + At(ring[6]), {IDOK}, kRangeEdit, 1, 1},
+        {"an open range", At(kRangeOpenLine[1]) + At(kRangeOpenLine[4]), {}, kRangeEdit, 1, 1},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        uiClearAnswers();
+        for (int answer : check.answers)
+            uiQueueAnswer(answer);
+        Picks(check.picks);
+        const int before = OpenRangeFileCount();
+        StringRange range;
+        EXPECT_EQ(stringsSelectRange(check.operation, range, check.minimum), check.result);
+        EXPECT_EQ(OpenRangeFileCount(), before);
+        EXPECT_EQ(stringsFamilyFile(), nullptr);
+    }
 }
 
 }  // namespace
