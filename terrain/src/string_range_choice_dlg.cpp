@@ -71,9 +71,10 @@ CStringRangeChoiceDlg::CStringRangeChoiceDlg(int start, int end, int count, cons
       m_option(m_crossing >= m_avoiding ? 1 : 0),
       m_controls(std::make_unique<Controls>()) {
     std::snprintf(m_name, sizeof m_name, "%s", name != nullptr ? name : "");
-    std::snprintf(m_path, sizeof m_path, "%s", path != nullptr ? path : "");
-    if (m_path[0] != '\0' && coreFileExist(m_path))
-        m_file = std::fopen(m_path, "r+b");
+    if (path != nullptr)
+        m_path = path;
+    if (!m_path.empty() && coreFileExist(m_path.c_str()))
+        m_file = std::fopen(m_path.c_str(), "r+b");
 }
 
 CStringRangeChoiceDlg::~CStringRangeChoiceDlg() {

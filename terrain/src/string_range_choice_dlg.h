@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/ui/dialog.h"
 
@@ -38,7 +39,7 @@ private:
     int m_crossing, m_avoiding;
     int m_option;
     char m_name[256] = "";
-    char m_path[256] = "";
+    std::string m_path;  // as long as the range holds it
     FILE* m_file = nullptr;
     struct Controls;
     std::unique_ptr<Controls> m_controls;

@@ -456,3 +456,30 @@ TEST_F(RangeDialogs, AValuePutBackIntoRangeKeepsTheRangeDialogsOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A family file path as long as a range may hold (beyond 255 characters) is
+// the file highlighted, not a path cut short.
+TEST_F(RangeDialogs, TheAmbiguousRangeHighlightsAFamilyOfALongPath) {
+    const std::string path = NewFamily("RING");
+    AddString(path, "RING", {{0, 0}, {0, 40}, {40, 40}, {40, 0}, {20, -20}});
+    std::filesystem::path folder = std::filesystem::path(path).parent_path() / std::string(200, 'd');
+    const std::string file = "RING.str";
+    const std::size_t wanted = 258;
+    const std::size_t length = (folder / file).string().size();
+    ASSERT_LT(length, wanted);
+    folder += std::string(wanted - length, 'e');
+    std::filesystem::create_directories(folder);
+    const std::string longPath = (folder / file).string();
+    ASSERT_EQ(longPath.size(), wanted);
+    std::filesystem::copy_file(path, longPath);
+    const std::vector<std::string> drawn = LinesDrawn([&] {
+        int option = -1;
+        uiQueueAnswer(IDOK, "");
+        EXPECT_EQ(terrainStringRangeChoiceDialog(1, 3, 5, "RING", longPath.c_str(), option), 1);
+    });
+    EXPECT_EQ(drawn.size(), 2u);  // avoiding the start: 1-2-3
+}
+
+}  // namespace
