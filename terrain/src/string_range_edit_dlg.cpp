@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "core/defaults.h"
@@ -108,6 +109,23 @@ struct CStringRangeEditDlg::Controls {
     CComboBox type;
     CSurfaceCombo surface;
     CFloatEdit startValue, endValue, startOffset, endOffset, cut, fill, search;
+    // What the command handed in and how its field shows it: a field left
+    // alone gives the whole value back, not its three decimals.
+    struct Shown {
+        CFloatEdit* edit;
+        double value;
+        std::string text;
+    };
+    std::vector<Shown> shown;
+
+    double Taken(CFloatEdit& edit) const {
+        std::string text;
+        edit.GetWindowText(text);
+        for (const Shown& s : shown)
+            if (s.edit == &edit && s.text == text)
+                return s.value;
+        return edit.GetValue();
+    }
 };
 
 CStringRangeEditDlg::CStringRangeEditDlg(const char* name, bool toeline, StringSettings& settings,
@@ -151,10 +169,16 @@ BOOL CStringRangeEditDlg::OnInitDialog() {
         // that reading it raises no box.
         {c.search, kSearch, 100, 10000, std::clamp(s.bankSearch, 100.0, 10000.0)},
     };
+    c.shown.clear();
     for (const auto& e : edits) {
         e.edit.SubclassDlgItem(e.id, this);
         e.edit.SetParameters(e.low, e.high, "%.3lf");
         e.edit.SetValue(e.value);
+        if (e.value >= e.low && e.value <= e.high) {
+            std::string text;
+            e.edit.GetWindowText(text);
+            c.shown.push_back({&e.edit, e.value, text});
+        }
     }
     c.surface.SubclassDlgItem(kSurface, this);
     c.surface.SetSurface(s.surface);
@@ -203,10 +227,10 @@ void CStringRangeEditDlg::OnSelChangeType() {
     GetDlgItem(kEndValueLabel)->SetWindowText(vertical ? "Ver. Offset" : "Grade 1");
 }
 
-bool CStringRangeEditDlg::RefuseZeroOffset(int id, const char* message) {
-    auto* edit = static_cast<CFloatEdit*>(GetDlgItem(id));
-    if (std::fabs(edit->GetValue()) > 1e-12)
+bool CStringRangeEditDlg::RefuseZeroOffset(int id, double offset, const char* message) {
+    if (std::fabs(offset) > 1e-12)
         return false;
+    auto* edit = static_cast<CFloatEdit*>(GetDlgItem(id));
     MessageBox(m_hWnd, message, "Range Edit", MB_OK | MB_ICONERROR);
     GotoDlgCtrl(edit);
     edit->SetSel(0, -1);
@@ -249,16 +273,17 @@ void CStringRangeEditDlg::OnOK() {
     if (Corrected({&c.startValue, &c.endValue, &c.startOffset, &c.endOffset}))
         return;
     const int type = std::max(c.type.GetCurSel(), 0);
+    const double startOffset = c.Taken(c.startOffset), endOffset = c.Taken(c.endOffset);
     // The command divides a vertical offset by its horizontal one.
     if (type == kVerticalOffsets &&
-        (RefuseZeroOffset(kStartOffset, "The start offset may not be 0 for this type") ||
-         RefuseZeroOffset(kEndOffset, "The end offset may not be 0 for this type")))
+        (RefuseZeroOffset(kStartOffset, startOffset, "The start offset may not be 0 for this type") ||
+         RefuseZeroOffset(kEndOffset, endOffset, "The end offset may not be 0 for this type")))
         return;
     s.childOperation = type;
-    s.secondChildValue = c.startOffset.GetValue();
-    s.endSecondChildValue = c.endOffset.GetValue();
-    s.firstChildValue = c.startValue.GetValue();
-    s.endFirstChildValue = c.endValue.GetValue();
+    s.secondChildValue = startOffset;
+    s.endSecondChildValue = endOffset;
+    s.firstChildValue = c.Taken(c.startValue);
+    s.endFirstChildValue = c.Taken(c.endValue);
     CDialog::OnOK();
 }
 

@@ -38,7 +38,7 @@ public:
 
 private:
     void LineUpSurfaceRows();
-    bool RefuseZeroOffset(int id, const char* message);
+    bool RefuseZeroOffset(int id, double offset, const char* message);
     static bool Corrected(std::initializer_list<CFloatEdit*> fields);
 
     char m_name[32] = "";

@@ -483,3 +483,41 @@ TEST_F(RangeDialogs, TheAmbiguousRangeHighlightsAFamilyOfALongPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// The range edit command hands in what it measured; a field left alone hands
+// it back whole, not as its three decimals. Type 2 then gives the same ratios
+// back once the command divides.
+TEST_F(RangeDialogs, RangeEditHandsBackTheValuesLeftAloneWhole) {
+    const struct {
+        const char* label;
+        const char* stored;  // FixedBanks
+        const char* script;
+        double startValue, endValue, startOffset, endOffset;  // handed back
+    } cases[] = {
+        {"grades", "0,5,0,0,1", "type 10323 7.200", 0.3, -1.0 / 3.0, 2.3456789, 7.2},
+        {"vertical offsets", "0,5,0,2,1", "type 10323 7.200", 0.3 * 2.3456789, -1.0 / 3.0 * 7.2, 2.3456789,
+         7.2},
+        // A field typed in takes what was typed.
+        {"one typed", "0,5,0,2,1", "type 10412 2.5", 0.3 * 2.3456789, -1.0 / 3.0 * 7.2, 2.5, 7.2},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        coreSetJobDefault("TerrainStrings", "FixedBanks", check.stored);
+        StringSettings& s = F().strings;
+        s.firstChildValue = 0.3;
+        s.endFirstChildValue = -1.0 / 3.0;
+        s.secondChildValue = -2.3456789;
+        s.endSecondChildValue = 7.2;
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, check.script);
+        ASSERT_EQ(terrainStringRangeEditDialog("KERB", false), 1);
+        EXPECT_NEAR(s.firstChildValue, check.startValue, 1e-12);
+        EXPECT_NEAR(s.endFirstChildValue, check.endValue, 1e-12);
+        EXPECT_NEAR(s.secondChildValue, check.startOffset, 1e-12);
+        EXPECT_NEAR(s.endSecondChildValue, check.endOffset, 1e-12);
+    }
+}
+
+}  // namespace
