@@ -55,7 +55,7 @@ int terrainConvStrDtmDialog(const char* name = "");
 int terrainStringVarSlopeDialog();
 int terrainStringCopyDialog();
 // The range edit of the named string. A toe line's range starts at the
-// first child operation, an offset string's at the stored one (a stored 3 opening on 2, one outside the
+// first child operation on the work surface, an offset string's at the stored one (a stored 3 opening on 2, one outside the
 // dialog's three on the first). The command hands in each end's horizontal
 // offset (secondChildValue at the start, endSecondChildValue at the end) and
 // grade as height change per unit of offset (firstChildValue,
