@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The example site's road coordinated from the command's word in the road
+# mode's Road, Horizontal menu (a user's menu file with the item added):
+# the coordination details answered with intervals of 10 m on the straights
+# and 5 m on the bend and a listing file, the road file re-coordinated. The
+# listing holds the road's start, the bend's ends and its end, a chainage at
+# every interval between them, and each at its place on the road as worked
+# out here from the road's two straights and its quarter bend.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+sed 's/^\( *\)MENUITEM "&Review Alignment".*$/&\n\1MENUITEM "C\&oordinate...", {ROADHORIZONTALCOORDINATE;} {Coordinate the alignment;}/' \
+  "$source/data/Vellmora Software/Users/Guest/ROAD.MEN" >"$user_folder/ROAD.MEN"
+grep -q ROADHORIZONTALCOORDINATE "$user_folder/ROAD.MEN" || fail "no coordinate item added to the road menu"
+start_program
+find_example_project
+# The road's alignment by its PIs, as the design file keeps them (Y east,
+# X north): in from the west, a bend of 20 m radius turning 60 degrees to
+# the right at the PI, out to the south-south-east.
+design="$shared/Examples/Site.1.des"
+printf '[Global]\nVersion=6\n[HorizontalAlignment]\n%s\n%s\n%s\n' \
+  "S,0.000,0.000,0.000,4965.000000,5000.000000,0,0.000" \
+  "P1,20.000,0.000,0.000,5005.000000,5000.000000,1,0.000" \
+  "E,0.000,0.000,0.000,5020.000000,4974.019238,2,0.000" >"$design"
+open_project "$project"
+
+keys "$frame" alt+o r
+for _ in $(seq 1 50); do
+  [[ "$(xdotool getwindowname "$frame")" == *"[Road mode]"* ]] && break
+  sleep 0.1
+done
+[[ "$(xdotool getwindowname "$frame")" == *"[Road mode]"* ]] ||
+  fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
+
+keys "$frame" alt+r h o
+details=$(wait_window "^Coordination Details$" 10) || fail "Road, Horizontal, Coordinate shows no coordination details"
+# Straights every 8 m and the bend every 3 m, and "Spreadsheet output"
+# clicked, at its place in the dialog's layout (317 by 171 units).
+keys "$details" Tab Tab ctrl+a
+type_text 8
+keys "$details" Tab ctrl+a
+type_text 3
+eval "$(client_area "$details")"
+click_screen $((X + 190 * WIDTH / 317)) $((Y + 105 * HEIGHT / 171))
+shot details
+keys "$details" Return
+manager=$(wait_window "^Print Manager$" 10) || fail "no report destinations asked for the listing"
+keys "$manager" Return
+wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+listing="$work/centre_line.lst"
+ask=$(wait_window "^Select ASCII file to store to" 10) || fail "no file asked for the listing"
+type_text "$listing"
+keys "$ask" Return
+question=$(wait_window "^Delete Vazuv File$" 10) || fail "no question whether to re-coordinate the road file"
+keys "$question" y
+wait_file "$listing" 20 || fail "no listing written to $listing"
+sleep 2
+expect_nothing_over_frame "the coordination"
+quit_program_answering "^Save$" n
+
+"$python" - "$listing" <<'PY' || fail "the listing is not the alignment's: $(cat "$listing")"
+import math, sys
+# The alignment worked out from its PIs (east, north): the tangent points a
+# tangent length T = R tan(deflection / 2) either side of the PI, the arc
+# turning right about the centre square to the first straight.
+start, pi, end = (4965.0, 5000.0), (5005.0, 5000.0), (5020.0, 4974.019238)
+radius = 20.0
+def bearing(a, b):
+    return math.atan2(b[0] - a[0], b[1] - a[1])
+def polar(p, angle, distance):
+    return (p[0] + distance * math.sin(angle), p[1] + distance * math.cos(angle))
+back, forward = bearing(start, pi), bearing(pi, end)
+turn = forward - back  # to the right: the bearing grows
+tangent = radius * math.tan(turn / 2)
+bc_chainage = math.dist(start, pi) - tangent
+ec_chainage = bc_chainage + radius * turn
+end_chainage = ec_chainage + math.dist(pi, end) - tangent
+bc, ec = polar(pi, back + math.pi, tangent), polar(pi, forward, tangent)
+centre = polar(bc, back + math.pi / 2, radius)
+def at(chainage):
+    if chainage <= bc_chainage:
+        return polar(start, back, chainage)
+    if chainage <= ec_chainage:
+        return polar(centre, back - math.pi / 2 + (chainage - bc_chainage) / radius, radius)
+    return polar(ec, forward, chainage - ec_chainage)
+want = {0.0, bc_chainage, ec_chainage, end_chainage}
+want |= {8.0 * k for k in range(1, 20) if 8 * k < bc_chainage - 1e-3 or ec_chainage + 1e-3 < 8 * k < end_chainage - 1e-3}
+want |= {3.0 * k for k in range(1, 30) if bc_chainage + 1e-3 < 3 * k < ec_chainage - 1e-3}
+want = sorted(want)
+rows = [line.split(",") for line in open(sys.argv[1]).read().split("\n") if line.strip()]
+if any(len(row) != 3 for row in rows):
+    sys.exit("lines of other than chainage, east and north")
+got = [[float(value) for value in row] for row in rows]
+if len(got) != len(want) or any(abs(g[0] - w) > 0.0015 for g, w in zip(got, want)):
+    sys.exit("chainages %s, the alignment's are %s" % ([g[0] for g in got], ["%.3f" % w for w in want]))
+for chainage, east, north in got:
+    e, n = at(chainage)
+    if math.hypot(east - e, north - n) > 0.002:
+        sys.exit("at %.3f the listing has %.3f,%.3f, the alignment %.3f,%.3f" % (chainage, east, north, e, n))
+print(len(got))
+PY
+echo "the road coordinated from the menu: $(wc -l <"$listing") chainages listed at their places on the alignment"
