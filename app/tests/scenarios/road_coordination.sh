@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The example site's road coordinated from the command's word in the road
-# mode's Road, Horizontal menu (a user's menu file with the item added):
-# the coordination details answered with intervals of 10 m on the straights
-# and 5 m on the bend and a listing file, the road file re-coordinated. The
-# listing holds the road's start, the bend's ends and its end, a chainage at
-# every interval between them, and each at its place on the road as worked
-# out here from the road's two straights and its quarter bend.
+# A road of one bend on the example site coordinated from the command's word
+# in the road mode's Road, Horizontal menu (a user's menu file with the item
+# added): the coordination details answered with intervals of 8 m on the
+# straights and 3 m on the bend and a listing file, the road file
+# re-coordinated. The listing holds the road's start, the bend's ends and the
+# road's end, a chainage at every interval between them, and each at its
+# place on the road as worked out here from the road's PIs.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 sed 's/^\( *\)MENUITEM "&Review Alignment".*$/&\n\1MENUITEM "C\&oordinate...", {ROADHORIZONTALCOORDINATE;} {Coordinate the alignment;}/' \
