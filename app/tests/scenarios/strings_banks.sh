@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# A child string beside a master string on the example site, from the
+# commands' words in a user's menu file under Terrain, Model: the master
+# KERB clicked along three points at a fixed height of 10 m, then String
+# Banks with its child details answered (the master's chainage string every
+# 7 m, the child 2.5 m out at a grade of 1:-4) and the side clicked north of
+# the master. The strings file holds the chainage string on the master at
+# every 7 m and at its corner, and the child's vertices 2.5 m left of it,
+# square to each leg and mitred at the corner, 0.625 m lower; the drawing
+# window shows the master and then the child along those places.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Define Strin\&g", {STRINGSDEFINE;} {Define a string by clicks;}\n\1MENUITEM "Str\&ing Banks", {STRINGSBANKS;} {Make a child string beside a string;}/' \
+  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
+grep -q STRINGSDEFINE "$user_folder/TERRAIN.MEN" && grep -q STRINGSBANKS "$user_folder/TERRAIN.MEN" ||
+  fail "no string items added to the terrain menu"
+start_program
+find_example_project
+# Nothing of the site but its drawing shown, so that only the strings change.
+set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+sleep 1
+open_project "$project"
+terrain_mode
+maximise_drawing_window
+sleep 1
+shot before_string
+# The site's boundary, the drawing's red square of 80 m about 5000,5000,
+# maps the site's metres (easting, northing) on the screen: its sides are
+# the red rows and columns of the drawing window's long runs, which no
+# toolbar button has.
+eval "$(client_area "$frame")"
+box=$("$python" - "$work/shots/before_string.png" $((X + 150)) "$Y" $((X + WIDTH - 60)) $((Y + HEIGHT)) <<'PY'
+import sys
+from PIL import Image
+image = Image.open(sys.argv[1]).convert("RGB")
+x0, y0, x1, y1 = (int(v) for v in sys.argv[2:6])
+x1, y1 = min(x1, image.width), min(y1, image.height)
+pixels = image.load()
+red = lambda x, y: pixels[x, y] == (255, 0, 0)
+def longest(cells):
+    best = run = 0
+    for cell in cells:
+        run = run + 1 if cell else 0
+        best = max(best, run)
+    return best
+rows = [y for y in range(y0, y1) if longest(red(x, y) for x in range(x0, x1)) >= 200]
+columns = [x for x in range(x0, x1) if longest(red(x, y) for y in range(y0, y1)) >= 200]
+print("%d %d %d %d" % (columns[0], rows[0], columns[-1], rows[-1]) if rows and columns else "none")
+PY
+)
+[[ "$box" != none ]] || fail "no site boundary in the drawing window"
+read -r left top right bottom <<<"$box"
+(( (right - left) - (bottom - top) <= 2 && (bottom - top) - (right - left) <= 2 && right - left > 300 )) ||
+  fail "the site boundary shows as $box, not a square"
+view_map 4960 4960 5040 5040 "$left" "$bottom" "$right" "$top"
+strings="$shared/Examples/Site.KERB.str"
+
+# The strings file read: each string's vertices (easting, northing, height,
+# chainage) in file order along its sections, by name.
+cat >"$work/strings_file.py" <<'PY'
+import struct
+def read_strings(path):
+    data = open(path, "rb").read()
+    blocks = {}
+    for at in range(12, len(data) - 3921, 3922):
+        header = data[at:at + 222]
+        text = lambda start: header[start:start + 32].split(b"\0")[0].decode()
+        count = struct.unpack_from("<h", header, 72)[0]
+        if not 0 <= count <= 50:
+            raise SystemExit("a block of %d vertices" % count)
+        vertices = []
+        for v in range(count):
+            chainage, north, east, height = struct.unpack_from("<dddd", data, at + 222 + 74 * v)
+            vertices.append((east, north, height, chainage))
+        blocks[text(0)] = (text(141), text(173), vertices)
+    strings = {}
+    for name, (previous, following, vertices) in blocks.items():
+        if previous:
+            continue
+        seen = {name}
+        while following and following in blocks and following not in seen:
+            seen.add(following)
+            vertices = vertices + blocks[following][2]
+            following = blocks[following][1]
+        strings[name] = vertices
+    return strings
+PY
+
+# Whether the pixels along a string's vertices (a python list of easting,
+# northing pairs) took the strings' colour from screenshot NAME1 to NAME2:
+# nearly every point a metre apart along it has one within two pixels.
+shows_along() {
+  "$python" - "$work/shots/$1.png" "$work/shots/$2.png" "$view" "$3" <<'PY'
+import ast, math, sys
+from PIL import Image
+before, after = (Image.open(path).convert("RGB") for path in sys.argv[1:3])
+d0x, d0y, d1x, d1y, s0x, s0y, s1x, s1y = (float(v) for v in sys.argv[3].split())
+points = ast.literal_eval(sys.argv[4])
+colour = (255, 170, 171)
+def screen(east, north):
+    return (s0x + (east - d0x) * (s1x - s0x) / (d1x - d0x), s0y + (north - d0y) * (s1y - s0y) / (d1y - d0y))
+samples = []
+for (ea, na), (eb, nb) in zip(points, points[1:]):
+    steps = max(1, int(math.hypot(eb - ea, nb - na)))
+    samples += [screen(ea + (eb - ea) * k / steps, na + (nb - na) * k / steps) for k in range(steps)]
+def appeared(x, y):
+    return any(after.getpixel((x + i, y + j)) == colour and before.getpixel((x + i, y + j)) != colour
+               for i in range(-2, 3) for j in range(-2, 3))
+shown = sum(appeared(int(round(x)), int(round(y))) for x, y in samples)
+if shown < 0.9 * len(samples):
+    sys.exit("%d of %d points along it show" % (shown, len(samples)))
+PY
+}
+
+keys "$frame" alt+t m g
+define=$(wait_window "^Define String$" 10) || fail "Terrain, Model, Define String shows no string details"
+type_text KERB
+# "Fixed height" and its value clicked at their places in the dialog's
+# layout (218 by 153 units).
+eval "$(client_area "$define")"
+click_screen $((X + 12 * WIDTH / 218)) $((Y + 49 * HEIGHT / 153))
+click_screen $((X + 135 * WIDTH / 218)) $((Y + 48 * HEIGHT / 153))
+keys "$define" ctrl+a
+type_text 10
+keys "$define" Return
+wait_window_gone "^Define String$" 10 || fail "OK leaves the string details open"
+sleep 1
+# Along the site from the west, turning north-north-east; a right click
+# ends the route.
+click_drawing 4965 4988
+click_drawing 5005 4988
+click_drawing 5025 5028
+click_drawing 5030 4965 3
+wait_file "$strings" 10 || fail "no strings file $strings for the string clicked"
+sleep 2
+shot defined
+master=$("$python" - "$work" "$strings" <<'PY'
+import math, sys
+sys.path.insert(0, sys.argv[1])
+from strings_file import read_strings
+vertices = read_strings(sys.argv[2]).get("KERB", [])
+clicked = [(4965, 4988), (5005, 4988), (5025, 5028)]
+# A click lands within a pixel, some 0.15 m, of the point aimed at.
+if len(vertices) != 3 or any(math.hypot(v[0] - c[0], v[1] - c[1]) > 0.5 for v, c in zip(vertices, clicked)):
+    sys.exit("KERB %s, clicked at %s" % (vertices, clicked))
+if any(abs(v[2] - 10) > 1e-9 for v in vertices):
+    sys.exit("KERB's heights %s, not the 10 m fixed" % [v[2] for v in vertices])
+print([(v[0], v[1]) for v in vertices])
+PY
+) || fail "the strings file does not hold the string clicked: $master"
+shows_along before_string defined "$master" || fail "the drawing window does not show the string clicked"
+
+keys "$frame" alt+t m i
+child=$(wait_window "^Create Child String$" 10) || fail "Terrain, Model, String Banks shows no child string details"
+# The master's chainage string every 7 m, the child named as the dialog
+# offers (T_KERB), the operation it offers first ("Grade, Hor Offset") at a
+# grade of 1:-4 and 2.5 m out.
+keys "$child" Tab ctrl+a
+type_text 7
+keys "$child" Tab Tab Tab ctrl+a minus 4
+keys "$child" Tab ctrl+a
+type_text 2.5
+shot child_details
+keys "$child" Return
+wait_window_gone "^Create Child String$" 10 || fail "OK leaves the child string details open"
+sleep 1
+# North of the master's first leg: its left.
+click_drawing 4985 4998
+# The redraw places the child's vertices, and writes them.
+placed() {
+  "$python" - "$work" "$strings" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from strings_file import read_strings
+strings = read_strings(sys.argv[2])
+child, parent = strings.get("T_KERB"), strings.get("CHG_KERB")
+sys.exit(0 if child and parent and child[0][:2] != parent[0][:2] else 1)
+PY
+}
+for _ in $(seq 1 100); do
+  placed && break
+  sleep 0.1
+done
+placed || fail "no child string placed in the strings file"
+sleep 2
+shot banks
+expect_nothing_over_frame "the child string"
+
+child_points=$("$python" - "$work" "$strings" <<'PY'
+import math, sys
+sys.path.insert(0, sys.argv[1])
+from strings_file import read_strings
+strings = read_strings(sys.argv[2])
+master, chainages, child = (strings.get(name, []) for name in ("KERB", "CHG_KERB", "T_KERB"))
+# The chainage string: the master's corners and a vertex every 7 m along
+# each leg from its start, each where the master's legs put its chainage.
+legs = [math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(master, master[1:])]
+corners = [0.0, legs[0], legs[0] + legs[1]]
+want = sorted(set(corners) | {corners[leg] + 7.0 * k for leg in (0, 1) for k in range(1, 10) if 7 * k < legs[leg] - 1e-3})
+def on_master(chainage):
+    leg = 0 if chainage <= corners[1] else 1
+    a, b = master[leg], master[leg + 1]
+    share = (chainage - corners[leg]) / legs[leg]
+    return (a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share)
+if len(chainages) != len(want):
+    sys.exit("chainage string at %s, the master's every 7 m is %s" % ([round(c[3], 3) for c in chainages], want))
+for vertex, chainage in zip(chainages, want):
+    e, n = on_master(chainage)
+    if abs(vertex[3] - chainage) > 0.002 or math.hypot(vertex[0] - e, vertex[1] - n) > 0.002:
+        sys.exit("chainage string vertex %s, the master's %.3f lies at %.3f,%.3f" % (vertex, chainage, e, n))
+# The child: one vertex for each of the chainage string's, at its chainage,
+# where the lines 2.5 m to the left of the legs on either side of it meet
+# (square to the leg beside an end or along a straight), 0.625 m lower.
+if len(child) != len(chainages):
+    sys.exit("%d child vertices for %d of the chainage string" % (len(child), len(chainages)))
+def offset_line(a, b):
+    length = math.hypot(b[0] - a[0], b[1] - a[1])
+    ue, un = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+    return (a[0] - 2.5 * un, a[1] + 2.5 * ue), (ue, un)
+def meeting(first, second):
+    (p, u), (q, v) = first, second
+    cross = u[0] * v[1] - u[1] * v[0]
+    if abs(cross) < 1e-9:
+        return None
+    t = ((q[0] - p[0]) * v[1] - (q[1] - p[1]) * v[0]) / cross
+    return (p[0] + t * u[0], p[1] + t * u[1])
+for i, (vertex, parent) in enumerate(zip(child, chainages)):
+    lines = [offset_line(chainages[j], chainages[j + 1]) for j in (i - 1, i) if 0 <= j < len(chainages) - 1]
+    at = meeting(*lines) if len(lines) == 2 else None
+    if at is None:
+        (p, u) = lines[0]
+        at = (parent[0] - 2.5 * u[1], parent[1] + 2.5 * u[0])
+    if abs(vertex[3] - parent[3]) > 1e-6 or math.hypot(vertex[0] - at[0], vertex[1] - at[1]) > 0.002:
+        sys.exit("child vertex %s, 2.5 m left of its parent %s is %.3f,%.3f" % (vertex, parent, at[0], at[1]))
+    if abs(vertex[2] - (parent[2] - 0.625)) > 0.001:
+        sys.exit("child vertex at %.3f %.3f m high, its parent %.3f" % (vertex[3], vertex[2], parent[2]))
+print([(v[0], v[1]) for v in child])
+PY
+) || fail "the strings file does not hold the child beside the master: $child_points"
+shows_along defined banks "$child_points" || fail "the drawing window does not show the child string"
+quit_program_answering "^Save$" n
+echo "a child string 2.5 m beside a clicked master string, in the strings file and on the screen"
