@@ -55,7 +55,7 @@ keys "$question" y
 wait_file "$listing" 20 || fail "no listing written to $listing"
 sleep 2
 expect_nothing_over_frame "the coordination"
-quit_program_answering "^Save$" n
+quit_program
 
 "$python" - "$listing" <<'PY' || fail "the listing is not the alignment's: $(cat "$listing")"
 import math, sys

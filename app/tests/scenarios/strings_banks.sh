@@ -23,7 +23,6 @@ sleep 1
 open_project "$project"
 terrain_mode
 maximise_drawing_window
-sleep 1
 shot before_string
 # The site's boundary, the drawing's red square of 80 m about 5000,5000,
 # maps the site's metres (easting, northing) on the screen: its sides are
@@ -113,6 +112,30 @@ if shown < 0.9 * len(samples):
 PY
 }
 
+# Screenshot NAME2 taken until the string shows along the points since
+# NAME1, for up to ten seconds.
+shown_along() {
+  for _ in $(seq 1 10); do
+    shot "$2"
+    shows_along "$1" "$2" "$3" 2>/dev/null && return 0
+    sleep 0.5
+  done
+  shows_along "$1" "$2" "$3"
+}
+
+# Waits up to ten seconds for a prompt on the frame's yellow prompt line
+# (screenshot NAME), so that a click meant for it is not taken before.
+wait_prompt() {
+  local area
+  area=$(client_area "$frame")
+  for _ in $(seq 1 20); do
+    shot "$1"
+    (( $(eval "$area"; count_pixels "$1" '#ffff00' "$X" "$Y" $((X + WIDTH)) $((Y + 60))) > 50 )) && return 0
+    sleep 0.3
+  done
+  return 1
+}
+
 keys "$frame" alt+t m g
 define=$(wait_window "^Define String$" 10) || fail "Terrain, Model, Define String shows no string details"
 type_text KERB
@@ -125,17 +148,16 @@ keys "$define" ctrl+a
 type_text 10
 keys "$define" Return
 wait_window_gone "^Define String$" 10 || fail "OK leaves the string details open"
-sleep 1
+wait_prompt route_prompt || fail "no prompt for the string's route"
 # Along the site from the west, turning north-north-east; a right click
 # ends the route.
 click_drawing 4965 4988
 click_drawing 5005 4988
 click_drawing 5025 5028
 click_drawing 5030 4965 3
-wait_file "$strings" 10 || fail "no strings file $strings for the string clicked"
-sleep 2
-shot defined
-master=$("$python" - "$work" "$strings" <<'PY'
+# The master's vertices where they were clicked (the file is made before
+# they are written), and the string shown along them.
+cat >"$work/master.py" <<'PY'
 import math, sys
 sys.path.insert(0, sys.argv[1])
 from strings_file import read_strings
@@ -148,8 +170,12 @@ if any(abs(v[2] - 10) > 1e-9 for v in vertices):
     sys.exit("KERB's heights %s, not the 10 m fixed" % [v[2] for v in vertices])
 print([(v[0], v[1]) for v in vertices])
 PY
-) || fail "the strings file does not hold the string clicked: $master"
-shows_along before_string defined "$master" || fail "the drawing window does not show the string clicked"
+for _ in $(seq 1 50); do
+  master=$("$python" "$work/master.py" "$work" "$strings" 2>&1) && break
+  sleep 0.2
+done
+[[ "$master" == "["* ]] || fail "the strings file does not hold the string clicked: $master"
+shown_along before_string defined "$master" || fail "the drawing window does not show the string clicked"
 
 keys "$frame" alt+t m i
 child=$(wait_window "^Create Child String$" 10) || fail "Terrain, Model, String Banks shows no child string details"
@@ -161,33 +187,13 @@ type_text 7
 keys "$child" Tab Tab Tab ctrl+a minus 4
 keys "$child" Tab ctrl+a
 type_text 2.5
-shot child_details
 keys "$child" Return
 wait_window_gone "^Create Child String$" 10 || fail "OK leaves the child string details open"
-sleep 1
+wait_prompt side_prompt || fail "no question on which side the child goes"
 # North of the master's first leg: its left.
 click_drawing 4985 4998
 # The redraw places the child's vertices, and writes them.
-placed() {
-  "$python" - "$work" "$strings" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from strings_file import read_strings
-strings = read_strings(sys.argv[2])
-child, parent = strings.get("T_KERB"), strings.get("CHG_KERB")
-sys.exit(0 if child and parent and child[0][:2] != parent[0][:2] else 1)
-PY
-}
-for _ in $(seq 1 100); do
-  placed && break
-  sleep 0.1
-done
-placed || fail "no child string placed in the strings file"
-sleep 2
-shot banks
-expect_nothing_over_frame "the child string"
-
-child_points=$("$python" - "$work" "$strings" <<'PY'
+cat >"$work/child.py" <<'PY'
 import math, sys
 sys.path.insert(0, sys.argv[1])
 from strings_file import read_strings
@@ -237,7 +243,12 @@ for i, (vertex, parent) in enumerate(zip(child, chainages)):
         sys.exit("child vertex at %.3f %.3f m high, its parent %.3f" % (vertex[3], vertex[2], parent[2]))
 print([(v[0], v[1]) for v in child])
 PY
-) || fail "the strings file does not hold the child beside the master: $child_points"
-shows_along defined banks "$child_points" || fail "the drawing window does not show the child string"
-quit_program_answering "^Save$" n
+for _ in $(seq 1 50); do
+  child_points=$("$python" "$work/child.py" "$work" "$strings" 2>&1) && break
+  sleep 0.2
+done
+[[ "$child_points" == "["* ]] || fail "the strings file does not hold the child beside the master: $child_points"
+shown_along defined banks "$child_points" || fail "the drawing window does not show the child string"
+expect_nothing_over_frame "the child string"
+quit_program
 echo "a child string 2.5 m beside a clicked master string, in the strings file and on the screen"
