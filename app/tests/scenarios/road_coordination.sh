@@ -23,16 +23,9 @@ printf '[Global]\nVersion=6\n[HorizontalAlignment]\n%s\n%s\n%s\n' \
   "E,0.000,0.000,0.000,5020.000000,4974.019238,2,0.000" >"$design"
 open_project "$project"
 
-keys "$frame" alt+o r
-for _ in $(seq 1 50); do
-  [[ "$(xdotool getwindowname "$frame")" == *"[Road mode]"* ]] && break
-  sleep 0.1
-done
-[[ "$(xdotool getwindowname "$frame")" == *"[Road mode]"* ]] ||
-  fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
-
-keys "$frame" alt+r h o
-details=$(wait_window "^Coordination Details$" 10) || fail "Road, Horizontal, Coordinate shows no coordination details"
+mode_by_menu "[Road mode]" alt+o r || fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
+details=$(window_by_menu "^Coordination Details$" alt+r h o) ||
+  fail "Road, Horizontal, Coordinate shows no coordination details"
 # Straights every 8 m and the bend every 3 m, and "Spreadsheet output"
 # clicked, at its place in the dialog's layout (317 by 171 units).
 keys "$details" Tab Tab ctrl+a

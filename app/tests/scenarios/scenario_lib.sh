@@ -428,3 +428,31 @@ terrain_mode() {
 # The site display's nineteen switches ([Terrain] DisplayControl) written
 # into a project file before it is opened.
 set_display_switches() { set_project_setting "$1" Terrain DisplayControl "$2"; }
+
+# Menu keys taken on a loaded machine before the menu opens are lost: keys
+# are pressed again, after Escapes close what they left open, until the
+# caption holds the text (mode_by_menu) or a window of the name shows
+# (window_by_menu, which echoes it).
+mode_by_menu() {
+  local caption=$1
+  shift
+  for _ in 1 2 3; do
+    keys "$frame" "$@"
+    for _ in $(seq 1 50); do
+      [[ "$(xdotool getwindowname "$frame")" == *"$caption"* ]] && return 0
+      sleep 0.1
+    done
+    keys "$frame" Escape Escape Escape
+  done
+  return 1
+}
+window_by_menu() {
+  local name=$1 found
+  shift
+  for _ in 1 2 3; do
+    keys "$frame" "$@"
+    found=$(wait_window "$name" 10) && { echo "$found"; return 0; }
+    keys "$frame" Escape Escape Escape
+  done
+  return 1
+}

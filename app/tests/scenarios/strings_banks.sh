@@ -21,7 +21,7 @@ set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
 sleep 1
 open_project "$project"
-terrain_mode
+mode_by_menu "[Terrain mode]" alt+o t || fail "Modes, Terrain leaves the caption at: $(xdotool getwindowname "$frame")"
 maximise_drawing_window
 shot before_string
 # The site's boundary, the drawing's red square of 80 m about 5000,5000,
@@ -136,8 +136,7 @@ wait_prompt() {
   return 1
 }
 
-keys "$frame" alt+t m g
-define=$(wait_window "^Define String$" 10) || fail "Terrain, Model, Define String shows no string details"
+define=$(window_by_menu "^Define String$" alt+t m g) || fail "Terrain, Model, Define String shows no string details"
 type_text KERB
 # "Fixed height" and its value clicked at their places in the dialog's
 # layout (218 by 153 units).
@@ -177,8 +176,7 @@ done
 [[ "$master" == "["* ]] || fail "the strings file does not hold the string clicked: $master"
 shown_along before_string defined "$master" || fail "the drawing window does not show the string clicked"
 
-keys "$frame" alt+t m i
-child=$(wait_window "^Create Child String$" 10) || fail "Terrain, Model, String Banks shows no child string details"
+child=$(window_by_menu "^Create Child String$" alt+t m i) || fail "Terrain, Model, String Banks shows no child string details"
 # The master's chainage string every 7 m, the child named as the dialog
 # offers (T_KERB), the operation it offers first ("Grade, Hor Offset") at a
 # grade of 1:-4 and 2.5 m out.
