@@ -5,9 +5,9 @@
 # Banks with its child details answered (the master's chainage string every
 # 7 m, the child 2.5 m out at a grade of 1:-4) and the side clicked north of
 # the master. The strings file holds the chainage string on the master at
-# every 7 m and at its corner, and the child's vertices 2.5 m left of it,
-# square to each leg and mitred at the corner, 0.625 m lower; the drawing
-# window shows the master and then the child along those places.
+# its corners and every 7 m along each leg, and the child's vertices 2.5 m
+# left of it, square to the legs and mitred at the corner, 0.625 m lower;
+# the drawing window shows the master and then the child along those places.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Define Strin\&g", {STRINGSDEFINE;} {Define a string by clicks;}\n\1MENUITEM "Str\&ing Banks", {STRINGSBANKS;} {Make a child string beside a string;}/' \
