@@ -34,17 +34,21 @@ import sys
 from PIL import Image
 image = Image.open(sys.argv[1]).convert("RGB")
 x0, y0, x1, y1 = (int(v) for v in sys.argv[2:6])
-x1, y1 = min(x1, image.width), min(y1, image.height)
-pixels = image.load()
-red = lambda x, y: pixels[x, y] == (255, 0, 0)
-def longest(cells):
-    best = run = 0
-    for cell in cells:
-        run = run + 1 if cell else 0
-        best = max(best, run)
-    return best
-rows = [y for y in range(y0, y1) if longest(red(x, y) for x in range(x0, x1)) >= 200]
-columns = [x for x in range(x0, x1) if longest(red(x, y) for y in range(y0, y1)) >= 200]
+view = image.crop((x0, y0, min(x1, image.width), min(y1, image.height)))
+run = b"\xff\x00\x00" * 200
+def long_runs(picture):
+    width, lines = picture.width * 3, picture.tobytes()
+    found = []
+    for line in range(picture.height):
+        text = lines[line * width:(line + 1) * width]
+        at = text.find(run)
+        while at >= 0 and at % 3:
+            at = text.find(run, at + 1)
+        if at >= 0:
+            found.append(line)
+    return found
+rows = [y0 + y for y in long_runs(view)]
+columns = [x0 + x for x in long_runs(view.transpose(getattr(Image, "Transpose", Image).TRANSPOSE))]
 print("%d %d %d %d" % (columns[0], rows[0], columns[-1], rows[-1]) if rows and columns else "none")
 PY
 )
