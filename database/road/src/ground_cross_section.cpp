@@ -6,6 +6,7 @@
 
 #include "database/points/name_filter.h"
 #include "database/strings/xsection.h"
+#include "ground_index.h"
 #include "ground_limits.h"
 #include "ground_scan.h"
 #include "ground_thin.h"
@@ -49,8 +50,9 @@ int dbfSectionFromLines(double y, double x, double search, double left, double r
     empty(section);
     GroundLimits limits(left, right);
     int identifier = firstIdentifier;
-    const GroundScanEnd end = dbfScanLineCrossings(
-        dbfSectionRectangle(y, x, search, left, right), surface, frame, [&](const GroundCrossing& crossing) {
+    const GroundScanEnd end = dbfScanSectionCrossings(
+        dbfSectionRectangle(y, x, search, left, right), surface, frame, left, right,
+        [&](const GroundCrossing& crossing) {
             if (!limits.Within(crossing.offset)) {
                 if (nameFilter == nullptr)
                     limits.Remember(crossing);
@@ -75,7 +77,7 @@ int dbfSectionFromCoords(double y, double x, double search, double left, double 
                          XSECTION* section) {
     empty(section);
     GroundLimits limits(left, right);
-    const GroundScanEnd end = dbfScanBandPoints(dbfSectionRectangle(y, x, search, left, right), surface,
+    const GroundScanEnd end = dbfScanSectionBand(dbfSectionRectangle(y, x, search, left, right), surface,
                                                 frame, band, [&](const GroundCrossing& point) {
                                                     if (!limits.Within(point.offset)) {
                                                         limits.Remember(point);

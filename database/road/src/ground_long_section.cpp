@@ -2,6 +2,7 @@
 // from its points in a band.
 
 #include "database/road/long_section.h"
+#include "ground_index.h"
 #include "ground_limits.h"
 #include "ground_scan.h"
 #include "ground_thin.h"
@@ -35,7 +36,7 @@ int dbfLongSectionFromLines(double y, double x, double search, double start, dou
     const RRect rectangle = dbfSectionRectangle(y, x, search, start, end);
     GroundLimits limits(start, end);
     const auto scan = [&](const GroundCrossingVisitor& visit) {
-        return dbfScanLineCrossings(rectangle, surface, frame, visit);
+        return dbfScanSectionCrossings(rectangle, surface, frame, start, end, visit);
     };
     if (!collect(scan, section, limits))
         return 0;
@@ -51,7 +52,7 @@ int dbfLongSectionFromCoords(double y, double x, double search, double start, do
     const RRect rectangle = dbfSectionRectangle(y, x, search, start, end);
     GroundLimits limits(start, end);
     const auto scan = [&](const GroundCrossingVisitor& visit) {
-        return dbfScanBandPoints(rectangle, surface, frame, band, visit);
+        return dbfScanSectionBand(rectangle, surface, frame, band, visit);
     };
     if (!collect(scan, section, limits))
         return 0;

@@ -47,6 +47,23 @@ GroundScanEnd dbfScanWindowPoints(const RRect* window, bool pollEscape, const Gr
     return GroundScanEnd::kFinished;
 }
 
+int dbfLineMeetsSection(const SectionPoint& a, double pz, const SectionPoint& b, double qz, double offsets[2],
+                        double elevations[2]) {
+    if ((a.w < -1e-12 && b.w < -1e-12) || (a.w > 1e-12 && b.w > 1e-12))
+        return 0;
+    // A line lying along the section line is ground there from end to end;
+    // the share of its tiny w's would put a point anywhere on it.
+    if (std::fabs(a.w) <= 1e-12 && std::fabs(b.w) <= 1e-12) {
+        offsets[0] = a.u, elevations[0] = pz;
+        offsets[1] = b.u, elevations[1] = qz;
+        return 2;
+    }
+    const double share = b.w / (b.w - a.w + kTiny);
+    offsets[0] = b.u - (b.u - a.u) * share;
+    elevations[0] = qz - (qz - pz) * share;
+    return 1;
+}
+
 RRect dbfSectionRectangle(double y, double x, double search, double low, double high) {
     // Square, so that the section reaches both limits whichever way it runs.
     const double reach = std::max({search, std::fabs(low), std::fabs(high)});
@@ -82,16 +99,14 @@ GroundScanEnd dbfScanSurfaceLines(const RRect& rectangle, unsigned short surface
 GroundScanEnd dbfScanLineCrossings(const RRect& rectangle, unsigned short surface, const tSectionFrame frame,
                                    const GroundCrossingVisitor& visit) {
     return dbfScanSurfaceLines(rectangle, surface, true, [&](const SURVCOORD& p, const SURVCOORD& q) {
-        const SectionPoint a = dbfRotatePoint(p.y, p.x, frame);
-        const SectionPoint b = dbfRotatePoint(q.y, q.x, frame);
-        if ((a.w < -1e-12 && b.w < -1e-12) || (a.w > 1e-12 && b.w > 1e-12))
-            return true;
-        // A line lying along the section line is ground there from end to
-        // end; the share of its tiny w's would put a point anywhere on it.
-        if (std::fabs(a.w) <= 1e-12 && std::fabs(b.w) <= 1e-12)
-            return visit({a.u, p.z, &p, &q}) && visit({b.u, q.z, &p, &q});
-        const double share = b.w / (b.w - a.w + kTiny);
-        return visit({b.u - (b.u - a.u) * share, q.z - (q.z - p.z) * share, &p, &q});
+        double offsets[2];
+        double elevations[2];
+        const int count = dbfLineMeetsSection(dbfRotatePoint(p.y, p.x, frame), p.z, dbfRotatePoint(q.y, q.x, frame),
+                                              q.z, offsets, elevations);
+        for (int i = 0; i < count; ++i)
+            if (!visit({offsets[i], elevations[i], &p, &q}))
+                return false;
+        return true;
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/geometry_records.h"
 #include "database/road/ground_sections.h"
+#include "ground_frame.h"
 
 enum class GroundScanEnd { kFinished, kStopped, kEscaped };
 
@@ -23,6 +24,12 @@ struct GroundCrossing {
     const SURVCOORD* to;
 };
 using GroundCrossingVisitor = std::function<bool(const GroundCrossing& crossing)>;
+
+// Where the line from p (at a in the frame) to q (at b) meets the section
+// line (w = 0): no point, one, or both ends of a line lying along it. The
+// count of (offset, elevation) pairs set.
+int dbfLineMeetsSection(const SectionPoint& a, double pz, const SectionPoint& b, double qz, double offsets[2],
+                        double elevations[2]);
 
 // The rectangle about (y, x) a section between low and high reaches.
 RRect dbfSectionRectangle(double y, double x, double search, double low, double high);

@@ -1,0 +1,19 @@
+#pragma once
+// The terrain's points and lines block by block, bucketed in cells, kept
+// while the point database stays unchanged: a section visits only the points
+// whose lines can reach its line, in the order the window walk takes them,
+// instead of every point of its square.
+
+#include "ground_scan.h"
+
+// As dbfScanLineCrossings for a section between low and high, found from
+// the kept cells: every crossing within the limits (as GroundLimits takes
+// them) and the nearest beyond each end, in the walk's order, with perhaps
+// some beyond those; Escape is polled after each point that gives one.
+GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short surface, const tSectionFrame frame,
+                                      double low, double high, const GroundCrossingVisitor& visit);
+// As dbfScanBandPoints, found from the kept cells.
+GroundScanEnd dbfScanSectionBand(const RRect& rectangle, unsigned short surface, const tSectionFrame frame,
+                                 double band, const GroundCrossingVisitor& visit);
+// Forgets what was kept (the next section builds it again).
+void dbfForgetGroundIndex();

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "database/points/surfaces.h"
+#include "ground_frame.h"
+#include "ground_index.h"
+#include "ground_limits.h"
+#include "ground_scan.h"
+#include "points_fixture.h"
+
+namespace {
+
+// A crossing as a visitor met it, with the names of its line's ends.
+struct MetCrossing {
+    double offset;
+    double elevation;
+    std::string from;
+    std::string to;
+
+    bool operator==(const MetCrossing& other) const {
+        return offset == other.offset && elevation == other.elevation && from == other.from && to == other.to;
+    }
+};
+
+std::vector<MetCrossing> gatherCrossings(bool kept, const RRect& rectangle, unsigned short surface,
+                                         const tSectionFrame frame, double low, double high,
+                                         GroundScanEnd& end) {
+    std::vector<MetCrossing> met;
+    const GroundCrossingVisitor visit = [&](const GroundCrossing& c) {
+        met.push_back({c.offset, c.elevation, c.from->name, c.to != nullptr ? c.to->name : ""});
+        return true;
+    };
+    end = kept ? dbfScanSectionCrossings(rectangle, surface, frame, low, high, visit)
+               : dbfScanLineCrossings(rectangle, surface, frame, visit);
+    return met;
+}
+
+// What a section keeps of a walk: the crossings within the limits in the
+// walk's order, and the ends found beyond them.
+struct KeptOfWalk {
+    std::vector<MetCrossing> within;
+    std::vector<std::pair<double, double>> ends;
+};
+
+KeptOfWalk keptOf(const std::vector<MetCrossing>& met, double low, double high) {
+    KeptOfWalk kept;
+    GroundLimits limits(low, high);
+    for (const MetCrossing& c : met) {
+        if (limits.Within(c.offset))
+            kept.within.push_back(c);
+        else
+            limits.Remember({c.offset, c.elevation, nullptr, nullptr});
+    }
+    limits.AddEnds([&](double offset, double elevation) { kept.ends.emplace_back(offset, elevation); });
+    return kept;
+}
+
+bool isSubsequence(const std::vector<MetCrossing>& part, const std::vector<MetCrossing>& whole) {
+    std::size_t at = 0;
+    for (const MetCrossing& c : whole)
+        if (at < part.size() && part[at] == c)
+            ++at;
+    return at == part.size();
+}
+
+class GroundIndexTest : public PointsTest {
+protected:
+    void TearDown() override {
+        dbfForgetGroundIndex();
+        PointsTest::TearDown();
+    }
+
+    // Random points over a square 300 m wide (several blocks), some on a
+    // 25 m grid so that sections run through vertices and along lines, a
+    // few on surface 2; each joined to its nearest neighbours.
+    void MakeRandomTerrain(unsigned seed, int count) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> across(-150, 150);
+        std::uniform_real_distribution<double> height(80, 120);
+        for (int i = 0; i < count; ++i) {
+            double y = across(random), x = across(random);
+            if (i % 7 == 0) {
+                y = 25 * std::round(y / 25);
+                x = 25 * std::round(x / 25);
+            }
+            const unsigned short surface = i % 11 == 0 ? 2 : 1;
+            m_points.push_back({y, x, Add(("R" + std::to_string(i)).c_str(), y, x, height(random), surface)});
+        }
+        for (std::size_t i = 0; i < m_points.size(); ++i) {
+            std::vector<std::pair<double, std::size_t>> near;
+            for (std::size_t j = 0; j < m_points.size(); ++j)
+                if (j != i)
+                    near.emplace_back(std::hypot(m_points[j].y - m_points[i].y, m_points[j].x - m_points[i].x), j);
+            std::partial_sort(near.begin(), near.begin() + 3, near.end());
+            for (int k = 0; k < 3; ++k)
+                dbfAddLine(m_points[i].ref, m_points[near[static_cast<std::size_t>(k)].second].ref, 0, 0);
+        }
+    }
+
+    // The kept cells against the walk of the whole square, for one section.
+    void ExpectSameAsWalk(double fromY, double fromX, double toY, double toX, double search, double low,
+                          double high, unsigned short surface) {
+        SCOPED_TRACE(testing::Message() << "from " << fromY << "," << fromX << " to " << toY << "," << toX
+                                        << " limits " << low << ".." << high);
+        tSectionFrame frame;
+        dbfFrameAlong(fromY, fromX, toY, toX, frame);
+        const RRect rectangle = dbfSectionRectangle(fromY, fromX, search, low, high);
+        GroundScanEnd walkEnd{}, keptEnd{};
+        const std::vector<MetCrossing> walked = gatherCrossings(false, rectangle, surface, frame, low, high, walkEnd);
+        const std::vector<MetCrossing> kept = gatherCrossings(true, rectangle, surface, frame, low, high, keptEnd);
+        ASSERT_EQ(walkEnd, GroundScanEnd::kFinished);
+        ASSERT_EQ(keptEnd, GroundScanEnd::kFinished);
+        EXPECT_TRUE(isSubsequence(kept, walked)) << kept.size() << " of " << walked.size();
+        const KeptOfWalk fromWalk = keptOf(walked, low, high);
+        const KeptOfWalk fromKept = keptOf(kept, low, high);
+        EXPECT_EQ(fromKept.within, fromWalk.within);
+        EXPECT_EQ(fromKept.ends, fromWalk.ends);
+        m_crossings += static_cast<long>(fromWalk.within.size());
+        m_ends += static_cast<long>(fromWalk.ends.size());
+    }
+
+    struct ModelPoint {
+        double y, x;
+        unsigned ref;
+    };
+    std::vector<ModelPoint> m_points;
+    long m_crossings = 0;
+    long m_ends = 0;
+};
+
+// Random lines of both kinds (starting inside and outside the model, ending
+// inside and beyond it), both ways, through vertices and along lines: the
+// crossings a section keeps are those of the walk of its whole square.
+TEST_F(GroundIndexTest, SectionsKeepWhatTheWalkOfTheirSquareKeeps) {
+    MakeRandomTerrain(75, 1500);
+    std::mt19937 random(70);
+    std::uniform_real_distribution<double> across(-220, 220);
+    std::uniform_real_distribution<double> turn(0, 6.283185307179586);
+    std::uniform_int_distribution<std::size_t> pick(0, m_points.size() - 1);
+    for (int i = 0; i < 120; ++i) {
+        double y = across(random), x = across(random);
+        const double angle = turn(random);
+        double toY = y + 40 * std::sin(angle), toX = x + 40 * std::cos(angle);
+        if (i % 3 == 0) {
+            // From a vertex to another, the way back every other time.
+            const ModelPoint& a = m_points[pick(random)];
+            const ModelPoint& b = m_points[pick(random)];
+            if (a.ref == b.ref)
+                continue;
+            y = a.y, x = a.x, toY = b.y, toX = b.x;
+            if (i % 2 == 0)
+                std::swap(y, toY), std::swap(x, toX);
+        }
+        const double low = i % 4 == 0 ? 0 : -35 + 10 * (i % 5);
+        const double high = low + 20 + 7 * (i % 9);
+        ExpectSameAsWalk(y, x, toY, toX, 30 + 25 * (i % 4), low, high, i % 10 == 0 ? 2 : 1);
+        ExpectSameAsWalk(toY, toX, y, x, 30 + 25 * (i % 4), -high, -low, 1);
+    }
+    // Along the grid's lines and through its vertices.
+    for (double v = -150; v <= 150; v += 25) {
+        ExpectSameAsWalk(v, -150, v, 150, 100, -40, 60, 1);
+        ExpectSameAsWalk(-150, v, 150, v, 100, 0, 100, 1);
+        ExpectSameAsWalk(v, v, v + 1, v + 1, 100, -80, 80, 1);
+    }
+    // The cases were not all empty.
+    EXPECT_GT(m_crossings, 1000);
+    EXPECT_GT(m_ends, 100);
+}
+
+// The band of points along a section: the same points in the same order.
+TEST_F(GroundIndexTest, BandPointsAreTheWalksPoints) {
+    MakeRandomTerrain(175, 900);
+    std::mt19937 random(71);
+    std::uniform_real_distribution<double> across(-200, 200);
+    long seen = 0;
+    for (int i = 0; i < 60; ++i) {
+        const double y = across(random), x = across(random), toY = across(random), toX = across(random);
+        tSectionFrame frame;
+        dbfFrameAlong(y, x, toY, toX, frame);
+        const RRect rectangle = dbfSectionRectangle(y, x, 60, -30, 50);
+        const double band = 0.5 + i % 6;
+        std::vector<MetCrossing> walked, kept;
+        const auto into = [](std::vector<MetCrossing>& met) {
+            return [&met](const GroundCrossing& c) {
+                met.push_back({c.offset, c.elevation, c.from->name, ""});
+                return true;
+            };
+        };
+        ASSERT_EQ(dbfScanBandPoints(rectangle, 1, frame, band, into(walked)), GroundScanEnd::kFinished);
+        ASSERT_EQ(dbfScanSectionBand(rectangle, 1, frame, band, into(kept)), GroundScanEnd::kFinished);
+        EXPECT_EQ(kept, walked) << i;
+        seen += static_cast<long>(walked.size());
+    }
+    EXPECT_GT(seen, 100);
+}
+
+// A point moved, a line added and a surface hidden after a section was
+// taken: the next section sees the model as it now is.
+TEST_F(GroundIndexTest, AChangedModelIsReadAgain) {
+    MakeRandomTerrain(275, 400);
+    ExpectSameAsWalk(-100, 0, 100, 0, 120, -10, 150, 1);
+    SURVCOORD moved = Grab(m_points[5].ref);
+    moved.z += 7;
+    dbfStoreCoord(moved, m_points[5].ref, 0);
+    const unsigned a = Add("NEW1", -20, -30, 90), b = Add("NEW2", 20, 30, 110);
+    ASSERT_EQ(dbfAddLine(a, b, 0, 0), 1);
+    ExpectSameAsWalk(0, -100, 0, 100, 120, -10, 150, 1);
+    tSectionFrame frame;
+    dbfFrameAlong(0, -100, 0, 100, frame);
+    GroundScanEnd end{};
+    const std::vector<MetCrossing> met =
+        gatherCrossings(true, dbfSectionRectangle(0, -100, 120, -10, 150), 1, frame, -10, 150, end);
+    EXPECT_TRUE(std::any_of(met.begin(), met.end(), [](const MetCrossing& c) { return c.from == "NEW1"; }));
+    dbfSetSurfaceStatus(1, 0, 0);
+    const std::vector<MetCrossing> hidden =
+        gatherCrossings(true, dbfSectionRectangle(0, -100, 120, -10, 150), 1, frame, -10, 150, end);
+    EXPECT_TRUE(hidden.empty());
+    dbfSetSurfaceStatus(1, 3, 0);
+    ExpectSameAsWalk(0, -100, 0, 100, 120, -10, 150, 1);
+}
+
+}  // namespace
