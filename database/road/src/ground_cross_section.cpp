@@ -51,7 +51,7 @@ int dbfSectionFromLines(double y, double x, double search, double left, double r
     GroundLimits limits(left, right);
     int identifier = firstIdentifier;
     const GroundScanEnd end = dbfScanSectionCrossings(
-        dbfSectionRectangle(y, x, search, left, right), surface, frame, left, right,
+        dbfSectionRectangle(y, x, search, left, right), surface, frame, left, right, nameFilter != nullptr,
         [&](const GroundCrossing& crossing) {
             if (!limits.Within(crossing.offset)) {
                 if (nameFilter == nullptr)
@@ -78,7 +78,7 @@ int dbfSectionFromCoords(double y, double x, double search, double left, double 
     empty(section);
     GroundLimits limits(left, right);
     const GroundScanEnd end = dbfScanSectionBand(dbfSectionRectangle(y, x, search, left, right), surface,
-                                                frame, band, [&](const GroundCrossing& point) {
+                                                frame, band, false, [&](const GroundCrossing& point) {
                                                     if (!limits.Within(point.offset)) {
                                                         limits.Remember(point);
                                                         return true;

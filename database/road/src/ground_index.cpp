@@ -37,20 +37,21 @@ struct IndexPoint {
     std::uint8_t own = 0;      // its own lines to points of the file, in slot order
     std::uint8_t shadows = 0;  // then the lines of others to it
     std::uint32_t firstLine = 0;
+    std::uint32_t walk = 0;  // its place in the walk of its block
+    double reach = 0;        // its longest line
 };
 
 struct Cell {
-    std::uint32_t first = 0;
+    std::uint32_t first = 0;  // its points
     std::uint32_t end = 0;
     double minY = 0, maxY = 0, minX = 0, maxX = 0;
     double reach = 0;  // the longest line of its points
 };
 
 struct IndexBlock {
-    std::vector<IndexPoint> points;  // in the walk's order
+    std::vector<IndexPoint> points;  // cell by cell
     std::vector<std::uint32_t> lines;
     std::vector<Spot> elsewhere;
-    std::vector<std::uint32_t> members;  // point indexes cell by cell, rising in each
     std::vector<Cell> cells;
     double minY = 0, minX = 0, sideY = 1, sideX = 1;
     int rows = 0, columns = 0;
@@ -75,10 +76,45 @@ GroundIndex& keptIndex() {
     return index;
 }
 
+// The block's points by reference (open addressing).
+class RefTable {
+public:
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+
+    explicit RefTable(const std::vector<IndexPoint>& points) : m_points(points) {
+        std::size_t size = 16;
+        while (size < 2 * points.size())
+            size *= 2;
+        m_mask = size - 1;
+        m_slots.assign(size, kNone);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            std::size_t at = Hash(points[i].at.ref);
+            while (m_slots[at] != kNone)
+                at = (at + 1) & m_mask;
+            m_slots[at] = static_cast<std::uint32_t>(i);
+        }
+    }
+    std::uint32_t Find(unsigned ref) const {
+        for (std::size_t at = Hash(ref);; at = (at + 1) & m_mask) {
+            const std::uint32_t index = m_slots[at];
+            if (index == kNone || m_points[index].at.ref == ref)
+                return index;
+        }
+    }
+
+private:
+    std::size_t Hash(unsigned ref) const { return (static_cast<std::size_t>(ref) * 0x9E3779B97F4A7C15ull >> 17) & m_mask; }
+
+    const std::vector<IndexPoint>& m_points;
+    std::vector<std::uint32_t> m_slots;
+    std::size_t m_mask = 0;
+};
+
 // Every record of the block as the walk takes it, with its lines' far ends
 // read once: those in the block from its own points, others from the file.
 std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
     auto block = std::make_unique<IndexBlock>();
+    std::vector<IndexPoint> walked;
     std::vector<std::uint32_t> slots;
     dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
         IndexPoint point;
@@ -86,29 +122,61 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
         point.at.z = image.Height();
         point.at.ref = ref;
         point.at.surface = image.Surface();
-        block->points.push_back(point);
+        point.walk = static_cast<std::uint32_t>(walked.size());
+        walked.push_back(point);
         for (int k = 0; k < kSlots; ++k)
             slots.push_back(image.Line(k));
     });
+    if (walked.empty())
+        return block;
+    double maxY = walked[0].at.y, maxX = walked[0].at.x;
+    block->minY = maxY, block->minX = maxX;
+    for (const IndexPoint& point : walked) {
+        block->minY = std::min(block->minY, point.at.y), maxY = std::max(maxY, point.at.y);
+        block->minX = std::min(block->minX, point.at.x), maxX = std::max(maxX, point.at.x);
+    }
+    // Cells of about kPointsPerCell points on average over the points' extent.
+    const double height = maxY - block->minY, width = maxX - block->minX;
+    const double extent = std::max({height, width, 1e-6});
+    const double side =
+        std::max(std::sqrt(std::max(height, extent * 1e-3) * std::max(width, extent * 1e-3) * kPointsPerCell /
+                           static_cast<double>(walked.size())),
+                 extent / kMostCellsPerSide);
+    block->rows = std::clamp(static_cast<int>(height / side) + 1, 1, kMostCellsPerSide);
+    block->columns = std::clamp(static_cast<int>(width / side) + 1, 1, kMostCellsPerSide);
+    block->sideY = height > 0 ? height / block->rows : 1;
+    block->sideX = width > 0 ? width / block->columns : 1;
+    // The points held cell by cell, in the walk's order within each, so that
+    // a point's neighbours lie near it.
+    std::vector<std::uint32_t> cellOf(walked.size());
+    block->cells.assign(static_cast<std::size_t>(block->rows) * block->columns, Cell{});
+    std::vector<std::uint32_t> starts(block->cells.size() + 1, 0);
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        cellOf[i] = static_cast<std::uint32_t>(block->RowOf(walked[i].at.y) * block->columns +
+                                               block->ColumnOf(walked[i].at.x));
+        ++starts[cellOf[i] + 1];
+    }
+    for (std::size_t c = 1; c < starts.size(); ++c)
+        starts[c] += starts[c - 1];
+    for (std::size_t c = 0; c < block->cells.size(); ++c)
+        block->cells[c].first = block->cells[c].end = starts[c];
     std::vector<IndexPoint>& points = block->points;
-    std::vector<std::pair<unsigned, std::uint32_t>> byRef(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        byRef[i] = {points[i].at.ref, static_cast<std::uint32_t>(i)};
-    std::sort(byRef.begin(), byRef.end());
+    points.resize(walked.size());
+    for (std::size_t i = 0; i < walked.size(); ++i)
+        points[block->cells[cellOf[i]].end++] = walked[i];
+    const RefTable byRef(points);
     std::unordered_map<unsigned, std::uint32_t> elsewhereOf;
-    std::vector<double> reach(points.size(), 0);
     SURVCOORD record{};
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        IndexPoint& point = points[i];
+    for (IndexPoint& point : points) {
         point.firstLine = static_cast<std::uint32_t>(block->lines.size());
+        double reach = 0;
         for (int k = 0; k < kSlots; ++k) {
-            const unsigned ref = slots[i * kSlots + k];
+            const unsigned ref = slots[std::size_t{point.walk} * kSlots + k];
             if (ref == 0)
                 continue;
             std::uint32_t line = 0;
-            const auto local = std::lower_bound(byRef.begin(), byRef.end(), std::make_pair(ref, 0u));
-            if (local != byRef.end() && local->first == ref) {
-                line = local->second;
+            if (const std::uint32_t local = byRef.Find(ref); local != RefTable::kNone) {
+                line = local;
             } else if (const auto known = elsewhereOf.find(ref); known != elsewhereOf.end()) {
                 line = known->second;
             } else {
@@ -122,52 +190,23 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
             block->lines.push_back(line);
             ++(k < kOwnLines ? point.own : point.shadows);
             const Spot& end = block->End(line);
-            reach[i] = std::max(reach[i], std::hypot(end.y - point.at.y, end.x - point.at.x));
+            const double dy = end.y - point.at.y, dx = end.x - point.at.x;
+            reach = std::max(reach, dy * dy + dx * dx);
         }
+        // Rounded up, as the bound it is.
+        point.reach = std::sqrt(reach) * (1 + 1e-12);
     }
-    if (points.empty())
-        return block;
-    double maxY = points[0].at.y, maxX = points[0].at.x;
-    block->minY = maxY, block->minX = maxX;
-    for (const IndexPoint& point : points) {
-        block->minY = std::min(block->minY, point.at.y), maxY = std::max(maxY, point.at.y);
-        block->minX = std::min(block->minX, point.at.x), maxX = std::max(maxX, point.at.x);
-    }
-    // Cells of about kPointsPerCell points on average over the points' extent.
-    const double height = maxY - block->minY, width = maxX - block->minX;
-    const double extent = std::max({height, width, 1e-6});
-    const double side =
-        std::max(std::sqrt(std::max(height, extent * 1e-3) * std::max(width, extent * 1e-3) * kPointsPerCell /
-                           static_cast<double>(points.size())),
-                 extent / kMostCellsPerSide);
-    block->rows = std::clamp(static_cast<int>(height / side) + 1, 1, kMostCellsPerSide);
-    block->columns = std::clamp(static_cast<int>(width / side) + 1, 1, kMostCellsPerSide);
-    block->sideY = height > 0 ? height / block->rows : 1;
-    block->sideX = width > 0 ? width / block->columns : 1;
-    std::vector<std::uint32_t> cellOf(points.size());
-    block->cells.assign(static_cast<std::size_t>(block->rows) * block->columns, Cell{});
-    std::vector<std::uint32_t> counts(block->cells.size() + 1, 0);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        cellOf[i] = static_cast<std::uint32_t>(block->RowOf(points[i].at.y) * block->columns +
-                                               block->ColumnOf(points[i].at.x));
-        ++counts[cellOf[i] + 1];
-    }
-    for (std::size_t c = 1; c < counts.size(); ++c)
-        counts[c] += counts[c - 1];
-    block->members.resize(points.size());
-    for (std::size_t c = 0; c < block->cells.size(); ++c)
-        block->cells[c].first = block->cells[c].end = counts[c];
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        Cell& cell = block->cells[cellOf[i]];
-        const Spot& at = points[i].at;
-        if (cell.end == cell.first) {
-            cell.minY = cell.maxY = at.y;
-            cell.minX = cell.maxX = at.x;
+    for (Cell& cell : block->cells) {
+        if (cell.end == cell.first)
+            continue;
+        cell.minY = cell.maxY = points[cell.first].at.y;
+        cell.minX = cell.maxX = points[cell.first].at.x;
+        for (std::uint32_t i = cell.first; i < cell.end; ++i) {
+            const IndexPoint& point = points[i];
+            cell.minY = std::min(cell.minY, point.at.y), cell.maxY = std::max(cell.maxY, point.at.y);
+            cell.minX = std::min(cell.minX, point.at.x), cell.maxX = std::max(cell.maxX, point.at.x);
+            cell.reach = std::max(cell.reach, point.reach);
         }
-        cell.minY = std::min(cell.minY, at.y), cell.maxY = std::max(cell.maxY, at.y);
-        cell.minX = std::min(cell.minX, at.x), cell.maxX = std::max(cell.maxX, at.x);
-        cell.reach = std::max(cell.reach, reach[i]);
-        block->members[cell.end++] = static_cast<std::uint32_t>(i);
     }
     return block;
 }
@@ -264,22 +303,43 @@ void forEachBlock(const RRect& rectangle, Visit&& visit) {
         }
 }
 
+// dbfCheckSurface for one selection, remembered for the words met: points
+// mostly share a few.
+class SurfaceCheck {
+public:
+    explicit SurfaceCheck(unsigned short selection) : m_selection(selection) {}
+    bool operator()(std::uint16_t word) {
+        for (const auto& [known, passes] : m_known)
+            if (known == word)
+                return passes;
+        const bool passes = dbfCheckSurface(word, m_selection) != 0;
+        if (m_known.size() < 8)
+            m_known.emplace_back(word, passes);
+        return passes;
+    }
+
+private:
+    unsigned short m_selection;
+    std::vector<std::pair<std::uint16_t, bool>> m_known;
+};
+
 // A crossing found from the kept cells, with where the walk would meet it.
 struct Found {
-    int rank;           // of the block in the walk
-    std::uint32_t point;  // in the block
+    int rank;            // of the block in the walk
+    std::uint32_t walk;  // of the point in its block's walk
     int slot;           // the line's place among the point's, then which end of a line along the section
     double offset;
     double elevation;
     const IndexBlock* block;
+    std::uint32_t point;  // in the block
     std::uint32_t line;
     bool shadow;
 
     bool operator<(const Found& other) const {
         if (rank != other.rank)
             return rank < other.rank;
-        if (point != other.point)
-            return point < other.point;
+        if (walk != other.walk)
+            return walk < other.walk;
         return slot < other.slot;
     }
 };
@@ -287,15 +347,16 @@ struct Found {
 // The crossings the walk would find at the cell's points, as
 // dbfScanSurfaceLines and dbfScanLineCrossings take them.
 void cellCrossings(int rank, const IndexBlock& block, const Cell& cell, const RRect& rectangle,
-                   const tPointWalkBounds& bounds, unsigned short surface, const tSectionFrame frame, double band,
-                   std::vector<Found>& found) {
+                   const tPointWalkBounds& bounds, SurfaceCheck& onSurface, const tSectionFrame frame, double scale,
+                   double slack, std::vector<Found>& found) {
     for (std::uint32_t m = cell.first; m < cell.end; ++m) {
-        const std::uint32_t index = block.members[m];
+        const std::uint32_t index = m;
         const IndexPoint& point = block.points[index];
-        if (!bounds.Contain(point.at.y, point.at.x) || !dbfCheckSurface(point.at.surface, surface))
+        if (!bounds.Contain(point.at.y, point.at.x) || !onSurface(point.at.surface))
             continue;
         const SectionPoint a = dbfRotatePoint(point.at.y, point.at.x, frame);
-        if (std::fabs(a.w) > band)
+        // None of its lines reaches across the section line.
+        if (std::fabs(a.w) > point.reach * scale * (1 + 1e-9) + slack)
             continue;
         double offsets[2];
         double elevations[2];
@@ -303,14 +364,14 @@ void cellCrossings(int rank, const IndexBlock& block, const Cell& cell, const RR
                              std::uint32_t line, bool shadow) {
             const int count = dbfLineMeetsSection(pa, p.z, qa, q.z, offsets, elevations);
             for (int i = 0; i < count; ++i)
-                found.push_back({rank, index, 2 * k + i, offsets[i], elevations[i], &block, line, shadow});
+                found.push_back({rank, point.walk, 2 * k + i, offsets[i], elevations[i], &block, index, line, shadow});
         };
         for (int k = 0; k < point.own + point.shadows; ++k) {
             const std::uint32_t line = block.lines[point.firstLine + k];
             const Spot& other = block.End(line);
             const bool shadow = k >= point.own;
             // A line whose owner lies in the rectangle is the owner's.
-            if ((shadow && inside(rectangle, other)) || !dbfCheckSurface(other.surface, surface))
+            if ((shadow && inside(rectangle, other)) || !onSurface(other.surface))
                 continue;
             const SectionPoint b = dbfRotatePoint(other.y, other.x, frame);
             if (shadow)
@@ -333,7 +394,7 @@ void dbfForgetGroundIndex() {
 }
 
 GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short surface, const tSectionFrame frame,
-                                      double low, double high, const GroundCrossingVisitor& visit) {
+                                      double low, double high, bool withEnds, const GroundCrossingVisitor& visit) {
     if (rawWalk())
         return dbfScanLineCrossings(rectangle, surface, frame, visit);
     refreshIndex();
@@ -343,7 +404,7 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
         int rank;
         const IndexBlock* block;
         const Cell* cell;
-        double lowU, highU, band;
+        double lowU, highU;
         bool done;
     };
     std::vector<Candidate> candidates;
@@ -355,13 +416,15 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
         if (span.lowW > reach + 1e-12 || span.highW < -reach - 1e-12)
             return;
         candidates.push_back(
-            {rank, &block, &cell, span.lowU - reach, span.highU + reach, reach + 1e-12 + turn.slack, false});
+            {rank, &block, &cell, span.lowU - reach, span.highU + reach, false});
     });
     const GroundLimits limits(low, high);
     std::vector<Found> found;
+    SurfaceCheck onSurface(surface);
     const auto take = [&](Candidate& c) {
         c.done = true;
-        cellCrossings(c.rank, *c.block, *c.cell, rectangle, bounds, surface, frame, c.band, found);
+        cellCrossings(c.rank, *c.block, *c.cell, rectangle, bounds, onSurface, frame, turn.scale,
+                      turn.slack + 1e-12, found);
     };
     const double lowest = low - groundTol(low), highest = high + groundTol(high);
     for (Candidate& c : candidates)
@@ -422,9 +485,14 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
     for (std::size_t i = 0; i < found.size();) {
         const Found& first = found[i];
         const IndexBlock& block = *first.block;
-        const bool read = dbfGrabCoord(point, block.points[first.point].at.ref);
-        for (; i < found.size() && found[i].rank == first.rank && found[i].point == first.point; ++i) {
+        const bool read = !withEnds || dbfGrabCoord(point, block.points[first.point].at.ref);
+        for (; i < found.size() && found[i].rank == first.rank && found[i].walk == first.walk; ++i) {
             const Found& f = found[i];
+            if (!withEnds) {
+                if (!visit({f.offset, f.elevation, nullptr, nullptr}))
+                    return GroundScanEnd::kStopped;
+                continue;
+            }
             if (!read || !dbfGrabCoord(other, block.End(f.line).ref))
                 continue;
             const GroundCrossing crossing =
@@ -442,7 +510,7 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
 }
 
 GroundScanEnd dbfScanSectionBand(const RRect& rectangle, unsigned short surface, const tSectionFrame frame,
-                                 double band, const GroundCrossingVisitor& visit) {
+                                 double band, bool withEnds, const GroundCrossingVisitor& visit) {
     if (rawWalk())
         return dbfScanBandPoints(rectangle, surface, frame, band, visit);
     refreshIndex();
@@ -450,28 +518,29 @@ GroundScanEnd dbfScanSectionBand(const RRect& rectangle, unsigned short surface,
     const FrameBounds turn(frame, rectangle);
     const double reach = std::fabs(band) + turn.slack;
     std::vector<Found> found;
+    SurfaceCheck onSurface(surface);
     forEachBlock(rectangle, [&](int rank, const IndexBlock& block, const Cell& cell) {
         const CellSpan span = spanOf(cell, frame);
         if (span.lowW > reach || span.highW < -reach)
             return;
         for (std::uint32_t m = cell.first; m < cell.end; ++m) {
-            const std::uint32_t index = block.members[m];
+            const std::uint32_t index = m;
             const Spot& at = block.points[index].at;
-            if (!bounds.Contain(at.y, at.x) || !dbfCheckSurface(at.surface, surface))
+            if (!bounds.Contain(at.y, at.x) || !onSurface(at.surface))
                 continue;
             const SectionPoint point = dbfRotatePoint(at.y, at.x, frame);
             if (std::fabs(point.w) >= band - groundTol(band))
                 continue;
-            found.push_back({rank, index, 0, point.u, at.z, &block, 0, false});
+            found.push_back({rank, block.points[index].walk, 0, point.u, at.z, &block, index, 0, false});
         }
     });
     std::sort(found.begin(), found.end());
     int cancelled = 0;
     SURVCOORD point{};
     for (const Found& f : found) {
-        if (!dbfGrabCoord(point, f.block->points[f.point].at.ref))
+        if (withEnds && !dbfGrabCoord(point, f.block->points[f.point].at.ref))
             continue;
-        if (!visit({f.offset, f.elevation, &point, nullptr}))
+        if (!visit({f.offset, f.elevation, withEnds ? &point : nullptr, nullptr}))
             return GroundScanEnd::kStopped;
         if (escaped(cancelled))
             return GroundScanEnd::kEscaped;

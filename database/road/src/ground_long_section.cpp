@@ -36,7 +36,7 @@ int dbfLongSectionFromLines(double y, double x, double search, double start, dou
     const RRect rectangle = dbfSectionRectangle(y, x, search, start, end);
     GroundLimits limits(start, end);
     const auto scan = [&](const GroundCrossingVisitor& visit) {
-        return dbfScanSectionCrossings(rectangle, surface, frame, start, end, visit);
+        return dbfScanSectionCrossings(rectangle, surface, frame, start, end, false, visit);
     };
     if (!collect(scan, section, limits))
         return 0;
@@ -52,7 +52,7 @@ int dbfLongSectionFromCoords(double y, double x, double search, double start, do
     const RRect rectangle = dbfSectionRectangle(y, x, search, start, end);
     GroundLimits limits(start, end);
     const auto scan = [&](const GroundCrossingVisitor& visit) {
-        return dbfScanSectionBand(rectangle, surface, frame, band, visit);
+        return dbfScanSectionBand(rectangle, surface, frame, band, false, visit);
     };
     if (!collect(scan, section, limits))
         return 0;

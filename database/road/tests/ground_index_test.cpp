@@ -38,7 +38,7 @@ std::vector<MetCrossing> gatherCrossings(bool kept, const RRect& rectangle, unsi
         met.push_back({c.offset, c.elevation, c.from->name, c.to != nullptr ? c.to->name : ""});
         return true;
     };
-    end = kept ? dbfScanSectionCrossings(rectangle, surface, frame, low, high, visit)
+    end = kept ? dbfScanSectionCrossings(rectangle, surface, frame, low, high, true, visit)
                : dbfScanLineCrossings(rectangle, surface, frame, visit);
     return met;
 }
@@ -195,7 +195,7 @@ TEST_F(GroundIndexTest, BandPointsAreTheWalksPoints) {
             };
         };
         ASSERT_EQ(dbfScanBandPoints(rectangle, 1, frame, band, into(walked)), GroundScanEnd::kFinished);
-        ASSERT_EQ(dbfScanSectionBand(rectangle, 1, frame, band, into(kept)), GroundScanEnd::kFinished);
+        ASSERT_EQ(dbfScanSectionBand(rectangle, 1, frame, band, true, into(kept)), GroundScanEnd::kFinished);
         EXPECT_EQ(kept, walked) << i;
         seen += static_cast<long>(walked.size());
     }
