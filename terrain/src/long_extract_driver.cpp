@@ -26,6 +26,7 @@
 #include "database/road/ground_sections.h"
 #include "database/road/long_section.h"
 #include "database/road/road_opening.h"
+#include "database/road/section_file.h"
 #include "long_extract.h"
 #include "long_extract_road.h"
 #include "output/output_wnd.h"
@@ -286,8 +287,10 @@ void EndRun(std::unique_ptr<AtomicFile> ascii) {
     run.ascii = nullptr;
     if (ascii && !ascii->Commit())
         ErrorMessage("The long section's ASCII file could not be written", terrainMainWindow());
-    if (run.storing)
+    if (run.storing) {
+        dbfRoadReleaseWrites();
         dbfRoadClose();
+    }
     run.storing = false;
     Report("");
     dbfDispStatus(nullptr, 5);
@@ -335,6 +338,10 @@ void terrainExtractLongSection() {
             return;
         }
     }
+    // The road's records reach its file together at the run's end (reads
+    // see them meanwhile), not one small write each.
+    if (run.storing)
+        dbfRoadHoldWrites();
     // Escape is polled after every point and segment: messages run only
     // every few milliseconds.
     const CPacedMessagePolls paced;

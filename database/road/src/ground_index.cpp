@@ -55,6 +55,8 @@ struct IndexBlock {
     std::vector<Cell> cells;
     double minY = 0, minX = 0, sideY = 1, sideX = 1;
     int rows = 0, columns = 0;
+    std::size_t grid = 0;  // cells of the grid; then those of a point each
+    double reach = 0;      // the longest line of the grid cells' points
 
     const Spot& End(std::uint32_t line) const {
         return (line & kElsewhere) != 0 ? elsewhere[line & ~kElsewhere] : points[line].at;
@@ -129,6 +131,41 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
     });
     if (walked.empty())
         return block;
+    // The lines, their far ends in the block named by place in the walk.
+    std::vector<std::uint32_t> lines;
+    {
+        const RefTable byRef(walked);
+        std::unordered_map<unsigned, std::uint32_t> elsewhereOf;
+        SURVCOORD record{};
+        for (IndexPoint& point : walked) {
+            point.firstLine = static_cast<std::uint32_t>(lines.size());
+            for (int k = 0; k < kSlots; ++k) {
+                const unsigned ref = slots[std::size_t{point.walk} * kSlots + k];
+                if (ref == 0)
+                    continue;
+                std::uint32_t line = 0;
+                if (const std::uint32_t local = byRef.Find(ref); local != RefTable::kNone) {
+                    line = local;
+                } else if (const auto known = elsewhereOf.find(ref); known != elsewhereOf.end()) {
+                    line = known->second;
+                } else {
+                    // A reference naming no point of the file is no line, as the walk takes it.
+                    if (!dbfGrabCoord(record, ref))
+                        continue;
+                    line = kElsewhere | static_cast<std::uint32_t>(block->elsewhere.size());
+                    block->elsewhere.push_back({record.y, record.x, record.z, ref, record.surface});
+                    elsewhereOf.emplace(ref, line);
+                }
+                lines.push_back(line);
+                ++(k < kOwnLines ? point.own : point.shadows);
+                const Spot& end = (line & kElsewhere) != 0 ? block->elsewhere[line & ~kElsewhere] : walked[line].at;
+                const double dy = end.y - point.at.y, dx = end.x - point.at.x;
+                point.reach = std::max(point.reach, dy * dy + dx * dx);
+            }
+            // Rounded up, as the bound it is.
+            point.reach = std::sqrt(point.reach) * (1 + 1e-12);
+        }
+    }
     double maxY = walked[0].at.y, maxX = walked[0].at.x;
     block->minY = maxY, block->minX = maxX;
     for (const IndexPoint& point : walked) {
@@ -146,57 +183,51 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
     block->columns = std::clamp(static_cast<int>(width / side) + 1, 1, kMostCellsPerSide);
     block->sideY = height > 0 ? height / block->rows : 1;
     block->sideX = width > 0 ? width / block->columns : 1;
+    // A point with a line much longer than most (the model's outer lines)
+    // is a cell of its own, so that it does not widen its cell's reach.
+    std::vector<double> reaches(walked.size());
+    for (std::size_t i = 0; i < walked.size(); ++i)
+        reaches[i] = walked[i].reach;
+    const std::size_t most = reaches.size() - 1 - reaches.size() / 100;
+    std::nth_element(reaches.begin(), reaches.begin() + static_cast<std::ptrdiff_t>(most), reaches.end());
+    const double longLine = std::max(reaches[most], 2 * std::max(block->sideY, block->sideX));
     // The points held cell by cell, in the walk's order within each, so that
     // a point's neighbours lie near it.
+    const std::size_t grid = static_cast<std::size_t>(block->rows) * block->columns;
     std::vector<std::uint32_t> cellOf(walked.size());
-    block->cells.assign(static_cast<std::size_t>(block->rows) * block->columns, Cell{});
-    std::vector<std::uint32_t> starts(block->cells.size() + 1, 0);
-    for (std::size_t i = 0; i < walked.size(); ++i) {
-        cellOf[i] = static_cast<std::uint32_t>(block->RowOf(walked[i].at.y) * block->columns +
-                                               block->ColumnOf(walked[i].at.x));
+    std::size_t cells = grid;
+    for (std::size_t i = 0; i < walked.size(); ++i)
+        cellOf[i] = walked[i].reach > longLine ? static_cast<std::uint32_t>(cells++)
+                                               : static_cast<std::uint32_t>(block->RowOf(walked[i].at.y) *
+                                                                                block->columns +
+                                                                            block->ColumnOf(walked[i].at.x));
+    block->grid = grid;
+    block->cells.assign(cells, Cell{});
+    std::vector<std::uint32_t> starts(cells + 1, 0);
+    for (std::size_t i = 0; i < walked.size(); ++i)
         ++starts[cellOf[i] + 1];
-    }
     for (std::size_t c = 1; c < starts.size(); ++c)
         starts[c] += starts[c - 1];
-    for (std::size_t c = 0; c < block->cells.size(); ++c)
+    for (std::size_t c = 0; c < cells; ++c)
         block->cells[c].first = block->cells[c].end = starts[c];
+    std::vector<std::uint32_t> placeOf(walked.size());
+    for (std::size_t i = 0; i < walked.size(); ++i)
+        placeOf[i] = block->cells[cellOf[i]].end++;
     std::vector<IndexPoint>& points = block->points;
     points.resize(walked.size());
     for (std::size_t i = 0; i < walked.size(); ++i)
-        points[block->cells[cellOf[i]].end++] = walked[i];
-    const RefTable byRef(points);
-    std::unordered_map<unsigned, std::uint32_t> elsewhereOf;
-    SURVCOORD record{};
+        points[placeOf[i]] = walked[i];
+    block->lines.reserve(lines.size());
     for (IndexPoint& point : points) {
+        const std::uint32_t first = point.firstLine;
         point.firstLine = static_cast<std::uint32_t>(block->lines.size());
-        double reach = 0;
-        for (int k = 0; k < kSlots; ++k) {
-            const unsigned ref = slots[std::size_t{point.walk} * kSlots + k];
-            if (ref == 0)
-                continue;
-            std::uint32_t line = 0;
-            if (const std::uint32_t local = byRef.Find(ref); local != RefTable::kNone) {
-                line = local;
-            } else if (const auto known = elsewhereOf.find(ref); known != elsewhereOf.end()) {
-                line = known->second;
-            } else {
-                // A reference naming no point of the file is no line, as the walk takes it.
-                if (!dbfGrabCoord(record, ref))
-                    continue;
-                line = kElsewhere | static_cast<std::uint32_t>(block->elsewhere.size());
-                block->elsewhere.push_back({record.y, record.x, record.z, ref, record.surface});
-                elsewhereOf.emplace(ref, line);
-            }
-            block->lines.push_back(line);
-            ++(k < kOwnLines ? point.own : point.shadows);
-            const Spot& end = block->End(line);
-            const double dy = end.y - point.at.y, dx = end.x - point.at.x;
-            reach = std::max(reach, dy * dy + dx * dx);
+        for (std::uint32_t k = 0; k < std::uint32_t{point.own} + point.shadows; ++k) {
+            const std::uint32_t line = lines[first + k];
+            block->lines.push_back((line & kElsewhere) != 0 ? line : placeOf[line]);
         }
-        // Rounded up, as the bound it is.
-        point.reach = std::sqrt(reach) * (1 + 1e-12);
     }
-    for (Cell& cell : block->cells) {
+    for (std::size_t c = 0; c < cells; ++c) {
+        Cell& cell = block->cells[c];
         if (cell.end == cell.first)
             continue;
         cell.minY = cell.maxY = points[cell.first].at.y;
@@ -207,6 +238,8 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
             cell.minX = std::min(cell.minX, point.at.x), cell.maxX = std::max(cell.maxX, point.at.x);
             cell.reach = std::max(cell.reach, point.reach);
         }
+        if (c < grid)
+            block->reach = std::max(block->reach, cell.reach);
     }
     return block;
 }
@@ -277,10 +310,14 @@ CellSpan spanOf(const Cell& cell, const tSectionFrame frame) {
 }
 
 // The blocks the window walk of rectangle goes through, in its order, each
-// with the range of its cells the rectangle reaches.
-template <class Visit>
-void forEachBlock(const RRect& rectangle, Visit&& visit) {
+// with those of its cells in the rectangle that may hold a point less than
+// reach(block) from the section line (in the frame's w): in each row of
+// cells only the columns the band about the line crosses.
+template <class Reach, class Visit>
+void forEachBlock(const RRect& rectangle, const tSectionFrame frame, Reach&& reach, Visit&& visit) {
     const tPointBlocks blocks = dbfBlocksOf(rectangle);
+    const double c = frame[2][0], s = frame[2][1];
+    const double y0 = frame[0][2], x0 = frame[0][3], w0 = frame[0][1];
     int rank = 0;
     for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
         for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column) {
@@ -289,16 +326,51 @@ void forEachBlock(const RRect& rectangle, Visit&& visit) {
                 ++rank;
                 continue;
             }
+            const double band = reach(block);
             const int firstRow = block.RowOf(rectangle.minY - groundTol(rectangle.minY));
             const int lastRow = block.RowOf(rectangle.maxY + groundTol(rectangle.maxY));
             const int firstColumn = block.ColumnOf(rectangle.minX - groundTol(rectangle.minX));
             const int lastColumn = block.ColumnOf(rectangle.maxX + groundTol(rectangle.maxX));
-            for (int r = firstRow; r <= lastRow; ++r)
-                for (int c = firstColumn; c <= lastColumn; ++c) {
-                    const Cell& cell = block.cells[static_cast<std::size_t>(r) * block.columns + c];
-                    if (cell.end != cell.first)
-                        visit(rank, block, cell);
+            const auto at = [&](int r, int k) {
+                const Cell& cell = block.cells[static_cast<std::size_t>(r) * block.columns + k];
+                if (cell.end != cell.first)
+                    visit(rank, block, cell);
+            };
+            // w = (y - y0) s + (x - x0) c + w0 is within band only between
+            // two x over a row of cells (two y over a column when the line
+            // runs nearer x); a cell spare each way covers the rounding of
+            // a point's cell.
+            for (std::size_t k = block.grid; k < block.cells.size(); ++k)
+                visit(rank, block, block.cells[k]);
+            if (std::fabs(c) >= std::fabs(s)) {
+                for (int r = firstRow; r <= lastRow; ++r) {
+                    const double lowY = block.minY + (r - 1) * block.sideY, highY = lowY + 3 * block.sideY;
+                    double lowX = 1e300, highX = -1e300;
+                    for (const double y : {lowY, highY})
+                        for (const double w : {-band, band}) {
+                            const double x = x0 + (w - w0 - (y - y0) * s) / c;
+                            lowX = std::min(lowX, x), highX = std::max(highX, x);
+                        }
+                    const int from = std::max(firstColumn, block.ColumnOf(lowX - block.sideX));
+                    const int to = std::min(lastColumn, block.ColumnOf(highX + block.sideX));
+                    for (int k = from; k <= to; ++k)
+                        at(r, k);
                 }
+            } else {
+                for (int k = firstColumn; k <= lastColumn; ++k) {
+                    const double lowX = block.minX + (k - 1) * block.sideX, highX = lowX + 3 * block.sideX;
+                    double lowY = 1e300, highY = -1e300;
+                    for (const double x : {lowX, highX})
+                        for (const double w : {-band, band}) {
+                            const double y = y0 + (w - w0 - (x - x0) * c) / s;
+                            lowY = std::min(lowY, y), highY = std::max(highY, y);
+                        }
+                    const int from = std::max(firstRow, block.RowOf(lowY - block.sideY));
+                    const int to = std::min(lastRow, block.RowOf(highY + block.sideY));
+                    for (int r = from; r <= to; ++r)
+                        at(r, k);
+                }
+            }
             ++rank;
         }
 }
@@ -408,7 +480,10 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
         bool done;
     };
     std::vector<Candidate> candidates;
-    forEachBlock(rectangle, [&](int rank, const IndexBlock& block, const Cell& cell) {
+    const auto blockReach = [&](const IndexBlock& block) {
+        return block.reach * turn.scale * (1 + 1e-9) + turn.slack + 1e-12;
+    };
+    forEachBlock(rectangle, frame, blockReach, [&](int rank, const IndexBlock& block, const Cell& cell) {
         const CellSpan span = spanOf(cell, frame);
         // No line of a point farther from the section line than its cell's
         // longest line reaches across it.
@@ -519,7 +594,8 @@ GroundScanEnd dbfScanSectionBand(const RRect& rectangle, unsigned short surface,
     const double reach = std::fabs(band) + turn.slack;
     std::vector<Found> found;
     SurfaceCheck onSurface(surface);
-    forEachBlock(rectangle, [&](int rank, const IndexBlock& block, const Cell& cell) {
+    forEachBlock(rectangle, frame, [&](const IndexBlock&) { return reach; },
+                 [&](int rank, const IndexBlock& block, const Cell& cell) {
         const CellSpan span = spanOf(cell, frame);
         if (span.lowW > reach || span.highW < -reach)
             return;
