@@ -103,6 +103,9 @@ protected:
             for (int k = 0; k < 3; ++k)
                 dbfAddLine(m_points[i].ref, m_points[near[static_cast<std::size_t>(k)].second].ref, 0, 0);
         }
+        // A few lines across the whole model, as its outer lines are.
+        for (std::size_t i = 0; i + 1 < m_points.size(); i += m_points.size() / 12)
+            dbfAddLine(m_points[i].ref, m_points[m_points.size() - 1 - i].ref, 0, 0);
     }
 
     // The kept cells against the walk of the whole square, for one section.
