@@ -61,9 +61,16 @@ struct IndexBlock {
     const Spot& End(std::uint32_t line) const {
         return (line & kElsewhere) != 0 ? elsewhere[line & ~kElsewhere] : points[line].at;
     }
-    int RowOf(double y) const { return std::clamp(static_cast<int>(std::floor((y - minY) / sideY)), 0, rows - 1); }
-    int ColumnOf(double x) const {
-        return std::clamp(static_cast<int>(std::floor((x - minX) / sideX)), 0, columns - 1);
+    int RowOf(double y) const { return Place((y - minY) / sideY, rows); }
+    int ColumnOf(double x) const { return Place((x - minX) / sideX, columns); }
+
+private:
+    // Clamped before it is made a whole number, a far or undefined value too.
+    static int Place(double at, int count) {
+        const double place = std::floor(at);
+        if (!(place >= 0))
+            return 0;
+        return place >= count - 1 ? count - 1 : static_cast<int>(place);
     }
 };
 
@@ -121,6 +128,10 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
     dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
         IndexPoint point;
         image.Position(point.at.y, point.at.x);
+        // No rectangle holds a damaged record's undefined position; as a
+        // line's far end it is read from the file.
+        if (!std::isfinite(point.at.y) || !std::isfinite(point.at.x))
+            return;
         point.at.z = image.Height();
         point.at.ref = ref;
         point.at.surface = image.Surface();
@@ -275,6 +286,15 @@ bool rawWalk() {
     return tPointWalkBounds(none).Contain(1e300, 1e300);
 }
 
+// A frame whose turn is undefined (a section line of no length) meets
+// every line at an undefined offset; the walk itself gives those.
+bool undefinedTurn(const tSectionFrame frame) {
+    for (const double v : {frame[2][0], frame[2][1], frame[0][0], frame[0][1], frame[0][2], frame[0][3]})
+        if (!std::isfinite(v))
+            return true;
+    return false;
+}
+
 bool inside(const RRect& r, const Spot& point) {
     return point.y >= r.minY - groundTol(r.minY) && point.y <= r.maxY + groundTol(r.maxY) &&
            point.x >= r.minX - groundTol(r.minX) && point.x <= r.maxX + groundTol(r.maxX);
@@ -351,8 +371,10 @@ void forEachBlock(const RRect& rectangle, const tSectionFrame frame, Reach&& rea
                             const double x = x0 + (w - w0 - (y - y0) * s) / c;
                             lowX = std::min(lowX, x), highX = std::max(highX, x);
                         }
-                    const int from = std::max(firstColumn, block.ColumnOf(lowX - block.sideX));
-                    const int to = std::min(lastColumn, block.ColumnOf(highX + block.sideX));
+                    // A frame without a turn (no section line) bounds nothing.
+                    const bool bounded = std::isfinite(lowX) && std::isfinite(highX);
+                    const int from = bounded ? std::max(firstColumn, block.ColumnOf(lowX - block.sideX)) : firstColumn;
+                    const int to = bounded ? std::min(lastColumn, block.ColumnOf(highX + block.sideX)) : lastColumn;
                     for (int k = from; k <= to; ++k)
                         at(r, k);
                 }
@@ -365,8 +387,9 @@ void forEachBlock(const RRect& rectangle, const tSectionFrame frame, Reach&& rea
                             const double y = y0 + (w - w0 - (x - x0) * c) / s;
                             lowY = std::min(lowY, y), highY = std::max(highY, y);
                         }
-                    const int from = std::max(firstRow, block.RowOf(lowY - block.sideY));
-                    const int to = std::min(lastRow, block.RowOf(highY + block.sideY));
+                    const bool bounded = std::isfinite(lowY) && std::isfinite(highY);
+                    const int from = bounded ? std::max(firstRow, block.RowOf(lowY - block.sideY)) : firstRow;
+                    const int to = bounded ? std::min(lastRow, block.RowOf(highY + block.sideY)) : lastRow;
                     for (int r = from; r <= to; ++r)
                         at(r, k);
                 }
@@ -467,7 +490,7 @@ void dbfForgetGroundIndex() {
 
 GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short surface, const tSectionFrame frame,
                                       double low, double high, bool withEnds, const GroundCrossingVisitor& visit) {
-    if (rawWalk())
+    if (rawWalk() || undefinedTurn(frame))
         return dbfScanLineCrossings(rectangle, surface, frame, visit);
     refreshIndex();
     const tPointWalkBounds bounds(rectangle);
@@ -586,7 +609,7 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
 
 GroundScanEnd dbfScanSectionBand(const RRect& rectangle, unsigned short surface, const tSectionFrame frame,
                                  double band, bool withEnds, const GroundCrossingVisitor& visit) {
-    if (rawWalk())
+    if (rawWalk() || undefinedTurn(frame))
         return dbfScanBandPoints(rectangle, surface, frame, band, visit);
     refreshIndex();
     const tPointWalkBounds bounds(rectangle);

@@ -230,4 +230,23 @@ TEST_F(GroundIndexTest, AChangedModelIsReadAgain) {
     ExpectSameAsWalk(0, -100, 0, 100, 120, -10, 150, 1);
 }
 
+// A section line of no length, and a frame without a turn: the same
+// crossings as the walk gives, and no hang or fault.
+TEST_F(GroundIndexTest, FramesWithoutALineGiveWhatTheWalkGives) {
+    MakeRandomTerrain(375, 300);
+    tSectionFrame frame;
+    dbfFrameAlong(10, 10, 10, 10, frame);
+    const RRect rectangle = dbfSectionRectangle(10, 10, 40, -20, 20);
+    GroundScanEnd end{};
+    const std::size_t walked = gatherCrossings(false, rectangle, 1, frame, -20, 20, end).size();
+    EXPECT_EQ(gatherCrossings(true, rectangle, 1, frame, -20, 20, end).size(), walked);
+    EXPECT_EQ(end, GroundScanEnd::kFinished);
+    for (auto& row : frame)
+        for (double& v : row)
+            v = 0;
+    const std::vector<MetCrossing> still = gatherCrossings(false, rectangle, 1, frame, -20, 20, end);
+    ASSERT_FALSE(still.empty());  // every line lies "along" it
+    EXPECT_EQ(gatherCrossings(true, rectangle, 1, frame, -20, 20, end), still);
+}
+
 }  // namespace
