@@ -6,9 +6,8 @@
 // each toe's parent vertex through the toe, 100 m long) through CGAL's
 // Delaunay triangulation of the same points. The rounds alternate in the
 // same process, the first of ours making the toes whose sections CGAL walks;
-// three rounds at 500 vertices and one at 5,000, where a run takes minutes
-// (each toe's ground section visits every point of the search distance's
-// square about its vertex, polling Escape at each). Counters: the medians at 5,000 vertices (banks_s, cgal_s)
+// three rounds at 500 vertices and one at 5,000 (whose round also reads the
+// model's cells the 500-vertex rounds did not reach). Counters: the medians at 5,000 vertices (banks_s, cgal_s)
 // and their ratio (target at most 1.0), the microseconds a master vertex at
 // 500 and at 5,000 (flat from one to the other), the toes made, the
 // crossings CGAL found and the seconds the model took to make.

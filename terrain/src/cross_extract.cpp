@@ -240,7 +240,7 @@ int terrainExtractCrossSections() {
     double reached = 0;
     bool complete;
     {
-        // The sampling polls Escape at every point it reads.
+        // The sampling polls Escape at every point that meets the section line.
         const CPacedMessagePolls paced;
         complete = ExtractRange(reached);
     }

@@ -177,7 +177,7 @@ int stringsBankToe(CVertexEle& toe, double direction) {
 }
 
 void stringsFixedBanksHook(FILE* file) {
-    // Each toe's ground sampling polls Escape at every point it reads.
+    // Each toe's ground sampling polls Escape at every point that meets its section line.
     const CPacedMessagePolls paced;
     char parentName[kStringNameSize] = {};
     std::strncpy(parentName, dbfTopStringName(), sizeof parentName - 1);

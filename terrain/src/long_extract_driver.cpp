@@ -269,7 +269,7 @@ void ExtractAlongBendPoints() {
     std::vector<BendEntry> table;
     SegmentsEnd end;
     {
-        // The sampling polls Escape at every point it reads.
+        // The sampling polls Escape at every point that meets the section line.
         const CPacedMessagePolls paced;
         end = RunSegments(profile, table, heighted);
     }
