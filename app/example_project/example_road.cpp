@@ -109,7 +109,8 @@ bool MakeSectionFile(const std::filesystem::path& file) {
 }
 
 // The design file as the road design writes it from its PIs: the start, the
-// bend's PI with its radius (negative: to the left) and the end.
+// bend's PI with its radius and the end; the element list carries the bend's
+// side in its radius's sign (negative: to the left).
 bool MakeDesignFile(const std::filesystem::path& file) {
     FILE* out = std::fopen(file.c_str(), "wb");
     if (!out)
@@ -124,7 +125,7 @@ bool MakeDesignFile(const std::filesystem::path& file) {
     std::fprintf(out, "s,%.3f,0.000,%.6f,%.6f,0.000,0\n", kRoadEnd, end.east, end.north);
     std::fprintf(out, "[HorizontalAlignment]\n");
     std::fprintf(out, "S,0.000,0.000,0.000,%.6f,%.6f,0,0.000\n", kStartEast, kRoadNorth);
-    std::fprintf(out, "P1,%.3f,0.000,0.000,%.6f,%.6f,1,0.000\n", -kRadius, kPiEast, kRoadNorth);
+    std::fprintf(out, "P1,%.3f,0.000,0.000,%.6f,%.6f,1,0.000\n", kRadius, kPiEast, kRoadNorth);
     std::fprintf(out, "E,0.000,0.000,0.000,%.6f,%.6f,2,0.000\n", end.east, end.north);
     return std::fclose(out) == 0;
 }

@@ -415,14 +415,10 @@ with open(path, "w") as f:
 PY
 }
 
-# Modes, Terrain, and the caption saying so within five seconds.
+# Modes, Terrain, and the caption saying so (see mode_by_menu).
 terrain_mode() {
-  keys "$frame" alt+o t
-  for _ in $(seq 1 50); do
-    [[ "$(xdotool getwindowname "$frame")" == *"[Terrain mode]"* ]] && return 0
-    sleep 0.1
-  done
-  fail "Modes, Terrain leaves the caption at: $(xdotool getwindowname "$frame")"
+  mode_by_menu "[Terrain mode]" alt+o t ||
+    fail "Modes, Terrain leaves the caption at: $(xdotool getwindowname "$frame")"
 }
 
 # The site display's nineteen switches ([Terrain] DisplayControl) written

@@ -21,7 +21,7 @@ set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
 sleep 1
 open_project "$project"
-mode_by_menu "[Terrain mode]" alt+o t || fail "Modes, Terrain leaves the caption at: $(xdotool getwindowname "$frame")"
+terrain_mode
 maximise_drawing_window
 shot before_string
 # The site's boundary, the drawing's red square of 80 m about 5000,5000,
