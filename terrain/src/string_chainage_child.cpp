@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/survey_functions.h"
 #include "database/points/site_geometry.h"
@@ -214,13 +215,19 @@ void stringsSyncChainageChild(const char* path, const char* masterName) {
 void stringsApplyOffsetsInPlace(bool closed, UI_LIST* vertices) {
     if (vertices == nullptr)
         return;
+    // The directions from the string as it stands: a neighbour moved first
+    // would turn them, and a straight string offset throughout would bend.
+    std::vector<double> directions;
+    for (auto* v = static_cast<CVertexEle*>(vertices->First()); v != nullptr; v = v->Next(false))
+        if (v->m_active && std::fabs(v->m_offset) > 1e-12)
+            directions.push_back(stringsNormalOfVertex(*v, *vertices, closed, v->m_offset > 0 ? 1 : 0));
+    std::size_t next = 0;
     for (auto* v = static_cast<CVertexEle*>(vertices->First()); v != nullptr; v = v->Next(false)) {
         if (!v->m_active)
             continue;
         const bool hangs = std::fabs(v->m_vertexRef - kNoVertexRef) > Eps(kNoVertexRef);
         if (std::fabs(v->m_offset) > 1e-12) {
-            const double direction = stringsNormalOfVertex(*v, *vertices, closed, v->m_offset > 0 ? 1 : 0);
-            coreSurvPolar(v->m_y, v->m_x, direction, std::fabs(v->m_offset), v->m_y, v->m_x);
+            coreSurvPolar(v->m_y, v->m_x, directions[next++], std::fabs(v->m_offset), v->m_y, v->m_x);
             if (!hangs)
                 v->m_offset = 0;
         }
