@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,10 +95,10 @@ bool CopyHeightsInList(UI_LIST& child, UI_LIST& master, int a, int b, bool forwa
     return true;
 }
 
-}  // namespace
-
-void stringsRelayBetween(UI_LIST& vertices, double a, double b, const PNT_3D_record& p,
-                         const PNT_3D_record& q) {
+// The re-lay between the vertices at chainages a and b: the way given runs
+// round a ring's join, none goes by the vertices' order in the list.
+void RelayBetween(UI_LIST& vertices, double a, double b, const PNT_3D_record& p, const PNT_3D_record& q,
+                  std::optional<bool> roundForward) {
     if (std::fabs(a - b) <= Eps(b))
         return;
     int ia = 0, ib = 0;
@@ -107,24 +108,31 @@ void stringsRelayBetween(UI_LIST& vertices, double a, double b, const PNT_3D_rec
         return;
     stringsSetVertexPoint(p.x, p.y, p.z, va);
     stringsSetVertexPoint(q.x, q.y, q.z, vb);
-    const bool forward = ib > ia;
-    // The steps between the two over the active vertices: a list read from
-    // the file has no others, where this is the difference of the indices.
-    int n = 0;
-    for (const CVertexEle* v = va; v != nullptr && v != vb; v = forward ? v->Next(false) : v->Previous())
-        ++n;
-    if (n == 0)
+    if (va == vb)
+        return;
+    // The active vertices between the two, each a step.
+    std::vector<CVertexEle*> between;
+    CStringRangeWalk walk(vertices, ia, ib, roundForward.value_or(ib > ia), roundForward.has_value());
+    for (CVertexEle* v = walk.Next(); v != nullptr && !walk.AtEnd(); v = walk.Next())
+        between.push_back(v);
+    if (!walk.AtEnd())
         return;
     double distance = 0, bearing = 0;
     coreSurvJoin(p.y, p.x, q.y, q.x, distance, bearing);
-    const double step = distance / n;
+    const double step = distance / static_cast<double>(between.size() + 1);
     const CVertexEle* previous = va;
-    for (CVertexEle* v = forward ? va->Next(false) : va->Previous(); v != nullptr && v != vb;
-         v = forward ? v->Next(false) : v->Previous()) {
+    for (CVertexEle* v : between) {
         coreSurvPolar(previous->m_y, previous->m_x, bearing, step, v->m_y, v->m_x);
         v->m_angle = 0;
         previous = v;
     }
+}
+
+}  // namespace
+
+void stringsRelayBetween(UI_LIST& vertices, double a, double b, const PNT_3D_record& p,
+                         const PNT_3D_record& q) {
+    RelayBetween(vertices, a, b, p, q, std::nullopt);
 }
 
 void stringsRelayAlongPoints(FILE* file, const char* chainageName, UI_LIST* master) {
@@ -147,8 +155,10 @@ void stringsRelayAlongPoints(FILE* file, const char* chainageName, UI_LIST* mast
         if (vertex == nullptr)
             break;
         const double c1 = vertex->m_chainage;
-        stringsRelayBetween(child, c0, c1, {points[i - 1].x, points[i - 1].y, kKeepHeight},
-                            {points[i].x, points[i].y, kKeepHeight});
+        // The range's way, over the join of a ring.
+        RelayBetween(child, c0, c1, {points[i - 1].x, points[i - 1].y, kKeepHeight},
+                     {points[i].x, points[i].y, kKeepHeight},
+                     closed ? std::optional<bool>(forward) : std::nullopt);
         c0 = c1;
     }
     dbfAddStringData(position, &child, 0, file);

@@ -10,8 +10,10 @@
 #include "string_chainage_child.h"
 #include "string_family_upkeep.h"
 #include "string_normals.h"
+#include "strings_edit_state.h"
 #include "terrain/strings_commands.h"
 #include "terrain_command_fixture.h"
+#include "terrain_state.h"
 #include "terrain_string_families.h"
 
 namespace {
@@ -283,6 +285,54 @@ TEST_F(StringUpkeepEdges, TheParentNormalIsTheParentsOwnAtItsVertex) {
             else
                 EXPECT_LT(UeApart(got, side == 1 ? c.right : c.left), 1e-9);
         }
+    }
+}
+
+// A ring's plan change running over its join: the chainage string is laid
+// again between the two master vertices the short way, over the join, and
+// the rest of it stays where it was.
+TEST_F(StringUpkeepEdges, APlanChangeOverARingsJoinLaysOnlyThatSegment) {
+    struct Case {
+        int picked, forward;
+        std::vector<PNT_2D_record> points;  // new positions from the picked vertex on
+    };
+    const Case cases[] = {{3, 1, {{12, -2}, {-2, -2}}}, {0, 0, {{-2, -2}, {12, -2}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.forward);
+        for (const char* name : {"M", "CHG_M"})
+            dbfDeleteString(name, m_file, m_path.c_str());
+        Write("M", "CHG_M", {{0, 0, 0}, {10, 0, 10}, {20, 10, 10}, {30, 10, 0}});
+        Write("CHG_M", "",
+              {{0, 0, 0, 7},
+               {5, 0, 5, 7},
+               {10, 0, 10, 7},
+               {15, 5, 10, 7},
+               {20, 10, 10, 7},
+               {25, 10, 5, 7},
+               {30, 10, 0, 7},
+               {35, 5, 0, 7}});
+        dbfSetStringClosed(m_file, true);
+        UI_LIST master(dbfStringCompareFunc);
+        Read("M", master);
+        StringEditState& edit = stringsEditState();
+        const StringEditState saved = edit;
+        edit.picked = c.picked;
+        edit.forward = c.forward;
+        CArray<PNT_2D_record>& points = terrainPlanPoints();
+        points.RemoveAll();
+        for (const PNT_2D_record& point : c.points)
+            points.Add(point);
+        stringsRelayAlongPoints(m_file, "CHG_M", &master);
+        edit = saved;
+        points.RemoveAll();
+        const std::vector<double> x = Field("CHG_M", &CVertexEle::m_x), y = Field("CHG_M", &CVertexEle::m_y);
+        const double ex[] = {-2, 0, 0, 5, 10, 10, 12, 5}, ey[] = {-2, 5, 10, 10, 10, 5, -2, -2};
+        ASSERT_EQ(x.size(), 8u);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_NEAR(x[i], ex[i], 1e-6) << i;
+            EXPECT_NEAR(y[i], ey[i], 1e-6) << i;
+        }
+        EXPECT_EQ(Field("CHG_M", &CVertexEle::m_z), std::vector<double>(8, 7.0)) << "heights kept";
     }
 }
 
