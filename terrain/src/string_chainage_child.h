@@ -21,7 +21,8 @@ void stringsRelayBetween(UI_LIST& vertices, double a, double b, const PNT_3D_rec
 // After a plan change of the master: the plan point array holds the
 // master's new positions over the changed range, the first at the edit
 // state's picked vertex, the range running the edit state's way. The
-// chainage string is laid along them segment by segment, heights kept.
+// chainage string is laid along them segment by segment, heights kept; on a
+// ring the segment over the join is laid over the join.
 void stringsRelayAlongPoints(FILE* file, const char* chainageName, UI_LIST* master);
 
 // The chainage string's vertices at the chainages of master vertices a and b
@@ -44,6 +45,7 @@ void stringsRelayChainageChild(FILE* file, const char* chainageName, UI_LIST* ma
 void stringsSyncChainageChild(const char* path, const char* masterName);
 
 // A chainage string after a range edit: each vertex with an offset moves by
-// it square to the string (to the offset's side), each with a height change
-// rises by it; a vertex that hangs from no parent vertex then forgets both.
+// it square to the string as it stood before the moves (to the offset's
+// side), each with a height change rises by it; a vertex that hangs from no
+// parent vertex then forgets both.
 void stringsApplyOffsetsInPlace(bool closed, UI_LIST* vertices);
