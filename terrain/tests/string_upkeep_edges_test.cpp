@@ -336,6 +336,33 @@ TEST_F(StringUpkeepEdges, APlanChangeOverARingsJoinLaysOnlyThatSegment) {
     }
 }
 
+// An interior master vertex deleted between halves of unlike length: three
+// steps on the first half of the chord, four on the second (python3).
+TEST_F(StringUpkeepEdges, AnInteriorDeletionSpacesEachHalfOfTheChordByItsOwnCount) {
+    Write("M", "CHG_M", {{0, 0, 0, 10}, {13, 12, 5, 20}, {33, 12, 25, 14}});
+    Write("CHG_M", "",
+          {{0, 0, 0},
+           {5, 4, 1},
+           {10, 9, 4},
+           {13, 12, 5},
+           {18, 12, 10},
+           {23, 12, 15},
+           {28, 12, 20},
+           {33, 12, 25}});
+    UI_LIST master(dbfStringCompareFunc);
+    Read("M", master);
+    stringsRelayChainageChild(m_file, "CHG_M", &master, 13);
+    const double ex[] = {0, 2.0, 4.0, 6.0, 7.5, 9.0, 10.5, 12};
+    const double ey[] = {0, 4.166666666666667, 8.333333333333334, 12.5, 15.625, 18.75, 21.875, 25};
+    const std::vector<double> x = Field("CHG_M", &CVertexEle::m_x), y = Field("CHG_M", &CVertexEle::m_y);
+    ASSERT_EQ(x.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NEAR(x[i], ex[i], 1e-6) << i;
+        EXPECT_NEAR(y[i], ey[i], 1e-6) << i;
+    }
+    EXPECT_EQ(Field("CHG_M", &CVertexEle::m_z), (std::vector<double>{10, 0, 0, 12, 0, 0, 0, 14}));
+}
+
 // A damaged file whose parent links run round: the command ends, marking a
 // string of the loop, and the redraw it asks for ends too.
 TEST_F(StringUpkeepEdges, RecalculatingAFamilyWhoseParentsLoopEnds) {
