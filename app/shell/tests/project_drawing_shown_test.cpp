@@ -11,9 +11,11 @@
 
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
+#include "platform/ui/modal_answers.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "project_fixture.h"
+#include "roads/road_coordination.h"
 
 namespace {
 
@@ -116,6 +118,23 @@ TEST_F(ProjectDrawingShown, TheShippedExamplesSpotHeightsLieOnItsSiteFallingToTh
         heights[i] = point.z;
     }
     EXPECT_GT(heights[2], heights[1]) << "the north-west corner is above the south-east";
+}
+
+TEST_F(ProjectDrawingShown, TheShippedExamplesRoadIsCoordinatedWithoutAComplaint) {
+    const std::filesystem::path shipped = TV_SHIPPED_EXAMPLES;
+    for (const char* name : {"Site.tvp", "Site.drg", "Site.dtm", "Site.1.cnt", "Site.1.sec", "Site.1.des"})
+        std::filesystem::copy_file(shipped / name, m_jobs / name);
+    ASSERT_TRUE(Frame().OpenProjectFile(Job("Site.tvp").c_str()));
+    uiClearAnswers();
+    for (int i = 0; i < 8; ++i)
+        uiQueueAnswer(IDYES);  // the road's old coordination deleted, its changes kept
+    EXPECT_EQ(roadHorizontalCoordinateStep(0), 1);
+    for (const ModalRecord& shown : uiModalRecords())
+        EXPECT_EQ(shown.text.find("Impossible"), std::string::npos) << shown.caption << ": " << shown.text;
+    uiClearAnswers();
+    uiQueueAnswer(IDNO);
+    Frame().CloseProjectFile();
+    uiClearAnswers();
 }
 
 }  // namespace
