@@ -11,6 +11,8 @@
 #include "string_child_dlg.h"
 #include "string_copy_dlg.h"
 #include "string_define_dlg.h"
+#include "string_edit_vertex_dlg.h"
+#include "string_gradient_dlg.h"
 #include "string_range_choice_dlg.h"
 #include "string_range_edit_dlg.h"
 #include "string_var_slope_dlg.h"
@@ -125,4 +127,17 @@ int terrainStringRangeChoiceDialog(int start, int end, int count, const char* na
         return 0;
     option = dialog.Option();
     return 1;
+}
+
+int terrainStringEditVertexDialog(const char* name, CVertexEle* vertex, int& absolute) {
+    CStringEditVertexDlg dialog(name, &absolute, vertex, terrainState().frame);
+    return dialog.DoModal() == IDOK ? 1 : 0;
+}
+
+int terrainStringGradientDialog(double length, double startZ, double endZ, double& grade) {
+    const double values[3] = {length, startZ, endZ};
+    CStringGradientDlg dialog(values, terrainState().frame);
+    const bool ok = dialog.DoModal() == IDOK;
+    grade = ok ? dialog.GetGradient() : 0;
+    return ok ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CVertexEle;
 struct TerraceSettings;
 
 // Cross sections: the extraction surface, the road layer and its point
@@ -69,3 +70,11 @@ int terrainStringRangeEditDialog(const char* name, bool toeline);
 // (count vertices): 1 on OK with option 0 for the range crossing the ring's
 // start and end, 1 for the one avoiding them; 0 when left with Escape.
 int terrainStringRangeChoiceDialog(int start, int end, int count, const char* name, const char* path, int& option);
+// One vertex of the named string in "Edit Vertex"; absolute (in and out)
+// is non-zero for a string edited by absolute values (a master or chainage
+// string), whose offsets and slope are not offered. 1 on OK, when the
+// dialog has written its changes into the vertex.
+int terrainStringEditVertexDialog(const char* name, CVertexEle* vertex, int& absolute);
+// "Grade String Range" for two vertices length apart in plan: 1 and the
+// grade in per cent on OK, 0 and a grade of 0 on Cancel.
+int terrainStringGradientDialog(double length, double startZ, double endZ, double& grade);

@@ -10,6 +10,8 @@
 #include "string_family_upkeep.h"
 #include "string_polyline.h"
 #include "string_reheight.h"
+#include "string_vertex_delete.h"
+#include "string_vertex_edit.h"
 #include "strings_frame.h"
 #include "strings_to_dtm.h"
 #include "terrain_families.h"
@@ -94,4 +96,16 @@ void stringsRecalc() {
     if (!stringsPrepareCommand() || !stringsCheckDefined())
         return;
     RefreshAndClose(stringsRecalcFamily() != 0);
+}
+
+void stringsVertexInactivate() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    RefreshAndClose(stringsDeleteVertices() != 0);
+}
+
+void stringsVertexEdit() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    RefreshAndClose(stringsEditVertex() != 0);
 }

@@ -35,3 +35,9 @@ void stringsReheight();
 // STRINGSRECALC: the family of the string selected or picked recalculated
 // from its master and drawn again.
 void stringsRecalc();
+// STRINGSVERTEXINACTIVATE: vertices picked one after another deleted from
+// their string and the strings below it, until Escape.
+void stringsVertexInactivate();
+// STRINGSVERTEXEDIT: vertices picked one after another edited in "Edit
+// Vertex", until Escape.
+void stringsVertexEdit();

@@ -1,0 +1,154 @@
+#include "string_vertex_edit.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "cad/window/cad_window.h"
+#include "core/geometry_records.h"
+#include "core/ui_list.h"
+#include "database/strings/string_records.h"
+#include "database/strings/string_selection.h"
+#include "database/strings/strings_file.h"
+#include "fixed_banks.h"
+#include "settings_runners.h"
+#include "string_chainage_child.h"
+#include "string_vertex_utils.h"
+#include "strings_family_file.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr char kPrompt[] = "Indicate near vertex to edit. (Escape to stop)";
+
+double Eps(double v) {
+    return std::fabs(v) * 1e-12 + 1e-12;
+}
+
+void Redraw() {
+    if (CCadWindow* cad = terrainState().cad) {
+        cad->gsSetViewDirty(true);
+        cad->gsRefresh();
+    }
+}
+
+// The index of the nearest active vertex before (step -1) or after (step 1)
+// the one at index, round a ring's ends; -1 when there is none.
+int ActiveNeighbour(UI_LIST& vertices, int index, int step, bool ring) {
+    const int count = vertices.Count();
+    for (int i = index + step, walked = 1; walked < count; i += step, ++walked) {
+        if (i < 0 || i >= count) {
+            if (!ring)
+                return -1;
+            i = (i + count) % count;
+        }
+        if (static_cast<const CVertexEle*>(vertices.Get(i))->m_active != 0)
+            return i;
+    }
+    return -1;
+}
+
+// A master's height change carried into its chainage string over the
+// segments before and after the vertex.
+void FollowWithChainageString(FILE* file, const char* chainageName, UI_LIST& vertices, int index) {
+    const bool ring = dbfIsStringClosed(file) != 0;
+    const int before = ActiveNeighbour(vertices, index, -1, ring);
+    const int after = ActiveNeighbour(vertices, index, 1, ring);
+    if (before >= 0)
+        stringsCopyHeightsToChild(file, chainageName, &vertices, before, index, true);
+    if (after >= 0 && after != before)
+        stringsCopyHeightsToChild(file, chainageName, &vertices, index, after, true);
+}
+
+// One pick's edit, on the family file open and current; true when written.
+bool EditAt(FILE* file, const char* path, const char* name, int index) {
+    STR_HEADER header{};
+    const std::uint32_t position = dbfGetStringHeader(name, &header, file);
+    UI_LIST vertices(dbfStringCompareFunc);
+    if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file))
+        return false;
+    if (index < 0 || index >= vertices.Count())
+        return false;
+    auto* vertex = static_cast<CVertexEle*>(vertices.Get(index));
+    const double height = vertex->m_z;
+    if (CCadWindow* cad = terrainState().cad)
+        cad->gsSetCurrCoord(vertex->m_y, vertex->m_x);
+    STR_HEADER parent{};
+    const std::uint32_t parentPosition = dbfGetParentHeader(name, &parent, file);
+    const bool master = parentPosition == 0;
+    int absolute = master || std::strncmp(name, "CHG_", 4) == 0 ? 1 : 0;
+    if (terrainStringEditVertexDialog(name, vertex, absolute) == 0)
+        return false;
+    if (master) {
+        vertex->m_offset = 0;
+        vertex->m_heightChange = 0;
+        vertex->m_grade = 0;
+        vertex->m_grade2 = 0;
+        vertex->m_angle = 0;
+    }
+    if (std::fabs(vertex->m_z - height) > Eps(vertex->m_z)) {
+        if (!master) {
+            UI_LIST parentVertices(dbfStringCompareFunc);
+            double x = 0, y = 0, z = 0;
+            // A vertex that hangs from no parent vertex keeps its own height:
+            // a height change measured from nothing would lift it later.
+            if (dbfGetStringData(parentPosition, &parentVertices, 0, 0, file) &&
+                stringsHangingParentPoint(*vertex, &parentVertices, x, y, z))
+                vertex->m_heightChange = static_cast<float>(vertex->m_z - z);
+        } else if (std::strncmp(header.child1, "CHG_", 4) == 0) {
+            FollowWithChainageString(file, header.child1, vertices, index);
+        }
+    }
+    if (!dbfAddStringData(position, &vertices, 0, file))
+        return false;
+    if (header.child1[0] != '\0')
+        stringsRefreshBanks(file, header.child1);
+    // An offset string is placed again from its parent; a master or a
+    // chainage string derives its children from itself.
+    const bool offsetString = !master && std::strncmp(name, "CHG_", 4) != 0;
+    const char* flagged = offsetString ? parent.name : name;
+    STR_HEADER marked{};
+    if (dbfGetStringHeader(flagged, &marked, file) != 0) {
+        marked.master = 1;
+        dbfAddStringHeader(&marked, file, path);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool stringsHangingParentPoint(const CVertexEle& vertex, UI_LIST* parentVertices, double& x, double& y,
+                               double& z) {
+    const bool hangs = std::fabs(vertex.m_vertexRef - kNoVertexRef) > Eps(kNoVertexRef);
+    PNT_3D_record point{};
+    if (!stringsPointAtChainage(parentVertices, hangs ? vertex.m_vertexRef : vertex.m_chainage, point))
+        return false;
+    x = point.x;
+    y = point.y;
+    z = point.z;
+    return true;
+}
+
+int stringsEditVertex() {
+    int result = 0;
+    for (;;) {
+        char name[kStringNameSize + 1] = "";
+        char path[PATH_MAX] = "";
+        int index = 0;
+        double distance = 0;
+        if (dbfGetClosestString(kPrompt, true, false, name, path, index, distance) == 0)
+            break;
+        FILE* file = stringsOpenFamilyFile(path);
+        if (file == nullptr)
+            continue;
+        const bool written = EditAt(file, path, name, index);
+        stringsCloseFamilyFile();
+        if (written) {
+            result = 1;
+            Redraw();
+        }
+    }
+    stringsCloseFamilyFile();
+    return result;
+}
