@@ -9,6 +9,7 @@
 #include "database/strings/string_records.h"
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
+#include "fixed_banks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
 #include "string_chainage_child.h"
@@ -57,6 +58,10 @@ Outcome DeleteAt(FILE* file, const char* path, const char* name, int index) {
         header.master = 1;
         dbfAddStringHeader(&header, file, path);
     }
+    // The toeline below was banked from the children as they stood: it is
+    // banked again from them as they now stand.
+    if (header.child1[0] != '\0')
+        stringsRefreshBanks(file, header.child1);
     return Outcome::Deleted;
 }
 

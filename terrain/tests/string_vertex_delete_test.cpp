@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/ui_defs.h"
+#include "string_vertex_delete.h"
+#include "string_vertex_edit_fixture.h"
+#include "terrain/strings_commands.h"
+
+namespace {
+
+std::vector<double> DeleteChainages(const std::vector<EditedVertex>& vertices) {
+    std::vector<double> chainages;
+    for (const EditedVertex& v : vertices)
+        chainages.push_back(v.chainage);
+    return chainages;
+}
+
+// How far east a bank leaving a point h above the plane meets it: falling
+// at 1:fill (the ground falls 0.02 eastwards too) or rising at 1:cut.
+double DeleteToeEast(double h) {
+    return h > 0 ? h / (1 / kVertexEditFill - 0.02) : -h / (1 / kVertexEditCut + 0.02);
+}
+
+using VertexDeletion = StringVertexEditTest;
+
+TEST_F(VertexDeletion, TheFixtureStandsWhereTheOffsetsPutIt) {
+    const EditedFamily lane = Lane();
+    ASSERT_EQ(lane.at("LANE_KERB").size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        const EditedVertex& kerb = lane.at("LANE_KERB")[k];
+        EXPECT_NEAR(kerb.y, 1033, 1e-6);
+        EXPECT_NEAR(kerb.z, kLaneHeights[k] - 0.5, 1e-6);
+        const EditedVertex& toe = lane.at("LANE_TOE")[k];
+        const double h = kerb.z - VertexEditGround(kerb.x, 1033);
+        EXPECT_NEAR(toe.y, 1033 + DeleteToeEast(h), 1e-3);
+        EXPECT_NEAR(toe.z, VertexEditGround(toe.x, toe.y), 1e-3);
+    }
+    const EditedFamily ring = Ring();
+    ASSERT_EQ(ring.at("RING_KERB").size(), 6u);
+    for (int k = 1; k < 5; ++k) {
+        // A corner of 60 degrees keeps the square distance: 2 / cos 30 off it.
+        const EditedVertex& kerb = ring.at("RING_KERB")[k];
+        EXPECT_NEAR(std::hypot(kerb.x - kRingNorth, kerb.y - kRingEast), kRingRadius + 2 / std::cos(M_PI / 6), 1e-6)
+            << k;
+    }
+    ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
+    ExpectSettled(m_ring, "RING", {"RING", "RING_KERB", "RING_TOE"});
+}
+
+// Both families' files put back as they were before a case.
+class DeletionFiles {
+public:
+    DeletionFiles(const std::string& lane, const std::string& ring)
+        : m_lane(lane), m_ring(ring), m_laneBytes(ReadBytes(lane)),
+          m_ringBytes(ReadBytes(ring)) {}
+    void Restore() const {
+        std::ofstream(m_lane, std::ios::binary | std::ios::trunc) << m_laneBytes;
+        std::ofstream(m_ring, std::ios::binary | std::ios::trunc) << m_ringBytes;
+    }
+    static std::string ReadBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+private:
+    std::string m_lane, m_ring, m_laneBytes, m_ringBytes;
+};
+
+TEST_F(VertexDeletion, EachPickDeletesItsChainageDownTheChain) {
+    using C = std::vector<double>;
+    const C lane5{0, 10, 20, 30, 40}, ring6{0, 15, 30, 45, 60, 75};
+    // The toelines are banked again at the bank interval: they are checked
+    // for the chainages gone and for those of the kerb above them.
+    const struct {
+        const char* label;
+        std::vector<std::pair<const char*, int>> picks;  // string and vertex index
+        C lane, laneKerb, laneGone, ring, ringKerb, ringGone;
+    } cases[] = {
+        {"open master inside", {{"LANE", 2}}, {0, 10, 30, 40}, {0, 10, 30, 40}, {20}, ring6, ring6, {}},
+        {"open master first", {{"LANE", 0}}, {10, 20, 30, 40}, {10, 20, 30, 40}, {0}, ring6, ring6, {}},
+        {"open master last", {{"LANE", 4}}, {0, 10, 20, 30}, {0, 10, 20, 30}, {40}, ring6, ring6, {}},
+        {"offset child", {{"LANE_KERB", 3}}, lane5, {0, 10, 20, 40}, {30}, ring6, ring6, {}},
+        {"ring inside", {{"RING", 3}}, lane5, lane5, {}, {0, 15, 30, 60, 75}, {0, 15, 30, 60, 75}, {45}},
+        {"ring first", {{"RING", 0}}, lane5, lane5, {}, {15, 30, 45, 60, 75}, {15, 30, 45, 60, 75}, {0}},
+        {"ring offset child", {{"RING_KERB", 5}}, lane5, lane5, {}, ring6, {0, 15, 30, 45, 60}, {75}},
+        // The loop ended by Escape keeps every deletion made before it.
+        {"two picks, then Escape", {{"LANE", 1}, {"RING", 2}}, {0, 20, 30, 40}, {0, 20, 30, 40}, {10},
+         {0, 15, 45, 60, 75}, {0, 15, 45, 60, 75}, {30}},
+    };
+    const DeletionFiles files(m_lane, m_ring);
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        files.Restore();
+        const EditedFamily lane = Lane(), ring = Ring();
+        std::vector<std::pair<double, double>> picks;
+        for (const auto& [name, index] : check.picks) {
+            const EditedFamily& family = std::string(name).rfind("LANE", 0) == 0 ? lane : ring;
+            picks.push_back(Near(family.at(name)[index]));
+        }
+        Picks(picks);
+        stringsVertexInactivate();
+        cadMacroState().TextActive = 0;
+        const EditedFamily laneAfter = Lane(), ringAfter = Ring();
+        EXPECT_EQ(DeleteChainages(laneAfter.at("LANE")), check.lane);
+        EXPECT_EQ(DeleteChainages(laneAfter.at("LANE_KERB")), check.laneKerb);
+        EXPECT_EQ(DeleteChainages(ringAfter.at("RING")), check.ring);
+        EXPECT_EQ(DeleteChainages(ringAfter.at("RING_KERB")), check.ringKerb);
+        for (const auto& [toe, kerb, gone] : {std::tuple{"LANE_TOE", check.laneKerb, check.laneGone},
+                                              std::tuple{"RING_TOE", check.ringKerb, check.ringGone}}) {
+            const C toeChainages = DeleteChainages((toe[0] == 'L' ? laneAfter : ringAfter).at(toe));
+            for (double c : gone)
+                EXPECT_EQ(std::count(toeChainages.begin(), toeChainages.end(), c), 0) << toe << " " << c;
+            for (double c : kerb)
+                EXPECT_EQ(std::count(toeChainages.begin(), toeChainages.end(), c), 1) << toe << " " << c;
+        }
+        // The lane is straight: what is left of its kerb still hangs 3 east and 0.5 below.
+        for (const EditedVertex& kerb : laneAfter.at("LANE_KERB")) {
+            EXPECT_NEAR(kerb.x, LaneNorth(kerb.chainage), 1e-6);
+            EXPECT_NEAR(kerb.y, 1033, 1e-6);
+            EXPECT_NEAR(kerb.z, kLaneHeights[static_cast<int>(kerb.chainage) / 10] - 0.5, 1e-6);
+        }
+        ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
+        ExpectSettled(m_ring, "RING", {"RING", "RING_KERB", "RING_TOE"});
+    }
+}
+
+TEST_F(VertexDeletion, EscapeAtTheFirstPickLeavesTheFilesAsTheyWere) {
+    const std::string lane = Bytes(m_lane), ring = Bytes(m_ring);
+    Picks({});
+    EXPECT_EQ(stringsDeleteVertices(), 0);
+    EXPECT_EQ(Bytes(m_lane), lane);
+    EXPECT_EQ(Bytes(m_ring), ring);
+    EXPECT_EQ(Prompt(), "");
+}
+
+TEST_F(VertexDeletion, AStringOfThreeVerticesAllowsOneDeletion) {
+    const std::string path = NewTerrainFamily("SHORT");
+    AddTerrainString(path, "SHORT", {{2090, 1010}, {2090, 1020}, {2090, 1030}});
+    const std::string lane = Bytes(m_lane);
+    uiQueueAnswer(IDOK);
+    // The third pick is never taken: the refusal ends the command.
+    Picks({{1020.2, 2090.1}, {1010.2, 2090.1}, {1030.3, 2020}});
+    EXPECT_EQ(stringsDeleteVertices(), 1);
+    cadMacroState().TextActive = 0;
+    const EditedFamily left = ReadFamily(path, {"SHORT"});
+    EXPECT_EQ(DeleteChainages(left.at("SHORT")), (std::vector<double>{0, 2}));
+    const auto refusals = Boxes("Too few vertices");
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].text, "SHORT contains 2 vertices.\nThis is too few to allow for a vertex deletion.");
+    EXPECT_EQ(refusals[0].type & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(Bytes(m_lane), lane);
+}
+
+TEST_F(VertexDeletion, AMastersChainageStringRunsOnTheChordAcrossTheDeletedVertex) {
+    AddRoad();
+    // The master's middle vertex lies under the chainage string's at 30.
+    uiQueueAnswer(IDOK, "select 9087 ROAD");
+    Picks({{1066.2, 2050.1}});
+    stringsVertexInactivate();
+    cadMacroState().TextActive = 0;
+    const EditedFamily road = Road();
+    EXPECT_EQ(DeleteChainages(road.at("ROAD")), (std::vector<double>{0, 60}));
+    ASSERT_EQ(DeleteChainages(road.at("CHG_ROAD")), (std::vector<double>{0, 10, 20, 40, 50, 60}));
+    // Evenly along the chord from (2020, 1060) to (2080, 1060).
+    for (const EditedVertex& v : road.at("CHG_ROAD")) {
+        SCOPED_TRACE(v.chainage);
+        EXPECT_NEAR(v.x, 2020 + v.chainage, 1e-6);
+        EXPECT_NEAR(v.y, 1060, 1e-6);
+    }
+    ExpectSettled(m_road, "ROAD", {"ROAD", "CHG_ROAD"});
+}
+
+}  // namespace
