@@ -140,8 +140,8 @@ protected:
         dbfStringsClose();
     }
 
-    // ROAD north along east 1030 with vertices at 0, 30 and 60 but the middle
-    // one 6 east of it; CHG_ROAD every 10 along it.
+    // ROAD north along east 1060 with vertices at 0, 30 and 60 but the middle
+    // one 6 east of it, all 104 high; CHG_ROAD every 10 along it.
     void AddRoad() {
         m_road = NewTerrainFamily("ROAD");
         STR_FILEHEADER fileHeader{};
@@ -154,7 +154,9 @@ protected:
             v->m_chainage = c;
             v->m_x = 2020 + c;
             v->m_y = east;
-            v->m_z = 104;
+            // Between the master's vertices the chainage string stands a
+            // little above their grade, so that a regrading shows.
+            v->m_z = c % 30 == 0 ? 104 : 104.3;
             if (c % 30 == 0)
                 road.Add(new CVertexEle(v));
             chg.Add(v);

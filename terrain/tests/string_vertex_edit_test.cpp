@@ -1,0 +1,227 @@
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/ui_defs.h"
+#include "string_vertex_edit.h"
+#include "string_vertex_edit_fixture.h"
+#include "terrain/strings_commands.h"
+
+namespace {
+
+using VertexEdit = StringVertexEditTest;
+
+const EditedVertex* EditAt(const std::vector<EditedVertex>& vertices, double chainage) {
+    for (const EditedVertex& v : vertices)
+        if (v.chainage == chainage)
+            return &v;
+    return nullptr;
+}
+
+class EditFiles {
+public:
+    explicit EditFiles(std::vector<std::string> paths) : m_paths(std::move(paths)) {
+        for (const std::string& path : m_paths) {
+            std::ifstream in(path, std::ios::binary);
+            m_bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    void Restore() const {
+        for (std::size_t i = 0; i < m_paths.size(); ++i)
+            std::ofstream(m_paths[i], std::ios::binary | std::ios::trunc) << m_bytes[i];
+    }
+
+private:
+    std::vector<std::string> m_paths, m_bytes;
+};
+
+// A vertex expected after the edit: the string, its chainage, where it
+// stands and, where given, its stored offset record.
+struct EditExpected {
+    const char* name;
+    double chainage, x, y, z;
+    double offset = NAN, heightChange = NAN, grade = NAN;
+};
+
+TEST_F(VertexEdit, EachEditIsWrittenAndTheFamilyFollows) {
+    const double kerbNorth = LaneNorth(10);
+    const struct {
+        const char* label;
+        std::vector<std::pair<const char*, int>> picks;  // string and vertex index
+        std::vector<std::string> scripts;                // each dialog's, answered OK
+        std::vector<EditExpected> expected;
+    } cases[] = {
+        {"master height", {{"LANE", 2}}, {"type 10331 107.25"},
+         {{"LANE", 20, LaneNorth(20), 1030, 107.25, 0, 0, 0}, {"LANE_KERB", 20, LaneNorth(20), 1033, 106.75, 3, -0.5}}},
+        // The new height is kept as a height change from the parent vertex (104.5).
+        {"offset height", {{"LANE_KERB", 1}}, {"type 10331 110"},
+         {{"LANE_KERB", 10, kerbNorth, 1033, 110, 3, 5.5}, {"LANE", 10, kerbNorth, 1030, 104.5}}},
+        {"offset distance", {{"LANE_KERB", 3}}, {"type 10332 5"},
+         {{"LANE_KERB", 30, LaneNorth(30), 1035, 103.7, 5, -0.5}}},
+        {"offset slope applied", {{"LANE_KERB", 0}}, {"type 10334 -10; press 10406"},
+         {{"LANE_KERB", 0, LaneNorth(0), 1033, 103.7, 3, -0.3f}}},
+        {"ring master height", {{"RING", 2}}, {"type 10331 106"},
+         {{"RING", 30, kRingNorth + kRingRadius * std::sin(M_PI * 2 / 3), kRingEast + kRingRadius * std::cos(M_PI * 2 / 3),
+           106}}},
+        // Two edits, then Escape: both are kept.
+        {"two picks, then Escape", {{"LANE", 0}, {"RING_KERB", 4}}, {"type 10331 103", "type 10333 0.75"},
+         {{"LANE", 0, LaneNorth(0), 1030, 103}, {"LANE_KERB", 0, LaneNorth(0), 1033, 102.5, 3, -0.5},
+          {"RING_KERB", 60, NAN, NAN, kRingHeights[4] + 0.75, 2, 0.75}}},
+    };
+    const EditFiles files({m_lane, m_ring});
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        files.Restore();
+        const EditedFamily lane = Lane(), ring = Ring();
+        std::vector<std::pair<double, double>> picks;
+        for (const auto& [name, index] : check.picks) {
+            const EditedFamily& family = std::string(name).rfind("LANE", 0) == 0 ? lane : ring;
+            picks.push_back(Near(family.at(name)[index]));
+        }
+        for (const std::string& script : check.scripts)
+            uiQueueAnswer(IDOK, script);
+        Picks(picks);
+        stringsVertexEdit();
+        cadMacroState().TextActive = 0;
+        EXPECT_EQ(DialogsShown("Edit Vertex"), static_cast<int>(check.scripts.size()));
+        ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
+        ExpectSettled(m_ring, "RING", {"RING", "RING_KERB", "RING_TOE"});
+        // Where the edit put them, after the family was recalculated again.
+        const EditedFamily laneAfter = Lane(), ringAfter = Ring();
+        for (const EditExpected& e : check.expected) {
+            SCOPED_TRACE(std::string(e.name) + " " + std::to_string(e.chainage));
+            const EditedFamily& family = e.name[0] == 'L' ? laneAfter : ringAfter;
+            const EditedVertex* v = EditAt(family.at(e.name), e.chainage);
+            ASSERT_NE(v, nullptr);
+            if (!std::isnan(e.x)) {
+                EXPECT_NEAR(v->x, e.x, 1e-6);
+                EXPECT_NEAR(v->y, e.y, 1e-6);
+            }
+            EXPECT_NEAR(v->z, e.z, 1e-6);
+            if (!std::isnan(e.offset))
+                EXPECT_FLOAT_EQ(v->offset, static_cast<float>(e.offset));
+            if (!std::isnan(e.heightChange))
+                EXPECT_NEAR(v->heightChange, e.heightChange, 1e-6);
+            if (!std::isnan(e.grade))
+                EXPECT_FLOAT_EQ(v->grade, static_cast<float>(e.grade));
+        }
+        uiClearAnswers();
+    }
+}
+
+TEST_F(VertexEdit, CancelOrEscapeLeavesTheFilesAsTheyWere) {
+    const std::string lane = Bytes(m_lane), ring = Bytes(m_ring);
+    const EditedFamily family = Lane();
+    uiQueueAnswer(IDCANCEL, "type 10331 120");
+    uiQueueAnswer(IDCANCEL, "type 10332 9");
+    Picks({Near(family.at("LANE")[1]), Near(family.at("LANE_KERB")[2])});
+    EXPECT_EQ(stringsEditVertex(), 0);
+    EXPECT_EQ(DialogsShown("Edit Vertex"), 2);
+    Picks({});
+    EXPECT_EQ(stringsEditVertex(), 0);
+    EXPECT_EQ(Bytes(m_lane), lane);
+    EXPECT_EQ(Bytes(m_ring), ring);
+    EXPECT_EQ(Prompt(), "");
+}
+
+TEST_F(VertexEdit, AToelineSlopeIsWrittenIntoBothSlopes) {
+    const EditedFamily family = Lane();
+    // The toe vertex shows 100 over its cut slope of 1.5.
+    uiQueueAnswer(IDOK, "type 10334 50");
+    Picks({Near(family.at("LANE_TOE")[2])});
+    EXPECT_EQ(stringsEditVertex(), 1);
+    cadMacroState().TextActive = 0;
+    const EditedFamily after = Lane();
+    const EditedVertex* toe = EditAt(after.at("LANE_TOE"), 20);
+    ASSERT_NE(toe, nullptr);
+    EXPECT_FLOAT_EQ(toe->grade, 2.0f);
+    EXPECT_FLOAT_EQ(toe->grade2, 2.0f);
+    const EditedVertex* other = EditAt(after.at("LANE_TOE"), 10);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FLOAT_EQ(other->grade, kVertexEditCut);
+    EXPECT_FLOAT_EQ(other->grade2, kVertexEditFill);
+}
+
+// The master's heights after its middle vertex went to 106.5: graded by plan
+// distance (here the chainage) from 104 at either end.
+double RegradedRoad(double chainage) {
+    return chainage <= 30 ? 104 + 2.5 * chainage / 30 : 106.5 - 2.5 * (chainage - 30) / 30;
+}
+
+TEST_F(VertexEdit, AMastersHeightIsGradedIntoItsChainageStringOnlyWhenItChanges) {
+    AddRoad();
+    // The master's middle vertex lies under the chainage string's at 30.
+    uiQueueAnswer(IDOK, "select 9087 ROAD");
+    uiQueueAnswer(IDOK);
+    Picks({{1066.2, 2050.1}});
+    EXPECT_EQ(stringsEditVertex(), 1);
+    const EditedFamily unchanged = Road();
+    for (const EditedVertex& v : unchanged.at("CHG_ROAD"))
+        EXPECT_NEAR(v.z, std::fmod(v.chainage, 30) == 0 ? 104 : 104.3, 1e-9) << v.chainage;
+
+    uiQueueAnswer(IDOK, "select 9087 ROAD");
+    uiQueueAnswer(IDOK, "type 10331 106.5");
+    Picks({{1066.2, 2050.1}});
+    EXPECT_EQ(stringsEditVertex(), 1);
+    cadMacroState().TextActive = 0;
+    const EditedFamily road = Road();
+    ASSERT_EQ(road.at("CHG_ROAD").size(), 7u);
+    for (const EditedVertex& v : road.at("CHG_ROAD"))
+        EXPECT_NEAR(v.z, RegradedRoad(v.chainage), 1e-6) << v.chainage;
+    ExpectSettled(m_road, "ROAD", {"ROAD", "CHG_ROAD"});
+}
+
+TEST_F(VertexEdit, AChainageStringVertexKeepsItsHeightWithOrWithoutAParentVertex) {
+    AddRoad();
+    // At 10 the master has no vertex: the height stands on its own. At 30 it
+    // has, and the height is kept as a height change from it.
+    uiQueueAnswer(IDOK, "type 10331 108");
+    uiQueueAnswer(IDOK, "select 9087 CHG_ROAD");
+    uiQueueAnswer(IDOK, "type 10331 107");
+    Picks({{1062.2, 2030.1}, {1066.2, 2050.1}});
+    EXPECT_EQ(stringsEditVertex(), 1);
+    cadMacroState().TextActive = 0;
+    ExpectSettled(m_road, "ROAD", {"ROAD", "CHG_ROAD"});
+    const EditedFamily road = Road();
+    const EditedVertex* free = EditAt(road.at("CHG_ROAD"), 10);
+    const EditedVertex* hung = EditAt(road.at("CHG_ROAD"), 30);
+    ASSERT_TRUE(free != nullptr && hung != nullptr);
+    EXPECT_NEAR(free->z, 108, 1e-6);
+    EXPECT_FLOAT_EQ(free->heightChange, 0) << "no height change from a parent vertex it lacks";
+    EXPECT_NEAR(hung->z, 107, 1e-6);
+    EXPECT_FLOAT_EQ(hung->heightChange, 3);
+    EXPECT_NEAR(EditAt(road.at("ROAD"), 30)->z, 104, 1e-9);
+}
+
+TEST_F(VertexEdit, TheParentPointIsFoundByParentChainageOrElseOwnChainage) {
+    UI_LIST parent(dbfStringCompareFunc);
+    for (int c = 0; c <= 20; c += 10) {
+        auto* v = new CVertexEle;
+        v->m_chainage = c;
+        v->m_x = 100 + c;
+        v->m_y = c == 10 ? 0 : 7;  // on the axis at 10
+        v->m_z = 50 + c;
+        parent.Add(v);
+    }
+    const struct {
+        double chainage, parentChainage;
+        bool found;
+        double z;
+    } cases[] = {
+        {10, 20, true, 70}, {15, 10, true, 60}, {10, kNoVertexRef, true, 60}, {15, kNoVertexRef, false, 0},
+        {0, 5, false, 0},
+    };
+    for (const auto& check : cases) {
+        CVertexEle child;
+        child.m_chainage = check.chainage;
+        child.m_vertexRef = check.parentChainage;
+        double x = 0, y = 0, z = 0;
+        EXPECT_EQ(stringsHangingParentPoint(child, &parent, x, y, z), check.found) << check.chainage;
+        EXPECT_EQ(z, check.z);
+    }
+}
+
+}  // namespace
