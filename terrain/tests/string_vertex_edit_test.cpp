@@ -120,6 +120,10 @@ TEST_F(VertexEdit, CancelOrEscapeLeavesTheFilesAsTheyWere) {
     Picks({Near(family.at("LANE")[1]), Near(family.at("LANE_KERB")[2])});
     EXPECT_EQ(stringsEditVertex(), 0);
     EXPECT_EQ(DialogsShown("Edit Vertex"), 2);
+    // The cursor went to each vertex picked, the last one last.
+    const auto [east, north] = Cursor();
+    EXPECT_NEAR(east, family.at("LANE_KERB")[2].y, 1e-6);
+    EXPECT_NEAR(north, family.at("LANE_KERB")[2].x, 1e-6);
     Picks({});
     EXPECT_EQ(stringsEditVertex(), 0);
     EXPECT_EQ(Bytes(m_lane), lane);
