@@ -1,4 +1,6 @@
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -304,6 +306,30 @@ TEST_F(StringVertexDialogs, TheGradeRunnerAnswersTheGradeOnOkOnly) {
     uiQueueAnswer(IDCANCEL, "type 10402 3.5");
     EXPECT_EQ(terrainStringGradientDialog(20, 50, 51, grade), 0);
     EXPECT_EQ(grade, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StringVertexDialogs, F1OpensEachDialogsPage) {
+    const std::filesystem::path pages = m_program / "Tevan6" / "Terrain" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages / "Edit_Vertex_Dialog.htm") << "<html></html>";
+    std::ofstream(pages / "Grade_String_Dialog.htm") << "<html></html>";
+    CVertexEle vertex = OffsetVertex(2, 1);
+    const int readOnly = 0;
+    CStringEditVertexDlg edit("KERB", &readOnly, &vertex, &Frame());
+    ASSERT_TRUE(edit.Create());
+    edit.OnHelpInfo(nullptr);
+    EXPECT_EQ(uiModalRecords().back().text, "Terrain/Dialogs/Edit_Vertex_Dialog.htm");
+    edit.DestroyWindow();
+    const double values[3] = {10, 1, 2};
+    CStringGradientDlg grade(values, &Frame());
+    ASSERT_TRUE(grade.Create());
+    grade.OnHelpInfo(nullptr);
+    EXPECT_EQ(uiModalRecords().back().text, "Terrain/Dialogs/Grade_String_Dialog.htm");
+    grade.DestroyWindow();
 }
 
 }  // namespace
