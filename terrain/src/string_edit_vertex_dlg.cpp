@@ -49,22 +49,22 @@ const DlgTemplate kTemplate{
 
 const char* ToolTip(int id, bool /*enabled*/) {
     switch (id) {
-    case D::kName:
-        return "Read-only display of the string name";
-    case D::kChainage:
-        return "Read-only display of the position of this vertex along the length of the string";
-    case D::kElevation:
-        return "m_vertex elevation";
-    case D::kHorizontal:
-        return "The horizontal distance from the parent vertex to this one";
-    case D::kVertical:
-        return "The vertical distance from the parent vertex to this one";
-    case D::kSlope:
-        return "The slope from the parent vertex to this one";
-    case D::kAngle:
-        return "The angle from the normal of the parent vertex to this one";
-    default:
-        return "";
+        case D::kName:
+            return "Read-only display of the string name";
+        case D::kChainage:
+            return "Read-only display of the position of this vertex along the length of the string";
+        case D::kElevation:
+            return "m_vertex elevation";
+        case D::kHorizontal:
+            return "The horizontal distance from the parent vertex to this one";
+        case D::kVertical:
+            return "The vertical distance from the parent vertex to this one";
+        case D::kSlope:
+            return "The slope from the parent vertex to this one";
+        case D::kAngle:
+            return "The angle from the normal of the parent vertex to this one";
+        default:
+            return "";
     }
 }
 
@@ -83,7 +83,8 @@ struct CStringEditVertexDlg::Controls {
     CFloatEdit chainage, elevation, horizontal, vertical, slope, angle;
 };
 
-CStringEditVertexDlg::CStringEditVertexDlg(const char* name, const int* readOnly, CVertexEle* vertex, CWnd* parent)
+CStringEditVertexDlg::CStringEditVertexDlg(const char* name, const int* readOnly, CVertexEle* vertex,
+                                           CWnd* parent)
     : CDialog(kTemplate, parent),
       m_readOnly(readOnly != nullptr ? *readOnly : 0),
       m_vertex(vertex),
@@ -144,17 +145,17 @@ BOOL CStringEditVertexDlg::OnInitDialog() {
 BOOL CStringEditVertexDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == BN_CLICKED) {
         switch (LOWORD(wParam)) {
-        case kApplyHorizontal:
-            OnApplyHorizontal();
-            return TRUE;
-        case kApplyVertical:
-            OnApplyVertical();
-            return TRUE;
-        case kApplySlope:
-            OnApplySlope();
-            return TRUE;
-        default:
-            break;
+            case kApplyHorizontal:
+                OnApplyHorizontal();
+                return TRUE;
+            case kApplyVertical:
+                OnApplyVertical();
+                return TRUE;
+            case kApplySlope:
+                OnApplySlope();
+                return TRUE;
+            default:
+                break;
         }
     }
     return CDialog::OnCommand(wParam, lParam);
@@ -209,7 +210,8 @@ void CStringEditVertexDlg::OnOK() {
     const bool slopeChanged =
         m_readOnly == 0 && std::fabs(v.m_grade) > kTiny && Differs(slope, 100.0 / v.m_grade);
     if (slopeChanged && std::fabs(slope) <= kTiny) {
-        MessageBox(terrainMainWindow(), "A slope of 0 cannot be stored.", "Edit Vertex", MB_OK | MB_ICONERROR);
+        MessageBox(terrainMainWindow(), "A slope of 0 cannot be stored.", "Edit Vertex",
+                   MB_OK | MB_ICONERROR);
         GotoDlgCtrl(GetDlgItem(kSlope));
         return;
     }

@@ -36,16 +36,16 @@ const DlgTemplate kTemplate{
 
 const char* ToolTip(int id, bool /*enabled*/) {
     switch (id) {
-    case D::kStart:
-        return "Read-only display of the elevation of the first vertex you clicked on";
-    case D::kEnd:
-        return "Destination elevation of the second vertex you clicked on";
-    case D::kPercent:
-        return "Percentage grade you want for all vertices between the two vertices";
-    case D::kRatio:
-        return "Slope you want for all vertices between the two vertices";
-    default:
-        return "";
+        case D::kStart:
+            return "Read-only display of the elevation of the first vertex you clicked on";
+        case D::kEnd:
+            return "Destination elevation of the second vertex you clicked on";
+        case D::kPercent:
+            return "Percentage grade you want for all vertices between the two vertices";
+        case D::kRatio:
+            return "Slope you want for all vertices between the two vertices";
+        default:
+            return "";
     }
 }
 
@@ -68,8 +68,8 @@ CStringGradientDlg::~CStringGradientDlg() = default;
 BOOL CStringGradientDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     Controls& c = *m_controls;
-    for (auto [edit, id] : {std::pair{&c.start, kStart}, std::pair{&c.end, kEnd}, std::pair{&c.percent, kPercent},
-                            std::pair{&c.ratio, kRatio}}) {
+    for (auto [edit, id] : {std::pair{&c.start, kStart}, std::pair{&c.end, kEnd},
+                            std::pair{&c.percent, kPercent}, std::pair{&c.ratio, kRatio}}) {
         edit->SubclassDlgItem(id, this);
         edit->SetParameters(-100000, 100000, "%.4lf");
     }
@@ -83,17 +83,17 @@ BOOL CStringGradientDlg::OnInitDialog() {
 BOOL CStringGradientDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == EN_KILLFOCUS) {
         switch (LOWORD(wParam)) {
-        case kEnd:
-            OnKillFocusEnd();
-            return TRUE;
-        case kPercent:
-            OnKillFocusPercent();
-            return TRUE;
-        case kRatio:
-            OnKillFocusRatio();
-            return TRUE;
-        default:
-            break;
+            case kEnd:
+                OnKillFocusEnd();
+                return TRUE;
+            case kPercent:
+                OnKillFocusPercent();
+                return TRUE;
+            case kRatio:
+                OnKillFocusRatio();
+                return TRUE;
+            default:
+                break;
         }
     }
     return CDialog::OnCommand(wParam, lParam);

@@ -41,7 +41,8 @@ Outcome DeleteAt(FILE* file, const char* path, const char* name, int index) {
     if (count < 3) {
         char message[128];
         std::snprintf(message, sizeof message,
-                      "%s contains %d vertices.\nThis is too few to allow for a vertex deletion.", name, count);
+                      "%s contains %d vertices.\nThis is too few to allow for a vertex deletion.", name,
+                      count);
         MessageBox(terrainMainWindow(), message, "Too few vertices", MB_OK | MB_ICONERROR);
         return Outcome::TooFew;
     }

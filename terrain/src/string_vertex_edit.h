@@ -11,4 +11,5 @@ int stringsEditVertex();
 // The point of the parent's vertex the vertex hangs from (its parent
 // chainage, or its own chainage when it has none, as the recalculation
 // matches them); false when the parent has no active vertex there.
-bool stringsHangingParentPoint(const CVertexEle& vertex, UI_LIST* parentVertices, double& x, double& y, double& z);
+bool stringsHangingParentPoint(const CVertexEle& vertex, UI_LIST* parentVertices, double& x, double& y,
+                               double& z);

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/ui/modal_answers.h"
@@ -46,7 +46,8 @@ TEST_F(VertexDeletion, TheFixtureStandsWhereTheOffsetsPutIt) {
     for (int k = 1; k < 5; ++k) {
         // A corner of 60 degrees keeps the square distance: 2 / cos 30 off it.
         const EditedVertex& kerb = ring.at("RING_KERB")[k];
-        EXPECT_NEAR(std::hypot(kerb.x - kRingNorth, kerb.y - kRingEast), kRingRadius + 2 / std::cos(M_PI / 6), 1e-6)
+        EXPECT_NEAR(std::hypot(kerb.x - kRingNorth, kerb.y - kRingEast), kRingRadius + 2 / std::cos(M_PI / 6),
+                    1e-6)
             << k;
     }
     ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
@@ -57,8 +58,7 @@ TEST_F(VertexDeletion, TheFixtureStandsWhereTheOffsetsPutIt) {
 class DeletionFiles {
 public:
     DeletionFiles(const std::string& lane, const std::string& ring)
-        : m_lane(lane), m_ring(ring), m_laneBytes(ReadBytes(lane)),
-          m_ringBytes(ReadBytes(ring)) {}
+        : m_lane(lane), m_ring(ring), m_laneBytes(ReadBytes(lane)), m_ringBytes(ReadBytes(ring)) {}
     void Restore() const {
         std::ofstream(m_lane, std::ios::binary | std::ios::trunc) << m_laneBytes;
         std::ofstream(m_ring, std::ios::binary | std::ios::trunc) << m_ringBytes;
@@ -90,8 +90,14 @@ TEST_F(VertexDeletion, EachPickDeletesItsChainageDownTheChain) {
         {"ring first", {{"RING", 0}}, lane5, lane5, {}, {15, 30, 45, 60, 75}, {15, 30, 45, 60, 75}, {0}},
         {"ring offset child", {{"RING_KERB", 5}}, lane5, lane5, {}, ring6, {0, 15, 30, 45, 60}, {75}},
         // The loop ended by Escape keeps every deletion made before it.
-        {"two picks, then Escape", {{"LANE", 1}, {"RING", 2}}, {0, 20, 30, 40}, {0, 20, 30, 40}, {10},
-         {0, 15, 45, 60, 75}, {0, 15, 45, 60, 75}, {30}},
+        {"two picks, then Escape",
+         {{"LANE", 1}, {"RING", 2}},
+         {0, 20, 30, 40},
+         {0, 20, 30, 40},
+         {10},
+         {0, 15, 45, 60, 75},
+         {0, 15, 45, 60, 75},
+         {30}},
     };
     const DeletionFiles files(m_lane, m_ring);
     for (const auto& check : cases) {
@@ -152,7 +158,8 @@ TEST_F(VertexDeletion, AStringOfThreeVerticesAllowsOneDeletion) {
     EXPECT_EQ(DeleteChainages(left.at("SHORT")), (std::vector<double>{0, 2}));
     const auto refusals = Boxes("Too few vertices");
     ASSERT_EQ(refusals.size(), 1u);
-    EXPECT_EQ(refusals[0].text, "SHORT contains 2 vertices.\nThis is too few to allow for a vertex deletion.");
+    EXPECT_EQ(refusals[0].text,
+              "SHORT contains 2 vertices.\nThis is too few to allow for a vertex deletion.");
     EXPECT_EQ(refusals[0].type & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
     EXPECT_EQ(Bytes(m_lane), lane);
 }

@@ -30,7 +30,8 @@ public:
     }
     void OnOK() override {
         m_end = Shown();
-        for (int id : {kHorizontal, kVertical, kSlope, kApplyHorizontal, kApplyVertical, kApplySlope, kElevation})
+        for (int id :
+             {kHorizontal, kVertical, kSlope, kApplyHorizontal, kApplyVertical, kApplySlope, kElevation})
             m_enabled[id] = GetDlgItem(id)->IsWindowEnabled() != FALSE;
         for (int id : {kName, kChainage, kElevation, kHorizontal, kVertical, kSlope, kAngle})
             m_tips[id] = AskedToolTip(*this, id);
@@ -294,7 +295,8 @@ TEST_F(StringVertexDialogs, TheGradeDialogKeepsElevationsAndGradesInStep) {
         EXPECT_EQ(dialog.m_shown[GD::kPercent], check.percent);
         EXPECT_EQ(dialog.m_shown[GD::kRatio], check.ratio);
         EXPECT_NEAR(dialog.GetGradient(), check.grade, 1e-9);
-        EXPECT_EQ(dialog.m_tips[GD::kPercent], "Percentage grade you want for all vertices between the two vertices");
+        EXPECT_EQ(dialog.m_tips[GD::kPercent],
+                  "Percentage grade you want for all vertices between the two vertices");
     }
 }
 

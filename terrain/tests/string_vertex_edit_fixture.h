@@ -81,8 +81,8 @@ protected:
         std::vector<Master> ring;
         for (int k = 0; k < 6; ++k) {
             const double a = k * 60 * 3.14159265358979323846 / 180;
-            ring.push_back({15.0 * k, kRingNorth + kRingRadius * std::sin(a), kRingEast + kRingRadius * std::cos(a),
-                            kRingHeights[k]});
+            ring.push_back({15.0 * k, kRingNorth + kRingRadius * std::sin(a),
+                            kRingEast + kRingRadius * std::cos(a), kRingHeights[k]});
         }
         WriteFamily(m_ring, {"RING", "RING_KERB", "RING_TOE"}, ring, 2);
         FILE* file = std::fopen(m_ring.c_str(), "r+b");
@@ -105,8 +105,8 @@ protected:
 
     // The master, its kerb (offset string, side to the right by offset)
     // and its toeline, each the first child of the one before.
-    void WriteFamily(const std::string& path, const std::vector<std::string>& names, const std::vector<Master>& master,
-                     float offset) {
+    void WriteFamily(const std::string& path, const std::vector<std::string>& names,
+                     const std::vector<Master>& master, float offset) {
         STR_FILEHEADER fileHeader{};
         FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
         ASSERT_NE(file, nullptr);

@@ -54,21 +54,35 @@ TEST_F(VertexEdit, EachEditIsWrittenAndTheFamilyFollows) {
         std::vector<std::string> scripts;                // each dialog's, answered OK
         std::vector<EditExpected> expected;
     } cases[] = {
-        {"master height", {{"LANE", 2}}, {"type 10331 107.25"},
-         {{"LANE", 20, LaneNorth(20), 1030, 107.25, 0, 0, 0}, {"LANE_KERB", 20, LaneNorth(20), 1033, 106.75, 3, -0.5}}},
+        {"master height",
+         {{"LANE", 2}},
+         {"type 10331 107.25"},
+         {{"LANE", 20, LaneNorth(20), 1030, 107.25, 0, 0, 0},
+          {"LANE_KERB", 20, LaneNorth(20), 1033, 106.75, 3, -0.5}}},
         // The new height is kept as a height change from the parent vertex (104.5).
-        {"offset height", {{"LANE_KERB", 1}}, {"type 10331 110"},
+        {"offset height",
+         {{"LANE_KERB", 1}},
+         {"type 10331 110"},
          {{"LANE_KERB", 10, kerbNorth, 1033, 110, 3, 5.5}, {"LANE", 10, kerbNorth, 1030, 104.5}}},
-        {"offset distance", {{"LANE_KERB", 3}}, {"type 10332 5"},
+        {"offset distance",
+         {{"LANE_KERB", 3}},
+         {"type 10332 5"},
          {{"LANE_KERB", 30, LaneNorth(30), 1035, 103.7, 5, -0.5}}},
-        {"offset slope applied", {{"LANE_KERB", 0}}, {"type 10334 -10; press 10406"},
+        {"offset slope applied",
+         {{"LANE_KERB", 0}},
+         {"type 10334 -10; press 10406"},
          {{"LANE_KERB", 0, LaneNorth(0), 1033, 103.7, 3, -0.3f}}},
-        {"ring master height", {{"RING", 2}}, {"type 10331 106"},
-         {{"RING", 30, kRingNorth + kRingRadius * std::sin(M_PI * 2 / 3), kRingEast + kRingRadius * std::cos(M_PI * 2 / 3),
-           106}}},
+        {"ring master height",
+         {{"RING", 2}},
+         {"type 10331 106"},
+         {{"RING", 30, kRingNorth + kRingRadius * std::sin(M_PI * 2 / 3),
+           kRingEast + kRingRadius * std::cos(M_PI * 2 / 3), 106}}},
         // Two edits, then Escape: both are kept.
-        {"two picks, then Escape", {{"LANE", 0}, {"RING_KERB", 4}}, {"type 10331 103", "type 10333 0.75"},
-         {{"LANE", 0, LaneNorth(0), 1030, 103}, {"LANE_KERB", 0, LaneNorth(0), 1033, 102.5, 3, -0.5},
+        {"two picks, then Escape",
+         {{"LANE", 0}, {"RING_KERB", 4}},
+         {"type 10331 103", "type 10333 0.75"},
+         {{"LANE", 0, LaneNorth(0), 1030, 103},
+          {"LANE_KERB", 0, LaneNorth(0), 1033, 102.5, 3, -0.5},
           {"RING_KERB", 60, NAN, NAN, kRingHeights[4] + 0.75, 2, 0.75}}},
     };
     const EditFiles files({m_lane, m_ring});
@@ -147,6 +161,7 @@ TEST_F(VertexEdit, AToelineSlopeIsWrittenIntoBothSlopes) {
     ASSERT_NE(other, nullptr);
     EXPECT_FLOAT_EQ(other->grade, kVertexEditCut);
     EXPECT_FLOAT_EQ(other->grade2, kVertexEditFill);
+    ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
 }
 
 // The master's heights after its middle vertex went to 106.5: graded by plan
@@ -215,8 +230,8 @@ TEST_F(VertexEdit, TheParentPointIsFoundByParentChainageOrElseOwnChainage) {
         bool found;
         double z;
     } cases[] = {
-        {10, 20, true, 70}, {15, 10, true, 60}, {10, kNoVertexRef, true, 60}, {15, kNoVertexRef, false, 0},
-        {0, 5, false, 0},
+        {10, 20, true, 70},           {15, 10, true, 60}, {10, kNoVertexRef, true, 60},
+        {15, kNoVertexRef, false, 0}, {0, 5, false, 0},
     };
     for (const auto& check : cases) {
         CVertexEle child;
