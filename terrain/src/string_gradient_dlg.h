@@ -28,7 +28,6 @@ public:
 
     // The grade in per cent last computed.
     double GetGradient() const { return m_grade; }
-    double Distance() const { return m_distance; }
 
 private:
     double m_distance, m_start, m_end;
