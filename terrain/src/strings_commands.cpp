@@ -5,13 +5,16 @@
 #include "database/strings/strings_file.h"
 #include "settings_runner_string_query.h"
 #include "string_child_create.h"
+#include "string_crossfall.h"
 #include "terrain/long_sections.h"
 #include "string_delete_dlg.h"
 #include "string_family_upkeep.h"
 #include "string_polyline.h"
+#include "string_range_offsets.h"
 #include "string_reheight.h"
 #include "string_vertex_delete.h"
 #include "string_vertex_edit.h"
+#include "string_vertical_range.h"
 #include "strings_frame.h"
 #include "strings_to_dtm.h"
 #include "terrain_families.h"
@@ -108,4 +111,31 @@ void stringsVertexEdit() {
     if (!stringsPrepareCommand() || !stringsCheckDefined())
         return;
     RefreshAndClose(stringsEditVertex() != 0);
+}
+
+void stringsVerticalTaper() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    stringsVerticalRange(VerticalRangeMode::Taper);
+    RefreshAndClose(true);
+}
+
+void stringsVerticalGrade() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    stringsVerticalRange(VerticalRangeMode::Grade);
+    RefreshAndClose(true);
+}
+
+void stringsCrossfall() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    stringsCrossfallRange();
+    RefreshAndClose(true);
+}
+
+void stringsHorizontalRangeEdit() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    RefreshAndClose(stringsEditOffsetRange() != 0);
 }

@@ -41,3 +41,13 @@ void stringsVertexInactivate();
 // STRINGSVERTEXEDIT: vertices picked one after another edited in "Edit
 // Vertex", until Escape.
 void stringsVertexEdit();
+// STRINGSVERTICALTAPER: the heights of a range of a string interpolated
+// between those of its ends.
+void stringsVerticalTaper();
+// STRINGSVERTICALGRADE: the far end of a range set from the near one at a
+// grade, the heights between interpolated.
+void stringsVerticalGrade();
+// STRINGSCROSSFALL: the heights of a range set from a top edge and a grade.
+void stringsCrossfall();
+// STRINGSRANGEEDIT: the offset records of a range of a child string edited.
+void stringsHorizontalRangeEdit();

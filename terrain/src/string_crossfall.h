@@ -1,0 +1,22 @@
+#pragma once
+// Crossfall: a range of a string's vertices takes its heights from a
+// sloping top edge named by two vertices of any string, each vertex the
+// edge's height at the foot of its perpendicular plus the grade times its
+// distance from the edge, on either side alike.
+
+#include "core/geometry_records.h"
+
+class CVertexEle;
+
+// 1 when the top edge was given by two different vertices of one string.
+int stringsPickTopEdge(PNT_3D_record& t1, PNT_3D_record& t2);
+
+// Sets the vertex's height from the edge t1-t2 (extended beyond its ends) at
+// the grade in per cent; with follow the height change follows the new
+// height. An edge of no plan length leaves the vertex as it is.
+void stringsCrossfallVertex(CVertexEle& vertex, const PNT_3D_record& t1, const PNT_3D_record& t2, double grade,
+                            bool follow);
+
+// 1 when heights were changed; Escape at any prompt, the same vertex twice
+// for the edge, a refused range and Cancel of the grade end with 0.
+int stringsCrossfallRange();

@@ -1,0 +1,144 @@
+#include "string_range_offsets.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/ui_list.h"
+#include "database/strings/string_records.h"
+#include "database/strings/strings_file.h"
+#include "fixed_banks.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui_defs.h"
+#include "settings_runners.h"
+#include "string_chainage_child.h"
+#include "string_offsets.h"
+#include "string_range.h"
+#include "string_range_select.h"
+#include "strings_family_file.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr char kFirstPrompt[] = "Indicate near first vertex of the range to change (Escape to cancel)";
+constexpr char kSecondPrompt[] = "Indicate near second vertex of the range to change (Escape to cancel)";
+constexpr double kTiny = 1e-12;
+
+double PlanDistance(const CVertexEle& a, const CVertexEle& b) {
+    return std::hypot(a.m_x - b.m_x, a.m_y - b.m_y);
+}
+
+// The grade as the ratio of height change to horizontal offset.
+double RatioOf(const CVertexEle& v) {
+    const double offset = std::fabs(v.m_offset);
+    return offset > kTiny ? v.m_heightChange / offset : 0;
+}
+
+int EditIn(const StringRange& range, UI_LIST& vertices) {
+    FILE* file = stringsOpenFamilyFile(range.path);
+    if (file == nullptr)
+        return 0;
+    dbfResetStringFile(file, range.path);
+    STR_HEADER header{};
+    const std::uint32_t position = dbfGetStringHeader(range.name, &header, file);
+    if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file))
+        return 0;
+    const bool chainageString = std::strncmp(range.name, "CHG_", 4) == 0;
+    STR_HEADER parent{};
+    if (dbfGetParentHeader(range.name, &parent, file) == 0) {
+        MessageBox(terrainMainWindow(), "Range Edit is not applicable for a master string", "Range Edit",
+                   MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    const auto* a = static_cast<const CVertexEle*>(vertices.Get(range.first));
+    const auto* b = static_cast<const CVertexEle*>(vertices.Get(range.second));
+    if (a == nullptr || b == nullptr)
+        return 0;
+    StringSettings& s = terrainFamilies().strings;
+    s.side = stringsChildSide(&vertices, range.ring ? 1 : 0);
+    const bool toeline = a->m_code == 'z';
+    s.secondChildValue = std::fabs(a->m_offset);
+    s.endSecondChildValue = std::fabs(b->m_offset);
+    s.cutSlope = a->m_grade;
+    s.fillSlope = a->m_grade2;
+    s.childOperation = 0;
+    s.firstChildValue = RatioOf(*a);
+    s.endFirstChildValue = RatioOf(*b);
+    if (terrainStringRangeEditDialog(range.name, toeline) == 0)
+        return 0;
+    // The dialog hands back vertical offsets for this type: made grades
+    // here, once.
+    if (!toeline && s.childOperation == 2) {
+        s.firstChildValue = s.secondChildValue > kTiny ? s.firstChildValue / s.secondChildValue : 0;
+        s.endFirstChildValue = s.endSecondChildValue > kTiny ? s.endFirstChildValue / s.endSecondChildValue : 0;
+    }
+    if (stringsRangeEditApply(toeline, range.ring, range.forward, &vertices, range.first, range.second) == 0)
+        return 0;
+    if (chainageString)
+        stringsApplyOffsetsInPlace(range.ring, &vertices);
+    dbfAddStringData(position, &vertices, 0, file);
+    stringsRefreshBanks(file, range.name);
+    if (dbfGetParentHeader(range.name, &parent, file) != 0) {
+        parent.master = 1;
+        dbfAddStringHeader(&parent, file, range.path);
+    }
+    return 1;
+}
+
+}  // namespace
+
+int stringsEditOffsetRange() {
+    StringRange range;
+    if (stringsSelectRange(kRangeEdit, range, 1, kFirstPrompt, kSecondPrompt) == 0)
+        return 0;
+    UI_LIST vertices(dbfStringCompareFunc);
+    const int changed = EditIn(range, vertices);
+    stringsCloseFamilyFile();
+    vertices.Destroy();
+    return changed;
+}
+
+int stringsRangeEditApply(bool toeline, bool ring, bool forward, UI_LIST* vertices, int first, int second) {
+    if (vertices == nullptr)
+        return 0;
+    const double length = stringsRangeLengthDir(forward, *vertices, first, second);
+    if (length <= kTiny)
+        return 0;
+    const StringSettings& s = terrainFamilies().strings;
+    CStringRangeWalk walk(*vertices, first, second, forward, ring);
+    const CVertexEle* previous = nullptr;
+    double walked = 0;
+    for (CVertexEle* v = walk.Current(); v != nullptr; v = walk.Next()) {
+        if (previous != nullptr)
+            walked += PlanDistance(*previous, *v);
+        previous = v;
+        if (toeline) {
+            v->m_grade = static_cast<float>(s.cutSlope);
+            v->m_grade2 = static_cast<float>(s.fillSlope);
+            continue;
+        }
+        const double t = walked / length;
+        const double m = s.secondChildValue + t * (s.endSecondChildValue - s.secondChildValue);
+        const double q = s.firstChildValue + t * (s.endFirstChildValue - s.firstChildValue);
+        double offset = 0, change = 0;
+        switch (s.childOperation) {
+            case 0:
+            case 2:
+                offset = m;
+                change = std::fabs(q) <= kTiny ? 0 : q * std::fabs(m);
+                break;
+            case 1:
+                offset = std::fabs(q) <= kTiny ? 0 : std::fabs(m) / std::fabs(q);
+                change = q < -kTiny ? -m : m;
+                break;
+            default:
+                return 0;
+        }
+        v->m_offset = static_cast<float>(s.side * offset);
+        v->m_heightChange = static_cast<float>(change);
+        v->m_grade = 0;
+        v->m_grade2 = 0;
+    }
+    return 1;
+}

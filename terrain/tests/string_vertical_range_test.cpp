@@ -1,0 +1,194 @@
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "string_range_heights_fixture.h"
+#include "string_vertical_range.h"
+
+namespace {
+
+using range_heights::FamilyRead;
+using range_heights::MasterVertex;
+using range_heights::OpenMaster;
+using range_heights::RangeHeightsTest;
+using range_heights::RingMaster;
+
+class VerticalRange : public RangeHeightsTest {
+protected:
+    // A pick near the child's vertex, nudged east (off the master).
+    std::string NearChild(const std::string& path, const char* name, int index) {
+        const FamilyRead f = Read(path);
+        const auto& v = f.at(name).at(index);
+        return NearPoint(v.x + 0.2, v.y + 0.3);
+    }
+};
+
+struct Answer {
+    int result;
+    const char* script;
+};
+
+TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
+    constexpr int kTaper = 0, kGrade = 1;
+    // Expected heights worked in python from the vertices' plan distances.
+    const struct {
+        const char* label;
+        int mode;
+        bool ring;
+        const char* string;  // the string picked
+        std::vector<int> picks;
+        std::vector<Answer> answers;
+        std::vector<std::pair<int, double>> heights;  // index, height after
+        const char* message;                           // the question's text
+    } cases[] = {
+        {"taper forward",
+         kTaper,
+         false,
+         "OPEN",
+         {0, 3},
+         {{IDYES, ""}},
+         {{0, 104.0}, {1, 104.270808}, {2, 104.661490}, {3, 105.0}, {4, 106.0}},
+         "Continue with interpolation of heights for all vertices between:\n\nChainage 0.000 (elevation 104.000) "
+         "and\nChainage 46.709 (elevation 105.000)"},
+        {"taper picked backward",
+         kTaper,
+         false,
+         "OPEN",
+         {3, 1},
+         {{IDYES, ""}},
+         {{0, 104.0}, {1, 104.5}, {2, 104.767887}, {3, 105.0}, {4, 106.0}},
+         "Continue with interpolation of heights for all vertices between:\n\nChainage 46.709 (elevation 105.000) "
+         "and\nChainage 12.649 (elevation 104.500)"},
+        {"taper over the ring's closing vertex",
+         kTaper,
+         true,
+         "RING",
+         {4, 1},
+         {{IDOK, "check 10375"}, {IDYES, ""}},
+         {{4, 104.0}, {5, 103.664894}, {0, 103.337704}, {1, 103.0}, {2, 101.5}, {3, 102.5}},
+         nullptr},
+        {"grade forward at 2 %",
+         kGrade,
+         false,
+         "OPEN",
+         {0, 4},
+         {{IDOK, "type 10402 2"}, {IDYES, ""}},
+         {{0, 104.0}, {1, 104.252982}, {2, 104.617948}, {3, 104.934176}, {4, 105.437763}},
+         "Continue with 2.000% grade of heights for all vertices between:\n\nChainage 0.000 (elevation 104.000) "
+         "and\nChainage 71.888 (elevation 106.000)"},
+        // The far vertex picked first keeps its height; the message shows the
+        // near one's present height.
+        {"grade from the far end at -3 %",
+         kGrade,
+         false,
+         "OPEN",
+         {4, 1},
+         {{IDOK, "type 10402 -3"}, {IDYES, ""}},
+         {{0, 104.0}, {1, 104.222829}, {2, 104.770278}, {3, 105.244619}, {4, 106.0}},
+         "Continue with -3.000% grade of heights for all vertices between:\n\nChainage 71.888 (elevation 106.000) "
+         "and\nChainage 12.649 (elevation 104.500)"},
+        // An end elevation entered ends the other vertex there.
+        {"grade from the far end by its end elevation",
+         kGrade,
+         false,
+         "OPEN",
+         {4, 1},
+         {{IDOK, "type 10401 104"}, {IDYES, ""}},
+         {{0, 104.0}, {1, 104.0}, {2, 104.616090}, {3, 105.149907}, {4, 106.0}},
+         nullptr},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        Restore();
+        const std::vector<MasterVertex>& master = check.ring ? RingMaster() : OpenMaster();
+        std::string typed;
+        for (int pick : check.picks)
+            typed += Near(master[pick]);
+        Type(typed);
+        for (const Answer& answer : check.answers)
+            uiQueueAnswer(answer.result, answer.script);
+        if (check.mode == kTaper)
+            stringsVerticalTaper();
+        else
+            stringsVerticalGrade();
+        EXPECT_EQ(stringsFamilyFile(), nullptr);
+        const std::string& path = check.ring ? m_ring : m_open;
+        const FamilyRead f = Read(path);
+        const std::string kerb = std::string(check.string) + "_K";
+        for (const auto& [index, z] : check.heights) {
+            EXPECT_NEAR(f.at(check.string).at(index).z, z, 1e-6) << index;
+            // The redraw derived the offset child from the new heights.
+            EXPECT_NEAR(f.at(kerb).at(index).z, z + (check.ring ? 0.3 : -0.5), 1e-5) << index;
+        }
+        if (check.message != nullptr)
+            EXPECT_EQ(Told(check.mode == kTaper ? "Range interpolation." : "Grade interpolation."),
+                      std::vector<std::string>{check.message});
+        ExpectInStep(path, kerb.c_str());
+    }
+}
+
+TEST_F(VerticalRange, OnAChildTheHeightChangesFollowTheNewHeights) {
+    // A 0 % grade from the child's vertex 3 back to its vertex 1: all at 104.5.
+    Type(NearChild(m_open, "OPEN_K", 3) + NearChild(m_open, "OPEN_K", 1));
+    uiQueueAnswer(IDOK, "type 10402 0");
+    uiQueueAnswer(IDYES);
+    stringsVerticalGrade();
+    const FamilyRead f = Read(m_open);
+    const double parent[] = {104.0, 104.5, 103.0, 105.0, 106.0};
+    const double kerb[] = {103.5, 104.5, 104.5, 104.5, 105.5};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(f.at("OPEN").at(i).z, parent[i], 1e-9) << "the master is not touched";
+        EXPECT_NEAR(f.at("OPEN_K").at(i).z, kerb[i], 1e-5);
+        EXPECT_NEAR(f.at("OPEN_K").at(i).heightChange, kerb[i] - parent[i], 1e-5);
+        EXPECT_NEAR(f.at("OPEN_K").at(i).offset, 3, 1e-9);
+    }
+    ExpectInStep(m_open, "OPEN_T");
+
+    // The taper between the child's ends, the vertices between keep following.
+    Restore();
+    Type(NearChild(m_open, "OPEN_K", 0) + NearChild(m_open, "OPEN_K", 4));
+    uiQueueAnswer(IDYES);
+    stringsVerticalTaper();
+    const FamilyRead g = Read(m_open);
+    // 103.5 to 105.5 over the child's plan length, worked in python.
+    const double tapered[] = {103.5, 103.865796, 104.364154, 104.793984, 105.5};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(g.at("OPEN_K").at(i).z, tapered[i], 1e-3) << i;
+        EXPECT_NEAR(g.at("OPEN_K").at(i).heightChange, tapered[i] - parent[i], 1e-3) << i;
+    }
+    ExpectInStep(m_open, "OPEN_K");
+}
+
+TEST_F(VerticalRange, EscapeCancelAndNoLeaveTheFileAsItWas) {
+    const MasterVertex& a = OpenMaster()[0];
+    const MasterVertex& b = OpenMaster()[3];
+    const struct {
+        const char* label;
+        int mode;
+        std::string typed;
+        std::vector<Answer> answers;
+    } cases[] = {
+        {"escape at the first pick", 0, "[#]", {}},
+        {"escape at the second pick", 1, Near(a) + "[#]", {}},
+        {"no at the taper's question", 0, Near(a) + Near(b), {{IDNO, ""}}},
+        {"no at the grade's question", 1, Near(a) + Near(b), {{IDOK, "type 10402 5"}, {IDNO, ""}}},
+        {"cancel of the grade", 1, Near(a) + Near(b), {{IDCANCEL, "type 10402 5"}}},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        Restore();
+        Type(check.typed);
+        for (const Answer& answer : check.answers)
+            uiQueueAnswer(answer.result, answer.script);
+        if (check.mode == 0)
+            stringsVerticalTaper();
+        else
+            stringsVerticalGrade();
+        EXPECT_EQ(Bytes(m_open), m_openBytes);
+        EXPECT_EQ(stringsFamilyFile(), nullptr);
+    }
+}
+
+}  // namespace
