@@ -204,6 +204,12 @@ protected:
         std::snprintf(text, sizeof text, "[%.3f,%.3f] ", v.y - 0.4, v.x + 0.2);
         return text;
     }
+    // A pick near the child's vertex, nudged east (off the master).
+    std::string NearChild(const std::string& path, const char* name, int index) {
+        const FamilyRead f = Read(path);
+        const auto& v = f.at(name).at(index);
+        return NearPoint(v.x + 0.2, v.y + 0.3);
+    }
     static std::string NearPoint(double north, double east) {
         char text[64];
         std::snprintf(text, sizeof text, "[%.3f,%.3f] ", east, north);

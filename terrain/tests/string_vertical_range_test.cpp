@@ -14,17 +14,9 @@ using range_heights::OpenMaster;
 using range_heights::RangeHeightsTest;
 using range_heights::RingMaster;
 
-class VerticalRange : public RangeHeightsTest {
-protected:
-    // A pick near the child's vertex, nudged east (off the master).
-    std::string NearChild(const std::string& path, const char* name, int index) {
-        const FamilyRead f = Read(path);
-        const auto& v = f.at(name).at(index);
-        return NearPoint(v.x + 0.2, v.y + 0.3);
-    }
-};
+class VerticalRange : public RangeHeightsTest {};
 
-struct Answer {
+struct VerticalAnswer {
     int result;
     const char* script;
 };
@@ -38,7 +30,7 @@ TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
         bool ring;
         const char* string;  // the string picked
         std::vector<int> picks;
-        std::vector<Answer> answers;
+        std::vector<VerticalAnswer> answers;
         std::vector<std::pair<int, double>> heights;  // index, height after
         const char* message;                           // the question's text
     } cases[] = {
@@ -106,7 +98,7 @@ TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
         for (int pick : check.picks)
             typed += Near(master[pick]);
         Type(typed);
-        for (const Answer& answer : check.answers)
+        for (const VerticalAnswer& answer : check.answers)
             uiQueueAnswer(answer.result, answer.script);
         if (check.mode == kTaper)
             stringsVerticalTaper();
@@ -168,7 +160,7 @@ TEST_F(VerticalRange, EscapeCancelAndNoLeaveTheFileAsItWas) {
         const char* label;
         int mode;
         std::string typed;
-        std::vector<Answer> answers;
+        std::vector<VerticalAnswer> answers;
     } cases[] = {
         {"escape at the first pick", 0, "[#]", {}},
         {"escape at the second pick", 1, Near(a) + "[#]", {}},
@@ -180,7 +172,7 @@ TEST_F(VerticalRange, EscapeCancelAndNoLeaveTheFileAsItWas) {
         SCOPED_TRACE(check.label);
         Restore();
         Type(check.typed);
-        for (const Answer& answer : check.answers)
+        for (const VerticalAnswer& answer : check.answers)
             uiQueueAnswer(answer.result, answer.script);
         if (check.mode == 0)
             stringsVerticalTaper();
