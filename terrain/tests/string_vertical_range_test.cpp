@@ -184,3 +184,96 @@ TEST_F(VerticalRange, EscapeCancelAndNoLeaveTheFileAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr double kRoadCrossfall0 = 105.626478, kRoadCrossfall30 = 106.469204, kRoadCrossfall60 = 107.311930;
+
+// ROAD runs north along east 1150, vertices at chainages 0, 30 and 60
+// (heights 104, 106.5, 103), with CHG_ROAD, its chainage string, every 10.
+class ChainageStringHeights : public RangeHeightsTest {
+protected:
+    void SetUp() override {
+        RangeHeightsTest::SetUp();
+        m_road = NewTerrainFamily("ROAD");
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_road.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        UI_LIST road(dbfStringCompareFunc), chg(dbfStringCompareFunc);
+        const double heights[] = {104, 106.5, 103};
+        for (int c = 0; c <= 60; c += 10) {
+            auto* v = new CVertexEle;
+            v->m_chainage = c;
+            v->m_x = 2020 + c;
+            v->m_y = 1150;
+            v->m_z = c <= 30 ? 104 + 2.5 * c / 30 : 106.5 - 3.5 * (c - 30) / 30;
+            if (c % 30 == 0) {
+                auto* m = new CVertexEle(v);
+                m->m_z = heights[c / 30];
+                road.Add(m);
+            }
+            v->m_vertexRef = c;
+            chg.Add(v);
+        }
+        Write(m_road, file, "ROAD", "CHG_ROAD", road);
+        Write(m_road, file, "CHG_ROAD", "", chg);
+        viewRoadClose(file);
+        dbfStringsClose();
+    }
+    std::vector<double> Heights(const char* name) {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_road.c_str(), fileHeader);
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        std::vector<double> z;
+        if (const std::uint32_t position = dbfGetStringHeader(name, &header, file); position != 0)
+            dbfGetStringData(position, &vertices, 0, 0, file);
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+            z.push_back(v->m_z);
+        vertices.Destroy();
+        viewRoadClose(file);
+        dbfStringsClose();
+        return z;
+    }
+    static std::string NearRoad(double chainage) { return NearPoint(2020 + chainage, 1150 - 0.4); }
+    std::string m_road;
+};
+
+TEST_F(ChainageStringHeights, TheMastersChainageStringTakesTheRangesHeights) {
+    // The taper from 104 at 0 to 103 at 60: the master's middle vertex and
+    // every chainage vertex on the line between.
+    Type(NearRoad(0) + NearRoad(60));
+    uiQueueAnswer(IDOK, "select 9087 ROAD");  // the chainage string lies under it
+    uiQueueAnswer(IDYES);
+    stringsVerticalTaper();
+    const std::vector<double> road = Heights("ROAD"), chg = Heights("CHG_ROAD");
+    ASSERT_EQ(road.size(), 3u);
+    ASSERT_EQ(chg.size(), 7u);
+    EXPECT_NEAR(road[1], 103.5, 1e-9);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_NEAR(chg[i], 104 - 10.0 * i / 60, 1e-6) << i;
+}
+
+TEST_F(ChainageStringHeights, CrossfallReinterpolatesTheChainageStringEdgeByEdge) {
+    // The edge from OPEN's vertex 0 (2010, 1030, 104) to its vertex 4
+    // (2080, 1033, 106); ROAD's vertices at 1150 lie 117.6 to 114.6 off it.
+    // Worked in python: at grade 1 % the master's heights are these.
+    Type(Near(OpenMaster()[0]) + Near(OpenMaster()[4]) + NearRoad(0) + NearRoad(60));
+    uiQueueAnswer(IDOK, "select 9087 ROAD");
+    uiQueueAnswer(IDOK, "type 1652 1");
+    stringsCrossfall();
+    const std::vector<double> road = Heights("ROAD"), chg = Heights("CHG_ROAD");
+    ASSERT_EQ(road.size(), 3u);
+    ASSERT_EQ(chg.size(), 7u);
+    const double expected[] = {kRoadCrossfall0, kRoadCrossfall30, kRoadCrossfall60};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(road[i], expected[i], 1e-6) << i;
+    for (int i = 0; i < 7; ++i) {
+        const double c = 10.0 * i;
+        const double z = c <= 30 ? expected[0] + (expected[1] - expected[0]) * c / 30
+                                 : expected[1] + (expected[2] - expected[1]) * (c - 30) / 30;
+        EXPECT_NEAR(chg[i], z, 1e-6) << i;
+    }
+}
+
+}  // namespace
