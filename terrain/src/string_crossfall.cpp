@@ -37,6 +37,24 @@ void DrawLine(double x1, double y1, double x2, double y2) {
         cad->gsDisplayLine(y1, x1, y2, x2, terrainState().defaultPen, 0, 0.0f, nullptr);
 }
 
+// The height change follows the new height. A vertex the recalculation
+// places by its grade would move in plan once it has a height change: it
+// keeps the offset its grade put it at and rises by the height change alone.
+void FollowHeight(CVertexEle& vertex, double z) {
+    const double grade = vertex.m_grade, change = vertex.m_heightChange;
+    if (std::fabs(grade) <= 1e-12 || vertex.m_code == 'z') {
+        vertex.m_heightChange = static_cast<float>(change + (z - vertex.m_z));
+        return;
+    }
+    double parentZ = vertex.m_z - change;
+    if (std::fabs(change) > 1e-12)
+        vertex.m_offset = static_cast<float>(change * 100.0 / grade);
+    else
+        parentZ = vertex.m_z - std::fabs(vertex.m_offset) * grade / 100.0;
+    vertex.m_grade = 0;
+    vertex.m_heightChange = static_cast<float>(z - parentZ);
+}
+
 int PickEdgeIn(const char* name, const char* path, int k1, UI_LIST& vertices, PNT_3D_record& t1,
                PNT_3D_record& t2) {
     FILE* file = stringsOpenFamilyFile(path);
@@ -148,7 +166,7 @@ void stringsCrossfallVertex(CVertexEle& vertex, const PNT_3D_record& t1, const P
         return;
     const double z = t1.z + (t2.z - t1.z) * along / length + grade / 100 * d;
     if (follow)
-        vertex.m_heightChange = static_cast<float>(vertex.m_heightChange + (z - vertex.m_z));
+        FollowHeight(vertex, z);
     vertex.m_z = z;
 }
 

@@ -53,6 +53,37 @@ TEST(CrossfallVertex, HeightsFromTheFootOfThePerpendicular) {
         EXPECT_NEAR(v.m_z, check.expectedZ, 1e-9);
         EXPECT_NEAR(v.m_heightChange, check.expectedChange, 1e-6);
     }
+    // A child vertex placed by its grade keeps its plan place: its offset
+    // stays the one the grade gave, the height follows by the change alone.
+    const struct {
+        const char* label;
+        float offset, grade, heightChange;
+        double z;
+        float expectedOffset, expectedChange;
+    } graded[] = {
+        // 3 out at 10 %: 0.3 above its parent at 10.
+        {"by its grade", 3, 10, 0, 10.3, 3, 1.2f},
+        // A height change of 0.6 at 20 % sets the offset 3.
+        {"by its grade and height change", 5, 20, 0.6f, 10.6, 3, 1.2f},
+        {"falling grade", -3, -10, 0, 9.7, -3, 1.2f},
+    };
+    for (const auto& check : graded) {
+        SCOPED_TRACE(check.label);
+        CVertexEle v;
+        v.m_x = 4;
+        v.m_y = 0;  // on the edge, where it is 10.8 high
+        v.m_code = 's';
+        v.m_offset = check.offset;
+        v.m_grade = check.grade;
+        v.m_heightChange = check.heightChange;
+        v.m_z = check.z;
+        stringsCrossfallVertex(v, t1, PNT_3D_record{10, 0, 13}, 0, true);
+        EXPECT_NEAR(v.m_z, 11.2, 1e-9);
+        EXPECT_EQ(v.m_grade, 0);
+        EXPECT_NEAR(v.m_offset, check.expectedOffset, 1e-6);
+        EXPECT_NEAR(v.m_heightChange, check.expectedChange, 1e-6) << "11.2 less the parent at 10";
+    }
+
     // An edge of no plan length leaves the vertex as it is.
     CVertexEle v;
     v.m_x = 3;
