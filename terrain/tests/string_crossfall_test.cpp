@@ -25,8 +25,8 @@ struct CrossfallAnswer {
 
 // Hand-worked: the edge from (0, 0, 10) to (10, 0, 12) rises 0.2 per unit
 // along x; a vertex's height is the edge's at its foot plus the grade times
-// its distance from the edge's line.
-TEST(CrossfallVertex, HeightsFromTheFootOfThePerpendicular) {
+// its distance from the edge's line. (The window draws the perpendiculars.)
+TEST_F(Crossfall, AVertexTakesItsHeightFromTheFootOfThePerpendicular) {
     const PNT_3D_record t1{0, 0, 10}, t2{10, 0, 12};
     const struct {
         const char* label;

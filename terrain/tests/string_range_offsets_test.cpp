@@ -17,12 +17,12 @@ using range_heights::RingMaster;
 class RangeOffsets : public RangeHeightsTest {};
 
 // An offset record expected after the edit: index, offset, height change.
-struct OffsetRecord {
+struct RangeEditRecord {
     int index;
     double offset, heightChange;
 };
 
-constexpr double kOpenHeights[] = {104.0, 104.5, 103.0, 105.0, 106.0};
+constexpr double kRangeEditOpenHeights[] = {104.0, 104.5, 103.0, 105.0, 106.0};
 
 TEST_F(RangeOffsets, EachTypeInterpolatesTheOffsetRecordsAlongTheRange) {
     // Expected records worked in python from the child's plan distances.
@@ -31,7 +31,7 @@ TEST_F(RangeOffsets, EachTypeInterpolatesTheOffsetRecordsAlongTheRange) {
         const char* stored;  // [TerrainStrings] FixedBanks: the type shown
         std::vector<int> picks;
         const char* script;
-        std::vector<OffsetRecord> records;
+        std::vector<RangeEditRecord> records;
     } cases[] = {
         {"horizontal offsets and grades",
          "0,5,0,0,1",
@@ -74,13 +74,13 @@ TEST_F(RangeOffsets, EachTypeInterpolatesTheOffsetRecordsAlongTheRange) {
         EXPECT_EQ(stringsFamilyFile(), nullptr);
         const FamilyRead f = Read(m_open);
         const auto& kerb = f.at("OPEN_K");
-        for (const OffsetRecord& r : check.records) {
+        for (const RangeEditRecord& r : check.records) {
             SCOPED_TRACE(r.index);
             EXPECT_NEAR(kerb.at(r.index).offset, r.offset, 1e-4);
             EXPECT_NEAR(kerb.at(r.index).heightChange, r.heightChange, 1e-4);
             EXPECT_EQ(kerb.at(r.index).grade, 0);
             // The redraw placed the child from its parent by the new records.
-            EXPECT_NEAR(kerb.at(r.index).z, kOpenHeights[r.index] + r.heightChange, 1e-4);
+            EXPECT_NEAR(kerb.at(r.index).z, kRangeEditOpenHeights[r.index] + r.heightChange, 1e-4);
         }
         for (int i : {0, 4}) {
             EXPECT_NEAR(kerb.at(i).offset, 3, 1e-9) << "outside the range";
