@@ -276,7 +276,9 @@ void CBlockCache::Release(FILE* file, std::uint32_t run, std::uint32_t end) {
     std::uint32_t first = end;
     while (first > 0 && m_blocks[first - 1].placed && m_blocks[first - 1].run == run)
         --first;
-    WriteDirty(file, first, end);
+    // What comes before the run goes out with it, in file order, so that a
+    // full disk cuts the file at its end only.
+    WriteDirty(file, 0, end);
     for (std::uint32_t block = first; block < end; ++block) {
         Block& known = m_blocks[block];
         known.placed = false;
@@ -291,13 +293,19 @@ void CBlockCache::WriteDirty(FILE* file, std::uint32_t first, std::uint32_t last
     const unsigned char* start = nullptr;
     std::size_t length = 0;
     std::uint64_t position = 0;
+    // The held pieces before a part go out first: a write-out cut short by
+    // a full disk leaves what a write in file order leaves.
+    const auto writePart = [&] {
+        m_held.WriteBefore(file, position);
+        m_held.WriteBytes(file, position, start, length);
+    };
     const auto part = [&](const unsigned char* bytes, std::uint64_t at, std::size_t size) {
         if (start != nullptr && bytes == start + length && at == position + length) {
             length += size;
             return;
         }
         if (start != nullptr)
-            m_held.WriteBytes(file, position, start, length);
+            writePart();
         start = bytes;
         position = at;
         length = size;
@@ -314,7 +322,7 @@ void CBlockCache::WriteDirty(FILE* file, std::uint32_t first, std::uint32_t last
         return true;
     });
     if (start != nullptr)
-        m_held.WriteBytes(file, position, start, length);
+        writePart();
 }
 
 void CBlockCache::HeldWrittenOut() {

@@ -92,8 +92,9 @@ private:
     void HoldDirty(std::uint32_t first, std::uint32_t last);
     // Writes out the bytes of blocks first to last still to go out.
     void WriteDirty(FILE* file, std::uint32_t first, std::uint32_t last);
-    // Writes out the blocks in the run up to block end and takes the run
-    // from them, for the blocks that follow.
+    // Writes out the blocks in the run up to block end, with what is still to
+    // go out before them, and takes the run from them, for the blocks that
+    // follow.
     void Release(FILE* file, std::uint32_t run, std::uint32_t end);
     void HeldWrittenOut();
 

@@ -56,6 +56,13 @@ void CHeldWrites::WriteBytes(FILE* file, std::uint64_t position, const unsigned 
                    !coreFileBinWrite(bytes, size, file);
 }
 
+void CHeldWrites::WriteBefore(FILE* file, std::uint64_t position) {
+    const auto end = m_pieces.lower_bound(position);
+    for (auto piece = m_pieces.begin(); piece != end; ++piece)
+        WriteBytes(file, piece->first, piece->second.data(), piece->second.size());
+    m_pieces.erase(m_pieces.begin(), end);
+}
+
 void CHeldWrites::WriteOut(FILE* file) {
     for (const auto& [position, bytes] : m_pieces)
         WriteBytes(file, position, bytes.data(), bytes.size());

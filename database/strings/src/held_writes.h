@@ -23,6 +23,9 @@ public:
     // Writes bytes into the file as the held pieces go out: nothing once a
     // write-out failed, a failure told and remembered until Finish.
     void WriteBytes(FILE* file, std::uint64_t position, const unsigned char* bytes, std::size_t size);
+    // Writes out the held pieces that start before position, so that bytes
+    // written there next keep the file order.
+    void WriteBefore(FILE* file, std::uint64_t position);
     // Writes the held pieces into the file in file order, each flushed as the
     // file functions do, and holds nothing more; a failure is told as a
     // single write would tell it and remembered until Finish.
