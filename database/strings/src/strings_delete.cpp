@@ -7,7 +7,9 @@
 #include "strings_engine.h"
 
 int CStringsFile::Delete(const char* wanted) {
-    if (m_file == nullptr || m_header.blocks <= 0)
+    // Free blocks are no string: freeing them again would count them off
+    // the file's blocks once more.
+    if (m_file == nullptr || m_header.blocks <= 0 || std::strcmp(wanted, kFreeBlockName) == 0)
         return 0;
     char name[sizeof STR_HEADER::name];
     std::strncpy(name, wanted, sizeof name - 1);
@@ -45,7 +47,9 @@ int CStringsFile::Delete(const char* wanted) {
 void CStringsFile::DeleteChildren(const STR_HEADER& header) {
     for (const char* child : {header.child1, header.child2}) {
         STR_HEADER childHeader;
-        if (child[0] != '\0' && Find(child, childHeader) != 0) {
+        // A damaged link to a free block, which keeps the links it had,
+        // would lead on from free block to free block without end.
+        if (child[0] != '\0' && std::strcmp(child, kFreeBlockName) != 0 && Find(child, childHeader) != 0) {
             Delete(child);
             DeleteChildren(childHeader);
         }

@@ -122,3 +122,41 @@ TEST_F(StringsFileTest, SectionsOfAStringAreDeletedWithItsWholeName) {
     EXPECT_EQ(std::string(Block(2).name), "_deleteme");
     EXPECT_EQ(Chainages("ROAD"), chainagesOf(50));
 }
+
+namespace {
+
+std::int16_t familyFileBlocks(FILE* file) {
+    std::int16_t blocks = 0;
+    std::fseek(file, 3, SEEK_SET);
+    EXPECT_EQ(std::fread(&blocks, sizeof blocks, 1, file), 1u);
+    return blocks;
+}
+
+}  // namespace
+
+// A damaged child link naming a free block, the free block keeping the link
+// it had as a string to a free block: deleting the children stops there, and
+// free blocks are never deleted again, nor counted off the file's blocks.
+TEST_F(StringsFileTest, AChildLinkToAFreeBlockIsNoStringToDelete) {
+    Write("KEPT", 3);
+    Write("GONE", 3, "_deleteme");
+    Write("PARENT", 3, "_deleteme", "KEPT2");
+    Write("KEPT2", 3);
+    ASSERT_EQ(dbfDeleteString("GONE", m_file, m_path.c_str()), 1);
+    ASSERT_STREQ(Block(1).name, "_deleteme");
+    ASSERT_STREQ(Block(1).child1, "_deleteme");
+    ASSERT_EQ(familyFileBlocks(m_file), 3);
+
+    STR_HEADER parent;
+    ASSERT_NE(dbfGetStringHeader("PARENT", &parent, m_file), 0u);
+    dbfDeleteChildren(&parent, m_file, m_path.c_str());
+    STR_HEADER header;
+    EXPECT_EQ(dbfGetStringHeader("KEPT2", &header, m_file), 0u);
+    EXPECT_EQ(Chainages("PARENT"), chainagesOf(3));
+    EXPECT_EQ(Chainages("KEPT"), chainagesOf(3));
+    EXPECT_EQ(familyFileBlocks(m_file), 2);
+
+    EXPECT_EQ(dbfDeleteString("_deleteme", m_file, m_path.c_str()), 0);
+    EXPECT_EQ(familyFileBlocks(m_file), 2);
+    EXPECT_EQ(Chainages("KEPT"), chainagesOf(3));
+}
