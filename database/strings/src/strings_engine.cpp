@@ -144,7 +144,12 @@ bool CStringsFile::WriteBytes(std::uint32_t position, const unsigned char* bytes
 bool CStringsFile::WriteHeld() {
     const bool held = m_holding;
     m_holding = false;
-    return !held || m_blocks.Finish(m_file);
+    if (!held || m_blocks.Finish(m_file))
+        return true;
+    // The file lacks what the blocks kept of this call: a work's next call
+    // reads it again.
+    m_blocks.Forget();
+    return false;
 }
 
 bool CStringsFile::WriteHeaderAt(std::uint32_t position, const STR_HEADER& header) {

@@ -10,6 +10,7 @@
 
 #include "file_size_limit.h"
 #include "platform/ui/modal_answers.h"
+#include "strings_engine.h"
 #include "strings_fixture.h"
 
 namespace {
@@ -108,4 +109,27 @@ TEST_F(FullDiskOrderTest, BlocksBeforeARunGoingOutWithinTheCallGoOutFirst) {
     // With room again the string is written whole.
     ASSERT_EQ(WriteLimited("C", 675, 1u << 30, messages), 1);
     EXPECT_EQ(Chainages("C").size(), 675u);
+}
+
+// Within a work the engine keeps what it read from call to call; a call whose
+// write-out failed leaves the file without what it kept of that call, so the
+// next call reads the file again: a new string goes where the file's whole
+// blocks end, and the string that failed to go out is not found.
+TEST_F(FullDiskOrderTest, AWorksCallWhoseWriteFailedLeavesTheNextCallReadingTheFile) {
+    Write("C", 3);
+    const std::size_t before = DiskBytes().size();
+    const CStringsWork work(m_file);
+    uiClearAnswers();
+    {
+        const FileSizeLimit limited(before + 100);
+        STR_HEADER failed = Header("E");
+        EXPECT_EQ(dbfAddStringHeader(&failed, m_file, m_path.c_str()), 0u);
+    }
+    uiClearAnswers();
+    STR_HEADER header;
+    EXPECT_EQ(dbfGetStringHeader("E", &header, m_file), 0u);
+    STR_HEADER next = Header("F");
+    EXPECT_EQ(dbfAddStringHeader(&next, m_file, m_path.c_str()), dbfBlockPosition(1));
+    EXPECT_EQ(dbfGetStringHeader("E", &header, m_file), 0u);
+    EXPECT_EQ(DiskBytes().size(), kStrFileHeaderSize + kStrBlockSize + kStrHeaderSize);
 }
