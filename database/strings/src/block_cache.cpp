@@ -151,6 +151,7 @@ bool CBlockCache::HoldHeader(FILE* file, std::uint32_t block, const unsigned cha
     // run, else a run of its own.
     if (block != m_blocks.size() || !m_toEnd || m_held.Overlaps(position, kStrBlockSize))
         return false;
+    GapFilled(block);
     std::uint32_t run = 0, at = 0;
     if (block == 0 || !m_blocks[block - 1].placed) {
         run = TakeRun();
@@ -198,6 +199,7 @@ void CBlockCache::HeaderWritten(std::uint32_t block, const unsigned char* image)
     } else if (block == m_blocks.size()) {
         // Had the file ended before it, nothing follows it yet; else what
         // follows is still to be read.
+        GapFilled(block);
         Block& added = m_blocks.emplace_back();
         dbfDecodeStrHeader(image, added.header);
         added.slots = m_toEnd ? Where::own : Where::unknown;
@@ -243,6 +245,20 @@ void CBlockCache::SlotsWritten(std::uint32_t block, const std::vector<unsigned c
     else
         std::copy(images.begin(), images.end(), known.own.begin());
     known.slots = Where::own;
+}
+
+void CBlockCache::GapFilled(std::uint32_t block) {
+    if (block == 0 || block != m_blocks.size())
+        return;
+    // The file cut short in the block before: writing after it fills the rest
+    // of its slots with zeros.
+    Block& cut = m_blocks[block - 1];
+    if (cut.slots == Where::run && cut.size < kSlotsSize) {
+        std::memset(RunBytes(cut) + kStrHeaderSize + cut.size, 0, kSlotsSize - cut.size);
+        cut.size = kSlotsSize;
+    } else if (cut.slots == Where::own && cut.own.size() < kSlotsSize) {
+        cut.own.resize(kSlotsSize, 0);
+    }
 }
 
 void CBlockCache::HoldDirty(std::uint32_t first, std::uint32_t last) {

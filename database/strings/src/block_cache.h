@@ -87,6 +87,8 @@ private:
     void Name(std::uint32_t block, const char* name);
     void Unname(std::uint32_t block);
     void Dirtied(std::uint32_t block);
+    // Block k about to be written after the last known one.
+    void GapFilled(std::uint32_t block);
     // The blocks' bytes still to go out, held as pieces (to keep their order
     // with a write over them); of blocks first to last, all from from on.
     void HoldDirty(std::uint32_t first, std::uint32_t last);
