@@ -8,7 +8,7 @@ void tReportLines::Push(std::string_view line) {
     const std::size_t length = line.size();
     if (m_blocks.size() == m_firstBlock || m_blocks.back().size - m_blocks.back().used < length + 1) {
         const std::size_t size = std::max(kBlockBytes, length + 1);
-        m_blocks.push_back(tBlock{std::make_unique<char[]>(size), size, 0, 0});
+        m_blocks.push_back(tBlock{std::make_unique_for_overwrite<char[]>(size), size, 0, 0});
     }
     tBlock& block = m_blocks.back();
     char* start = block.text.get() + block.used;
@@ -25,8 +25,15 @@ void tReportLines::PopFront() {
     ++m_first;
     tBlock& oldest = m_blocks[m_firstBlock];
     if (--oldest.lines == 0) {
-        oldest.text.reset();
-        ++m_firstBlock;
+        if (m_firstBlock + 1 == m_blocks.size()) {
+            // The newest block emptied (a window keeping no more than the
+            // line it adds) is written again from its start, not made anew
+            // for every line.
+            oldest.used = 0;
+        } else {
+            oldest.text.reset();
+            ++m_firstBlock;
+        }
     }
     // What has left is dropped once it is as long as what stays, so that the
     // room of a window scrolling past its most lines stays bounded.
