@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iomanip>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "ground_frame.h"
+#include "ground_index.h"
+#include "ground_limits.h"
+#include "ground_scan.h"
+#include "points_fixture.h"
+
+namespace {
+
+struct FarCrossing {
+    double offset;
+    double elevation;
+    std::string from;
+    std::string to;
+    bool operator==(const FarCrossing& other) const {
+        return offset == other.offset && elevation == other.elevation && from == other.from && to == other.to;
+    }
+};
+
+// The crossings within the limits in the order met, then the two ends.
+struct FarSection {
+    std::vector<FarCrossing> within;
+    std::vector<std::pair<double, double>> ends;
+};
+
+FarSection farSection(bool kept, double fromY, double fromX, double toY, double toX, double search, double low,
+                      double high) {
+    tSectionFrame frame;
+    dbfFrameAlong(fromY, fromX, toY, toX, frame);
+    const RRect rectangle = dbfSectionRectangle(fromY, fromX, search, low, high);
+    FarSection section;
+    GroundLimits limits(low, high);
+    const GroundCrossingVisitor visit = [&](const GroundCrossing& c) {
+        if (limits.Within(c.offset))
+            section.within.push_back({c.offset, c.elevation, c.from->name, c.to->name});
+        else
+            limits.Remember(c);
+        return true;
+    };
+    const GroundScanEnd end = kept ? dbfScanSectionCrossings(rectangle, 1, frame, low, high, true, visit)
+                                   : dbfScanLineCrossings(rectangle, 1, frame, visit);
+    EXPECT_EQ(end, GroundScanEnd::kFinished);
+    limits.AddEnds([&](double offset, double elevation) { section.ends.emplace_back(offset, elevation); });
+    return section;
+}
+
+class GroundIndexFarTest : public PointsTest {
+protected:
+    void TearDown() override {
+        dbfForgetGroundIndex();
+        PointsTest::TearDown();
+    }
+
+    // A random terrain of count points about (centreY, centreX), spread
+    // over side metres, each joined to its nearest neighbours.
+    void MakeTerrainAbout(unsigned seed, int count, double centreY, double centreX, double side) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> across(-side / 2, side / 2);
+        std::uniform_real_distribution<double> height(80, 120);
+        std::vector<std::pair<double, double>> at;
+        std::vector<unsigned> refs;
+        for (int i = 0; i < count; ++i) {
+            const double y = centreY + across(random), x = centreX + across(random);
+            at.emplace_back(y, x);
+            refs.push_back(Add(("F" + std::to_string(i)).c_str(), y, x, height(random)));
+        }
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            std::vector<std::pair<double, std::size_t>> near;
+            for (std::size_t j = 0; j < at.size(); ++j)
+                if (j != i)
+                    near.emplace_back(std::hypot(at[j].first - at[i].first, at[j].second - at[i].second), j);
+            const std::size_t joined = std::min<std::size_t>(3, near.size());
+            std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(joined), near.end());
+            for (std::size_t k = 0; k < joined; ++k)
+                dbfAddLine(refs[i], refs[near[k].second], 0, 0);
+        }
+        m_at = at;
+    }
+
+    // Random sections about the terrain, both ways: the kept cells give
+    // what the walk gives.
+    void ExpectSectionsAsWalked(unsigned seed, double centreY, double centreX, double side) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> across(-side, side);
+        std::uniform_real_distribution<double> turn(0, 6.283185307179586);
+        for (int i = 0; i < 60; ++i) {
+            const double y = centreY + across(random), x = centreX + across(random), angle = turn(random);
+            const double toY = y + side / 5 * std::sin(angle), toX = x + side / 5 * std::cos(angle);
+            const double low = -side / 4 + side / 20 * (i % 5), high = low + side / 3;
+            const double search = side / 3;
+            SCOPED_TRACE(testing::Message() << std::setprecision(17) << y << "," << x << " " << angle);
+            for (const bool back : {false, true}) {
+                const FarSection walked = back ? farSection(false, toY, toX, y, x, search, -high, -low)
+                                               : farSection(false, y, x, toY, toX, search, low, high);
+                const FarSection kept = back ? farSection(true, toY, toX, y, x, search, -high, -low)
+                                             : farSection(true, y, x, toY, toX, search, low, high);
+                EXPECT_EQ(kept.within, walked.within);
+                EXPECT_EQ(kept.ends, walked.ends);
+                m_met += walked.within.size() + walked.ends.size();
+            }
+        }
+    }
+
+    std::vector<std::pair<double, double>> m_at;
+    std::size_t m_met = 0;
+};
+
+// Far from the origin (a national grid's northings), both signs.
+TEST_F(GroundIndexFarTest, FarCoordinatesGiveWhatTheWalkGives) {
+    const struct {
+        double y, x, side;
+    } places[] = {{6.2e6, 4.5e5, 400}, {-6.2e6, -4.5e5, 400}, {1e9, -1e9, 2000}};
+    unsigned seed = 11;
+    for (const auto& place : places) {
+        SCOPED_TRACE(testing::Message() << place.y << "," << place.x);
+        MakeTerrainAbout(seed, 500, place.y, place.x, place.side);
+        ExpectSectionsAsWalked(seed + 1, place.y, place.x, place.side);
+        seed += 2;
+    }
+    EXPECT_GT(m_met, 500u);
+}
+
+// A database of one point, and one with none: nothing found, no fault.
+TEST_F(GroundIndexFarTest, AnEmptyAndAOnePointDatabase) {
+    ExpectSectionsAsWalked(21, 0, 0, 100);
+    Add("ONLY", 10, 10, 5);
+    ExpectSectionsAsWalked(22, 10, 10, 100);
+    // A section through the point itself.
+    EXPECT_EQ(farSection(true, 10, 0, 10, 20, 50, -20, 20).within, farSection(false, 10, 0, 10, 20, 50, -20, 20).within);
+}
+
+}  // namespace
