@@ -58,7 +58,10 @@ int dbfLineMeetsSection(const SectionPoint& a, double pz, const SectionPoint& b,
         offsets[1] = b.u, elevations[1] = qz;
         return 2;
     }
-    const double share = b.w / (b.w - a.w + kTiny);
+    // An end within the tolerance of the line with the other off it on the
+    // same side meets it at that end: the share is held to the line, or it
+    // would put the crossing far past the line's ends.
+    const double share = std::clamp(b.w / (b.w - a.w + kTiny), 0.0, 1.0);
     offsets[0] = b.u - (b.u - a.u) * share;
     elevations[0] = qz - (qz - pz) * share;
     return 1;
