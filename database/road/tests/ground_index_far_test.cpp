@@ -139,4 +139,54 @@ TEST_F(GroundIndexFarTest, AnEmptyAndAOnePointDatabase) {
     EXPECT_EQ(farSection(true, 10, 0, 10, 20, 50, -20, 20).within, farSection(false, 10, 0, 10, 20, 50, -20, 20).within);
 }
 
+// A triangulated grid with sections along its lines, along the lines its
+// cells would have, through its corners and along its edges, both ways.
+TEST_F(GroundIndexFarTest, SectionsAlongGridLinesEdgesAndCornersGiveWhatTheWalkGives) {
+    constexpr int kSide = 64;
+    std::vector<unsigned> refs;
+    for (int i = 0; i < kSide; ++i)
+        for (int j = 0; j < kSide; ++j)
+            refs.push_back(Add(("Q" + std::to_string(i * kSide + j)).c_str(), -20 + i, 30 + j, 50 + 0.3 * i - 0.2 * j));
+    const auto at = [&](int i, int j) { return refs[static_cast<std::size_t>(i) * kSide + j]; };
+    for (int i = 0; i < kSide; ++i)
+        for (int j = 0; j < kSide; ++j) {
+            if (j + 1 < kSide)
+                dbfAddLine(at(i, j), at(i, j + 1), 0, 0);
+            if (i + 1 < kSide)
+                dbfAddLine(at(i, j), at(i + 1, j), 0, 0);
+            if (i + 1 < kSide && j + 1 < kSide)
+                dbfAddLine(at(i, j), at(i + 1, j + 1), 0, 0);
+        }
+    std::vector<double> along;
+    for (int k = -1; k <= kSide; ++k)
+        along.push_back(k);
+    for (int r = 0; r <= 17; ++r)
+        along.push_back(r * (kSide - 1) / 17.0);
+    const auto both = [&](double y0, double x0, double y1, double x1, double low, double high) {
+        SCOPED_TRACE(testing::Message() << y0 << "," << x0 << " to " << y1 << "," << x1);
+        for (const bool back : {false, true}) {
+            const FarSection walked = back ? farSection(false, y1, x1, y0, x0, 40, -high, -low)
+                                           : farSection(false, y0, x0, y1, x1, 40, low, high);
+            const FarSection kept = back ? farSection(true, y1, x1, y0, x0, 40, -high, -low)
+                                         : farSection(true, y0, x0, y1, x1, 40, low, high);
+            EXPECT_EQ(kept.within, walked.within);
+            EXPECT_EQ(kept.ends, walked.ends);
+            m_met += walked.within.size() + walked.ends.size();
+        }
+    };
+    for (const double v : along) {
+        both(-20 + v, 30, -20 + v, 31, -5, 70);      // along a row
+        both(-20, 30 + v, -19, 30 + v, -5, 70);      // along a column
+        both(-20 + v, 30 + v, -19 + v, 31 + v, -30, 30);  // along a diagonal
+        both(-20 + v, 30, -21 + v, 31, -10, 10);     // across the diagonals
+    }
+    // Through the corners, from outside the grid, and a section wholly outside.
+    for (const auto& [y, x] : {std::pair{-20.0, 30.0}, {43.0, 30.0}, {-20.0, 93.0}, {43.0, 93.0}}) {
+        both(y, x, y + 1, x + 2, -15, 15);
+        both(y, x, y - 2, x + 1, 0, 25);
+    }
+    both(200, 200, 201, 200, -10, 10);
+    EXPECT_GT(m_met, 1000u);
+}
+
 }  // namespace
