@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <iomanip>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "database/points/bulk_bucket_writes.h"
+#include "database/points/point_database.h"
 #include "database/points/point_lines.h"
+#include "database/points/surfaces.h"
 #include "database/points/point_records.h"
 #include "ground_frame.h"
 #include "ground_index.h"
@@ -186,6 +190,61 @@ TEST_F(GroundIndexFarTest, SectionsAlongGridLinesEdgesAndCornersGiveWhatTheWalkG
         both(y, x, y - 2, x + 1, 0, 25);
     }
     both(200, 200, 201, 200, -10, 10);
+    EXPECT_GT(m_met, 1000u);
+}
+
+// Every kind of edit between sections, also in a bulk run: each next
+// section sees the model as it now is.
+TEST_F(GroundIndexFarTest, EachKindOfEditBetweenSectionsIsSeen) {
+    MakeTerrainAbout(41, 300, 0, 0, 100);
+    std::vector<unsigned> refs;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        refs.push_back(ref);
+    ASSERT_GT(refs.size(), 200u);
+    const auto moved = [&](unsigned ref, double dy, double dx, double dz, int surface) {
+        SURVCOORD r = Grab(ref);
+        r.y += dy, r.x += dx, r.z += dz;
+        if (surface != 0)
+            r.surface = static_cast<unsigned short>(surface);
+        dbfStoreCoord(r, ref, 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"a point moved across the model", [&] { moved(refs[3], 60, -70, 0, 0); }},
+        {"a point raised", [&] { moved(refs[4], 0, 0, 9, 0); }},
+        {"a point put on another surface", [&] { moved(refs[5], 0, 0, 0, 2); }},
+        {"a point removed", [&] { dbfRemCoord(refs[6]); }},
+        {"a line removed", [&] {
+             const SURVCOORD r = Grab(refs[7]);
+             for (unsigned other : r.lines)
+                 if (other != 0)
+                     dbfDelLine(refs[7], other, 0, 1);
+         }},
+        {"a long line added", [&] { dbfAddLine(refs[8], refs[9], 0, 0); }},
+        {"a point and its lines added", [&] {
+             const unsigned a = Add("NEWA", -45, -45, 1), b = Add("NEWB", 45, 45, 2);
+             dbfAddLine(a, b, 0, 0);
+         }},
+        {"surface 1 hidden", [&] { dbfSetSurfaceStatus(1, 0, 0); }},
+        {"surface 1 shown", [&] { dbfSetSurfaceStatus(1, 3, 0); }},
+        {"in a bulk run, points moved and a line added", [&] {
+             const CBulkBucketWrites bulk;
+             moved(refs[10], -30, 40, 5, 0);
+             moved(refs[11], 25, 25, -5, 0);
+             dbfAddLine(refs[12], refs[13], 0, 0);
+             dbfRemCoord(refs[14]);
+         }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        // The cells built before the edit.
+        ExpectSectionsAsWalked(51, 0, 0, 100);
+        e.edit();
+        ExpectSectionsAsWalked(52, 0, 0, 100);
+    }
     EXPECT_GT(m_met, 1000u);
 }
 
