@@ -37,11 +37,7 @@ struct FarSection {
     std::vector<std::pair<double, double>> ends;
 };
 
-FarSection farSection(bool kept, double fromY, double fromX, double toY, double toX, double search, double low,
-                      double high) {
-    tSectionFrame frame;
-    dbfFrameAlong(fromY, fromX, toY, toX, frame);
-    const RRect rectangle = dbfSectionRectangle(fromY, fromX, search, low, high);
+FarSection farFramed(bool kept, const tSectionFrame frame, const RRect& rectangle, double low, double high) {
     FarSection section;
     GroundLimits limits(low, high);
     const GroundCrossingVisitor visit = [&](const GroundCrossing& c) {
@@ -56,6 +52,13 @@ FarSection farSection(bool kept, double fromY, double fromX, double toY, double 
     EXPECT_EQ(end, GroundScanEnd::kFinished);
     limits.AddEnds([&](double offset, double elevation) { section.ends.emplace_back(offset, elevation); });
     return section;
+}
+
+FarSection farSection(bool kept, double fromY, double fromX, double toY, double toX, double search, double low,
+                      double high) {
+    tSectionFrame frame;
+    dbfFrameAlong(fromY, fromX, toY, toX, frame);
+    return farFramed(kept, frame, dbfSectionRectangle(fromY, fromX, search, low, high), low, high);
 }
 
 class GroundIndexFarTest : public PointsTest {
@@ -246,6 +249,65 @@ TEST_F(GroundIndexFarTest, EachKindOfEditBetweenSectionsIsSeen) {
         ExpectSectionsAsWalked(52, 0, 0, 100);
     }
     EXPECT_GT(m_met, 1000u);
+}
+
+// Limits given the wrong way round, limits of no width, a section limited
+// to one side and a search shorter than the limits: the same as the walk.
+TEST_F(GroundIndexFarTest, ReversedAndEmptyLimitsGiveWhatTheWalkGives) {
+    MakeTerrainAbout(61, 400, 0, 0, 100);
+    std::mt19937 random(62);
+    std::uniform_real_distribution<double> across(-60, 60);
+    std::uniform_real_distribution<double> turn(0, 6.283185307179586);
+    const struct {
+        double low, high, search;
+    } limits[] = {{20, -20, 40}, {5, 5, 30}, {0, 0, 10}, {-30, -10, 35}, {10, 45, 5}, {-45, 45, 1}};
+    for (int i = 0; i < 40; ++i) {
+        const double y = across(random), x = across(random), angle = turn(random);
+        for (const auto& l : limits) {
+            SCOPED_TRACE(testing::Message() << y << "," << x << " " << angle << " " << l.low << ".." << l.high);
+            const double toY = y + std::sin(angle), toX = x + std::cos(angle);
+            const FarSection walked = farSection(false, y, x, toY, toX, l.search, l.low, l.high);
+            const FarSection kept = farSection(true, y, x, toY, toX, l.search, l.low, l.high);
+            EXPECT_EQ(kept.within, walked.within);
+            EXPECT_EQ(kept.ends, walked.ends);
+            m_met += walked.within.size() + walked.ends.size();
+        }
+    }
+    EXPECT_GT(m_met, 300u);
+}
+
+// Frames whose u and w are scaled from the plan (both ways), whose origin
+// lies off the section line, and the frames of a bend: the same as the walk.
+TEST_F(GroundIndexFarTest, ScaledAndShiftedFramesGiveWhatTheWalkGives) {
+    MakeTerrainAbout(71, 400, 0, 0, 100);
+    std::mt19937 random(72);
+    std::uniform_real_distribution<double> across(-60, 60);
+    std::uniform_real_distribution<double> turn(0, 6.283185307179586);
+    for (int i = 0; i < 60; ++i) {
+        const double y = across(random), x = across(random), angle = turn(random);
+        const double scale = i % 3 == 0 ? 3 : i % 3 == 1 ? 0.05 : 1;
+        tSectionFrame frame{};
+        // u from 1000 along the line, w from -7 across it.
+        frame[0][0] = 1000, frame[0][1] = -7, frame[0][2] = y, frame[0][3] = x;
+        frame[1][0] = 1000 + 10 * scale, frame[1][1] = -7, frame[1][2] = y + 10 * std::sin(angle),
+        frame[1][3] = x + 10 * std::cos(angle);
+        if (i % 4 == 0) {
+            frame[2][2] = across(random), frame[2][3] = across(random);
+            dbfFrameFromTriplet(frame);
+        } else {
+            dbfFrameCoefficients(frame);
+        }
+        const double low = frame[0][0] - 40 * scale, high = frame[0][0] + 30 * scale;
+        RRect rectangle;
+        rectangle.minY = y - 60, rectangle.maxY = y + 60, rectangle.minX = x - 60, rectangle.maxX = x + 60;
+        SCOPED_TRACE(testing::Message() << y << "," << x << " " << angle << " scale " << scale);
+        const FarSection walked = farFramed(false, frame, rectangle, low, high);
+        const FarSection kept = farFramed(true, frame, rectangle, low, high);
+        EXPECT_EQ(kept.within, walked.within);
+        EXPECT_EQ(kept.ends, walked.ends);
+        m_met += walked.within.size() + walked.ends.size();
+    }
+    EXPECT_GT(m_met, 200u);
 }
 
 }  // namespace
