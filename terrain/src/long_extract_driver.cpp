@@ -26,7 +26,6 @@
 #include "database/road/ground_sections.h"
 #include "database/road/long_section.h"
 #include "database/road/road_opening.h"
-#include "database/road/section_file.h"
 #include "long_extract.h"
 #include "long_extract_road.h"
 #include "output/output_wnd.h"
@@ -287,10 +286,8 @@ void EndRun(std::unique_ptr<AtomicFile> ascii) {
     run.ascii = nullptr;
     if (ascii && !ascii->Commit())
         ErrorMessage("The long section's ASCII file could not be written", terrainMainWindow());
-    if (run.storing) {
-        dbfRoadReleaseWrites();
+    if (run.storing)
         dbfRoadClose();
-    }
     run.storing = false;
     Report("");
     dbfDispStatus(nullptr, 5);
@@ -338,10 +335,9 @@ void terrainExtractLongSection() {
             return;
         }
     }
-    // The road's records reach its file together at the run's end (reads
-    // see them meanwhile), not one small write each.
-    if (run.storing)
-        dbfRoadHoldWrites();
+    // The road's records are written as they are made, not held for the
+    // run's end: when the disk fills part way, held records would all be
+    // lost, while these keep what was written before.
     // Escape is polled after every point and segment: messages run only
     // every few milliseconds.
     const CPacedMessagePolls paced;
