@@ -8,7 +8,9 @@
 #include "string_crossfall.h"
 #include "terrain/long_sections.h"
 #include "string_delete_dlg.h"
+#include "string_arc_fit.h"
 #include "string_family_upkeep.h"
+#include "string_horizontal_edit.h"
 #include "string_polyline.h"
 #include "string_range_offsets.h"
 #include "string_reheight.h"
@@ -138,4 +140,32 @@ void stringsHorizontalRangeEdit() {
     if (!stringsPrepareCommand() || !stringsCheckDefined())
         return;
     RefreshAndClose(stringsEditOffsetRange() != 0);
+void stringsHorizontalTaper() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    stringsHorizontalEdit(kHorizontalTaper);
+}
+
+void stringsHorizontalGrade() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    stringsHorizontalEdit(kHorizontalGrade);
+}
+
+void stringsHorizontalSlope() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    stringsHorizontalEdit(kHorizontalSlope);
+}
+
+void stringsHorizontalCurve() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    stringsHorizontalEdit(kHorizontalCurve);
+}
+
+void stringsHorizontal3PntFit() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    stringsArcBegin();
 }

@@ -51,3 +51,17 @@ void stringsVerticalGrade();
 void stringsCrossfall();
 // STRINGSRANGEEDIT: the offset records of a range of a child string edited.
 void stringsHorizontalRangeEdit();
+// STRINGSRANGETAPER: a range of a string tapered sideways to an end offset
+// shown or given.
+void stringsHorizontalTaper();
+// STRINGSRANGEGRADE: a range of a string tapered sideways by a grade of its
+// plan length.
+void stringsHorizontalGrade();
+// STRINGSRANGESLOPE: a toeline range given new cut and fill slopes.
+void stringsHorizontalSlope();
+// STRINGSRANGECURVE: the corner between two vertices of a string replaced by
+// a circular arc tangent to the straights beyond them.
+void stringsHorizontalCurve();
+// STRINGSRANGE3PNTFIT: a range of a string bent onto the arc through a point
+// shown.
+void stringsHorizontal3PntFit();

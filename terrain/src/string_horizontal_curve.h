@@ -1,0 +1,53 @@
+#pragma once
+// The horizontal curve: the corner between two vertices of a string
+// replaced by the largest circular arc tangent to the straight before the
+// first vertex and to the straight after the second; the range's vertices
+// re-placed on the straights and the arc. Points are plan points, x north
+// and y east.
+
+#include <cstdio>
+
+#include "core/geometry_records.h"
+
+class UI_LIST;
+
+struct StringCurve {
+    PNT_2D_record intersection{};
+    PNT_2D_record centre{};
+    PNT_2D_record firstTangent{};
+    PNT_2D_record secondTangent{};
+    double radius = 0;
+    // Where the line from the centre through the decisive tangent point
+    // crosses the range's polyline, the length along it to there, its length.
+    PNT_2D_record crossing{};
+    double lengthTo = 0;
+    double length = 0;
+};
+
+// The curve between the vertices at the indices (first < second; on a ring
+// second may lie past the list's end as first + segments); drawn in the
+// rubber-band mode when draw is set. False, with "No curve possible" shown,
+// when a straight is missing or the straights are parallel.
+bool stringsCurvePreview(UI_LIST& vertices, int first, int second, bool ring, StringCurve& curve, bool draw);
+
+// The centre of the circle touching the lines through the tangent points
+// square to their directions from the intersection; its radius out.
+PNT_2D_record stringsCurveCentre(const PNT_2D_record& intersection, const PNT_2D_record& firstTangent,
+                                 const PNT_2D_record& secondTangent, double& radius);
+
+// The segment of the points whose crossing with the line from the centre
+// through the second (startsAtFirst) or first tangent point lies within it,
+// as its two indices into the points; 0 and the last index without one.
+void stringsCurveVertices(const PNT_2D_record* points, int count, StringCurve& curve, bool startsAtFirst,
+                          int& lower, int& upper);
+
+// Places the vertices first .. second - 1 (wrapping on a ring) on the arc
+// and the straight, k the index where the arc ends (startsAtFirst) or
+// begins; 1 when a vertex was placed. A master's placed vertices lose their
+// offset, height difference and grade; a child's are re-expressed against
+// the parent (parent not null) on the side given.
+int stringsCurveApply(UI_LIST& vertices, int first, int second, int k, const StringCurve& curve,
+                      bool startsAtFirst, UI_LIST* parent, int side);
+
+// The horizontal curve command on the range (mode 4 of the horizontal edit).
+void stringsHorizontalCurveRun(const char* path, const char* name, int first, int second, bool ring);
