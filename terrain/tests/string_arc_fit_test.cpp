@@ -1,0 +1,150 @@
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/ui_defs.h"
+#include "string_curve_fixture.h"
+#include "terrain/strings_commands.h"
+
+namespace {
+
+using curve_fixture::CurveFamilies;
+using curve_fixture::EastNorth;
+using curve_fixture::kOpenMaster;
+
+class ArcThroughPoint : public CurveFamilies {
+protected:
+    // Starts the command with the two picks; the hook waits for the point.
+    void Begin(const EastNorth& a, const EastNorth& b) {
+        Typed(At(a) + At(b));
+        Start(stringsHorizontal3PntFit);
+        cadMacroState().TextActive = 0;
+    }
+    void Through(const EastNorth& p) {
+        UserSnap(0);  // free: the click is the point
+        MoveTo(p.east, p.north);
+        Click(p.east, p.north);
+    }
+    static EastNorth Plan(const curve_fixture::ReadVertex& v) { return {v.y, v.x}; }
+};
+
+// The master's ends (1060, 2100) and (1120, 2160) lie 60 from (1120, 2100):
+// a point on the quarter circle between them bends the three inner vertices
+// to a quarter, a half and three quarters of its 90 degrees; a point east of
+// the centre takes the other three quarters of the circle round, at steps of
+// 67.5 degrees (python: 1120 + 60 sin b, 2100 + 60 cos b).
+TEST_F(ArcThroughPoint, TheInnerVerticesGoOntoTheArcAtEqualAnglesTheWayThroughThePoint) {
+    const struct {
+        const char* label;
+        EastNorth through;
+        std::vector<EastNorth> inner;
+    } cases[] = {
+        {"the quarter circle",
+         {1077.5735931, 2142.4264069},
+         {{1064.567228, 2122.9610059}, {1077.5735931, 2142.4264069}, {1097.0389941, 2155.432772}}},
+        {"three quarters round",
+         {1180, 2100},
+         {{1097.0389941, 2044.567228}, {1162.4264069, 2057.5735931}, {1175.432772, 2122.9610059}}},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        TearDown();
+        SetUp();
+        Begin(kOpenMaster[0], kOpenMaster[4]);
+        ASSERT_TRUE(HookRunning());
+        EXPECT_EQ(Prompt(), "Indicate point on arc (Escape to cancel)");
+        Through(check.through);
+        EXPECT_FALSE(HookRunning());
+        const auto family = Read("OPEN");
+        const auto& master = family.at("OPEN");
+        ASSERT_EQ(master.size(), 5u);
+        for (int i : {0, 4}) {
+            EXPECT_NEAR(Plan(master[i]).east, kOpenMaster[i].east, 1e-9) << "the ends stay";
+            EXPECT_NEAR(Plan(master[i]).north, kOpenMaster[i].north, 1e-9);
+        }
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_NEAR(Plan(master[i]).east, check.inner[i - 1].east, 1e-6) << i;
+            EXPECT_NEAR(Plan(master[i]).north, check.inner[i - 1].north, 1e-6) << i;
+            EXPECT_DOUBLE_EQ(master[i].z, 102) << "heights unchanged";
+        }
+        ExpectInStep("OPEN");
+    }
+}
+
+TEST_F(ArcThroughPoint, EscapeOrAStraightClickChangesNothing) {
+    const std::string before = Bytes("OPEN");
+    Begin(kOpenMaster[0], kOpenMaster[4]);
+    ASSERT_TRUE(HookRunning());
+    // On the line from the first to the last vertex: no arc, still waiting.
+    Through({1090, 2130});
+    EXPECT_TRUE(HookRunning());
+    MoveTo(1180, 2100);
+    End();
+    EXPECT_FALSE(HookRunning());
+    EXPECT_EQ(Prompt(), "");
+    EXPECT_EQ(Bytes("OPEN"), before);
+    Typed("[#]");
+    Start(stringsHorizontal3PntFit);
+    EXPECT_FALSE(HookRunning());
+    EXPECT_EQ(Bytes("OPEN"), before);
+}
+
+// The child 3 outside the master: its ends (1060, 2097) and (1123, 2160) lie
+// 63 from (1123, 2097); the inner vertices at bearings 292.5, 315 and 337.5
+// from there stay on the arc through the recalculation.
+TEST_F(ArcThroughPoint, OnAChildTheInnerVerticesKeepTheirPlaceOnTheArc) {
+    const auto start = Read("OPEN");
+    const auto& child = start.at("OPEN_OFF");
+    ASSERT_NEAR(child[0].y, 1060, 1e-6);
+    ASSERT_NEAR(child[4].y, 1123, 1e-6);
+    ASSERT_NEAR(child[4].x, 2160, 1e-6);
+    Begin(Plan(child[0]), Plan(child[4]));
+    const double r = 63, deg = std::numbers::pi / 180;
+    Through({1123 - r * std::cos(45 * deg), 2097 + r * std::sin(45 * deg)});
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto family = Read("OPEN");
+        const auto& bent = family.at("OPEN_OFF");
+        for (int i = 1; i <= 3; ++i) {
+            const double b = (270 + 22.5 * i) * deg;
+            EXPECT_NEAR(bent[i].y, 1123 + r * std::sin(b), 1e-3) << i;
+            EXPECT_NEAR(bent[i].x, 2097 + r * std::cos(b), 1e-3) << i;
+            EXPECT_NEAR(bent[i].z, 101.5, 1e-6) << i;
+        }
+        for (std::size_t i = 0; i < kOpenMaster.size(); ++i)
+            EXPECT_NEAR(family.at("OPEN")[i].y, kOpenMaster[i].east, 1e-9) << "the master stays";
+    };
+    check("after the command");
+    Recalculate("OPEN");
+    check("after a recalculation");
+    ExpectInStep("OPEN");
+}
+
+// Inner child vertices hanging from no parent vertex would go back at the
+// next recalculation: the arc is refused with a word, the file unchanged.
+TEST_F(ArcThroughPoint, AChildWhoseInnerVerticesHaveNoParentVertexIsLeftAndTold) {
+    STR_FILEHEADER fileHeader{};
+    FILE* file = viewStringOpenFile(m_open.c_str(), fileHeader);
+    ASSERT_NE(file, nullptr);
+    STR_HEADER header{};
+    UI_LIST vertices(dbfStringCompareFunc);
+    const std::uint32_t position = dbfGetStringHeader("OPEN_OFF", &header, file);
+    dbfGetStringData(position, &vertices, 0, 0, file);
+    for (int i = 1; i <= 3; ++i)
+        static_cast<CVertexEle*>(vertices.Get(i))->m_vertexRef += 0.25;
+    dbfAddStringData(position, &vertices, 0, file);
+    vertices.Destroy();
+    viewRoadClose(file);
+    dbfStringsClose();
+    const auto start = Read("OPEN");
+    const std::string before = Bytes("OPEN");
+    uiQueueAnswer(IDOK);
+    Begin(Plan(start.at("OPEN_OFF")[0]), Plan(start.at("OPEN_OFF")[4]));
+    Through({1078.452, 2141.548});
+    EXPECT_EQ(Told("Arc through a point"), std::vector<std::string>{"The arc cannot be kept on this offset string"});
+    EXPECT_EQ(Bytes("OPEN"), before);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/ui_defs.h"
+#include "string_curve_fixture.h"
+#include "terrain/strings_commands.h"
+
+namespace {
+
+using curve_fixture::CurveFamilies;
+using curve_fixture::EastNorth;
+using curve_fixture::kOpenMaster;
+using curve_fixture::kRingMaster;
+
+class HorizontalCurve : public CurveFamilies {
+protected:
+    void Run(const std::string& typed) {
+        Typed(typed);
+        Start(stringsHorizontalCurve);
+        cadMacroState().TextActive = 0;
+    }
+    static EastNorth Plan(const curve_fixture::ReadVertex& v) { return {v.y, v.x}; }
+};
+
+// The right angle east then north, picks 10 before and 20 after the corner:
+// the tangent length is 10, so the arc starts at the nearer vertex and ends 10
+// up the northward straight, about (1110, 2110) with radius 10. The corner
+// vertex goes to the arc's middle: 10 from the centre towards the chord's
+// midpoint (1115, 2105), (1110 + 5 sqrt 2, 2110 - 5 sqrt 2).
+TEST_F(HorizontalCurve, ARightAngleTakesTheArcOfTheShorterTangentAndLeavesTheSecondVertex) {
+    Run(At(kOpenMaster[1]) + At(kOpenMaster[3]) + "YES");
+    const auto family = Read("OPEN");
+    const std::vector<EastNorth> expected = {
+        kOpenMaster[0], kOpenMaster[1], {1117.0710678, 2102.9289322}, kOpenMaster[3], kOpenMaster[4]};
+    ASSERT_EQ(family.at("OPEN").size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(Plan(family.at("OPEN")[i]).east, expected[i].east, 1e-6);
+        EXPECT_NEAR(Plan(family.at("OPEN")[i]).north, expected[i].north, 1e-6);
+    }
+    EXPECT_NEAR(std::hypot(family.at("OPEN")[2].y - 1110, family.at("OPEN")[2].x - 2110), 10, 1e-9);
+    EXPECT_FLOAT_EQ(family.at("OPEN")[2].offset, 0);
+    // The child follows the new corner: 3 off both master segments beside it.
+    const auto& m = family.at("OPEN");
+    const auto& k = family.at("OPEN_OFF")[2];
+    for (int a : {1, 2}) {
+        const double dx = m[a + 1].x - m[a].x, dy = m[a + 1].y - m[a].y;
+        EXPECT_NEAR(std::fabs((k.x - m[a].x) * dy - (k.y - m[a].y) * dx) / std::hypot(dx, dy), 3, 1e-3) << a;
+    }
+    ExpectInStep("OPEN");
+}
+
+TEST_F(HorizontalCurve, StraightsThatNeverMeetOrAMissingStraightAreRefusedWithTheFileUnchanged) {
+    const struct {
+        const char* label;
+        const char* family;
+        std::vector<EastNorth> picks;
+        const char* ringAnswer;
+    } cases[] = {
+        // East along the bottom, west along the top: parallel straights.
+        {"parallel", "RING", {kRingMaster[1], kRingMaster[3]}, "check 10376"},
+        // The last vertex picked: no straight after the vertex before it.
+        {"no straight after", "OPEN", {kOpenMaster[2], kOpenMaster[4]}, nullptr},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        uiClearAnswers();
+        const std::string before = Bytes(check.family);
+        if (check.ringAnswer != nullptr)
+            uiQueueAnswer(IDOK, check.ringAnswer);
+        uiQueueAnswer(IDOK);
+        std::string typed;
+        for (const EastNorth& p : check.picks)
+            typed += At(p);
+        Run(typed);
+        EXPECT_EQ(Told("No curve possible"),
+                  std::vector<std::string>{"A radial curve cannot be computed between these two vertices."});
+        EXPECT_EQ(Bytes(check.family), before);
+    }
+}
+
+TEST_F(HorizontalCurve, NoToTheConfirmationOrEscapeAtAPickLeavesTheFileByteForByte) {
+    const std::string before = Bytes("OPEN");
+    for (const std::string& typed : {At(kOpenMaster[1]) + At(kOpenMaster[3]) + "NO", At(kOpenMaster[1]) + "[#]",
+                                     std::string("[#]")}) {
+        SCOPED_TRACE(typed);
+        Run(typed);
+        EXPECT_EQ(Bytes("OPEN"), before);
+    }
+}
+
+// On the offset child 3 outside the corner (east along north 2097, then north
+// along east 1123) the picks lie 13 and 23 from the corner: the arc about
+// (1110, 2110) of radius 13, the corner vertex at its middle. The child keeps
+// it there through the family's recalculation.
+TEST_F(HorizontalCurve, OnAChildThePlacedVerticesHangFromTheParentWhereTheCurvePutThem) {
+    const auto start = Read("OPEN");
+    const auto& child = start.at("OPEN_OFF");
+    ASSERT_EQ(child.size(), 5u);
+    ASSERT_NEAR(child[2].y, 1123, 1e-6);
+    ASSERT_NEAR(child[2].x, 2097, 1e-6);
+    Run(At(Plan(child[1])) + At(Plan(child[3])) + "YES");
+    const double r = 13 / std::sqrt(2.0);
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto family = Read("OPEN");
+        const auto& curved = family.at("OPEN_OFF");
+        EXPECT_NEAR(curved[2].y, 1110 + r, 1e-3);
+        EXPECT_NEAR(curved[2].x, 2110 - r, 1e-3);
+        EXPECT_NEAR(curved[2].z, 101.5, 1e-6);
+        for (int i : {0, 1, 3, 4}) {
+            EXPECT_NEAR(curved[i].y, child[i].y, 1e-6) << i;
+            EXPECT_NEAR(curved[i].x, child[i].x, 1e-6) << i;
+        }
+        // The master is not touched.
+        for (std::size_t i = 0; i < kOpenMaster.size(); ++i)
+            EXPECT_NEAR(family.at("OPEN")[i].y, kOpenMaster[i].east, 1e-9);
+    };
+    check("after the command");
+    Recalculate("OPEN");
+    check("after a recalculation");
+    ExpectInStep("OPEN");
+}
+
+}  // namespace
