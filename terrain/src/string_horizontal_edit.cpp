@@ -322,6 +322,9 @@ void stringsTaperApply(double offset) {
                 break;
         }
         dbfAddStringData(position, &vertices, 0, file);
+        // The toeline below is banked again from the new offsets.
+        if (header.child1[0] != '\0')
+            stringsRefreshBanks(file, range.name);
     } else if (read) {
         header.master = 1;
         dbfAddStringHeader(&header, file, range.path);

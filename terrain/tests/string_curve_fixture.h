@@ -51,7 +51,7 @@ const std::vector<EastNorth> kRingMaster = {{1200, 2050}, {1260, 2050}, {1300, 2
 
 struct ReadVertex {
     double chainage, x, y, z;  // x north, y east
-    float offset, heightChange, grade, angle;
+    float offset, heightChange, grade, angle, grade2;
 };
 using tFamilyRead = std::map<std::string, std::vector<ReadVertex>>;
 
@@ -109,7 +109,7 @@ protected:
             dbfGetStringData(position, &vertices, 0, 0, file);
             for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
                 read[name].push_back({v->m_chainage, v->m_x, v->m_y, v->m_z, v->m_offset, v->m_heightChange,
-                                      v->m_grade, v->m_angle});
+                                      v->m_grade, v->m_angle, v->m_grade2});
             vertices.Destroy();
         }
         viewRoadClose(file);

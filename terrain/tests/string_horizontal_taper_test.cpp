@@ -1,0 +1,177 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/ui_defs.h"
+#include "string_curve_fixture.h"
+#include "terrain/strings_commands.h"
+
+namespace {
+
+using curve_fixture::CurveFamilies;
+using curve_fixture::EastNorth;
+using curve_fixture::kOpenMaster;
+
+// East along north 2200 in three equal segments of 20.
+const std::vector<EastNorth> kTaperLine = {{1040, 2200}, {1060, 2200}, {1080, 2200}, {1100, 2200}};
+
+class HorizontalTaper : public CurveFamilies {
+protected:
+    void SetUp() override {
+        CurveFamilies::SetUp();
+        m_line = NewTerrainFamily("LINE");
+        Vertices vertices;
+        for (const EastNorth& p : kTaperLine)
+            vertices.emplace_back(p.north, p.east);
+        AddTerrainString(m_line, "LINE", vertices);
+        dbfStringsClose();
+        // Made in step, so that a redraw writes nothing of its own.
+        ASSERT_EQ(dbfStringMakeSelection(m_line.c_str(), "LINE"), 1);
+        stringsRecalc();
+    }
+    std::vector<EastNorth> Line() {
+        std::vector<EastNorth> line;
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_line.c_str(), fileHeader);
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        dbfGetStringData(dbfGetStringHeader("LINE", &header, file), &vertices, 0, 0, file);
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+            line.push_back({v->m_y, v->m_x});
+        vertices.Destroy();
+        viewRoadClose(file);
+        dbfStringsClose();
+        return line;
+    }
+    std::string LineBytes() {
+        std::ifstream in(m_line, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void Run(void (*command)(), const std::string& typed) {
+        Typed(typed);
+        Start(command);
+        cadMacroState().TextActive = 0;
+    }
+    std::string m_line;
+};
+
+// Picks on vertices 0 and 2: vertex 1 moves by half the end offset and
+// vertex 2 by all of it, square to the string; a positive offset goes to the
+// right (south here), a negative one to the left. A grade of 5 % over the
+// plan distance 40 is an end offset of 2.
+TEST_F(HorizontalTaper, TheRangeMovesSidewaysInProportionToItsLength) {
+    const std::string picks = At(kTaperLine[0]) + At(kTaperLine[2]);
+    const struct {
+        const char* label;
+        void (*command)();
+        std::vector<std::pair<int, const char*>> answers;
+        std::string typed;
+        double end;  // the north of vertex 2 afterwards
+    } cases[] = {
+        {"taper by value", stringsHorizontalTaper, {{IDNO, ""}, {IDOK, "type 1652 2"}}, picks + "YES", 2198},
+        {"negative taper", stringsHorizontalTaper, {{IDNO, ""}, {IDOK, "type 1652 -2"}}, picks + "YES", 2202},
+        {"grade", stringsHorizontalGrade, {{IDOK, "type 1652 5"}}, picks + "YES", 2198},
+        {"falling grade made positive", stringsHorizontalGrade, {{IDOK, "type 1652 -5"}}, picks + "YES", 2198},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        TearDown();
+        SetUp();
+        for (const auto& [answer, script] : check.answers)
+            uiQueueAnswer(answer, script);
+        Run(check.command, check.typed);
+        const std::vector<EastNorth> line = Line();
+        ASSERT_EQ(line.size(), 4u);
+        const double mid = 2200 + (check.end - 2200) / 2;
+        const std::vector<EastNorth> expected = {kTaperLine[0], {1060, mid}, {1080, check.end}, kTaperLine[3]};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(line[i].east, expected[i].east, 1e-9) << i;
+            EXPECT_NEAR(line[i].north, expected[i].north, 1e-9) << i;
+        }
+    }
+}
+
+TEST_F(HorizontalTaper, TheEndVertexFollowsTheCursorAndAClickApplies) {
+    uiQueueAnswer(IDYES);
+    Run(stringsHorizontalTaper, At(kTaperLine[0]) + At(kTaperLine[2]));
+    ASSERT_TRUE(HookRunning());
+    EXPECT_EQ(Prompt(), "Indicate new position for the end vertex.");
+    UserSnap(0);
+    MoveTo(1082, 2206);
+    MoveTo(1080, 2203);
+    Click(1080, 2203);
+    EXPECT_FALSE(HookRunning());
+    const std::vector<EastNorth> line = Line();
+    EXPECT_NEAR(line[1].north, 2201.5, 1e-9);
+    EXPECT_NEAR(line[2].north, 2203, 1e-9);
+    EXPECT_NEAR(line[2].east, 1080, 1e-9);
+    EXPECT_NEAR(line[3].north, 2200, 1e-9);
+}
+
+TEST_F(HorizontalTaper, CancelNoOrEscapeBeforeTheChangeLeavesTheFileByteForByte) {
+    const std::string before = LineBytes();
+    const std::string picks = At(kTaperLine[0]) + At(kTaperLine[2]);
+    // The grade refused at its confirmation, the value cancelled.
+    uiQueueAnswer(IDOK, "type 1652 5");
+    Run(stringsHorizontalGrade, picks + "NO");
+    EXPECT_EQ(LineBytes(), before);
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDCANCEL);
+    Run(stringsHorizontalTaper, picks);
+    EXPECT_EQ(LineBytes(), before);
+    // The graphical taper left with Escape; no to a taper by value falls
+    // back to it.
+    uiQueueAnswer(IDYES);
+    Run(stringsHorizontalTaper, picks);
+    ASSERT_TRUE(HookRunning());
+    MoveTo(1080, 2210);
+    End();
+    EXPECT_EQ(LineBytes(), before);
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK, "type 1652 4");
+    Run(stringsHorizontalTaper, picks + "NO");
+    EXPECT_TRUE(HookRunning());
+    End();
+    EXPECT_EQ(LineBytes(), before);
+}
+
+// The offset child 3 right of the master: a taper of 2 from its vertex 0 to
+// 2 grows vertex 1's offset by 2 x 50 / 63 (the share of the range's length
+// up to it), 4.587; the recalculation places it there.
+TEST_F(HorizontalTaper, OnAnOffsetStringOnlyTheOffsetsChange) {
+    const auto start = Read("OPEN");
+    const auto& child = start.at("OPEN_OFF");
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK, "type 1652 2");
+    Run(stringsHorizontalTaper, At({child[0].y, child[0].x}) + At({child[2].y, child[2].x}) + "YES");
+    auto family = Read("OPEN");
+    EXPECT_NEAR(family.at("OPEN_OFF")[1].offset, 4.587, 1e-6);
+    EXPECT_NEAR(family.at("OPEN_OFF")[0].offset, 3, 1e-6);
+    for (std::size_t i = 0; i < kOpenMaster.size(); ++i)
+        EXPECT_NEAR(family.at("OPEN")[i].x, kOpenMaster[i].north, 1e-9) << "the master stays";
+    ExpectInStep("OPEN");
+    family = Read("OPEN");
+    EXPECT_NEAR(family.at("OPEN_OFF")[1].x, 2100 - 4.587, 1e-6);
+    EXPECT_NEAR(family.at("OPEN_OFF")[1].y, 1110, 1e-6);
+}
+
+TEST_F(HorizontalTaper, ASlopeChangeSetsBothPickedToeVerticesAndThoseBetween) {
+    const auto start = Read("OPEN");
+    const auto& toe = start.at("OPEN_TOE");
+    // Three toes fan out at the outside corner.
+    const int n = static_cast<int>(toe.size());
+    ASSERT_EQ(n, 7);
+    uiQueueAnswer(IDOK, "type 1089 1.25; type 1090 3.5");
+    Run(stringsHorizontalSlope, At({toe[1].y, toe[1].x}) + At({toe[n - 2].y, toe[n - 2].x}));
+    const auto family = Read("OPEN");
+    ASSERT_EQ(family.at("OPEN_TOE").size(), toe.size());
+    for (int i = 0; i < n; ++i) {
+        const bool inside = i >= 1 && i <= n - 2;
+        EXPECT_FLOAT_EQ(family.at("OPEN_TOE")[i].grade, inside ? 1.25f : 1.5f) << i;
+        EXPECT_FLOAT_EQ(family.at("OPEN_TOE")[i].grade2, inside ? 3.5f : 2.0f) << i;
+    }
+    ExpectInStep("OPEN");
+}
+
+}  // namespace
