@@ -73,6 +73,32 @@ TEST_F(ArcThroughPoint, TheInnerVerticesGoOntoTheArcAtEqualAnglesTheWayThroughTh
     }
 }
 
+// On the ring, from vertex 4 on over the list's end to vertex 1: the inner
+// vertices are the last and the first. Through the old place of the last,
+// the circle about (1228.333, 2099) from vertex 4 turns the long way, 183.8
+// degrees, the inner vertices at a third and two thirds of it (python).
+TEST_F(ArcThroughPoint, OnTheRingTheRangeRunsOverTheListsEnd) {
+    using curve_fixture::kRingMaster;
+    uiQueueAnswer(IDOK, "check 10375");  // forward, over the end
+    Begin(kRingMaster[4], kRingMaster[1]);
+    ASSERT_TRUE(HookRunning());
+    Through(kRingMaster[5]);
+    EXPECT_FALSE(HookRunning());
+    const auto family = Read("RING");
+    const auto& ring = family.at("RING");
+    ASSERT_EQ(ring.size(), 6u);
+    const EastNorth inner[] = {{1200.5846373, 2047.6795592}, {1169.9923815, 2098.6666522}};  // 0 and 5
+    EXPECT_NEAR(Plan(ring[0]).east, inner[0].east, 1e-6);
+    EXPECT_NEAR(Plan(ring[0]).north, inner[0].north, 1e-6);
+    EXPECT_NEAR(Plan(ring[5]).east, inner[1].east, 1e-6);
+    EXPECT_NEAR(Plan(ring[5]).north, inner[1].north, 1e-6);
+    for (int i : {1, 2, 3, 4}) {
+        EXPECT_NEAR(Plan(ring[i]).east, kRingMaster[i].east, 1e-9) << i;
+        EXPECT_NEAR(Plan(ring[i]).north, kRingMaster[i].north, 1e-9) << i;
+    }
+    ExpectInStep("RING");
+}
+
 TEST_F(ArcThroughPoint, EscapeOrAStraightClickChangesNothing) {
     const std::string before = Bytes("OPEN");
     Begin(kOpenMaster[0], kOpenMaster[4]);
