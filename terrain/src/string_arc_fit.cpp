@@ -19,10 +19,10 @@
 #include "string_offsets.h"
 #include "string_range.h"
 #include "string_range_select.h"
+#include "string_vertex_utils.h"
 #include "strings_edit_state.h"
 #include "strings_family_file.h"
 #include "strings_hook.h"
-#include "string_vertex_utils.h"
 #include "terrain_state.h"
 
 namespace {
@@ -158,7 +158,8 @@ void stringsArcApply(const PNT_2D_record& a, const PNT_2D_record& p, const PNT_2
     const StringRange& range = fit.range;
     FILE* file = Exists(range.path) ? stringsOpenFamilyFile(range.path) : nullptr;
     if (file == nullptr) {
-        MessageBox(terrainMainWindow(), "No strings file is open.", "File Read Error", MB_OK | MB_ICONWARNING);
+        MessageBox(terrainMainWindow(), "No strings file is open.", "File Read Error",
+                   MB_OK | MB_ICONWARNING);
         return;
     }
     const bool ring = dbfIsStringClosed(file) != 0;
@@ -179,8 +180,8 @@ void stringsArcApply(const PNT_2D_record& a, const PNT_2D_record& p, const PNT_2
         // Moved vertices no parent vertex holds would go back at the next
         // recalculation: the fit is not kept at all.
         if (!changed)
-            MessageBox(terrainMainWindow(), "The arc cannot be kept on this offset string", "Arc through a point",
-                       MB_OK | MB_ICONWARNING);
+            MessageBox(terrainMainWindow(), "The arc cannot be kept on this offset string",
+                       "Arc through a point", MB_OK | MB_ICONWARNING);
     }
     if (changed) {
         dbfAddStringData(position, &vertices, 0, file);

@@ -40,8 +40,8 @@ bool stringsChildVertexFromPosition(CVertexEle& vertex, UI_LIST& parent, int sid
         return false;
     // The family's own placement of a unit offset: its direction, and the
     // mitre it stretches offsets by at a corner.
-    const PNT_2D_record unit = dbfOffsetCoord(at, vertex.m_vertexRef, 1, vertex.m_vertexRef, 1, vertex.m_code, 0,
-                                              false);
+    const PNT_2D_record unit =
+        dbfOffsetCoord(at, vertex.m_vertexRef, 1, vertex.m_vertexRef, 1, vertex.m_code, 0, false);
     const double ux = unit.x - at->m_x, uy = unit.y - at->m_y;
     const double stretch = std::hypot(ux, uy);
     const double dx = vertex.m_x - at->m_x, dy = vertex.m_y - at->m_y;

@@ -62,7 +62,8 @@ PNT_2D_record Toward(const PNT_2D_record& from, const PNT_2D_record& to, double 
     return {from.x + (to.x - from.x) * distance / d, from.y + (to.y - from.y) * distance / d};
 }
 
-void DrawCurve(const StringCurve& curve, const PNT_2D_record& fartherVertex, const PNT_2D_record& itsTangent) {
+void DrawCurve(const StringCurve& curve, const PNT_2D_record& fartherVertex,
+               const PNT_2D_record& itsTangent) {
     CCadWindow* cad = terrainState().cad;
     if (cad == nullptr)
         return;
@@ -211,7 +212,8 @@ int stringsCurveApply(UI_LIST& vertices, int first, int second, int k, const Str
     return placed.empty() ? 0 : 1;
 }
 
-void stringsHorizontalCurveRun(const char* path, const char* name, int first, int second, bool ring) {
+void stringsHorizontalCurveRun(const char* path, const char* name, int first, int second, bool forward,
+                               bool ring) {
     FILE* file = stringsOpenFamilyFile(path);
     if (file == nullptr)
         return;
@@ -221,36 +223,38 @@ void stringsHorizontalCurveRun(const char* path, const char* name, int first, in
     bool changed = false;
     if (position != 0 && dbfGetStringData(position, &vertices, 0, 0, file)) {
         const int count = vertices.Count();
-        if (first > second) {
-            if (ring)
-                second += count;
-            else
-                std::swap(first, second);
-        }
+        // Run forward; a ring's range over the list's end goes on past it.
+        if (!forward)
+            std::swap(first, second);
+        if (second < first)
+            second += count;
         std::vector<PNT_2D_record> points;
         for (int p = first; p <= second + 1; ++p)
             if (const CVertexEle* v = At(vertices, p, ring); v != nullptr && (ring || p < count))
                 points.push_back(Plan(v));
         StringCurve curve;
         CCadWindow* cad = terrainState().cad;
-        if (points.size() >= 3 && cad != nullptr && stringsCurvePreview(vertices, first, second, ring, curve, true)) {
+        if (points.size() >= 3 && cad != nullptr &&
+            stringsCurvePreview(vertices, first, second, ring, curve, true)) {
             const int yes = cad->gsReply(kConfirm);
             // The preview drawn once more is gone.
             stringsCurvePreview(vertices, first, second, ring, curve, true);
             if (yes == 1) {
-                const bool startsAtFirst = std::floor(curve.firstTangent.x * 1000) == std::floor(points[0].x * 1000) &&
-                                           std::floor(curve.firstTangent.y * 1000) == std::floor(points[0].y * 1000);
+                const bool startsAtFirst =
+                    std::floor(curve.firstTangent.x * 1000) == std::floor(points[0].x * 1000) &&
+                    std::floor(curve.firstTangent.y * 1000) == std::floor(points[0].y * 1000);
                 int lower = 0, upper = 0;
-                stringsCurveVertices(points.data(), static_cast<int>(points.size()), curve, startsAtFirst, lower,
-                                     upper);
+                stringsCurveVertices(points.data(), static_cast<int>(points.size()), curve, startsAtFirst,
+                                     lower, upper);
                 const std::uint32_t parentPosition = dbfGetParentHeader(name, &parentHeader, file);
                 int side = 1;
                 if (parentPosition != 0) {
                     dbfGetStringData(parentPosition, &parent, 0, 0, file);
                     side = stringsChildSide(&vertices, ring ? 1 : 0);
                 }
-                if (side != 0 && stringsCurveApply(vertices, first, second, first + upper, curve, startsAtFirst,
-                                                   parentPosition != 0 ? &parent : nullptr, side) != 0) {
+                if (side != 0 &&
+                    stringsCurveApply(vertices, first, second, first + upper, curve, startsAtFirst,
+                                      parentPosition != 0 ? &parent : nullptr, side) != 0) {
                     dbfAddStringData(position, &vertices, 0, file);
                     dbfGetStringHeader(name, &header, file);
                     header.master = 1;

@@ -49,5 +49,7 @@ void stringsCurveVertices(const PNT_2D_record* points, int count, StringCurve& c
 int stringsCurveApply(UI_LIST& vertices, int first, int second, int k, const StringCurve& curve,
                       bool startsAtFirst, UI_LIST* parent, int side);
 
-// The horizontal curve command on the range (mode 4 of the horizontal edit).
-void stringsHorizontalCurveRun(const char* path, const char* name, int first, int second, bool ring);
+// The horizontal curve command on the range (mode 4 of the horizontal edit),
+// a backward range turned round to run forward.
+void stringsHorizontalCurveRun(const char* path, const char* name, int first, int second, bool forward,
+                               bool ring);

@@ -175,7 +175,8 @@ void InstallTaperHook() {
 }
 
 // The edit state and the point list from the range in the open file.
-bool FillRange(const StringRange& range, UI_LIST& vertices, FILE* file, double& parentChainage, double& skew) {
+bool FillRange(const StringRange& range, UI_LIST& vertices, FILE* file, double& parentChainage,
+               double& skew) {
     StringEditState& s = stringsEditState();
     std::snprintf(s.path, sizeof s.path, "%.259s", range.path);
     std::snprintf(s.name, sizeof s.name, "%s", range.name);
@@ -295,7 +296,8 @@ void stringsTaperApply(double offset) {
     const StringRange& range = TaperState().range;
     FILE* file = Exists(range.path) ? stringsOpenFamilyFile(range.path) : nullptr;
     if (file == nullptr) {
-        MessageBox(terrainMainWindow(), "No strings file is open.", "File Read Error", MB_OK | MB_ICONWARNING);
+        MessageBox(terrainMainWindow(), "No strings file is open.", "File Read Error",
+                   MB_OK | MB_ICONWARNING);
         return;
     }
     stringsTaperPreview(offset, false, true);
@@ -314,7 +316,8 @@ void stringsTaperApply(double offset) {
         INT_PTR i = 0;
         for (CVertexEle* v = walk.Current(); v != nullptr && i < moved; v = walk.Next(), ++i) {
             PNT_3D_record at{};
-            if (v->m_vertexRef != kNoVertexRef && stringsPointAtChainage(&parentVertices, v->m_vertexRef, at)) {
+            if (v->m_vertexRef != kNoVertexRef &&
+                stringsPointAtChainage(&parentVertices, v->m_vertexRef, at)) {
                 const double d = Round3(Distance({at.x, at.y}, points[i]));
                 v->m_offset = static_cast<float>(v->m_offset < 0 ? -d : d);
             }
@@ -377,7 +380,8 @@ void stringsHorizontalEdit(int mode) {
     if (stringsSelectRange(operation, range, mode == kHorizontalSlope ? 1 : 2) == 0)
         return;
     if (mode == kHorizontalCurve) {
-        stringsHorizontalCurveRun(range.path, range.name, range.first, range.second, range.ring);
+        stringsHorizontalCurveRun(range.path, range.name, range.first, range.second, range.forward,
+                                  range.ring);
         return;
     }
     FILE* file = stringsOpenFamilyFile(range.path);
@@ -394,12 +398,14 @@ void stringsHorizontalEdit(int mode) {
         } else if (DrawRange(1002), PrepareOffsetLine(parentChainage, skew, stringsEditState().right, file)) {
             CCadWindow* cad = terrainState().cad;
             if (mode == kHorizontalTaper) {
-                const int graphical = MessageBox(terrainMainWindow(), "Indicate taper graphically, else by value?",
-                                                 "Taper method", MB_YESNO | MB_ICONQUESTION);
+                const int graphical =
+                    MessageBox(terrainMainWindow(), "Indicate taper graphically, else by value?",
+                               "Taper method", MB_YESNO | MB_ICONQUESTION);
                 double value = 0;
                 if (graphical == IDYES) {
                     InstallTaperHook();
-                } else if (cad != nullptr && terrainAskQuestion("Taper String", "Taper offset", &value) != 0) {
+                } else if (cad != nullptr &&
+                           terrainAskQuestion("Taper String", "Taper offset", &value) != 0) {
                     stringsTaperPreview(value, true, false);
                     stringsCloseFamilyFile();
                     if (cad->gsReply(kConfirm) == 1) {

@@ -169,7 +169,8 @@ TEST_F(ArcThroughPoint, AChildWhoseInnerVerticesHaveNoParentVertexIsLeftAndTold)
     uiQueueAnswer(IDOK);
     Begin(Plan(start.at("OPEN_OFF")[0]), Plan(start.at("OPEN_OFF")[4]));
     Through({1078.452, 2141.548});
-    EXPECT_EQ(Told("Arc through a point"), std::vector<std::string>{"The arc cannot be kept on this offset string"});
+    EXPECT_EQ(Told("Arc through a point"),
+              std::vector<std::string>{"The arc cannot be kept on this offset string"});
     EXPECT_EQ(Bytes("OPEN"), before);
 }
 

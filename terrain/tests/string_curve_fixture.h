@@ -180,7 +180,8 @@ private:
         double chainage = 0;
         for (std::size_t i = 0; i < master.size(); ++i) {
             if (i > 0)
-                chainage += std::hypot(master[i].east - master[i - 1].east, master[i].north - master[i - 1].north);
+                chainage +=
+                    std::hypot(master[i].east - master[i - 1].east, master[i].north - master[i - 1].north);
             const auto vertex = [&](double z) {
                 auto* v = new CVertexEle;
                 v->m_chainage = chainage;
@@ -219,7 +220,8 @@ private:
         }
         return path;
     }
-    static void Write(FILE* file, const std::string& path, const char* name, const char* child, UI_LIST& vertices) {
+    static void Write(FILE* file, const std::string& path, const char* name, const char* child,
+                      UI_LIST& vertices) {
         STR_HEADER header;
         dbfInitHeader(header);
         std::strcpy(header.name, name);

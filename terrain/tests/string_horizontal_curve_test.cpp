@@ -29,27 +29,35 @@ protected:
 // up the northward straight, about (1110, 2110) with radius 10. The corner
 // vertex goes to the arc's middle: 10 from the centre towards the chord's
 // midpoint (1115, 2105), (1110 + 5 sqrt 2, 2110 - 5 sqrt 2).
+// Picked the other way round, the range is turned to run forward: the same arc.
 TEST_F(HorizontalCurve, ARightAngleTakesTheArcOfTheShorterTangentAndLeavesTheSecondVertex) {
-    Run(At(kOpenMaster[1]) + At(kOpenMaster[3]) + "YES");
-    const auto family = Read("OPEN");
-    const std::vector<EastNorth> expected = {
-        kOpenMaster[0], kOpenMaster[1], {1117.0710678, 2102.9289322}, kOpenMaster[3], kOpenMaster[4]};
-    ASSERT_EQ(family.at("OPEN").size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(Plan(family.at("OPEN")[i]).east, expected[i].east, 1e-6);
-        EXPECT_NEAR(Plan(family.at("OPEN")[i]).north, expected[i].north, 1e-6);
+    for (const bool backward : {false, true}) {
+        SCOPED_TRACE(backward ? "picked backward" : "picked forward");
+        TearDown();
+        SetUp();
+        Run(backward ? At(kOpenMaster[3]) + At(kOpenMaster[1]) + "YES"
+                     : At(kOpenMaster[1]) + At(kOpenMaster[3]) + "YES");
+        const auto family = Read("OPEN");
+        const std::vector<EastNorth> expected = {
+            kOpenMaster[0], kOpenMaster[1], {1117.0710678, 2102.9289322}, kOpenMaster[3], kOpenMaster[4]};
+        ASSERT_EQ(family.at("OPEN").size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(Plan(family.at("OPEN")[i]).east, expected[i].east, 1e-6);
+            EXPECT_NEAR(Plan(family.at("OPEN")[i]).north, expected[i].north, 1e-6);
+        }
+        EXPECT_NEAR(std::hypot(family.at("OPEN")[2].y - 1110, family.at("OPEN")[2].x - 2110), 10, 1e-9);
+        EXPECT_FLOAT_EQ(family.at("OPEN")[2].offset, 0);
+        // The child follows the new corner: 3 off both master segments beside it.
+        const auto& m = family.at("OPEN");
+        const auto& k = family.at("OPEN_OFF")[2];
+        for (int a : {1, 2}) {
+            const double dx = m[a + 1].x - m[a].x, dy = m[a + 1].y - m[a].y;
+            EXPECT_NEAR(std::fabs((k.x - m[a].x) * dy - (k.y - m[a].y) * dx) / std::hypot(dx, dy), 3, 1e-3)
+                << a;
+        }
+        ExpectInStep("OPEN");
     }
-    EXPECT_NEAR(std::hypot(family.at("OPEN")[2].y - 1110, family.at("OPEN")[2].x - 2110), 10, 1e-9);
-    EXPECT_FLOAT_EQ(family.at("OPEN")[2].offset, 0);
-    // The child follows the new corner: 3 off both master segments beside it.
-    const auto& m = family.at("OPEN");
-    const auto& k = family.at("OPEN_OFF")[2];
-    for (int a : {1, 2}) {
-        const double dx = m[a + 1].x - m[a].x, dy = m[a + 1].y - m[a].y;
-        EXPECT_NEAR(std::fabs((k.x - m[a].x) * dy - (k.y - m[a].y) * dx) / std::hypot(dx, dy), 3, 1e-3) << a;
-    }
-    ExpectInStep("OPEN");
 }
 
 TEST_F(HorizontalCurve, StraightsThatNeverMeetOrAMissingStraightAreRefusedWithTheFileUnchanged) {
@@ -83,8 +91,8 @@ TEST_F(HorizontalCurve, StraightsThatNeverMeetOrAMissingStraightAreRefusedWithTh
 
 TEST_F(HorizontalCurve, NoToTheConfirmationOrEscapeAtAPickLeavesTheFileByteForByte) {
     const std::string before = Bytes("OPEN");
-    for (const std::string& typed : {At(kOpenMaster[1]) + At(kOpenMaster[3]) + "NO", At(kOpenMaster[1]) + "[#]",
-                                     std::string("[#]")}) {
+    for (const std::string& typed :
+         {At(kOpenMaster[1]) + At(kOpenMaster[3]) + "NO", At(kOpenMaster[1]) + "[#]", std::string("[#]")}) {
         SCOPED_TRACE(typed);
         Run(typed);
         EXPECT_EQ(Bytes("OPEN"), before);

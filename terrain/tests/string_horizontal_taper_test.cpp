@@ -72,7 +72,11 @@ TEST_F(HorizontalTaper, TheRangeMovesSidewaysInProportionToItsLength) {
         {"taper by value", stringsHorizontalTaper, {{IDNO, ""}, {IDOK, "type 1652 2"}}, picks + "YES", 2198},
         {"negative taper", stringsHorizontalTaper, {{IDNO, ""}, {IDOK, "type 1652 -2"}}, picks + "YES", 2202},
         {"grade", stringsHorizontalGrade, {{IDOK, "type 1652 5"}}, picks + "YES", 2198},
-        {"falling grade made positive", stringsHorizontalGrade, {{IDOK, "type 1652 -5"}}, picks + "YES", 2198},
+        {"falling grade made positive",
+         stringsHorizontalGrade,
+         {{IDOK, "type 1652 -5"}},
+         picks + "YES",
+         2198},
     };
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
@@ -84,7 +88,8 @@ TEST_F(HorizontalTaper, TheRangeMovesSidewaysInProportionToItsLength) {
         const std::vector<EastNorth> line = Line();
         ASSERT_EQ(line.size(), 4u);
         const double mid = 2200 + (check.end - 2200) / 2;
-        const std::vector<EastNorth> expected = {kTaperLine[0], {1060, mid}, {1080, check.end}, kTaperLine[3]};
+        const std::vector<EastNorth> expected = {
+            kTaperLine[0], {1060, mid}, {1080, check.end}, kTaperLine[3]};
         for (int i = 0; i < 4; ++i) {
             EXPECT_NEAR(line[i].east, expected[i].east, 1e-9) << i;
             EXPECT_NEAR(line[i].north, expected[i].north, 1e-9) << i;
