@@ -97,6 +97,45 @@ TEST_F(HorizontalTaper, TheRangeMovesSidewaysInProportionToItsLength) {
     }
 }
 
+// Distance of (east, north) from the line through a and b.
+double TaperLineDistance(const EastNorth& p, const EastNorth& a, const EastNorth& b) {
+    const double dx = b.east - a.east, dy = b.north - a.north;
+    return std::fabs((p.east - a.east) * dy - (p.north - a.north) * dx) / std::hypot(dx, dy);
+}
+
+// On the ring from vertex 5 on over the list's end to vertex 1, a taper of 2:
+// vertex 0 moves by 2 x 58.310 / 118.310 (its share of the range's length),
+// vertex 1 by 2, each along the bisector of its corner, so that it stands
+// as far from both of its old segments' lines.
+TEST_F(HorizontalTaper, OnTheRingTheRangeRunsOverTheListsEndAlongTheCornersBisectors) {
+    using curve_fixture::kRingMaster;
+    uiQueueAnswer(IDOK, "check 10375");  // forward, over the end
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK, "type 1652 2");
+    Run(stringsHorizontalTaper, At(kRingMaster[5]) + At(kRingMaster[1]) + "YES");
+    const auto family = Read("RING");
+    const auto& ring = family.at("RING");
+    ASSERT_EQ(ring.size(), 6u);
+    const auto plan = [&](int i) { return EastNorth{ring[i].y, ring[i].x}; };
+    const double first = std::hypot(30.0, 50.0);
+    const double share = 2 * first / (first + 60);
+    const EastNorth v0 = plan(0), v1 = plan(1);
+    EXPECT_NEAR(std::hypot(v0.east - 1200, v0.north - 2050), share, 1e-3);
+    EXPECT_NEAR(TaperLineDistance(v0, kRingMaster[5], kRingMaster[0]),
+                TaperLineDistance(v0, kRingMaster[0], kRingMaster[1]), 1e-3);
+    EXPECT_NEAR(std::hypot(v1.east - 1260, v1.north - 2050), 2, 1e-3);
+    // A positive offset goes right of the way the range runs: out of the ring.
+    EXPECT_LT(v0.north, 2050);
+    EXPECT_LT(v1.north, 2050);
+    EXPECT_NEAR(TaperLineDistance(v1, kRingMaster[0], kRingMaster[1]),
+                TaperLineDistance(v1, kRingMaster[1], kRingMaster[2]), 1e-3);
+    for (int i : {2, 3, 4, 5}) {
+        EXPECT_NEAR(plan(i).east, kRingMaster[i].east, 1e-9) << i;
+        EXPECT_NEAR(plan(i).north, kRingMaster[i].north, 1e-9) << i;
+    }
+    ExpectInStep("RING");
+}
+
 TEST_F(HorizontalTaper, TheEndVertexFollowsTheCursorAndAClickApplies) {
     uiQueueAnswer(IDYES);
     Run(stringsHorizontalTaper, At(kTaperLine[0]) + At(kTaperLine[2]));
