@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/ui/modal_answers.h"
@@ -136,6 +137,67 @@ TEST_F(HorizontalTaper, OnTheRingTheRangeRunsOverTheListsEndAlongTheCornersBisec
     ExpectInStep("RING");
 }
 
+// A master with its chainage string every 10: after a taper of 2 over its
+// three vertices the chainage string runs on the chords between the moved
+// master vertices.
+TEST_F(HorizontalTaper, AMastersChainageStringIsLaidAlongTheMovedVertices) {
+    const std::string path = NewTerrainFamily("MAIN");
+    STR_FILEHEADER fileHeader{};
+    FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+    ASSERT_NE(file, nullptr);
+    UI_LIST master, chainages;
+    for (int c = 0; c <= 40; c += 10) {
+        const auto vertex = [&] {
+            auto* v = new CVertexEle;
+            v->m_chainage = c;
+            v->m_x = 2250;
+            v->m_y = 1040 + c;
+            v->m_z = 102;
+            return v;
+        };
+        if (c % 20 == 0)
+            master.Add(vertex());
+        chainages.Add(vertex());
+    }
+    for (auto [name, child, list] : {std::tuple{"MAIN", "CHG_MAIN", &master}, {"CHG_MAIN", "", &chainages}}) {
+        STR_HEADER header;
+        dbfInitHeader(header);
+        std::strcpy(header.name, name);
+        std::strcpy(header.child1, child);
+        header.master = 0;
+        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
+        ASSERT_EQ(dbfAddStringData(position, list, 1, file), 1);
+    }
+    viewRoadClose(file);
+    dbfStringsClose();
+    ASSERT_EQ(dbfStringMakeSelection(path.c_str(), "MAIN"), 1);
+    stringsRecalc();
+
+    // The master and its chainage string lie on each other: the pick asks which.
+    uiQueueAnswer(IDOK, "select 9087 MAIN");
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK, "type 1652 2");
+    Run(stringsHorizontalTaper, At({1040, 2250}) + At({1080, 2250}) + "YES");
+    file = viewStringOpenFile(path.c_str(), fileHeader);
+    ASSERT_NE(file, nullptr);
+    STR_HEADER header{};
+    UI_LIST read(dbfStringCompareFunc);
+    dbfGetStringData(dbfGetStringHeader("CHG_MAIN", &header, file), &read, 0, 0, file);
+    std::vector<EastNorth> laid;
+    for (auto* v = static_cast<CVertexEle*>(read.First()); v != nullptr; v = v->Next(true))
+        laid.push_back({v->m_y, v->m_x});
+    read.Destroy();
+    viewRoadClose(file);
+    dbfStringsClose();
+    const std::vector<EastNorth> expected = {
+        {1040, 2250}, {1050, 2249.5}, {1060, 2249}, {1070, 2248.5}, {1080, 2248}};
+    ASSERT_EQ(laid.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(laid[i].east, expected[i].east, 1e-6) << i;
+        EXPECT_NEAR(laid[i].north, expected[i].north, 1e-6) << i;
+    }
+}
+
 TEST_F(HorizontalTaper, TheEndVertexFollowsTheCursorAndAClickApplies) {
     uiQueueAnswer(IDYES);
     Run(stringsHorizontalTaper, At(kTaperLine[0]) + At(kTaperLine[2]));
@@ -178,6 +240,12 @@ TEST_F(HorizontalTaper, CancelNoOrEscapeBeforeTheChangeLeavesTheFileByteForByte)
     EXPECT_TRUE(HookRunning());
     End();
     EXPECT_EQ(LineBytes(), before);
+    // The slope change cancelled on a toeline.
+    const auto toe = Read("OPEN").at("OPEN_TOE");
+    const std::string family = Bytes("OPEN");
+    uiQueueAnswer(IDCANCEL);
+    Run(stringsHorizontalSlope, At({toe[1].y, toe[1].x}) + At({toe[3].y, toe[3].x}));
+    EXPECT_EQ(Bytes("OPEN"), family);
 }
 
 // The offset child 3 right of the master: a taper of 2 from its vertex 0 to
