@@ -7,8 +7,8 @@
 #include "string_child_create.h"
 #include "string_crossfall.h"
 #include "terrain/long_sections.h"
-#include "string_delete_dlg.h"
 #include "string_arc_fit.h"
+#include "string_delete_dlg.h"
 #include "string_family_upkeep.h"
 #include "string_horizontal_edit.h"
 #include "string_polyline.h"
@@ -140,6 +140,8 @@ void stringsHorizontalRangeEdit() {
     if (!stringsPrepareCommand() || !stringsCheckDefined())
         return;
     RefreshAndClose(stringsEditOffsetRange() != 0);
+}
+
 void stringsHorizontalTaper() {
     if (!stringsPrepareCommand() || !stringsCheckDefined())
         return;
