@@ -9,6 +9,7 @@
 #include "terrain/long_sections.h"
 #include "string_arc_fit.h"
 #include "string_delete_dlg.h"
+#include "string_drag.h"
 #include "string_family_upkeep.h"
 #include "string_horizontal_edit.h"
 #include "string_polyline.h"
@@ -16,6 +17,8 @@
 #include "string_reheight.h"
 #include "string_vertex_delete.h"
 #include "string_vertex_edit.h"
+#include "string_vertex_insert.h"
+#include "string_vertex_move.h"
 #include "string_vertical_range.h"
 #include "strings_frame.h"
 #include "strings_to_dtm.h"
@@ -170,4 +173,28 @@ void stringsHorizontal3PntFit() {
     if (!stringsPrepareCommand() || !stringsCheckDefined())
         return;
     stringsArcBegin();
+}
+
+void stringsVertexMove() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    stringsVertexMoveBegin();
+}
+
+void stringsDrag() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    stringsDragBegin();
+}
+
+void stringsVertexInsert() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    RefreshAndClose(stringsInsertVertices() != 0);
+}
+
+void stringsMultipleInsert() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    RefreshAndClose(stringsMultipleInsertRange() != 0);
 }

@@ -65,3 +65,11 @@ void stringsHorizontalCurve();
 // STRINGSRANGE3PNTFIT: a range of a string bent onto the arc through a point
 // shown.
 void stringsHorizontal3PntFit();
+// STRINGSVERTEXMOVE: a vertex of a string dragged to a new plan position.
+void stringsVertexMove();
+// STRINGSDRAG: a whole string family moved in plan.
+void stringsDrag();
+// STRINGSVERTEXINSERT: points clicked on an edge inserted down the family.
+void stringsVertexInsert();
+// STRINGSMULTIPLEINSERT: a childless master's range densified.
+void stringsMultipleInsert();

@@ -1,0 +1,222 @@
+#include "string_drag.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/defaults.h"
+#include "core/string_functions.h"
+#include "database/points/site_display.h"
+#include "database/strings/plot_settings.h"
+#include "database/strings/string_records.h"
+#include "database/strings/string_selection.h"
+#include "database/strings/strings_file.h"
+#include "fixed_banks.h"
+#include "platform/ui/message_box.h"
+#include "strings_chain.h"
+#include "strings_edit_state.h"
+#include "strings_family_file.h"
+#include "strings_hook.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr const char* kPickPrompt = "Indicate near vertex of master string to drag (Escape to cancel)";
+constexpr const char* kPlacePrompt = "Indicate placement for the string.";
+constexpr int kInvertMode = 10;
+constexpr int kNormalMode = 13;
+
+struct StringDrag {
+    int count = 0;
+    int pen = 0;
+    double dy = 0, dx = 0;  // north, east
+    bool applied = false;
+    StringsHookState hook;
+};
+
+StringDrag& Drag() {
+    static StringDrag drag;
+    return drag;
+}
+
+double Relative(double v) {
+    return std::fabs(v) * 1e-12 + 1e-12;
+}
+
+void DrawBand(CCadWindow& cad) {
+    const StringDrag& drag = Drag();
+    const CArray<PNT_2D_record>& points = terrainPlanPoints();
+    for (INT_PTR i = 1; i < points.GetSize() && i < drag.count; ++i)
+        cad.gsDisplayLine(points[i - 1].y + drag.dx, points[i - 1].x + drag.dy, points[i].y + drag.dx,
+                          points[i].x + drag.dy, drag.pen, 1, 0.0f, nullptr);
+}
+
+void MoveBand(double x, double y) {
+    const PNT_2D_record& reference = stringsEditState().dragReference;
+    Drag().dy = y - reference.x;
+    Drag().dx = x - reference.y;
+}
+
+// A repaint wipes the band; it is drawn again where it stood.
+void RedrawBand(_bsRECT*) {
+    const StringDrag& drag = Drag();
+    CCadWindow* cad = terrainState().cad;
+    if (cad == nullptr || !drag.hook.bandDrawn || drag.hook.suspended || drag.applied)
+        return;
+    cad->gsSetDrawMode(kInvertMode);
+    DrawBand(*cad);
+    cad->gsSetDrawMode(kNormalMode);
+}
+
+void Apply(CCadWindow&, double x, double y) {
+    StringDrag& drag = Drag();
+    if (drag.applied)
+        return;
+    drag.applied = true;
+    const PNT_2D_record& reference = stringsEditState().dragReference;
+    stringsMoveFamily(y - reference.x, x - reference.y);
+}
+
+const StringsHookCommand kCommand{kPlacePrompt, DrawBand, MoveBand, Apply};
+
+PNT_2D_record PlanOf(const CVertexEle& v) {
+    return {v.m_x, v.m_y};
+}
+
+double Distance(const PNT_2D_record& a, const PNT_2D_record& b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+}  // namespace
+
+int stringsPlotPen(const char* family, const char* name) {
+    char line[256] = "";
+    coreGetJobDefault(dbfPlotSection(family).c_str(), name, "", line, sizeof line);
+    return coreGetFieldInt(line, terrainState().defaultPen, 3, ',');
+}
+
+int stringsNearestIndex(double chainage, const PNT_2D_record& point, const UI_LIST& vertices) {
+    int index = 0;
+    for (const UI_ELEMENT* e = vertices.First(); e != nullptr; e = e->Next(), ++index) {
+        const auto* v = static_cast<const CVertexEle*>(e);
+        if (v->m_chainage == chainage)
+            return index;
+        if (v->m_chainage > chainage + Relative(chainage)) {
+            if (index == 0)
+                return 0;
+            const auto* before = static_cast<const CVertexEle*>(e->Previous());
+            const double here = Distance(point, PlanOf(*v)), there = Distance(point, PlanOf(*before));
+            return there < here - Relative(here) ? index - 1 : index;
+        }
+    }
+    return 0;
+}
+
+void stringsDragBegin() {
+    terrainPlanPoints().RemoveAll();
+    stringsClearEditState();
+    stringsResetEditState();
+    Drag() = StringDrag{};
+    StringEditState& s = stringsEditState();
+    CCadWindow* cad = terrainState().cad;
+    char picked[kStringNameSize] = "";
+    int index = 0;
+    double distance = 0;
+    if (cad == nullptr || dbfGetClosestString(kPickPrompt, true, false, picked, s.path, index, distance) == 0)
+        return;
+    FILE* file = stringsOpenFamilyFile(s.path);
+    if (file == nullptr)
+        return;
+    STR_HEADER header{};
+    UI_LIST vertices(dbfStringCompareFunc);
+    std::uint32_t position = dbfGetStringHeader(picked, &header, file);
+    if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file) || index < 0 ||
+        index >= vertices.Count()) {
+        stringsCloseFamilyFile();
+        return;
+    }
+    const auto* grabbed = static_cast<const CVertexEle*>(vertices.Get(index));
+    const double chainage = grabbed->m_chainage;
+    const PNT_2D_record point = PlanOf(*grabbed);
+    const std::string master = stringsMasterName(picked, file);
+    UI_LIST masterVertices(dbfStringCompareFunc);
+    position = master.empty() ? 0 : dbfGetStringHeader(master.c_str(), &header, file);
+    if (position == 0 || !dbfGetStringData(position, &masterVertices, 0, 0, file) || masterVertices.Count() == 0) {
+        stringsCloseFamilyFile();
+        return;
+    }
+    std::snprintf(s.name, sizeof s.name, "%s", master.c_str());
+    const int reference = stringsNearestIndex(chainage, point, masterVertices);
+    StringDrag& drag = Drag();
+    drag.count = masterVertices.Count();
+    drag.pen = stringsPlotPen(master.c_str(), master.c_str());
+    s.masterPosition = position;
+    CArray<PNT_2D_record>& points = terrainPlanPoints();
+    points.SetSize(drag.count);
+    int i = 0;
+    for (const UI_ELEMENT* e = masterVertices.First(); e != nullptr; e = e->Next(), ++i)
+        points[i] = PlanOf(*static_cast<const CVertexEle*>(e));
+    s.dragReference = points[reference];
+    stringsCloseFamilyFile();
+    cad->FunctionHook(stringsDragHook);
+}
+
+void stringsDragHook(CCadWindow* cad, short code, double x, double y) {
+    StringDrag& drag = Drag();
+    if ((code == kCodeMove || code == kCodePoint) && drag.applied)
+        return;
+    stringsHookInput(kCommand, drag.hook, cad, code, x, y);
+    if (code == kCodeStart) {
+        drag.applied = false;
+        dbfSetRedrawHook(RedrawBand);
+    }
+}
+
+void stringsMoveFamily(double dy, double dx) {
+    if (CCadWindow* cad = terrainState().cad)
+        cad->gsEndFunc();
+    const StringEditState& s = stringsEditState();
+    FILE* file = stringsOpenFamilyFile(s.path);
+    if (file == nullptr) {
+        MessageBox(terrainMainWindow(), "No strings file is open.", "File Read Error", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const std::string master = s.name;
+    bool moved = false;
+    stringsWalkChain(file, master.c_str(), StringLink::FirstChild,
+                     [&](const STR_HEADER& found, std::uint32_t position) {
+                         STR_HEADER header = found;
+                         const bool isMaster = master == header.name;
+                         const bool chainage = std::strncmp(header.name, "CHG_", 4) == 0;
+                         if (isMaster || chainage) {
+                             UI_LIST vertices(dbfStringCompareFunc);
+                             if (dbfGetStringData(position, &vertices, 0, 0, file)) {
+                                 for (UI_ELEMENT* e = vertices.First(); e != nullptr; e = e->Next()) {
+                                     auto* v = static_cast<CVertexEle*>(e);
+                                     if (v->m_active == 0)
+                                         continue;
+                                     v->m_x += dy;
+                                     v->m_y += dx;
+                                 }
+                                 dbfAddStringData(position, &vertices, 0, file);
+                                 moved = true;
+                             }
+                         }
+                         // A master whose children hang from it directly, not
+                         // through a chainage string, is placed again itself.
+                         if (chainage || (isMaster && std::strncmp(header.child1, "CHG_", 4) != 0)) {
+                             dbfGetStringHeader(found.name, &header, file);
+                             header.master = 1;
+                             dbfAddStringHeader(&header, file, s.path);
+                         }
+                         return true;
+                     });
+    // A toeline ending the chain finds its bank anew on the moved ground.
+    stringsRefreshBanks(file, master.c_str());
+    stringsCloseFamilyFile();
+    dbfStringsClose();
+    if (moved)
+        if (CCadWindow* cad = terrainState().cad) {
+            cad->gsSetViewDirty(true);
+            cad->gsRefresh();
+        }
+}

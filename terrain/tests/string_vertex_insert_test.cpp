@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "string_vertex_move_fixture.h"
+#include "terrain/strings_commands.h"
+
+namespace {
+
+class StringVertexInsert : public StringVertexMoveFixture {
+protected:
+    // A family of its own: a master (chainages the plan lengths) and, when
+    // offset is not 0, a child hanging that far from it.
+    std::string SmallFamily(const char* master, const std::vector<std::pair<double, double>>& points,
+                            const std::vector<double>& heights, const char* child = "", float offset = 0) {
+        const std::string path = NewTerrainFamily(master);
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        EXPECT_NE(file, nullptr);
+        UI_LIST vertices, children;
+        double chainage = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i > 0)
+                chainage += std::hypot(points[i].first - points[i - 1].first, points[i].second - points[i - 1].second);
+            CVertexEle* v = NewVertex(chainage, points[i].first, points[i].second, heights[i]);
+            vertices.Add(v);
+            if (child[0] != '\0')
+                children.Add(ChildVertex(*v, 's', offset, 0));
+        }
+        Write(file, path, master, child, vertices);
+        if (child[0] != '\0')
+            Write(file, path, child, "", children);
+        viewRoadClose(file);
+        dbfStringsClose();
+        return path;
+    }
+    static std::vector<double> Chainages(const VertexMoveFamily& family, const char* name) {
+        std::vector<double> chainages;
+        for (const VertexMoveVertex& v : family.at(name))
+            chainages.push_back(std::round(v.chainage * 1e6) / 1e6);
+        return chainages;
+    }
+    static VertexMoveFamily ReadNamed(const std::string& path, const std::vector<std::string>& names) {
+        VertexMoveFamily read;
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        for (const std::string& name : names) {
+            STR_HEADER header{};
+            const std::uint32_t position = dbfGetStringHeader(name.c_str(), &header, file);
+            UI_LIST vertices(dbfStringCompareFunc);
+            if (position != 0)
+                dbfGetStringData(position, &vertices, 0, 0, file);
+            auto& list = read[name];
+            for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+                list.push_back({v->m_chainage, v->m_x, v->m_y, v->m_z, v->m_offset, v->m_heightChange, v->m_angle,
+                                v->m_vertexRef});
+        }
+        viewRoadClose(file);
+        dbfStringsClose();
+        return read;
+    }
+};
+
+TEST_F(StringVertexInsert, TwoPointsOnAnEdgeOfNineTakeChainagesThreeAndSixDownTheWholeChain) {
+    // The edge from V2 (2090, 1140) at 110 to V3 (2090, 1149) at 119; the
+    // chainage string's vertex half way along it goes.
+    uiQueueAnswer(IDOK, "select 9087 OPEN");
+    uiQueueAnswer(IDYES);
+    Typed(At(2090, 1140) + At(2092, 1143) + At(2091.5, 1146) + "[#]");
+    Start(stringsVertexInsert);
+    const auto asked = Boxes("Continue");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text,
+              "Insertions will take place on the highlighted edge and after the\nselected vertex.\nDo you want to continue?");
+    const VertexMoveFamily after = Read(m_open);
+    EXPECT_EQ(Chainages(after, "OPEN"), (std::vector<double>{0, 60, 110, 113, 116, 119, 179}));
+    const std::vector<double> chain{0, 30, 60, 85, 110, 113, 116, 119, 149, 179};
+    for (const char* name : {"CHG_OPEN", "OKERB"})
+        EXPECT_EQ(Chainages(after, name), chain) << name;
+    // The toeline is banked again from the kerb: its toes (fanned at the
+    // corners) on the ground.
+    for (const VertexMoveVertex& t : after.at("OTOE"))
+        EXPECT_NEAR(t.z, VertexMoveGround(t.x, t.y), 1e-3) << t.chainage;
+    // The master's and chainage string's new vertices are the clicks, their
+    // heights graded along the edge (104 at both ends).
+    for (const char* name : {"OPEN", "CHG_OPEN"}) {
+        EXPECT_NEAR(AtChainage(after, name, 113).x, 2092, 1e-9) << name;
+        EXPECT_NEAR(AtChainage(after, name, 113).y, 1143, 1e-9) << name;
+        EXPECT_NEAR(AtChainage(after, name, 116).x, 2091.5, 1e-9) << name;
+        EXPECT_NEAR(AtChainage(after, name, 116).z, 104, 1e-9) << name;
+    }
+    // The kerb hangs 3 off the new chainage vertices like the others.
+    EXPECT_NEAR(AtChainage(after, "OKERB", 113).offset, 3, 1e-6);
+    EXPECT_NEAR(AtChainage(after, "OKERB", 113).z, 103.5, 1e-6);
+    ExpectSettled(m_open, "OPEN");
+}
+
+TEST_F(StringVertexInsert, OnARingTheLastVertexInsertsOnTheClosingEdge) {
+    // From V5 (2190, 1240) back to V0 (2150, 1250): one point, half way.
+    const VertexMoveFamily before = Read(m_ring);
+    const double last = before.at("RING").back().chainage;
+    const double closing = std::hypot(40.0, 10.0);
+    uiQueueAnswer(IDYES);
+    Typed(At(2190, 1240) + At(2171, 1243) + "[#]");
+    Start(stringsVertexInsert);
+    const VertexMoveFamily after = Read(m_ring);
+    for (const char* name : {"RING", "RKERB", "RTOE"}) {
+        ASSERT_EQ(after.at(name).size(), 7u) << name;
+        EXPECT_NEAR(after.at(name).back().chainage, last + closing / 2, 1e-9) << name;
+    }
+    EXPECT_NEAR(after.at("RING").back().x, 2171, 1e-9);
+    EXPECT_NEAR(after.at("RING").back().y, 1243, 1e-9);
+    ExpectSettled(m_ring, "RING");
+}
+
+TEST_F(StringVertexInsert, OnAChildStringTheNewVertexHangsFromTheParentVertexAtTheClick) {
+    // Kerb vertex at 110 (3 right of the chainage vertex (2090, 1140)), the
+    // click 4 out from that parent vertex on the way to the next kerb vertex.
+    const VertexMoveFamily before = Read(m_open);
+    const VertexMoveVertex e = AtChainage(before, "OKERB", 110);
+    const VertexMoveVertex f = AtChainage(before, "OKERB", 114.5);
+    uiQueueAnswer(IDYES);
+    Typed(At(e.x, e.y) + At(2087, 1143) + "[#]");
+    Start(stringsVertexInsert);
+    const VertexMoveFamily after = Read(m_open);
+    const double step = std::hypot(f.x - e.x, f.y - e.y) / 2;
+    const VertexMoveVertex w = AtChainage(after, "OKERB", 110 + step);
+    EXPECT_NEAR(w.parentChainage, 110, 1e-9);
+    // The parent vertex is a corner: in on bearing atan(30 / 40) = 36.870
+    // degrees, out on 90, so square to it (right) is 153.435 and a unit
+    // offset is laid 1 / cos(26.565) = 1.1180 long. The click, sqrt(18) out
+    // on bearing 135, is an offset of 4.2426 / 1.1180 = 3.7947 turned 18.435
+    // degrees off square.
+    EXPECT_NEAR(w.offset, 3.794733, 1e-5);
+    EXPECT_NEAR(w.angle, 18.434949 * std::numbers::pi / 180, 1e-6);
+    EXPECT_NEAR(w.x, 2087, 1e-6);
+    EXPECT_NEAR(w.y, 1143, 1e-6);
+    for (const VertexMoveVertex& t : after.at("OTOE"))
+        EXPECT_NEAR(t.z, VertexMoveGround(t.x, t.y), 1e-3) << t.chainage;
+    ExpectSettled(m_open, "OPEN");
+    EXPECT_NEAR(AtChainage(Read(m_open), "OKERB", 110 + step).x, 2087, 1e-6);
+    EXPECT_NEAR(AtChainage(Read(m_open), "OKERB", 110 + step).y, 1143, 1e-6);
+}
+
+TEST_F(StringVertexInsert, AParentVertexOnTheGridAxisIsAParentPointLikeAnyOther) {
+    // AX runs east along north 0 from the origin; AXK hangs 3 to its right.
+    const std::string path = SmallFamily("AX", {{0, 0}, {0, 30}, {0, 60}}, {50, 50, 50}, "AXK", 3);
+    View(-100, -100, 300, 200);
+    Recalculate(path, "AX");
+    uiQueueAnswer(IDYES);
+    Typed(At(-3, 0) + At(-5, 10) + "[#]");
+    Start(stringsVertexInsert);
+    VertexMoveFamily after = ReadNamed(path, {"AX", "AXK"});
+    ASSERT_EQ(after.at("AXK").size(), 4u);
+    const VertexMoveVertex& w = after.at("AXK")[1];
+    EXPECT_NEAR(w.chainage, 15, 1e-9);
+    EXPECT_NEAR(w.parentChainage, 0, 1e-9) << "hangs from the parent vertex at the origin";
+    // 5 south and 10 east of the origin, a skew of atan(10 / 5) from square.
+    EXPECT_NEAR(w.offset, std::hypot(5.0, 10.0), 1e-5);
+    EXPECT_NEAR(std::min<double>(w.angle, 2 * std::numbers::pi - w.angle), std::atan2(10.0, 5.0), 1e-6);
+    Recalculate(path, "AX");
+    after = ReadNamed(path, {"AX", "AXK"});
+    EXPECT_NEAR(after.at("AXK")[1].x, -5, 1e-6);
+    EXPECT_NEAR(after.at("AXK")[1].y, 10, 1e-6);
+}
+
+TEST_F(StringVertexInsert, NoAtTheQuestionOrEscapeBeforeAnyPointLeavesTheFileAsItWas) {
+    const std::string bytes = Bytes(m_ring);
+    uiQueueAnswer(IDNO);
+    Typed(At(2150, 1300));
+    Start(stringsVertexInsert);
+    EXPECT_EQ(Bytes(m_ring), bytes);
+    uiQueueAnswer(IDYES);
+    Typed(At(2150, 1300) + "[#]");
+    Start(stringsVertexInsert);
+    EXPECT_EQ(Bytes(m_ring), bytes);
+    Typed("[#]");
+    Start(stringsVertexInsert);
+    EXPECT_EQ(Bytes(m_ring), bytes);
+    EXPECT_EQ(Boxes("Continue").size(), 2u);
+}
+
+TEST_F(StringVertexInsert, AMultipleInsertionDensifiesAChildlessMasterOnly) {
+    const std::string path = SmallFamily("SOLO", {{2280, 1300}, {2280, 1320}, {2240, 1350}}, {100, 102, 99});
+    // Chainages 0, 20 and 70 (the second segment is 50 long).
+    uiQueueAnswer(IDOK, "type 1652 10");
+    Typed(At(2280, 1300) + At(2240, 1350));
+    Start(stringsMultipleInsert);
+    VertexMoveFamily after = ReadNamed(path, {"SOLO"});
+    EXPECT_EQ(Chainages(after, "SOLO"), (std::vector<double>{0, 10, 20, 30, 40, 50, 60, 70}));
+    EXPECT_NEAR(after.at("SOLO")[1].z, 101, 1e-9);
+    EXPECT_NEAR(after.at("SOLO")[3].z, 102 - 3 * 0.2, 1e-9);
+    EXPECT_NEAR(after.at("SOLO")[3].x, 2272, 1e-9);
+    EXPECT_NEAR(after.at("SOLO")[3].y, 1326, 1e-9);
+
+    // Interval 0, Cancel and a master with children change nothing.
+    const std::string bytes = Bytes(path), open = Bytes(m_open);
+    uiQueueAnswer(IDOK, "type 1652 0");
+    Typed(At(2280, 1300) + At(2240, 1350));
+    Start(stringsMultipleInsert);
+    uiQueueAnswer(IDCANCEL, "type 1652 5");
+    Typed(At(2280, 1300) + At(2240, 1350));
+    Start(stringsMultipleInsert);
+    EXPECT_EQ(Bytes(path), bytes);
+    uiQueueAnswer(IDOK, "select 9087 OPEN");
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK);
+    Typed(At(2050, 1050) + At(2150, 1149));
+    Start(stringsMultipleInsert);
+    EXPECT_EQ(Bytes(m_open), open);
+    bool refused = false;
+    for (const ModalRecord& record : uiModalRecords())
+        refused |= record.text == "This function is applicable only for master strings with no child strings";
+    EXPECT_TRUE(refused);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <utility>
+#include <vector>
+#include <string>
+
+#include "string_vertex_move_fixture.h"
+#include "terrain/strings_commands.h"
+
+namespace {
+
+class StringVertexMove : public StringVertexMoveFixture {
+protected:
+    // Picks the vertex near (north, east) and drops it at the point.
+    // The master and its chainage string share their vertices: the user
+    // chooses which one is meant.
+    void MoveVertex(const char* string, double north, double east, double toNorth, double toEast) {
+        if (std::string(string) == "OPEN" || std::string(string) == "CHG_OPEN")
+            uiQueueAnswer(IDOK, std::string("select 9087 ") + string);
+        Typed(At(north, east));
+        Start(stringsVertexMove);
+        ASSERT_TRUE(HookRunning());
+        EXPECT_EQ(Prompt(), "Indicate new position for the vertex.");
+        MoveTo(toEast, toNorth);
+        Click(toEast, toNorth);
+        EXPECT_FALSE(HookRunning());
+    }
+};
+
+TEST_F(StringVertexMove, EachMoveLeavesTheVertexWhereItWasDroppedAndTheFamilySettled) {
+    const double kSkewed = 4 * std::cos(210 * std::numbers::pi / 180), kSkewedEast = 4 * std::sin(210 * std::numbers::pi / 180);
+    const struct {
+        const char* label;
+        bool ring;
+        const char* string;
+        std::size_t index;  // of the vertex picked in its string
+        double toNorth, toEast;
+        // Where it ends (after the recalculation), its height.
+        double endNorth, endEast, endZ;
+    } cases[] = {
+        // The kerb hangs 3 south of the first chainage vertex, 0.5 below:
+        // twice as far is twice as low.
+        {"offset vertex twice as far", false, "OKERB", 0, 2044, 1050, 2044, 1050, 103.0},
+        {"offset vertex skewed 30 degrees", false, "OKERB", 0, 2050 + kSkewed, 1050 + kSkewedEast,
+         2050 + kSkewed, 1050 + kSkewedEast, 104 - 0.5 * 4 / 3},
+        {"offset vertex dragged across its parent", false, "OKERB", 0, 2053, 1050, 2050, 1050, 104},
+        // A corner of the ring, the kerb to its left: dropped 3 out along the
+        // bisector and 1 along the segment after it.
+        {"left offset at a ring corner", true, "RKERB", 1, 2152, 1303.5, 2152, 1303.5, 106 + 0.3 * 0},
+        {"master interior vertex", false, "OPEN", 1, 2060, 1115, 2060, 1115, 104},
+        {"ring's first master vertex", true, "RING", 0, 2146, 1244, 2146, 1244, 106},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string& path = c.ring ? m_ring : m_open;
+        const char* master = c.ring ? "RING" : "OPEN";
+        const VertexMoveFamily before = Read(path);
+        const VertexMoveVertex picked = Nth(before, c.string, c.index);
+        MoveVertex(c.string, picked.x, picked.y, c.toNorth, c.toEast);
+        const VertexMoveFamily after = Read(path);
+        const VertexMoveVertex& moved = Nth(after, c.string, c.index);
+        EXPECT_NEAR(moved.x, c.endNorth, 1e-4);
+        EXPECT_NEAR(moved.y, c.endEast, 1e-4);
+        if (std::string(c.label) != "left offset at a ring corner")
+            EXPECT_NEAR(moved.z, c.endZ, 1e-4);
+        ExpectSettled(path, master);
+        EXPECT_NEAR(Nth(Read(path), c.string, c.index).x, c.endNorth, 1e-4);
+        EXPECT_NEAR(Nth(Read(path), c.string, c.index).y, c.endEast, 1e-4);
+        // The master's other vertices stay.
+        for (std::size_t i = 0; i < before.at(master).size(); ++i)
+            if (std::string(c.string) != master || i != c.index) {
+                EXPECT_DOUBLE_EQ(Nth(after, master, i).x, Nth(before, master, i).x) << i;
+                EXPECT_DOUBLE_EQ(Nth(after, master, i).y, Nth(before, master, i).y) << i;
+            }
+        // Back to the start for the next case.
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class StringVertexMoveBand : public StringVertexMove {};
+
+TEST_F(StringVertexMoveBand, AMasterMoveReLaysItsChainageStringOnTheTwoNewSegments) {
+    MoveVertex("OPEN", 2050, 1110, 2060, 1115);
+    const VertexMoveFamily after = Read(m_open);
+    // Half way along V0 (2050, 1050) - new V1 (2060, 1115), and along new
+    // V1 - V2 (2090, 1140).
+    const VertexMoveVertex first = AtChainage(after, "CHG_OPEN", 30);
+    EXPECT_NEAR(first.x, 2055, 1e-9);
+    EXPECT_NEAR(first.y, 1082.5, 1e-9);
+    const VertexMoveVertex second = AtChainage(after, "CHG_OPEN", 85);
+    EXPECT_NEAR(second.x, 2075, 1e-9);
+    EXPECT_NEAR(second.y, 1127.5, 1e-9);
+    EXPECT_NEAR(AtChainage(after, "CHG_OPEN", 60).x, 2060, 1e-9);
+    // Beyond the two segments nothing moved.
+    EXPECT_NEAR(AtChainage(after, "CHG_OPEN", 114.5).y, 1144.5, 1e-9);
+    // The kerb follows 3 to the right of the new first segment, square to
+    // it: the segment runs on bearing atan2(65, 10) from north.
+    const double bearing = std::atan2(65.0, 10.0);
+    const VertexMoveVertex kerb = AtChainage(after, "OKERB", 30);
+    EXPECT_NEAR(kerb.x, 2055 - 3 * std::sin(bearing), 1e-6);
+    EXPECT_NEAR(kerb.y, 1082.5 + 3 * std::cos(bearing), 1e-6);
+    ExpectSettled(m_open, "OPEN");
+}
+
+TEST_F(StringVertexMoveBand, TheFirstVertexOfAnOpenMasterDrawsOnlyTheSegmentToTheNext) {
+    uiQueueAnswer(IDOK, "select 9087 OPEN");
+    Typed(At(2050, 1050));
+    Start(stringsVertexMove);
+    ASSERT_TRUE(HookRunning());
+    EXPECT_EQ(SegmentsLeftBy([this] { MoveTo(1060, 2045); }), std::set<std::string>{Segment(1060, 2045, 1110, 2050)});
+    // An interior vertex draws both.
+    End();
+    uiQueueAnswer(IDOK, "select 9087 OPEN");
+    Typed(At(2090, 1140));
+    Start(stringsVertexMove);
+    ASSERT_TRUE(HookRunning());
+    EXPECT_EQ(SegmentsLeftBy([this] { MoveTo(1130, 2095); }),
+              (std::set<std::string>{Segment(1110, 2050, 1130, 2095), Segment(1130, 2095, 1149, 2090)}));
+}
+
+TEST_F(StringVertexMoveBand, EscapeAtThePickOrARightClickLeavesTheFileAsItWas) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "escape" : "right click");
+        const std::string bytes = Bytes(m_open);
+        if (escape) {
+            Typed("[#]");
+            Start(stringsVertexMove);
+        } else {
+            Typed(At(2047, 1050));
+            Start(stringsVertexMove);
+            ASSERT_TRUE(HookRunning());
+            MoveTo(1070, 2040);
+            RightClick(1070, 2040);
+        }
+        EXPECT_FALSE(HookRunning());
+        EXPECT_EQ(Bytes(m_open), bytes);
+    }
+}
+
+TEST_F(StringVertexMoveBand, AFamilyFileGoneAtTheClickIsSaidAndNothingWritten) {
+    Typed(At(2047, 1050));
+    Start(stringsVertexMove);
+    ASSERT_TRUE(HookRunning());
+    const std::string bytes = Bytes(m_open);
+    std::filesystem::rename(m_open, m_open + ".away");
+    uiQueueAnswer(IDOK);
+    Click(1050, 2044);
+    std::filesystem::rename(m_open + ".away", m_open);
+    const auto boxes = Boxes("File Read Error");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "No strings file is open.");
+    EXPECT_EQ(Bytes(m_open), bytes);
+}
+
+}  // namespace
+
+namespace {
+
+class StringVertexMoveRing : public StringVertexMove {};
+
+TEST_F(StringVertexMoveRing, TheFirstVertexOfARingReLaysTheChainageStringOverTheClosingEdge) {
+    // SQ, a closed square with its chainage string every 20 (the closing
+    // edge's vertices at 120 and 140 after the last master vertex).
+    const std::string path = NewTerrainFamily("SQ");
+    {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        const double corners[5][2] = {{2150, 1180}, {2150, 1220}, {2190, 1220}, {2190, 1180}, {2150, 1180}};
+        UI_LIST master, chg;
+        for (int i = 0; i < 4; ++i) {
+            master.Add(NewVertex(40 * i, corners[i][0], corners[i][1], 104));
+            for (int half = 0; half < 2; ++half)
+                chg.Add(NewVertex(40 * i + 20 * half, corners[i][0] + (corners[i + 1][0] - corners[i][0]) * half / 2,
+                                  corners[i][1] + (corners[i + 1][1] - corners[i][1]) * half / 2, 104));
+        }
+        Write(file, path, "SQ", "CHG_SQ", master);
+        Write(file, path, "CHG_SQ", "", chg);
+        dbfSetStringClosed(file, true);
+        viewRoadClose(file);
+        dbfStringsClose();
+    }
+    uiQueueAnswer(IDOK, "select 9087 SQ");
+    Typed(At(2150, 1180));
+    Start(stringsVertexMove);
+    ASSERT_TRUE(HookRunning());
+    Click(1176, 2146);
+    STR_FILEHEADER fileHeader{};
+    FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+    ASSERT_NE(file, nullptr);
+    const auto read = [&](const char* name) {
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        dbfGetStringData(dbfGetStringHeader(name, &header, file), &vertices, 0, 0, file);
+        std::vector<std::pair<double, double>> points;
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+            points.emplace_back(v->m_x, v->m_y);
+        return points;
+    };
+    const auto master = read("SQ");
+    const auto chg = read("CHG_SQ");
+    viewRoadClose(file);
+    dbfStringsClose();
+    ASSERT_EQ(master.size(), 4u);
+    ASSERT_EQ(chg.size(), 8u);
+    EXPECT_EQ(master[0], (std::pair<double, double>{2146, 1176}));
+    // The last master vertex stays where it was.
+    EXPECT_EQ(master[3], (std::pair<double, double>{2190, 1180}));
+    // Half way from the new first vertex to the second, and from the last
+    // to the new first; the others as they were.
+    EXPECT_NEAR(chg[1].first, 2148, 1e-9);
+    EXPECT_NEAR(chg[1].second, 1198, 1e-9);
+    EXPECT_NEAR(chg[7].first, 2168, 1e-9);
+    EXPECT_NEAR(chg[7].second, 1178, 1e-9);
+    EXPECT_NEAR(chg[5].first, 2190, 1e-9);
+    EXPECT_NEAR(chg[5].second, 1200, 1e-9);
+}
+
+TEST_F(StringVertexMoveRing, AnOffsetVertexWithoutItsParentVertexIsNotMoved) {
+    // The kerb's first vertex claims a parent chainage the chainage string lacks.
+    FILE* file = stringsOpenFamilyFile(m_open.c_str());
+    ASSERT_NE(file, nullptr);
+    STR_HEADER header{};
+    UI_LIST vertices(dbfStringCompareFunc);
+    const std::uint32_t position = dbfGetStringHeader("OKERB", &header, file);
+    dbfGetStringData(position, &vertices, 0, 0, file);
+    static_cast<CVertexEle*>(vertices.First())->m_vertexRef = 5;
+    dbfAddStringData(position, &vertices, 0, file);
+    stringsCloseFamilyFile();
+    dbfStringsClose();
+    const std::string bytes = Bytes(m_open);
+    const VertexMoveVertex kerb = Nth(Read(m_open), "OKERB", 0);
+    Typed(At(kerb.x, kerb.y));
+    Start(stringsVertexMove);
+    EXPECT_FALSE(HookRunning());
+    EXPECT_EQ(Bytes(m_open), bytes);
+}
+
+}  // namespace
