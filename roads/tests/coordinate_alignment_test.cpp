@@ -15,6 +15,7 @@
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lookup.h"
+#include "database/road/road_state.h"
 #include "file_size_limit.h"
 #include "roads/road_coordination.h"
 #include "shell/module_resets.h"
@@ -585,4 +586,47 @@ TEST_F(CoordinationTest, AWalkStepThatIsNotAPositiveLengthIsRefusedOrTakesTheStr
             EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
         }
     }
+}
+
+// A road whose file already holds a chainage, coordinated afresh: its close
+// offers the work copy for saving, Yes puts the walk's records (and not the
+// old chainage) into the road's file, and no work copy stays behind.
+TEST_F(CoordinationTest, ACoordinatedRoadIsOfferedForSavingAtItsCloseAndLeavesNoWorkCopy) {
+    Store(kTransitionRows);
+    MakeWorkFile();
+    uiQueueAnswer(IDYES);
+    dbfRoadInit(0, 1);
+    ASSERT_TRUE(std::filesystem::exists(RoadFile(1, "sec")));
+    dbfRoadInit(1, 1);
+    ASSERT_EQ(dbfRoadEdit(), 0);
+    uiClearAnswers();
+    QueueDetails("");
+    uiQueueAnswer(IDYES);  // the road file made anew
+    ASSERT_EQ(roadHorizontalCoordinateStep(1), 1);
+    ASSERT_EQ(Asked("Delete Vazuv File"), 1);
+    dbfRoadChangeOrExit();
+    uiQueueAnswer(IDYES);
+    dbfRoadInit(0, 0);
+    int asked = 0;
+    for (const ModalRecord& r : uiModalRecords())
+        asked += r.caption == "Save" && r.text == "Save changes to Road 1";
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(std::filesystem::exists(RoadFile(1, "rbk")));
+    EXPECT_FALSE(std::filesystem::exists(RoadFile(1, "sbk")));
+
+    SECHEAD header{};
+    FILE* saved = viewRoadOpenFile(RoadFile(1, "sec").string().c_str(), header);
+    ASSERT_NE(saved, nullptr);
+    std::vector<double> chainages;
+    double chainage = kFirstChainage;
+    for (unsigned at = viewFindChainage(chainage, 1, saved, header); at != 0;
+         at = viewNextChainage(chainage, 1, saved, header))
+        chainages.push_back(chainage);
+    std::fclose(saved);
+    std::vector<double> walked;
+    for (const WalkExpected& e : kWalkTransitions)
+        walked.push_back(e.chainage);
+    ASSERT_EQ(chainages.size(), walked.size());
+    for (std::size_t i = 0; i < walked.size(); ++i)
+        EXPECT_NEAR(chainages[i], walked[i], 5e-4) << i;
 }

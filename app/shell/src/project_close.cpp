@@ -1,11 +1,14 @@
 // Closing the project's data: the CAD window may refuse while it redraws;
 // otherwise the view is stored, the report windows and paint hooks cleared,
-// the point database closed and the project file written with where it was.
+// the point database and the open road closed and the project file written
+// with where it was.
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/messages.h"
 #include "database/points/site_display.h"
+#include "database/road/road_opening.h"
+#include "database/road/road_state.h"
 #include "output/output_wnd.h"
 #include "project_support.h"
 #include "shell/ide_frame.h"
@@ -67,10 +70,15 @@ bool CMainFrame::CloseProject(int newDrawing) {
     if (cad != nullptr) {
         RemovePaintHooks(*cad);
         cad->SetAbortFlag(true);
-        if (newDrawing != 0)
-            cad->gsNewDrawing();
     }
+    // The road's command and window go before its work copies are closed.
+    dbfRoadChangeOrExit();
+    if (cad != nullptr && newDrawing != 0)
+        cad->gsNewDrawing();
     dbfTerrainInit(0);
+    // An open road's work copies are offered for saving and removed, so
+    // that its edits are neither lost nor left in the swap folder.
+    dbfRoadInit(0, 0);
 
     char jobPath[260];
     coreGetDefault("Main", "JobPath", "", jobPath, sizeof jobPath);

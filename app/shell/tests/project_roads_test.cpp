@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "database/points/database_utilities.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "project_fixture.h"
@@ -47,6 +48,44 @@ TEST_F(ProjectRoads, SavingTheProjectWritesTheOpenRoadsWorkCopyToItsFile) {
     std::fclose(saved);
     // What the road's file holds is no longer a change to offer at closing.
     EXPECT_EQ(dbfRoadEdit(), 0);
+}
+
+// Closing the project closes the open road: its changed work copies are
+// offered for saving, go to the road's files on Yes, and leave the swap
+// folder either way.
+TEST_F(ProjectRoads, ClosingTheProjectAsksToSaveTheOpenRoadAndRemovesItsWorkCopies) {
+    for (const int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer);
+        OpenSite();
+        std::filesystem::remove(Job("Site.1.sec"));
+        EditRoad(25.0);
+        char sections[MAX_PATH] = {};
+        char strings[MAX_PATH] = {};
+        dbfWorkFileName(sections, kWorkRoadSections);
+        dbfWorkFileName(strings, kWorkRoadStrings);
+        ASSERT_TRUE(std::filesystem::exists(sections));
+        ASSERT_TRUE(std::filesystem::exists(strings));
+        uiClearAnswers();
+        uiQueueAnswer(answer);
+        Frame().CloseProjectFile();
+        int asked = 0;
+        for (const ModalRecord& shown : uiModalRecords())
+            asked += shown.caption == "Save" && shown.text == "Save changes to Road 1";
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(dbfRoadIsOpen(), 0);
+        EXPECT_FALSE(std::filesystem::exists(sections));
+        EXPECT_FALSE(std::filesystem::exists(strings));
+        ASSERT_EQ(std::filesystem::exists(Job("Site.1.sec")), answer == IDYES);
+        if (answer == IDYES) {
+            SECHEAD header{};
+            FILE* saved = viewRoadOpenFile(Job("Site.1.sec").c_str(), header);
+            ASSERT_NE(saved, nullptr);
+            double chainage = 0.0;
+            EXPECT_NE(viewFindChainage(chainage, 1, saved, header), 0u);
+            EXPECT_DOUBLE_EQ(chainage, 25.0);
+            std::fclose(saved);
+        }
+    }
 }
 
 TEST_F(ProjectRoads, SavingAsCopiesTheRoadsBesideTheNewDatabase) {
