@@ -5,7 +5,9 @@
 # straights and 3 m on the bend and a listing file, the road file
 # re-coordinated. The listing holds the road's start, the bend's ends and the
 # road's end, a chainage at every interval between them, and each at its
-# place on the road as worked out here from the road's PIs.
+# place on the road as worked out here from the road's PIs. At exit the road
+# is offered for saving: its section file then holds the listed chainages
+# and no work copy of it is left.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 sed 's/^\( *\)MENUITEM "&Review Alignment".*$/&\n\1MENUITEM "C\&oordinate...", {ROADHORIZONTALCOORDINATE;} {Coordinate the alignment;}/' \
@@ -48,7 +50,17 @@ keys "$question" y
 wait_file "$listing" 20 || fail "no listing written to $listing"
 sleep 2
 expect_nothing_over_frame "the coordination"
-quit_program
+# At File, Exit the coordinated road is offered for saving, and Yes puts it
+# into the road's section file.
+keys "$frame" alt+f x
+if question=$(wait_window "^Exit$" 2); then
+  keys "$question" y
+fi
+save=$(wait_window "^Save$" 10) || fail "no question at exit whether to save the coordinated road"
+keys "$save" y
+wait_program_end 10
+leftover=$(find "$work" -name 'Site.1.[rs]bk')
+[[ -z "$leftover" ]] || fail "work copies of the road left after exit: $leftover"
 
 "$python" - "$listing" <<'PY' || fail "the listing is not the alignment's: $(cat "$listing")"
 import math, sys
@@ -90,5 +102,31 @@ for chainage, east, north in got:
     if math.hypot(east - e, north - n) > 0.002:
         sys.exit("at %.3f the listing has %.3f,%.3f, the alignment %.3f,%.3f" % (chainage, east, north, e, n))
 print(len(got))
+PY
+"$python" - "$shared/Examples/Site.1.sec" "$listing" <<'PY' || fail "the road's section file does not hold the coordinated chainages"
+import struct, sys
+# 568-byte records after the header (its count at byte 13); the chainage
+# records (type 1) linked in chainage order from the one with no previous.
+data = open(sys.argv[1], "rb").read()
+size = 568
+count = struct.unpack_from("<I", data, 13)[0]
+if count < 2 or count * size > len(data):
+    sys.exit("a header counting %d records in %d bytes" % (count, len(data)))
+chainage_records = {}
+for number in range(1, count):
+    record = data[number * size:(number + 1) * size]
+    if record[0] == 1:
+        chainage_records[number] = struct.unpack_from("<dII", record, 1)
+firsts = [n for n, (_, previous, _) in chainage_records.items() if previous == 0]
+if len(firsts) != 1:
+    sys.exit("%d chainage records start the list" % len(firsts))
+chainages, number = [], firsts[0]
+while number != 0 and len(chainages) <= len(chainage_records):
+    chainage, _, following = chainage_records[number]
+    chainages.append(chainage)
+    number = following
+listed = [float(line.split(",")[0]) for line in open(sys.argv[2]).read().split("\n") if line.strip()]
+if len(chainages) != len(listed) or any(abs(a - b) > 0.0015 for a, b in zip(chainages, listed)):
+    sys.exit("the file holds chainages %s, the listing %s" % (chainages, listed))
 PY
 echo "the road coordinated from the menu: $(wc -l <"$listing") chainages listed at their places on the alignment"
