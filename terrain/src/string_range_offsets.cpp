@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "core/ui_list.h"
 #include "database/strings/string_records.h"
@@ -33,6 +35,35 @@ double PlanDistance(const CVertexEle& a, const CVertexEle& b) {
 double RatioOf(const CVertexEle& v) {
     const double offset = std::fabs(v.m_offset);
     return offset > kTiny ? v.m_heightChange / offset : 0;
+}
+
+std::vector<std::pair<float, float>> RecordsOf(UI_LIST& vertices) {
+    std::vector<std::pair<float, float>> records;
+    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(false))
+        records.emplace_back(v->m_offset, v->m_heightChange);
+    return records;
+}
+
+// A chainage string already stands where its earlier edits moved it: it
+// moves by what this edit changed, so that neither those vertices nor the
+// range's own move twice.
+void MoveByChanges(bool ring, UI_LIST& vertices, const std::vector<std::pair<float, float>>& before) {
+    std::vector<std::pair<float, float>> after = RecordsOf(vertices);
+    std::size_t i = 0;
+    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr && i < before.size();
+         v = v->Next(false), ++i) {
+        v->m_offset = after[i].first - before[i].first;
+        v->m_heightChange = after[i].second - before[i].second;
+    }
+    stringsApplyOffsetsInPlace(ring, &vertices);
+    i = 0;
+    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr && i < after.size();
+         v = v->Next(false), ++i) {
+        // A vertex that hangs from no parent vertex forgets its records.
+        const bool hangs = std::fabs(v->m_vertexRef - kNoVertexRef) > std::fabs(kNoVertexRef) * 1e-12 + 1e-12;
+        v->m_offset = hangs ? after[i].first : 0;
+        v->m_heightChange = hangs ? after[i].second : 0;
+    }
 }
 
 int EditIn(const StringRange& range, UI_LIST& vertices) {
@@ -73,10 +104,13 @@ int EditIn(const StringRange& range, UI_LIST& vertices) {
         s.firstChildValue = s.secondChildValue > kTiny ? s.firstChildValue / s.secondChildValue : 0;
         s.endFirstChildValue = s.endSecondChildValue > kTiny ? s.endFirstChildValue / s.endSecondChildValue : 0;
     }
+    std::vector<std::pair<float, float>> before;
+    if (chainageString)
+        before = RecordsOf(vertices);
     if (stringsRangeEditApply(toeline, range.ring, range.forward, &vertices, range.first, range.second) == 0)
         return 0;
     if (chainageString)
-        stringsApplyOffsetsInPlace(range.ring, &vertices);
+        MoveByChanges(range.ring, vertices, before);
     dbfAddStringData(position, &vertices, 0, file);
     stringsRefreshBanks(file, range.name);
     if (dbfGetParentHeader(range.name, &parent, file) != 0) {

@@ -22,6 +22,12 @@ struct RangeEditRecord {
     double offset, heightChange;
 };
 
+// A chainage string's vertex as read back.
+struct ReadVertexOfRoad {
+    double x, y, z;
+    float offset;
+};
+
 constexpr double kRangeEditOpenHeights[] = {104.0, 104.5, 103.0, 105.0, 106.0};
 
 TEST_F(RangeOffsets, EachTypeInterpolatesTheOffsetRecordsAlongTheRange) {
@@ -192,6 +198,104 @@ TEST(RangeEditApply, AnUnknownTypeOrNoLengthGivesNothing) {
     EXPECT_NEAR(static_cast<CVertexEle*>(vertices.Get(0))->m_offset, -4, 1e-6);
     s = saved;
     vertices.Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// A master ROAD running north along east 1150 (vertices at chainages 0, 30
+// and 60) with its chainage string CHG_ROAD every 10.
+class ChainageRangeEdit : public RangeHeightsTest {
+protected:
+    void SetUp() override {
+        RangeHeightsTest::SetUp();
+        m_road = NewTerrainFamily("ROAD");
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_road.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        UI_LIST road(dbfStringCompareFunc), chg(dbfStringCompareFunc);
+        for (int c = 0; c <= 60; c += 10) {
+            auto* v = new CVertexEle;
+            v->m_chainage = c;
+            v->m_x = 2020 + c;
+            v->m_y = 1150;
+            v->m_z = 104 + 0.05 * c;
+            if (c % 30 == 0)
+                road.Add(new CVertexEle(v));
+            v->m_vertexRef = c;
+            chg.Add(v);
+        }
+        Write(m_road, file, "ROAD", "CHG_ROAD", road);
+        Write(m_road, file, "CHG_ROAD", "", chg);
+        viewRoadClose(file);
+        dbfStringsClose();
+    }
+    std::vector<ReadVertexOfRoad> Chg() {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_road.c_str(), fileHeader);
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        std::vector<ReadVertexOfRoad> read;
+        if (const std::uint32_t position = dbfGetStringHeader("CHG_ROAD", &header, file); position != 0)
+            dbfGetStringData(position, &vertices, 0, 0, file);
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+            read.push_back({v->m_x, v->m_y, v->m_z, v->m_offset});
+        vertices.Destroy();
+        viewRoadClose(file);
+        dbfStringsClose();
+        return read;
+    }
+    // A pick beside the chainage string's vertex (east of it).
+    static std::string Beside(double chainage, double east = 1150.3) { return NearPoint(2020 + chainage, east); }
+    std::string m_road;
+};
+
+TEST_F(ChainageRangeEdit, TheMovedRangeStaysAndALaterEditLeavesItWhereItIs) {
+    coreSetJobDefault("TerrainStrings", "FixedBanks", "0,5,0,0,1");
+    // No offset yet tells the side: asked, the east.
+    Type(Beside(10) + Beside(20) + NearPoint(2035, 1156));
+    uiQueueAnswer(IDOK, "type 10412 2; type 10323 2; type 10411 0; type 10314 0");
+    stringsHorizontalRangeEdit();
+    std::vector<ReadVertexOfRoad> chg = Chg();
+    ASSERT_EQ(chg.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(chg[i].x, 2020 + 10 * i, 1e-6);
+        EXPECT_NEAR(std::fabs(chg[i].y - 1150), i == 1 || i == 2 ? 2 : 0, 1e-6);
+    }
+    const std::vector<ReadVertexOfRoad> moved = chg;
+    // The master's next recalculation keeps the chainage string as edited.
+    Recalculate(m_road, "ROAD");
+    chg = Chg();
+    ASSERT_EQ(chg.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_NEAR(chg[i].x, moved[i].x, 1e-6) << i;
+        EXPECT_NEAR(chg[i].y, moved[i].y, 1e-6) << i;
+    }
+    // A second edit further on moves its own range alone.
+    Type(Beside(40) + Beside(50));
+    uiQueueAnswer(IDOK, "type 10412 1; type 10323 1; type 10411 0; type 10314 0");
+    stringsHorizontalRangeEdit();
+    chg = Chg();
+    ASSERT_EQ(chg.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(chg[i].x, 2020 + 10 * i, 1e-6);
+        EXPECT_NEAR(std::fabs(chg[i].y - 1150), i == 1 || i == 2 ? 2 : i == 4 || i == 5 ? 1 : 0, 1e-6);
+    }
+    // The first range edited again at 3 stands 3 off, not 2 + 3; the further
+    // metre goes square to the string as it now stands, bent at 10 and 20.
+    Type(NearPoint(2030.2, chg[1].y + 0.3) + NearPoint(2040.2, chg[2].y + 0.3));
+    uiQueueAnswer(IDOK, "type 10412 3; type 10323 3; type 10411 0; type 10314 0");
+    stringsHorizontalRangeEdit();
+    chg = Chg();
+    ASSERT_EQ(chg.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(chg[i].x, 2020 + 10 * i, 0.15);
+        EXPECT_NEAR(std::fabs(chg[i].y - 1150), i == 1 || i == 2 ? 3 : i == 4 || i == 5 ? 1 : 0, 0.01);
+    }
 }
 
 }  // namespace
