@@ -80,6 +80,15 @@ TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
          {{0, 104.0}, {1, 104.222829}, {2, 104.770278}, {3, 105.244619}, {4, 106.0}},
          "Continue with -3.000% grade of heights for all vertices between:\n\nChainage 71.888 (elevation 106.000) "
          "and\nChainage 12.649 (elevation 104.500)"},
+        // Picked 1 then 4 round the join (1, 0, 5, 4): graded from vertex 1.
+        {"grade over the ring's closing vertex picked backward",
+         kGrade,
+         true,
+         "RING",
+         {1, 4},
+         {{IDOK, "check 10375"}, {IDOK, "type 10402 2"}, {IDYES, ""}},
+         {{1, 103.0}, {0, 103.32311}, {5, 103.636159}, {4, 103.956784}, {2, 101.5}, {3, 102.5}},
+         nullptr},
         // An end elevation entered ends the other vertex there.
         {"grade from the far end by its end elevation",
          kGrade,
