@@ -66,6 +66,12 @@ TEST_F(RangeOffsets, EachTypeInterpolatesTheOffsetRecordsAlongTheRange) {
          {1, 3},
          "type 10412 2; type 10323 4; type 10411 1; type 10314 -1",
          {{1, 2, 1}, {2, 3.073831, 0.299125}, {3, 4, -1}}},
+        // Stored type 3 opens on vertical offsets; OK as shown keeps the records.
+        {"vertical offsets shown and left as they were",
+         "0,5,0,3,1",
+         {3, 1},
+         "",
+         {{1, 3, -0.5}, {2, 3, -0.5}, {3, 3, -0.5}}},
     };
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
