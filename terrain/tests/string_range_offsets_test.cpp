@@ -305,3 +305,71 @@ TEST_F(ChainageRangeEdit, TheMovedRangeStaysAndALaterEditLeavesItWhereItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+class LeftRangeEdit : public RangeHeightsTest {
+protected:
+    struct LeftRecord {
+        double x, y;
+        float offset, heightChange;
+    };
+    static std::vector<LeftRecord> ReadLeft(const std::string& path) {
+        std::vector<LeftRecord> records;
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        EXPECT_NE(file, nullptr);
+        if (file == nullptr)
+            return records;
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        if (const std::uint32_t position = dbfGetStringHeader("LEFT_K", &header, file); position != 0)
+            dbfGetStringData(position, &vertices, 0, 0, file);
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+            records.push_back({v->m_x, v->m_y, v->m_offset, v->m_heightChange});
+        vertices.Destroy();
+        viewRoadClose(file);
+        dbfStringsClose();
+        return records;
+    }
+};
+
+TEST_F(LeftRangeEdit, AChildLeftOfItsParentKeepsItsSide) {
+    // OPEN's vertices again, with the offset child 3 to the left (west).
+    const std::string left = NewTerrainFamily("LEFT");
+    WriteFamily(left, "LEFT", OpenMaster(), -3, -0.5f);
+    Recalculate(left, "LEFT_K");
+    const std::vector<LeftRecord> before = ReadLeft(left);
+    ASSERT_EQ(before.size(), 5u);
+    coreSetJobDefault("TerrainStrings", "FixedBanks", "0,5,0,0,1");
+    const auto pick = [&](int i) { return NearPoint(before[i].x + 0.2, before[i].y - 0.3); };
+    Type(pick(1) + pick(3));
+    uiQueueAnswer(IDOK, "type 10412 2; type 10323 4; type 10411 0.25; type 10314 0.25");
+    stringsHorizontalRangeEdit();
+    const std::vector<LeftRecord> after = ReadLeft(left);
+    ASSERT_EQ(after.size(), 5u);
+    // 2 to 4 along the child's own plan distances: to the left.
+    const auto dist = [&](int a, int b) { return std::hypot(before[a].x - before[b].x, before[a].y - before[b].y); };
+    const double t = dist(1, 2) / (dist(1, 2) + dist(2, 3));
+    const double m = 2 + 2 * t;
+    const double expected[5][2] = {{-3, -0.5}, {-2, 0.5}, {-m, 0.25 * m}, {-4, 1}, {-3, -0.5}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(after[i].offset, expected[i][0], 1e-4) << i;
+        EXPECT_NEAR(after[i].heightChange, expected[i][1], 1e-4) << i;
+    }
+    // Recalculated from its parent the child still lies west of it, nearer at 1.
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_LT(after[i].y, OpenMaster()[i].y) << i;
+    EXPECT_GT(after[1].y, before[1].y);
+    EXPECT_LT(after[3].y, before[3].y);
+    // In step: recalculated again nothing moves.
+    Recalculate(left, "LEFT_K");
+    const std::vector<LeftRecord> again = ReadLeft(left);
+    ASSERT_EQ(again.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(again[i].x, after[i].x, 1e-6) << i;
+        EXPECT_NEAR(again[i].y, after[i].y, 1e-6) << i;
+    }
+}
+
+}  // namespace
