@@ -183,4 +183,66 @@ TEST_F(VertexDeletion, AMastersChainageStringRunsOnTheChordAcrossTheDeletedVerte
     ExpectSettled(m_road, "ROAD", {"ROAD", "CHG_ROAD"});
 }
 
+TEST_F(VertexDeletion, AMastersEndVertexCutsItsChainageStringBack) {
+    const struct {
+        const char* label;
+        std::pair<double, double> pick;  // east, north
+        std::vector<double> road, chg;
+    } cases[] = {
+        {"first", {1060.2, 2020.1}, {30, 60}, {30, 40, 50, 60}},
+        {"last", {1060.2, 2080.1}, {0, 30}, {0, 10, 20, 30}},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        AddRoad();
+        uiQueueAnswer(IDOK, "select 9087 ROAD");
+        Picks({check.pick});
+        EXPECT_EQ(stringsDeleteVertices(), 1);
+        cadMacroState().TextActive = 0;
+        const EditedFamily road = Road();
+        EXPECT_EQ(DeleteChainages(road.at("ROAD")), check.road);
+        EXPECT_EQ(DeleteChainages(road.at("CHG_ROAD")), check.chg);
+        // What is left of the chainage string stays on the master's line.
+        for (const EditedVertex& v : road.at("CHG_ROAD")) {
+            SCOPED_TRACE(v.chainage);
+            EXPECT_NEAR(v.x, 2020 + v.chainage, 1e-6);
+            EXPECT_NEAR(v.y, v.chainage <= 30 ? 1060 + 0.2 * v.chainage : 1066 - 0.2 * (v.chainage - 30), 1e-6);
+        }
+        ExpectSettled(m_road, "ROAD", {"ROAD", "CHG_ROAD"});
+        uiClearAnswers();
+    }
+}
+
+// The distance of (x, y) from the line through a and b.
+double DeleteLineDistance(const EditedVertex& a, const EditedVertex& b, double x, double y) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return std::fabs((x - a.x) * dy - (y - a.y) * dx) / std::hypot(dx, dy);
+}
+
+TEST_F(VertexDeletion, ARingsKerbIsMitredRoundTheJoinAfterADeletion) {
+    const DeletionFiles files(m_lane, m_ring);
+    for (const int index : {0, 5, 1}) {
+        SCOPED_TRACE(index);
+        files.Restore();
+        const EditedFamily ring = Ring();
+        Picks({Near(ring.at("RING")[index])});
+        EXPECT_EQ(stringsDeleteVertices(), 1);
+        cadMacroState().TextActive = 0;
+        const EditedFamily after = Ring();
+        const auto& master = after.at("RING");
+        const auto& kerb = after.at("RING_KERB");
+        ASSERT_EQ(master.size(), 5u);
+        ASSERT_EQ(kerb.size(), 5u);
+        // Every kerb vertex between the ring's ends, those beside the gap
+        // too, is 2 off both master sides that meet at its parent vertex.
+        for (std::size_t k = 1; k < 4; ++k) {
+            SCOPED_TRACE(kerb[k].chainage);
+            const EditedVertex &prev = master[(k + 4) % 5], &here = master[k], &next = master[(k + 1) % 5];
+            EXPECT_NEAR(DeleteLineDistance(prev, here, kerb[k].x, kerb[k].y), 2, 1e-4);
+            EXPECT_NEAR(DeleteLineDistance(here, next, kerb[k].x, kerb[k].y), 2, 1e-4);
+        }
+        ExpectSettled(m_ring, "RING", {"RING", "RING_KERB", "RING_TOE"});
+    }
+}
+
 }  // namespace

@@ -243,4 +243,53 @@ TEST_F(VertexEdit, TheParentPointIsFoundByParentChainageOrElseOwnChainage) {
     }
 }
 
+TEST_F(VertexEdit, AMastersEndHeightIsGradedIntoItsChainageStringOnItsOneSide) {
+    const struct {
+        const char* label;
+        std::pair<double, double> pick;  // east, north
+        double chainage;
+    } cases[] = {{"first", {1060.2, 2020.1}, 0}, {"last", {1060.2, 2080.1}, 60}};
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        AddRoad();
+        uiQueueAnswer(IDOK, "select 9087 ROAD");
+        uiQueueAnswer(IDOK, "type 10331 107");
+        Picks({check.pick});
+        EXPECT_EQ(stringsEditVertex(), 1);
+        cadMacroState().TextActive = 0;
+        ExpectSettled(m_road, "ROAD", {"ROAD", "CHG_ROAD"});
+        const EditedFamily road = Road();
+        ASSERT_EQ(road.at("CHG_ROAD").size(), 7u);
+        // Graded from 107 at the edited end to 104 at the middle vertex 30
+        // away; the other half keeps its heights.
+        for (const EditedVertex& v : road.at("CHG_ROAD")) {
+            const double away = std::fabs(v.chainage - check.chainage);
+            const double z = away <= 30 ? 107 - 3 * away / 30 : (std::fmod(v.chainage, 30) == 0 ? 104 : 104.3);
+            EXPECT_NEAR(v.z, z, 1e-6) << v.chainage;
+        }
+        uiClearAnswers();
+    }
+}
+
+TEST_F(VertexEdit, AKerbHeightIsKeptByTheNextRecalculationAndTheToeFollows) {
+    const EditedFamily family = Lane();
+    uiQueueAnswer(IDOK, "type 10331 106");
+    Picks({Near(family.at("LANE_KERB")[3])});
+    EXPECT_EQ(stringsEditVertex(), 1);
+    cadMacroState().TextActive = 0;
+    Recalculate(m_lane, "LANE");
+    ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
+    const EditedFamily after = Lane();
+    const EditedVertex* kerb = EditAt(after.at("LANE_KERB"), 30);
+    ASSERT_NE(kerb, nullptr);
+    EXPECT_NEAR(kerb->z, 106, 1e-6);
+    EXPECT_NEAR(kerb->heightChange, 106 - kLaneHeights[3], 1e-5);
+    // The toe at 30 is banked down at 1:2 from the new kerb height onto the plane.
+    const EditedVertex* toe = EditAt(after.at("LANE_TOE"), 30);
+    ASSERT_NE(toe, nullptr);
+    const double h = 106 - VertexEditGround(LaneNorth(30), 1033);
+    EXPECT_NEAR(toe->y, 1033 + h / (1 / kVertexEditFill - 0.02), 1e-3);
+    EXPECT_NEAR(toe->z, VertexEditGround(toe->x, toe->y), 1e-3);
+}
+
 }  // namespace
