@@ -245,4 +245,21 @@ TEST_F(VertexDeletion, ARingsKerbIsMitredRoundTheJoinAfterADeletion) {
     }
 }
 
+TEST_F(VertexDeletion, APickOnALongStringDeletesThePickedVertex) {
+    const std::string path = NewTerrainFamily("LONG");
+    Vertices vertices;
+    for (int k = 0; k < 60; ++k)
+        vertices.push_back({2099, 1000 + 1.5 * k});
+    AddTerrainString(path, "LONG", vertices);
+    for (const int k : {55, 3}) {
+        SCOPED_TRACE(k);
+        Picks({{1000 + 1.5 * k + 0.1, 2099.1}});
+        EXPECT_EQ(stringsDeleteVertices(), 1);
+        cadMacroState().TextActive = 0;
+        const std::vector<double> left = DeleteChainages(ReadFamily(path, {"LONG"}).at("LONG"));
+        EXPECT_EQ(std::count(left.begin(), left.end(), static_cast<double>(k)), 0);
+    }
+    EXPECT_EQ(DeleteChainages(ReadFamily(path, {"LONG"}).at("LONG")).size(), 58u);
+}
+
 }  // namespace

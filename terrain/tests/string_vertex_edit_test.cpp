@@ -292,4 +292,75 @@ TEST_F(VertexEdit, AKerbHeightIsKeptByTheNextRecalculationAndTheToeFollows) {
     EXPECT_NEAR(toe->z, VertexEditGround(toe->x, toe->y), 1e-3);
 }
 
+TEST_F(VertexEdit, AToelineHeightIsKeptAsAHeightChangeFromTheKerb) {
+    const EditedFamily family = Lane();
+    const EditedVertex& toe = family.at("LANE_TOE")[2];
+    uiQueueAnswer(IDOK, "type 10331 99.5");
+    Picks({Near(toe)});
+    EXPECT_EQ(stringsEditVertex(), 1);
+    cadMacroState().TextActive = 0;
+    const EditedFamily after = Lane();
+    const EditedVertex* edited = EditAt(after.at("LANE_TOE"), toe.chainage);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_NEAR(edited->z, 99.5, 1e-6);
+    const EditedVertex* kerb = EditAt(after.at("LANE_KERB"), edited->parentChainage);
+    ASSERT_NE(kerb, nullptr);
+    EXPECT_NEAR(edited->heightChange, 99.5 - kerb->z, 1e-5);
+}
+
+TEST_F(VertexEdit, APickOnALongStringEditsThePickedVertex) {
+    const std::string path = NewTerrainFamily("LONG");
+    Vertices vertices;
+    for (int k = 0; k < 60; ++k)
+        vertices.push_back({2099, 1000 + 1.5 * k});
+    AddTerrainString(path, "LONG", vertices);
+    uiQueueAnswer(IDOK, "type 10331 123");
+    Picks({{1000 + 1.5 * 55 + 0.1, 2099.1}});
+    EXPECT_EQ(stringsEditVertex(), 1);
+    cadMacroState().TextActive = 0;
+    for (const EditedVertex& v : ReadFamily(path, {"LONG"}).at("LONG"))
+        EXPECT_EQ(v.z == 123, v.chainage == 55) << v.chainage;
+}
+
+TEST_F(VertexEdit, ARingMastersFirstHeightIsGradedIntoItsChainageStringRoundTheJoin) {
+    // SQ: a closed square of side 10 at 100; CHG_SQ every 5 round it, 35 on
+    // the closing side.
+    const std::string path = NewTerrainFamily("SQ");
+    const double corners[5][2] = {{2005, 1005}, {2015, 1005}, {2015, 1015}, {2005, 1015}, {2005, 1005}};
+    STR_FILEHEADER fileHeader{};
+    FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+    ASSERT_NE(file, nullptr);
+    UI_LIST square, chg;
+    for (int c = 0; c < 40; c += 5) {
+        const double* a = corners[c / 10];
+        const double* b = corners[c / 10 + 1];
+        const double t = (c % 10) / 10.0;
+        auto* v = new CVertexEle;
+        v->m_chainage = c;
+        v->m_x = a[0] + t * (b[0] - a[0]);
+        v->m_y = a[1] + t * (b[1] - a[1]);
+        v->m_z = 100;
+        if (c % 10 == 0)
+            square.Add(new CVertexEle(v));
+        chg.Add(v);
+    }
+    WriteString(file, path, "SQ", "CHG_SQ", square);
+    WriteString(file, path, "CHG_SQ", "", chg);
+    dbfSetStringClosed(file, true);
+    viewRoadClose(file);
+    dbfStringsClose();
+    uiQueueAnswer(IDOK, "select 9087 SQ");
+    uiQueueAnswer(IDOK, "type 10331 104");
+    Picks({{1005.1, 2005.1}});
+    EXPECT_EQ(stringsEditVertex(), 1);
+    cadMacroState().TextActive = 0;
+    const EditedFamily family = ReadFamily(path, {"SQ", "CHG_SQ"});
+    ASSERT_EQ(family.at("CHG_SQ").size(), 8u);
+    // 104 at the vertex, 102 halfway along each side that meets it, 100 elsewhere.
+    for (const EditedVertex& v : family.at("CHG_SQ")) {
+        const double z = v.chainage == 0 ? 104 : v.chainage == 5 || v.chainage == 35 ? 102 : 100;
+        EXPECT_NEAR(v.z, z, 1e-6) << v.chainage;
+    }
+}
+
 }  // namespace
