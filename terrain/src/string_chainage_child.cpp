@@ -180,6 +180,15 @@ void stringsRelayChainageChild(FILE* file, const char* chainageName, UI_LIST* ma
         return;
     const CVertexEle* before = removed->Previous();
     const CVertexEle* after = removed->Next(false);
+    // A ring has no ends: its first and last vertices meet round the join,
+    // and the family is re-laid there rather than cut back.
+    const bool closed = dbfIsStringClosed(file) != 0;
+    if (closed && before == nullptr)
+        before = static_cast<const CVertexEle*>(master->Last());
+    if (closed && after == nullptr)
+        after = static_cast<const CVertexEle*>(master->First());
+    if (before == removed || after == removed)
+        before = after = nullptr;
     if (before != nullptr && after != nullptr) {
         UI_LIST child(dbfStringCompareFunc);
         const std::uint32_t position = ReadString(file, chainageName, child);
@@ -187,8 +196,9 @@ void stringsRelayChainageChild(FILE* file, const char* chainageName, UI_LIST* ma
             return;
         const PNT_3D_record p = stringsVertexPoint(before), n = stringsVertexPoint(after);
         const PNT_3D_record middle{(p.x + n.x) / 2, (p.y + n.y) / 2, (p.z + n.z) / 2};
-        stringsRelayBetween(child, before->m_chainage, chainage, p, middle);
-        stringsRelayBetween(child, chainage, after->m_chainage, middle, n);
+        const std::optional<bool> round = closed ? std::optional<bool>(true) : std::nullopt;
+        RelayBetween(child, before->m_chainage, chainage, p, middle, round);
+        RelayBetween(child, chainage, after->m_chainage, middle, n, round);
         dbfAddStringData(position, &child, 0, file);
     } else if (after != nullptr) {
         stringsTruncateFamily(file, chainageName, chainage, after->m_chainage, 0);

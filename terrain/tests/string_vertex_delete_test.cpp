@@ -262,4 +262,70 @@ TEST_F(VertexDeletion, APickOnALongStringDeletesThePickedVertex) {
     EXPECT_EQ(DeleteChainages(ReadFamily(path, {"LONG"}).at("LONG")).size(), 58u);
 }
 
+// Distance of (x, y) from the segment a-b.
+double DeleteSegmentDistance(const EditedVertex& a, const EditedVertex& b, double x, double y) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
+}
+
+TEST_F(VertexDeletion, ARingMastersJoinVertexDeletedKeepsItsChainageStringOnTheRing) {
+    const struct {
+        const char *head, *chainage;
+        std::pair<double, double> pick;  // east, north
+        std::vector<double> left;
+    } cases[] = {
+        {"SQA", "CHG_SQA", {1005.1, 2005.1}, {10, 20, 30}},
+        {"SQB", "CHG_SQB", {1015.1, 2005.1}, {0, 10, 20}},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.head);
+        // A closed square of side 10; its chainage string every 5 round it,
+        // 35 on the closing side.
+        const std::string path = NewTerrainFamily(check.head);
+        const double corners[5][2] = {{2005, 1005}, {2015, 1005}, {2015, 1015}, {2005, 1015}, {2005, 1005}};
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        UI_LIST square, chg;
+        for (int c = 0; c < 40; c += 5) {
+            const double* a = corners[c / 10];
+            const double* b = corners[c / 10 + 1];
+            const double t = (c % 10) / 10.0;
+            auto* v = new CVertexEle;
+            v->m_chainage = c;
+            v->m_x = a[0] + t * (b[0] - a[0]);
+            v->m_y = a[1] + t * (b[1] - a[1]);
+            v->m_z = 100;
+            if (c % 10 == 0)
+                square.Add(new CVertexEle(v));
+            chg.Add(v);
+        }
+        WriteString(file, path, check.head, check.chainage, square);
+        WriteString(file, path, check.chainage, "", chg);
+        dbfSetStringClosed(file, true);
+        viewRoadClose(file);
+        dbfStringsClose();
+        uiQueueAnswer(IDOK, std::string("select 9087 ") + check.head);
+        Picks({check.pick});
+        EXPECT_EQ(stringsDeleteVertices(), 1);
+        cadMacroState().TextActive = 0;
+        const EditedFamily family = ReadFamily(path, {check.head, check.chainage});
+        const auto& master = family.at(check.head);
+        ASSERT_EQ(DeleteChainages(master), check.left);
+        // Each vertex left of the chainage string lies on a side of the ring
+        // as it now stands, the closing side among them.
+        EXPECT_EQ(family.at(check.chainage).size(), 7u);
+        for (const EditedVertex& v : family.at(check.chainage)) {
+            double nearest = 1e9;
+            for (std::size_t k = 0; k < master.size(); ++k)
+                nearest = std::min(nearest,
+                                   DeleteSegmentDistance(master[k], master[(k + 1) % master.size()], v.x, v.y));
+            EXPECT_NEAR(nearest, 0, 1e-6) << v.chainage;
+        }
+        ExpectSettled(path, check.head, {check.head, check.chainage});
+        uiClearAnswers();
+    }
+}
+
 }  // namespace
