@@ -1,5 +1,6 @@
 #include "string_edit_vertex_dlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -116,6 +117,9 @@ BOOL CStringEditVertexDlg::OnInitDialog() {
     double slope = 0;
     if (v != nullptr)
         slope = std::fabs(v->m_grade) > kTiny ? 100.0 / v->m_grade : 100 * SlopeRatio();
+    // A near-vertical cut slope is shown held in the edit's range, so that
+    // OK is not refused for a value the user never typed.
+    slope = std::clamp(slope, -10000.0, 10000.0);
     const struct {
         CFloatEdit& edit;
         int id;
@@ -133,6 +137,7 @@ BOOL CStringEditVertexDlg::OnInitDialog() {
         e.edit.SetParameters(-e.limit, e.limit, "%.3lf");
         e.edit.SetValue(e.value);
     }
+    m_slopeShown = c.slope.GetValue();
     GetDlgItem(kName)->SetWindowText(m_name);
     if (m_readOnly != 0)
         for (int id : {kHorizontal, kVertical, kSlope, kApplyHorizontal, kApplyVertical, kApplySlope})
@@ -207,8 +212,10 @@ void CStringEditVertexDlg::OnOK() {
     // A vertex with a cut slope shows 100 over it; a changed entry becomes
     // both its slopes. An offset vertex (no cut slope) shows its rise over
     // run, which the offsets already hold.
-    const bool slopeChanged =
-        m_readOnly == 0 && std::fabs(v.m_grade) > kTiny && Differs(slope, 100.0 / v.m_grade);
+    // Measured from what was shown: a steep cut slope's 100 over it lies
+    // beyond the edit's range and is shown held in it, not as entered.
+    const bool slopeChanged = m_readOnly == 0 && std::fabs(v.m_grade) > kTiny &&
+                              std::fabs(slope - m_slopeShown) > std::fabs(slope) * kTiny + kTiny;
     if (slopeChanged && std::fabs(slope) <= kTiny) {
         MessageBox(terrainMainWindow(), "A slope of 0 cannot be stored.", "Edit Vertex",
                    MB_OK | MB_ICONERROR);

@@ -41,6 +41,8 @@ private:
     char m_name[32] = "";
     int m_readOnly = 0;
     CVertexEle* m_vertex;
+    // The slope as the edit showed it, held within the edit's range.
+    double m_slopeShown = 0;
     struct Controls;
     std::unique_ptr<Controls> m_controls;
 };

@@ -335,3 +335,23 @@ TEST_F(StringVertexDialogs, F1OpensEachDialogsPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StringVertexDialogs, ASteepCutSlopeStillLetsTheHeightBeEdited) {
+    // 100 over a cut slope of 0.005 is beyond what the slope edit holds.
+    CVertexEle vertex = OffsetVertex(2, 1, 0.005f, 0.005f);
+    const int readOnly = 0;
+    CStringEditVertexDlg dialog("TOE", &readOnly, &vertex, &Frame());
+    uiQueueAnswer(IDOK, "type 10331 101");
+    uiQueueAnswer(IDOK);  // a refusal, were there one
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(vertex.m_z, 101);
+    EXPECT_FLOAT_EQ(vertex.m_grade, 0.005f) << "the slope, never typed, stays";
+    EXPECT_FLOAT_EQ(vertex.m_grade2, 0.005f);
+    for (const ModalRecord& record : uiModalRecords())
+        EXPECT_NE(record.text, "Value out of range");
+}
+
+}  // namespace
