@@ -206,7 +206,8 @@ TEST_F(VertexDeletion, AMastersEndVertexCutsItsChainageStringBack) {
         for (const EditedVertex& v : road.at("CHG_ROAD")) {
             SCOPED_TRACE(v.chainage);
             EXPECT_NEAR(v.x, 2020 + v.chainage, 1e-6);
-            EXPECT_NEAR(v.y, v.chainage <= 30 ? 1060 + 0.2 * v.chainage : 1066 - 0.2 * (v.chainage - 30), 1e-6);
+            EXPECT_NEAR(v.y, v.chainage <= 30 ? 1060 + 0.2 * v.chainage : 1066 - 0.2 * (v.chainage - 30),
+                        1e-6);
         }
         ExpectSettled(m_road, "ROAD", {"ROAD", "CHG_ROAD"});
         uiClearAnswers();
@@ -319,8 +320,8 @@ TEST_F(VertexDeletion, ARingMastersJoinVertexDeletedKeepsItsChainageStringOnTheR
         for (const EditedVertex& v : family.at(check.chainage)) {
             double nearest = 1e9;
             for (std::size_t k = 0; k < master.size(); ++k)
-                nearest = std::min(nearest,
-                                   DeleteSegmentDistance(master[k], master[(k + 1) % master.size()], v.x, v.y));
+                nearest = std::min(
+                    nearest, DeleteSegmentDistance(master[k], master[(k + 1) % master.size()], v.x, v.y));
             EXPECT_NEAR(nearest, 0, 1e-6) << v.chainage;
         }
         ExpectSettled(path, check.head, {check.head, check.chainage});

@@ -264,7 +264,8 @@ TEST_F(VertexEdit, AMastersEndHeightIsGradedIntoItsChainageStringOnItsOneSide) {
         // away; the other half keeps its heights.
         for (const EditedVertex& v : road.at("CHG_ROAD")) {
             const double away = std::fabs(v.chainage - check.chainage);
-            const double z = away <= 30 ? 107 - 3 * away / 30 : (std::fmod(v.chainage, 30) == 0 ? 104 : 104.3);
+            const double z =
+                away <= 30 ? 107 - 3 * away / 30 : (std::fmod(v.chainage, 30) == 0 ? 104 : 104.3);
             EXPECT_NEAR(v.z, z, 1e-6) << v.chainage;
         }
         uiClearAnswers();
