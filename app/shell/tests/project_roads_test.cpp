@@ -32,6 +32,16 @@ protected:
         EXPECT_NE(dbfInsertChainage(chainage, &record), 0u);
         dbfRoadClose();
     }
+    // The first chainage of road 1's section file in the Jobs folder.
+    void ExpectSavedFirstChainage(double expected) {
+        SECHEAD header{};
+        FILE* saved = viewRoadOpenFile(Job("Site.1.sec").c_str(), header);
+        ASSERT_NE(saved, nullptr);
+        double chainage = 0.0;
+        EXPECT_NE(viewFindChainage(chainage, 1, saved, header), 0u);
+        EXPECT_DOUBLE_EQ(chainage, expected);
+        std::fclose(saved);
+    }
 };
 
 TEST_F(ProjectRoads, SavingTheProjectWritesTheOpenRoadsWorkCopyToItsFile) {
@@ -39,13 +49,7 @@ TEST_F(ProjectRoads, SavingTheProjectWritesTheOpenRoadsWorkCopyToItsFile) {
     EditRoad(25.0);
     ASSERT_EQ(dbfRoadEdit(), 1);
     Frame().SaveProject();
-    SECHEAD header{};
-    FILE* saved = viewRoadOpenFile(Job("Site.1.sec").c_str(), header);
-    ASSERT_NE(saved, nullptr);
-    double chainage = 0.0;
-    EXPECT_NE(viewFindChainage(chainage, 1, saved, header), 0u);
-    EXPECT_DOUBLE_EQ(chainage, 25.0);
-    std::fclose(saved);
+    ExpectSavedFirstChainage(25.0);
     // What the road's file holds is no longer a change to offer at closing.
     EXPECT_EQ(dbfRoadEdit(), 0);
 }
@@ -77,13 +81,7 @@ TEST_F(ProjectRoads, ClosingTheProjectAsksToSaveTheOpenRoadAndRemovesItsWorkCopi
         EXPECT_FALSE(std::filesystem::exists(strings));
         ASSERT_EQ(std::filesystem::exists(Job("Site.1.sec")), answer == IDYES);
         if (answer == IDYES) {
-            SECHEAD header{};
-            FILE* saved = viewRoadOpenFile(Job("Site.1.sec").c_str(), header);
-            ASSERT_NE(saved, nullptr);
-            double chainage = 0.0;
-            EXPECT_NE(viewFindChainage(chainage, 1, saved, header), 0u);
-            EXPECT_DOUBLE_EQ(chainage, 25.0);
-            std::fclose(saved);
+            ExpectSavedFirstChainage(25.0);
         }
     }
 }

@@ -160,6 +160,17 @@ click_drawing 5025 5028
 click_drawing 5030 4965 3
 # The master's vertices where they were clicked (the file is made before
 # they are written), and the string shown along them.
+# The check's output once it passes on the strings file, which the program
+# may still be writing; its last complaint after ten seconds.
+check_strings_file() {
+  local out
+  for _ in $(seq 1 50); do
+    out=$("$python" "$1" "$work" "$strings" 2>&1) && { echo "$out"; return 0; }
+    sleep 0.2
+  done
+  echo "$out"
+  return 1
+}
 cat >"$work/master.py" <<'PY'
 import math, sys
 sys.path.insert(0, sys.argv[1])
@@ -173,10 +184,7 @@ if any(abs(v[2] - 10) > 1e-9 for v in vertices):
     sys.exit("KERB's heights %s, not the 10 m fixed" % [v[2] for v in vertices])
 print([(v[0], v[1]) for v in vertices])
 PY
-for _ in $(seq 1 50); do
-  master=$("$python" "$work/master.py" "$work" "$strings" 2>&1) && break
-  sleep 0.2
-done
+master=$(check_strings_file "$work/master.py") || true
 [[ "$master" == "["* ]] || fail "the strings file does not hold the string clicked: $master"
 shown_along before_string defined "$master" || fail "the drawing window does not show the string clicked"
 
@@ -245,10 +253,7 @@ for i, (vertex, parent) in enumerate(zip(child, chainages)):
         sys.exit("child vertex at %.3f %.3f m high, its parent %.3f" % (vertex[3], vertex[2], parent[2]))
 print([(v[0], v[1]) for v in child])
 PY
-for _ in $(seq 1 50); do
-  child_points=$("$python" "$work/child.py" "$work" "$strings" 2>&1) && break
-  sleep 0.2
-done
+child_points=$(check_strings_file "$work/child.py") || true
 [[ "$child_points" == "["* ]] || fail "the strings file does not hold the child beside the master: $child_points"
 shown_along defined banks "$child_points" || fail "the drawing window does not show the child string"
 expect_nothing_over_frame "the child string"
