@@ -1,10 +1,8 @@
 #include "string_vertex_delete.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
-#include "cad/window/cad_window.h"
 #include "core/ui_list.h"
 #include "database/strings/string_records.h"
 #include "database/strings/string_selection.h"
@@ -14,6 +12,7 @@
 #include "platform/ui/ui_defs.h"
 #include "string_chainage_child.h"
 #include "string_family_upkeep.h"
+#include "string_vertex_picks.h"
 #include "strings_family_file.h"
 #include "terrain_state.h"
 
@@ -21,22 +20,13 @@ namespace {
 
 constexpr char kPrompt[] = "Indicate near vertex to delete. (Escape to update)";
 
-enum class Outcome { Deleted, Unchanged, TooFew };
-
-void Redraw() {
-    if (CCadWindow* cad = terrainState().cad) {
-        cad->gsSetViewDirty(true);
-        cad->gsRefresh();
-    }
-}
-
 // One pick's deletion, on the family file open and current.
-Outcome DeleteAt(FILE* file, const char* path, const char* name, int index) {
+VertexPickOutcome DeleteAt(FILE* file, const char* path, const char* name, int index) {
     STR_HEADER header{};
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
     UI_LIST vertices(dbfStringCompareFunc);
     if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file))
-        return Outcome::Unchanged;
+        return VertexPickOutcome::Unchanged;
     const int count = vertices.Count();
     if (count < 3) {
         char message[128];
@@ -44,10 +34,10 @@ Outcome DeleteAt(FILE* file, const char* path, const char* name, int index) {
                       "%s contains %d vertices.\nThis is too few to allow for a vertex deletion.", name,
                       count);
         MessageBox(terrainMainWindow(), message, "Too few vertices", MB_OK | MB_ICONERROR);
-        return Outcome::TooFew;
+        return VertexPickOutcome::Stop;
     }
     if (index < 0 || index >= count)
-        return Outcome::Unchanged;
+        return VertexPickOutcome::Unchanged;
     const double chainage = static_cast<const CVertexEle*>(vertices.Get(index))->m_chainage;
     STR_HEADER parent{};
     const bool master = dbfGetParentHeader(name, &parent, file) == 0;
@@ -63,32 +53,11 @@ Outcome DeleteAt(FILE* file, const char* path, const char* name, int index) {
     // banked again from them as they now stand.
     if (header.child1[0] != '\0')
         stringsRefreshBanks(file, header.child1);
-    return Outcome::Deleted;
+    return VertexPickOutcome::Changed;
 }
 
 }  // namespace
 
 int stringsDeleteVertices() {
-    int result = 0;
-    for (;;) {
-        char name[kStringNameSize + 1] = "";
-        char path[PATH_MAX] = "";
-        int index = 0;
-        double distance = 0;
-        if (dbfGetClosestString(kPrompt, true, false, name, path, index, distance) == 0)
-            break;
-        FILE* file = stringsOpenFamilyFile(path);
-        if (file == nullptr)
-            continue;
-        const Outcome outcome = DeleteAt(file, path, name, index);
-        stringsCloseFamilyFile();
-        if (outcome == Outcome::TooFew)
-            break;
-        if (outcome == Outcome::Deleted) {
-            result = 1;
-            Redraw();
-        }
-    }
-    stringsCloseFamilyFile();
-    return result;
+    return stringsForEachPickedVertex(kPrompt, DeleteAt);
 }

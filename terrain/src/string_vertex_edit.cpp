@@ -1,6 +1,5 @@
 #include "string_vertex_edit.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "settings_runners.h"
 #include "string_chainage_child.h"
 #include "string_vertex_utils.h"
+#include "string_vertex_picks.h"
 #include "strings_family_file.h"
 #include "terrain_state.h"
 
@@ -24,13 +24,6 @@ constexpr char kPrompt[] = "Indicate near vertex to edit. (Escape to stop)";
 
 double Eps(double v) {
     return std::fabs(v) * 1e-12 + 1e-12;
-}
-
-void Redraw() {
-    if (CCadWindow* cad = terrainState().cad) {
-        cad->gsSetViewDirty(true);
-        cad->gsRefresh();
-    }
 }
 
 // The index of the nearest active vertex before (step -1) or after (step 1)
@@ -131,24 +124,7 @@ bool stringsHangingParentPoint(const CVertexEle& vertex, UI_LIST* parentVertices
 }
 
 int stringsEditVertex() {
-    int result = 0;
-    for (;;) {
-        char name[kStringNameSize + 1] = "";
-        char path[PATH_MAX] = "";
-        int index = 0;
-        double distance = 0;
-        if (dbfGetClosestString(kPrompt, true, false, name, path, index, distance) == 0)
-            break;
-        FILE* file = stringsOpenFamilyFile(path);
-        if (file == nullptr)
-            continue;
-        const bool written = EditAt(file, path, name, index);
-        stringsCloseFamilyFile();
-        if (written) {
-            result = 1;
-            Redraw();
-        }
-    }
-    stringsCloseFamilyFile();
-    return result;
+    return stringsForEachPickedVertex(kPrompt, [](FILE* file, const char* path, const char* name, int index) {
+        return EditAt(file, path, name, index) ? VertexPickOutcome::Changed : VertexPickOutcome::Unchanged;
+    });
 }
