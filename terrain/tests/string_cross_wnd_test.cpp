@@ -238,6 +238,30 @@ TEST_F(StringCrossWindow, GroundProfilesAreDrawnInTheirPensFromOffsetMinus200) {
     EXPECT_FALSE(Near(96, 106, Pen(m_pens[1])));
 }
 
+// A point the extraction found no ground at (0 high, coded 'n') breaks its
+// profile; a ground truly at datum 0 is drawn. Levels -2 .. 3 widened: scale
+// 0.08, x = (offset + 2.5) / 0.08 + 62.5, level 0 at y 87.
+TEST_F(StringCrossWindow, NoGroundBreaksAProfileAndAGroundAtDatumZeroIsDrawn) {
+    Make();
+    LongSection gap, zero;
+    gap.AddOffsetElevation(196, 96, 0);
+    gap.AddOffsetElevation(200, 0, 'n');
+    gap.AddOffsetElevation(204, 96, 0);
+    zero.AddOffsetElevation(196, 0, 0);
+    zero.AddOffsetElevation(204, 0, 0);
+    m_window.SetGroundProfile(0, &gap);
+    Show(CrossSectionOf({{-3, 94}, {-1, 94}, {-1, 105, 't'}, {4, 105}}), -3, 4, 105, 94);
+    EXPECT_EQ(Count(Pen(m_pens[0]), RECT{0, 0, 200, 150}), 0);
+
+    m_window.SetGroundProfile(0, nullptr);
+    m_window.SetGroundProfile(1, &zero);
+    Show(CrossSectionOf({{-3, -2}, {4, 3}}), -3, 4, 3, -2);
+    EXPECT_EQ(m_window.WorldToClient(0, 0).y, 87);
+    EXPECT_EQ(Pixel(100, 87), Pen(m_pens[1]));
+    EXPECT_EQ(Pixel(50, 87), Pen(m_pens[1]));
+    EXPECT_EQ(Pixel(150, 87), kWhite);
+}
+
 // Extents of no width, or a client of no size, give no scale and draw nothing.
 TEST_F(StringCrossWindow, DegenerateExtentsDrawNothing) {
     Make();
