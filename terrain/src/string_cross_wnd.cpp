@@ -97,6 +97,10 @@ void CStringCrossWnd::GetViewExtents(double extents[4]) const {
     std::copy(m_view, m_view + 4, extents);
 }
 
+void CStringCrossWnd::SetHomeExtents(const double extents[4]) {
+    std::copy(extents, extents + 4, m_home);
+}
+
 void CStringCrossWnd::Refresh() {
     if (m_viewValid == 0)
         return;

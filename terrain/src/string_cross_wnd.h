@@ -29,6 +29,8 @@ public:
     void SetView(const double* extents);
     // The view computed by the last fit: left, right, top, bottom.
     void GetViewExtents(double extents[4]) const;
+    // The extents a refresh fits (the bar gives the first view read back).
+    void SetHomeExtents(const double extents[4]);
     // The view again with the home extents, then a repaint.
     void Refresh();
     void FitView();

@@ -108,6 +108,12 @@ const COLORREF kWhite = RGB(255, 255, 255);
 
 TEST_F(StringCrossWindow, BeforeAViewOnlyTheBackgroundShows) {
     Make();
+    // What the bar reads back as the home extents at creation: no view yet.
+    double view[4] = {1, 1, 1, 1};
+    m_window.GetViewExtents(view);
+    for (double v : view)
+        EXPECT_EQ(v, 0);
+    m_window.SetHomeExtents(view);
     m_window.SetSection(CrossSectionOf({{-3, 94}, {4, 105, 't'}}));
     m_window.Refresh();  // no view yet: nothing to refresh
     Pump();
@@ -167,6 +173,12 @@ TEST_F(StringCrossWindow, ATallSectionFillsTheHeightAndIsDrawnWhereTheFitSays) {
     // The legend's upright in pen 14.
     EXPECT_EQ(Pixel(15, 5), Pen(14));
     EXPECT_EQ(Pixel(20, 15), Pen(14));
+
+    // A refresh fits the home extents again.
+    const double wide[4] = {-200.5, 200.5, 102.5, 99.5};
+    m_window.SetHomeExtents(wide);
+    m_window.Refresh();
+    EXPECT_DOUBLE_EQ(m_window.Scale(), 401.0 / 200);
 }
 
 // Offsets -200 .. 200 and levels 100 .. 102: flat, so the offsets fill the
