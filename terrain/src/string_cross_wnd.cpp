@@ -32,21 +32,21 @@ int ToPixel(double value) {
 
 UINT TextAlignFlags(int alignment) {
     switch (alignment) {
-    case 1:
-    case 2:
-        return TA_BASELINE | TA_LEFT;
-    case 4:
-    case 5:
-        return TA_BASELINE | TA_CENTER;
-    case 6:
-        return TA_TOP | TA_CENTER;
-    case 7:
-    case 8:
-        return TA_BASELINE | TA_RIGHT;
-    case 9:
-        return TA_TOP | TA_RIGHT;
-    default:
-        return TA_TOP | TA_LEFT;
+        case 1:
+        case 2:
+            return TA_BASELINE | TA_LEFT;
+        case 4:
+        case 5:
+            return TA_BASELINE | TA_CENTER;
+        case 6:
+            return TA_TOP | TA_CENTER;
+        case 7:
+        case 8:
+            return TA_BASELINE | TA_RIGHT;
+        case 9:
+            return TA_TOP | TA_RIGHT;
+        default:
+            return TA_TOP | TA_LEFT;
     }
 }
 
@@ -283,8 +283,8 @@ void CStringCrossWnd::DrawText(CDC& dc, const char* text, int x, int y, double h
         return;
     const int tenths = 10 * static_cast<int>(angle);
     CFont font;
-    font.CreateFont(-static_cast<int>(height), static_cast<int>(height * widthFactor), tenths, tenths, FW_NORMAL,
-                    0, 0, 0, OEM_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+    font.CreateFont(-static_cast<int>(height), static_cast<int>(height * widthFactor), tenths, tenths,
+                    FW_NORMAL, 0, 0, 0, OEM_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     FF_MODERN | VARIABLE_PITCH, "");
     CFont* previousFont = dc.SelectObject(&font);
     const COLORREF previousColour = dc.SetTextColor(PenColour(pen));
@@ -296,7 +296,8 @@ void CStringCrossWnd::DrawText(CDC& dc, const char* text, int x, int y, double h
     std::size_t start = 0;
     for (int line = 0;; ++line) {
         const std::size_t end = all.find('\n', start);
-        const std::string piece = all.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string piece =
+            all.substr(start, end == std::string::npos ? std::string::npos : end - start);
         dc.TextOut(x, y + static_cast<int>(line * 1.5 * height), piece);
         if (end == std::string::npos)
             break;

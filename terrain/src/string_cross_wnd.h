@@ -64,11 +64,11 @@ private:
     COLORREF PenColour(int pen) const;
 
     RECT m_client{};
-    double m_viewRange[2] = {};     // right - left, bottom - top of the computed view
-    double m_view[4] = {};          // left, right, top, bottom shown
-    double m_origin[2] = {};        // left offset and top level of the mapping
-    double m_current[4] = {};       // the requested extents after a fit
-    double m_requested[4] = {};     // left, right, top, bottom asked for
+    double m_viewRange[2] = {};  // right - left, bottom - top of the computed view
+    double m_view[4] = {};       // left, right, top, bottom shown
+    double m_origin[2] = {};     // left offset and top level of the mapping
+    double m_current[4] = {};    // the requested extents after a fit
+    double m_requested[4] = {};  // left, right, top, bottom asked for
     int m_viewValid = 0;
     int m_exaggeration = 2;
     int m_rasterMode = R2_COPYPEN;

@@ -29,18 +29,29 @@ DlgControl Combo(int slot) {
     return {D::kCombos[slot], DlgKind::ComboDropList, "", nullptr, 22, kRowY + slot * kRowStep, 130, 14};
 }
 DlgControl Pen(int slot) {
-    return {D::kPens[slot], DlgKind::PushButton, "", nullptr, 158, kRowY + slot * kRowStep, 40, 14, BS_OWNERDRAW};
+    return {D::kPens[slot], DlgKind::PushButton, "", nullptr, 158, kRowY + slot * kRowStep, 40, 14,
+            BS_OWNERDRAW};
 }
 
 const DlgTemplate kTemplate{
     D::kResourceId,
     "Display Additional Strings",
     {
-        Check(0), Combo(0), Pen(0),
-        Check(1), Combo(1), Pen(1),
-        Check(2), Combo(2), Pen(2),
-        Check(3), Combo(3), Pen(3),
-        Check(4), Combo(4), Pen(4),
+        Check(0),
+        Combo(0),
+        Pen(0),
+        Check(1),
+        Combo(1),
+        Pen(1),
+        Check(2),
+        Combo(2),
+        Pen(2),
+        Check(3),
+        Combo(3),
+        Pen(3),
+        Check(4),
+        Combo(4),
+        Pen(4),
         {IDOK, DlgKind::DefPushButton, "OK", nullptr, 94, kRowY + 5 * kRowStep + 4, 50, 14},
         {IDCANCEL, DlgKind::PushButton, "Cancel", nullptr, 148, kRowY + 5 * kRowStep + 4, 50, 14},
     },

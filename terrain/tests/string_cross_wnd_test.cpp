@@ -53,8 +53,8 @@ protected:
     }
 
     void Make(int width = 200, int height = 150) {
-        ASSERT_TRUE(m_window.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{10, 10, 10 + width, 10 + height},
-                                    m_frame.get(), 101));
+        ASSERT_TRUE(m_window.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_BORDER,
+                                    RECT{10, 10, 10 + width, 10 + height}, m_frame.get(), 101));
         RECT client{};
         m_window.GetClientRect(&client);
         // The border takes its pixels off the outer rectangle: grow it by them.
@@ -63,6 +63,9 @@ protected:
         m_window.GetClientRect(&client);
         ASSERT_EQ(client.right, width);
         ASSERT_EQ(client.bottom, height);
+        // The places worked out below take a pixel as wide as it is high.
+        CClientDC dc(&m_window);
+        ASSERT_EQ(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
         Pump();
     }
     static void Pump() {
@@ -154,7 +157,7 @@ TEST_F(StringCrossWindow, ATallSectionFillsTheHeightAndIsDrawnWhereTheFitSays) {
     const struct {
         double offset, level;
         int x, y;
-    } mapped[] = {{-3, 94, 78, 143},   {-1, 105, 90, 6},  {4, 105, 121, 6},
+    } mapped[] = {{-3, 94, 78, 143},   {-1, 105, 90, 6},      {4, 105, 121, 6},
                   {-3.5, 100, 75, 68}, {4.5, 93.5, 125, 150}, {-3.5, 105.5, 75, 0}};
     for (const auto& m : mapped) {
         const POINT p = m_window.WorldToClient(m.offset, m.level);
