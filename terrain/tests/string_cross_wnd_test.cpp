@@ -2,16 +2,19 @@
 // the vertical exaggeration, and the pixels it paints, against places worked
 // out by hand (python3) for asymmetric sections.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "database/road/long_section.h"
 #include "database/strings/cross_section_from_strings.h"
 #include "database/strings/xsection.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/ui_defs.h"
 #include "string_cross_wnd.h"
@@ -275,6 +278,39 @@ TEST_F(StringCrossWindow, NoGroundBreaksAProfileAndAGroundAtDatumZeroIsDrawn) {
     EXPECT_EQ(Pixel(100, 87), Pen(m_pens[1]));
     EXPECT_EQ(Pixel(50, 87), Pen(m_pens[1]));
     EXPECT_EQ(Pixel(150, 87), kWhite);
+}
+
+// The text routine's alignment codes and its lines 1.5 heights apart; the
+// ring as a full arc through its box, the dot as a 2 by 2 pattern copy.
+TEST_F(StringCrossWindow, TheDrawingRoutinesMakeTheirCalls) {
+    Make();
+    const struct {
+        int code;
+        UINT flags;
+    } aligned[] = {{1, TA_BASELINE | TA_LEFT},   {2, TA_BASELINE | TA_LEFT},   {3, TA_TOP | TA_LEFT},
+                   {4, TA_BASELINE | TA_CENTER}, {5, TA_BASELINE | TA_CENTER}, {6, TA_TOP | TA_CENTER},
+                   {7, TA_BASELINE | TA_RIGHT},  {8, TA_BASELINE | TA_RIGHT},  {9, TA_TOP | TA_RIGHT},
+                   {0, TA_TOP | TA_LEFT},        {12, TA_TOP | TA_LEFT}};
+    for (const auto& a : aligned) {
+        SCOPED_TRACE(a.code);
+        CRecordingDC dc(200, 150);
+        m_window.DrawText(dc, "ab\ncd", 50, 40, 10, 0.5, 30.7, 1, a.code);
+        const std::vector<std::string>& calls = dc.GetCalls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "SetTextAlign(" + std::to_string(a.flags) + ")"),
+                  calls.end());
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "TextOut(50,40,\"ab\")"), calls.end());
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "TextOut(50,55,\"cd\")"), calls.end());
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "SetBkMode(1)"), calls.end());
+        EXPECT_EQ(dc.GetTextColor() & 0xFFFFFF, 0u) << "given back";
+    }
+    CRecordingDC dc(200, 150);
+    m_window.DrawEllipse(dc, RECT{87, 3, 93, 9}, 1, 2);
+    m_window.DrawDot(dc, POINT{40, 30}, 1);
+    const std::vector<std::string> calls = dc.GetCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Arc(87,3,93,9,93,6,93,6)"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "PatBlt(40,30,2,2," + std::to_string(PATCOPY) + ")"),
+              calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "SetROP2(13)"), calls.end());
 }
 
 // Extents of no width, or a client of no size, give no scale and draw nothing.
