@@ -84,8 +84,13 @@ void CStringCrossWnd::SetView(const double* extents) {
         m_viewValid = 0;
         return;
     }
-    std::copy(extents, extents + 4, m_requested);
-    std::copy(extents, extents + 4, m_home);
+    // Left of right and top above bottom whichever way round they come, so
+    // that the section is never shown mirrored or upside down.
+    m_requested[0] = std::fmin(extents[0], extents[1]);
+    m_requested[1] = std::fmax(extents[0], extents[1]);
+    m_requested[2] = std::fmax(extents[2], extents[3]);
+    m_requested[3] = std::fmin(extents[2], extents[3]);
+    std::copy(m_requested, m_requested + 4, m_home);
     if (m_hWnd != nullptr)
         GetClientRect(&m_client);
     FitView();

@@ -11,11 +11,11 @@
 
 #include "platform/ui/dialog.h"
 
-// One overlay slot of the long-section editor.
+// One overlay slot of the long-section editor, as its settings keep it.
 struct StringOverlaySlot {
     int enabled = 0;
     std::string name;
-    int pen = 1;
+    int pen = 0;
 };
 
 class CMoreStringsDlg : public CDialog {

@@ -180,6 +180,17 @@ TEST_F(StringCrossWindow, ATallSectionFillsTheHeightAndIsDrawnWhereTheFitSays) {
     EXPECT_EQ(Pixel(15, 5), Pen(14));
     EXPECT_EQ(Pixel(20, 15), Pen(14));
 
+    // Extents given the other way round (the lower level as the top, the
+    // right offset first) show the same picture.
+    const double reversed[4] = {4.5, -3.5, 93.5, 105.5};
+    m_window.SetView(reversed);
+    m_window.Refresh();
+    Pump();
+    EXPECT_DOUBLE_EQ(m_window.Scale(), 0.16);
+    EXPECT_EQ(m_window.WorldToClient(-1, 105).x, 90);
+    EXPECT_EQ(m_window.WorldToClient(-1, 105).y, 6);
+    EXPECT_EQ(Pixel(84, 143), Pen(1));
+
     // A refresh fits the home extents again.
     const double wide[4] = {-200.5, 200.5, 102.5, 99.5};
     m_window.SetHomeExtents(wide);
