@@ -23,16 +23,16 @@
 
 namespace {
 
-struct CrossPoint {
+struct CrossWndPoint {
     double offset, level;
     char code = ' ';
 };
 
-XSECTION CrossSectionOf(std::initializer_list<CrossPoint> points) {
+XSECTION CrossWndSection(std::initializer_list<CrossWndPoint> points) {
     XSECTION section{};
     section.capacity = kSectionCapacity;
     section.chainage = 15;
-    for (const CrossPoint& p : points) {
+    for (const CrossWndPoint& p : points) {
         SECTMEM& m = section.points[section.count++];
         m.offset = p.offset;
         m.elevation = p.level;
@@ -110,7 +110,7 @@ protected:
     int m_pens[5] = {3, 5, 6, 7, 2};
 };
 
-const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kCrossWndWhite = RGB(255, 255, 255);
 
 TEST_F(StringCrossWindow, BeforeAViewOnlyTheBackgroundShows) {
     Make();
@@ -120,7 +120,7 @@ TEST_F(StringCrossWindow, BeforeAViewOnlyTheBackgroundShows) {
     for (double v : view)
         EXPECT_EQ(v, 0);
     m_window.SetHomeExtents(view);
-    m_window.SetSection(CrossSectionOf({{-3, 94}, {4, 105, 't'}}));
+    m_window.SetSection(CrossWndSection({{-3, 94}, {4, 105, 't'}}));
     m_window.Refresh();  // no view yet: nothing to refresh
     Pump();
     EXPECT_FALSE(m_window.ViewValid());
@@ -129,7 +129,7 @@ TEST_F(StringCrossWindow, BeforeAViewOnlyTheBackgroundShows) {
         for (int x = 0; x < 200; x += 7)
             ASSERT_EQ(Pixel(x, y), background) << x << "," << y;
     // A view taken away again shows nothing either.
-    Show(CrossSectionOf({{-3, 94}, {4, 105}}), -3, 4, 105, 94);
+    Show(CrossWndSection({{-3, 94}, {4, 105}}), -3, 4, 105, 94);
     EXPECT_NE(Count(Pen(1), RECT{30, 0, 200, 150}), 0);
     m_window.SetView(nullptr);
     m_window.Invalidate();
@@ -146,8 +146,8 @@ TEST_F(StringCrossWindow, BeforeAViewOnlyTheBackgroundShows) {
 TEST_F(StringCrossWindow, ATallSectionFillsTheHeightAndIsDrawnWhereTheFitSays) {
     Make();
     ASSERT_NE(Pen(1), Pen(14));
-    ASSERT_NE(Pen(1), kWhite);
-    const XSECTION section = CrossSectionOf({{-3, 94}, {-1, 94}, {-1, 105, 't'}, {4, 105}});
+    ASSERT_NE(Pen(1), kCrossWndWhite);
+    const XSECTION section = CrossWndSection({{-3, 94}, {-1, 94}, {-1, 105, 't'}, {4, 105}});
     Show(section, -3, 4, 105, 94);
     ASSERT_TRUE(m_window.ViewValid());
     EXPECT_DOUBLE_EQ(m_window.Scale(), 0.16);
@@ -171,11 +171,11 @@ TEST_F(StringCrossWindow, ATallSectionFillsTheHeightAndIsDrawnWhereTheFitSays) {
     EXPECT_EQ(Pixel(84, 143), Pen(1));
     EXPECT_EQ(Pixel(90, 75), Pen(1));
     EXPECT_EQ(Pixel(110, 6), Pen(1));
-    EXPECT_EQ(Pixel(84, 120), kWhite);
-    EXPECT_EQ(Pixel(150, 6), kWhite);
+    EXPECT_EQ(Pixel(84, 120), kCrossWndWhite);
+    EXPECT_EQ(Pixel(150, 6), kCrossWndWhite);
     // The edited string's point (90, 6) is ringed: left of it only the ring draws.
     EXPECT_TRUE(Pixel(87, 6) == Pen(1) || Pixel(88, 6) == Pen(1));
-    EXPECT_EQ(Pixel(80, 6), kWhite);
+    EXPECT_EQ(Pixel(80, 6), kCrossWndWhite);
     // The legend's upright in pen 14.
     EXPECT_EQ(Pixel(15, 5), Pen(14));
     EXPECT_EQ(Pixel(20, 15), Pen(14));
@@ -202,7 +202,7 @@ TEST_F(StringCrossWindow, ATallSectionFillsTheHeightAndIsDrawnWhereTheFitSays) {
 // width. Scale 401 / 200; the levels centre on 101 at the client's middle.
 TEST_F(StringCrossWindow, AWideFlatSectionFillsTheWidth) {
     Make();
-    Show(CrossSectionOf({{-200, 100}, {0, 102, 't'}, {200, 101}}), -200, 200, 102, 100);
+    Show(CrossWndSection({{-200, 100}, {0, 102, 't'}, {200, 101}}), -200, 200, 102, 100);
     EXPECT_DOUBLE_EQ(m_window.Scale(), 401.0 / 200);
     EXPECT_EQ(m_window.WorldToClient(-200.5, 101).x, 0);
     EXPECT_EQ(m_window.WorldToClient(200.5, 101).x, 200);
@@ -215,19 +215,19 @@ TEST_F(StringCrossWindow, AWideFlatSectionFillsTheWidth) {
     EXPECT_DOUBLE_EQ(view[3], 99.875);
     EXPECT_TRUE(Near(50, 75, Pen(1)));
     EXPECT_TRUE(Near(150, 74, Pen(1)));
-    EXPECT_EQ(Pixel(100, 20), kWhite);
+    EXPECT_EQ(Pixel(100, 20), kCrossWndWhite);
 }
 
 TEST_F(StringCrossWindow, OnePointIsADotAndNoPointsOnlyTheLegend) {
     Make();
     const RECT outsideLegend{30, 0, 200, 150};
-    Show(CrossSectionOf({{0.5, 99.5, 't'}}), 0.5, 0.5, 99.5, 99.5);
+    Show(CrossWndSection({{0.5, 99.5, 't'}}), 0.5, 0.5, 99.5, 99.5);
     EXPECT_EQ(Count(Pen(1), outsideLegend), 4);
     for (const POINT p : {POINT{100, 75}, POINT{101, 75}, POINT{100, 76}, POINT{101, 76}})
         EXPECT_EQ(Pixel(p.x, p.y), Pen(1)) << p.x << "," << p.y;
     EXPECT_EQ(Pixel(15, 5), Pen(14));
 
-    Show(CrossSectionOf({}), 0.5, 0.5, 99.5, 99.5);
+    Show(CrossWndSection({}), 0.5, 0.5, 99.5, 99.5);
     EXPECT_EQ(Count(Pen(1), outsideLegend), 0);
     EXPECT_EQ(Pixel(15, 5), Pen(14));
 }
@@ -247,17 +247,17 @@ TEST_F(StringCrossWindow, GroundProfilesAreDrawnInTheirPensFromOffsetMinus200) {
     m_window.SetGroundProfile(1, &vee);
     m_window.SetGroundProfile(2, &single);
     ASSERT_NE(Pen(m_pens[0]), Pen(m_pens[1]));
-    Show(CrossSectionOf({{-3, 94}, {-1, 94}, {-1, 105, 't'}, {4, 105}}), -3, 4, 105, 94);
+    Show(CrossWndSection({{-3, 94}, {-1, 94}, {-1, 105, 't'}, {4, 105}}), -3, 4, 105, 94);
     // Flat at level 96: y 118 from x 71 to 121.
     EXPECT_EQ(Pixel(100, 118), Pen(m_pens[0]));
-    EXPECT_EQ(Pixel(60, 118), kWhite);
+    EXPECT_EQ(Pixel(60, 118), kCrossWndWhite);
     // The vee's bottom at offset 0, level 97: (96, 106); its arms end at (71, 81) and (121, 81).
     EXPECT_TRUE(Near(96, 106, Pen(m_pens[1])));
     EXPECT_TRUE(Near(72, 82, Pen(m_pens[1])));
     EXPECT_TRUE(Near(119, 82, Pen(m_pens[1])));
     // The single point at (96, 68) draws nothing, in its pen or any.
     EXPECT_EQ(Count(Pen(m_pens[2]), RECT{30, 0, 200, 150}), 0);
-    EXPECT_EQ(Pixel(96, 68), kWhite);
+    EXPECT_EQ(Pixel(96, 68), kCrossWndWhite);
     // Without the pens the profiles draw in pen 1.
     m_window.SetGroundProfile(1, nullptr);
     m_window.SetGroundPens(nullptr);
@@ -279,16 +279,16 @@ TEST_F(StringCrossWindow, NoGroundBreaksAProfileAndAGroundAtDatumZeroIsDrawn) {
     zero.AddOffsetElevation(196, 0, 0);
     zero.AddOffsetElevation(204, 0, 0);
     m_window.SetGroundProfile(0, &gap);
-    Show(CrossSectionOf({{-3, 94}, {-1, 94}, {-1, 105, 't'}, {4, 105}}), -3, 4, 105, 94);
+    Show(CrossWndSection({{-3, 94}, {-1, 94}, {-1, 105, 't'}, {4, 105}}), -3, 4, 105, 94);
     EXPECT_EQ(Count(Pen(m_pens[0]), RECT{0, 0, 200, 150}), 0);
 
     m_window.SetGroundProfile(0, nullptr);
     m_window.SetGroundProfile(1, &zero);
-    Show(CrossSectionOf({{-3, -2}, {4, 3}}), -3, 4, 3, -2);
+    Show(CrossWndSection({{-3, -2}, {4, 3}}), -3, 4, 3, -2);
     EXPECT_EQ(m_window.WorldToClient(0, 0).y, 87);
     EXPECT_EQ(Pixel(100, 87), Pen(m_pens[1]));
     EXPECT_EQ(Pixel(50, 87), Pen(m_pens[1]));
-    EXPECT_EQ(Pixel(150, 87), kWhite);
+    EXPECT_EQ(Pixel(150, 87), kCrossWndWhite);
 }
 
 // The text routine's alignment codes and its lines 1.5 heights apart; the
@@ -327,7 +327,7 @@ TEST_F(StringCrossWindow, TheDrawingRoutinesMakeTheirCalls) {
 // Extents of no width, or a client of no size, give no scale and draw nothing.
 TEST_F(StringCrossWindow, DegenerateExtentsDrawNothing) {
     Make();
-    const XSECTION section = CrossSectionOf({{-3, 94}, {4, 105, 't'}});
+    const XSECTION section = CrossWndSection({{-3, 94}, {4, 105, 't'}});
     const double none[4] = {2, 2, 100, 100};
     m_window.SetView(none);
     m_window.SetSection(section);
@@ -335,7 +335,7 @@ TEST_F(StringCrossWindow, DegenerateExtentsDrawNothing) {
     Pump();
     EXPECT_EQ(m_window.Scale(), 0);
     EXPECT_EQ(Count(Pen(1), RECT{30, 0, 200, 150}), 0);
-    EXPECT_EQ(Pixel(15, 5), kWhite);
+    EXPECT_EQ(Pixel(15, 5), kCrossWndWhite);
 }
 
 // A road family at chainage 15 (the database library's section of it) with

@@ -21,7 +21,7 @@
 
 namespace {
 
-using MS = CMoreStringsDlg;
+using MoreDlg = CMoreStringsDlg;
 
 // What each combo box lists and has selected when OK is pressed.
 class WatchedMoreStringsDlg : public CMoreStringsDlg {
@@ -71,7 +71,7 @@ protected:
         Write("B", {{0, 0, 5, 100}, {30, 30, 5, 100}}, "B1");
         Write("B1", {{0, 0, 8, 100}, {30, 30, 8, 100}});
     }
-    StringOverlaySlot m_slots[MS::kSlots] = {
+    StringOverlaySlot m_slots[MoreDlg::kSlots] = {
         {1, "A2", 3}, {0, "NOPE", 4}, {0, "", 5}, {1, "B1", 6}, {0, "A", 7},
     };
     std::uint32_t m_rows = 3 | 1u << 2 | 1u << 5;
@@ -87,7 +87,7 @@ TEST_F(MoreStringsDialog, ListsTheFamilyDepthFirstAndStoresTheSlotsOnOk) {
     WatchedMoreStringsDlg dialog(m_frame.get(), m_file, m_slots, m_rows);
     ASSERT_EQ(dialog.DoModal(), IDOK);
     const std::vector<std::string> family = {"A", "B", "A1", "A2", "A11", "B1"};
-    for (int n = 0; n < MS::kSlots; ++n)
+    for (int n = 0; n < MoreDlg::kSlots; ++n)
         EXPECT_EQ(dialog.m_entries[n], family) << n;
     // Slot 0 opened on A2; slot 1's NOPE is not of the family; slot 3 on B1.
     EXPECT_EQ(dialog.m_selected[0], 3);
@@ -99,7 +99,7 @@ TEST_F(MoreStringsDialog, ListsTheFamilyDepthFirstAndStoresTheSlotsOnOk) {
         const char* name;
         int pen;
     } expected[] = {{0, "A2", 3}, {1, "", 4}, {0, "B1", 5}, {1, "B1", 6}, {0, "A11", 7}};
-    for (int n = 0; n < MS::kSlots; ++n) {
+    for (int n = 0; n < MoreDlg::kSlots; ++n) {
         EXPECT_EQ(m_slots[n].enabled, expected[n].enabled) << n;
         EXPECT_EQ(m_slots[n].name, expected[n].name) << n;
         EXPECT_EQ(m_slots[n].pen, expected[n].pen) << n;
