@@ -5,6 +5,7 @@
 #include "database/strings/strings_file.h"
 #include "settings_runner_string_query.h"
 #include "string_child_create.h"
+#include "string_copy.h"
 #include "string_crossfall.h"
 #include "terrain/long_sections.h"
 #include "string_arc_fit.h"
@@ -197,4 +198,10 @@ void stringsMultipleInsert() {
     if (!stringsPrepareCommand() || !stringsCheckDefined())
         return;
     RefreshAndClose(stringsMultipleInsertRange() != 0);
+}
+
+void stringsCopy() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    RefreshAndClose(stringsCopyString() != 0);
 }

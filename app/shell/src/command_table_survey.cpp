@@ -193,7 +193,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"STRINGSVERTICALTAPER", stringsVerticalTaper, kTerrain, "stringsVerticalTaper"},
     {"STRINGSVERTICALGRADE", stringsVerticalGrade, kTerrain, "stringsVerticalGrade"},
     {"STRINGSCROSSFALL", stringsCrossfall, kTerrain, "stringsCrossfall"},
-    {"STRINGSCOPY", nullptr, kTerrain, "stringsCopy"},
+    {"STRINGSCOPY", stringsCopy, kTerrain, "stringsCopy"},
     {"STRINGSRECALC", stringsRecalc, kTerrain, "stringsRecalc"},
     {"TERRAININTERPPOINT", terrainInterpolatePoint, kTerrain, "terrainInterpolatePoint"},
     {"TERRAINPOLYCLIP", terrainPolygonClip, kTerrain, "terrainPolygonClip"},

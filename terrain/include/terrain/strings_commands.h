@@ -73,3 +73,6 @@ void stringsDrag();
 void stringsVertexInsert();
 // STRINGSMULTIPLEINSERT: a childless master's range densified.
 void stringsMultipleInsert();
+// STRINGSCOPY: a string copied, shifted in plan, as the master of a new
+// family.
+void stringsCopy();

@@ -1,0 +1,289 @@
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/atomic_file.h"
+#include "core/file_functions.h"
+#include "string_chainage_child.h"
+#include "string_copy.h"
+#include "string_vertex_move_fixture.h"
+#include "string_view.h"
+#include "strings_family_file.h"
+#include "terrain/strings_commands.h"
+
+namespace {
+
+struct CopiedString {
+    bool found = false;
+    bool ring = false;
+    bool selected = false;
+    std::string child1, child2;
+    std::vector<CVertexEle> vertices;
+};
+
+// The named string of the strings file at the path, with the file's ring flag.
+CopiedString ReadCopied(const std::string& path, const char* name) {
+    CopiedString read;
+    STR_FILEHEADER fileHeader{};
+    FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+    if (file == nullptr)
+        return read;
+    STR_HEADER header{};
+    const std::uint32_t position = dbfGetStringHeader(name, &header, file);
+    if (position != 0) {
+        read.found = true;
+        read.selected = header.selected != 0;
+        read.child1 = header.child1;
+        read.child2 = header.child2;
+        UI_LIST vertices(dbfStringCompareFunc);
+        dbfGetStringData(position, &vertices, 0, 0, file);
+        for (const UI_ELEMENT* e = vertices.First(); e != nullptr; e = e->Next())
+            read.vertices.push_back(*static_cast<const CVertexEle*>(e));
+    }
+    read.ring = dbfIsStringClosed(file) != 0;
+    viewRoadClose(file);
+    dbfStringsClose();
+    return read;
+}
+
+// The heights of the named string in the open file raised by rise at the
+// vertex, as the editor's save writes them.
+void RaiseInOpenFile(FILE* file, const char* name, int index, double rise) {
+    STR_HEADER header{};
+    const std::uint32_t position = dbfGetStringHeader(name, &header, file);
+    ASSERT_NE(position, 0u);
+    UI_LIST vertices(dbfStringCompareFunc);
+    ASSERT_NE(dbfGetStringData(position, &vertices, 0, 0, file), 0);
+    static_cast<CVertexEle*>(vertices.Get(index))->m_z += rise;
+    ASSERT_NE(dbfAddStringData(position, &vertices, 0, file), 0);
+}
+
+class StringCopyView : public StringVertexMoveFixture {
+protected:
+    void TearDown() override {
+        SetAtomicFileFault(nullptr);
+        StringVertexMoveFixture::TearDown();
+    }
+    // Copies the string picked near (north, east); the dialog's script.
+    int CopyAt(double north, double east, const char* script, int answer = IDOK) {
+        uiClearAnswers();
+        uiQueueAnswer(answer, script);
+        Typed(At(north, east));
+        return stringsCopyString();
+    }
+    void ExpectVerticesMatch(const CopiedString& copy, const std::vector<VertexMoveVertex>& source, double dy,
+                             double dx) {
+        ASSERT_EQ(copy.vertices.size(), source.size());
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            const CVertexEle& v = copy.vertices[i];
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(v.m_x, source[i].x + dy, 1e-9);
+            EXPECT_NEAR(v.m_y, source[i].y + dx, 1e-9);
+            EXPECT_EQ(v.m_z, source[i].z);
+            EXPECT_EQ(v.m_chainage, source[i].chainage);
+            EXPECT_EQ(v.m_vertexRef, kNoVertexRef);
+            EXPECT_EQ(v.m_offset, 0);
+            EXPECT_EQ(v.m_heightChange, 0);
+            EXPECT_EQ(v.m_grade, 0);
+            EXPECT_EQ(v.m_grade2, 0);
+            EXPECT_EQ(v.m_angle, 0);
+        }
+    }
+};
+
+TEST_F(StringCopyView, TheProposedNameIsCpAndTheNameCutTo31Characters) {
+    const std::string thirty(30, 'A'), twentyEight(28, 'B');
+    const struct {
+        std::string name, proposal;
+    } cases[] = {
+        {"OKERB", "CP_OKERB"},
+        {"", "CP_"},
+        {twentyEight, "CP_" + twentyEight},
+        {thirty, "CP_" + std::string(28, 'A')},
+        {std::string(31, 'C'), "CP_" + std::string(28, 'C')},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.name);
+        EXPECT_EQ(stringsCopyName(check.name.c_str()), check.proposal);
+        EXPECT_LE(stringsCopyName(check.name.c_str()).size(), 31u);
+    }
+}
+
+TEST_F(StringCopyView, AChildsCopyIsAShiftedMasterInAFamilyOfItsOwn) {
+    const VertexMoveFamily before = Read(m_open);
+    const std::string sourceBytes = Bytes(m_open);
+    const VertexMoveVertex& picked = Nth(before, "OKERB", 1);
+    ASSERT_EQ(CopyAt(picked.x, picked.y, "type 10395 5; type 10396 -7"), 1);
+    const std::string path = stringsFamilyPathOf("CP_OKERB");
+    const CopiedString copy = ReadCopied(path, "CP_OKERB");
+    ASSERT_TRUE(copy.found);
+    // dy north first, dx east second; heights and chainages as they were.
+    ExpectVerticesMatch(copy, before.at("OKERB"), 5, -7);
+    EXPECT_FALSE(copy.ring);
+    EXPECT_TRUE(copy.selected);
+    EXPECT_EQ(copy.child1, "");
+    char selected[PATH_MAX] = {};
+    coreGetJobDefault("TerrainStrings", "Selected", "", selected, sizeof selected);
+    EXPECT_EQ(std::string(selected), path);
+    EXPECT_EQ(Bytes(m_open), sourceBytes);
+    // The copy follows nothing: its family recalculated changes nothing,
+    // nor does the copied string's parent moving and its family recalculated.
+    Recalculate(path, "CP_OKERB");
+    const CopiedString settled = ReadCopied(path, "CP_OKERB");
+    ExpectVerticesMatch(settled, before.at("OKERB"), 5, -7);
+    FILE* file = stringsOpenFamilyFile(m_open.c_str());
+    ASSERT_NE(file, nullptr);
+    RaiseInOpenFile(file, "OPEN", 2, 3);
+    stringsCloseFamilyFile();
+    dbfStringsClose();
+    stringsSyncChainageChild(m_open.c_str(), "OPEN");
+    Recalculate(m_open, "OPEN");
+    EXPECT_NEAR(Read(m_open).at("OKERB")[4].z, before.at("OKERB")[4].z + 3, 1e-6);
+    ExpectVerticesMatch(ReadCopied(path, "CP_OKERB"), before.at("OKERB"), 5, -7);
+}
+
+TEST_F(StringCopyView, ARingsCopyIsARingAndAnOpenStringsCopyIsNot) {
+    // OPEN's master lies on its chainage string: it is chosen among the
+    // strings on top of each other.
+    const struct {
+        const char* label;
+        bool ring;
+    } cases[] = {{"ring", true}, {"open", false}};
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        const VertexMoveFamily before = Read(check.ring ? m_ring : m_open);
+        const char* source = check.ring ? "RING" : "OPEN";
+        const VertexMoveVertex& picked = Nth(before, source, 1);
+        uiClearAnswers();
+        if (!check.ring) {
+            uiQueueAnswer(IDNO);  // not the ring's copy, selected now
+            uiQueueAnswer(IDOK, "select 9087 OPEN");
+        }
+        uiQueueAnswer(IDOK, "type 10395 -2.5");
+        Typed(At(picked.x, picked.y));
+        ASSERT_EQ(stringsCopyString(), 1);
+        const std::string copyName = stringsCopyName(source);
+        const CopiedString copy = ReadCopied(stringsFamilyPathOf(copyName), copyName.c_str());
+        ASSERT_TRUE(copy.found);
+        EXPECT_EQ(copy.ring, check.ring);
+        ExpectVerticesMatch(copy, before.at(source), -2.5, 0);
+    }
+}
+
+TEST_F(StringCopyView, ALongNameIsProposedCutAndEscapeOrCancelMakeNothing) {
+    const std::string thirty = "LONG" + std::string(26, 'N');
+    const std::string path = NewTerrainFamily(thirty.c_str());
+    AddTerrainString(path, thirty.c_str(), {{2100, 1200}, {2100, 1220}, {2120, 1230}});
+    const std::string proposal = "CP_LONG" + std::string(24, 'N');
+    ASSERT_EQ(proposal.size(), 31u);
+    ASSERT_EQ(CopyAt(2100, 1220, ""), 1);
+    const CopiedString copy = ReadCopied(stringsFamilyPathOf(proposal), proposal.c_str());
+    ASSERT_TRUE(copy.found);
+    EXPECT_EQ(copy.vertices.size(), 3u);
+    // Cancel of the dialog, then Escape at the pick: no family made. The
+    // copy just made is the selected string, not taken.
+    const std::string cancelled = stringsFamilyPathOf("CP_OKERB");
+    const VertexMoveVertex picked = Nth(Read(m_open), "OKERB", 1);
+    uiClearAnswers();
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDCANCEL, "");
+    Typed(At(picked.x, picked.y));
+    EXPECT_EQ(stringsCopyString(), 0);
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[1].kind, "Dialog");
+    EXPECT_FALSE(coreFileExist(cancelled.c_str()));
+    uiClearAnswers();
+    uiQueueAnswer(IDNO);
+    Typed("[#]");
+    EXPECT_EQ(stringsCopyString(), 0);
+    EXPECT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_FALSE(coreFileExist(cancelled.c_str()));
+}
+
+TEST_F(StringCopyView, TheCopyCommandRunsTheCopy) {
+    const VertexMoveVertex picked = Nth(Read(m_open), "OKERB", 1);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "");
+    Typed(At(picked.x, picked.y));
+    Start(stringsCopy);
+    EXPECT_TRUE(ReadCopied(stringsFamilyPathOf("CP_OKERB"), "CP_OKERB").found);
+}
+
+TEST_F(StringCopyView, TheViewedNameIsThePartBeforeTheFirstDash) {
+    EXPECT_EQ(stringsViewedName("ROAD"), "ROAD");
+    EXPECT_EQ(stringsViewedName("ROAD-2"), "ROAD");
+    EXPECT_EQ(stringsViewedName("A-B-C"), "A");
+    EXPECT_EQ(stringsWorkingCopyPath("/x/y.str"), "/x/y.strb");
+}
+
+TEST_F(StringCopyView, ClosingTheEditorWithoutSavingLeavesTheFamilyFileAsItWas) {
+    const std::string bytes = Bytes(m_open);
+    const VertexMoveVertex picked = Nth(Read(m_open), "OKERB", 1);
+    uiClearAnswers();
+    Typed(At(picked.x, picked.y));
+    std::string viewed;
+    bool workingSeen = false;
+    const int ran = stringsViewString([&](FILE* working, const char* name) {
+        viewed = name;
+        workingSeen = coreFileExist(stringsWorkingCopyPath(m_open.c_str()).c_str()) != 0;
+        RaiseInOpenFile(working, name, 1, 2);
+        return StringEditorOutcome{false, "OKERB"};
+    });
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(viewed, "OKERB");
+    EXPECT_TRUE(workingSeen);
+    EXPECT_EQ(Bytes(m_open), bytes);
+    EXPECT_FALSE(coreFileExist(stringsWorkingCopyPath(m_open.c_str()).c_str()));
+}
+
+TEST_F(StringCopyView, SavingPutsTheEditInPlaceAndBringsTheChainageStringAndToelineUpToDate) {
+    const VertexMoveFamily before = Read(m_open);
+    const VertexMoveVertex picked = Nth(before, "OPEN", 2);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "select 9087 OPEN");
+    Typed(At(picked.x, picked.y));
+    const int ran = stringsViewString([&](FILE* working, const char* name) {
+        RaiseInOpenFile(working, name, 2, 1);
+        return StringEditorOutcome{true, "OKERB"};
+    });
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(coreFileExist(stringsWorkingCopyPath(m_open.c_str()).c_str()));
+    Recalculate(m_open, "OPEN");  // the redraw after the command
+    const VertexMoveFamily after = Read(m_open);
+    EXPECT_DOUBLE_EQ(Nth(after, "OPEN", 2).z, 105);
+    // The chainage string: 105 at the master vertex, half way up at the
+    // midpoints either side (chainage string vertices 3, 4 and 5).
+    EXPECT_NEAR(Nth(after, "CHG_OPEN", 4).z, 105, 1e-9);
+    EXPECT_NEAR(Nth(after, "CHG_OPEN", 3).z, 104.5, 1e-9);
+    EXPECT_NEAR(Nth(after, "CHG_OPEN", 5).z, 104.5, 1e-9);
+    EXPECT_NEAR(Nth(after, "OKERB", 4).z, 104.5, 1e-6);
+    EXPECT_NEAR(Nth(after, "OKERB", 0).z, 103.5, 1e-6);
+    ExpectSettled(m_open, "OPEN");
+}
+
+TEST_F(StringCopyView, AFailedSaveLeavesTheFamilyFileAsItWas) {
+    const std::string bytes = Bytes(m_open);
+    const VertexMoveVertex picked = Nth(Read(m_open), "OPEN", 2);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "select 9087 OPEN");
+    Typed(At(picked.x, picked.y));
+    const int ran = stringsViewString([&](FILE* working, const char* name) {
+        RaiseInOpenFile(working, name, 2, 1);
+        SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? ENOSPC : 0; });
+        return StringEditorOutcome{true, ""};
+    });
+    SetAtomicFileFault(nullptr);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Bytes(m_open), bytes);
+    bool reported = false;
+    for (const ModalRecord& record : uiModalRecords())
+        reported = reported || (record.caption == "Error" &&
+                                record.text.find("could not be saved") != std::string::npos);
+    EXPECT_TRUE(reported);
+    EXPECT_FALSE(coreFileExist(stringsWorkingCopyPath(m_open.c_str()).c_str()));
+}
+
+}  // namespace
