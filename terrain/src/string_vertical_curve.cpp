@@ -104,8 +104,8 @@ void FitTangents(VerticalCurveFit& fit, double bvc, double evc) {
 
 CurvePoint stringsTangentIntersection(double g1, const CurvePoint& r, double g2, const CurvePoint& s) {
     CurvePoint pi;
-    coreLineIntersect(r.chainage, r.z, r.chainage + 100, r.z + g1, s.chainage + 100, s.z + g2, s.chainage, s.z,
-                      pi.chainage, pi.z);
+    coreLineIntersect(r.chainage, r.z, r.chainage + 100, r.z + g1, s.chainage + 100, s.z + g2, s.chainage,
+                      s.z, pi.chainage, pi.z);
     return pi;
 }
 
@@ -148,9 +148,10 @@ bool stringsFitVerticalCurve(const UI_LIST& working, int a, int b, double length
     if (given) {
         const double bvc = fit.pi.chainage - length / 2, evc = fit.pi.chainage + length / 2;
         if (After(r.chainage, bvc) || Before(s.chainage, evc)) {
-            message = Format("Curve length of %.3f is too large to fit within specified start and end vertices "
-                             "(%.3f apart)",
-                             length, s.chainage - r.chainage);
+            message = Format(
+                "Curve length of %.3f is too large to fit within specified start and end vertices "
+                "(%.3f apart)",
+                length, s.chainage - r.chainage);
             return false;
         }
         if (last < 2) {
@@ -160,11 +161,13 @@ bool stringsFitVerticalCurve(const UI_LIST& working, int a, int b, double length
         FitTangents(fit, bvc, evc);
     }
     if (After(r.chainage, fit.pi.chainage)) {
-        message = "No Vertical Curve possible, PI has been calculated to the left of the specified start point";
+        message =
+            "No Vertical Curve possible, PI has been calculated to the left of the specified start point";
         return false;
     }
     if (Before(s.chainage, fit.pi.chainage)) {
-        message = "No Vertical Curve possible, PI has been calculated to the right of the specified end point";
+        message =
+            "No Vertical Curve possible, PI has been calculated to the right of the specified end point";
         return false;
     }
     if (given) {
@@ -272,6 +275,11 @@ bool stringsAskCurveLength(double& length) {
     coreSetJobDefaultDouble("TerrainStrings", "VCurveLen", value, 3);
     length = value < 0.001 ? 0.001 : value;
     return true;
+}
+
+bool stringsInsertCurveOfLength(UI_LIST& working, int a, int b, HWND owner, const CurvePreview& preview) {
+    double length = 0;
+    return stringsAskCurveLength(length) && stringsInsertVerticalCurve(working, a, b, length, owner, preview);
 }
 
 bool stringsInsertCurveThroughPoint(UI_LIST& working, int a, int b, double c, double z, HWND owner,

@@ -84,6 +84,9 @@ double stringsCurveLengthThroughPoint(const UI_LIST& working, int a, int b, doub
 // the last length typed offered and kept in [TerrainStrings] VCurveLen); a
 // length below 0.001 is raised to it. False on Cancel.
 bool stringsAskCurveLength(double& length);
+// The curve of given length's last step: the length asked, and the curve
+// inserted on OK. True when the working vertices were changed.
+bool stringsInsertCurveOfLength(UI_LIST& working, int a, int b, HWND owner, const CurvePreview& preview);
 // The point curve's last step: the length through the point, and the curve
 // inserted when there is one. True when the working vertices were changed.
 bool stringsInsertCurveThroughPoint(UI_LIST& working, int a, int b, double c, double z, HWND owner,

@@ -280,8 +280,8 @@ TEST_F(StringCopyView, AFailedSaveLeavesTheFamilyFileAsItWas) {
     EXPECT_EQ(Bytes(m_open), bytes);
     bool reported = false;
     for (const ModalRecord& record : uiModalRecords())
-        reported = reported || (record.caption == "Error" &&
-                                record.text.find("could not be saved") != std::string::npos);
+        reported = reported ||
+                   (record.caption == "Error" && record.text.find("could not be saved") != std::string::npos);
     EXPECT_TRUE(reported);
     EXPECT_FALSE(coreFileExist(stringsWorkingCopyPath(m_open.c_str()).c_str()));
 }

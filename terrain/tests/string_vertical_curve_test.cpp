@@ -40,7 +40,8 @@ std::vector<double> Heights(const UI_LIST& list) {
 // vertices before and after the range at 0 and 200, r and s 15 beyond
 // the ends of a curve of length L, and the vertices between at the
 // chainages given (their own heights unrelated to the grades).
-std::vector<CurvePoint> GradesProfile(double g1, double g2, double length, const std::vector<double>& between) {
+std::vector<CurvePoint> GradesProfile(double g1, double g2, double length,
+                                      const std::vector<double>& between) {
     const auto in = [&](double ch) { return CurvePoint{ch, 50 + g1 * (ch - 100) / 100}; };
     const auto out = [&](double ch) { return CurvePoint{ch, 50 + g2 * (ch - 100) / 100}; };
     std::vector<CurvePoint> points{in(0), in(100 - length / 2 - 15)};
@@ -111,11 +112,27 @@ TEST_F(VerticalCurveTest, CurvesOfGivenLengthMatchTheParabolaOverATableOfGrades)
         std::vector<CurvePoint> heights;
     } cases[] = {
         {2, -2, 40, -0.2, {{75, 49.5}, {90, 49.75}, {100, 49.8}, {115, 49.6875}, {125, 49.5}}},
-        {-3, 1.5, 60, 0.3375, {{65, 51.05}, {85, 50.534375}, {100, 50.3375}, {125, 50.384375}, {135, 50.525}}},
+        {-3,
+         1.5,
+         60,
+         0.3375,
+         {{65, 51.05}, {85, 50.534375}, {100, 50.3375}, {125, 50.384375}, {135, 50.525}}},
         {1, 4, 30, 0.1125, {{80, 49.8}, {92.5, 49.953125}, {100, 50.1125}, {110, 50.4125}, {120, 50.8}}},
-        {-0.5, -4, 50, -0.21875, {{70, 50.15}, {87.5, 50.0078125}, {100, 49.78125}, {120, 49.19125}, {130, 48.8}}},
-        {4.5, -1, 20, -0.1375, {{85, 49.325}, {95, 49.740625}, {100, 49.8625}, {105, 49.915625}, {115, 49.85}}},
-        {-2, -2.5, 70, -0.04375, {{60, 50.8}, {82.5, 50.3390625}, {100, 49.95625}, {130, 49.249107142857}, {140, 49}}},
+        {-0.5,
+         -4,
+         50,
+         -0.21875,
+         {{70, 50.15}, {87.5, 50.0078125}, {100, 49.78125}, {120, 49.19125}, {130, 48.8}}},
+        {4.5,
+         -1,
+         20,
+         -0.1375,
+         {{85, 49.325}, {95, 49.740625}, {100, 49.8625}, {105, 49.915625}, {115, 49.85}}},
+        {-2,
+         -2.5,
+         70,
+         -0.04375,
+         {{60, 50.8}, {82.5, 50.3390625}, {100, 49.95625}, {130, 49.249107142857}, {140, 49}}},
     };
     for (const auto& check : cases) {
         SCOPED_TRACE(testing::Message() << check.g1 << " % to " << check.g2 << " % over " << check.length);
@@ -129,7 +146,8 @@ TEST_F(VerticalCurveTest, CurvesOfGivenLengthMatchTheParabolaOverATableOfGrades)
         uiQueueAnswer(IDYES);
         ASSERT_TRUE(stringsInsertVerticalCurve(m_list, 1, s, check.length, nullptr, nullptr));
         for (std::size_t i = 0; i < check.heights.size(); ++i)
-            EXPECT_NEAR(ZAt(m_list, static_cast<int>(i) + 2), check.heights[i].z, 1e-9) << check.heights[i].chainage;
+            EXPECT_NEAR(ZAt(m_list, static_cast<int>(i) + 2), check.heights[i].z, 1e-9)
+                << check.heights[i].chainage;
         // The PI vertex is the third of the five: e = A L / 800 from the PI.
         EXPECT_NEAR(ZAt(m_list, 4) - 50, (check.g2 - check.g1) * check.length / 800, 1e-9);
         EXPECT_NEAR(ZAt(m_list, 4) - 50, check.offset, 1e-9);
@@ -141,7 +159,8 @@ TEST_F(VerticalCurveTest, SmoothingFitsTheUnsymmetricalParabolaBetweenThePickedV
     // In at +2 % to r (10, 0.2), out at -4 % from s (40, 0.2): the PI at
     // (30, 0.6), L1 = 20, L2 = 10, e = A L1 L2 / (200 L) = -0.2. By hand, as
     // the tangent plus e (x / L1)^2 or e ((L - x) / L2)^2.
-    FillProfile(m_list, {{0, 0}, {10, 0.2}, {15, 9}, {20, 9}, {25, 9}, {30, 9}, {35, 9}, {40, 0.2}, {50, -0.2}});
+    FillProfile(m_list,
+                {{0, 0}, {10, 0.2}, {15, 9}, {20, 9}, {25, 9}, {30, 9}, {35, 9}, {40, 0.2}, {50, -0.2}});
     uiQueueAnswer(IDYES);
     ASSERT_TRUE(stringsInsertVerticalCurve(m_list, 1, 7, 0, nullptr, Recorder()));
     const std::vector<double> expected{0, 0.2, 0.2875, 0.35, 0.3875, 0.4, 0.35, 0.2, -0.2};
@@ -174,8 +193,9 @@ TEST_F(VerticalCurveTest, ACurveAsLongAsTheRoomFitsAndNoOrALongerOneChangesNothi
     EXPECT_EQ(ErrorShown(), "");
     uiClearAnswers();
     EXPECT_FALSE(stringsInsertVerticalCurve(m_list, 1, 5, 70.01, nullptr, nullptr));
-    EXPECT_EQ(ErrorShown(),
-              "Curve length of 70.010 is too large to fit within specified start and end vertices (70.000 apart)");
+    EXPECT_EQ(
+        ErrorShown(),
+        "Curve length of 70.010 is too large to fit within specified start and end vertices (70.000 apart)");
     EXPECT_EQ(Heights(m_list), before);
     uiClearAnswers();
     uiQueueAnswer(IDYES);
@@ -196,32 +216,46 @@ TEST_F(VerticalCurveTest, EachRefusalShowsItsMessageAndLeavesTheStringAsItWas) {
         {"end beyond the list", crest, 1, 9, 0, "Invalid selection"},
         {"start is the first vertex", crest, 0, 5, 0, ""},
         {"end is the last vertex", crest, 1, 6, 0, ""},
-        {"nothing between", GradesProfile(2, -2, 40, {}), 1, 2, 40, "Vertical Curve not possible between selected vertices"},
+        {"nothing between", GradesProfile(2, -2, 40, {}), 1, 2, 40,
+         "Vertical Curve not possible between selected vertices"},
         {"PI before the start",
          {{0, 0}, {10, 1}, {20, 5}, {30, 1.2}, {40, 1.7}},
-         1, 3, 0,
+         1,
+         3,
+         0,
          "No Vertical Curve possible, PI has been calculated to the left of the specified start point"},
         {"PI after the end",
          {{0, 0}, {10, 1}, {20, 5}, {30, 5}, {40, 5.5}},
-         1, 3, 0,
+         1,
+         3,
+         0,
          "No Vertical Curve possible, PI has been calculated to the right of the specified end point"},
         {"equal grades",
          {{0, 0}, {10, 0.2}, {20, 5}, {30, 0.6}, {40, 0.8}},
-         1, 3, 0,
+         1,
+         3,
+         0,
          "No Vertical Curve possible, the grades before and after the curve are equal"},
         {"equal grades on one line, given length",
          {{0, 0}, {10, 0.2}, {20, 5}, {30, 0.6}, {40, 0.8}},
-         1, 3, 5,
+         1,
+         3,
+         5,
          "No Vertical Curve possible, the grades before and after the curve are equal"},
         {"no chainage before the start",
          {{0, 0}, {0, 1}, {20, 5}, {30, 0.6}, {40, 0.8}},
-         1, 3, 0,
+         1,
+         3,
+         0,
          "No Vertical Curve possible, the vertex before the start vertex is at the same chainage"},
         {"no chainage after the end",
          {{0, 0}, {10, 1}, {20, 5}, {30, 0.6}, {30, 0.8}},
-         1, 3, 0,
+         1,
+         3,
+         0,
          "No Vertical Curve possible, the vertex after the end vertex is at the same chainage"},
-        {"negative length", crest, 1, 5, -5, "Curve length of -5.000 is negative, no Vertical Curve possible"},
+        {"negative length", crest, 1, 5, -5,
+         "Curve length of -5.000 is negative, no Vertical Curve possible"},
     };
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
@@ -273,7 +307,8 @@ TEST_F(VerticalCurveTest, APointGivingNoCurveOrANegativeLengthIsRefused) {
         double c, z;
         const char* message;
     } cases[] = {
-        {"beyond the PI, no real solution", crest, 1, 2, 120, 49.7, "No suitable curve length can be calculated"},
+        {"beyond the PI, no real solution", crest, 1, 2, 120, 49.7,
+         "No suitable curve length can be calculated"},
         {"at the PI itself", exact, 1, 2, 64, 32, "No suitable curve length can be calculated"},
         {"on the incoming tangent beyond the PI", exact, 1, 2, 80, 36,
          "Curve length of -32.000 is negative, no Vertical Curve possible"},
@@ -288,7 +323,8 @@ TEST_F(VerticalCurveTest, APointGivingNoCurveOrANegativeLengthIsRefused) {
         EXPECT_EQ(stringsCurveLengthThroughPoint(m_list, check.a, check.b, check.c, check.z, nullptr), 0);
         EXPECT_EQ(ErrorShown(), check.message);
         uiClearAnswers();
-        EXPECT_FALSE(stringsInsertCurveThroughPoint(m_list, check.a, check.b, check.c, check.z, nullptr, nullptr));
+        EXPECT_FALSE(
+            stringsInsertCurveThroughPoint(m_list, check.a, check.b, check.c, check.z, nullptr, nullptr));
         EXPECT_EQ(Heights(m_list), before);
     }
 }
@@ -332,6 +368,23 @@ TEST_F(VerticalCurveTest, TheLengthAskedIsKeptAsTypedAndUsedAtLeastAsAMillimetre
     double length = 0;
     EXPECT_TRUE(stringsAskCurveLength(length));
     EXPECT_DOUBLE_EQ(length, 0.001);
+}
+
+TEST_F(VerticalCurveTest, TheCurveOfGivenLengthTakesTheLengthTypedAndCancelChangesNothing) {
+    FillProfile(m_list, GradesProfile(2, -2, 40, {90, 100, 110}));
+    const std::vector<double> before = Heights(m_list);
+    uiQueueAnswer(IDCANCEL, "type 1652 40");
+    EXPECT_FALSE(stringsInsertCurveOfLength(m_list, 1, 5, nullptr, nullptr));
+    EXPECT_EQ(Heights(m_list), before);
+    EXPECT_EQ(uiModalRecords().size(), 1u);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 1652 40");
+    uiQueueAnswer(IDYES);
+    EXPECT_TRUE(stringsInsertCurveOfLength(m_list, 1, 5, nullptr, nullptr));
+    EXPECT_NEAR(ZAt(m_list, 3), 49.8, 1e-9);
+    char stored[64] = "";
+    coreGetJobDefault("TerrainStrings", "VCurveLen", "", stored, sizeof stored);
+    EXPECT_STREQ(stored, "40.000");
 }
 
 }  // namespace
