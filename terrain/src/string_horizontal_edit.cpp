@@ -20,6 +20,7 @@
 #include "string_horizontal_curve.h"
 #include "string_range.h"
 #include "string_range_select.h"
+#include "string_vertex_move.h"
 #include "string_vertex_utils.h"
 #include "strings_edit_state.h"
 #include "strings_family_file.h"
@@ -65,52 +66,6 @@ void Line(CCadWindow& cad, const PNT_2D_record& a, const PNT_2D_record& b) {
 bool IsOffsetString(const char* name, FILE* file, STR_HEADER& parent, std::uint32_t& parentPosition) {
     parentPosition = dbfGetParentHeader(name, &parent, file);
     return parentPosition != 0 && std::strncmp(name, "CHG_", 4) != 0;
-}
-
-// The reference and direction points the end vertex moves from, as the
-// vertex move's offset line: an offset string's vertex along its offset
-// from the parent vertex, a master's square to the string.
-bool PrepareOffsetLine(double parentChainage, double skew, int side, FILE* file) {
-    StringEditState& s = stringsEditState();
-    STR_HEADER parent{};
-    std::uint32_t parentPosition = 0;
-    if (IsOffsetString(s.name, file, parent, parentPosition)) {
-        UI_LIST vertices(dbfStringCompareFunc);
-        dbfGetStringData(parentPosition, &vertices, 0, 0, file);
-        PNT_3D_record at{};
-        const bool found = stringsPointAtChainage(&vertices, parentChainage, at);
-        vertices.Destroy();
-        if (!found)
-            return false;
-        s.reference = {at.x, at.y};
-        const double d = Distance(s.reference, s.start);
-        double t = stringsBearing(s.reference, s.start);
-        s.baseOffset = d;
-        s.direction = s.start;
-        if (skew != 0) {
-            s.baseOffset = d * std::cos(skew);
-            t = stringsNormalDirection(t + skew);
-            s.direction = Along(s.reference, t, 100);
-        }
-        s.offsetLine = true;
-        return true;
-    }
-    (void)side;
-    const double a = stringsBearing(s.start, s.previous);
-    const double c = stringsBearing(s.start, s.end);
-    const double e = Distance(s.start, s.end);
-    double direction = 0;
-    if (e == 0)
-        direction = s.forward ? a - kQuarter : a + kQuarter;
-    else if (stringsIsOpposite(a, c))
-        direction = s.forward ? c + kQuarter : c - kQuarter;
-    else
-        direction = stringsBisector(s.start, c, a, s.forward != 0);
-    s.reference = s.start;
-    s.direction = Along(s.start, stringsNormalDirection(direction), 100);
-    s.baseOffset = 0;
-    s.offsetLine = false;
-    return true;
 }
 
 // The end offset a cursor position gives.
@@ -395,7 +350,7 @@ void stringsHorizontalEdit(int mode) {
         FillRange(range, vertices, file, parentChainage, skew)) {
         if (mode == kHorizontalSlope) {
             SlopeChange(range, vertices, position, file);
-        } else if (DrawRange(1002), PrepareOffsetLine(parentChainage, skew, stringsEditState().right, file)) {
+        } else if (DrawRange(1002), stringsPrepareOffsetLine(parentChainage, skew, stringsEditState().right, file)) {
             CCadWindow* cad = terrainState().cad;
             if (mode == kHorizontalTaper) {
                 const int graphical =

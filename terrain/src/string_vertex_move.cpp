@@ -172,6 +172,7 @@ void RelayChainageString(FILE* file, const char* chainageName, UI_LIST& master, 
 }  // namespace
 
 bool stringsPrepareOffsetLine(double parentChainage, double skew, int side, FILE* file) {
+    (void)side;  // the offset's own sign carries the side
     StringEditState& s = stringsEditState();
     STR_HEADER parent{};
     const bool offsetString = !IsChainageName(s.name) && dbfGetParentHeader(s.name, &parent, file) != 0;
@@ -187,18 +188,22 @@ bool stringsPrepareOffsetLine(double parentChainage, double skew, int side, FILE
         s.direction = s.start;
         if (skew != 0) {
             s.baseOffset = d * std::cos(skew);
-            // Turned back onto the square direction the skew is measured from.
-            t = stringsNormalDirection(side > 0 ? t + skew : t - skew);
+            // The skew is the turn from the vertex back to the square at
+            // the parent vertex, on either side.
+            t = stringsNormalDirection(t + skew);
             s.direction = PointAt(s.reference, t, 100);
         }
         s.offsetLine = true;
         return true;
     }
-    const bool flag = side > 0;
+    // A missing neighbour is the picked point itself: without an end point
+    // the square is taken to the previous one, without a previous point the
+    // previous direction is the one on to the end point.
+    const bool flag = s.forward != 0;
     double e = 0, c = 0;
-    if (Move().hasEnd)
-        coreSurvJoin(s.start.y, s.start.x, s.end.y, s.end.x, e, c);
-    const double a = Move().hasPrevious ? stringsBearing(s.start, s.previous) : stringsNormalDirection(c + std::numbers::pi);
+    coreSurvJoin(s.start.y, s.start.x, s.end.y, s.end.x, e, c);
+    const bool hasPrevious = s.previous.x != s.start.x || s.previous.y != s.start.y;
+    const double a = hasPrevious ? stringsBearing(s.start, s.previous) : stringsNormalDirection(c + std::numbers::pi);
     double direction = 0;
     if (e == 0)
         direction = a + (flag ? -kQuarter : kQuarter);
@@ -248,10 +253,8 @@ void stringsVertexMoveBegin() {
                                                   : nullptr;
     move.hasPrevious = previous != nullptr;
     move.hasEnd = end != nullptr;
-    if (previous != nullptr)
-        s.previous = PlanOf(*previous);
-    if (end != nullptr)
-        s.end = PlanOf(*end);
+    s.previous = previous != nullptr ? PlanOf(*previous) : s.start;
+    s.end = end != nullptr ? PlanOf(*end) : s.start;
     const int side = vertex->m_offset > 1e-12 ? 1 : -1;
     if (!stringsPrepareOffsetLine(vertex->m_vertexRef, vertex->m_angle, side, file)) {
         stringsCloseFamilyFile();

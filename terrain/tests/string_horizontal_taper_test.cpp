@@ -215,6 +215,99 @@ TEST_F(HorizontalTaper, TheEndVertexFollowsTheCursorAndAClickApplies) {
     EXPECT_NEAR(line[3].north, 2200, 1e-9);
 }
 
+// The end vertex follows the cursor whichever way the range was picked and
+// whether or not a vertex lies beyond it: a click 3 north of the end vertex
+// puts it there and the vertex between half way.
+TEST_F(HorizontalTaper, TheEndVertexFollowsTheCursorInBothPickDirections) {
+    const struct {
+        const char* label;
+        int first, second;  // picked vertices of the line
+        EastNorth click;
+        std::vector<double> north;  // of the line's vertices afterwards
+    } cases[] = {
+        {"backward to the open end", 2, 0, {1040, 2203}, {2203, 2201.5, 2200, 2200}},
+        {"backward, a vertex beyond", 3, 1, {1060, 2203}, {2200, 2203, 2201.5, 2200}},
+        {"forward to the open end", 1, 3, {1100, 2197}, {2200, 2200, 2198.5, 2197}},
+        {"forward, south of it", 0, 2, {1080, 2197}, {2200, 2198.5, 2197, 2200}},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        TearDown();
+        SetUp();
+        uiQueueAnswer(IDYES);
+        Run(stringsHorizontalTaper, At(kTaperLine[check.first]) + At(kTaperLine[check.second]));
+        ASSERT_TRUE(HookRunning());
+        UserSnap(0);
+        MoveTo(check.click.east, check.click.north + 4);
+        MoveTo(check.click.east, check.click.north);
+        Click(check.click.east, check.click.north);
+        EXPECT_FALSE(HookRunning());
+        const std::vector<EastNorth> line = Line();
+        ASSERT_EQ(line.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(line[i].east, kTaperLine[i].east, 1e-9) << i;
+            EXPECT_NEAR(line[i].north, check.north[i], 1e-9) << i;
+        }
+    }
+}
+
+// The child made 3 left of the master, its vertex 1 skewed by 0.5 from the
+// square (north there). Tapered back from vertex 3 to vertex 1 with the
+// cursor 5 from the parent vertex, turned 1.4 from the square away from the
+// skew: still ahead of the parent vertex on its square, so the end offset is
+// 5 less the vertex's square offset 3 cos 0.5, and vertex 1 moves that far
+// out along the bisector of its corner.
+TEST_F(HorizontalTaper, ASkewedLeftChildsEndVertexMovesOutTowardsTheCursor) {
+    {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_open.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        const std::uint32_t position = dbfGetStringHeader("OPEN_OFF", &header, file);
+        dbfGetStringData(position, &vertices, 0, 0, file);
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+            v->m_offset = -3;
+        static_cast<CVertexEle*>(vertices.Get(1))->m_angle = 0.5f;
+        dbfAddStringData(position, &vertices, 0, file);
+        vertices.Destroy();
+        viewRoadClose(file);
+        dbfStringsClose();
+        Recalculate("OPEN");
+    }
+    const auto start = Read("OPEN");
+    const auto& child = start.at("OPEN_OFF");
+    ASSERT_EQ(child.size(), 5u);
+    const EastNorth parent{1110, 2100}, old{child[1].y, child[1].x};
+    ASSERT_NEAR(std::hypot(old.east - parent.east, old.north - parent.north), 3, 1e-6);
+    // The skew turns the vertex off north one way; the cursor lies the other way.
+    const double skewSide = old.east > parent.east ? -1 : 1;
+    const EastNorth click{parent.east + skewSide * 5 * std::sin(1.4), parent.north + 5 * std::cos(1.4)};
+    uiQueueAnswer(IDYES);
+    Run(stringsHorizontalTaper, At({child[3].y, child[3].x}) + At(old));
+    ASSERT_TRUE(HookRunning());
+    UserSnap(0);
+    MoveTo(click.east, click.north);
+    Click(click.east, click.north);
+    EXPECT_FALSE(HookRunning());
+    // The bisector at vertex 1 between its neighbours, on the side away from the parent.
+    const auto unit = [](double e, double n) {
+        const double d = std::hypot(e, n);
+        return EastNorth{e / d, n / d};
+    };
+    const EastNorth u = unit(child[0].y - old.east, child[0].x - old.north);
+    const EastNorth w = unit(child[2].y - old.east, child[2].x - old.north);
+    EastNorth b = unit(u.east + w.east, u.north + w.north);
+    if (b.east * (old.east - parent.east) + b.north * (old.north - parent.north) < 0)
+        b = {-b.east, -b.north};
+    const double end = 5 - 3 * std::cos(0.5);
+    const EastNorth moved{old.east + end * b.east, old.north + end * b.north};
+    const auto family = Read("OPEN");
+    EXPECT_NEAR(family.at("OPEN_OFF")[1].offset,
+                -std::hypot(moved.east - parent.east, moved.north - parent.north), 1e-3);
+    ExpectInStep("OPEN");
+}
+
 TEST_F(HorizontalTaper, CancelNoOrEscapeBeforeTheChangeLeavesTheFileByteForByte) {
     const std::string before = LineBytes();
     const std::string picks = At(kTaperLine[0]) + At(kTaperLine[2]);
