@@ -60,6 +60,58 @@ TEST_F(HorizontalCurve, ARightAngleTakesTheArcOfTheShorterTangentAndLeavesTheSec
     }
 }
 
+// A right turn, east along north 2300 then south. Picked 10 before and 20
+// after the corner (1120, 2300), the arc about (1110, 2290) of radius 10
+// takes the corner vertex to its middle, (1110 + 5 sqrt 2, 2290 + 5 sqrt 2).
+// Picked 20 before and 10 after the corner (1100, 2300), the tangent length
+// is 10 again and the arc ends at the second vertex: the first vertex's
+// straight runs on to the first tangent point (1090, 2300), where the vertex
+// after it goes; the second vertex stays.
+TEST_F(HorizontalCurve, ARightTurnCurvesFromTheNearerVertexEitherWay) {
+    const struct {
+        const char* label;
+        std::vector<EastNorth> line, after;
+    } cases[] = {
+        {"nearer first",
+         {{1060, 2300}, {1110, 2300}, {1120, 2300}, {1120, 2280}, {1120, 2240}},
+         {{1060, 2300}, {1110, 2300}, {1117.0710678, 2297.0710678}, {1120, 2280}, {1120, 2240}}},
+        {"farther first",
+         {{1060, 2300}, {1080, 2300}, {1100, 2300}, {1100, 2290}, {1100, 2260}},
+         {{1060, 2300}, {1080, 2300}, {1090, 2300}, {1100, 2290}, {1100, 2260}}},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        TearDown();
+        SetUp();
+        const std::string path = NewTerrainFamily("TURN");
+        Vertices vertices;
+        for (const EastNorth& p : check.line)
+            vertices.emplace_back(p.north, p.east);
+        AddTerrainString(path, "TURN", vertices);
+        dbfStringsClose();
+        ASSERT_EQ(dbfStringMakeSelection(path.c_str(), "TURN"), 1);
+        stringsRecalc();
+        Run(At(check.line[1]) + At(check.line[3]) + "YES");
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        STR_HEADER header{};
+        UI_LIST read(dbfStringCompareFunc);
+        dbfGetStringData(dbfGetStringHeader("TURN", &header, file), &read, 0, 0, file);
+        std::vector<EastNorth> turned;
+        for (auto* v = static_cast<CVertexEle*>(read.First()); v != nullptr; v = v->Next(true))
+            turned.push_back({v->m_y, v->m_x});
+        read.Destroy();
+        viewRoadClose(file);
+        dbfStringsClose();
+        ASSERT_EQ(turned.size(), check.after.size());
+        for (std::size_t i = 0; i < turned.size(); ++i) {
+            EXPECT_NEAR(turned[i].east, check.after[i].east, 1e-6) << i;
+            EXPECT_NEAR(turned[i].north, check.after[i].north, 1e-6) << i;
+        }
+    }
+}
+
 TEST_F(HorizontalCurve, StraightsThatNeverMeetOrAMissingStraightAreRefusedWithTheFileUnchanged) {
     const struct {
         const char* label;
