@@ -27,22 +27,31 @@ bool stringsOrientation(const PNT_2D_record& c, const PNT_2D_record& p1, const P
     return (p1.x - c.x) * (p2.y - c.y) - (p1.y - c.y) * (p2.x - c.x) <= 1e-12;
 }
 
+CVertexEle* stringsActiveVertexAt(UI_LIST& parent, double chainage) {
+    for (UI_ELEMENT* e = parent.First(); e != nullptr; e = e->Next()) {
+        auto* p = static_cast<CVertexEle*>(e);
+        if (p->m_active != 0 && p->m_chainage == chainage)
+            return p;
+    }
+    return nullptr;
+}
+
+PNT_2D_record stringsUnitOffset(CVertexEle& parentVertex, char code) {
+    const double c = parentVertex.m_chainage;
+    const PNT_2D_record unit = dbfOffsetCoord(&parentVertex, c, 1, c, 1, code, 0, false);
+    return {unit.x - parentVertex.m_x, unit.y - parentVertex.m_y};
+}
+
 bool stringsChildVertexFromPosition(CVertexEle& vertex, UI_LIST& parent, int side) {
     if (vertex.m_vertexRef == kNoVertexRef)
         return false;
-    CVertexEle* at = nullptr;
-    for (UI_ELEMENT* e = parent.First(); e != nullptr && at == nullptr; e = e->Next()) {
-        auto* p = static_cast<CVertexEle*>(e);
-        if (p->m_active != 0 && p->m_chainage == vertex.m_vertexRef)
-            at = p;
-    }
+    CVertexEle* at = stringsActiveVertexAt(parent, vertex.m_vertexRef);
     if (at == nullptr)
         return false;
     // The family's own placement of a unit offset: its direction, and the
     // mitre it stretches offsets by at a corner.
-    const PNT_2D_record unit =
-        dbfOffsetCoord(at, vertex.m_vertexRef, 1, vertex.m_vertexRef, 1, vertex.m_code, 0, false);
-    const double ux = unit.x - at->m_x, uy = unit.y - at->m_y;
+    const PNT_2D_record unit = stringsUnitOffset(*at, vertex.m_code);
+    const double ux = unit.x, uy = unit.y;
     const double stretch = std::hypot(ux, uy);
     const double dx = vertex.m_x - at->m_x, dy = vertex.m_y - at->m_y;
     const double d = std::hypot(dx, dy);

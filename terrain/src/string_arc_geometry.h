@@ -18,6 +18,13 @@ void stringsCircleCentre(PNT_2D_record& centre, const PNT_2D_record& p1, const P
 // and the second as y clockwise, or not at all (within 1e-12).
 bool stringsOrientation(const PNT_2D_record& centre, const PNT_2D_record& p1, const PNT_2D_record& p2);
 
+// The parent's active vertex at the chainage, or null.
+CVertexEle* stringsActiveVertexAt(UI_LIST& parent, double chainage);
+
+// The step from the parent vertex to where the family lays a unit offset of
+// the kind on the right: longer than 1 at a mitred corner.
+PNT_2D_record stringsUnitOffset(CVertexEle& parentVertex, char code);
+
 // The child vertex's offset record rewritten so that the recalculation
 // places it where it stands now: the parent vertex at its parent chainage
 // gives the offset direction as the family places children (corner mitre

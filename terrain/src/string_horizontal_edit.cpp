@@ -16,6 +16,7 @@
 #include "platform/ui/message_box.h"
 #include "question_dlg.h"
 #include "settings_runners.h"
+#include "string_arc_geometry.h"
 #include "string_chainage_child.h"
 #include "string_horizontal_curve.h"
 #include "string_range.h"
@@ -270,10 +271,14 @@ void stringsTaperApply(double offset) {
         CStringRangeWalk walk(vertices, range.first, range.second, range.forward, range.ring);
         INT_PTR i = 0;
         for (CVertexEle* v = walk.Current(); v != nullptr && i < moved; v = walk.Next(), ++i) {
-            PNT_3D_record at{};
-            if (v->m_vertexRef != kNoVertexRef &&
-                stringsPointAtChainage(&parentVertices, v->m_vertexRef, at)) {
-                const double d = Round3(Distance({at.x, at.y}, points[i]));
+            CVertexEle* at =
+                v->m_vertexRef != kNoVertexRef ? stringsActiveVertexAt(parentVertices, v->m_vertexRef) : nullptr;
+            // The family stretches an offset at a mitred corner: the
+            // vertex is laid where the preview showed it.
+            const PNT_2D_record unit = at != nullptr ? stringsUnitOffset(*at, v->m_code) : PNT_2D_record{};
+            const double stretch = std::hypot(unit.x, unit.y);
+            if (stretch > 1e-12) {
+                const double d = Round3(Distance({at->m_x, at->m_y}, points[i]) / stretch);
                 v->m_offset = static_cast<float>(v->m_offset < 0 ? -d : d);
             }
             if (walk.AtEnd())

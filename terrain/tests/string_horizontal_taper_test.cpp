@@ -359,6 +359,12 @@ TEST_F(HorizontalTaper, OnAnOffsetStringOnlyTheOffsetsChange) {
     family = Read("OPEN");
     EXPECT_NEAR(family.at("OPEN_OFF")[1].x, 2100 - 4.587, 1e-6);
     EXPECT_NEAR(family.at("OPEN_OFF")[1].y, 1110, 1e-6);
+    // The corner vertex moved the full 2 out along the corner's bisector, as
+    // the preview showed: 3 sqrt 2 + 2 from the parent corner, which the
+    // family's mitre lays as an offset of 3 + sqrt 2.
+    EXPECT_NEAR(family.at("OPEN_OFF")[2].offset, 3 + std::sqrt(2.0), 1e-3);
+    EXPECT_NEAR(family.at("OPEN_OFF")[2].y, 1123 + std::sqrt(2.0), 1e-3);
+    EXPECT_NEAR(family.at("OPEN_OFF")[2].x, 2097 - std::sqrt(2.0), 1e-3);
 }
 
 TEST_F(HorizontalTaper, ASlopeChangeSetsBothPickedToeVerticesAndThoseBetween) {
