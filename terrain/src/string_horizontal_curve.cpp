@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "cad/window/cad_window.h"
@@ -11,6 +12,7 @@
 #include "fixed_banks.h"
 #include "platform/ui/message_box.h"
 #include "string_arc_geometry.h"
+#include "string_chainage_child.h"
 #include "string_offsets.h"
 #include "strings_edit_state.h"
 #include "strings_family_file.h"
@@ -80,6 +82,22 @@ void DrawCurve(const StringCurve& curve, const PNT_2D_record& fartherVertex,
     cad->gsDisplayLine(fartherVertex.y, fartherVertex.x, itsTangent.y, itsTangent.x, s.pen,
                        static_cast<short>(s.lineType), static_cast<float>(s.width), nullptr);
     cad->gsSetDrawMode(13);
+}
+
+// A master's chainage string laid along the range's new chords, or the
+// strings hanging from it would keep the old corner.
+void RelayChainageString(FILE* file, const char* chainageName, UI_LIST& vertices, int first, int second,
+                         bool ring) {
+    CArray<PNT_2D_record>& points = terrainPlanPoints();
+    points.RemoveAll();
+    for (int p = first; p <= second; ++p)
+        if (const CVertexEle* v = At(vertices, p, ring); v != nullptr)
+            points.Add(Plan(v));
+    StringEditState& s = stringsEditState();
+    s.picked = first;
+    s.forward = 1;
+    stringsRelayAlongPoints(file, chainageName, &vertices);
+    points.RemoveAll();
 }
 
 }  // namespace
@@ -256,6 +274,8 @@ void stringsHorizontalCurveRun(const char* path, const char* name, int first, in
                     stringsCurveApply(vertices, first, second, first + upper, curve, startsAtFirst,
                                       parentPosition != 0 ? &parent : nullptr, side) != 0) {
                     dbfAddStringData(position, &vertices, 0, file);
+                    if (parentPosition == 0 && std::strncmp(header.child1, "CHG_", 4) == 0)
+                        RelayChainageString(file, header.child1, vertices, first, second, ring);
                     dbfGetStringHeader(name, &header, file);
                     header.master = 1;
                     dbfAddStringHeader(&header, file, path);
