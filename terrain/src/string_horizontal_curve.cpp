@@ -218,11 +218,25 @@ int stringsCurveApply(UI_LIST& vertices, int first, int second, int k, const Str
         }
         placed.emplace_back(v, to);
     }
+    // A child's vertex moved where no parent vertex holds it would fall
+    // back onto the parent at the next recalculation: nothing is placed.
+    const auto moves = [](const CVertexEle* v, const PNT_2D_record& to) {
+        return std::hypot(v->m_x - to.x, v->m_y - to.y) > 1e-9;
+    };
+    if (parent != nullptr)
+        for (const auto& [v, to] : placed)
+            if (moves(v, to) &&
+                (v->m_vertexRef == kNoVertexRef || stringsActiveVertexAt(*parent, v->m_vertexRef) == nullptr))
+                return -1;
     for (auto& [v, to] : placed) {
+        const bool moved = moves(v, to);
         v->m_x = to.x;
         v->m_y = to.y;
-        if (parent != nullptr && stringsChildVertexFromPosition(*v, *parent, side))
+        if (parent != nullptr) {
+            if (moved)
+                stringsChildVertexFromPosition(*v, *parent, side);
             continue;
+        }
         v->m_offset = 0;
         v->m_heightChange = 0;
         v->m_grade = 0;
@@ -270,9 +284,14 @@ void stringsHorizontalCurveRun(const char* path, const char* name, int first, in
                     dbfGetStringData(parentPosition, &parent, 0, 0, file);
                     side = stringsChildSide(&vertices, ring ? 1 : 0);
                 }
-                if (side != 0 &&
-                    stringsCurveApply(vertices, first, second, first + upper, curve, startsAtFirst,
-                                      parentPosition != 0 ? &parent : nullptr, side) != 0) {
+                const int placed = side == 0 ? 0
+                                             : stringsCurveApply(vertices, first, second, first + upper, curve,
+                                                                 startsAtFirst, parentPosition != 0 ? &parent : nullptr,
+                                                                 side);
+                if (placed < 0)
+                    MessageBox(terrainMainWindow(), "The arc cannot be kept on this offset string",
+                               "No curve possible", MB_OK | MB_ICONWARNING);
+                if (placed > 0) {
                     dbfAddStringData(position, &vertices, 0, file);
                     if (parentPosition == 0 && std::strncmp(header.child1, "CHG_", 4) == 0)
                         RelayChainageString(file, header.child1, vertices, first, second, ring);

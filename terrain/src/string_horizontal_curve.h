@@ -44,8 +44,9 @@ void stringsCurveVertices(const PNT_2D_record* points, int count, StringCurve& c
 // Places the vertices first .. second - 1 (wrapping on a ring) on the arc
 // and the straight, k the index where the arc ends (startsAtFirst) or
 // begins; 1 when a vertex was placed. A master's placed vertices lose their
-// offset, height difference and grade; a child's are re-expressed against
-// the parent (parent not null) on the side given.
+// offset, height difference and grade; a child's that move are re-expressed
+// against the parent (parent not null) on the side given, and when one of
+// them hangs from no parent vertex nothing is placed and -1 returned.
 int stringsCurveApply(UI_LIST& vertices, int first, int second, int k, const StringCurve& curve,
                       bool startsAtFirst, UI_LIST* parent, int side);
 

@@ -272,4 +272,38 @@ TEST_F(HorizontalCurve, OnAChildThePlacedVerticesHangFromTheParentWhereTheCurveP
     ExpectInStep("OPEN");
 }
 
+// The child's corner vertex hanging from no parent vertex (its parent
+// chainage a quarter off): curved, the family's recalculation would lay it
+// on the parent. The curve is refused with a word, the file unchanged.
+TEST_F(HorizontalCurve, AChildVertexWithoutItsParentVertexIsNotLaidOntoTheParent) {
+    STR_FILEHEADER fileHeader{};
+    FILE* file = viewStringOpenFile(m_open.c_str(), fileHeader);
+    ASSERT_NE(file, nullptr);
+    STR_HEADER header{};
+    UI_LIST vertices(dbfStringCompareFunc);
+    const std::uint32_t position = dbfGetStringHeader("OPEN_OFF", &header, file);
+    dbfGetStringData(position, &vertices, 0, 0, file);
+    static_cast<CVertexEle*>(vertices.Get(2))->m_vertexRef += 0.25;
+    dbfAddStringData(position, &vertices, 0, file);
+    vertices.Destroy();
+    viewRoadClose(file);
+    dbfStringsClose();
+    Recalculate("OPEN");
+    const auto start = Read("OPEN");
+    const auto& child = start.at("OPEN_OFF");
+    ASSERT_NEAR(std::hypot(child[2].y - 1120, child[2].x - 2100), 3 * std::sqrt(2.0), 1e-6);
+    const std::string before = Bytes("OPEN");
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK);
+    Run(At(Plan(child[1])) + At(Plan(child[3])) + "YES");
+    EXPECT_EQ(Told("No curve possible"), std::vector<std::string>{"The arc cannot be kept on this offset string"});
+    EXPECT_EQ(Bytes("OPEN"), before);
+    Recalculate("OPEN");
+    const auto family = Read("OPEN");
+    const auto& curved = family.at("OPEN_OFF");
+    ASSERT_EQ(curved.size(), child.size());
+    // Where it was, not on the master's corner.
+    EXPECT_NEAR(std::hypot(curved[2].y - 1120, curved[2].x - 2100), 3 * std::sqrt(2.0), 1e-6);
+}
+
 }  // namespace
