@@ -73,10 +73,14 @@ bool stringsChildVertexFromPosition(CVertexEle& vertex, UI_LIST& parent, int sid
 
 int stringsChildFromPosition(UI_LIST& vertices, UI_LIST& parent, bool ring, bool forward, int i1, int i2,
                              int side) {
+    // One inner vertex no parent vertex holds would go back at the next
+    // recalculation: then none is kept.
     int changed = 0;
     CStringRangeWalk walk(vertices, i1, i2, forward, ring);
-    for (CVertexEle* v = walk.Next(); v != nullptr && !walk.AtEnd(); v = walk.Next())
-        if (stringsChildVertexFromPosition(*v, parent, side))
-            changed = 1;
+    for (CVertexEle* v = walk.Next(); v != nullptr && !walk.AtEnd(); v = walk.Next()) {
+        if (!stringsChildVertexFromPosition(*v, parent, side))
+            return 0;
+        changed = 1;
+    }
     return changed;
 }

@@ -35,6 +35,7 @@ PNT_2D_record stringsUnitOffset(CVertexEle& parentVertex, char code);
 bool stringsChildVertexFromPosition(CVertexEle& vertex, UI_LIST& parent, int side);
 
 // The same for every vertex strictly inside the range (walking its way,
-// wrapping on a ring); 1 when an offset record was rewritten.
+// wrapping on a ring); 1 when an offset record was rewritten, 0 when one of
+// them could not be.
 int stringsChildFromPosition(UI_LIST& vertices, UI_LIST& parent, bool ring, bool forward, int i1, int i2,
                              int side);

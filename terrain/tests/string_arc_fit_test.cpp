@@ -225,29 +225,35 @@ TEST_F(ArcThroughPoint, AMastersChainageStringIsLaidOnTheChordsOfTheBentMaster) 
 }
 
 // Inner child vertices hanging from no parent vertex would go back at the
-// next recalculation: the arc is refused with a word, the file unchanged.
+// next recalculation: the arc is refused with a word, the file unchanged,
+// when all of them do and when only the middle one does.
 TEST_F(ArcThroughPoint, AChildWhoseInnerVerticesHaveNoParentVertexIsLeftAndTold) {
-    STR_FILEHEADER fileHeader{};
-    FILE* file = viewStringOpenFile(m_open.c_str(), fileHeader);
-    ASSERT_NE(file, nullptr);
-    STR_HEADER header{};
-    UI_LIST vertices(dbfStringCompareFunc);
-    const std::uint32_t position = dbfGetStringHeader("OPEN_OFF", &header, file);
-    dbfGetStringData(position, &vertices, 0, 0, file);
-    for (int i = 1; i <= 3; ++i)
-        static_cast<CVertexEle*>(vertices.Get(i))->m_vertexRef += 0.25;
-    dbfAddStringData(position, &vertices, 0, file);
-    vertices.Destroy();
-    viewRoadClose(file);
-    dbfStringsClose();
-    const auto start = Read("OPEN");
-    const std::string before = Bytes("OPEN");
-    uiQueueAnswer(IDOK);
-    Begin(Plan(start.at("OPEN_OFF")[0]), Plan(start.at("OPEN_OFF")[4]));
-    Through({1078.452, 2141.548});
-    EXPECT_EQ(Told("Arc through a point"),
-              std::vector<std::string>{"The arc cannot be kept on this offset string"});
-    EXPECT_EQ(Bytes("OPEN"), before);
+    for (const int from : {1, 2}) {
+        SCOPED_TRACE(from == 1 ? "all inner vertices" : "the middle one");
+        TearDown();
+        SetUp();
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_open.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        const std::uint32_t position = dbfGetStringHeader("OPEN_OFF", &header, file);
+        dbfGetStringData(position, &vertices, 0, 0, file);
+        for (int i = from; i <= 4 - from; ++i)
+            static_cast<CVertexEle*>(vertices.Get(i))->m_vertexRef += 0.25;
+        dbfAddStringData(position, &vertices, 0, file);
+        vertices.Destroy();
+        viewRoadClose(file);
+        dbfStringsClose();
+        const auto start = Read("OPEN");
+        const std::string before = Bytes("OPEN");
+        uiQueueAnswer(IDOK);
+        Begin(Plan(start.at("OPEN_OFF")[0]), Plan(start.at("OPEN_OFF")[4]));
+        Through({1078.452, 2141.548});
+        EXPECT_EQ(Told("Arc through a point"),
+                  std::vector<std::string>{"The arc cannot be kept on this offset string"});
+        EXPECT_EQ(Bytes("OPEN"), before);
+    }
 }
 
 }  // namespace
