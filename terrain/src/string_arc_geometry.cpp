@@ -27,6 +27,15 @@ bool stringsOrientation(const PNT_2D_record& c, const PNT_2D_record& p1, const P
     return (p1.x - c.x) * (p2.y - c.y) - (p1.y - c.y) * (p2.x - c.x) <= 1e-12;
 }
 
+bool stringsArcDirection(const PNT_2D_record& centre, const PNT_2D_record& previous, const PNT_2D_record& vertex) {
+    const double ux = vertex.x - centre.x, uy = vertex.y - centre.y;
+    const double wx = ux + vertex.x - previous.x, wy = uy + vertex.y - previous.y;
+    const double u = std::hypot(ux, uy), w = std::hypot(wx, wy);
+    if (u <= 1e-12 || w <= 1e-12)
+        return true;
+    return (ux / u) * (wy / w) - (uy / u) * (wx / w) <= 1e-12;
+}
+
 CVertexEle* stringsActiveVertexAt(UI_LIST& parent, double chainage) {
     for (UI_ELEMENT* e = parent.First(); e != nullptr; e = e->Next()) {
         auto* p = static_cast<CVertexEle*>(e);

@@ -18,6 +18,12 @@ void stringsCircleCentre(PNT_2D_record& centre, const PNT_2D_record& p1, const P
 // and the second as y clockwise, or not at all (within 1e-12).
 bool stringsOrientation(const PNT_2D_record& centre, const PNT_2D_record& p1, const PNT_2D_record& p2);
 
+// True when a string running from the previous vertex into the vertex turns
+// about the centre from the first coordinate towards the second as x and y
+// the other way (counterclockwise as the view shows them), or when either
+// direction has no length (within 1e-12).
+bool stringsArcDirection(const PNT_2D_record& centre, const PNT_2D_record& previous, const PNT_2D_record& vertex);
+
 // The parent's active vertex at the chainage, or null.
 CVertexEle* stringsActiveVertexAt(UI_LIST& parent, double chainage);
 

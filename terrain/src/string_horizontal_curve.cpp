@@ -64,7 +64,7 @@ PNT_2D_record Toward(const PNT_2D_record& from, const PNT_2D_record& to, double 
     return {from.x + (to.x - from.x) * distance / d, from.y + (to.y - from.y) * distance / d};
 }
 
-void DrawCurve(const StringCurve& curve, const PNT_2D_record& fartherVertex,
+void DrawCurve(const StringCurve& curve, bool counterClockwise, const PNT_2D_record& fartherVertex,
                const PNT_2D_record& itsTangent) {
     CCadWindow* cad = terrainState().cad;
     if (cad == nullptr)
@@ -73,11 +73,9 @@ void DrawCurve(const StringCurve& curve, const PNT_2D_record& fartherVertex,
     const PNT_2D_record& c = curve.centre;
     const PNT_2D_record& t1 = curve.firstTangent;
     const PNT_2D_record& t2 = curve.secondTangent;
-    // A tangent arc turns the short way; the window takes east first and
-    // turns clockwise when told to reverse.
-    const double cross = (t1.y - c.y) * (t2.x - c.x) - (t1.x - c.x) * (t2.y - c.y);
+    // The window takes east first and turns clockwise when told to reverse.
     cad->gsSetDrawMode(10);
-    cad->gsDisplayArc(t1.y, t1.x, c.y, c.x, t2.y, t2.x, static_cast<short>(cross < 0 ? 1 : 0), s.pen,
+    cad->gsDisplayArc(t1.y, t1.x, c.y, c.x, t2.y, t2.x, static_cast<short>(counterClockwise ? 0 : 1), s.pen,
                       static_cast<short>(s.lineType), static_cast<float>(s.width), nullptr);
     cad->gsDisplayLine(fartherVertex.y, fartherVertex.x, itsTangent.y, itsTangent.x, s.pen,
                        static_cast<short>(s.lineType), static_cast<float>(s.width), nullptr);
@@ -155,10 +153,12 @@ bool stringsCurvePreview(UI_LIST& vertices, int first, int second, bool ring, St
     curve.radius = radius;
     if (draw) {
         const double da = Distance(I, A), db = Distance(I, B);
+        // The arc turns the way the string runs into it.
+        const bool counterClockwise = stringsArcDirection(curve.centre, P, A);
         if (db > da + (da * 1e-12 + 1e-12))
-            DrawCurve(curve, B, t2);
+            DrawCurve(curve, counterClockwise, B, t2);
         else
-            DrawCurve(curve, A, t1);
+            DrawCurve(curve, counterClockwise, A, t1);
     }
     return true;
 }

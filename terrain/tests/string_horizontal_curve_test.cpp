@@ -6,6 +6,7 @@
 
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
+#include "string_arc_geometry.h"
 #include "string_curve_fixture.h"
 #include "terrain/strings_commands.h"
 
@@ -304,6 +305,26 @@ TEST_F(HorizontalCurve, AChildVertexWithoutItsParentVertexIsNotLaidOntoTheParent
     ASSERT_EQ(curved.size(), child.size());
     // Where it was, not on the master's corner.
     EXPECT_NEAR(std::hypot(curved[2].y - 1120, curved[2].x - 2100), 3 * std::sqrt(2.0), 1e-6);
+}
+
+// Which way the string turns into the curve (x north, y east): running east
+// with the centre to the north is a left turn, counterclockwise in the view;
+// to the south a right turn; a vertex on the centre gives no direction.
+TEST(HorizontalCurveDirection, TheArcTurnsTheWayTheStringRunsIntoIt) {
+    const struct {
+        const char* label;
+        PNT_2D_record centre, previous, vertex;
+        bool counterClockwise;
+    } cases[] = {
+        {"east, centre north", {2110, 1110}, {2100, 1060}, {2100, 1110}, true},
+        {"east, centre south", {2290, 1110}, {2300, 1060}, {2300, 1110}, false},
+        {"west, centre north", {2110, 1110}, {2100, 1160}, {2100, 1110}, false},
+        {"north, centre west", {2120, 1100}, {2100, 1120}, {2120, 1120}, true},
+        {"on the centre", {2100, 1110}, {2100, 1060}, {2100, 1110}, true},
+    };
+    for (const auto& check : cases)
+        EXPECT_EQ(stringsArcDirection(check.centre, check.previous, check.vertex), check.counterClockwise)
+            << check.label;
 }
 
 }  // namespace
