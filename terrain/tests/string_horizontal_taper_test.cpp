@@ -385,4 +385,25 @@ TEST_F(HorizontalTaper, ASlopeChangeSetsBothPickedToeVerticesAndThoseBetween) {
     ExpectInStep("OPEN");
 }
 
+// On the ring's toeline, from its last vertex on over the list's end to its
+// first (the toes of the two corners that fan none): those two take the new
+// slopes, the others keep theirs.
+TEST_F(HorizontalTaper, ASlopeChangeOnARingRunsOverTheListsEnd) {
+    const auto start = Read("RING");
+    const auto& toe = start.at("RING_TOE");
+    const int n = static_cast<int>(toe.size());
+    ASSERT_GE(n, 6);
+    uiQueueAnswer(IDOK, "check 10375");  // forward, over the end
+    uiQueueAnswer(IDOK, "type 1089 1.25; type 1090 3.5");
+    Run(stringsHorizontalSlope, At({toe[n - 1].y, toe[n - 1].x}) + At({toe[0].y, toe[0].x}));
+    const auto family = Read("RING");
+    ASSERT_EQ(family.at("RING_TOE").size(), toe.size());
+    for (int i = 0; i < n; ++i) {
+        const bool inside = i == 0 || i == n - 1;
+        EXPECT_FLOAT_EQ(family.at("RING_TOE")[i].grade, inside ? 1.25f : 1.5f) << i;
+        EXPECT_FLOAT_EQ(family.at("RING_TOE")[i].grade2, inside ? 3.5f : 2.0f) << i;
+    }
+    ExpectInStep("RING");
+}
+
 }  // namespace
