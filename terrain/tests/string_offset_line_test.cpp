@@ -1,0 +1,62 @@
+#include <cmath>
+#include <string>
+
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/ui_defs.h"
+#include "string_curve_fixture.h"
+#include "terrain/strings_commands.h"
+
+namespace {
+
+using curve_fixture::CurveFamilies;
+using curve_fixture::EastNorth;
+
+// The child made 3 left of the master (north of its first straight), its
+// vertex 1 skewed by 0.5 from the square at the parent vertex (1110, 2100).
+class SkewedLeftChild : public CurveFamilies {
+protected:
+    void SetUp() override {
+        CurveFamilies::SetUp();
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_open.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        const std::uint32_t position = dbfGetStringHeader("OPEN_OFF", &header, file);
+        dbfGetStringData(position, &vertices, 0, 0, file);
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+            v->m_offset = -3;
+        static_cast<CVertexEle*>(vertices.Get(1))->m_angle = 0.5f;
+        dbfAddStringData(position, &vertices, 0, file);
+        vertices.Destroy();
+        viewRoadClose(file);
+        dbfStringsClose();
+        Recalculate("OPEN");
+    }
+};
+
+// Dropped 5 from the parent vertex, turned 1.4 from its square (north) away
+// from the skew: ahead of the parent vertex on the square, so the vertex is
+// not held back at the parent vertex and the recalculation lays it there.
+TEST_F(SkewedLeftChild, AVertexMovedAheadOfItsParentVertexLandsWhereItWasDropped) {
+    const auto start = Read("OPEN");
+    const auto& child = start.at("OPEN_OFF");
+    const EastNorth parent{1110, 2100}, old{child[1].y, child[1].x};
+    ASSERT_NEAR(std::hypot(old.east - parent.east, old.north - parent.north), 3, 1e-6);
+    const double skewSide = old.east > parent.east ? -1 : 1;
+    const EastNorth drop{parent.east + skewSide * 5 * std::sin(1.4), parent.north + 5 * std::cos(1.4)};
+    Typed(At(old));
+    Start(stringsVertexMove);
+    ASSERT_TRUE(HookRunning());
+    UserSnap(0);
+    MoveTo(drop.east, drop.north);
+    Click(drop.east, drop.north);
+    EXPECT_FALSE(HookRunning());
+    Recalculate("OPEN");
+    const auto family = Read("OPEN");
+    EXPECT_NEAR(family.at("OPEN_OFF")[1].y, drop.east, 1e-3);
+    EXPECT_NEAR(family.at("OPEN_OFF")[1].x, drop.north, 1e-3);
+    ExpectInStep("OPEN");
+}
+
+}  // namespace
