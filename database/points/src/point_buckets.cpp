@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "database/points/survey_coord.h"
+#include "point_block_room.h"
 #include "point_cache.h"
 #include "point_changes.h"
 #include "point_database_errors.h"
@@ -107,7 +108,9 @@ int grab_bucket(std::uint32_t bucket, std::uint32_t protect) {
         if (dbfSlotChanged(victim)) {
             store_bucket(victim, true);
         } else {
-            dbfBucketEntry(held, "grab_bucket", 2).slot = 0;
+            BucketEntry& out = dbfBucketEntry(held, "grab_bucket", 2);
+            dbfForgetBlockRoom(out.block);
+            out.slot = 0;
             dbfCacheSlot(victim) = {};
         }
     }
@@ -145,8 +148,10 @@ void store_bucket(int slot, bool evict) {
     writePage(offset, image, sizeof image);
     writePage(offset + kPageHeaderSize, dbfCacheRecords(slot), std::size_t{cached.count} * kSurvCoordSize);
     entry.slot = evict ? 0 : slot;
-    if (evict)
+    if (evict) {
+        dbfForgetBlockRoom(entry.block);
         cached = {};
+    }
 }
 
 void dbfStoreChangedBuckets(bool evict) {
@@ -189,6 +194,7 @@ void dbfGiveBackBucket(std::uint32_t bucket) {
     DbfHeader& header = state().header;
     BucketEntry& freed = dbfBucketEntry(bucket, "dbfGiveBackBucket", 1);
     const std::uint32_t page = freed.page;
+    dbfForgetBlockRoom(freed.block);
     if (freed.slot != 0) {
         const int slot = std::abs(freed.slot);
         dbfCacheSlot(slot) = {};

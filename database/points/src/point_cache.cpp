@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "point_block_room.h"
 #include "point_changes.h"
 #include "point_slot_positions.h"
 
@@ -32,6 +33,7 @@ bool dbfAllocateCache(unsigned slots) {
 
 void dbfFreeCache() {
     cache() = Cache{};
+    dbfForgetAllBlockRoom();
     dbfForgetAllSlotPositions();
 }
 
@@ -53,5 +55,6 @@ unsigned char* dbfCacheRecords(int slot) {
 void dbfClearCacheSlots() {
     for (CacheSlot& slot : cache().slots)
         slot = {};
+    dbfForgetAllBlockRoom();
     dbfNotePointsChanged();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "point_block_room.h"
 #include "point_changes.h"
 
 struct DbfCommandEnded {};
@@ -28,6 +29,8 @@ T dbfCommand(T failure, Body&& body) {
         // What the command read may be short: a pass that keeps what it
         // read must read it again.
         dbfNotePointsChanged();
+        // Nor is what the adds kept of the chains sure any more.
+        dbfForgetAllBlockRoom();
         return failure;
     }
 }

@@ -8,6 +8,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/names_table.h"
 #include "database/points/point_lines.h"
+#include "point_block_room.h"
 #include "point_buckets.h"
 #include "point_cache.h"
 #include "point_changes.h"
@@ -90,19 +91,25 @@ void noteChange(bool dirtyView) {
 
 // Finds room at the end of the block's chain, taking and linking a free
 // bucket when the chain is full or there is none.
+// The walk starts where the block's last add ended while the buckets
+// before it stay full and cached (`point_block_room.h`): grabbing those
+// again would change nothing.
 RecordAt roomInBlock(std::uint16_t block) {
     DbaseState& s = dbfDbaseState();
-    std::uint32_t bucket = s.blocks[block];
+    std::uint32_t bucket = dbfBlockRoomStart(block);
     if (bucket == 0) {
         bucket = next_free_bucket(s.protectedBucket);
         s.blocks[block] = bucket;
         return {std::abs(dbfBucketEntry(bucket, "dbfAddCoord", 1).slot), 1};
     }
+    const std::uint64_t epoch = dbfBlockRoomEpoch(block);
     for (;;) {
         const int cacheSlot = grab_bucket(bucket, s.protectedBucket);
         const CacheSlot& held = dbfCacheSlot(cacheSlot);
-        if (held.count < static_cast<std::uint32_t>(kBucketPoints))
+        if (held.count < static_cast<std::uint32_t>(kBucketPoints)) {
+            dbfKeepBlockRoom(block, bucket, epoch);
             return {cacheSlot, static_cast<int>(held.count) + 1};
+        }
         if (held.next != 0) {
             bucket = held.next;
             continue;
@@ -113,6 +120,7 @@ RecordAt roomInBlock(std::uint16_t block) {
         dbfMarkSlotChanged(cacheSlot, "dbfAddCoord", 1);
         const int addedSlot = std::abs(dbfBucketEntry(added, "dbfAddCoord", 1).slot);
         dbfCacheSlot(addedSlot).previous = full;
+        dbfKeepBlockRoom(block, added, epoch);
         return {addedSlot, 1};
     }
 }
@@ -158,6 +166,7 @@ void releaseBucket(std::uint32_t bucket, const CacheSlot& links) {
     }
     if (s.blocks[block] == bucket)
         s.blocks[block] = links.next;
+    dbfForgetBlockRoom(block);
     // Its last point goes with it, whether or not a neighbour in the chain was marked.
     dbfNoteBucketChanged(bucket, block);
     dbfGiveBackBucket(bucket);
@@ -207,6 +216,8 @@ unsigned remCoord(unsigned ref, SURVCOORD* now) {
     } else {
         --dbfCacheSlot(cacheSlot).count;
         dbfMarkSlotChanged(cacheSlot, "dbfRemCoord", 2);
+        // The bucket has room again, maybe before where the block's adds went on.
+        dbfForgetBlockRoom(dbfBucketEntry(place.bucket, "dbfRemCoord", 2).block);
     }
     noteChange(true);
     --s.pointCount;
