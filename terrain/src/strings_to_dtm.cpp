@@ -181,6 +181,8 @@ int stringsAddToDtm(const char* name, UI_LIST* parent, FILE* file, int recurse) 
     // Each line stores both its ends, which turns back and forth between the
     // buckets of a string and of its parent.
     const CBulkBucketWrites bulk;
+    // Only read here: the family's blocks are read once, not at every string.
+    const CStringsFilePass pass(file);
     std::set<std::string> met;
     AddString(name, parent, file, recurse, met);
     return 1;

@@ -65,6 +65,10 @@ CStringsWork::~CStringsWork() {
     }
 }
 
+CStringsFilePass::CStringsFilePass(FILE* file) : m_work(std::make_unique<CStringsWork>(file)) {}
+
+CStringsFilePass::~CStringsFilePass() = default;
+
 CStringsWorkPause::CStringsWorkPause() {
     ++works.paused;
     ++works.number;

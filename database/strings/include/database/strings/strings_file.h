@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "database/strings/string_records.h"
 
@@ -35,3 +36,18 @@ int dbfStringNameExists(const char* name);
 int dbfStringFamilySize(FILE* file, const char* name);
 void dbfGetSectionName(char* out, const char* name, int number, bool wholeName);
 int dbfStringCompareFunc(void* a, void* b);
+
+class CStringsWork;
+// A pass of many calls on one strings file that nothing else writes
+// meanwhile (a family turned into points): what the engine read of its
+// blocks is kept from call to call, not read again, until the pass ends.
+class CStringsFilePass {
+public:
+    explicit CStringsFilePass(FILE* file);
+    ~CStringsFilePass();
+    CStringsFilePass(const CStringsFilePass&) = delete;
+    CStringsFilePass& operator=(const CStringsFilePass&) = delete;
+
+private:
+    std::unique_ptr<CStringsWork> m_work;
+};
