@@ -46,8 +46,11 @@ public:
         if (parent == nullptr)
             return;
         m_vertices.reserve(static_cast<std::size_t>(parent->Count()));
-        for (UI_ELEMENT* e = parent->First(); e != nullptr; e = e->Next())
+        m_keys.reserve(static_cast<std::size_t>(parent->Count()));
+        for (UI_ELEMENT* e = parent->First(); e != nullptr; e = e->Next()) {
             m_vertices.push_back(static_cast<CVertexEle*>(e));
+            m_keys.push_back(Truncated(m_vertices.back()->m_chainage));
+        }
     }
     const CVertexEle* First() const { return m_vertices.empty() ? nullptr : m_vertices.front(); }
     // The active vertex at the chainage, null when none.
@@ -56,17 +59,13 @@ public:
         if (m_vertices.size() < 2)
             return nullptr;
         const double key = Truncated(chainage);
-        const auto before = [](const CVertexEle* v, double k) {
-            const double value = Truncated(v->m_chainage);
-            return value < k - Tol(value);
-        };
-        for (auto it = std::lower_bound(m_vertices.begin(), m_vertices.end(), key, before);
-             it != m_vertices.end(); ++it) {
-            const double value = Truncated((*it)->m_chainage);
-            if (key < value - Tol(value))
+        const auto before = [](double value, double k) { return value < k - Tol(value); };
+        for (auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key, before); it != m_keys.end(); ++it) {
+            if (key < *it - Tol(*it))
                 break;
-            if ((*it)->m_active != 0)
-                return *it;
+            const CVertexEle* v = m_vertices[static_cast<std::size_t>(it - m_keys.begin())];
+            if (v->m_active != 0)
+                return v;
         }
         return nullptr;
     }
@@ -76,6 +75,7 @@ private:
     static double Tol(double value) { return std::fabs(value) * 1e-12 + 1e-12; }
 
     std::vector<CVertexEle*> m_vertices;
+    std::vector<double> m_keys;  // their chainages truncated
 };
 
 void Join(std::uint32_t a, std::uint32_t b, int lineKind) {
@@ -105,8 +105,9 @@ void AddString(const char* name, UI_LIST* parent, FILE* file, int recurse, std::
         return;
     const StringSettings& s = terrainFamilies().strings;
     STR_HEADER above{};
-    const bool master = dbfGetParentHeader(name, &above, file) == 0;
-    if (!(master && s.excludeTopLevel != 0)) {
+    // Whether it is the master matters only when the master is left out.
+    const bool excluded = s.excludeTopLevel != 0 && dbfGetParentHeader(name, &above, file) == 0;
+    if (!excluded) {
         const CParentVertices parents(parent);
         const std::string head = NameOf(header.name);
         first->m_pointRef =

@@ -92,13 +92,18 @@ unsigned char* dbfSlotRecord(int cacheSlot, int slot) {
 int grab_bucket(std::uint32_t bucket, std::uint32_t protect) {
     if (dbfCacheSize() == 0)
         dbfMemoryError();
-    const BucketEntry& entry = dbfBucketEntry(bucket, "grab_bucket", 1);
-    if (entry.slot != 0) {
-        const int slot = std::abs(entry.slot);
-        storeCurrentIfOther(slot);
-        state().currentSlot = slot;
-        return slot;
+    DbaseState& s = state();
+    // A cached bucket, as most grabs find it: the state taken once.
+    if (bucket != 0 && bucket <= s.buckets.size()) {
+        if (const int cached = s.buckets[bucket - 1].slot; cached != 0) {
+            const int slot = std::abs(cached);
+            if (s.safeMode)
+                storeCurrentIfOther(slot);
+            s.currentSlot = slot;
+            return slot;
+        }
     }
+    dbfBucketEntry(bucket, "grab_bucket", 1);
     int victim = state().hand;
     if (protect != 0 && dbfCacheSlot(victim).bucket == protect) {
         advanceHand(victim);

@@ -33,8 +33,6 @@ struct PlacedImage {
 };
 
 constexpr std::size_t kWorkOffset = 140;
-// The feature bits, then the own and shadow line slots, up to the work bytes.
-constexpr std::size_t kLinksOffset = 43;
 
 bool grabCoord(SURVCOORD& rec, unsigned ref) {
     const std::optional<RecordAt> at = dbfGrabRecord(ref);
@@ -272,7 +270,7 @@ bool dbfGrabLinks(SURVCOORD& rec, unsigned ref) {
         const std::optional<RecordAt> at = dbfGrabRecord(ref);
         if (!at)
             return false;
-        dbfDecodeCoord(dbfRecordImage(*at), rec);
+        dbfDecodeLinks(dbfRecordImage(*at), rec);
         return true;
     });
 }
@@ -284,10 +282,7 @@ void dbfStoreLinks(const SURVCOORD& rec, unsigned ref) {
         const std::optional<RecordAt> at = dbfGrabRecord(ref);
         if (!at)
             return 0;
-        unsigned char* image = dbfRecordImage(*at);
-        unsigned char edited[kSurvCoordSize];
-        dbfEncodeCoord(rec, edited);
-        std::memcpy(image + kLinksOffset, edited + kLinksOffset, kWorkOffset - kLinksOffset);
+        dbfEncodeLinks(rec, dbfRecordImage(*at));
         dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoord", 1, true);
         noteChange(true);
         return 0;

@@ -36,7 +36,12 @@ void replaceReferences(std::uint32_t partner, std::size_t offset, int count, std
 
 std::optional<RecordAt> dbfGrabRecord(std::uint32_t ref) {
     DbaseState& s = dbfDbaseState();
-    const PointPlace place = dbfSplitRef(ref);
+    // As dbfSplitRef splits it.
+    PointPlace place{ref / kBucketPoints, static_cast<int>(ref % kBucketPoints)};
+    if (place.slot == 0 && place.bucket != 0) {
+        --place.bucket;
+        place.slot = kBucketPoints;
+    }
     if (place.bucket == 0)
         return std::nullopt;
     if (place.bucket > s.buckets.size()) {

@@ -18,9 +18,9 @@ std::optional<RecordAt> dbfGrabRecord(std::uint32_t ref);
 unsigned char* dbfRecordImage(RecordAt at);
 
 // A line's edit touches only the surface, feature bits and line slots of its
-// two ends: these read them (the rest of rec as stored, coordinates
-// unprojected) and write back only the feature bits and slots, so that the
-// coordinates are neither converted nor stored again.
+// two ends: these read them (the rest of rec left as it was) and write back
+// only the feature bits and slots, so that the coordinates are neither
+// converted nor stored again.
 bool dbfGrabLinks(SURVCOORD& rec, unsigned ref);
 void dbfStoreLinks(const SURVCOORD& rec, unsigned ref);
 

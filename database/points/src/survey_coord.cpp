@@ -20,6 +20,23 @@ void dbfEncodeCoord(const SURVCOORD& rec, unsigned char* image) {
     std::memcpy(image + 140, rec.work, 6);
 }
 
+void dbfDecodeLinks(const unsigned char* image, SURVCOORD& rec) {
+    rec.surface = cadGet<std::uint16_t>(image, 41);
+    rec.features = image[43];
+    for (int i = 0; i < kOwnLines; ++i)
+        rec.lines[i] = cadGet<std::uint32_t>(image, 44 + 4 * i);
+    for (int i = 0; i < kShadowLines; ++i)
+        rec.shadows[i] = cadGet<std::uint32_t>(image, 76 + 4 * i);
+}
+
+void dbfEncodeLinks(const SURVCOORD& rec, unsigned char* image) {
+    image[43] = rec.features;
+    for (int i = 0; i < kOwnLines; ++i)
+        cadPut(image, 44 + 4 * i, rec.lines[i]);
+    for (int i = 0; i < kShadowLines; ++i)
+        cadPut(image, 76 + 4 * i, rec.shadows[i]);
+}
+
 void dbfDecodeCoord(const unsigned char* image, SURVCOORD& rec) {
     std::memcpy(rec.name, image, 17);
     rec.name[16] = '\0';

@@ -26,3 +26,6 @@ struct SURVCOORD {
 // The file image, field by field at its offsets (little-endian).
 void dbfEncodeCoord(const SURVCOORD& rec, unsigned char* image);
 void dbfDecodeCoord(const unsigned char* image, SURVCOORD& rec);
+// Only the surface, the feature bits and the line slots, as those two give them.
+void dbfDecodeLinks(const unsigned char* image, SURVCOORD& rec);
+void dbfEncodeLinks(const SURVCOORD& rec, unsigned char* image);
