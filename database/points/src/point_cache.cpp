@@ -8,16 +8,12 @@
 #include "point_changes.h"
 #include "point_slot_positions.h"
 
+constinit PointCache dbfPointCache;
+
 namespace {
 
-struct Cache {
-    std::vector<CacheSlot> slots;  // index 0 unused
-    std::vector<std::unique_ptr<unsigned char[]>> records;
-};
-
-Cache& cache() {
-    static Cache instance;
-    return instance;
+PointCache& cache() {
+    return dbfPointCache;
 }
 
 }  // namespace
@@ -32,20 +28,12 @@ bool dbfAllocateCache(unsigned slots) {
 }
 
 void dbfFreeCache() {
-    cache() = Cache{};
+    cache() = PointCache{};
     dbfForgetAllBlockRoom();
     dbfForgetAllSlotPositions();
 }
 
-unsigned dbfCacheSize() {
-    return cache().slots.empty() ? 0 : static_cast<unsigned>(cache().slots.size() - 1);
-}
-
-CacheSlot& dbfCacheSlot(int slot) {
-    return cache().slots[static_cast<std::size_t>(slot)];
-}
-
-unsigned char* dbfCacheRecords(int slot) {
+unsigned char* dbfTakeCacheRecords(int slot) {
     auto& memory = cache().records[static_cast<std::size_t>(slot)];
     if (!memory)
         memory.reset(new (std::nothrow) unsigned char[kSlotBytes]);
