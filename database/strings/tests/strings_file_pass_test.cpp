@@ -1,0 +1,53 @@
+// A pass that only reads a strings file keeps what the engine read of its
+// blocks from call to call; once it ends, the next call reads the file
+// again.
+
+#include <cstdio>
+#include <cstring>
+
+#include "database/strings/strings_file.h"
+#include "strings_fixture.h"
+
+namespace {
+
+// Block k's header written straight into the file with its first child renamed.
+void renameFirstChildInFile(FILE* file, int k, const char* child) {
+    unsigned char image[kStrHeaderSize];
+    const long at = static_cast<long>(kStrFileHeaderSize + k * kStrBlockSize);
+    std::fseek(file, at, SEEK_SET);
+    ASSERT_EQ(std::fread(image, 1, sizeof image, file), sizeof image);
+    STR_HEADER header;
+    dbfDecodeStrHeader(image, header);
+    std::memset(header.child1, 0, sizeof header.child1);
+    std::strcpy(header.child1, child);
+    dbfEncodeStrHeader(header, image);
+    std::fseek(file, at, SEEK_SET);
+    ASSERT_EQ(std::fwrite(image, 1, sizeof image, file), sizeof image);
+    std::fflush(file);
+}
+
+std::string parentOf(const char* name, FILE* file) {
+    STR_HEADER header;
+    return dbfGetParentHeader(name, &header, file) != 0 ? header.name : "";
+}
+
+TEST_F(StringsFileTest, APassKeepsTheBlocksItReadUntilItEnds) {
+    Write("MASTER", 120, "CHILD");
+    Write("CHILD", 75);
+    const std::vector<double> master = Chainages("MASTER"), child = Chainages("CHILD");
+    ASSERT_EQ(master.size(), 120u);
+    {
+        const CStringsFilePass pass(m_file);
+        EXPECT_EQ(Chainages("MASTER"), master);
+        EXPECT_EQ(Chainages("CHILD"), child);
+        EXPECT_EQ(parentOf("CHILD", m_file), "MASTER");
+        // Nothing else may write the file during a pass: what was read stands.
+        renameFirstChildInFile(m_file, 0, "OTHER");
+        EXPECT_EQ(parentOf("CHILD", m_file), "MASTER");
+        EXPECT_EQ(Chainages("CHILD"), child);
+    }
+    EXPECT_EQ(parentOf("CHILD", m_file), "");
+    EXPECT_EQ(parentOf("OTHER", m_file), "MASTER");
+}
+
+}  // namespace
