@@ -3,6 +3,9 @@
 #include <string>
 #include <tuple>
 
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/ui/window_pixels.h"
 #include "string_drag.h"
 #include "string_vertex_move_fixture.h"
 #include "terrain/strings_commands.h"
@@ -135,6 +138,72 @@ TEST(StringDragNearest, TheMasterVertexOfAChainageOrTheNearerOfThoseAroundIt) {
         EXPECT_EQ(stringsNearestIndex(c.chainage, {c.x, c.y}, vertices), c.index) << c.chainage;
     UI_LIST empty(dbfStringCompareFunc);
     EXPECT_EQ(stringsNearestIndex(5, {0, 0}, empty), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// What the CAD window shows once it has painted itself: its kept picture
+// copied to the screen, or the site walked again when the view has changed.
+struct DragShown {
+    explicit DragShown(CCadWindow& window) {
+        window.Invalidate(FALSE);
+        window.UpdateWindow();
+        copied = uiCopyWindowPixels(window, pixels) != FALSE;
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(&pixels);
+    }
+    COLORREF At(const std::pair<long, long>& pixel) const {
+        return dc.GetPixel(static_cast<int>(pixel.first), static_cast<int>(pixel.second));
+    }
+    CBitmap pixels;
+    bool copied = false;
+    CDC dc;
+};
+
+class StringDragRepaint : public StringDragTest {
+protected:
+    // A point a third of the way along the master's second segment, shifted
+    // so, at its pixel of now: no string or ground line of the site passes
+    // near it.
+    std::pair<long, long> OnBand(double east, double north) {
+        long px = 0, py = 0;
+        m_cad->gsWorldToScreenPixel(1120 + east, 2050 + 40.0 / 3 + north, &px, &py);
+        return {px, py};
+    }
+};
+
+// A pan by the scroll bar repaints the site under the running drag, which is
+// not suspended for it: the repaint wipes the band and the redraw hook puts
+// it back, so that the next move takes it away and leaves only the new one.
+TEST_F(StringDragRepaint, APanByTheScrollBarRepaintsTheBandThroughTheRedrawHook) {
+    constexpr COLORREF kBackground = 0xC0C0C0;
+    uiQueueAnswer(IDOK, "select 9087 OPEN");
+    Typed(At(2050, 1050));
+    Start(stringsDrag);
+    ASSERT_TRUE(HookRunning());
+    cadMacroState().TextActive = 0;
+    {
+        const DragShown shown(*m_cad);
+        ASSERT_TRUE(shown.copied);
+        ASSERT_EQ(shown.At(OnBand(10, -10)), kBackground);
+    }
+    MoveTo(1060, 2040);  // 10 east and 10 south
+    const COLORREF band = DragShown(*m_cad).At(OnBand(10, -10));
+    ASSERT_NE(band, kBackground);
+    const std::pair<long, long> before = OnBand(10, -10);
+    for (int i = 0; i < 3; ++i)
+        m_cad->SendMessage(WM_HSCROLL, SB_LINEDOWN, 0);
+    ASSERT_NE(OnBand(10, -10), before) << "the view has moved";
+    ASSERT_TRUE(HookRunning());
+    EXPECT_EQ(DragShown(*m_cad).At(OnBand(10, -10)), band) << "the band drawn again";
+    MoveTo(1040, 2060);  // 10 west and 10 north
+    const DragShown moved(*m_cad);
+    EXPECT_EQ(moved.At(OnBand(10, -10)), kBackground) << "no stale band";
+    EXPECT_EQ(moved.At(OnBand(-10, 10)), band);
+    RightClick(1040, 2060);
+    EXPECT_FALSE(HookRunning());
 }
 
 }  // namespace

@@ -243,3 +243,50 @@ TEST_F(StringVertexMoveRing, AnOffsetVertexWithoutItsParentVertexIsNotMoved) {
 }
 
 }  // namespace
+
+namespace {
+
+class StringVertexMoveChild : public StringVertexMove {};
+
+// A child vertex dropped anywhere round its parent vertex comes back there
+// from the family's recalculation, its height change keeping the ratio to
+// its offset: right of an open master's corner, left at a ring's corner and
+// at both ends of the ring, where the closing edge meets the first.
+TEST_F(StringVertexMoveChild, DroppedRoundItsParentVertexItStaysWithItsSlope) {
+    const struct {
+        const char* label;
+        bool ring;
+        const char* string;
+        std::size_t index;
+        double toNorth, toEast;
+        double z;  // worked apart: parent height plus |offset| times the slope
+    } cases[] = {
+        // Corner (2050, 1110), in on 90 degrees, out on 36.870: a unit offset
+        // lies 1.1180 long; the drop 5.6569 out is an offset of 5.0596, 6 to
+        // 1 down from 104.
+        {"right of an open corner", false, "OKERB", 2, 2046, 1114, 103.156726},
+        // Corner (2150, 1300), the same turn: 4.0311 out is 3.6056, 0.15 up
+        // per unit from 106.
+        {"left of a ring corner", true, "RKERB", 1, 2152, 1303.5, 106.540833},
+        // The ring's ends are laid square to their one segment: 3 north and 1
+        // east is an offset of sqrt(10), 1 south and 4 east one of sqrt(17).
+        {"left of the ring's first vertex", true, "RKERB", 0, 2153, 1251, 106.474342},
+        {"left of the ring's last vertex", true, "RKERB", 5, 2189, 1244, 106.618466},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string& path = c.ring ? m_ring : m_open;
+        const VertexMoveFamily before = Read(path);
+        const VertexMoveVertex picked = Nth(before, c.string, c.index);
+        MoveVertex(c.string, picked.x, picked.y, c.toNorth, c.toEast);
+        ExpectSettled(path, c.ring ? "RING" : "OPEN");
+        const VertexMoveVertex moved = Nth(Read(path), c.string, c.index);
+        EXPECT_NEAR(moved.x, c.toNorth, 1e-4);
+        EXPECT_NEAR(moved.y, c.toEast, 1e-4);
+        EXPECT_NEAR(moved.z, c.z, 1e-5);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
