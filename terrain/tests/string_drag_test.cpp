@@ -207,3 +207,36 @@ TEST_F(StringDragRepaint, APanByTheScrollBarRepaintsTheBandThroughTheRedrawHook)
 }
 
 }  // namespace
+
+namespace {
+
+class StringDragMouse : public StringDragTest {};
+
+// The grab and the placement given by the mouse on the window: a ring kerb
+// vertex grabs its master vertex, which lands where the button went down.
+TEST_F(StringDragMouse, TheGrabAndThePlacementComeFromTheMouseOnTheWindow) {
+    const VertexMoveFamily before = Read(m_ring);
+    const VertexMoveVertex kerb = Nth(before, "RKERB", 2);
+    VertexMoveClickWhenPicking grab(*m_cad, PixelParam(kerb.x, kerb.y));
+    Start(stringsDrag);
+    EXPECT_TRUE(grab.clicked);
+    ASSERT_TRUE(HookRunning());
+    const LPARAM on = PixelParam(2212, 1301);
+    m_cad->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
+    m_cad->SendMessage(WM_MOUSEMOVE, 0, on);
+    const auto [h, v] = Cursor();
+    m_cad->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, on);
+    m_cad->SendMessage(WM_LBUTTONUP, 0, on);
+    EXPECT_FALSE(HookRunning());
+    const VertexMoveFamily after = Read(m_ring);
+    EXPECT_NEAR(Nth(after, "RING", 2).x, v, 1e-6);
+    EXPECT_NEAR(Nth(after, "RING", 2).y, h, 1e-6);
+    const double dn = v - Nth(before, "RING", 2).x, de = h - Nth(before, "RING", 2).y;
+    for (std::size_t i = 0; i < before.at("RKERB").size(); ++i) {
+        EXPECT_NEAR(Nth(after, "RKERB", i).x, Nth(before, "RKERB", i).x + dn, 1e-6) << i;
+        EXPECT_NEAR(Nth(after, "RKERB", i).y, Nth(before, "RKERB", i).y + de, 1e-6) << i;
+    }
+    ExpectSettled(m_ring, "RING");
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cad/base/macro_state.h"
+#include "cad/input/cursor.h"
 #include "core/defaults.h"
 #include "database/points/top_string_name.h"
 #include "database/strings/road_strings.h"
@@ -50,6 +51,35 @@ inline const std::vector<std::pair<double, double>>& VertexMoveRingMaster() {
                                                              {2230, 1300}, {2230, 1260}, {2190, 1240}};
     return v;
 }
+
+// Clicks the CAD window at a pixel once a pick waits for it, as the user
+// does: the press and release reach the window while its point input runs.
+class VertexMoveClickWhenPicking : public CWnd {
+public:
+    VertexMoveClickWhenPicking(CCadWindow& cad, LPARAM at) : m_cad(cad), m_at(at) {
+        Create(nullptr, "clicker", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
+        SetTimer(1, 5);
+    }
+    ~VertexMoveClickWhenPicking() override {
+        KillTimer(1);
+        DestroyWindow();
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_TIMER && !clicked && cadPointInput().waiting != 0) {
+            clicked = true;
+            m_cad.SendMessage(WM_MOUSEMOVE, 0, m_at);
+            m_cad.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, m_at);
+            m_cad.SendMessage(WM_LBUTTONUP, 0, m_at);
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    bool clicked = false;
+
+private:
+    CCadWindow& m_cad;
+    LPARAM m_at;
+};
 
 class StringVertexMoveFixture : public TerrainCommandTest {
 protected:
@@ -251,6 +281,12 @@ protected:
         char text[64];
         std::snprintf(text, sizeof text, "[%.4f,%.4f] ", east, north);
         return text;
+    }
+    // The window's pixel of a world point, as a mouse message carries it.
+    LPARAM PixelParam(double north, double east) {
+        long px = 0, py = 0;
+        m_cad->gsWorldToScreenPixel(east, north, &px, &py);
+        return MAKELPARAM(static_cast<WORD>(px), static_cast<WORD>(py));
     }
     static const VertexMoveVertex& Nth(const VertexMoveFamily& family, const char* name, std::size_t i) {
         return family.at(name).at(i);

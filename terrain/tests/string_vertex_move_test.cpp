@@ -290,3 +290,34 @@ TEST_F(StringVertexMoveChild, DroppedRoundItsParentVertexItStaysWithItsSlope) {
 }
 
 }  // namespace
+
+namespace {
+
+class StringVertexMoveMouse : public StringVertexMove {};
+
+// The pick and the drop given by the mouse on the window, not typed: the
+// vertex follows the pointer and lands where the button went down.
+TEST_F(StringVertexMoveMouse, ThePickAndTheDropComeFromTheMouseOnTheWindow) {
+    const VertexMoveVertex kerb = Nth(Read(m_open), "OKERB", 0);
+    VertexMoveClickWhenPicking click(*m_cad, PixelParam(kerb.x, kerb.y));
+    Start(stringsVertexMove);
+    EXPECT_TRUE(click.clicked);
+    ASSERT_TRUE(HookRunning());
+    EXPECT_EQ(Prompt(), "Indicate new position for the vertex.");
+    const LPARAM on = PixelParam(2043, 1052);
+    const std::set<std::string> band = SegmentsLeftBy([&] { m_cad->SendMessage(WM_MOUSEMOVE, 0, on); });
+    const auto [h, v] = Cursor();
+    EXPECT_NEAR(h, 1052, 1.0);
+    EXPECT_NEAR(v, 2043, 1.0);
+    // The kerb's first vertex has only the segment to its next one.
+    EXPECT_EQ(band.size(), 1u);
+    m_cad->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, on);
+    m_cad->SendMessage(WM_LBUTTONUP, 0, on);
+    EXPECT_FALSE(HookRunning());
+    ExpectSettled(m_open, "OPEN");
+    const VertexMoveVertex moved = Nth(Read(m_open), "OKERB", 0);
+    EXPECT_NEAR(moved.x, v, 1e-6);
+    EXPECT_NEAR(moved.y, h, 1e-6);
+}
+
+}  // namespace
