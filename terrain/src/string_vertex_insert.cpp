@@ -108,8 +108,10 @@ int stringsInsertIntoString(char* name, FILE* file, const char* path, const CArr
     int found = 0;
     int index = dbfBinarySearch(&vertices, a, found);
     if (found == 0) {
-        // The vertex before the place the chainage would take.
-        if (index <= 0 || index >= vertices.Count()) {
+        // The vertex before the place the chainage would take; a chainage
+        // beyond the string's last vertex has no place in it.
+        const auto* at = static_cast<const CVertexEle*>(vertices.Get(index));
+        if (index <= 0 || index >= vertices.Count() || at == nullptr || at->m_chainage < a) {
             name[0] = '\0';
             return 0;
         }

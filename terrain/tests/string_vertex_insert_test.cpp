@@ -217,3 +217,56 @@ TEST_F(StringVertexInsert, AMultipleInsertionDensifiesAChildlessMasterOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+class StringVertexInsertEnds : public StringVertexInsert {};
+
+// A child that ends before the edge picked on its master has no place for
+// the new vertices: it is left as it was, not given a tail past its end.
+TEST_F(StringVertexInsertEnds, AChildEndingBeforeTheEdgeKeepsItsVertices) {
+    const std::string path = SmallFamily("SHM", {{2250, 1300}, {2250, 1330}, {2250, 1360}, {2250, 1390}},
+                                         {100, 100, 100, 100}, "SHK", 2);
+    // The child keeps only its first two vertices (chainages 0 and 30).
+    {
+        FILE* file = stringsOpenFamilyFile(path.c_str());
+        ASSERT_NE(file, nullptr);
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        const std::uint32_t position = dbfGetStringHeader("SHK", &header, file);
+        ASSERT_TRUE(dbfGetStringData(position, &vertices, 0, 0, file));
+        while (vertices.Count() > 2) {
+            UI_ELEMENT* last = vertices.Last();
+            vertices.Subtract(last);
+            delete last;
+        }
+        dbfAddStringData(position, &vertices, 0, file);
+        stringsCloseFamilyFile();
+        dbfStringsClose();
+    }
+    Recalculate(path, "SHM");
+    const VertexMoveFamily before = ReadNamed(path, {"SHM", "SHK"});
+    ASSERT_EQ(before.at("SHK").size(), 2u);
+    // Two points on the master's last edge, 60 to 90.
+    uiQueueAnswer(IDYES);
+    Typed(At(2250, 1360) + At(2251, 1370) + At(2251, 1380) + "[#]");
+    Start(stringsVertexInsert);
+    const VertexMoveFamily after = ReadNamed(path, {"SHM", "SHK"});
+    EXPECT_EQ(Chainages(after, "SHM"), (std::vector<double>{0, 30, 60, 70, 80, 90}));
+    EXPECT_EQ(Chainages(after, "SHK"), (std::vector<double>{0, 30}));
+}
+
+TEST_F(StringVertexInsertEnds, AMultipleInsertionPickedBackwardsDensifiesTheSameRange) {
+    const std::string path = SmallFamily("BACK", {{2280, 1300}, {2280, 1320}, {2240, 1350}}, {100, 102, 99});
+    uiQueueAnswer(IDOK, "type 1652 10");
+    Typed(At(2240, 1350) + At(2280, 1300));
+    Start(stringsMultipleInsert);
+    const VertexMoveFamily after = ReadNamed(path, {"BACK"});
+    EXPECT_EQ(Chainages(after, "BACK"), (std::vector<double>{0, 10, 20, 30, 40, 50, 60, 70}));
+    EXPECT_NEAR(after.at("BACK")[1].z, 101, 1e-9);
+    EXPECT_NEAR(after.at("BACK")[6].z, 99.6, 1e-9);
+    EXPECT_NEAR(after.at("BACK")[6].x, 2248, 1e-9);
+    EXPECT_NEAR(after.at("BACK")[6].y, 1344, 1e-9);
+}
+
+}  // namespace
