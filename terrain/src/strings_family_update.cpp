@@ -42,7 +42,7 @@ bool stringsUpdateString(const char* path, const char* name, UnopenedFamily unop
     FILE* file = stringsOpenFamilyFile(path);
     if (file == nullptr) {
         if (unopened == UnopenedFamily::Say)
-            MessageBox(terrainMainWindow(), "No strings file is open.", "File Read Error", MB_OK | MB_ICONERROR);
+            MessageBox(terrainMainWindow(), "No strings file is open.", "File Read Error", MB_OK | MB_ICONWARNING);
         Finish(false);
         return false;
     }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
@@ -237,6 +238,31 @@ TEST_F(StringDragMouse, TheGrabAndThePlacementComeFromTheMouseOnTheWindow) {
         EXPECT_NEAR(Nth(after, "RKERB", i).y, Nth(before, "RKERB", i).y + de, 1e-6) << i;
     }
     ExpectSettled(m_ring, "RING");
+}
+
+}  // namespace
+
+namespace {
+
+class StringDragGone : public StringDragTest {};
+
+TEST_F(StringDragGone, AFamilyFileGoneAtTheClickIsSaidAndNothingWritten) {
+    uiQueueAnswer(IDOK, "select 9087 OPEN");
+    Typed(At(2050, 1050));
+    Start(stringsDrag);
+    ASSERT_TRUE(HookRunning());
+    const std::string bytes = Bytes(m_open);
+    std::filesystem::rename(m_open, m_open + ".away");
+    uiQueueAnswer(IDOK);
+    MoveTo(1070, 2060);
+    Click(1070, 2060);
+    std::filesystem::rename(m_open + ".away", m_open);
+    EXPECT_FALSE(HookRunning());
+    const auto boxes = Boxes("File Read Error");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "No strings file is open.");
+    EXPECT_EQ(boxes[0].type & 0xF0u, static_cast<UINT>(MB_ICONWARNING));
+    EXPECT_EQ(Bytes(m_open), bytes);
 }
 
 }  // namespace

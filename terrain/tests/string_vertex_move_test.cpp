@@ -155,6 +155,7 @@ TEST_F(StringVertexMoveBand, AFamilyFileGoneAtTheClickIsSaidAndNothingWritten) {
     const auto boxes = Boxes("File Read Error");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No strings file is open.");
+    EXPECT_EQ(boxes[0].type & 0xF0u, static_cast<UINT>(MB_ICONWARNING));
     EXPECT_EQ(Bytes(m_open), bytes);
 }
 
