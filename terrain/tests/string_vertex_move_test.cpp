@@ -163,16 +163,15 @@ TEST_F(StringVertexMoveBand, AFamilyFileGoneAtTheClickIsSaidAndNothingWritten) {
 
 namespace {
 
-class StringVertexMoveRing : public StringVertexMove {};
-
-TEST_F(StringVertexMoveRing, TheFirstVertexOfARingReLaysTheChainageStringOverTheClosingEdge) {
+class StringVertexMoveRing : public StringVertexMove {
+protected:
     // SQ, a closed square with its chainage string every 20 (the closing
     // edge's vertices at 120 and 140 after the last master vertex).
-    const std::string path = NewTerrainFamily("SQ");
-    {
+    std::string Square() {
+        const std::string path = NewTerrainFamily("SQ");
         STR_FILEHEADER fileHeader{};
         FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
+        EXPECT_NE(file, nullptr);
         const double corners[5][2] = {{2150, 1180}, {2150, 1220}, {2190, 1220}, {2190, 1180}, {2150, 1180}};
         UI_LIST master, chg;
         for (int i = 0; i < 4; ++i) {
@@ -186,32 +185,41 @@ TEST_F(StringVertexMoveRing, TheFirstVertexOfARingReLaysTheChainageStringOverThe
         dbfSetStringClosed(file, true);
         viewRoadClose(file);
         dbfStringsClose();
+        return path;
     }
+    static std::vector<std::pair<double, double>> SquarePoints(const std::string& path, const char* name) {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        std::vector<std::pair<double, double>> points;
+        if (file == nullptr)
+            return points;
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        dbfGetStringData(dbfGetStringHeader(name, &header, file), &vertices, 0, 0, file);
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+            points.emplace_back(v->m_x, v->m_y);
+        viewRoadClose(file);
+        dbfStringsClose();
+        return points;
+    }
+};
+
+TEST_F(StringVertexMoveRing, TheFirstVertexOfARingReLaysTheChainageStringOverTheClosingEdge) {
+    const std::string path = Square();
     uiQueueAnswer(IDOK, "select 9087 SQ");
     Typed(At(2150, 1180));
     Start(stringsVertexMove);
     ASSERT_TRUE(HookRunning());
     Click(1176, 2146);
-    STR_FILEHEADER fileHeader{};
-    FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-    ASSERT_NE(file, nullptr);
-    const auto read = [&](const char* name) {
-        STR_HEADER header{};
-        UI_LIST vertices(dbfStringCompareFunc);
-        dbfGetStringData(dbfGetStringHeader(name, &header, file), &vertices, 0, 0, file);
-        std::vector<std::pair<double, double>> points;
-        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
-            points.emplace_back(v->m_x, v->m_y);
-        return points;
-    };
-    const auto master = read("SQ");
-    const auto chg = read("CHG_SQ");
-    viewRoadClose(file);
-    dbfStringsClose();
+    const auto master = SquarePoints(path, "SQ");
+    const auto chg = SquarePoints(path, "CHG_SQ");
     ASSERT_EQ(master.size(), 4u);
     ASSERT_EQ(chg.size(), 8u);
     EXPECT_EQ(master[0], (std::pair<double, double>{2146, 1176}));
-    // The last master vertex stays where it was.
+    // The last master vertex stays where it was: a ring holds no copy of its
+    // first vertex at the end to carry along, and pulling the last one
+    // towards the new first by the closing length (40 of a 40 long side)
+    // would drop it on the third corner.
     EXPECT_EQ(master[3], (std::pair<double, double>{2190, 1180}));
     // Half way from the new first vertex to the second, and from the last
     // to the new first; the others as they were.
@@ -319,6 +327,37 @@ TEST_F(StringVertexMoveMouse, ThePickAndTheDropComeFromTheMouseOnTheWindow) {
     const VertexMoveVertex moved = Nth(Read(m_open), "OKERB", 0);
     EXPECT_NEAR(moved.x, v, 1e-6);
     EXPECT_NEAR(moved.y, h, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+class StringVertexMoveRingEnd : public StringVertexMoveRing {};
+
+TEST_F(StringVertexMoveRingEnd, TheLastVertexOfARingReLaysTheClosingEdgeToTheFirst) {
+    const std::string path = Square();
+    uiQueueAnswer(IDOK, "select 9087 SQ");
+    Typed(At(2190, 1180));
+    Start(stringsVertexMove);
+    ASSERT_TRUE(HookRunning());
+    Click(1176, 2194);
+    const auto master = SquarePoints(path, "SQ");
+    const auto chg = SquarePoints(path, "CHG_SQ");
+    ASSERT_EQ(master.size(), 4u);
+    ASSERT_EQ(chg.size(), 8u);
+    EXPECT_EQ(master[3], (std::pair<double, double>{2194, 1176}));
+    EXPECT_EQ(master[0], (std::pair<double, double>{2150, 1180}));
+    // Half way from the third corner to the new last one, and from there
+    // to the first: the vertices at 100 and 140.
+    EXPECT_NEAR(chg[5].first, 2192, 1e-9);
+    EXPECT_NEAR(chg[5].second, 1198, 1e-9);
+    EXPECT_NEAR(chg[7].first, 2172, 1e-9);
+    EXPECT_NEAR(chg[7].second, 1178, 1e-9);
+    EXPECT_NEAR(chg[6].first, 2194, 1e-9);
+    EXPECT_NEAR(chg[6].second, 1176, 1e-9);
+    EXPECT_NEAR(chg[1].first, 2150, 1e-9);
+    EXPECT_NEAR(chg[1].second, 1200, 1e-9);
 }
 
 }  // namespace
