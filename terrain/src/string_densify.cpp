@@ -53,16 +53,22 @@ void stringsDensify(UI_LIST& vertices, double interval, std::uint16_t surface, C
                     CVertexEle* stop, bool closed) {
     if (start == nullptr || stop == nullptr)
         return;
+    // A ring's range may run on past its join, once.
+    bool wrapped = false;
     for (CVertexEle* p = start; p != nullptr;) {
         CVertexEle* q = p->Next(false);
         const bool wraps = q == nullptr && closed;
-        if (wraps)
+        if (wraps) {
+            if (wrapped)
+                return;
+            wrapped = true;
             q = static_cast<CVertexEle*>(vertices.First());
+        }
         if (q == nullptr || q == p)
             return;
         FillSegment(vertices, *p, *q, wraps ? nullptr : q, interval, surface);
         if (q == stop)
             return;
-        p = wraps ? nullptr : q;
+        p = q;
     }
 }

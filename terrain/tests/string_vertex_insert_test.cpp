@@ -270,3 +270,36 @@ TEST_F(StringVertexInsertEnds, AMultipleInsertionPickedBackwardsDensifiesTheSame
 }
 
 }  // namespace
+
+namespace {
+
+class StringVertexInsertRingRange : public StringVertexInsert {};
+
+// A ring's range chosen across its join densifies both sides of the join:
+// the closing edge and the first edge after it.
+TEST_F(StringVertexInsertRingRange, ARangeAcrossTheJoinOfARingIsDensifiedOnBothSides) {
+    const std::string path =
+        SmallFamily("SQM", {{2250, 1300}, {2250, 1340}, {2290, 1340}, {2290, 1300}}, {100, 104, 104, 100});
+    {
+        FILE* file = stringsOpenFamilyFile(path.c_str());
+        ASSERT_NE(file, nullptr);
+        dbfSetStringClosed(file, true);
+        stringsCloseFamilyFile();
+        dbfStringsClose();
+    }
+    // From the last corner to the second, crossing the join.
+    uiQueueAnswer(IDOK, "check 10375");
+    uiQueueAnswer(IDOK, "type 1652 10");
+    Typed(At(2290, 1300) + At(2250, 1340));
+    Start(stringsMultipleInsert);
+    const VertexMoveFamily after = ReadNamed(path, {"SQM"});
+    EXPECT_EQ(Chainages(after, "SQM"), (std::vector<double>{0, 10, 20, 30, 40, 80, 120, 130, 140, 150}));
+    // On the closing edge, 10 past the last corner towards the first, and
+    // on the first edge, heights graded 100 to 104.
+    EXPECT_NEAR(AtChainage(after, "SQM", 130).x, 2280, 1e-9);
+    EXPECT_NEAR(AtChainage(after, "SQM", 130).y, 1300, 1e-9);
+    EXPECT_NEAR(AtChainage(after, "SQM", 20).y, 1320, 1e-9);
+    EXPECT_NEAR(AtChainage(after, "SQM", 20).z, 102, 1e-9);
+}
+
+}  // namespace
