@@ -361,3 +361,46 @@ TEST_F(StringVertexMoveRingEnd, TheLastVertexOfARingReLaysTheClosingEdgeToTheFir
 }
 
 }  // namespace
+
+namespace {
+
+class StringVertexMoveSkewed : public StringVertexMove {};
+
+// A skewed child vertex moved again keeps its offset line square to the
+// parent: a drop 66.6 degrees off square, on its own side of the parent, is
+// not pulled back onto the parent vertex, left or right.
+TEST_F(StringVertexMoveSkewed, ASkewedVertexMovedAgainLandsWhereDroppedOnEitherSide) {
+    const struct {
+        const char* label;
+        bool ring;
+        const char* string;
+        std::size_t index;
+        double firstNorth, firstEast;    // 4 out, 30 degrees off square
+        double secondNorth, secondEast;  // 3 out, 66.6 degrees off square the other way
+    } cases[] = {
+        {"left of a ring corner", true, "RKERB", 1, 2152.203959, 1296.661952, 2152.298133, 1301.928363},
+        {"right of an open corner", false, "OKERB", 2, 2047.796041, 1113.338048, 2047.701865, 1108.071639},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string& path = c.ring ? m_ring : m_open;
+        const char* master = c.ring ? "RING" : "OPEN";
+        const VertexMoveVertex picked = Nth(Read(path), c.string, c.index);
+        MoveVertex(c.string, picked.x, picked.y, c.firstNorth, c.firstEast);
+        ExpectSettled(path, master);
+        const VertexMoveVertex skewed = Nth(Read(path), c.string, c.index);
+        // The corner's unit offset lies 1 / cos(26.565 degrees) long.
+        EXPECT_NEAR(std::fabs(skewed.offset), 4 * std::cos(0.463648), 1e-4);
+        EXPECT_NEAR(skewed.angle, 30 * std::numbers::pi / 180, 1e-5);
+        EXPECT_NEAR(skewed.x, c.firstNorth, 1e-4);
+        MoveVertex(c.string, skewed.x, skewed.y, c.secondNorth, c.secondEast);
+        ExpectSettled(path, master);
+        const VertexMoveVertex moved = Nth(Read(path), c.string, c.index);
+        EXPECT_NEAR(moved.x, c.secondNorth, 1e-4);
+        EXPECT_NEAR(moved.y, c.secondEast, 1e-4);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
