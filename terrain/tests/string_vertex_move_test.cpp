@@ -49,6 +49,8 @@ TEST_F(StringVertexMove, EachMoveLeavesTheVertexWhereItWasDroppedAndTheFamilySet
         // bisector and 1 along the segment after it.
         {"left offset at a ring corner", true, "RKERB", 1, 2152, 1303.5, 2152, 1303.5, 106 + 0.3 * 0},
         {"master interior vertex", false, "OPEN", 1, 2060, 1115, 2060, 1115, 104},
+        // The chainage string's own vertex half way along the first segment.
+        {"chainage string vertex", false, "CHG_OPEN", 1, 2053, 1081, 2053, 1081, 104},
         {"ring's first master vertex", true, "RING", 0, 2146, 1244, 2146, 1244, 106},
     };
     for (const auto& c : cases) {
@@ -67,6 +69,13 @@ TEST_F(StringVertexMove, EachMoveLeavesTheVertexWhereItWasDroppedAndTheFamilySet
         ExpectSettled(path, master);
         EXPECT_NEAR(Nth(Read(path), c.string, c.index).x, c.endNorth, 1e-4);
         EXPECT_NEAR(Nth(Read(path), c.string, c.index).y, c.endEast, 1e-4);
+        // The kerb hangs from the moved chainage vertex: 3 out, a little
+        // more at the slight bend it now makes.
+        if (std::string(c.string) == "CHG_OPEN") {
+            const VertexMoveVertex kerb = AtChainage(Read(path), "OKERB", 30);
+            EXPECT_GE(std::hypot(kerb.x - c.endNorth, kerb.y - c.endEast), 3 - 1e-6);
+            EXPECT_LT(std::hypot(kerb.x - c.endNorth, kerb.y - c.endEast), 3.05);
+        }
         // The master's other vertices stay.
         for (std::size_t i = 0; i < before.at(master).size(); ++i)
             if (std::string(c.string) != master || i != c.index) {
