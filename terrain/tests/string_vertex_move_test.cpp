@@ -47,7 +47,9 @@ TEST_F(StringVertexMove, EachMoveLeavesTheVertexWhereItWasDroppedAndTheFamilySet
         {"offset vertex dragged across its parent", false, "OKERB", 0, 2053, 1050, 2050, 1050, 104},
         // A corner of the ring, the kerb to its left: dropped 3 out along the
         // bisector and 1 along the segment after it.
-        {"left offset at a ring corner", true, "RKERB", 1, 2152, 1303.5, 2152, 1303.5, 106 + 0.3 * 0},
+        // 4.0311 out where a unit offset lies 1.1180 long: an offset of
+        // 3.6056, 0.15 up per unit from 106.
+        {"left offset at a ring corner", true, "RKERB", 1, 2152, 1303.5, 2152, 1303.5, 106.540833},
         {"master interior vertex", false, "OPEN", 1, 2060, 1115, 2060, 1115, 104},
         // The chainage string's own vertex half way along the first segment.
         {"chainage string vertex", false, "CHG_OPEN", 1, 2053, 1081, 2053, 1081, 104},
@@ -64,8 +66,7 @@ TEST_F(StringVertexMove, EachMoveLeavesTheVertexWhereItWasDroppedAndTheFamilySet
         const VertexMoveVertex& moved = Nth(after, c.string, c.index);
         EXPECT_NEAR(moved.x, c.endNorth, 1e-4);
         EXPECT_NEAR(moved.y, c.endEast, 1e-4);
-        if (std::string(c.label) != "left offset at a ring corner")
-            EXPECT_NEAR(moved.z, c.endZ, 1e-4);
+        EXPECT_NEAR(moved.z, c.endZ, 1e-4);
         ExpectSettled(path, master);
         EXPECT_NEAR(Nth(Read(path), c.string, c.index).x, c.endNorth, 1e-4);
         EXPECT_NEAR(Nth(Read(path), c.string, c.index).y, c.endEast, 1e-4);
@@ -268,8 +269,9 @@ class StringVertexMoveChild : public StringVertexMove {};
 
 // A child vertex dropped anywhere round its parent vertex comes back there
 // from the family's recalculation, its height change keeping the ratio to
-// its offset: right of an open master's corner, left at a ring's corner and
-// at both ends of the ring, where the closing edge meets the first.
+// its offset: right of an open master's corner (the ring's corner is in the
+// table above) and left at both ends of the ring, where the closing edge
+// meets the first.
 TEST_F(StringVertexMoveChild, DroppedRoundItsParentVertexItStaysWithItsSlope) {
     const struct {
         const char* label;
@@ -283,9 +285,6 @@ TEST_F(StringVertexMoveChild, DroppedRoundItsParentVertexItStaysWithItsSlope) {
         // lies 1.1180 long; the drop 5.6569 out is an offset of 5.0596, 6 to
         // 1 down from 104.
         {"right of an open corner", false, "OKERB", 2, 2046, 1114, 103.156726},
-        // Corner (2150, 1300), the same turn: 4.0311 out is 3.6056, 0.15 up
-        // per unit from 106.
-        {"left of a ring corner", true, "RKERB", 1, 2152, 1303.5, 106.540833},
         // The ring's ends are laid square to their one segment: 3 north and 1
         // east is an offset of sqrt(10), 1 south and 4 east one of sqrt(17).
         {"left of the ring's first vertex", true, "RKERB", 0, 2153, 1251, 106.474342},
