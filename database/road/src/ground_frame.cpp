@@ -30,14 +30,6 @@ void setRotation(double p, double q, double m, double n, double* row) {
 
 }  // namespace
 
-SectionPoint dbfRotatePoint(double y, double x, const tSectionFrame frame) {
-    const double dy = y - frame[0][kY];
-    const double dx = x - frame[0][kX];
-    const double c = frame[2][0];
-    const double s = frame[2][1];
-    return {dy * c - dx * s + frame[0][kU], dy * s + dx * c + frame[0][kW]};
-}
-
 void dbfFrameCoefficients(tSectionFrame frame) {
     const double worldY = frame[1][kY] - frame[0][kY];
     const double worldX = frame[1][kX] - frame[0][kX];

@@ -11,7 +11,14 @@ struct SectionPoint {
 };
 
 // u = (y - y0) c - (x - x0) s + u0, w = (y - y0) s + (x - x0) c + w0.
-SectionPoint dbfRotatePoint(double y, double x, const tSectionFrame frame);
+// Inline: a section takes every point near its line through it.
+inline SectionPoint dbfRotatePoint(double y, double x, const tSectionFrame frame) {
+    const double dy = y - frame[0][2];
+    const double dx = x - frame[0][3];
+    const double c = frame[2][0];
+    const double s = frame[2][1];
+    return {dy * c - dx * s + frame[0][0], dy * s + dx * c + frame[0][1]};
+}
 // Rows 2 and 3 from the two points of rows 0 and 1.
 void dbfFrameCoefficients(tSectionFrame frame);
 // A frame from a triplet (previous point, centre, next point in rows 0 to 2,

@@ -295,10 +295,19 @@ bool undefinedTurn(const tSectionFrame frame) {
     return false;
 }
 
-bool inside(const RRect& r, const Spot& point) {
-    return point.y >= r.minY - groundTol(r.minY) && point.y <= r.maxY + groundTol(r.maxY) &&
-           point.x >= r.minX - groundTol(r.minX) && point.x <= r.maxX + groundTol(r.maxX);
-}
+// The rectangle widened by the tolerance, once for a section.
+struct Widened {
+    double minY, maxY, minX, maxX;
+
+    explicit Widened(const RRect& r)
+        : minY(r.minY - groundTol(r.minY)),
+          maxY(r.maxY + groundTol(r.maxY)),
+          minX(r.minX - groundTol(r.minX)),
+          maxX(r.maxX + groundTol(r.maxX)) {}
+    bool Inside(const Spot& point) const {
+        return point.y >= minY && point.y <= maxY && point.x >= minX && point.x <= maxX;
+    }
+};
 
 // The frame's turn, its scale and the rounding its products may carry.
 struct FrameBounds {
@@ -441,7 +450,7 @@ struct Found {
 
 // The crossings the walk would find at the cell's points, as
 // dbfScanSurfaceLines and dbfScanLineCrossings take them.
-void cellCrossings(int rank, const IndexBlock& block, const Cell& cell, const RRect& rectangle,
+void cellCrossings(int rank, const IndexBlock& block, const Cell& cell, const Widened& rectangle,
                    const tPointWalkBounds& bounds, SurfaceCheck& onSurface, const tSectionFrame frame, double scale,
                    double slack, std::vector<Found>& found) {
     for (std::uint32_t m = cell.first; m < cell.end; ++m) {
@@ -466,7 +475,7 @@ void cellCrossings(int rank, const IndexBlock& block, const Cell& cell, const RR
             const Spot& other = block.End(line);
             const bool shadow = k >= point.own;
             // A line whose owner lies in the rectangle is the owner's.
-            if ((shadow && inside(rectangle, other)) || !onSurface(other.surface))
+            if ((shadow && rectangle.Inside(other)) || !onSurface(other.surface))
                 continue;
             const SectionPoint b = dbfRotatePoint(other.y, other.x, frame);
             if (shadow)
@@ -519,9 +528,10 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
     const GroundLimits limits(low, high);
     std::vector<Found> found;
     SurfaceCheck onSurface(surface);
+    const Widened widened(rectangle);
     const auto take = [&](Candidate& c) {
         c.done = true;
-        cellCrossings(c.rank, *c.block, *c.cell, rectangle, bounds, onSurface, frame, turn.scale,
+        cellCrossings(c.rank, *c.block, *c.cell, widened, bounds, onSurface, frame, turn.scale,
                       turn.slack + 1e-12, found);
     };
     const double lowest = low - groundTol(low), highest = high + groundTol(high);

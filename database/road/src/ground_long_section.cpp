@@ -1,6 +1,9 @@
 // Ground long sections along a frame's u axis, from the terrain's lines or
 // from its points in a band.
 
+#include <utility>
+#include <vector>
+
 #include "database/road/long_section.h"
 #include "ground_index.h"
 #include "ground_limits.h"
@@ -14,13 +17,15 @@ namespace {
 template <class Scan>
 bool collect(Scan&& scan, LongSection* section, GroundLimits& limits) {
     section->Destroy();
+    std::vector<std::pair<double, double>> within;
     const GroundScanEnd ended = scan([&](const GroundCrossing& crossing) {
         if (limits.Within(crossing.offset))
-            section->AddOffsetElevation(crossing.offset, crossing.elevation, 0);
+            within.emplace_back(crossing.offset, crossing.elevation);
         else
             limits.Remember(crossing);
         return true;
     });
+    section->AddOffsetElevations(within);
     return ended == GroundScanEnd::kFinished;
 }
 

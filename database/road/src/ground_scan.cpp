@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kTiny = 1e-21;
-
 bool inside(const RRect& r, const SURVCOORD& point) {
     return point.y >= r.minY - groundTol(r.minY) && point.y <= r.maxY + groundTol(r.maxY) &&
            point.x >= r.minX - groundTol(r.minX) && point.x <= r.maxX + groundTol(r.maxX);
@@ -45,26 +43,6 @@ GroundScanEnd dbfScanWindowPoints(const RRect* window, bool pollEscape, const Gr
         }
     }
     return GroundScanEnd::kFinished;
-}
-
-int dbfLineMeetsSection(const SectionPoint& a, double pz, const SectionPoint& b, double qz, double offsets[2],
-                        double elevations[2]) {
-    if ((a.w < -1e-12 && b.w < -1e-12) || (a.w > 1e-12 && b.w > 1e-12))
-        return 0;
-    // A line lying along the section line is ground there from end to end;
-    // the share of its tiny w's would put a point anywhere on it.
-    if (std::fabs(a.w) <= 1e-12 && std::fabs(b.w) <= 1e-12) {
-        offsets[0] = a.u, elevations[0] = pz;
-        offsets[1] = b.u, elevations[1] = qz;
-        return 2;
-    }
-    // An end within the tolerance of the line with the other off it on the
-    // same side meets it at that end: the share is held to the line, or it
-    // would put the crossing far past the line's ends.
-    const double share = std::clamp(b.w / (b.w - a.w + kTiny), 0.0, 1.0);
-    offsets[0] = b.u - (b.u - a.u) * share;
-    elevations[0] = qz - (qz - pz) * share;
-    return 1;
 }
 
 RRect dbfSectionRectangle(double y, double x, double search, double low, double high) {

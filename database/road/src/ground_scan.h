@@ -3,6 +3,8 @@
 // terrain lines they hold, and where those meet a section line. The walks
 // that poll Escape do so after every point.
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "core/geometry_records.h"
@@ -28,8 +30,27 @@ using GroundCrossingVisitor = std::function<bool(const GroundCrossing& crossing)
 // Where the line from p (at a in the frame) to q (at b) meets the section
 // line (w = 0): no point, one, or both ends of a line lying along it. The
 // count of (offset, elevation) pairs set.
-int dbfLineMeetsSection(const SectionPoint& a, double pz, const SectionPoint& b, double qz, double offsets[2],
-                        double elevations[2]);
+// Inline: it is asked of every line near a section.
+inline int dbfLineMeetsSection(const SectionPoint& a, double pz, const SectionPoint& b, double qz,
+                               double offsets[2], double elevations[2]) {
+    if ((a.w < -1e-12 && b.w < -1e-12) || (a.w > 1e-12 && b.w > 1e-12))
+        return 0;
+    // A line lying along the section line is ground there from end to end;
+    // the share of its tiny w's would put a point anywhere on it.
+    if (std::fabs(a.w) <= 1e-12 && std::fabs(b.w) <= 1e-12) {
+        offsets[0] = a.u, elevations[0] = pz;
+        offsets[1] = b.u, elevations[1] = qz;
+        return 2;
+    }
+    // An end within the tolerance of the line with the other off it on the
+    // same side meets it at that end: the share is held to the line, or it
+    // would put the crossing far past the line's ends.
+    // 1e-21 keeps a line of equal w's from dividing by zero.
+    const double share = std::clamp(b.w / (b.w - a.w + 1e-21), 0.0, 1.0);
+    offsets[0] = b.u - (b.u - a.u) * share;
+    elevations[0] = qz - (qz - pz) * share;
+    return 1;
+}
 
 // The rectangle about (y, x) a section between low and high reaches.
 RRect dbfSectionRectangle(double y, double x, double search, double low, double high);

@@ -1,16 +1,21 @@
 #include "database/road/long_section.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "database/strings/level_line.h"
 
 namespace {
 
 // Chainage order, points within the tolerance of each other counting equal.
-int byChainage(void* listed, void* other) {
-    const double a = static_cast<LSECTION*>(listed)->chainage;
-    const double b = static_cast<LSECTION*>(other)->chainage;
+int compareChainages(double a, double b) {
     if (a < b - level_line::tol(b))
         return -1;
     return a > b + level_line::tol(b) ? 1 : 0;
+}
+
+int byChainage(void* listed, void* other) {
+    return compareChainages(static_cast<LSECTION*>(listed)->chainage, static_cast<LSECTION*>(other)->chainage);
 }
 
 LSECTION* point(UI_ELEMENT* element) {
@@ -31,6 +36,26 @@ LSECTION* LongSection::AddOffsetElevation(double chainage, double elevation, sho
     added->elevation = elevation;
     added->code = code;
     return Add(added);
+}
+
+void LongSection::AddOffsetElevations(const std::vector<std::pair<double, double>>& points) {
+    // Into an empty section, points of which no two compare equal (either
+    // way round) end in plain chainage order, however they come; so taken
+    // sorted each is appended at the end with no search. Otherwise each
+    // finds its place in turn, ties falling as the order given leaves them.
+    bool distinct = m_list.Count() == 0 &&
+                    std::all_of(points.begin(), points.end(), [](const auto& p) { return std::isfinite(p.first); });
+    std::vector<std::pair<double, double>> sorted;
+    if (distinct) {
+        sorted = points;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 1; distinct && i < sorted.size(); ++i)
+            distinct = compareChainages(sorted[i - 1].first, sorted[i].first) < 0 &&
+                       compareChainages(sorted[i].first, sorted[i - 1].first) > 0;
+    }
+    for (const auto& [chainage, elevation] : distinct ? sorted : points)
+        AddOffsetElevation(chainage, elevation, 0);
 }
 
 LSECTION* LongSection::Add(LSECTION* added) {

@@ -2,6 +2,8 @@
 // A long section: points of chainage and level kept in chainage order.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/geometry_records.h"
 #include "core/ui_list.h"
@@ -23,6 +25,9 @@ public:
     LongSection& operator=(const LongSection&) = delete;
 
     LSECTION* AddOffsetElevation(double chainage, double elevation, short code);
+    // As AddOffsetElevation of each (chainage, elevation) in turn with code 0
+    // would leave the section.
+    void AddOffsetElevations(const std::vector<std::pair<double, double>>& points);
     // In chainage order; the list owns the point from now on.
     LSECTION* Add(LSECTION* point);
     // Just before reference (at the end when null), order not kept.
