@@ -413,6 +413,17 @@ class SurfaceCheck {
 public:
     explicit SurfaceCheck(unsigned short selection) : m_selection(selection) {}
     bool operator()(std::uint16_t word) {
+        // Neighbouring points mostly share the word last asked.
+        if (m_held && word == m_lastWord)
+            return m_lastPasses;
+        m_held = true;
+        m_lastWord = word;
+        m_lastPasses = Look(word);
+        return m_lastPasses;
+    }
+
+private:
+    bool Look(std::uint16_t word) {
         for (const auto& [known, passes] : m_known)
             if (known == word)
                 return passes;
@@ -422,9 +433,11 @@ public:
         return passes;
     }
 
-private:
     unsigned short m_selection;
     std::vector<std::pair<std::uint16_t, bool>> m_known;
+    bool m_held = false;
+    std::uint16_t m_lastWord = 0;
+    bool m_lastPasses = false;
 };
 
 // A crossing found from the kept cells, with where the walk would meet it.
@@ -456,11 +469,12 @@ void cellCrossings(int rank, const IndexBlock& block, const Cell& cell, const Wi
     for (std::uint32_t m = cell.first; m < cell.end; ++m) {
         const std::uint32_t index = m;
         const IndexPoint& point = block.points[index];
-        if (!bounds.Contain(point.at.y, point.at.x) || !onSurface(point.at.surface))
-            continue;
         const SectionPoint a = dbfRotatePoint(point.at.y, point.at.x, frame);
-        // None of its lines reaches across the section line.
+        // None of its lines reaches across the section line (the cheapest
+        // test first; each only leaves a point out).
         if (std::fabs(a.w) > point.reach * scale * (1 + 1e-9) + slack)
+            continue;
+        if (!bounds.Contain(point.at.y, point.at.x) || !onSurface(point.at.surface))
             continue;
         double offsets[2];
         double elevations[2];
