@@ -540,7 +540,10 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
             {rank, &block, &cell, span.lowU - reach, span.highU + reach, false});
     });
     const GroundLimits limits(low, high);
+    // Room for as many as the last section found, as the next is mostly alike.
+    static std::size_t lastFound = 0;
     std::vector<Found> found;
+    found.reserve(lastFound + lastFound / 4);
     SurfaceCheck onSurface(surface);
     const Widened widened(rectangle);
     const auto take = [&](Candidate& c) {
@@ -593,6 +596,7 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
             note();
         }
     }
+    lastFound = std::min<std::size_t>(found.size(), 1 << 16);
     // Farther crossings would change nothing; they are left out.
     found.erase(std::remove_if(found.begin(), found.end(),
                                [&](const Found& f) {

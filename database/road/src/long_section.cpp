@@ -48,8 +48,8 @@ void LongSection::AddOffsetElevations(const std::vector<std::pair<double, double
     std::vector<std::pair<double, double>> sorted;
     if (distinct) {
         sorted = points;
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Equal chainages compare equal below, so their order here is of no account.
+        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 1; distinct && i < sorted.size(); ++i)
             distinct = compareChainages(sorted[i - 1].first, sorted[i].first) < 0 &&
                        compareChainages(sorted[i].first, sorted[i - 1].first) > 0;
