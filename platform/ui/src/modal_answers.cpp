@@ -14,6 +14,7 @@ struct AnswerBook {
     std::mutex mutex;
     std::deque<ModalAnswer> queued;
     std::vector<ModalRecord> records;
+    std::deque<std::function<void(CWnd*)>> actions;
 };
 
 // Set when the last answer taken on this thread was a headless default, so
@@ -46,6 +47,24 @@ void uiClearAnswers() {
     std::lock_guard lock(book.mutex);
     book.queued.clear();
     book.records.clear();
+    book.actions.clear();
+}
+
+void uiQueueModalAction(std::function<void(CWnd*)> action) {
+    AnswerBook& book = Book();
+    std::lock_guard lock(book.mutex);
+    book.actions.push_back(std::move(action));
+}
+
+bool uiTakeModalAction(std::function<void(CWnd*)>& action) {
+    AnswerBook& book = Book();
+    std::lock_guard lock(book.mutex);
+    if (book.actions.empty()) {
+        return false;
+    }
+    action = std::move(book.actions.front());
+    book.actions.pop_front();
+    return true;
 }
 
 const std::vector<ModalRecord>& uiModalRecords() {

@@ -10,6 +10,9 @@
 
 class CDockState;
 
+// RunModalLoop: shows the window once the loop first has nothing waiting.
+inline constexpr DWORD MLF_SHOWONIDLE = 0x0001;
+
 class CFrameWnd : public CWnd {
 public:
     CFrameWnd();
@@ -40,9 +43,22 @@ public:
     void SaveBarState(LPCSTR profileName) const;
     void LoadBarState(LPCSTR profileName);
 
+    // Handles messages until EndModalLoop; returns its result. Headless, the
+    // actions queued with uiQueueModalAction run in the loop one by one;
+    // with none left the window is closed as by the user (WM_CLOSE), and a
+    // loop still running after that ends with -1. A WM_QUIT ends it too (-1),
+    // and stays posted for the main loop.
+    int RunModalLoop(DWORD flags = 0);
+    void EndModalLoop(int result);
+    // TRUE while a modal loop of this window runs and has not been ended.
+    BOOL ContinueModal() const { return m_inModal && !m_modalEnded; }
+
     struct DockData;
     DockData& Docking() const { return *m_docking; }
 
 private:
     std::unique_ptr<DockData> m_docking;
+    bool m_inModal = false;
+    bool m_modalEnded = false;
+    int m_modalResult = -1;
 };

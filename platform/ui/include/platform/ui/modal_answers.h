@@ -6,6 +6,7 @@
 // interaction takes its default answer at once and names itself on standard
 // error, so nothing ever waits for a person and a missed answer is easy to see.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ void uiClearAnswers();
 const std::vector<ModalRecord>& uiModalRecords();
 // True when no screen can show a window (offscreen or no display).
 bool uiIsHeadless();
+
+// Steps a test takes inside the next modal window loops (a frame's
+// RunModalLoop), in order, each given the window; uiClearAnswers forgets them.
+class CWnd;
+void uiQueueModalAction(std::function<void(CWnd*)> action);
+bool uiTakeModalAction(std::function<void(CWnd*)>& action);
 
 // For the layer's modal interactions: takes the next queued answer, or the
 // default when headless with none queued; false when the user must be asked.
