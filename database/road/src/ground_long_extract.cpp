@@ -20,7 +20,7 @@ constexpr double kBeyondEnds = 100;
 // The ground height at end from a cut square to the line towards other;
 // section is scratch.
 double endHeight(const PNT_3D_record& end, const PNT_3D_record& other, unsigned short surface, double search,
-                 LongSection* section) {
+                 LongSection* section, bool& found) {
     double towardsY = other.y - end.y;
     double towardsX = other.x - end.x;
     // A line of no length has no direction of its own; any will do for the cut.
@@ -39,12 +39,15 @@ double endHeight(const PNT_3D_record& end, const PNT_3D_record& other, unsigned 
     dbfLongSectionFromLines(end.y, end.x, search, kCutLeft, kCutRight, 1, surface, 0, frame, section);
     const int segment = dbfLSectTrav(0, section);
     double height = segment != 0 ? dbfLInterpElevation(0, segment, section) : 0;
+    found = segment != 0;
     // No segment starts at the last point: an end where the ground stops at
     // the cut (the terrain's edge or corner, the end of a lone line) takes
     // the ground found there.
     const LSECTION* last = section->Last();
-    if (segment == 0 && last != nullptr && std::fabs(last->chainage) <= groundTol(0))
+    if (segment == 0 && last != nullptr && std::fabs(last->chainage) <= groundTol(0)) {
         height = last->elevation;
+        found = true;
+    }
     section->Destroy();
     return height;
 }
@@ -55,8 +58,10 @@ void dbfLongExtract(PNT_3D_record& from, PNT_3D_record& to, unsigned short surfa
                     LongSection* section) {
     if (!dbfValidSurface(surface))
         return;
-    from.z = endHeight(from, to, surface, search, section);
-    to.z = endHeight(to, from, surface, search, section);
+    bool fromFound = false;
+    bool toFound = false;
+    from.z = endHeight(from, to, surface, search, section, fromFound);
+    to.z = endHeight(to, from, surface, search, section, toFound);
 
     const double length = std::hypot(to.y - from.y, to.x - from.x);
     // A line of no length crosses nothing.
@@ -66,6 +71,6 @@ void dbfLongExtract(PNT_3D_record& from, PNT_3D_record& to, unsigned short surfa
         dbfLongSectionFromLines(from.y, from.x, length + kBeyondEnds, 0, length, 0, surface, 0, frame,
                                 section);
     }
-    section->AddOffsetElevation(0, from.z, 0);
-    section->AddOffsetElevation(length, to.z, 0);
+    section->AddOffsetElevation(0, from.z, fromFound ? 0 : kNoGroundCode);
+    section->AddOffsetElevation(length, to.z, toFound ? 0 : kNoGroundCode);
 }

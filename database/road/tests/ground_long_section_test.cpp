@@ -178,6 +178,37 @@ TEST_F(GroundLongSection, ExtractAlongALoneBreaklineHasItsHeightsAtBothEnds) {
     }
 }
 
+// An end off the terrain has no ground: 0 high like before, and coded so;
+// an end on it is coded 0 whatever its height. The terrain spans -40..40.
+TEST_F(GroundLongSection, ExtractMarksTheEndsWhereItFoundNoGround) {
+    MakeTerrain();
+    struct Case {
+        PNT_3D_record from, to;
+        bool fromGround, toGround;
+    };
+    const Case cases[] = {
+        {{-20, -10, 0}, {60, 70, 0}, true, false},
+        {{60, 70, 0}, {-20, -10, 0}, false, true},
+        {{-20, -10, 0}, {15, 25, 0}, true, true},
+        {{90, 90, 0}, {95, 99, 0}, false, false},
+    };
+    for (const Case& c : cases) {
+        PNT_3D_record from = c.from, to = c.to;
+        SCOPED_TRACE(testing::Message() << from.x << "," << from.y << " to " << to.x << "," << to.y);
+        dbfLongExtract(from, to, 1, 20, &m_section);
+        ASSERT_GE(m_section.Count(), 2);
+        const LSECTION* first = m_section.First();
+        const LSECTION* last = m_section.Last();
+        EXPECT_EQ(first->code, c.fromGround ? 0 : kNoGroundCode);
+        EXPECT_EQ(last->code, c.toGround ? 0 : kNoGroundCode);
+        EXPECT_EQ(from.z, c.fromGround ? Ground(from.y, from.x) : 0.0);
+        EXPECT_EQ(to.z, c.toGround ? Ground(to.y, to.x) : 0.0);
+        for (const LSECTION* p = first; p != nullptr; p = static_cast<const LSECTION*>(p->Next()))
+            if (p->code == kNoGroundCode)
+                EXPECT_EQ(p->elevation, 0.0);
+    }
+}
+
 TEST_F(GroundLongSection, ExtractOnASurfaceNotInUseLeavesTheSectionAlone) {
     MakeTerrain();
     dbfSetSurfaceStatus(3, 0, 0);

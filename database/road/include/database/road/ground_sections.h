@@ -47,7 +47,8 @@ int dbfLongSectionFromCoords(double y, double x, double search, double start, do
                              int withEnds, unsigned short surface, double thin, tSectionFrame frame,
                              LongSection* section);
 // The ground from one plan point to the other, chainage 0 at from; the ends'
-// ground heights go into their z. The section is emptied first; an invalid
+// ground heights go into their z. An end without ground is 0 high and coded
+// kNoGroundCode. The section is emptied first; an invalid
 // surface leaves it untouched.
 void dbfLongExtract(PNT_3D_record& from, PNT_3D_record& to, unsigned short surface, double search,
                     LongSection* section);

@@ -8,6 +8,9 @@
 #include "core/geometry_records.h"
 #include "core/ui_list.h"
 
+// The code of a point where no ground was found; its elevation is 0.
+constexpr std::int16_t kNoGroundCode = 'n';
+
 class LSECTION : public UI_ELEMENT {
 public:
     ~LSECTION() override;

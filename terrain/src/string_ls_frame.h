@@ -1,0 +1,172 @@
+#pragma once
+// CStringLSFrame: the string long-section editor. A modal frame over the
+// main window on a working copy of one string family: the string against
+// chainage, the ground of up to five surfaces under it, the family's cross
+// section at the cursor; every accepted edit goes to the working file at
+// once and the family is recalculated.
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/geometry_records.h"
+#include "core/ui_list.h"
+#include "database/road/long_section.h"
+#include "database/strings/xsection.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/splitter_wnd.h"
+#include "platform/ui/status_bar.h"
+#include "string_ls_settings.h"
+
+class CStringLSGraphView;
+class CLongSectionText;
+class CVertexEle;
+
+// The tool bar's commands.
+constexpr UINT ID_LS_EDIT_VERTEX = 32771;
+constexpr UINT ID_LS_MOVE_VERTEX = 32772;
+constexpr UINT ID_LS_MOVE_INTERPOLATE = 32773;
+constexpr UINT ID_LS_GRADE = 32774;
+constexpr UINT ID_LS_EXAGGERATION = 32775;
+constexpr UINT ID_LS_SMOOTH = 32776;
+constexpr UINT ID_LS_CURVE_LENGTH = 32777;
+constexpr UINT ID_LS_CURVE_POINT = 32779;
+constexpr UINT ID_LS_PRINT = 32780;
+
+// What the string bar's cross-section window is given on every readout: the
+// section, its view (limits widened by 0.5) and the ground line pens.
+using tStringCrossShow = std::function<void(const XSECTION& section, const _bsRECT& view, const int pens[5])>;
+
+class CStringLSFrame : public CFrameWnd {
+public:
+    // Loads the string from the open working file (not owned).
+    CStringLSFrame(CWnd* parent, FILE* file, const char* name);
+    ~CStringLSFrame() override;
+
+    // Creates the window "Longitudinal Section" owned by the parent, which is
+    // disabled while the loop runs; the answer of "Save changes?" (IDCANCEL
+    // when nothing changed).
+    int RunModal();
+    bool SaveRequested() const { return m_saveRequested; }
+
+    // Views and bars.
+    void Redraw();
+    void FitToWindow();
+    // rect in graph logical pixels.
+    void ZoomToRect(const CRect& rect);
+    // x, y in logical pixels of the graph (textView 0) or the text view (1).
+    void UpdateStatus(int textView, int x, int y);
+    void SetPrompt(const char* text);
+    void SaveAndRecalculate();
+    void ExtractGroundLines();
+    void UpdateCrossSection(double chainage);
+    bool IsExtracting() const { return m_extracting; }
+    // The string bar's cross-section window takes the section through this.
+    void SetCrossSectionShow(tStringCrossShow show) { m_crossShow = std::move(show); }
+
+    // Read access.
+    bool IsModified() const { return m_modified; }
+    void SetModified() { m_modified = true; }
+    bool IsReady() const { return m_ready; }
+    bool IsBusy() const { return m_busy; }
+    double HorizontalScale() const { return m_hScale; }
+    double VerticalScale() const { return m_vScale; }
+    double Exaggeration() const { return m_exaggeration; }
+    double MinimumElevation() const { return m_minElevation; }
+    double MaximumElevation() const { return m_maxElevation; }
+    double Length() const { return m_length; }
+    double StartChainage() const { return m_startChainage; }
+    unsigned DisplayRows() const { return m_displayRows; }
+    const StringLSSettings& Settings() const { return m_settings; }
+    StringLSSettings& Settings() { return m_settings; }
+    UI_LIST* StoredVertices() const { return m_stored.get(); }
+    UI_LIST* WorkingVertices() const { return m_working.get(); }
+    UI_LIST* GroundLine(int n) const { return m_groundLines[n].get(); }
+    const XSECTION& CrossSection() const { return m_cross; }
+    LongSection* GroundSection(int n) const { return m_groundSections[n].get(); }
+    const char* StringName() const { return m_name; }
+    int TextPaneHeight() const { return m_textPaneHeight; }
+    bool FitMode() const { return m_fitMode; }
+    bool IsClosing() const { return m_closing; }
+    FILE* StringsFile() const { return m_file; }
+    CStringLSGraphView* Graph() const { return m_graph.get(); }
+    CLongSectionText* Text() const { return m_text.get(); }
+    CStatusBar& StatusBar() { return m_statusBar; }
+    const std::string& Prompt() const { return m_prompt; }
+    // The cross-section view last handed to the string bar's window.
+    const _bsRECT& CrossView() const { return m_crossView; }
+    int GroundPen(int n) const { return m_groundPens[n]; }
+    // Sets the scales as a fit would (for the views' layouts and printing).
+    void SetScales(double horizontal, double vertical) {
+        m_hScale = horizontal;
+        m_vScale = vertical;
+    }
+
+    // Read by the caller after the run: the toeline's parent, or empty.
+    char m_toelineParent[32] = "";
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnClose() override;
+    BOOL OnHelpInfo(void* helpInfo) override;
+
+    // A family string's vertices with chainages walked along the plan from
+    // its first vertex's (null when it is not found).
+    std::unique_ptr<UI_LIST> ReadFamilyString(const char* name) const;
+
+private:
+    void LoadString();
+    void FindToelineParent();
+    void ApplyExaggeration();
+    void ZoomAboutMouse(double factor);
+    void LayoutViews();
+    void ShowCrossSection();
+    void SetPane(int index, const char* text);
+
+    bool m_modified = false;
+    bool m_ready = false;
+    bool m_busy = false;
+    double m_hScale = 0;
+    double m_vScale = 0;
+    double m_exaggeration = 5;
+    double m_minElevation = 0;
+    double m_maxElevation = 0;
+    double m_length = 0;
+    unsigned m_displayRows = 3;
+    StringLSSettings m_settings;
+    std::unique_ptr<UI_LIST> m_stored;
+    std::unique_ptr<UI_LIST> m_working;
+    std::unique_ptr<UI_LIST> m_groundLines[kStringLSSets];
+    XSECTION m_cross{};
+    std::unique_ptr<LongSection> m_groundSections[kStringLSSets];
+    char m_name[256] = "";
+    int m_textPaneHeight = 0;
+    CStatusBar m_statusBar;
+    CSplitterWnd m_splitter;
+    bool m_fitMode = false;
+    bool m_crossBusy = false;
+    bool m_closing = false;
+    bool m_readoutBusy = false;
+    bool m_extracting = false;
+    CWnd* m_parentWnd = nullptr;
+    FILE* m_file = nullptr;
+    double m_startChainage = 0;
+    bool m_saveRequested = false;
+
+    std::unique_ptr<CStringLSGraphView> m_graph;
+    std::unique_ptr<CLongSectionText> m_text;
+    std::string m_prompt;
+    tStringCrossShow m_crossShow;
+    _bsRECT m_crossView{};
+    int m_groundPens[kStringLSSets] = {};
+    // Stored vertex each working vertex was copied from (the closing copy of
+    // a ring names the first).
+    std::vector<CVertexEle*> m_sourceOf;
+    bool m_closed = false;
+    // The closing copy's height as last saved.
+    double m_closingSaved = 0;
+};

@@ -1,0 +1,171 @@
+// The ground under the edited string and the family's cross section at the
+// cursor, from the point database's surfaces.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/geometry_numeric.h"
+#include "database/points/database_utilities.h"
+#include "database/road/ground_sections.h"
+#include "database/strings/cross_section_from_strings.h"
+#include "database/strings/derived_strings.h"
+#include "database/strings/string_search.h"
+#include "database/strings/strings_file.h"
+#include "string_ls_frame.h"
+
+namespace {
+
+constexpr double kSearch = 100;
+constexpr double kHalfWidth = 200;
+
+void ResetRange(UI_LIST* working, double& maximum, double& minimum) {
+    maximum = -2147483647.0;
+    minimum = 2147483647.0;
+    for (auto* v = static_cast<CVertexEle*>(working->First()); v != nullptr; v = v->Next(true)) {
+        maximum = std::max(maximum, v->m_z + 0.5);
+        minimum = std::min(minimum, v->m_z - 0.5);
+    }
+}
+
+}  // namespace
+
+void CStringLSFrame::ExtractGroundLines() {
+    m_extracting = true;
+    if (m_working) {
+        ResetRange(m_working.get(), m_maxElevation, m_minElevation);
+    }
+    dbfDispStatus("Displaying String Long Section: Please Wait", 4);
+    for (auto& line : m_groundLines) {
+        line.reset();
+    }
+    CVertexEle* v = m_working ? static_cast<CVertexEle*>(m_working->First()) : nullptr;
+    for (; v != nullptr && v->Next(true) != nullptr; v = v->Next(true)) {
+        CVertexEle* w = v->Next(true);
+        char prompt[64];
+        std::snprintf(prompt, sizeof prompt, "Extracting from DTM: %.1f m", v->m_chainage);
+        SetPrompt(prompt);
+        if (tg_samepnt(v->m_x, v->m_y, w->m_x, w->m_y) != 0) {
+            continue;
+        }
+        for (int n = 0; n < kStringLSSets; ++n) {
+            const StringGroundLineSet& set = m_settings.ground[n];
+            if (set.enabled == 0) {
+                continue;
+            }
+            PNT_3D_record from{v->m_x, v->m_y, v->m_z};
+            PNT_3D_record to{w->m_x, w->m_y, w->m_z};
+            LongSection profile;
+            dbfLongExtract(from, to, static_cast<unsigned short>(set.surface), kSearch, &profile);
+            if (!m_groundLines[n]) {
+                m_groundLines[n] = std::make_unique<UI_LIST>(dbfStringCompareFunc);
+            }
+            UI_LIST& line = *m_groundLines[n];
+            int k = 0;
+            for (LSECTION* p = profile.First(); p != nullptr; p = static_cast<LSECTION*>(p->Next()), ++k) {
+                // Where the surface has no ground the profile says so; a
+                // ground at datum 0 is ground like any other.
+                if (p->code == kNoGroundCode || (k == 0 && line.Count() > 0)) {
+                    continue;
+                }
+                auto* point = new CVertexEle;
+                point->m_chainage = v->m_chainage + p->chainage;
+                point->m_x = v->m_x;
+                point->m_y = v->m_y;
+                point->m_z = p->elevation + set.raise;
+                line.Add(point);
+                m_maxElevation = std::max(m_maxElevation, point->m_z + 0.5);
+                m_minElevation = std::min(m_minElevation, point->m_z - 0.5);
+            }
+        }
+    }
+    SetPrompt("");
+    dbfDispStatus(nullptr, 5);
+    m_extracting = false;
+}
+
+std::unique_ptr<UI_LIST> CStringLSFrame::ReadFamilyString(const char* name) const {
+    STR_HEADER header{};
+    const std::uint32_t position = dbfGetStringHeader(name, &header, m_file);
+    if (position == 0) {
+        return nullptr;
+    }
+    auto list = std::make_unique<UI_LIST>(dbfStringCompareFunc);
+    dbfGetStringData(position, list.get(), 1, 0, m_file);
+    CVertexEle* previous = nullptr;
+    for (auto* v = static_cast<CVertexEle*>(list->First()); v != nullptr; v = v->Next(true)) {
+        if (previous != nullptr) {
+            v->m_chainage = previous->m_chainage + std::hypot(v->m_x - previous->m_x, v->m_y - previous->m_y);
+        }
+        previous = v;
+    }
+    return list;
+}
+
+void CStringLSFrame::UpdateCrossSection(double chainage) {
+    if (m_crossBusy || m_closing) {
+        return;
+    }
+    m_crossBusy = true;
+    STR_HEADER header{};
+    const bool mString = dbfGetStringHeader("M_STRING", &header, m_file) != 0;
+    // Up the parent links to the master; a file whose links turn back on
+    // themselves ends where they return.
+    std::string master = m_name;
+    std::set<std::string> met{master};
+    while (dbfGetParentHeader(master.c_str(), &header, m_file) != 0 && met.insert(header.name).second) {
+        master = header.name;
+    }
+    STR_HEADER masterHeader{};
+    if (dbfGetStringHeader(master.c_str(), &masterHeader, m_file) == 0) {
+        m_crossBusy = false;
+        return;
+    }
+    m_cross.count = 0;
+    m_cross.capacity = kSectionCapacity;
+    if (masterHeader.child1[0] != '\0') {
+        STR_HEADER child{};
+        dbfGetStringHeader(masterHeader.child1, &child, m_file);
+        std::unique_ptr<UI_LIST> temporary = ReadFamilyString(masterHeader.child1);
+        UI_LIST* reference = std::strcmp(masterHeader.child1, m_name) == 0 ? m_working.get() : temporary.get();
+        int found = 0;
+        const int index = reference != nullptr ? dbfBinarySearch(reference, chainage, found) : -1;
+        auto* vertex = index >= 0 ? static_cast<CVertexEle*>(reference->Get(index)) : nullptr;
+        if (vertex != nullptr) {
+            PNT_2D_record left{};
+            PNT_2D_record right{};
+            const bool first = child.child1[0] != '\0';
+            const bool second = child.child2[0] != '\0';
+            if (first == second) {
+                left = dbfOffsetCoord(vertex, 0, -kHalfWidth, 0, -kHalfWidth, 0, 0, false);
+                right = dbfOffsetCoord(vertex, 0, kHalfWidth, 0, kHalfWidth, 0, 0, false);
+            } else {
+                double side = 0;
+                std::unique_ptr<UI_LIST> below = first ? ReadFamilyString(child.child1) : nullptr;
+                if (auto* v = below ? static_cast<CVertexEle*>(below->First()) : nullptr) {
+                    side = v->m_offset < 0 ? -1 : 1;
+                }
+                left = dbfOffsetCoord(vertex, 0, side * kHalfWidth, 0, side * kHalfWidth, 0, 0, true);
+                right = PNT_2D_record{vertex->m_x, vertex->m_y};
+            }
+            PNT_3D_record start{left.x, left.y, 0};
+            PNT_3D_record end{right.x, right.y, 0};
+            dbfCrossFromStrings(&m_cross, chainage, mString ? "M_STRING" : masterHeader.child1, start,
+                                PNT_2D_record{vertex->m_x, vertex->m_y}, end, m_file, m_name, m_working.get());
+            for (int n = 0; n < kStringLSSets; ++n) {
+                const auto surface = static_cast<unsigned short>(m_settings.ground[n].surface);
+                start.z = dbfCalcHeight(start.y, start.x, surface, kSearch);
+                end.z = dbfCalcHeight(end.y, end.x, surface, kSearch);
+                if (m_settings.ground[n].enabled != 0) {
+                    m_groundSections[n]->Destroy();
+                    dbfLongExtract(start, end, surface, kSearch, m_groundSections[n].get());
+                }
+            }
+        }
+    }
+    m_crossBusy = false;
+}

@@ -1,0 +1,139 @@
+// The editor's status readout under the cursor, and the save of every
+// accepted edit with the family's recalculation.
+
+#include <cstdio>
+
+#include "database/strings/derived_strings.h"
+#include "database/strings/section_points.h"
+#include "database/strings/string_search.h"
+#include "database/strings/strings_file.h"
+#include "string_ls_frame.h"
+#include "string_ls_graph_view.h"
+
+namespace {
+
+// The list's vertex for the chainage and the one before it; false when
+// there is no such segment.
+bool SegmentAt(UI_LIST* vertices, double chainage, CVertexEle*& from, CVertexEle*& to) {
+    if (vertices == nullptr || vertices->Count() < 2) {
+        return false;
+    }
+    int found = 0;
+    const int index = dbfBinarySearch(vertices, chainage, found);
+    if (index < 0) {
+        return false;
+    }
+    to = static_cast<CVertexEle*>(vertices->Get(index));
+    from = to != nullptr ? to->Previous() : nullptr;
+    return from != nullptr;
+}
+
+double Interpolated(const CVertexEle& from, const CVertexEle& to, double chainage) {
+    const double step = to.m_chainage - from.m_chainage;
+    return step != 0 ? from.m_z + (to.m_z - from.m_z) * (chainage - from.m_chainage) / step : to.m_z;
+}
+
+}  // namespace
+
+void CStringLSFrame::UpdateStatus(int textView, int x, int y) {
+    if (!m_ready || m_closing || m_readoutBusy || !m_graph) {
+        return;
+    }
+    m_readoutBusy = true;
+    const double c = m_graph->ChainageAt(x);
+    if (m_working && c >= m_startChainage && c <= m_startChainage + m_length) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Chainage: %.2f", c);
+        SetPane(0, text);
+        if (textView != 0) {
+            SetPane(1, "Elevation:");
+        } else {
+            std::snprintf(text, sizeof text, "Elevation: %.2f", m_graph->ElevationAt(y));
+            SetPane(1, text);
+        }
+        double level = 0, slope = 0;
+        CVertexEle* from = nullptr;
+        CVertexEle* to = nullptr;
+        if (SegmentAt(m_working.get(), c, from, to)) {
+            level = Interpolated(*from, *to, c);
+            const double step = to->m_chainage - from->m_chainage;
+            slope = step != 0 ? (to->m_z - from->m_z) * 100 / step : 0;
+        }
+        std::snprintf(text, sizeof text, "String: %.2f", level);
+        SetPane(2, text);
+        std::snprintf(text, sizeof text, "Slope: %.4f %%", slope);
+        SetPane(3, text);
+        if (m_groundLines[0]) {
+            double ground = 0;
+            if (SegmentAt(m_groundLines[0].get(), c, from, to)) {
+                ground = Interpolated(*from, *to, c);
+            }
+            std::snprintf(text, sizeof text, "Ground: %.2f", ground);
+            SetPane(4, text);
+        } else {
+            SetPane(4, "Ground:");
+        }
+        if (!m_crossBusy) {
+            UpdateCrossSection(c);
+            ShowCrossSection();
+        }
+    } else {
+        SetPane(0, "Chainage:");
+        SetPane(1, "Elevation:");
+        SetPane(2, "String:");
+        SetPane(3, "Slope:");
+        SetPane(4, "Ground:");
+    }
+    m_readoutBusy = false;
+}
+
+void CStringLSFrame::ShowCrossSection() {
+    _bsRECT limits{};
+    dbfSectLimits(limits, m_cross);
+    // left offset, right offset, top level, bottom level, widened by 0.5.
+    m_crossView = _bsRECT{limits.left - 0.5, limits.right + 0.5, limits.bottom - 0.5, limits.top + 0.5};
+    if (m_crossShow) {
+        m_crossShow(m_cross, m_crossView, m_groundPens);
+    }
+}
+
+void CStringLSFrame::SaveAndRecalculate() {
+    if (!m_working || !m_stored) {
+        return;
+    }
+    m_busy = true;
+    SetPrompt("Recalculating Strings...");
+    // A ring's closing copy and its first vertex are one stored vertex: an
+    // edit of the copy since the last save is carried to the first vertex,
+    // else the copy follows the first.
+    auto* first = static_cast<CVertexEle*>(m_working->First());
+    auto* last = static_cast<CVertexEle*>(m_working->Last());
+    if (m_sourceOf.size() >= 2 && m_sourceOf.back() == m_sourceOf.front()) {
+        if (last->m_z != m_closingSaved) {
+            first->m_z = last->m_z;
+        } else {
+            last->m_z = first->m_z;
+        }
+        m_closingSaved = last->m_z;
+    }
+    // Each working vertex goes back to the stored vertex it was copied from.
+    std::size_t i = 0;
+    for (auto* w = first; w != nullptr && i < m_sourceOf.size(); w = w->Next(true), ++i) {
+        m_sourceOf[i]->m_z = w->m_z;
+    }
+    STR_HEADER header{};
+    const std::uint32_t position = dbfGetStringHeader(m_name, &header, m_file);
+    if (position != 0) {
+        dbfAddStringData(position, m_stored.get(), 1, m_file);
+        dbfGetStringHeader(m_name, &header, m_file);
+        header.master = 1;
+        header.selected = 0;
+        dbfAddStringHeader(&header, m_file, "");
+        // The graph's paints wait for the loop, so the recalculation's own
+        // message polling cannot draw a half-made family.
+        dbfRecalcStrings(m_name, 0, m_file, 1, 1);
+    }
+    SetPrompt("");
+    m_busy = false;
+    Redraw();
+}
