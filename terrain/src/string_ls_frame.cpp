@@ -242,6 +242,10 @@ BOOL CStringLSFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
         ApplyExaggeration();
         return TRUE;
     }
+    if (id == ID_LS_PRINT) {
+        Print();
+        return TRUE;
+    }
     return CFrameWnd::OnCommand(wParam, lParam);
 }
 

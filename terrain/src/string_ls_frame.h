@@ -60,6 +60,8 @@ public:
     void UpdateStatus(int textView, int x, int y);
     void SetPrompt(const char* text);
     void SaveAndRecalculate();
+    // The print dialog, then one page "String Long Section".
+    void Print();
     void ExtractGroundLines();
     void UpdateCrossSection(double chainage);
     bool IsExtracting() const { return m_extracting; }

@@ -72,6 +72,19 @@ void CStringLSGraphView::OnDraw(CDC* dc) {
     dc->SelectObject(old);
 }
 
+void CStringLSGraphView::PrintInto(CDC* dc, CSize size) {
+    const CSize total = GetTotalSize();
+    const CPoint scroll = GetScrollPosition();
+    const int margin = m_margin;
+    const int px = dc->GetDeviceCaps(LOGPIXELSX) > 0 ? dc->GetDeviceCaps(LOGPIXELSX) : 96;
+    m_margin = 110 * px / 96;
+    SetScrollSizes(MM_TEXT, size);
+    OnDraw(dc);
+    m_margin = margin;
+    SetScrollSizes(MM_TEXT, total);
+    ScrollToPosition(scroll);
+}
+
 void CStringLSGraphView::OnMouseMove(UINT flags, CPoint point) {
     CScrollView::OnMouseMove(flags, point);
     if (!m_frame.IsReady() || m_frame.IsBusy()) {

@@ -42,6 +42,8 @@ public:
     int Margin() const { return m_margin; }
 
     void OnDraw(CDC* dc) override;
+    // Draws into a printer's context over size, as if the picture were that big.
+    void PrintInto(CDC* dc, CSize size);
     void OnMouseMove(UINT flags, CPoint point) override;
 
 private:

@@ -119,6 +119,15 @@ void CLongSectionText::OnDraw(CDC* dc) {
     dc->SelectObject(oldFont);
 }
 
+void CLongSectionText::PrintInto(CDC* dc, CSize size) {
+    const CSize total = GetTotalSize();
+    const CPoint scroll = GetScrollPosition();
+    SetScrollSizes(MM_TEXT, size);
+    OnDraw(dc);
+    SetScrollSizes(MM_TEXT, total);
+    ScrollToPosition(scroll);
+}
+
 void CLongSectionText::OnMouseMove(UINT flags, CPoint point) {
     CScrollView::OnMouseMove(flags, point);
     if (!m_frame.IsReady() || m_frame.IsBusy()) {

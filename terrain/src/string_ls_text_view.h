@@ -19,6 +19,8 @@ public:
     const std::string& Caption(int row) const { return m_captions[row]; }
 
     void OnDraw(CDC* dc) override;
+    // Draws into a printer's context over size, as if the picture were that big.
+    void PrintInto(CDC* dc, CSize size);
     void OnMouseMove(UINT flags, CPoint point) override;
 
 private:

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,6 +17,8 @@
 #include "core/defaults.h"
 #include "core/ui_list.h"
 #include "database/road/long_section.h"
+#include "pdf_page.h"
+#include "platform/ui/paint_dc.h"
 #include "database/strings/derived_strings.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/string_records.h"
@@ -539,6 +544,49 @@ TEST_F(StringLSFrameTest, ARingsClosingVertexEditIsKeptAtSave) {
     EXPECT_DOUBLE_EQ(lr[0].z, 2.25);
     EXPECT_DOUBLE_EQ(closing->m_z, 2.25);
     EXPECT_DOUBLE_EQ(lr[3].z, kLrHeights[3]);
+}
+
+// Overlay slots widen the text band by a row each, whether their string
+// exists or not; the page printed shows the band's rows and values.
+TEST_F(StringLSFrameTest, TheTextBandAndThePrintedPage) {
+    coreSetJobDefault("StringLSLines", "Set2", "1,LS_KERB,3");
+    coreSetJobDefault("StringLSLines", "Set3", "1,GONE,4");
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() /
+                                      ("string_ls_" + std::to_string(::getpid()) + ".pdf");
+    std::filesystem::remove(pdf);
+    CStringLSFrame frame(m_frame.get(), Open(m_ls), "LS");
+    uiQueueModalAction([&](CWnd*) {
+        EXPECT_EQ(frame.DisplayRows(), 3u | 1u << 3 | 1u << 4);
+        CClientDC dc(frame.Text());
+        const int row = 50 * dc.GetDeviceCaps(LOGPIXELSY) / 96;
+        EXPECT_EQ(frame.TextPaneHeight(), 4 * row);
+        EXPECT_EQ(frame.Text()->Caption(0), "Chainage");
+        EXPECT_EQ(frame.Text()->Caption(1), "Elevation");
+        EXPECT_EQ(frame.Text()->Caption(3), "LS_KERB");
+        EXPECT_EQ(frame.Text()->Caption(4), "GONE");
+        CRect text;
+        frame.Text()->GetClientRect(&text);
+        EXPECT_GT(text.Height(), 0);
+
+        uiPressKey(frame.Graph(), 'R');
+        const double h = frame.HorizontalScale();
+        uiQueueAnswer(IDOK, pdf.string());
+        frame.SendMessage(WM_COMMAND, ID_LS_PRINT, 0);
+        // The screen's scales are back.
+        EXPECT_DOUBLE_EQ(frame.HorizontalScale(), h);
+    });
+    frame.RunModal();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(PdfPageSize(pdf.string()).pages, 1);
+    std::vector<std::string> words;
+    for (const tPdfWord& w : PdfWords(pdf.string()))
+        words.push_back(w.text);
+    const auto has = [&](const std::string& word) {
+        return std::find(words.begin(), words.end(), word) != words.end();
+    };
+    for (const char* word : {"Chainage", "Elevation", "LS_KERB", "GONE", "15.000", "7.000", "4.500"})
+        EXPECT_TRUE(has(word)) << word;
+    std::filesystem::remove(pdf);
 }
 
 }  // namespace
