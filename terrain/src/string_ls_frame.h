@@ -14,6 +14,7 @@
 #include "core/geometry_records.h"
 #include "core/ui_list.h"
 #include "database/road/long_section.h"
+#include "database/strings/cross_section_from_strings.h"
 #include "database/strings/xsection.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/splitter_wnd.h"
@@ -34,6 +35,21 @@ constexpr UINT ID_LS_SMOOTH = 32776;
 constexpr UINT ID_LS_CURVE_LENGTH = 32777;
 constexpr UINT ID_LS_CURVE_POINT = 32779;
 constexpr UINT ID_LS_PRINT = 32780;
+
+// The family as the cross section reads it, kept while the file stays as it
+// was (until the next save), so a mouse move reads nothing from the file.
+struct StringLSFamily {
+    bool found = false;  // a master header was found
+    bool mString = false;
+    STR_HEADER master{};
+    STR_HEADER firstChild{};
+    // The first child's vertices, chainages walked along its plan.
+    std::unique_ptr<UI_LIST> firstChildVertices;
+    // With exactly one child below the first child: the side of that
+    // string's first offset (-1, +1; 0 when it has no vertex).
+    double side = 0;
+    tStringFamilyCopy strings;
+};
 
 // What the string bar's cross-section window is given on every readout: the
 // section, its view (limits widened by 0.5) and the ground line pens.
@@ -128,6 +144,7 @@ private:
     void LayoutViews();
     void ShowCrossSection();
     void SetPane(int index, const char* text);
+    const StringLSFamily& Family();
 
     bool m_modified = false;
     bool m_ready = false;
@@ -169,6 +186,7 @@ private:
     // a ring names the first).
     std::vector<CVertexEle*> m_sourceOf;
     bool m_closed = false;
+    std::unique_ptr<StringLSFamily> m_family;
     // The closing copy's height as last saved.
     double m_closingSaved = 0;
 };

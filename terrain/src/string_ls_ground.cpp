@@ -106,13 +106,14 @@ std::unique_ptr<UI_LIST> CStringLSFrame::ReadFamilyString(const char* name) cons
     return list;
 }
 
-void CStringLSFrame::UpdateCrossSection(double chainage) {
-    if (m_crossBusy || m_closing) {
-        return;
+const StringLSFamily& CStringLSFrame::Family() {
+    if (m_family) {
+        return *m_family;
     }
-    m_crossBusy = true;
+    m_family = std::make_unique<StringLSFamily>();
+    StringLSFamily& family = *m_family;
     STR_HEADER header{};
-    const bool mString = dbfGetStringHeader("M_STRING", &header, m_file) != 0;
+    family.mString = dbfGetStringHeader("M_STRING", &header, m_file) != 0;
     // Up the parent links to the master; a file whose links turn back on
     // themselves ends where they return.
     std::string master = m_name;
@@ -120,42 +121,59 @@ void CStringLSFrame::UpdateCrossSection(double chainage) {
     while (dbfGetParentHeader(master.c_str(), &header, m_file) != 0 && met.insert(header.name).second) {
         master = header.name;
     }
-    STR_HEADER masterHeader{};
-    if (dbfGetStringHeader(master.c_str(), &masterHeader, m_file) == 0) {
+    family.found = dbfGetStringHeader(master.c_str(), &family.master, m_file) != 0;
+    if (!family.found || family.master.child1[0] == '\0') {
+        return family;
+    }
+    dbfGetStringHeader(family.master.child1, &family.firstChild, m_file);
+    family.firstChildVertices = ReadFamilyString(family.master.child1);
+    const bool first = family.firstChild.child1[0] != '\0';
+    const bool second = family.firstChild.child2[0] != '\0';
+    if (first && !second) {
+        std::unique_ptr<UI_LIST> below = ReadFamilyString(family.firstChild.child1);
+        if (auto* v = below ? static_cast<CVertexEle*>(below->First()) : nullptr) {
+            family.side = v->m_offset < 0 ? -1 : 1;
+        }
+    }
+    dbfReadStringFamily(family.mString ? "M_STRING" : family.master.child1, m_file, family.strings);
+    return family;
+}
+
+void CStringLSFrame::UpdateCrossSection(double chainage) {
+    if (m_crossBusy || m_closing) {
+        return;
+    }
+    m_crossBusy = true;
+    const StringLSFamily& family = Family();
+    if (!family.found) {
         m_crossBusy = false;
         return;
     }
     m_cross.count = 0;
     m_cross.capacity = kSectionCapacity;
-    if (masterHeader.child1[0] != '\0') {
-        STR_HEADER child{};
-        dbfGetStringHeader(masterHeader.child1, &child, m_file);
-        std::unique_ptr<UI_LIST> temporary = ReadFamilyString(masterHeader.child1);
-        UI_LIST* reference = std::strcmp(masterHeader.child1, m_name) == 0 ? m_working.get() : temporary.get();
+    if (family.master.child1[0] != '\0') {
+        UI_LIST* reference = std::strcmp(family.master.child1, m_name) == 0 ? m_working.get()
+                                                                           : family.firstChildVertices.get();
         int found = 0;
         const int index = reference != nullptr ? dbfBinarySearch(reference, chainage, found) : -1;
         auto* vertex = index >= 0 ? static_cast<CVertexEle*>(reference->Get(index)) : nullptr;
         if (vertex != nullptr) {
             PNT_2D_record left{};
             PNT_2D_record right{};
-            const bool first = child.child1[0] != '\0';
-            const bool second = child.child2[0] != '\0';
+            const bool first = family.firstChild.child1[0] != '\0';
+            const bool second = family.firstChild.child2[0] != '\0';
             if (first == second) {
                 left = dbfOffsetCoord(vertex, 0, -kHalfWidth, 0, -kHalfWidth, 0, 0, false);
                 right = dbfOffsetCoord(vertex, 0, kHalfWidth, 0, kHalfWidth, 0, 0, false);
             } else {
-                double side = 0;
-                std::unique_ptr<UI_LIST> below = first ? ReadFamilyString(child.child1) : nullptr;
-                if (auto* v = below ? static_cast<CVertexEle*>(below->First()) : nullptr) {
-                    side = v->m_offset < 0 ? -1 : 1;
-                }
-                left = dbfOffsetCoord(vertex, 0, side * kHalfWidth, 0, side * kHalfWidth, 0, 0, true);
+                left = dbfOffsetCoord(vertex, 0, family.side * kHalfWidth, 0, family.side * kHalfWidth, 0, 0, true);
                 right = PNT_2D_record{vertex->m_x, vertex->m_y};
             }
             PNT_3D_record start{left.x, left.y, 0};
             PNT_3D_record end{right.x, right.y, 0};
-            dbfCrossFromStrings(&m_cross, chainage, mString ? "M_STRING" : masterHeader.child1, start,
-                                PNT_2D_record{vertex->m_x, vertex->m_y}, end, m_file, m_name, m_working.get());
+            dbfCrossFromFamily(&m_cross, chainage, family.mString ? "M_STRING" : family.master.child1, start,
+                               PNT_2D_record{vertex->m_x, vertex->m_y}, end, family.strings, m_name,
+                               m_working.get());
             for (int n = 0; n < kStringLSSets; ++n) {
                 const auto surface = static_cast<unsigned short>(m_settings.ground[n].surface);
                 start.z = dbfCalcHeight(start.y, start.x, surface, kSearch);

@@ -129,9 +129,9 @@ void CStringLSFrame::SaveAndRecalculate() {
         header.master = 1;
         header.selected = 0;
         dbfAddStringHeader(&header, m_file, "");
-        // The graph's paints wait for the loop, so the recalculation's own
-        // message polling cannot draw a half-made family.
         dbfRecalcStrings(m_name, 0, m_file, 1, 1);
+        // The family changed: the cross section reads it again.
+        m_family.reset();
     }
     SetPrompt("");
     m_busy = false;

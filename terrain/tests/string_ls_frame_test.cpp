@@ -499,6 +499,15 @@ TEST_F(StringLSFrameTest, TheEditorRunsModallyOverItsParent) {
 TEST_F(StringLSFrameTest, AnEditIsSavedAndTheFamilyRecalculated) {
     CStringLSFrame frame(m_frame.get(), Open(m_ls), "LS");
     uiQueueModalAction([&](CWnd*) {
+        // The section at the kerb's second vertex, before and after.
+        const auto kerbAt = [&] {
+            frame.UpdateCrossSection(10);
+            for (int i = 0; i < frame.CrossSection().count; ++i)
+                if (std::fabs(frame.CrossSection().points[i].offset) < 1e-6)
+                    return frame.CrossSection().points[i].elevation;
+            return -1.0;
+        };
+        EXPECT_NEAR(kerbAt(), 6.5, 1e-9);
         auto* second = static_cast<CVertexEle*>(frame.WorkingVertices()->Get(1));
         second->m_z = 8.25;
         frame.SetModified();
@@ -518,6 +527,7 @@ TEST_F(StringLSFrameTest, AnEditIsSavedAndTheFamilyRecalculated) {
         for (const LsVertex& k : kerb)
             moved = moved || std::fabs(k.z - 7.75) < 1e-4;
         EXPECT_TRUE(moved);
+        EXPECT_NEAR(kerbAt(), 7.75, 1e-9);
     });
     uiQueueAnswer(IDYES);  // "Save changes?"
     EXPECT_EQ(frame.RunModal(), IDYES);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "core/plane_functions.h"
 #include "core/survey_functions.h"
@@ -136,11 +138,7 @@ struct SectionRequest {
     UI_LIST* editedVertices;
 };
 
-void addCrossing(const char* name, std::uint32_t position, const SectionRequest& request) {
-    UI_LIST fileVertices(dbfStringCompareFunc);
-    if (!dbfGetStringData(position, &fileVertices, 0, 0, request.file)) {
-        return;
-    }
+void addCrossing(const char* name, UI_LIST& fileVertices, const SectionRequest& request) {
     request.section->chainage = request.chainage;
     const bool edited =
         request.editedVertices && request.editedName && std::strcmp(name, request.editedName) == 0;
@@ -158,9 +156,40 @@ void visitFamily(const char* name, const SectionRequest& request, VisitedStrings
         return;
     }
     if (std::strcmp(name, "M_STRING") != 0) {
-        addCrossing(name, position, request);
+        UI_LIST fileVertices(dbfStringCompareFunc);
+        if (dbfGetStringData(position, &fileVertices, 0, 0, request.file)) {
+            addCrossing(name, fileVertices, request);
+        }
     }
     dbfForEachChild(header, [&](const char* child) { visitFamily(child, request, visited); });
+}
+
+// The same walk over the copy; a name met again ends there as its block would.
+void visitCopy(const char* name, const SectionRequest& request, const tStringFamilyCopy& family,
+               std::set<std::string>& visited) {
+    const auto found = family.strings.find(name);
+    if (found == family.strings.end() || !visited.insert(name).second) {
+        return;
+    }
+    if (std::strcmp(name, "M_STRING") != 0 && found->second.vertices) {
+        addCrossing(name, *found->second.vertices, request);
+    }
+    dbfForEachChild(found->second.header, [&](const char* child) { visitCopy(child, request, family, visited); });
+}
+
+void readFamily(const char* name, FILE* file, tStringFamilyCopy& family, VisitedStrings& visited) {
+    STR_HEADER header{};
+    const std::uint32_t position = dbfGetStringHeader(name, &header, file);
+    if (position == 0 || !visited.insert(position).second || family.strings.count(name) != 0) {
+        return;
+    }
+    tStringFamilyCopy::String& copy = family.strings[name];
+    copy.header = header;
+    auto vertices = std::make_unique<UI_LIST>(dbfStringCompareFunc);
+    if (dbfGetStringData(position, vertices.get(), 0, 0, file)) {
+        copy.vertices = std::move(vertices);
+    }
+    dbfForEachChild(header, [&](const char* child) { readFamily(child, file, family, visited); });
 }
 
 }  // namespace
@@ -176,4 +205,26 @@ void dbfCrossFromStrings(XSECTION* section, double chainage, const char* firstNa
                                  file,    editedName, editedVertices};
     VisitedStrings visited;
     visitFamily(firstName, request, visited);
+}
+
+void dbfReadStringFamily(const char* firstName, FILE* file, tStringFamilyCopy& family) {
+    family.strings.clear();
+    if (!firstName) {
+        return;
+    }
+    dbfResetStringFile(file, "");
+    VisitedStrings visited;
+    readFamily(firstName, file, family, visited);
+}
+
+void dbfCrossFromFamily(XSECTION* section, double chainage, const char* firstName, PNT_3D_record start,
+                        PNT_2D_record centre, PNT_3D_record end, const tStringFamilyCopy& family,
+                        const char* editedName, UI_LIST* editedVertices) {
+    if (!section || !firstName) {
+        return;
+    }
+    const SectionRequest request{section, chainage,   {{start.x, start.y}, centre, {end.x, end.y}},
+                                 nullptr, editedName, editedVertices};
+    std::set<std::string> visited;
+    visitCopy(firstName, request, family, visited);
 }

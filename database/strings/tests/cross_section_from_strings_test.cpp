@@ -64,6 +64,51 @@ TEST_F(CrossSectionFromStrings, AStringTheLineMissesAddsNothing) {
     EXPECT_EQ(section.count, 0);
 }
 
+// The family read once gives the hand-worked section above, and the same
+// sections as the file for the edited string and for lines that miss.
+TEST_F(CrossSectionFromStrings, AFamilyReadOnceGivesTheSectionsTheFileGives) {
+    tStringFamilyCopy family;
+    dbfReadStringFamily("M_STRING", m_file, family);
+    EXPECT_EQ(family.strings.size(), 4u);
+    UI_LIST edited(dbfStringCompareFunc);
+    addVertices(edited, {{0, 0, -12, 80}, {30, 30, -12, 86}});
+    struct Case {
+        const char* name;
+        double x;
+        const char* editedName;
+        UI_LIST* edited;
+    };
+    const Case cases[] = {
+        {"M_STRING", 15, nullptr, nullptr},
+        {"M_STRING", 15, "L_BANK", &edited},
+        {"M_STRING", 40, nullptr, nullptr},
+        {"L_SHOULDER", 15, nullptr, nullptr},
+        {"NOWHERE", 15, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " at " << c.x);
+        XSECTION fromFile{};
+        dbfCrossFromStrings(&fromFile, 15, c.name, {c.x, -20, 0}, {c.x, 0}, {c.x, 20, 0}, m_file, c.editedName,
+                            c.edited);
+        XSECTION fromCopy{};
+        dbfCrossFromFamily(&fromCopy, 15, c.name, {c.x, -20, 0}, {c.x, 0}, {c.x, 20, 0}, family, c.editedName,
+                           c.edited);
+        ASSERT_EQ(fromCopy.count, fromFile.count);
+        EXPECT_EQ(fromCopy.chainage, fromFile.chainage);
+        for (int i = 0; i < fromCopy.count; ++i) {
+            EXPECT_EQ(fromCopy.points[i].offset, fromFile.points[i].offset) << i;
+            EXPECT_EQ(fromCopy.points[i].elevation, fromFile.points[i].elevation) << i;
+            EXPECT_EQ(fromCopy.points[i].code, fromFile.points[i].code) << i;
+        }
+    }
+    XSECTION section{};
+    dbfCrossFromFamily(&section, 15, "M_STRING", {15, -20, 0}, {15, 0}, {15, 20, 0}, family, nullptr, nullptr);
+    ASSERT_EQ(section.count, 3);
+    EXPECT_NEAR(section.points[0].offset, -10, 1e-9);
+    EXPECT_NEAR(section.points[0].elevation, 93, 1e-9);
+    EXPECT_NEAR(section.points[2].elevation, 107, 1e-9);
+}
+
 }  // namespace
 
 namespace {
@@ -76,6 +121,11 @@ TEST_F(StringFamilyTest, AFamilyLinkedBackToItsHeadIsWalkedOnce) {
     XSECTION section{};
     dbfCrossFromStrings(&section, 15, "CENTRE", {15, -20, 0}, {15, 0}, {15, 20, 0}, m_file, nullptr, nullptr);
     EXPECT_EQ(section.count, 2);
+    tStringFamilyCopy family;
+    dbfReadStringFamily("CENTRE", m_file, family);
+    XSECTION copied{};
+    dbfCrossFromFamily(&copied, 15, "CENTRE", {15, -20, 0}, {15, 0}, {15, 20, 0}, family, nullptr, nullptr);
+    EXPECT_EQ(copied.count, 2);
 }
 
 }  // namespace
