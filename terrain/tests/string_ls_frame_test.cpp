@@ -457,6 +457,15 @@ TEST_F(StringLSFrameTest, TheEditorRunsModallyOverItsParent) {
         uiPressKey(graph, 'S');
         EXPECT_NEAR(frame.HorizontalScale(), zoomed * 2, zoomed * 0.04);
 
+        // F1 in a view asks for the editor's help page; the test's program
+        // folder has no help file, which is said.
+        uiQueueAnswer(IDOK);
+        uiPressKey(graph, VK_F1);
+        bool help = false;
+        for (const ModalRecord& record : uiModalRecords())
+            help = help || (record.kind == "MessageBox" && record.text.rfind("Unable to open help file", 0) == 0);
+        EXPECT_TRUE(help);
+
         // A tool command sets its first step and prompt; Enter changes
         // nothing, Escape ends the step.
         frame.SendMessage(WM_COMMAND, ID_LS_MOVE_VERTEX, 0);
