@@ -36,7 +36,9 @@ void CStringLSFrame::FitToWindow() {
     CRect client;
     m_graph->GetClientRect(&client);
     const int w = client.Width();
-    if (w == 110 || std::fabs(m_exaggeration) <= kTolerance) {
+    // A graph no wider than its label margin leaves no room (narrower, the
+    // scale would come out negative).
+    if (w <= 110 || std::fabs(m_exaggeration) <= kTolerance) {
         return;
     }
     m_hScale = m_length / (w - 110);

@@ -505,6 +505,34 @@ TEST_F(StringLSFrameTest, TheEditorRunsModallyOverItsParent) {
     EXPECT_NE(std::string(value), "");
 }
 
+// R fits only a graph wider than its 110-pixel label margin: exactly 110
+// wide (as asked) or narrower (where the scale would turn negative) it
+// changes nothing.
+TEST_F(StringLSFrameTest, AGraphNoWiderThanItsMarginIsNotFitted) {
+    CStringLSFrame frame(m_frame.get(), Open(m_ls), "LS");
+    uiQueueModalAction([&](CWnd*) {
+        CStringLSGraphView* graph = frame.Graph();
+        CRect client;
+        graph->GetClientRect(&client);
+        // The frame as much narrower as the graph should lose.
+        for (int wanted : {110, 60}) {
+            SCOPED_TRACE(wanted);
+            CRect outer;
+            frame.GetWindowRect(&outer);
+            graph->GetClientRect(&client);
+            frame.MoveWindow(outer.left, outer.top, outer.Width() - (client.Width() - wanted), outer.Height());
+            for (int i = 0; i < 5; ++i)
+                PeekAndPump();
+            graph->GetClientRect(&client);
+            ASSERT_EQ(client.Width(), wanted);
+            uiPressKey(graph, 'R');
+            EXPECT_DOUBLE_EQ(frame.HorizontalScale(), 0);
+            EXPECT_FALSE(frame.FitMode());
+        }
+    });
+    frame.RunModal();
+}
+
 TEST_F(StringLSFrameTest, AnEditIsSavedAndTheFamilyRecalculated) {
     CStringLSFrame frame(m_frame.get(), Open(m_ls), "LS");
     uiQueueModalAction([&](CWnd*) {
