@@ -21,6 +21,7 @@
 #include "platform/ui/status_bar.h"
 #include "string_ls_settings.h"
 
+class CStringCrossWnd;
 class CStringLSGraphView;
 class CLongSectionText;
 class CVertexEle;
@@ -51,10 +52,6 @@ struct StringLSFamily {
     tStringFamilyCopy strings;
 };
 
-// What the string bar's cross-section window is given on every readout: the
-// section, its view (limits widened by 0.5) and the ground line pens.
-using tStringCrossShow = std::function<void(const XSECTION& section, const _bsRECT& view, const int pens[5])>;
-
 class CStringLSFrame : public CFrameWnd {
 public:
     // Loads the string from the open working file (not owned).
@@ -81,8 +78,9 @@ public:
     void ExtractGroundLines();
     void UpdateCrossSection(double chainage);
     bool IsExtracting() const { return m_extracting; }
-    // The string bar's cross-section window takes the section through this.
-    void SetCrossSectionShow(tStringCrossShow show) { m_crossShow = std::move(show); }
+    // The string bar's cross-section window: it is given the five ground
+    // sections now and the section with its view at every readout.
+    void SetCrossWindow(CStringCrossWnd* window);
 
     // Read access.
     bool IsModified() const { return m_modified; }
@@ -113,8 +111,9 @@ public:
     CLongSectionText* Text() const { return m_text.get(); }
     CStatusBar& StatusBar() { return m_statusBar; }
     const std::string& Prompt() const { return m_prompt; }
-    // The cross-section view last handed to the string bar's window.
-    const _bsRECT& CrossView() const { return m_crossView; }
+    // The cross-section view last handed to the string bar's window: left
+    // and right offset, top and bottom level.
+    const double* CrossView() const { return m_crossView; }
     int GroundPen(int n) const { return m_groundPens[n]; }
     // Sets the scales as a fit would (for the views' layouts and printing).
     void SetScales(double horizontal, double vertical) {
@@ -179,8 +178,8 @@ private:
     std::unique_ptr<CStringLSGraphView> m_graph;
     std::unique_ptr<CLongSectionText> m_text;
     std::string m_prompt;
-    tStringCrossShow m_crossShow;
-    _bsRECT m_crossView{};
+    CStringCrossWnd* m_crossWnd = nullptr;
+    double m_crossView[4] = {};
     int m_groundPens[kStringLSSets] = {};
     // Stored vertex each working vertex was copied from (the closing copy of
     // a ring names the first).

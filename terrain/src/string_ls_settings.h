@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/wnd.h"
+#include "string_ls_more_dlg.h"
 
 constexpr int kStringLSSets = 5;
 
@@ -13,12 +14,6 @@ struct StringGroundLineSet {
     int enabled = 0;
     double raise = 0;  // metres added to every ground elevation of the set
     int surface = 0;
-    int pen = 0;
-};
-
-struct StringOverlaySlot {
-    int enabled = 0;
-    std::string name;
     int pen = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "database/strings/section_points.h"
 #include "database/strings/string_search.h"
 #include "database/strings/strings_file.h"
+#include "string_cross_wnd.h"
 #include "string_ls_frame.h"
 #include "string_ls_graph_view.h"
 
@@ -90,10 +91,27 @@ void CStringLSFrame::UpdateStatus(int textView, int x, int y) {
 void CStringLSFrame::ShowCrossSection() {
     _bsRECT limits{};
     dbfSectLimits(limits, m_cross);
-    // left offset, right offset, top level, bottom level, widened by 0.5.
-    m_crossView = _bsRECT{limits.left - 0.5, limits.right + 0.5, limits.bottom - 0.5, limits.top + 0.5};
-    if (m_crossShow) {
-        m_crossShow(m_cross, m_crossView, m_groundPens);
+    // Left and right offset, top and bottom level (the limits' third and
+    // fourth fields), widened by 0.5.
+    m_crossView[0] = limits.left - 0.5;
+    m_crossView[1] = limits.right + 0.5;
+    m_crossView[2] = limits.bottom + 0.5;
+    m_crossView[3] = limits.top - 0.5;
+    if (m_crossWnd == nullptr || m_crossWnd->m_hWnd == nullptr) {
+        return;
+    }
+    m_crossWnd->SetView(m_crossView);
+    m_crossWnd->SetGroundPens(m_groundPens);
+    m_crossWnd->SetSection(m_cross);
+    m_crossWnd->Refresh();
+}
+
+void CStringLSFrame::SetCrossWindow(CStringCrossWnd* window) {
+    m_crossWnd = window;
+    if (window != nullptr) {
+        for (int n = 0; n < kStringLSSets; ++n) {
+            window->SetGroundProfile(n, m_groundSections[n].get());
+        }
     }
 }
 

@@ -27,6 +27,7 @@
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
+#include "string_cross_wnd.h"
 #include "string_ls_frame.h"
 #include "string_ls_graph_view.h"
 #include "string_ls_settings.h"
@@ -335,7 +336,11 @@ TEST_F(StringLSFrameTest, TheEditorRunsModallyOverItsParent) {
     CStringLSFrame frame(m_frame.get(), Open(m_ls), "LS");
     bool parentDisabled = false;
     std::string title;
+    // The string bar's window, as its bar makes it.
+    CStringCrossWnd cross;
     uiQueueModalAction([&](CWnd*) {
+        ASSERT_TRUE(cross.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 160, 120), &frame, 101));
+        frame.SetCrossWindow(&cross);
         parentDisabled = !m_frame->IsWindowEnabled();
         frame.GetWindowText(title);
         EXPECT_TRUE(frame.IsReady());
@@ -440,7 +445,22 @@ TEST_F(StringLSFrameTest, TheEditorRunsModallyOverItsParent) {
             EXPECT_GE(grounded, 2) << n;
         }
         EXPECT_EQ(frame.GroundSection(2)->Count(), 0);
-        EXPECT_LT(frame.CrossView().left, frame.CrossView().right);
+        // The window is shown the section within its limits widened by 0.5.
+        double lowest = 1e9, highest = -1e9, leftmost = 1e9, rightmost = -1e9;
+        for (int i = 0; i < section.count; ++i) {
+            lowest = std::min(lowest, section.points[i].elevation);
+            highest = std::max(highest, section.points[i].elevation);
+            leftmost = std::min(leftmost, section.points[i].offset);
+            rightmost = std::max(rightmost, section.points[i].offset);
+        }
+        EXPECT_DOUBLE_EQ(frame.CrossView()[0], leftmost - 0.5);
+        EXPECT_DOUBLE_EQ(frame.CrossView()[1], rightmost + 0.5);
+        EXPECT_DOUBLE_EQ(frame.CrossView()[2], highest + 0.5);
+        EXPECT_DOUBLE_EQ(frame.CrossView()[3], lowest - 0.5);
+        EXPECT_TRUE(cross.ViewValid());
+        EXPECT_EQ(cross.Section().count, section.count);
+        for (int i = 0; i < section.count; ++i)
+            EXPECT_EQ(cross.Section().points[i].offset, section.points[i].offset);
 
         // M zooms in twice, D out again, W keeps the scales; S redraws.
         POINT centre{client.Width() / 2, client.Height() / 2};
