@@ -30,6 +30,7 @@
 #include "string_cross_wnd.h"
 #include "string_ls_frame.h"
 #include "string_ls_graph_view.h"
+#include "string_ls_run.h"
 #include "string_ls_settings.h"
 #include "string_ls_text_view.h"
 #include "terrain_command_fixture.h"
@@ -590,6 +591,36 @@ TEST_F(StringLSFrameTest, AnEditIsSavedAndTheFamilyRecalculated) {
     EXPECT_EQ(frame.RunModal(), IDYES);
     EXPECT_TRUE(frame.SaveRequested());
     EXPECT_TRUE(MessageShown("Save changes?"));
+}
+
+// As the string view runs it: the answer to "Save changes?" and the toeline's
+// parent come back.
+TEST_F(StringLSFrameTest, TheViewsRunnerReportsTheAnswerAndTheToelineParent) {
+    struct Case {
+        bool edit;
+        int answer;
+        bool saved;
+    };
+    const Case cases[] = {{false, 0, false}, {true, IDNO, false}, {true, IDYES, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        uiClearAnswers();
+        uiQueueModalAction([&](CWnd* wnd) {
+            auto* frame = dynamic_cast<CStringLSFrame*>(wnd);
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(frame->GetOwner(), m_frame.get());
+            if (c.edit) {
+                static_cast<CVertexEle*>(frame->WorkingVertices()->First())->m_z += 1;
+                frame->SetModified();
+                frame->SaveAndRecalculate();
+                uiQueueAnswer(c.answer);
+            }
+        });
+        const StringEditorOutcome outcome = stringsRunLongSectionEditor(Open(m_ls), "LS");
+        EXPECT_EQ(outcome.saveRequested, c.saved);
+        EXPECT_EQ(outcome.toelineParent, "LS_KERB");
+        EXPECT_EQ(MessageShown("Save changes?"), c.edit);
+    }
 }
 
 TEST_F(StringLSFrameTest, ARingsClosingVertexEditIsKeptAtSave) {
