@@ -36,6 +36,9 @@ void ResetRange(UI_LIST* working, double& maximum, double& minimum) {
 
 void CStringLSFrame::ExtractGroundLines() {
     m_extracting = true;
+    for (int n = 0; n < kStringLSSets; ++n) {
+        m_groundPens[n] = m_settings.ground[n].pen;
+    }
     if (m_working) {
         ResetRange(m_working.get(), m_maxElevation, m_minElevation);
     }

@@ -31,7 +31,10 @@ int CFrameWnd::RunModalLoop(DWORD flags) {
         }
         if (!shown && !delivered) {
             shown = true;
-            ShowWindow(SW_SHOWNORMAL);
+            // A window shown already keeps its state (maximised, say).
+            if (!IsWindowVisible()) {
+                ShowWindow(SW_SHOWNORMAL);
+            }
             continue;
         }
         std::function<void(CWnd*)> action;

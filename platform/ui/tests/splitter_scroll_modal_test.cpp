@@ -221,6 +221,21 @@ TEST_F(ModalLoopTest, ActionsRunInsideTheLoopAndEndingItGivesItsResult) {
     EXPECT_EQ(frame.closes, 1);
 }
 
+TEST_F(ModalLoopTest, AWindowShownAlreadyKeepsItsStateThroughShowOnIdle) {
+    ModalFrame frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "Shown", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr,
+                               0));
+    frame.ShowWindow(SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(frame.IsZoomed());
+    bool zoomed = false;
+    uiQueueModalAction([&](CWnd*) {
+        zoomed = frame.IsZoomed() != FALSE;
+        frame.EndModalLoop(1);
+    });
+    EXPECT_EQ(frame.RunModalLoop(MLF_SHOWONIDLE), 1);
+    EXPECT_TRUE(zoomed);
+}
+
 TEST_F(ModalLoopTest, AWindowThatDoesNotEndWhenClosedEndsWithMinusOne) {
     ModalFrame frame;
     frame.endOnClose = false;

@@ -10,7 +10,8 @@
 
 class CDockState;
 
-// RunModalLoop: shows the window once the loop first has nothing waiting.
+// RunModalLoop: shows the window (when hidden) once the loop first has
+// nothing waiting.
 inline constexpr DWORD MLF_SHOWONIDLE = 0x0001;
 
 class CFrameWnd : public CWnd {
