@@ -254,6 +254,40 @@ TEST_F(StringLSFrameTest, AStringOfOneVertexOrNoneGivesAnEmptyEditor) {
     }
 }
 
+// Two vertices on one plan position add no ground between them: the ground
+// at chainage 10 is there once, and the datum-0 plane is ground all along.
+TEST_F(StringLSFrameTest, VerticesOnOnePlanPositionAddNoGround) {
+    // Off the grid's nodes and lines, so only the ends of each step lie at 10.
+    AddTerrainString(m_ls, "DUP", {{2021.7, 1053.3}, {2031.7, 1053.3}, {2031.7, 1053.3}, {2041.7, 1053.3}});
+    EnableGround(0, 1, 0);
+    CStringLSFrame frame(m_frame.get(), Open(m_ls), "DUP");
+    stringsLSReadSettings(frame.Settings());
+    frame.ExtractGroundLines();
+    EXPECT_FALSE(frame.IsExtracting());
+    const std::vector<LsVertex> ground = List(frame.GroundLine(0));
+    ASSERT_FALSE(ground.empty());
+    int atTen = 0;
+    for (const LsVertex& g : ground) {
+        atTen += std::fabs(g.chainage - 10) < 1e-6 ? 1 : 0;
+        EXPECT_EQ(g.z, 0.0);
+    }
+    EXPECT_EQ(atTen, 1);
+    EXPECT_NEAR(ground.front().chainage, 0, 1e-9);
+    EXPECT_NEAR(ground.back().chainage, 20, 1e-9);
+}
+
+// A master without a first child has no family section: nothing is added
+// and no ground section is extracted.
+TEST_F(StringLSFrameTest, AMasterWithoutChildrenGetsNoCrossSection) {
+    AddTerrainString(m_ls, "SOLO", {{2020, 1050}, {2040, 1050}});
+    EnableGround(0, 1, 0);
+    CStringLSFrame frame(m_frame.get(), Open(m_ls), "SOLO");
+    stringsLSReadSettings(frame.Settings());
+    frame.UpdateCrossSection(5);
+    EXPECT_EQ(frame.CrossSection().count, 0);
+    EXPECT_EQ(frame.GroundSection(0)->Count(), 0);
+}
+
 TEST_F(StringLSFrameTest, SettingsKeysRoundTripFieldByField) {
     StringLSSettings settings = stringsLSDefaultSettings();
     for (int n = 0; n < kStringLSSets; ++n) {
