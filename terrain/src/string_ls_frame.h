@@ -6,7 +6,6 @@
 // once and the family is recalculated.
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,11 +114,6 @@ public:
     // and right offset, top and bottom level.
     const double* CrossView() const { return m_crossView; }
     int GroundPen(int n) const { return m_groundPens[n]; }
-    // Sets the scales as a fit would (for the views' layouts and printing).
-    void SetScales(double horizontal, double vertical) {
-        m_hScale = horizontal;
-        m_vScale = vertical;
-    }
 
     // Read by the caller after the run: the toeline's parent, or empty.
     char m_toelineParent[32] = "";
