@@ -12,11 +12,7 @@ void dbfEncodeCoord(const SURVCOORD& rec, unsigned char* image) {
     cadPut(image, 25, rec.y);
     cadPut(image, 33, rec.z);
     cadPut(image, 41, rec.surface);
-    image[43] = rec.features;
-    for (int i = 0; i < kOwnLines; ++i)
-        cadPut(image, 44 + 4 * i, rec.lines[i]);
-    for (int i = 0; i < kShadowLines; ++i)
-        cadPut(image, 76 + 4 * i, rec.shadows[i]);
+    dbfEncodeLinks(rec, image);
     std::memcpy(image + 140, rec.work, 6);
 }
 
@@ -43,11 +39,6 @@ void dbfDecodeCoord(const unsigned char* image, SURVCOORD& rec) {
     rec.x = cadGet<double>(image, 17);
     rec.y = cadGet<double>(image, 25);
     rec.z = cadGet<double>(image, 33);
-    rec.surface = cadGet<std::uint16_t>(image, 41);
-    rec.features = image[43];
-    for (int i = 0; i < kOwnLines; ++i)
-        rec.lines[i] = cadGet<std::uint32_t>(image, 44 + 4 * i);
-    for (int i = 0; i < kShadowLines; ++i)
-        rec.shadows[i] = cadGet<std::uint32_t>(image, 76 + 4 * i);
+    dbfDecodeLinks(image, rec);
     std::memcpy(rec.work, image + 140, 6);
 }
