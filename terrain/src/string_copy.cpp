@@ -37,7 +37,9 @@ bool ReadSource(const char* name, const char* path, SourceString& source) {
     return source.vertices.Count() > 0;
 }
 
-// The copy stands on its own: no parent vertex, no offset records.
+// The copy stands on its own: no parent vertex, no offset records. dy
+// moves it along the horizontal axis (y), dx along the vertical one (x), as
+// the dialog's axis letters label them.
 void MakeMaster(UI_LIST& vertices, double dy, double dx) {
     for (UI_ELEMENT* e = vertices.First(); e != nullptr; e = e->Next()) {
         auto* v = static_cast<CVertexEle*>(e);
@@ -47,8 +49,8 @@ void MakeMaster(UI_LIST& vertices, double dy, double dx) {
         v->m_grade = 0;
         v->m_grade2 = 0;
         v->m_angle = 0;
-        v->m_x += dy;
-        v->m_y += dx;
+        v->m_y += dy;
+        v->m_x += dx;
     }
 }
 

@@ -80,8 +80,9 @@ protected:
         for (std::size_t i = 0; i < source.size(); ++i) {
             const CVertexEle& v = copy.vertices[i];
             SCOPED_TRACE(i);
-            EXPECT_NEAR(v.m_x, source[i].x + dy, 1e-9);
-            EXPECT_NEAR(v.m_y, source[i].y + dx, 1e-9);
+            // dy on the horizontal axis (y, east), dx on the vertical one (x, north).
+            EXPECT_NEAR(v.m_y, source[i].y + dy, 1e-9);
+            EXPECT_NEAR(v.m_x, source[i].x + dx, 1e-9);
             EXPECT_EQ(v.m_z, source[i].z);
             EXPECT_EQ(v.m_chainage, source[i].chainage);
             EXPECT_EQ(v.m_vertexRef, kNoVertexRef);
@@ -120,7 +121,7 @@ TEST_F(StringCopyView, AChildsCopyIsAShiftedMasterInAFamilyOfItsOwn) {
     const std::string path = stringsFamilyPathOf("CP_OKERB");
     const CopiedString copy = ReadCopied(path, "CP_OKERB");
     ASSERT_TRUE(copy.found);
-    // dy north first, dx east second; heights and chainages as they were.
+    // Shift 1 (dy) east, shift 2 (dx) north; heights and chainages as they were.
     ExpectVerticesMatch(copy, before.at("OKERB"), 5, -7);
     EXPECT_FALSE(copy.ring);
     EXPECT_TRUE(copy.selected);
