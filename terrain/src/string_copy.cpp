@@ -3,8 +3,10 @@
 #include <climits>
 #include <cstdio>
 
+#include "core/defaults.h"
 #include "core/file_functions.h"
 #include "core/ui_list.h"
+#include "database/points/terrain_string_names.h"
 #include "database/strings/string_records.h"
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
@@ -67,6 +69,19 @@ bool WriteCopy(const char* name, const char* path, FILE* file, UI_LIST& vertices
     return written;
 }
 
+// A copy that could not be stored leaves the project as it found it: the
+// family it listed for the copy unlisted again, the selection given back.
+void ForgetCopy(const char* name, bool wasListed, const char* selected) {
+    const int slot = wasListed ? 0 : dbfTerrainStringSlot(name);
+    if (slot != 0) {
+        char key[16];
+        std::snprintf(key, sizeof key, "StrName%d", slot);
+        coreDeleteJobItem("TerrainStrings", key);
+        coreDeleteJobSection((std::string("StrLines_") + name).c_str());
+    }
+    coreSetJobDefault("TerrainStrings", "Selected", selected);
+}
+
 }  // namespace
 
 std::string stringsCopyName(const char* name) {
@@ -91,6 +106,9 @@ int stringsCopyString() {
     char copyName[kStringNameSize] = {};
     std::snprintf(copyName, sizeof copyName, "%s", s.childName);
     char copyPath[PATH_MAX] = {};
+    const bool wasListed = dbfTerrainStringSlot(copyName) != 0;
+    char selected[PATH_MAX] = {};
+    coreGetJobDefault("TerrainStrings", "Selected", "", selected, sizeof selected);
     if (dbfTerrainStringsFile(copyName, copyPath) == 0)
         return 0;
     FILE* file = coreFileOpen(copyPath, "r+b");
@@ -103,6 +121,7 @@ int stringsCopyString() {
         coreFileClose(file);
         file = nullptr;
         coreFileDelete(copyPath);
+        ForgetCopy(copyName, wasListed, selected);
     }
     if (file != nullptr)
         coreFileClose(file);

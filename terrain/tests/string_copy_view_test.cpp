@@ -1,6 +1,9 @@
+#include <sys/resource.h>
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "string_view.h"
 #include "strings_family_file.h"
 #include "terrain/strings_commands.h"
+#include "terrain_string_families.h"
 
 namespace {
 
@@ -202,6 +206,52 @@ TEST_F(StringCopyView, ALongNameIsProposedCutAndEscapeOrCancelMakeNothing) {
     EXPECT_EQ(stringsCopyString(), 0);
     EXPECT_EQ(uiModalRecords().size(), 1u);
     EXPECT_FALSE(coreFileExist(cancelled.c_str()));
+}
+
+// A copy whose vertices cannot all be written (a file size limit stands in
+// for a full disk) leaves no half-made string, nor its file, behind.
+TEST_F(StringCopyView, AFailedWriteOfTheCopyLeavesNoStringNorFile) {
+    const std::string source = NewTerrainFamily("BIG");
+    Vertices line;
+    for (int i = 0; i < 3000; ++i)
+        line.push_back({2260 + 0.01 * i, 1390});
+    AddTerrainString(source, "BIG", line);
+    const std::string sourceBytes = Bytes(source);
+    ASSERT_GT(sourceBytes.size(), 200000u);
+    char selectedBefore[PATH_MAX] = {};
+    coreGetJobDefault("TerrainStrings", "Selected", "", selectedBefore, sizeof selectedBefore);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "");
+    Typed(At(2290, 1390));
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 100000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int copied = stringsCopyString();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(copied, 0);
+    EXPECT_FALSE(coreFileExist(stringsFamilyPathOf("CP_BIG").c_str()));
+    EXPECT_EQ(Bytes(source), sourceBytes);
+    bool reported = false;
+    for (const ModalRecord& record : uiModalRecords())
+        reported = reported || record.text == "Error writing to file";
+    EXPECT_TRUE(reported);
+    // The project lists no family without a file, and keeps its selection;
+    // the name is free for a copy that fits.
+    for (int slot = 1; slot <= kStringFamilySlots; ++slot)
+        EXPECT_NE(stringsFamilyName(slot), "CP_BIG") << slot;
+    char selected[PATH_MAX] = {};
+    coreGetJobDefault("TerrainStrings", "Selected", "", selected, sizeof selected);
+    EXPECT_STREQ(selected, selectedBefore);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "");
+    Typed(At(2290, 1390));
+    EXPECT_EQ(stringsCopyString(), 1);
+    const CopiedString copy = ReadCopied(stringsFamilyPathOf("CP_BIG"), "CP_BIG");
+    EXPECT_EQ(copy.vertices.size(), 3000u);
 }
 
 TEST_F(StringCopyView, TheCopyCommandRunsTheCopy) {
