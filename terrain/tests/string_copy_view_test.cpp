@@ -315,26 +315,36 @@ TEST_F(StringCopyView, SavingPutsTheEditInPlaceAndBringsTheChainageStringAndToel
     ExpectSettled(m_open, "OPEN");
 }
 
+// The working copy fails to reach the disk (a full disk), or cannot be
+// renamed over the family file: either way the family file stays as it was.
+AtomicFileStep g_failedSaveStep = AtomicFileStep::Sync;
+
 TEST_F(StringCopyView, AFailedSaveLeavesTheFamilyFileAsItWas) {
-    const std::string bytes = Bytes(m_open);
-    const VertexMoveVertex picked = Nth(Read(m_open), "OPEN", 2);
-    uiClearAnswers();
-    uiQueueAnswer(IDOK, "select 9087 OPEN");
-    Typed(At(picked.x, picked.y));
-    const int ran = stringsViewString([&](FILE* working, const char* name) {
-        RaiseInOpenFile(working, name, 2, 1);
-        SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? ENOSPC : 0; });
-        return StringEditorOutcome{true, ""};
-    });
-    SetAtomicFileFault(nullptr);
-    EXPECT_EQ(ran, 1);
-    EXPECT_EQ(Bytes(m_open), bytes);
-    bool reported = false;
-    for (const ModalRecord& record : uiModalRecords())
-        reported = reported ||
-                   (record.caption == "Error" && record.text.find("could not be saved") != std::string::npos);
-    EXPECT_TRUE(reported);
-    EXPECT_FALSE(coreFileExist(stringsWorkingCopyPath(m_open.c_str()).c_str()));
+    for (const AtomicFileStep step : {AtomicFileStep::Sync, AtomicFileStep::Replace}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        const std::string bytes = Bytes(m_open);
+        const VertexMoveVertex picked = Nth(Read(m_open), "OPEN", 2);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "select 9087 OPEN");
+        Typed(At(picked.x, picked.y));
+        g_failedSaveStep = step;
+        const int ran = stringsViewString([&](FILE* working, const char* name) {
+            RaiseInOpenFile(working, name, 2, 1);
+            SetAtomicFileFault([](AtomicFileStep at) {
+                return at == g_failedSaveStep ? (at == AtomicFileStep::Sync ? ENOSPC : EACCES) : 0;
+            });
+            return StringEditorOutcome{true, ""};
+        });
+        SetAtomicFileFault(nullptr);
+        EXPECT_EQ(ran, 1);
+        EXPECT_EQ(Bytes(m_open), bytes);
+        bool reported = false;
+        for (const ModalRecord& record : uiModalRecords())
+            reported = reported || (record.caption == "Error" &&
+                                    record.text.find("could not be saved") != std::string::npos);
+        EXPECT_TRUE(reported);
+        EXPECT_FALSE(coreFileExist(stringsWorkingCopyPath(m_open.c_str()).c_str()));
+    }
 }
 
 }  // namespace
