@@ -218,6 +218,82 @@ TEST_F(StringCrossWindow, AWideFlatSectionFillsTheWidth) {
     EXPECT_EQ(Pixel(100, 20), kCrossWndWhite);
 }
 
+// One-sided families: all strings right of the edited one on one level
+// (flat: the width fits), or left of it down a steep bank (tall: the
+// height fits). Places worked out in python from the fit.
+TEST_F(StringCrossWindow, OneSidedSectionsFitTheirWidthOrHeight) {
+    Make();
+    const struct {
+        const char* label;
+        XSECTION section;
+        double left, right, top, bottom;
+        double scale;
+        std::vector<CrossWndPoint> at;  // offset, level
+        std::vector<POINT> pixels;
+    } cases[] = {
+        {"flat, right only",
+         CrossWndSection({{0, 100, 't'}, {4, 100}, {12, 100}}),
+         0,
+         12,
+         100,
+         100,
+         0.065,
+         {{0.2, 100.1}, {4, 99.8}, {11.9, 100.3}},
+         {{10, 71}, {69, 81}, {190, 65}}},
+        {"tall, left only",
+         CrossWndSection({{-3, 90}, {-1, 98}, {0, 110, 't'}}),
+         -3,
+         0,
+         110,
+         90,
+         0.28,
+         {{-2.8, 90.3}, {-1.3, 108.1}, {-0.2, 95}},
+         {{95, 144}, {100, 17}, {104, 110}}},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        Show(check.section, check.left, check.right, check.top, check.bottom);
+        EXPECT_NEAR(m_window.Scale(), check.scale, 1e-12);
+        for (std::size_t i = 0; i < check.at.size(); ++i) {
+            const POINT p = m_window.WorldToClient(check.at[i].offset, check.at[i].level);
+            EXPECT_EQ(p.x, check.pixels[i].x) << i;
+            EXPECT_EQ(p.y, check.pixels[i].y) << i;
+        }
+    }
+}
+
+// A full section of 200 points draws to its last point; a count beyond what
+// the section holds, or below 0, is held to it.
+TEST_F(StringCrossWindow, AFullSectionIsDrawnAndACountBeyondItIsHeld) {
+    Make();
+    XSECTION full{};
+    full.capacity = kSectionCapacity;
+    for (int i = 0; i < kSectionCapacity; ++i) {
+        SECTMEM& m = full.points[full.count++];
+        m.offset = i - 99.5;
+        m.elevation = 100 + (i % 2);
+        m.code = i == kSectionCapacity - 1 ? 't' : ' ';
+    }
+    Show(full, -99.5, 99.5, 101, 100);
+    ASSERT_EQ(m_window.Section().count, kSectionCapacity);
+    // The last point (99.5, 101) is ringed near the right edge.
+    const POINT last = m_window.WorldToClient(99.5, 101);
+    EXPECT_GT(last.x, 190);
+    EXPECT_TRUE(Near(last.x - 3, last.y, Pen(1)));
+
+    XSECTION damaged = full;
+    damaged.count = 250;
+    m_window.SetSection(damaged);
+    EXPECT_EQ(m_window.Section().count, kSectionCapacity);
+    m_window.Invalidate();
+    Pump();
+    EXPECT_TRUE(Near(last.x - 3, last.y, Pen(1)));
+    damaged.count = -5;
+    Show(damaged, -99.5, 99.5, 101, 100);
+    EXPECT_EQ(m_window.Section().count, 0);
+    EXPECT_EQ(Count(Pen(1), RECT{30, 0, 200, 150}), 0);
+}
+
 TEST_F(StringCrossWindow, OnePointIsADotAndNoPointsOnlyTheLegend) {
     Make();
     const RECT outsideLegend{30, 0, 200, 150};

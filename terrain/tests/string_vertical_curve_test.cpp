@@ -172,6 +172,57 @@ TEST_F(VerticalCurveTest, SmoothingFitsTheUnsymmetricalParabolaBetweenThePickedV
     EXPECT_EQ(m_previews[0].size(), 7u);
 }
 
+// Unsymmetrical smoothing, a sag with the PI nearer the start and a crest of
+// two falling grades with the PI nearer the end, against two quadratics
+// solved in python (exact fractions) for the same ends, grades and a
+// smooth join at the PI chainage.
+TEST_F(VerticalCurveTest, SmoothingMatchesTwoQuadraticsJoinedSmoothlyAtThePi) {
+    const struct {
+        std::vector<CurvePoint> points;  // P, r, the vertices between, s, N
+        std::vector<double> expected;    // the vertices between
+    } cases[] = {
+        {{{0, 10},
+          {20, 9},
+          {22, 0},
+          {25, 0},
+          {28, 0},
+          {30, 0},
+          {35, 0},
+          {40, 0},
+          {45, 0},
+          {48, 0},
+          {50, 9.9},
+          {60, 10.5}},
+         {8.919555555555547, 8.872222222222213, 8.91288888888888, 8.975000000000001, 9.154687500000001,
+          9.36875, 9.617187500000002, 9.78275}},
+        {{{0, 20},
+          {10, 19.8},
+          {12, 0},
+          {16, 0},
+          {20, 0},
+          {26, 0},
+          {30, 0},
+          {34, 0},
+          {38, 0},
+          {40, 18.9},
+          {50, 17.9}},
+         {19.759238095238096, 19.673142857142864, 19.580952380952386, 19.431238095238097, 19.323809523809526,
+          19.210285714285718, 19.06266666666667}},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.points[1].z);
+        FillProfile(m_list, check.points);
+        const int s = m_list.Count() - 2;
+        uiClearAnswers();
+        uiQueueAnswer(IDYES);
+        ASSERT_TRUE(stringsInsertVerticalCurve(m_list, 1, s, 0, nullptr, nullptr));
+        for (std::size_t i = 0; i < check.expected.size(); ++i)
+            EXPECT_NEAR(ZAt(m_list, static_cast<int>(i) + 2), check.expected[i], 1e-9) << i;
+        EXPECT_EQ(ZAt(m_list, 1), check.points[1].z);
+        EXPECT_EQ(ZAt(m_list, s), check.points[s].z);
+    }
+}
+
 TEST_F(VerticalCurveTest, CurveElevationKeepsBothBranchesOnTheirTangentsAndThePiWithoutLength) {
     const CurvePoint bvc{10, 0.2}, evc{40, 0.2}, pi{30, 0.6};
     EXPECT_NEAR(stringsCurveElevation(2, bvc, -4, evc, pi, 10), 0.2, 1e-12);
@@ -334,6 +385,27 @@ TEST_F(VerticalCurveTest, ThePointCurveGoesThroughTheClickedPoint) {
     uiQueueAnswer(IDYES);
     ASSERT_TRUE(stringsInsertCurveThroughPoint(m_list, 1, 6, 92, 49.6, nullptr, nullptr));
     EXPECT_NEAR(ZAt(m_list, 3), 49.6, 1e-9);
+}
+
+// The clicked point before or after the PI, on a crest and in a sag: the
+// vertex at the clicked chainage ends on the point, the end vertex as it was.
+TEST_F(VerticalCurveTest, ThePointCurveGoesThroughAPointOnEitherSideOfThePi) {
+    const struct {
+        double g1, g2, c, z;
+    } cases[] = {
+        {2, -2, 92, 49.6},   {2, -2, 110, 49.6},   {2, -2, 104, 49.75},
+        {-3, 1.5, 90, 50.5}, {-3, 1.5, 110, 50.3}, {-1, 4, 125, 51.1},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(testing::Message() << check.g1 << " to " << check.g2 << " at " << check.c);
+        FillProfile(m_list, GradesProfile(check.g1, check.g2, 100, {check.c}));
+        const double zs = ZAt(m_list, 3);
+        uiClearAnswers();
+        uiQueueAnswer(IDYES);
+        ASSERT_TRUE(stringsInsertCurveThroughPoint(m_list, 1, 3, check.c, check.z, nullptr, nullptr));
+        EXPECT_NEAR(ZAt(m_list, 2), check.z, 1e-9);
+        EXPECT_EQ(ZAt(m_list, 3), zs);
+    }
 }
 
 TEST_F(VerticalCurveTest, TheLengthAskedIsKeptAsTypedAndUsedAtLeastAsAMillimetre) {
