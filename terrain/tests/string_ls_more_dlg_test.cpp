@@ -144,6 +144,30 @@ TEST_F(MoreStringsDialog, ChildLinksBackIntoTheFamilyEndTheWalk) {
     EXPECT_EQ(dialog.FillFamilyNames(), (std::vector<std::string>{"A", "A1"}));
 }
 
+// A long chain of children, the last linking back into the middle: every
+// string listed once, in order, in each of the five lists; a slot's name
+// deep in the list is selected.
+TEST_F(MoreStringsDialog, ALongChainIsListedOnceInEveryComboBox) {
+    constexpr int kChain = 120;
+    const auto nameOf = [](int i) { return "S" + std::to_string(i); };
+    Write("ROAD", {{0, 0, 0, 100}, {30, 30, 0, 100}}, nameOf(1).c_str());
+    for (int i = 1; i <= kChain; ++i)
+        Write(nameOf(i).c_str(), {{0, 0, -1.0 * i, 100}, {30, 30, -1.0 * i, 100}},
+              (i < kChain ? nameOf(i + 1) : nameOf(60)).c_str());
+    coreSetJobDefault("TerrainStrings", "StrName1", "ROAD");
+    m_slots[2] = {1, nameOf(117), 5};
+    uiQueueAnswer(IDOK);
+    WatchedMoreStringsDlg dialog(m_frame.get(), m_file, m_slots, m_rows);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    std::vector<std::string> chain;
+    for (int i = 1; i <= kChain; ++i)
+        chain.push_back(nameOf(i));
+    for (int n = 0; n < MoreDlg::kSlots; ++n)
+        EXPECT_EQ(dialog.m_entries[n], chain) << n;
+    EXPECT_EQ(dialog.m_selected[2], 116);
+    EXPECT_EQ(m_slots[2].name, nameOf(117));
+}
+
 TEST_F(MoreStringsDialog, HelpOpensItsPageAndThePictureIsKept) {
     Family("ROAD");
     coreSetJobDefault("TerrainStrings", "StrName1", "ROAD");
