@@ -10,6 +10,7 @@
 
 #include "core/atomic_file.h"
 #include "core/file_functions.h"
+#include "database/points/top_string_name.h"
 #include "string_chainage_child.h"
 #include "string_copy.h"
 #include "string_vertex_move_fixture.h"
@@ -313,6 +314,53 @@ TEST_F(StringCopyView, SavingPutsTheEditInPlaceAndBringsTheChainageStringAndToel
     EXPECT_NEAR(Nth(after, "OKERB", 4).z, 104.5, 1e-6);
     EXPECT_NEAR(Nth(after, "OKERB", 0).z, 103.5, 1e-6);
     ExpectSettled(m_open, "OPEN");
+}
+
+// A family whose chain ends in a toeline: a save reporting the toeline's
+// parent banks it again (its batter hook set); closing without saving, or a
+// save without a toeline parent, does not.
+TEST_F(StringCopyView, ASaveWithAToelineParentBanksItAgain) {
+    const std::string path = NewTerrainFamily("EDGE");
+    AddTerrainString(path, "EDGE", {{2250, 1300}, {2250, 1340}}, "TOE");
+    AddTerrainString(path, "TOE", {{2246, 1300}, {2246, 1340}});
+    {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        STR_HEADER header{};
+        const std::uint32_t position = dbfGetStringHeader("TOE", &header, file);
+        UI_LIST vertices(dbfStringCompareFunc);
+        dbfGetStringData(position, &vertices, 1, 0, file);
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v; v = v->Next(true)) {
+            v->m_code = 'z';
+            v->m_offset = -4;
+        }
+        dbfAddStringData(position, &vertices, 1, file);
+        viewRoadClose(file);
+        dbfStringsClose();
+    }
+    const struct {
+        bool save;
+        const char* parent;
+        const char* banked;
+    } cases[] = {{false, "EDGE", ""}, {true, "", ""}, {true, "EDGE", "EDGE"}};
+    for (const auto& check : cases) {
+        SCOPED_TRACE(testing::Message() << check.save << " " << check.parent);
+        dbfSetTopStringName("");
+        uiClearAnswers();
+        uiQueueAnswer(IDNO);  // not the selected string
+        Typed(At(2250, 1320));
+        std::string viewed;
+        EXPECT_EQ(stringsViewString([&](FILE*, const char* name) {
+                      viewed = name;
+                      return StringEditorOutcome{check.save, check.parent};
+                  }),
+                  1);
+        EXPECT_EQ(viewed, "EDGE");
+        EXPECT_STREQ(dbfTopStringName(), check.banked);
+        EXPECT_FALSE(coreFileExist(stringsWorkingCopyPath(path.c_str()).c_str()));
+    }
+    dbfSetTopStringName("");
 }
 
 // The working copy fails to reach the disk (a full disk), or cannot be
