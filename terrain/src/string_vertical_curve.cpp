@@ -232,7 +232,15 @@ double stringsCurveLengthThroughPoint(const UI_LIST& working, int a, int b, doub
         return 0;
     }
     const double k = fit.pi.chainage;
-    const double w = std::fabs(fit.pi.z - (k - c) * fit.g1 / 100 - z);
+    const double above = z - (fit.pi.z - (k - c) * fit.g1 / 100);
+    // A sag lies above its incoming tangent and a crest below: a point on
+    // the other side is on no curve between the tangents, and its distance
+    // would fit the curve through its mirror image instead.
+    if (above * (fit.g2 - fit.g1) < 0 && After(std::fabs(above), 0)) {
+        ErrorMessage(kNoLength, owner);
+        return 0;
+    }
+    const double w = std::fabs(above);
     double grade = std::fabs(fit.g2 / 100 - fit.g1 / 100);
     if (grade <= 1e-12)
         grade += 1e-21;

@@ -360,6 +360,13 @@ TEST_F(VerticalCurveTest, APointGivingNoCurveOrANegativeLengthIsRefused) {
     } cases[] = {
         {"beyond the PI, no real solution", crest, 1, 2, 120, 49.7,
          "No suitable curve length can be calculated"},
+        // A crest lies below its tangents and a sag above: a point on the
+        // other side of the incoming tangent is on no curve between them.
+        {"above a crest's incoming tangent", crest, 1, 2, 92, 50.2,
+         "No suitable curve length can be calculated"},
+        {"above a crest beyond the PI", crest, 1, 2, 110, 50.5, "No suitable curve length can be calculated"},
+        {"below a sag's incoming tangent", GradesProfile(-3, 1.5, 100, {}), 1, 2, 90, 50.1,
+         "No suitable curve length can be calculated"},
         {"at the PI itself", exact, 1, 2, 64, 32, "No suitable curve length can be calculated"},
         {"on the incoming tangent beyond the PI", exact, 1, 2, 80, 36,
          "Curve length of -32.000 is negative, no Vertical Curve possible"},
