@@ -5,6 +5,8 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -314,6 +316,28 @@ TEST_F(StringCopyView, SavingPutsTheEditInPlaceAndBringsTheChainageStringAndToel
     EXPECT_NEAR(Nth(after, "OKERB", 4).z, 104.5, 1e-6);
     EXPECT_NEAR(Nth(after, "OKERB", 0).z, 103.5, 1e-6);
     ExpectSettled(m_open, "OPEN");
+}
+
+// A working copy that cannot be made (its name taken by a folder) ends the
+// view without the editor; the family file and the folder stay as they were.
+TEST_F(StringCopyView, AWorkingCopyThatCannotBeMadeEndsTheViewWithoutTheEditor) {
+    const std::string bytes = Bytes(m_open);
+    const std::string working = stringsWorkingCopyPath(m_open.c_str());
+    ASSERT_TRUE(std::filesystem::create_directory(working));
+    std::ofstream(working + "/kept") << "x";
+    const VertexMoveVertex picked = Nth(Read(m_open), "OKERB", 1);
+    uiClearAnswers();
+    Typed(At(picked.x, picked.y));
+    bool ran = false;
+    EXPECT_EQ(stringsViewString([&](FILE*, const char*) {
+                  ran = true;
+                  return StringEditorOutcome{true, ""};
+              }),
+              0);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(Bytes(m_open), bytes);
+    EXPECT_TRUE(std::filesystem::exists(working + "/kept"));
+    std::filesystem::remove_all(working);
 }
 
 // A family whose chain ends in a toeline: a save reporting the toeline's
