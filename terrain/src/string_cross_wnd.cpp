@@ -16,11 +16,6 @@
 
 namespace {
 
-// The code the ground extraction gives a point where it found no ground
-// (kept 0 high): such a point breaks its profile, so that a ground at datum
-// 0 is told from none.
-constexpr std::int16_t kNoGround = 'n';
-
 // Far beyond any client, yet safe to truncate to an int.
 constexpr double kPixelLimit = 1 << 26;
 
@@ -238,7 +233,9 @@ void CStringCrossWnd::DrawGroundLines(CDC& dc) {
             const auto* next = static_cast<const LSECTION*>(point->Next());
             if (next == nullptr)
                 break;
-            if (point->code != kNoGround && next->code != kNoGround)
+            // A point the extraction found no ground at (kept 0 high) breaks its
+            // profile, so that a ground at datum 0 is told from none.
+            if (point->code != kNoGroundCode && next->code != kNoGroundCode)
                 DrawLine(dc, WorldToClient(point->chainage + kProfileStart, point->elevation),
                          WorldToClient(next->chainage + kProfileStart, next->elevation), pen, 1);
             point = next;
