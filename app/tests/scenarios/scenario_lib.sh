@@ -452,3 +452,181 @@ window_by_menu() {
   done
   return 1
 }
+
+# Waits up to ten seconds for a prompt on the frame's yellow prompt line
+# (screenshot NAME), so that a click meant for it is not taken before.
+wait_prompt() {
+  local area
+  area=$(client_area "$frame")
+  for _ in $(seq 1 20); do
+    shot "$1"
+    (( $(eval "$area"; count_pixels "$1" '#ffff00' "$X" "$Y" $((X + WIDTH)) $((Y + 60))) > 50 )) && return 0
+    sleep 0.3
+  done
+  return 1
+}
+
+# The example site's boundary, the drawing's red square of 80 m about
+# 5000,5000, on screenshot NAME maps the site's metres (easting, northing)
+# on the screen (view_map): its sides are the red rows and columns of the
+# drawing window's long runs, which no toolbar button has.
+view_from_site_boundary() {
+  local box left top right bottom
+  eval "$(client_area "$frame")"
+  box=$("$python" - "$work/shots/$1.png" $((X + 150)) "$Y" $((X + WIDTH - 60)) $((Y + HEIGHT)) <<'PY'
+import sys
+from PIL import Image
+image = Image.open(sys.argv[1]).convert("RGB")
+x0, y0, x1, y1 = (int(v) for v in sys.argv[2:6])
+view = image.crop((x0, y0, min(x1, image.width), min(y1, image.height)))
+run = b"\xff\x00\x00" * 200
+def long_runs(picture):
+    width, lines = picture.width * 3, picture.tobytes()
+    found = []
+    for line in range(picture.height):
+        text = lines[line * width:(line + 1) * width]
+        at = text.find(run)
+        while at >= 0 and at % 3:
+            at = text.find(run, at + 1)
+        if at >= 0:
+            found.append(line)
+    return found
+rows = [y0 + y for y in long_runs(view)]
+columns = [x0 + x for x in long_runs(view.transpose(getattr(Image, "Transpose", Image).TRANSPOSE))]
+print("%d %d %d %d" % (columns[0], rows[0], columns[-1], rows[-1]) if rows and columns else "none")
+PY
+)
+  [[ "$box" != none ]] || fail "no site boundary in the drawing window"
+  read -r left top right bottom <<<"$box"
+  (( (right - left) - (bottom - top) <= 2 && (bottom - top) - (right - left) <= 2 && right - left > 300 )) ||
+    fail "the site boundary shows as $box, not a square"
+  view_map 4960 4960 5040 5040 "$left" "$bottom" "$right" "$top"
+}
+
+# The strings file reader, $work/strings_file.py: read_strings(path) gives
+# each string's vertices (easting, northing, height, chainage and the
+# chainage of the parent vertex it hangs on, -999999.999 for none) in file
+# order along its sections, by name.
+write_strings_reader() {
+  cat >"$work/strings_file.py" <<'PY'
+import struct
+def read_strings(path):
+    data = open(path, "rb").read()
+    blocks = {}
+    for at in range(12, len(data) - 3921, 3922):
+        header = data[at:at + 222]
+        text = lambda start: header[start:start + 32].split(b"\0")[0].decode()
+        count = struct.unpack_from("<h", header, 72)[0]
+        if not 0 <= count <= 50:
+            raise SystemExit("a block of %d vertices" % count)
+        vertices = []
+        for v in range(count):
+            chainage, north, east, height = struct.unpack_from("<dddd", data, at + 222 + 74 * v)
+            parent_chainage = struct.unpack_from("<d", data, at + 222 + 74 * v + 62)[0]
+            vertices.append((east, north, height, chainage, parent_chainage))
+        blocks[text(0)] = (text(141), text(173), vertices)
+    strings = {}
+    for name, (previous, following, vertices) in blocks.items():
+        if previous:
+            continue
+        seen = {name}
+        while following and following in blocks and following not in seen:
+            seen.add(following)
+            vertices = vertices + blocks[following][2]
+            following = blocks[following][1]
+        strings[name] = vertices
+    return strings
+PY
+}
+
+# The output of the python check SCRIPT (given $work, the strings file
+# $strings and the further arguments) once it passes on the strings file, which the program may still
+# be writing; its last complaint after ten seconds.
+check_strings_file() {
+  local out
+  for _ in $(seq 1 50); do
+    out=$("$python" "$1" "$work" "$strings" "${@:2}" 2>&1) && { echo "$out"; return 0; }
+    sleep 0.2
+  done
+  echo "$out"
+  return 1
+}
+
+# The string commands' words as items of a user's menu file under Terrain,
+# Model (the shipped menu has none): Define Strin&g (STRINGSDEFINE), Str&ing
+# Banks (STRINGSBANKS), Strings to &DTM (STRINGSDTM), &Polyline to String
+# (STRINGSPOLYLINE) and &Vertex Move (STRINGSVERTEXMOVE).
+add_string_menu_items() {
+  mkdir -p "$user_folder"
+  "$python" - "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" "$user_folder/TERRAIN.MEN" <<'PY'
+import re, sys
+text = open(sys.argv[1]).read()
+items = [("Define Strin&g", "STRINGSDEFINE", "Define a string by clicks"),
+         ("Str&ing Banks", "STRINGSBANKS", "Make a child string beside a string"),
+         ("Strings to &DTM", "STRINGSDTM", "Turn a string family into DTM points and lines"),
+         ("&Polyline to String", "STRINGSPOLYLINE", "Make a string of a polyline"),
+         ("&Vertex Move", "STRINGSVERTEXMOVE", "Move a vertex of a string")]
+match = re.search(r'^( *)MENUITEM "&Statistics".*$', text, re.M)
+if match is None:
+    sys.exit("no Statistics item in the terrain menu")
+added = "".join('\n%sMENUITEM "%s", {%s;} {%s;}' % (match.group(1), *item) for item in items)
+open(sys.argv[2], "w").write(text[:match.end()] + added + text[match.end():])
+PY
+  grep -q STRINGSVERTEXMOVE "$user_folder/TERRAIN.MEN" || fail "no string items added to the terrain menu"
+}
+
+# A master string from Terrain, Model, Define String (add_string_menu_items):
+# named NAME at a
+# fixed height of HEIGHT metres, clicked along the drawing points given as
+# "EASTING NORTHING" arguments; the last one is a right click that ends the
+# route. Needs view_map.
+define_string_by_clicks() {
+  local name=$1 height=$2 define point
+  shift 2
+  define=$(window_by_menu "^Define String$" alt+t m g) || fail "Terrain, Model, Define String shows no string details"
+  type_text "$name"
+  # "Fixed height" and its value clicked at their places in the dialog's
+  # layout (218 by 153 units).
+  eval "$(client_area "$define")"
+  click_screen $((X + 12 * WIDTH / 218)) $((Y + 49 * HEIGHT / 153))
+  click_screen $((X + 135 * WIDTH / 218)) $((Y + 48 * HEIGHT / 153))
+  keys "$define" ctrl+a
+  type_text "$height"
+  keys "$define" Return
+  wait_window_gone "^Define String$" 10 || fail "OK leaves the string details open"
+  wait_prompt route_prompt || fail "no prompt for the route of $name"
+  while (( $# > 1 )); do
+    point=($1)
+    click_drawing "${point[0]}" "${point[1]}"
+    shift
+  done
+  point=($1)
+  click_drawing "${point[0]}" "${point[1]}" 3
+}
+
+# A child string from Terrain, Model, String Banks, beside the string
+# the program offers: the master's chainage string every CHAINAGE metres,
+# the child at a grade of 1:GRADE and OFFSET metres out (the operation it
+# offers first, "Grade, Hor Offset"), on the side of the drawing point
+# "EASTING NORTHING" clicked.
+bank_child_string() {
+  local child side
+  child=$(window_by_menu "^Create Child String$" alt+t m i) || fail "Terrain, Model, String Banks shows no child string details"
+  keys "$child" Tab ctrl+a
+  type_text "$1"
+  keys "$child" Tab Tab Tab ctrl+a
+  # A minus typed as text is lost on some keyboard maps: its key is pressed.
+  if [[ "$2" == -* ]]; then
+    keys "$child" minus
+    type_text "${2#-}"
+  else
+    type_text "$2"
+  fi
+  keys "$child" Tab ctrl+a
+  type_text "$3"
+  keys "$child" Return
+  wait_window_gone "^Create Child String$" 10 || fail "OK leaves the child string details open"
+  wait_prompt side_prompt || fail "no question on which side the child goes"
+  side=($4)
+  click_drawing "${side[0]}" "${side[1]}"
+}

@@ -24,71 +24,10 @@ open_project "$project"
 terrain_mode
 maximise_drawing_window
 shot before_string
-# The site's boundary, the drawing's red square of 80 m about 5000,5000,
-# maps the site's metres (easting, northing) on the screen: its sides are
-# the red rows and columns of the drawing window's long runs, which no
-# toolbar button has.
-eval "$(client_area "$frame")"
-box=$("$python" - "$work/shots/before_string.png" $((X + 150)) "$Y" $((X + WIDTH - 60)) $((Y + HEIGHT)) <<'PY'
-import sys
-from PIL import Image
-image = Image.open(sys.argv[1]).convert("RGB")
-x0, y0, x1, y1 = (int(v) for v in sys.argv[2:6])
-view = image.crop((x0, y0, min(x1, image.width), min(y1, image.height)))
-run = b"\xff\x00\x00" * 200
-def long_runs(picture):
-    width, lines = picture.width * 3, picture.tobytes()
-    found = []
-    for line in range(picture.height):
-        text = lines[line * width:(line + 1) * width]
-        at = text.find(run)
-        while at >= 0 and at % 3:
-            at = text.find(run, at + 1)
-        if at >= 0:
-            found.append(line)
-    return found
-rows = [y0 + y for y in long_runs(view)]
-columns = [x0 + x for x in long_runs(view.transpose(getattr(Image, "Transpose", Image).TRANSPOSE))]
-print("%d %d %d %d" % (columns[0], rows[0], columns[-1], rows[-1]) if rows and columns else "none")
-PY
-)
-[[ "$box" != none ]] || fail "no site boundary in the drawing window"
-read -r left top right bottom <<<"$box"
-(( (right - left) - (bottom - top) <= 2 && (bottom - top) - (right - left) <= 2 && right - left > 300 )) ||
-  fail "the site boundary shows as $box, not a square"
-view_map 4960 4960 5040 5040 "$left" "$bottom" "$right" "$top"
+view_from_site_boundary before_string
 strings="$shared/Examples/Site.KERB.str"
 
-# The strings file read: each string's vertices (easting, northing, height,
-# chainage) in file order along its sections, by name.
-cat >"$work/strings_file.py" <<'PY'
-import struct
-def read_strings(path):
-    data = open(path, "rb").read()
-    blocks = {}
-    for at in range(12, len(data) - 3921, 3922):
-        header = data[at:at + 222]
-        text = lambda start: header[start:start + 32].split(b"\0")[0].decode()
-        count = struct.unpack_from("<h", header, 72)[0]
-        if not 0 <= count <= 50:
-            raise SystemExit("a block of %d vertices" % count)
-        vertices = []
-        for v in range(count):
-            chainage, north, east, height = struct.unpack_from("<dddd", data, at + 222 + 74 * v)
-            vertices.append((east, north, height, chainage))
-        blocks[text(0)] = (text(141), text(173), vertices)
-    strings = {}
-    for name, (previous, following, vertices) in blocks.items():
-        if previous:
-            continue
-        seen = {name}
-        while following and following in blocks and following not in seen:
-            seen.add(following)
-            vertices = vertices + blocks[following][2]
-            following = blocks[following][1]
-        strings[name] = vertices
-    return strings
-PY
+write_strings_reader
 
 # Whether the pixels along a string's vertices (a python list of easting,
 # northing pairs) took the strings' colour from screenshot NAME1 to NAME2:
@@ -127,19 +66,6 @@ shown_along() {
   shows_along "$1" "$2" "$3"
 }
 
-# Waits up to ten seconds for a prompt on the frame's yellow prompt line
-# (screenshot NAME), so that a click meant for it is not taken before.
-wait_prompt() {
-  local area
-  area=$(client_area "$frame")
-  for _ in $(seq 1 20); do
-    shot "$1"
-    (( $(eval "$area"; count_pixels "$1" '#ffff00' "$X" "$Y" $((X + WIDTH)) $((Y + 60))) > 50 )) && return 0
-    sleep 0.3
-  done
-  return 1
-}
-
 define=$(window_by_menu "^Define String$" alt+t m g) || fail "Terrain, Model, Define String shows no string details"
 type_text KERB
 # "Fixed height" and its value clicked at their places in the dialog's
@@ -160,17 +86,6 @@ click_drawing 5025 5028
 click_drawing 5030 4965 3
 # The master's vertices where they were clicked (the file is made before
 # they are written), and the string shown along them.
-# The check's output once it passes on the strings file, which the program
-# may still be writing; its last complaint after ten seconds.
-check_strings_file() {
-  local out
-  for _ in $(seq 1 50); do
-    out=$("$python" "$1" "$work" "$strings" 2>&1) && { echo "$out"; return 0; }
-    sleep 0.2
-  done
-  echo "$out"
-  return 1
-}
 cat >"$work/master.py" <<'PY'
 import math, sys
 sys.path.insert(0, sys.argv[1])
