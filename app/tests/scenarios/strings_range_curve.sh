@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# A curve fitted into the right-angled corner of a string on the example
+# site from Terrain, Model, Horizontal Curve: the master KERB clicked along
+# five points 10 m apart round a corner, the vertices either side of the
+# corner picked. Escape at the question whether to go on leaves the strings
+# file as it was, byte for byte; Yes puts the corner vertex on the arc
+# tangent to both legs at the picked vertices (as worked out here from the
+# legs' lines: radius the shorter distance from their crossing), the picked
+# and outer vertices where they were.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+add_string_menu_items
+start_program
+find_example_project
+set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+sleep 1
+open_project "$project"
+terrain_mode
+maximise_drawing_window
+shot before_string
+view_from_site_boundary before_string
+strings="$shared/Examples/Site.KERB.str"
+write_strings_reader
+
+# East along the site's south, turning north at 4985,4975.
+define_string_by_clicks KERB 10 "4965 4975" "4975 4975" "4985 4975" "4985 4985" "4985 4995" "4990 5005"
+cat >"$work/master.py" <<'PY'
+import math, sys
+sys.path.insert(0, sys.argv[1])
+from strings_file import read_strings
+vertices = read_strings(sys.argv[2]).get("KERB", [])
+clicked = [(4965, 4975), (4975, 4975), (4985, 4975), (4985, 4985), (4985, 4995)]
+if len(vertices) != 5 or any(math.hypot(v[0] - c[0], v[1] - c[1]) > 0.5 for v, c in zip(vertices, clicked)):
+    sys.exit("KERB %s, clicked at %s" % ([v[:2] for v in vertices], clicked))
+print("ok")
+PY
+out=$(check_strings_file "$work/master.py") || fail "the strings file does not hold the string clicked: $out"
+cp "$strings" "$work/clicked.str"
+
+# The vertices either side of the corner picked, and the question whether
+# to go on, which the preview comes with, on the prompt line (a change of
+# the line since the second pick's prompt).
+prompt_changed() {
+  for _ in $(seq 1 20); do
+    shot "$2"
+    (( $(differing_pixels "$1" "$2" 0 0 600 60) > 20 )) && return 0
+    sleep 0.3
+  done
+  return 1
+}
+pick_corner() {
+  keys "$frame" alt+t m z
+  wait_prompt "$1_first" || fail "Terrain, Model, Horizontal Curve asks for no first vertex"
+  click_drawing 4975 4975
+  prompt_changed "$1_first" "$1_second" || fail "no prompt for the second vertex"
+  click_drawing 4985 4985
+  prompt_changed "$1_second" "$1_question" || fail "no question whether to fit the curve shown"
+}
+pick_corner escaped
+keys "$frame" Escape
+prompt_changed escaped_question escaped_answered || fail "Escape leaves the question asked"
+expect_nothing_over_frame "Escape at the question"
+cmp "$work/clicked.str" "$strings" || fail "Escape at the question changed the strings file"
+
+pick_corner fitted
+keys "$frame" y
+cat >"$work/curve.py" <<'PY'
+import math, sys
+sys.path.insert(0, sys.argv[1])
+from strings_file import read_strings
+before = read_strings(sys.argv[3])["KERB"]
+after = read_strings(sys.argv[2]).get("KERB", [])
+if len(after) != len(before):
+    sys.exit("KERB has %d vertices, %d before" % (len(after), len(before)))
+p, a, corner, b, n = (v[:2] for v in before)
+# The legs' lines P-A and B-N crossing at I; tangent points the shorter
+# distance T from I back along P-A and on along B-N; the centre where the
+# squares to the legs there meet.
+def cross(p, q, r, s):
+    d = (q[0] - p[0]) * (s[1] - r[1]) - (q[1] - p[1]) * (s[0] - r[0])
+    t = ((r[0] - p[0]) * (s[1] - r[1]) - (r[1] - p[1]) * (s[0] - r[0])) / d
+    return (p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]))
+i = cross(p, a, b, n)
+t = min(math.dist(i, a), math.dist(i, b))
+unit = lambda u, v: ((v[0] - u[0]) / math.dist(u, v), (v[1] - u[1]) / math.dist(u, v))
+u1, u2 = unit(p, a), unit(b, n)
+t1 = (i[0] - u1[0] * t, i[1] - u1[1] * t)
+t2 = (i[0] + u2[0] * t, i[1] + u2[1] * t)
+centre = cross(t1, (t1[0] - u1[1], t1[1] + u1[0]), t2, (t2[0] - u2[1], t2[1] + u2[0]))
+radius = math.dist(centre, t1)
+moved = after[2][:2]
+if abs(math.dist(moved, centre) - radius) > 0.002:
+    sys.exit("the corner vertex at %s, %.3f m from the centre %s; the radius %.3f" % (moved, math.dist(moved, centre), centre, radius))
+# On the quarter between the tangent points: nearer the corner than either.
+if not (math.dist(moved, i) < math.dist(t1, i) and math.dist(moved, i) < math.dist(t2, i)):
+    sys.exit("the corner vertex at %s is off the arc from %s to %s" % (moved, t1, t2))
+for k in (0, 1, 3, 4):
+    if math.dist(after[k][:2], before[k][:2]) > 1e-6:
+        sys.exit("vertex %d moved from %s to %s" % (k, before[k][:2], after[k][:2]))
+print(moved, radius)
+PY
+out=$(check_strings_file "$work/curve.py" "$work/clicked.str") || fail "the strings file does not hold the curve fitted: $out"
+expect_nothing_over_frame "the curve"
+shot fitted
+quit_program
+echo "a curve fitted into a string's corner by its command; Escape at its question changed nothing"
