@@ -39,13 +39,34 @@ out=$(check_strings_file "$work/master.py") || fail "the strings file does not h
 cp "$strings" "$work/clicked.str"
 
 # The vertices either side of the corner picked, and the question whether
-# to go on, which the preview comes with, on the prompt line (a change of
-# the line since the second pick's prompt).
+# to go on ($question), which the preview comes with: Yes and No over the
+# prompt line, in a window of the program's name.
 prompt_changed() {
   for _ in $(seq 1 20); do
     shot "$2"
     (( $(differing_pixels "$1" "$2" 0 0 600 60) > 20 )) && return 0
     sleep 0.3
+  done
+  return 1
+}
+# The question's window: unnamed for a name search, it reports the
+# program's name; a bar's height.
+question_window() {
+  local w
+  for _ in $(seq 1 100); do
+    for w in $(program_windows); do
+      [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == terravane ]] || continue
+      eval "$(client_area "$w")"
+      (( HEIGHT <= 40 )) && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+question_gone() {
+  for _ in $(seq 1 50); do
+    [[ -z "$(for w in $(program_windows); do xdotool getwindowname "$w" 2>/dev/null; done | grep -x terravane)" ]] && return 0
+    sleep 0.1
   done
   return 1
 }
@@ -55,16 +76,12 @@ pick_corner() {
   click_drawing 4975 4975
   prompt_changed "$1_first" "$1_second" || fail "no prompt for the second vertex"
   click_drawing 4985 4985
-  prompt_changed "$1_second" "$1_question" || fail "no question whether to fit the curve shown"
+  question=$(question_window) || fail "no question whether to fit the curve shown"
+  shot "$1_question"
 }
-pick_corner escaped
-keys "$frame" Escape
-prompt_changed escaped_question escaped_answered || fail "Escape leaves the question asked"
-expect_nothing_over_frame "Escape at the question"
-cmp "$work/clicked.str" "$strings" || fail "Escape at the question changed the strings file"
-
 pick_corner fitted
-keys "$frame" y
+keys "$question" Return
+question_gone || fail "Yes leaves the question asked"
 cat >"$work/curve.py" <<'PY'
 import math, sys
 sys.path.insert(0, sys.argv[1])
@@ -102,6 +119,15 @@ print(moved, radius)
 PY
 out=$(check_strings_file "$work/curve.py" "$work/clicked.str") || fail "the strings file does not hold the curve fitted: $out"
 expect_nothing_over_frame "the curve"
+# The curve asked for again on the fitted corner: Escape at the question
+# changes nothing.
+cp "$strings" "$work/fitted.str"
+pick_corner escaped
+keys "$question" Escape
+question_gone || fail "Escape leaves the question asked"
+expect_nothing_over_frame "Escape at the question"
+cmp "$work/fitted.str" "$strings" || fail "Escape at the question changed the strings file"
+
 shot fitted
 quit_program
 echo "a curve fitted into a string's corner by its command; Escape at its question changed nothing"
