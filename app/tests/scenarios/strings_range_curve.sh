@@ -2,11 +2,12 @@
 # A curve fitted into the right-angled corner of a string on the example
 # site from Terrain, Model, Horizontal Curve: the master KERB clicked along
 # five points 10 m apart round a corner, the vertices either side of the
-# corner picked. Escape at the question whether to go on leaves the strings
-# file as it was, byte for byte; Yes puts the corner vertex on the arc
-# tangent to both legs at the picked vertices (as worked out here from the
-# legs' lines: radius the shorter distance from their crossing), the picked
-# and outer vertices where they were.
+# corner picked. Yes at the question whether to go on puts the corner vertex
+# on the arc tangent to both legs at the picked vertices (as worked out here
+# from the legs' lines: radius the shorter distance from their crossing),
+# the picked and outer vertices where they were. The curve asked for again
+# on the fitted corner, Escape at the question leaves the strings file as
+# it was, byte for byte.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 add_string_menu_items
