@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A string family on the example site turned into DTM points and lines from
-# its menu items under Terrain, Model: the master KERB clicked along three points at 10 m, its
-# child 2.5 m out every 7 m (STRINGSBANKS), then STRINGSDTM on the master
-# with its children, onto surface 2 as break lines. Saved at exit, the point
+# its menu items under Terrain, Model: the master KERB clicked along three
+# points at 10 m, its child 2.5 m out every 7 m (STRINGSBANKS), then
+# STRINGSDTM on the master with its children, onto surface 2 as break lines. Saved at exit, the point
 # database holds on surface 2 a point for each vertex of the family's three
 # strings, named by string and number, where the strings file has them, the
 # points of each string joined in order and each child vertex joined to the
