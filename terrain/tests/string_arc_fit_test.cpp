@@ -7,14 +7,10 @@
 
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
-#include "string_curve_fixture.h"
+#include "string_edit_fixture.h"
 #include "terrain/strings_commands.h"
 
 namespace {
-
-using curve_fixture::CurveFamilies;
-using curve_fixture::EastNorth;
-using curve_fixture::kOpenMaster;
 
 class ArcThroughPoint : public CurveFamilies {
 protected:
@@ -29,7 +25,7 @@ protected:
         MoveTo(p.east, p.north);
         Click(p.east, p.north);
     }
-    static EastNorth Plan(const curve_fixture::ReadVertex& v) { return {v.y, v.x}; }
+    static EastNorth Plan(const EditVertex& v) { return {v.y, v.x}; }
 };
 
 // The master's ends (1060, 2100) and (1120, 2160) lie 60 from (1120, 2100):
@@ -54,7 +50,7 @@ TEST_F(ArcThroughPoint, TheInnerVerticesGoOntoTheArcAtEqualAnglesTheWayThroughTh
         SCOPED_TRACE(check.label);
         TearDown();
         SetUp();
-        Begin(kOpenMaster[0], kOpenMaster[4]);
+        Begin(kCurveOpenMaster[0], kCurveOpenMaster[4]);
         ASSERT_TRUE(HookRunning());
         EXPECT_EQ(Prompt(), "Indicate point on arc (Escape to cancel)");
         Through(check.through);
@@ -63,15 +59,15 @@ TEST_F(ArcThroughPoint, TheInnerVerticesGoOntoTheArcAtEqualAnglesTheWayThroughTh
         const auto& master = family.at("OPEN");
         ASSERT_EQ(master.size(), 5u);
         for (int i : {0, 4}) {
-            EXPECT_NEAR(Plan(master[i]).east, kOpenMaster[i].east, 1e-9) << "the ends stay";
-            EXPECT_NEAR(Plan(master[i]).north, kOpenMaster[i].north, 1e-9);
+            EXPECT_NEAR(Plan(master[i]).east, kCurveOpenMaster[i].east, 1e-9) << "the ends stay";
+            EXPECT_NEAR(Plan(master[i]).north, kCurveOpenMaster[i].north, 1e-9);
         }
         for (int i = 1; i <= 3; ++i) {
             EXPECT_NEAR(Plan(master[i]).east, check.inner[i - 1].east, 1e-6) << i;
             EXPECT_NEAR(Plan(master[i]).north, check.inner[i - 1].north, 1e-6) << i;
             EXPECT_DOUBLE_EQ(master[i].z, 102) << "heights unchanged";
         }
-        ExpectInStep("OPEN");
+        ExpectSettled("OPEN");
     }
 }
 
@@ -80,11 +76,10 @@ TEST_F(ArcThroughPoint, TheInnerVerticesGoOntoTheArcAtEqualAnglesTheWayThroughTh
 // the circle about (1228.333, 2099) from vertex 4 turns the long way, 183.8
 // degrees, the inner vertices at a third and two thirds of it (python).
 TEST_F(ArcThroughPoint, OnTheRingTheRangeRunsOverTheListsEnd) {
-    using curve_fixture::kRingMaster;
     uiQueueAnswer(IDOK, "check 10375");  // forward, over the end
-    Begin(kRingMaster[4], kRingMaster[1]);
+    Begin(kCurveRingMaster[4], kCurveRingMaster[1]);
     ASSERT_TRUE(HookRunning());
-    Through(kRingMaster[5]);
+    Through(kCurveRingMaster[5]);
     EXPECT_FALSE(HookRunning());
     const auto family = Read("RING");
     const auto& ring = family.at("RING");
@@ -95,15 +90,15 @@ TEST_F(ArcThroughPoint, OnTheRingTheRangeRunsOverTheListsEnd) {
     EXPECT_NEAR(Plan(ring[5]).east, inner[1].east, 1e-6);
     EXPECT_NEAR(Plan(ring[5]).north, inner[1].north, 1e-6);
     for (int i : {1, 2, 3, 4}) {
-        EXPECT_NEAR(Plan(ring[i]).east, kRingMaster[i].east, 1e-9) << i;
-        EXPECT_NEAR(Plan(ring[i]).north, kRingMaster[i].north, 1e-9) << i;
+        EXPECT_NEAR(Plan(ring[i]).east, kCurveRingMaster[i].east, 1e-9) << i;
+        EXPECT_NEAR(Plan(ring[i]).north, kCurveRingMaster[i].north, 1e-9) << i;
     }
-    ExpectInStep("RING");
+    ExpectSettled("RING");
 }
 
 TEST_F(ArcThroughPoint, EscapeOrAStraightClickChangesNothing) {
-    const std::string before = Bytes("OPEN");
-    Begin(kOpenMaster[0], kOpenMaster[4]);
+    const std::string before = Bytes(m_open);
+    Begin(kCurveOpenMaster[0], kCurveOpenMaster[4]);
     ASSERT_TRUE(HookRunning());
     // On the line from the first to the last vertex: no arc, still waiting.
     Through({1090, 2130});
@@ -112,11 +107,11 @@ TEST_F(ArcThroughPoint, EscapeOrAStraightClickChangesNothing) {
     End();
     EXPECT_FALSE(HookRunning());
     EXPECT_EQ(Prompt(), "");
-    EXPECT_EQ(Bytes("OPEN"), before);
+    EXPECT_EQ(Bytes(m_open), before);
     Typed("[#]");
     Start(stringsHorizontal3PntFit);
     EXPECT_FALSE(HookRunning());
-    EXPECT_EQ(Bytes("OPEN"), before);
+    EXPECT_EQ(Bytes(m_open), before);
 }
 
 // The child 3 outside the master: its ends (1060, 2097) and (1123, 2160) lie
@@ -141,13 +136,13 @@ TEST_F(ArcThroughPoint, OnAChildTheInnerVerticesKeepTheirPlaceOnTheArc) {
             EXPECT_NEAR(bent[i].x, 2097 + r * std::cos(b), 1e-3) << i;
             EXPECT_NEAR(bent[i].z, 101.5, 1e-6) << i;
         }
-        for (std::size_t i = 0; i < kOpenMaster.size(); ++i)
-            EXPECT_NEAR(family.at("OPEN")[i].y, kOpenMaster[i].east, 1e-9) << "the master stays";
+        for (std::size_t i = 0; i < kCurveOpenMaster.size(); ++i)
+            EXPECT_NEAR(family.at("OPEN")[i].y, kCurveOpenMaster[i].east, 1e-9) << "the master stays";
     };
     check("after the command");
     Recalculate("OPEN");
     check("after a recalculation");
-    ExpectInStep("OPEN");
+    ExpectSettled("OPEN");
 }
 
 // A master every 20 with its chainage string every 10: through (1060, 2260)
@@ -246,13 +241,13 @@ TEST_F(ArcThroughPoint, AChildWhoseInnerVerticesHaveNoParentVertexIsLeftAndTold)
         viewRoadClose(file);
         dbfStringsClose();
         const auto start = Read("OPEN");
-        const std::string before = Bytes("OPEN");
+        const std::string before = Bytes(m_open);
         uiQueueAnswer(IDOK);
         Begin(Plan(start.at("OPEN_OFF")[0]), Plan(start.at("OPEN_OFF")[4]));
         Through({1078.452, 2141.548});
         EXPECT_EQ(Told("Arc through a point"),
                   std::vector<std::string>{"The arc cannot be kept on this offset string"});
-        EXPECT_EQ(Bytes("OPEN"), before);
+        EXPECT_EQ(Bytes(m_open), before);
     }
 }
 

@@ -15,7 +15,7 @@
 #include "database/points/top_string_name.h"
 #include "string_chainage_child.h"
 #include "string_copy.h"
-#include "string_vertex_move_fixture.h"
+#include "string_edit_fixture.h"
 #include "string_view.h"
 #include "strings_family_file.h"
 #include "terrain/strings_commands.h"
@@ -81,7 +81,7 @@ protected:
         Typed(At(north, east));
         return stringsCopyString();
     }
-    void ExpectVerticesMatch(const CopiedString& copy, const std::vector<VertexMoveVertex>& source, double dy,
+    void ExpectVerticesMatch(const CopiedString& copy, const std::vector<EditVertex>& source, double dy,
                              double dx) {
         ASSERT_EQ(copy.vertices.size(), source.size());
         for (std::size_t i = 0; i < source.size(); ++i) {
@@ -121,9 +121,9 @@ TEST_F(StringCopyView, TheProposedNameIsCpAndTheNameCutTo31Characters) {
 }
 
 TEST_F(StringCopyView, AChildsCopyIsAShiftedMasterInAFamilyOfItsOwn) {
-    const VertexMoveFamily before = Read(m_open);
+    const EditFamily before = Read(m_open);
     const std::string sourceBytes = Bytes(m_open);
-    const VertexMoveVertex& picked = Nth(before, "OKERB", 1);
+    const EditVertex& picked = Nth(before, "OKERB", 1);
     ASSERT_EQ(CopyAt(picked.x, picked.y, "type 10395 5; type 10396 -7"), 1);
     const std::string path = stringsFamilyPathOf("CP_OKERB");
     const CopiedString copy = ReadCopied(path, "CP_OKERB");
@@ -162,9 +162,9 @@ TEST_F(StringCopyView, ARingsCopyIsARingAndAnOpenStringsCopyIsNot) {
     } cases[] = {{"ring", true}, {"open", false}};
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
-        const VertexMoveFamily before = Read(check.ring ? m_ring : m_open);
+        const EditFamily before = Read(check.ring ? m_ring : m_open);
         const char* source = check.ring ? "RING" : "OPEN";
-        const VertexMoveVertex& picked = Nth(before, source, 1);
+        const EditVertex& picked = Nth(before, source, 1);
         uiClearAnswers();
         if (!check.ring) {
             uiQueueAnswer(IDNO);  // not the ring's copy, selected now
@@ -194,7 +194,7 @@ TEST_F(StringCopyView, ALongNameIsProposedCutAndEscapeOrCancelMakeNothing) {
     // Cancel of the dialog, then Escape at the pick: no family made. The
     // copy just made is the selected string, not taken.
     const std::string cancelled = stringsFamilyPathOf("CP_OKERB");
-    const VertexMoveVertex picked = Nth(Read(m_open), "OKERB", 1);
+    const EditVertex picked = Nth(Read(m_open), "OKERB", 1);
     uiClearAnswers();
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDCANCEL, "");
@@ -258,7 +258,7 @@ TEST_F(StringCopyView, AFailedWriteOfTheCopyLeavesNoStringNorFile) {
 }
 
 TEST_F(StringCopyView, TheCopyCommandRunsTheCopy) {
-    const VertexMoveVertex picked = Nth(Read(m_open), "OKERB", 1);
+    const EditVertex picked = Nth(Read(m_open), "OKERB", 1);
     uiClearAnswers();
     uiQueueAnswer(IDOK, "");
     Typed(At(picked.x, picked.y));
@@ -275,7 +275,7 @@ TEST_F(StringCopyView, TheViewedNameIsThePartBeforeTheFirstDash) {
 
 TEST_F(StringCopyView, ClosingTheEditorWithoutSavingLeavesTheFamilyFileAsItWas) {
     const std::string bytes = Bytes(m_open);
-    const VertexMoveVertex picked = Nth(Read(m_open), "OKERB", 1);
+    const EditVertex picked = Nth(Read(m_open), "OKERB", 1);
     uiClearAnswers();
     Typed(At(picked.x, picked.y));
     std::string viewed;
@@ -294,8 +294,8 @@ TEST_F(StringCopyView, ClosingTheEditorWithoutSavingLeavesTheFamilyFileAsItWas) 
 }
 
 TEST_F(StringCopyView, SavingPutsTheEditInPlaceAndBringsTheChainageStringAndToelineUpToDate) {
-    const VertexMoveFamily before = Read(m_open);
-    const VertexMoveVertex picked = Nth(before, "OPEN", 2);
+    const EditFamily before = Read(m_open);
+    const EditVertex picked = Nth(before, "OPEN", 2);
     uiClearAnswers();
     uiQueueAnswer(IDOK, "select 9087 OPEN");
     Typed(At(picked.x, picked.y));
@@ -306,7 +306,7 @@ TEST_F(StringCopyView, SavingPutsTheEditInPlaceAndBringsTheChainageStringAndToel
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(coreFileExist(stringsWorkingCopyPath(m_open.c_str()).c_str()));
     Recalculate(m_open, "OPEN");  // the redraw after the command
-    const VertexMoveFamily after = Read(m_open);
+    const EditFamily after = Read(m_open);
     EXPECT_DOUBLE_EQ(Nth(after, "OPEN", 2).z, 105);
     // The chainage string: 105 at the master vertex, half way up at the
     // midpoints either side (chainage string vertices 3, 4 and 5).
@@ -325,7 +325,7 @@ TEST_F(StringCopyView, AWorkingCopyThatCannotBeMadeEndsTheViewWithoutTheEditor) 
     const std::string working = stringsWorkingCopyPath(m_open.c_str());
     ASSERT_TRUE(std::filesystem::create_directory(working));
     std::ofstream(working + "/kept") << "x";
-    const VertexMoveVertex picked = Nth(Read(m_open), "OKERB", 1);
+    const EditVertex picked = Nth(Read(m_open), "OKERB", 1);
     uiClearAnswers();
     Typed(At(picked.x, picked.y));
     bool ran = false;
@@ -395,7 +395,7 @@ TEST_F(StringCopyView, AFailedSaveLeavesTheFamilyFileAsItWas) {
     for (const AtomicFileStep step : {AtomicFileStep::Sync, AtomicFileStep::Replace}) {
         SCOPED_TRACE(static_cast<int>(step));
         const std::string bytes = Bytes(m_open);
-        const VertexMoveVertex picked = Nth(Read(m_open), "OPEN", 2);
+        const EditVertex picked = Nth(Read(m_open), "OPEN", 2);
         uiClearAnswers();
         uiQueueAnswer(IDOK, "select 9087 OPEN");
         Typed(At(picked.x, picked.y));

@@ -6,15 +6,9 @@
 #include "core/ui_list.h"
 #include "database/strings/string_records.h"
 #include "string_crossfall.h"
-#include "string_range_heights_fixture.h"
+#include "string_edit_fixture.h"
 
 namespace {
-
-using range_heights::FamilyRead;
-using range_heights::MasterVertex;
-using range_heights::OpenMaster;
-using range_heights::RangeHeightsTest;
-using range_heights::RingMaster;
 
 class Crossfall : public RangeHeightsTest {};
 
@@ -105,16 +99,16 @@ TEST_F(Crossfall, TheRangeTakesItsHeightsFromTheTopEdgeAndTheFamilyFollows) {
         std::vector<std::pair<int, double>> heights;
     } cases[] = {
         {"a ring range from the open master's ends, 2 %",
-         Near(OpenMaster()[0]) + Near(OpenMaster()[4]),
-         Near(RingMaster()[1]) + Near(RingMaster()[3]),
+         Near(RangeOpenMaster()[0]) + Near(RangeOpenMaster()[4]),
+         Near(RangeRingMaster()[1]) + Near(RangeRingMaster()[3]),
          {{IDOK, "check 10376"}, {IDOK, "type 1652 2"}},
          true,
          "RING",
          {{0, 102.0}, {1, 106.521686}, {2, 106.015472}, {3, 105.524978}, {4, 104.0}, {5, 103.5}}},
         // Feet beyond the edge's second end (t up to 2.28): extrapolated.
         {"over the ring's closing vertex, -1.5 %",
-         Near(OpenMaster()[2]) + Near(OpenMaster()[3]),
-         Near(RingMaster()[3]) + Near(RingMaster()[0]),
+         Near(RangeOpenMaster()[2]) + Near(RangeOpenMaster()[3]),
+         Near(RangeRingMaster()[3]) + Near(RangeRingMaster()[0]),
          {{IDOK, "check 10375"}, {IDOK, "type 1652 -1.5"}},
          true,
          "RING",
@@ -123,30 +117,30 @@ TEST_F(Crossfall, TheRangeTakesItsHeightsFromTheTopEdgeAndTheFamilyFollows) {
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
         Restore();
-        Type(check.edge + check.range);
+        Typed(check.edge + check.range);
         for (const CrossfallAnswer& answer : check.answers)
             uiQueueAnswer(answer.result, answer.script);
         stringsCrossfall();
         EXPECT_EQ(stringsFamilyFile(), nullptr);
         const std::string& path = check.ring ? m_ring : m_open;
-        const FamilyRead f = Read(path);
+        const EditFamily f = Read(path);
         const std::string kerb = std::string(check.string) + "_K";
         for (const auto& [index, z] : check.heights) {
             EXPECT_NEAR(f.at(check.string).at(index).z, z, 1e-6) << index;
             EXPECT_NEAR(f.at(kerb).at(index).z, z + (check.ring ? 0.3 : -0.5), 1e-5) << index;
         }
-        ExpectInStep(path, kerb.c_str());
+        ExpectSettled(path, kerb.c_str());
     }
 }
 
 TEST_F(Crossfall, OnAChildTheHeightChangesFollowAndFeetBeforeTheEdgeExtrapolate) {
     // The edge from the ring's vertex 4 to its vertex 5; the child's vertices
     // 1 and 2 have their feet before vertex 4 (t -1.33 and -0.22).
-    Type(Near(RingMaster()[4]) + Near(RingMaster()[5]) + NearChild(m_open, "OPEN_K", 1) +
+    Typed(Near(RangeRingMaster()[4]) + Near(RangeRingMaster()[5]) + NearChild(m_open, "OPEN_K", 1) +
          NearChild(m_open, "OPEN_K", 3));
     uiQueueAnswer(IDOK, "type 1652 3");
     stringsCrossfall();
-    const FamilyRead f = Read(m_open);
+    const EditFamily f = Read(m_open);
     const double parent[] = {104.0, 104.5, 103.0, 105.0, 106.0};
     const double kerb[] = {103.5, 105.163578, 104.732612, 104.137061, 105.5};
     for (int i = 0; i < 5; ++i) {
@@ -155,15 +149,15 @@ TEST_F(Crossfall, OnAChildTheHeightChangesFollowAndFeetBeforeTheEdgeExtrapolate)
         EXPECT_NEAR(f.at("OPEN_K").at(i).z, kerb[i], 1e-3);
         EXPECT_NEAR(f.at("OPEN_K").at(i).heightChange, kerb[i] - parent[i], 1e-3);
     }
-    ExpectInStep(m_open, "OPEN_K");
-    const FamilyRead g = Read(m_open);
+    ExpectSettled(m_open, "OPEN_K");
+    const EditFamily g = Read(m_open);
     for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(g.at("OPEN_K").at(i).z, kerb[i], 1e-3) << "where the command put it";
 }
 
 TEST_F(Crossfall, EscapeCancelAndTheSameVertexTwiceLeaveTheFileAsItWas) {
-    const std::string a = Near(OpenMaster()[0]), b = Near(OpenMaster()[4]);
-    const std::string r1 = Near(OpenMaster()[1]), r3 = Near(OpenMaster()[3]);
+    const std::string a = Near(RangeOpenMaster()[0]), b = Near(RangeOpenMaster()[4]);
+    const std::string r1 = Near(RangeOpenMaster()[1]), r3 = Near(RangeOpenMaster()[3]);
     const struct {
         const char* label;
         std::string typed;
@@ -172,18 +166,18 @@ TEST_F(Crossfall, EscapeCancelAndTheSameVertexTwiceLeaveTheFileAsItWas) {
     } cases[] = {
         {"escape at the first edge pick", "[#]", {}, false},
         {"escape at the second edge pick", a + "[#]", {}, false},
-        {"the same vertex twice", a + Near(OpenMaster()[0]), {{IDOK, ""}}, true},
+        {"the same vertex twice", a + Near(RangeOpenMaster()[0]), {{IDOK, ""}}, true},
         {"escape at the range", a + b + "[#]", {}, false},
         {"cancel of the grade", a + b + r1 + r3, {{IDCANCEL, "type 1652 4"}}, false},
     };
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
         Restore();
-        Type(check.typed);
+        Typed(check.typed);
         for (const CrossfallAnswer& answer : check.answers)
             uiQueueAnswer(answer.result, answer.script);
         stringsCrossfall();
-        EXPECT_EQ(Bytes(m_open), m_openBytes);
+        EXPECT_EQ(Bytes(m_open), SetUpBytes(m_open));
         EXPECT_EQ(stringsFamilyFile(), nullptr);
         EXPECT_EQ(Told("Identical points").size(), check.identical ? 1u : 0u);
         if (check.identical)

@@ -6,13 +6,10 @@
 
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
-#include "string_curve_fixture.h"
+#include "string_edit_fixture.h"
 #include "terrain/strings_commands.h"
 
 namespace {
-
-using curve_fixture::CurveFamilies;
-using curve_fixture::kOpenMaster;
 
 class CurveScreenshot : public CurveFamilies {
 protected:
@@ -28,14 +25,14 @@ protected:
 TEST_F(CurveScreenshot, AStringBeforeAndAfterACurveAndAnArcThroughAPoint) {
     Picture("string_curve_before.png");
 
-    Typed(At(kOpenMaster[1]) + At(kOpenMaster[3]) + "YES");
+    Typed(At(kCurveOpenMaster[1]) + At(kCurveOpenMaster[3]) + "YES");
     Start(stringsHorizontalCurve);
     cadMacroState().TextActive = 0;
     EXPECT_NEAR(Read("OPEN").at("OPEN")[2].y, 1117.0710678, 1e-6);
     Picture("string_curve_after_curve.png");
 
     // The whole open master bent onto the quarter circle about (1120, 2100).
-    Typed(At(kOpenMaster[0]) + At(kOpenMaster[4]));
+    Typed(At(kCurveOpenMaster[0]) + At(kCurveOpenMaster[4]));
     Start(stringsHorizontal3PntFit);
     cadMacroState().TextActive = 0;
     ASSERT_TRUE(HookRunning());

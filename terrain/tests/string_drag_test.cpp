@@ -8,7 +8,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/window_pixels.h"
 #include "string_drag.h"
-#include "string_vertex_move_fixture.h"
+#include "string_edit_fixture.h"
 #include "terrain/strings_commands.h"
 
 namespace {
@@ -49,12 +49,12 @@ TEST_F(StringDragTest, TheGrabbedMasterVertexLandsOnTheClickAndTheFamilyFollows)
         const char* master = c.ring ? "RING" : "OPEN";
         const char* kerb = c.ring ? "RKERB" : "OKERB";
         const char* toe = c.ring ? "RTOE" : "OTOE";
-        const VertexMoveFamily before = Read(path);
-        const VertexMoveVertex picked = Nth(before, c.string, c.index);
-        const VertexMoveVertex grabbed = Nth(before, master, c.masterIndex);
+        const EditFamily before = Read(path);
+        const EditVertex picked = Nth(before, c.string, c.index);
+        const EditVertex grabbed = Nth(before, master, c.masterIndex);
         const double toNorth = grabbed.x + 37, toEast = grabbed.y - 21;
         DragFamily(c.choose, picked.x, picked.y, toNorth, toEast);
-        const VertexMoveFamily after = Read(path);
+        const EditFamily after = Read(path);
         EXPECT_NEAR(Nth(after, master, c.masterIndex).x, toNorth, 1e-9);
         EXPECT_NEAR(Nth(after, master, c.masterIndex).y, toEast, 1e-9);
         // Every string of the family moved by the same plan offset, heights
@@ -67,8 +67,8 @@ TEST_F(StringDragTest, TheGrabbedMasterVertexLandsOnTheClickAndTheFamilyFollows)
                 EXPECT_NEAR(Nth(after, name, i).z, Nth(before, name, i).z, 1e-6) << name << i;
             }
         }
-        for (const VertexMoveVertex& t : after.at(toe))
-            EXPECT_NEAR(t.z, VertexMoveGround(t.x, t.y), 1e-3) << t.chainage;
+        for (const EditVertex& t : after.at(toe))
+            EXPECT_NEAR(t.z, EditGround(t.x, t.y), 1e-3) << t.chainage;
         // The ground is 37 * 0.05 + 21 * 0.02 = 2.27 higher there: the toes
         // moved other than the family.
         EXPECT_GT(std::fabs(Nth(after, toe, 0).y - Nth(before, toe, 0).y + 21) +
@@ -216,8 +216,8 @@ class StringDragMouse : public StringDragTest {};
 // The grab and the placement given by the mouse on the window: a ring kerb
 // vertex grabs its master vertex, which lands where the button went down.
 TEST_F(StringDragMouse, TheGrabAndThePlacementComeFromTheMouseOnTheWindow) {
-    const VertexMoveFamily before = Read(m_ring);
-    const VertexMoveVertex kerb = Nth(before, "RKERB", 2);
+    const EditFamily before = Read(m_ring);
+    const EditVertex kerb = Nth(before, "RKERB", 2);
     VertexMoveClickWhenPicking grab(*m_cad, PixelParam(kerb.x, kerb.y));
     Start(stringsDrag);
     EXPECT_TRUE(grab.clicked);
@@ -229,7 +229,7 @@ TEST_F(StringDragMouse, TheGrabAndThePlacementComeFromTheMouseOnTheWindow) {
     m_cad->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, on);
     m_cad->SendMessage(WM_LBUTTONUP, 0, on);
     EXPECT_FALSE(HookRunning());
-    const VertexMoveFamily after = Read(m_ring);
+    const EditFamily after = Read(m_ring);
     EXPECT_NEAR(Nth(after, "RING", 2).x, v, 1e-6);
     EXPECT_NEAR(Nth(after, "RING", 2).y, h, 1e-6);
     const double dn = v - Nth(before, "RING", 2).x, de = h - Nth(before, "RING", 2).y;

@@ -7,15 +7,10 @@
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
 #include "string_arc_geometry.h"
-#include "string_curve_fixture.h"
+#include "string_edit_fixture.h"
 #include "terrain/strings_commands.h"
 
 namespace {
-
-using curve_fixture::CurveFamilies;
-using curve_fixture::EastNorth;
-using curve_fixture::kOpenMaster;
-using curve_fixture::kRingMaster;
 
 class HorizontalCurve : public CurveFamilies {
 protected:
@@ -24,7 +19,7 @@ protected:
         Start(stringsHorizontalCurve);
         cadMacroState().TextActive = 0;
     }
-    static EastNorth Plan(const curve_fixture::ReadVertex& v) { return {v.y, v.x}; }
+    static EastNorth Plan(const EditVertex& v) { return {v.y, v.x}; }
 };
 
 // The right angle east then north, picks 10 before and 20 after the corner:
@@ -38,11 +33,11 @@ TEST_F(HorizontalCurve, ARightAngleTakesTheArcOfTheShorterTangentAndLeavesTheSec
         SCOPED_TRACE(backward ? "picked backward" : "picked forward");
         TearDown();
         SetUp();
-        Run(backward ? At(kOpenMaster[3]) + At(kOpenMaster[1]) + "YES"
-                     : At(kOpenMaster[1]) + At(kOpenMaster[3]) + "YES");
+        Run(backward ? At(kCurveOpenMaster[3]) + At(kCurveOpenMaster[1]) + "YES"
+                     : At(kCurveOpenMaster[1]) + At(kCurveOpenMaster[3]) + "YES");
         const auto family = Read("OPEN");
         const std::vector<EastNorth> expected = {
-            kOpenMaster[0], kOpenMaster[1], {1117.0710678, 2102.9289322}, kOpenMaster[3], kOpenMaster[4]};
+            kCurveOpenMaster[0], kCurveOpenMaster[1], {1117.0710678, 2102.9289322}, kCurveOpenMaster[3], kCurveOpenMaster[4]};
         ASSERT_EQ(family.at("OPEN").size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             SCOPED_TRACE(i);
@@ -59,7 +54,7 @@ TEST_F(HorizontalCurve, ARightAngleTakesTheArcOfTheShorterTangentAndLeavesTheSec
             EXPECT_NEAR(std::fabs((k.x - m[a].x) * dy - (k.y - m[a].y) * dx) / std::hypot(dx, dy), 3, 1e-3)
                 << a;
         }
-        ExpectInStep("OPEN");
+        ExpectSettled("OPEN");
     }
 }
 
@@ -209,14 +204,14 @@ TEST_F(HorizontalCurve, StraightsThatNeverMeetOrAMissingStraightAreRefusedWithTh
         const char* ringAnswer;
     } cases[] = {
         // East along the bottom, west along the top: parallel straights.
-        {"parallel", "RING", {kRingMaster[1], kRingMaster[3]}, "check 10376"},
+        {"parallel", "RING", {kCurveRingMaster[1], kCurveRingMaster[3]}, "check 10376"},
         // The last vertex picked: no straight after the vertex before it.
-        {"no straight after", "OPEN", {kOpenMaster[2], kOpenMaster[4]}, nullptr},
+        {"no straight after", "OPEN", {kCurveOpenMaster[2], kCurveOpenMaster[4]}, nullptr},
     };
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
         uiClearAnswers();
-        const std::string before = Bytes(check.family);
+        const std::string before = Bytes(PathOf(check.family));
         if (check.ringAnswer != nullptr)
             uiQueueAnswer(IDOK, check.ringAnswer);
         uiQueueAnswer(IDOK);
@@ -226,17 +221,17 @@ TEST_F(HorizontalCurve, StraightsThatNeverMeetOrAMissingStraightAreRefusedWithTh
         Run(typed);
         EXPECT_EQ(Told("No curve possible"),
                   std::vector<std::string>{"A radial curve cannot be computed between these two vertices."});
-        EXPECT_EQ(Bytes(check.family), before);
+        EXPECT_EQ(Bytes(PathOf(check.family)), before);
     }
 }
 
 TEST_F(HorizontalCurve, NoToTheConfirmationOrEscapeAtAPickLeavesTheFileByteForByte) {
-    const std::string before = Bytes("OPEN");
+    const std::string before = Bytes(m_open);
     for (const std::string& typed :
-         {At(kOpenMaster[1]) + At(kOpenMaster[3]) + "NO", At(kOpenMaster[1]) + "[#]", std::string("[#]")}) {
+         {At(kCurveOpenMaster[1]) + At(kCurveOpenMaster[3]) + "NO", At(kCurveOpenMaster[1]) + "[#]", std::string("[#]")}) {
         SCOPED_TRACE(typed);
         Run(typed);
-        EXPECT_EQ(Bytes("OPEN"), before);
+        EXPECT_EQ(Bytes(m_open), before);
     }
 }
 
@@ -264,13 +259,13 @@ TEST_F(HorizontalCurve, OnAChildThePlacedVerticesHangFromTheParentWhereTheCurveP
             EXPECT_NEAR(curved[i].x, child[i].x, 1e-6) << i;
         }
         // The master is not touched.
-        for (std::size_t i = 0; i < kOpenMaster.size(); ++i)
-            EXPECT_NEAR(family.at("OPEN")[i].y, kOpenMaster[i].east, 1e-9);
+        for (std::size_t i = 0; i < kCurveOpenMaster.size(); ++i)
+            EXPECT_NEAR(family.at("OPEN")[i].y, kCurveOpenMaster[i].east, 1e-9);
     };
     check("after the command");
     Recalculate("OPEN");
     check("after a recalculation");
-    ExpectInStep("OPEN");
+    ExpectSettled("OPEN");
 }
 
 // The child's corner vertex hanging from no parent vertex (its parent
@@ -293,12 +288,12 @@ TEST_F(HorizontalCurve, AChildVertexWithoutItsParentVertexIsNotLaidOntoTheParent
     const auto start = Read("OPEN");
     const auto& child = start.at("OPEN_OFF");
     ASSERT_NEAR(std::hypot(child[2].y - 1120, child[2].x - 2100), 3 * std::sqrt(2.0), 1e-6);
-    const std::string before = Bytes("OPEN");
+    const std::string before = Bytes(m_open);
     uiQueueAnswer(IDOK);
     uiQueueAnswer(IDOK);
     Run(At(Plan(child[1])) + At(Plan(child[3])) + "YES");
     EXPECT_EQ(Told("No curve possible"), std::vector<std::string>{"The arc cannot be kept on this offset string"});
-    EXPECT_EQ(Bytes("OPEN"), before);
+    EXPECT_EQ(Bytes(m_open), before);
     Recalculate("OPEN");
     const auto family = Read("OPEN");
     const auto& curved = family.at("OPEN_OFF");

@@ -5,14 +5,10 @@
 
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
-#include "string_curve_fixture.h"
+#include "string_edit_fixture.h"
 #include "terrain/strings_commands.h"
 
 namespace {
-
-using curve_fixture::CurveFamilies;
-using curve_fixture::EastNorth;
-using curve_fixture::kOpenMaster;
 
 // East along north 2200 in three equal segments of 20.
 const std::vector<EastNorth> kTaperLine = {{1040, 2200}, {1060, 2200}, {1080, 2200}, {1100, 2200}};
@@ -109,11 +105,10 @@ double TaperLineDistance(const EastNorth& p, const EastNorth& a, const EastNorth
 // vertex 1 by 2, each along the bisector of its corner, so that it stands
 // as far from both of its old segments' lines.
 TEST_F(HorizontalTaper, OnTheRingTheRangeRunsOverTheListsEndAlongTheCornersBisectors) {
-    using curve_fixture::kRingMaster;
     uiQueueAnswer(IDOK, "check 10375");  // forward, over the end
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDOK, "type 1652 2");
-    Run(stringsHorizontalTaper, At(kRingMaster[5]) + At(kRingMaster[1]) + "YES");
+    Run(stringsHorizontalTaper, At(kCurveRingMaster[5]) + At(kCurveRingMaster[1]) + "YES");
     const auto family = Read("RING");
     const auto& ring = family.at("RING");
     ASSERT_EQ(ring.size(), 6u);
@@ -122,19 +117,19 @@ TEST_F(HorizontalTaper, OnTheRingTheRangeRunsOverTheListsEndAlongTheCornersBisec
     const double share = 2 * first / (first + 60);
     const EastNorth v0 = plan(0), v1 = plan(1);
     EXPECT_NEAR(std::hypot(v0.east - 1200, v0.north - 2050), share, 1e-3);
-    EXPECT_NEAR(TaperLineDistance(v0, kRingMaster[5], kRingMaster[0]),
-                TaperLineDistance(v0, kRingMaster[0], kRingMaster[1]), 1e-3);
+    EXPECT_NEAR(TaperLineDistance(v0, kCurveRingMaster[5], kCurveRingMaster[0]),
+                TaperLineDistance(v0, kCurveRingMaster[0], kCurveRingMaster[1]), 1e-3);
     EXPECT_NEAR(std::hypot(v1.east - 1260, v1.north - 2050), 2, 1e-3);
     // A positive offset goes right of the way the range runs: out of the ring.
     EXPECT_LT(v0.north, 2050);
     EXPECT_LT(v1.north, 2050);
-    EXPECT_NEAR(TaperLineDistance(v1, kRingMaster[0], kRingMaster[1]),
-                TaperLineDistance(v1, kRingMaster[1], kRingMaster[2]), 1e-3);
+    EXPECT_NEAR(TaperLineDistance(v1, kCurveRingMaster[0], kCurveRingMaster[1]),
+                TaperLineDistance(v1, kCurveRingMaster[1], kCurveRingMaster[2]), 1e-3);
     for (int i : {2, 3, 4, 5}) {
-        EXPECT_NEAR(plan(i).east, kRingMaster[i].east, 1e-9) << i;
-        EXPECT_NEAR(plan(i).north, kRingMaster[i].north, 1e-9) << i;
+        EXPECT_NEAR(plan(i).east, kCurveRingMaster[i].east, 1e-9) << i;
+        EXPECT_NEAR(plan(i).north, kCurveRingMaster[i].north, 1e-9) << i;
     }
-    ExpectInStep("RING");
+    ExpectSettled("RING");
 }
 
 // A master with its chainage string every 10: after a taper of 2 over its
@@ -305,7 +300,7 @@ TEST_F(HorizontalTaper, ASkewedLeftChildsEndVertexMovesOutTowardsTheCursor) {
     const auto family = Read("OPEN");
     EXPECT_NEAR(family.at("OPEN_OFF")[1].offset,
                 -std::hypot(moved.east - parent.east, moved.north - parent.north), 1e-3);
-    ExpectInStep("OPEN");
+    ExpectSettled("OPEN");
 }
 
 TEST_F(HorizontalTaper, CancelNoOrEscapeBeforeTheChangeLeavesTheFileByteForByte) {
@@ -335,10 +330,10 @@ TEST_F(HorizontalTaper, CancelNoOrEscapeBeforeTheChangeLeavesTheFileByteForByte)
     EXPECT_EQ(LineBytes(), before);
     // The slope change cancelled on a toeline.
     const auto toe = Read("OPEN").at("OPEN_TOE");
-    const std::string family = Bytes("OPEN");
+    const std::string family = Bytes(m_open);
     uiQueueAnswer(IDCANCEL);
     Run(stringsHorizontalSlope, At({toe[1].y, toe[1].x}) + At({toe[3].y, toe[3].x}));
-    EXPECT_EQ(Bytes("OPEN"), family);
+    EXPECT_EQ(Bytes(m_open), family);
 }
 
 // The offset child 3 right of the master: a taper of 2 from its vertex 0 to
@@ -353,9 +348,9 @@ TEST_F(HorizontalTaper, OnAnOffsetStringOnlyTheOffsetsChange) {
     auto family = Read("OPEN");
     EXPECT_NEAR(family.at("OPEN_OFF")[1].offset, 4.587, 1e-6);
     EXPECT_NEAR(family.at("OPEN_OFF")[0].offset, 3, 1e-6);
-    for (std::size_t i = 0; i < kOpenMaster.size(); ++i)
-        EXPECT_NEAR(family.at("OPEN")[i].x, kOpenMaster[i].north, 1e-9) << "the master stays";
-    ExpectInStep("OPEN");
+    for (std::size_t i = 0; i < kCurveOpenMaster.size(); ++i)
+        EXPECT_NEAR(family.at("OPEN")[i].x, kCurveOpenMaster[i].north, 1e-9) << "the master stays";
+    ExpectSettled("OPEN");
     family = Read("OPEN");
     EXPECT_NEAR(family.at("OPEN_OFF")[1].x, 2100 - 4.587, 1e-6);
     EXPECT_NEAR(family.at("OPEN_OFF")[1].y, 1110, 1e-6);
@@ -382,7 +377,7 @@ TEST_F(HorizontalTaper, ASlopeChangeSetsBothPickedToeVerticesAndThoseBetween) {
         EXPECT_FLOAT_EQ(family.at("OPEN_TOE")[i].grade, inside ? 1.25f : 1.5f) << i;
         EXPECT_FLOAT_EQ(family.at("OPEN_TOE")[i].grade2, inside ? 3.5f : 2.0f) << i;
     }
-    ExpectInStep("OPEN");
+    ExpectSettled("OPEN");
 }
 
 // On the ring's toeline, from its last vertex on over the list's end to its
@@ -403,7 +398,7 @@ TEST_F(HorizontalTaper, ASlopeChangeOnARingRunsOverTheListsEnd) {
         EXPECT_FLOAT_EQ(family.at("RING_TOE")[i].grade, inside ? 1.25f : 1.5f) << i;
         EXPECT_FLOAT_EQ(family.at("RING_TOE")[i].grade2, inside ? 3.5f : 2.0f) << i;
     }
-    ExpectInStep("RING");
+    ExpectSettled("RING");
 }
 
 }  // namespace

@@ -3,13 +3,10 @@
 
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
-#include "string_curve_fixture.h"
+#include "string_edit_fixture.h"
 #include "terrain/strings_commands.h"
 
 namespace {
-
-using curve_fixture::CurveFamilies;
-using curve_fixture::EastNorth;
 
 // The child made 3 left of the master (north of its first straight), its
 // vertex 1 skewed by 0.5 from the square at the parent vertex (1110, 2100).
@@ -56,7 +53,7 @@ TEST_F(SkewedLeftChild, AVertexMovedAheadOfItsParentVertexLandsWhereItWasDropped
     const auto family = Read("OPEN");
     EXPECT_NEAR(family.at("OPEN_OFF")[1].y, drop.east, 1e-3);
     EXPECT_NEAR(family.at("OPEN_OFF")[1].x, drop.north, 1e-3);
-    ExpectInStep("OPEN");
+    ExpectSettled("OPEN");
 }
 
 }  // namespace

@@ -4,15 +4,10 @@
 #include <vector>
 
 #include "core/defaults.h"
-#include "string_range_heights_fixture.h"
+#include "string_edit_fixture.h"
 #include "string_range_offsets.h"
 
 namespace {
-
-using range_heights::FamilyRead;
-using range_heights::OpenMaster;
-using range_heights::RangeHeightsTest;
-using range_heights::RingMaster;
 
 class RangeOffsets : public RangeHeightsTest {};
 
@@ -80,11 +75,11 @@ TEST_F(RangeOffsets, EachTypeInterpolatesTheOffsetRecordsAlongTheRange) {
         std::string typed;
         for (int pick : check.picks)
             typed += NearChild(m_open, "OPEN_K", pick);
-        Type(typed);
+        Typed(typed);
         uiQueueAnswer(IDOK, check.script);
         stringsHorizontalRangeEdit();
         EXPECT_EQ(stringsFamilyFile(), nullptr);
-        const FamilyRead f = Read(m_open);
+        const EditFamily f = Read(m_open);
         const auto& kerb = f.at("OPEN_K");
         for (const RangeEditRecord& r : check.records) {
             SCOPED_TRACE(r.index);
@@ -98,40 +93,40 @@ TEST_F(RangeOffsets, EachTypeInterpolatesTheOffsetRecordsAlongTheRange) {
             EXPECT_NEAR(kerb.at(i).offset, 3, 1e-9) << "outside the range";
             EXPECT_NEAR(kerb.at(i).heightChange, -0.5, 1e-9);
         }
-        ExpectInStep(m_open, "OPEN_K");
+        ExpectSettled(m_open, "OPEN_K");
     }
 }
 
 TEST_F(RangeOffsets, EqualValuesOverTheRingsClosingVertexGiveOneRecord) {
     coreSetJobDefault("TerrainStrings", "FixedBanks", "0,5,0,0,1");
-    const FamilyRead before = Read(m_ring);
-    Type(NearChild(m_ring, "RING_K", 4) + NearChild(m_ring, "RING_K", 1));
+    const EditFamily before = Read(m_ring);
+    Typed(NearChild(m_ring, "RING_K", 4) + NearChild(m_ring, "RING_K", 1));
     uiQueueAnswer(IDOK, "check 10375");  // 4, 5, 0, 1
     uiQueueAnswer(IDOK, "type 10412 2.5; type 10323 2.5; type 10411 0.2; type 10314 0.2");
     stringsHorizontalRangeEdit();
-    const FamilyRead f = Read(m_ring);
+    const EditFamily f = Read(m_ring);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         const bool in = i == 4 || i == 5 || i == 0 || i == 1;
         EXPECT_NEAR(f.at("RING_K").at(i).offset, in ? 2.5 : 2, 1e-6);
         EXPECT_NEAR(f.at("RING_K").at(i).heightChange, in ? 0.5 : 0.3, 1e-6);
-        EXPECT_NEAR(f.at("RING_K").at(i).z, RingMaster()[i].z + (in ? 0.5 : 0.3), 1e-5);
+        EXPECT_NEAR(f.at("RING_K").at(i).z, RangeRingMaster()[i].z + (in ? 0.5 : 0.3), 1e-5);
     }
     // Vertex 3, whose neighbours kept their offsets, stays where it was.
     EXPECT_NEAR(f.at("RING_K").at(3).x, before.at("RING_K").at(3).x, 1e-9);
     EXPECT_NEAR(f.at("RING_K").at(3).y, before.at("RING_K").at(3).y, 1e-9);
-    ExpectInStep(m_ring, "RING_K");
+    ExpectSettled(m_ring, "RING_K");
 }
 
 TEST_F(RangeOffsets, AToelineRangeTakesTheSlopes) {
-    const FamilyRead before = Read(m_open);
+    const EditFamily before = Read(m_open);
     const auto& toe = before.at("OPEN_T");
     ASSERT_EQ(toe.size(), 9u);
     // The toe's vertices 2 to 6 (chainages 12.6 to 46.7 of its parent).
-    Type(NearPoint(toe[2].x, toe[2].y + 0.3) + NearPoint(toe[6].x, toe[6].y + 0.3));
+    Typed(At(toe[2].x, toe[2].y + 0.3) + At(toe[6].x, toe[6].y + 0.3));
     uiQueueAnswer(IDOK, "type 1089 1.25; type 1090 2.5");
     stringsHorizontalRangeEdit();
-    const FamilyRead f = Read(m_open);
+    const EditFamily f = Read(m_open);
     // Vertices 1 and 7, the toe's own between parent vertices, take their
     // slopes from their neighbours at the recalculation.
     for (std::size_t i : {0, 2, 3, 4, 5, 6, 8}) {
@@ -140,7 +135,7 @@ TEST_F(RangeOffsets, AToelineRangeTakesTheSlopes) {
         EXPECT_FLOAT_EQ(f.at("OPEN_T").at(i).grade, in ? 1.25f : 1.5f);
         EXPECT_FLOAT_EQ(f.at("OPEN_T").at(i).grade2, in ? 2.5f : 2.0f);
     }
-    ExpectInStep(m_open, "OPEN_T");
+    ExpectSettled(m_open, "OPEN_T");
 }
 
 TEST_F(RangeOffsets, AMasterEscapeAndCancelLeaveTheFileAsItWas) {
@@ -150,7 +145,7 @@ TEST_F(RangeOffsets, AMasterEscapeAndCancelLeaveTheFileAsItWas) {
         int answer;  // -1: none
         bool refused;
     } cases[] = {
-        {"a master string", Near(OpenMaster()[1]) + Near(OpenMaster()[3]), IDOK, true},
+        {"a master string", Near(RangeOpenMaster()[1]) + Near(RangeOpenMaster()[3]), IDOK, true},
         {"escape at the first pick", "[#]", -1, false},
         {"escape at the second pick", NearChild(m_open, "OPEN_K", 1) + "[#]", -1, false},
         {"cancel of the dialog", NearChild(m_open, "OPEN_K", 1) + NearChild(m_open, "OPEN_K", 3), IDCANCEL,
@@ -159,11 +154,11 @@ TEST_F(RangeOffsets, AMasterEscapeAndCancelLeaveTheFileAsItWas) {
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
         Restore();
-        Type(check.typed);
+        Typed(check.typed);
         if (check.answer >= 0)
             uiQueueAnswer(check.answer, check.refused ? "" : "type 10412 7");
         stringsHorizontalRangeEdit();
-        EXPECT_EQ(Bytes(m_open), m_openBytes);
+        EXPECT_EQ(Bytes(m_open), SetUpBytes(m_open));
         EXPECT_EQ(stringsFamilyFile(), nullptr);
         EXPECT_EQ(Told("Range Edit"),
                   check.refused ? std::vector<std::string>{"Range Edit is not applicable for a master string"}
@@ -232,8 +227,8 @@ protected:
             v->m_vertexRef = c;
             chg.Add(v);
         }
-        Write(m_road, file, "ROAD", "CHG_ROAD", road);
-        Write(m_road, file, "CHG_ROAD", "", chg);
+        WriteString(file, m_road, "ROAD", "CHG_ROAD", road);
+        WriteString(file, m_road, "CHG_ROAD", "", chg);
         viewRoadClose(file);
         dbfStringsClose();
     }
@@ -253,14 +248,14 @@ protected:
         return read;
     }
     // A pick beside the chainage string's vertex (east of it).
-    static std::string Beside(double chainage, double east = 1150.3) { return NearPoint(2020 + chainage, east); }
+    static std::string Beside(double chainage, double east = 1150.3) { return At(2020 + chainage, east); }
     std::string m_road;
 };
 
 TEST_F(ChainageRangeEdit, TheMovedRangeStaysAndALaterEditLeavesItWhereItIs) {
     coreSetJobDefault("TerrainStrings", "FixedBanks", "0,5,0,0,1");
     // No offset yet tells the side: asked, the east.
-    Type(Beside(10) + Beside(20) + NearPoint(2035, 1156));
+    Typed(Beside(10) + Beside(20) + At(2035, 1156));
     uiQueueAnswer(IDOK, "type 10412 2; type 10323 2; type 10411 0; type 10314 0");
     stringsHorizontalRangeEdit();
     std::vector<ReadVertexOfRoad> chg = Chg();
@@ -280,7 +275,7 @@ TEST_F(ChainageRangeEdit, TheMovedRangeStaysAndALaterEditLeavesItWhereItIs) {
         EXPECT_NEAR(chg[i].y, moved[i].y, 1e-6) << i;
     }
     // A second edit further on moves its own range alone.
-    Type(Beside(40) + Beside(50));
+    Typed(Beside(40) + Beside(50));
     uiQueueAnswer(IDOK, "type 10412 1; type 10323 1; type 10411 0; type 10314 0");
     stringsHorizontalRangeEdit();
     chg = Chg();
@@ -292,7 +287,7 @@ TEST_F(ChainageRangeEdit, TheMovedRangeStaysAndALaterEditLeavesItWhereItIs) {
     }
     // The first range edited again at 3 stands 3 off, not 2 + 3; the further
     // metre goes square to the string as it now stands, bent at 10 and 20.
-    Type(NearPoint(2030.2, chg[1].y + 0.3) + NearPoint(2040.2, chg[2].y + 0.3));
+    Typed(At(2030.2, chg[1].y + 0.3) + At(2040.2, chg[2].y + 0.3));
     uiQueueAnswer(IDOK, "type 10412 3; type 10323 3; type 10411 0; type 10314 0");
     stringsHorizontalRangeEdit();
     chg = Chg();
@@ -310,43 +305,23 @@ namespace {
 
 class LeftRangeEdit : public RangeHeightsTest {
 protected:
-    struct LeftRecord {
-        double x, y;
-        float offset, heightChange;
-    };
-    static std::vector<LeftRecord> ReadLeft(const std::string& path) {
-        std::vector<LeftRecord> records;
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        EXPECT_NE(file, nullptr);
-        if (file == nullptr)
-            return records;
-        STR_HEADER header{};
-        UI_LIST vertices(dbfStringCompareFunc);
-        if (const std::uint32_t position = dbfGetStringHeader("LEFT_K", &header, file); position != 0)
-            dbfGetStringData(position, &vertices, 0, 0, file);
-        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
-            records.push_back({v->m_x, v->m_y, v->m_offset, v->m_heightChange});
-        vertices.Destroy();
-        viewRoadClose(file);
-        dbfStringsClose();
-        return records;
+    static std::vector<EditVertex> ReadLeft(const std::string& path) {
+        return ReadStrings(path, {"LEFT_K"}).at("LEFT_K");
     }
 };
 
 TEST_F(LeftRangeEdit, AChildLeftOfItsParentKeepsItsSide) {
     // OPEN's vertices again, with the offset child 3 to the left (west).
-    const std::string left = NewTerrainFamily("LEFT");
-    WriteFamily(left, "LEFT", OpenMaster(), -3, -0.5f);
+    const std::string left = AddFamily(RangeFamily("LEFT", RangeOpenMaster(), -3, -0.5f));
     Recalculate(left, "LEFT_K");
-    const std::vector<LeftRecord> before = ReadLeft(left);
+    const std::vector<EditVertex> before = ReadLeft(left);
     ASSERT_EQ(before.size(), 5u);
     coreSetJobDefault("TerrainStrings", "FixedBanks", "0,5,0,0,1");
-    const auto pick = [&](int i) { return NearPoint(before[i].x + 0.2, before[i].y - 0.3); };
-    Type(pick(1) + pick(3));
+    const auto pick = [&](int i) { return At(before[i].x + 0.2, before[i].y - 0.3); };
+    Typed(pick(1) + pick(3));
     uiQueueAnswer(IDOK, "type 10412 2; type 10323 4; type 10411 0.25; type 10314 0.25");
     stringsHorizontalRangeEdit();
-    const std::vector<LeftRecord> after = ReadLeft(left);
+    const std::vector<EditVertex> after = ReadLeft(left);
     ASSERT_EQ(after.size(), 5u);
     // 2 to 4 along the child's own plan distances: to the left.
     const auto dist = [&](int a, int b) { return std::hypot(before[a].x - before[b].x, before[a].y - before[b].y); };
@@ -359,12 +334,12 @@ TEST_F(LeftRangeEdit, AChildLeftOfItsParentKeepsItsSide) {
     }
     // Recalculated from its parent the child still lies west of it, nearer at 1.
     for (int i = 1; i <= 3; ++i)
-        EXPECT_LT(after[i].y, OpenMaster()[i].y) << i;
+        EXPECT_LT(after[i].y, RangeOpenMaster()[i].y) << i;
     EXPECT_GT(after[1].y, before[1].y);
     EXPECT_LT(after[3].y, before[3].y);
     // In step: recalculated again nothing moves.
     Recalculate(left, "LEFT_K");
-    const std::vector<LeftRecord> again = ReadLeft(left);
+    const std::vector<EditVertex> again = ReadLeft(left);
     ASSERT_EQ(again.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(again[i].x, after[i].x, 1e-6) << i;

@@ -9,14 +9,14 @@
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
 #include "string_vertex_delete.h"
-#include "string_vertex_edit_fixture.h"
+#include "string_edit_fixture.h"
 #include "terrain/strings_commands.h"
 
 namespace {
 
-std::vector<double> DeleteChainages(const std::vector<EditedVertex>& vertices) {
+std::vector<double> DeleteChainages(const std::vector<EditVertex>& vertices) {
     std::vector<double> chainages;
-    for (const EditedVertex& v : vertices)
+    for (const EditVertex& v : vertices)
         chainages.push_back(v.chainage);
     return chainages;
 }
@@ -24,28 +24,28 @@ std::vector<double> DeleteChainages(const std::vector<EditedVertex>& vertices) {
 // How far east a bank leaving a point h above the plane meets it: falling
 // at 1:fill (the ground falls 0.02 eastwards too) or rising at 1:cut.
 double DeleteToeEast(double h) {
-    return h > 0 ? h / (1 / kVertexEditFill - 0.02) : -h / (1 / kVertexEditCut + 0.02);
+    return h > 0 ? h / (1 / kEditFill - 0.02) : -h / (1 / kEditCut + 0.02);
 }
 
 using VertexDeletion = StringVertexEditTest;
 
 TEST_F(VertexDeletion, TheFixtureStandsWhereTheOffsetsPutIt) {
-    const EditedFamily lane = Lane();
+    const EditFamily lane = Lane();
     ASSERT_EQ(lane.at("LANE_KERB").size(), 5u);
     for (int k = 0; k < 5; ++k) {
-        const EditedVertex& kerb = lane.at("LANE_KERB")[k];
+        const EditVertex& kerb = lane.at("LANE_KERB")[k];
         EXPECT_NEAR(kerb.y, 1033, 1e-6);
         EXPECT_NEAR(kerb.z, kLaneHeights[k] - 0.5, 1e-6);
-        const EditedVertex& toe = lane.at("LANE_TOE")[k];
-        const double h = kerb.z - VertexEditGround(kerb.x, 1033);
+        const EditVertex& toe = lane.at("LANE_TOE")[k];
+        const double h = kerb.z - EditGround(kerb.x, 1033);
         EXPECT_NEAR(toe.y, 1033 + DeleteToeEast(h), 1e-3);
-        EXPECT_NEAR(toe.z, VertexEditGround(toe.x, toe.y), 1e-3);
+        EXPECT_NEAR(toe.z, EditGround(toe.x, toe.y), 1e-3);
     }
-    const EditedFamily ring = Ring();
+    const EditFamily ring = Ring();
     ASSERT_EQ(ring.at("RING_KERB").size(), 6u);
     for (int k = 1; k < 5; ++k) {
         // A corner of 60 degrees keeps the square distance: 2 / cos 30 off it.
-        const EditedVertex& kerb = ring.at("RING_KERB")[k];
+        const EditVertex& kerb = ring.at("RING_KERB")[k];
         EXPECT_NEAR(std::hypot(kerb.x - kRingNorth, kerb.y - kRingEast), kRingRadius + 2 / std::cos(M_PI / 6),
                     1e-6)
             << k;
@@ -103,16 +103,16 @@ TEST_F(VertexDeletion, EachPickDeletesItsChainageDownTheChain) {
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
         files.Restore();
-        const EditedFamily lane = Lane(), ring = Ring();
+        const EditFamily lane = Lane(), ring = Ring();
         std::vector<std::pair<double, double>> picks;
         for (const auto& [name, index] : check.picks) {
-            const EditedFamily& family = std::string(name).rfind("LANE", 0) == 0 ? lane : ring;
+            const EditFamily& family = std::string(name).rfind("LANE", 0) == 0 ? lane : ring;
             picks.push_back(Near(family.at(name)[index]));
         }
         Picks(picks);
         stringsVertexInactivate();
         cadMacroState().TextActive = 0;
-        const EditedFamily laneAfter = Lane(), ringAfter = Ring();
+        const EditFamily laneAfter = Lane(), ringAfter = Ring();
         EXPECT_EQ(DeleteChainages(laneAfter.at("LANE")), check.lane);
         EXPECT_EQ(DeleteChainages(laneAfter.at("LANE_KERB")), check.laneKerb);
         EXPECT_EQ(DeleteChainages(ringAfter.at("RING")), check.ring);
@@ -126,7 +126,7 @@ TEST_F(VertexDeletion, EachPickDeletesItsChainageDownTheChain) {
                 EXPECT_EQ(std::count(toeChainages.begin(), toeChainages.end(), c), 1) << toe << " " << c;
         }
         // The lane is straight: what is left of its kerb still hangs 3 east and 0.5 below.
-        for (const EditedVertex& kerb : laneAfter.at("LANE_KERB")) {
+        for (const EditVertex& kerb : laneAfter.at("LANE_KERB")) {
             EXPECT_NEAR(kerb.x, LaneNorth(kerb.chainage), 1e-6);
             EXPECT_NEAR(kerb.y, 1033, 1e-6);
             EXPECT_NEAR(kerb.z, kLaneHeights[static_cast<int>(kerb.chainage) / 10] - 0.5, 1e-6);
@@ -154,7 +154,7 @@ TEST_F(VertexDeletion, AStringOfThreeVerticesAllowsOneDeletion) {
     Picks({{1020.2, 2090.1}, {1010.2, 2090.1}, {1030.3, 2020}});
     EXPECT_EQ(stringsDeleteVertices(), 1);
     cadMacroState().TextActive = 0;
-    const EditedFamily left = ReadFamily(path, {"SHORT"});
+    const EditFamily left = ReadFamily(path, {"SHORT"});
     EXPECT_EQ(DeleteChainages(left.at("SHORT")), (std::vector<double>{0, 2}));
     const auto refusals = Boxes("Too few vertices");
     ASSERT_EQ(refusals.size(), 1u);
@@ -171,11 +171,11 @@ TEST_F(VertexDeletion, AMastersChainageStringRunsOnTheChordAcrossTheDeletedVerte
     Picks({{1066.2, 2050.1}});
     stringsVertexInactivate();
     cadMacroState().TextActive = 0;
-    const EditedFamily road = Road();
+    const EditFamily road = Road();
     EXPECT_EQ(DeleteChainages(road.at("ROAD")), (std::vector<double>{0, 60}));
     ASSERT_EQ(DeleteChainages(road.at("CHG_ROAD")), (std::vector<double>{0, 10, 20, 40, 50, 60}));
     // Evenly along the chord from (2020, 1060) to (2080, 1060).
-    for (const EditedVertex& v : road.at("CHG_ROAD")) {
+    for (const EditVertex& v : road.at("CHG_ROAD")) {
         SCOPED_TRACE(v.chainage);
         EXPECT_NEAR(v.x, 2020 + v.chainage, 1e-6);
         EXPECT_NEAR(v.y, 1060, 1e-6);
@@ -199,11 +199,11 @@ TEST_F(VertexDeletion, AMastersEndVertexCutsItsChainageStringBack) {
         Picks({check.pick});
         EXPECT_EQ(stringsDeleteVertices(), 1);
         cadMacroState().TextActive = 0;
-        const EditedFamily road = Road();
+        const EditFamily road = Road();
         EXPECT_EQ(DeleteChainages(road.at("ROAD")), check.road);
         EXPECT_EQ(DeleteChainages(road.at("CHG_ROAD")), check.chg);
         // What is left of the chainage string stays on the master's line.
-        for (const EditedVertex& v : road.at("CHG_ROAD")) {
+        for (const EditVertex& v : road.at("CHG_ROAD")) {
             SCOPED_TRACE(v.chainage);
             EXPECT_NEAR(v.x, 2020 + v.chainage, 1e-6);
             EXPECT_NEAR(v.y, v.chainage <= 30 ? 1060 + 0.2 * v.chainage : 1066 - 0.2 * (v.chainage - 30),
@@ -215,7 +215,7 @@ TEST_F(VertexDeletion, AMastersEndVertexCutsItsChainageStringBack) {
 }
 
 // The distance of (x, y) from the line through a and b.
-double DeleteLineDistance(const EditedVertex& a, const EditedVertex& b, double x, double y) {
+double DeleteLineDistance(const EditVertex& a, const EditVertex& b, double x, double y) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     return std::fabs((x - a.x) * dy - (y - a.y) * dx) / std::hypot(dx, dy);
 }
@@ -225,11 +225,11 @@ TEST_F(VertexDeletion, ARingsKerbIsMitredRoundTheJoinAfterADeletion) {
     for (const int index : {0, 5, 1}) {
         SCOPED_TRACE(index);
         files.Restore();
-        const EditedFamily ring = Ring();
+        const EditFamily ring = Ring();
         Picks({Near(ring.at("RING")[index])});
         EXPECT_EQ(stringsDeleteVertices(), 1);
         cadMacroState().TextActive = 0;
-        const EditedFamily after = Ring();
+        const EditFamily after = Ring();
         const auto& master = after.at("RING");
         const auto& kerb = after.at("RING_KERB");
         ASSERT_EQ(master.size(), 5u);
@@ -238,7 +238,7 @@ TEST_F(VertexDeletion, ARingsKerbIsMitredRoundTheJoinAfterADeletion) {
         // too, is 2 off both master sides that meet at its parent vertex.
         for (std::size_t k = 1; k < 4; ++k) {
             SCOPED_TRACE(kerb[k].chainage);
-            const EditedVertex &prev = master[(k + 4) % 5], &here = master[k], &next = master[(k + 1) % 5];
+            const EditVertex &prev = master[(k + 4) % 5], &here = master[k], &next = master[(k + 1) % 5];
             EXPECT_NEAR(DeleteLineDistance(prev, here, kerb[k].x, kerb[k].y), 2, 1e-4);
             EXPECT_NEAR(DeleteLineDistance(here, next, kerb[k].x, kerb[k].y), 2, 1e-4);
         }
@@ -264,7 +264,7 @@ TEST_F(VertexDeletion, APickOnALongStringDeletesThePickedVertex) {
 }
 
 // Distance of (x, y) from the segment a-b.
-double DeleteSegmentDistance(const EditedVertex& a, const EditedVertex& b, double x, double y) {
+double DeleteSegmentDistance(const EditVertex& a, const EditVertex& b, double x, double y) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
     return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
@@ -311,13 +311,13 @@ TEST_F(VertexDeletion, ARingMastersJoinVertexDeletedKeepsItsChainageStringOnTheR
         Picks({check.pick});
         EXPECT_EQ(stringsDeleteVertices(), 1);
         cadMacroState().TextActive = 0;
-        const EditedFamily family = ReadFamily(path, {check.head, check.chainage});
+        const EditFamily family = ReadFamily(path, {check.head, check.chainage});
         const auto& master = family.at(check.head);
         ASSERT_EQ(DeleteChainages(master), check.left);
         // Each vertex left of the chainage string lies on a side of the ring
         // as it now stands, the closing side among them.
         EXPECT_EQ(family.at(check.chainage).size(), 7u);
-        for (const EditedVertex& v : family.at(check.chainage)) {
+        for (const EditVertex& v : family.at(check.chainage)) {
             double nearest = 1e9;
             for (std::size_t k = 0; k < master.size(); ++k)
                 nearest = std::min(

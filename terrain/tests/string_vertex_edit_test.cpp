@@ -7,15 +7,15 @@
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
 #include "string_vertex_edit.h"
-#include "string_vertex_edit_fixture.h"
+#include "string_edit_fixture.h"
 #include "terrain/strings_commands.h"
 
 namespace {
 
 using VertexEdit = StringVertexEditTest;
 
-const EditedVertex* EditAt(const std::vector<EditedVertex>& vertices, double chainage) {
-    for (const EditedVertex& v : vertices)
+const EditVertex* EditAt(const std::vector<EditVertex>& vertices, double chainage) {
+    for (const EditVertex& v : vertices)
         if (v.chainage == chainage)
             return &v;
     return nullptr;
@@ -89,10 +89,10 @@ TEST_F(VertexEdit, EachEditIsWrittenAndTheFamilyFollows) {
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
         files.Restore();
-        const EditedFamily lane = Lane(), ring = Ring();
+        const EditFamily lane = Lane(), ring = Ring();
         std::vector<std::pair<double, double>> picks;
         for (const auto& [name, index] : check.picks) {
-            const EditedFamily& family = std::string(name).rfind("LANE", 0) == 0 ? lane : ring;
+            const EditFamily& family = std::string(name).rfind("LANE", 0) == 0 ? lane : ring;
             picks.push_back(Near(family.at(name)[index]));
         }
         for (const std::string& script : check.scripts)
@@ -104,11 +104,11 @@ TEST_F(VertexEdit, EachEditIsWrittenAndTheFamilyFollows) {
         ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
         ExpectSettled(m_ring, "RING", {"RING", "RING_KERB", "RING_TOE"});
         // Where the edit put them, after the family was recalculated again.
-        const EditedFamily laneAfter = Lane(), ringAfter = Ring();
+        const EditFamily laneAfter = Lane(), ringAfter = Ring();
         for (const EditExpected& e : check.expected) {
             SCOPED_TRACE(std::string(e.name) + " " + std::to_string(e.chainage));
-            const EditedFamily& family = e.name[0] == 'L' ? laneAfter : ringAfter;
-            const EditedVertex* v = EditAt(family.at(e.name), e.chainage);
+            const EditFamily& family = e.name[0] == 'L' ? laneAfter : ringAfter;
+            const EditVertex* v = EditAt(family.at(e.name), e.chainage);
             ASSERT_NE(v, nullptr);
             if (!std::isnan(e.x)) {
                 EXPECT_NEAR(v->x, e.x, 1e-6);
@@ -128,7 +128,7 @@ TEST_F(VertexEdit, EachEditIsWrittenAndTheFamilyFollows) {
 
 TEST_F(VertexEdit, CancelOrEscapeLeavesTheFilesAsTheyWere) {
     const std::string lane = Bytes(m_lane), ring = Bytes(m_ring);
-    const EditedFamily family = Lane();
+    const EditFamily family = Lane();
     uiQueueAnswer(IDCANCEL, "type 10331 120");
     uiQueueAnswer(IDCANCEL, "type 10332 9");
     Picks({Near(family.at("LANE")[1]), Near(family.at("LANE_KERB")[2])});
@@ -146,21 +146,21 @@ TEST_F(VertexEdit, CancelOrEscapeLeavesTheFilesAsTheyWere) {
 }
 
 TEST_F(VertexEdit, AToelineSlopeIsWrittenIntoBothSlopes) {
-    const EditedFamily family = Lane();
+    const EditFamily family = Lane();
     // The toe vertex shows 100 over its cut slope of 1.5.
     uiQueueAnswer(IDOK, "type 10334 50");
     Picks({Near(family.at("LANE_TOE")[2])});
     EXPECT_EQ(stringsEditVertex(), 1);
     cadMacroState().TextActive = 0;
-    const EditedFamily after = Lane();
-    const EditedVertex* toe = EditAt(after.at("LANE_TOE"), 20);
+    const EditFamily after = Lane();
+    const EditVertex* toe = EditAt(after.at("LANE_TOE"), 20);
     ASSERT_NE(toe, nullptr);
     EXPECT_FLOAT_EQ(toe->grade, 2.0f);
     EXPECT_FLOAT_EQ(toe->grade2, 2.0f);
-    const EditedVertex* other = EditAt(after.at("LANE_TOE"), 10);
+    const EditVertex* other = EditAt(after.at("LANE_TOE"), 10);
     ASSERT_NE(other, nullptr);
-    EXPECT_FLOAT_EQ(other->grade, kVertexEditCut);
-    EXPECT_FLOAT_EQ(other->grade2, kVertexEditFill);
+    EXPECT_FLOAT_EQ(other->grade, kEditCut);
+    EXPECT_FLOAT_EQ(other->grade2, kEditFill);
     ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
 }
 
@@ -177,8 +177,8 @@ TEST_F(VertexEdit, AMastersHeightIsGradedIntoItsChainageStringOnlyWhenItChanges)
     uiQueueAnswer(IDOK);
     Picks({{1066.2, 2050.1}});
     EXPECT_EQ(stringsEditVertex(), 1);
-    const EditedFamily unchanged = Road();
-    for (const EditedVertex& v : unchanged.at("CHG_ROAD"))
+    const EditFamily unchanged = Road();
+    for (const EditVertex& v : unchanged.at("CHG_ROAD"))
         EXPECT_NEAR(v.z, std::fmod(v.chainage, 30) == 0 ? 104 : 104.3, 1e-9) << v.chainage;
 
     uiQueueAnswer(IDOK, "select 9087 ROAD");
@@ -186,9 +186,9 @@ TEST_F(VertexEdit, AMastersHeightIsGradedIntoItsChainageStringOnlyWhenItChanges)
     Picks({{1066.2, 2050.1}});
     EXPECT_EQ(stringsEditVertex(), 1);
     cadMacroState().TextActive = 0;
-    const EditedFamily road = Road();
+    const EditFamily road = Road();
     ASSERT_EQ(road.at("CHG_ROAD").size(), 7u);
-    for (const EditedVertex& v : road.at("CHG_ROAD"))
+    for (const EditVertex& v : road.at("CHG_ROAD"))
         EXPECT_NEAR(v.z, RegradedRoad(v.chainage), 1e-6) << v.chainage;
     ExpectSettled(m_road, "ROAD", {"ROAD", "CHG_ROAD"});
 }
@@ -204,9 +204,9 @@ TEST_F(VertexEdit, AChainageStringVertexKeepsItsHeightWithOrWithoutAParentVertex
     EXPECT_EQ(stringsEditVertex(), 1);
     cadMacroState().TextActive = 0;
     ExpectSettled(m_road, "ROAD", {"ROAD", "CHG_ROAD"});
-    const EditedFamily road = Road();
-    const EditedVertex* free = EditAt(road.at("CHG_ROAD"), 10);
-    const EditedVertex* hung = EditAt(road.at("CHG_ROAD"), 30);
+    const EditFamily road = Road();
+    const EditVertex* free = EditAt(road.at("CHG_ROAD"), 10);
+    const EditVertex* hung = EditAt(road.at("CHG_ROAD"), 30);
     ASSERT_TRUE(free != nullptr && hung != nullptr);
     EXPECT_NEAR(free->z, 108, 1e-6);
     EXPECT_FLOAT_EQ(free->heightChange, 0) << "no height change from a parent vertex it lacks";
@@ -258,11 +258,11 @@ TEST_F(VertexEdit, AMastersEndHeightIsGradedIntoItsChainageStringOnItsOneSide) {
         EXPECT_EQ(stringsEditVertex(), 1);
         cadMacroState().TextActive = 0;
         ExpectSettled(m_road, "ROAD", {"ROAD", "CHG_ROAD"});
-        const EditedFamily road = Road();
+        const EditFamily road = Road();
         ASSERT_EQ(road.at("CHG_ROAD").size(), 7u);
         // Graded from 107 at the edited end to 104 at the middle vertex 30
         // away; the other half keeps its heights.
-        for (const EditedVertex& v : road.at("CHG_ROAD")) {
+        for (const EditVertex& v : road.at("CHG_ROAD")) {
             const double away = std::fabs(v.chainage - check.chainage);
             const double z =
                 away <= 30 ? 107 - 3 * away / 30 : (std::fmod(v.chainage, 30) == 0 ? 104 : 104.3);
@@ -273,38 +273,38 @@ TEST_F(VertexEdit, AMastersEndHeightIsGradedIntoItsChainageStringOnItsOneSide) {
 }
 
 TEST_F(VertexEdit, AKerbHeightIsKeptByTheNextRecalculationAndTheToeFollows) {
-    const EditedFamily family = Lane();
+    const EditFamily family = Lane();
     uiQueueAnswer(IDOK, "type 10331 106");
     Picks({Near(family.at("LANE_KERB")[3])});
     EXPECT_EQ(stringsEditVertex(), 1);
     cadMacroState().TextActive = 0;
     Recalculate(m_lane, "LANE");
     ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
-    const EditedFamily after = Lane();
-    const EditedVertex* kerb = EditAt(after.at("LANE_KERB"), 30);
+    const EditFamily after = Lane();
+    const EditVertex* kerb = EditAt(after.at("LANE_KERB"), 30);
     ASSERT_NE(kerb, nullptr);
     EXPECT_NEAR(kerb->z, 106, 1e-6);
     EXPECT_NEAR(kerb->heightChange, 106 - kLaneHeights[3], 1e-5);
     // The toe at 30 is banked down at 1:2 from the new kerb height onto the plane.
-    const EditedVertex* toe = EditAt(after.at("LANE_TOE"), 30);
+    const EditVertex* toe = EditAt(after.at("LANE_TOE"), 30);
     ASSERT_NE(toe, nullptr);
-    const double h = 106 - VertexEditGround(LaneNorth(30), 1033);
-    EXPECT_NEAR(toe->y, 1033 + h / (1 / kVertexEditFill - 0.02), 1e-3);
-    EXPECT_NEAR(toe->z, VertexEditGround(toe->x, toe->y), 1e-3);
+    const double h = 106 - EditGround(LaneNorth(30), 1033);
+    EXPECT_NEAR(toe->y, 1033 + h / (1 / kEditFill - 0.02), 1e-3);
+    EXPECT_NEAR(toe->z, EditGround(toe->x, toe->y), 1e-3);
 }
 
 TEST_F(VertexEdit, AToelineHeightIsKeptAsAHeightChangeFromTheKerb) {
-    const EditedFamily family = Lane();
-    const EditedVertex& toe = family.at("LANE_TOE")[2];
+    const EditFamily family = Lane();
+    const EditVertex& toe = family.at("LANE_TOE")[2];
     uiQueueAnswer(IDOK, "type 10331 99.5");
     Picks({Near(toe)});
     EXPECT_EQ(stringsEditVertex(), 1);
     cadMacroState().TextActive = 0;
-    const EditedFamily after = Lane();
-    const EditedVertex* edited = EditAt(after.at("LANE_TOE"), toe.chainage);
+    const EditFamily after = Lane();
+    const EditVertex* edited = EditAt(after.at("LANE_TOE"), toe.chainage);
     ASSERT_NE(edited, nullptr);
     EXPECT_NEAR(edited->z, 99.5, 1e-6);
-    const EditedVertex* kerb = EditAt(after.at("LANE_KERB"), edited->parentChainage);
+    const EditVertex* kerb = EditAt(after.at("LANE_KERB"), edited->parentChainage);
     ASSERT_NE(kerb, nullptr);
     EXPECT_NEAR(edited->heightChange, 99.5 - kerb->z, 1e-5);
 }
@@ -319,7 +319,7 @@ TEST_F(VertexEdit, APickOnALongStringEditsThePickedVertex) {
     Picks({{1000 + 1.5 * 55 + 0.1, 2099.1}});
     EXPECT_EQ(stringsEditVertex(), 1);
     cadMacroState().TextActive = 0;
-    for (const EditedVertex& v : ReadFamily(path, {"LONG"}).at("LONG"))
+    for (const EditVertex& v : ReadFamily(path, {"LONG"}).at("LONG"))
         EXPECT_EQ(v.z == 123, v.chainage == 55) << v.chainage;
 }
 
@@ -355,10 +355,10 @@ TEST_F(VertexEdit, ARingMastersFirstHeightIsGradedIntoItsChainageStringRoundTheJ
     Picks({{1005.1, 2005.1}});
     EXPECT_EQ(stringsEditVertex(), 1);
     cadMacroState().TextActive = 0;
-    const EditedFamily family = ReadFamily(path, {"SQ", "CHG_SQ"});
+    const EditFamily family = ReadFamily(path, {"SQ", "CHG_SQ"});
     ASSERT_EQ(family.at("CHG_SQ").size(), 8u);
     // 104 at the vertex, 102 halfway along each side that meets it, 100 elsewhere.
-    for (const EditedVertex& v : family.at("CHG_SQ")) {
+    for (const EditVertex& v : family.at("CHG_SQ")) {
         const double z = v.chainage == 0 ? 104 : v.chainage == 5 || v.chainage == 35 ? 102 : 100;
         EXPECT_NEAR(v.z, z, 1e-6) << v.chainage;
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "string_vertex_move_fixture.h"
+#include "string_edit_fixture.h"
 #include "terrain/strings_commands.h"
 
 namespace {
@@ -15,51 +15,16 @@ protected:
     // offset is not 0, a child hanging that far from it.
     std::string SmallFamily(const char* master, const std::vector<std::pair<double, double>>& points,
                             const std::vector<double>& heights, const char* child = "", float offset = 0) {
-        const std::string path = NewTerrainFamily(master);
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        EXPECT_NE(file, nullptr);
-        UI_LIST vertices, children;
-        double chainage = 0;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            if (i > 0)
-                chainage += std::hypot(points[i].first - points[i - 1].first, points[i].second - points[i - 1].second);
-            CVertexEle* v = NewVertex(chainage, points[i].first, points[i].second, heights[i]);
-            vertices.Add(v);
-            if (child[0] != '\0')
-                children.Add(ChildVertex(*v, 's', offset, 0));
-        }
-        Write(file, path, master, child, vertices);
-        if (child[0] != '\0')
-            Write(file, path, child, "", children);
-        viewRoadClose(file);
-        dbfStringsClose();
-        return path;
+        EditFamilySpec spec{master, {}, {}, false, false, child, offset, 0, "", 0};
+        for (std::size_t i = 0; i < points.size(); ++i)
+            spec.points.push_back({points[i].first, points[i].second, heights[i]});
+        return AddFamily(spec);
     }
-    static std::vector<double> Chainages(const VertexMoveFamily& family, const char* name) {
+    static std::vector<double> Chainages(const EditFamily& family, const char* name) {
         std::vector<double> chainages;
-        for (const VertexMoveVertex& v : family.at(name))
+        for (const EditVertex& v : family.at(name))
             chainages.push_back(std::round(v.chainage * 1e6) / 1e6);
         return chainages;
-    }
-    static VertexMoveFamily ReadNamed(const std::string& path, const std::vector<std::string>& names) {
-        VertexMoveFamily read;
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        for (const std::string& name : names) {
-            STR_HEADER header{};
-            const std::uint32_t position = dbfGetStringHeader(name.c_str(), &header, file);
-            UI_LIST vertices(dbfStringCompareFunc);
-            if (position != 0)
-                dbfGetStringData(position, &vertices, 0, 0, file);
-            auto& list = read[name];
-            for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
-                list.push_back({v->m_chainage, v->m_x, v->m_y, v->m_z, v->m_offset, v->m_heightChange, v->m_angle,
-                                v->m_vertexRef});
-        }
-        viewRoadClose(file);
-        dbfStringsClose();
-        return read;
     }
 };
 
@@ -74,15 +39,15 @@ TEST_F(StringVertexInsert, TwoPointsOnAnEdgeOfNineTakeChainagesThreeAndSixDownTh
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text,
               "Insertions will take place on the highlighted edge and after the\nselected vertex.\nDo you want to continue?");
-    const VertexMoveFamily after = Read(m_open);
+    const EditFamily after = Read(m_open);
     EXPECT_EQ(Chainages(after, "OPEN"), (std::vector<double>{0, 60, 110, 113, 116, 119, 179}));
     const std::vector<double> chain{0, 30, 60, 85, 110, 113, 116, 119, 149, 179};
     for (const char* name : {"CHG_OPEN", "OKERB"})
         EXPECT_EQ(Chainages(after, name), chain) << name;
     // The toeline is banked again from the kerb: its toes (fanned at the
     // corners) on the ground.
-    for (const VertexMoveVertex& t : after.at("OTOE"))
-        EXPECT_NEAR(t.z, VertexMoveGround(t.x, t.y), 1e-3) << t.chainage;
+    for (const EditVertex& t : after.at("OTOE"))
+        EXPECT_NEAR(t.z, EditGround(t.x, t.y), 1e-3) << t.chainage;
     // The master's and chainage string's new vertices are the clicks, their
     // heights graded along the edge (104 at both ends).
     for (const char* name : {"OPEN", "CHG_OPEN"}) {
@@ -99,13 +64,13 @@ TEST_F(StringVertexInsert, TwoPointsOnAnEdgeOfNineTakeChainagesThreeAndSixDownTh
 
 TEST_F(StringVertexInsert, OnARingTheLastVertexInsertsOnTheClosingEdge) {
     // From V5 (2190, 1240) back to V0 (2150, 1250): one point, half way.
-    const VertexMoveFamily before = Read(m_ring);
+    const EditFamily before = Read(m_ring);
     const double last = before.at("RING").back().chainage;
     const double closing = std::hypot(40.0, 10.0);
     uiQueueAnswer(IDYES);
     Typed(At(2190, 1240) + At(2171, 1243) + "[#]");
     Start(stringsVertexInsert);
-    const VertexMoveFamily after = Read(m_ring);
+    const EditFamily after = Read(m_ring);
     for (const char* name : {"RING", "RKERB", "RTOE"}) {
         ASSERT_EQ(after.at(name).size(), 7u) << name;
         EXPECT_NEAR(after.at(name).back().chainage, last + closing / 2, 1e-9) << name;
@@ -118,15 +83,15 @@ TEST_F(StringVertexInsert, OnARingTheLastVertexInsertsOnTheClosingEdge) {
 TEST_F(StringVertexInsert, OnAChildStringTheNewVertexHangsFromTheParentVertexAtTheClick) {
     // Kerb vertex at 110 (3 right of the chainage vertex (2090, 1140)), the
     // click 4 out from that parent vertex on the way to the next kerb vertex.
-    const VertexMoveFamily before = Read(m_open);
-    const VertexMoveVertex e = AtChainage(before, "OKERB", 110);
-    const VertexMoveVertex f = AtChainage(before, "OKERB", 114.5);
+    const EditFamily before = Read(m_open);
+    const EditVertex e = AtChainage(before, "OKERB", 110);
+    const EditVertex f = AtChainage(before, "OKERB", 114.5);
     uiQueueAnswer(IDYES);
     Typed(At(e.x, e.y) + At(2087, 1143) + "[#]");
     Start(stringsVertexInsert);
-    const VertexMoveFamily after = Read(m_open);
+    const EditFamily after = Read(m_open);
     const double step = std::hypot(f.x - e.x, f.y - e.y) / 2;
-    const VertexMoveVertex w = AtChainage(after, "OKERB", 110 + step);
+    const EditVertex w = AtChainage(after, "OKERB", 110 + step);
     EXPECT_NEAR(w.parentChainage, 110, 1e-9);
     // The parent vertex is a corner: in on bearing atan(30 / 40) = 36.870
     // degrees, out on 90, so square to it (right) is 153.435 and a unit
@@ -137,8 +102,8 @@ TEST_F(StringVertexInsert, OnAChildStringTheNewVertexHangsFromTheParentVertexAtT
     EXPECT_NEAR(w.angle, 18.434949 * std::numbers::pi / 180, 1e-6);
     EXPECT_NEAR(w.x, 2087, 1e-6);
     EXPECT_NEAR(w.y, 1143, 1e-6);
-    for (const VertexMoveVertex& t : after.at("OTOE"))
-        EXPECT_NEAR(t.z, VertexMoveGround(t.x, t.y), 1e-3) << t.chainage;
+    for (const EditVertex& t : after.at("OTOE"))
+        EXPECT_NEAR(t.z, EditGround(t.x, t.y), 1e-3) << t.chainage;
     ExpectSettled(m_open, "OPEN");
     EXPECT_NEAR(AtChainage(Read(m_open), "OKERB", 110 + step).x, 2087, 1e-6);
     EXPECT_NEAR(AtChainage(Read(m_open), "OKERB", 110 + step).y, 1143, 1e-6);
@@ -152,16 +117,16 @@ TEST_F(StringVertexInsert, AParentVertexOnTheGridAxisIsAParentPointLikeAnyOther)
     uiQueueAnswer(IDYES);
     Typed(At(-3, 0) + At(-5, 10) + "[#]");
     Start(stringsVertexInsert);
-    VertexMoveFamily after = ReadNamed(path, {"AX", "AXK"});
+    EditFamily after = ReadStrings(path, {"AX", "AXK"});
     ASSERT_EQ(after.at("AXK").size(), 4u);
-    const VertexMoveVertex& w = after.at("AXK")[1];
+    const EditVertex& w = after.at("AXK")[1];
     EXPECT_NEAR(w.chainage, 15, 1e-9);
     EXPECT_NEAR(w.parentChainage, 0, 1e-9) << "hangs from the parent vertex at the origin";
     // 5 south and 10 east of the origin, a skew of atan(10 / 5) from square.
     EXPECT_NEAR(w.offset, std::hypot(5.0, 10.0), 1e-5);
     EXPECT_NEAR(std::min<double>(w.angle, 2 * std::numbers::pi - w.angle), std::atan2(10.0, 5.0), 1e-6);
     Recalculate(path, "AX");
-    after = ReadNamed(path, {"AX", "AXK"});
+    after = ReadStrings(path, {"AX", "AXK"});
     EXPECT_NEAR(after.at("AXK")[1].x, -5, 1e-6);
     EXPECT_NEAR(after.at("AXK")[1].y, 10, 1e-6);
 }
@@ -188,7 +153,7 @@ TEST_F(StringVertexInsert, AMultipleInsertionDensifiesAChildlessMasterOnly) {
     uiQueueAnswer(IDOK, "type 1652 10");
     Typed(At(2280, 1300) + At(2240, 1350));
     Start(stringsMultipleInsert);
-    VertexMoveFamily after = ReadNamed(path, {"SOLO"});
+    EditFamily after = ReadStrings(path, {"SOLO"});
     EXPECT_EQ(Chainages(after, "SOLO"), (std::vector<double>{0, 10, 20, 30, 40, 50, 60, 70}));
     EXPECT_NEAR(after.at("SOLO")[1].z, 101, 1e-9);
     EXPECT_NEAR(after.at("SOLO")[3].z, 102 - 3 * 0.2, 1e-9);
@@ -245,13 +210,13 @@ TEST_F(StringVertexInsertEnds, AChildEndingBeforeTheEdgeKeepsItsVertices) {
         dbfStringsClose();
     }
     Recalculate(path, "SHM");
-    const VertexMoveFamily before = ReadNamed(path, {"SHM", "SHK"});
+    const EditFamily before = ReadStrings(path, {"SHM", "SHK"});
     ASSERT_EQ(before.at("SHK").size(), 2u);
     // Two points on the master's last edge, 60 to 90.
     uiQueueAnswer(IDYES);
     Typed(At(2250, 1360) + At(2251, 1370) + At(2251, 1380) + "[#]");
     Start(stringsVertexInsert);
-    const VertexMoveFamily after = ReadNamed(path, {"SHM", "SHK"});
+    const EditFamily after = ReadStrings(path, {"SHM", "SHK"});
     EXPECT_EQ(Chainages(after, "SHM"), (std::vector<double>{0, 30, 60, 70, 80, 90}));
     EXPECT_EQ(Chainages(after, "SHK"), (std::vector<double>{0, 30}));
 }
@@ -261,7 +226,7 @@ TEST_F(StringVertexInsertEnds, AMultipleInsertionPickedBackwardsDensifiesTheSame
     uiQueueAnswer(IDOK, "type 1652 10");
     Typed(At(2240, 1350) + At(2280, 1300));
     Start(stringsMultipleInsert);
-    const VertexMoveFamily after = ReadNamed(path, {"BACK"});
+    const EditFamily after = ReadStrings(path, {"BACK"});
     EXPECT_EQ(Chainages(after, "BACK"), (std::vector<double>{0, 10, 20, 30, 40, 50, 60, 70}));
     EXPECT_NEAR(after.at("BACK")[1].z, 101, 1e-9);
     EXPECT_NEAR(after.at("BACK")[6].z, 99.6, 1e-9);
@@ -292,7 +257,7 @@ TEST_F(StringVertexInsertRingRange, ARangeAcrossTheJoinOfARingIsDensifiedOnBothS
     uiQueueAnswer(IDOK, "type 1652 10");
     Typed(At(2290, 1300) + At(2250, 1340));
     Start(stringsMultipleInsert);
-    const VertexMoveFamily after = ReadNamed(path, {"SQM"});
+    const EditFamily after = ReadStrings(path, {"SQM"});
     EXPECT_EQ(Chainages(after, "SQM"), (std::vector<double>{0, 10, 20, 30, 40, 80, 120, 130, 140, 150}));
     // On the closing edge, 10 past the last corner towards the first, and
     // on the first edge, heights graded 100 to 104.

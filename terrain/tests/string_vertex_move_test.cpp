@@ -5,7 +5,7 @@
 #include <vector>
 #include <string>
 
-#include "string_vertex_move_fixture.h"
+#include "string_edit_fixture.h"
 #include "terrain/strings_commands.h"
 
 namespace {
@@ -59,11 +59,11 @@ TEST_F(StringVertexMove, EachMoveLeavesTheVertexWhereItWasDroppedAndTheFamilySet
         SCOPED_TRACE(c.label);
         const std::string& path = c.ring ? m_ring : m_open;
         const char* master = c.ring ? "RING" : "OPEN";
-        const VertexMoveFamily before = Read(path);
-        const VertexMoveVertex picked = Nth(before, c.string, c.index);
+        const EditFamily before = Read(path);
+        const EditVertex picked = Nth(before, c.string, c.index);
         MoveVertex(c.string, picked.x, picked.y, c.toNorth, c.toEast);
-        const VertexMoveFamily after = Read(path);
-        const VertexMoveVertex& moved = Nth(after, c.string, c.index);
+        const EditFamily after = Read(path);
+        const EditVertex& moved = Nth(after, c.string, c.index);
         EXPECT_NEAR(moved.x, c.endNorth, 1e-4);
         EXPECT_NEAR(moved.y, c.endEast, 1e-4);
         EXPECT_NEAR(moved.z, c.endZ, 1e-4);
@@ -73,7 +73,7 @@ TEST_F(StringVertexMove, EachMoveLeavesTheVertexWhereItWasDroppedAndTheFamilySet
         // The kerb hangs from the moved chainage vertex: 3 out, a little
         // more at the slight bend it now makes.
         if (std::string(c.string) == "CHG_OPEN") {
-            const VertexMoveVertex kerb = AtChainage(Read(path), "OKERB", 30);
+            const EditVertex kerb = AtChainage(Read(path), "OKERB", 30);
             EXPECT_GE(std::hypot(kerb.x - c.endNorth, kerb.y - c.endEast), 3 - 1e-6);
             EXPECT_LT(std::hypot(kerb.x - c.endNorth, kerb.y - c.endEast), 3.05);
         }
@@ -97,13 +97,13 @@ class StringVertexMoveBand : public StringVertexMove {};
 
 TEST_F(StringVertexMoveBand, AMasterMoveReLaysItsChainageStringOnTheTwoNewSegments) {
     MoveVertex("OPEN", 2050, 1110, 2060, 1115);
-    const VertexMoveFamily after = Read(m_open);
+    const EditFamily after = Read(m_open);
     // Half way along V0 (2050, 1050) - new V1 (2060, 1115), and along new
     // V1 - V2 (2090, 1140).
-    const VertexMoveVertex first = AtChainage(after, "CHG_OPEN", 30);
+    const EditVertex first = AtChainage(after, "CHG_OPEN", 30);
     EXPECT_NEAR(first.x, 2055, 1e-9);
     EXPECT_NEAR(first.y, 1082.5, 1e-9);
-    const VertexMoveVertex second = AtChainage(after, "CHG_OPEN", 85);
+    const EditVertex second = AtChainage(after, "CHG_OPEN", 85);
     EXPECT_NEAR(second.x, 2075, 1e-9);
     EXPECT_NEAR(second.y, 1127.5, 1e-9);
     EXPECT_NEAR(AtChainage(after, "CHG_OPEN", 60).x, 2060, 1e-9);
@@ -112,7 +112,7 @@ TEST_F(StringVertexMoveBand, AMasterMoveReLaysItsChainageStringOnTheTwoNewSegmen
     // The kerb follows 3 to the right of the new first segment, square to
     // it: the segment runs on bearing atan2(65, 10) from north.
     const double bearing = std::atan2(65.0, 10.0);
-    const VertexMoveVertex kerb = AtChainage(after, "OKERB", 30);
+    const EditVertex kerb = AtChainage(after, "OKERB", 30);
     EXPECT_NEAR(kerb.x, 2055 - 3 * std::sin(bearing), 1e-6);
     EXPECT_NEAR(kerb.y, 1082.5 + 3 * std::cos(bearing), 1e-6);
     ExpectSettled(m_open, "OPEN");
@@ -190,8 +190,8 @@ protected:
                 chg.Add(NewVertex(40 * i + 20 * half, corners[i][0] + (corners[i + 1][0] - corners[i][0]) * half / 2,
                                   corners[i][1] + (corners[i + 1][1] - corners[i][1]) * half / 2, 104));
         }
-        Write(file, path, "SQ", "CHG_SQ", master);
-        Write(file, path, "CHG_SQ", "", chg);
+        WriteString(file, path, "SQ", "CHG_SQ", master);
+        WriteString(file, path, "CHG_SQ", "", chg);
         dbfSetStringClosed(file, true);
         viewRoadClose(file);
         dbfStringsClose();
@@ -254,7 +254,7 @@ TEST_F(StringVertexMoveRing, AnOffsetVertexWithoutItsParentVertexIsNotMoved) {
     stringsCloseFamilyFile();
     dbfStringsClose();
     const std::string bytes = Bytes(m_open);
-    const VertexMoveVertex kerb = Nth(Read(m_open), "OKERB", 0);
+    const EditVertex kerb = Nth(Read(m_open), "OKERB", 0);
     Typed(At(kerb.x, kerb.y));
     Start(stringsVertexMove);
     EXPECT_FALSE(HookRunning());
@@ -293,11 +293,11 @@ TEST_F(StringVertexMoveChild, DroppedRoundItsParentVertexItStaysWithItsSlope) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const std::string& path = c.ring ? m_ring : m_open;
-        const VertexMoveFamily before = Read(path);
-        const VertexMoveVertex picked = Nth(before, c.string, c.index);
+        const EditFamily before = Read(path);
+        const EditVertex picked = Nth(before, c.string, c.index);
         MoveVertex(c.string, picked.x, picked.y, c.toNorth, c.toEast);
         ExpectSettled(path, c.ring ? "RING" : "OPEN");
-        const VertexMoveVertex moved = Nth(Read(path), c.string, c.index);
+        const EditVertex moved = Nth(Read(path), c.string, c.index);
         EXPECT_NEAR(moved.x, c.toNorth, 1e-4);
         EXPECT_NEAR(moved.y, c.toEast, 1e-4);
         EXPECT_NEAR(moved.z, c.z, 1e-5);
@@ -315,7 +315,7 @@ class StringVertexMoveMouse : public StringVertexMove {};
 // The pick and the drop given by the mouse on the window, not typed: the
 // vertex follows the pointer and lands where the button went down.
 TEST_F(StringVertexMoveMouse, ThePickAndTheDropComeFromTheMouseOnTheWindow) {
-    const VertexMoveVertex kerb = Nth(Read(m_open), "OKERB", 0);
+    const EditVertex kerb = Nth(Read(m_open), "OKERB", 0);
     VertexMoveClickWhenPicking click(*m_cad, PixelParam(kerb.x, kerb.y));
     Start(stringsVertexMove);
     EXPECT_TRUE(click.clicked);
@@ -332,7 +332,7 @@ TEST_F(StringVertexMoveMouse, ThePickAndTheDropComeFromTheMouseOnTheWindow) {
     m_cad->SendMessage(WM_LBUTTONUP, 0, on);
     EXPECT_FALSE(HookRunning());
     ExpectSettled(m_open, "OPEN");
-    const VertexMoveVertex moved = Nth(Read(m_open), "OKERB", 0);
+    const EditVertex moved = Nth(Read(m_open), "OKERB", 0);
     EXPECT_NEAR(moved.x, v, 1e-6);
     EXPECT_NEAR(moved.y, h, 1e-6);
 }
@@ -393,17 +393,17 @@ TEST_F(StringVertexMoveSkewed, ASkewedVertexMovedAgainLandsWhereDroppedOnEitherS
         SCOPED_TRACE(c.label);
         const std::string& path = c.ring ? m_ring : m_open;
         const char* master = c.ring ? "RING" : "OPEN";
-        const VertexMoveVertex picked = Nth(Read(path), c.string, c.index);
+        const EditVertex picked = Nth(Read(path), c.string, c.index);
         MoveVertex(c.string, picked.x, picked.y, c.firstNorth, c.firstEast);
         ExpectSettled(path, master);
-        const VertexMoveVertex skewed = Nth(Read(path), c.string, c.index);
+        const EditVertex skewed = Nth(Read(path), c.string, c.index);
         // The corner's unit offset lies 1 / cos(26.565 degrees) long.
         EXPECT_NEAR(std::fabs(skewed.offset), 4 * std::cos(0.463648), 1e-4);
         EXPECT_NEAR(skewed.angle, 30 * std::numbers::pi / 180, 1e-5);
         EXPECT_NEAR(skewed.x, c.firstNorth, 1e-4);
         MoveVertex(c.string, skewed.x, skewed.y, c.secondNorth, c.secondEast);
         ExpectSettled(path, master);
-        const VertexMoveVertex moved = Nth(Read(path), c.string, c.index);
+        const EditVertex moved = Nth(Read(path), c.string, c.index);
         EXPECT_NEAR(moved.x, c.secondNorth, 1e-4);
         EXPECT_NEAR(moved.y, c.secondEast, 1e-4);
         TearDown();

@@ -3,16 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "string_range_heights_fixture.h"
+#include "string_edit_fixture.h"
 #include "string_vertical_range.h"
 
 namespace {
-
-using range_heights::FamilyRead;
-using range_heights::MasterVertex;
-using range_heights::OpenMaster;
-using range_heights::RangeHeightsTest;
-using range_heights::RingMaster;
 
 class VerticalRange : public RangeHeightsTest {};
 
@@ -102,11 +96,11 @@ TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
         Restore();
-        const std::vector<MasterVertex>& master = check.ring ? RingMaster() : OpenMaster();
+        const std::vector<EditPoint>& master = check.ring ? RangeRingMaster() : RangeOpenMaster();
         std::string typed;
         for (int pick : check.picks)
             typed += Near(master[pick]);
-        Type(typed);
+        Typed(typed);
         for (const VerticalAnswer& answer : check.answers)
             uiQueueAnswer(answer.result, answer.script);
         if (check.mode == kTaper)
@@ -115,7 +109,7 @@ TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
             stringsVerticalGrade();
         EXPECT_EQ(stringsFamilyFile(), nullptr);
         const std::string& path = check.ring ? m_ring : m_open;
-        const FamilyRead f = Read(path);
+        const EditFamily f = Read(path);
         const std::string kerb = std::string(check.string) + "_K";
         for (const auto& [index, z] : check.heights) {
             EXPECT_NEAR(f.at(check.string).at(index).z, z, 1e-6) << index;
@@ -125,17 +119,17 @@ TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
         if (check.message != nullptr)
             EXPECT_EQ(Told(check.mode == kTaper ? "Range interpolation." : "Grade interpolation."),
                       std::vector<std::string>{check.message});
-        ExpectInStep(path, kerb.c_str());
+        ExpectSettled(path, kerb.c_str());
     }
 }
 
 TEST_F(VerticalRange, OnAChildTheHeightChangesFollowTheNewHeights) {
     // A 0 % grade from the child's vertex 3 back to its vertex 1: all at 104.5.
-    Type(NearChild(m_open, "OPEN_K", 3) + NearChild(m_open, "OPEN_K", 1));
+    Typed(NearChild(m_open, "OPEN_K", 3) + NearChild(m_open, "OPEN_K", 1));
     uiQueueAnswer(IDOK, "type 10402 0");
     uiQueueAnswer(IDYES);
     stringsVerticalGrade();
-    const FamilyRead f = Read(m_open);
+    const EditFamily f = Read(m_open);
     const double parent[] = {104.0, 104.5, 103.0, 105.0, 106.0};
     const double kerb[] = {103.5, 104.5, 104.5, 104.5, 105.5};
     for (int i = 0; i < 5; ++i) {
@@ -145,26 +139,26 @@ TEST_F(VerticalRange, OnAChildTheHeightChangesFollowTheNewHeights) {
         EXPECT_NEAR(f.at("OPEN_K").at(i).heightChange, kerb[i] - parent[i], 1e-5);
         EXPECT_NEAR(f.at("OPEN_K").at(i).offset, 3, 1e-9);
     }
-    ExpectInStep(m_open, "OPEN_T");
+    ExpectSettled(m_open, "OPEN_T");
 
     // The taper between the child's ends, the vertices between keep following.
     Restore();
-    Type(NearChild(m_open, "OPEN_K", 0) + NearChild(m_open, "OPEN_K", 4));
+    Typed(NearChild(m_open, "OPEN_K", 0) + NearChild(m_open, "OPEN_K", 4));
     uiQueueAnswer(IDYES);
     stringsVerticalTaper();
-    const FamilyRead g = Read(m_open);
+    const EditFamily g = Read(m_open);
     // 103.5 to 105.5 over the child's plan length, worked in python.
     const double tapered[] = {103.5, 103.865796, 104.364154, 104.793984, 105.5};
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(g.at("OPEN_K").at(i).z, tapered[i], 1e-3) << i;
         EXPECT_NEAR(g.at("OPEN_K").at(i).heightChange, tapered[i] - parent[i], 1e-3) << i;
     }
-    ExpectInStep(m_open, "OPEN_K");
+    ExpectSettled(m_open, "OPEN_K");
 }
 
 TEST_F(VerticalRange, EscapeCancelAndNoLeaveTheFileAsItWas) {
-    const MasterVertex& a = OpenMaster()[0];
-    const MasterVertex& b = OpenMaster()[3];
+    const EditPoint& a = RangeOpenMaster()[0];
+    const EditPoint& b = RangeOpenMaster()[3];
     const struct {
         const char* label;
         int mode;
@@ -180,14 +174,14 @@ TEST_F(VerticalRange, EscapeCancelAndNoLeaveTheFileAsItWas) {
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
         Restore();
-        Type(check.typed);
+        Typed(check.typed);
         for (const VerticalAnswer& answer : check.answers)
             uiQueueAnswer(answer.result, answer.script);
         if (check.mode == 0)
             stringsVerticalTaper();
         else
             stringsVerticalGrade();
-        EXPECT_EQ(Bytes(m_open), m_openBytes);
+        EXPECT_EQ(Bytes(m_open), SetUpBytes(m_open));
         EXPECT_EQ(stringsFamilyFile(), nullptr);
     }
 }
@@ -224,8 +218,8 @@ protected:
             v->m_vertexRef = c;
             chg.Add(v);
         }
-        Write(m_road, file, "ROAD", "CHG_ROAD", road);
-        Write(m_road, file, "CHG_ROAD", "", chg);
+        WriteString(file, m_road, "ROAD", "CHG_ROAD", road);
+        WriteString(file, m_road, "CHG_ROAD", "", chg);
         viewRoadClose(file);
         dbfStringsClose();
     }
@@ -244,14 +238,14 @@ protected:
         dbfStringsClose();
         return z;
     }
-    static std::string NearRoad(double chainage) { return NearPoint(2020 + chainage, 1150 - 0.4); }
+    static std::string NearRoad(double chainage) { return At(2020 + chainage, 1150 - 0.4); }
     std::string m_road;
 };
 
 TEST_F(ChainageStringHeights, TheMastersChainageStringTakesTheRangesHeights) {
     // The taper from 104 at 0 to 103 at 60: the master's middle vertex and
     // every chainage vertex on the line between.
-    Type(NearRoad(0) + NearRoad(60));
+    Typed(NearRoad(0) + NearRoad(60));
     uiQueueAnswer(IDOK, "select 9087 ROAD");  // the chainage string lies under it
     uiQueueAnswer(IDYES);
     stringsVerticalTaper();
@@ -267,7 +261,7 @@ TEST_F(ChainageStringHeights, CrossfallReinterpolatesTheChainageStringEdgeByEdge
     // The edge from OPEN's vertex 0 (2010, 1030, 104) to its vertex 4
     // (2080, 1033, 106); ROAD's vertices at 1150 lie 117.6 to 114.6 off it.
     // Worked in python: at grade 1 % the master's heights are these.
-    Type(Near(OpenMaster()[0]) + Near(OpenMaster()[4]) + NearRoad(0) + NearRoad(60));
+    Typed(Near(RangeOpenMaster()[0]) + Near(RangeOpenMaster()[4]) + NearRoad(0) + NearRoad(60));
     uiQueueAnswer(IDOK, "select 9087 ROAD");
     uiQueueAnswer(IDOK, "type 1652 1");
     stringsCrossfall();
