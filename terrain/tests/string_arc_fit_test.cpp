@@ -25,7 +25,6 @@ protected:
         MoveTo(p.east, p.north);
         Click(p.east, p.north);
     }
-    static EastNorth Plan(const EditVertex& v) { return {v.y, v.x}; }
 };
 
 // The master's ends (1060, 2100) and (1120, 2160) lie 60 from (1120, 2100):
@@ -150,42 +149,7 @@ TEST_F(ArcThroughPoint, OnAChildTheInnerVerticesKeepTheirPlaceOnTheArc) {
 // to that point, and the chainage string runs on the chords between the
 // master's vertices, its vertices at 10 and 30 half way along them.
 TEST_F(ArcThroughPoint, AMastersChainageStringIsLaidOnTheChordsOfTheBentMaster) {
-    const std::string path = NewTerrainFamily("MAIN");
-    STR_FILEHEADER fileHeader{};
-    FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-    ASSERT_NE(file, nullptr);
-    UI_LIST master, chainages;
-    for (int c = 0; c <= 40; c += 10) {
-        const auto vertex = [&] {
-            auto* v = new CVertexEle;
-            v->m_chainage = c;
-            v->m_x = 2250;
-            v->m_y = 1040 + c;
-            v->m_z = 102;
-            return v;
-        };
-        if (c % 20 == 0)
-            master.Add(vertex());
-        chainages.Add(vertex());
-    }
-    const struct {
-        const char* name;
-        const char* child;
-        UI_LIST* list;
-    } strings[] = {{"MAIN", "CHG_MAIN", &master}, {"CHG_MAIN", "", &chainages}};
-    for (const auto& string : strings) {
-        STR_HEADER header;
-        dbfInitHeader(header);
-        std::strcpy(header.name, string.name);
-        std::strcpy(header.child1, string.child);
-        header.master = 0;
-        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
-        ASSERT_EQ(dbfAddStringData(position, string.list, 1, file), 1);
-    }
-    viewRoadClose(file);
-    dbfStringsClose();
-    ASSERT_EQ(dbfStringMakeSelection(path.c_str(), "MAIN"), 1);
-    stringsRecalc();
+    const std::string path = AddStraightMain();
 
     // The master and its chainage string lie on each other: the picks ask which.
     uiQueueAnswer(IDOK, "select 9087 MAIN");
@@ -193,29 +157,12 @@ TEST_F(ArcThroughPoint, AMastersChainageStringIsLaidOnTheChordsOfTheBentMaster) 
     ASSERT_TRUE(HookRunning());
     Through({1060, 2260});
     EXPECT_FALSE(HookRunning());
-    file = viewStringOpenFile(path.c_str(), fileHeader);
-    ASSERT_NE(file, nullptr);
-    std::map<std::string, std::vector<EastNorth>> laid;
-    for (const char* name : {"MAIN", "CHG_MAIN"}) {
-        STR_HEADER header{};
-        UI_LIST read(dbfStringCompareFunc);
-        dbfGetStringData(dbfGetStringHeader(name, &header, file), &read, 0, 0, file);
-        for (auto* v = static_cast<CVertexEle*>(read.First()); v != nullptr; v = v->Next(true))
-            laid[name].push_back({v->m_y, v->m_x});
-        read.Destroy();
-    }
-    viewRoadClose(file);
-    dbfStringsClose();
     const std::map<std::string, std::vector<EastNorth>> expected = {
         {"MAIN", {{1040, 2250}, {1060, 2260}, {1080, 2250}}},
         {"CHG_MAIN", {{1040, 2250}, {1050, 2255}, {1060, 2260}, {1070, 2255}, {1080, 2250}}}};
     for (const auto& [name, points] : expected) {
         SCOPED_TRACE(name);
-        ASSERT_EQ(laid[name].size(), points.size());
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            EXPECT_NEAR(laid[name][i].east, points[i].east, 1e-6) << i;
-            EXPECT_NEAR(laid[name][i].north, points[i].north, 1e-6) << i;
-        }
+        ExpectPlan(PlanOf(path, name.c_str()), points);
     }
 }
 
@@ -227,19 +174,10 @@ TEST_F(ArcThroughPoint, AChildWhoseInnerVerticesHaveNoParentVertexIsLeftAndTold)
         SCOPED_TRACE(from == 1 ? "all inner vertices" : "the middle one");
         TearDown();
         SetUp();
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(m_open.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        STR_HEADER header{};
-        UI_LIST vertices(dbfStringCompareFunc);
-        const std::uint32_t position = dbfGetStringHeader("OPEN_OFF", &header, file);
-        dbfGetStringData(position, &vertices, 0, 0, file);
-        for (int i = from; i <= 4 - from; ++i)
-            static_cast<CVertexEle*>(vertices.Get(i))->m_vertexRef += 0.25;
-        dbfAddStringData(position, &vertices, 0, file);
-        vertices.Destroy();
-        viewRoadClose(file);
-        dbfStringsClose();
+        RewriteString(m_open, "OPEN_OFF", [&](UI_LIST& vertices) {
+            for (int i = from; i <= 4 - from; ++i)
+                static_cast<CVertexEle*>(vertices.Get(i))->m_vertexRef += 0.25;
+        });
         const auto start = Read("OPEN");
         const std::string before = Bytes(m_open);
         uiQueueAnswer(IDOK);

@@ -12,11 +12,6 @@ namespace {
 
 class Crossfall : public RangeHeightsTest {};
 
-struct CrossfallAnswer {
-    int result;
-    const char* script;
-};
-
 // Hand-worked: the edge from (0, 0, 10) to (10, 0, 12) rises 0.2 per unit
 // along x; a vertex's height is the edge's at its foot plus the grade times
 // its distance from the edge's line. (The window draws the perpendiculars.)
@@ -93,7 +88,7 @@ TEST_F(Crossfall, TheRangeTakesItsHeightsFromTheTopEdgeAndTheFamilyFollows) {
         const char* label;
         std::string edge;   // the two top edge picks
         std::string range;  // the two range picks
-        std::vector<CrossfallAnswer> answers;
+        std::vector<EditAnswer> answers;
         bool ring;
         const char* string;
         std::vector<std::pair<int, double>> heights;
@@ -118,8 +113,7 @@ TEST_F(Crossfall, TheRangeTakesItsHeightsFromTheTopEdgeAndTheFamilyFollows) {
         SCOPED_TRACE(check.label);
         Restore();
         Typed(check.edge + check.range);
-        for (const CrossfallAnswer& answer : check.answers)
-            uiQueueAnswer(answer.result, answer.script);
+        QueueAnswers(check.answers);
         stringsCrossfall();
         EXPECT_EQ(stringsFamilyFile(), nullptr);
         const std::string& path = check.ring ? m_ring : m_open;
@@ -161,7 +155,7 @@ TEST_F(Crossfall, EscapeCancelAndTheSameVertexTwiceLeaveTheFileAsItWas) {
     const struct {
         const char* label;
         std::string typed;
-        std::vector<CrossfallAnswer> answers;
+        std::vector<EditAnswer> answers;
         bool identical;
     } cases[] = {
         {"escape at the first edge pick", "[#]", {}, false},
@@ -174,8 +168,7 @@ TEST_F(Crossfall, EscapeCancelAndTheSameVertexTwiceLeaveTheFileAsItWas) {
         SCOPED_TRACE(check.label);
         Restore();
         Typed(check.typed);
-        for (const CrossfallAnswer& answer : check.answers)
-            uiQueueAnswer(answer.result, answer.script);
+        QueueAnswers(check.answers);
         stringsCrossfall();
         EXPECT_EQ(Bytes(m_open), SetUpBytes(m_open));
         EXPECT_EQ(stringsFamilyFile(), nullptr);

@@ -251,18 +251,11 @@ TEST_F(StringDragGone, AFamilyFileGoneAtTheClickIsSaidAndNothingWritten) {
     Typed(At(2050, 1050));
     Start(stringsDrag);
     ASSERT_TRUE(HookRunning());
-    const std::string bytes = Bytes(m_open);
-    std::filesystem::rename(m_open, m_open + ".away");
-    uiQueueAnswer(IDOK);
-    MoveTo(1070, 2060);
-    Click(1070, 2060);
-    std::filesystem::rename(m_open + ".away", m_open);
+    ExpectFileGoneAtClickSaid([&] {
+        MoveTo(1070, 2060);
+        Click(1070, 2060);
+    });
     EXPECT_FALSE(HookRunning());
-    const auto boxes = Boxes("File Read Error");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "No strings file is open.");
-    EXPECT_EQ(boxes[0].type & 0xF0u, static_cast<UINT>(MB_ICONWARNING));
-    EXPECT_EQ(Bytes(m_open), bytes);
 }
 
 }  // namespace

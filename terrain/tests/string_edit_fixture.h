@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -82,6 +84,18 @@ struct EditFamilySpec {
     }
 };
 
+// A vertex of a master laid with its chainage string: its chainage and
+// plan position (x north, y east).
+struct EditCorner {
+    double chainage, x, y;
+};
+
+// A dialog's queued answer: the button and the script before it.
+struct EditAnswer {
+    int result;
+    const char* script;
+};
+
 // A vertex as read back.
 struct EditVertex {
     double chainage, x, y, z;
@@ -102,6 +116,8 @@ protected:
     void SetUp() override {
         TerrainCommandTest::SetUp();
         m_saved = terrainFamilies().strings;
+        m_open.clear();
+        m_ring.clear();
         BuildGround(Grid());
         BeforeFamilies();
         m_specs = Families();
@@ -113,6 +129,10 @@ protected:
             Recalculate(m_paths[i], m_specs[i].master.c_str());
         for (const std::string& path : m_paths)
             m_bytes.push_back(Bytes(path));
+        if (m_paths.size() == 2) {
+            m_open = m_paths[0];
+            m_ring = m_paths[1];
+        }
         uiClearAnswers();
     }
     void TearDown() override {
@@ -232,6 +252,67 @@ protected:
         return path;
     }
 
+    // The master through the corners and its chainage string CHG_<master>, a
+    // vertex every step of chainage, on the straights between the corners, in
+    // a new family file of the master's name; the height is the chainage's.
+    // A ring's last corner is its first again at the closing chainage. The
+    // chainage string's vertices hang from their own chainages when told.
+    static std::string AddChainageFamily(const std::string& name, const std::vector<EditCorner>& corners, double step,
+                                         const std::function<double(double)>& height, bool closed = false,
+                                         bool hanging = false) {
+        const std::string path = NewTerrainFamily(name.c_str());
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        EXPECT_NE(file, nullptr);
+        if (file == nullptr)
+            return path;
+        UI_LIST master, chg;
+        const std::size_t last = corners.size() - 1;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const EditCorner& a = corners[i];
+            if (closed && i == last)
+                break;
+            master.Add(NewVertex(a.chainage, a.x, a.y, height(a.chainage)));
+            const EditCorner& b = i < last ? corners[i + 1] : a;
+            for (double c = a.chainage; c == a.chainage || c < b.chainage; c += step) {
+                const double along = b.chainage - a.chainage;
+                // Multiplied before divided, so that whole steps land exactly.
+                CVertexEle* v = along == 0 ? NewVertex(c, a.x, a.y, height(c))
+                                           : NewVertex(c, a.x + (b.x - a.x) * (c - a.chainage) / along,
+                                                       a.y + (b.y - a.y) * (c - a.chainage) / along, height(c));
+                if (hanging)
+                    v->m_vertexRef = c;
+                chg.Add(v);
+            }
+        }
+        const std::string chgName = "CHG_" + name;
+        WriteString(file, path, name.c_str(), chgName.c_str(), master);
+        WriteString(file, path, chgName.c_str(), "", chg);
+        if (closed)
+            dbfSetStringClosed(file, true);
+        viewRoadClose(file);
+        dbfStringsClose();
+        return path;
+    }
+
+    // The named string's vertices read, changed and written back.
+    static void RewriteString(const std::string& path, const char* name, const std::function<void(UI_LIST&)>& change) {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        const std::uint32_t position = dbfGetStringHeader(name, &header, file);
+        EXPECT_NE(position, 0u) << name;
+        if (position != 0 && dbfGetStringData(position, &vertices, 0, 0, file)) {
+            change(vertices);
+            dbfAddStringData(position, &vertices, 0, file);
+        }
+        vertices.Destroy();
+        viewRoadClose(file);
+        dbfStringsClose();
+    }
+
     // A string of the vertices and its first child, unflagged.
     static void WriteString(FILE* file, const std::string& path, const char* name, const char* child,
                             UI_LIST& vertices) {
@@ -258,10 +339,11 @@ protected:
         for (const std::string& name : names) {
             STR_HEADER header{};
             const std::uint32_t position = dbfGetStringHeader(name.c_str(), &header, file);
-            if (mustExist)
-                EXPECT_NE(position, 0u) << name;
-            if (position == 0 && !mustExist)
-                continue;
+            if (position == 0) {
+                EXPECT_FALSE(mustExist) << name;
+                if (!mustExist)
+                    continue;
+            }
             UI_LIST vertices(dbfStringCompareFunc);
             if (position != 0)
                 dbfGetStringData(position, &vertices, 0, 0, file);
@@ -306,8 +388,9 @@ protected:
         if (hadSelection)
             coreGetJobDefault("TerrainStrings", "Selected", "", selectedPath, MAX_PATH);
         const bool same = hadSelection && std::string(selected) == name && path == selectedPath;
-        if (!same)
+        if (!same) {
             ASSERT_EQ(dbfStringMakeSelection(path.c_str(), name), 1);
+        }
         stringsRecalc();
         if (same)
             return;
@@ -349,6 +432,11 @@ protected:
         return text;
     }
 
+    static void QueueAnswers(const std::vector<EditAnswer>& answers) {
+        for (const EditAnswer& answer : answers)
+            uiQueueAnswer(answer.result, answer.script);
+    }
+
     static std::vector<std::string> Told(const char* caption) {
         std::vector<std::string> texts;
         for (const ModalRecord& record : uiModalRecords())
@@ -362,6 +450,8 @@ protected:
         m_cad->gsRefresh();
     }
 
+    // The files of the fixture's open family and its ring family.
+    std::string m_open, m_ring;
     StringSettings m_saved;
 
 private:
@@ -419,40 +509,21 @@ protected:
         }
         return {lane, ring};
     }
-    void SetUp() override {
-        StringEditFixture::SetUp();
-        m_lane = PathOf("LANE");
-        m_ring = PathOf("RING");
-    }
 
     // ROAD north along east 1060 with vertices at 0, 30 and 60 but the middle
     // one 6 east of it, all 104 high; CHG_ROAD every 10 along it.
     void AddRoad() {
-        m_road = NewTerrainFamily("ROAD");
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(m_road.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        UI_LIST road, chg;
-        for (int c = 0; c <= 60; c += 10) {
-            const double east = c <= 30 ? 1060 + 0.2 * c : 1066 - 0.2 * (c - 30);
-            // Between the master's vertices the chainage string stands a
-            // little above their grade, so that a regrading shows.
-            CVertexEle* v = NewVertex(c, 2020 + c, east, c % 30 == 0 ? 104 : 104.3);
-            if (c % 30 == 0)
-                road.Add(new CVertexEle(v));
-            chg.Add(v);
-        }
-        WriteString(file, m_road, "ROAD", "CHG_ROAD", road);
-        WriteString(file, m_road, "CHG_ROAD", "", chg);
-        viewRoadClose(file);
-        dbfStringsClose();
+        // Between the master's vertices the chainage string stands a little
+        // above their grade, so that a regrading shows.
+        m_road = AddChainageFamily("ROAD", {{0, 2020, 1060}, {30, 2050, 1066}, {60, 2080, 1060}}, 10,
+                                   [](double c) { return std::fmod(c, 30) == 0 ? 104 : 104.3; });
     }
 
     // The named strings' active vertices.
     static EditFamily ReadFamily(const std::string& path, const std::vector<std::string>& names) {
         return ReadStrings(path, names, true);
     }
-    EditFamily Lane() const { return ReadFamily(m_lane, {"LANE", "LANE_KERB", "LANE_TOE"}); }
+    EditFamily Lane() const { return ReadFamily(m_open, {"LANE", "LANE_KERB", "LANE_TOE"}); }
     EditFamily Ring() const { return ReadFamily(m_ring, {"RING", "RING_KERB", "RING_TOE"}); }
     EditFamily Road() const { return ReadFamily(m_road, {"ROAD", "CHG_ROAD"}); }
 
@@ -466,8 +537,18 @@ protected:
     }
     // A pick beside the vertex of the family read.
     static std::pair<double, double> Near(const EditVertex& v) { return {v.y + 0.3, v.x - 0.2}; }
+    // Picks beside the strings' vertices (string, index) as they stand now.
+    std::vector<std::pair<double, double>> PicksNear(const std::vector<std::pair<const char*, int>>& vertices) const {
+        const EditFamily lane = Lane(), ring = Ring();
+        std::vector<std::pair<double, double>> picks;
+        for (const auto& [name, index] : vertices) {
+            const EditFamily& family = std::string(name).rfind("LANE", 0) == 0 ? lane : ring;
+            picks.push_back(Near(family.at(name).at(index)));
+        }
+        return picks;
+    }
 
-    std::string m_lane, m_ring, m_road;
+    std::string m_road;
 };
 
 // OPEN, a 5-vertex open master with its chainage string CHG_OPEN, the kerb
@@ -528,15 +609,24 @@ protected:
         return {open, ring};
     }
     void BeforeFamilies() override { UserSnap(0); }  // the points where clicked
-    void SetUp() override {
-        StringEditFixture::SetUp();
-        m_open = PathOf("OPEN");
-        m_ring = PathOf("RING");
-    }
 
     // Whichever of both families' strings the file holds.
     static EditFamily Read(const std::string& path) {
         return ReadStrings(path, {"OPEN", "CHG_OPEN", "OKERB", "OTOE", "RING", "RKERB", "RTOE"}, false, false);
+    }
+    // The open family's file gone while the click lands: said, and nothing
+    // written.
+    void ExpectFileGoneAtClickSaid(const std::function<void()>& click) {
+        const std::string bytes = Bytes(m_open);
+        std::filesystem::rename(m_open, m_open + ".away");
+        uiQueueAnswer(IDOK);
+        click();
+        std::filesystem::rename(m_open + ".away", m_open);
+        const auto boxes = Boxes("File Read Error");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "No strings file is open.");
+        EXPECT_EQ(boxes[0].type & 0xF0u, static_cast<UINT>(MB_ICONWARNING));
+        EXPECT_EQ(Bytes(m_open), bytes);
     }
     // The window's pixel of a world point, as a mouse message carries it.
     LPARAM PixelParam(double north, double east) {
@@ -555,8 +645,6 @@ protected:
         ADD_FAILURE() << name << " has no vertex at " << chainage;
         return {};
     }
-
-    std::string m_open, m_ring;
 };
 
 // OPEN, a 5-vertex open master with OPEN_K (3 to its right, 0.5 below) and
@@ -581,11 +669,6 @@ protected:
         return {RangeFamily("OPEN", RangeOpenMaster(), 3, -0.5f),
                 EditFamilySpec{"RING", RangeRingMaster(), {}, true, false, "RING_K", 2, 0.3f, "RING_T", 2}};
     }
-    void SetUp() override {
-        StringEditFixture::SetUp();
-        m_open = PathOf("OPEN");
-        m_ring = PathOf("RING");
-    }
     // A family laid as OPEN is: the child <name>_K, the toeline <name>_T.
     static EditFamilySpec RangeFamily(const std::string& name, const std::vector<EditPoint>& points, float offset,
                                       float heightChange) {
@@ -601,8 +684,6 @@ protected:
         const EditVertex v = Read(path).at(name).at(index);
         return At(v.x + 0.2, v.y + 0.3);
     }
-
-    std::string m_open, m_ring;
 };
 
 // The right angle: east along north 2100 to the corner at east 1120, then
@@ -631,11 +712,6 @@ protected:
             ring.points.push_back({p.north, p.east, 102});
         return {open, ring};
     }
-    void SetUp() override {
-        StringEditFixture::SetUp();
-        m_open = PathOf("OPEN");
-        m_ring = PathOf("RING");
-    }
 
     using StringEditFixture::At;
     using StringEditFixture::ExpectSettled;
@@ -644,6 +720,40 @@ protected:
     void Recalculate(const std::string& family) { Recalculate(PathOf(family), family.c_str()); }
     void ExpectSettled(const std::string& family) { ExpectSettled(PathOf(family), family.c_str()); }
     static std::string At(const EastNorth& p) { return At(p.north, p.east); }
-
-    std::string m_open, m_ring;
+    static EastNorth Plan(const EditVertex& v) { return {v.y, v.x}; }
+    // The named string's vertices in plan.
+    static std::vector<EastNorth> PlanOf(const std::string& path, const char* name) {
+        std::vector<EastNorth> plan;
+        const EditFamily read = ReadStrings(path, {name});
+        for (const EditVertex& v : read.at(name))
+            plan.push_back(Plan(v));
+        return plan;
+    }
+    // MAIN east along north 2250 from 1040 to 1080, vertices every 20, and
+    // its chainage string every 10; recalculated, left selected.
+    static std::string AddStraightMain() {
+        const std::string path = AddChainageFamily("MAIN", {{0, 2250, 1040}, {20, 2250, 1060}, {40, 2250, 1080}}, 10,
+                                                   [](double) { return 102; });
+        EXPECT_EQ(dbfStringMakeSelection(path.c_str(), "MAIN"), 1);
+        stringsRecalc();
+        return path;
+    }
+    // The plan positions as expected, to the micrometre.
+    static void ExpectPlan(const std::vector<EastNorth>& laid, const std::vector<EastNorth>& expected) {
+        ASSERT_EQ(laid.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(laid[i].east, expected[i].east, 1e-6) << i;
+            EXPECT_NEAR(laid[i].north, expected[i].north, 1e-6) << i;
+        }
+    }
+    // OPEN_OFF made 3 left of the master (north of its first straight), its
+    // vertex 1 skewed by 0.5 from the square at the parent vertex (1110, 2100).
+    void SkewOffsetChildLeft() {
+        RewriteString(m_open, "OPEN_OFF", [](UI_LIST& vertices) {
+            for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+                v->m_offset = -3;
+            static_cast<CVertexEle*>(vertices.Get(1))->m_angle = 0.5f;
+        });
+        Recalculate("OPEN");
+    }
 };

@@ -19,7 +19,6 @@ protected:
         Start(stringsHorizontalCurve);
         cadMacroState().TextActive = 0;
     }
-    static EastNorth Plan(const EditVertex& v) { return {v.y, v.x}; }
 };
 
 // The right angle east then north, picks 10 before and 20 after the corner:
@@ -90,23 +89,7 @@ TEST_F(HorizontalCurve, ARightTurnCurvesFromTheNearerVertexEitherWay) {
         ASSERT_EQ(dbfStringMakeSelection(path.c_str(), "TURN"), 1);
         stringsRecalc();
         Run(At(check.line[1]) + At(check.line[3]) + "YES");
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        STR_HEADER header{};
-        UI_LIST read(dbfStringCompareFunc);
-        dbfGetStringData(dbfGetStringHeader("TURN", &header, file), &read, 0, 0, file);
-        std::vector<EastNorth> turned;
-        for (auto* v = static_cast<CVertexEle*>(read.First()); v != nullptr; v = v->Next(true))
-            turned.push_back({v->m_y, v->m_x});
-        read.Destroy();
-        viewRoadClose(file);
-        dbfStringsClose();
-        ASSERT_EQ(turned.size(), check.after.size());
-        for (std::size_t i = 0; i < turned.size(); ++i) {
-            EXPECT_NEAR(turned[i].east, check.after[i].east, 1e-6) << i;
-            EXPECT_NEAR(turned[i].north, check.after[i].north, 1e-6) << i;
-        }
+        ExpectPlan(PlanOf(path, "TURN"), check.after);
     }
 }
 
@@ -117,67 +100,19 @@ TEST_F(HorizontalCurve, ARightTurnCurvesFromTheNearerVertexEitherWay) {
 // master's new chords: its vertex at 30 half way from (1060, 2250) to the
 // new corner, the one at 50 half way from there to (1080, 2270).
 TEST_F(HorizontalCurve, AMastersChainageStringIsLaidOnTheCurvedMaster) {
-    const std::string path = NewTerrainFamily("MAIN");
-    STR_FILEHEADER fileHeader{};
-    FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-    ASSERT_NE(file, nullptr);
     const auto at = [](int c) {
         return c <= 40 ? EastNorth{1040.0 + c, 2250} : EastNorth{1080, 2250.0 + (c - 40)};
     };
-    UI_LIST master, chainages;
-    for (int c = 0; c <= 80; c += 10) {
-        const auto vertex = [&] {
-            auto* v = new CVertexEle;
-            v->m_chainage = c;
-            v->m_x = at(c).north;
-            v->m_y = at(c).east;
-            v->m_z = 102;
-            return v;
-        };
-        if (c % 20 == 0)
-            master.Add(vertex());
-        chainages.Add(vertex());
-    }
-    const struct {
-        const char* name;
-        const char* child;
-        UI_LIST* list;
-    } strings[] = {{"MAIN", "CHG_MAIN", &master}, {"CHG_MAIN", "", &chainages}};
-    for (const auto& string : strings) {
-        STR_HEADER header;
-        dbfInitHeader(header);
-        std::strcpy(header.name, string.name);
-        std::strcpy(header.child1, string.child);
-        header.master = 0;
-        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
-        ASSERT_EQ(dbfAddStringData(position, string.list, 1, file), 1);
-    }
-    viewRoadClose(file);
-    dbfStringsClose();
+    std::vector<EditCorner> corners;
+    for (int c = 0; c <= 80; c += 20)
+        corners.push_back({static_cast<double>(c), at(c).north, at(c).east});
+    const std::string path = AddChainageFamily("MAIN", corners, 10, [](double) { return 102; });
     ASSERT_EQ(dbfStringMakeSelection(path.c_str(), "MAIN"), 1);
     stringsRecalc();
 
     uiQueueAnswer(IDOK, "select 9087 MAIN");
     uiQueueAnswer(IDOK, "select 9087 MAIN");
     Run(At(at(20)) + At(at(60)) + "YES");
-    const auto read = [&] {
-        std::map<std::string, std::vector<EastNorth>> laid;
-        FILE* f = viewStringOpenFile(path.c_str(), fileHeader);
-        EXPECT_NE(f, nullptr);
-        if (f == nullptr)
-            return laid;
-        for (const char* name : {"MAIN", "CHG_MAIN"}) {
-            STR_HEADER header{};
-            UI_LIST list(dbfStringCompareFunc);
-            dbfGetStringData(dbfGetStringHeader(name, &header, f), &list, 0, 0, f);
-            for (auto* v = static_cast<CVertexEle*>(list.First()); v != nullptr; v = v->Next(true))
-                laid[name].push_back({v->m_y, v->m_x});
-            list.Destroy();
-        }
-        viewRoadClose(f);
-        dbfStringsClose();
-        return laid;
-    };
     const double r = 10 * std::sqrt(2.0);
     const EastNorth corner{1060 + r, 2270 - r};
     const std::map<std::string, std::vector<EastNorth>> expected = {
@@ -185,14 +120,9 @@ TEST_F(HorizontalCurve, AMastersChainageStringIsLaidOnTheCurvedMaster) {
         {"CHG_MAIN",
          {at(0), at(10), at(20), {(1060 + corner.east) / 2, (2250 + corner.north) / 2}, corner,
           {(corner.east + 1080) / 2, (corner.north + 2270) / 2}, at(60), at(70), at(80)}}};
-    auto laid = read();
     for (const auto& [name, points] : expected) {
         SCOPED_TRACE(name);
-        ASSERT_EQ(laid[name].size(), points.size());
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            EXPECT_NEAR(laid[name][i].east, points[i].east, 1e-6) << i;
-            EXPECT_NEAR(laid[name][i].north, points[i].north, 1e-6) << i;
-        }
+        ExpectPlan(PlanOf(path, name.c_str()), points);
     }
 }
 
@@ -272,18 +202,9 @@ TEST_F(HorizontalCurve, OnAChildThePlacedVerticesHangFromTheParentWhereTheCurveP
 // chainage a quarter off): curved, the family's recalculation would lay it
 // on the parent. The curve is refused with a word, the file unchanged.
 TEST_F(HorizontalCurve, AChildVertexWithoutItsParentVertexIsNotLaidOntoTheParent) {
-    STR_FILEHEADER fileHeader{};
-    FILE* file = viewStringOpenFile(m_open.c_str(), fileHeader);
-    ASSERT_NE(file, nullptr);
-    STR_HEADER header{};
-    UI_LIST vertices(dbfStringCompareFunc);
-    const std::uint32_t position = dbfGetStringHeader("OPEN_OFF", &header, file);
-    dbfGetStringData(position, &vertices, 0, 0, file);
-    static_cast<CVertexEle*>(vertices.Get(2))->m_vertexRef += 0.25;
-    dbfAddStringData(position, &vertices, 0, file);
-    vertices.Destroy();
-    viewRoadClose(file);
-    dbfStringsClose();
+    RewriteString(m_open, "OPEN_OFF", [](UI_LIST& vertices) {
+        static_cast<CVertexEle*>(vertices.Get(2))->m_vertexRef += 0.25;
+    });
     Recalculate("OPEN");
     const auto start = Read("OPEN");
     const auto& child = start.at("OPEN_OFF");

@@ -27,24 +27,7 @@ protected:
         ASSERT_EQ(dbfStringMakeSelection(m_line.c_str(), "LINE"), 1);
         stringsRecalc();
     }
-    std::vector<EastNorth> Line() {
-        std::vector<EastNorth> line;
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(m_line.c_str(), fileHeader);
-        STR_HEADER header{};
-        UI_LIST vertices(dbfStringCompareFunc);
-        dbfGetStringData(dbfGetStringHeader("LINE", &header, file), &vertices, 0, 0, file);
-        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
-            line.push_back({v->m_y, v->m_x});
-        vertices.Destroy();
-        viewRoadClose(file);
-        dbfStringsClose();
-        return line;
-    }
-    std::string LineBytes() {
-        std::ifstream in(m_line, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::vector<EastNorth> Line() const { return PlanOf(m_line, "LINE"); }
     void Run(void (*command)(), const std::string& typed) {
         Typed(typed);
         Start(command);
@@ -136,61 +119,15 @@ TEST_F(HorizontalTaper, OnTheRingTheRangeRunsOverTheListsEndAlongTheCornersBisec
 // three vertices the chainage string runs on the chords between the moved
 // master vertices.
 TEST_F(HorizontalTaper, AMastersChainageStringIsLaidAlongTheMovedVertices) {
-    const std::string path = NewTerrainFamily("MAIN");
-    STR_FILEHEADER fileHeader{};
-    FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-    ASSERT_NE(file, nullptr);
-    UI_LIST master, chainages;
-    for (int c = 0; c <= 40; c += 10) {
-        const auto vertex = [&] {
-            auto* v = new CVertexEle;
-            v->m_chainage = c;
-            v->m_x = 2250;
-            v->m_y = 1040 + c;
-            v->m_z = 102;
-            return v;
-        };
-        if (c % 20 == 0)
-            master.Add(vertex());
-        chainages.Add(vertex());
-    }
-    for (auto [name, child, list] : {std::tuple{"MAIN", "CHG_MAIN", &master}, {"CHG_MAIN", "", &chainages}}) {
-        STR_HEADER header;
-        dbfInitHeader(header);
-        std::strcpy(header.name, name);
-        std::strcpy(header.child1, child);
-        header.master = 0;
-        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
-        ASSERT_EQ(dbfAddStringData(position, list, 1, file), 1);
-    }
-    viewRoadClose(file);
-    dbfStringsClose();
-    ASSERT_EQ(dbfStringMakeSelection(path.c_str(), "MAIN"), 1);
-    stringsRecalc();
+    const std::string path = AddStraightMain();
 
     // The master and its chainage string lie on each other: the pick asks which.
     uiQueueAnswer(IDOK, "select 9087 MAIN");
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDOK, "type 1652 2");
     Run(stringsHorizontalTaper, At({1040, 2250}) + At({1080, 2250}) + "YES");
-    file = viewStringOpenFile(path.c_str(), fileHeader);
-    ASSERT_NE(file, nullptr);
-    STR_HEADER header{};
-    UI_LIST read(dbfStringCompareFunc);
-    dbfGetStringData(dbfGetStringHeader("CHG_MAIN", &header, file), &read, 0, 0, file);
-    std::vector<EastNorth> laid;
-    for (auto* v = static_cast<CVertexEle*>(read.First()); v != nullptr; v = v->Next(true))
-        laid.push_back({v->m_y, v->m_x});
-    read.Destroy();
-    viewRoadClose(file);
-    dbfStringsClose();
-    const std::vector<EastNorth> expected = {
-        {1040, 2250}, {1050, 2249.5}, {1060, 2249}, {1070, 2248.5}, {1080, 2248}};
-    ASSERT_EQ(laid.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(laid[i].east, expected[i].east, 1e-6) << i;
-        EXPECT_NEAR(laid[i].north, expected[i].north, 1e-6) << i;
-    }
+    ExpectPlan(PlanOf(path, "CHG_MAIN"),
+               {{1040, 2250}, {1050, 2249.5}, {1060, 2249}, {1070, 2248.5}, {1080, 2248}});
 }
 
 TEST_F(HorizontalTaper, TheEndVertexFollowsTheCursorAndAClickApplies) {
@@ -253,23 +190,7 @@ TEST_F(HorizontalTaper, TheEndVertexFollowsTheCursorInBothPickDirections) {
 // 5 less the vertex's square offset 3 cos 0.5, and vertex 1 moves that far
 // out along the bisector of its corner.
 TEST_F(HorizontalTaper, ASkewedLeftChildsEndVertexMovesOutTowardsTheCursor) {
-    {
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(m_open.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        STR_HEADER header{};
-        UI_LIST vertices(dbfStringCompareFunc);
-        const std::uint32_t position = dbfGetStringHeader("OPEN_OFF", &header, file);
-        dbfGetStringData(position, &vertices, 0, 0, file);
-        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
-            v->m_offset = -3;
-        static_cast<CVertexEle*>(vertices.Get(1))->m_angle = 0.5f;
-        dbfAddStringData(position, &vertices, 0, file);
-        vertices.Destroy();
-        viewRoadClose(file);
-        dbfStringsClose();
-        Recalculate("OPEN");
-    }
+    SkewOffsetChildLeft();
     const auto start = Read("OPEN");
     const auto& child = start.at("OPEN_OFF");
     ASSERT_EQ(child.size(), 5u);
@@ -304,16 +225,16 @@ TEST_F(HorizontalTaper, ASkewedLeftChildsEndVertexMovesOutTowardsTheCursor) {
 }
 
 TEST_F(HorizontalTaper, CancelNoOrEscapeBeforeTheChangeLeavesTheFileByteForByte) {
-    const std::string before = LineBytes();
+    const std::string before = Bytes(m_line);
     const std::string picks = At(kTaperLine[0]) + At(kTaperLine[2]);
     // The grade refused at its confirmation, the value cancelled.
     uiQueueAnswer(IDOK, "type 1652 5");
     Run(stringsHorizontalGrade, picks + "NO");
-    EXPECT_EQ(LineBytes(), before);
+    EXPECT_EQ(Bytes(m_line), before);
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDCANCEL);
     Run(stringsHorizontalTaper, picks);
-    EXPECT_EQ(LineBytes(), before);
+    EXPECT_EQ(Bytes(m_line), before);
     // The graphical taper left with Escape; no to a taper by value falls
     // back to it.
     uiQueueAnswer(IDYES);
@@ -321,13 +242,13 @@ TEST_F(HorizontalTaper, CancelNoOrEscapeBeforeTheChangeLeavesTheFileByteForByte)
     ASSERT_TRUE(HookRunning());
     MoveTo(1080, 2210);
     End();
-    EXPECT_EQ(LineBytes(), before);
+    EXPECT_EQ(Bytes(m_line), before);
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDOK, "type 1652 4");
     Run(stringsHorizontalTaper, picks + "NO");
     EXPECT_TRUE(HookRunning());
     End();
-    EXPECT_EQ(LineBytes(), before);
+    EXPECT_EQ(Bytes(m_line), before);
     // The slope change cancelled on a toeline.
     const auto toe = Read("OPEN").at("OPEN_TOE");
     const std::string family = Bytes(m_open);

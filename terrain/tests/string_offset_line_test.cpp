@@ -14,21 +14,7 @@ class SkewedLeftChild : public CurveFamilies {
 protected:
     void SetUp() override {
         CurveFamilies::SetUp();
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(m_open.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        STR_HEADER header{};
-        UI_LIST vertices(dbfStringCompareFunc);
-        const std::uint32_t position = dbfGetStringHeader("OPEN_OFF", &header, file);
-        dbfGetStringData(position, &vertices, 0, 0, file);
-        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
-            v->m_offset = -3;
-        static_cast<CVertexEle*>(vertices.Get(1))->m_angle = 0.5f;
-        dbfAddStringData(position, &vertices, 0, file);
-        vertices.Destroy();
-        viewRoadClose(file);
-        dbfStringsClose();
-        Recalculate("OPEN");
+        SkewOffsetChildLeft();
     }
 };
 

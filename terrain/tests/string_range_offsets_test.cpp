@@ -17,12 +17,6 @@ struct RangeEditRecord {
     double offset, heightChange;
 };
 
-// A chainage string's vertex as read back.
-struct ReadVertexOfRoad {
-    double x, y, z;
-    float offset;
-};
-
 constexpr double kRangeEditOpenHeights[] = {104.0, 104.5, 103.0, 105.0, 106.0};
 
 TEST_F(RangeOffsets, EachTypeInterpolatesTheOffsetRecordsAlongTheRange) {
@@ -211,42 +205,10 @@ class ChainageRangeEdit : public RangeHeightsTest {
 protected:
     void SetUp() override {
         RangeHeightsTest::SetUp();
-        m_road = NewTerrainFamily("ROAD");
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(m_road.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        UI_LIST road(dbfStringCompareFunc), chg(dbfStringCompareFunc);
-        for (int c = 0; c <= 60; c += 10) {
-            auto* v = new CVertexEle;
-            v->m_chainage = c;
-            v->m_x = 2020 + c;
-            v->m_y = 1150;
-            v->m_z = 104 + 0.05 * c;
-            if (c % 30 == 0)
-                road.Add(new CVertexEle(v));
-            v->m_vertexRef = c;
-            chg.Add(v);
-        }
-        WriteString(file, m_road, "ROAD", "CHG_ROAD", road);
-        WriteString(file, m_road, "CHG_ROAD", "", chg);
-        viewRoadClose(file);
-        dbfStringsClose();
+        m_road = AddChainageFamily("ROAD", {{0, 2020, 1150}, {30, 2050, 1150}, {60, 2080, 1150}}, 10,
+                                   [](double c) { return 104 + 0.05 * c; }, false, true);
     }
-    std::vector<ReadVertexOfRoad> Chg() {
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(m_road.c_str(), fileHeader);
-        STR_HEADER header{};
-        UI_LIST vertices(dbfStringCompareFunc);
-        std::vector<ReadVertexOfRoad> read;
-        if (const std::uint32_t position = dbfGetStringHeader("CHG_ROAD", &header, file); position != 0)
-            dbfGetStringData(position, &vertices, 0, 0, file);
-        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
-            read.push_back({v->m_x, v->m_y, v->m_z, v->m_offset});
-        vertices.Destroy();
-        viewRoadClose(file);
-        dbfStringsClose();
-        return read;
-    }
+    std::vector<EditVertex> Chg() const { return ReadStrings(m_road, {"CHG_ROAD"}).at("CHG_ROAD"); }
     // A pick beside the chainage string's vertex (east of it).
     static std::string Beside(double chainage, double east = 1150.3) { return At(2020 + chainage, east); }
     std::string m_road;
@@ -258,14 +220,14 @@ TEST_F(ChainageRangeEdit, TheMovedRangeStaysAndALaterEditLeavesItWhereItIs) {
     Typed(Beside(10) + Beside(20) + At(2035, 1156));
     uiQueueAnswer(IDOK, "type 10412 2; type 10323 2; type 10411 0; type 10314 0");
     stringsHorizontalRangeEdit();
-    std::vector<ReadVertexOfRoad> chg = Chg();
+    std::vector<EditVertex> chg = Chg();
     ASSERT_EQ(chg.size(), 7u);
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(chg[i].x, 2020 + 10 * i, 1e-6);
         EXPECT_NEAR(std::fabs(chg[i].y - 1150), i == 1 || i == 2 ? 2 : 0, 1e-6);
     }
-    const std::vector<ReadVertexOfRoad> moved = chg;
+    const std::vector<EditVertex> moved = chg;
     // The master's next recalculation keeps the chainage string as edited.
     Recalculate(m_road, "ROAD");
     chg = Chg();

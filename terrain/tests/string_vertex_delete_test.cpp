@@ -50,27 +50,9 @@ TEST_F(VertexDeletion, TheFixtureStandsWhereTheOffsetsPutIt) {
                     1e-6)
             << k;
     }
-    ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
+    ExpectSettled(m_open, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
     ExpectSettled(m_ring, "RING", {"RING", "RING_KERB", "RING_TOE"});
 }
-
-// Both families' files put back as they were before a case.
-class DeletionFiles {
-public:
-    DeletionFiles(const std::string& lane, const std::string& ring)
-        : m_lane(lane), m_ring(ring), m_laneBytes(ReadBytes(lane)), m_ringBytes(ReadBytes(ring)) {}
-    void Restore() const {
-        std::ofstream(m_lane, std::ios::binary | std::ios::trunc) << m_laneBytes;
-        std::ofstream(m_ring, std::ios::binary | std::ios::trunc) << m_ringBytes;
-    }
-    static std::string ReadBytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-private:
-    std::string m_lane, m_ring, m_laneBytes, m_ringBytes;
-};
 
 TEST_F(VertexDeletion, EachPickDeletesItsChainageDownTheChain) {
     using C = std::vector<double>;
@@ -99,17 +81,10 @@ TEST_F(VertexDeletion, EachPickDeletesItsChainageDownTheChain) {
          {0, 15, 45, 60, 75},
          {30}},
     };
-    const DeletionFiles files(m_lane, m_ring);
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
-        files.Restore();
-        const EditFamily lane = Lane(), ring = Ring();
-        std::vector<std::pair<double, double>> picks;
-        for (const auto& [name, index] : check.picks) {
-            const EditFamily& family = std::string(name).rfind("LANE", 0) == 0 ? lane : ring;
-            picks.push_back(Near(family.at(name)[index]));
-        }
-        Picks(picks);
+        Restore();
+        Picks(PicksNear(check.picks));
         stringsVertexInactivate();
         cadMacroState().TextActive = 0;
         const EditFamily laneAfter = Lane(), ringAfter = Ring();
@@ -131,16 +106,16 @@ TEST_F(VertexDeletion, EachPickDeletesItsChainageDownTheChain) {
             EXPECT_NEAR(kerb.y, 1033, 1e-6);
             EXPECT_NEAR(kerb.z, kLaneHeights[static_cast<int>(kerb.chainage) / 10] - 0.5, 1e-6);
         }
-        ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
+        ExpectSettled(m_open, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
         ExpectSettled(m_ring, "RING", {"RING", "RING_KERB", "RING_TOE"});
     }
 }
 
 TEST_F(VertexDeletion, EscapeAtTheFirstPickLeavesTheFilesAsTheyWere) {
-    const std::string lane = Bytes(m_lane), ring = Bytes(m_ring);
+    const std::string lane = Bytes(m_open), ring = Bytes(m_ring);
     Picks({});
     EXPECT_EQ(stringsDeleteVertices(), 0);
-    EXPECT_EQ(Bytes(m_lane), lane);
+    EXPECT_EQ(Bytes(m_open), lane);
     EXPECT_EQ(Bytes(m_ring), ring);
     EXPECT_EQ(Prompt(), "");
 }
@@ -148,7 +123,7 @@ TEST_F(VertexDeletion, EscapeAtTheFirstPickLeavesTheFilesAsTheyWere) {
 TEST_F(VertexDeletion, AStringOfThreeVerticesAllowsOneDeletion) {
     const std::string path = NewTerrainFamily("SHORT");
     AddTerrainString(path, "SHORT", {{2090, 1010}, {2090, 1020}, {2090, 1030}});
-    const std::string lane = Bytes(m_lane);
+    const std::string lane = Bytes(m_open);
     uiQueueAnswer(IDOK);
     // The third pick is never taken: the refusal ends the command.
     Picks({{1020.2, 2090.1}, {1010.2, 2090.1}, {1030.3, 2020}});
@@ -161,7 +136,7 @@ TEST_F(VertexDeletion, AStringOfThreeVerticesAllowsOneDeletion) {
     EXPECT_EQ(refusals[0].text,
               "SHORT contains 2 vertices.\nThis is too few to allow for a vertex deletion.");
     EXPECT_EQ(refusals[0].type & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_EQ(Bytes(m_lane), lane);
+    EXPECT_EQ(Bytes(m_open), lane);
 }
 
 TEST_F(VertexDeletion, AMastersChainageStringRunsOnTheChordAcrossTheDeletedVertex) {
@@ -221,10 +196,9 @@ double DeleteLineDistance(const EditVertex& a, const EditVertex& b, double x, do
 }
 
 TEST_F(VertexDeletion, ARingsKerbIsMitredRoundTheJoinAfterADeletion) {
-    const DeletionFiles files(m_lane, m_ring);
     for (const int index : {0, 5, 1}) {
         SCOPED_TRACE(index);
-        files.Restore();
+        Restore();
         const EditFamily ring = Ring();
         Picks({Near(ring.at("RING")[index])});
         EXPECT_EQ(stringsDeleteVertices(), 1);
@@ -283,30 +257,8 @@ TEST_F(VertexDeletion, ARingMastersJoinVertexDeletedKeepsItsChainageStringOnTheR
         SCOPED_TRACE(check.head);
         // A closed square of side 10; its chainage string every 5 round it,
         // 35 on the closing side.
-        const std::string path = NewTerrainFamily(check.head);
-        const double corners[5][2] = {{2005, 1005}, {2015, 1005}, {2015, 1015}, {2005, 1015}, {2005, 1005}};
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        UI_LIST square, chg;
-        for (int c = 0; c < 40; c += 5) {
-            const double* a = corners[c / 10];
-            const double* b = corners[c / 10 + 1];
-            const double t = (c % 10) / 10.0;
-            auto* v = new CVertexEle;
-            v->m_chainage = c;
-            v->m_x = a[0] + t * (b[0] - a[0]);
-            v->m_y = a[1] + t * (b[1] - a[1]);
-            v->m_z = 100;
-            if (c % 10 == 0)
-                square.Add(new CVertexEle(v));
-            chg.Add(v);
-        }
-        WriteString(file, path, check.head, check.chainage, square);
-        WriteString(file, path, check.chainage, "", chg);
-        dbfSetStringClosed(file, true);
-        viewRoadClose(file);
-        dbfStringsClose();
+        const std::string path =
+            AddChainageFamily(check.head, {{0, 2005, 1005}, {10, 2015, 1005}, {20, 2015, 1015}, {30, 2005, 1015}, {40, 2005, 1005}}, 5, [](double) { return 100; }, true);
         uiQueueAnswer(IDOK, std::string("select 9087 ") + check.head);
         Picks({check.pick});
         EXPECT_EQ(stringsDeleteVertices(), 1);

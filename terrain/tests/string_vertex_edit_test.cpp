@@ -21,23 +21,6 @@ const EditVertex* EditAt(const std::vector<EditVertex>& vertices, double chainag
     return nullptr;
 }
 
-class EditFiles {
-public:
-    explicit EditFiles(std::vector<std::string> paths) : m_paths(std::move(paths)) {
-        for (const std::string& path : m_paths) {
-            std::ifstream in(path, std::ios::binary);
-            m_bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-    }
-    void Restore() const {
-        for (std::size_t i = 0; i < m_paths.size(); ++i)
-            std::ofstream(m_paths[i], std::ios::binary | std::ios::trunc) << m_bytes[i];
-    }
-
-private:
-    std::vector<std::string> m_paths, m_bytes;
-};
-
 // A vertex expected after the edit: the string, its chainage, where it
 // stands and, where given, its stored offset record.
 struct EditExpected {
@@ -85,23 +68,17 @@ TEST_F(VertexEdit, EachEditIsWrittenAndTheFamilyFollows) {
           {"LANE_KERB", 0, LaneNorth(0), 1033, 102.5, 3, -0.5},
           {"RING_KERB", 60, NAN, NAN, kRingHeights[4] + 0.75, 2, 0.75}}},
     };
-    const EditFiles files({m_lane, m_ring});
     for (const auto& check : cases) {
         SCOPED_TRACE(check.label);
-        files.Restore();
-        const EditFamily lane = Lane(), ring = Ring();
-        std::vector<std::pair<double, double>> picks;
-        for (const auto& [name, index] : check.picks) {
-            const EditFamily& family = std::string(name).rfind("LANE", 0) == 0 ? lane : ring;
-            picks.push_back(Near(family.at(name)[index]));
-        }
+        Restore();
+        const std::vector<std::pair<double, double>> picks = PicksNear(check.picks);
         for (const std::string& script : check.scripts)
             uiQueueAnswer(IDOK, script);
         Picks(picks);
         stringsVertexEdit();
         cadMacroState().TextActive = 0;
         EXPECT_EQ(DialogsShown("Edit Vertex"), static_cast<int>(check.scripts.size()));
-        ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
+        ExpectSettled(m_open, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
         ExpectSettled(m_ring, "RING", {"RING", "RING_KERB", "RING_TOE"});
         // Where the edit put them, after the family was recalculated again.
         const EditFamily laneAfter = Lane(), ringAfter = Ring();
@@ -127,7 +104,7 @@ TEST_F(VertexEdit, EachEditIsWrittenAndTheFamilyFollows) {
 }
 
 TEST_F(VertexEdit, CancelOrEscapeLeavesTheFilesAsTheyWere) {
-    const std::string lane = Bytes(m_lane), ring = Bytes(m_ring);
+    const std::string lane = Bytes(m_open), ring = Bytes(m_ring);
     const EditFamily family = Lane();
     uiQueueAnswer(IDCANCEL, "type 10331 120");
     uiQueueAnswer(IDCANCEL, "type 10332 9");
@@ -140,7 +117,7 @@ TEST_F(VertexEdit, CancelOrEscapeLeavesTheFilesAsTheyWere) {
     EXPECT_NEAR(north, family.at("LANE_KERB")[2].x, 1e-6);
     Picks({});
     EXPECT_EQ(stringsEditVertex(), 0);
-    EXPECT_EQ(Bytes(m_lane), lane);
+    EXPECT_EQ(Bytes(m_open), lane);
     EXPECT_EQ(Bytes(m_ring), ring);
     EXPECT_EQ(Prompt(), "");
 }
@@ -161,7 +138,7 @@ TEST_F(VertexEdit, AToelineSlopeIsWrittenIntoBothSlopes) {
     ASSERT_NE(other, nullptr);
     EXPECT_FLOAT_EQ(other->grade, kEditCut);
     EXPECT_FLOAT_EQ(other->grade2, kEditFill);
-    ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
+    ExpectSettled(m_open, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
 }
 
 // The master's heights after its middle vertex went to 106.5: graded by plan
@@ -278,8 +255,8 @@ TEST_F(VertexEdit, AKerbHeightIsKeptByTheNextRecalculationAndTheToeFollows) {
     Picks({Near(family.at("LANE_KERB")[3])});
     EXPECT_EQ(stringsEditVertex(), 1);
     cadMacroState().TextActive = 0;
-    Recalculate(m_lane, "LANE");
-    ExpectSettled(m_lane, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
+    Recalculate(m_open, "LANE");
+    ExpectSettled(m_open, "LANE", {"LANE", "LANE_KERB", "LANE_TOE"});
     const EditFamily after = Lane();
     const EditVertex* kerb = EditAt(after.at("LANE_KERB"), 30);
     ASSERT_NE(kerb, nullptr);
@@ -319,37 +296,17 @@ TEST_F(VertexEdit, APickOnALongStringEditsThePickedVertex) {
     Picks({{1000 + 1.5 * 55 + 0.1, 2099.1}});
     EXPECT_EQ(stringsEditVertex(), 1);
     cadMacroState().TextActive = 0;
-    for (const EditVertex& v : ReadFamily(path, {"LONG"}).at("LONG"))
+    const EditFamily family = ReadFamily(path, {"LONG"});
+    ASSERT_EQ(family.at("LONG").size(), 60u);
+    for (const EditVertex& v : family.at("LONG"))
         EXPECT_EQ(v.z == 123, v.chainage == 55) << v.chainage;
 }
 
 TEST_F(VertexEdit, ARingMastersFirstHeightIsGradedIntoItsChainageStringRoundTheJoin) {
     // SQ: a closed square of side 10 at 100; CHG_SQ every 5 round it, 35 on
     // the closing side.
-    const std::string path = NewTerrainFamily("SQ");
-    const double corners[5][2] = {{2005, 1005}, {2015, 1005}, {2015, 1015}, {2005, 1015}, {2005, 1005}};
-    STR_FILEHEADER fileHeader{};
-    FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-    ASSERT_NE(file, nullptr);
-    UI_LIST square, chg;
-    for (int c = 0; c < 40; c += 5) {
-        const double* a = corners[c / 10];
-        const double* b = corners[c / 10 + 1];
-        const double t = (c % 10) / 10.0;
-        auto* v = new CVertexEle;
-        v->m_chainage = c;
-        v->m_x = a[0] + t * (b[0] - a[0]);
-        v->m_y = a[1] + t * (b[1] - a[1]);
-        v->m_z = 100;
-        if (c % 10 == 0)
-            square.Add(new CVertexEle(v));
-        chg.Add(v);
-    }
-    WriteString(file, path, "SQ", "CHG_SQ", square);
-    WriteString(file, path, "CHG_SQ", "", chg);
-    dbfSetStringClosed(file, true);
-    viewRoadClose(file);
-    dbfStringsClose();
+    const std::string path =
+        AddChainageFamily("SQ", {{0, 2005, 1005}, {10, 2015, 1005}, {20, 2015, 1015}, {30, 2005, 1015}, {40, 2005, 1005}}, 5, [](double) { return 100; }, true);
     uiQueueAnswer(IDOK, "select 9087 SQ");
     uiQueueAnswer(IDOK, "type 10331 104");
     Picks({{1005.1, 2005.1}});

@@ -193,22 +193,14 @@ TEST_F(StringVertexInsertEnds, AChildEndingBeforeTheEdgeKeepsItsVertices) {
     const std::string path = SmallFamily("SHM", {{2250, 1300}, {2250, 1330}, {2250, 1360}, {2250, 1390}},
                                          {100, 100, 100, 100}, "SHK", 2);
     // The child keeps only its first two vertices (chainages 0 and 30).
-    {
-        FILE* file = stringsOpenFamilyFile(path.c_str());
-        ASSERT_NE(file, nullptr);
-        STR_HEADER header{};
-        UI_LIST vertices(dbfStringCompareFunc);
-        const std::uint32_t position = dbfGetStringHeader("SHK", &header, file);
-        ASSERT_TRUE(dbfGetStringData(position, &vertices, 0, 0, file));
+    RewriteString(path, "SHK", [](UI_LIST& vertices) {
+        ASSERT_GT(vertices.Count(), 2);
         while (vertices.Count() > 2) {
             UI_ELEMENT* last = vertices.Last();
             vertices.Subtract(last);
             delete last;
         }
-        dbfAddStringData(position, &vertices, 0, file);
-        stringsCloseFamilyFile();
-        dbfStringsClose();
-    }
+    });
     Recalculate(path, "SHM");
     const EditFamily before = ReadStrings(path, {"SHM", "SHK"});
     ASSERT_EQ(before.at("SHK").size(), 2u);

@@ -157,16 +157,7 @@ TEST_F(StringVertexMoveBand, AFamilyFileGoneAtTheClickIsSaidAndNothingWritten) {
     Typed(At(2047, 1050));
     Start(stringsVertexMove);
     ASSERT_TRUE(HookRunning());
-    const std::string bytes = Bytes(m_open);
-    std::filesystem::rename(m_open, m_open + ".away");
-    uiQueueAnswer(IDOK);
-    Click(1050, 2044);
-    std::filesystem::rename(m_open + ".away", m_open);
-    const auto boxes = Boxes("File Read Error");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "No strings file is open.");
-    EXPECT_EQ(boxes[0].type & 0xF0u, static_cast<UINT>(MB_ICONWARNING));
-    EXPECT_EQ(Bytes(m_open), bytes);
+    ExpectFileGoneAtClickSaid([&] { Click(1050, 2044); });
 }
 
 }  // namespace
@@ -178,49 +169,30 @@ protected:
     // SQ, a closed square with its chainage string every 20 (the closing
     // edge's vertices at 120 and 140 after the last master vertex).
     std::string Square() {
-        const std::string path = NewTerrainFamily("SQ");
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        EXPECT_NE(file, nullptr);
-        const double corners[5][2] = {{2150, 1180}, {2150, 1220}, {2190, 1220}, {2190, 1180}, {2150, 1180}};
-        UI_LIST master, chg;
-        for (int i = 0; i < 4; ++i) {
-            master.Add(NewVertex(40 * i, corners[i][0], corners[i][1], 104));
-            for (int half = 0; half < 2; ++half)
-                chg.Add(NewVertex(40 * i + 20 * half, corners[i][0] + (corners[i + 1][0] - corners[i][0]) * half / 2,
-                                  corners[i][1] + (corners[i + 1][1] - corners[i][1]) * half / 2, 104));
-        }
-        WriteString(file, path, "SQ", "CHG_SQ", master);
-        WriteString(file, path, "CHG_SQ", "", chg);
-        dbfSetStringClosed(file, true);
-        viewRoadClose(file);
-        dbfStringsClose();
-        return path;
+        return AddChainageFamily(
+            "SQ", {{0, 2150, 1180}, {40, 2150, 1220}, {80, 2190, 1220}, {120, 2190, 1180}, {160, 2150, 1180}}, 20,
+            [](double) { return 104; }, true);
+    }
+    // SQ's corner at (north, east) picked and dropped at (toNorth, toEast).
+    void MoveSquareCorner(double north, double east, double toNorth, double toEast) {
+        uiQueueAnswer(IDOK, "select 9087 SQ");
+        Typed(At(north, east));
+        Start(stringsVertexMove);
+        ASSERT_TRUE(HookRunning());
+        Click(toEast, toNorth);
     }
     static std::vector<std::pair<double, double>> SquarePoints(const std::string& path, const char* name) {
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
         std::vector<std::pair<double, double>> points;
-        if (file == nullptr)
-            return points;
-        STR_HEADER header{};
-        UI_LIST vertices(dbfStringCompareFunc);
-        dbfGetStringData(dbfGetStringHeader(name, &header, file), &vertices, 0, 0, file);
-        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
-            points.emplace_back(v->m_x, v->m_y);
-        viewRoadClose(file);
-        dbfStringsClose();
+        const EditFamily read = ReadStrings(path, {name});
+        for (const EditVertex& v : read.at(name))
+            points.emplace_back(v.x, v.y);
         return points;
     }
 };
 
 TEST_F(StringVertexMoveRing, TheFirstVertexOfARingReLaysTheChainageStringOverTheClosingEdge) {
     const std::string path = Square();
-    uiQueueAnswer(IDOK, "select 9087 SQ");
-    Typed(At(2150, 1180));
-    Start(stringsVertexMove);
-    ASSERT_TRUE(HookRunning());
-    Click(1176, 2146);
+    MoveSquareCorner(2150, 1180, 2146, 1176);
     const auto master = SquarePoints(path, "SQ");
     const auto chg = SquarePoints(path, "CHG_SQ");
     ASSERT_EQ(master.size(), 4u);
@@ -243,16 +215,8 @@ TEST_F(StringVertexMoveRing, TheFirstVertexOfARingReLaysTheChainageStringOverThe
 
 TEST_F(StringVertexMoveRing, AnOffsetVertexWithoutItsParentVertexIsNotMoved) {
     // The kerb's first vertex claims a parent chainage the chainage string lacks.
-    FILE* file = stringsOpenFamilyFile(m_open.c_str());
-    ASSERT_NE(file, nullptr);
-    STR_HEADER header{};
-    UI_LIST vertices(dbfStringCompareFunc);
-    const std::uint32_t position = dbfGetStringHeader("OKERB", &header, file);
-    dbfGetStringData(position, &vertices, 0, 0, file);
-    static_cast<CVertexEle*>(vertices.First())->m_vertexRef = 5;
-    dbfAddStringData(position, &vertices, 0, file);
-    stringsCloseFamilyFile();
-    dbfStringsClose();
+    RewriteString(m_open, "OKERB",
+                  [](UI_LIST& vertices) { static_cast<CVertexEle*>(vertices.First())->m_vertexRef = 5; });
     const std::string bytes = Bytes(m_open);
     const EditVertex kerb = Nth(Read(m_open), "OKERB", 0);
     Typed(At(kerb.x, kerb.y));
@@ -345,11 +309,7 @@ class StringVertexMoveRingEnd : public StringVertexMoveRing {};
 
 TEST_F(StringVertexMoveRingEnd, TheLastVertexOfARingReLaysTheClosingEdgeToTheFirst) {
     const std::string path = Square();
-    uiQueueAnswer(IDOK, "select 9087 SQ");
-    Typed(At(2190, 1180));
-    Start(stringsVertexMove);
-    ASSERT_TRUE(HookRunning());
-    Click(1176, 2194);
+    MoveSquareCorner(2190, 1180, 2194, 1176);
     const auto master = SquarePoints(path, "SQ");
     const auto chg = SquarePoints(path, "CHG_SQ");
     ASSERT_EQ(master.size(), 4u);

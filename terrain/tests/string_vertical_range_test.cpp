@@ -10,11 +10,6 @@ namespace {
 
 class VerticalRange : public RangeHeightsTest {};
 
-struct VerticalAnswer {
-    int result;
-    const char* script;
-};
-
 TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
     constexpr int kTaper = 0, kGrade = 1;
     // Expected heights worked in python from the vertices' plan distances.
@@ -24,7 +19,7 @@ TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
         bool ring;
         const char* string;  // the string picked
         std::vector<int> picks;
-        std::vector<VerticalAnswer> answers;
+        std::vector<EditAnswer> answers;
         std::vector<std::pair<int, double>> heights;  // index, height after
         const char* message;                           // the question's text
     } cases[] = {
@@ -101,8 +96,7 @@ TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
         for (int pick : check.picks)
             typed += Near(master[pick]);
         Typed(typed);
-        for (const VerticalAnswer& answer : check.answers)
-            uiQueueAnswer(answer.result, answer.script);
+        QueueAnswers(check.answers);
         if (check.mode == kTaper)
             stringsVerticalTaper();
         else
@@ -163,7 +157,7 @@ TEST_F(VerticalRange, EscapeCancelAndNoLeaveTheFileAsItWas) {
         const char* label;
         int mode;
         std::string typed;
-        std::vector<VerticalAnswer> answers;
+        std::vector<EditAnswer> answers;
     } cases[] = {
         {"escape at the first pick", 0, "[#]", {}},
         {"escape at the second pick", 1, Near(a) + "[#]", {}},
@@ -175,8 +169,7 @@ TEST_F(VerticalRange, EscapeCancelAndNoLeaveTheFileAsItWas) {
         SCOPED_TRACE(check.label);
         Restore();
         Typed(check.typed);
-        for (const VerticalAnswer& answer : check.answers)
-            uiQueueAnswer(answer.result, answer.script);
+        QueueAnswers(check.answers);
         if (check.mode == 0)
             stringsVerticalTaper();
         else
@@ -198,44 +191,15 @@ class ChainageStringHeights : public RangeHeightsTest {
 protected:
     void SetUp() override {
         RangeHeightsTest::SetUp();
-        m_road = NewTerrainFamily("ROAD");
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(m_road.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        UI_LIST road(dbfStringCompareFunc), chg(dbfStringCompareFunc);
-        const double heights[] = {104, 106.5, 103};
-        for (int c = 0; c <= 60; c += 10) {
-            auto* v = new CVertexEle;
-            v->m_chainage = c;
-            v->m_x = 2020 + c;
-            v->m_y = 1150;
-            v->m_z = c <= 30 ? 104 + 2.5 * c / 30 : 106.5 - 3.5 * (c - 30) / 30;
-            if (c % 30 == 0) {
-                auto* m = new CVertexEle(v);
-                m->m_z = heights[c / 30];
-                road.Add(m);
-            }
-            v->m_vertexRef = c;
-            chg.Add(v);
-        }
-        WriteString(file, m_road, "ROAD", "CHG_ROAD", road);
-        WriteString(file, m_road, "CHG_ROAD", "", chg);
-        viewRoadClose(file);
-        dbfStringsClose();
+        m_road = AddChainageFamily(
+            "ROAD", {{0, 2020, 1150}, {30, 2050, 1150}, {60, 2080, 1150}}, 10,
+            [](double c) { return c <= 30 ? 104 + 2.5 * c / 30 : 106.5 - 3.5 * (c - 30) / 30; }, false, true);
     }
     std::vector<double> Heights(const char* name) {
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(m_road.c_str(), fileHeader);
-        STR_HEADER header{};
-        UI_LIST vertices(dbfStringCompareFunc);
         std::vector<double> z;
-        if (const std::uint32_t position = dbfGetStringHeader(name, &header, file); position != 0)
-            dbfGetStringData(position, &vertices, 0, 0, file);
-        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
-            z.push_back(v->m_z);
-        vertices.Destroy();
-        viewRoadClose(file);
-        dbfStringsClose();
+        const EditFamily read = ReadStrings(m_road, {name});
+        for (const EditVertex& v : read.at(name))
+            z.push_back(v.z);
         return z;
     }
     static std::string NearRoad(double chainage) { return At(2020 + chainage, 1150 - 0.4); }
