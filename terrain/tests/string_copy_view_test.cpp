@@ -81,6 +81,12 @@ protected:
         Typed(At(north, east));
         return stringsCopyString();
     }
+    // The master's vertex picked for the editor.
+    void PickMasterVertexForView(const EditVertex& picked) {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "select 9087 OPEN");
+        Typed(At(picked.x, picked.y));
+    }
     void ExpectVerticesMatch(const CopiedString& copy, const std::vector<EditVertex>& source, double dy,
                              double dx) {
         ASSERT_EQ(copy.vertices.size(), source.size());
@@ -296,9 +302,7 @@ TEST_F(StringCopyView, ClosingTheEditorWithoutSavingLeavesTheFamilyFileAsItWas) 
 TEST_F(StringCopyView, SavingPutsTheEditInPlaceAndBringsTheChainageStringAndToelineUpToDate) {
     const EditFamily before = Read(m_open);
     const EditVertex picked = Nth(before, "OPEN", 2);
-    uiClearAnswers();
-    uiQueueAnswer(IDOK, "select 9087 OPEN");
-    Typed(At(picked.x, picked.y));
+    PickMasterVertexForView(picked);
     const int ran = stringsViewString([&](FILE* working, const char* name) {
         RaiseInOpenFile(working, name, 2, 1);
         return StringEditorOutcome{true, "OKERB"};
@@ -396,9 +400,7 @@ TEST_F(StringCopyView, AFailedSaveLeavesTheFamilyFileAsItWas) {
         SCOPED_TRACE(static_cast<int>(step));
         const std::string bytes = Bytes(m_open);
         const EditVertex picked = Nth(Read(m_open), "OPEN", 2);
-        uiClearAnswers();
-        uiQueueAnswer(IDOK, "select 9087 OPEN");
-        Typed(At(picked.x, picked.y));
+        PickMasterVertexForView(picked);
         g_failedSaveStep = step;
         const int ran = stringsViewString([&](FILE* working, const char* name) {
             RaiseInOpenFile(working, name, 2, 1);

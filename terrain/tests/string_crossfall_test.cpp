@@ -116,14 +116,8 @@ TEST_F(Crossfall, TheRangeTakesItsHeightsFromTheTopEdgeAndTheFamilyFollows) {
         QueueAnswers(check.answers);
         stringsCrossfall();
         EXPECT_EQ(stringsFamilyFile(), nullptr);
-        const std::string& path = check.ring ? m_ring : m_open;
-        const EditFamily f = Read(path);
-        const std::string kerb = std::string(check.string) + "_K";
-        for (const auto& [index, z] : check.heights) {
-            EXPECT_NEAR(f.at(check.string).at(index).z, z, 1e-6) << index;
-            EXPECT_NEAR(f.at(kerb).at(index).z, z + (check.ring ? 0.3 : -0.5), 1e-5) << index;
-        }
-        ExpectSettled(path, kerb.c_str());
+        ExpectMasterHeights(check.ring, check.string, check.heights);
+        ExpectSettled(check.ring ? m_ring : m_open, (std::string(check.string) + "_K").c_str());
     }
 }
 

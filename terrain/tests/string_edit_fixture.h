@@ -537,6 +537,16 @@ protected:
     }
     // A pick beside the vertex of the family read.
     static std::pair<double, double> Near(const EditVertex& v) { return {v.y + 0.3, v.x - 0.2}; }
+    // Escape at the command's first pick: refused, both files as they were
+    // and no prompt left.
+    void ExpectEscapeAtFirstPickChangesNothing(int (*command)()) {
+        const std::string lane = Bytes(m_open), ring = Bytes(m_ring);
+        Picks({});
+        EXPECT_EQ(command(), 0);
+        EXPECT_EQ(Bytes(m_open), lane);
+        EXPECT_EQ(Bytes(m_ring), ring);
+        EXPECT_EQ(Prompt(), "");
+    }
     // Picks beside the strings' vertices (string, index) as they stand now.
     std::vector<std::pair<double, double>> PicksNear(const std::vector<std::pair<const char*, int>>& vertices) const {
         const EditFamily lane = Lane(), ring = Ring();
@@ -676,6 +686,16 @@ protected:
     }
 
     EditFamily Read(const std::string& path) const { return ReadStrings(path, MembersAt(path)); }
+    // The master's heights (index, height) as expected, and the offset
+    // child's following them by its height change.
+    void ExpectMasterHeights(bool ring, const char* master, const std::vector<std::pair<int, double>>& heights) const {
+        const EditFamily f = Read(ring ? m_ring : m_open);
+        const std::string kerb = std::string(master) + "_K";
+        for (const auto& [index, z] : heights) {
+            EXPECT_NEAR(f.at(master).at(index).z, z, 1e-6) << index;
+            EXPECT_NEAR(f.at(kerb).at(index).z, z + (ring ? 0.3 : -0.5), 1e-5) << index;
+        }
+    }
 
     // A pick near the vertex, nudged west (off the child strings to the east).
     static std::string Near(const EditPoint& v) { return At(v.x + 0.2, v.y - 0.4); }

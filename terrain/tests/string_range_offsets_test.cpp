@@ -209,6 +209,17 @@ protected:
                                    [](double c) { return 104 + 0.05 * c; }, false, true);
     }
     std::vector<EditVertex> Chg() const { return ReadStrings(m_road, {"CHG_ROAD"}).at("CHG_ROAD"); }
+    // CHG_ROAD's vertices still every 10 up the road, each its offset off it.
+    void ExpectChgOffsets(const std::vector<double>& offsets, double alongTolerance = 1e-6,
+                          double offTolerance = 1e-6) const {
+        const std::vector<EditVertex> chg = Chg();
+        ASSERT_EQ(chg.size(), offsets.size());
+        for (std::size_t i = 0; i < chg.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(chg[i].x, 2020 + 10.0 * i, alongTolerance);
+            EXPECT_NEAR(std::fabs(chg[i].y - 1150), offsets[i], offTolerance);
+        }
+    }
     // A pick beside the chainage string's vertex (east of it).
     static std::string Beside(double chainage, double east = 1150.3) { return At(2020 + chainage, east); }
     std::string m_road;
@@ -220,17 +231,11 @@ TEST_F(ChainageRangeEdit, TheMovedRangeStaysAndALaterEditLeavesItWhereItIs) {
     Typed(Beside(10) + Beside(20) + At(2035, 1156));
     uiQueueAnswer(IDOK, "type 10412 2; type 10323 2; type 10411 0; type 10314 0");
     stringsHorizontalRangeEdit();
-    std::vector<EditVertex> chg = Chg();
-    ASSERT_EQ(chg.size(), 7u);
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(chg[i].x, 2020 + 10 * i, 1e-6);
-        EXPECT_NEAR(std::fabs(chg[i].y - 1150), i == 1 || i == 2 ? 2 : 0, 1e-6);
-    }
-    const std::vector<EditVertex> moved = chg;
+    ExpectChgOffsets({0, 2, 2, 0, 0, 0, 0});
+    const std::vector<EditVertex> moved = Chg();
     // The master's next recalculation keeps the chainage string as edited.
     Recalculate(m_road, "ROAD");
-    chg = Chg();
+    std::vector<EditVertex> chg = Chg();
     ASSERT_EQ(chg.size(), 7u);
     for (int i = 0; i < 7; ++i) {
         EXPECT_NEAR(chg[i].x, moved[i].x, 1e-6) << i;
@@ -240,25 +245,15 @@ TEST_F(ChainageRangeEdit, TheMovedRangeStaysAndALaterEditLeavesItWhereItIs) {
     Typed(Beside(40) + Beside(50));
     uiQueueAnswer(IDOK, "type 10412 1; type 10323 1; type 10411 0; type 10314 0");
     stringsHorizontalRangeEdit();
+    ExpectChgOffsets({0, 2, 2, 0, 1, 1, 0});
     chg = Chg();
     ASSERT_EQ(chg.size(), 7u);
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(chg[i].x, 2020 + 10 * i, 1e-6);
-        EXPECT_NEAR(std::fabs(chg[i].y - 1150), i == 1 || i == 2 ? 2 : i == 4 || i == 5 ? 1 : 0, 1e-6);
-    }
     // The first range edited again at 3 stands 3 off, not 2 + 3; the further
     // metre goes square to the string as it now stands, bent at 10 and 20.
     Typed(At(2030.2, chg[1].y + 0.3) + At(2040.2, chg[2].y + 0.3));
     uiQueueAnswer(IDOK, "type 10412 3; type 10323 3; type 10411 0; type 10314 0");
     stringsHorizontalRangeEdit();
-    chg = Chg();
-    ASSERT_EQ(chg.size(), 7u);
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(chg[i].x, 2020 + 10 * i, 0.15);
-        EXPECT_NEAR(std::fabs(chg[i].y - 1150), i == 1 || i == 2 ? 3 : i == 4 || i == 5 ? 1 : 0, 0.01);
-    }
+    ExpectChgOffsets({0, 3, 3, 0, 1, 1, 0}, 0.15, 0.01);
 }
 
 }  // namespace

@@ -112,12 +112,7 @@ TEST_F(VertexDeletion, EachPickDeletesItsChainageDownTheChain) {
 }
 
 TEST_F(VertexDeletion, EscapeAtTheFirstPickLeavesTheFilesAsTheyWere) {
-    const std::string lane = Bytes(m_open), ring = Bytes(m_ring);
-    Picks({});
-    EXPECT_EQ(stringsDeleteVertices(), 0);
-    EXPECT_EQ(Bytes(m_open), lane);
-    EXPECT_EQ(Bytes(m_ring), ring);
-    EXPECT_EQ(Prompt(), "");
+    ExpectEscapeAtFirstPickChangesNothing(stringsDeleteVertices);
 }
 
 TEST_F(VertexDeletion, AStringOfThreeVerticesAllowsOneDeletion) {

@@ -115,11 +115,9 @@ TEST_F(VertexEdit, CancelOrEscapeLeavesTheFilesAsTheyWere) {
     const auto [east, north] = Cursor();
     EXPECT_NEAR(east, family.at("LANE_KERB")[2].y, 1e-6);
     EXPECT_NEAR(north, family.at("LANE_KERB")[2].x, 1e-6);
-    Picks({});
-    EXPECT_EQ(stringsEditVertex(), 0);
     EXPECT_EQ(Bytes(m_open), lane);
     EXPECT_EQ(Bytes(m_ring), ring);
-    EXPECT_EQ(Prompt(), "");
+    ExpectEscapeAtFirstPickChangesNothing(stringsEditVertex);
 }
 
 TEST_F(VertexEdit, AToelineSlopeIsWrittenIntoBothSlopes) {

@@ -102,18 +102,12 @@ TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
         else
             stringsVerticalGrade();
         EXPECT_EQ(stringsFamilyFile(), nullptr);
-        const std::string& path = check.ring ? m_ring : m_open;
-        const EditFamily f = Read(path);
-        const std::string kerb = std::string(check.string) + "_K";
-        for (const auto& [index, z] : check.heights) {
-            EXPECT_NEAR(f.at(check.string).at(index).z, z, 1e-6) << index;
-            // The redraw derived the offset child from the new heights.
-            EXPECT_NEAR(f.at(kerb).at(index).z, z + (check.ring ? 0.3 : -0.5), 1e-5) << index;
-        }
+        // The redraw derived the offset child from the new heights.
+        ExpectMasterHeights(check.ring, check.string, check.heights);
         if (check.message != nullptr)
             EXPECT_EQ(Told(check.mode == kTaper ? "Range interpolation." : "Grade interpolation."),
                       std::vector<std::string>{check.message});
-        ExpectSettled(path, kerb.c_str());
+        ExpectSettled(check.ring ? m_ring : m_open, (std::string(check.string) + "_K").c_str());
     }
 }
 
