@@ -125,7 +125,7 @@ TEST_F(Crossfall, OnAChildTheHeightChangesFollowAndFeetBeforeTheEdgeExtrapolate)
     // The edge from the ring's vertex 4 to its vertex 5; the child's vertices
     // 1 and 2 have their feet before vertex 4 (t -1.33 and -0.22).
     Typed(Near(RangeRingMaster()[4]) + Near(RangeRingMaster()[5]) + NearChild(m_open, "OPEN_K", 1) +
-         NearChild(m_open, "OPEN_K", 3));
+          NearChild(m_open, "OPEN_K", 3));
     uiQueueAnswer(IDOK, "type 1652 3");
     stringsCrossfall();
     const EditFamily f = Read(m_open);

@@ -244,7 +244,8 @@ protected:
         if (!spec.toe.empty())
             lists.push_back(&toe);
         for (std::size_t i = 0; i < names.size(); ++i)
-            WriteString(file, path, names[i].c_str(), i + 1 < names.size() ? names[i + 1].c_str() : "", *lists[i]);
+            WriteString(file, path, names[i].c_str(), i + 1 < names.size() ? names[i + 1].c_str() : "",
+                        *lists[i]);
         if (spec.closed)
             dbfSetStringClosed(file, true);
         viewRoadClose(file);
@@ -257,9 +258,9 @@ protected:
     // a new family file of the master's name; the height is the chainage's.
     // A ring's last corner is its first again at the closing chainage. The
     // chainage string's vertices hang from their own chainages when told.
-    static std::string AddChainageFamily(const std::string& name, const std::vector<EditCorner>& corners, double step,
-                                         const std::function<double(double)>& height, bool closed = false,
-                                         bool hanging = false) {
+    static std::string AddChainageFamily(const std::string& name, const std::vector<EditCorner>& corners,
+                                         double step, const std::function<double(double)>& height,
+                                         bool closed = false, bool hanging = false) {
         const std::string path = NewTerrainFamily(name.c_str());
         STR_FILEHEADER fileHeader{};
         FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
@@ -277,9 +278,10 @@ protected:
             for (double c = a.chainage; c == a.chainage || c < b.chainage; c += step) {
                 const double along = b.chainage - a.chainage;
                 // Multiplied before divided, so that whole steps land exactly.
-                CVertexEle* v = along == 0 ? NewVertex(c, a.x, a.y, height(c))
-                                           : NewVertex(c, a.x + (b.x - a.x) * (c - a.chainage) / along,
-                                                       a.y + (b.y - a.y) * (c - a.chainage) / along, height(c));
+                CVertexEle* v = along == 0
+                                    ? NewVertex(c, a.x, a.y, height(c))
+                                    : NewVertex(c, a.x + (b.x - a.x) * (c - a.chainage) / along,
+                                                a.y + (b.y - a.y) * (c - a.chainage) / along, height(c));
                 if (hanging)
                     v->m_vertexRef = c;
                 chg.Add(v);
@@ -296,7 +298,8 @@ protected:
     }
 
     // The named string's vertices read, changed and written back.
-    static void RewriteString(const std::string& path, const char* name, const std::function<void(UI_LIST&)>& change) {
+    static void RewriteString(const std::string& path, const char* name,
+                              const std::function<void(UI_LIST&)>& change) {
         STR_FILEHEADER fileHeader{};
         FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
         ASSERT_NE(file, nullptr);
@@ -418,7 +421,9 @@ protected:
         }
     }
     // The same for a fixture family, recalculated from the named string.
-    void ExpectSettled(const std::string& path, const char* name) { ExpectSettled(path, name, MembersAt(path)); }
+    void ExpectSettled(const std::string& path, const char* name) {
+        ExpectSettled(path, name, MembersAt(path));
+    }
 
     // The answers the CAD window takes one after another: picks
     // "[east,north]", words, "[#]" Escape.
@@ -503,8 +508,8 @@ protected:
         }
         for (int k = 0; k < 6; ++k) {
             const double a = k * 60 * 3.14159265358979323846 / 180;
-            ring.points.push_back(
-                {kRingNorth + kRingRadius * std::sin(a), kRingEast + kRingRadius * std::cos(a), kRingHeights[k]});
+            ring.points.push_back({kRingNorth + kRingRadius * std::sin(a),
+                                   kRingEast + kRingRadius * std::cos(a), kRingHeights[k]});
             ring.chainages.push_back(15.0 * k);
         }
         return {lane, ring};
@@ -548,7 +553,8 @@ protected:
         EXPECT_EQ(Prompt(), "");
     }
     // Picks beside the strings' vertices (string, index) as they stand now.
-    std::vector<std::pair<double, double>> PicksNear(const std::vector<std::pair<const char*, int>>& vertices) const {
+    std::vector<std::pair<double, double>> PicksNear(
+        const std::vector<std::pair<const char*, int>>& vertices) const {
         const EditFamily lane = Lane(), ring = Ring();
         std::vector<std::pair<double, double>> picks;
         for (const auto& [name, index] : vertices) {
@@ -622,7 +628,8 @@ protected:
 
     // Whichever of both families' strings the file holds.
     static EditFamily Read(const std::string& path) {
-        return ReadStrings(path, {"OPEN", "CHG_OPEN", "OKERB", "OTOE", "RING", "RKERB", "RTOE"}, false, false);
+        return ReadStrings(path, {"OPEN", "CHG_OPEN", "OKERB", "OTOE", "RING", "RKERB", "RTOE"}, false,
+                           false);
     }
     // The open family's file gone while the click lands: said, and nothing
     // written.
@@ -662,8 +669,11 @@ protected:
 // right, 0.3 above) and RING_T; for the range commands that reshape heights
 // and child offsets.
 inline const std::vector<EditPoint>& RangeOpenMaster() {
-    static const std::vector<EditPoint> v = {
-        {2010, 1030, 104.0}, {2022, 1034, 104.5}, {2040, 1031, 103.0}, {2055, 1036, 105.0}, {2080, 1033, 106.0}};
+    static const std::vector<EditPoint> v = {{2010, 1030, 104.0},
+                                             {2022, 1034, 104.5},
+                                             {2040, 1031, 103.0},
+                                             {2055, 1036, 105.0},
+                                             {2080, 1033, 106.0}};
     return v;
 }
 inline const std::vector<EditPoint>& RangeRingMaster() {
@@ -680,15 +690,16 @@ protected:
                 EditFamilySpec{"RING", RangeRingMaster(), {}, true, false, "RING_K", 2, 0.3f, "RING_T", 2}};
     }
     // A family laid as OPEN is: the child <name>_K, the toeline <name>_T.
-    static EditFamilySpec RangeFamily(const std::string& name, const std::vector<EditPoint>& points, float offset,
-                                      float heightChange) {
+    static EditFamilySpec RangeFamily(const std::string& name, const std::vector<EditPoint>& points,
+                                      float offset, float heightChange) {
         return {name, points, {}, false, false, name + "_K", offset, heightChange, name + "_T", 2};
     }
 
     EditFamily Read(const std::string& path) const { return ReadStrings(path, MembersAt(path)); }
     // The master's heights (index, height) as expected, and the offset
     // child's following them by its height change.
-    void ExpectMasterHeights(bool ring, const char* master, const std::vector<std::pair<int, double>>& heights) const {
+    void ExpectMasterHeights(bool ring, const char* master,
+                             const std::vector<std::pair<int, double>>& heights) const {
         const EditFamily f = Read(ring ? m_ring : m_open);
         const std::string kerb = std::string(master) + "_K";
         for (const auto& [index, z] : heights) {
@@ -736,7 +747,9 @@ protected:
     using StringEditFixture::At;
     using StringEditFixture::ExpectSettled;
     using StringEditFixture::Recalculate;
-    EditFamily Read(const std::string& family) const { return ReadStrings(PathOf(family), MembersAt(PathOf(family))); }
+    EditFamily Read(const std::string& family) const {
+        return ReadStrings(PathOf(family), MembersAt(PathOf(family)));
+    }
     void Recalculate(const std::string& family) { Recalculate(PathOf(family), family.c_str()); }
     void ExpectSettled(const std::string& family) { ExpectSettled(PathOf(family), family.c_str()); }
     static std::string At(const EastNorth& p) { return At(p.north, p.east); }
@@ -752,8 +765,8 @@ protected:
     // MAIN east along north 2250 from 1040 to 1080, vertices every 20, and
     // its chainage string every 10; recalculated, left selected.
     static std::string AddStraightMain() {
-        const std::string path = AddChainageFamily("MAIN", {{0, 2250, 1040}, {20, 2250, 1060}, {40, 2250, 1080}}, 10,
-                                                   [](double) { return 102; });
+        const std::string path = AddChainageFamily(
+            "MAIN", {{0, 2250, 1040}, {20, 2250, 1060}, {40, 2250, 1080}}, 10, [](double) { return 102; });
         EXPECT_EQ(dbfStringMakeSelection(path.c_str(), "MAIN"), 1);
         stringsRecalc();
         return path;

@@ -35,8 +35,11 @@ TEST_F(HorizontalCurve, ARightAngleTakesTheArcOfTheShorterTangentAndLeavesTheSec
         Run(backward ? At(kCurveOpenMaster[3]) + At(kCurveOpenMaster[1]) + "YES"
                      : At(kCurveOpenMaster[1]) + At(kCurveOpenMaster[3]) + "YES");
         const auto family = Read("OPEN");
-        const std::vector<EastNorth> expected = {
-            kCurveOpenMaster[0], kCurveOpenMaster[1], {1117.0710678, 2102.9289322}, kCurveOpenMaster[3], kCurveOpenMaster[4]};
+        const std::vector<EastNorth> expected = {kCurveOpenMaster[0],
+                                                 kCurveOpenMaster[1],
+                                                 {1117.0710678, 2102.9289322},
+                                                 kCurveOpenMaster[3],
+                                                 kCurveOpenMaster[4]};
         ASSERT_EQ(family.at("OPEN").size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             SCOPED_TRACE(i);
@@ -118,8 +121,15 @@ TEST_F(HorizontalCurve, AMastersChainageStringIsLaidOnTheCurvedMaster) {
     const std::map<std::string, std::vector<EastNorth>> expected = {
         {"MAIN", {at(0), at(20), corner, at(60), at(80)}},
         {"CHG_MAIN",
-         {at(0), at(10), at(20), {(1060 + corner.east) / 2, (2250 + corner.north) / 2}, corner,
-          {(corner.east + 1080) / 2, (corner.north + 2270) / 2}, at(60), at(70), at(80)}}};
+         {at(0),
+          at(10),
+          at(20),
+          {(1060 + corner.east) / 2, (2250 + corner.north) / 2},
+          corner,
+          {(corner.east + 1080) / 2, (corner.north + 2270) / 2},
+          at(60),
+          at(70),
+          at(80)}}};
     for (const auto& [name, points] : expected) {
         SCOPED_TRACE(name);
         ExpectPlan(PlanOf(path, name.c_str()), points);
@@ -157,8 +167,8 @@ TEST_F(HorizontalCurve, StraightsThatNeverMeetOrAMissingStraightAreRefusedWithTh
 
 TEST_F(HorizontalCurve, NoToTheConfirmationOrEscapeAtAPickLeavesTheFileByteForByte) {
     const std::string before = Bytes(m_open);
-    for (const std::string& typed :
-         {At(kCurveOpenMaster[1]) + At(kCurveOpenMaster[3]) + "NO", At(kCurveOpenMaster[1]) + "[#]", std::string("[#]")}) {
+    for (const std::string& typed : {At(kCurveOpenMaster[1]) + At(kCurveOpenMaster[3]) + "NO",
+                                     At(kCurveOpenMaster[1]) + "[#]", std::string("[#]")}) {
         SCOPED_TRACE(typed);
         Run(typed);
         EXPECT_EQ(Bytes(m_open), before);
@@ -202,9 +212,8 @@ TEST_F(HorizontalCurve, OnAChildThePlacedVerticesHangFromTheParentWhereTheCurveP
 // chainage a quarter off): curved, the family's recalculation would lay it
 // on the parent. The curve is refused with a word, the file unchanged.
 TEST_F(HorizontalCurve, AChildVertexWithoutItsParentVertexIsNotLaidOntoTheParent) {
-    RewriteString(m_open, "OPEN_OFF", [](UI_LIST& vertices) {
-        static_cast<CVertexEle*>(vertices.Get(2))->m_vertexRef += 0.25;
-    });
+    RewriteString(m_open, "OPEN_OFF",
+                  [](UI_LIST& vertices) { static_cast<CVertexEle*>(vertices.Get(2))->m_vertexRef += 0.25; });
     Recalculate("OPEN");
     const auto start = Read("OPEN");
     const auto& child = start.at("OPEN_OFF");

@@ -205,8 +205,9 @@ class ChainageRangeEdit : public RangeHeightsTest {
 protected:
     void SetUp() override {
         RangeHeightsTest::SetUp();
-        m_road = AddChainageFamily("ROAD", {{0, 2020, 1150}, {30, 2050, 1150}, {60, 2080, 1150}}, 10,
-                                   [](double c) { return 104 + 0.05 * c; }, false, true);
+        m_road = AddChainageFamily(
+            "ROAD", {{0, 2020, 1150}, {30, 2050, 1150}, {60, 2080, 1150}}, 10,
+            [](double c) { return 104 + 0.05 * c; }, false, true);
     }
     std::vector<EditVertex> Chg() const { return ReadStrings(m_road, {"CHG_ROAD"}).at("CHG_ROAD"); }
     // CHG_ROAD's vertices still every 10 up the road, each its offset off it.

@@ -8,8 +8,8 @@
 
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
-#include "string_vertex_delete.h"
 #include "string_edit_fixture.h"
+#include "string_vertex_delete.h"
 #include "terrain/strings_commands.h"
 
 namespace {
@@ -252,8 +252,10 @@ TEST_F(VertexDeletion, ARingMastersJoinVertexDeletedKeepsItsChainageStringOnTheR
         SCOPED_TRACE(check.head);
         // A closed square of side 10; its chainage string every 5 round it,
         // 35 on the closing side.
-        const std::string path =
-            AddChainageFamily(check.head, {{0, 2005, 1005}, {10, 2015, 1005}, {20, 2015, 1015}, {30, 2005, 1015}, {40, 2005, 1005}}, 5, [](double) { return 100; }, true);
+        const std::string path = AddChainageFamily(
+            check.head,
+            {{0, 2005, 1005}, {10, 2015, 1005}, {20, 2015, 1015}, {30, 2005, 1015}, {40, 2005, 1005}}, 5,
+            [](double) { return 100; }, true);
         uiQueueAnswer(IDOK, std::string("select 9087 ") + check.head);
         Picks({check.pick});
         EXPECT_EQ(stringsDeleteVertices(), 1);

@@ -6,8 +6,8 @@
 
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
-#include "string_vertex_edit.h"
 #include "string_edit_fixture.h"
+#include "string_vertex_edit.h"
 #include "terrain/strings_commands.h"
 
 namespace {
@@ -303,8 +303,9 @@ TEST_F(VertexEdit, APickOnALongStringEditsThePickedVertex) {
 TEST_F(VertexEdit, ARingMastersFirstHeightIsGradedIntoItsChainageStringRoundTheJoin) {
     // SQ: a closed square of side 10 at 100; CHG_SQ every 5 round it, 35 on
     // the closing side.
-    const std::string path =
-        AddChainageFamily("SQ", {{0, 2005, 1005}, {10, 2015, 1005}, {20, 2015, 1015}, {30, 2005, 1015}, {40, 2005, 1005}}, 5, [](double) { return 100; }, true);
+    const std::string path = AddChainageFamily(
+        "SQ", {{0, 2005, 1005}, {10, 2015, 1005}, {20, 2015, 1015}, {30, 2005, 1015}, {40, 2005, 1005}}, 5,
+        [](double) { return 100; }, true);
     uiQueueAnswer(IDOK, "select 9087 SQ");
     uiQueueAnswer(IDOK, "type 10331 104");
     Picks({{1005.1, 2005.1}});

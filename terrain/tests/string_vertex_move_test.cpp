@@ -170,8 +170,8 @@ protected:
     // edge's vertices at 120 and 140 after the last master vertex).
     std::string Square() {
         return AddChainageFamily(
-            "SQ", {{0, 2150, 1180}, {40, 2150, 1220}, {80, 2190, 1220}, {120, 2190, 1180}, {160, 2150, 1180}}, 20,
-            [](double) { return 104; }, true);
+            "SQ", {{0, 2150, 1180}, {40, 2150, 1220}, {80, 2190, 1220}, {120, 2190, 1180}, {160, 2150, 1180}},
+            20, [](double) { return 104; }, true);
     }
     // SQ's corner at (north, east) picked and dropped at (toNorth, toEast).
     void MoveSquareCorner(double north, double east, double toNorth, double toEast) {
