@@ -12,6 +12,7 @@
 #include "database/points/dialog_help.h"
 #include "database/strings/strings_file.h"
 #include "platform/ui/win_app.h"
+#include "string_ls_bars.h"
 #include "string_ls_graph_view.h"
 #include "string_ls_text_view.h"
 
@@ -140,10 +141,14 @@ int CStringLSFrame::OnCreate(LPCREATESTRUCT cs) {
     if (!m_statusBar.Create(this)) {
         return -1;
     }
-    const UINT indicators[5] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
-    m_statusBar.SetIndicators(indicators, 5);
+    if (!CreateBars()) {
+        return -1;
+    }
     for (int i = 0; i < 5; ++i) {
-        m_statusBar.SetPaneInfo(i, ID_SEPARATOR, SBPS_NORMAL, 90);
+        UINT id = 0, style = 0;
+        int width = 0;
+        m_statusBar.GetPaneInfo(i, id, style, width);
+        m_statusBar.SetPaneInfo(i, id, SBPS_NORMAL, 90);
         m_statusBar.SetPaneText(i, kPaneTexts[i]);
     }
     // Client area: the graph over the text band.
@@ -165,6 +170,7 @@ int CStringLSFrame::OnCreate(LPCREATESTRUCT cs) {
     m_text->SetScrollSizes(MM_TEXT, CSize(100, 100));
     m_textPaneHeight = m_text->UpdateLayout(m_displayRows);
     m_splitter.SetActivePane(0, 0);
+    InitialiseBars();
 
     SetWindowText((std::string("Long Section of String: ") + m_name).c_str());
     char placement[256] = "";
@@ -185,8 +191,9 @@ void CStringLSFrame::OnSize(UINT type, int cx, int cy) {
     }
     CRect client;
     GetClientRect(&client);
-    m_splitter.MoveWindow(0, 0, client.Width(), client.Height());
-    m_splitter.SetRowInfo(0, std::max(client.Height() - m_textPaneHeight, 0), 0);
+    const CRect area = LayOutBars(client);
+    m_splitter.MoveWindow(area.left, area.top, area.Width(), area.Height());
+    m_splitter.SetRowInfo(0, std::max(area.Height() - m_textPaneHeight, 0), 0);
     m_splitter.RecalcLayout();
     if (m_fitMode) {
         FitToWindow();
@@ -201,6 +208,9 @@ void CStringLSFrame::SetPane(int index, const char* text) {
 
 void CStringLSFrame::SetPrompt(const char* text) {
     m_prompt = text != nullptr ? text : "";
+    if (m_promptBar) {
+        m_promptBar->SetPrompt(m_prompt.c_str());
+    }
 }
 
 void CStringLSFrame::Redraw() {
@@ -259,6 +269,7 @@ void CStringLSFrame::OnClose() {
         ErrorMessage("Still Extracting Ground sections", m_hWnd);
     }
     m_closing = true;
+    StoreBarSettings();
     stringsLSWriteSettings(m_settings);
     coreSetDefaultInt("QuickLongSection", "Flags", static_cast<int>(m_displayRows));
     WINDOWPLACEMENT wp;

@@ -20,6 +20,9 @@
 #include "platform/ui/status_bar.h"
 #include "string_ls_settings.h"
 
+class CStringLSBar;
+class CStringLSToolBar;
+class CStringPromptBar;
 class CStringCrossWnd;
 class CStringLSGraphView;
 class CLongSectionText;
@@ -115,6 +118,19 @@ public:
     const double* CrossView() const { return m_crossView; }
     int GroundPen(int n) const { return m_groundPens[n]; }
 
+    // The bars: made with the window, filled once the settings are read;
+    // the string bar's rows go back into the ground line sets.
+    bool CreateBars();
+    void InitialiseBars();
+    void StoreBarSettings();
+    // The bars along the client's sides; the rest is the views'.
+    CRect LayOutBars(const CRect& client);
+    // "More Strings": the overlay slots chosen, then the editor refits.
+    void ShowMoreStrings();
+    CStringLSToolBar* ToolBar() const { return m_toolBar.get(); }
+    CStringLSBar* StringBar() const { return m_stringBar.get(); }
+    CStringPromptBar* PromptBar() const { return m_promptBar.get(); }
+
     // Read by the caller after the run: the toeline's parent, or empty.
     char m_toelineParent[32] = "";
 
@@ -182,4 +198,7 @@ private:
     std::unique_ptr<StringLSFamily> m_family;
     // The closing copy's height as last saved.
     double m_closingSaved = 0;
+    std::unique_ptr<CStringLSToolBar> m_toolBar;
+    std::unique_ptr<CStringLSBar> m_stringBar;
+    std::unique_ptr<CStringPromptBar> m_promptBar;
 };

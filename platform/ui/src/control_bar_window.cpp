@@ -70,8 +70,9 @@ BOOL CreateBarWindow(CControlBar& bar, LPCSTR title, DWORD style, CWnd* parent, 
     CControlBar::BarData& d = bar.Bar();
     d.style = style & (CBRS_ALIGN_ANY | CBRS_BORDER_ANY | CBRS_GRIPPER | 0xFF);
     if (window == nullptr) {
-        // In a window that is no frame (an MDI child) the bar is a plain child its parent places.
-        if (frame != nullptr || parent == nullptr || parent->m_hWnd == nullptr || resizable) {
+        // In a window that is no frame (an MDI child), or a frame without
+        // dock sides of its own, the bar is a plain child its parent places.
+        if (parent == nullptr || parent->m_hWnd == nullptr || resizable) {
             return FALSE;
         }
         d.plain = true;
