@@ -109,6 +109,7 @@ constexpr int kCrossTop = kRowTop + B::kRows * kRowStep + 8;
 constexpr int kCrossHeight = 110;
 constexpr int kButtonsTop = kCrossTop + 12 + kCrossHeight + 6;
 constexpr int kBarWidth = 172;
+constexpr int kPromptWidth = 2000;
 
 template <int First>
 bool InRow(int id) {
@@ -147,7 +148,7 @@ std::vector<DlgControl> BarControls() {
     for (int n = 0; n < B::kRows; ++n) {
         const int y = kRowTop + n * kRowStep;
         controls.push_back({B::kCheck + n, K::CheckBox, "", nullptr, 9, y + 2, 10, 10});
-        controls.push_back({B::kSurface + n, K::ComboDropList, "", nullptr, 21, y, 62, 100});
+        controls.push_back({B::kSurface + n, K::ComboDropList, "", nullptr, 21, y, 62, 14});
         controls.push_back({B::kPen + n, K::PushButton, "", nullptr, 86, y, 22, 14, BS_OWNERDRAW});
         controls.push_back({B::kHeightLabel + n, K::Static, "Height", nullptr, 111, y + 3, 23, 8});
         controls.push_back({B::kHeight + n, K::Edit, "", nullptr, 135, y, 30, 13});
@@ -346,8 +347,9 @@ const DlgTemplate& CStringPromptBar::Template() {
     static const DlgTemplate kTemplate{
         static_cast<int>(kResourceId),
         nullptr,
-        {{kPrompt, DlgKind::Edit, "", nullptr, 2, 2, 296, 12, ES_READONLY}},
-        300,
+        // Wider than any screen: the editor cuts the bar, and its field, to its width.
+        {{kPrompt, DlgKind::Edit, "", nullptr, 2, 2, kPromptWidth - 4, 12, ES_READONLY}},
+        kPromptWidth,
         16};
     return kTemplate;
 }

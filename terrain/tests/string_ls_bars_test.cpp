@@ -1,0 +1,485 @@
+// The long-section editor's bars, built with the editor on a real family
+// file over two flat surfaces (datum 0 on surface 1, datum 100 on surface 2):
+// the tool bar and its tips, the string bar's rows, buttons and
+// cross-section window, the prompt bar, and the settings they leave.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "asked_tool_tip.h"
+#include "cad/window/colour_button.h"
+#include "core/defaults.h"
+#include "core/ui_list.h"
+#include "database/points/site_display.h"
+#include "database/points/surface_combo.h"
+#include "database/strings/derived_strings.h"
+#include "database/strings/road_strings.h"
+#include "database/strings/string_records.h"
+#include "database/strings/strings_file.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/ui_defs.h"
+#include "platform/ui/user_input.h"
+#include "platform/ui/win_app.h"
+#include "string_cross_wnd.h"
+#include "string_ls_bars.h"
+#include "string_ls_frame.h"
+#include "string_ls_graph_view.h"
+#include "string_ls_settings.h"
+#include "string_ls_text_view.h"
+#include "terrain_command_fixture.h"
+#include "terrain_state.h"
+#include "terrain_string_families.h"
+
+namespace {
+
+// The string runs north 30 m along east 1050, then 20 m north-east.
+constexpr double kBarsNorth[3] = {2020, 2050, 2050 + 14.142135623730951};
+constexpr double kBarsEast[3] = {1050, 1050, 1050 + 14.142135623730951};
+constexpr double kBarsHeights[3] = {5, 8, 6};
+
+class StringLSBarsTest : public TerrainCommandTest {
+protected:
+    void SetUp() override {
+        TerrainCommandTest::SetUp();
+        for (unsigned short surface : {1, 2}) {
+            unsigned refs[11][11];
+            for (int i = 0; i <= 10; ++i)
+                for (int j = 0; j <= 10; ++j)
+                    refs[i][j] = Point("B" + std::to_string(surface) + "_" + std::to_string(i * 11 + j),
+                                       1000 + 10 * j, 2000 + 10 * i, surface == 1 ? 0.0 : 100.0, surface);
+            for (int i = 0; i <= 10; ++i)
+                for (int j = 0; j <= 10; ++j) {
+                    if (i < 10)
+                        Line(refs[i][j], refs[i + 1][j]);
+                    if (j < 10)
+                        Line(refs[i][j], refs[i][j + 1]);
+                    if (i < 10 && j < 10)
+                        Line(refs[i][j], refs[i + 1][j + 1]);
+                }
+        }
+        m_path = NewTerrainFamily("BR");
+        WriteBarsFamily();
+        for (int n = 1; n <= 5; ++n) {
+            const std::string key = "Set" + std::to_string(n);
+            coreSetJobDefault("StringGroundLines", key.c_str(), "");
+            coreSetJobDefault("StringLSLines", key.c_str(), "");
+        }
+        coreSetDefault("StringLSFrame", "WindowPlacement", "");
+        coreSetJobDefault("TerrainStrings", "StrName1", "BR");
+        m_toolTips = terrainState().toolTips;
+        terrainState().toolTips = 1;
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        terrainState().toolTips = m_toolTips;
+        if (m_file != nullptr)
+            std::fclose(m_file);
+        m_file = nullptr;
+        dbfStringsClose();
+        uiClearAnswers();
+        TerrainCommandTest::TearDown();
+    }
+
+    // The master, a kerb 3 m out and 0.5 m down, and a toeline below it.
+    void WriteBarsFamily() {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_path.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        UI_LIST top, kerb, toe;
+        double chainage = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (k > 0)
+                chainage += std::hypot(kBarsNorth[k] - kBarsNorth[k - 1], kBarsEast[k] - kBarsEast[k - 1]);
+            auto* v = new CVertexEle;
+            v->m_chainage = chainage;
+            v->m_x = kBarsNorth[k];
+            v->m_y = kBarsEast[k];
+            v->m_z = kBarsHeights[k];
+            top.Add(v);
+            auto* c = new CVertexEle(v);
+            c->m_code = 's';
+            c->m_offset = 3;
+            c->m_heightChange = -0.5f;
+            c->m_vertexRef = chainage;
+            kerb.Add(c);
+            auto* t = new CVertexEle(v);
+            t->m_code = 'z';
+            t->m_offset = 2;
+            t->m_grade = 1.5f;
+            t->m_grade2 = 2.0f;
+            t->m_vertexRef = chainage;
+            toe.Add(t);
+        }
+        WriteBarsString(file, "BR", "BR_KERB", top);
+        WriteBarsString(file, "BR_KERB", "BR_TOE", kerb);
+        WriteBarsString(file, "BR_TOE", "", toe);
+        viewRoadClose(file);
+        dbfStringsClose();
+        file = std::fopen(m_path.c_str(), "r+b");
+        ASSERT_NE(file, nullptr);
+        dbfRecalcStrings("BR", 0, file, 1, 1);
+        std::fclose(file);
+        dbfStringsClose();
+    }
+    void WriteBarsString(FILE* file, const char* name, const char* child, UI_LIST& vertices) {
+        STR_HEADER header;
+        dbfInitHeader(header);
+        std::strcpy(header.name, name);
+        std::strcpy(header.child1, child);
+        const std::uint32_t position = dbfAddStringHeader(&header, file, m_path.c_str());
+        ASSERT_NE(position, 0u);
+        ASSERT_EQ(dbfAddStringData(position, &vertices, 1, file), 1);
+    }
+    FILE* OpenFamily() {
+        m_file = std::fopen(m_path.c_str(), "r+b");
+        EXPECT_NE(m_file, nullptr);
+        return m_file;
+    }
+    static void StoreGround(int set, int enabled, int surface, int pen, double raise) {
+        StringGroundLineSet s;
+        s.enabled = enabled;
+        s.surface = surface;
+        s.pen = pen;
+        s.raise = raise;
+        coreSetJobDefault("StringGroundLines", ("Set" + std::to_string(set + 1)).c_str(),
+                          stringsLSFormatGround(s).c_str());
+    }
+    static std::string Key(const char* section, int set) {
+        char value[128] = "";
+        coreGetJobDefault(section, ("Set" + std::to_string(set)).c_str(), "", value, sizeof value);
+        return value;
+    }
+    static void Click(CStringLSBar& bar, int id) {
+        CWnd* control = bar.GetDlgItem(id);
+        ASSERT_NE(control, nullptr) << id;
+        CRect box;
+        control->GetClientRect(&box);
+        uiClick(control, box.CenterPoint());
+    }
+    static void ChooseSurface(CStringLSBar& bar, int row, unsigned short surface) {
+        auto* combo = static_cast<CComboBox*>(bar.GetDlgItem(CStringLSBar::kSurface + row));
+        ASSERT_NE(combo, nullptr);
+        for (int i = 0; i < combo->GetCount(); ++i)
+            if (combo->GetItemData(i) == surface)
+                combo->SetCurSel(i);
+        bar.SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELPARAM(CStringLSBar::kSurface + row, CBN_SELCHANGE)),
+                        reinterpret_cast<LPARAM>(combo->m_hWnd));
+    }
+    static int PenOf(CStringLSBar& bar, int row) {
+        auto* pen = dynamic_cast<CColourButton*>(bar.GetDlgItem(CStringLSBar::kPen + row));
+        EXPECT_NE(pen, nullptr);
+        return pen != nullptr ? pen->GetPen() : -1;
+    }
+    static std::string Text(CWnd& wnd, int id) {
+        std::string text;
+        wnd.GetDlgItemText(id, text);
+        return text;
+    }
+    static bool Enabled(CWnd& wnd, int id) { return wnd.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+
+    std::string m_path;
+    FILE* m_file = nullptr;
+    int m_toolTips = 1;
+};
+
+TEST_F(StringLSBarsTest, TheBarsAreBuiltWithTheEditorFromItsSettings) {
+    StoreGround(1, 1, 2, 9, -1.25);
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        // The tool bar: its buttons in order between separators, each with its tip.
+        CStringLSToolBar* tools = frame.ToolBar();
+        ASSERT_NE(tools, nullptr);
+        const UINT ids[] = {32775, 0, 32771, 0, 32772, 32773, 32774, 0, 32776, 32777, 32779, 0, 32780};
+        ASSERT_EQ(tools->GetCount(), static_cast<int>(std::size(ids)));
+        for (int i = 0; i < tools->GetCount(); ++i)
+            EXPECT_EQ(tools->GetItemID(i), ids[i]) << i;
+        const struct {
+            UINT id;
+            const char* tip;
+        } tips[] = {
+            {32775, "Alter the Vertical Exaggeration factor"},
+            {32771, "Edit a vertex"},
+            {32772, "Move a single vertex"},
+            {32773, "Move and interpolate"},
+            {32774, "Grade between two points"},
+            {32776, "Vertical smooth between 2 edges"},
+            {32777, "Insert a vertical curve between 2 edges (Specify curve Length)"},
+            {32779, "Insert a vertical curve between 2 edges and a point on the curve"},
+            {32780, "Print long section"},
+        };
+        for (const auto& t : tips) {
+            TOOLTIPTEXT request;
+            request.hdr = NMHDR{tools->m_hWnd, t.id, TTN_NEEDTEXT};
+            LRESULT result = 0;
+            ASSERT_TRUE(tools->OnNotify(t.id, reinterpret_cast<LPARAM>(&request), &result));
+            EXPECT_STREQ(request.szText, t.tip);
+        }
+        // A button's click is the editor's command.
+        CRect item;
+        tools->GetItemRect(tools->CommandToIndex(32774), &item);
+        uiClick(tools, item.CenterPoint());
+        EXPECT_EQ(frame.Graph()->Tool(), LSToolStep::GradeStatic);
+
+        // The status panes: indicators 0 to 4, 90 pixels each.
+        for (int i = 0; i < 5; ++i) {
+            UINT id = 99, style = 0;
+            int width = 0;
+            frame.StatusBar().GetPaneInfo(i, id, style, width);
+            EXPECT_EQ(id, static_cast<UINT>(i));
+            EXPECT_EQ(width, 90);
+        }
+
+        // The string bar: row 1 from its key, the other rows clear and greyed.
+        CStringLSBar& bar = *frame.StringBar();
+        for (int n = 0; n < CStringLSBar::kRows; ++n) {
+            SCOPED_TRACE(n);
+            const bool on = n == 1;
+            EXPECT_EQ(bar.IsDlgButtonChecked(CStringLSBar::kCheck + n), on ? BST_CHECKED : BST_UNCHECKED);
+            for (int first : {CStringLSBar::kSurface, CStringLSBar::kPen, CStringLSBar::kHeightLabel,
+                              CStringLSBar::kHeight})
+                EXPECT_EQ(Enabled(bar, first + n), on) << first;
+            EXPECT_TRUE(Enabled(bar, CStringLSBar::kCheck + n));
+            auto* combo = dynamic_cast<CSurfaceCombo*>(bar.GetDlgItem(CStringLSBar::kSurface + n));
+            ASSERT_NE(combo, nullptr);
+            // Surface n; surface 0 is not listed, the first surface shows.
+            EXPECT_EQ(combo->GetSurface(), on ? 2 : std::max(n, 1));
+            EXPECT_EQ(PenOf(bar, n), on ? 9 : dbfTerrainPen(static_cast<unsigned short>(n + 1)));
+            EXPECT_EQ(Text(bar, CStringLSBar::kHeight + n), on ? "-1.250" : "0.000");
+            EXPECT_EQ(Text(bar, CStringLSBar::kHeightLabel + n), "Height");
+        }
+        EXPECT_EQ(Text(bar, CStringLSBar::kUpdateDisplay), "Update Display");
+        EXPECT_EQ(Text(bar, CStringLSBar::kMoreStrings), "More Strings");
+        EXPECT_EQ(Text(bar, CStringLSBar::kClose), "Close");
+
+        // The cross-section window lies over its frame, and the readout fills it.
+        CStringCrossWnd* cross = bar.CrossWindow();
+        ASSERT_NE(cross, nullptr);
+        ASSERT_NE(cross->m_hWnd, nullptr);
+        EXPECT_EQ(cross->GetDlgCtrlID(), CStringLSBar::kCrossWindow);
+        EXPECT_EQ(cross->GetParent(), static_cast<CWnd*>(&bar));
+        EXPECT_TRUE(cross->IsWindowVisible());
+        EXPECT_NE(cross->GetStyle() & WS_BORDER, 0u);
+        CRect place, window;
+        bar.GetDlgItem(CStringLSBar::kCrossFrame)->GetWindowRect(&place);
+        cross->GetWindowRect(&window);
+        EXPECT_EQ(window, place);
+        EXPECT_FALSE(cross->ViewValid());
+        uiPressKey(frame.Graph(), 'R');
+        frame.UpdateStatus(0, 140, 40);
+        EXPECT_TRUE(cross->ViewValid());
+        EXPECT_EQ(cross->Section().count, frame.CrossSection().count);
+        EXPECT_GT(cross->Section().count, 0);
+
+        // Tips of the string bar's controls.
+        const struct {
+            int id;
+            const char* tip;
+        } barTips[] = {
+            {1298, "Display the longsection of a DTM surfce along with the string longsection"},
+            {1302, "Display the longsection of a DTM surfce along with the string longsection"},
+            {1341, "Surface whose corresponding ground line you wish to see"},
+            {1345, "Surface whose corresponding ground line you wish to see"},
+            {1355, "Raise or lower the ground line"},
+            {1359, "Raise or lower the ground line"},
+            {1370, "Colour of displayed ground line"},
+            {1374, "Colour of displayed ground line"},
+            {10337, "Refresh the view"},
+            {10339, "Close and be prompted whether to save changes"},
+            {10343, "Cross section through this string family. Chosen string is highlighted"},
+            {101, "Cross section through this string family. Chosen string is highlighted"},
+            {10352, "Display additional strings of this family"},
+        };
+        for (const auto& t : barTips)
+            EXPECT_EQ(AskedToolTip(bar, t.id), t.tip) << t.id;
+
+        // F1 in the bar asks for the editor's page; no help file is there.
+        uiClearAnswers();
+        bar.SendMessage(WM_HELP);
+        ASSERT_FALSE(uiModalRecords().empty());
+        EXPECT_EQ(uiModalRecords().back().text.rfind("Unable to open help file", 0), 0u);
+    });
+    EXPECT_EQ(frame.RunModal(), IDCANCEL);
+}
+
+TEST_F(StringLSBarsTest, ARowsCheckBoxEnablesItsControlsAndASurfaceBringsItsPen) {
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        CStringLSBar& bar = *frame.StringBar();
+        const int row = 2;
+        EXPECT_FALSE(Enabled(bar, CStringLSBar::kSurface + row));
+        Click(bar, CStringLSBar::kCheck + row);
+        EXPECT_EQ(bar.IsDlgButtonChecked(CStringLSBar::kCheck + row), BST_CHECKED);
+        for (int first : {CStringLSBar::kSurface, CStringLSBar::kPen, CStringLSBar::kHeightLabel,
+                          CStringLSBar::kHeight})
+            EXPECT_TRUE(Enabled(bar, first + row)) << first;
+        // The rows beside it stay as they were.
+        EXPECT_FALSE(Enabled(bar, CStringLSBar::kSurface + row - 1));
+        EXPECT_FALSE(Enabled(bar, CStringLSBar::kSurface + row + 1));
+        Click(bar, CStringLSBar::kCheck + row);
+        EXPECT_FALSE(Enabled(bar, CStringLSBar::kHeight + row));
+        EXPECT_FALSE(Enabled(bar, CStringLSBar::kPen + row));
+
+        // A pen chosen before gives way to the surface's site display pen.
+        auto* pen = dynamic_cast<CColourButton*>(bar.GetDlgItem(CStringLSBar::kPen + row));
+        ASSERT_NE(pen, nullptr);
+        dbfTerrainSetPen(7, 41);
+        pen->SetPen(12);
+        ChooseSurface(bar, row, 7);
+        EXPECT_EQ(PenOf(bar, row), 41);
+        EXPECT_EQ(dbfTerrainPen(7), 41);
+    });
+    frame.RunModal();
+}
+
+// "Update Display" stores the rows and extracts again: the ground follows a
+// raise typed into the bar; "Close" then closes and the keys keep the rows.
+TEST_F(StringLSBarsTest, UpdateDisplayStoresTheRowsAndCloseKeepsThem) {
+    StoreGround(0, 1, 1, 5, 0);
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    bool closed = false;
+    uiQueueModalAction([&](CWnd*) {
+        ASSERT_NE(frame.GroundLine(0), nullptr);
+        for (auto* v = static_cast<CVertexEle*>(frame.GroundLine(0)->First()); v != nullptr; v = v->Next(true))
+            EXPECT_NEAR(v->m_z, 0, 1e-9);
+        EXPECT_EQ(frame.GroundLine(1), nullptr);
+        CStringLSBar& bar = *frame.StringBar();
+        bar.SetDlgItemText(CStringLSBar::kHeight + 0, "2.5");
+        Click(bar, CStringLSBar::kCheck + 1);
+        ChooseSurface(bar, 1, 2);
+        bar.SetDlgItemText(CStringLSBar::kHeight + 1, "-3");
+        // Nothing changes before the button is pressed.
+        EXPECT_DOUBLE_EQ(frame.Settings().ground[0].raise, 0);
+        Click(bar, CStringLSBar::kUpdateDisplay);
+        EXPECT_DOUBLE_EQ(frame.Settings().ground[0].raise, 2.5);
+        EXPECT_EQ(frame.Settings().ground[1].enabled, 1);
+        EXPECT_EQ(frame.Settings().ground[1].surface, 2);
+        EXPECT_EQ(frame.Settings().ground[1].pen, dbfTerrainPen(2));
+        EXPECT_DOUBLE_EQ(frame.Settings().ground[1].raise, -3);
+        for (int n = 0; n < 2; ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_NE(frame.GroundLine(n), nullptr);
+            int points = 0;
+            for (auto* v = static_cast<CVertexEle*>(frame.GroundLine(n)->First()); v != nullptr;
+                 v = v->Next(true), ++points)
+                EXPECT_NEAR(v->m_z, n == 0 ? 2.5 : 97, 1e-9);
+            EXPECT_GE(points, 3);
+        }
+        EXPECT_DOUBLE_EQ(frame.MaximumElevation(), 97.5);
+        EXPECT_DOUBLE_EQ(frame.GroundPen(1), dbfTerrainPen(2));
+
+        // Changed again, then closed by the bar's button without an update.
+        bar.SetDlgItemText(CStringLSBar::kHeight + 0, "-4.125");
+        Click(bar, CStringLSBar::kCheck + 3);
+        Click(bar, CStringLSBar::kClose);
+        closed = frame.IsClosing();
+    });
+    // The action's close ended the loop: nothing was edited, so no question.
+    EXPECT_EQ(frame.RunModal(), IDCANCEL);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Key("StringGroundLines", 1), "1,1,5,-4.125");
+    EXPECT_EQ(Key("StringGroundLines", 2), "1,2," + std::to_string(dbfTerrainPen(2)) + ",-3.000");
+    EXPECT_EQ(Key("StringGroundLines", 4), "1,3," + std::to_string(dbfTerrainPen(4)) + ",0.000");
+    EXPECT_EQ(Key("StringGroundLines", 5), "0,4," + std::to_string(dbfTerrainPen(5)) + ",0.000");
+    EXPECT_EQ(Key("StringLSLines", 1), "0,,1");
+}
+
+// "More Strings" on OK lays the chosen overlays over the profile and refits.
+TEST_F(StringLSBarsTest, MoreStringsOkRefitsAndCancelLeavesTheView) {
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        CStringLSBar& bar = *frame.StringBar();
+        EXPECT_FALSE(frame.FitMode());
+        EXPECT_DOUBLE_EQ(frame.HorizontalScale(), 0);
+        uiQueueAnswer(IDCANCEL, "check 10358; select 10359 BR_KERB");
+        Click(bar, CStringLSBar::kMoreStrings);
+        EXPECT_FALSE(frame.FitMode());
+        EXPECT_EQ(frame.DisplayRows(), 3u);
+        EXPECT_EQ(frame.Settings().overlay[0].name, "");
+
+        uiQueueAnswer(IDOK, "check 10358; select 10359 BR_KERB; check 1300; select 1343 BR_TOE");
+        Click(bar, CStringLSBar::kMoreStrings);
+        EXPECT_EQ(frame.DisplayRows(), 3u | 1u << 2 | 1u << 4);
+        EXPECT_EQ(frame.Settings().overlay[0].name, "BR_KERB");
+        EXPECT_EQ(frame.Settings().overlay[2].name, "BR_TOE");
+        EXPECT_TRUE(frame.FitMode());
+        CRect client;
+        frame.Graph()->GetClientRect(&client);
+        EXPECT_DOUBLE_EQ(frame.HorizontalScale(), frame.Length() / (client.Width() - 110));
+        EXPECT_EQ(frame.Text()->Caption(2), "BR_KERB");
+        EXPECT_EQ(frame.Text()->Caption(4), "BR_TOE");
+        bool asked = false;
+        for (const ModalRecord& record : uiModalRecords())
+            asked = asked || record.caption == "Display Additional Strings";
+        EXPECT_TRUE(asked);
+    });
+    frame.RunModal();
+    EXPECT_EQ(Key("StringLSLines", 1), "1,BR_KERB,1");
+    EXPECT_EQ(Key("StringLSLines", 3), "1,BR_TOE,3");
+    EXPECT_EQ(coreGetDefaultInt("QuickLongSection", "Flags", 0), static_cast<int>(3u | 1u << 2 | 1u << 4));
+}
+
+// The prompt bar shows the tool's prompt and Escape clears it; a bar not
+// initialised shows nothing.
+TEST_F(StringLSBarsTest, ThePromptBarShowsAToolsPromptUntilEscape) {
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        CStringPromptBar& prompt = *frame.PromptBar();
+        EXPECT_TRUE(prompt.IsInitialised());
+        EXPECT_EQ(Text(prompt, CStringPromptBar::kPrompt), "");
+        EXPECT_NE(prompt.GetDlgItem(CStringPromptBar::kPrompt)->GetStyle() & ES_READONLY, 0u);
+        // Across the whole bar, as wide as the frame's client.
+        CRect field, client;
+        prompt.GetDlgItem(CStringPromptBar::kPrompt)->GetWindowRect(&field);
+        frame.GetClientRect(&client);
+        EXPECT_GT(field.Width(), client.Width() - 20);
+        frame.SendMessage(WM_COMMAND, ID_LS_CURVE_LENGTH, 0);
+        EXPECT_EQ(Text(prompt, CStringPromptBar::kPrompt), "Vertical Curve: Indicate start vertex of curve");
+        uiPressKey(frame.Graph(), VK_ESCAPE);
+        EXPECT_EQ(Text(prompt, CStringPromptBar::kPrompt), "");
+        EXPECT_EQ(frame.Graph()->Tool(), LSToolStep::None);
+
+        CStringPromptBar idle;
+        ASSERT_TRUE(idle.Create(&frame, &CStringPromptBar::Template(), CBRS_TOP, CStringPromptBar::kResourceId));
+        idle.SetPrompt("too early");
+        EXPECT_EQ(Text(idle, CStringPromptBar::kPrompt), "");
+        idle.Initialise();
+        idle.SetPrompt("now");
+        EXPECT_EQ(Text(idle, CStringPromptBar::kPrompt), "now");
+        idle.DestroyWindow();
+    });
+    frame.RunModal();
+}
+
+// The editor as the user sees it: ground lines of both surfaces, two
+// overlay strings, the family's section at the cursor.
+TEST_F(StringLSBarsTest, TheEditorsPicture) {
+    StoreGround(0, 1, 1, 3, 4);
+    StoreGround(1, 1, 2, 5, -90);
+    coreSetJobDefault("StringLSLines", "Set1", "1,BR_KERB,2");
+    coreSetJobDefault("StringLSLines", "Set2", "1,BR_TOE,6");
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        frame.MoveWindow(0, 0, 1000, 640);
+        for (int i = 0; i < 5; ++i)
+            PeekAndPump();
+        uiPressKey(frame.Graph(), 'R');
+        frame.SendMessage(WM_COMMAND, ID_LS_MOVE_VERTEX, 0);
+        CRect client;
+        frame.Graph()->GetClientRect(&client);
+        frame.UpdateStatus(0, 110 + client.Width() / 3, client.Height() / 2);
+        for (int i = 0; i < 10; ++i)
+            PeekAndPump();
+        EXPECT_GT(frame.CrossSection().count, 0);
+        KeepPicture(frame, "string_ls_editor.png", 8000);
+    });
+    frame.RunModal();
+}
+
+}  // namespace
