@@ -24,8 +24,10 @@ void CStringLSFrame::LayoutViews() {
     if (m_graph && m_graph->m_hWnd != nullptr) {
         m_graph->UpdateLayout();
     }
+    // The text pane keeps the height it was given with the window; rows
+    // added since scroll.
     if (m_text && m_text->m_hWnd != nullptr) {
-        m_textPaneHeight = m_text->UpdateLayout(m_displayRows);
+        m_text->UpdateLayout(m_displayRows);
     }
 }
 

@@ -402,6 +402,9 @@ TEST_F(StringLSBarsTest, MoreStringsOkRefitsAndCancelLeavesTheView) {
         EXPECT_FALSE(frame.FitMode());
         EXPECT_EQ(frame.DisplayRows(), 3u);
         EXPECT_EQ(frame.Settings().overlay[0].name, "");
+        const int paneHeight = frame.TextPaneHeight();
+        CRect textBefore;
+        frame.Text()->GetWindowRect(&textBefore);
 
         uiQueueAnswer(IDOK, "check 10358; select 10359 BR_KERB; check 1300; select 1343 BR_TOE");
         Click(bar, CStringLSBar::kMoreStrings);
@@ -414,6 +417,17 @@ TEST_F(StringLSBarsTest, MoreStringsOkRefitsAndCancelLeavesTheView) {
         EXPECT_DOUBLE_EQ(frame.HorizontalScale(), frame.Length() / (client.Width() - 110));
         EXPECT_EQ(frame.Text()->Caption(2), "BR_KERB");
         EXPECT_EQ(frame.Text()->Caption(4), "BR_TOE");
+        // The text pane keeps its height, also through a resize; the new rows scroll.
+        CRect outer;
+        frame.GetWindowRect(&outer);
+        frame.MoveWindow(outer.left, outer.top, outer.Width() + 40, outer.Height() + 30);
+        for (int i = 0; i < 5; ++i)
+            PeekAndPump();
+        EXPECT_EQ(frame.TextPaneHeight(), paneHeight);
+        CRect textAfter;
+        frame.Text()->GetWindowRect(&textAfter);
+        EXPECT_EQ(textAfter.Height(), textBefore.Height());
+        EXPECT_GT(frame.Text()->GetTotalSize().cy, textAfter.Height());
         bool asked = false;
         for (const ModalRecord& record : uiModalRecords())
             asked = asked || record.caption == "Display Additional Strings";
