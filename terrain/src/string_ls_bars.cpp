@@ -354,23 +354,27 @@ const DlgTemplate& CStringPromptBar::Template() {
     return kTemplate;
 }
 
+BOOL CStringPromptBar::Create(CWnd* parent, const DlgTemplate* dialogTemplate, UINT style, UINT id) {
+    return CDialogBar::Create(parent, dialogTemplate, style, id) && m_edit.SubclassDlgItem(kPrompt, this);
+}
+
 void CStringPromptBar::Initialise() {
-    SetDlgItemText(kPrompt, "");
+    m_edit.SetWindowText("");
     m_initialised = true;
 }
 
 void CStringPromptBar::Stretch(int width) {
-    if (CWnd* field = GetDlgItem(kPrompt)) {
+    if (m_edit.m_hWnd != nullptr) {
         CRect box;
-        field->GetWindowRect(&box);
+        m_edit.GetWindowRect(&box);
         ScreenToClient(&box);
-        field->MoveWindow(box.left, box.top, std::max(width - 2 * box.left, 1), box.Height());
+        m_edit.MoveWindow(box.left, box.top, std::max(width - 2 * box.left, 1), box.Height());
     }
 }
 
 void CStringPromptBar::SetPrompt(const char* text) {
     if (m_initialised)
-        SetDlgItemText(kPrompt, text != nullptr ? text : "");
+        m_edit.SetWindowText(text != nullptr ? text : "");
 }
 
 // ---- the frame's steps ----

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/dialog_bar.h"
 #include "platform/ui/toolbar.h"
 
@@ -74,6 +75,7 @@ public:
 
     static const DlgTemplate& Template();
 
+    BOOL Create(CWnd* parent, const DlgTemplate* dialogTemplate, UINT style, UINT id) override;
     // The prompt field is cleared and from now on shows what it is given.
     void Initialise();
     // The field across a bar that wide.
@@ -83,5 +85,6 @@ public:
     bool IsInitialised() const { return m_initialised; }
 
 private:
+    CEdit m_edit;
     bool m_initialised = false;
 };
