@@ -160,7 +160,7 @@ int CStringLSFrame::OnCreate(LPCREATESTRUCT cs) {
         }
         m_groundPens[n] = m_settings.ground[n].pen;
     }
-    m_graph = std::make_unique<CStringLSGraphView>(*this);
+    m_graph = std::make_unique<CLongSectionGraph>(*this);
     m_text = std::make_unique<CLongSectionText>(*this);
     if (!m_splitter.CreateStatic(this, 2, 1) || !m_splitter.CreateView(0, 0, m_graph.get(), CSize(130, 100)) ||
         !m_splitter.CreateView(1, 0, m_text.get(), CSize(0, 0))) {

@@ -24,7 +24,7 @@ class CStringLSBar;
 class CStringLSToolBar;
 class CStringPromptBar;
 class CStringCrossWnd;
-class CStringLSGraphView;
+class CLongSectionGraph;
 class CLongSectionText;
 class CVertexEle;
 
@@ -109,7 +109,7 @@ public:
     bool FitMode() const { return m_fitMode; }
     bool IsClosing() const { return m_closing; }
     FILE* StringsFile() const { return m_file; }
-    CStringLSGraphView* Graph() const { return m_graph.get(); }
+    CLongSectionGraph* Graph() const { return m_graph.get(); }
     CLongSectionText* Text() const { return m_text.get(); }
     CStatusBar& StatusBar() { return m_statusBar; }
     const std::string& Prompt() const { return m_prompt; }
@@ -185,7 +185,7 @@ private:
     double m_startChainage = 0;
     bool m_saveRequested = false;
 
-    std::unique_ptr<CStringLSGraphView> m_graph;
+    std::unique_ptr<CLongSectionGraph> m_graph;
     std::unique_ptr<CLongSectionText> m_text;
     std::string m_prompt;
     CStringCrossWnd* m_crossWnd = nullptr;

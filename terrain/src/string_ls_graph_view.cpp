@@ -1,78 +1,255 @@
 #include "string_ls_graph_view.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
+#include "cad/window/cad_window.h"
+#include "core/messages.h"
 #include "database/strings/string_records.h"
+#include "database/strings/string_search.h"
+#include "database/strings/strings_file.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/paint_dc.h"
+#include "settings_runners.h"
 #include "string_ls_frame.h"
+#include "terrain_state.h"
 
 namespace {
 
-int PixelsPerInchX(CWnd* wnd) {
-    CClientDC dc(wnd);
-    const int px = dc.GetDeviceCaps(LOGPIXELSX);
-    return px > 0 ? px : 96;
+constexpr COLORREF kStringColour = RGB(255, 128, 64);
+constexpr const char* kExtractingText = "Busy Extracting Groundlines, please wait.";
+
+double Tolerance(double b) {
+    return std::fabs(b) * 1e-12 + 1e-12;
+}
+bool Before(double a, double b) {
+    return a < b - Tolerance(b);
+}
+bool After(double a, double b) {
+    return a > b + Tolerance(b);
+}
+bool Differs(double a, double b) {
+    return Before(a, b) || After(a, b);
+}
+
+int DevicePixels(const CDC& dc, int index) {
+    const int value = dc.GetDeviceCaps(index);
+    return value > 0 ? value : 96;
+}
+
+COLORREF PenColour(int pen) {
+    CCadWindow* cad = terrainState().cad;
+    return cad != nullptr ? cad->gsGetPenColor(pen < 0 ? 1 : pen & 0xFF) : RGB(0, 0, 0);
+}
+
+bool NewPositionStep(LSToolStep step) {
+    return step == LSToolStep::MoveNewPosition || step == LSToolStep::InterpolateNewPosition;
 }
 
 }  // namespace
 
-CStringLSGraphView::CStringLSGraphView(CStringLSFrame& frame) : m_frame(frame) {}
+CLongSectionGraph::CLongSectionGraph(CStringLSFrame& frame) : m_frame(frame) {}
 
-void CStringLSGraphView::UpdateLayout() {
-    m_margin = m_hWnd != nullptr ? 110 * PixelsPerInchX(this) / 96 : 110;
+void CLongSectionGraph::UpdateLayout() {
+    if (m_hWnd != nullptr) {
+        CClientDC dc(this);
+        m_margin = 110 * DevicePixels(dc, LOGPIXELSX) / 96;
+    }
     UI_LIST* working = m_frame.WorkingVertices();
     auto* first = working != nullptr ? static_cast<CVertexEle*>(working->First()) : nullptr;
     m_startChainage = first != nullptr ? first->m_chainage : 0;
+    const double range = m_frame.MaximumElevation() - m_frame.MinimumElevation();
+    m_labelInterval = After(range, 100) ? 20 : After(range, 50) ? 10 : 5;
     const double h = m_frame.HorizontalScale();
     const double v = m_frame.VerticalScale();
     if (h > 1e-12 && v > 1e-12) {
-        SetScrollSizes(MM_TEXT, CSize(static_cast<int>(m_frame.Length() / h) + 110,
-                                      static_cast<int>((m_frame.MaximumElevation() - m_frame.MinimumElevation()) / v)));
+        SetScrollSizes(MM_TEXT, CSize(static_cast<int>(m_frame.Length() / h) + 110, static_cast<int>(range / v)));
     }
     Invalidate();
 }
 
-void CStringLSGraphView::CancelTool() {
+void CLongSectionGraph::CancelTool() {
+    if (m_bandShown) {
+        ToggleRubberBand();
+    }
+    m_bandShown = false;
     m_step = LSToolStep::None;
     m_frame.StatusBar().SetPaneText(0, "");
 }
 
-int CStringLSGraphView::PixelX(double chainage) const {
+int CLongSectionGraph::PixelX(double chainage) const {
     const double h = m_frame.HorizontalScale();
     return h > 1e-12 ? static_cast<int>(m_margin + (chainage - m_startChainage) / h + 0.5) : m_margin;
 }
 
-int CStringLSGraphView::PixelY(double elevation) const {
+int CLongSectionGraph::PixelY(double elevation) const {
     const double v = m_frame.VerticalScale();
     return v > 1e-12 ? static_cast<int>((m_frame.MaximumElevation() - elevation) / v + 0.5) : 0;
 }
 
-double CStringLSGraphView::ChainageAt(int x) const {
+double CLongSectionGraph::ChainageAt(int x) const {
     return (x - m_margin - 0.5) * m_frame.HorizontalScale() + m_startChainage;
 }
 
-double CStringLSGraphView::ElevationAt(int y) const {
+double CLongSectionGraph::ElevationAt(int y) const {
     return m_frame.MaximumElevation() - (y - 0.5) * m_frame.VerticalScale();
 }
 
-void CStringLSGraphView::OnDraw(CDC* dc) {
-    UI_LIST* working = m_frame.WorkingVertices();
-    if (working == nullptr || m_frame.HorizontalScale() <= 1e-12 || m_frame.VerticalScale() <= 1e-12) {
-        return;
+std::vector<LSAxisLabel> CLongSectionGraph::AxisLabels() const {
+    std::vector<LSAxisLabel> labels;
+    const double scale = m_frame.VerticalScale();
+    if (scale <= 1e-12 || m_labelInterval <= 0) {
+        return labels;
     }
-    std::vector<POINT> points;
-    for (auto* v = static_cast<CVertexEle*>(working->First()); v != nullptr; v = v->Next(true)) {
-        points.push_back(POINT{PixelX(v->m_chainage), PixelY(v->m_z)});
+    // From the minimum itself, not from a whole multiple of the interval.
+    for (double v = m_frame.MinimumElevation(); v < m_frame.MaximumElevation(); v += m_labelInterval) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.0f", v);
+        labels.push_back({v, static_cast<int>((m_frame.MaximumElevation() - v) / scale), text});
     }
-    CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
-    CPen* old = dc->SelectObject(&pen);
-    dc->Polyline(points.data(), static_cast<int>(points.size()));
-    dc->SelectObject(old);
+    return labels;
 }
 
-void CStringLSGraphView::PrintInto(CDC* dc, CSize size) {
+CVertexEle* CLongSectionGraph::Working(int index) const {
+    UI_LIST* working = m_frame.WorkingVertices();
+    return working != nullptr && index >= 0 ? static_cast<CVertexEle*>(working->Get(index)) : nullptr;
+}
+
+void CLongSectionGraph::DrawProfile(CDC& dc, const UI_LIST& vertices, COLORREF colour) const {
+    CPen pen(PS_SOLID, 0, colour);
+    CPen* old = dc.SelectObject(&pen);
+    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true)) {
+        const int x = PixelX(v->m_chainage), y = PixelY(v->m_z);
+        // A vertex that starts a gap is reached without a line, but the
+        // last vertex is always joined.
+        if (v == vertices.First() || (v->m_gap != 0 && v != vertices.Last())) {
+            dc.MoveTo(x, y);
+        } else {
+            dc.LineTo(x, y);
+        }
+    }
+    dc.SelectObject(old);
+}
+
+void CLongSectionGraph::AlignOverlayString(UI_LIST& overlay, const UI_LIST& stored, const UI_LIST& working) {
+    auto* o = static_cast<CVertexEle*>(overlay.First());
+    auto* s = static_cast<CVertexEle*>(stored.First());
+    while (o != nullptr && s != nullptr) {
+        while (o != nullptr && Differs(o->m_chainage, s->m_chainage)) {
+            while (o != nullptr && (Before(o->m_chainage, s->m_chainage) || std::fabs(o->m_angle) > 1e-12)) {
+                auto* next = static_cast<CVertexEle*>(o->UI_ELEMENT::Next());
+                delete overlay.Subtract(o);
+                o = next;
+            }
+            if (o != nullptr && After(o->m_chainage, s->m_chainage)) {
+                auto* copy = new CVertexEle(o);
+                copy->m_chainage = s->m_chainage;
+                overlay.Add(o, copy);
+                o = copy;
+            }
+        }
+        if (o == nullptr) {
+            break;
+        }
+        o = static_cast<CVertexEle*>(o->UI_ELEMENT::Next());
+        s = static_cast<CVertexEle*>(s->UI_ELEMENT::Next());
+    }
+    // Drawn against the edited string's chainages along the plan.
+    auto* w = static_cast<CVertexEle*>(working.First());
+    for (auto* v = static_cast<CVertexEle*>(overlay.First()); v != nullptr && w != nullptr;
+         v = static_cast<CVertexEle*>(v->UI_ELEMENT::Next()), w = static_cast<CVertexEle*>(w->UI_ELEMENT::Next())) {
+        v->m_chainage = w->m_chainage;
+    }
+}
+
+void CLongSectionGraph::DrawOverlays(CDC& dc) const {
+    UI_LIST* stored = m_frame.StoredVertices();
+    UI_LIST* working = m_frame.WorkingVertices();
+    FILE* file = m_frame.StringsFile();
+    if (stored == nullptr || working == nullptr || file == nullptr) {
+        return;
+    }
+    for (const StringOverlaySlot& slot : m_frame.Settings().overlay) {
+        if (slot.enabled == 0 || slot.name.empty()) {
+            continue;
+        }
+        STR_HEADER header{};
+        const std::uint32_t position = dbfGetStringHeader(slot.name.c_str(), &header, file);
+        if (position == 0) {
+            continue;
+        }
+        UI_LIST overlay(dbfStringCompareFunc);
+        dbfGetStringData(position, &overlay, 1, 0, file);
+        AlignOverlayString(overlay, *stored, *working);
+        if (overlay.Count() > 0) {
+            DrawProfile(dc, overlay, PenColour(slot.pen));
+        }
+    }
+}
+
+void CLongSectionGraph::OnDraw(CDC* dc) {
+    UI_LIST* working = m_frame.WorkingVertices();
+    const double vScale = m_frame.VerticalScale();
+    if (working == nullptr || std::fabs(m_frame.HorizontalScale()) <= 1e-12 || std::fabs(vScale) <= 1e-12) {
+        return;
+    }
+    const int px = DevicePixels(*dc, LOGPIXELSX);
+    const int py = DevicePixels(*dc, LOGPIXELSY);
+    m_margin = 110 * px / 96;
+    const int tick = 5 * px / 96;
+    const int halfLabel = 10 * py / 96;
+    CFont font;
+    // 8.5 points.
+    font.CreateFont(-(85 * py + 360) / 720, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
+    CFont* oldFont = dc->SelectObject(&font);
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    for (const LSAxisLabel& label : AxisLabels()) {
+        dc->MoveTo(m_margin, label.y);
+        dc->LineTo(m_margin - tick, label.y);
+        CRect box(0, label.y - halfLabel, m_margin - 3 * tick / 2, label.y + halfLabel);
+        dc->DrawText(label.text, &box, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    }
+    dc->SetBkMode(oldMode);
+    dc->SelectObject(oldFont);
+
+    {
+        CPen pen(PS_SOLID, 0, kStringColour);
+        CPen* old = dc->SelectObject(&pen);
+        const int bottom =
+            static_cast<int>((m_frame.MaximumElevation() - m_frame.MinimumElevation()) / vScale + 0.5);
+        for (auto* v = static_cast<CVertexEle*>(working->First()); v != nullptr; v = v->Next(true)) {
+            const int x = PixelX(v->m_chainage);
+            dc->MoveTo(x, PixelY(v->m_z));
+            dc->LineTo(x, bottom);
+        }
+        dc->SelectObject(old);
+    }
+    DrawProfile(*dc, *working, kStringColour);
+    DrawOverlays(*dc);
+    for (int n = 0; n < kStringLSSets; ++n) {
+        UI_LIST* ground = m_frame.GroundLine(n);
+        if (m_frame.Settings().ground[n].enabled == 0 || ground == nullptr || ground->Count() == 0) {
+            continue;
+        }
+        CPen pen(PS_SOLID, 0, PenColour(m_frame.Settings().ground[n].pen));
+        CPen* old = dc->SelectObject(&pen);
+        std::vector<POINT> points;
+        for (auto* g = static_cast<CVertexEle*>(ground->First()); g != nullptr; g = g->Next(true)) {
+            points.push_back(POINT{PixelX(g->m_chainage), PixelY(g->m_z)});
+        }
+        dc->Polyline(points.data(), static_cast<int>(points.size()));
+        dc->SelectObject(old);
+    }
+    if (NewPositionStep(m_step) && dc->GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY) {
+        DrawRubberBand(*dc);
+        m_bandShown = true;
+    }
+}
+
+void CLongSectionGraph::PrintInto(CDC* dc, CSize size) {
     const CSize total = GetTotalSize();
     const CPoint scroll = GetScrollPosition();
     const int margin = m_margin;
@@ -85,11 +262,354 @@ void CStringLSGraphView::PrintInto(CDC* dc, CSize size) {
     ScrollToPosition(scroll);
 }
 
-void CStringLSGraphView::OnMouseMove(UINT flags, CPoint point) {
+void CLongSectionGraph::DrawRubberBand(CDC& dc) const {
+    UI_LIST* working = m_frame.WorkingVertices();
+    CVertexEle* moved = Working(m_vertexA);
+    if (working == nullptr || moved == nullptr) {
+        return;
+    }
+    CVertexEle* before = moved->Previous();
+    CVertexEle* after = moved->Next(false);
+    if (m_step == LSToolStep::InterpolateNewPosition) {
+        CVertexEle* fixed = Working(m_vertexB);
+        if (fixed != nullptr && m_vertexB < m_vertexA) {
+            before = fixed;
+        } else if (fixed != nullptr && m_vertexB > m_vertexA) {
+            after = fixed;
+        }
+    }
+    const CPoint scroll = GetScrollPosition();
+    const CPoint click(m_lastClick.x + scroll.x, m_lastClick.y + scroll.y);
+    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
+    CPen* old = dc.SelectObject(&pen);
+    const int mode = dc.SetROP2(R2_NOT);
+    if (before != nullptr) {
+        dc.MoveTo(PixelX(before->m_chainage), PixelY(before->m_z));
+        dc.LineTo(click);
+    }
+    if (after != nullptr) {
+        dc.MoveTo(click);
+        dc.LineTo(PixelX(after->m_chainage), PixelY(after->m_z));
+    }
+    dc.SetROP2(mode);
+    dc.SelectObject(old);
+}
+
+void CLongSectionGraph::ToggleRubberBand() {
+    if (m_hWnd == nullptr) {
+        return;
+    }
+    CClientDC dc(this);
+    OnPrepareDC(&dc);
+    DrawRubberBand(dc);
+    m_bandShown = !m_bandShown;
+}
+
+void CLongSectionGraph::OnMouseMove(UINT flags, CPoint point) {
     CScrollView::OnMouseMove(flags, point);
     if (!m_frame.IsReady() || m_frame.IsBusy()) {
         return;
     }
+    if (NewPositionStep(m_step)) {
+        if (m_bandShown) {
+            ToggleRubberBand();
+        }
+        m_lastClick = point;
+        ToggleRubberBand();
+    }
     const CPoint scroll = GetScrollPosition();
     m_frame.UpdateStatus(0, point.x + scroll.x, point.y + scroll.y);
+}
+
+int CLongSectionGraph::PickVertex(CPoint point) const {
+    UI_LIST* working = m_frame.WorkingVertices();
+    if (working == nullptr) {
+        return -1;
+    }
+    const CPoint scroll = m_hWnd != nullptr ? GetScrollPosition() : CPoint(0, 0);
+    const double c = ChainageAt(point.x + scroll.x);
+    int found = 0;
+    const int i = dbfBinarySearch(working, c, found);
+    CVertexEle* vertex = Working(i);
+    CVertexEle* previous = vertex != nullptr ? vertex->Previous() : nullptr;
+    if (previous == nullptr) {
+        return i;
+    }
+    // The nearer in chainage; a tie goes to the later vertex.
+    const double ahead = vertex->m_chainage - c, behind = c - previous->m_chainage;
+    return ahead > behind + Tolerance(behind) ? working->Index(previous) : i;
+}
+
+void CLongSectionGraph::MoveAndInterpolate(int a, int b, double z) {
+    CVertexEle* moved = Working(a);
+    if (moved == nullptr) {
+        return;
+    }
+    moved->m_z = z;
+    CVertexEle* fixed = Working(b);
+    const double run = fixed != nullptr ? moved->m_chainage - fixed->m_chainage : 0;
+    // Between vertices of one chainage there is no grade to put them on.
+    if (fixed == nullptr || a == b || std::fabs(run) <= 1e-12) {
+        return;
+    }
+    const int step = a > b ? 1 : -1;
+    for (int i = b + step; i != a; i += step) {
+        CVertexEle* v = Working(i);
+        if (v != nullptr) {
+            v->m_z = fixed->m_z + (z - fixed->m_z) * (v->m_chainage - fixed->m_chainage) / run;
+        }
+    }
+}
+
+bool CLongSectionGraph::GradeBetween(int b, int a) {
+    CVertexEle* fixed = Working(b);
+    CVertexEle* last = Working(a);
+    if (fixed == nullptr || last == nullptr) {
+        return false;
+    }
+    const int low = std::min(a, b), high = std::max(a, b);
+    double length = 0;
+    for (int i = low; i < high; ++i) {
+        CVertexEle* from = Working(i);
+        CVertexEle* to = Working(i + 1);
+        if (from != nullptr && to != nullptr) {
+            length += std::hypot(to->m_x - from->m_x, to->m_y - from->m_y);
+        }
+    }
+    double grade = 0;
+    if (terrainStringGradientDialog(length, fixed->m_z, last->m_z, grade) != 1) {
+        m_frame.Redraw();
+        return false;
+    }
+    const double run = last->m_chainage - fixed->m_chainage;
+    if (std::fabs(run) <= 1e-12) {
+        return false;
+    }
+    // Measured from the static vertex towards the last one, positive rising.
+    if (run < -1e-12) {
+        grade = -grade;
+    }
+    const double rise = run * grade / 100;
+    last->m_z = fixed->m_z + rise;
+    const int step = a > b ? 1 : -1;
+    for (int i = b + step; i != a; i += step) {
+        CVertexEle* v = Working(i);
+        if (v != nullptr) {
+            v->m_z = fixed->m_z + rise * (v->m_chainage - fixed->m_chainage) / run;
+        }
+    }
+    m_frame.Redraw();
+    return true;
+}
+
+void CLongSectionGraph::DrawPreview(const std::vector<CurvePoint>& profile) {
+    if (m_hWnd == nullptr || profile.empty()) {
+        return;
+    }
+    CClientDC dc(this);
+    OnPrepareDC(&dc);
+    CPen pen(PS_SOLID, kCurvePreviewWidth, kCurvePreviewColour);
+    CPen* old = dc.SelectObject(&pen);
+    dc.MoveTo(PixelX(profile.front().chainage), PixelY(profile.front().z));
+    for (std::size_t i = 1; i < profile.size(); ++i) {
+        dc.LineTo(PixelX(profile[i].chainage), PixelY(profile[i].z));
+    }
+    dc.SelectObject(old);
+}
+
+bool CLongSectionGraph::InsertVerticalCurve(int a, int b, double length) {
+    UI_LIST* working = m_frame.WorkingVertices();
+    if (working == nullptr) {
+        return false;
+    }
+    return stringsInsertVerticalCurve(*working, a, b, length, m_frame.m_hWnd,
+                                      [this](const std::vector<CurvePoint>& profile) { DrawPreview(profile); });
+}
+
+double CLongSectionGraph::CurveLengthThroughPoint(int a, int b, double c, double z) {
+    UI_LIST* working = m_frame.WorkingVertices();
+    return working != nullptr ? stringsCurveLengthThroughPoint(*working, a, b, c, z, m_frame.m_hWnd) : 0;
+}
+
+void CLongSectionGraph::Accept() {
+    m_frame.SetModified();
+    m_frame.Redraw();
+    m_frame.SaveAndRecalculate();
+}
+
+void CLongSectionGraph::Prompt(const char* text) {
+    m_frame.SetPrompt(text);
+}
+
+void CLongSectionGraph::OnLButtonDown(UINT flags, CPoint point) {
+    CScrollView::OnLButtonDown(flags, point);
+    if (m_frame.IsBusy()) {
+        return;
+    }
+    if (m_frame.IsExtracting()) {
+        ErrorMessage(kExtractingText, m_frame.m_hWnd);
+        return;
+    }
+    if (m_step == LSToolStep::None) {
+        return;
+    }
+    m_lastClick = point;
+    switch (m_step) {
+        case LSToolStep::EditVertex: {
+            const int i = PickVertex(point);
+            CVertexEle* vertex = Working(i);
+            if (vertex == nullptr) {
+                return;
+            }
+            // The offsets from a parent are never offered: the save keeps
+            // elevations only, so an accepted offset change would be lost.
+            int absolute = 1;
+            if (terrainStringEditVertexDialog(m_frame.StringName(), vertex, absolute) == 1) {
+                m_frame.SaveAndRecalculate();
+                m_frame.SetModified();
+            }
+            m_frame.Redraw();
+            return;
+        }
+        case LSToolStep::MovePick:
+        case LSToolStep::InterpolatePick: {
+            const int i = PickVertex(point);
+            if (i < 0) {
+                return;
+            }
+            m_vertexA = i;
+            Prompt("Move vertex: Indicate new position");
+            m_step = m_step == LSToolStep::MovePick ? LSToolStep::MoveNewPosition : LSToolStep::InterpolateNewPosition;
+            m_bandShown = false;
+            ToggleRubberBand();
+            return;
+        }
+        case LSToolStep::MoveNewPosition:
+        case LSToolStep::InterpolateNewPosition: {
+            CVertexEle* moved = Working(m_vertexA);
+            if (moved == nullptr) {
+                return;
+            }
+            if (m_bandShown) {
+                ToggleRubberBand();
+            }
+            m_bandShown = false;
+            const CPoint scroll = GetScrollPosition();
+            const double z = ElevationAt(point.y + scroll.y);
+            if (m_step == LSToolStep::MoveNewPosition) {
+                moved->m_z = z;
+                m_step = LSToolStep::MovePick;
+                Prompt("Move vertex: Indicate point to move");
+            } else {
+                MoveAndInterpolate(m_vertexA, m_vertexB, z);
+                m_step = LSToolStep::InterpolateStatic;
+                Prompt("Move vertex: Indicate static point");
+            }
+            Accept();
+            return;
+        }
+        case LSToolStep::InterpolateStatic: {
+            const int i = PickVertex(point);
+            if (i < 0) {
+                return;
+            }
+            m_vertexB = i;
+            Prompt("Move vertex: Indicate point to move");
+            m_step = LSToolStep::InterpolatePick;
+            return;
+        }
+        case LSToolStep::GradeStatic: {
+            const int i = PickVertex(point);
+            if (i < 0) {
+                return;
+            }
+            m_vertexB = i;
+            Prompt("Grade: Indicate last vertex to grade");
+            m_step = LSToolStep::GradeLast;
+            return;
+        }
+        case LSToolStep::GradeLast: {
+            const int i = PickVertex(point);
+            if (i < 0) {
+                return;
+            }
+            m_vertexA = i;
+            m_step = LSToolStep::GradeStatic;
+            Prompt("Grade: Indicate static vertex");
+            if (GradeBetween(m_vertexB, m_vertexA)) {
+                Accept();
+            }
+            return;
+        }
+        case LSToolStep::SmoothStart:
+        case LSToolStep::CurveStart:
+        case LSToolStep::PointCurveStart: {
+            const int i = PickVertex(point);
+            if (i < 0) {
+                return;
+            }
+            m_vertexA = i;
+            const bool smooth = m_step == LSToolStep::SmoothStart;
+            Prompt(smooth ? kSmoothEndPrompt : kCurveEndPrompt);
+            m_step = smooth                                ? LSToolStep::SmoothEnd
+                     : m_step == LSToolStep::CurveStart    ? LSToolStep::CurveEnd
+                                                           : LSToolStep::PointCurveEnd;
+            return;
+        }
+        case LSToolStep::SmoothEnd: {
+            const int e = PickVertex(point);
+            m_step = LSToolStep::SmoothStart;
+            Prompt(kSmoothStartPrompt);
+            if (e < 0) {
+                return;
+            }
+            if (InsertVerticalCurve(m_vertexA, e, 0)) {
+                Accept();
+            } else {
+                m_frame.Redraw();
+            }
+            return;
+        }
+        case LSToolStep::CurveEnd: {
+            const int e = PickVertex(point);
+            m_step = LSToolStep::CurveStart;
+            Prompt(kCurveStartPrompt);
+            if (e < 0) {
+                return;
+            }
+            double length = 0;
+            if (stringsAskCurveLength(length) && InsertVerticalCurve(m_vertexA, e, length)) {
+                Accept();
+            } else {
+                m_frame.Redraw();
+            }
+            return;
+        }
+        case LSToolStep::PointCurveEnd: {
+            const int i = PickVertex(point);
+            if (i < 0) {
+                return;
+            }
+            m_vertexC = i;
+            Prompt(kCurvePointPrompt);
+            m_step = LSToolStep::PointCurvePoint;
+            return;
+        }
+        case LSToolStep::PointCurvePoint: {
+            const CPoint scroll = GetScrollPosition();
+            const double c = ChainageAt(point.x + scroll.x);
+            const double z = ElevationAt(point.y + scroll.y);
+            m_step = LSToolStep::PointCurveStart;
+            Prompt(kCurveStartPrompt);
+            const double length = CurveLengthThroughPoint(m_vertexA, m_vertexC, c, z);
+            if (std::fabs(length) > 1e-12 && InsertVerticalCurve(m_vertexA, m_vertexC, length)) {
+                Accept();
+            } else {
+                m_frame.Redraw();
+            }
+            return;
+        }
+        case LSToolStep::None:
+            return;
+    }
 }

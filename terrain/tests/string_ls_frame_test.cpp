@@ -402,7 +402,7 @@ TEST_F(StringLSFrameTest, TheEditorRunsModallyOverItsParent) {
         EXPECT_DOUBLE_EQ(frame.MaximumElevation(), 99);
 
         // R fits the string into the graph's width less the label margin.
-        CStringLSGraphView* graph = frame.Graph();
+        CLongSectionGraph* graph = frame.Graph();
         CRect client;
         graph->GetClientRect(&client);
         ASSERT_GT(client.Width(), 110);
@@ -566,7 +566,7 @@ TEST_F(StringLSFrameTest, TheEditorRunsModallyOverItsParent) {
 TEST_F(StringLSFrameTest, AGraphNoWiderThanItsMarginIsNotFitted) {
     CStringLSFrame frame(m_frame.get(), Open(m_ls), "LS");
     uiQueueModalAction([&](CWnd*) {
-        CStringLSGraphView* graph = frame.Graph();
+        CLongSectionGraph* graph = frame.Graph();
         CRect client;
         graph->GetClientRect(&client);
         // The frame as much narrower as the graph should lose.
