@@ -139,8 +139,8 @@ void CLongSectionGraph::AlignOverlayString(UI_LIST& overlay, const UI_LIST& stor
     while (o != nullptr && s != nullptr) {
         while (o != nullptr && Differs(o->m_chainage, s->m_chainage)) {
             while (o != nullptr && (Before(o->m_chainage, s->m_chainage) || std::fabs(o->m_angle) > 1e-12)) {
-                auto* next = static_cast<CVertexEle*>(o->UI_ELEMENT::Next());
-                delete overlay.Subtract(o);
+                auto* next = static_cast<CVertexEle*>(overlay.Subtract(o));
+                delete o;
                 o = next;
             }
             if (o != nullptr && After(o->m_chainage, s->m_chainage)) {
@@ -496,16 +496,15 @@ void CLongSectionGraph::OnLButtonDown(UINT flags, CPoint point) {
             m_bandShown = false;
             const CPoint scroll = GetScrollPosition();
             const double z = ElevationAt(point.y + scroll.y);
-            if (m_step == LSToolStep::MoveNewPosition) {
-                moved->m_z = z;
-                m_step = LSToolStep::MovePick;
-                Prompt("Move vertex: Indicate point to move");
-            } else {
+            const bool interpolate = m_step == LSToolStep::InterpolateNewPosition;
+            if (interpolate) {
                 MoveAndInterpolate(m_vertexA, m_vertexB, z);
-                m_step = LSToolStep::InterpolateStatic;
-                Prompt("Move vertex: Indicate static point");
+            } else {
+                moved->m_z = z;
             }
+            m_step = interpolate ? LSToolStep::InterpolateStatic : LSToolStep::MovePick;
             Accept();
+            Prompt(interpolate ? "Move vertex: Indicate static point" : "Move vertex: Indicate point to move");
             return;
         }
         case LSToolStep::InterpolateStatic: {
@@ -535,10 +534,10 @@ void CLongSectionGraph::OnLButtonDown(UINT flags, CPoint point) {
             }
             m_vertexA = i;
             m_step = LSToolStep::GradeStatic;
-            Prompt("Grade: Indicate static vertex");
             if (GradeBetween(m_vertexB, m_vertexA)) {
                 Accept();
             }
+            Prompt("Grade: Indicate static vertex");
             return;
         }
         case LSToolStep::SmoothStart:
@@ -559,30 +558,24 @@ void CLongSectionGraph::OnLButtonDown(UINT flags, CPoint point) {
         case LSToolStep::SmoothEnd: {
             const int e = PickVertex(point);
             m_step = LSToolStep::SmoothStart;
-            Prompt(kSmoothStartPrompt);
-            if (e < 0) {
-                return;
-            }
-            if (InsertVerticalCurve(m_vertexA, e, 0)) {
+            if (e >= 0 && InsertVerticalCurve(m_vertexA, e, 0)) {
                 Accept();
-            } else {
+            } else if (e >= 0) {
                 m_frame.Redraw();
             }
+            Prompt(kSmoothStartPrompt);
             return;
         }
         case LSToolStep::CurveEnd: {
             const int e = PickVertex(point);
             m_step = LSToolStep::CurveStart;
-            Prompt(kCurveStartPrompt);
-            if (e < 0) {
-                return;
-            }
             double length = 0;
-            if (stringsAskCurveLength(length) && InsertVerticalCurve(m_vertexA, e, length)) {
+            if (e >= 0 && stringsAskCurveLength(length) && InsertVerticalCurve(m_vertexA, e, length)) {
                 Accept();
-            } else {
+            } else if (e >= 0) {
                 m_frame.Redraw();
             }
+            Prompt(kCurveStartPrompt);
             return;
         }
         case LSToolStep::PointCurveEnd: {
@@ -600,13 +593,13 @@ void CLongSectionGraph::OnLButtonDown(UINT flags, CPoint point) {
             const double c = ChainageAt(point.x + scroll.x);
             const double z = ElevationAt(point.y + scroll.y);
             m_step = LSToolStep::PointCurveStart;
-            Prompt(kCurveStartPrompt);
             const double length = CurveLengthThroughPoint(m_vertexA, m_vertexC, c, z);
             if (std::fabs(length) > 1e-12 && InsertVerticalCurve(m_vertexA, m_vertexC, length)) {
                 Accept();
             } else {
                 m_frame.Redraw();
             }
+            Prompt(kCurveStartPrompt);
             return;
         }
         case LSToolStep::None:

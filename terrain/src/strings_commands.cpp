@@ -13,6 +13,7 @@
 #include "string_drag.h"
 #include "string_family_upkeep.h"
 #include "string_horizontal_edit.h"
+#include "string_ls_run.h"
 #include "string_polyline.h"
 #include "string_range_offsets.h"
 #include "string_reheight.h"
@@ -204,4 +205,10 @@ void stringsCopy() {
     if (!stringsPrepareCommand() || !stringsCheckDefined())
         return;
     RefreshAndClose(stringsCopyString() != 0);
+}
+
+void stringsLongSection() {
+    if (!stringsPrepareCommand() || !stringsCheckDefined())
+        return;
+    RefreshAndClose(stringsViewString(stringsRunLongSectionEditor) != 0);
 }

@@ -174,7 +174,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAIN3DPLOT", nullptr, kTerrain, "terrain3DPlot"},
     {"TERRAINEXPORTDXF", terrainExportDXF, kTerrain, "terrainExportDXF"},
     {"STRINGSSELECT", stringsSelect, kTerrain, "stringsSelect"},
-    {"STRINGSLONGSECTION", nullptr, kTerrain, "stringsLongSection"},
+    {"STRINGSLONGSECTION", stringsLongSection, kTerrain, "stringsLongSection"},
     {"STRINGSQUERY", stringsQuery, kTerrain, "stringsQuery"},
     {"STRINGSDEFINE", stringsDefine, kTerrain, "stringsDefine"},
     {"STRINGSENTITIES", stringsEntities, kTerrain, "stringsEntities"},

@@ -76,3 +76,6 @@ void stringsMultipleInsert();
 // STRINGSCOPY: a string copied, shifted in plan, as the master of a new
 // family.
 void stringsCopy();
+// STRINGSLONGSECTION: a string's family edited in profile in the string
+// long-section editor, on a working copy kept only when saved.
+void stringsLongSection();

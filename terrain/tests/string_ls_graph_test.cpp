@@ -1,0 +1,626 @@
+// The string long-section editor's graph on a real family: LG, nine vertices
+// 10 apart running north, rising 2 % to a crest at chainage 40 and falling
+// 2 % after it, with the kerb LG_KERB 3 to the side and 0.5 below. The
+// graph is made 518 pixels wide, so that a fit puts 408 pixels on the 80 m
+// of string: 5.1 pixels a metre, chainage (x - 110.5) * 10 / 51.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "core/file_functions.h"
+#include "database/strings/derived_strings.h"
+#include "database/strings/road_strings.h"
+#include "database/strings/string_records.h"
+#include "database/strings/strings_file.h"
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/user_input.h"
+#include "platform/ui/win_app.h"
+#include "string_ls_frame.h"
+#include "string_ls_graph_view.h"
+#include "string_vertex_move_fixture.h"
+#include "string_view.h"
+#include "terrain/strings_commands.h"
+
+namespace {
+
+constexpr int kLsgWidth = 518;
+constexpr double kLsgScale = 80.0 / 408;  // metres a pixel across after the fit
+constexpr double kLsgTop = 101.3;         // the highest vertex, 100.8, plus 0.5
+
+double LsgHeight(double chainage) {
+    return chainage <= 40 ? 100 + 0.02 * chainage : 100.8 - 0.02 * (chainage - 40);
+}
+
+struct LsgVertex {
+    double chainage, z, offset;
+};
+
+bool LsgShown(const std::string& text) {
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "MessageBox" && record.text == text)
+            return true;
+    return false;
+}
+
+void LsgPump() {
+    for (int i = 0; i < 10; ++i)
+        PeekAndPump();
+}
+
+class StringLSGraphTest : public StringVertexMoveFixture {
+protected:
+    void SetUp() override {
+        StringVertexMoveFixture::SetUp();
+        for (int n = 1; n <= 5; ++n) {
+            const std::string key = "Set" + std::to_string(n);
+            coreSetJobDefault("StringGroundLines", key.c_str(), "");
+            coreSetJobDefault("StringLSLines", key.c_str(), "");
+        }
+        coreSetDefault("StringLSFrame", "WindowPlacement", "");
+        m_lg = NewTerrainFamily("LG");
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_lg.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        UI_LIST master, kerb;
+        for (int k = 0; k <= 8; ++k) {
+            CVertexEle* v = NewVertex(10.0 * k, 2020 + 10.0 * k, 1050, LsgHeight(10.0 * k));
+            master.Add(v);
+            kerb.Add(ChildVertex(*v, 's', 3, -0.5f));
+        }
+        Write(file, m_lg, "LG", "LG_KERB", master);
+        Write(file, m_lg, "LG_KERB", "", kerb);
+        UI_LIST tall;
+        tall.Add(NewVertex(0, 2200, 1200, 97.8));
+        tall.Add(NewVertex(10, 2210, 1200, 152.3));
+        Write(file, m_lg, "TALL", "", tall);
+        viewRoadClose(file);
+        dbfStringsClose();
+        file = std::fopen(m_lg.c_str(), "r+b");
+        ASSERT_NE(file, nullptr);
+        dbfRecalcStrings("LG", 0, file, 1, 1);
+        std::fclose(file);
+        dbfStringsClose();
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        CloseLg();
+        uiClearAnswers();
+        StringVertexMoveFixture::TearDown();
+    }
+
+    FILE* OpenLg() {
+        CloseLg();
+        m_file = std::fopen(m_lg.c_str(), "r+b");
+        EXPECT_NE(m_file, nullptr);
+        return m_file;
+    }
+    void CloseLg() {
+        if (m_file != nullptr)
+            std::fclose(m_file);
+        m_file = nullptr;
+        dbfStringsClose();
+    }
+    // The string as the working file holds it now.
+    std::vector<LsgVertex> Stored(const char* name) {
+        std::vector<LsgVertex> read;
+        std::fflush(m_file);
+        FILE* file = std::fopen(m_lg.c_str(), "rb");
+        EXPECT_NE(file, nullptr);
+        if (file == nullptr)
+            return read;
+        STR_HEADER header{};
+        UI_LIST vertices(dbfStringCompareFunc);
+        const std::uint32_t position = dbfGetStringHeader(name, &header, file);
+        EXPECT_NE(position, 0u) << name;
+        dbfGetStringData(position, &vertices, 1, 0, file);
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+            read.push_back({v->m_chainage, v->m_z, v->m_offset});
+        std::fclose(file);
+        return read;
+    }
+    // LG as stored against the heights expected; the kerb 0.5 below each.
+    void ExpectHeights(const std::vector<double>& expected, double tolerance = 1e-9) {
+        const std::vector<LsgVertex> lg = Stored("LG");
+        const std::vector<LsgVertex> kerb = Stored("LG_KERB");
+        ASSERT_EQ(lg.size(), expected.size());
+        ASSERT_EQ(kerb.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(lg[i].z, expected[i], tolerance);
+            EXPECT_NEAR(kerb[i].z, expected[i] - 0.5, 1e-4);
+            EXPECT_NEAR(kerb[i].offset, 3, 1e-6);
+        }
+    }
+    static std::vector<double> Original() {
+        std::vector<double> z;
+        for (int k = 0; k <= 8; ++k)
+            z.push_back(LsgHeight(10.0 * k));
+        return z;
+    }
+
+    // The graph made kLsgWidth wide and the string fitted to it.
+    static CLongSectionGraph* Fitted(CStringLSFrame& frame) {
+        CLongSectionGraph* graph = frame.Graph();
+        CRect outer, client;
+        frame.GetWindowRect(&outer);
+        graph->GetClientRect(&client);
+        frame.MoveWindow(outer.left, outer.top, outer.Width() - (client.Width() - kLsgWidth), outer.Height());
+        LsgPump();
+        graph->GetClientRect(&client);
+        EXPECT_EQ(client.Width(), kLsgWidth);
+        uiPressKey(graph, 'R');
+        graph->ScrollToPosition(CPoint(0, 0));
+        LsgPump();
+        return graph;
+    }
+    // The client pixel of a chainage and an elevation worked by hand from the
+    // fitted scales.
+    static int X(double chainage) { return static_cast<int>(110 + chainage / kLsgScale + 0.5); }
+    static int Y(double z) { return static_cast<int>((kLsgTop - z) / (kLsgScale / 5) + 0.5); }
+    static double ZAt(int y) { return kLsgTop - (y - 0.5) * kLsgScale / 5; }
+    static void Click(CWnd* graph, int x, int y) { uiClick(graph, POINT{x, y}); }
+
+    std::string m_lg;
+    FILE* m_file = nullptr;
+};
+
+// The fitted mapping against the hand-worked pixels: the drop line of the
+// vertex at chainage 20 stands in column 110 + 102, from the vertex's row
+// (0.9 m below the top at 25.5 pixels a metre) down to the bottom.
+TEST_F(StringLSGraphTest, TheMappingPutsVerticesAtTheirHandWorkedPixels) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        CClientDC dc(graph);
+        ASSERT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 96);
+        EXPECT_DOUBLE_EQ(frame.HorizontalScale(), kLsgScale);
+        EXPECT_EQ(graph->GetScrollPosition(), CPoint(0, 0));
+        EXPECT_EQ(graph->PixelX(20), 212);
+        EXPECT_EQ(graph->PixelY(100.4), 23);
+        EXPECT_EQ(X(20), 212);
+        EXPECT_EQ(Y(100.4), 23);
+        EXPECT_EQ(graph->PixelX(0), 110);
+        EXPECT_EQ(graph->PixelX(80), 518);
+        EXPECT_NEAR(graph->ChainageAt(136), 5, 1e-12);
+        EXPECT_NEAR(graph->ElevationAt(18), ZAt(18), 1e-12);
+        const COLORREF drop = RGB(255, 128, 64);
+        EXPECT_EQ(dc.GetPixel(212, 35) & 0xFFFFFF, drop);
+        EXPECT_EQ(dc.GetPixel(212, 45) & 0xFFFFFF, drop);
+        EXPECT_NE(dc.GetPixel(212, 60) & 0xFFFFFF, drop);  // below the bottom, row 46
+        EXPECT_NE(dc.GetPixel(214, 35) & 0xFFFFFF, drop);
+        EXPECT_EQ(dc.GetPixel(X(30), 40) & 0xFFFFFF, drop);
+        // The label column: the first label, 99.5 at the bottom row 45.
+        const std::vector<LSAxisLabel> labels = graph->AxisLabels();
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels.front().text, "100");  // "%.0f" of 99.5 rounds to even
+        EXPECT_EQ(labels.front().y, 45);
+        EXPECT_DOUBLE_EQ(graph->LabelInterval(), 5);
+    });
+    frame.RunModal();
+}
+
+// Range 55.5: labels every 10 from the minimum itself, read to whole metres.
+TEST_F(StringLSGraphTest, LabelsStartAtTheMinimumElevation) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "TALL");
+    uiQueueModalAction([&](CWnd*) {
+        uiPressKey(frame.Graph(), 'R');
+        CLongSectionGraph* graph = frame.Graph();
+        EXPECT_DOUBLE_EQ(frame.MinimumElevation(), 97.3);
+        EXPECT_DOUBLE_EQ(frame.MaximumElevation(), 152.8);
+        EXPECT_DOUBLE_EQ(graph->LabelInterval(), 10);
+        const std::vector<LSAxisLabel> labels = graph->AxisLabels();
+        const char* texts[] = {"97", "107", "117", "127", "137", "147"};
+        ASSERT_EQ(labels.size(), 6u);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(labels[i].elevation, 97.3 + 10.0 * static_cast<double>(i), 1e-9);
+            EXPECT_EQ(labels[i].text, texts[i]);
+            EXPECT_EQ(labels[i].y, static_cast<int>((152.8 - labels[i].elevation) / frame.VerticalScale()));
+        }
+    });
+    frame.RunModal();
+}
+
+// Picks go by chainage only: a click halfway between two vertices takes
+// the later one, a click off either end the end vertex.
+TEST_F(StringLSGraphTest, PickVertexTakesTheNearestAndTheLaterOnATie) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        struct Case {
+            int x, y, vertex;
+        };
+        // 136 is chainage 5 exactly, 289 chainage 35.
+        const Case cases[] = {{135, 5, 0}, {136, 5, 1},   {137, 40, 1}, {288, 0, 3}, {289, 20, 4},
+                              {20, 5, 0},  {-50, 5, 0},   {517, 5, 8},  {700, 5, 8}, {212, 44, 2}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.x);
+            EXPECT_EQ(graph->PickVertex(CPoint(c.x, c.y)), c.vertex);
+        }
+    });
+    frame.RunModal();
+}
+
+TEST_F(StringLSGraphTest, TheEditToolSavesTheDialogsHeightAndRecalculatesTheKerb) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        frame.SendMessage(WM_COMMAND, ID_LS_EDIT_VERTEX, 0);
+        EXPECT_EQ(graph->Tool(), LSToolStep::EditVertex);
+        // Cancel changes nothing.
+        uiQueueAnswer(IDCANCEL, "type 10331 90");
+        Click(graph, X(20) + 2, 30);
+        EXPECT_FALSE(frame.IsModified());
+        ExpectHeights(Original());
+        uiQueueAnswer(IDOK, "type 10331 101.5");
+        Click(graph, X(20) + 2, 30);
+        EXPECT_TRUE(frame.IsModified());
+        EXPECT_EQ(graph->Tool(), LSToolStep::EditVertex);
+        std::vector<double> z = Original();
+        z[2] = 101.5;
+        ExpectHeights(z);
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    frame.RunModal();
+}
+
+// A child string's offsets are not offered: the save keeps heights only, so
+// an offset typed there would be lost.
+TEST_F(StringLSGraphTest, TheEditToolOffersAChildsHeightButNotItsOffsets) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG_KERB");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = frame.Graph();
+        uiPressKey(graph, 'R');
+        frame.SendMessage(WM_COMMAND, ID_LS_EDIT_VERTEX, 0);
+        uiQueueAnswer(IDOK, "type 10331 99.75; type 10332 7");
+        Click(graph, graph->PixelX(frame.Length()) - 3, 10);
+        LsgPump();
+        bool shown = false;
+        for (const ModalRecord& record : uiModalRecords())
+            shown = shown || (record.kind == "Dialog" && record.text == "10067");
+        EXPECT_TRUE(shown);
+        // The offset typed is not taken: the working vertex keeps its own.
+        EXPECT_NEAR(static_cast<CVertexEle*>(frame.WorkingVertices()->Last())->m_offset, 3, 1e-6);
+        EXPECT_TRUE(frame.IsModified());
+        const std::vector<LsgVertex> kerb = Stored("LG_KERB");
+        ASSERT_EQ(kerb.size(), 9u);
+        EXPECT_NEAR(kerb.back().offset, 3, 1e-6);
+        EXPECT_NEAR(kerb.back().z, 99.75, 1e-9);
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    frame.RunModal();
+}
+
+TEST_F(StringLSGraphTest, TheMoveToolPutsTheVertexAtTheClickedElevation) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        frame.SendMessage(WM_COMMAND, ID_LS_MOVE_VERTEX, 0);
+        Click(graph, X(20) + 1, 30);
+        EXPECT_EQ(graph->Tool(), LSToolStep::MoveNewPosition);
+        EXPECT_EQ(graph->VertexA(), 2);
+        EXPECT_EQ(frame.Prompt(), "Move vertex: Indicate new position");
+        graph->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(X(20), 8));
+        EXPECT_TRUE(graph->RubberBandShown());
+        EXPECT_EQ(graph->LastClick(), CPoint(X(20), 8));
+        Click(graph, X(20), 8);
+        EXPECT_EQ(graph->Tool(), LSToolStep::MovePick);
+        EXPECT_EQ(frame.Prompt(), "Move vertex: Indicate point to move");
+        EXPECT_FALSE(graph->RubberBandShown());
+        std::vector<double> z = Original();
+        z[2] = ZAt(8);
+        ExpectHeights(z);
+        EXPECT_TRUE(frame.IsModified());
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    frame.RunModal();
+}
+
+// Static vertex after the moved one: the vertices between are put on the
+// grade walking back from the static vertex; Escape in the last step takes
+// the rubber band off the screen.
+TEST_F(StringLSGraphTest, MoveAndInterpolateGradesBetweenTheStaticAndTheMovedVertex) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        const auto snapshot = [&] {
+            CClientDC dc(graph);
+            std::vector<COLORREF> pixels;
+            for (int y = 0; y < 46; ++y)
+                for (int x = 200; x < 430; ++x)
+                    pixels.push_back(dc.GetPixel(x, y) & 0xFFFFFF);
+            return pixels;
+        };
+        frame.SendMessage(WM_COMMAND, ID_LS_MOVE_INTERPOLATE, 0);
+        EXPECT_EQ(graph->Tool(), LSToolStep::InterpolateStatic);
+        Click(graph, X(60), 5);
+        EXPECT_EQ(graph->VertexB(), 6);
+        EXPECT_EQ(frame.Prompt(), "Move vertex: Indicate point to move");
+        const std::vector<COLORREF> clean = snapshot();
+        Click(graph, X(20), 5);
+        EXPECT_EQ(graph->Tool(), LSToolStep::InterpolateNewPosition);
+        graph->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(X(30), 3));
+        EXPECT_NE(snapshot(), clean);
+        uiPressKey(graph, VK_ESCAPE);
+        EXPECT_EQ(graph->Tool(), LSToolStep::None);
+        EXPECT_FALSE(graph->RubberBandShown());
+        EXPECT_EQ(snapshot(), clean);
+        ExpectHeights(Original());
+
+        frame.SendMessage(WM_COMMAND, ID_LS_MOVE_INTERPOLATE, 0);
+        Click(graph, X(60), 5);
+        Click(graph, X(20), 5);
+        Click(graph, X(20), 4);
+        EXPECT_EQ(graph->Tool(), LSToolStep::InterpolateStatic);
+        EXPECT_EQ(frame.Prompt(), "Move vertex: Indicate static point");
+        const double moved = ZAt(4);
+        std::vector<double> z = Original();
+        z[2] = moved;
+        for (int k = 3; k <= 5; ++k)
+            z[k] = 100.4 + (moved - 100.4) * (60 - 10.0 * k) / 40;
+        ExpectHeights(z);
+
+        // The static vertex moved itself: only it changes.
+        Click(graph, X(70), 5);
+        Click(graph, X(70), 5);
+        Click(graph, X(70), 30);
+        z[7] = ZAt(30);
+        ExpectHeights(z);
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    frame.RunModal();
+}
+
+// Grading towards a vertex before the static one at 2 % raises it by 2 % of
+// the 40 m between them.
+TEST_F(StringLSGraphTest, TheGradeToolGradesFromTheStaticVertex) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        frame.SendMessage(WM_COMMAND, ID_LS_GRADE, 0);
+        Click(graph, X(60), 5);
+        EXPECT_EQ(graph->Tool(), LSToolStep::GradeLast);
+        EXPECT_EQ(frame.Prompt(), "Grade: Indicate last vertex to grade");
+        uiQueueAnswer(IDCANCEL);
+        Click(graph, X(20), 5);
+        EXPECT_EQ(graph->Tool(), LSToolStep::GradeStatic);
+        ExpectHeights(Original());
+        EXPECT_FALSE(frame.IsModified());
+
+        Click(graph, X(60), 5);
+        uiQueueAnswer(IDOK, "type 10402 2");
+        Click(graph, X(20), 5);
+        EXPECT_EQ(frame.Prompt(), "Grade: Indicate static vertex");
+        std::vector<double> z = Original();
+        z[2] = 101.2;
+        z[3] = 101.0;
+        z[4] = 100.8;
+        z[5] = 100.6;
+        ExpectHeights(z);
+        EXPECT_TRUE(frame.IsModified());
+        // The dialog was shown the plan length and both heights.
+        bool shown = false;
+        for (const ModalRecord& record : uiModalRecords())
+            shown = shown || record.kind == "Dialog";
+        EXPECT_TRUE(shown);
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    frame.RunModal();
+}
+
+// +2 % in, -2 % out, a curve of 40 about the crest at 40: 0.2 below the PI
+// there (A L / 800), 0.05 below the tangents 10 either side, the curve's
+// ends on the tangents; the end vertex keeps its height.
+TEST_F(StringLSGraphTest, ACurveOfGivenLengthIsPreviewedAndApplied) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        frame.SendMessage(WM_COMMAND, ID_LS_CURVE_LENGTH, 0);
+        Click(graph, X(10), 5);
+        EXPECT_EQ(frame.Prompt(), kCurveEndPrompt);
+        uiQueueAnswer(IDOK, "type 1652 40");
+        uiQueueAnswer(IDYES);  // "Alter string as indicated?"
+        Click(graph, X(70), 5);
+        EXPECT_TRUE(LsgShown("Alter string as indicated?"));
+        EXPECT_EQ(graph->Tool(), LSToolStep::CurveStart);
+        EXPECT_EQ(frame.Prompt(), kCurveStartPrompt);
+        EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("TerrainStrings", "VCurveLen", 0), 40);
+        std::vector<double> z = Original();
+        z[3] = 100.55;
+        z[4] = 100.6;
+        z[5] = 100.55;
+        ExpectHeights(z);
+
+        // Smoothing from 10 to 70 answered No changes nothing.
+        frame.SendMessage(WM_COMMAND, ID_LS_SMOOTH, 0);
+        Click(graph, X(10), 5);
+        EXPECT_EQ(frame.Prompt(), kSmoothEndPrompt);
+        uiQueueAnswer(IDNO);
+        LsgPump();
+        Click(graph, X(70), 5);
+        // The preview stays on the screen until the repaint: 0.3 below the
+        // PI at 40.
+        EXPECT_EQ(CClientDC(graph).GetPixel(X(40), Y(100.5)) & 0xFFFFFF, RGB(0, 255, 0));
+        EXPECT_EQ(graph->Tool(), LSToolStep::SmoothStart);
+        EXPECT_EQ(frame.Prompt(), kSmoothStartPrompt);
+        ExpectHeights(z);
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    frame.RunModal();
+}
+
+// Smoothing over the 60 m from 10 to 70: 0.3 below the PI at 40, and at 20
+// the branch's offset 0.3 (10 / 30)^2 below the tangent.
+TEST_F(StringLSGraphTest, SmoothingRunsTheCurveFromVertexToVertex) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        frame.SendMessage(WM_COMMAND, ID_LS_SMOOTH, 0);
+        Click(graph, X(10), 5);
+        uiQueueAnswer(IDYES);
+        Click(graph, X(70), 5);
+        std::vector<double> z = Original();
+        for (int k = 2; k <= 6; ++k)
+            z[k] = LsgHeight(10.0 * k) - 0.3 * std::pow((30 - std::fabs(10.0 * k - 40)) / 30, 2);
+        EXPECT_NEAR(z[4], 100.5, 1e-12);
+        ExpectHeights(z);
+        // The start vertex picked after the end: refused.
+        Click(graph, X(70), 5);
+        uiQueueAnswer(IDOK);
+        Click(graph, X(10), 5);
+        EXPECT_TRUE(LsgShown("Invalid selection"));
+        ExpectHeights(z);
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    frame.RunModal();
+}
+
+// The point clicked near the crest: the curve through it has its middle at
+// the clicked height (the curve is level at the PI) and is symmetrical.
+TEST_F(StringLSGraphTest, ACurveThroughAClickedPoint) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        frame.SendMessage(WM_COMMAND, ID_LS_CURVE_POINT, 0);
+        Click(graph, X(10), 5);
+        EXPECT_EQ(graph->Tool(), LSToolStep::PointCurveEnd);
+        Click(graph, X(70), 5);
+        EXPECT_EQ(graph->Tool(), LSToolStep::PointCurvePoint);
+        EXPECT_EQ(graph->VertexC(), 7);
+        EXPECT_EQ(frame.Prompt(), kCurvePointPrompt);
+        uiQueueAnswer(IDYES);
+        const int x = X(40), y = Y(100.6);
+        Click(graph, x, y);
+        EXPECT_EQ(graph->Tool(), LSToolStep::PointCurveStart);
+        const double c = (x - 110.5) * kLsgScale, zc = ZAt(y);
+        // w below the incoming tangent at c; with the PI at 40 the curve of
+        // length L meets c with offset 0.04 (c - 40 + L/2)^2 / (2 L).
+        const double w = LsgHeight(c) + 0.02 * std::max(c - 40, 0.0) * 2 - zc;
+        double length = 0;
+        for (double lo = 1, hi = 60; hi - lo > 1e-12;) {
+            length = (lo + hi) / 2;
+            const double x0 = c - 40 + length / 2;
+            (0.04 * x0 * x0 / (2 * length) < w ? lo : hi) = length;
+        }
+        const std::vector<LsgVertex> lg = Stored("LG");
+        ASSERT_EQ(lg.size(), 9u);
+        EXPECT_NEAR(lg[4].z, 100.8 - 0.04 * length / 8, 1e-6);
+        EXPECT_NEAR(lg[3].z, lg[5].z, 1e-9);
+        EXPECT_NEAR(lg[2].z, 100.4, 1e-9);
+        EXPECT_NEAR(lg[6].z, 100.4, 1e-9);
+        EXPECT_NEAR(lg[7].z, 100.2, 1e-9);
+        EXPECT_TRUE(frame.IsModified());
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    frame.RunModal();
+}
+
+// Escape ends the point curve's steps; the picks made stay as they were.
+TEST_F(StringLSGraphTest, EscapeEndsAToolStepAndTheCurveStepsKeepTheirPicks) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        frame.SendMessage(WM_COMMAND, ID_LS_CURVE_POINT, 0);
+        Click(graph, X(10), 5);
+        Click(graph, X(70), 5);
+        uiPressKey(graph, VK_ESCAPE);
+        EXPECT_EQ(graph->Tool(), LSToolStep::None);
+        EXPECT_EQ(frame.StatusBar().GetPaneText(0), "");
+        // Without a tool a click does nothing.
+        Click(graph, X(40), 2);
+        ExpectHeights(Original());
+        EXPECT_FALSE(frame.IsModified());
+        EXPECT_EQ(graph->VertexA(), 1);
+        EXPECT_EQ(graph->VertexC(), 7);
+    });
+    frame.RunModal();
+}
+
+// An overlay string hangs from the edited string's stored chainages and is
+// drawn at its working ones.
+TEST_F(StringLSGraphTest, OverlayStringsAreAlignedToTheStoredVertices) {
+    const auto list = [](const std::vector<std::pair<double, float>>& vertices) {
+        auto out = std::make_unique<UI_LIST>(dbfStringCompareFunc);
+        double z = 1;
+        for (const auto& [chainage, angle] : vertices) {
+            auto* v = new CVertexEle;
+            v->m_chainage = chainage;
+            v->m_z = z++;
+            v->m_angle = angle;
+            out->Add(nullptr, v);
+        }
+        return out;
+    };
+    const auto stored = list({{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+    auto working = list({{0, 0}, {12, 0}, {25, 0}, {33, 0}, {40, 0}});
+    struct Case {
+        const char* what;
+        std::vector<std::pair<double, float>> overlay;
+        std::vector<double> heights;  // of the aligned vertices, at 0, 12, 25, 33
+    };
+    const Case cases[] = {
+        {"matching", {{0, 0}, {10, 0}, {20, 0}, {30, 0}}, {1, 2, 3, 4}},
+        {"extra before and between", {{-5, 0}, {0, 0}, {10, 0}, {15, 0}, {20, 0}, {30, 0}}, {2, 3, 5, 6}},
+        {"missing first", {{10, 0}, {20, 0}, {30, 0}}, {1, 1, 2, 3}},
+        {"after, copied back", {{0, 0}, {10, 0}, {25, 0}, {30, 0}}, {1, 2, 3, 4}},
+        {"after and skewed, dropped", {{0, 0}, {10, 0}, {25, 30}, {30, 0}}, {1, 2, 4, 4}},
+        {"skewed first", {{0, 15}, {10, 0}, {20, 0}, {30, 0}}, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto overlay = list(c.overlay);
+        CLongSectionGraph::AlignOverlayString(*overlay, *stored, *working);
+        std::vector<double> chainages, heights;
+        for (auto* v = static_cast<CVertexEle*>(overlay->First()); v != nullptr; v = v->Next(true)) {
+            chainages.push_back(v->m_chainage);
+            heights.push_back(v->m_z);
+        }
+        EXPECT_EQ(chainages, (std::vector<double>{0, 12, 25, 33}));
+        EXPECT_EQ(heights, c.heights);
+    }
+}
+
+// The program's command: the string picked opens in the editor on a working
+// copy, an edit there reaches the family file when saved.
+TEST_F(StringLSGraphTest, TheCommandOpensTheEditorAndSavesTheEdit) {
+    const VertexMoveFamily before = Read(m_open);
+    const VertexMoveVertex picked = Nth(before, "OPEN", 2);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "select 9087 OPEN");  // OPEN and CHG_OPEN lie there
+    Typed(At(picked.x, picked.y));
+    std::string title;
+    uiQueueModalAction([&](CWnd* wnd) {
+        auto* frame = dynamic_cast<CStringLSFrame*>(wnd);
+        ASSERT_NE(frame, nullptr);
+        frame->GetWindowText(title);
+        CLongSectionGraph* graph = frame->Graph();
+        uiPressKey(graph, 'R');
+        frame->SendMessage(WM_COMMAND, ID_LS_EDIT_VERTEX, 0);
+        const double chainage = static_cast<CVertexEle*>(frame->WorkingVertices()->Get(2))->m_chainage;
+        const CPoint scroll = graph->GetScrollPosition();
+        uiQueueAnswer(IDOK, "type 10331 105.5");
+        Click(graph, graph->PixelX(chainage) - scroll.x, 5);
+        EXPECT_TRUE(frame->IsModified());
+        uiQueueAnswer(IDYES);  // "Save changes?"
+    });
+    Start(stringsLongSection);
+    EXPECT_EQ(title, "Long Section of String: OPEN");
+    EXPECT_TRUE(LsgShown("Save changes?"));
+    EXPECT_FALSE(coreFileExist(stringsWorkingCopyPath(m_open.c_str()).c_str()));
+    const VertexMoveFamily after = Read(m_open);
+    EXPECT_DOUBLE_EQ(Nth(after, "OPEN", 2).z, 105.5);
+    EXPECT_DOUBLE_EQ(Nth(after, "OPEN", 1).z, Nth(before, "OPEN", 1).z);
+    // The chainage string follows the master's vertex.
+    EXPECT_NEAR(AtChainage(after, "CHG_OPEN", picked.chainage).z, 105.5, 1e-9);
+}
+
+}  // namespace
