@@ -168,7 +168,9 @@ void CLongSectionGraph::DrawOverlays(CDC& dc) const {
     UI_LIST* stored = m_frame.StoredVertices();
     UI_LIST* working = m_frame.WorkingVertices();
     FILE* file = m_frame.StringsFile();
-    if (stored == nullptr || working == nullptr || file == nullptr) {
+    // A paint let through while the editor saves must not read the file
+    // being rewritten; the redraw after the save draws them.
+    if (stored == nullptr || working == nullptr || file == nullptr || m_frame.IsBusy()) {
         return;
     }
     for (const StringOverlaySlot& slot : m_frame.Settings().overlay) {

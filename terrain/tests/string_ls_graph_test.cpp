@@ -589,6 +589,42 @@ TEST_F(StringLSGraphTest, OverlayStringsAreAlignedToTheStoredVertices) {
     }
 }
 
+// The kerb as an overlay in its slot's pen, over the drop lines; a slot
+// naming a string the file lacks draws nothing. The ground of the plane,
+// lowered 3.5, in its set's pen: 100 + 0.05 c - 3.5 along LG.
+TEST_F(StringLSGraphTest, OverlayStringsAndGroundLinesAreDrawnInTheirPens) {
+    coreSetJobDefault("StringLSLines", "Set1", "1,LG_KERB,3");
+    coreSetJobDefault("StringLSLines", "Set2", "1,GONE,4");
+    coreSetJobDefault("StringGroundLines", "Set1", "1,1,7,-3.500");
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        ASSERT_NE(frame.GroundLine(0), nullptr);
+        EXPECT_DOUBLE_EQ(frame.MinimumElevation(), 96);
+        EXPECT_DOUBLE_EQ(frame.MaximumElevation(), kLsgTop);
+        CLongSectionGraph* graph = Fitted(frame);
+        CClientDC dc(graph);
+        const COLORREF kerb = m_cad->gsGetPenColor(3) & 0xFFFFFF;
+        const COLORREF ground = m_cad->gsGetPenColor(7) & 0xFFFFFF;
+        ASSERT_NE(kerb, ground);
+        // The kerb's vertex at chainage 20, 99.9: row 1.4 * 25.5 + 0.5.
+        EXPECT_EQ(dc.GetPixel(212, 36) & 0xFFFFFF, kerb);
+        EXPECT_EQ(dc.GetPixel(212, 30) & 0xFFFFFF, RGB(255, 128, 64));
+        const auto near = [&](int x, int y, COLORREF colour) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if ((dc.GetPixel(x + dx, y + dy) & 0xFFFFFF) == colour)
+                        return true;
+            return false;
+        };
+        for (double c : {5.0, 25.0, 45.0, 75.0}) {
+            SCOPED_TRACE(c);
+            EXPECT_TRUE(near(X(c), Y(100 + 0.05 * c - 3.5), ground));
+            EXPECT_FALSE(near(X(c), Y(100 + 0.05 * c - 3.5) - 4, ground));
+        }
+    });
+    frame.RunModal();
+}
+
 // The program's command: the string picked opens in the editor on a working
 // copy, an edit there reaches the family file when saved.
 TEST_F(StringLSGraphTest, TheCommandOpensTheEditorAndSavesTheEdit) {
