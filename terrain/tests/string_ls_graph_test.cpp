@@ -625,6 +625,27 @@ TEST_F(StringLSGraphTest, OverlayStringsAndGroundLinesAreDrawnInTheirPens) {
     frame.RunModal();
 }
 
+// A click let through while the ground lines are extracted is refused and
+// the tool keeps its step.
+TEST_F(StringLSGraphTest, AClickDuringGroundExtractionIsRefused) {
+    coreSetJobDefault("StringGroundLines", "Set1", "1,1,7,-3.500");
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        frame.SendMessage(WM_COMMAND, ID_LS_MOVE_VERTEX, 0);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        graph->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(X(20), 5));
+        frame.ExtractGroundLines();
+        EXPECT_TRUE(LsgShown("Busy Extracting Groundlines, please wait."));
+        EXPECT_FALSE(frame.IsExtracting());
+        LsgPump();
+        EXPECT_EQ(graph->Tool(), LSToolStep::MovePick);
+        EXPECT_EQ(graph->VertexA(), -1);
+    });
+    frame.RunModal();
+}
+
 // The program's command: the string picked opens in the editor on a working
 // copy, an edit there reaches the family file when saved.
 TEST_F(StringLSGraphTest, TheCommandOpensTheEditorAndSavesTheEdit) {
