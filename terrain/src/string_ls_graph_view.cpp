@@ -70,6 +70,14 @@ void CLongSectionGraph::UpdateLayout() {
     Invalidate();
 }
 
+void CLongSectionGraph::SetTool(LSToolStep step) {
+    if (m_bandShown) {
+        ToggleRubberBand();
+    }
+    m_bandShown = false;
+    m_step = step;
+}
+
 void CLongSectionGraph::CancelTool() {
     if (m_bandShown) {
         ToggleRubberBand();

@@ -48,7 +48,8 @@ public:
 
     // Start chainage, label interval and scroll size from the editor's scales.
     void UpdateLayout();
-    void SetTool(LSToolStep step) { m_step = step; }
+    // A rubber band left by the step that ends is taken off the screen.
+    void SetTool(LSToolStep step);
     LSToolStep Tool() const { return m_step; }
     // Escape: the rubber band goes, the step ends and the frame's message
     // pane is cleared.

@@ -320,6 +320,12 @@ TEST_F(StringLSGraphTest, TheMoveToolPutsTheVertexAtTheClickedElevation) {
         z[2] = ZAt(8);
         ExpectHeights(z);
         EXPECT_TRUE(frame.IsModified());
+        // Another tool chosen while the band is up takes it down.
+        Click(graph, X(30), 30);
+        EXPECT_TRUE(graph->RubberBandShown());
+        frame.SendMessage(WM_COMMAND, ID_LS_GRADE, 0);
+        EXPECT_FALSE(graph->RubberBandShown());
+        EXPECT_EQ(graph->Tool(), LSToolStep::GradeStatic);
         uiQueueAnswer(IDNO);  // "Save changes?"
     });
     frame.RunModal();
