@@ -26,7 +26,7 @@
 #include "platform/ui/win_app.h"
 #include "string_ls_frame.h"
 #include "string_ls_graph_view.h"
-#include "string_vertex_move_fixture.h"
+#include "string_edit_fixture.h"
 #include "string_view.h"
 #include "terrain/strings_commands.h"
 
@@ -76,12 +76,12 @@ protected:
             master.Add(v);
             kerb.Add(ChildVertex(*v, 's', 3, -0.5f));
         }
-        Write(file, m_lg, "LG", "LG_KERB", master);
-        Write(file, m_lg, "LG_KERB", "", kerb);
+        WriteString(file, m_lg, "LG", "LG_KERB", master);
+        WriteString(file, m_lg, "LG_KERB", "", kerb);
         UI_LIST tall;
         tall.Add(NewVertex(0, 2200, 1200, 97.8));
         tall.Add(NewVertex(10, 2210, 1200, 152.3));
-        Write(file, m_lg, "TALL", "", tall);
+        WriteString(file, m_lg, "TALL", "", tall);
         viewRoadClose(file);
         dbfStringsClose();
         file = std::fopen(m_lg.c_str(), "r+b");
@@ -655,8 +655,8 @@ TEST_F(StringLSGraphTest, AClickDuringGroundExtractionIsRefused) {
 // The program's command: the string picked opens in the editor on a working
 // copy, an edit there reaches the family file when saved.
 TEST_F(StringLSGraphTest, TheCommandOpensTheEditorAndSavesTheEdit) {
-    const VertexMoveFamily before = Read(m_open);
-    const VertexMoveVertex picked = Nth(before, "OPEN", 2);
+    const EditFamily before = Read(m_open);
+    const EditVertex picked = Nth(before, "OPEN", 2);
     uiClearAnswers();
     uiQueueAnswer(IDOK, "select 9087 OPEN");  // OPEN and CHG_OPEN lie there
     Typed(At(picked.x, picked.y));
@@ -679,7 +679,7 @@ TEST_F(StringLSGraphTest, TheCommandOpensTheEditorAndSavesTheEdit) {
     EXPECT_EQ(title, "Long Section of String: OPEN");
     EXPECT_TRUE(LsgShown("Save changes?"));
     EXPECT_FALSE(coreFileExist(stringsWorkingCopyPath(m_open.c_str()).c_str()));
-    const VertexMoveFamily after = Read(m_open);
+    const EditFamily after = Read(m_open);
     EXPECT_DOUBLE_EQ(Nth(after, "OPEN", 2).z, 105.5);
     EXPECT_DOUBLE_EQ(Nth(after, "OPEN", 1).z, Nth(before, "OPEN", 1).z);
     // The chainage string follows the master's vertex.
