@@ -85,15 +85,20 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep) {
         if (IsFeature(*owner, i) || !feature)
             return 0;
         SetFeature(*owner, i, true);
-        dbfStoreLinks(*owner, owner == &recA ? a : b);
-        return 1;
+        return dbfStoreLinks(*owner, owner == &recA ? a : b) ? 1 : 0;
     }
+    const SURVCOORD beforeA = recA;
     if (!Link(recA, a, recB, b, feature) && !Link(recB, b, recA, a, feature)) {
         Beep(beep);
         return 0;
     }
-    dbfStoreLinks(recA, a);
-    dbfStoreLinks(recB, b);
+    if (!dbfStoreLinks(recA, a))
+        return 0;
+    // B's end could not be stored: A's is put back, so that no half line stays.
+    if (!dbfStoreLinks(recB, b)) {
+        dbfStoreLinks(beforeA, a);
+        return 0;
+    }
     return 1;
 }
 

@@ -275,17 +275,17 @@ bool dbfGrabLinks(SURVCOORD& rec, unsigned ref) {
     });
 }
 
-void dbfStoreLinks(const SURVCOORD& rec, unsigned ref) {
+bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref) {
     if (ref == 0)
-        return;
-    dbfCommand(0, [&] {
+        return false;
+    return dbfCommand(false, [&] {
         const std::optional<RecordAt> at = dbfGrabRecord(ref);
         if (!at)
-            return 0;
+            return false;
         dbfEncodeLinks(rec, dbfRecordImage(*at));
         dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoord", 1, true);
         noteChange(true);
-        return 0;
+        return true;
     });
 }
 

@@ -20,9 +20,10 @@ unsigned char* dbfRecordImage(RecordAt at);
 // A line's edit touches only the surface, feature bits and line slots of its
 // two ends: these read them (the rest of rec left as it was) and write back
 // only the feature bits and slots, so that the coordinates are neither
-// converted nor stored again.
+// converted nor stored again. The store is false when the bucket could not
+// be taken (the write that had to come first failed).
 bool dbfGrabLinks(SURVCOORD& rec, unsigned ref);
-void dbfStoreLinks(const SURVCOORD& rec, unsigned ref);
+bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref);
 
 // In every partner of rec, references to from become to (own partners: their
 // shadow references; shadow partners: their own line references).

@@ -9,7 +9,8 @@
 struct SURVCOORD;
 
 // 1 when the database changed: a new line, or an existing plain line made a
-// feature line.
+// feature line. 0 when an end could not be stored (the message said why);
+// the other end is then left as it was.
 int dbfAddLine(unsigned a, unsigned b, int feature, int beep);
 // 1 when deleted; without force a line of the other kind (feature or plain)
 // is refused.
