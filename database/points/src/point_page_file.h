@@ -6,7 +6,9 @@
 // journal. A journal found at open is rolled back, so a crash mid-way leaves
 // the database as it was at its last commit. While writes are held (passes
 // over the whole database), journal entries are synced many at a time: the
-// pages they cover wait in memory until the sync, and only then are written.
+// pages they cover wait in memory until the sync, and only then are written;
+// a page appended past the file's end is written at once, so that a full
+// disk fails the add that takes it.
 // A write that changes only the work bytes of records
 // (a numbering pass over the whole database) is neither journaled nor
 // synced: every other byte is written as it was, so a crash can tear nothing
