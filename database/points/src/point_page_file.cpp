@@ -163,12 +163,18 @@ bool PointPageFile::Write(std::uint64_t offset, const void* data, std::size_t si
                 return false;
         m_unsynced = true;
     }
-    // A write past the file's end (a page appended) is not held: a full disk
-    // must fail the add that takes the page, not a later write after the
-    // header has counted it. New pages need no journal entry to wait for.
-    if (m_holding && m_journalUnsynced && offset + size <= fileSize(m_fd)) {
-        Hold(offset, data, size);
-        return m_heldBytes < kMaxHeldBytes || WriteHeld();
+    if (m_holding && m_journalUnsynced) {
+        // A write past the file's end (a page appended) is not held: a full
+        // disk must fail the add that takes the page, not a later write
+        // after the header has counted it. A new page waits for no journal
+        // entry, nor does any held write lie there.
+        const std::uint64_t end = fileSize(m_fd);
+        if (offset >= end)
+            return writeAll(m_fd, offset, data, size);
+        if (offset + size <= end) {
+            Hold(offset, data, size);
+            return m_heldBytes < kMaxHeldBytes || WriteHeld();
+        }
     }
     return WriteHeld() && writeAll(m_fd, offset, data, size);
 }
