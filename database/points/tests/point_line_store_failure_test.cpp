@@ -14,7 +14,7 @@ namespace {
 
 using LineStoreFailure = PointDatabaseTest;
 
-bool holdsRef(const std::uint32_t* slots, int count, unsigned ref) {
+bool lineStoreHolds(const std::uint32_t* slots, int count, unsigned ref) {
     for (int i = 0; i < count; ++i)
         if (slots[i] == ref)
             return true;
@@ -44,8 +44,8 @@ TEST_F(LineStoreFailure, AnEndThatCannotBeStoredFailsTheAddAndLeavesNoHalfLine) 
     EXPECT_EQ(uiModalRecords()[0].text, "Unable to read or write terrain database " + m_file);
     const auto halfLine = [&](const char* when) {
         const SURVCOORD recA = Grab(a), recB = Grab(b);
-        const bool ownA = holdsRef(recA.lines, kOwnLines, b), shadowB = holdsRef(recB.shadows, kShadowLines, a);
-        const bool ownB = holdsRef(recB.lines, kOwnLines, a), shadowA = holdsRef(recA.shadows, kShadowLines, b);
+        const bool ownA = lineStoreHolds(recA.lines, kOwnLines, b), shadowB = lineStoreHolds(recB.shadows, kShadowLines, a);
+        const bool ownB = lineStoreHolds(recB.lines, kOwnLines, a), shadowA = lineStoreHolds(recA.shadows, kShadowLines, b);
         EXPECT_EQ(ownA, shadowB) << when;
         EXPECT_EQ(ownB, shadowA) << when;
         EXPECT_FALSE(ownA || ownB) << when << ": the failed add left a line";
@@ -57,8 +57,8 @@ TEST_F(LineStoreFailure, AnEndThatCannotBeStoredFailsTheAddAndLeavesNoHalfLine) 
     halfLine("in the file");
     // With room again the line is made whole.
     EXPECT_EQ(dbfAddLine(a, b, 0, 0), 1);
-    EXPECT_TRUE(holdsRef(Grab(a).lines, kOwnLines, b));
-    EXPECT_TRUE(holdsRef(Grab(b).shadows, kShadowLines, a));
+    EXPECT_TRUE(lineStoreHolds(Grab(a).lines, kOwnLines, b));
+    EXPECT_TRUE(lineStoreHolds(Grab(b).shadows, kShadowLines, a));
 }
 
 // A plain line made a feature line stores one end only: that store failing
