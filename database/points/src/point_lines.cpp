@@ -67,6 +67,19 @@ bool KindRefused(const SURVCOORD& owner, int slot, int feature, int force) {
     return !force && (feature != 0) != IsFeature(owner, slot);
 }
 
+// Both ends' lines stored, 1; 0 when either store failed (the message said
+// why), A's end then put back as it was, so that no half line stays. An end
+// that names no point (a damaged reference) has nothing to store.
+int StoreEnds(const SURVCOORD& recA, unsigned a, const SURVCOORD& recB, unsigned b, const SURVCOORD& beforeA) {
+    if (!dbfStoreLinks(recA, a))
+        return 0;
+    if (!dbfStoreLinks(recB, b)) {
+        dbfStoreLinks(beforeA, a);
+        return 0;
+    }
+    return 1;
+}
+
 }  // namespace
 
 int dbfAddLine(unsigned a, unsigned b, int feature, int beep) {
@@ -92,18 +105,12 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep) {
         Beep(beep);
         return 0;
     }
-    if (!dbfStoreLinks(recA, a))
-        return 0;
-    // B's end could not be stored: A's is put back, so that no half line stays.
-    if (!dbfStoreLinks(recB, b)) {
-        dbfStoreLinks(beforeA, a);
-        return 0;
-    }
-    return 1;
+    return StoreEnds(recA, a, recB, b, beforeA);
 }
 
 int dbfDelLine(unsigned a, unsigned b, int feature, int force) {
     SURVCOORD recA = Grab(a);
+    const SURVCOORD beforeA = recA;
     SURVCOORD recB{};
     bool cleared = false;
     int slot = FindSlot(recA.lines, kOwnLines, b);
@@ -111,11 +118,8 @@ int dbfDelLine(unsigned a, unsigned b, int feature, int force) {
         if (KindRefused(recA, slot, feature, force))
             return 0;
         recB = Grab(b);
-        if (Unlink(recA, slot, a, recB)) {
-            dbfStoreCoord(recA, a, 1);
-            dbfStoreCoord(recB, b, 1);
-            return 1;
-        }
+        if (Unlink(recA, slot, a, recB))
+            return StoreEnds(recA, a, recB, b, beforeA);
         cleared = true;
     }
     recB = Grab(b);
@@ -125,19 +129,14 @@ int dbfDelLine(unsigned a, unsigned b, int feature, int force) {
             return 0;
         const bool unlinked = Unlink(recB, slot, b, recA);
         cleared = true;
-        if (unlinked) {
-            dbfStoreCoord(recA, a, 1);
-            dbfStoreCoord(recB, b, 1);
-            return 1;
-        }
+        if (unlinked)
+            return StoreEnds(recA, a, recB, b, beforeA);
     }
     if (!cleared) {
         MessageBeep(0);
         return 0;
     }
-    dbfStoreCoord(recA, a, 1);
-    dbfStoreCoord(recB, b, 1);
-    return 1;
+    return StoreEnds(recA, a, recB, b, beforeA);
 }
 
 int dbfIsFeatureLine(SURVCOORD& recB, unsigned a, unsigned b) {

@@ -277,11 +277,11 @@ bool dbfGrabLinks(SURVCOORD& rec, unsigned ref) {
 
 bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref) {
     if (ref == 0)
-        return false;
+        return true;
     return dbfCommand(false, [&] {
         const std::optional<RecordAt> at = dbfGrabRecord(ref);
         if (!at)
-            return false;
+            return true;
         dbfEncodeLinks(rec, dbfRecordImage(*at));
         dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoord", 1, true);
         noteChange(true);

@@ -20,8 +20,8 @@ unsigned char* dbfRecordImage(RecordAt at);
 // A line's edit touches only the surface, feature bits and line slots of its
 // two ends: these read them (the rest of rec left as it was) and write back
 // only the feature bits and slots, so that the coordinates are neither
-// converted nor stored again. The store is false when the bucket could not
-// be taken (the write that had to come first failed).
+// converted nor stored again. The store is false only when it failed (the
+// write that had to come first); a reference naming no point stores nothing.
 bool dbfGrabLinks(SURVCOORD& rec, unsigned ref);
 bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref);
 

@@ -61,6 +61,35 @@ TEST_F(LineStoreFailure, AnEndThatCannotBeStoredFailsTheAddAndLeavesNoHalfLine) 
     EXPECT_TRUE(lineStoreHolds(Grab(b).shadows, kShadowLines, a));
 }
 
+// A deletion whose second end cannot be stored fails too, the line kept whole.
+TEST_F(LineStoreFailure, ADeletionThatCannotStoreAnEndFailsAndKeepsTheLine) {
+    MakeAndOpen(1250, 1250, 2041);
+    const unsigned a = Add("A", 300, 300, 1);
+    const unsigned b = Add("B", 2000, 2000, 2);
+    ASSERT_EQ(dbfAddLine(a, b, 0, 0), 1);
+    dbfCloseDbase();
+    ASSERT_EQ(dbfOpenDbase(m_file.c_str(), 0), 1);
+    Grab(a);
+    Grab(b);
+    uiClearAnswers();
+    int deleted = -1;
+    {
+        const FileSizeLimit disk(1000);
+        deleted = dbfDelLine(a, b, 0, 0);
+    }
+    EXPECT_EQ(deleted, 0) << "a line still half there was reported deleted";
+    EXPECT_FALSE(uiModalRecords().empty());
+    for (const char* when : {"in the cache", "in the file"}) {
+        EXPECT_TRUE(lineStoreHolds(Grab(a).lines, kOwnLines, b)) << when;
+        EXPECT_TRUE(lineStoreHolds(Grab(b).shadows, kShadowLines, a)) << when;
+        dbfCloseDbase();
+        ASSERT_EQ(dbfOpenDbase(m_file.c_str(), 0), 1);
+    }
+    EXPECT_EQ(dbfDelLine(a, b, 0, 0), 1);
+    EXPECT_FALSE(lineStoreHolds(Grab(a).lines, kOwnLines, b));
+    EXPECT_FALSE(lineStoreHolds(Grab(b).shadows, kShadowLines, a));
+}
+
 // A plain line made a feature line stores one end only: that store failing
 // fails the add too.
 class LineStoreFailureTwoSlots : public PointDatabaseTest {
