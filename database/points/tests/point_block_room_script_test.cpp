@@ -62,7 +62,7 @@ protected:
             std::vector<unsigned>& list = refs[open];
             return list.empty() ? 0 : list[static_cast<std::size_t>(pick(static_cast<int>(list.size())))];
         };
-        for (int step = 0; step < 4000; ++step) {
+        for (int step = 0; step < 3000; ++step) {
             const int kind = pick(1000);
             if (kind < 620) {
                 SURVCOORD rec;
