@@ -17,16 +17,19 @@ const tSiteExportRegistrar kLinesExport(SiteExportFeature::kLines, dbfExportLine
 }  // namespace
 
 void dbfExportLines(int& escape, tSiteDxfWriter& out) {
-    const std::string layer = dbfSiteDxfLayer("Lines");
     const SitePointSettings settings = SiteReadPointSettings();
+    // The kind, layer and line type lines of a plain and of a feature line.
+    const std::string head =
+        tSiteDxfWriter::PairLines(0, "LINE") + tSiteDxfWriter::PairLines(8, dbfSiteDxfLayer("Lines"));
+    const std::string heads[2] = {
+        head + tSiteDxfWriter::PairLines(6, dbfDxfLineTypeName(SiteLineType(settings, false))),
+        head + tSiteDxfWriter::PairLines(6, dbfDxfLineTypeName(SiteLineType(settings, true)))};
     RRect window;
     dbfGetPlotWindow(window);
     SiteWalkPoints(escape, "Plotting lines (Esc to cancel)", [&](unsigned ref, const SURVCOORD& point) {
         const int pen = dbfTerrainPen(point.surface);
         SiteChooseLines(point, ref, window, [&](const SURVCOORD& far, bool feature, const SURVCOORD&) {
-            out.Pair(0, "LINE");
-            out.Pair(8, layer);
-            out.Pair(6, dbfDxfLineTypeName(SiteLineType(settings, feature)));
+            out.Lines(heads[feature ? 1 : 0]);
             out.Pair(62, pen);
             out.Position(point.x, point.y);
             out.PairReal(30, point.z);

@@ -21,10 +21,15 @@ namespace {
 
 constexpr double kPointsToDrawingUnits = 0.3527;
 
+// The kind and layer lines of each entity, made once for the pass.
 struct DxfLayers {
-    std::string names = dbfSiteDxfLayer("Names");
-    std::string heights = dbfSiteDxfLayer("Heights");
-    std::string points = dbfSiteDxfLayer("Points");
+    std::string names = Head("TEXT", "Names");
+    std::string heights = Head("TEXT", "Heights");
+    std::string points = Head("POINT", "Points");
+
+    static std::string Head(const char* kind, const char* key) {
+        return tSiteDxfWriter::PairLines(0, kind) + tSiteDxfWriter::PairLines(8, dbfSiteDxfLayer(key));
+    }
 };
 
 class PointEntities {
@@ -32,16 +37,15 @@ public:
     PointEntities(tSiteDxfWriter& out, const SitePointSettings& settings, const SURVCOORD& point, int pen)
         : m_out(out), m_settings(settings), m_point(point), m_pen(pen) {}
 
-    void Entity(const char* kind, const std::string& layer) {
-        m_out.Pair(0, kind);
-        m_out.Pair(8, layer);
+    void Entity(const std::string& head) {
+        m_out.Lines(head);
         m_out.Pair(62, m_pen);
         m_out.Position(m_point.x, m_point.y);
         m_out.PairReal(30, m_point.z);
     }
     // A TEXT at the point, its alignment point shifted across by shift.
-    void Text(const std::string& layer, const char* text, int horizontal, int vertical, double shift) {
-        Entity("TEXT", layer);
+    void Text(const std::string& head, const char* text, int horizontal, int vertical, double shift) {
+        Entity(head);
         m_out.PairReal(40, m_settings.fontSize * kPointsToDrawingUnits);
         m_out.Pair(1, text);
         if (std::fabs(m_settings.fontAngle) > 1e-12)
@@ -62,7 +66,7 @@ private:
 };
 
 void ExportHeight(PointEntities& entities, const SitePointSettings& settings, const SURVCOORD& point,
-                  const std::string& layer, bool split) {
+                  const std::string& head, bool split) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*lf", settings.decimals, point.z);
     const char* dot = split && settings.decimals != 0 ? std::strchr(text, '.') : nullptr;
@@ -70,9 +74,9 @@ void ExportHeight(PointEntities& entities, const SitePointSettings& settings, co
         text[dot - text] = '\0';
     // Split, the whole part ends two units short of the point and the
     // decimals begin two beyond it.
-    entities.Text(layer, text, split ? 2 : 1, 1, split ? -2.0 : 0.0);
+    entities.Text(head, text, split ? 2 : 1, 1, split ? -2.0 : 0.0);
     if (dot)
-        entities.Text(layer, dot + 1, 0, 1, 2.0);
+        entities.Text(head, dot + 1, 0, 1, 2.0);
 }
 
 void ExportPointMarks(tSiteDxfWriter& out, const SitePointSettings& settings, const DxfLayers& layers,
@@ -80,7 +84,7 @@ void ExportPointMarks(tSiteDxfWriter& out, const SitePointSettings& settings, co
     PointEntities entities(out, settings, point, pen);
     if (heights && std::fabs(point.z) > 1e-12)
         ExportHeight(entities, settings, point, layers.heights, split);
-    entities.Entity("POINT", layers.points);
+    entities.Entity(layers.points);
     char name[32];
     dbfNameCopy(name, point.name);
     if (names && name[0])

@@ -4,7 +4,9 @@
 // million-point export costs what its bytes cost. One writer serves a whole
 // export and carries its sign flag.
 
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,18 +37,32 @@ public:
     // 11 gives a second point (" 11", " 21").
     void Position(double x, double y, int code = 10);
 
+    // The two lines Pair(code, text) writes, made once for a value that
+    // every entity repeats (its kind, its layer) and written with Lines.
+    static std::string PairLines(int code, std::string_view text);
+    // Whole lines as PairLines makes them, written as they stand.
+    void Lines(std::string_view lines);
+
     // Hands what is gathered to the file; false after a failed write, which
     // is reported once a writer ("Error writing to file").
     bool Flush();
 
 private:
-    void EndLine();
+    // After each line at least this much is free, for a code or a number.
+    static constexpr std::size_t kLineRoom = 512;
+
+    void Ended(char* end);
+    void Copy(std::string_view bytes, bool clean);
 
     FILE* m_file;
     int m_sign;
     bool m_failed = false;
-    std::string m_buffer;
+    std::unique_ptr<char[]> m_data;
+    char* m_end;
 };
+
+// "%.3f" of value into out (room for 400 characters), the end returned.
+char* dbfDxfFixed3(double value, char* out);
 
 // A CAD line type number as a site DXF line type name (by the number mod 7;
 // 0 and negative numbers give "CENTERDD").
