@@ -28,6 +28,11 @@ void tPointImage::Position(double& y, double& x) const {
     dbfImagePosition(m_image, y, x);
 }
 
+void tPointImage::Read(SURVCOORD& rec) const {
+    dbfDecodeCoord(m_image, rec);
+    dbfCoordToProjected(rec);
+}
+
 void dbfVisitBlock(int row, int column, const tPointImageVisit& visit) {
     DbaseState& s = dbfDbaseState();
     dbfCommand(0, [&] {

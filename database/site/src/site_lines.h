@@ -11,17 +11,23 @@ int SiteOwnSlot(const SURVCOORD& owner, unsigned ref);
 // visit(far, feature, owned) for each line of point (reference ref). A line
 // whose far end names no point of the file, or that the far end does not list
 // back (a damaged database), is left out.
-template <class Visit>
-void SiteVisitLines(const SURVCOORD& point, unsigned ref, Visit visit) {
+// grab(rec, ref) reads a point as dbfGrabCoord does.
+template <class Grab, class Visit>
+void SiteVisitLinesWith(const SURVCOORD& point, unsigned ref, Grab grab, Visit visit) {
     SURVCOORD other{};
     for (int i = 0; i < kOwnLines; ++i)
-        if (dbfGrabCoord(other, point.lines[i]))
+        if (grab(other, point.lines[i]))
             visit(other, ((point.features >> i) & 1) != 0, true);
     for (int k = 0; k < kShadowLines; ++k) {
-        if (!dbfGrabCoord(other, point.shadows[k]))
+        if (!grab(other, point.shadows[k]))
             continue;
         const int slot = SiteOwnSlot(other, ref);
         if (slot >= 0)
             visit(other, ((other.features >> slot) & 1) != 0, false);
     }
+}
+
+template <class Visit>
+void SiteVisitLines(const SURVCOORD& point, unsigned ref, Visit visit) {
+    SiteVisitLinesWith(point, ref, dbfGrabCoord, visit);
 }

@@ -20,12 +20,13 @@ inline bool SiteOutside(const SURVCOORD& p, const RRect& window) {
 }
 
 // draw(far, feature, owner) for each line to draw from point; owner is the
-// point whose name chooses a name layer.
-template <class Draw>
-void SiteChooseLines(const SURVCOORD& point, unsigned ref, const RRect& window, Draw draw) {
+// point whose name chooses a name layer. grab reads a point as dbfGrabCoord
+// does.
+template <class Grab, class Draw>
+void SiteChooseLinesWith(const SURVCOORD& point, unsigned ref, const RRect& window, Grab grab, Draw draw) {
     if (!dbfShowLine(point.surface) || !SiteShowsPoint(point))
         return;
-    SiteVisitLines(point, ref, [&](const SURVCOORD& far, bool feature, bool owned) {
+    SiteVisitLinesWith(point, ref, grab, [&](const SURVCOORD& far, bool feature, bool owned) {
         if (!SiteShowsPoint(far))
             return;
         if (owned)
@@ -33,4 +34,9 @@ void SiteChooseLines(const SURVCOORD& point, unsigned ref, const RRect& window, 
         else if (SiteOutside(far, window))
             draw(far, feature, far);
     });
+}
+
+template <class Draw>
+void SiteChooseLines(const SURVCOORD& point, unsigned ref, const RRect& window, Draw draw) {
+    SiteChooseLinesWith(point, ref, window, dbfGrabCoord, draw);
 }

@@ -7,6 +7,7 @@
 #include "database/site/site_dxf_writer.h"
 #include "database/site/site_export.h"
 #include "database/site/site_points.h"
+#include "site_block_records.h"
 #include "site_lines_choice.h"
 #include "site_points_settings.h"
 
@@ -26,9 +27,10 @@ void dbfExportLines(int& escape, tSiteDxfWriter& out) {
         head + tSiteDxfWriter::PairLines(6, dbfDxfLineTypeName(SiteLineType(settings, true)))};
     RRect window;
     dbfGetPlotWindow(window);
-    SiteWalkPoints(escape, "Plotting lines (Esc to cancel)", [&](unsigned ref, const SURVCOORD& point) {
+    const auto walked = [&](unsigned ref, const SURVCOORD& point, const tSiteBlockRecords& records) {
         const int pen = dbfTerrainPen(point.surface);
-        SiteChooseLines(point, ref, window, [&](const SURVCOORD& far, bool feature, const SURVCOORD&) {
+        const auto grab = [&](SURVCOORD& rec, unsigned at) { return records.Grab(rec, at); };
+        const auto draw = [&](const SURVCOORD& far, bool feature, const SURVCOORD&) {
             out.Lines(heads[feature ? 1 : 0]);
             out.Pair(62, pen);
             out.Position(point.x, point.y);
@@ -37,6 +39,8 @@ void dbfExportLines(int& escape, tSiteDxfWriter& out) {
             out.PairReal(11, s * far.y);
             out.PairReal(21, s * far.x);
             out.PairReal(31, far.z);
-        });
-    });
+        };
+        SiteChooseLinesWith(point, ref, window, grab, draw);
+    };
+    SiteWalkPlotBlocks(escape, "Plotting lines (Esc to cancel)", walked);
 }

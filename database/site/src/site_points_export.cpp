@@ -14,6 +14,7 @@
 #include "database/site/site_dxf_writer.h"
 #include "database/site/site_export.h"
 #include "database/site/site_points.h"
+#include "site_block_records.h"
 #include "site_point_walk.h"
 #include "site_points_settings.h"
 
@@ -102,14 +103,16 @@ void dbfExportPoints(int& escape, tSiteDxfWriter& out) {
     const SitePointSettings settings = SiteReadPointSettings();
     const int symbols = dbfSiteSwitch(12);
     const int names = dbfIsShowName(), heights = dbfIsShowHeight();
-    SiteWalkPoints(escape, "Plotting points (Esc to cancel)", [&](unsigned, const SURVCOORD& point) {
-        if (!SiteShowsPoint(point))
-            return;
-        const int surfacePen = dbfTerrainPen(point.surface);
-        const int pen = surfacePen > 0 ? surfacePen : 1;
-        // A symbol rule's labels; the symbol itself is not exported.
-        const SymbolEle* rule = symbols && point.name[0] ? dbfFindSymbolRule(point) : nullptr;
-        ExportPointMarks(out, settings, layers, split, rule ? rule->names : names,
-                         rule ? rule->heights : heights, pen, point);
-    });
+    SiteWalkPlotBlocks(escape, "Plotting points (Esc to cancel)",
+                       [&](unsigned, const SURVCOORD& point, const tSiteBlockRecords&) {
+                           if (!SiteShowsPoint(point))
+                               return;
+                           const int surfacePen = dbfTerrainPen(point.surface);
+                           const int pen = surfacePen > 0 ? surfacePen : 1;
+                           // A symbol rule's labels; the symbol itself is not exported.
+                           const SymbolEle* rule =
+                               symbols && point.name[0] ? dbfFindSymbolRule(point) : nullptr;
+                           ExportPointMarks(out, settings, layers, split, rule ? rule->names : names,
+                                            rule ? rule->heights : heights, pen, point);
+                       });
 }

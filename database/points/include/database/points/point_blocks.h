@@ -46,6 +46,8 @@ public:
     std::uint16_t Surface() const { return cadGet<std::uint16_t>(m_image, 41); }
     // Line slot k: own lines 0..7, then shadows, one run of slots.
     std::uint32_t Line(int k) const { return cadGet<std::uint32_t>(m_image, 44 + 4 * k); }
+    // The whole record, as dbfGrabCoord gives it.
+    void Read(SURVCOORD& rec) const;
 
 private:
     const unsigned char* m_image;

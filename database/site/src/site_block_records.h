@@ -1,0 +1,63 @@
+#pragma once
+// The full point and line passes' walk of the plot window a block at a time:
+// each record the walk takes decoded once, where it lies in its cache page,
+// and kept while its block is walked, so that the lines' far ends, which
+// mostly lie in the same block, are read without going back to the database.
+// It visits the points the window walk (dbfStartCoord, dbfNextCoord) visits,
+// in its order and as it gives them.
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "core/geometry_records.h"
+#include "database/points/point_blocks.h"
+#include "database/points/survey_coord.h"
+#include "site_point_walk.h"
+
+class tSiteBlockRecords {
+public:
+    // The records of the block at (row, column) that the walk of bounds
+    // takes; false when an error ended the read.
+    bool Read(int row, int column, const tPointWalkBounds& bounds);
+    std::size_t Size() const { return m_refs.size(); }
+    unsigned Ref(std::size_t i) const { return m_refs[i]; }
+    // Record i as the walk gives it (a comma in its name made "_").
+    void Walked(std::size_t i, SURVCOORD& rec) const;
+    // As dbfGrabCoord, from the block when the walk took ref from it.
+    bool Grab(SURVCOORD& rec, unsigned ref) const;
+
+private:
+    std::vector<unsigned> m_refs;
+    std::vector<SURVCOORD> m_records;
+    std::unordered_map<unsigned, std::size_t> m_at;
+};
+
+// visit(ref, point, records) for each point of the plot window, with the
+// status text, progress and Escape polls of the point walk (cancel set to 1
+// on Escape); records is the block the point lies in.
+template <class Visit>
+void SiteWalkPlotBlocks(int& cancel, const char* status, Visit visit) {
+    RRect window;
+    dbfGetPlotWindow(window);
+    const tPointBlocks blocks = dbfBlocksOf(window);
+    const tPointWalkBounds bounds(window);
+    tSiteBlockRecords records;
+    SiteWalkShowing(
+        cancel, status,
+        [&](auto step) {
+            SURVCOORD point{};
+            for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
+                for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column) {
+                    // A walk an error ends goes no further.
+                    if (!records.Read(row, column, bounds))
+                        return;
+                    for (std::size_t i = 0; i < records.Size(); ++i) {
+                        records.Walked(i, point);
+                        if (!step(records.Ref(i), point))
+                            return;
+                    }
+                }
+        },
+        [&](unsigned ref, const SURVCOORD& point) { visit(ref, point, records); });
+}
