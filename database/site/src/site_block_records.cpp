@@ -9,7 +9,7 @@
 bool tSiteBlockRecords::Read(int row, int column, const tPointWalkBounds& bounds) {
     m_refs.clear();
     m_records.clear();
-    m_at.clear();
+    m_sorted.clear();
     const std::uint64_t endedBefore = dbfEndedCalls();
     dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
         double y = 0, x = 0;
@@ -20,7 +20,12 @@ bool tSiteBlockRecords::Read(int row, int column, const tPointWalkBounds& bounds
         image.Read(m_records.emplace_back());
     });
     for (std::size_t i = 0; i < m_refs.size(); ++i)
-        m_at.emplace(m_refs[i], i);
+        m_sorted.emplace_back(m_refs[i], i);
+    // Each bucket's run is in order already, and often the whole chain.
+    const auto byRef = [](const std::pair<unsigned, std::size_t>& a,
+                          const std::pair<unsigned, std::size_t>& b) { return a.first < b.first; };
+    if (!std::is_sorted(m_sorted.begin(), m_sorted.end(), byRef))
+        std::sort(m_sorted.begin(), m_sorted.end(), byRef);
     return dbfEndedCalls() == endedBefore;
 }
 
@@ -30,7 +35,13 @@ void tSiteBlockRecords::Walked(std::size_t i, SURVCOORD& rec) const {
 }
 
 bool tSiteBlockRecords::Grab(SURVCOORD& rec, unsigned ref) const {
-    if (const auto at = m_at.find(ref); at != m_at.end()) {
+    // Most of a point's line slots are empty, and 0 names no point.
+    if (ref == 0)
+        return false;
+    const auto at =
+        std::lower_bound(m_sorted.begin(), m_sorted.end(), ref,
+                         [](const std::pair<unsigned, std::size_t>& p, unsigned r) { return p.first < r; });
+    if (at != m_sorted.end() && at->first == ref) {
         rec = m_records[at->second];
         return true;
     }

@@ -7,7 +7,7 @@
 // in its order and as it gives them.
 
 #include <cstddef>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/geometry_records.h"
@@ -30,7 +30,8 @@ public:
 private:
     std::vector<unsigned> m_refs;
     std::vector<SURVCOORD> m_records;
-    std::unordered_map<unsigned, std::size_t> m_at;
+    // The references in order, each with its record's place.
+    std::vector<std::pair<unsigned, std::size_t>> m_sorted;
 };
 
 // visit(ref, point, records) for each point of the plot window, with the

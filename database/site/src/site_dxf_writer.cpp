@@ -29,6 +29,37 @@ constexpr auto kCodeLines = [] {
     return lines;
 }();
 
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The decimal digits of value at out, no leading zeros; the end returned.
+template <class Unsigned>
+char* WholeDigits(Unsigned value, char* out) {
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* at = end;
+    while (value >= 100) {
+        at -= 2;
+        std::memcpy(at, kDigitPairs.data() + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        at -= 2;
+        std::memcpy(at, kDigitPairs.data() + 2 * value, 2);
+    } else {
+        *--at = static_cast<char>('0' + value);
+    }
+    const auto size = static_cast<std::size_t>(end - at);
+    std::memcpy(out, at, size);
+    return out + size;
+}
+
 char* EndLine(char* at) {
     at[0] = '\r';
     at[1] = '\n';
@@ -86,12 +117,12 @@ char* dbfDxfFixed3(double value, char* out) {
     // printf keeps the sign of a negative value that rounds to nothing.
     if ((bits >> 63) != 0)
         *out++ = '-';
-    out = std::to_chars(out, out + 24, thousandths / 1000).ptr;
+    const std::uint64_t whole = thousandths / 1000;
+    out = whole <= UINT32_MAX ? WholeDigits(static_cast<std::uint32_t>(whole), out) : WholeDigits(whole, out);
     const auto part = static_cast<unsigned>(thousandths % 1000);
     out[0] = '.';
     out[1] = static_cast<char>('0' + part / 100);
-    out[2] = static_cast<char>('0' + part / 10 % 10);
-    out[3] = static_cast<char>('0' + part % 10);
+    std::memcpy(out + 2, kDigitPairs.data() + 2 * (part % 100), 2);
     return out + 4;
 }
 

@@ -86,9 +86,11 @@ void ExportPointMarks(tSiteDxfWriter& out, const SitePointSettings& settings, co
     if (heights && std::fabs(point.z) > 1e-12)
         ExportHeight(entities, settings, point, layers.heights, split);
     entities.Entity(layers.points);
+    if (!names)
+        return;
     char name[32];
     dbfNameCopy(name, point.name);
-    if (names && name[0])
+    if (name[0])
         entities.Text(layers.names, name, 1, 3, 0.0);
 }
 
