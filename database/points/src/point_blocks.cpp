@@ -30,7 +30,8 @@ void tPointImage::Position(double& y, double& x) const {
 
 void tPointImage::Read(SURVCOORD& rec) const {
     dbfDecodeCoord(m_image, rec);
-    dbfCoordToProjected(rec);
+    // The stored latitude and longitude projected once, as Position does.
+    dbfImagePosition(m_image, rec.y, rec.x);
 }
 
 void dbfVisitBlock(int row, int column, const tPointImageVisit& visit) {

@@ -12,12 +12,14 @@ bool tSiteBlockRecords::Read(int row, int column, const tPointWalkBounds& bounds
     m_sorted.clear();
     const std::uint64_t endedBefore = dbfEndedCalls();
     dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
-        double y = 0, x = 0;
-        image.Position(y, x);
-        if (!bounds.Contain(y, x))
+        // Read first, so that the position is projected once.
+        SURVCOORD& rec = m_records.emplace_back();
+        image.Read(rec);
+        if (!bounds.Contain(rec.y, rec.x)) {
+            m_records.pop_back();
             return;
+        }
         m_refs.push_back(ref);
-        image.Read(m_records.emplace_back());
     });
     for (std::size_t i = 0; i < m_refs.size(); ++i)
         m_sorted.emplace_back(m_refs[i], i);
