@@ -1,6 +1,7 @@
 #include "site_block_records.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "database/points/point_database.h"
@@ -31,9 +32,13 @@ bool tSiteBlockRecords::Read(int row, int column, const tPointWalkBounds& bounds
     return dbfEndedCalls() == endedBefore;
 }
 
-void tSiteBlockRecords::Walked(std::size_t i, SURVCOORD& rec) const {
-    rec = m_records[i];
-    std::replace(std::begin(rec.name), std::end(rec.name), ',', '_');
+const SURVCOORD& tSiteBlockRecords::Walked(std::size_t i, SURVCOORD& copy) const {
+    const SURVCOORD& rec = m_records[i];
+    if (std::memchr(rec.name, ',', sizeof rec.name) == nullptr)
+        return rec;
+    copy = rec;
+    std::replace(std::begin(copy.name), std::end(copy.name), ',', '_');
+    return copy;
 }
 
 bool tSiteBlockRecords::Grab(SURVCOORD& rec, unsigned ref) const {

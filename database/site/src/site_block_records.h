@@ -22,8 +22,9 @@ public:
     bool Read(int row, int column, const tPointWalkBounds& bounds);
     std::size_t Size() const { return m_refs.size(); }
     unsigned Ref(std::size_t i) const { return m_refs[i]; }
-    // Record i as the walk gives it (a comma in its name made "_").
-    void Walked(std::size_t i, SURVCOORD& rec) const;
+    // Record i as the walk gives it (a comma in its name made "_"): the
+    // kept record, or copy made from it.
+    const SURVCOORD& Walked(std::size_t i, SURVCOORD& copy) const;
     // As dbfGrabCoord, from the block when the walk took ref from it.
     bool Grab(SURVCOORD& rec, unsigned ref) const;
 
@@ -47,15 +48,14 @@ void SiteWalkPlotBlocks(int& cancel, const char* status, Visit visit) {
     SiteWalkShowing(
         cancel, status,
         [&](auto step) {
-            SURVCOORD point{};
+            SURVCOORD copy{};
             for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
                 for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column) {
                     // A walk an error ends goes no further.
                     if (!records.Read(row, column, bounds))
                         return;
                     for (std::size_t i = 0; i < records.Size(); ++i) {
-                        records.Walked(i, point);
-                        if (!step(records.Ref(i), point))
+                        if (!step(records.Ref(i), records.Walked(i, copy)))
                             return;
                     }
                 }

@@ -111,8 +111,9 @@ char* dbfDxfFixed3(double value, char* out) {
         thousandths = scaled >> shift;
         const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
         const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-        if (rest > half || (rest == half && (thousandths & 1) != 0))
-            ++thousandths;
+        // Without a branch: which way a value rounds is a coin toss.
+        thousandths += static_cast<std::uint64_t>(rest > half) |
+                       (static_cast<std::uint64_t>(rest == half) & thousandths & 1);
     }
     // printf keeps the sign of a negative value that rounds to nothing.
     if ((bits >> 63) != 0)
