@@ -41,10 +41,7 @@ const SURVCOORD& tSiteBlockRecords::Walked(std::size_t i, SURVCOORD& copy) const
     return copy;
 }
 
-bool tSiteBlockRecords::Grab(SURVCOORD& rec, unsigned ref) const {
-    // Most of a point's line slots are empty, and 0 names no point.
-    if (ref == 0)
-        return false;
+bool tSiteBlockRecords::GrabNamed(SURVCOORD& rec, unsigned ref) const {
     const auto at =
         std::lower_bound(m_sorted.begin(), m_sorted.end(), ref,
                          [](const std::pair<unsigned, std::size_t>& p, unsigned r) { return p.first < r; });

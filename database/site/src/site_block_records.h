@@ -25,10 +25,13 @@ public:
     // Record i as the walk gives it (a comma in its name made "_"): the
     // kept record, or copy made from it.
     const SURVCOORD& Walked(std::size_t i, SURVCOORD& copy) const;
-    // As dbfGrabCoord, from the block when the walk took ref from it.
-    bool Grab(SURVCOORD& rec, unsigned ref) const;
+    // As dbfGrabCoord, from the block when the walk took ref from it. Most
+    // of a point's line slots are empty, and 0 names no point.
+    bool Grab(SURVCOORD& rec, unsigned ref) const { return ref != 0 && GrabNamed(rec, ref); }
 
 private:
+    bool GrabNamed(SURVCOORD& rec, unsigned ref) const;
+
     std::vector<unsigned> m_refs;
     std::vector<SURVCOORD> m_records;
     // The references in order, each with its record's place.
