@@ -11,6 +11,7 @@ bool tSiteBlockRecords::Read(int row, int column, const tPointWalkBounds& bounds
     m_refs.clear();
     m_records.clear();
     m_sorted.clear();
+    m_walked = 0;
     const std::uint64_t endedBefore = dbfEndedCalls();
     dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
         // Read first, so that the position is projected once.
@@ -33,6 +34,7 @@ bool tSiteBlockRecords::Read(int row, int column, const tPointWalkBounds& bounds
 }
 
 const SURVCOORD& tSiteBlockRecords::Walked(std::size_t i, SURVCOORD& copy) const {
+    m_walked = i;
     const SURVCOORD& rec = m_records[i];
     if (std::memchr(rec.name, ',', sizeof rec.name) == nullptr)
         return rec;
@@ -42,6 +44,11 @@ const SURVCOORD& tSiteBlockRecords::Walked(std::size_t i, SURVCOORD& copy) const
 }
 
 bool tSiteBlockRecords::GrabNamed(SURVCOORD& rec, unsigned ref) const {
+    for (const std::size_t i : {m_walked + 1, m_walked - 1})
+        if (i < m_refs.size() && m_refs[i] == ref) {
+            rec = m_records[i];
+            return true;
+        }
     const auto at =
         std::lower_bound(m_sorted.begin(), m_sorted.end(), ref,
                          [](const std::pair<unsigned, std::size_t>& p, unsigned r) { return p.first < r; });

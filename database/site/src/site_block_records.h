@@ -23,7 +23,7 @@ public:
     std::size_t Size() const { return m_refs.size(); }
     unsigned Ref(std::size_t i) const { return m_refs[i]; }
     // Record i as the walk gives it (a comma in its name made "_"): the
-    // kept record, or copy made from it.
+    // kept record, or copy made from it. Grab looks beside it first.
     const SURVCOORD& Walked(std::size_t i, SURVCOORD& copy) const;
     // As dbfGrabCoord, from the block when the walk took ref from it. Most
     // of a point's line slots are empty, and 0 names no point.
@@ -36,6 +36,9 @@ private:
     std::vector<SURVCOORD> m_records;
     // The references in order, each with its record's place.
     std::vector<std::pair<unsigned, std::size_t>> m_sorted;
+    // The record walked last: a survey's lines mostly join the points
+    // stored before and after a point.
+    mutable std::size_t m_walked = 0;
 };
 
 // visit(ref, point, records) for each point of the plot window, with the
