@@ -3,6 +3,7 @@
 
 #include "contour_tracking.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -16,12 +17,15 @@
 #include "core/file_functions.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
+#include "database/points/point_blocks.h"
 #include "database/points/point_bulk.h"
+#include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "database/points/point_source.h"
 #include "database/points/surfaces.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
+#include "tin_contour_points.h"
 
 namespace {
 
@@ -117,6 +121,25 @@ int StampSlot(unsigned owner, unsigned other, unsigned char stamp, std::FILE* wo
     return 0;
 }
 
+// The same for a point the run keeps.
+int StampSlot(const ContourPoints::Point* rec, unsigned other, unsigned char stamp, std::FILE* work) {
+    if (rec == nullptr || rec->work == 0)
+        return 0;
+    for (int slot = 0; slot < kOwnLines; ++slot) {
+        if (rec->lines[slot] != other)
+            continue;
+        unsigned char stamps[kStampBytes] = {};
+        if (!ReadStamps(work, rec->work, stamps))
+            return 0;
+        if (stamps[slot] == stamp)
+            return 1;
+        stamps[slot] = stamp;
+        WriteStamps(work, rec->work, stamps);
+        return 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 FenceCheck::~FenceCheck() = default;
@@ -131,7 +154,7 @@ void terrainCloseContourWork(std::FILE*& work) {
     ContourFamily& family = terrainFamilies().contour;
     if (family.viewWork == work) {
         family.viewWork = nullptr;
-        family.viewPoints = {};
+        family.viewPoints.reset();
     }
     mappedStamps().reset();
     work = coreFileClose(work);
@@ -149,27 +172,51 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
     ContourFamily& family = terrainFamilies().contour;
     const std::uint16_t surface = family.surface;
     family.viewWork = nullptr;
-    family.viewPoints.clear();
+    family.viewPoints.reset();
     mappedStamps().reset();
     dbfDispStatus("Initializing contours", 4);
-    static const unsigned char kEmpty[kStampBytes] = {};
+    // The records are read where they lie in their cache pages, block by
+    // block in the walk's order; those whose number changes are written
+    // after the walk.
+    struct Renumbered {
+        unsigned ref, number;
+    };
+    std::vector<Renumbered> renumbered;
     unsigned counter = 0;
-    bool written = std::fseek(work, 0, SEEK_SET) == 0;
-    SURVCOORD rec{};
-    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0 && written; ref = dbfNextCoord(rec, ref)) {
-        if (!dbfCheckSurface(rec.surface, surface))
-            continue;
-        // A height of zero is taken for a point never levelled.
-        if (rec.z < minHeight - Tolerance(minHeight) && std::fabs(rec.z) > 0.0001 + Tolerance(0.0001))
-            minHeight = rec.z;
-        if (rec.z > maxHeight + Tolerance(maxHeight))
-            maxHeight = rec.z;
-        // A record numbered so by the last run is not written again.
-        if (dbfWorkRef(rec) != ++counter) {
-            dbfSetWorkRef(rec, counter);
-            dbfStoreCoordFlags(rec, ref);
+    RRect whole;
+    dbfBuckLimit(&whole, 0);
+    const tPointBlocks blocks = dbfBlocksOf(whole);
+    const tPointWalkBounds bounds(whole);
+    for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
+        for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column)
+            dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
+                double y = 0, x = 0;
+                image.Position(y, x);
+                if (!bounds.Contain(y, x) || !dbfCheckSurface(image.Surface(), surface))
+                    return;
+                const double z = image.Height();
+                // A height of zero is taken for a point never levelled.
+                if (z < minHeight - Tolerance(minHeight) && std::fabs(z) > 0.0001 + Tolerance(0.0001))
+                    minHeight = z;
+                if (z > maxHeight + Tolerance(maxHeight))
+                    maxHeight = z;
+                // A record numbered so by the last run is not written again.
+                if (image.WorkRef() != ++counter)
+                    renumbered.push_back({ref, counter});
+            });
+    for (const Renumbered& r : renumbered) {
+        SURVCOORD rec{};
+        if (dbfGrabCoord(rec, r.ref)) {
+            dbfSetWorkRef(rec, r.number);
+            dbfStoreCoordFlags(rec, r.ref);
         }
-        written = std::fwrite(kEmpty, 1, kStampBytes, work) == kStampBytes;
+    }
+    bool written = std::fseek(work, 0, SEEK_SET) == 0;
+    static const unsigned char kEmpty[1 << 16] = {};
+    for (std::size_t left = static_cast<std::size_t>(counter) * kStampBytes; written && left != 0;) {
+        const std::size_t part = std::min(left, sizeof kEmpty);
+        written = std::fwrite(kEmpty, 1, part, work) == part;
+        left -= part;
     }
     written = written && std::fflush(work) == 0;
     if (written && counter != 0)
@@ -233,5 +280,49 @@ int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, tPointSource
         return 0;
     const int inA = StampSlot(a, b, stamp, work, points);
     const int inB = StampSlot(b, a, stamp, work, points);
+    return inA != 0 || inB != 0 ? 1 : 0;
+}
+
+int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
+                            unsigned ref, std::FILE* work, ContourPoints& points) {
+    const double below = level - Tolerance(level);
+    const unsigned workNumber = point.work;
+    if (workNumber == 0)
+        return 0;
+    const bool pointBelow = point.z < below;
+    unsigned char stamps[kStampBytes] = {};
+    bool stampsRead = false;
+    const unsigned char stamp = terrainFamilies().contour.levelStamp;
+    for (int slot = 0; slot < kOwnLines; ++slot) {
+        const unsigned other = point.lines[slot];
+        const ContourPoints::Point* end = other != 0 ? points.At(other) : nullptr;
+        if (end == nullptr || (end->z < below) == pointBelow)
+            continue;
+        if (!stampsRead) {
+            if (!ReadStamps(work, workNumber, stamps))
+                return 0;
+            stampsRead = true;
+        }
+        if (stamps[slot] == stamp)
+            continue;
+        if (end->y <= point.y + Tolerance(end->y)) {
+            from = ref;
+            to = other;
+        } else {
+            from = other;
+            to = ref;
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, ContourPoints& points) {
+    const unsigned char stamp = terrainFamilies().contour.levelStamp;
+    const ContourPoints::Point* atA = points.At(a);
+    if (atA == nullptr || atA->work == 0)
+        return 0;
+    const int inA = StampSlot(atA, b, stamp, work);
+    const int inB = StampSlot(points.At(b), a, stamp, work);
     return inA != 0 || inB != 0 ? 1 : 0;
 }

@@ -13,6 +13,7 @@
 #include "core/ui_list.h"
 #include "database/points/grid_contour_files.h"
 #include "platform/win/array.h"
+#include "tin_contour_points.h"
 
 struct SURVCOORD;
 class tPointSource;
@@ -68,6 +69,13 @@ int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SU
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, tPointSource& points);
 int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record& entry, PNT_2D_record& exit,
                        unsigned& exitIndex, tPointSource& points);
+// The same on the points a run keeps.
+int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
+                            unsigned ref, std::FILE* work, ContourPoints& points);
+int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, ContourPoints& points);
+// The points in view (read for the family's surface) of the run whose work
+// file is work, read when the view or work file is new.
+ContourView& terrainContourView(const RRect& view, std::FILE* work);
 
 // Appends (x, y) to the line in hand, first starting a fresh line record of
 // level when newLine is set (and clearing it).

@@ -56,14 +56,8 @@ struct PointFamily {
     int escape = 0;
 };
 
-// A point the contour tracker may start from, with the lowest and highest
-// height of the point and its own lines' ends rounded outwards: a level
-// outside them crosses none of its lines.
-struct ContourViewPoint {
-    unsigned ref = 0;
-    float low = 0;
-    float high = 0;
-};
+// The points of a contour run's view (tin_contour_points.h).
+class ContourView;
 
 // TIN contours; the contour file's handle is not owned here. The dam volumes
 // set the surface, exclusions, stamp and file before they trace.
@@ -81,11 +75,11 @@ struct ContourFamily {
     int labelEnd = 0;
     std::vector<std::string> fenceNames;  // the exclusion polygons chosen
     std::unique_ptr<UI_LIST> fences;      // their FenceCheck elements, once preloaded
-    // The surface's points in viewRect in the order a walk of it gives them,
-    // kept from a work file's first level to its next filling.
+    // The points of viewRect, read once for the surface's levels traced
+    // with the work file viewWork until its next filling.
     std::FILE* viewWork = nullptr;
     RRect viewRect;
-    std::vector<ContourViewPoint> viewPoints;
+    std::shared_ptr<ContourView> viewPoints;
     int escape = 0;
 };
 

@@ -90,7 +90,9 @@ private:
     bool LocatePerimeter() {
         dbfDispStatus("Locating perimeter", 4);
         unsigned start = 0, next = 0, status = kPolyDeadEnd;
-        dbfPolyStart(start, next, terrainFamilies().contour.surface, &m_view);
+        // The view's points are read here once for the start and every level.
+        dbfPolyStart(start, next, terrainFamilies().contour.surface, &m_view,
+                     terrainContourView(m_view, m_work).Points());
         dbfFindPoly(start, next, m_perimeter, status, 1, 1);
         dbfDispStatus(nullptr, 5);
         if (status == kPolyClosed)

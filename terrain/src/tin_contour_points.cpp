@@ -1,13 +1,266 @@
 #include "tin_contour_points.h"
 
-#include "database/points/point_records.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
-const SURVCOORD* ContourPointCache::Find(unsigned ref) {
-    const auto known = m_points.find(ref);
-    if (known != m_points.end())
-        return &known->second;
-    SURVCOORD rec{};
-    if (!dbfGrabCoord(rec, ref))
+#include "database/points/point_blocks.h"
+#include "database/points/point_bulk.h"
+#include "database/points/point_records.h"
+#include "database/points/surfaces.h"
+
+namespace {
+
+std::size_t HashOf(unsigned ref) {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(ref) * 0x9E3779B97F4A7C15ull) >> 20);
+}
+
+bool SameRect(const RRect& a, const RRect& b) {
+    return a.maxY == b.maxY && a.minY == b.minY && a.minX == b.minX && a.maxX == b.maxX;
+}
+
+// At most this many bin entries a point on average: a range reaching into
+// many bins costs memory and gains nothing.
+constexpr std::size_t kEntriesPerPoint = 8;
+constexpr std::size_t kMostBins = 1u << 16;
+
+}  // namespace
+
+ContourPoints::ContourPoints(const RRect& view) : m_view(view) {
+    m_keys.assign(std::size_t{1} << 12, 0);
+    m_values.assign(m_keys.size(), kMissing);
+    // The walk's order: the view's blocks row by row, each block's records
+    // as the walk takes them.
+    const tPointBlocks blocks = dbfBlocksOf(view);
+    const tPointWalkBounds bounds(view);
+    for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
+        for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column)
+            dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
+                Point p{};
+                image.Position(p.y, p.x);
+                if (!bounds.Contain(p.y, p.x))
+                    return;
+                p.z = image.Height();
+                p.work = image.WorkRef();
+                p.surface = image.Surface();
+                for (int k = 0; k < kOwnLines; ++k)
+                    p.lines[k] = image.Line(k);
+                for (int k = 0; k < kShadowLines; ++k)
+                    p.shadows[k] = image.Line(kOwnLines + k);
+                const auto entry = static_cast<std::uint32_t>(m_points.size());
+                m_points.push_back(p);
+                m_viewRefs.push_back(ref);
+                m_viewEntries.push_back(entry);
+            });
+    // Room for twice the view's highest reference, and always a fair start.
+    unsigned highest = 0;
+    for (unsigned ref : m_viewRefs)
+        highest = std::max(highest, ref);
+    m_direct.assign(std::max<std::size_t>(std::size_t{2} * highest + 2, std::size_t{1} << 16), 0);
+    for (std::size_t i = 0; i < m_viewRefs.size(); ++i)
+        m_direct[m_viewRefs[i]] = m_viewEntries[i] + 1;
+}
+
+std::size_t ContourPoints::SlotOf(unsigned ref) const {
+    const std::size_t mask = m_keys.size() - 1;
+    std::size_t slot = HashOf(ref) & mask;
+    while (m_keys[slot] != 0 && m_keys[slot] != ref)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+void ContourPoints::Grow() {
+    std::vector<unsigned> keys(m_keys.size() * 2, 0);
+    std::vector<std::uint32_t> values(keys.size(), kMissing);
+    keys.swap(m_keys);
+    values.swap(m_values);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0) {
+            const std::size_t slot = SlotOf(keys[i]);
+            m_keys[slot] = keys[i];
+            m_values[slot] = values[i];
+        }
+}
+
+std::uint32_t ContourPoints::Insert(unsigned ref, std::uint32_t entry) {
+    if (ref < m_direct.size()) {
+        m_direct[ref] = entry == kMissing ? kMissing : entry + 1;
+        return entry;
+    }
+    if (2 * (m_used + 1) > m_keys.size())
+        Grow();
+    const std::size_t slot = SlotOf(ref);
+    if (m_keys[slot] == 0)
+        ++m_used;
+    m_keys[slot] = ref;
+    m_values[slot] = entry;
+    return entry;
+}
+
+const ContourPoints::Point* ContourPoints::At(unsigned ref) {
+    if (ref == 0)
         return nullptr;
-    return &m_points.emplace(ref, rec).first->second;
+    if (ref < m_direct.size()) {
+        const std::uint32_t known = m_direct[ref];
+        if (known != 0)
+            return known == kMissing ? nullptr : &m_points[known - 1];
+    } else {
+        const std::size_t slot = SlotOf(ref);
+        if (m_keys[slot] == ref)
+            return m_values[slot] == kMissing ? nullptr : &m_points[m_values[slot]];
+    }
+    SURVCOORD rec{};
+    if (!dbfGrabCoord(rec, ref)) {
+        Insert(ref, kMissing);
+        return nullptr;
+    }
+    Point p{};
+    p.x = rec.x;
+    p.y = rec.y;
+    p.z = rec.z;
+    p.work = dbfWorkRef(rec);
+    p.surface = rec.surface;
+    std::copy(std::begin(rec.lines), std::end(rec.lines), p.lines);
+    std::copy(std::begin(rec.shadows), std::end(rec.shadows), p.shadows);
+    const auto entry = static_cast<std::uint32_t>(m_points.size());
+    m_points.push_back(p);
+    Insert(ref, entry);
+    return &m_points.back();
+}
+
+void ContourPoints::Fill(const Point& point, SURVCOORD& rec) {
+    rec = SURVCOORD{};
+    rec.x = point.x;
+    rec.y = point.y;
+    rec.z = point.z;
+    rec.surface = point.surface;
+    std::copy(std::begin(point.lines), std::end(point.lines), rec.lines);
+    std::copy(std::begin(point.shadows), std::end(point.shadows), rec.shadows);
+    dbfSetWorkRef(rec, point.work);
+}
+
+const SURVCOORD* ContourPoints::Find(unsigned ref) {
+    const Point* point = At(ref);
+    if (point == nullptr)
+        return nullptr;
+    Fill(*point, m_found);
+    return &m_found;
+}
+
+bool ContourPoints::Position(unsigned ref, double& x, double& y, double& z) {
+    const Point* point = At(ref);
+    if (point == nullptr)
+        return false;
+    x = point->x;
+    y = point->y;
+    z = point->z;
+    return true;
+}
+
+int ContourPoints::LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions) {
+    const Point* at = At(atRef);
+    if (at == nullptr)
+        return -1;
+    int count = 0;
+    const auto slot = [&](unsigned partner) {
+        const Point* p = partner != 0 ? At(partner) : nullptr;
+        if (p == nullptr)
+            return;
+        partners[count] = partner;
+        directions[count++] = dbfTracerDirection(at->x, at->y, p->x, p->y);
+    };
+    for (unsigned partner : at->lines)
+        slot(partner);
+    for (unsigned partner : at->shadows)
+        slot(partner);
+    return count;
+}
+
+void ContourPoints::Walk(const RRect& window, const tVisit& visit) {
+    if (!SameRect(window, m_view)) {
+        tPointSource::Walk(window, visit);
+        return;
+    }
+    SURVCOORD rec{};
+    for (std::size_t i = 0; i < m_viewRefs.size(); ++i) {
+        Fill(m_points[m_viewEntries[i]], rec);
+        if (!visit(m_viewRefs[i], rec))
+            return;
+    }
+}
+
+ContourView::ContourView(const RRect& view, std::uint16_t surface) : m_points(view) {
+    const std::vector<unsigned>& refs = m_points.ViewRefs();
+    m_ranges.reserve(refs.size());
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        const ContourPoints::Point& point = m_points.ViewPoint(i);
+        if (!dbfCheckSurface(point.surface, surface))
+            continue;
+        double low = point.z, high = point.z;
+        for (unsigned other : point.lines) {
+            const ContourPoints::Point* end = other != 0 ? m_points.At(other) : nullptr;
+            if (end != nullptr) {
+                low = std::fmin(low, end->z);
+                high = std::fmax(high, end->z);
+            }
+        }
+        m_ranges.push_back({refs[i], std::nextafter(static_cast<float>(low), -HUGE_VALF),
+                            std::nextafter(static_cast<float>(high), HUGE_VALF), &point});
+    }
+    Bin();
+}
+
+std::size_t ContourView::BinOf(double value) const {
+    const double at = (value - m_low) * m_scale;
+    if (!(at >= 0))
+        return 0;
+    if (at >= static_cast<double>(m_bins))
+        return m_bins - 1;
+    return std::min(static_cast<std::size_t>(at), m_bins - 1);
+}
+
+void ContourView::Bin() {
+    double low = HUGE_VAL, high = -HUGE_VAL, spans = 0;
+    std::size_t finite = 0;
+    for (const ContourViewPoint& p : m_ranges)
+        if (std::isfinite(p.low) && std::isfinite(p.high)) {
+            low = std::fmin(low, p.low);
+            high = std::fmax(high, p.high);
+            spans += static_cast<double>(p.high) - p.low;
+            ++finite;
+        }
+    if (finite == 0 || !(high > low))
+        return;  // every level tests every point
+    // Bins about as wide as a point's range on average.
+    const double mean = spans / static_cast<double>(finite);
+    double bins = mean > 0 ? (high - low) / mean : static_cast<double>(kMostBins);
+    bins = std::clamp(bins, 1.0, static_cast<double>(std::min(kMostBins, m_ranges.size())));
+    for (m_bins = static_cast<std::size_t>(bins);; m_bins = std::max<std::size_t>(1, m_bins / 2)) {
+        m_low = low;
+        m_scale = static_cast<double>(m_bins) / (high - low);
+        m_binStart.assign(m_bins + 1, 0);
+        std::size_t entries = 0;
+        for (const ContourViewPoint& p : m_ranges) {
+            // A range with no bounds to bin by reaches every bin.
+            const bool all = std::isnan(p.low) || std::isnan(p.high);
+            const std::size_t first = all ? 0 : BinOf(p.low), last = all ? m_bins - 1 : BinOf(p.high);
+            for (std::size_t b = first; b <= last; ++b)
+                ++m_binStart[b + 1];
+            entries += last - first + 1;
+        }
+        if (entries <= kEntriesPerPoint * m_ranges.size() || m_bins == 1)
+            break;
+    }
+    for (std::size_t b = 0; b < m_bins; ++b)
+        m_binStart[b + 1] += m_binStart[b];
+    m_binItems.resize(m_binStart[m_bins]);
+    std::vector<std::uint32_t> next(m_binStart.begin(), m_binStart.end() - 1);
+    for (std::size_t i = 0; i < m_ranges.size(); ++i) {
+        const ContourViewPoint& p = m_ranges[i];
+        const bool all = std::isnan(p.low) || std::isnan(p.high);
+        const std::size_t first = all ? 0 : BinOf(p.low), last = all ? m_bins - 1 : BinOf(p.high);
+        for (std::size_t b = first; b <= last; ++b)
+            m_binItems[next[b]++] = static_cast<std::uint32_t>(i);
+    }
 }

@@ -1,18 +1,121 @@
 #pragma once
-// The points one level's walks read, each read from the database once: a
-// walk reads every corner of every triangle it crosses several times, and
-// each read of the database converts the record's position afresh. Emptied
-// at every level, so that it holds one level's neighbourhood at most.
+// The points a contour run reads, each decoded once a run: every level walks
+// the points in view again, and a walk reads every corner of every triangle
+// it crosses several times. The points a walk of the view takes are read
+// block by block straight from their cache pages; any other point is read
+// from the database when first asked for. The database does not change
+// while a run traces, so what is kept stays true from level to level.
 
-#include <unordered_map>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <vector>
 
+#include "core/geometry_records.h"
 #include "database/points/point_source.h"
+#include "database/points/survey_coord.h"
 
-class ContourPointCache final : public tPointSource {
+class ContourPoints final : public tPointSource {
 public:
+    // What the tracker reads of a point.
+    struct Point {
+        double x, y, z;
+        std::uint32_t work;  // its work reference
+        std::uint16_t surface;
+        std::uint32_t lines[kOwnLines];
+        std::uint32_t shadows[kShadowLines];
+    };
+
+    // Reads the points a walk of view takes, in its order.
+    explicit ContourPoints(const RRect& view);
+    ContourPoints(const ContourPoints&) = delete;
+    ContourPoints& operator=(const ContourPoints&) = delete;
+
+    const RRect& View() const { return m_view; }
+    // The references of the walk of the view, in its order, with their points.
+    const std::vector<unsigned>& ViewRefs() const { return m_viewRefs; }
+    const Point& ViewPoint(std::size_t i) const { return m_points[m_viewEntries[i]]; }
+    // The point of ref, null when ref names no point; it stays put for the run.
+    const Point* At(unsigned ref);
+
     const SURVCOORD* Find(unsigned ref) override;
-    void Clear() { m_points.clear(); }
+    bool Position(unsigned ref, double& x, double& y, double& z) override;
+    int LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions) override;
+    // A walk of the view itself comes from memory.
+    void Walk(const RRect& window, const tVisit& visit) override;
 
 private:
-    std::unordered_map<unsigned, SURVCOORD> m_points;
+    static constexpr std::uint32_t kMissing = UINT32_MAX;
+    // The slot of ref in the index: its own or the empty one it would take.
+    std::size_t SlotOf(unsigned ref) const;
+    std::uint32_t Insert(unsigned ref, std::uint32_t entry);
+    void Grow();
+    static void Fill(const Point& point, SURVCOORD& rec);
+
+    RRect m_view;
+    std::deque<Point> m_points;
+    std::vector<unsigned> m_viewRefs;
+    std::vector<std::uint32_t> m_viewEntries;
+    // References below its size straight to their entries (0 unknown, else
+    // the entry + 1 or kMissing): references are numbered from their
+    // bucket, so the view's run dense.
+    std::vector<std::uint32_t> m_direct;
+    // Any other reference by open addressing, 0 marking an empty slot (no
+    // point has it).
+    std::vector<unsigned> m_keys;
+    std::vector<std::uint32_t> m_values;  // the entry, or kMissing
+    std::size_t m_used = 0;
+    SURVCOORD m_found{};
+};
+
+// A point of the contoured surface in view with the height range of it and
+// its own lines' far ends, widened to the next float either way.
+struct ContourViewPoint {
+    unsigned ref = 0;
+    float low = 0;
+    float high = 0;
+    const ContourPoints::Point* point = nullptr;
+};
+
+// The points one work file's levels are traced through, and which of them a
+// level can cross: the range of heights is cut into bins, each listing, in
+// the walk's order, the points whose range reaches into it, so that a level
+// tests the points of its own bin alone.
+class ContourView {
+public:
+    ContourView(const RRect& view, std::uint16_t surface);
+
+    ContourPoints& Points() { return m_points; }
+    // visit(point) for each point in the walk's order whose range the value
+    // below does not lie wholly above or below; false from visit stops.
+    template <class Visit>
+    bool ForEachReaching(float below, Visit&& visit) const {
+        std::size_t first = 0, end = m_ranges.size();
+        const std::uint32_t* items = nullptr;
+        if (!std::isnan(below) && !m_binStart.empty()) {
+            const std::size_t bin = BinOf(below);
+            first = m_binStart[bin];
+            end = m_binStart[bin + 1];
+            items = m_binItems.data();
+        }
+        for (std::size_t k = first; k < end; ++k) {
+            const ContourViewPoint& p = m_ranges[items != nullptr ? items[k] : k];
+            if ((p.low > below || p.high < below))
+                continue;
+            if (!visit(p))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::size_t BinOf(double value) const;
+    void Bin();
+
+    ContourPoints m_points;
+    std::vector<ContourViewPoint> m_ranges;  // in the walk's order
+    double m_low = 0, m_scale = 0;
+    std::size_t m_bins = 0;
+    std::vector<std::uint32_t> m_binStart;  // m_bins + 1 positions in m_binItems
+    std::vector<std::uint32_t> m_binItems;  // indices into m_ranges
 };

@@ -88,46 +88,15 @@ struct LineInHand {
 
 enum class WalkEnd { Done, Escape };
 
-ContourViewPoint ViewPointOf(unsigned ref, const SURVCOORD& point) {
-    double low = point.z, high = point.z;
-    for (unsigned other : point.lines) {
-        double x = 0, y = 0, z = 0;
-        if (other != 0 && dbfDatabasePoints().Position(other, x, y, z)) {
-            low = std::fmin(low, z);
-            high = std::fmax(high, z);
-        }
-    }
-    return {ref, std::nextafter(static_cast<float>(low), -HUGE_VALF),
-            std::nextafter(static_cast<float>(high), HUGE_VALF)};
-}
-
 bool SameRect(const RRect& a, const RRect& b) {
     return a.maxY == b.maxY && a.minY == b.minY && a.minX == b.minX && a.maxX == b.maxX;
-}
-
-// The surface's points in view, walked once per work file and view: every
-// level of a run is traced on the same database, and a walk of it reads and
-// converts every record.
-const std::vector<ContourViewPoint>& PointsInView(const RRect& view, std::FILE* work) {
-    ContourFamily& family = terrainFamilies().contour;
-    if (family.viewWork == work && SameRect(family.viewRect, view))
-        return family.viewPoints;
-    family.viewPoints.clear();
-    RRect window = view;
-    SURVCOORD rec{};
-    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref))
-        if (dbfCheckSurface(rec.surface, family.surface))
-            family.viewPoints.push_back(ViewPointOf(ref, rec));
-    family.viewWork = work;
-    family.viewRect = view;
-    return family.viewPoints;
 }
 
 // One walk from the start edge: to a closed line, the perimeter or a line
 // already crossed at this level.
 // The polygon on the far side of the directed edge, as dbfFindPoly traces it.
 bool TracePolygon(unsigned from, unsigned to, CArray<unsigned>& polygon, std::vector<unsigned>& path,
-                  ContourPointCache& cache) {
+                  ContourPoints& cache) {
     if (dbfFindPoly(from, to, path, cache, 1) != kPolyClosed)
         return false;
     polygon.SetSize(static_cast<INT_PTR>(path.size()));
@@ -137,7 +106,7 @@ bool TracePolygon(unsigned from, unsigned to, CArray<unsigned>& polygon, std::ve
 }
 
 WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon, const PerimeterSides& sides,
-             LineInHand& hand, std::FILE* work, int draw, ContourPointCache& cache) {
+             LineInHand& hand, std::FILE* work, int draw, ContourPoints& cache) {
     ContourFamily& family = terrainFamilies().contour;
     family.labelStart = 0;
     family.labelEnd = 0;
@@ -212,25 +181,35 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
 
 }  // namespace
 
+ContourView& terrainContourView(const RRect& view, std::FILE* work) {
+    ContourFamily& family = terrainFamilies().contour;
+    if (family.viewPoints == nullptr || family.viewWork != work || !SameRect(family.viewRect, view)) {
+        family.viewPoints = std::make_shared<ContourView>(view, family.surface);
+        family.viewWork = work;
+        family.viewRect = view;
+    }
+    return *family.viewPoints;
+}
+
 int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& polygon,
                              const CArray<unsigned>& perimeter, CArray<PNT_2D_record>& points, CONTLINE& line,
                              std::FILE* work, int draw) {
     const PerimeterSides sides(perimeter);
     LineInHand hand{points, line};
-    ContourPointCache cache;
+    ContourView& inView = terrainContourView(view, work);
+    ContourPoints& cache = inView.Points();
+    // The level's crossing test is strict below it: a point whose range
+    // lies wholly on one side has no line across.
     const float below = static_cast<float>(level - 1e-12 * std::fabs(level) - 1e-12);
-    for (const ContourViewPoint& p : PointsInView(view, work)) {
+    const bool done = inView.ForEachReaching(below, [&](const ContourViewPoint& p) {
         unsigned from = 0, to = 0;
-        // The level's crossing test is strict below it: a point whose range
-        // lies wholly on one side has no line across.
-        const bool mayCross = !(p.low > below || p.high < below);
-        const SURVCOORD* rec = mayCross ? cache.Find(p.ref) : nullptr;
-        if (rec != nullptr && terrainContourStartEdge(from, to, level, *rec, p.ref, work, cache) != 0 &&
+        if (terrainContourStartEdge(from, to, level, *p.point, p.ref, work, cache) != 0 &&
             Walk(from, to, level, polygon, sides, hand, work, draw, cache) == WalkEnd::Escape)
-            return 0;
-        if (hand.Escaped())
-            return 0;
-    }
+            return false;
+        return !hand.Escaped();
+    });
+    if (!done)
+        return 0;
     hand.Store();
     return 1;
 }

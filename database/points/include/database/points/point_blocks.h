@@ -48,6 +48,8 @@ public:
     std::uint32_t Line(int k) const { return cadGet<std::uint32_t>(m_image, 44 + 4 * k); }
     // The whole record, as dbfGrabCoord gives it.
     void Read(SURVCOORD& rec) const;
+    // The work reference (bytes 140 to 143), as dbfWorkRef reads it.
+    std::uint32_t WorkRef() const { return cadGet<std::uint32_t>(m_image, 140); }
 
 private:
     const unsigned char* m_image;
