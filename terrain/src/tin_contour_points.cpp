@@ -46,10 +46,11 @@ ContourPoints::ContourPoints(const RRect& view) : m_view(view) {
                 p.surface = image.Surface();
                 for (int k = 0; k < kOwnLines; ++k)
                     p.lines[k] = image.Line(k);
+                std::uint32_t shadows[kShadowLines];
                 for (int k = 0; k < kShadowLines; ++k)
-                    p.shadows[k] = image.Line(kOwnLines + k);
-                const auto entry = static_cast<std::uint32_t>(m_points.size());
-                m_points.push_back(p);
+                    shadows[k] = image.Line(kOwnLines + k);
+                AddShadows(p, shadows);
+                const std::uint32_t entry = Add(p);
                 m_viewRefs.push_back(ref);
                 m_viewEntries.push_back(entry);
             });
@@ -60,6 +61,23 @@ ContourPoints::ContourPoints(const RRect& view) : m_view(view) {
     m_direct.assign(std::max<std::size_t>(std::size_t{2} * highest + 2, std::size_t{1} << 16), 0);
     for (std::size_t i = 0; i < m_viewRefs.size(); ++i)
         m_direct[m_viewRefs[i]] = m_viewEntries[i] + 1;
+}
+
+std::uint32_t ContourPoints::Add(const Point& point) {
+    if ((m_count >> kChunkShift) == m_chunks.size())
+        m_chunks.push_back(std::make_unique_for_overwrite<Point[]>(kChunk));
+    Entry(m_count) = point;
+    return m_count++;
+}
+
+void ContourPoints::AddShadows(Point& point, const std::uint32_t* shadows) {
+    point.shadowsAt = static_cast<std::uint32_t>(m_shadows.size());
+    point.shadowCount = 0;
+    for (int k = 0; k < kShadowLines; ++k)
+        if (shadows[k] != 0) {
+            m_shadows.push_back(shadows[k]);
+            ++point.shadowCount;
+        }
 }
 
 std::size_t ContourPoints::SlotOf(unsigned ref) const {
@@ -104,11 +122,11 @@ const ContourPoints::Point* ContourPoints::At(unsigned ref) {
     if (ref < m_direct.size()) {
         const std::uint32_t known = m_direct[ref];
         if (known != 0)
-            return known == kMissing ? nullptr : &m_points[known - 1];
+            return known == kMissing ? nullptr : &Entry(known - 1);
     } else {
         const std::size_t slot = SlotOf(ref);
         if (m_keys[slot] == ref)
-            return m_values[slot] == kMissing ? nullptr : &m_points[m_values[slot]];
+            return m_values[slot] == kMissing ? nullptr : &Entry(m_values[slot]);
     }
     SURVCOORD rec{};
     if (!dbfGrabCoord(rec, ref)) {
@@ -122,21 +140,23 @@ const ContourPoints::Point* ContourPoints::At(unsigned ref) {
     p.work = dbfWorkRef(rec);
     p.surface = rec.surface;
     std::copy(std::begin(rec.lines), std::end(rec.lines), p.lines);
-    std::copy(std::begin(rec.shadows), std::end(rec.shadows), p.shadows);
-    const auto entry = static_cast<std::uint32_t>(m_points.size());
-    m_points.push_back(p);
+    AddShadows(p, rec.shadows);
+    const std::uint32_t entry = Add(p);
     Insert(ref, entry);
-    return &m_points.back();
+    return &Entry(entry);
 }
 
-void ContourPoints::Fill(const Point& point, SURVCOORD& rec) {
-    rec = SURVCOORD{};
+// The record as far as the point has it: the shadows in their order, the
+// empty slots after them (the tracers skip empty slots).
+void ContourPoints::Fill(const Point& point, SURVCOORD& rec) const {
     rec.x = point.x;
     rec.y = point.y;
     rec.z = point.z;
     rec.surface = point.surface;
     std::copy(std::begin(point.lines), std::end(point.lines), rec.lines);
-    std::copy(std::begin(point.shadows), std::end(point.shadows), rec.shadows);
+    const std::uint32_t* shadows = ShadowsOf(point);
+    std::copy(shadows, shadows + point.shadowCount, rec.shadows);
+    std::fill(rec.shadows + point.shadowCount, std::end(rec.shadows), 0u);
     dbfSetWorkRef(rec, point.work);
 }
 
@@ -144,6 +164,7 @@ const SURVCOORD* ContourPoints::Find(unsigned ref) {
     const Point* point = At(ref);
     if (point == nullptr)
         return nullptr;
+    m_found = SURVCOORD{};
     Fill(*point, m_found);
     return &m_found;
 }
@@ -172,8 +193,9 @@ int ContourPoints::LineDirections(unsigned atRef, unsigned* partners, tTracerDir
     };
     for (unsigned partner : at->lines)
         slot(partner);
-    for (unsigned partner : at->shadows)
-        slot(partner);
+    const std::uint32_t* shadows = ShadowsOf(*at);
+    for (int k = 0; k < at->shadowCount; ++k)
+        slot(shadows[k]);
     return count;
 }
 
@@ -184,7 +206,7 @@ void ContourPoints::Walk(const RRect& window, const tVisit& visit) {
     }
     SURVCOORD rec{};
     for (std::size_t i = 0; i < m_viewRefs.size(); ++i) {
-        Fill(m_points[m_viewEntries[i]], rec);
+        Fill(Entry(m_viewEntries[i]), rec);
         if (!visit(m_viewRefs[i], rec))
             return;
     }

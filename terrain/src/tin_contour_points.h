@@ -8,7 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "core/geometry_records.h"
@@ -17,13 +17,15 @@
 
 class ContourPoints final : public tPointSource {
 public:
-    // What the tracker reads of a point.
+    // What the tracker reads of a point. Its shadow lines, mostly a few of
+    // the sixteen slots, are kept in order without the empty ones.
     struct Point {
         double x, y, z;
         std::uint32_t work;  // its work reference
         std::uint16_t surface;
+        std::uint8_t shadowCount;
         std::uint32_t lines[kOwnLines];
-        std::uint32_t shadows[kShadowLines];
+        std::uint32_t shadowsAt;  // its first in the shadow store
     };
 
     // Reads the points a walk of view takes, in its order.
@@ -34,7 +36,7 @@ public:
     const RRect& View() const { return m_view; }
     // The references of the walk of the view, in its order, with their points.
     const std::vector<unsigned>& ViewRefs() const { return m_viewRefs; }
-    const Point& ViewPoint(std::size_t i) const { return m_points[m_viewEntries[i]]; }
+    const Point& ViewPoint(std::size_t i) const { return Entry(m_viewEntries[i]); }
     // The point of ref, null when ref names no point; it stays put for the run.
     const Point* At(unsigned ref);
 
@@ -50,10 +52,21 @@ private:
     std::size_t SlotOf(unsigned ref) const;
     std::uint32_t Insert(unsigned ref, std::uint32_t entry);
     void Grow();
-    static void Fill(const Point& point, SURVCOORD& rec);
+    void Fill(const Point& point, SURVCOORD& rec) const;
+
+    // Points in chunks, so that they stay put as the store grows.
+    static constexpr std::size_t kChunkShift = 12;
+    static constexpr std::size_t kChunk = std::size_t{1} << kChunkShift;
+    Point& Entry(std::uint32_t n) { return m_chunks[n >> kChunkShift][n & (kChunk - 1)]; }
+    const Point& Entry(std::uint32_t n) const { return m_chunks[n >> kChunkShift][n & (kChunk - 1)]; }
+    std::uint32_t Add(const Point& point);
+    const std::uint32_t* ShadowsOf(const Point& point) const { return m_shadows.data() + point.shadowsAt; }
+    void AddShadows(Point& point, const std::uint32_t* shadows);
 
     RRect m_view;
-    std::deque<Point> m_points;
+    std::vector<std::unique_ptr<Point[]>> m_chunks;
+    std::uint32_t m_count = 0;
+    std::vector<std::uint32_t> m_shadows;
     std::vector<unsigned> m_viewRefs;
     std::vector<std::uint32_t> m_viewEntries;
     // References below its size straight to their entries (0 unknown, else

@@ -3,7 +3,9 @@
 // crosses and that no walk of this level has crossed yet.
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -38,9 +40,13 @@ EdgeKey KeyOf(unsigned a, unsigned b) {
 // vertex in the ring.
 class PerimeterSides {
 public:
-    explicit PerimeterSides(const CArray<unsigned>& ring) : m_ring(ring) {
-        for (INT_PTR i = 1; i < ring.GetSize(); ++i)
-            m_sides.emplace(KeyOf(ring[i - 1], ring[i]), i - 1);
+    explicit PerimeterSides(const CArray<unsigned>& ring) : m_ring(ring.GetData(), ring.GetData() + ring.GetSize()) {
+        for (std::size_t i = 1; i < m_ring.size(); ++i)
+            m_sides.emplace(KeyOf(m_ring[i - 1], m_ring[i]), i - 1);
+    }
+    bool Same(const CArray<unsigned>& ring) const {
+        return static_cast<std::size_t>(ring.GetSize()) == m_ring.size() &&
+               std::equal(m_ring.begin(), m_ring.end(), ring.GetData());
     }
     bool Holds(unsigned a, unsigned b) const { return m_sides.count(KeyOf(a, b)) != 0; }
     // Whether a comes before b along the ring (they are a side).
@@ -50,9 +56,18 @@ public:
     }
 
 private:
-    const CArray<unsigned>& m_ring;
-    std::unordered_map<EdgeKey, INT_PTR> m_sides;
+    std::vector<unsigned> m_ring;
+    std::unordered_map<EdgeKey, std::size_t> m_sides;
 };
+
+// The sides of the perimeter the last level was traced in, which every
+// level of a run shares.
+const PerimeterSides& SidesOf(const CArray<unsigned>& perimeter) {
+    static std::unique_ptr<PerimeterSides> kept;
+    if (kept == nullptr || !kept->Same(perimeter))
+        kept = std::make_unique<PerimeterSides>(perimeter);
+    return *kept;
+}
 
 struct LineInHand {
     CArray<PNT_2D_record>& points;
@@ -194,7 +209,7 @@ ContourView& terrainContourView(const RRect& view, std::FILE* work) {
 int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& polygon,
                              const CArray<unsigned>& perimeter, CArray<PNT_2D_record>& points, CONTLINE& line,
                              std::FILE* work, int draw) {
-    const PerimeterSides sides(perimeter);
+    const PerimeterSides& sides = SidesOf(perimeter);
     LineInHand hand{points, line};
     ContourView& inView = terrainContourView(view, work);
     ContourPoints& cache = inView.Points();
