@@ -168,7 +168,7 @@ unsigned char terrainNextContourStamp() {
     return ++stamp;
 }
 
-int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work) {
+int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work, const RRect* view) {
     ContourFamily& family = terrainFamilies().contour;
     const std::uint16_t surface = family.surface;
     family.viewWork = nullptr;
@@ -185,31 +185,47 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
     unsigned counter = 0;
     RRect whole;
     dbfBuckLimit(&whole, 0);
-    const tPointBlocks blocks = dbfBlocksOf(whole);
-    const tPointWalkBounds bounds(whole);
-    for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
-        for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column)
-            dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
-                double y = 0, x = 0;
-                image.Position(y, x);
-                if (!bounds.Contain(y, x) || !dbfCheckSurface(image.Surface(), surface))
-                    return;
-                const double z = image.Height();
-                // A height of zero is taken for a point never levelled.
-                if (z < minHeight - Tolerance(minHeight) && std::fabs(z) > 0.0001 + Tolerance(0.0001))
-                    minHeight = z;
-                if (z > maxHeight + Tolerance(maxHeight))
-                    maxHeight = z;
-                // A record numbered so by the last run is not written again.
-                if (image.WorkRef() != ++counter)
-                    renumbered.push_back({ref, counter});
-            });
+    const ContourPoints::tNumbering numbering = [&](unsigned ref, const tPointImage& image) -> std::uint32_t {
+        if (!dbfCheckSurface(image.Surface(), surface))
+            return image.WorkRef();
+        const double z = image.Height();
+        // A height of zero is taken for a point never levelled.
+        if (z < minHeight - Tolerance(minHeight) && std::fabs(z) > 0.0001 + Tolerance(0.0001))
+            minHeight = z;
+        if (z > maxHeight + Tolerance(maxHeight))
+            maxHeight = z;
+        // A record numbered so by the last run is not written again.
+        if (image.WorkRef() != ++counter)
+            renumbered.push_back({ref, counter});
+        return counter;
+    };
+    if (view != nullptr) {
+        // The view's points are kept in the same pass, numbered as the
+        // records will be.
+        family.viewPoints = std::make_shared<ContourView>(*view, surface, &whole, &numbering);
+        family.viewWork = work;
+        family.viewRect = *view;
+    } else {
+        const tPointBlocks blocks = dbfBlocksOf(whole);
+        const tPointWalkBounds bounds(whole);
+        for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
+            for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column)
+                dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
+                    double y = 0, x = 0;
+                    image.Position(y, x);
+                    if (bounds.Contain(y, x))
+                        numbering(ref, image);
+                });
+    }
     for (const Renumbered& r : renumbered) {
         SURVCOORD rec{};
         if (dbfGrabCoord(rec, r.ref)) {
             dbfSetWorkRef(rec, r.number);
             dbfStoreCoordFlags(rec, r.ref);
         }
+        // A partner outside the view read while its range was taken.
+        if (family.viewPoints != nullptr)
+            family.viewPoints->Points().Renumber(r.ref, r.number);
     }
     bool written = std::fseek(work, 0, SEEK_SET) == 0;
     static const unsigned char kEmpty[1 << 16] = {};

@@ -42,7 +42,9 @@ unsigned char terrainNextContourStamp();
 // 0..3) and writes an empty record for each; widens minHeight/maxHeight to
 // their heights (heights of zero never lower the minimum). 0 after "Unable to
 // write to temporary file".
-int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work);
+// With view, the points in view are read for the family's surface in the
+// same pass (terrainContourView).
+int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work, const RRect* view = nullptr);
 
 // The first own line of point (reference ref) not stamped at this level whose
 // ends lie either side of level, directed from its end of greater y: 1 with

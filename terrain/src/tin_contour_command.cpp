@@ -75,7 +75,7 @@ private:
         ContourFamily& family = terrainFamilies().contour;
         dbfGetViewRect(m_view);
         double low = 2147483647, high = -2147483647;
-        if (terrainInitContourWork(low, high, m_work) == 0)
+        if (terrainInitContourWork(low, high, m_work, &m_view) == 0)
             return Fit::Failed;
         m_first = (std::floor(low / family.interval) + 1) * family.interval;
         m_last = std::floor(high / family.interval) * family.interval;
@@ -90,7 +90,8 @@ private:
     bool LocatePerimeter() {
         dbfDispStatus("Locating perimeter", 4);
         unsigned start = 0, next = 0, status = kPolyDeadEnd;
-        // The view's points are read here once for the start and every level.
+        // The view's points, read with the work file's numbering, serve the
+        // start and every level.
         dbfPolyStart(start, next, terrainFamilies().contour.surface, &m_view,
                      terrainContourView(m_view, m_work).Points());
         dbfFindPoly(start, next, m_perimeter, status, 1, 1);

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <limits>
 
-#include "database/points/point_blocks.h"
 #include "database/points/point_bulk.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
@@ -27,22 +26,31 @@ constexpr std::size_t kMostBins = 1u << 16;
 
 }  // namespace
 
-ContourPoints::ContourPoints(const RRect& view) : m_view(view) {
-    m_keys.assign(std::size_t{1} << 12, 0);
-    m_values.assign(m_keys.size(), kMissing);
-    // The walk's order: the view's blocks row by row, each block's records
-    // as the walk takes them.
-    const tPointBlocks blocks = dbfBlocksOf(view);
-    const tPointWalkBounds bounds(view);
-    for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
-        for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column)
+ContourPoints::ContourPoints(const RRect& view, const RRect* whole, const tNumbering* numbering)
+    : m_view(view) {
+    // The walk's order: the blocks row by row, each block's records as the
+    // walk takes them; a walk of the whole database goes the same way over
+    // its own blocks.
+    const tPointBlocks inView = dbfBlocksOf(view);
+    const tPointWalkBounds viewBounds(view);
+    const bool numbered = whole != nullptr && numbering != nullptr;
+    const tPointBlocks inWhole = numbered ? dbfBlocksOf(*whole) : inView;
+    const tPointWalkBounds wholeBounds(numbered ? *whole : view);
+    const int minRow = std::min(inView.minRow, inWhole.minRow), maxRow = std::max(inView.maxRow, inWhole.maxRow);
+    const int minColumn = std::min(inView.minColumn, inWhole.minColumn),
+              maxColumn = std::max(inView.maxColumn, inWhole.maxColumn);
+    for (int row = minRow; row <= maxRow; ++row)
+        for (int column = minColumn; column <= maxColumn; ++column) {
+            const bool viewed = inView.Holds(row, column), counted = numbered && inWhole.Holds(row, column);
+            if (!viewed && !counted)
+                continue;
             dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
                 Point p{};
                 image.Position(p.y, p.x);
-                if (!bounds.Contain(p.y, p.x))
+                p.work = counted && wholeBounds.Contain(p.y, p.x) ? (*numbering)(ref, image) : image.WorkRef();
+                if (!viewed || !viewBounds.Contain(p.y, p.x))
                     return;
                 p.z = image.Height();
-                p.work = image.WorkRef();
                 p.surface = image.Surface();
                 for (int k = 0; k < kOwnLines; ++k)
                     p.lines[k] = image.Line(k);
@@ -54,6 +62,7 @@ ContourPoints::ContourPoints(const RRect& view) : m_view(view) {
                 m_viewRefs.push_back(ref);
                 m_viewEntries.push_back(entry);
             });
+        }
     // Room for twice the view's highest reference, and always a fair start.
     unsigned highest = 0;
     for (unsigned ref : m_viewRefs)
@@ -146,6 +155,19 @@ const ContourPoints::Point* ContourPoints::At(unsigned ref) {
     return &Entry(entry);
 }
 
+void ContourPoints::Renumber(unsigned ref, std::uint32_t work) {
+    std::uint32_t known = kMissing;
+    if (ref != 0 && ref < m_direct.size()) {
+        known = m_direct[ref] == 0 || m_direct[ref] == kMissing ? kMissing : m_direct[ref] - 1;
+    } else if (ref != 0) {
+        const std::size_t slot = SlotOf(ref);
+        if (m_keys[slot] == ref)
+            known = m_values[slot];
+    }
+    if (known != kMissing)
+        Entry(known).work = work;
+}
+
 // The record as far as the point has it: the shadows in their order, the
 // empty slots after them (the tracers skip empty slots).
 void ContourPoints::Fill(const Point& point, SURVCOORD& rec) const {
@@ -212,7 +234,9 @@ void ContourPoints::Walk(const RRect& window, const tVisit& visit) {
     }
 }
 
-ContourView::ContourView(const RRect& view, std::uint16_t surface) : m_points(view) {
+ContourView::ContourView(const RRect& view, std::uint16_t surface, const RRect* whole,
+                         const ContourPoints::tNumbering* numbering)
+    : m_points(view, whole, numbering) {
     const std::vector<unsigned>& refs = m_points.ViewRefs();
     m_ranges.reserve(refs.size());
     for (std::size_t i = 0; i < refs.size(); ++i) {

@@ -8,10 +8,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/geometry_records.h"
+#include "database/points/point_blocks.h"
 #include "database/points/point_source.h"
 #include "database/points/survey_coord.h"
 
@@ -28,8 +30,13 @@ public:
         std::uint32_t shadowsAt;  // its first in the shadow store
     };
 
-    // Reads the points a walk of view takes, in its order.
-    explicit ContourPoints(const RRect& view);
+    // The work reference a record of a walk of the whole database has once
+    // it is numbered, told for each record that walk takes, in its order.
+    using tNumbering = std::function<std::uint32_t(unsigned ref, const tPointImage& image)>;
+    // Reads the points a walk of view takes, in its order; with whole, the
+    // same pass over the blocks gives numbering each record a walk of whole
+    // takes.
+    explicit ContourPoints(const RRect& view, const RRect* whole = nullptr, const tNumbering* numbering = nullptr);
     ContourPoints(const ContourPoints&) = delete;
     ContourPoints& operator=(const ContourPoints&) = delete;
 
@@ -39,6 +46,9 @@ public:
     const Point& ViewPoint(std::size_t i) const { return Entry(m_viewEntries[i]); }
     // The point of ref, null when ref names no point; it stays put for the run.
     const Point* At(unsigned ref);
+
+    // The work reference of ref's point set anew, where the point is kept.
+    void Renumber(unsigned ref, std::uint32_t work);
 
     const SURVCOORD* Find(unsigned ref) override;
     bool Position(unsigned ref, double& x, double& y, double& z) override;
@@ -96,7 +106,8 @@ struct ContourViewPoint {
 // tests the points of its own bin alone.
 class ContourView {
 public:
-    ContourView(const RRect& view, std::uint16_t surface);
+    ContourView(const RRect& view, std::uint16_t surface, const RRect* whole = nullptr,
+                const ContourPoints::tNumbering* numbering = nullptr);
 
     ContourPoints& Points() { return m_points; }
     // visit(point) for each point in the walk's order whose range the value
