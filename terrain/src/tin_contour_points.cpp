@@ -19,6 +19,19 @@ bool SameRect(const RRect& a, const RRect& b) {
     return a.maxY == b.maxY && a.minY == b.minY && a.minX == b.minX && a.maxX == b.maxX;
 }
 
+// std::fmin and std::fmax inline: a height that is no number gives way to
+// one that is (which of two zeros is kept makes no odds to a range).
+double LowerOf(double a, double b) {
+    if (std::isnan(a))
+        return b;
+    return b < a ? b : a;
+}
+double HigherOf(double a, double b) {
+    if (std::isnan(a))
+        return b;
+    return b > a ? b : a;
+}
+
 // At most this many bin entries a point on average: a range reaching into
 // many bins costs memory and gains nothing.
 constexpr std::size_t kEntriesPerPoint = 8;
@@ -247,8 +260,8 @@ ContourView::ContourView(const RRect& view, std::uint16_t surface, const RRect* 
         for (unsigned other : point.lines) {
             const ContourPoints::Point* end = other != 0 ? m_points.At(other) : nullptr;
             if (end != nullptr) {
-                low = std::fmin(low, end->z);
-                high = std::fmax(high, end->z);
+                low = LowerOf(low, end->z);
+                high = HigherOf(high, end->z);
             }
         }
         m_ranges.push_back({refs[i], std::nextafter(static_cast<float>(low), -HUGE_VALF),
