@@ -30,19 +30,39 @@ int terrainReadGridFileHeader(const char* path, GRIDHEADER* header) {
     return 1;
 }
 
+namespace {
+
+bool DecodeSheet(const unsigned char* image, long heights[kGridSide][kGridSide], RRect* rect) {
+    *rect = RRect{cadGet<double>(image, 0), cadGet<double>(image, 8), cadGet<double>(image, 16),
+                  cadGet<double>(image, 24)};
+    for (int j = 0; j < kGridSide; ++j)
+        for (int i = 0; i < kGridSide; ++i)
+            heights[j][i] = cadGet<std::int32_t>(image, 32 + 4 * (j * kGridSide + i));
+    return true;
+}
+
+long SheetOffset(int sheet) {
+    return static_cast<long>(kGridHeaderSize + static_cast<std::size_t>(sheet - 1) * kGridBlockSize);
+}
+
+}  // namespace
+
 int terrainReadGridSheet(const char* path, int sheet, long heights[kGridSide][kGridSide], RRect* rect) {
     if (sheet < 1)
         return 0;
     std::vector<unsigned char> image(kGridBlockSize);
-    const long offset = static_cast<long>(kGridHeaderSize + static_cast<std::size_t>(sheet - 1) * kGridBlockSize);
-    if (!ReadAt(path, offset, image.data(), image.size()))
+    if (!ReadAt(path, SheetOffset(sheet), image.data(), image.size()))
         return 0;
-    *rect = RRect{cadGet<double>(image.data(), 0), cadGet<double>(image.data(), 8),
-                  cadGet<double>(image.data(), 16), cadGet<double>(image.data(), 24)};
-    for (int j = 0; j < kGridSide; ++j)
-        for (int i = 0; i < kGridSide; ++i)
-            heights[j][i] = cadGet<std::int32_t>(image.data(), 32 + 4 * (j * kGridSide + i));
-    return 1;
+    return DecodeSheet(image.data(), heights, rect) ? 1 : 0;
+}
+
+int terrainReadGridSheet(std::FILE* file, int sheet, long heights[kGridSide][kGridSide], RRect* rect) {
+    if (file == nullptr || sheet < 1)
+        return 0;
+    unsigned char image[kGridBlockSize];
+    if (std::fseek(file, SheetOffset(sheet), SEEK_SET) != 0 || std::fread(image, 1, sizeof image, file) != sizeof image)
+        return 0;
+    return DecodeSheet(image, heights, rect) ? 1 : 0;
 }
 
 bool terrainGridFileWhole(const char* path, const GRIDHEADER& header) {

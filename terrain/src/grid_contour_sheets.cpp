@@ -83,10 +83,10 @@ void Outline(const RRect& r, int pen) {
 }
 
 // One sheet: false when the run ends (Escape, a sheet or a write failing).
-bool ContourSheet(GridContourTrace& trace, int sheet) {
+bool ContourSheet(GridContourTrace& trace, std::FILE* grid, int sheet) {
     GridContourFamily& family = terrainFamilies().gridContour;
     static long heights[kGridSide][kGridSide];
-    if (dbfReadGrid(sheet, heights, &trace.rect) == 0) {
+    if (terrainReadGridSheet(grid, sheet, heights, &trace.rect) == 0) {
         ErrorMessage("Error reading grid file", terrainMainWindow());
         return false;
     }
@@ -142,10 +142,14 @@ void terrainGridContourSheets(const GRIDHEADER& header) {
     trace->writeFailed =
         dbfStoreContourHeader(&trace->contours, trace->file) == 0 || dbfStoreContour(&empty, trace->points, trace->file) == 0;
     {
+        // One opening of the grid file for every sheet, read for reading only.
+        std::FILE* grid = std::fopen(gridPath, "rb");
         const CPacedMessagePolls paced;
         for (int sheet = 1; sheet <= header.blocks && !trace->writeFailed; ++sheet)
-            if (!ContourSheet(*trace, sheet))
+            if (!ContourSheet(*trace, grid, sheet))
                 break;
+        if (grid != nullptr)
+            std::fclose(grid);
     }
     dbfDispStatus(nullptr, 5);
     terrainGridContourStoreLine(*trace);

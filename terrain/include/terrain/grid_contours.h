@@ -4,6 +4,7 @@
 // draws, and the grid's nodes or a difference grid's zero-difference contour
 // written out as text.
 
+#include <cstdio>
 #include "database/points/grid_contour_files.h"
 
 // TERRAINGRIDCONTOUR: asks the interval, then contours every sheet.
@@ -31,5 +32,8 @@ int terrainReadGridFileHeader(const char* path, GRIDHEADER* header);
 // Sheet number sheet (from 1): 1 with its rectangle and node values
 // (heights[J - 1][I - 1]); 0 when the sheet is not all there.
 int terrainReadGridSheet(const char* path, int sheet, long heights[kGridSide][kGridSide], RRect* rect);
+// The same from the grid file open for reading, which a run over every
+// sheet opens once.
+int terrainReadGridSheet(std::FILE* file, int sheet, long heights[kGridSide][kGridSide], RRect* rect);
 // Whether the file holds every sheet its header counts.
 bool terrainGridFileWhole(const char* path, const GRIDHEADER& header);
