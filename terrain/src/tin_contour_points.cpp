@@ -32,6 +32,10 @@ double HigherOf(double a, double b) {
     return b > a ? b : a;
 }
 
+// The direct table's most entries a point of the view.
+constexpr std::size_t kDirectPerPoint = 16;
+constexpr std::size_t kDirectStart = 1024;
+
 // At most this many bin entries a point on average: a range reaching into
 // many bins costs memory and gains nothing.
 constexpr std::size_t kEntriesPerPoint = 8;
@@ -40,7 +44,7 @@ constexpr std::size_t kMostBins = 1u << 16;
 }  // namespace
 
 ContourPoints::ContourPoints(const RRect& view, const RRect* whole, const tNumbering* numbering)
-    : m_view(view) {
+    : m_view(view), m_keys(std::size_t{1} << 12, 0), m_values(m_keys.size(), kMissing) {
     // The walk's order: the blocks row by row, each block's records as the
     // walk takes them; a walk of the whole database goes the same way over
     // its own blocks.
@@ -76,13 +80,16 @@ ContourPoints::ContourPoints(const RRect& view, const RRect* whole, const tNumbe
                 m_viewEntries.push_back(entry);
             });
         }
-    // Room for twice the view's highest reference, and always a fair start.
+    // Room for twice the view's highest reference and always a fair start,
+    // but never many times the room its points take: references beyond go
+    // by the hash.
     unsigned highest = 0;
     for (unsigned ref : m_viewRefs)
         highest = std::max(highest, ref);
-    m_direct.assign(std::max<std::size_t>(std::size_t{2} * highest + 2, std::size_t{1} << 16), 0);
+    const std::size_t most = kDirectPerPoint * m_viewRefs.size() + kDirectStart;
+    m_direct.assign(std::min(std::max<std::size_t>(std::size_t{2} * highest + 2, kDirectStart), most), 0);
     for (std::size_t i = 0; i < m_viewRefs.size(); ++i)
-        m_direct[m_viewRefs[i]] = m_viewEntries[i] + 1;
+        Insert(m_viewRefs[i], m_viewEntries[i]);
 }
 
 std::uint32_t ContourPoints::Add(const Point& point) {
