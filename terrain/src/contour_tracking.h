@@ -44,7 +44,8 @@ unsigned char terrainNextContourStamp();
 // write to temporary file".
 // With view, the points in view are read for the family's surface in the
 // same pass (terrainContourView).
-int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work, const RRect* view = nullptr);
+int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work,
+                           const RRect* view = nullptr);
 
 // The first own line of point (reference ref) not stamped at this level whose
 // ends lie either side of level, directed from its end of greater y: 1 with

@@ -60,7 +60,8 @@ int terrainReadGridSheet(std::FILE* file, int sheet, long heights[kGridSide][kGr
     if (file == nullptr || sheet < 1)
         return 0;
     unsigned char image[kGridBlockSize];
-    if (std::fseek(file, SheetOffset(sheet), SEEK_SET) != 0 || std::fread(image, 1, sizeof image, file) != sizeof image)
+    if (std::fseek(file, SheetOffset(sheet), SEEK_SET) != 0 ||
+        std::fread(image, 1, sizeof image, file) != sizeof image)
         return 0;
     return DecodeSheet(image, heights, rect) ? 1 : 0;
 }

@@ -53,7 +53,8 @@ ContourPoints::ContourPoints(const RRect& view, const RRect* whole, const tNumbe
     const bool numbered = whole != nullptr && numbering != nullptr;
     const tPointBlocks inWhole = numbered ? dbfBlocksOf(*whole) : inView;
     const tPointWalkBounds wholeBounds(numbered ? *whole : view);
-    const int minRow = std::min(inView.minRow, inWhole.minRow), maxRow = std::max(inView.maxRow, inWhole.maxRow);
+    const int minRow = std::min(inView.minRow, inWhole.minRow),
+              maxRow = std::max(inView.maxRow, inWhole.maxRow);
     const int minColumn = std::min(inView.minColumn, inWhole.minColumn),
               maxColumn = std::max(inView.maxColumn, inWhole.maxColumn);
     for (int row = minRow; row <= maxRow; ++row)
@@ -64,7 +65,8 @@ ContourPoints::ContourPoints(const RRect& view, const RRect* whole, const tNumbe
             dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
                 Point p{};
                 image.Position(p.y, p.x);
-                p.work = counted && wholeBounds.Contain(p.y, p.x) ? (*numbering)(ref, image) : image.WorkRef();
+                p.work =
+                    counted && wholeBounds.Contain(p.y, p.x) ? (*numbering)(ref, image) : image.WorkRef();
                 if (!viewed || !viewBounds.Contain(p.y, p.x))
                     return;
                 p.z = image.Height();

@@ -36,7 +36,8 @@ public:
     // Reads the points a walk of view takes, in its order; with whole, the
     // same pass over the blocks gives numbering each record a walk of whole
     // takes.
-    explicit ContourPoints(const RRect& view, const RRect* whole = nullptr, const tNumbering* numbering = nullptr);
+    explicit ContourPoints(const RRect& view, const RRect* whole = nullptr,
+                           const tNumbering* numbering = nullptr);
     ContourPoints(const ContourPoints&) = delete;
     ContourPoints& operator=(const ContourPoints&) = delete;
 

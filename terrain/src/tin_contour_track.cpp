@@ -2,8 +2,8 @@
 // model, each walk started from a line of a point in view that the level
 // crosses and that no walk of this level has crossed yet.
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -40,7 +40,8 @@ EdgeKey KeyOf(unsigned a, unsigned b) {
 // vertex in the ring.
 class PerimeterSides {
 public:
-    explicit PerimeterSides(const CArray<unsigned>& ring) : m_ring(ring.GetData(), ring.GetData() + ring.GetSize()) {
+    explicit PerimeterSides(const CArray<unsigned>& ring)
+        : m_ring(ring.GetData(), ring.GetData() + ring.GetSize()) {
         for (std::size_t i = 1; i < m_ring.size(); ++i)
             m_sides.emplace(KeyOf(m_ring[i - 1], m_ring[i]), i - 1);
     }

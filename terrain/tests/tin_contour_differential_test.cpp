@@ -192,8 +192,9 @@ void DiffLevel(double level, const RRect& view, const CArray<unsigned>& perimete
                 high = std::fmax(high, end.z);
             }
         }
-        inView.push_back({ref, {std::nextafter(static_cast<float>(low), -HUGE_VALF),
-                                std::nextafter(static_cast<float>(high), HUGE_VALF)}});
+        inView.push_back({ref,
+                          {std::nextafter(static_cast<float>(low), -HUGE_VALF),
+                           std::nextafter(static_cast<float>(high), HUGE_VALF)}});
     }
     for (const auto& [ref, range] : inView) {
         if (range.first > below || range.second < below)
@@ -288,11 +289,11 @@ struct tDiffCase {
     const char* name;
     unsigned seed;
     int points;
-    double interval;      // 0: one level, at a point's height
-    bool halves;          // heights on half metres, so that levels pass through points
-    bool flats;           // patches of points at one level
-    bool reversed;        // every line owned by its other end
-    double sign;          // heights turned upside down
+    double interval;  // 0: one level, at a point's height
+    bool halves;      // heights on half metres, so that levels pass through points
+    bool flats;       // patches of points at one level
+    bool reversed;    // every line owned by its other end
+    double sign;      // heights turned upside down
 };
 
 void PrintTo(const tDiffCase& c, std::ostream* out) {
