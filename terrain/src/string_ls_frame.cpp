@@ -166,6 +166,8 @@ int CStringLSFrame::OnCreate(LPCREATESTRUCT cs) {
         !m_splitter.CreateView(1, 0, m_text.get(), CSize(0, 0))) {
         return -1;
     }
+    // The band's values stay under their vertices as the graph scrolls across.
+    m_graph->ShareHorizontalScroll(m_text.get());
     m_graph->SetScrollSizes(MM_TEXT, CSize(100, 100));
     m_text->SetScrollSizes(MM_TEXT, CSize(100, 100));
     m_textPaneHeight = m_text->UpdateLayout(m_displayRows);

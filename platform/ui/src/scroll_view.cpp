@@ -5,7 +5,11 @@
 #include "platform/ui/paint_dc.h"
 
 CScrollView::CScrollView() = default;
-CScrollView::~CScrollView() = default;
+CScrollView::~CScrollView() {
+    if (m_across != nullptr && m_across->m_across == this) {
+        m_across->m_across = nullptr;
+    }
+}
 
 BOOL CScrollView::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                          UINT id) {
@@ -66,10 +70,29 @@ void CScrollView::ScrollToPosition(POINT point) {
     if (target == m_pos) {
         return;
     }
+    const bool across = target.x != m_pos.x;
     m_pos = target;
     SetScrollPos(SB_HORZ, m_pos.x);
     SetScrollPos(SB_VERT, m_pos.y);
     Invalidate();
+    // The other follows once; its own clamp does not bounce back here.
+    if (across && m_across != nullptr && !m_following && m_across->m_hWnd != nullptr) {
+        m_following = true;
+        m_across->m_following = true;
+        m_across->ScrollToPosition(CPoint(m_pos.x, m_across->m_pos.y));
+        m_across->m_following = false;
+        m_following = false;
+    }
+}
+
+void CScrollView::ShareHorizontalScroll(CScrollView* other) {
+    if (other == this) {
+        return;
+    }
+    m_across = other;
+    if (other != nullptr) {
+        other->m_across = this;
+    }
 }
 
 void CScrollView::ScrollBy(int bar, int pos) {

@@ -159,6 +159,37 @@ TEST(ScrollView, PositionIsHeldWithinTheRangeThePictureLeaves) {
     EXPECT_EQ(view.GetScrollPosition(), CPoint(0, 0));
 }
 
+// Two views stacked in a column scroll across together, each held within its
+// own range; the vertical positions stay their own.
+TEST(ScrollView, ViewsSharingTheirAcrossScrollMoveTogether) {
+    CWnd host;
+    ASSERT_TRUE(host.Create(nullptr, "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 400), nullptr, 0));
+    OriginView top, bottom;
+    ASSERT_TRUE(top.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 240, 160), &host, 1));
+    ASSERT_TRUE(bottom.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 170, 240, 230), &host, 2));
+    top.SetScrollSizes(MM_TEXT, CSize(1000, 700));
+    bottom.SetScrollSizes(MM_TEXT, CSize(600, 300));
+    top.ShareHorizontalScroll(&bottom);
+    SettleSplit();
+    CRect client;
+    bottom.GetClientRect(&client);
+    const int bottomLimit = 600 - client.Width();
+    ASSERT_GT(bottomLimit, 0);
+
+    top.ScrollToPosition(CPoint(130, 45));
+    EXPECT_EQ(top.GetScrollPosition(), CPoint(130, 45));
+    EXPECT_EQ(bottom.GetScrollPosition(), CPoint(130, 0));
+    bottom.SendMessage(WM_HSCROLL, static_cast<WPARAM>(MAKELONG(SB_THUMBTRACK, 12)), 0);
+    EXPECT_EQ(top.GetScrollPosition(), CPoint(12, 45));
+    // Past the bottom's range: it stops at its end, the top does not come back.
+    top.ScrollToPosition(CPoint(bottomLimit + 200, 45));
+    EXPECT_EQ(top.GetScrollPosition().x, bottomLimit + 200);
+    EXPECT_EQ(bottom.GetScrollPosition().x, bottomLimit);
+    // A vertical move is the view's own.
+    bottom.ScrollToPosition(CPoint(bottomLimit, 30));
+    EXPECT_EQ(top.GetScrollPosition(), CPoint(bottomLimit + 200, 45));
+}
+
 constexpr UINT kPing = WM_USER + 77;
 
 class ModalFrame : public CFrameWnd {

@@ -26,6 +26,9 @@ public:
     // Scrolls so that the point lies at the top left corner, held within the
     // range the picture leaves (0 when the picture fits).
     void ScrollToPosition(POINT point);
+    // Views stacked in one column scroll across together: a move of either
+    // takes the other to the same x (within the other's own range).
+    void ShareHorizontalScroll(CScrollView* other);
 
     // Draws the picture, in picture coordinates once OnPrepareDC has run.
     virtual void OnDraw(CDC* dc) = 0;
@@ -49,4 +52,6 @@ private:
     CSize m_pageGiven{0, 0};
     CSize m_lineGiven{0, 0};
     CPoint m_pos{0, 0};
+    CScrollView* m_across = nullptr;
+    bool m_following = false;
 };

@@ -1,0 +1,381 @@
+// The long-section editor at its edges: zooms about the mouse against their
+// rule, scales too small to take, the text band kept under the graph, a
+// string running off the terrain, a family branching both ways,
+// and an owner disabled already.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "core/ui_list.h"
+#include "database/road/long_section.h"
+#include "database/strings/derived_strings.h"
+#include "database/strings/road_strings.h"
+#include "database/strings/string_records.h"
+#include "database/strings/strings_file.h"
+#include "database/strings/xsection.h"
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/popup_menu.h"
+#include "platform/ui/user_input.h"
+#include "platform/ui/win_app.h"
+#include "string_ls_frame.h"
+#include "string_ls_graph_view.h"
+#include "string_ls_settings.h"
+#include "string_ls_text_view.h"
+#include "terrain_command_fixture.h"
+#include "terrain_string_families.h"
+
+namespace {
+
+struct EdgeVertex {
+    double x, y, z;
+};
+
+struct EdgeString {
+    const char* name;
+    const char* child1;
+    const char* child2;
+    double offset;  // from the parent, for a child
+};
+
+class StringLSEdgesTest : public TerrainCommandTest {
+protected:
+    void SetUp() override {
+        TerrainCommandTest::SetUp();
+        // A plane at datum 100 on a 10 m grid: x 2000..2100, y 1000..1100.
+        unsigned refs[11][11];
+        for (int i = 0; i <= 10; ++i)
+            for (int j = 0; j <= 10; ++j)
+                refs[i][j] = Point("E_" + std::to_string(i * 11 + j), 1000 + 10 * j, 2000 + 10 * i, 100.0, 2);
+        for (int i = 0; i <= 10; ++i)
+            for (int j = 0; j <= 10; ++j) {
+                if (i < 10)
+                    Line(refs[i][j], refs[i + 1][j]);
+                if (j < 10)
+                    Line(refs[i][j], refs[i][j + 1]);
+                if (i < 10 && j < 10)
+                    Line(refs[i][j], refs[i + 1][j + 1]);
+            }
+        for (int n = 1; n <= 5; ++n) {
+            const std::string key = "Set" + std::to_string(n);
+            coreSetJobDefault("StringGroundLines", key.c_str(), "");
+            coreSetJobDefault("StringLSLines", key.c_str(), "");
+        }
+        coreSetDefault("StringLSFrame", "WindowPlacement", "");
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        CloseEdgeFile();
+        uiClearAnswers();
+        TerrainCommandTest::TearDown();
+    }
+
+    // A master through the vertices and its children at their offsets, each
+    // placed by the family's recalculation.
+    void WriteEdgeFamily(const std::string& path, const std::vector<EdgeVertex>& vertices,
+                         const std::vector<EdgeString>& strings) {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        for (std::size_t s = 0; s < strings.size(); ++s) {
+            UI_LIST list;
+            double chainage = 0;
+            for (std::size_t k = 0; k < vertices.size(); ++k) {
+                if (k > 0)
+                    chainage += std::hypot(vertices[k].x - vertices[k - 1].x, vertices[k].y - vertices[k - 1].y);
+                auto* v = new CVertexEle;
+                v->m_chainage = chainage;
+                v->m_x = vertices[k].x;
+                v->m_y = vertices[k].y;
+                v->m_z = vertices[k].z;
+                if (s > 0) {
+                    v->m_code = 's';
+                    v->m_offset = static_cast<float>(strings[s].offset);
+                    v->m_vertexRef = chainage;
+                }
+                list.Add(v);
+            }
+            STR_HEADER header;
+            dbfInitHeader(header);
+            std::strcpy(header.name, strings[s].name);
+            std::strcpy(header.child1, strings[s].child1);
+            std::strcpy(header.child2, strings[s].child2);
+            const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
+            ASSERT_NE(position, 0u);
+            ASSERT_EQ(dbfAddStringData(position, &list, 1, file), 1);
+        }
+        viewRoadClose(file);
+        dbfStringsClose();
+        file = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(file, nullptr);
+        dbfRecalcStrings(strings[0].name, 0, file, 1, 1);
+        std::fclose(file);
+        dbfStringsClose();
+    }
+
+    FILE* OpenEdge(const std::string& path) {
+        CloseEdgeFile();
+        m_edgeFile = std::fopen(path.c_str(), "r+b");
+        EXPECT_NE(m_edgeFile, nullptr);
+        return m_edgeFile;
+    }
+    void CloseEdgeFile() {
+        if (m_edgeFile != nullptr)
+            std::fclose(m_edgeFile);
+        m_edgeFile = nullptr;
+        dbfStringsClose();
+    }
+
+    FILE* m_edgeFile = nullptr;
+};
+
+// M, D and W zoom to a rectangle of half, twice or the client size centred on
+// the mouse: the scales divide by the client-to-rectangle ratios, and the
+// graph scrolls to x = (left − 100) · rx + 100, y = top · ry, held within its
+// range. The text band scrolls across with it, so each value stays under
+// its vertex.
+TEST_F(StringLSEdgesTest, ZoomKeysAboutTheMouseFollowTheirRuleAndTheBandFollowsTheGraph) {
+    const std::string path = NewTerrainFamily("ZM");
+    // 100 m long, 60 m of fall: a picture larger than the window both ways.
+    WriteEdgeFamily(path, {{2000, 1050, 60}, {2040, 1050, 20}, {2100, 1050, 0}}, {{"ZM", "", "", 0}});
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "ZM");
+    uiQueueModalAction([&](CWnd*) {
+        CStringLSGraphView* graph = frame.Graph();
+        CLongSectionText* text = frame.Text();
+        uiPressKey(graph, 'R');
+        CRect client;
+        graph->GetClientRect(&client);
+        const int W = client.Width();
+        const int H = client.Height();
+        ASSERT_GT(W, 300);
+        ASSERT_GT(H, 100);
+        struct Zoom {
+            UINT key;
+            double factor;
+            double mx, my;  // mouse position as a share of the client size
+        };
+        const Zoom zooms[] = {{'M', 2, 0.6, 0.7}, {'W', 1, 0.3, 0.2}, {'M', 2, 0.45, 0.55}, {'D', 0.5, 0.8, 0.4}};
+        for (const Zoom& z : zooms) {
+            SCOPED_TRACE(static_cast<char>(z.key));
+            const int mx = static_cast<int>(W * z.mx);
+            const int my = static_cast<int>(H * z.my);
+            POINT screen{mx, my};
+            graph->ClientToScreen(&screen);
+            SetCursorPos(screen.x, screen.y);
+            const CPoint scroll = graph->GetScrollPosition();
+            const double h = frame.HorizontalScale();
+            const double v = frame.VerticalScale();
+            const int width = static_cast<int>(W / z.factor);
+            const int height = static_cast<int>(H / z.factor);
+            const int left = mx + scroll.x - width / 2;
+            const int top = my + scroll.y - height / 2;
+            const double rx = static_cast<double>(W) / width;
+            const double ry = static_cast<double>(H) / height;
+            uiPressKey(graph, z.key);
+            EXPECT_DOUBLE_EQ(frame.HorizontalScale(), h / rx);
+            EXPECT_DOUBLE_EQ(frame.VerticalScale(), v / ry);
+            const CSize total = graph->GetTotalSize();
+            EXPECT_EQ(total.cx, static_cast<int>(frame.Length() / frame.HorizontalScale()) + 110);
+            const int x = std::clamp(std::max(static_cast<int>((left - 100) * rx + 100), 0), 0,
+                                     std::max(static_cast<int>(total.cx) - W, 0));
+            const int y = std::clamp(std::max(static_cast<int>(top * ry), 0), 0,
+                                     std::max(static_cast<int>(total.cy) - H, 0));
+            EXPECT_EQ(graph->GetScrollPosition(), CPoint(x, y));
+            EXPECT_EQ(text->GetScrollPosition().x, graph->GetScrollPosition().x);
+            EXPECT_FALSE(frame.FitMode());
+        }
+        // A scroll of the graph's own bar takes the band along.
+        uiPressKey(graph, 'M');
+        graph->SendMessage(WM_HSCROLL, static_cast<WPARAM>(MAKELONG(SB_THUMBTRACK, 40)), 0);
+        EXPECT_EQ(graph->GetScrollPosition().x, 40);
+        EXPECT_EQ(text->GetScrollPosition().x, 40);
+        // R fits again: both panes back at the start of the string.
+        uiPressKey(graph, 'R');
+        EXPECT_EQ(graph->GetScrollPosition().x, 0);
+        EXPECT_EQ(text->GetScrollPosition().x, 0);
+    });
+    frame.RunModal();
+}
+
+// A zoom that would bring either scale to 1e-6 or below changes nothing; one
+// that stays above it is taken.
+TEST_F(StringLSEdgesTest, AZoomTooFineForEitherScaleIsRefused) {
+    const std::string path = NewTerrainFamily("ZT");
+    // 4 mm long: fitted, the horizontal scale is a few micrometres a pixel.
+    WriteEdgeFamily(path, {{2050, 1050, 10}, {2050.004, 1050, 10.001}}, {{"ZT", "", "", 0}});
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "ZT");
+    uiQueueModalAction([&](CWnd*) {
+        CStringLSGraphView* graph = frame.Graph();
+        uiPressKey(graph, 'R');
+        CRect client;
+        graph->GetClientRect(&client);
+        POINT screen{client.Width() / 2, client.Height() / 2};
+        graph->ClientToScreen(&screen);
+        SetCursorPos(screen.x, screen.y);
+        const double h = frame.HorizontalScale();
+        ASSERT_GT(h, 2e-6);
+        ASSERT_LT(h, 2e-5);
+        // Exaggeration 1: the vertical scale as fine as the horizontal.
+        uiQueueAnswer(IDOK, "type 1652 1");
+        frame.SendMessage(WM_COMMAND, ID_LS_EXAGGERATION, 0);
+        ASSERT_DOUBLE_EQ(frame.VerticalScale(), h);
+        // Halving until the next halving would reach 1e-6.
+        double expected = h;
+        while (expected / 2 > 1e-6 + 1e-12) {
+            uiPressKey(graph, 'M');
+            expected /= 2;
+        }
+        EXPECT_NEAR(frame.HorizontalScale(), expected, expected * 0.01);
+        const double kept = frame.HorizontalScale();
+        const double keptV = frame.VerticalScale();
+        uiPressKey(graph, 'M');
+        EXPECT_EQ(frame.HorizontalScale(), kept);
+        EXPECT_EQ(frame.VerticalScale(), keptV);
+        // An exaggeration of 2 puts the vertical scale under 1e-6: now even
+        // recentring is refused, while zooming out (to twice it) is taken.
+        uiQueueAnswer(IDOK, "type 1652 2");
+        frame.SendMessage(WM_COMMAND, ID_LS_EXAGGERATION, 0);
+        ASSERT_LE(frame.VerticalScale(), 1e-6);
+        uiPressKey(graph, 'W');
+        EXPECT_EQ(frame.HorizontalScale(), kept);
+        uiPressKey(graph, 'D');
+        EXPECT_GT(frame.HorizontalScale(), kept * 1.5);
+    });
+    frame.RunModal();
+}
+
+// A string that leaves the terrain: its ground line on the datum-100 plane
+// stops at the terrain's edge (no point at 0 beyond it), and the range takes
+// only the ground found.
+TEST_F(StringLSEdgesTest, GroundStopsWhereTheTerrainEnds) {
+    const std::string path = NewTerrainFamily("OT");
+    // East along x = 2053.3 from y 1041.7 (on the plane) to 1141.7 (41.7 m off it).
+    WriteEdgeFamily(path, {{2053.3, 1041.7, 95}, {2053.3, 1081.7, 96}, {2053.3, 1141.7, 97}}, {{"OT", "", "", 0}});
+    StringGroundLineSet set;
+    set.enabled = 1;
+    set.surface = 2;
+    set.pen = 3;
+    set.raise = 0.25;
+    coreSetJobDefault("StringGroundLines", "Set1", stringsLSFormatGround(set).c_str());
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "OT");
+    stringsLSReadSettings(frame.Settings());
+    frame.ExtractGroundLines();
+    UI_LIST* ground = frame.GroundLine(0);
+    ASSERT_NE(ground, nullptr);
+    ASSERT_GE(ground->Count(), 2);
+    double last = -1;
+    for (auto* g = static_cast<CVertexEle*>(ground->First()); g != nullptr; g = g->Next(true)) {
+        EXPECT_NEAR(g->m_z, 100.25, 1e-9) << g->m_chainage;
+        last = std::max(last, g->m_chainage);
+    }
+    // The terrain's edge at y = 1100 lies 58.3 m along.
+    EXPECT_NEAR(last, 58.3, 1e-6);
+    EXPECT_DOUBLE_EQ(frame.MinimumElevation(), 94.5);
+    EXPECT_DOUBLE_EQ(frame.MaximumElevation(), 100.75);
+}
+
+// A first child branching both ways: the section runs ±200 square to it at
+// the vertex at or after the cursor (the first before the start, the last
+// beyond the end), and every string of the branch crosses it at its own
+// vertex there, at the plan distance from the first child's vertex.
+TEST_F(StringLSEdgesTest, AFamilyBranchingBothWaysIsCutAtTheVertexAtOrAfterTheCursor) {
+    const std::string path = NewTerrainFamily("BR");
+    // North 30 m, then north-east: a bend at the second vertex.
+    WriteEdgeFamily(path, {{2010, 1050, 100}, {2040, 1050, 101}, {2060, 1070, 102}},
+                    {{"BR", "BR_C", "", 0}, {"BR_C", "BR_L", "BR_R", 1}, {"BR_L", "", "", -2}, {"BR_R", "", "", 4}});
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "BR");
+    const std::unique_ptr<UI_LIST> centre = frame.ReadFamilyString("BR_C");
+    ASSERT_TRUE(centre);
+    ASSERT_EQ(centre->Count(), 3);
+    const auto vertexOf = [](UI_LIST& list, int k) { return static_cast<CVertexEle*>(list.Get(k)); };
+    const double c1 = vertexOf(*centre, 1)->m_chainage;
+    const double c2 = vertexOf(*centre, 2)->m_chainage;
+    struct Cut {
+        double chainage;
+        int vertex;  // of the first child
+    };
+    const Cut cuts[] = {{-5, 0}, {0, 0}, {c1 / 2, 1}, {c1, 1}, {(c1 + c2) / 2, 2}, {c2 + 5, 2}};
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.chainage);
+        frame.UpdateCrossSection(cut.chainage);
+        const XSECTION& section = frame.CrossSection();
+        ASSERT_EQ(section.count, 3);
+        EXPECT_DOUBLE_EQ(section.chainage, cut.chainage);
+        const CVertexEle* at = vertexOf(*centre, cut.vertex);
+        std::vector<double> expected;
+        for (const char* name : {"BR_L", "BR_C", "BR_R"}) {
+            const std::unique_ptr<UI_LIST> string = frame.ReadFamilyString(name);
+            ASSERT_TRUE(string);
+            const CVertexEle* v = vertexOf(*string, cut.vertex);
+            const double distance = std::hypot(v->m_x - at->m_x, v->m_y - at->m_y);
+            // Left of the first child negative.
+            expected.push_back(std::strcmp(name, "BR_L") == 0 ? -distance : distance);
+            bool met = false;
+            for (int i = 0; i < section.count; ++i)
+                met = met || (std::fabs(section.points[i].offset - expected.back()) < 1e-4 &&
+                              std::fabs(section.points[i].elevation - v->m_z) < 1e-4);
+            EXPECT_TRUE(met) << name;
+        }
+        // At the bend the children stand mitred, further out than their offsets.
+        if (cut.vertex == 1) {
+            EXPECT_GT(-expected[0], 2.01);
+            EXPECT_GT(expected[2], 4.01);
+        }
+    }
+}
+
+// The editor leaves an owner that was disabled before it disabled, and
+// enables again one it disabled itself.
+TEST_F(StringLSEdgesTest, AnOwnerDisabledAlreadyStaysDisabled) {
+    const std::string path = NewTerrainFamily("OW");
+    WriteEdgeFamily(path, {{2020, 1050, 5}, {2040, 1050, 6}}, {{"OW", "", "", 0}});
+    for (const bool disabledBefore : {true, false}) {
+        SCOPED_TRACE(disabledBefore);
+        m_frame->EnableWindow(disabledBefore ? FALSE : TRUE);
+        CStringLSFrame frame(m_frame.get(), OpenEdge(path), "OW");
+        bool disabledDuring = false;
+        uiQueueModalAction([&](CWnd*) { disabledDuring = !m_frame->IsWindowEnabled(); });
+        EXPECT_EQ(frame.RunModal(), IDCANCEL);
+        EXPECT_TRUE(disabledDuring);
+        EXPECT_EQ(m_frame->IsWindowEnabled() != FALSE, !disabledBefore);
+    }
+    m_frame->EnableWindow(TRUE);
+}
+
+// Editing the toeline itself: the end of its first-child chain is the
+// toeline, whose parent is named.
+TEST_F(StringLSEdgesTest, TheToelineEditedItselfNamesItsParent) {
+    const std::string path = NewTerrainFamily("TL");
+    WriteEdgeFamily(path, {{2020, 1050, 5}, {2040, 1050, 6}},
+                    {{"TL", "TL_K", "", 0}, {"TL_K", "TL_T", "", 3}, {"TL_T", "", "", 2}});
+    // The toeline's first vertex of kind 'z'.
+    {
+        FILE* file = OpenEdge(path);
+        STR_HEADER header{};
+        const std::uint32_t position = dbfGetStringHeader("TL_T", &header, file);
+        ASSERT_NE(position, 0u);
+        UI_LIST list(dbfStringCompareFunc);
+        dbfGetStringData(position, &list, 1, 0, file);
+        ASSERT_GT(list.Count(), 0);
+        static_cast<CVertexEle*>(list.First())->m_code = 'z';
+        dbfAddStringData(position, &list, 1, file);
+        CloseEdgeFile();
+    }
+    struct Case {
+        const char* edited;
+        const char* parent;
+    };
+    for (const Case& c : {Case{"TL", "TL_K"}, Case{"TL_K", "TL_K"}, Case{"TL_T", "TL_K"}}) {
+        SCOPED_TRACE(c.edited);
+        CStringLSFrame frame(m_frame.get(), OpenEdge(path), c.edited);
+        EXPECT_STREQ(frame.m_toelineParent, c.parent);
+    }
+}
+
+}  // namespace
