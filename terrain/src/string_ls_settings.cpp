@@ -80,8 +80,14 @@ void stringsLSParseOverlay(const char* value, StringOverlaySlot& slot) {
     }
     const std::vector<std::string> fields = SplitFields(value);
     slot.enabled = IntField(fields, 0);
-    slot.name = fields.size() > 1 ? fields[1].substr(0, kNameLength) : std::string();
-    slot.pen = IntField(fields, 2, 1);
+    // A name may hold commas of its own: with more than three fields, all
+    // but the first and the last are the name.
+    std::string name = fields.size() > 1 ? fields[1] : std::string();
+    for (std::size_t i = 2; i + 1 < fields.size(); ++i) {
+        name += "," + fields[i];
+    }
+    slot.name = name.substr(0, kNameLength);
+    slot.pen = IntField(fields, fields.size() > 3 ? fields.size() - 1 : 2, 1);
 }
 
 void stringsLSReadSettings(StringLSSettings& settings) {

@@ -1,7 +1,7 @@
 // The long-section editor at its edges: zooms about the mouse against their
 // rule, scales too small to take, the text band kept under the graph, a
-// string running off the terrain, a family branching both ways,
-// and an owner disabled already.
+// string running off the terrain, a family branching both ways, an owner
+// disabled already, and overlay names with commas.
 
 #include <gtest/gtest.h>
 
@@ -375,6 +375,25 @@ TEST_F(StringLSEdgesTest, TheToelineEditedItselfNamesItsParent) {
         SCOPED_TRACE(c.edited);
         CStringLSFrame frame(m_frame.get(), OpenEdge(path), c.edited);
         EXPECT_STREQ(frame.m_toelineParent, c.parent);
+    }
+}
+
+// An overlay slot's string name may hold commas: the value keeps every field
+// between the first and the last as the name.
+TEST_F(StringLSEdgesTest, AnOverlayNameWithCommasComesBackWhole) {
+    struct Case {
+        const char* name;
+        int pen;
+    };
+    for (const Case& c : {Case{"A,B", 3}, Case{"KERB,LEFT,2", 12}, Case{",", 4}, Case{"PLAIN", 5}}) {
+        SCOPED_TRACE(c.name);
+        const StringOverlaySlot slot{1, c.name, c.pen};
+        const std::string value = stringsLSFormatOverlay(slot);
+        StringOverlaySlot back{0, "", 0};
+        stringsLSParseOverlay(value.c_str(), back);
+        EXPECT_EQ(back.enabled, 1);
+        EXPECT_EQ(back.name, c.name);
+        EXPECT_EQ(back.pen, c.pen);
     }
 }
 
