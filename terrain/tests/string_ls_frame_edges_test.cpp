@@ -378,6 +378,97 @@ TEST_F(StringLSEdgesTest, TheToelineEditedItselfNamesItsParent) {
     }
 }
 
+// Heights read back from the file, in order.
+std::vector<double> EdgeHeights(const std::string& path, const char* name) {
+    std::vector<double> heights;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr)
+        return heights;
+    STR_HEADER header{};
+    UI_LIST vertices(dbfStringCompareFunc);
+    const std::uint32_t position = dbfGetStringHeader(name, &header, file);
+    if (position != 0)
+        dbfGetStringData(position, &vertices, 1, 0, file);
+    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true))
+        heights.push_back(v->m_z);
+    std::fclose(file);
+    dbfStringsClose();
+    return heights;
+}
+
+// A string of three blocks: the working copy holds every vertex, and an
+// edit of one in the second block goes back to that vertex alone.
+TEST_F(StringLSEdgesTest, AStringOfSeveralBlocksIsEditedVertexForVertex) {
+    const std::string path = NewTerrainFamily("LG");
+    std::vector<EdgeVertex> vertices;
+    for (int k = 0; k < 120; ++k)
+        vertices.push_back({2001 + 0.8 * k, 1050 + (k % 2 == 0 ? 0 : 0.5), 10 + 0.01 * k});
+    WriteEdgeFamily(path, vertices, {{"LG", "", "", 0}});
+    const std::vector<double> before = EdgeHeights(path, "LG");
+    ASSERT_EQ(before.size(), 120u);
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "LG");
+    ASSERT_NE(frame.WorkingVertices(), nullptr);
+    ASSERT_EQ(frame.WorkingVertices()->Count(), 120);
+    // Along the plan: 119 steps of hypot(0.8, 0.5).
+    EXPECT_NEAR(frame.Length(), 119 * std::hypot(0.8, 0.5), 1e-9);
+    static_cast<CVertexEle*>(frame.WorkingVertices()->Get(75))->m_z = 42.5;
+    frame.SaveAndRecalculate();
+    std::fflush(m_edgeFile);
+    std::vector<double> expected = before;
+    expected[75] = 42.5;
+    EXPECT_EQ(EdgeHeights(path, "LG"), expected);
+}
+
+// A child edited in the editor keeps its new height at the save (it stands
+// on its own from then on), and the strings below it follow it.
+TEST_F(StringLSEdgesTest, AChildsEditIsKeptAndItsOwnChildrenFollow) {
+    const std::string path = NewTerrainFamily("CH");
+    WriteEdgeFamily(path, {{2020, 1050, 5}, {2035, 1050, 7}, {2045, 1060, 6}},
+                    {{"CH", "CH_K", "", 0}, {"CH_K", "CH_O", "", 3}, {"CH_O", "", "", 2}});
+    const std::vector<double> outer = EdgeHeights(path, "CH_O");
+    const std::vector<double> kerb = EdgeHeights(path, "CH_K");
+    ASSERT_EQ(outer.size(), 3u);
+    ASSERT_EQ(kerb.size(), 3u);
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "CH_K");
+    ASSERT_NE(frame.WorkingVertices(), nullptr);
+    static_cast<CVertexEle*>(frame.WorkingVertices()->Get(1))->m_z = kerb[1] + 2;
+    frame.SetModified();
+    frame.SaveAndRecalculate();
+    std::fflush(m_edgeFile);
+    const std::vector<double> kerbAfter = EdgeHeights(path, "CH_K");
+    ASSERT_EQ(kerbAfter.size(), 3u);
+    EXPECT_DOUBLE_EQ(kerbAfter[1], kerb[1] + 2);
+    EXPECT_DOUBLE_EQ(kerbAfter[0], kerb[0]);
+    const std::vector<double> outerAfter = EdgeHeights(path, "CH_O");
+    ASSERT_EQ(outerAfter.size(), 3u);
+    EXPECT_NEAR(outerAfter[1] - outer[1], 2, 1e-4);
+    EXPECT_NEAR(outerAfter[0], outer[0], 1e-9);
+    // The master is as it was.
+    EXPECT_EQ(EdgeHeights(path, "CH"), (std::vector<double>{5, 7, 6}));
+}
+
+// The placement kept from the last run is the window's at the next.
+TEST_F(StringLSEdgesTest, TheKeptPlacementIsTakenAtCreation) {
+    const std::string path = NewTerrainFamily("PL");
+    WriteEdgeFamily(path, {{2020, 1050, 5}, {2040, 1050, 6}}, {{"PL", "", "", 0}});
+    // Shown normally; bottom 430, left 40, right 660, top 0 (empty).
+    coreSetDefault("StringLSFrame", "WindowPlacement", "1,,,,,430,40,660,,");
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "PL");
+    WINDOWPLACEMENT placement{};
+    uiQueueModalAction([&](CWnd*) { frame.GetWindowPlacement(&placement); });
+    frame.RunModal();
+    EXPECT_EQ(CRect(placement.rcNormalPosition), CRect(40, 0, 660, 430));
+    char value[128] = "";
+    coreGetDefault("StringLSFrame", "WindowPlacement", "", value, sizeof value);
+    // Written back the same: shown normally, the same rectangle (the
+    // unset corners as the layer gives them).
+    const std::string kept = value;
+    EXPECT_EQ(kept.substr(0, 2), "1,");
+    ASSERT_GE(kept.size(), 13u);
+    EXPECT_EQ(kept.substr(kept.size() - 13), ",430,40,660,,");
+}
+
 // An overlay slot's string name may hold commas: the value keeps every field
 // between the first and the last as the name.
 TEST_F(StringLSEdgesTest, AnOverlayNameWithCommasComesBackWhole) {
