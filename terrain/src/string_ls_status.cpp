@@ -64,7 +64,15 @@ void CStringLSFrame::UpdateStatus(int textView, int x, int y) {
         SetPane(2, text);
         std::snprintf(text, sizeof text, "Slope: %.4f %%", slope);
         SetPane(3, text);
-        if (m_groundLines[0]) {
+        // Beyond the ground found (the string runs off the terrain) there is
+        // no ground to read out, only a line carried on.
+        const auto* groundFirst =
+            m_groundLines[0] ? static_cast<const CVertexEle*>(m_groundLines[0]->First()) : nullptr;
+        const auto* groundLast =
+            m_groundLines[0] ? static_cast<const CVertexEle*>(m_groundLines[0]->Last()) : nullptr;
+        const bool offGround = groundFirst != nullptr && (c < groundFirst->m_chainage - 1e-9 ||
+                                                          c > groundLast->m_chainage + 1e-9);
+        if (m_groundLines[0] && !offGround) {
             double ground = 0;
             if (SegmentAt(m_groundLines[0].get(), c, from, to)) {
                 ground = Interpolated(*from, *to, c);

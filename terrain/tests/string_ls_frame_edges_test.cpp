@@ -280,6 +280,43 @@ TEST_F(StringLSEdgesTest, GroundStopsWhereTheTerrainEnds) {
     EXPECT_DOUBLE_EQ(frame.MaximumElevation(), 100.75);
 }
 
+// The readout gives the ground where it was found, and none past the
+// terrain's edge (the string still there).
+TEST_F(StringLSEdgesTest, TheReadoutHasNoGroundPastTheTerrainsEdge) {
+    const std::string path = NewTerrainFamily("OR");
+    WriteEdgeFamily(path, {{2053.3, 1041.7, 95}, {2053.3, 1141.7, 97}}, {{"OR", "", "", 0}});
+    StringGroundLineSet set;
+    set.enabled = 1;
+    set.surface = 2;
+    set.pen = 3;
+    coreSetJobDefault("StringGroundLines", "Set1", stringsLSFormatGround(set).c_str());
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "OR");
+    uiQueueModalAction([&](CWnd*) {
+        uiPressKey(frame.Graph(), 'R');
+        const double h = frame.HorizontalScale();
+        ASSERT_GT(h, 0);
+        struct Read {
+            double chainage;
+            const char* ground;
+            double string;
+        };
+        // The string rises 2 m over its 100 m; the terrain ends 58.3 m along.
+        for (const Read& r : {Read{20, "Ground: 100.00", 95.4}, Read{57, "Ground: 100.00", 96.14},
+                              Read{62, "Ground:", 96.24}, Read{90, "Ground:", 96.8}}) {
+            SCOPED_TRACE(r.chainage);
+            const int x = static_cast<int>(110 + r.chainage / h + 0.5);
+            frame.UpdateStatus(0, x, 10);
+            EXPECT_EQ(frame.StatusBar().GetPaneText(4), r.ground);
+            const double c = (x - 110 - 0.5) * h;
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "String: %.2f", 95 + 2 * c / 100);
+            EXPECT_EQ(frame.StatusBar().GetPaneText(2), expected);
+            EXPECT_NEAR(95 + 2 * c / 100, r.string, 0.02);
+        }
+    });
+    frame.RunModal();
+}
+
 // A first child branching both ways: the section runs ±200 square to it at
 // the vertex at or after the cursor (the first before the start, the last
 // beyond the end), and every string of the branch crosses it at its own
