@@ -365,6 +365,17 @@ TEST_F(StringLSEdgesTest, AFamilyBranchingBothWaysIsCutAtTheVertexAtOrAfterTheCu
             EXPECT_GT(expected[2], 4.01);
         }
     }
+    // The first child edited: its unsaved heights are the section's.
+    CloseEdgeFile();
+    CStringLSFrame edited(m_frame.get(), OpenEdge(path), "BR_C");
+    ASSERT_NE(edited.WorkingVertices(), nullptr);
+    static_cast<CVertexEle*>(edited.WorkingVertices()->Get(1))->m_z = 130.5;
+    edited.UpdateCrossSection(c1);
+    bool raised = false;
+    for (int i = 0; i < edited.CrossSection().count; ++i)
+        raised = raised || (std::fabs(edited.CrossSection().points[i].offset) < 1e-6 &&
+                            std::fabs(edited.CrossSection().points[i].elevation - 130.5) < 1e-9);
+    EXPECT_TRUE(raised);
 }
 
 // The editor leaves an owner that was disabled before it disabled, and
