@@ -99,19 +99,24 @@ void CLongSectionText::OnDraw(CDC* dc) {
     }
     const StringLSSettings& settings = m_frame.Settings();
     for (int n = 0; n < kStringLSSets; ++n) {
+        // Every captioned row keeps its place, so a slot whose string is
+        // gone (or unnamed) leaves its row empty rather than the next
+        // string's values under its caption.
+        if ((m_displayRows & (1u << (2 + n))) == 0) {
+            continue;
+        }
         const StringOverlaySlot& slot = settings.overlay[n];
-        if (slot.enabled == 0 || slot.name.empty()) {
-            continue;
-        }
         STR_HEADER header{};
-        const std::uint32_t position = dbfGetStringHeader(slot.name.c_str(), &header, m_frame.StringsFile());
-        if (position == 0) {
-            continue;
-        }
-        UI_LIST vertices(dbfStringCompareFunc);
-        dbfGetStringData(position, &vertices, 1, 0, m_frame.StringsFile());
-        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true)) {
-            value(v->m_chainage, v->m_z, row);
+        const std::uint32_t position =
+            slot.enabled != 0 && !slot.name.empty()
+                ? dbfGetStringHeader(slot.name.c_str(), &header, m_frame.StringsFile())
+                : 0;
+        if (position != 0) {
+            UI_LIST vertices(dbfStringCompareFunc);
+            dbfGetStringData(position, &vertices, 1, 0, m_frame.StringsFile());
+            for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true)) {
+                value(v->m_chainage, v->m_z, row);
+            }
         }
         row += h;
     }

@@ -20,6 +20,7 @@
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "database/strings/xsection.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/user_input.h"
@@ -515,6 +516,69 @@ TEST_F(StringLSEdgesTest, TheKeptPlacementIsTakenAtCreation) {
     EXPECT_EQ(kept.substr(0, 2), "1,");
     ASSERT_GE(kept.size(), 13u);
     EXPECT_EQ(kept.substr(kept.size() - 13), ",430,40,660,,");
+}
+
+// The text band's rows: each value under its own caption. A slot whose
+// string is gone, or that has no name, keeps its row empty; the rows after
+// it keep theirs. A ring's closing vertex gives the last values.
+TEST_F(StringLSEdgesTest, EachOverlaysValuesStandInItsOwnCaptionsRow) {
+    const std::string path = NewTerrainFamily("TX");
+    WriteEdgeFamily(path, {{2020, 1050, 5}, {2040, 1050, 6}, {2040, 1070, 7}}, {{"TX", "TX_K", "", 0}, {"TX_K", "", "", 3}});
+    {
+        FILE* file = OpenEdge(path);
+        dbfSetStringClosed(file, true);
+        CloseEdgeFile();
+    }
+    const std::vector<double> kerb = EdgeHeights(path, "TX_K");
+    ASSERT_EQ(kerb.size(), 3u);
+    coreSetJobDefault("StringLSLines", "Set1", "1,GONE,4");
+    coreSetJobDefault("StringLSLines", "Set2", "1,,5");
+    coreSetJobDefault("StringLSLines", "Set3", "1,TX_K,6");
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "TX");
+    uiQueueModalAction([&](CWnd*) {
+        uiPressKey(frame.Graph(), 'R');
+        ASSERT_EQ(frame.DisplayRows(), 3u | 1u << 2 | 1u << 3 | 1u << 4);
+        CRecordingDC dc(1200, 400);
+        const int h = 50 * dc.GetDeviceCaps(LOGPIXELSY) / 96;
+        frame.Text()->OnDraw(&dc);
+        // The y of each text drawn, by text.
+        std::vector<std::pair<std::string, int>> texts;
+        for (const std::string& call : dc.GetCalls()) {
+            if (call.rfind("TextOut(", 0) != 0)
+                continue;
+            int x = 0, y = 0;
+            char text[64] = "";
+            if (std::sscanf(call.c_str(), "TextOut(%d,%d,\"%63[^\"]", &x, &y, text) == 3)
+                texts.emplace_back(text, y);
+        }
+        const auto rowsOf = [&](const std::string& text) {
+            std::vector<int> rows;
+            for (const auto& [t, y] : texts)
+                if (t == text)
+                    rows.push_back((y - 2) / h);
+            return rows;
+        };
+        char wanted[32];
+        for (double z : kerb) {
+            std::snprintf(wanted, sizeof wanted, "%.3f", z);
+            SCOPED_TRACE(wanted);
+            // Rows: chainage 0, elevation 1, GONE 2, unnamed 3, TX_K 4.
+            const std::vector<int> rows = rowsOf(wanted);
+            EXPECT_NE(std::find(rows.begin(), rows.end(), 4), rows.end());
+            EXPECT_EQ(std::find(rows.begin(), rows.end(), 2), rows.end());
+            EXPECT_EQ(std::find(rows.begin(), rows.end(), 3), rows.end());
+        }
+        // Nothing at all in the rows of the missing and the unnamed slot.
+        for (const auto& [t, y] : texts)
+            EXPECT_TRUE((y - 2) / h != 2 && (y - 2) / h != 3) << t << " at " << y;
+        // The ring closes: its last chainage is the perimeter 20 + 20 + √800.
+        std::snprintf(wanted, sizeof wanted, "%.3f", 40 + std::sqrt(800.0));
+        EXPECT_EQ(rowsOf(wanted), std::vector<int>{0});
+        // The first height twice in the elevation row: first and closing vertex.
+        const std::vector<int> fives = rowsOf("5.000");
+        EXPECT_EQ(std::count(fives.begin(), fives.end(), 1), 2);
+    });
+    frame.RunModal();
 }
 
 // An overlay slot's string name may hold commas: the value keeps every field
