@@ -137,5 +137,7 @@ bool stringsLSParsePlacement(const char* text, WINDOWPLACEMENT& p) {
     p.rcNormalPosition.left = IntField(fields, 6);
     p.rcNormalPosition.right = IntField(fields, 7);
     p.rcNormalPosition.top = IntField(fields, 8);
-    return true;
+    // A rectangle with no room (a damaged or foreign value) would open the
+    // modal editor where nobody can see it, over a disabled main window.
+    return p.rcNormalPosition.right > p.rcNormalPosition.left && p.rcNormalPosition.bottom > p.rcNormalPosition.top;
 }

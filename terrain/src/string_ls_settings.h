@@ -38,5 +38,6 @@ void stringsLSParseOverlay(const char* value, StringOverlaySlot& slot);
 // The placement in nine fields (show state, maximised x and y, minimised x
 // and y, normal bottom, left, right, top), zeros written as empty fields.
 std::string stringsLSFormatPlacement(const WINDOWPLACEMENT& placement);
-// False for an empty text; missing or empty fields read 0.
+// False for an empty text or a normal rectangle with no room; missing or
+// empty fields read 0.
 bool stringsLSParsePlacement(const char* text, WINDOWPLACEMENT& placement);

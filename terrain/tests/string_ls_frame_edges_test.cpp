@@ -581,6 +581,31 @@ TEST_F(StringLSEdgesTest, EachOverlaysValuesStandInItsOwnCaptionsRow) {
     frame.RunModal();
 }
 
+// A kept placement whose rectangle has no room is not taken: the editor
+// opens where it would without one, seen and usable.
+TEST_F(StringLSEdgesTest, APlacementWithoutRoomIsNotTaken) {
+    struct Case {
+        const char* text;
+        bool taken;
+    };
+    for (const Case& c : {Case{"1,,,,,,,,,", false}, Case{"1,,,,,400,600,100,50,", false},
+                          Case{"1,,,,,50,10,300,50,", false}, Case{"1,,,,,51,10,300,50,", true},
+                          Case{"abc", false}}) {
+        SCOPED_TRACE(c.text);
+        WINDOWPLACEMENT p{};
+        EXPECT_EQ(stringsLSParsePlacement(c.text, p), c.taken);
+    }
+    const std::string path = NewTerrainFamily("NR");
+    WriteEdgeFamily(path, {{2020, 1050, 5}, {2040, 1050, 6}}, {{"NR", "", "", 0}});
+    coreSetDefault("StringLSFrame", "WindowPlacement", "1,,,,,,,,,");
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "NR");
+    CRect shown;
+    uiQueueModalAction([&](CWnd*) { frame.GetWindowRect(&shown); });
+    frame.RunModal();
+    EXPECT_GT(shown.Width(), 200);
+    EXPECT_GT(shown.Height(), 200);
+}
+
 // An overlay slot's string name may hold commas: the value keeps every field
 // between the first and the last as the name.
 TEST_F(StringLSEdgesTest, AnOverlayNameWithCommasComesBackWhole) {
