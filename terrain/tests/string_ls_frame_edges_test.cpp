@@ -196,8 +196,12 @@ TEST_F(StringLSEdgesTest, ZoomKeysAboutTheMouseFollowTheirRuleAndTheBandFollowsT
         graph->SendMessage(WM_HSCROLL, static_cast<WPARAM>(MAKELONG(SB_THUMBTRACK, 40)), 0);
         EXPECT_EQ(graph->GetScrollPosition().x, 40);
         EXPECT_EQ(text->GetScrollPosition().x, 40);
-        // R fits again: both panes back at the start of the string.
+        // R fits again: both panes back at the start of the string, the
+        // graph half its height down (within its range).
         uiPressKey(graph, 'R');
+        const int fitY = std::clamp(H / 2, 0, std::max(static_cast<int>(graph->GetTotalSize().cy) - H, 0));
+        ASSERT_GT(fitY, 0);
+        EXPECT_EQ(graph->GetScrollPosition().y, fitY);
         EXPECT_EQ(graph->GetScrollPosition().x, 0);
         EXPECT_EQ(text->GetScrollPosition().x, 0);
     });

@@ -188,6 +188,12 @@ TEST(ScrollView, ViewsSharingTheirAcrossScrollMoveTogether) {
     // A vertical move is the view's own.
     bottom.ScrollToPosition(CPoint(bottomLimit, 30));
     EXPECT_EQ(top.GetScrollPosition(), CPoint(bottomLimit + 200, 45));
+    // A view made wider holds its position within the smaller range left.
+    top.MoveWindow(0, 0, 900, 160);
+    SettleSplit();
+    top.GetClientRect(&client);
+    EXPECT_EQ(top.GetScrollPosition().x, 1000 - client.Width());
+    EXPECT_EQ(top.GetScrollPos(SB_HORZ), 1000 - client.Width());
 }
 
 constexpr UINT kPing = WM_USER + 77;
