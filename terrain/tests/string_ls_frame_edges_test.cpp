@@ -383,6 +383,44 @@ TEST_F(StringLSEdgesTest, AFamilyBranchingBothWaysIsCutAtTheVertexAtOrAfterTheCu
     EXPECT_TRUE(raised);
 }
 
+// A family branching one way below its first child is cut from 200 out on
+// that side to the first child: every string lies towards the left end, so
+// its offset is negative, whichever way the string runs (due east too).
+TEST_F(StringLSEdgesTest, AOneSidedSectionKeepsItsSideWhicheverWayTheStringRuns) {
+    struct Run {
+        const char* name;
+        std::vector<EdgeVertex> vertices;
+    };
+    const Run runs[] = {{"RN", {{2020, 1050, 100}, {2060, 1050, 101}}},   // north
+                        {"RE", {{2050, 1020, 100}, {2050, 1060, 101}}},   // east
+                        {"RS", {{2060, 1050, 100}, {2020, 1050, 101}}},   // south
+                        {"RW", {{2050, 1060, 100}, {2050, 1020, 101}}}};  // west
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        const std::string head = run.name;
+        const std::string kerb = head + "_K";
+        const std::string toe = head + "_T";
+        const std::string path = NewTerrainFamily(run.name);
+        for (const double side : {2.0, -2.0}) {
+            SCOPED_TRACE(side);
+            WriteEdgeFamily(path, run.vertices,
+                            {{run.name, kerb.c_str(), "", 0}, {kerb.c_str(), toe.c_str(), "", 3}, {toe.c_str(), "", "", side}});
+            CStringLSFrame frame(m_frame.get(), OpenEdge(path), run.name);
+            frame.UpdateCrossSection(20);
+            const XSECTION& section = frame.CrossSection();
+            ASSERT_EQ(section.count, 2);
+            bool kerbMet = false, toeMet = false;
+            for (int i = 0; i < section.count; ++i) {
+                kerbMet = kerbMet || std::fabs(section.points[i].offset) < 1e-6;
+                toeMet = toeMet || std::fabs(section.points[i].offset + 2) < 1e-6;
+            }
+            EXPECT_TRUE(kerbMet);
+            EXPECT_TRUE(toeMet);
+            CloseEdgeFile();
+        }
+    }
+}
+
 // The editor leaves an owner that was disabled before it disabled, and
 // enables again one it disabled itself.
 TEST_F(StringLSEdgesTest, AnOwnerDisabledAlreadyStaysDisabled) {

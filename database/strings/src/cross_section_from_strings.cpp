@@ -109,6 +109,13 @@ std::optional<Crossing> firstCrossing(UI_LIST& vertices, double chainage, const 
 // compared the short way round.
 double offsetOf(const PNT_2D_record& point, const SectionLine& line) {
     double offset = planDistance(line.centre, point);
+    // A line ending at its centre (a family cut to one side) has no end side:
+    // all it crosses lies towards its start, on the negative side. Its end's
+    // bearing would otherwise be the one a null join gives, due south, and
+    // a section square to a string running due east or west would flip.
+    if (planDistance(line.centre, line.end) <= 1e-9) {
+        return offset < 0.00001 ? 0.0 : -offset;
+    }
     double turn = std::fabs(bearingOf(line.centre, point) - bearingOf(line.centre, line.end));
     if (turn > std::numbers::pi) {
         turn = 2.0 * std::numbers::pi - turn;
