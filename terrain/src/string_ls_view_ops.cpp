@@ -63,6 +63,12 @@ void CStringLSFrame::ZoomToRect(const CRect& rect) {
     if (h <= kSmallest + kTolerance || v <= kSmallest + kTolerance) {
         return;
     }
+    // Nor a picture too wide or high for the views' pixel sizes (a long
+    // string zoomed far in): it would wrap round and leave nothing to scroll.
+    constexpr double kLargestPicture = 2147483647.0 - 1000;
+    if (m_length / h + 110 > kLargestPicture || (m_maxElevation - m_minElevation) / v > kLargestPicture) {
+        return;
+    }
     m_hScale = h;
     m_vScale = v;
     const int x = std::max(static_cast<int>((rect.left - 100) * rx + 100), 0);

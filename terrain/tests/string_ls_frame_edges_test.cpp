@@ -255,6 +255,40 @@ TEST_F(StringLSEdgesTest, AZoomTooFineForEitherScaleIsRefused) {
     frame.RunModal();
 }
 
+// A long string zoomed in as far as it goes: the picture stays within the
+// views' pixel sizes, so it can still be scrolled to its end.
+TEST_F(StringLSEdgesTest, ALongStringZoomedFarInStillScrollsToItsEnd) {
+    const std::string path = NewTerrainFamily("LZ");
+    // 6 km: at 1e-6 a pixel it would be 6e9 pixels wide.
+    WriteEdgeFamily(path, {{2050, 1050, 10}, {8050, 1050, 20}}, {{"LZ", "", "", 0}});
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "LZ");
+    uiQueueModalAction([&](CWnd*) {
+        CStringLSGraphView* graph = frame.Graph();
+        uiPressKey(graph, 'R');
+        CRect client;
+        graph->GetClientRect(&client);
+        POINT screen{client.Width() / 2, client.Height() / 2};
+        graph->ClientToScreen(&screen);
+        SetCursorPos(screen.x, screen.y);
+        // Exaggeration 1, so the vertical scale does not stop the zoom first.
+        uiQueueAnswer(IDOK, "type 1652 1");
+        frame.SendMessage(WM_COMMAND, ID_LS_EXAGGERATION, 0);
+        ASSERT_DOUBLE_EQ(frame.Exaggeration(), 1);
+        for (int i = 0; i < 40; ++i)
+            uiPressKey(graph, 'M');
+        const double h = frame.HorizontalScale();
+        EXPECT_GT(h, 1e-6);
+        const long long wide = static_cast<long long>(frame.Length() / h) + 110;
+        ASSERT_LT(wide, 2147483647LL);
+        EXPECT_EQ(graph->GetTotalSize().cx, wide);
+        EXPECT_EQ(frame.Text()->GetTotalSize().cx, wide);
+        graph->SendMessage(WM_HSCROLL, SB_BOTTOM, 0);
+        graph->GetClientRect(&client);
+        EXPECT_EQ(graph->GetScrollPosition().x, wide - client.Width());
+    });
+    frame.RunModal();
+}
+
 // A string that leaves the terrain: its ground line on the datum-100 plane
 // stops at the terrain's edge (no point at 0 beyond it), and the range takes
 // only the ground found.
