@@ -181,8 +181,10 @@ void CStringLSFrame::UpdateCrossSection(double chainage) {
                 const auto surface = static_cast<unsigned short>(m_settings.ground[n].surface);
                 start.z = dbfCalcHeight(start.y, start.x, surface, kSearch);
                 end.z = dbfCalcHeight(end.y, end.x, surface, kSearch);
+                // A set turned off shows no ground here, not the ground of
+                // the last section it was on for.
+                m_groundSections[n]->Destroy();
                 if (m_settings.ground[n].enabled != 0) {
-                    m_groundSections[n]->Destroy();
                     dbfLongExtract(start, end, surface, kSearch, m_groundSections[n].get());
                 }
             }

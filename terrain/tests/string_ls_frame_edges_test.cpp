@@ -455,6 +455,21 @@ TEST_F(StringLSEdgesTest, AOneSidedSectionKeepsItsSideWhicheverWayTheStringRuns)
     }
 }
 
+// A ground set turned off between two sections leaves no ground of the
+// earlier section in the later one.
+TEST_F(StringLSEdgesTest, AGroundSetTurnedOffShowsNoGroundInTheNextSection) {
+    const std::string path = NewTerrainFamily("GS");
+    WriteEdgeFamily(path, {{2020, 1050, 100}, {2060, 1050, 101}}, {{"GS", "GS_K", "", 0}, {"GS_K", "", "", 3}});
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "GS");
+    frame.Settings().ground[0] = {1, 0, 2, 3};
+    frame.UpdateCrossSection(10);
+    ASSERT_GE(frame.GroundSection(0)->Count(), 2);
+    frame.Settings().ground[0].enabled = 0;
+    frame.UpdateCrossSection(30);
+    EXPECT_EQ(frame.GroundSection(0)->Count(), 0);
+    EXPECT_GT(frame.CrossSection().count, 0);
+}
+
 // The editor leaves an owner that was disabled before it disabled, and
 // enables again one it disabled itself.
 TEST_F(StringLSEdgesTest, AnOwnerDisabledAlreadyStaysDisabled) {
