@@ -697,6 +697,38 @@ TEST_F(StringLSEdgesTest, APlacementWithoutRoomIsNotTaken) {
     EXPECT_GT(shown.Height(), 200);
 }
 
+// On a ring the readout runs on over the closing segment, back to the first
+// vertex's height; past its end only the captions show.
+TEST_F(StringLSEdgesTest, TheReadoutRunsOverARingsClosingSegment) {
+    const std::string path = NewTerrainFamily("RR");
+    WriteEdgeFamily(path, {{2020, 1050, 5}, {2040, 1050, 6}, {2040, 1070, 7}}, {{"RR", "", "", 0}});
+    {
+        FILE* file = OpenEdge(path);
+        dbfSetStringClosed(file, true);
+        CloseEdgeFile();
+    }
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "RR");
+    uiQueueModalAction([&](CWnd*) {
+        uiPressKey(frame.Graph(), 'R');
+        const double h = frame.HorizontalScale();
+        const double closing = std::sqrt(800.0);
+        ASSERT_NEAR(frame.Length(), 40 + closing, 1e-9);
+        const int x = static_cast<int>(110 + (40 + closing / 2) / h + 0.5);
+        frame.UpdateStatus(0, x, 10);
+        const double c = (x - 110 - 0.5) * h;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "String: %.2f", 7 - 2 * (c - 40) / closing);
+        EXPECT_EQ(frame.StatusBar().GetPaneText(2), expected);
+        std::snprintf(expected, sizeof expected, "Slope: %.4f %%", -200 / closing);
+        EXPECT_EQ(frame.StatusBar().GetPaneText(3), expected);
+        EXPECT_EQ(std::string(expected), "Slope: -7.0711 %");
+        frame.UpdateStatus(0, static_cast<int>(110 + (40 + closing) / h) + 3, 10);
+        EXPECT_EQ(frame.StatusBar().GetPaneText(0), "Chainage:");
+        EXPECT_EQ(frame.StatusBar().GetPaneText(3), "Slope:");
+    });
+    frame.RunModal();
+}
+
 // An overlay slot's string name may hold commas: the value keeps every field
 // between the first and the last as the name.
 TEST_F(StringLSEdgesTest, AnOverlayNameWithCommasComesBackWhole) {
