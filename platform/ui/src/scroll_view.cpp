@@ -40,9 +40,12 @@ int CScrollView::Limit(int bar) const {
 }
 
 void CScrollView::UpdateBars() {
-    if (m_hWnd == nullptr) {
+    // Showing or hiding a bar resizes the client area, which comes back here
+    // through OnSize; at some sizes the two bars would take turns for ever.
+    if (m_hWnd == nullptr || m_updatingBars) {
         return;
     }
+    m_updatingBars = true;
     CRect client;
     GetClientRect(&client);
     m_page.cx = m_pageGiven.cx > 0 ? m_pageGiven.cx : std::max(m_total.cx / 10, 1);
@@ -63,6 +66,7 @@ void CScrollView::UpdateBars() {
         SetScrollInfo(bar, &info, TRUE);
         ShowScrollBar(static_cast<UINT>(bar), total > shown ? TRUE : FALSE);
     }
+    m_updatingBars = false;
 }
 
 void CScrollView::ScrollToPosition(POINT point) {

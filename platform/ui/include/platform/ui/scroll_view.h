@@ -54,4 +54,5 @@ private:
     CPoint m_pos{0, 0};
     CScrollView* m_across = nullptr;
     bool m_following = false;
+    bool m_updatingBars = false;
 };
