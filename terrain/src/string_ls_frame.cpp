@@ -195,7 +195,9 @@ void CStringLSFrame::OnSize(UINT type, int cx, int cy) {
     GetClientRect(&client);
     const CRect area = LayOutBars(client);
     m_splitter.MoveWindow(area.left, area.top, area.Width(), area.Height());
-    m_splitter.SetRowInfo(0, std::max(area.Height() - m_textPaneHeight, 0), 0);
+    // The gap between the rows comes out of the graph's row, so the band
+    // keeps all of its height.
+    m_splitter.SetRowInfo(0, std::max(area.Height() - m_textPaneHeight - CSplitterWnd::kGap, 0), 0);
     m_splitter.RecalcLayout();
     if (m_fitMode) {
         FitToWindow();

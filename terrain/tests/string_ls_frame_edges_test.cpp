@@ -164,6 +164,10 @@ TEST_F(StringLSEdgesTest, ZoomKeysAboutTheMouseFollowTheirRuleAndTheBandFollowsT
         const Zoom zooms[] = {{'M', 2, 0.6, 0.7}, {'W', 1, 0.3, 0.2}, {'M', 2, 0.45, 0.55}, {'D', 0.5, 0.8, 0.4}};
         for (const Zoom& z : zooms) {
             SCOPED_TRACE(static_cast<char>(z.key));
+            // The client area as the key finds it (the bars follow the picture).
+            graph->GetClientRect(&client);
+            const int W = client.Width();
+            const int H = client.Height();
             const int mx = static_cast<int>(W * z.mx);
             const int my = static_cast<int>(H * z.my);
             POINT screen{mx, my};
@@ -183,10 +187,14 @@ TEST_F(StringLSEdgesTest, ZoomKeysAboutTheMouseFollowTheirRuleAndTheBandFollowsT
             EXPECT_DOUBLE_EQ(frame.VerticalScale(), v / ry);
             const CSize total = graph->GetTotalSize();
             EXPECT_EQ(total.cx, static_cast<int>(frame.Length() / frame.HorizontalScale()) + 110);
+            // Held within the range the client area leaves now (its bars may
+            // have come or gone with the new picture).
+            CRect now;
+            graph->GetClientRect(&now);
             const int x = std::clamp(std::max(static_cast<int>((left - 100) * rx + 100), 0), 0,
-                                     std::max(static_cast<int>(total.cx) - W, 0));
+                                     std::max(static_cast<int>(total.cx) - now.Width(), 0));
             const int y = std::clamp(std::max(static_cast<int>(top * ry), 0), 0,
-                                     std::max(static_cast<int>(total.cy) - H, 0));
+                                     std::max(static_cast<int>(total.cy) - now.Height(), 0));
             EXPECT_EQ(graph->GetScrollPosition(), CPoint(x, y));
             EXPECT_EQ(text->GetScrollPosition().x, graph->GetScrollPosition().x);
             EXPECT_FALSE(frame.FitMode());
@@ -198,8 +206,12 @@ TEST_F(StringLSEdgesTest, ZoomKeysAboutTheMouseFollowTheirRuleAndTheBandFollowsT
         EXPECT_EQ(text->GetScrollPosition().x, 40);
         // R fits again: both panes back at the start of the string, the
         // graph half its height down (within its range).
+        graph->GetClientRect(&client);
+        const int half = client.Height() / 2;
         uiPressKey(graph, 'R');
-        const int fitY = std::clamp(H / 2, 0, std::max(static_cast<int>(graph->GetTotalSize().cy) - H, 0));
+        graph->GetClientRect(&client);
+        const int fitY =
+            std::clamp(half, 0, std::max(static_cast<int>(graph->GetTotalSize().cy) - client.Height(), 0));
         ASSERT_GT(fitY, 0);
         EXPECT_EQ(graph->GetScrollPosition().y, fitY);
         EXPECT_EQ(graph->GetScrollPosition().x, 0);
@@ -725,6 +737,32 @@ TEST_F(StringLSEdgesTest, TheReadoutRunsOverARingsClosingSegment) {
         frame.UpdateStatus(0, static_cast<int>(110 + (40 + closing) / h) + 3, 10);
         EXPECT_EQ(frame.StatusBar().GetPaneText(0), "Chainage:");
         EXPECT_EQ(frame.StatusBar().GetPaneText(3), "Slope:");
+    });
+    frame.RunModal();
+}
+
+// The text band is as high as it asks, under the graph, at every size of
+// the window.
+TEST_F(StringLSEdgesTest, TheTextBandGetsTheHeightItAsks) {
+    const std::string path = NewTerrainFamily("PN");
+    WriteEdgeFamily(path, {{2020, 1050, 5}, {2040, 1050, 6}}, {{"PN", "", "", 0}});
+    coreSetJobDefault("StringLSLines", "Set1", "1,PN,3");
+    CStringLSFrame frame(m_frame.get(), OpenEdge(path), "PN");
+    uiQueueModalAction([&](CWnd*) {
+        for (const CSize size : {CSize(1000, 700), CSize(800, 560)}) {
+            SCOPED_TRACE(size.cx);
+            CRect outer;
+            frame.GetWindowRect(&outer);
+            frame.MoveWindow(outer.left, outer.top, size.cx, size.cy);
+            for (int i = 0; i < 5; ++i)
+                PeekAndPump();
+            CRect graph, text;
+            frame.Graph()->GetWindowRect(&graph);
+            frame.Text()->GetWindowRect(&text);
+            EXPECT_GT(graph.Height(), 0);
+            EXPECT_EQ(text.Height(), frame.TextPaneHeight());
+            EXPECT_LE(graph.bottom, text.top);
+        }
     });
     frame.RunModal();
 }
