@@ -147,7 +147,7 @@ TEST_F(StringLSEdgesTest, ZoomKeysAboutTheMouseFollowTheirRuleAndTheBandFollowsT
     WriteEdgeFamily(path, {{2000, 1050, 60}, {2040, 1050, 20}, {2100, 1050, 0}}, {{"ZM", "", "", 0}});
     CStringLSFrame frame(m_frame.get(), OpenEdge(path), "ZM");
     uiQueueModalAction([&](CWnd*) {
-        CStringLSGraphView* graph = frame.Graph();
+        CLongSectionGraph* graph = frame.Graph();
         CLongSectionText* text = frame.Text();
         uiPressKey(graph, 'R');
         CRect client;
@@ -228,7 +228,7 @@ TEST_F(StringLSEdgesTest, AZoomTooFineForEitherScaleIsRefused) {
     WriteEdgeFamily(path, {{2050, 1050, 10}, {2050.004, 1050, 10.001}}, {{"ZT", "", "", 0}});
     CStringLSFrame frame(m_frame.get(), OpenEdge(path), "ZT");
     uiQueueModalAction([&](CWnd*) {
-        CStringLSGraphView* graph = frame.Graph();
+        CLongSectionGraph* graph = frame.Graph();
         uiPressKey(graph, 'R');
         CRect client;
         graph->GetClientRect(&client);
@@ -275,7 +275,7 @@ TEST_F(StringLSEdgesTest, ALongStringZoomedFarInStillScrollsToItsEnd) {
     WriteEdgeFamily(path, {{2050, 1050, 10}, {8050, 1050, 20}}, {{"LZ", "", "", 0}});
     CStringLSFrame frame(m_frame.get(), OpenEdge(path), "LZ");
     uiQueueModalAction([&](CWnd*) {
-        CStringLSGraphView* graph = frame.Graph();
+        CLongSectionGraph* graph = frame.Graph();
         uiPressKey(graph, 'R');
         CRect client;
         graph->GetClientRect(&client);

@@ -104,9 +104,10 @@ TEST_F(VerticalRange, TaperAndGradeSetTheRangesHeightsAndTheFamilyFollows) {
         EXPECT_EQ(stringsFamilyFile(), nullptr);
         // The redraw derived the offset child from the new heights.
         ExpectMasterHeights(check.ring, check.string, check.heights);
-        if (check.message != nullptr)
+        if (check.message != nullptr) {
             EXPECT_EQ(Told(check.mode == kTaper ? "Range interpolation." : "Grade interpolation."),
                       std::vector<std::string>{check.message});
+        }
         ExpectSettled(check.ring ? m_ring : m_open, (std::string(check.string) + "_K").c_str());
     }
 }
