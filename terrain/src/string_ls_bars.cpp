@@ -412,9 +412,13 @@ bool CStringLSFrame::CreateBars() {
 }
 
 CRect CStringLSFrame::LayOutBars(const CRect& client) {
+    // Each bar takes what it needs of what is left, never more: in a small
+    // window the bars are cut rather than laid over each other.
     CRect area = client;
+    area.right = std::max(area.right, area.left);
+    area.bottom = std::max(area.bottom, area.top);
     if (m_promptBar && m_promptBar->m_hWnd != nullptr) {
-        const int height = m_promptBar->m_sizeDefault.cy;
+        const int height = std::min(static_cast<int>(m_promptBar->m_sizeDefault.cy), area.Height());
         m_promptBar->MoveWindow(area.left, area.top, area.Width(), height);
         m_promptBar->Stretch(area.Width());
         area.top += height;
@@ -422,21 +426,20 @@ CRect CStringLSFrame::LayOutBars(const CRect& client) {
     if (m_statusBar.m_hWnd != nullptr) {
         CRect bar;
         m_statusBar.GetWindowRect(&bar);
-        m_statusBar.MoveWindow(area.left, area.bottom - bar.Height(), area.Width(), bar.Height());
-        area.bottom -= bar.Height();
+        const int height = std::min(static_cast<int>(bar.Height()), area.Height());
+        m_statusBar.MoveWindow(area.left, area.bottom - height, area.Width(), height);
+        area.bottom -= height;
     }
     if (m_toolBar && m_toolBar->m_hWnd != nullptr) {
-        const CSize bar = m_toolBar->CalcDynamicLayout(-1, LM_VERTDOCK);
-        m_toolBar->MoveWindow(area.left, area.top, bar.cx, std::max(area.Height(), 0));
-        area.left += bar.cx;
+        const int width = std::min(static_cast<int>(m_toolBar->CalcDynamicLayout(-1, LM_VERTDOCK).cx), area.Width());
+        m_toolBar->MoveWindow(area.left, area.top, width, area.Height());
+        area.left += width;
     }
     if (m_stringBar && m_stringBar->m_hWnd != nullptr) {
-        const CSize bar = m_stringBar->m_sizeDefault;
-        m_stringBar->MoveWindow(area.right - bar.cx, area.top, bar.cx, std::max(area.Height(), bar.cy));
-        area.right -= bar.cx;
+        const int width = std::min(static_cast<int>(m_stringBar->m_sizeDefault.cx), area.Width());
+        m_stringBar->MoveWindow(area.right - width, area.top, width, area.Height());
+        area.right -= width;
     }
-    area.right = std::max(area.right, area.left);
-    area.bottom = std::max(area.bottom, area.top);
     return area;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -492,6 +493,143 @@ TEST_F(StringLSBarsTest, TheEditorsPicture) {
             PeekAndPump();
         EXPECT_GT(frame.CrossSection().count, 0);
         KeepPicture(frame, "string_ls_editor.png", 8000);
+    });
+    frame.RunModal();
+}
+
+
+// The bars and the views share the client without overlap, from a frame
+// too small for the bars to a very large one.
+TEST_F(StringLSBarsTest, ResizingLaysOutTheBarsWithoutOverlap) {
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        const struct {
+            int cx, cy;
+        } sizes[] = {{900, 600}, {260, 140}, {120, 90}, {40, 30}, {4000, 3000}};
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy));
+            frame.MoveWindow(0, 0, size.cx, size.cy);
+            for (int i = 0; i < 5; ++i)
+                PeekAndPump();
+            CRect client;
+            frame.GetClientRect(&client);
+            struct Placed {
+                const char* name;
+                CWnd* wnd;
+                CRect box;
+            };
+            std::vector<Placed> placed{{"prompt", frame.PromptBar(), {}},
+                                       {"status", &frame.StatusBar(), {}},
+                                       {"tools", frame.ToolBar(), {}},
+                                       {"string bar", frame.StringBar(), {}},
+                                       {"views", frame.Graph()->GetParent(), {}}};
+            for (Placed& p : placed) {
+                ASSERT_NE(p.wnd, nullptr) << p.name;
+                p.wnd->GetWindowRect(&p.box);
+                frame.ScreenToClient(&p.box);
+                // Nothing reaches out of the client; the status bar keeps the
+                // height of its font, and goes below the client when no room is left.
+                if (p.wnd == &frame.StatusBar()) {
+                    p.box.top = std::min(p.box.top, client.bottom);
+                    p.box.bottom = std::min(p.box.bottom, client.bottom);
+                } else if (!p.box.IsRectEmpty()) {
+                    EXPECT_GE(p.box.left, client.left) << p.name;
+                    EXPECT_GE(p.box.top, client.top) << p.name;
+                    EXPECT_LE(p.box.right, client.right) << p.name;
+                    EXPECT_LE(p.box.bottom, client.bottom) << p.name;
+                }
+            }
+            for (std::size_t i = 0; i < placed.size(); ++i)
+                for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                    const CRect& a = placed[i].box;
+                    const CRect& b = placed[j].box;
+                    const bool overlap = !a.IsRectEmpty() && !b.IsRectEmpty() &&
+                                         std::max(a.left, b.left) < std::min(a.right, b.right) &&
+                                         std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+                    EXPECT_FALSE(overlap)
+                        << placed[i].name << " and " << placed[j].name;
+                }
+            if (size.cx >= 900) {
+                // Room for all: the prompt across the top, the bars at the sides.
+                EXPECT_EQ(placed[0].box.Width(), client.Width());
+                EXPECT_EQ(placed[2].box.left, 0);
+                EXPECT_EQ(placed[3].box.right, client.right);
+                EXPECT_EQ(placed[4].box.left, placed[2].box.right);
+                EXPECT_EQ(placed[4].box.right, placed[3].box.left);
+                EXPECT_EQ(placed[3].box.Width(), frame.StringBar()->m_sizeDefault.cx);
+            }
+        }
+    });
+    frame.RunModal();
+}
+
+// The height field keeps to -99 .. 99 and shows three decimals; what is
+// not a number is 0.
+TEST_F(StringLSBarsTest, TheHeightFieldKeepsItsRangeAndFormat) {
+    StoreGround(0, 1, 1, 5, 0);
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        CStringLSBar& bar = *frame.StringBar();
+        const struct {
+            const char* typed;
+            double stored;
+            const char* shown;
+            bool corrected;
+        } cases[] = {
+            {"150", 99, "99.000", true},     {"-123.4", -99, "-99.000", true}, {"", 0, "0.000", false},
+            {"abc", 0, "0.000", false},      {"98.9996", 98.9996, "99.000", false},
+            {"-0.0004", -0.0004, "-0.000", false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            uiClearAnswers();
+            bar.SetDlgItemText(CStringLSBar::kHeight + 0, c.typed);
+            Click(bar, CStringLSBar::kUpdateDisplay);
+            EXPECT_DOUBLE_EQ(frame.Settings().ground[0].raise, c.stored);
+            EXPECT_EQ(Text(bar, CStringLSBar::kHeight + 0), c.shown);
+            bool told = false;
+            for (const ModalRecord& record : uiModalRecords())
+                told = told || record.text.rfind("Value out of range", 0) == 0;
+            EXPECT_EQ(told, c.corrected);
+            ASSERT_NE(frame.GroundLine(0), nullptr);
+            for (auto* v = static_cast<CVertexEle*>(frame.GroundLine(0)->First()); v != nullptr; v = v->Next(true))
+                EXPECT_NEAR(v->m_z, c.stored, 1e-9);
+        }
+    });
+    frame.RunModal();
+}
+
+// A row switched off loses its ground line at "Update Display"; a surface
+// the site has not, or surface 0, shows and stores the first surface.
+TEST_F(StringLSBarsTest, UpdateDisplayDropsADisabledRowsGroundLine) {
+    StoreGround(0, 1, 2, 5, 1);
+    StoreGround(1, 1, 0, 6, 0);
+    StoreGround(2, 1, 200, 7, 0);
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        CStringLSBar& bar = *frame.StringBar();
+        ASSERT_NE(frame.GroundLine(0), nullptr);
+        auto* combo1 = dynamic_cast<CSurfaceCombo*>(bar.GetDlgItem(CStringLSBar::kSurface + 1));
+        auto* combo2 = dynamic_cast<CSurfaceCombo*>(bar.GetDlgItem(CStringLSBar::kSurface + 2));
+        ASSERT_NE(combo1, nullptr);
+        ASSERT_NE(combo2, nullptr);
+        EXPECT_EQ(combo1->GetSurface(), 1);
+        EXPECT_EQ(combo2->GetSurface(), 1);
+        // The pens stay those stored until a surface is chosen.
+        EXPECT_EQ(PenOf(bar, 1), 6);
+        EXPECT_EQ(PenOf(bar, 2), 7);
+        Click(bar, CStringLSBar::kCheck + 0);
+        EXPECT_NE(frame.GroundLine(0), nullptr);
+        Click(bar, CStringLSBar::kUpdateDisplay);
+        EXPECT_EQ(frame.Settings().ground[0].enabled, 0);
+        EXPECT_EQ(frame.GroundLine(0), nullptr);
+        ASSERT_NE(frame.GroundLine(1), nullptr);
+        for (auto* v = static_cast<CVertexEle*>(frame.GroundLine(1)->First()); v != nullptr; v = v->Next(true))
+            EXPECT_NEAR(v->m_z, 0, 1e-9);
+        // Only the surface's section is drawn: the highest is that of surface 1 now.
+        EXPECT_LT(frame.MaximumElevation(), 50);
+        EXPECT_EQ(frame.Settings().ground[1].surface, 1);
+        EXPECT_EQ(frame.Settings().ground[2].surface, 1);
     });
     frame.RunModal();
 }
