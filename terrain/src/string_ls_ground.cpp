@@ -16,6 +16,7 @@
 #include "database/strings/derived_strings.h"
 #include "database/strings/string_search.h"
 #include "database/strings/strings_file.h"
+#include "string_cross_wnd.h"
 #include "string_ls_frame.h"
 
 namespace {
@@ -45,6 +46,16 @@ void CStringLSFrame::ExtractGroundLines() {
     dbfDispStatus("Displaying String Long Section: Please Wait", 4);
     for (auto& line : m_groundLines) {
         line.reset();
+    }
+    // A set switched off leaves the cross section too; only enabled sets
+    // are refilled there.
+    for (int n = 0; n < kStringLSSets; ++n) {
+        if (m_settings.ground[n].enabled == 0 && m_groundSections[n]) {
+            m_groundSections[n]->Destroy();
+        }
+    }
+    if (m_crossWnd != nullptr && m_crossWnd->m_hWnd != nullptr) {
+        m_crossWnd->Invalidate();
     }
     CVertexEle* v = m_working ? static_cast<CVertexEle*>(m_working->First()) : nullptr;
     for (; v != nullptr && v->Next(true) != nullptr; v = v->Next(true)) {

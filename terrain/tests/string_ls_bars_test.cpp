@@ -18,6 +18,7 @@
 #include "core/ui_list.h"
 #include "database/points/site_display.h"
 #include "database/points/surface_combo.h"
+#include "database/road/long_section.h"
 #include "database/strings/derived_strings.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/string_records.h"
@@ -630,6 +631,37 @@ TEST_F(StringLSBarsTest, UpdateDisplayDropsADisabledRowsGroundLine) {
         EXPECT_LT(frame.MaximumElevation(), 50);
         EXPECT_EQ(frame.Settings().ground[1].surface, 1);
         EXPECT_EQ(frame.Settings().ground[2].surface, 1);
+    });
+    frame.RunModal();
+}
+
+
+// A row switched off by "Update Display" leaves the family's section too:
+// the cross-section window no longer draws that surface's ground.
+TEST_F(StringLSBarsTest, ARowSwitchedOffLeavesTheCrossSection) {
+    StoreGround(0, 1, 1, 5, 0);
+    StoreGround(1, 1, 2, 6, 0);
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        CStringLSBar& bar = *frame.StringBar();
+        uiPressKey(frame.Graph(), 'R');
+        CRect client;
+        frame.Graph()->GetClientRect(&client);
+        const int x = 110 + client.Width() / 3;
+        frame.UpdateStatus(0, x, client.Height() / 2);
+        for (int n = 0; n < 2; ++n) {
+            ASSERT_GT(frame.GroundSection(n)->Count(), 1) << n;
+            double highest = -1e9;
+            for (LSECTION* p = frame.GroundSection(n)->First(); p != nullptr; p = static_cast<LSECTION*>(p->Next()))
+                highest = std::max(highest, p->elevation);
+            EXPECT_NEAR(highest, n == 0 ? 0 : 100, 1e-9) << n;
+        }
+        Click(bar, CStringLSBar::kCheck + 1);
+        Click(bar, CStringLSBar::kUpdateDisplay);
+        frame.UpdateStatus(0, x + 5, client.Height() / 2);
+        EXPECT_GT(frame.GroundSection(0)->Count(), 1);
+        EXPECT_EQ(frame.GroundSection(1)->Count(), 0);
+        EXPECT_EQ(frame.GroundLine(1), nullptr);
     });
     frame.RunModal();
 }
