@@ -666,4 +666,44 @@ TEST_F(StringLSBarsTest, ARowSwitchedOffLeavesTheCrossSection) {
     frame.RunModal();
 }
 
+
+// "Close" after an edit asks whether to save; the answer ends the run.
+TEST_F(StringLSBarsTest, CloseAfterAnEditAsksToSave) {
+    for (int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer);
+        uiClearAnswers();
+        CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+        uiQueueModalAction([&](CWnd*) {
+            frame.SetModified();
+            uiQueueAnswer(answer);
+            Click(*frame.StringBar(), CStringLSBar::kClose);
+        });
+        EXPECT_EQ(frame.RunModal(), answer);
+        EXPECT_EQ(frame.SaveRequested(), answer == IDYES);
+        bool asked = false;
+        for (const ModalRecord& record : uiModalRecords())
+            asked = asked || record.text == "Save changes?";
+        EXPECT_TRUE(asked);
+        frame.DestroyWindow();
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+}
+
+// F1 in the string bar's controls or in the graph asks for the editor's page.
+TEST_F(StringLSBarsTest, F1InTheBarOrTheGraphAsksForTheEditorsHelp) {
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        CStringLSBar& bar = *frame.StringBar();
+        for (CWnd* wnd : {bar.GetDlgItem(CStringLSBar::kMoreStrings), bar.GetDlgItem(CStringLSBar::kHeight + 2),
+                          static_cast<CWnd*>(frame.Graph())}) {
+            uiClearAnswers();
+            uiPressKey(wnd, VK_F1);
+            ASSERT_FALSE(uiModalRecords().empty());
+            EXPECT_EQ(uiModalRecords().back().text.rfind("Unable to open help file", 0), 0u);
+        }
+    });
+    frame.RunModal();
+}
+
 }  // namespace
