@@ -706,4 +706,45 @@ TEST_F(StringLSBarsTest, F1InTheBarOrTheGraphAsksForTheEditorsHelp) {
     frame.RunModal();
 }
 
+
+// A second "Update Display" that arrives while the ground is extracted (the
+// extraction lets messages through) waits for none: it is not run inside
+// the first, whose ground lines stay whole.
+TEST_F(StringLSBarsTest, UpdateDisplayIsNotRunAgainInsideAnExtraction) {
+    StoreGround(0, 1, 1, 5, 0);
+    StoreGround(1, 1, 2, 6, 0);
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        CStringLSBar& bar = *frame.StringBar();
+        bar.SetDlgItemText(CStringLSBar::kHeight + 1, "-2");
+        Click(bar, CStringLSBar::kUpdateDisplay);
+        int alone[2] = {0, 0};
+        for (int n = 0; n < 2; ++n)
+            alone[n] = frame.GroundLine(n) != nullptr ? frame.GroundLine(n)->Count() : -1;
+        for (int i = 0; i < 3; ++i)
+            bar.PostMessage(WM_COMMAND, static_cast<WPARAM>(MAKELPARAM(CStringLSBar::kUpdateDisplay, BN_CLICKED)),
+                            reinterpret_cast<LPARAM>(bar.GetDlgItem(CStringLSBar::kUpdateDisplay)->m_hWnd));
+        Click(bar, CStringLSBar::kUpdateDisplay);
+        for (int i = 0; i < 5; ++i)
+            PeekAndPump();
+        EXPECT_FALSE(frame.IsExtracting());
+        for (int n = 0; n < 2; ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_NE(frame.GroundLine(n), nullptr);
+            int points = 0;
+            double last = -1;
+            for (auto* v = static_cast<CVertexEle*>(frame.GroundLine(n)->First()); v != nullptr;
+                 v = v->Next(true), ++points) {
+                EXPECT_NEAR(v->m_z, n == 0 ? 0 : 98, 1e-9);
+                EXPECT_GE(v->m_chainage, last);
+                last = v->m_chainage;
+            }
+            EXPECT_GE(points, 3);
+            EXPECT_EQ(points, alone[n]);
+            EXPECT_NEAR(last, frame.Length(), 1e-6);
+        }
+    });
+    frame.RunModal();
+}
+
 }  // namespace
