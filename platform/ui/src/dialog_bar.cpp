@@ -43,10 +43,14 @@ BOOL CDialogBar::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (CControlBar::OnCommand(wParam, lParam)) {
         return TRUE;
     }
-    CFrameWnd* frame = tvui::FrameOf(*this);
-    if (frame == nullptr) {
+    // A plain bar has no frame of its own: its parent hears them.
+    CWnd* target = tvui::FrameOf(*this);
+    if (target == nullptr && Bar().plain) {
+        target = GetParent();
+    }
+    if (target == nullptr || target->m_hWnd == nullptr) {
         return FALSE;
     }
-    frame->SendMessage(WM_COMMAND, wParam, lParam);
+    target->SendMessage(WM_COMMAND, wParam, lParam);
     return TRUE;
 }

@@ -84,4 +84,49 @@ TEST(PlainFrameBars, ABarInAFrameWithoutDockAreasIsAPlainChildOfIt) {
     frame.DestroyWindow();
 }
 
+
+// A dialog bar in a plain frame with its tips on answers for its own
+// controls as the mouse rests on them.
+class TippingPlainBar : public CDialogBar {
+public:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+        auto* tip = reinterpret_cast<TOOLTIPTEXT*>(lParam);
+        if (tip->hdr.code == TTN_NEEDTEXT) {
+            const bool byWindow = (tip->uFlags & TTF_IDISHWND) != 0;
+            CWnd* control = byWindow ? CWnd::FromHandle(reinterpret_cast<HWND>(tip->hdr.idFrom)) : nullptr;
+            tip->lpszText = control != nullptr && control->GetDlgCtrlID() == 1002 ? "the second button" : "";
+            return TRUE;
+        }
+        return CDialogBar::OnNotify(wParam, lParam, result);
+    }
+};
+
+TEST(PlainFrameBars, ADialogBarsTipsComeFromTheBarForItsControls) {
+    PlainBarsFrame frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "Plain", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300),
+                               nullptr, 0));
+    static const DlgTemplate kTwo{0,
+                                  nullptr,
+                                  {{1001, DlgKind::PushButton, "One", nullptr, 2, 2, 40, 14},
+                                   {1002, DlgKind::PushButton, "Two", nullptr, 2, 20, 40, 14}},
+                                  50,
+                                  40};
+    TippingPlainBar bar;
+    ASSERT_TRUE(bar.Create(&frame, &kTwo, CBRS_RIGHT | CBRS_SIZE_FIXED, 1000));
+    bar.MoveWindow(300, 0, bar.m_sizeDefault.cx, 200);
+    bar.EnableToolTips(TRUE);
+    SettlePlainBars();
+    CWnd* two = bar.GetDlgItem(1002);
+    ASSERT_NE(two, nullptr);
+    CRect box;
+    two->GetClientRect(&box);
+    uiHover(two, box.CenterPoint());
+    EXPECT_EQ(QToolTip::text().toStdString(), "the second button");
+    // A click on the bar's button comes to the frame, its parent's parent.
+    uiClick(bar.GetDlgItem(1001), CPoint(5, 5));
+    EXPECT_EQ(frame.heard, std::vector<UINT>{1001});
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+}
+
 }  // namespace
