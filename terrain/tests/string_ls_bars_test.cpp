@@ -636,8 +636,8 @@ TEST_F(StringLSBarsTest, UpdateDisplayDropsADisabledRowsGroundLine) {
 }
 
 
-// A row switched off by "Update Display" leaves the family's section too:
-// the cross-section window no longer draws that surface's ground.
+// A row switched off by "Update Display" leaves the family's section at
+// once: the cross-section window no longer draws that surface's ground.
 TEST_F(StringLSBarsTest, ARowSwitchedOffLeavesTheCrossSection) {
     StoreGround(0, 1, 1, 5, 0);
     StoreGround(1, 1, 2, 6, 0);
@@ -658,6 +658,9 @@ TEST_F(StringLSBarsTest, ARowSwitchedOffLeavesTheCrossSection) {
         }
         Click(bar, CStringLSBar::kCheck + 1);
         Click(bar, CStringLSBar::kUpdateDisplay);
+        // At once, while the mouse is still on the bar's button.
+        EXPECT_EQ(frame.GroundSection(1)->Count(), 0);
+        EXPECT_GT(frame.GroundSection(0)->Count(), 1);
         frame.UpdateStatus(0, x + 5, client.Height() / 2);
         EXPECT_GT(frame.GroundSection(0)->Count(), 1);
         EXPECT_EQ(frame.GroundSection(1)->Count(), 0);
