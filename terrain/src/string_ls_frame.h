@@ -201,4 +201,12 @@ private:
     std::unique_ptr<CStringLSToolBar> m_toolBar;
     std::unique_ptr<CStringLSBar> m_stringBar;
     std::unique_ptr<CStringPromptBar> m_promptBar;
+    // The section line and surface each ground section was last extracted
+    // along: a cursor that stays on one vertex extracts nothing again.
+    struct GroundSectionLine {
+        bool known = false;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        int surface = 0;
+    };
+    GroundSectionLine m_groundSectionLines[kStringLSSets];
 };

@@ -188,16 +188,26 @@ void CStringLSFrame::UpdateCrossSection(double chainage) {
             dbfCrossFromFamily(&m_cross, chainage, family.mString ? "M_STRING" : family.master.child1, start,
                                PNT_2D_record{vertex->m_x, vertex->m_y}, end, family.strings, m_name,
                                m_working.get());
+            // The extraction finds the heights of both ends itself.
             for (int n = 0; n < kStringLSSets; ++n) {
-                const auto surface = static_cast<unsigned short>(m_settings.ground[n].surface);
-                start.z = dbfCalcHeight(start.y, start.x, surface, kSearch);
-                end.z = dbfCalcHeight(end.y, end.x, surface, kSearch);
+                GroundSectionLine& line = m_groundSectionLines[n];
                 // A set turned off shows no ground here, not the ground of
                 // the last section it was on for.
-                m_groundSections[n]->Destroy();
-                if (m_settings.ground[n].enabled != 0) {
-                    dbfLongExtract(start, end, surface, kSearch, m_groundSections[n].get());
+                if (m_settings.ground[n].enabled == 0) {
+                    m_groundSections[n]->Destroy();
+                    line.known = false;
+                    continue;
                 }
+                const int surface = m_settings.ground[n].surface;
+                if (line.known && line.surface == surface && line.x1 == start.x && line.y1 == start.y &&
+                    line.x2 == end.x && line.y2 == end.y) {
+                    continue;
+                }
+                m_groundSections[n]->Destroy();
+                PNT_3D_record from = start;
+                PNT_3D_record to = end;
+                dbfLongExtract(from, to, static_cast<unsigned short>(surface), kSearch, m_groundSections[n].get());
+                line = GroundSectionLine{true, start.x, start.y, end.x, end.y, surface};
             }
         }
     }
