@@ -116,6 +116,10 @@ public:
     // The cross-section view last handed to the string bar's window: left
     // and right offset, top and bottom level.
     const double* CrossView() const { return m_crossView; }
+    // The overlay slot's string as the graph draws it: read from the file
+    // and aligned to the working vertices once, again after a save or when
+    // the slot names another string; null when the slot shows nothing.
+    const UI_LIST* OverlayString(int slot);
     int GroundPen(int n) const { return m_groundPens[n]; }
 
     // The bars: made with the window, filled once the settings are read;
@@ -209,4 +213,10 @@ private:
         int surface = 0;
     };
     GroundSectionLine m_groundSectionLines[kStringLSSets];
+    struct OverlayCopy {
+        bool read = false;
+        std::string name;
+        std::unique_ptr<UI_LIST> vertices;
+    };
+    OverlayCopy m_overlays[kStringLSSets];
 };

@@ -172,28 +172,14 @@ void CLongSectionGraph::AlignOverlayString(UI_LIST& overlay, const UI_LIST& stor
 }
 
 void CLongSectionGraph::DrawOverlays(CDC& dc) const {
-    UI_LIST* stored = m_frame.StoredVertices();
-    UI_LIST* working = m_frame.WorkingVertices();
-    FILE* file = m_frame.StringsFile();
     // A paint let through while the editor saves must not read the file
     // being rewritten; the redraw after the save draws them.
-    if (stored == nullptr || working == nullptr || file == nullptr || m_frame.IsBusy()) {
+    if (m_frame.IsBusy()) {
         return;
     }
-    for (const StringOverlaySlot& slot : m_frame.Settings().overlay) {
-        if (slot.enabled == 0 || slot.name.empty()) {
-            continue;
-        }
-        STR_HEADER header{};
-        const std::uint32_t position = dbfGetStringHeader(slot.name.c_str(), &header, file);
-        if (position == 0) {
-            continue;
-        }
-        UI_LIST overlay(dbfStringCompareFunc);
-        dbfGetStringData(position, &overlay, 1, 0, file);
-        AlignOverlayString(overlay, *stored, *working);
-        if (overlay.Count() > 0) {
-            DrawProfile(dc, overlay, PenColour(slot.pen));
+    for (int n = 0; n < kStringLSSets; ++n) {
+        if (const UI_LIST* overlay = m_frame.OverlayString(n)) {
+            DrawProfile(dc, *overlay, PenColour(m_frame.Settings().overlay[n].pen));
         }
     }
 }

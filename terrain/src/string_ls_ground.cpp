@@ -18,6 +18,7 @@
 #include "database/strings/strings_file.h"
 #include "string_cross_wnd.h"
 #include "string_ls_frame.h"
+#include "string_ls_graph_view.h"
 
 namespace {
 
@@ -212,4 +213,29 @@ void CStringLSFrame::UpdateCrossSection(double chainage) {
         }
     }
     m_crossBusy = false;
+}
+
+const UI_LIST* CStringLSFrame::OverlayString(int slot) {
+    if (slot < 0 || slot >= kStringLSSets || !m_stored || !m_working || m_file == nullptr) {
+        return nullptr;
+    }
+    const StringOverlaySlot& wanted = m_settings.overlay[slot];
+    if (wanted.enabled == 0 || wanted.name.empty()) {
+        return nullptr;
+    }
+    OverlayCopy& copy = m_overlays[slot];
+    if (!copy.read || copy.name != wanted.name) {
+        copy.read = true;
+        copy.name = wanted.name;
+        copy.vertices.reset();
+        STR_HEADER header{};
+        const std::uint32_t position = dbfGetStringHeader(wanted.name.c_str(), &header, m_file);
+        if (position != 0) {
+            auto overlay = std::make_unique<UI_LIST>(dbfStringCompareFunc);
+            dbfGetStringData(position, overlay.get(), 1, 0, m_file);
+            CLongSectionGraph::AlignOverlayString(*overlay, *m_stored, *m_working);
+            copy.vertices = std::move(overlay);
+        }
+    }
+    return copy.vertices && copy.vertices->Count() > 0 ? copy.vertices.get() : nullptr;
 }

@@ -158,6 +158,9 @@ void CStringLSFrame::SaveAndRecalculate() {
         dbfRecalcStrings(m_name, 0, m_file, 1, 1);
         // The family changed: the cross section reads it again.
         m_family.reset();
+        for (OverlayCopy& overlay : m_overlays) {
+            overlay = OverlayCopy{};
+        }
     }
     SetPrompt("");
     m_busy = false;

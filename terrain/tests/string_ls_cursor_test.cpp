@@ -21,6 +21,7 @@
 #include "database/strings/road_strings.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
@@ -169,6 +170,16 @@ protected:
         ASSERT_TRUE(cross->SaveAsPng(png.c_str()));
     }
 
+    // The graph's paint as a device context's calls.
+    static std::vector<std::string> GraphCalls(CStringLSFrame& frame) {
+        CRect client;
+        frame.Graph()->GetClientRect(&client);
+        CRecordingDC recording(client.Width(), client.Height());
+        recording.ClearCalls();
+        frame.Graph()->OnDraw(&recording);
+        return recording.GetCalls();
+    }
+
     std::string m_path;
 };
 
@@ -237,6 +248,36 @@ TEST_F(StringLSCursorTest, MovesOnOneVertexShowWhatAFreshEditorShows) {
     EXPECT_EQ(stayedBytes, freshBytes);
     for (const auto& file : {stayed, fresh, first})
         std::filesystem::remove(file);
+}
+
+// The kerb laid over the profile follows an edit once it is saved, and is
+// drawn as an editor opened on the saved file draws it.
+TEST_F(StringLSCursorTest, AnOverlayAfterASaveIsDrawnAsAFreshEditorDrawsIt) {
+    coreSetJobDefault("StringLSLines", "Set1", stringsLSFormatOverlay(StringOverlaySlot{1, "LC_KERB", 4}).c_str());
+    std::vector<std::string> before, again, saved, fresh;
+    double kerbAfter = 0;
+    InEditor([&](CStringLSFrame& frame) {
+        before = GraphCalls(frame);
+        again = GraphCalls(frame);
+        // Vertex 3 from 12.9 to 13.3: inside the elevation range, so the
+        // scales stay as a fresh editor finds them.
+        auto* vertex = static_cast<CVertexEle*>(frame.WorkingVertices()->Get(3));
+        ASSERT_NE(vertex, nullptr);
+        vertex->m_z = 13.3;
+        frame.SetModified();
+        frame.SaveAndRecalculate();
+        saved = GraphCalls(frame);
+        const std::unique_ptr<UI_LIST> kerb = frame.ReadFamilyString("LC_KERB");
+        ASSERT_TRUE(kerb);
+        kerbAfter = static_cast<CVertexEle*>(kerb->Get(3))->m_z;
+        uiQueueAnswer(IDNO);  // "Save changes?" at the close
+    });
+    EXPECT_NEAR(kerbAfter, 12.8, 1e-6);
+    InEditor([&](CStringLSFrame& frame) { fresh = GraphCalls(frame); });
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(again, before);
+    EXPECT_NE(saved, before);
+    EXPECT_EQ(saved, fresh);
 }
 
 }  // namespace
