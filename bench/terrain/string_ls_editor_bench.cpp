@@ -9,10 +9,12 @@
 //   ground sections, then the paints they cause, status bar and
 //   cross-section window, run before the next move); target under 16 ms a
 //   move;
-// - the graph's paint into a bitmap of its client size beside QPainter
-//   drawing on a bitmap of the same size exactly the lines and texts the
-//   paint drew (taken from a recording of the same paint: positions, pens
-//   and colours as drawn); target at most 1.0.
+// - the graph's paint into a bitmap of its client size (the editor's
+//   window at its first size) beside QPainter drawing on a bitmap of the
+//   same size exactly the lines the paint drew (taken from a recording of
+//   the same paint: positions and pen colours as drawn, one pixel wide as
+//   the graph's pens are) and its axis labels in the same font at the top
+//   left of their boxes; target at most 1.0.
 // The rounds alternate in the same process. Counters: the medians at each
 // size, their ratio, the microseconds a vertex at 500 and at 5,000 (flat
 // from one to the other) and what the paint drew.
