@@ -5,9 +5,9 @@
 # corner picked. Yes at the question whether to go on puts the corner vertex
 # on the arc tangent to both legs at the picked vertices (as worked out here
 # from the legs' lines: radius the shorter distance from their crossing),
-# the picked and outer vertices where they were. The curve asked for again
-# on the fitted corner, Escape at the question leaves the strings file as
-# it was, byte for byte.
+# the picked and outer vertices where they were. Asked first, Escape at the
+# question leaves the strings file as it was, byte for byte, and the
+# question is asked again on the next run, where No leaves it as it was too.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 add_string_menu_items
@@ -80,6 +80,18 @@ pick_corner() {
   question=$(question_window) || fail "no question whether to fit the curve shown"
   shot "$1_question"
 }
+# Escape at the question changes nothing, and leaves nothing behind: the
+# curve asked for again asks again, and No changes nothing either.
+pick_corner escaped
+keys "$question" Escape
+question_gone || fail "Escape leaves the question asked"
+expect_nothing_over_frame "Escape at the question"
+cmp "$work/clicked.str" "$strings" || fail "Escape at the question changed the strings file"
+pick_corner refused
+keys "$question" n
+question_gone || fail "No leaves the question asked"
+expect_nothing_over_frame "No at the question"
+cmp "$work/clicked.str" "$strings" || fail "No at the question changed the strings file"
 pick_corner fitted
 keys "$question" Return
 question_gone || fail "Yes leaves the question asked"
@@ -120,15 +132,6 @@ print(moved, radius)
 PY
 out=$(check_strings_file "$work/curve.py" "$work/clicked.str") || fail "the strings file does not hold the curve fitted: $out"
 expect_nothing_over_frame "the curve"
-# The curve asked for again on the fitted corner: Escape at the question
-# changes nothing.
-cp "$strings" "$work/fitted.str"
-pick_corner escaped
-keys "$question" Escape
-question_gone || fail "Escape leaves the question asked"
-expect_nothing_over_frame "Escape at the question"
-cmp "$work/fitted.str" "$strings" || fail "Escape at the question changed the strings file"
-
 shot fitted
 quit_program
-echo "a curve fitted into a string's corner by its command; Escape at its question changed nothing"
+echo "a curve fitted into a string's corner by its command; Escape and then No at its question changed nothing"

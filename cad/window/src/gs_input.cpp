@@ -114,7 +114,11 @@ int CCadWindow::gsGetTextFromPromptBar(const char* prompt, char* text, long flag
 }
 
 int CCadWindow::gsReply(const char* question) {
-    return engine->Commands().Prompts().AskYesNo(question != nullptr ? question : "", 1);
+    const int answer = engine->Commands().Prompts().AskYesNo(question != nullptr ? question : "", 1);
+    // Escape at the question is answered with its no: the break is over with
+    // it, or the library's next question and redraw would take it as theirs.
+    cadAbortFlag = 0;
+    return answer;
 }
 
 int CCadWindow::gsSubMenu(const char* items) {

@@ -296,6 +296,9 @@ int cadRunYesNoBar(int defaultYes) {
     set->SetData(&answer);
     a.bar->DoModal(set, 1);
     set->SetData(nullptr);
+    // A wait ended by a break, not by a button, is no answer: nothing is agreed to.
+    if (cadAbortFlag == 2)
+        answer = 0;
     return answer;
 }
 

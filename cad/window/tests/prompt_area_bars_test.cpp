@@ -301,6 +301,34 @@ TEST_F(PromptAreaBars, EscapeInAYesNoBarAnswersNoAndBreaksTheCommand) {
     EXPECT_EQ(cadAbortFlag, 2);
 }
 
+// A library's command runs outside the verbs, which end a break with
+// themselves: its question ends the break Escape asked for.
+TEST_F(PromptAreaBars, EscapeAtALibrarysQuestionLeavesTheNextQuestionAskedAndTheRedrawWhole) {
+    {
+        tLater later([] { uiPressKey(cadControlBar().GetHwnd(), VK_ESCAPE); });
+        EXPECT_EQ(Window().gsReply("Go on"), 0);
+    }
+    EXPECT_EQ(Window().Engine().Commands().Prompts().CheckUserBreak(), 0);
+    bool asked = false;
+    tLater later([&] {
+        gControlBar& bar = cadControlBar();
+        asked = bar.IsRunning() != 0;
+        int i = 0;
+        bar.FirstControl(i);
+        const gControl* no = bar.NextControl(i);
+        bar.GetHwnd()->SendMessage(WM_COMMAND, static_cast<WPARAM>(no->GetWindowId()), 0);
+    });
+    EXPECT_EQ(Window().gsReply("Go on"), 0);
+    EXPECT_TRUE(asked);
+}
+
+TEST_F(PromptAreaBars, AYesNoBarEndedByABreakAnswersNo) {
+    for (const int defaultYes : {1, 0}) {
+        cadAbortFlag = 2;
+        EXPECT_EQ(Window().Engine().Commands().Prompts().AskYesNo("Go on", defaultYes), 0) << defaultYes;
+    }
+}
+
 TEST_F(PromptAreaBars, TheEscapeKeyCancelsTheBarsWaitOnlyOncePerBreak) {
     std::string answer = "Old";
     EXPECT_NE(Ask(answer, [&] { Window().Input().Escape(); }), 0);
