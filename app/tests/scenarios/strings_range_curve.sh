@@ -7,7 +7,8 @@
 # from the legs' lines: radius the shorter distance from their crossing),
 # the picked and outer vertices where they were. Asked first, Escape at the
 # question leaves the strings file as it was, byte for byte, and the
-# question is asked again on the next run, where No leaves it as it was too.
+# question is asked again on the next run, where No leaves it as it was too;
+# the drawing is redrawn whole once the curve is written.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 add_string_menu_items
@@ -71,6 +72,17 @@ question_gone() {
   done
   return 1
 }
+# The question answered: the command line back under the prompt line, as
+# when the command first prompted, in place of the Yes and No buttons.
+answered() {
+  eval "$(client_area "$frame")"
+  for _ in $(seq 1 20); do
+    shot "$1_answered"
+    (( $(differing_pixels "$1_first" "$1_answered" "$X" $(( Y + 40 )) $(( X + 450 )) $(( Y + 64 ))) <= 20 )) && return 0
+    sleep 0.3
+  done
+  return 1
+}
 pick_corner() {
   keys "$frame" alt+t m z
   wait_prompt "$1_first" || fail "Terrain, Model, Horizontal Curve asks for no first vertex"
@@ -84,17 +96,20 @@ pick_corner() {
 # curve asked for again asks again, and No changes nothing either.
 pick_corner escaped
 keys "$question" Escape
-question_gone || fail "Escape leaves the question asked"
+question_gone && answered escaped || fail "Escape leaves the question asked"
 expect_nothing_over_frame "Escape at the question"
 cmp "$work/clicked.str" "$strings" || fail "Escape at the question changed the strings file"
 pick_corner refused
-keys "$question" n
-question_gone || fail "No leaves the question asked"
+# No, the second of the buttons over the prompt line, clicked: Enter gives
+# the default, Yes.
+eval "$(client_area "$frame")"
+click_screen $(( X + 150 )) $(( Y + 52 ))
+question_gone && answered refused || fail "No leaves the question asked"
 expect_nothing_over_frame "No at the question"
 cmp "$work/clicked.str" "$strings" || fail "No at the question changed the strings file"
 pick_corner fitted
 keys "$question" Return
-question_gone || fail "Yes leaves the question asked"
+question_gone && answered fitted || fail "Yes leaves the question asked"
 cat >"$work/curve.py" <<'PY'
 import math, sys
 sys.path.insert(0, sys.argv[1])
@@ -133,5 +148,9 @@ PY
 out=$(check_strings_file "$work/curve.py" "$work/clicked.str") || fail "the strings file does not hold the curve fitted: $out"
 expect_nothing_over_frame "the curve"
 shot fitted
+# The drawing redrawn whole after the curve is written: its building, clear
+# of the string, as before the string was clicked.
+(( $(differing_pixels before_string fitted 700 300 1020 520) <= 20 )) ||
+  fail "the drawing's building is not drawn after the curve"
 quit_program
 echo "a curve fitted into a string's corner by its command; Escape and then No at its question changed nothing"
