@@ -497,6 +497,7 @@ public:
     // 0 when confirmed. With the flag set the prompt bar leaves the default unselected,
     // so that typing adds to it.
     int gsGetTextFromPromptBar(const char* prompt, char* text, long flag);
+    // 1 yes, 0 no; Escape is no, and its break ends with the answer.
     int gsReply(const char* question);
     int gsSubMenu(const char* items);
     int gsEscapePressed();

@@ -44,7 +44,8 @@ CAD_EXPORT gControl* cadBarControl(tBarControl which);
 // The prompt bar as a modal wait on buffer (256 characters): the prompt
 // result, 1 accepted, -1 cancelled (which also sets the user break).
 CAD_EXPORT int cadRunPromptBar(char* buffer, bool keepSelection);
-// A yes/no question in its bar: 1 yes, 0 no.
+// A yes/no question in its bar: 1 yes, 0 no; Escape, or a break that ends
+// the wait, is no (Escape also sets the user break).
 CAD_EXPORT int cadRunYesNoBar(int defaultYes);
 
 // TABFOCUSTOPOWERBAR: the keyboard focus to the bar and its first control.
