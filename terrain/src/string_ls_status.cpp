@@ -155,7 +155,15 @@ void CStringLSFrame::SaveAndRecalculate() {
         header.master = 1;
         header.selected = 0;
         dbfAddStringHeader(&header, m_file, "");
+        // The recalculation lets messages through; the graph waits to paint
+        // until the family is whole again.
+        if (m_graph != nullptr) {
+            m_graph->SetRedraw(FALSE);
+        }
         dbfRecalcStrings(m_name, 0, m_file, 1, 1);
+        if (m_graph != nullptr) {
+            m_graph->SetRedraw(TRUE);
+        }
         // The family changed: the cross section reads it again.
         m_family.reset();
         for (OverlayCopy& overlay : m_overlays) {

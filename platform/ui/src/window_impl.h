@@ -163,6 +163,7 @@ struct CWnd::Impl {
     QImage surface;
     QRegion invalid;
     bool eraseNeeded = false;
+    bool redrawHeld = false;  // SetRedraw(FALSE): painting waits
     QRegion painting;  // the area of the paint in progress
 
     std::map<int, UINT_PTR> timers;  // Qt timer id -> event id

@@ -22,7 +22,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         CWnd::Impl& d = m_wnd.Data();
-        if (m_wnd.m_hWnd != nullptr && !d.invalid.isEmpty()) {
+        if (m_wnd.m_hWnd != nullptr && !d.invalid.isEmpty() && !d.redrawHeld) {
             d.Paint();
         }
         QPainter painter(this);
@@ -176,8 +176,15 @@ void CWnd::ValidateRect(const RECT* rect) {
     m_impl->invalid -= RegionOf(*m_impl, rect);
 }
 
+void CWnd::SetRedraw(BOOL redraw) {
+    m_impl->redrawHeld = redraw == FALSE;
+    if (!m_impl->redrawHeld && m_impl->client != nullptr && !m_impl->invalid.isEmpty()) {
+        m_impl->client->update();
+    }
+}
+
 void CWnd::UpdateWindow() {
-    if (m_impl->client != nullptr && !m_impl->invalid.isEmpty()) {
+    if (m_impl->client != nullptr && !m_impl->invalid.isEmpty() && !m_impl->redrawHeld) {
         m_impl->Paint();
         m_impl->client->update();
     }

@@ -369,6 +369,26 @@ TEST(Window, InvalidatedAreaIsPaintedThroughThePaintContext) {
     std::filesystem::remove(png);
 }
 
+TEST(Window, HeldRedrawKeepsTheInvalidAreaUntilLetGo) {
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    wnd.UpdateWindow();
+    const int before = wnd.paints;
+    wnd.SetRedraw(FALSE);
+    RECT part{10, 20, 30, 40};
+    wnd.InvalidateRect(&part);
+    wnd.UpdateWindow();
+    for (int i = 0; i < 5; ++i)
+        PeekAndPump();
+    EXPECT_EQ(wnd.paints, before);
+    RECT update;
+    EXPECT_TRUE(wnd.GetUpdateRect(&update));
+    wnd.SetRedraw(TRUE);
+    wnd.UpdateWindow();
+    EXPECT_EQ(wnd.paints, before + 1);
+    EXPECT_EQ(CRect(wnd.lastPaint), CRect(part));
+}
+
 // Paints its whole client area red.
 class WholeRedWnd : public CWnd {
 public:

@@ -264,6 +264,9 @@ public:
     void InvalidateRgn(const CRgn* region, BOOL erase = TRUE);
     void ValidateRect(const RECT* rect);
     void UpdateWindow();
+    // FALSE holds the window's painting (what is invalidated meanwhile stays
+    // to be painted); TRUE lets it paint again.
+    void SetRedraw(BOOL redraw = TRUE);
     BOOL GetUpdateRect(RECT* rect, BOOL erase = FALSE) const;
     void ScrollWindow(int dx, int dy, const RECT* scrollRect = nullptr, const RECT* clipRect = nullptr);
     // Writes the window as it shows now (its controls, with the lists its
