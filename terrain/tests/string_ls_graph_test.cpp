@@ -652,6 +652,66 @@ TEST_F(StringLSGraphTest, AClickDuringGroundExtractionIsRefused) {
     frame.RunModal();
 }
 
+// Zoomed in and scrolled both ways: picks, the moved height and the rubber
+// band go by the logical pixel, the client position plus the scroll.
+TEST_F(StringLSGraphTest, ToolsWorkInAScrolledView) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        CRect client;
+        graph->GetClientRect(&client);
+        frame.ZoomToRect(CRect(150, 0, 150 + client.Width() / 3, 8));
+        LsgPump();
+        graph->ScrollToPosition(CPoint(400, 57));
+        LsgPump();
+        const CPoint scroll = graph->GetScrollPosition();
+        ASSERT_GT(scroll.x, 0);
+        ASSERT_GT(scroll.y, 0);
+        const double h = frame.HorizontalScale(), v = frame.VerticalScale();
+        ASSERT_LT(h, kLsgScale / 2);
+        // Client column of a chainage and height of a client row, worked
+        // from the scales alone.
+        const auto column = [&](double c) { return static_cast<int>(110 + c / h + 0.5) - scroll.x; };
+        const auto height = [&](int y) { return kLsgTop - (y + scroll.y - 0.5) * v; };
+        const auto snapshot = [&] {
+            CClientDC dc(graph);
+            std::vector<COLORREF> pixels;
+            for (int y = 0; y < client.Height(); y += 1)
+                for (int x = 0; x < client.Width(); x += 1)
+                    pixels.push_back(dc.GetPixel(x, y) & 0xFFFFFF);
+            return pixels;
+        };
+        for (int k = 3; k <= 5; ++k) {
+            SCOPED_TRACE(k);
+            ASSERT_GT(column(10.0 * k), 0);
+            ASSERT_LT(column(10.0 * k), client.Width());
+            EXPECT_EQ(graph->PickVertex(CPoint(column(10.0 * k), 7)), k);
+            // Just short of halfway back to the vertex before.
+            EXPECT_EQ(graph->PickVertex(CPoint(column(10.0 * k - 4.9), 7)), k);
+            EXPECT_EQ(graph->PickVertex(CPoint(column(10.0 * k - 5.1), 7)), k - 1);
+        }
+        const std::vector<COLORREF> clean = snapshot();
+        frame.SendMessage(WM_COMMAND, ID_LS_MOVE_VERTEX, 0);
+        Click(graph, column(40), 5);
+        EXPECT_EQ(graph->VertexA(), 4);
+        graph->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(column(45), 20));
+        EXPECT_NE(snapshot(), clean);
+        uiPressKey(graph, VK_ESCAPE);
+        EXPECT_EQ(snapshot(), clean);
+        ExpectHeights(Original());
+
+        frame.SendMessage(WM_COMMAND, ID_LS_MOVE_VERTEX, 0);
+        Click(graph, column(50), 5);
+        EXPECT_EQ(graph->VertexA(), 5);
+        Click(graph, column(50), 20);
+        std::vector<double> z = Original();
+        z[5] = height(20);
+        ExpectHeights(z);
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    frame.RunModal();
+}
+
 // The program's command: the string picked opens in the editor on a working
 // copy, an edit there reaches the family file when saved.
 TEST_F(StringLSGraphTest, TheCommandOpensTheEditorAndSavesTheEdit) {
