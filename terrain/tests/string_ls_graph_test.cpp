@@ -712,6 +712,99 @@ TEST_F(StringLSGraphTest, ToolsWorkInAScrolledView) {
     frame.RunModal();
 }
 
+// The curve tools' picks that give no curve: the same vertex twice, a
+// curve from the first vertex or to the last, whose grade in or out has
+// no vertex to come from. Each leaves the working file as it was and the
+// tool back at its first step.
+TEST_F(StringLSGraphTest, CurvePicksWithoutACurveChangeNothing) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        struct Case {
+            const char* what;
+            UINT command;
+            int from, to;
+            const char* message;  // the error box, or none
+        };
+        const Case cases[] = {
+            {"smooth, same vertex", ID_LS_SMOOTH, 40, 40, "Invalid selection"},
+            {"curve, same vertex", ID_LS_CURVE_LENGTH, 30, 30, "Invalid selection"},
+            {"curve, start after end", ID_LS_CURVE_LENGTH, 60, 20, "Invalid selection"},
+            {"smooth from the first vertex", ID_LS_SMOOTH, 0, 40, nullptr},
+            {"smooth to the last vertex", ID_LS_SMOOTH, 40, 80, nullptr},
+            {"curve to the last vertex", ID_LS_CURVE_LENGTH, 10, 80, nullptr},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            uiClearAnswers();
+            frame.SendMessage(WM_COMMAND, c.command, 0);
+            const LSToolStep first = graph->Tool();
+            Click(graph, X(c.from), 5);
+            if (c.command == ID_LS_CURVE_LENGTH)
+                uiQueueAnswer(IDOK, "type 1652 20");
+            if (c.message != nullptr)
+                uiQueueAnswer(IDOK);
+            Click(graph, std::min(X(c.to), kLsgWidth - 1), 5);
+            EXPECT_EQ(graph->Tool(), first);
+            EXPECT_FALSE(LsgShown("Alter string as indicated?"));
+            if (c.message != nullptr)
+                EXPECT_TRUE(LsgShown(c.message));
+            ExpectHeights(Original());
+            EXPECT_FALSE(frame.IsModified());
+        }
+        // Through a point, from the first vertex: no length, no message.
+        uiClearAnswers();
+        frame.SendMessage(WM_COMMAND, ID_LS_CURVE_POINT, 0);
+        Click(graph, X(0), 5);
+        Click(graph, X(60), 5);
+        Click(graph, X(30), Y(100.5));
+        EXPECT_EQ(graph->Tool(), LSToolStep::PointCurveStart);
+        EXPECT_FALSE(LsgShown("Alter string as indicated?"));
+        ExpectHeights(Original());
+    });
+    frame.RunModal();
+}
+
+// A string of one vertex opens an editor with nothing to pick: the keys
+// and every tool's clicks leave the file as it was.
+TEST_F(StringLSGraphTest, AStringOfOneVertexGivesAnEmptyEditor) {
+    {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_lg.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        UI_LIST one;
+        one.Add(NewVertex(0, 2300, 1300, 101.5));
+        WriteString(file, m_lg, "ONE", "", one);
+        viewRoadClose(file);
+        dbfStringsClose();
+    }
+    const std::string before = Bytes(m_lg);
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "ONE");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = frame.Graph();
+        for (UINT key : {UINT('R'), UINT('M'), UINT('D'), UINT('W'), UINT('S'), UINT(VK_RETURN)})
+            uiPressKey(graph, key);
+        LsgPump();
+        EXPECT_EQ(graph->PickVertex(CPoint(120, 5)), -1);
+        for (UINT command : {ID_LS_EDIT_VERTEX, ID_LS_MOVE_VERTEX, ID_LS_MOVE_INTERPOLATE, ID_LS_GRADE,
+                             ID_LS_SMOOTH, ID_LS_CURVE_LENGTH, ID_LS_CURVE_POINT}) {
+            SCOPED_TRACE(command);
+            frame.SendMessage(WM_COMMAND, command, 0);
+            const LSToolStep first = graph->Tool();
+            for (int x : {5, 110, 120, 300}) {
+                Click(graph, x, 5);
+                graph->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, 9));
+            }
+            EXPECT_EQ(graph->Tool(), first);
+            uiPressKey(graph, VK_ESCAPE);
+        }
+        EXPECT_FALSE(frame.IsModified());
+    });
+    frame.RunModal();
+    CloseLg();
+    EXPECT_EQ(Bytes(m_lg), before);
+}
+
 // The program's command: the string picked opens in the editor on a working
 // copy, an edit there reaches the family file when saved.
 TEST_F(StringLSGraphTest, TheCommandOpensTheEditorAndSavesTheEdit) {
