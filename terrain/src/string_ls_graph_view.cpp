@@ -163,6 +163,14 @@ void CLongSectionGraph::AlignOverlayString(UI_LIST& overlay, const UI_LIST& stor
         o = static_cast<CVertexEle*>(o->UI_ELEMENT::Next());
         s = static_cast<CVertexEle*>(s->UI_ELEMENT::Next());
     }
+    // Past the edited string's last vertex nothing hangs from it, as before
+    // its first; kept at their file chainages they would be drawn back over
+    // a string whose chainages along the plan run ahead of the file's.
+    while (o != nullptr) {
+        auto* next = static_cast<CVertexEle*>(overlay.Subtract(o));
+        delete o;
+        o = next;
+    }
     // Drawn against the edited string's chainages along the plan.
     auto* w = static_cast<CVertexEle*>(working.First());
     for (auto* v = static_cast<CVertexEle*>(overlay.First()); v != nullptr && w != nullptr;

@@ -595,6 +595,49 @@ TEST_F(StringLSGraphTest, OverlayStringsAreAlignedToTheStoredVertices) {
     }
 }
 
+// An overlay running on past the edited string's last vertex: those
+// vertices hang from no vertex of it, as those before its first do not, and
+// left at their file chainages they would be drawn back over the end of a
+// string whose plan chainages run ahead of the file's (outside a bend).
+TEST(StringLSGraphOverlay, VerticesBeyondTheEditedStringAreLeftOut) {
+    const auto list = [](const std::vector<double>& chainages) {
+        auto out = std::make_unique<UI_LIST>(dbfStringCompareFunc);
+        double z = 1;
+        for (double chainage : chainages) {
+            auto* v = new CVertexEle;
+            v->m_chainage = chainage;
+            v->m_z = z++;
+            out->Add(nullptr, v);
+        }
+        return out;
+    };
+    const auto stored = list({10, 20, 30});
+    const auto working = list({10, 24, 38});
+    struct Case {
+        const char* what;
+        std::vector<double> overlay;
+        std::vector<double> chainages, heights;
+    };
+    const Case cases[] = {
+        {"longer at both ends", {0, 10, 20, 30, 35, 40}, {10, 24, 38}, {2, 3, 4}},
+        {"longer at the end", {10, 20, 30, 31}, {10, 24, 38}, {1, 2, 3}},
+        {"shorter", {10, 20}, {10, 24}, {1, 2}},
+        {"ending between", {10, 25}, {10, 24}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto overlay = list(c.overlay);
+        CLongSectionGraph::AlignOverlayString(*overlay, *stored, *working);
+        std::vector<double> chainages, heights;
+        for (auto* v = static_cast<CVertexEle*>(overlay->First()); v != nullptr; v = v->Next(true)) {
+            chainages.push_back(v->m_chainage);
+            heights.push_back(v->m_z);
+        }
+        EXPECT_EQ(chainages, c.chainages);
+        EXPECT_EQ(heights, c.heights);
+    }
+}
+
 // The kerb as an overlay in its slot's pen, over the drop lines; a slot
 // naming a string the file lacks draws nothing. The ground of the plane,
 // lowered 3.5, in its set's pen: 100 + 0.05 c - 3.5 along LG.
