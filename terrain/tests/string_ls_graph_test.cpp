@@ -882,4 +882,43 @@ TEST_F(StringLSGraphTest, TheCommandOpensTheEditorAndSavesTheEdit) {
     EXPECT_NEAR(AtChainage(after, "CHG_OPEN", picked.chainage).z, 105.5, 1e-9);
 }
 
+
+// Edits made and then not saved: the family file stays byte for byte as it
+// was and the working copy goes.
+TEST_F(StringLSGraphTest, ClosingWithoutSavingLeavesTheFamilyFileAsItWas) {
+    const std::string bytes = Bytes(m_open);
+    const EditVertex picked = Nth(Read(m_open), "OPEN", 1);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "select 9087 OPEN");
+    Typed(At(picked.x, picked.y));
+    bool edited = false;
+    uiQueueModalAction([&](CWnd* wnd) {
+        auto* frame = dynamic_cast<CStringLSFrame*>(wnd);
+        ASSERT_NE(frame, nullptr);
+        CLongSectionGraph* graph = frame->Graph();
+        uiPressKey(graph, 'R');
+        LsgPump();
+        const CPoint scroll = graph->GetScrollPosition();
+        const double chainage = static_cast<CVertexEle*>(frame->WorkingVertices()->Get(1))->m_chainage;
+        frame->SendMessage(WM_COMMAND, ID_LS_MOVE_VERTEX, 0);
+        Click(graph, graph->PixelX(chainage) - scroll.x, 5);
+        Click(graph, graph->PixelX(chainage) - scroll.x, 2);
+        edited = frame->IsModified();
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    Start(stringsLongSection);
+    EXPECT_TRUE(edited);
+    EXPECT_TRUE(LsgShown("Save changes?"));
+    EXPECT_FALSE(coreFileExist(stringsWorkingCopyPath(m_open.c_str()).c_str()));
+    EXPECT_EQ(Bytes(m_open), bytes);
+}
+
+// The name of a continuation block leads to its string.
+TEST(StringLSGraphView, TheViewedNameIsThePartBeforeTheFirstDash) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"OPEN", "OPEN"}, {"OPEN-2", "OPEN"}, {"A-B-C", "A"}, {"", ""}};
+    for (const auto& [picked, name] : cases)
+        EXPECT_EQ(stringsViewedName(picked), name) << picked;
+}
+
 }  // namespace
