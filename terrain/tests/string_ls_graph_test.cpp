@@ -883,6 +883,76 @@ TEST_F(StringLSGraphTest, TheCommandOpensTheEditorAndSavesTheEdit) {
 }
 
 
+// The label interval at its thresholds: a range of exactly 100 or 50 is
+// not above it.
+TEST_F(StringLSGraphTest, TheLabelIntervalAtItsThresholds) {
+    const struct {
+        const char* name;
+        double rise;  // the range is the rise plus 0.5 either side
+        double interval;
+    } cases[] = {{"R49", 49, 5}, {"R4901", 49.01, 10}, {"R99", 99, 10}, {"R9901", 99.01, 20}};
+    {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(m_lg.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        for (const auto& c : cases) {
+            UI_LIST vertices;
+            vertices.Add(NewVertex(0, 2400, 1300, 100));
+            vertices.Add(NewVertex(10, 2410, 1300, 100 + c.rise));
+            WriteString(file, m_lg, c.name, "", vertices);
+        }
+        viewRoadClose(file);
+        dbfStringsClose();
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStringLSFrame frame(m_frame.get(), OpenLg(), c.name);
+        uiQueueModalAction([&](CWnd*) {
+            uiPressKey(frame.Graph(), 'R');
+            EXPECT_NEAR(frame.MaximumElevation() - frame.MinimumElevation(), c.rise + 1, 1e-9);
+            EXPECT_DOUBLE_EQ(frame.Graph()->LabelInterval(), c.interval);
+            const std::vector<LSAxisLabel> labels = frame.Graph()->AxisLabels();
+            ASSERT_FALSE(labels.empty());
+            EXPECT_DOUBLE_EQ(labels.front().elevation, 99.5);
+            EXPECT_LT(labels.back().elevation, frame.MaximumElevation());
+            EXPECT_GE(labels.back().elevation + c.interval, frame.MaximumElevation());
+        });
+        frame.RunModal();
+    }
+}
+
+// Forwards both ways: grading down from an earlier static vertex, and the
+// moved vertex after the static one with the vertices between on the line.
+TEST_F(StringLSGraphTest, GradeDownAndInterpolateForwards) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        frame.SendMessage(WM_COMMAND, ID_LS_GRADE, 0);
+        Click(graph, X(10), 5);
+        uiQueueAnswer(IDOK, "type 10402 -3");
+        Click(graph, X(60), 5);
+        // From 100.2 at 10, 3 % down over 50: 98.7 at 60.
+        std::vector<double> z = Original();
+        for (int k = 2; k <= 6; ++k)
+            z[k] = 100.2 - 0.03 * (10.0 * k - 10);
+        EXPECT_NEAR(z[6], 98.7, 1e-12);
+        ExpectHeights(z);
+
+        frame.SendMessage(WM_COMMAND, ID_LS_MOVE_INTERPOLATE, 0);
+        Click(graph, X(20), 5);  // static, now 99.9
+        Click(graph, X(50), 5);
+        const int y = 40;
+        Click(graph, X(50), y);
+        const double moved = ZAt(y);
+        z[5] = moved;
+        z[3] = 99.9 + (moved - 99.9) * 10 / 30;
+        z[4] = 99.9 + (moved - 99.9) * 20 / 30;
+        ExpectHeights(z);
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    frame.RunModal();
+}
+
 // Edits made and then not saved: the family file stays byte for byte as it
 // was and the working copy goes.
 TEST_F(StringLSGraphTest, ClosingWithoutSavingLeavesTheFamilyFileAsItWas) {
