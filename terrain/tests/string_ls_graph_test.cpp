@@ -953,6 +953,35 @@ TEST_F(StringLSGraphTest, GradeDownAndInterpolateForwards) {
     frame.RunModal();
 }
 
+// A vertex whose display flag is set is reached without a line, except
+// the last vertex, which is always joined.
+TEST_F(StringLSGraphTest, DisplayFlagsBreakTheLineButTheLastVertexIsJoined) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        UI_LIST* working = frame.WorkingVertices();
+        static_cast<CVertexEle*>(working->Get(3))->m_gap = 1;
+        static_cast<CVertexEle*>(working->Get(8))->m_gap = 1;
+        frame.Redraw();
+        LsgPump();
+        CClientDC dc(graph);
+        const auto drawn = [&](double chainage) {
+            const int x = X(chainage), y = Y(LsgHeight(chainage));
+            for (int dy = -1; dy <= 1; ++dy)
+                if ((dc.GetPixel(x, y + dy) & 0xFFFFFF) == RGB(255, 128, 64))
+                    return true;
+            return false;
+        };
+        const struct {
+            double chainage;
+            bool drawn;
+        } cases[] = {{15, true}, {25, false}, {35, true}, {65, true}, {75, true}};
+        for (const auto& c : cases)
+            EXPECT_EQ(drawn(c.chainage), c.drawn) << c.chainage;
+    });
+    frame.RunModal();
+}
+
 // Edits made and then not saved: the family file stays byte for byte as it
 // was and the working copy goes.
 TEST_F(StringLSGraphTest, ClosingWithoutSavingLeavesTheFamilyFileAsItWas) {
