@@ -982,6 +982,28 @@ TEST_F(StringLSGraphTest, DisplayFlagsBreakTheLineButTheLastVertexIsJoined) {
     frame.RunModal();
 }
 
+// Clicks and moves let through while the edit is saved are not taken: the
+// click queued behind the accepted one picks nothing.
+TEST_F(StringLSGraphTest, ClicksWhileSavingAreIgnored) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        frame.SendMessage(WM_COMMAND, ID_LS_MOVE_VERTEX, 0);
+        Click(graph, X(20), 5);
+        graph->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(X(60), 5));
+        graph->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(X(60), 30));
+        Click(graph, X(20), 10);
+        LsgPump();
+        std::vector<double> z = Original();
+        z[2] = ZAt(10);
+        ExpectHeights(z);
+        EXPECT_EQ(graph->Tool(), LSToolStep::MovePick);
+        EXPECT_EQ(graph->VertexA(), 2);
+        uiQueueAnswer(IDNO);  // "Save changes?"
+    });
+    frame.RunModal();
+}
+
 // Edits made and then not saved: the family file stays byte for byte as it
 // was and the working copy goes.
 TEST_F(StringLSGraphTest, ClosingWithoutSavingLeavesTheFamilyFileAsItWas) {
