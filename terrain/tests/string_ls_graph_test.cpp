@@ -1004,6 +1004,54 @@ TEST_F(StringLSGraphTest, ClicksWhileSavingAreIgnored) {
     frame.RunModal();
 }
 
+// A ring's closing vertex moved with the move tool is its first vertex;
+// a curve ending there has no grade out and changes nothing.
+TEST_F(StringLSGraphTest, ARingsClosingVertexMovedIsItsFirstVertex) {
+    FILE* file = std::fopen(m_ring.c_str(), "r+b");
+    ASSERT_NE(file, nullptr);
+    const std::size_t stored = Read(m_ring).at("RING").size();
+    {
+        CStringLSFrame frame(m_frame.get(), file, "RING");
+        uiQueueModalAction([&](CWnd*) {
+            CLongSectionGraph* graph = frame.Graph();
+            uiPressKey(graph, 'R');
+            LsgPump();
+            UI_LIST* working = frame.WorkingVertices();
+            ASSERT_EQ(static_cast<std::size_t>(working->Count()), stored + 1);
+            const CPoint scroll = graph->GetScrollPosition();
+            const auto column = [&](int i) {
+                return graph->PixelX(static_cast<CVertexEle*>(working->Get(i))->m_chainage) - scroll.x;
+            };
+            const int last = working->Count() - 1;
+            CRect client;
+            graph->GetClientRect(&client);
+            const int x = std::min(column(last), static_cast<int>(client.right) - 1);
+            EXPECT_EQ(graph->PickVertex(CPoint(x, 5)), last);
+            frame.SendMessage(WM_COMMAND, ID_LS_SMOOTH, 0);
+            Click(graph, column(1), 5);
+            Click(graph, x, 5);
+            EXPECT_FALSE(LsgShown("Alter string as indicated?"));
+            EXPECT_FALSE(frame.IsModified());
+
+            frame.SendMessage(WM_COMMAND, ID_LS_MOVE_VERTEX, 0);
+            Click(graph, x, 5);
+            EXPECT_EQ(graph->VertexA(), last);
+            Click(graph, x, 12);
+            const double z = graph->ElevationAt(12 + scroll.y);
+            EXPECT_DOUBLE_EQ(static_cast<CVertexEle*>(working->Get(last))->m_z, z);
+            std::fflush(file);
+            const EditFamily after = Read(m_ring);
+            ASSERT_EQ(after.at("RING").size(), stored);
+            EXPECT_NEAR(after.at("RING").front().z, z, 1e-9);
+            EXPECT_NEAR(after.at("RING").at(1).z, 106, 1e-9);
+            uiQueueAnswer(IDNO);  // "Save changes?"
+        });
+        frame.RunModal();
+    }
+    std::fclose(file);
+    dbfStringsClose();
+}
+
 // Edits made and then not saved: the family file stays byte for byte as it
 // was and the working copy goes.
 TEST_F(StringLSGraphTest, ClosingWithoutSavingLeavesTheFamilyFileAsItWas) {
