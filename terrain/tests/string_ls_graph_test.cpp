@@ -880,6 +880,14 @@ TEST_F(StringLSGraphTest, TheCommandOpensTheEditorAndSavesTheEdit) {
     EXPECT_DOUBLE_EQ(Nth(after, "OPEN", 1).z, Nth(before, "OPEN", 1).z);
     // The chainage string follows the master's vertex.
     EXPECT_NEAR(AtChainage(after, "CHG_OPEN", picked.chainage).z, 105.5, 1e-9);
+    // The kerb hangs from the chainage string, 0.5 below it all along.
+    const std::vector<EditVertex>& chg = after.at("CHG_OPEN");
+    ASSERT_FALSE(after.at("OKERB").empty());
+    for (const EditVertex& kerb : after.at("OKERB")) {
+        SCOPED_TRACE(kerb.chainage);
+        EXPECT_NEAR(kerb.z, AtChainage(after, "CHG_OPEN", kerb.chainage).z - 0.5, 1e-4);
+    }
+    EXPECT_GT(chg.size(), before.at("OPEN").size());
 }
 
 
