@@ -1060,6 +1060,40 @@ TEST_F(StringLSGraphTest, ARingsClosingVertexMovedIsItsFirstVertex) {
     dbfStringsClose();
 }
 
+// Escape after any click short of a tool's last leaves the working file
+// and the editor's modified flag as they were, and no band on the screen.
+TEST_F(StringLSGraphTest, EscapeAtEachStepOfEachToolChangesNothing) {
+    CStringLSFrame frame(m_frame.get(), OpenLg(), "LG");
+    uiQueueModalAction([&](CWnd*) {
+        CLongSectionGraph* graph = Fitted(frame);
+        const std::string bytes = Bytes(m_lg);
+        const struct {
+            UINT command;
+            int steps;  // clicks before the one that applies
+        } tools[] = {{ID_LS_MOVE_VERTEX, 1}, {ID_LS_MOVE_INTERPOLATE, 2}, {ID_LS_GRADE, 1},
+                     {ID_LS_SMOOTH, 1},      {ID_LS_CURVE_LENGTH, 1},     {ID_LS_CURVE_POINT, 2}};
+        const int xs[] = {X(20), X(60), X(40)};
+        for (const auto& tool : tools) {
+            for (int clicks = 0; clicks <= tool.steps; ++clicks) {
+                SCOPED_TRACE(testing::Message() << tool.command << " after " << clicks);
+                uiClearAnswers();
+                frame.SendMessage(WM_COMMAND, tool.command, 0);
+                for (int n = 0; n < clicks; ++n)
+                    Click(graph, xs[n], 5);
+                graph->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(X(50), 30));
+                uiPressKey(graph, VK_ESCAPE);
+                EXPECT_EQ(graph->Tool(), LSToolStep::None);
+                EXPECT_FALSE(graph->RubberBandShown());
+                EXPECT_TRUE(uiModalRecords().empty());
+                EXPECT_FALSE(frame.IsModified());
+                ExpectHeights(Original());
+                EXPECT_EQ(Bytes(m_lg), bytes);
+            }
+        }
+    });
+    frame.RunModal();
+}
+
 // Edits made and then not saved: the family file stays byte for byte as it
 // was and the working copy goes.
 TEST_F(StringLSGraphTest, ClosingWithoutSavingLeavesTheFamilyFileAsItWas) {
