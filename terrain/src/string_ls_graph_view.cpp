@@ -177,6 +177,13 @@ void CLongSectionGraph::AlignOverlayString(UI_LIST& overlay, const UI_LIST& stor
          v = static_cast<CVertexEle*>(v->UI_ELEMENT::Next()), w = static_cast<CVertexEle*>(w->UI_ELEMENT::Next())) {
         v->m_chainage = w->m_chainage;
     }
+    // A ring's working list ends with its first vertex again; an overlay
+    // that runs the whole ring is closed the same way.
+    if (working.Count() == stored.Count() + 1 && overlay.Count() == stored.Count() && overlay.Count() > 1) {
+        auto* copy = new CVertexEle(static_cast<CVertexEle*>(overlay.First()));
+        copy->m_chainage = static_cast<CVertexEle*>(working.Last())->m_chainage;
+        overlay.Add(nullptr, copy);
+    }
 }
 
 void CLongSectionGraph::DrawOverlays(CDC& dc) const {

@@ -567,7 +567,7 @@ TEST_F(StringLSGraphTest, OverlayStringsAreAlignedToTheStoredVertices) {
         return out;
     };
     const auto stored = list({{0, 0}, {10, 0}, {20, 0}, {30, 0}});
-    auto working = list({{0, 0}, {12, 0}, {25, 0}, {33, 0}, {40, 0}});
+    auto working = list({{0, 0}, {12, 0}, {25, 0}, {33, 0}});
     struct Case {
         const char* what;
         std::vector<std::pair<double, float>> overlay;
@@ -624,10 +624,33 @@ TEST(StringLSGraphOverlay, VerticesBeyondTheEditedStringAreLeftOut) {
         {"shorter", {10, 20}, {10, 24}, {1, 2}},
         {"ending between", {10, 25}, {10, 24}, {1, 2}},
     };
+    // The edited string a ring: its working list ends with its first vertex
+    // again at the length of the closing segment.
+    const auto ring = list({10, 24, 38, 50});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto overlay = list(c.overlay);
         CLongSectionGraph::AlignOverlayString(*overlay, *stored, *working);
+        std::vector<double> chainages, heights;
+        for (auto* v = static_cast<CVertexEle*>(overlay->First()); v != nullptr; v = v->Next(true)) {
+            chainages.push_back(v->m_chainage);
+            heights.push_back(v->m_z);
+        }
+        EXPECT_EQ(chainages, c.chainages);
+        EXPECT_EQ(heights, c.heights);
+    }
+    const struct {
+        const char* what;
+        std::vector<double> overlay, chainages, heights;
+    } rings[] = {
+        {"the whole ring, closed", {10, 20, 30}, {10, 24, 38, 50}, {1, 2, 3, 1}},
+        {"longer, closed", {10, 20, 30, 31}, {10, 24, 38, 50}, {1, 2, 3, 1}},
+        {"shorter, left open", {10, 20}, {10, 24}, {1, 2}},
+    };
+    for (const auto& c : rings) {
+        SCOPED_TRACE(c.what);
+        auto overlay = list(c.overlay);
+        CLongSectionGraph::AlignOverlayString(*overlay, *stored, *ring);
         std::vector<double> chainages, heights;
         for (auto* v = static_cast<CVertexEle*>(overlay->First()); v != nullptr; v = v->Next(true)) {
             chainages.push_back(v->m_chainage);
