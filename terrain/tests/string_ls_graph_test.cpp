@@ -1117,6 +1117,42 @@ TEST_F(StringLSGraphTest, EscapeAtEachStepOfEachToolChangesNothing) {
     frame.RunModal();
 }
 
+// The kerb of a ring over the ring: drawn along the closing segment too.
+TEST_F(StringLSGraphTest, ARingsOverlayIsDrawnAlongTheClosingSegment) {
+    coreSetJobDefault("StringLSLines", "Set1", "1,RKERB,3");
+    FILE* file = std::fopen(m_ring.c_str(), "r+b");
+    ASSERT_NE(file, nullptr);
+    {
+        CStringLSFrame frame(m_frame.get(), file, "RING");
+        uiQueueModalAction([&](CWnd*) {
+            CLongSectionGraph* graph = frame.Graph();
+            uiPressKey(graph, 'R');
+            LsgPump();
+            UI_LIST* working = frame.WorkingVertices();
+            const int last = working->Count() - 1;
+            const double from = static_cast<CVertexEle*>(working->Get(last - 1))->m_chainage;
+            const double to = static_cast<CVertexEle*>(working->Get(last))->m_chainage;
+            const double inner = static_cast<CVertexEle*>(working->Get(1))->m_chainage;
+            const double first = static_cast<CVertexEle*>(working->Get(0))->m_chainage;
+            const CPoint scroll = graph->GetScrollPosition();
+            const COLORREF kerb = m_cad->gsGetPenColor(3) & 0xFFFFFF;
+            CClientDC dc(graph);
+            const auto drawn = [&](double chainage) {
+                const int x = graph->PixelX(chainage) - scroll.x, y = graph->PixelY(106.3) - scroll.y;
+                for (int dy = -1; dy <= 1; ++dy)
+                    if ((dc.GetPixel(x, y + dy) & 0xFFFFFF) == kerb)
+                        return true;
+                return false;
+            };
+            EXPECT_TRUE(drawn((first + inner) / 2));
+            EXPECT_TRUE(drawn((from + to) / 2));
+        });
+        frame.RunModal();
+    }
+    std::fclose(file);
+    dbfStringsClose();
+}
+
 // Edits made and then not saved: the family file stays byte for byte as it
 // was and the working copy goes.
 TEST_F(StringLSGraphTest, ClosingWithoutSavingLeavesTheFamilyFileAsItWas) {
