@@ -53,15 +53,7 @@ protected:
                 refs[i][j] = Point("G" + std::to_string(surface) + "_" + std::to_string(i * kSide + j), y, x,
                                    ground(y, x), surface);
             }
-        for (int i = 0; i < kSide; ++i)
-            for (int j = 0; j < kSide; ++j) {
-                if (i + 1 < kSide)
-                    Line(refs[i][j], refs[i + 1][j]);
-                if (j + 1 < kSide)
-                    Line(refs[i][j], refs[i][j + 1]);
-                if (i + 1 < kSide && j + 1 < kSide)
-                    Line(refs[i][j], refs[i + 1][j + 1]);
-            }
+        JoinGrid(refs, kSide, kSide);
     }
 
     // Road 1 as the chainages given, in place of what its file held.

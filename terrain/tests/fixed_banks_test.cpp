@@ -51,15 +51,7 @@ protected:
                 const double x = 2000 + 10 * i, y = 1000 + 10 * j;
                 refs[i][j] = Point("G" + std::to_string(i * 11 + j), y, x, BankGround(x, y));
             }
-        for (int i = 0; i <= 10; ++i)
-            for (int j = 0; j <= 10; ++j) {
-                if (i < 10)
-                    Line(refs[i][j], refs[i + 1][j]);
-                if (j < 10)
-                    Line(refs[i][j], refs[i][j + 1]);
-                if (i < 10 && j < 10)
-                    Line(refs[i][j], refs[i + 1][j + 1]);
-            }
+        JoinGrid(refs, 11, 11);
         m_path = NewTerrainFamily("EDGE");
     }
     void TearDown() override {

@@ -467,15 +467,7 @@ private:
                 const double x = grid.north + grid.step * i, y = grid.east + grid.step * j;
                 refs[i][j] = Point("G" + std::to_string(i * grid.columns + j), y, x, EditGround(x, y));
             }
-        for (int i = 0; i < grid.rows; ++i)
-            for (int j = 0; j < grid.columns; ++j) {
-                if (i + 1 < grid.rows)
-                    Line(refs[i][j], refs[i + 1][j]);
-                if (j + 1 < grid.columns)
-                    Line(refs[i][j], refs[i][j + 1]);
-                if (i + 1 < grid.rows && j + 1 < grid.columns)
-                    Line(refs[i][j], refs[i + 1][j + 1]);
-            }
+        JoinGrid(refs, grid.rows, grid.columns);
     }
 
     std::vector<EditFamilySpec> m_specs;

@@ -56,15 +56,7 @@ protected:
                 for (int j = 0; j <= 10; ++j)
                     refs[i][j] = Point("B" + std::to_string(surface) + "_" + std::to_string(i * 11 + j),
                                        1000 + 10 * j, 2000 + 10 * i, surface == 1 ? 0.0 : 100.0, surface);
-            for (int i = 0; i <= 10; ++i)
-                for (int j = 0; j <= 10; ++j) {
-                    if (i < 10)
-                        Line(refs[i][j], refs[i + 1][j]);
-                    if (j < 10)
-                        Line(refs[i][j], refs[i][j + 1]);
-                    if (i < 10 && j < 10)
-                        Line(refs[i][j], refs[i + 1][j + 1]);
-                }
+            JoinGrid(refs, 11, 11);
         }
         m_path = NewTerrainFamily("BR");
         WriteBarsFamily();

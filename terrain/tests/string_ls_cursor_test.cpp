@@ -70,15 +70,7 @@ protected:
                 const double east = 1000 + 10 * j, north = 2000 + 10 * i;
                 refs[i][j] = Point("P" + std::to_string(i * 11 + j), east, north, CursorPlane(east, north), 1);
             }
-        for (int i = 0; i <= 10; ++i)
-            for (int j = 0; j <= 10; ++j) {
-                if (i < 10)
-                    Line(refs[i][j], refs[i + 1][j]);
-                if (j < 10)
-                    Line(refs[i][j], refs[i][j + 1]);
-                if (i < 10 && j < 10)
-                    Line(refs[i][j], refs[i + 1][j + 1]);
-            }
+        JoinGrid(refs, 11, 11);
         m_path = NewTerrainFamily("LC");
         WriteCursorFamily();
         StringGroundLineSet set;

@@ -54,15 +54,7 @@ protected:
         for (int i = 0; i <= 10; ++i)
             for (int j = 0; j <= 10; ++j)
                 refs[i][j] = Point("E_" + std::to_string(i * 11 + j), 1000 + 10 * j, 2000 + 10 * i, 100.0, 2);
-        for (int i = 0; i <= 10; ++i)
-            for (int j = 0; j <= 10; ++j) {
-                if (i < 10)
-                    Line(refs[i][j], refs[i + 1][j]);
-                if (j < 10)
-                    Line(refs[i][j], refs[i][j + 1]);
-                if (i < 10 && j < 10)
-                    Line(refs[i][j], refs[i + 1][j + 1]);
-            }
+        JoinGrid(refs, 11, 11);
         for (int n = 1; n <= 5; ++n) {
             const std::string key = "Set" + std::to_string(n);
             coreSetJobDefault("StringGroundLines", key.c_str(), "");

@@ -87,6 +87,22 @@ protected:
     static void Line(unsigned a, unsigned b, bool feature = false) {
         EXPECT_EQ(dbfAddLine(a, b, feature ? 1 : 0, 0), 1);
     }
+    // Lines along the rows and columns of a grid of points (rows by columns
+    // references) and across each cell from its first corner: a
+    // triangulated grid.
+    template <class Grid>
+    static void JoinGrid(const Grid& refs, int rows, int columns) {
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < columns; ++j) {
+                const bool lastRow = i + 1 == rows, lastColumn = j + 1 == columns;
+                if (!lastRow)
+                    Line(refs[i][j], refs[i + 1][j]);
+                if (!lastColumn)
+                    Line(refs[i][j], refs[i][j + 1]);
+                if (!lastRow && !lastColumn)
+                    Line(refs[i][j], refs[i + 1][j + 1]);
+            }
+    }
     // The point of that name, found as the commands find it; false when none.
     static bool Named(const std::string& name, SURVCOORD& rec, unsigned* ref = nullptr) {
         unsigned found = 0;

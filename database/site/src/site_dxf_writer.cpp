@@ -38,37 +38,9 @@ constexpr auto kDigitPairs = [] {
     return pairs;
 }();
 
-// The decimal digits of value at out, no leading zeros; the end returned.
-// Counted first, so that they are written in place from the last.
+// The decimal digits of value written backwards from end, two at a time.
 template <class Unsigned>
-char* WholeDigits(Unsigned value, char* out) {
-    int count = 1;
-    for (Unsigned rest = value; rest >= 10; rest /= 10)
-        ++count;
-    char* const end = out + count;
-    char* at = end;
-    while (value >= 100) {
-        at -= 2;
-        std::memcpy(at, kDigitPairs.data() + 2 * (value % 100), 2);
-        value /= 100;
-    }
-    if (value >= 10) {
-        at -= 2;
-        std::memcpy(at, kDigitPairs.data() + 2 * value, 2);
-    } else {
-        *--at = static_cast<char>('0' + value);
-    }
-    return end;
-}
-
-constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                          100000, 1000000, 10000000, 100000000, 1000000000};
-
-// The same for a value of 32 bits, its digits counted from its bit length.
-char* WholeDigits(std::uint32_t value, char* out) {
-    const int approx = (32 - std::countl_zero(value | 1)) * 1233 >> 12;
-    const int count = approx + ((value | 1) < kPowersOfTen[approx] ? 0 : 1);
-    char* const end = out + count;
+void DigitsBefore(Unsigned value, char* end) {
     char* at = end;
     while (value >= 100) {
         at -= 2;
@@ -79,7 +51,28 @@ char* WholeDigits(std::uint32_t value, char* out) {
         std::memcpy(at - 2, kDigitPairs.data() + 2 * value, 2);
     else
         at[-1] = static_cast<char>('0' + value);
-    return end;
+}
+
+// The decimal digits of value at out, no leading zeros; the end returned.
+// Counted first, so that they are written in place from the last.
+template <class Unsigned>
+char* WholeDigits(Unsigned value, char* out) {
+    int count = 1;
+    for (Unsigned rest = value; rest >= 10; rest /= 10)
+        ++count;
+    DigitsBefore(value, out + count);
+    return out + count;
+}
+
+constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The same for a value of 32 bits, its digits counted from its bit length.
+char* WholeDigits(std::uint32_t value, char* out) {
+    const int approx = (32 - std::countl_zero(value | 1)) * 1233 >> 12;
+    const int count = approx + ((value | 1) < kPowersOfTen[approx] ? 0 : 1);
+    DigitsBefore(value, out + count);
+    return out + count;
 }
 
 char* EndLine(char* at) {
