@@ -632,3 +632,22 @@ bank_child_string() {
   side=($4)
   click_drawing "${side[0]}" "${side[1]}"
 }
+
+# The example project opened in Terrain mode with nothing of the site but its
+# drawing shown (so that only the strings change), the drawing window
+# maximised and viewed from the site's boundary, its picture taken as $1;
+# strings names the file of family $2, read by the strings reader.
+open_example_site_for_strings() {
+  start_program
+  find_example_project
+  set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+  xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+  sleep 1
+  open_project "$project"
+  terrain_mode
+  maximise_drawing_window
+  shot "$1"
+  view_from_site_boundary "$1"
+  strings="$shared/Examples/Site.$2.str"
+  write_strings_reader
+}

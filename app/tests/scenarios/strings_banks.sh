@@ -14,20 +14,7 @@ sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Define Strin\&g", {STRING
   "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
 grep -q STRINGSDEFINE "$user_folder/TERRAIN.MEN" && grep -q STRINGSBANKS "$user_folder/TERRAIN.MEN" ||
   fail "no string items added to the terrain menu"
-start_program
-find_example_project
-# Nothing of the site but its drawing shown, so that only the strings change.
-set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-maximise_drawing_window
-shot before_string
-view_from_site_boundary before_string
-strings="$shared/Examples/Site.KERB.str"
-
-write_strings_reader
+open_example_site_for_strings before_string KERB
 
 # Whether the pixels along a string's vertices (a python list of easting,
 # northing pairs) took the strings' colour from screenshot NAME1 to NAME2:

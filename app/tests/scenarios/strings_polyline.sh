@@ -9,18 +9,7 @@
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 add_string_menu_items
-start_program
-find_example_project
-set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-maximise_drawing_window
-shot before_polyline
-view_from_site_boundary before_polyline
-strings="$shared/Examples/Site.EDGE.str"
-write_strings_reader
+open_example_site_for_strings before_polyline EDGE
 
 # The command line's field clicked (the keyboard is in the drawing's frame,
 # not its view), the line typed and entered.

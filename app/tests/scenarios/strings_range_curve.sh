@@ -12,18 +12,7 @@
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 add_string_menu_items
-start_program
-find_example_project
-set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-maximise_drawing_window
-shot before_string
-view_from_site_boundary before_string
-strings="$shared/Examples/Site.KERB.str"
-write_strings_reader
+open_example_site_for_strings before_string KERB
 
 # East along the site's south, turning north at 4985,4975.
 define_string_by_clicks KERB 10 "4965 4975" "4975 4975" "4985 4975" "4985 4985" "4985 4995" "4990 5005"

@@ -11,18 +11,7 @@
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 add_string_menu_items
-start_program
-find_example_project
-set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-maximise_drawing_window
-shot before_strings
-view_from_site_boundary before_strings
-strings="$shared/Examples/Site.KERB.str"
-write_strings_reader
+open_example_site_for_strings before_strings KERB
 
 define_string_by_clicks KERB 10 "4965 4988" "5005 4988" "5025 5028" "5030 4965"
 cat >"$work/family.py" <<'PY'
