@@ -577,6 +577,20 @@ PY
   grep -q STRINGSVERTEXMOVE "$user_folder/TERRAIN.MEN" || fail "no string items added to the terrain menu"
 }
 
+# A string details dialog (Define String, Convert Polyline to String)
+# answered with a fixed height: "Fixed height" and its value clicked at their
+# places in the dialog's layout (218 by 153 units), the height typed, OK.
+answer_fixed_height() {
+  local dialog=$1 height=$2
+  eval "$(client_area "$dialog")"
+  click_screen $((X + 12 * WIDTH / 218)) $((Y + 49 * HEIGHT / 153))
+  click_screen $((X + 135 * WIDTH / 218)) $((Y + 48 * HEIGHT / 153))
+  keys "$dialog" ctrl+a
+  type_text "$height"
+  keys "$dialog" Return
+}
+
+
 # A master string from Terrain, Model, Define String (add_string_menu_items):
 # named NAME at a
 # fixed height of HEIGHT metres, clicked along the drawing points given as
@@ -587,14 +601,7 @@ define_string_by_clicks() {
   shift 2
   define=$(window_by_menu "^Define String$" alt+t m g) || fail "Terrain, Model, Define String shows no string details"
   type_text "$name"
-  # "Fixed height" and its value clicked at their places in the dialog's
-  # layout (218 by 153 units).
-  eval "$(client_area "$define")"
-  click_screen $((X + 12 * WIDTH / 218)) $((Y + 49 * HEIGHT / 153))
-  click_screen $((X + 135 * WIDTH / 218)) $((Y + 48 * HEIGHT / 153))
-  keys "$define" ctrl+a
-  type_text "$height"
-  keys "$define" Return
+  answer_fixed_height "$define" "$height"
   wait_window_gone "^Define String$" 10 || fail "OK leaves the string details open"
   wait_prompt route_prompt || fail "no prompt for the route of $name"
   while (( $# > 1 )); do

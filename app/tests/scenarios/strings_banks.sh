@@ -55,14 +55,7 @@ shown_along() {
 
 define=$(window_by_menu "^Define String$" alt+t m g) || fail "Terrain, Model, Define String shows no string details"
 type_text KERB
-# "Fixed height" and its value clicked at their places in the dialog's
-# layout (218 by 153 units).
-eval "$(client_area "$define")"
-click_screen $((X + 12 * WIDTH / 218)) $((Y + 49 * HEIGHT / 153))
-click_screen $((X + 135 * WIDTH / 218)) $((Y + 48 * HEIGHT / 153))
-keys "$define" ctrl+a
-type_text 10
-keys "$define" Return
+answer_fixed_height "$define" 10
 wait_window_gone "^Define String$" 10 || fail "OK leaves the string details open"
 wait_prompt route_prompt || fail "no prompt for the string's route"
 # Along the site from the west, turning north-north-east; a right click

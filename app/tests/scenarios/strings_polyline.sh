@@ -34,14 +34,7 @@ click_drawing 5000 4978
 details=$(wait_window "^Convert Polyline to String$" 10) || fail "no string details for the polyline"
 keys "$details" ctrl+a
 type_text EDGE
-# "Fixed height" and its value clicked at their places in the dialog's
-# layout (218 by 153 units).
-eval "$(client_area "$details")"
-click_screen $((X + 12 * WIDTH / 218)) $((Y + 49 * HEIGHT / 153))
-click_screen $((X + 135 * WIDTH / 218)) $((Y + 48 * HEIGHT / 153))
-keys "$details" ctrl+a
-type_text 12.5
-keys "$details" Return
+answer_fixed_height "$details" 12.5
 wait_window_gone "^Convert Polyline to String$" 10 || fail "OK leaves the string details open"
 if question=$(wait_window "^Set layer visibility$" 2); then
   keys "$question" n
