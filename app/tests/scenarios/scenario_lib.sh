@@ -66,11 +66,13 @@ user_folder="$shared/Users/Guest"
 # A display number drawn at random rather than the lowest free one, which
 # the scenario that just ended had. A loaded machine has given a server that
 # clients could not reach: the server is checked, and started again on
-# another number when taken or unreachable.
+# another number when taken or unreachable. Without -noreset the server
+# resets when its last client leaves (the check's), and a client that
+# connects during the reset is refused.
 mkfifo "$work/display"
 start_server() {
   local number=$(( 100 + RANDOM % 30000 ))
-  Xvfb ":$number" -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$number" -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   read -r -t 20 display <"$work/display" || { kill "$xvfb_pid" 2>/dev/null; return 1; }
   sleep 0.2
@@ -85,12 +87,22 @@ done
 [[ -n "$xvfb_pid" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 if [[ "$wm" != none ]]; then
-  "$wm" >"$work/wm.log" 2>&1 &
-  wm_pid=$!
-  # A window manager that runs answers for the desktops.
-  for _ in $(seq 1 100); do
-    xdotool get_num_desktops >/dev/null 2>&1 && break
-    sleep 0.1
+  # A window manager that runs answers for the desktops; one that gave up
+  # on a loaded machine is started again.
+  start_window_manager() {
+    "$wm" >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 1 100); do
+      xdotool get_num_desktops >/dev/null 2>&1 && return 0
+      kill -0 "$wm_pid" 2>/dev/null || return 1
+      sleep 0.1
+    done
+    return 1
+  }
+  for _ in 1 2 3; do
+    start_window_manager && break
+    kill "$wm_pid" 2>/dev/null
+    sleep 0.5
   done
   xdotool get_num_desktops >/dev/null 2>&1 || fail "the window manager $wm did not start: $(cat "$work/wm.log")"
 fi
