@@ -222,7 +222,14 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     if (cs.lpszName != nullptr) {
         outer->setWindowTitle(QString::fromUtf8(cs.lpszName));
     }
-    outer->setGeometry(cs.x, cs.y, std::max(cs.cx, 1), std::max(cs.cy, 1));
+    if (outer->isWindow()) {
+        // Placed by its frame, as a window is: its title bar stays on the
+        // screen where a window made at the screen's corner would lose it.
+        outer->move(cs.x, cs.y);
+        outer->resize(std::max(cs.cx, 1), std::max(cs.cy, 1));
+    } else {
+        outer->setGeometry(cs.x, cs.y, std::max(cs.cx, 1), std::max(cs.cy, 1));
+    }
     if (outer->layout() != nullptr) {
         outer->layout()->activate();
     }

@@ -26,6 +26,30 @@ QMargins FrameMargins(const QWidget& widget) {
                     outer.bottom() - inner.bottom());
 }
 
+// The frame a window not framed yet will get: that of a framed window of
+// the same kind, else of any framed window, the desktop drawing much the
+// same frame round each.
+QMargins ExpectedFrameMargins(const QWidget& widget) {
+    const QMargins own = FrameMargins(widget);
+    if (!own.isNull() || !widget.isWindow() || !widget.isVisible() ||
+        widget.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        return own;
+    }
+    QMargins other;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &widget || !window->isVisible()) {
+            continue;
+        }
+        if (const QMargins framed = FrameMargins(*window); !framed.isNull()) {
+            if (window->windowType() == widget.windowType()) {
+                return framed;
+            }
+            other = framed;
+        }
+    }
+    return other;
+}
+
 RECT RectOf(const QRect& r) {
     return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
@@ -114,9 +138,13 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL /*repaint*/) {
         const QSize least = tvui::AskMinimumSize(*this);
         width = std::max(width, least.width());
         height = std::max(height, least.height());
-        // Qt places a window by its frame but sizes it by its inside.
-        const QMargins frame = FrameMargins(*w);
-        m_impl->outerAsked = frame.isNull() && w->isVisible() ? QRect(x, y, width, height) : QRect();
+        // Qt places a window by its frame but sizes it by its inside. One
+        // shown but not framed yet is sized for the frame it is expected to
+        // get (a size asked for its whole outside would come back as its
+        // inside when the desktop answers late), and placed again once
+        // framed.
+        const QMargins frame = ExpectedFrameMargins(*w);
+        m_impl->outerAsked = FrameMargins(*w).isNull() && w->isVisible() ? QRect(x, y, width, height) : QRect();
         // A window not shown or placed yet and left where it is keeps the
         // desktop's placement (a dialog still opens over its owner).
         if (w->isVisible() || w->testAttribute(Qt::WA_Moved) || w->pos() != QPoint(x, y)) {
