@@ -136,6 +136,27 @@ std::string Trim(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+// A modal dialog asked for over a window that a modal window of its own
+// has disabled is owned by the active one of its windows, as on the desktop
+// the system is modelled on: it comes over that window rather than raising
+// the disabled one above it.
+QWidget* ModalOwner(QWidget* owner) {
+    QWidget* active = QApplication::activeWindow();
+    if (owner == nullptr || owner->window()->isEnabled() || active == nullptr || active == owner->window()) {
+        return owner;
+    }
+    const CWnd* top = tvui::WndOfWidget(owner->window());
+    // Owners never form a ring, but a bound keeps a damaged chain from hanging.
+    const CWnd* w = tvui::WndOfWidget(active);
+    for (int depth = 0; w != nullptr && depth < 64; ++depth) {
+        if (w == top) {
+            return active;
+        }
+        w = w->GetOwner() != nullptr ? w->GetOwner() : w->GetParent();
+    }
+    return owner;
+}
+
 }  // namespace
 
 struct CDialog::Parts {
@@ -182,6 +203,9 @@ INT_PTR CDialog::DoModal() {
     tVectorStateGuard clearOnReturn;
     if (!Build(m_parentWnd)) {
         return -1;
+    }
+    if (QWidget* owner = ModalOwner(m_parts->widget->parentWidget()); owner != m_parts->widget->parentWidget()) {
+        m_parts->widget->setParent(owner, m_parts->widget->windowFlags());
     }
     m_modal = true;
     if (SendMessage(WM_INITDIALOG, 0, 0) != FALSE) {

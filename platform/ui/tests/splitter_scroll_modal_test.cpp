@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ui/dialog.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/paint_dc.h"
@@ -296,6 +297,49 @@ TEST_F(ModalLoopTest, ALoopDoesNotStartInsideItself) {
     });
     EXPECT_EQ(frame.RunModalLoop(), 3);
     EXPECT_EQ(inner, -1);
+}
+
+
+const DlgTemplate kAsked{
+    900, "Asked", {{IDOK, DlgKind::DefPushButton, "OK", nullptr, 10, 10, 50, 14}}, 100, 40,
+};
+
+class OwnerNoting : public CDialog {
+public:
+    explicit OwnerNoting(CWnd* parent) : CDialog(kAsked, parent) {}
+    BOOL OnInitDialog() override {
+        owner = GetParent();
+        return CDialog::OnInitDialog();
+    }
+    CWnd* owner = nullptr;
+};
+
+// A dialog asked for over the main frame while a modal window of the
+// frame's has disabled it comes over that window; with none, over the frame.
+TEST_F(ModalLoopTest, ADialogAskedOverTheOwnerComesOverItsActiveModalWindow) {
+    CFrameWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 400), nullptr, 0));
+    ModalFrame modal;
+    ASSERT_TRUE(modal.CreateEx(0, nullptr, "Editor", WS_OVERLAPPEDWINDOW, CRect(20, 20, 320, 220), &main, 0));
+    OwnerNoting during(&main);
+    main.EnableWindow(FALSE);
+    uiQueueModalAction([&](CWnd*) {
+        for (int i = 0; i < 5; ++i)
+            PeekAndPump();
+        uiQueueAnswer(IDOK);
+        EXPECT_EQ(during.DoModal(), IDOK);
+        modal.EndModalLoop(1);
+    });
+    EXPECT_EQ(modal.RunModalLoop(MLF_SHOWONIDLE), 1);
+    EXPECT_EQ(during.owner, &modal);
+    main.EnableWindow(TRUE);
+    modal.DestroyWindow();
+    for (int i = 0; i < 5; ++i)
+        PeekAndPump();
+    OwnerNoting after(&main);
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(after.DoModal(), IDOK);
+    EXPECT_EQ(after.owner, &main);
 }
 
 }  // namespace
