@@ -118,6 +118,9 @@ int CStringLSFrame::RunModal() {
                   m_parentWnd, 0)) {
         return -1;
     }
+    // The string opens fitted into the window as first laid out; the
+    // views have their sizes only once the window is shown.
+    FitToWindow();
     const bool parentEnabled = m_parentWnd != nullptr && m_parentWnd->IsWindowEnabled();
     if (parentEnabled) {
         m_parentWnd->EnableWindow(FALSE);

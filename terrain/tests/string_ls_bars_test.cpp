@@ -389,11 +389,15 @@ TEST_F(StringLSBarsTest, MoreStringsOkRefitsAndCancelLeavesTheView) {
     CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
     uiQueueModalAction([&](CWnd*) {
         CStringLSBar& bar = *frame.StringBar();
-        EXPECT_FALSE(frame.FitMode());
-        EXPECT_DOUBLE_EQ(frame.HorizontalScale(), 0);
+        // Zoomed in from the fitted view the editor opens with.
+        EXPECT_TRUE(frame.FitMode());
+        uiPressKey(frame.Graph(), 'M');
+        ASSERT_FALSE(frame.FitMode());
+        const double zoomed = frame.HorizontalScale();
         uiQueueAnswer(IDCANCEL, "check 10358; select 10359 BR_KERB");
         Click(bar, CStringLSBar::kMoreStrings);
         EXPECT_FALSE(frame.FitMode());
+        EXPECT_DOUBLE_EQ(frame.HorizontalScale(), zoomed);
         EXPECT_EQ(frame.DisplayRows(), 3u);
         EXPECT_EQ(frame.Settings().overlay[0].name, "");
         const int paneHeight = frame.TextPaneHeight();

@@ -393,8 +393,18 @@ TEST_F(StringLSFrameTest, TheEditorRunsModallyOverItsParent) {
         EXPECT_DOUBLE_EQ(frame.MinimumElevation(), -0.5);
         EXPECT_DOUBLE_EQ(frame.MaximumElevation(), 99);
 
-        // R fits the string into the graph's width less the label margin.
+        // The editor opens with the string fitted into the graph's width
+        // less the label margin, as wide as the graph was before the
+        // picture gave it scroll bars.
         CLongSectionGraph* graph = frame.Graph();
+        CRect whole;
+        graph->GetWindowRect(&whole);
+        EXPECT_TRUE(frame.FitMode());
+        ASSERT_GT(frame.HorizontalScale(), 0);
+        EXPECT_EQ(graph->GetTotalSize().cx, whole.Width());
+        // R fits it into the client width it has now, after a zoom too.
+        uiPressKey(graph, 'M');
+        EXPECT_FALSE(frame.FitMode());
         CRect client;
         graph->GetClientRect(&client);
         ASSERT_GT(client.Width(), 110);
@@ -561,6 +571,10 @@ TEST_F(StringLSFrameTest, AGraphNoWiderThanItsMarginIsNotFitted) {
         CLongSectionGraph* graph = frame.Graph();
         CRect client;
         graph->GetClientRect(&client);
+        // Out of fit mode first, so that only R could refit.
+        uiPressKey(graph, 'M');
+        ASSERT_FALSE(frame.FitMode());
+        const double zoomed = frame.HorizontalScale();
         // The frame as much narrower as the graph should lose.
         for (int wanted : {110, 60}) {
             SCOPED_TRACE(wanted);
@@ -573,7 +587,7 @@ TEST_F(StringLSFrameTest, AGraphNoWiderThanItsMarginIsNotFitted) {
             graph->GetClientRect(&client);
             ASSERT_EQ(client.Width(), wanted);
             uiPressKey(graph, 'R');
-            EXPECT_DOUBLE_EQ(frame.HorizontalScale(), 0);
+            EXPECT_DOUBLE_EQ(frame.HorizontalScale(), zoomed);
             EXPECT_FALSE(frame.FitMode());
         }
     });
