@@ -567,8 +567,9 @@ check_strings_file() {
 # The string commands' words as items of a user's menu file under Terrain,
 # Model (the shipped menu has none): Define Strin&g (STRINGSDEFINE), Str&ing
 # Banks (STRINGSBANKS), Strings to &DTM (STRINGSDTM), &Polyline to String
-# (STRINGSPOLYLINE), &Vertex Move (STRINGSVERTEXMOVE) and Hori&zontal Curve
-# (STRINGSRANGECURVE).
+# (STRINGSPOLYLINE), &Vertex Move (STRINGSVERTEXMOVE), Hori&zontal Curve
+# (STRINGSRANGECURVE), &Long Section (STRINGSLONGSECTION) and Cop&y String
+# (STRINGSCOPY).
 add_string_menu_items() {
   mkdir -p "$user_folder"
   "$python" - "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" "$user_folder/TERRAIN.MEN" <<'PY'
@@ -579,7 +580,9 @@ items = [("Define Strin&g", "STRINGSDEFINE", "Define a string by clicks"),
          ("Strings to &DTM", "STRINGSDTM", "Turn a string family into DTM points and lines"),
          ("&Polyline to String", "STRINGSPOLYLINE", "Make a string of a polyline"),
          ("&Vertex Move", "STRINGSVERTEXMOVE", "Move a vertex of a string"),
-         ("Hori&zontal Curve", "STRINGSRANGECURVE", "Fit a curve into a corner of a string")]
+         ("Hori&zontal Curve", "STRINGSRANGECURVE", "Fit a curve into a corner of a string"),
+         ("&Long Section", "STRINGSLONGSECTION", "Edit a string family in profile"),
+         ("Cop&y String", "STRINGSCOPY", "Copy a string as a new master")]
 match = re.search(r'^( *)MENUITEM "&Statistics".*$', text, re.M)
 if match is None:
     sys.exit("no Statistics item in the terrain menu")
