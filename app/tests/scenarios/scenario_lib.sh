@@ -628,6 +628,24 @@ define_string_by_clicks() {
   click_drawing "${point[0]}" "${point[1]}" 3
 }
 
+# The master KERB defined by clicks along three points of the example site at
+# 10 m, waited for in the strings file and kept as $work/clicked.str.
+define_example_kerb() {
+  define_string_by_clicks KERB 10 "4965 4988" "5005 4988" "5025 5028" "5030 4965"
+  cat >"$work/kerb.py" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from strings_file import read_strings
+vertices = read_strings(sys.argv[2]).get("KERB", [])
+if len(vertices) != 3 or any(abs(v[2] - 10) > 1e-9 for v in vertices):
+    sys.exit("KERB %s" % [v[:3] for v in vertices])
+print("ok")
+PY
+  local out
+  out=$(check_strings_file "$work/kerb.py") || fail "the strings file does not hold the master clicked: $out"
+  cp "$strings" "$work/clicked.str"
+}
+
 # A child string from Terrain, Model, String Banks, beside the string
 # the program offers: the master's chainage string every CHAINAGE metres,
 # the child at a grade of 1:GRADE and OFFSET metres out (the operation it

@@ -12,17 +12,7 @@ skip_start_questions
 add_string_menu_items
 open_example_site_for_strings before_strings KERB
 
-define_string_by_clicks KERB 10 "4965 4988" "5005 4988" "5025 5028" "5030 4965"
-cat >"$work/master.py" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from strings_file import read_strings
-if len(read_strings(sys.argv[2]).get("KERB", [])) != 3:
-    sys.exit("no KERB of three vertices")
-print("ok")
-PY
-out=$(check_strings_file "$work/master.py") || fail "the strings file does not hold the master clicked: $out"
-cp "$strings" "$work/clicked.str"
+define_example_kerb
 copy="$shared/Examples/Site.CP_KERB.str"
 
 # The copy dialog for KERB, picked.

@@ -13,18 +13,7 @@ skip_start_questions
 add_string_menu_items
 open_example_site_for_strings before_strings KERB
 
-define_string_by_clicks KERB 10 "4965 4988" "5005 4988" "5025 5028" "5030 4965"
-cat >"$work/master.py" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from strings_file import read_strings
-vertices = read_strings(sys.argv[2]).get("KERB", [])
-if len(vertices) != 3 or any(abs(v[2] - 10) > 1e-9 for v in vertices):
-    sys.exit("KERB %s" % [v[:3] for v in vertices])
-print("ok")
-PY
-out=$(check_strings_file "$work/master.py") || fail "the strings file does not hold the master clicked: $out"
-cp "$strings" "$work/clicked.str"
+define_example_kerb
 
 # The editor opened on KERB: picked when PICK is given, else the selected
 # string; its client area in X, Y, WIDTH, HEIGHT.
