@@ -8,6 +8,7 @@
 #include "terrain/cad_to_dtm.h"
 #include "terrain/coordinate_calcs.h"
 #include "terrain/cross_sections.h"
+#include "terrain/cross_translate.h"
 #include "terrain/dam_volumes.h"
 #include "terrain/database_maintenance.h"
 #include "terrain/drainage.h"
@@ -208,7 +209,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINTRIANGULATE", terrainSuperTriangulate, kTerrain, "terrainSuperTriangulate"},
     {"TERRAINCONTOURLINE", terrainContourLines, kTerrain, "terrainContourLines"},
     {"TERRAINCROSSEXTRACT", terrainCrossSectionExtract, kTerrain, "terrainCrossSectionExtract"},
-    {"TERRAINCROSSTRANSLATE", nullptr, kTerrain, "terrainCrossSectionTranslate"},
+    {"TERRAINCROSSTRANSLATE", terrainCrossSectionTranslate, kTerrain, "terrainCrossSectionTranslate"},
     {"TERRAINCROSSFAST", terrainCrossSectionFast, kTerrain, "terrainCrossSectionFast"},
     {"TERRAINLONGEXTRACT", terrainLongSectionExtract, kTerrain, "terrainLongSectionExtract"},
     {"TERRAINLONGSTRING", terrainLongSectionString, kTerrain, "terrainLongSectionString"},
@@ -252,7 +253,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"STRINGSRANGE3PNTFIT", stringsHorizontal3PntFit, kTerrain, "stringsHorizontal3PntFit"},
     {"STRINGSRANGECURVE", stringsHorizontalCurve, kTerrain, "stringsHorizontalCurve"},
     {"ROADCROSSEXTRACT", terrainCrossSectionExtract, kTerrain, "terrainCrossSectionExtract"},
-    {"ROADCROSSTRANSLATE", nullptr, kTerrain, "terrainCrossSectionTranslate"},
+    {"ROADCROSSTRANSLATE", terrainCrossSectionTranslate, kTerrain, "terrainCrossSectionTranslate"},
     {"TERRAINVALIDATELINES", TerrainValidateLinesCommand, kShell, "TerrainValidateLinesCommand"},
     {"TERRAINSNAPMODE", TerrainSnapModeCommand, kShell, "TerrainSnapModeCommand"},
     {"TERRAINAUTOINTERP", TerrainAutoInterpCommand, kShell, "TerrainAutoInterpCommand"},
