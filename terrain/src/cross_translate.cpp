@@ -102,16 +102,17 @@ bool Translated(int position, const XSECTION& section, const CodeRange& codes) {
     const CrossSectionTranslation& s = Settings();
     const int n = section.count;
     switch (s.mode) {
-    case kBattersOnly:
-        return position == 1 || position == 2 || position == n - 1 || position == n;
-    case kByOffset: {
-        const double offset = section.points[position - 1].offset;
-        return !(offset < s.leftOffset - Tol(s.leftOffset)) && !(offset > s.rightOffset + Tol(s.rightOffset));
-    }
-    case kByCode:
-        return position >= codes.first && position <= codes.last;
-    default:
-        return false;
+        case kBattersOnly:
+            return position == 1 || position == 2 || position == n - 1 || position == n;
+        case kByOffset: {
+            const double offset = section.points[position - 1].offset;
+            return !(offset < s.leftOffset - Tol(s.leftOffset)) &&
+                   !(offset > s.rightOffset + Tol(s.rightOffset));
+        }
+        case kByCode:
+            return position >= codes.first && position <= codes.last;
+        default:
+            return false;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/surfaces.h"
 #include "database/road/road_opening.h"
+#include "escape_when.h"
 #include "platform/proj/projection.h"
 #include "terrain/cross_translate.h"
 
@@ -126,7 +127,8 @@ protected:
         for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
             for (int slot = 0; slot < kOwnLines; ++slot)
                 if (rec.lines[slot] != 0 && dbfGrabCoord(other, rec.lines[slot]))
-                    lines[TrJoin(TrAt(rec.y, rec.x), TrAt(other.y, other.x))] = (rec.features >> slot & 1) != 0;
+                    lines[TrJoin(TrAt(rec.y, rec.x), TrAt(other.y, other.x))] =
+                        (rec.features >> slot & 1) != 0;
         return lines;
     }
     // The run leaves the road's section file closed.
@@ -160,12 +162,16 @@ TEST(CrossTranslateNames, EachPointIsNamedByItsPlaceInTheSection) {
          {{-12, 100}, {-8, 100}, {-4, 101}, {4, 101}, {8, 99}, {12, 99.5}},
          'b',
          {"bblxb", "sblxb", "l1xb", "r1xb", "sbrxb", "tbrxb"}},
-        {"a hair above is level", {{-5, 100 + 1e-13}, {-1, 100}, {1, 50}, {5, 50 + 1e-9}}, 0,
+        {"a hair above is level",
+         {{-5, 100 + 1e-13}, {-1, 100}, {1, 50}, {5, 50 + 1e-9}},
+         0,
          {"bblx", "sblx", "sbrx", "tbrx"}},
         {"one point each side", {{-3, 1}, {0, 2}, {3, 1}}, 'b', {"l1xb", "clxb", "r1xb"}},
         {"a single left point with two right", {{-4, 1}, {2, 1}, {5, 3}}, 0, {"l1x", "sbrx", "tbrx"}},
         {"a single point off the centre line", {{7, 1}}, 'q', {"clxq"}},
-        {"five left, none right", {{-9, 0}, {-7, 0}, {-5, 0}, {-3, 0}, {-1, 0}}, 0,
+        {"five left, none right",
+         {{-9, 0}, {-7, 0}, {-5, 0}, {-3, 0}, {-1, 0}},
+         0,
          {"bblx", "sblx", "l3x", "l2x", "l1x"}},
     };
     for (const auto& c : cases) {
@@ -217,7 +223,11 @@ TEST_F(CrossTranslate, EachModeTakesItsPointsNamedAndPlacedAlongTheSection) {
           {20, "l1xb", -3, 10},
           {20, "clxb", 0, 11},
           {20, "r1xb", 3, 12}}},
-        {"no suffix leaves the bare names", {kThree, kThree}, "-20,20,-99,99,0,0", ",", "press 1007",
+        {"no suffix leaves the bare names",
+         {kThree, kThree},
+         "-20,20,-99,99,0,0",
+         ",",
+         "press 1007",
          {{0, "l1x", -3, 10},
           {0, "clx", 0, 11},
           {0, "r1x", 3, 12},
@@ -442,11 +452,12 @@ TEST_F(CrossTranslateRefused, APointTheDatabaseRefusesJoinsNoLineAndIsListedAtTh
     const std::string refusal =
         "Large coordinate impossible for current projection.\nCheck your data or use Local projection.";
     EXPECT_EQ(TrTold(), (std::vector<std::string>{refusal, "Error adding point to database", refusal,
-                                                   "Error adding point to database"}));
-    EXPECT_EQ(TrReported(), (std::vector<std::string>{
-                                TrListed("l1x", 0, -5, 10), TrListed("clx", 0, 0, 11), TrListed("l1x", 20, -5, 10),
-                                TrListed("clx", 20, 0, 11), "  Points not added to the database: 2",
-                                TrListed("r1x", 0, kFar, 12), TrListed("r1x", 20, kFar, 12)}));
+                                                  "Error adding point to database"}));
+    EXPECT_EQ(TrReported(),
+              (std::vector<std::string>{TrListed("l1x", 0, -5, 10), TrListed("clx", 0, 0, 11),
+                                        TrListed("l1x", 20, -5, 10), TrListed("clx", 20, 0, 11),
+                                        "  Points not added to the database: 2", TrListed("r1x", 0, kFar, 12),
+                                        TrListed("r1x", 20, kFar, 12)}));
     // Each section's two points along it, and point by point to the other.
     const std::map<TrLine, bool> expected = {
         {TrJoin(TrAtOffset(0, -5), TrAtOffset(0, 0)), false},
@@ -456,6 +467,66 @@ TEST_F(CrossTranslateRefused, APointTheDatabaseRefusesJoinsNoLineAndIsListedAtTh
     };
     EXPECT_EQ(TrLines(), expected);
     EXPECT_EQ(TrPoints().size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// Escape during a section: the sections before it stay whole, the run ends
+// with that section, whose points so far are kept and joined to the
+// previous section only when as many were made.
+TEST_F(CrossTranslate, EscapeEndsTheRunWithTheSectionBeingTranslated) {
+    constexpr int kSections = 11;
+    TrRoad(std::vector<TrSection>(kSections, kThree));
+    TrKeys("-20,20,-99,99,1,0", ",");
+    uiClearAnswers();
+    m_report.Clear();
+    uiQueueAnswer(IDOK);  // the Print Manager
+    uiQueueAnswer(IDOK, "press 1007");
+    {
+        EscapeWhen escape(*this, Cad(), "Translating 20.000");
+        Start(terrainCrossSectionTranslate);
+        EXPECT_TRUE(escape.Pressed());
+    }
+    EXPECT_TRUE(TrSectionsClosed());
+    const auto points = TrPoints();
+    std::vector<int> made(kSections, 0);
+    for (int i = 0; i < kSections; ++i)
+        for (const TrPoint& p : kThree)
+            made[i] += points.count(TrAtOffset(20.0 * i, p.offset)) != 0 ? 1 : 0;
+    // The whole sections first, then at most the one Escape cut short.
+    int whole = 0;
+    while (whole < kSections && made[whole] == 3)
+        ++whole;
+    ASSERT_GE(whole, 1) << "the sections before the Escape are whole";
+    ASSERT_LT(whole, kSections) << "the run ended early";
+    for (int i = whole + 1; i < kSections; ++i)
+        EXPECT_EQ(made[i], 0) << i;
+    // Along each section and between whole ones; the cut section's points
+    // along it only, as it has fewer.
+    const auto lines = TrLines();
+    EXPECT_EQ(lines.size(),
+              static_cast<std::size_t>(2 * whole + 3 * (whole - 1) + std::max(made[whole] - 1, 0)));
+    if (made[whole] > 0)
+        EXPECT_EQ(lines.count(TrJoin(TrAtOffset(20.0 * (whole - 1), -3), TrAtOffset(20.0 * whole, -3))), 0u);
+}
+
+// A skewed chainage turns its section line: offsets run 30 degrees from y
+// towards -x there, as the ground extraction lays them.
+TEST_F(CrossTranslate, ASkewedChainageTurnsItsPointsAboutTheCentreLine) {
+    constexpr double kSin120 = 0.86602540378443865;
+    std::vector<tRoadChainage> road;
+    for (int i = 0; i < 3; ++i)
+        road.push_back(
+            {20.0 * i, kTrX + 20.0 * i, kTrY, TrMembers(kThree), static_cast<std::int16_t>(i == 1 ? 30 : 0)});
+    Road(road);
+    TrKeys("-20,20,-99,99,0,0", ",");
+    TrRun("press 1007");
+    const auto points = TrPoints();
+    EXPECT_EQ(points.size(), 9u);
+    for (const TrPoint& p : kThree)
+        EXPECT_EQ(points.count(TrAt(kTrY + p.offset * kSin120, kTrX + 20 - p.offset * 0.5)), 1u) << p.offset;
 }
 
 }  // namespace
