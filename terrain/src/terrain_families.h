@@ -147,10 +147,18 @@ struct LongSectionSettings {
 
 // Surface areas, volumes, validation and the 3D view.
 struct SurfaceFamily {
-    int perimPen = 0;
+    int perimPen = 0;  // not 0: the polygon tracing draws the lines it traces
     std::uint16_t currentSurface = 0;  // the surface the area, volume or check works on
     int escape = 0;
+    int operation = 0;  // kSurfaceValidation, kSurfaceSlopedArea, kSurfacePlanArea, kSurfaceVolume
+    int fillPen = 0;
+    double area = 0;  // square metres
+    double volume = 0;  // cubic metres above DatumElevation
 };
+constexpr int kSurfaceValidation = 0;
+constexpr int kSurfaceSlopedArea = 1;
+constexpr int kSurfacePlanArea = 2;
+constexpr int kSurfaceVolume = 3;
 
 // Terraces, banks and the string drag.
 struct TerraceFamily {
@@ -394,6 +402,9 @@ struct TerrainFamilies {
 };
 
 TerrainFamilies& terrainFamilies();
+// The datum the surface volume offers and the 3D view sets: metres, the
+// elevation above which volumes are measured.
+double& DatumElevation();
 
 // Each forgets, without closing, any work file its family had open.
 void terrainInitAutoLineCommand();

@@ -13,6 +13,13 @@ void terrainInitContourCommand() {
 void terrainInitSurfaceCommand() {
     SurfaceFamily& f = terrainFamilies().surface = {};
     f.perimPen = terrainPerimPen();
+    f.fillPen = coreGetDefaultInt("Terrain", "FillPen", 4);
+    DatumElevation() = 0;
+}
+
+double& DatumElevation() {
+    static double datum = 0;
+    return datum;
 }
 
 void terrainInit3DPlotCommand() {

@@ -22,6 +22,7 @@
 #include "terrain/polygon_volume.h"
 #include "terrain/polygons.h"
 #include "terrain/strings_commands.h"
+#include "terrain/surface_areas.h"
 #include "terrain/tache_rays.h"
 #include "terrain/terrain_dxf_export.h"
 #include "terrain/tin_contours.h"
@@ -215,10 +216,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINLONGSTRING", terrainLongSectionString, kTerrain, "terrainLongSectionString"},
     {"TERRAINLONGFAST", terrainLongSectionFast, kTerrain, "terrainLongSectionFast"},
     {"TERRAINLONGSTRINGCHG", terrainLongSectionStringChainage, kTerrain, "terrainLongSectionStringChainage"},
-    {"TERRAINAREAPLAN", nullptr, kTerrain, "terrainLayerPlanArea"},
-    {"TERRAINAREASLOPE", nullptr, kTerrain, "terrainLayerSlopedArea"},
-    {"TERRAINVOLUME", nullptr, kTerrain, "terrainLayerVolume"},
-    {"TERRAINAREASLOPECALC", nullptr, kTerrain, "terrainCalcSlopedArea"},
+    {"TERRAINAREAPLAN", terrainLayerPlanArea, kTerrain, "terrainLayerPlanArea"},
+    {"TERRAINAREASLOPE", terrainLayerSlopedArea, kTerrain, "terrainLayerSlopedArea"},
+    {"TERRAINVOLUME", terrainLayerVolume, kTerrain, "terrainLayerVolume"},
+    {"TERRAINAREASLOPECALC", terrainCalcSlopedArea, kTerrain, "terrainCalcSlopedArea"},
     {"TERRAINBANKDELETE", nullptr, kTerrain, "terrainTerraceDeleteBanks"},
     {"TERRAINBANKDRAG", nullptr, kTerrain, "terrainTerraceDynamicDrag"},
     {"TERRAINBANKFIXED", nullptr, kTerrain, "terrainTerraceFixedSlope"},

@@ -1,0 +1,144 @@
+#include "slope_categories.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "cad/window/cad_window.h"
+#include "core/defaults.h"
+#include "core/geometry_triangles.h"
+#include "core/messages.h"
+#include "core/string_functions.h"
+#include "output/output_wnd.h"
+#include "surface_pass.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr unsigned long kDirectColour = 0x10000000;
+
+const char kDefaultColours[] =
+    "8404992,8537856,8671488,8804608,8937728,9071616,9204736,9338112,9472000,9605632,9212928,8689152,"
+    "8296448,7903744,7314432,6921728,6463488,5874176,5415936,4892160,4237312,3713536,3189760,2469376,"
+    "1945600,1356288,635904,46592,47113,47637,48159,48681,49206,49728,50251,50777,51300,51823,52350,"
+    "52873,53397,53925,54449,54973,55501,56026,53724,50398,48096,45538,41956,39398,36840,33258,30444,"
+    "27630,23792,20722,17908,13814,10744,7674,3324,255";
+
+double Tolerance(double v) {
+    return std::fabs(v) * 1e-12 + 1e-12;
+}
+
+void Report(const char* line) {
+    if (COutputWnd* output = terrainState().output)
+        output->Add(line);
+}
+
+}  // namespace
+
+std::array<unsigned long, kSlopeOver + 1>& SlopeColourTable() {
+    static std::array<unsigned long, kSlopeOver + 1> table{};
+    return table;
+}
+
+std::array<SlopeRange, kSlopeCategories + 1>& SlopeRangeTable() {
+    static std::array<SlopeRange, kSlopeCategories + 1> table = [] {
+        std::array<SlopeRange, kSlopeCategories + 1> ranges{};
+        for (int k = 1; k <= kSlopeCategories; ++k)
+            ranges[k] = {2.0 * (k - 1), 2.0 * k};
+        return ranges;
+    }();
+    return table;
+}
+
+void terrainLoadSlopeTables() {
+    char colours[640] = {};
+    coreGetDefault("Terrain", "SlopeColours", kDefaultColours, colours, sizeof colours);
+    auto& colourTable = SlopeColourTable();
+    for (int k = 1; k <= kSlopeCategories; ++k)
+        colourTable[k] = static_cast<unsigned long>(coreGetFieldInt(colours, 255, k, ','));
+    colourTable[kSlopeOver] = static_cast<unsigned long>(coreGetDefaultInt("Terrain", "NoSlopeColour", 0));
+    auto& ranges = SlopeRangeTable();
+    for (int k = 1; k <= kSlopeCategories; ++k) {
+        char key[32], fallback[32], text[128] = {};
+        std::snprintf(key, sizeof key, "Category%d", k);
+        std::snprintf(fallback, sizeof fallback, "%d,%d", 2 * (k - 1), 2 * k);
+        coreGetJobDefault("SlopeShade", key, fallback, text, sizeof text);
+        ranges[k] = {coreGetFieldDouble(text, 2.0 * (k - 1), 1, ','), coreGetFieldDouble(text, 2.0 * k, 2, ',')};
+    }
+}
+
+double terrainTriangleSlope(const TRIAG_3D_record& t) {
+    const double ux = t.second.x - t.first.x, uy = t.second.y - t.first.y, uz = t.second.z - t.first.z;
+    const double vx = t.third.x - t.first.x, vy = t.third.y - t.first.y, vz = t.third.z - t.first.z;
+    // The plane's normal: its tilt from the vertical is the plane's from the level.
+    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    const double across = std::hypot(nx, ny);
+    if (across == 0)
+        return 0;
+    if (nz == 0)
+        return std::numeric_limits<double>::infinity();
+    return across / std::fabs(nz) * 100.0;
+}
+
+int terrainSlopeCategory(const TRIAG_3D_record& triangle) {
+    const double slope = terrainTriangleSlope(triangle);
+    const auto& ranges = SlopeRangeTable();
+    for (int k = 1; k <= kSlopeCategories; ++k)
+        if (slope >= ranges[k].from - Tolerance(ranges[k].from) && slope < ranges[k].to - Tolerance(ranges[k].to))
+            return k;
+    return kSlopeOver;
+}
+
+void terrainSlopeCategoryAreas() {
+    double sums[kSlopeOver + 1] = {};
+    double total = 0;
+    CCadWindow* cad = terrainState().cad;
+    const auto& colours = SlopeColourTable();
+    SurfacePassStyle style;
+    style.statusKind = 1;
+    style.clearKind = 2;
+    style.drawPerimeter = true;
+    style.drawPolygons = false;
+    style.errorMarker = false;
+    style.askOnOpen = false;
+    style.progress = true;
+    style.escapeReset = 0;
+    SurfacePassWork work;
+    work.triangle = [&](const TRIAG_3D_record& t) {
+        const int c = terrainSlopeCategory(t);
+        if (cad != nullptr) {
+            const long colour = static_cast<long>(colours[c] | kDirectColour);
+            const double corners[6] = {t.first.y, t.first.x, t.second.y, t.second.x, t.third.y, t.third.x};
+            cad->gsDisplayFilledPolygon(3, corners, colour, colour, 0.0f, nullptr);
+        }
+        const double area = tg_areatriangle(t.first, t.second, t.third);
+        total += area;
+        sums[c] += area;
+    };
+    if (terrainSurfacePass(terrainFamilies().surface.currentSurface, style, work) == 0)
+        return;
+    if (!(total > 1e-12)) {
+        ErrorMessage("Unable to determine slope areas", terrainMainWindow());
+        return;
+    }
+    const auto& ranges = SlopeRangeTable();
+    char line[160];
+    double shares = 0;
+    for (int k = 1; k <= kSlopeCategories; ++k) {
+        const double share = sums[k] / total * 100.0;
+        shares += share;
+        std::snprintf(line, sizeof line, "  %8.3lf  %8.3lf  %7.3lf  %9.3lf", ranges[k].from, ranges[k].to, share,
+                      sums[k]);
+        Report(line);
+    }
+    const double over = sums[kSlopeOver] / total * 100.0;
+    shares += over;
+    std::snprintf(line, sizeof line, "  Over      %8.3lf  %7.3lf  %9.3lf", ranges[kSlopeCategories].to, over,
+                  sums[kSlopeOver]);
+    Report(line);
+    Report("                      -------  ----------");
+    std::snprintf(line, sizeof line, "                      %7.3lf  %10.3lf", shares, total);
+    Report(line);
+    Report("                      =======  ==========");
+}

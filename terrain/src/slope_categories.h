@@ -1,0 +1,37 @@
+#pragma once
+// The slope categories the slope displays share: 64 ranges of gradient in
+// per cent, each with its colour, and a 65th colour for what lies beyond
+// every range. The tables are loaded by the slope colouring (and the 3D
+// view) and stay in the library until they are loaded again.
+
+#include <array>
+
+#include "core/geometry_records.h"
+
+constexpr int kSlopeCategories = 64;
+constexpr int kSlopeOver = kSlopeCategories + 1;  // steeper than every range
+
+struct SlopeRange {
+    double from = 0;  // per cent, from <= slope < to
+    double to = 0;
+};
+
+// Indexed by category 1 to 65 (entry 0 unused): RGB values, red in the low byte.
+std::array<unsigned long, kSlopeOver + 1>& SlopeColourTable();
+// Indexed by category 1 to 64 (entry 0 unused).
+std::array<SlopeRange, kSlopeCategories + 1>& SlopeRangeTable();
+
+// Reads the colours from the program's [Terrain] SlopeColours and
+// NoSlopeColour, the ranges from the project's [SlopeShade] Category1..64.
+void terrainLoadSlopeTables();
+
+// The gradient of the triangle's plane in per cent: 0 for a level or
+// degenerate triangle, infinite for one standing upright.
+double terrainTriangleSlope(const TRIAG_3D_record& triangle);
+// The first range holding the triangle's slope, 1 to 64; kSlopeOver for none.
+int terrainSlopeCategory(const TRIAG_3D_record& triangle);
+
+// The classifying pass over the surface family's current surface: each
+// triangle painted in its category's colour, the table of areas written to
+// the report window.
+void terrainSlopeCategoryAreas();

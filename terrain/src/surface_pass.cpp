@@ -1,0 +1,319 @@
+#include "surface_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cad/window/cad_window.h"
+#include "core/geometry_triangles.h"
+#include "core/linked_list.h"
+#include "core/messages.h"
+#include "core/survey_functions.h"
+#include "database/points/database_app.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_database.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "platform/ui/message_box.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr double kNoHeight = 2147483647.0;
+constexpr int kNormalDrawMode = 13;
+
+double Tolerance(double v) {
+    return std::fabs(v) * 1e-12 + 1e-12;
+}
+
+SurfaceFamily& Family() {
+    return terrainFamilies().surface;
+}
+
+// The byte and bit of line slot k (own lines 0..7, then back references).
+std::uint8_t& ProcessedByte(SURVCOORD& rec, int k) {
+    return k < kOwnLines ? rec.work[0] : rec.work[k - kOwnLines < 8 ? 1 : 2];
+}
+bool Processed(const SURVCOORD& rec, int k) {
+    const std::uint8_t byte = k < kOwnLines ? rec.work[0] : rec.work[k - kOwnLines < 8 ? 1 : 2];
+    const int bit = k < kOwnLines ? k : (k - kOwnLines) % 8;
+    return (byte >> bit & 1) != 0;
+}
+int ProcessedBit(int k) {
+    return k < kOwnLines ? k : (k - kOwnLines) % 8;
+}
+std::uint32_t Slot(const SURVCOORD& rec, int k) {
+    return k < kOwnLines ? rec.lines[k] : rec.shadows[k - kOwnLines];
+}
+
+// The progress bar of the classifying pass: advanced every hundredth of the
+// database's points, the count starting again at each scan.
+class PassProgress {
+public:
+    explicit PassProgress(bool on) : m_on(on) {
+        if (!m_on)
+            return;
+        dbfDispGraph(0, 0, "Processing polygons (Esc to cancel)");
+        m_total = dbfApproxPointCount();
+        const long share = static_cast<long>(std::floor(static_cast<double>(m_total) * 0.01));
+        m_step = share >= 1 ? share : 1;
+    }
+    ~PassProgress() {
+        if (m_on)
+            dbfDispGraph(0, 0, nullptr);
+    }
+    void Restart() { m_count = 0; }
+    void Step() {
+        if (m_on && ++m_count % m_step == 0)
+            dbfDispGraph(static_cast<int>(m_count), static_cast<int>(m_total), nullptr);
+    }
+
+private:
+    bool m_on;
+    long m_total = 0, m_step = 1, m_count = 0;
+};
+
+// One run: the triangle list, the perimeter and the status line are given
+// back however it ends.
+class SurfacePass {
+public:
+    SurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work)
+        : m_surface(surface), m_style(style), m_work(work), m_list(ll_create_list()) {}
+    ~SurfacePass() {
+        terrainFreeTriangles(m_list);
+        ll_purge_list(m_list);
+    }
+
+    int Run() {
+        if (m_list == nullptr) {
+            ErrorMessage("Memory allocation error", terrainMainWindow());
+            return 0;
+        }
+        dbfGetViewRect(m_view);
+        if (CCadWindow* cad = terrainState().cad)
+            cad->gsSetDrawMode(kNormalDrawMode);
+        if (!LocatePerimeter())
+            return 0;
+        const int done = Polygons();
+        dbfDispStatus(nullptr, m_style.clearKind);
+        return done;
+    }
+
+private:
+    bool Escaped() { return dbfCheckEscape(Family().escape, m_style.escapeReset) != 0; }
+
+    bool LocatePerimeter() {
+        dbfDispStatus("Locating perimeter", m_style.statusKind);
+        unsigned start = 0, next = 0, status = kPolyDeadEnd;
+        dbfPolyStart(start, next, m_surface, &m_view);
+        dbfFindPoly(start, next, m_perimeter, status, m_style.drawPerimeter ? 1 : 0, 1);
+        dbfDispStatus(nullptr, m_style.clearKind);
+        if (status == kPolyClosed)
+            return true;
+        if (m_style.errorMarker)
+            dbfSetErrorHook();
+        ErrorMessage((std::string("No perimeter could be found\n") + dbfPolyFailureText(status)).c_str(),
+                     terrainMainWindow());
+        return false;
+    }
+
+    int Polygons() {
+        dbfDispStatus("Processing polygons (Esc to cancel)", m_style.statusKind);
+        PassProgress progress(m_style.progress);
+        double lowest = kNoHeight;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, &m_view); ref != 0; ref = dbfNextCoord(rec, ref)) {
+            if (dbfCheckSurface(rec.surface, m_surface)) {
+                if (std::fabs(rec.z) > 1e-12 && rec.z < lowest - Tolerance(lowest))
+                    lowest = rec.z;
+                if (rec.work[0] != 0 || rec.work[1] != 0 || rec.work[2] != 0) {
+                    rec.work[0] = rec.work[1] = rec.work[2] = 0;
+                    dbfStoreCoordFlags(rec, ref);
+                }
+            }
+            progress.Step();
+            if (Escaped())
+                return 0;
+        }
+        if (m_work.beforePolygons && !m_work.beforePolygons(lowest)) {
+            Family().escape = 1;
+            return 0;
+        }
+        for (INT_PTR i = 0; i + 1 < m_perimeter.GetSize(); ++i)
+            terrainMarkLineProcessed(m_perimeter[i], m_perimeter[i + 1]);
+        progress.Restart();
+        CArray<unsigned> open, polygon;
+        for (unsigned ref = dbfStartCoord(rec, &m_view); ref != 0; ref = dbfNextCoord(rec, ref)) {
+            if (dbfCheckSurface(rec.surface, m_surface)) {
+                terrainOpenLines(rec, open);
+                for (INT_PTR k = 0; k < open.GetSize(); ++k) {
+                    if (!Polygon(ref, open[k], polygon) || Escaped())
+                        return 0;
+                }
+            }
+            progress.Step();
+            if (Escaped())
+                return 0;
+        }
+        return 1;
+    }
+
+    // The polygon on the directed line from a to b; false when the user
+    // would not go on past one that does not close.
+    bool Polygon(unsigned a, unsigned b, CArray<unsigned>& polygon) {
+        unsigned status = kPolyDeadEnd;
+        dbfFindPoly(a, b, polygon, status, m_style.drawPolygons ? 1 : 0, 0);
+        if (status != kPolyClosed) {
+            if (m_style.askOnOpen &&
+                MessageBox(terrainMainWindow(), "Error in triangulating polygon\nContinue", "Error",
+                           MB_YESNO | MB_ICONQUESTION) == IDNO) {
+                Family().escape = 1;
+                return false;
+            }
+            return true;
+        }
+        for (INT_PTR i = 0; i + 1 < polygon.GetSize(); ++i)
+            terrainMarkLineProcessed(polygon[i], polygon[i + 1]);
+        if (terrainTriangulatePolygon(polygon, m_list) == 0) {
+            terrainFreeTriangles(m_list);
+            return true;
+        }
+        TRIAG_3D_record triangle{};
+        while (terrainNextTriangle(triangle, m_list) != 0)
+            if (m_work.triangle)
+                m_work.triangle(triangle);
+        return true;
+    }
+
+    unsigned short m_surface;
+    const SurfacePassStyle& m_style;
+    const SurfacePassWork& m_work;
+    link_list_hdr* m_list;
+    RRect m_view{};
+    CArray<unsigned> m_perimeter;
+};
+
+bool SameDirection(double d0, double d) {
+    return std::fabs(d0 - d) <= Tolerance(d);
+}
+
+}  // namespace
+
+int terrainSurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work) {
+    const CPacedMessagePolls paced;
+    SurfacePass pass(surface, style, work);
+    return pass.Run();
+}
+
+int terrainTriangulatePolygon(const CArray<unsigned>& polygon, link_list_hdr* list) {
+    int n = static_cast<int>(polygon.GetSize()) - 1;
+    if (n <= 2 || list == nullptr)
+        return 0;
+    std::vector<PNT_3D_record> vertices;
+    try {
+        vertices.resize(static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc&) {
+        ErrorMessage("Memory allocation error", terrainMainWindow());
+        return 0;
+    }
+    SURVCOORD rec{};
+    for (int i = 0; i < n; ++i) {
+        // A line to a point the file no longer has leaves no polygon.
+        if (!dbfGrabCoord(rec, polygon[i]))
+            return 0;
+        tg_set_pnt_3d(rec.x, rec.y, rec.z, &vertices[static_cast<std::size_t>(i)]);
+    }
+    // A vertex in the middle of a straight side would make a triangle of no area.
+    auto direction = [&](int from, int to) {
+        const PNT_3D_record& a = vertices[static_cast<std::size_t>(from)];
+        const PNT_3D_record& b = vertices[static_cast<std::size_t>(to)];
+        return coreSurvDirection(a.x, a.y, b.x, b.y);
+    };
+    double d0 = direction(0, 1);
+    for (int q = 1; q < n;) {
+        const double d = direction(q, (q + 1) % n);
+        if (SameDirection(d0, d)) {
+            vertices.erase(vertices.begin() + q);
+            --n;
+        } else {
+            ++q;
+        }
+        d0 = d;
+    }
+    if (n <= 2)
+        return 0;
+    // The tracer may go round either way; the decomposition takes the
+    // positive sense only.
+    double twiceArea = 0;
+    for (int i = 0; i < n; ++i) {
+        const PNT_3D_record& a = vertices[static_cast<std::size_t>(i)];
+        const PNT_3D_record& b = vertices[static_cast<std::size_t>((i + 1) % n)];
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    if (twiceArea < 0)
+        std::reverse(vertices.begin(), vertices.end());
+    tg_clear_polygon(list);
+    const int made = tg_decomposepoly3d(vertices.data(), n, 2147483647.0, list);
+    ll_set_list_currpntr(list, LL_FIRST);
+    return made > 0 || ll_get_list_count(list) > 0 ? 1 : 0;
+}
+
+int terrainNextTriangle(TRIAG_3D_record& triangle, link_list_hdr* list) {
+    if (list == nullptr)
+        return 0;
+    if (list->count == 0) {
+        ll_init_list_hdr(list);
+        return 0;
+    }
+    auto* record = static_cast<TRIAG_3D_record*>(ll_delete_list_item(list, LL_FIRST, LL_FIRST));
+    if (record == nullptr)
+        return 0;
+    triangle = *record;
+    tg_delete_triag_3d(record);
+    return 1;
+}
+
+void terrainFreeTriangles(link_list_hdr* list) {
+    TRIAG_3D_record triangle{};
+    while (terrainNextTriangle(triangle, list) != 0) {
+    }
+}
+
+void terrainMarkLineProcessed(unsigned a, unsigned b) {
+    SURVCOORD rec{};
+    if (a == 0 || !dbfGrabCoord(rec, a))
+        return;
+    for (int k = 0; k < kOwnLines + kShadowLines; ++k)
+        if (Slot(rec, k) == b) {
+            ProcessedByte(rec, k) |= static_cast<std::uint8_t>(1u << ProcessedBit(k));
+            dbfStoreCoordFlags(rec, a);
+            return;
+        }
+}
+
+int terrainOpenLines(const SURVCOORD& point, CArray<unsigned>& open) {
+    open.RemoveAll();
+    for (int k = 0; k < kOwnLines + kShadowLines; ++k)
+        if (Slot(point, k) != 0 && !Processed(point, k))
+            open.Add(Slot(point, k));
+    return static_cast<int>(open.GetSize());
+}
+
+double terrainPlanAreaTriangle(const TRIAG_3D_record& t) {
+    return tg_areatriangle(PNT_2D_record{t.first.x, t.first.y}, PNT_2D_record{t.second.x, t.second.y},
+                           PNT_2D_record{t.third.x, t.third.y});
+}
+
+double terrainSlopedAreaTriangle(const TRIAG_3D_record& t) {
+    return tg_areatriangle(t.first, t.second, t.third);
+}
+
+double terrainPrismVolume(const TRIAG_3D_record& t, double datum) {
+    return ((t.first.z + t.second.z + t.third.z) / 3.0 - datum) * terrainPlanAreaTriangle(t);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The surface polygon pass: one surface's line model, as far as it lies in
+// the terrain view, walked polygon by polygon. Every closed polygon of DTM
+// lines is traced once, cut into triangles and each triangle handed to the
+// pass's own work (a sum, a classification). The outer perimeter's lines are
+// marked first so that the outside is never traced as a polygon.
+
+#include <functional>
+
+#include "core/geometry_records.h"
+#include "database/points/survey_coord.h"
+#include "platform/win/array.h"
+
+struct link_list_hdr;
+
+// How a pass shows itself and treats what it meets.
+struct SurfacePassStyle {
+    int statusKind = 4;          // the status line's kind while it runs
+    int clearKind = 5;           // and the kind that clears it
+    bool drawPerimeter = false;  // the perimeter's trace draws its lines
+    bool drawPolygons = false;   // each polygon's trace draws its lines
+    bool errorMarker = true;     // a failed perimeter sets the error-marker hook
+    bool askOnOpen = true;       // a polygon that does not close asks whether to go on
+    bool progress = false;       // a progress bar over both scans
+    int escapeReset = 1;         // as dbfCheckEscape takes it
+};
+
+// What the pass does between its scans and with each triangle: lowest is the
+// lowest non-zero height of the surface in view (2147483647 for none); false
+// from beforePolygons ends the pass without a result.
+struct SurfacePassWork {
+    std::function<bool(double lowest)> beforePolygons;
+    std::function<void(const TRIAG_3D_record&)> triangle;
+};
+
+// 1 when the pass ran to its end, 0 when no perimeter was found, Escape was
+// pressed, the user would not go on or beforePolygons refused. Escape and
+// refusals set the surface family's escape flag.
+int terrainSurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work);
+
+// The pass for the surface family's operation (sloped area, plan area or
+// volume): the sums go into the family's area and volume, each triangle is
+// painted in the default pen. The volume asks its datum after the first scan.
+int terrainSurfaceAreaVolume();
+
+// The traced polygon (closed: its first point repeated at its end) cut into
+// triangles appended to list; 1 when triangles were made.
+int terrainTriangulatePolygon(const CArray<unsigned>& polygon, link_list_hdr* list);
+// Takes the list's first triangle into triangle and frees it; 0 when the
+// list is empty (its header then reset).
+int terrainNextTriangle(TRIAG_3D_record& triangle, link_list_hdr* list);
+// Frees every triangle the list holds.
+void terrainFreeTriangles(link_list_hdr* list);
+
+// The processed bit of the directed line from a to b, kept in a's status
+// bytes (own line i: bit i of the first; back reference j: bit j of the
+// second for j below 8, else bit j - 8 of the third).
+void terrainMarkLineProcessed(unsigned a, unsigned b);
+// The other ends of the point's lines whose processed bit is clear, own
+// lines first, then back references, in slot order; their number.
+int terrainOpenLines(const SURVCOORD& point, CArray<unsigned>& open);
+
+// Per-triangle quantities, square and cubic metres.
+double terrainPlanAreaTriangle(const TRIAG_3D_record& triangle);
+double terrainSlopedAreaTriangle(const TRIAG_3D_record& triangle);
+// ((z1 + z2 + z3) / 3 - datum) times the plan area: negative below the datum.
+double terrainPrismVolume(const TRIAG_3D_record& triangle, double datum);
