@@ -12,6 +12,7 @@
 #include "core/linked_list.h"
 #include "core/messages.h"
 #include "core/survey_functions.h"
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
@@ -207,6 +208,8 @@ bool SameDirection(double d0, double d) {
 
 int terrainSurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work) {
     const CPacedMessagePolls paced;
+    // The processed bits are stored point after point all over the view.
+    const CBulkBucketWrites bulk;
     SurfacePass pass(surface, style, work);
     return pass.Run();
 }

@@ -1,0 +1,117 @@
+// The surface measures (plan area, sloped area, volume above the proposed
+// datum, and sloped area by slope category) over a random survey of 100,000
+// and 1,000,000 points at one point a square metre, heights of a plane rising
+// eastwards, triangulated by the triangulation command and the view on the
+// whole site: each the pass the command runs (every polygon of the line model
+// traced, cut into triangles, summed and painted into the CAD window), beside
+// CGAL's Delaunay triangulation of the same points with a loop over its
+// finite faces summing the same quantity, the rounds alternating.
+//
+// Counters: the medians of the pass (ours_s) and of CGAL's triangulation and
+// loop together (cgal_s) and of the loop alone (cgal_loop_s), ours over each,
+// the cost per triangle of the pass (ns_per_triangle, which should stay flat
+// between the two sizes), the faces CGAL summed, and the relative difference
+// of the two sums.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "../ratio_rounds.h"
+#include "cgal_surface_faces.h"
+#include "database/points/site_display.h"
+#include "measured_side.h"
+#include "platform/ui/modal_answers.h"
+#include "slope_categories.h"
+#include "surface_pass.h"
+#include "survey_database.h"
+#include "survey_points.h"
+#include "terrain_families.h"
+#include "terrain_site.h"
+
+namespace {
+
+constexpr unsigned kSeed = 64;
+
+int RoundsFor(int points) {
+    return points >= 1000000 ? 3 : 5;
+}
+
+// One pass of the command's, the sum it left (the total area for slopes is
+// not kept by the pass: 0).
+double OurPass(tSurfaceMeasure measure) {
+    terrainInitSurfaceCommand();
+    SurfaceFamily& f = terrainFamilies().surface;
+    f.currentSurface = 1;
+    switch (measure) {
+        case tSurfaceMeasure::kPlan:
+            f.operation = kSurfacePlanArea;
+            break;
+        case tSurfaceMeasure::kSloped:
+            f.operation = kSurfaceSlopedArea;
+            break;
+        case tSurfaceMeasure::kVolume:
+            f.operation = kSurfaceVolume;
+            uiClearAnswers();
+            uiQueueAnswer(IDOK);  // the proposed datum
+            break;
+        case tSurfaceMeasure::kSlope:
+            f.operation = kSurfaceSlopedArea;
+            terrainLoadSlopeTables();
+            terrainSlopeCategoryAreas();
+            return 0;
+    }
+    if (terrainSurfaceAreaVolume() == 0)
+        return -1;
+    return measure == tSurfaceMeasure::kVolume ? f.volume : f.area;
+}
+
+void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    const auto measure = static_cast<tSurfaceMeasure>(state.range(1));
+    tTerrainSite site;
+    site.SetUp();
+    const tSurvey survey = MakeSurvey(points, 0, kSeed);
+    double setUp = 0;
+    if (!site.MadeOrSkip(state, site.OpenTriangulated(survey, setUp)))
+        return;
+    site.ViewWholeSurvey(survey);
+    tCgalSurfaceFaces cgal(survey, DatabaseWalkOrder(survey));
+    tMeasuredSide ours, theirs;
+    std::vector<double> loops;
+    double ourSum = 0;
+    tFaceSums cgalSums;
+    for (auto _ : state) {
+        AlternateRounds(
+            RoundsFor(points), [&] { ours.Run([&] { ourSum = OurPass(measure); }); },
+            [&] {
+                theirs.Run([&] {
+                    cgal.Triangulate();
+                    loops.push_back(Seconds([&] { cgalSums = cgal.Sum(measure, DatumElevation()); }));
+                });
+                cgal.Clear();
+            });
+    }
+    site.TearDown();
+    const double oursSeconds = Median(ours.seconds);
+    const double cgalSeconds = Median(theirs.seconds);
+    const double loopSeconds = Median(loops);
+    state.counters["ours_s"] = oursSeconds;
+    state.counters["cgal_s"] = cgalSeconds;
+    state.counters["cgal_loop_s"] = loopSeconds;
+    state.counters["ours_over_cgal"] = oursSeconds / cgalSeconds;
+    state.counters["ours_over_cgal_loop"] = oursSeconds / loopSeconds;
+    state.counters["faces"] = static_cast<double>(cgalSums.faces);
+    state.counters["ns_per_triangle"] = oursSeconds / static_cast<double>(cgalSums.faces) * 1e9;
+    state.counters["set_up_s"] = setUp;
+    if (measure != tSurfaceMeasure::kSlope)
+        state.counters["sum_difference"] = std::fabs(ourSum - cgalSums.sum) / std::fabs(cgalSums.sum);
+}
+BENCHMARK(BM_SurfaceMeasureBesideCgal)
+    ->ArgsProduct({{100000, 1000000}, {0, 1, 2, 3}})
+    ->ArgNames({"points", "measure"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+}  // namespace
