@@ -9,6 +9,7 @@
 
 #include "asked_tool_tip.h"
 #include "core/defaults.h"
+#include "escape_when.h"
 #include "database/points/surfaces.h"
 #include "message_boxes.h"
 #include "surface_model_fixture.h"
@@ -185,6 +186,43 @@ TEST_F(SurfaceAreas, WithoutAPerimeterNothingIsReported) {
     EXPECT_EQ(errors[0].text.rfind("No perimeter could be found\n", 0), 0u) << errors[0].text;
     EXPECT_TRUE(ReportLines().empty());
     EXPECT_TRUE(Boxes("Information").empty());
+}
+
+// A line from the apex that ends inside a face: the polygons traced along it
+// do not close, and each asks; Yes goes on (the face is still met whole from
+// its other lines), No ends the command without a result.
+TEST_F(SurfaceAreas, APolygonThatDoesNotCloseAsksWhetherToGoOn) {
+    SurfaceModel model = Pyramid();
+    model.points.push_back({1150, 2060, 104});  // inside the first face
+    model.extraLines = {{4, 5}};
+    AddModel(model);
+    const SurfaceSums ref = Reference(model, 99);
+
+    RunWithSurface(terrainLayerPlanArea, {{IDYES, ""}, {IDYES, ""}, {IDYES, ""}});
+    const auto asked = Boxes("Error");
+    ASSERT_EQ(asked.size(), 3u);
+    for (const auto& box : asked) {
+        EXPECT_EQ(box.text, "Error in triangulating polygon\nContinue");
+        EXPECT_EQ(box.type & MB_YESNO, static_cast<UINT>(MB_YESNO));
+        EXPECT_EQ(box.result, IDYES);
+    }
+    EXPECT_NEAR(terrainFamilies().surface.area, ref.plan, 1e-6);
+    EXPECT_EQ(ReportLines().size(), 4u);
+
+    RunWithSurface(terrainLayerPlanArea, {{IDNO, ""}});
+    EXPECT_EQ(Boxes("Error").size(), 1u);
+    EXPECT_TRUE(ReportLines().empty());
+    EXPECT_TRUE(Boxes("Information").empty());
+}
+
+TEST_F(SurfaceAreas, EscapeEndsThePassWithoutAReport) {
+    AddModel(Grid(12, 12, 1020, 2020, 20, [](double y, double) { return 100 + 0.01 * y; }));
+    EscapeWhen escape(*this, *m_cad, "Processing polygons");
+    RunWithSurface(terrainLayerSlopedArea);
+    EXPECT_TRUE(escape.Pressed());
+    EXPECT_TRUE(ReportLines().empty());
+    EXPECT_TRUE(Boxes("Information").empty());
+    EXPECT_EQ(terrainFamilies().surface.escape, 1);
 }
 
 TEST_F(SurfaceAreas, ACancelledSurfaceDialogDoesNothing) {
