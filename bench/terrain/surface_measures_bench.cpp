@@ -11,7 +11,7 @@
 // loop together (cgal_s) and of the loop alone (cgal_loop_s), ours over each,
 // the cost per triangle of the pass (ns_per_triangle, which should stay flat
 // between the two sizes), the faces CGAL summed, and the relative difference
-// of the two sums.
+// of the two sums; for the plan area, the triangles the pass met.
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +93,13 @@ void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
                 cgal.Clear();
             });
     }
+    // The triangles the pass met, counted once more outside the timing.
+    long triangles = 0;
+    if (measure == tSurfaceMeasure::kPlan) {
+        SurfacePassWork count;
+        count.triangle = [&](const TRIAG_3D_record&) { ++triangles; };
+        terrainSurfacePass(1, SurfacePassStyle{}, count);
+    }
     site.TearDown();
     const double oursSeconds = Median(ours.seconds);
     const double cgalSeconds = Median(theirs.seconds);
@@ -105,6 +112,8 @@ void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
     state.counters["faces"] = static_cast<double>(cgalSums.faces);
     state.counters["ns_per_triangle"] = oursSeconds / static_cast<double>(cgalSums.faces) * 1e9;
     state.counters["set_up_s"] = setUp;
+    if (triangles != 0)
+        state.counters["our_triangles"] = static_cast<double>(triangles);
     if (measure != tSurfaceMeasure::kSlope)
         state.counters["sum_difference"] = std::fabs(ourSum - cgalSums.sum) / std::fabs(cgalSums.sum);
 }

@@ -1,15 +1,15 @@
 // TERRAINAREASLOPECALC: the surface, the slope tables, the heading and the
 // classifying pass's table in the report window.
 
+#include <string>
+
+#include "database/points/surfaces.h"
 #include "output/output_wnd.h"
 #include "slope_categories.h"
 #include "terrace_dialog_runners.h"
 #include "terrain/surface_areas.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
-#include "database/points/surfaces.h"
-
-#include <string>
 
 void terrainCalcSlopedArea() {
     SurfaceFamily& f = terrainFamilies().surface;

@@ -15,6 +15,7 @@
 #include "surface_model_fixture.h"
 #include "terrain/surface_areas.h"
 #include "platform/ui/paint_dc.h"
+#include "surface_pass.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 #include "volume_detail_dlg.h"
@@ -223,6 +224,43 @@ TEST_F(SurfaceAreas, EscapeEndsThePassWithoutAReport) {
     EXPECT_TRUE(ReportLines().empty());
     EXPECT_TRUE(Boxes("Information").empty());
     EXPECT_EQ(terrainFamilies().surface.escape, 1);
+}
+
+// A's processed bits: own line i in the first status byte, back reference j
+// in the second (j below 8) or the third; open lines own first, in slot order.
+TEST_F(SurfaceAreas, AMarkedLineIsNoLongerOpenAtItsStartOnly) {
+    const unsigned a = Point("A", 1100, 2100, 100);
+    std::vector<unsigned> others;
+    for (int i = 0; i < 12; ++i)
+        others.push_back(Point("O" + std::to_string(i), 1110 + i, 2110, 100));
+    for (int i = 0; i < 3; ++i)
+        Line(a, others[static_cast<std::size_t>(i)]);  // A's own lines 0..2
+    for (int i = 3; i < 12; ++i)
+        Line(others[static_cast<std::size_t>(i)], a);  // back references 0..8
+    SURVCOORD rec{};
+    ASSERT_TRUE(dbfGrabCoord(rec, a));
+    ASSERT_EQ(rec.lines[2], others[2]);
+    ASSERT_EQ(rec.shadows[8], others[11]);
+    CArray<unsigned> open;
+    EXPECT_EQ(terrainOpenLines(rec, open), 12);
+    EXPECT_EQ(open[0], others[0]);
+    EXPECT_EQ(open[3], others[3]);
+
+    terrainMarkLineProcessed(a, others[2]);
+    terrainMarkLineProcessed(a, others[11]);
+    terrainMarkLineProcessed(a, others[4]);
+    terrainMarkLineProcessed(others[0], a);  // the other way: in the other point's record
+    ASSERT_TRUE(dbfGrabCoord(rec, a));
+    EXPECT_EQ(rec.work[0], 0x04);
+    EXPECT_EQ(rec.work[1], 0x02);
+    EXPECT_EQ(rec.work[2], 0x01);
+    EXPECT_EQ(terrainOpenLines(rec, open), 9);
+    const std::vector<unsigned> expected = {others[0], others[1], others[3], others[5], others[6],
+                                            others[7], others[8], others[9], others[10]};
+    EXPECT_EQ(std::vector<unsigned>(open.GetData(), open.GetData() + open.GetSize()), expected);
+    SURVCOORD first{};
+    ASSERT_TRUE(dbfGrabCoord(first, others[0]));
+    EXPECT_EQ(first.work[1], 0x01);
 }
 
 TEST_F(SurfaceAreas, ACancelledSurfaceDialogDoesNothing) {

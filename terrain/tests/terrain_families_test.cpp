@@ -52,6 +52,8 @@ const SettingCase kSettingCases[] = {
      [] { return terrainFamilies().longSection.perimPen; }},
     {"surface", terrainInitSurfaceCommand, false, "Terrain", "PerimPen", 3, 15,
      [] { return terrainFamilies().surface.perimPen; }},
+    {"surface", terrainInitSurfaceCommand, false, "Terrain", "FillPen", 4, 41,
+     [] { return terrainFamilies().surface.fillPen; }},
     {"terrace", terrainInitTerraceCommand, false, "Terrain", "CutPen", 4, 16,
      [] { return terrainFamilies().terrace.cutPen; }},
     {"terrace", terrainInitTerraceCommand, false, "Terrain", "FillPen", 5, 17,
