@@ -11,7 +11,8 @@
 // loop together (cgal_s) and of the loop alone (cgal_loop_s), ours over each,
 // the cost per triangle of the pass (ns_per_triangle, which should stay flat
 // between the two sizes), the faces CGAL summed, and the relative difference
-// of the two sums; for the plan area, the triangles the pass met.
+// of the two sums; for the plan area, the triangles the pass met, and the
+// triangles of the stored line model (lines - points + 1).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 
 #include "../ratio_rounds.h"
 #include "cgal_surface_faces.h"
+#include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "measured_side.h"
 #include "platform/ui/modal_answers.h"
@@ -100,6 +102,19 @@ void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
         count.triangle = [&](const TRIAG_3D_record&) { ++triangles; };
         terrainSurfacePass(1, SurfacePassStyle{}, count);
     }
+    // The triangles of the stored line model, by Euler's formula for one
+    // region without holes: lines - points + 1.
+    long lines = 0, joined = 0;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        int own = 0, any = 0;
+        for (std::uint32_t other : rec.lines)
+            own += other != 0;
+        for (std::uint32_t other : rec.shadows)
+            any += other != 0;
+        lines += own;
+        joined += own + any > 0;
+    }
     site.TearDown();
     const double oursSeconds = Median(ours.seconds);
     const double cgalSeconds = Median(theirs.seconds);
@@ -114,6 +129,7 @@ void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
     state.counters["set_up_s"] = setUp;
     if (triangles != 0)
         state.counters["our_triangles"] = static_cast<double>(triangles);
+    state.counters["mesh_triangles"] = static_cast<double>(lines - joined + 1);
     if (measure != tSurfaceMeasure::kSlope)
         state.counters["sum_difference"] = std::fabs(ourSum - cgalSums.sum) / std::fabs(cgalSums.sum);
 }
