@@ -135,6 +135,7 @@ TEST_F(SlopeCategories, TheCommandPaintsAndReportsTheAreaOfEachCategory) {
     });
     AddModel(model);
     const SurfaceSums ref = Reference(model, 0);
+    ASSERT_EQ(ref.slopes.size(), model.triangles.size());
     Run();
     const std::vector<std::string> lines = ReportLines();
     ASSERT_EQ(lines.size(), 9u + 64 + 1 + 3 + 1) << (lines.empty() ? "" : lines.back());

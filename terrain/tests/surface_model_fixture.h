@@ -86,10 +86,10 @@ protected:
 
     // numpy's sums of the triangles with a corner inside the terrain view
     // (those the pass reaches), the volume above datum.
-    static SurfaceSums Reference(const SurfaceModel& model, double datum) {
+    SurfaceSums Reference(const SurfaceModel& model, double datum) const {
         RRect view;
         dbfGetViewRect(view);
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / "surface_triangles.txt";
+        const std::filesystem::path file = m_folder / "surface_triangles.txt";
         {
             std::ofstream out(file);
             out.precision(17);
