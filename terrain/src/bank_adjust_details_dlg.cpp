@@ -48,7 +48,7 @@ CAdjustDetailsDlg::~CAdjustDetailsDlg() = default;
 
 BOOL CAdjustDetailsDlg::OnInitDialog() {
     CTerraceSettingsDlg::OnInitDialog();
-    const TerraceSettings& s = Settings();
+    const TerraceCommandState& s = Settings();
     InitNumber(m_controls->elevation, kElevation, -10000, 10000, s.elevationConstant);
     Check(kAddElevation, s.addElevation != 0);
     Check(kAddSerial, s.addSerial != 0);
@@ -65,7 +65,7 @@ BOOL CAdjustDetailsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CAdjustDetailsDlg::OnOK() {
-    TerraceSettings& s = Settings();
+    TerraceCommandState& s = Settings();
     s.addSerial = Checked(kAddSerial) ? 1 : 0;
     s.addElevation = Checked(kAddElevation) ? 1 : 0;
     // Without the constant the terrace keeps the one it had.

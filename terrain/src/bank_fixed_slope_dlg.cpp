@@ -105,7 +105,7 @@ CFixedSlopeDlg::~CFixedSlopeDlg() = default;
 BOOL CFixedSlopeDlg::OnInitDialog() {
     CTerraceSettingsDlg::OnInitDialog();
     Controls& c = *m_controls;
-    const TerraceSettings& s = Settings();
+    const TerraceCommandState& s = Settings();
     InitNumber(c.cutSlope, kCutSlope, 0, 10000, s.cutSlope);
     InitNumber(c.fillSlope, kFillSlope, 0, 10000, s.fillSlope);
     InitNumber(c.spacing, kSpacing, 0.001, 10000, s.spacing);
@@ -139,7 +139,7 @@ BOOL CFixedSlopeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CFixedSlopeDlg::OnOK() {
     Controls& c = *m_controls;
-    TerraceSettings& s = Settings();
+    TerraceCommandState& s = Settings();
     s.cutSlope = c.cutSlope.GetValue();
     s.fillSlope = c.fillSlope.GetValue();
     s.spacing = c.spacing.GetValue();

@@ -75,7 +75,7 @@ CBankSurfaceDetailsDlg::~CBankSurfaceDetailsDlg() = default;
 BOOL CBankSurfaceDetailsDlg::OnInitDialog() {
     CTerraceSettingsDlg::OnInitDialog();
     Controls& c = *m_controls;
-    const TerraceSettings& s = Settings();
+    const TerraceCommandState& s = Settings();
     c.ground.SubclassDlgItem(kGroundSurface, this);
     c.ground.SetSurface(s.groundSurface);
     c.terrace.SubclassDlgItem(kTerraceSurface, this);
@@ -84,7 +84,7 @@ BOOL CBankSurfaceDetailsDlg::OnInitDialog() {
     c.merge.SetSurface(s.mergeSurface);
     Check(kValidate, s.validateMerged != 0);
     Check(kMergeOnNew, false);
-    if (s.operation == kTerraceMerge) {
+    if (s.mode == kTerraceMerge) {
         Enable(kMergeSurface, false);
     } else {
         HideMergeControls();
@@ -136,7 +136,7 @@ void CBankSurfaceDetailsDlg::OnOK() {
         return;
     // Each value is kept as soon as it is taken, even when a later check
     // keeps the dialog open.
-    TerraceSettings& s = Settings();
+    TerraceCommandState& s = Settings();
     s.groundSurface = ground;
     s.terraceSurface = terrace;
     if (!Differ(ground, terrace, "Ground surface and bank surface cannot be the same", c.terrace))

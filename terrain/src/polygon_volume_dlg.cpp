@@ -215,7 +215,7 @@ BOOL CPolyVolumeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CPolyVolumeDlg::OnSetDepths() {
     // The depth intervals dialog edits the terrace volume's intervals; on
     // OK they come back sorted and written to the job.
-    double* depths = terrainFamilies().terraceSettings.depthIntervals;
+    double* depths = terrainFamilies().terraceState.depthIntervals;
     std::copy(m_state.bandLimits.begin(), m_state.bandLimits.end(), depths);
     CBankIntervalDlg dialog(nullptr);
     if (dialog.DoModal() == IDOK)

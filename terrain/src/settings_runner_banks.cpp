@@ -12,7 +12,7 @@ void terrainLoadBankSlopes(double& cutSlope, double& fillSlope) {
     fillSlope = coreGetJobDefaultDouble("Banks", "FillSlope", 2.0);
 }
 
-void terrainLoadBankDetails(TerraceSettings& s) {
+void terrainLoadBankDetails(TerraceCommandState& s) {
     s.spacing = coreGetJobDefaultDouble("Banks", "Spacing", 5.0);
     s.searchDistance = coreGetJobDefaultDouble("Banks", "SearchDist", 50.0);
     char optimize[256];
@@ -26,13 +26,13 @@ void terrainLoadBankDetails(TerraceSettings& s) {
 }
 
 int terrainVariableDetailsDialog() {
-    terrainLoadBankDetails(terrainFamilies().terraceSettings);
+    terrainLoadBankDetails(terrainFamilies().terraceState);
     // The dialog comes with its command.
     return 0;
 }
 
 int terrainVariableSlopeDialog() {
-    TerraceSettings& s = terrainFamilies().terraceSettings;
+    TerraceCommandState& s = terrainFamilies().terraceState;
     terrainLoadBankSlopes(s.cutSlope, s.fillSlope);
     // The dialog comes with its command.
     return 0;

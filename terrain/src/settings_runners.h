@@ -9,7 +9,7 @@
 #include <vector>
 
 class CVertexEle;
-struct TerraceSettings;
+struct TerraceCommandState;
 
 // Cross sections: the extraction surface, the road layer and its point
 // filter with the section ID, the offsets, allowance and search, and the
@@ -29,7 +29,7 @@ int terrainStringLongExtractDialog();
 void terrainLoadBankSlopes(double& cutSlope, double& fillSlope);
 // The banks' spacing, search distance and optimisation, and the volumes'
 // compaction, topsoil, bands and exclusions.
-void terrainLoadBankDetails(TerraceSettings& settings);
+void terrainLoadBankDetails(TerraceCommandState& settings);
 
 // The variable-slope banks' spacing, search, optimisation and volumes.
 int terrainVariableDetailsDialog();

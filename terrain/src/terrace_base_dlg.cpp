@@ -54,7 +54,7 @@ CTerraceBaseDlg::~CTerraceBaseDlg() = default;
 BOOL CTerraceBaseDlg::OnInitDialog() {
     CTerraceSettingsDlg::OnInitDialog();
     Controls& c = *m_controls;
-    const TerraceSettings& s = Settings();
+    const TerraceCommandState& s = Settings();
     InitNumber(c.level, kLevel, -10000, 10000, s.platformLevel);
     InitNumber(c.cutSlope, kCutSlope, 0, 10000, s.cutSlope);
     InitNumber(c.fillSlope, kFillSlope, 0, 10000, s.fillSlope);
@@ -71,7 +71,7 @@ void CTerraceBaseDlg::OnOK() {
     unsigned short surface = 0;
     if (!TakeSurface(c.surface, surface))
         return;
-    TerraceSettings& s = Settings();
+    TerraceCommandState& s = Settings();
     s.platformLevel = level;
     s.cutSlope = cutSlope;
     s.fillSlope = fillSlope;

@@ -26,8 +26,8 @@ int RunDialog(Arguments... arguments) {
     return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
-TerraceSettings& Terrace() {
-    return terrainFamilies().terraceSettings;
+TerraceCommandState& Terrace() {
+    return terrainFamilies().terraceState;
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ int terrainSurfaceDetailsDialog() {
 }
 
 int terrainBankSurfaceDetailsDialog() {
-    TerraceSettings& s = Terrace();
+    TerraceCommandState& s = Terrace();
     s.groundSurface = JobSurface("BaseSurf", 1);
     s.terraceSurface = JobSurface("WorkSurf", 2);
     s.mergeSurface = JobSurface("MergeSurf", 3);
@@ -52,7 +52,7 @@ int terrainBankSurfaceDetailsDialog() {
 }
 
 int terrainFixedSlopeDialog(std::vector<BankSlopes>& sideSlopes) {
-    TerraceSettings& s = Terrace();
+    TerraceCommandState& s = Terrace();
     terrainLoadBankSlopes(s.cutSlope, s.fillSlope);
     terrainLoadBankDetails(s);
     if (RunDialog<CFixedSlopeDlg>() == 0)
@@ -67,7 +67,7 @@ int terrainAdjustDetailsDialog() {
 }
 
 int terrainTerraceBaseDialog() {
-    TerraceSettings& s = Terrace();
+    TerraceCommandState& s = Terrace();
     terrainLoadBankSlopes(s.cutSlope, s.fillSlope);
     s.platformLevel = coreGetJobDefaultDouble("Banks", "Level", 0.0);
     s.terraceSurface = JobSurface("WorkSurf", 2);
@@ -75,7 +75,7 @@ int terrainTerraceBaseDialog() {
 }
 
 int terrainTerraceVolumeDialog() {
-    TerraceSettings& s = Terrace();
+    TerraceCommandState& s = Terrace();
     // The name field counts characters; each may take up to four bytes.
     char name[4 * kPlatformNameLength + 1] = {};
     coreGetJobDefault("DTM", "Name", "", name, sizeof name);

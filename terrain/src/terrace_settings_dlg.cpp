@@ -33,8 +33,8 @@ BOOL CTerraceSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result
     return terrainAnswerToolTip(*this, lParam, m_tips) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
 }
 
-TerraceSettings& CTerraceSettingsDlg::Settings() {
-    return terrainFamilies().terraceSettings;
+TerraceCommandState& CTerraceSettingsDlg::Settings() {
+    return terrainFamilies().terraceState;
 }
 
 bool CTerraceSettingsDlg::TakeSurface(CSurfaceCombo& list, unsigned short& surface) {
@@ -52,7 +52,7 @@ void CTerraceSettingsDlg::InitNumber(CFloatEdit& field, int id, double least, do
 }
 
 void CTerraceSettingsDlg::InitVolumeSettings(int polygonFences) {
-    const TerraceSettings& s = Settings();
+    const TerraceCommandState& s = Settings();
     InitNumber(m_compaction, kCompaction, -100, 200, s.compaction);
     InitNumber(m_topsoil, kTopsoil, 0, 100, s.topsoil);
     Check(kExclusions, s.exclusions != 0 && polygonFences > 0);
@@ -60,7 +60,7 @@ void CTerraceSettingsDlg::InitVolumeSettings(int polygonFences) {
 }
 
 void CTerraceSettingsDlg::TakeVolumeSettings() {
-    TerraceSettings& s = Settings();
+    TerraceCommandState& s = Settings();
     s.compaction = m_compaction.GetValue();
     s.topsoil = m_topsoil.GetValue();
     s.bandVolumes = Checked(kBand) ? 1 : 0;
@@ -68,7 +68,7 @@ void CTerraceSettingsDlg::TakeVolumeSettings() {
 }
 
 void CTerraceSettingsDlg::WriteVolumeSettings() {
-    const TerraceSettings& s = Settings();
+    const TerraceCommandState& s = Settings();
     coreSetJobDefaultDouble("DTM", "Compact", s.compaction, 3);
     coreSetJobDefaultDouble("DTM", "Topsoil", s.topsoil, 3);
     coreSetJobDefaultInt("DTM", "BandVol", s.bandVolumes);

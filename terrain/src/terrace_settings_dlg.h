@@ -9,7 +9,7 @@
 #include "platform/ui/dialog.h"
 
 class CSurfaceCombo;
-struct TerraceSettings;
+struct TerraceCommandState;
 
 // The polygon fences the project defines: the entries of its "Polygon Names"
 // list before the first "NULL".
@@ -29,7 +29,7 @@ protected:
     CTerraceSettingsDlg(const DlgTemplate& dialogTemplate, CWnd* parent, const char* helpPage,
                         tToolTipText tips);
 
-    static TerraceSettings& Settings();
+    static TerraceCommandState& Settings();
     // The surface chosen in the list; false, with the focus on the list, when
     // the database refuses it (it has told the user why).
     bool TakeSurface(CSurfaceCombo& list, unsigned short& surface);

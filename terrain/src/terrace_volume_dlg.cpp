@@ -83,7 +83,7 @@ CTerraceVolumeDlg::~CTerraceVolumeDlg() = default;
 BOOL CTerraceVolumeDlg::OnInitDialog() {
     CTerraceSettingsDlg::OnInitDialog();
     Controls& c = *m_controls;
-    const TerraceSettings& s = Settings();
+    const TerraceCommandState& s = Settings();
     c.name.SubclassDlgItem(kName, this);
     c.name.LimitText(kPlatformNameLength);
     c.name.SetWindowText(s.platformName);
@@ -136,7 +136,7 @@ BOOL CTerraceVolumeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CTerraceVolumeDlg::OnOK() {
     Controls& c = *m_controls;
-    TerraceSettings& s = Settings();
+    TerraceCommandState& s = Settings();
     c.name.GetWindowText(s.platformName);
     TakeVolumeSettings();
     s.gridInterval = c.gridInterval.GetValue();

@@ -169,27 +169,31 @@ struct TerraceFamily {
     int escape = 0;
 };
 
-// The terrace operations; each terrace command sets its own before its first
-// dialog.
-constexpr int kTerraceDeleteBanks = 0;
-constexpr int kTerraceFixedSlope = 1;
-constexpr int kTerraceVariableSlope = 2;
-constexpr int kTerraceDynamicDrag = 3;
-constexpr int kTerraceTop = 4;
-constexpr int kTerraceDeleteGround = 5;
-constexpr int kTerraceMerge = 6;
-constexpr int kTerraceVolume = 7;
+// The terrace commands' codes; each terrace command sets its own before its
+// first dialog. The last is set by no command: the volume worked out inside
+// the level optimisation, without dialog or report.
+enum TerraceMode : int {
+    kTerraceDeleteBanks = 0,
+    kTerraceFixedSlope = 1,
+    kTerraceVariableSlope = 2,
+    kTerraceDynamicDrag = 3,
+    kTerraceTop = 4,
+    kTerraceDeleteGround = 5,
+    kTerraceMerge = 6,
+    kTerraceVolume = 7,
+    kTerraceOptimiseVolume = 8,
+};
 constexpr int kDepthIntervalCount = 10;
 constexpr int kPlatformNameLength = 50;
 
 // Shared with the bank and terrace dialogs; kept between commands. Slopes are
 // 1 : n, n the horizontal run per unit of height.
-struct TerraceSettings {
+struct TerraceCommandState {
     char bankSuffix = 0;  // 0 for none
     int addElevation = 0;
     double elevationConstant = 0;
     int addSerial = 0;
-    int operation = kTerraceDeleteBanks;
+    TerraceMode mode = kTerraceDeleteBanks;
     std::uint16_t groundSurface = 1;
     std::uint16_t terraceSurface = 2;  // the platform model and the bank points made from it
     std::uint16_t mergeSurface = 3;
@@ -211,6 +215,8 @@ struct TerraceSettings {
     int cadOutput = 0;          // the cut and fill dots also drawn as CAD points
     int cadLayer = 0;           // their layer's place in the layer list
     double depthIntervals[kDepthIntervalCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    int nameCounter = 1;          // the running number of bank point names
+    unsigned perimeterCount = 0;  // references in the perimeter traced last, the first repeated
 };
 
 constexpr int kGridSingleSurface = 0;
@@ -387,7 +393,7 @@ struct TerrainFamilies {
     LongSectionSettings longSectionSettings;
     SurfaceFamily surface;
     TerraceFamily terrace;
-    TerraceSettings terraceSettings;
+    TerraceCommandState terraceState;
     GridVolumeFamily gridVolume;
     GridContourFamily gridContour;
     IsogradeFamily isograde;

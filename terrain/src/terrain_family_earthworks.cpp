@@ -32,7 +32,7 @@ void terrainInitTerraceCommand() {
     // The string drag enters here: its long operations poll the shared latch.
     terrainEscapeFlag() = 0;
     // The rest of the terrace settings carry over from the last dialog.
-    TerraceSettings& s = all.terraceSettings;
+    TerraceCommandState& s = all.terraceState;
     s.bankSuffix = 'a';
     s.addElevation = 0;
     s.addSerial = 0;

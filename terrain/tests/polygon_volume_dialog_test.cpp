@@ -131,7 +131,7 @@ TEST_F(PolyVolumeDialog, SetDepthsTakesTheDepthIntervalsSortedAndCancelKeepsTheL
     ASSERT_EQ(terrainPolyVolumeDialog(), 1);
     EXPECT_EQ(terrainPolyVolume().bandLimits,
               (std::array<double, 10>{0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5}));
-    EXPECT_EQ(terrainFamilies().terraceSettings.depthIntervals[0], 0.5);
+    EXPECT_EQ(terrainFamilies().terraceState.depthIntervals[0], 0.5);
 }
 
 TEST_F(PolyVolumeDialog, ItsHelpPageOpens) {

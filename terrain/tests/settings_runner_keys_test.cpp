@@ -50,14 +50,14 @@ TEST_F(SettingsRunnerKeys, CrossSectionKeysGiveTheirFieldsOrTheirDefaults) {
 TEST_F(SettingsRunnerKeys, BankVolumeAndViewKeysGiveTheirFieldsOrTheirDefaults) {
     const auto details = [] { EXPECT_EQ(terrainVariableDetailsDialog(), 0); };
     const auto detailFields = [] {
-        const TerraceSettings& s = F().terraceSettings;
+        const TerraceCommandState& s = F().terraceState;
         return std::vector<double>{
             s.spacing,    s.searchDistance, double(s.optimize),    s.optimizeTolerance,
             s.compaction, s.topsoil,        double(s.bandVolumes), double(s.exclusions)};
     };
     const auto slopes = [] { EXPECT_EQ(terrainVariableSlopeDialog(), 0); };
     const auto slopeFields = [] {
-        return std::vector<double>{F().terraceSettings.cutSlope, F().terraceSettings.fillSlope};
+        return std::vector<double>{F().terraceState.cutSlope, F().terraceState.fillSlope};
     };
     const auto chainage = [] { EXPECT_EQ(terrainStringChainageDialog(), 0); };
     const auto chainageFields = [] { return std::vector<double>{double(F().longSectionSettings.roadLayer)}; };

@@ -73,7 +73,7 @@ class TerraceDialogs : public TerrainCommandTest {
 protected:
     void SetUp() override {
         TerrainCommandTest::SetUp();
-        terrainFamilies().terraceSettings = {};
+        terrainFamilies().terraceState = {};
         terrainFamilies().surface = {};
     }
     static std::string Job(const char* section, const char* key) {
@@ -90,10 +90,10 @@ protected:
     static std::string Select(int id, unsigned short surface) {
         return "select " + std::to_string(id) + " " + dbfSurfaceName(surface);
     }
-    static TerraceSettings& Terrace() { return terrainFamilies().terraceSettings; }
+    static TerraceCommandState& Terrace() { return terrainFamilies().terraceState; }
     // Values no runner's key holds, so that what a runner loads shows.
     static void Poison() {
-        TerraceSettings& s = Terrace();
+        TerraceCommandState& s = Terrace();
         s.groundSurface = s.terraceSurface = s.mergeSurface = 99;
         s.validateMerged = s.bandVolumes = 7;
         s.cutSlope = s.fillSlope = s.platformLevel = s.gridInterval = s.compaction = s.topsoil = 99;
@@ -137,14 +137,14 @@ TEST_F(TerraceDialogs, EachRunnerStoresItsAnswersAndTheNextRunReadsThemBack) {
          "6"},
         {"bank surfaces",
          [] {
-             Terrace().operation = kTerraceMerge;
+             Terrace().mode = kTerraceMerge;
              return terrainBankSurfaceDetailsDialog();
          },
          Select(BankSurfDlg::kGroundSurface, 5) + "; " + Select(BankSurfDlg::kTerraceSurface, 7) + "; " +
              Select(BankSurfDlg::kMergeSurface, 9) + "; uncheck " + std::to_string(BankSurfDlg::kValidate),
          {{"Terrain", "BaseSurf"}, {"Terrain", "WorkSurf"}, {"Terrain", "MergeSurf"}, {"Banks", "Validate"}},
          [] {
-             const TerraceSettings& s = Terrace();
+             const TerraceCommandState& s = Terrace();
              return std::to_string(s.groundSurface) + " " + std::to_string(s.terraceSurface) + " " +
                     std::to_string(s.mergeSurface) + " " + std::to_string(s.validateMerged);
          },
@@ -155,7 +155,7 @@ TEST_F(TerraceDialogs, EachRunnerStoresItsAnswersAndTheNextRunReadsThemBack) {
          "type 1150 -12.25; type 1151 3; type 1152 4.5; " + Select(TerraceBaseDlg::kSurface, 8),
          {{"Banks", "FillSlope"}, {"Banks", "CutSlope"}, {"Banks", "Level"}, {"Terrain", "WorkSurf"}},
          [] {
-             const TerraceSettings& s = Terrace();
+             const TerraceCommandState& s = Terrace();
              return std::to_string(s.fillSlope) + " " + std::to_string(s.cutSlope) + " " +
                     std::to_string(s.platformLevel) + " " + std::to_string(s.terraceSurface);
          },
@@ -171,7 +171,7 @@ TEST_F(TerraceDialogs, EachRunnerStoresItsAnswersAndTheNextRunReadsThemBack) {
           {"DTM", "BandVol"},
           {"TerraceVolume", "Exclusions"}},
          [] {
-             const TerraceSettings& s = Terrace();
+             const TerraceCommandState& s = Terrace();
              return s.platformName + " " + std::to_string(s.gridInterval) + " " +
                     std::to_string(s.compaction) + " " + std::to_string(s.topsoil) + " " +
                     std::to_string(s.bandVolumes);
@@ -249,7 +249,7 @@ RECT TerracePlace(const CWnd& dialog, int id) {
 TEST_F(TerraceDialogs, OutsideAMergeTheBankDialogHidesItsMergeControlsAndShortens) {
     std::map<int, RECT> client, ok, box;
     for (const int operation : {kTerraceMerge, kTerraceFixedSlope}) {
-        Terrace().operation = operation;
+        Terrace().mode = static_cast<TerraceMode>(operation);
         CBankSurfaceDetailsDlg dialog(&Frame());
         ASSERT_TRUE(dialog.Create(&Frame()));
         dialog.ShowWindow(SW_SHOW);
@@ -276,7 +276,7 @@ TEST_F(TerraceDialogs, OutsideAMergeTheBankDialogHidesItsMergeControlsAndShorten
 }
 
 TEST_F(TerraceDialogs, InAMergeTheMergeListFollowsItsBox) {
-    Terrace().operation = kTerraceMerge;
+    Terrace().mode = kTerraceMerge;
     Terrace().mergeOnNewSurface = 1;  // each dialog starts without it
     const struct {
         std::string script;
@@ -299,7 +299,7 @@ TEST_F(TerraceDialogs, InAMergeTheMergeListFollowsItsBox) {
 // A ground, terrace and merge surface that are one keep the dialog open on
 // the list to change; the merge surface counts only with its box ticked.
 TEST_F(TerraceDialogs, TheBankSurfacesMustDiffer) {
-    Terrace().operation = kTerraceMerge;
+    Terrace().mode = kTerraceMerge;
     const struct {
         unsigned short ground, terrace, merge;
         bool mergeTicked;
@@ -382,7 +382,7 @@ TEST_F(TerraceDialogs, TheFixedSlopeVolumeSettingsCountOnlyWithOptimization) {
         SCOPED_TRACE(c.script);
         coreDeleteJobSection("Polygon Names");
         PolygonFences(c.fences);
-        TerraceSettings& s = Terrace();
+        TerraceCommandState& s = Terrace();
         s = {};
         s.optimize = 1;
         s.exclusions = 1;
@@ -452,7 +452,7 @@ TEST_F(TerraceDialogs, TheFixedSlopeKeysAreWrittenWithThreeDecimals) {
     };
     for (const auto& [written, expected] : keys)
         EXPECT_EQ(written, expected);
-    const TerraceSettings& s = Terrace();
+    const TerraceCommandState& s = Terrace();
     EXPECT_EQ(s.optimizeTolerance, 5);
     EXPECT_EQ(s.bandVolumes, 0);
     EXPECT_EQ(s.spacing, 7.125);
@@ -473,7 +473,7 @@ TEST_F(TerraceDialogs, TheElevationConstantIsTakenOnlyWhenItIsAddedAndNothingIsW
     const std::string before = Job("Banks", "CutSlope") + Job("Terrain", "BaseSurf");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        TerraceSettings& s = Terrace();
+        TerraceCommandState& s = Terrace();
         s.addElevation = c.added;
         s.addSerial = 0;
         s.elevationConstant = 2.5;
@@ -673,7 +673,7 @@ TEST_F(TerraceDialogs, F1OpensEachDialogsPage) {
 TEST_F(TerraceDialogs, PicturesOfTheBankDialogWithAndWithoutItsMergeControls) {
     for (const auto& [operation, name] : {std::pair{kTerraceMerge, "bank_surface_details_merge.png"},
                                           std::pair{kTerraceFixedSlope, "bank_surface_details.png"}}) {
-        Terrace().operation = operation;
+        Terrace().mode = static_cast<TerraceMode>(operation);
         CBankSurfaceDetailsDlg dialog(&Frame());
         ASSERT_TRUE(dialog.Create(&Frame()));
         dialog.ShowWindow(SW_SHOW);

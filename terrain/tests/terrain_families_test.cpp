@@ -228,7 +228,7 @@ void RunEveryFamily(std::FILE* file) {
     f.crossSectionSettings = {2.5, 0, 0, 4};
     f.crossSectionTranslation.mode = 0;
     f.longSectionSettings = {3, 0, 0, 1, 0, 1, 6, 2, {7, 8}};
-    f.terraceSettings = {'z', 1, 2.5, 1};
+    f.terraceState = {'z', 1, 2.5, 1};
     f.gridVolume.gridType = 2;
     f.gridContour.storeContours = 0;
     f.gridContour.contourFile = file;
@@ -282,10 +282,10 @@ TEST_F(TerrainFamilySettings, EveryRoutinePutsItsFamilyBackToItsStartValues) {
     EXPECT_EQ(ls.saveToAscii, 0);
     EXPECT_EQ(ls.minDistance, 0);
     EXPECT_TRUE(ls.bendPoints.empty());
-    EXPECT_EQ(f.terraceSettings.bankSuffix, 'a');
-    EXPECT_EQ(f.terraceSettings.addElevation, 0);
-    EXPECT_EQ(f.terraceSettings.elevationConstant, 0);
-    EXPECT_EQ(f.terraceSettings.addSerial, 0);
+    EXPECT_EQ(f.terraceState.bankSuffix, 'a');
+    EXPECT_EQ(f.terraceState.addElevation, 0);
+    EXPECT_EQ(f.terraceState.elevationConstant, 0);
+    EXPECT_EQ(f.terraceState.addSerial, 0);
     EXPECT_EQ(f.gridVolume.gridType, kGridSingleSurface);
     EXPECT_EQ(f.gridContour.storeContours, 1);
     EXPECT_EQ(f.gridContour.contourFile, nullptr);
