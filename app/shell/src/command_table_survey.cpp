@@ -24,6 +24,7 @@
 #include "terrain/strings_commands.h"
 #include "terrain/surface_areas.h"
 #include "terrain/tache_rays.h"
+#include "terrain/terraces.h"
 #include "terrain/terrain_dxf_export.h"
 #include "terrain/tin_contours.h"
 #include "terrain/triangulate.h"
@@ -163,9 +164,9 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINADDFEATURELINE", terrainAddFeatureLine, kTerrain, "terrainAddFeatureLine"},
     {"TERRAINVALIDATEMODEL", nullptr, kTerrain, "terrainValidateModel"},
     {"TERRAINDAMVOLUME", terrainDamVolume, kTerrain, "terrainDamVolume"},
-    {"TERRAINTERRACETOP", nullptr, kTerrain, "terrainTerraceTop"},
+    {"TERRAINTERRACETOP", terrainTerraceTop, kTerrain, "terrainTerraceTop"},
     {"TERRAINTERRACEMERGE", nullptr, kTerrain, "terrainTerraceMerge"},
-    {"TERRAINTERRACEVOLUME", nullptr, kTerrain, "terrainTerraceVolume"},
+    {"TERRAINTERRACEVOLUME", terrainTerraceVolume, kTerrain, "terrainTerraceVolume"},
     {"TERRAINPOINTGRID", terrainPointGrid, kTerrain, "terrainPointGrid"},
     {"TERRAINPOINTDEBUGGRID", terrainPointDebugGrid, kTerrain, "terrainPointDebugGrid"},
     {"TERRAINDRAINAGEFLOWDIR", terrainDrainageFlowDir, kTerrain, "terrainDrainageFlowDir"},
@@ -220,11 +221,11 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINAREASLOPE", terrainLayerSlopedArea, kTerrain, "terrainLayerSlopedArea"},
     {"TERRAINVOLUME", terrainLayerVolume, kTerrain, "terrainLayerVolume"},
     {"TERRAINAREASLOPECALC", terrainCalcSlopedArea, kTerrain, "terrainCalcSlopedArea"},
-    {"TERRAINBANKDELETE", nullptr, kTerrain, "terrainTerraceDeleteBanks"},
+    {"TERRAINBANKDELETE", terrainTerraceDeleteBanks, kTerrain, "terrainTerraceDeleteBanks"},
     {"TERRAINBANKDRAG", nullptr, kTerrain, "terrainTerraceDynamicDrag"},
     {"TERRAINBANKFIXED", nullptr, kTerrain, "terrainTerraceFixedSlope"},
     {"TERRAINBANKVARIABLE", nullptr, kTerrain, "terrainTerraceVariableSlope"},
-    {"TERRAINTERRACEDELGROUND", nullptr, kTerrain, "terrainTerraceDeleteGround"},
+    {"TERRAINTERRACEDELGROUND", terrainTerraceDeleteGround, kTerrain, "terrainTerraceDeleteGround"},
     {"TERRAINGRIDVOL", terrainDtmGridVolumes, kTerrain, "terrainDtmGridVolumes"},
     {"TERRAINGRIDSINGLE", terrainDtmSingleLayer, kTerrain, "terrainDtmSingleLayer"},
     {"TERRAINGRIDGNDDES", terrainDtmGroundDesign, kTerrain, "terrainDtmGroundDesign"},
