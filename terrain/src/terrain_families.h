@@ -167,6 +167,8 @@ struct TerraceFamily {
     int toePen = 0;
     int perimPen = 0;
     int escape = 0;
+    int lineType = 21;        // ordinary lines, as the last perimeter action read them
+    int featureLineType = 1;  // feature lines
 };
 
 // The terrace commands' codes; each terrace command sets its own before its

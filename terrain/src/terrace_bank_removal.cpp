@@ -1,0 +1,266 @@
+#include "terrace_bank_removal.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "cad/window/cad_window.h"
+#include "core/survey_functions.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "database/site/site_points.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/mem_file.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Escape is read every so many points of a pass over a rectangle: reading it
+// lets messages through.
+constexpr unsigned kRemovalPollInterval = 1024;
+
+double Tolerance(double v) {
+    return std::fabs(v) * 1e-12 + 1e-12;
+}
+
+int& Escape() {
+    return terrainFamilies().terrace.escape;
+}
+
+void DrawSide(unsigned from, unsigned to) {
+    CCadWindow* cad = terrainState().cad;
+    SURVCOORD a{}, b{};
+    if (cad == nullptr || !dbfGrabCoord(a, from) || !dbfGrabCoord(b, to))
+        return;
+    cad->gsDisplayLine(a.y, a.x, b.y, b.x, terrainFamilies().terrace.perimPen, 1, 0.0f, nullptr);
+}
+
+// The marks of the rectangle cleared, then set on the network's points.
+void MarkNetwork(const RRect& rectangle, CMemFile& network, unsigned count, TerraceChangeRecord& changes) {
+    RRect window = rectangle;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        if (rec.work[0] != 0) {
+            rec.work[0] = 0;
+            changes.StoreFlags(rec, ref);
+        }
+    }
+    network.SeekToBegin();
+    for (unsigned i = 0; i < count; ++i) {
+        std::uint32_t ref = 0;
+        if (network.Read(&ref, sizeof ref) != sizeof ref)
+            break;
+        if (dbfGrabCoord(rec, ref) && rec.work[0] != 1) {
+            rec.work[0] = 1;
+            changes.StoreFlags(rec, ref);
+        }
+    }
+}
+
+// The generated points of the terrace removed and its corner marks cleared.
+void RemoveBankPoints(const RRect& rectangle) {
+    const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
+    RRect window = rectangle;
+    SURVCOORD rec{};
+    unsigned ref = dbfStartCoord(rec, &window);
+    for (unsigned walked = 1; ref != 0; ++walked) {
+        if (dbfCheckSurface(rec.surface, work) != 0 && rec.work[0] != 0) {
+            if ((rec.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0) {
+                dbfPlotPoint(ref, rec, 0);
+                ref = dbfRemCoordGrabNext(ref, rec);
+                if (walked % kRemovalPollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
+                    break;
+                continue;
+            }
+            if ((rec.surface & kTerraceCornerFlag) != 0) {
+                rec.surface &= 0xFF;
+                dbfStoreCoord(rec, ref, 0);
+            }
+        }
+        ref = dbfNextCoord(rec, ref);
+        if (walked % kRemovalPollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
+            break;
+    }
+}
+
+}  // namespace
+
+void TerraceChangeRecord::Changing(unsigned ref) {
+    if (ref == 0 || m_kept.count(ref) != 0)
+        return;
+    Change change;
+    change.ref = ref;
+    if (!dbfGrabCoord(change.before, ref))
+        return;
+    m_kept.insert(ref);
+    m_changes.push_back(change);
+}
+
+void TerraceChangeRecord::Added(unsigned ref) {
+    if (ref == 0)
+        return;
+    Change change;
+    change.ref = ref;
+    change.added = true;
+    m_kept.insert(ref);
+    m_changes.push_back(change);
+}
+
+int TerraceChangeRecord::AddLine(unsigned a, unsigned b, int feature) {
+    Changing(a);
+    Changing(b);
+    return dbfAddLine(a, b, feature, 0);
+}
+
+int TerraceChangeRecord::DelLine(unsigned a, unsigned b, int feature, int force) {
+    Changing(a);
+    Changing(b);
+    return dbfDelLine(a, b, feature, force);
+}
+
+void TerraceChangeRecord::StoreFlags(SURVCOORD& rec, unsigned ref) {
+    Changing(ref);
+    dbfStoreCoordFlags(rec, ref);
+}
+
+void TerraceChangeRecord::Store(SURVCOORD& rec, unsigned ref) {
+    Changing(ref);
+    dbfStoreCoord(rec, ref, 0);
+}
+
+int TerraceChangeRecord::AddCoord(SURVCOORD& rec, unsigned& ref) {
+    const int added = dbfAddCoord(rec, ref);
+    if (added != 0)
+        Added(ref);
+    return added;
+}
+
+void TerraceChangeRecord::Undo() {
+    // The last added point is the last of its bucket, so taking it away moves
+    // no other point; its partners' images, kept before, are put back after.
+    for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change) {
+        if (change->added)
+            dbfRemCoord(change->ref);
+        else
+            dbfStoreCoord(change->before, change->ref, 1);
+    }
+    Clear();
+}
+
+void TerraceChangeRecord::Clear() {
+    m_changes.clear();
+    m_kept.clear();
+}
+
+int terrainTerraceRebuildPerimeter(unsigned start, TerraceChangeRecord& changes) {
+    unsigned current = start, previous = 0, kept = start;
+    double previousBearing = 0;
+    // A walk that goes along a line the same way twice goes round for ever.
+    std::unordered_set<std::uint64_t> walked;
+    for (;;) {
+        SURVCOORD here{};
+        if (!dbfGrabCoord(here, current))
+            return 0;
+        unsigned slots[kOwnLines + kShadowLines];
+        std::copy(std::begin(here.lines), std::end(here.lines), slots);
+        std::copy(std::begin(here.shadows), std::end(here.shadows), slots + kOwnLines);
+        unsigned best = 0;
+        double bestTurn = 9999, bestBearing = 0;
+        bool bestEdge = false;
+        for (unsigned candidate : slots) {
+            SURVCOORD there{};
+            if (candidate == 0 || candidate == previous || !dbfGrabCoord(there, candidate) ||
+                (there.surface & kTerraceBankFlag) != 0)
+                continue;
+            double distance = 0, bearing = 0;
+            coreSurvJoin(here.y, here.x, there.y, there.x, distance, bearing);
+            double turn = bearing - previousBearing;
+            if (std::fabs(turn) > kPi + Tolerance(kPi))
+                turn -= 2 * kPi * (turn > 0 ? 1 : -1);
+            // Ties keep the earlier line.
+            if (turn < bestTurn - Tolerance(bestTurn)) {
+                best = candidate;
+                bestTurn = turn;
+                bestBearing = bearing;
+                bestEdge = (there.surface & kTerraceEdgeFlag) != 0;
+            }
+        }
+        if (best == 0)
+            return 0;
+        if (!walked.insert(static_cast<std::uint64_t>(current) << 32 | best).second)
+            return 0;
+        changes.DelLine(current, best, 0, 1);
+        if (bestEdge) {
+            previous = current;
+        } else {
+            if (kept != best) {
+                changes.AddLine(kept, best, 1);
+                DrawSide(kept, best);
+            }
+            previous = kept;
+            kept = best;
+        }
+        previousBearing = bestBearing;
+        current = best;
+        if (current == start) {
+            if (kept != start) {
+                changes.AddLine(kept, start, 1);
+                DrawSide(kept, start);
+            }
+            return 1;
+        }
+        if (dbfCheckEscape(Escape(), 1) != 0)
+            return 0;
+    }
+}
+
+int terrainTerraceRebuildPerimeter(unsigned start) {
+    TerraceChangeRecord changes;
+    const int closed = terrainTerraceRebuildPerimeter(start, changes);
+    if (closed == 0)
+        changes.Undo();
+    return closed;
+}
+
+int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle) {
+    TerraceCommandState& state = terrainFamilies().terraceState;
+    dbfSetErrorRedrawHook(nullptr);
+    dbfDispStatus("Locating connecting points (Esc to cancel)", 4);
+    TerraceChangeRecord changes;
+    {
+        CMemFile network;
+        const unsigned count = dbfFindLeftMost(ref, state.terraceSurface, &network);
+        if (count == 0) {
+            dbfDispStatus(nullptr, 5);
+            return 0;
+        }
+        dbfPolyLimitsEx(&rectangle, count, &network);
+        MarkNetwork(rectangle, network, count, changes);
+    }
+    dbfDispStatus(nullptr, 5);
+    if (dbfCheckEscape(Escape(), 1) != 0)
+        return 0;
+    if (state.mode == kTerraceDeleteBanks &&
+        MessageBox(terrainMainWindow(), "OK to delete terrace bank points", "Delete", MB_YESNO | MB_ICONQUESTION) !=
+            IDYES)
+        return 0;
+    dbfDispStatus("Rebuilding terrace perimeter (Esc to cancel)", 4);
+    const int closed = terrainTerraceRebuildPerimeter(ref, changes);
+    dbfDispStatus(nullptr, 5);
+    if (closed == 0) {
+        // Half a walk would leave sides deleted and joined anew: the terrace
+        // goes back as it was, marks and all.
+        changes.Undo();
+        return 0;
+    }
+    changes.Clear();
+    dbfDispStatus("Removing bank points (Esc to cancel)", 4);
+    RemoveBankPoints(rectangle);
+    dbfDispStatus(nullptr, 5);
+    return 1;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A terrace taken back to its bare perimeter: its network marked, its sides
+// walked again as direct feature lines between its own vertices, and the bank
+// and edge points of an earlier bank generation removed. The changes of the
+// walk are kept in a change record, so that a walk that fails puts every
+// record back as it was.
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "core/geometry_records.h"
+#include "database/points/survey_coord.h"
+
+// Surface-word flags of the points a bank generation makes.
+constexpr std::uint16_t kTerraceBankFlag = 0x8000;
+constexpr std::uint16_t kTerraceEdgeFlag = 0x4000;
+// A perimeter vertex at a concave corner whose bank made a foot point.
+constexpr std::uint16_t kTerraceCornerFlag = 0x0800;
+
+// The point records an edit of a terrace changes in place and the points it
+// adds, in order, so that undoing them, the last first, leaves the point
+// database as it was before the first. Each record's image is kept before its
+// first change only.
+class TerraceChangeRecord {
+public:
+    // The point at ref is about to change in place (its lines, marks or
+    // surface word).
+    void Changing(unsigned ref);
+    // The edit added the point at ref.
+    void Added(unsigned ref);
+
+    // The database's own calls with their changes recorded first.
+    int AddLine(unsigned a, unsigned b, int feature);
+    int DelLine(unsigned a, unsigned b, int feature, int force);
+    void StoreFlags(SURVCOORD& rec, unsigned ref);
+    void Store(SURVCOORD& rec, unsigned ref);
+    int AddCoord(SURVCOORD& rec, unsigned& ref);
+
+    // Every change undone, the last first; the record is then empty.
+    void Undo();
+    // The changes kept as they are: the record forgets them.
+    void Clear();
+    bool Empty() const { return m_changes.empty(); }
+    std::size_t Size() const { return m_changes.size(); }
+
+private:
+    struct Change {
+        unsigned ref = 0;
+        bool added = false;
+        SURVCOORD before{};
+    };
+    std::vector<Change> m_changes;
+    std::unordered_set<unsigned> m_kept;  // the references whose image is kept or that were added
+};
+
+// The banks of the terrace at ref removed: ref becomes the leftmost
+// work-surface point of its network and rectangle the network's limits
+// widened by 10. 1 when the banks were removed (also when Escape stopped the
+// removal pass), 0 when nothing was removed. A perimeter walk that fails
+// leaves the point database as it was before the call.
+int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle);
+
+// The perimeter walked from start, the leftmost terrace point, always on the
+// sharpest left turn: bank points are never entered and edge points are
+// stepped over, every side becoming one feature line between the terrace's
+// own vertices. 1 when the walk came back to start, 0 at a dead end, on
+// Escape or when it would go along a line the same way a second time (a
+// round that never meets start). Every change goes into changes; the caller
+// undoes them on failure.
+int terrainTerraceRebuildPerimeter(unsigned start, TerraceChangeRecord& changes);
+// The same with its changes undone on failure.
+int terrainTerraceRebuildPerimeter(unsigned start);
