@@ -40,6 +40,12 @@ void DrawSide(unsigned from, unsigned to) {
     cad->gsDisplayLine(a.y, a.x, b.y, b.x, terrainFamilies().terrace.perimPen, 1, 0.0f, nullptr);
 }
 
+// A feature line between the two, either way round.
+bool Joined(unsigned a, unsigned b) {
+    SURVCOORD rec{};
+    return dbfGrabCoord(rec, b) && dbfIsFeatureLine(rec, a, b) != 0;
+}
+
 // The marks of the rectangle cleared, then set on the network's points.
 void MarkNetwork(const RRect& rectangle, CMemFile& network, unsigned count, TerraceChangeRecord& changes) {
     RRect window = rectangle;
@@ -198,8 +204,10 @@ int terrainTerraceRebuildPerimeter(unsigned start, TerraceChangeRecord& changes)
         if (bestEdge) {
             previous = current;
         } else {
+            // A side that cannot be stored would leave the outline open.
             if (kept != best) {
-                changes.AddLine(kept, best, 1);
+                if (changes.AddLine(kept, best, 1) == 0 && !Joined(kept, best))
+                    return 0;
                 DrawSide(kept, best);
             }
             previous = kept;
@@ -209,7 +217,8 @@ int terrainTerraceRebuildPerimeter(unsigned start, TerraceChangeRecord& changes)
         current = best;
         if (current == start) {
             if (kept != start) {
-                changes.AddLine(kept, start, 1);
+                if (changes.AddLine(kept, start, 1) == 0 && !Joined(kept, start))
+                    return 0;
                 DrawSide(kept, start);
             }
             return 1;

@@ -27,6 +27,12 @@ constexpr unsigned kGroundPollInterval = 1024;
 constexpr std::uint8_t kGroundMark = 1;
 constexpr std::uint8_t kTerraceMark = 2;
 
+int HandOn(TerraceMode mode, const RRect& limits, CMemFile& perimeter) {
+    if (terrainTerraceActionDispatch == nullptr)
+        return 0;
+    return terrainTerraceActionDispatch(mode, limits, perimeter);
+}
+
 int& Escape() {
     return terrainFamilies().terrace.escape;
 }
@@ -117,7 +123,7 @@ int Volume(TerraceMode mode, CMemFile& network, unsigned networkCount, CMemFile&
     MarkTerrace(limits, network, networkCount, perimeter);
     dbfDispStatus(nullptr, 5);
     dbfDispStatus("Calculating volume (Esc to cancel)", 4);
-    const int result = terrainTerraceActionDispatch(mode, limits, perimeter);
+    const int result = HandOn(mode, limits, perimeter);
     dbfDispStatus(nullptr, 5);
     return result;
 }
@@ -126,7 +132,7 @@ int BankTop(CMemFile& perimeter) {
     if (terrainTerraceBaseDialog() == 0)
         return 0;
     dbfDispStatus("Generating bank top (Esc to cancel)", 4);
-    terrainTerraceActionDispatch(kTerraceTop, RRect{}, perimeter);
+    HandOn(kTerraceTop, RRect{}, perimeter);
     dbfDispStatus(nullptr, 5);
     return 1;
 }
