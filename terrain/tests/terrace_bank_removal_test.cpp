@@ -12,6 +12,7 @@
 
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
+#include "escape_when.h"
 #include "terrace_bank_removal.h"
 #include "terrace_database_image.h"
 #include "terrain_command_fixture.h"
@@ -194,6 +195,25 @@ TEST_F(TerraceBankRemovalTest, ADeadEndLeavesTheDatabaseByteIdentical) {
         for (unsigned r = dbfStartCoord(rec, nullptr); r != 0; r = dbfStartCoord(rec, nullptr))
             dbfRemCoord(r);
     }
+}
+
+// Escape during the walk puts the sides back as well; the banks stay.
+TEST_F(TerraceBankRemovalTest, EscapeDuringTheWalkLeavesTheDatabaseByteIdentical) {
+    const Square s = Corners();
+    Line(s.b, s.a);
+    Line(s.c, s.b);
+    Line(s.d, s.c);
+    Line(s.a, s.d);
+    const unsigned bank = Terrace("bbz1", 1090, 2090, kTerraceBankFlag);
+    Line(s.a, bank, true);
+    const TerraceDatabaseImage before = TerraceImageOfDatabase();
+    uiClearAnswers();
+    const EscapeWhen escape(*this, *m_cad, "Rebuilding terrace perimeter");
+    unsigned ref = s.b;
+    RRect rectangle{};
+    EXPECT_EQ(Reset(ref, rectangle), 0);
+    EXPECT_TRUE(escape.Pressed());
+    EXPECT_TRUE(TerraceImageOfDatabase() == before);
 }
 
 // The change record puts back what it holds, the last change first: points
