@@ -255,8 +255,8 @@ int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle) {
     if (dbfCheckEscape(Escape(), 1) != 0)
         return 0;
     if (state.mode == kTerraceDeleteBanks &&
-        MessageBox(terrainMainWindow(), "OK to delete terrace bank points", "Delete", MB_YESNO | MB_ICONQUESTION) !=
-            IDYES)
+        MessageBox(terrainMainWindow(), "OK to delete terrace bank points", "Delete",
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 0;
     dbfDispStatus("Rebuilding terrace perimeter (Esc to cancel)", 4);
     const int closed = terrainTerraceRebuildPerimeter(ref, changes);

@@ -147,7 +147,8 @@ bool terrainTraceTerrace(unsigned& ref, CMemFile& network, CMemFile& perimeter, 
     if (!dbfGrabCoord(leftmost, ref))
         return false;
     state.perimeterCount = most;
-    const int status = dbfFindPolyEx(ref, 0, state.perimeterCount, terrainFamilies().terrace.perimPen, &perimeter);
+    const int status =
+        dbfFindPolyEx(ref, 0, state.perimeterCount, terrainFamilies().terrace.perimPen, &perimeter);
     if (status == kPolyClosed)
         return true;
     dbfSetErrorHook();

@@ -67,15 +67,19 @@ TEST_F(TerraceBankRemovalTest, ATerraceWithoutBanksKeepsItsSidesAsFeatureLines) 
     const Square s = Corners();
     const unsigned inner = Terrace("E", 1150, 2150);
     Line(s.a, inner);
-    const LineSet clockwise = {{{"A", "B"}, true}, {{"B", "C"}, true}, {{"C", "D"}, true},
-                               {{"D", "A"}, true}, {{"A", "E"}, false}};
+    const LineSet clockwise = {
+        {{"A", "B"}, true}, {{"B", "C"}, true}, {{"C", "D"}, true}, {{"D", "A"}, true}, {{"A", "E"}, false}};
     const struct {
         const char* name;
         LineSet lines;
     } cases[] = {
         {"feature lines owned clockwise", clockwise},
         {"plain lines owned anticlockwise",
-         {{{"B", "A"}, false}, {{"C", "B"}, false}, {{"D", "C"}, false}, {{"A", "D"}, false}, {{"A", "E"}, false}}},
+         {{{"B", "A"}, false},
+          {{"C", "B"}, false},
+          {{"D", "C"}, false},
+          {{"A", "D"}, false},
+          {{"A", "E"}, false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,8 +118,8 @@ TEST_F(TerraceBankRemovalTest, EdgePointChainsBecomeOneSideAndTheBanksGo) {
     Line(s.d, s.a, true);
     // A bank point below each corner and each edge point, joined along the toe.
     const std::vector<std::pair<unsigned, std::pair<double, double>>> banked = {
-        {s.a, {1090, 2090}}, {e1, {1090, 2133}}, {e2, {1090, 2166}}, {s.b, {1090, 2210}},
-        {s.c, {1210, 2210}}, {s.d, {1210, 2090}}};
+        {s.a, {1090, 2090}}, {e1, {1090, 2133}},  {e2, {1090, 2166}},
+        {s.b, {1090, 2210}}, {s.c, {1210, 2210}}, {s.d, {1210, 2090}}};
     std::vector<unsigned> toe;
     for (const auto& [from, at] : banked) {
         toe.push_back(Terrace("bbz" + std::to_string(toe.size() + 1), at.first, at.second, kTerraceBankFlag));
@@ -146,7 +150,8 @@ TEST_F(TerraceBankRemovalTest, EdgePointChainsBecomeOneSideAndTheBanksGo) {
             continue;
         }
         EXPECT_EQ(PointNames(), (std::set<std::string>{"A", "B", "C", "D", "Gin", "Gout"}));
-        EXPECT_EQ(Lines(), (LineSet{{{"A", "B"}, true}, {{"B", "C"}, true}, {{"C", "D"}, true}, {{"D", "A"}, true}}));
+        EXPECT_EQ(Lines(),
+                  (LineSet{{{"A", "B"}, true}, {{"B", "C"}, true}, {{"C", "D"}, true}, {{"D", "A"}, true}}));
         SURVCOORD c{};
         ASSERT_TRUE(Named("C", c));
         EXPECT_EQ(c.surface, 2);

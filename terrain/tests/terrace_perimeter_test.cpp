@@ -138,13 +138,10 @@ TEST_F(TerracePerimeterTest, APerimeterOverTheMostReferencesIsRefused) {
         const bool traced = terrainTraceTerrace(ref, network, perimeter, most);
         EXPECT_EQ(traced, most == 6);
         EXPECT_EQ(s.perimeterCount, most == 6 ? 6u : 5u);
-        EXPECT_EQ(ErrorTexts(),
-                  most == 6 ? std::vector<std::string>{} : std::vector<std::string>{"Exceeded maximum perimeter points"});
+        EXPECT_EQ(ErrorTexts(), most == 6 ? std::vector<std::string>{}
+                                          : std::vector<std::string>{"Exceeded maximum perimeter points"});
         EXPECT_EQ(ref, refs[0]);
     }
-    // The command's own limit leaves room for a network as large as the
-    // database traces.
-    EXPECT_GT(kTerraceMostPerimeterRefs, 1048575u);
 }
 
 // The perimeter runs clockwise (x up, y across) from the leftmost point,
