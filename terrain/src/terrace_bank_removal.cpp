@@ -244,7 +244,9 @@ int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle) {
     {
         CMemFile network;
         const unsigned count = dbfFindLeftMost(ref, state.terraceSurface, &network);
-        if (count == 0) {
+        // Without a work-surface point the reference stays where it was.
+        SURVCOORD leftmost{};
+        if (count == 0 || !dbfGrabCoord(leftmost, ref) || leftmost.surface != state.terraceSurface) {
             dbfDispStatus(nullptr, 5);
             return 0;
         }

@@ -221,6 +221,24 @@ TEST_F(TerraceBankRemovalTest, EscapeDuringTheWalkLeavesTheDatabaseByteIdentical
     EXPECT_TRUE(TerraceImageOfDatabase() == before);
 }
 
+// A network without a work-surface point is no terrace: nothing changes.
+TEST_F(TerraceBankRemovalTest, AGroundNetworkIsLeftAlone) {
+    const unsigned a = Point("G1", 1100, 2100, 5, 1);
+    const unsigned b = Point("G2", 1100, 2200, 5, 1);
+    const unsigned c = Point("G3", 1200, 2150, 5, 1);
+    Line(a, b);
+    Line(b, c);
+    Line(c, a);
+    const TerraceDatabaseImage before = TerraceImageOfDatabase();
+    uiClearAnswers();
+    unsigned ref = c;
+    RRect rectangle{};
+    EXPECT_EQ(Reset(ref, rectangle), 0);
+    EXPECT_EQ(ref, c);
+    EXPECT_TRUE(TerraceImageOfDatabase() == before);
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
 // The change record puts back what it holds, the last change first: points
 // added, lines added and deleted, marks and surface words.
 TEST_F(TerraceBankRemovalTest, TheChangeRecordUndoesAddedPointsLinesAndMarks) {
