@@ -103,6 +103,38 @@ TEST_F(TerraceBankRemovalTest, ATerraceWithoutBanksKeepsItsSidesAsFeatureLines) 
     }
 }
 
+// An L-shaped terrace with inner lines from its start and its concave
+// corner: the sharpest left turn keeps to the outside, the inner lines stay
+// as they were.
+TEST_F(TerraceBankRemovalTest, TheWalkKeepsToTheOutsideOfAConcaveTerrace) {
+    const unsigned p1 = Terrace("P1", 1100, 2100), p2 = Terrace("P2", 1100, 2200),
+                   p3 = Terrace("P3", 1150, 2200), p4 = Terrace("P4", 1150, 2150),
+                   p5 = Terrace("P5", 1200, 2150), p6 = Terrace("P6", 1200, 2100);
+    Line(p2, p1);
+    Line(p2, p3);
+    Line(p4, p3);
+    Line(p4, p5, true);
+    Line(p6, p5);
+    Line(p1, p6);
+    Line(p1, p3);
+    Line(p4, p1);
+    Line(p4, p6, true);
+    uiClearAnswers();
+    unsigned ref = p5;
+    RRect rectangle{};
+    EXPECT_EQ(Reset(ref, rectangle), 1);
+    EXPECT_EQ(ref, p1);
+    EXPECT_EQ(Lines(), (LineSet{{{"P1", "P2"}, true},
+                                {{"P2", "P3"}, true},
+                                {{"P3", "P4"}, true},
+                                {{"P4", "P5"}, true},
+                                {{"P5", "P6"}, true},
+                                {{"P6", "P1"}, true},
+                                {{"P1", "P3"}, false},
+                                {{"P4", "P1"}, false},
+                                {{"P4", "P6"}, true}}));
+}
+
 // A side carrying edge points becomes one line between its corners before
 // the edge and bank points go; the corner mark is cleared to the surface
 // number; the ground stays. Delete banks asks first.
