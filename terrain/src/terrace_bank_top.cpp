@@ -1,0 +1,207 @@
+#include "terrace_bank_top.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "core/geometry_records.h"
+#include "core/messages.h"
+#include "core/survey_functions.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "database/road/ground_sections.h"
+#include "database/road/long_section.h"
+#include "platform/win/mem_file.h"
+#include "section_frame.h"
+#include "terrace_perimeter_polygon.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr double kHalfPi = 1.57079632679489661923;
+// The ground is looked for this far beyond the side's length on every side.
+constexpr double kProfileWindow = 50.0;
+// and along the side this far before its start and after its end.
+constexpr double kProfileOverrun = 10.0;
+constexpr unsigned kMostPerimeterReferences = 1048576;
+// A profile point this near a side's end is the end's: stored positions
+// come back from the projection this close.
+constexpr double kSamePlace = 1e-6;
+
+double TopTol(double reference) {
+    return std::fabs(reference) * 1e-12 + 1e-12;
+}
+
+bool ReadReference(CMemFile& file, unsigned& ref) {
+    std::uint32_t value = 0;
+    if (file.Read(&value, sizeof value) != sizeof value)
+        return false;
+    ref = value;
+    return true;
+}
+
+// A profile point at the chainage, on the ground between its neighbours,
+// where the profile runs past it and has no point there yet: the side's end
+// gets a TOP point of its own.
+void AddProfilePointAt(double chainage, LongSection& profile) {
+    const int segment = dbfLSectTrav(chainage, &profile);
+    if (segment == 0)
+        return;
+    for (const LSECTION* point = profile.First(); point != nullptr;
+         point = static_cast<const LSECTION*>(point->Next()))
+        if (std::fabs(point->chainage - chainage) <= kSamePlace)
+            return;
+    profile.AddOffsetElevation(chainage, dbfLInterpElevation(chainage, segment, &profile), 0);
+}
+
+const char* TracingFailureText(int status) {
+    switch (status) {
+        case static_cast<int>(kPolyDeadEnd):
+            return "Connecting line not found";
+        case static_cast<int>(kPolyRevisit):
+            return "Polygon closes on itself";
+        case static_cast<int>(kPolyTooLong):
+            return "Exceeded maximum perimeter points";
+        default:
+            return dbfPolyFailureText(static_cast<unsigned>(status));
+    }
+}
+
+int Limits(SURVCOORD& record, unsigned& ref, unsigned n, CMemFile& network, CMemFile& perimeter, double& lowest,
+           double& highest, double& mean) {
+    TerraceCommandState& state = terrainFamilies().terraceState;
+    dbfGrabCoord(record, ref);
+    state.perimeterCount = kMostPerimeterReferences;
+    const int status = dbfFindPolyEx(ref, 0, state.perimeterCount, terrainFamilies().terrace.perimPen, &perimeter);
+    if (status != 0) {
+        dbfSetErrorHook();
+        const char* text = TracingFailureText(status);
+        if (text[0] != '\0')
+            ErrorMessage(text, terrainMainWindow());
+        return 0;
+    }
+    dbfDispStatus("Calculating terrace limits", 4);
+    RRect limits{};
+    dbfPolyLimitsEx(&limits, state.perimeterCount, &perimeter);
+    TerracePerimeterPolygon polygon;
+    if (!polygon.Load(perimeter, state.perimeterCount))
+        return 0;
+    double low = 2147483647.0;
+    double high = -2147483647.0;
+    SURVCOORD point{};
+    for (unsigned at = dbfStartCoord(point, &limits); at != 0; at = dbfNextCoord(point, at)) {
+        if (dbfCheckSurface(point.surface, state.terraceSurface) == 0 || std::fabs(point.z) <= 1e-12 ||
+            !polygon.Contains(point.x, point.y))
+            continue;
+        if (point.z > high)
+            high = point.z;
+        if (point.z < low)
+            low = point.z;
+    }
+    // Nothing but zero heights inside: no range for the level to be sought in.
+    if (low > high) {
+        ErrorMessage("The terrace has no heights", terrainMainWindow());
+        return 0;
+    }
+    double sum = 0;
+    network.SeekToBegin();
+    for (unsigned k = 0; k < n; ++k) {
+        unsigned member = 0;
+        if (ReadReference(network, member) && dbfGrabCoord(point, member))
+            sum += point.z;
+    }
+    lowest = low;
+    highest = high;
+    mean = sum / n;
+    return 1;
+}
+
+}  // namespace
+
+int terrainBankTopSegment(const SURVCOORD& p, const SURVCOORD& o, LongSection& profile, int i) {
+    const TerraceCommandState& state = terrainFamilies().terraceState;
+    const double h = std::hypot(o.y - p.y, o.x - p.x);
+    // Chainage along the side from p, the second point of the frame square to
+    // the side at p.
+    tSectionFrame frame = {};
+    frame[0][2] = p.y;
+    frame[0][3] = p.x;
+    frame[1][1] = h;
+    frame[1][2] = p.y + (p.x - o.x);
+    frame[1][3] = p.x + (o.y - p.y);
+    terrainTwoPointTransform(frame);
+    if (dbfLongSectionFromLines(p.y, p.x, h + kProfileWindow, -kProfileOverrun, h + kProfileOverrun, 0,
+                                state.groundSurface, 0, frame, &profile) == 0)
+        return 0;
+    AddProfilePointAt(0, profile);
+    AddProfilePointAt(h, profile);
+
+    double length = 0;
+    double bearing = 0;
+    coreSurvJoin(p.y, p.x, o.y, o.x, length, bearing);
+    const double level = state.platformLevel;
+    char name[17] = {};
+    std::snprintf(name, sizeof name, "TOP%d", i);
+    unsigned previous = 0;
+    for (const LSECTION* point = profile.First(); point != nullptr;
+         point = static_cast<const LSECTION*>(point->Next())) {
+        const double c = point->chainage;
+        if (c < -1e-12 || c > h + TopTol(h))
+            continue;
+        const double z = point->elevation;
+        const double slope = z <= level + TopTol(level) ? state.fillSlope : state.cutSlope;
+        const double w = std::fabs(z - level) * slope;
+        double by = 0, bx = 0, ty = 0, tx = 0;
+        coreSurvPolar(p.y, p.x, bearing, c, by, bx);
+        coreSurvPolar(by, bx, bearing + kHalfPi, w, ty, tx);
+        SURVCOORD top{};
+        dbfPackStruct(name, ty, tx, level, state.terraceSurface, top);
+        unsigned added = 0;
+        if (dbfAddCoord(top, added) == 0) {
+            ErrorMessage("Error adding point to database", terrainMainWindow());
+            return 0;
+        }
+        if (previous != 0)
+            dbfAddLine(previous, added, 0, 0);
+        previous = added;
+    }
+    return 1;
+}
+
+void terrainGenerateBankTop(CMemFile& perimeter) {
+    LongSection profile;
+    const unsigned count = terrainFamilies().terraceState.perimeterCount;
+    int& escape = terrainFamilies().terrace.escape;
+    perimeter.SeekToBegin();
+    SURVCOORD previous{};
+    for (unsigned i = 0; i < count; ++i) {
+        unsigned ref = 0;
+        SURVCOORD point{};
+        if (!ReadReference(perimeter, ref) || !dbfGrabCoord(point, ref))
+            return;
+        if (i > 0) {
+            profile.Destroy();
+            if (terrainBankTopSegment(previous, point, profile, static_cast<int>(i)) == 0)
+                return;
+        }
+        previous = point;
+        if (dbfCheckEscape(escape, 1) != 0)
+            return;
+    }
+}
+
+int terrainTerraceLimits(SURVCOORD& record, unsigned& ref, double& lowest, double& highest, double& mean) {
+    CMemFile network;
+    CMemFile perimeter;
+    int result = 0;
+    const unsigned n = dbfFindLeftMost(ref, 0, &network);
+    if (n != 0)
+        result = Limits(record, ref, n, network, perimeter, lowest, highest, mean);
+    dbfDispStatus("", 5);
+    return result;
+}
