@@ -9,6 +9,7 @@
 #include "database/points/point_records.h"
 #include "point_buckets.h"
 #include "point_cache.h"
+#include "point_changes.h"
 #include "point_coords.h"
 #include "point_database_errors.h"
 #include "point_database_state.h"
@@ -197,6 +198,14 @@ unsigned dbfStartCoord(SURVCOORD& rec, RRect* window) {
     dbfScanLimits(window);
     unsigned ref = 0;
     return dbfNextCoord(rec, ref);
+}
+
+void dbfSetRawWalk(bool on) {
+    DbaseState& s = dbfDbaseState();
+    if (s.rawIteration == on)
+        return;
+    s.rawIteration = on;
+    dbfNotePointsChanged();
 }
 
 unsigned dbfNextCoord(SURVCOORD& rec, unsigned& ref) {

@@ -14,6 +14,7 @@ bool scanPoints(RRect& found) {
     DbaseState& s = dbfDbaseState();
     const DbaseIteration saved = s.iteration;
     // A repaint the bar lets in walks every point meanwhile.
+    const bool raw = s.rawIteration;
     s.rawIteration = true;
     dbfNotePointsChanged();
     RRect grid{s.header.maxY, s.header.minY, s.header.minX, s.header.maxX};
@@ -33,7 +34,7 @@ bool scanPoints(RRect& found) {
         found.maxX = std::max(found.maxX, rec.x);
     }
     dbfDispGraph(0, 0, nullptr);  // and goes
-    s.rawIteration = false;
+    s.rawIteration = raw;
     dbfNotePointsChanged();
     s.iteration = saved;
     return seen > 0;

@@ -27,6 +27,10 @@ void dbfPackStruct(char* name, double y, double x, double z, unsigned short surf
 void dbfScanLimits(RRect* window);
 unsigned dbfStartCoord(SURVCOORD& rec, RRect* window);
 unsigned dbfNextCoord(SURVCOORD& rec, unsigned& ref);
+// While on, the walks also meet the points no surface shows (surface 0, the
+// temporary one, and inactive surfaces). A repaint walks too: put it off
+// before waiting messages are let through.
+void dbfSetRawWalk(bool on);
 unsigned dbfFindClosest(PNT_3D_record pos, NAMEFILT* filter, int useFilter, int show);
 unsigned dbfFindClosestInRect(RRect window, PNT_3D_record pos, NAMEFILT* filter, int useFilter, int show);
 int dbfFindName(char* name, unsigned& ref, SURVCOORD& rec);
