@@ -61,6 +61,7 @@
 #include "shell/road_name_edit_layers.h"
 #include "site_road_alignment_fixture.h"
 #include "template_writer.h"
+#include "terrace_network_copy.h"
 
 namespace {
 
@@ -527,6 +528,48 @@ void CsvSeeds() {
         Keep(target, "lf.csv", Bytes(lf.begin(), lf.end()));
         Keep(target, "loose.csv", Bytes(loose.begin(), loose.end()));
     }
+}
+
+// ---- The points work file of a terrace network's temporary copy
+
+// A terrace of four points as the copy writes it (a feature line, an inner
+// line, a corner, names to quote), the same with an empty line before more
+// records, and one whose second line lost a field.
+void TerraceCopySeeds() {
+    std::vector<TerraceCopyRecord> records(4);
+    const char* names[] = {"A,B", "6\" pipe", "line\r\nbreak", "T4"};
+    const double places[][3] = {
+        {1100, 2100, 10}, {1200.98765, 2100.12345, 50.00049}, {1200, 2180, -3.5}, {1100, 2180, 0}};
+    // Sequence numbers of each point's lines: 1-2 a feature line, 1-3 inner.
+    const std::int32_t lines[][2] = {{-2, 3}, {3, 0}, {4, 0}, {1, 0}};
+    for (int k = 0; k < 4; ++k) {
+        records[k].name = names[k];
+        records[k].y = places[k][0];
+        records[k].x = places[k][1];
+        records[k].z = places[k][2];
+        records[k].lines[0] = lines[k][0];
+        records[k].lines[1] = lines[k][1];
+    }
+    records[1].corner = 1;
+    const std::string path = tvfuzz::PathOf("terrace_copy_seed.dmp");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool written = file != nullptr;
+    for (const TerraceCopyRecord& record : records)
+        written = written && terrainWriteTerraceCopyRecord(file, record);
+    if (file == nullptr || std::fclose(file) != 0 || !written) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        ++failures;
+        return;
+    }
+    const Bytes terrace = ReadBytes(path);
+    Keep("terrace_copy_points", "terrace.dmp", terrace);
+    const std::string text(terrace.begin(), terrace.end());
+    const std::string emptyLine = text + "\r\n" + text;
+    Keep("terrace_copy_points", "empty_line.dmp", Bytes(emptyLine.begin(), emptyLine.end()));
+    const std::size_t second = text.find("\r\n") + 2;
+    const std::size_t field = text.find(',', second);
+    const std::string cut = text.substr(0, field) + text.substr(text.find(',', field + 1));
+    Keep("terrace_copy_points", "field_lost.dmp", Bytes(cut.begin(), cut.end()));
 }
 
 // Coordinate tables as the dialog saves them (a comment and a diameter
@@ -1577,6 +1620,7 @@ int main(int argc, char** argv) {
     DxfSeeds();
     ZdxSeeds();
     RtfSeeds();
+    TerraceCopySeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);
