@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string text = csvFormatRecord(fields) + "\r\n";
         CsvRecordReader again(text);
         TerraceCopyRecord back;
-        if (terrainReadTerraceCopyRecord(again, back) != TerraceCopyRead::kRecord || !SameRecord(back, record) ||
-            terrainTerraceCopyFields(back) != fields)
+        if (terrainReadTerraceCopyRecord(again, back) != TerraceCopyRead::kRecord ||
+            !SameRecord(back, record) || terrainTerraceCopyFields(back) != fields)
             std::abort();  // what was read did not write back the same
     }
     std::fclose(file);

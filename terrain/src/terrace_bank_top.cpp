@@ -72,12 +72,13 @@ const char* TracingFailureText(int status) {
     }
 }
 
-int Limits(SURVCOORD& record, unsigned& ref, unsigned n, CMemFile& network, CMemFile& perimeter, double& lowest,
-           double& highest, double& mean) {
+int Limits(SURVCOORD& record, unsigned& ref, unsigned n, CMemFile& network, CMemFile& perimeter,
+           double& lowest, double& highest, double& mean) {
     TerraceCommandState& state = terrainFamilies().terraceState;
     dbfGrabCoord(record, ref);
     state.perimeterCount = kMostPerimeterReferences;
-    const int status = dbfFindPolyEx(ref, 0, state.perimeterCount, terrainFamilies().terrace.perimPen, &perimeter);
+    const int status =
+        dbfFindPolyEx(ref, 0, state.perimeterCount, terrainFamilies().terrace.perimPen, &perimeter);
     if (status != 0) {
         dbfSetErrorHook();
         const char* text = TracingFailureText(status);

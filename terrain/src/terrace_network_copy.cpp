@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -50,7 +50,8 @@ bool ParseWhole(const std::string& field, std::int32_t& value) {
     char* end = nullptr;
     errno = 0;
     const long long parsed = std::strtoll(field.c_str(), &end, 10);
-    if (errno != 0 || end != field.c_str() + field.size() || parsed < std::numeric_limits<std::int32_t>::min() ||
+    if (errno != 0 || end != field.c_str() + field.size() ||
+        parsed < std::numeric_limits<std::int32_t>::min() ||
         parsed > std::numeric_limits<std::int32_t>::max())
         return false;
     value = static_cast<std::int32_t>(parsed);
@@ -292,7 +293,8 @@ unsigned AddCopies(unsigned n, CMemFile& network, CMemFile& perimeter, std::FILE
 }
 
 bool ReferenceAt(std::FILE* refs, unsigned index, std::uint32_t& ref) {
-    return std::fseek(refs, static_cast<long>(index) * 4, SEEK_SET) == 0 && std::fread(&ref, sizeof ref, 1, refs) == 1;
+    return std::fseek(refs, static_cast<long>(index) * 4, SEEK_SET) == 0 &&
+           std::fread(&ref, sizeof ref, 1, refs) == 1;
 }
 
 // The copies' line slots turned from sequence numbers to the copies they

@@ -15,8 +15,8 @@
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
-#include "platform/win/mem_file.h"
 #include "escape_when.h"
+#include "platform/win/mem_file.h"
 #include "terrace_bank_top.h"
 #include "terrain_command_fixture.h"
 #include "terrain_families.h"
@@ -114,18 +114,16 @@ struct SideCase {
     double inwards;  // +1 or -1
 };
 const SideCase kSides[] = {
-    {1, 10, true, kSouth, kNorth, kWest, +1},   // northwards on the west side: east is inside
-    {2, 14, false, kWest, kEast, kNorth, -1},   // eastwards on the north side: south is inside
-    {3, 10, true, kNorth, kSouth, kEast, -1},   // southwards on the east side: west is inside
-    {4, 14, false, kEast, kWest, kSouth, +1},   // westwards on the south side: north is inside
+    {1, 10, true, kSouth, kNorth, kWest, +1},  // northwards on the west side: east is inside
+    {2, 14, false, kWest, kEast, kNorth, -1},  // eastwards on the north side: south is inside
+    {3, 10, true, kNorth, kSouth, kEast, -1},  // southwards on the east side: west is inside
+    {4, 14, false, kEast, kWest, kSouth, +1},  // westwards on the south side: north is inside
 };
 
 // The Part's three cases on a level ground: 3 m below in fill at 2 gives 6
 // m, at the level 0, 1 m above in cut at 1.5 gives 1.5.
 TEST_F(TerraceBankTopTest, LevelGroundPutsEachSidesTopAtItsBankWidthInside) {
-    const struct {
-        double ground, w;
-    } cases[] = {{7, 6}, {10, 0}, {11, 1.5}};
+    const struct { double ground, w; } cases[] = {{7, 6}, {10, 0}, {11, 1.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ground);
         RemoveAll();

@@ -55,8 +55,8 @@ std::vector<TerraceCopyRecord> CopyRecords() {
 }
 
 std::filesystem::path CopyTestFolder() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("terrace_copy_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("terrace_copy_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -64,9 +64,10 @@ std::filesystem::path CopyTestFolder() {
 // The file's rows as Python's csv module reads them, fields joined by '|'.
 std::vector<std::string> PythonRows(const std::filesystem::path& file) {
     const std::filesystem::path out = file.string() + ".rows";
-    const std::string command = "python3 -c \"import csv,sys\nfor r in csv.reader(open(sys.argv[1], newline='')): "
-                                "print('|'.join(r))\" '" +
-                                file.string() + "' > '" + out.string() + "'";
+    const std::string command =
+        "python3 -c \"import csv,sys\nfor r in csv.reader(open(sys.argv[1], newline='')): "
+        "print('|'.join(r))\" '" +
+        file.string() + "' > '" + out.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::vector<std::string> rows;
     std::ifstream in(out);
@@ -124,8 +125,8 @@ TEST(TerraceCopyFile, AnEmptyLineEndsAndADamagedLineIsRefused) {
     } cases[] = {
         {good, TerraceCopyRead::kRecord},
         {"", TerraceCopyRead::kEnd},
-        {"P,1.000,2.000,3.000,0,0,0,0,0,0,0,0", TerraceCopyRead::kDamaged},      // 12 fields
-        {"P,1.000,2.000,3.000,0,0,0,0,0,0,0,0,0,0", TerraceCopyRead::kDamaged},  // 14
+        {"P,1.000,2.000,3.000,0,0,0,0,0,0,0,0", TerraceCopyRead::kDamaged},        // 12 fields
+        {"P,1.000,2.000,3.000,0,0,0,0,0,0,0,0,0,0", TerraceCopyRead::kDamaged},    // 14
         {"ABCDEFGHIJKLMNOPQ,1,2,3,0,0,0,0,0,0,0,0,0", TerraceCopyRead::kDamaged},  // 17 characters
         {"P,1.0x,2,3,0,0,0,0,0,0,0,0,0", TerraceCopyRead::kDamaged},
         {"P,nan,2,3,0,0,0,0,0,0,0,0,0", TerraceCopyRead::kDamaged},
@@ -215,7 +216,8 @@ protected:
     }
     // The lines among the points, by the names of their owner and other end
     // and whether each is a feature line; every other end one of them.
-    static std::set<std::tuple<std::string, std::string, bool>> LinesAmong(const std::vector<unsigned>& refs) {
+    static std::set<std::tuple<std::string, std::string, bool>> LinesAmong(
+        const std::vector<unsigned>& refs) {
         std::set<std::tuple<std::string, std::string, bool>> lines;
         const std::set<unsigned> among(refs.begin(), refs.end());
         SURVCOORD rec{}, other{};
@@ -312,7 +314,8 @@ TEST_F(TerraceNetworkCopyTest, ASecondCopyRemovesTheFirstCopies) {
     CMemFile network = m_network, perimeter = m_perimeter;
     ASSERT_EQ(terrainDuplicateTerraceNetwork(m_n, network, perimeter), 1);
     ASSERT_EQ(terrainDuplicateTerraceNetwork(m_n, m_network, m_perimeter), 1);
-    EXPECT_EQ(TemporaryNames(), (std::multiset<std::string>{"kept corner", "A_B", "Q\"2", "Q\"2", "T3", " T 4"}));
+    EXPECT_EQ(TemporaryNames(),
+              (std::multiset<std::string>{"kept corner", "A_B", "Q\"2", "Q\"2", "T3", " T 4"}));
     SURVCOORD rec{};
     for (unsigned ref : References(m_network)) {
         ASSERT_TRUE(dbfGrabCoord(rec, ref));
