@@ -17,6 +17,7 @@
 #include "database/road/long_section.h"
 #include "platform/win/mem_file.h"
 #include "section_frame.h"
+#include "terrace_perimeter_command.h"
 #include "terrace_perimeter_polygon.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -28,7 +29,6 @@ constexpr double kHalfPi = 1.57079632679489661923;
 constexpr double kProfileWindow = 50.0;
 // and along the side this far before its start and after its end.
 constexpr double kProfileOverrun = 10.0;
-constexpr unsigned kMostPerimeterReferences = 1048576;
 // A profile point this near a side's end is the end's: stored positions
 // come back from the projection this close.
 constexpr double kSamePlace = 1e-6;
@@ -59,33 +59,13 @@ void AddProfilePointAt(double chainage, LongSection& profile) {
     profile.AddOffsetElevation(chainage, dbfLInterpElevation(chainage, segment, &profile), 0);
 }
 
-const char* TracingFailureText(int status) {
-    switch (status) {
-        case static_cast<int>(kPolyDeadEnd):
-            return "Connecting line not found";
-        case static_cast<int>(kPolyRevisit):
-            return "Polygon closes on itself";
-        case static_cast<int>(kPolyTooLong):
-            return "Exceeded maximum perimeter points";
-        default:
-            return dbfPolyFailureText(static_cast<unsigned>(status));
-    }
-}
-
-int Limits(SURVCOORD& record, unsigned& ref, unsigned n, CMemFile& network, CMemFile& perimeter,
-           double& lowest, double& highest, double& mean) {
-    TerraceCommandState& state = terrainFamilies().terraceState;
-    dbfGrabCoord(record, ref);
-    state.perimeterCount = kMostPerimeterReferences;
-    const int status =
-        dbfFindPolyEx(ref, 0, state.perimeterCount, terrainFamilies().terrace.perimPen, &perimeter);
-    if (status != 0) {
-        dbfSetErrorHook();
-        const char* text = TracingFailureText(status);
-        if (text[0] != '\0')
-            ErrorMessage(text, terrainMainWindow());
+int Limits(SURVCOORD& record, unsigned& ref, CMemFile& network, CMemFile& perimeter, double& lowest,
+           double& highest, double& mean) {
+    const TerraceCommandState& state = terrainFamilies().terraceState;
+    if (!terrainTraceTerrace(ref, network, perimeter, kTerraceMostPerimeterRefs))
         return 0;
-    }
+    dbfGrabCoord(record, ref);
+    const auto n = static_cast<unsigned>(network.GetLength() / sizeof(std::uint32_t));
     dbfDispStatus("Calculating terrace limits", 4);
     RRect limits{};
     dbfPolyLimitsEx(&limits, state.perimeterCount, &perimeter);
@@ -97,7 +77,7 @@ int Limits(SURVCOORD& record, unsigned& ref, unsigned n, CMemFile& network, CMem
     SURVCOORD point{};
     for (unsigned at = dbfStartCoord(point, &limits); at != 0; at = dbfNextCoord(point, at)) {
         if (dbfCheckSurface(point.surface, state.terraceSurface) == 0 || std::fabs(point.z) <= 1e-12 ||
-            !polygon.Contains(point.x, point.y))
+            terrainPointInPerimeter(point, polygon) == 0)
             continue;
         if (point.z > high)
             high = point.z;
@@ -199,10 +179,7 @@ void terrainGenerateBankTop(CMemFile& perimeter) {
 int terrainTerraceLimits(SURVCOORD& record, unsigned& ref, double& lowest, double& highest, double& mean) {
     CMemFile network;
     CMemFile perimeter;
-    int result = 0;
-    const unsigned n = dbfFindLeftMost(ref, 0, &network);
-    if (n != 0)
-        result = Limits(record, ref, n, network, perimeter, lowest, highest, mean);
+    const int result = Limits(record, ref, network, perimeter, lowest, highest, mean);
     dbfDispStatus("", 5);
     return result;
 }

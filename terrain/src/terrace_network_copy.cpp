@@ -21,7 +21,7 @@
 #include "database/points/site_display.h"
 #include "database/road/ground_sections.h"
 #include "platform/win/mem_file.h"
-#include "terrace_shared.h"
+#include "terrace_bank_removal.h"
 #include "terrain_state.h"
 
 namespace {
@@ -151,7 +151,7 @@ bool ClearTemporarySurface(int& flag) {
     long i = 0;
     const RawWalk raw;
     for (unsigned ref = dbfStartCoord(point, nullptr); ref != 0; ++i) {
-        if ((point.surface & (kSurfaceNumber | TERRACE_CORNER_FLAG)) == 0)
+        if ((point.surface & (kSurfaceNumber | kTerraceCornerFlag)) == 0)
             ref = dbfRemCoordGrabNext(ref, point);
         else
             ref = dbfNextCoord(point, ref);
@@ -209,7 +209,7 @@ bool WritePoints(unsigned n, CMemFile& network, std::FILE* file, int& flag) {
             const auto number = static_cast<std::int32_t>(numbers[j]);
             record.lines[j] = (point.features >> j & 1) != 0 ? -number : number;
         }
-        record.corner = (point.surface & TERRACE_CORNER_FLAG) != 0 ? 1 : 0;
+        record.corner = (point.surface & kTerraceCornerFlag) != 0 ? 1 : 0;
         if (!terrainWriteTerraceCopyRecord(file, record)) {
             flag = 1;
             return false;
@@ -244,7 +244,7 @@ unsigned AddCopies(unsigned n, CMemFile& network, CMemFile& perimeter, std::FILE
         dbfPackStruct(nullptr, record.y, record.x, record.z, 0, copy);
         // The name as the terrace point has it, blanks and all.
         record.name.copy(copy.name, kMostNameLength);
-        copy.surface = record.corner == 1 ? TERRACE_CORNER_FLAG : 0;
+        copy.surface = record.corner == 1 ? kTerraceCornerFlag : 0;
         copy.features = 0;
         for (int j = 0; j < kOwnLines; ++j) {
             const std::int64_t number = record.lines[j];

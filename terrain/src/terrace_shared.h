@@ -8,10 +8,6 @@
 #include "core/geometry_records.h"
 #include "database/points/name_filter.h"
 
-// In a perimeter vertex's surface word: a concave corner whose bank made a
-// foot point.
-constexpr unsigned short TERRACE_CORNER_FLAG = 0x800;
-
 struct TerraceShared {
     // Point references from the leftmost point clockwise; closed, the last
     // repeats the first.

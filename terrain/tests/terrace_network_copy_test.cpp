@@ -24,8 +24,8 @@
 #include "database/points/polygon_tracing.h"
 #include "escape_when.h"
 #include "platform/win/mem_file.h"
+#include "terrace_bank_removal.h"
 #include "terrace_network_copy.h"
-#include "terrace_shared.h"
 #include "terrain_command_fixture.h"
 #include "terrain_families.h"
 
@@ -167,7 +167,7 @@ protected:
         m_t4 = Point("T4", 1100, 2180, -3.5, 2);
         SURVCOORD rec{};
         ASSERT_TRUE(dbfGrabCoord(rec, m_t2));
-        rec.surface |= TERRACE_CORNER_FLAG;
+        rec.surface |= kTerraceCornerFlag;
         dbfStoreCoord(rec, m_t2, 0);
         ASSERT_TRUE(dbfGrabCoord(rec, m_t4));
         std::snprintf(rec.name, sizeof rec.name, " T 4");
@@ -182,7 +182,7 @@ protected:
         Line(stale, Point("stale2", 1160, 2300, 1, 0));
         const unsigned corner = Point("kept corner", 1300, 2300, 1, 0);
         ASSERT_TRUE(dbfGrabCoord(rec, corner));
-        rec.surface = TERRACE_CORNER_FLAG;
+        rec.surface = kTerraceCornerFlag;
         dbfStoreCoord(rec, corner, 0);
         Point("ground", 1150, 2140, 5, 1);
 
@@ -280,7 +280,7 @@ TEST_F(TerraceNetworkCopyTest, TheNetworkIsCopiedOntoTheTemporarySurfaceAndBothF
         EXPECT_NEAR(copy.y, std::round(terrace.y * 1000) / 1000, 1e-6);
         EXPECT_NEAR(copy.x, std::round(terrace.x * 1000) / 1000, 1e-6);
         EXPECT_NEAR(copy.z, std::round(terrace.z * 1000) / 1000, 1e-9);
-        EXPECT_EQ(copy.surface, m_oldNetwork[k] == m_t2 ? TERRACE_CORNER_FLAG : 0);
+        EXPECT_EQ(copy.surface, m_oldNetwork[k] == m_t2 ? kTerraceCornerFlag : 0);
         // The terrace point keeps its place in the network.
         EXPECT_EQ(cadGet<std::uint32_t>(terrace.work, 0), k + 1);
         EXPECT_EQ(terrace.surface & 0xFF, 2);
