@@ -64,3 +64,49 @@ bool TerracePerimeterPolygon::Contains(double x, double y) const {
     }
     return inside;
 }
+
+void TerracePerimeterRow::Prepare(const TerracePerimeterPolygon& polygon, double y) {
+    m_polygon = &polygon;
+    m_y = y;
+    m_nearVertex = false;
+    m_widestReach = 0;
+    m_crossings.clear();
+    const std::vector<PNT_2D_record>& points = polygon.Points();
+    for (const PNT_2D_record& p : points)
+        if (std::fabs(p.y - y) <= 1e-9 * (1 + std::fabs(y))) {
+            m_nearVertex = true;
+            return;
+        }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PNT_2D_record& a = points[i - 1];
+        const PNT_2D_record& b = points[i];
+        if ((a.y <= y) == (b.y <= y))
+            continue;
+        // The same arithmetic as Contains, so that the count agrees.
+        const double crossing = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        // OnEdge's distance test at this y, widened well past rounding.
+        const double reach = 1e-6 * (1 + std::hypot(b.x - a.x, b.y - a.y) / std::fabs(b.y - a.y)) *
+                             (1 + std::fabs(crossing));
+        m_crossings.push_back({crossing, reach});
+        m_widestReach = std::max(m_widestReach, reach);
+    }
+    std::sort(m_crossings.begin(), m_crossings.end(),
+              [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+}
+
+bool TerracePerimeterRow::Contains(double x) const {
+    if (m_polygon == nullptr)
+        return false;
+    if (m_nearVertex)
+        return m_polygon->Contains(x, m_y);
+    const auto first = std::lower_bound(m_crossings.begin(), m_crossings.end(), x,
+                                        [](const Crossing& c, double v) { return c.x < v; });
+    // Any crossing whose edge may pass through x, on either side.
+    for (auto c = first; c != m_crossings.end() && c->x - x <= m_widestReach; ++c)
+        if (c->x - x <= c->reach)
+            return m_polygon->Contains(x, m_y);
+    for (auto c = first; c != m_crossings.begin() && x - (c - 1)->x <= m_widestReach; --c)
+        if (x - (c - 1)->x <= (c - 1)->reach)
+            return m_polygon->Contains(x, m_y);
+    return (m_crossings.end() - first) % 2 == 1;
+}

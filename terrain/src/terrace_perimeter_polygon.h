@@ -30,3 +30,25 @@ public:
 private:
     std::vector<PNT_2D_record> m_points;
 };
+
+// One row of samples (a fixed y) made ready for many inside tests along it:
+// the row's crossings with the edges found once, each sample then counted
+// against them. Every answer is the polygon's Contains for the same point;
+// a sample within reach of an edge, or a row near a vertex, is left to
+// Contains itself.
+class TerracePerimeterRow {
+public:
+    void Prepare(const TerracePerimeterPolygon& polygon, double y);
+    bool Contains(double x) const;
+
+private:
+    struct Crossing {
+        double x;
+        double reach;  // how far in x a point still counts as on the edge
+    };
+    const TerracePerimeterPolygon* m_polygon = nullptr;
+    double m_y = 0;
+    bool m_nearVertex = false;
+    double m_widestReach = 0;
+    std::vector<Crossing> m_crossings;  // in rising x
+};
