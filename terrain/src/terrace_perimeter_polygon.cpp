@@ -68,45 +68,54 @@ bool TerracePerimeterPolygon::Contains(double x, double y) const {
 void TerracePerimeterRow::Prepare(const TerracePerimeterPolygon& polygon, double y) {
     m_polygon = &polygon;
     m_y = y;
-    m_nearVertex = false;
-    m_widestReach = 0;
     m_crossings.clear();
+    m_nearEdge.clear();
     const std::vector<PNT_2D_record>& points = polygon.Points();
-    for (const PNT_2D_record& p : points)
-        if (std::fabs(p.y - y) <= 1e-9 * (1 + std::fabs(y))) {
-            m_nearVertex = true;
-            return;
-        }
+    const double reachY = 1e-9 * (1 + std::fabs(y));
     for (std::size_t i = 1; i < points.size(); ++i) {
         const PNT_2D_record& a = points[i - 1];
         const PNT_2D_record& b = points[i];
-        if ((a.y <= y) == (b.y <= y))
+        if (y < std::min(a.y, b.y) - reachY || y > std::max(a.y, b.y) + reachY)
             continue;
-        // The same arithmetic as Contains, so that the count agrees.
-        const double crossing = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
-        // OnEdge's distance test at this y, widened well past rounding.
-        const double reach = 1e-6 * (1 + std::hypot(b.x - a.x, b.y - a.y) / std::fabs(b.y - a.y)) *
-                             (1 + std::fabs(crossing));
-        m_crossings.push_back({crossing, reach});
-        m_widestReach = std::max(m_widestReach, reach);
+        // Counted as Contains counts, with the same arithmetic.
+        if ((a.y <= y) != (b.y <= y))
+            m_crossings.push_back(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+        // Where a point of the row may lie on this edge within the
+        // polygon's tolerance, widened well past rounding: along the row
+        // the edge's whole extent, else a little either side of its line.
+        const double low = std::min(a.x, b.x), high = std::max(a.x, b.x);
+        double from = low - 1e-9 * (1 + std::fabs(low));
+        double to = high + 1e-9 * (1 + std::fabs(high));
+        const double dy = std::fabs(b.y - a.y);
+        if (dy > 0) {
+            const double along = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+            const double reach = 1e-6 * (1 + std::hypot(b.x - a.x, b.y - a.y) / dy) * (1 + std::fabs(along));
+            from = std::max(from, along - reach);
+            to = std::min(to, along + reach);
+        }
+        if (from <= to)
+            m_nearEdge.push_back({from, to});
     }
-    std::sort(m_crossings.begin(), m_crossings.end(),
-              [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+    std::sort(m_crossings.begin(), m_crossings.end());
+    std::sort(m_nearEdge.begin(), m_nearEdge.end());
+    // Overlapping stretches joined, so that one look finds the stretch.
+    std::size_t kept = 0;
+    for (const auto& stretch : m_nearEdge) {
+        if (kept > 0 && stretch.first <= m_nearEdge[kept - 1].second)
+            m_nearEdge[kept - 1].second = std::max(m_nearEdge[kept - 1].second, stretch.second);
+        else
+            m_nearEdge[kept++] = stretch;
+    }
+    m_nearEdge.resize(kept);
 }
 
 bool TerracePerimeterRow::Contains(double x) const {
     if (m_polygon == nullptr)
         return false;
-    if (m_nearVertex)
+    const auto after = std::upper_bound(m_nearEdge.begin(), m_nearEdge.end(), x,
+                                        [](double v, const std::pair<double, double>& s) { return v < s.first; });
+    if (after != m_nearEdge.begin() && x <= (after - 1)->second)
         return m_polygon->Contains(x, m_y);
-    const auto first = std::lower_bound(m_crossings.begin(), m_crossings.end(), x,
-                                        [](const Crossing& c, double v) { return c.x < v; });
-    // Any crossing whose edge may pass through x, on either side.
-    for (auto c = first; c != m_crossings.end() && c->x - x <= m_widestReach; ++c)
-        if (c->x - x <= c->reach)
-            return m_polygon->Contains(x, m_y);
-    for (auto c = first; c != m_crossings.begin() && x - (c - 1)->x <= m_widestReach; --c)
-        if (x - (c - 1)->x <= (c - 1)->reach)
-            return m_polygon->Contains(x, m_y);
+    const auto first = std::lower_bound(m_crossings.begin(), m_crossings.end(), x);
     return (m_crossings.end() - first) % 2 == 1;
 }

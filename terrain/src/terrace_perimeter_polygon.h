@@ -4,6 +4,7 @@
 // sample.
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "core/geometry_records.h"
@@ -34,7 +35,7 @@ private:
 // One row of samples (a fixed y) made ready for many inside tests along it:
 // the row's crossings with the edges found once, each sample then counted
 // against them. Every answer is the polygon's Contains for the same point;
-// a sample within reach of an edge, or a row near a vertex, is left to
+// a sample that may lie on an edge within the tolerance is left to
 // Contains itself.
 class TerracePerimeterRow {
 public:
@@ -42,13 +43,8 @@ public:
     bool Contains(double x) const;
 
 private:
-    struct Crossing {
-        double x;
-        double reach;  // how far in x a point still counts as on the edge
-    };
     const TerracePerimeterPolygon* m_polygon = nullptr;
     double m_y = 0;
-    bool m_nearVertex = false;
-    double m_widestReach = 0;
-    std::vector<Crossing> m_crossings;  // in rising x
+    std::vector<double> m_crossings;                      // in rising x
+    std::vector<std::pair<double, double>> m_nearEdge;  // x stretches left to Contains, apart, rising
 };
