@@ -314,10 +314,19 @@ void terrainTerraceRowSections(double maxX, double rowY, const RRect& limits, Te
         const double reach = std::fabs(limits.minX - limits.maxX);
         const double first = terrace.front().offset;
         const double last = terrace.back().offset;
-        if (Below(first, ground.front().offset))
-            ground.insert(ground.begin(), {first, dbfCalcHeight(rowY, maxX - first, base, reach), 0});
-        if (Below(ground.back().offset, last))
-            ground.push_back({last, dbfCalcHeight(rowY, maxX - last, base, reach), 0});
+        // The ground about a terrace end, from lines whose points lie beyond
+        // the limits. Where there is none (0) the end is left to the
+        // missing-ground question rather than taken at datum 0.
+        if (Below(first, ground.front().offset)) {
+            const double z = dbfCalcHeight(rowY, maxX - first, base, reach);
+            if (z != 0)
+                ground.insert(ground.begin(), {first, z, 0});
+        }
+        if (Below(ground.back().offset, last)) {
+            const double z = dbfCalcHeight(rowY, maxX - last, base, reach);
+            if (z != 0)
+                ground.push_back({last, z, 0});
+        }
     }
     DropCopies(ground);
     DropCopies(terrace);

@@ -202,6 +202,48 @@ TEST_F(TerraceVolumeSite, SamplesInsideAnExclusionFenceAreLeftOut) {
     EXPECT_NE(terrainTerraceVolume().fences, nullptr);
 }
 
+// Ground that stops short of the terrace along a row, with no ground about
+// the terrace's end: the question, and on Yes to All the ground's nearest
+// elevation on the row, not datum 0.
+TEST_F(TerraceVolumeSite, GroundEndingShortOfTheTerraceIsAskedAboutAndTakesItsNearestElevation) {
+    // Ground x from cx - 40 to cx + 10.
+    Ground(kCy, kCx - 15, 25, 5, [](double, double) { return 9; }, Rising);
+    FlatTerrace(kCy - 20, kCy + 20, kCx - 20, kCx + 20, 10);
+    Settings(4);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);                // the volume dialog
+    uiQueueAnswer(0, "press 9088");     // Yes to All
+    uiQueueAnswer(IDOK);                // the report's destination
+    ASSERT_EQ(terrainCalcTerraceVolume(m_limits, m_perimeter), 1);
+    EXPECT_NEAR(Volume().fillVolume, 1600, 1e-6);
+    int asked = 0;
+    for (const ModalRecord& r : uiModalRecords())
+        asked += r.text == std::to_string(CYessAllMessageBox::kResourceId) ? 1 : 0;
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(ReportLines().empty());
+
+    // Refused: nothing reported, the marker at the first sample beyond.
+    uiClearAnswers();
+    m_report.Clear();
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(terrainCalcTerraceVolume(m_limits, m_perimeter), 0);
+    EXPECT_TRUE(ReportLines().empty());
+    EXPECT_EQ(Volume().markerY, kCy - 18);  // the first row through the terrace
+    EXPECT_EQ(Volume().markerX, kCx + 18);  // its first sample, beyond the ground at cx + 10
+}
+
+// Escape pressed: the computation ends at once with 1 and no report.
+TEST_F(TerraceVolumeSite, EscapeEndsTheComputationWithoutAReport) {
+    Ground(kCy, kCx, 40, 10, [](double, double) { return 9; }, Rising);
+    FlatTerrace(kCy - 20, kCy + 20, kCx - 20, kCx + 20, 10);
+    Settings(4);
+    terrainFamilies().terrace.escape = 1;
+    EXPECT_EQ(Compute(), 1);
+    terrainFamilies().terrace.escape = 0;
+    EXPECT_TRUE(ReportLines().empty());
+}
+
 // A cancelled dialog computes nothing.
 TEST_F(TerraceVolumeSite, ACancelledDialogComputesNothing) {
     Ground(kCy, kCx, 40, 10, [](double, double) { return 9; }, Rising);
