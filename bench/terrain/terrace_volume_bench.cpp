@@ -60,11 +60,13 @@ void AddGround() {
             dbfPackStruct(name, y, x, GroundHeight(y, x), 1, rec);
             dbfAddCoord(rec, current[static_cast<std::size_t>(j)]);
             if (j > 0)
-                dbfAddLine(current[static_cast<std::size_t>(j - 1)], current[static_cast<std::size_t>(j)], 0, 0);
+                dbfAddLine(current[static_cast<std::size_t>(j - 1)], current[static_cast<std::size_t>(j)], 0,
+                           0);
             if (i > 0) {
                 dbfAddLine(previous[static_cast<std::size_t>(j)], current[static_cast<std::size_t>(j)], 0, 0);
                 if (j > 0)
-                    dbfAddLine(previous[static_cast<std::size_t>(j - 1)], current[static_cast<std::size_t>(j)], 0, 0);
+                    dbfAddLine(previous[static_cast<std::size_t>(j - 1)],
+                               current[static_cast<std::size_t>(j)], 0, 0);
             }
         }
         std::swap(previous, current);
@@ -91,7 +93,8 @@ tTerrace AddTerrace(double side, int number) {
         const auto [y0, x0] = corners[static_cast<std::size_t>(c)];
         const auto [y1, x1] = corners[static_cast<std::size_t>((c + 1) % 4)];
         for (int k = 0; k < perSide; ++k) {
-            const double y = kCentreY + y0 + (y1 - y0) * k / perSide, x = kCentreX + x0 + (x1 - x0) * k / perSide;
+            const double y = kCentreY + y0 + (y1 - y0) * k / perSide,
+                         x = kCentreX + x0 + (x1 - x0) * k / perSide;
             std::snprintf(name, sizeof name, "t%d_%zu", number, t.refs.size());
             dbfPackStruct(name, y, x, 100, 2, rec);
             unsigned ref = 0;

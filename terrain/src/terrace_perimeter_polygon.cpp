@@ -112,8 +112,9 @@ void TerracePerimeterRow::Prepare(const TerracePerimeterPolygon& polygon, double
 bool TerracePerimeterRow::Contains(double x) const {
     if (m_polygon == nullptr)
         return false;
-    const auto after = std::upper_bound(m_nearEdge.begin(), m_nearEdge.end(), x,
-                                        [](double v, const std::pair<double, double>& s) { return v < s.first; });
+    const auto after =
+        std::upper_bound(m_nearEdge.begin(), m_nearEdge.end(), x,
+                         [](double v, const std::pair<double, double>& s) { return v < s.first; });
     if (after != m_nearEdge.begin() && x <= (after - 1)->second)
         return m_polygon->Contains(x, m_y);
     const auto first = std::lower_bound(m_crossings.begin(), m_crossings.end(), x);

@@ -45,6 +45,6 @@ public:
 private:
     const TerracePerimeterPolygon* m_polygon = nullptr;
     double m_y = 0;
-    std::vector<double> m_crossings;                      // in rising x
+    std::vector<double> m_crossings;                    // in rising x
     std::vector<std::pair<double, double>> m_nearEdge;  // x stretches left to Contains, apart, rising
 };

@@ -125,7 +125,8 @@ void DropCopies(TerraceProfile& profile) {
     bool removed = false;
     for (std::size_t i = 1; i < profile.size(); ++i) {
         const TerraceProfilePoint& p = profile[i];
-        if (!removed && Same(profile[kept - 1].offset, p.offset) && Same(profile[kept - 1].elevation, p.elevation)) {
+        if (!removed && Same(profile[kept - 1].offset, p.offset) &&
+            Same(profile[kept - 1].elevation, p.elevation)) {
             removed = true;
             continue;
         }
@@ -136,8 +137,9 @@ void DropCopies(TerraceProfile& profile) {
 }
 
 void SortProfile(TerraceProfile& profile) {
-    std::stable_sort(profile.begin(), profile.end(),
-                     [](const TerraceProfilePoint& a, const TerraceProfilePoint& b) { return a.offset < b.offset; });
+    std::stable_sort(
+        profile.begin(), profile.end(),
+        [](const TerraceProfilePoint& a, const TerraceProfilePoint& b) { return a.offset < b.offset; });
 }
 
 // Band k and, in band mode, each band below it take their part of the depth.
@@ -202,8 +204,8 @@ void MissingGroundRow(double rowY) {
         return;
     v.missingGroundShown = true;
     char text[160];
-    std::snprintf(text, sizeof text, "Missing ground - Volumes will be incorrect\n\nFirst row without ground: %.3lf",
-                  rowY);
+    std::snprintf(text, sizeof text,
+                  "Missing ground - Volumes will be incorrect\n\nFirst row without ground: %.3lf", rowY);
     InfoMessage(text, terrainMainWindow());
 }
 
@@ -273,8 +275,8 @@ bool TerraceRowLines::Gather(const RRect& limits, std::uint16_t ground, std::uin
             else
                 continue;
             const bool bank = (p.surface & kBankFlag) != 0 && (q.surface & kBankFlag) != 0;
-            m_lines.push_back(
-                {p.x, p.y, p.z, q.x, q.y, q.z, std::min(p.y, q.y), std::max(p.y, q.y), p.profile == 1, bank, same});
+            m_lines.push_back({p.x, p.y, p.z, q.x, q.y, q.z, std::min(p.y, q.y), std::max(p.y, q.y),
+                               p.profile == 1, bank, same});
         }
         if (poll.Poll())
             return false;
@@ -283,7 +285,8 @@ bool TerraceRowLines::Gather(const RRect& limits, std::uint16_t ground, std::uin
     return true;
 }
 
-void terrainAddRowCrossings(double maxX, double rowY, const TerraceRowLines::Line& line, TerraceProfile& profile) {
+void terrainAddRowCrossings(double maxX, double rowY, const TerraceRowLines::Line& line,
+                            TerraceProfile& profile) {
     const int code = line.bank ? 1 : 0;
     const double dy = line.qy - line.py;
     if (dy == 0) {
@@ -353,7 +356,8 @@ bool terrainTerraceProfileElevation(double offset, const TerraceProfile& profile
         if (Below(a.offset, offset) && Below(offset, b.offset)) {
             if (a.code == 1 && b.code == 1)
                 return false;
-            elevation = a.elevation - (a.elevation - b.elevation) * (a.offset - offset) / (a.offset - b.offset + 1e-21);
+            elevation = a.elevation -
+                        (a.elevation - b.elevation) * (a.offset - offset) / (a.offset - b.offset + 1e-21);
             return true;
         }
         if (b.offset > offset + kOnPoint)
@@ -497,7 +501,8 @@ int terrainCalcTerraceVolume(const RRect& limits, CMemFile& perimeter) {
     // The perimeter and the fences stay in memory for the whole computation.
     TerracePerimeterPolygon polygon;
     const std::uint64_t references = perimeter.GetLength() / sizeof(std::uint32_t);
-    if (references > kMostPerimeterReferences || !polygon.Load(perimeter, static_cast<unsigned>(references))) {
+    if (references > kMostPerimeterReferences ||
+        !polygon.Load(perimeter, static_cast<unsigned>(references))) {
         release();
         return 0;
     }

@@ -60,7 +60,8 @@ void terrainTerraceVolumeReport() {
     out->NewLine();
     terrainReportLine(*out, "  Volumes adjusted for %.2lf%% compaction and %.2lfm topsoil stripping :-",
                       s.compaction, s.topsoil);
-    terrainReportAdjustedVolumes(*out, v.cutVolume, v.cutArea, v.fillVolume, v.fillArea, s.compaction, s.topsoil);
+    terrainReportAdjustedVolumes(*out, v.cutVolume, v.cutArea, v.fillVolume, v.fillArea, s.compaction,
+                                 s.topsoil);
     out->NewLine();
 }
 
@@ -82,7 +83,8 @@ void terrainTerraceElevationsReport(const RRect& limits) {
     RRect window = limits;
     SURVCOORD rec{};
     for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
-        if (dbfCheckSurface(rec.surface, work) == 0 || rec.work[0] == 0 || std::strstr(rec.name, "bz") != nullptr)
+        if (dbfCheckSurface(rec.surface, work) == 0 || rec.work[0] == 0 ||
+            std::strstr(rec.name, "bz") != nullptr)
             continue;
         terrainReportLine(*out, "  %-16s %11.3lf %12.3lf %9.3lf", rec.name, rec.y, rec.x, rec.z);
     }

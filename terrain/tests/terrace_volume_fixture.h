@@ -54,7 +54,8 @@ protected:
     // step, height z(a, b); each cell split from its corner (a, b) to
     // (a + step, b + step) where rising(a, b) of its lower corner, else
     // across the other way.
-    void Ground(double cy, double cx, double half, double step, const std::function<double(double, double)>& z,
+    void Ground(double cy, double cx, double half, double step,
+                const std::function<double(double, double)>& z,
                 const std::function<bool(double, double)>& rising) {
         const int n = static_cast<int>(std::lround(2 * half / step)) + 1;
         std::vector<std::vector<unsigned>> refs(static_cast<std::size_t>(n), std::vector<unsigned>(n));
@@ -84,7 +85,8 @@ protected:
     void Terrace(const std::vector<std::array<double, 3>>& corners, const std::string& prefix = "t") {
         std::vector<unsigned> refs;
         for (std::size_t i = 0; i < corners.size(); ++i) {
-            const unsigned ref = Point(prefix + std::to_string(i), corners[i][0], corners[i][1], corners[i][2], 2);
+            const unsigned ref =
+                Point(prefix + std::to_string(i), corners[i][0], corners[i][1], corners[i][2], 2);
             SURVCOORD rec{};
             dbfGrabCoord(rec, ref);
             rec.work[0] = 2;

@@ -71,8 +71,8 @@ TEST(TerraceVolumePrisms, AMeanDepthOfTwoAndAHalfGoesToItsBandOrIsSplitOverTheBa
 
 TEST(TerraceVolumePrisms, TheDepthBandOfADepthOnALimitIsTheBandBelowIt) {
     UnitTriangles(1);
-    const std::pair<double, int> cases[] = {{0, 0},   {1, 0},        {1 + 1e-13, 0}, {1.001, 1}, {2.5, 2},
-                                            {10, 9}, {10 + 1e-9, 10}, {250, 10}};
+    const std::pair<double, int> cases[] = {{0, 0},   {1, 0},  {1 + 1e-13, 0},  {1.001, 1},
+                                            {2.5, 2}, {10, 9}, {10 + 1e-9, 10}, {250, 10}};
     for (const auto& [depth, band] : cases)
         EXPECT_EQ(terrainDepthBand(depth), band) << depth;
 }
@@ -109,8 +109,8 @@ TEST(TerraceVolumePrisms, AProfileAnswersAtItsPointsBetweenThemAndNotBetweenTwoB
         double offset;
         bool has;
         double elevation;
-    } cases[] = {{-1, false, 0}, {0, true, 5},   {5, true, 2.5},  {10.0004, true, 0},
-                 {15, false, 0}, {25, true, 3},  {30, true, 2},   {30.001, false, 0}};
+    } cases[] = {{-1, false, 0}, {0, true, 5},  {5, true, 2.5}, {10.0004, true, 0},
+                 {15, false, 0}, {25, true, 3}, {30, true, 2},  {30.001, false, 0}};
     for (const auto& c : cases) {
         double z = -99;
         EXPECT_EQ(terrainTerraceProfileElevation(c.offset, profile, z), c.has) << c.offset;
@@ -124,8 +124,8 @@ TEST(TerraceVolumePrisms, AProfileAnswersAtItsPointsBetweenThemAndNotBetweenTwoB
 // crossings, answered by the row test as the polygon answers it; away from
 // the outline as GEOS answers.
 TEST(TerraceVolumePrisms, ThePerimeterRowAnswersAsThePolygonAndAsGeos) {
-    const std::vector<PNT_2D_record> closed = {{0, 0},  {0, 10}, {4, 10}, {4, 6},  {7, 6},  {7, 10},
-                                               {12, 10}, {9, 4}, {12, 0}, {6, 2.5}, {0, 0}};
+    const std::vector<PNT_2D_record> closed = {{0, 0},   {0, 10}, {4, 10}, {4, 6},   {7, 6}, {7, 10},
+                                               {12, 10}, {9, 4},  {12, 0}, {6, 2.5}, {0, 0}};
     const TerracePerimeterPolygon polygon(closed);
     std::vector<std::pair<double, double>> ring;
     for (std::size_t i = 0; i + 1 < closed.size(); ++i)

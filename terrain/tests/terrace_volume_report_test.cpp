@@ -39,7 +39,8 @@ protected:
 // 0.15, topsoil 6240 * 0.15. The bands take more near the sides, where a
 // prism with corners outside has a shallower mean.
 TEST_F(TerraceVolumeReport, TheReportOfAPlaneGroundMatchesTheCheckedFile) {
-    Ground(kReportCy, kReportCx, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
+    Ground(
+        kReportCy, kReportCx, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
     FlatTerrace(kReportCy - 70, kReportCy + 90, kReportCx - 20, kReportCx + 20, 100);
     Settings(4, 1, 110, 0.15, "North pad");
     ASSERT_EQ(Compute(), 1);
@@ -49,7 +50,8 @@ TEST_F(TerraceVolumeReport, TheReportOfAPlaneGroundMatchesTheCheckedFile) {
 // By prism, every prism in the band of its mean depth; a balance of 0 is a
 // shortfall of 0.00.
 TEST_F(TerraceVolumeReport, ByPrismTheTableSaysSoAndANilBalanceIsAShortfall) {
-    Ground(kReportCy, kReportCx, 40, 10, [](double, double) { return 10; }, Rising);
+    Ground(
+        kReportCy, kReportCx, 40, 10, [](double, double) { return 10; }, Rising);
     FlatTerrace(kReportCy - 20, kReportCy + 20, kReportCx - 20, kReportCx + 20, 10);
     Settings(4, 0, 100, 0);
     ASSERT_EQ(Compute(), 1);
@@ -68,7 +70,8 @@ TEST_F(TerraceVolumeReport, ByPrismTheTableSaysSoAndANilBalanceIsAShortfall) {
 // The marked terrace points inside the limits, generated bank and edge
 // points left out, with their names, y, x and elevation.
 TEST_F(TerraceVolumeReport, TheElevationsListTheMarkedTerracePointsButNotTheGeneratedOnes) {
-    Ground(kReportCy, kReportCx, 40, 10, [](double, double) { return 10; }, Rising);
+    Ground(
+        kReportCy, kReportCx, 40, 10, [](double, double) { return 10; }, Rising);
     FlatTerrace(kReportCy - 20, kReportCy + 20, kReportCx - 20, kReportCx + 20, 12.5);
     for (const char* name : {"tbz1a", "sbza"}) {
         const unsigned ref = Point(name, kReportCy, kReportCx, 11, 2);

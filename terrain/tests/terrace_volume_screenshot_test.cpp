@@ -17,11 +17,13 @@ class TerraceVolumeScreenshot : public TerraceVolumeTest {};
 TEST_F(TerraceVolumeScreenshot, ATerraceWithItsSamplesAndItsReport) {
     CWnd parent;
     ASSERT_TRUE(parent.Create(nullptr, "Report", WS_OVERLAPPEDWINDOW, RECT{0, 0, 720, 800}, nullptr, 0));
-    ASSERT_TRUE(m_report.Create(nullptr, "Report", WS_CHILD | WS_VISIBLE, RECT{0, 0, 700, 780}, &parent, 100));
+    ASSERT_TRUE(
+        m_report.Create(nullptr, "Report", WS_CHILD | WS_VISIBLE, RECT{0, 0, 700, 780}, &parent, 100));
     parent.ShowWindow(SW_SHOW);
 
-    Ground(1000, 2000, 60, 10,
-           [](double a, double b) { return 100 + 1.5 * std::sin(a / 17) + 0.04 * b; }, Rising);
+    Ground(
+        1000, 2000, 60, 10, [](double a, double b) { return 100 + 1.5 * std::sin(a / 17) + 0.04 * b; },
+        Rising);
     // An L-shaped pad level with the ground's mean: cut on one side, fill on the other.
     Terrace({{975, 1975, 100},
              {975, 2025, 100},

@@ -28,7 +28,8 @@ const double kIntervals[] = {4, 0.8, 0.16};
 // 40 across: fill over the 90 m beyond the line where the two meet, cut over
 // the 70 m before it. Hand: fill = 40 * 0.1 * 90^2 / 2, cut = 40 * 0.1 * 70^2 / 2.
 TEST_F(TerraceVolumeSite, APlaneGroundGivesTheCutAndFillWorkedByHandAtEachInterval) {
-    Ground(kCy, kCx, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
+    Ground(
+        kCy, kCx, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
     FlatTerrace(kCy - 70, kCy + 90, kCx - 20, kCx + 20, 100);
     for (double g : kIntervals) {
         SCOPED_TRACE(g);
@@ -43,7 +44,8 @@ TEST_F(TerraceVolumeSite, APlaneGroundGivesTheCutAndFillWorkedByHandAtEachInterv
 // All fill, the depth growing across the terrace from 2 to 6: the volume is
 // the area times the mean depth, and the area the terrace's.
 TEST_F(TerraceVolumeSite, AllFillOverATiltedGroundFillsTheWholeArea) {
-    Ground(kCy, kCx, 100, 10, [](double, double b) { return 96 - 0.1 * b; }, Rising);
+    Ground(
+        kCy, kCx, 100, 10, [](double, double b) { return 96 - 0.1 * b; }, Rising);
     FlatTerrace(kCy - 70, kCy + 90, kCx - 20, kCx + 20, 100);
     // Ground 96 - 0.1 b: depth 4 + 0.1 b, from 2 at b = -20 to 6 at b = 20.
     for (double g : kIntervals) {
@@ -65,8 +67,9 @@ TEST_F(TerraceVolumeSite, AllFillOverATiltedGroundFillsTheWholeArea) {
 // perimeter 8p.
 TEST_F(TerraceVolumeSite, APyramidGroundGivesTheCutAndFillWorkedByHand) {
     const double s = 0.1, r = 20, R = 50, apex = 102;
-    Ground(kCy, kCx, 70, 10, [&](double a, double b) { return apex - s * std::max(std::fabs(a), std::fabs(b)); },
-           [](double a, double b) { return (a >= 0) == (b >= 0); });
+    Ground(
+        kCy, kCx, 70, 10, [&](double a, double b) { return apex - s * std::max(std::fabs(a), std::fabs(b)); },
+        [](double a, double b) { return (a >= 0) == (b >= 0); });
     FlatTerrace(kCy - R, kCy + R, kCx - R, kCx + R, apex - s * r);
     const double cut = 4 * r * r * s * r / 3;
     const double fill = 8 * s * ((R * R * R - r * r * r) / 3 - r * (R * R - r * r) / 2);
@@ -82,7 +85,8 @@ TEST_F(TerraceVolumeSite, APyramidGroundGivesTheCutAndFillWorkedByHand) {
 // A terrace whose level is 0 is sampled like any other: 1.5 of fill over
 // its whole area.
 TEST_F(TerraceVolumeSite, ATerraceAtDatumZeroHasItsVolume) {
-    Ground(kCy, kCx, 40, 10, [](double, double) { return -1.5; }, Rising);
+    Ground(
+        kCy, kCx, 40, 10, [](double, double) { return -1.5; }, Rising);
     FlatTerrace(kCy - 20, kCy + 20, kCx - 20, kCx + 20, 0);
     Settings(4);
     ASSERT_EQ(Compute(), 1);
@@ -95,7 +99,8 @@ TEST_F(TerraceVolumeSite, ATerraceAtDatumZeroHasItsVolume) {
 // intervals is refused before anything is computed, 999 are sampled; the
 // length in y is not limited.
 TEST_F(TerraceVolumeSite, AWidthOfAThousandIntervalsIsRefused) {
-    Ground(kCy, kCx, 60, 10, [](double, double) { return 9; }, Rising);
+    Ground(
+        kCy, kCx, 60, 10, [](double, double) { return 9; }, Rising);
     FlatTerrace(kCy - 20, kCy + 20, kCx - 40, kCx + 40, 10);  // limits 100 wide
     const RRect limits = m_limits;
     struct Case {
@@ -115,7 +120,8 @@ TEST_F(TerraceVolumeSite, AWidthOfAThousandIntervalsIsRefused) {
 }
 
 TEST_F(TerraceVolumeSite, ALongNarrowTerraceOfManyRowsIsAccepted) {
-    Ground(kCy, kCx, 100, 10, [](double, double) { return 9; }, Rising);
+    Ground(
+        kCy, kCx, 100, 10, [](double, double) { return 9; }, Rising);
     FlatTerrace(kCy - 80, kCy + 80, kCx - 2, kCx + 2, 10);
     Settings(0.16);  // 24 m wide: 150 intervals; 1125 rows
     ASSERT_EQ(Compute(), 1);
@@ -127,16 +133,18 @@ TEST_F(TerraceVolumeSite, ALongNarrowTerraceOfManyRowsIsAccepted) {
 // the next computation warns again.
 TEST_F(TerraceVolumeSite, MissingGroundIsToldOnceAComputationNamingItsFirstRow) {
     // Ground only up to y = cy + 10, the terrace on to cy + 20.
-    Ground(kCy - 30, kCx, 40, 10, [](double, double) { return 9; }, Rising);
+    Ground(
+        kCy - 30, kCx, 40, 10, [](double, double) { return 9; }, Rising);
     FlatTerrace(kCy - 20, kCy + 20, kCx - 20, kCx + 20, 10);
     Settings(4);
     for (int run = 0; run < 2; ++run) {
         ASSERT_EQ(Compute(), 1);
         EXPECT_EQ(MessagesStartingWith("Missing ground - Volumes will be incorrect"), 1);
         // Rows from cy - 30 by 4: cy + 10 is the last with ground, cy + 14 the first without.
-        EXPECT_EQ(MessagesStartingWith("Missing ground - Volumes will be incorrect\n\nFirst row without ground: "
-                                       "1014.000"),
-                  1);
+        EXPECT_EQ(
+            MessagesStartingWith("Missing ground - Volumes will be incorrect\n\nFirst row without ground: "
+                                 "1014.000"),
+            1);
         EXPECT_GT(Volume().fillVolume, 0);
         EXPECT_LT(Volume().fillVolume, 1600);
     }
@@ -146,7 +154,8 @@ TEST_F(TerraceVolumeSite, MissingGroundIsToldOnceAComputationNamingItsFirstRow) 
 // of whole metres that fits the width, and the warning left for the
 // optimisation to clear before its passes.
 TEST_F(TerraceVolumeSite, TheOptimisationsComputationAsksNothingAndReportsNothing) {
-    Ground(kCy - 30, kCx, 40, 10, [](double, double) { return 9; }, Rising);
+    Ground(
+        kCy - 30, kCx, 40, 10, [](double, double) { return 9; }, Rising);
     FlatTerrace(kCy - 20, kCy + 20, kCx - 20, kCx + 20, 10);
     terrainFamilies().terraceState.mode = kTerraceOptimiseVolume;
     terrainTerraceVolume().missingGroundShown = false;
@@ -163,12 +172,16 @@ TEST_F(TerraceVolumeSite, TheOptimisationsComputationAsksNothingAndReportsNothin
 // An exclusion polyfence over a 10 by 10 square of the terrace takes its
 // fill out; the list the optimisation prepares is used as it stands.
 TEST_F(TerraceVolumeSite, SamplesInsideAnExclusionFenceAreLeftOut) {
-    Ground(kCy, kCx, 40, 10, [](double, double) { return 9; }, Rising);
+    Ground(
+        kCy, kCx, 40, 10, [](double, double) { return 9; }, Rising);
     FlatTerrace(kCy - 20, kCy + 20, kCx - 20, kCx + 20, 10);
     // Its sides halfway between samples at interval 0.8 from the limits:
     // 10.4 square.
-    const tWorldPoints pond = {{kCy - 5.6, kCx - 4.8}, {kCy + 4.8, kCx - 4.8}, {kCy + 4.8, kCx + 5.6},
-                               {kCy - 5.6, kCx + 5.6}, {kCy - 5.6, kCx - 4.8}};
+    const tWorldPoints pond = {{kCy - 5.6, kCx - 4.8},
+                               {kCy + 4.8, kCx - 4.8},
+                               {kCy + 4.8, kCx + 5.6},
+                               {kCy - 5.6, kCx + 5.6},
+                               {kCy - 5.6, kCx - 4.8}};
     StoredFence("Polygon Names", 1, "Pond", "p*Pond", pond);
     coreSetJobDefault("Polygon Names", "Item2", "NULL");
     Settings(0.8);
@@ -207,13 +220,14 @@ TEST_F(TerraceVolumeSite, SamplesInsideAnExclusionFenceAreLeftOut) {
 // elevation on the row, not datum 0.
 TEST_F(TerraceVolumeSite, GroundEndingShortOfTheTerraceIsAskedAboutAndTakesItsNearestElevation) {
     // Ground x from cx - 40 to cx + 10.
-    Ground(kCy, kCx - 15, 25, 5, [](double, double) { return 9; }, Rising);
+    Ground(
+        kCy, kCx - 15, 25, 5, [](double, double) { return 9; }, Rising);
     FlatTerrace(kCy - 20, kCy + 20, kCx - 20, kCx + 20, 10);
     Settings(4);
     uiClearAnswers();
-    uiQueueAnswer(IDOK);                // the volume dialog
-    uiQueueAnswer(0, "press 9088");     // Yes to All
-    uiQueueAnswer(IDOK);                // the report's destination
+    uiQueueAnswer(IDOK);             // the volume dialog
+    uiQueueAnswer(0, "press 9088");  // Yes to All
+    uiQueueAnswer(IDOK);             // the report's destination
     ASSERT_EQ(terrainCalcTerraceVolume(m_limits, m_perimeter), 1);
     EXPECT_NEAR(Volume().fillVolume, 1600, 1e-6);
     int asked = 0;
@@ -235,7 +249,8 @@ TEST_F(TerraceVolumeSite, GroundEndingShortOfTheTerraceIsAskedAboutAndTakesItsNe
 
 // Escape pressed: the computation ends at once with 1 and no report.
 TEST_F(TerraceVolumeSite, EscapeEndsTheComputationWithoutAReport) {
-    Ground(kCy, kCx, 40, 10, [](double, double) { return 9; }, Rising);
+    Ground(
+        kCy, kCx, 40, 10, [](double, double) { return 9; }, Rising);
     FlatTerrace(kCy - 20, kCy + 20, kCx - 20, kCx + 20, 10);
     Settings(4);
     terrainFamilies().terrace.escape = 1;
@@ -246,7 +261,8 @@ TEST_F(TerraceVolumeSite, EscapeEndsTheComputationWithoutAReport) {
 
 // A cancelled dialog computes nothing.
 TEST_F(TerraceVolumeSite, ACancelledDialogComputesNothing) {
-    Ground(kCy, kCx, 40, 10, [](double, double) { return 9; }, Rising);
+    Ground(
+        kCy, kCx, 40, 10, [](double, double) { return 9; }, Rising);
     FlatTerrace(kCy - 20, kCy + 20, kCx - 20, kCx + 20, 10);
     Settings(4);
     ASSERT_EQ(Compute(), 1);
