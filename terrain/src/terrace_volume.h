@@ -6,6 +6,7 @@
 // without dialog or report and reads the totals from the volume state.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -135,7 +136,7 @@ void TerraceRowLines::Spanning(double rowY, F&& each) {
         m_spanning.push_back(static_cast<std::uint32_t>(m_entered++));
     for (std::size_t i = 0; i < m_spanning.size();) {
         const Line& l = m_lines[m_spanning[i]];
-        if (rowY > l.high + tolerance) {
+        if (rowY > l.high + std::abs(l.high) * 1e-12 + 1e-12) {
             m_spanning[i] = m_spanning.back();
             m_spanning.pop_back();
             continue;
