@@ -206,7 +206,7 @@ void BM_TerraceVolumeBesideGeos(benchmark::State& state) {
                 insidePoint += polygon.Contains(p.x, p.y) ? 1 : 0;
         }));
     }
-    const double fill = terrainTerraceVolume().fillVolume, cut = terrainTerraceVolume().cutVolume;
+    const double fill = terrainTerraceVolumeState().fillVolume, cut = terrainTerraceVolumeState().cutVolume;
     site.TearDown();
     if (answered == 0 || insideOurs != insideGeos || insidePoint != insideGeos) {
         state.SkipWithError(answered == 0 ? "the computation did not run" : "the inside counts differ");

@@ -26,6 +26,7 @@
 #include "platform/win/mem_file.h"
 #include "settings_runners.h"
 #include "terrace_dialog_runners.h"
+#include "terrace_perimeter_command.h"
 #include "terrace_perimeter_polygon.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -36,8 +37,6 @@ constexpr std::uint16_t kBankFlag = 0x8000;
 constexpr std::uint8_t kTerracePointMark = 2;
 constexpr double kZeroDepth = 0.00005;
 constexpr double kSign = 1e-12;
-// Perimeter files of more references than this are not read.
-constexpr std::uint64_t kMostPerimeterReferences = 1048575;
 
 double Tolerance(double b) {
     return std::fabs(b) * 1e-12 + 1e-12;
@@ -199,7 +198,7 @@ void DrawSample(double x, double y, double depth) {
 }
 
 void MissingGroundRow(double rowY) {
-    TerraceVolumeState& v = terrainTerraceVolume();
+    TerraceVolumeState& v = terrainTerraceVolumeState();
     if (v.missingGroundShown)
         return;
     v.missingGroundShown = true;
@@ -211,7 +210,7 @@ void MissingGroundRow(double rowY) {
 
 }  // namespace
 
-TerraceVolumeState& terrainTerraceVolume() {
+TerraceVolumeState& terrainTerraceVolumeState() {
     static TerraceVolumeState state;
     return state;
 }
@@ -367,7 +366,7 @@ bool terrainTerraceProfileElevation(double offset, const TerraceProfile& profile
 }
 
 int terrainConfirmMissingGround(double rowY, double x) {
-    TerraceVolumeState& v = terrainTerraceVolume();
+    TerraceVolumeState& v = terrainTerraceVolumeState();
     if (v.continueForAll != 0)
         return 1;
     const int answer = dbfYesToAllMessagebox(
@@ -388,7 +387,7 @@ void terrainMissingGroundMarker(_bsRECT* /*rect*/) {
     CCadWindow* cad = terrainState().cad;
     if (cad == nullptr)
         return;
-    const TerraceVolumeState& v = terrainTerraceVolume();
+    const TerraceVolumeState& v = terrainTerraceVolumeState();
     const double h = v.markerY - 1.4142;
     const double w = v.markerX - 1.4142;
     const int pen = terrainState().defaultPen & 0xFF;
@@ -468,7 +467,7 @@ void terrainAccumulatePrisms(const TerraceRow& row, const TerraceRow& previous, 
 
 int terrainCalcTerraceVolume(const RRect& limits, CMemFile& perimeter) {
     TerraceCommandState& s = terrainFamilies().terraceState;
-    TerraceVolumeState& v = terrainTerraceVolume();
+    TerraceVolumeState& v = terrainTerraceVolumeState();
     v.continueForAll = 0;
     const bool dialog = s.mode != kTerraceOptimiseVolume;
     const double width = limits.maxX - limits.minX;
@@ -500,9 +499,11 @@ int terrainCalcTerraceVolume(const RRect& limits, CMemFile& perimeter) {
     };
     // The perimeter and the fences stay in memory for the whole computation.
     TerracePerimeterPolygon polygon;
-    const std::uint64_t references = perimeter.GetLength() / sizeof(std::uint32_t);
-    if (references > kMostPerimeterReferences ||
-        !polygon.Load(perimeter, static_cast<unsigned>(references))) {
+    // The traced count when the file holds it, else the whole file.
+    std::uint64_t references = perimeter.GetLength() / sizeof(std::uint32_t);
+    if (s.perimeterCount > 0 && s.perimeterCount < references)
+        references = s.perimeterCount;
+    if (references > kTerraceMostPerimeterRefs || !polygon.Load(perimeter, static_cast<unsigned>(references))) {
         release();
         return 0;
     }

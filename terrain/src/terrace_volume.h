@@ -51,7 +51,7 @@ struct TerraceVolumeState {
     std::unique_ptr<UI_LIST> fences;
 };
 
-TerraceVolumeState& terrainTerraceVolume();
+TerraceVolumeState& terrainTerraceVolumeState();
 
 // One surface's crossings with a row: offsets from the limits' maximum x
 // towards smaller x, in rising offset; code 1 where the row crosses a bank

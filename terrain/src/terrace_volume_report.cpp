@@ -21,7 +21,7 @@ void terrainTerraceVolumeReport() {
     // Destinations cancelled: nothing is reported.
     if (out == nullptr || out->Setup(1) == 0)
         return;
-    const TerraceVolumeState& v = terrainTerraceVolume();
+    const TerraceVolumeState& v = terrainTerraceVolumeState();
     const TerraceCommandState& s = terrainFamilies().terraceState;
     out->Add("  Terrace Volume");
     out->Add("  ==============");

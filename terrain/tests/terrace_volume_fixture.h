@@ -27,14 +27,14 @@ protected:
         s.groundSurface = 1;
         s.terraceSurface = 2;
         s.mode = kTerraceVolume;
-        terrainTerraceVolume().fenceNames.clear();
-        terrainTerraceVolume().fences.reset();
+        terrainTerraceVolumeState().fenceNames.clear();
+        terrainTerraceVolumeState().fences.reset();
         Settings(3.0);
     }
     void TearDown() override {
         dbfSetErrorRedrawHook(nullptr);
-        terrainTerraceVolume().fenceNames.clear();
-        terrainTerraceVolume().fences.reset();
+        terrainTerraceVolumeState().fenceNames.clear();
+        terrainTerraceVolumeState().fences.reset();
         TerrainCommandTest::TearDown();
     }
 
@@ -99,6 +99,7 @@ protected:
         m_perimeter = CMemFile();
         for (unsigned ref : refs)
             m_perimeter.Write(&ref, sizeof ref);
+        terrainFamilies().terraceState.perimeterCount = static_cast<unsigned>(refs.size());
         m_limits = RRect{-1e300, 1e300, 1e300, -1e300};
         for (const auto& c : corners) {
             m_limits.maxY = std::max(m_limits.maxY, c[0] + 10);
@@ -120,7 +121,7 @@ protected:
         uiQueueAnswer(IDOK);  // the report's destination
         return terrainCalcTerraceVolume(m_limits, m_perimeter);
     }
-    static const TerraceVolumeState& Volume() { return terrainTerraceVolume(); }
+    static const TerraceVolumeState& Volume() { return terrainTerraceVolumeState(); }
     static int MessagesStartingWith(const std::string& text) {
         int n = 0;
         for (const ModalRecord& record : uiModalRecords())

@@ -23,7 +23,7 @@ TerraceVolumeState& UnitTriangles(int bandMode) {
     s.bandVolumes = bandMode;
     for (int i = 0; i < kDepthIntervalCount; ++i)
         s.depthIntervals[i] = i + 1;
-    TerraceVolumeState& v = terrainTerraceVolume();
+    TerraceVolumeState& v = terrainTerraceVolumeState();
     v.cutVolume = v.fillVolume = v.cutArea = v.fillArea = 0;
     v.table = {};
     v.triangleArea = 1;

@@ -158,7 +158,7 @@ TEST_F(TerraceVolumeSite, TheOptimisationsComputationAsksNothingAndReportsNothin
         kCy - 30, kCx, 40, 10, [](double, double) { return 9; }, Rising);
     FlatTerrace(kCy - 20, kCy + 20, kCx - 20, kCx + 20, 10);
     terrainFamilies().terraceState.mode = kTerraceOptimiseVolume;
-    terrainTerraceVolume().missingGroundShown = false;
+    terrainTerraceVolumeState().missingGroundShown = false;
     for (int pass = 0; pass < 2; ++pass) {
         uiClearAnswers();
         ASSERT_EQ(terrainCalcTerraceVolume(m_limits, m_perimeter), 1);
@@ -193,8 +193,8 @@ TEST_F(TerraceVolumeSite, SamplesInsideAnExclusionFenceAreLeftOut) {
     ASSERT_EQ(terrainCalcTerraceVolume(m_limits, m_perimeter), 1);
     EXPECT_NEAR(Volume().fillVolume, 1600 - 10.4 * 10.4, 1e-6);
     // The dialog computation drops its list at the end.
-    EXPECT_TRUE(terrainTerraceVolume().fenceNames.empty());
-    EXPECT_EQ(terrainTerraceVolume().fences, nullptr);
+    EXPECT_TRUE(terrainTerraceVolumeState().fenceNames.empty());
+    EXPECT_EQ(terrainTerraceVolumeState().fences, nullptr);
 
     // The optimisation's own list, kept after its pass; at its interval of
     // 1 m the fence holds 10 by 10 samples of 1 m fill, each the fill of a
@@ -203,7 +203,7 @@ TEST_F(TerraceVolumeSite, SamplesInsideAnExclusionFenceAreLeftOut) {
     uiClearAnswers();
     ASSERT_EQ(terrainCalcTerraceVolume(m_limits, m_perimeter), 1);
     const double whole = Volume().fillVolume;
-    TerraceVolumeState& v = terrainTerraceVolume();
+    TerraceVolumeState& v = terrainTerraceVolumeState();
     v.fenceNames = {"Pond"};
     v.fences = std::make_unique<UI_LIST>();
     auto check = std::make_unique<FenceCheck>();
@@ -212,7 +212,7 @@ TEST_F(TerraceVolumeSite, SamplesInsideAnExclusionFenceAreLeftOut) {
     v.fences->Add(check.release());
     ASSERT_EQ(terrainCalcTerraceVolume(m_limits, m_perimeter), 1);
     EXPECT_NEAR(whole - Volume().fillVolume, 100, 1e-6);
-    EXPECT_NE(terrainTerraceVolume().fences, nullptr);
+    EXPECT_NE(terrainTerraceVolumeState().fences, nullptr);
 }
 
 // Ground that stops short of the terrace along a row, with no ground about
@@ -259,6 +259,18 @@ TEST_F(TerraceVolumeSite, EscapeEndsTheComputationWithoutAReport) {
     EXPECT_TRUE(ReportLines().empty());
 }
 
+// A perimeter naming a point the database does not hold computes nothing.
+TEST_F(TerraceVolumeSite, APerimeterThatCannotBeReadComputesNothing) {
+    Ground(kCy, kCx, 40, 10, [](double, double) { return 9; }, Rising);
+    FlatTerrace(kCy - 20, kCy + 20, kCx - 20, kCx + 20, 10);
+    Settings(4);
+    const unsigned missing = 0x7fffffff;
+    m_perimeter.Seek(2 * sizeof missing, CMemFile::begin);
+    m_perimeter.Write(&missing, sizeof missing);
+    EXPECT_EQ(Compute(), 0);
+    EXPECT_TRUE(ReportLines().empty());
+}
+
 // A cancelled dialog computes nothing.
 TEST_F(TerraceVolumeSite, ACancelledDialogComputesNothing) {
     Ground(
@@ -275,7 +287,7 @@ TEST_F(TerraceVolumeSite, ACancelledDialogComputesNothing) {
 // The missing-ground question: Yes to all holds for the computation, a
 // refusal leaves the marker where it was refused.
 TEST_F(TerraceVolumeSite, YesToAllHoldsAndARefusalLeavesTheMarker) {
-    TerraceVolumeState& v = terrainTerraceVolume();
+    TerraceVolumeState& v = terrainTerraceVolumeState();
     v.continueForAll = 0;
     uiClearAnswers();
     uiQueueAnswer(0, "press 9088");  // Yes to All
