@@ -14,8 +14,10 @@
 #include "database/site/site_points.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/mem_file.h"
+#include "terrace_bank_top.h"
 #include "terrace_dialog_runners.h"
 #include "terrace_perimeter_polygon.h"
+#include "terrace_volume.h"
 #include "terrain_state.h"
 
 namespace {
@@ -26,12 +28,6 @@ constexpr unsigned kGroundPollInterval = 1024;
 
 constexpr std::uint8_t kGroundMark = 1;
 constexpr std::uint8_t kTerraceMark = 2;
-
-int HandOn(TerraceMode mode, const RRect& limits, CMemFile& perimeter) {
-    if (terrainTerraceActionDispatch == nullptr)
-        return 0;
-    return terrainTerraceActionDispatch(mode, limits, perimeter);
-}
 
 int& Escape() {
     return terrainFamilies().terrace.escape;
@@ -123,7 +119,7 @@ int Volume(TerraceMode mode, CMemFile& network, unsigned networkCount, CMemFile&
     MarkTerrace(limits, network, networkCount, perimeter);
     dbfDispStatus(nullptr, 5);
     dbfDispStatus("Calculating volume (Esc to cancel)", 4);
-    const int result = HandOn(mode, limits, perimeter);
+    const int result = terrainCalcTerraceVolume(limits, perimeter);
     dbfDispStatus(nullptr, 5);
     return result;
 }
@@ -132,7 +128,7 @@ int BankTop(CMemFile& perimeter) {
     if (terrainTerraceBaseDialog() == 0)
         return 0;
     dbfDispStatus("Generating bank top (Esc to cancel)", 4);
-    HandOn(kTerraceTop, RRect{}, perimeter);
+    terrainGenerateBankTop(perimeter);
     dbfDispStatus(nullptr, 5);
     return 1;
 }

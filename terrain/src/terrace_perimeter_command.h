@@ -39,10 +39,3 @@ int terrainMarkGroundUnderTerrace(const RRect& limits, CMemFile& perimeter);
 // Every point of limits with mark 1 drawn off the view and removed; Escape
 // keeps those not removed yet.
 void terrainRemoveMarkedGround(const RRect& limits);
-
-// The terrace work the perimeter hands on to, defined with that work: mode
-// 4 the bank top of the perimeter (limits unused), modes 7 and 8 the volume
-// of the marked terrace inside limits. Its answer is the action's. Weak, so
-// that a program linked without that work still links: there it is null
-// and the action answers 0.
-[[gnu::weak]] int terrainTerraceActionDispatch(TerraceMode mode, const RRect& limits, CMemFile& perimeter);

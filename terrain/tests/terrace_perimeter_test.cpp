@@ -14,7 +14,7 @@
 #include "escape_when.h"
 #include "platform/win/mem_file.h"
 #include "polygon_geos_reference.h"
-#include "terrace_action_dispatch_stand_in.h"
+#include "terrace_volume.h"
 #include "terrace_database_image.h"
 #include "terrace_perimeter_command.h"
 #include "terrain_command_fixture.h"
@@ -39,7 +39,6 @@ protected:
         TerraceCommandState& s = terrainFamilies().terraceState;
         s.groundSurface = 1;
         s.terraceSurface = 2;
-        terraceDispatchStandIn() = {};
         ASSERT_NE(dbfActiveSurface(1), 0);
         ASSERT_NE(dbfActiveSurface(2), 0);
     }
@@ -256,8 +255,8 @@ TEST_F(TerracePerimeterTest, EscapeWhileMarkingTheGroundAsksNothing) {
 
 // The volume marks the work-surface points inside the perimeter and the
 // terrace's own points 2, everything else in its limits 0, and hands the
-// limits (the perimeter's widened by 10) and perimeter on; its answer is the
-// command's.
+// limits and perimeter on to the volume: the optimisation's computes at once
+// (at an interval of its own), the command's asks its dialog first.
 TEST_F(TerracePerimeterTest, TheVolumeMarksTheTerraceAndHandsOn) {
     const std::vector<unsigned> refs = Chain("N", kNotchedTerrace, true);
     Point("Win", 1180, 2150, 10, 2);   // inside, joined to nothing
@@ -267,36 +266,30 @@ TEST_F(TerracePerimeterTest, TheVolumeMarksTheTerraceAndHandsOn) {
     dbfGrabCoord(rec, ground);
     rec.work[0] = 1;
     dbfStoreCoordFlags(rec, ground);
-    for (TerraceMode mode : {kTerraceVolume, kTerraceOptimiseVolume})
-        for (int answer : {0, 1}) {
-            SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(answer));
-            terraceDispatchStandIn() = {};
-            terraceDispatchStandIn().answer = answer;
-            uiClearAnswers();
-            EXPECT_EQ(Run(mode, refs[2]), answer);
-            const std::map<std::string, int> marks = Marks();
-            for (std::size_t i = 1; i <= kNotchedTerrace.size(); ++i)
-                EXPECT_EQ(marks.at("N" + std::to_string(i)), 2);
-            EXPECT_EQ(marks.at("Win"), 2);
-            EXPECT_EQ(marks.at("Wout"), 0);
-            EXPECT_EQ(marks.at("Gin"), 0);
-            ASSERT_EQ(terraceDispatchStandIn().calls.size(), 1u);
-            const TerraceDispatchCall& call = terraceDispatchStandIn().calls[0];
-            EXPECT_EQ(call.mode, mode);
-            EXPECT_DOUBLE_EQ(call.limits.minY, 1090);
-            EXPECT_DOUBLE_EQ(call.limits.maxY, 1270);
-            EXPECT_DOUBLE_EQ(call.limits.minX, 2040);
-            EXPECT_DOUBLE_EQ(call.limits.maxX, 2250);
-            ASSERT_EQ(call.perimeter.size(), kNotchedTerrace.size() + 1);
-            EXPECT_EQ(call.perimeter.front(), refs[0]);
-            EXPECT_EQ(call.perimeter.back(), refs[0]);
-            EXPECT_TRUE(uiModalRecords().empty());
+    for (TerraceMode mode : {kTerraceVolume, kTerraceOptimiseVolume}) {
+        SCOPED_TRACE(mode);
+        terrainTerraceVolumeState().gridInterval = -1;
+        uiClearAnswers();
+        uiQueueAnswer(IDCANCEL);
+        Run(mode, refs[2]);
+        const std::map<std::string, int> marks = Marks();
+        for (std::size_t i = 1; i <= kNotchedTerrace.size(); ++i)
+            EXPECT_EQ(marks.at("N" + std::to_string(i)), 2);
+        EXPECT_EQ(marks.at("Win"), 2);
+        EXPECT_EQ(marks.at("Wout"), 0);
+        EXPECT_EQ(marks.at("Gin"), 0);
+        if (mode == kTerraceVolume) {
+            EXPECT_EQ(DialogsShown("Terrace Volume Details"), 1);
+            EXPECT_EQ(terrainTerraceVolumeState().gridInterval, -1);
+        } else {
+            // The limits' 210 across in at most 999 intervals, at least 1.
+            EXPECT_EQ(terrainTerraceVolumeState().gridInterval, 1);
         }
+    }
 }
 
-// The top asks its dialog first: Cancel hands nothing on; OK hands the
-// perimeter on and the command ran whatever the top answered. The merge
-// does not run yet.
+// The top asks its dialog first: Cancel changes nothing; OK runs the bank
+// top and the command ran whatever it found. The merge does not run yet.
 TEST_F(TerracePerimeterTest, TheTopAsksItsDialogAndTheMergeDoesNotRun) {
     const std::vector<unsigned> refs = Chain("N", kNotchedTerrace, true);
     const TerraceDatabaseImage before = TerraceImageOfDatabase();
@@ -304,21 +297,14 @@ TEST_F(TerracePerimeterTest, TheTopAsksItsDialogAndTheMergeDoesNotRun) {
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(Run(kTerraceTop, refs[1]), 0);
     EXPECT_EQ(DialogsShown("Terrace Base Details"), 1);
-    EXPECT_TRUE(terraceDispatchStandIn().calls.empty());
     EXPECT_TRUE(TerraceImageOfDatabase() == before);
 
-    terraceDispatchStandIn().answer = 0;
     uiClearAnswers();
     uiQueueAnswer(IDOK);
     EXPECT_EQ(Run(kTerraceTop, refs[1]), 1);
-    ASSERT_EQ(terraceDispatchStandIn().calls.size(), 1u);
-    EXPECT_EQ(terraceDispatchStandIn().calls[0].mode, kTerraceTop);
-    EXPECT_EQ(terraceDispatchStandIn().calls[0].perimeter.size(), kNotchedTerrace.size() + 1);
 
-    terraceDispatchStandIn() = {};
     uiClearAnswers();
     EXPECT_EQ(Run(kTerraceMerge, refs[1]), 0);
-    EXPECT_TRUE(terraceDispatchStandIn().calls.empty());
     EXPECT_TRUE(uiModalRecords().empty());
 }
 
