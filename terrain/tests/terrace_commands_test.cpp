@@ -8,6 +8,7 @@
 
 #include "core/defaults.h"
 #include "database/points/site_display.h"
+#include "terrace_shared.h"
 #include "terrain/terraces.h"
 #include "terrain_command_fixture.h"
 #include "terrain_families.h"
@@ -146,6 +147,23 @@ TEST_F(TerraceCommandsTest, ASecondCommandEndsAWaitingFirst) {
     Start(terrainTerraceVolume);
     EXPECT_TRUE(LinesShown(1));
     EXPECT_FALSE(HookRunning());
+}
+
+// The drag outline is drawn as a line between each pair of consecutive
+// points, in the draw mode asked; an outline of one point or none draws no
+// line.
+TEST_F(TerraceCommandsTest, TheOutlineIsDrawnPointToPoint) {
+    std::vector<PNT_2D_record>& outline = terrainTerraceShared().dragOutline;
+    // x up, y across: the screen takes y first.
+    outline = {{2100, 1100}, {2100, 1200}, {2250, 1200}, {2100, 1100}};
+    const std::set<std::string> shown = SegmentsLeftBy([] { terrainTerraceDrawOutline(13, 3); });
+    EXPECT_EQ(shown, (std::set<std::string>{Segment(1100, 2100, 1200, 2100), Segment(1200, 2100, 1200, 2250),
+                                            Segment(1200, 2250, 1100, 2100)}));
+    for (std::size_t count : {0u, 1u}) {
+        outline.resize(count);
+        EXPECT_TRUE(SegmentsLeftBy([] { terrainTerraceDrawOutline(13, 3); }).empty()) << count;
+    }
+    outline.clear();
 }
 
 }  // namespace
