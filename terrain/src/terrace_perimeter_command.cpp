@@ -41,17 +41,13 @@ void ReadLineTypes() {
     family.featureLineType = coreGetFieldInt(text, 1, 2, ',');
 }
 
+// The perimeter work names a trace too long its own way; the tracer's text
+// (the run's) serves the other failures.
 const char* TracingFailure(int status) {
-    switch (status) {
-        case kPolyDeadEnd:
-            return "Connecting line not found";
-        case kPolyRevisit:
-            return "Polygon closes on itself";
-        case kPolyTooLong:
-            return "Exceeded maximum perimeter points";
-        default:
-            return "Connecting line not found";
-    }
+    if (status == kPolyTooLong)
+        return "Exceeded maximum perimeter points";
+    const char* text = dbfPolyFailureText(static_cast<unsigned>(status));
+    return text[0] != '\0' ? text : "Connecting line not found";
 }
 
 void StoreMark(SURVCOORD& rec, unsigned ref, std::uint8_t mark) {

@@ -420,14 +420,6 @@ int terrainTerraceRowDepths(double maxX, double rowY, double width, double g, Te
         double level = 0;
         row.sampled[k] = terrainTerraceProfileElevation(o, terrace, level) ? 1 : 0;
         row.depth[k] = level;
-    }
-    for (int j = 0; j < kTerraceRowSamples; ++j) {
-        const double o = j * g;
-        if (!AtMost(o, width))
-            break;
-        if (!AtMost(t1, o) || !AtMost(o, t2))
-            continue;
-        const auto k = static_cast<std::size_t>(j);
         const double x = maxX - o;
         double groundLevel = 0;
         if (Below(o, g1) || Below(g2, o)) {

@@ -15,19 +15,16 @@
 #include "escape_when.h"
 #include "terrace_bank_removal.h"
 #include "terrace_database_image.h"
-#include "terrain_command_fixture.h"
+#include "terrace_site_fixture.h"
 #include "terrain_families.h"
 
 namespace {
 
-class TerraceBankRemovalTest : public TerrainCommandTest {
+class TerraceBankRemovalTest : public TerraceSiteTest {
 protected:
     void SetUp() override {
-        TerrainCommandTest::SetUp();
-        terrainInitTerraceCommand();
+        TerraceSiteTest::SetUp();
         TerraceCommandState& s = terrainFamilies().terraceState;
-        s.groundSurface = 1;
-        s.terraceSurface = 2;
         s.mode = kTerraceFixedSlope;
     }
     // A work-surface point, its surface word carrying flags.

@@ -17,7 +17,7 @@
 #include "terrace_volume.h"
 #include "terrace_database_image.h"
 #include "terrace_perimeter_command.h"
-#include "terrain_command_fixture.h"
+#include "terrace_site_fixture.h"
 #include "terrain_families.h"
 
 namespace {
@@ -31,14 +31,10 @@ using PerimCorners = std::vector<std::pair<double, double>>;
 const PerimCorners kNotchedTerrace = {{1100, 2100}, {1100, 2200}, {1150, 2150}, {1200, 2240},
                                       {1260, 2180}, {1200, 2120}, {1150, 2050}};
 
-class TerracePerimeterTest : public TerrainCommandTest {
+class TerracePerimeterTest : public TerraceSiteTest {
 protected:
     void SetUp() override {
-        TerrainCommandTest::SetUp();
-        terrainInitTerraceCommand();
-        TerraceCommandState& s = terrainFamilies().terraceState;
-        s.groundSurface = 1;
-        s.terraceSurface = 2;
+        TerraceSiteTest::SetUp();
         ASSERT_NE(dbfActiveSurface(1), 0);
         ASSERT_NE(dbfActiveSurface(2), 0);
     }

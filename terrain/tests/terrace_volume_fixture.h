@@ -15,17 +15,14 @@
 #include "core/defaults.h"
 #include "platform/win/mem_file.h"
 #include "terrace_volume.h"
-#include "terrain_command_fixture.h"
+#include "terrace_site_fixture.h"
 #include "terrain_families.h"
 
-class TerraceVolumeTest : public TerrainCommandTest {
+class TerraceVolumeTest : public TerraceSiteTest {
 protected:
     void SetUp() override {
-        TerrainCommandTest::SetUp();
-        terrainInitTerraceCommand();
+        TerraceSiteTest::SetUp();
         TerraceCommandState& s = terrainFamilies().terraceState;
-        s.groundSurface = 1;
-        s.terraceSurface = 2;
         s.mode = kTerraceVolume;
         terrainTerraceVolumeState().fenceNames.clear();
         terrainTerraceVolumeState().fences.reset();
