@@ -425,20 +425,10 @@ class CrossTranslateRefused : public CrossTranslate {
 protected:
     void SetUp() override {
         CrossTranslate::SetUp();
-        uiQueueAnswer(IDNO);
-        dbfTerrainInit(0);
-        coreSetJobDefaultInt("Global", "Projection", 0);
-        coreSetJobDefault("Global", "MeridianScale", "0.5");
-        projInitGlobalConstants();
-        uiClearAnswers();
-        uiQueueAnswer(IDOK, "type 1601 1000; type 1602 2000; type 1603 800; press 1");
-        ASSERT_EQ(terrainNewFile((m_jobs / "Site.dtm").c_str(), 1), 1);
-        uiClearAnswers();
+        ReopenInNarrowProjection();
     }
     void TearDown() override {
-        coreSetJobDefaultInt("Global", "Projection", -1);
-        coreSetJobDefault("Global", "MeridianScale", "1");
-        projInitGlobalConstants();
+        RestoreProjection();
         CrossTranslate::TearDown();
     }
 };

@@ -23,23 +23,13 @@ class PointEditRefusedStore : public TerrainCommandTest {
 protected:
     void SetUp() override {
         TerrainCommandTest::SetUp();
-        uiQueueAnswer(IDNO);
-        dbfTerrainInit(0);
-        coreSetJobDefaultInt("Global", "Projection", 0);
-        coreSetJobDefault("Global", "MeridianScale", "0.5");
-        projInitGlobalConstants();
-        uiClearAnswers();
-        uiQueueAnswer(IDOK, "type 1601 1000; type 1602 2000; type 1603 800; press 1");
-        ASSERT_EQ(terrainNewFile((m_jobs / "Site.dtm").c_str(), 1), 1);
+        ReopenInNarrowProjection();
         View(kViewLeft, kViewBottom, kViewLeft + kViewWidth, kViewBottom + kViewHeight);
-        uiClearAnswers();
         Point("A1", 1100, 2100, 12.5);
         m_cad->gsSetSnapMode(0);
     }
     void TearDown() override {
-        coreSetJobDefaultInt("Global", "Projection", -1);
-        coreSetJobDefault("Global", "MeridianScale", "1");
-        projInitGlobalConstants();
+        RestoreProjection();
         TerrainCommandTest::TearDown();
     }
     static std::vector<std::string> Told() {

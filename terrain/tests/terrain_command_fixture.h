@@ -33,6 +33,7 @@
 #include "message_boxes.h"
 #include "output/output_wnd.h"
 #include "platform/ui/dialog.h"
+#include "platform/proj/projection.h"
 #include "platform/ui/modal_answers.h"
 #include "terrain/terrain_app.h"
 #include "terrain/terrain_files.h"
@@ -71,6 +72,26 @@ protected:
         dbfTerrainInit(0);
         initTerrainAPI(nullptr, nullptr, nullptr);
         DatabaseTest::TearDown();
+    }
+
+    // The site's database made again in a projection whose scale leaves the
+    // far end of the horizontal field off the map, so that a point there is
+    // refused; RestoreProjection puts the plain one back.
+    void ReopenInNarrowProjection() {
+        uiQueueAnswer(IDNO);
+        dbfTerrainInit(0);
+        coreSetJobDefaultInt("Global", "Projection", 0);
+        coreSetJobDefault("Global", "MeridianScale", "0.5");
+        projInitGlobalConstants();
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "type 1601 1000; type 1602 2000; type 1603 800; press 1");
+        ASSERT_EQ(terrainNewFile((m_jobs / "Site.dtm").c_str(), 1), 1);
+        uiClearAnswers();
+    }
+    static void RestoreProjection() {
+        coreSetJobDefaultInt("Global", "Projection", -1);
+        coreSetJobDefault("Global", "MeridianScale", "1");
+        projInitGlobalConstants();
     }
 
     // The view on a world rectangle.
