@@ -15,7 +15,10 @@
 #include "terrain/fences.h"
 #include "terrain/grid_contours.h"
 #include "terrain/grid_volume_commands.h"
+#include "terrain/isograde.h"
+#include "terrain/line_of_sight.h"
 #include "terrain/long_sections.h"
+#include "terrain/model_validation.h"
 #include "terrain/point_edit.h"
 #include "terrain/point_grids.h"
 #include "terrain/point_identify.h"
@@ -162,7 +165,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINCONVERTBREAKFEATURE", terrainConvertBreakFeature, kTerrain, "terrainConvertBreakFeature"},
     {"TERRAINCONVERTFEATUREBREAK", terrainConvertFeatureBreak, kTerrain, "terrainConvertFeatureBreak"},
     {"TERRAINADDFEATURELINE", terrainAddFeatureLine, kTerrain, "terrainAddFeatureLine"},
-    {"TERRAINVALIDATEMODEL", nullptr, kTerrain, "terrainValidateModel"},
+    {"TERRAINVALIDATEMODEL", terrainValidateModel, kTerrain, "terrainValidateModel"},
     {"TERRAINDAMVOLUME", terrainDamVolume, kTerrain, "terrainDamVolume"},
     {"TERRAINTERRACETOP", terrainTerraceTop, kTerrain, "terrainTerraceTop"},
     {"TERRAINTERRACEMERGE", nullptr, kTerrain, "terrainTerraceMerge"},
@@ -171,7 +174,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINPOINTDEBUGGRID", terrainPointDebugGrid, kTerrain, "terrainPointDebugGrid"},
     {"TERRAINDRAINAGEFLOWDIR", terrainDrainageFlowDir, kTerrain, "terrainDrainageFlowDir"},
     {"TERRAINDRAINAGENETWORK", terrainDrainageNetwork, kTerrain, "terrainDrainageNetwork"},
-    {"TERRAINLINEOFSIGHT", nullptr, kTerrain, "terrainLineOfSight"},
+    {"TERRAINLINEOFSIGHT", terrainLineOfSight, kTerrain, "terrainLineOfSight"},
     {"TERRAIN3DVIEW", nullptr, kTerrain, "terrain3DView"},
     {"TERRAIN3DPATH", nullptr, kTerrain, "terrain3DPath"},
     {"TERRAIN3DPLOT", nullptr, kTerrain, "terrain3DPlot"},
@@ -234,7 +237,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINGRIDCONTOUR", terrainDtmContour, kTerrain, "terrainDtmContour"},
     {"TERRAINGRIDDIFFCONTOUR", terrainDtmDatumContour, kTerrain, "terrainDtmDatumContour"},
     {"TERRAINGRIDPOLYVOLUME", terrainDtmPolygonVolume, kTerrain, "terrainDtmPolygonVolume"},
-    {"TERRAINISOGRADE", nullptr, kTerrain, "terrainIsogradeLine"},
+    {"TERRAINISOGRADE", terrainIsogradeLine, kTerrain, "terrainIsogradeLine"},
     {"TERRAINJOIN", terrainGraphicalJoin, kTerrain, "terrainGraphicalJoin"},
     {"TERRAINPOLAR", terrainGraphicalPolar, kTerrain, "terrainGraphicalPolar"},
     {"TERRAINRESECTION", terrainGraphicalResection, kTerrain, "terrainGraphicalResection"},

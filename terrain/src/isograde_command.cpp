@@ -1,0 +1,512 @@
+// TERRAINISOGRADE: the start and direction hook, and the grade line tracked
+// from polygon to polygon of the track surface's lines.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "cad/window/cad_window.h"
+#include "core/messages.h"
+#include "core/plane_functions.h"
+#include "core/survey_functions.h"
+#include "database/points/database_utilities.h"
+#include "database/points/name_filter.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "database/site/site_points.h"
+#include "output/output_wnd.h"
+#include "section_dialog_runners.h"
+#include "terrain/isograde.h"
+#include "terrain/terrain_toggles.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr int kNormalMode = 13;
+constexpr int kInvertMode = 10;
+constexpr double kEdgeSearch = 50;
+constexpr double kTwoPi = 2 * M_PI;
+// The crossed-line marks: bit i for own line i, in a status byte of their own.
+constexpr int kCrossedByte = 4;
+
+struct IsogradeState {
+    int stage = 1;
+    unsigned startRef = 0;
+    IsogradePoint start;
+    double cursorY = 0, cursorX = 0;
+    double direction = 0;
+    CArray<PNT_2D_record> fence;
+    short savedSnap = 0;
+    NAMEFILT filter{};
+};
+
+IsogradeState& State() {
+    static IsogradeState state;
+    return state;
+}
+
+bool AtMost(double a, double b) { return a <= b + std::fabs(b) * 1e-12 + 1e-12; }
+double Sign(double v) { return v < 0 ? -1.0 : 1.0; }
+
+void Report(const char* line) {
+    if (COutputWnd* output = terrainState().output)
+        output->Add(line);
+}
+
+const GradeLineSettings& Settings() { return terrainFamilies().gradeLine; }
+
+IsogradePoint Of(const SURVCOORD& rec) { return {rec.y, rec.x, rec.z}; }
+
+bool Grab(unsigned ref, IsogradePoint& p) {
+    SURVCOORD rec{};
+    if (ref == 0 || !dbfGrabCoord(rec, ref))
+        return false;
+    p = Of(rec);
+    return true;
+}
+
+void PerimeterMessage(unsigned status) {
+    dbfSetErrorHook();
+    ErrorMessage((std::string("No perimeter could be found\n") + dbfPolyFailureText(status)).c_str(),
+                 terrainMainWindow());
+}
+
+void DrawBand(CCadWindow& cad) {
+    const IsogradeState& s = State();
+    cad.gsDisplayLine(s.start.y, s.start.x, s.cursorY, s.cursorX, terrainFamilies().isograde.contPen, 1, 0.0f,
+                      nullptr);
+}
+
+// The band is always drawn inverted, so that drawing it again takes it away.
+void InvertBand(CCadWindow& cad) {
+    cad.gsSetDrawMode(kInvertMode);
+    DrawBand(cad);
+    cad.gsSetDrawMode(kNormalMode);
+}
+
+void Prompt(CCadWindow& cad) {
+    cad.gsSetPrompt(State().stage == 1 ? "Isograde: Snap on start point" : "Isograde: Indicate starting direction");
+}
+
+void GiveBack(CCadWindow& cad) {
+    cad.gsSetPrompt("");
+    cad.gsSetCursor(nullptr);
+    cad.gsSetSnapMode(State().savedSnap);
+    cad.gsSetHoldStdPrompt(false);
+}
+
+void Pick(CCadWindow& cad, double h, double v) {
+    IsogradeState& s = State();
+    IsogradePoint at{h, v, 0};
+    unsigned found = 0;
+    if (s.stage == 1 || terrainIsSnapMode() != 0) {
+        found = s.stage == 1 ? dbfFindClosest(PNT_3D_record{v, h, 0}, &s.filter, 1, 0)
+                             : dbfFindClosest(PNT_3D_record{v, h, 0}, nullptr, 0, 0);
+        if (found != 0 && Grab(found, at))
+            cad.gsSetCurrCoord(at.y, at.x);
+        else
+            found = 0;
+    }
+    if (s.stage == 1) {
+        if (found != 0) {
+            s.startRef = found;
+            s.start = at;
+            s.cursorY = at.y;
+            s.cursorX = at.x;
+            s.stage = 2;
+            if (terrainIsSnapMode() == 0)
+                cad.gsSetSnapMode(s.savedSnap);
+        }
+    } else {
+        s.stage = 1;
+        InvertBand(cad);
+        s.direction = coreSurvDirection(s.start.y, s.start.x, at.y, at.x);
+        terrainTrackIsograde(s.startRef);
+    }
+    Prompt(cad);
+}
+
+// The fence's edges, drawn for the whole command.
+void DrawFence(CCadWindow* cad) {
+    const CArray<PNT_2D_record>& fence = State().fence;
+    if (cad == nullptr)
+        return;
+    for (INT_PTR i = 1; i < fence.GetSize(); ++i)
+        cad->gsDisplayLine(fence[i - 1].y, fence[i - 1].x, fence[i].y, fence[i].x,
+                           terrainFamilies().isograde.perimPen, 1, 0.0f, nullptr);
+}
+
+bool PerimeterEdge(const CArray<unsigned>& perimeter, unsigned a, unsigned b) {
+    for (INT_PTR i = 1; i < perimeter.GetSize(); ++i)
+        if ((perimeter[i - 1] == a && perimeter[i] == b) || (perimeter[i - 1] == b && perimeter[i] == a))
+            return true;
+    return false;
+}
+
+void ClearCrossedMarks() {
+    RRect view{};
+    dbfGetViewRect(view);
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, &view); ref != 0; ref = dbfNextCoord(rec, ref))
+        if (rec.work[kCrossedByte] != 0) {
+            rec.work[kCrossedByte] = 0;
+            dbfStoreCoordFlags(rec, ref);
+        }
+}
+
+// The grade line's steps from the start edge on; the number of points added.
+int TrackSteps(unsigned startRef, const IsogradePoint& startPoint, unsigned first, unsigned second,
+               const CArray<unsigned>* perimeter) {
+    IsogradeState& s = State();
+    const GradeLineSettings& settings = Settings();
+    CCadWindow* cad = terrainState().cad;
+    const int pen = dbfTerrainPen(settings.startSurface);
+    char name[17];
+    std::snprintf(name, sizeof name, "fl%c", settings.suffix);
+    IsogradePoint current = startPoint;
+    unsigned currentRef = startRef;
+    CArray<unsigned> polygon;
+    int added = 0;
+    for (;;) {
+        unsigned status = kPolyDeadEnd;
+        dbfFindPoly(first, second, polygon, status, 0, 0);
+        if (status != kPolyClosed) {
+            PerimeterMessage(status);
+            break;
+        }
+        IsogradePoint next;
+        int edge = 0;
+        if (terrainIsogradeNextPoint(polygon, current, s.direction, next, edge) == 0)
+            break;
+        bool last = !s.fence.IsEmpty() && terrainIsogradeCatchmentExit(current, next, s.fence, settings.grade) != 0;
+        SURVCOORD rec{};
+        dbfPackStruct(name, next.y, next.x, next.z, settings.startSurface, rec);
+        unsigned ref = 0;
+        if (dbfAddCoord(rec, ref) == 0 || ref == 0) {
+            ErrorMessage("Error adding point to database", terrainMainWindow());
+            break;
+        }
+        ++added;
+        dbfGrabCoord(rec, ref);
+        dbfPlotPoint(ref, rec, 1);
+        dbfAddLine(currentRef, ref, 0, 0);
+        if (cad != nullptr)
+            cad->gsDisplayLine(current.y, current.x, next.y, next.x, pen, 1, 0.0f, nullptr);
+        char line[96];
+        std::snprintf(line, sizeof line, "  %-16s %10.3lf %12.3lf %3d", rec.name, rec.y, rec.x,
+                      dbfStripSurfFlags(rec.surface, nullptr));
+        Report(line);
+        // The polygon on the far side of the edge just crossed comes next.
+        first = polygon[edge];
+        second = polygon[edge - 1];
+        terrainMarkLineCrossed(first, second);
+        current = next;
+        currentRef = ref;
+        if (perimeter != nullptr && PerimeterEdge(*perimeter, first, second))
+            last = true;
+        if (last || dbfCheckEscape(terrainFamilies().isograde.escape, 1) != 0)
+            break;
+    }
+    return added;
+}
+
+}  // namespace
+
+void terrainIsogradeLine() {
+    if (!terrainCommandOpening(true))
+        return;
+    terrainInitIsogradeCommand();
+    terrainFamilies().isograde.escape = 0;
+    if (terrainGradeLineDialog() == 0)
+        return;
+    IsogradeState& s = State();
+    s.fence.RemoveAll();
+    const GradeLineSettings& settings = Settings();
+    if (settings.trackToFence != 0) {
+        if (dbfGrabFence(settings.fenceName.c_str(), s.fence) == 0) {
+            ErrorMessage("No catchment definition found", terrainMainWindow());
+            return;
+        }
+        DrawFence(terrainState().cad);
+    }
+    dbfResetFilter(s.filter);
+    s.filter.surface = settings.startSurface;
+    if (COutputWnd* output = terrainState().output)
+        output->Setup(1);
+    Report("  IsoGrade Line");
+    Report("  =============");
+    Report("");
+    terrainState().cad->FunctionHook(terrainIsogradeHook);
+}
+
+void terrainIsogradeHook(CCadWindow* cad, short code, double x, double y) {
+    IsogradeState& s = State();
+    switch (code) {
+        case kCodeStart:
+            s.savedSnap = cad->gsSetSnapMode(0);
+            cad->gsCursorSnapPoint();
+            s.stage = 1;
+            cad->gsSetPrompt("Snap on start point");
+            break;
+        case kCodeMove:
+            if (s.stage != 2)
+                break;
+            cad->gsSetDrawMode(kInvertMode);
+            DrawBand(*cad);
+            s.cursorY = x;
+            s.cursorX = y;
+            DrawBand(*cad);
+            cad->gsSetDrawMode(kNormalMode);
+            break;
+        case kCodePoint:
+            Pick(*cad, x, y);
+            break;
+        case kCodeEnd:
+            GiveBack(*cad);
+            break;
+        case kCodeSuspend:
+            if (s.stage == 2)
+                InvertBand(*cad);
+            GiveBack(*cad);
+            break;
+        case kCodeResume:
+            s.savedSnap = cad->gsSetSnapMode(0);
+            if (s.stage == 1 || terrainIsSnapMode() != 0)
+                cad->gsCursorSnapPoint();
+            else
+                cad->gsSetSnapMode(s.savedSnap);
+            if (s.stage == 2)
+                InvertBand(*cad);
+            Prompt(*cad);
+            break;
+        default:
+            break;
+    }
+}
+
+void terrainTrackIsograde(unsigned startRef) {
+    CCadWindow* cad = terrainState().cad;
+    if (cad != nullptr) {
+        cad->EndFunc();
+        cad->SetAbortFlag(false);
+    }
+    terrainFamilies().isograde.escape = 0;
+    const GradeLineSettings& settings = Settings();
+    IsogradeState& s = State();
+    dbfDispStatus("Initializing tracking", 4);
+    ClearCrossedMarks();
+    dbfDispStatus(nullptr, 5);
+
+    IsogradePoint start;
+    CArray<unsigned> perimeter;
+    bool ready = Grab(startRef, start);
+    if (ready && !s.fence.IsEmpty()) {
+        if (dbfPointInPoly(PNT_2D_record{start.x, start.y}, s.fence) == 0) {
+            ErrorMessage("Point not in the defined catchment", terrainMainWindow());
+            ready = false;
+        }
+    } else if (ready) {
+        dbfDispStatus("Locating perimeter", 4);
+        RRect view{};
+        dbfGetViewRect(view);
+        unsigned first = 0, next = 0, status = kPolyDeadEnd;
+        dbfPolyStart(first, next, settings.extractionSurface, &view);
+        dbfFindPoly(first, next, perimeter, status, 1, 1);
+        dbfDispStatus(nullptr, 5);
+        if (status != kPolyClosed) {
+            PerimeterMessage(status);
+            ready = false;
+        }
+    }
+    if (ready) {
+        Report("  Name                  Y            X     Srf");
+        Report("  ---------------- ---------- ------------ ---");
+        unsigned first = 0, second = 0;
+        terrainIsogradeStartEdge(start, first, second);
+        dbfDispStatus("Tracking grade line", 4);
+        const int added = TrackSteps(startRef, start, first, second, s.fence.IsEmpty() ? &perimeter : nullptr);
+        dbfDispStatus(nullptr, 5);
+        Report("");
+        if (added == 0)
+            ErrorMessage("Unable to track at defined grade\nCheck actual grades with Join function",
+                         terrainMainWindow());
+    }
+    if (cad != nullptr)
+        cad->FunctionHook(terrainIsogradeHook);
+}
+
+void terrainIsogradeStartEdge(const IsogradePoint& start, unsigned& first, unsigned& second) {
+    first = second = 0;
+    const unsigned short surface = Settings().extractionSurface;
+    RRect square{start.y + kEdgeSearch, start.y - kEdgeSearch, start.x - kEdgeSearch, start.x + kEdgeSearch};
+    double best = 0;
+    SURVCOORD rec{}, other{};
+    for (unsigned ref = dbfStartCoord(rec, &square); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        if (!dbfCheckSurface(rec.surface, surface))
+            continue;
+        for (unsigned otherRef : rec.lines) {
+            if (otherRef == 0 || !dbfGrabCoord(other, otherRef))
+                continue;
+            const double low = std::min(rec.y, other.y), high = std::max(rec.y, other.y);
+            // Strictly across the start's y: a line from the start itself does not count.
+            if (AtMost(start.y, low) || !AtMost(start.y, high) || AtMost(high, start.y))
+                continue;
+            const double xAt = rec.x + (std::fabs(start.y - rec.y) * (other.x - rec.x)) / std::fabs(rec.y - other.y + 1e-21);
+            if (!AtMost(xAt, start.x))
+                continue;
+            const double gap = start.x - xAt;
+            if (first == 0 || gap < best) {
+                best = gap;
+                first = rec.y <= other.y ? ref : otherRef;
+                second = rec.y <= other.y ? otherRef : ref;
+            }
+        }
+    }
+}
+
+int terrainIsogradeNextPoint(const CArray<unsigned>& polygon, const IsogradePoint& current, double& direction,
+                             IsogradePoint& next, int& edge) {
+    const double grade = Settings().grade;
+    double best = kTwoPi, bestDirection = direction;
+    bool found = false;
+    IsogradePoint a, b, candidate;
+    for (INT_PTR i = 1; i < polygon.GetSize(); ++i) {
+        if (terrainIsLineCrossed(polygon[i - 1], polygon[i]) || !Grab(polygon[i - 1], a) || !Grab(polygon[i], b))
+            continue;
+        if (terrainGradePointOnEdge(a, b, current, grade, candidate) == 0)
+            continue;
+        double distance = 0, heading = 0;
+        coreSurvJoin(current.y, current.x, candidate.y, candidate.x, distance, heading);
+        if (distance <= 1e-12)
+            continue;
+        const double turn = terrainAngleDifference(heading, direction);
+        if (turn < best) {
+            best = turn;
+            bestDirection = heading;
+            next = candidate;
+            edge = static_cast<int>(i);
+            found = true;
+        }
+    }
+    if (found)
+        direction = bestDirection;
+    return found ? 1 : 0;
+}
+
+int terrainGradePointOnEdge(const IsogradePoint& a, const IsogradePoint& b, const IsogradePoint& p, double grade,
+                            IsogradePoint& next) {
+    double length = 0, theta = 0;
+    coreSurvJoin(a.y, a.x, b.y, b.x, length, theta);
+    double fy = 0, fx = 0;
+    if (!terrainFootOfPerpendicular(a.y, a.x, theta, p.y, p.x, theta + M_PI / 2, fy, fx))
+        return 0;
+    const double t0 = (fy - a.y) * std::sin(theta) + (fx - a.x) * std::cos(theta);
+    const double h = std::hypot(p.y - fy, p.x - fx);
+    const double s = (b.z - a.z) / (length + 1e-21);
+    const double e = a.z + s * t0 - p.z;
+    const double g2 = grade * grade;
+    const double delta = (2 * s * e) * (2 * s * e) - 4 * (s * s - g2) * (e * e - g2 * h * h);
+    if (delta < 0)
+        return 0;
+    const double root = std::sqrt(delta);
+    const double denominator = 2 * (s * s - g2 + 1e-21);
+    const double t1 = (-2 * s * e + root) / denominator + t0;
+    const double t2 = (-2 * s * e - root) / denominator + t0;
+    const auto onEdge = [&](double t) { return t >= -1e-12 && AtMost(t, length); };
+    const auto rightSense = [&](double t) { return Sign(a.z + s * t - p.z) == Sign(grade); };
+    double t = 0;
+    if (onEdge(t1) && onEdge(t2))
+        t = rightSense(t1) ? t1 : rightSense(t2) ? t2 : 0;
+    else if (onEdge(t1))
+        t = t1;
+    else if (onEdge(t2))
+        t = t2;
+    else
+        return 0;
+    IsogradePoint at;
+    coreSurvPolar(a.y, a.x, theta, t, at.y, at.x);
+    at.z = a.z + s * t;
+    if (Sign(at.z - p.z) != Sign(grade))
+        return 0;
+    next = at;
+    return 1;
+}
+
+int terrainIsogradeCatchmentExit(const IsogradePoint& current, IsogradePoint& next, CArray<PNT_2D_record>& fence,
+                                 double grade) {
+    if (dbfPointInPoly(PNT_2D_record{next.x, next.y}, fence) != 0)
+        return 0;
+    for (INT_PTR i = 1; i < fence.GetSize(); ++i) {
+        double cx = 0, cy = 0;
+        if (coreIntOnLines(current.x, current.y, next.x, next.y, fence[i - 1].x, fence[i - 1].y, fence[i].x,
+                           fence[i].y, cx, cy) == 0)
+            continue;
+        next.y = cy;
+        next.x = cx;
+        next.z = current.z + grade * std::hypot(cy - current.y, cx - current.x);
+        break;
+    }
+    return 1;
+}
+
+namespace {
+
+// The mark of b among a's own lines set; false when a owns no line to b.
+bool MarkOwn(unsigned a, unsigned b) {
+    SURVCOORD rec{};
+    if (a == 0 || !dbfGrabCoord(rec, a))
+        return false;
+    for (int slot = 0; slot < kOwnLines; ++slot)
+        if (rec.lines[slot] == b) {
+            rec.work[kCrossedByte] |= static_cast<std::uint8_t>(1u << slot);
+            dbfStoreCoordFlags(rec, a);
+            return true;
+        }
+    return false;
+}
+
+bool MarkedOwn(unsigned a, unsigned b) {
+    SURVCOORD rec{};
+    if (a == 0 || !dbfGrabCoord(rec, a))
+        return false;
+    for (int slot = 0; slot < kOwnLines; ++slot)
+        if (rec.lines[slot] == b && (rec.work[kCrossedByte] >> slot & 1) != 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void terrainMarkLineCrossed(unsigned a, unsigned b) {
+    MarkOwn(a, b);
+    MarkOwn(b, a);
+}
+
+bool terrainIsLineCrossed(unsigned a, unsigned b) { return MarkedOwn(a, b) || MarkedOwn(b, a); }
+
+double terrainAngleDifference(double a, double b) {
+    const double d = a - b;
+    return std::min(std::fabs(d), d < 0 ? std::fabs(d + kTwoPi) : std::fabs(d - kTwoPi));
+}
+
+bool terrainFootOfPerpendicular(double y1, double x1, double direction1, double y2, double x2, double direction2,
+                                double& y, double& x) {
+    direction1 = std::fmod(direction1, kTwoPi);
+    direction2 = std::fmod(direction2, kTwoPi);
+    // Directions as unit steps rather than tangents: a line along either axis
+    // has no finite tangent.
+    const double dy1 = std::sin(direction1), dx1 = std::cos(direction1);
+    const double dy2 = std::sin(direction2), dx2 = std::cos(direction2);
+    const double cross = dy1 * dx2 - dx1 * dy2;
+    if (std::fabs(cross) <= 1e-15)
+        return false;
+    const double u = ((y2 - y1) * dx2 - (x2 - x1) * dy2) / cross;
+    y = y1 + u * dy1;
+    x = x1 + u * dx1;
+    return true;
+}
