@@ -54,6 +54,14 @@ void SightEnd(const LongSection& profile, double track, double& chainage, double
         if (!AtLeast(at->elevation, track))
             continue;
         const LSECTION* before = profile.Get(r - 1);
+        // Ground already at the track elevation at the first crossing blocks
+        // the sight there: reaching back past it would put the point behind
+        // the eye.
+        if (AtLeast(before->elevation, track)) {
+            chainage = before->chainage;
+            elevation = before->elevation;
+            return;
+        }
         chainage = before->chainage + coreDoubleDivide((track - before->elevation) * (at->chainage - before->chainage),
                                                        at->elevation - before->elevation);
         elevation = track;
