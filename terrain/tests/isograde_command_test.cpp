@@ -1,0 +1,209 @@
+// The isograde line run as the user runs it: the settings answered, a start
+// point picked on the point surface, the direction indicated, and the line
+// tracked over a plane of surface 1's lines; its points checked against the
+// bearing and heights the plane gives, and the edge point worked out by
+// bisection.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/points/surfaces.h"
+#include "terrain/isograde.h"
+#include "terrain_command_fixture.h"
+#include "terrain_families.h"
+
+namespace {
+
+constexpr double kStartY = 1203.3, kStartX = 2151.7;
+
+class IsogradeTest : public TerrainCommandTest {
+protected:
+    // Surface 1: a grid 10 apart over y 1100..1300, x 2050..2250 on the plane
+    // rising with x at slope; the start point on surface 2 on the plane.
+    void Plane(double slope) {
+        m_slope = slope;
+        static std::array<std::array<unsigned, 21>, 21> refs;
+        for (int i = 0; i < 21; ++i)
+            for (int j = 0; j < 21; ++j) {
+                const double y = 1100 + 10 * i, x = 2050 + 10 * j;
+                refs[i][j] = Point("G" + std::to_string(i) + "_" + std::to_string(j), y, x, Height(y, x));
+            }
+        JoinGrid(refs, 21, 21);
+        Point("START", kStartY, kStartX, Height(kStartY, kStartX), 2);
+    }
+    double Height(double, double x) const { return 100 + m_slope * (x - 2150); }
+
+    // The command with its dialog answered (script), the start picked and
+    // the direction indicated towards (h, v); the message boxes shown.
+    std::vector<std::string> Run(double h, double v, const std::string& script = "") {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, script);
+        uiQueueAnswer(IDOK);  // the Print Manager
+        Start(terrainIsogradeLine);
+        EXPECT_TRUE(HookRunning());
+        Typed(kStartY + 2, kStartX - 1);
+        EXPECT_EQ(Prompt(), "Isograde: Indicate starting direction");
+        Typed(h, v);
+        std::vector<std::string> texts;
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox" && record.text.find("HATCH.PAT") == std::string::npos)
+                texts.push_back(record.text);
+        return texts;
+    }
+    // The grade line's points in the order they were joined from the start.
+    static std::vector<SURVCOORD> LinePoints() {
+        std::vector<SURVCOORD> points;
+        SURVCOORD at{}, next{};
+        unsigned ref = 0, previous = 0;
+        if (!Named("START", at, &ref))
+            return points;
+        for (;;) {
+            unsigned found = 0;
+            for (std::uint32_t other : at.shadows)
+                if (other != 0 && other != previous && dbfGrabCoord(next, other) && std::string(next.name) == "fla")
+                    found = other;
+            for (std::uint32_t other : at.lines)
+                if (other != 0 && other != previous && dbfGrabCoord(next, other) && std::string(next.name) == "fla")
+                    found = other;
+            if (found == 0 || points.size() > 1000)
+                return points;
+            dbfGrabCoord(next, found);
+            points.push_back(next);
+            previous = ref;
+            ref = found;
+            at = next;
+        }
+    }
+    static int NamedCount(const std::string& name) {
+        int n = 0;
+        for (const std::string& each : Names())
+            n += each == name ? 1 : 0;
+        return n;
+    }
+    double m_slope = 0;
+    // On a plane rising at 10 % with x, a line at the grade runs straight at
+    // the bearing whose rise is the grade, cos b = grade / slope, on the side
+    // the user pointed to (east); it ends on the model's edge at y = 1300.
+    void StraightLine(double grade, const char* key) {
+        Plane(0.1);
+        coreSetJobDefault("Isoline", "Grade", key);
+        EXPECT_TRUE(Run(1250, kStartX).empty());
+        const double bearing = std::acos(grade / 0.1);
+        const std::vector<SURVCOORD> points = LinePoints();
+        ASSERT_GE(points.size(), 5u);
+        EXPECT_EQ(static_cast<int>(points.size()), NamedCount("fla"));
+        const double z0 = Height(kStartY, kStartX);
+        for (const SURVCOORD& p : points) {
+            const double d = std::hypot(p.y - kStartY, p.x - kStartX);
+            EXPECT_NEAR(std::atan2(p.y - kStartY, p.x - kStartX), bearing, 1e-7);
+            EXPECT_NEAR(p.z, z0 + grade * d, 1e-7);
+            EXPECT_NEAR(p.z, Height(p.y, p.x), 1e-7);
+            EXPECT_EQ(dbfStripSurfFlags(p.surface, nullptr), 2);
+        }
+        EXPECT_NEAR(points.back().y, 1300, 1e-7);
+        // Reported one line per point, after the two heading lines.
+        int rows = 0;
+        for (const std::string& line : ReportLines())
+            rows += line.rfind("  fla ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(rows, static_cast<int>(points.size()));
+    }
+};
+
+TEST_F(IsogradeTest, APlaneFlatterThanTheGradeGivesTheErrorAndAddsNothing) {
+    Plane(0.01);
+    const std::size_t before = Names().size();
+    const std::vector<std::string> texts = Run(1250, kStartX);
+    EXPECT_EQ(texts, std::vector<std::string>{"Unable to track at defined grade\nCheck actual grades with Join function"});
+    EXPECT_EQ(Names().size(), before);
+    // Ready for the next start point.
+    EXPECT_TRUE(HookRunning());
+    EXPECT_EQ(Prompt(), "Isograde: Snap on start point");
+}
+
+TEST_F(IsogradeTest, ARisingGradeOnASteeperPlaneRunsStraightAtItsBearing) { StraightLine(0.02, "2"); }
+
+TEST_F(IsogradeTest, AFallingGradeOnASteeperPlaneRunsStraightAtItsBearing) { StraightLine(-0.02, "-2"); }
+
+TEST_F(IsogradeTest, WithACatchmentTheLineEndsOnTheFence) {
+    Plane(0.1);
+    StoredFence("Fence Names", 1, "Pond", "Pond",
+                {{1180, 2130}, {1260, 2130}, {1260, 2180}, {1180, 2180}, {1180, 2130}});
+    EXPECT_TRUE(Run(1250, kStartX, "check 1005; select 1006 Pond").empty());
+    const std::vector<SURVCOORD> points = LinePoints();
+    ASSERT_GE(points.size(), 2u);
+    const SURVCOORD& last = points.back();
+    const SURVCOORD& before = points[points.size() - 2];
+    const double bearing = std::acos(0.2);
+    EXPECT_NEAR(last.y, 1260, 1e-6);
+    EXPECT_NEAR(last.x, kStartX + (1260 - kStartY) / std::tan(bearing), 1e-6);
+    EXPECT_NEAR(last.z, before.z + 0.02 * std::hypot(last.y - before.y, last.x - before.x), 1e-9);
+    for (const SURVCOORD& p : points)
+        EXPECT_LE(p.y, 1260 + 1e-6);
+}
+
+TEST_F(IsogradeTest, AStartOutsideTheCatchmentIsRefused) {
+    Plane(0.1);
+    StoredFence("Fence Names", 1, "Pond", "Pond", {{1100, 2100}, {1150, 2100}, {1150, 2140}, {1100, 2100}});
+    const std::vector<std::string> texts = Run(1250, kStartX, "check 1005; select 1006 Pond");
+    EXPECT_EQ(texts, std::vector<std::string>{"Point not in the defined catchment"});
+    EXPECT_EQ(NamedCount("fla"), 0);
+    EXPECT_TRUE(HookRunning());
+}
+
+TEST(IsogradeGeometry, AnglesBetweenDirectionsAreTheSmallerTurn) {
+    const struct {
+        double a, b, turn;
+    } cases[] = {{0.1, 0.3, 0.2}, {0.3, 0.1, 0.2}, {0.1, 2 * M_PI - 0.1, 0.2}, {2 * M_PI - 0.1, 0.1, 0.2},
+                 {0, M_PI, M_PI}, {1, 1, 0},     {M_PI / 2, 3 * M_PI / 2, M_PI}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(terrainAngleDifference(c.a, c.b), c.turn, 1e-12) << c.a << " " << c.b;
+}
+
+// The point at the grade on an edge, against a bisection of the rise along
+// the edge less the grade times the distance from the current point.
+TEST(IsogradeGeometry, ThePointOnAnEdgeRisesFromTheCurrentPointAtTheGrade) {
+    const IsogradePoint a{0, 0, 0}, b{30, 10, 6};
+    const struct {
+        IsogradePoint p;
+        double grade;
+    } cases[] = {{{5, 12, 1}, 0.05}, {{20, -3, 6}, -0.1}, {{-4, 9, 0.5}, 0.1}};
+    for (const auto& c : cases) {
+        IsogradePoint found;
+        ASSERT_EQ(terrainGradePointOnEdge(a, b, c.p, c.grade, found), 1) << c.grade;
+        // Bisection on t of f(t) = rise - grade * distance, from the end where
+        // the sign is right.
+        const auto at = [&](double t) {
+            const double y = a.y + t * (b.y - a.y), x = a.x + t * (b.x - a.x), z = a.z + t * (b.z - a.z);
+            return std::array<double, 4>{y, x, z, (z - c.p.z) - c.grade * std::hypot(y - c.p.y, x - c.p.x)};
+        };
+        // The root nearest to found among those on the edge.
+        double best = 1e9;
+        std::array<double, 4> root{};
+        for (int k = 0; k < 1000; ++k) {
+            double lo = k / 1000.0, hi = (k + 1) / 1000.0;
+            if ((at(lo)[3] > 0) == (at(hi)[3] > 0))
+                continue;
+            for (int n = 0; n < 80; ++n) {
+                const double mid = (lo + hi) / 2;
+                ((at(lo)[3] > 0) == (at(mid)[3] > 0) ? lo : hi) = mid;
+            }
+            const auto r = at(lo);
+            const double gap = std::hypot(r[0] - found.y, r[1] - found.x);
+            if (gap < best)
+                best = gap, root = r;
+        }
+        EXPECT_LT(best, 1e-6) << c.grade;
+        EXPECT_NEAR(found.z, root[2], 1e-6);
+        EXPECT_EQ(found.z - c.p.z > 0, c.grade > 0);
+    }
+    // Too steep a grade for the edge: no point.
+    IsogradePoint none;
+    EXPECT_EQ(terrainGradePointOnEdge(a, b, IsogradePoint{-4, 9, 0.5}, 0.2, none), 0);
+}
+
+}  // namespace
