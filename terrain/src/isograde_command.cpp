@@ -76,8 +76,12 @@ void PerimeterMessage(unsigned status) {
                  terrainMainWindow());
 }
 
+// A band of no length is not drawn, so that the first move has nothing
+// to take away.
 void DrawBand(CCadWindow& cad) {
     const IsogradeState& s = State();
+    if (s.start.y == s.cursorY && s.start.x == s.cursorX)
+        return;
     cad.gsDisplayLine(s.start.y, s.start.x, s.cursorY, s.cursorX, terrainFamilies().isograde.contPen, 1, 0.0f,
                       nullptr);
 }

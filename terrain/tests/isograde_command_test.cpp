@@ -207,3 +207,27 @@ TEST(IsogradeGeometry, ThePointOnAnEdgeRisesFromTheCurrentPointAtTheGrade) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rubber band from the start point follows the cursor; after a
+// suspension and resumption the next move still takes the band away, so that
+// only the band to the cursor is left on screen.
+TEST_F(IsogradeTest, TheRubberBandIsTakenAwayAfterAResumption) {
+    Plane(0.1);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK);  // the Print Manager
+    Start(terrainIsogradeLine);
+    Typed(kStartY, kStartX);
+    ASSERT_EQ(Prompt(), "Isograde: Indicate starting direction");
+    const std::set<std::string> left = SegmentsLeftBy([&] {
+        MoveTo(1250, 2200);
+        Suspend();
+        Resume();
+        MoveTo(1230, 2180);
+    });
+    EXPECT_EQ(left, std::set<std::string>{Segment(kStartY, kStartX, 1230, 2180)});
+}
+
+}  // namespace
