@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
@@ -11,6 +12,7 @@
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/surfaces.h"
 #include "database/road/ground_sections.h"
@@ -42,18 +44,18 @@ short& SavedSnap() {
     return saved;
 }
 
+const LSECTION* Following(const LSECTION* point) { return static_cast<const LSECTION*>(point->Next()); }
+
 // The chainage and elevation where the ground along the profile first
 // reaches the track elevation, else at the profile's last point.
-void SightEnd(const LongSection& profile, double track, double& chainage, double& elevation) {
+void SightEndOf(const LongSection& profile, double track, double& chainage, double& elevation) {
     const LSECTION* last = profile.Last();
     chainage = last->chainage;
     elevation = last->elevation;
-    const int n = profile.Count();
-    for (int r = 1; r < n; ++r) {
-        const LSECTION* at = profile.Get(r);
+    const LSECTION* before = profile.First();
+    for (const LSECTION* at = Following(before); at != nullptr; before = at, at = Following(at)) {
         if (!AtLeast(at->elevation, track))
             continue;
-        const LSECTION* before = profile.Get(r - 1);
         // Ground already at the track elevation at the first crossing blocks
         // the sight there: reaching back past it would put the point behind
         // the eye.
@@ -80,6 +82,42 @@ void RayFrame(double eyeY, double eyeX, double endY, double endX, double length,
     frame[1][2] = eyeY + (eyeX - endX);
     frame[1][3] = eyeX - (eyeY - endY);
     terrainTwoPointTransform(frame);
+}
+
+// Where the sight ends along a ray from the eye.
+struct SightEnd {
+    double bearing, chainage, elevation;
+};
+
+// Every ray's ground first, the points after: a change of the point
+// database makes the next profile read the model's lines afresh. False when
+// Escape stopped the rays.
+bool CastRays(double eyeY, double eyeX, double sweep, int rays, std::vector<SightEnd>& ends) {
+    TerrainFamilies& all = terrainFamilies();
+    const LineOfSightSettings& s = all.lineOfSightSettings;
+    const double length = s.trackDistance;
+    // Each profile polls Escape at every point that meets its ray.
+    const CPacedMessagePolls paced;
+    LongSection profile;
+    ends.reserve(static_cast<std::size_t>(rays));
+    for (int i = 0; i < rays; ++i) {
+        if (dbfCheckEscape(all.lineOfSight.escape, 1) != 0)
+            return false;
+        const double bearing = i * sweep * M_PI / 180.0;
+        double endY = 0, endX = 0;
+        coreSurvPolar(eyeY, eyeX, bearing, length, endY, endX);
+        tSectionFrame frame;
+        RayFrame(eyeY, eyeX, endY, endX, length, frame);
+        profile.Destroy();
+        const int collected = dbfLongSectionFromLines(eyeY, eyeX, length + kSearchBeyond, 0, length, 0,
+                                                      s.trackSurface, 0, frame, &profile);
+        if (collected == 0 || profile.Count() <= 2)
+            continue;
+        SightEnd end{bearing, 0, 0};
+        SightEndOf(profile, s.trackElevation, end.chainage, end.elevation);
+        ends.push_back(end);
+    }
+    return true;
 }
 
 }  // namespace
@@ -160,11 +198,8 @@ void terrainTrackLineOfSight(double eyeY, double eyeX, double trackElevation) {
         return;
     const double sweep = terrainLineOfSightSweep(s.sweep);
     const int rays = terrainLineOfSightRays(sweep);
-    const double track = s.trackElevation;
-    const double length = s.trackDistance;
     const int pen = dbfTerrainPen(s.resultSurface);
     dbfDispStatus("Tracking line of sight (Esc to cancel)", 4);
-    LongSection profile;
     if (COutputWnd* output = terrainState().output)
         output->Setup(1);
     char line[160];
@@ -173,31 +208,16 @@ void terrainTrackLineOfSight(double eyeY, double eyeX, double trackElevation) {
     Report("  ============");
     Report("");
 
+    std::vector<SightEnd> ends;
+    bool complete = CastRays(eyeY, eyeX, sweep, rays, ends);
+
     unsigned first = 0, previous = 0;
     SURVCOORD firstPoint{}, previousPoint{};
-    bool complete = true;
-    for (int i = 0; i < rays; ++i) {
-        if (dbfCheckEscape(all.lineOfSight.escape, 1) != 0) {
-            complete = false;
-            break;
-        }
-        const double bearing = i * sweep * M_PI / 180.0;
-        double endY = 0, endX = 0;
-        coreSurvPolar(eyeY, eyeX, bearing, length, endY, endX);
-        tSectionFrame frame;
-        RayFrame(eyeY, eyeX, endY, endX, length, frame);
-        profile.Destroy();
-        const int collected =
-            dbfLongSectionFromLines(eyeY, eyeX, length + kSearchBeyond, 0, length, 0, s.trackSurface, 0, frame,
-                                    &profile);
-        if (collected == 0 || profile.Count() <= 2)
-            continue;
-        double chainage = 0, elevation = 0;
-        SightEnd(profile, track, chainage, elevation);
+    for (const SightEnd& end : ends) {
         double y = 0, x = 0;
-        coreSurvPolar(eyeY, eyeX, bearing, chainage, y, x);
+        coreSurvPolar(eyeY, eyeX, end.bearing, end.chainage, y, x);
         SURVCOORD point{};
-        dbfPackStruct(s.resultName, y, x, elevation, s.resultSurface, point);
+        dbfPackStruct(s.resultName, y, x, end.elevation, s.resultSurface, point);
         unsigned ref = 0;
         if (dbfAddCoord(point, ref) == 0) {
             ErrorMessage("Error adding point to database", terrainMainWindow());
@@ -217,7 +237,7 @@ void terrainTrackLineOfSight(double eyeY, double eyeX, double trackElevation) {
                 firstPoint = point;
             }
         }
-        std::snprintf(line, sizeof line, "  %9.3lf  %-16s  %9.3lf  %11.3lf", elevation, s.resultName, y, x);
+        std::snprintf(line, sizeof line, "  %9.3lf  %-16s  %9.3lf  %11.3lf", end.elevation, s.resultName, y, x);
         Report(line);
     }
     // A ring of one point has nothing to close.
@@ -227,7 +247,6 @@ void terrainTrackLineOfSight(double eyeY, double eyeX, double trackElevation) {
             cad->gsDisplayLine(previousPoint.y, previousPoint.x, firstPoint.y, firstPoint.x, pen, 1, 0.0f,
                                nullptr);
     }
-    profile.Destroy();
     Report("");
     dbfDispStatus(nullptr, 5);
 }
