@@ -12,6 +12,7 @@
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/surfaces.h"
@@ -213,6 +214,8 @@ void terrainTrackLineOfSight(double eyeY, double eyeX, double trackElevation) {
 
     unsigned first = 0, previous = 0;
     SURVCOORD firstPoint{}, previousPoint{};
+    // The ring's points go round the eye, bucket after bucket.
+    const CBulkBucketWrites bulk;
     for (const SightEnd& end : ends) {
         double y = 0, x = 0;
         coreSurvPolar(eyeY, eyeX, end.bearing, end.chainage, y, x);
