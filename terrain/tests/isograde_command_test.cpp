@@ -236,3 +236,57 @@ TEST_F(IsogradeTest, TheRubberBandIsTakenAwayAfterAResumption) {
 }
 
 }  // namespace
+
+namespace {
+
+// Round a cone a rising grade spirals inwards; the line never crosses a line
+// of the model twice, so it ends however many turns it makes.
+TEST_F(IsogradeTest, ASpiralRoundAConeCrossesEachLineOnce) {
+    const double cy = 1200, cx = 2150;
+    Point("APEX", cy, cx, 100);
+    for (int ring = 1; ring <= 10; ++ring)
+        for (int k = 0; k < 24; ++k) {
+            const double r = 10.0 * ring, a = (k + 0.5 * (ring % 2)) * M_PI / 12;
+            Point("C" + std::to_string(ring) + "_" + std::to_string(k), cy + r * std::sin(a), cx + r * std::cos(a),
+                  100 - r);
+        }
+    Triangulate();
+    Point("START", cy + 85, cx + 3, 100 - std::hypot(85, 3), 2);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 1004 5");
+    uiQueueAnswer(IDOK);  // the Print Manager
+    Start(terrainIsogradeLine);
+    Typed(cy + 85, cx + 3);
+    ASSERT_EQ(Prompt(), "Isograde: Indicate starting direction");
+    Typed(cy + 85, cx + 40);
+    const std::vector<SURVCOORD> points = LinePoints();
+    ASSERT_GE(points.size(), 20u);
+    // The ground's lines, each found once.
+    std::vector<std::array<SURVCOORD, 2>> lines;
+    SURVCOORD rec{}, other{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        if (dbfStripSurfFlags(rec.surface, nullptr) == 1)
+            for (std::uint32_t end : rec.lines)
+                if (end != 0 && dbfGrabCoord(other, end))
+                    lines.push_back({rec, other});
+    std::set<std::size_t> used;
+    SURVCOORD previous{};
+    Named("START", previous);
+    for (const SURVCOORD& p : points) {
+        EXPECT_NEAR(p.z - previous.z, 0.05 * std::hypot(p.y - previous.y, p.x - previous.x), 1e-6);
+        previous = p;
+        std::size_t on = lines.size();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const SURVCOORD &a = lines[i][0], &b = lines[i][1];
+            const double ly = b.y - a.y, lx = b.x - a.x, length = std::hypot(ly, lx);
+            const double t = ((p.y - a.y) * ly + (p.x - a.x) * lx) / (length * length);
+            const double off = std::fabs((p.y - a.y) * lx - (p.x - a.x) * ly) / length;
+            if (t > -1e-9 && t < 1 + 1e-9 && off < 1e-6)
+                on = i;
+        }
+        ASSERT_LT(on, lines.size()) << p.y << " " << p.x;
+        EXPECT_TRUE(used.insert(on).second) << "line crossed twice at " << p.y << " " << p.x;
+    }
+}
+
+}  // namespace
