@@ -14,6 +14,7 @@
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
+#include "surface_pass.h"
 #include "terrace_dialog_runners.h"
 #include "terrain/model_validation.h"
 #include "terrain_families.h"
@@ -23,44 +24,20 @@ namespace {
 
 constexpr std::uint16_t kValidationMode = 3;
 constexpr double kFlatWiden = 10;
-constexpr int kAllSlots = kOwnLines + kShadowLines;
-
-// A line reference by slot: own lines first, then the back references.
-std::uint32_t SlotRef(const SURVCOORD& rec, int slot) {
-    return slot < kOwnLines ? rec.lines[slot] : rec.shadows[slot - kOwnLines];
-}
-// The processed bits: own line i is bit i of status byte 0, back reference j
-// bit j of byte 1 below 8 and bit j - 8 of byte 2 from 8.
-std::uint8_t& ProcessedByte(SURVCOORD& rec, int slot) {
-    return rec.work[slot < kOwnLines ? 0 : slot < kOwnLines + 8 ? 1 : 2];
-}
-unsigned ProcessedMask(int slot) { return 1u << (slot < kOwnLines ? slot : (slot - kOwnLines) % 8); }
-
-bool Processed(SURVCOORD& rec, int slot) { return (ProcessedByte(rec, slot) & ProcessedMask(slot)) != 0; }
-
-// The directed line from a to b marked in a's record only.
-void MarkProcessed(unsigned a, unsigned b) {
-    SURVCOORD rec{};
-    if (a == 0 || !dbfGrabCoord(rec, a))
-        return;
-    for (int slot = 0; slot < kAllSlots; ++slot)
-        if (SlotRef(rec, slot) == b) {
-            ProcessedByte(rec, slot) |= static_cast<std::uint8_t>(ProcessedMask(slot));
-            dbfStoreCoordFlags(rec, a);
-            return;
-        }
-}
 
 void MarkPolygon(const CArray<unsigned>& polygon) {
     for (INT_PTR i = 0; i + 1 < polygon.GetSize(); ++i)
-        MarkProcessed(polygon[i], polygon[i + 1]);
+        terrainMarkLineProcessed(polygon[i], polygon[i + 1]);
 }
 
 bool Zero(double v) { return std::fabs(v) <= 1e-12; }
 
 bool HasLines(const SURVCOORD& rec) {
-    for (int slot = 0; slot < kAllSlots; ++slot)
-        if (SlotRef(rec, slot) != 0)
+    for (std::uint32_t ref : rec.lines)
+        if (ref != 0)
+            return true;
+    for (std::uint32_t ref : rec.shadows)
+        if (ref != 0)
             return true;
     return false;
 }
@@ -108,7 +85,7 @@ int ScanPolygons(unsigned short surface, RRect& view, const CArray<unsigned>& pe
         }
     }
     MarkPolygon(perimeter);
-    CArray<unsigned> polygon;
+    CArray<unsigned> polygon, open;
     for (unsigned ref = dbfStartCoord(rec, &view); ref != 0; ref = dbfNextCoord(rec, ref)) {
         if (Escaped())
             return 0;
@@ -116,10 +93,9 @@ int ScanPolygons(unsigned short surface, RRect& view, const CArray<unsigned>& pe
             continue;
         if (Zero(rec.z) && HasLines(rec))
             ++zeroHeights;
-        for (int slot = 0; slot < kAllSlots; ++slot) {
-            const unsigned other = SlotRef(rec, slot);
-            if (other == 0 || Processed(rec, slot))
-                continue;
+        terrainOpenLines(rec, open);
+        for (INT_PTR k = 0; k < open.GetSize(); ++k) {
+            const unsigned other = open[k];
             unsigned status = kPolyDeadEnd;
             dbfFindPoly(ref, other, polygon, status, 1, 0);
             if (status != kPolyClosed) {
@@ -143,6 +119,7 @@ void terrainValidateModel() {
     if (!terrainCommandOpening(true))
         return;
     terrainInitSurfaceCommand();
+    terrainFamilies().surface.operation = kSurfaceValidation;
     if (terrainAreaVolDetailDialog(kValidationMode) == 0)
         return;
     terrainScanLineModel(terrainFamilies().surface.currentSurface);

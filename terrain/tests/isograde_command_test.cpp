@@ -221,18 +221,19 @@ TEST_F(IsogradeTest, TheRubberBandIsTakenAwayAfterAResumption) {
     Start(terrainIsogradeLine);
     Typed(kStartY, kStartX);
     ASSERT_EQ(Prompt(), "Isograde: Indicate starting direction");
-    std::vector<std::string> resumed;
-    const std::set<std::string> left = SegmentsLeftBy([&] {
+    std::vector<std::string> calls = CallsWhile([&] {
         MoveTo(1250, 2200);
         Suspend();
-        resumed = CallsWhile([&] { Resume(); });
-        MoveTo(1230, 2180);
     });
-    EXPECT_EQ(left, std::set<std::string>{Segment(kStartY, kStartX, 1230, 2180)});
-    // Drawn again inverted: a band copied onto the screen would stay behind
-    // when the next move inverts it.
+    const std::vector<std::string> resumed = CallsWhile([&] { Resume(); });
+    const std::vector<std::string> moved = CallsWhile([&] { MoveTo(1230, 2180); });
+    calls.insert(calls.end(), resumed.begin(), resumed.end());
+    calls.insert(calls.end(), moved.begin(), moved.end());
+    EXPECT_EQ(VisibleSegments(calls), std::set<std::string>{Segment(kStartY, kStartX, 1230, 2180)});
+    // Drawn again exclusive-or: a band copied onto the screen would stay
+    // behind when the next move inverts it.
     const std::string band = Segment(kStartY, kStartX, 1250, 2200);
-    EXPECT_EQ(LastDrawModes(resumed, {band}).at(band), 10);
+    EXPECT_EQ(LastDrawModes(resumed, {band}).at(band), 7);
 }
 
 }  // namespace
