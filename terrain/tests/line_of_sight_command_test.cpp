@@ -255,3 +255,24 @@ TEST_F(LineOfSightTest, ACancelledDialogAddsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// With terrain snap on the eye moves onto the nearest point, and the cursor
+// with it: on the plane rising 10 % eastwards from that point's 100 the ray
+// at 30 degrees reaches 101.5 after 30.
+TEST_F(LineOfSightTest, WithTerrainSnapTheEyeStandsOnTheNearestPoint) {
+    GroundGrid([](double y, double) { return 100 + 0.1 * (y - kLosCentreY); });
+    terrainState().snapMode = 1;
+    RunAt(1203.7, 2151.3);
+    terrainState().snapMode = 0;
+    EXPECT_NEAR(Cursor().first, 1200, 1e-9);
+    EXPECT_NEAR(Cursor().second, 2150, 1e-9);
+    const std::vector<tSightRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 120u);
+    EXPECT_NEAR(rows[10].y, 1200 + 15, 0.0011);
+    EXPECT_NEAR(rows[10].x, 2150 + 30 * std::cos(M_PI / 6), 0.0011);
+    EXPECT_NEAR(rows[10].elevation, 101.5, 0.0011);
+}
+
+}  // namespace
