@@ -276,3 +276,35 @@ TEST_F(LineOfSightTest, WithTerrainSnapTheEyeStandsOnTheNearestPoint) {
 }
 
 }  // namespace
+
+#include "escape_when.h"
+
+namespace {
+
+// Escape stops the rays: the points of the rays cast so far stay, joined in
+// turn, and the ring is not closed.
+TEST_F(LineOfSightTest, EscapeLeavesTheRaysCastSoFarWithoutClosingTheRing) {
+    coreSetDefault("Terrain", "Sweep", "0.1");
+    GroundGrid([](double y, double x) {
+        return ((y - kLosCentreY) * (y - kLosCentreY) + (x - kLosCentreX) * (x - kLosCentreX)) / 200;
+    });
+    // Pressed some way into the rays, the waiting messages having run a few
+    // times since they started.
+    int looks = 0;
+    const EscapeWhen escape(*m_cad, [&] {
+        return HelpLine().find("Tracking line of sight") != std::string::npos && ++looks > 10;
+    });
+    RunAt(kLosCentreY + 1, kLosCentreX + 2);
+    ASSERT_TRUE(escape.Pressed());
+    const std::vector<unsigned> refs = SightPoints("LOS");
+    ASSERT_LT(refs.size(), 3600u);
+    ASSERT_GE(refs.size(), 2u);
+    int ends = 0;
+    for (const auto& [ref, with] : Partners(refs)) {
+        EXPECT_LE(with.size(), 2u);
+        ends += with.size() == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(ends, 2);
+}
+
+}  // namespace

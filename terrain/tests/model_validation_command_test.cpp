@@ -148,3 +148,16 @@ TEST_F(ModelValidationTest, ACancelledDialogChecksNothing) {
 }
 
 }  // namespace
+
+#include "escape_when.h"
+
+namespace {
+
+TEST_F(ModelValidationTest, EscapeStopsTheScanWithoutAMessage) {
+    Grid([](int i, int j) { return 10.0 + i + 2 * j; });
+    const EscapeWhen escape(*this, *m_cad, "Processing polygons");
+    EXPECT_TRUE(Run().empty());
+    EXPECT_TRUE(escape.Pressed());
+}
+
+}  // namespace
