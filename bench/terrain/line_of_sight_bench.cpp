@@ -31,8 +31,8 @@
 #include "database/road/long_section.h"
 #include "measured_side.h"
 #include "platform/ui/modal_answers.h"
-#include "survey_points.h"
 #include "section_frame.h"
+#include "survey_points.h"
 #include "terrain/line_of_sight.h"
 #include "terrain_site.h"
 
@@ -90,7 +90,8 @@ void BM_LineOfSightBesideCgalLineWalk(benchmark::State& state) {
     std::vector<tWalkSegment> rays;
     for (int i = 0; i < kRays; ++i) {
         const double bearing = i * 3.0 * M_PI / 180;
-        rays.push_back({eye, {eye.east + kRayLength * std::sin(bearing), eye.north + kRayLength * std::cos(bearing)}});
+        rays.push_back(
+            {eye, {eye.east + kRayLength * std::sin(bearing), eye.north + kRayLength * std::cos(bearing)}});
     }
     std::unique_ptr<tCgalSegmentWalk> cgal;
     modelSeconds += Seconds([&] { cgal = std::make_unique<tCgalSegmentWalk>(survey); });

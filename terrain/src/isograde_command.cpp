@@ -50,17 +50,25 @@ IsogradeState& State() {
     return state;
 }
 
-bool AtMost(double a, double b) { return a <= b + std::fabs(b) * 1e-12 + 1e-12; }
-double Sign(double v) { return v < 0 ? -1.0 : 1.0; }
+bool AtMost(double a, double b) {
+    return a <= b + std::fabs(b) * 1e-12 + 1e-12;
+}
+double Sign(double v) {
+    return v < 0 ? -1.0 : 1.0;
+}
 
 void Report(const char* line) {
     if (COutputWnd* output = terrainState().output)
         output->Add(line);
 }
 
-const GradeLineSettings& Settings() { return terrainFamilies().gradeLine; }
+const GradeLineSettings& Settings() {
+    return terrainFamilies().gradeLine;
+}
 
-IsogradePoint Of(const SURVCOORD& rec) { return {rec.y, rec.x, rec.z}; }
+IsogradePoint Of(const SURVCOORD& rec) {
+    return {rec.y, rec.x, rec.z};
+}
 
 bool Grab(unsigned ref, IsogradePoint& p) {
     SURVCOORD rec{};
@@ -94,7 +102,8 @@ void InvertBand(CCadWindow& cad) {
 }
 
 void Prompt(CCadWindow& cad) {
-    cad.gsSetPrompt(State().stage == 1 ? "Isograde: Snap on start point" : "Isograde: Indicate starting direction");
+    cad.gsSetPrompt(State().stage == 1 ? "Isograde: Snap on start point"
+                                       : "Isograde: Indicate starting direction");
 }
 
 void GiveBack(CCadWindow& cad) {
@@ -187,7 +196,8 @@ int TrackSteps(unsigned startRef, const IsogradePoint& startPoint, unsigned firs
         int edge = 0;
         if (terrainIsogradeNextPoint(polygon, current, s.direction, next, edge) == 0)
             break;
-        bool last = !s.fence.IsEmpty() && terrainIsogradeCatchmentExit(current, next, s.fence, settings.grade) != 0;
+        bool last =
+            !s.fence.IsEmpty() && terrainIsogradeCatchmentExit(current, next, s.fence, settings.grade) != 0;
         SURVCOORD rec{};
         dbfPackStruct(name, next.y, next.x, next.z, settings.startSurface, rec);
         unsigned ref = 0;
@@ -333,7 +343,8 @@ void terrainTrackIsograde(unsigned startRef) {
         unsigned first = 0, second = 0;
         terrainIsogradeStartEdge(start, first, second);
         dbfDispStatus("Tracking grade line", 4);
-        const int added = TrackSteps(startRef, start, first, second, s.fence.IsEmpty() ? &perimeter : nullptr);
+        const int added =
+            TrackSteps(startRef, start, first, second, s.fence.IsEmpty() ? &perimeter : nullptr);
         dbfDispStatus(nullptr, 5);
         Report("");
         if (added == 0)
@@ -360,7 +371,8 @@ void terrainIsogradeStartEdge(const IsogradePoint& start, unsigned& first, unsig
             // Strictly across the start's y: a line from the start itself does not count.
             if (AtMost(start.y, low) || !AtMost(start.y, high) || AtMost(high, start.y))
                 continue;
-            const double xAt = rec.x + (std::fabs(start.y - rec.y) * (other.x - rec.x)) / std::fabs(rec.y - other.y + 1e-21);
+            const double xAt =
+                rec.x + (std::fabs(start.y - rec.y) * (other.x - rec.x)) / std::fabs(rec.y - other.y + 1e-21);
             if (!AtMost(xAt, start.x))
                 continue;
             const double gap = start.x - xAt;
@@ -380,7 +392,8 @@ int terrainIsogradeNextPoint(const CArray<unsigned>& polygon, const IsogradePoin
     bool found = false;
     IsogradePoint a, b, candidate;
     for (INT_PTR i = 1; i < polygon.GetSize(); ++i) {
-        if (terrainIsLineCrossed(polygon[i - 1], polygon[i]) || !Grab(polygon[i - 1], a) || !Grab(polygon[i], b))
+        if (terrainIsLineCrossed(polygon[i - 1], polygon[i]) || !Grab(polygon[i - 1], a) ||
+            !Grab(polygon[i], b))
             continue;
         if (terrainGradePointOnEdge(a, b, current, grade, candidate) == 0)
             continue;
@@ -402,8 +415,8 @@ int terrainIsogradeNextPoint(const CArray<unsigned>& polygon, const IsogradePoin
     return found ? 1 : 0;
 }
 
-int terrainGradePointOnEdge(const IsogradePoint& a, const IsogradePoint& b, const IsogradePoint& p, double grade,
-                            IsogradePoint& next) {
+int terrainGradePointOnEdge(const IsogradePoint& a, const IsogradePoint& b, const IsogradePoint& p,
+                            double grade, IsogradePoint& next) {
     double length = 0, theta = 0;
     coreSurvJoin(a.y, a.x, b.y, b.x, length, theta);
     double fy = 0, fx = 0;
@@ -441,8 +454,8 @@ int terrainGradePointOnEdge(const IsogradePoint& a, const IsogradePoint& b, cons
     return 1;
 }
 
-int terrainIsogradeCatchmentExit(const IsogradePoint& current, IsogradePoint& next, CArray<PNT_2D_record>& fence,
-                                 double grade) {
+int terrainIsogradeCatchmentExit(const IsogradePoint& current, IsogradePoint& next,
+                                 CArray<PNT_2D_record>& fence, double grade) {
     if (dbfPointInPoly(PNT_2D_record{next.x, next.y}, fence) != 0)
         return 0;
     for (INT_PTR i = 1; i < fence.GetSize(); ++i) {
@@ -491,15 +504,17 @@ void terrainMarkLineCrossed(unsigned a, unsigned b) {
     MarkOwn(b, a);
 }
 
-bool terrainIsLineCrossed(unsigned a, unsigned b) { return MarkedOwn(a, b) || MarkedOwn(b, a); }
+bool terrainIsLineCrossed(unsigned a, unsigned b) {
+    return MarkedOwn(a, b) || MarkedOwn(b, a);
+}
 
 double terrainAngleDifference(double a, double b) {
     const double d = a - b;
     return std::min(std::fabs(d), d < 0 ? std::fabs(d + kTwoPi) : std::fabs(d - kTwoPi));
 }
 
-bool terrainFootOfPerpendicular(double y1, double x1, double direction1, double y2, double x2, double direction2,
-                                double& y, double& x) {
+bool terrainFootOfPerpendicular(double y1, double x1, double direction1, double y2, double x2,
+                                double direction2, double& y, double& x) {
     direction1 = std::fmod(direction1, kTwoPi);
     direction2 = std::fmod(direction2, kTwoPi);
     // Directions as unit steps rather than tangents: a line along either axis

@@ -9,12 +9,12 @@
 #include "core/messages.h"
 #include "core/numeric_functions.h"
 #include "core/survey_functions.h"
-#include "database/points/point_lines.h"
-#include "database/points/point_records.h"
-#include "database/points/site_display.h"
 #include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "database/road/ground_sections.h"
 #include "database/road/long_section.h"
@@ -33,7 +33,9 @@ constexpr double kSearchBeyond = 50;
 constexpr double kDefaultSweep = 3;
 constexpr double kFinestSweep = 0.1;
 
-bool AtLeast(double a, double b) { return a >= b - std::fabs(b) * 1e-12 - 1e-12; }
+bool AtLeast(double a, double b) {
+    return a >= b - std::fabs(b) * 1e-12 - 1e-12;
+}
 
 void Report(const char* line) {
     if (COutputWnd* output = terrainState().output)
@@ -45,7 +47,9 @@ short& SavedSnap() {
     return saved;
 }
 
-const LSECTION* Following(const LSECTION* point) { return static_cast<const LSECTION*>(point->Next()); }
+const LSECTION* Following(const LSECTION* point) {
+    return static_cast<const LSECTION*>(point->Next());
+}
 
 // The chainage and elevation where the ground along the profile first
 // reaches the track elevation, else at the profile's last point.
@@ -65,8 +69,9 @@ void SightEndOf(const LongSection& profile, double track, double& chainage, doub
             elevation = before->elevation;
             return;
         }
-        chainage = before->chainage + coreDoubleDivide((track - before->elevation) * (at->chainage - before->chainage),
-                                                       at->elevation - before->elevation);
+        chainage = before->chainage +
+                   coreDoubleDivide((track - before->elevation) * (at->chainage - before->chainage),
+                                    at->elevation - before->elevation);
         elevation = track;
         return;
     }
@@ -240,7 +245,8 @@ void terrainTrackLineOfSight(double eyeY, double eyeX, double trackElevation) {
                 firstPoint = point;
             }
         }
-        std::snprintf(line, sizeof line, "  %9.3lf  %-16s  %9.3lf  %11.3lf", end.elevation, s.resultName, y, x);
+        std::snprintf(line, sizeof line, "  %9.3lf  %-16s  %9.3lf  %11.3lf", end.elevation, s.resultName, y,
+                      x);
         Report(line);
     }
     // A ring of one point has nothing to close.

@@ -30,7 +30,9 @@ void MarkPolygon(const CArray<unsigned>& polygon) {
         terrainMarkLineProcessed(polygon[i], polygon[i + 1]);
 }
 
-bool Zero(double v) { return std::fabs(v) <= 1e-12; }
+bool Zero(double v) {
+    return std::fabs(v) <= 1e-12;
+}
 
 bool HasLines(const SURVCOORD& rec) {
     for (std::uint32_t ref : rec.lines)
@@ -42,7 +44,9 @@ bool HasLines(const SURVCOORD& rec) {
     return false;
 }
 
-bool Escaped() { return dbfCheckEscape(terrainFamilies().surface.escape, 1) != 0; }
+bool Escaped() {
+    return dbfCheckEscape(terrainFamilies().surface.escape, 1) != 0;
+}
 
 // The fault made visible: lines, heights and the surface's lines shown, the
 // view on the line from the point to its other end.
@@ -100,8 +104,9 @@ int ScanPolygons(unsigned short surface, RRect& view, const CArray<unsigned>& pe
             dbfFindPoly(ref, other, polygon, status, 1, 0);
             if (status != kPolyClosed) {
                 terrainFamilies().surface.escape = 1;
-                ErrorMessage((std::string("No perimeter could be found\n\n") + dbfPolyFailureText(status)).c_str(),
-                             terrainMainWindow());
+                ErrorMessage(
+                    (std::string("No perimeter could be found\n\n") + dbfPolyFailureText(status)).c_str(),
+                    terrainMainWindow());
                 ShowFault(surface, rec, other);
                 return 0;
             }

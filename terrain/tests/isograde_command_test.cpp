@@ -65,10 +65,12 @@ protected:
         for (;;) {
             unsigned found = 0;
             for (std::uint32_t other : at.shadows)
-                if (other != 0 && other != previous && dbfGrabCoord(next, other) && std::string(next.name) == "fla")
+                if (other != 0 && other != previous && dbfGrabCoord(next, other) &&
+                    std::string(next.name) == "fla")
                     found = other;
             for (std::uint32_t other : at.lines)
-                if (other != 0 && other != previous && dbfGrabCoord(next, other) && std::string(next.name) == "fla")
+                if (other != 0 && other != previous && dbfGrabCoord(next, other) &&
+                    std::string(next.name) == "fla")
                     found = other;
             if (found == 0 || points.size() > 1000)
                 return points;
@@ -118,16 +120,21 @@ TEST_F(IsogradeTest, APlaneFlatterThanTheGradeGivesTheErrorAndAddsNothing) {
     Plane(0.01);
     const std::size_t before = Names().size();
     const std::vector<std::string> texts = Run(1250, kStartX);
-    EXPECT_EQ(texts, std::vector<std::string>{"Unable to track at defined grade\nCheck actual grades with Join function"});
+    EXPECT_EQ(texts, std::vector<std::string>{
+                         "Unable to track at defined grade\nCheck actual grades with Join function"});
     EXPECT_EQ(Names().size(), before);
     // Ready for the next start point.
     EXPECT_TRUE(HookRunning());
     EXPECT_EQ(Prompt(), "Isograde: Snap on start point");
 }
 
-TEST_F(IsogradeTest, ARisingGradeOnASteeperPlaneRunsStraightAtItsBearing) { StraightLine(0.02, "2"); }
+TEST_F(IsogradeTest, ARisingGradeOnASteeperPlaneRunsStraightAtItsBearing) {
+    StraightLine(0.02, "2");
+}
 
-TEST_F(IsogradeTest, AFallingGradeOnASteeperPlaneRunsStraightAtItsBearing) { StraightLine(-0.02, "-2"); }
+TEST_F(IsogradeTest, AFallingGradeOnASteeperPlaneRunsStraightAtItsBearing) {
+    StraightLine(-0.02, "-2");
+}
 
 TEST_F(IsogradeTest, WithACatchmentTheLineEndsOnTheFence) {
     Plane(0.1);
@@ -158,8 +165,8 @@ TEST_F(IsogradeTest, AStartOutsideTheCatchmentIsRefused) {
 TEST(IsogradeGeometry, AnglesBetweenDirectionsAreTheSmallerTurn) {
     const struct {
         double a, b, turn;
-    } cases[] = {{0.1, 0.3, 0.2}, {0.3, 0.1, 0.2}, {0.1, 2 * M_PI - 0.1, 0.2}, {2 * M_PI - 0.1, 0.1, 0.2},
-                 {0, M_PI, M_PI}, {1, 1, 0},     {M_PI / 2, 3 * M_PI / 2, M_PI}};
+    } cases[] = {{0.1, 0.3, 0.2}, {0.3, 0.1, 0.2}, {0.1, 2 * M_PI - 0.1, 0.2},    {2 * M_PI - 0.1, 0.1, 0.2},
+                 {0, M_PI, M_PI}, {1, 1, 0},       {M_PI / 2, 3 * M_PI / 2, M_PI}};
     for (const auto& c : cases)
         EXPECT_NEAR(terrainAngleDifference(c.a, c.b), c.turn, 1e-12) << c.a << " " << c.b;
 }
@@ -248,8 +255,8 @@ TEST_F(IsogradeTest, ASpiralRoundAConeCrossesEachLineOnce) {
     for (int ring = 1; ring <= 10; ++ring)
         for (int k = 0; k < 24; ++k) {
             const double r = 10.0 * ring, a = (k + 0.5 * (ring % 2)) * M_PI / 12;
-            Point("C" + std::to_string(ring) + "_" + std::to_string(k), cy + r * std::sin(a), cx + r * std::cos(a),
-                  100 - r);
+            Point("C" + std::to_string(ring) + "_" + std::to_string(k), cy + r * std::sin(a),
+                  cx + r * std::cos(a), 100 - r);
         }
     Triangulate();
     Point("START", cy + 85, cx + 3, 100 - std::hypot(85, 3), 2);

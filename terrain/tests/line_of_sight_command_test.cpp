@@ -15,6 +15,7 @@
 
 #include "core/defaults.h"
 #include "database/points/surfaces.h"
+#include "escape_when.h"
 #include "terrain/line_of_sight.h"
 #include "terrain_command_fixture.h"
 
@@ -94,9 +95,9 @@ TEST(LineOfSightSweep, FineOrMissingStepsAreRaisedAndTheRaysCountedFromTheIndex)
     const struct {
         double setting, sweep;
         int rays;
-    } cases[] = {{3, 3, 120},      {0, 3, 120},        {-5, 3, 120},       {1e-13, 3, 120},  {0.001, 0.1, 3600},
-                 {0.0999, 0.1, 3600}, {0.1, 0.1, 3600}, {7, 7, 52},         {0.7, 0.7, 515},  {360, 360, 1},
-                 {400, 400, 1},    {1.1, 1.1, 328},    {0.3, 0.3, 1200}};
+    } cases[] = {{3, 3, 120},         {0, 3, 120},      {-5, 3, 120},    {1e-13, 3, 120}, {0.001, 0.1, 3600},
+                 {0.0999, 0.1, 3600}, {0.1, 0.1, 3600}, {7, 7, 52},      {0.7, 0.7, 515}, {360, 360, 1},
+                 {400, 400, 1},       {1.1, 1.1, 328},  {0.3, 0.3, 1200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
         const double sweep = terrainLineOfSightSweep(c.setting);
@@ -184,7 +185,8 @@ TEST_F(LineOfSightTest, ASweepOfThreeDegreesRingsABowlWith120PointsAndLines) {
 // above the track elevation from the first crossing on, so the point stands
 // on that crossing.
 TEST_F(LineOfSightTest, RaysOfTwoCrossingsOrFewerGiveNoPoint) {
-    const unsigned a = Point("T1", 1260, 2140, 10), b = Point("T2", 1280, 2140, 10), c = Point("T3", 1270, 2170, 10);
+    const unsigned a = Point("T1", 1260, 2140, 10), b = Point("T2", 1280, 2140, 10),
+                   c = Point("T3", 1270, 2170, 10);
     Line(a, b);
     Line(b, c);
     Line(c, a);
@@ -198,9 +200,10 @@ TEST_F(LineOfSightTest, RaysOfTwoCrossingsOrFewerGiveNoPoint) {
     const double eyeY = 1200, eyeX = 2150;
     RunAt(eyeY, eyeX);
     // Crossings of each ray counted here from the lines themselves.
-    const std::vector<std::array<double, 4>> segments = {
-        {1260, 2140, 1280, 2140}, {1280, 2140, 1270, 2170}, {1270, 2170, 1260, 2140}, {1100, 2130, 1120, 2130},
-        {1120, 2130, 1120, 2170}, {1120, 2170, 1100, 2170}, {1100, 2170, 1100, 2130}, {1100, 2130, 1120, 2170}};
+    const std::vector<std::array<double, 4>> segments = {{1260, 2140, 1280, 2140}, {1280, 2140, 1270, 2170},
+                                                         {1270, 2170, 1260, 2140}, {1100, 2130, 1120, 2130},
+                                                         {1120, 2130, 1120, 2170}, {1120, 2170, 1100, 2170},
+                                                         {1100, 2170, 1100, 2130}, {1100, 2130, 1120, 2170}};
     std::vector<double> expectedNearest;
     for (int i = 0; i < 120; ++i) {
         const double t = 3 * i * M_PI / 180, dy = 1000 * std::sin(t), dx = 1000 * std::cos(t);
@@ -276,8 +279,6 @@ TEST_F(LineOfSightTest, WithTerrainSnapTheEyeStandsOnTheNearestPoint) {
 }
 
 }  // namespace
-
-#include "escape_when.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/points/site_display.h"
+#include "escape_when.h"
 #include "terrain/model_validation.h"
 #include "terrain_command_fixture.h"
 
@@ -34,8 +35,8 @@ protected:
     void Grid(Height f) {
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 5; ++j)
-                m_grid[i][j] = Point("P" + std::to_string(i) + std::to_string(j), 1150 + 20 * i, 2110 + 20 * j,
-                                     f(i, j));
+                m_grid[i][j] =
+                    Point("P" + std::to_string(i) + std::to_string(j), 1150 + 20 * i, 2110 + 20 * j, f(i, j));
         JoinGrid(m_grid, 6, 5);
     }
     // The command with its dialog answered OK, then the message boxes' texts.
@@ -148,8 +149,6 @@ TEST_F(ModelValidationTest, ACancelledDialogChecksNothing) {
 }
 
 }  // namespace
-
-#include "escape_when.h"
 
 namespace {
 

@@ -49,5 +49,5 @@ double terrainAngleDifference(double a, double b);
 // Where the line through (y1, x1) at direction1 meets the line through
 // (y2, x2) at direction2 (radians from the x axis towards y); false for
 // parallel lines.
-bool terrainFootOfPerpendicular(double y1, double x1, double direction1, double y2, double x2, double direction2,
-                                double& y, double& x);
+bool terrainFootOfPerpendicular(double y1, double x1, double direction1, double y2, double x2,
+                                double direction2, double& y, double& x);
