@@ -33,6 +33,16 @@ void terrainCutCrossingLines(unsigned a, unsigned b) {
                  std::max(ra.x, rb.x) + kReach};
     const unsigned short surface = dbfStripSurfFlags(ra.surface, nullptr);
     CCadWindow* cad = terrainState().cad;
+    auto cut = [&](unsigned ownerRef, const SURVCOORD& owner, unsigned otherRef, const SURVCOORD& other,
+                   int slot) {
+        if (!terrainSegmentsCross(PlanOf(rb), PlanOf(ra), PlanOf(owner), PlanOf(other)))
+            return;
+        if (cad != nullptr)
+            terrainInvertLine(*cad, owner, other, (owner.features >> slot) & 1);
+        terrainLineContours(ownerRef, otherRef, 0);
+        dbfDelLine(ownerRef, otherRef, 0, 1);
+        terrainLineContours(ownerRef, otherRef, 1);
+    };
     terrainWalkPoints(window, [&](unsigned ref, const SURVCOORD& p) {
         if (ref == a || ref == b || !dbfCheckSurface(dbfStripSurfFlags(p.surface, nullptr), surface))
             return true;
@@ -41,13 +51,18 @@ void terrainCutCrossingLines(unsigned a, unsigned b) {
             SURVCOORD q{};
             if (other == 0 || other == a || other == b || !dbfGrabCoord(q, other))
                 continue;
-            if (!terrainSegmentsCross(PlanOf(rb), PlanOf(ra), PlanOf(p), PlanOf(q)))
+            cut(ref, p, other, q, slot);
+        }
+        // A line is held by the end that had a free slot: one whose owner
+        // lies beyond the window is reached from its end inside it. A line
+        // cut from one end is gone when the walk comes to the other.
+        for (const unsigned owner : p.shadows) {
+            SURVCOORD o{};
+            if (owner == 0 || owner == a || owner == b || !dbfGrabCoord(o, owner))
                 continue;
-            if (cad != nullptr)
-                terrainInvertLine(*cad, p, q, (p.features >> slot) & 1);
-            terrainLineContours(ref, other, 0);
-            dbfDelLine(ref, other, 0, 1);
-            terrainLineContours(ref, other, 1);
+            const auto* found = std::find(o.lines, o.lines + kOwnLines, ref);
+            if (found != o.lines + kOwnLines)
+                cut(owner, o, ref, p, static_cast<int>(found - o.lines));
         }
         return true;
     });

@@ -520,3 +520,76 @@ TEST_F(CrossTranslate, ASkewedChainageTurnsItsPointsAboutTheCentreLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A crossing line is owned by whichever end had a free slot: a long line
+// whose owner lies far off but whose other end is near the new line is cut
+// too, as is every one of a ladder of crossings the walk meets in turn.
+TEST_F(CrossTranslate, ACrossingLineIsCutWhicheverEndOwnsIt) {
+    auto at = [](double chainage, double across) { return std::pair{kTrY + across, kTrX + chainage}; };
+    struct Existing {
+        const char* what;
+        std::pair<double, double> owner, other;
+        bool kept;
+    };
+    std::vector<Existing> existing = {
+        {"owned by its far end, 120 beside the line", at(100, 120), at(100, -10), false},
+        {"owned by its near end, the far one 120 beside", at(60, -10), at(60, 120), false},
+        {"owned beyond the reach, its near end beyond it too", at(30, 200), at(30, -60), true},
+    };
+    for (int k = 0; k < 8; ++k)
+        existing.push_back({"a rung of the ladder", at(110 + 10.0 * k, -5), at(110 + 10.0 * k, 5), false});
+    std::map<TrLine, bool> expected;
+    int n = 0;
+    for (const Existing& e : existing) {
+        const unsigned a = Point("E" + std::to_string(++n), e.owner.first, e.owner.second, 50);
+        const unsigned b = Point("E" + std::to_string(++n), e.other.first, e.other.second, 50);
+        Line(a, b);
+        if (e.kept)
+            expected[TrJoin(TrAt(e.owner.first, e.owner.second), TrAt(e.other.first, e.other.second))] = false;
+    }
+    TrRoad({{{0, 60}}, {{0, 61}}}, 200);
+    TrKeys("-20,20,-99,99,1,0", ",");
+    TrRun("press 1007");
+    expected[TrJoin(TrAtOffset(0, 0), TrAtOffset(200, 0))] = false;
+    EXPECT_EQ(TrLines(), expected);
+}
+
+// The chainage range: a start between records begins at the next one, the
+// end is taken, and a range beyond the road's last chainage translates
+// nothing without a message.
+TEST_F(CrossTranslate, OnlyTheChainagesOfTheRangeAreTranslated) {
+    const struct {
+        const char* range;
+        std::vector<double> taken;
+    } cases[] = {
+        {"10.000,40.000", {20, 40}},
+        {"0.000,0.000", {0}},
+        {"60.000,60.000", {60}},
+        {"60.001,500.000", {}},
+        {"-50.000,19.999", {0}},
+    };
+    unsigned short surface = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        TrRoad({kThree, kThree, kThree, kThree});
+        TrKeys("-20,20,-99,99,0,0", ",", ++surface);
+        dbfSetRoadDefault("Vazuv", "Range", c.range);
+        TrRun("press 1007");
+        std::set<std::string> expected;
+        for (double chainage : c.taken)
+            for (const TrPoint& p : kThree)
+                expected.insert(TrAtOffset(chainage, p.offset));
+        std::set<std::string> made;
+        for (const auto& [place, point] : TrPoints(surface))
+            made.insert(place);
+        EXPECT_EQ(made, expected);
+        EXPECT_TRUE(TrTold().empty());
+        EXPECT_TRUE(TrSectionsClosed());
+    }
+}
+
+}  // namespace
