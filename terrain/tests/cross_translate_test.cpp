@@ -593,3 +593,46 @@ TEST_F(CrossTranslate, OnlyTheChainagesOfTheRangeAreTranslated) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chainage without neighbours has no section line: the road says so and
+// the chainage is passed over.
+TEST_F(CrossTranslate, AChainageWithoutNeighboursIsPassedOver) {
+    TrRoad({kThree});
+    TrKeys("-20,20,-99,99,1,0", ",");
+    TrRun("press 1007");
+    EXPECT_EQ(TrTold(), (std::vector<std::string>{"No connections for 0"}));
+    EXPECT_TRUE(TrReported().empty());
+    EXPECT_TRUE(TrPoints().empty());
+    EXPECT_TRUE(TrSectionsClosed());
+}
+
+}  // namespace
+
+namespace {
+
+// A cut line is taken off the screen by drawing it again in exclusive-or,
+// whichever end holds it.
+TEST_F(CrossTranslate, ACutLineIsDrawnOffTheScreen) {
+    auto at = [](double chainage, double across) { return std::pair{kTrY + across, kTrX + chainage}; };
+    const std::pair<double, double> ends[][2] = {{at(100, 120), at(100, -10)}, {at(60, -10), at(60, 20)}};
+    View(kTrY - 150, kTrX - 20, kTrY + 150, kTrX + 220);
+    std::set<std::string> cut;
+    int n = 0;
+    for (const auto& e : ends) {
+        const unsigned a = Point("E" + std::to_string(++n), e[0].first, e[0].second, 50);
+        const unsigned b = Point("E" + std::to_string(++n), e[1].first, e[1].second, 50);
+        // Feature lines are drawn whole, not dashed.
+        Line(a, b, true);
+        cut.insert(Segment(e[0].first, e[0].second, e[1].first, e[1].second));
+    }
+    TrRoad({{{0, 60}}, {{0, 61}}}, 200);
+    TrKeys("-20,20,-99,99,1,0", ",");
+    const std::vector<std::string> calls = CallsWhile([&] { TrRun("press 1007"); });
+    for (const auto& [segment, mode] : LastDrawModes(calls, cut))
+        EXPECT_EQ(mode, 7) << segment;
+    EXPECT_EQ(TrLines().size(), 1u);
+}
+
+}  // namespace
