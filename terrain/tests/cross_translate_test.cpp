@@ -20,6 +20,7 @@
 #include "cross_section_fixture.h"
 #include "cross_translate_points.h"
 #include "database/points/database_utilities.h"
+#include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "database/road/road_opening.h"
 #include "escape_when.h"
@@ -525,35 +526,51 @@ namespace {
 
 // A crossing line is owned by whichever end had a free slot: a long line
 // whose owner lies far off but whose other end is near the new line is cut
-// too, as is every one of a ladder of crossings the walk meets in turn.
-TEST_F(CrossTranslate, ACrossingLineIsCutWhicheverEndOwnsIt) {
-    auto at = [](double chainage, double across) { return std::pair{kTrY + across, kTrX + chainage}; };
-    struct Existing {
-        const char* what;
-        std::pair<double, double> owner, other;
-        bool kept;
-    };
-    std::vector<Existing> existing = {
-        {"owned by its far end, 120 beside the line", at(100, 120), at(100, -10), false},
-        {"owned by its near end, the far one 120 beside", at(60, -10), at(60, 120), false},
-        {"owned beyond the reach, its near end beyond it too", at(30, 200), at(30, -60), true},
-    };
-    for (int k = 0; k < 8; ++k)
-        existing.push_back({"a rung of the ladder", at(110 + 10.0 * k, -5), at(110 + 10.0 * k, 5), false});
-    std::map<TrLine, bool> expected;
-    int n = 0;
-    for (const Existing& e : existing) {
-        const unsigned a = Point("E" + std::to_string(++n), e.owner.first, e.owner.second, 50);
-        const unsigned b = Point("E" + std::to_string(++n), e.other.first, e.other.second, 50);
-        Line(a, b);
-        if (e.kept)
-            expected[TrJoin(TrAt(e.owner.first, e.owner.second), TrAt(e.other.first, e.other.second))] = false;
+// too, as is every one of a ladder of crossings the walk meets in turn, also
+// while the quick contours about each cut line are wiped and drawn again.
+class CrossTranslateCut : public CrossTranslate {
+protected:
+    void CutCase(bool contours) {
+        coreSetJobDefault("Terrain", "DisplayControl",
+                          contours ? "1,1,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0" : "1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0");
+        dbfGetDisplaySettings();
+        ASSERT_EQ(dbfIsShowContour(), contours ? 1 : 0);
+        auto at = [](double chainage, double across) { return std::pair{kTrY + across, kTrX + chainage}; };
+        struct Existing {
+            const char* what;
+            std::pair<double, double> owner, other;
+            bool kept;
+        };
+        std::vector<Existing> existing = {
+            {"owned by its far end, 120 beside the line", at(100, 120), at(100, -10), false},
+            {"owned by its near end, the far one 120 beside", at(60, -10), at(60, 120), false},
+            {"owned beyond the reach, its near end beyond it too", at(30, 200), at(30, -60), true},
+        };
+        for (int k = 0; k < 8; ++k)
+            existing.push_back({"a rung of the ladder", at(110 + 10.0 * k, -5), at(110 + 10.0 * k, 5), false});
+        std::map<TrLine, bool> expected;
+        int n = 0;
+        for (const Existing& e : existing) {
+            const unsigned a = Point("E" + std::to_string(++n), e.owner.first, e.owner.second, 50 + n);
+            const unsigned b = Point("E" + std::to_string(++n), e.other.first, e.other.second, 50 - n);
+            Line(a, b);
+            if (e.kept)
+                expected[TrJoin(TrAt(e.owner.first, e.owner.second), TrAt(e.other.first, e.other.second))] = false;
+        }
+        TrRoad({{{0, 60}}, {{0, 61}}}, 200);
+        TrKeys("-20,20,-99,99,1,0", ",");
+        TrRun("press 1007");
+        expected[TrJoin(TrAtOffset(0, 0), TrAtOffset(200, 0))] = false;
+        EXPECT_EQ(TrLines(), expected);
     }
-    TrRoad({{{0, 60}}, {{0, 61}}}, 200);
-    TrKeys("-20,20,-99,99,1,0", ",");
-    TrRun("press 1007");
-    expected[TrJoin(TrAtOffset(0, 0), TrAtOffset(200, 0))] = false;
-    EXPECT_EQ(TrLines(), expected);
+};
+
+TEST_F(CrossTranslateCut, ACrossingLineIsCutWhicheverEndOwnsIt) {
+    CutCase(false);
+}
+
+TEST_F(CrossTranslateCut, CrossingLinesAreCutWhileQuickContoursAreShown) {
+    CutCase(true);
 }
 
 // The chainage range: a start between records begins at the next one, the
