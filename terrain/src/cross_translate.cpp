@@ -180,6 +180,11 @@ void TranslateAt(TranslateRun& run, unsigned record, double chainage) {
     if (s.mode == kByCode) {
         codes.first = dbfRelativePtno(s.leftCode, section);
         codes.last = dbfRelativePtno(s.rightCode, section);
+        // A code that finds no point leaves that side open, right as left
+        // (a first point of 0 already takes the section from its start), so
+        // that a section short of the codes on one side keeps its points.
+        if (codes.last == 0)
+            codes.last = section.count;
     }
     int left = 0, right = 0;
     terrainCountSectionSides(section, left, right);

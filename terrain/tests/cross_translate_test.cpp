@@ -653,3 +653,20 @@ TEST_F(CrossTranslate, ACutLineIsDrawnOffTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// By location code, a section with fewer points on one side than the codes
+// reach keeps the points it has, on either side.
+TEST_F(CrossTranslate, ByCodeASectionShortOnEitherSideKeepsThePointsItHas) {
+    TrRoad({{{-6, 1}, {-3, 2}, {0, 3}, {3, 4}}, {{-3, 5}, {0, 6}, {3, 7}, {6, 8}}});
+    TrKeys("-20,20,-2,2,0,0", ",");
+    TrRun("press 1009");
+    EXPECT_EQ(TrReported(),
+              (std::vector<std::string>{TrListed("bblx", 0, -6, 1), TrListed("sblx", 0, -3, 2),
+                                        TrListed("clx", 0, 0, 3), TrListed("r1x", 0, 3, 4),
+                                        TrListed("l1x", 20, -3, 5), TrListed("clx", 20, 0, 6),
+                                        TrListed("sbrx", 20, 3, 7), TrListed("tbrx", 20, 6, 8)}));
+}
+
+}  // namespace
