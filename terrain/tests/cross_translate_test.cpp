@@ -499,8 +499,9 @@ TEST_F(CrossTranslate, EscapeEndsTheRunWithTheSectionBeingTranslated) {
     const auto lines = TrLines();
     EXPECT_EQ(lines.size(),
               static_cast<std::size_t>(2 * whole + 3 * (whole - 1) + std::max(made[whole] - 1, 0)));
-    if (made[whole] > 0)
+    if (made[whole] > 0) {
         EXPECT_EQ(lines.count(TrJoin(TrAtOffset(20.0 * (whole - 1), -3), TrAtOffset(20.0 * whole, -3))), 0u);
+    }
 }
 
 // A skewed chainage turns its section line: offsets run 30 degrees from y
