@@ -14,6 +14,7 @@
 #include "database/site/site_points.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/mem_file.h"
+#include "terrace_shared.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
@@ -78,7 +79,7 @@ void RemoveBankPoints(const RRect& rectangle) {
         if (dbfCheckSurface(rec.surface, work) != 0 && rec.work[0] != 0) {
             if ((rec.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0) {
                 dbfPlotPoint(ref, rec, 0);
-                ref = dbfRemCoordGrabNext(ref, rec);
+                ref = terrainTerraceRemoveInWindow(ref, rec, window);
                 if (walked % kRemovalPollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
                     break;
                 continue;

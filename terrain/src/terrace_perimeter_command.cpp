@@ -17,6 +17,7 @@
 #include "terrace_bank_top.h"
 #include "terrace_dialog_runners.h"
 #include "terrace_perimeter_polygon.h"
+#include "terrace_shared.h"
 #include "terrace_volume.h"
 #include "terrain_state.h"
 
@@ -219,7 +220,7 @@ void terrainRemoveMarkedGround(const RRect& limits) {
     for (unsigned walked = 1; ref != 0; ++walked) {
         if (rec.work[0] == kGroundMark) {
             dbfPlotPoint(ref, rec, 0);
-            ref = dbfRemCoordGrabNext(ref, rec);
+            ref = terrainTerraceRemoveInWindow(ref, rec, window);
         } else {
             ref = dbfNextCoord(rec, ref);
         }

@@ -1,11 +1,32 @@
 #include "terrace_shared.h"
 
+#include <cmath>
+
 #include "cad/window/cad_window.h"
+#include "database/points/point_records.h"
 #include "terrain_state.h"
 
 TerraceShared& terrainTerraceShared() {
     static TerraceShared shared;
     return shared;
+}
+
+namespace {
+
+// Inside the window as the database's walk takes it, edges included.
+bool InWindow(const RRect& window, const SURVCOORD& rec) {
+    auto slack = [](double v) { return std::fabs(v) * 1e-12 + 1e-12; };
+    return rec.y >= window.minY - slack(window.minY) && rec.y <= window.maxY + slack(window.maxY) &&
+           rec.x >= window.minX - slack(window.minX) && rec.x <= window.maxX + slack(window.maxX);
+}
+
+}  // namespace
+
+unsigned terrainTerraceRemoveInWindow(unsigned ref, SURVCOORD& rec, const RRect& window) {
+    ref = dbfRemCoordGrabNext(ref, rec);
+    while (ref != 0 && !InWindow(window, rec))
+        ref = dbfNextCoord(rec, ref);
+    return ref;
 }
 
 void terrainTerraceDrawOutline(int drawMode, int pen) {
@@ -17,7 +38,7 @@ void terrainTerraceDrawOutline(int drawMode, int pen) {
     cad->gsSetDrawMode(drawMode);
     // The screen's across is the y of a point.
     for (std::size_t i = 1; i < outline.size(); ++i) {
-        cad->gsDisplayLine(outline[i - 1].y, outline[i - 1].x, outline[i].y, outline[i].x, pen & 0xff, 1, 0.0f,
-                           nullptr);
+        cad->gsDisplayLine(outline[i - 1].y, outline[i - 1].x, outline[i].y, outline[i].x, pen & 0xff, 1,
+                           0.0f, nullptr);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "core/geometry_records.h"
 #include "database/points/name_filter.h"
+#include "database/points/survey_coord.h"
 
 struct TerraceShared {
     // Point references from the leftmost point clockwise; closed, the last
@@ -23,3 +24,9 @@ TerraceShared& terrainTerraceShared();
 // The drag outline drawn in the CAD draw mode with the pen's low byte, a
 // line between each pair of consecutive points.
 void terrainTerraceDrawOutline(int drawMode, int pen);
+
+// The point at ref, met by a walk of window, removed with its lines; the
+// walk's next point (into rec), 0 at its end. The database fills the freed
+// place with its bucket's last point, which may lie outside the window: that
+// one is not the walk's and is passed over.
+unsigned terrainTerraceRemoveInWindow(unsigned ref, SURVCOORD& rec, const RRect& window);
