@@ -69,8 +69,10 @@ void MarkNetwork(const RRect& rectangle, CMemFile& network, unsigned count, Terr
     }
 }
 
-// The generated points of the terrace removed and its corner marks cleared.
-void RemoveBankPoints(const RRect& rectangle) {
+// The generated points of the terrace removed and its corner marks cleared;
+// start, the terrace point the caller goes on from, follows that point when
+// a removal moves it.
+void RemoveBankPoints(const RRect& rectangle, unsigned& start) {
     const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
     RRect window = rectangle;
     SURVCOORD rec{};
@@ -79,7 +81,7 @@ void RemoveBankPoints(const RRect& rectangle) {
         if (dbfCheckSurface(rec.surface, work) != 0 && rec.work[0] != 0) {
             if ((rec.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0) {
                 dbfPlotPoint(ref, rec, 0);
-                ref = terrainTerraceRemoveInWindow(ref, rec, window);
+                ref = terrainTerraceRemoveInWindow(ref, rec, window, &start);
                 if (walked % kRemovalPollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
                     break;
                 continue;
@@ -272,7 +274,7 @@ int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle) {
     }
     changes.Clear();
     dbfDispStatus("Removing bank points (Esc to cancel)", 4);
-    RemoveBankPoints(rectangle);
+    RemoveBankPoints(rectangle, ref);
     dbfDispStatus(nullptr, 5);
     return 1;
 }

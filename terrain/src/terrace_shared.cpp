@@ -1,6 +1,7 @@
 #include "terrace_shared.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "cad/window/cad_window.h"
 #include "database/points/point_records.h"
@@ -20,10 +21,24 @@ bool InWindow(const RRect& window, const SURVCOORD& rec) {
            rec.x >= window.minX - slack(window.minX) && rec.x <= window.maxX + slack(window.maxX);
 }
 
+// The same point: a moved record keeps its own fields.
+bool SamePoint(const SURVCOORD& a, const SURVCOORD& b) {
+    return std::memcmp(a.name, b.name, sizeof a.name) == 0 && a.y == b.y && a.x == b.x && a.z == b.z &&
+           a.surface == b.surface;
+}
+
 }  // namespace
 
-unsigned terrainTerraceRemoveInWindow(unsigned ref, SURVCOORD& rec, const RRect& window) {
+unsigned terrainTerraceRemoveInWindow(unsigned ref, SURVCOORD& rec, const RRect& window, unsigned* follow) {
+    SURVCOORD followed{};
+    const bool following =
+        follow != nullptr && *follow != 0 && *follow != ref && dbfGrabCoord(followed, *follow);
+    const unsigned removed = ref;
     ref = dbfRemCoordGrabNext(ref, rec);
+    // Only the bucket's last point moves, into the removed one's place.
+    SURVCOORD now{};
+    if (following && (!dbfGrabCoord(now, *follow) || !SamePoint(now, followed)))
+        *follow = removed;
     while (ref != 0 && !InWindow(window, rec))
         ref = dbfNextCoord(rec, ref);
     return ref;

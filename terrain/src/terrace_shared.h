@@ -28,5 +28,7 @@ void terrainTerraceDrawOutline(int drawMode, int pen);
 // The point at ref, met by a walk of window, removed with its lines; the
 // walk's next point (into rec), 0 at its end. The database fills the freed
 // place with its bucket's last point, which may lie outside the window: that
-// one is not the walk's and is passed over.
-unsigned terrainTerraceRemoveInWindow(unsigned ref, SURVCOORD& rec, const RRect& window);
+// one is not the walk's and is passed over. follow, when given, is a point
+// the walk keeps: it goes on naming that point when the point is moved.
+unsigned terrainTerraceRemoveInWindow(unsigned ref, SURVCOORD& rec, const RRect& window,
+                                      unsigned* follow = nullptr);

@@ -148,3 +148,39 @@ TEST_F(TerraceRemovalWindowTest, BankRemovalKeepsMarkedBankPointsOutsideItsRecta
 }
 
 }  // namespace
+
+namespace {
+
+// The reference bank removal answers is the terrace's leftmost point after
+// the removal too: put last into its bucket, that point is moved by the
+// database into a removed bank point's place.
+TEST_F(TerraceRemovalWindowTest, BankRemovalAnswersTheLeftmostPointWhereItNowStands) {
+    terrainFamilies().terraceState.mode = kTerraceFixedSlope;
+    const auto [y0, x0] = OneBlock();
+    const unsigned short bank = static_cast<unsigned short>(2 | kTerraceBankFlag);
+    const unsigned t1 = Point("tbz1a", y0 + 2, x0 + 2, 12, bank);
+    const unsigned t2 = Point("tbz2a", y0 + 2, x0 + 38, 12, bank);
+    const unsigned b = Point("B", y0 + 10, x0 + 30, 10, 2);
+    const unsigned c = Point("C", y0 + 40, x0 + 30, 10, 2);
+    const unsigned d = Point("D", y0 + 40, x0 + 10, 10, 2);
+    const unsigned a = Point("A", y0 + 10, x0 + 10, 10, 2);
+    Line(a, b, true);
+    Line(b, c, true);
+    Line(c, d, true);
+    Line(d, a, true);
+    Line(a, t1, true);
+    Line(b, t2, true);
+    Line(t1, t2, true);
+    uiClearAnswers();
+    unsigned ref = c;
+    RRect rectangle{};
+    ASSERT_EQ(terrainTerraceResetBanks(ref, rectangle), 1);
+    EXPECT_TRUE(NamesStarting("tbz").empty());
+    SURVCOORD rec{};
+    ASSERT_TRUE(dbfGrabCoord(rec, ref));
+    EXPECT_STREQ(rec.name, "A");
+    EXPECT_EQ(rec.y, y0 + 10);
+    EXPECT_EQ(rec.x, x0 + 10);
+}
+
+}  // namespace
