@@ -1,0 +1,138 @@
+// The terrace run as a pick starts it: the marks of the last run cleared
+// (Escape there abandons it), bank removal as the whole of delete banks, the
+// ground under a terrace deleted, and the drag outline drawn.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/points/point_records.h"
+#include "escape_when.h"
+#include "terrace_bank_removal.h"
+#include "terrace_shared.h"
+#include "terrain/terraces.h"
+#include "terrain_command_fixture.h"
+#include "terrain_families.h"
+
+namespace {
+
+class TerraceRunTest : public TerrainCommandTest {
+protected:
+    void SetUp() override {
+        TerrainCommandTest::SetUp();
+        coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
+        coreSetJobDefaultInt("Terrain", "WorkSurf", 2);
+        coreSetJobDefaultInt("Terrain", "MergeSurf", 3);
+    }
+    void PickAt(double h, double v) {
+        Click(h, v);
+        m_cad->DLLMouseMess(2030, 0, 0);
+    }
+    // The square terrace T1 (1100, 2100) .. T4 (1100, 2160), a bank point
+    // below each corner joined along the toe.
+    static void BankedTerrace() {
+        const double corners[4][2] = {{1100, 2100}, {1100, 2160}, {1160, 2160}, {1160, 2100}};
+        const double banks[4][2] = {{1092, 2092}, {1092, 2168}, {1168, 2168}, {1168, 2092}};
+        unsigned t[4], b[4];
+        for (int i = 0; i < 4; ++i) {
+            t[i] = Point("T" + std::to_string(i + 1), corners[i][0], corners[i][1], 10, 2);
+            b[i] = Point("bbz" + std::to_string(i + 1) + "a", banks[i][0], banks[i][1], 6,
+                         static_cast<unsigned short>(2 | kTerraceBankFlag));
+        }
+        for (int i = 0; i < 4; ++i) {
+            Line(t[i], t[(i + 1) % 4], true);
+            Line(t[i], b[i], true);
+            Line(b[i], b[(i + 1) % 4], true);
+        }
+    }
+    static std::set<std::string> NameSet() {
+        const std::vector<std::string> names = Names();
+        return {names.begin(), names.end()};
+    }
+};
+
+// Delete banks from a pick on a bank point: Yes removes the bank points and
+// keeps the terrace, No removes nothing; one pick serves the command.
+TEST_F(TerraceRunTest, DeleteBanksFromAPickRemovesTheBanksOnYesOnly) {
+    BankedTerrace();
+    const std::set<std::string> all = NameSet();
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        Start(terrainTerraceDeleteBanks);
+        ASSERT_TRUE(HookRunning());
+        uiQueueAnswer(answer);
+        PickAt(1168, 2168);
+        EXPECT_FALSE(HookRunning());
+        EXPECT_EQ(Boxes("Delete").size(), 1u);
+        const std::set<std::string> bare = {"T1", "T2", "T3", "T4"};
+        EXPECT_EQ(NameSet(), answer == IDYES ? bare : all);
+    }
+}
+
+// Delete ground from a pick: Yes deletes the ground inside the terrace and
+// keeps the ground outside.
+TEST_F(TerraceRunTest, DeleteGroundFromAPickDeletesTheGroundUnderTheTerrace) {
+    const unsigned a = Point("T1", 1100, 2100, 10, 2), b = Point("T2", 1100, 2160, 10, 2),
+                   c = Point("T3", 1160, 2130, 10, 2);
+    Line(a, b);
+    Line(b, c);
+    Line(c, a);
+    // Inside the triangle, on its side, and outside it within its limits.
+    Point("Gin", 1120, 2130, 5, 1);
+    Point("Gside", 1100, 2130, 5, 1);
+    Point("Gout", 1150, 2105, 5, 1);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    Start(terrainTerraceDeleteGround);
+    uiQueueAnswer(IDYES);
+    PickAt(1160, 2131);
+    EXPECT_EQ(Boxes("Delete").size(), 1u);
+    EXPECT_EQ(NameSet(), (std::set<std::string>{"T1", "T2", "T3", "Gout"}));
+}
+
+// Escape while the last run's marks are cleared abandons the run: no
+// question is asked and nothing is deleted.
+TEST_F(TerraceRunTest, EscapeWhileClearingTheMarksAbandonsTheRun) {
+    const unsigned a = Point("T1", 1100, 2100, 10, 2), b = Point("T2", 1100, 2160, 10, 2),
+                   c = Point("T3", 1160, 2130, 10, 2);
+    Line(a, b);
+    Line(b, c);
+    Line(c, a);
+    // Enough points for the pass to look at Escape on its way.
+    for (int i = 0; i < 3000; ++i)
+        Point("G" + std::to_string(i), 1110 + (i % 60) * 0.5, 2110 + (i / 60) * 0.5, 5, 1);
+    const std::size_t points = Names().size();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    Start(terrainTerraceDeleteGround);
+    uiQueueAnswer(IDYES);
+    const EscapeWhen escape(*this, *m_cad, "Resetting bank flags");
+    PickAt(1160, 2131);
+    EXPECT_TRUE(escape.Pressed());
+    EXPECT_TRUE(Boxes("Delete").empty());
+    EXPECT_EQ(Names().size(), points);
+}
+
+// The drag outline: a line between each pair of consecutive points in the
+// pen's low byte, nothing for fewer than two points.
+TEST_F(TerraceRunTest, TheOutlineDrawsALineBetweenConsecutivePoints) {
+    std::vector<PNT_2D_record>& outline = terrainTerraceShared().dragOutline;
+    const std::vector<PNT_2D_record> ring = {{2100, 1100}, {2200, 1100}, {2150, 1180}, {2100, 1100}};  // x, y
+    for (std::size_t count : {0u, 1u, 4u}) {
+        SCOPED_TRACE(count);
+        outline.assign(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(count));
+        const std::set<std::string> drawn = SegmentsLeftBy([] { terrainTerraceDrawOutline(13, 0x103); });
+        std::set<std::string> expected;
+        for (std::size_t i = 1; i < count; ++i)
+            expected.insert(Segment(ring[i - 1].y, ring[i - 1].x, ring[i].y, ring[i].x));
+        EXPECT_EQ(drawn, expected);
+    }
+    outline.clear();
+}
+
+}  // namespace
