@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "cad/window/cad_window.h"
+#include "core/messages.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
@@ -97,6 +98,18 @@ void RemoveBankPoints(const RRect& rectangle, unsigned& start) {
     }
 }
 
+// A walk that stopped short is told, its place marked; else the user, who
+// was asked to delete the banks, would see nothing happen.
+void TellWalkFailure(const TerraceWalkFailure& failure) {
+    SURVCOORD at{};
+    if (failure.at == 0 || !dbfGrabCoord(at, failure.at))
+        return;
+    dbfSetShowableError(PNT_3D_record{at.x, at.y, at.z});
+    dbfSetErrorHook();
+    ErrorMessage(failure.round ? "Polygon closes on itself" : "Connecting line not found",
+                 terrainMainWindow());
+}
+
 }  // namespace
 
 void TerraceChangeRecord::Changing(unsigned ref) {
@@ -166,7 +179,8 @@ void TerraceChangeRecord::Clear() {
     m_kept.clear();
 }
 
-int terrainTerraceRebuildPerimeter(unsigned start, TerraceChangeRecord& changes) {
+int terrainTerraceRebuildPerimeter(unsigned start, TerraceChangeRecord& changes,
+                                   TerraceWalkFailure* failure) {
     unsigned current = start, previous = 0, kept = start;
     double previousBearing = 0;
     // A walk that goes along a line the same way twice goes round for ever.
@@ -199,10 +213,11 @@ int terrainTerraceRebuildPerimeter(unsigned start, TerraceChangeRecord& changes)
                 bestEdge = (there.surface & kTerraceEdgeFlag) != 0;
             }
         }
-        if (best == 0)
+        if (best == 0 || !walked.insert(static_cast<std::uint64_t>(current) << 32 | best).second) {
+            if (failure != nullptr)
+                *failure = {current, best != 0};
             return 0;
-        if (!walked.insert(static_cast<std::uint64_t>(current) << 32 | best).second)
-            return 0;
+        }
         changes.DelLine(current, best, 0, 1);
         if (bestEdge) {
             previous = current;
@@ -264,12 +279,14 @@ int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle) {
                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 0;
     dbfDispStatus("Rebuilding terrace perimeter (Esc to cancel)", 4);
-    const int closed = terrainTerraceRebuildPerimeter(ref, changes);
+    TerraceWalkFailure failure;
+    const int closed = terrainTerraceRebuildPerimeter(ref, changes, &failure);
     dbfDispStatus(nullptr, 5);
     if (closed == 0) {
         // Half a walk would leave sides deleted and joined anew: the terrace
         // goes back as it was, marks and all.
         changes.Undo();
+        TellWalkFailure(failure);
         return 0;
     }
     changes.Clear();

@@ -58,7 +58,8 @@ private:
 // work-surface point of its network and rectangle the network's limits
 // widened by 10. 1 when the banks were removed (also when Escape stopped the
 // removal pass), 0 when nothing was removed. A perimeter walk that fails
-// leaves the point database as it was before the call.
+// leaves the point database as it was before the call; a dead end or a round
+// is told and its place marked.
 int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle);
 
 // The perimeter walked from start, the leftmost terrace point, always on the
@@ -67,7 +68,13 @@ int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle);
 // own vertices. 1 when the walk came back to start, 0 at a dead end, on
 // Escape or when it would go along a line the same way a second time (a
 // round that never meets start). Every change goes into changes; the caller
-// undoes them on failure.
-int terrainTerraceRebuildPerimeter(unsigned start, TerraceChangeRecord& changes);
+// undoes them on failure. failure, when given, receives where a dead end or a
+// round stopped the walk (untouched on Escape).
+struct TerraceWalkFailure {
+    unsigned at = 0;     // the point the walk stood on
+    bool round = false;  // it went along a line the same way a second time
+};
+int terrainTerraceRebuildPerimeter(unsigned start, TerraceChangeRecord& changes,
+                                   TerraceWalkFailure* failure = nullptr);
 // The same with its changes undone on failure.
 int terrainTerraceRebuildPerimeter(unsigned start);

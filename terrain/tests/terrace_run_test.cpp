@@ -136,3 +136,53 @@ TEST_F(TerraceRunTest, TheOutlineDrawsALineBetweenConsecutivePoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// Delete banks on a terrace whose outline is open: after the question the
+// walk meets the dead end, which is told and marked; nothing changes.
+TEST_F(TerraceRunTest, DeleteBanksOnAnOpenOutlineTellsTheDeadEnd) {
+    const unsigned a = Point("T1", 1100, 2100, 10, 2), b = Point("T2", 1100, 2160, 10, 2),
+                   c = Point("T3", 1160, 2160, 10, 2), d = Point("T4", 1160, 2100, 10, 2);
+    Line(a, b, true);
+    Line(b, c, true);
+    Line(c, d, true);
+    const unsigned bank = Point("bbz1a", 1092, 2092, 6, static_cast<unsigned short>(2 | kTerraceBankFlag));
+    Line(a, bank, true);
+    const std::set<std::string> before = NameSet();
+    const LineSet lines = Lines();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    Start(terrainTerraceDeleteBanks);
+    uiQueueAnswer(IDYES);
+    PickAt(1160, 2160);
+    EXPECT_EQ(Boxes("Delete").size(), 1u);
+    const std::vector<ModalRecord> errors = Boxes("Error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "Connecting line not found");
+    EXPECT_EQ(NameSet(), before);
+    EXPECT_EQ(Lines(), lines);
+}
+
+}  // namespace
+
+namespace {
+
+// Escape during the walk is the user's own stop: nothing is told.
+TEST_F(TerraceRunTest, EscapeDuringTheWalkTellsNothing) {
+    BankedTerrace();
+    const std::set<std::string> before = NameSet();
+    terrainFamilies().terraceState.mode = kTerraceFixedSlope;
+    uiClearAnswers();
+    const EscapeWhen escape(*this, *m_cad, "Rebuilding terrace perimeter");
+    SURVCOORD rec{};
+    unsigned ref = 0;
+    ASSERT_TRUE(Named("T3", rec, &ref));
+    RRect rectangle{};
+    EXPECT_EQ(terrainTerraceResetBanks(ref, rectangle), 0);
+    EXPECT_TRUE(escape.Pressed());
+    EXPECT_TRUE(Boxes("Error").empty());
+    EXPECT_EQ(NameSet(), before);
+}
+
+}  // namespace
