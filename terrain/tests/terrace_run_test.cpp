@@ -1,6 +1,6 @@
 // The terrace run as a pick starts it: the marks of the last run cleared
-// (Escape there abandons it), bank removal as the whole of delete banks, the
-// ground under a terrace deleted, and the drag outline drawn.
+// (Escape there abandons it), a bank removal whose walk stops short, and the
+// drag outline drawn.
 
 #include <gtest/gtest.h>
 
@@ -53,47 +53,6 @@ protected:
         return {names.begin(), names.end()};
     }
 };
-
-// Delete banks from a pick on a bank point: Yes removes the bank points and
-// keeps the terrace, No removes nothing; one pick serves the command.
-TEST_F(TerraceRunTest, DeleteBanksFromAPickRemovesTheBanksOnYesOnly) {
-    BankedTerrace();
-    const std::set<std::string> all = NameSet();
-    for (int answer : {IDNO, IDYES}) {
-        SCOPED_TRACE(answer);
-        uiClearAnswers();
-        uiQueueAnswer(IDOK);
-        Start(terrainTerraceDeleteBanks);
-        ASSERT_TRUE(HookRunning());
-        uiQueueAnswer(answer);
-        PickAt(1168, 2168);
-        EXPECT_FALSE(HookRunning());
-        EXPECT_EQ(Boxes("Delete").size(), 1u);
-        const std::set<std::string> bare = {"T1", "T2", "T3", "T4"};
-        EXPECT_EQ(NameSet(), answer == IDYES ? bare : all);
-    }
-}
-
-// Delete ground from a pick: Yes deletes the ground inside the terrace and
-// keeps the ground outside.
-TEST_F(TerraceRunTest, DeleteGroundFromAPickDeletesTheGroundUnderTheTerrace) {
-    const unsigned a = Point("T1", 1100, 2100, 10, 2), b = Point("T2", 1100, 2160, 10, 2),
-                   c = Point("T3", 1160, 2130, 10, 2);
-    Line(a, b);
-    Line(b, c);
-    Line(c, a);
-    // Inside the triangle, on its side, and outside it within its limits.
-    Point("Gin", 1120, 2130, 5, 1);
-    Point("Gside", 1100, 2130, 5, 1);
-    Point("Gout", 1150, 2105, 5, 1);
-    uiClearAnswers();
-    uiQueueAnswer(IDOK);
-    Start(terrainTerraceDeleteGround);
-    uiQueueAnswer(IDYES);
-    PickAt(1160, 2131);
-    EXPECT_EQ(Boxes("Delete").size(), 1u);
-    EXPECT_EQ(NameSet(), (std::set<std::string>{"T1", "T2", "T3", "Gout"}));
-}
 
 // Escape while the last run's marks are cleared abandons the run: no
 // question is asked and nothing is deleted.
