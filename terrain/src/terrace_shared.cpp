@@ -5,6 +5,7 @@
 
 #include "cad/window/cad_window.h"
 #include "database/points/point_records.h"
+#include "database/points/surfaces.h"
 #include "terrain_state.h"
 
 TerraceShared& terrainTerraceShared() {
@@ -14,10 +15,14 @@ TerraceShared& terrainTerraceShared() {
 
 namespace {
 
-// Inside the window as the database's walk takes it, edges included.
+// A point the database's walk of the window meets: inside it, edges
+// included, and on a surface the walk shows (the temporary surface's copies
+// are not).
 bool InWindow(const RRect& window, const SURVCOORD& rec) {
     auto slack = [](double v) { return std::fabs(v) * 1e-12 + 1e-12; };
-    return rec.y >= window.minY - slack(window.minY) && rec.y <= window.maxY + slack(window.maxY) &&
+    return dbfGetSurfaceStatus(static_cast<unsigned short>(rec.surface & 0xFF), static_cast<char>(0xFF)) !=
+               0 &&
+           rec.y >= window.minY - slack(window.minY) && rec.y <= window.maxY + slack(window.maxY) &&
            rec.x >= window.minX - slack(window.minX) && rec.x <= window.maxX + slack(window.maxX);
 }
 

@@ -184,3 +184,41 @@ TEST_F(TerraceRemovalWindowTest, BankRemovalAnswersTheLeftmostPointWhereItNowSta
 }
 
 }  // namespace
+
+namespace {
+
+// The temporary surface's copies left by a merge that did not end lie
+// inside the terrace and carry sequence numbers in their first status byte:
+// the walk of the ground does not meet them, nor may a removal that moves
+// one into a freed place.
+TEST_F(TerraceRemovalWindowTest, DeleteGroundLeavesTheTemporaryCopiesAlone) {
+    const auto [y0, x0] = OneBlock();
+    WindowSquare("A", y0 + 5, x0 + 5, 30);
+    std::set<std::string> copies;
+    for (int i = 1; i <= 20; ++i) {
+        Point("G" + std::to_string(i), y0 + 6 + i, x0 + 10, 5, 1);
+        const std::string copy = "copy" + std::to_string(i);
+        const unsigned ref = Point(copy, y0 + 6 + i, x0 + 20, 10, 0);
+        SURVCOORD rec{};
+        dbfSetRawWalk(true);
+        ASSERT_TRUE(dbfGrabCoord(rec, ref));
+        rec.work[0] = 1;
+        dbfStoreCoordFlags(rec, ref);
+        dbfSetRawWalk(false);
+        copies.insert(copy);
+    }
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    ASSERT_EQ(RunOn(kTerraceDeleteGround, "A1"), 1);
+    EXPECT_TRUE(NamesStarting("G").empty());
+    std::set<std::string> left;
+    dbfSetRawWalk(true);
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        if ((rec.surface & 0xFF) == 0)
+            left.insert(rec.name);
+    dbfSetRawWalk(false);
+    EXPECT_EQ(left, copies);
+}
+
+}  // namespace
