@@ -53,6 +53,49 @@ std::uint32_t Slot(const SURVCOORD& rec, int k) {
     return k < kOwnLines ? rec.lines[k] : rec.shadows[k - kOwnLines];
 }
 
+// The traced polygon's points (its closing repeat left off); false when the
+// file no longer holds one of them or the memory is short.
+bool ReadPolygon(const CArray<unsigned>& polygon, std::vector<PNT_3D_record>& vertices) {
+    const INT_PTR n = polygon.GetSize() - 1;
+    vertices.clear();
+    if (n <= 2)
+        return false;
+    try {
+        vertices.resize(static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc&) {
+        ErrorMessage("Memory allocation error", terrainMainWindow());
+        return false;
+    }
+    SURVCOORD rec{};
+    for (INT_PTR i = 0; i < n; ++i) {
+        // A line to a point the file no longer has leaves no polygon.
+        if (!dbfGrabCoord(rec, polygon[i]))
+            return false;
+        tg_set_pnt_3d(rec.x, rec.y, rec.z, &vertices[static_cast<std::size_t>(i)]);
+    }
+    return true;
+}
+
+double TwiceArea(const std::vector<PNT_3D_record>& vertices) {
+    double twice = 0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const PNT_3D_record& a = vertices[i];
+        const PNT_3D_record& b = vertices[(i + 1) % vertices.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice;
+}
+
+// The tracer goes round every face between the lines one way and round the
+// outside of a model the other way. The outside is no polygon of the model:
+// met from a point in view when the perimeter was not the outside (the
+// leftmost point in view stands inside the model) or on a second island.
+bool GoesRoundOutside(const std::vector<PNT_3D_record>& vertices) {
+    return TwiceArea(vertices) > 0;
+}
+
+int DecomposePolygon(std::vector<PNT_3D_record>& vertices, link_list_hdr* list);
+
 // The progress bar of the classifying pass: advanced every hundredth of the
 // database's points, the count starting again at each scan.
 class PassProgress {
@@ -146,8 +189,11 @@ private:
             Family().escape = 1;
             return 0;
         }
-        for (INT_PTR i = 0; i + 1 < m_perimeter.GetSize(); ++i)
-            terrainMarkLineProcessed(m_perimeter[i], m_perimeter[i + 1]);
+        // A perimeter traced round a face inside the model is counted as one.
+        std::vector<PNT_3D_record> vertices;
+        if (ReadPolygon(m_perimeter, vertices) && GoesRoundOutside(vertices))
+            for (INT_PTR i = 0; i + 1 < m_perimeter.GetSize(); ++i)
+                terrainMarkLineProcessed(m_perimeter[i], m_perimeter[i + 1]);
         progress.Restart();
         CArray<unsigned> open, polygon;
         for (unsigned ref = dbfStartCoord(rec, &m_view); ref != 0; ref = dbfNextCoord(rec, ref)) {
@@ -181,7 +227,9 @@ private:
         }
         for (INT_PTR i = 0; i + 1 < polygon.GetSize(); ++i)
             terrainMarkLineProcessed(polygon[i], polygon[i + 1]);
-        if (terrainTriangulatePolygon(polygon, m_list) == 0) {
+        if (!ReadPolygon(polygon, m_vertices) || GoesRoundOutside(m_vertices))
+            return true;
+        if (DecomposePolygon(m_vertices, m_list) == 0) {
             terrainFreeTriangles(m_list);
             return true;
         }
@@ -198,6 +246,7 @@ private:
     link_list_hdr* m_list;
     RRect m_view{};
     CArray<unsigned> m_perimeter;
+    std::vector<PNT_3D_record> m_vertices;  // reused from polygon to polygon
 };
 
 bool SameDirection(double d0, double d) {
@@ -215,23 +264,16 @@ int terrainSurfacePass(unsigned short surface, const SurfacePassStyle& style, co
 }
 
 int terrainTriangulatePolygon(const CArray<unsigned>& polygon, link_list_hdr* list) {
-    int n = static_cast<int>(polygon.GetSize()) - 1;
-    if (n <= 2 || list == nullptr)
-        return 0;
     std::vector<PNT_3D_record> vertices;
-    try {
-        vertices.resize(static_cast<std::size_t>(n));
-    } catch (const std::bad_alloc&) {
-        ErrorMessage("Memory allocation error", terrainMainWindow());
+    if (list == nullptr || !ReadPolygon(polygon, vertices))
         return 0;
-    }
-    SURVCOORD rec{};
-    for (int i = 0; i < n; ++i) {
-        // A line to a point the file no longer has leaves no polygon.
-        if (!dbfGrabCoord(rec, polygon[i]))
-            return 0;
-        tg_set_pnt_3d(rec.x, rec.y, rec.z, &vertices[static_cast<std::size_t>(i)]);
-    }
+    return DecomposePolygon(vertices, list);
+}
+
+namespace {
+
+int DecomposePolygon(std::vector<PNT_3D_record>& vertices, link_list_hdr* list) {
+    int n = static_cast<int>(vertices.size());
     // A vertex in the middle of a straight side would make a triangle of no area.
     auto direction = [&](int from, int to) {
         const PNT_3D_record& a = vertices[static_cast<std::size_t>(from)];
@@ -253,19 +295,15 @@ int terrainTriangulatePolygon(const CArray<unsigned>& polygon, link_list_hdr* li
         return 0;
     // The tracer may go round either way; the decomposition takes the
     // positive sense only.
-    double twiceArea = 0;
-    for (int i = 0; i < n; ++i) {
-        const PNT_3D_record& a = vertices[static_cast<std::size_t>(i)];
-        const PNT_3D_record& b = vertices[static_cast<std::size_t>((i + 1) % n)];
-        twiceArea += a.x * b.y - b.x * a.y;
-    }
-    if (twiceArea < 0)
+    if (TwiceArea(vertices) < 0)
         std::reverse(vertices.begin(), vertices.end());
     tg_clear_polygon(list);
     const int made = tg_decomposepoly3d(vertices.data(), n, 2147483647.0, list);
     ll_set_list_currpntr(list, LL_FIRST);
     return made > 0 || ll_get_list_count(list) > 0 ? 1 : 0;
 }
+
+}  // namespace
 
 int terrainNextTriangle(TRIAG_3D_record& triangle, link_list_hdr* list) {
     if (list == nullptr)

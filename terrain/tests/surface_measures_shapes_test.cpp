@@ -1,0 +1,128 @@
+// The surface measures on shapes of line model the plain grids leave out: a
+// view that cuts the model's left side off, two islands on one surface, a
+// concave polygon without diagonals, a point on a straight side; each set
+// beside numpy's sums of the triangles the model holds.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/points/site_display.h"
+#include "message_boxes.h"
+#include "surface_model_fixture.h"
+#include "terrain/surface_areas.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+class SurfaceShapes : public SurfaceModelTest {
+protected:
+    void RunShapes(void (*command)(), int datumAnswer = -1) {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        if (datumAnswer >= 0)
+            uiQueueAnswer(datumAnswer);
+        m_report.Clear();
+        command();
+    }
+};
+
+double ShapesPlan(const std::vector<SurfaceModelPoint>& ring) {
+    double twice = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const SurfaceModelPoint& a = ring[i];
+        const SurfaceModelPoint& b = ring[(i + 1) % ring.size()];
+        twice += a.y * b.x - b.y * a.x;
+    }
+    return std::fabs(twice) / 2;
+}
+
+// The leftmost point in view stands inside the model: the perimeter must
+// still be the model's own, and its outside is never a polygon.
+TEST_F(SurfaceShapes, AViewCuttingOffTheLeftSideCountsOnlyTheTrianglesReached) {
+    SurfaceModel model =
+        Grid(6, 9, 1020, 2020, 30, [](double y, double x) { return 100 + 0.05 * y + 0.01 * (x - 2000); });
+    // Row 2 of the fourth column a little to the left: the first in view.
+    model.points[2 * 9 + 3].y = 1103;
+    AddModel(model);
+    View(1095, 2000, 1400, 2200);
+    RRect view;
+    dbfGetViewRect(view);
+    ASSERT_GT(view.minY, 1080);  // the first three columns are out of view
+    ASSERT_LT(view.minY, 1103);
+    const SurfaceSums part = Reference(model, 0);
+    ASSERT_GT(part.plan, 0);
+    RunShapes(terrainLayerPlanArea);
+    EXPECT_NEAR(terrainFamilies().surface.area, part.plan, 1e-6);
+    RunShapes(terrainLayerSlopedArea);
+    EXPECT_NEAR(terrainFamilies().surface.area, part.sloped, 1e-6);
+}
+
+// Two separate models on one surface: each counts its triangles once, and
+// the outside of the second is no polygon either.
+TEST_F(SurfaceShapes, TwoIslandsEachCountTheirTrianglesOnce) {
+    SurfaceModel model =
+        Grid(3, 3, 1020, 2020, 30, [](double y, double x) { return 100 + 0.02 * y + 0.03 * (x - 2000); });
+    const SurfaceModel second =
+        Grid(3, 4, 1200, 2040, 25, [](double y, double x) { return 90 + 0.04 * (y - 1200) - 0.02 * (x - 2000); });
+    const int offset = static_cast<int>(model.points.size());
+    model.points.insert(model.points.end(), second.points.begin(), second.points.end());
+    for (auto t : second.triangles) {
+        for (int& i : t)
+            i += offset;
+        model.triangles.push_back(t);
+    }
+    AddModel(model);
+    View(1000, 2000, 1300, 2150);
+    const SurfaceSums ref = Reference(model, 80);
+    ASSERT_NEAR(ref.plan, 60.0 * 60 + 75.0 * 50, 1e-6);
+    RunShapes(terrainLayerPlanArea);
+    EXPECT_NEAR(terrainFamilies().surface.area, ref.plan, 1e-6);
+    RunShapes(terrainLayerSlopedArea);
+    EXPECT_NEAR(terrainFamilies().surface.area, ref.sloped, 1e-6);
+    RunShapes(terrainLayerVolume, IDOK);
+    // The lowest corner is the second island's, at 88.2.
+    EXPECT_EQ(DatumElevation(), 87);
+    EXPECT_NEAR(terrainFamilies().surface.volume, Reference(model, 87).volume, 1e-6);
+}
+
+// An L of six lines round a tilted plane, no line inside it: the
+// decomposition cuts the concave polygon in four triangles' worth of area.
+TEST_F(SurfaceShapes, AConcavePolygonWithoutDiagonalsCountsItsOwnArea) {
+    const auto z = [](double y, double x) { return 50 + 0.1 * (y - 1000) + 0.05 * (x - 2000); };
+    const std::vector<SurfaceModelPoint> ring = {
+        {1000, 2000, 0}, {1090, 2000, 0}, {1090, 2030, 0}, {1030, 2030, 0}, {1030, 2070, 0}, {1000, 2070, 0}};
+    SurfaceModel model;
+    for (SurfaceModelPoint p : ring) {
+        p.z = z(p.y, p.x);
+        model.points.push_back(p);
+    }
+    // The triangles of the L, for numpy only: the database holds its outline.
+    model.triangles = {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 5}};
+    const std::vector<unsigned> refs = [&] {
+        std::vector<unsigned> r;
+        for (std::size_t i = 0; i < model.points.size(); ++i)
+            r.push_back(Point("L" + std::to_string(i + 1), model.points[i].y, model.points[i].x, model.points[i].z));
+        return r;
+    }();
+    for (std::size_t i = 0; i < refs.size(); ++i)
+        Line(refs[i], refs[(i + 1) % refs.size()]);
+    View(900, 1900, 1200, 2200);
+    const SurfaceSums ref = Reference(model, 40);
+    ASSERT_NEAR(ref.plan, ShapesPlan(ring), 1e-6);
+    ASSERT_NEAR(ref.plan, 90.0 * 30 + 30.0 * 40, 1e-6);
+    RunShapes(terrainLayerPlanArea);
+    EXPECT_NEAR(terrainFamilies().surface.area, ref.plan, 1e-6);
+    RunShapes(terrainLayerSlopedArea);
+    EXPECT_NEAR(terrainFamilies().surface.area, ref.sloped, 1e-6);
+    RunShapes(terrainLayerVolume, IDOK);
+    EXPECT_EQ(DatumElevation(), 49);
+    const SurfaceSums above = Reference(model, 49);
+    EXPECT_NEAR(terrainFamilies().surface.volume, above.volume, 1e-6);
+}
+
+}  // namespace
