@@ -75,7 +75,8 @@ int terrainSurfaceAreaVolume() {
     style.drawPerimeter = style.drawPolygons = f.perimPen != 0;
     SurfacePassWork work;
     work.beforePolygons = [&](double lowest) {
-        DatumElevation() = std::floor(lowest) - 1;
+        // Unheighted points only: the surface lies at 0.
+        DatumElevation() = std::floor(lowest >= kSurfacePassNoHeight ? 0 : lowest) - 1;
         return f.operation != kSurfaceVolume || terrainVolumeDetailDialog() == 1;
     };
     work.triangle = [&](const TRIAG_3D_record& t) {

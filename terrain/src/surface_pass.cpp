@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr double kNoHeight = 2147483647.0;
 constexpr int kNormalDrawMode = 13;
 
 double Tolerance(double v) {
@@ -170,7 +169,7 @@ private:
     int Polygons() {
         dbfDispStatus("Processing polygons (Esc to cancel)", m_style.statusKind);
         PassProgress progress(m_style.progress);
-        double lowest = kNoHeight;
+        double lowest = kSurfacePassNoHeight;
         SURVCOORD rec{};
         for (unsigned ref = dbfStartCoord(rec, &m_view); ref != 0; ref = dbfNextCoord(rec, ref)) {
             if (dbfCheckSurface(rec.surface, m_surface)) {

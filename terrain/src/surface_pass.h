@@ -25,9 +25,12 @@ struct SurfacePassStyle {
     int escapeReset = 1;         // as dbfCheckEscape takes it
 };
 
+// The lowest height of a surface in view without a heighted point.
+constexpr double kSurfacePassNoHeight = 2147483647.0;
+
 // What the pass does between its scans and with each triangle: lowest is the
-// lowest non-zero height of the surface in view (2147483647 for none); false
-// from beforePolygons ends the pass without a result.
+// lowest non-zero height of the surface in view (kSurfacePassNoHeight for
+// none); false from beforePolygons ends the pass without a result.
 struct SurfacePassWork {
     std::function<bool(double lowest)> beforePolygons;
     std::function<void(const TRIAG_3D_record&)> triangle;
