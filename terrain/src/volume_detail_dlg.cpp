@@ -1,5 +1,7 @@
 #include "volume_detail_dlg.h"
 
+#include <algorithm>
+
 #include "coordinate_calc_dialog.h"
 #include "core/number_edit.h"
 #include "database/points/dialog_help.h"
@@ -45,8 +47,9 @@ BOOL CVolumeDetailDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     CFloatEdit& datum = m_controls->datum;
     datum.SubclassDlgItem(kDatum, this);
-    // The proposal is the highest datum offered.
-    datum.SetParameters(kLowestDatum, DatumElevation(), "%.3lf");
+    // The proposal is the highest datum offered; below a surface deeper than
+    // the usual lowest datum it is the only one.
+    datum.SetParameters(std::min(kLowestDatum, DatumElevation()), DatumElevation(), "%.3lf");
     datum.SetValue(DatumElevation());
     EnableToolTips(terrainState().toolTips != 0 ? TRUE : FALSE);
     return TRUE;

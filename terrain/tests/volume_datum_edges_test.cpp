@@ -51,4 +51,17 @@ TEST_F(VolumeDatumEdges, AnUnheightedSurfaceProposesADatumBelowZero) {
     EXPECT_EQ(ReportLines()[2], "  Datum Elevation = -1.000");
 }
 
+// Deeper than -10000: the proposal itself is still a datum the dialog takes.
+TEST_F(VolumeDatumEdges, ASurfaceDeeperThanTheLowestDatumTakesItsProposal) {
+    const SurfaceModel model = Square(-10500.25, -10498, -10497, -10499.5);
+    AddModel(model);
+    RunVolumeAcceptingProposal();
+    EXPECT_TRUE(Boxes("Error").empty());
+    EXPECT_EQ(DatumElevation(), -10502);
+    const SurfaceSums ref = Reference(model, -10502);
+    EXPECT_GT(ref.volume, 0);
+    EXPECT_NEAR(terrainFamilies().surface.volume, ref.volume, 1e-6);
+    EXPECT_EQ(ReportLines().size(), 5u);
+}
+
 }  // namespace
