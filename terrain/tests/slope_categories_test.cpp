@@ -11,6 +11,7 @@
 
 #include "core/defaults.h"
 #include "database/points/surfaces.h"
+#include "escape_when.h"
 #include "message_boxes.h"
 #include "platform/ui/paint_dc.h"
 #include "slope_categories.h"
@@ -200,6 +201,24 @@ TEST_F(SlopeCategories, NothingClassifiedIsSaid) {
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back().text, "Unable to determine slope areas");
     EXPECT_EQ(ReportLines().size(), 10u);  // the heading and the closing empty line
+}
+
+// Escape in the classifying pass: the heading stays, no table, and the CAD
+// window's escape stays pressed (the area passes clear it).
+TEST_F(SlopeCategories, EscapeLeavesTheHeadingAndThePressedEscape) {
+    AddModel(Grid(12, 12, 1020, 2020, 20, [](double y, double) { return 100 + 0.03 * y; }));
+    {
+        EscapeWhen escape(*this, *m_cad, "Processing polygons");
+        Run();
+        EXPECT_TRUE(escape.Pressed());
+    }
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "  Calculate Sloped Area by Slope Category");
+    EXPECT_EQ(lines[8], "  --------  --------  -------  ---------");
+    EXPECT_EQ(lines[9], "");
+    EXPECT_TRUE(m_cad->GetAbortFlag());
+    EXPECT_TRUE(Boxes("Error").empty());
 }
 
 }  // namespace

@@ -125,4 +125,44 @@ TEST_F(SurfaceShapes, AConcavePolygonWithoutDiagonalsCountsItsOwnArea) {
     EXPECT_NEAR(terrainFamilies().surface.volume, above.volume, 1e-6);
 }
 
+// Outlines with points along their straight sides and no line inside, each
+// point in turn the first the pass meets: the side points drop out or make
+// triangles of no area, and the outline counts its own area (the shoelace's;
+// on a plane the sloped area is that times the plane's secant).
+TEST_F(SurfaceShapes, PointsAlongStraightSidesLeaveTheAreaAlone) {
+    const double a = -0.2, b = 0.08;  // the plane's rise along y and along x
+    const std::vector<std::vector<SurfaceModelPoint>> outlines = {
+        // a rectangle with a point at the middle of every side
+        {{0, 0, 0}, {40, 0, 0}, {80, 0, 0}, {80, 25, 0}, {80, 50, 0}, {40, 50, 0}, {0, 50, 0}, {0, 25, 0}},
+        // a triangle with two points on its slanted side and one on its base
+        {{0, 0, 0}, {60, 0, 0}, {120, 0, 0}, {80, 20, 0}, {40, 40, 0}, {0, 60, 0}},
+        // a concave outline whose inner corner has a point either side of it
+        {{0, 0, 0}, {90, 0, 0}, {90, 30, 0}, {60, 30, 0}, {30, 30, 0}, {30, 50, 0}, {30, 70, 0}, {0, 70, 0}},
+    };
+    int site = 0;
+    for (std::size_t o = 0; o < outlines.size(); ++o) {
+        const std::vector<SurfaceModelPoint>& ring = outlines[o];
+        const double plan = ShapesPlan(ring);
+        for (std::size_t first = 0; first < ring.size(); ++first, ++site) {
+            // Each case a site of its own, its points added from the first:
+            // the first the scan meets.
+            const double y0 = 1000 + 500.0 * site, x0 = 2000;
+            std::vector<unsigned> refs;
+            for (std::size_t k = 0; k < ring.size(); ++k) {
+                const SurfaceModelPoint& p = ring[(first + k) % ring.size()];
+                refs.push_back(Point("S" + std::to_string(site) + "_" + std::to_string(k), y0 + p.y, x0 + p.x,
+                                     70 + a * p.y + b * p.x));
+            }
+            for (std::size_t i = 0; i < refs.size(); ++i)
+                Line(refs[i], refs[(i + 1) % refs.size()]);
+            View(y0 - 50, x0 - 50, y0 + 170, x0 + 120);
+            RunShapes(terrainLayerPlanArea);
+            EXPECT_NEAR(terrainFamilies().surface.area, plan, 1e-6) << o << " from " << first;
+            RunShapes(terrainLayerSlopedArea);
+            EXPECT_NEAR(terrainFamilies().surface.area, plan * std::sqrt(1 + a * a + b * b), 1e-6)
+                << o << " from " << first;
+        }
+    }
+}
+
 }  // namespace
