@@ -75,12 +75,17 @@ bool ReadPolygon(const CArray<unsigned>& polygon, std::vector<PNT_3D_record>& ve
     return true;
 }
 
+// Taken from the first vertex: at grid coordinates the products of whole
+// coordinates would drown a small polygon's sense.
 double TwiceArea(const std::vector<PNT_3D_record>& vertices) {
+    if (vertices.empty())
+        return 0;
+    const PNT_3D_record& o = vertices[0];
     double twice = 0;
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
+    for (std::size_t i = 1; i + 1 < vertices.size(); ++i) {
         const PNT_3D_record& a = vertices[i];
-        const PNT_3D_record& b = vertices[(i + 1) % vertices.size()];
-        twice += a.x * b.y - b.x * a.y;
+        const PNT_3D_record& b = vertices[i + 1];
+        twice += (a.x - o.x) * (b.y - o.y) - (b.x - o.x) * (a.y - o.y);
     }
     return twice;
 }

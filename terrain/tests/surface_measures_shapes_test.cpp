@@ -165,4 +165,19 @@ TEST_F(SurfaceShapes, PointsAlongStraightSidesLeaveTheAreaAlone) {
     }
 }
 
+// Small triangles at grid coordinates: each face's sense is told from its
+// own corners, not drowned by the coordinates' size.
+TEST_F(SurfaceShapes, SmallTrianglesAtGridCoordinatesCountWhole) {
+    const SurfaceModel model = Grid(6, 6, 512345.25, 6123456.5, 0.002,
+                                    [](double y, double x) { return 40 + 0.3 * (y - 512345) - 0.1 * (x - 6123456); });
+    AddModel(model);
+    View(512345.24, 6123456.49, 512345.27, 6123456.52);
+    const SurfaceSums ref = Reference(model, 0);
+    ASSERT_NEAR(ref.plan, 0.01 * 0.01, 1e-9);
+    RunShapes(terrainLayerPlanArea);
+    EXPECT_NEAR(terrainFamilies().surface.area, ref.plan, 1e-9);
+    RunShapes(terrainLayerSlopedArea);
+    EXPECT_NEAR(terrainFamilies().surface.area, ref.sloped, 1e-9);
+}
+
 }  // namespace
