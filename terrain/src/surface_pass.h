@@ -3,7 +3,9 @@
 // the terrain view, walked polygon by polygon. Every closed polygon of DTM
 // lines is traced once, cut into triangles and each triangle handed to the
 // pass's own work (a sum, a classification). The outer perimeter's lines are
-// marked first so that the outside is never traced as a polygon.
+// marked first so that the outside is not traced again; an outside met all
+// the same (the perimeter went round a face inside the model, or a second
+// island) goes round the other way from the faces and is left out.
 
 #include <functional>
 
