@@ -221,4 +221,18 @@ TEST_F(SlopeCategories, EscapeLeavesTheHeadingAndThePressedEscape) {
     EXPECT_TRUE(Boxes("Error").empty());
 }
 
+// Lines that close nowhere: the perimeter's message with its reason, the
+// heading alone in the report.
+TEST_F(SlopeCategories, WithoutAPerimeterOnlyTheHeadingIsWritten) {
+    const unsigned a = Point("A", 1100, 2050, 100), b = Point("B", 1200, 2050, 104), c = Point("C", 1200, 2150, 108);
+    Line(a, b);
+    Line(b, c);
+    Run();
+    const auto errors = Boxes("Error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text.rfind("No perimeter could be found\n", 0), 0u) << errors[0].text;
+    EXPECT_GT(errors[0].text.size(), std::string("No perimeter could be found\n").size());
+    EXPECT_EQ(ReportLines().size(), 10u);
+}
+
 }  // namespace
