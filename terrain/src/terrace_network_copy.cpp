@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cad/store/byte_io.h"
@@ -143,29 +144,72 @@ public:
     ~RawWalk() { dbfSetRawWalk(false); }
 };
 
+// The references of a file turned where points were moved: by where each
+// stood before to where it stands now.
+void TurnReferences(CMemFile& file, const std::unordered_map<std::uint32_t, std::uint32_t>& now) {
+    file.SeekToBegin();
+    for (std::uint32_t ref = 0; ReadReference(file, ref);)
+        if (const auto at = now.find(ref); at != now.end()) {
+            file.Seek(-static_cast<std::int64_t>(sizeof ref), CMemFile::current);
+            file.Write(&at->second, sizeof at->second);
+        }
+}
+
 // Points left on the temporary surface by a merge that did not end are
-// taken away; a corner-flagged one stays.
-bool ClearTemporarySurface(int& flag) {
+// taken away; a corner-flagged one stays. A removal packs its bucket by
+// moving the bucket's last point into the freed place, which may be a
+// terrace point: the network and perimeter files follow it, however the
+// pass ends.
+bool ClearTemporarySurface(CMemFile& network, CMemFile& perimeter, int& flag) {
     Pass pass("Checking temporary surface (Esc to cancel)", dbfApproxPointCount(), flag);
-    SURVCOORD point{};
-    long i = 0;
-    const RawWalk raw;
-    for (unsigned ref = dbfStartCoord(point, nullptr); ref != 0; ++i) {
-        if ((point.surface & (kSurfaceNumber | kTerraceCornerFlag)) == 0)
-            ref = dbfRemCoordGrabNext(ref, point);
-        else
-            ref = dbfNextCoord(point, ref);
-        // A repaint let in by the progress or the Escape poll walks as the
-        // display does.
-        if (!pass.Due(i))
-            continue;
-        dbfSetRawWalk(false);
-        const bool escaped = pass.Step(i);
-        dbfSetRawWalk(true);
-        if (escaped)
-            return false;
+    // Where a moved point stands now, to where it stood at the start.
+    std::unordered_map<std::uint32_t, std::uint32_t> firstPlace;
+    bool cleared = true;
+    {
+        SURVCOORD point{};
+        long i = 0;
+        const RawWalk raw;
+        for (unsigned ref = dbfStartCoord(point, nullptr); ref != 0; ++i) {
+            if ((point.surface & (kSurfaceNumber | kTerraceCornerFlag)) == 0) {
+                const unsigned removed = ref;
+                unsigned movedFrom = 0;
+                ref = dbfRemCoordGrabNext(removed, point, movedFrom);
+                const auto held = firstPlace.find(removed);
+                if (held != firstPlace.end())
+                    firstPlace.erase(held);
+                if (movedFrom != 0) {
+                    std::uint32_t first = movedFrom;
+                    if (const auto earlier = firstPlace.find(movedFrom); earlier != firstPlace.end()) {
+                        first = earlier->second;
+                        firstPlace.erase(earlier);
+                    }
+                    firstPlace[removed] = first;
+                }
+            } else {
+                ref = dbfNextCoord(point, ref);
+            }
+            // A repaint let in by the progress or the Escape poll walks as the
+            // display does.
+            if (!pass.Due(i))
+                continue;
+            dbfSetRawWalk(false);
+            const bool escaped = pass.Step(i);
+            dbfSetRawWalk(true);
+            if (escaped) {
+                cleared = false;
+                break;
+            }
+        }
     }
-    return true;
+    std::unordered_map<std::uint32_t, std::uint32_t> now;
+    for (const auto& [at, first] : firstPlace)
+        if (at != first)
+            now[first] = at;
+    if (!now.empty()) {
+        TurnReferences(network, now);
+        TurnReferences(perimeter, now);
+    }
+    return cleared;
 }
 
 // Each network point's place in the network, from 1, in its first four
@@ -369,7 +413,7 @@ TerraceCopyRead terrainReadTerraceCopyRecord(CsvRecordReader& reader, TerraceCop
 
 int terrainDuplicateTerraceNetwork(unsigned n, CMemFile& network, CMemFile& perimeter) {
     int flag = 0;  // Escape, and any failure after it
-    if (!ClearTemporarySurface(flag) || !NumberNetwork(n, network, flag)) {
+    if (!ClearTemporarySurface(network, perimeter, flag) || !NumberNetwork(n, network, flag)) {
         EndProgress();
         return 0;
     }

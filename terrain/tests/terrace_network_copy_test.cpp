@@ -153,6 +153,14 @@ TEST(TerraceCopyFile, AnEmptyLineEndsAndADamagedLineIsRefused) {
     EXPECT_EQ(terrainReadTerraceCopyRecord(empty, record), TerraceCopyRead::kEnd);
 }
 
+std::vector<unsigned> FileReferences(CMemFile& file) {
+    std::vector<unsigned> refs(file.GetLength() / 4);
+    file.SeekToBegin();
+    for (unsigned& ref : refs)
+        file.Read(&ref, 4);
+    return refs;
+}
+
 class TerraceNetworkCopyTest : public TerrainCommandTest {
 protected:
     void SetUp() override {
@@ -345,6 +353,62 @@ TEST_F(TerraceNetworkCopyTest, EscapeWhileTheTemporarySurfaceIsCheckedEndsAtOnce
     SURVCOORD rec{};
     ASSERT_TRUE(dbfGrabCoord(rec, m_t1));
     EXPECT_EQ(cadGet<std::uint32_t>(rec.work, 0), 0u);
+}
+
+// Copies left by a merge that did not end, added before the terrace in its
+// block: clearing them packs the block's later points, the terrace's among
+// them, into the freed places, and the network and perimeter files must
+// follow them there.
+class TerraceNetworkCopyPacking : public TerrainCommandTest {};
+
+TEST_F(TerraceNetworkCopyPacking, ClearingEarlierCopiesKeepsTheFilesOnTheTerrace) {
+    terrainFamilies().terrace.escape = 0;
+    for (int i = 0; i < 3; ++i)
+        Point("left" + std::to_string(i), 1150 + i, 2140, 1, 0);
+    const char* names[] = {"N1", "N2", "N3", "N4"};
+    const double corners[4][2] = {{1100, 2100}, {1100, 2180}, {1200, 2180}, {1200, 2100}};
+    unsigned refs[4] = {};
+    for (int i = 0; i < 4; ++i)
+        refs[i] = Point(names[i], corners[i][0], corners[i][1], 10 + i, 2);
+    for (int i = 0; i < 4; ++i)
+        Line(refs[i], refs[(i + 1) % 4]);
+    CMemFile network, perimeter;
+    unsigned ref = refs[0];
+    const unsigned n = dbfFindLeftMost(ref, 0, &network);
+    ASSERT_EQ(n, 4u);
+    unsigned count = 1048576;
+    ASSERT_EQ(dbfFindPolyEx(ref, 0, count, 0, &perimeter), 0);
+    std::vector<std::string> networkNames, perimeterNames;
+    SURVCOORD rec{};
+    for (unsigned r : FileReferences(network)) {
+        ASSERT_TRUE(dbfGrabCoord(rec, r));
+        networkNames.push_back(rec.name);
+    }
+    for (unsigned r : FileReferences(perimeter)) {
+        ASSERT_TRUE(dbfGrabCoord(rec, r));
+        perimeterNames.push_back(rec.name);
+    }
+    uiClearAnswers();
+    ASSERT_EQ(terrainDuplicateTerraceNetwork(n, network, perimeter), 1);
+    std::size_t k = 0;
+    for (unsigned r : FileReferences(network)) {
+        ASSERT_TRUE(dbfGrabCoord(rec, r));
+        EXPECT_EQ(rec.surface & 0xFF, 0);
+        EXPECT_EQ(std::string(rec.name), networkNames[k++]);
+    }
+    k = 0;
+    for (unsigned r : FileReferences(perimeter)) {
+        ASSERT_TRUE(dbfGrabCoord(rec, r));
+        EXPECT_EQ(rec.surface & 0xFF, 0);
+        EXPECT_EQ(std::string(rec.name), perimeterNames[k++]);
+    }
+    // The terrace itself untouched on its surface, its points numbered.
+    for (int i = 0; i < 4; ++i) {
+        unsigned at = 0;
+        ASSERT_TRUE(Named(names[i], rec, &at));
+        EXPECT_EQ(rec.surface & 0xFF, 2);
+        EXPECT_NE(cadGet<std::uint32_t>(rec.work, 0), 0u);
+    }
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ void releaseBucket(std::uint32_t bucket, const CacheSlot& links) {
 
 // now, unless null: the point the returned reference names afterwards, as
 // dbfGrabCoord gives it.
-unsigned remCoord(unsigned ref, SURVCOORD* now) {
+unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr) {
     DbaseState& s = dbfDbaseState();
     const PointPlace place = dbfSplitRef(ref);
     const std::optional<RecordAt> found = dbfGrabRecord(ref);
@@ -194,6 +194,8 @@ unsigned remCoord(unsigned ref, SURVCOORD* now) {
         SURVCOORD moved;
         dbfDecodeCoord(dbfRecordImage(at), moved);
         dbfRedirectPartners(moved, dbfMakeRef(place.bucket, count), ref);
+        if (movedFrom != nullptr)
+            *movedFrom = dbfMakeRef(place.bucket, count);
         result = ref;
         // Its redirection changed its partners, not it: what was read is what stands there.
         if (now != nullptr) {
@@ -316,6 +318,11 @@ unsigned dbfRemCoord(unsigned ref) {
 
 unsigned dbfRemCoordGrabNext(unsigned ref, SURVCOORD& next) {
     return dbfCommand(0u, [&] { return remCoord(ref, &next); });
+}
+
+unsigned dbfRemCoordGrabNext(unsigned ref, SURVCOORD& next, unsigned& movedFrom) {
+    movedFrom = 0;
+    return dbfCommand(0u, [&] { return remCoord(ref, &next, &movedFrom); });
 }
 
 unsigned dbfEditCoord(SURVCOORD& rec, unsigned ref) {

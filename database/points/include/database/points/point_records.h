@@ -22,6 +22,10 @@ unsigned dbfRemCoord(unsigned ref);
 // reference (unchanged when it is 0): a walk that removes as it goes need not
 // read again the point the removal put in its way.
 unsigned dbfRemCoordGrabNext(unsigned ref, SURVCOORD& next);
+// As above, with movedFrom the reference the point now at ref had before
+// the removal packed its bucket (0 when none moved): what holds references
+// of the bucket's points follows them with it.
+unsigned dbfRemCoordGrabNext(unsigned ref, SURVCOORD& next, unsigned& movedFrom);
 unsigned dbfEditCoord(SURVCOORD& rec, unsigned ref);
 void dbfPackStruct(char* name, double y, double x, double z, unsigned short surface, SURVCOORD& rec);
 void dbfScanLimits(RRect* window);
