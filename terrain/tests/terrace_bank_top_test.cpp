@@ -253,6 +253,65 @@ TEST_F(TerraceBankTopTest, EscapeStopsAfterTheSideInHand) {
     EXPECT_EQ(tops.begin()->second.size(), kSides[0].points);
 }
 
+// A triangle of three bearings none square to the grid, over a ground
+// sloping both ways: every side's TOP points lie within the side, at the
+// width its ground at their foot gives, on the side of the opposite corner.
+TEST_F(TerraceBankTopTest, SidesAtAnyBearingPutTheirTopsAtTheirFootsWidth) {
+    const auto ground = [](double y, double x) { return 5 + 0.05 * (y - 1050) + 0.03 * (x - 2050); };
+    Ground(ground);
+    const double corners[3][2] = {{1083, 2071}, {1131, 2167}, {1172, 2093}};
+    unsigned refs[3] = {};
+    for (int i = 0; i < 3; ++i)
+        refs[i] = Point("V" + std::to_string(i), corners[i][0], corners[i][1], 10, 2);
+    for (int i = 0; i < 3; ++i)
+        Line(refs[i], refs[(i + 1) % 3]);
+    CMemFile network, perimeter;
+    unsigned ref = refs[0];
+    ASSERT_EQ(dbfFindLeftMost(ref, 0, &network), 3u);
+    unsigned& count = terrainFamilies().terraceState.perimeterCount;
+    count = 1048576;
+    ASSERT_EQ(dbfFindPolyEx(ref, 0, count, 0, &perimeter), 0);
+    ASSERT_EQ(count, 4u);
+    std::vector<SURVCOORD> ring(count);
+    perimeter.SeekToBegin();
+    for (SURVCOORD& corner : ring) {
+        std::uint32_t at = 0;
+        ASSERT_EQ(perimeter.Read(&at, 4), 4u);
+        ASSERT_TRUE(dbfGrabCoord(corner, at));
+    }
+    terrainGenerateBankTop(perimeter);
+    const auto tops = Tops();
+    ASSERT_EQ(tops.size(), 3u);
+    for (int side = 1; side <= 3; ++side) {
+        SCOPED_TRACE(side);
+        const SURVCOORD& p = ring[side - 1];
+        const SURVCOORD& o = ring[side];
+        const SURVCOORD& third = ring[side == 3 ? 1 : side + 1];
+        const double h = std::hypot(o.y - p.y, o.x - p.x);
+        const double uy = (o.y - p.y) / h, ux = (o.x - p.x) / h;
+        const double thirdSide = uy * (third.x - p.x) - ux * (third.y - p.y);
+        const std::vector<Top>& points = tops.at(side);
+        ASSERT_GE(points.size(), 2u);
+        bool atStart = false, atEnd = false;
+        for (const Top& t : points) {
+            const double c = uy * (t.y - p.y) + ux * (t.x - p.x);
+            const double across = uy * (t.x - p.x) - ux * (t.y - p.y);
+            EXPECT_GE(c, -kMicro);
+            EXPECT_LE(c, h + kMicro);
+            const double z = ground(p.y + uy * c, p.x + ux * c);
+            const double w = z <= 10 ? (10 - z) * 2 : (z - 10) * 1.5;
+            EXPECT_NEAR(std::fabs(across), w, 1e-5) << c;
+            if (w > 1e-3) {
+                EXPECT_GT(across * thirdSide, 0) << c;
+            }
+            atStart = atStart || std::fabs(c) < kMicro;
+            atEnd = atEnd || std::fabs(c - h) < kMicro;
+        }
+        EXPECT_TRUE(atStart);
+        EXPECT_TRUE(atEnd);
+    }
+}
+
 class TerraceLimitsTest : public TerraceBankTopTest {};
 
 // Lowest and highest of the work-surface points inside, zero heights and
