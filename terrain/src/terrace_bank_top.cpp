@@ -107,6 +107,10 @@ int Limits(SURVCOORD& record, unsigned& ref, CMemFile& network, CMemFile& perime
 int terrainBankTopSegment(const SURVCOORD& p, const SURVCOORD& o, LongSection& profile, int i) {
     const TerraceCommandState& state = terrainFamilies().terraceState;
     const double h = std::hypot(o.y - p.y, o.x - p.x);
+    // Two corners at one place: a side without a direction has no bank to
+    // square to it, and its frame would put the whole profile at one point.
+    if (h <= kSamePlace)
+        return 1;
     // Chainage along the side from p, the second point of the frame square to
     // the side at p.
     tSectionFrame frame = {};

@@ -14,7 +14,7 @@ class LongSection;
 void terrainGenerateBankTop(CMemFile& perimeter);
 
 // The TOP points of side i, from p to o, at their distance to the right of
-// the side, joined in order; 0 when the ground profile could not be taken
+// the side, joined in order (none for a side of no length); 0 when the ground profile could not be taken
 // or a point could not be added.
 int terrainBankTopSegment(const SURVCOORD& p, const SURVCOORD& o, LongSection& profile, int i);
 

@@ -312,6 +312,44 @@ TEST_F(TerraceBankTopTest, SidesAtAnyBearingPutTheirTopsAtTheirFootsWidth) {
     }
 }
 
+// Two corners at one place make a side of no length, which has no
+// direction to put a bank square to: it gives no TOP points, and neither a
+// point off the terrace nor one at no place; the sides after it still get
+// theirs.
+TEST_F(TerraceBankTopTest, ASideOfNoLengthGivesNoTopPoints) {
+    Ground([](double, double) { return 7; });
+    const unsigned a = Point("T1", kWest, kSouth, 10, 2);
+    const unsigned b = Point("T2", kWest, kNorth, 10, 2);
+    const unsigned b2 = Point("T2b", kWest, kNorth, 10, 2);
+    const unsigned c = Point("T3", kEast, kNorth, 10, 2);
+    const unsigned d = Point("T4", kEast, kSouth, 10, 2);
+    Line(a, b);
+    Line(b, b2);
+    Line(b2, c);
+    Line(c, d);
+    Line(d, a);
+    CMemFile network, perimeter;
+    unsigned ref = a;
+    ASSERT_EQ(dbfFindLeftMost(ref, 0, &network), 5u);
+    unsigned& count = terrainFamilies().terraceState.perimeterCount;
+    count = 1048576;
+    ASSERT_EQ(dbfFindPolyEx(ref, 0, count, 0, &perimeter), 0);
+    ASSERT_EQ(count, 6u);
+    uiClearAnswers();
+    terrainGenerateBankTop(perimeter);
+    const auto tops = Tops();
+    EXPECT_EQ(tops.count(2), 0u);
+    for (const auto& [side, points] : tops)
+        for (const Top& t : points) {
+            EXPECT_TRUE(std::isfinite(t.y) && std::isfinite(t.x)) << side;
+            EXPECT_GE(t.y, kWest - kMicro);
+            EXPECT_LE(t.y, kEast + kMicro);
+            EXPECT_GE(t.x, kSouth - kMicro);
+            EXPECT_LE(t.x, kNorth + kMicro);
+        }
+    EXPECT_EQ(tops.size(), 4u);
+}
+
 class TerraceLimitsTest : public TerraceBankTopTest {};
 
 // Lowest and highest of the work-surface points inside, zero heights and
