@@ -312,4 +312,22 @@ TEST_F(PointRemovalGrab, TheRecordGivenIsTheOneAReadOfTheReturnedReferenceFinds)
     EXPECT_STREQ(Grab(a).name, "A");
 }
 
+// Where the moved point stood: the bucket's last slot, the one its holders
+// must turn to the freed slot; none when the last point itself goes.
+TEST_F(PointRemovalGrab, TheMovedPointsFormerReferenceIsGiven) {
+    MakeAndOpen(1250, 1250, 2041);
+    const unsigned a = Add("A", 50, 50);
+    const unsigned x = Add("X", 51, 50);
+    const unsigned b = Add("B", 52, 50);
+    SURVCOORD next{};
+    unsigned movedFrom = 99;
+    ASSERT_EQ(dbfRemCoordGrabNext(a, next, movedFrom), a);
+    EXPECT_EQ(movedFrom, b);
+    EXPECT_STREQ(next.name, "B");
+    movedFrom = 99;
+    dbfRemCoordGrabNext(x, next, movedFrom);  // X is the last now
+    EXPECT_EQ(movedFrom, 0u);
+    EXPECT_STREQ(Grab(a).name, "B");
+}
+
 }  // namespace
