@@ -411,4 +411,84 @@ TEST_F(TerraceNetworkCopyPacking, ClearingEarlierCopiesKeepsTheFilesOnTheTerrace
     }
 }
 
+// The lines among the points by their owners' and other ends' names.
+std::set<std::pair<std::string, std::string>> NamedLines(const std::vector<unsigned>& refs) {
+    std::set<std::pair<std::string, std::string>> lines;
+    SURVCOORD rec{}, other{};
+    for (unsigned ref : refs) {
+        EXPECT_TRUE(dbfGrabCoord(rec, ref));
+        for (std::uint32_t to : rec.lines)
+            if (to != 0 && dbfGrabCoord(other, to))
+                lines.insert({rec.name, other.name});
+    }
+    return lines;
+}
+
+// A first terrace's copies left on the temporary surface, several buckets
+// of them, and a second terrace over the same place added after: clearing
+// the copies moves the second terrace's points again and again, and its copy
+// still turns every reference to the copy of the right point.
+TEST_F(TerraceNetworkCopyPacking, ManyBucketsOfEarlierCopiesCleared) {
+    terrainFamilies().terrace.escape = 0;
+    constexpr int kSide = 30;
+    const auto grid = [&](const char* prefix) {
+        std::vector<std::vector<unsigned>> refs(kSide, std::vector<unsigned>(kSide));
+        for (int i = 0; i < kSide; ++i)
+            for (int j = 0; j < kSide; ++j)
+                refs[i][j] = Point(prefix + std::to_string(i) + "_" + std::to_string(j), 1100 + 2.0 * j,
+                                   2100 + 2.0 * i, 10 + 0.01 * (i + j), 2);
+        JoinGrid(refs, kSide, kSide);
+        return refs[0][0];
+    };
+    const auto trace = [](unsigned ref, CMemFile& network, CMemFile& perimeter) {
+        const unsigned n = dbfFindLeftMost(ref, 0, &network);
+        unsigned count = 1048576;
+        EXPECT_EQ(dbfFindPolyEx(ref, 0, count, 0, &perimeter), 0);
+        return n;
+    };
+    {
+        CMemFile network, perimeter;
+        const unsigned n = trace(grid("A"), network, perimeter);
+        ASSERT_EQ(n, static_cast<unsigned>(kSide * kSide));
+        ASSERT_EQ(terrainDuplicateTerraceNetwork(n, network, perimeter), 1);
+    }
+    CMemFile network, perimeter;
+    const unsigned n = trace(grid("B"), network, perimeter);
+    ASSERT_EQ(n, static_cast<unsigned>(kSide * kSide));
+    const std::vector<unsigned> oldNetwork = FileReferences(network);
+    const std::vector<unsigned> oldPerimeter = FileReferences(perimeter);
+    std::vector<std::string> perimeterNames;
+    SURVCOORD rec{};
+    for (unsigned r : oldPerimeter) {
+        ASSERT_TRUE(dbfGrabCoord(rec, r));
+        perimeterNames.push_back(rec.name);
+    }
+    const auto lines = NamedLines(oldNetwork);
+    uiClearAnswers();
+    ASSERT_EQ(terrainDuplicateTerraceNetwork(n, network, perimeter), 1);
+    const std::vector<unsigned> copies = FileReferences(network);
+    std::set<std::string> names;
+    for (unsigned r : copies) {
+        ASSERT_TRUE(dbfGrabCoord(rec, r));
+        EXPECT_EQ(rec.surface & 0xFF, 0);
+        EXPECT_EQ(rec.name[0], 'B');
+        names.insert(rec.name);
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kSide * kSide));
+    EXPECT_EQ(NamedLines(copies), lines);
+    std::size_t k = 0;
+    for (unsigned r : FileReferences(perimeter)) {
+        ASSERT_TRUE(dbfGrabCoord(rec, r));
+        EXPECT_EQ(rec.surface & 0xFF, 0);
+        EXPECT_EQ(std::string(rec.name), perimeterNames[k++]);
+    }
+    // Only the second terrace's copies on the temporary surface.
+    dbfSetRawWalk(true);
+    long temporary = 0;
+    for (unsigned r = dbfStartCoord(rec, nullptr); r != 0; r = dbfNextCoord(rec, r))
+        temporary += (rec.surface & 0xFF) == 0 ? 1 : 0;
+    dbfSetRawWalk(false);
+    EXPECT_EQ(temporary, kSide * kSide);
+}
+
 }  // namespace
