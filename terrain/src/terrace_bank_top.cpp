@@ -133,10 +133,16 @@ int terrainBankTopSegment(const SURVCOORD& p, const SURVCOORD& o, LongSection& p
     char name[17] = {};
     std::snprintf(name, sizeof name, "TOP%d", i);
     unsigned previous = 0;
+    double previousChainage = 0;
     for (const LSECTION* point = profile.First(); point != nullptr;
          point = static_cast<const LSECTION*>(point->Next())) {
         const double c = point->chainage;
         if (c < -1e-12 || c > h + TopTol(h))
+            continue;
+        // Every ground line through a ground point on the side crosses it
+        // there: one TOP point for the place, not one on top of another
+        // for each line.
+        if (previous != 0 && c - previousChainage <= kSamePlace)
             continue;
         const double z = point->elevation;
         const double slope = z <= level + TopTol(level) ? state.fillSlope : state.cutSlope;
@@ -154,6 +160,7 @@ int terrainBankTopSegment(const SURVCOORD& p, const SURVCOORD& o, LongSection& p
         if (previous != 0)
             dbfAddLine(previous, added, 0, 0);
         previous = added;
+        previousChainage = c;
     }
     return 1;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -348,6 +349,57 @@ TEST_F(TerraceBankTopTest, ASideOfNoLengthGivesNoTopPoints) {
             EXPECT_LE(t.x, kNorth + kMicro);
         }
     EXPECT_EQ(tops.size(), 4u);
+}
+
+// Corners on the ground's own points, sides along and across its lines: the
+// ground's crossings at a side's ends come back from the projection a hair
+// before or after them, and each end still gets one TOP point of its own.
+TEST_F(TerraceBankTopTest, CornersOnTheGroundsPointsGiveEachEndOneTopPoint) {
+    Ground([](double y, double x) { return 7 + 0.01 * (y - 1050) + 0.02 * (x - 2050); });
+    const double corners[4][2] = {{1090, 2070}, {1090, 2140}, {1170, 2160}, {1150, 2080}};
+    unsigned refs[4] = {};
+    for (int i = 0; i < 4; ++i)
+        refs[i] = Point("C" + std::to_string(i), corners[i][0], corners[i][1], 10, 2);
+    for (int i = 0; i < 4; ++i)
+        Line(refs[i], refs[(i + 1) % 4]);
+    CMemFile network, perimeter;
+    unsigned ref = refs[0];
+    ASSERT_EQ(dbfFindLeftMost(ref, 0, &network), 4u);
+    unsigned& count = terrainFamilies().terraceState.perimeterCount;
+    count = 1048576;
+    ASSERT_EQ(dbfFindPolyEx(ref, 0, count, 0, &perimeter), 0);
+    ASSERT_EQ(count, 5u);
+    std::vector<SURVCOORD> ring(count);
+    perimeter.SeekToBegin();
+    for (SURVCOORD& corner : ring) {
+        std::uint32_t at = 0;
+        ASSERT_EQ(perimeter.Read(&at, 4), 4u);
+        ASSERT_TRUE(dbfGrabCoord(corner, at));
+    }
+    terrainGenerateBankTop(perimeter);
+    const auto tops = Tops();
+    ASSERT_EQ(tops.size(), 4u);
+    for (int side = 1; side <= 4; ++side) {
+        SCOPED_TRACE(side);
+        const SURVCOORD& p = ring[side - 1];
+        const SURVCOORD& o = ring[side];
+        const double h = std::hypot(o.y - p.y, o.x - p.x);
+        const double uy = (o.y - p.y) / h, ux = (o.x - p.x) / h;
+        int atStart = 0, atEnd = 0;
+        std::vector<double> chainages;
+        for (const Top& t : tops.at(side)) {
+            const double c = uy * (t.y - p.y) + ux * (t.x - p.x);
+            atStart += std::fabs(c) < 1e-3 ? 1 : 0;
+            atEnd += std::fabs(c - h) < 1e-3 ? 1 : 0;
+            chainages.push_back(c);
+        }
+        EXPECT_EQ(atStart, 1);
+        EXPECT_EQ(atEnd, 1);
+        // Nowhere along the side two TOP points at one place.
+        std::sort(chainages.begin(), chainages.end());
+        for (std::size_t k = 1; k < chainages.size(); ++k)
+            EXPECT_GT(chainages[k] - chainages[k - 1], 1e-3) << chainages[k];
+    }
 }
 
 class TerraceLimitsTest : public TerraceBankTopTest {};
