@@ -472,4 +472,33 @@ TEST_F(TerraceLimitsTest, APointWithoutLinesIsADeadEnd) {
     EXPECT_EQ(boxes[0].text, "Connecting line not found");
 }
 
+// An L-shaped terrace: a point in its notch lies within the perimeter's
+// rectangle but outside the terrace and counts for nothing; a point on a
+// side counts as inside; one a hair outside or level with corners does not.
+TEST_F(TerraceLimitsTest, OnlyPointsWithinTheOutlineCount) {
+    // (y, x): the L's foot runs east along the south, its leg north on the
+    // west; the notch is the north-east quarter.
+    const double corners[6][2] = {{1100, 2100}, {1100, 2200}, {1150, 2200},
+                                  {1150, 2150}, {1200, 2150}, {1200, 2100}};
+    unsigned refs[6] = {};
+    for (int i = 0; i < 6; ++i)
+        refs[i] = Point("L" + std::to_string(i), corners[i][0], corners[i][1], 10, 2);
+    for (int i = 0; i < 6; ++i)
+        Line(refs[i], refs[(i + 1) % 6]);
+    Point("notch", 1180, 2180, 50, 2);                  // within the rectangle, outside
+    Point("across the leg", 1170, 2150 + 1e-3, 40, 2);  // a hair outside the leg's east side
+    Point("level with a corner", 1200, 2160, 60, 2);    // outside, at the leg's north corners' y
+    Point("on a side", 1125, 2200, 3, 2);               // on the east side of the foot
+    Point("inside", 1120, 2120, 12, 2);
+    unsigned ref = refs[3];
+    SURVCOORD rec{};
+    double lowest = 0, highest = 0, mean = 0;
+    uiClearAnswers();
+    ASSERT_EQ(terrainTerraceLimits(rec, ref, lowest, highest, mean), 1);
+    EXPECT_DOUBLE_EQ(lowest, 3);
+    EXPECT_DOUBLE_EQ(highest, 12);
+    EXPECT_DOUBLE_EQ(mean, 10);
+    EXPECT_STREQ(rec.name, "L0");
+}
+
 }  // namespace
