@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "cad/store/byte_io.h"
 #include "core/csv_records.h"
 #include "database/points/database_utilities.h"
+#include "database/points/point_database.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
@@ -344,6 +346,17 @@ TEST_F(TerraceNetworkCopyTest, EscapeWhileThePointsAreWrittenCopiesNothing) {
     EXPECT_EQ(TemporaryNames(), std::multiset<std::string>{"kept corner"});
 }
 
+// Escape while the network is numbered: nothing copied and no work file.
+TEST_F(TerraceNetworkCopyTest, EscapeWhileTheNetworkIsNumberedCopiesNothing) {
+    EscapeWhen escape(*this, *m_cad, "Cross referencing lines");
+    EXPECT_EQ(terrainDuplicateTerraceNetwork(m_n, m_network, m_perimeter), 0);
+    EXPECT_TRUE(escape.Pressed());
+    EXPECT_TRUE(WorkFilesGone());
+    EXPECT_EQ(References(m_network), m_oldNetwork);
+    EXPECT_EQ(References(m_perimeter), m_oldPerimeter);
+    EXPECT_EQ(TemporaryNames(), std::multiset<std::string>{"kept corner"});
+}
+
 TEST_F(TerraceNetworkCopyTest, EscapeWhileTheTemporarySurfaceIsCheckedEndsAtOnce) {
     EscapeWhen escape(*this, *m_cad, "Checking temporary surface");
     EXPECT_EQ(terrainDuplicateTerraceNetwork(m_n, m_network, m_perimeter), 0);
@@ -489,6 +502,40 @@ TEST_F(TerraceNetworkCopyPacking, ManyBucketsOfEarlierCopiesCleared) {
         temporary += (rec.surface & 0xFF) == 0 ? 1 : 0;
     dbfSetRawWalk(false);
     EXPECT_EQ(temporary, kSide * kSide);
+}
+
+// Escape once the clearing has moved a terrace point: the copy stops, and
+// the files it was given still name the terrace's points.
+TEST_F(TerraceNetworkCopyPacking, EscapeAfterAMoveLeavesTheFilesOnTheTerrace) {
+    terrainFamilies().terrace.escape = 0;
+    for (int i = 0; i < 3; ++i)
+        Point("left" + std::to_string(i), 1150 + i, 2140, 1, 0);
+    unsigned refs[4] = {};
+    const double corners[4][2] = {{1100, 2100}, {1100, 2180}, {1200, 2180}, {1200, 2100}};
+    for (int i = 0; i < 4; ++i)
+        refs[i] = Point("N" + std::to_string(i), corners[i][0], corners[i][1], 10, 2);
+    for (int i = 0; i < 4; ++i)
+        Line(refs[i], refs[(i + 1) % 4]);
+    CMemFile network, perimeter;
+    unsigned ref = refs[0];
+    const unsigned n = dbfFindLeftMost(ref, 0, &network);
+    unsigned count = 1048576;
+    ASSERT_EQ(dbfFindPolyEx(ref, 0, count, 0, &perimeter), 0);
+    const auto names = [](CMemFile& file) {
+        std::vector<std::string> found;
+        SURVCOORD rec{};
+        for (unsigned r : FileReferences(file))
+            found.push_back(dbfGrabCoord(rec, r) ? rec.name : "?");
+        return found;
+    };
+    const std::vector<std::string> networkNames = names(network), perimeterNames = names(perimeter);
+    const long before = dbfApproxPointCount();
+    EscapeWhen escape(*m_cad, [&] { return dbfApproxPointCount() < before; });
+    EXPECT_EQ(terrainDuplicateTerraceNetwork(n, network, perimeter), 0);
+    EXPECT_TRUE(escape.Pressed());
+    EXPECT_LT(dbfApproxPointCount(), before);
+    EXPECT_EQ(names(network), networkNames);
+    EXPECT_EQ(names(perimeter), perimeterNames);
 }
 
 }  // namespace
