@@ -317,18 +317,14 @@ void terrainTerraceRowSections(double maxX, double rowY, const RRect& limits, Te
         const double first = terrace.front().offset;
         const double last = terrace.back().offset;
         // The ground about a terrace end, from lines whose points lie beyond
-        // the limits. Where there is none (0) the end is left to the
-        // missing-ground question rather than taken at datum 0.
-        if (Below(first, ground.front().offset)) {
-            const double z = dbfCalcHeight(rowY, maxX - first, base, reach);
-            if (z != 0)
-                ground.insert(ground.begin(), {first, z, 0});
-        }
-        if (Below(ground.back().offset, last)) {
-            const double z = dbfCalcHeight(rowY, maxX - last, base, reach);
-            if (z != 0)
-                ground.push_back({last, z, 0});
-        }
+        // the limits. Where there is none the end is left to the
+        // missing-ground question rather than taken at datum 0; ground found
+        // at datum 0 is ground.
+        double z = 0;
+        if (Below(first, ground.front().offset) && dbfFindHeight(rowY, maxX - first, base, reach, z))
+            ground.insert(ground.begin(), {first, z, 0});
+        if (Below(ground.back().offset, last) && dbfFindHeight(rowY, maxX - last, base, reach, z))
+            ground.push_back({last, z, 0});
     }
     DropCopies(ground);
     DropCopies(terrace);

@@ -20,6 +20,11 @@ struct GridCrossing {
 }  // namespace
 
 double dbfCalcHeight(double y, double x, unsigned short surface, double distance) {
+    double z = 0;
+    return dbfFindHeight(y, x, surface, distance, z) ? z : 0;
+}
+
+bool dbfFindHeight(double y, double x, unsigned short surface, double distance, double& z) {
     RRect square;
     square.maxY = y + distance;
     square.minY = y - distance;
@@ -52,6 +57,7 @@ double dbfCalcHeight(double y, double x, unsigned short surface, double distance
 
     const double span = upper.x - lower.x;
     if (span > distance + groundTol(distance))
-        return 0;
-    return lower.z + (upper.z - lower.z) * (x - lower.x) / (span + kTiny);
+        return false;
+    z = lower.z + (upper.z - lower.z) * (x - lower.x) / (span + kTiny);
+    return true;
 }

@@ -27,6 +27,9 @@ using tSectionFrame = double[5][5];
 // The ground height at (x, y) from the surface's lines crossing the grid line
 // through y within distance on either side; 0 when it cannot be found.
 double dbfCalcHeight(double y, double x, unsigned short surface, double distance);
+// The same height, told apart from none found (a ground at datum 0 is
+// ground): false, z untouched, when it cannot be found.
+bool dbfFindHeight(double y, double x, unsigned short surface, double distance, double& z);
 
 // Crossings of the surface's lines with the frame's section line between the
 // offsets left and right, identified from firstIdentifier up (at most 100).
