@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database/points/yes_all_message_box.h"
 #include "terrace_volume_fixture.h"
@@ -55,6 +58,78 @@ TEST_F(TerraceVolumeCoarseGround, GroundAboutTheTerraceEndsCarriesTheRowsOut) {
 
 TEST_F(TerraceVolumeCoarseGround, GroundAtDatumZeroAboutTheTerraceEndsIsGround) {
     FillOverFlatGround(0);
+}
+
+// A terrace rising 0.05 per metre of x and 0.02 of y over ground rising
+// 0.01 per metre of x: the depth 1 + 0.04 b + 0.02 a is fill everywhere, so
+// the volume is the area times the depth at the centroid. Both sides lie
+// halfway between samples (the limits 10 beyond them). Hand: area
+// 50.4 * 40 = 2016, centroid a = 5.2, b = 10, depth 1.504: 3032.064. A row
+// read the wrong way along x would give the depth 1 - 0.4 + 0.104.
+TEST_F(TerraceVolumeCoarseGround, ATiltedTerraceOverTiltedGroundFillsByItsCentroidsDepth) {
+    Ground(
+        kGroundCy, kGroundCx, 60, 10, [](double, double b) { return 9 + 0.01 * b; }, Rising);
+    auto level = [](double a, double b) { return 10 + 0.05 * b + 0.02 * a; };
+    std::vector<std::array<double, 3>> corners;
+    for (const auto& [a, b] : {std::pair{-20.0, -10.0}, {-20.0, 30.0}, {30.4, 30.0}, {30.4, -10.0}})
+        corners.push_back({kGroundCy + a, kGroundCx + b, level(a, b)});
+    Terrace(corners);
+    for (const double g : {0.8, 0.16}) {
+        SCOPED_TRACE(g);
+        Settings(g);
+        ASSERT_EQ(Compute(), 1);
+        EXPECT_NEAR(Volume().fillVolume, 3032.064, 3.032);
+        EXPECT_NEAR(Volume().fillArea, 2016, 2.016);
+        EXPECT_EQ(Volume().cutVolume, 0);
+    }
+}
+
+// A terrace of four faces: its corners at 10, an apex 3 higher in the middle
+// joined to every corner, over flat ground at 9. Hand: the 1 m slab over
+// 1600 plus the pyramid's 1600 * 3 / 3.
+TEST_F(TerraceVolumeCoarseGround, ATerraceWithAnInnerApexAddsItsPyramid) {
+    Ground(
+        kGroundCy, kGroundCx, 60, 10, [](double, double) { return 9; }, Rising);
+    FlatTerrace(kGroundCy - 20, kGroundCy + 20, kGroundCx - 20, kGroundCx + 20, 10);
+    const unsigned apex = Point("apex", kGroundCy, kGroundCx, 13, 2);
+    SURVCOORD rec{};
+    dbfGrabCoord(rec, apex);
+    rec.work[0] = 2;
+    dbfStoreCoordFlags(rec, apex);
+    for (int i = 0; i < 4; ++i) {
+        unsigned corner = 0;
+        ASSERT_TRUE(Named("t" + std::to_string(i), rec, &corner));
+        Line(apex, corner);
+    }
+    for (const double g : {0.8, 0.16}) {
+        SCOPED_TRACE(g);
+        Settings(g);
+        ASSERT_EQ(Compute(), 1);
+        EXPECT_NEAR(Volume().fillVolume, 3200, 3.2);
+        EXPECT_NEAR(Volume().fillArea, 1600, 1.6);
+    }
+}
+
+// A terrace with a notch off its middle, so that rows through the notch
+// cross the perimeter four times, over ground falling 0.02 per metre of x.
+// Hand: area 40 * 60 - 16 * 20 = 2080; the depth 1 + 0.02 b, b's moment
+// -(320 * -14) = 4480: fill 2080 + 0.02 * 4480 = 2169.6.
+TEST_F(TerraceVolumeCoarseGround, ANotchedTerraceLeavesItsNotchOut) {
+    Ground(
+        kGroundCy, kGroundCx, 60, 10, [](double, double b) { return 9 - 0.02 * b; }, Rising);
+    std::vector<std::array<double, 3>> corners;
+    for (const auto& [a, b] : {std::pair{-20.0, -30.0}, {-20.0, 30.0}, {20.0, 30.0}, {20.0, -6.0}, {0.0, -6.0},
+                               {0.0, -22.0}, {20.0, -22.0}, {20.0, -30.0}})
+        corners.push_back({kGroundCy + a, kGroundCx + b, 10});
+    Terrace(corners);
+    for (const double g : {0.8, 0.16}) {
+        SCOPED_TRACE(g);
+        Settings(g);
+        ASSERT_EQ(Compute(), 1);
+        EXPECT_NEAR(Volume().fillVolume, 2169.6, 2.17);
+        EXPECT_NEAR(Volume().fillArea, 2080, 2.08);
+        EXPECT_EQ(Volume().cutVolume, 0);
+    }
 }
 
 }  // namespace
