@@ -132,4 +132,47 @@ TEST_F(TerraceVolumeCoarseGround, ANotchedTerraceLeavesItsNotchOut) {
     }
 }
 
+// A platform 40 square at 10 with fill banks of slope 2 down to flat ground
+// at 8: bank points (bank flag) 4 out along each corner's diagonal, the toe
+// line joining them the perimeter. Rows through a bank cross the toe line
+// (both ends bank points) and the corners' bank lines, and take the bank's
+// faces between them. Hand: the prismoid 2 / 6 * (40^2 + 4 * 44^2 + 48^2).
+TEST_F(TerraceVolumeCoarseGround, FillBanksDownToTheGroundAddTheirPrismoid) {
+    Ground(
+        kGroundCy, kGroundCx, 60, 10, [](double, double) { return 8; }, Rising);
+    auto marked = [&](const std::string& name, double a, double b, double z, unsigned short surface) {
+        const unsigned ref = Point(name, kGroundCy + a, kGroundCx + b, z, surface);
+        SURVCOORD rec{};
+        dbfGrabCoord(rec, ref);
+        rec.work[0] = 2;
+        dbfStoreCoordFlags(rec, ref);
+        return ref;
+    };
+    const double signs[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    std::vector<unsigned> top, toe;
+    for (int i = 0; i < 4; ++i) {
+        top.push_back(marked("c" + std::to_string(i), 20 * signs[i][0], 20 * signs[i][1], 10, 2));
+        toe.push_back(marked("bbz" + std::to_string(i), 24 * signs[i][0], 24 * signs[i][1], 8, 2 | 0x8000));
+    }
+    for (int i = 0; i < 4; ++i) {
+        Line(top[static_cast<std::size_t>(i)], top[static_cast<std::size_t>((i + 1) % 4)]);
+        Line(toe[static_cast<std::size_t>(i)], toe[static_cast<std::size_t>((i + 1) % 4)], true);
+        Line(top[static_cast<std::size_t>(i)], toe[static_cast<std::size_t>(i)], true);
+    }
+    m_perimeter = CMemFile();
+    for (int i = 0; i <= 4; ++i)
+        m_perimeter.Write(&toe[static_cast<std::size_t>(i % 4)], sizeof(unsigned));
+    terrainFamilies().terraceState.perimeterCount = 5;
+    m_limits = RRect{kGroundCy + 34, kGroundCy - 34, kGroundCx - 34, kGroundCx + 34};
+    const double prismoid = 2.0 / 6 * (40 * 40 + 4 * 44 * 44 + 48 * 48);
+    for (const double g : {0.8, 0.16}) {
+        SCOPED_TRACE(g);
+        Settings(g);
+        ASSERT_EQ(Compute(), 1);
+        EXPECT_NEAR(Volume().fillVolume, prismoid, prismoid * 0.001);
+        EXPECT_NEAR(Volume().fillArea, 48 * 48, 48 * 48 * 0.002);
+        EXPECT_EQ(Volume().cutVolume, 0);
+    }
+}
+
 }  // namespace
