@@ -175,4 +175,25 @@ TEST_F(TerraceVolumeCoarseGround, FillBanksDownToTheGroundAddTheirPrismoid) {
     }
 }
 
+// A terrace whose sides lie on rows and columns of samples: the samples on
+// its sides and corners are inside, and the prisms beyond them take their
+// share. Worked independently (python3, the same sampling and prisms over
+// the closed rectangle a -20 to 16, b -12 to 20, depth 1): 1221 at 1 m,
+// 1292 at 2 m, against 36 * 32 = 1152 within the sides.
+TEST_F(TerraceVolumeCoarseGround, SamplesOnTheSidesAndCornersAreInside) {
+    Ground(
+        kGroundCy, kGroundCx, 60, 10, [](double, double) { return 9; }, Rising);
+    FlatTerrace(kGroundCy - 20, kGroundCy + 16, kGroundCx - 12, kGroundCx + 20, 10);
+    const struct {
+        double g, fill;
+    } cases[] = {{1, 1221}, {2, 1292}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.g);
+        Settings(c.g);
+        ASSERT_EQ(Compute(), 1);
+        EXPECT_NEAR(Volume().fillVolume, c.fill, 1e-6);
+        EXPECT_NEAR(Volume().fillArea, c.fill, 1e-6);
+    }
+}
+
 }  // namespace
