@@ -196,4 +196,29 @@ TEST_F(TerraceVolumeCoarseGround, SamplesOnTheSidesAndCornersAreInside) {
     }
 }
 
+// A kite whose left and right corners lie on a row and on columns of
+// samples, with samples exactly on its two lower sides: each corner's row
+// counts each side once, samples on the sides are inside. The row through
+// the bottom corner meets the terrace in one point and has no samples.
+// Worked independently (python3, exact fractions, the same sampling and
+// prisms): 840 at 1 m, 880 at 2 m.
+TEST_F(TerraceVolumeCoarseGround, AKiteWithCornersOnARowCountsEachSideOnce) {
+    Ground(
+        kGroundCy, kGroundCx, 60, 10, [](double, double) { return 9; }, Rising);
+    std::vector<std::array<double, 3>> corners;
+    for (const auto& [a, b] : {std::pair{-20.0, 0.0}, {0.0, -20.0}, {20.5, 0.0}, {0.0, 20.0}})
+        corners.push_back({kGroundCy + a, kGroundCx + b, 10});
+    Terrace(corners);
+    const struct {
+        double g, fill;
+    } cases[] = {{1, 840}, {2, 880}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.g);
+        Settings(c.g);
+        ASSERT_EQ(Compute(), 1);
+        EXPECT_NEAR(Volume().fillVolume, c.fill, 1e-6);
+        EXPECT_NEAR(Volume().fillArea, c.fill, 1e-6);
+    }
+}
+
 }  // namespace
