@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "cad/store/record_types.h"
+#include "cad/window/cad_window.h"
 #include "database/points/yes_all_message_box.h"
 #include "terrace_volume_fixture.h"
 
@@ -219,6 +221,54 @@ TEST_F(TerraceVolumeCoarseGround, AKiteWithCornersOnARowCountsEachSideOnce) {
         EXPECT_NEAR(Volume().fillVolume, c.fill, 1e-6);
         EXPECT_NEAR(Volume().fillArea, c.fill, 1e-6);
     }
+}
+
+// With CAD output on, every sample is also stored on the chosen layer as a
+// zero-length line at the sample, CAD across being the survey y: over
+// ground falling 0.1 per metre of x under a level terrace, the five columns
+// of samples on either side of the middle in fill and in cut.
+TEST_F(TerraceVolumeCoarseGround, CadOutputStoresEverySampleOnItsLayerInItsPen) {
+    m_cad->gsAddLayer("Dots");
+    const int banks = m_cad->gsAddLayer("Banks");
+    Ground(
+        kGroundCy, kGroundCx, 60, 10, [](double, double b) { return 10 - 0.1 * b; }, Rising);
+    FlatTerrace(kGroundCy - 20, kGroundCy + 20, kGroundCx - 20, kGroundCx + 20, 10);
+    Settings(4);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "check 1163; select 1164 BANKS");
+    uiQueueAnswer(IDOK);  // the report's destination
+    ASSERT_EQ(terrainCalcTerraceVolume(m_limits, m_perimeter), 1);
+    const TerraceFamily& pens = terrainFamilies().terrace;
+    ASSERT_NE(pens.fillPen, pens.cutPen);
+    int fill = 0, cut = 0, misplaced = 0;
+    const long handle = m_cad->gsGetListHandle(kRecLine, static_cast<short>(banks), 0, 0, 0, 0, 0, 0, 0);
+    for (int type; (type = m_cad->gsGetNextPrim(handle)) > 0;) {
+        if (type != kRecLine)
+            continue;  // the layer's own record
+        short kind = 0, mark = 0, layer = 0, lineType = 0, symbol = 0;
+        long identifier = 0, pen = 0, fillStyle = 0;
+        float width = 0;
+        m_cad->gsGetPrimHeader(kind, identifier, mark, layer, pen, lineType, width, fillStyle, symbol);
+        double h1 = 0, v1 = 0, h2 = 0, v2 = 0;
+        m_cad->gsGetLine(h1, v1, h2, v2);
+        // h is the survey y, v the x: the fill lies where x > cx.
+        const bool inside = std::fabs(h1 - kGroundCy) < 20 && std::fabs(v1 - kGroundCx) < 20;
+        const bool alone = h1 == h2 && v1 == v2;
+        if (layer != banks || !inside || !alone) {
+            ++misplaced;
+            continue;
+        }
+        if (pen == pens.fillPen && v1 > kGroundCx)
+            ++fill;
+        else if (pen == pens.cutPen && v1 < kGroundCx)
+            ++cut;
+        else
+            ++misplaced;
+    }
+    m_cad->gsFreeListHandle(handle);
+    EXPECT_EQ(fill, 50);
+    EXPECT_EQ(cut, 50);
+    EXPECT_EQ(misplaced, 0);
 }
 
 }  // namespace
