@@ -79,4 +79,33 @@ TEST_F(GroundHeight, FindsALineOwnedFromOutsideTheSquare) {
     EXPECT_NEAR(dbfCalcHeight(0, 0, 1, 10), (lower + 35) / 2, 1e-9);
 }
 
+// Found or not is told apart from the height: ground at datum 0 is found,
+// no crossing on one side is not, and z is then left as it was.
+TEST_F(GroundHeight, FoundGroundAtDatumZeroIsToldApartFromNone) {
+    Line(Add("A", -5, -5, -10), Add("B", 5, -5, 10));
+    Line(Add("C", -5, 5, 10), Add("D", 5, 5, -10));
+    struct Case {
+        double x, distance;
+        bool found;
+        double z;
+    };
+    const Case cases[] = {
+        {0, 10, true, 0},     // both crossings at datum 0
+        {-5, 10, true, 0},    // on a crossing
+        {7, 10, false, 99},   // no crossing beyond x
+        {0, 8, false, 99},    // the crossings lie 10 apart
+    };
+    for (const Case& c : cases) {
+        double z = 99;
+        EXPECT_EQ(dbfFindHeight(0, c.x, 1, c.distance, z), c.found) << c.x << " " << c.distance;
+        EXPECT_NEAR(z, c.z, 1e-9) << c.x << " " << c.distance;
+    }
+    // Off the centre line the same lines give the heights either side.
+    double z = 0;
+    ASSERT_TRUE(dbfFindHeight(2.5, 0, 1, 10, z));
+    EXPECT_NEAR(z, (5 - 5) / 2.0, 1e-9);
+    ASSERT_TRUE(dbfFindHeight(2.5, -5, 1, 10, z));
+    EXPECT_NEAR(z, 5, 1e-9);
+}
+
 }  // namespace
