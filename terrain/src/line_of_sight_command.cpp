@@ -129,7 +129,9 @@ bool CastRays(double eyeY, double eyeX, double sweep, int rays, std::vector<Sigh
 }  // namespace
 
 double terrainLineOfSightSweep(double setting) {
-    if (setting <= 1e-12)
+    // A step that is no number (a hand-edited settings file) would never
+    // finish counting the rays.
+    if (!(setting > 1e-12))
         return kDefaultSweep;
     return setting < kFinestSweep ? kFinestSweep : setting;
 }

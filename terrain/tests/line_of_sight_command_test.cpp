@@ -309,3 +309,15 @@ TEST_F(LineOfSightTest, EscapeLeavesTheRaysCastSoFarWithoutClosingTheRing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step that is no number (a hand-edited settings file) must not keep the
+// rays from being counted.
+TEST(LineOfSightSweep, AStepThatIsNoNumberCastsEveryThreeDegrees) {
+    const double sweep = terrainLineOfSightSweep(std::nan(""));
+    EXPECT_DOUBLE_EQ(sweep, 3);
+    EXPECT_EQ(terrainLineOfSightRays(sweep), 120);
+}
+
+}  // namespace
