@@ -1,0 +1,91 @@
+// A catchment reaching past the model: the grade line must end where the
+// model's lines end, not step across the outside of the model to its far
+// edge.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/points/surfaces.h"
+#include "terrain/isograde.h"
+#include "terrain_command_fixture.h"
+
+namespace {
+
+class IsogradeWideFenceTest : public TerrainCommandTest {
+protected:
+    // Surface 1: a grid 10 apart over y 1100..1300, x 2050..2250, rising
+    // 10 % with x; the start point on surface 2 on the plane.
+    void RisingPlane() {
+        static std::array<std::array<unsigned, 21>, 21> refs;
+        for (int i = 0; i < 21; ++i)
+            for (int j = 0; j < 21; ++j) {
+                const double y = 1100 + 10 * i, x = 2050 + 10 * j;
+                refs[i][j] = Point("W" + std::to_string(i) + "_" + std::to_string(j), y, x, PlaneAt(x));
+            }
+        JoinGrid(refs, 21, 21);
+        Point("START", 1203.3, 2151.7, PlaneAt(2151.7), 2);
+    }
+    static double PlaneAt(double x) { return 100 + 0.1 * (x - 2150); }
+    // The grade line points not seen before, which are then seen.
+    std::vector<SURVCOORD> NewGradePoints() {
+        std::vector<SURVCOORD> points;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            if (std::string(rec.name) == "fla" && m_seen.insert(ref).second)
+                points.push_back(rec);
+        return points;
+    }
+    std::set<unsigned> m_seen;
+};
+
+TEST_F(IsogradeWideFenceTest, AFenceBeyondTheModelEndsTheLineOnTheModelsEdge) {
+    RisingPlane();
+    StoredFence("Fence Names", 1, "Wide", "Wide",
+                {{1050, 2000}, {1350, 2000}, {1350, 2300}, {1050, 2300}, {1050, 2000}});
+    // Both senses of the grade, both ways along y, and a grade close to the
+    // plane's slope that runs almost straight up the slope to the x edge.
+    const struct {
+        const char* grade;
+        double towardY, towardX, edgeY, edgeX;
+    } cases[] = {{"2", 1250, 2151.7, 1300, -1}, {"-2", 1250, 2151.7, 1300, -1},
+                 {"2", 1150, 2151.7, 1100, -1}, {"-2", 1150, 2151.7, 1100, -1},
+                 {"9.9", 1204, 2200, -1, 2250}, {"-9.9", 1204, 2100, -1, 2050}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grade) + " towards " + std::to_string(c.towardY));
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, std::string("type 1004 ") + c.grade + "; check 1005; select 1006 Wide");
+        uiQueueAnswer(IDOK);  // the Print Manager
+        Start(terrainIsogradeLine);
+        Typed(1203.3, 2151.7);
+        ASSERT_EQ(Prompt(), "Isograde: Indicate starting direction");
+        Typed(c.towardY, c.towardX);
+        const std::vector<SURVCOORD> points = NewGradePoints();
+        ASSERT_GE(points.size(), 3u);
+        bool reached = false;
+        for (const SURVCOORD& p : points) {
+            EXPECT_LE(p.y, 1300 + 1e-6) << p.y << " " << p.x;
+            EXPECT_GE(p.y, 1100 - 1e-6) << p.y << " " << p.x;
+            EXPECT_GE(p.x, 2050 - 1e-6) << p.y << " " << p.x;
+            EXPECT_LE(p.x, 2250 + 1e-6) << p.y << " " << p.x;
+            // Every point of the line lies on the ground it was tracked over.
+            EXPECT_NEAR(p.z, PlaneAt(p.x), 1e-6) << p.y << " " << p.x;
+            reached = reached || (c.edgeY > 0 && std::fabs(p.y - c.edgeY) < 1e-6) ||
+                      (c.edgeX > 0 && std::fabs(p.x - c.edgeX) < 1e-6);
+        }
+        EXPECT_TRUE(reached);
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox" && record.text.find("HATCH.PAT") == std::string::npos)
+                ADD_FAILURE() << record.text;
+        EXPECT_TRUE(HookRunning());
+        m_cad->EndFunc();
+    }
+}
+
+}  // namespace
