@@ -427,13 +427,20 @@ int terrainGradePointOnEdge(const IsogradePoint& a, const IsogradePoint& b, cons
     const double s = (b.z - a.z) / (length + 1e-21);
     const double e = a.z + s * t0 - p.z;
     const double g2 = grade * grade;
-    const double delta = (2 * s * e) * (2 * s * e) - 4 * (s * s - g2) * (e * e - g2 * h * h);
+    const double qa = s * s - g2, qb = 2 * s * e, qc = e * e - g2 * h * h;
+    const double delta = qb * qb - 4 * qa * qc;
     if (delta < 0)
         return 0;
     const double root = std::sqrt(delta);
-    const double denominator = 2 * (s * s - g2 + 1e-21);
-    const double t1 = (-2 * s * e + root) / denominator + t0;
-    const double t2 = (-2 * s * e - root) / denominator + t0;
+    // An edge as steep as the grade leaves the squared term (nearly) nil: the
+    // root that survives is taken as c / q, which neither cancels nor falls
+    // back to the foot of the perpendicular; the other runs off the edge.
+    const double q = -0.5 * (qb + (qb < 0 ? -root : root));
+    if (q == 0 && qc != 0)
+        return 0;
+    const double far = q / (qa + 1e-21), near = q == 0 ? 0 : qc / q;
+    const double t1 = (qb < 0 ? far : near) + t0;
+    const double t2 = (qb < 0 ? near : far) + t0;
     const auto onEdge = [&](double t) { return t >= -1e-12 && AtMost(t, length); };
     const auto rightSense = [&](double t) { return Sign(a.z + s * t - p.z) == Sign(grade); };
     double t = 0;

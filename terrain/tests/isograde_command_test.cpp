@@ -300,3 +300,45 @@ TEST_F(IsogradeTest, ASpiralRoundAConeCrossesEachLineOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// An edge as steep as the grade leaves one root only; the quadratic's
+// leading term vanishes (or nearly) and the root must come from the rest,
+// not from the foot of the perpendicular. Worked by hand on the edge along
+// x from (0, 0, 0) to (0, 100, 10), rising 10 %, and checked both ways
+// round the edge; the near case by the rise against the grade times the
+// distance.
+TEST(IsogradeGeometry, AnEdgeAsSteepAsTheGradeStillGivesThePointAtTheGrade) {
+    const struct {
+        IsogradePoint a, b, p;
+        double grade, y, x, z;
+    } cases[] = {
+        {{0, 0, 0}, {0, 100, 10}, {5, 20, 1}, 0.1, 0, 16.25, 1.625},
+        {{0, 100, 10}, {0, 0, 0}, {5, 20, 1}, 0.1, 0, 16.25, 1.625},
+        {{0, 0, 0}, {0, 100, 10}, {5, 20, 3}, -0.1, 0, 23.75, 2.375},
+        {{0, 100, 10}, {0, 0, 0}, {-5, 20, 3}, -0.1, 0, 23.75, 2.375},
+        // Along y instead, leaning the other way.
+        {{0, 0, 10}, {100, 0, 0}, {20, 5, 7}, 0.1, 23.75, 0, 7.625},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a.x) + " " + std::to_string(c.grade));
+        IsogradePoint found;
+        ASSERT_EQ(terrainGradePointOnEdge(c.a, c.b, c.p, c.grade, found), 1);
+        EXPECT_NEAR(found.y, c.y, 1e-8);
+        EXPECT_NEAR(found.x, c.x, 1e-8);
+        EXPECT_NEAR(found.z, c.z, 1e-9);
+    }
+    // A hair steeper or flatter than the grade: the rise still matches it.
+    for (double top : {10.0000001, 9.9999999, 10.0 + 1e-12}) {
+        SCOPED_TRACE(top);
+        const IsogradePoint a{0, 0, 0}, b{0, 100, top}, p{5, 20, 1};
+        IsogradePoint found;
+        ASSERT_EQ(terrainGradePointOnEdge(a, b, p, 0.1, found), 1);
+        EXPECT_NEAR(found.z - p.z, 0.1 * std::hypot(found.y - p.y, found.x - p.x), 1e-9);
+        EXPECT_NEAR(found.z, top / 100 * found.x, 1e-9);
+        EXPECT_NEAR(found.y, 0, 1e-8);
+    }
+}
+
+}  // namespace
