@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
@@ -159,6 +160,24 @@ bool PerimeterEdge(const CArray<unsigned>& perimeter, unsigned a, unsigned b) {
         if ((perimeter[i - 1] == a && perimeter[i] == b) || (perimeter[i - 1] == b && perimeter[i] == a))
             return true;
     return false;
+}
+
+// The points whose marks a line set: cleared when the line ends, as the
+// clearing before a line reaches only the view and a line tracked to a
+// fence goes beyond it.
+std::vector<unsigned>& MarkedPoints() {
+    static std::vector<unsigned> marked;
+    return marked;
+}
+
+void ClearMarkedPoints() {
+    SURVCOORD rec{};
+    for (unsigned ref : MarkedPoints())
+        if (dbfGrabCoord(rec, ref) && rec.work[kCrossedByte] != 0) {
+            rec.work[kCrossedByte] = 0;
+            dbfStoreCoordFlags(rec, ref);
+        }
+    MarkedPoints().clear();
 }
 
 void ClearCrossedMarks() {
@@ -345,6 +364,7 @@ void terrainTrackIsograde(unsigned startRef) {
         dbfDispStatus("Tracking grade line", 4);
         const int added =
             TrackSteps(startRef, start, first, second, s.fence.IsEmpty() ? &perimeter : nullptr);
+        ClearMarkedPoints();
         dbfDispStatus(nullptr, 5);
         Report("");
         if (added == 0)
@@ -489,6 +509,7 @@ bool MarkOwn(unsigned a, unsigned b) {
         if (rec.lines[slot] == b) {
             rec.work[kCrossedByte] |= static_cast<std::uint8_t>(1u << slot);
             dbfStoreCoordFlags(rec, a);
+            MarkedPoints().push_back(a);
             return true;
         }
     return false;

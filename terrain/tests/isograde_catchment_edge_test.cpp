@@ -89,3 +89,38 @@ TEST_F(IsogradeWideFenceTest, AFenceBeyondTheModelEndsTheLineOnTheModelsEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// The marks of the lines a grade line crossed must not outlive it: a second
+// line from the same start, with the fence reaching past a zoomed-in view,
+// runs as far as the first.
+TEST_F(IsogradeWideFenceTest, ASecondLineCrossesTheLinesTheFirstCrossedOutsideTheView) {
+    RisingPlane();
+    StoredFence("Fence Names", 1, "Wide", "Wide",
+                {{1050, 2000}, {1350, 2000}, {1350, 2300}, {1050, 2300}, {1050, 2000}});
+    View(1190, 2145, 1215, 2160);
+    RRect view{};
+    dbfGetViewRect(view);
+    ASSERT_LT(view.maxY, 1280);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "check 1005; select 1006 Wide");
+    uiQueueAnswer(IDOK);  // the Print Manager
+    Start(terrainIsogradeLine);
+    std::vector<std::size_t> counts;
+    double reach[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        Typed(1203.3, 2151.7);
+        ASSERT_EQ(Prompt(), "Isograde: Indicate starting direction");
+        Typed(1250, 2151.7);
+        const std::vector<SURVCOORD> points = NewGradePoints();
+        counts.push_back(points.size());
+        for (const SURVCOORD& p : points)
+            reach[run] = std::max(reach[run], p.y);
+    }
+    EXPECT_NEAR(reach[0], 1300, 1e-6);
+    EXPECT_NEAR(reach[1], 1300, 1e-6);
+    EXPECT_EQ(counts[0], counts[1]);
+}
+
+}  // namespace
