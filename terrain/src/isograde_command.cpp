@@ -375,6 +375,50 @@ void terrainTrackIsograde(unsigned startRef) {
         cad->FunctionHook(terrainIsogradeHook);
 }
 
+namespace {
+
+// A start level in y with the model's points (a point of a grid, or of the
+// model itself) has no line strictly across its y. The line below it is
+// then the one below a start moved a hair along y the way the line is to
+// leave: lines from that y on that way, the nearest below, and of those at
+// the same place the one that comes closest to the start there.
+void LevelStartEdge(const IsogradePoint& start, unsigned short surface, RRect& square, unsigned& first,
+                    unsigned& second) {
+    const double way = std::sin(State().direction) >= 0 ? 1 : -1;
+    double best = 0, bestLean = 0;
+    SURVCOORD rec{}, other{};
+    const auto same = [](double a, double b) { return AtMost(a, b) && AtMost(b, a); };
+    for (unsigned ref = dbfStartCoord(rec, &square); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        if (!dbfCheckSurface(rec.surface, surface))
+            continue;
+        for (unsigned otherRef : rec.lines) {
+            if (otherRef == 0 || !dbfGrabCoord(other, otherRef))
+                continue;
+            const SURVCOORD& low = rec.y <= other.y ? rec : other;
+            const SURVCOORD& high = rec.y <= other.y ? other : rec;
+            const bool onWay = way > 0 ? AtMost(low.y, start.y) && !AtMost(high.y, start.y)
+                                       : !AtMost(start.y, low.y) && AtMost(start.y, high.y);
+            if (!onWay)
+                continue;
+            const double slope = (high.x - low.x) / (high.y - low.y);
+            const double xAt = low.x + (start.y - low.y) * slope;
+            const double gap = start.x - xAt, lean = way * slope;
+            // Through the start itself and rising towards the moved start: it
+            // passes above it.
+            if (!AtMost(xAt, start.x) || (same(xAt, start.x) && lean > 0))
+                continue;
+            if (first == 0 || (gap < best && !same(gap, best)) || (same(gap, best) && lean > bestLean)) {
+                best = gap;
+                bestLean = lean;
+                first = rec.y <= other.y ? ref : otherRef;
+                second = rec.y <= other.y ? otherRef : ref;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void terrainIsogradeStartEdge(const IsogradePoint& start, unsigned& first, unsigned& second) {
     first = second = 0;
     const unsigned short surface = Settings().extractionSurface;
@@ -403,6 +447,8 @@ void terrainIsogradeStartEdge(const IsogradePoint& start, unsigned& first, unsig
             }
         }
     }
+    if (first == 0)
+        LevelStartEdge(start, surface, square, first, second);
 }
 
 int terrainIsogradeNextPoint(const CArray<unsigned>& polygon, const IsogradePoint& current, double& direction,

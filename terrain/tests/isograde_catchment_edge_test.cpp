@@ -124,3 +124,49 @@ TEST_F(IsogradeWideFenceTest, ASecondLineCrossesTheLinesTheFirstCrossedOutsideTh
 }
 
 }  // namespace
+
+namespace {
+
+// A start point level in y with the model's points, or on one of them: a
+// line of the model still lies below it, and the grade line is tracked from
+// there, either way along y.
+TEST_F(IsogradeWideFenceTest, AStartInLineWithTheModelsPointsIsTracked) {
+    RisingPlane();
+    const struct {
+        double y, x, towardY;
+    } cases[] = {{1200, 2151.7, 1250}, {1200, 2151.7, 1150}, {1200, 2150, 1250}, {1200, 2150, 1150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + " towards " + std::to_string(c.towardY));
+        const std::string name = "L" + std::to_string(static_cast<int>(c.x * 10)) + std::to_string(c.towardY > 1200);
+        Point(name, c.y, c.x, PlaneAt(c.x), 2);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        uiQueueAnswer(IDOK);  // the Print Manager
+        Start(terrainIsogradeLine);
+        Typed(c.y, c.x);
+        ASSERT_EQ(Prompt(), "Isograde: Indicate starting direction");
+        Typed(c.towardY, c.x);
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox" && record.text.find("HATCH.PAT") == std::string::npos)
+                ADD_FAILURE() << record.text;
+        const std::vector<SURVCOORD> points = NewGradePoints();
+        ASSERT_GE(points.size(), 5u);
+        const double bearing = std::acos(0.2) * (c.towardY > c.y ? 1 : -1);
+        for (const SURVCOORD& p : points)
+            EXPECT_NEAR(std::atan2(p.y - c.y, p.x - c.x), bearing, 1e-7) << p.y << " " << p.x;
+        // The far end on the model's edge that way (the points come in file order).
+        double far = c.y;
+        for (const SURVCOORD& p : points)
+            far = c.towardY > c.y ? std::max(far, p.y) : std::min(far, p.y);
+        EXPECT_NEAR(far, c.towardY > c.y ? 1300 : 1100, 1e-6);
+        m_cad->EndFunc();
+        // The next start is another point of its own.
+        SURVCOORD rec{};
+        unsigned ref = 0;
+        ASSERT_TRUE(Named(name, rec, &ref));
+        rec.surface = 3;
+        dbfStoreCoord(rec, ref, 1);
+    }
+}
+
+}  // namespace
