@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/window/cad_window.h"
@@ -417,6 +418,27 @@ void LevelStartEdge(const IsogradePoint& start, unsigned short surface, RRect& s
     }
 }
 
+// A start inside the line itself lies on both its polygons; the one traced (on
+// the side of larger x) may offer no way on. The line is then taken the
+// other way round when the starting direction leaves by the other side.
+void FaceTheWayOut(const IsogradePoint& start, unsigned& first, unsigned& second) {
+    IsogradePoint a, b;
+    if (first == 0 || !Grab(first, a) || !Grab(second, b))
+        return;
+    const double ey = b.y - a.y, ex = b.x - a.x, length = std::hypot(ey, ex);
+    if (length <= 1e-12)
+        return;
+    const double off = (ex * (start.y - a.y) - ey * (start.x - a.x)) / length;
+    const double along = (ey * (start.y - a.y) + ex * (start.x - a.x)) / length;
+    const double tolerance = 1e-9 * (1 + std::fabs(start.y) + std::fabs(start.x));
+    // At an end of the line the start was placed by moving it along y.
+    if (std::fabs(off) > tolerance || along <= tolerance || along >= length - tolerance)
+        return;
+    const double direction = State().direction;
+    if (std::sin(direction) * -ex + std::cos(direction) * ey < 0)
+        std::swap(first, second);
+}
+
 }  // namespace
 
 void terrainIsogradeStartEdge(const IsogradePoint& start, unsigned& first, unsigned& second) {
@@ -449,6 +471,7 @@ void terrainIsogradeStartEdge(const IsogradePoint& start, unsigned& first, unsig
     }
     if (first == 0)
         LevelStartEdge(start, surface, square, first, second);
+    FaceTheWayOut(start, first, second);
 }
 
 int terrainIsogradeNextPoint(const CArray<unsigned>& polygon, const IsogradePoint& current, double& direction,

@@ -170,3 +170,47 @@ TEST_F(IsogradeWideFenceTest, AStartInLineWithTheModelsPointsIsTracked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A start on a line of the model, falling across the slope: the way on lies
+// on the side of the line of smaller x, and the line is tracked from there.
+TEST_F(IsogradeWideFenceTest, AStartOnALineOfTheModelLeavesByTheSideItPointsTo) {
+    RisingPlane();
+    const struct {
+        double y, x, grade, towardY, towardX;
+    } cases[] = {{1203.3, 2150, -0.02, 1250, 2140}, {1203.3, 2150, 0.02, 1250, 2160},
+                 {1256.6, 2170, -0.02, 1150, 2160}};
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(k);
+        const std::string name = "ON" + std::to_string(k++);
+        Point(name, c.y, c.x, PlaneAt(c.x), 2);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "type 1004 " + std::to_string(c.grade * 100));
+        uiQueueAnswer(IDOK);  // the Print Manager
+        Start(terrainIsogradeLine);
+        Typed(c.y, c.x);
+        ASSERT_EQ(Prompt(), "Isograde: Indicate starting direction");
+        Typed(c.towardY, c.towardX);
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox" && record.text.find("HATCH.PAT") == std::string::npos)
+                ADD_FAILURE() << record.text;
+        const std::vector<SURVCOORD> points = NewGradePoints();
+        ASSERT_GE(points.size(), 5u);
+        // cos b = grade / slope, on the side of y pointed to.
+        const double bearing = std::acos(c.grade / 0.1) * (c.towardY > c.y ? 1 : -1);
+        for (const SURVCOORD& p : points) {
+            EXPECT_NEAR(std::atan2(p.y - c.y, p.x - c.x), bearing, 1e-7) << p.y << " " << p.x;
+            EXPECT_NEAR(p.z, PlaneAt(p.x), 1e-7);
+        }
+        m_cad->EndFunc();
+        SURVCOORD rec{};
+        unsigned ref = 0;
+        ASSERT_TRUE(Named(name, rec, &ref));
+        rec.surface = 3;
+        dbfStoreCoord(rec, ref, 1);
+    }
+}
+
+}  // namespace
