@@ -517,7 +517,11 @@ int terrainGradePointOnEdge(const IsogradePoint& a, const IsogradePoint& b, cons
     const double e = a.z + s * t0 - p.z;
     const double g2 = grade * grade;
     const double qa = s * s - g2, qb = 2 * s * e, qc = e * e - g2 * h * h;
-    const double delta = qb * qb - 4 * qa * qc;
+    double delta = qb * qb - 4 * qa * qc;
+    // A touching root (a nil grade gives one on every edge) may come out a
+    // rounding hair below nil.
+    if (delta < 0 && -delta <= 1e-12 * (qb * qb + std::fabs(4 * qa * qc)))
+        delta = 0;
     if (delta < 0)
         return 0;
     const double root = std::sqrt(delta);

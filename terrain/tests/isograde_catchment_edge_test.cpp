@@ -214,3 +214,41 @@ TEST_F(IsogradeWideFenceTest, AStartOnALineOfTheModelLeavesByTheSideItPointsTo) 
 }
 
 }  // namespace
+
+namespace {
+
+// A grade of nil follows the contour: on the plane rising with x it runs
+// along y at the start's x to the model's edge, either way.
+TEST_F(IsogradeWideFenceTest, ANilGradeFollowsTheContour) {
+    RisingPlane();
+    int k = 0;
+    for (double towardY : {1250.0, 1150.0}) {
+        SCOPED_TRACE(towardY);
+        const std::string name = "NIL" + std::to_string(k++);
+        Point(name, 1203.3, 2151.7, PlaneAt(2151.7), 2);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "type 1004 0");
+        uiQueueAnswer(IDOK);  // the Print Manager
+        Start(terrainIsogradeLine);
+        Typed(1203.3, 2151.7);
+        ASSERT_EQ(Prompt(), "Isograde: Indicate starting direction");
+        Typed(towardY, 2151.7);
+        const std::vector<SURVCOORD> points = NewGradePoints();
+        ASSERT_GE(points.size(), 5u);
+        double far = 1203.3;
+        for (const SURVCOORD& p : points) {
+            EXPECT_NEAR(p.x, 2151.7, 1e-7);
+            EXPECT_NEAR(p.z, PlaneAt(2151.7), 1e-7);
+            far = towardY > 1203.3 ? std::max(far, p.y) : std::min(far, p.y);
+        }
+        EXPECT_NEAR(far, towardY > 1203.3 ? 1300 : 1100, 1e-6);
+        m_cad->EndFunc();
+        SURVCOORD rec{};
+        unsigned ref = 0;
+        ASSERT_TRUE(Named(name, rec, &ref));
+        rec.surface = 3;
+        dbfStoreCoord(rec, ref, 1);
+    }
+}
+
+}  // namespace
