@@ -1,11 +1,12 @@
-// A catchment reaching past the model: the grade line must end where the
-// model's lines end, not step across the outside of the model to its far
-// edge.
+// The grade line at the edges of its cases: a catchment reaching past the
+// model (the line ends where the model's lines end) or past the view (a
+// second line crosses what the first crossed), starts level in y with the
+// model's points or inside one of its lines, and a nil grade.
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -137,7 +138,8 @@ TEST_F(IsogradeWideFenceTest, AStartInLineWithTheModelsPointsIsTracked) {
     } cases[] = {{1200, 2151.7, 1250}, {1200, 2151.7, 1150}, {1200, 2150, 1250}, {1200, 2150, 1150}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + " towards " + std::to_string(c.towardY));
-        const std::string name = "L" + std::to_string(static_cast<int>(c.x * 10)) + std::to_string(c.towardY > 1200);
+        const std::string name =
+            "L" + std::to_string(static_cast<int>(c.x * 10)) + std::to_string(c.towardY > 1200);
         Point(name, c.y, c.x, PlaneAt(c.x), 2);
         uiClearAnswers();
         uiQueueAnswer(IDOK);
@@ -179,7 +181,8 @@ TEST_F(IsogradeWideFenceTest, AStartOnALineOfTheModelLeavesByTheSideItPointsTo) 
     RisingPlane();
     const struct {
         double y, x, grade, towardY, towardX;
-    } cases[] = {{1203.3, 2150, -0.02, 1250, 2140}, {1203.3, 2150, 0.02, 1250, 2160},
+    } cases[] = {{1203.3, 2150, -0.02, 1250, 2140},
+                 {1203.3, 2150, 0.02, 1250, 2160},
                  {1256.6, 2170, -0.02, 1150, 2160}};
     int k = 0;
     for (const auto& c : cases) {
