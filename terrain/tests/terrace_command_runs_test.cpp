@@ -27,9 +27,7 @@ class TerraceCommandRuns : public TerraceVolumeTest {
 protected:
     void SetUp() override {
         TerraceVolumeTest::SetUp();
-        coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
-        coreSetJobDefaultInt("Terrain", "WorkSurf", 2);
-        coreSetJobDefaultInt("Terrain", "MergeSurf", 3);
+        terraceSurfaceKeys();
         View(kSiteY - 150, kSiteX - 150, kSiteY + 150, kSiteX + 150);
     }
     // The command started with its surfaces' dialog answered OK, then a
@@ -40,6 +38,9 @@ protected:
         Start(command);
         ASSERT_TRUE(HookRunning());
         uiQueueAnswer(answer);
+        Release(y, x);
+    }
+    void Release(double y, double x) {
         Click(y, x);
         m_cad->DLLMouseMess(2030, 0, 0);
     }
@@ -77,8 +78,7 @@ TEST_F(TerraceCommandRuns, TheVolumeCommandReportsThePadPicked) {
     ASSERT_TRUE(HookRunning());
     uiQueueAnswer(IDOK);  // the volume dialog
     uiQueueAnswer(IDOK);  // the report's destination
-    Click(kSiteY - 69, kSiteX - 19);
-    m_cad->DLLMouseMess(2030, 0, 0);
+    Release(kSiteY - 69, kSiteX - 19);
     EXPECT_EQ(ReportText(), CheckedFile("terrace_volume_report.txt"));
 }
 
@@ -117,8 +117,7 @@ TEST_F(TerraceCommandRuns, TheTopCommandAddsTopPointsAtTheTerraceLevel) {
     Start(terrainTerraceTop);
     ASSERT_TRUE(HookRunning());
     uiQueueAnswer(IDOK);  // the base details
-    Click(kSiteY - 69, kSiteX - 19);
-    m_cad->DLLMouseMess(2030, 0, 0);
+    Release(kSiteY - 69, kSiteX - 19);
     EXPECT_EQ(DialogsShown("Terrace Base Details"), 1);
     const std::set<std::string> tops = NamesStartingWith("TOP");
     EXPECT_FALSE(tops.empty());
@@ -157,8 +156,7 @@ TEST_F(TerraceCommandRuns, DeleteBanksRemovesTheBankPoints) {
     Start(terrainTerraceDeleteBanks);
     ASSERT_TRUE(HookRunning());
     uiQueueAnswer(IDYES);
-    Click(1101, 2101);
-    m_cad->DLLMouseMess(2030, 0, 0);
+    Release(1101, 2101);
     EXPECT_EQ(Boxes("Delete").size(), 1u);
     EXPECT_TRUE(NamesStartingWith("bbz").empty());
     const std::vector<std::string> names = Names();

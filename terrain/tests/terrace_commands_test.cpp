@@ -10,24 +10,13 @@
 #include "database/points/site_display.h"
 #include "terrace_shared.h"
 #include "terrain/terraces.h"
-#include "terrain_command_fixture.h"
+#include "terrace_site_fixture.h"
 #include "terrain_families.h"
 
 namespace {
 
-class TerraceCommandsTest : public TerrainCommandTest {
+class TerraceCommandsTest : public TerracePickTest {
 protected:
-    void SetUp() override {
-        TerrainCommandTest::SetUp();
-        coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
-        coreSetJobDefaultInt("Terrain", "WorkSurf", 2);
-        coreSetJobDefaultInt("Terrain", "MergeSurf", 3);
-    }
-    // Where a release of the left button at a world point goes.
-    void Release(double h, double v) {
-        Click(h, v);
-        m_cad->DLLMouseMess(2030, 0, 0);
-    }
     static bool LinesShown(unsigned short surface) { return dbfShowLine(surface) != 0; }
 };
 

@@ -13,19 +13,15 @@
 #include "database/points/surfaces.h"
 #include "terrace_bank_removal.h"
 #include "terrace_perimeter_command.h"
-#include "terrain_command_fixture.h"
+#include "terrace_site_fixture.h"
 #include "terrain_families.h"
 
 namespace {
 
-class TerraceRemovalWindowTest : public TerrainCommandTest {
+class TerraceRemovalWindowTest : public TerraceSiteTest {
 protected:
     void SetUp() override {
-        TerrainCommandTest::SetUp();
-        terrainInitTerraceCommand();
-        TerraceCommandState& s = terrainFamilies().terraceState;
-        s.groundSurface = 1;
-        s.terraceSurface = 2;
+        TerraceSiteTest::SetUp();
         ASSERT_NE(dbfActiveSurface(1), 0);
         ASSERT_NE(dbfActiveSurface(2), 0);
     }

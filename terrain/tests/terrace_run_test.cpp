@@ -14,23 +14,13 @@
 #include "terrace_bank_removal.h"
 #include "terrace_shared.h"
 #include "terrain/terraces.h"
-#include "terrain_command_fixture.h"
+#include "terrace_site_fixture.h"
 #include "terrain_families.h"
 
 namespace {
 
-class TerraceRunTest : public TerrainCommandTest {
+class TerraceRunTest : public TerracePickTest {
 protected:
-    void SetUp() override {
-        TerrainCommandTest::SetUp();
-        coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
-        coreSetJobDefaultInt("Terrain", "WorkSurf", 2);
-        coreSetJobDefaultInt("Terrain", "MergeSurf", 3);
-    }
-    void PickAt(double h, double v) {
-        Click(h, v);
-        m_cad->DLLMouseMess(2030, 0, 0);
-    }
     // The square terrace T1 (1100, 2100) .. T4 (1100, 2160), a bank point
     // below each corner joined along the toe.
     static void BankedTerrace() {
@@ -71,7 +61,7 @@ TEST_F(TerraceRunTest, EscapeWhileClearingTheMarksAbandonsTheRun) {
     Start(terrainTerraceDeleteGround);
     uiQueueAnswer(IDYES);
     const EscapeWhen escape(*this, *m_cad, "Resetting bank flags");
-    PickAt(1160, 2131);
+    Release(1160, 2131);
     EXPECT_TRUE(escape.Pressed());
     EXPECT_TRUE(Boxes("Delete").empty());
     EXPECT_EQ(Names().size(), points);
@@ -114,7 +104,7 @@ TEST_F(TerraceRunTest, DeleteBanksOnAnOpenOutlineTellsTheDeadEnd) {
     uiQueueAnswer(IDOK);
     Start(terrainTerraceDeleteBanks);
     uiQueueAnswer(IDYES);
-    PickAt(1160, 2160);
+    Release(1160, 2160);
     EXPECT_EQ(Boxes("Delete").size(), 1u);
     const std::vector<ModalRecord> errors = Boxes("Error");
     ASSERT_EQ(errors.size(), 1u);
