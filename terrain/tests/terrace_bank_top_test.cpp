@@ -79,6 +79,35 @@ protected:
         ASSERT_EQ(dbfFindPolyEx(ref, 0, count, 0, &perimeter), 0);
         ASSERT_EQ(count, 5u);
     }
+    // Work-surface points at the count corners (y, x), height 10, named
+    // prefix and their index and joined round; their perimeter traced into
+    // perimeter as the terrace commands trace it, its points in order into
+    // ring (empty when the trace failed).
+    static void TraceRing(const std::string& prefix, const double (*corners)[2], int count, CMemFile& perimeter,
+                          std::vector<SURVCOORD>& ring) {
+        std::vector<unsigned> refs;
+        for (int i = 0; i < count; ++i)
+            refs.push_back(Point(prefix + std::to_string(i), corners[i][0], corners[i][1], 10, 2));
+        for (int i = 0; i < count; ++i)
+            Line(refs[i], refs[(i + 1) % count]);
+        CMemFile network;
+        unsigned ref = refs[0];
+        ring.clear();
+        unsigned& traced = terrainFamilies().terraceState.perimeterCount;
+        traced = 1048576;
+        if (dbfFindLeftMost(ref, 0, &network) != static_cast<unsigned>(count) ||
+            dbfFindPolyEx(ref, 0, traced, 0, &perimeter) != 0)
+            return;
+        ring.resize(traced);
+        perimeter.SeekToBegin();
+        for (SURVCOORD& corner : ring) {
+            std::uint32_t at = 0;
+            if (perimeter.Read(&at, 4) != 4u || !dbfGrabCoord(corner, at)) {
+                ring.clear();
+                return;
+            }
+        }
+    }
     static void RemoveAll() {
         SURVCOORD rec{};
         unsigned ref = dbfStartCoord(rec, nullptr);
@@ -261,25 +290,10 @@ TEST_F(TerraceBankTopTest, SidesAtAnyBearingPutTheirTopsAtTheirFootsWidth) {
     const auto ground = [](double y, double x) { return 5 + 0.05 * (y - 1050) + 0.03 * (x - 2050); };
     Ground(ground);
     const double corners[3][2] = {{1083, 2071}, {1131, 2167}, {1172, 2093}};
-    unsigned refs[3] = {};
-    for (int i = 0; i < 3; ++i)
-        refs[i] = Point("V" + std::to_string(i), corners[i][0], corners[i][1], 10, 2);
-    for (int i = 0; i < 3; ++i)
-        Line(refs[i], refs[(i + 1) % 3]);
-    CMemFile network, perimeter;
-    unsigned ref = refs[0];
-    ASSERT_EQ(dbfFindLeftMost(ref, 0, &network), 3u);
-    unsigned& count = terrainFamilies().terraceState.perimeterCount;
-    count = 1048576;
-    ASSERT_EQ(dbfFindPolyEx(ref, 0, count, 0, &perimeter), 0);
-    ASSERT_EQ(count, 4u);
-    std::vector<SURVCOORD> ring(count);
-    perimeter.SeekToBegin();
-    for (SURVCOORD& corner : ring) {
-        std::uint32_t at = 0;
-        ASSERT_EQ(perimeter.Read(&at, 4), 4u);
-        ASSERT_TRUE(dbfGrabCoord(corner, at));
-    }
+    CMemFile perimeter;
+    std::vector<SURVCOORD> ring;
+    TraceRing("V", corners, 3, perimeter, ring);
+    ASSERT_EQ(ring.size(), 4u);
     terrainGenerateBankTop(perimeter);
     const auto tops = Tops();
     ASSERT_EQ(tops.size(), 3u);
@@ -357,25 +371,10 @@ TEST_F(TerraceBankTopTest, ASideOfNoLengthGivesNoTopPoints) {
 TEST_F(TerraceBankTopTest, CornersOnTheGroundsPointsGiveEachEndOneTopPoint) {
     Ground([](double y, double x) { return 7 + 0.01 * (y - 1050) + 0.02 * (x - 2050); });
     const double corners[4][2] = {{1090, 2070}, {1090, 2140}, {1170, 2160}, {1150, 2080}};
-    unsigned refs[4] = {};
-    for (int i = 0; i < 4; ++i)
-        refs[i] = Point("C" + std::to_string(i), corners[i][0], corners[i][1], 10, 2);
-    for (int i = 0; i < 4; ++i)
-        Line(refs[i], refs[(i + 1) % 4]);
-    CMemFile network, perimeter;
-    unsigned ref = refs[0];
-    ASSERT_EQ(dbfFindLeftMost(ref, 0, &network), 4u);
-    unsigned& count = terrainFamilies().terraceState.perimeterCount;
-    count = 1048576;
-    ASSERT_EQ(dbfFindPolyEx(ref, 0, count, 0, &perimeter), 0);
-    ASSERT_EQ(count, 5u);
-    std::vector<SURVCOORD> ring(count);
-    perimeter.SeekToBegin();
-    for (SURVCOORD& corner : ring) {
-        std::uint32_t at = 0;
-        ASSERT_EQ(perimeter.Read(&at, 4), 4u);
-        ASSERT_TRUE(dbfGrabCoord(corner, at));
-    }
+    CMemFile perimeter;
+    std::vector<SURVCOORD> ring;
+    TraceRing("C", corners, 4, perimeter, ring);
+    ASSERT_EQ(ring.size(), 5u);
     terrainGenerateBankTop(perimeter);
     const auto tops = Tops();
     ASSERT_EQ(tops.size(), 4u);
