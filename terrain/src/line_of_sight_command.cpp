@@ -19,6 +19,7 @@
 #include "database/road/ground_sections.h"
 #include "database/road/long_section.h"
 #include "output/output_wnd.h"
+#include "point_edit_frame.h"
 #include "section_dialog_runners.h"
 #include "section_frame.h"
 #include "terrain/line_of_sight.h"
@@ -183,10 +184,7 @@ void terrainLineOfSightHook(CCadWindow* cad, short code, double x, double y) {
         }
         case kCodeEnd:
         case kCodeSuspend:
-            cad->gsSetCursor(nullptr);
-            cad->gsSetSnapMode(SavedSnap());
-            cad->gsSetPrompt("");
-            cad->gsSetHoldStdPrompt(false);
+            pointHookFinish(*cad, PointHookSnap{SavedSnap()});
             break;
         default:
             break;
