@@ -378,6 +378,19 @@ void terrainTrackIsograde(unsigned startRef) {
 
 namespace {
 
+// Each line a point of the surface within square owns, with both its ends.
+template <class Visit>
+void ForEachLine(RRect& square, unsigned short surface, Visit visit) {
+    SURVCOORD rec{}, other{};
+    for (unsigned ref = dbfStartCoord(rec, &square); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        if (!dbfCheckSurface(rec.surface, surface))
+            continue;
+        for (unsigned otherRef : rec.lines)
+            if (otherRef != 0 && dbfGrabCoord(other, otherRef))
+                visit(ref, rec, otherRef, other);
+    }
+}
+
 // A start level in y with the model's points (a point of a grid, or of the
 // model itself) has no line strictly across its y. The line below it is
 // then the one below a start moved a hair along y the way the line is to
@@ -387,35 +400,29 @@ void LevelStartEdge(const IsogradePoint& start, unsigned short surface, RRect& s
                     unsigned& second) {
     const double way = std::sin(State().direction) >= 0 ? 1 : -1;
     double best = 0, bestLean = 0;
-    SURVCOORD rec{}, other{};
     const auto same = [](double a, double b) { return AtMost(a, b) && AtMost(b, a); };
-    for (unsigned ref = dbfStartCoord(rec, &square); ref != 0; ref = dbfNextCoord(rec, ref)) {
-        if (!dbfCheckSurface(rec.surface, surface))
-            continue;
-        for (unsigned otherRef : rec.lines) {
-            if (otherRef == 0 || !dbfGrabCoord(other, otherRef))
-                continue;
+    ForEachLine(
+        square, surface, [&](unsigned ref, const SURVCOORD& rec, unsigned otherRef, const SURVCOORD& other) {
             const SURVCOORD& low = rec.y <= other.y ? rec : other;
             const SURVCOORD& high = rec.y <= other.y ? other : rec;
             const bool onWay = way > 0 ? AtMost(low.y, start.y) && !AtMost(high.y, start.y)
                                        : !AtMost(start.y, low.y) && AtMost(start.y, high.y);
             if (!onWay)
-                continue;
+                return;
             const double slope = (high.x - low.x) / (high.y - low.y);
             const double xAt = low.x + (start.y - low.y) * slope;
             const double gap = start.x - xAt, lean = way * slope;
             // Through the start itself and rising towards the moved start: it
             // passes above it.
             if (!AtMost(xAt, start.x) || (same(xAt, start.x) && lean > 0))
-                continue;
+                return;
             if (first == 0 || (gap < best && !same(gap, best)) || (same(gap, best) && lean > bestLean)) {
                 best = gap;
                 bestLean = lean;
                 first = rec.y <= other.y ? ref : otherRef;
                 second = rec.y <= other.y ? otherRef : ref;
             }
-        }
-    }
+        });
 }
 
 // A start inside the line itself lies on both its polygons; the one traced (on
@@ -446,29 +453,23 @@ void terrainIsogradeStartEdge(const IsogradePoint& start, unsigned& first, unsig
     const unsigned short surface = Settings().extractionSurface;
     RRect square{start.y + kEdgeSearch, start.y - kEdgeSearch, start.x - kEdgeSearch, start.x + kEdgeSearch};
     double best = 0;
-    SURVCOORD rec{}, other{};
-    for (unsigned ref = dbfStartCoord(rec, &square); ref != 0; ref = dbfNextCoord(rec, ref)) {
-        if (!dbfCheckSurface(rec.surface, surface))
-            continue;
-        for (unsigned otherRef : rec.lines) {
-            if (otherRef == 0 || !dbfGrabCoord(other, otherRef))
-                continue;
+    ForEachLine(
+        square, surface, [&](unsigned ref, const SURVCOORD& rec, unsigned otherRef, const SURVCOORD& other) {
             const double low = std::min(rec.y, other.y), high = std::max(rec.y, other.y);
             // Strictly across the start's y: a line from the start itself does not count.
             if (AtMost(start.y, low) || !AtMost(start.y, high) || AtMost(high, start.y))
-                continue;
+                return;
             const double xAt =
                 rec.x + (std::fabs(start.y - rec.y) * (other.x - rec.x)) / std::fabs(rec.y - other.y + 1e-21);
             if (!AtMost(xAt, start.x))
-                continue;
+                return;
             const double gap = start.x - xAt;
             if (first == 0 || gap < best) {
                 best = gap;
                 first = rec.y <= other.y ? ref : otherRef;
                 second = rec.y <= other.y ? otherRef : ref;
             }
-        }
-    }
+        });
     if (first == 0)
         LevelStartEdge(start, surface, square, first, second);
     FaceTheWayOut(start, first, second);
