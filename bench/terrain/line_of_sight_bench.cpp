@@ -80,10 +80,9 @@ std::vector<unsigned> SightPoints() {
 
 void BM_LineOfSightBesideCgalLineWalk(benchmark::State& state) {
     tTerrainSite site;
-    site.SetUp();
     const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
     double modelSeconds = 0;
-    if (!site.MadeOrSkip(state, site.OpenTriangulated(survey, modelSeconds)))
+    if (!site.StartTriangulated(state, survey, modelSeconds))
         return;
     site.ViewWholeSurvey(survey);
     const tSurveyPoint eye{survey.west + survey.side / 2 + 0.37, survey.south + survey.side / 2 + 0.61};

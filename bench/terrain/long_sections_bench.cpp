@@ -93,10 +93,9 @@ long StoredPoints() {
 
 void BM_LongSectionBesideCgalLineWalk(benchmark::State& state) {
     tTerrainSite site;
-    site.SetUp();
     const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
     double modelSeconds = 0;
-    if (!site.MadeOrSkip(state, site.OpenTriangulated(survey, modelSeconds)))
+    if (!site.StartTriangulated(state, survey, modelSeconds))
         return;
     site.ViewWholeSurvey(survey);
     const std::vector<tSurveyPoint> bends = Serpentine(survey);

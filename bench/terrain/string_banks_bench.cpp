@@ -102,10 +102,9 @@ bool RunSize(const tSurvey& survey, const std::string& path, const tCgalSegmentW
 
 void BM_ToelineBesideCgalLineWalk(benchmark::State& state) {
     tTerrainSite site;
-    site.SetUp();
     const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
     double modelSeconds = 0;
-    if (!site.MadeOrSkip(state, site.OpenTriangulated(survey, modelSeconds)))
+    if (!site.StartTriangulated(state, survey, modelSeconds))
         return;
     std::unique_ptr<tCgalSegmentWalk> cgal;
     modelSeconds += Seconds([&] { cgal = std::make_unique<tCgalSegmentWalk>(survey); });

@@ -73,10 +73,9 @@ void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     const auto measure = static_cast<tSurfaceMeasure>(state.range(1));
     tTerrainSite site;
-    site.SetUp();
     const tSurvey survey = MakeSurvey(points, 0, kSeed);
     double setUp = 0;
-    if (!site.MadeOrSkip(state, site.OpenTriangulated(survey, setUp)))
+    if (!site.StartTriangulated(state, survey, setUp))
         return;
     site.ViewWholeSurvey(survey);
     tCgalSurfaceFaces cgal(survey, DatabaseWalkOrder(survey));

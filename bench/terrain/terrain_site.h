@@ -96,6 +96,13 @@ struct tTerrainSite : DatabaseTest {
         });
         return made;
     }
+    // The site set up and the survey's database made and triangulated, the
+    // seconds added to seconds; false, the benchmark skipped, when it was not
+    // made.
+    bool StartTriangulated(benchmark::State& state, const tSurvey& survey, double& seconds) {
+        SetUp();
+        return MadeOrSkip(state, OpenTriangulated(survey, seconds));
+    }
     // made, the result of opening the database; when false the site is taken
     // down and the benchmark skipped.
     bool MadeOrSkip(benchmark::State& state, bool made) {
