@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "database/site/site_dxf_writer.h"
+#include "site_dxf_written.h"
 
 namespace {
 
@@ -36,21 +37,6 @@ std::string ToCharsFixed3(double value) {
     return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3).ptr);
 }
 
-// What a whole writer puts in its file.
-template <class Write>
-std::string WrittenBy(Write write, int sign = 0) {
-    char* data = nullptr;
-    std::size_t size = 0;
-    FILE* file = ::open_memstream(&data, &size);
-    {
-        tSiteDxfWriter out(file, sign);
-        write(out);
-    }
-    std::fclose(file);
-    std::string text(data, size);
-    std::free(data);
-    return text;
-}
 
 void ExpectAsPrintf(double value) {
     const std::string ours = OursFixed3(value);

@@ -6,22 +6,9 @@
 #include <string>
 
 #include "platform/ui/modal_answers.h"
+#include "site_dxf_written.h"
 
 namespace {
-
-std::string Written(void (*write)(tSiteDxfWriter&), int sign = 0) {
-    char* data = nullptr;
-    std::size_t size = 0;
-    FILE* file = ::open_memstream(&data, &size);
-    {
-        tSiteDxfWriter out(file, sign);
-        write(out);
-    }
-    std::fclose(file);
-    std::string text(data, size);
-    std::free(data);
-    return text;
-}
 
 TEST(SiteDxfWriter, RealsAreWrittenAsPrintfWritesThem) {
     for (const double v :
@@ -30,28 +17,28 @@ TEST(SiteDxfWriter, RealsAreWrittenAsPrintfWritesThem) {
         value = v;
         char expected[400];
         std::snprintf(expected, sizeof expected, "%.3lf\r\n", v);
-        EXPECT_EQ(Written([](tSiteDxfWriter& out) { out.Real(value); }), expected) << v;
+        EXPECT_EQ(WrittenBy([](tSiteDxfWriter& out) { out.Real(value); }), expected) << v;
     }
 }
 
 TEST(SiteDxfWriter, CodesAreRightAlignedAndPositionsTurnedBySign) {
-    EXPECT_EQ(Written([](tSiteDxfWriter& out) {
+    EXPECT_EQ(WrittenBy([](tSiteDxfWriter& out) {
                   out.Pair(0, "LINE");
                   out.Pair(62, 7);
                   out.Code(100);
               }),
               "  0\r\nLINE\r\n 62\r\n7\r\n100\r\n");
     // X is the survey y.
-    EXPECT_EQ(Written([](tSiteDxfWriter& out) { out.Position(1.5, -2.25); }),
+    EXPECT_EQ(WrittenBy([](tSiteDxfWriter& out) { out.Position(1.5, -2.25); }),
               " 10\r\n-2.250\r\n 20\r\n1.500\r\n");
-    EXPECT_EQ(Written([](tSiteDxfWriter& out) { out.Position(1.5, -2.25); }, 1),
+    EXPECT_EQ(WrittenBy([](tSiteDxfWriter& out) { out.Position(1.5, -2.25); }, 1),
               " 10\r\n2.250\r\n 20\r\n-1.500\r\n");
 }
 
 // A name read from a damaged or foreign database may hold a line break; in
 // the value it would end the line early and shift every group code after it.
 TEST(SiteDxfWriter, ALineBreakInATextValueStaysOnItsLine) {
-    EXPECT_EQ(Written([](tSiteDxfWriter& out) {
+    EXPECT_EQ(WrittenBy([](tSiteDxfWriter& out) {
                   out.Pair(1, "A\nB");
                   out.Pair(1, "C\rD\r\n");
                   out.Text("\n");
