@@ -16,6 +16,7 @@
 #include "platform/win/mem_file.h"
 #include "terrace_bank_top.h"
 #include "terrace_dialog_runners.h"
+#include "terrace_merge.h"
 #include "terrace_perimeter_polygon.h"
 #include "terrace_shared.h"
 #include "terrace_volume.h"
@@ -164,11 +165,14 @@ int terrainTerracePerimeterCommand(SURVCOORD& record, unsigned& ref) {
             case kTerraceDeleteGround:
                 result = DeleteGround(perimeter);
                 break;
-            case kTerraceMerge:
-                // The merge comes with the bank generation; until then it
-                // does not run.
-                result = 0;
+            case kTerraceMerge: {
+                const SURVCOORD leftmost = record;
+                result = terrainMergeTerrace(network, networkCount, perimeter,
+                                             terrainFamilies().terraceState.perimeterCount);
+                terrainFollowTerracePoint(leftmost, ref);
+                dbfGrabCoord(record, ref);
                 break;
+            }
             case kTerraceVolume:
             case kTerraceOptimiseVolume:
                 result = Volume(mode, network, networkCount, perimeter);

@@ -1,0 +1,355 @@
+#include "terrace_merge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+
+#include "cad/window/cad_window.h"
+#include "core/plane_functions.h"
+#include "core/survey_functions.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_bulk.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/mem_file.h"
+#include "terrace_bank_removal.h"
+#include "terrace_network_copy.h"
+#include "terrace_perimeter_command.h"
+#include "terrain/model_validation.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr std::uint8_t kTerraceMark = 2;
+// Ground points this far from a perimeter point in x or y may be joined to it.
+constexpr double kStitchReach = 20;
+// A perimeter side searches the ground lines at least this far round it.
+constexpr double kLeastCutMargin = 25;
+// The crossing window reaches past the points it takes in by this much.
+constexpr double kCrossingMargin = 0.1;
+constexpr int kXorMode = 10;
+constexpr int kCopyMode = 13;
+
+double Slack(double v) {
+    return std::fabs(v) * 1e-12 + 1e-12;
+}
+
+std::uint16_t Base() {
+    return terrainFamilies().terraceState.groundSurface;
+}
+
+// Every line reference of a point: its own lines, then its shadows.
+template <class F>
+void ForEachLine(const SURVCOORD& rec, F f) {
+    for (std::uint32_t ref : rec.lines)
+        if (ref != 0)
+            f(ref);
+    for (std::uint32_t ref : rec.shadows)
+        if (ref != 0)
+            f(ref);
+}
+
+bool Meet(const SURVCOORD& a, const SURVCOORD& b, double cy, double cx, double dy, double dx) {
+    double y = 0, x = 0;
+    return coreIntOnLines(a.y, a.x, b.y, b.x, cy, cx, dy, dx, y, x) != 0;
+}
+
+RRect Around(double y, double x, double reach) {
+    RRect window;
+    window.maxY = y + reach;
+    window.minY = y - reach;
+    window.minX = x - reach;
+    window.maxX = x + reach;
+    return window;
+}
+
+void Grow(RRect& window, double by) {
+    window.maxY += by;
+    window.minY -= by;
+    window.minX -= by;
+    window.maxX += by;
+}
+
+// The marks of every point of the window cleared: scratch marks other passes
+// left would keep ground points near the terrace out of the stitch.
+void ClearMarks(const RRect& limits) {
+    RRect window = limits;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref))
+        if (rec.work[0] != 0) {
+            rec.work[0] = 0;
+            dbfStoreCoordFlags(rec, ref);
+        }
+}
+
+bool ReadReference(CMemFile& file, std::uint32_t& ref) {
+    return file.Read(&ref, sizeof ref) == sizeof ref;
+}
+
+// The copies made ground: the base surface's number, a corner keeping its
+// flag, and the terrace's mark.
+void PutCopiesOnBase(CMemFile& network, unsigned count) {
+    const std::uint16_t base = Base();
+    network.SeekToBegin();
+    SURVCOORD rec{};
+    for (unsigned i = 0; i < count; ++i) {
+        std::uint32_t ref = 0;
+        if (!ReadReference(network, ref))
+            break;
+        if (!dbfGrabCoord(rec, ref))
+            continue;
+        rec.surface = static_cast<std::uint16_t>((base & 0xFF) | (rec.surface & kTerraceCornerFlag));
+        rec.work[0] = kTerraceMark;
+        dbfStoreCoord(rec, ref, 0);
+    }
+}
+
+// The base surface's surface word changed for the command's rest and put
+// back when it ends: the merge surface stands for the ground while the
+// terrace goes into it.
+class BaseSurface {
+public:
+    BaseSurface() : m_kept(Base()) {}
+    BaseSurface(const BaseSurface&) = delete;
+    BaseSurface& operator=(const BaseSurface&) = delete;
+    ~BaseSurface() { terrainFamilies().terraceState.groundSurface = m_kept; }
+    void Set(std::uint16_t surface) { terrainFamilies().terraceState.groundSurface = surface; }
+
+private:
+    std::uint16_t m_kept;
+};
+
+class Progress {
+public:
+    Progress(const char* text, unsigned total) : m_total(static_cast<int>(total)) {
+        dbfDispStatus(text, 4);
+        dbfDispGraph(0, m_total, text);
+    }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+    ~Progress() {
+        dbfDispStatus(nullptr, 5);
+        dbfDispGraph(0, 0, nullptr);
+    }
+    void At(unsigned done) const { dbfDispGraph(static_cast<int>(done), m_total, nullptr); }
+
+private:
+    int m_total;
+};
+
+}  // namespace
+
+int terrainStitchSector(double bearing) {
+    if (std::isnan(bearing))
+        return -1;
+    constexpr double kEighth = std::numbers::pi / 8;
+    if (bearing < -1e-12)
+        bearing += 2 * std::numbers::pi;
+    for (int k = 0; k < kTerraceStitchSectors; ++k) {
+        const double low = (2 * k - 1) * kEighth, high = (2 * k + 1) * kEighth;
+        if (k == 0) {
+            const double wrap = 15 * kEighth;
+            if (bearing >= wrap - Slack(wrap) || bearing <= high + Slack(high))
+                return 0;
+        } else if (bearing >= low - Slack(low) && bearing <= high + Slack(high)) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+void terrainNearestBySector(unsigned p, const SURVCOORD& record, TerraceStitchSlots& slots) {
+    const std::uint16_t base = Base();
+    RRect window = Around(record.y, record.x, kStitchReach);
+    SURVCOORD q{};
+    for (unsigned ref = dbfStartCoord(q, &window); ref != 0; ref = dbfNextCoord(q, ref)) {
+        if (ref == p || q.work[0] != 0 || std::fabs(q.z) <= 1e-12 || dbfCheckSurface(q.surface, base) == 0)
+            continue;
+        const double distance = std::hypot(q.x - record.x, q.y - record.y);
+        const int k = terrainStitchSector(coreGetAngle(q.x - record.x, q.y - record.y));
+        if (k < 0)
+            continue;
+        TerraceStitchSlot& slot = slots[static_cast<std::size_t>(k)];
+        if (distance < slot.distance - Slack(slot.distance)) {
+            slot.distance = distance;
+            slot.ref = ref;
+            slot.y = q.y;
+            slot.x = q.x;
+        }
+    }
+}
+
+void terrainDropCrossingCandidates(unsigned p, const SURVCOORD& record, TerraceStitchSlots& slots) {
+    RRect window = Around(record.y, record.x, 0);
+    SURVCOORD rec{}, other{};
+    for (const TerraceStitchSlot& slot : slots) {
+        if (slot.ref == 0 || !dbfGrabCoord(rec, slot.ref))
+            continue;
+        ForEachLine(rec, [&](unsigned ref) {
+            if (!dbfGrabCoord(other, ref))
+                return;
+            window.maxY = std::max(window.maxY, other.y);
+            window.minY = std::min(window.minY, other.y);
+            window.maxX = std::max(window.maxX, other.x);
+            window.minX = std::min(window.minX, other.x);
+        });
+    }
+    Grow(window, kCrossingMargin);
+    const std::uint16_t base = Base();
+    SURVCOORD q{};
+    for (unsigned qRef = dbfStartCoord(q, &window); qRef != 0; qRef = dbfNextCoord(q, qRef)) {
+        if (qRef == p || dbfCheckSurface(q.surface, base) == 0)
+            continue;
+        ForEachLine(q, [&](unsigned rRef) {
+            if (rRef == p || !dbfGrabCoord(other, rRef))
+                return;
+            for (TerraceStitchSlot& slot : slots) {
+                if (slot.ref == 0 || slot.ref == qRef || slot.ref == rRef)
+                    continue;
+                double y = 0, x = 0;
+                if (coreIntOnLines(record.y, record.x, slot.y, slot.x, q.y, q.x, other.y, other.x, y, x) != 0)
+                    slot = TerraceStitchSlot{};
+            }
+        });
+    }
+}
+
+void terrainStitchPerimeterPoint(unsigned p) {
+    TerraceStitchSlots slots{};
+    SURVCOORD record{};
+    if (!dbfGrabCoord(record, p))
+        return;
+    terrainNearestBySector(p, record, slots);
+    terrainDropCrossingCandidates(p, record, slots);
+    const TerraceFamily& family = terrainFamilies().terrace;
+    CCadWindow* cad = terrainState().cad;
+    for (const TerraceStitchSlot& slot : slots) {
+        if (slot.ref == 0)
+            continue;
+        // A join already there, or one the database cannot take, is left.
+        if (dbfAddLine(p, slot.ref, 0, 0) == 1 && cad != nullptr)
+            cad->gsDisplayLine(record.y, record.x, slot.y, slot.x, family.perimPen,
+                               static_cast<short>(family.lineType), 0.0f, nullptr);
+    }
+}
+
+void terrainCutGroundLines(unsigned a, unsigned b) {
+    SURVCOORD first{}, second{};
+    if (!dbfGrabCoord(first, a) || !dbfGrabCoord(second, b))
+        return;
+    double length = 0, direction = 0;
+    coreSurvJoin(first.x, first.y, second.x, second.y, length, direction);
+    const double margin = std::max(2 * length, kLeastCutMargin);
+    RRect window;
+    window.maxY = std::max(first.y, second.y) + margin;
+    window.minY = std::min(first.y, second.y) - margin;
+    window.maxX = std::max(first.x, second.x) + margin;
+    window.minX = std::min(first.x, second.x) - margin;
+    const std::uint16_t base = Base();
+    const TerraceFamily& family = terrainFamilies().terrace;
+    const int pen = dbfTerrainPen(base);
+    CCadWindow* cad = terrainState().cad;
+    SURVCOORD point{}, now{}, other{};
+    for (unsigned ref = dbfStartCoord(point, &window); ref != 0; ref = dbfNextCoord(point, ref)) {
+        if (dbfCheckSurface(point.surface, base) == 0)
+            continue;
+        // The lines as they stand now: a line cut from its other end is gone.
+        if (!dbfGrabCoord(now, ref))
+            continue;
+        ForEachLine(now, [&](unsigned to) {
+            if (!dbfGrabCoord(other, to) || other.work[0] == kTerraceMark ||
+                !Meet(first, second, now.y, now.x, other.y, other.x))
+                return;
+            if (cad != nullptr) {
+                const bool feature = dbfIsFeatureLine(other, ref, to) != 0;
+                cad->gsSetDrawMode(kXorMode);
+                cad->gsDisplayLine(now.y, now.x, other.y, other.x, pen,
+                                   static_cast<short>(feature ? family.featureLineType : family.lineType),
+                                   0.0f, nullptr);
+                cad->gsSetDrawMode(kCopyMode);
+            }
+            dbfDelLine(ref, to, 0, 1);
+        });
+    }
+}
+
+int terrainMergeTerrace(CMemFile& network, unsigned networkCount, CMemFile& perimeter,
+                        unsigned perimeterCount) {
+    if (MessageBox(terrainMainWindow(), "OK to merge terrace", "Merge", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return 0;
+    TerraceCommandState& state = terrainFamilies().terraceState;
+    BaseSurface base;
+    if (state.mergeOnNewSurface != 0) {
+        if (dbfDuplicateSurface(state.groundSurface, state.mergeSurface) == 0)
+            return 0;
+        base.Set(state.mergeSurface);
+    }
+    if (terrainDuplicateTerraceNetwork(networkCount, network, perimeter) == 0)
+        return 0;
+
+    RRect limits;
+    dbfPolyLimitsEx(&limits, perimeterCount, &perimeter);
+    // The stitch reaches 20 past the perimeter's points, the marking only
+    // the limits' 10: what lies between must start unmarked too.
+    RRect reach = limits;
+    Grow(reach, kStitchReach - 10);
+    ClearMarks(reach);
+    // After an Escape here the terrace still goes in; only the removal of
+    // the ground under it is left out.
+    terrainMarkGroundUnderTerrace(limits, perimeter);
+    PutCopiesOnBase(network, networkCount);
+
+    {
+        const Progress progress("Merging terrace", 2 * perimeterCount);
+        perimeter.SeekToBegin();
+        std::uint32_t previous = 0;
+        for (unsigned i = 0; i < perimeterCount; ++i) {
+            std::uint32_t ref = 0;
+            if (!ReadReference(perimeter, ref))
+                break;
+            if (i > 0)
+                terrainCutGroundLines(previous, ref);
+            previous = ref;
+            progress.At(i + 1);
+        }
+        perimeter.SeekToBegin();
+        for (unsigned i = 0; i < perimeterCount; ++i) {
+            std::uint32_t ref = 0;
+            if (!ReadReference(perimeter, ref))
+                break;
+            terrainStitchPerimeterPoint(ref);
+            progress.At(perimeterCount + i + 1);
+        }
+        if (terrainFamilies().terrace.escape == 0)
+            terrainRemoveMarkedGround(limits);
+    }
+    if (state.validateMerged != 0)
+        terrainScanLineModel(state.groundSurface);
+    return 1;
+}
+
+void terrainFollowTerracePoint(const SURVCOORD& was, unsigned& ref) {
+    SURVCOORD now{};
+    const auto same = [&was](const SURVCOORD& rec) {
+        return std::strncmp(rec.name, was.name, sizeof was.name) == 0 && rec.y == was.y && rec.x == was.x &&
+               rec.z == was.z && rec.surface == was.surface;
+    };
+    if (dbfGrabCoord(now, ref) && same(now))
+        return;
+    RRect window = Around(was.y, was.x, Slack(std::max(std::fabs(was.y), std::fabs(was.x))) + 1e-6);
+    // The point's surface may be one the walks do not show.
+    dbfSetRawWalk(true);
+    for (unsigned at = dbfStartCoord(now, &window); at != 0; at = dbfNextCoord(now, at))
+        if (same(now)) {
+            ref = at;
+            break;
+        }
+    dbfSetRawWalk(false);
+}
