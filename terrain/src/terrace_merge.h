@@ -27,7 +27,8 @@ using TerraceStitchSlots = std::array<TerraceStitchSlot, kTerraceStitchSectors>;
 // The merge of the traced terrace (network of networkCount references, the
 // closed perimeter of perimeterCount), after the user agrees: 1 when merged,
 // 0 when refused or a copy failed (nothing of the terrace merged then).
-// Both files name the terrace's copies afterwards.
+// The removal of the ground packs buckets: references held across the merge
+// may name other points afterwards (terrainFollowTerracePoint).
 int terrainMergeTerrace(CMemFile& network, unsigned networkCount, CMemFile& perimeter,
                         unsigned perimeterCount);
 
@@ -48,7 +49,7 @@ void terrainNearestBySector(unsigned p, const SURVCOORD& record, TerraceStitchSl
 void terrainDropCrossingCandidates(unsigned p, const SURVCOORD& record, TerraceStitchSlots& slots);
 
 // ref, naming the point was before a merge, turned to where that point now
-// stands: the merge's copy clears the temporary surface, packing buckets
-// under the terrace's own points. Unchanged when the point is still there
-// or cannot be found.
+// stands: the merge's copy clears the temporary surface and the merge
+// removes ground, each removal packing its bucket, under the terrace's own
+// points too. Unchanged when the point is still there or cannot be found.
 void terrainFollowTerracePoint(const SURVCOORD& was, unsigned& ref);
