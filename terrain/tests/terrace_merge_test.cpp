@@ -151,16 +151,22 @@ protected:
     // joined into six triangles; with the spike, a point reaching out to
     // (1155, 2142) between two ground points of the row at 1160, so that the
     // ground line between them crosses the terrace with both ends outside.
-    void Terrace(bool spike = false) {
+    // leftmostLast adds the leftmost point after the others.
+    void Terrace(bool spike = false, bool leftmostLast = false) {
         std::vector<std::pair<double, double>> ring = {{1175, 2125}, {1175, 2150}, {1175, 2175},
                                                        {1225, 2175}, {1225, 2150}, {1225, 2125}};
         if (spike)
             ring = {{1175, 2125}, {1175, 2130}, {1155, 2142}, {1175, 2155}, {1175, 2175},
                     {1225, 2175}, {1225, 2150}, {1225, 2125}};
-        m_terrace.clear();
-        for (std::size_t k = 0; k < ring.size(); ++k)
-            m_terrace.push_back(Point("T" + std::to_string(k), ring[k].first, ring[k].second, 12, 2));
-        m_centre = Point("TC", 1200, 2150, 12, 2);
+        m_terrace.assign(ring.size(), 0);
+        if (leftmostLast)
+            m_centre = Point("TC", 1200, 2150, 12, 2);
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const std::size_t k = leftmostLast ? ring.size() - 1 - i : i;
+            m_terrace[k] = Point("T" + std::to_string(k), ring[k].first, ring[k].second, 12, 2);
+        }
+        if (!leftmostLast)
+            m_centre = Point("TC", 1200, 2150, 12, 2);
         for (std::size_t k = 0; k < ring.size(); ++k) {
             Line(m_terrace[k], m_terrace[(k + 1) % ring.size()]);
             Line(m_centre, m_terrace[k]);
@@ -342,6 +348,137 @@ TEST_F(TerraceMergeTest, AGroundLineAcrossTheTerraceWithBothEndsOutsideIsCut) {
     const std::set<std::string> tip = CopyLinedWith("T2");
     EXPECT_EQ(tip, (std::set<std::string>{"T1", "T3", "TC", GroundName(2, 4), GroundName(3, 4),
                                           GroundName(3, 5)}));
+}
+
+// A ground point 15 beyond the perimeter carrying a mark another pass left
+// is stitched like any other: the marks are cleared 20 round the perimeter,
+// not only over the 10 the marking of the ground under the terrace covers.
+TEST_F(TerraceMergeTest, AGroundPoint15AwayWithAStaleMarkIsStitched) {
+    Terrace();
+    const unsigned stale = m_grid[3][5];  // (1160, 2152), 15 from (1175, 2150)
+    SURVCOORD rec{};
+    ASSERT_TRUE(dbfGrabCoord(rec, stale));
+    rec.work[0] = 7;
+    dbfStoreCoordFlags(rec, stale);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    int result = 0;
+    ASSERT_TRUE(Merge(result));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(CopyLinedWith("T1").count(GroundName(3, 5)), 1u);
+}
+
+// The first perimeter point is stitched as the first and again as the last
+// reference: its joins are made and drawn once each.
+TEST_F(TerraceMergeTest, TheFirstPointStitchedTwiceGetsEachJoinOnce) {
+    Terrace();
+    terrainFamilies().terrace.lineType = 1;
+    terrainFamilies().terrace.perimPen = 3;
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    int result = 0;
+    const std::vector<std::string> calls = CallsWhile([&] { ASSERT_TRUE(Merge(result)); });
+    EXPECT_EQ(result, 1);
+    // The leftmost point (1175, 2125) starts the perimeter.
+    const std::set<std::string> joined = CopyLinedWith("T0");
+    std::vector<std::pair<double, double>> ground;
+    for (const std::string& name : joined)
+        if (name[0] == 'G') {
+            SURVCOORD rec{};
+            ASSERT_TRUE(Named(name, rec));
+            ground.emplace_back(rec.y, rec.x);
+        }
+    ASSERT_GE(ground.size(), 2u);
+    for (const auto& [y, x] : ground) {
+        const std::string there = Segment(1175, 2125, y, x), back = Segment(y, x, 1175, 2125);
+        int drawn = 0;
+        std::string from;
+        for (const std::string& call : calls) {
+            if (call.rfind("MoveTo(", 0) == 0) {
+                from = call.substr(6);
+            } else if (call.rfind("LineTo(", 0) == 0) {
+                const std::string segment = from + "-" + call.substr(6);
+                drawn += segment == there || segment == back ? 1 : 0;
+                from = call.substr(6);
+            }
+        }
+        EXPECT_EQ(drawn, 1) << y << ", " << x;
+    }
+}
+
+// With the merge surface the ground is copied there first and the terrace
+// goes into the copy; the ground surface keeps its points and lines, and
+// the ground surface setting comes back afterwards.
+TEST_F(TerraceMergeTest, TheMergeSurfaceTakesACopyOfTheGroundAndTheTerrace) {
+    Terrace(true);
+    TerraceCommandState& s = terrainFamilies().terraceState;
+    s.mergeOnNewSurface = 1;
+    dbfSetSurfaceStatus(3, 3, 0);
+    const std::set<std::pair<std::string, std::string>> ground = MergeLineNames(1);
+    const std::set<std::pair<std::string, std::string>> terrace = MergeLineNames(2);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    int result = 0;
+    ASSERT_TRUE(Merge(result));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(s.groundSurface, 1);
+    EXPECT_EQ(MergeLineNames(1), ground);
+    EXPECT_EQ(MergeLineNames(2), terrace);
+    // Surface 3: the ground less what lay under the terrace, and the terrace.
+    std::set<std::string> names;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        if ((rec.surface & 0xFF) == 3)
+            names.insert(rec.name);
+    for (int i = 0; i < kMergeGridSide; ++i)
+        for (int j = 0; j < kMergeGridSide; ++j)
+            EXPECT_EQ(names.count(GroundName(i, j)), InsideTerrace(GroundY(i), GroundX(j)) ? 0u : 1u);
+    for (const char* name : {"T0", "T1", "T2", "T3", "T4", "T5", "T6", "T7", "TC"})
+        EXPECT_EQ(names.count(name), 1u) << name;
+    EXPECT_EQ(names.size(), 121u - 9u + 9u);
+    const std::vector<MergeSegment> lines = MergeSurfaceLines(3);
+    EXPECT_GT(lines.size(), 250u);
+    EXPECT_EQ(PythonCrossings(lines), 0);
+}
+
+// Run from the pick: ref ends on the terrace's leftmost point as it stands
+// after the merge, though clearing the copies an unfinished merge left on
+// the temporary surface moved it.
+TEST_F(TerraceMergeTest, ThePickedReferenceFollowsTheLeftmostPoint) {
+    for (int i = 0; i < 3; ++i)
+        Point("left" + std::to_string(i), 1400, 2400 + i, 1, 0);
+    Terrace(false, true);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    unsigned ref = m_terrace[3];
+    EXPECT_EQ(PerimeterCommand(ref), 1);
+    EXPECT_EQ(MergeBoxes(), 1);
+    SURVCOORD rec{};
+    ASSERT_TRUE(dbfGrabCoord(rec, ref));
+    EXPECT_STREQ(rec.name, "T0");
+    EXPECT_EQ(rec.surface, 2);
+    // The database packed its buckets under it.
+    EXPECT_NE(ref, m_terrace[0]);
+}
+
+// Escape while the ground under the terrace is marked: the terrace still
+// goes in, and the ground under it stays.
+TEST_F(TerraceMergeTest, EscapeWhileTheGroundIsMarkedKeepsTheGround) {
+    Terrace();
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    int result = 0;
+    {
+        EscapeWhen escape(*this, *m_cad, "Determining ground under terrace");
+        ASSERT_TRUE(Merge(result));
+        EXPECT_TRUE(escape.Pressed());
+    }
+    EXPECT_EQ(result, 1);
+    SURVCOORD rec{};
+    for (int i = 0; i < kMergeGridSide; ++i)
+        for (int j = 0; j < kMergeGridSide; ++j)
+            EXPECT_TRUE(Named(GroundName(i, j), rec)) << GroundName(i, j);
+    EXPECT_GE(CopyLinedWith("T1").size(), 4u);
 }
 
 }  // namespace

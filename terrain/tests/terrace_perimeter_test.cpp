@@ -285,8 +285,8 @@ TEST_F(TerracePerimeterTest, TheVolumeMarksTheTerraceAndHandsOn) {
 }
 
 // The top asks its dialog first: Cancel changes nothing; OK runs the bank
-// top and the command ran whatever it found. The merge does not run yet.
-TEST_F(TerracePerimeterTest, TheTopAsksItsDialogAndTheMergeDoesNotRun) {
+// top and the command ran whatever it found. The merge asks first too.
+TEST_F(TerracePerimeterTest, TheTopAsksItsDialogAndTheMergeAsksFirst) {
     const std::vector<unsigned> refs = Chain("N", kNotchedTerrace, true);
     const TerraceDatabaseImage before = TerraceImageOfDatabase();
     uiClearAnswers();
@@ -299,9 +299,13 @@ TEST_F(TerracePerimeterTest, TheTopAsksItsDialogAndTheMergeDoesNotRun) {
     uiQueueAnswer(IDOK);
     EXPECT_EQ(Run(kTerraceTop, refs[1]), 1);
 
+    const TerraceDatabaseImage topped = TerraceImageOfDatabase();
     uiClearAnswers();
+    uiQueueAnswer(IDNO);
     EXPECT_EQ(Run(kTerraceMerge, refs[1]), 0);
-    EXPECT_TRUE(uiModalRecords().empty());
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords().front().text, "OK to merge terrace");
+    EXPECT_TRUE(TerraceImageOfDatabase() == topped);
 }
 
 }  // namespace
