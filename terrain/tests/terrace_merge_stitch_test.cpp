@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,7 +16,6 @@
 #include <map>
 #include <numbers>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "database/points/point_lines.h"
@@ -78,8 +78,8 @@ TEST_F(TerraceMergeStitchTest, ASideCutsTheGroundLinesOfPointsWithinTwiceItsLeng
         double reach;  // of the ground line's nearer end from the side
         bool cut;
     } cases[] = {
-        {5, 24.9, true}, {5, 25.1, false}, {12.5, 24.9, true}, {12.5, 25.1, false},
-        {20, 39.9, true}, {20, 40.1, false}, {40, 79.9, true}, {40, 80.1, false},
+        {5, 24.9, true},  {5, 25.1, false},  {12.5, 24.9, true}, {12.5, 25.1, false},
+        {20, 39.9, true}, {20, 40.1, false}, {40, 79.9, true},   {40, 80.1, false},
     };
     int k = 0;
     for (const auto& c : cases) {
@@ -228,8 +228,8 @@ TEST_F(TerraceMergeStitchTest, EachSectorsNearestAgreesWithPython) {
         "print(' '.join(str(-1 if s is None else s[1]) for s in best))\n";
     const std::filesystem::path scriptFile = file.string() + ".py";
     std::ofstream(scriptFile) << script;
-    const std::string command = "python3 '" + scriptFile.string() + "' '" + file.string() + "' > '" +
-                                answer.string() + "'";
+    const std::string command =
+        "python3 '" + scriptFile.string() + "' '" + file.string() + "' > '" + answer.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(answer);
     std::vector<int> expected(8);
@@ -265,11 +265,11 @@ TEST_F(TerraceMergeStitchTest, EachSectorsNearestAgreesWithPython) {
 TEST_F(TerraceMergeStitchTest, OnlyFreeGroundPointsWithin20InXAndYAreCandidates) {
     const double py = 1300, px = 2300;
     const unsigned p = PerimeterPoint("P", py, px);
-    Point("X+", py, px + 20.5, 5);                        // sector 0, too far in x
+    Point("X+", py, px + 20.5, 5);                                // sector 0, too far in x
     const unsigned corner = Point("C", py + 19.9, px + 19.9, 5);  // sector 1, 28 away
-    const unsigned up = Point("Y+", py + 19.9, px, 5);     // sector 2
-    Point("X-", py + 0.5, px - 20.01, 5);                 // sector 4, too far in x
-    Point("Yfar", py - 20.2, px - 3, 5);                  // sector 6, too far in y
+    const unsigned up = Point("Y+", py + 19.9, px, 5);            // sector 2
+    Point("X-", py + 0.5, px - 20.01, 5);                         // sector 4, too far in x
+    Point("Yfar", py - 20.2, px - 3, 5);                          // sector 6, too far in y
     const unsigned one = Point("M1", py - 15, px, 5);
     StitchMark(one, 1);
     const unsigned two = Point("M2", py - 16, px, 5);
@@ -289,8 +289,7 @@ TEST_F(TerraceMergeStitchTest, OnlyFreeGroundPointsWithin20InXAndYAreCandidates)
 TEST_F(TerraceMergeStitchTest, TheBoundaryGoesToSectorZeroAndTiesKeepTheFirst) {
     const double py = 1600, px = 2600;
     const unsigned p = PerimeterPoint("P", py, px);
-    const unsigned edge =
-        Point("E", py + 10 * std::sin(kStitchPi / 8), px + 10 * std::cos(kStitchPi / 8), 5);
+    const unsigned edge = Point("E", py + 10 * std::sin(kStitchPi / 8), px + 10 * std::cos(kStitchPi / 8), 5);
     const double b1 = 3 * kStitchPi / 4 - 0.1, b2 = 3 * kStitchPi / 4 + 0.1;
     const unsigned t1 = Point("T1", py + 8 * std::sin(b1), px + 8 * std::cos(b1), 5);
     const unsigned t2 = Point("T2", py + 8 * std::sin(b2), px + 8 * std::cos(b2), 5);
@@ -341,8 +340,8 @@ TEST_F(TerraceMergeStitchTest, PerimeterPointsFacingAcrossAGroundLineKeepTheirOw
     const unsigned q = Point("Q", y - 10, x + 10, 5);
     const unsigned r = Point("R", y + 10, x + 10, 5);
     Line(q, r);
-    const unsigned g = Point("G", y, x + 19, 5);      // beyond p2
-    const unsigned h = Point("H", y + 1, x - 3, 5);   // behind p1
+    const unsigned g = Point("G", y, x + 19, 5);     // beyond p2
+    const unsigned h = Point("H", y + 1, x - 3, 5);  // behind p1
     terrainStitchPerimeterPoint(p1);
     terrainStitchPerimeterPoint(p2);
     EXPECT_TRUE(StitchHasLine(p1, q));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -16,7 +17,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "database/points/point_lines.h"
@@ -25,6 +25,7 @@
 #include "database/points/surfaces.h"
 #include "escape_when.h"
 #include "platform/win/mem_file.h"
+#include "terrace_bank_removal.h"
 #include "terrace_database_image.h"
 #include "terrace_merge.h"
 #include "terrace_perimeter_command.h"
@@ -94,33 +95,33 @@ int PythonCrossings(const std::vector<MergeSegment>& lines) {
         for (const MergeSegment& s : lines)
             out << s.y1 << ' ' << s.x1 << ' ' << s.y2 << ' ' << s.x2 << '\n';
     }
-    std::ofstream(base.string() + ".py") <<
-        "import sys\n"
-        "segs=[tuple(map(float,l.split())) for l in open(sys.argv[1])]\n"
-        "def orient(a,b,c):\n"
-        "  v=(b[0]-a[0])*(c[1]-a[1])-(b[1]-a[1])*(c[0]-a[0])\n"
-        "  return 0 if abs(v)<1e-9 else (1 if v>0 else -1)\n"
-        "def on(a,b,c):\n"
-        "  return min(a[0],b[0])-1e-9<=c[0]<=max(a[0],b[0])+1e-9 and "
-        "min(a[1],b[1])-1e-9<=c[1]<=max(a[1],b[1])+1e-9\n"
-        "def meet(p1,p2,q1,q2):\n"
-        "  o1,o2,o3,o4=orient(p1,p2,q1),orient(p1,p2,q2),orient(q1,q2,p1),orient(q1,q2,p2)\n"
-        "  if o1!=o2 and o3!=o4 and o1*o2<=0 and o3*o4<=0 and (o1 or o2) and (o3 or o4): return True\n"
-        "  return (o1==0 and on(p1,p2,q1)) or (o2==0 and on(p1,p2,q2)) or "
-        "(o3==0 and on(q1,q2,p1)) or (o4==0 and on(q1,q2,p2))\n"
-        "n=0\n"
-        "for i in range(len(segs)):\n"
-        "  a=segs[i][:2]; b=segs[i][2:]\n"
-        "  for j in range(i+1,len(segs)):\n"
-        "    c=segs[j][:2]; d=segs[j][2:]\n"
-        "    ends=set([a,b])&set([c,d])\n"
-        "    if ends:\n"
-        "      if len(ends)==2: n+=1\n"
-        "      continue\n"
-        "    if meet(a,b,c,d): n+=1\n"
-        "print(n)\n";
-    const std::string command = "python3 '" + base.string() + ".py' '" + base.string() + ".txt' > '" +
-                                base.string() + ".out'";
+    std::ofstream(base.string() + ".py")
+        << "import sys\n"
+           "segs=[tuple(map(float,l.split())) for l in open(sys.argv[1])]\n"
+           "def orient(a,b,c):\n"
+           "  v=(b[0]-a[0])*(c[1]-a[1])-(b[1]-a[1])*(c[0]-a[0])\n"
+           "  return 0 if abs(v)<1e-9 else (1 if v>0 else -1)\n"
+           "def on(a,b,c):\n"
+           "  return min(a[0],b[0])-1e-9<=c[0]<=max(a[0],b[0])+1e-9 and "
+           "min(a[1],b[1])-1e-9<=c[1]<=max(a[1],b[1])+1e-9\n"
+           "def meet(p1,p2,q1,q2):\n"
+           "  o1,o2,o3,o4=orient(p1,p2,q1),orient(p1,p2,q2),orient(q1,q2,p1),orient(q1,q2,p2)\n"
+           "  if o1!=o2 and o3!=o4 and o1*o2<=0 and o3*o4<=0 and (o1 or o2) and (o3 or o4): return True\n"
+           "  return (o1==0 and on(p1,p2,q1)) or (o2==0 and on(p1,p2,q2)) or "
+           "(o3==0 and on(q1,q2,p1)) or (o4==0 and on(q1,q2,p2))\n"
+           "n=0\n"
+           "for i in range(len(segs)):\n"
+           "  a=segs[i][:2]; b=segs[i][2:]\n"
+           "  for j in range(i+1,len(segs)):\n"
+           "    c=segs[j][:2]; d=segs[j][2:]\n"
+           "    ends=set([a,b])&set([c,d])\n"
+           "    if ends:\n"
+           "      if len(ends)==2: n+=1\n"
+           "      continue\n"
+           "    if meet(a,b,c,d): n+=1\n"
+           "print(n)\n";
+    const std::string command =
+        "python3 '" + base.string() + ".py' '" + base.string() + ".txt' > '" + base.string() + ".out'";
     EXPECT_EQ(std::system(command.c_str()), 0);
     int crossings = -1;
     std::ifstream(base.string() + ".out") >> crossings;
@@ -156,8 +157,8 @@ protected:
         std::vector<std::pair<double, double>> ring = {{1175, 2125}, {1175, 2150}, {1175, 2175},
                                                        {1225, 2175}, {1225, 2150}, {1225, 2125}};
         if (spike)
-            ring = {{1175, 2125}, {1175, 2130}, {1155, 2142}, {1175, 2155}, {1175, 2175},
-                    {1225, 2175}, {1225, 2150}, {1225, 2125}};
+            ring = {{1175, 2125}, {1175, 2130}, {1155, 2142}, {1175, 2155},
+                    {1175, 2175}, {1225, 2175}, {1225, 2150}, {1225, 2125}};
         m_terrace.assign(ring.size(), 0);
         if (leftmostLast)
             m_centre = Point("TC", 1200, 2150, 12, 2);
@@ -195,7 +196,8 @@ protected:
         if (!terrainTraceTerrace(ref, m_network, m_perimeter, kTerraceMostPerimeterRefs))
             return false;
         const unsigned n = static_cast<unsigned>(m_network.GetLength() / 4);
-        result = terrainMergeTerrace(m_network, n, m_perimeter, terrainFamilies().terraceState.perimeterCount);
+        result =
+            terrainMergeTerrace(m_network, n, m_perimeter, terrainFamilies().terraceState.perimeterCount);
         return true;
     }
     // The same through the pick's perimeter work.
@@ -253,6 +255,11 @@ TEST_F(TerraceMergeTest, NoAtTheQuestionChangesNothing) {
 // cross.
 TEST_F(TerraceMergeTest, TheTerraceGoesIntoTheGroundAndNoLinesCross) {
     Terrace();
+    // A corner the bank removal flagged keeps its flag on the copy.
+    SURVCOORD corner{};
+    ASSERT_TRUE(dbfGrabCoord(corner, m_terrace[2]));
+    corner.surface |= kTerraceCornerFlag;
+    dbfStoreCoord(corner, m_terrace[2], 0);
     const std::set<std::pair<std::string, std::string>> terraceLines = MergeLineNames(2);
     ASSERT_EQ(terraceLines.size(), 12u);
     uiClearAnswers();
@@ -277,7 +284,7 @@ TEST_F(TerraceMergeTest, TheTerraceGoesIntoTheGroundAndNoLinesCross) {
         if (rec.name[0] != 'T' || (rec.surface & 0xFF) != 1)
             continue;
         SCOPED_TRACE(rec.name);
-        EXPECT_EQ(rec.surface, 1);
+        EXPECT_EQ(rec.surface, std::string(rec.name) == "T2" ? 1 | kTerraceCornerFlag : 1);
         EXPECT_EQ(rec.work[0], 2);
         copies.push_back(at);
         if (std::string(rec.name) != "TC")
@@ -346,8 +353,8 @@ TEST_F(TerraceMergeTest, AGroundLineAcrossTheTerraceWithBothEndsOutsideIsCut) {
     // The spike's tip is stitched to the ground round it, but not across the
     // diagonal from (1140, 2132) to (1160, 2152).
     const std::set<std::string> tip = CopyLinedWith("T2");
-    EXPECT_EQ(tip, (std::set<std::string>{"T1", "T3", "TC", GroundName(2, 4), GroundName(3, 4),
-                                          GroundName(3, 5)}));
+    EXPECT_EQ(
+        tip, (std::set<std::string>{"T1", "T3", "TC", GroundName(2, 4), GroundName(3, 4), GroundName(3, 5)}));
 }
 
 // A ground point 15 beyond the perimeter carrying a mark another pass left
@@ -479,6 +486,41 @@ TEST_F(TerraceMergeTest, EscapeWhileTheGroundIsMarkedKeepsTheGround) {
         for (int j = 0; j < kMergeGridSide; ++j)
             EXPECT_TRUE(Named(GroundName(i, j), rec)) << GroundName(i, j);
     EXPECT_GE(CopyLinedWith("T1").size(), 4u);
+}
+
+// A merge surface holding points the user will not have replaced, and a
+// temporary copy stopped by Escape: nothing of the terrace is merged.
+TEST_F(TerraceMergeTest, AFailedSurfaceCopyOrTemporaryCopyMergesNothing) {
+    Terrace();
+    terrainFamilies().terraceState.mergeOnNewSurface = 1;
+    dbfSetSurfaceStatus(3, 3, 0);
+    Point("kept", 1400, 2400, 5, 3);
+    const TerraceDatabaseImage before = TerraceImageOfDatabase();
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDCANCEL);  // "Data exists on destination surface"
+    int result = 1;
+    ASSERT_TRUE(Merge(result));
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[1].text, "Data exists on destination surface\nOk to delete existing points");
+    EXPECT_TRUE(TerraceImageOfDatabase() == before);
+    EXPECT_EQ(terrainFamilies().terraceState.groundSurface, 1);
+
+    terrainFamilies().terraceState.mergeOnNewSurface = 0;
+    const std::set<std::pair<std::string, std::string>> ground = MergeLineNames(1);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    {
+        EscapeWhen escape(*this, *m_cad, "Cross referencing points");
+        ASSERT_TRUE(Merge(result));
+        EXPECT_TRUE(escape.Pressed());
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(MergeLineNames(1), ground);
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        EXPECT_NE(rec.name[0] == 'T' && (rec.surface & 0xFF) != 2, true) << rec.name;
 }
 
 }  // namespace
