@@ -3,9 +3,14 @@
 
 #include "core/defaults.h"
 #include "core/string_functions.h"
+#include "platform/ui/mdi_frame_wnd.h"
 #include "settings_runners.h"
+#include "terrace_shared.h"
 #include "terrain/fence_dlg.h"
 #include "terrain_families.h"
+#include "terrain_state.h"
+#include "variable_details_dlg.h"
+#include "variable_slope_dlg.h"
 
 void terrainLoadBankSlopes(double& cutSlope, double& fillSlope) {
     cutSlope = coreGetJobDefaultDouble("Banks", "CutSlope", 1.5);
@@ -27,15 +32,15 @@ void terrainLoadBankDetails(TerraceCommandState& s) {
 
 int terrainVariableDetailsDialog() {
     terrainLoadBankDetails(terrainFamilies().terraceState);
-    // The dialog comes with its command.
-    return 0;
+    CVariableDetailsDlg dialog(terrainState().frame);
+    return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
-int terrainVariableSlopeDialog() {
+int terrainVariableSlopeDialog(std::vector<BankSlopes>& slopes) {
     TerraceCommandState& s = terrainFamilies().terraceState;
     terrainLoadBankSlopes(s.cutSlope, s.fillSlope);
-    // The dialog comes with its command.
-    return 0;
+    CVariableSlopeDlg dialog(terrainState().frame, terrainTerraceShared().perimeter, slopes);
+    return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
 int terrainVolumeFenceDialog(std::vector<std::string>* fences) {

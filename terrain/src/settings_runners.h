@@ -9,6 +9,7 @@
 #include <vector>
 
 class CVertexEle;
+struct BankSlopes;
 struct TerraceCommandState;
 
 // Cross sections: the extraction surface, the road layer and its point
@@ -33,8 +34,9 @@ void terrainLoadBankDetails(TerraceCommandState& settings);
 
 // The variable-slope banks' spacing, search, optimisation and volumes.
 int terrainVariableDetailsDialog();
-// The variable-slope banks' cut and fill slopes.
-int terrainVariableSlopeDialog();
+// The variable-slope banks' cut and fill slopes, side by side round the
+// traced perimeter into slopes.
+int terrainVariableSlopeDialog(std::vector<BankSlopes>& slopes);
 // The polygons left out of the terrace volumes: the job's [DTM Fences] list
 // into fences, then the choice among the project's polygons, saved there on
 // OK.

@@ -51,20 +51,29 @@ void CTerraceSettingsDlg::InitNumber(CFloatEdit& field, int id, double least, do
     field.SetValue(value);
 }
 
-void CTerraceSettingsDlg::InitVolumeSettings(int polygonFences) {
+void CTerraceSettingsDlg::InitVolumeSettings(int polygonFences, const VolumeControlIds& ids) {
     const TerraceCommandState& s = Settings();
-    InitNumber(m_compaction, kCompaction, -100, 200, s.compaction);
-    InitNumber(m_topsoil, kTopsoil, 0, 100, s.topsoil);
-    Check(kExclusions, s.exclusions != 0 && polygonFences > 0);
-    CheckRadioButton(kBand, kPrism, s.bandVolumes == 1 ? kBand : kPrism);
+    m_volumeIds = ids;
+    InitNumber(m_compaction, ids.compaction, -100, 200, s.compaction);
+    InitNumber(m_topsoil, ids.topsoil, 0, 100, s.topsoil);
+    Check(ids.exclusions, s.exclusions != 0 && polygonFences > 0);
+    CheckRadioButton(ids.band, ids.prism, s.bandVolumes == 1 ? ids.band : ids.prism);
+}
+
+bool CTerraceSettingsDlg::VolumeSettingsCorrected() {
+    m_compaction.GetValue();
+    m_topsoil.GetValue();
+    const bool compaction = m_compaction.TakeCorrection();
+    const bool topsoil = m_topsoil.TakeCorrection();
+    return compaction || topsoil;
 }
 
 void CTerraceSettingsDlg::TakeVolumeSettings() {
     TerraceCommandState& s = Settings();
     s.compaction = m_compaction.GetValue();
     s.topsoil = m_topsoil.GetValue();
-    s.bandVolumes = Checked(kBand) ? 1 : 0;
-    s.exclusions = Checked(kExclusions) ? 1 : 0;
+    s.bandVolumes = Checked(m_volumeIds.band) ? 1 : 0;
+    s.exclusions = Checked(m_volumeIds.exclusions) ? 1 : 0;
 }
 
 void CTerraceSettingsDlg::WriteVolumeSettings() {

@@ -39,9 +39,21 @@ protected:
     // A number field of the dialog, shown with three decimals.
     void InitNumber(CFloatEdit& field, int id, double least, double most, double value);
 
+    // Where a dialog whose table numbers them its own way has the volume
+    // settings' controls.
+    struct VolumeControlIds {
+        int compaction, topsoil, exclusions, band, prism;
+    };
+
     // Compaction, topsoil, the exclusions box (never ticked without polygon
     // fences to exclude) and the report by band or by prism.
-    void InitVolumeSettings(int polygonFences);
+    void InitVolumeSettings(int polygonFences) {
+        InitVolumeSettings(polygonFences, {kCompaction, kTopsoil, kExclusions, kBand, kPrism});
+    }
+    void InitVolumeSettings(int polygonFences, const VolumeControlIds& ids);
+    // Compaction and topsoil read, each put back into its range with a
+    // message when out of it; true when either was, and OK is refused.
+    bool VolumeSettingsCorrected();
     void TakeVolumeSettings();
     // The job's DTM Compact, Topsoil and BandVol and TerraceVolume Exclusions.
     static void WriteVolumeSettings();
@@ -51,4 +63,5 @@ private:
     tToolTipText m_tips;
     CFloatEdit m_compaction;
     CFloatEdit m_topsoil;
+    VolumeControlIds m_volumeIds{kCompaction, kTopsoil, kExclusions, kBand, kPrism};
 };

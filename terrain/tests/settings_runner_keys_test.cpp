@@ -6,6 +6,7 @@
 #include "database/points/database_utilities.h"
 #include "settings_runner_fixture.h"
 #include "settings_runners.h"
+#include "terrace_dialog_runners.h"
 
 namespace {
 
@@ -55,7 +56,10 @@ TEST_F(SettingsRunnerKeys, BankVolumeAndViewKeysGiveTheirFieldsOrTheirDefaults) 
             s.spacing,    s.searchDistance, double(s.optimize),    s.optimizeTolerance,
             s.compaction, s.topsoil,        double(s.bandVolumes), double(s.exclusions)};
     };
-    const auto slopes = [] { EXPECT_EQ(terrainVariableSlopeDialog(), 0); };
+    const auto slopes = [] {
+        std::vector<BankSlopes> sides;
+        EXPECT_EQ(terrainVariableSlopeDialog(sides), 0);
+    };
     const auto slopeFields = [] {
         return std::vector<double>{F().terraceState.cutSlope, F().terraceState.fillSlope};
     };
