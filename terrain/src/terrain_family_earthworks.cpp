@@ -1,6 +1,7 @@
 // The families of the contour, surface, terrace and grid volume commands.
 
 #include "core/defaults.h"
+#include "terrace_drag.h"
 #include "terrain_families.h"
 #include "terrain_family_settings.h"
 #include "terrain_state.h"
@@ -41,6 +42,7 @@ void terrainInitTerraceCommand() {
     f.fillPen = terrainFillPen();
     f.toePen = coreGetDefaultInt("Terrain", "ToePen", 6);
     f.perimPen = terrainPerimPen();
+    terrainTerraceDragReset();
 }
 
 void terrainInitGridVolumeCommand() {

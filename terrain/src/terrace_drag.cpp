@@ -1,0 +1,258 @@
+#include "terrace_drag.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/survey_functions.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_records.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "database/site/site_points.h"
+#include "platform/ui/message_box.h"
+#include "terrace_shared.h"
+#include "terrain/terrain_toggles.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr int kInvertMode = 10;
+constexpr int kNormalMode = 13;
+
+constexpr const char* kMovePrompt = "Indicate new terrace position";
+constexpr const char* kRotatePrompt = "Indicate rotation for terrace";
+
+std::vector<PNT_2D_record>& Outline() {
+    return terrainTerraceShared().dragOutline;
+}
+
+// Drawing the outline a second time at the same place takes it away.
+void DrawOutline(CCadWindow& cad) {
+    terrainTerraceDrawOutline(kInvertMode, terrainFamilies().terrace.perimPen);
+    cad.gsSetDrawMode(kNormalMode);
+}
+
+// (y, x) turned about (y0, x0) by the bearing whose sine and cosine are
+// given: a direction of bearing 0 (along x) comes out at that bearing.
+void RotateAbout(double& y, double& x, double y0, double x0, double sinA, double cosA) {
+    const double dy = y - y0, dx = x - x0;
+    y = y0 + dy * cosA + dx * sinA;
+    x = x0 - dy * sinA + dx * cosA;
+}
+
+void SnapSetup(CCadWindow& cad, const char* prompt) {
+    pointHookBegin(cad, terrainTerraceDragState().snap, prompt, terrainIsSnapMode() != 0);
+}
+
+// The outline moved so that its first point lies at the state's cursor.
+void MoveOutlineToCursor() {
+    TerraceDragState& s = terrainTerraceDragState();
+    std::vector<PNT_2D_record>& outline = Outline();
+    s.offsetY = s.cursorY - outline[0].y;
+    s.offsetX = s.cursorX - outline[0].x;
+    for (PNT_2D_record& p : outline) {
+        p.y += s.offsetY;
+        p.x += s.offsetX;
+    }
+}
+
+// The outline turned about its first point until the total rotation is the
+// bearing from there to the state's cursor. A cursor on the first point has
+// no bearing: the rotation stays as it is.
+void TurnOutlineToCursor() {
+    TerraceDragState& s = terrainTerraceDragState();
+    std::vector<PNT_2D_record>& outline = Outline();
+    const PNT_2D_record pivot = outline[0];
+    double distance = 0, bearing = 0;
+    coreSurvJoin(pivot.y, pivot.x, s.cursorY, s.cursorX, distance, bearing);
+    if (!(distance > 1e-9 * (std::fabs(pivot.y) + std::fabs(pivot.x) + 1)))
+        return;
+    const double step = bearing - s.totalRotation;
+    s.totalRotation = bearing;
+    s.stepSin = std::sin(-step);
+    s.stepCos = std::cos(-step);
+    for (std::size_t i = 1; i < outline.size(); ++i)
+        RotateAbout(outline[i].y, outline[i].x, pivot.y, pivot.x, -s.stepSin, s.stepCos);
+}
+
+void CursorMoved(CCadWindow& cad, double h, double v) {
+    TerraceDragState& s = terrainTerraceDragState();
+    if (s.phase == kTerraceDragAsking)
+        return;
+    DrawOutline(cad);
+    s.cursorY = h;
+    s.cursorX = v;
+    if (s.phase == kTerraceDragMoving)
+        MoveOutlineToCursor();
+    else
+        TurnOutlineToCursor();
+    DrawOutline(cad);
+}
+
+void Clicked(CCadWindow& cad, double h, double v) {
+    TerraceDragState& s = terrainTerraceDragState();
+    if (s.phase == kTerraceDragAsking)
+        return;
+    if (terrainIsSnapMode() != 0) {
+        SURVCOORD found{};
+        if (pointPick(cad, h, v, found, &terrainTerraceShared().pickFilter) != 0) {
+            h = found.y;
+            v = found.x;
+        }
+    }
+    s.cursorY = h;
+    s.cursorX = v;
+    if (s.phase == kTerraceDragMoving) {
+        // A snapped click may lie off the last cursor position: the outline
+        // is shown where the terrace will go.
+        DrawOutline(cad);
+        MoveOutlineToCursor();
+        DrawOutline(cad);
+        s.totalRotation = 0;
+        s.phase = kTerraceDragAsking;
+        if (MessageBox(terrainMainWindow(), "Rotate terrace", "Rotate", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            cad.gsSetCurrCoord(h, v);
+            s.phase = kTerraceDragRotating;
+            cad.gsSetPrompt(kRotatePrompt);
+            return;
+        }
+    } else {
+        TurnOutlineToCursor();
+    }
+    cad.gsSetPrompt("");
+    terrainTransformTerracePoints();
+}
+
+}  // namespace
+
+TerraceDragState& terrainTerraceDragState() {
+    static TerraceDragState state;
+    return state;
+}
+
+void terrainTerraceDragReset() {
+    terrainTerraceDragState() = {};
+}
+
+void terrainTerraceStartDrag() {
+    CCadWindow* cad = terrainState().cad;
+    const std::vector<unsigned>& perimeter = terrainTerraceShared().perimeter;
+    if (cad == nullptr || perimeter.empty())
+        return;
+    std::vector<PNT_2D_record> outline;
+    outline.reserve(perimeter.size());
+    for (unsigned ref : perimeter) {
+        SURVCOORD rec{};
+        if (!dbfGrabCoord(rec, ref))
+            return;
+        outline.push_back({rec.x, rec.y});
+    }
+    Outline() = std::move(outline);
+    cad->gsSetCurrCoord(Outline().back().y, Outline().back().x);
+    int& escape = terrainFamilies().terrace.escape;
+    dbfCheckEscape(escape, 1);
+    escape = 0;
+    DrawOutline(*cad);
+    dbfSetRedrawHook(terrainTerraceDragRedraw);
+    cad->FunctionHook(terrainTerraceDragHook);
+}
+
+void terrainTerraceDragHook(CCadWindow* cad, short code, double x, double y) {
+    if (cad == nullptr)
+        return;
+    TerraceDragState& s = terrainTerraceDragState();
+    const bool outlined = !Outline().empty();
+    switch (code) {
+        case kCodeStart:
+            s.phase = kTerraceDragMoving;
+            SnapSetup(*cad, kMovePrompt);
+            break;
+        case kCodeMove:
+            if (outlined)
+                CursorMoved(*cad, x, y);
+            break;
+        case kCodePoint:
+            if (outlined)
+                Clicked(*cad, x, y);
+            break;
+        case kCodeRightDown:
+            cad->gsEndFunc();
+            break;
+        case kCodeEnd:
+            dbfSetRedrawHook(nullptr);
+            pointHookFinish(*cad, s.snap);
+            break;
+        case kCodeSuspend:
+            pointHookFinish(*cad, s.snap);
+            break;
+        case kCodeResume:
+            SnapSetup(*cad, s.phase == kTerraceDragMoving ? kMovePrompt : kRotatePrompt);
+            break;
+        default:
+            break;
+    }
+}
+
+void terrainTerraceDragRedraw(_bsRECT*) {
+    if (CCadWindow* cad = terrainState().cad)
+        DrawOutline(*cad);
+}
+
+void terrainTransformTerracePoints() {
+    CCadWindow* cad = terrainState().cad;
+    if (cad != nullptr) {
+        cad->EndFunc();
+        cad->SetAbortFlag(false);
+        cad->gsSetPrompt("");
+    }
+    dbfSetRedrawHook(nullptr);
+    const std::vector<unsigned>& perimeter = terrainTerraceShared().perimeter;
+    const std::vector<PNT_2D_record>& outline = Outline();
+    SURVCOORD pivot{};
+    if (perimeter.empty() || outline.empty() || !dbfGrabCoord(pivot, perimeter[0]))
+        return;
+    const double dy = outline[0].y - pivot.y, dx = outline[0].x - pivot.x;
+    const double pivotY = pivot.y + dy, pivotX = pivot.x + dx;
+    const double a = terrainTerraceDragState().totalRotation;
+    const double sinA = std::sin(a), cosA = std::cos(a);
+    const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
+
+    // Escape is not read: a terrace moved in part would be torn apart.
+    dbfDispStatus("Transforming terrace points (Esc to cancel)", 4);
+    SURVCOORD rec{};
+    // The last point met and left where it is: the edit packs the edited
+    // point's bucket and may move the point into another block, so the walk
+    // takes up again after this one. Points moved carry mark 0.
+    unsigned before = 0;
+    unsigned ref = dbfStartCoord(rec, nullptr);
+    while (ref != 0) {
+        if (rec.work[0] != 0 && dbfCheckSurface(rec.surface, work) != 0) {
+            dbfPlotPoint(ref, rec, 0);
+            SURVCOORD moved = rec;
+            moved.y += dy;
+            moved.x += dx;
+            RotateAbout(moved.y, moved.x, pivotY, pivotX, sinA, cosA);
+            moved.work[0] = 0;
+            // A position the database refuses (it says why) leaves the point
+            // as it was; the walk goes on past it.
+            if (const unsigned stored = dbfEditCoord(moved, ref); stored != 0) {
+                dbfPlotPoint(stored, moved, 1);
+                if (before == 0) {
+                    ref = dbfStartCoord(rec, nullptr);
+                } else {
+                    ref = before;
+                    ref = dbfNextCoord(rec, ref);
+                }
+                continue;
+            }
+        }
+        before = ref;
+        ref = dbfNextCoord(rec, ref);
+    }
+    dbfDispStatus("", 5);
+    if (cad != nullptr)
+        cad->gsRefresh();
+}
