@@ -150,13 +150,13 @@ protected:
         int changed = 0;
         for (std::size_t i = 1; i < outline.size(); ++i) {
             long px = 0, py = 0;
-            m_cad->gsWorldToScreenPixel((outline[i - 1].y + outline[i].y) / 2, (outline[i - 1].x + outline[i].x) / 2,
-                                        &px, &py);
+            m_cad->gsWorldToScreenPixel((outline[i - 1].y + outline[i].y) / 2,
+                                        (outline[i - 1].x + outline[i].x) / 2, &px, &py);
             bool differs = false;
             for (long dy = -1; dy <= 1; ++dy)
                 for (long dx = -1; dx <= 1; ++dx) {
-                    const std::size_t at = static_cast<std::size_t>(py + dy) * kDragWidth +
-                                           static_cast<std::size_t>(px + dx);
+                    const std::size_t at =
+                        static_cast<std::size_t>(py + dy) * kDragWidth + static_cast<std::size_t>(px + dx);
                     differs = differs || now[at] != m_before[at];
                 }
             changed += differs ? 1 : 0;
@@ -212,12 +212,22 @@ TEST_F(TerraceDragTest, TheRotationFollowsTheBearingOfTheSecondClick) {
     };
     const DragPlace p = kDragClick;
     const std::vector<Case> cases = {
-        {"north", {p.y, p.x + 40}, {{"B", {1250, 2180}}, {"C", {1280, 2165}}, {"D", {1260, 2140}}, {"E", {1255, 2160}}}},
-        {"east", {p.y + 40, p.x}, {{"B", {1260, 2130}}, {"C", {1245, 2100}}, {"D", {1220, 2120}}, {"E", {1240, 2125}}}},
-        {"south", {p.y, p.x - 40}, {{"B", {1210, 2120}}, {"C", {1180, 2135}}, {"D", {1200, 2160}}, {"E", {1205, 2140}}}},
-        {"west", {p.y - 40, p.x}, {{"B", {1200, 2170}}, {"C", {1215, 2200}}, {"D", {1240, 2180}}, {"E", {1220, 2175}}}},
+        {"north",
+         {p.y, p.x + 40},
+         {{"B", {1250, 2180}}, {"C", {1280, 2165}}, {"D", {1260, 2140}}, {"E", {1255, 2160}}}},
+        {"east",
+         {p.y + 40, p.x},
+         {{"B", {1260, 2130}}, {"C", {1245, 2100}}, {"D", {1220, 2120}}, {"E", {1240, 2125}}}},
+        {"south",
+         {p.y, p.x - 40},
+         {{"B", {1210, 2120}}, {"C", {1180, 2135}}, {"D", {1200, 2160}}, {"E", {1205, 2140}}}},
+        {"west",
+         {p.y - 40, p.x},
+         {{"B", {1200, 2170}}, {"C", {1215, 2200}}, {"D", {1240, 2180}}, {"E", {1220, 2175}}}},
         // Bearing with sine 0.6 and cosine 0.8.
-        {"skew", {p.y + 30, p.x + 40}, {{"B", {1264, 2162}}, {"C", {1279, 2132}}, {"D", {1248, 2124}}, {"E", {1256, 2143}}}},
+        {"skew",
+         {p.y + 30, p.x + 40},
+         {{"B", {1264, 2162}}, {"C", {1279, 2132}}, {"D", {1248, 2124}}, {"E", {1256, 2143}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -327,6 +337,28 @@ TEST_F(TerraceDragTest, TerrainSnapTakesTheNearPointOrTheRawClick) {
     }
 }
 
+// A click the terrain snap moves: the outline is shown where the terrace
+// goes, not left at the cursor.
+TEST_F(TerraceDragTest, ASnappedClickShowsTheOutlineAtThePointSnappedTo) {
+    terrainState().snapMode = 1;
+    DragSite();
+    StartDrag();
+    const std::set<std::string> first = OutlineSegments();
+    uiQueueAnswer(IDYES);
+    const std::set<std::string> shown = SegmentsLeftBy([&] {
+        MoveTo(1327, 2246);
+        Click(1327, 2246);
+    });
+    ASSERT_TRUE(HookRunning());
+    const PNT_2D_record pivot = terrainTerraceShared().dragOutline[0];
+    EXPECT_NEAR(pivot.y, 1330, kDragMicro);
+    EXPECT_NEAR(pivot.x, 2250, kDragMicro);
+    std::set<std::string> want = first;
+    const std::set<std::string> placed = OutlineSegments();
+    want.insert(placed.begin(), placed.end());
+    EXPECT_EQ(shown, want);
+}
+
 // A move across several blocks: each record goes to another block's chain
 // under a new reference, and the walk meets some of them again; every
 // terrace point moves once, by the offset, and keeps its lines.
@@ -335,6 +367,10 @@ TEST_F(TerraceDragTest, EveryPointMovesOnceWhenRecordsChangeBlocks) {
     // More terrace points, a chain from E, and ground between them in the
     // bucket, so that the edits pack the bucket under the walk.
     std::map<std::string, DragPlace> terrace = kDragTerrace;
+    // Ground in the blocks of B, C and D, so that no bucket empties under
+    // the walk.
+    Point("K1", 1045, 2070, 5, 1);
+    Point("K2", 1060, 2030, 5, 1);
     SURVCOORD rec{};
     unsigned e = 0;
     ASSERT_TRUE(Named("E", rec, &e));
@@ -375,9 +411,31 @@ TEST_F(TerraceDragTest, EveryPointMovesOnceWhenRecordsChangeBlocks) {
     }
     for (int i = 0; i < 12; ++i)
         ExpectAt("H" + std::to_string(i), {1036.0 + i, 2031});
+    ExpectAt("K1", {1045, 2070});
+    ExpectAt("K2", {1060, 2030});
     ExpectOthersStayed();
     EXPECT_EQ(Names().size(), points);
     EXPECT_EQ(Lines(), lines);
+}
+
+// A place the database refuses for every point (it says why each time):
+// the walk goes past each, the terrace stays as it was and the drag ends.
+TEST_F(TerraceDragTest, APlaceTheDatabaseRefusesLeavesTheTerraceWhereItWas) {
+    struct ProjectionBack {
+        ~ProjectionBack() { RestoreProjection(); }
+    } back;
+    ReopenInNarrowProjection();
+    DragSite();
+    const TerraceDatabaseImage before = TerraceImageOfDatabase();
+    StartDrag();
+    uiQueueAnswer(IDNO);
+    terrainTerraceDragHook(m_cad.get(), kCodePoint, 9999999, 2150);
+    EXPECT_FALSE(HookRunning());
+    int refusals = 0;
+    for (const ModalRecord& r : uiModalRecords())
+        refusals += r.kind == "MessageBox" && r.text.rfind("Large coordinate impossible", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(refusals, 5);
+    EXPECT_TRUE(TerraceImageOfDatabase() == before);
 }
 
 // The terrace commands' initialiser starts the drag afresh.
