@@ -1,0 +1,116 @@
+#include "terrace_bank_writer.h"
+
+#include <utility>
+
+#include "cad/window/cad_window.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_lookup.h"
+#include "database/points/point_records.h"
+#include "terrace_bank_removal.h"
+#include "terrain_state.h"
+
+TerraceBankWriter::Node TerraceBankWriter::Vertex(unsigned ref, const SURVCOORD& rec) {
+    NodeRecord node;
+    node.rec = rec;
+    node.ref = ref;
+    m_nodes.push_back(node);
+    return static_cast<Node>(m_nodes.size() - 1);
+}
+
+TerraceBankWriter::Node TerraceBankWriter::Point(const char* name, double y, double x, double z,
+                                                 std::uint16_t surface, int side, Node fallback) {
+    NodeRecord node;
+    char copy[sizeof node.rec.name] = {};
+    for (std::size_t k = 0; k + 1 < sizeof copy && name[k] != 0; ++k)
+        copy[k] = name[k];
+    dbfPackStruct(copy, y, x, z, surface, node.rec);
+    node.pending = true;
+    node.side = side;
+    node.fallback = fallback;
+    m_nodes.push_back(node);
+    const Node n = static_cast<Node>(m_nodes.size() - 1);
+    m_steps.push_back({Kind::kPoint, n, kNone, kNotDrawn, {}});
+    return n;
+}
+
+void TerraceBankWriter::Line(Node a, Node b, long pen) {
+    m_steps.push_back({Kind::kLine, a, b, pen, {}});
+}
+
+void TerraceBankWriter::ChainLine(Node a, Node b, long pen) {
+    m_steps.push_back({Kind::kChainLine, a, b, pen, {}});
+}
+
+void TerraceBankWriter::RemoveSideLine(Node a, Node b, std::vector<Node> edges) {
+    m_steps.push_back({Kind::kRemoveSide, a, b, kNotDrawn, std::move(edges)});
+}
+
+void TerraceBankWriter::CornerMark(Node vertex) {
+    m_steps.push_back({Kind::kCornerMark, vertex, kNone, kNotDrawn, {}});
+}
+
+TerraceBankWriter::Node TerraceBankWriter::Resolve(Node n) const {
+    while (n != kNone && m_nodes[static_cast<std::size_t>(n)].ref == 0)
+        n = m_nodes[static_cast<std::size_t>(n)].fallback;
+    return n;
+}
+
+void TerraceBankWriter::Draw(Node a, Node b, long pen) const {
+    CCadWindow* cad = terrainState().cad;
+    if (pen == kNotDrawn || cad == nullptr)
+        return;
+    const SURVCOORD& p = m_nodes[static_cast<std::size_t>(a)].rec;
+    const SURVCOORD& q = m_nodes[static_cast<std::size_t>(b)].rec;
+    cad->gsDisplayLine(p.y, p.x, q.y, q.x, pen, 1, 0.0f, nullptr);
+}
+
+void TerraceBankWriter::Write(std::vector<TerraceSkippedStation>& skipped) {
+    for (const Step& step : m_steps) {
+        switch (step.kind) {
+        case Kind::kPoint: {
+            NodeRecord& node = m_nodes[static_cast<std::size_t>(step.a)];
+            SURVCOORD rec = node.rec;
+            // The lookup tells the user when the point cannot be added.
+            node.ref = dbfLookup(kLookupAdd, rec.name, rec);
+            node.pending = false;
+            if (node.ref == 0)
+                skipped.push_back({node.side, node.rec.y, node.rec.x, "could not be added"});
+            break;
+        }
+        case Kind::kLine:
+        case Kind::kChainLine: {
+            const bool chain = step.kind == Kind::kChainLine;
+            const Node a = chain ? Resolve(step.a) : step.a;
+            const Node b = chain ? Resolve(step.b) : step.b;
+            if (a == kNone || b == kNone || a == b)
+                break;
+            const unsigned ra = m_nodes[static_cast<std::size_t>(a)].ref;
+            const unsigned rb = m_nodes[static_cast<std::size_t>(b)].ref;
+            if (ra == 0 || rb == 0 || ra == rb)
+                break;
+            dbfAddLine(ra, rb, 1, 0);
+            Draw(a, b, step.pen);
+            break;
+        }
+        case Kind::kRemoveSide: {
+            bool any = false;
+            for (const Node e : step.edges)
+                any = any || m_nodes[static_cast<std::size_t>(e)].ref != 0;
+            if (any)
+                dbfDelLine(m_nodes[static_cast<std::size_t>(step.a)].ref,
+                           m_nodes[static_cast<std::size_t>(step.b)].ref, 0, 1);
+            break;
+        }
+        case Kind::kCornerMark: {
+            const unsigned ref = m_nodes[static_cast<std::size_t>(step.a)].ref;
+            SURVCOORD rec{};
+            if (dbfGrabCoord(rec, ref)) {
+                rec.surface = static_cast<std::uint16_t>(rec.surface | kTerraceCornerFlag);
+                dbfStoreCoord(rec, ref, 0);
+            }
+            break;
+        }
+        }
+    }
+    m_steps.clear();
+}
