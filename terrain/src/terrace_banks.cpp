@@ -127,6 +127,8 @@ private:
             terrainTerraceBankSection(m_writer.Y(at), m_writer.X(at), m_writer.Z(at), a, m_search, m_cut, m_fill,
                                       m_state.groundSurface, m_section, m_frame, end);
         if (result == TerraceSectionResult::kFailed) {
+            // Only Escape stops an extraction: the flag the caller reads is latched.
+            Escaped();
             ErrorMessage(kExtractFailed, terrainMainWindow());
             if (stopOnFailure)
                 throw Stopped{};

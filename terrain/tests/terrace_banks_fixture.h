@@ -100,6 +100,14 @@ protected:
         terrainTerraceBanks(5, 60, 0, -30, slopes);
     }
 
+    // Every point removed, for a test that builds one site after another.
+    static void RemoveAll() {
+        SURVCOORD rec{};
+        unsigned ref = dbfStartCoord(rec, nullptr);
+        while (ref != 0)
+            ref = dbfRemCoordGrabNext(ref, rec);
+    }
+
     static std::vector<BankSitePoint> Points(std::uint16_t flag) {
         std::vector<BankSitePoint> points;
         SURVCOORD rec{};
