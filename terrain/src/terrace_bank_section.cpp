@@ -1,5 +1,6 @@
 #include "terrace_bank_section.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/survey_functions.h"
@@ -29,6 +30,11 @@ TerraceSectionResult terrainTerraceBankSection(double y, double x, double h, dou
     end.d = 0;
     end.z = h;
     terrainIntersectProfile(&section, w, c, f, end.d, end.z);
+    // A bank held to the width where the profile has no ground (its
+    // crossings all beyond the width) would stand at height 0: no bank.
+    const double first = section.First()->chainage, last = section.Last()->chainage;
+    if (end.d < first - (std::fabs(first) * 1e-12 + 1e-12) || end.d > last + (std::fabs(last) * 1e-12 + 1e-12))
+        return TerraceSectionResult::kNoGround;
     coreSurvPolar(y, x, a, end.d, end.y, end.x);
     return TerraceSectionResult::kFound;
 }

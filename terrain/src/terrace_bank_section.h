@@ -9,7 +9,7 @@ class LongSection;
 enum class TerraceSectionResult {
     kFound,     // the bank ends at chainage d, height z
     kFailed,    // the extraction was stopped (Escape)
-    kNoGround,  // no ground line crosses the section: no bank here
+    kNoGround,  // no ground line crosses the section, or none where the bank ends: no bank here
 };
 
 struct TerraceBankEnd {

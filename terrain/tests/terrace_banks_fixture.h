@@ -21,6 +21,9 @@
 #include "terrace_shared.h"
 #include "terrace_site_fixture.h"
 
+// The rectangle most cases build on: west, east (y), south, north (x).
+inline constexpr double kBankW = 1150, kBankE = 1190, kBankS = 2130, kBankN = 2160;
+
 // z = z0 + gy (y - y0) + gx (x - x0).
 struct BankPlane {
     double z0 = 10, y0 = 0, x0 = 0, gy = 0, gx = 0;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kW = 1150, kE = 1190, kS = 2130, kN = 2160;
 constexpr double kLevel = 10;
 constexpr double kMm = 1e-3;
 const BankPlane kTilted{10, 1170, 2145, 0.03, 0.1};
@@ -31,7 +30,7 @@ std::vector<ExpectedBank> RectangleBanks(double cut, double fill) {
     struct CornerCase {
         double y, x, sy, sx;  // the corner and its outward quadrant
     };
-    const CornerCase corners[] = {{kW, kS, -1, -1}, {kW, kN, -1, 1}, {kE, kN, 1, 1}, {kE, kS, 1, -1}};
+    const CornerCase corners[] = {{kBankW, kBankS, -1, -1}, {kBankW, kBankN, -1, 1}, {kBankE, kBankN, 1, 1}, {kBankE, kBankS, 1, -1}};
     std::vector<ExpectedBank> banks;
     const auto add = [&](double y, double x, double dy, double dx) {
         banks.push_back({y, x, AnalyticToe(kTilted, y, x, kLevel, dy, dx, cut, fill)});
@@ -46,7 +45,7 @@ std::vector<ExpectedBank> RectangleBanks(double cut, double fill) {
         double y0, x0, y1, x1, ny, nx;
     };
     const SideCase sides[] = {
-        {kW, kS, kW, kN, -1, 0}, {kW, kN, kE, kN, 0, 1}, {kE, kN, kE, kS, 1, 0}, {kE, kS, kW, kS, 0, -1}};
+        {kBankW, kBankS, kBankW, kBankN, -1, 0}, {kBankW, kBankN, kBankE, kBankN, 0, 1}, {kBankE, kBankN, kBankE, kBankS, 1, 0}, {kBankE, kBankS, kBankW, kBankS, 0, -1}};
     for (const SideCase& s : sides) {
         const double length = std::hypot(s.y1 - s.y0, s.x1 - s.x0);
         for (double d = 5; d < length - 1e-9; d += 5)
@@ -100,7 +99,7 @@ protected:
     void SetUp() override {
         TerraceBanksTest::SetUp();
         PlaneGround(kTilted, 1050, 1290, 2040, 2250);
-        Terrace({{kW, kS}, {kW, kN}, {kE, kN}, {kE, kS}}, kLevel);
+        Terrace({{kBankW, kBankS}, {kBankW, kBankN}, {kBankE, kBankN}, {kBankE, kBankS}}, kLevel);
     }
 };
 
@@ -140,7 +139,7 @@ TEST_F(RectangleBanksTest, EveryBankPointLiesWhereItsSlopeMeetsThePlane) {
 
 TEST_F(RectangleBanksTest, ToeEdgeAndBankLinesJoinAsTheCornersAndStationsSay) {
     // Near enough for each line to have pixels of its own.
-    View(kW - 20, kS - 15, kE + 20, kN + 15);
+    View(kBankW - 20, kBankS - 15, kBankE + 20, kBankN + 15);
     const std::set<std::string> drawn = SegmentsLeftBy([] { Generate(1.5, 2.0); });
     const std::vector<BankSitePoint> banks = Points(kTerraceBankFlag);
     const std::vector<BankSitePoint> edges = Points(kTerraceEdgeFlag);
