@@ -1,5 +1,6 @@
 #include "terrace_bank_writer.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include "cad/window/cad_window.h"
@@ -11,7 +12,9 @@
 
 TerraceBankWriter::Node TerraceBankWriter::Vertex(unsigned ref, const SURVCOORD& rec) {
     NodeRecord node;
-    node.rec = rec;
+    node.y = rec.y;
+    node.x = rec.x;
+    node.z = rec.z;
     node.ref = ref;
     m_nodes.push_back(node);
     return static_cast<Node>(m_nodes.size() - 1);
@@ -20,12 +23,14 @@ TerraceBankWriter::Node TerraceBankWriter::Vertex(unsigned ref, const SURVCOORD&
 TerraceBankWriter::Node TerraceBankWriter::Point(const char* name, double y, double x, double z,
                                                  std::uint16_t surface, int side, Node fallback) {
     NodeRecord node;
-    char copy[sizeof node.rec.name] = {};
-    for (std::size_t k = 0; k + 1 < sizeof copy && name[k] != 0; ++k)
-        copy[k] = name[k];
-    dbfPackStruct(copy, y, x, z, surface, node.rec);
-    node.pending = true;
+    for (std::size_t k = 0; k + 1 < sizeof node.name && name[k] != 0; ++k)
+        node.name[k] = name[k];
+    node.y = y;
+    node.x = x;
+    node.z = z;
+    node.surface = surface;
     node.side = side;
+    ++m_pending;
     node.fallback = fallback;
     m_nodes.push_back(node);
     const Node n = static_cast<Node>(m_nodes.size() - 1);
@@ -59,8 +64,8 @@ void TerraceBankWriter::Draw(Node a, Node b, long pen) const {
     CCadWindow* cad = terrainState().cad;
     if (pen == kNotDrawn || cad == nullptr)
         return;
-    const SURVCOORD& p = m_nodes[static_cast<std::size_t>(a)].rec;
-    const SURVCOORD& q = m_nodes[static_cast<std::size_t>(b)].rec;
+    const NodeRecord& p = At(a);
+    const NodeRecord& q = At(b);
     cad->gsDisplayLine(p.y, p.x, q.y, q.x, pen, 1, 0.0f, nullptr);
 }
 
@@ -69,12 +74,12 @@ void TerraceBankWriter::Write(std::vector<TerraceSkippedStation>& skipped) {
         switch (step.kind) {
         case Kind::kPoint: {
             NodeRecord& node = m_nodes[static_cast<std::size_t>(step.a)];
-            SURVCOORD rec = node.rec;
+            SURVCOORD rec{};
+            dbfPackStruct(node.name, node.y, node.x, node.z, node.surface, rec);
             // The lookup tells the user when the point cannot be added.
             node.ref = dbfLookup(kLookupAdd, rec.name, rec);
-            node.pending = false;
             if (node.ref == 0)
-                skipped.push_back({node.side, node.rec.y, node.rec.x, "could not be added"});
+                skipped.push_back({node.side, node.y, node.x, "could not be added"});
             break;
         }
         case Kind::kLine:
@@ -113,4 +118,35 @@ void TerraceBankWriter::Write(std::vector<TerraceSkippedStation>& skipped) {
         }
     }
     m_steps.clear();
+    m_pending = 0;
+}
+
+void TerraceBankWriter::Flush(std::vector<TerraceSkippedStation>& skipped, const std::vector<Node*>& live) {
+    Write(skipped);
+    std::unordered_map<Node, Node> renumbered;
+    std::vector<NodeRecord> kept;
+    const auto keep = [&](Node n) {
+        if (n == kNone)
+            return kNone;
+        const auto [at, added] = renumbered.emplace(n, static_cast<Node>(kept.size()));
+        if (added)
+            kept.push_back(At(n));
+        return at->second;
+    };
+    for (Node* handle : live) {
+        const Node old = *handle;
+        if (old == kNone)
+            continue;
+        const Node now = keep(old);
+        // One that could not be added keeps the node its chains go to instead.
+        if (!Added(old)) {
+            const Node instead = keep(Resolve(old));
+            kept[static_cast<std::size_t>(now)].fallback = instead;
+        }
+        *handle = now;
+    }
+    for (NodeRecord& node : kept)
+        if (node.ref != 0)
+            node.fallback = kNone;
+    m_nodes = std::move(kept);
 }

@@ -138,6 +138,16 @@ private:
         return result;
     }
 
+    // What is kept written, the generation's own handles and those given
+    // kept usable.
+    void Flush(std::vector<Node*> live) {
+        for (Node& v : m_v)
+            live.push_back(&v);
+        live.push_back(&m_a.node);
+        live.push_back(&m_firstBank.node);
+        m_writer.Flush(Skipped(), live);
+    }
+
     bool IsFill(double z, double h) const { return z <= h + Tol(h); }
     long PenFor(bool fill) const { return fill ? m_family.fillPen : m_family.cutPen; }
 
@@ -204,6 +214,8 @@ private:
 
     void Side(int i) {
         const int n = static_cast<int>(m_v.size());
+        if (m_writer.Full())
+            Flush({});
         m_side = i;
         const BankSlopes slope = static_cast<std::size_t>(i - 1) < m_slopes.size()
                                      ? m_slopes[static_cast<std::size_t>(i - 1)]
@@ -213,7 +225,7 @@ private:
         char status[80];
         std::snprintf(status, sizeof status, "Doing side %d of %d (Esc to cancel)", i, n - 1);
         dbfDispStatus(status, 4);
-        const Node from = V(i - 1), to = V(i);
+        Node from = V(i - 1), to = V(i);
         TerraceBankEnd end;
         long pen = 0;
 
@@ -247,7 +259,8 @@ private:
         StopOnEscape();
 
         // 3c: the start corner.
-        std::vector<Node> edges;
+        std::vector<Node> edges;  // the side's edge points (one added one, after a flush)
+        bool inserted = false;
         Node e0 = from;
         Node previousBank = m_a.node;
         if (m_a.status == Corner::kConvex) {
@@ -271,6 +284,7 @@ private:
             FootLine(s, m_a.node);
             e0 = s;
             edges.push_back(s);
+            inserted = true;
         }
 
         // 3d: the end corner.
@@ -295,6 +309,7 @@ private:
             m_writer.ChainLine(to, e1, TerraceBankWriter::kNotDrawn);
             FootLine(e1, b.node);
             edges.push_back(e1);
+            inserted = true;
         }
         StopOnEscape();
 
@@ -311,6 +326,7 @@ private:
                 const double h = Interpolated(e0, e1, s, length);
                 const Node p = EdgePoint(py, px, h, previousEdge);
                 edges.push_back(p);
+                inserted = true;
                 m_writer.ChainLine(previousEdge, p, TerraceBankWriter::kNotDrawn);
                 previousEdge = p;
                 // A failed section or one without ground ends the side's stations.
@@ -320,15 +336,29 @@ private:
                 m_writer.Line(p, q, pen);
                 m_writer.ChainLine(previousBank, q, m_family.toePen);
                 previousBank = q;
+                if (m_writer.Full()) {
+                    std::vector<Node*> live{&b.node, &e0, &e1, &endBank, &previousBank, &previousEdge};
+                    for (Node& e : edges)
+                        live.push_back(&e);
+                    Flush(live);
+                    from = V(i - 1);
+                    to = V(i);
+                    // One edge point in the database is what the side line's removal asks.
+                    std::vector<Node> added;
+                    for (const Node e : edges)
+                        if (added.empty() && m_writer.Added(e))
+                            added.push_back(e);
+                    edges.swap(added);
+                }
             }
         }
 
         // 3f: the side closed.
         const bool escaped = Escaped();
-        if (!edges.empty())
+        if (inserted)
             m_writer.ChainLine(previousEdge, e1, TerraceBankWriter::kNotDrawn);
         m_writer.ChainLine(previousBank, endBank, m_family.toePen);
-        if (!edges.empty())
+        if (inserted)
             m_writer.RemoveSideLine(from, to, edges);
         m_a = b;
         dbfDispStatus("", 5);

@@ -75,9 +75,11 @@ TEST_F(BankCasesTest, AConcaveCornerIsMarkedAndItsSidesGetFeetUnderItsBank) {
     EXPECT_TRUE(MessageBoxesCaptioned("Banks overlap").empty());
     const unsigned corner = VertexRef(1170, 2150);
     EXPECT_NE(At(corner).surface & kTerraceCornerFlag, 0);
-    for (std::size_t i = 0; i + 1 < terrainTerraceShared().perimeter.size(); ++i)
-        if (Vertex(i) != corner)
+    for (std::size_t i = 0; i + 1 < terrainTerraceShared().perimeter.size(); ++i) {
+        if (Vertex(i) != corner) {
             EXPECT_EQ(At(Vertex(i)).surface & kTerraceCornerFlag, 0) << i;
+        }
+    }
     const std::vector<unsigned> hung = BankNeighbours(corner);
     ASSERT_EQ(hung.size(), 1u);
     const BankSitePoint bank = At(hung[0]);
@@ -278,6 +280,37 @@ TEST_F(BankCasesTest, EscapeStopsTheGenerationKeepingTheSidesMade) {
         (std::fabs(e.y - 1150) < 1e-6 ? west : others) += 1;
     EXPECT_EQ(west, 5);
     EXPECT_EQ(others, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// So many stations that the generation writes part way: the result is the
+// terrace a single write would give, the edge and toe each one ring.
+TEST_F(BankCasesTest, AGenerationOfManyStationsWritesPartWayAndStaysWhole) {
+    PlaneGround(kBelow, 1120, 1190, 2110, 2180);
+    Terrace({{1150, 2140}, {1150, 2150}, {1160, 2150}, {1160, 2140}}, 10);
+    TerraceCommandState& s = terrainFamilies().terraceState;
+    s.spacing = 0.001;
+    s.searchDistance = 6;
+    Generate(1.5, 2);
+    const std::vector<BankSitePoint> banks = Points(kTerraceBankFlag);
+    const std::vector<BankSitePoint> edges = Points(kTerraceEdgeFlag);
+    // 9,999 stations a side (the last short of the corner by the spacing).
+    EXPECT_EQ(edges.size(), 4u * 9999);
+    EXPECT_EQ(banks.size(), 4u * 9999 + 12);
+    std::vector<unsigned> toe, edge;
+    for (const BankSitePoint& b : banks)
+        toe.push_back(b.ref);
+    for (std::size_t i = 0; i < 4; ++i)
+        edge.push_back(Vertex(i));
+    for (const BankSitePoint& e : edges)
+        edge.push_back(e.ref);
+    EXPECT_TRUE(OneRing(toe));
+    EXPECT_TRUE(OneRing(edge));
+    for (const BankSitePoint& b : banks)
+        ASSERT_NEAR(b.z, 8, 1e-9);
 }
 
 }  // namespace

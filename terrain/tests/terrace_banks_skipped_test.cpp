@@ -170,4 +170,51 @@ TEST_F(BankRefusedTest, APointTheDatabaseRefusesIsSkippedWithItsLinesAndTheChain
     EXPECT_TRUE(told);
 }
 
+// Written part way, the writer keeps only the nodes still named: they keep
+// their places and a refused one still leads its chain to what replaces it.
+TEST_F(BankRefusedTest, AFlushKeepsTheLiveNodesAndTheirChains) {
+    const unsigned t0 = Point("T0", kBankW, kBankS, 10, 2), t1 = Point("T1", kBankW, kBankN, 10, 2);
+    SURVCOORD r0{}, r1{};
+    ASSERT_TRUE(dbfGrabCoord(r0, t0));
+    ASSERT_TRUE(dbfGrabCoord(r1, t1));
+    TerraceBankWriter writer;
+    auto v0 = writer.Vertex(t0, r0);
+    auto v1 = writer.Vertex(t1, r1);
+    const std::uint16_t bank = 2 | kTerraceBankFlag;
+    const auto gone = writer.Point("bbza", kBankW - 4, kBankS + 5, 8, bank, 1, v0);
+    auto refused = writer.Point("bbza", 9999999, kBankS + 10, 8, bank, 1, v0);
+    auto kept = writer.Point("bbza", kBankW - 4, kBankS + 15, 8, bank, 1, refused);
+    writer.Line(v0, gone, 2);
+    std::vector<TerraceSkippedStation> skipped;
+    writer.Flush(skipped, {&v1, &refused, &kept, &v0});
+    EXPECT_EQ(skipped.size(), 1u);
+    EXPECT_NEAR(writer.Y(refused), 9999999, 1e-6);
+    EXPECT_NEAR(writer.X(kept), kBankS + 15, 1e-9);
+    EXPECT_NEAR(writer.Y(v1), kBankW, 1e-6);
+    EXPECT_FALSE(writer.Added(refused));
+    EXPECT_TRUE(writer.Added(kept));
+    // After the flush: the refused node's toe goes to the first vertex, a
+    // plain line to it is not made, and a new point joins a kept one.
+    const auto last = writer.Point("bbza", kBankW - 4, kBankS + 25, 8, bank, 1, kept);
+    writer.ChainLine(refused, last, 3);
+    writer.Line(refused, v1, 2);
+    writer.ChainLine(kept, last, 3);
+    writer.Write(skipped);
+    EXPECT_EQ(skipped.size(), 1u);
+    const auto place = [](const std::string& name, double y, double x) {
+        SURVCOORD rec{};
+        unsigned ref = 0;
+        for (unsigned at = dbfStartCoord(rec, nullptr); at != 0; at = dbfNextCoord(rec, at))
+            if (name == rec.name && std::fabs(rec.y - y) < 1e-6 && std::fabs(rec.x - x) < 1e-6)
+                ref = at;
+        return ref;
+    };
+    const unsigned lastRef = place("bbza", kBankW - 4, kBankS + 25);
+    const unsigned keptRef = place("bbza", kBankW - 4, kBankS + 15);
+    ASSERT_NE(lastRef, 0u);
+    ASSERT_NE(keptRef, 0u);
+    EXPECT_EQ(Neighbours(lastRef), (std::set<unsigned>{t0, keptRef}));
+    EXPECT_TRUE(Neighbours(t1).empty());
+}
+
 }  // namespace
