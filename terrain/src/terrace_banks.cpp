@@ -57,10 +57,6 @@ Corner CornerOf(double angle) {
     return angle >= kPi - Tol(kPi) ? Corner::kConvex : Corner::kConcave;
 }
 
-// Why the generation ended early: on a failed corner section, Escape or No
-// to the overlap question.
-struct Stopped {};
-
 class Generation {
 public:
     explicit Generation(const std::vector<BankSlopes>& slopes)
@@ -79,12 +75,11 @@ public:
         }
         Angles();
         m_search = m_state.searchDistance;
-        try {
-            for (unsigned i = 1; i < n && !Escaped(); ++i)
-                Side(static_cast<int>(i));
-        } catch (const Stopped&) {
-        }
-        dbfDispStatus("", 5);
+        // A side ends the generation early on a failed corner section,
+        // Escape or No to the overlap question.
+        for (unsigned i = 1; i < n && !Escaped(); ++i)
+            if (!Side(static_cast<int>(i)))
+                break;
         m_writer.Write(Skipped());
     }
 
@@ -96,10 +91,6 @@ private:
         return std::hypot(m_writer.Y(b) - m_writer.Y(a), m_writer.X(b) - m_writer.X(a));
     }
     bool Escaped() { return dbfCheckEscape(m_family.escape, 1) != 0; }
-    void StopOnEscape() {
-        if (Escaped())
-            throw Stopped{};
-    }
     // The height at the distance along from a towards b, length apart; a's
     // own for two vertices at one place.
     double Interpolated(Node a, Node b, double along, double length) const {
@@ -120,9 +111,8 @@ private:
     }
     double Angle(int i) const { return m_angle[static_cast<std::size_t>(i)]; }
 
-    // The section at the node in direction a; a failed one ends the generation
-    // unless the caller takes failures itself.
-    TerraceSectionResult Section(Node at, double a, TerraceBankEnd& end, bool stopOnFailure = true) {
+    // The section at the node in direction a; a failure is told.
+    TerraceSectionResult Section(Node at, double a, TerraceBankEnd& end) {
         const TerraceSectionResult result =
             terrainTerraceBankSection(m_writer.Y(at), m_writer.X(at), m_writer.Z(at), a, m_search, m_cut, m_fill,
                                       m_state.groundSurface, m_section, m_frame, end);
@@ -130,8 +120,6 @@ private:
             // Only Escape stops an extraction: the flag the caller reads is latched.
             Escaped();
             ErrorMessage(kExtractFailed, terrainMainWindow());
-            if (stopOnFailure)
-                throw Stopped{};
         }
         if (result == TerraceSectionResult::kNoGround)
             Skipped().push_back({m_side, m_writer.Y(at), m_writer.X(at), kNoGround});
@@ -173,28 +161,32 @@ private:
                               m_side, fallback);
     }
 
-    // The bank of a corner vertex along the bisector a: none when the vertex
-    // is on the ground or the section meets no ground.
-    bool CornerBank(Node vertex, double a, TerraceBankEnd& end) {
-        return Section(vertex, a, end) == TerraceSectionResult::kFound && !(end.d < kOnGround - Tol(kOnGround));
+    // The bank of a corner vertex along the bisector a into found: none when
+    // the vertex is on the ground or the section meets no ground. False when
+    // the section failed.
+    bool CornerBank(Node vertex, double a, TerraceBankEnd& end, bool& found) {
+        const TerraceSectionResult result = Section(vertex, a, end);
+        found = result == TerraceSectionResult::kFound && !(end.d < kOnGround - Tol(kOnGround));
+        return result != TerraceSectionResult::kFailed;
     }
 
-    // No stops the generation.
-    void Overlap(Node corner) {
+    // False on No, which ends the generation.
+    bool Overlap(Node corner) {
         const int answer = MessageBox(terrainMainWindow(),
                                       "Banks are overlapping.\nYou should either choose steeper slopes to make the "
                                       "banks narrower,\nor simplify your design by removing short terrace "
                                       "edges.\n\nDo you want to continue?",
                                       "Banks overlap", MB_YESNO | MB_ICONQUESTION);
         if (answer != IDYES)
-            throw Stopped{};
+            return false;
         if (m_marked)
-            return;
+            return true;
         m_marked = true;
         TerraceVolumeState& v = terrainTerraceVolumeState();
         v.markerY = m_writer.Y(corner);
         v.markerX = m_writer.X(corner);
         dbfSetErrorRedrawHook(terrainMissingGroundMarker);
+        return true;
     }
 
     // The foot of the perpendicular from the bank point onto the line from
@@ -212,7 +204,14 @@ private:
         m_writer.Line(foot, bank, PenFor(IsFill(m_writer.Z(bank), m_writer.Z(foot))));
     }
 
-    void Side(int i) {
+    // False when the generation ends with this side.
+    bool Side(int i) {
+        // Whatever ends the side early clears its status message.
+        const bool going = SideBanks(i);
+        dbfDispStatus("", 5);
+        return going;
+    }
+    bool SideBanks(int i) {
         const int n = static_cast<int>(m_v.size());
         if (m_writer.Full())
             Flush({});
@@ -230,9 +229,12 @@ private:
         long pen = 0;
 
         // 3a: the first vertex's bank, kept for the last side.
+        bool found = false;
         if (i == 1) {
             m_a = {from, Corner::kNone};
-            if (CornerBank(from, Bearing(from, to) - Angle(0) / 2, end)) {
+            if (!CornerBank(from, Bearing(from, to) - Angle(0) / 2, end, found))
+                return false;
+            if (found) {
                 m_a.node = BankPoint(end, m_writer.Z(from), from, pen);
                 m_writer.Line(from, m_a.node, pen);
                 m_a.status = CornerOf(Angle(0));
@@ -244,7 +246,9 @@ private:
         Bank b{to, Corner::kNone};
         if (i == n - 1) {
             b = m_firstBank;
-        } else if (CornerBank(to, Bearing(to, from) + Angle(i) / 2, end)) {
+        } else if (!CornerBank(to, Bearing(to, from) + Angle(i) / 2, end, found)) {
+            return false;
+        } else if (found) {
             double cy = 0, cx = 0;
             // Bank lines that would cross: the corner shares the start's bank.
             if (coreIntOnLines(m_writer.Y(from), m_writer.X(from), m_writer.Y(m_a.node), m_writer.X(m_a.node),
@@ -256,7 +260,8 @@ private:
                 b.status = CornerOf(Angle(i));
             }
         }
-        StopOnEscape();
+        if (Escaped())
+            return false;
 
         // 3c: the start corner.
         std::vector<Node> edges;  // the side's edge points (one added one, after a flush)
@@ -264,7 +269,10 @@ private:
         Node e0 = from;
         Node previousBank = m_a.node;
         if (m_a.status == Corner::kConvex) {
-            if (Section(from, Bearing(from, to) - kQuarterTurn, end) == TerraceSectionResult::kFound) {
+            const TerraceSectionResult fan = Section(from, Bearing(from, to) - kQuarterTurn, end);
+            if (fan == TerraceSectionResult::kFailed)
+                return false;
+            if (fan == TerraceSectionResult::kFound) {
                 const Node c = BankPoint(end, m_writer.Z(from), m_a.node, pen);
                 m_writer.Line(from, c, pen);
                 m_writer.ChainLine(m_a.node, c, m_family.toePen);
@@ -273,8 +281,8 @@ private:
         } else if (m_a.status == Corner::kConcave) {
             m_writer.CornerMark(from);
             const double length = Distance(from, to);
-            if (Distance(from, m_a.node) > length + Tol(length))
-                Overlap(from);
+            if (Distance(from, m_a.node) > length + Tol(length) && !Overlap(from))
+                return false;
             double sy = 0, sx = 0;
             Foot(m_a.node, from, to, Bearing(from, to) + kQuarterTurn, sy, sx);
             const double along = std::hypot(sy - m_writer.Y(from), sx - m_writer.X(from));
@@ -291,7 +299,10 @@ private:
         Node e1 = to;
         Node endBank = b.node;
         if (b.status == Corner::kConvex) {
-            if (Section(to, Bearing(to, from) + kQuarterTurn, end) == TerraceSectionResult::kFound) {
+            const TerraceSectionResult fan = Section(to, Bearing(to, from) + kQuarterTurn, end);
+            if (fan == TerraceSectionResult::kFailed)
+                return false;
+            if (fan == TerraceSectionResult::kFound) {
                 const Node d = BankPoint(end, m_writer.Z(to), b.node, pen);
                 m_writer.Line(to, d, pen);
                 m_writer.ChainLine(d, b.node, m_family.toePen);
@@ -303,15 +314,16 @@ private:
             Foot(b.node, to, from, Bearing(to, from) - kQuarterTurn, sy, sx);
             const double along = std::hypot(sy - m_writer.Y(to), sx - m_writer.X(to));
             const double sz = Interpolated(to, from, along, length);
-            if (length < along)
-                Overlap(to);
+            if (length < along && !Overlap(to))
+                return false;
             e1 = EdgePoint(sy, sx, sz, to);
             m_writer.ChainLine(to, e1, TerraceBankWriter::kNotDrawn);
             FootLine(e1, b.node);
             edges.push_back(e1);
             inserted = true;
         }
-        StopOnEscape();
+        if (Escaped())
+            return false;
 
         // 3e: stations at the spacing.
         Node previousEdge = e0;
@@ -330,7 +342,7 @@ private:
                 m_writer.ChainLine(previousEdge, p, TerraceBankWriter::kNotDrawn);
                 previousEdge = p;
                 // A failed section or one without ground ends the side's stations.
-                if (Section(p, out, end, false) != TerraceSectionResult::kFound)
+                if (Section(p, out, end) != TerraceSectionResult::kFound)
                     break;
                 const Node q = BankPoint(end, h, previousBank, pen);
                 m_writer.Line(p, q, pen);
@@ -361,9 +373,7 @@ private:
         if (inserted)
             m_writer.RemoveSideLine(from, to, edges);
         m_a = b;
-        dbfDispStatus("", 5);
-        if (escaped)
-            throw Stopped{};
+        return !escaped;
     }
 
     TerraceCommandState& m_state;
