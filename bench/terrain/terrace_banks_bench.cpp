@@ -16,7 +16,10 @@
 //
 // BM_TerraceBanksPerMetre: the generation for squares of 50, 100, 200 and
 // 500 m perimeter; counter us_per_metre_<perimeter>m, to stay flat across
-// the sizes. The old banks are removed between rounds (not timed).
+// the sizes. The old banks are removed between rounds (not timed). Beside
+// it, first_section_ms_<perimeter>m: one section at the first corner right
+// after a removal, the ground index read again over its window, the part of
+// a generation that goes with the windows' area rather than the perimeter.
 
 #include <benchmark/benchmark.h>
 
@@ -146,6 +149,17 @@ std::vector<tWalkSegment> WalkSegments(const std::vector<tBankSection>& sections
     return segments;
 }
 
+// The seconds of one bisector-like section at the first perimeter vertex.
+double FirstSection() {
+    SURVCOORD v{};
+    if (!dbfGrabCoord(v, terrainTerraceShared().perimeter[0]))
+        return 0;
+    LongSection section;
+    tSectionFrame frame = {};
+    TerraceBankEnd end;
+    return Seconds([&] { terrainTerraceBankSection(v.y, v.x, v.z, 3.9, kSearch, kCut, kFill, 1, section, frame, end); });
+}
+
 void Settings() {
     TerraceCommandState& s = terrainFamilies().terraceState;
     terrainInitTerraceCommand();
@@ -230,12 +244,19 @@ void BM_TerraceBanksPerMetre(benchmark::State& state) {
         for (const double perimeter : perimeters) {
             tTerraceSite terrace = AddTerrace(survey, perimeter / 4, perimeter / 4, ++number);
             traced = traced && Trace(terrace.first);
-            std::vector<double> seconds;
+            std::vector<double> seconds, first;
             for (int round = 0; round < kRounds && traced; ++round) {
                 if (round > 0)
                     traced = Reset(terrace);
                 if (traced)
                     seconds.push_back(Seconds([] { Generate(); }));
+                traced = traced && Reset(terrace);
+                if (traced)
+                    first.push_back(FirstSection());
+                // The generation after it starts from a changed database, as every generation does.
+                traced = traced && Reset(terrace);
+                if (traced)
+                    Generate();
             }
             if (!traced)
                 break;
@@ -252,6 +273,8 @@ void BM_TerraceBanksPerMetre(benchmark::State& state) {
             char key[48];
             std::snprintf(key, sizeof key, "us_per_metre_%dm", static_cast<int>(perimeter));
             state.counters[key] = Median(seconds) / perimeter * 1e6;
+            std::snprintf(key, sizeof key, "first_section_ms_%dm", static_cast<int>(perimeter));
+            state.counters[key] = Median(first) * 1e3;
         }
     }
     site.TearDown();
