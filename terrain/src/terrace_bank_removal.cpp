@@ -70,26 +70,45 @@ void MarkNetwork(const RRect& rectangle, CMemFile& network, unsigned count, Terr
     }
 }
 
-// The generated points of the terrace removed and its corner marks cleared;
-// start, the terrace point the caller goes on from, follows that point when
-// a removal moves it.
-void RemoveBankPoints(const RRect& rectangle, unsigned& start) {
+// Every line of the point at ref deleted, each change into changes.
+void CutLoose(unsigned ref, TerraceChangeRecord& changes) {
+    SURVCOORD rec{};
+    if (!dbfGrabCoord(rec, ref))
+        return;
+    for (unsigned other : rec.lines)
+        if (other != 0)
+            changes.DelLine(ref, other, 0, 1);
+    for (unsigned other : rec.shadows)
+        if (other != 0)
+            changes.DelLine(other, ref, 0, 1);
+}
+
+// The generated points of the terrace and its corner marks: the points
+// removed (follow keeping its references) or, with detach, cut loose with
+// every change recorded there.
+void ClearBanks(const RRect& rectangle, TerraceChangeRecord* detach, TerraceFollowedRefs* follow) {
     const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
     RRect window = rectangle;
     SURVCOORD rec{};
     unsigned ref = dbfStartCoord(rec, &window);
     for (unsigned walked = 1; ref != 0; ++walked) {
         if (dbfCheckSurface(rec.surface, work) != 0 && rec.work[0] != 0) {
-            if ((rec.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0) {
+            if ((rec.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0 && detach == nullptr) {
                 dbfPlotPoint(ref, rec, 0);
-                ref = terrainTerraceRemoveInWindow(ref, rec, window, &start);
+                ref = terrainTerraceRemoveInWindow(ref, rec, window, follow);
                 if (walked % kRemovalPollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
                     break;
                 continue;
             }
-            if ((rec.surface & kTerraceCornerFlag) != 0) {
+            if ((rec.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0) {
+                CutLoose(ref, *detach);
+                dbfGrabCoord(rec, ref);
+            } else if ((rec.surface & kTerraceCornerFlag) != 0) {
                 rec.surface &= 0xFF;
-                dbfStoreCoord(rec, ref, 0);
+                if (detach != nullptr)
+                    detach->Store(rec, ref);
+                else
+                    dbfStoreCoord(rec, ref, 0);
             }
         }
         ref = dbfNextCoord(rec, ref);
@@ -146,7 +165,16 @@ int TerraceChangeRecord::DelLine(unsigned a, unsigned b, int feature, int force)
 }
 
 void TerraceChangeRecord::StoreFlags(SURVCOORD& rec, unsigned ref) {
-    Changing(ref);
+    // A whole image kept (or a point added) puts the marks back too.
+    if (ref != 0 && m_kept.count(ref) == 0 && m_marksKept.insert(ref).second) {
+        SURVCOORD before{};
+        if (dbfGrabCoord(before, ref)) {
+            MarkChange change;
+            change.ref = ref;
+            std::copy(std::begin(before.work), std::end(before.work), change.before);
+            m_marks.push_back(change);
+        }
+    }
     dbfStoreCoordFlags(rec, ref);
 }
 
@@ -171,12 +199,23 @@ void TerraceChangeRecord::Undo() {
         else
             dbfStoreCoord(change->before, change->ref, 1);
     }
+    // A mark kept alone was changed before any whole image was taken, so it
+    // goes back last.
+    for (const MarkChange& change : m_marks) {
+        SURVCOORD rec{};
+        if (!dbfGrabCoord(rec, change.ref))
+            continue;
+        std::copy(std::begin(change.before), std::end(change.before), rec.work);
+        dbfStoreCoordFlags(rec, change.ref);
+    }
     Clear();
 }
 
 void TerraceChangeRecord::Clear() {
     m_changes.clear();
+    m_marks.clear();
     m_kept.clear();
+    m_marksKept.clear();
 }
 
 int terrainTerraceRebuildPerimeter(unsigned start, TerraceChangeRecord& changes,
@@ -254,11 +293,14 @@ int terrainTerraceRebuildPerimeter(unsigned start) {
     return closed;
 }
 
-int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle) {
+namespace {
+
+// The network marked, the delete question (mode 0) and the perimeter
+// rebuilt, each change into changes; on failure they are undone.
+int MarkAndRebuild(unsigned& ref, RRect& rectangle, TerraceChangeRecord& changes) {
     TerraceCommandState& state = terrainFamilies().terraceState;
     dbfSetErrorRedrawHook(nullptr);
     dbfDispStatus("Locating connecting points (Esc to cancel)", 4);
-    TerraceChangeRecord changes;
     {
         CMemFile network;
         const unsigned count = dbfFindLeftMost(ref, state.terraceSurface, &network);
@@ -266,18 +308,20 @@ int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle) {
         SURVCOORD leftmost{};
         if (count == 0 || !dbfGrabCoord(leftmost, ref) || leftmost.surface != state.terraceSurface) {
             dbfDispStatus(nullptr, 5);
+            changes.Undo();
             return 0;
         }
         dbfPolyLimitsEx(&rectangle, count, &network);
         MarkNetwork(rectangle, network, count, changes);
     }
     dbfDispStatus(nullptr, 5);
-    if (dbfCheckEscape(Escape(), 1) != 0)
+    if (dbfCheckEscape(Escape(), 1) != 0 ||
+        (state.mode == kTerraceDeleteBanks &&
+         MessageBox(terrainMainWindow(), "OK to delete terrace bank points", "Delete",
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)) {
+        changes.Undo();
         return 0;
-    if (state.mode == kTerraceDeleteBanks &&
-        MessageBox(terrainMainWindow(), "OK to delete terrace bank points", "Delete",
-                   MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return 0;
+    }
     dbfDispStatus("Rebuilding terrace perimeter (Esc to cancel)", 4);
     TerraceWalkFailure failure;
     const int closed = terrainTerraceRebuildPerimeter(ref, changes, &failure);
@@ -289,9 +333,32 @@ int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle) {
         TellWalkFailure(failure);
         return 0;
     }
-    changes.Clear();
+    return 1;
+}
+
+}  // namespace
+
+int terrainTerraceDetachBanks(unsigned& ref, RRect& rectangle, TerraceChangeRecord& changes) {
+    if (MarkAndRebuild(ref, rectangle, changes) == 0)
+        return 0;
+    ClearBanks(rectangle, &changes, nullptr);
+    return 1;
+}
+
+void terrainTerraceRemoveBankPoints(const RRect& rectangle, TerraceFollowedRefs& follow) {
     dbfDispStatus("Removing bank points (Esc to cancel)", 4);
-    RemoveBankPoints(rectangle, ref);
+    ClearBanks(rectangle, nullptr, &follow);
     dbfDispStatus(nullptr, 5);
+}
+
+int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle, TerraceFollowedRefs* follow) {
+    TerraceChangeRecord changes;
+    if (MarkAndRebuild(ref, rectangle, changes) == 0)
+        return 0;
+    changes.Clear();
+    TerraceFollowedRefs own;
+    TerraceFollowedRefs& followed = follow != nullptr ? *follow : own;
+    followed.Follow(ref);
+    terrainTerraceRemoveBankPoints(rectangle, followed);
     return 1;
 }

@@ -21,11 +21,11 @@ constexpr std::uint16_t kTerraceCornerFlag = 0x0800;
 // The point records an edit of a terrace changes in place and the points it
 // adds, in order, so that undoing them, the last first, leaves the point
 // database as it was before the first. Each record's image is kept before its
-// first change only.
+// first change only; a change of the marks alone keeps the marks alone, as a
+// pass over a large ground changes them on every point.
 class TerraceChangeRecord {
 public:
-    // The point at ref is about to change in place (its lines, marks or
-    // surface word).
+    // The point at ref is about to change in place (its lines or surface word).
     void Changing(unsigned ref);
     // The edit added the point at ref.
     void Added(unsigned ref);
@@ -33,6 +33,7 @@ public:
     // The database's own calls with their changes recorded first.
     int AddLine(unsigned a, unsigned b, int feature);
     int DelLine(unsigned a, unsigned b, int feature, int force);
+    // Only the marks (the status bytes) of rec change.
     void StoreFlags(SURVCOORD& rec, unsigned ref);
     void Store(SURVCOORD& rec, unsigned ref);
     int AddCoord(SURVCOORD& rec, unsigned& ref);
@@ -41,8 +42,8 @@ public:
     void Undo();
     // The changes kept as they are: the record forgets them.
     void Clear();
-    bool Empty() const { return m_changes.empty(); }
-    std::size_t Size() const { return m_changes.size(); }
+    bool Empty() const { return m_changes.empty() && m_marks.empty(); }
+    std::size_t Size() const { return m_changes.size() + m_marks.size(); }
 
 private:
     struct Change {
@@ -50,17 +51,35 @@ private:
         bool added = false;
         SURVCOORD before{};
     };
+    struct MarkChange {
+        unsigned ref = 0;
+        std::uint8_t before[sizeof(SURVCOORD::work)] = {};
+    };
     std::vector<Change> m_changes;
-    std::unordered_set<unsigned> m_kept;  // the references whose image is kept or that were added
+    std::vector<MarkChange> m_marks;
+    std::unordered_set<unsigned> m_kept;       // whole images kept, or added
+    std::unordered_set<unsigned> m_marksKept;  // marks alone kept
 };
+
+class TerraceFollowedRefs;
 
 // The banks of the terrace at ref removed: ref becomes the leftmost
 // work-surface point of its network and rectangle the network's limits
 // widened by 10. 1 when the banks were removed (also when Escape stopped the
 // removal pass), 0 when nothing was removed. A perimeter walk that fails
 // leaves the point database as it was before the call; a dead end or a round
-// is told and its place marked.
-int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle);
+// is told and its place marked. follow, when given, goes on naming its points
+// while the removal moves them.
+int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle, TerraceFollowedRefs* follow = nullptr);
+
+// The same in two halves, for a caller that may yet go back. The first marks
+// the network, rebuilds its perimeter, cuts the bank and edge points loose
+// from every line and clears the corner marks, each change into changes;
+// undoing them puts the terrace back as it was. On failure it has undone
+// changes itself (also what the caller had recorded) and answers 0.
+int terrainTerraceDetachBanks(unsigned& ref, RRect& rectangle, TerraceChangeRecord& changes);
+// The second removes the loose bank and edge points of the rectangle.
+void terrainTerraceRemoveBankPoints(const RRect& rectangle, TerraceFollowedRefs& follow);
 
 // The perimeter walked from start, the leftmost terrace point, always on the
 // sharpest left turn: bank points are never entered and edge points are

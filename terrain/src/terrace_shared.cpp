@@ -1,7 +1,6 @@
 #include "terrace_shared.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "cad/window/cad_window.h"
 #include "database/points/point_records.h"
@@ -26,24 +25,37 @@ bool InWindow(const RRect& window, const SURVCOORD& rec) {
            rec.x >= window.minX - slack(window.minX) && rec.x <= window.maxX + slack(window.maxX);
 }
 
-// The same point: a moved record keeps its own fields.
-bool SamePoint(const SURVCOORD& a, const SURVCOORD& b) {
-    return std::memcmp(a.name, b.name, sizeof a.name) == 0 && a.y == b.y && a.x == b.x && a.z == b.z &&
-           a.surface == b.surface;
-}
-
 }  // namespace
 
-unsigned terrainTerraceRemoveInWindow(unsigned ref, SURVCOORD& rec, const RRect& window, unsigned* follow) {
-    SURVCOORD followed{};
-    const bool following =
-        follow != nullptr && *follow != 0 && *follow != ref && dbfGrabCoord(followed, *follow);
+void TerraceFollowedRefs::Follow(unsigned& ref) {
+    if (ref != 0)
+        m_held[ref].push_back(&ref);
+}
+
+void TerraceFollowedRefs::Follow(std::vector<unsigned>& refs) {
+    for (unsigned& ref : refs)
+        Follow(ref);
+}
+
+void TerraceFollowedRefs::Moved(unsigned from, unsigned to) {
+    auto moved = m_held.find(from);
+    if (moved == m_held.end())
+        return;
+    std::vector<unsigned*> held = std::move(moved->second);
+    m_held.erase(moved);
+    for (unsigned* ref : held)
+        *ref = to;
+    std::vector<unsigned*>& now = m_held[to];
+    now.insert(now.end(), held.begin(), held.end());
+}
+
+unsigned terrainTerraceRemoveInWindow(unsigned ref, SURVCOORD& rec, const RRect& window,
+                                      TerraceFollowedRefs* follow) {
+    unsigned movedFrom = 0;
     const unsigned removed = ref;
-    ref = dbfRemCoordGrabNext(ref, rec);
-    // Only the bucket's last point moves, into the removed one's place.
-    SURVCOORD now{};
-    if (following && (!dbfGrabCoord(now, *follow) || !SamePoint(now, followed)))
-        *follow = removed;
+    ref = dbfRemCoordGrabNext(ref, rec, movedFrom);
+    if (follow != nullptr && movedFrom != 0)
+        follow->Moved(movedFrom, removed);
     while (ref != 0 && !InWindow(window, rec))
         ref = dbfNextCoord(rec, ref);
     return ref;

@@ -3,6 +3,7 @@
 // the library: the perimeter traced last, the pick filter and the outline
 // the drag moves.
 
+#include <unordered_map>
 #include <vector>
 
 #include "core/geometry_records.h"
@@ -25,10 +26,24 @@ TerraceShared& terrainTerraceShared();
 // line between each pair of consecutive points.
 void terrainTerraceDrawOutline(int drawMode, int pen);
 
+// References held outside the database (a perimeter, a picked point) that
+// must go on naming their points while removals pack the buckets: a removal
+// moves its bucket's last point into the freed place.
+class TerraceFollowedRefs {
+public:
+    void Follow(unsigned& ref);
+    void Follow(std::vector<unsigned>& refs);
+    // The point that was at from now stands at to.
+    void Moved(unsigned from, unsigned to);
+
+private:
+    std::unordered_map<unsigned, std::vector<unsigned*>> m_held;
+};
+
 // The point at ref, met by a walk of window, removed with its lines; the
 // walk's next point (into rec), 0 at its end. The database fills the freed
 // place with its bucket's last point, which may lie outside the window: that
-// one is not the walk's and is passed over. follow, when given, is a point
-// the walk keeps: it goes on naming that point when the point is moved.
+// one is not the walk's and is passed over. follow, when given, goes on
+// naming the points it holds when they are moved.
 unsigned terrainTerraceRemoveInWindow(unsigned ref, SURVCOORD& rec, const RRect& window,
-                                      unsigned* follow = nullptr);
+                                      TerraceFollowedRefs* follow = nullptr);

@@ -93,8 +93,10 @@ ExclusionFences& LoadedFences() {
     return fences;
 }
 
+}  // namespace
+
 // The fence list of the selected names, as the contours build theirs.
-void PreloadFences(TerraceVolumeState& v) {
+void terrainTerracePreloadFences(TerraceVolumeState& v) {
     dbfDispStatus("Preloading selected fences...", 4);
     v.fences = std::make_unique<UI_LIST>();
     CArray<PNT_2D_record> polygon;
@@ -109,10 +111,12 @@ void PreloadFences(TerraceVolumeState& v) {
     dbfDispStatus(nullptr, 5);
 }
 
-void ReleaseFences(TerraceVolumeState& v) {
+void terrainTerraceReleaseFences(TerraceVolumeState& v) {
     v.fenceNames.clear();
     v.fences.reset();
 }
+
+namespace {
 
 // One pass over neighbouring pairs drops the second of a pair alike; the
 // pass goes on past the point after a removal, so of three alike one copy
@@ -473,7 +477,7 @@ int terrainCalcTerraceVolume(const RRect& limits, CMemFile& perimeter) {
             v.fenceNames.clear();
             if (terrainVolumeFenceDialog(&v.fenceNames) == 0)
                 return 0;
-            PreloadFences(v);
+            terrainTerracePreloadFences(v);
         }
     } else {
         // A whole number of metres that fits the width into a row; a
@@ -483,7 +487,7 @@ int terrainCalcTerraceVolume(const RRect& limits, CMemFile& perimeter) {
     const auto release = [&] {
         LoadedFences().Clear();
         if (dialog && s.exclusions != 0)
-            ReleaseFences(v);
+            terrainTerraceReleaseFences(v);
     };
     // The perimeter and the fences stay in memory for the whole computation.
     TerracePerimeterPolygon polygon;

@@ -126,6 +126,13 @@ bool terrainTerraceProfileElevation(double offset, const TerraceProfile& profile
 
 // The report of the volume state in the report window.
 void terrainTerraceVolumeReport();
+// The level optimisation's report of the last volume computed, into the
+// report window as it was set up.
+void terrainTerraceOptimisationReport();
+// The exclusion fences of the chosen names (fenceNames) loaded into fences;
+// and both let go.
+void terrainTerracePreloadFences(TerraceVolumeState& v);
+void terrainTerraceReleaseFences(TerraceVolumeState& v);
 // The elevations of the marked terrace points inside the limits.
 void terrainTerraceElevationsReport(const RRect& limits);
 

@@ -1,0 +1,164 @@
+#include "terrace_level_optimisation.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "cad/window/cad_window.h"
+#include "core/messages.h"
+#include "core/defaults.h"
+#include "core/string_functions.h"
+#include "database/points/database_utilities.h"
+#include "database/points/site_display.h"
+#include "output/output_wnd.h"
+#include "platform/ui/message_box.h"
+#include "terrace_bank_removal.h"
+#include "terrace_bank_top.h"
+#include "terrace_banks.h"
+#include "terrace_perimeter_command.h"
+#include "terrace_run.h"
+#include "terrace_shared.h"
+#include "terrace_volume.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr double kNothing = 1e-12;
+constexpr int kMostAdjustments = 20;
+
+int& Escape() {
+    return terrainFamilies().terrace.escape;
+}
+
+bool Escaped() {
+    return dbfCheckEscape(Escape(), 1) != 0;
+}
+
+// The report's depth limits, from the project's list.
+void ReadIntervals(TerraceCommandState& s) {
+    char text[81];
+    coreGetJobDefault("Terrain", "Intervals", "1,2,3,4,5,6,7,8,9,10", text, sizeof text);
+    for (int i = 0; i < kDepthIntervalCount; ++i)
+        s.depthIntervals[i] = coreGetFieldDouble(text, i + 1, i + 1, ',');
+}
+
+// One level: the banks removed, the terrace moved by difference, the banks
+// built again and the volume computed. False when the loop must end (Escape,
+// a failed removal); failed is set when the volume could not be computed.
+bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, double difference,
+          const std::vector<BankSlopes>& slopes, bool& failed) {
+    TerraceCommandState& s = terrainFamilies().terraceState;
+    terrainTerraceClearMarks();
+    TerraceFollowedRefs follow;
+    follow.Follow(terrainTerraceShared().perimeter);
+    if (terrainTerraceResetBanks(ref, rectangle, &follow) == 0 || Escaped())
+        return false;
+    dbfDispStatus("Adjusting terrace elevations (Esc to cancel)", 4);
+    terrainTerraceRaise(difference, rectangle);
+    dbfDispStatus(nullptr, 5);
+    if (Escaped())
+        return false;
+    s.nameCounter = 1;
+    terrainTerraceBanks(s.spacing, 2 * s.searchDistance, 0, -s.searchDistance, slopes);
+    if (Escaped())
+        return false;
+    if (CCadWindow* cad = terrainState().cad)
+        cad->gsZoomRect(rectangle.minY, rectangle.minX, rectangle.maxY, rectangle.maxX);
+    const TerraceMode mode = s.mode;
+    s.mode = kTerraceOptimiseVolume;
+    SURVCOORD savedRecord = record;
+    unsigned savedRef = ref;
+    const int computed = terrainTerracePerimeterCommand(record, ref);
+    s.mode = mode;
+    record = savedRecord;
+    ref = savedRef;
+    if (computed == 0) {
+        failed = true;
+        return false;
+    }
+    return !Escaped();
+}
+
+}  // namespace
+
+TerraceBalance terrainTerraceBalance(const TerraceVolumeState& v, double compaction, double topsoil) {
+    TerraceBalance b;
+    b.fill = v.fillArea * topsoil + v.fillVolume;
+    b.cut = (std::fabs(v.cutVolume) - v.cutArea * topsoil) * compaction / 100;
+    if (b.cut < -kNothing) {
+        b.fill += std::fabs(b.cut);
+        b.cut = 0;
+    }
+    const double cut = std::fabs(b.cut);
+    if (cut <= kNothing || std::fabs(b.fill) <= kNothing)
+        b.imbalance = 100;
+    else if (cut > b.fill)
+        b.imbalance = (cut - b.fill) / (b.fill + 1e-21) * 100;
+    else
+        b.imbalance = (b.fill - cut) / (cut + 1e-21) * 100;
+    return b;
+}
+
+void terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectangle,
+                                 const std::vector<BankSlopes>& slopes) {
+    TerraceCommandState& s = terrainFamilies().terraceState;
+    TerraceVolumeState& v = terrainTerraceVolumeState();
+    const auto releaseFences = [&] {
+        if (s.exclusions != 0)
+            terrainTerraceReleaseFences(v);
+    };
+    ReadIntervals(s);
+    if (COutputWnd* out = terrainState().output)
+        out->Setup(1);
+    double lower = 0, upper = 0, current = 0;
+    {
+        SURVCOORD savedRecord = record;
+        unsigned savedRef = ref;
+        const int found = terrainTerraceLimits(record, ref, lower, upper, current);
+        record = savedRecord;
+        ref = savedRef;
+        if (found == 0) {
+            releaseFences();
+            ErrorMessage("Unable to get terrace optimisation limits", terrainMainWindow());
+            return;
+        }
+    }
+    upper += s.topsoil;
+    lower -= s.topsoil;
+    double adjustment = (upper + lower) / 2 - current;
+    current = (upper + lower) / 2;
+    // The warning of a row without ground is given once for all the passes.
+    v.missingGroundShown = false;
+    bool failed = false;
+    for (int adjustments = 0;;) {
+        if (!Pass(record, ref, rectangle, adjustment, slopes, failed))
+            break;
+        const TerraceBalance balance = terrainTerraceBalance(v, s.compaction, s.topsoil);
+        if (std::fabs(balance.imbalance) <= s.optimizeTolerance)
+            break;
+        if (adjustments >= kMostAdjustments) {
+            ErrorMessage("Results do not converge after 20 iterations", terrainMainWindow());
+            break;
+        }
+        ++adjustments;
+        // Cut short of the fill: the terrace goes down into the ground.
+        if (balance.cut <= balance.fill + (std::fabs(balance.fill) * 1e-12 + 1e-12))
+            upper = current;
+        else
+            lower = current;
+        adjustment = (upper + lower) / 2 - current;
+        current = (upper + lower) / 2;
+        char text[96];
+        std::snprintf(text, sizeof text, "Adjusting terrace by %.3lf metres", adjustment);
+        dbfDispStatus(text, 3);
+    }
+    releaseFences();
+    if (failed) {
+        ErrorMessage("Terrace optimisation terminated due to error", terrainMainWindow());
+        return;
+    }
+    terrainTerraceOptimisationReport();
+    if (MessageBox(terrainMainWindow(), "Print final terrace elevations", "Results",
+                   MB_YESNO | MB_ICONQUESTION) == IDYES)
+        terrainTerraceElevationsReport(rectangle);
+}

@@ -1,0 +1,196 @@
+// The bank commands' run as the user runs it: the surfaces answered, a
+// terrace point picked, the slopes and details asked, the old banks removed
+// and new ones built; a Cancel at any dialog leaves the point database as it
+// was; the level optimised until cut and fill balance.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "terrace_bank_removal.h"
+#include "terrace_database_image.h"
+#include "terrace_level_optimisation.h"
+#include "terrace_volume_fixture.h"
+#include "terrain/terraces.h"
+
+namespace {
+
+constexpr double kRunY = 1000, kRunX = 2000;
+
+std::string RunCheckedFile(const std::string& name) {
+    std::ifstream in(std::string(TV_SOURCE_DIR) + "/terrain/tests/data/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class TerraceBankRun : public TerraceVolumeTest {
+protected:
+    void SetUp() override {
+        TerraceVolumeTest::SetUp();
+        terraceSurfaceKeys();
+        View(kRunY - 150, kRunX - 150, kRunY + 150, kRunX + 150);
+        coreSetJobDefaultDouble("Banks", "CutSlope", 1.5, 3);
+        coreSetJobDefaultDouble("Banks", "FillSlope", 2, 3);
+        coreSetJobDefaultDouble("Banks", "Spacing", 5, 3);
+        coreSetJobDefaultDouble("Banks", "SearchDist", 40, 3);
+        Optimise(false, 5);
+    }
+    static void Optimise(bool on, int percent) {
+        coreSetJobDefault("Banks", "Optimize", (std::to_string(on ? 1 : 0) + "," + std::to_string(percent)).c_str());
+    }
+    // A ground falling 1 in 10 towards +y, a 40 x 30 pad at level on it.
+    void SlopeSite(double level) {
+        Ground(
+            kRunY, kRunX, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
+        FlatTerrace(kRunY - 20, kRunY + 20, kRunX - 15, kRunX + 15, level);
+    }
+    // The command started, its surfaces answered OK, the pad's corner picked
+    // with the answers queued for what follows.
+    void Run(void (*command)(), const std::vector<int>& answers) {
+        uiClearAnswers();
+        m_report.Clear();
+        uiQueueAnswer(IDOK);
+        Start(command);
+        ASSERT_TRUE(HookRunning());
+        for (int answer : answers)
+            uiQueueAnswer(answer);
+        Click(kRunY - 20 + 0.01, kRunX - 15 + 0.01);
+        m_cad->DLLMouseMess(2030, 0, 0);
+    }
+    static std::set<std::string> BankNames() {
+        std::set<std::string> found;
+        for (const std::string& name : Names())
+            if (name.find("bz") != std::string::npos)
+                found.insert(name);
+        return found;
+    }
+    // The pad's corners' heights.
+    static std::vector<double> PadLevels() {
+        std::vector<double> levels;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            if ((rec.surface & 0xFF) == 2 && std::string(rec.name).find("bz") == std::string::npos)
+                levels.push_back(rec.z);
+        return levels;
+    }
+};
+
+// The balance of one pass: cut available after stripping and compaction,
+// fill required with its topsoil, and the imbalance in per cent of the
+// smaller; a side of nothing is never balanced.
+TEST(TerraceBalance, FollowsTheCutAndFillOfAPass) {
+    struct Case {
+        const char* what;
+        double cutVolume, cutArea, fillVolume, fillArea, compaction, topsoil;
+        double cut, fill, imbalance;
+    };
+    const Case cases[] = {
+        {"balanced", -100, 0, 100, 0, 100, 0, 100, 100, 0},
+        {"more cut", -150, 0, 100, 0, 90, 0, 135, 100, 35},
+        {"more fill", -80, 0, 100, 0, 100, 0, 80, 100, 25},
+        {"stripping and compaction", -200, 100, 50, 200, 80, 0.5, 120, 150, 25},
+        {"no fill", -50, 0, 0, 0, 100, 0, 50, 0, 100},
+        {"no cut", 0, 0, 30, 0, 100, 0, 0, 30, 100},
+        // The stripping takes more than the cut: what it lacks is filled.
+        {"negative cut", -2, 100, 50, 200, 100, 0.1, 0, 78, 100},
+    };
+    for (const Case& c : cases) {
+        TerraceVolumeState v;
+        v.cutVolume = c.cutVolume;
+        v.cutArea = c.cutArea;
+        v.fillVolume = c.fillVolume;
+        v.fillArea = c.fillArea;
+        const TerraceBalance b = terrainTerraceBalance(v, c.compaction, c.topsoil);
+        EXPECT_NEAR(b.cut, c.cut, 1e-9) << c.what;
+        EXPECT_NEAR(b.fill, c.fill, 1e-9) << c.what;
+        EXPECT_NEAR(b.imbalance, c.imbalance, 1e-9) << c.what;
+    }
+}
+
+// TERRAINBANKFIXED without optimisation: the old banks go, new ones are
+// built at the slopes asked and the pad keeps its level.
+TEST_F(TerraceBankRun, FixedSlopesBuildBanksRoundThePad) {
+    SlopeSite(100);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK});
+    const std::set<std::string> first = BankNames();
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first.count("tbza") == 1 || first.count("bbza") == 1);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK});
+    EXPECT_EQ(BankNames(), first);
+    for (double level : PadLevels())
+        EXPECT_DOUBLE_EQ(level, 100);
+}
+
+// A Cancel at any dialog of the run leaves every record as it was before
+// the pick, the banks of the last run with them.
+TEST_F(TerraceBankRun, ACancelAtAnyDialogLeavesTheDatabaseAsItWas) {
+    SlopeSite(100);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK});
+    ASSERT_FALSE(BankNames().empty());
+    const TerraceDatabaseImage before = TerraceImageOfDatabase();
+    struct Case {
+        const char* what;
+        void (*command)();
+        std::vector<int> answers;
+    };
+    const Case cases[] = {
+        {"fixed slopes", terrainTerraceFixedSlope, {IDCANCEL}},
+        {"bank creation details", terrainTerraceFixedSlope, {IDOK, IDCANCEL}},
+        {"variable details", terrainTerraceVariableSlope, {IDCANCEL}},
+        {"variable slopes at the second side", terrainTerraceVariableSlope, {IDOK, IDOK, IDCANCEL}},
+    };
+    for (const Case& c : cases) {
+        Run(c.command, c.answers);
+        EXPECT_TRUE(TerraceImageOfDatabase() == before) << c.what;
+    }
+}
+
+// The level optimisation on a uniform slope: cut and fill balance within the
+// per cent asked, without running out of passes, and the report says so.
+TEST_F(TerraceBankRun, TheOptimisedLevelBalancesCutAndFill) {
+    SlopeSite(103);
+    Optimise(true, 5);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
+    EXPECT_TRUE(Boxes("Error").empty());
+    EXPECT_EQ(MessagesStartingWith("Results do not converge"), 0);
+    const TerraceBalance b = terrainTerraceBalance(Volume(), 100, 0.1);
+    EXPECT_LE(b.imbalance, 5);
+    // The pad moved as one: all its corners at the same level, between the
+    // ground's lowest and highest under it.
+    const std::vector<double> levels = PadLevels();
+    ASSERT_FALSE(levels.empty());
+    for (double level : levels)
+        EXPECT_NEAR(level, levels.front(), 1e-9);
+    EXPECT_GT(levels.front(), 98 - 0.1);
+    EXPECT_LT(levels.front(), 102 + 0.1);
+    EXPECT_EQ(Boxes("Results").size(), 1u);
+}
+
+// The optimisation report of a pad balanced at the first level tried, as
+// checked line by line.
+TEST_F(TerraceBankRun, TheOptimisationReportIsTheOneChecked) {
+    SlopeSite(100);
+    Optimise(true, 20);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
+    std::string text;
+    for (const std::string& line : ReportLines())
+        text += line + "\n";
+    EXPECT_EQ(text, RunCheckedFile("terrace_optimisation_report.txt"));
+}
+
+// A pad without heights has no level to optimise: the run stops with the
+// reason, the banks of the first generation kept.
+TEST_F(TerraceBankRun, APadWithoutHeightsStopsTheOptimisation) {
+    SlopeSite(0);
+    Optimise(true, 5);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK});
+    EXPECT_EQ(MessagesStartingWith("The terrace has no heights"), 1);
+    EXPECT_EQ(MessagesStartingWith("Unable to get terrace optimisation limits"), 1);
+    EXPECT_TRUE(Boxes("Results").empty());
+}
+
+}  // namespace
