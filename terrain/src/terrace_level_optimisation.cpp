@@ -45,8 +45,9 @@ void ReadIntervals(TerraceCommandState& s) {
 // One level: the banks removed, the terrace moved by difference, the banks
 // built again and the volume computed. False when the loop must end (Escape,
 // a failed removal); failed is set when the volume could not be computed.
+// volumes counts the volumes computed.
 bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, double difference,
-          const std::vector<BankSlopes>& slopes, bool& failed) {
+          const std::vector<BankSlopes>& slopes, int& volumes, bool& failed) {
     TerraceCommandState& s = terrainFamilies().terraceState;
     terrainTerraceClearMarks();
     TerraceFollowedRefs follow;
@@ -69,6 +70,7 @@ bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, double difference,
     SURVCOORD savedRecord = record;
     unsigned savedRef = ref;
     const int computed = terrainTerracePerimeterCommand(record, ref);
+    ++volumes;
     s.mode = mode;
     record = savedRecord;
     ref = savedRef;
@@ -99,7 +101,7 @@ TerraceBalance terrainTerraceBalance(const TerraceVolumeState& v, double compact
     return b;
 }
 
-void terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectangle,
+int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectangle,
                                  const std::vector<BankSlopes>& slopes) {
     TerraceCommandState& s = terrainFamilies().terraceState;
     TerraceVolumeState& v = terrainTerraceVolumeState();
@@ -120,7 +122,7 @@ void terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectan
         if (found == 0) {
             releaseFences();
             ErrorMessage("Unable to get terrace optimisation limits", terrainMainWindow());
-            return;
+            return 0;
         }
     }
     upper += s.topsoil;
@@ -130,8 +132,9 @@ void terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectan
     // The warning of a row without ground is given once for all the passes.
     v.missingGroundShown = false;
     bool failed = false;
+    int volumes = 0;
     for (int adjustments = 0;;) {
-        if (!Pass(record, ref, rectangle, adjustment, slopes, failed))
+        if (!Pass(record, ref, rectangle, adjustment, slopes, volumes, failed))
             break;
         const TerraceBalance balance = terrainTerraceBalance(v, s.compaction, s.topsoil);
         if (std::fabs(balance.imbalance) <= s.optimizeTolerance)
@@ -155,10 +158,11 @@ void terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectan
     releaseFences();
     if (failed) {
         ErrorMessage("Terrace optimisation terminated due to error", terrainMainWindow());
-        return;
+        return volumes;
     }
     terrainTerraceOptimisationReport();
     if (MessageBox(terrainMainWindow(), "Print final terrace elevations", "Results",
                    MB_YESNO | MB_ICONQUESTION) == IDYES)
         terrainTerraceElevationsReport(rectangle);
+    return volumes;
 }

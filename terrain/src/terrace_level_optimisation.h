@@ -24,6 +24,6 @@ TerraceBalance terrainTerraceBalance(const TerraceVolumeState& volume, double co
 
 // The bisection after the first banks were built; record and ref are the
 // picked point, ref on the terrace's leftmost point, rectangle the
-// terrace's as the bank removal set it.
-void terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectangle,
+// terrace's as the bank removal set it. The number of volumes computed.
+int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectangle,
                                  const std::vector<BankSlopes>& slopes);
