@@ -48,16 +48,23 @@ protected:
             kRunY, kRunX, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
         FlatTerrace(kRunY - 20, kRunY + 20, kRunX - 15, kRunX + 15, level);
     }
+    // An answer, with the typing before it: a dialog that stays open after
+    // its OK (the side-by-side slopes) takes only answers with typing.
+    struct Answer {
+        Answer(int r, const char* t = "") : result(r), typing(t) {}
+        int result;
+        const char* typing;
+    };
     // The command started, its surfaces answered OK, the pad's corner picked
     // with the answers queued for what follows.
-    void Run(void (*command)(), const std::vector<int>& answers) {
+    void Run(void (*command)(), const std::vector<Answer>& answers) {
         uiClearAnswers();
         m_report.Clear();
         uiQueueAnswer(IDOK);
         Start(command);
         ASSERT_TRUE(HookRunning());
-        for (int answer : answers)
-            uiQueueAnswer(answer);
+        for (const Answer& answer : answers)
+            uiQueueAnswer(answer.result, answer.typing);
         Click(kRunY - 20 + 0.01, kRunX - 15 + 0.01);
         m_cad->DLLMouseMess(2030, 0, 0);
     }
@@ -135,17 +142,21 @@ TEST_F(TerraceBankRun, ACancelAtAnyDialogLeavesTheDatabaseAsItWas) {
     struct Case {
         const char* what;
         void (*command)();
-        std::vector<int> answers;
+        std::vector<Answer> answers;
     };
     const Case cases[] = {
         {"fixed slopes", terrainTerraceFixedSlope, {IDCANCEL}},
         {"bank creation details", terrainTerraceFixedSlope, {IDOK, IDCANCEL}},
         {"variable details", terrainTerraceVariableSlope, {IDCANCEL}},
-        {"variable slopes at the second side", terrainTerraceVariableSlope, {IDOK, IDOK, IDCANCEL}},
+        {"variable slopes at the second side", terrainTerraceVariableSlope, {{IDOK}, {IDOK, "type 1089 1.25"}, {IDCANCEL}}},
+        {"variable slopes at the last side",
+         terrainTerraceVariableSlope,
+         {{IDOK}, {IDOK, "type 1089 1.25"}, {IDOK, "type 1089 1.5"}, {IDOK, "type 1089 1.75"}, {IDCANCEL}}},
     };
     for (const Case& c : cases) {
         Run(c.command, c.answers);
         EXPECT_TRUE(TerraceImageOfDatabase() == before) << c.what;
+        EXPECT_EQ(uiModalRecords().back().result, IDCANCEL) << c.what;
     }
 }
 
@@ -182,10 +193,12 @@ TEST_F(TerraceBankRun, TheOptimisationReportIsTheOneChecked) {
     EXPECT_EQ(text, RunCheckedFile("terrace_optimisation_report.txt"));
 }
 
-// A pad without heights has no level to optimise: the run stops with the
-// reason, the banks of the first generation kept.
+// A pad without heights (on a ground at datum 0, so that no bank gives one)
+// has no level to optimise: the run stops with the reason.
 TEST_F(TerraceBankRun, APadWithoutHeightsStopsTheOptimisation) {
-    SlopeSite(0);
+    Ground(
+        kRunY, kRunX, 100, 10, [](double, double) { return 0.0; }, Rising);
+    FlatTerrace(kRunY - 20, kRunY + 20, kRunX - 15, kRunX + 15, 0);
     Optimise(true, 5);
     Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK});
     EXPECT_EQ(MessagesStartingWith("The terrace has no heights"), 1);
