@@ -344,10 +344,17 @@ private:
                 // A failed section or one without ground ends the side's stations.
                 if (Section(p, out, end) != TerraceSectionResult::kFound)
                     break;
-                const Node q = BankPoint(end, h, previousBank, pen);
-                m_writer.Line(p, q, pen);
-                m_writer.ChainLine(previousBank, q, m_family.toePen);
-                previousBank = q;
+                // A station on the ground is its own toe, as a corner on the
+                // ground is: a bank point there would lie on the edge point.
+                if (end.d < kOnGround - Tol(kOnGround)) {
+                    m_writer.ChainLine(previousBank, p, m_family.toePen);
+                    previousBank = p;
+                } else {
+                    const Node q = BankPoint(end, h, previousBank, pen);
+                    m_writer.Line(p, q, pen);
+                    m_writer.ChainLine(previousBank, q, m_family.toePen);
+                    previousBank = q;
+                }
                 if (m_writer.Full()) {
                     std::vector<Node*> live{&b.node, &e0, &e1, &endBank, &previousBank, &previousEdge};
                     for (Node& e : edges)

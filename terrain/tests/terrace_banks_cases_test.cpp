@@ -15,6 +15,8 @@
 #include "message_boxes.h"
 #include "terrace_banks_fixture.h"
 #include "terrace_volume.h"
+#include "database/points/polygon_tracing.h"
+#include "platform/win/mem_file.h"
 
 namespace {
 
@@ -136,9 +138,9 @@ TEST_F(BankCasesTest, ASideOfTenAndATenThousandthAtSpacingFiveHasStationsAtFiveA
 }
 
 TEST_F(BankCasesTest, AVertexOnTheGroundGetsNoBankAndTheToesOfBothSidesRunToIt) {
-    // The ground falls north to south through the terrace's level at its
-    // south side.
-    PlaneGround(BankPlane{10, 0, 2130, 0, 0.1}, 1100, 1240, 2080, 2220);
+    // The ground rises east and north from the terrace's level at its
+    // south-west corner, the only point of the terrace on the ground.
+    PlaneGround(BankPlane{10, 1150, 2130, 0.1, 0.1}, 1100, 1240, 2080, 2220);
     Terrace({{1150, 2130}, {1150, 2160}, {1190, 2160}, {1190, 2130}}, 10);
     Generate(1.5, 2);
     const unsigned v0 = Vertex(0);
@@ -218,8 +220,8 @@ TEST_F(BankCasesTest, BankPointsAreNumberedInTheOrderMadeAndTakeTheSuffix) {
                                NamingCase{0, 'q', "tbzq", "bbzq", "sbzq"}}) {
         SCOPED_TRACE(c.edge);
         RemoveAll();
-        // Cut to the north, fill to the south.
-        PlaneGround(BankPlane{10, 0, 2145, 0, 0.1}, 1100, 1240, 2080, 2220);
+        // Cut to the north, fill to the south; no station on the ground.
+        PlaneGround(BankPlane{10, 0, 2146, 0, 0.1}, 1100, 1240, 2080, 2220);
         Terrace({{1150, 2130}, {1150, 2160}, {1190, 2160}, {1190, 2130}}, 10);
         TerraceCommandState& s = terrainFamilies().terraceState;
         s.addSerial = c.serial;
@@ -311,6 +313,39 @@ TEST_F(BankCasesTest, AGenerationOfManyStationsWritesPartWayAndStaysWhole) {
     EXPECT_TRUE(OneRing(edge));
     for (const BankSitePoint& b : banks)
         ASSERT_NEAR(b.z, 8, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// A station where the ground meets the terrace's level is its own toe, as a
+// vertex on the ground is: no bank point on top of its edge point, and the
+// toe runs through it, so the banks' outline traces as one ring.
+TEST_F(BankCasesTest, AStationOnTheGroundIsItsOwnToe) {
+    // The level 10 is met at x 2145, a station of both long sides.
+    PlaneGround(BankPlane{10, 0, 2145, 0, 0.1}, 1100, 1240, 2080, 2220);
+    Terrace({{1150, 2130}, {1150, 2160}, {1190, 2160}, {1190, 2130}}, 10);
+    Generate(1.5, 2);
+    const std::vector<BankSitePoint> banks = Points(kTerraceBankFlag);
+    ASSERT_FALSE(banks.empty());
+    int onTheGround = 0;
+    for (const BankSitePoint& e : Points(kTerraceEdgeFlag)) {
+        for (const BankSitePoint& b : banks)
+            EXPECT_GT(std::hypot(b.y - e.y, b.x - e.x), 1e-3) << e.name << " under " << b.name;
+        if (std::fabs(e.x - 2145) > 1e-6)
+            continue;
+        ++onTheGround;
+        // Its toe neighbours: the banks of the stations either side.
+        EXPECT_EQ(BankNeighbours(e.ref).size(), 2u);
+    }
+    EXPECT_EQ(onTheGround, 2);
+    unsigned start = Vertex(0);
+    CMemFile network;
+    ASSERT_GT(dbfFindLeftMost(start, 0, &network), 0u);
+    unsigned count = 1000;
+    CMemFile outline;
+    EXPECT_EQ(dbfFindPolyEx(start, 0, count, 0, &outline), static_cast<int>(kPolyClosed));
 }
 
 }  // namespace

@@ -190,14 +190,17 @@ TEST_F(TerraceBankRun, TheOptimisationReportIsTheOneChecked) {
     std::string text;
     for (const std::string& line : ReportLines())
         text += line + "\n";
-    EXPECT_EQ(text, RunCheckedFile("terrace_optimisation_report.txt"));
+    // Its figures agree among themselves: the band columns sum to the
+    // totals, 685.61 less 0.1 of 651.33 is available, 617.03 and 0.1 of
+    // 619.67 required, the shortfall their difference, within 20 per cent.
+    const std::string checked = RunCheckedFile("terrace_optimisation_report.txt");
+    ASSERT_FALSE(checked.empty());
+    EXPECT_EQ(text, checked);
 }
 
-// A pad without heights (on a ground at datum 0, so that no bank gives one)
+// A pad without heights (and without ground, so that no bank gives one)
 // has no level to optimise: the run stops with the reason.
 TEST_F(TerraceBankRun, APadWithoutHeightsStopsTheOptimisation) {
-    Ground(
-        kRunY, kRunX, 100, 10, [](double, double) { return 0.0; }, Rising);
     FlatTerrace(kRunY - 20, kRunY + 20, kRunX - 15, kRunX + 15, 0);
     Optimise(true, 5);
     Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK});
