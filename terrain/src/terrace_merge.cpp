@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <unordered_map>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "core/plane_functions.h"
@@ -144,6 +146,101 @@ private:
     int m_total;
 };
 
+// The terrace's lines and the joins made so far, by squares of the plan: a
+// terrace side may run far past the window round a join and still cross it,
+// as a join from an arm's outer side does across the arm into a notch.
+class TerraceLineCells {
+public:
+    // The lines among the network's points, each once.
+    void AddNetwork(CMemFile& network, unsigned count) {
+        network.SeekToBegin();
+        SURVCOORD rec{}, other{};
+        for (unsigned i = 0; i < count; ++i) {
+            std::uint32_t ref = 0;
+            if (!ReadReference(network, ref))
+                break;
+            if (!dbfGrabCoord(rec, ref))
+                continue;
+            ForEachLine(rec, [&](unsigned to) {
+                if (to > ref && dbfGrabCoord(other, to))
+                    Add(ref, rec, to, other);
+            });
+        }
+    }
+    void Add(unsigned a, const SURVCOORD& first, unsigned b, const SURVCOORD& second) {
+        const std::size_t index = m_lines.size();
+        m_lines.push_back({a, b, first.y, first.x, second.y, second.x});
+        // Squares along the line, a piece of at most one square's side at a
+        // time, so that a long diagonal takes squares in proportion to its
+        // length.
+        const double length = std::hypot(second.y - first.y, second.x - first.x);
+        const int pieces = static_cast<int>(std::ceil(length / kCell)) + 1;
+        for (int k = 0; k < pieces; ++k) {
+            const double t0 = static_cast<double>(k) / pieces, t1 = static_cast<double>(k + 1) / pieces;
+            const double ya = first.y + (second.y - first.y) * t0, yb = first.y + (second.y - first.y) * t1;
+            const double xa = first.x + (second.x - first.x) * t0, xb = first.x + (second.x - first.x) * t1;
+            ForEachCell(std::min(ya, yb), std::max(ya, yb), std::min(xa, xb), std::max(xa, xb),
+                        [&](std::vector<std::size_t>& cell) {
+                            if (cell.empty() || cell.back() != index)
+                                cell.push_back(index);
+                        });
+        }
+    }
+    // Whether the join from p to c meets a line that has neither for an end.
+    bool Crossed(unsigned p, const SURVCOORD& from, unsigned c, double cy, double cx) {
+        for (std::int64_t row = Square(std::min(from.y, cy) - kReach);
+             row <= Square(std::max(from.y, cy) + kReach); ++row)
+            for (std::int64_t column = Square(std::min(from.x, cx) - kReach);
+                 column <= Square(std::max(from.x, cx) + kReach); ++column) {
+                const auto cell = m_cells.find(Key(row, column));
+                if (cell == m_cells.end())
+                    continue;
+                for (std::size_t index : cell->second) {
+                    const Line& line = m_lines[index];
+                    if (line.a == p || line.b == p || line.a == c || line.b == c)
+                        continue;
+                    double y = 0, x = 0;
+                    if (coreIntOnLines(from.y, from.x, cy, cx, line.y1, line.x1, line.y2, line.x2, y, x) != 0)
+                        return true;
+                }
+            }
+        return false;
+    }
+
+private:
+    // About a join's reach: a join's squares are few.
+    static constexpr double kCell = 20;
+    struct Line {
+        unsigned a, b;
+        double y1, x1, y2, x2;
+    };
+    static std::int64_t Key(std::int64_t row, std::int64_t column) { return row * 4294967296LL + column; }
+    static std::int64_t Square(double v) { return static_cast<std::int64_t>(std::floor(v / kCell)); }
+    // The squares a rectangle touches are taken widened by this, more than
+    // the crossing test's tolerance.
+    static constexpr double kReach = 0.001;
+    template <class F>
+    void ForEachCell(double minY, double maxY, double minX, double maxX, F f) {
+        for (std::int64_t row = Square(minY - kReach); row <= Square(maxY + kReach); ++row)
+            for (std::int64_t column = Square(minX - kReach); column <= Square(maxX + kReach); ++column)
+                f(m_cells[Key(row, column)]);
+    }
+
+    std::vector<Line> m_lines;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> m_cells;
+};
+
+// The merge's terrace lines while it stitches; none outside it.
+TerraceLineCells* g_terraceLines = nullptr;
+
+class TerraceLinesInUse {
+public:
+    explicit TerraceLinesInUse(TerraceLineCells& cells) { g_terraceLines = &cells; }
+    TerraceLinesInUse(const TerraceLinesInUse&) = delete;
+    TerraceLinesInUse& operator=(const TerraceLinesInUse&) = delete;
+    ~TerraceLinesInUse() { g_terraceLines = nullptr; }
+};
+
 }  // namespace
 
 int terrainStitchSector(double bearing) {
@@ -219,6 +316,10 @@ void terrainDropCrossingCandidates(unsigned p, const SURVCOORD& record, TerraceS
             }
         });
     }
+    if (g_terraceLines != nullptr)
+        for (TerraceStitchSlot& slot : slots)
+            if (slot.ref != 0 && g_terraceLines->Crossed(p, record, slot.ref, slot.y, slot.x))
+                slot = TerraceStitchSlot{};
 }
 
 void terrainStitchPerimeterPoint(unsigned p) {
@@ -230,11 +331,16 @@ void terrainStitchPerimeterPoint(unsigned p) {
     terrainDropCrossingCandidates(p, record, slots);
     const TerraceFamily& family = terrainFamilies().terrace;
     CCadWindow* cad = terrainState().cad;
+    SURVCOORD joined{};
     for (const TerraceStitchSlot& slot : slots) {
         if (slot.ref == 0)
             continue;
         // A join already there, or one the database cannot take, is left.
-        if (dbfAddLine(p, slot.ref, 0, 0) == 1 && cad != nullptr)
+        if (dbfAddLine(p, slot.ref, 0, 0) != 1)
+            continue;
+        if (g_terraceLines != nullptr && dbfGrabCoord(joined, slot.ref))
+            g_terraceLines->Add(p, record, slot.ref, joined);
+        if (cad != nullptr)
             cad->gsDisplayLine(record.y, record.x, slot.y, slot.x, family.perimPen,
                                static_cast<short>(family.lineType), 0.0f, nullptr);
     }
@@ -305,6 +411,8 @@ int terrainMergeTerrace(CMemFile& network, unsigned networkCount, CMemFile& peri
     // the ground under it is left out.
     terrainMarkGroundUnderTerrace(limits, perimeter);
     PutCopiesOnBase(network, networkCount);
+    TerraceLineCells terraceLines;
+    terraceLines.AddNetwork(network, networkCount);
 
     {
         const Progress progress("Merging terrace", 2 * perimeterCount);
@@ -320,6 +428,7 @@ int terrainMergeTerrace(CMemFile& network, unsigned networkCount, CMemFile& peri
             progress.At(i + 1);
         }
         perimeter.SeekToBegin();
+        const TerraceLinesInUse inUse(terraceLines);
         for (unsigned i = 0; i < perimeterCount; ++i) {
             std::uint32_t ref = 0;
             if (!ReadReference(perimeter, ref))
