@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,15 +20,18 @@
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
 #include "platform/win/mem_file.h"
+#include "terrace_bank_removal.h"
 #include "terrace_merge.h"
 #include "terrace_perimeter_command.h"
 #include "terrace_site_fixture.h"
+#include "terrain/terraces.h"
 #include "terrain_families.h"
 
 namespace {
 
 struct GroundMergeLine {
     double y1, x1, y2, x2;
+    bool terrace;  // both ends the terrace's (not named g): not looked at inside
 };
 
 std::vector<GroundMergeLine> GroundMergeLines(unsigned short surface) {
@@ -37,14 +42,14 @@ std::vector<GroundMergeLine> GroundMergeLines(unsigned short surface) {
             continue;
         for (std::uint32_t to : rec.lines)
             if (to != 0 && dbfGrabCoord(other, to))
-                lines.push_back({rec.y, rec.x, other.y, other.x});
+                lines.push_back({rec.y, rec.x, other.y, other.x, rec.name[0] != 'g' && other.name[0] != 'g'});
     }
     return lines;
 }
 
 // The pairs of lines meeting anywhere but at a shared end, and the lines
-// with a point strictly inside the polygon (given as y x pairs), as Python
-// counts them.
+// but the terrace's own with a point strictly inside the polygon (given as
+// y x pairs), as Python counts them.
 std::pair<int, int> GroundMergePythonCheck(const std::vector<GroundMergeLine>& lines,
                                            const std::vector<std::pair<double, double>>& polygon) {
     const std::string base =
@@ -56,13 +61,14 @@ std::pair<int, int> GroundMergePythonCheck(const std::vector<GroundMergeLine>& l
         for (const auto& [y, x] : polygon)
             out << y << ' ' << x << '\n';
         for (const GroundMergeLine& s : lines)
-            out << s.y1 << ' ' << s.x1 << ' ' << s.y2 << ' ' << s.x2 << '\n';
+            out << s.y1 << ' ' << s.x1 << ' ' << s.y2 << ' ' << s.x2 << ' ' << (s.terrace ? 1 : 0) << '\n';
     }
     std::ofstream(base + ".py")
         << "import sys\n"
            "rows=[l.split() for l in open(sys.argv[1])]\n"
            "n=int(rows[0][0]); poly=[tuple(map(float,r)) for r in rows[1:1+n]]\n"
-           "segs=[tuple(map(float,r)) for r in rows[1+n:]]\n"
+           "segs=[tuple(map(float,r[:4])) for r in rows[1+n:]]\n"
+           "own=[r[4]=='1' for r in rows[1+n:]]\n"
            "def orient(a,b,c):\n"
            "  v=(b[0]-a[0])*(c[1]-a[1])-(b[1]-a[1])*(c[0]-a[0])\n"
            "  return 0 if abs(v)<1e-9 else (1 if v>0 else -1)\n"
@@ -101,8 +107,8 @@ std::pair<int, int> GroundMergePythonCheck(const std::vector<GroundMergeLine>& l
            "        continue\n"
            "      if meet(p1,p2,q1,q2): pairs.add((i,j))\n"
            "through=0\n"
-           "for s in segs:\n"
-           "  if any(inside(s[0]+(s[2]-s[0])*f,s[1]+(s[3]-s[1])*f) for f in (0.25,0.5,0.75)): through+=1\n"
+           "for s,o in zip(segs,own):\n"
+           "  if not o and any(inside(s[0]+(s[2]-s[0])*f,s[1]+(s[3]-s[1])*f) for f in (0.25,0.5,0.75)): through+=1\n"
            "print(len(pairs),through)\n";
     const std::string command = "python3 '" + base + ".py' '" + base + ".txt' > '" + base + ".out'";
     EXPECT_EQ(std::system(command.c_str()), 0);
@@ -196,6 +202,110 @@ TEST_F(TerraceMergeGroundTest, AStarTerraceOnSparseGroundsCrossesNothing) {
         for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0;)
             ref = dbfRemCoord(ref);
     }
+}
+
+// TERRAINTERRACEMERGE run as the user runs it on the CAD window: the
+// surfaces' dialog answered with the merge surface ticked, a banked
+// terrace's corner picked, Yes to the question, the check's report closed.
+class TerraceMergeCommandRun : public TerracePickTest {
+protected:
+    void Scatter(int count) {
+        std::uint32_t seed = 99;
+        for (int i = 0; i < count; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const double y = 1000 + 300 * (((seed >> 8) & 0xFFFFFF) / 16777216.0);
+            seed = seed * 1664525u + 1013904223u;
+            const double x = 2000 + 300 * (((seed >> 8) & 0xFFFFFF) / 16777216.0);
+            Point("g" + std::to_string(i), std::round(y * 1000) / 1000, std::round(x * 1000) / 1000, 30 - 0.01 * x);
+        }
+        Triangulate();
+    }
+    // The points and lines of a surface by names, sorted.
+    static std::vector<std::string> SurfaceImage(unsigned short surface) {
+        std::vector<std::string> image;
+        SURVCOORD rec{}, other{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+            if ((rec.surface & 0xFF) != surface)
+                continue;
+            image.push_back(std::string(rec.name) + " " + std::to_string(rec.y) + " " + std::to_string(rec.x) +
+                            " " + std::to_string(rec.z) + " " + std::to_string(rec.surface));
+            for (std::uint32_t to : rec.lines)
+                if (to != 0 && dbfGrabCoord(other, to))
+                    image.push_back(std::string(rec.name) + "-" + other.name);
+        }
+        std::sort(image.begin(), image.end());
+        return image;
+    }
+};
+
+TEST_F(TerraceMergeCommandRun, TheMergeFromThePickGoesIntoACopyOfTheGround) {
+    Scatter(900);
+    dbfSetSurfaceStatus(3, 3, 0);
+    // A square top, its banks down to a square toe, feature lines; the
+    // corners flagged as the bank removal leaves them.
+    const double top[4][2] = {{1130, 2130}, {1130, 2170}, {1170, 2170}, {1170, 2130}};
+    const double toe[4][2] = {{1122, 2122}, {1122, 2178}, {1178, 2178}, {1178, 2122}};
+    unsigned t[4], b[4];
+    for (int i = 0; i < 4; ++i) {
+        t[i] = Point("T" + std::to_string(i + 1), top[i][0], top[i][1], 32, 2 | kTerraceCornerFlag);
+        b[i] = Point("bbz" + std::to_string(i + 1) + "a", toe[i][0], toe[i][1], 28,
+                     static_cast<unsigned short>(2 | kTerraceBankFlag));
+    }
+    for (int i = 0; i < 4; ++i) {
+        Line(t[i], t[(i + 1) % 4], true);
+        Line(t[i], b[i], true);
+        Line(b[i], b[(i + 1) % 4], true);
+    }
+    const std::vector<std::string> ground = SurfaceImage(1), terrace = SurfaceImage(2);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "check 1122");
+    Start(terrainTerraceMerge);
+    ASSERT_TRUE(HookRunning());
+    uiQueueAnswer(IDYES);  // "OK to merge terrace"
+    uiQueueAnswer(IDOK);   // the line model's check
+    Release(1130, 2130);
+    EXPECT_FALSE(HookRunning());
+    EXPECT_EQ(Boxes("Merge").size(), 1u);
+    bool checked = false;
+    for (const ModalRecord& record : uiModalRecords())
+        checked = checked || record.text.rfind("Line model scanned successfully", 0) == 0;
+    EXPECT_TRUE(checked);
+    // The ground and the terrace as they were; the ground surface still the
+    // ground's for the next command.
+    EXPECT_EQ(SurfaceImage(1), ground);
+    EXPECT_EQ(SurfaceImage(2), terrace);
+    EXPECT_EQ(terrainFamilies().terraceState.groundSurface, 1);
+    EXPECT_EQ(coreGetJobDefaultInt("Terrain", "BaseSurf", 0), 1);
+    // Surface 3: the ground outside the toe, the terrace's copies (corners
+    // flagged, no bank flag), and lines crossing nowhere.
+    SURVCOORD rec{};
+    int copies = 0, inside = 0, outside = 0;
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        if ((rec.surface & 0xFF) != 3)
+            continue;
+        if (rec.name[0] == 'g') {
+            const bool under = rec.y > 1122 && rec.y < 1178 && rec.x > 2122 && rec.x < 2178;
+            (under ? inside : outside) += 1;
+            continue;
+        }
+        ++copies;
+        EXPECT_EQ(rec.surface, rec.name[0] == 'T' ? 3 | kTerraceCornerFlag : 3) << rec.name;
+    }
+    EXPECT_EQ(copies, 8);
+    EXPECT_EQ(inside, 0);
+    int groundOutside = 0;
+    for (const std::string& item : ground)
+        if (item[0] == 'g' && item.find('-') == std::string::npos) {
+            double y = 0, x = 0;
+            std::sscanf(item.c_str(), "%*s %lf %lf", &y, &x);
+            groundOutside += y > 1122 && y < 1178 && x > 2122 && x < 2178 ? 0 : 1;
+        }
+    EXPECT_EQ(outside, groundOutside);
+    const std::vector<std::pair<double, double>> toeRing = {
+        {1122, 2122}, {1122, 2178}, {1178, 2178}, {1178, 2122}};
+    const std::pair<int, int> found = GroundMergePythonCheck(GroundMergeLines(3), toeRing);
+    EXPECT_EQ(found.first, 0);
+    EXPECT_EQ(found.second, 0);
 }
 
 }  // namespace
