@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -19,6 +21,8 @@
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
+#include "database/points/surfaces.h"
+#include "escape_when.h"
 #include "platform/win/mem_file.h"
 #include "terrace_bank_removal.h"
 #include "terrace_merge.h"
@@ -304,6 +308,97 @@ TEST_F(TerraceMergeCommandRun, TheMergeFromThePickGoesIntoACopyOfTheGround) {
     const std::vector<std::pair<double, double>> toeRing = {
         {1122, 2122}, {1122, 2178}, {1178, 2178}, {1178, 2122}};
     const std::pair<int, int> found = GroundMergePythonCheck(GroundMergeLines(3), toeRing);
+    EXPECT_EQ(found.first, 0);
+    EXPECT_EQ(found.second, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The square of 20 is closed: a ground point 20 off in x, in y or in both
+// is a candidate, one a millimetre further is not.
+TEST_F(TerraceMergeGroundTest, TheSquareOf20TakesItsEdgesAndCorners) {
+    const double py = 1250, px = 2250;
+    const unsigned p = Point("P", py, px, 12, 1);
+    SURVCOORD rec{};
+    ASSERT_TRUE(dbfGrabCoord(rec, p));
+    rec.work[0] = 2;
+    dbfStoreCoordFlags(rec, p);
+    const unsigned east = Point("E", py + 20, px, 5);        // bearing pi/2: sector 2
+    const unsigned corner = Point("C", py - 20, px - 20, 5);  // 5 pi/4: sector 5
+    const unsigned north = Point("N", py, px + 20, 5);        // sector 0
+    Point("Wfar", py, px - 20.001, 5);                        // sector 4, beyond
+    Point("Sfar", py - 20.001, px + 3, 5);                    // sector 6, beyond
+    TerraceStitchSlots slots{};
+    terrainNearestBySector(p, rec, slots);
+    const unsigned expected[8] = {north, 0, east, 0, 0, corner, 0, 0};
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(slots[k].ref, expected[k]) << k;
+    EXPECT_DOUBLE_EQ(slots[5].distance, std::hypot(20.0, 20.0));
+}
+
+// Copies an unfinished merge left on the temporary surface, made before the
+// terrace in its buckets: the next merge clears them, which moves the
+// terrace's points its files name, and still merges the whole terrace.
+TEST_F(TerraceMergeGroundTest, AMergeAfterLeftCopiesMergesTheWholeTerrace) {
+    ScatteredGround(600);
+    const std::vector<std::pair<double, double>> ring = {
+        {1120, 2120}, {1120, 2160}, {1150, 2180}, {1180, 2160}, {1180, 2120}, {1150, 2100}};
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        Point("L" + std::to_string(i), ring[i].first, ring[i].second, 25, 0);
+    Point("LC", 1150, 2140, 25, 0);
+    const std::vector<unsigned> refs = Ring(ring);
+    const unsigned centre = Point("TC", 1150, 2140, 25, 2);
+    for (unsigned ref : refs)
+        Line(centre, ref);
+    SURVCOORD rec{};
+    const unsigned pick = refs[3];
+    ASSERT_EQ(Merge(pick), 1);
+    dbfSetRawWalk(true);
+    int temporary = 0;
+    for (unsigned at = dbfStartCoord(rec, nullptr); at != 0; at = dbfNextCoord(rec, at))
+        temporary += (rec.surface & 0xFF) == 0 ? 1 : 0;
+    dbfSetRawWalk(false);
+    EXPECT_EQ(temporary, 0);
+    // The clearing moved points the traced files named.
+    int moved = 0;
+    for (std::size_t i = 0; i < refs.size(); ++i)
+        moved += !dbfGrabCoord(rec, refs[i]) || rec.name != "T" + std::to_string(i) ? 1 : 0;
+    EXPECT_GT(moved, 0);
+    // Every terrace point once on the ground surface; each perimeter copy
+    // joined to the ground; the terrace on its own surface untouched.
+    std::map<std::string, int> copies;
+    SURVCOORD other{};
+    for (unsigned at = dbfStartCoord(rec, nullptr); at != 0; at = dbfNextCoord(rec, at)) {
+        if (rec.name[0] != 'T')
+            continue;
+        if ((rec.surface & 0xFF) == 2) {
+            int lines = 0;
+            for (std::uint32_t to : rec.lines)
+                lines += to != 0 ? 1 : 0;
+            for (std::uint32_t to : rec.shadows)
+                lines += to != 0 ? 1 : 0;
+            EXPECT_EQ(lines, std::string(rec.name) == "TC" ? 6 : 3) << rec.name;
+            continue;
+        }
+        ASSERT_EQ(rec.surface & 0xFF, 1) << rec.name;
+        int ground = 0;
+        for (const auto& slots : {std::vector<std::uint32_t>(std::begin(rec.lines), std::end(rec.lines)),
+                                  std::vector<std::uint32_t>(std::begin(rec.shadows), std::end(rec.shadows))})
+            for (std::uint32_t to : slots)
+                if (to != 0 && dbfGrabCoord(other, to) && other.name[0] == 'g')
+                    ++ground;
+        if (std::string(rec.name) == "TC")
+            EXPECT_EQ(ground, 0);
+        else
+            EXPECT_GE(ground, 1) << rec.name;
+        copies[rec.name] += 1;
+    }
+    EXPECT_EQ(copies.size(), 7u);
+    for (const auto& [name, count] : copies)
+        EXPECT_EQ(count, 1) << name;
+    const std::pair<int, int> found = GroundMergePythonCheck(GroundMergeLines(1), ring);
     EXPECT_EQ(found.first, 0);
     EXPECT_EQ(found.second, 0);
 }
