@@ -404,3 +404,32 @@ TEST_F(TerraceMergeGroundTest, AMergeAfterLeftCopiesMergesTheWholeTerrace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ground points on each of the eight boundaries between sectors and a
+// micro-radian either side of it, each round a perimeter point of its own:
+// the boundary to the lower sector (15 pi / 8 to sector 0), the sides to
+// their own, across the turn at 2 pi too.
+TEST_F(TerraceMergeGroundTest, EveryBoundaryAndBothItsSidesFromRealPoints) {
+    for (int k = 0; k < 8; ++k) {
+        for (int side = -1; side <= 1; ++side) {
+            SCOPED_TRACE(testing::Message() << "boundary " << k << " side " << side);
+            const double py = 1020 + 40.0 * k, px = 2020 + 40.0 * (side + 1);
+            const unsigned p = Point("P", py, px, 12, 1);
+            SURVCOORD rec{};
+            ASSERT_TRUE(dbfGrabCoord(rec, p));
+            rec.work[0] = 2;
+            dbfStoreCoordFlags(rec, p);
+            const double bearing = (2 * k + 1) * std::numbers::pi / 8 + side * 1e-6;
+            const unsigned q = Point("Q", py + 10 * std::sin(bearing), px + 10 * std::cos(bearing), 5);
+            TerraceStitchSlots slots{};
+            terrainNearestBySector(p, rec, slots);
+            const int want = side <= 0 ? (k == 7 && side == 0 ? 0 : k) : (k + 1) % 8;
+            for (int s = 0; s < 8; ++s)
+                EXPECT_EQ(slots[s].ref, s == want ? q : 0u) << s;
+        }
+    }
+}
+
+}  // namespace
