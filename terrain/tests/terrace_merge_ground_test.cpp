@@ -433,3 +433,50 @@ TEST_F(TerraceMergeGroundTest, EveryBoundaryAndBothItsSidesFromRealPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// Escape while the ground is copied onto the merge surface: nothing of the
+// terrace is merged, the ground and the terrace stay as they were, and the
+// ground surface is the ground's again.
+TEST_F(TerraceMergeGroundTest, EscapeWhileTheGroundIsCopiedMergesNothing) {
+    ScatteredGround(300);
+    TerraceCommandState& s = terrainFamilies().terraceState;
+    s.mergeOnNewSurface = 1;
+    s.mergeSurface = 3;
+    const std::vector<std::pair<double, double>> ring = {{1120, 2120}, {1120, 2160}, {1160, 2160}, {1160, 2120}};
+    const std::vector<unsigned> refs = Ring(ring);
+    const auto image = [](unsigned short surface) {
+        std::vector<std::string> found;
+        SURVCOORD rec{}, other{};
+        dbfSetRawWalk(true);
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+            if ((rec.surface & 0xFF) != surface)
+                continue;
+            std::string item = std::string(rec.name) + " " + std::to_string(rec.surface);
+            for (std::uint32_t to : rec.lines)
+                if (to != 0 && dbfGrabCoord(other, to))
+                    item += " " + std::string(other.name);
+            found.push_back(item);
+        }
+        dbfSetRawWalk(false);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::vector<std::string> ground = image(1), terrace = image(2);
+    int result = -1;
+    {
+        const EscapeWhen escape(*this, *m_cad, "Cross referencing lines");
+        result = Merge(refs[0]);
+        EXPECT_TRUE(escape.Pressed());
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(s.groundSurface, 1);
+    EXPECT_EQ(image(1), ground);
+    EXPECT_EQ(image(2), terrace);
+    EXPECT_TRUE(image(0).empty());
+    for (const std::string& item : image(3))
+        EXPECT_NE(item[0], 'T') << item;
+}
+
+}  // namespace
