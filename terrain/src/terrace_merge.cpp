@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "cad/window/cad_window.h"
@@ -146,12 +147,13 @@ private:
     int m_total;
 };
 
-// The terrace's lines and the joins made so far, by squares of the plan: a
-// terrace side may run far past the window round a join and still cross it,
-// as a join from an arm's outer side does across the arm into a notch.
+// The terrace's copies, and their lines and the joins made so far by
+// squares of the plan: a terrace side may run far past the window round a
+// join and still cross it, as a join from an arm's outer side does across
+// the arm into a notch.
 class TerraceLineCells {
 public:
-    // The lines among the network's points, each once.
+    // The network's points, and the lines among them each once.
     void AddNetwork(CMemFile& network, unsigned count) {
         network.SeekToBegin();
         SURVCOORD rec{}, other{};
@@ -159,6 +161,7 @@ public:
             std::uint32_t ref = 0;
             if (!ReadReference(network, ref))
                 break;
+            m_points.insert(ref);
             if (!dbfGrabCoord(rec, ref))
                 continue;
             ForEachLine(rec, [&](unsigned to) {
@@ -186,6 +189,7 @@ public:
                         });
         }
     }
+    bool Holds(unsigned ref) const { return m_points.count(ref) != 0; }
     // Whether the join from p to c meets a line that has neither for an end.
     bool Crossed(unsigned p, const SURVCOORD& from, unsigned c, double cy, double cx) {
         for (std::int64_t row = Square(std::min(from.y, cy) - kReach);
@@ -226,11 +230,12 @@ private:
                 f(m_cells[Key(row, column)]);
     }
 
+    std::unordered_set<unsigned> m_points;
     std::vector<Line> m_lines;
     std::unordered_map<std::int64_t, std::vector<std::size_t>> m_cells;
 };
 
-// The merge's terrace lines while it stitches; none outside it.
+// The merge's terrace while it cuts and stitches; none outside it.
 TerraceLineCells* g_terraceLines = nullptr;
 
 class TerraceLinesInUse {
@@ -370,7 +375,10 @@ void terrainCutGroundLines(unsigned a, unsigned b) {
         if (!dbfGrabCoord(now, ref))
             continue;
         ForEachLine(now, [&](unsigned to) {
-            if (!dbfGrabCoord(other, to) || other.work[0] == kTerraceMark ||
+            // In a merge the copies themselves: a mark 2 another pass left
+            // beyond the cleared marks would keep a ground line uncut.
+            if (!dbfGrabCoord(other, to) ||
+                (g_terraceLines != nullptr ? g_terraceLines->Holds(to) : other.work[0] == kTerraceMark) ||
                 !Meet(first, second, now.y, now.x, other.y, other.x))
                 return;
             if (cad != nullptr) {
@@ -415,6 +423,7 @@ int terrainMergeTerrace(CMemFile& network, unsigned networkCount, CMemFile& peri
     terraceLines.AddNetwork(network, networkCount);
 
     {
+        const TerraceLinesInUse inUse(terraceLines);
         const Progress progress("Merging terrace", 2 * perimeterCount);
         perimeter.SeekToBegin();
         std::uint32_t previous = 0;
@@ -428,7 +437,6 @@ int terrainMergeTerrace(CMemFile& network, unsigned networkCount, CMemFile& peri
             progress.At(i + 1);
         }
         perimeter.SeekToBegin();
-        const TerraceLinesInUse inUse(terraceLines);
         for (unsigned i = 0; i < perimeterCount; ++i) {
             std::uint32_t ref = 0;
             if (!ReadReference(perimeter, ref))

@@ -480,3 +480,34 @@ TEST_F(TerraceMergeGroundTest, EscapeWhileTheGroundIsCopiedMergesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long ground line across the terrace whose two ends, beyond the 20 round
+// the perimeter where the marks are cleared, carry mark 2 from another
+// pass: the merge tells the terrace's copies by the copy itself, not by a
+// mark another pass may have left, and cuts it.
+TEST_F(TerraceMergeGroundTest, ALongGroundLineWithStaleMarksAtBothEndsIsCut) {
+    const unsigned south = Point("gS", 1140, 2150, 20), north = Point("gN", 1260, 2150, 20);
+    Line(south, north);
+    for (unsigned ref : {south, north}) {
+        SURVCOORD rec{};
+        ASSERT_TRUE(dbfGrabCoord(rec, ref));
+        rec.work[0] = 2;
+        dbfStoreCoordFlags(rec, ref);
+    }
+    // Ground round them, so that they have somewhere to be stitched from.
+    for (int i = 0; i < 4; ++i)
+        Point("g" + std::to_string(i), 1140 + 120.0 * (i / 2), 2110 + 80.0 * (i % 2), 20);
+    const std::vector<std::pair<double, double>> ring = {
+        {1175, 2125}, {1175, 2150}, {1175, 2175}, {1225, 2175}, {1225, 2150}, {1225, 2125}};
+    const std::vector<unsigned> refs = Ring(ring);
+    ASSERT_EQ(Merge(refs[0]), 1);
+    EXPECT_EQ(LinedWith("gS").count("gN"), 0u);
+    EXPECT_EQ(LinedWith("gN").count("gS"), 0u);
+    const std::pair<int, int> found = GroundMergePythonCheck(GroundMergeLines(1), ring);
+    EXPECT_EQ(found.first, 0);
+    EXPECT_EQ(found.second, 0);
+}
+
+}  // namespace
