@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -57,6 +58,9 @@ struct IndexBlock {
     int rows = 0, columns = 0;
     std::size_t grid = 0;  // cells of the grid; then those of a point each
     double reach = 0;      // the longest line of the grid cells' points
+    // The buckets of the far ends read from elsewhere, sorted: a change
+    // there makes their copies stale.
+    std::vector<std::uint32_t> elsewhereBuckets;
 
     const Spot& End(std::uint32_t line) const {
         return (line & kElsewhere) != 0 ? elsewhere[line & ~kElsewhere] : points[line].at;
@@ -177,6 +181,11 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
             point.reach = std::sqrt(point.reach) * (1 + 1e-12);
         }
     }
+    for (const Spot& end : block->elsewhere)
+        block->elsewhereBuckets.push_back(dbfBucketOfPoint(end.ref));
+    std::sort(block->elsewhereBuckets.begin(), block->elsewhereBuckets.end());
+    block->elsewhereBuckets.erase(std::unique(block->elsewhereBuckets.begin(), block->elsewhereBuckets.end()),
+                                  block->elsewhereBuckets.end());
     double maxY = walked[0].at.y, maxX = walked[0].at.x;
     block->minY = maxY, block->minX = maxX;
     for (const IndexPoint& point : walked) {
@@ -255,13 +264,42 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
     return block;
 }
 
-// Any change of a record, of a surface's status or of the open database
-// may move a line's end in another block: all is read again. Called once
-// at the start of a section, so that the blocks it holds stay.
+long long blockKey(int row, int column) {
+    return static_cast<long long>(row) * 1000000 + column;
+}
+
+// The blocks the changes since the index was read touch: those whose chain
+// holds a changed bucket, and those that copied a far end from one. False
+// when a change cannot say where.
+bool dropChangedBlocks(GroundIndex& index) {
+    std::vector<long long> blocks;
+    std::vector<std::uint32_t> buckets;
+    if (!dbfPointChangesSince(index.changes, [&](std::uint32_t bucket, int row, int column) {
+            blocks.push_back(blockKey(row, column));
+            buckets.push_back(bucket);
+        }))
+        return false;
+    for (long long key : blocks)
+        index.blocks.erase(key);
+    std::sort(buckets.begin(), buckets.end());
+    for (auto kept = index.blocks.begin(); kept != index.blocks.end();) {
+        const std::vector<std::uint32_t>& copied = kept->second->elsewhereBuckets;
+        const bool stale = std::any_of(copied.begin(), copied.end(), [&](std::uint32_t bucket) {
+            return std::binary_search(buckets.begin(), buckets.end(), bucket);
+        });
+        kept = stale ? index.blocks.erase(kept) : std::next(kept);
+    }
+    return true;
+}
+
+// A change of a record reads again the blocks it touches; one that cannot
+// say where (a surface's status, the open database) reads all again. Called
+// once at the start of a section, so that the blocks it holds stay.
 void refreshIndex() {
     GroundIndex& index = keptIndex();
     if (const std::uint64_t changes = dbfPointChanges(); !index.held || index.changes != changes) {
-        index.blocks.clear();
+        if (!index.held || !dropChangedBlocks(index))
+            index.blocks.clear();
         index.changes = changes;
         index.held = true;
     }
@@ -269,7 +307,7 @@ void refreshIndex() {
 
 const IndexBlock& blockAt(int row, int column) {
     GroundIndex& index = keptIndex();
-    auto& kept = index.blocks[static_cast<long long>(row) * 1000000 + column];
+    auto& kept = index.blocks[blockKey(row, column)];
     if (!kept) {
         kept = buildBlock(row, column);
         // A read that ended in an error moves the count; what was read stands.

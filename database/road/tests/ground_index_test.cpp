@@ -230,6 +230,39 @@ TEST_F(GroundIndexTest, AChangedModelIsReadAgain) {
     ExpectSameAsWalk(0, -100, 0, 100, 120, -10, 150, 1);
 }
 
+// After sections over the whole model, changes in one place: a point
+// moved whose lines reach other blocks, a point removed (its bucket packed),
+// lines added across blocks. Every section, near the changes and far from
+// them, then gives what the walk gives.
+TEST_F(GroundIndexTest, ChangesInOnePlaceAreSeenEverywhere) {
+    MakeRandomTerrain(902, 500);
+    // Sections from origins all over the model, each reading the square
+    // about its origin, both ways.
+    const auto everywhere = [&] {
+        for (double y = -140; y <= 140; y += 35)
+            for (double x = -140; x <= 140; x += 35) {
+                ExpectSameAsWalk(y, x, y, x + 50, 40, -5, 55, 1);
+                ExpectSameAsWalk(y, x, y + 50, x, 40, -5, 55, 1);
+            }
+    };
+    // A line across the model, owned by its far end: a section near its
+    // other end reads that far end from the copy its block keeps.
+    const unsigned owner = Add("OWNER", -130, -130, 90), near = Add("NEAR", 125, 125, 110);
+    ASSERT_EQ(dbfAddLine(owner, near, 0, 0), 1);
+    everywhere();
+    ExpectSameAsWalk(120, 100, 120, 150, 30, -5, 60, 1);
+    SURVCOORD moved = Grab(owner);
+    moved.z += 11;
+    moved.y += 3;
+    dbfStoreCoord(moved, owner, 0);
+    ExpectSameAsWalk(120, 100, 120, 150, 30, -5, 60, 1);
+    everywhere();
+    dbfRemCoord(m_points[7].ref);
+    const unsigned a = Add("FAR1", -140, -140, 95), b = Add("FAR2", 140, 140, 105);
+    ASSERT_EQ(dbfAddLine(a, b, 0, 0), 1);
+    everywhere();
+}
+
 // A section line of no length, and a frame without a turn: the same
 // crossings as the walk gives, and no hang or fault.
 TEST_F(GroundIndexTest, FramesWithoutALineGiveWhatTheWalkGives) {
