@@ -1,5 +1,6 @@
 #include "point_changes.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "database/points/point_blocks.h"
@@ -24,6 +25,9 @@ struct Log {
     // What came after this count is logged; a count before it asks too far back.
     std::uint64_t loggedFrom = 1;
     std::vector<Logged> changes;
+    // Each bucket is logged once, with the count of its last change: a pass
+    // of many edits over a few buckets stays within the log.
+    std::unordered_map<std::uint64_t, std::size_t> placeOf;
 };
 
 Log& log() {
@@ -37,20 +41,26 @@ void dbfNotePointsChanged() {
     Log& l = log();
     l.loggedFrom = ++l.count;
     l.changes.clear();
+    l.placeOf.clear();
 }
 
 void dbfNoteBucketChanged(std::uint32_t bucket, std::uint16_t block) {
     Log& l = log();
-    if (block == 0 || l.changes.size() >= kMostLogged) {
+    if (block == 0) {
+        dbfNotePointsChanged();
+        return;
+    }
+    const std::uint64_t key = std::uint64_t{bucket} << 16 | block;
+    const auto [place, added] = l.placeOf.try_emplace(key, l.changes.size());
+    if (added && l.changes.size() >= kMostLogged) {
         dbfNotePointsChanged();
         return;
     }
     ++l.count;
-    // An edit stores the same bucket again and again.
-    if (!l.changes.empty() && l.changes.back().bucket == bucket && l.changes.back().block == block)
-        l.changes.back().count = l.count;
-    else
+    if (added)
         l.changes.push_back({l.count, bucket, block});
+    else
+        l.changes[place->second].count = l.count;
 }
 
 std::uint64_t dbfPointChanges() {

@@ -204,21 +204,31 @@ TEST_F(PointChangesLogTest, ChangesThatCannotSayWhereLeaveNothingToAskAfter) {
     }
 }
 
-TEST_F(PointChangesLogTest, ABulkChangeTooLongToLogAndACountNotYetReachedAreNotAnswered) {
+// Many more changes than the log holds, over two buckets in turn: each
+// bucket is logged once, and a count taken between them still answers
+// only what came after it. A count not yet reached is not answered.
+TEST_F(PointChangesLogTest, ManyChangesOverFewBucketsStayLoggedAndACountNotYetReachedIsNot) {
     EXPECT_FALSE(LoggedSince(dbfPointChanges() + 1));
     const std::uint64_t before = dbfPointChanges();
     SURVCOORD a = Grab(m_a), far = Grab(m_far);
-    // Two buckets in turn, each store logged apart.
-    for (int i = 0; i < 2500; ++i) {
+    std::uint64_t between = 0;
+    for (int i = 0; i < 5000; ++i) {
         dbfStoreCoord(a, m_a, 1);
+        if (i == 4000)
+            between = dbfPointChanges();
         dbfStoreCoord(far, m_far, 1);
     }
-    EXPECT_FALSE(LoggedSince(before));
+    const auto all = LoggedSince(before);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(*all, (std::set{PlaceOf(m_a), PlaceOf(m_far)}));
     const std::uint64_t after = dbfPointChanges();
     dbfStoreCoord(a, m_a, 1);
     const auto logged = LoggedSince(after);
     ASSERT_TRUE(logged);
     EXPECT_EQ(*logged, (std::set{PlaceOf(m_a)}));
+    const auto since = LoggedSince(between);
+    ASSERT_TRUE(since);
+    EXPECT_EQ(*since, (std::set{PlaceOf(m_a), PlaceOf(m_far)}));
 }
 
 }  // namespace

@@ -123,6 +123,15 @@ private:
     std::size_t m_mask = 0;
 };
 
+double squaredLength(const Spot& a, const Spot& b) {
+    const double dy = b.y - a.y, dx = b.x - a.x;
+    return dy * dy + dx * dx;
+}
+// Rounded up, as the bound it is.
+double reachOf(double squared) {
+    return std::sqrt(squared) * (1 + 1e-12);
+}
+
 // Every record of the block as the walk takes it, with its lines' far ends
 // read once: those in the block from its own points, others from the file.
 std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
@@ -174,11 +183,9 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
                 lines.push_back(line);
                 ++(k < kOwnLines ? point.own : point.shadows);
                 const Spot& end = (line & kElsewhere) != 0 ? block->elsewhere[line & ~kElsewhere] : walked[line].at;
-                const double dy = end.y - point.at.y, dx = end.x - point.at.x;
-                point.reach = std::max(point.reach, dy * dy + dx * dx);
+                point.reach = std::max(point.reach, squaredLength(point.at, end));
             }
-            // Rounded up, as the bound it is.
-            point.reach = std::sqrt(point.reach) * (1 + 1e-12);
+            point.reach = reachOf(point.reach);
         }
     }
     for (const Spot& end : block->elsewhere)
@@ -268,8 +275,45 @@ long long blockKey(int row, int column) {
     return static_cast<long long>(row) * 1000000 + column;
 }
 
-// The blocks the changes since the index was read touch: those whose chain
-// holds a changed bucket, and those that copied a far end from one. False
+// The block's copies of far ends in the changed buckets read again, and the
+// reaches they bound with them. A block whose own buckets did not change
+// still names the same points by its lines (a line to a point removed or
+// moved was rewritten in the block's records), so only where they stand may
+// differ. False when a far end is no longer a point: the block is read again.
+bool readFarEndsAgain(IndexBlock& block, const std::vector<std::uint32_t>& buckets) {
+    const std::vector<std::uint32_t>& copied = block.elsewhereBuckets;
+    if (std::none_of(copied.begin(), copied.end(), [&](std::uint32_t bucket) {
+            return std::binary_search(buckets.begin(), buckets.end(), bucket);
+        }))
+        return true;
+    SURVCOORD record{};
+    for (Spot& end : block.elsewhere) {
+        if (!std::binary_search(buckets.begin(), buckets.end(), dbfBucketOfPoint(end.ref)))
+            continue;
+        if (!dbfGrabCoord(record, end.ref))
+            return false;
+        end = {record.y, record.x, record.z, end.ref, record.surface};
+    }
+    block.reach = 0;
+    for (std::size_t c = 0; c < block.cells.size(); ++c) {
+        Cell& cell = block.cells[c];
+        cell.reach = 0;
+        for (std::uint32_t i = cell.first; i < cell.end; ++i) {
+            IndexPoint& point = block.points[i];
+            double longest = 0;
+            for (std::uint32_t k = 0; k < std::uint32_t{point.own} + point.shadows; ++k)
+                longest = std::max(longest, squaredLength(point.at, block.End(block.lines[point.firstLine + k])));
+            point.reach = reachOf(longest);
+            cell.reach = std::max(cell.reach, point.reach);
+        }
+        if (c < block.grid)
+            block.reach = std::max(block.reach, cell.reach);
+    }
+    return true;
+}
+
+// The blocks whose chain holds a bucket changed since the index was read
+// are dropped, the copies of far ends in those buckets read again. False
 // when a change cannot say where.
 bool dropChangedBlocks(GroundIndex& index) {
     std::vector<long long> blocks;
@@ -282,13 +326,8 @@ bool dropChangedBlocks(GroundIndex& index) {
     for (long long key : blocks)
         index.blocks.erase(key);
     std::sort(buckets.begin(), buckets.end());
-    for (auto kept = index.blocks.begin(); kept != index.blocks.end();) {
-        const std::vector<std::uint32_t>& copied = kept->second->elsewhereBuckets;
-        const bool stale = std::any_of(copied.begin(), copied.end(), [&](std::uint32_t bucket) {
-            return std::binary_search(buckets.begin(), buckets.end(), bucket);
-        });
-        kept = stale ? index.blocks.erase(kept) : std::next(kept);
-    }
+    for (auto kept = index.blocks.begin(); kept != index.blocks.end();)
+        kept = readFarEndsAgain(*kept->second, buckets) ? std::next(kept) : index.blocks.erase(kept);
     return true;
 }
 
