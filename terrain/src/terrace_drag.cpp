@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/messages.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
@@ -24,6 +25,8 @@ constexpr int kNormalMode = 13;
 
 constexpr const char* kMovePrompt = "Indicate new terrace position";
 constexpr const char* kRotatePrompt = "Indicate rotation for terrace";
+constexpr const char* kUnstorablePlace =
+    "Large coordinate impossible for current projection.\nCheck your data or use Local projection.";
 
 std::vector<PNT_2D_record>& Outline() {
     return terrainTerraceShared().dragOutline;
@@ -220,24 +223,44 @@ void terrainTransformTerracePoints() {
     const double sinA = std::sin(a), cosA = std::cos(a);
     const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
 
+    const auto moving = [work](const SURVCOORD& rec) {
+        return rec.work[0] != 0 && dbfCheckSurface(rec.surface, work) != 0;
+    };
+    const auto movedTo = [&](const SURVCOORD& rec) {
+        SURVCOORD moved = rec;
+        moved.y += dy;
+        moved.x += dx;
+        RotateAbout(moved.y, moved.x, pivotY, pivotX, sinA, cosA);
+        moved.work[0] = 0;
+        return moved;
+    };
+
     // Escape is not read: a terrace moved in part would be torn apart.
     dbfDispStatus("Transforming terrace points (Esc to cancel)", 4);
     SURVCOORD rec{};
+    // A place the projection cannot hold for one of the points keeps the
+    // whole terrace where it was, told once rather than at every point.
+    bool storable = true;
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0 && storable; ref = dbfNextCoord(rec, ref))
+        storable = !moving(rec) || dbfCoordStorable(movedTo(rec));
+    if (!storable) {
+        dbfDispStatus("", 5);
+        ErrorMessage(kUnstorablePlace, terrainMainWindow());
+        if (cad != nullptr)
+            cad->gsRefresh();
+        return;
+    }
     // The last point met and left where it is: the edit packs the edited
     // point's bucket and may move the point into another block, so the walk
     // takes up again after this one. Points moved carry mark 0.
     unsigned before = 0;
     unsigned ref = dbfStartCoord(rec, nullptr);
     while (ref != 0) {
-        if (rec.work[0] != 0 && dbfCheckSurface(rec.surface, work) != 0) {
+        if (moving(rec)) {
             dbfPlotPoint(ref, rec, 0);
-            SURVCOORD moved = rec;
-            moved.y += dy;
-            moved.x += dx;
-            RotateAbout(moved.y, moved.x, pivotY, pivotX, sinA, cosA);
-            moved.work[0] = 0;
-            // A position the database refuses (it says why) leaves the point
-            // as it was; the walk goes on past it.
+            SURVCOORD moved = movedTo(rec);
+            // A point the database still refuses (it says why) is left as
+            // it was; the walk goes on past it.
             if (const unsigned stored = dbfEditCoord(moved, ref); stored != 0) {
                 dbfPlotPoint(stored, moved, 1);
                 if (before == 0) {

@@ -41,5 +41,6 @@ void terrainTerraceDragHook(CCadWindow* cad, short code, double x, double y);
 // The site display's redraw hook: the outline drawn again where it stands.
 void terrainTerraceDragRedraw(_bsRECT* rect);
 // The drag's translation and rotation applied to every marked work-surface
-// point, each once; the CAD function ended first.
+// point, each once; the CAD function ended first. A place the projection
+// cannot hold for any of them moves none, told once.
 void terrainTransformTerracePoints();

@@ -418,8 +418,8 @@ TEST_F(TerraceDragTest, EveryPointMovesOnceWhenRecordsChangeBlocks) {
     EXPECT_EQ(Lines(), lines);
 }
 
-// A place the database refuses for every point (it says why each time):
-// the walk goes past each, the terrace stays as it was and the drag ends.
+// A place the database refuses for every point (it says why once): the
+// terrace stays as it was and the drag ends.
 TEST_F(TerraceDragTest, APlaceTheDatabaseRefusesLeavesTheTerraceWhereItWas) {
     struct ProjectionBack {
         ~ProjectionBack() { RestoreProjection(); }
@@ -434,7 +434,7 @@ TEST_F(TerraceDragTest, APlaceTheDatabaseRefusesLeavesTheTerraceWhereItWas) {
     int refusals = 0;
     for (const ModalRecord& r : uiModalRecords())
         refusals += r.kind == "MessageBox" && r.text.rfind("Large coordinate impossible", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(refusals, 5);
+    EXPECT_EQ(refusals, 1);
     EXPECT_TRUE(TerraceImageOfDatabase() == before);
 }
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
@@ -353,6 +352,58 @@ TEST_F(TerraceDragWalkTest, EveryGridPointMovesOnceWhereverItsRecordGoes) {
         EXPECT_EQ(PointCount(), points);
         EXPECT_EQ(Lines(), lines);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A place the database takes for part of the terrace only: it is refused
+// once, and no point moves, so that the terrace is not torn apart.
+TEST_F(TerraceDragWalkTest, APlaceRefusedForPartOfTheTerraceMovesNone) {
+    struct ProjectionBack {
+        ~ProjectionBack() { RestoreProjection(); }
+    } back;
+    ReopenInNarrowProjection();
+    UserSnap(1);
+    // The farthest y the projection holds at x 2150, found by bisection on
+    // a probe point added and taken away again.
+    const auto holds = [](double y) {
+        SURVCOORD probe;
+        dbfPackStruct(const_cast<char*>("PROBE"), y, 2150, 0, 1, probe);
+        unsigned ref = 0;
+        uiQueueAnswer(IDOK);
+        const bool added = dbfAddCoord(probe, ref) != 0;
+        if (added)
+            dbfRemCoord(ref);
+        uiClearAnswers();
+        return added;
+    };
+    double lo = 1000, hi = 9999999;
+    ASSERT_TRUE(holds(lo));
+    ASSERT_FALSE(holds(hi));
+    while (hi - lo > 1) {
+        const double mid = (lo + hi) / 2;
+        (holds(mid) ? lo : hi) = mid;
+    }
+    SmallSite();
+    const LineSet lines = Lines();
+    std::map<std::string, WalkPlace> before;
+    for (const auto& [name, at] : kWalkTerrace)
+        before[name] = At(name);
+    StartDrag();
+    // A at the last y held: B, C, D and E lie beyond it.
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK);
+    terrainTerraceDragHook(m_cad.get(), kCodePoint, lo - 2, 2150);
+    EXPECT_FALSE(HookRunning());
+    int refusals = 0;
+    for (const ModalRecord& r : uiModalRecords())
+        refusals += r.kind == "MessageBox" && r.text.rfind("Large coordinate impossible", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(refusals, 1);
+    for (const auto& [name, at] : before)
+        ExpectAt(name, at);
+    EXPECT_EQ(Lines(), lines);
 }
 
 }  // namespace

@@ -304,6 +304,12 @@ void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref) {
     });
 }
 
+bool dbfCoordStorable(const SURVCOORD& rec) {
+    SURVCOORD stored = rec;
+    dbfCoordToStored(stored);
+    return dbfStoredCoordValid(rec, stored);
+}
+
 int dbfAddCoord(SURVCOORD& rec, unsigned& ref) {
     ref = 0;
     const int added = dbfCommand(0, [&] { return addCoord(rec, ref); });

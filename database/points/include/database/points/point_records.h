@@ -17,6 +17,9 @@ bool dbfGrabCoord(SURVCOORD& rec, unsigned ref);
 void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView);
 void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref);
 int dbfAddCoord(SURVCOORD& rec, unsigned& ref);
+// Whether the open database's projection holds rec's position, as an add
+// or an edit checks it, without telling.
+bool dbfCoordStorable(const SURVCOORD& rec);
 unsigned dbfRemCoord(unsigned ref);
 // As dbfRemCoord, with next read as dbfGrabCoord would read the returned
 // reference (unchanged when it is 0): a walk that removes as it goes need not
