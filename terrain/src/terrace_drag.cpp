@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
+#include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
@@ -238,10 +239,15 @@ void terrainTransformTerracePoints() {
     // Escape is not read: a terrace moved in part would be torn apart.
     dbfDispStatus("Transforming terrace points (Esc to cancel)", 4);
     SURVCOORD rec{};
+    // The site's limits taken once: every edit leaves them to be found again
+    // by a scan of the whole database, which a walk without a window would
+    // make at each start.
+    RRect site{};
+    dbfBuckLimit(&site, 0);
     // A place the projection cannot hold for one of the points keeps the
     // whole terrace where it was, told once rather than at every point.
     bool storable = true;
-    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0 && storable; ref = dbfNextCoord(rec, ref))
+    for (unsigned ref = dbfStartCoord(rec, &site); ref != 0 && storable; ref = dbfNextCoord(rec, ref))
         storable = !moving(rec) || dbfCoordStorable(movedTo(rec));
     if (!storable) {
         dbfDispStatus("", 5);
@@ -254,7 +260,7 @@ void terrainTransformTerracePoints() {
     // point's bucket and may move the point into another block, so the walk
     // takes up again after this one. Points moved carry mark 0.
     unsigned before = 0;
-    unsigned ref = dbfStartCoord(rec, nullptr);
+    unsigned ref = dbfStartCoord(rec, &site);
     while (ref != 0) {
         if (moving(rec)) {
             dbfPlotPoint(ref, rec, 0);
@@ -264,7 +270,7 @@ void terrainTransformTerracePoints() {
             if (const unsigned stored = dbfEditCoord(moved, ref); stored != 0) {
                 dbfPlotPoint(stored, moved, 1);
                 if (before == 0) {
-                    ref = dbfStartCoord(rec, nullptr);
+                    ref = dbfStartCoord(rec, &site);
                 } else {
                     ref = before;
                     ref = dbfNextCoord(rec, ref);

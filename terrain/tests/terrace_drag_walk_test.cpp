@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
@@ -404,6 +405,49 @@ TEST_F(TerraceDragWalkTest, APlaceRefusedForPartOfTheTerraceMovesNone) {
     for (const auto& [name, at] : before)
         ExpectAt(name, at);
     EXPECT_EQ(Lines(), lines);
+}
+
+// The host's frame, keeping the titles of the progress bars it is asked
+// to show.
+class WalkProgressFrame : public CWnd {
+public:
+    WalkProgressFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kCadProgressOnOffMessage && wParam != 0)
+            shown.push_back(reinterpret_cast<const char*>(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> shown;
+};
+
+// A terrace met first by the walk, before a large ground: the site's
+// limits are found once for the walk, not again at every point moved, so
+// that the move costs what the terrace and one walk cost, not their
+// product.
+TEST_F(TerraceDragWalkTest, TheSiteLimitsAreNotScannedAgainAtEveryPoint) {
+    std::map<int, int> scans;
+    for (int rows : {2, 10}) {
+        m_cad->EndFunc();
+        ClearSite();
+        terrainInitTerraceCommand();
+        BuildGrid({rows, 30, 1005, 2005}, false);
+        for (int k = 0; k < 2000; ++k)
+            Point("K" + std::to_string(k), 1000.5 + k % 200 * 0.5, 2250.5 + k / 200 * 0.5, 1, 1);
+        StartDrag();
+        MoveTo(1205, 2005);
+        uiQueueAnswer(IDNO);
+        WalkProgressFrame frame;
+        CWnd* host = cadLibrary().frame;
+        cadLibrary().frame = &frame;
+        Click(1205, 2005);
+        cadLibrary().frame = host;
+        ASSERT_FALSE(HookRunning());
+        ExpectAt(GridName('T', rows - 1, 29), {1234, 2005 + rows - 1.0});
+        for (const std::string& title : frame.shown)
+            scans[rows] += title == "Determining site limits" ? 1 : 0;
+    }
+    EXPECT_LE(scans[10], 2);
+    EXPECT_EQ(scans[10], scans[2]);
 }
 
 }  // namespace
