@@ -15,6 +15,7 @@
 #include "terrace_bank_removal.h"
 #include "terrace_database_image.h"
 #include "terrace_site_fixture.h"
+#include "terrace_volume_fixture.h"
 #include "terrain/terraces.h"
 
 namespace {
@@ -189,6 +190,68 @@ TEST_F(TerraceDragCommand, TheTerrainSnapHoldsFromThePickToTheEnd) {
     ExpectAt("A", {1300, 2250});
     ExpectAt("C", {1360, 2280});
     EXPECT_EQ(CadSnap(), userSnap);
+}
+
+// A pad whose banks the fixed-slope command built on a sloping ground.
+class TerraceDragGeneratedBanks : public TerraceVolumeTest {
+protected:
+    void SetUp() override {
+        TerraceVolumeTest::SetUp();
+        terraceSurfaceKeys();
+        View(850, 1850, 1150, 2150);
+        UserSnap(1);
+        coreSetJobDefaultDouble("Banks", "CutSlope", 1.5, 3);
+        coreSetJobDefaultDouble("Banks", "FillSlope", 2, 3);
+        coreSetJobDefaultDouble("Banks", "Spacing", 5, 3);
+        coreSetJobDefaultDouble("Banks", "SearchDist", 40, 3);
+        coreSetJobDefault("Banks", "Optimize", "0,5");
+    }
+    void Picked(void (*command)(), const std::vector<int>& answers) {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);  // the surfaces
+        Start(command);
+        ASSERT_TRUE(HookRunning());
+        for (int answer : answers)
+            uiQueueAnswer(answer);
+        Click(980.01, 1985.01);
+        m_cad->DLLMouseMess(2030, 0, 0);
+    }
+    static std::map<std::string, std::pair<double, double>> Places(unsigned short surface) {
+        std::map<std::string, std::pair<double, double>> places;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            if ((rec.surface & 0xFF) == surface)
+                places[rec.name] = {rec.y, rec.x};
+        return places;
+    }
+};
+
+// The generated banks go at the pick; the pad alone moves, its corners by
+// the click less its first corner, and the ground stays.
+TEST_F(TerraceDragGeneratedBanks, TheDragTakesTheGeneratedBanksAwayAndMovesThePad) {
+    Ground(
+        1000, 2000, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
+    FlatTerrace(980, 1020, 1985, 2015, 105);
+    Picked(terrainTerraceFixedSlope, {IDOK, IDOK});
+    const std::map<std::string, std::pair<double, double>> banked = Places(2);
+    // Bank points besides the four corners.
+    ASSERT_GT(banked.size(), 4u);
+    const std::map<std::string, std::pair<double, double>> ground = Places(1);
+    Picked(terrainTerraceDynamicDrag, {});
+    ASSERT_TRUE(HookRunning());
+    uiQueueAnswer(IDNO);
+    Click(1010, 2020);
+    ASSERT_FALSE(HookRunning());
+    const std::map<std::string, std::pair<double, double>> pad = Places(2);
+    const std::map<std::string, std::pair<double, double>> want = {
+        {"t0", {1010, 2020}}, {"t1", {1010, 2050}}, {"t2", {1050, 2050}}, {"t3", {1050, 2020}}};
+    ASSERT_EQ(pad.size(), want.size());
+    for (const auto& [name, at] : want) {
+        ASSERT_EQ(pad.count(name), 1u) << name;
+        EXPECT_NEAR(pad.at(name).first, at.first, kDragCommandMicro) << name;
+        EXPECT_NEAR(pad.at(name).second, at.second, kDragCommandMicro) << name;
+    }
+    EXPECT_EQ(Places(1), ground);
 }
 
 }  // namespace
