@@ -32,6 +32,7 @@ struct VariablePress {
     unsigned side = 0;
     std::map<int, std::string> texts, tips;
     std::map<int, bool> enabled, checked;
+    bool tipsOn = false;
 };
 
 template <class Dialog>
@@ -55,6 +56,8 @@ private:
         VariablePress press;
         if constexpr (std::is_same_v<Dialog, CVariableSlopeDlg>)
             press.side = this->Side();
+        press.tipsOn = this->EnableToolTips(FALSE) != FALSE;
+        this->EnableToolTips(press.tipsOn ? TRUE : FALSE);
         for (int id : m_ids) {
             CWnd* control = this->GetDlgItem(id);
             control->GetWindowText(press.texts[id]);
@@ -481,6 +484,25 @@ TEST_F(VariableSlopeDialogs, TipsFollowWhetherTheControlIsEnabled) {
     EXPECT_EQ(sides.presses.at(0).tips[VS::kCutSlope], "Slope at which banks in cut should be calculated");
     EXPECT_EQ(sides.presses.at(0).tips[VS::kFillSlope], "Slope at which banks in fill should be calculated");
     EXPECT_EQ(sides.presses.at(0).tips[IDOK], "");
+}
+
+// [Global] ToolTips as the library read it turns both dialogs' tips on or off.
+TEST_F(VariableSlopeDialogs, TipsFollowTheProgramsToolTipsSetting) {
+    TriangleTerrace();
+    for (const int setting : {0, 1}) {
+        SCOPED_TRACE(setting);
+        terrainState().toolTips = setting;
+        std::vector<BankSlopes> slopes(5);
+        WatchedVariableDlg<CVariableDetailsDlg> details({}, &Frame());
+        WatchedVariableDlg<CVariableSlopeDlg> sides({}, &Frame(), terrainTerraceShared().perimeter, slopes);
+        uiClearAnswers();
+        uiQueueAnswer(IDCANCEL);
+        uiQueueAnswer(IDCANCEL);
+        details.DoModal();
+        sides.DoModal();
+        EXPECT_EQ(details.presses.at(0).tipsOn, setting != 0);
+        EXPECT_EQ(sides.presses.at(0).tipsOn, setting != 0);
+    }
 }
 
 TEST_F(VariableSlopeDialogs, F1OpensEachDialogsPage) {
