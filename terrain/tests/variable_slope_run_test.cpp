@@ -1,0 +1,135 @@
+// The variable-slope command as the user runs it: the side lit while its
+// slopes are typed is the side whose banks take them, each toe at the
+// distance its slope gives on a level ground.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "terrace_volume_fixture.h"
+#include "terrain/terraces.h"
+#include "terrain_families.h"
+
+namespace {
+
+constexpr double kPadY = 1000, kPadX = 2000;
+constexpr double kGround = 100, kPadLevel = 90;
+
+class VariableSlopeRun : public TerraceVolumeTest {
+protected:
+    void SetUp() override {
+        TerraceVolumeTest::SetUp();
+        terraceSurfaceKeys();
+        View(kPadY - 150, kPadX - 150, kPadY + 150, kPadX + 150);
+        coreSetJobDefaultDouble("Banks", "Spacing", 5, 3);
+        coreSetJobDefaultDouble("Banks", "SearchDist", 60, 3);
+        coreSetJobDefault("Banks", "Optimize", "0,5");
+        // A level ground above a pad 40 across by 30: all of it in cut.
+        Ground(
+            kPadY, kPadX, 100, 10, [](double, double) { return kGround; }, Rising);
+        FlatTerrace(kPadY - 20, kPadY + 20, kPadX - 15, kPadX + 15, kPadLevel);
+    }
+    // The command started, its surfaces answered, the pad's corner picked with
+    // the answers that follow queued; the device calls made meanwhile.
+    std::vector<std::string> RunVariable(const std::vector<std::pair<int, std::string>>& answers) {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);  // the surfaces
+        Start(terrainTerraceVariableSlope);
+        EXPECT_TRUE(HookRunning());
+        for (const auto& [result, typing] : answers)
+            uiQueueAnswer(result, typing);
+        return CallsWhile([&] {
+            Click(kPadY - 20 + 0.01, kPadX - 15 + 0.01);
+            m_cad->DLLMouseMess(2030, 0, 0);
+        });
+    }
+    static std::string Job(const char* section, const char* key) {
+        char value[256] = {};
+        coreGetJobDefault(section, key, "", value, sizeof value);
+        return value;
+    }
+    // The segments drawn in the pen's colour, in order, as "(px,py)-(px,py)".
+    std::vector<std::string> SegmentsInPen(const std::vector<std::string>& calls, int pen) {
+        const std::string colour = std::to_string(m_cad->gsGetPenColor(pen));
+        std::vector<std::string> segments;
+        std::string current, from;
+        for (const std::string& call : calls) {
+            if (call.rfind("SelectPen(", 0) == 0)
+                current = call.substr(call.rfind(',') + 1, call.size() - call.rfind(',') - 2);
+            else if (call.rfind("MoveTo(", 0) == 0)
+                from = call.substr(6);
+            else if (call.rfind("LineTo(", 0) == 0) {
+                if (current == colour)
+                    segments.push_back(from + "-" + call.substr(6));
+                from = call.substr(6);
+            }
+        }
+        return segments;
+    }
+};
+
+TEST_F(VariableSlopeRun, EachSideLitTakesTheSlopesTypedWhileItWasLit) {
+    const TerraceFamily& pens = terrainFamilies().terrace;
+    const std::array<double, 4> cut{1.0, 2.0, 3.0, 1.5};
+    std::vector<std::pair<int, std::string>> answers{{IDOK, ""}};  // the details
+    for (double c : cut)
+        answers.push_back({IDOK, "type 1089 " + std::to_string(c) + "; type 1090 2"});
+    answers.push_back({IDOK, ""});  // the level adjustment
+    const std::vector<std::string> calls = RunVariable(answers);
+    ASSERT_NE(m_cad->gsGetPenColor(pens.fillPen), m_cad->gsGetPenColor(pens.cutPen));
+    ASSERT_NE(m_cad->gsGetPenColor(pens.fillPen), m_cad->gsGetPenColor(pens.perimPen));
+    ASSERT_NE(m_cad->gsGetPenColor(pens.fillPen), m_cad->gsGetPenColor(pens.toePen));
+    EXPECT_EQ(Job("Banks", "CutSlope"), "1.500");
+
+    // In cut throughout, nothing but the lit sides is drawn in the fill pen.
+    const std::vector<std::string> lit = SegmentsInPen(calls, pens.fillPen);
+    ASSERT_EQ(lit.size(), 4u);
+    const std::array<std::array<double, 2>, 4> corners{{{kPadY - 20, kPadX - 15},
+                                                         {kPadY - 20, kPadX + 15},
+                                                         {kPadY + 20, kPadX + 15},
+                                                         {kPadY + 20, kPadX - 15}}};
+    std::vector<SURVCOORD> toes;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        if (std::string(rec.name).rfind("tbz", 0) == 0)
+            toes.push_back(rec);
+    ASSERT_FALSE(toes.empty());
+    for (std::size_t k = 0; k < lit.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        // The pad's side the k-th highlight lies on, either way round.
+        int side = -1;
+        for (int j = 0; j < 4; ++j) {
+            const auto& a = corners[j];
+            const auto& b = corners[(j + 1) % 4];
+            if (lit[k] == Segment(a[0], a[1], b[0], b[1]) || lit[k] == Segment(b[0], b[1], a[0], a[1]))
+                side = j;
+        }
+        ASSERT_GE(side, 0) << lit[k];
+        const auto& a = corners[side];
+        const auto& b = corners[(side + 1) % 4];
+        const double length = std::hypot(b[0] - a[0], b[1] - a[1]);
+        const double uy = (b[0] - a[0]) / length, ux = (b[1] - a[1]) / length;
+        const auto across = [&](double y, double x) { return (y - a[0]) * ux - (x - a[1]) * uy; };
+        // Outward is away from the pad's middle.
+        const double outward = across(kPadY, kPadX) < 0 ? 1 : -1;
+        // Every bank point outside this side, square to it between its ends,
+        // is where the cut slope rises the 10 to the ground: 10 c out.
+        int found = 0;
+        for (const SURVCOORD& toe : toes) {
+            const double along = (toe.y - a[0]) * uy + (toe.x - a[1]) * ux;
+            const double off = outward * across(toe.y, toe.x);
+            if (along < -1e-6 || along > length + 1e-6 || off < 1e-3)
+                continue;
+            ++found;
+            EXPECT_NEAR(off, (kGround - kPadLevel) * cut[k], 1e-3) << toe.name;
+            EXPECT_NEAR(toe.z, kGround, 1e-6) << toe.name;
+        }
+        EXPECT_GE(found, 5);
+    }
+}
+
+}  // namespace
