@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,3 +134,25 @@ TEST_F(VariableSlopeRun, EachSideLitTakesTheSlopesTypedWhileItWasLit) {
 }
 
 }  // namespace
+
+// The suffix typed in the details ends every generated name; a comma or
+// nothing leaves the names bare.
+TEST_F(VariableSlopeRun, TheSuffixTypedEndsTheGeneratedNames) {
+    const struct {
+        const char* typed;
+        std::string expected;  // what follows "tbz", "sbz"
+    } cases[] = {{"q", "q"}, {",", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.typed + "'");
+        std::vector<std::pair<int, std::string>> answers{{IDOK, std::string("type 1093 ") + c.typed}};
+        for (int side = 0; side < 4; ++side)
+            answers.push_back({IDOK, ""});
+        answers.push_back({IDOK, ""});
+        RunVariable(answers);
+        std::set<std::string> kinds;
+        for (const std::string& name : Names())
+            if (name.size() >= 3 && name.compare(1, 2, "bz") == 0)
+                kinds.insert(name);
+        EXPECT_EQ(kinds, (std::set<std::string>{"sbz" + c.expected, "tbz" + c.expected}));
+    }
+}
