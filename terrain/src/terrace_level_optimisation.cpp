@@ -69,9 +69,13 @@ bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, double difference,
     s.mode = kTerraceOptimiseVolume;
     SURVCOORD savedRecord = record;
     unsigned savedRef = ref;
+    // The volume traces the terrace with its banks; the next generation
+    // walks the count of the terrace's own perimeter.
+    const unsigned perimeterCount = s.perimeterCount;
     const int computed = terrainTerracePerimeterCommand(record, ref);
     ++volumes;
     s.mode = mode;
+    s.perimeterCount = perimeterCount;
     record = savedRecord;
     ref = savedRef;
     if (computed == 0) {
@@ -116,7 +120,9 @@ int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectang
     {
         SURVCOORD savedRecord = record;
         unsigned savedRef = ref;
+        const unsigned perimeterCount = s.perimeterCount;
         const int found = terrainTerraceLimits(record, ref, lower, upper, current);
+        s.perimeterCount = perimeterCount;
         record = savedRecord;
         ref = savedRef;
         if (found == 0) {

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cmath>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/defaults.h"
+#include "script_output.h"
 #include "terrace_volume_fixture.h"
 #include "terrain/terraces.h"
 #include "terrain_families.h"
@@ -29,7 +31,9 @@ protected:
         coreSetJobDefaultDouble("Banks", "Spacing", 5, 3);
         coreSetJobDefaultDouble("Banks", "SearchDist", 60, 3);
         coreSetJobDefault("Banks", "Optimize", "0,5");
-        // A level ground above a pad 40 across by 30: all of it in cut.
+    }
+    // A level ground above a pad 40 across by 30: all of it in cut.
+    void LevelSite() {
         Ground(
             kPadY, kPadX, 100, 10, [](double, double) { return kGround; }, Rising);
         FlatTerrace(kPadY - 20, kPadY + 20, kPadX - 15, kPadX + 15, kPadLevel);
@@ -74,6 +78,7 @@ protected:
 };
 
 TEST_F(VariableSlopeRun, EachSideLitTakesTheSlopesTypedWhileItWasLit) {
+    LevelSite();
     const TerraceFamily& pens = terrainFamilies().terrace;
     const std::array<double, 4> cut{1.0, 2.0, 3.0, 1.5};
     std::vector<std::pair<int, std::string>> answers{{IDOK, ""}};  // the details
@@ -142,6 +147,7 @@ TEST_F(VariableSlopeRun, TheSuffixTypedEndsTheGeneratedNames) {
         const char* typed;
         std::string expected;  // what follows "tbz", "sbz"
     } cases[] = {{"q", "q"}, {",", ""}, {"", ""}};
+    LevelSite();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.typed + "'");
         std::vector<std::pair<int, std::string>> answers{{IDOK, std::string("type 1093 ") + c.typed}};
@@ -155,4 +161,61 @@ TEST_F(VariableSlopeRun, TheSuffixTypedEndsTheGeneratedNames) {
                 kinds.insert(name);
         EXPECT_EQ(kinds, (std::set<std::string>{"sbz" + c.expected, "tbz" + c.expected}));
     }
+}
+
+// With optimisation the banks are built again at every level tried, so the
+// passes compare like with like and settle within the per cent asked; the
+// banks left stand at the level found, each toe where the side's slope
+// meets the ground falling 1 in 10 across the pad.
+TEST_F(VariableSlopeRun, TheOptimisedTerraceKeepsTheBanksOfItsFinalLevel) {
+    coreSetJobDefault("Banks", "Optimize", "1,5");
+    Settings(3.0, 1, 100, 0);
+    Ground(
+        kPadY, kPadX, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
+    FlatTerrace(kPadY - 20, kPadY + 20, kPadX - 15, kPadX + 15, 103);
+    std::vector<std::pair<int, std::string>> answers{{IDOK, ""}};
+    for (int side = 0; side < 4; ++side)
+        answers.push_back({IDOK, "type 1089 1.5; type 1090 2.5"});
+    answers.push_back({IDOK, ""});    // the level adjustment
+    answers.push_back({IDNO, ""});    // the report's destination
+    answers.push_back({IDNO, ""});    // no elevations listing
+    RunVariable(answers);
+    EXPECT_TRUE(Boxes("Error").empty());
+    std::vector<SURVCOORD> pad, banks;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        if ((rec.surface & 0xFF) != 2)
+            continue;
+        const std::string name = rec.name;
+        (name.rfind("tbz", 0) == 0 || name.rfind("bbz", 0) == 0 ? banks : pad).push_back(rec);
+    }
+    ASSERT_FALSE(pad.empty());
+    const double level = pad.front().z;
+    ASSERT_GT(level, 98);
+    ASSERT_LT(level, 102);
+    // The sides running along y, square to the ground's fall: the section
+    // off them is level, so the toe lies slope x depth out.
+    int checked = 0;
+    for (const SURVCOORD& bank : banks) {
+        const double off = std::fabs(bank.x - kPadX) - 15;
+        if (std::fabs(bank.y - kPadY) > 20 + 1e-6 || off < 1e-3)
+            continue;
+        const double ground = 100 - 0.1 * (bank.y - kPadY);
+        const double slope = ground > level ? 1.5 : 2.5;
+        EXPECT_NEAR(off, slope * std::fabs(ground - level), 1e-3) << bank.name << " " << bank.y;
+        EXPECT_NEAR(bank.z, ground, 1e-6) << bank.name;
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
+    // The last volume is that of the pad with these banks, as a fine
+    // integration with cone corners has it.
+    std::istringstream reference(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR
+                                               "/terrain/tests/data/terrace_bank_cone_volume.py " +
+                                               std::to_string(level) + " 1.5 2.5"));
+    std::string word;
+    double cut = 0, fill = 0;
+    reference >> word >> cut >> word >> fill;
+    ASSERT_GT(cut, 0);
+    EXPECT_NEAR(std::fabs(Volume().cutVolume), cut, 0.01 * cut);
+    EXPECT_NEAR(Volume().fillVolume, fill, 0.01 * fill);
 }
