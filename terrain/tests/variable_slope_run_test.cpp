@@ -1,6 +1,7 @@
 // The variable-slope command as the user runs it: the side lit while its
-// slopes are typed is the side whose banks take them, each toe at the
-// distance its slope gives on a level ground.
+// slopes are typed is the side whose banks take them, the suffix typed ends
+// the generated names, and an optimised terrace keeps the banks of the
+// level found.
 
 #include <gtest/gtest.h>
 
