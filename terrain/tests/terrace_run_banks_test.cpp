@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -68,11 +70,18 @@ protected:
         Click(kRunY - 20 + 0.01, kRunX - 15 + 0.01);
         m_cad->DLLMouseMess(2030, 0, 0);
     }
-    static std::set<std::string> BankNames() {
-        std::set<std::string> found;
-        for (const std::string& name : Names())
-            if (name.find("bz") != std::string::npos)
-                found.insert(name);
+    // The generated points, each by name and place (names repeat without
+    // numbering), in order.
+    static std::vector<std::string> BankNames() {
+        std::vector<std::string> found;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            if (std::string(rec.name).find("bz") != std::string::npos) {
+                char place[96];
+                std::snprintf(place, sizeof place, "%s %.6f %.6f %.6f", rec.name, rec.y, rec.x, rec.z);
+                found.push_back(place);
+            }
+        std::sort(found.begin(), found.end());
         return found;
     }
     // The pad's corners' heights.
@@ -123,9 +132,12 @@ TEST(TerraceBalance, FollowsTheCutAndFillOfAPass) {
 TEST_F(TerraceBankRun, FixedSlopesBuildBanksRoundThePad) {
     SlopeSite(100);
     Run(terrainTerraceFixedSlope, {IDOK, IDOK});
-    const std::set<std::string> first = BankNames();
-    ASSERT_FALSE(first.empty());
-    EXPECT_TRUE(first.count("tbza") == 1 || first.count("bbza") == 1);
+    const std::vector<std::string> first = BankNames();
+    // Corners with their fans and a station every 5 m round 140 m.
+    ASSERT_GT(first.size(), 30u);
+    for (const std::string& point : first)
+        EXPECT_TRUE(point.rfind("tbza ", 0) == 0 || point.rfind("bbza ", 0) == 0 || point.rfind("sbza ", 0) == 0)
+            << point;
     Run(terrainTerraceFixedSlope, {IDOK, IDOK});
     EXPECT_EQ(BankNames(), first);
     for (double level : PadLevels())
