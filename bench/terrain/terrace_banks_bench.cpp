@@ -14,6 +14,15 @@
 // ground index read again after the last generation changed the database)
 // is given beside it.
 //
+// BM_TerraceOptimisationPerPass (the same 100 m x 60 m terrace): the level
+// optimisation as the
+// fixed-slope run makes it (terrainTerraceOptimiseLevel), at 10 and at 1 per
+// cent, so that the second needs more passes; seconds a pass (each a bank
+// removal, the terrace moved, a generation and a volume) beside one
+// generation and one volume computed alone (reference_s); target
+// pass_over_reference at most 1.1, and the cost a pass the same at both
+// pass counts.
+//
 // BM_TerraceBanksPerMetre: the generation for squares of 50, 100, 200 and
 // 500 m perimeter; counter us_per_metre_<perimeter>m, to stay flat across
 // the sizes. The old banks are removed between rounds (not timed). Beside
@@ -41,6 +50,10 @@
 #include "terrace_bank_removal.h"
 #include "terrace_bank_section.h"
 #include "terrace_banks.h"
+#include "terrace_dialog_runners.h"
+#include "terrace_level_optimisation.h"
+#include "terrace_perimeter_command.h"
+#include "platform/ui/modal_answers.h"
 #include "terrace_shared.h"
 #include "terrain_families.h"
 #include "terrain_site.h"
@@ -229,6 +242,82 @@ void BM_TerraceBanksBesideCgalLineWalk(benchmark::State& state) {
     benchmark::DoNotOptimize(depth + walked.heights);
 }
 BENCHMARK(BM_TerraceBanksBesideCgalLineWalk)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The terrace's volume as a pass of the optimisation computes it.
+bool PassVolume(tTerraceSite& t) {
+    TerraceCommandState& s = terrainFamilies().terraceState;
+    const TerraceMode mode = s.mode;
+    s.mode = kTerraceOptimiseVolume;
+    SURVCOORD record{};
+    unsigned ref = t.first;
+    dbfGrabCoord(record, ref);
+    const int computed = terrainTerracePerimeterCommand(record, ref);
+    s.mode = mode;
+    return computed == 1;
+}
+
+void BM_TerraceOptimisationPerPass(benchmark::State& state) {
+    tTerrainSite site;
+    const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
+    double modelSeconds = 0;
+    if (!site.StartTriangulated(state, survey, modelSeconds))
+        return;
+    Settings();
+    TerraceCommandState& s = terrainFamilies().terraceState;
+    s.mode = kTerraceFixedSlope;
+    s.compaction = 100;
+    s.topsoil = 0.1;
+    s.bandVolumes = 1;
+    s.exclusions = 0;
+    tTerraceSite terrace = AddTerrace(survey, 100, 60, 1);
+    bool ran = Trace(terrace.first);
+    std::vector<double> generation, volume;
+    std::vector<BankSlopes> slopes;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds && ran; ++round) {
+            ran = (round == 0 || Reset(terrace)) && Trace(terrace.first);
+            slopes.assign(terrainTerraceShared().perimeter.size(), BankSlopes{kCut, kFill});
+            generation.push_back(Seconds([&] { Generate(); }));
+            volume.push_back(Seconds([&] { ran = ran && PassVolume(terrace); }));
+        }
+        for (const int percent : {10, 1}) {
+            if (!ran)
+                break;
+            // Each optimisation from the same level and a fresh generation.
+            RRect rectangle{};
+            ran = terrainTerraceResetBanks(terrace.first, rectangle) == 1 && Trace(terrace.first);
+            Generate();
+            s.optimizeTolerance = percent;
+            SURVCOORD record{};
+            dbfGrabCoord(record, terrace.first);
+            uiClearAnswers();
+            uiQueueAnswer(IDNO);  // "Print final terrace elevations"
+            int volumes = 0;
+            const double seconds = Seconds([&] {
+                volumes = terrainTerraceOptimiseLevel(record, terrace.first, rectangle, slopes);
+            });
+            ran = ran && volumes > 0;
+            char key[48];
+            std::snprintf(key, sizeof key, "passes_%dpc", percent);
+            state.counters[key] = volumes;
+            std::snprintf(key, sizeof key, "pass_s_%dpc", percent);
+            state.counters[key] = volumes > 0 ? seconds / volumes : 0;
+        }
+    }
+    site.TearDown();
+    if (!ran) {
+        state.SkipWithError("the terrace could not be traced or its volume computed");
+        return;
+    }
+    const double reference = Median(generation) + Median(volume);
+    state.counters["generation_s"] = Median(generation);
+    state.counters["volume_s"] = Median(volume);
+    state.counters["reference_s"] = reference;
+    state.counters["pass_over_reference_10pc"] = state.counters["pass_s_10pc"] / reference;
+    state.counters["pass_over_reference_1pc"] = state.counters["pass_s_1pc"] / reference;
+    state.counters["model_s"] = modelSeconds;
+}
+BENCHMARK(BM_TerraceOptimisationPerPass)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_TerraceBanksPerMetre(benchmark::State& state) {
     tTerrainSite site;

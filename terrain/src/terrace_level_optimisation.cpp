@@ -1,5 +1,6 @@
 #include "terrace_level_optimisation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +9,7 @@
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
+#include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "output/output_wnd.h"
 #include "platform/ui/message_box.h"
@@ -46,10 +48,10 @@ void ReadIntervals(TerraceCommandState& s) {
 // built again and the volume computed. False when the loop must end (Escape,
 // a failed removal); failed is set when the volume could not be computed.
 // volumes counts the volumes computed.
-bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, double difference,
+bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, const RRect& marked, double difference,
           const std::vector<BankSlopes>& slopes, int& volumes, bool& failed) {
     TerraceCommandState& s = terrainFamilies().terraceState;
-    terrainTerraceClearMarks();
+    terrainTerraceClearMarks(nullptr, &marked);
     TerraceFollowedRefs follow;
     follow.Follow(terrainTerraceShared().perimeter);
     if (terrainTerraceResetBanks(ref, rectangle, &follow) == 0 || Escaped())
@@ -83,6 +85,26 @@ bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, double difference,
         return false;
     }
     return !Escaped();
+}
+
+// Where the passes mark points. The run cleared every mark before its
+// first generation; since then marks are set only on the terrace's network
+// and inside its banked outline, and no bank reaches farther from the
+// terrace's own outline than twice the search distance. So a pass clears
+// the marks over that, not over the whole database.
+RRect MarkedByThePasses() {
+    const TerraceCommandState& s = terrainFamilies().terraceState;
+    RRect limits{-1e300, 1e300, 1e300, -1e300};
+    SURVCOORD vertex{};
+    for (unsigned ref : terrainTerraceShared().perimeter) {
+        if (!dbfGrabCoord(vertex, ref))
+            continue;
+        limits.maxY = std::max(limits.maxY, vertex.y), limits.minY = std::min(limits.minY, vertex.y);
+        limits.maxX = std::max(limits.maxX, vertex.x), limits.minX = std::min(limits.minX, vertex.x);
+    }
+    // The bank removal's rectangle is the network's widened by 10.
+    const double margin = 2 * std::fabs(s.searchDistance) + 10 + 1;
+    return RRect{limits.maxY + margin, limits.minY - margin, limits.minX - margin, limits.maxX + margin};
 }
 
 }  // namespace
@@ -139,8 +161,9 @@ int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectang
     v.missingGroundShown = false;
     bool failed = false;
     int volumes = 0;
+    const RRect marked = MarkedByThePasses();
     for (int adjustments = 0;;) {
-        if (!Pass(record, ref, rectangle, adjustment, slopes, volumes, failed))
+        if (!Pass(record, ref, rectangle, marked, adjustment, slopes, volumes, failed))
             break;
         const TerraceBalance balance = terrainTerraceBalance(v, s.compaction, s.topsoil);
         if (std::fabs(balance.imbalance) <= s.optimizeTolerance)

@@ -61,13 +61,15 @@ void ReleaseFences() {
 
 }  // namespace
 
-bool terrainTerraceClearMarks(TerraceChangeRecord* changes) {
+bool terrainTerraceClearMarks(TerraceChangeRecord* changes, const RRect* window) {
     const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
     dbfDispStatus("Resetting bank flags (Esc to cancel)", 4);
     SURVCOORD point{};
     unsigned walked = 0;
     bool completed = true;
-    for (unsigned ref = dbfStartCoord(point, nullptr); ref != 0; ref = dbfNextCoord(point, ref)) {
+    RRect walk = window != nullptr ? *window : RRect{};
+    for (unsigned ref = dbfStartCoord(point, window != nullptr ? &walk : nullptr); ref != 0;
+         ref = dbfNextCoord(point, ref)) {
         if (point.work[0] != 0 && dbfCheckSurface(point.surface, work) != 0) {
             point.work[0] = 0;
             if (changes != nullptr)

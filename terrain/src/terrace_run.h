@@ -17,9 +17,10 @@ struct BankSlopes;
 // it was before the pick.
 void terrainTerraceRun(SURVCOORD& record, unsigned& ref);
 
-// The terrace marks cleared on every work-surface point, each change into
-// changes when given; false when Escape stopped the pass.
-bool terrainTerraceClearMarks(TerraceChangeRecord* changes = nullptr);
+// The terrace marks cleared on every work-surface point (of window when
+// given), each change into changes when given; false when Escape stopped the
+// pass.
+bool terrainTerraceClearMarks(TerraceChangeRecord* changes = nullptr, const RRect* window = nullptr);
 
 // Adds difference to the height of every marked work-surface point inside
 // rectangle.

@@ -180,6 +180,8 @@ TEST_F(TerraceBankRun, TheOptimisedLevelBalancesCutAndFill) {
     Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
     EXPECT_TRUE(Boxes("Error").empty());
     EXPECT_EQ(MessagesStartingWith("Results do not converge"), 0);
+    // The last level has its banks all round, as a plain run makes them.
+    EXPECT_GT(BankNames().size(), 30u);
     const TerraceBalance b = terrainTerraceBalance(Volume(), 100, 0.1);
     EXPECT_LE(b.imbalance, 5);
     // The pad moved as one: all its corners at the same level, between the
