@@ -18,14 +18,14 @@
 
 namespace {
 
-constexpr double kRunY = 1000, kRunX = 2000;
+constexpr double kDeleteRunY = 1000, kDeleteRunX = 2000;
 
 class TerraceBankDeleteRun : public TerraceVolumeTest {
 protected:
     void SetUp() override {
         TerraceVolumeTest::SetUp();
         terraceSurfaceKeys();
-        View(kRunY - 150, kRunX - 150, kRunY + 150, kRunX + 150);
+        View(kDeleteRunY - 150, kDeleteRunX - 150, kDeleteRunY + 150, kDeleteRunX + 150);
         coreSetJobDefaultDouble("Banks", "CutSlope", 1.5, 3);
         coreSetJobDefaultDouble("Banks", "FillSlope", 2, 3);
         coreSetJobDefaultDouble("Banks", "Spacing", 5, 3);
@@ -35,7 +35,7 @@ protected:
     // A ground falling 1 in 10 towards +y.
     void SlopeGround() {
         Ground(
-            kRunY, kRunX, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
+            kDeleteRunY, kDeleteRunX, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
     }
     // The command started, its pick made at the pad's south-west corner
     // with the answers queued for what follows.
@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(HookRunning());
         for (int answer : answers)
             uiQueueAnswer(answer);
-        Click(kRunY - 20 + 0.01, kRunX - 15 + 0.01);
+        Click(kDeleteRunY - 20 + 0.01, kDeleteRunX - 15 + 0.01);
         m_cad->DLLMouseMess(2030, 0, 0);
         EXPECT_TRUE(Boxes("Error").empty());
     }
@@ -57,13 +57,13 @@ protected:
 // What a terrace's points and lines are, slot order aside: each point's
 // name, place, height and surface word; each line by its ends with its
 // feature bit.
-struct RunSiteShape {
+struct DeleteRunShape {
     std::map<unsigned, std::string> points;
     std::set<std::string> lines;
-    bool operator==(const RunSiteShape&) const = default;
+    bool operator==(const DeleteRunShape&) const = default;
 };
-RunSiteShape RunShapeOfDatabase() {
-    RunSiteShape shape;
+DeleteRunShape DeleteRunShapeOfDatabase() {
+    DeleteRunShape shape;
     SURVCOORD rec{};
     char text[160];
     for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
@@ -83,10 +83,10 @@ RunSiteShape RunShapeOfDatabase() {
 
 TEST_F(TerraceBankDeleteRun, DeletingTheGeneratedBanksRestoresTheBarePerimeter) {
     SlopeGround();
-    FlatTerrace(kRunY - 20, kRunY + 20, kRunX - 15, kRunX + 15, 100);
+    FlatTerrace(kDeleteRunY - 20, kDeleteRunY + 20, kDeleteRunX - 15, kDeleteRunX + 15, 100);
     // The bare pad as the terrace commands keep it: its sides feature lines.
     DeleteBanks();
-    const RunSiteShape bare = RunShapeOfDatabase();
+    const DeleteRunShape bare = DeleteRunShapeOfDatabase();
     FixedSlopes();
     std::size_t generated = 0;
     SURVCOORD rec{};
@@ -95,9 +95,9 @@ TEST_F(TerraceBankDeleteRun, DeletingTheGeneratedBanksRestoresTheBarePerimeter) 
     // Corners' bisectors and fans, 5 m stations on 40 x 30 with their banks,
     // but for the two stations where the ground meets the level.
     EXPECT_EQ(generated, 4u * 3 + 2 * (7 + 5) * 2 - 2);
-    EXPECT_FALSE(RunShapeOfDatabase() == bare);
+    EXPECT_FALSE(DeleteRunShapeOfDatabase() == bare);
     DeleteBanks();
-    const RunSiteShape after = RunShapeOfDatabase();
+    const DeleteRunShape after = DeleteRunShapeOfDatabase();
     EXPECT_EQ(after.points, bare.points);
     std::vector<std::string> gained, lost;
     std::set_difference(after.lines.begin(), after.lines.end(), bare.lines.begin(), bare.lines.end(),
@@ -111,14 +111,14 @@ TEST_F(TerraceBankDeleteRun, DeletingTheGeneratedBanksRestoresTheBarePerimeter) 
 // The same on an L: its concave corner's mark and feet go with the banks.
 TEST_F(TerraceBankDeleteRun, DeletingTheBanksOfAnLClearsItsCornerMark) {
     SlopeGround();
-    Terrace({{kRunY - 20, kRunX - 15, 101},
-             {kRunY - 20, kRunX + 15, 101},
-             {kRunY, kRunX + 15, 101},
-             {kRunY, kRunX, 101},
-             {kRunY + 20, kRunX, 101},
-             {kRunY + 20, kRunX - 15, 101}});
+    Terrace({{kDeleteRunY - 20, kDeleteRunX - 15, 101},
+             {kDeleteRunY - 20, kDeleteRunX + 15, 101},
+             {kDeleteRunY, kDeleteRunX + 15, 101},
+             {kDeleteRunY, kDeleteRunX, 101},
+             {kDeleteRunY + 20, kDeleteRunX, 101},
+             {kDeleteRunY + 20, kDeleteRunX - 15, 101}});
     DeleteBanks();
-    const RunSiteShape bare = RunShapeOfDatabase();
+    const DeleteRunShape bare = DeleteRunShapeOfDatabase();
     FixedSlopes();
     int corners = 0, feet = 0;
     SURVCOORD rec{};
@@ -129,7 +129,7 @@ TEST_F(TerraceBankDeleteRun, DeletingTheBanksOfAnLClearsItsCornerMark) {
     EXPECT_EQ(corners, 1);
     EXPECT_GT(feet, 2);
     DeleteBanks();
-    const RunSiteShape after = RunShapeOfDatabase();
+    const DeleteRunShape after = DeleteRunShapeOfDatabase();
     EXPECT_EQ(after.points, bare.points);
     EXPECT_TRUE(after.lines == bare.lines);
 }
