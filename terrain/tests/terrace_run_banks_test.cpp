@@ -95,6 +95,34 @@ protected:
     }
 };
 
+// The earthworks of SlopeSite's 40 by 30 pad at level with banks of 1.5 in
+// cut and 2 in fill, corners left out: the pad's prism, the two long faces
+// (ground rising 0.1 away from the cut face, falling 0.1 away from the fill
+// face: a triangle of depth d and width d / (1 / slope -+ 0.1) along 30) and
+// the two end faces (ground level across them: a triangle of depth d and
+// width slope x d at each a), integrated by the midpoint rule.
+struct RunEarthworks {
+    double cut = 0, fill = 0, area = 0;
+};
+RunEarthworks RunPadEarthworks(double level) {
+    RunEarthworks e;
+    const int steps = 40000;
+    const double h = 40.0 / steps;
+    for (int i = 0; i < steps; ++i) {
+        const double depth = 100 - 0.1 * (-20 + (i + 0.5) * h) - level;  // ground less pad
+        const double slope = depth > 0 ? 1.5 : 2.0;
+        const double d = std::fabs(depth);
+        (depth > 0 ? e.cut : e.fill) += (30 * d + 2 * 0.5 * slope * d * d) * h;
+        e.area += (30 + 2 * slope * d) * h;
+    }
+    const double cutDepth = 102 - level, fillDepth = level - 98;
+    const double cutWidth = cutDepth / (1 / 1.5 - 0.1), fillWidth = fillDepth / (1 / 2.0 - 0.1);
+    e.cut += 15 * cutDepth * cutWidth;
+    e.fill += 15 * fillDepth * fillWidth;
+    e.area += 30 * (cutWidth + fillWidth);
+    return e;
+}
+
 // The balance of one pass: cut available after stripping and compaction,
 // fill required with its topsoil, and the imbalance in per cent of the
 // smaller; a side of nothing is never balanced.
@@ -205,8 +233,10 @@ TEST_F(TerraceBankRun, TheOptimisationReportIsTheOneChecked) {
     for (const std::string& line : ReportLines())
         text += line + "\n";
     // Its figures agree among themselves: the band columns sum to the
-    // totals, 685.61 less 0.1 of 651.33 is available, 617.03 and 0.1 of
-    // 619.67 required, the shortfall their difference, within 20 per cent.
+    // totals, 797.44 less 0.1 of 784.67 is available, 777.86 and 0.1 of
+    // 839.33 required, the shortfall their difference, within 20 per cent
+    // of the cut; the volumes are the pad's with its banks (within the
+    // corners' cones of the closed form of EveryOptimisedLevelHasItsBanks).
     const std::string checked = RunCheckedFile("terrace_optimisation_report.txt");
     ASSERT_FALSE(checked.empty());
     EXPECT_EQ(text, checked);
@@ -221,6 +251,78 @@ TEST_F(TerraceBankRun, APadWithoutHeightsStopsTheOptimisation) {
     EXPECT_EQ(MessagesStartingWith("The terrace has no heights"), 1);
     EXPECT_EQ(MessagesStartingWith("Unable to get terrace optimisation limits"), 1);
     EXPECT_TRUE(Boxes("Results").empty());
+}
+
+// Every level the optimisation tries has its banks: the pass after the
+// limits and each pass after a volume (whose traces go round the banks)
+// still builds them on the terrace's own sides, so that the volume reported
+// is the terrace's with its banks, which stay at the end.
+TEST_F(TerraceBankRun, EveryOptimisedLevelHasItsBanks) {
+    for (int percent : {20, 5, 1}) {
+        SCOPED_TRACE(percent);
+        SURVCOORD rec{};
+        for (unsigned r = dbfStartCoord(rec, nullptr); r != 0; r = dbfStartCoord(rec, nullptr))
+            dbfRemCoord(r);
+        SlopeSite(100);
+        Optimise(true, percent);
+        Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
+        EXPECT_EQ(terrainFamilies().terraceState.mode, kTerraceFixedSlope);
+        EXPECT_FALSE(BankNames().empty());
+        const std::vector<double> levels = PadLevels();
+        ASSERT_FALSE(levels.empty());
+        // The reported volumes are the pad's and its banks' at the final
+        // level; the corners' cones, left out of the closed form, add a
+        // little.
+        const RunEarthworks closed = RunPadEarthworks(levels.front());
+        const TerraceVolumeState& v = Volume();
+        EXPECT_GT(std::fabs(v.cutVolume), closed.cut - 5);
+        EXPECT_LT(std::fabs(v.cutVolume), closed.cut + 40);
+        EXPECT_GT(v.fillVolume, closed.fill - 5);
+        EXPECT_LT(v.fillVolume, closed.fill + 40);
+        EXPECT_GT(v.cutArea + v.fillArea, closed.area - 5);
+        EXPECT_LT(v.cutArea + v.fillArea, closed.area + 60);
+    }
+}
+
+// Nothing the cut gives counts at compaction 0: no level balances, the
+// terrace goes down at every adjustment, the twentieth ends the search with
+// its message and the report of the last pass is still written.
+TEST_F(TerraceBankRun, ALevelThatNeverBalancesStopsAfterTwentyAdjustments) {
+    SlopeSite(100);
+    Settings(3.0, 1, 0);
+    Optimise(true, 1);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
+    EXPECT_EQ(MessagesStartingWith("Results do not converge after 20 iterations"), 1);
+    EXPECT_EQ(Boxes("Results").size(), 1u);
+    std::vector<std::string> lines = ReportLines();
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "  Terrace Volume");
+    // Down to the bottom of the range the limits gave: within 2^-20 of it.
+    const std::vector<double> levels = PadLevels();
+    ASSERT_FALSE(levels.empty());
+    EXPECT_LT(levels.front(), 98);
+}
+
+// Yes to the question lists the terrace's own points at their final level,
+// without the bank points.
+TEST_F(TerraceBankRun, YesListsTheFinalTerraceElevations) {
+    SlopeSite(100);
+    Optimise(true, 20);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDYES});
+    const std::vector<std::string> lines = ReportLines();
+    const auto head = std::find(lines.begin(), lines.end(), "  Terrace Elevations");
+    ASSERT_NE(head, lines.end());
+    const std::vector<double> levels = PadLevels();
+    ASSERT_EQ(levels.size(), 4u);
+    char level[32];
+    std::snprintf(level, sizeof level, "%9.3lf", levels.front());
+    int listed = 0;
+    for (auto line = head + 5; line != lines.end() && !line->empty(); ++line) {
+        EXPECT_EQ(line->find("bz"), std::string::npos) << *line;
+        EXPECT_EQ(line->substr(line->size() - 9), level) << *line;
+        ++listed;
+    }
+    EXPECT_EQ(listed, 4);
 }
 
 }  // namespace
