@@ -325,4 +325,57 @@ TEST_F(TerraceBankRun, YesListsTheFinalTerraceElevations) {
     EXPECT_EQ(listed, 4);
 }
 
+// A Cancel leaves the database as it was whatever the terrace held before
+// the pick: no banks yet and the marks the pad was made with; the banks,
+// marks and level an optimisation left; the exclusion fences asked (and let
+// go) when the optimisation leaves fenced areas out.
+TEST_F(TerraceBankRun, ACancelAfterAnyEarlierRunLeavesTheDatabaseAsItWas) {
+    SlopeSite(100);
+    const tWorldPoints pond = {{kRunY - 5, kRunX - 5}, {kRunY + 5, kRunX - 5}, {kRunY + 5, kRunX + 5},
+                               {kRunY - 5, kRunX + 5}, {kRunY - 5, kRunX - 5}};
+    StoredFence("Polygon Names", 1, "Pond", "p*Pond", pond);
+    coreSetJobDefault("Polygon Names", "Item2", "NULL");
+    struct Case {
+        const char* what;
+        void (*command)();
+        std::vector<Answer> answers;
+        bool fences;
+        const char* cancelled;  // the caption of the dialog cancelled
+    };
+    const std::vector<Case> cases = {
+        {"fixed slopes", terrainTerraceFixedSlope, {IDCANCEL}, false, "Fixed Slope Details"},
+        {"bank creation details", terrainTerraceFixedSlope, {IDOK, IDCANCEL}, false, "Bank Creation Details"},
+        {"variable details", terrainTerraceVariableSlope, {IDCANCEL}, false, "Variable Slope Details"},
+        {"variable slopes at the first side", terrainTerraceVariableSlope, {{IDOK}, {IDCANCEL}}, false,
+         "Variable Slope Details"},
+        {"exclusion fences", terrainTerraceFixedSlope, {IDOK, IDCANCEL}, true, "Select Polygon(s)"},
+        {"details after the fences",
+         terrainTerraceFixedSlope,
+         {{IDOK}, {IDOK, "check 1642 Pond"}, {IDCANCEL}},
+         true,
+         "Bank Creation Details"},
+    };
+    const auto cancels = [&](const char* site) {
+        const TerraceDatabaseImage before = TerraceImageOfDatabase();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(site) + ": " + c.what);
+            Optimise(c.fences, 5);
+            coreSetJobDefaultInt("TerraceVolume", "Exclusions", c.fences ? 1 : 0);
+            Run(c.command, c.answers);
+            EXPECT_TRUE(TerraceImageOfDatabase() == before);
+            EXPECT_EQ(uiModalRecords().back().result, IDCANCEL);
+            EXPECT_EQ(uiModalRecords().back().caption, c.cancelled);
+            EXPECT_EQ(uiModalRecords().size(), c.answers.size() + 1);
+            EXPECT_TRUE(terrainTerraceVolumeState().fenceNames.empty());
+            EXPECT_EQ(terrainTerraceVolumeState().fences, nullptr);
+        }
+    };
+    cancels("a pad without banks");
+    coreSetJobDefaultInt("TerraceVolume", "Exclusions", 0);
+    Optimise(true, 5);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
+    ASSERT_FALSE(BankNames().empty());
+    cancels("after an optimisation");
+}
+
 }  // namespace
