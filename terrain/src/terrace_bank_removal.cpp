@@ -85,8 +85,9 @@ void CutLoose(unsigned ref, TerraceChangeRecord& changes) {
 
 // The generated points of the terrace and its corner marks: the points
 // removed (follow keeping its references) or, with detach, cut loose with
-// every change recorded there.
-void ClearBanks(const RRect& rectangle, TerraceChangeRecord* detach, TerraceFollowedRefs* follow) {
+// every change recorded there. Escape stops the pass only when escapable.
+void ClearBanks(const RRect& rectangle, TerraceChangeRecord* detach, TerraceFollowedRefs* follow,
+                bool escapable = true) {
     const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
     RRect window = rectangle;
     SURVCOORD rec{};
@@ -96,7 +97,7 @@ void ClearBanks(const RRect& rectangle, TerraceChangeRecord* detach, TerraceFoll
             if ((rec.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0 && detach == nullptr) {
                 dbfPlotPoint(ref, rec, 0);
                 ref = terrainTerraceRemoveInWindow(ref, rec, window, follow);
-                if (walked % kRemovalPollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
+                if (escapable && walked % kRemovalPollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
                     break;
                 continue;
             }
@@ -112,7 +113,7 @@ void ClearBanks(const RRect& rectangle, TerraceChangeRecord* detach, TerraceFoll
             }
         }
         ref = dbfNextCoord(rec, ref);
-        if (walked % kRemovalPollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
+        if (escapable && walked % kRemovalPollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
             break;
     }
 }
@@ -345,9 +346,9 @@ int terrainTerraceDetachBanks(unsigned& ref, RRect& rectangle, TerraceChangeReco
     return 1;
 }
 
-void terrainTerraceRemoveBankPoints(const RRect& rectangle, TerraceFollowedRefs& follow) {
+void terrainTerraceRemoveBankPoints(const RRect& rectangle, TerraceFollowedRefs& follow, bool escapable) {
     dbfDispStatus("Removing bank points (Esc to cancel)", 4);
-    ClearBanks(rectangle, nullptr, &follow);
+    ClearBanks(rectangle, nullptr, &follow, escapable);
     dbfDispStatus(nullptr, 5);
 }
 

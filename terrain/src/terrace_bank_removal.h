@@ -78,8 +78,11 @@ int terrainTerraceResetBanks(unsigned& ref, RRect& rectangle, TerraceFollowedRef
 // undoing them puts the terrace back as it was. On failure it has undone
 // changes itself (also what the caller had recorded) and answers 0.
 int terrainTerraceDetachBanks(unsigned& ref, RRect& rectangle, TerraceChangeRecord& changes);
-// The second removes the loose bank and edge points of the rectangle.
-void terrainTerraceRemoveBankPoints(const RRect& rectangle, TerraceFollowedRefs& follow);
+// The second removes the loose bank and edge points of the rectangle. After
+// the first half it goes on through Escape: a loose point belongs to no
+// network, so no later removal would find one left behind.
+void terrainTerraceRemoveBankPoints(const RRect& rectangle, TerraceFollowedRefs& follow,
+                                    bool escapable = true);
 
 // The perimeter walked from start, the leftmost terrace point, always on the
 // sharpest left turn: bank points are never entered and edge points are

@@ -169,7 +169,7 @@ void terrainTerraceRun(SURVCOORD& record, unsigned& ref) {
     TerraceFollowedRefs follow;
     follow.Follow(ref);
     follow.Follow(terrainTerraceShared().perimeter);
-    terrainTerraceRemoveBankPoints(rectangle, follow);
+    terrainTerraceRemoveBankPoints(rectangle, follow, false);
     if (s.addElevation != 0) {
         dbfDispStatus("Adjusting terrace elevations (Esc to cancel)", 4);
         terrainTerraceRaise(s.elevationConstant, rectangle);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "escape_when.h"
 #include "terrace_bank_removal.h"
 #include "terrace_database_image.h"
 #include "terrace_level_optimisation.h"
@@ -376,6 +377,52 @@ TEST_F(TerraceBankRun, ACancelAfterAnyEarlierRunLeavesTheDatabaseAsItWas) {
     Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
     ASSERT_FALSE(BankNames().empty());
     cancels("after an optimisation");
+}
+
+// Two squares of the pad touching at one corner: the sides are walked again
+// (each as a feature line) but the trace after it meets the shared corner
+// twice; the run stops with the reason and the sides go back as they were.
+TEST_F(TerraceBankRun, ATraceFailingAfterTheBanksAreCutLooseLeavesTheDatabaseAsItWas) {
+    Ground(
+        kRunY, kRunX, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
+    const double corners[][2] = {{-20, -15}, {-20, 0}, {0, 0}, {0, -15}, {0, 15}, {20, 15}, {20, 0}};
+    std::vector<unsigned> refs;
+    for (const auto& c : corners)
+        refs.push_back(Point("t" + std::to_string(refs.size()), kRunY + c[0], kRunX + c[1], 100, 2));
+    const int sides[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {2, 4}, {4, 5}, {5, 6}, {6, 2}};
+    for (const auto& side : sides)
+        Line(refs[static_cast<std::size_t>(side[0])], refs[static_cast<std::size_t>(side[1])]);
+    const TerraceDatabaseImage before = TerraceImageOfDatabase();
+    Run(terrainTerraceFixedSlope, {IDOK});
+    EXPECT_EQ(MessagesStartingWith("Polygon closes on itself"), 1);
+    EXPECT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_TRUE(TerraceImageOfDatabase() == before);
+}
+
+// Escape while the old bank points, already cut loose, are being removed:
+// none of them stays behind, as a loose point is in no terrace's network and
+// no later removal would find it. The site is dense enough for the removal
+// to look for Escape part way.
+TEST_F(TerraceBankRun, EscapeWhileTheLooseBankPointsGoLeavesNoneBehind) {
+    Ground(
+        kRunY, kRunX, 40, 1, [](double a, double) { return 100 - 0.1 * a; }, Rising);
+    FlatTerrace(kRunY - 20, kRunY + 20, kRunX - 15, kRunX + 15, 100);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK});
+    ASSERT_FALSE(BankNames().empty());
+    {
+        const EscapeWhen escape(*this, *m_cad, "Removing bank points");
+        Run(terrainTerraceFixedSlope, {IDOK, IDOK});
+        ASSERT_TRUE(escape.Pressed());
+    }
+    SURVCOORD rec{};
+    int loose = 0;
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        const auto some = [](unsigned r) { return r != 0; };
+        const bool lined = std::any_of(std::begin(rec.lines), std::end(rec.lines), some) ||
+                           std::any_of(std::begin(rec.shadows), std::end(rec.shadows), some);
+        loose += (rec.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0 && !lined ? 1 : 0;
+    }
+    EXPECT_EQ(loose, 0);
 }
 
 }  // namespace
