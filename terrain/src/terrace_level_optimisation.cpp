@@ -36,9 +36,11 @@ bool Escaped() {
     return dbfCheckEscape(Escape(), 1) != 0;
 }
 
-// The report's depth limits, from the project's list.
+// The report's depth limits, from the project's list; room for the ten
+// widest depths the depths dialog writes ("10000.000" each), so that the
+// last are not cut short.
 void ReadIntervals(TerraceCommandState& s) {
-    char text[81];
+    char text[128];
     coreGetJobDefault("Terrain", "Intervals", "1,2,3,4,5,6,7,8,9,10", text, sizeof text);
     for (int i = 0; i < kDepthIntervalCount; ++i)
         s.depthIntervals[i] = coreGetFieldDouble(text, i + 1, i + 1, ',');

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -423,6 +424,27 @@ TEST_F(TerraceBankRun, EscapeWhileTheLooseBankPointsGoLeavesNoneBehind) {
         loose += (rec.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0 && !lined ? 1 : 0;
     }
     EXPECT_EQ(loose, 0);
+}
+
+// The depths as the depths dialog writes them, the widest over 80
+// characters: the optimisation's report bands by all of them.
+TEST_F(TerraceBankRun, TheOptimisationReadsEveryDepthWritten) {
+    SlopeSite(100);
+    Optimise(true, 20);
+    const char* depths =
+        "1000.000,2000.000,3000.000,4000.000,5000.000,6000.000,7000.000,8000.000,9000.000,10000.000";
+    ASSERT_GT(std::strlen(depths), 80u);
+    coreSetJobDefault("Terrain", "Intervals", depths);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
+    const std::vector<std::string> lines = ReportLines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) {
+                               return line.rfind("  9000.000 to 10000.000", 0) == 0;
+                           }),
+              lines.end());
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.rfind("       Over 10000.000", 0) == 0; }),
+              lines.end());
 }
 
 }  // namespace
