@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -445,6 +446,48 @@ TEST_F(TerraceBankRun, TheOptimisationReadsEveryDepthWritten) {
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [](const std::string& line) { return line.rfind("       Over 10000.000", 0) == 0; }),
               lines.end());
+}
+
+// The level adjustment of the creation details raises the picked terrace
+// only: a second pad within its rectangle (marked as a last run left it)
+// and the ground under both keep their heights.
+TEST_F(TerraceBankRun, TheAdjustmentRaisesOnlyThePickedTerrace) {
+    SlopeSite(100);
+    Terrace({{kRunY - 20, kRunX + 22, 95}, {kRunY - 20, kRunX + 28, 95}, {kRunY - 10, kRunX + 28, 95}}, "o");
+    std::map<std::string, double> heights;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        heights[rec.name] = rec.z;
+    Run(terrainTerraceFixedSlope, {{IDOK}, {IDOK, "check 1140; type 1141 1.5"}});
+    ASSERT_FALSE(BankNames().empty());
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        const std::string name = rec.name;
+        if (name.find("bz") != std::string::npos)
+            continue;
+        ASSERT_EQ(heights.count(name), 1u) << name;
+        EXPECT_DOUBLE_EQ(rec.z, heights[name] + (name[0] == 't' ? 1.5 : 0)) << name;
+    }
+}
+
+// On a dense ground the removals of every pass move points into the freed
+// places; the perimeter and the pick followed, each level still has the
+// pad's four corners and its banks.
+TEST_F(TerraceBankRun, TheOptimisationFollowsThePerimeterOnADenseGround) {
+    Ground(
+        kRunY, kRunX, 40, 1, [](double a, double) { return 100 - 0.1 * a; }, Rising);
+    FlatTerrace(kRunY - 20, kRunY + 20, kRunX - 15, kRunX + 15, 101);
+    Optimise(true, 1);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
+    EXPECT_TRUE(Boxes("Error").empty());
+    const std::vector<double> levels = PadLevels();
+    ASSERT_EQ(levels.size(), 4u);
+    const RunEarthworks closed = RunPadEarthworks(levels.front());
+    const TerraceVolumeState& v = Volume();
+    EXPECT_GT(std::fabs(v.cutVolume), closed.cut - 5);
+    EXPECT_LT(std::fabs(v.cutVolume), closed.cut + 40);
+    EXPECT_GT(v.fillVolume, closed.fill - 5);
+    EXPECT_LT(v.fillVolume, closed.fill + 40);
+    EXPECT_LE(terrainTerraceBalance(v, 100, 0.1).imbalance, 1);
 }
 
 }  // namespace
