@@ -490,4 +490,29 @@ TEST_F(TerraceBankRun, TheOptimisationFollowsThePerimeterOnADenseGround) {
     EXPECT_LE(terrainTerraceBalance(v, 100, 0.1).imbalance, 1);
 }
 
+// Escape while a pass computes its volume leaves the search: the mode is
+// the command's again, the fences are let go and the report of that pass
+// is still written, the question still asked.
+TEST_F(TerraceBankRun, EscapeDuringAPassVolumeStillReports) {
+    SlopeSite(100);
+    const tWorldPoints pond = {{kRunY - 5, kRunX - 5}, {kRunY + 5, kRunX - 5}, {kRunY + 5, kRunX + 5},
+                               {kRunY - 5, kRunX + 5}, {kRunY - 5, kRunX - 5}};
+    StoredFence("Polygon Names", 1, "Pond", "p*Pond", pond);
+    coreSetJobDefault("Polygon Names", "Item2", "NULL");
+    coreSetJobDefaultInt("TerraceVolume", "Exclusions", 1);
+    Optimise(true, 1);
+    {
+        const EscapeWhen escape(*this, *m_cad, "Calculating volume");
+        Run(terrainTerraceFixedSlope, {{IDOK}, {IDOK, "check 1642 Pond"}, {IDOK}, {IDOK}, {IDNO}});
+        ASSERT_TRUE(escape.Pressed());
+    }
+    EXPECT_EQ(terrainFamilies().terraceState.mode, kTerraceFixedSlope);
+    EXPECT_TRUE(terrainTerraceVolumeState().fenceNames.empty());
+    EXPECT_EQ(terrainTerraceVolumeState().fences, nullptr);
+    EXPECT_TRUE(Boxes("Error").empty());
+    EXPECT_EQ(Boxes("Results").size(), 1u);
+    const std::vector<std::string> lines = ReportLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Terrace Volume"), lines.end());
+}
+
 }  // namespace
