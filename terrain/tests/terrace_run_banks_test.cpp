@@ -515,4 +515,29 @@ TEST_F(TerraceBankRun, EscapeDuringAPassVolumeStillReports) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  Terrace Volume"), lines.end());
 }
 
+// An L-shaped pad's banks mark its concave corner; a Cancel puts that mark
+// back with the banks.
+TEST_F(TerraceBankRun, ACancelPutsBackTheConcaveCornersMark) {
+    Ground(
+        kRunY, kRunX, 100, 10, [](double a, double) { return 100 - 0.1 * a; }, Rising);
+    Terrace({{kRunY - 20, kRunX - 15, 101},
+             {kRunY - 20, kRunX + 15, 101},
+             {kRunY, kRunX + 15, 101},
+             {kRunY, kRunX, 101},
+             {kRunY + 20, kRunX, 101},
+             {kRunY + 20, kRunX - 15, 101}});
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK});
+    int corners = 0;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        corners += (rec.surface & kTerraceCornerFlag) != 0 ? 1 : 0;
+    ASSERT_GT(corners, 0);
+    const TerraceDatabaseImage before = TerraceImageOfDatabase();
+    for (const std::vector<Answer>& answers :
+         {std::vector<Answer>{IDCANCEL}, std::vector<Answer>{IDOK, IDCANCEL}}) {
+        Run(terrainTerraceFixedSlope, answers);
+        EXPECT_TRUE(TerraceImageOfDatabase() == before) << answers.size();
+    }
+}
+
 }  // namespace
