@@ -194,6 +194,10 @@ int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectang
         ErrorMessage("Terrace optimisation terminated due to error", terrainMainWindow());
         return volumes;
     }
+    // Left before any volume: the volume state holds another computation's
+    // figures, not this terrace's.
+    if (volumes == 0)
+        return 0;
     terrainTerraceOptimisationReport();
     if (MessageBox(terrainMainWindow(), "Print final terrace elevations", "Results",
                    MB_YESNO | MB_ICONQUESTION) == IDYES)

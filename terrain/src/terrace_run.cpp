@@ -177,7 +177,8 @@ void terrainTerraceRun(SURVCOORD& record, unsigned& ref) {
     }
     s.nameCounter = 1;
     terrainTerraceBanks(s.spacing, 2 * s.searchDistance, 0, -s.searchDistance, slopes);
-    if (s.optimize != 0)
+    // Escape during the banks ends the run: every pass would stop at once.
+    if (s.optimize != 0 && Escape() == 0)
         terrainTerraceOptimiseLevel(record, ref, rectangle, slopes);
     terrainTerraceSkippedStationsReport();
 }

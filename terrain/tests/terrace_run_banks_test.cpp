@@ -540,4 +540,33 @@ TEST_F(TerraceBankRun, ACancelPutsBackTheConcaveCornersMark) {
     }
 }
 
+// Escape during the first banks, or in the first pass before its volume:
+// no level is computed, so nothing is reported (the volume state still
+// holds an earlier command's figures) and the final elevations are not
+// offered.
+TEST_F(TerraceBankRun, EscapeBeforeAnyVolumeReportsNoOptimisation) {
+    for (const char* stage : {"Doing side 2 of 4", "Adjusting terrace elevations"}) {
+        SCOPED_TRACE(stage);
+        SURVCOORD rec{};
+        for (unsigned r = dbfStartCoord(rec, nullptr); r != 0; r = dbfStartCoord(rec, nullptr))
+            dbfRemCoord(r);
+        SlopeSite(100);
+        Optimise(true, 5);
+        TerraceVolumeState& stale = terrainTerraceVolumeState();
+        stale.cutVolume = -4321;
+        stale.fillVolume = 1234;
+        {
+            const EscapeWhen escape(*this, *m_cad, stage);
+            Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
+            ASSERT_TRUE(escape.Pressed());
+        }
+        const std::vector<std::string> lines = ReportLines();
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "  Terrace Volume"), lines.end());
+        EXPECT_TRUE(Boxes("Results").empty());
+        EXPECT_EQ(MessagesStartingWith("Terrace optimisation terminated"), 0);
+        EXPECT_EQ(MessagesStartingWith("Unable to get terrace optimisation limits"), 0);
+        EXPECT_EQ(terrainFamilies().terraceState.mode, kTerraceFixedSlope);
+    }
+}
+
 }  // namespace
