@@ -569,4 +569,33 @@ TEST_F(TerraceBankRun, EscapeBeforeAnyVolumeReportsNoOptimisation) {
     }
 }
 
+// Escape while the last run's marks are cleared abandons the run before
+// anything but marks has changed: the old banks and sides stay as they were.
+TEST_F(TerraceBankRun, EscapeWhileTheMarksAreClearedChangesOnlyMarks) {
+    Ground(
+        kRunY, kRunX, 40, 1, [](double a, double) { return 100 - 0.1 * a; }, Rising);
+    FlatTerrace(kRunY - 20, kRunY + 20, kRunX - 15, kRunX + 15, 100);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK});
+    ASSERT_FALSE(BankNames().empty());
+    const auto unmarked = [] {
+        TerraceDatabaseImage image;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+            std::fill(std::begin(rec.work), std::end(rec.work), 0);
+            std::vector<unsigned char> bytes(kSurvCoordSize);
+            dbfEncodeCoord(rec, bytes.data());
+            image[ref] = bytes;
+        }
+        return image;
+    };
+    const TerraceDatabaseImage before = unmarked();
+    {
+        const EscapeWhen escape(*this, *m_cad, "Resetting bank flags");
+        Run(terrainTerraceFixedSlope, {IDOK, IDOK});
+        ASSERT_TRUE(escape.Pressed());
+    }
+    EXPECT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_TRUE(unmarked() == before);
+}
+
 }  // namespace
