@@ -598,4 +598,27 @@ TEST_F(TerraceBankRun, EscapeWhileTheMarksAreClearedChangesOnlyMarks) {
     EXPECT_TRUE(unmarked() == before);
 }
 
+// Cut that counts twice (200 per cent compaction) is balanced by a pad
+// higher than plain cut is: more fill for the same ground (no cut at all
+// sends it down: ALevelThatNeverBalancesStopsAfterTwentyAdjustments).
+TEST_F(TerraceBankRun, TheSearchRaisesThePadWhenTheCutCountsMore) {
+    std::vector<double> balanced;
+    for (double compaction : {100.0, 200.0}) {
+        SCOPED_TRACE(compaction);
+        SURVCOORD rec{};
+        for (unsigned r = dbfStartCoord(rec, nullptr); r != 0; r = dbfStartCoord(rec, nullptr))
+            dbfRemCoord(r);
+        SlopeSite(100);
+        Settings(3.0, 1, compaction);
+        Optimise(true, 5);
+        Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
+        EXPECT_TRUE(Boxes("Error").empty());
+        EXPECT_LE(terrainTerraceBalance(Volume(), compaction, 0.1).imbalance, 5);
+        const std::vector<double> levels = PadLevels();
+        ASSERT_FALSE(levels.empty());
+        balanced.push_back(levels.front());
+    }
+    EXPECT_GT(balanced[1], balanced[0] + 0.1);
+}
+
 }  // namespace
