@@ -11,6 +11,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
+#include "database/points/surfaces.h"
 #include "output/output_wnd.h"
 #include "platform/ui/message_box.h"
 #include "terrace_bank_removal.h"
@@ -112,6 +113,28 @@ RRect MarkedByThePasses() {
     return RRect{limits.maxY + margin, limits.minY - margin, limits.minX - margin, limits.maxX + margin};
 }
 
+// The level the raise moves: the mean height of the terrace's own marked
+// points in rectangle (the banks, down to the ground, left out); false when
+// there are none.
+bool PadLevel(const RRect& rectangle, double& level) {
+    const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
+    RRect window = rectangle;
+    SURVCOORD point{};
+    double sum = 0;
+    unsigned count = 0;
+    for (unsigned at = dbfStartCoord(point, &window); at != 0; at = dbfNextCoord(point, at)) {
+        if (point.work[0] == 0 || dbfCheckSurface(point.surface, work) == 0 ||
+            (point.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0)
+            continue;
+        sum += point.z;
+        ++count;
+    }
+    if (count == 0)
+        return false;
+    level = sum / count;
+    return true;
+}
+
 }  // namespace
 
 TerraceBalance terrainTerraceBalance(const TerraceVolumeState& v, double compaction, double topsoil) {
@@ -158,6 +181,10 @@ int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectang
             return 0;
         }
     }
+    // The network's mean takes in the banks, which reach the ground: the
+    // bisection's level is the terrace's own, else a pad built far from the
+    // ground is searched for over a range shifted away from its balance.
+    PadLevel(rectangle, current);
     upper += s.topsoil;
     lower -= s.topsoil;
     double adjustment = (upper + lower) / 2 - current;

@@ -236,8 +236,8 @@ TEST_F(TerraceBankRun, TheOptimisationReportIsTheOneChecked) {
     for (const std::string& line : ReportLines())
         text += line + "\n";
     // Its figures agree among themselves: the band columns sum to the
-    // totals, 797.44 less 0.1 of 784.67 is available, 777.86 and 0.1 of
-    // 839.33 required, the shortfall their difference, within 20 per cent
+    // totals, 812.89 less 0.1 of 801.67 is available, 761.32 and 0.1 of
+    // 821.33 required, the shortfall their difference, within 20 per cent
     // of the cut; the volumes are the pad's with its banks (within the
     // corners' cones of the closed form of EveryOptimisedLevelHasItsBanks).
     const std::string checked = RunCheckedFile("terrace_optimisation_report.txt");
@@ -619,6 +619,29 @@ TEST_F(TerraceBankRun, TheSearchRaisesThePadWhenTheCutCountsMore) {
         balanced.push_back(levels.front());
     }
     EXPECT_GT(balanced[1], balanced[0] + 0.1);
+}
+
+// A pad built well above or below the ground balances at the same level as
+// one built near it: the search is about the pad's own level, not the mean
+// of its network with the banks down to the ground.
+TEST_F(TerraceBankRun, APadFarFromTheGroundBalancesWhereOneNearItDoes) {
+    std::vector<double> balanced;
+    for (double start : {100.0, 108.0, 93.0}) {
+        SCOPED_TRACE(start);
+        SURVCOORD rec{};
+        for (unsigned r = dbfStartCoord(rec, nullptr); r != 0; r = dbfStartCoord(rec, nullptr))
+            dbfRemCoord(r);
+        SlopeSite(start);
+        Optimise(true, 1);
+        Run(terrainTerraceFixedSlope, {IDOK, IDOK, IDOK, IDNO});
+        EXPECT_EQ(MessagesStartingWith("Results do not converge"), 0);
+        EXPECT_LE(terrainTerraceBalance(Volume(), 100, 0.1).imbalance, 1);
+        const std::vector<double> levels = PadLevels();
+        ASSERT_FALSE(levels.empty());
+        balanced.push_back(levels.front());
+    }
+    EXPECT_NEAR(balanced[1], balanced[0], 0.05);
+    EXPECT_NEAR(balanced[2], balanced[0], 0.05);
 }
 
 }  // namespace
