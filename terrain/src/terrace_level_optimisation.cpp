@@ -65,9 +65,6 @@ bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, const RRect& marke
     if (Escaped())
         return false;
     s.nameCounter = 1;
-    // The limits' and the last volume's traces went round the banks and left
-    // their own count; the banks are built on the terrace's perimeter.
-    s.perimeterCount = static_cast<unsigned>(terrainTerraceShared().perimeter.size());
     terrainTerraceBanks(s.spacing, 2 * s.searchDistance, 0, -s.searchDistance, slopes);
     if (Escaped())
         return false;
