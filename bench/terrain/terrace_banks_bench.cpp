@@ -21,7 +21,8 @@
 // removal, the terrace moved, a generation and a volume) beside one
 // generation and one volume computed alone (reference_s); target
 // pass_over_reference at most 1.1, and the cost a pass the same at both
-// pass counts.
+// pass counts. pass_over_removal_and_reference adds the bank removal every
+// pass makes to the reference.
 //
 // BM_TerraceBanksPerMetre: the generation for squares of 50, 100, 200 and
 // 500 m perimeter; counter us_per_metre_<perimeter>m, to stay flat across
@@ -271,11 +272,16 @@ void BM_TerraceOptimisationPerPass(benchmark::State& state) {
     s.exclusions = 0;
     tTerraceSite terrace = AddTerrace(survey, 100, 60, 1);
     bool ran = Trace(terrace.first);
-    std::vector<double> generation, volume;
+    std::vector<double> generation, volume, removal;
     std::vector<BankSlopes> slopes;
     for (auto _ : state) {
         for (int round = 0; round < kRounds && ran; ++round) {
-            ran = (round == 0 || Reset(terrace)) && Trace(terrace.first);
+            if (round > 0) {
+                RRect rectangle{};
+                removal.push_back(
+                    Seconds([&] { ran = terrainTerraceResetBanks(terrace.first, rectangle) == 1; }));
+            }
+            ran = ran && Trace(terrace.first);
             slopes.assign(terrainTerraceShared().perimeter.size(), BankSlopes{kCut, kFill});
             generation.push_back(Seconds([&] { Generate(); }));
             volume.push_back(Seconds([&] { ran = ran && PassVolume(terrace); }));
@@ -315,6 +321,11 @@ void BM_TerraceOptimisationPerPass(benchmark::State& state) {
     state.counters["reference_s"] = reference;
     state.counters["pass_over_reference_10pc"] = state.counters["pass_s_10pc"] / reference;
     state.counters["pass_over_reference_1pc"] = state.counters["pass_s_1pc"] / reference;
+    // The same with the bank removal every pass also makes.
+    const double withRemoval = reference + Median(removal);
+    state.counters["removal_s"] = Median(removal);
+    state.counters["pass_over_removal_and_reference_10pc"] = state.counters["pass_s_10pc"] / withRemoval;
+    state.counters["pass_over_removal_and_reference_1pc"] = state.counters["pass_s_1pc"] / withRemoval;
     state.counters["model_s"] = modelSeconds;
 }
 BENCHMARK(BM_TerraceOptimisationPerPass)->Unit(benchmark::kSecond)->Iterations(1);
