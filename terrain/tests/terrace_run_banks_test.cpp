@@ -19,7 +19,9 @@
 #include "escape_when.h"
 #include "terrace_bank_removal.h"
 #include "terrace_database_image.h"
+#include "terrace_dialog_runners.h"
 #include "terrace_level_optimisation.h"
+#include "terrace_shared.h"
 #include "terrace_volume_fixture.h"
 #include "terrain/terraces.h"
 
@@ -642,6 +644,35 @@ TEST_F(TerraceBankRun, APadFarFromTheGroundBalancesWhereOneNearItDoes) {
     }
     EXPECT_NEAR(balanced[1], balanced[0], 0.05);
     EXPECT_NEAR(balanced[2], balanced[0], 0.05);
+}
+
+}  // namespace
+
+namespace {
+
+// A first level within the per cent asked is taken at once: one volume, no
+// adjustment, the report written.
+TEST_F(TerraceBankRun, AFirstLevelWithinThePerCentIsTakenAtOnce) {
+    SlopeSite(100);
+    Run(terrainTerraceFixedSlope, {IDOK, IDOK});
+    ASSERT_FALSE(BankNames().empty());
+    TerraceCommandState& s = terrainFamilies().terraceState;
+    s.optimize = 1;
+    s.optimizeTolerance = 20;
+    std::vector<BankSlopes> slopes(terrainTerraceShared().perimeter.size(), BankSlopes{1.5, 2});
+    unsigned ref = terrainTerraceShared().perimeter.front();
+    SURVCOORD record{};
+    ASSERT_TRUE(dbfGrabCoord(record, ref));
+    RRect rectangle{};
+    uiClearAnswers();
+    m_report.Clear();
+    uiQueueAnswer(IDOK);  // the report's destination
+    uiQueueAnswer(IDNO);  // "Print final terrace elevations"
+    EXPECT_EQ(terrainTerraceOptimiseLevel(record, ref, rectangle, slopes), 1);
+    const TerraceBalance b = terrainTerraceBalance(Volume(), s.compaction, s.topsoil);
+    EXPECT_LE(b.imbalance, 20);
+    EXPECT_EQ(Boxes("Results").size(), 1u);
+    ASSERT_FALSE(ReportLines().empty());
 }
 
 }  // namespace
