@@ -47,6 +47,31 @@ void ReadIntervals(TerraceCommandState& s) {
         s.depthIntervals[i] = coreGetFieldDouble(text, i + 1, i + 1, ',');
 }
 
+// The picked point, its reference and the run's perimeter count kept across
+// a call that traces the terrace with its banks (the limits, a volume): the
+// trace moves the reference and counts its own perimeter, while the next
+// generation walks the terrace's own.
+class KeptAcrossTrace {
+public:
+    KeptAcrossTrace(SURVCOORD& record, unsigned& ref)
+        : m_record(record), m_ref(ref), m_savedRecord(record), m_savedRef(ref),
+          m_perimeterCount(terrainFamilies().terraceState.perimeterCount) {}
+    ~KeptAcrossTrace() {
+        m_record = m_savedRecord;
+        m_ref = m_savedRef;
+        terrainFamilies().terraceState.perimeterCount = m_perimeterCount;
+    }
+    KeptAcrossTrace(const KeptAcrossTrace&) = delete;
+    KeptAcrossTrace& operator=(const KeptAcrossTrace&) = delete;
+
+private:
+    SURVCOORD& m_record;
+    unsigned& m_ref;
+    const SURVCOORD m_savedRecord;
+    const unsigned m_savedRef;
+    const unsigned m_perimeterCount;
+};
+
 // One level: the banks removed, the terrace moved by difference, the banks
 // built again and the volume computed. False when the loop must end (Escape,
 // a failed removal); failed is set when the volume could not be computed.
@@ -72,17 +97,13 @@ bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, const RRect& marke
         cad->gsZoomRect(rectangle.minY, rectangle.minX, rectangle.maxY, rectangle.maxX);
     const TerraceMode mode = s.mode;
     s.mode = kTerraceOptimiseVolume;
-    SURVCOORD savedRecord = record;
-    unsigned savedRef = ref;
-    // The volume traces the terrace with its banks; the next generation
-    // walks the count of the terrace's own perimeter.
-    const unsigned perimeterCount = s.perimeterCount;
-    const int computed = terrainTerracePerimeterCommand(record, ref);
+    int computed = 0;
+    {
+        const KeptAcrossTrace kept(record, ref);
+        computed = terrainTerracePerimeterCommand(record, ref);
+    }
     ++volumes;
     s.mode = mode;
-    s.perimeterCount = perimeterCount;
-    record = savedRecord;
-    ref = savedRef;
     if (computed == 0) {
         failed = true;
         return false;
@@ -164,19 +185,15 @@ int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectang
     if (COutputWnd* out = terrainState().output)
         out->Setup(1);
     double lower = 0, upper = 0, current = 0;
+    int found = 0;
     {
-        SURVCOORD savedRecord = record;
-        unsigned savedRef = ref;
-        const unsigned perimeterCount = s.perimeterCount;
-        const int found = terrainTerraceLimits(record, ref, lower, upper, current);
-        s.perimeterCount = perimeterCount;
-        record = savedRecord;
-        ref = savedRef;
-        if (found == 0) {
-            releaseFences();
-            ErrorMessage("Unable to get terrace optimisation limits", terrainMainWindow());
-            return 0;
-        }
+        const KeptAcrossTrace kept(record, ref);
+        found = terrainTerraceLimits(record, ref, lower, upper, current);
+    }
+    if (found == 0) {
+        releaseFences();
+        ErrorMessage("Unable to get terrace optimisation limits", terrainMainWindow());
+        return 0;
     }
     // The network's mean takes in the banks, which reach the ground: the
     // bisection's level is the terrace's own, else a pad built far from the

@@ -43,10 +43,8 @@ bool TracePerimeter(unsigned start) {
     dbfFindPoly(start, 0, traced, status, terrainFamilies().terrace.perimPen, 1);
     if (status != kPolyClosed) {
         dbfSetErrorHook();
-        const char* text = status == kPolyRevisit   ? "Polygon closes on itself"
-                           : status == kPolyTooLong ? "Open polygon encountered"
-                                                    : "Connecting line not found";
-        ErrorMessage(text, terrainMainWindow());
+        const char* text = dbfPolyFailureText(status);
+        ErrorMessage(text[0] != '\0' ? text : "Connecting line not found", terrainMainWindow());
         return false;
     }
     std::vector<unsigned>& perimeter = terrainTerraceShared().perimeter;
