@@ -1,5 +1,7 @@
 #include "terrace_run.h"
 
+#include <vector>
+
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
@@ -57,6 +59,37 @@ void ReleaseFences() {
     terrainTerraceReleaseFences(terrainTerraceVolumeState());
 }
 
+// The slopes and details of the banks about to be built: the slopes dialog
+// of the command, the exclusion fences when the optimisation uses them, and
+// the creation details. False when one was cancelled (the fences then let
+// go).
+bool AskBankSettings(std::vector<BankSlopes>& slopes) {
+    TerraceCommandState& s = terrainFamilies().terraceState;
+    if (s.mode == kTerraceFixedSlope) {
+        if (terrainFixedSlopeDialog(slopes) == 0)
+            return false;
+    } else if (terrainVariableDetailsDialog() == 0 || terrainVariableSlopeDialog(slopes) == 0) {
+        return false;
+    }
+    if (s.optimize == 0)
+        s.exclusions = 0;
+    TerraceVolumeState& v = terrainTerraceVolumeState();
+    if (s.exclusions != 0) {
+        ReleaseFences();
+        if (terrainVolumeFenceDialog(&v.fenceNames) == 0) {
+            ReleaseFences();
+            return false;
+        }
+        terrainTerracePreloadFences(v);
+    }
+    if (terrainAdjustDetailsDialog() == 0) {
+        if (s.exclusions != 0)
+            ReleaseFences();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool terrainTerraceClearMarks(TerraceChangeRecord* changes, const RRect* window) {
@@ -96,33 +129,6 @@ void terrainTerraceRaise(double difference, const RRect& rectangle) {
     }
 }
 
-bool terrainTerraceAskBankSettings(std::vector<BankSlopes>& slopes) {
-    TerraceCommandState& s = terrainFamilies().terraceState;
-    if (s.mode == kTerraceFixedSlope) {
-        if (terrainFixedSlopeDialog(slopes) == 0)
-            return false;
-    } else if (terrainVariableDetailsDialog() == 0 || terrainVariableSlopeDialog(slopes) == 0) {
-        return false;
-    }
-    if (s.optimize == 0)
-        s.exclusions = 0;
-    TerraceVolumeState& v = terrainTerraceVolumeState();
-    if (s.exclusions != 0) {
-        ReleaseFences();
-        if (terrainVolumeFenceDialog(&v.fenceNames) == 0) {
-            ReleaseFences();
-            return false;
-        }
-        terrainTerracePreloadFences(v);
-    }
-    if (terrainAdjustDetailsDialog() == 0) {
-        if (s.exclusions != 0)
-            ReleaseFences();
-        return false;
-    }
-    return true;
-}
-
 void terrainTerraceRun(SURVCOORD& record, unsigned& ref) {
     if (CCadWindow* cad = terrainState().cad) {
         cad->EndFunc();
@@ -160,7 +166,7 @@ void terrainTerraceRun(SURVCOORD& record, unsigned& ref) {
     if (Escape() != 0 || !TracePerimeter(ref))
         return goBack();
     std::vector<BankSlopes> slopes(s.perimeterCount + 1);
-    if (!terrainTerraceAskBankSettings(slopes))
+    if (!AskBankSettings(slopes))
         return goBack();
     // Answered: the old banks go and the new are built.
     changes.Clear();

@@ -4,13 +4,10 @@
 // banks removed and, for the bank commands, the slopes asked and new banks
 // built (with the level optimised when asked), or the drag started.
 
-#include <vector>
-
 #include "core/geometry_records.h"
 #include "database/points/survey_coord.h"
 
 class TerraceChangeRecord;
-struct BankSlopes;
 
 // record and ref: the picked point; the bank removal leaves ref on the
 // terrace's leftmost point. A dialog cancelled leaves the point database as
@@ -25,9 +22,3 @@ bool terrainTerraceClearMarks(TerraceChangeRecord* changes = nullptr, const RRec
 // Adds difference to the height of every marked work-surface point inside
 // rectangle.
 void terrainTerraceRaise(double difference, const RRect& rectangle);
-
-// The slopes and details of the banks about to be built (steps of the run
-// between the trace and the generation): the slopes dialog of the command,
-// the exclusion fences when the optimisation uses them, and the creation
-// details. False when one was cancelled (the fences then let go).
-bool terrainTerraceAskBankSettings(std::vector<BankSlopes>& slopes);
