@@ -19,6 +19,7 @@
 #include "section_frame.h"
 #include "terrace_perimeter_command.h"
 #include "terrace_perimeter_polygon.h"
+#include "terrace_shared.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
@@ -35,14 +36,6 @@ constexpr double kSamePlace = 1e-6;
 
 double TopTol(double reference) {
     return std::fabs(reference) * 1e-12 + 1e-12;
-}
-
-bool ReadReference(CMemFile& file, unsigned& ref) {
-    std::uint32_t value = 0;
-    if (file.Read(&value, sizeof value) != sizeof value)
-        return false;
-    ref = value;
-    return true;
 }
 
 // A profile point at the chainage, on the ground between its neighbours,
@@ -93,7 +86,7 @@ int Limits(SURVCOORD& record, unsigned& ref, CMemFile& network, CMemFile& perime
     network.SeekToBegin();
     for (unsigned k = 0; k < n; ++k) {
         unsigned member = 0;
-        if (ReadReference(network, member) && dbfGrabCoord(point, member))
+        if (terrainReadTerraceRef(network, member) && dbfGrabCoord(point, member))
             sum += point.z;
     }
     lowest = low;
@@ -174,7 +167,7 @@ void terrainGenerateBankTop(CMemFile& perimeter) {
     for (unsigned i = 0; i < count; ++i) {
         unsigned ref = 0;
         SURVCOORD point{};
-        if (!ReadReference(perimeter, ref) || !dbfGrabCoord(point, ref))
+        if (!terrainReadTerraceRef(perimeter, ref) || !dbfGrabCoord(point, ref))
             return;
         if (i > 0) {
             profile.Destroy();

@@ -24,6 +24,7 @@
 #include "terrace_bank_removal.h"
 #include "terrace_network_copy.h"
 #include "terrace_perimeter_command.h"
+#include "terrace_shared.h"
 #include "terrain/model_validation.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -92,10 +93,6 @@ void ClearMarks(const RRect& limits) {
         }
 }
 
-bool ReadReference(CMemFile& file, std::uint32_t& ref) {
-    return file.Read(&ref, sizeof ref) == sizeof ref;
-}
-
 // The copies made ground: the base surface's number, a corner keeping its
 // flag, and the terrace's mark.
 void PutCopiesOnBase(CMemFile& network, unsigned count) {
@@ -104,7 +101,7 @@ void PutCopiesOnBase(CMemFile& network, unsigned count) {
     SURVCOORD rec{};
     for (unsigned i = 0; i < count; ++i) {
         std::uint32_t ref = 0;
-        if (!ReadReference(network, ref))
+        if (!terrainReadTerraceRef(network, ref))
             break;
         if (!dbfGrabCoord(rec, ref))
             continue;
@@ -159,7 +156,7 @@ public:
         SURVCOORD rec{}, other{};
         for (unsigned i = 0; i < count; ++i) {
             std::uint32_t ref = 0;
-            if (!ReadReference(network, ref))
+            if (!terrainReadTerraceRef(network, ref))
                 break;
             m_points.insert(ref);
             if (!dbfGrabCoord(rec, ref))
@@ -429,7 +426,7 @@ int terrainMergeTerrace(CMemFile& network, unsigned networkCount, CMemFile& peri
         std::uint32_t previous = 0;
         for (unsigned i = 0; i < perimeterCount; ++i) {
             std::uint32_t ref = 0;
-            if (!ReadReference(perimeter, ref))
+            if (!terrainReadTerraceRef(perimeter, ref))
                 break;
             if (i > 0)
                 terrainCutGroundLines(previous, ref);
@@ -439,7 +436,7 @@ int terrainMergeTerrace(CMemFile& network, unsigned networkCount, CMemFile& peri
         perimeter.SeekToBegin();
         for (unsigned i = 0; i < perimeterCount; ++i) {
             std::uint32_t ref = 0;
-            if (!ReadReference(perimeter, ref))
+            if (!terrainReadTerraceRef(perimeter, ref))
                 break;
             terrainStitchPerimeterPoint(ref);
             progress.At(perimeterCount + i + 1);

@@ -23,6 +23,7 @@
 #include "database/road/ground_sections.h"
 #include "platform/win/mem_file.h"
 #include "terrace_bank_removal.h"
+#include "terrace_shared.h"
 #include "terrain_state.h"
 
 namespace {
@@ -130,10 +131,6 @@ void EndProgress() {
     dbfDispStatus("", 5);
 }
 
-bool ReadReference(CMemFile& file, std::uint32_t& ref) {
-    return file.Read(&ref, sizeof ref) == sizeof ref;
-}
-
 // Walks meeting the temporary surface's points, which no surface shows,
 // while the object lives.
 class RawWalk {
@@ -148,7 +145,7 @@ public:
 // stood before to where it stands now.
 void TurnReferences(CMemFile& file, const std::unordered_map<std::uint32_t, std::uint32_t>& now) {
     file.SeekToBegin();
-    for (std::uint32_t ref = 0; ReadReference(file, ref);)
+    for (std::uint32_t ref = 0; terrainReadTerraceRef(file, ref);)
         if (const auto at = now.find(ref); at != now.end()) {
             file.Seek(-static_cast<std::int64_t>(sizeof ref), CMemFile::current);
             file.Write(&at->second, sizeof at->second);
@@ -220,7 +217,7 @@ bool NumberNetwork(unsigned n, CMemFile& network, int& flag) {
     for (unsigned k = 1; k <= n; ++k) {
         std::uint32_t ref = 0;
         SURVCOORD point{};
-        if (!ReadReference(network, ref) || !dbfGrabCoord(point, ref)) {
+        if (!terrainReadTerraceRef(network, ref) || !dbfGrabCoord(point, ref)) {
             flag = 1;
             return false;
         }
@@ -238,7 +235,7 @@ bool WritePoints(unsigned n, CMemFile& network, std::FILE* file, int& flag) {
     for (unsigned k = 0; k < n; ++k) {
         std::uint32_t ref = 0;
         SURVCOORD point{};
-        if (!ReadReference(network, ref) || !dbfGrabCoord(point, ref)) {
+        if (!terrainReadTerraceRef(network, ref) || !dbfGrabCoord(point, ref)) {
             flag = 1;
             return false;
         }
@@ -297,7 +294,7 @@ unsigned AddCopies(unsigned n, CMemFile& network, CMemFile& perimeter, std::FILE
                 copy.features = static_cast<std::uint8_t>(copy.features | 1u << j);
         }
         std::uint32_t own = 0;
-        if (!ReadReference(network, own)) {
+        if (!terrainReadTerraceRef(network, own)) {
             flag = 1;
             break;
         }
@@ -323,7 +320,7 @@ unsigned AddCopies(unsigned n, CMemFile& network, CMemFile& perimeter, std::FILE
         network.Write(&stored, sizeof stored);
         const std::uint64_t resume = network.GetPosition();
         perimeter.SeekToBegin();
-        for (std::uint32_t ref = 0; ReadReference(perimeter, ref);)
+        for (std::uint32_t ref = 0; terrainReadTerraceRef(perimeter, ref);)
             if (ref == own) {
                 perimeter.Seek(-static_cast<std::int64_t>(sizeof ref), CMemFile::current);
                 perimeter.Write(&stored, sizeof stored);

@@ -5,6 +5,7 @@
 #include "cad/window/cad_window.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
+#include "platform/win/mem_file.h"
 #include "terrain_state.h"
 
 TerraceShared& terrainTerraceShared() {
@@ -73,4 +74,8 @@ void terrainTerraceDrawOutline(int drawMode, int pen) {
         cad->gsDisplayLine(outline[i - 1].y, outline[i - 1].x, outline[i].y, outline[i].x, pen & 0xff, 1,
                            0.0f, nullptr);
     }
+}
+
+bool terrainReadTerraceRef(CMemFile& file, std::uint32_t& ref) {
+    return file.Read(&ref, sizeof ref) == sizeof ref;
 }

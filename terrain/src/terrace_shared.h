@@ -3,12 +3,15 @@
 // the library: the perimeter traced last, the pick filter and the outline
 // the drag moves.
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "core/geometry_records.h"
 #include "database/points/name_filter.h"
 #include "database/points/survey_coord.h"
+
+class CMemFile;
 
 struct TerraceShared {
     // Point references from the leftmost point clockwise; closed, the last
@@ -47,3 +50,7 @@ private:
 // naming the points it holds when they are moved.
 unsigned terrainTerraceRemoveInWindow(unsigned ref, SURVCOORD& rec, const RRect& window,
                                       TerraceFollowedRefs* follow = nullptr);
+
+// The next 32-bit point reference of a network or perimeter file; false at
+// its end.
+bool terrainReadTerraceRef(CMemFile& file, std::uint32_t& ref);
