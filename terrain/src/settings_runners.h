@@ -46,6 +46,12 @@ int terrainVolumeFenceDialog(std::vector<std::string>* fences);
 int terrain3DViewSurfaceDialog(int mode);
 // The 3D plot's view, pens and layer, the angles in radians.
 int terrain3DPlotDialog();
+// The pixel size of a saved 3D view image: 1 on OK with the chosen width and
+// height and the aspect ratio to render with (width / height as handed in
+// while "Maintain current aspect ratio" stays ticked, else the new size's).
+int terrainBitmapSizeDialog(int& width, int& height, double& aspectRatio);
+// A fly path point's surface elevation typed where none could be found; 1 on OK.
+int terrainFlyHeightDialog(double& level);
 
 // The string commands' settings (the current string is the selected one,
 // empty when none is).
