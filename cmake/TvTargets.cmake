@@ -111,13 +111,15 @@ if(TV_BUILD_TESTS)
     <filesystem> <fstream> <functional> <map> <memory> <set> <sstream> <string> <vector>)
 endif()
 
-# tv_add_test_program(NAME SOURCES ... [INCLUDES ...] [LINKS ...] [DATA_DIR dir])
-#   One GoogleTest program of the given sources, discovered by CTest.
+# tv_add_test_program(NAME SOURCES ... [INCLUDES ...] [LINKS ...] [DATA_DIR dir]
+#                     [EMULATOR script] [DISCOVERY_PROPERTIES ...])
+#   One GoogleTest program of the given sources, discovered by CTest; EMULATOR
+#   runs it (for the listing too), DISCOVERY_PROPERTIES go on every test.
 function(tv_add_test_program NAME)
   if(NOT TV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(TV "" "DATA_DIR" "SOURCES;INCLUDES;LINKS" ${ARGN})
+  cmake_parse_arguments(TV "" "DATA_DIR;EMULATOR" "SOURCES;INCLUDES;LINKS;DISCOVERY_PROPERTIES" ${ARGN})
   if(NOT TV_SOURCES)
     return()
   endif()
@@ -128,7 +130,22 @@ function(tv_add_test_program NAME)
   target_include_directories(${NAME} PRIVATE ${TV_INCLUDES})
   target_link_libraries(${NAME} PRIVATE ${TV_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${NAME} PRIVATE TV_TEST_DATA_DIR="${TV_DATA_DIR}" TV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(TV_EMULATOR)
+    # Runs the program for discovery and for every test.
+    set_target_properties(${NAME} PROPERTIES CROSSCOMPILING_EMULATOR ${TV_EMULATOR})
+  endif()
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${TV_DISCOVERY_PROPERTIES})
+endfunction()
+
+# tv_add_gl_test_program(NAME SOURCES ... [INCLUDES ...] [LINKS ...] [DATA_DIR dir])
+#   As tv_add_test_program, for tests that draw with OpenGL: every test runs on
+#   a virtual X screen of its own (scripts/gl_test_display.sh, 24 bits, GLX)
+#   with Mesa's software rasteriser, and carries the label "gl". Listing the
+#   tests needs no screen.
+function(tv_add_gl_test_program NAME)
+  tv_add_test_program(${NAME} ${ARGN} DISCOVERY_PROPERTIES LABELS gl
+                      EMULATOR ${PROJECT_SOURCE_DIR}/scripts/gl_test_display.sh)
 endfunction()
 
 # tv_add_benchmark(core LINKS Core)
