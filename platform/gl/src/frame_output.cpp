@@ -72,9 +72,21 @@ void Show(HGLDC dc, HGLRC context) {
     }
 }
 
+// The GL library's own function: the next one after this library, or, in a
+// program that loaded the GL library first, the one it holds.
 template <typename Function>
 Function RealGl(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+    if (void* next = dlsym(RTLD_NEXT, name)) {
+        return reinterpret_cast<Function>(next);
+    }
+    for (const char* library : {"libOpenGL.so.0", "libGL.so.1"}) {
+        if (void* loaded = dlopen(library, RTLD_LAZY | RTLD_NOLOAD)) {
+            if (void* own = dlsym(loaded, name)) {
+                return reinterpret_cast<Function>(own);
+            }
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace

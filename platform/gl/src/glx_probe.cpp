@@ -99,7 +99,11 @@ DisplayProbe ProbeDisplay() {
         XFree(configs);
     }
     XSetErrorHandler(previous);
-    XCloseDisplay(display);
+    // A display that works stays open: closing it would unload the GL
+    // driver, which Qt's contexts load again at once.
+    if (!probe.contextWorks) {
+        XCloseDisplay(display);
+    }
     return probe;
 }
 

@@ -16,7 +16,8 @@ struct DisplayProbe {
     std::vector<GlConfig> configs;
 };
 
-// Opens the display of $DISPLAY for the probe and closes it again.
+// Opens the display of $DISPLAY for the probe; one whose GL works is kept
+// open for the run.
 DisplayProbe ProbeDisplay();
 
 }  // namespace tvgl

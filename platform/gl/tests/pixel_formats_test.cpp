@@ -171,3 +171,39 @@ TEST(PixelFormats, OnlyTwentyFourBitBottomUpBitmapsOfASizeGlCanHoldAreMade) {
         tvglDeleteDC(dc);
     }
 }
+
+TEST(PixelFormats, EachFormatsContextHasTheBitsItsDescriptionTells) {
+    FormatsBitmap probe;
+    const int count = DescribePixelFormat(probe.dc, 1, 0, nullptr);
+    int tried = 0;
+    for (int n = 1; n <= count; ++n) {
+        PIXELFORMATDESCRIPTOR f;
+        DescribePixelFormat(probe.dc, n, sizeof f, &f);
+        if ((f.dwFlags & PFD_DRAW_TO_BITMAP) == 0) {
+            continue;
+        }
+        SCOPED_TRACE("format " + std::to_string(n));
+        FormatsBitmap bitmap;
+        ASSERT_TRUE(SetPixelFormat(bitmap.dc, n, &f));
+        HGLRC context = wglCreateContext(bitmap.dc);
+        ASSERT_NE(context, nullptr);
+        ASSERT_TRUE(wglMakeCurrent(bitmap.dc, context));
+        GLint red = 0, green = 0, blue = 0, alpha = 0, depth = 0, stencil = 0;
+        glGetIntegerv(GL_RED_BITS, &red);
+        glGetIntegerv(GL_GREEN_BITS, &green);
+        glGetIntegerv(GL_BLUE_BITS, &blue);
+        glGetIntegerv(GL_ALPHA_BITS, &alpha);
+        glGetIntegerv(GL_DEPTH_BITS, &depth);
+        glGetIntegerv(GL_STENCIL_BITS, &stencil);
+        EXPECT_EQ(red, f.cRedBits);
+        EXPECT_EQ(green, f.cGreenBits);
+        EXPECT_EQ(blue, f.cBlueBits);
+        EXPECT_EQ(alpha, f.cAlphaBits);
+        EXPECT_EQ(depth, f.cDepthBits);
+        EXPECT_EQ(stencil, f.cStencilBits);
+        wglMakeCurrent(nullptr, nullptr);
+        wglDeleteContext(context);
+        ++tried;
+    }
+    EXPECT_GT(tried, 0);
+}

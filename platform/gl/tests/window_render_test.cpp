@@ -122,3 +122,36 @@ TEST(WindowRender, AStencilBufferIsThereWhenAskedAndMasksDrawing) {
     EXPECT_EQ(view.Shown(5, 20), RGB(0, 0, 0));
     EXPECT_EQ(view.Shown(35, 20), RGB(0, 0, 255));
 }
+
+TEST(WindowRender, AWindowWithoutHeightStillTakesItsContext) {
+    GlWindow view;
+    ASSERT_TRUE(view.Open(50, 40));
+    view.window.MoveWindow(0, 0, 50, 0, TRUE);
+    ASSERT_TRUE(view.MakeCurrent());
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_TRUE(SwapBuffers(view.dc));
+    view.window.MoveWindow(0, 0, 50, 40, TRUE);
+    glViewport(0, 0, 50, 40);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_TRUE(SwapBuffers(view.dc));
+    EXPECT_EQ(view.Shown(49, 39), RGB(255, 0, 255));
+}
+
+TEST(WindowRender, AWindowsDeviceGoesWithTheWindowAndItsContextStopsBeingCurrent) {
+    GlOnlyWindow window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "GL", WS_POPUP | WS_VISIBLE, RECT{0, 0, 20, 20}, nullptr, 0));
+    HGLDC dc = tvglGetDC(&window);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(tvglGetDC(&window), dc) << "one device per window";
+    const PIXELFORMATDESCRIPTOR wanted = GlRequest(PFD_DRAW_TO_WINDOW, 24, 32, 0);
+    ASSERT_TRUE(SetPixelFormat(dc, ChoosePixelFormat(dc, &wanted), &wanted));
+    HGLRC context = wglCreateContext(dc);
+    ASSERT_TRUE(wglMakeCurrent(dc, context));
+    window.DestroyWindow();
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    EXPECT_EQ(GetPixelFormat(dc), 0) << "the device is gone";
+    EXPECT_FALSE(SwapBuffers(dc));
+    EXPECT_TRUE(wglDeleteContext(context));
+    EXPECT_FALSE(wglDeleteContext(context));
+}
