@@ -2,6 +2,9 @@
 # Runs a test program that draws with OpenGL on a virtual X screen of its own
 # (1280x1024, 24 bits, GLX) with Mesa's software rasteriser, so that tests
 # run in parallel never share a screen. Listing the tests needs no screen.
+# Windows and boxes stay headless (Qt's offscreen platform, which draws GL on
+# the same screen) unless QT_QPA_PLATFORM says otherwise, so a box without
+# a queued answer takes its default rather than waiting for a person.
 # Usage: gl_test_display.sh program [arguments ...]
 set -uo pipefail
 for argument in "$@"; do
@@ -40,4 +43,4 @@ if [[ -z "$display" ]]; then
   exit 1
 fi
 
-DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 "$@"
+DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$@"
