@@ -1,7 +1,5 @@
 #include "frame_output.h"
 
-#include <dlfcn.h>
-
 #include <QOpenGLContext>
 #include <vector>
 
@@ -72,23 +70,6 @@ void Show(HGLDC dc, HGLRC context) {
     }
 }
 
-// The GL library's own function: the next one after this library, or, in a
-// program that loaded the GL library first, the one it holds.
-template <typename Function>
-Function RealGl(const char* name) {
-    if (void* next = dlsym(RTLD_NEXT, name)) {
-        return reinterpret_cast<Function>(next);
-    }
-    for (const char* library : {"libOpenGL.so.0", "libGL.so.1"}) {
-        if (void* loaded = dlopen(library, RTLD_LAZY | RTLD_NOLOAD)) {
-            if (void* own = dlsym(loaded, name)) {
-                return reinterpret_cast<Function>(own);
-            }
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 BOOL ShowPicture(HGLDC dc) {
@@ -126,21 +107,16 @@ BOOL SwapBuffers(HGLDC dc) {
     return tvgl::ShowPicture(dc);
 }
 
-// The binding's own glFlush and glFinish stand before the GL library's, so
-// that a frame drawn into a bitmap (or a single-buffered window) arrives
-// there once GL has it, as on the system the programs were written for.
-extern "C" void glFlush(void) {
-    static const auto real = tvgl::RealGl<void (*)()>("glFlush");
-    if (real != nullptr) {
-        real();
-    }
+// GL's own flush and finish, which the binding's header renames.
+#undef glFlush
+#undef glFinish
+
+void tvglFlush() {
+    glFlush();
     tvgl::FinishDrawing(tvgl::CurrentDevice(), tvgl::CurrentContext());
 }
 
-extern "C" void glFinish(void) {
-    static const auto real = tvgl::RealGl<void (*)()>("glFinish");
-    if (real != nullptr) {
-        real();
-    }
+void tvglFinish() {
+    glFinish();
     tvgl::FinishDrawing(tvgl::CurrentDevice(), tvgl::CurrentContext());
 }

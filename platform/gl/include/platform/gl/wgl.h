@@ -9,6 +9,8 @@
 // when GL has finished with it (glFinish, SwapBuffers or wglMakeCurrent
 // away from it). The GL calls themselves are <GL/gl.h> and <GL/glu.h>.
 
+#include <GL/gl.h>
+
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/mfc_types.h"
 
@@ -100,6 +102,15 @@ BOOL SwapBuffers(HGLDC dc);
 // character first + i in font (the desktop's default font when null), each
 // advancing the raster position by the glyph's width.
 BOOL wglUseFontBitmaps(HGLDC dc, DWORD first, DWORD count, DWORD listBase, const CFont* font = nullptr);
+
+// glFlush and glFinish as the binding has them: GL's own, then the frame
+// handed to the current device (a bitmap's pixels filled, a single-buffered
+// window shown). Code that includes this header calls them by GL's names,
+// whatever order the program's libraries load in.
+void tvglFlush();
+void tvglFinish();
+#define glFlush tvglFlush
+#define glFinish tvglFinish
 
 // What a failing context fell back to: true once the layer has switched to
 // Mesa's software rasteriser (it tells the user once when it does).
