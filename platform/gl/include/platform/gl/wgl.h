@@ -6,7 +6,7 @@
 // contexts (the fixed pipeline, display lists, stencil) through Qt, each
 // rendering into a framebuffer object of its target's size. SwapBuffers
 // shows a window's frame in its client area; a bitmap's pixels are filled
-// when GL has finished with it (glFinish, SwapBuffers or wglMakeCurrent
+// when GL has finished with it (glFlush, glFinish, SwapBuffers or wglMakeCurrent
 // away from it). The GL calls themselves are <GL/gl.h> and <GL/glu.h>.
 
 #include <GL/gl.h>
