@@ -344,6 +344,9 @@ struct View3DSettings {
     double viewRadius = 20.0;
     double speed = 2.0;
     double acceleration = 0.1;
+    // The fly-through's route from a road's chainages; not stored.
+    int pathFromRoad = 0;
+    int roadNumber = 1;
 };
 
 constexpr int kPlot3DPens = 6;  // horizontal, vertical, base, north, design, contours

@@ -13,6 +13,7 @@
 #include "terrain/database_maintenance.h"
 #include "terrain/drainage.h"
 #include "terrain/fences.h"
+#include "terrain/fly_through.h"
 #include "terrain/grid_contours.h"
 #include "terrain/grid_volume_commands.h"
 #include "terrain/isograde.h"
@@ -176,7 +177,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINDRAINAGENETWORK", terrainDrainageNetwork, kTerrain, "terrainDrainageNetwork"},
     {"TERRAINLINEOFSIGHT", terrainLineOfSight, kTerrain, "terrainLineOfSight"},
     {"TERRAIN3DVIEW", nullptr, kTerrain, "terrain3DView"},
-    {"TERRAIN3DPATH", nullptr, kTerrain, "terrain3DPath"},
+    {"TERRAIN3DPATH", terrain3DPath, kTerrain, "terrain3DPath"},
     {"TERRAIN3DPLOT", nullptr, kTerrain, "terrain3DPlot"},
     {"TERRAINEXPORTDXF", terrainExportDXF, kTerrain, "terrainExportDXF"},
     {"STRINGSSELECT", stringsSelect, kTerrain, "stringsSelect"},

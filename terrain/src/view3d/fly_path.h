@@ -1,0 +1,43 @@
+#pragma once
+// The fly-through path: control points clicked in the CAD window or taken
+// from a road's chainages, turned frame by frame into the project's fly path
+// file, which the 3D view plays. Plan positions are survey x and y; the CAD
+// window's world points are (survey y, survey x).
+
+#include <memory>
+
+#include "fly_element.h"
+
+class CCadWindow;
+struct View3DSettings;
+
+// The route's control points, from the command's start until the file is
+// written; a list an unfinished run left is replaced at the next start.
+std::unique_ptr<UI_LIST>& terrainFlyPathList();
+
+// The command after the surface dialog: a fresh list, then the picking hook,
+// or the road's control points and the file.
+void terrain3DPathBegin();
+
+// The CAD input hook of a clicked route.
+void terrain3DPathPick(CCadWindow* cad, short code, double x, double y);
+// Appends a clicked point to the list: a level of 0 is taken from the ground
+// or, where none is found, asked; previous and distance move on to it. False
+// when the height was asked and cancelled.
+bool terrain3DPathAddPoint(double x, double y, double level, FlyElement*& previous, double& distance);
+
+// The road's chainages as control points, with one more 0.5 beyond the last
+// and the route drawn on the screen; false (message shown where the Part
+// has one) when there is no route to write.
+bool terrain3DPathFromRoad();
+
+// Writes the fly path file from the list and frees the list.
+void terrain3DPathWrite();
+
+// The ground level at a plan position: the base surface's, or the working
+// surface's where the dual flag is on and it has one; 0 where none is found.
+double terrain3DPathGroundLevel(double x, double y);
+// The point looked at from a frame at (x, y) of the segment starting at
+// from: the view radius further along the route, extended straight past its
+// end; its level the ground's plus the eye height.
+void terrain3DPathTarget(const FlyElement& from, double x, double y, double target[3]);

@@ -1,0 +1,140 @@
+#include "fly_path_frames.h"
+
+#include <cmath>
+
+#include "terrain_families.h"
+
+namespace {
+
+// Before the first gap is measured, any is smaller.
+constexpr double kNoGap = 9.99e100;
+// A step towards a point closer than this keeps its length.
+constexpr double kShortest = 1e-20;
+// Counts past this one bound nothing.
+constexpr double kMostFrames = 9e15;
+
+// The conventions' "greater": a beyond b by more than b's tolerance.
+bool Beyond(double a, double b) {
+    return a > b + std::fabs(b) * 1e-12 + 1e-12;
+}
+
+double Length(const double v[3]) {
+    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
+
+void Scale(double v[3], double factor) {
+    for (int i = 0; i < 3; ++i)
+        v[i] *= factor;
+}
+
+class FrameCounter : public FlyPathSink {
+public:
+    bool Segment(int) override { return true; }
+    double EyeLevel(double, double, double fallback) override { return fallback; }
+    bool Frame(const FlyElement&, const double*, double) override {
+        ++m_frames;
+        return true;
+    }
+    std::int64_t Frames() const { return m_frames; }
+
+private:
+    std::int64_t m_frames = 0;
+};
+
+}  // namespace
+
+void terrain3DPathRoadFrames(const UI_LIST& points, double speed, FlyPathSink& sink) {
+    const auto* p = static_cast<const FlyElement*>(points.First());
+    if (p == nullptr)
+        return;
+    const double start[3] = {p->m_x, p->m_y, p->m_eyeLevel};
+    if (!sink.Frame(*p, start, p->m_distance))
+        return;
+    // How far into the current segment the next frame lies: frames stay a
+    // speed apart along the whole route, each showing its segment's start.
+    double next = speed;
+    int index = 0;
+    for (const FlyElement* n = p->NextPoint(); n != nullptr; p = n, n = n->NextPoint(), ++index) {
+        if (!sink.Segment(index))
+            return;
+        const double dx = n->m_x - p->m_x, dy = n->m_y - p->m_y;
+        const double length = std::hypot(dx, dy);
+        for (; Beyond(length, next); next += speed) {
+            const double t = next / length;
+            double eye[3] = {p->m_x + dx * t, p->m_y + dy * t, 0};
+            eye[2] = sink.EyeLevel(eye[0], eye[1], p->m_eyeLevel + (n->m_eyeLevel - p->m_eyeLevel) * t);
+            if (!sink.Frame(*p, eye, p->m_distance))
+                return;
+        }
+        next -= length;
+    }
+}
+
+void terrain3DPathClickedFrames(const UI_LIST& points, double speed, double acceleration, FlyPathSink& sink) {
+    // The velocity carries over from one segment into the next.
+    double velocity[3] = {0, 0, 0};
+    int index = 0;
+    for (const auto* p = static_cast<const FlyElement*>(points.First());
+         p != nullptr && p->NextPoint() != nullptr; p = p->NextPoint(), ++index) {
+        const FlyElement& n = *p->NextPoint();
+        if (!sink.Segment(index))
+            return;
+        double at[3] = {p->m_x, p->m_y, p->m_eyeLevel};
+        double distance = p->m_distance;
+        if (!sink.Frame(*p, at, distance))
+            return;
+        const double span[3] = {n.m_x - at[0], n.m_y - at[1], n.m_eyeLevel - at[2]};
+        const std::int64_t most = terrain3DPathSegmentCap(Length(span), speed, acceleration);
+        double gap = kNoGap;
+        for (std::int64_t frame = 0; frame < most; ++frame) {
+            distance += speed;
+            double step[3] = {n.m_x - at[0], n.m_y - at[1], n.m_eyeLevel - at[2]};
+            const double remaining = Length(step);
+            // Moving away, or within a step of the point: the segment ends.
+            if (Beyond(remaining, gap) || Beyond(speed, remaining))
+                break;
+            if (remaining >= kShortest)
+                Scale(step, speed / remaining);
+            double change[3] = {step[0] - velocity[0], step[1] - velocity[1], step[2] - velocity[2]};
+            const double size = Length(change);
+            if (Beyond(size, acceleration))
+                Scale(change, acceleration / size);
+            for (int i = 0; i < 3; ++i) {
+                velocity[i] += change[i];
+                at[i] += velocity[i];
+            }
+            at[2] = sink.EyeLevel(at[0], at[1], at[2]);
+            if (!sink.Frame(*p, at, distance))
+                return;
+            gap = remaining;
+        }
+    }
+}
+
+std::int64_t terrain3DPathSegmentCap(double length, double speed, double acceleration) {
+    // From rest the camera covers the length at full speed in length / speed
+    // frames, plus those it spends coming up to speed: accelerating alone it
+    // would cover it within sqrt(2 length / acceleration).
+    const double frames = length / speed + 2 * std::sqrt(length / acceleration);
+    return frames < kMostFrames ? static_cast<std::int64_t>(frames) : static_cast<std::int64_t>(kMostFrames);
+}
+
+std::int64_t terrain3DPathFrameBound(const UI_LIST& points, const View3DSettings& settings) {
+    if (settings.pathFromRoad != 0) {
+        FrameCounter counter;
+        terrain3DPathRoadFrames(points, settings.speed, counter);
+        return counter.Frames();
+    }
+    std::int64_t frames = 0;
+    for (const auto* p = static_cast<const FlyElement*>(points.First());
+         p != nullptr && p->NextPoint() != nullptr; p = p->NextPoint()) {
+        const FlyElement& n = *p->NextPoint();
+        const double span[3] = {n.m_x - p->m_x, n.m_y - p->m_y, n.m_eyeLevel - p->m_eyeLevel};
+        const std::int64_t segment =
+            1 + terrain3DPathSegmentCap(Length(span), settings.speed, settings.acceleration);
+        frames = frames < static_cast<std::int64_t>(kMostFrames) - segment
+                     ? frames + segment
+                     : static_cast<std::int64_t>(kMostFrames);
+    }
+    return frames;
+}
