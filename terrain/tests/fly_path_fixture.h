@@ -32,6 +32,10 @@ protected:
     static constexpr double kEyeHeight = 10;
 
     static double Plane(double x, double y) { return 100 + 0.02 * (y - kSiteY) - 0.03 * (x - kSiteX); }
+    static double Flat(double, double) { return 100; }
+    static bool OnSite(double x, double y) {
+        return x > kSiteX && x < kSiteX + kSiteSide && y > kSiteY && y < kSiteY + kSiteSide;
+    }
 
     void SetUp() override {
         TerrainCommandTest::SetUp();
@@ -56,13 +60,13 @@ protected:
         projInitGlobalConstants();
     }
 
-    // The plane's points on surface 1, triangulated.
-    void Site() {
+    // The ground's points on surface 1, triangulated.
+    void Site(double (*ground)(double x, double y) = Plane) {
         const int steps = static_cast<int>(kSiteSide / kSpacing);
         for (int i = 0; i <= steps; ++i)
             for (int j = 0; j <= steps; ++j) {
                 const double y = kSiteY + i * kSpacing, x = kSiteX + j * kSpacing;
-                Point("G" + std::to_string(i) + "_" + std::to_string(j), y, x, Plane(x, y), 1);
+                Point("G" + std::to_string(i) + "_" + std::to_string(j), y, x, ground(x, y), 1);
             }
         Triangulate();
     }
