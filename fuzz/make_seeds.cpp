@@ -5,6 +5,7 @@
 // tables, dBASE tables and strings files.
 // Names are fixed and so is the store's clock, so a second run writes the
 // same bytes.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -62,6 +63,7 @@
 #include "site_road_alignment_fixture.h"
 #include "template_writer.h"
 #include "terrace_network_copy.h"
+#include "view3d/fly_file.h"
 
 namespace {
 
@@ -570,6 +572,41 @@ void TerraceCopySeeds() {
     const std::size_t field = text.find(',', second);
     const std::string cut = text.substr(0, field) + text.substr(text.find(',', field + 1));
     Keep("terrace_copy_points", "field_lost.dmp", Bytes(cut.begin(), cut.end()));
+}
+
+// ---- The fly path file
+
+// A short flight as the writer writes it (a southern project's negated plan
+// coordinates among them), the same cut inside its last frame, and one whose
+// second frame holds a level that is not a number.
+void FlyPathSeeds() {
+    const std::string path = tvfuzz::PathOf("fly_seed.fly");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool written = file != nullptr;
+    for (int i = 0; i < 4; ++i) {
+        FlyFrame frame;
+        const double sign = i < 2 ? 1 : -1;
+        frame.eye[0] = sign * (2030 + 1.2 * i);
+        frame.eye[1] = sign * (1040 + 1.6 * i);
+        frame.eye[2] = 110.5 + 0.01 * i;
+        frame.target[0] = sign * (2042 + 1.2 * i);
+        frame.target[1] = sign * (1056 + 1.6 * i);
+        frame.target[2] = 110.75;
+        frame.distance = 20 * (i / 2);
+        written = written && terrainWriteFlyFrame(file, frame);
+    }
+    if (file == nullptr || std::fclose(file) != 0 || !written) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        ++failures;
+        return;
+    }
+    const Bytes flight = ReadBytes(path);
+    Keep("fly_path", "flight.fly", flight);
+    Keep("fly_path", "cut.fly", Bytes(flight.begin(), flight.end() - 20));
+    Bytes notNumber = flight;
+    const double nan = std::nan("");
+    std::memcpy(notNumber.data() + kFlyFrameSize + 16, &nan, sizeof nan);
+    Keep("fly_path", "not_a_number.fly", notNumber);
 }
 
 // Coordinate tables as the dialog saves them (a comment and a diameter
@@ -1621,6 +1658,7 @@ int main(int argc, char** argv) {
     ZdxSeeds();
     RtfSeeds();
     TerraceCopySeeds();
+    FlyPathSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);
