@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "escape_when.h"
@@ -93,7 +94,12 @@ protected:
 TEST_F(FlyPathRoad, FramesEverySpeedAlongTheRoadShowTheirSegmentsStartChainage) {
     Site();
     Road(3, kBentRoad);
-    FlyRoad(3);
+    const std::set<std::string> drawn = SegmentsLeftBy([] { FlyRoad(3); });
+    for (std::size_t i = 1; i < kBentRoad.size(); ++i) {
+        const FlyRoadChainage &a = kBentRoad[i - 1], &b = kBentRoad[i];
+        EXPECT_EQ(drawn.count(Segment(a.y, a.x, b.y, b.x)), 1u)
+            << "the route's leg to chainage " << b.chainage;
+    }
     // 50 frames up to chainage 98, and the last chainage's own, which the
     // point 0.5 beyond it gives.
     EXPECT_EQ(Checked(kBentRoad), "ok 51");
