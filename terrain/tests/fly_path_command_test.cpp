@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+
+#include "core/atomic_file.h"
 
 #include "fly_path_fixture.h"
 #include "message_boxes.h"
@@ -86,6 +89,21 @@ TEST_F(FlyPathCommand, NoToTheQuestionOfAVeryLongRouteWritesNothing) {
     EXPECT_EQ(uiModalRecords().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(FlyFile())) << "no file of an earlier route left to play";
     EXPECT_TRUE(Ended());
+}
+
+TEST_F(FlyPathCommand, AFailedWriteIsToldAndLeavesNoFlyPathFile) {
+    Site();
+    Road(1, {{0, 2030, 1040}, {20, 2046, 1052}});
+    OldFlyFile();
+    SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? ENOSPC : 0; });
+    FlyRoad(1);
+    SetAtomicFileFault(nullptr);
+    const std::vector<ModalRecord> errors = MessageBoxesCaptioned("Error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "Error writing to file");
+    EXPECT_FALSE(std::filesystem::exists(FlyFile()));
+    for (const auto& entry : std::filesystem::directory_iterator(m_jobs))
+        EXPECT_EQ(entry.path().filename().string().find(".fly"), std::string::npos) << entry.path();
 }
 
 // Off every surface, so that the frames are written quickly: the heights

@@ -17,16 +17,16 @@
 namespace {
 
 // Chainages every 20 m on two straights that turn at chainage 60.
-const std::vector<FlyRoadChainage> kBentRoad = {
+const std::vector<FlyRoadChainage> kFlyBentRoad = {
     {0, 2030, 1040},  {20, 2046, 1052}, {40, 2062, 1064},
     {60, 2078, 1076}, {80, 2066, 1092}, {100, 2054, 1108},
 };
 
-// A Python reader of "<7d" records that also works out, from the Part's
-// rules, the frames of the route through the points (chainage, x, y) at the
+// A Python reader of "<7d" records that also works out, from the rules of
+// the road's route, the frames of the route through the points (chainage, x, y) at the
 // speed, with the eye and the point looked at on the plane; prints "ok" and
 // the count, or the first difference.
-const char* const kRoadCheck = R"PY(
+const char* const kFlyRoadCheck = R"PY(
 import math, struct, sys
 path, speed, radius, eye, north = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), int(sys.argv[5])
 pts = [tuple(map(float, a.split(','))) for a in sys.argv[6:]]
@@ -74,7 +74,7 @@ protected:
     // What the reader says of the file for the road's points.
     std::string Checked(const std::vector<FlyRoadChainage>& road, bool northern = true) const {
         const std::filesystem::path script = m_folder / "fly_check.py", out = m_folder / "fly_check.out";
-        std::ofstream(script) << kRoadCheck;
+        std::ofstream(script) << kFlyRoadCheck;
         const View3DSettings& s = terrainFamilies().view3D;
         std::ostringstream command;
         command.precision(17);
@@ -93,16 +93,16 @@ protected:
 
 TEST_F(FlyPathRoad, FramesEverySpeedAlongTheRoadShowTheirSegmentsStartChainage) {
     Site();
-    Road(3, kBentRoad);
+    Road(3, kFlyBentRoad);
     const std::set<std::string> drawn = SegmentsLeftBy([] { FlyRoad(3); });
-    for (std::size_t i = 1; i < kBentRoad.size(); ++i) {
-        const FlyRoadChainage &a = kBentRoad[i - 1], &b = kBentRoad[i];
+    for (std::size_t i = 1; i < kFlyBentRoad.size(); ++i) {
+        const FlyRoadChainage &a = kFlyBentRoad[i - 1], &b = kFlyBentRoad[i];
         EXPECT_EQ(drawn.count(Segment(a.y, a.x, b.y, b.x)), 1u)
             << "the route's leg to chainage " << b.chainage;
     }
     // 50 frames up to chainage 98, and the last chainage's own, which the
     // point 0.5 beyond it gives.
-    EXPECT_EQ(Checked(kBentRoad), "ok 51");
+    EXPECT_EQ(Checked(kFlyBentRoad), "ok 51");
     const std::vector<FlyFrame> frames = Frames();
     ASSERT_EQ(frames.size(), 51u);
     for (std::size_t i = 0; i < frames.size(); ++i)
@@ -113,20 +113,20 @@ TEST_F(FlyPathRoad, FramesEverySpeedAlongTheRoadShowTheirSegmentsStartChainage) 
 
 TEST_F(FlyPathRoad, ASouthernProjectStoresThePlanCoordinatesNegated) {
     Site();
-    Road(3, kBentRoad);
+    Road(3, kFlyBentRoad);
     Hemisphere(0);
     FlyRoad(3);
-    EXPECT_EQ(Checked(kBentRoad, false), "ok 51");
+    EXPECT_EQ(Checked(kFlyBentRoad, false), "ok 51");
 }
 
 TEST_F(FlyPathRoad, ChainagesWithoutAPointOrSwitchedOffAreNoControlPoints) {
     Site();
-    std::vector<FlyRoadChainage> road = kBentRoad;
+    std::vector<FlyRoadChainage> road = kFlyBentRoad;
     road.insert(road.begin() + 2, {30, 0, 0});              // no alignment point
     road.insert(road.begin() + 4, {50, 2070, 1070, true});  // switched off
     Road(3, road);
     FlyRoad(3);
-    EXPECT_EQ(Checked(kBentRoad), "ok 51");
+    EXPECT_EQ(Checked(kFlyBentRoad), "ok 51");
 }
 
 TEST_F(FlyPathRoad, RoadsWithoutTwoUsableChainagesWriteNoFile) {
@@ -190,7 +190,7 @@ TEST_F(FlyPathRoad, CancellingTheHeightEndsTheCommandWithoutAFile) {
 
 TEST_F(FlyPathRoad, EscapeLeavesTheFramesWrittenSoFarAndSaysSo) {
     Site();
-    Road(3, kBentRoad);
+    Road(3, kFlyBentRoad);
     FlyRoad(3);
     const std::vector<FlyFrame> whole = Frames();
     uiClearAnswers();

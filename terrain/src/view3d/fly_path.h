@@ -27,8 +27,8 @@ void terrain3DPathPick(CCadWindow* cad, short code, double x, double y);
 bool terrain3DPathAddPoint(double x, double y, double level, FlyElement*& previous, double& distance);
 
 // The road's chainages as control points, with one more 0.5 beyond the last
-// and the route drawn on the screen; false (message shown where the Part
-// has one) when there is no route to write.
+// and the route drawn on the screen; false when there is no route to write:
+// fewer than two chainages (told) or a height asked and cancelled.
 bool terrain3DPathFromRoad();
 
 // Writes the fly path file from the list and frees the list.
