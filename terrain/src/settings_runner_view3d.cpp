@@ -4,8 +4,11 @@
 
 #include "core/defaults.h"
 #include "core/string_functions.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "plot3d_dlg.h"
 #include "settings_runners.h"
 #include "terrain_families.h"
+#include "terrain_state.h"
 
 namespace {
 
@@ -45,6 +48,6 @@ int terrain3DPlotDialog() {
     for (int i = 0; i < kPlot3DPens; ++i)
         s.pens[i] = coreGetFieldInt(pens, kPlotPenDefaults[i], i + 1, ',');
     coreGetJobDefault("3DPlot", "Layer", "0", s.layer, sizeof s.layer);
-    // The dialog comes with its command.
-    return 0;
+    C3DPlotDlg dialog(terrainState().frame);
+    return dialog.DoModal() == IDOK ? 1 : 0;
 }

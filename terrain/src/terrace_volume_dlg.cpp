@@ -3,11 +3,10 @@
 #include <string>
 
 #include "bank_interval_dlg.h"
-#include "cad/window/cad_window.h"
+#include "cad_layer_names.h"
 #include "core/defaults.h"
 #include "platform/ui/ui_defs.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 #include "volume_report_tips.h"
 
 namespace {
@@ -100,18 +99,7 @@ BOOL CTerraceVolumeDlg::OnInitDialog() {
 void CTerraceVolumeDlg::FillLayers() {
     CComboBox& layers = m_controls->layers;
     layers.SubclassDlgItem(kLayer, this);
-    if (CCadWindow* window = terrainState().cad) {
-        const int count = window->gsGetLayerCount();
-        for (int i = 0; i < count; ++i) {
-            char name[64] = {};
-            short visibility = 0, lock = 0, lineType = 0;
-            long pen = 0;
-            float width = 0, magnification = 0, second = 0;
-            if (window->gsGetLayerDefIndex(static_cast<short>(i), name, &visibility, &lock, &pen, &lineType,
-                                           &width, &magnification, &second) == 0)
-                layers.AddString(name);
-        }
-    }
+    terrainAddCadLayerNames(layers);
     if (layers.GetCount() > 0)
         layers.SetCurSel(0);
     else

@@ -364,6 +364,7 @@ struct Plot3DFamily {
     int contours = 0;
     int pens[kPlot3DPens] = {};
     char layer[32] = "";
+    int escape = 0;
 };
 
 // Coordinate calculations and tacheometric rays.

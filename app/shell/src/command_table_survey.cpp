@@ -20,6 +20,7 @@
 #include "terrain/line_of_sight.h"
 #include "terrain/long_sections.h"
 #include "terrain/model_validation.h"
+#include "terrain/perspective_plot.h"
 #include "terrain/point_edit.h"
 #include "terrain/point_grids.h"
 #include "terrain/point_identify.h"
@@ -178,7 +179,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINLINEOFSIGHT", terrainLineOfSight, kTerrain, "terrainLineOfSight"},
     {"TERRAIN3DVIEW", nullptr, kTerrain, "terrain3DView"},
     {"TERRAIN3DPATH", terrain3DPath, kTerrain, "terrain3DPath"},
-    {"TERRAIN3DPLOT", nullptr, kTerrain, "terrain3DPlot"},
+    {"TERRAIN3DPLOT", terrain3DPlot, kTerrain, "terrain3DPlot"},
     {"TERRAINEXPORTDXF", terrainExportDXF, kTerrain, "terrainExportDXF"},
     {"STRINGSSELECT", stringsSelect, kTerrain, "stringsSelect"},
     {"STRINGSLONGSECTION", stringsLongSection, kTerrain, "stringsLongSection"},
