@@ -113,6 +113,12 @@ protected:
         coreSetJobDefault("3DPlot", "View", view);
         coreSetJobDefault("3DPlot", "Pens", pens);
     }
+    // A project setting as stored; "NULL" when absent.
+    static std::string Stored(const char* section, const char* key) {
+        char value[256] = {};
+        coreGetJobDefault(section, key, "NULL", value, sizeof value);
+        return value;
+    }
     // TERRAIN3DPLOT with its dialog answered OK.
     void Run() {
         uiClearAnswers();
@@ -150,11 +156,12 @@ protected:
                 kept.push_back(line);
         return kept;
     }
-    // The message boxes shown, oldest first.
+    // The message boxes shown, oldest first; a new window's word about the
+    // test's missing hatch patterns is not the plot's.
     static std::vector<std::string> Messages() {
         std::vector<std::string> texts;
         for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox")
+            if (record.kind == "MessageBox" && record.text.find("HATCH.PAT") == std::string::npos)
                 texts.push_back(record.text);
         return texts;
     }

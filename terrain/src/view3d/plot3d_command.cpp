@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cad/base/name_correction.h"
 #include "cad/file/macro_dump.h"
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
@@ -46,7 +47,10 @@ short SetUpWindow(CCadWindow& window, int sheetSize, const char* layer) {
     // A quote in the name would end the text and run the rest as a command.
     const std::string name = "#NEWLAYER \"" + cadEscapeMacroText(layer) + "\"";
     window.gsExecuteMacro(name.c_str());
-    const int index = window.gsGetLayerIndexFromName(layer);
+    // The drawing names its layers its own way: looked up by the name it gave.
+    std::string named = layer;
+    cadCorrectName(named, true);
+    const int index = window.gsGetLayerIndexFromName(named.c_str());
     return static_cast<short>(index >= 0 ? index : 0);
 }
 
