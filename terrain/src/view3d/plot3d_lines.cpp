@@ -19,8 +19,8 @@ struct PerimeterPoint {
     Plot3DPoint at;
 };
 
-// The perimeter's points from its start to its start again; empty when it
-// could not be traced.
+// The perimeter's points from its start, each once (the trace ends on its
+// start again); empty when it could not be traced.
 std::vector<PerimeterPoint> Perimeter(const Plot3D& plot, unsigned short surface) {
     dbfDispStatus("Locating Perimeter", 4);
     unsigned start = 0, next = 0, status = kPolyDeadEnd;
@@ -31,7 +31,7 @@ std::vector<PerimeterPoint> Perimeter(const Plot3D& plot, unsigned short surface
     std::vector<PerimeterPoint> points;
     if (status != kPolyClosed)
         return points;
-    for (int i = 0; i < traced.GetSize(); ++i) {
+    for (int i = 0; i + 1 < traced.GetSize(); ++i) {
         SURVCOORD rec{};
         if (!dbfGrabCoord(rec, traced[i]))
             continue;
