@@ -9,11 +9,14 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cad/store/element_records.h"
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "database/points/database_utilities.h"
+#include "database/points/grid_contour_files.h"
 #include "grid_volume_compute.h"
 #include "message_boxes.h"
 #include "platform/ui/mdi_frame_wnd.h"
@@ -63,6 +66,8 @@ protected:
         ASSERT_TRUE(m_plotFrame.CreateEx(0, nullptr, "Terravane", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                          RECT{0, 0, 1024, 768}, nullptr, 0));
         initTerrainAPI(&m_plotFrame, m_cad.get(), &m_report);
+        // Kept while the program runs: each test starts from the first.
+        terrain3DPlotSheetSize() = 0;
     }
     void TearDown() override {
         initTerrainAPI(m_frame.get(), m_cad.get(), &m_report);
@@ -113,6 +118,29 @@ protected:
         coreSetJobDefault("3DPlot", "View", view);
         coreSetJobDefault("3DPlot", "Pens", pens);
     }
+    // A contour file of the records given: (kind, height, plan points x, y).
+    void ContourFile(const char* name,
+                     const std::vector<std::tuple<int, double, std::vector<PNT_2D_record>>>& lines) {
+        char path[MAX_PATH] = {};
+        dbfFileName(path, name, 2, 0);
+        std::FILE* file = std::fopen(path, "wb");
+        ASSERT_NE(file, nullptr);
+        CONTHEADER header{};
+        header.surface = 1;
+        ASSERT_EQ(dbfStoreContourHeader(&header, file), 1);
+        for (const auto& [kind, height, points] : lines) {
+            CONTLINE record{};
+            record.kind = static_cast<std::uint8_t>(kind);
+            record.height = height;
+            CArray<PNT_2D_record> plan;
+            for (const PNT_2D_record& p : points)
+                plan.Add(p);
+            record.count = static_cast<std::uint16_t>(plan.GetSize());
+            ASSERT_EQ(dbfStoreContour(&record, plan, file), 1);
+        }
+        std::fclose(file);
+    }
+
     // A project setting as stored; "NULL" when absent.
     static std::string Stored(const char* section, const char* key) {
         char value[256] = {};

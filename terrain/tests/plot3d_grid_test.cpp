@@ -34,7 +34,7 @@ protected:
         for (int a = 1; a <= kGridSide; ++a)
             for (int b = 1; b <= kGridSide; ++b) {
                 const std::int32_t value = m_sheet.At(a, b);
-                GridTestNode node{a, b, std::abs(value) / 1000.0, value < 0};
+                GridTestNode node{a, b, std::abs(value) / 1000.0, value < 0, {}};
                 node.at = OnSheet(1200 - (a - 1) * kGridTestSpacing, 2000 + (b - 1) * kGridTestSpacing,
                                   node.height);
                 nodes.push_back(node);
@@ -262,6 +262,15 @@ TEST_F(Plot3DGrid, MarkedNodesAreDrawnInTheDesignPen) {
     Settings(kPlot3DTopo, 45, 30, 2, 0, 1);
     Run();
     EXPECT_FALSE(InPen(Lines(), 5).empty());
+}
+
+TEST_F(Plot3DGrid, TheGridContoursAreDrawnOverTheMesh) {
+    OneSheet([](int a, int b) { return 5 + 0.1 * b + 0.05 * a; });
+    ContourFile("0.cnt", {{2, 96, {{2050, 1150}, {2100, 1100}, {2150, 1120}}}});
+    Settings(kPlot3DTopo, 225, 30, 2, 0, 1, 1);
+    Run();
+    EXPECT_EQ(InPen(Lines(), 6).size(), 2u);
+    EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ protected:
         m_settings = terrainFamilies().plot3D;
         auto plot = std::make_unique<Plot3D>(m_settings);
         plot->type = m_settings.plotType;
+        plot->sheetSize = terrain3DPlotSheetSize();
         EXPECT_TRUE(terrain3DPlotSetup(*plot, m_header));
         return plot;
     }

@@ -71,29 +71,6 @@ protected:
                 return true;
         return false;
     }
-    // A contour file of the records given: (kind, height, plan points x, y).
-    void ContourFile(const char* name,
-                     const std::vector<std::tuple<int, double, std::vector<PNT_2D_record>>>& lines) {
-        char path[MAX_PATH] = {};
-        dbfFileName(path, name, 2, 0);
-        std::FILE* file = std::fopen(path, "wb");
-        ASSERT_NE(file, nullptr);
-        CONTHEADER header{};
-        header.surface = 1;
-        ASSERT_EQ(dbfStoreContourHeader(&header, file), 1);
-        for (const auto& [kind, height, points] : lines) {
-            CONTLINE record{};
-            record.kind = static_cast<std::uint8_t>(kind);
-            record.height = height;
-            CArray<PNT_2D_record> plan;
-            for (const PNT_2D_record& p : points)
-                plan.Add(p);
-            record.count = static_cast<std::uint16_t>(plan.GetSize());
-            ASSERT_EQ(dbfStoreContour(&record, plan, file), 1);
-        }
-        std::fclose(file);
-    }
-
     unsigned m_lowest = 0;
 };
 
