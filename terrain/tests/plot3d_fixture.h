@@ -19,28 +19,11 @@
 #include "database/points/grid_contour_files.h"
 #include "grid_volume_compute.h"
 #include "message_boxes.h"
-#include "platform/ui/mdi_frame_wnd.h"
+#include "plot3d_frame.h"
 #include "terrain/perspective_plot.h"
 #include "terrain_command_fixture.h"
 #include "terrain_families.h"
 #include "view3d/plot3d.h"
-
-// A main frame making the plot's drawing windows, or refusing to.
-class Plot3DFrame : public CMDIFrameWnd {
-public:
-    static constexpr UINT kOpenDrawingWindow = WM_USER + 31;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message != kOpenDrawingWindow || wParam != 0 || lParam != 0)
-            return CMDIFrameWnd::WindowProc(message, wParam, lParam);
-        if (!canMake)
-            return 0;
-        made.push_back(std::make_unique<CCadWindow>(nullptr));
-        made.back()->CreateView(900, 640 + made.back()->GetRulerHeight());
-        return reinterpret_cast<LRESULT>(made.back().get());
-    }
-    bool canMake = true;
-    std::vector<std::unique_ptr<CCadWindow>> made;
-};
 
 // A line of the plot's window, in its drawing units.
 struct Plot3DLine {
