@@ -2,7 +2,7 @@
 // writers, into <corpus>/<target>/: drawings stored by the DRG writer (with
 // their preview pictures), geometry files, PCX pictures, DOS drawings built
 // field by field (the system reads them but has no writer), INI files, CSV
-// tables, dBASE tables and strings files.
+// tables, dBASE tables, strings files and project grid files.
 // Names are fixed and so is the store's clock, so a second run writes the
 // same bytes.
 #include <cmath>
@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@
 #include "shell/road_name_edit_layers.h"
 #include "site_road_alignment_fixture.h"
 #include "template_writer.h"
+#include "grid_volume_compute.h"
 #include "terrace_network_copy.h"
 #include "view3d/fly_file.h"
 
@@ -1612,6 +1614,56 @@ void ProjectAndModelSeeds() {
     Keep("swmm_input", "crlf.inp", Bytes(crlf, crlf + std::strlen(crlf)));
 }
 
+// ---- project grid files, for the perspective plot
+
+// A grid file as the grid volumes write it: the header, then across by rows
+// sheets of 40 intervals from (1000, 2000), heights from height(y, x) in
+// thousandths of a metre, negative where marked.
+Bytes GridFile(std::int16_t kind, int across, int rows, double spacing,
+               const std::function<std::int32_t(double, double)>& height) {
+    GRIDHEADER header{};
+    header.kind = kind;
+    header.blocksPerRow = static_cast<std::int16_t>(across);
+    header.blocks = static_cast<std::int16_t>(across * rows);
+    header.baseLevel = 90;
+    header.spacing = spacing;
+    const double side = (kGridSide - 1) * spacing;
+    header.minY = 1000;
+    header.maxY = 1000 + across * side;
+    header.minX = 2000;
+    header.maxX = 2000 + rows * side;
+    Bytes bytes(kGridHeaderSize);
+    dbfEncodeGridHeader(header, bytes.data());
+    GridBlock block(kGridSide * kGridSide);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < across; ++j) {
+            const RRect sheet{1000 + (j + 1) * side, 1000 + j * side, 2000 + i * side, 2000 + (i + 1) * side};
+            for (int g = 0; g < kGridSide; ++g)
+                for (int h = 0; h < kGridSide; ++h)
+                    block[g * kGridSide + h] = height(sheet.maxY - h * spacing, sheet.minX + g * spacing);
+            std::uint8_t image[kGridBlockSize];
+            terrainGridEncodeSheet(block, sheet, image);
+            bytes.insert(bytes.end(), image, image + kGridBlockSize);
+        }
+    return bytes;
+}
+
+void PerspectivePlotSeeds() {
+    const auto hill = [](double y, double x) {
+        return static_cast<std::int32_t>(1000 * (5 + 20 * std::exp(-((y - 1100) * (y - 1100) + (x - 2100) * (x - 2100)) / 3000)));
+    };
+    Keep("perspective_plot", "one_sheet.grd", GridFile(0, 1, 1, 5, hill));
+    Keep("perspective_plot", "two_by_two.grd", GridFile(0, 2, 2, 2.5, hill));
+    // Marked nodes along a band, and nodes without height round a block.
+    Keep("perspective_plot", "marked_and_empty.grd", GridFile(0, 1, 1, 5, [&](double y, double x) {
+             if (x < 2040 || x > 2160)
+                 return 0;
+             return y > 1080 && y < 1120 ? -hill(y, x) : hill(y, x);
+         }));
+    Keep("perspective_plot", "two_surfaces.grd", GridFile(1, 1, 1, 5, hill));
+    Keep("perspective_plot", "header_only.grd", GridFile(0, 0, 0, 5, hill));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
@@ -1659,6 +1711,7 @@ int main(int argc, char** argv) {
     RtfSeeds();
     TerraceCopySeeds();
     FlyPathSeeds();
+    PerspectivePlotSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);
