@@ -51,6 +51,7 @@
 #include "database/road/section_file.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
+#include "grid_volume_compute.h"
 #include "new_strings_file.h"
 #include "platform/dde/dde_wire.h"
 #include "platform/dwg/dxf_tokenizer.h"
@@ -63,7 +64,6 @@
 #include "shell/road_name_edit_layers.h"
 #include "site_road_alignment_fixture.h"
 #include "template_writer.h"
-#include "grid_volume_compute.h"
 #include "terrace_network_copy.h"
 #include "view3d/fly_file.h"
 
@@ -1650,7 +1650,8 @@ Bytes GridFile(std::int16_t kind, int across, int rows, double spacing,
 
 void PerspectivePlotSeeds() {
     const auto hill = [](double y, double x) {
-        return static_cast<std::int32_t>(1000 * (5 + 20 * std::exp(-((y - 1100) * (y - 1100) + (x - 2100) * (x - 2100)) / 3000)));
+        return static_cast<std::int32_t>(
+            1000 * (5 + 20 * std::exp(-((y - 1100) * (y - 1100) + (x - 2100) * (x - 2100)) / 3000)));
     };
     Keep("perspective_plot", "one_sheet.grd", GridFile(0, 1, 1, 5, hill));
     Keep("perspective_plot", "two_by_two.grd", GridFile(0, 2, 2, 2.5, hill));
