@@ -39,7 +39,7 @@ bool WithinX(const Plot3D& plot, double x) {
     return !plot3DBelow(x, plot.box.minX) && !plot3DAbove(x, plot.box.maxX);
 }
 
-// The next index of a walk from start towards end; false past the end.
+// Whether a walk from start to end, either way round, reaches index.
 bool Within(int index, int start, int end) {
     return start <= end ? index >= start && index <= end : index <= start && index >= end;
 }
@@ -51,22 +51,25 @@ void Segment(Plot3D& plot, const Plot3DNode& from, const Plot3DNode& to, int pen
         plot3DSegment(plot, from, to, pen);
 }
 
-// One polyline of a family: its first node must lie within the box across
-// the walk, each following node along it. Every node is projected as it
-// becomes the previous one, so that a segment always starts where its
-// first node lies. False at Escape.
+// One polyline of a family, along survey y (a grid row) or along x (a grid
+// column): its first node must lie within the box across it, each following
+// node along it. Every node is projected as it becomes the previous one, so
+// that a segment always starts where its first node lies. False at Escape.
 template <class NodeAt>
-bool Polyline(Plot3D& plot, NodeAt nodeAt, int start, int end, int step, bool acrossY, int pen, int horizon) {
+bool Polyline(Plot3D& plot, NodeAt nodeAt, int start, int end, int step, bool alongY, int pen, int horizon) {
     plot3DEndLine(plot, plot.joiner);
     plot.hasLastEnd = false;
+    const auto within = [&](const Plot3DNode& node, bool across) {
+        return across == alongY ? WithinX(plot, node.x) : WithinY(plot, node.y);
+    };
     Plot3DNode previous = nodeAt(start);
-    if (!(acrossY ? WithinY(plot, previous.y) : WithinX(plot, previous.x)))
+    if (!within(previous, true))
         return true;
     previous = Projected(plot, previous);
     bool going = true;
     for (int i = start + step; Within(i, start, end); i += step) {
         const Plot3DNode node = Projected(plot, nodeAt(i));
-        if (acrossY ? WithinX(plot, node.x) : WithinY(plot, node.y))
+        if (within(node, false))
             Segment(plot, previous, node, pen, horizon);
         previous = node;
         if (plot3DEscaped(plot)) {
@@ -105,15 +108,15 @@ bool Sheets(Plot3D& plot, const std::vector<int>& order) {
     return true;
 }
 
-// Whether the grid file holds the sheets its header counts before they are
-// read; a header of no sheets is as damaged as a file cut short.
-bool SoundGrid(const GRIDHEADER& header, bool counted) {
+// A header of no sheets, or a file shorter than its header says, is damaged.
+bool HasSheets(const GRIDHEADER& header) {
+    return header.blocksPerRow >= 1 && header.blocks >= 1;
+}
+
+bool HoldsSheets(const GRIDHEADER& header) {
     char path[MAX_PATH] = {};
     dbfFileName(path, "grd", 2, 0);
-    if (header.blocksPerRow >= 1 && header.blocks >= 1 && (!counted || terrainGridFileWhole(path, header)))
-        return true;
-    ErrorMessage("Error reading grid file", terrainMainWindow());
-    return false;
+    return terrainGridFileWhole(path, header);
 }
 
 }  // namespace
@@ -168,7 +171,7 @@ void plot3DFamilyRows(Plot3D& plot, const long heights[kGridSide][kGridSide], co
     const int stride = plot.rowStep * (plot.settings.skipLines + 1);
     for (int b = plot.startRow; Within(b, plot.startRow, plot.endRow); b += stride) {
         const auto nodeAt = [&](int a) { return Node(plot, heights, sheet, a, b); };
-        if (!Polyline(plot, nodeAt, plot.startColumn, plot.endColumn, plot.columnStep, false, pen, 0))
+        if (!Polyline(plot, nodeAt, plot.startColumn, plot.endColumn, plot.columnStep, true, pen, 0))
             return;
     }
 }
@@ -180,21 +183,22 @@ void plot3DFamilyColumns(Plot3D& plot, const long heights[kGridSide][kGridSide],
     const int stride = plot.columnStep * (plot.settings.skipLines + 1);
     for (int a = plot.startColumn; Within(a, plot.startColumn, plot.endColumn); a += stride) {
         const auto nodeAt = [&](int b) { return Node(plot, heights, sheet, a, b); };
-        if (!Polyline(plot, nodeAt, plot.startRow, plot.endRow, plot.rowStep, true, pen, 1))
+        if (!Polyline(plot, nodeAt, plot.startRow, plot.endRow, plot.rowStep, false, pen, 1))
             return;
     }
 }
 
 void terrain3DPlotGrid(Plot3D& plot, const GRIDHEADER& header) {
-    if (!SoundGrid(header, false))
-        return;
     std::vector<int> order;
-    if (!plot3DSheetOrder(plot.settings.quadrant, header.blocksPerRow, header.blocks, order)) {
+    if (HasSheets(header) &&
+        !plot3DSheetOrder(plot.settings.quadrant, header.blocksPerRow, header.blocks, order)) {
         ErrorMessage("Number of projected lines exceeds storage capacity", terrainMainWindow());
         return;
     }
-    if (!SoundGrid(header, true))
+    if (!HasSheets(header) || !HoldsSheets(header)) {
+        ErrorMessage("Error reading grid file", terrainMainWindow());
         return;
+    }
     plot3DTraversal(plot);
     plot3DResetHorizons(plot);
     if (!Sheets(plot, order))
