@@ -147,6 +147,21 @@ TEST_F(Plot3DLines, EscapeAmongThePointsLeavesTheContoursAndArrowOut) {
     EXPECT_TRUE(InPen(Lines(), 4).empty());
 }
 
+TEST_F(Plot3DLines, EscapeAmongTheContoursLeavesTheArrowOut) {
+    Lattice();
+    // Enough contour records for Escape to be seen among them.
+    std::vector<std::tuple<int, double, std::vector<PNT_2D_record>>> many;
+    for (int i = 0; i < 20000; ++i)
+        many.push_back({2, 103, {{2110, 1105}, {2130, 1120}}});
+    ContourFile("1.cnt", many);
+    Settings(kPlot3DLines, 210, 35, 2, 0, 1, 1);
+    EscapeWhen escape(*this, Cad(), "Plotting Contours");
+    Run();
+    EXPECT_TRUE(escape.Pressed());
+    EXPECT_LT(InPen(Lines(), 6).size(), many.size()) << "stopped among the contours";
+    EXPECT_TRUE(InPen(Lines(), 4).empty()) << "no arrow after Escape";
+}
+
 TEST(Plot3DNorth, TheLetterIsTheSideSeenFromOrItsOppositeInTheNorth) {
     const struct {
         char quadrant, north, south;

@@ -110,7 +110,9 @@ void terrain3DPlotLines(Plot3D& plot) {
     if (SurfaceLines(plot, surface)) {
         if (plot.settings.contours != 0)
             plot3DContours(plot);
-        plot3DNorthArrow(plot);
+        // Escape among the contours leaves the arrow out too.
+        if (!plot3DEscaped(plot))
+            plot3DNorthArrow(plot);
     }
     dbfDispStatus(nullptr, 5);
 }
