@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/base/cad_library.h"
 #include "cad/macro/command_history.h"
 #include "escape_when.h"
 #include "plot3d_fixture.h"
@@ -180,6 +181,31 @@ TEST_F(Plot3DCommand, EscapeKeepsTheSheetsDrawnAndLeavesTheArrowOut) {
     EXPECT_LT(stopped.size(), whole);
     EXPECT_TRUE(InPen(stopped, 4).empty());
     EXPECT_EQ(HelpLine().find("Plotting"), std::string::npos) << "the status cleared";
+}
+
+TEST_F(Plot3DCommand, EscapeInThePlotsOwnWindowStopsIt) {
+    Sheets(2, 2);
+    Settings(kPlot3DTopo, 45, 30, 2, 0, 1, 0, 1, "1,2,3,4,5,6");
+    Run();
+    const std::size_t whole = Lines().size();
+    // The new window is the one the keys go to: Escape is pressed there.
+    CCadWindow* pressedIn = nullptr;
+    {
+        EscapeWhen escape([&] { return HelpLine().find("Plotting Sheet 3") != std::string::npos; },
+                          [&] {
+                              pressedIn = cadGetCurrentView();
+                              pressedIn->SetAbortFlag(true);
+                          });
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        terrain3DPlot();
+        EXPECT_TRUE(escape.Pressed());
+    }
+    EXPECT_EQ(pressedIn, Plotted());
+    const std::vector<Plot3DLine> stopped = Lines();
+    EXPECT_GT(stopped.size(), 0u);
+    EXPECT_LT(stopped.size(), whole);
+    EXPECT_TRUE(InPen(stopped, 4).empty()) << "no arrow after Escape";
 }
 
 }  // namespace

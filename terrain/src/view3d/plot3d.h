@@ -142,5 +142,6 @@ void plot3DNorthArrow(Plot3D& plot);
 // The letter of the quadrant's compass point, by the project's hemisphere.
 char plot3DNorthLetter(char quadrant, bool northern);
 
-// Whether Escape was pressed since the plot began; sticky.
+// Whether Escape was pressed since the plot began, in the module's window or
+// in the plot's own, which has the keys while it draws; sticky.
 bool plot3DEscaped(Plot3D& plot);

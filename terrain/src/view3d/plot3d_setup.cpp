@@ -161,5 +161,13 @@ void plot3DAddLine(Plot3D& plot, Plot3DPoint from, Plot3DPoint to, int pen) {
 }
 
 bool plot3DEscaped(Plot3D& plot) {
-    return dbfCheckEscape(plot.settings.escape, 1) != 0;
+    int& escape = plot.settings.escape;
+    dbfCheckEscape(escape, 1);
+    // The keys go to the new drawing window while the plot draws into it.
+    if (escape == 0 && plot.output != nullptr) {
+        int pressed = 0;
+        plot.output->CheckEscapePressed(pressed, 1);
+        escape = pressed;
+    }
+    return escape != 0;
 }
