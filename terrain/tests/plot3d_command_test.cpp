@@ -208,4 +208,30 @@ TEST_F(Plot3DCommand, EscapeInThePlotsOwnWindowStopsIt) {
     EXPECT_TRUE(InPen(stopped, 4).empty()) << "no arrow after Escape";
 }
 
+TEST_F(Plot3DCommand, TheNewWindowIsNotClosedUnderThePlot) {
+    Sheets(2, 2);
+    Settings(kPlot3DTopo, 45, 30, 2, 0, 1, 0, 1, "1,2,3,4,5,6");
+    Run();
+    const std::size_t whole = Lines().size();
+    // The user closes the new window as it draws, and would not save it.
+    bool closed = true;
+    {
+        EscapeWhen close([&] { return HelpLine().find("Plotting Sheet 3") != std::string::npos; },
+                         [&] {
+                             uiQueueAnswer(IDNO);
+                             closed = !Plotted()->gsCanClose();
+                         });
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        terrain3DPlot();
+        EXPECT_TRUE(close.Pressed());
+    }
+    uiClearAnswers();
+    EXPECT_FALSE(closed) << "the window stays while the plot draws into it";
+    const std::vector<Plot3DLine> stopped = Lines();
+    EXPECT_LT(stopped.size(), whole) << "closing it stops the plot";
+    EXPECT_TRUE(InPen(stopped, 4).empty());
+    EXPECT_FALSE(Plotted()->gsGetLoopFlag()) << "closable once the plot is done";
+}
+
 }  // namespace

@@ -54,6 +54,19 @@ short SetUpWindow(CCadWindow& window, int sheetSize, const char* layer) {
     return static_cast<short>(index >= 0 ? index : 0);
 }
 
+// While the plot draws into the window, its close box waits and a close
+// asked another way stops the plot first: the window outlives the drawing.
+class DrawingInto {
+public:
+    explicit DrawingInto(CCadWindow& window) : m_window(window) { m_window.gsSetLoopFlag(true); }
+    ~DrawingInto() { m_window.gsSetLoopFlag(false); }
+    DrawingInto(const DrawingInto&) = delete;
+    DrawingInto& operator=(const DrawingInto&) = delete;
+
+private:
+    CCadWindow& m_window;
+};
+
 }  // namespace
 
 void terrain3DPlot() {
@@ -92,6 +105,7 @@ void terrain3DPlot() {
     }
     plot.output = window;
     plot.layer = SetUpWindow(*window, plot.sheetSize, settings.layer);
+    const DrawingInto drawing(*window);
     // Escape is polled at every node: messages run only every few milliseconds.
     const CPacedMessagePolls paced;
     if (plot.type == kPlot3DLines)
