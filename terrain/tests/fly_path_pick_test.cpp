@@ -219,14 +219,16 @@ TEST_F(FlyPathPick, ASegmentThatWouldNeverEndIsCappedByItsLength) {
 }
 
 // Routes of every kind of turn: the cap never cuts a camera that ends its
-// segment by the rules.
+// segment by the rules. At 50 and 55 degrees the velocity carried round the
+// corner swings towards the last point for longer than a camera from rest
+// takes to come up to speed.
 TEST_F(FlyPathPick, TheCapLeavesEveryRouteThatEndsAsTheRulesEndIt) {
     const struct {
         double speed, acceleration;
         double turn;  // degrees at the middle point
     } cases[] = {
-        {2, 0.1, 0},   {2, 0.1, 60}, {2, 0.1, 120},      {2, 0.1, 175},  {0.5, 0.01, 45},
-        {5, 0.05, 90}, {2, 100, 30}, {0.001, 0.001, 10}, {10, 0.001, 0},
+        {2, 0.1, 0},  {2, 0.1, 60},       {2, 0.1, 120},  {2, 0.1, 175}, {0.5, 0.01, 45}, {5, 0.05, 90},
+        {2, 100, 30}, {0.001, 0.001, 10}, {10, 0.001, 0}, {2, 0.1, 50},  {2, 0.1, 55},
     };
     const auto none = [](double, double) { return 0.0; };
     for (const auto& c : cases) {

@@ -114,8 +114,10 @@ void terrain3DPathClickedFrames(const UI_LIST& points, double speed, double acce
 std::int64_t terrain3DPathSegmentCap(double length, double speed, double acceleration) {
     // From rest the camera covers the length at full speed in length / speed
     // frames, plus those it spends coming up to speed: accelerating alone it
-    // would cover it within sqrt(2 length / acceleration).
-    const double frames = length / speed + 2 * std::sqrt(length / acceleration);
+    // would cover it within sqrt(2 length / acceleration). A velocity carried
+    // in from the segment before may point anywhere: turning it round, a
+    // change of up to twice the speed, takes 2 speed / acceleration more.
+    const double frames = length / speed + 2 * std::sqrt(length / acceleration) + 2 * speed / acceleration;
     return frames < kMostFrames ? static_cast<std::int64_t>(frames) : static_cast<std::int64_t>(kMostFrames);
 }
 

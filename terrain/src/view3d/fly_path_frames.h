@@ -27,7 +27,8 @@ void terrain3DPathRoadFrames(const UI_LIST& points, double speed, FlyPathSink& s
 void terrain3DPathClickedFrames(const UI_LIST& points, double speed, double acceleration, FlyPathSink& sink);
 
 // The most frames a clicked segment of that length (in plan and level) may
-// take after its first: what a camera starting from rest needs.
+// take after its first: what a camera needs whatever velocity it comes in
+// with.
 std::int64_t terrain3DPathSegmentCap(double length, double speed, double acceleration);
 // The most frames the route gives with the settings' motion.
 std::int64_t terrain3DPathFrameBound(const UI_LIST& points, const View3DSettings& settings);
