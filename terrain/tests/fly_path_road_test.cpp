@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -153,6 +154,20 @@ TEST_F(FlyPathRoad, RoadsWithoutTwoUsableChainagesWriteNoFile) {
         EXPECT_EQ(terrainFlyPathList(), nullptr);
     }
     EXPECT_FALSE(std::filesystem::exists(SectionFile(5))) << "a missing file is not made";
+}
+
+// A damaged section file's point flung far off makes a route of endless
+// frames, asked about before any is made.
+TEST_F(FlyPathRoad, AChainageFlungFarOffIsAskedAboutBeforeAnyFrameIsMade) {
+    Site();
+    Road(3, {{0, 2030, 1040}, {20, 2046, 1052}, {40, 1e200, 1064}});
+    uiQueueAnswer(IDOK, "type 1096 50");  // no surface under the far point
+    uiQueueAnswer(IDNO);
+    FlyRoad(3);
+    const std::vector<ModalRecord> asked = MessageBoxesCaptioned("Fly Path");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "The fly path will have up to 9000000000000000 frames. Continue?");
+    EXPECT_FALSE(std::filesystem::exists(FlyFile()));
 }
 
 TEST_F(FlyPathRoad, AChainageOffTheSurfacesTakesTheHeightTyped) {

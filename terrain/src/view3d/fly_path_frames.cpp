@@ -27,19 +27,28 @@ void Scale(double v[3], double factor) {
         v[i] *= factor;
 }
 
-class FrameCounter : public FlyPathSink {
-public:
-    bool Segment(int) override { return true; }
-    double EyeLevel(double, double, double fallback) override { return fallback; }
-    bool Frame(const FlyElement&, const double*, double) override {
-        ++m_frames;
-        return true;
-    }
-    std::int64_t Frames() const { return m_frames; }
+// The frames of a road's segment of that length whose first lies next into
+// it, a speed apart, short of its end: counted, not stepped, so that a point
+// a damaged file flings far off is asked about before any frame is made.
+std::int64_t RoadSegmentFrames(double length, double next, double speed) {
+    if (!Beyond(length, next))
+        return 0;
+    const double steps = std::ceil((length - next) / speed);
+    if (!(steps < kMostFrames))
+        return static_cast<std::int64_t>(kMostFrames);
+    auto frames = static_cast<std::int64_t>(steps);
+    // The division may round the last frame onto the end or short of it.
+    if (frames > 1 && !Beyond(length, next + static_cast<double>(frames - 1) * speed))
+        --frames;
+    else if (Beyond(length, next + static_cast<double>(frames) * speed))
+        ++frames;
+    return frames;
+}
 
-private:
-    std::int64_t m_frames = 0;
-};
+std::int64_t SumFrames(std::int64_t a, std::int64_t b) {
+    const auto most = static_cast<std::int64_t>(kMostFrames);
+    return a < most - b ? a + b : most;
+}
 
 }  // namespace
 
@@ -59,14 +68,15 @@ void terrain3DPathRoadFrames(const UI_LIST& points, double speed, FlyPathSink& s
             return;
         const double dx = n->m_x - p->m_x, dy = n->m_y - p->m_y;
         const double length = std::hypot(dx, dy);
-        for (; Beyond(length, next); next += speed) {
-            const double t = next / length;
+        const std::int64_t frames = RoadSegmentFrames(length, next, speed);
+        for (std::int64_t i = 0; i < frames; ++i) {
+            const double t = (next + static_cast<double>(i) * speed) / length;
             double eye[3] = {p->m_x + dx * t, p->m_y + dy * t, 0};
             eye[2] = sink.EyeLevel(eye[0], eye[1], p->m_eyeLevel + (n->m_eyeLevel - p->m_eyeLevel) * t);
             if (!sink.Frame(*p, eye, p->m_distance))
                 return;
         }
-        next -= length;
+        next += static_cast<double>(frames) * speed - length;
     }
 }
 
@@ -122,21 +132,25 @@ std::int64_t terrain3DPathSegmentCap(double length, double speed, double acceler
 }
 
 std::int64_t terrain3DPathFrameBound(const UI_LIST& points, const View3DSettings& settings) {
-    if (settings.pathFromRoad != 0) {
-        FrameCounter counter;
-        terrain3DPathRoadFrames(points, settings.speed, counter);
-        return counter.Frames();
-    }
-    std::int64_t frames = 0;
+    const bool road = settings.pathFromRoad != 0;
+    const double speed = settings.speed;
+    // A road's route has its first frame, and each segment those from where
+    // the one before left off.
+    std::int64_t frames = road && points.First() != nullptr ? 1 : 0;
+    double next = speed;
     for (const auto* p = static_cast<const FlyElement*>(points.First());
          p != nullptr && p->NextPoint() != nullptr; p = p->NextPoint()) {
         const FlyElement& n = *p->NextPoint();
         const double span[3] = {n.m_x - p->m_x, n.m_y - p->m_y, n.m_eyeLevel - p->m_eyeLevel};
-        const std::int64_t segment =
-            1 + terrain3DPathSegmentCap(Length(span), settings.speed, settings.acceleration);
-        frames = frames < static_cast<std::int64_t>(kMostFrames) - segment
-                     ? frames + segment
-                     : static_cast<std::int64_t>(kMostFrames);
+        std::int64_t segment = 0;
+        if (road) {
+            const double length = std::hypot(span[0], span[1]);
+            segment = RoadSegmentFrames(length, next, speed);
+            next += static_cast<double>(segment) * speed - length;
+        } else {
+            segment = SumFrames(1, terrain3DPathSegmentCap(Length(span), speed, settings.acceleration));
+        }
+        frames = SumFrames(frames, segment);
     }
     return frames;
 }
