@@ -170,6 +170,19 @@ TEST_F(FlyPathRoad, AChainageFlungFarOffIsAskedAboutBeforeAnyFrameIsMade) {
     EXPECT_FALSE(std::filesystem::exists(FlyFile()));
 }
 
+// A damaged section file's point that is no number is no alignment point:
+// it would make frames the view refuses.
+TEST_F(FlyPathRoad, AChainagePointThatIsNoNumberIsNoControlPoint) {
+    Site();
+    const std::vector<FlyRoadChainage> placed = {{0, 2030, 1040}, {20, 2046, 1052}};
+    std::vector<FlyRoadChainage> road = placed;
+    road.push_back({40, std::numeric_limits<double>::infinity(), 1064});
+    Road(3, road);
+    FlyRoad(3);
+    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_EQ(Checked(placed), "ok 11");
+}
+
 TEST_F(FlyPathRoad, AChainageOffTheSurfacesTakesTheHeightTyped) {
     Site();
     // The last chainage lies beyond the site: no surface gives its level.

@@ -22,8 +22,9 @@ namespace {
 // frame.
 constexpr double kRunOn = 0.5;
 
+// A point that is no number (a damaged file) is no more a point than (0, 0).
 bool Placed(const CHGBASE& c) {
-    return std::fabs(c.x) > 1e-12 || std::fabs(c.y) > 1e-12;
+    return std::isfinite(c.x) && std::isfinite(c.y) && (std::fabs(c.x) > 1e-12 || std::fabs(c.y) > 1e-12);
 }
 
 void DrawLeg(const FlyElement& a, const FlyElement& b) {
