@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "core/atomic_file.h"
 
 #include "fly_path_fixture.h"
@@ -104,6 +106,23 @@ TEST_F(FlyPathCommand, AFailedWriteIsToldAndLeavesNoFlyPathFile) {
     EXPECT_FALSE(std::filesystem::exists(FlyFile()));
     for (const auto& entry : std::filesystem::directory_iterator(m_jobs))
         EXPECT_EQ(entry.path().filename().string().find(".fly"), std::string::npos) << entry.path();
+}
+
+// A fly path file its owner made read-only is not replaced, nor removed.
+TEST_F(FlyPathCommand, AReadOnlyFlyPathFileIsLeftAsItWas) {
+    Road(1, {{0, 2030, 1040}, {20, 2046, 1052}});
+    uiQueueAnswer(IDOK, "type 1096 50");  // no surfaces
+    uiQueueAnswer(IDOK, "type 1096 50");
+    OldFlyFile();
+    std::filesystem::permissions(FlyFile(), std::filesystem::perms::owner_read);
+    if (::access(FlyFile().c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running as a user who writes read-only files";
+    FlyRoad(1);
+    const std::vector<ModalRecord> errors = MessageBoxesCaptioned("Error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text.rfind("Error opening :- ", 0), 0u) << errors[0].text;
+    ASSERT_TRUE(std::filesystem::exists(FlyFile()));
+    EXPECT_EQ(std::filesystem::file_size(FlyFile()), 56u);
 }
 
 // Off every surface, so that the frames are written quickly: the heights

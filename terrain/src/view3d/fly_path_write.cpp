@@ -98,12 +98,12 @@ void terrain3DPathWrite() {
         RemoveFile(local);
         return;
     }
-    // Written beside the old file and put in its place once complete.
+    // Written beside the old file and put in its place once complete; an
+    // old file that may not be written is left as it is.
     AtomicFile file(local);
     std::FILE* out = file.Open();
     if (out == nullptr) {
         ErrorMessage((std::string("Error opening :- ") + path).c_str(), terrainMainWindow());
-        RemoveFile(local);
         return;
     }
     int& escape = terrainFamilies().surface.escape;
