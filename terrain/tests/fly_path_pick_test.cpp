@@ -221,23 +221,28 @@ TEST_F(FlyPathPick, ASegmentThatWouldNeverEndIsCappedByItsLength) {
 // Routes of every kind of turn: the cap never cuts a camera that ends its
 // segment by the rules. At 50 and 55 degrees the velocity carried round the
 // corner swings towards the last point for longer than a camera from rest
-// takes to come up to speed.
+// takes to come up to speed; on the short legs its part across the way dies
+// away slowly under a small acceleration.
 TEST_F(FlyPathPick, TheCapLeavesEveryRouteThatEndsAsTheRulesEndIt) {
     const struct {
         double speed, acceleration;
         double turn;  // degrees at the middle point
+        double first = 40, second = 30;
     } cases[] = {
-        {2, 0.1, 0},  {2, 0.1, 60},       {2, 0.1, 120},  {2, 0.1, 175}, {0.5, 0.01, 45}, {5, 0.05, 90},
-        {2, 100, 30}, {0.001, 0.001, 10}, {10, 0.001, 0}, {2, 0.1, 50},  {2, 0.1, 55},
+        {2, 0.1, 0},     {2, 0.1, 60},  {2, 0.1, 120}, {2, 0.1, 175},
+        {0.5, 0.01, 45}, {5, 0.05, 90}, {2, 100, 30},  {0.001, 0.001, 10},
+        {10, 0.001, 0},  {2, 0.1, 50},  {2, 0.1, 55},  {0.5, 0.01, 30, 10, 15},
     };
     const auto none = [](double, double) { return 0.0; };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.speed << " " << c.acceleration << " " << c.turn);
+        SCOPED_TRACE(testing::Message() << c.speed << " " << c.acceleration << " " << c.turn << " " << c.first
+                                        << " " << c.second);
         const double turn = c.turn * 3.14159265358979 / 180;
+        const double corner = 5000 + c.first;
         const std::vector<FlyReferencePoint> route = {
             {5000, 5000, 30, 0},
-            {5040, 5000, 35, 40},
-            {5040 + 30 * std::cos(turn), 5000 + 30 * std::sin(turn), 28, 70}};
+            {corner, 5000, 35, c.first},
+            {corner + c.second * std::cos(turn), 5000 + c.second * std::sin(turn), 28, c.first + c.second}};
         UI_LIST points;
         for (const FlyReferencePoint& p : route)
             points.Add(new FlyElement(p.distance, p.x, p.y, p.eye));

@@ -126,8 +126,12 @@ std::int64_t terrain3DPathSegmentCap(double length, double speed, double acceler
     // frames, plus those it spends coming up to speed: accelerating alone it
     // would cover it within sqrt(2 length / acceleration). A velocity carried
     // in from the segment before may point anywhere: turning it round, a
-    // change of up to twice the speed, takes 2 speed / acceleration more.
-    const double frames = length / speed + 2 * std::sqrt(length / acceleration) + 2 * speed / acceleration;
+    // change of up to twice the speed, takes 2 speed / acceleration frames,
+    // and its part across the way dies away by a share of acceleration /
+    // speed a frame, ln(1 + speed / acceleration) times as many again.
+    const double turning = speed / acceleration;
+    const double frames =
+        length / speed + 2 * std::sqrt(length / acceleration) + turning * (2 + std::log1p(turning));
     return frames < kMostFrames ? static_cast<std::int64_t>(frames) : static_cast<std::int64_t>(kMostFrames);
 }
 
