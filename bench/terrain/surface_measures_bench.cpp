@@ -98,7 +98,10 @@ void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
     long triangles = 0;
     if (measure == tSurfaceMeasure::kPlan) {
         SurfacePassWork count;
-        count.triangle = [&](const TRIAG_3D_record&) { ++triangles; };
+        count.triangle = [&](const TRIAG_3D_record&) {
+            ++triangles;
+            return true;
+        };
         terrainSurfacePass(1, SurfacePassStyle{}, count);
     }
     // The triangles of the stored line model, by Euler's formula for one

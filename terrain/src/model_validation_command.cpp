@@ -1,19 +1,18 @@
 // TERRAINVALIDATEMODEL: every polygon of the surface's lines in the view
 // traced once, the first that does not close shown and zoomed to.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
+#include "line_zoom.h"
 #include "surface_pass.h"
 #include "terrace_dialog_runners.h"
 #include "terrain/model_validation.h"
@@ -23,7 +22,6 @@
 namespace {
 
 constexpr std::uint16_t kValidationMode = 3;
-constexpr double kFlatWiden = 10;
 
 void MarkPolygon(const CArray<unsigned>& polygon) {
     for (INT_PTR i = 0; i + 1 < polygon.GetSize(); ++i)
@@ -57,21 +55,7 @@ void ShowFault(unsigned short surface, const SURVCOORD& point, unsigned otherRef
         dbfToggleHeights();
     if (dbfShowLine(surface) == 0)
         dbfSetShowLine(surface, 1, 0);
-    SURVCOORD other = point;
-    dbfGrabCoord(other, otherRef);
-    double maxY = std::max(point.y, other.y), minY = std::min(point.y, other.y);
-    double maxX = std::max(point.x, other.x), minX = std::min(point.x, other.x);
-    // A line along an axis still gets a window across it.
-    if (maxY - minY <= 1e-12 * std::max(std::fabs(maxY), std::fabs(minY)) + 1e-12) {
-        maxY += kFlatWiden;
-        minY -= kFlatWiden;
-    }
-    if (maxX - minX <= 1e-12 * std::max(std::fabs(maxX), std::fabs(minX)) + 1e-12) {
-        maxX += kFlatWiden;
-        minX -= kFlatWiden;
-    }
-    if (CCadWindow* cad = terrainState().cad)
-        cad->gsZoomRect(maxY, minX, minY, maxX);
+    terrainZoomToLine(point, otherRef);
 }
 
 // The polygons after the perimeter: 1 at the end of the scan, 0 when a

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "core/geometry_planes.h"
 #include "core/geometry_triangles.h"
 #include "core/messages.h"
 #include "core/string_functions.h"
@@ -69,16 +69,16 @@ void terrainLoadSlopeTables() {
 }
 
 double terrainTriangleSlope(const TRIAG_3D_record& t) {
-    const double ux = t.second.x - t.first.x, uy = t.second.y - t.first.y, uz = t.second.z - t.first.z;
-    const double vx = t.third.x - t.first.x, vy = t.third.y - t.first.y, vz = t.third.z - t.first.z;
-    // The plane's normal: its tilt from the vertical is the plane's from the level.
-    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    const double across = std::hypot(nx, ny);
-    if (across == 0)
+    PLANEEQ_record plane{}, level{};
+    const PNT_3D_record first{t.first.x, t.first.y, t.first.z};
+    const PNT_3D_record second{t.second.x, t.second.y, t.first.z};
+    const PNT_3D_record third{t.third.x, t.third.y, t.first.z};
+    if (tg_planeeq_3p(t.first, t.second, t.third, plane) != 0 ||
+        tg_planeeq_3p(first, second, third, level) != 0 || tg_parallelplanes(plane, level) != 0)
         return 0;
-    if (nz == 0)
-        return std::numeric_limits<double>::infinity();
-    return across / std::fabs(nz) * 100.0;
+    // The tangent of the tilt straight from the normal: through the angle's
+    // cosine a gentle slope would lose its last digits.
+    return std::hypot(plane.a, plane.b) / std::fabs(plane.c) * 100.0;
 }
 
 int terrainSlopeCategory(const TRIAG_3D_record& triangle) {
@@ -90,11 +90,18 @@ int terrainSlopeCategory(const TRIAG_3D_record& triangle) {
     return kSlopeOver;
 }
 
+void terrainPaintSlopeTriangle(const TRIAG_3D_record& t, int category) {
+    CCadWindow* cad = terrainState().cad;
+    if (cad == nullptr)
+        return;
+    const long colour = static_cast<long>(SlopeColourTable()[category] | kDirectColour);
+    const double corners[6] = {t.first.y, t.first.x, t.second.y, t.second.x, t.third.y, t.third.x};
+    cad->gsDisplayFilledPolygon(3, corners, colour, colour, 0.0f, nullptr);
+}
+
 void terrainSlopeCategoryAreas() {
     double sums[kSlopeOver + 1] = {};
     double total = 0;
-    CCadWindow* cad = terrainState().cad;
-    const auto& colours = SlopeColourTable();
     SurfacePassStyle style;
     style.statusKind = 1;
     style.clearKind = 2;
@@ -107,14 +114,11 @@ void terrainSlopeCategoryAreas() {
     SurfacePassWork work;
     work.triangle = [&](const TRIAG_3D_record& t) {
         const int c = terrainSlopeCategory(t);
-        if (cad != nullptr) {
-            const long colour = static_cast<long>(colours[c] | kDirectColour);
-            const double corners[6] = {t.first.y, t.first.x, t.second.y, t.second.x, t.third.y, t.third.x};
-            cad->gsDisplayFilledPolygon(3, corners, colour, colour, 0.0f, nullptr);
-        }
+        terrainPaintSlopeTriangle(t, c);
         const double area = tg_areatriangle(t.first, t.second, t.third);
         total += area;
         sums[c] += area;
+        return true;
     };
     if (terrainSurfacePass(terrainFamilies().surface.currentSurface, style, work) == 0)
         return;

@@ -25,11 +25,15 @@ std::array<SlopeRange, kSlopeCategories + 1>& SlopeRangeTable();
 // NoSlopeColour, the ranges from the project's [SlopeShade] Category1..64.
 void terrainLoadSlopeTables();
 
-// The gradient of the triangle's plane in per cent: 0 for a level or
-// degenerate triangle, infinite for one standing upright.
+// The gradient of the triangle's plane in per cent: 0 for a level triangle
+// and for one whose plane or plan cannot be formed (two corners at one
+// place, or the corners in one line, in space or in plan).
 double terrainTriangleSlope(const TRIAG_3D_record& triangle);
 // The first range holding the triangle's slope, 1 to 64; kSlopeOver for none.
 int terrainSlopeCategory(const TRIAG_3D_record& triangle);
+// Paints the triangle on the CAD screen only, filled and outlined in the
+// category's colour.
+void terrainPaintSlopeTriangle(const TRIAG_3D_record& triangle, int category);
 
 // The classifying pass over the surface family's current surface: each
 // triangle painted in its category's colour, the table of areas written to

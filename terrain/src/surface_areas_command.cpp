@@ -1,7 +1,6 @@
 // TERRAINAREAPLAN, TERRAINAREASLOPE and TERRAINVOLUME: the surface, the
 // pass, then the sum in the report and in a box.
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -75,8 +74,7 @@ int terrainSurfaceAreaVolume() {
     style.drawPerimeter = style.drawPolygons = f.perimPen != 0;
     SurfacePassWork work;
     work.beforePolygons = [&](double lowest) {
-        // Unheighted points only: the surface lies at 0.
-        DatumElevation() = std::floor(lowest >= kSurfacePassNoHeight ? 0 : lowest) - 1;
+        DatumElevation() = terrainDatumBelow(lowest);
         return f.operation != kSurfaceVolume || terrainVolumeDetailDialog() == 1;
     };
     work.triangle = [&](const TRIAG_3D_record& t) {
@@ -95,6 +93,7 @@ int terrainSurfaceAreaVolume() {
             const double corners[6] = {t.first.y, t.first.x, t.second.y, t.second.x, t.third.y, t.third.x};
             cad->gsDisplayFilledPolygon(3, corners, colour, pen, 0.0f, nullptr);
         }
+        return true;
     };
     return terrainSurfacePass(f.currentSurface, style, work);
 }

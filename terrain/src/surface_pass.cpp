@@ -219,12 +219,14 @@ private:
     // would not go on past one that does not close.
     bool Polygon(unsigned a, unsigned b, CArray<unsigned>& polygon) {
         unsigned status = kPolyDeadEnd;
-        dbfFindPoly(a, b, polygon, status, m_style.drawPolygons ? 1 : 0, 0);
+        dbfFindPoly(a, b, polygon, status, m_style.drawPolygons ? 1 : 0, m_style.polygonMarker ? 1 : 0);
         if (status != kPolyClosed) {
             if (m_style.askOnOpen &&
                 MessageBox(terrainMainWindow(), "Error in triangulating polygon\nContinue", "Error",
                            MB_YESNO | MB_ICONQUESTION) == IDNO) {
                 Family().escape = 1;
+                if (m_work.refused)
+                    m_work.refused(a, b, status);
                 return false;
             }
             return true;
@@ -239,8 +241,8 @@ private:
         }
         TRIAG_3D_record triangle{};
         while (terrainNextTriangle(triangle, m_list) != 0)
-            if (m_work.triangle)
-                m_work.triangle(triangle);
+            if (m_work.triangle && !m_work.triangle(triangle))
+                return false;
         return true;
     }
 
@@ -258,6 +260,10 @@ bool SameDirection(double d0, double d) {
 }
 
 }  // namespace
+
+double terrainDatumBelow(double lowest) {
+    return std::floor(lowest >= kSurfacePassNoHeight ? 0 : lowest) - 1;
+}
 
 int terrainSurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work) {
     const CPacedMessagePolls paced;

@@ -22,6 +22,7 @@ struct SurfacePassStyle {
     bool drawPerimeter = false;  // the perimeter's trace draws its lines
     bool drawPolygons = false;   // each polygon's trace draws its lines
     bool errorMarker = true;     // a failed perimeter sets the error-marker hook
+    bool polygonMarker = false;  // a polygon's failed trace marks where it failed
     bool askOnOpen = true;       // a polygon that does not close asks whether to go on
     bool progress = false;       // a progress bar over both scans
     int escapeReset = 1;         // as dbfCheckEscape takes it
@@ -32,15 +33,22 @@ constexpr double kSurfacePassNoHeight = 2147483647.0;
 
 // What the pass does between its scans and with each triangle: lowest is the
 // lowest non-zero height of the surface in view (kSurfacePassNoHeight for
-// none); false from beforePolygons ends the pass without a result.
+// none); false from beforePolygons or from triangle ends the pass without a
+// result. refused hears of the polygon on the line from a to b that did not
+// close (its tracing status) when the user would not go on past it.
 struct SurfacePassWork {
     std::function<bool(double lowest)> beforePolygons;
-    std::function<void(const TRIAG_3D_record&)> triangle;
+    std::function<bool(const TRIAG_3D_record&)> triangle;
+    std::function<void(unsigned a, unsigned b, unsigned status)> refused;
 };
 
+// The datum just below the lowest height a pass found: floor(lowest) - 1,
+// and -1 for a surface in view without a heighted point (it lies at 0).
+double terrainDatumBelow(double lowest);
+
 // 1 when the pass ran to its end, 0 when no perimeter was found, Escape was
-// pressed, the user would not go on or beforePolygons refused. Escape and
-// refusals set the surface family's escape flag.
+// pressed, the user would not go on or the work refused. Escape and the
+// user's refusals set the surface family's escape flag.
 int terrainSurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work);
 
 // The pass for the surface family's operation (sloped area, plan area or

@@ -64,8 +64,8 @@ TEST_F(SlopeCategories, EachSlopeFallsInTheFirstRangeThatHoldsIt) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(terrainSlopeCategory(Tilted(c.grade, c.cross)), c.category) << c.grade << "," << c.cross;
-    // Standing upright, and of no area.
-    EXPECT_EQ(terrainSlopeCategory({{2000, 1000, 50}, {2100, 1000, 50}, {2100, 1000, 60}}), kSlopeOver);
+    // Standing upright (no plan to tilt from), and of no area: no slope.
+    EXPECT_EQ(terrainSlopeCategory({{2000, 1000, 50}, {2100, 1000, 50}, {2100, 1000, 60}}), 1);
     EXPECT_EQ(terrainSlopeCategory({{2000, 1000, 50}, {2100, 1000, 50}, {2200, 1000, 50}}), 1);
 }
 
