@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "bitmap_size_dlg.h"
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "platform/ui/mdi_frame_wnd.h"
@@ -9,6 +10,7 @@
 #include "settings_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
+#include "view_surface_dlg.h"
 
 namespace {
 
@@ -27,8 +29,18 @@ int terrain3DViewSurfaceDialog(int mode) {
     s.viewRadius = coreGetJobDefaultDouble("View3D", "ViewRadius", 20.0);
     s.speed = coreGetJobDefaultDouble("View3D", "Speed", 2.0);
     s.acceleration = coreGetJobDefaultDouble("View3D", "Acceleration", 0.1);
-    // The dialog comes with its command.
-    return 0;
+    CViewSurfaceDlg dialog(terrainState().frame, mode);
+    return dialog.DoModal() == IDOK ? 1 : 0;
+}
+
+int terrainBitmapSizeDialog(int& width, int& height, double& aspectRatio) {
+    CBitmapSizeDlg dialog(width, height, terrainState().frame);
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    width = dialog.m_width;
+    height = dialog.m_height;
+    aspectRatio = dialog.m_aspectRatio;
+    return 1;
 }
 
 int terrain3DPlotDialog() {

@@ -42,7 +42,8 @@ int terrainVariableSlopeDialog(std::vector<BankSlopes>& slopes);
 // OK.
 int terrainVolumeFenceDialog(std::vector<std::string>* fences);
 
-// The 3D view's (mode 0) or fly-through's (mode 1) surfaces and motion.
+// The 3D view's (mode 0) or fly-through's (mode 1) surfaces and motion,
+// loaded from the project and shown in "View Surface Details"; 1 on OK.
 int terrain3DViewSurfaceDialog(int mode);
 // The 3D plot's view, pens and layer, the angles in radians.
 int terrain3DPlotDialog();

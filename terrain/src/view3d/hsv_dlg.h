@@ -4,10 +4,13 @@
 
 #include <memory>
 
-#include "platform/ui/dialog.h"
+#include "view3d_small_dlg.h"
 
-class CHSVDlg : public CDialog {
+class CHSVDlg : public CView3DSmallDlg {
 public:
+    static constexpr int kResourceId = 10008;
+    static constexpr int kSlider = 10096, kSwatch = 10097;
+
     // hue: 0 to 360; after OK m_hue holds the chosen hue.
     CHSVDlg(CWnd* parent, int hue);
     ~CHSVDlg() override;
@@ -21,3 +24,7 @@ private:
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };
+
+// The swatch's colour of a hue: full saturation and value, each component
+// times 255 and cut to a whole number.
+COLORREF terrainHueColour(int hue);
