@@ -33,6 +33,7 @@
 #include "terrain/terrain_dxf_export.h"
 #include "terrain/tin_contours.h"
 #include "terrain/triangulate.h"
+#include "terrain/view3d_command.h"
 
 using enum tCommandModule;
 
@@ -177,7 +178,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINDRAINAGEFLOWDIR", terrainDrainageFlowDir, kTerrain, "terrainDrainageFlowDir"},
     {"TERRAINDRAINAGENETWORK", terrainDrainageNetwork, kTerrain, "terrainDrainageNetwork"},
     {"TERRAINLINEOFSIGHT", terrainLineOfSight, kTerrain, "terrainLineOfSight"},
-    {"TERRAIN3DVIEW", nullptr, kTerrain, "terrain3DView"},
+    {"TERRAIN3DVIEW", terrain3DView, kTerrain, "terrain3DView"},
     {"TERRAIN3DPATH", terrain3DPath, kTerrain, "terrain3DPath"},
     {"TERRAIN3DPLOT", terrain3DPlot, kTerrain, "terrain3DPlot"},
     {"TERRAINEXPORTDXF", terrainExportDXF, kTerrain, "terrainExportDXF"},

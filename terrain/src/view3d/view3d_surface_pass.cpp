@@ -1,0 +1,111 @@
+// One surface pass of the 3D view's build: the surface polygon pass with
+// each triangle classified by slope, previewed in its slope colour and
+// written to the view file, and the scene's box kept.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/defaults.h"
+#include "core/messages.h"
+#include "core/string_functions.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "line_zoom.h"
+#include "platform/ui/message_box.h"
+#include "slope_categories.h"
+#include "surface_pass.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+#include "view3d_build.h"
+#include "view_file.h"
+
+namespace {
+
+constexpr double kNoExtent = 2147483647.0;
+
+// Across (H, the second stored plan coordinate), up (V, the first) and
+// level, as stored.
+struct SceneBox {
+    double min[3] = {kNoExtent, kNoExtent, kNoExtent};
+    double max[3] = {-kNoExtent, -kNoExtent, -kNoExtent};
+
+    void Widen(const double (&vertex)[3]) {
+        const double hvz[3] = {vertex[1], vertex[0], vertex[2]};
+        for (int i = 0; i < 3; ++i) {
+            min[i] = std::min(min[i], hvz[i]);
+            max[i] = std::max(max[i], hvz[i]);
+        }
+    }
+};
+
+// The box the earlier pass stored, for the working surface to widen.
+SceneBox StoredBox() {
+    char text[256] = {};
+    coreGetJobDefault("3DView", "Parameters", "0,0,0,0,0,0", text, sizeof text);
+    SceneBox box;
+    for (int i = 0; i < 3; ++i) {
+        box.min[i] = coreGetFieldDouble(text, 0, i + 1, ',');
+        box.max[i] = box.min[i] + coreGetFieldDouble(text, 0, i + 4, ',');
+    }
+    return box;
+}
+
+void StoreBox(const SceneBox& box) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf", box.min[0], box.min[1],
+                  box.min[2], box.max[0] - box.min[0], box.max[1] - box.min[1], box.max[2] - box.min[2]);
+    coreSetJobDefault("3DView", "Parameters", text);
+}
+
+// The user would not go on past a polygon that did not close: the reason,
+// and the view on where it failed if the user asks.
+void OfferErrorPosition(unsigned a, unsigned b, unsigned status) {
+    std::string text = "No perimeter could be found\n";
+    const std::string reason = dbfPolyFailureText(status);
+    if (!reason.empty())
+        text += reason + "\n\n";
+    text += "Display error position ?";
+    if (MessageBox(terrainMainWindow(), text.c_str(), "Error", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    SURVCOORD point{};
+    if (dbfGrabCoord(point, a))
+        terrainZoomToLine(point, b);
+}
+
+}  // namespace
+
+bool terrain3DViewAddSurface(unsigned short surface, int ordinal, std::FILE* file) {
+    // Southern plan coordinates are stored negated; levels never are.
+    const double sign = dbfGetHemisphere() == 0 ? -1.0 : 1.0;
+    SceneBox box = ordinal == 1 ? SceneBox{} : StoredBox();
+    SurfacePassStyle style;
+    style.polygonMarker = true;
+    SurfacePassWork work;
+    work.beforePolygons = [](double lowest) {
+        DatumElevation() = terrainDatumBelow(lowest);
+        return true;
+    };
+    work.triangle = [&](const TRIAG_3D_record& t) {
+        terrainPaintSlopeTriangle(t, terrainSlopeCategory(t));
+        ViewFileTriangle record;
+        record.surface = static_cast<std::uint8_t>(ordinal);
+        const PNT_3D_record* corners[3] = {&t.first, &t.second, &t.third};
+        for (int v = 0; v < 3; ++v) {
+            record.vertex[v][0] = sign * corners[v]->x;
+            record.vertex[v][1] = sign * corners[v]->y;
+            record.vertex[v][2] = corners[v]->z;
+            box.Widen(record.vertex[v]);
+        }
+        if (terrainWriteViewTriangle(file, record))
+            return true;
+        ErrorMessage("Error writing to file", terrainMainWindow());
+        return false;
+    };
+    work.refused = OfferErrorPosition;
+    if (terrainSurfacePass(surface, style, work) == 0)
+        return false;
+    StoreBox(box);
+    return true;
+}
