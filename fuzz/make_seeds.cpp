@@ -66,6 +66,7 @@
 #include "template_writer.h"
 #include "terrace_network_copy.h"
 #include "view3d/fly_file.h"
+#include "view3d/view_file.h"
 
 namespace {
 
@@ -596,6 +597,23 @@ void FlyPathSeeds() {
         frame.target[2] = 110.75;
         frame.distance = 20 * (i / 2);
         written = written && terrainWriteFlyFrame(file, frame);
+// ---- The 3D view file
+
+// A base surface of two triangles and a working surface of one, as the
+// build writes them (southern: plan coordinates negated), the same cut inside
+// its last record, and one whose second record names no surface.
+void ViewFileSeeds() {
+    const double corners[][9] = {{-2100, -1100, 18, -2100, -1150, 20.5, -2150, -1150, 19.5},
+                                 {-2100, -1100, 18, -2150, -1150, 19.5, -2150, -1100, 17},
+                                 {-2120, -1130, 31.25, -2130, -1130, 31.75, -2130, -1140, 32}};
+    const std::string path = tvfuzz::PathOf("view_file_seed.3dv");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool written = file != nullptr;
+    for (int k = 0; k < 3 && written; ++k) {
+        ViewFileTriangle triangle;
+        triangle.surface = k < 2 ? 1 : 2;
+        std::memcpy(triangle.vertex, corners[k], sizeof triangle.vertex);
+        written = terrainWriteViewTriangle(file, triangle);
     }
     if (file == nullptr || std::fclose(file) != 0 || !written) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -609,6 +627,12 @@ void FlyPathSeeds() {
     const double nan = std::nan("");
     std::memcpy(notNumber.data() + kFlyFrameSize + 16, &nan, sizeof nan);
     Keep("fly_path", "not_a_number.fly", notNumber);
+    const Bytes scene = ReadBytes(path);
+    Keep("view_file", "scene.3dv", scene);
+    Keep("view_file", "cut.3dv", Bytes(scene.begin(), scene.end() - 30));
+    Bytes noSurface = scene;
+    noSurface[kViewFileTriangleSize] = 7;
+    Keep("view_file", "no_surface.3dv", noSurface);
 }
 
 // Coordinate tables as the dialog saves them (a comment and a diameter
@@ -1713,6 +1737,7 @@ int main(int argc, char** argv) {
     TerraceCopySeeds();
     FlyPathSeeds();
     PerspectivePlotSeeds();
+    ViewFileSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);
