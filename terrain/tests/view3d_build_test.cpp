@@ -255,18 +255,23 @@ TEST_F(View3DBuildTest, APointInTheMiddleOfASideIsLeftOutOfTheTriangles) {
 }
 
 // The datum the area and volume commands offer: below the lowest height,
-// a point at 0 not counted.
+// a point at 0 not counted, and -1 when no point has a height.
 TEST_F(View3DBuildTest, EachPassSetsTheDatumBelowTheLowestHeightedPoint) {
     const struct {
         unsigned short surface;
         double base;
         double datum;
-    } cases[] = {{1, 20, 17}, {3, -7.5, -11}, {4, 0.4, -3}};
+    } cases[] = {{1, 20, 17}, {3, -7.5, -11}, {4, 0.4, -3}, {5, 0, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.base);
         uiClearAnswers();
         std::filesystem::remove(ViewFile());
-        AddModel(View3DGrid(1100, 2050, 50, c.base), c.surface);
+        // Base 0: a level grid at 0 (no heighted point), below which the datum is 1.
+        SurfaceModel model = View3DGrid(1100, 2050, 50, c.base);
+        if (c.base == 0)
+            for (SurfaceModelPoint& p : model.points)
+                p.z = 0;
+        AddModel(model, c.surface);
         Point("ZERO" + std::to_string(c.surface), 1300, 2250, 0, c.surface);
         DatumElevation() = 999;
         RunView3D("select 1167 " + std::string(dbfSurfaceName(c.surface)));
