@@ -1,4 +1,4 @@
-#include "site_polyline_smoothing.h"
+#include "database/site/site_polyline_smoothing.h"
 
 #include "database/points/database_utilities.h"
 #include "database/site/site_polylines.h"

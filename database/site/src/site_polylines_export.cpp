@@ -4,9 +4,9 @@
 #include "core/plane_functions.h"
 #include "database/points/site_display.h"
 #include "database/site/site_dxf_writer.h"
+#include "database/site/site_polyline_smoothing.h"
 #include "database/site/site_polylines.h"
 #include "site_escape_poll.h"
-#include "site_polyline_smoothing.h"
 #include "site_segment_window.h"
 
 namespace {

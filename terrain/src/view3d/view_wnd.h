@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry_records.h"
 #include "platform/gl/wgl.h"
 #include "platform/imaging/kit_bitmap.h"
 #include "platform/ui/wnd.h"
 #include "view3d_settings.h"
+#include "view_colour_ramp.h"
 
 // The open AVI file and its streams (view_wnd_avi.cpp); freed by StopAviCapture.
 struct AviCapture;
@@ -73,6 +75,8 @@ public:
     int RebuildScene();
     int Redraw();
     int SetTexture(const char* file, int stretch);
+    // A texture side limit below the GL's own maximum (0: the GL's alone).
+    void LimitTextureSize(int maxSize) { m_textureSizeLimit = maxSize; }
     bool StartFly(double frameDelay);
     void StopFly();
     bool IsFlying() const { return m_flyRunning; }
@@ -107,12 +111,13 @@ public:
     double MapV(double x) const;
     double MapZ(double z) const;
     // The colour ramp of the last scene build.
-    double MinimumHeight() const { return m_minHeight; }
-    double MaximumHeight() const { return m_maxHeight; }
+    double MinimumHeight() const { return m_ramp.minimum; }
+    double MaximumHeight() const { return m_ramp.maximum; }
     bool GLReady() const { return m_glReady; }
     int TriangleCount() const { return m_triangleCount; }
 
     // Window messages.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnDestroy() override;
     void OnPaint() override;
@@ -126,14 +131,24 @@ public:
 private:
     void SetProjection(int x, int y, int width, int height);
     void BuildScene();
+    void ReadSceneMapping();
+    void BuildSurfaces();
+    void StartSurfaceList(int surface);
+    void BuildContours();
+    void BuildFlyPath();
     int DrawScene();
+    void SetCamera();
+    void SetLightsAndMaterial();
+    void DrawSurfaces();
+    void DrawLabel();
     void DrawAxes();
-    void DrawContourPoints(int count, const double* points, double height, double sign);
-    void DrawContourSmooth(int count, const double* points, double height, double sign);
+    void DrawContourPoints(int count, const PNT_2D_record* points, double height, double sign);
+    void DrawContourSmooth(int count, const PNT_2D_record* points, double height, double sign);
     void EmitTriangle(const double vertices[3][3], const float normals[3][3], const float colours[3][3]);
     int LoadTexture(const char* file, int stretch);
     bool BitmapToRgb(BITMAPHANDLE& image, std::vector<std::uint8_t>& rgb);
-    void PlayFly(double frameDelay);
+    bool PlayFly(double frameDelay);
+    bool WaitFrame(double frameDelay);
     void LookAt(const double eye[3], const double target[3]);
     void DeleteLists();
     void MakeGlyphLists();
@@ -152,7 +167,7 @@ private:
     double m_minZ = 0, m_extentZ = 1;
     double m_centreZ = 0;
     double m_planScale = 1;  // the reciprocal of the larger plan extent
-    double m_minHeight = 0, m_maxHeight = 1;
+    ViewColourRamp m_ramp;
 
     // Camera.
     double m_eye[3] = {0, 0, -2};
@@ -177,6 +192,7 @@ private:
     bool m_textureApplied = false;
     int m_textureStretch = 1;
     std::string m_textureFile;
+    int m_textureSizeLimit = 0;
 
     // Scene.
     int m_lastSurface = 1;
@@ -197,6 +213,7 @@ private:
     HGLDC m_dc = nullptr;
     HGLRC m_context = nullptr;
     bool m_palette = false;
+    std::vector<COLORREF> m_paletteColours;
     bool m_glReady = false;
     int m_requestedColour = 0, m_requestedDepth = 0, m_requestedStencil = 0;
     int m_colourBits = 0, m_depthBits = 0, m_stencilBits = 0;
