@@ -89,9 +89,13 @@ BOOL wglUseFontBitmaps(HGLDC dc, DWORD first, DWORD count, DWORD listBase, const
     for (DWORD i = 0; i < count; ++i) {
         const Glyph glyph = DrawGlyph(memory, TextOf(first + i), metrics.tmHeight);
         glNewList(listBase + i, GL_COMPILE);
-        glBitmap(glyph.width, glyph.width > 0 ? glyph.height : 0, 0.0f,
-                 static_cast<GLfloat>(metrics.tmDescent), static_cast<GLfloat>(glyph.width), 0.0f,
-                 glyph.rows.empty() ? nullptr : glyph.rows.data());
+        // A character of no width (a line break) draws and moves nothing: its
+        // list stays empty, as Mesa takes a bitmap of no size in a list for
+        // memory it could not get.
+        if (glyph.width > 0) {
+            glBitmap(glyph.width, glyph.height, 0.0f, static_cast<GLfloat>(metrics.tmDescent),
+                     static_cast<GLfloat>(glyph.width), 0.0f, glyph.rows.data());
+        }
         glEndList();
     }
     glPopClientAttrib();

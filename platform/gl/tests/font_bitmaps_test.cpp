@@ -105,3 +105,21 @@ TEST(FontBitmaps, NoListsWithoutACurrentContext) {
     EXPECT_FALSE(wglUseFontBitmaps(bitmap.dc, 0, 1, 1));
     EXPECT_FALSE(wglUseFontBitmaps(nullptr, 0, 1, 1));
 }
+
+TEST(FontBitmaps, EveryCharacterOfAByteGetsItsListWithoutAnError) {
+    GlBitmap bitmap;
+    ASSERT_TRUE(bitmap.Open(60, 30));
+    ASSERT_TRUE(bitmap.MakeCurrent());
+    const GLuint base = glGenLists(256);
+    ASSERT_TRUE(wglUseFontBitmaps(bitmap.dc, 0, 256, base));
+    // Line breaks and form feeds have no width.
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    FontStartFrame(60, 30);
+    glRasterPos2i(5, 10);
+    glListBase(base);
+    glCallLists(3, GL_UNSIGNED_BYTE, "\n\r\f");
+    GLfloat after[4] = {};
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, after);
+    EXPECT_EQ(after[0], 5.0f);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
