@@ -121,6 +121,11 @@ void CViewWnd::OnPaint() {
     Redraw();
 }
 
+BOOL CViewWnd::OnEraseBkgnd(CDC*) {
+    // The class has no background brush: GL paints every pixel.
+    return TRUE;
+}
+
 void CViewWnd::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
     m_width = cx;

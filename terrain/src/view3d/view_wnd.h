@@ -121,6 +121,7 @@ public:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnDestroy() override;
     void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
