@@ -135,6 +135,8 @@ private:
     void ReadSceneMapping();
     void BuildSurfaces();
     void StartSurfaceList(int surface);
+    void EndSurfaceList();
+    void FlushTriangles();
     void BuildContours();
     void BuildFlyPath();
     int DrawScene();
@@ -195,7 +197,11 @@ private:
     std::string m_textureFile;
     int m_textureSizeLimit = 0;
 
-    // Scene.
+    // Scene: the triangles waiting to go into the list being compiled, a
+    // vertex as position, normal, colour and texture coordinates.
+    static constexpr int kPendingFloats = 11;
+    static constexpr std::size_t kPendingTriangles = 16384;
+    std::vector<float> m_pendingVertices;
     int m_lastSurface = 1;
     int m_triangleCount = 0;
     int m_contourLines = 0;

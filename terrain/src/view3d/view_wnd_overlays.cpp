@@ -86,6 +86,7 @@ void CViewWnd::BuildFlyPath() {
     glNormal3f(0, 0, 1);
     glBegin(GL_LINE_STRIP);
     glColor3f(255, 0, 0);
+    std::rewind(file);
     FlyFrame frame;
     long offset = 0;
     FlyFileRead read;

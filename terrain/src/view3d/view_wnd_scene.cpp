@@ -73,9 +73,35 @@ void CViewWnd::StartSurfaceList(int surface) {
     const unsigned list = surface == 2 ? kSurface2List : kSurface1List;
     glDeleteLists(list, 1);
     glNewList(list, GL_COMPILE);
-    glBegin(GL_TRIANGLES);
     glNormal3f(0, 0, 1);
     glColor3f(0, 1, 0);
+}
+
+void CViewWnd::EndSurfaceList() {
+    FlushTriangles();
+    glEndList();
+}
+
+void CViewWnd::FlushTriangles() {
+    if (m_pendingVertices.empty())
+        return;
+    // The list takes the arrays' values as it is compiled.
+    constexpr GLsizei kStride = kPendingFloats * sizeof(float);
+    const float* data = m_pendingVertices.data();
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, kStride, data);
+    glNormalPointer(GL_FLOAT, kStride, data + 3);
+    glColorPointer(3, GL_FLOAT, kStride, data + 6);
+    if (m_textureApplied) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, kStride, data + 9);
+    }
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_pendingVertices.size() / kPendingFloats));
+    glPopClientAttrib();
+    m_pendingVertices.clear();
 }
 
 void CViewWnd::BuildSurfaces() {
@@ -83,13 +109,15 @@ void CViewWnd::BuildSurfaces() {
     m_lastSurface = 1;
     StartSurfaceList(1);
     if (FILE* file = coreFileOpen(m_viewFile.c_str(), "rb")) {
+        // Placed once, the stream knows its position: each record's offset
+        // then costs the reader no system call.
+        std::rewind(file);
         ViewFileTriangle triangle;
         long offset = 0;
         ViewFileRead read;
         while ((read = terrainReadViewTriangle(file, triangle, offset)) == ViewFileRead::kRecord) {
             if (triangle.surface != m_lastSurface) {
-                glEnd();
-                glEndList();
+                EndSurfaceList();
                 m_lastSurface = triangle.surface;
                 StartSurfaceList(m_lastSurface);
             }
@@ -124,29 +152,19 @@ void CViewWnd::BuildSurfaces() {
             terrainReportDamagedFile("view file", m_viewFile, offset, m_hWnd);
         coreFileClose(file);
     }
-    glEnd();
-    glEndList();
+    EndSurfaceList();
 }
 
 void CViewWnd::EmitTriangle(const double vertices[3][3], const float normals[3][3],
                             const float colours[3][3]) {
     const float* surfaceColour = m_surfaceColour[m_lastSurface == 2 ? 1 : 0];
-    if (normals == nullptr) {
-        // One normal for the face, of its view-space corners.
-        double a[3], b[3];
-        for (int axis = 0; axis < 3; ++axis) {
-            a[axis] = vertices[0][axis] - vertices[1][axis];
-            b[axis] = vertices[1][axis] - vertices[2][axis];
-        }
-        double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-        double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        if (length == 0)
-            length = 1;
-        glNormal3d(n[0] / length, n[1] / length, n[2] / length);
-    }
     for (int i = 0; i < 3; ++i) {
-        if (normals != nullptr)
-            glNormal3fv(normals[i]);
+        float vertex[kPendingFloats] = {};
+        for (int axis = 0; axis < 3; ++axis) {
+            vertex[axis] = static_cast<float>(vertices[i][axis]);
+            vertex[3 + axis] = normals[i][axis];
+            vertex[6 + axis] = m_colourByHeight != 0 ? colours[i][axis] : surfaceColour[axis];
+        }
         if (m_textureApplied) {
             double s = vertices[i][0], t = vertices[i][1];
             if (m_textureStretch != 0) {
@@ -157,9 +175,11 @@ void CViewWnd::EmitTriangle(const double vertices[3][3], const float normals[3][
                 s = stretched(s);
                 t = stretched(t);
             }
-            glTexCoord2d(s, t);
+            vertex[9] = static_cast<float>(s);
+            vertex[10] = static_cast<float>(t);
         }
-        glColor3fv(m_colourByHeight != 0 ? colours[i] : surfaceColour);
-        glVertex3dv(vertices[i]);
+        m_pendingVertices.insert(m_pendingVertices.end(), vertex, vertex + kPendingFloats);
     }
+    if (m_pendingVertices.size() >= kPendingTriangles * 3 * kPendingFloats)
+        FlushTriangles();
 }
