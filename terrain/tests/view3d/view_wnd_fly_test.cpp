@@ -39,8 +39,15 @@ TEST_F(ViewWndTest, StopDuringTheFlightEndsItAtTheFrameBeingHeld) {
     ASSERT_TRUE(CreateView());
     // The View page's Stop button, as a message the frame wait lets run.
     bool flyingWhenStopped = false;
+    int labelPixels = -1;
     m_host.onTimer = [&] {
         flyingWhenStopped = m_view->IsFlying();
+        // The frame held shows "Chg 0.0" in white at the bottom left.
+        const std::vector<unsigned char> pixels = FramePixels();
+        labelPixels = 0;
+        for (int y = m_frameHeight * 3 / 4; y < m_frameHeight; ++y)
+            for (int x = 0; x < m_frameWidth / 2; ++x)
+                labelPixels += PixelAt(pixels, x, y) == RGB(255, 255, 255) ? 1 : 0;
         m_view->StopFly();
         m_host.KillTimer(1);
     };
@@ -48,7 +55,15 @@ TEST_F(ViewWndTest, StopDuringTheFlightEndsItAtTheFrameBeingHeld) {
     // A hundred frames of half a second each, stopped after the first.
     EXPECT_LT(ViewFlySeconds(*m_view, 0.5), 5.0);
     EXPECT_TRUE(flyingWhenStopped);
+    EXPECT_GT(labelPixels, 20);
     EXPECT_FALSE(m_view->IsFlying());
+    // The normal camera and no label once the flight is over.
+    const std::vector<unsigned char> after = FramePixels();
+    int whiteAfter = 0;
+    for (int y = m_frameHeight * 3 / 4; y < m_frameHeight; ++y)
+        for (int x = 0; x < m_frameWidth / 2; ++x)
+            whiteAfter += PixelAt(after, x, y) == RGB(255, 255, 255) ? 1 : 0;
+    EXPECT_EQ(whiteAfter, 0);
 }
 
 TEST_F(ViewWndTest, FlightWithoutAFlyPathFileIsReportedAndNotPlayed) {
