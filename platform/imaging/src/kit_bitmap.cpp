@@ -103,6 +103,15 @@ int L_SizeBitmap(BITMAPHANDLE* bitmap, int width, int height) {
     return SUCCESS;
 }
 
+int L_FlipBitmap(BITMAPHANDLE* bitmap) {
+    if (bitmap == nullptr || !bitmap->Allocated)
+        return ERROR_INV_BITMAP;
+    const std::size_t line = bitmap->BytesPerLine();
+    for (int top = 0, bottom = bitmap->Height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(bitmap->Row(top), bitmap->Row(top) + line, bitmap->Row(bottom));
+    return SUCCESS;
+}
+
 int L_IsGrayScaleBitmap(const BITMAPHANDLE* bitmap) {
     return bitmap != nullptr && bitmap->Allocated && bitmap->Grey ? 1 : 0;
 }

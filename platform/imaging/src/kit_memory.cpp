@@ -3,28 +3,15 @@
 #include <cpl_vsi.h>
 #include <gdal.h>
 
-#include <algorithm>
-#include <atomic>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "gdal_dataset.h"
+#include "gdal_encode.h"
 #include "platform/imaging/kit_file.h"
 
 namespace {
-
-std::string MemoryName(const char* extension) {
-    static std::atomic<unsigned> counter{0};
-    return "/vsimem/tvimaging_" + std::to_string(counter++) + extension;
-}
-
-// The kit's quality factor (2 best ... 255 smallest; 0 or less the default) as a JPEG quality.
-int JpegQuality(int quality) {
-    if (quality <= 0)
-        return 85;
-    return std::clamp(100 - (quality - 2) * 90 / 253, 10, 100);
-}
 
 // The bitmap's colours as indexes into a table of at most 256 of them;
 // false when it holds more.
@@ -86,57 +73,39 @@ int L_SaveBitmapMemory(const BITMAPHANDLE* bitmap, int format, int bitsPerPixel,
     const bool oneBand = oneBit || table != nullptr || (bitmap->Grey && bitsPerPixel <= 8);
     if (oneBand && table == nullptr)
         band = GreyBand(*bitmap, oneBit);
-    const int bands = oneBand ? 1 : 3;
-    GDALDatasetH memory =
-        GDALCreate(GDALGetDriverByName("MEM"), "", bitmap->Width, bitmap->Height, bands, GDT_Byte, nullptr);
-    if (memory == nullptr) {
-        if (table != nullptr)
-            GDALDestroyColorTable(table);
-        return ERROR_NO_MEMORY;
-    }
-    CPLErr written;
-    if (bands == 3) {
-        int order[3] = {3, 2, 1};
-        const auto line = static_cast<GSpacing>(bitmap->BytesPerLine());
-        written = GDALDatasetRasterIO(memory, GF_Write, 0, 0, bitmap->Width, bitmap->Height,
-                                      const_cast<std::uint8_t*>(bitmap->Data.data()), bitmap->Width,
-                                      bitmap->Height, GDT_Byte, 3, order, 3, line, 1);
-    } else {
+    GDALDatasetH memory = nullptr;
+    if (!oneBand) {
+        memory = kitRgbDataset(*bitmap);
+    } else if ((memory = GDALCreate(GDALGetDriverByName("MEM"), "", bitmap->Width, bitmap->Height, 1,
+                                    GDT_Byte, nullptr)) != nullptr) {
         GDALRasterBandH only = GDALGetRasterBand(memory, 1);
-        if (table != nullptr) {
+        if (table != nullptr)
             GDALSetRasterColorTable(only, table);
-            GDALDestroyColorTable(table);
+        if (GDALRasterIO(only, GF_Write, 0, 0, bitmap->Width, bitmap->Height, band.data(), bitmap->Width,
+                         bitmap->Height, GDT_Byte, 0, 0) != CE_None) {
+            GDALClose(memory);
+            memory = nullptr;
         }
-        written = GDALRasterIO(only, GF_Write, 0, 0, bitmap->Width, bitmap->Height, band.data(), bitmap->Width,
-                               bitmap->Height, GDT_Byte, 0, 0);
     }
-    const std::string name = MemoryName(jpeg ? ".jpg" : ".png");
-    const std::string q = "QUALITY=" + std::to_string(JpegQuality(quality));
+    if (table != nullptr)
+        GDALDestroyColorTable(table);
+    if (memory == nullptr)
+        return ERROR_NO_MEMORY;
+    const std::string q = "QUALITY=" + std::to_string(kitJpegQuality(quality));
     const char* jpegOptions[] = {q.c_str(), nullptr};
     // Lossless tiles are made for speed of drawing, so they are packed lightly.
     const char* pngOptions[] = {"ZLEVEL=1", oneBit ? "NBITS=1" : nullptr, nullptr};
-    GDALDatasetH file = nullptr;
-    if (written == CE_None)
-        file = GDALCreateCopy(GDALGetDriverByName(jpeg ? "JPEG" : "PNG"), name.c_str(), memory, FALSE,
-                              const_cast<char**>(jpeg ? jpegOptions : pngOptions), nullptr, nullptr);
+    const bool encoded = kitEncodeDataset(memory, jpeg ? "JPEG" : "PNG", jpeg ? ".jpg" : ".png",
+                                          jpeg ? jpegOptions : pngOptions, out);
     GDALClose(memory);
-    if (file == nullptr) {
-        VSIUnlink(name.c_str());
-        return ERROR_FILE_WRITE;
-    }
-    GDALClose(file);
-    vsi_l_offset length = 0;
-    GByte* bytes = VSIGetMemFileBuffer(name.c_str(), &length, FALSE);
-    out.assign(bytes, bytes + length);
-    VSIUnlink(name.c_str());
-    return SUCCESS;
+    return encoded ? SUCCESS : ERROR_FILE_WRITE;
 }
 
 int L_LoadBitmapMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHANDLE* bitmap) {
     if (bytes == nullptr || bitmap == nullptr || length == 0)
         return ERROR_INV_PARAMETER;
     kitEnsureGdal();
-    const std::string name = MemoryName("");
+    const std::string name = kitMemoryFileName("");
     VSILFILE* file = VSIFileFromMemBuffer(name.c_str(), const_cast<GByte*>(bytes), length, FALSE);
     if (file == nullptr)
         return ERROR_NO_MEMORY;

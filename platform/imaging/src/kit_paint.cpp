@@ -1,5 +1,6 @@
 #include "platform/imaging/kit_paint.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -51,5 +52,30 @@ int L_ConvertToDIB(const BITMAPHANDLE* bitmap, std::vector<std::uint8_t>* dib) {
     dib->resize(sizeof header + bitmap->Data.size());
     std::memcpy(dib->data(), &header, sizeof header);
     std::memcpy(dib->data() + sizeof header, bitmap->Data.data(), bitmap->Data.size());
+    return SUCCESS;
+}
+
+int L_ConvertFromDIB(BITMAPHANDLE* bitmap, const BITMAPINFOHEADER* info, const void* bits) {
+    if (bitmap == nullptr || info == nullptr || bits == nullptr)
+        return ERROR_INV_PARAMETER;
+    if (info->biBitCount != 24 || info->biCompression != BI_RGB)
+        return ERROR_INV_BITS_PER_PIXEL;
+    const int width = info->biWidth;
+    const int height = std::abs(info->biHeight);
+    if (width < 1 || height < 1)
+        return ERROR_INV_RANGE;
+    if (!bitmap->Allocated || bitmap->Width != width || bitmap->Height != height) {
+        if (const int status = L_CreateBitmap(bitmap, width, height, 24); status != SUCCESS)
+            return status;
+    }
+    bitmap->BitsPerPixel = 24;
+    bitmap->Grey = false;
+    // The DIB's rows are padded as the bitmap's are; only their order may differ.
+    const std::size_t line = bitmap->BytesPerLine();
+    const auto* in = static_cast<const std::uint8_t*>(bits);
+    const bool bottomFirst = info->biHeight > 0;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(bitmap->Row(bottomFirst ? height - 1 - y : y), in + line * static_cast<std::size_t>(y),
+                    line);
     return SUCCESS;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // 24-bit PCX images as the drawing preview keeps them: a 128-byte header
 // (version 5, run-length coding, 8 bits per plane, three planes) and rows of
-// red, green and blue planes. The reader (the imaging kit's PCX decoder)
-// accepts any standard file of that kind and refuses anything else or a
-// damaged one.
+// red, green and blue planes. Both ways go through the imaging kit: its
+// writer, and its PCX decoder, which accepts any standard file of that kind
+// and refuses anything else or a damaged one.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +30,7 @@ struct tRgbImage {
 
 inline constexpr std::int32_t kPcxHeaderLength = 128;
 
-// The whole file.
+// The whole file (empty for an empty image).
 CAD_EXPORT std::vector<std::uint8_t> cadEncodePcx24(const tRgbImage& image);
 // False when the bytes are not a whole 24-bit PCX image.
 CAD_EXPORT bool cadDecodePcx24(const std::uint8_t* bytes, std::size_t length, tRgbImage& image);

@@ -19,18 +19,24 @@ inline constexpr int ERROR_FILE_FORMAT = -9;
 inline constexpr int ERROR_INV_RANGE = -11;
 inline constexpr int ERROR_INV_PARAMETER = -13;
 inline constexpr int ERROR_FILE_OPEN = -14;
+inline constexpr int ERROR_INV_BITS_PER_PIXEL = -27;
 // A format the system knows but has no open decoder for (MrSID, ECW).
 inline constexpr int ERROR_FEATURE_NOT_SUPPORTED = 50;
 
 // File format codes: of a source image as its file information reports it,
-// and of stored tiles. Tiles in 6 are lossless (PNG), in 20 to 24 compressed
-// (JPEG), in 29 one bit per pixel (PNG, black and white).
+// of saved image files and of stored tiles. Every TIFF read reports 2; one
+// is saved as 3 (uncompressed) or 17 (LZW-compressed). Tiles in 6 are
+// lossless (PNG), in 20 to 24 compressed (JPEG), in 29 one bit per pixel
+// (PNG, black and white).
 inline constexpr int FILE_UNKNOWN = 0;
 inline constexpr int FILE_PCX = 1;
 inline constexpr int FILE_TIF = 2;
+inline constexpr int FILE_TIF_PLAIN = 3;
+inline constexpr int FILE_TGA = 4;
 inline constexpr int FILE_BMP = 6;
 inline constexpr int FILE_JPEG = 10;
 inline constexpr int FILE_GIF = 12;
+inline constexpr int FILE_TIF_LZW = 17;
 inline constexpr int FILE_CMP = 20;
 inline constexpr int FILE_CMP_LAST = 24;
 inline constexpr int FILE_PNG = 25;
@@ -77,6 +83,8 @@ int L_CopyBitmapRect(BITMAPHANDLE* destination, const BITMAPHANDLE* source, int 
                      int height);
 // Resamples in place to width x height, each new pixel the mean of the pixels it covers.
 int L_SizeBitmap(BITMAPHANDLE* bitmap, int width, int height);
+// Turns the picture upside down: its rows in reverse order.
+int L_FlipBitmap(BITMAPHANDLE* bitmap);
 // Nonzero when the bitmap is greyscale.
 int L_IsGrayScaleBitmap(const BITMAPHANDLE* bitmap);
 // Re-expresses rect (in top-left rows) in the bitmap's own perspective.

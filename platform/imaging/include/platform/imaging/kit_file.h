@@ -5,6 +5,7 @@
 // ERROR_FEATURE_NOT_SUPPORTED and kitUnsupportedFormat names the format.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,20 @@ int L_LoadBitmapMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHAND
 // Decodes a PCX image file held in memory (a drawing's preview picture):
 // SUCCESS, or ERROR_FILE_FORMAT when the bytes are not a whole PCX image.
 int kitLoadPcxMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHANDLE* bitmap);
+// The bitmap as a whole 24-bit PCX image file (version 5, run-length coded,
+// three planes); empty for an empty bitmap or one over 65535 pixels a side.
+std::vector<std::uint8_t> kitEncodePcx24(const BITMAPHANDLE& bitmap);
+
+// Saves the bitmap as a whole image file, written to file (a stream the
+// caller opened for writing and closes, Core's whole-or-nothing file for
+// one) from where it stands: FILE_BMP (Windows bitmap), FILE_JPEG (at the
+// quality factor), FILE_TIF_PLAIN (TIFF, uncompressed), FILE_TIF_LZW (TIFF,
+// LZW-compressed), FILE_TGA (Targa, uncompressed) or FILE_PCX, all at 24 bits
+// per pixel. SUCCESS; ERROR_INV_BITMAP for an empty bitmap,
+// ERROR_INV_BITS_PER_PIXEL for another depth, ERROR_FILE_FORMAT for another
+// format, ERROR_INV_RANGE when the format cannot hold the bitmap's size,
+// ERROR_FILE_WRITE when the stream does not take the bytes.
+int L_SaveBitmap(std::FILE* file, const BITMAPHANDLE* bitmap, int format, int bitsPerPixel, int quality);
 // Encodes the bitmap as a complete image file in a tile format (FILE_BMP,
 // FILE_CMP ... FILE_CMP_LAST, FILE_TIF_1BIT) with the kit's quality factor,
 // in bitsPerPixel: 1 black and white, 8 grey or (lossless formats) a table of
