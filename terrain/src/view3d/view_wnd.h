@@ -85,6 +85,10 @@ public:
     // Image and video output.
     void SaveImage();
     void PrintView();
+    // The view printed on a printer context chosen elsewhere (PrintView's
+    // dialog): one page at a quarter of the printer's resolution, stretched
+    // four times; the context is deleted after.
+    void PrintOnto(CDC& printer);
     void OutputToDrawing();
     int RenderOffscreen(CDC* target, int width, int height, bool print, double aspectRatio);
     int DibToBitmap(const BITMAPINFOHEADER& info, const void* pixels);
