@@ -66,8 +66,9 @@ public:
     HRESULT Write(LONG position, const void* bytes, std::size_t size, bool keyFrame) override {
         if (!m_hasInput)
             return AVIERR_BADFORMAT;
+        // A bitmap of another size than the format's is not one of its frames.
         const std::size_t image = ImageSize(m_input);
-        if (bytes == nullptr || size < image)
+        if (bytes == nullptr || size != image)
             return AVIERR_BADPARAM;
         if (m_handler == kAviUncompressed)
             return m_target->Write(position, bytes, image, keyFrame);

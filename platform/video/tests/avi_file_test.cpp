@@ -290,8 +290,12 @@ TEST_F(AviFileTest, CallsOutOfOrderOrOfOtherKindsAreRefused) {
     header = AviHeader();
     EXPECT_EQ(AVIStreamSetFormat(compressed, 0, &header, 20), AVIERR_BADPARAM);
     ASSERT_EQ(AVIStreamSetFormat(compressed, 0, &header, sizeof header), AVIERR_OK);
-    EXPECT_EQ(AVIStreamWrite(compressed, 0, 1, bits.data(), 100, 0, nullptr, nullptr),
-              AVIERR_BADPARAM);  // short
+    // Bitmaps of another size, as of a window resized during the capture.
+    EXPECT_EQ(AVIStreamWrite(compressed, 0, 1, bits.data(), 100, 0, nullptr, nullptr), AVIERR_BADPARAM);
+    const std::vector<std::uint8_t> larger(bits.size() + 4 * kAviHeight, 0);
+    EXPECT_EQ(AVIStreamWrite(compressed, 0, 1, larger.data(), static_cast<LONG>(larger.size()), 0, nullptr,
+                             nullptr),
+              AVIERR_BADPARAM);
     EXPECT_EQ(
         AVIStreamWrite(compressed, 0, 2, bits.data(), static_cast<LONG>(bits.size()), 0, nullptr, nullptr),
         AVIERR_BADPARAM);

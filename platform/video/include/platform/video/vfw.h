@@ -118,7 +118,8 @@ inline constexpr int kAviOptionMotionJpeg = 1102;
 BOOL AVISaveOptions(HWND owner, UINT flags, int streams, PAVISTREAM* streamList,
                     AVICOMPRESSOPTIONS** options);
 
-// A stream that takes 24-bit device-independent bitmaps and writes them to
+// A stream that takes 24-bit device-independent bitmaps of its format's
+// size (a sample of another size is AVIERR_BADPARAM) and writes them to
 // source as the options say; AVIERR_NOCOMPRESSOR for another handler.
 HRESULT AVIMakeCompressedStream(PAVISTREAM* compressed, PAVISTREAM source, const AVICOMPRESSOPTIONS* options,
                                 const void* handler);
