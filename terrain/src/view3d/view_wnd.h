@@ -159,6 +159,8 @@ private:
     void LookAt(const double eye[3], const double target[3]);
     void DeleteLists();
     void MakeGlyphLists();
+    // The glyph lists of the window's font (kept by MakeGlyphLists' base).
+    void DeleteGlyphLists();
 
     // Links.
     CWnd* m_mainFrame = nullptr;

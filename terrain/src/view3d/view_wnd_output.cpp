@@ -56,6 +56,11 @@ HGLRC OffscreenContext(HGLDC memory, bool softwareOnly, int stencilBits) {
 
 }  // namespace
 
+void CViewWnd::DeleteGlyphLists() {
+    if (m_glyphBase != 0)
+        glDeleteLists(m_glyphBase, kGlyphLists);
+}
+
 void CViewWnd::SaveImage() {
     if (!m_glReady)
         return;
@@ -96,6 +101,7 @@ int CViewWnd::RenderOffscreen(CDC* target, int width, int height, bool print, do
     glDisable(GL_CULL_FACE);
     glLineWidth(1.2f);
     DeleteLists();
+    DeleteGlyphLists();
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -131,6 +137,7 @@ int CViewWnd::RenderOffscreen(CDC* target, int width, int height, bool print, do
     tvglDeleteDC(memory);
     wglMakeCurrent(m_dc, m_context);
     DeleteLists();
+    DeleteGlyphLists();
     MakeGlyphLists();
     m_axesMode = axesMode;
     if (textured)
