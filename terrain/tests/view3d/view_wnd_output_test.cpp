@@ -4,10 +4,11 @@
 // at a quarter of the printer's resolution read back by pdfimages, and AVI
 // captures read back by ffprobe.
 
-#include <sys/stat.h>
-
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
