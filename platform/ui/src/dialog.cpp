@@ -189,6 +189,9 @@ BOOL CDialog::Build(CWnd* parent, bool child) {
         widget->setWindowFlags(Qt::Widget);
     } else {
         widget->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        if (m_template.style & WS_MAXIMIZEBOX) {
+            widget->setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+        }
     }
     m_parts->widget = widget;
     m_parts->controls = tvui::BuildControls(m_template, *widget);

@@ -170,6 +170,9 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
                 label->setPalette(colours);
                 return label;
             }
+            if ((c.style & SS_TYPEMASK) == SS_RIGHT) {
+                label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            }
             PaintInParentColours(label);
             return label;
         }

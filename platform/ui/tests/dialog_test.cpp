@@ -423,6 +423,33 @@ TEST_F(DialogTest, ATallStaticWrapsItsWordsWithinItsHeight) {
     dialog.DestroyWindow();
 }
 
+// A right-aligned static ends its text at its right edge; a dialog with a
+// maximise box has the button in its title bar.
+TEST_F(DialogTest, ARightAlignedStaticAndAMaximiseBoxAreTheTablesToAsk) {
+    const DlgTemplate table{304,
+                            "Heights",
+                            {{10, DlgKind::Static, "9999", nullptr, 7, 7, 40, 8, SS_RIGHT},
+                             {11, DlgKind::Static, "9999", nullptr, 7, 20, 40, 8}},
+                            60,
+                            40,
+                            WS_THICKFRAME | WS_MAXIMIZEBOX};
+    CDialog dialog(table);
+    ASSERT_TRUE(dialog.Create());
+    auto alignment = [&dialog](int id) {
+        return static_cast<QLabel*>(dialog.GetDlgItem(id)->Data().widget.data())->alignment() &
+               Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(alignment(10), Qt::AlignRight);
+    EXPECT_EQ(alignment(11), Qt::AlignLeft);
+    EXPECT_TRUE(dialog.Data().widget->windowFlags() & Qt::WindowMaximizeButtonHint);
+    dialog.DestroyWindow();
+    const DlgTemplate plain{305, "Plain", {{10, DlgKind::Static, "1"}}, 60, 40, WS_THICKFRAME};
+    CDialog other(plain);
+    ASSERT_TRUE(other.Create());
+    EXPECT_FALSE(other.Data().widget->windowFlags() & Qt::WindowMaximizeButtonHint);
+    other.DestroyWindow();
+}
+
 }  // namespace
 
 // A label's mnemonic goes to the control after it, as on Windows, so the

@@ -54,12 +54,15 @@ struct DlgTemplate {
     int cx = 0;
     int cy = 0;
     // WS_THICKFRAME: the user can resize the dialog (its controls stay where
-    // they are placed; the dialog moves them in OnSize).
+    // they are placed; the dialog moves them in OnSize); WS_MAXIMIZEBOX gives
+    // its title bar a maximise button.
     DWORD style = 0;
 };
 
-// Static styles: an icon (its text names the icon resource, bitmap_resources.h)
-// or a frame drawn in black instead of a text, sunken when asked.
+// Static styles: a text aligned right, an icon (its text names the icon
+// resource, bitmap_resources.h) or a frame drawn in black instead of a text,
+// sunken when asked.
+inline constexpr DWORD SS_RIGHT = 0x0002;
 inline constexpr DWORD SS_ICON = 0x0003;
 inline constexpr DWORD SS_BLACKFRAME = 0x0007;
 inline constexpr DWORD SS_TYPEMASK = 0x001F;
