@@ -11,6 +11,7 @@
 
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
+#include "database/points/grid_contour_files.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/sizable_property_sheet.h"
@@ -53,7 +54,7 @@ protected:
     }
     void TearDown() override {
         coreDeleteJobSection("3DView");
-        for (const char* extension : {"fly", "1.cnt", "0.cnt"})
+        for (const char* extension : {"fly", "1.cnt", "3.cnt"})
             std::filesystem::remove(ProjectFile(extension));
         TerrainCommandTest::TearDown();
     }
@@ -66,6 +67,17 @@ protected:
     }
     static void MakeProjectFile(const char* extension, const std::string& bytes = "") {
         std::ofstream(ProjectFile(extension), std::ios::binary) << bytes;
+    }
+    // A contour file of the surface holding its header only.
+    static void MakeContourFile(short surface) {
+        const std::string extension = std::to_string(surface) + ".cnt";
+        FILE* file = std::fopen(ProjectFile(extension.c_str()).c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        CONTHEADER header{};
+        header.surface = surface;
+        header.method = 2;
+        EXPECT_EQ(dbfStoreContourHeader(&header, file), 1);
+        std::fclose(file);
     }
 
     // Runs the dialog on the answers, the scripts as given (each waiting for

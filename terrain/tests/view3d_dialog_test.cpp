@@ -8,6 +8,7 @@
 #include <string>
 
 #include "asked_tool_tip.h"
+#include "database/points/surfaces.h"
 #include "view3d/output_page.h"
 #include "view3d/view3d_keys.h"
 #include "view3d/view_page.h"
@@ -289,6 +290,29 @@ TEST_F(View3DDialogTest, TheContourAndFlyThroughControlsFollowTheProjectsFiles) 
                        V::kFrameDelayLabel, V::kAviOutput})
             EXPECT_EQ(dialog->PageEnabled(0, id), c.fly) << id;
         dialog->DestroyWindow();
+    }
+}
+
+TEST_F(View3DDialogTest, TheContourFileShownIsTheOneChosenWhileContoursAreTicked) {
+    MakeContourFile(1);
+    MakeContourFile(3);
+    const std::string third = std::string("select 9013 ") + dbfSurfaceName(3) + "; ";
+    struct Case {
+        std::string script;
+        int shown, number;
+    };
+    for (const Case& c : {Case{"check 10076; " + third + "press 1", 1, 3}, Case{"check 10076; press 1", 1, 1},
+                          Case{third + "press 1", 0, 0}}) {
+        SCOPED_TRACE(c.script);
+        auto dialog = Dialog();
+        int items = 0;
+        Run(*dialog, {c.script}, [&items](WatchedView3D& d) {
+            items = static_cast<CComboBox*>(d.PageItem(0, V::kContourFile))->GetCount();
+        });
+        EXPECT_EQ(items, 2);
+        EXPECT_EQ(dialog->View3DParams().contoursExist, 1);
+        EXPECT_EQ(dialog->View3DParams().showContours, c.shown);
+        EXPECT_EQ(dialog->View3DParams().contourNumber, c.number);
     }
 }
 
