@@ -423,13 +423,16 @@ TEST_F(DialogTest, ATallStaticWrapsItsWordsWithinItsHeight) {
     dialog.DestroyWindow();
 }
 
-// A right-aligned static ends its text at its right edge; a dialog with a
-// maximise box has the button in its title bar.
-TEST_F(DialogTest, ARightAlignedStaticAndAMaximiseBoxAreTheTablesToAsk) {
+// A right-aligned static ends its text at its right edge, a black frame shows
+// unless the table hides it, and a dialog with a maximise box has the button
+// in its title bar.
+TEST_F(DialogTest, RightAlignedStaticsFramesAndAMaximiseBoxAreTheTablesToAsk) {
     const DlgTemplate table{304,
                             "Heights",
                             {{10, DlgKind::Static, "9999", nullptr, 7, 7, 40, 8, SS_RIGHT},
-                             {11, DlgKind::Static, "9999", nullptr, 7, 20, 40, 8}},
+                             {11, DlgKind::Static, "9999", nullptr, 7, 20, 40, 8},
+                             {12, DlgKind::Static, "", nullptr, 50, 7, 8, 30, SS_BLACKFRAME},
+                             {13, DlgKind::Static, "", nullptr, 50, 7, 8, 30, SS_BLACKFRAME | DLG_HIDDEN}},
                             60,
                             40,
                             WS_THICKFRAME | WS_MAXIMIZEBOX};
@@ -441,6 +444,8 @@ TEST_F(DialogTest, ARightAlignedStaticAndAMaximiseBoxAreTheTablesToAsk) {
     };
     EXPECT_EQ(alignment(10), Qt::AlignRight);
     EXPECT_EQ(alignment(11), Qt::AlignLeft);
+    EXPECT_TRUE(dialog.GetDlgItem(12)->IsWindowVisible());
+    EXPECT_FALSE(dialog.GetDlgItem(13)->IsWindowVisible());
     EXPECT_TRUE(dialog.Data().widget->windowFlags() & Qt::WindowMaximizeButtonHint);
     dialog.DestroyWindow();
     const DlgTemplate plain{305, "Plain", {{10, DlgKind::Static, "1"}}, 60, 40, WS_THICKFRAME};

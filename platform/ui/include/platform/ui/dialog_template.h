@@ -82,5 +82,7 @@ inline constexpr DWORD CBS_UPPERCASE = 0x2000;
 // List-box styles: a click toggles a line / shift and control extend.
 inline constexpr DWORD LBS_MULTIPLESEL = 0x0008;
 inline constexpr DWORD LBS_EXTENDEDSEL = 0x0800;
-// The hidden state of a table control (its WS_VISIBLE bit is taken as set).
-inline constexpr DWORD DLG_HIDDEN = 0x0004;
+// The hidden state of a table control (its WS_VISIBLE bit is taken as set):
+// a window style bit no control takes, so that no control style (a black
+// frame's 0x0007) reads as hidden.
+inline constexpr DWORD DLG_HIDDEN = 0x20000000;
