@@ -43,7 +43,7 @@ const DlgTemplate kView3DViewPage{
         {V::kAxesCross, DlgKind::RadioButton, "Cross", "axes", 43, 115, 31, 10},
         {V::kAxesCube, DlgKind::RadioButton, "Cube", "axes", 75, 115, 30, 10},
         {V::kContours, DlgKind::CheckBox, "Contours", nullptr, 7, 136, 60, 10},
-        {V::kContourFile, DlgKind::ComboDropList, "", nullptr, 7, 149, 101, 80},
+        {V::kContourFile, DlgKind::ComboDropList, "", nullptr, 7, 149, 101, 14},
         {-1, DlgKind::GroupBox, "Fly-through", nullptr, 7, 168, 101, 94},
         {V::kShowFlyPath, DlgKind::CheckBox, "Show fly path", nullptr, 12, 180, 90, 10},
         {V::kShowChainage, DlgKind::CheckBox, "Show chainage", nullptr, 12, 192, 90, 10},
@@ -91,7 +91,7 @@ const DlgTemplate kView3DLightingPage{
     "Lighting",
     {
         {-1, DlgKind::Static, "Light", nullptr, 7, 9, 42, 8},
-        {L::kLight, DlgKind::ComboDropList, "", nullptr, 52, 7, 54, 100},
+        {L::kLight, DlgKind::ComboDropList, "", nullptr, 52, 7, 54, 14},
         {L::kEnabled, DlgKind::CheckBox, "Enabled", nullptr, 7, 25, 90, 10},
         {-1, DlgKind::Static, "% Ambient light", nullptr, 7, 43, 56, 8},
         {L::kAmbient, DlgKind::Edit, "", nullptr, 64, 41, 32, 12},
