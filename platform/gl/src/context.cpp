@@ -30,6 +30,29 @@ QSurfaceFormat SurfaceFormatOf(const PIXELFORMATDESCRIPTOR& format) {
     return surface;
 }
 
+// The viewport of a context that Qt has current, kept for its next turn.
+void KeepViewport(HGLRC context) {
+    if (context != nullptr && QOpenGLContext::currentContext() == context->context.get()) {
+        context->context->functions()->glGetIntegerv(GL_VIEWPORT, context->viewport);
+        context->viewportKept = true;
+    }
+}
+
+// Made current again, the context has the viewport it had; made current
+// for the first time, the whole of its device.
+void PutViewport(HGLRC context, HGLDC dc) {
+    if (!context->viewportKept && dc != nullptr) {
+        const QSize size = dc->Size();
+        context->viewport[2] = size.width();
+        context->viewport[3] = size.height();
+        context->viewportKept = true;
+    }
+    if (context->viewportKept) {
+        const int* v = context->viewport;
+        context->context->functions()->glViewport(v[0], v[1], v[2], v[3]);
+    }
+}
+
 // Makes context the one drawing for dc, with a framebuffer of dc's size.
 bool DrawFor(HGLRC context, HGLDC dc) {
     if (context->target != dc) {
@@ -49,6 +72,7 @@ void LeaveCurrent() {
     if (currentContext == nullptr) {
         return;
     }
+    KeepViewport(currentContext);
     tvgl::FinishDrawing(currentDevice, currentContext);
     currentContext->context->doneCurrent();
     currentDevice = nullptr;
@@ -86,10 +110,14 @@ void ForgetDevice(HGLDC dc) {
 }
 
 bool MakePictureCurrent(HGLRC context) {
+    if (context != currentContext) {
+        KeepViewport(currentContext);
+    }
     if (!context->context->makeCurrent(context->surface.get())) {
         return false;
     }
     context->context->functions()->glBindFramebuffer(GL_FRAMEBUFFER, context->framebuffer.Id());
+    PutViewport(context, context->target);
     return true;
 }
 
@@ -139,7 +167,8 @@ BOOL wglDeleteContext(HGLRC context) {
     if (context->target != nullptr && context->target->picture == context) {
         context->target->picture = nullptr;
     }
-    // Its framebuffer and lists go with the GL context.
+    // Its framebuffer and lists go with the GL context, which may take Qt's current context with it.
+    KeepViewport(currentContext);
     Contexts().erase(context);
     if (currentContext != nullptr && QOpenGLContext::currentContext() != currentContext->context.get()) {
         tvgl::MakePictureCurrent(currentContext);
@@ -167,6 +196,7 @@ BOOL wglMakeCurrent(HGLDC dc, HGLRC context) {
         context->context->doneCurrent();
         return FALSE;
     }
+    PutViewport(context, dc);
     currentDevice = dc;
     currentContext = context;
     return TRUE;

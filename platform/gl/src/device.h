@@ -37,6 +37,11 @@ struct HGLRC__ {
     tvgl::Framebuffer framebuffer;
     // The device the framebuffer draws for.
     HGLDC target = nullptr;
+    // The viewport it had when another context was made current, put back
+    // when it is current again, as a Windows context keeps its state; its
+    // device's size when it is first made current.
+    int viewport[4] = {};
+    bool viewportKept = false;
 
     HGLRC__();
     ~HGLRC__();

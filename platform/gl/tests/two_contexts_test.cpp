@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gl_fixture.h"
 
 namespace {
@@ -83,4 +85,37 @@ TEST(TwoContexts, SwapBuffersOnAWindowWhoseContextIsNotCurrentShowsItsLastFrame)
     EXPECT_EQ(wglGetCurrentContext(), other.context) << "the current context stays";
     glFinish();
     EXPECT_EQ(other.At(2, 2), RGB(255, 0, 0));
+}
+
+// As on Windows, a context keeps its viewport while another is current, and
+// is first made current with its whole device as the viewport.
+TEST(TwoContexts, EachKeepsItsViewportWhenTheOtherWasCurrentBetween) {
+    GlWindow view;
+    ASSERT_TRUE(view.Open(30, 20));
+    GlBitmap bar;
+    ASSERT_TRUE(bar.Open(6, 8));
+    auto viewport = [] {
+        GLint v[4] = {};
+        glGetIntegerv(GL_VIEWPORT, v);
+        return std::vector<GLint>(v, v + 4);
+    };
+    ASSERT_TRUE(view.MakeCurrent());
+    EXPECT_EQ(viewport(), (std::vector<GLint>{0, 0, 30, 20}));
+    glViewport(2, 3, 25, 15);
+    ASSERT_TRUE(bar.MakeCurrent());
+    EXPECT_EQ(viewport(), (std::vector<GLint>{0, 0, 6, 8}));
+    glViewport(1, 1, 4, 4);
+    ASSERT_TRUE(view.MakeCurrent());
+    EXPECT_EQ(viewport(), (std::vector<GLint>{2, 3, 25, 15}));
+    // Another context gone while this one is current leaves it as it was.
+    bar.Release();
+    EXPECT_EQ(viewport(), (std::vector<GLint>{2, 3, 25, 15}));
+    // The window shown while the bitmap's context is current.
+    GlBitmap other;
+    ASSERT_TRUE(other.Open(5, 5));
+    ASSERT_TRUE(other.MakeCurrent());
+    ASSERT_TRUE(SwapBuffers(view.dc));
+    EXPECT_EQ(viewport(), (std::vector<GLint>{0, 0, 5, 5}));
+    ASSERT_TRUE(view.MakeCurrent());
+    EXPECT_EQ(viewport(), (std::vector<GLint>{2, 3, 25, 15}));
 }
