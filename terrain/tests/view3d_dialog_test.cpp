@@ -316,6 +316,20 @@ TEST_F(View3DDialogTest, TheContourFileShownIsTheOneChosenWhileContoursAreTicked
     }
 }
 
+TEST_F(View3DDialogTest, ContoursTickedOverAnUnreadableContourFileShowNone) {
+    // Named as a contour file, but without a header the list cannot show it.
+    MakeProjectFile("3.cnt");
+    auto dialog = Dialog();
+    int items = -1;
+    Run(*dialog, {"check 10076; press 1"}, [&items](WatchedView3D& d) {
+        items = static_cast<CComboBox*>(d.PageItem(0, V::kContourFile))->GetCount();
+    });
+    EXPECT_EQ(items, 0);
+    EXPECT_EQ(dialog->View3DParams().contoursExist, 1);
+    EXPECT_EQ(dialog->View3DParams().showContours, 1);
+    EXPECT_EQ(dialog->View3DParams().contourNumber, 0);
+}
+
 TEST_F(View3DDialogTest, OutputToCadOnALockedLayerIsRefused) {
     char name[64] = {};
     short visibility = 0, lock = 0, lineType = 0;
