@@ -8,6 +8,7 @@
 #include <string>
 
 #include "asked_tool_tip.h"
+#include "cad/window/colour_button.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "view3d/lighting_page.h"
@@ -165,6 +166,41 @@ TEST_F(View3DDialogTest, ApplyTextureTakesTheTickAndTheStretchIntoTheRecordAtOnc
     EXPECT_EQ(atClick.stretchTexture, 0);
     EXPECT_TRUE(atClick.textureFile.empty());
     EXPECT_EQ(dialog->Material().textureFile, file);
+}
+
+TEST_F(View3DDialogTest, TheMaterialPageShowsTheHuesAndPensInTheirColours) {
+    coreSetJobDefault("3DView", "Material", "64,0,120,240,7,3");
+    auto dialog = Dialog();
+    std::vector<COLORREF> colours;
+    std::string captions;
+    UINT constant = 0;
+    uiQueueAnswer(0, "select 12320 Material; press 10082");
+    uiQueueAnswer(IDOK);  // "Hue Select" with the start hue
+    uiQueueAnswer(0, "press 1");
+    uiQueueAnswer(IDCANCEL);
+    dialog->onApply = [&](WatchedView3D& d) {
+        for (int id : {M::kStartHue, M::kEndHue, M::kBasePen, M::kTerracePen})
+            colours.push_back(dynamic_cast<CColourButton*>(d.PageItem(1, id))->GetButtonColour());
+        captions = d.PageText(1, M::kBasePen) + "," + d.PageText(1, M::kTerracePen);
+        constant = d.Sheet()->GetPage(1)->IsDlgButtonChecked(M::kConstant);
+    };
+    EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+    EXPECT_EQ(DialogsShown("Hue Select"), 1);
+    ASSERT_EQ(colours.size(), 4u);
+    EXPECT_EQ(colours[0], RGB(0, 255, 0));
+    EXPECT_EQ(colours[1], RGB(0, 0, 255));
+    EXPECT_EQ(colours[2], m_cad->gsGetPenColor(7));
+    EXPECT_EQ(colours[3], m_cad->gsGetPenColor(3));
+    EXPECT_EQ(captions, "7,3");
+    EXPECT_EQ(constant, static_cast<UINT>(BST_CHECKED));
+    const MaterialParams& m = dialog->Material();
+    EXPECT_EQ(m.startHue, 120);
+    EXPECT_EQ(m.endHue, 240);
+    EXPECT_EQ(m.basePen, 7);
+    EXPECT_EQ(m.baseColour, m_cad->gsGetPenColor(7));
+    EXPECT_EQ(m.terraceColour, m_cad->gsGetPenColor(3));
+    EXPECT_EQ(m.colourByHeight, 0);
+    EXPECT_EQ(m.shininess, 64);
 }
 
 TEST_F(View3DDialogTest, AShininessPutBackIntoRangeIsShownBeforeItIsCommitted) {
