@@ -16,12 +16,6 @@ constexpr const char* kTextureFilter =
     "Windows BMP files (*.bmp)|*.bmp|GIF files (*.gif)|*.gif|JPEG files (*.jpg)|*.jpg|TIFF files "
     "(*.tif)|*.tif|Compressed TIFF files (*.tif)|*.tif|TARGA files (*.tga)|*.tga|PCX files (*.pcx)|*.pcx||";
 
-// The pen's colour in the library's CAD window; black without one.
-COLORREF PenColour(int pen) {
-    CCadWindow* cad = terrainState().cad;
-    return cad != nullptr ? cad->gsGetPenColor(pen) : RGB(0, 0, 0);
-}
-
 // A hue at full saturation and value, each component scaled to 255 and truncated.
 COLORREF HueColour(int hue) {
     double r = 0, g = 0, b = 0;
@@ -30,6 +24,11 @@ COLORREF HueColour(int hue) {
 }
 
 }  // namespace
+
+COLORREF terrain3DPenColour(int pen) {
+    CCadWindow* cad = terrainState().cad;
+    return cad != nullptr ? cad->gsGetPenColor(pen) : RGB(0, 0, 0);
+}
 
 struct C3DViewP2Dlg::Controls {
     CIntEdit shininess;
@@ -75,8 +74,8 @@ BOOL C3DViewP2Dlg::OnSetActive() {
     ShowHue(kEndHue, m_endHue);
     m_basePen = m.basePen;
     m_terracePen = m.terracePen;
-    m.baseColour = PenColour(m_basePen);
-    m.terraceColour = PenColour(m_terracePen);
+    m.baseColour = terrain3DPenColour(m_basePen);
+    m.terraceColour = terrain3DPenColour(m_terracePen);
     c.basePen.SetPen(m_basePen);
     c.terracePen.SetPen(m_terracePen);
     SetDlgItemText(kTextureFile, m.textureFile.c_str());

@@ -8,6 +8,9 @@
 #include "view3d_page.h"
 #include "view3d_settings.h"
 
+// The pen's colour in the library's CAD window; black without one.
+COLORREF terrain3DPenColour(int pen);
+
 class C3DViewP2Dlg : public C3DViewPage {
 public:
     static constexpr int kShininess = 10050, kShininessSpin = 10093, kByHeight = 10053, kConstant = 10054,

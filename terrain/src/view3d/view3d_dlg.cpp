@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "cad/window/cad_window.h"
 #include "core/file_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/dialog_help.h"
@@ -16,7 +15,6 @@
 #include "output_page.h"
 #include "platform/ui/control_looks.h"
 #include "platform/ui/sizable_property_sheet.h"
-#include "terrain_state.h"
 #include "view3d_keys.h"
 #include "view3d_page.h"
 #include "view3d_tables.h"
@@ -45,11 +43,6 @@ bool ProjectFileExists(const char* extension) {
     char path[1024] = {};
     dbfFileName(path, extension, 2, 0);
     return coreFileExist(path) != 0;
-}
-
-COLORREF PenColour(int pen) {
-    CCadWindow* cad = terrainState().cad;
-    return cad != nullptr ? cad->gsGetPenColor(pen) : RGB(0, 0, 0);
 }
 
 int Width(const RECT& r) {
@@ -100,8 +93,8 @@ void CView3D::LoadSettings() {
     m_viewParams.aviOutput = 0;
 
     terrainRead3DMaterialKey(m_material);
-    m_material.baseColour = PenColour(m_material.basePen);
-    m_material.terraceColour = PenColour(m_material.terracePen);
+    m_material.baseColour = terrain3DPenColour(m_material.basePen);
+    m_material.terraceColour = terrain3DPenColour(m_material.terracePen);
     m_material.textureFile.clear();
     m_material.applyTexture = 0;
     m_material.stretchTexture = 1;
