@@ -16,13 +16,6 @@ constexpr const char* kTextureFilter =
     "Windows BMP files (*.bmp)|*.bmp|GIF files (*.gif)|*.gif|JPEG files (*.jpg)|*.jpg|TIFF files "
     "(*.tif)|*.tif|Compressed TIFF files (*.tif)|*.tif|TARGA files (*.tga)|*.tga|PCX files (*.pcx)|*.pcx||";
 
-// A hue at full saturation and value, each component scaled to 255 and truncated.
-COLORREF HueColour(int hue) {
-    double r = 0, g = 0, b = 0;
-    HsvToRgb(hue, 1, 1, r, g, b);
-    return RGB(static_cast<int>(r * 255), static_cast<int>(g * 255), static_cast<int>(b * 255));
-}
-
 }  // namespace
 
 COLORREF terrain3DPenColour(int pen) {
@@ -86,7 +79,7 @@ BOOL C3DViewP2Dlg::OnSetActive() {
 
 void C3DViewP2Dlg::ShowHue(int id, int hue) {
     CColourButton& button = id == kStartHue ? m_controls->startHue : m_controls->endHue;
-    button.SetButtonColour(HueColour(hue));
+    button.SetButtonColour(terrainHueColour(hue));
 }
 
 int C3DViewP2Dlg::Commit() {
