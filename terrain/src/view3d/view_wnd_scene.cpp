@@ -135,6 +135,9 @@ void CViewWnd::BuildSurfaces() {
             float length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
             if (length == 0)
                 length = 1;
+            // Corners come in either order round: the ground's normal faces the sky.
+            if (normal[2] < 0)
+                length = -length;
             float normals[3][3], colours[3][3];
             double vertices[3][3];
             for (int i = 0; i < 3; ++i) {

@@ -150,3 +150,24 @@ TEST_F(ViewWndTest, WindowWithoutHeightKeepsItsLastProjection) {
     glGetDoublev(GL_PROJECTION_MATRIX, after);
     EXPECT_NEAR(after[0], before[0] / 2, 1e-9) << "twice the aspect halves the x scale";
 }
+
+TEST_F(ViewWndTest, SunFromAboveLightsTheGroundWhicheverWayItsTrianglesTurn) {
+    SetParameters(0, 0, 90, 100, 100, 20);
+    // The west half turns one way round, the east half the other; the file
+    // guarantees no order of a triangle's corners.
+    WriteViewFile({
+        {1, {{0, 0, 100}, {0, 50, 100}, {100, 50, 100}}},
+        {1, {{0, 0, 100}, {100, 50, 100}, {100, 0, 100}}},
+        {1, {{0, 50, 100}, {100, 100, 100}, {0, 100, 100}}},
+        {1, {{0, 50, 100}, {100, 50, 100}, {100, 100, 100}}},
+    });
+    m_material.colourByHeight = 0;
+    m_material.baseColour = RGB(255, 255, 255);
+    m_lighting.lights[0] = {1, 0, 100, 0, 0, 0, 1, 0};  // straight down, no ambient
+    ASSERT_TRUE(CreateView());
+    const std::vector<unsigned char> pixels = FramePixels();
+    const COLORREF west = PixelAt(pixels, m_frameWidth / 2 - 20, m_frameHeight / 2);
+    const COLORREF eastSide = PixelAt(pixels, m_frameWidth / 2 + 20, m_frameHeight / 2);
+    EXPECT_GT(GetRValue(west), 200);
+    EXPECT_GT(GetRValue(eastSide), 200);
+}
