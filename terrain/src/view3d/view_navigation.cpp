@@ -4,12 +4,9 @@
 
 void ViewTurnByDrag(ViewParams& view, int dx, int dy, int width, int height) {
     // Integer steps, truncated toward zero, as the View page's fields hold them.
-    view.rotation += dx * 360 / width;
     view.inclination += dy * 90 / height;
-    if (view.rotation < 0)
-        view.rotation += 360;
-    else if (view.rotation >= 360)
-        view.rotation -= 360;
+    // The captured mouse can leave the window, so one move may turn more than once round.
+    view.rotation = ((view.rotation + dx * 360 / width) % 360 + 360) % 360;
     view.inclination = std::clamp(view.inclination, 0, 90);
 }
 

@@ -69,3 +69,23 @@ TEST_F(ViewWndTest, MouseDragSettingOffLeavesTheViewStill) {
     EXPECT_DOUBLE_EQ(m_viewParams.eyeX, 0);
     EXPECT_EQ(m_host.navigations, before);
 }
+
+TEST_F(ViewWndTest, TurnOfMoreThanOnceRoundInOneMoveStaysWithinTheCircle) {
+    SetParameters(0, 0, 0, 100, 100, 10);
+    // The captured mouse may leave the window: one move can span more than its width.
+    const struct {
+        int rotation, dx, expected;
+    } cases[] = {
+        {300, kWidth * 3 / 2, 120},  // 840
+        {10, -kWidth * 3 / 2, 190},  // -530
+        {0, -1, 358},                // -2.25 truncates to -2
+        {0, 1, 2},                   // 2.25 truncates to 2
+        {100, kWidth * 5 / 2, 280},  // 1000
+    };
+    ASSERT_TRUE(CreateView());
+    for (const auto& c : cases) {
+        m_viewParams.rotation = c.rotation;
+        ViewNavigationDrag(*m_view, WM_LBUTTONDOWN, WM_LBUTTONUP, {kWidth / 2, 50}, {kWidth / 2 + c.dx, 50});
+        EXPECT_EQ(m_viewParams.rotation, c.expected) << c.rotation << " + " << c.dx;
+    }
+}
