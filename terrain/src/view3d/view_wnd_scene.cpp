@@ -116,6 +116,11 @@ void CViewWnd::BuildSurfaces() {
         long offset = 0;
         ViewFileRead read;
         while ((read = terrainReadViewTriangle(file, triangle, offset)) == ViewFileRead::kRecord) {
+            // Surface 1's records all come first: going back would recompile its list.
+            if (triangle.surface < m_lastSurface) {
+                read = ViewFileRead::kDamaged;
+                break;
+            }
             if (triangle.surface != m_lastSurface) {
                 EndSurfaceList();
                 m_lastSurface = triangle.surface;

@@ -192,3 +192,37 @@ TEST_F(ViewWndTest, FlyPathOverlayRunsThroughEveryEyePoint) {
     EXPECT_NEAR(segments[1][2], 0.75, 1e-3);
     EXPECT_NEAR(segments[1][3], 0.75, 1e-3);
 }
+
+TEST_F(ViewWndTest, SurfaceOneAfterSurfaceTwoIsADamagedFileThatKeepsBothSurfacesRead) {
+    SetParameters(1000, 2000, 1003.2, 100, 100, 43.6);
+    // Surface 1's records all come first: a surface 1 record after surface 2 cannot be a view's.
+    std::vector<ViewWndTriangle> triangles = ViewSceneSquare(1);
+    triangles.push_back(ViewSceneSquare(2)[0]);
+    triangles.push_back(ViewSceneSquare(1)[1]);
+    WriteViewFile(triangles);
+    ASSERT_TRUE(CreateView(1));
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text, "The view file " + m_viewPath + " is damaged at byte 219");
+    EXPECT_EQ(HostCaption(), "3D View - 3 Triangles : 0 Lines");
+    // Surface 1's list still holds its two triangles, surface 2's its one.
+    const auto polygonValues = [](unsigned list) {
+        GLfloat feedback[64] = {};
+        glFeedbackBuffer(64, GL_2D, feedback);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glRenderMode(GL_FEEDBACK);
+        glCallList(list);
+        const GLint values = glRenderMode(GL_RENDER);  // a token, a count and three 2D vertices each
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        return values;
+    };
+    EXPECT_EQ(polygonValues(257), 2 * 8);
+    EXPECT_EQ(polygonValues(258), 1 * 8);
+}
