@@ -171,3 +171,23 @@ TEST_F(ViewWndTest, SunFromAboveLightsTheGroundWhicheverWayItsTrianglesTurn) {
     EXPECT_GT(GetRValue(west), 200);
     EXPECT_GT(GetRValue(eastSide), 200);
 }
+
+TEST_F(ViewWndTest, WindowShrunkToNothingAndBackDrawsTheWholeSiteAgain) {
+    SetParameters(0, 0, 90, 100, 100, 20);
+    WriteViewFile(ViewDrawSquare(1, 0, 100, 100));
+    m_material.colourByHeight = 0;
+    m_material.baseColour = RGB(255, 0, 0);
+    m_lighting.lights[0] = {1, 100, 0, 0, 0, 0, 1, 0};
+    ASSERT_TRUE(CreateView());
+    m_view->MoveWindow(0, 0, 0, 0);
+    PumpMessages();
+    m_view->Redraw();
+    m_view->MoveWindow(0, 0, kWidth, kHeight);
+    PumpMessages();
+    m_view->Redraw();
+    const std::vector<unsigned char> pixels = FramePixels();
+    EXPECT_EQ(m_frameWidth, kWidth);
+    EXPECT_GT(GetRValue(PixelAt(pixels, m_frameWidth / 2, m_frameHeight / 2)), 200);
+    EXPECT_GT(GetRValue(PixelAt(pixels, m_frameWidth / 2 + 50, m_frameHeight / 2 + 50)), 200);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
