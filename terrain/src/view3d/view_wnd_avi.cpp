@@ -23,6 +23,7 @@ constexpr DWORD kAviRate = 15;
 constexpr LONG kAviFrameStep = 10;
 constexpr DWORD kOldestVideoVersion = 0x010A;
 constexpr LONG kDibPixelsPerMetre = 2952;
+constexpr char kAviExtension[] = ".avi";
 
 BITMAPINFOHEADER DibHeader(const std::vector<std::uint8_t>& dib) {
     BITMAPINFOHEADER header;
@@ -51,11 +52,12 @@ int CViewWnd::StartAviCapture() {
         ErrorMessage("Video DLL version is too old", owner);
         return 0;
     }
-    char path[MAX_PATH] = {};
+    // Room for ".avi" in place of a shorter extension on a name at the longest.
+    char path[MAX_PATH + sizeof kAviExtension - 1] = {};
     dbfFileName(path, "avi", 2, 0);
     if (dbfSelectSaveFile(path, "Select AVI File", "AVI", "avi", 0) == 0)
         return 0;
-    coreChangeFileExt(path, ".avi");
+    coreChangeFileExt(path, kAviExtension);
     // Stopping a capture that is still open leaves its file complete first.
     StopAviCapture();
     if (!CaptureDib(m_lastDib, false)) {

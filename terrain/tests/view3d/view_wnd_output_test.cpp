@@ -421,3 +421,24 @@ TEST_F(ViewWndOutputTest, AFileThatCannotBePutInPlaceIsToldWhenTheCaptureStops) 
     EXPECT_EQ(Messages(), std::vector<std::string>{"Unable to write AVI file"});
     EXPECT_TRUE(std::filesystem::is_empty(m_dir));
 }
+
+TEST_F(ViewWndOutputTest, ANameAtTheLongestTakesItsAviExtensionInFull) {
+    ASSERT_TRUE(CreateView());
+    // A typed name as long as a name may be, its short extension giving way
+    // to the longer ".avi" (which ran past the name's buffer, as the
+    // sanitizer build shows).
+    std::string folder = Out("");
+    const std::size_t longest = MAX_PATH - 1;
+    folder += std::string(std::min<std::size_t>(200, longest - folder.size() - 4), 'd');
+    folder += "/" + std::string(longest - folder.size() - 5, 'e');
+    std::filesystem::create_directories(folder);
+    const std::string typed = folder + "/v.x";
+    ASSERT_EQ(typed.size(), longest);
+    uiQueueAnswer(IDOK, typed);
+    uiQueueAnswer(IDOK, "check 1101");
+    ASSERT_EQ(m_view->StartAviCapture(), 1);
+    ASSERT_EQ(m_view->CaptureAviFrame(), 1);
+    m_view->StopAviCapture();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(OutputProbe(folder + "/v.avi"), "rawvideo 160 120 1 15/1 0.066667\n");
+}
