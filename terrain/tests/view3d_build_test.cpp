@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -398,3 +399,104 @@ TEST_F(View3DBuildTest, AFaultThrownOutOfTheViewSetsSoftwareRendering) {
 }
 
 }  // namespace
+
+namespace {
+
+// Twice the signed plan area of a record, in the (survey x, survey y) frame.
+double View3DTwiceArea(const View3DCorners& p) {
+    return (p[1][0] - p[0][0]) * (p[2][1] - p[0][1]) - (p[2][0] - p[0][0]) * (p[1][1] - p[0][1]);
+}
+
+// A jittered grid with each cell cut by a random diagonal, some of its
+// cells left out: an interior 2 by 2 block and an interior cell (holes the
+// line model closes round), a notch in its edge (a concave perimeter);
+// beside it an island of its own.
+struct View3DHoledModel {
+    SurfaceModel model;
+    double holeArea = 0;  // twice the plan area of the left-out interior cells
+    int holeTriangles = 0;
+};
+
+View3DHoledModel View3DRandomModel() {
+    View3DHoledModel out;
+    SurfaceModel& m = out.model;
+    std::mt19937 random(82);
+    std::uniform_real_distribution<double> jitter(-5, 5), rise(0, 3);
+    auto block = [&](int rows, int columns, double y0, double x0, auto leftOut) {
+        const int first = static_cast<int>(m.points.size());
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < columns; ++j) {
+                const bool edge = i == 0 || j == 0 || i + 1 == rows || j + 1 == columns;
+                const double y = y0 + 20 * j + (edge ? 0 : jitter(random));
+                const double x = x0 + 20 * i + (edge ? 0 : jitter(random));
+                m.points.push_back({y, x, 50 + 0.03 * (y - 1000) - 0.07 * (x - 2000) + rise(random)});
+            }
+        auto at = [&](int i, int j) { return first + i * columns + j; };
+        for (int i = 0; i + 1 < rows; ++i)
+            for (int j = 0; j + 1 < columns; ++j) {
+                const bool firstDiagonal = random() % 2 == 0;
+                const std::array<int, 3> t1 = firstDiagonal
+                                                  ? std::array{at(i, j), at(i, j + 1), at(i + 1, j + 1)}
+                                                  : std::array{at(i, j), at(i, j + 1), at(i + 1, j)};
+                const std::array<int, 3> t2 = firstDiagonal
+                                                  ? std::array{at(i, j), at(i + 1, j + 1), at(i + 1, j)}
+                                                  : std::array{at(i, j + 1), at(i + 1, j + 1), at(i + 1, j)};
+                const int out_kind = leftOut(i, j);
+                if (out_kind == 0) {
+                    m.triangles.push_back(t1);
+                    m.triangles.push_back(t2);
+                    continue;
+                }
+                if (out_kind == 2)
+                    continue;  // the notch: nothing closes round it
+                for (const auto& t : {t1, t2}) {
+                    View3DCorners c{};
+                    for (int k = 0; k < 3; ++k)
+                        c[k] = {m.points[t[k]].x, m.points[t[k]].y, 0};
+                    out.holeArea += std::fabs(View3DTwiceArea(c));
+                }
+            }
+    };
+    // 1 an interior hole's cell, 2 the notch.
+    block(10, 12, 1020, 2020, [](int i, int j) {
+        if ((i == 3 || i == 4) && (j == 3 || j == 4))
+            return 1;
+        if (i == 6 && j == 8)
+            return 1;
+        if (i == 0 && j == 5)
+            return 2;
+        return 0;
+    });
+    // The 2 by 2 hole's middle point keeps no line: its 8 sides make 6
+    // triangles, the single cell 2.
+    out.holeTriangles = 6 + 2;
+    block(4, 4, 1290, 2220, [](int, int) { return 0; });
+    return out;
+}
+
+}  // namespace
+
+// Every triangle of the model once, whatever the holes, the notch and the
+// island; the holes closed by triangles of their own covering just them.
+TEST_F(View3DBuildTest, EveryTriangleOfARandomModelWithHolesAndAnIslandIsWrittenOnce) {
+    const View3DHoledModel holed = View3DRandomModel();
+    AddModel(holed.model);
+    RunView3D();
+    const std::vector<View3DRecord> records = Records();
+    std::vector<std::string> written = Keys(records, 1);
+    const std::vector<std::string> expected = Expected(holed.model, 1);
+    std::vector<std::string> missing, extra;
+    std::set_difference(expected.begin(), expected.end(), written.begin(), written.end(),
+                        std::back_inserter(missing));
+    std::set_difference(written.begin(), written.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra));
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.front();
+    EXPECT_EQ(std::adjacent_find(written.begin(), written.end()), written.end())
+        << "a triangle written twice";
+    EXPECT_EQ(extra.size(), static_cast<std::size_t>(holed.holeTriangles));
+    double extraArea = 0;
+    for (const View3DRecord& r : records)
+        if (!std::binary_search(expected.begin(), expected.end(), View3DKey(r.corners)))
+            extraArea += std::fabs(View3DTwiceArea(r.corners));
+    EXPECT_NEAR(extraArea, holed.holeArea, 1e-6);
+}
