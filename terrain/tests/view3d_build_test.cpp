@@ -500,3 +500,29 @@ TEST_F(View3DBuildTest, EveryTriangleOfARandomModelWithHolesAndAnIslandIsWritten
             extraArea += std::fabs(View3DTwiceArea(r.corners));
     EXPECT_NEAR(extraArea, holed.holeArea, 1e-6);
 }
+
+// The view lights a triangle by the normal of its corners in file order,
+// (A - B) x (B - C) taken across, up and level: every triangle written must
+// face the sky, north and south alike.
+TEST_F(View3DBuildTest, EveryTriangleWrittenFacesUpAsTheViewLightsIt) {
+    for (int hemisphere : {1, 0}) {
+        SCOPED_TRACE(hemisphere);
+        View3DHemisphere(hemisphere);
+        uiClearAnswers();
+        std::filesystem::remove(ViewFile());
+        if (hemisphere == 1)
+            AddModel(View3DRandomModel().model);
+        RunView3D();
+        const std::vector<View3DRecord> records = Records();
+        ASSERT_EQ(records.size(), 212u);
+        int downwards = 0;
+        for (const View3DRecord& r : records) {
+            const auto& v = r.corners;
+            // Across is survey y, up is survey x.
+            const double a[2] = {v[0][1] - v[1][1], v[0][0] - v[1][0]};
+            const double b[2] = {v[1][1] - v[2][1], v[1][0] - v[2][0]};
+            downwards += a[0] * b[1] - a[1] * b[0] <= 0;
+        }
+        EXPECT_EQ(downwards, 0);
+    }
+}

@@ -91,7 +91,14 @@ bool terrain3DViewAddSurface(unsigned short surface, int ordinal, std::FILE* fil
         terrainPaintSlopeTriangle(t, terrainSlopeCategory(t));
         ViewFileTriangle record;
         record.surface = static_cast<std::uint8_t>(ordinal);
-        const PNT_3D_record* corners[3] = {&t.first, &t.second, &t.third};
+        // The view lights a triangle from its corners' order and takes the
+        // one going round anticlockwise across and up as facing the sky; the
+        // cut triangles go round the other way in survey x and y.
+        const bool anticlockwise = (t.second.y - t.first.y) * (t.third.x - t.first.x) -
+                                       (t.third.y - t.first.y) * (t.second.x - t.first.x) >
+                                   0;
+        const PNT_3D_record* corners[3] = {&t.first, anticlockwise ? &t.second : &t.third,
+                                           anticlockwise ? &t.third : &t.second};
         for (int v = 0; v < 3; ++v) {
             record.vertex[v][0] = sign * corners[v]->x;
             record.vertex[v][1] = sign * corners[v]->y;
