@@ -216,6 +216,44 @@ TEST_F(View3DDialogs, AValueOutOfRangeKeepsTheDialogOpen) {
     EXPECT_EQ(terrainFamilies().view3D.viewRadius, 1) << "put back into its range";
 }
 
+// A surface the user will not activate keeps the dialog open on its box; an
+// unticked second surface is not asked about.
+TEST_F(View3DDialogs, ASurfaceTheUserWillNotActivateKeepsTheDialogOpenOnIt) {
+    dbfSetSurfaceStatus(7, 0, 0);
+    for (int box : {VSD::kBaseSurface, VSD::kSecondSurface}) {
+        SCOPED_TRACE(box);
+        uiClearAnswers();
+        CViewSurfaceDlg dialog(&Frame(), VSD::kViewMode);
+        ASSERT_TRUE(dialog.Create(&Frame()));
+        PeekAndPump();
+        static_cast<CComboBox*>(dialog.GetDlgItem(box))->SetCurSel(7 - 1);
+        if (box == VSD::kSecondSurface) {
+            dialog.CheckDlgButton(VSD::kDualSurface, BST_CHECKED);
+            dialog.SendMessage(WM_COMMAND, MAKELPARAM(VSD::kDualSurface, BN_CLICKED), 0);
+        }
+        dialog.GetDlgItem(IDOK)->SetFocus();
+        PeekAndPump();
+        uiQueueAnswer(IDNO);  // not activated
+        dialog.OnOK();
+        PeekAndPump();
+        int asked = 0;
+        for (const ModalRecord& r : uiModalRecords())
+            asked += r.kind == "MessageBox" && r.caption == "Activate";
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(dialog.IsWindow());
+        ASSERT_NE(CWnd::GetFocus(), nullptr);
+        EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), box);
+        EXPECT_EQ(Job("Terrain", "BaseSurf"), "") << "nothing written";
+        dialog.DestroyWindow();
+    }
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "select 1168 " + std::string(dbfSurfaceName(7)));
+    EXPECT_EQ(terrain3DViewSurfaceDialog(VSD::kViewMode), 1);
+    EXPECT_EQ(uiModalRecords().size(), 1u) << "no question on the unticked surface";
+    EXPECT_EQ(terrainFamilies().view3D.secondSurface, 7);
+    EXPECT_EQ(Job("Terrain", "WorkSurf"), "7");
+}
+
 // The swatch's colour inside its one-pixel border, away from the number.
 COLORREF View3DSwatchColour(CHSVDlg& dialog) {
     CBitmap pixels;
