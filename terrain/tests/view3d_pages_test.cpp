@@ -220,6 +220,18 @@ TEST_F(View3DDialogTest, AShininessPutBackIntoRangeIsShownBeforeItIsCommitted) {
     EXPECT_EQ(atApply, (std::vector<int>{80, 80, 128}));
 }
 
+TEST_F(View3DDialogTest, LeavingTheMaterialPageOverACorrectedShininessKeepsItsEditsForSaveDefaults) {
+    auto dialog = Dialog();
+    uiQueueAnswer(0, "select 12320 Material; type 10050 200; check 10054; select 12320 Output");
+    uiQueueAnswer(IDOK);  // "Value out of range"
+    uiQueueAnswer(0, "select 12320 Output; press 10171");
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+    // The page stayed to show the correction; leaving it then took every edit.
+    EXPECT_EQ(Job("Material"), "128,0,80,20,5,4");
+}
+
 TEST_F(View3DDialogTest, AviOutputDisablesTheFrameDelayAndReachesTheRecord) {
     MakeProjectFile("fly", std::string(56, '\0'));
     auto dialog = Dialog();

@@ -82,17 +82,21 @@ void C3DViewP2Dlg::ShowHue(int id, int hue) {
     button.SetButtonColour(terrainHueColour(hue));
 }
 
+bool C3DViewP2Dlg::CorrectsShininess() {
+    if (!m_initialised || m_record == nullptr || !m_changed)
+        return false;
+    m_controls->shininess.GetValue();
+    return m_controls->shininess.TakeCorrection();
+}
+
 int C3DViewP2Dlg::Commit() {
-    Controls& c = *m_controls;
-    if (m_initialised && m_record != nullptr && m_changed) {
-        // A shininess that had to be put back into its range is shown first;
-        // the next commit takes it.
-        c.shininess.GetValue();
-        if (c.shininess.TakeCorrection())
-            return 0;
-    }
+    // A shininess that had to be put back into its range is shown first;
+    // the next commit takes it.
+    if (CorrectsShininess())
+        return 0;
     if (!TakeChanges(m_record != nullptr))
         return 0;
+    Controls& c = *m_controls;
     MaterialParams& m = *m_record;
     m.shininess = c.shininess.GetValue();
     m.colourByHeight = Checked(kByHeight) ? 1 : 0;
@@ -106,6 +110,10 @@ int C3DViewP2Dlg::Commit() {
     m.applyTexture = Checked(kApplyTexture) ? 1 : 0;
     m.stretchTexture = Checked(kStretch) ? 1 : 0;
     return 1;
+}
+
+BOOL C3DViewP2Dlg::OnKillActive() {
+    return CorrectsShininess() ? FALSE : C3DViewPage::OnKillActive();
 }
 
 void C3DViewP2Dlg::OnSpinStep(int /*spinId*/) {

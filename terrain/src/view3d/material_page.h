@@ -30,11 +30,16 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Fails (0, nothing copied) while the shininess had to be put back into its range.
     int Commit() override;
+    // The page stays while it shows a shininess put back into its range, so
+    // that leaving it never drops the edits the commit refused.
+    BOOL OnKillActive() override;
 
 protected:
     void OnSpinStep(int spinId) override;
 
 private:
+    // Whether the shininess, read back, had to be put back into its range.
+    bool CorrectsShininess();
     void ChooseHue(int id);
     void ShowHue(int id, int hue);
     void ChooseTexture();
