@@ -124,27 +124,32 @@ void C3DViewP1Dlg::OnSpinStep(int spinId) {
         return;
     Controls& c = *m_controls;
     ViewParams& v = *m_record;
+    // Only the stepped field: values typed in the others wait for the commit.
+    auto eye = [this](double& field, CFloatEdit& edit) {
+        field = edit.GetValue();
+        m_view->UpdateEye();
+        m_view->Redraw();
+    };
+    auto angle = [this](std::int32_t& field, CIntEdit& edit) {
+        field = edit.GetValue();
+        m_view->UpdateAngles();
+        m_view->Redraw();
+    };
     switch (spinId) {
         case kZScaleSpin:
             v.zScale = c.zScale.GetValue();
             m_view->RebuildScene();
             return;
         case kEyeXSpin:
+            return eye(v.eyeX, c.eyeX);
         case kEyeYSpin:
+            return eye(v.eyeY, c.eyeY);
         case kEyeZSpin:
-            v.eyeX = c.eyeX.GetValue();
-            v.eyeY = c.eyeY.GetValue();
-            v.eyeZ = c.eyeZ.GetValue();
-            m_view->UpdateEye();
-            m_view->Redraw();
-            return;
+            return eye(v.eyeZ, c.eyeZ);
         case kRotationSpin:
+            return angle(v.rotation, c.rotation);
         case kInclinationSpin:
-            v.rotation = c.rotation.GetValue();
-            v.inclination = c.inclination.GetValue();
-            m_view->UpdateAngles();
-            m_view->Redraw();
-            return;
+            return angle(v.inclination, c.inclination);
         default:
             return;  // the frame delay is taken at the commit
     }

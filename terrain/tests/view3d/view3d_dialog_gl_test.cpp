@@ -28,6 +28,14 @@ RECT Dlg3DRectIn(const CWnd& dialog, const CWnd& child) {
     return r;
 }
 
+// One click of a page's spin button, up (1) or down (-1), as the page hears it.
+void Dlg3DSpinStep(CPropertyPage& page, int spin, int delta) {
+    NMUPDOWN step{};
+    step.hdr = NMHDR{page.GetDlgItem(spin)->m_hWnd, static_cast<UINT_PTR>(spin), UDN_DELTAPOS};
+    step.iDelta = delta;
+    page.SendMessage(WM_NOTIFY, spin, reinterpret_cast<LPARAM>(&step));
+}
+
 }  // namespace
 
 TEST_F(View3DDialogGLTest, TheHeightLabelsReadTheViewsRampFromTheFootToTheTop) {
@@ -73,11 +81,7 @@ TEST_F(View3DDialogGLTest, ASpinStepChangesTheViewAtOnceButATypedValueWaitsForAp
     EXPECT_EQ(ViewFrame(), first);
     EXPECT_EQ(dialog.View3DParams().rotation, 0);
     // A step from the value typed: the record and the view take it at once.
-    NMUPDOWN step;
-    step.hdr = NMHDR{view.GetDlgItem(V::kRotationSpin)->m_hWnd, static_cast<UINT_PTR>(V::kRotationSpin),
-                     UDN_DELTAPOS};
-    step.iDelta = 1;
-    view.SendMessage(WM_NOTIFY, V::kRotationSpin, reinterpret_cast<LPARAM>(&step));
+    Dlg3DSpinStep(view, V::kRotationSpin, 1);
     EXPECT_EQ(dialog.View3DParams().rotation, 46);
     const std::vector<unsigned char> turned = ViewFrame();
     EXPECT_NE(turned, first);
@@ -87,6 +91,27 @@ TEST_F(View3DDialogGLTest, ASpinStepChangesTheViewAtOnceButATypedValueWaitsForAp
     dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(dialog.View3DParams().zScale, 20);
     EXPECT_NE(ViewFrame(), turned);
+}
+
+TEST_F(View3DDialogGLTest, ASpinStepTakesOnlyItsOwnFieldAndLeavesTheValuesTypedInTheOthers) {
+    WriteHill();
+    CView3D& dialog = Open();
+    ASSERT_NE(dialog.View(), nullptr);
+    CPropertyPage& view = Page(0);
+    view.SetDlgItemText(V::kEyeX, "0.5");
+    view.SetDlgItemText(V::kEyeZ, "-4");
+    Dlg3DSpinStep(view, V::kEyeYSpin, -1);
+    view.SetDlgItemText(V::kInclination, "60");
+    Dlg3DSpinStep(view, V::kRotationSpin, 1);
+    const ViewParams& v = dialog.View3DParams();
+    EXPECT_DOUBLE_EQ(v.eyeY, -0.1);
+    EXPECT_EQ(v.eyeX, 0);
+    EXPECT_EQ(v.eyeZ, -2);
+    EXPECT_EQ(v.rotation, 1);
+    EXPECT_EQ(v.inclination, 30);
+    dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(v.eyeX, 0.5);
+    EXPECT_EQ(v.inclination, 60);
 }
 
 TEST_F(View3DDialogGLTest, ChoosingAnotherLightLeavesTheViewAsItWasUntilApply) {
