@@ -38,6 +38,19 @@ TEST_F(FlyPathCommand, NothingHappensWithoutADatabaseOrWhenTheSurfacesAreCancell
     EXPECT_FALSE(HookRunning());
 }
 
+TEST_F(FlyPathCommand, OkInTheSurfacesDialogStartsThePickingWithTheMotionTyped) {
+    Site();
+    uiQueueAnswer(IDOK, "type 1096 12.5; type 1171 3");  // "View Surface Details", eye height and speed
+    terrain3DPath();
+    EXPECT_TRUE(HookRunning());
+    EXPECT_EQ(Prompt(), "Fly Path: Indicate start point");
+    EXPECT_DOUBLE_EQ(terrainFamilies().view3D.eyeHeight, 12.5);
+    EXPECT_DOUBLE_EQ(terrainFamilies().view3D.speed, 3.0);
+    char stored[64] = "";
+    coreGetJobDefault("View3D", "EyeHeight", "", stored, sizeof stored);
+    EXPECT_STREQ(stored, "12.500");
+}
+
 TEST_F(FlyPathCommand, ANewRunStartsFromAFreshRoute) {
     Site();
     StartPicking();
