@@ -80,13 +80,6 @@ void coverRegisterPicture() {
     if (AfxLoadIconPicture(existing, kCoverPicture))
         return;
     CBitmap picture;
-    picture.CreateBitmap(kCoverPictureWidth, kCoverPictureHeight, 1, 32, nullptr);
-    {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap* old = dc.SelectObject(&picture);
-        Paint(dc);
-        dc.SelectObject(old);
-    }
-    AfxRegisterIcon(kCoverPicture, picture);
+    if (tvPaintBitmap(picture, kCoverPictureWidth, kCoverPictureHeight, Paint))
+        AfxRegisterIcon(kCoverPicture, picture);
 }

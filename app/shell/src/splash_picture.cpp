@@ -46,13 +46,6 @@ void PaintPicture(CDC& dc, int width, int height) {
 
 void RegisterSplashPicture() {
     CBitmap picture;
-    picture.CreateBitmap(kSize, kSize, 1, 32, nullptr);
-    {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap* old = dc.SelectObject(&picture);
-        PaintPicture(dc, kSize, kSize);
-        dc.SelectObject(old);
-    }
-    AfxRegisterBitmap(AfxResourceName(CVLSplashWnd::kPicture).c_str(), picture);
+    if (tvPaintBitmap(picture, kSize, kSize, [](CDC& dc) { PaintPicture(dc, kSize, kSize); }))
+        AfxRegisterBitmap(AfxResourceName(CVLSplashWnd::kPicture).c_str(), picture);
 }

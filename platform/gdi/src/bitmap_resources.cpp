@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gdi_private.h"
+#include "platform/gdi/dc.h"
 
 namespace {
 
@@ -80,4 +81,15 @@ BOOL AfxUnregisterIcon(LPCSTR name) {
 
 BOOL AfxLoadIconPicture(CBitmap& picture, LPCSTR name) {
     return Load(Icons(), picture, name);
+}
+
+BOOL tvPaintBitmap(CBitmap& picture, int width, int height, const std::function<void(CDC&)>& paint) {
+    if (!picture.CreateBitmap(width, height, 1, 32, nullptr))
+        return FALSE;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&picture);
+    paint(dc);
+    dc.SelectObject(old);
+    return TRUE;
 }

@@ -135,3 +135,19 @@ TEST(BitmapResources, IconsAreATableOfTheirOwn) {
     EXPECT_EQ(AfxResourceName(41), "#41");
     AfxUnregisterBitmap("#10");
 }
+
+TEST(BitmapResources, APaintedPictureHoldsWhatWasDrawnAtItsSize) {
+    CBitmap picture;
+    ASSERT_TRUE(tvPaintBitmap(picture, 5, 3, [](CDC& dc) {
+        dc.FillSolidRect(0, 0, 5, 3, RGB(255, 255, 255));
+        dc.SetPixel(4, 0, RGB(200, 10, 20));
+    }));
+    EXPECT_EQ(picture.GetBitmapDimension(), CSize(5, 3));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&picture);
+    EXPECT_EQ(dc.GetPixel(4, 0), RGB(200, 10, 20));
+    EXPECT_EQ(dc.GetPixel(0, 2), RGB(255, 255, 255));
+    // A picture made already is not made again.
+    EXPECT_FALSE(tvPaintBitmap(picture, 2, 2, [](CDC&) {}));
+}

@@ -3,9 +3,12 @@
 // registers at start-up, as its resource script would hold them, loaded by
 // name (letter case does not count).
 
+#include <functional>
 #include <string>
 
 #include "platform/gdi/gdi_objects.h"
+
+class CDC;
 
 // The name of a resource known by its number, as resource scripts write it: "#41".
 inline std::string AfxResourceName(int id) {
@@ -27,3 +30,8 @@ BOOL AfxLoadBitmap(CBitmap& bitmap, LPCSTR name);
 BOOL AfxRegisterIcon(LPCSTR name, const CBitmap& picture);
 BOOL AfxUnregisterIcon(LPCSTR name);
 BOOL AfxLoadIconPicture(CBitmap& picture, LPCSTR name);
+
+// A picture the program draws itself, as a resource script's bitmap would
+// hold it: picture created at the size (32 bits a pixel) and painted through
+// a memory context selected into it; FALSE when it cannot be created.
+BOOL tvPaintBitmap(CBitmap& picture, int width, int height, const std::function<void(CDC&)>& paint);
