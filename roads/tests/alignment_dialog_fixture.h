@@ -3,6 +3,8 @@
 // store read back as text, and a dialog made modeless to look at the state
 // it opens in.
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
+#include "platform/ui/win_app.h"
 #include "vazuv_fixture.h"
 
 class AlignmentDialogTest : public VazuvTest {
@@ -66,6 +69,20 @@ protected:
         return text;
     }
     void SetText(int id, const char* text) const { m_dialog->SetDlgItemText(id, text); }
+    // The dialog shown as it stands saved as a picture of that name, and
+    // copied to the folder TV_SCREENSHOT_DIR names when it is set.
+    void SavePicture(const char* name) const {
+        m_dialog->ShowWindow(SW_SHOW);
+        for (int i = 0; i < 10; ++i)
+            PeekAndPump();
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+        ASSERT_TRUE(m_dialog->SaveAsPng(file.c_str()));
+        EXPECT_GT(std::filesystem::file_size(file), 3000u);
+        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(file);
+    }
 
     std::unique_ptr<CDialog> m_dialog;
 

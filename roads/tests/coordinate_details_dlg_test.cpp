@@ -2,7 +2,6 @@
 // settings shown and stored, the fields each operation offers, the interval
 // rule and the refusals of its fields.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -10,7 +9,6 @@
 #include "horizontal/alignment_commands.h"
 #include "horizontal/alignment_dialog_runners.h"
 #include "horizontal/coordinate_details_dlg.h"
-#include "platform/ui/win_app.h"
 #include "shell/walk_settings.h"
 
 using C = CCoordinateDetailsDlg;
@@ -147,7 +145,6 @@ TEST_F(CoordinateDetails, AnIntervalOutOfRangeIsPutBackAndKeepsTheDialogOpen) {
     EXPECT_EQ(Job("HorizCurve", "Coord"), "0,0.001,3.000,3.000,50.000,1,5.000,0");
 }
 
-
 TEST_F(CoordinateDetails, AChainageBeyondEitherLimitIsPutBackToIt) {
     const struct {
         int field;
@@ -192,14 +189,6 @@ TEST_F(CoordinateDetails, PictureOfTheDialogForOffsetCoordinates) {
     s.rightOffset = 3.5;
     s.spreadsheetOutput = 1;
     horState().operation = kHorOffsetCoords;
-    Open<C>().ShowWindow(SW_SHOW);
-    for (int i = 0; i < 10; ++i)
-        PeekAndPump();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "coordination_details.png";
-    ASSERT_TRUE(m_dialog->SaveAsPng(file.c_str()));
-    EXPECT_GT(std::filesystem::file_size(file), 3000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(file);
+    Open<C>();
+    SavePicture("coordination_details.png");
 }

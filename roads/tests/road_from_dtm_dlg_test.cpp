@@ -2,14 +2,12 @@
 // shown and stored, the offsets and accuracies handed to the extraction, the
 // two refusals that keep it open, and nothing chosen on Cancel.
 
-#include "horizontal/road_from_dtm_dlg.h"
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include "platform/ui/win_app.h"
 
 #include "alignment_dialog_fixture.h"
 #include "horizontal/alignment_dialog_runners.h"
+#include "horizontal/road_from_dtm_dlg.h"
 
 using RD = CRoadFromDTMDlg;
 
@@ -185,14 +183,6 @@ TEST_F(RoadFromDTMDialog, HelpOpensTheSectionOfTheRoadTypeShown) {
 }
 
 TEST_F(RoadFromDTMDialog, PictureOfTheDialogOnADualRoad) {
-    OpenOn("[RoadRehab]\nDual=1\n").ShowWindow(SW_SHOW);
-    for (int i = 0; i < 10; ++i)
-        PeekAndPump();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "road_from_dtm.png";
-    ASSERT_TRUE(m_dialog->SaveAsPng(file.c_str()));
-    EXPECT_GT(std::filesystem::file_size(file), 3000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(file);
+    OpenOn("[RoadRehab]\nDual=1\n");
+    SavePicture("road_from_dtm.png");
 }
