@@ -8,6 +8,7 @@
 
 #include "core/string_functions.h"
 #include "core/survey_functions.h"
+#include "shell/design_section.h"
 
 namespace {
 
@@ -59,10 +60,7 @@ void roadCopyName(char* target, std::size_t size, const char* text) {
 }
 
 std::string roadPILine(const HorPIRow& row, int index) {
-    std::string line = coreStripComma(std::string(row.name));
-    // The name stays on its one line: a line break or tab in it would end
-    // the row there.
-    std::replace_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+    std::string line = roadOneLine(coreStripComma(std::string(row.name)));
     // A line opening with '[' is a section of the file (and the reader stops
     // at one), so it would hide this PI and every one after it.
     line.erase(0, std::min(line.find_first_not_of(' '), line.size()));

@@ -1,5 +1,6 @@
 #include "shell/design_section.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/ini_list.h"
@@ -20,7 +21,8 @@ std::string Trimmed(const char* text) {
 
 // Hands visit each row in turn until it answers false; -1 when the file
 // or the section is missing, else 0.
-int VisitRows(INI_LIST* file, const char* section, const std::function<bool(const std::string& text)>& visit) {
+int VisitRows(INI_LIST* file, const char* section,
+              const std::function<bool(const std::string& text)>& visit) {
     int header = 0, last = 0;
     if (!file || !file->GetSectionLimits(section, &header, &last))
         return -1;
@@ -83,4 +85,10 @@ void roadWriteDesignSection(INI_LIST& file, const char* section, const std::vect
     TextLine* after = static_cast<TextLine*>(file.Last());
     for (std::size_t i = 1; i < lines.size(); ++i)
         after = file.InsertAfter(after, lines[i].c_str());
+}
+
+std::string roadOneLine(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+    return text;
 }

@@ -23,6 +23,12 @@ std::vector<std::string> roadDesignSectionRowsFrom(INI_LIST* file, const char* s
 // The section holds a row.
 bool roadDesignSectionHasRow(INI_LIST* file, const char* section);
 
+// A name as a settings or design-file line holds it: control characters
+// (a pasted line break or tab) become blanks, since a line break would end
+// the line there and the text after it would make lines, or a section, of
+// its own.
+std::string roadOneLine(std::string text);
+
 // Replaces the section, every copy of it, by the lines, in order, at the
 // file's end (the section is left out when there are none); the caller saves.
 void roadWriteDesignSection(INI_LIST& file, const char* section, const std::vector<std::string>& lines);

@@ -10,6 +10,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
 #include "database/road/road_state.h"
+#include "shell/design_section.h"
 #include "shell/road_state.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string roadName(int road) {
 }
 
 void roadSetName(int road, const std::string& name) {
-    std::string stored = name;
+    std::string stored = roadOneLine(name);
     std::replace(stored.begin(), stored.end(), ',', ' ');
     coreSetJobDefault("RoadList", RoadKey(road).c_str(), stored.c_str());
 }

@@ -65,7 +65,7 @@ void roadWriteLayerNames(INI_LIST& design, const RoadLayerNames& names) {
     std::vector<std::string> rows;
     rows.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        std::string name = names[i];
+        std::string name = roadOneLine(names[i]);
         std::replace(name.begin(), name.end(), ',', ' ');
         rows.push_back(std::to_string(i + 1) + "," + Trimmed(name));
     }

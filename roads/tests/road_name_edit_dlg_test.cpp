@@ -196,4 +196,27 @@ TEST_F(RoadNameEditDialog, ANameIsCutTo124Characters) {
     EXPECT_EQ(Job("RoadList", "Road2"), std::string(124, 'n'));
 }
 
+TEST_F(RoadNameEditDialog, LineBreaksPastedIntoTheNamesOpenNoSectionOfTheFiles) {
+    // The project file: a pasted road name stays on its key's line.
+    uiQueueAnswer(IDOK, "paste 1111 North\n[Vazuv]\r\nAutoList=0,0,0,0,0,0,0,0");
+    CRoadNameEditDlg(&Frame(), 2).DoModal();
+    coreFlushJobDefault();
+    char project[MAX_PATH] = {};
+    coreProjectFileName(project);
+    INI_LIST job(project);
+    int header = 0;
+    int last = 0;
+    EXPECT_EQ(job.GetSectionLimits("Vazuv", &header, &last), 0);
+    EXPECT_EQ(Job("RoadList", "Road2"), "Road2North [Vazuv]  AutoList=0 0 0 0 0 0 0 0");
+    // The design file: a layer name stays on its row.
+    Open(3);
+    m_dialog->Grid()->SetTextRC(1, 1, "Kerb\n[HorizontalAlignment]\nX");
+    m_dialog->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    const std::vector<std::string> rows = Rows(3);
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), "[HorizontalAlignment]"), rows.end());
+    Open(3);
+    EXPECT_EQ(Layer(1), "Kerb [HorizontalAlignment");
+    EXPECT_EQ(Layer(2), "Layer 2");
+}
+
 }  // namespace
