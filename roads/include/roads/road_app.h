@@ -10,8 +10,9 @@ class CCadWindow;
 class COutputWnd;
 
 // Called once at start-up after the Terrain library; may run again, which
-// replaces the windows and rereads the pens, [Vazuv] MaxRoads and
-// [Global] ToolTips. The windows stay the main program's.
+// replaces the windows and rereads the pens and [Global] ToolTips. The
+// windows stay the main program's; the number of roads is the Database
+// library's (dbfMaxRoads).
 void initRoadAPI(CMDIFrameWnd* frame, CCadWindow* cad, COutputWnd* output);
 
 // The file version of the Vazuv library, "Unknown" when it has none.
