@@ -66,6 +66,11 @@ bool CHorAlignment::StartedWalkEnds() {
 bool CHorAlignment::ReseatWalk(double interval, bool closingStep) {
     HorWalkState& w = horWalk();
     const WalkSettings& s = roadWalkSettings();
+    // Stopped inside the curve, the walk is over: set going again from its
+    // last point, a step on another interval's grid could fall short of
+    // the stop and be placed on the straight though it lies on the curve.
+    if (roadExceeds(dbfChgEquation(w.walkChainage), s.stopChainage))
+        return true;
     if (m_recoordinate == 0) {
         // Without the closing step the walk has listed nothing of this
         // curve yet (it starts inside it): stepping on from the last point

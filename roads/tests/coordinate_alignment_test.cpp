@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../terrain/tests/escape_when.h"
+#include "alignment_geos_reference.h"
 #include "chainage_walk_fixture.h"
 #include "core/atomic_file.h"
 #include "core/defaults.h"
@@ -280,8 +281,8 @@ TEST_F(CoordinationTest, AListingFileThatCannotBeWrittenIsToldAndNotTakenAsCoord
         uiQueueAnswer(IDOK, Listing());
         if (c.folder)
             uiQueueAnswer(IDYES);  // replace what is there
-        uiQueueAnswer(IDYES);  // the empty road file made anew
-        uiQueueAnswer(IDOK);   // the message
+        uiQueueAnswer(IDYES);      // the empty road file made anew
+        uiQueueAnswer(IDOK);       // the message
         SetAtomicFileFault(c.fault);
         const int r = roadHorizontalCoordinateStep(1);
         SetAtomicFileFault(nullptr);
@@ -313,8 +314,9 @@ TEST_F(CoordinationTest, ARangeAskedBeyondTheAlignmentAtEitherEndIsClampedToIt) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Store(kTransitionRows);
-        WriteDesign(1, std::string("[Vazuv]\nHorStartIndex=0\n[LongShort]\n1700,1900,10\n[HorizontalAlignment]\n") +
-                           kTransitionRows);
+        WriteDesign(
+            1, std::string("[Vazuv]\nHorStartIndex=0\n[LongShort]\n1700,1900,10\n[HorizontalAlignment]\n") +
+                   kTransitionRows);
         dbfLoadChgEquations();
         QueueDetails(c.script);
         uiQueueAnswer(IDYES);
@@ -371,6 +373,35 @@ TEST_F(CoordinationTest, ARangeStartedOrStoppedInsideACurveListsThePointsOfTheWh
     }
 }
 
+TEST_F(CoordinationTest, AStopInsideACurveOnAnotherGridThanTheStraightsEndsTheWalkOnTheCurve) {
+    // Straights every 25, curves every 10: past the stop at 1477 in the exit
+    // transition (1443.517 to 1503.517) the straights' grid has 1475, which
+    // lies on the transition, not on the straight beyond it.
+    coreSetJobDefault("HorizCurve", "Coord", "0,25,3,3,50,1,10,0");
+    for (const int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "rebuilt" : "recalculated");
+        Store(kTransitionRows);
+        MakeWorkFile();
+        uiClearAnswers();
+        m_report->Clear();
+        QueueDetails("type 1019 1000; type 1020 1477");
+        uiQueueAnswer(answer);
+        ASSERT_EQ(roadHorizontalCoordinateStep(1), 1);
+        ASSERT_NE(horState().current, nullptr);
+        const AlignmentGeosReference line(horState().current->Rows(), 3);
+        const std::vector<ListedPoint> listed = Listed();
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(listed.back().name, "1470.000");
+        for (const ListedPoint& p : listed) {
+            SCOPED_TRACE(p.name);
+            EXPECT_LE(p.chainage, 1477.0);
+            const AlignmentGeosReference::Place on = line.At(p.chainage);
+            EXPECT_NEAR(p.y, on.y, 5e-3);
+            EXPECT_NEAR(p.x, on.x, 5e-3);
+        }
+    }
+}
+
 TEST_F(CoordinationTest, AListingFileThatCannotBeMadeIsToldAndKeepsTheRoadFile) {
     Store(kTransitionRows);
     MakeWorkFile();
@@ -405,7 +436,8 @@ TEST_F(CoordinationTest, AnElementListIsCoordinatedIntoTheRoadFile) {
     for (const CHGBASE& record : records) {
         chainages.push_back(record.chainage);
         const double y = record.chainage <= 100 ? 0.0 : -50 + 50 * std::cos((record.chainage - 100) / 50);
-        const double x = record.chainage <= 100 ? record.chainage : 100 + 50 * std::sin((record.chainage - 100) / 50);
+        const double x =
+            record.chainage <= 100 ? record.chainage : 100 + 50 * std::sin((record.chainage - 100) / 50);
         EXPECT_NEAR(record.y, y, 1e-3) << record.chainage;
         EXPECT_NEAR(record.x, x, 1e-3) << record.chainage;
     }
@@ -562,8 +594,8 @@ TEST_F(CoordinationTest, AWalkStepThatIsNotAPositiveLengthIsRefusedOrTakesTheStr
         const char* settings;
         bool walked;
     } cases[] = {
-        {"0,20,3,3,50,1,,0", true},     {"0,20,3,3,50,1,0,0", true},     {"0,20,3,3,50,1,-5,0", false},
-        {"0,,3,3,50,1,10,0", false},    {"0,nan,3,3,50,1,10,0", false},  {"0,20,3,3,50,0,nan,0", false},
+        {"0,20,3,3,50,1,,0", true},  {"0,20,3,3,50,1,0,0", true},    {"0,20,3,3,50,1,-5,0", false},
+        {"0,,3,3,50,1,10,0", false}, {"0,nan,3,3,50,1,10,0", false}, {"0,20,3,3,50,0,nan,0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
