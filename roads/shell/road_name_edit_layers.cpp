@@ -54,9 +54,10 @@ void roadReadLayerNames(INI_LIST& design, RoadLayerNames& names) {
         const std::size_t length = std::strlen(row);
         std::string name(length + names[layer - 1].size() + 1, '\0');
         coreGetField(row, names[layer - 1].c_str(), name.data(), static_cast<int>(name.size()), 2, ',');
-        // Trimmed as it is written, so the name shown is the name saved. An
-        // empty name is none: written, it reads back as the layer's own.
-        if (const std::string trimmed = Trimmed(CutName(name.c_str())); !trimmed.empty())
+        // Kept on one line and trimmed as it is written, so the name shown is
+        // the name saved. An empty name is none: written, it reads back as
+        // the layer's own.
+        if (const std::string trimmed = Trimmed(CutName(roadOneLine(name.c_str()).c_str())); !trimmed.empty())
             names[layer - 1] = trimmed;
     });
 }

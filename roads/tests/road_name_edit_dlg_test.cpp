@@ -128,7 +128,8 @@ TEST_F(RoadNameEditDialog, NamesOutsideAsciiAreCutByCharactersNotInsideOne) {
 TEST_F(RoadNameEditDialog, TheLayerNamesReadAreTheNamesWrittenBack) {
     Write(RoadFile(3, "des"),
           "[RoadLayerNames]\n1, Kerb\n2,abcdefghijklmnopqrstuvwx yz\n3,Verge [left]\n4,,Third field\n5,   \n"
-          "6,\tShoulder\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tcut\n");
+          "6,\tShoulder\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tcut\n7,Mid\x01"
+          "dle\tlane\n");
     INI_LIST design(RoadFile(3, "des").c_str());
     RoadLayerNames read = roadDefaultLayerNames();
     roadReadLayerNames(design, read);
@@ -141,6 +142,8 @@ TEST_F(RoadNameEditDialog, TheLayerNamesReadAreTheNamesWrittenBack) {
     EXPECT_EQ(read[4], "Layer 5");
     // Tabs go from the ends as blanks do, as the row's own ends lose them.
     EXPECT_EQ(read[5], "Shoulder");
+    // Control characters inside a name read as the blanks it is saved with.
+    EXPECT_EQ(read[6], "Mid dle lane");
     roadWriteLayerNames(design, read);
     RoadLayerNames again = roadDefaultLayerNames();
     roadReadLayerNames(design, again);
