@@ -8,6 +8,7 @@
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "database/points/layer_names.h"
+#include "database/points/names_table.h"
 #include "database/points/site_display.h"
 #include "database/points/site_display_keys.h"
 #include "database/points/site_point_rules.h"
@@ -85,6 +86,7 @@ void dbfGetDisplaySettings() {
         dbfRemoveHeightKey();
     if (coreGetFieldInt(updated, 1, 5, ','))
         dbfLoadSymbolRules();
+    dbfCheckSymbolFile();
     if (coreGetFieldInt(updated, 1, 6, ','))
         dbfLoadNameLayerRules();
     dbfResetSiteLayerFields();

@@ -8,6 +8,7 @@
 #include "cad/window/cad_window.h"
 #include "core/data_folders.h"
 #include "core/file_functions.h"
+#include "core/messages.h"
 #include "database/points/database_app.h"
 #include "database/points/names_table.h"
 #include "site_display_state.h"
@@ -33,6 +34,9 @@ void dbfCheckSymbolFile() {
     const std::string drawing = std::string(folder) + "SurveySymbols.drg";
     if (coreFileExist(drawing.c_str()))
         cad->gsExecuteMacro("#NEWSYMFL \"SurveySymbols\" \"N\" \"N\"");
-    else
+    else {
+        ErrorMessage(
+            "Symbol plotting specified but symbol file\nSurveySymbols.drg not found in user directory");
         state.switches[kShowSymbols] = 0;
+    }
 }

@@ -247,3 +247,15 @@ TEST_F(SiteDisplayOpenTest, AWorkCopyOfANeverSavedTerrainIsOfferedForRecovery) {
 }
 
 }  // namespace
+
+// Symbols asked for with no survey symbol drawing in the user's folder: the
+// user is told at the open and the points are drawn without symbols.
+TEST_F(SiteDisplayOpenTest, SymbolsWithoutTheSymbolDrawingAreReportedAndSwitchedOff) {
+    coreSetJobDefault("Terrain", "DisplayControl", "1,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,0,0");
+    dbfTerrainInit(1);
+    ASSERT_EQ(dbfTerrainIsOpen(), 1);
+    EXPECT_EQ(dbfSiteSwitch(12), 0);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().text,
+              "Symbol plotting specified but symbol file\nSurveySymbols.drg not found in user directory");
+}
