@@ -50,8 +50,7 @@ int dbfTerrainPen(unsigned short surface) {
     const unsigned s = surface & 0xFFu;
     if (!InRange(s))
         return 1;
-    const int pen = dbfSiteState().pens[s];
-    return pen ? pen : 1;
+    return dbfSiteState().pens[s];
 }
 
 void dbfTerrainSetPen(unsigned short surface, int pen) {

@@ -94,6 +94,9 @@ TEST_F(SiteDisplayTest, SurfacesOutsideTheRangeHavePenOneAndHiddenLines) {
     dbfTerrainSetPen(7, 42);
     EXPECT_EQ(dbfTerrainPen(7), 42);
     EXPECT_EQ(dbfTerrainPen(0x2007), 42);
+    // Pen 0 is a surface's own pen, not an unset one.
+    dbfTerrainSetPen(8, 0);
+    EXPECT_EQ(dbfTerrainPen(8), 0);
     EXPECT_EQ(dbfShowLine(7), 1);
     dbfSetShowLine(7, 0, 0);
     EXPECT_EQ(dbfShowLine(7), 0);
