@@ -145,6 +145,8 @@ void Open() {
     if (opening != Opening::kOpened) {
         if (opening == Opening::kFailed)
             DropFailedWork(files, recovered);
+        // The work name is forgotten here, so the close cannot find its table.
+        dbfCloseNamesDb(files.work);
         dbfSetWorkFileName(kWorkPointDatabase, nullptr);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
+#include "database/points/names_table.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
@@ -258,4 +259,21 @@ TEST_F(SiteDisplayOpenTest, SymbolsWithoutTheSymbolDrawingAreReportedAndSwitched
     ASSERT_FALSE(uiModalRecords().empty());
     EXPECT_EQ(uiModalRecords().back().text,
               "Symbol plotting specified but symbol file\nSurveySymbols.drg not found in user directory");
+}
+
+// An open that stops (another user's lock) leaves no names work table open
+// and none of its files behind.
+TEST_F(SiteDisplayOpenTest, ARefusedOpenLeavesNoNamesWorkTable) {
+    dbfTerrainInit(1);
+    AddPoint("P1");
+    uiQueueAnswer(IDYES);
+    dbfTerrainInit(0);
+    std::ofstream(Lock()) << "SOMEONEELSE,1234ABCD\n";
+
+    dbfTerrainInit(1);
+    ASSERT_EQ(dbfTerrainIsOpen(), 0);
+    EXPECT_EQ(dbfNamesDbPtr(), nullptr);
+    dbfTerrainInit(0);
+    EXPECT_FALSE(std::filesystem::exists(m_jobs / "Site.dtn"));
+    EXPECT_FALSE(std::filesystem::exists(m_jobs / "Site.mdx"));
 }
