@@ -6,6 +6,7 @@
 #include "roads/road_alignment_review.h"
 #include "roads/road_coordination.h"
 #include "roads/road_files.h"
+#include "roads/road_rehab.h"
 #include "roads/road_tracks.h"
 
 using enum tCommandModule;
@@ -143,7 +144,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADTEMPLATEEDITOR", nullptr, kVazuv, "roadTemplateEditor"},
     {"ROADSETSUPERDEVELOPMENT", nullptr, kVazuv, "RoadSetSuperDevelopment"},
     {"CALCDESIGNSPEED", nullptr, kVazuv, "CalcDesignSpeed"},
-    {"ROADREHAB", nullptr, kVazuv, "DoRoadRehab"},
+    {"ROADREHAB", DoRoadRehab, kVazuv, "DoRoadRehab"},
     {"ROADHORIZONTALTRACKGENERATE", roadHorizontalGenerateTrack, kVazuv, "roadHorizontalGenerateTrack"},
     {"ROADEDGESLAVESUPER", nullptr, kVazuv, "roadSlaveSuper"},
     {"ROADEDGEADDAUXLANE", nullptr, kVazuv, "AddAuxilaryLane"},
