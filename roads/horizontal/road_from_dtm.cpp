@@ -60,7 +60,9 @@ void CRoadFromDTM::Start(CCadWindow* cad, bool vertical, bool super, bool horizo
     lastKind = 0;
     m_selections = {horizontal, vertical, super, widths};
     m_cad = cad;
-    if (horizontal && cad) {
+    if (horizontal) {
+        if (!cad)
+            return;
         // A hook still running ends before the new one starts, so the list
         // is made after it.
         cad->FunctionHook(fromCadLines ? RoadFromDTMLinesHook : RoadFromDTMPointsHook);

@@ -164,6 +164,17 @@ TEST_F(RoadFromDTMLines, AnEllipticalArcIsRefusedButCountedAndOtherPicksAreTold)
     uiClearAnswers();
     Click(1650, 950);
     EXPECT_EQ(Boxes(), std::vector<std::string>{"No CAD entity found near cursor position"});
+    // A polyline is neither line nor arc.
+    m_cad->gsSetPolylineheader(0, 0, 0, 0, 0.0f, 0);
+    m_cad->gsSetPrimHeader(36, 0, 0, 0, 1, 1, 0.0f, 0, 0);
+    m_cad->gsSetPolyvertex(1600, 1600, 0, 0, 0, 0);
+    m_cad->gsSetPolyvertex(1650, 1650, 0, 0, 0, 0);
+    ASSERT_EQ(m_cad->gsAddPrim(), 0);
+    uiClearAnswers();
+    Click(1620, 1620);
+    EXPECT_EQ(Boxes(),
+              std::vector<std::string>{
+                  "The entity closest to the indicated position is not a line or arc. Please try again."});
     Pick(LinesMid(kLinesStart, kLinesBC));
     uiClearAnswers();
     Click(1400, 1240);

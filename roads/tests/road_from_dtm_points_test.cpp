@@ -165,7 +165,9 @@ TEST_F(RoadFromDTMPoints, ACurveThatCannotBeFittedIsPickedAgainAndNothingIsWritt
         // A bend of 2 degrees through a point 1 m inside its PI wants
         // more than 5000 m.
         {"a radius beyond 5000 m", far, PointsPolar(bend.Pi(), 2, 100), PointsPolar(bend.Pi(), 2, 250)},
-        {"a next straight parallel to the first", {1110, 1300}, {1200, 1400}, {1200, 1500}},
+        // Parallel lines cross nowhere, not at the origin: a curve about the
+        // origin through this point would otherwise fit.
+        {"a next straight parallel to the first", {173.198, 164.482}, {1200, 1400}, {1200, 1500}},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.name);
@@ -307,4 +309,21 @@ TEST_F(RoadFromDTMPoints, ThePreviewShowsTheFittedCurveAndTheLegOnToTheLastPoint
     EXPECT_EQ(PlottedOf(kRecLine).size(), 2u);
     EXPECT_EQ(PlottedOf(kRecArc).size(), 1u);
     Escape();
+}
+
+TEST(RoadFromDTMBearings, TheDifferenceOfTwoBearingsIsTheShorterTurnFromTheFirst) {
+    const double twoPi = 2 * kPointsPi;
+    const struct {
+        double b2, b1, turn;
+    } cases[] = {
+        {0.1, twoPi - 0.1, 0.2},                  // right across north
+        {twoPi - 0.1, 0.1, -0.2},                 // left across north
+        {-0.5, 0.5, -1.0},                        // a negative bearing first brought round
+        {kPointsPi + 0.2, 0.0, 0.2 - kPointsPi},  // past half a circle: the other way
+        {1.0, kPointsPi + 0.5, 0.5 - kPointsPi},  // a left turn of less than half a circle
+        {7.0, 0.5, 7.0 - twoPi - 0.5},            // above a full circle
+        {2.0, 0.5, 1.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(CRoadFromDTM::AngleBetween(c.b2, c.b1), c.turn, 1e-12) << c.b2 << " " << c.b1;
 }
