@@ -6,6 +6,7 @@
 // file and what the preview painted from a plot copy.
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,28 @@
 #include "platform/ui/modal_answers.h"
 #include "roads/road_rehab.h"
 #include "site_points_fixture.h"
+
+// A plan point as the tests give it: Y across, X up.
+struct RoadFromDTMXY {
+    double y, x;
+};
+
+// Where the lines through a1-a2 and b1-b2 cross, by Cramer's rule.
+inline RoadFromDTMXY RoadFromDTMCrossing(const RoadFromDTMXY& a1, const RoadFromDTMXY& a2,
+                                         const RoadFromDTMXY& b1, const RoadFromDTMXY& b2) {
+    const double d1y = a2.y - a1.y, d1x = a2.x - a1.x, d2y = b2.y - b1.y, d2x = b2.x - b1.x;
+    const double det = -d1y * d2x + d1x * d2y;
+    const double t = (-(b1.y - a1.y) * d2x + (b1.x - a1.x) * d2y) / det;
+    return {a1.y + t * d1y, a1.x + t * d1x};
+}
+
+// An alignment row as the extraction writes it.
+inline std::string RoadFromDTMRow(const char* name, double radius, const RoadFromDTMXY& at, int number) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%s,%.3f,0.000,0.000,%.3f,%.3f,%d,0.000", name, radius, at.y, at.x,
+                  number);
+    return text;
+}
 
 class RoadFromDTMTest : public SitePlotCopyTest<HorAlignmentTerrainTest> {
 protected:

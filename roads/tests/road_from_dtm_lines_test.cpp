@@ -14,9 +14,7 @@ namespace {
 
 constexpr double kLinesPi = 3.14159265358979323846;
 
-struct LinesXY {
-    double y, x;
-};
+using LinesXY = RoadFromDTMXY;
 
 // A right turn of 60 degrees: north up the first straight to its BC, a
 // radius of 200 about (1200, 1300) to the EC, then on at 60 degrees.
@@ -27,21 +25,6 @@ const LinesXY kLinesFar{kLinesEC.y + 200 * std::sin(kLinesPi / 3), kLinesEC.x + 
 // On the arc halfway round.
 const LinesXY kLinesOnArc{1200 + 200 * std::sin(300 * kLinesPi / 180),
                           1300 + 200 * std::cos(300 * kLinesPi / 180)};
-
-// Where the lines through a1-a2 and b1-b2 cross, by Cramer's rule.
-LinesXY LinesCrossing(const LinesXY& a1, const LinesXY& a2, const LinesXY& b1, const LinesXY& b2) {
-    const double d1y = a2.y - a1.y, d1x = a2.x - a1.x, d2y = b2.y - b1.y, d2x = b2.x - b1.x;
-    const double det = -d1y * d2x + d1x * d2y;
-    const double t = (-(b1.y - a1.y) * d2x + (b1.x - a1.x) * d2y) / det;
-    return {a1.y + t * d1y, a1.x + t * d1x};
-}
-
-std::string LinesRow(const char* name, double radius, const LinesXY& at, int number) {
-    char text[128];
-    std::snprintf(text, sizeof text, "%s,%.3f,0.000,0.000,%.3f,%.3f,%d,0.000", name, radius, at.y, at.x,
-                  number);
-    return text;
-}
 
 LinesXY LinesMid(const LinesXY& a, const LinesXY& b) {
     return {(a.y + b.y) / 2, (a.x + b.x) / 2};
@@ -100,11 +83,11 @@ TEST_F(RoadFromDTMLines, ALineAnArcAndALineGiveOnePIWhereTheStraightsMeetWithThe
         EXPECT_EQ(Prompt(), "");
         EXPECT_TRUE(Boxes().empty());
 
-        const LinesXY pi = LinesCrossing(kLinesStart, kLinesBC, kLinesEC, kLinesFar);
+        const LinesXY pi = RoadFromDTMCrossing(kLinesStart, kLinesBC, kLinesEC, kLinesFar);
         EXPECT_NEAR(pi.x, 1300 + 200 * std::tan(kLinesPi / 6), 1e-9);
-        EXPECT_EQ(SavedRows(),
-                  (std::vector<std::string>{LinesRow("Start", 0, kLinesStart, 0), LinesRow("PI1", 200, pi, 1),
-                                            LinesRow("End", 0, kLinesFar, 2)}));
+        EXPECT_EQ(SavedRows(), (std::vector<std::string>{RoadFromDTMRow("Start", 0, kLinesStart, 0),
+                                                         RoadFromDTMRow("PI1", 200, pi, 1),
+                                                         RoadFromDTMRow("End", 0, kLinesFar, 2)}));
     }
 }
 
@@ -130,9 +113,9 @@ TEST_F(RoadFromDTMLines, TwoLinesInARowMeetAtAPIWithoutARadius) {
         Pick(LinesMid(c.joint, c.end));
         EXPECT_EQ(Prompt(), LinesCount(2));
         Finish(c.end);
-        EXPECT_EQ(SavedRows(),
-                  (std::vector<std::string>{LinesRow("Start", 0, kLinesStart, 0),
-                                            LinesRow("PI1", 0, c.joint, 1), LinesRow("End", 0, c.end, 2)}));
+        EXPECT_EQ(SavedRows(), (std::vector<std::string>{RoadFromDTMRow("Start", 0, kLinesStart, 0),
+                                                         RoadFromDTMRow("PI1", 0, c.joint, 1),
+                                                         RoadFromDTMRow("End", 0, c.end, 2)}));
     }
 }
 
@@ -182,16 +165,16 @@ TEST_F(RoadFromDTMLines, AnEllipticalArcIsRefusedButCountedAndOtherPicksAreTold)
     EXPECT_EQ(Prompt(), LinesCount(1));
     Escape();
     // Ending on the line picked writes it alone.
-    EXPECT_EQ(SavedRows(), (std::vector<std::string>{LinesRow("Start", 0, kLinesStart, 0),
-                                                     LinesRow("End", 0, kLinesBC, 1)}));
+    EXPECT_EQ(SavedRows(), (std::vector<std::string>{RoadFromDTMRow("Start", 0, kLinesStart, 0),
+                                                     RoadFromDTMRow("End", 0, kLinesBC, 1)}));
 }
 
 TEST_F(RoadFromDTMLines, AnEndPickedBeforeAnyElementGivesOneStraight) {
     RehabFromLines();
     Pick(kLinesStart);
     Finish({1300, 1400});
-    EXPECT_EQ(SavedRows(), (std::vector<std::string>{LinesRow("Start", 0, kLinesStart, 0),
-                                                     LinesRow("End", 0, {1300, 1400}, 1)}));
+    EXPECT_EQ(SavedRows(), (std::vector<std::string>{RoadFromDTMRow("Start", 0, kLinesStart, 0),
+                                                     RoadFromDTMRow("End", 0, {1300, 1400}, 1)}));
 }
 
 TEST_F(RoadFromDTMLines, AnExistingAlignmentIsReplacedOrFollowedAsTheUserAnswers) {
@@ -204,8 +187,8 @@ TEST_F(RoadFromDTMLines, AnExistingAlignmentIsReplacedOrFollowedAsTheUserAnswers
         uiQueueAnswer(answer);
         Finish({1300, 1400});
         ASSERT_NE(Box("Existing Horizontal alignment found. Would you like to overwrite?"), nullptr);
-        std::vector<std::string> rows{LinesRow("Start", 0, kLinesStart, 0),
-                                      LinesRow("End", 0, {1300, 1400}, 1)};
+        std::vector<std::string> rows{RoadFromDTMRow("Start", 0, kLinesStart, 0),
+                                      RoadFromDTMRow("End", 0, {1300, 1400}, 1)};
         if (answer == IDNO)
             rows.insert(rows.begin(), {"Start,0,0,0,1000,900,0,0", "End,0,0,0,1000,950,1,0"});
         EXPECT_EQ(SavedRows(), rows);

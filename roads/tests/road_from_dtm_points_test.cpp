@@ -16,9 +16,7 @@ namespace {
 
 constexpr double kPointsPi = 3.14159265358979323846;
 
-struct PointsXY {
-    double y, x;
-};
+using PointsXY = RoadFromDTMXY;
 
 PointsXY PointsPolar(const PointsXY& from, double bearingDegrees, double distance) {
     const double b = bearingDegrees * kPointsPi / 180;
@@ -84,21 +82,6 @@ double PointsLargerRoot(const PointsBend& bend, const PointsXY& p) {
     return (wq + std::sqrt(wq * wq - a * qq)) / a;
 }
 
-// Where the lines through a1-a2 and b1-b2 cross, by Cramer's rule.
-PointsXY PointsCrossing(const PointsXY& a1, const PointsXY& a2, const PointsXY& b1, const PointsXY& b2) {
-    const double d1y = a2.y - a1.y, d1x = a2.x - a1.x, d2y = b2.y - b1.y, d2x = b2.x - b1.x;
-    const double det = d1y * (-d2x) - d1x * (-d2y);
-    const double t = ((b1.y - a1.y) * (-d2x) - (b1.x - a1.x) * (-d2y)) / det;
-    return {a1.y + t * d1y, a1.x + t * d1x};
-}
-
-std::string PointsRowText(const char* name, double radius, const PointsXY& at, int number) {
-    char text[128];
-    std::snprintf(text, sizeof text, "%s,%.3f,0.000,0.000,%.3f,%.3f,%d,0.000", name, radius, at.y, at.x,
-                  number);
-    return text;
-}
-
 }  // namespace
 
 using RoadFromDTMPoints = RoadFromDTMTest;
@@ -134,12 +117,12 @@ TEST_F(RoadFromDTMPoints, EachBendIsFittedThroughItsCurvePointAndEscEndsAtTheLas
 
         const std::vector<std::string> rows = SavedRows();
         ASSERT_EQ(rows.size(), 3u);
-        EXPECT_EQ(rows[0], PointsRowText("PI1", 0, bend.start, 0));
-        EXPECT_EQ(rows[2], PointsRowText("PI3", 0, bend.Next(250), 2));
+        EXPECT_EQ(rows[0], RoadFromDTMRow("PI1", 0, bend.start, 0));
+        EXPECT_EQ(rows[2], RoadFromDTMRow("PI3", 0, bend.Next(250), 2));
         const PointsRow fitted = PointsParsed(rows[1]);
         EXPECT_EQ(fitted.name, "PI2");
         ASSERT_EQ(fitted.values.size(), 7u);
-        const PointsXY pi = PointsCrossing(bend.start, bend.OnFirst(), bend.Next(100), bend.Next(250));
+        const PointsXY pi = RoadFromDTMCrossing(bend.start, bend.OnFirst(), bend.Next(100), bend.Next(250));
         EXPECT_NEAR(fitted.values[3], pi.y, 0.0006);
         EXPECT_NEAR(fitted.values[4], pi.x, 0.0006);
         EXPECT_EQ(fitted.values[5], 1);
@@ -193,7 +176,7 @@ TEST_F(RoadFromDTMPoints, ACurveThatCannotBeFittedIsPickedAgainAndNothingIsWritt
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[1].rfind("PI2,", 0), 0u) << rows[1];
         EXPECT_NEAR(PointsParsed(rows[1]).values[0], 150, 0.1);
-        EXPECT_EQ(rows[2], PointsRowText("PI3", 0, bend.Next(250), 2));
+        EXPECT_EQ(rows[2], RoadFromDTMRow("PI3", 0, bend.Next(250), 2));
     }
 }
 
@@ -201,7 +184,7 @@ TEST_F(RoadFromDTMPoints, EscAfterAFailedFitEndsAtTheStraightPointAndBeforeOneWr
     RehabFromPoints();
     Click(1100, 1000);
     Escape();
-    EXPECT_EQ(SavedRows(), std::vector<std::string>{PointsRowText("PI1", 0, {1100, 1000}, 0)});
+    EXPECT_EQ(SavedRows(), std::vector<std::string>{RoadFromDTMRow("PI1", 0, {1100, 1000}, 0)});
 
     RehabFromPoints();
     uiClearAnswers();
@@ -212,8 +195,8 @@ TEST_F(RoadFromDTMPoints, EscAfterAFailedFitEndsAtTheStraightPointAndBeforeOneWr
     Click(1300, 1450);
     ASSERT_EQ(Boxes().size(), 1u);
     Escape();
-    EXPECT_EQ(SavedRows(), (std::vector<std::string>{PointsRowText("PI1", 0, {1100, 1000}, 0),
-                                                     PointsRowText("PI2", 0, {1100, 1150}, 1)}));
+    EXPECT_EQ(SavedRows(), (std::vector<std::string>{RoadFromDTMRow("PI1", 0, {1100, 1000}, 0),
+                                                     RoadFromDTMRow("PI2", 0, {1100, 1150}, 1)}));
 }
 
 TEST_F(RoadFromDTMPoints, AnExistingAlignmentIsContinuedFromItsLastRowUnlessOverwritten) {
@@ -229,17 +212,17 @@ TEST_F(RoadFromDTMPoints, AnExistingAlignmentIsContinuedFromItsLastRowUnlessOver
          "[HorizontalAlignment]\nStart,0,0,0,1000,1000,0,0\n",
          0,
          "Indicate a point on the first straight",
-         {"Start,0,0,0,1000,1000,0,0", PointsRowText("PI2", 0, {1250, 1400}, 1)}},
+         {"Start,0,0,0,1000,1000,0,0", RoadFromDTMRow("PI2", 0, {1250, 1400}, 1)}},
         {"two rows kept",
          kTwoRows,
          IDNO,
          "Indicate a point on the first straight",
-         {"Start,0,0,0,1000,1000,0,0", "P1,0,0,0,1200,1300,5,0", PointsRowText("PI7", 0, {1250, 1400}, 6)}},
+         {"Start,0,0,0,1000,1000,0,0", "P1,0,0,0,1200,1300,5,0", RoadFromDTMRow("PI7", 0, {1250, 1400}, 6)}},
         {"two rows overwritten",
          kTwoRows,
          IDYES,
          "Indicate the start PI",
-         {PointsRowText("PI1", 0, {1250, 1400}, 0), PointsRowText("PI2", 0, {1300, 1500}, 1)}},
+         {RoadFromDTMRow("PI1", 0, {1250, 1400}, 0), RoadFromDTMRow("PI2", 0, {1300, 1500}, 1)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
