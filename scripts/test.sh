@@ -7,4 +7,6 @@ build=$("$root/scripts/build.sh" | tail -n 1)
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+# Two more runs than cores: the scenarios, one at a time of each kind, mostly
+# wait on the program they drive, so the unit tests go on beside them.
+ctest --output-on-failure -j "$(( $(nproc) + 2 ))" "$@"
