@@ -212,6 +212,9 @@ long ResidentMegabytes() {
 // Long texts met twice, each once more after many others: their layouts are
 // not kept for good, so memory stays near what one of them takes.
 TEST(LaidOutTexts, LongTextsMetAgainAreNotKept) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back, so the resident size tells nothing";
+#endif
     const QFont font = BitmapFont("Liberation Sans", 11);
     QImage image(40, 20, QImage::Format_RGB32);
     QPainter painter(&image);

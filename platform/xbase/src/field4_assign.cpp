@@ -33,11 +33,14 @@ void AssignText(FIELD4St* field, std::string_view text) {
     const std::size_t blanks = width - value.size();
     std::string old;
     char* bytes = tvxbase::FieldBytes(field, old);
+    // A blank value may have no bytes at all: nothing to move then.
     if (Numeric(field)) {
-        std::memmove(bytes + blanks, value.data(), value.size());
+        if (!value.empty())
+            std::memmove(bytes + blanks, value.data(), value.size());
         std::memset(bytes, ' ', blanks);
     } else {
-        std::memmove(bytes, value.data(), value.size());
+        if (!value.empty())
+            std::memmove(bytes, value.data(), value.size());
         std::memset(bytes + value.size(), ' ', blanks);
     }
     tvxbase::FieldWritten(field, old);
