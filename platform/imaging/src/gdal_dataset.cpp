@@ -1,5 +1,6 @@
 #include "gdal_dataset.h"
 
+#include "gdal_api.h"
 #include "platform/imaging/kit_file.h"
 
 #include <cpl_conv.h>
@@ -13,53 +14,53 @@
 void kitEnsureGdal() {
     static std::once_flag once;
     std::call_once(once, [] {
-        GDALAllRegister();
-        CPLSetErrorHandler(CPLQuietErrorHandler);
+        kitGdal().GDALAllRegister();
+        kitGdal().CPLSetErrorHandler(kitGdal().CPLQuietErrorHandler);
         // Reading never leaves .aux.xml files beside the images.
-        CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
+        kitGdal().CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
     });
 }
 
 tGdalDataset::tGdalDataset(const char* path, const char* const* drivers, const char* const* options) {
     kitEnsureGdal();
-    m_handle = GDALOpenEx(path, GDAL_OF_RASTER | GDAL_OF_READONLY, drivers, options, nullptr);
+    m_handle = kitGdal().GDALOpenEx(path, GDAL_OF_RASTER | GDAL_OF_READONLY, drivers, options, nullptr);
 }
 
 tGdalDataset::~tGdalDataset() {
     if (m_handle != nullptr)
-        GDALClose(m_handle);
+        kitGdal().GDALClose(m_handle);
 }
 
 int tGdalDataset::Width() const {
-    return GDALGetRasterXSize(m_handle);
+    return kitGdal().GDALGetRasterXSize(m_handle);
 }
 
 int tGdalDataset::Height() const {
-    return GDALGetRasterYSize(m_handle);
+    return kitGdal().GDALGetRasterYSize(m_handle);
 }
 
 bool tGdalDataset::IsGrey() const {
-    if (GDALGetRasterCount(m_handle) >= 3)
+    if (kitGdal().GDALGetRasterCount(m_handle) >= 3)
         return false;
-    GDALRasterBandH band = GDALGetRasterBand(m_handle, 1);
-    return GDALGetRasterColorInterpretation(band) != GCI_PaletteIndex;
+    GDALRasterBandH band = kitGdal().GDALGetRasterBand(m_handle, 1);
+    return kitGdal().GDALGetRasterColorInterpretation(band) != GCI_PaletteIndex;
 }
 
 int tGdalDataset::NominalBits() const {
-    const int bands = GDALGetRasterCount(m_handle);
-    GDALRasterBandH band = GDALGetRasterBand(m_handle, 1);
-    const int bits = GDALGetDataTypeSizeBits(GDALGetRasterDataType(band));
+    const int bands = kitGdal().GDALGetRasterCount(m_handle);
+    GDALRasterBandH band = kitGdal().GDALGetRasterBand(m_handle, 1);
+    const int bits = kitGdal().GDALGetDataTypeSizeBits(kitGdal().GDALGetRasterDataType(band));
     if (bands >= 3)
         return bits * 3;
-    if (const char* nbits = GDALGetMetadataItem(band, "NBITS", "IMAGE_STRUCTURE"); nbits != nullptr)
+    if (const char* nbits = kitGdal().GDALGetMetadataItem(band, "NBITS", "IMAGE_STRUCTURE"); nbits != nullptr)
         return std::atoi(nbits);
     return bits;
 }
 
 int tGdalDataset::ColorSpace() const {
-    const int bands = GDALGetRasterCount(m_handle);
+    const int bands = kitGdal().GDALGetRasterCount(m_handle);
     const auto meaning = [&](int band) {
-        return GDALGetRasterColorInterpretation(GDALGetRasterBand(m_handle, band));
+        return kitGdal().GDALGetRasterColorInterpretation(kitGdal().GDALGetRasterBand(m_handle, band));
     };
     if (bands == 1)
         return meaning(1) == GCI_PaletteIndex ? KIT_COLORSPACE_RGB : KIT_COLORSPACE_GRAYSCALE;
@@ -81,23 +82,23 @@ namespace {
 // hold (the bits the file declares, else its data type's), or for floating
 // samples the range the first colour bands take.
 void SampleRange(GDALDatasetH dataset, int colourBands, double& low, double& high) {
-    GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
-    const GDALDataType type = GDALGetRasterDataType(band);
-    if (GDALDataTypeIsFloating(type)) {
+    GDALRasterBandH band = kitGdal().GDALGetRasterBand(dataset, 1);
+    const GDALDataType type = kitGdal().GDALGetRasterDataType(band);
+    if (kitGdal().GDALDataTypeIsFloating(type)) {
         low = 0.0;
         high = 0.0;
         for (int b = 1; b <= colourBands; ++b) {
             double range[2] = {0.0, 0.0};
-            GDALComputeRasterMinMax(GDALGetRasterBand(dataset, b), TRUE, range);
+            kitGdal().GDALComputeRasterMinMax(kitGdal().GDALGetRasterBand(dataset, b), TRUE, range);
             low = b == 1 ? range[0] : std::min(low, range[0]);
             high = b == 1 ? range[1] : std::max(high, range[1]);
         }
         return;
     }
-    int bits = GDALGetDataTypeSizeBits(type);
-    if (const char* nbits = GDALGetMetadataItem(band, "NBITS", "IMAGE_STRUCTURE"); nbits != nullptr)
+    int bits = kitGdal().GDALGetDataTypeSizeBits(type);
+    if (const char* nbits = kitGdal().GDALGetMetadataItem(band, "NBITS", "IMAGE_STRUCTURE"); nbits != nullptr)
         bits = std::clamp(std::atoi(nbits), 1, bits);
-    const bool isSigned = GDALDataTypeIsSigned(type) != 0;
+    const bool isSigned = kitGdal().GDALDataTypeIsSigned(type) != 0;
     high = std::ldexp(1.0, isSigned ? bits - 1 : bits) - 1.0;
     low = isSigned ? -high - 1.0 : 0.0;
 }
@@ -106,13 +107,13 @@ void SampleRange(GDALDatasetH dataset, int colourBands, double& low, double& hig
 
 int tGdalDataset::ReadScaled(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
                              int outHeight, GDALRasterIOExtraArg& extra) const {
-    const int colourBands = GDALGetRasterCount(m_handle) >= 3 ? 3 : 1;
+    const int colourBands = kitGdal().GDALGetRasterCount(m_handle) >= 3 ? 3 : 1;
     const std::size_t pixels = static_cast<std::size_t>(outWidth) * outHeight;
     std::vector<float> samples(pixels * colourBands);
     int order[3] = {3, 2, 1};
     if (colourBands == 1)
         order[0] = 1;
-    if (GDALDatasetRasterIOEx(m_handle, GF_Read, left, top, width, height, samples.data(), outWidth,
+    if (kitGdal().GDALDatasetRasterIOEx(m_handle, GF_Read, left, top, width, height, samples.data(), outWidth,
                               outHeight, GDT_Float32, colourBands, order, colourBands * sizeof(float),
                               static_cast<GSpacing>(outWidth) * colourBands * sizeof(float), sizeof(float),
                               &extra) != CE_None)
@@ -134,7 +135,7 @@ int tGdalDataset::ReadScaled(BITMAPHANDLE& bitmap, int left, int top, int width,
 
 int tGdalDataset::Read(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
                        int outHeight) const {
-    const int bands = GDALGetRasterCount(m_handle);
+    const int bands = kitGdal().GDALGetRasterCount(m_handle);
     if (bands < 1 || width < 1 || height < 1 || left < 0 || top < 0 || left + width > Width() ||
         top + height > Height())
         return ERROR_INV_RANGE;
@@ -145,29 +146,29 @@ int tGdalDataset::Read(BITMAPHANDLE& bitmap, int left, int top, int width, int h
     extra.eResampleAlg =
         (outWidth == width && outHeight == height) ? GRIORA_NearestNeighbour : GRIORA_Average;
     const auto line = static_cast<GSpacing>(bitmap.BytesPerLine());
-    GDALRasterBandH first = GDALGetRasterBand(m_handle, 1);
-    GDALColorTableH palette = GDALGetRasterColorTable(first);
+    GDALRasterBandH first = kitGdal().GDALGetRasterBand(m_handle, 1);
+    GDALColorTableH palette = kitGdal().GDALGetRasterColorTable(first);
     CPLErr result = CE_None;
-    if (GDALGetRasterDataType(first) != GDT_Byte && palette == nullptr) {
+    if (kitGdal().GDALGetRasterDataType(first) != GDT_Byte && palette == nullptr) {
         // Samples of more than 8 bits are brought into 8 by their range, never clipped at 255.
         if (ReadScaled(bitmap, left, top, width, height, outWidth, outHeight, extra) != SUCCESS)
             result = CE_Failure;
     } else if (bands >= 3) {
         int order[3] = {3, 2, 1};
-        result = GDALDatasetRasterIOEx(m_handle, GF_Read, left, top, width, height, bitmap.Data.data(),
+        result = kitGdal().GDALDatasetRasterIOEx(m_handle, GF_Read, left, top, width, height, bitmap.Data.data(),
                                        outWidth, outHeight, GDT_Byte, 3, order, 3, line, 1, &extra);
     } else {
         // One band: its values (grey) or its palette's colours.
         std::vector<std::uint8_t> values(static_cast<std::size_t>(outWidth) * outHeight);
         if (palette != nullptr)
             extra.eResampleAlg = GRIORA_NearestNeighbour;
-        result = GDALRasterIOEx(first, GF_Read, left, top, width, height, values.data(), outWidth, outHeight,
+        result = kitGdal().GDALRasterIOEx(first, GF_Read, left, top, width, height, values.data(), outWidth, outHeight,
                                 GDT_Byte, 1, outWidth, &extra);
         std::uint8_t lut[256][3];
         for (int i = 0; i < 256; ++i) {
             lut[i][0] = lut[i][1] = lut[i][2] = static_cast<std::uint8_t>(i);
-            if (palette != nullptr && i < GDALGetColorEntryCount(palette)) {
-                const GDALColorEntry* e = GDALGetColorEntry(palette, i);
+            if (palette != nullptr && i < kitGdal().GDALGetColorEntryCount(palette)) {
+                const GDALColorEntry* e = kitGdal().GDALGetColorEntry(palette, i);
                 lut[i][0] = static_cast<std::uint8_t>(e->c3);
                 lut[i][1] = static_cast<std::uint8_t>(e->c2);
                 lut[i][2] = static_cast<std::uint8_t>(e->c1);

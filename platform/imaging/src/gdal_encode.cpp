@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "gdal_api.h"
 #include "gdal_dataset.h"
 
 std::string kitMemoryFileName(const char* extension) {
@@ -15,16 +16,16 @@ std::string kitMemoryFileName(const char* extension) {
 GDALDatasetH kitRgbDataset(const BITMAPHANDLE& bitmap) {
     kitEnsureGdal();
     GDALDatasetH memory =
-        GDALCreate(GDALGetDriverByName("MEM"), "", bitmap.Width, bitmap.Height, 3, GDT_Byte, nullptr);
+        kitGdal().GDALCreate(kitGdal().GDALGetDriverByName("MEM"), "", bitmap.Width, bitmap.Height, 3, GDT_Byte, nullptr);
     if (memory == nullptr)
         return nullptr;
     // The bitmap's bytes are blue, green, red: band 3 first.
     int order[3] = {3, 2, 1};
     const auto line = static_cast<GSpacing>(bitmap.BytesPerLine());
-    if (GDALDatasetRasterIO(memory, GF_Write, 0, 0, bitmap.Width, bitmap.Height,
+    if (kitGdal().GDALDatasetRasterIO(memory, GF_Write, 0, 0, bitmap.Width, bitmap.Height,
                             const_cast<std::uint8_t*>(bitmap.Data.data()), bitmap.Width, bitmap.Height,
                             GDT_Byte, 3, order, 3, line, 1) != CE_None) {
-        GDALClose(memory);
+        kitGdal().GDALClose(memory);
         return nullptr;
     }
     return memory;
@@ -34,19 +35,19 @@ bool kitEncodeDataset(GDALDatasetH source, const char* driver, const char* exten
                       const char* const* options, std::vector<std::uint8_t>& out) {
     kitEnsureGdal();
     const std::string name = kitMemoryFileName(extension);
-    GDALDatasetH file = GDALCreateCopy(GDALGetDriverByName(driver), name.c_str(), source, FALSE,
+    GDALDatasetH file = kitGdal().GDALCreateCopy(kitGdal().GDALGetDriverByName(driver), name.c_str(), source, FALSE,
                                        const_cast<char**>(options), nullptr, nullptr);
     if (file == nullptr) {
-        VSIUnlink(name.c_str());
+        kitGdal().VSIUnlink(name.c_str());
         return false;
     }
     // Closing finishes the file.
-    GDALClose(file);
+    kitGdal().GDALClose(file);
     vsi_l_offset length = 0;
-    GByte* bytes = VSIGetMemFileBuffer(name.c_str(), &length, FALSE);
+    GByte* bytes = kitGdal().VSIGetMemFileBuffer(name.c_str(), &length, FALSE);
     if (bytes != nullptr)
         out.assign(bytes, bytes + length);
-    VSIUnlink(name.c_str());
+    kitGdal().VSIUnlink(name.c_str());
     return bytes != nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/imaging/georeference.h"
 
+#include "gdal_api.h"
 #include "gdal_dataset.h"
 
 bool kitReadEmbeddedGeoTransform(const char* path, tImageGeoTransform& transform) {
@@ -10,7 +11,7 @@ bool kitReadEmbeddedGeoTransform(const char* path, tImageGeoTransform& transform
     static const char* const kDrivers[] = {"GTiff", "JP2OpenJPEG", nullptr};
     tGdalDataset dataset(path, kDrivers, kInternal);
     double gt[6];
-    if (!dataset || GDALGetGeoTransform(dataset.Get(), gt) != CE_None)
+    if (!dataset || kitGdal().GDALGetGeoTransform(dataset.Get(), gt) != CE_None)
         return false;
     transform = {gt[0], gt[1], gt[2], gt[3], gt[4], gt[5]};
     return true;

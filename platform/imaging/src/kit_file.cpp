@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gdal_api.h"
 #include "gdal_dataset.h"
 #include "kit_drivers.h"
 #include "pcx_file.h"
@@ -16,7 +17,7 @@
 namespace {
 
 int FormatOfDriver(GDALDatasetH dataset) {
-    const std::string_view name = GDALGetDriverShortName(GDALGetDatasetDriver(dataset));
+    const std::string_view name = kitGdal().GDALGetDriverShortName(kitGdal().GDALGetDatasetDriver(dataset));
     static constexpr std::pair<std::string_view, int> kFormats[] = {
         {"GTiff", FILE_TIF}, {"JPEG", FILE_JPEG}, {"PNG", FILE_PNG},
         {"BMP", FILE_BMP},   {"GIF", FILE_GIF},   {"JP2OpenJPEG", FILE_J2K}};

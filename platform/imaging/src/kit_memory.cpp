@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gdal_api.h"
 #include "gdal_dataset.h"
 #include "gdal_encode.h"
 #include "platform/imaging/kit_file.h"
@@ -27,7 +28,7 @@ bool IndexColours(const BITMAPHANDLE& bitmap, std::vector<std::uint8_t>& indexes
                 if (known.size() == 256)
                     return false;
                 const GDALColorEntry entry{in[2], in[1], in[0], 255};
-                GDALSetColorEntry(table, static_cast<int>(known.size()), &entry);
+                kitGdal().GDALSetColorEntry(table, static_cast<int>(known.size()), &entry);
                 found = known.emplace(colour, static_cast<std::uint8_t>(known.size())).first;
             }
             indexes[static_cast<std::size_t>(y) * bitmap.Width + x] = found->second;
@@ -63,9 +64,9 @@ int L_SaveBitmapMemory(const BITMAPHANDLE* bitmap, int format, int bitsPerPixel,
     GDALColorTableH table = nullptr;
     std::vector<std::uint8_t> band;
     if (!jpeg && !oneBit && !bitmap->Grey && bitsPerPixel == 8) {
-        table = GDALCreateColorTable(GPI_RGB);
+        table = kitGdal().GDALCreateColorTable(GPI_RGB);
         if (!IndexColours(*bitmap, band, table)) {
-            GDALDestroyColorTable(table);
+            kitGdal().GDALDestroyColorTable(table);
             table = nullptr;
             band.clear();
         }
@@ -76,19 +77,19 @@ int L_SaveBitmapMemory(const BITMAPHANDLE* bitmap, int format, int bitsPerPixel,
     GDALDatasetH memory = nullptr;
     if (!oneBand) {
         memory = kitRgbDataset(*bitmap);
-    } else if ((memory = GDALCreate(GDALGetDriverByName("MEM"), "", bitmap->Width, bitmap->Height, 1,
+    } else if ((memory = kitGdal().GDALCreate(kitGdal().GDALGetDriverByName("MEM"), "", bitmap->Width, bitmap->Height, 1,
                                     GDT_Byte, nullptr)) != nullptr) {
-        GDALRasterBandH only = GDALGetRasterBand(memory, 1);
+        GDALRasterBandH only = kitGdal().GDALGetRasterBand(memory, 1);
         if (table != nullptr)
-            GDALSetRasterColorTable(only, table);
-        if (GDALRasterIO(only, GF_Write, 0, 0, bitmap->Width, bitmap->Height, band.data(), bitmap->Width,
+            kitGdal().GDALSetRasterColorTable(only, table);
+        if (kitGdal().GDALRasterIO(only, GF_Write, 0, 0, bitmap->Width, bitmap->Height, band.data(), bitmap->Width,
                          bitmap->Height, GDT_Byte, 0, 0) != CE_None) {
-            GDALClose(memory);
+            kitGdal().GDALClose(memory);
             memory = nullptr;
         }
     }
     if (table != nullptr)
-        GDALDestroyColorTable(table);
+        kitGdal().GDALDestroyColorTable(table);
     if (memory == nullptr)
         return ERROR_NO_MEMORY;
     const std::string q = "QUALITY=" + std::to_string(kitJpegQuality(quality));
@@ -97,7 +98,7 @@ int L_SaveBitmapMemory(const BITMAPHANDLE* bitmap, int format, int bitsPerPixel,
     const char* pngOptions[] = {"ZLEVEL=1", oneBit ? "NBITS=1" : nullptr, nullptr};
     const bool encoded = kitEncodeDataset(memory, jpeg ? "JPEG" : "PNG", jpeg ? ".jpg" : ".png",
                                           jpeg ? jpegOptions : pngOptions, out);
-    GDALClose(memory);
+    kitGdal().GDALClose(memory);
     return encoded ? SUCCESS : ERROR_FILE_WRITE;
 }
 
@@ -106,10 +107,10 @@ int L_LoadBitmapMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHAND
         return ERROR_INV_PARAMETER;
     kitEnsureGdal();
     const std::string name = kitMemoryFileName("");
-    VSILFILE* file = VSIFileFromMemBuffer(name.c_str(), const_cast<GByte*>(bytes), length, FALSE);
+    VSILFILE* file = kitGdal().VSIFileFromMemBuffer(name.c_str(), const_cast<GByte*>(bytes), length, FALSE);
     if (file == nullptr)
         return ERROR_NO_MEMORY;
-    VSIFCloseL(file);
+    kitGdal().VSIFCloseL(file);
     static const char* const kTileDrivers[] = {"JPEG", "PNG", nullptr};
     int status = ERROR_FILE_FORMAT;
     {
@@ -118,6 +119,6 @@ int L_LoadBitmapMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHAND
             status = dataset.Read(*bitmap, 0, 0, dataset.Width(), dataset.Height(), dataset.Width(),
                                   dataset.Height());
     }
-    VSIUnlink(name.c_str());
+    kitGdal().VSIUnlink(name.c_str());
     return status;
 }

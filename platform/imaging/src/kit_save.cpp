@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gdal_api.h"
 #include "gdal_encode.h"
 #include "platform/imaging/kit_file.h"
 #include "tga_encode.h"
@@ -23,7 +24,7 @@ int EncodeWithGdal(const BITMAPHANDLE& bitmap, const char* driver, const char* e
         list.push_back(option.c_str());
     list.push_back(nullptr);
     const bool encoded = kitEncodeDataset(memory, driver, extension, list.data(), out);
-    GDALClose(memory);
+    kitGdal().GDALClose(memory);
     return encoded ? SUCCESS : ERROR_FILE_WRITE;
 }
 
