@@ -245,4 +245,29 @@ TEST_F(PolyToDtm, AClosedPolylineCrossedOnlyOnItsClosingEdgeIsCrossed) {
                   "1100.000 2110.000 - 1110.000 2110.000 B", "1110.000 2100.000 - 1110.000 2110.000 B"}));
 }
 
+TEST_F(PolyToDtm, TheBulgeTestMarksWhereTheLineMeetsEachArcAndJoinsTheMeetings) {
+    // An arc bulging up, a straight run, an arc bulging right; the line
+    // meets each circle twice but each arc once (worked with the circle's
+    // equation on the line's parameter).
+    CadPolyline({{{1100, 2100}, 0},
+                 {{1110, 2100}, kPolyArcClockwise},
+                 {{1120, 2100}, 0},
+                 {{1150, 2080}, 0},
+                 {{1150, 2090}, kPolyArcAnticlockwise},
+                 {{1150, 2100}, 0}});
+    Type("[1120,2100.2] [1098,2106] [1172,2080]");
+    Start(DebugTestBulgeIntersections);
+    EXPECT_EQ(PointRecords(), (std::vector<std::string>{
+                                  "DEBUG1 1101.258 2104.855 0.000 1", "DEBUG2 1158.506 2084.741 0.000 1",
+                                  "END 1172.000 2080.000 0.000 1", "START 1098.000 2106.000 0.000 1"}));
+    EXPECT_EQ(LineRecords(), (std::vector<std::string>{"1101.258 2104.855 - 1158.506 2084.741 F"}));
+}
+
+TEST_F(PolyToDtm, TheBulgeTestAwayFromAnyPolylineMakesNothing) {
+    CadPolyline({{{1100, 2100}, 0}, {{1110, 2100}, kPolyArcClockwise}, {{1120, 2100}, 0}});
+    Type("[1400,2400] [1098,2106] [1172,2080]");
+    Start(DebugTestBulgeIntersections);
+    EXPECT_EQ(PointCount(), 0);
+}
+
 }  // namespace
