@@ -21,7 +21,8 @@ using CommandDelaunay = CGAL::Delaunay_triangulation_2<CommandKernel>;
 using SitePosition = std::pair<double, double>;
 
 // The edges between the points, by their references.
-std::set<TriLine> EdgesOf(const std::vector<SitePosition>& points, const std::map<SitePosition, unsigned>& refs) {
+std::set<TriLine> EdgesOf(const std::vector<SitePosition>& points,
+                          const std::map<SitePosition, unsigned>& refs) {
     CommandDelaunay delaunay;
     for (const auto& [x, y] : points)
         delaunay.insert(CommandKernel::Point_2(x, y));
@@ -50,6 +51,28 @@ TEST_F(TriangulateTest, TheStoredLinesAreCgalsDelaunayEdges) {
 
     Triangulate({.maxLength = 100000});
     EXPECT_EQ(PlainLines(), EdgesOf(points, refs));
+}
+
+TEST_F(TriangulateTest, ThinSitesFarBelowTheGridEitherWayRoundAreCgalsDelaunayToo) {
+    // The enclosing triangle is sized by the longer span, whichever axis
+    // it runs along, and the points lie at negative coordinates.
+    for (const bool longAcross : {true, false}) {
+        SCOPED_TRACE(longAcross ? "long across" : "long up");
+        RemoveAllPoints();
+        std::mt19937 random(longAcross ? 7 : 8);
+        std::uniform_real_distribution<double> across(0, longAcross ? 2000 : 30),
+            up(0, longAcross ? 30 : 2000);
+        std::map<SitePosition, unsigned> refs;
+        std::vector<SitePosition> points;
+        for (int i = 0; i < 300; ++i) {
+            const double dy = -4000 - across(random), dx = -7000 - up(random);
+            const SitePosition at{kY + dy, kX + dx};
+            refs[at] = Point(dy, dx);
+            points.push_back(at);
+        }
+        Triangulate({.maxLength = 100000});
+        EXPECT_EQ(PlainLines(), EdgesOf(points, refs));
+    }
 }
 
 }  // namespace
