@@ -42,7 +42,7 @@ struct LinesRun {
     int ignored = 0;
 };
 
-void ListPoint(const SURVCOORD& rec, int count) {
+void terrainLinesFromCadListPoint(const SURVCOORD& rec, int count) {
     const bool northEast = terrainState().cad->gsIsNorthEast() != 0;
     const PointFamily& f = terrainFamilies().point;
     char line[128];
@@ -75,7 +75,7 @@ unsigned EndPoint(LinesRun& run, double across, double up, bool& added) {
     if (dbfAddCoord(rec, ref) == 0)
         return 0;
     added = true;
-    ListPoint(rec, ++run.unique);
+    terrainLinesFromCadListPoint(rec, ++run.unique);
     return ref;
 }
 
@@ -106,7 +106,7 @@ void ConvertLine(LinesRun& run, CCadWindow& cad) {
     dbfAddLine(first, second, run.settings.lineType, 0);
 }
 
-void RunLinesFromCad() {
+void terrainLinesFromCadRun() {
     if (terrainLinesFromCadDialog() != 1)
         return;
     CCadWindow& cad = *terrainState().cad;
@@ -147,5 +147,5 @@ void terrainMappingLinesFromCad() {
     // The point family gives the report its axis letters.
     if (!terrainCommandOpening(true, terrainInitPointCommand, &terrainFamilies().point.escape))
         return;
-    RunLinesFromCad();
+    terrainLinesFromCadRun();
 }
