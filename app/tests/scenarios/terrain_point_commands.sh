@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The point commands on the example site, from the terrain mode's menus (a
+# user's menu file adds Point ID and Polygon Area under Terrain, Model, as
+# the shipped one has no items for them), the report going to a list file:
+# a point inserted where clicked with the name and height typed, that point
+# identified by a click beside it, and a four-sided polygon's area. The
+# report identifies the new point where it was clicked, at the height typed,
+# and gives the polygon the area and perimeter its listed vertices enclose.
+# Leaving without saving keeps the example's database as it was.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Point \&ID", {TERRAINIDPOINT;} {Identify a point;}\n\1MENUITEM "Polygon \&Area", {TERRAINPOLYGONAREA;} {Area of a polygon;}/' \
+  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
+grep -q TERRAINPOLYGONAREA "$user_folder/TERRAIN.MEN" || fail "no point items added to the terrain menu"
+report="$work/report.txt"
+printf '[Output]\nFile=1\nAppend=1\nFilePath=%s\n' "$report" >>"$user_folder/Tevan6.INI"
+start_program
+find_example_project
+database="$shared/Examples/Site.dtm"
+cp "$database" "$work/before.dtm"
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+sleep 1
+open_project "$project"
+terrain_mode
+sleep 2
+shot site
+view_from_site_boundary site
+
+# The report's destinations, asked when a command starts its report.
+print_manager() {
+  local manager
+  manager=$(wait_window "^Print Manager$" 10) || fail "$1 asks for no report destinations"
+  keys "$manager" Return
+  wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+}
+
+# Terrain, Points, Insert Point: a click between the spot heights, the
+# name and height typed over the proposal.
+keys "$frame" alt+t p i
+wait_prompt insert_prompt || fail "Terrain, Points, Insert Point asks for no position"
+click_drawing 4991 4967
+details=$(wait_window "^Point Details$" 10) || fail "the click shows no point details"
+keys "$details" ctrl+a
+type_text NEW7
+keys "$details" Tab Tab Tab ctrl+a
+type_text 101.25
+keys "$details" Return
+wait_window_gone "^Point Details$" 10 || fail "OK leaves the point details open"
+keys "$frame" Escape
+sleep 1
+
+# Terrain, Model, Point ID: a click beside the new point.
+keys "$frame" alt+t m i
+settings=$(wait_window "^Point ID Settings$" 10) || fail "Terrain, Model, Point ID shows no settings"
+keys "$settings" Return
+print_manager "Point ID"
+wait_prompt id_prompt || fail "Point ID asks for no point"
+click_drawing 4991.6 4967.4
+sleep 1
+keys "$frame" Escape
+sleep 1
+
+# Terrain, Model, Polygon Area: four corners and a click back on the first.
+keys "$frame" alt+t m a
+wait_prompt area_prompt || fail "Terrain, Model, Polygon Area asks for no start point"
+for corner in "4968 4964" "5013 4962" "5011 4996" "4972 4993" "4968.3 4964.2"; do
+  # shellcheck disable=SC2086
+  click_drawing $corner
+done
+print_manager "Polygon Area"
+sleep 1
+shot area
+keys "$frame" Escape
+expect_nothing_over_frame "the point commands"
+
+quit_program_answering "^Save$" n
+cmp -s "$database" "$work/before.dtm" || fail "leaving without saving changed the example's database file"
+wait_file "$report" || fail "no report written to $report"
+
+"$python" - "$report" <<'PY' || fail "the report does not hold what was done: $(cat "$report")"
+import re, sys
+text = open(sys.argv[1]).read()
+# The identified point is the new one, where it was clicked (a pixel is
+# about a sixth of a metre), at the height typed. The insertion's own
+# listing goes to the report window only: no report had been started.
+name = re.search(r"^\s*NAME: (\S+)", text, re.M)
+coords = re.search(r"^\s*COORDS: H (-?[0-9.]+)\s+V (-?[0-9.]+)\s+Z (-?[0-9.]+)", text, re.M)
+if not name or name.group(1) != "NEW7" or not coords:
+    sys.exit("the ID report names %s" % (name.group(1) if name else None))
+east, north, height = (float(v) for v in coords.groups())
+if abs(east - 4991) > 0.5 or abs(north - 4967) > 0.5 or abs(height - 101.25) > 1e-9:
+    sys.exit("NEW7 identified at %s" % (coords.groups(),))
+# The polygon's area is what its listed vertices enclose (the shoelace of
+# the listing, closed on its first vertex), and so is its perimeter, within
+# what the listing's millimetres leave out (half a millimetre along 150 m).
+block = text.split("Area Calculation")[-1]
+vertices = [(float(a), float(b)) for a, b in re.findall(r"^\s+(-?[0-9]+\.[0-9]{3})\s+(-?[0-9]+\.[0-9]{3})\s*$", block, re.M)]
+if len(vertices) != 5 or vertices[0] != vertices[-1]:
+    sys.exit("the polygon lists %s" % vertices)
+twice = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(vertices, vertices[1:]))
+perimeter = sum(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(vertices, vertices[1:]))
+area = float(re.search(r"Area\s+= (-?[0-9.]+) m2", block).group(1))
+listed = float(re.search(r"Perimeter = (-?[0-9.]+) m", block).group(1))
+if abs(area - abs(twice) / 2) > 0.1 or abs(listed - perimeter) > 0.01:
+    sys.exit("area %s and perimeter %s, the listed vertices give %.3f and %.3f" % (area, listed, abs(twice) / 2, perimeter))
+if not 1300 < area < 1500:
+    sys.exit("area %s for the corners clicked" % area)
+print("NEW7 at %.3f %.3f, polygon %.3f m2" % (east, north, area))
+PY
+echo "a point inserted, identified and a polygon's area listed on the example site"
