@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Break lines on the example site from Terrain, Lines: a break line drawn
+# across a square of spot heights takes the place of the square's other
+# diagonal it crosses; Delete Break Line takes the line nearest a click, and
+# beside the hedge (a feature line) the nearest break line instead of the
+# hedge. The project saved, its point database read back (a small reader of
+# the file's pages) holds exactly those changes.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+start_program
+find_example_project
+database="$shared/Examples/Site.dtm"
+cp "$database" "$work/before.dtm"
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+sleep 1
+open_project "$project"
+terrain_mode
+sleep 2
+shot site
+view_from_site_boundary site
+
+# Terrain, Lines, Add Break Line: from SH3 (5000,4960) to SH7 (4980,4980),
+# across the square whose diagonal runs from SH2 to SH8; a right click ends
+# the chain.
+keys "$frame" alt+t l b
+wait_prompt add_prompt || fail "Terrain, Lines, Add Break Line asks for no start point"
+click_drawing 5000.4 4960.3
+click_drawing 4980.3 4980.4
+click_drawing 4980.3 4980.4 3
+keys "$frame" Escape
+sleep 1
+expect_nothing_over_frame "the new break line"
+
+# Terrain, Lines, Delete Break Line: a click just north of the middle of
+# SH7-SH8, then one just east of the hedge between SH9 and SH14.
+keys "$frame" alt+t l d
+wait_prompt delete_prompt || fail "Terrain, Lines, Delete Break Line asks for no line"
+click_drawing 4990 4980.6
+sleep 1
+click_drawing 5020.4 4990
+sleep 1
+keys "$frame" Escape
+sleep 1
+shot lines_changed
+expect_nothing_over_frame "the removed break lines"
+
+# File, Save Project writes the work copy over the project's file.
+keys "$frame" ctrl+s
+for _ in $(seq 1 50); do
+  cmp -s "$database" "$work/before.dtm" || break
+  sleep 0.2
+done
+cmp -s "$database" "$work/before.dtm" && fail "saving the project left its database as it was"
+quit_program
+
+"$python" - "$work/before.dtm" "$database" <<'PY' || fail "the saved database does not hold the changes made"
+import struct, sys
+def lines(path):
+    data = open(path, "rb").read()
+    page = 73016
+    names, found = {}, {}
+    for n in range(1, struct.unpack_from("<I", data, 56)[0] + 1):
+        bucket = struct.unpack_from("<I", data, n * page)[0]
+        for s in range(struct.unpack_from("<H", data, n * page + 12)[0]):
+            at = n * page + 16 + s * 146
+            names[bucket * 500 + s + 1] = data[at:at + 17].split(b"\0")[0].decode()
+            features = data[at + 43]
+            for slot, other in enumerate(struct.unpack_from("<8I", data, at + 44)):
+                if other:
+                    found[(bucket * 500 + s + 1, other)] = "F" if features >> slot & 1 else "B"
+    return {tuple(sorted((names[a], names[b]))): kind for (a, b), kind in found.items()}
+before, after = lines(sys.argv[1]), lines(sys.argv[2])
+removed = sorted(set(before) - set(after))
+added = sorted(set(after) - set(before))
+want_removed = [("SH15", "SH9"), ("SH2", "SH8"), ("SH7", "SH8")]
+if removed != want_removed or added != [("SH3", "SH7")] or after[("SH3", "SH7")] != "B":
+    sys.exit("removed %s, added %s; wanted %s removed and SH3-SH7 added" % (removed, added, want_removed))
+if any(before[line] != after[line] for line in after if line in before):
+    sys.exit("a line changed its kind")
+print("removed %s, added SH3-SH7" % removed)
+PY
+echo "a break line across a square replaced its diagonal, two removed by clicks, the hedge kept"
