@@ -7,9 +7,7 @@
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 # The shipped menu has no item for the sheet: a user's menu file adds one.
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "\&Pipe Databases...", {EDITPIPEDBASE;} {Edit the pipe databases;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q EDITPIPEDBASE "$user_folder/TERRAIN.MEN" || fail "no pipe database item added to the terrain menu"
+add_terrain_model_items "&Pipe Databases...|EDITPIPEDBASE|Edit the pipe databases"
 start_program
 find_example_project
 open_project "$project"

@@ -571,25 +571,14 @@ check_strings_file() {
 # (STRINGSRANGECURVE), &Long Section (STRINGSLONGSECTION) and Cop&y String
 # (STRINGSCOPY).
 add_string_menu_items() {
-  mkdir -p "$user_folder"
-  "$python" - "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" "$user_folder/TERRAIN.MEN" <<'PY'
-import re, sys
-text = open(sys.argv[1]).read()
-items = [("Define Strin&g", "STRINGSDEFINE", "Define a string by clicks"),
-         ("Str&ing Banks", "STRINGSBANKS", "Make a child string beside a string"),
-         ("Strings to &DTM", "STRINGSDTM", "Turn a string family into DTM points and lines"),
-         ("&Polyline to String", "STRINGSPOLYLINE", "Make a string of a polyline"),
-         ("&Vertex Move", "STRINGSVERTEXMOVE", "Move a vertex of a string"),
-         ("Hori&zontal Curve", "STRINGSRANGECURVE", "Fit a curve into a corner of a string"),
-         ("&Long Section", "STRINGSLONGSECTION", "Edit a string family in profile"),
-         ("Cop&y String", "STRINGSCOPY", "Copy a string as a new master")]
-match = re.search(r'^( *)MENUITEM "&Statistics".*$', text, re.M)
-if match is None:
-    sys.exit("no Statistics item in the terrain menu")
-added = "".join('\n%sMENUITEM "%s", {%s;} {%s;}' % (match.group(1), *item) for item in items)
-open(sys.argv[2], "w").write(text[:match.end()] + added + text[match.end():])
-PY
-  grep -q STRINGSVERTEXMOVE "$user_folder/TERRAIN.MEN" || fail "no string items added to the terrain menu"
+  add_terrain_model_items "Define Strin&g|STRINGSDEFINE|Define a string by clicks" \
+    "Str&ing Banks|STRINGSBANKS|Make a child string beside a string" \
+    "Strings to &DTM|STRINGSDTM|Turn a string family into DTM points and lines" \
+    "&Polyline to String|STRINGSPOLYLINE|Make a string of a polyline" \
+    "&Vertex Move|STRINGSVERTEXMOVE|Move a vertex of a string" \
+    "Hori&zontal Curve|STRINGSRANGECURVE|Fit a curve into a corner of a string" \
+    "&Long Section|STRINGSLONGSECTION|Edit a string family in profile" \
+    "Cop&y String|STRINGSCOPY|Copy a string as a new master"
 }
 
 # A string details dialog (Define String, Convert Polyline to String)
@@ -690,4 +679,53 @@ open_example_site_for_strings() {
   view_from_site_boundary "$1"
   strings="$shared/Examples/Site.$2.str"
   write_strings_reader
+}
+
+# A user's terrain menu file with items added under Terrain, Model after
+# Statistics, as the shipped one has none for many words: each argument
+# "CAPTION|WORD|HELP", an & in the caption before its key.
+add_terrain_model_items() {
+  mkdir -p "$user_folder"
+  "$python" - "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" "$user_folder/TERRAIN.MEN" "$@" <<'PY'
+import re, sys
+text = open(sys.argv[1]).read()
+match = re.search(r'^( *)MENUITEM "&Statistics".*$', text, re.M)
+if match is None:
+    sys.exit("no Statistics item in the terrain menu")
+added = "".join('\n%sMENUITEM "%s", {%s;} {%s;}' % (match.group(1), *item.split("|")) for item in sys.argv[3:])
+open(sys.argv[2], "w").write(text[:match.end()] + added + text[match.end():])
+PY
+  local item word
+  for item in "$@"; do
+    word=${item#*|}
+    grep -q "{${word%%|*};}" "$user_folder/TERRAIN.MEN" || fail "no ${word%%|*} item added to the terrain menu"
+  done
+}
+
+# Reports go to the list file $report as well as to the report window.
+report_to_list_file() {
+  report="$work/report.txt"
+  printf '[Output]\nFile=1\nAppend=1\nFilePath=%s\n' "$report" >>"$user_folder/Tevan6.INI"
+}
+
+# The Print Manager a report's start asks, answered OK; the message names
+# what asked.
+accept_print_manager() {
+  local manager
+  manager=$(wait_window "^Print Manager$" 10) || fail "$1 asks for no report destinations"
+  keys "$manager" Return
+  wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+}
+
+# The example project (find_example_project) opened in Terrain mode in a
+# frame of the screen's size, its picture taken as "site" and the view
+# mapped from the site's boundary.
+open_example_site() {
+  xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+  sleep 1
+  open_project "$project"
+  terrain_mode
+  sleep 2
+  shot site
+  view_from_site_boundary site
 }

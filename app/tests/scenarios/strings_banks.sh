@@ -10,10 +10,7 @@
 # the drawing window shows the master and then the child along those places.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Define Strin\&g", {STRINGSDEFINE;} {Define a string by clicks;}\n\1MENUITEM "Str\&ing Banks", {STRINGSBANKS;} {Make a child string beside a string;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q STRINGSDEFINE "$user_folder/TERRAIN.MEN" && grep -q STRINGSBANKS "$user_folder/TERRAIN.MEN" ||
-  fail "no string items added to the terrain menu"
+add_terrain_model_items "Define Strin&g|STRINGSDEFINE|Define a string by clicks" "Str&ing Banks|STRINGSBANKS|Make a child string beside a string"
 open_example_site_for_strings before_string KERB
 
 # Whether the pixels along a string's vertices (a python list of easting,

@@ -6,9 +6,7 @@
 # point, and after Escape the next redraw shows the site as it was before.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Tache Ra\&ys", {TERRAINTACHERAYS;} {Rays from a set-up station;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINTACHERAYS "$user_folder/TERRAIN.MEN" || fail "no rays item added to the terrain menu"
+add_terrain_model_items "Tache Ra&ys|TERRAINTACHERAYS|Rays from a set-up station"
 start_program
 find_example_project
 # Points and lines shown, names and heights off so that only rays change.

@@ -11,13 +11,7 @@ start_program
 find_example_project
 database="$shared/Examples/Site.dtm"
 cp "$database" "$work/before.dtm"
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-sleep 2
-shot site
-view_from_site_boundary site
+open_example_site
 
 # Terrain, Lines, Add Break Line: from SH3 (5000,4960) to SH7 (4980,4980),
 # across the square whose diagonal runs from SH2 to SH8; a right click ends

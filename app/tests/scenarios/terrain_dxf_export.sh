@@ -7,9 +7,7 @@
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 # The shipped menu has no item for the export: a user's menu file adds one.
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "E\&xport DXF...", {TERRAINEXPORTDXF;} {Write the site to a DXF file;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINEXPORTDXF "$user_folder/TERRAIN.MEN" || fail "no export item added to the terrain menu"
+add_terrain_model_items "E&xport DXF...|TERRAINEXPORTDXF|Write the site to a DXF file"
 start_program
 find_example_project
 # Points and heights shown: the export writes what the view shows.

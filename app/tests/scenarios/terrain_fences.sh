@@ -7,20 +7,11 @@
 # and the area listed is what those nodes enclose.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Define \&Fence", {TERRAINFENCEDEFINE;} {Define a fence;}\n\1MENUITEM "Display F\&ences", {TERRAINDISPFENCE;} {Show the fences;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINDISPFENCE "$user_folder/TERRAIN.MEN" || fail "no fence items added to the terrain menu"
-report="$work/report.txt"
-printf '[Output]\nFile=1\nAppend=1\nFilePath=%s\n' "$report" >>"$user_folder/Tevan6.INI"
+add_terrain_model_items "Define &Fence|TERRAINFENCEDEFINE|Define a fence" "Display F&ences|TERRAINDISPFENCE|Show the fences"
+report_to_list_file
 start_program
 find_example_project
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-sleep 2
-shot site
-view_from_site_boundary site
+open_example_site
 
 keys "$frame" alt+t m f
 wait_prompt fence_prompt || fail "Terrain, Model, Define Fence asks for no start point"
@@ -36,9 +27,7 @@ keys "$frame" Escape
 sleep 1
 
 keys "$frame" alt+t m e
-manager=$(wait_window "^Print Manager$" 10) || fail "Display Fences asks for no report destinations"
-keys "$manager" Return
-wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+accept_print_manager "Display Fences"
 sleep 2
 shot fences
 keys "$frame" Escape

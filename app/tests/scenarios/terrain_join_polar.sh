@@ -9,25 +9,14 @@
 # put it, as worked out from the spot heights' own positions.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "\&Join", {TERRAINJOIN;} {Join points;}\n\1MENUITEM "\&Polar", {TERRAINPOLAR;} {A point by bearing and distance;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINPOLAR "$user_folder/TERRAIN.MEN" || fail "no calculation items added to the terrain menu"
-report="$work/report.txt"
-printf '[Output]\nFile=1\nAppend=1\nFilePath=%s\n' "$report" >>"$user_folder/Tevan6.INI"
+add_terrain_model_items "&Join|TERRAINJOIN|Join points" "&Polar|TERRAINPOLAR|A point by bearing and distance"
+report_to_list_file
 start_program
 find_example_project
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-sleep 2
-shot site
-view_from_site_boundary site
+open_example_site
 
 keys "$frame" alt+t m j
-manager=$(wait_window "^Print Manager$" 10) || fail "Join asks for no report destinations"
-keys "$manager" Return
-wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+accept_print_manager "Join"
 wait_prompt join_prompt || fail "Join asks for no start point"
 click_drawing 4960.6 4960.4
 for beside in "4980.4 4980.7" "5000.5 4979.6"; do
@@ -41,9 +30,7 @@ keys "$frame" Escape
 sleep 1
 
 keys "$frame" alt+t m p
-manager=$(wait_window "^Print Manager$" 10) || fail "Polar asks for no report destinations"
-keys "$manager" Return
-wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+accept_print_manager "Polar"
 wait_prompt polar_prompt || fail "Polar asks for no base point"
 click_drawing 5000.4 5000.5
 details=$(wait_window "^Polar from SH13$" 10) || fail "the base point picked shows no polar details"

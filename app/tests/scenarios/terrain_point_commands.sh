@@ -9,30 +9,13 @@
 # Leaving without saving keeps the example's database as it was.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Point \&ID", {TERRAINIDPOINT;} {Identify a point;}\n\1MENUITEM "Polygon \&Area", {TERRAINPOLYGONAREA;} {Area of a polygon;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINPOLYGONAREA "$user_folder/TERRAIN.MEN" || fail "no point items added to the terrain menu"
-report="$work/report.txt"
-printf '[Output]\nFile=1\nAppend=1\nFilePath=%s\n' "$report" >>"$user_folder/Tevan6.INI"
+add_terrain_model_items "Point &ID|TERRAINIDPOINT|Identify a point" "Polygon &Area|TERRAINPOLYGONAREA|Area of a polygon"
+report_to_list_file
 start_program
 find_example_project
 database="$shared/Examples/Site.dtm"
 cp "$database" "$work/before.dtm"
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-sleep 2
-shot site
-view_from_site_boundary site
-
-# The report's destinations, asked when a command starts its report.
-print_manager() {
-  local manager
-  manager=$(wait_window "^Print Manager$" 10) || fail "$1 asks for no report destinations"
-  keys "$manager" Return
-  wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
-}
+open_example_site
 
 # Terrain, Points, Insert Point: a click between the spot heights, the
 # name and height typed over the proposal.
@@ -53,7 +36,7 @@ sleep 1
 keys "$frame" alt+t m i
 settings=$(wait_window "^Point ID Settings$" 10) || fail "Terrain, Model, Point ID shows no settings"
 keys "$settings" Return
-print_manager "Point ID"
+accept_print_manager "Point ID"
 wait_prompt id_prompt || fail "Point ID asks for no point"
 click_drawing 4991.6 4967.4
 sleep 1
@@ -67,7 +50,7 @@ for corner in "4968 4964" "5013 4962" "5011 4996" "4972 4993" "4968.3 4964.2"; d
   # shellcheck disable=SC2086
   click_drawing $corner
 done
-print_manager "Polygon Area"
+accept_print_manager "Polygon Area"
 sleep 1
 shot area
 keys "$frame" Escape

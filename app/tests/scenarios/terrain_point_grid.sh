@@ -9,11 +9,8 @@
 # Leaving without saving keeps the example's database as it was.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Point \&Grid", {TERRAINPOINTGRID;} {A grid of points;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINPOINTGRID "$user_folder/TERRAIN.MEN" || fail "no point grid item added to the terrain menu"
-report="$work/report.txt"
-printf '[Output]\nFile=1\nAppend=1\nFilePath=%s\n' "$report" >>"$user_folder/Tevan6.INI"
+add_terrain_model_items "Point &Grid|TERRAINPOINTGRID|A grid of points"
+report_to_list_file
 start_program
 find_example_project
 database="$shared/Examples/Site.dtm"
@@ -25,13 +22,7 @@ for setting in "Terrain BaseSurf 1" "Terrain WorkSurf 1" "PointGrid YSpace 10.00
   # shellcheck disable=SC2086
   set_project_setting "$project" $setting
 done
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-sleep 2
-shot site
-view_from_site_boundary site
+open_example_site
 
 keys "$frame" alt+t m g
 settings=$(wait_window "^Point Grid Settings$" 10) || fail "Terrain, Model, Point Grid shows no settings"
@@ -41,9 +32,7 @@ wait_prompt first_corner || fail "the point grid asks for no first corner"
 click_drawing 4970 4970
 wait_prompt second_corner || fail "the point grid asks for no second corner"
 click_drawing 5005 5005
-manager=$(wait_window "^Print Manager$" 10) || fail "the grid asks for no report destinations"
-keys "$manager" Return
-wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+accept_print_manager "The grid"
 sleep 2
 shot grid
 expect_nothing_over_frame "the point grid"

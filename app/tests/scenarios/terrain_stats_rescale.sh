@@ -9,11 +9,8 @@ source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 # The shipped menu has no item for the rescale: a user's menu file adds one
 # under Terrain, Model.
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Resc\&ale", {TERRAINRESCALE;} {Lay the database out again;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINRESCALE "$user_folder/TERRAIN.MEN" || fail "no rescale item added to the terrain menu"
-report="$work/report.txt"
-printf '[Output]\nFile=1\nAppend=1\nFilePath=%s\n' "$report" >>"$user_folder/Tevan6.INI"
+add_terrain_model_items "Resc&ale|TERRAINRESCALE|Lay the database out again"
+report_to_list_file
 start_program
 find_example_project
 database="$shared/Examples/Site.dtm"
