@@ -11,6 +11,7 @@
 
 #include "core/geometry_numeric.h"
 #include "database/points/database_utilities.h"
+#include "database/points/surfaces.h"
 #include "database/road/ground_sections.h"
 #include "database/strings/cross_section_from_strings.h"
 #include "database/strings/derived_strings.h"
@@ -32,6 +33,13 @@ void ResetRange(UI_LIST* working, double& maximum, double& minimum) {
         maximum = std::max(maximum, v->m_z + 0.5);
         minimum = std::min(minimum, v->m_z - 0.5);
     }
+}
+
+// Asked without a message on every cursor move: the extraction has already
+// told about a set's surface that is not valid, or offered to activate it.
+bool SurfaceReady(int surface) {
+    return surface >= 1 && surface <= kHighestSurface &&
+           dbfActiveSurface(static_cast<unsigned short>(surface)) != 0;
 }
 
 }  // namespace
@@ -58,6 +66,16 @@ void CStringLSFrame::ExtractGroundLines() {
     if (m_crossWnd != nullptr && m_crossWnd->m_hWnd != nullptr) {
         m_crossWnd->Invalidate();
     }
+    // Each enabled set's surface is asked about once, not at every pair of
+    // vertices: a set on a surface that is not valid, or that the user left
+    // inactive, draws no ground line.
+    bool usable[kStringLSSets] = {};
+    if (m_working && m_working->First() != nullptr && m_working->First()->Next() != nullptr) {
+        for (int n = 0; n < kStringLSSets; ++n) {
+            const StringGroundLineSet& set = m_settings.ground[n];
+            usable[n] = set.enabled != 0 && dbfValidSurface(static_cast<unsigned short>(set.surface)) != 0;
+        }
+    }
     CVertexEle* v = m_working ? static_cast<CVertexEle*>(m_working->First()) : nullptr;
     for (; v != nullptr && v->Next(true) != nullptr; v = v->Next(true)) {
         CVertexEle* w = v->Next(true);
@@ -69,7 +87,7 @@ void CStringLSFrame::ExtractGroundLines() {
         }
         for (int n = 0; n < kStringLSSets; ++n) {
             const StringGroundLineSet& set = m_settings.ground[n];
-            if (set.enabled == 0) {
+            if (!usable[n]) {
                 continue;
             }
             PNT_3D_record from{v->m_x, v->m_y, v->m_z};
@@ -192,9 +210,9 @@ void CStringLSFrame::UpdateCrossSection(double chainage) {
             // The extraction finds the heights of both ends itself.
             for (int n = 0; n < kStringLSSets; ++n) {
                 GroundSectionLine& line = m_groundSectionLines[n];
-                // A set turned off shows no ground here, not the ground of
-                // the last section it was on for.
-                if (m_settings.ground[n].enabled == 0) {
+                // A set turned off, or on a surface not in use, shows no
+                // ground here, not the ground of the last section it was on for.
+                if (m_settings.ground[n].enabled == 0 || !SurfaceReady(m_settings.ground[n].surface)) {
                     m_groundSections[n]->Destroy();
                     line.known = false;
                     continue;

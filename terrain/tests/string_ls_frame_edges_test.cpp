@@ -14,6 +14,7 @@
 
 #include "core/defaults.h"
 #include "core/ui_list.h"
+#include "database/points/surfaces.h"
 #include "database/road/long_section.h"
 #include "database/strings/derived_strings.h"
 #include "database/strings/road_strings.h"
@@ -472,6 +473,51 @@ TEST_F(StringLSEdgesTest, AGroundSetTurnedOffShowsNoGroundInTheNextSection) {
     frame.UpdateCrossSection(30);
     EXPECT_EQ(frame.GroundSection(0)->Count(), 0);
     EXPECT_GT(frame.CrossSection().count, 0);
+}
+
+// A set on a surface that is not valid, or that the user leaves inactive, is
+// told about once when the ground is extracted: not at every pair of
+// vertices, nor at every cursor move over the long section.
+TEST_F(StringLSEdgesTest, AGroundSetOnAnUnusableSurfaceIsToldOnceAndDrawsNothing) {
+    const std::string path = NewTerrainFamily("SU");
+    WriteEdgeFamily(
+        path, {{2020, 1050, 100}, {2030, 1050, 101}, {2040, 1050, 101}, {2050, 1050, 101}, {2060, 1050, 101}},
+        {{"SU", "SU_K", "", 0}, {"SU_K", "", "", 3}});
+    const struct {
+        const char* label;
+        int surface;
+        bool inactive;
+        int answer;  // to the activation question
+        const char* caption;
+        bool ground;
+    } cases[] = {
+        {"no such surface", 0, false, 0, "Error", false},
+        {"inactive, left so", 2, true, IDNO, "Activate", false},
+        {"inactive, activated", 2, true, IDYES, "Activate", true},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.label);
+        uiClearAnswers();
+        if (check.inactive)
+            dbfSetSurfaceStatus(2, 0, 0);
+        if (check.answer != 0)
+            uiQueueAnswer(check.answer);
+        CStringLSFrame frame(m_frame.get(), OpenEdge(path), "SU");
+        frame.Settings().ground[0] = {1, 0, check.surface, 2};
+        frame.ExtractGroundLines();
+        for (double chainage : {5.0, 15.0, 25.0, 35.0})
+            frame.UpdateCrossSection(chainage);
+        int told = 0;
+        for (const ModalRecord& record : uiModalRecords())
+            told += record.kind == "MessageBox" ? 1 : 0;
+        EXPECT_EQ(told, 1);
+        ASSERT_FALSE(uiModalRecords().empty());
+        EXPECT_EQ(uiModalRecords().front().caption, check.caption);
+        const UI_LIST* line = frame.GroundLine(0);
+        EXPECT_EQ(line != nullptr && line->Count() > 0, check.ground);
+        EXPECT_EQ(frame.GroundSection(0)->Count() > 0, check.ground);
+        dbfSetSurfaceStatus(2, 0x03, 0);
+    }
 }
 
 // The editor leaves an owner that was disabled before it disabled, and
