@@ -33,6 +33,9 @@ void FillSegment(UI_LIST& vertices, const CVertexEle& p, const CVertexEle& q, CV
     const int n = static_cast<int>(std::floor(length / divisor));
     if (n >= 1)
         DeleteSegmentLine(p, q, surface);
+    const double farthest =
+        (std::fabs(n * interval - length) <= std::fabs(length) * 1e-12 ? n - 1 : n) * interval;
+    const double scale = stringsEdgeChainageScale(p.m_chainage, q.m_chainage, length, farthest);
     for (int i = 1; i <= n; ++i) {
         const double c = i * interval;
         if (std::fabs(c - length) <= std::fabs(length) * 1e-12)
@@ -41,7 +44,7 @@ void FillSegment(UI_LIST& vertices, const CVertexEle& p, const CVertexEle& q, CV
         v->m_y = p.m_y + c * std::sin(direction);
         v->m_x = p.m_x + c * std::cos(direction);
         v->m_z = p.m_z + c / length * (q.m_z - p.m_z);
-        v->m_chainage = stringsDownToMillimetre(p.m_chainage + c);
+        v->m_chainage = stringsDownToMillimetre(p.m_chainage + c * scale);
         v->m_code = kOrdinaryVertex;
         vertices.Add(before, v);
     }

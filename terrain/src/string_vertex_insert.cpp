@@ -243,7 +243,11 @@ int stringsInsertVertices() {
     const bool hasParent = dbfGetParentHeader(name, &parentHeader, file) != 0;
     if (!hasParent && next != nullptr)
         RemoveBelow(header, file, path, v->m_chainage, next->m_chainage);
-    const double step = std::hypot(n->m_x - v->m_x, n->m_y - v->m_y) / static_cast<double>(points.GetSize() + 1);
+    const double length = std::hypot(n->m_x - v->m_x, n->m_y - v->m_y);
+    const double clicks = static_cast<double>(points.GetSize());
+    const double planStep = length / (clicks + 1);
+    const double step =
+        planStep * stringsEdgeChainageScale(v->m_chainage, n->m_chainage, length, clicks * planStep);
     const double a = v->m_chainage;
     char chain[kStringNameSize + 1] = "";
     std::snprintf(chain, sizeof chain, "%s", name);

@@ -72,6 +72,14 @@ double stringsDownToMillimetre(double metres) {
     return std::floor(metres * 1000 + 1e-5) / 1000;
 }
 
+double stringsEdgeChainageScale(double fromChainage, double toChainage, double planLength, double farthest) {
+    // Chainages are kept to the millimetre.
+    if (toChainage <= fromChainage + 1e-12 || planLength <= 1e-12 ||
+        fromChainage + farthest <= toChainage - 0.001)
+        return 1;
+    return (toChainage - fromChainage) / planLength;
+}
+
 void stringsFreeList(UI_LIST*& owned) {
     if (owned != nullptr)
         owned->Destroy();

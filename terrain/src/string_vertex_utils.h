@@ -29,6 +29,12 @@ double stringsAngleBetween(double a, double b, bool fromAToB);
 // as sums of decimal distances fall that hair short in binary (5 m came out
 // 4.999).
 double stringsDownToMillimetre(double metres);
+// The factor that turns plan distances along an edge into chainage from its
+// start. A moved vertex keeps its chainage, so an edge can be longer in plan
+// than in chainage: what is put on it as far as the farthest distance would
+// then pass the edge's end, and its chainages are given in proportion. A
+// ring's closing edge runs on from its start.
+double stringsEdgeChainageScale(double fromChainage, double toChainage, double planLength, double farthest);
 // Destroys an owned vertex list and clears its owner's pointer.
 void stringsFreeList(UI_LIST*& owned);
 

@@ -181,6 +181,75 @@ TEST_F(StringVertexInsert, AMultipleInsertionDensifiesAChildlessMasterOnly) {
     EXPECT_TRUE(refused);
 }
 
+// A vertex moved keeps its chainage, so an edge's plan length and its
+// chainages part: vertices put on the edge afterwards still lie between its
+// ends, in the order they stand along it.
+TEST_F(StringVertexInsert, AfterAVertexMoveNewVerticesStayBetweenTheEdgesEnds) {
+    const std::string path = SmallFamily("SOLO", {{2280, 1300}, {2280, 1320}, {2280, 1340}}, {100, 100, 100});
+    Typed(At(2280, 1320));
+    Start(stringsVertexMove);
+    ASSERT_TRUE(HookRunning());
+    MoveTo(1320, 2300);
+    Click(1320, 2300);
+    // Both edges are now 28.284 long in plan, 20 in chainage.
+    uiQueueAnswer(IDOK, "type 1652 5");
+    Typed(At(2280, 1300) + At(2300, 1320));
+    Start(stringsMultipleInsert);
+    uiQueueAnswer(IDYES);
+    Typed(At(2300, 1320) + At(2295, 1325) + At(2290, 1330) + At(2285, 1335) + "[#]");
+    Start(stringsVertexInsert);
+
+    // Along the first edge every 5 of plan length, then the three clicks.
+    std::vector<std::pair<double, double>> plan = {{2280, 1300}};
+    for (int k = 1; k <= 5; ++k)
+        plan.push_back({2280 + 5 * k / std::sqrt(2.0), 1300 + 5 * k / std::sqrt(2.0)});
+    plan.insert(plan.end(), {{2300, 1320}, {2295, 1325}, {2290, 1330}, {2285, 1335}, {2280, 1340}});
+    const std::vector<EditVertex> after = ReadStrings(path, {"SOLO"}).at("SOLO");
+    ASSERT_EQ(after.size(), plan.size());
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(after[i].x, plan[i].first, 1e-6);
+        EXPECT_NEAR(after[i].y, plan[i].second, 1e-6);
+        if (i > 0)
+            EXPECT_GT(after[i].chainage, after[i - 1].chainage);
+    }
+    EXPECT_EQ(after[6].chainage, 20);
+    EXPECT_EQ(after.back().chainage, 40);
+}
+
+// Outside its parent's corner the kerb's edge from 114.5 to 119 is 7.5 long
+// in plan: two clicks on it take chainages within its 4.5, not 117 and 119.5,
+// which put the second past the vertex at 119 and lost that vertex.
+TEST_F(StringVertexInsert, OnAChildEdgeLongerThanItsChainagesTheNewVerticesStayBetweenItsEnds) {
+    const EditVertex e = AtChainage(Read(m_open), "OKERB", 114.5);
+    ASSERT_NEAR(e.x, 2087, 1e-6);
+    ASSERT_NEAR(e.y, 1144.5, 1e-6);
+    uiQueueAnswer(IDYES);
+    Typed(At(2087, 1144.5) + At(2087, 1147) + At(2087, 1149.5) + "[#]");
+    Start(stringsVertexInsert);
+    const std::vector<std::pair<double, double>> plan = {
+        {2087, 1144.5}, {2087, 1147}, {2087, 1149.5}, {2087, 1152}};
+    for (const bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "recalculated" : "as written");
+        if (settled)
+            ExpectSettled(m_open, "OPEN");
+        const std::vector<EditVertex>& kerb = Read(m_open).at("OKERB");
+        std::vector<EditVertex> edge;
+        for (const EditVertex& v : kerb)
+            if (v.chainage >= 114.5 - 1e-9 && v.chainage <= 119 + 1e-9)
+                edge.push_back(v);
+        ASSERT_EQ(edge.size(), plan.size());
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(edge[i].x, plan[i].first, 1e-6);
+            EXPECT_NEAR(edge[i].y, plan[i].second, 1e-6);
+        }
+        EXPECT_NEAR(edge[1].chainage, 116, 1e-9);
+        EXPECT_NEAR(edge[2].chainage, 117.5, 1e-9);
+        EXPECT_EQ(kerb.size(), 11u);
+    }
+}
+
 }  // namespace
 
 namespace {
