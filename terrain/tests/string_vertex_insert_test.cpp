@@ -233,7 +233,7 @@ TEST_F(StringVertexInsert, OnAChildEdgeLongerThanItsChainagesTheNewVerticesStayB
         SCOPED_TRACE(settled ? "recalculated" : "as written");
         if (settled)
             ExpectSettled(m_open, "OPEN");
-        const std::vector<EditVertex>& kerb = Read(m_open).at("OKERB");
+        const std::vector<EditVertex> kerb = Read(m_open).at("OKERB");
         std::vector<EditVertex> edge;
         for (const EditVertex& v : kerb)
             if (v.chainage >= 114.5 - 1e-9 && v.chainage <= 119 + 1e-9)
