@@ -315,6 +315,10 @@ BOOL CStringLSBar::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (code == BN_CLICKED && m_frame != nullptr) {
         switch (id) {
             case kUpdateDisplay:
+                // A click let through while the ground is being extracted is
+                // dropped: run inside that extraction it would free its lines.
+                if (m_frame->IsExtracting())
+                    return TRUE;
                 StoreSettings();
                 m_frame->ExtractGroundLines();
                 m_frame->Redraw();

@@ -746,4 +746,54 @@ TEST_F(StringLSBarsTest, UpdateDisplayIsNotRunAgainInsideAnExtraction) {
     frame.RunModal();
 }
 
+// Clicks Update Display when a posted message reaches it while the editor
+// extracts its ground, as a user clicking again during a long extraction.
+class LSBarsClickDuringExtraction : public CWnd {
+public:
+    explicit LSBarsClickDuringExtraction(CStringLSFrame& frame) : m_frame(frame) {
+        Create(nullptr, "clicker", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
+    }
+    ~LSBarsClickDuringExtraction() override { DestroyWindow(); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_USER + 1 && m_frame.IsExtracting()) {
+            clicked = true;
+            CWnd* button = m_frame.StringBar()->GetDlgItem(CStringLSBar::kUpdateDisplay);
+            CRect box;
+            button->GetClientRect(&box);
+            uiClick(button, box.CenterPoint());
+            stillExtracting = m_frame.IsExtracting();
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    bool clicked = false;
+    bool stillExtracting = false;
+
+private:
+    CStringLSFrame& m_frame;
+};
+
+// Update Display clicked again while the ground is being extracted is not
+// run inside that extraction, which would have its ground lines and its
+// status text freed under it and end marked as done.
+TEST_F(StringLSBarsTest, UpdateDisplayClickedDuringAnExtractionIsNotRunInsideIt) {
+    StoreGround(0, 1, 1, 5, 0);
+    StoreGround(1, 1, 2, 6, 0);
+    CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
+    uiQueueModalAction([&](CWnd*) {
+        LSBarsClickDuringExtraction again(frame);
+        again.PostMessage(WM_USER + 1, 0, 0);
+        Click(*frame.StringBar(), CStringLSBar::kUpdateDisplay);
+        ASSERT_TRUE(again.clicked) << "the second click came after the extraction";
+        EXPECT_TRUE(again.stillExtracting);
+        EXPECT_FALSE(frame.IsExtracting());
+        for (int n = 0; n < 2; ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_NE(frame.GroundLine(n), nullptr);
+            EXPECT_GE(frame.GroundLine(n)->Count(), 3);
+        }
+    });
+    frame.RunModal();
+}
+
 }  // namespace
