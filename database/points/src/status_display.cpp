@@ -29,9 +29,18 @@ void Push(const char* text) {
         gTexts.emplace_back(std::string(text).substr(0, kLongestText));
 }
 
+std::string Top() {
+    return gTexts.empty() ? std::string() : gTexts.back();
+}
+
 void Show(CCadWindow& cad) {
+    // The help line runs the waiting messages before it paints, and one of
+    // them may change the texts: it is given a copy, then what is on top now.
+    const std::string text = Top();
+    cad.gsSetHelpText(text.c_str());
+    if (const std::string now = Top(); now != text)
+        cad.gsSetHelpText(now.c_str());
     const bool shown = !gTexts.empty();
-    cad.gsSetHelpText(shown ? gTexts.back().c_str() : "");
     cad.gsSetHoldStdPrompt(shown);
     if (gLongOperation != gWaitCursorShown) {
         cad.gsCursorWait(gLongOperation);

@@ -73,6 +73,35 @@ TEST_F(StatusDisplay, TextsTakenDownRunTheWaitingMessagesWhenThePacingAllows) {
     EXPECT_EQ(window.Dispatched(), 4) << "once the pacing allows, taking down runs them";
 }
 
+// Puts up a text of its own when a posted message reaches it, as a command
+// run from the messages that a status change lets through.
+class StatusNestedWindow : public CWnd {
+public:
+    StatusNestedWindow() { Create(nullptr, "Status nested", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0); }
+    ~StatusNestedWindow() override { DestroyWindow(); }
+    void Post() { PostMessage(kPutUp, 0, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kPutUp)
+            dbfDispStatus("Extracting the ground of the inner run", 4);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    static constexpr UINT kPutUp = WM_USER + 94;
+};
+
+// The help line runs the waiting messages before it paints the text it was
+// given; one that puts up a text of its own freed that text under it. The
+// line now ends showing what is on top.
+TEST_F(StatusDisplay, ATextPutUpWhileTheLineRunsTheWaitingMessagesIsWhatItShows) {
+    StatusNestedWindow window;
+    gStatusTestTick = cadSystemTickCount() + 100000;
+    cadTickSource = &StatusTestTick;
+    window.Post();
+    dbfDispStatus("Displaying the outer run's long section", 4);
+    EXPECT_EQ(HelpLine(), "Extracting the ground of the inner run");
+}
+
 TEST_F(StatusDisplay, ShowsTheTopOfAStackOfFiveTexts) {
     const char* texts[] = {"one", "two", "three", "four", "five", "six"};
     for (const char* text : texts)
