@@ -148,7 +148,9 @@ bool CloseRoute(UI_LIST& vertices, bool closed, FILE* file) {
     UI_ELEMENT* first = vertices.First();
     UI_ELEMENT* last = vertices.Last();
     if (first != nullptr && last != first && stringsSamePoint(PlanOf(first), PlanOf(last))) {
-        delete vertices.Subtract(last);
+        // Subtract answers the element after it, not the element.
+        vertices.Subtract(last);
+        delete last;
         closed = true;
     }
     if (closed)

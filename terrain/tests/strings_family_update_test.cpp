@@ -168,8 +168,11 @@ TEST_F(StringsFamilyUpdate, AStringGrownPastItsBlocksAndCutBackReadsBackWhole) {
         return true;
     };
     const auto cut = [](const STR_HEADER&, UI_LIST& vertices) {
-        while (vertices.Count() > 3)
-            delete vertices.Subtract(vertices.Last());
+        while (vertices.Count() > 3) {
+            UI_ELEMENT* last = vertices.Last();
+            vertices.Subtract(last);
+            delete last;
+        }
         return true;
     };
     ASSERT_TRUE(stringsUpdateString(m_path.c_str(), "CHG_ROAD", UnopenedFamily::Quiet, grow));
