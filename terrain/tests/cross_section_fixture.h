@@ -36,6 +36,12 @@ protected:
         return 120 - (y < 1200 ? 0.2 * (1200 - y) : 0.1 * (y - 1200)) + 0.01 * (x - 2000);
     }
 
+    // The name filter switch outlives a run as the library keeps it: each
+    // test starts with it off, as the library does.
+    void SetUp() override {
+        PolygonCommandTest::SetUp();
+        terrainFamilies().crossSectionSettings.applyNameFilter = 0;
+    }
     void TearDown() override {
         uiQueueAnswer(IDNO);
         dbfRoadInit(0, 1);
