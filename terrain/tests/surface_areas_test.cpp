@@ -9,13 +9,13 @@
 
 #include "asked_tool_tip.h"
 #include "core/defaults.h"
-#include "escape_when.h"
 #include "database/points/surfaces.h"
+#include "escape_when.h"
 #include "message_boxes.h"
-#include "surface_model_fixture.h"
-#include "terrain/surface_areas.h"
 #include "platform/ui/paint_dc.h"
+#include "surface_model_fixture.h"
 #include "surface_pass.h"
+#include "terrain/surface_areas.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 #include "volume_detail_dlg.h"
@@ -26,7 +26,8 @@ namespace {
 // different tilts.
 SurfaceModel Pyramid() {
     SurfaceModel m;
-    m.points = {{1100, 2050, 100}, {1200, 2050, 100}, {1200, 2150, 100}, {1100, 2150, 100}, {1130, 2110, 130}};
+    m.points = {
+        {1100, 2050, 100}, {1200, 2050, 100}, {1200, 2150, 100}, {1100, 2150, 100}, {1130, 2110, 130}};
     m.triangles = {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}};
     return m;
 }
@@ -68,7 +69,8 @@ TEST_F(SurfaceAreas, APyramidsAreasAndVolumeAreNumpys) {
     EXPECT_NEAR(ref.plan, 10000, 1e-6);
     char line[128];
     std::snprintf(line, sizeof line, "  %s - Plan Area = %.3lf m2", dbfSurfaceName(1), ref.plan);
-    EXPECT_EQ(ReportLines(), (std::vector<std::string>{"  Calculate Plan Area", "  ===================", line, ""}));
+    EXPECT_EQ(ReportLines(),
+              (std::vector<std::string>{"  Calculate Plan Area", "  ===================", line, ""}));
     std::snprintf(line, sizeof line, "Plan Area = %.3lf m2", ref.plan);
     EXPECT_EQ(InfoText(), line);
 
@@ -76,7 +78,8 @@ TEST_F(SurfaceAreas, APyramidsAreasAndVolumeAreNumpys) {
     EXPECT_NEAR(terrainFamilies().surface.area, ref.sloped, 1e-6);
     EXPECT_GT(ref.sloped, ref.plan + 100);
     std::snprintf(line, sizeof line, "  %s - Sloped Area = %.3lf m2", dbfSurfaceName(1), ref.sloped);
-    EXPECT_EQ(ReportLines(), (std::vector<std::string>{"  Calculate Sloped Area", "  ===================", line, ""}));
+    EXPECT_EQ(ReportLines(),
+              (std::vector<std::string>{"  Calculate Sloped Area", "  ===================", line, ""}));
 
     RunWithSurface(terrainLayerVolume, {{IDOK, ""}});
     EXPECT_EQ(DatumElevation(), 99);
@@ -84,8 +87,9 @@ TEST_F(SurfaceAreas, APyramidsAreasAndVolumeAreNumpys) {
     // The base prism 1 deep, and the pyramid a third of base times height.
     EXPECT_NEAR(ref.volume, 10000 + 10000 * 30 / 3.0, 1e-6);
     std::snprintf(line, sizeof line, "  Datum Volume    = %.3lf m3", ref.volume);
-    EXPECT_EQ(ReportLines(), (std::vector<std::string>{"  Calculate Surface Volume", "  ========================",
-                                                       "  Datum Elevation = 99.000", line, ""}));
+    EXPECT_EQ(ReportLines(), (std::vector<std::string>{
+                                 "  Calculate Surface Volume",
+                                 "  ========================", "  Datum Elevation = 99.000", line, ""}));
     std::snprintf(line, sizeof line, "Datum Elevation = 99.000\nDatum Volume    = %.3lf m3", ref.volume);
     EXPECT_EQ(InfoText(), line);
 }
@@ -93,7 +97,8 @@ TEST_F(SurfaceAreas, APyramidsAreasAndVolumeAreNumpys) {
 TEST_F(SurfaceAreas, EachTriangleIsPaintedInTheDefaultPen) {
     AddModel(Pyramid());
     // Inside each face, clear of its sides.
-    const std::vector<std::pair<double, double>> inside = {{1140, 2065}, {1180, 2100}, {1140, 2135}, {1110, 2100}};
+    const std::vector<std::pair<double, double>> inside = {
+        {1140, 2065}, {1180, 2100}, {1140, 2135}, {1110, 2100}};
     const COLORREF before = PixelAt(1140, 2065);
     RunWithSurface(terrainLayerPlanArea);
     const COLORREF pen = m_cad->gsGetPenColor(terrainState().defaultPen);
@@ -120,11 +125,35 @@ TEST_F(SurfaceAreas, ASquareOfFourLinesWithoutADiagonalCountsOnce) {
     EXPECT_NEAR(terrainFamilies().surface.volume, ref.volume, 1e-6);
 }
 
+// An L-shaped polygon of eight lines, concave at its inner corner and with a
+// vertex in the middle of two sides, beside a square cut by its diagonal:
+// the whole tilted plane counts once.
+TEST_F(SurfaceAreas, AConcavePolygonCountsAsTheGroundItCovers) {
+    SurfaceModel drawn;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            drawn.points.push_back({1100.0 + 10 * i, 2050.0 + 10 * j, 100 + 0.3 * 10 * i - 0.2 * 10 * j});
+    SurfaceModel whole = drawn;
+    drawn.triangles = {{4, 5, 8}, {4, 8, 7}};
+    drawn.extraLines = {{0, 1}, {1, 2}, {2, 5}, {7, 6}, {6, 3}, {3, 0}};
+    AddModel(drawn);
+    whole.triangles = {{0, 1, 4}, {0, 4, 3}, {1, 2, 5}, {1, 5, 4},
+                       {3, 4, 7}, {3, 7, 6}, {4, 5, 8}, {4, 8, 7}};
+    const SurfaceSums ref = Reference(whole, 95);
+    RunWithSurface(terrainLayerPlanArea);
+    EXPECT_NEAR(terrainFamilies().surface.area, 400, 1e-6);
+    RunWithSurface(terrainLayerSlopedArea);
+    EXPECT_NEAR(terrainFamilies().surface.area, ref.sloped, 1e-6);
+    RunWithSurface(terrainLayerVolume, {{IDOK, ""}});
+    EXPECT_NEAR(terrainFamilies().surface.volume, ref.volume, 1e-6);
+}
+
 // Only the triangles reached from the points in view count: the left of the
 // model alone once the view is narrowed to it.
 TEST_F(SurfaceAreas, ZoomingChangesTheResult) {
-    const SurfaceModel model =
-        Grid(6, 9, 1020, 2020, 30, [](double y, double x) { return 100 + 0.05 * y + 0.002 * (x - 2000) * (x - 2000); });
+    const SurfaceModel model = Grid(6, 9, 1020, 2020, 30, [](double y, double x) {
+        return 100 + 0.05 * y + 0.002 * (x - 2000) * (x - 2000);
+    });
     AddModel(model);
     const SurfaceSums whole = Reference(model, 0);
     RunWithSurface(terrainLayerPlanArea);
@@ -178,7 +207,8 @@ TEST_F(SurfaceAreas, TheLowestPointProposesTheDatumAndTheDialogTakesOnlyLower) {
 }
 
 TEST_F(SurfaceAreas, WithoutAPerimeterNothingIsReported) {
-    const unsigned a = Point("A", 1100, 2050, 100), b = Point("B", 1200, 2050, 100), c = Point("C", 1200, 2150, 100);
+    const unsigned a = Point("A", 1100, 2050, 100), b = Point("B", 1200, 2050, 100),
+                   c = Point("C", 1200, 2150, 100);
     Line(a, b);
     Line(b, c);
     RunWithSurface(terrainLayerPlanArea);
@@ -302,7 +332,8 @@ TEST_F(SurfaceAreas, TheDatumDialogOpensAtTheProposalAndRefusesAHigherDatum) {
         uiQueueAnswer(IDCANCEL);
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
         EXPECT_EQ(dialog.shown, std::vector<std::string>{"101.000"});
-        EXPECT_EQ(dialog.tip, "Datum above which volumes should be calculated. Maximum being lowest point on surface");
+        EXPECT_EQ(dialog.tip,
+                  "Datum above which volumes should be calculated. Maximum being lowest point on surface");
     }
     const struct {
         const char* typed;
