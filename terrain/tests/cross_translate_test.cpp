@@ -521,6 +521,32 @@ TEST_F(CrossTranslate, ASkewedChainageTurnsItsPointsAboutTheCentreLine) {
         EXPECT_EQ(points.count(TrAt(kTrY + p.offset * kSin120, kTrX + 20 - p.offset * 0.5)), 1u) << p.offset;
 }
 
+// Sections cut from a tilted plane along a road heading south-west, one of
+// them skewed, and carried back into points: every point lands on the plane
+// where it came from, so both ways turn the section line alike.
+TEST_F(CrossTranslate, SectionsCutFromTheGroundComeBackOntoIt) {
+    MakeGround(Plane);
+    std::vector<tRoadChainage> road = StraightRoad(2200, 1300, -15, -20, 9, 25);
+    road[4].skew = 30;
+    Road(road);
+    Stored(0, 200);
+    uiClearAnswers();
+    ASSERT_EQ(terrainCrossExtract(), 1);
+    ASSERT_EQ(Saved().size(), 9u);
+    TrKeys("-100,100,-99,99,0,0", ",");
+    coreSetJobDefaultInt("Vazuv", "BaseSurf", kLayer);
+    TrRun("press 1008");
+    int carried = 0;
+    for (const auto& [at, point] : TrPoints()) {
+        if (point.first.rfind("G1_", 0) == 0)
+            continue;
+        ++carried;
+        const double y = std::stod(at.substr(0, at.find(','))), x = std::stod(at.substr(at.find(',') + 1));
+        EXPECT_NEAR(point.second, Plane(y, x), 0.002) << point.first << " at " << at;
+    }
+    EXPECT_GE(carried, 9 * 3);
+}
+
 }  // namespace
 
 namespace {
@@ -532,8 +558,9 @@ namespace {
 class CrossTranslateCut : public CrossTranslate {
 protected:
     void CutCase(bool contours) {
-        coreSetJobDefault("Terrain", "DisplayControl",
-                          contours ? "1,1,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0" : "1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0");
+        coreSetJobDefault(
+            "Terrain", "DisplayControl",
+            contours ? "1,1,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0" : "1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0");
         dbfGetDisplaySettings();
         ASSERT_EQ(dbfIsShowContour(), contours ? 1 : 0);
         auto at = [](double chainage, double across) { return std::pair{kTrY + across, kTrX + chainage}; };
@@ -548,7 +575,8 @@ protected:
             {"owned beyond the reach, its near end beyond it too", at(30, 200), at(30, -60), true},
         };
         for (int k = 0; k < 8; ++k)
-            existing.push_back({"a rung of the ladder", at(110 + 10.0 * k, -5), at(110 + 10.0 * k, 5), false});
+            existing.push_back(
+                {"a rung of the ladder", at(110 + 10.0 * k, -5), at(110 + 10.0 * k, 5), false});
         std::map<TrLine, bool> expected;
         int n = 0;
         for (const Existing& e : existing) {
@@ -556,7 +584,8 @@ protected:
             const unsigned b = Point("E" + std::to_string(++n), e.other.first, e.other.second, 50 - n);
             Line(a, b);
             if (e.kept)
-                expected[TrJoin(TrAt(e.owner.first, e.owner.second), TrAt(e.other.first, e.other.second))] = false;
+                expected[TrJoin(TrAt(e.owner.first, e.owner.second), TrAt(e.other.first, e.other.second))] =
+                    false;
         }
         TrRoad({{{0, 60}}, {{0, 61}}}, 200);
         TrKeys("-20,20,-99,99,1,0", ",");
@@ -582,11 +611,8 @@ TEST_F(CrossTranslate, OnlyTheChainagesOfTheRangeAreTranslated) {
         const char* range;
         std::vector<double> taken;
     } cases[] = {
-        {"10.000,40.000", {20, 40}},
-        {"0.000,0.000", {0}},
-        {"60.000,60.000", {60}},
-        {"60.001,500.000", {}},
-        {"-50.000,19.999", {0}},
+        {"10.000,40.000", {20, 40}}, {"0.000,0.000", {0}},    {"60.000,60.000", {60}},
+        {"60.001,500.000", {}},      {"-50.000,19.999", {0}},
     };
     unsigned short surface = 3;
     for (const auto& c : cases) {
