@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The line of sight from an eye clicked near the example site's low
+# south-east corner, from a user's menu item under Terrain, Model: the eye
+# takes the height of the spot height beside it plus 1.5 m, its details are
+# answered OK and the rays every 3 degrees go out 1000 m. The listed points
+# are those of the rays worked out again here across the site's 32 triangles:
+# where the ground first rises to the eye's height, else at the last line the
+# ray crosses, at that line's height, none for a ray crossing two lines or
+# fewer; and they are drawn as a ring in the result surface's pen.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Line of S\&ight", {TERRAINLINEOFSIGHT;} {Where the ground rises to the eye;}/' \
+  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
+grep -q TERRAINLINEOFSIGHT "$user_folder/TERRAIN.MEN" || fail "no line of sight item added to the terrain menu"
+listing="$work/sight.txt"
+printf '[Output]\nWarn=1\nScreen=1\nFile=1\nAppend=1\nFilePath=%s\n' "$listing" >>"$user_folder/Tevan6.INI"
+start_program
+find_example_project
+# Nothing of the site shown but its drawing, so that only the ring changes;
+# the result on surface 4, which the example does not use.
+set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+set_project_setting "$project" LineOfSight ToSurf 4
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+sleep 1
+open_project "$project"
+terrain_mode
+maximise_drawing_window
+shot before_sight
+view_from_site_boundary before_sight
+
+keys "$frame" alt+t m i
+wait_prompt eye_prompt || fail "Terrain, Model, Line of Sight asks for no eye"
+click_drawing 5036 4964
+details=$(wait_window "^Line of Sight Details$" 10) || fail "the eye's click shows no details"
+shot details
+keys "$details" Return
+# An inactive result surface is offered for use: Yes.
+if question=$(wait_window "^(Question|Warning|Information)$" 3); then
+  shot surface_question
+  keys "$question" y
+fi
+wait_window_gone "^Line of Sight Details$" 10 || fail "OK leaves the details open"
+manager=$(wait_window "^Print Manager$" 10) || fail "no report destinations asked for"
+keys "$manager" Return
+wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+sleep 3
+shot ring
+quit_program_answering "^Save$" n "no question whether to keep the points added"
+[[ -s "$listing" ]] || fail "no list file written"
+
+"$python" - "$listing" <<'PY' || fail "the line of sight is not the site's: $(cat "$listing")"
+import math, sys
+lines = open(sys.argv[1]).read().splitlines()
+# The example's ground (app/example_project/example_site.h) at its spot
+# heights 20 m apart, each square cut south-west to north-east; easting e,
+# northing n.
+def height(e, n):
+    de, dn = e - 4985, n - 5010
+    return 102.5 - 0.025 * (e - 5000) + 0.0125 * (n - 5000) + 1.2 * math.exp(-(de * de + dn * dn) / 800)
+spot = {(c, r): (4960 + 20 * c, 4960 + 20 * r, round(height(4960 + 20 * c, 4960 + 20 * r) * 1000) / 1000)
+        for r in range(5) for c in range(5)}
+sides = set()
+for r in range(4):
+    for c in range(4):
+        sw, se, nw, ne = (c, r), (c + 1, r), (c, r + 1), (c + 1, r + 1)
+        for a, b in ((sw, se), (se, ne), (sw, ne), (ne, nw), (nw, sw)):
+            sides.add((min(a, b), max(a, b)))
+track = spot[4, 0][2] + 1.5  # the spot height nearest the click, plus 1.5
+# The listed points: elevation, name (the empty result name) and the
+# survey's y and x, that is easting and northing.
+points = []
+for line in lines[3:]:
+    fields = line.split()
+    if len(fields) == 3:
+        points.append(tuple(float(v) for v in fields))
+assert 20 <= len(points) <= 120, "%d points listed" % len(points)
+# The eye: the first ray runs north, so its easting is the first point's;
+# its northing is where every point's bearing is a whole number of steps.
+eye_e = points[0][1]
+def misfit(eye_n):
+    total = 0.0
+    for _, e, n in points:
+        steps = math.degrees(math.atan2(e - eye_e, n - eye_n)) % 360 / 3
+        total += (steps - round(steps)) ** 2 * math.hypot(e - eye_e, n - eye_n)
+    return total
+eye_n = min((4963.5 + k * 1e-4 for k in range(10001)), key=misfit)
+def tol(v):
+    return abs(v) * 1e-12 + 1e-12
+def profile(a):
+    de, dn = math.sin(a), math.cos(a)
+    found = []
+    for p, q in sides:
+        pe, pn, pz = spot[p]
+        qe, qn, qz = spot[q]
+        ue, un = qe - pe, qn - pn
+        det = de * (-un) - dn * (-ue)
+        if abs(det) < 1e-12:
+            continue
+        re, rn = pe - eye_e, pn - eye_n
+        t = (re * (-un) - rn * (-ue)) / det
+        s = (de * rn - dn * re) / det
+        if -1e-9 <= s <= 1 + 1e-9 and 0 <= t <= 1000:
+            found.append((t, pz + s * (qz - pz)))
+    return sorted(found)
+want = []
+for k in range(120):
+    a = math.radians(3 * k)
+    prof = profile(a)
+    if len(prof) <= 2:
+        continue
+    chainage, z = prof[-1]
+    for (t0, z0), (t1, z1) in zip(prof, prof[1:]):
+        if z1 >= track - tol(track):
+            chainage, z = t0 + (track - z0) * (t1 - t0) / (z1 - z0), track
+            break
+    want.append((z, eye_e + chainage * math.sin(a), eye_n + chainage * math.cos(a)))
+assert len(want) == len(points), "%d points listed, %d rays reach the ground" % (len(points), len(want))
+at_eye = 0
+for got, (z, e, n) in zip(points, want):
+    assert abs(got[0] - z) < 0.002 and math.hypot(got[1] - e, got[2] - n) < 0.005, (got, (z, e, n))
+    at_eye += abs(z - track) < 0.0005
+assert at_eye > 0, "no ray rose to the eye's height"
+print("eye %.3f,%.3f at %.3f: %d points as the ground gives them, %d at the eye's height" %
+      (eye_e, eye_n, track, len(points), at_eye))
+PY
+# The ring in the pen of surface 4 round the eye.
+ring=$(differing_pixels before_sight ring 0 0 1600 1000)
+(( ring > 500 )) || fail "the ring does not show: $ring pixels changed"
+echo "the line of sight lies on the ground"
