@@ -538,9 +538,13 @@ int terrainGradePointOnEdge(const IsogradePoint& a, const IsogradePoint& b, cons
     const auto onEdge = [&](double t) { return t >= -1e-12 && AtMost(t, length); };
     const auto rightSense = [&](double t) { return Sign(a.z + s * t - p.z) == Sign(grade); };
     double t = 0;
-    if (onEdge(t1) && onEdge(t2))
-        t = rightSense(t1) ? t1 : rightSense(t2) ? t2 : 0;
-    else if (onEdge(t1))
+    if (onEdge(t1) && onEdge(t2)) {
+        // Neither root of the sense asked for: no point at the grade here
+        // (the edge's start would be one at another grade).
+        if (!rightSense(t1) && !rightSense(t2))
+            return 0;
+        t = rightSense(t1) ? t1 : t2;
+    } else if (onEdge(t1))
         t = t1;
     else if (onEdge(t2))
         t = t2;

@@ -173,6 +173,15 @@ TEST(IsogradeGeometry, AnglesBetweenDirectionsAreTheSmallerTurn) {
         EXPECT_NEAR(terrainAngleDifference(c.a, c.b), c.turn, 1e-12) << c.a << " " << c.b;
 }
 
+// A current point at an end of the edge, the grade falling: both roots are
+// the point itself, of no sense, and the edge holds no point at the grade
+// (its other end lies 1 m lower 14 m off, at -7 %).
+TEST(IsogradeGeometry, AnEdgeFromTheCurrentPointAtAnotherGradeHoldsNoPoint) {
+    const IsogradePoint a{1190, 2140, 99}, b{1200, 2150, 100};
+    IsogradePoint found{};
+    EXPECT_EQ(terrainGradePointOnEdge(a, b, b, -0.02, found), 0) << found.y << "," << found.x;
+}
+
 // The point at the grade on an edge, against a bisection of the rise along
 // the edge less the grade times the distance from the current point.
 TEST(IsogradeGeometry, ThePointOnAnEdgeRisesFromTheCurrentPointAtTheGrade) {
