@@ -448,9 +448,64 @@ void FaceTheWayOut(const IsogradePoint& start, unsigned& first, unsigned& second
 
 }  // namespace
 
+namespace {
+
+// The point of the model the start lies on; 0 when it lies on none.
+unsigned ModelPointAt(const IsogradePoint& start, unsigned short surface) {
+    const double near = 1e-9 * (1 + std::fabs(start.y) + std::fabs(start.x));
+    RRect square{start.y + near, start.y - near, start.x - near, start.x + near};
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, &square); ref != 0; ref = dbfNextCoord(rec, ref))
+        if (dbfCheckSurface(rec.surface, surface) && std::fabs(rec.y - start.y) <= near &&
+            std::fabs(rec.x - start.x) <= near)
+            return ref;
+    return 0;
+}
+
+// A start on a point of the model lies on every polygon round that point,
+// as a start inside a polygon lies on that one: the edge is the line from
+// the point whose polygon holds the way on nearest the starting direction.
+bool StartEdgeRoundPoint(const IsogradePoint& start, unsigned point, unsigned& first, unsigned& second) {
+    SURVCOORD rec{};
+    if (!dbfGrabCoord(rec, point))
+        return false;
+    const double wanted = State().direction;
+    double best = kTwoPi;
+    bool found = false;
+    CArray<unsigned> polygon;
+    const auto tryLine = [&](unsigned other) {
+        unsigned status = kPolyDeadEnd;
+        if (other == 0)
+            return;
+        dbfFindPoly(point, other, polygon, status, 0, 0);
+        double direction = wanted;
+        IsogradePoint next;
+        int edge = 0;
+        if (status != kPolyClosed || terrainIsogradeNextPoint(polygon, start, direction, next, edge) == 0)
+            return;
+        const double turn = terrainAngleDifference(direction, wanted);
+        if (turn < best) {
+            best = turn;
+            first = point;
+            second = other;
+            found = true;
+        }
+    };
+    for (unsigned other : rec.lines)
+        tryLine(other);
+    for (unsigned other : rec.shadows)
+        tryLine(other);
+    return found;
+}
+
+}  // namespace
+
 void terrainIsogradeStartEdge(const IsogradePoint& start, unsigned& first, unsigned& second) {
     first = second = 0;
     const unsigned short surface = Settings().extractionSurface;
+    if (const unsigned point = ModelPointAt(start, surface);
+        point != 0 && StartEdgeRoundPoint(start, point, first, second))
+        return;
     RRect square{start.y + kEdgeSearch, start.y - kEdgeSearch, start.x - kEdgeSearch, start.x + kEdgeSearch};
     double best = 0;
     ForEachLine(
@@ -489,7 +544,9 @@ int terrainIsogradeNextPoint(const CArray<unsigned>& polygon, const IsogradePoin
             continue;
         double distance = 0, heading = 0;
         coreSurvJoin(current.y, current.x, candidate.y, candidate.x, distance, heading);
-        if (distance <= 1e-12)
+        // The current point itself, as far as its coordinates' rounding
+        // tells, is no step.
+        if (distance <= 1e-9 * (1 + std::fabs(current.y) + std::fabs(current.x)))
             continue;
         const double turn = terrainAngleDifference(heading, direction);
         if (turn < best) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -251,6 +252,50 @@ TEST_F(IsogradeWideFenceTest, ANilGradeFollowsTheContour) {
         ASSERT_TRUE(Named(name, rec, &ref));
         rec.surface = 3;
         dbfStoreCoord(rec, ref, 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A start on a point of the model (as where the start surface is the
+// model's own) lies on all six polygons round it: the line takes the way on
+// nearest the starting direction among them, as from inside one polygon,
+// also when pointed along one of the point's lines.
+TEST_F(IsogradeWideFenceTest, AStartOnAPointOfTheModelLeavesTheWayItIsPointed) {
+    RisingPlane();
+    Point("ONPOINT", 1200, 2150, PlaneAt(2150), 2);
+    const struct {
+        const char* grade;
+        double towardY, towardX;
+    } cases[] = {{"2", 1250, 2150},  {"2", 1150, 2150}, {"-2", 1250, 2150}, {"-2", 1150, 2150},
+                 {"5", 1230, 2180},  {"2", 1180, 2170}, {"2", 1220, 2170},  {"-2", 1180, 2130},
+                 {"-2", 1220, 2130}, {"-5", 1190, 2120}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grade) + " towards " + std::to_string(c.towardY) + "," +
+                     std::to_string(c.towardX));
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, std::string("type 1004 ") + c.grade);
+        uiQueueAnswer(IDOK);  // the Print Manager
+        Start(terrainIsogradeLine);
+        Typed(1200, 2150);
+        ASSERT_EQ(Prompt(), "Isograde: Indicate starting direction");
+        Typed(c.towardY, c.towardX);
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox" && record.text.find("HATCH.PAT") == std::string::npos)
+                ADD_FAILURE() << record.text;
+        const std::vector<SURVCOORD> points = NewGradePoints();
+        EXPECT_GE(points.size(), 3u);
+        // On the plane a straight line at cos b = grade / slope from x, on
+        // the side of the starting direction.
+        const double turn = std::acos(std::atof(c.grade) / 100 / 0.1);
+        const double bearing = std::atan2(c.towardY - 1200, c.towardX - 2150) < 0 ? -turn : turn;
+        for (const SURVCOORD& p : points) {
+            EXPECT_NEAR(std::atan2(p.y - 1200, p.x - 2150), bearing, 1e-7) << p.y << " " << p.x;
+            EXPECT_NEAR(p.z, PlaneAt(p.x), 1e-6) << p.y << " " << p.x;
+        }
+        m_cad->EndFunc();
     }
 }
 
