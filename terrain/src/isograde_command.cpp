@@ -540,21 +540,25 @@ int terrainIsogradeNextPoint(const CArray<unsigned>& polygon, const IsogradePoin
         if (terrainIsLineCrossed(polygon[i - 1], polygon[i]) || !Grab(polygon[i - 1], a) ||
             !Grab(polygon[i], b))
             continue;
-        if (terrainGradePointOnEdge(a, b, current, grade, candidate) == 0)
-            continue;
-        double distance = 0, heading = 0;
-        coreSurvJoin(current.y, current.x, candidate.y, candidate.x, distance, heading);
-        // The current point itself, as far as its coordinates' rounding
-        // tells, is no step.
-        if (distance <= 1e-9 * (1 + std::fabs(current.y) + std::fabs(current.x)))
-            continue;
-        const double turn = terrainAngleDifference(heading, direction);
-        if (turn < best) {
-            best = turn;
-            bestDirection = heading;
-            next = candidate;
-            edge = static_cast<int>(i);
-            found = true;
+        // An edge may hold two points at the grade; taken from its other end
+        // the edge offers the second one first.
+        for (const auto& [from, to] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+            if (terrainGradePointOnEdge(*from, *to, current, grade, candidate) == 0)
+                continue;
+            double distance = 0, heading = 0;
+            coreSurvJoin(current.y, current.x, candidate.y, candidate.x, distance, heading);
+            // The current point itself, as far as its coordinates' rounding
+            // tells, is no step.
+            if (distance <= 1e-9 * (1 + std::fabs(current.y) + std::fabs(current.x)))
+                continue;
+            const double turn = terrainAngleDifference(heading, direction);
+            if (turn < best) {
+                best = turn;
+                bestDirection = heading;
+                next = candidate;
+                edge = static_cast<int>(i);
+                found = true;
+            }
         }
     }
     if (found)

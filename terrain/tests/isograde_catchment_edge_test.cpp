@@ -269,9 +269,9 @@ TEST_F(IsogradeWideFenceTest, AStartOnAPointOfTheModelLeavesTheWayItIsPointed) {
     const struct {
         const char* grade;
         double towardY, towardX;
-    } cases[] = {{"2", 1250, 2150},  {"2", 1150, 2150}, {"-2", 1250, 2150}, {"-2", 1150, 2150},
-                 {"5", 1230, 2180},  {"2", 1180, 2170}, {"2", 1220, 2170},  {"-2", 1180, 2130},
-                 {"-2", 1220, 2130}, {"-5", 1190, 2120}};
+    } cases[] = {{"2", 1250, 2150},  {"2", 1150, 2150},  {"-2", 1250, 2150}, {"-2", 1150, 2150},
+                 {"5", 1230, 2180},  {"2", 1180, 2170},  {"2", 1220, 2170},  {"-2", 1180, 2130},
+                 {"-2", 1220, 2130}, {"-5", 1190, 2120}, {"8", 1190, 2160}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.grade) + " towards " + std::to_string(c.towardY) + "," +
                      std::to_string(c.towardX));
