@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# A grade line of 1 % up the example site, from a user's menu item under
+# Terrain, Model: its details answered OK (the ground surface both for the
+# start point and the line), the spot height in the site's middle snapped on
+# and the starting direction clicked to the north-west. The points listed
+# lie on lines of the site's 32 triangles (worked out again here), each 1 %
+# above the one before it along the ground, the first one step from the
+# start; the last on the site's edge. They are drawn in the surface's pen.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "\&Isograde Line", {TERRAINISOGRADE;} {Track a line at a grade;}/' \
+  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
+grep -q TERRAINISOGRADE "$user_folder/TERRAIN.MEN" || fail "no isograde item added to the terrain menu"
+listing="$work/isograde.txt"
+printf '[Output]\nWarn=1\nScreen=1\nFile=1\nAppend=1\nFilePath=%s\n' "$listing" >>"$user_folder/Tevan6.INI"
+start_program
+find_example_project
+set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+set_project_setting "$project" Terrain WorkSurf 1
+set_project_setting "$project" Terrain BaseSurf 1
+set_project_setting "$project" Isoline Grade 1.000
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+sleep 1
+open_project "$project"
+terrain_mode
+maximise_drawing_window
+shot before_line
+view_from_site_boundary before_line
+
+details=$(window_by_menu "^Grade Line Details$" alt+t m i) || fail "Terrain, Model, Isograde Line shows no details"
+shot details
+keys "$details" Return
+wait_window_gone "^Grade Line Details$" 10 || fail "OK leaves the details open"
+manager=$(wait_window "^Print Manager$" 10) || fail "no report destinations asked for"
+keys "$manager" Return
+wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+wait_prompt start_prompt || fail "no prompt for the start point"
+# Beside the middle spot height, snapped onto it; then the direction.
+click_drawing 5001 4999
+sleep 1
+click_drawing 4980 5020
+sleep 3
+shot grade_line
+quit_program_answering "^Save$" n "no question whether to keep the points added"
+[[ -s "$listing" ]] || fail "no list file written"
+
+"$python" - "$listing" <<'PY' || fail "the grade line is not on the site's ground at 1 %: $(cat "$listing")"
+import math, sys
+lines = open(sys.argv[1]).read().splitlines()
+# The example's ground (app/example_project/example_site.h) at its spot
+# heights 20 m apart, each square cut south-west to north-east; easting e,
+# northing n.
+def height(e, n):
+    de, dn = e - 4985, n - 5010
+    return 102.5 - 0.025 * (e - 5000) + 0.0125 * (n - 5000) + 1.2 * math.exp(-(de * de + dn * dn) / 800)
+spot = {(c, r): round(height(4960 + 20 * c, 4960 + 20 * r) * 1000) / 1000 for r in range(5) for c in range(5)}
+def ground(e, n):
+    u, v = (e - 4960) / 20, (n - 4960) / 20
+    c, r = min(max(int(u), 0), 3), min(max(int(v), 0), 3)
+    s, t = u - c, v - r
+    sw, se, nw, ne = spot[c, r], spot[c + 1, r], spot[c, r + 1], spot[c + 1, r + 1]
+    if s >= t:
+        return sw + s * (se - sw) + t * (ne - se)
+    return sw + t * (nw - sw) + s * (ne - nw)
+def on_a_line(e, n):
+    u, v = (e - 4960) / 20, (n - 4960) / 20
+    near = lambda w: abs(w - round(w)) < 0.0001  # within 2 mm
+    return near(u) or near(v) or near(u - v)
+assert "  IsoGrade Line" in lines, "no heading"
+start = lines.index("  ---------------- ---------- ------------ ---") + 1
+points = []
+for line in lines[start:]:
+    fields = line.split()
+    if len(fields) != 4:
+        break
+    name, e, n, surface = fields[0], float(fields[1]), float(fields[2]), int(fields[3])
+    assert name == "fla" and surface == 1, line
+    points.append((e, n))
+assert len(points) >= 3, "%d points listed" % len(points)
+previous = (5000.0, 5000.0, spot[2, 2])
+for e, n in points:
+    assert on_a_line(e, n), ("not on a line of the model", e, n)
+    z = ground(e, n)
+    run = math.hypot(e - previous[0], n - previous[1])
+    assert run > 0.001 and abs((z - previous[2]) / run - 0.01) < 0.0005, ("not at 1 %", previous, (e, n, z))
+    previous = (e, n, z)
+last = points[-1]
+assert min(abs(last[0] - 4960), abs(last[0] - 5040), abs(last[1] - 4960), abs(last[1] - 5040)) < 0.002, last
+print("%d points at 1 %% from the middle to %.3f,%.3f" % (len(points), last[0], last[1]))
+PY
+drawn=$(differing_pixels before_line grade_line 0 0 1600 1000)
+(( drawn > 100 )) || fail "the grade line does not show: $drawn pixels changed"
+echo "the grade line climbs the ground at 1 %"
