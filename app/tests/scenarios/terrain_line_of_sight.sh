@@ -19,6 +19,7 @@ find_example_project
 # Nothing of the site shown but its drawing, so that only the ring changes;
 # the result on surface 4, which the example does not use.
 set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+set_project_setting "$project" LineOfSight FromSurf 1
 set_project_setting "$project" LineOfSight ToSurf 4
 xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
 sleep 1

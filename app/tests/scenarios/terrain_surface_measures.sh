@@ -20,6 +20,8 @@ start_program
 find_example_project
 # Points and lines shown, so that the painted triangles show beside them.
 set_display_switches "$project" "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+# The ground, surface 1, offered in each surface dialog.
+set_project_setting "$project" Terrain BaseSurf 1
 xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
 sleep 1
 open_project "$project"
