@@ -99,14 +99,18 @@ double WidthScaleToFitTexts(const std::vector<BuiltControl>& built, double unitX
         const DlgControl& c = *b.entry;
         if (!HasText(c) || c.cx <= 0)
             continue;
+        const int width = static_cast<int>(c.cx * unitX + 0.5);
+        const int height = static_cast<int>(c.cy * unitY + 0.5);
+        auto* label = qobject_cast<QLabel*>(b.widget);
+        const bool tall = label != nullptr && height >= 2 * QFontMetrics(label->font()).height();
+        // A tall static wraps its words, also those of a text it is given later.
+        if (tall)
+            label->setWordWrap(true);
         const QString text = TextOf(*b.widget);
         if (text.isEmpty())
             continue;
-        const int width = static_cast<int>(c.cx * unitX + 0.5);
-        const int height = static_cast<int>(c.cy * unitY + 0.5);
         int needed = TextWidth(*b.widget, text) + Chrome(c, *b.widget);
-        auto* label = qobject_cast<QLabel*>(b.widget);
-        if (label != nullptr && height >= 2 * QFontMetrics(label->font()).height())
+        if (tall)
             needed = WrappedWidthNeeded(*label, width, height);
         if (width > 0)
             scale = std::max(scale, static_cast<double>(needed) / width);

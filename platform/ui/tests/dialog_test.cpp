@@ -423,6 +423,26 @@ TEST_F(DialogTest, ATallStaticWrapsItsWordsWithinItsHeight) {
     dialog.DestroyWindow();
 }
 
+// A tall static whose text comes only once the dialog is up (a page that
+// says where its results went) wraps it as well.
+TEST_F(DialogTest, ATallStaticGivenItsTextLaterWrapsIt) {
+    const DlgTemplate table{305,
+                            "Wrapped later",
+                            {{10, DlgKind::Static, "", nullptr, 7, 7, 200, 40},
+                             {IDOK, DlgKind::DefPushButton, "OK", nullptr, 150, 52, 50, 14}},
+                            214,
+                            72};
+    CDialog dialog(table);
+    ASSERT_TRUE(dialog.Create());
+    dialog.SetDlgItemText(10,
+                          "Version checking can be carried out over your internet connection in order to "
+                          "automatically notify you of new releases of the software.");
+    auto* label = static_cast<QLabel*>(dialog.GetDlgItem(10)->Data().widget.data());
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    dialog.DestroyWindow();
+}
+
 // A right-aligned static ends its text at its right edge, a black frame shows
 // unless the table hides it, and a dialog with a maximise box has the button
 // in its title bar.
