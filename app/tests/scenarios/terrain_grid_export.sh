@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A single-surface grid over the example site's ground from Terrain,
+# Volumes, Grid Volume (every page as it opens: one surface, the ground, the
+# interval and search distance proposed), then the grid written out as
+# ASCII from a user's menu item under Terrain, Volumes. Every node inside
+# the site is listed, each at the height the site's 32 triangles give its
+# place (worked out again here) to the millimetre the grid keeps.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+sed 's/^\( *\)MENUITEM "&Grid Volume...".*$/&\n\1MENUITEM "Grid to \&ASCII...", {TERRAINGRIDEXPORT;} {Write the grid out as ASCII;}/' \
+  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
+grep -q TERRAINGRIDEXPORT "$user_folder/TERRAIN.MEN" || fail "no grid export item added to the terrain menu"
+start_program
+find_example_project
+set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+set_project_setting "$project" Terrain BaseSurf 1
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+sleep 1
+open_project "$project"
+terrain_mode
+
+wizard=$(window_by_menu "^DTM Volumes Wizard$" alt+t v g) || fail "Terrain, Volumes, Grid Volume shows no wizard"
+for _ in kind surfaces interval; do
+  keys "$wizard" alt+n
+  sleep 1
+done
+shot search_distances
+keys "$wizard" alt+n
+manager=$(wait_window "^Print Manager$" 20) || fail "the computation asks no report destinations"
+keys "$manager" Return
+wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+sleep 2
+shot finished
+# Finish, left of the middle along the buttons' row.
+eval "$(client_area "$wizard")"
+click_screen $((X + 212 * WIDTH / 1000)) $((Y + 912 * HEIGHT / 1000))
+wait_window_gone "^DTM Volumes Wizard$" 10 || fail "Finish leaves the wizard open"
+
+listing="$work/grid.dat"
+ask=$(window_by_menu "^Select ASCII file to store to" alt+t v a) || fail "Terrain, Volumes, Grid to ASCII asks no file"
+type_text "$listing"
+keys "$ask" Return
+manager=$(wait_window "^Print Manager$" 10) || fail "the export asks no report destinations"
+keys "$manager" Return
+wait_file "$listing" 20 || fail "no grid listing written to $listing"
+sleep 2
+quit_program
+
+"$python" - "$listing" <<'PY' || fail "the grid is not the site's ground: $(head -5 "$listing")"
+import math, sys
+# The example's ground (app/example_project/example_site.h) at its spot
+# heights 20 m apart, each square cut south-west to north-east; easting e,
+# northing n.
+def height(e, n):
+    de, dn = e - 4985, n - 5010
+    return 102.5 - 0.025 * (e - 5000) + 0.0125 * (n - 5000) + 1.2 * math.exp(-(de * de + dn * dn) / 800)
+spot = {(c, r): round(height(4960 + 20 * c, 4960 + 20 * r) * 1000) / 1000 for r in range(5) for c in range(5)}
+def ground(e, n):
+    u, v = (e - 4960) / 20, (n - 4960) / 20
+    c, r = min(int(u), 3), min(int(v), 3)
+    s, t = u - c, v - r
+    sw, se, nw, ne = spot[c, r], spot[c + 1, r], spot[c, r + 1], spot[c + 1, r + 1]
+    if s >= t:
+        return sw + s * (se - sw) + t * (ne - se)
+    return sw + t * (nw - sw) + s * (ne - nw)
+nodes = {}
+for line in open(sys.argv[1]):
+    fields = line.strip().split(",")
+    assert fields[0] == "g" and len(fields) == 4, line
+    e, n, z = (float(v) for v in fields[1:])  # the survey's y and x
+    nodes[round(e, 3), round(n, 3)] = z
+inside = {k: z for k, z in nodes.items() if 4960.5 < k[0] < 5039.5 and 4960.5 < k[1] < 5039.5}
+assert len(inside) > 1000, "%d nodes inside the site" % len(inside)
+es = sorted({e for e, _ in inside})
+step = min(b - a for a, b in zip(es, es[1:]))
+# Every node inside is there: the columns and rows a whole step apart.
+for e in es:
+    column = sorted(n for x, n in inside if x == e)
+    assert all(abs((b - a) - step) < 0.002 for a, b in zip(column, column[1:])), ("a gap in the column", e)
+worst = max(abs(z - ground(e, n)) for (e, n), z in inside.items())
+assert worst < 0.0015, "a node %.4f m off the ground" % worst
+print("%d nodes inside the site %.3f m apart, within %.4f m of the ground" % (len(inside), step, worst))
+PY
+echo "the grid's nodes stand on the site's ground"
