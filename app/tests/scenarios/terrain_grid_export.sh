@@ -2,22 +2,17 @@
 # A single-surface grid over the example site's ground from Terrain,
 # Volumes, Grid Volume (every page as it opens: one surface, the ground, the
 # interval and search distance proposed), then the grid written out as
-# ASCII from a user's menu item under Terrain, Volumes. Every node inside
+# ASCII from a user's menu item under Terrain, Model. Every node inside
 # the site is listed, each at the height the site's 32 triangles give its
 # place (worked out again here) to the millimetre the grid keeps.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Grid Volume...".*$/&\n\1MENUITEM "Grid to \&ASCII...", {TERRAINGRIDEXPORT;} {Write the grid out as ASCII;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINGRIDEXPORT "$user_folder/TERRAIN.MEN" || fail "no grid export item added to the terrain menu"
+add_terrain_model_items "Grid to &ASCII...|TERRAINGRIDEXPORT|Write the grid out as ASCII"
 start_program
 find_example_project
 set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 set_project_setting "$project" Terrain BaseSurf 1
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
+open_example_site
 
 wizard=$(window_by_menu "^DTM Volumes Wizard$" alt+t v g) || fail "Terrain, Volumes, Grid Volume shows no wizard"
 for _ in kind surfaces interval; do
@@ -26,9 +21,7 @@ for _ in kind surfaces interval; do
 done
 shot search_distances
 keys "$wizard" alt+n
-manager=$(wait_window "^Print Manager$" 20) || fail "the computation asks no report destinations"
-keys "$manager" Return
-wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+accept_print_manager "the grid computation"
 sleep 2
 shot finished
 # Finish, left of the middle along the buttons' row.
@@ -37,11 +30,10 @@ click_screen $((X + 212 * WIDTH / 1000)) $((Y + 912 * HEIGHT / 1000))
 wait_window_gone "^DTM Volumes Wizard$" 10 || fail "Finish leaves the wizard open"
 
 listing="$work/grid.dat"
-ask=$(window_by_menu "^Select ASCII file to store to" alt+t v a) || fail "Terrain, Volumes, Grid to ASCII asks no file"
+ask=$(window_by_menu "^Select ASCII file to store to" alt+t m a) || fail "Terrain, Model, Grid to ASCII asks no file"
 type_text "$listing"
 keys "$ask" Return
-manager=$(wait_window "^Print Manager$" 10) || fail "the export asks no report destinations"
-keys "$manager" Return
+accept_print_manager "the export"
 wait_file "$listing" 20 || fail "no grid listing written to $listing"
 sleep 2
 quit_program

@@ -8,32 +8,21 @@
 # start; the last on the site's edge. They are drawn in the surface's pen.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "\&Isograde Line", {TERRAINISOGRADE;} {Track a line at a grade;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINISOGRADE "$user_folder/TERRAIN.MEN" || fail "no isograde item added to the terrain menu"
-listing="$work/isograde.txt"
-printf '[Output]\nWarn=1\nScreen=1\nFile=1\nAppend=1\nFilePath=%s\n' "$listing" >>"$user_folder/Tevan6.INI"
+add_terrain_model_items "&Isograde Line|TERRAINISOGRADE|Track a line at a grade"
+report_to_list_file
 start_program
 find_example_project
 set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 set_project_setting "$project" Terrain WorkSurf 1
 set_project_setting "$project" Terrain BaseSurf 1
 set_project_setting "$project" Isoline Grade 1.000
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-maximise_drawing_window
-shot before_line
-view_from_site_boundary before_line
+open_example_site
 
 details=$(window_by_menu "^Grade Line Details$" alt+t m i) || fail "Terrain, Model, Isograde Line shows no details"
 shot details
 keys "$details" Return
 wait_window_gone "^Grade Line Details$" 10 || fail "OK leaves the details open"
-manager=$(wait_window "^Print Manager$" 10) || fail "no report destinations asked for"
-keys "$manager" Return
-wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+accept_print_manager "the grade line"
 wait_prompt start_prompt || fail "no prompt for the start point"
 # Beside the middle spot height, snapped onto it; then the direction.
 click_drawing 5001 4999
@@ -42,9 +31,9 @@ click_drawing 4980 5020
 sleep 3
 shot grade_line
 quit_program_answering "^Save$" n "no question whether to keep the points added"
-[[ -s "$listing" ]] || fail "no list file written"
+[[ -s "$report" ]] || fail "no list file written"
 
-"$python" - "$listing" <<'PY' || fail "the grade line is not on the site's ground at 1 %: $(cat "$listing")"
+"$python" - "$report" <<'PY' || fail "the grade line is not on the site's ground at 1 %: $(cat "$report")"
 import math, sys
 lines = open(sys.argv[1]).read().splitlines()
 # The example's ground (app/example_project/example_site.h) at its spot
@@ -88,6 +77,6 @@ last = points[-1]
 assert min(abs(last[0] - 4960), abs(last[0] - 5040), abs(last[1] - 4960), abs(last[1] - 5040)) < 0.002, last
 print("%d points at 1 %% from the middle to %.3f,%.3f" % (len(points), last[0], last[1]))
 PY
-drawn=$(differing_pixels before_line grade_line 0 0 1600 1000)
+drawn=$(differing_pixels site grade_line 0 0 1600 1000)
 (( drawn > 100 )) || fail "the grade line does not show: $drawn pixels changed"
 echo "the grade line climbs the ground at 1 %"

@@ -9,11 +9,8 @@
 # fewer; and they are drawn as a ring in the result surface's pen.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Line of S\&ight", {TERRAINLINEOFSIGHT;} {Where the ground rises to the eye;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINLINEOFSIGHT "$user_folder/TERRAIN.MEN" || fail "no line of sight item added to the terrain menu"
-listing="$work/sight.txt"
-printf '[Output]\nWarn=1\nScreen=1\nFile=1\nAppend=1\nFilePath=%s\n' "$listing" >>"$user_folder/Tevan6.INI"
+add_terrain_model_items "Line of S&ight|TERRAINLINEOFSIGHT|Where the ground rises to the eye"
+report_to_list_file
 start_program
 find_example_project
 # Nothing of the site shown but its drawing, so that only the ring changes;
@@ -21,13 +18,7 @@ find_example_project
 set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 set_project_setting "$project" LineOfSight FromSurf 1
 set_project_setting "$project" LineOfSight ToSurf 4
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-maximise_drawing_window
-shot before_sight
-view_from_site_boundary before_sight
+open_example_site
 
 keys "$frame" alt+t m i
 wait_prompt eye_prompt || fail "Terrain, Model, Line of Sight asks for no eye"
@@ -41,15 +32,13 @@ if question=$(wait_window "^(Question|Warning|Information)$" 3); then
   keys "$question" y
 fi
 wait_window_gone "^Line of Sight Details$" 10 || fail "OK leaves the details open"
-manager=$(wait_window "^Print Manager$" 10) || fail "no report destinations asked for"
-keys "$manager" Return
-wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+accept_print_manager "the line of sight"
 sleep 3
 shot ring
 quit_program_answering "^Save$" n "no question whether to keep the points added"
-[[ -s "$listing" ]] || fail "no list file written"
+[[ -s "$report" ]] || fail "no list file written"
 
-"$python" - "$listing" <<'PY' || fail "the line of sight is not the site's: $(cat "$listing")"
+"$python" - "$report" <<'PY' || fail "the line of sight is not the site's: $(cat "$report")"
 import math, sys
 lines = open(sys.argv[1]).read().splitlines()
 # The example's ground (app/example_project/example_site.h) at its spot
@@ -125,6 +114,6 @@ print("eye %.3f,%.3f at %.3f: %d points as the ground gives them, %d at the eye'
       (eye_e, eye_n, track, len(points), at_eye))
 PY
 # The ring in the pen of surface 4 round the eye.
-ring=$(differing_pixels before_sight ring 0 0 1600 1000)
+ring=$(differing_pixels site ring 0 0 1600 1000)
 (( ring > 500 )) || fail "the ring does not show: $ring pixels changed"
 echo "the line of sight lies on the ground"

@@ -4,29 +4,22 @@
 # user's menu file: the line model validated, its plan area, sloped area,
 # volume above the datum proposed (Terrain, Volumes, Volume) and sloped area
 # by slope category, each surface asked for and answered OK. The reports go
-# to a list file as well as the screen; its figures are those of the site's 25 spot heights and
-# 32 triangles worked out again here from the example's own ground, and the
-# categories those of the project's [SlopeShade] ranges.
+# to a list file as well as the screen; its figures are those of the site's
+# 25 spot heights and 32 triangles worked out again here from the example's
+# own ground, and the categories those of the project's [SlopeShade] ranges.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "\&Validate Model", {TERRAINVALIDATEMODEL;} {Check the line model;}\n\1MENUITEM "\&Plan Area", {TERRAINAREAPLAN;} {Plan area of a surface;}\n\1MENUITEM "Sloped \&Area", {TERRAINAREASLOPE;} {Sloped area of a surface;}\n\1MENUITEM "Slope Cate\&gories", {TERRAINAREASLOPECALC;} {Sloped area by slope category;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINAREASLOPECALC "$user_folder/TERRAIN.MEN" || fail "no measure items added to the terrain menu"
-listing="$work/measures.txt"
-# The Output window's list file, appended to: the Print Manager opens on it
-# and each report's OK there opens it.
-printf '[Output]\nWarn=1\nScreen=1\nFile=1\nAppend=1\nFilePath=%s\n' "$listing" >>"$user_folder/Tevan6.INI"
+add_terrain_model_items "&Validate Model|TERRAINVALIDATEMODEL|Check the line model" \
+  "&Plan Area|TERRAINAREAPLAN|Plan area of a surface" "Sloped &Area|TERRAINAREASLOPE|Sloped area of a surface" \
+  "Slope Cate&gories|TERRAINAREASLOPECALC|Sloped area by slope category"
+report_to_list_file
 start_program
 find_example_project
 # Points and lines shown, so that the painted triangles show beside them.
 set_display_switches "$project" "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 # The ground, surface 1, offered in each surface dialog.
 set_project_setting "$project" Terrain BaseSurf 1
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-terrain_mode
-sleep 1
+open_example_site
 
 # A dialog or box with the title given, answered with Return, after its
 # screenshot when a name is given.
@@ -44,12 +37,12 @@ answer "^Information$" validated "validation"
 
 window_by_menu "^Area Details$" alt+t m p >/dev/null || fail "Terrain, Model, Plan Area asks no surface"
 answer "^Area Details$" "" "plan area"
-answer "^Print Manager$" print_manager "plan area"
+accept_print_manager "the plan area"
 answer "^Information$" plan_area "plan area"
 
 window_by_menu "^Area Details$" alt+t m a >/dev/null || fail "Terrain, Model, Sloped Area asks no surface"
 answer "^Area Details$" "" "sloped area"
-answer "^Print Manager$" "" "sloped area"
+accept_print_manager "the sloped area"
 answer "^Information$" "" "sloped area"
 
 window_by_menu "^Volume Details$" alt+t v v >/dev/null || fail "Terrain, Volumes, Volume asks no surface"
@@ -65,19 +58,19 @@ done
 shot datum
 keys "$datum" Return
 wait_window_gone "^Volume Details$" 10 || fail "volume: the datum stays after Return"
-answer "^Print Manager$" "" "volume"
+accept_print_manager "the volume"
 answer "^Information$" volume "volume"
 
 window_by_menu "^Area Details$" alt+t m g >/dev/null || fail "Terrain, Model, Slope Categories asks no surface"
 answer "^Area Details$" "" "slope categories"
-answer "^Print Manager$" "" "slope categories"
+accept_print_manager "the slope categories"
 sleep 2
 shot slope_categories
 
 quit_program
-[[ -s "$listing" ]] || fail "no list file written"
+[[ -s "$report" ]] || fail "no list file written"
 
-"$python" - "$listing" "$project" <<'PY' || fail "the list file is not the site's: $(cat "$listing")"
+"$python" - "$report" "$project" <<'PY' || fail "the list file is not the site's: $(cat "$report")"
 import configparser, math, sys
 listing, project = sys.argv[1:3]
 text = open(listing).read().splitlines()
