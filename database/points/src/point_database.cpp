@@ -8,6 +8,7 @@
 
 #include "core/atomic_file.h"
 #include "database/points/survey_coord.h"
+#include "header_projection.h"
 #include "platform/proj/projection.h"
 #include "platform/win/paths.h"
 #include "point_buckets.h"
@@ -26,13 +27,7 @@ namespace {
 DbfHeader newHeader(double centreY, double centreX, double size) {
     DbfHeader h;
     h.datum = projGetDatumNumber();
-    h.projection = projGetProjectionNumber();
-    h.scaleFactor = projGetScaleFactor();
-    h.latitudeOrigin = projGetLatitudeOrigin();
-    h.falseEasting = projGetFalseEasting();
-    h.falseNorthing = projGetFalseNorthing();
-    h.hemisphereFlag = projGetHemisphere() == 0 ? 1 : 0;
-    h.primeMeridian = projGetLO();
+    dbfHeaderTakeProjectProjection(h);
     std::fill(std::begin(h.surfaces), std::end(h.surfaces), 0x03);  // active and shown
     h.blockSize = std::max(size * 1.2247 / kBlocksPerSide, 100.0);
     h.minY = centreY - kBlocksPerSide * h.blockSize / 2;

@@ -9,6 +9,7 @@
 #include "database/points/point_database.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
+#include "header_projection.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/paths.h"
@@ -29,16 +30,6 @@ bool refuse(const char* text) {
     ErrorMessage(text);
     dbfDbaseState().file.Close();
     return false;
-}
-
-void takeProjectProjection(DbfHeader& h) {
-    h.projection = projGetProjectionNumber();
-    h.scaleFactor = projGetScaleFactor();
-    h.latitudeOrigin = projGetLatitudeOrigin();
-    h.falseEasting = projGetFalseEasting();
-    h.falseNorthing = projGetFalseNorthing();
-    h.hemisphereFlag = projGetHemisphere() == 0 ? 1 : 0;
-    h.primeMeridian = projGetLO();
 }
 
 bool sameProjection(const DbfHeader& h) {
@@ -82,7 +73,7 @@ bool agreeOnProjection(DbfHeader& h) {
         }
         dbfDispStatus("Upgrading database version", 1);
         h.version = kDbaseVersion;
-        takeProjectProjection(h);
+        dbfHeaderTakeProjectProjection(h);
         dbfWriteHeader();
         dbfDispStatus(nullptr, 2);
         s.changed = true;
