@@ -48,22 +48,6 @@ void showRun(CVertexEle* vertex) {
     }
 }
 
-void showInDescendants(const STR_HEADER& string, double chainage, FILE* file, VisitedStrings& visited) {
-    dbfForEachChild(string, [&](const char* name) {
-        STR_HEADER child{};
-        UI_LIST vertices(dbfStringCompareFunc);
-        const std::uint32_t position = dbfReadWholeString(name, file, child, vertices);
-        if (position == 0 || !visited.insert(position).second) {
-            return;
-        }
-        if (CVertexEle* vertex = vertexAtChainage(vertices, chainage)) {
-            showRun(vertex);
-            dbfAddStringData(position, &vertices, 0, file);
-        }
-        showInDescendants(child, chainage, file, visited);
-    });
-}
-
 }  // namespace
 
 void dbfHideString(std::uint32_t position, double from, double to, FILE* file, int road, int a, int b) {
@@ -100,6 +84,7 @@ void dbfShowString(std::uint32_t position, double chainage, FILE* file) {
     STR_HEADER header{};
     VisitedStrings visited{position};
     if (dbfReadHeaderAt(position, file, header)) {
-        showInDescendants(header, chainage, file, visited);
+        dbfChangeChainageInDescendants(header, chainage, file, visited,
+                                       [](CVertexEle& vertex) { showRun(&vertex); });
     }
 }

@@ -29,9 +29,9 @@ void dbfForEachChild(const STR_HEADER& header, const std::function<void(const ch
     }
 }
 
-namespace {
-
-void dropInDescendants(const STR_HEADER& string, double chainage, FILE* file, VisitedStrings& visited) {
+void dbfChangeChainageInDescendants(const STR_HEADER& string, double chainage, FILE* file,
+                                    VisitedStrings& visited,
+                                    const std::function<void(CVertexEle& vertex)>& change) {
     dbfForEachChild(string, [&](const char* name) {
         STR_HEADER child{};
         UI_LIST vertices(dbfStringCompareFunc);
@@ -42,16 +42,15 @@ void dropInDescendants(const STR_HEADER& string, double chainage, FILE* file, Vi
         int found = 0;
         const int index = dbfBinarySearch(&vertices, chainage, found);
         if (found) {
-            static_cast<CVertexEle*>(vertices.Get(index))->m_active = 0;
+            change(*static_cast<CVertexEle*>(vertices.Get(index)));
             dbfAddStringData(position, &vertices, 0, file);
         }
-        dropInDescendants(child, chainage, file, visited);
+        dbfChangeChainageInDescendants(child, chainage, file, visited, change);
     });
 }
 
-}  // namespace
-
 void dbfDropChainageInDescendants(const STR_HEADER& string, double chainage, FILE* file) {
     VisitedStrings visited;
-    dropInDescendants(string, chainage, file, visited);
+    dbfChangeChainageInDescendants(string, chainage, file, visited,
+                                   [](CVertexEle& vertex) { vertex.m_active = 0; });
 }

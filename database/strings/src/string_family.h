@@ -25,6 +25,13 @@ void dbfForEachChild(const STR_HEADER& header, const std::function<void(const ch
 // string to its own ancestor, and the walk ends where it returns.
 using VisitedStrings = std::set<std::uint32_t>;
 
+// Calls change with the vertex at the chainage of every descendant of the
+// string that has one, each descendant once (depth first), and writes each
+// changed descendant back.
+void dbfChangeChainageInDescendants(const STR_HEADER& string, double chainage, FILE* file,
+                                    VisitedStrings& visited,
+                                    const std::function<void(CVertexEle& vertex)>& change);
+
 // Drops the vertex at the chainage from every descendant of the string that
 // has one, writing each changed descendant back.
 void dbfDropChainageInDescendants(const STR_HEADER& string, double chainage, FILE* file);
