@@ -3,6 +3,7 @@
 #include "core/number_edit.h"
 #include "core/spin_controls.h"
 #include "database/points/dialog_help.h"
+#include "dialog_raise_controls.h"
 #include "dialog_tool_tips.h"
 #include "drainage_output_controls.h"
 #include "drainage_settings.h"
@@ -42,13 +43,14 @@ const DlgTemplate kTemplate{
     179,
 };
 
-constexpr int kCatchmentControls[] = {D::kCatchmentGroup, D::kCatchmentPenLabel, D::kCatchmentPen, D::kCatchmentCad,
-                                      D::kCatchmentLayer};
+constexpr int kCatchmentControls[] = {D::kCatchmentGroup, D::kCatchmentPenLabel, D::kCatchmentPen,
+                                      D::kCatchmentCad, D::kCatchmentLayer};
 
 const char* ToolTip(int id, bool) {
     switch (id) {
         case D::kThreshold:
-            return "The number of upstream cells that you consider sufficient to be consided a dominant water route";
+            return "The number of upstream cells that you consider sufficient to be consided a dominant "
+                   "water route";
         case D::kCoursePen:
             return kDrainageCoursePenTip;
         case D::kCourseCad:
@@ -79,7 +81,8 @@ struct CDrainageNetDlg::Controls {
     DrainageOutputControls catchment{{D::kCatchmentPen, D::kCatchmentCad, D::kCatchmentLayer}};
 };
 
-CDrainageNetDlg::CDrainageNetDlg(CWnd* parent) : CDialog(kTemplate, parent), m_controls(std::make_unique<Controls>()) {}
+CDrainageNetDlg::CDrainageNetDlg(CWnd* parent)
+    : CDialog(kTemplate, parent), m_controls(std::make_unique<Controls>()) {}
 
 CDrainageNetDlg::~CDrainageNetDlg() = default;
 
@@ -104,17 +107,8 @@ BOOL CDrainageNetDlg::OnInitDialog() {
 }
 
 void CDrainageNetDlg::ShowCatchments(bool show) {
-    const int shift = show ? kCatchmentHeight : -kCatchmentHeight;
-    RECT frame{};
-    GetWindowRect(&frame);
-    MoveWindow(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top + shift);
-    for (int id : {IDOK, IDCANCEL}) {
-        CWnd* button = GetDlgItem(id);
-        RECT place{};
-        button->GetWindowRect(&place);
-        ScreenToClient(&place);
-        button->MoveWindow(place.left, place.top + shift, place.right - place.left, place.bottom - place.top);
-    }
+    const int buttons[] = {IDOK, IDCANCEL};
+    terrainRaiseControls(*this, buttons, show ? -kCatchmentHeight : kCatchmentHeight);
     for (int id : kCatchmentControls)
         GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }

@@ -23,12 +23,13 @@
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "database/strings/terrain_strings_box.h"
+#include "dialog_raise_controls.h"
 #include "dialog_tool_tips.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
 #include "string_child_name.h"
-#include "terrain_families.h"
 #include "strings_family_file.h"
+#include "terrain_families.h"
 #include "terrain_state.h"
 
 namespace {
@@ -69,10 +70,13 @@ const DlgTemplate kTemplate{
     241,
 };
 
-const char* const kTypeNames[D::kTypes] = {"Grade, Hor Offset",      "Grade, Ver Offset",     "Grade to Surface",
-                                           "Ver Offset, Hor Offset", "Hor Offset, Elevation", "Grade, Elevation"};
-const char* const kLabelsA[D::kTypes] = {"Grade 1:", "Grade 1:", "", "Ver. Offset", "Hor. Offset", "Grade 1:"};
-const char* const kLabelsB[D::kTypes] = {"Hor. Offset", "Ver. Offset", "", "Hor. Offset", "Elevation", "Elevation"};
+const char* const kTypeNames[D::kTypes] = {"Grade, Hor Offset",     "Grade, Ver Offset",
+                                           "Grade to Surface",      "Ver Offset, Hor Offset",
+                                           "Hor Offset, Elevation", "Grade, Elevation"};
+const char* const kLabelsA[D::kTypes] = {"Grade 1:",    "Grade 1:",    "",
+                                         "Ver. Offset", "Hor. Offset", "Grade 1:"};
+const char* const kLabelsB[D::kTypes] = {"Hor. Offset", "Ver. Offset", "",
+                                         "Hor. Offset", "Elevation",   "Elevation"};
 
 // Types 3 and 4 hold value A as entered; the others a percent grade from 1:x.
 bool IsGrade(int type) {
@@ -88,33 +92,33 @@ int g_tipType = 0;  // the type the tips describe: the one shown
 
 const char* ToolTip(int id, bool enabled) {
     switch (id) {
-    case D::kCut:
-        return "Slope where string is in cut";
-    case D::kFill:
-        return "Slope where string is in fill";
-    case D::kInterval:
-        return enabled ? "Chainage distance. An intermediate chainage string will be created"
-                       : "Enabled only for top-level platform strings, not child strings";
-    case D::kSearch:
-        return "Radius in which lines and points will contribute to the calculation";
-    case D::kSurface:
-        return "Surface onto which to grade";
-    case D::kParent:
-        return "String name from which you are calculating the new child";
-    case D::kValueA:
-        return g_tipType == 3   ? "Vertical offset from parent string"
-               : g_tipType == 4 ? "Horizontal offset from parent string"
-                                : "Grade: positive=rise, negative=fall, 0=flat, 0.001=near vertical";
-    case D::kChild:
-        return "Name of the child string that will be created";
-    case D::kOffsetB:
-        return "Distance from parent string";
-    case D::kType:
-        return "Manner of determining new vertex positions";
-    case D::kElevationB:
-        return "Absolute elevation";
-    default:
-        return "";
+        case D::kCut:
+            return "Slope where string is in cut";
+        case D::kFill:
+            return "Slope where string is in fill";
+        case D::kInterval:
+            return enabled ? "Chainage distance. An intermediate chainage string will be created"
+                           : "Enabled only for top-level platform strings, not child strings";
+        case D::kSearch:
+            return "Radius in which lines and points will contribute to the calculation";
+        case D::kSurface:
+            return "Surface onto which to grade";
+        case D::kParent:
+            return "String name from which you are calculating the new child";
+        case D::kValueA:
+            return g_tipType == 3   ? "Vertical offset from parent string"
+                   : g_tipType == 4 ? "Horizontal offset from parent string"
+                                    : "Grade: positive=rise, negative=fall, 0=flat, 0.001=near vertical";
+        case D::kChild:
+            return "Name of the child string that will be created";
+        case D::kOffsetB:
+            return "Distance from parent string";
+        case D::kType:
+            return "Manner of determining new vertex positions";
+        case D::kElevationB:
+            return "Absolute elevation";
+        default:
+            return "";
     }
 }
 
@@ -171,8 +175,8 @@ BOOL CCreateChildStringDlg::OnInitDialog() {
         // The shared key may hold less (its fresh default, the terrace dialogs'):
         // shown in range, so reading the field, hidden for offsets, raises no box.
         {c.search, kSearch, 100, 10000, std::clamp(m_settings.bankSearch, 100.0, 10000.0)},
-        {c.valueA, kValueA, -200, 200, IsGrade(type) ? GradeSwap(m_settings.firstChildValue)
-                                                     : m_settings.firstChildValue},
+        {c.valueA, kValueA, -200, 200,
+         IsGrade(type) ? GradeSwap(m_settings.firstChildValue) : m_settings.firstChildValue},
         {c.offsetB, kOffsetB, 0, 10000, m_settings.secondChildValue},
         {c.elevationB, kElevationB, -10000, 10000, 0},
     };
@@ -203,17 +207,8 @@ void CCreateChildStringDlg::MoveValueRowsIntoSettings() {
     group->GetWindowRect(&box);
     GetDlgItem(kValueA)->GetWindowRect(&valueA);
     const int shift = valueA.bottom - (box.top + box.bottom) / 2;
-    for (int id : {kLabelA, kLabelB, kValueA, kOffsetB, kElevationB, kTypeNote, int{IDOK}, int{IDCANCEL}}) {
-        CWnd* control = GetDlgItem(id);
-        RECT at{};
-        control->GetWindowRect(&at);
-        POINT corner{at.left, at.top};
-        ScreenToClient(&corner);
-        control->MoveWindow(corner.x, corner.y - shift, at.right - at.left, at.bottom - at.top);
-    }
-    RECT whole{};
-    GetWindowRect(&whole);
-    MoveWindow(whole.left, whole.top, whole.right - whole.left, whole.bottom - whole.top - shift);
+    const int moved[] = {kLabelA, kLabelB, kValueA, kOffsetB, kElevationB, kTypeNote, IDOK, IDCANCEL};
+    terrainRaiseControls(*this, moved, shift);
 }
 
 void CCreateChildStringDlg::OnSelChangeType() {
@@ -241,7 +236,8 @@ void CCreateChildStringDlg::OnSelChangeParent() {
     const std::string chosen = Trimmed(text);
     if (CCadWindow* cad = terrainState().cad)
         cad->gsRefresh();
-    m_master = selection >= 0 ? stringsFamilyName(static_cast<int>(c.parent.GetItemData(selection))) : std::string();
+    m_master =
+        selection >= 0 ? stringsFamilyName(static_cast<int>(c.parent.GetItemData(selection))) : std::string();
     const std::string path = stringsFamilyPathOf(m_master);
     if (!m_master.empty() && coreFileExist(path.c_str()))
         if (FILE* file = std::fopen(path.c_str(), "r+b")) {
@@ -377,8 +373,10 @@ void CCreateChildStringDlg::MakeChainageString(const std::string& master, const 
                 dbfRemCoord(point);
         }
         if (previous != nullptr)
-            chainage = std::round((chainage + std::hypot(vertex->m_x - previous->m_x, vertex->m_y - previous->m_y)) *
-                                  1000) / 1000;
+            chainage =
+                std::round((chainage + std::hypot(vertex->m_x - previous->m_x, vertex->m_y - previous->m_y)) *
+                           1000) /
+                1000;
         vertex->m_chainage = chainage;
         previous = vertex;
     }

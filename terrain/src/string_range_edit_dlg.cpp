@@ -13,6 +13,7 @@
 #include "database/points/dialog_help.h"
 #include "database/points/surface_combo.h"
 #include "database/points/surfaces.h"
+#include "dialog_raise_controls.h"
 #include "dialog_tool_tips.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
@@ -206,17 +207,7 @@ void CStringRangeEditDlg::LineUpSurfaceRows() {
     std::vector<int> moved(std::begin(kSurfaceRows), std::end(kSurfaceRows));
     moved.push_back(IDOK);
     moved.push_back(IDCANCEL);
-    for (int id : moved) {
-        CWnd* control = GetDlgItem(id);
-        RECT at{};
-        control->GetWindowRect(&at);
-        POINT corner{at.left, at.top};
-        ScreenToClient(&corner);
-        control->MoveWindow(corner.x, corner.y - shift, at.right - at.left, at.bottom - at.top);
-    }
-    RECT whole{};
-    GetWindowRect(&whole);
-    MoveWindow(whole.left, whole.top, whole.right - whole.left, whole.bottom - whole.top - shift);
+    terrainRaiseControls(*this, moved, shift);
 }
 
 void CStringRangeEditDlg::OnSelChangeType() {
