@@ -1,7 +1,5 @@
 #include "bank_fixed_slope_dlg.h"
 
-#include <cstdio>
-
 #include "core/defaults.h"
 #include "name_suffix.h"
 #include "platform/ui/ui_defs.h"
@@ -150,11 +148,7 @@ void CFixedSlopeDlg::OnOK() {
     TakeVolumeSettings();
     coreSetJobDefaultDouble("Banks", "CutSlope", s.cutSlope, 3);
     coreSetJobDefaultDouble("Banks", "FillSlope", s.fillSlope, 3);
-    coreSetJobDefaultDouble("Banks", "Spacing", s.spacing, 3);
-    coreSetJobDefaultDouble("Banks", "SearchDist", s.searchDistance, 3);
-    char optimize[32];
-    std::snprintf(optimize, sizeof optimize, "%d,%d", s.optimize, s.optimizeTolerance);
-    coreSetJobDefault("Banks", "Optimize", optimize);
+    WriteBankDetails();
     WriteVolumeSettings();
     CTerraceSettingsDlg::OnOK();
 }

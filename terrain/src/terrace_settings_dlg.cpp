@@ -1,5 +1,7 @@
 #include "terrace_settings_dlg.h"
 
+#include <cstdio>
+
 #include "core/defaults.h"
 #include "database/points/dialog_help.h"
 #include "database/points/surface_combo.h"
@@ -82,4 +84,13 @@ void CTerraceSettingsDlg::WriteVolumeSettings() {
     coreSetJobDefaultDouble("DTM", "Topsoil", s.topsoil, 3);
     coreSetJobDefaultInt("DTM", "BandVol", s.bandVolumes);
     coreSetJobDefaultInt("TerraceVolume", "Exclusions", s.exclusions);
+}
+
+void CTerraceSettingsDlg::WriteBankDetails() {
+    const TerraceCommandState& s = Settings();
+    coreSetJobDefaultDouble("Banks", "Spacing", s.spacing, 3);
+    coreSetJobDefaultDouble("Banks", "SearchDist", s.searchDistance, 3);
+    char optimize[32];
+    std::snprintf(optimize, sizeof optimize, "%d,%d", s.optimize, s.optimizeTolerance);
+    coreSetJobDefault("Banks", "Optimize", optimize);
 }

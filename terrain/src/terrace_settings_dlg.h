@@ -57,6 +57,9 @@ protected:
     void TakeVolumeSettings();
     // The job's DTM Compact, Topsoil and BandVol and TerraceVolume Exclusions.
     static void WriteVolumeSettings();
+    // The job's Banks Spacing, SearchDist and Optimize (the box and the
+    // tolerance), as the bank runners read them back.
+    static void WriteBankDetails();
 
 private:
     const char* m_helpPage;

@@ -1,8 +1,5 @@
 #include "variable_details_dlg.h"
 
-#include <cstdio>
-
-#include "core/defaults.h"
 #include "name_suffix.h"
 #include "platform/ui/ui_defs.h"
 #include "terrain_families.h"
@@ -152,11 +149,7 @@ void CVariableDetailsDlg::OnOK() {
     s.optimize = Checked(kOptimize) ? 1 : 0;
     s.optimizeTolerance = percent;
     TakeVolumeSettings();
-    coreSetJobDefaultDouble("Banks", "Spacing", s.spacing, 3);
-    coreSetJobDefaultDouble("Banks", "SearchDist", s.searchDistance, 3);
-    char optimize[32];
-    std::snprintf(optimize, sizeof optimize, "%d,%d", s.optimize, s.optimizeTolerance);
-    coreSetJobDefault("Banks", "Optimize", optimize);
+    WriteBankDetails();
     WriteVolumeSettings();
     CTerraceSettingsDlg::OnOK();
 }
