@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -98,16 +99,16 @@ bool WriteStamps(std::FILE* work, unsigned workNumber, const unsigned char* stam
     return pwrite(fileno(work), stamps, kStampBytes, RecordAt(workNumber)) == kStampBytes;
 }
 
-// Stamps the slot of owner's line to other; 1 when it held the stamp already.
-int StampSlot(unsigned owner, unsigned other, unsigned char stamp, std::FILE* work, tPointSource& points) {
-    const SURVCOORD* rec = points.Find(owner);
-    if (rec == nullptr)
-        return 0;
-    const unsigned workNumber = dbfWorkRef(*rec);
+using tOwnLines = std::uint32_t[kOwnLines];
+
+// Stamps the slot of a point's line to other, the point's stamps kept under
+// workNumber; 1 when it held the stamp already.
+int StampSlot(const tOwnLines& lines, unsigned workNumber, unsigned other, unsigned char stamp,
+              std::FILE* work) {
     if (workNumber == 0)
         return 0;
     for (int slot = 0; slot < kOwnLines; ++slot) {
-        if (rec->lines[slot] != other)
+        if (lines[slot] != other)
             continue;
         unsigned char stamps[kStampBytes] = {};
         if (!ReadStamps(work, workNumber, stamps))
@@ -121,21 +122,51 @@ int StampSlot(unsigned owner, unsigned other, unsigned char stamp, std::FILE* wo
     return 0;
 }
 
+// The same for the database's point owner.
+int StampSlot(unsigned owner, unsigned other, unsigned char stamp, std::FILE* work, tPointSource& points) {
+    const SURVCOORD* rec = points.Find(owner);
+    return rec != nullptr ? StampSlot(rec->lines, dbfWorkRef(*rec), other, stamp, work) : 0;
+}
+
 // The same for a point the run keeps.
 int StampSlot(const ContourPoints::Point* rec, unsigned other, unsigned char stamp, std::FILE* work) {
-    if (rec == nullptr || rec->work == 0)
+    return rec != nullptr ? StampSlot(rec->lines, rec->work, other, stamp, work) : 0;
+}
+
+// The start edge of a point, whichever store holds it: endAt(other, y, z)
+// gives a line's other end, false when there is none.
+template <typename EndAt>
+int StartEdge(unsigned& from, unsigned& to, double level, double pointY, double pointZ,
+              const tOwnLines& lines, unsigned workNumber, unsigned ref, std::FILE* work, EndAt endAt) {
+    const double below = level - Tolerance(level);
+    if (workNumber == 0)
         return 0;
+    const bool pointBelow = pointZ < below;
+    // The ends are read before the stamps, as most points have no line
+    // across the level and then need no read of the work file.
+    unsigned char stamps[kStampBytes] = {};
+    bool stampsRead = false;
+    const unsigned char stamp = terrainFamilies().contour.levelStamp;
     for (int slot = 0; slot < kOwnLines; ++slot) {
-        if (rec->lines[slot] != other)
+        const unsigned other = lines[slot];
+        double y = 0, z = 0;
+        if (other == 0 || !endAt(other, y, z) || (z < below) == pointBelow)
             continue;
-        unsigned char stamps[kStampBytes] = {};
-        if (!ReadStamps(work, rec->work, stamps))
-            return 0;
+        if (!stampsRead) {
+            if (!ReadStamps(work, workNumber, stamps))
+                return 0;
+            stampsRead = true;
+        }
         if (stamps[slot] == stamp)
-            return 1;
-        stamps[slot] = stamp;
-        WriteStamps(work, rec->work, stamps);
-        return 0;
+            continue;
+        if (y <= pointY + Tolerance(y)) {
+            from = ref;
+            to = other;
+        } else {
+            from = other;
+            to = ref;
+        }
+        return 1;
     }
     return 0;
 }
@@ -251,38 +282,11 @@ int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SU
 
 int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
                             std::FILE* work, tPointSource& points) {
-    const double below = level - Tolerance(level);
-    const unsigned workNumber = dbfWorkRef(point);
-    if (workNumber == 0)
-        return 0;
-    const bool pointBelow = point.z < below;
-    // The ends are read before the stamps, as most points have no line
-    // across the level and then need no read of the work file.
-    unsigned char stamps[kStampBytes] = {};
-    bool stampsRead = false;
-    const unsigned char stamp = terrainFamilies().contour.levelStamp;
-    for (int slot = 0; slot < kOwnLines; ++slot) {
-        const unsigned other = point.lines[slot];
-        double x = 0, y = 0, z = 0;
-        if (other == 0 || !points.Position(other, x, y, z) || (z < below) == pointBelow)
-            continue;
-        if (!stampsRead) {
-            if (!ReadStamps(work, workNumber, stamps))
-                return 0;
-            stampsRead = true;
-        }
-        if (stamps[slot] == stamp)
-            continue;
-        if (y <= point.y + Tolerance(y)) {
-            from = ref;
-            to = other;
-        } else {
-            from = other;
-            to = ref;
-        }
-        return 1;
-    }
-    return 0;
+    return StartEdge(from, to, level, point.y, point.z, point.lines, dbfWorkRef(point), ref, work,
+                     [&](unsigned other, double& y, double& z) {
+                         double x = 0;
+                         return points.Position(other, x, y, z);
+                     });
 }
 
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work) {
@@ -301,36 +305,15 @@ int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, tPointSource
 
 int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
                             unsigned ref, std::FILE* work, ContourPoints& points) {
-    const double below = level - Tolerance(level);
-    const unsigned workNumber = point.work;
-    if (workNumber == 0)
-        return 0;
-    const bool pointBelow = point.z < below;
-    unsigned char stamps[kStampBytes] = {};
-    bool stampsRead = false;
-    const unsigned char stamp = terrainFamilies().contour.levelStamp;
-    for (int slot = 0; slot < kOwnLines; ++slot) {
-        const unsigned other = point.lines[slot];
-        const ContourPoints::Point* end = other != 0 ? points.At(other) : nullptr;
-        if (end == nullptr || (end->z < below) == pointBelow)
-            continue;
-        if (!stampsRead) {
-            if (!ReadStamps(work, workNumber, stamps))
-                return 0;
-            stampsRead = true;
-        }
-        if (stamps[slot] == stamp)
-            continue;
-        if (end->y <= point.y + Tolerance(end->y)) {
-            from = ref;
-            to = other;
-        } else {
-            from = other;
-            to = ref;
-        }
-        return 1;
-    }
-    return 0;
+    return StartEdge(from, to, level, point.y, point.z, point.lines, point.work, ref, work,
+                     [&](unsigned other, double& y, double& z) {
+                         const ContourPoints::Point* end = points.At(other);
+                         if (end == nullptr)
+                             return false;
+                         y = end->y;
+                         z = end->z;
+                         return true;
+                     });
 }
 
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, ContourPoints& points) {
