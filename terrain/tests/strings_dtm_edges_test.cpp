@@ -17,6 +17,7 @@
 #include "message_boxes.h"
 #include "string_offsets.h"
 #include "string_reheight.h"
+#include "strings_dtm_fixture.h"
 #include "strings_to_dtm.h"
 #include "terrain/strings_commands.h"
 #include "terrain_command_fixture.h"
@@ -25,98 +26,22 @@
 
 namespace {
 
-struct EdgeVertex {
-    double chainage, x, y, z;
-    double parent = kNoVertexRef;
-};
-
-struct EdgeString {
-    const char* name;
-    const char* child1;
-    std::vector<EdgeVertex> vertices;
-    const char* child2 = "";
-};
-
-class DtmEdges : public TerrainCommandTest {
-protected:
-    void SetUp() override {
-        TerrainCommandTest::SetUp();
-        m_saved = terrainFamilies().strings;
-        for (unsigned short s : {1, 2, 3})
-            dbfSetSurfaceStatus(s, 1, 0);
-    }
-    void TearDown() override {
-        terrainFamilies().strings = m_saved;
-        TerrainCommandTest::TearDown();
-    }
-
-    static std::string EdgeFamily(const std::vector<EdgeString>& strings, bool closed = false) {
-        const std::string path = NewTerrainFamily(strings.front().name);
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        EXPECT_NE(file, nullptr);
-        for (const EdgeString& s : strings) {
-            STR_HEADER header;
-            dbfInitHeader(header);
-            std::snprintf(header.name, sizeof header.name, "%s", s.name);
-            std::snprintf(header.child1, sizeof header.child1, "%s", s.child1);
-            std::snprintf(header.child2, sizeof header.child2, "%s", s.child2);
-            header.master = 0;
-            const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
-            UI_LIST list(dbfStringCompareFunc);
-            for (const EdgeVertex& v : s.vertices) {
-                auto* vertex = new CVertexEle;
-                vertex->m_chainage = v.chainage;
-                vertex->m_x = v.x;
-                vertex->m_y = v.y;
-                vertex->m_z = v.z;
-                vertex->m_vertexRef = v.parent;
-                list.Add(vertex);
-            }
-            EXPECT_EQ(dbfAddStringData(position, &list, 1, file), 1);
-        }
-        dbfSetStringClosed(file, closed);
-        viewRoadClose(file);
-        dbfStringsClose();
-        return path;
-    }
-    static void EdgeSelect(const std::string& path, const char* name) {
-        char selected[32] = "";
-        if (dbfGetSelectedString(selected) == 0 || std::strcmp(selected, name) != 0)
-            EXPECT_EQ(dbfStringMakeSelection(path.c_str(), name), 1);
-    }
-    static void EdgeConvert(const std::string& script) {
-        uiQueueAnswer(IDYES);
-        uiQueueAnswer(IDOK, script);
-        stringsDtm();
-    }
-    static std::string OnSurf(unsigned short s) { return std::string("select 9013 ") + dbfSurfaceName(s); }
-    static std::set<std::string> NamesOnSurface(unsigned short surface) {
-        std::set<std::string> names;
-        SURVCOORD rec{};
-        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
-            if ((rec.surface & 0xFF) == surface)
-                names.insert(rec.name);
-        return names;
-    }
-
-    StringSettings m_saved;
-};
+class DtmEdges : public StringsDtmTest {};
 
 using EdgeLines = std::set<std::string>;
 
 TEST_F(DtmEdges, TheSecondChildAndItsOwnChildAreConvertedAndJoined) {
     // ROAD with a left child LEFT and a right child RIGHT; RIGHT has OUTER.
-    const std::string path = EdgeFamily({
+    const std::string path = Family({
         {"ROAD", "LEFT", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}}, "RIGHT"},
         {"LEFT", "", {{0, 2100, 1095, 50, 0}, {10, 2110, 1095, 51, 10}}},
         {"RIGHT", "OUTER", {{0, 2100, 1105, 50, 0}, {10, 2110, 1105, 51, 10}}},
         {"OUTER", "", {{0, 2100, 1110, 49, 0}, {10, 2110, 1110, 50, 10}}},
     });
-    EdgeSelect(path, "ROAD");
-    EdgeConvert(OnSurf(2) + "; check 10274; uncheck 10364; check 10389");
-    EXPECT_EQ(NamesOnSurface(2), (std::set<std::string>{"ROAD1", "ROAD2", "LEFT1", "LEFT2", "RIGHT1",
-                                                        "RIGHT2", "OUTER1", "OUTER2"}));
+    Select(path, "ROAD");
+    Convert(Surface(2) + "; check 10274; uncheck 10364; check 10389");
+    EXPECT_EQ(NamesOn(2), (std::set<std::string>{"ROAD1", "ROAD2", "LEFT1", "LEFT2", "RIGHT1", "RIGHT2",
+                                                 "OUTER1", "OUTER2"}));
     EXPECT_EQ(LinedWith("ROAD2"), (EdgeLines{"ROAD1", "LEFT2", "RIGHT2"}));
     EXPECT_EQ(LinedWith("RIGHT1"), (EdgeLines{"RIGHT2", "ROAD1", "OUTER1"}));
     EXPECT_EQ(LinedWith("OUTER2"), (EdgeLines{"OUTER1", "RIGHT2"}));
@@ -126,7 +51,7 @@ TEST_F(DtmEdges, AChildStartingPartWayAlongIsJoinedWhereItHangs) {
     // KERB begins at ROAD's third vertex: its first point belongs beside
     // ROAD3, not across to ROAD's start. WALL has no parent chainages and
     // keeps the join of its first vertex to the first parent vertex.
-    const std::string path = EdgeFamily({
+    const std::string path = Family({
         {"ROAD",
          "KERB",
          {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}, {20, 2120, 1100, 52}, {30, 2130, 1100, 53}}},
@@ -134,28 +59,28 @@ TEST_F(DtmEdges, AChildStartingPartWayAlongIsJoinedWhereItHangs) {
         {"YARD", "WALL", {{0, 2200, 1100, 50}, {10, 2210, 1100, 51}}},
         {"WALL", "", {{0, 2200, 1105, 50}, {10, 2210, 1105, 51}}},
     });
-    EdgeSelect(path, "ROAD");
-    EdgeConvert(OnSurf(2) + "; check 10274; uncheck 10364; check 10389");
+    Select(path, "ROAD");
+    Convert(Surface(2) + "; check 10274; uncheck 10364; check 10389");
     EXPECT_EQ(LinedWith("KERB1"), (EdgeLines{"KERB2", "ROAD3"}));
     EXPECT_EQ(LinedWith("ROAD1"), (EdgeLines{"ROAD2"}));
     EXPECT_EQ(LinedWith("KERB2"), (EdgeLines{"KERB1", "ROAD4"}));
-    EdgeSelect(path, "YARD");
-    EdgeConvert(OnSurf(3) + "; check 10274; uncheck 10364; check 10389");
+    Select(path, "YARD");
+    Convert(Surface(3) + "; check 10274; uncheck 10364; check 10389");
     EXPECT_EQ(LinedWith("WALL1"), (EdgeLines{"WALL2", "YARD1"}));
     EXPECT_EQ(LinedWith("WALL2"), (EdgeLines{"WALL1"}));
 }
 
 TEST_F(DtmEdges, AFamilyOfManySectionsPastAHundredVerticesIsConvertedWhole) {
     // 120 vertices a string: three blocks of the file, numbers past 99.
-    std::vector<EdgeVertex> master, child;
+    std::vector<DtmTestVertex> master, child;
     for (int i = 0; i < 120; ++i) {
         master.push_back({2.0 * i, 2010 + 2.0 * i, 1100, 50 + 0.01 * i});
         child.push_back({2.0 * i, 2010 + 2.0 * i, 1104, 49 + 0.01 * i, 2.0 * i});
     }
-    const std::string path = EdgeFamily({{"ROAD", "KERB", master}, {"KERB", "", child}});
-    EdgeSelect(path, "ROAD");
-    EdgeConvert(OnSurf(2) + "; check 10274; uncheck 10364; check 10389");
-    const std::set<std::string> names = NamesOnSurface(2);
+    const std::string path = Family({{"ROAD", "KERB", master}, {"KERB", "", child}});
+    Select(path, "ROAD");
+    Convert(Surface(2) + "; check 10274; uncheck 10364; check 10389");
+    const std::set<std::string> names = NamesOn(2);
     ASSERT_EQ(names.size(), 240u);
     EXPECT_EQ(Lines().size(), 119u + 119u + 120u);
     EXPECT_EQ(LinedWith("ROAD100"), (EdgeLines{"ROAD99", "ROAD101", "KERB100"}));
@@ -168,15 +93,15 @@ TEST_F(DtmEdges, AFamilyOfManySectionsPastAHundredVerticesIsConvertedWhole) {
 }
 
 TEST_F(DtmEdges, AnExcludedMasterWithoutChildrenIsNothingToDoAndTheSurfaceIsKept) {
-    const std::string path = EdgeFamily({{"ROAD", "", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}}}});
+    const std::string path = Family({{"ROAD", "", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}}}});
     Point("OLD", 1150, 2150, 5, 2);
-    EdgeSelect(path, "ROAD");
+    Select(path, "ROAD");
     uiQueueAnswer(IDYES);
-    uiQueueAnswer(IDOK, OnSurf(2) + "; check 10273; check 10364; check 10389");
+    uiQueueAnswer(IDOK, Surface(2) + "; check 10273; check 10364; check 10389");
     uiQueueAnswer(IDYES);  // were the surface offered for clearing
     stringsDtm();
     EXPECT_TRUE(MessageBoxesCaptioned("Clear surface").empty());
-    EXPECT_EQ(NamesOnSurface(2), (std::set<std::string>{"OLD"}));
+    EXPECT_EQ(NamesOn(2), (std::set<std::string>{"OLD"}));
     const std::vector<ModalRecord> told = MessageBoxesCaptioned("Nothing to do!");
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told.front().text, "No strings pass the set requirements.");
@@ -184,11 +109,11 @@ TEST_F(DtmEdges, AnExcludedMasterWithoutChildrenIsNothingToDoAndTheSurfaceIsKept
 
 TEST_F(DtmEdges, AClosedFamilyOfTwoVerticesHasOneLineAndEachStringClosesOnce) {
     const std::string path =
-        EdgeFamily({{"PAD", "RIM", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}}},
-                    {"RIM", "", {{0, 2100, 1105, 50, 0}, {5, 2105, 1106, 50, 5}, {10, 2110, 1105, 51, 10}}}},
-                   true);
-    EdgeSelect(path, "PAD");
-    EdgeConvert(OnSurf(2) + "; check 10274; uncheck 10364; check 10389");
+        Family({{"PAD", "RIM", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}}},
+                {"RIM", "", {{0, 2100, 1105, 50, 0}, {5, 2105, 1106, 50, 5}, {10, 2110, 1105, 51, 10}}}},
+               true);
+    Select(path, "PAD");
+    Convert(Surface(2) + "; check 10274; uncheck 10364; check 10389");
     const LineSet lines = Lines();
     std::map<std::set<std::string>, int> counted;
     for (const auto& [ends, feature] : lines) {
@@ -286,20 +211,20 @@ TEST_F(DtmEdges, ClearingASurfaceRemovesEveryPointOfItAndNoOther) {
 TEST_F(DtmEdges, FeatureLinesOfAConvertedFamilySurviveTheTriangulation) {
     // A bent master and a child on surface 1, with loose points around that
     // a plain Delaunay mesh would join across the string.
-    std::vector<EdgeVertex> master, child;
+    std::vector<DtmTestVertex> master, child;
     for (int i = 0; i < 6; ++i) {
         const double x = 2060 + 30.0 * i;
         const double y = 1150 + (i % 2 == 0 ? 0.0 : 12.0);
         master.push_back({30.0 * i, x, y, 100.0 + i});
         child.push_back({30.0 * i, x, y + 4, 99.5 + i, 30.0 * i});
     }
-    const std::string path = EdgeFamily({{"CL", "EDGE", master}, {"EDGE", "", child}});
+    const std::string path = Family({{"CL", "EDGE", master}, {"EDGE", "", child}});
     for (int i = 0; i < 8; ++i) {
         Point("L" + std::to_string(i), 1100 + (i % 2) * 20.0, 2050 + 25.0 * i, 95);
         Point("R" + std::to_string(i), 1190 + (i % 2) * 20.0, 2050 + 25.0 * i, 97);
     }
-    EdgeSelect(path, "CL");
-    EdgeConvert(OnSurf(1) + "; check 10274; uncheck 10364; check 10389");
+    Select(path, "CL");
+    Convert(Surface(1) + "; check 10274; uncheck 10364; check 10389");
     const LineSet made = Lines();
     ASSERT_EQ(made.size(), 5u + 5u + 6u);
     Triangulate();

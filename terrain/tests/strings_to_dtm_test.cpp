@@ -15,6 +15,7 @@
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "message_boxes.h"
+#include "strings_dtm_fixture.h"
 #include "strings_to_dtm.h"
 #include "terrain/strings_commands.h"
 #include "terrain_command_fixture.h"
@@ -23,93 +24,12 @@
 
 namespace {
 
-// A vertex as written: chainage, x north, y east, height and the chainage
-// of the parent vertex it hangs on (none for a master's).
-struct DtmTestVertex {
-    double chainage, x, y, z;
-    double parent = kNoVertexRef;
-};
-
-struct DtmTestString {
-    const char* name;
-    const char* child1;
-    std::vector<DtmTestVertex> vertices;
-    const char* child2 = "";
-};
-
 // Four vertices of a master in the view, 10 apart north then east.
 const std::vector<DtmTestVertex> kRoad = {
     {0, 2100, 1100, 50}, {10, 2110, 1100, 51}, {20, 2110, 1110, 52}, {30, 2120, 1110, 53}};
 
-class StringsToDtm : public TerrainCommandTest {
+class StringsToDtm : public StringsDtmTest {
 protected:
-    void SetUp() override {
-        TerrainCommandTest::SetUp();
-        m_saved = terrainFamilies().strings;
-        for (unsigned short s : {1, 2, 3})
-            dbfSetSurfaceStatus(s, 1, 0);
-    }
-    void TearDown() override {
-        terrainFamilies().strings = m_saved;
-        TerrainCommandTest::TearDown();
-    }
-
-    // A family file holding the strings, the first the master; selected so
-    // that the command offers it.
-    static std::string Family(const std::vector<DtmTestString>& strings, bool closed = false) {
-        const std::string path = NewTerrainFamily(strings.front().name);
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        EXPECT_NE(file, nullptr);
-        for (const DtmTestString& s : strings) {
-            STR_HEADER header;
-            dbfInitHeader(header);
-            std::snprintf(header.name, sizeof header.name, "%s", s.name);
-            std::snprintf(header.child1, sizeof header.child1, "%s", s.child1);
-            std::snprintf(header.child2, sizeof header.child2, "%s", s.child2);
-            header.master = 0;
-            const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
-            UI_LIST list(dbfStringCompareFunc);
-            for (const DtmTestVertex& v : s.vertices) {
-                auto* vertex = new CVertexEle;
-                vertex->m_chainage = v.chainage;
-                vertex->m_x = v.x;
-                vertex->m_y = v.y;
-                vertex->m_z = v.z;
-                vertex->m_vertexRef = v.parent;
-                // A stale reference from an older file is not this conversion's point.
-                vertex->m_pointRef = 1;
-                list.Add(vertex);
-            }
-            EXPECT_EQ(dbfAddStringData(position, &list, 1, file), 1);
-        }
-        dbfSetStringClosed(file, closed);
-        viewRoadClose(file);
-        dbfStringsClose();
-        return path;
-    }
-    static void Select(const std::string& path, const char* name) {
-        char selected[32] = "";
-        if (dbfGetSelectedString(selected) == 0 || std::strcmp(selected, name) != 0)
-            EXPECT_EQ(dbfStringMakeSelection(path.c_str(), name), 1);
-    }
-    // STRINGSDTM on the selected string with the dialog's answer; the
-    // surface's points are not there before unless a test puts them there.
-    static void Convert(const std::string& script, int answer = IDOK) {
-        uiQueueAnswer(IDYES);  // go on with the selected string
-        uiQueueAnswer(answer, script);
-        stringsDtm();
-    }
-    static std::string Surface(unsigned short s) { return std::string("select 9013 ") + dbfSurfaceName(s); }
-    // The names of the points on the surface.
-    static std::set<std::string> NamesOn(unsigned short surface) {
-        std::set<std::string> names;
-        SURVCOORD rec{};
-        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
-            if ((rec.surface & 0xFF) == surface)
-                names.insert(rec.name);
-        return names;
-    }
     static bool Feature(const std::string& a, const std::string& b) {
         SURVCOORD ra{}, rb{};
         unsigned refA = 0, refB = 0;
@@ -117,8 +37,6 @@ protected:
             return false;
         return dbfIsFeatureLine(rb, refA, refB) != 0 || dbfIsFeatureLine(ra, refB, refA) != 0;
     }
-
-    StringSettings m_saved;
 };
 
 using DtmLines = std::set<std::string>;
