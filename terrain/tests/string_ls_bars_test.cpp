@@ -31,6 +31,7 @@
 #include "platform/ui/win_app.h"
 #include "string_cross_wnd.h"
 #include "string_ls_bars.h"
+#include "string_ls_fixture.h"
 #include "string_ls_frame.h"
 #include "string_ls_graph_view.h"
 #include "string_ls_settings.h"
@@ -59,13 +60,8 @@ protected:
             JoinGrid(refs, 11, 11);
         }
         m_path = NewTerrainFamily("BR");
-        WriteBarsFamily();
-        for (int n = 1; n <= 5; ++n) {
-            const std::string key = "Set" + std::to_string(n);
-            coreSetJobDefault("StringGroundLines", key.c_str(), "");
-            coreSetJobDefault("StringLSLines", key.c_str(), "");
-        }
-        coreSetDefault("StringLSFrame", "WindowPlacement", "");
+        StringLSWriteFamily(m_path, {"BR", "BR_KERB", "BR_TOE"}, kBarsNorth, kBarsEast, kBarsHeights, 3);
+        StringLSClearStoredSets();
         coreSetJobDefault("TerrainStrings", "StrName1", "BR");
         m_toolTips = terrainState().toolTips;
         terrainState().toolTips = 1;
@@ -81,56 +77,6 @@ protected:
         TerrainCommandTest::TearDown();
     }
 
-    // The master, a kerb 3 m out and 0.5 m down, and a toeline below it.
-    void WriteBarsFamily() {
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(m_path.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        UI_LIST top, kerb, toe;
-        double chainage = 0;
-        for (int k = 0; k < 3; ++k) {
-            if (k > 0)
-                chainage += std::hypot(kBarsNorth[k] - kBarsNorth[k - 1], kBarsEast[k] - kBarsEast[k - 1]);
-            auto* v = new CVertexEle;
-            v->m_chainage = chainage;
-            v->m_x = kBarsNorth[k];
-            v->m_y = kBarsEast[k];
-            v->m_z = kBarsHeights[k];
-            top.Add(v);
-            auto* c = new CVertexEle(v);
-            c->m_code = 's';
-            c->m_offset = 3;
-            c->m_heightChange = -0.5f;
-            c->m_vertexRef = chainage;
-            kerb.Add(c);
-            auto* t = new CVertexEle(v);
-            t->m_code = 'z';
-            t->m_offset = 2;
-            t->m_grade = 1.5f;
-            t->m_grade2 = 2.0f;
-            t->m_vertexRef = chainage;
-            toe.Add(t);
-        }
-        WriteBarsString(file, "BR", "BR_KERB", top);
-        WriteBarsString(file, "BR_KERB", "BR_TOE", kerb);
-        WriteBarsString(file, "BR_TOE", "", toe);
-        viewRoadClose(file);
-        dbfStringsClose();
-        file = std::fopen(m_path.c_str(), "r+b");
-        ASSERT_NE(file, nullptr);
-        dbfRecalcStrings("BR", 0, file, 1, 1);
-        std::fclose(file);
-        dbfStringsClose();
-    }
-    void WriteBarsString(FILE* file, const char* name, const char* child, UI_LIST& vertices) {
-        STR_HEADER header;
-        dbfInitHeader(header);
-        std::strcpy(header.name, name);
-        std::strcpy(header.child1, child);
-        const std::uint32_t position = dbfAddStringHeader(&header, file, m_path.c_str());
-        ASSERT_NE(position, 0u);
-        ASSERT_EQ(dbfAddStringData(position, &vertices, 1, file), 1);
-    }
     FILE* OpenFamily() {
         m_file = std::fopen(m_path.c_str(), "r+b");
         EXPECT_NE(m_file, nullptr);
@@ -163,7 +109,8 @@ protected:
         for (int i = 0; i < combo->GetCount(); ++i)
             if (combo->GetItemData(i) == surface)
                 combo->SetCurSel(i);
-        bar.SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELPARAM(CStringLSBar::kSurface + row, CBN_SELCHANGE)),
+        bar.SendMessage(WM_COMMAND,
+                        static_cast<WPARAM>(MAKELPARAM(CStringLSBar::kSurface + row, CBN_SELCHANGE)),
                         reinterpret_cast<LPARAM>(combo->m_hWnd));
     }
     static int PenOf(CStringLSBar& bar, int row) {
@@ -310,8 +257,8 @@ TEST_F(StringLSBarsTest, ARowsCheckBoxEnablesItsControlsAndASurfaceBringsItsPen)
         EXPECT_FALSE(Enabled(bar, CStringLSBar::kSurface + row));
         Click(bar, CStringLSBar::kCheck + row);
         EXPECT_EQ(bar.IsDlgButtonChecked(CStringLSBar::kCheck + row), BST_CHECKED);
-        for (int first : {CStringLSBar::kSurface, CStringLSBar::kPen, CStringLSBar::kHeightLabel,
-                          CStringLSBar::kHeight})
+        for (int first :
+             {CStringLSBar::kSurface, CStringLSBar::kPen, CStringLSBar::kHeightLabel, CStringLSBar::kHeight})
             EXPECT_TRUE(Enabled(bar, first + row)) << first;
         // The rows beside it stay as they were.
         EXPECT_FALSE(Enabled(bar, CStringLSBar::kSurface + row - 1));
@@ -340,7 +287,8 @@ TEST_F(StringLSBarsTest, UpdateDisplayStoresTheRowsAndCloseKeepsThem) {
     bool closed = false;
     uiQueueModalAction([&](CWnd*) {
         ASSERT_NE(frame.GroundLine(0), nullptr);
-        for (auto* v = static_cast<CVertexEle*>(frame.GroundLine(0)->First()); v != nullptr; v = v->Next(true))
+        for (auto* v = static_cast<CVertexEle*>(frame.GroundLine(0)->First()); v != nullptr;
+             v = v->Next(true))
             EXPECT_NEAR(v->m_z, 0, 1e-9);
         EXPECT_EQ(frame.GroundLine(1), nullptr);
         CStringLSBar& bar = *frame.StringBar();
@@ -458,7 +406,8 @@ TEST_F(StringLSBarsTest, ThePromptBarShowsAToolsPromptUntilEscape) {
         EXPECT_EQ(frame.Graph()->Tool(), LSToolStep::None);
 
         CStringPromptBar idle;
-        ASSERT_TRUE(idle.Create(&frame, &CStringPromptBar::Template(), CBRS_TOP, CStringPromptBar::kResourceId));
+        ASSERT_TRUE(
+            idle.Create(&frame, &CStringPromptBar::Template(), CBRS_TOP, CStringPromptBar::kResourceId));
         idle.SetPrompt("too early");
         EXPECT_EQ(Text(idle, CStringPromptBar::kPrompt), "");
         idle.Initialise();
@@ -494,15 +443,12 @@ TEST_F(StringLSBarsTest, TheEditorsPicture) {
     frame.RunModal();
 }
 
-
 // The bars and the views share the client without overlap, from a frame
 // too small for the bars to a very large one.
 TEST_F(StringLSBarsTest, ResizingLaysOutTheBarsWithoutOverlap) {
     CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
     uiQueueModalAction([&](CWnd*) {
-        const struct {
-            int cx, cy;
-        } sizes[] = {{900, 600}, {260, 140}, {120, 90}, {40, 30}, {4000, 3000}};
+        const struct { int cx, cy; } sizes[] = {{900, 600}, {260, 140}, {120, 90}, {40, 30}, {4000, 3000}};
         for (const auto& size : sizes) {
             SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy));
             frame.MoveWindow(0, 0, size.cx, size.cy);
@@ -543,8 +489,7 @@ TEST_F(StringLSBarsTest, ResizingLaysOutTheBarsWithoutOverlap) {
                     const bool overlap = !a.IsRectEmpty() && !b.IsRectEmpty() &&
                                          std::max(a.left, b.left) < std::min(a.right, b.right) &&
                                          std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
-                    EXPECT_FALSE(overlap)
-                        << placed[i].name << " and " << placed[j].name;
+                    EXPECT_FALSE(overlap) << placed[i].name << " and " << placed[j].name;
                 }
             if (size.cx >= 900) {
                 // Room for all: the prompt across the top, the bars at the sides.
@@ -573,8 +518,11 @@ TEST_F(StringLSBarsTest, TheHeightFieldKeepsItsRangeAndFormat) {
             const char* shown;
             bool corrected;
         } cases[] = {
-            {"150", 99, "99.000", true},     {"-123.4", -99, "-99.000", true}, {"", 0, "0.000", false},
-            {"abc", 0, "0.000", false},      {"98.9996", 98.9996, "99.000", false},
+            {"150", 99, "99.000", true},
+            {"-123.4", -99, "-99.000", true},
+            {"", 0, "0.000", false},
+            {"abc", 0, "0.000", false},
+            {"98.9996", 98.9996, "99.000", false},
             {"-0.0004", -0.0004, "-0.000", false},
         };
         for (const auto& c : cases) {
@@ -589,7 +537,8 @@ TEST_F(StringLSBarsTest, TheHeightFieldKeepsItsRangeAndFormat) {
                 told = told || record.text.rfind("Value out of range", 0) == 0;
             EXPECT_EQ(told, c.corrected);
             ASSERT_NE(frame.GroundLine(0), nullptr);
-            for (auto* v = static_cast<CVertexEle*>(frame.GroundLine(0)->First()); v != nullptr; v = v->Next(true))
+            for (auto* v = static_cast<CVertexEle*>(frame.GroundLine(0)->First()); v != nullptr;
+                 v = v->Next(true))
                 EXPECT_NEAR(v->m_z, c.stored, 1e-9);
         }
     });
@@ -621,7 +570,8 @@ TEST_F(StringLSBarsTest, UpdateDisplayDropsADisabledRowsGroundLine) {
         EXPECT_EQ(frame.Settings().ground[0].enabled, 0);
         EXPECT_EQ(frame.GroundLine(0), nullptr);
         ASSERT_NE(frame.GroundLine(1), nullptr);
-        for (auto* v = static_cast<CVertexEle*>(frame.GroundLine(1)->First()); v != nullptr; v = v->Next(true))
+        for (auto* v = static_cast<CVertexEle*>(frame.GroundLine(1)->First()); v != nullptr;
+             v = v->Next(true))
             EXPECT_NEAR(v->m_z, 0, 1e-9);
         // Only the surface's section is drawn: the highest is that of surface 1 now.
         EXPECT_LT(frame.MaximumElevation(), 50);
@@ -630,7 +580,6 @@ TEST_F(StringLSBarsTest, UpdateDisplayDropsADisabledRowsGroundLine) {
     });
     frame.RunModal();
 }
-
 
 // A row switched off by "Update Display" leaves the family's section at
 // once: the cross-section window no longer draws that surface's ground.
@@ -648,7 +597,8 @@ TEST_F(StringLSBarsTest, ARowSwitchedOffLeavesTheCrossSection) {
         for (int n = 0; n < 2; ++n) {
             ASSERT_GT(frame.GroundSection(n)->Count(), 1) << n;
             double highest = -1e9;
-            for (LSECTION* p = frame.GroundSection(n)->First(); p != nullptr; p = static_cast<LSECTION*>(p->Next()))
+            for (LSECTION* p = frame.GroundSection(n)->First(); p != nullptr;
+                 p = static_cast<LSECTION*>(p->Next()))
                 highest = std::max(highest, p->elevation);
             EXPECT_NEAR(highest, n == 0 ? 0 : 100, 1e-9) << n;
         }
@@ -664,7 +614,6 @@ TEST_F(StringLSBarsTest, ARowSwitchedOffLeavesTheCrossSection) {
     });
     frame.RunModal();
 }
-
 
 // "Close" after an edit asks whether to save; the answer ends the run.
 TEST_F(StringLSBarsTest, CloseAfterAnEditAsksToSave) {
@@ -694,8 +643,8 @@ TEST_F(StringLSBarsTest, F1InTheBarOrTheGraphAsksForTheEditorsHelp) {
     CStringLSFrame frame(m_frame.get(), OpenFamily(), "BR");
     uiQueueModalAction([&](CWnd*) {
         CStringLSBar& bar = *frame.StringBar();
-        for (CWnd* wnd : {bar.GetDlgItem(CStringLSBar::kMoreStrings), bar.GetDlgItem(CStringLSBar::kHeight + 2),
-                          static_cast<CWnd*>(frame.Graph())}) {
+        for (CWnd* wnd : {bar.GetDlgItem(CStringLSBar::kMoreStrings),
+                          bar.GetDlgItem(CStringLSBar::kHeight + 2), static_cast<CWnd*>(frame.Graph())}) {
             uiClearAnswers();
             uiPressKey(wnd, VK_F1);
             ASSERT_FALSE(uiModalRecords().empty());
@@ -704,7 +653,6 @@ TEST_F(StringLSBarsTest, F1InTheBarOrTheGraphAsksForTheEditorsHelp) {
     });
     frame.RunModal();
 }
-
 
 // A second "Update Display" that arrives while the ground is extracted (the
 // extraction lets messages through) waits for none: it is not run inside
@@ -721,7 +669,8 @@ TEST_F(StringLSBarsTest, UpdateDisplayIsNotRunAgainInsideAnExtraction) {
         for (int n = 0; n < 2; ++n)
             alone[n] = frame.GroundLine(n) != nullptr ? frame.GroundLine(n)->Count() : -1;
         for (int i = 0; i < 3; ++i)
-            bar.PostMessage(WM_COMMAND, static_cast<WPARAM>(MAKELPARAM(CStringLSBar::kUpdateDisplay, BN_CLICKED)),
+            bar.PostMessage(WM_COMMAND,
+                            static_cast<WPARAM>(MAKELPARAM(CStringLSBar::kUpdateDisplay, BN_CLICKED)),
                             reinterpret_cast<LPARAM>(bar.GetDlgItem(CStringLSBar::kUpdateDisplay)->m_hWnd));
         Click(bar, CStringLSBar::kUpdateDisplay);
         for (int i = 0; i < 5; ++i)

@@ -26,6 +26,7 @@
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
+#include "string_ls_fixture.h"
 #include "string_ls_frame.h"
 #include "string_ls_graph_view.h"
 #include "string_ls_settings.h"
@@ -56,12 +57,7 @@ protected:
             for (int j = 0; j <= 10; ++j)
                 refs[i][j] = Point("E_" + std::to_string(i * 11 + j), 1000 + 10 * j, 2000 + 10 * i, 100.0, 2);
         JoinGrid(refs, 11, 11);
-        for (int n = 1; n <= 5; ++n) {
-            const std::string key = "Set" + std::to_string(n);
-            coreSetJobDefault("StringGroundLines", key.c_str(), "");
-            coreSetJobDefault("StringLSLines", key.c_str(), "");
-        }
-        coreSetDefault("StringLSFrame", "WindowPlacement", "");
+        StringLSClearStoredSets();
         uiClearAnswers();
     }
     void TearDown() override {
@@ -82,7 +78,8 @@ protected:
             double chainage = 0;
             for (std::size_t k = 0; k < vertices.size(); ++k) {
                 if (k > 0)
-                    chainage += std::hypot(vertices[k].x - vertices[k - 1].x, vertices[k].y - vertices[k - 1].y);
+                    chainage +=
+                        std::hypot(vertices[k].x - vertices[k - 1].x, vertices[k].y - vertices[k - 1].y);
                 auto* v = new CVertexEle;
                 v->m_chainage = chainage;
                 v->m_x = vertices[k].x;
@@ -154,7 +151,8 @@ TEST_F(StringLSEdgesTest, ZoomKeysAboutTheMouseFollowTheirRuleAndTheBandFollowsT
             double factor;
             double mx, my;  // mouse position as a share of the client size
         };
-        const Zoom zooms[] = {{'M', 2, 0.6, 0.7}, {'W', 1, 0.3, 0.2}, {'M', 2, 0.45, 0.55}, {'D', 0.5, 0.8, 0.4}};
+        const Zoom zooms[] = {
+            {'M', 2, 0.6, 0.7}, {'W', 1, 0.3, 0.2}, {'M', 2, 0.45, 0.55}, {'D', 0.5, 0.8, 0.4}};
         for (const Zoom& z : zooms) {
             SCOPED_TRACE(static_cast<char>(z.key));
             // The client area as the key finds it (the bars follow the picture).
@@ -300,7 +298,8 @@ TEST_F(StringLSEdgesTest, ALongStringZoomedFarInStillScrollsToItsEnd) {
 TEST_F(StringLSEdgesTest, GroundStopsWhereTheTerrainEnds) {
     const std::string path = NewTerrainFamily("OT");
     // East along x = 2053.3 from y 1041.7 (on the plane) to 1141.7 (41.7 m off it).
-    WriteEdgeFamily(path, {{2053.3, 1041.7, 95}, {2053.3, 1081.7, 96}, {2053.3, 1141.7, 97}}, {{"OT", "", "", 0}});
+    WriteEdgeFamily(path, {{2053.3, 1041.7, 95}, {2053.3, 1081.7, 96}, {2053.3, 1141.7, 97}},
+                    {{"OT", "", "", 0}});
     StringGroundLineSet set;
     set.enabled = 1;
     set.surface = 2;
@@ -368,8 +367,9 @@ TEST_F(StringLSEdgesTest, TheReadoutHasNoGroundPastTheTerrainsEdge) {
 TEST_F(StringLSEdgesTest, AFamilyBranchingBothWaysIsCutAtTheVertexAtOrAfterTheCursor) {
     const std::string path = NewTerrainFamily("BR");
     // North 30 m, then north-east: a bend at the second vertex.
-    WriteEdgeFamily(path, {{2010, 1050, 100}, {2040, 1050, 101}, {2060, 1070, 102}},
-                    {{"BR", "BR_C", "", 0}, {"BR_C", "BR_L", "BR_R", 1}, {"BR_L", "", "", -2}, {"BR_R", "", "", 4}});
+    WriteEdgeFamily(
+        path, {{2010, 1050, 100}, {2040, 1050, 101}, {2060, 1070, 102}},
+        {{"BR", "BR_C", "", 0}, {"BR_C", "BR_L", "BR_R", 1}, {"BR_L", "", "", -2}, {"BR_R", "", "", 4}});
     CStringLSFrame frame(m_frame.get(), OpenEdge(path), "BR");
     const std::unique_ptr<UI_LIST> centre = frame.ReadFamilyString("BR_C");
     ASSERT_TRUE(centre);
@@ -443,7 +443,9 @@ TEST_F(StringLSEdgesTest, AOneSidedSectionKeepsItsSideWhicheverWayTheStringRuns)
         for (const double side : {2.0, -2.0}) {
             SCOPED_TRACE(side);
             WriteEdgeFamily(path, run.vertices,
-                            {{run.name, kerb.c_str(), "", 0}, {kerb.c_str(), toe.c_str(), "", 3}, {toe.c_str(), "", "", side}});
+                            {{run.name, kerb.c_str(), "", 0},
+                             {kerb.c_str(), toe.c_str(), "", 3},
+                             {toe.c_str(), "", "", side}});
             CStringLSFrame frame(m_frame.get(), OpenEdge(path), run.name);
             frame.UpdateCrossSection(20);
             const XSECTION& section = frame.CrossSection();
@@ -464,7 +466,8 @@ TEST_F(StringLSEdgesTest, AOneSidedSectionKeepsItsSideWhicheverWayTheStringRuns)
 // earlier section in the later one.
 TEST_F(StringLSEdgesTest, AGroundSetTurnedOffShowsNoGroundInTheNextSection) {
     const std::string path = NewTerrainFamily("GS");
-    WriteEdgeFamily(path, {{2020, 1050, 100}, {2060, 1050, 101}}, {{"GS", "GS_K", "", 0}, {"GS_K", "", "", 3}});
+    WriteEdgeFamily(path, {{2020, 1050, 100}, {2060, 1050, 101}},
+                    {{"GS", "GS_K", "", 0}, {"GS_K", "", "", 3}});
     CStringLSFrame frame(m_frame.get(), OpenEdge(path), "GS");
     frame.Settings().ground[0] = {1, 0, 2, 3};
     frame.UpdateCrossSection(10);
@@ -664,7 +667,8 @@ TEST_F(StringLSEdgesTest, TheKeptPlacementIsTakenAtCreation) {
 // it keep theirs. A ring's closing vertex gives the last values.
 TEST_F(StringLSEdgesTest, EachOverlaysValuesStandInItsOwnCaptionsRow) {
     const std::string path = NewTerrainFamily("TX");
-    WriteEdgeFamily(path, {{2020, 1050, 5}, {2040, 1050, 6}, {2040, 1070, 7}}, {{"TX", "TX_K", "", 0}, {"TX_K", "", "", 3}});
+    WriteEdgeFamily(path, {{2020, 1050, 5}, {2040, 1050, 6}, {2040, 1070, 7}},
+                    {{"TX", "TX_K", "", 0}, {"TX_K", "", "", 3}});
     {
         FILE* file = OpenEdge(path);
         dbfSetStringClosed(file, true);
@@ -729,9 +733,9 @@ TEST_F(StringLSEdgesTest, APlacementWithoutRoomIsNotTaken) {
         const char* text;
         bool taken;
     };
-    for (const Case& c : {Case{"1,,,,,,,,,", false}, Case{"1,,,,,400,600,100,50,", false},
-                          Case{"1,,,,,50,10,300,50,", false}, Case{"1,,,,,51,10,300,50,", true},
-                          Case{"abc", false}}) {
+    for (const Case& c :
+         {Case{"1,,,,,,,,,", false}, Case{"1,,,,,400,600,100,50,", false}, Case{"1,,,,,50,10,300,50,", false},
+          Case{"1,,,,,51,10,300,50,", true}, Case{"abc", false}}) {
         SCOPED_TRACE(c.text);
         WINDOWPLACEMENT p{};
         EXPECT_EQ(stringsLSParsePlacement(c.text, p), c.taken);

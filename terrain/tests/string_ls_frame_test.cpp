@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <unistd.h>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,17 +17,18 @@
 #include "core/defaults.h"
 #include "core/ui_list.h"
 #include "database/road/long_section.h"
-#include "pdf_page.h"
-#include "platform/ui/paint_dc.h"
 #include "database/strings/derived_strings.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
+#include "pdf_page.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/paint_dc.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
 #include "string_cross_wnd.h"
+#include "string_ls_fixture.h"
 #include "string_ls_frame.h"
 #include "string_ls_graph_view.h"
 #include "string_ls_run.h"
@@ -73,81 +74,20 @@ protected:
             JoinGrid(refs, 11, 11);
         }
         m_ls = NewTerrainFamily("LS");
-        WriteFamily(m_ls, {"LS", "LS_KERB", "LS_TOE"}, kLsNorth, kLsEast, kLsHeights, 3);
+        StringLSWriteFamily(m_ls, {"LS", "LS_KERB", "LS_TOE"}, kLsNorth, kLsEast, kLsHeights, 3);
         m_lr = NewTerrainFamily("LR");
-        WriteFamily(m_lr, {"LR", "LR_KERB", ""}, kLrNorth, kLrEast, kLrHeights, 4);
+        StringLSWriteFamily(m_lr, {"LR", "LR_KERB", ""}, kLrNorth, kLrEast, kLrHeights, 4);
         FILE* file = std::fopen(m_lr.c_str(), "r+b");
         ASSERT_NE(file, nullptr);
         dbfSetStringClosed(file, true);
         std::fclose(file);
-        for (int n = 1; n <= 5; ++n) {
-            const std::string key = "Set" + std::to_string(n);
-            coreSetJobDefault("StringGroundLines", key.c_str(), "");
-            coreSetJobDefault("StringLSLines", key.c_str(), "");
-        }
-        coreSetDefault("StringLSFrame", "WindowPlacement", "");
+        StringLSClearStoredSets();
         uiClearAnswers();
     }
     void TearDown() override {
         CloseFile();
         uiClearAnswers();
         TerrainCommandTest::TearDown();
-    }
-
-    // The master, an offset child 0.5 below (and for LS a toeline below it).
-    template <std::size_t N>
-    void WriteFamily(const std::string& path, const std::vector<std::string>& names, const double (&north)[N],
-                     const double (&east)[N], const double (&heights)[N], int count) {
-        STR_FILEHEADER fileHeader{};
-        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
-        ASSERT_NE(file, nullptr);
-        UI_LIST top, kerb, toe;
-        double chainage = 0;
-        for (int k = 0; k < count; ++k) {
-            if (k > 0)
-                chainage += std::hypot(north[k] - north[k - 1], east[k] - east[k - 1]);
-            auto* v = new CVertexEle;
-            v->m_chainage = chainage;
-            v->m_x = north[k];
-            v->m_y = east[k];
-            v->m_z = heights[k];
-            top.Add(v);
-            auto* c = new CVertexEle(v);
-            c->m_code = 's';
-            c->m_offset = 3;
-            c->m_heightChange = -0.5f;
-            c->m_vertexRef = chainage;
-            kerb.Add(c);
-            auto* t = new CVertexEle(v);
-            t->m_code = 'z';
-            t->m_offset = 2;
-            t->m_grade = 1.5f;
-            t->m_grade2 = 2.0f;
-            t->m_vertexRef = chainage;
-            toe.Add(t);
-        }
-        WriteString(file, path, names[0].c_str(), names[1].c_str(), top);
-        WriteString(file, path, names[1].c_str(), names[2].c_str(), kerb);
-        if (!names[2].empty())
-            WriteString(file, path, names[2].c_str(), "", toe);
-        viewRoadClose(file);
-        dbfStringsClose();
-        // Each string where its family puts it.
-        file = std::fopen(path.c_str(), "r+b");
-        ASSERT_NE(file, nullptr);
-        dbfRecalcStrings(names[0].c_str(), 0, file, 1, 1);
-        std::fclose(file);
-        dbfStringsClose();
-    }
-    static void WriteString(FILE* file, const std::string& path, const char* name, const char* child,
-                            UI_LIST& vertices) {
-        STR_HEADER header;
-        dbfInitHeader(header);
-        std::strcpy(header.name, name);
-        std::strcpy(header.child1, child);
-        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
-        ASSERT_NE(position, 0u);
-        ASSERT_EQ(dbfAddStringData(position, &vertices, 1, file), 1);
     }
 
     FILE* Open(const std::string& path) {
@@ -366,7 +306,8 @@ TEST_F(StringLSFrameTest, TheEditorRunsModallyOverItsParent) {
     // The string bar's window, as its bar makes it.
     CStringCrossWnd cross;
     uiQueueModalAction([&](CWnd*) {
-        ASSERT_TRUE(cross.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 160, 120), &frame, 101));
+        ASSERT_TRUE(
+            cross.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 160, 120), &frame, 101));
         frame.SetCrossWindow(&cross);
         parentDisabled = !m_frame->IsWindowEnabled();
         frame.GetWindowText(title);
@@ -464,7 +405,8 @@ TEST_F(StringLSFrameTest, TheEditorRunsModallyOverItsParent) {
         for (int i = 0; i < section.count; ++i) {
             const SECTMEM& p = section.points[i];
             kerb = kerb || (std::fabs(p.offset) < 1e-6 && std::fabs(p.elevation - kerbLevel) < 1e-6);
-            toe = toe || (std::fabs(std::fabs(p.offset) - 2) < 1e-6 && std::fabs(p.elevation - toeLevel) < 1e-6);
+            toe = toe ||
+                  (std::fabs(std::fabs(p.offset) - 2) < 1e-6 && std::fabs(p.elevation - toeLevel) < 1e-6);
         }
         EXPECT_TRUE(kerb);
         EXPECT_TRUE(toe);
@@ -520,7 +462,8 @@ TEST_F(StringLSFrameTest, TheEditorRunsModallyOverItsParent) {
         uiPressKey(graph, VK_F1);
         bool help = false;
         for (const ModalRecord& record : uiModalRecords())
-            help = help || (record.kind == "MessageBox" && record.text.rfind("Unable to open help file", 0) == 0);
+            help = help ||
+                   (record.kind == "MessageBox" && record.text.rfind("Unable to open help file", 0) == 0);
         EXPECT_TRUE(help);
 
         // A tool command sets its first step and prompt; Enter changes
@@ -581,7 +524,8 @@ TEST_F(StringLSFrameTest, AGraphNoWiderThanItsMarginIsNotFitted) {
             CRect outer;
             frame.GetWindowRect(&outer);
             graph->GetClientRect(&client);
-            frame.MoveWindow(outer.left, outer.top, outer.Width() - (client.Width() - wanted), outer.Height());
+            frame.MoveWindow(outer.left, outer.top, outer.Width() - (client.Width() - wanted),
+                             outer.Height());
             for (int i = 0; i < 5; ++i)
                 PeekAndPump();
             graph->GetClientRect(&client);
@@ -689,8 +633,8 @@ TEST_F(StringLSFrameTest, ARingsClosingVertexEditIsKeptAtSave) {
 TEST_F(StringLSFrameTest, TheTextBandAndThePrintedPage) {
     coreSetJobDefault("StringLSLines", "Set2", "1,LS_KERB,3");
     coreSetJobDefault("StringLSLines", "Set3", "1,GONE,4");
-    const std::filesystem::path pdf = std::filesystem::temp_directory_path() /
-                                      ("string_ls_" + std::to_string(::getpid()) + ".pdf");
+    const std::filesystem::path pdf =
+        std::filesystem::temp_directory_path() / ("string_ls_" + std::to_string(::getpid()) + ".pdf");
     std::filesystem::remove(pdf);
     CStringLSFrame frame(m_frame.get(), Open(m_ls), "LS");
     uiQueueModalAction([&](CWnd*) {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,9 +24,10 @@
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
+#include "string_edit_fixture.h"
+#include "string_ls_fixture.h"
 #include "string_ls_frame.h"
 #include "string_ls_graph_view.h"
-#include "string_edit_fixture.h"
 #include "string_view.h"
 #include "terrain/strings_commands.h"
 
@@ -60,12 +61,7 @@ class StringLSGraphTest : public StringVertexMoveFixture {
 protected:
     void SetUp() override {
         StringVertexMoveFixture::SetUp();
-        for (int n = 1; n <= 5; ++n) {
-            const std::string key = "Set" + std::to_string(n);
-            coreSetJobDefault("StringGroundLines", key.c_str(), "");
-            coreSetJobDefault("StringLSLines", key.c_str(), "");
-        }
-        coreSetDefault("StringLSFrame", "WindowPlacement", "");
+        StringLSClearStoredSets();
         m_lg = NewTerrainFamily("LG");
         STR_FILEHEADER fileHeader{};
         FILE* file = viewStringOpenFile(m_lg.c_str(), fileHeader);
@@ -240,8 +236,8 @@ TEST_F(StringLSGraphTest, PickVertexTakesTheNearestAndTheLaterOnATie) {
             int x, y, vertex;
         };
         // 136 is chainage 5 exactly, 289 chainage 35.
-        const Case cases[] = {{135, 5, 0}, {136, 5, 1},   {137, 40, 1}, {288, 0, 3}, {289, 20, 4},
-                              {20, 5, 0},  {-50, 5, 0},   {517, 5, 8},  {700, 5, 8}, {212, 44, 2}};
+        const Case cases[] = {{135, 5, 0}, {136, 5, 1}, {137, 40, 1}, {288, 0, 3}, {289, 20, 4},
+                              {20, 5, 0},  {-50, 5, 0}, {517, 5, 8},  {700, 5, 8}, {212, 44, 2}};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.x);
             EXPECT_EQ(graph->PickVertex(CPoint(c.x, c.y)), c.vertex);
@@ -912,7 +908,6 @@ TEST_F(StringLSGraphTest, TheCommandOpensTheEditorAndSavesTheEdit) {
     }
     EXPECT_GT(chg.size(), before.at("OPEN").size());
 }
-
 
 // The label interval at its thresholds: a range of exactly 100 or 50 is
 // not above it.
