@@ -11,6 +11,7 @@
 #include "database/strings/strings_file.h"
 #include "string_offsets.h"
 #include "string_reheight.h"
+#include "string_reheight_fixture.h"
 #include "terrain/strings_commands.h"
 #include "terrain_command_fixture.h"
 #include "terrain_families.h"
@@ -18,40 +19,12 @@
 
 namespace {
 
-// The plane the test site's surface 1 lies on, independent of the code
-// that interpolates it.
-double ReheightPlane(double y, double x) {
-    return 100 + 0.02 * (y - 1000) - 0.01 * (x - 2000);
-}
-
 // A master running north inside the plane's square (x north, y east).
 constexpr double kMasterPlan[3][2] = {{2120, 1150}, {2140, 1150}, {2160, 1170}};
 constexpr double kMasterHeights[3] = {70, 71, 72};
 
-class StringReheight : public TerrainCommandTest {
+class StringReheight : public StringReheightTest {
 protected:
-    void SetUp() override {
-        TerrainCommandTest::SetUp();
-        m_saved = terrainFamilies().strings;
-        dbfSetSurfaceStatus(1, 1, 0);
-        // A square of four corners and its centre, every corner lined to its
-        // neighbours and the centre: a TIN of the plane.
-        const double corners[4][2] = {{1100, 2100}, {1200, 2100}, {1200, 2200}, {1100, 2200}};
-        unsigned refs[4];
-        for (int i = 0; i < 4; ++i)
-            refs[i] = Point("P" + std::to_string(i), corners[i][0], corners[i][1],
-                            ReheightPlane(corners[i][0], corners[i][1]));
-        const unsigned centre = Point("M", 1150, 2150, ReheightPlane(1150, 2150));
-        for (int i = 0; i < 4; ++i) {
-            Line(refs[i], refs[(i + 1) % 4]);
-            Line(refs[i], centre);
-        }
-    }
-    void TearDown() override {
-        terrainFamilies().strings = m_saved;
-        TerrainCommandTest::TearDown();
-    }
-
     static UI_LIST* MasterVertices() {
         auto* list = new UI_LIST(dbfStringCompareFunc);
         double chainage = 0;
@@ -67,16 +40,6 @@ protected:
             list->Add(v);
         }
         return list;
-    }
-    static void Write(FILE* file, const std::string& path, const char* name, const char* child,
-                      UI_LIST& list) {
-        STR_HEADER header;
-        dbfInitHeader(header);
-        std::snprintf(header.name, sizeof header.name, "%s", name);
-        std::snprintf(header.child1, sizeof header.child1, "%s", child);
-        header.master = 0;
-        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
-        EXPECT_EQ(dbfAddStringData(position, &list, 1, file), 1);
     }
     // ROAD and, when named, a child of it: an offset string 5 to the right
     // 0.25 below it, made as the child command makes it and recalculated, or
@@ -149,8 +112,6 @@ protected:
     static std::string OnSurface(unsigned short s) {
         return std::string("select 10308 ") + dbfSurfaceName(s);
     }
-
-    StringSettings m_saved;
 };
 
 TEST_F(StringReheight, AFixedHeightOrTheSurfaceWithTheConstantGivesEachVertexItsHeight) {

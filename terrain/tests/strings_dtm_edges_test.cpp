@@ -17,6 +17,7 @@
 #include "message_boxes.h"
 #include "string_offsets.h"
 #include "string_reheight.h"
+#include "string_reheight_fixture.h"
 #include "strings_dtm_fixture.h"
 #include "strings_to_dtm.h"
 #include "terrain/strings_commands.h"
@@ -243,31 +244,8 @@ TEST_F(DtmEdges, FeatureLinesOfAConvertedFamilySurviveTheTriangulation) {
 
 namespace {
 
-double EdgePlane(double y, double x) {
-    return 100 + 0.02 * (y - 1000) - 0.01 * (x - 2000);
-}
-
-class ReheightEdges : public TerrainCommandTest {
+class ReheightEdges : public StringReheightTest {
 protected:
-    void SetUp() override {
-        TerrainCommandTest::SetUp();
-        m_saved = terrainFamilies().strings;
-        dbfSetSurfaceStatus(1, 1, 0);
-        const double corners[4][2] = {{1100, 2100}, {1200, 2100}, {1200, 2200}, {1100, 2200}};
-        unsigned refs[4];
-        for (int i = 0; i < 4; ++i)
-            refs[i] = Point("C" + std::to_string(i), corners[i][0], corners[i][1],
-                            EdgePlane(corners[i][0], corners[i][1]));
-        const unsigned centre = Point("M", 1150, 2150, EdgePlane(1150, 2150));
-        for (int i = 0; i < 4; ++i) {
-            Line(refs[i], refs[(i + 1) % 4]);
-            Line(refs[i], centre);
-        }
-    }
-    void TearDown() override {
-        terrainFamilies().strings = m_saved;
-        TerrainCommandTest::TearDown();
-    }
     // ROAD of three vertices (x north, y east) and its offset child KERB,
     // 5 to the right and 0.25 below, recalculated.
     static std::string RoadAndKerb() {
@@ -285,7 +263,7 @@ protected:
             v->m_z = 70 + i;
             master.Add(v);
         }
-        Store(file, path, "ROAD", "KERB", master);
+        Write(file, path, "ROAD", "KERB", master);
         StringSettings& s = terrainFamilies().strings;
         s.childOperation = kChildVerHorOffset;
         s.firstChildValue = -0.25;
@@ -297,21 +275,11 @@ protected:
             stringsSetChildOffsets(p, v);
             made.Add(v);
         }
-        Store(file, path, "KERB", "", made);
+        Write(file, path, "KERB", "", made);
         dbfRecalcStrings("ROAD", 0, file, 0, 0);
         viewRoadClose(file);
         dbfStringsClose();
         return path;
-    }
-    static void Store(FILE* file, const std::string& path, const char* name, const char* child,
-                      UI_LIST& list) {
-        STR_HEADER header;
-        dbfInitHeader(header);
-        std::snprintf(header.name, sizeof header.name, "%s", name);
-        std::snprintf(header.child1, sizeof header.child1, "%s", child);
-        header.master = 0;
-        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
-        EXPECT_EQ(dbfAddStringData(position, &list, 1, file), 1);
     }
     // The string's heights, after a change given to each vertex.
     static std::vector<double> Heights(const std::string& path, const char* name, double add = 0) {
@@ -357,7 +325,6 @@ protected:
         uiQueueAnswer(IDOK, script);
         EXPECT_EQ(stringsReheightString(), 1);
     }
-    StringSettings m_saved;
 };
 
 TEST_F(ReheightEdges, AnOffsetChildWhoseParentMovedKeepsItsNewHeightsThroughTheRecalculation) {
@@ -388,7 +355,7 @@ TEST_F(ReheightEdges, EachHeightMethodOnAMaster) {
         {"fixed, the constant left out", "check 10305; type 10307 -3.5; type 10368 0.5", {-3.5, -3.5, -3.5}},
         {"surface, method 1 adds nothing",
          "check 10306; type 10368 0; type 10309 100; select 10308 " + std::string(dbfSurfaceName(1)),
-         {EdgePlane(1150, 2120), EdgePlane(1150, 2140), EdgePlane(1150, 2160)}},
+         {ReheightPlane(1150, 2120), ReheightPlane(1150, 2140), ReheightPlane(1150, 2160)}},
     };
     for (const auto& check : cases) {
         SCOPED_TRACE(check.what);
