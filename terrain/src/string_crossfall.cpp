@@ -89,20 +89,18 @@ int PickEdgeIn(const char* name, const char* path, int k1, UI_LIST& vertices, PN
 }
 
 int Crossfall(const StringRange& range, const PNT_3D_record& t1, const PNT_3D_record& t2, UI_LIST& vertices) {
-    FILE* file = stringsOpenFamilyFile(range.path);
-    if (file == nullptr)
-        return 0;
-    dbfResetStringFile(file, range.path);
     STR_HEADER header{};
-    const std::uint32_t position = dbfGetStringHeader(range.name, &header, file);
-    if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file))
+    std::uint32_t position = 0;
+    FILE* file = stringsOpenFamilyString(range.path, range.name, header, position, vertices);
+    if (file == nullptr)
         return 0;
     double grade = 0;
     if (terrainAskQuestion("Crossfall", "Crossfall grade (%)", &grade) == 0)
         return 0;
     DrawLine(t1.x, t1.y, t2.x, t2.y);
     char firstChild[kStringNameSize] = "";
-    std::snprintf(firstChild, sizeof firstChild, "%.*s", static_cast<int>(sizeof header.child1), header.child1);
+    std::snprintf(firstChild, sizeof firstChild, "%.*s", static_cast<int>(sizeof header.child1),
+                  header.child1);
     const bool chainageChild = std::strncmp(firstChild, "CHG_", 4) == 0;
     STR_HEADER parent{};
     const bool hasParent = dbfGetParentHeader(range.name, &parent, file) != 0;
@@ -128,7 +126,8 @@ int Crossfall(const StringRange& range, const PNT_3D_record& t1, const PNT_3D_re
             const CVertexEle* to = edges.Next();
             if (to == nullptr)
                 break;
-            stringsCopyHeightsToChild(file, firstChild, &vertices, vertices.Index(from), vertices.Index(to), true);
+            stringsCopyHeightsToChild(file, firstChild, &vertices, vertices.Index(from), vertices.Index(to),
+                                      true);
             from = to;
         }
     }
@@ -151,8 +150,8 @@ int stringsPickTopEdge(PNT_3D_record& t1, PNT_3D_record& t2) {
     return given;
 }
 
-void stringsCrossfallVertex(CVertexEle& vertex, const PNT_3D_record& t1, const PNT_3D_record& t2, double grade,
-                            bool follow) {
+void stringsCrossfallVertex(CVertexEle& vertex, const PNT_3D_record& t1, const PNT_3D_record& t2,
+                            double grade, bool follow) {
     PNT_2D_record foot{}, point{vertex.m_x, vertex.m_y};
     double side = 0, t = 0;
     const double d =

@@ -67,13 +67,10 @@ void MoveByChanges(bool ring, UI_LIST& vertices, const std::vector<std::pair<flo
 }
 
 int EditIn(const StringRange& range, UI_LIST& vertices) {
-    FILE* file = stringsOpenFamilyFile(range.path);
-    if (file == nullptr)
-        return 0;
-    dbfResetStringFile(file, range.path);
     STR_HEADER header{};
-    const std::uint32_t position = dbfGetStringHeader(range.name, &header, file);
-    if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file))
+    std::uint32_t position = 0;
+    FILE* file = stringsOpenFamilyString(range.path, range.name, header, position, vertices);
+    if (file == nullptr)
         return 0;
     const bool chainageString = std::strncmp(range.name, "CHG_", 4) == 0;
     STR_HEADER parent{};
@@ -102,7 +99,8 @@ int EditIn(const StringRange& range, UI_LIST& vertices) {
     // here, once.
     if (!toeline && s.childOperation == 2) {
         s.firstChildValue = s.secondChildValue > kTiny ? s.firstChildValue / s.secondChildValue : 0;
-        s.endFirstChildValue = s.endSecondChildValue > kTiny ? s.endFirstChildValue / s.endSecondChildValue : 0;
+        s.endFirstChildValue =
+            s.endSecondChildValue > kTiny ? s.endFirstChildValue / s.endSecondChildValue : 0;
     }
     std::vector<std::pair<float, float>> before;
     if (chainageString)

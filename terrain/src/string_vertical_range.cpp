@@ -66,12 +66,8 @@ struct OpenString {
 };
 
 int Reshape(VerticalRangeMode mode, const StringRange& range, OpenString& s) {
-    s.file = stringsOpenFamilyFile(range.path);
+    s.file = stringsOpenFamilyString(range.path, range.name, s.header, s.position, s.vertices);
     if (s.file == nullptr)
-        return 0;
-    dbfResetStringFile(s.file, range.path);
-    s.position = dbfGetStringHeader(range.name, &s.header, s.file);
-    if (s.position == 0 || !dbfGetStringData(s.position, &s.vertices, 0, 0, s.file))
         return 0;
     char firstChild[kStringNameSize] = "";
     std::snprintf(firstChild, sizeof firstChild, "%.*s", static_cast<int>(sizeof s.header.child1),

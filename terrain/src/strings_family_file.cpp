@@ -50,6 +50,17 @@ FILE* stringsOpenFamilyFile(const char* path) {
     return file;
 }
 
+FILE* stringsOpenFamilyString(const char* path, const char* name, STR_HEADER& header, std::uint32_t& position,
+                              UI_LIST& vertices) {
+    FILE* file = stringsOpenFamilyFile(path);
+    if (file == nullptr)
+        return nullptr;
+    position = dbfGetStringHeader(name, &header, file);
+    if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file))
+        return nullptr;
+    return file;
+}
+
 FILE* stringsFamilyFile() {
     return OpenFile();
 }
