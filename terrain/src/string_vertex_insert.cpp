@@ -30,7 +30,8 @@ namespace {
 constexpr const char* kPickPrompt = "Indicate near starting vertex of new range (Escape to cancel)";
 constexpr const char* kPointPrompt = "Indicate position for new vertex. (Escape to cancel)";
 constexpr const char* kContinue =
-    "Insertions will take place on the highlighted edge and after the\nselected vertex.\nDo you want to continue?";
+    "Insertions will take place on the highlighted edge and after the\nselected vertex.\nDo you want to "
+    "continue?";
 constexpr int kNormalMode = 13;
 
 bool IsChainageString(const char* name) {
@@ -49,17 +50,6 @@ void PlotStyleLine(CCadWindow& cad, const PNT_2D_record& a, const PNT_2D_record&
 
 PNT_2D_record InsertPlan(const CVertexEle& v) {
     return {v.m_x, v.m_y};
-}
-
-// The parent vertex of the named string at the parent chainage, in the list.
-CVertexEle* InsertParentVertex(const char* name, FILE* file, double chainage, UI_LIST& parentVertices) {
-    STR_HEADER parent{};
-    const std::uint32_t position = dbfGetParentHeader(name, &parent, file);
-    if (position == 0 || !dbfGetStringData(position, &parentVertices, 0, 0, file))
-        return nullptr;
-    int found = 0;
-    const int index = dbfBinarySearch(&parentVertices, chainage, found);
-    return found != 0 && index >= 0 ? static_cast<CVertexEle*>(parentVertices.Get(index)) : nullptr;
 }
 
 // The next active vertex after the one given, in list order.
@@ -88,7 +78,7 @@ StringParentPoint stringsParentPointOf(const CVertexEle& vertex, FILE* file, con
     if (IsChainageString(header.name))
         return parent;
     UI_LIST parentVertices(dbfStringCompareFunc);
-    if (const CVertexEle* at = InsertParentVertex(header.name, file, vertex.m_vertexRef, parentVertices)) {
+    if (const CVertexEle* at = stringsParentVertexAt(header.name, file, vertex.m_vertexRef, parentVertices)) {
         parent.point = stringsVertexPoint(at);
         parent.found = true;
     }
@@ -127,7 +117,7 @@ int stringsInsertIntoString(char* name, FILE* file, const char* path, const CArr
     double normal = 0, unit = 1;
     if (parent.found) {
         UI_LIST parentVertices(dbfStringCompareFunc);
-        if (CVertexEle* at = InsertParentVertex(header.name, file, e->m_vertexRef, parentVertices)) {
+        if (CVertexEle* at = stringsParentVertexAt(header.name, file, e->m_vertexRef, parentVertices)) {
             const PNT_2D_record tip =
                 dbfOffsetCoord(at, at->m_chainage, 1.0, at->m_chainage, 1.0, 's', 0, false);
             coreSurvJoin(at->m_y, at->m_x, tip.y, tip.x, unit, normal);
@@ -154,7 +144,8 @@ int stringsInsertIntoString(char* name, FILE* file, const char* path, const CArr
             w->m_vertexRef = w->m_chainage;
             w->m_angle = 0;
             w->m_offset = f != nullptr ? (e->m_offset + f->m_offset) / 2 : e->m_offset;
-            w->m_heightChange = f != nullptr ? (e->m_heightChange + f->m_heightChange) / 2 : e->m_heightChange;
+            w->m_heightChange =
+                f != nullptr ? (e->m_heightChange + f->m_heightChange) / 2 : e->m_heightChange;
         } else {
             const PNT_3D_record& r = parent.point;
             w->m_x = r.x;
@@ -200,7 +191,8 @@ int stringsInsertVertices() {
     UI_LIST vertices(dbfStringCompareFunc);
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
     const bool ring = dbfIsStringClosed(file) != 0;
-    const int count = position != 0 && dbfGetStringData(position, &vertices, 0, 0, file) ? vertices.Count() : 0;
+    const int count =
+        position != 0 && dbfGetStringData(position, &vertices, 0, 0, file) ? vertices.Count() : 0;
     const auto finish = [&](int result) {
         stringsCloseFamilyFile();
         return result;
@@ -209,8 +201,8 @@ int stringsInsertVertices() {
         return finish(0);
     auto* v = static_cast<CVertexEle*>(vertices.Get(index));
     const CVertexEle* n = ring && index == count - 1 ? static_cast<CVertexEle*>(vertices.First())
-                          : index + 1 < count      ? static_cast<CVertexEle*>(vertices.Get(index + 1))
-                                                   : nullptr;
+                          : index + 1 < count        ? static_cast<CVertexEle*>(vertices.Get(index + 1))
+                                                     : nullptr;
     if (n == nullptr || n == v)
         return finish(0);
     cad->gsSetCurrCoord(v->m_y, v->m_x);
@@ -285,8 +277,9 @@ int stringsMultipleInsertRange() {
     if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file))
         return finish(0);
     if (header.child1[0] != '\0' || dbfGetParentHeader(range.name, &parent, file) != 0) {
-        MessageBox(terrainMainWindow(), "This function is applicable only for master strings with no child strings",
-                   "Error", MB_OK | MB_ICONERROR);
+        MessageBox(terrainMainWindow(),
+                   "This function is applicable only for master strings with no child strings", "Error",
+                   MB_OK | MB_ICONERROR);
         return finish(0);
     }
     double interval = 0;

@@ -107,21 +107,9 @@ const StringsHookCommand kCommand{kMovePrompt, DrawBand, MoveBand, Apply};
 // vertex as the family's recalculation lays it: square to the parent, the
 // length more than 1 at a mitred corner.
 void UnitOffset(CVertexEle& parent, double& bearing, double& length) {
-    const PNT_2D_record unit = dbfOffsetCoord(&parent, parent.m_chainage, 1.0, parent.m_chainage, 1.0, 's', 0, false);
+    const PNT_2D_record unit =
+        dbfOffsetCoord(&parent, parent.m_chainage, 1.0, parent.m_chainage, 1.0, 's', 0, false);
     coreSurvJoin(parent.m_y, parent.m_x, unit.y, unit.x, length, bearing);
-}
-
-// The parent vertex of the named string at the chainage, in its list.
-CVertexEle* ParentVertex(const char* name, FILE* file, double chainage, UI_LIST& parentVertices) {
-    STR_HEADER parent{};
-    const std::uint32_t position = dbfGetParentHeader(name, &parent, file);
-    if (position == 0 || !dbfGetStringData(position, &parentVertices, 0, 0, file))
-        return nullptr;
-    int found = 0;
-    const int index = dbfBinarySearch(&parentVertices, chainage, found);
-    if (found == 0 || index < 0)
-        return nullptr;
-    return static_cast<CVertexEle*>(parentVertices.Get(index));
 }
 
 // A ring's chainage string from the master's last vertex (at chainage a)
@@ -159,11 +147,13 @@ void RelayChainageString(FILE* file, const char* chainageName, UI_LIST& master, 
     const PNT_3D_record p{v->m_x, v->m_y, kKeepHeight};
     const auto point = [](const CVertexEle* e) { return PNT_3D_record{e->m_x, e->m_y, kKeepHeight}; };
     if (moved > 0)
-        stringsRelayBetween(chainageString, at(moved - 1)->m_chainage, v->m_chainage, point(at(moved - 1)), p);
+        stringsRelayBetween(chainageString, at(moved - 1)->m_chainage, v->m_chainage, point(at(moved - 1)),
+                            p);
     else if (closed && count > 2)
         RelayClosing(chainageString, at(count - 1)->m_chainage, point(at(count - 1)), p);
     if (moved + 1 < count)
-        stringsRelayBetween(chainageString, v->m_chainage, at(moved + 1)->m_chainage, p, point(at(moved + 1)));
+        stringsRelayBetween(chainageString, v->m_chainage, at(moved + 1)->m_chainage, p,
+                            point(at(moved + 1)));
     else if (closed && count > 2)
         RelayClosing(chainageString, v->m_chainage, p, point(at(0)));
     dbfAddStringData(position, &chainageString, 0, file);
@@ -178,7 +168,7 @@ bool stringsPrepareOffsetLine(double parentChainage, double skew, int side, FILE
     const bool offsetString = !IsChainageName(s.name) && dbfGetParentHeader(s.name, &parent, file) != 0;
     if (offsetString) {
         UI_LIST parentVertices(dbfStringCompareFunc);
-        const CVertexEle* vertex = ParentVertex(s.name, file, parentChainage, parentVertices);
+        const CVertexEle* vertex = stringsParentVertexAt(s.name, file, parentChainage, parentVertices);
         if (vertex == nullptr)
             return false;
         s.reference = PlanOf(*vertex);
@@ -203,7 +193,8 @@ bool stringsPrepareOffsetLine(double parentChainage, double skew, int side, FILE
     double e = 0, c = 0;
     coreSurvJoin(s.start.y, s.start.x, s.end.y, s.end.x, e, c);
     const bool hasPrevious = s.previous.x != s.start.x || s.previous.y != s.start.y;
-    const double a = hasPrevious ? stringsBearing(s.start, s.previous) : stringsNormalDirection(c + std::numbers::pi);
+    const double a =
+        hasPrevious ? stringsBearing(s.start, s.previous) : stringsNormalDirection(c + std::numbers::pi);
     double direction = 0;
     if (e == 0)
         direction = a + (flag ? -kQuarter : kQuarter);
@@ -237,7 +228,8 @@ void stringsVertexMoveBegin() {
     STR_HEADER header{};
     UI_LIST vertices(dbfStringCompareFunc);
     const std::uint32_t position = dbfGetStringHeader(s.name, &header, file);
-    const int count = position != 0 && dbfGetStringData(position, &vertices, 0, 0, file) ? vertices.Count() : 0;
+    const int count =
+        position != 0 && dbfGetStringData(position, &vertices, 0, 0, file) ? vertices.Count() : 0;
     if (index < 0 || index >= count) {
         stringsCloseFamilyFile();
         return;
@@ -248,7 +240,7 @@ void stringsVertexMoveBegin() {
     const CVertexEle* previous = index > 0 ? static_cast<const CVertexEle*>(vertices.Get(index - 1))
                                  : closed && count > 1 ? static_cast<const CVertexEle*>(vertices.Last())
                                                        : nullptr;
-    const CVertexEle* end = index + 1 < count ? static_cast<const CVertexEle*>(vertices.Get(index + 1))
+    const CVertexEle* end = index + 1 < count     ? static_cast<const CVertexEle*>(vertices.Get(index + 1))
                             : closed && count > 1 ? static_cast<const CVertexEle*>(vertices.First())
                                                   : nullptr;
     move.hasPrevious = previous != nullptr;
@@ -287,7 +279,8 @@ void stringsVertexMoveApply(const PNT_2D_record& point) {
         STR_HEADER parent{};
         if (!IsChainageName(header.name) && dbfGetParentHeader(header.name, &parent, file) != 0) {
             UI_LIST parentVertices(dbfStringCompareFunc);
-            CVertexEle* parentVertex = ParentVertex(header.name, file, vertex->m_vertexRef, parentVertices);
+            CVertexEle* parentVertex =
+                stringsParentVertexAt(header.name, file, vertex->m_vertexRef, parentVertices);
             if (parentVertex == nullptr)
                 return false;
             const int sign = vertex->m_offset > 1e-12 ? 1 : -1;

@@ -145,3 +145,13 @@ void stringsAppendToMaster(const char* name, FILE* file, const PNT_3D_record& po
     vertices.Add(appended);
     dbfAddStringData(position, &vertices, 1, file);
 }
+
+CVertexEle* stringsParentVertexAt(const char* name, FILE* file, double chainage, UI_LIST& parentVertices) {
+    STR_HEADER parent{};
+    const std::uint32_t position = dbfGetParentHeader(name, &parent, file);
+    if (position == 0 || !dbfGetStringData(position, &parentVertices, 0, 0, file))
+        return nullptr;
+    int found = 0;
+    const int index = dbfBinarySearch(&parentVertices, chainage, found);
+    return found != 0 && index >= 0 ? static_cast<CVertexEle*>(parentVertices.Get(index)) : nullptr;
+}

@@ -35,6 +35,9 @@ double stringsDownToMillimetre(double metres);
 // then pass the edge's end, and its chainages are given in proportion. A
 // ring's closing edge runs on from its start.
 double stringsEdgeChainageScale(double fromChainage, double toChainage, double planLength, double farthest);
+// The vertex of the named string's parent at exactly the chainage, the
+// parent's vertices read into parentVertices; null when there is none.
+CVertexEle* stringsParentVertexAt(const char* name, FILE* file, double chainage, UI_LIST& parentVertices);
 // Destroys an owned vertex list and clears its owner's pointer.
 void stringsFreeList(UI_LIST*& owned);
 
