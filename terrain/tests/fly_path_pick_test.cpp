@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -25,7 +26,8 @@ struct FlyReferenceFrame {
 
 // The camera of the rules: from each point towards the next, the velocity
 // turned towards it by at most the acceleration a frame, the segment ending
-// when the camera is within one step or starts to move away; at most limit
+// when the camera is within one step or starts to move away, each frame
+// showing the ground covered up to the next point's chainage; at most limit
 // frames.
 std::vector<FlyReferenceFrame> FlyReferenceFlight(const std::vector<FlyReferencePoint>& points, double speed,
                                                   double acceleration, double eyeHeight,
@@ -40,7 +42,6 @@ std::vector<FlyReferenceFrame> FlyReferenceFlight(const std::vector<FlyReference
         frames.push_back({p[0], p[1], p[2], d});
         double gap = 9.99e100;
         while (frames.size() < limit) {
-            d += speed;
             double u[3] = {n.x - p[0], n.y - p[1], n.eye - p[2]};
             const double e = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
             if (e > gap || e < speed)
@@ -53,6 +54,7 @@ std::vector<FlyReferenceFrame> FlyReferenceFlight(const std::vector<FlyReference
                 v[k] += wl > acceleration ? w[k] * acceleration / wl : w[k];
                 p[k] += v[k];
             }
+            d = std::min(d + std::hypot(v[0], v[1]), n.distance);
             if (const double level = ground(p[0], p[1]); level != 0)
                 p[2] = level + eyeHeight;
             frames.push_back({p[0], p[1], p[2], d});
@@ -216,6 +218,59 @@ TEST_F(FlyPathPick, ASegmentThatWouldNeverEndIsCappedByItsLength) {
     const double length = std::hypot(std::hypot(41, 41), 100);
     ASSERT_EQ(static_cast<std::int64_t>(frames.size()), 1 + terrain3DPathSegmentCap(length, 2, 0.1));
     ExpectFrames(frames, {endless.begin(), endless.begin() + static_cast<std::ptrdiff_t>(frames.size())});
+}
+
+// The frames the clicked route's camera gives, on no surface.
+std::vector<FlyReferenceFrame> FlyPickFramesOf(const std::vector<FlyReferencePoint>& route, double speed,
+                                               double acceleration) {
+    UI_LIST points;
+    for (const FlyReferencePoint& p : route)
+        points.Add(new FlyElement(p.distance, p.x, p.y, p.eye));
+    struct Collect : FlyPathSink {
+        bool Segment(int) override { return true; }
+        double EyeLevel(double, double, double fallback) override { return fallback; }
+        bool Frame(const FlyElement&, const double eye[3], double distance) override {
+            frames.push_back({eye[0], eye[1], eye[2], distance});
+            return true;
+        }
+        std::vector<FlyReferenceFrame> frames;
+    } collected;
+    terrain3DPathClickedFrames(points, speed, acceleration, collected);
+    return collected.frames;
+}
+
+// The chainage a frame shows is the ground its camera has covered since the
+// segment's point, never past the point it flies to: from rest the camera
+// moves far less than a speed a frame, and a chainage counted a speed a
+// frame ran past the corner (62 m before a corner at 43 m in the example
+// project) and then went back to it.
+TEST_F(FlyPathPick, TheChainageShownIsTheGroundCoveredAndNeverPassesThePointAhead) {
+    const std::vector<FlyReferencePoint> route = {{5000, 5000, 30, 0},
+                                                  {5040, 5000, 35, 40},
+                                                  {5040, 5030, 28, 70},
+                                                  {5010, 5060, 31, 70 + std::hypot(30, 30)}};
+    for (const double acceleration : {0.1, 0.5, 100.0}) {
+        SCOPED_TRACE(acceleration);
+        const std::vector<FlyReferenceFrame> frames = FlyPickFramesOf(route, 2, acceleration);
+        ASSERT_GT(frames.size(), 3u);
+        std::size_t segment = 0;
+        for (std::size_t i = 1; i < frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            const FlyReferenceFrame &before = frames[i - 1], &frame = frames[i];
+            const bool atPoint = segment + 1 < route.size() - 1 && frame.x == route[segment + 1].x &&
+                                 frame.y == route[segment + 1].y;
+            if (atPoint) {
+                ++segment;
+                EXPECT_EQ(frame.distance, route[segment].distance);
+            } else {
+                const double covered = before.distance + std::hypot(frame.x - before.x, frame.y - before.y);
+                EXPECT_NEAR(frame.distance, std::min(covered, route[segment + 1].distance), 1e-9);
+            }
+            EXPECT_GE(frame.distance, before.distance);
+            EXPECT_LE(frame.distance, route[segment + 1].distance);
+        }
+        EXPECT_EQ(segment, route.size() - 2) << "every point but the last starts a segment";
+    }
 }
 
 // Routes of every kind of turn: the cap never cuts a camera that ends its

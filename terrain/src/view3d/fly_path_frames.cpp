@@ -1,5 +1,6 @@
 #include "fly_path_frames.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "terrain_families.h"
@@ -97,7 +98,6 @@ void terrain3DPathClickedFrames(const UI_LIST& points, double speed, double acce
         const std::int64_t most = terrain3DPathSegmentCap(Length(span), speed, acceleration);
         double gap = kNoGap;
         for (std::int64_t frame = 0; frame < most; ++frame) {
-            distance += speed;
             double step[3] = {n.m_x - at[0], n.m_y - at[1], n.m_eyeLevel - at[2]};
             const double remaining = Length(step);
             // Moving away, or within a step of the point: the segment ends.
@@ -113,6 +113,10 @@ void terrain3DPathClickedFrames(const UI_LIST& points, double speed, double acce
                 velocity[i] += change[i];
                 at[i] += velocity[i];
             }
+            // The chainage shown is the ground covered, up to the point flown
+            // to: a camera gathering speed moves less than a speed a frame, and
+            // counted so its chainage ran past that point and then went back.
+            distance = std::min(distance + std::hypot(velocity[0], velocity[1]), n.m_distance);
             at[2] = sink.EyeLevel(at[0], at[1], at[2]);
             if (!sink.Frame(*p, at, distance))
                 return;
