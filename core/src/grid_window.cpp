@@ -7,7 +7,7 @@
 
 #include "core/grid_csv.h"
 #include "core/messages.h"
-#include "utf8_text.h"
+#include "core/utf8_text.h"
 #include "grid_texts.h"
 #include "platform/ui/paint_dc.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/messages.h"
-#include "utf8_text.h"
+#include "core/utf8_text.h"
 #include "platform/grid/in_place_edit.h"
 #include "platform/grid/in_place_list.h"
 

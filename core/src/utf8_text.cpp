@@ -1,4 +1,4 @@
-#include "utf8_text.h"
+#include "core/utf8_text.h"
 
 namespace {
 
@@ -22,5 +22,14 @@ std::string coreUtf8Prefix(std::string_view text, int limit) {
         if (!Continues(text[end]) && taken++ == limit)
             break;
     }
+    return std::string(text.substr(0, end));
+}
+
+std::string coreUtf8Within(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes)
+        return std::string(text);
+    std::size_t end = bytes;
+    while (end > 0 && Continues(text[end]))
+        --end;
     return std::string(text.substr(0, end));
 }

@@ -10,6 +10,7 @@
 
 #include "core/ini_list.h"
 #include "core/string_functions.h"
+#include "core/utf8_text.h"
 #include "database/points/database_utilities.h"
 #include "database/road/road_records.h"
 #include "layer_names_cache.h"
@@ -56,9 +57,13 @@ void Load(int road) {
             const int layer = coreGetFieldInt(line, 0, 1, ',');
             if (layer < 1 || layer > kRoadLayers)
                 continue;
-            char name[kNameLength + 1];
-            coreGetField(line, gCache.names[layer - 1], name, sizeof name, 2, ',');
-            std::strcpy(gCache.names[layer - 1], name);
+            // The field whole, then as much of it as a name holds, ending
+            // between two characters: the road's name editor keeps 25
+            // characters of any script, which may take more bytes.
+            std::string name(std::strlen(line) + sizeof gCache.names[0], '\0');
+            coreGetField(line, gCache.names[layer - 1], name.data(), static_cast<int>(name.size()), 2, ',');
+            const std::string kept = coreUtf8Within(name.c_str(), kNameLength);
+            std::snprintf(gCache.names[layer - 1], sizeof gCache.names[0], "%s", kept.c_str());
         }
     }
     gCache.loaded = true;

@@ -57,6 +57,35 @@ TEST_F(RoadLayerNames, AreTheDesignFilesOrLayerN) {
         EXPECT_EQ(Number(n.name), n.layer) << n.name;
 }
 
+// Names are UTF-8, and the road's name editor keeps 25 characters of any
+// script: a name is cut to the 25 bytes a layer name holds between two
+// characters, never inside one (the box showed a broken last character).
+TEST_F(RoadLayerNames, LongerThanTheirBytesAreCutBetweenCharacters) {
+    WriteDesign(1,
+                "[RoadLayerNames]\n3,Frostschutzschicht Kies \xC3\xB6\n"
+                "4,\xD0\x9E\xD1\x81\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB8\xD0\xB5 "
+                "\xD0\xB4\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB6\xD0\xBD\xD0\xBE\xD0\xB9\n"
+                "5,\xE9\x81\x93\xE8\xB7\xAF\xE5\x9F\xBA\xE5\xB1\x82\xE6\x9D\x90\xE6\x96\x99"
+                "\xE8\xAF\xB4\xE6\x98\x8E\xE6\x96\x87\n");
+    const struct {
+        short layer;
+        const char* name;
+    } cases[] = {
+        // The two bytes of the o-umlaut would be bytes 25 and 26.
+        {3, "Frostschutzschicht Kies "},
+        // Thirteen two-byte letters and a blank end on byte 25 itself.
+        {4,
+         "\xD0\x9E\xD1\x81\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB8\xD0\xB5 "
+         "\xD0\xB4\xD0\xBE\xD1\x80"},
+        // Eight three-byte characters are 24 bytes; a ninth would pass 25.
+        {5,
+         "\xE9\x81\x93\xE8\xB7\xAF\xE5\x9F\xBA\xE5\xB1\x82\xE6\x9D\x90\xE6\x96\x99"
+         "\xE8\xAF\xB4\xE6\x98\x8E"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Name(c.layer), c.name) << c.layer;
+}
+
 TEST_F(RoadLayerNames, OfAnotherRoadComeFromItsDesignFileAndStayUntilForgotten) {
     WriteDesign(1, "[RoadLayerNames]\n2,Active road's\n");
     WriteDesign(5, "[RoadLayerNames]\n2,Fifth road's\n");
