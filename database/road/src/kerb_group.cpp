@@ -1,9 +1,10 @@
 // A kerb library file held as a settings list: its file, its [Lookup] of kerb
 // names and the kerbs' sections.
 
+#include "database/road/kerb_group.h"
 #include "core/file_functions.h"
 #include "core/string_functions.h"
-#include "database/road/kerb_group.h"
+#include "core/utf8_text.h"
 #include "kerb_keys.h"
 
 CKerbGroup::CKerbGroup(const char* filePath, int groupBase)
@@ -59,8 +60,8 @@ int CKerbGroup::RenameKerb(int position, std::string newName) {
     int last = 0;
     if (!IsKerbSectionName(oldName) || !m_list->GetSectionLimits(oldName.c_str(), &first, &last))
         return 0;
-    if (newName.size() > kKerbRenameLength)
-        newName.resize(kKerbRenameLength);
+    // Names are UTF-8: the cut ends between two characters.
+    newName = coreUtf8Within(newName, kKerbRenameLength);
     // Stored as it reads back: the [Lookup] value loses its blanks.
     newName = std::string(coreTrimStr(newName.data()));
     // Two sections of one name would hide the later kerb's shape from every

@@ -129,8 +129,8 @@ TEST_F(KerbGroupTest, QuantityLineZeroIsAlwaysTheTotalLength) {
 }
 
 TEST_F(KerbGroupTest, ANamedKerbWithoutAFoundSectionStillHasItsTotalLength) {
-    const std::string path =
-        Write("Unfound.krb", "[Lookup]\nkerb1=Kerb=150\nkerb2=Lookup\nkerb3=Ghost\neq1=1,1,In the lookup,1\n");
+    const std::string path = Write(
+        "Unfound.krb", "[Lookup]\nkerb1=Kerb=150\nkerb2=Lookup\nkerb3=Ghost\neq1=1,1,In the lookup,1\n");
     CKerbGroup group(path.c_str(), 100);
     for (int kerb : {100, 101, 102}) {
         std::string text;
@@ -194,6 +194,22 @@ TEST_F(KerbGroupTest, RenamingMovesTheNameAndTheSection) {
     ExpectStep(group, 201, 2, {0.1, 0, 1});
 }
 
+// Names are UTF-8: the 19 bytes a new name keeps end between two characters,
+// so the kerb file holds no broken one and the kerb is found by its name.
+TEST_F(KerbGroupTest, ALongNameIsCutBetweenCharacters) {
+    const std::string stored = "Randstein abgeschr";
+    {
+        CKerbGroup group(m_path.c_str(), 200);
+        // The a-umlaut's two bytes would be bytes 19 and 20.
+        ASSERT_EQ(group.RenameKerb(1, "Randstein abgeschr\xC3\xA4gt"), 1);
+        EXPECT_EQ(group.GetKerbName(201), stored);
+        ExpectStep(group, 201, 1, {0.2, 0.1, 0});
+    }
+    const std::string text = Read(m_path);
+    EXPECT_NE(text.find("kerb2=" + stored + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[" + stored + "]\ngeom0="), std::string::npos) << text;
+}
+
 TEST_F(KerbGroupTest, RenamesThatWouldLoseAKerbAreRefused) {
     const std::string path = Write("NoSection.krb", std::string(kThreeKerbs) + "kerb4=Ghost\n");
     CKerbGroup group(m_path.c_str(), 200);
@@ -201,11 +217,11 @@ TEST_F(KerbGroupTest, RenamesThatWouldLoseAKerbAreRefused) {
         int position;
         const char* name;
     } refused[] = {
-        {3, "Anything"},   // no kerb there
-        {-1, "Anything"},  //
-        {0, "Mountable"},  // another kerb's section
-        {0, "MOUNTABLE"},  // the same, section names ignore case
-        {0, ""},           // a kerb nothing could find again
+        {3, "Anything"},     // no kerb there
+        {-1, "Anything"},    //
+        {0, "Mountable"},    // another kerb's section
+        {0, "MOUNTABLE"},    // the same, section names ignore case
+        {0, ""},             // a kerb nothing could find again
         {1, "Mount\nable"},  // the saved header would be split in two
     };
     for (const auto& c : refused)
