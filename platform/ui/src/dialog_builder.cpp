@@ -1,5 +1,7 @@
 #include "dialog_builder.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -367,7 +369,11 @@ void Place(const DlgTemplate& table, std::vector<BuiltControl>& built, QWidget& 
     QRect bounds;
     for (BuiltControl& b : built) {
         const DlgControl& c = *b.entry;
-        const QRect r(px(c.x, unitX), px(c.y, unitY), px(c.cx, unitX), px(c.cy, unitY));
+        QRect r(px(c.x, unitX), px(c.y, unitY), px(c.cx, unitX), px(c.cy, unitY));
+        // As in a resource script, a combo box's height is its field's with
+        // the dropped list: the field itself is one line high.
+        if (c.kind == DlgKind::ComboDropDown || c.kind == DlgKind::ComboDropList)
+            r.setHeight(std::min(r.height(), b.widget->sizeHint().height()));
         b.widget->setGeometry(r);
         bounds |= r;
         if (c.kind == DlgKind::GroupBox) {

@@ -365,6 +365,32 @@ TEST_F(DialogTest, PlacedTableKeepsItsDialogUnits) {
     dialog.DestroyWindow();
 }
 
+// As in a resource script, a combo box's height is that of its field with
+// the dropped list: the field is one line high and leaves the controls below
+// it in sight (the 3D plot settings' combos of 70 and 120 units covered the
+// check boxes and pens under them).
+TEST_F(DialogTest, APlacedComboBoxIsOneLineHighWhateverItsListsHeight) {
+    const DlgTemplate combos{303,
+                             "Combos",
+                             {{10, DlgKind::ComboDropList, nullptr, nullptr, 7, 7, 100, 120},
+                              {11, DlgKind::ComboDropDown, nullptr, nullptr, 7, 24, 100, 70},
+                              {12, DlgKind::CheckBox, "Below", nullptr, 7, 41, 100, 10},
+                              {13, DlgKind::Edit, nullptr, nullptr, 7, 55, 100, 12},
+                              {IDOK, DlgKind::DefPushButton, "OK", nullptr, 7, 72, 50, 14}},
+                             120,
+                             92};
+    CDialog dialog(combos);
+    ASSERT_TRUE(dialog.Create());
+    const auto widget = [&dialog](int id) { return dialog.GetDlgItem(id)->Data().widget.data(); };
+    for (int id : {10, 11}) {
+        EXPECT_EQ(widget(id)->height(), widget(id)->sizeHint().height()) << id;
+        EXPECT_FALSE(widget(id)->geometry().intersects(widget(id + 1)->geometry())) << id;
+    }
+    // Other controls keep the height the table gives them.
+    EXPECT_GT(widget(13)->height(), widget(12)->height());
+    dialog.DestroyWindow();
+}
+
 // Tables give widths for another font: whatever the font in use, every text
 // shows whole, the controls keep their order across and the dialog holds them.
 TEST_F(DialogTest, APlacedControlWhoseTextDoesNotFitItsWidthComesOutWideEnough) {
