@@ -2,9 +2,9 @@
 // writers, into the folder named on the command line: "Site.tvp", its
 // drawing "Site.drg" (a site boundary, a building, a road and a title), its
 // point database "Site.dtm" (a grid of spot heights over the site, the break
-// and feature lines between them, and a bank), the contours of its surface
-// "Site.1.cnt" and its road's section and design files "Site.1.sec" and
-// "Site.1.des".
+// and feature lines between them, a bank, a level pad and a pond), the
+// contours of its surface "Site.1.cnt" and its road's section and design
+// files "Site.1.sec" and "Site.1.des".
 // The project names its files in the shared examples folder of the maker's
 // machine; opened anywhere else, the program finds them beside the project
 // file, as it does for any project copied from another machine.
@@ -36,6 +36,7 @@
 #include "example_road.h"
 #include "example_shading.h"
 #include "example_site.h"
+#include "example_surfaces.h"
 #include "platform/proj/projection.h"
 #include "point_cache.h"
 #include "triangle_contours.h"
@@ -162,7 +163,7 @@ bool MakePointDatabase(const fs::path& file, const std::vector<ContourCorner>& s
         made = dbfAddCoord(record, ref) == 1;
         refs.push_back(ref);
     }
-    made = made && AddLines(spots, refs) && AddExampleBank();
+    made = made && AddLines(spots, refs) && AddExampleBank() && AddExamplePad() && AddExamplePond();
     dbfCloseDbase();
     dbfFreeCache();
     return made;
