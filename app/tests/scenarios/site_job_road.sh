@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# The site job's road half on the example project, as a user works: the
+# Access Road's horizontal alignment edited in its sheet (Road, Horizontal,
+# Edit Alignment) to a transition of 10 m either side of its 25 m curve, and
+# saved; coordinated from the command's word in a user's menu file (Road,
+# Horizontal, Coordinate) every 10 m on the straights and 5 m on the curve
+# and transitions, with a listing file; then in the terrain mode the ground
+# cross sections extracted along it (Terrain, Sections, Cross Sections) from
+# the site's break lines, the report going to a list file as well. The
+# set-out listing holds the road's start, the transitions' and the curve's
+# ends and the road's end with the chainages between, each where a clothoid
+# transition puts it as worked out here; each section point lies at its
+# offset square to the road and at the ground's height there. Leaving,
+# nothing is saved.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+sed 's/^\( *\)MENUITEM "&Review Alignment".*$/&\n\1MENUITEM "C\&oordinate...", {ROADHORIZONTALCOORDINATE;} {Coordinate the alignment;}/' \
+  "$source/data/Vellmora Software/Users/Guest/ROAD.MEN" >"$user_folder/ROAD.MEN"
+grep -q ROADHORIZONTALCOORDINATE "$user_folder/ROAD.MEN" || fail "no coordinate item added to the road menu"
+report="$work/report.txt"
+printf '[Output]\nFile=1\nAppend=1\nFilePath=%s\n' "$report" >>"$user_folder/Tevan6.INI"
+start_program
+find_example_project
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+sleep 1
+open_project "$project"
+mode_by_menu "[Road mode]" alt+o r || fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
+maximise_drawing_window
+
+# The sheet opens on the start's name: P1's transitions in and out typed.
+mode_by_menu "[Horizontal Alignment - Access Road]" alt+r h e || fail "Road, Horizontal, Edit Alignment shows no sheet"
+sleep 1
+keys "$frame" Down Right Right
+type_text 10
+keys "$frame" Right
+type_text 10
+keys "$frame" Return
+shot alignment_sheet
+keys "$frame" alt+w l
+question=$(wait_window "^Data Changed$" 10) || fail "closing the changed sheet asks nothing"
+keys "$question" y
+wait_window_gone "^Data Changed$" 10 || fail "Yes leaves the question open"
+sleep 1
+grep -q '^P1,25.000,10.000,10.000,' "$shared/Examples/Site.1.des" ||
+  fail "the design file does not keep the transitions: $(cat "$shared/Examples/Site.1.des")"
+
+details=$(window_by_menu "^Coordination Details$" alt+r h o) ||
+  fail "Road, Horizontal, Coordinate shows no coordination details"
+keys "$details" Tab Tab ctrl+a
+type_text 10
+keys "$details" Tab ctrl+a
+type_text 5
+# "Spreadsheet output", at its place in the dialog's layout (317 by 171 units).
+eval "$(client_area "$details")"
+click_screen $((X + 190 * WIDTH / 317)) $((Y + 105 * HEIGHT / 171))
+keys "$details" Return
+manager=$(wait_window "^Print Manager$" 10) || fail "no report destinations asked for the listing"
+keys "$manager" Return
+wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+listing="$work/centre_line.lst"
+ask=$(wait_window "^Select ASCII file to store to" 10) || fail "no file asked for the listing"
+type_text "$listing"
+keys "$ask" Return
+question=$(wait_window "^Delete Vazuv File$" 10) || fail "no question whether to re-coordinate the road file"
+keys "$question" y
+wait_file "$listing" 20 || fail "no listing written to $listing"
+sleep 2
+expect_nothing_over_frame "the coordination"
+shot coordinated
+
+terrain_mode
+cross=$(window_by_menu "^Cross Section Extraction$" alt+t s c) || fail "Terrain, Sections, Cross Sections shows no extraction settings"
+shot cross_section_settings
+keys "$cross" Return
+manager=$(wait_window "^Print Manager$" 10) || fail "no report destinations asked for the cross sections"
+keys "$manager" Return
+wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+sleep 3
+expect_nothing_over_frame "the cross sections"
+
+keys "$frame" alt+f x
+for _ in 1 2 3; do
+  question=$(wait_window "^(Exit|Save|Vellmora CAD .*)$" 5) || break
+  [[ "$(xdotool getwindowname "$question")" == Exit ]] && keys "$question" y || keys "$question" n
+  sleep 1
+done
+wait_program_end 10
+
+"$python" - "$listing" "$report" <<'PY' || fail "the listing or the sections are not the road's: $(cat "$listing")"
+import math, re, sys
+# The alignment: in from the west at (4945, 4976), a turn of 90 degrees to
+# the left at the PI (5030, 4976) on a curve of 25 m between clothoids of
+# 10 m, out to the north to (5030, 5038); its curvature walked along it.
+R, Ls = 25.0, 10.0
+def clothoid(length, steps=4000):
+    x = y = 0.0
+    for i in range(steps):
+        s = (i + 0.5) * length / steps
+        x += length / steps * math.cos(s * s / (2 * R * Ls))
+        y += length / steps * math.sin(s * s / (2 * R * Ls))
+    return x, y
+xs, ys = clothoid(Ls)
+theta = Ls / (2 * R)
+shift, k = ys - R * (1 - math.cos(theta)), xs - R * math.sin(theta)
+tangent = (R + shift) * math.tan(math.pi / 4) + k
+ts = 85 - tangent
+sc, cs = ts + Ls, ts + Ls + R * (math.pi / 2 - 2 * theta)
+st, end = cs + Ls, cs + Ls + 62 - tangent
+def curvature(s):
+    if ts <= s < sc:
+        return (s - ts) / (Ls * R)
+    if sc <= s < cs:
+        return 1 / R
+    if cs <= s < st:
+        return (st - s) / (Ls * R)
+    return 0.0
+def walk(chainage):
+    n = max(1, int(chainage / 0.005))
+    h, x, y, heading = chainage / n, 4945.0, 4976.0, 0.0
+    for i in range(n):
+        turn = curvature((i + 0.5) * h) * h
+        x, y = x + h * math.cos(heading + turn / 2), y + h * math.sin(heading + turn / 2)
+        heading += turn
+    return x, y, heading
+rows = [[float(v) for v in line.split(",")] for line in open(sys.argv[1]) if line.strip()]
+want = sorted({0.0, ts, sc, cs, st, end} |
+              {10.0 * j for j in range(1, 14) if 10 * j < ts - 1e-3 or st + 1e-3 < 10 * j < end - 1e-3} |
+              {5.0 * j for j in range(1, 28) if ts + 1e-3 < 5 * j < st - 1e-3})
+if [round(r[0], 2) for r in rows] != [round(w, 2) for w in want]:
+    sys.exit("chainages %s, the alignment's are %s" % ([r[0] for r in rows], ["%.3f" % w for w in want]))
+for chainage, east, north in rows:
+    x, y, _ = walk(chainage)
+    if math.hypot(east - x, north - y) > 0.002:
+        sys.exit("at %.3f the listing has %.3f,%.3f, the alignment %.3f,%.3f" % (chainage, east, north, x, y))
+# The ground between the spot heights, split by the break lines along each
+# square's south-west to north-east diagonal.
+def height(x, y):
+    dx, dy = x - 4985, y - 5010
+    return 102.5 - 0.025 * (x - 5000) + 0.0125 * (y - 5000) + 1.2 * math.exp(-(dx * dx + dy * dy) / 800)
+spot = lambda c, r: round(height(4960 + 20 * c, 4960 + 20 * r) * 1000) / 1000
+def ground(x, y):
+    c, r = min(int((x - 4960) // 20), 3), min(int((y - 4960) // 20), 3)
+    u, v = (x - 4960 - 20 * c) / 20, (y - 4960 - 20 * r) / 20
+    sw, se, nw, ne = spot(c, r), spot(c + 1, r), spot(c, r + 1), spot(c + 1, r + 1)
+    return sw + (se - sw) * u + (ne - se) * v if u >= v else sw + (nw - sw) * v + (ne - nw) * u
+text = open(sys.argv[2]).read().split("Cross Section Extraction")[-1]
+sections = re.findall(r"Chainage\s+(-?[0-9.]+) Pts\s+([0-9]+)\n((?:\s+-?[0-9.]+\s+-?[0-9.]+\n)*)", text)
+if len(sections) < 10:
+    sys.exit("%d cross sections reported" % len(sections))
+# A section lies square to the road there or, on a bend, turned towards the
+# chord between the chainages either side of it.
+listed = [r[0] for r in rows]
+def headings(chainage):
+    found = [walk(chainage)[2]]
+    k = min(range(len(listed)), key=lambda i: abs(listed[i] - chainage))
+    if 0 < k < len(listed) - 1:
+        a, b = walk(listed[k - 1]), walk(listed[k + 1])
+        found.append(math.atan2(b[1] - a[1], b[0] - a[0]))
+    return found
+for chainage, count, body in sections:
+    points = [[float(v) for v in line.split()] for line in body.strip().split("\n") if line.strip()]
+    if len(points) != int(count) or len(points) < 2:
+        sys.exit("the section at %s lists %d of its %s points" % (chainage, len(points), count))
+    x, y, _ = walk(float(chainage))
+    for n, (offset, level) in enumerate(points):
+        # Offsets grow to the right of the road. Between its ends a section's
+        # points are where it crosses the break lines; at its ends, crossing
+        # none, the height is interpolated from the points about them.
+        allowed = 0.01 if 0 < n < len(points) - 1 else 0.02
+        grounds, misses = [], []
+        for heading in headings(float(chainage)):
+            east, north = x + offset * math.sin(heading), y - offset * math.cos(heading)
+            if not (4960 - 0.5 <= east <= 5040 + 0.5 and 4960 - 0.5 <= north <= 5040 + 0.5):
+                misses.append("off the ground at %.3f,%.3f" % (east, north))
+                continue
+            grounds.append(ground(min(max(east, 4960), 5040), min(max(north, 4960), 5040)))
+        # The section's own direction lies between the two.
+        if grounds and min(grounds) - allowed <= level <= max(grounds) + allowed:
+            misses = []
+        else:
+            misses += ["the ground %.3f" % g for g in grounds]
+        if misses:
+            sys.exit("at %s, %+.3f the section has %.3f: %s" % (chainage, offset, level, ", ".join(misses)))
+print("%d chainages listed, %d sections" % (len(rows), len(sections)))
+PY
+echo "the road's alignment edited to transitions, coordinated and its ground cross sections taken, each where it belongs"
