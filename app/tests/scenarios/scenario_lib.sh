@@ -365,6 +365,20 @@ quit_program_discarding_drawing() {
   quit_program_answering "^Vellmora CAD" n "no question whether to keep the drawing"
 }
 
+# File, Exit with changes kept nowhere: No to each question whether to save
+# the database, a road or a drawing, yes when the program asks to exit, and
+# the program's end.
+quit_program_saving_nothing() {
+  local question
+  keys "$frame" alt+f x
+  for _ in 1 2 3 4; do
+    question=$(wait_window "^(Exit|Save|Vellmora CAD .*)$" 5) || break
+    if [[ "$(xdotool getwindowname "$question")" == Exit ]]; then keys "$question" y; else keys "$question" n; fi
+    sleep 1
+  done
+  wait_program_end 10
+}
+
 # File, Exit, answered yes when the program asks, and the program's end.
 quit_program() {
   local question

@@ -78,13 +78,7 @@ wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
 sleep 3
 expect_nothing_over_frame "the cross sections"
 
-keys "$frame" alt+f x
-for _ in 1 2 3; do
-  question=$(wait_window "^(Exit|Save|Vellmora CAD .*)$" 5) || break
-  [[ "$(xdotool getwindowname "$question")" == Exit ]] && keys "$question" y || keys "$question" n
-  sleep 1
-done
-wait_program_end 10
+quit_program_saving_nothing
 
 "$python" - "$listing" "$report" <<'PY' || fail "the listing or the sections are not the road's: $(cat "$listing")"
 import math, re, sys

@@ -7,13 +7,13 @@
 # - contoured every 0.5 m and the contours switched on: each contour point
 #   of the surface's contour file lies where the ground between two spot
 #   heights is at its level;
-# - the level pad (surface 2) triangulated and a 1 m grid of ground against
+# - the level pad (surface 4) triangulated and a 1 m grid of ground against
 #   design: the cut and fill are the ground's volume above and below the pad
 #   as worked out here from the spot heights; a single-surface grid of the
 #   ground gives its volume above the datum;
 # - the drainage network over that grid: its routes show downhill, in the
 #   site's south-east;
-# - the pond (surface 4) triangulated and its dam volume to 99.6 m in steps
+# - the pond (surface 5) triangulated and its dam volume to 99.6 m in steps
 #   of 0.4 m clicked inside it: each level's area and the volumes as worked
 #   out here from the pond's triangles.
 # Leaving, nothing is saved.
@@ -50,7 +50,8 @@ pixels_in_site_box() {
   count_pixels "$1" "$2" "${from[0]}" "${from[1]}" "${to[0]}" "${to[1]}"
 }
 
-# Terrain, Model, Triangulate of the surface the keys choose in the settings.
+# Terrain, Model, Triangulate of the surface the keys choose in the settings
+# (the surfaces' lists run from surface 1 on).
 triangulate() {
   local settings
   settings=$(window_by_menu "^Triangulation Settings$" alt+t m t) || fail "Terrain, Model, Triangulate asks no settings"
@@ -167,8 +168,8 @@ grid_volumes() {
   wait_window_gone "^DTM Volumes Wizard$" 10 || fail "Finish leaves the $name grid volumes wizard open"
   sleep 2
 }
-triangulate "Home Down" pad
-grid_volumes pad 3 "Home Tab Home Down" Pad
+triangulate "Home Down Down Down" pad
+grid_volumes pad 3 "Home Tab Home Down Down Down" Pad
 shot pad_grid
 grid_volumes ground 1 Home Ground
 shot ground_grid
@@ -193,11 +194,11 @@ uphill=$(( $(pixels_in_site_box drainage_routes '#ff0000' 4962 5002 4998 5038) -
 (( downhill > 2000 && uphill * 10 < downhill )) ||
   fail "the drainage routes do not run downhill: $downhill pixels south-east, $uphill north-west"
 
-triangulate "Home Down Down Down" pond
+triangulate "Home Down Down Down Down" pond
 dam=$(window_by_menu "^Dam Volumes$" alt+t v d) || fail "Terrain, Volumes, Dam Volume shows no dam volumes"
 keys "$dam" ctrl+a
 type_text 99.6
-keys "$dam" Tab Home Down Down Down Tab ctrl+a
+keys "$dam" Tab Home Down Down Down Down Tab ctrl+a
 type_text 0.4
 # CAD output: the water surface.
 keys "$dam" Tab Down
@@ -214,13 +215,7 @@ shot dam_water
 outline=$(differing_pixels dam_prompt dam_water $(drawing_to_screen 5000 5040) $(drawing_to_screen 5044 4994))
 (( outline > 300 )) || fail "the water surface does not show: $outline pixels changed about the pond"
 
-keys "$frame" alt+f x
-for _ in 1 2; do
-  question=$(wait_window "^(Save|Vellmora CAD .*)$" 5) || break
-  keys "$question" n
-  sleep 1
-done
-wait_program_end 10
+quit_program_saving_nothing
 wait_file "$report" || fail "no report written to $report"
 
 "$python" - "$report" <<'PY' || fail "the reports are not the site's volumes: $(cat "$report")"
