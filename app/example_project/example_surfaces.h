@@ -5,7 +5,7 @@
 
 namespace example_surfaces {
 
-constexpr unsigned short kPadSurface = 2;
+constexpr unsigned short kPadSurface = 4;
 constexpr double kPadLevel = 102.0;
 // The pad's extent, easting and northing, and its points along each.
 constexpr double kPadWest = 4970, kPadEast = 5030, kPadSouth = 4965, kPadNorth = 4995;
@@ -13,7 +13,7 @@ constexpr int kPadColumns = 4, kPadRows = 3;
 
 // The pond: its bottom at the centre, an inner ring of six points 10 m out
 // and an outer ring of six 20 m out, turned by 30 degrees, at its rim.
-constexpr unsigned short kPondSurface = 4;
+constexpr unsigned short kPondSurface = 5;
 constexpr double kPondEast = 5022, kPondNorth = 5016;
 constexpr double kPondBottom = 98.0, kPondInner = 99.0, kPondRim = 100.0;
 constexpr double kPondInnerRadius = 10, kPondRimRadius = 20;
