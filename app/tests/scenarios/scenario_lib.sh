@@ -247,9 +247,14 @@ view_from_level_line() {
 
 # The whole screen as $work/shots/NAME.png (and its copy, see above).
 shot() {
-  local png="$work/shots/$1.png"
   # What was just shown is painted first.
   sleep 0.5
+  shot_now "$1"
+}
+
+# The same at once, for what shows only for a moment.
+shot_now() {
+  local png="$work/shots/$1.png"
   local dumps=("$work/shots/$1.xwd") window
   xwd -root -silent >"${dumps[0]}" || return 1
   for window in $(program_windows); do

@@ -6,11 +6,14 @@
 # Horizontal, Coordinate) every 10 m on the straights and 5 m on the curve
 # and transitions, with a listing file; then in the terrain mode the ground
 # cross sections extracted along it (Terrain, Sections, Cross Sections) from
-# the site's break lines, the report going to a list file as well. The
+# the site's break lines and its ground long section (Terrain, Sections, Long
+# Section) along its chainages into the road, shown in the road window while
+# it runs, the reports going to a list file as well. The
 # set-out listing holds the road's start, the transitions' and the curve's
 # ends and the road's end with the chainages between, each where a clothoid
 # transition puts it as worked out here; each section point lies at its
-# offset square to the road and at the ground's height there. Leaving,
+# offset across the road and at the ground's height there, and each
+# long section point at the ground's height under the centre line. Leaving,
 # nothing is saved.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
@@ -77,6 +80,32 @@ keys "$manager" Return
 wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
 sleep 3
 expect_nothing_over_frame "the cross sections"
+
+# Terrain, Sections, Long Section along the road's chainages ("Chainages"
+# clicked, at its place in the dialog), stored to the road's ground layer.
+long=$(window_by_menu "^Print Manager$" alt+t s l) || fail "Terrain, Sections, Long Section asks no report destinations"
+keys "$long" Return
+wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+settings=$(wait_window "^Long Section Extraction$" 10) || fail "Terrain, Sections, Long Section shows no settings"
+eval "$(client_area "$settings")"
+click_screen $((X + 358 * WIDTH / 1000)) $((Y + 590 * HEIGHT / 1000))
+shot long_section_settings
+keys "$settings" Return
+chainages=$(wait_window "^Chainage Details$" 10) || fail "no chainage details asked for the long section"
+keys "$chainages" Return
+add=$(wait_window "^Add Section$" 10) || fail "no question whether to add the long section to the road"
+keys "$add" y
+# The road window shows each segment's profile while the run lasts; its
+# picture is kept when the run is slow enough to catch it.
+for _ in $(seq 1 40); do
+  if [[ "$(xdotool getwindowname "$frame")" == *"[Access Road]" ]]; then
+    shot_now road_window
+    break
+  fi
+  sleep 0.05
+done
+sleep 3
+expect_nothing_over_frame "the long section"
 
 quit_program_saving_nothing
 
@@ -175,6 +204,23 @@ for chainage, count, body in sections:
             misses += ["the ground %.3f" % g for g in grounds]
         if misses:
             sys.exit("at %s, %+.3f the section has %.3f: %s" % (chainage, offset, level, ", ".join(misses)))
-print("%d chainages listed, %d sections" % (len(rows), len(sections)))
+# The long section: the ground under the centre line at each chainage of
+# its profile where the road is over the site.
+profile = text.split("Long Section - Surface 1")[-1].split("Bend Height Extraction")[-1]
+blocks = [b for b in re.split(r"\n\s*\n", profile) if b.strip()]
+if len(blocks) < 2:
+    sys.exit("no long section profile reported")
+heights = [(float(line.split()[0]), float(line.split()[1])) for line in blocks[1].strip().split("\n")]
+over = 0
+for chainage, level in heights:
+    x, y, _ = walk(chainage)
+    if not (4960 <= x <= 5040 and 4960 <= y <= 5040):
+        continue
+    over += 1
+    if abs(ground(x, y) - level) > 0.005:
+        sys.exit("at %.3f the long section has %.3f, the ground under the road %.3f" % (chainage, level, ground(x, y)))
+if over < len(rows) - 2:
+    sys.exit("%d long section points over the site" % over)
+print("%d chainages listed, %d sections, %d long section points" % (len(rows), len(sections), over))
 PY
 echo "the road's alignment edited to transitions, coordinated and its ground cross sections taken, each where it belongs"
