@@ -182,6 +182,42 @@ function(tv_precompile_standard_headers)
     endif()
     target_precompile_headers(${library} REUSE_FROM tv_std_pch_${visibility})
   endforeach()
+  if(TV_UNITY_LIBRARIES)
+    tv_unity_build(${libraries})
+  endif()
+endfunction()
+
+# tv_unity_build(library ...)
+#   Compiles the libraries' own sources in the batches of cmake/unity_groups.cmake
+#   (scripts/unity_groups.py writes it: files that reach none of each other's
+#   internal names, macros or headers), a compiler run each; a file the table
+#   does not list compiles alone.
+function(tv_unity_build)
+  include(${PROJECT_SOURCE_DIR}/cmake/unity_groups.cmake)
+  set(libraries ${ARGN})
+  math(EXPR last "${tv_unity_group_count} - 1")
+  foreach(group RANGE ${last})
+    set(files ${tv_unity_group_${group}})
+    list(POP_FRONT files library)
+    if(NOT library IN_LIST libraries)
+      continue()
+    endif()
+    # Only the files still in the library: one moved away compiles as a new one.
+    get_target_property(sources ${library} SOURCES)
+    get_target_property(folder ${library} SOURCE_DIR)
+    list(TRANSFORM sources PREPEND ${folder}/ REGEX "^[^/]")
+    set(present)
+    foreach(file IN LISTS files)
+      if("${PROJECT_SOURCE_DIR}/${file}" IN_LIST sources)
+        list(APPEND present ${PROJECT_SOURCE_DIR}/${file})
+      endif()
+    endforeach()
+    list(LENGTH present count)
+    if(count GREATER 1)
+      set_source_files_properties(${present} TARGET_DIRECTORY ${library} PROPERTIES UNITY_GROUP batch${group})
+      set_target_properties(${library} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    endif()
+  endforeach()
 endfunction()
 
 # The libraries with C++ sources of a folder and the folders below it.
