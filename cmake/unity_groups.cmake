@@ -834,10 +834,10 @@ set(tv_unity_group_122 Database_points
     database/points/src/database_app.cpp
     database/points/src/fences.cpp
     database/points/src/grid_file.cpp
+    database/points/src/header_projection.cpp
     database/points/src/hemisphere.cpp
     database/points/src/layer_names.cpp
-    database/points/src/lock_files.cpp
-    database/points/src/names_combo.cpp)
+    database/points/src/lock_files.cpp)
 set(tv_unity_group_123 Database_points
     database/points/src/crossing_pipes_dlg.cpp
     database/points/src/dialog_help.cpp
@@ -849,13 +849,13 @@ set(tv_unity_group_123 Database_points
     database/points/src/names_table_list.cpp)
 set(tv_unity_group_124 Database_points
     database/points/src/file_dialogs.cpp
+    database/points/src/names_combo.cpp
     database/points/src/names_table.cpp
     database/points/src/names_table_state.cpp
     database/points/src/network_tables.cpp
     database/points/src/pipe_database_list.cpp
     database/points/src/point_block_room.cpp
-    database/points/src/point_blocks.cpp
-    database/points/src/point_cache.cpp)
+    database/points/src/point_blocks.cpp)
 set(tv_unity_group_125 Database_points
     database/points/src/filter_pages_heights.cpp
     database/points/src/filter_pages_names.cpp
@@ -863,24 +863,24 @@ set(tv_unity_group_125 Database_points
     database/points/src/filter_pages_summary.cpp
     database/points/src/filter_pages_surfaces.cpp
     database/points/src/filter_sheet.cpp
-    database/points/src/point_changes.cpp
-    database/points/src/point_database.cpp)
+    database/points/src/point_cache.cpp
+    database/points/src/point_changes.cpp)
 set(tv_unity_group_126 Database_points
     database/points/src/lookup_dlg.cpp
+    database/points/src/point_database.cpp
     database/points/src/point_database_check.cpp
     database/points/src/point_database_errors.cpp
     database/points/src/point_database_open.cpp
     database/points/src/point_filter_project.cpp
     database/points/src/point_filters.cpp
-    database/points/src/point_lines.cpp
-    database/points/src/point_lookup.cpp)
+    database/points/src/point_names.cpp)
 set(tv_unity_group_127 Database_points
     database/points/src/point_buckets.cpp
     database/points/src/point_coords.cpp
     database/points/src/point_iteration.cpp
     database/points/src/point_limits.cpp
+    database/points/src/point_lines.cpp
     database/points/src/point_name_filter.cpp
-    database/points/src/point_names.cpp
     database/points/src/point_page_file.cpp
     database/points/src/point_records_internal.cpp)
 set(tv_unity_group_128 Database_points
@@ -894,13 +894,13 @@ set(tv_unity_group_128 Database_points
     database/points/src/polygon_geometry.cpp)
 set(tv_unity_group_129 Database_points
     database/points/src/point_file_format.cpp
+    database/points/src/point_lookup.cpp
     database/points/src/point_source.cpp
     database/points/src/polygon_network.cpp
     database/points/src/prepared_polygon.cpp
     database/points/src/question_bitmap.cpp
     database/points/src/road_window_host.cpp
-    database/points/src/site_display_strings.cpp
-    database/points/src/site_display_switches.cpp)
+    database/points/src/site_display_strings.cpp)
 set(tv_unity_group_130 Database_points
     database/points/src/point_search.cpp
     database/points/src/polygon_tracing.cpp
@@ -909,7 +909,7 @@ set(tv_unity_group_130 Database_points
     database/points/src/road_number.cpp
     database/points/src/site_display_settings.cpp
     database/points/src/site_display_state.cpp
-    database/points/src/site_geometry.cpp)
+    database/points/src/site_display_switches.cpp)
 set(tv_unity_group_131 Database_points
     database/points/src/polygon_walk.cpp
     database/points/src/site_cursor.cpp
@@ -917,8 +917,8 @@ set(tv_unity_group_131 Database_points
     database/points/src/site_display_open.cpp
     database/points/src/site_display_toggles.cpp
     database/points/src/site_display_view.cpp
-    database/points/src/site_passes.cpp
-    database/points/src/site_primitives.cpp)
+    database/points/src/site_geometry.cpp
+    database/points/src/site_passes.cpp)
 set(tv_unity_group_132 Database_points
     database/points/src/site_point_rules.cpp
     database/points/src/site_road_entries.cpp
@@ -929,20 +929,23 @@ set(tv_unity_group_132 Database_points
     database/points/src/surfaces.cpp
     database/points/src/survey_coord.cpp)
 set(tv_unity_group_133 Database_points
+    database/points/src/site_primitives.cpp
     database/points/src/site_repaint.cpp
     database/points/src/site_view_reach.cpp
     database/points/src/status_display.cpp
     database/points/src/surface_combo.cpp
     database/points/src/surface_key_grid.cpp
     database/points/src/symbol_file_check.cpp
-    database/points/src/terrain_string_names.cpp
-    database/points/src/text_file_lines.cpp)
+    database/points/src/terrain_string_names.cpp)
 set(tv_unity_group_134 Database_points
     database/points/src/surface_names.cpp
+    database/points/src/text_file_lines.cpp
     database/points/src/top_string_name.cpp
-    database/points/src/tracer_turns.cpp
+    database/points/src/tracer_turns.cpp)
+set(tv_unity_group_135 Database_points
+    database/points/src/yes_all_message_box.cpp
     database/points/src/yes_to_all_box.cpp)
-set(tv_unity_group_135 Database_road
+set(tv_unity_group_136 Database_road
     database/road/src/alignment_geometry.cpp
     database/road/src/chainage_equations.cpp
     database/road/src/chainage_names.cpp
@@ -951,7 +954,7 @@ set(tv_unity_group_135 Database_road
     database/road/src/ground_long_extract.cpp
     database/road/src/ground_long_section.cpp
     database/road/src/ground_numbering.cpp)
-set(tv_unity_group_136 Database_road
+set(tv_unity_group_137 Database_road
     database/road/src/ground_cross_section.cpp
     database/road/src/ground_frame.cpp
     database/road/src/ground_scan.cpp
@@ -960,7 +963,7 @@ set(tv_unity_group_136 Database_road
     database/road/src/long_section_levels.cpp
     database/road/src/road_element.cpp
     database/road/src/road_records.cpp)
-set(tv_unity_group_137 Database_road
+set(tv_unity_group_138 Database_road
     database/road/src/ground_index.cpp
     database/road/src/kerb_group.cpp
     database/road/src/kerb_insert.cpp
@@ -969,7 +972,7 @@ set(tv_unity_group_137 Database_road
     database/road/src/kerb_shape.cpp
     database/road/src/road_files.cpp
     database/road/src/road_layer_names.cpp)
-set(tv_unity_group_138 Database_road
+set(tv_unity_group_139 Database_road
     database/road/src/kerb_transform.cpp
     database/road/src/road_init.cpp
     database/road/src/road_state.cpp
@@ -978,12 +981,12 @@ set(tv_unity_group_138 Database_road
     database/road/src/section_level_at_chainage.cpp
     database/road/src/section_reader.cpp
     database/road/src/section_triplet.cpp)
-set(tv_unity_group_139 Database_road
+set(tv_unity_group_140 Database_road
     database/road/src/layerworks.cpp
     database/road/src/template_components.cpp
     database/road/src/template_file.cpp
     database/road/src/template_symbols.cpp)
-set(tv_unity_group_140 Database_road
+set(tv_unity_group_141 Database_road
     database/road/src/long_section.cpp
     database/road/src/section_chainage_delete.cpp
     database/road/src/section_chainage_list.cpp
@@ -992,14 +995,14 @@ set(tv_unity_group_140 Database_road
     database/road/src/section_delete.cpp
     database/road/src/section_file.cpp
     database/road/src/section_slots.cpp)
-set(tv_unity_group_141 Database_road
+set(tv_unity_group_142 Database_road
     database/road/src/section_cross_section.cpp
     database/road/src/section_data_records.cpp
     database/road/src/section_direction.cpp
     database/road/src/section_viewers.cpp
     database/road/src/template_list.cpp
     database/road/src/template_load.cpp)
-set(tv_unity_group_142 Database_roadwindow
+set(tv_unity_group_143 Database_roadwindow
     database/roadwindow/src/create_road_wnd.cpp
     database/roadwindow/src/fixed_tool_bar.cpp
     database/roadwindow/src/road_arc.cpp
@@ -1008,7 +1011,7 @@ set(tv_unity_group_142 Database_roadwindow
     database/roadwindow/src/road_hook_call.cpp
     database/roadwindow/src/road_pen_colour.cpp
     database/roadwindow/src/road_pixel.cpp)
-set(tv_unity_group_143 Database_roadwindow
+set(tv_unity_group_144 Database_roadwindow
     database/roadwindow/src/jump_dlg.cpp
     database/roadwindow/src/road_dialog_tips.cpp
     database/roadwindow/src/road_popup_menus.cpp
@@ -1017,7 +1020,7 @@ set(tv_unity_group_143 Database_roadwindow
     database/roadwindow/src/road_view_device.cpp
     database/roadwindow/src/road_visible_step.cpp
     database/roadwindow/src/road_window_calls.cpp)
-set(tv_unity_group_144 Database_roadwindow
+set(tv_unity_group_145 Database_roadwindow
     database/roadwindow/src/road_number_dlg.cpp
     database/roadwindow/src/road_view_calls.cpp
     database/roadwindow/src/road_wnd.cpp
@@ -1026,7 +1029,7 @@ set(tv_unity_group_144 Database_roadwindow
     database/roadwindow/src/road_wnd_events.cpp
     database/roadwindow/src/road_wnd_grid.cpp
     database/roadwindow/src/road_wnd_keys.cpp)
-set(tv_unity_group_145 Database_roadwindow
+set(tv_unity_group_146 Database_roadwindow
     database/roadwindow/src/road_wnd_legends.cpp
     database/roadwindow/src/road_wnd_mapping.cpp
     database/roadwindow/src/road_wnd_plot.cpp
@@ -1035,15 +1038,15 @@ set(tv_unity_group_145 Database_roadwindow
     database/roadwindow/src/road_wnd_text.cpp
     database/roadwindow/src/road_wnd_texts.cpp
     database/roadwindow/src/road_wnd_view.cpp)
-set(tv_unity_group_146 Database_roadwindow
+set(tv_unity_group_147 Database_roadwindow
     database/roadwindow/src/road_wnd_mouse.cpp
     database/roadwindow/src/road_wnd_settings.cpp
     database/roadwindow/src/road_wnd_zoom.cpp
     database/roadwindow/src/scale_dlg.cpp)
-set(tv_unity_group_147 Database_roadwindow
+set(tv_unity_group_148 Database_roadwindow
     database/roadwindow/src/road_wnd_print.cpp
     database/roadwindow/src/vert_info_bar_dlg.cpp)
-set(tv_unity_group_148 Database_site
+set(tv_unity_group_149 Database_site
     database/site/src/road_tin_coords.cpp
     database/site/src/road_tin_emitter.cpp
     database/site/src/road_tin_strip.cpp
@@ -1052,7 +1055,7 @@ set(tv_unity_group_148 Database_site
     database/site/src/site_bank_strokes.cpp
     database/site/src/site_banks_export.cpp
     database/site/src/site_banks_plot.cpp)
-set(tv_unity_group_149 Database_site
+set(tv_unity_group_150 Database_site
     database/site/src/road_tin_export.cpp
     database/site/src/site_bank_symbol.cpp
     database/site/src/site_banks_walk.cpp
@@ -1061,7 +1064,7 @@ set(tv_unity_group_149 Database_site
     database/site/src/site_contours_file.cpp
     database/site/src/site_contours_layer.cpp
     database/site/src/site_contours_plot.cpp)
-set(tv_unity_group_150 Database_site
+set(tv_unity_group_151 Database_site
     database/site/src/road_tin_merge.cpp
     database/site/src/site_bank_settings.cpp
     database/site/src/site_dxf_layers.cpp
@@ -1070,7 +1073,7 @@ set(tv_unity_group_150 Database_site
     database/site/src/site_lines.cpp
     database/site/src/site_points_names.cpp
     database/site/src/site_points_settings.cpp)
-set(tv_unity_group_151 Database_site
+set(tv_unity_group_152 Database_site
     database/site/src/site_contours_labels.cpp
     database/site/src/site_contours_progress.cpp
     database/site/src/site_dxf_writer.cpp
@@ -1079,7 +1082,7 @@ set(tv_unity_group_151 Database_site
     database/site/src/site_road_design_file.cpp
     database/site/src/site_road_details_geometry.cpp
     database/site/src/site_road_details_read.cpp)
-set(tv_unity_group_152 Database_site
+set(tv_unity_group_153 Database_site
     database/site/src/site_contours_rules.cpp
     database/site/src/site_escape_poll.cpp
     database/site/src/site_export.cpp
@@ -1088,7 +1091,7 @@ set(tv_unity_group_152 Database_site
     database/site/src/site_lines_plot.cpp
     database/site/src/site_pipe_dbs.cpp
     database/site/src/site_pipe_draw.cpp)
-set(tv_unity_group_153 Database_site
+set(tv_unity_group_154 Database_site
     database/site/src/site_contours_settings.cpp
     database/site/src/site_points_draw.cpp
     database/site/src/site_points_export.cpp
@@ -1097,7 +1100,7 @@ set(tv_unity_group_153 Database_site
     database/site/src/site_polylines_plot.cpp
     database/site/src/site_quick_contours_settings.cpp
     database/site/src/site_reference_index.cpp)
-set(tv_unity_group_154 Database_site
+set(tv_unity_group_155 Database_site
     database/site/src/site_grid.cpp
     database/site/src/site_quick_contours_plot.cpp
     database/site/src/site_quick_contours_walk.cpp
@@ -1106,7 +1109,7 @@ set(tv_unity_group_154 Database_site
     database/site/src/site_roads_each.cpp
     database/site/src/site_roads_lines.cpp
     database/site/src/site_roads_plot.cpp)
-set(tv_unity_group_155 Database_site
+set(tv_unity_group_156 Database_site
     database/site/src/site_quick_contours.cpp
     database/site/src/site_quick_contours_export.cpp
     database/site/src/site_quick_contours_kept.cpp
@@ -1115,14 +1118,14 @@ set(tv_unity_group_155 Database_site
     database/site/src/site_shade_bands.cpp
     database/site/src/site_shade_joins.cpp
     database/site/src/site_shade_limits.cpp)
-set(tv_unity_group_156 Database_site
+set(tv_unity_group_157 Database_site
     database/site/src/site_quick_polygons.cpp
     database/site/src/site_roads_marks.cpp
     database/site/src/site_shade_triangles.cpp
     database/site/src/site_string_settings.cpp
     database/site/src/site_strings_family.cpp
     database/site/src/site_strings_plot.cpp)
-set(tv_unity_group_157 Database_site
+set(tv_unity_group_158 Database_site
     database/site/src/site_road_details.cpp
     database/site/src/site_road_details_label.cpp
     database/site/src/site_roads_export.cpp
@@ -1131,17 +1134,17 @@ set(tv_unity_group_157 Database_site
     database/site/src/site_shade_run.cpp
     database/site/src/site_string_labels.cpp
     database/site/src/site_string_plot.cpp)
-set(tv_unity_group_158 Database_site
+set(tv_unity_group_159 Database_site
     database/site/src/site_roads_marks_export.cpp
     database/site/src/site_shade_slope.cpp
     database/site/src/site_text_size.cpp)
-set(tv_unity_group_159 Database_site
+set(tv_unity_group_160 Database_site
     database/site/src/site_roads_marks_plot.cpp
     database/site/src/site_string_bank.cpp)
-set(tv_unity_group_160 Database_site
+set(tv_unity_group_161 Database_site
     database/site/src/site_roads_settings.cpp
     database/site/src/site_roads_view.cpp)
-set(tv_unity_group_161 Database_strings
+set(tv_unity_group_162 Database_strings
     database/strings/src/block_cache.cpp
     database/strings/src/cross_section_from_strings.cpp
     database/strings/src/derived_strings_match.cpp
@@ -1150,7 +1153,7 @@ set(tv_unity_group_161 Database_strings
     database/strings/src/file_header_io.cpp
     database/strings/src/held_writes.cpp
     database/strings/src/open_strings_file.cpp)
-set(tv_unity_group_162 Database_strings
+set(tv_unity_group_163 Database_strings
     database/strings/src/derived_vertices.cpp
     database/strings/src/multi_strings_dlg.cpp
     database/strings/src/plot_settings.cpp
@@ -1159,7 +1162,7 @@ set(tv_unity_group_162 Database_strings
     database/strings/src/section_cuts.cpp
     database/strings/src/section_grades.cpp
     database/strings/src/section_points.cpp)
-set(tv_unity_group_163 Database_strings
+set(tv_unity_group_164 Database_strings
     database/strings/src/road_string_hooks.cpp
     database/strings/src/selected_flags.cpp
     database/strings/src/string_edits_range.cpp
@@ -1168,7 +1171,7 @@ set(tv_unity_group_163 Database_strings
     database/strings/src/string_records.cpp
     database/strings/src/string_rename.cpp
     database/strings/src/string_search.cpp)
-set(tv_unity_group_164 Database_strings
+set(tv_unity_group_165 Database_strings
     database/strings/src/string_edits_gaps.cpp
     database/strings/src/string_highlight.cpp
     database/strings/src/string_name_taken.cpp
@@ -1177,7 +1180,7 @@ set(tv_unity_group_164 Database_strings
     database/strings/src/string_side.cpp
     database/strings/src/terrain_strings_box.cpp
     database/strings/src/terrain_strings_file.cpp)
-set(tv_unity_group_165 Database_strings
+set(tv_unity_group_166 Database_strings
     database/strings/src/strings_delete.cpp
     database/strings/src/strings_engine.cpp
     database/strings/src/strings_family.cpp
@@ -1186,7 +1189,7 @@ set(tv_unity_group_165 Database_strings
     database/strings/src/strings_header_write.cpp
     database/strings/src/strings_vertices_read.cpp
     database/strings/src/strings_vertices_write.cpp)
-set(tv_unity_group_166 Database_strings
+set(tv_unity_group_167 Database_strings
     database/strings/src/vertex_bearing.cpp
     database/strings/src/vertex_ele.cpp
     database/strings/src/vertex_ele_points.cpp
@@ -1195,7 +1198,7 @@ set(tv_unity_group_166 Database_strings
     database/strings/src/vertex_spike.cpp
     database/strings/src/work_string.cpp
     database/strings/src/xsection.cpp)
-set(tv_unity_group_167 Mosaix_objects
+set(tv_unity_group_168 Mosaix_objects
     mosaix/src/byte_size.cpp
     mosaix/src/debug_log.cpp
     mosaix/src/mosaix_api.cpp
@@ -1203,16 +1206,16 @@ set(tv_unity_group_167 Mosaix_objects
     mosaix/src/tile_display.cpp
     mosaix/src/tile_file.cpp
     mosaix/src/tile_geometry.cpp)
-set(tv_unity_group_168 Output
+set(tv_unity_group_169 Output
     output/src/output_app.cpp
     output/src/output_wnd.cpp
     output/src/output_wnd_print.cpp
     output/src/output_wnd_screen.cpp
     output/src/page_heading.cpp)
-set(tv_unity_group_169 Output
+set(tv_unity_group_170 Output
     output/src/print_manager.cpp
     output/src/report_lines.cpp)
-set(tv_unity_group_170 Pipes
+set(tv_unity_group_171 Pipes
     app/pipes/src/add_pipe_db_dlg.cpp
     app/pipes/src/check_grid_clash.cpp
     app/pipes/src/check_grid_cover.cpp
@@ -1221,7 +1224,7 @@ set(tv_unity_group_170 Pipes
     app/pipes/src/cover_picture.cpp
     app/pipes/src/cover_pipe_height.cpp
     app/pipes/src/erf_update_rules.cpp)
-set(tv_unity_group_171 Pipes
+set(tv_unity_group_172 Pipes
     app/pipes/src/check_grid.cpp
     app/pipes/src/clash_sources.cpp
     app/pipes/src/clashes_dlg_check.cpp
@@ -1230,29 +1233,29 @@ set(tv_unity_group_171 Pipes
     app/pipes/src/marker_layer.cpp
     app/pipes/src/network_update_for_erf_con_dlg.cpp
     app/pipes/src/pipe_db_bar_list.cpp)
-set(tv_unity_group_172 Pipes
+set(tv_unity_group_173 Pipes
     app/pipes/src/check_report.cpp
     app/pipes/src/clashes_dlg.cpp
     app/pipes/src/cover_network.cpp
     app/pipes/src/cover_report.cpp
     app/pipes/src/pipe_db_spread_replacement.cpp
     app/pipes/src/pipe_import_pages.cpp)
-set(tv_unity_group_173 Pipes
+set(tv_unity_group_174 Pipes
     app/pipes/src/cover_dlg.cpp
     app/pipes/src/erf_update.cpp)
-set(tv_unity_group_174 Pipes
+set(tv_unity_group_175 Pipes
     app/pipes/src/pipe_db_spread.cpp
     app/pipes/src/pipe_import_dlm_page.cpp
     app/pipes/src/pipe_import_main.cpp
     app/pipes/src/pipes_from_drawing.cpp
     app/pipes/src/pipes_from_drawing_texts.cpp)
-set(tv_unity_group_175 Pipes
+set(tv_unity_group_176 Pipes
     app/pipes/src/pipe_db_spread_open.cpp
     app/pipes/src/pipe_import_command.cpp)
-set(tv_unity_group_176 Pipes
+set(tv_unity_group_177 Pipes
     app/pipes/src/pipe_db_spread_rows.cpp
     app/pipes/src/pipe_import_fix_page.cpp)
-set(tv_unity_group_177 Shell
+set(tv_unity_group_178 Shell
     app/shell/src/about_box.cpp
     app/shell/src/about_credits.cpp
     app/shell/src/adv_edit.cpp
@@ -1261,7 +1264,7 @@ set(tv_unity_group_177 Shell
     app/shell/src/button_image_painter.cpp
     app/shell/src/cad_frame.cpp
     app/shell/src/child_frame.cpp)
-set(tv_unity_group_178 Shell
+set(tv_unity_group_179 Shell
     app/shell/src/color_button.cpp
     app/shell/src/colour_toolbar.cpp
     app/shell/src/command_engine.cpp
@@ -1270,7 +1273,7 @@ set(tv_unity_group_178 Shell
     app/shell/src/crash_readers.cpp
     app/shell/src/data_folder_setup.cpp
     app/shell/src/legend_bar.cpp)
-set(tv_unity_group_179 Shell
+set(tv_unity_group_180 Shell
     app/shell/src/command_table.cpp
     app/shell/src/command_table_handlers.cpp
     app/shell/src/command_table_map.cpp
@@ -1279,7 +1282,7 @@ set(tv_unity_group_179 Shell
     app/shell/src/command_table_shell.cpp
     app/shell/src/command_table_tools.cpp
     app/shell/src/command_table_water.cpp)
-set(tv_unity_group_180 Shell
+set(tv_unity_group_181 Shell
     app/shell/src/command_table_survey.cpp
     app/shell/src/crash_report_offer.cpp
     app/shell/src/help_command.cpp
@@ -1288,7 +1291,7 @@ set(tv_unity_group_180 Shell
     app/shell/src/main_frame_modes.cpp
     app/shell/src/menu_default.cpp
     app/shell/src/menu_file.cpp)
-set(tv_unity_group_181 Shell
+set(tv_unity_group_182 Shell
     app/shell/src/crash_handler.cpp
     app/shell/src/load_menu_command.cpp
     app/shell/src/menu_readers.cpp
@@ -1297,7 +1300,7 @@ set(tv_unity_group_181 Shell
     app/shell/src/mode_table.cpp
     app/shell/src/module_version.cpp
     app/shell/src/modules_file.cpp)
-set(tv_unity_group_182 Shell
+set(tv_unity_group_183 Shell
     app/shell/src/crash_sections.cpp
     app/shell/src/ide_toolbar_sets.cpp
     app/shell/src/new_bitmap_button.cpp
@@ -1306,7 +1309,7 @@ set(tv_unity_group_182 Shell
     app/shell/src/options_sheet.cpp
     app/shell/src/pellam_status_bar.cpp
     app/shell/src/pm_toolbar_list.cpp)
-set(tv_unity_group_183 Shell
+set(tv_unity_group_184 Shell
     app/shell/src/main_frame.cpp
     app/shell/src/main_frame_close.cpp
     app/shell/src/main_frame_messages.cpp
@@ -1315,7 +1318,7 @@ set(tv_unity_group_183 Shell
     app/shell/src/menu_files.cpp
     app/shell/src/menu_recent.cpp
     app/shell/src/pm_toolbar.cpp)
-set(tv_unity_group_184 Shell
+set(tv_unity_group_185 Shell
     app/shell/src/main_frame_create.cpp
     app/shell/src/output_bar.cpp
     app/shell/src/output_commands.cpp
@@ -1324,11 +1327,11 @@ set(tv_unity_group_184 Shell
     app/shell/src/project_close.cpp
     app/shell/src/project_commands.cpp
     app/shell/src/project_dlg.cpp)
-set(tv_unity_group_185 Shell
+set(tv_unity_group_186 Shell
     app/shell/src/odbc_data_source.cpp
     app/shell/src/unique_files.cpp
     app/shell/src/zip_archive.cpp)
-set(tv_unity_group_186 Shell
+set(tv_unity_group_187 Shell
     app/shell/src/option_pages_roads.cpp
     app/shell/src/project_archiver.cpp
     app/shell/src/project_file.cpp
@@ -1337,7 +1340,7 @@ set(tv_unity_group_186 Shell
     app/shell/src/shell_bitmaps.cpp
     app/shell/src/shell_helpers.cpp
     app/shell/src/shell_host.cpp)
-set(tv_unity_group_187 Shell
+set(tv_unity_group_188 Shell
     app/shell/src/option_pages_terrain.cpp
     app/shell/src/proj_coords_dlg.cpp
     app/shell/src/splash_picture.cpp
@@ -1346,7 +1349,7 @@ set(tv_unity_group_187 Shell
     app/shell/src/toolbar_loading.cpp
     app/shell/src/toolbar_placement.cpp
     app/shell/src/toolbar_showing.cpp)
-set(tv_unity_group_188 Shell
+set(tv_unity_group_189 Shell
     app/shell/src/option_settings.cpp
     app/shell/src/toolbar_section.cpp
     app/shell/src/transparent_bitmap.cpp
@@ -1355,15 +1358,15 @@ set(tv_unity_group_188 Shell
     app/shell/src/version_check.cpp
     app/shell/src/version_compare.cpp
     app/shell/src/window_placement.cpp)
-set(tv_unity_group_189 Shell
+set(tv_unity_group_190 Shell
     app/shell/src/project_dialog_commands.cpp
     app/shell/src/project_dlg_ok.cpp
     app/shell/src/terrain_commands.cpp)
-set(tv_unity_group_190 Shell
+set(tv_unity_group_191 Shell
     app/shell/src/project_open.cpp
     app/shell/src/project_support.cpp
     app/shell/src/terravane_app.cpp)
-set(tv_unity_group_191 Spread
+set(tv_unity_group_192 Spread
     spread/src/numeric_format.cpp
     spread/src/spread_api.cpp
     spread/src/spread_app.cpp
@@ -1372,7 +1375,7 @@ set(tv_unity_group_191 Spread
     spread/src/spread_view.cpp
     spread/src/spread_view_csv.cpp
     spread/src/spread_view_menu.cpp)
-set(tv_unity_group_192 Terrain
+set(tv_unity_group_193 Terrain
     terrain/src/area_vol_detail_dlg.cpp
     terrain/src/auto_line_command.cpp
     terrain/src/auto_line_passes.cpp
@@ -1381,7 +1384,7 @@ set(tv_unity_group_192 Terrain
     terrain/src/bend_heights.cpp
     terrain/src/bend_points_chain.cpp
     terrain/src/bend_points_chainages.cpp)
-set(tv_unity_group_193 Terrain
+set(tv_unity_group_194 Terrain
     terrain/src/auto_interp_dlg.cpp
     terrain/src/break_lines_crossings.cpp
     terrain/src/break_lines_geometry.cpp
@@ -1390,7 +1393,7 @@ set(tv_unity_group_193 Terrain
     terrain/src/cross_section_line.cpp
     terrain/src/cross_translate_lines.cpp
     terrain/src/cross_translate_points.cpp)
-set(tv_unity_group_194 Terrain
+set(tv_unity_group_195 Terrain
     terrain/src/auto_line_dlg.cpp
     terrain/src/bend_points_fast_hook.cpp
     terrain/src/bend_points_string.cpp
@@ -1399,7 +1402,7 @@ set(tv_unity_group_194 Terrain
     terrain/src/bend_table.cpp
     terrain/src/break_lines_convert.cpp
     terrain/src/break_lines_kind.cpp)
-set(tv_unity_group_195 Terrain
+set(tv_unity_group_196 Terrain
     terrain/src/auto_suffix_dlg.cpp
     terrain/src/cad_layer_names.cpp
     terrain/src/cad_lines_to_dtm.cpp
@@ -1408,7 +1411,7 @@ set(tv_unity_group_195 Terrain
     terrain/src/coordinate_calc_hook.cpp
     terrain/src/coordinate_calc_intersection.cpp
     terrain/src/coordinate_calc_new_point.cpp)
-set(tv_unity_group_196 Terrain
+set(tv_unity_group_197 Terrain
     terrain/src/bank_adjust_details_dlg.cpp
     terrain/src/contour_tracking.cpp
     terrain/src/coordinate_calc_join.cpp
@@ -1417,7 +1420,7 @@ set(tv_unity_group_196 Terrain
     terrain/src/cross_fast.cpp
     terrain/src/dam_volume_report.cpp
     terrain/src/dam_volume_reservoir.cpp)
-set(tv_unity_group_197 Terrain
+set(tv_unity_group_198 Terrain
     terrain/src/bank_fixed_slope_dlg.cpp
     terrain/src/coordinate_calc_midpoint.cpp
     terrain/src/cross_section_view.cpp
@@ -1426,7 +1429,7 @@ set(tv_unity_group_197 Terrain
     terrain/src/drainage_accumulation.cpp
     terrain/src/drainage_catchment.cpp
     terrain/src/drainage_grid.cpp)
-set(tv_unity_group_198 Terrain
+set(tv_unity_group_199 Terrain
     terrain/src/bank_interval_dlg.cpp
     terrain/src/coordinate_calc_parallel.cpp
     terrain/src/drainage_flow_dir_command.cpp
@@ -1435,7 +1438,7 @@ set(tv_unity_group_198 Terrain
     terrain/src/drainage_table.cpp
     terrain/src/elevation_track_command.cpp
     terrain/src/fence_commands.cpp)
-set(tv_unity_group_199 Terrain
+set(tv_unity_group_200 Terrain
     terrain/src/bank_surface_details_dlg.cpp
     terrain/src/coordinate_calc_resection.cpp
     terrain/src/drainage_network_command.cpp
@@ -1444,7 +1447,7 @@ set(tv_unity_group_199 Terrain
     terrain/src/fence_sections.cpp
     terrain/src/fixed_banks.cpp
     terrain/src/grid_contour_command.cpp)
-set(tv_unity_group_200 Terrain
+set(tv_unity_group_201 Terrain
     terrain/src/break_lines_add.cpp
     terrain/src/cad_lines_to_dtm_dlg.cpp
     terrain/src/grid_contour_read.cpp
@@ -1453,7 +1456,7 @@ set(tv_unity_group_200 Terrain
     terrain/src/long_extract_output.cpp
     terrain/src/point_edit_fields.cpp
     terrain/src/point_edit_plane.cpp)
-set(tv_unity_group_201 Terrain
+set(tv_unity_group_202 Terrain
     terrain/src/break_lines_remove.cpp
     terrain/src/dam_volume_cad.cpp
     terrain/src/name_suffix.cpp
@@ -1462,7 +1465,7 @@ set(tv_unity_group_201 Terrain
     terrain/src/point_identify_bank_names.cpp
     terrain/src/point_identify_state.cpp
     terrain/src/pump_messages.cpp)
-set(tv_unity_group_202 Terrain
+set(tv_unity_group_203 Terrain
     terrain/src/conv_str_dtm_dlg.cpp
     terrain/src/cross_extract.cpp
     terrain/src/grid_contour_sheets.cpp
@@ -1471,7 +1474,7 @@ set(tv_unity_group_202 Terrain
     terrain/src/point_edit_delete.cpp
     terrain/src/point_edit_frame.cpp
     terrain/src/point_grid_command.cpp)
-set(tv_unity_group_203 Terrain
+set(tv_unity_group_204 Terrain
     terrain/src/cross_translate.cpp
     terrain/src/dam_volume_compute.cpp
     terrain/src/dam_volume_islands.cpp
@@ -1480,7 +1483,7 @@ set(tv_unity_group_203 Terrain
     terrain/src/grid_volume_cut_fill.cpp
     terrain/src/grid_volume_cut_row.cpp
     terrain/src/grid_volume_file.cpp)
-set(tv_unity_group_204 Terrain
+set(tv_unity_group_205 Terrain
     terrain/src/dam_volume_settings.cpp
     terrain/src/dam_volumes_dlg.cpp
     terrain/src/drainage_output_controls.cpp
@@ -1489,34 +1492,34 @@ set(tv_unity_group_204 Terrain
     terrain/src/rebuild_header.cpp
     terrain/src/rescale_record.cpp
     terrain/src/rescale_restore.cpp)
-set(tv_unity_group_205 Terrain
+set(tv_unity_group_206 Terrain
     terrain/src/database_dlg.cpp
+    terrain/src/dialog_raise_controls.cpp
     terrain/src/dialog_tool_tips.cpp
     terrain/src/grid_volume_wizard.cpp
     terrain/src/point_grid_counts.cpp
     terrain/src/rescale_layout.cpp
     terrain/src/rescale_work_file.cpp
-    terrain/src/road_placeholders.cpp
-    terrain/src/settings_runner_string_query.cpp)
-set(tv_unity_group_206 Terrain
+    terrain/src/road_placeholders.cpp)
+set(tv_unity_group_207 Terrain
     terrain/src/drainage_flow_dir_dlg.cpp
+    terrain/src/settings_runner_string_query.cpp
     terrain/src/settings_runner_view3d.cpp
     terrain/src/string_arc_geometry.cpp
     terrain/src/string_child_name.cpp
     terrain/src/string_densify.cpp
-    terrain/src/string_family_upkeep.cpp
     terrain/src/string_normals.cpp
     terrain/src/string_range.cpp)
-set(tv_unity_group_207 Terrain
+set(tv_unity_group_208 Terrain
     terrain/src/drainage_net_dlg.cpp
     terrain/src/poly_to_dtm_geometry.cpp
     terrain/src/rescale_strings.cpp
     terrain/src/section_dialog_fields.cpp
     terrain/src/section_frame.cpp
+    terrain/src/string_family_upkeep.cpp
     terrain/src/string_ls_ground.cpp
-    terrain/src/string_ls_run.cpp
-    terrain/src/string_vertex_delete.cpp)
-set(tv_unity_group_208 Terrain
+    terrain/src/string_ls_run.cpp)
+set(tv_unity_group_209 Terrain
     terrain/src/dtm_contour_dlg.cpp
     terrain/src/grid_volume_commands.cpp
     terrain/src/grid_volume_compute.cpp
@@ -1525,7 +1528,7 @@ set(tv_unity_group_208 Terrain
     terrain/src/grid_volume_row_area.cpp
     terrain/src/grid_volume_row_ends.cpp
     terrain/src/grid_volume_rows.cpp)
-set(tv_unity_group_209 Terrain
+set(tv_unity_group_210 Terrain
     terrain/src/dtm_volume_dlg.cpp
     terrain/src/grid_volume_wizard_pictures.cpp
     terrain/src/line_of_sight_command.cpp
@@ -1533,8 +1536,8 @@ set(tv_unity_group_209 Terrain
     terrain/src/point_identify_bank_marking.cpp
     terrain/src/point_identify_report.cpp
     terrain/src/point_report_line.cpp
-    terrain/src/poly_to_dtm_commands.cpp)
-set(tv_unity_group_210 Terrain
+    terrain/src/poly_to_dtm_bulge_debug.cpp)
+set(tv_unity_group_211 Terrain
     terrain/src/dxf_export_dlg.cpp
     terrain/src/string_ls_frame.cpp
     terrain/src/string_ls_graph_tools.cpp
@@ -1543,16 +1546,16 @@ set(tv_unity_group_210 Terrain
     terrain/src/string_ls_text_view.cpp
     terrain/src/string_ls_view_ops.cpp
     terrain/src/string_vertical_curve.cpp)
-set(tv_unity_group_211 Terrain
+set(tv_unity_group_212 Terrain
     terrain/src/dxf_layer_dlg.cpp
+    terrain/src/string_vertex_delete.cpp
     terrain/src/string_vertical_range.cpp
     terrain/src/string_view.cpp
     terrain/src/strings_chain.cpp
     terrain/src/strings_edit_state.cpp
     terrain/src/strings_family_file.cpp
-    terrain/src/terrace_bank_section.cpp
-    terrain/src/terrace_perimeter_polygon.cpp)
-set(tv_unity_group_212 Terrain
+    terrain/src/terrace_bank_section.cpp)
+set(tv_unity_group_213 Terrain
     terrain/src/edit_point_dlg.cpp
     terrain/src/terrace_bank_skipped_report.cpp
     terrain/src/terrace_settings_dlg.cpp
@@ -1561,29 +1564,29 @@ set(tv_unity_group_212 Terrain
     terrain/src/tin_contour_points.cpp
     terrain/src/tin_contour_poly.cpp
     terrain/src/triangulate_progress.cpp)
-set(tv_unity_group_213 Terrain
+set(tv_unity_group_214 Terrain
     terrain/src/elevation_track_dlg.cpp
-    terrain/src/terrain_dxf_header.cpp
+    terrain/src/terrace_perimeter_polygon.cpp
     terrain/src/terrain_family_settings.cpp
     terrain/src/tin_edges.cpp
     terrain/src/tin_insert.cpp
     terrain/src/tin_legalize.cpp
     terrain/src/tin_lines.cpp
     terrain/src/tin_locate.cpp)
-set(tv_unity_group_214 Terrain
+set(tv_unity_group_215 Terrain
     terrain/src/fence_dlg.cpp
     terrain/src/insert_point_dlg.cpp
     terrain/src/view_window.cpp)
-set(tv_unity_group_215 Terrain
+set(tv_unity_group_216 Terrain
     terrain/src/grade_line_dlg.cpp
     terrain/src/long_extract_driver.cpp
     terrain/src/long_extract_road.cpp
     terrain/src/point_edit_insert.cpp
-    terrain/src/poly_to_dtm_crossing.cpp
+    terrain/src/poly_to_dtm_commands.cpp
     terrain/src/poly_to_dtm_fields.cpp
     terrain/src/poly_to_dtm_hook.cpp
     terrain/src/poly_to_dtm_settings.cpp)
-set(tv_unity_group_216 Terrain
+set(tv_unity_group_217 Terrain
     terrain/src/grid_contour_ascii.cpp
     terrain/src/grid_volume_perimeter.cpp
     terrain/src/point_edit_interpolate.cpp
@@ -1592,7 +1595,7 @@ set(tv_unity_group_216 Terrain
     terrain/src/polygon_volume_compute.cpp
     terrain/src/polygon_volume_report.cpp
     terrain/src/polygon_volume_rows.cpp)
-set(tv_unity_group_217 Terrain
+set(tv_unity_group_218 Terrain
     terrain/src/grid_volume_wizard_finished.cpp
     terrain/src/point_edit_move.cpp
     terrain/src/point_grid_generate.cpp
@@ -1601,79 +1604,79 @@ set(tv_unity_group_217 Terrain
     terrain/src/polygon_volume_sections.cpp
     terrain/src/rebuild_command.cpp
     terrain/src/rebuild_salvage.cpp)
-set(tv_unity_group_218 Terrain
+set(tv_unity_group_219 Terrain
     terrain/src/grid_volume_wizard_interval.cpp
     terrain/src/point_identify_id.cpp
+    terrain/src/poly_to_dtm_crossing.cpp
     terrain/src/polygon_copy.cpp
     terrain/src/rebuild_restore_file.cpp
     terrain/src/rescale_command.cpp
     terrain/src/road_cursor.cpp
-    terrain/src/section_dialog_runners.cpp
-    terrain/src/settings_runner_banks.cpp)
-set(tv_unity_group_219 Terrain
+    terrain/src/section_dialog_runners.cpp)
+set(tv_unity_group_220 Terrain
     terrain/src/grid_volume_wizard_kind.cpp
     terrain/src/point_identify_suffix.cpp
     terrain/src/rescale_cross_reference.cpp
+    terrain/src/settings_runner_banks.cpp
     terrain/src/settings_runner_sections.cpp
-    terrain/src/settings_runner_strings.cpp
-    terrain/src/string_arc_fit.cpp
-    terrain/src/string_child_create.cpp
-    terrain/src/string_copy.cpp)
-set(tv_unity_group_220 Terrain
-    terrain/src/grid_volume_wizard_search.cpp
     terrain/src/slope_categories.cpp
     terrain/src/slope_category_command.cpp
-    terrain/src/string_cross_wnd.cpp
-    terrain/src/string_offsets.cpp
-    terrain/src/string_polyline.cpp
-    terrain/src/string_range_offsets.cpp
-    terrain/src/string_reheight.cpp)
+    terrain/src/string_arc_fit.cpp)
 set(tv_unity_group_221 Terrain
+    terrain/src/grid_volume_wizard_search.cpp
+    terrain/src/settings_runner_strings.cpp
+    terrain/src/string_child_create.cpp
+    terrain/src/string_copy.cpp
+    terrain/src/string_cross_wnd.cpp
+    terrain/src/string_horizontal_curve.cpp
+    terrain/src/string_offsets.cpp
+    terrain/src/string_polyline.cpp)
+set(tv_unity_group_222 Terrain
     terrain/src/grid_volume_wizard_surfaces.cpp
     terrain/src/string_crossfall.cpp
-    terrain/src/string_horizontal_curve.cpp
+    terrain/src/string_horizontal_edit.cpp
     terrain/src/string_ls_graph_view.cpp
-    terrain/src/string_range_select.cpp
+    terrain/src/string_range_offsets.cpp
+    terrain/src/string_reheight.cpp
     terrain/src/string_route_store.cpp
-    terrain/src/string_routes_click.cpp
-    terrain/src/string_vertex_picks.cpp)
-set(tv_unity_group_222 Terrain
+    terrain/src/string_routes_click.cpp)
+set(tv_unity_group_223 Terrain
     terrain/src/isograde_command.cpp
     terrain/src/model_validation_command.cpp
     terrain/src/string_chainage_child.cpp
+    terrain/src/string_range_select.cpp
+    terrain/src/string_vertex_picks.cpp
     terrain/src/string_vertex_utils.cpp
     terrain/src/strings_family_update.cpp
-    terrain/src/strings_frame.cpp
-    terrain/src/strings_to_dtm.cpp
-    terrain/src/strings_vertices.cpp)
-set(tv_unity_group_223 Terrain
+    terrain/src/strings_frame.cpp)
+set(tv_unity_group_224 Terrain
     terrain/src/line_contour_dlg.cpp
     terrain/src/poly_to_dtm_convert.cpp
-    terrain/src/string_horizontal_edit.cpp
     terrain/src/string_routes_elements.cpp
     terrain/src/string_vertex_insert.cpp
+    terrain/src/strings_commands.cpp
+    terrain/src/strings_vertices.cpp
     terrain/src/tache_ray_command.cpp
-    terrain/src/tache_ray_redraw.cpp
-    terrain/src/terrace_bank_top.cpp)
-set(tv_unity_group_224 Terrain
+    terrain/src/tache_ray_redraw.cpp)
+set(tv_unity_group_225 Terrain
     terrain/src/lo_detail_dlg.cpp
+    terrain/src/terrain_dxf_header.cpp
     terrain/src/tin_location_hints.cpp
     terrain/src/tin_mesh.cpp
     terrain/src/tin_records.cpp
     terrain/src/tin_retriangulate.cpp
     terrain/src/triangulate_duplicates.cpp
-    terrain/src/triangulate_edges.cpp
-    terrain/src/triangulate_points.cpp)
-set(tv_unity_group_225 Terrain
+    terrain/src/triangulate_edges.cpp)
+set(tv_unity_group_226 Terrain
     terrain/src/locate_pnt_dlg.cpp
     terrain/src/string_vertex_edit.cpp
     terrain/src/string_vertex_move.cpp
-    terrain/src/strings_commands.cpp
     terrain/src/surface_areas_command.cpp
+    terrain/src/terrace_bank_top.cpp
     terrain/src/terrace_commands.cpp
     terrain/src/terrace_dialog_runners.cpp
     terrain/src/terrace_perimeter_command.cpp)
-set(tv_unity_group_226 Terrain
+set(tv_unity_group_227 Terrain
     terrain/src/long_section_bend_point_dlg.cpp
     terrain/src/strings_hook.cpp
     terrain/src/terrace_shared.cpp
@@ -1682,10 +1685,11 @@ set(tv_unity_group_226 Terrain
     terrain/src/terrain_app.cpp
     terrain/src/terrain_dxf_export.cpp
     terrain/src/terrain_families.cpp)
-set(tv_unity_group_227 Terrain
-    terrain/src/long_section_chainage_dlg.cpp
-    terrain/src/view3d/view_page.cpp)
 set(tv_unity_group_228 Terrain
+    terrain/src/long_section_chainage_dlg.cpp
+    terrain/src/triangulate_points.cpp
+    terrain/src/view3d/view_page.cpp)
+set(tv_unity_group_229 Terrain
     terrain/src/long_section_dlg.cpp
     terrain/src/terrace_drag.cpp
     terrain/src/terrain_family_earthworks.cpp
@@ -1694,7 +1698,7 @@ set(tv_unity_group_228 Terrain
     terrain/src/terrain_toggles.cpp
     terrain/src/tin_contour_fences.cpp
     terrain/src/triangulate_command.cpp)
-set(tv_unity_group_229 Terrain
+set(tv_unity_group_230 Terrain
     terrain/src/los_detail_dlg.cpp
     terrain/src/triangulate_run.cpp
     terrain/src/view3d/fly_path_road.cpp
@@ -1703,31 +1707,32 @@ set(tv_unity_group_229 Terrain
     terrain/src/view3d/plot3d_segment.cpp
     terrain/src/view3d/plot3d_setup.cpp
     terrain/src/water_outline_start.cpp)
-set(tv_unity_group_230 Terrain
+set(tv_unity_group_231 Terrain
     terrain/src/point_identify_bank_polygon.cpp
     terrain/src/polygon_area.cpp
     terrain/src/string_route_vertices.cpp
+    terrain/src/strings_to_dtm.cpp
     terrain/src/terrace_bank_removal.cpp
     terrain/src/terrace_bank_writer.cpp
     terrain/src/view3d/plot3d_decorations.cpp)
-set(tv_unity_group_231 Terrain
+set(tv_unity_group_232 Terrain
     terrain/src/polygon_input.cpp
     terrain/src/string_drag.cpp
     terrain/src/terrace_level_optimisation.cpp
     terrain/src/terrace_merge.cpp
     terrain/src/triangulate_perimeter.cpp)
-set(tv_unity_group_232 Terrain
+set(tv_unity_group_233 Terrain
     terrain/src/question_dlg.cpp
     terrain/src/terrace_banks.cpp
     terrain/src/terrace_run.cpp)
-set(tv_unity_group_233 Terrain
+set(tv_unity_group_234 Terrain
     terrain/src/string_ls_print.cpp
     terrain/src/tin_predicates.cpp)
-set(tv_unity_group_234 Terrain
+set(tv_unity_group_235 Terrain
     terrain/src/surface_pass.cpp
     terrain/src/tin_contour_track.cpp
     terrain/src/water_outline.cpp)
-set(tv_unity_group_235 Terrain
+set(tv_unity_group_236 Terrain
     terrain/src/view3d/bitmap_size_dlg.cpp
     terrain/src/view3d/damaged_file_message.cpp
     terrain/src/view3d/fly_file.cpp
@@ -1736,7 +1741,7 @@ set(tv_unity_group_235 Terrain
     terrain/src/view3d/hsv_to_rgb.cpp
     terrain/src/view3d/imaging_error_text.cpp
     terrain/src/view3d/lighting_page.cpp)
-set(tv_unity_group_236 Terrain
+set(tv_unity_group_237 Terrain
     terrain/src/view3d/fly_height_dlg.cpp
     terrain/src/view3d/fly_path_command.cpp
     terrain/src/view3d/fly_path_frames.cpp
@@ -1745,7 +1750,7 @@ set(tv_unity_group_236 Terrain
     terrain/src/view3d/fly_path_target.cpp
     terrain/src/view3d/fly_path_write.cpp
     terrain/src/view3d/material_page.cpp)
-set(tv_unity_group_237 Terrain
+set(tv_unity_group_238 Terrain
     terrain/src/view3d/hsv_dlg.cpp
     terrain/src/view3d/pixel_format_report.cpp
     terrain/src/view3d/view3d_dlg.cpp
@@ -1754,7 +1759,7 @@ set(tv_unity_group_237 Terrain
     terrain/src/view3d/view_colour_ramp.cpp
     terrain/src/view3d/view_file.cpp
     terrain/src/view3d/view_navigation.cpp)
-set(tv_unity_group_238 Terrain
+set(tv_unity_group_239 Terrain
     terrain/src/view3d/plot3d_dlg.cpp
     terrain/src/view3d/plot3d_grid.cpp
     terrain/src/view3d/plot3d_hidden.cpp
@@ -1763,7 +1768,7 @@ set(tv_unity_group_238 Terrain
     terrain/src/view3d/view3d_command.cpp
     terrain/src/view3d/view3d_keys.cpp
     terrain/src/view3d/view3d_surface_pass.cpp)
-set(tv_unity_group_239 Terrain
+set(tv_unity_group_240 Terrain
     terrain/src/view3d/view3d_dlg_table.cpp
     terrain/src/view3d/view_texture_size.cpp
     terrain/src/view3d/view_wnd.cpp
@@ -1772,16 +1777,16 @@ set(tv_unity_group_239 Terrain
     terrain/src/view3d/view_wnd_gl.cpp
     terrain/src/view3d/view_wnd_mouse.cpp
     terrain/src/view3d/view_wnd_scene.cpp)
-set(tv_unity_group_240 Terrain
+set(tv_unity_group_241 Terrain
     terrain/src/view3d/view_surface_dlg.cpp
     terrain/src/view3d/view_wnd_avi.cpp
     terrain/src/view3d/view_wnd_overlays.cpp
     terrain/src/view3d/view_wnd_texture.cpp
     terrain/src/view3d/view_wnd_updates.cpp)
-set(tv_unity_group_241 Terrain
+set(tv_unity_group_242 Terrain
     terrain/src/view3d/view_wnd_bitmap_file.cpp
     terrain/src/view3d/view_wnd_output.cpp)
-set(tv_unity_group_242 Vazuv
+set(tv_unity_group_243 Vazuv
     roads/horizontal/alignment_commands.cpp
     roads/horizontal/alignment_compute.cpp
     roads/horizontal/alignment_dialog_runners.cpp
@@ -1790,7 +1795,7 @@ set(tv_unity_group_242 Vazuv
     roads/horizontal/alignment_plot.cpp
     roads/horizontal/alignment_writers.cpp
     roads/horizontal/chainage_at_point.cpp)
-set(tv_unity_group_243 Vazuv
+set(tv_unity_group_244 Vazuv
     roads/horizontal/alignment_dialog.cpp
     roads/horizontal/alignment_save.cpp
     roads/horizontal/coordinate_around.cpp
@@ -1799,7 +1804,7 @@ set(tv_unity_group_243 Vazuv
     roads/horizontal/cross_section_extract.cpp
     roads/horizontal/curve_checks.cpp
     roads/horizontal/curve_criteria.cpp)
-set(tv_unity_group_244 Vazuv
+set(tv_unity_group_245 Vazuv
     roads/horizontal/alignment_listing.cpp
     roads/horizontal/alignment_strokes.cpp
     roads/horizontal/chainage_query_hook.cpp
@@ -1808,7 +1813,7 @@ set(tv_unity_group_244 Vazuv
     roads/horizontal/curve_fit.cpp
     roads/horizontal/curve_listing.cpp
     roads/horizontal/edit_pi_from_drawing.cpp)
-set(tv_unity_group_245 Vazuv
+set(tv_unity_group_246 Vazuv
     roads/horizontal/coordinate_commands.cpp
     roads/horizontal/curve_geometry.cpp
     roads/horizontal/curve_label.cpp
@@ -1817,7 +1822,7 @@ set(tv_unity_group_245 Vazuv
     roads/horizontal/element_validation.cpp
     roads/horizontal/elements_from_pis.cpp
     roads/horizontal/fit_curve_command.cpp)
-set(tv_unity_group_246 Vazuv
+set(tv_unity_group_247 Vazuv
     roads/horizontal/design_rows.cpp
     roads/horizontal/hor_dialog_values.cpp
     roads/horizontal/listing_file.cpp
@@ -1825,8 +1830,8 @@ set(tv_unity_group_246 Vazuv
     roads/horizontal/pi_picking.cpp
     roads/horizontal/review_commands.cpp
     roads/horizontal/road_elements.cpp
-    roads/horizontal/track_command.cpp)
-set(tv_unity_group_247 Vazuv
+    roads/horizontal/road_rehab_command.cpp)
+set(tv_unity_group_248 Vazuv
     roads/horizontal/graphical_commands.cpp
     roads/horizontal/graphical_move_hook.cpp
     roads/horizontal/graphical_paint.cpp
@@ -1834,78 +1839,90 @@ set(tv_unity_group_247 Vazuv
     roads/horizontal/graphical_snap.cpp
     roads/horizontal/hor_storage.cpp
     roads/horizontal/pi_editing.cpp
-    roads/horizontal/track_gen_dlg.cpp)
-set(tv_unity_group_248 Vazuv
+    roads/horizontal/road_from_dtm_points_hook.cpp)
+set(tv_unity_group_249 Vazuv
     roads/horizontal/hor_alignment.cpp
     roads/horizontal/index_start_shift.cpp
-    roads/horizontal/skew_section_insert.cpp
+    roads/horizontal/road_from_dtm.cpp
+    roads/horizontal/road_from_dtm_lines_hook.cpp
     roads/horizontal/survey_exchange.cpp
-    roads/horizontal/track_generation.cpp
-    roads/horizontal/transition_length.cpp
-    roads/horizontal/transition_points.cpp
-    roads/horizontal/walk_drivers.cpp)
-set(tv_unity_group_249 Vazuv
+    roads/horizontal/track_command.cpp
+    roads/horizontal/track_gen_dlg.cpp
+    roads/horizontal/track_generation.cpp)
+set(tv_unity_group_250 Vazuv
     roads/horizontal/hor_curve_fit_dlg.cpp
-    roads/horizontal/spiral_points.cpp
+    roads/horizontal/road_from_dtm_fit.cpp
+    roads/horizontal/road_from_dtm_rows.cpp
+    roads/horizontal/transition_points.cpp
+    roads/horizontal/walk_drivers.cpp
     roads/horizontal/walk_elements.cpp
     roads/horizontal/walk_output.cpp
-    roads/horizontal/walk_pi_curves.cpp
+    roads/horizontal/walk_pi_curves.cpp)
+set(tv_unity_group_251 Vazuv
+    roads/horizontal/hor_edit_details_dlg.cpp
+    roads/horizontal/road_from_dtm_segments.cpp
+    roads/horizontal/track_key_points.cpp
+    roads/horizontal/transition_length.cpp
     roads/horizontal/walk_placing.cpp
     roads/horizontal/walk_step.cpp
-    roads/runners/earthworks_runners.cpp)
-set(tv_unity_group_250 Vazuv
-    roads/horizontal/hor_edit_details_dlg.cpp
-    roads/horizontal/track_key_points.cpp
+    roads/runners/road_list_command.cpp
+    roads/runners/user_lines.cpp)
+set(tv_unity_group_252 Vazuv
+    roads/horizontal/hor_insert_details_dlg.cpp
+    roads/horizontal/spiral_points.cpp
+    roads/runners/earthworks_runners.cpp
     roads/runners/edge_runners.cpp
     roads/runners/exchange_runners.cpp
     roads/runners/index_runners.cpp
     roads/runners/long_short_runner.cpp
-    roads/runners/pipe_runners.cpp
-    roads/runners/road_select_runner.cpp)
-set(tv_unity_group_251 Vazuv
-    roads/horizontal/hor_insert_details_dlg.cpp
-    roads/horizontal/track_pieces.cpp
-    roads/runners/section_runners.cpp
-    roads/runners/setting_out_runners.cpp
-    roads/shell/chainage_equation_rows.cpp
-    roads/shell/criteria_source.cpp
-    roads/shell/design_section.cpp
-    roads/shell/process_flags.cpp)
-set(tv_unity_group_252 Vazuv
+    roads/runners/pipe_runners.cpp)
+set(tv_unity_group_253 Vazuv
     roads/horizontal/hor_sheets.cpp
     roads/horizontal/road_from_dtm_dlg.cpp
-    roads/shell/ang_subtract.cpp)
-set(tv_unity_group_253 Vazuv
+    roads/horizontal/track_pieces.cpp)
+set(tv_unity_group_254 Vazuv
+    roads/horizontal/hor_survey_dlg.cpp
+    roads/runners/road_select_runner.cpp
+    roads/runners/section_runners.cpp
+    roads/runners/setting_out_runners.cpp
+    roads/runners/vertical_runners.cpp
+    roads/shell/ang_subtract.cpp
+    roads/shell/chainage_equation_rows.cpp
+    roads/shell/criteria_source.cpp)
+set(tv_unity_group_255 Vazuv
+    roads/horizontal/hor_validate_dlg.cpp
+    roads/shell/design_section.cpp)
+set(tv_unity_group_256 Vazuv
+    roads/horizontal/road_from_dtm_preview.cpp
     roads/horizontal/walk_listing.cpp
     roads/runners/runner_steps.cpp
     roads/shell/road_app.cpp)
-set(tv_unity_group_254 Vazuv
-    roads/runners/road_list_command.cpp
-    roads/runners/user_lines.cpp
-    roads/runners/vertical_runners.cpp
+set(tv_unity_group_257 Vazuv
+    roads/horizontal/skew_section_insert.cpp
+    roads/shell/road_list.cpp)
+set(tv_unity_group_258 Vazuv
     roads/shell/long_short_dlg.cpp
     roads/shell/module_resets.cpp
-    roads/shell/road_data_tests.cpp)
-set(tv_unity_group_255 Vazuv
-    roads/shell/road_list.cpp
+    roads/shell/process_flags.cpp
+    roads/shell/road_data_tests.cpp
     roads/shell/road_list_files.cpp
     roads/shell/road_name_edit_layers.cpp
     roads/shell/road_save.cpp
-    roads/shell/road_settings.cpp
+    roads/shell/road_settings.cpp)
+set(tv_unity_group_259 Vazuv
+    roads/shell/road_name_edit_dlg.cpp
     roads/shell/setting_list.cpp
     roads/shell/sight_settings.cpp
-    roads/shell/super_rate.cpp)
-set(tv_unity_group_256 Vazuv
-    roads/shell/road_name_edit_dlg.cpp
+    roads/shell/super_rate.cpp
     roads/shell/walk_settings.cpp)
-set(tv_unity_group_257 tvdde
+set(tv_unity_group_260 tvdde
     platform/dde/src/dde_client.cpp
     platform/dde/src/dde_socket.cpp
     platform/dde/src/dde_wire.cpp)
-set(tv_unity_group_258 tvdde
+set(tv_unity_group_261 tvdde
     platform/dde/src/dde_server.cpp
     platform/dde/src/named_mutex.cpp)
-set(tv_unity_group_259 tvdwg
+set(tv_unity_group_262 tvdwg
     platform/dwg/src/dwg_reader.cpp
     platform/dwg/src/dxf_group.cpp
     platform/dwg/src/dxf_reader.cpp
@@ -1914,21 +1931,21 @@ set(tv_unity_group_259 tvdwg
     platform/dwg/src/od_db_database.cpp
     platform/dwg/src/od_db_entity.cpp
     platform/dwg/src/od_db_tables.cpp)
-set(tv_unity_group_260 tvdwg
+set(tv_unity_group_263 tvdwg
     platform/dwg/src/dxf_group_writer.cpp
     platform/dwg/src/dxf_tokenizer.cpp
     platform/dwg/src/od_db_curves.cpp
     platform/dwg/src/od_progress_meter.cpp)
-set(tv_unity_group_261 tvdwg
+set(tv_unity_group_264 tvdwg
     platform/dwg/src/od_code_page.cpp
     platform/dwg/src/od_db_references.cpp
     platform/dwg/src/od_proxy_graphics.cpp)
-set(tv_unity_group_262 tvgl
+set(tv_unity_group_265 tvgl
     platform/gl/src/config_format.cpp
     platform/gl/src/format_match.cpp
     platform/gl/src/gl_system.cpp
     platform/gl/src/glx_probe.cpp)
-set(tv_unity_group_263 tvimaging
+set(tv_unity_group_266 tvimaging
     platform/imaging/src/gdal_dataset.cpp
     platform/imaging/src/georeference.cpp
     platform/imaging/src/kit_file.cpp
@@ -1936,13 +1953,13 @@ set(tv_unity_group_263 tvimaging
     platform/imaging/src/kit_save.cpp
     platform/imaging/src/pcx_encode.cpp
     platform/imaging/src/pcx_file.cpp)
-set(tv_unity_group_264 tvimaging
+set(tv_unity_group_267 tvimaging
     platform/imaging/src/gdal_encode.cpp
     platform/imaging/src/tga_encode.cpp)
-set(tv_unity_group_265 tvimaging
+set(tv_unity_group_268 tvimaging
     platform/imaging/src/kit_bitmap.cpp
     platform/imaging/src/kit_paint.cpp)
-set(tv_unity_group_266 tvproj
+set(tv_unity_group_269 tvproj
     platform/proj/src/datum_ellipsoid.cpp
     platform/proj/src/lo_constants_setup.cpp
     platform/proj/src/lo_conversion.cpp
@@ -1951,12 +1968,12 @@ set(tv_unity_group_266 tvproj
     platform/proj/src/projection.cpp
     platform/proj/src/tm_transform.cpp
     platform/proj/src/vlk_transform.cpp)
-set(tv_unity_group_267 tvvideo
+set(tv_unity_group_270 tvvideo
     platform/video/src/avi_file.cpp
     platform/video/src/avi_save_options.cpp
     platform/video/src/avi_streams.cpp
     platform/video/src/avi_writer.cpp)
-set(tv_unity_group_268 tvwin
+set(tv_unity_group_271 tvwin
     platform/win/src/environment.cpp
     platform/win/src/fixed_text.cpp
     platform/win/src/folders.cpp
@@ -1964,7 +1981,7 @@ set(tv_unity_group_268 tvwin
     platform/win/src/ini_store.cpp
     platform/win/src/profile.cpp
     platform/win/src/registry.cpp)
-set(tv_unity_group_269 tvxbase
+set(tv_unity_group_272 tvxbase
     platform/xbase/src/appended_records.cpp
     platform/xbase/src/code4.cpp
     platform/xbase/src/data4_lock.cpp
@@ -1973,16 +1990,16 @@ set(tv_unity_group_269 tvxbase
     platform/xbase/src/dbf_layout.cpp
     platform/xbase/src/field4.cpp
     platform/xbase/src/field4_assign.cpp)
-set(tv_unity_group_270 tvxbase
+set(tv_unity_group_273 tvxbase
     platform/xbase/src/data4_open.cpp
     platform/xbase/src/index_file.cpp
     platform/xbase/src/kept_tags.cpp
     platform/xbase/src/record_scan.cpp
     platform/xbase/src/tag4.cpp)
-set(tv_unity_group_271 tvxbase
+set(tv_unity_group_274 tvxbase
     platform/xbase/src/data4_rewrite.cpp
     platform/xbase/src/expression.cpp
     platform/xbase/src/index4.cpp
     platform/xbase/src/number_text.cpp
     platform/xbase/src/tag_keys.cpp)
-set(tv_unity_group_count 272)
+set(tv_unity_group_count 275)
