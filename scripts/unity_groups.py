@@ -32,13 +32,12 @@ The table, cmake/unity_groups.cmake, is regenerated after sources are added,
 moved or reworked (a stale table stays safe only for the files it lists as
 they were; regenerate before relying on a new grouping):
 
-  scripts/build.sh                     # any configured build, for the targets
   cmake -S . -B build-o0 -G Ninja -DCMAKE_BUILD_TYPE=Debug \\
         -DCMAKE_CXX_FLAGS_DEBUG="-O0 -DNDEBUG" \\
         -DCMAKE_CXX_FLAGS="-ffunction-sections -fdata-sections" \\
         -DTV_UNITY_LIBRARIES=OFF -DTV_BUILD_TESTS=OFF -DTV_BUILD_BENCH=OFF
   ninja -C build-o0 $(scripts/unity_groups.py libraries --build build-o0)
-  scripts/unity_groups.py generate --build build --objects build-o0
+  scripts/unity_groups.py generate --build build-o0 --objects build-o0
 
 and checked against a unity build of the same flags (with
 -DTV_UNITY_LIBRARIES=ON in a second folder) that every function of every
