@@ -52,13 +52,13 @@
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "grid_volume_compute.h"
+#include "horizontal/design_rows.h"
 #include "new_strings_file.h"
 #include "platform/dde/dde_wire.h"
 #include "platform/dwg/dxf_tokenizer.h"
 #include "platform/proj/projection.h"
 #include "platform/xbase/xbase.h"
 #include "point_cache.h"
-#include "horizontal/design_rows.h"
 #include "shell/chainage_equation_rows.h"
 #include "shell/design_section.h"
 #include "shell/road_name_edit_layers.h"
@@ -597,6 +597,21 @@ void FlyPathSeeds() {
         frame.target[2] = 110.75;
         frame.distance = 20 * (i / 2);
         written = written && terrainWriteFlyFrame(file, frame);
+    }
+    if (file == nullptr || std::fclose(file) != 0 || !written) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        ++failures;
+        return;
+    }
+    const Bytes flight = ReadBytes(path);
+    Keep("fly_path", "flight.fly", flight);
+    Keep("fly_path", "cut.fly", Bytes(flight.begin(), flight.end() - 20));
+    Bytes notNumber = flight;
+    const double nan = std::nan("");
+    std::memcpy(notNumber.data() + kFlyFrameSize + 16, &nan, sizeof nan);
+    Keep("fly_path", "not_a_number.fly", notNumber);
+}
+
 // ---- The 3D view file
 
 // A base surface of two triangles and a working surface of one, as the
@@ -620,13 +635,6 @@ void ViewFileSeeds() {
         ++failures;
         return;
     }
-    const Bytes flight = ReadBytes(path);
-    Keep("fly_path", "flight.fly", flight);
-    Keep("fly_path", "cut.fly", Bytes(flight.begin(), flight.end() - 20));
-    Bytes notNumber = flight;
-    const double nan = std::nan("");
-    std::memcpy(notNumber.data() + kFlyFrameSize + 16, &nan, sizeof nan);
-    Keep("fly_path", "not_a_number.fly", notNumber);
     const Bytes scene = ReadBytes(path);
     Keep("view_file", "scene.3dv", scene);
     Keep("view_file", "cut.3dv", Bytes(scene.begin(), scene.end() - 30));
@@ -1184,7 +1192,8 @@ void RoadDesignFileSeeds() {
         "[RightVertAlignment]\n[TemplateIndex]\n1=Road.tem\n";
     Keep("road_design_file", "vertical.des", Bytes(design.begin(), design.end()));
     const std::string layers =
-        "[RoadLayerNames]\n1,Kerb\n2, Verge left \n   \n3,\xc3\xa9\xc3\xa9 shoulder [outer]\n0,Zero\n129,Beyond\n"
+        "[RoadLayerNames]\n1,Kerb\n2, Verge left \n   \n3,\xc3\xa9\xc3\xa9 shoulder "
+        "[outer]\n0,Zero\n129,Beyond\n"
         "4,A name much longer than the limit\n5,\n[Vazuv]\nRange=0,100\n";
     Keep("road_design_file", "layer_names.des", Bytes(layers.begin(), layers.end()));
 }
