@@ -71,7 +71,8 @@ bool Put(std::FILE* file, COutputWnd* output, const char* written, const std::st
 }
 
 // Every node with a height of one sheet; false when the run ends.
-bool SheetToAscii(const char* path, const GRIDHEADER& header, int sheet, std::FILE* file, COutputWnd* output) {
+bool SheetToAscii(const char* path, const GRIDHEADER& header, int sheet, std::FILE* file,
+                  COutputWnd* output) {
     static long heights[kGridSide][kGridSide];
     RRect rect;
     if (terrainReadGridSheet(path, sheet, heights, &rect) == 0) {
@@ -85,7 +86,9 @@ bool SheetToAscii(const char* path, const GRIDHEADER& header, int sheet, std::FI
             if (value != 0) {
                 const double x = rect.minX + (j - 1) * header.spacing;
                 const double z = static_cast<double>(std::labs(value)) / 1000.0 + header.baseLevel;
-                char line[128];
+                // Room for three of the widest doubles at three decimals: a
+                // damaged sheet's huge corner is written whole, not cut.
+                char line[1024];
                 std::snprintf(line, sizeof line, "g,%.3lf,%.3lf,%.3lf", y, x, z);
                 if (!Put(file, output, line, std::string("  ") + line))
                     return false;
@@ -173,7 +176,8 @@ void terrainDatumContourToAscii() {
     while (going && NextContour(contours, size, line, points)) {
         if (line.kind == 2 && std::fabs(line.height - 1000) <= terrainGridTolerance(1000))
             for (INT_PTR n = 0; going && n < points.GetSize(); ++n) {
-                char text[96], listed[96];
+                // Room for two of the widest doubles, as a damaged file may hold.
+                char text[768], listed[768];
                 std::snprintf(text, sizeof text, "%.3lf,%.3lf", points[n].y, points[n].x);
                 std::snprintf(listed, sizeof listed, "  %12.3lf  %13.3lf", points[n].y, points[n].x);
                 going = Put(file, output, text, listed);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "grid_contour_fixture.h"
@@ -39,12 +40,13 @@ protected:
         const GridTestContourFile file = ReadContours();
         std::string text;
         char line[160];
-        std::snprintf(line, sizeof line, "method %d levels %.3f %.3f\n", file.header.method, file.header.lowLevel,
-                      file.header.highLevel);
+        std::snprintf(line, sizeof line, "method %d levels %.3f %.3f\n", file.header.method,
+                      file.header.lowLevel, file.header.highLevel);
         text += line;
         for (const GridTestContour& contour : file.lines) {
-            std::snprintf(line, sizeof line, "line kind %d level %.3f uphill %d points %d\n", contour.record.kind,
-                          contour.record.height, contour.record.orientation, contour.record.count);
+            std::snprintf(line, sizeof line, "line kind %d level %.3f uphill %d points %d\n",
+                          contour.record.kind, contour.record.height, contour.record.orientation,
+                          contour.record.count);
             text += line;
             for (const PNT_2D_record& p : contour.points) {
                 std::snprintf(line, sizeof line, "  %.3f,%.3f\n", p.y, p.x);
@@ -94,6 +96,48 @@ TEST_F(GridContourGolden, TheDatumContourOfADifferenceGridMatchesTheCheckedFile)
     char listed[96];
     std::snprintf(listed, sizeof listed, "  %12.3f  %13.3f", y, x);
     EXPECT_EQ(report[3], listed);
+}
+
+// A damaged grid or contour file's coordinates near the largest double are
+// written whole, each line its numbers and nothing cut.
+TEST_F(GridContourGolden, CoordinatesNearTheLargestDoubleAreExportedWhole) {
+    GridTestSheet sheet = Patch(0);
+    sheet.minX = -1.5e307;
+    sheet.maxY = 1.25e307;
+    WriteGrid(0, 100, kGoldenSpacing, {sheet});
+    const std::string grid = Exported(terrainDtmAscii);
+    ASSERT_FALSE(grid.empty());
+    std::istringstream gridLines(grid);
+    for (std::string line; std::getline(gridLines, line);) {
+        double y = 0, x = 0, z = 0;
+        int used = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "g,%lf,%lf,%lf%n", &y, &x, &z, &used), 3) << line;
+        EXPECT_EQ(used, static_cast<int>(line.size()));
+        EXPECT_DOUBLE_EQ(y, 1.25e307);
+        EXPECT_DOUBLE_EQ(x, -1.5e307);
+        EXPECT_GT(z, 100);
+    }
+
+    std::FILE* file = std::fopen(ContourPath().c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    CONTHEADER header{};
+    header.method = 1;
+    CONTLINE contour{};
+    contour.kind = 2;
+    contour.count = 1;
+    contour.height = 1000;
+    CArray<PNT_2D_record> points;
+    points.Add(PNT_2D_record{-1.5e307, 1.25e307});
+    ASSERT_EQ(dbfStoreContourHeader(&header, file), 1);
+    ASSERT_EQ(dbfStoreContour(&contour, points, file), 1);
+    std::fclose(file);
+    const std::string datum = Exported(terrainDtmDatumContour);
+    double y = 0, x = 0;
+    int used = 0;
+    ASSERT_EQ(std::sscanf(datum.c_str(), "%lf,%lf%n", &y, &x, &used), 2) << datum;
+    EXPECT_EQ(datum.substr(used), "\n");
+    EXPECT_DOUBLE_EQ(y, 1.25e307);
+    EXPECT_DOUBLE_EQ(x, -1.5e307);
 }
 
 }  // namespace
