@@ -1,6 +1,7 @@
 // The dimension records of a ZDX file: the dimension style (110, 112, a
 // stand-alone 120) and linear, diameter, radius and angular dimensions.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -29,7 +30,11 @@ std::int16_t Tenths(double y, double x) {
 }  // namespace
 
 std::int16_t zdxTenths(double degrees) {
-    const double tenths = degrees * 10.0;
+    double tenths = degrees * 10.0;
+    // A direction is the same a turn later: one beyond a 16-bit count of
+    // tenths is taken within a turn.
+    if (std::fabs(tenths) > INT16_MAX)
+        tenths = std::fmod(degrees, 360.0) * 10.0;
     return static_cast<std::int16_t>(std::trunc(tenths + std::copysign(1e-7, tenths)));
 }
 

@@ -224,6 +224,9 @@ TEST_F(ZdxTest, RecordsBecomeTheElementsTheirCodesName) {
         // Turned a quarter by the file: -294.4 degrees plus 90 keeps its last tenth.
         {"015 0 0 0 0 0 90\n070 1 3 1 5 0 0 2.5 0 -294.4\n075 1 2 1\n075 A\n",
          {"6 p3 t0 h25.000 a-2044 j3 -2.000 1.000 'A'"}},
+        // Turned beyond what tenths of a degree can count: within a turn, either way.
+        {"070 1 3 1 5 0 0 2.5 0 10000.5\n075 1 2 1\n075 A\n", {"6 p3 t0 h25.000 a2805 j3 1.000 2.000 'A'"}},
+        {"070 1 3 1 5 0 0 2.5 0 -10000.5\n075 1 2 1\n075 A\n", {"6 p3 t0 h25.000 a-2805 j3 1.000 2.000 'A'"}},
         // Two lines, bottom left: top left, one text height higher.
         {"070 1 3 1 1 0 0 2.5 0 0\n075 1 2 2\n075 A\n075 B\n", {"6 p3 t0 h25.000 a0 j3 1.000 4.500 'A\\nB'"}},
         {"125 1 1 1\n125 lone\n035 0 0 1 0\n", {"3 p0 t1 0.000 0.000 1.000 0.000"}},
