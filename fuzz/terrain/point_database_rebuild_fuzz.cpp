@@ -28,7 +28,9 @@ bool Prepare() {
     return true;
 }
 
-// Each line: name, Y, X, height, surface word, eight lines, its number.
+// Each line: name (empty for a point salvaged without one, at most the 16
+// characters a point record holds), Y, X, height, surface word, eight lines,
+// its number.
 bool RestoreFileReadsBack(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "r");
     if (file == nullptr)
@@ -38,16 +40,18 @@ bool RestoreFileReadsBack(const std::string& path) {
     std::vector<unsigned> referenced;
     bool sound = true;
     while (sound && std::fgets(text, sizeof text, file) != nullptr) {
-        char name[64];
+        const char* rest = std::strchr(text, ',');
         double y = 0, x = 0, z = 0;
         int surface = 0;
-        unsigned lines[8], number = 0;
+        unsigned lines[8] = {}, number = 0;
         int used = 0;
-        const int fields = std::sscanf(text, "%63[^,],%lf,%lf,%lf,%d,%u,%u,%u,%u,%u,%u,%u,%u,%u%n", name, &y,
-                                       &x, &z, &surface, &lines[0], &lines[1], &lines[2], &lines[3],
-                                       &lines[4], &lines[5], &lines[6], &lines[7], &number, &used);
-        sound = fields == 14 && number == ++expected && std::strcmp(text + used, "\n") == 0 && surface >= 0 &&
-                surface <= 0xFFFF;
+        const int fields = rest == nullptr
+                               ? 0
+                               : std::sscanf(rest, ",%lf,%lf,%lf,%d,%u,%u,%u,%u,%u,%u,%u,%u,%u%n", &y, &x, &z,
+                                             &surface, &lines[0], &lines[1], &lines[2], &lines[3], &lines[4],
+                                             &lines[5], &lines[6], &lines[7], &number, &used);
+        sound = fields == 13 && rest - text <= 16 && number == ++expected &&
+                std::strcmp(rest + used, "\n") == 0 && surface >= 0 && surface <= 0xFFFF;
         referenced.insert(referenced.end(), lines, lines + 8);
     }
     std::fclose(file);
