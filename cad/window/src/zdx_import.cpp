@@ -2,6 +2,7 @@
 // setting records, the drawing setup and the entities other than dimensions.
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -234,7 +235,8 @@ bool tZdxReader::SettingRecord(const tZdxLine& line) {
                 m_s.paperWidth = static_cast<float>(line.Number(2));
                 m_s.paperHeight = static_cast<float>(line.Number(3));
             } else {
-                m_s.paper = static_cast<std::int16_t>(line.Integer(1) + 10);
+                // Added in a wider type: a code at the end of the integers must not overflow.
+                m_s.paper = static_cast<std::int16_t>(static_cast<std::int64_t>(line.Integer(1)) + 10);
             }
             m_s.setupPending = true;
             return true;

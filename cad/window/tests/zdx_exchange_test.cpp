@@ -375,6 +375,9 @@ TEST_F(ZdxTest, SettingRecordsSetUpTheDrawing) {
     Import("006 0\n035 0 0 1 1\n");
     dd = Window().Engine().GetDrawingState().GetDrawingDefaults();
     EXPECT_EQ(cadGet<double>(dd, DrawingDefaultsLayout::kScale), 1);
+    // A paper code at the end of the integers is taken without overflowing, and the file read on.
+    EXPECT_EQ(Import("008 2147483647 0 0\n035 0 0 1 1\n"),
+              std::vector<std::string>{"3 p0 t1 0.000 0.000 1.000 1.000"});
     // A layer name record longer than it has room for.
     Import(
         "004 123456789012345678901234567890123 x \"NAME\"\n020 123456789012345678901234567890123\n"
