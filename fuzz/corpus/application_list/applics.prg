@@ -1,6 +1,0 @@
-Toucher   touch  first
-LongApplicationName true
-
-   
-	Tabbed	arg one
-solo

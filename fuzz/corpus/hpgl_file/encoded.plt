@@ -1,2 +1,0 @@
-@PJL ENTER LANGUAGE = HPGL2
-IN;PE:Ã<=¿Á¿;PE7__;N5;XX;pd40,0;
