@@ -303,9 +303,11 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     }
     ReplaceEscapes(text);
 
+    // A nought size at an endless view scale is no number, which has no int
+    // to become: it is drawn at none.
     const auto pixels = [&](double size) {
-        return static_cast<int>(
-            std::clamp(vp.DrawingToPixels(size * kTextUnit), -kMostTextPixels, kMostTextPixels));
+        const double drawn = vp.DrawingToPixels(size * kTextUnit);
+        return std::isnan(drawn) ? 0 : static_cast<int>(std::clamp(drawn, -kMostTextPixels, kMostTextPixels));
     };
     int fontPixels = -pixels(height);
     if (fontPixels >= 0)
