@@ -17,7 +17,8 @@ constexpr double kSkewPi = 3.14159265358979323846;
 
 // North from (1000, 5000) at chainage 0, a right-hand curve of radius 100
 // from 250 to 342.730 about (1100, 5250), then north-east to the end.
-constexpr const char* kOneCurve = "Start,0,0,0,1000,5000,0,0\nA,100,0,0,1000,5300,1,0\nEnd,0,0,0,1240,5480,2,0\n";
+constexpr const char* kOneCurve =
+    "Start,0,0,0,1000,5000,0,0\nA,100,0,0,1000,5300,1,0\nEnd,0,0,0,1240,5480,2,0\n";
 
 }  // namespace
 
@@ -127,8 +128,7 @@ TEST_F(SkewSectionTest, InsideACurveTheWholeCurveAndOneChainageBeyondEachEndAreC
     EXPECT_EQ(At(index, 300)->skew, 0);
     // From the switched-on chainage before the BC to the one after the
     // indexed chainage past the EC; the key points stored on the way.
-    EXPECT_EQ(Coordinated(index),
-              (std::vector<double>{240, 250, 260, 280, 300, 320, 340, 342.73, 360, 380}));
+    EXPECT_EQ(Coordinated(index), (std::vector<double>{240, 250, 260, 280, 300, 320, 340, 342.73, 360, 380}));
     ExpectOnAlignment(index);
 }
 
@@ -149,7 +149,8 @@ TEST_F(SkewSectionTest, APointTakesTheGivenSkewAtItsChainage) {
     short status = 9;
     EXPECT_NEAR(Insert({1007, 5210}, {kSkewPointUnset, kSkewPointUnset}, status, 1, 15), 210, 1e-6);
     EXPECT_EQ(status, 0);
-    const CHGBASE* inserted = At(Index(), 210);
+    const std::vector<CHGBASE> index = Index();
+    const CHGBASE* inserted = At(index, 210);
     ASSERT_NE(inserted, nullptr);
     EXPECT_EQ(inserted->skew, 15);
 }

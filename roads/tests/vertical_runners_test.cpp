@@ -110,7 +110,6 @@ TEST_F(VerticalRunners, UserLinesTakeTheirSectionsFirstRowsAndStayApart) {
         design << "1," << row << ",50,0,0,1\n";
     design << "[RIntersectLines]\n9,-5,60.5,-6,61.5,9\n[Vazuv]\nRange=0,100\n";
     WriteDesign(1, design.str());
-    V().userLines[21].pen = 99;  // beyond the 20, untouched
     LoadUserLines();
     const UserLine& first = V().userLines[0];
     EXPECT_EQ(first.plot, 1);
