@@ -202,7 +202,9 @@ private:
     static void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
         FILE* file = std::fopen(path.c_str(), "wb");
         ASSERT_NE(file, nullptr) << path;
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        // An empty file has no buffer to hand fwrite.
+        if (!bytes.empty())
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
 };
