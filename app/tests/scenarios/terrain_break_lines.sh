@@ -26,12 +26,13 @@ sleep 1
 expect_nothing_over_frame "the new break line"
 
 # Terrain, Lines, Delete Break Line: a click just north of the middle of
-# SH7-SH8, then one just east of the hedge between SH9 and SH14.
+# SH7-SH8, then one a metre east of the hedge between SH9 and SH14, nearer
+# the hedge than the diagonal SH9-SH15 and well away from the pad's edge.
 keys "$frame" alt+t l d
 wait_prompt delete_prompt || fail "Terrain, Lines, Delete Break Line asks for no line"
 click_drawing 4990 4980.6
 sleep 1
-click_drawing 5020.4 4990
+click_drawing 5021 4983
 sleep 1
 keys "$frame" Escape
 sleep 1
