@@ -748,3 +748,19 @@ open_example_site() {
   shot site
   view_from_site_boundary site
 }
+
+# OK in the Coordination Details dialog, then the Print Manager's OK and the
+# listing's file: the coordination runs, the road file coordinated afresh.
+coordinate_to_listing() {
+  local details=$1 listing=$2 ask question
+  keys "$details" Return
+  accept_print_manager "the coordination's listing"
+  ask=$(wait_window "^Select ASCII file to store to" 10) || fail "no file asked for the listing"
+  type_text "$listing"
+  keys "$ask" Return
+  question=$(wait_window "^Delete Vazuv File$" 10) || fail "no question whether to re-coordinate the road file"
+  keys "$question" y
+  wait_file "$listing" 20 || fail "no listing written to $listing"
+  sleep 2
+  expect_nothing_over_frame "the coordination"
+}

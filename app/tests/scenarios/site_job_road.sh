@@ -56,19 +56,8 @@ type_text 5
 # "Spreadsheet output", at its place in the dialog's layout (317 by 171 units).
 eval "$(client_area "$details")"
 click_screen $((X + 190 * WIDTH / 317)) $((Y + 105 * HEIGHT / 171))
-keys "$details" Return
-manager=$(wait_window "^Print Manager$" 10) || fail "no report destinations asked for the listing"
-keys "$manager" Return
-wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
 listing="$work/centre_line.lst"
-ask=$(wait_window "^Select ASCII file to store to" 10) || fail "no file asked for the listing"
-type_text "$listing"
-keys "$ask" Return
-question=$(wait_window "^Delete Vazuv File$" 10) || fail "no question whether to re-coordinate the road file"
-keys "$question" y
-wait_file "$listing" 20 || fail "no listing written to $listing"
-sleep 2
-expect_nothing_over_frame "the coordination"
+coordinate_to_listing "$details" "$listing"
 shot coordinated
 
 terrain_mode
