@@ -764,3 +764,12 @@ coordinate_to_listing() {
   sleep 2
   expect_nothing_over_frame "the coordination"
 }
+
+# The project's triangulation of the ground alone: surface 1, the project's
+# lines up to 100 m, no old lines kept, one pass.
+set_triangulation_settings() {
+  set_project_setting "$1" Terrain BaseSurf 1
+  set_project_setting "$1" Terrain Search 100
+  set_project_setting "$1" Terrain TriRetain 0
+  set_project_setting "$1" Terrain TriPass 1
+}

@@ -29,10 +29,7 @@ find_example_project
 examples="$shared/Examples"
 # Points, lines and the contour file's contours shown, contours off.
 set_display_switches "$project" "1,1,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0"
-set_project_setting "$project" Terrain BaseSurf 1
-set_project_setting "$project" Terrain Search 100
-set_project_setting "$project" Terrain TriRetain 0
-set_project_setting "$project" Terrain TriPass 1
+set_triangulation_settings "$project"
 xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
 sleep 1
 open_project "$project"
