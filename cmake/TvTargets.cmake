@@ -12,8 +12,8 @@
 #     exports only what its public headers mark with its export macro.
 #
 #   tv_add_tests(Core [LINKS ...])
-#     The folder's tests/*.cpp as one GoogleTest program, discovered by CTest
-#     (tv_add_test_program makes a program of any sources).
+#     The folder's tests/*.cpp as one GoogleTest program, a CTest test for each
+#     of its suites (tv_add_test_program makes a program of any sources).
 
 # tv_version_block(NAME "6.50 (Build 19)" "description" OUT_VAR)
 #   A source giving the target its version block: the section ".tv_version"
@@ -113,8 +113,9 @@ endif()
 
 # tv_add_test_program(NAME SOURCES ... [INCLUDES ...] [LINKS ...] [DATA_DIR dir]
 #                     [EMULATOR script] [DISCOVERY_PROPERTIES ...])
-#   One GoogleTest program of the given sources, discovered by CTest; EMULATOR
-#   runs it (for the listing too), DISCOVERY_PROPERTIES go on every test.
+#   One GoogleTest program of the given sources, a CTest test for each suite;
+#   EMULATOR runs it (for the listing too), DISCOVERY_PROPERTIES (name and
+#   value pairs) go on every test.
 function(tv_add_test_program NAME)
   if(NOT TV_BUILD_TESTS)
     return()
@@ -134,8 +135,7 @@ function(tv_add_test_program NAME)
     # Runs the program for discovery and for every test.
     set_target_properties(${NAME} PROPERTIES CROSSCOMPILING_EMULATOR ${TV_EMULATOR})
   endif()
-  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${TV_DISCOVERY_PROPERTIES})
+  tv_add_suite_tests(${NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${TV_DISCOVERY_PROPERTIES})
 endfunction()
 
 # tv_add_gl_test_program(NAME SOURCES ... [INCLUDES ...] [LINKS ...] [DATA_DIR dir])
