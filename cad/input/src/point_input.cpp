@@ -225,7 +225,11 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
                 if (FilterPromptMessage(command) != 0)
                     break;
             }
-            if (!PeekAndPump())
+            // Sleeps until the user's next input, rather than spinning for as
+            // long as the user takes; the bound keeps the flags above, not all
+            // set by a message, looked at. A posted quit stays for the main
+            // loop while the wait goes on.
+            if (!WaitAndPump(50) && !PeekAndPump())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (gCurveEntryDone == 1)

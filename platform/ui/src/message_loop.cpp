@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <atomic>
 #include <deque>
@@ -381,4 +382,30 @@ BOOL PeekAndPump() {
         return FALSE;  // the quit stays posted for the main loop
     }
     return TRUE;
+}
+
+BOOL WaitAndPump(int mostMilliseconds) {
+    tVectorStateGuard clearOnReturn;
+    tvui::EnsureApplication();
+    // Input a nested pump left queued counts as the message waiting; only
+    // with none does the pump wait for the next one.
+    const bool delivered = DeliverQueuedInput();
+    if (g_quitPosted)
+        return FALSE;
+    if (delivered) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else {
+        // The timer bounds the wait for a caller whose loop also watches
+        // what changes without a message.
+        static QTimer* const bound = [] {
+            auto* timer = new QTimer(QCoreApplication::instance());
+            timer->setSingleShot(true);
+            return timer;
+        }();
+        if (mostMilliseconds >= 0)
+            bound->start(mostMilliseconds);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        bound->stop();
+    }
+    return g_quitPosted ? FALSE : TRUE;
 }

@@ -39,16 +39,7 @@ BOOL CWinApp::OnIdle(LONG /*count*/) {
 }
 
 BOOL CWinApp::PumpMessage() {
-    tVectorStateGuard clearOnReturn;
-    tvui::EnsureApplication();
-    // Input a nested pump left queued counts as the message waiting; only
-    // with none does the loop wait for the next one.
-    const bool delivered = tvui::DeliverWaitingInput();
-    if (!tvui::QuitPosted()) {
-        QCoreApplication::processEvents(delivered ? QEventLoop::AllEvents
-                                                  : QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    if (tvui::QuitPosted()) {
+    if (!WaitAndPump(-1)) {
         m_exitCode = tvui::QuitCode();
         return FALSE;
     }

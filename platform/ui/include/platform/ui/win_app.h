@@ -68,3 +68,8 @@ LRESULT DispatchMessage(const MSG* msg);
 // Handles what is waiting without blocking; FALSE once WM_QUIT arrived
 // (WM_QUIT is posted again so the main loop ends too).
 BOOL PeekAndPump();
+// Waits for the next message, at most the given milliseconds (negative: as
+// long as it takes), and handles what came: a loop waiting on the user's
+// input sleeps rather than spinning. FALSE with WM_QUIT posted, which stays
+// for the main loop and is not waited on.
+BOOL WaitAndPump(int mostMilliseconds);
