@@ -58,62 +58,76 @@ def rgb(colour):
     return tuple(int(colour.lstrip("#")[i : i + 2], 16) for i in (0, 2, 4))
 
 
+def colour_mask(image, colours):
+    """A grey picture of the RGB image, 255 where a pixel is any of the
+    colours and 0 elsewhere: the pixels are compared by the imaging library,
+    band by band, not one by one in Python."""
+    bands = image.split()
+    mask = None
+    for colour in colours:
+        matches = [band.point(lambda value, wanted=wanted: 255 if value == wanted else 0)
+                   for band, wanted in zip(bands, colour)]
+        one = ImageChops.darker(ImageChops.darker(matches[0], matches[1]), matches[2])
+        mask = one if mask is None else ImageChops.lighter(mask, one)
+    return mask
+
+
+def colour_list(colours):
+    return [rgb(colour) for colour in colours.split(",")]
+
+
 def count(path, colours, box):
     """Pixels of any of the comma-separated colours."""
-    wanted = {rgb(colour) for colour in colours.split(",")}
     region = Image.open(path).convert("RGB").crop(box)
-    return sum(1 for pixel in region.getdata() if pixel in wanted)
+    return colour_mask(region, colour_list(colours)).histogram()[255]
 
 
 def shades(path, colours, box, least):
     """How many of the comma-separated colours cover at least LEAST pixels."""
-    wanted = {rgb(colour) for colour in colours.split(",")}
-    counts = {}
-    for pixel in Image.open(path).convert("RGB").crop(box).getdata():
-        if pixel in wanted:
-            counts[pixel] = counts.get(pixel, 0) + 1
-    return sum(1 for n in counts.values() if n >= least)
+    region = Image.open(path).convert("RGB").crop(box)
+    return sum(1 for colour in set(colour_list(colours))
+               if colour_mask(region, [colour]).histogram()[255] >= least)
+
+
+def inclusive_box(mask, left=0, top=0):
+    """The box (x0 y0 x1 y1, inclusive) of the mask's set pixels, moved by
+    (left, top), or "none"."""
+    found = mask.getbbox()
+    if found is None:
+        return "none"
+    x0, y0, x1, y1 = found
+    return f"{left + x0} {top + y0} {left + x1 - 1} {top + y1 - 1}"
 
 
 def colours_box(path, colours, box):
     """The box (x0 y0 x1 y1, inclusive, in the screen's pixels) of the pixels
     of any of the colours within the rectangle, or "none"."""
-    wanted = {rgb(colour) for colour in colours.split(",")}
     region = Image.open(path).convert("RGB").crop(box)
-    xs, ys = [], []
-    for index, pixel in enumerate(region.getdata()):
-        if pixel in wanted:
-            xs.append(box[0] + index % region.width)
-            ys.append(box[1] + index // region.width)
-    return f"{min(xs)} {min(ys)} {max(xs)} {max(ys)}" if xs else "none"
+    return inclusive_box(colour_mask(region, colour_list(colours)), box[0], box[1])
 
 
 def differ(first, second, box):
+    """Pixels whose grey value of the two pictures' difference is not 0."""
     a = Image.open(first).convert("RGB").crop(box)
     b = Image.open(second).convert("RGB").crop(box)
-    difference = ImageChops.difference(a, b).convert("L")
-    return sum(1 for value in difference.getdata() if value)
+    return sum(ImageChops.difference(a, b).convert("L").histogram()[1:])
 
 
 def appeared(first, second, colour):
     """The box (x0 y0 x1 y1, inclusive) of the pixels of the colour in the
     second picture that were of another colour in the first; "none" when no
     pixel took the colour."""
-    wanted = rgb(colour)
-    a = Image.open(first).convert("RGB")
-    b = Image.open(second).convert("RGB")
-    xs, ys = [], []
-    for index, (before, after) in enumerate(zip(a.getdata(), b.getdata())):
-        if after == wanted and before != wanted:
-            xs.append(index % b.width)
-            ys.append(index // b.width)
-    return f"{min(xs)} {min(ys)} {max(xs)} {max(ys)}" if xs else "none"
+    wanted = [rgb(colour)]
+    before = colour_mask(Image.open(first).convert("RGB"), wanted)
+    after = colour_mask(Image.open(second).convert("RGB"), wanted)
+    return inclusive_box(ImageChops.subtract(after, before))
 
 
 def main(argv):
     verb = argv[1]
     if verb == "png":
-        screen(argv[2], argv[3:-1]).save(argv[-1], optimize=True)
+        # The work copy is read back at once: written fast, not small.
+        screen(argv[2], argv[3:-1]).save(argv[-1], compress_level=1)
     elif verb == "small":
         # A palette of 256 colours keeps the documentation's copies small and
         # the menus' text legible.
