@@ -157,6 +157,19 @@ function(tv_add_benchmark NAME)
     return()
   endif()
   add_executable(${NAME}_bench ${sources})
+  # Joined in batches of 8, the files parse their common headers once. CMake
+  # links the batches in the reverse order of their names: named down from the
+  # last (from 100 up, so that the names sort as the numbers do), they link,
+  # and so register their benchmarks, in the files' order.
+  list(LENGTH sources count)
+  math(EXPR last "100 + (${count} - 1) / 8")
+  set(index 0)
+  foreach(source IN LISTS sources)
+    math(EXPR batch "${last} - ${index} / 8")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP bench${batch})
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set_target_properties(${NAME}_bench PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   target_link_libraries(${NAME}_bench PRIVATE ${TV_LINKS} benchmark::benchmark_main)
 endfunction()
 

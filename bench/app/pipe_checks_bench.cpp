@@ -47,7 +47,7 @@
 
 namespace {
 
-constexpr int kRounds = 4;  // each side first as often
+constexpr int kPipeChecksRounds = 4;  // each side first as often
 constexpr double kSpacing = 10;
 constexpr int kSide = 1000;  // points a side
 constexpr double kExtent = kSpacing * (kSide - 1);
@@ -140,7 +140,7 @@ void BM_CoverCheckBesideLongExtracts(benchmark::State& state) {
     std::vector<double> ours, theirs;
     for (auto _ : state)
         AlternateRounds(
-            kRounds, [&] { ours.push_back(Seconds(checkLinks)); },
+            kPipeChecksRounds, [&] { ours.push_back(Seconds(checkLinks)); },
             [&] { theirs.push_back(Seconds(extractSections)); });
     state.counters["check_ms"] = Median(ours) * 1e3;
     state.counters["extracts_ms"] = Median(theirs) * 1e3;
@@ -191,7 +191,7 @@ void BM_ClashCheckBesideGeos(benchmark::State& state) {
     long crossings = 0;
     for (auto _ : state)
         AlternateRounds(
-            kRounds,
+            kPipeChecksRounds,
             [&] {
                 ours.push_back(Seconds([&] {
                     CClashIndex index(second);
@@ -280,7 +280,7 @@ void BM_ErfUpdateBesidePlainPass(benchmark::State& state) {
     std::vector<double> ours, theirs;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kPipeChecksRounds,
             [&] {
                 ours.push_back(Seconds([&] {
                     UI_LIST previous;

@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kPipeSheetRounds = 3;
 
 struct tPipeSheetBench : PipeSheetTest {
     void TestBody() override {}
@@ -85,7 +85,8 @@ void AppendAll(const std::string& path, const std::vector<PipeDbRecord>& pipes) 
     d4flush(table.Table());
 }
 
-void Report(benchmark::State& state, const std::vector<double>& ours, const std::vector<double>& theirs, int rows) {
+void Report(benchmark::State& state, const std::vector<double>& ours, const std::vector<double>& theirs,
+            int rows) {
     state.counters["sheet_s"] = Median(ours);
     state.counters["reference_s"] = Median(theirs);
     state.counters["ratio"] = Median(ours) / Median(theirs);
@@ -102,7 +103,7 @@ void BM_PipeSheetShowBesideTableRead(benchmark::State& state) {
     std::vector<double> ours, theirs;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds, [&] { ours.push_back(Seconds([&] { sheet.ShowDatabase(0); })); },
+            kPipeSheetRounds, [&] { ours.push_back(Seconds([&] { sheet.ShowDatabase(0); })); },
             [&] { theirs.push_back(Seconds([&] { benchmark::DoNotOptimize(ReadAll(path)); })); });
     }
     Report(state, ours, theirs, rows);
@@ -121,7 +122,7 @@ void BM_PipeSheetSaveBesideTableAppend(benchmark::State& state) {
     std::vector<double> ours, theirs;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kPipeSheetRounds,
             [&] {
                 sheet.Modified(1);
                 uiQueueAnswer(IDYES);
@@ -162,7 +163,7 @@ void BM_PipeTextImportBesideCellWrites(benchmark::State& state) {
     std::vector<double> ours, theirs;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kPipeSheetRounds,
             [&] {
                 EmptySheet(sheet);
                 ours.push_back(Seconds([&] { wizard.WriteRows(); }));
@@ -206,7 +207,8 @@ void BM_PipesFromDrawingBesideCellWrites(benchmark::State& state) {
         window.gsSetPrimHeader(3, 0, 0, 0, 1, 1, 0.0f, 0, 0);
         window.gsAddPrim();
         cells.push_back({"Pipe " + std::to_string(n + 1), std::to_string(e[0]), std::to_string(e[1]),
-                         texts[2 * n].text, std::to_string(e[2]), std::to_string(e[3]), texts[2 * n + 1].text});
+                         texts[2 * n].text, std::to_string(e[2]), std::to_string(e[3]),
+                         texts[2 * n + 1].text});
     }
     for (const DrawingLevelText& t : texts) {
         window.gsSetText(t.x, t.y, t.text.c_str());
@@ -216,7 +218,7 @@ void BM_PipesFromDrawingBesideCellWrites(benchmark::State& state) {
     std::vector<double> ours, theirs;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kPipeSheetRounds,
             [&] {
                 EmptySheet(sheet);
                 ours.push_back(Seconds([&] { pipesFromDrawingIntoRows(window, sheet, {0, true, true}); }));
@@ -258,7 +260,8 @@ int StrtreeLevels(GEOSContextHandle_t geos, std::vector<DrawingLevelText>& texts
             const void* nearest = GEOSSTRtree_nearest_generic_r(geos, tree, q, at, DistanceOfPoints, &texts);
             GEOSGeom_destroy_r(geos, at);
             double distance = 0;
-            if (nearest != nullptr && DistanceOfPoints(nearest, q, &distance, &texts) && distance < 1.0 - 2e-12)
+            if (nearest != nullptr && DistanceOfPoints(nearest, q, &distance, &texts) &&
+                distance < 1.0 - 2e-12)
                 ++found;
         }
     GEOSSTRtree_destroy_r(geos, tree);
@@ -285,17 +288,46 @@ void BM_NearestLevelTextsBesideStrtree(benchmark::State& state) {
     std::vector<double> ours, theirs;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds, [&] { ours.push_back(Seconds([&] { benchmark::DoNotOptimize(IndexLevels(texts, ends)); })); },
-            [&] { theirs.push_back(Seconds([&] { benchmark::DoNotOptimize(StrtreeLevels(geos, texts, ends)); })); });
+            kPipeSheetRounds,
+            [&] { ours.push_back(Seconds([&] { benchmark::DoNotOptimize(IndexLevels(texts, ends)); })); },
+            [&] {
+                theirs.push_back(
+                    Seconds([&] { benchmark::DoNotOptimize(StrtreeLevels(geos, texts, ends)); }));
+            });
     }
     Report(state, ours, theirs, pipes);
     GEOS_finish_r(geos);
 }
 
-BENCHMARK(BM_PipeSheetShowBesideTableRead)->Arg(10000)->Arg(30000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PipeSheetSaveBesideTableAppend)->Arg(10000)->Arg(30000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PipeTextImportBesideCellWrites)->Arg(10000)->Arg(30000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PipesFromDrawingBesideCellWrites)->Arg(10000)->Arg(30000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NearestLevelTextsBesideStrtree)->Arg(10000)->Arg(30000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipeSheetShowBesideTableRead)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipeSheetSaveBesideTableAppend)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipeTextImportBesideCellWrites)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipesFromDrawingBesideCellWrites)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearestLevelTextsBesideStrtree)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

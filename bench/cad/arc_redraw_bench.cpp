@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
+#include "bench_window.h"
 #include "cad/render/renderer.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
@@ -26,22 +27,19 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
-#include "bench_window.h"
 #include "recorded_lines.h"
 
 namespace {
 
 constexpr int kObjects = 1000, kArcsPerObject = 100;
-constexpr int kWidth = 1920, kHeight = 1080;
-constexpr int kRounds = 5;
+constexpr int kArcRedrawRounds = 5;
 constexpr int kArcRecord = 4;
 
-struct Fixture : BenchWindow {
-
-    Fixture() : BenchWindow("cad_arc_bench_") {
-        CCadWindow& w = Open(kWidth, kHeight);
+struct ArcRedrawFixture : BenchWindow {
+    ArcRedrawFixture() : BenchWindow("cad_arc_bench_") {
+        CCadWindow& w = Open(kRedrawWidth, kRedrawHeight);
         // A view of the world square 0..1920 wide: one world unit a pixel.
-        double x1 = 0, y1 = 0, x2 = kWidth, y2 = kHeight;
+        double x1 = 0, y1 = 0, x2 = kRedrawWidth, y2 = kRedrawHeight;
         w.Engine().WorldToDrawing(x1, y1);
         w.Engine().WorldToDrawing(x2, y2);
         const double k = 1;  // the arcs are given in world units, one a pixel
@@ -55,7 +53,7 @@ struct Fixture : BenchWindow {
             for (int a = 0; a < kArcsPerObject; ++a) {
                 const int kind = (o * kArcsPerObject + a) % 4;
                 const double r = next(5, 60);
-                const double cx = next(70, kWidth - 70), cy = next(70, kHeight - 70);
+                const double cx = next(70, kRedrawWidth - 70), cy = next(70, kRedrawHeight - 70);
                 const short lineType = kind == 0 ? 1 : 2;
                 w.gsSetPrimHeader(kArcRecord, 0, 0, 0, 1 + a % 8, lineType, 0, 0, 0);
                 if (kind == 2) {
@@ -74,17 +72,17 @@ struct Fixture : BenchWindow {
 };
 
 void BM_RedrawHundredThousandStyledArcs(benchmark::State& state) {
-    Fixture f;
+    ArcRedrawFixture f;
     f.window->DrawOn(f.dc);
-    const std::vector<tReferenceSegment> lines = RecordedLines(*f.window, kWidth, kHeight);
-    tReferenceLines image(kWidth, kHeight);
+    const std::vector<tReferenceSegment> lines = RecordedLines(*f.window, kRedrawWidth, kRedrawHeight);
+    tReferenceLines image(kRedrawWidth, kRedrawHeight);
     std::vector<double> redraw, reference;
     for (auto _ : state) {
         auto ours = [&] {
             redraw.push_back(Seconds([&] { benchmark::DoNotOptimize(f.window->DrawOn(f.dc)); }));
         };
         auto theirs = [&] { reference.push_back(Seconds([&] { image.Draw(lines); })); };
-        AlternateRounds(kRounds, ours, theirs);
+        AlternateRounds(kArcRedrawRounds, ours, theirs);
     }
     state.counters["arcs_shown"] = cadRedrawStats.pplt;
     state.counters["lines"] = static_cast<double>(lines.size());

@@ -14,6 +14,9 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
 
+// The redraw benchmarks' bitmap: full HD.
+constexpr int kRedrawWidth = 1920, kRedrawHeight = 1080;
+
 struct BenchWindow {
     std::filesystem::path folder;
     std::unique_ptr<CCadWindow> window;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kCompiledRunRounds = 5;
 
 const char* kLoop = "NUMERIC I\nNUMERIC S\nI = 0\nS = 0\nWHILE I < 1000000\n{\nS = S + I * 2\nI = I + 1\n}\n";
 
@@ -49,7 +49,7 @@ void BM_CompiledMillionLoop(benchmark::State& state) {
         }));
     };
     for (auto _ : state)
-        AlternateRounds(kRounds, ours, theirs);
+        AlternateRounds(kCompiledRunRounds, ours, theirs);
     for (const char* extension : {".MAC", ".MBF", ".ERR"})
         std::remove((base + extension).c_str());
     state.counters["run_ms"] = Median(run) * 1e3;

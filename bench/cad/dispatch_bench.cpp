@@ -7,18 +7,18 @@
 
 namespace {
 
-constexpr int kLines = 1000000;
+constexpr int kDispatchLines = 1000000;
 constexpr const char* kShortLines[] = {"#SHOWTOOLBAR", "SETWRITELOG 0", "#setwritelog 1", "DTMELEV 1,2"};
 
 void BM_DispatchMillionLines(benchmark::State& state) {
     tCadEngine engine;
     for (auto _ : state) {
         int sum = 0;
-        for (int i = 0; i < kLines; ++i)
+        for (int i = 0; i < kDispatchLines; ++i)
             sum += engine.ExecuteCommandLine(kShortLines[i & 3]);
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * kLines);
+    state.SetItemsProcessed(state.iterations() * kDispatchLines);
 }
 BENCHMARK(BM_DispatchMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 

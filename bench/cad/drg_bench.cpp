@@ -35,12 +35,12 @@ namespace {
 
 using bench::BuildMillionLines;
 
-struct Folder : bench::DrawingFolder {
-    Folder() : DrawingFolder("drg_bench") {}
+struct DrgFolder : bench::DrawingFolder {
+    DrgFolder() : DrawingFolder("drg_bench") {}
 };
 
 void BM_StoreAndVerifyMillionElements(benchmark::State& state) {
-    Folder folder;
+    DrgFolder folder;
     tCadEngine engine;
     BuildMillionLines(engine);
     const std::string path = (folder.path / "million.drg").string();
@@ -51,7 +51,7 @@ void BM_StoreAndVerifyMillionElements(benchmark::State& state) {
 BENCHMARK(BM_StoreAndVerifyMillionElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LoadMillionElements(benchmark::State& state) {
-    Folder folder;
+    DrgFolder folder;
     const std::string path = (folder.path / "million.drg").string();
     {
         tCadEngine engine;
@@ -75,10 +75,10 @@ void BM_LoadMillionElements(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMillionElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-constexpr int kRounds = 5;
+constexpr int kDrgRounds = 5;
 
 void BM_LoadAgainstReadingTheFile(benchmark::State& state) {
-    Folder folder;
+    DrgFolder folder;
     const std::string path = (folder.path / "million.drg").string();
     {
         tCadEngine engine;
@@ -118,7 +118,7 @@ void BM_LoadAgainstReadingTheFile(benchmark::State& state) {
         malloc_trim(0);
     };
     for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kDrgRounds; ++round) {
             if (round % 2 == 0) {
                 loadOnce();
                 readOnce();

@@ -31,16 +31,16 @@
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kDrgRatioRounds = 7;
 constexpr std::size_t kChunk = 1 << 20;
 
 namespace fs = std::filesystem;
 
-struct Folder : bench::DrawingFolder {
-    Folder() : DrawingFolder("drg_ratio_bench") {}
+struct DrgRatioFolder : bench::DrawingFolder {
+    DrgRatioFolder() : DrawingFolder("drg_ratio_bench") {}
 };
 
-std::unique_ptr<tCadEngine> Build() {
+std::unique_ptr<tCadEngine> MillionLineEngine() {
     auto engine = std::make_unique<tCadEngine>();
     bench::BuildMillionLines(*engine);
     return engine;
@@ -84,8 +84,8 @@ std::vector<std::uint8_t> ReadFile(const fs::path& path) {
 }
 
 void BM_StoreAgainstPlainWrite(benchmark::State& state) {
-    Folder folder;
-    auto engine = Build();
+    DrgRatioFolder folder;
+    auto engine = MillionLineEngine();
     const fs::path drawing = folder.path / "million.drg", plain = folder.path / "plain.drg";
     cadStoreDrawing(*engine, drawing.string(), 0, 0, 0);
     const std::vector<std::uint8_t> bytes = ReadFile(drawing);
@@ -93,7 +93,7 @@ void BM_StoreAgainstPlainWrite(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> stores, plains;
         bool good = true;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kDrgRatioRounds; ++round) {
             auto store = [&] {
                 stores.push_back(
                     Milliseconds([&] { good &= cadStoreDrawing(*engine, drawing.string(), 0, 0, 0) == 0; }));
@@ -114,19 +114,19 @@ void BM_StoreAgainstPlainWrite(benchmark::State& state) {
         state.counters["ratio"] = Median(stores) / Median(plains);
     }
     state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
-    state.counters["rounds"] = kRounds;
+    state.counters["rounds"] = kDrgRatioRounds;
 }
 BENCHMARK(BM_StoreAgainstPlainWrite)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_FirstStoreAgainstLater(benchmark::State& state) {
-    Folder folder;
+    DrgRatioFolder folder;
     const fs::path drawing = folder.path / "million.drg";
     std::ofstream(drawing) << "an older drawing";  // every store replaces a file
     for (auto _ : state) {
         std::vector<double> firsts, laters;
         bool good = true;
-        for (int round = 0; round < kRounds; ++round) {
-            auto engine = Build();
+        for (int round = 0; round < kDrgRatioRounds; ++round) {
+            auto engine = MillionLineEngine();
             firsts.push_back(
                 Milliseconds([&] { good &= cadStoreDrawing(*engine, drawing.string(), 0, 0, 0) == 0; }));
             laters.push_back(
@@ -139,7 +139,7 @@ void BM_FirstStoreAgainstLater(benchmark::State& state) {
         state.counters["later_ms"] = Median(laters);
         state.counters["ratio"] = Median(firsts) / Median(laters);
     }
-    state.counters["rounds"] = kRounds;
+    state.counters["rounds"] = kDrgRatioRounds;
 }
 BENCHMARK(BM_FirstStoreAgainstLater)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -22,13 +22,9 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kDuplicateRemovalRounds = 3;
 constexpr int kGridObjects = 18000;
 constexpr int kCopyEvery = 18;
-
-struct Folder : bench::DrawingFolder {
-    Folder() : DrawingFolder("duplicate_removal_bench") {}
-};
 
 void BuildWithDuplicates(tCadEngine& engine) {
     std::uint8_t* proto = engine.GetPrototype(kRecLine);
@@ -66,15 +62,15 @@ void BuildWithDuplicates(tCadEngine& engine) {
     }
 }
 
-struct LineWalk {
+struct DuplicateRemovalLineWalk {
     tPatternWalk walk;
     long lines = 0;
     double sum = 0;
 };
 
 // The reference: every line read, both ends.
-void ReadLines(tPatternWalk* walk) {
-    auto& w = *reinterpret_cast<LineWalk*>(walk);
+void ReadDuplicateRemovalLines(tPatternWalk* walk) {
+    auto& w = *reinterpret_cast<DuplicateRemovalLineWalk*>(walk);
     cadForEachElement(walk->object, [&](std::uint8_t* e) {
         if (cadRecordType(e) != kRecLine)
             return true;
@@ -85,21 +81,22 @@ void ReadLines(tPatternWalk* walk) {
 }
 
 void BM_DuplicateRemovalAgainstLineWalk(benchmark::State& state) {
-    Folder folder;
+    bench::DrawingFolder folder("duplicate_removal_bench");
     cadSetMessageAnswerQuery([] { return true; });
     for (auto _ : state) {
         std::vector<double> removals, walks;
         long lines = 0, left = 0;
         tDuplicateCounts counts;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kDuplicateRemovalRounds; ++round) {
             auto engine = std::make_unique<tCadEngine>();
             BuildWithDuplicates(*engine);
-            LineWalk before;
-            engine->ForEachPattern(ReadLines, &before.walk);
+            DuplicateRemovalLineWalk before;
+            engine->ForEachPattern(ReadDuplicateRemovalLines, &before.walk);
             lines = before.lines;
             auto walk = [&] {
-                LineWalk w;
-                walks.push_back(1e3 * Seconds([&] { engine->ForEachPattern(ReadLines, &w.walk); }));
+                DuplicateRemovalLineWalk w;
+                walks.push_back(1e3 *
+                                Seconds([&] { engine->ForEachPattern(ReadDuplicateRemovalLines, &w.walk); }));
                 benchmark::DoNotOptimize(w.sum);
             };
             auto remove = [&] {
@@ -113,8 +110,8 @@ void BM_DuplicateRemovalAgainstLineWalk(benchmark::State& state) {
                 remove();
                 walk();
             }
-            LineWalk after;
-            engine->ForEachPattern(ReadLines, &after.walk);
+            DuplicateRemovalLineWalk after;
+            engine->ForEachPattern(ReadDuplicateRemovalLines, &after.walk);
             left = after.lines;
         }
         state.counters["lines"] = static_cast<double>(lines);
@@ -126,7 +123,7 @@ void BM_DuplicateRemovalAgainstLineWalk(benchmark::State& state) {
         state.counters["ratio"] = Median(removals) / Median(walks);
     }
     cadSetMessageAnswerQuery(nullptr);
-    state.counters["rounds"] = kRounds;
+    state.counters["rounds"] = kDuplicateRemovalRounds;
 }
 BENCHMARK(BM_DuplicateRemovalAgainstLineWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 

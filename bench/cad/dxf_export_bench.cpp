@@ -16,38 +16,31 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
-#include "fixture_slot.h"
 #include "cad/base/system_settings.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/exchange/dwg_export.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/pattern_walk.h"
+#include "fixture_slot.h"
 #include "million_lines.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int kRounds = 3;
+constexpr int kDxfExportRounds = 3;
 
-struct Fixture {
+struct DxfExportFixture {
     bench::DrawingFolder folder{"cad_dxf_export_bench"};
     tCadEngine engine;
-    Fixture() {
+    DxfExportFixture() {
         cadSystemSettings().EnableDwgWizard = 0;
         bench::BuildMillionLines(engine);
         engine.GetVirtualDrawing().addpat("_");
     }
 };
 
-Fixture& TheFixture() {
-    std::unique_ptr<Fixture>& fixture = bench::FixtureSlot<Fixture>();
-    if (!fixture)
-        fixture = std::make_unique<Fixture>();
-    return *fixture;
-}
-
-struct LineWalk {
+struct DxfExportLineWalk {
     tPatternWalk walk;
     tCadEngine* engine;
     std::string* out;
@@ -65,7 +58,7 @@ void Number(std::string& out, int code, double value) {
 }
 
 void WriteLines(tPatternWalk* walk) {
-    LineWalk& w = *reinterpret_cast<LineWalk*>(walk);
+    DxfExportLineWalk& w = *reinterpret_cast<DxfExportLineWalk*>(walk);
     tPatternHeader h(walk->object);
     for (const std::uint8_t* r = h.FirstElement(); r < h.End() && cadRecordLength(r) > 0;
          r += cadRecordLength(r)) {
@@ -91,9 +84,9 @@ void WriteLines(tPatternWalk* walk) {
     }
 }
 
-long WriteReference(const fs::path& path, tCadEngine& engine) {
+long WriteDxfExportReference(const fs::path& path, tCadEngine& engine) {
     std::string out = "0\nSECTION\n2\nENTITIES\n";
-    LineWalk lines{{}, &engine, &out};
+    DxfExportLineWalk lines{{}, &engine, &out};
     engine.ForEachPattern(WriteLines, &lines.walk);
     out += "0\nENDSEC\n0\nEOF\n";
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -103,21 +96,23 @@ long WriteReference(const fs::path& path, tCadEngine& engine) {
 }
 
 void BM_DxfExportMillionLinesAgainstPlainLineGroups(benchmark::State& state) {
-    Fixture& f = TheFixture();
+    DxfExportFixture& f = bench::SharedFixture<DxfExportFixture>();
     const fs::path file = f.folder.path / "export.dxf", reference = f.folder.path / "reference.dxf";
     std::vector<double> ours, theirs;
     long lines = 0;
     int result = 0;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kDxfExportRounds,
             [&] {
                 uiQueueAnswer(IDOK);  // write everything
                 uiQueueAnswer(IDOK);  // the closing message
                 ours.push_back(Seconds([&] { result = cadExportDwg(f.engine, file.string()); }));
                 uiClearAnswers();
             },
-            [&] { theirs.push_back(Seconds([&] { lines = WriteReference(reference, f.engine); })); });
+            [&] {
+                theirs.push_back(Seconds([&] { lines = WriteDxfExportReference(reference, f.engine); }));
+            });
     }
     if (result != 0)
         state.SkipWithError("the export failed");

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kDxfImportRounds = 3;
 constexpr std::size_t kTargetBytes = 100u << 20;
 
 // A drawing of R2000 groups: header, a layer table and the entities.
@@ -103,7 +103,7 @@ void ImportAgainstIndependentReaders(benchmark::State& state) {
     const std::string ogr = "ogr2ogr -f Memory /vsimem/out '" + path + "' 2>/dev/null";
     std::vector<double> ours, theirs, gdal;
     for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kDxfImportRounds; ++round) {
             ours.push_back(Seconds([&] {
                 auto engine = std::make_unique<tCadEngine>();
                 cadSystemSettings().EnableDwgWizard = 0;

@@ -20,4 +20,13 @@ std::unique_ptr<T>& FixtureSlot() {
     return slot;
 }
 
+// A file's one fixture, built on first use.
+template <class T>
+T& SharedFixture() {
+    std::unique_ptr<T>& slot = FixtureSlot<T>();
+    if (!slot)
+        slot = std::make_unique<T>();
+    return *slot;
+}
+
 }  // namespace bench

@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr int kLines = 10000;
+constexpr int kMacroCompileLines = 10000;
 
-// A source of kLines lines: a few procedures, then blocks of statements.
+// A source of kMacroCompileLines lines: a few procedures, then blocks of statements.
 std::string MacroSource() {
     std::string text = "NUMERIC TOTAL = 0\nSTRING LABEL$ = \"sum\"\nARRAY CELLS[100]\n";
     int lines = 3;
@@ -33,7 +33,7 @@ std::string MacroSource() {
         text += "ENDPROC\n";
         lines += 4;
     }
-    for (int block = 0; lines + 12 <= kLines - 1; ++block) {
+    for (int block = 0; lines + 12 <= kMacroCompileLines - 1; ++block) {
         const std::string n = std::to_string(block % 10);
         text += "I = 0\n";
         text += "WHILE I < 10 AND TOTAL >= 0\n{\n";
@@ -45,7 +45,7 @@ std::string MacroSource() {
         text += "DEFAULT: SETHELP SUBSTR$(\"total\", 0, 3)\n}\n";
         lines += 12;
     }
-    while (lines < kLines) {
+    while (lines < kMacroCompileLines) {
         text += "LINE [1, 2] [@ 3, 4]\n";
         ++lines;
     }

@@ -25,15 +25,11 @@
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kPerimeterTraceRounds = 7;
 constexpr int kSides = 1000;
 constexpr long kFieldLines = 99000;
 constexpr double kRadius = 3e7;  // 300 mm
 constexpr double kPi = 3.14159265358979323846;
-
-struct Folder : bench::DrawingFolder {
-    Folder() : DrawingFolder("perimeter_trace_bench") {}
-};
 
 void AddLine(tCadEngine& engine, std::vector<std::uint8_t>& line, double x1, double y1, double x2,
              double y2) {
@@ -45,7 +41,7 @@ void AddLine(tCadEngine& engine, std::vector<std::uint8_t>& line, double x1, dou
     engine.AddRecord(line.data());
 }
 
-std::unique_ptr<tCadEngine> Build() {
+std::unique_ptr<tCadEngine> BuildPerimeterDrawing() {
     auto engine = std::make_unique<tCadEngine>();
     tVirtualDrawing& vd = engine->GetVirtualDrawing();
     std::uint8_t* proto = engine->GetPrototype(kRecLine);
@@ -94,8 +90,8 @@ double ReadAllLines(tCadEngine& engine) {
 }
 
 void BM_TraceAgainstOneWalk(benchmark::State& state) {
-    Folder folder;
-    auto engine = Build();
+    bench::DrawingFolder folder("perimeter_trace_bench");
+    auto engine = BuildPerimeterDrawing();
     cadPerimeterTolerance = 10.0;
     // A pick inside the figure near its side at angle 0.
     double px = kRadius - 1e5, py = 1e4;
@@ -107,7 +103,7 @@ void BM_TraceAgainstOneWalk(benchmark::State& state) {
         bool good = true;
         double sink = 0;
         AlternateRounds(
-            kRounds,
+            kPerimeterTraceRounds,
             [&] {
                 engine->GetVirtualDrawing().InitCurrentPattern("_");
                 traces.push_back(1e3 * Seconds([&] {
@@ -124,7 +120,7 @@ void BM_TraceAgainstOneWalk(benchmark::State& state) {
         state.counters["ratio"] = Median(traces) / Median(walks);
     }
     state.counters["lines"] = kSides + kFieldLines;
-    state.counters["rounds"] = kRounds;
+    state.counters["rounds"] = kPerimeterTraceRounds;
 }
 BENCHMARK(BM_TraceAgainstOneWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 

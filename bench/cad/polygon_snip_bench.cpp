@@ -22,12 +22,8 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kPolygonSnipRounds = 3;
 constexpr int kPolygonPoints = 1000;
-
-struct Folder : bench::DrawingFolder {
-    Folder() : DrawingFolder("polygon_snip_bench") {}
-};
 
 // A ring about the middle of the grid whose radius waves seven times round:
 // concave, and crossed by about 2,000 lines.
@@ -50,7 +46,7 @@ struct BoxWalk {
 };
 
 // The reference: every line read and its ends tested against the box.
-void ReadLines(tPatternWalk* walk) {
+void ReadPolygonSnipLines(tPatternWalk* walk) {
     auto& w = *reinterpret_cast<BoxWalk*>(walk);
     const tPolygon& p = *w.polygon;
     cadForEachElement(walk->object, [&](std::uint8_t* e) {
@@ -66,19 +62,20 @@ void ReadLines(tPatternWalk* walk) {
 }
 
 void BM_PolygonSnipAgainstLineWalk(benchmark::State& state) {
-    Folder folder;
+    bench::DrawingFolder folder("polygon_snip_bench");
     tPolygon polygon;
     WavyRing(polygon);
     for (auto _ : state) {
         std::vector<double> snips, walks;
         long left = 0;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kPolygonSnipRounds; ++round) {
             auto engine = std::make_unique<tCadEngine>();
             bench::BuildMillionLines(*engine);
             auto walk = [&] {
                 BoxWalk w;
                 w.polygon = &polygon;
-                walks.push_back(1e3 * Seconds([&] { engine->ForEachPattern(ReadLines, &w.walk); }));
+                walks.push_back(1e3 *
+                                Seconds([&] { engine->ForEachPattern(ReadPolygonSnipLines, &w.walk); }));
                 benchmark::DoNotOptimize(w.inBox);
             };
             auto snip = [&] {
@@ -100,7 +97,7 @@ void BM_PolygonSnipAgainstLineWalk(benchmark::State& state) {
             // What the snip left, read after the timed runs.
             BoxWalk after;
             after.polygon = &polygon;
-            engine->ForEachPattern(ReadLines, &after.walk);
+            engine->ForEachPattern(ReadPolygonSnipLines, &after.walk);
             left = after.lines;
         }
         state.counters["lines_left"] = static_cast<double>(left);
@@ -110,7 +107,7 @@ void BM_PolygonSnipAgainstLineWalk(benchmark::State& state) {
     }
     state.counters["polygon_points"] = kPolygonPoints;
     state.counters["lines"] = static_cast<double>(bench::kMillionLines);
-    state.counters["rounds"] = kRounds;
+    state.counters["rounds"] = kPolygonSnipRounds;
 }
 BENCHMARK(BM_PolygonSnipAgainstLineWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -24,38 +24,37 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
-#include "fixture_slot.h"
+#include "bench_window.h"
 #include "cad/render/renderer.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_window.h"
+#include "fixture_slot.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
-#include "bench_window.h"
 #include "recorded_lines.h"
 
 namespace {
 
 constexpr int kCells = 200;  // 200 x 200 objects
-constexpr int kLinesPerObject = 25;
+constexpr int kRedrawLinesPerObject = 25;
 constexpr double kCellSize = 1200.0;  // world units
-constexpr int kWidth = 1920, kHeight = 1080;
-constexpr int kRounds = 7;
+constexpr int kRedrawRounds = 7;
 
-struct Fixture : BenchWindow {
+struct RedrawFixture : BenchWindow {
     int cells;
 
-    explicit Fixture(int cellsAlongSide) : BenchWindow("cad_redraw_bench_"), cells(cellsAlongSide) {
-        CCadWindow& w = Open(kWidth, kHeight);
+    explicit RedrawFixture(int cellsAlongSide) : BenchWindow("cad_redraw_bench_"), cells(cellsAlongSide) {
+        CCadWindow& w = Open(kRedrawWidth, kRedrawHeight);
         for (int i = 0; i < cells; ++i) {
             for (int j = 0; j < cells; ++j) {
                 const double x = i * kCellSize, y = j * kCellSize;
                 w.gsStartPat("LOT");
                 w.gsSetPrimHeader(3, 0, 0, 0, 1 + (i + j) % 8, 1, 0, 0, 0);
-                for (int k = 0; k < kLinesPerObject; ++k) {
-                    const double t = k * 1000.0 / kLinesPerObject;
+                for (int k = 0; k < kRedrawLinesPerObject; ++k) {
+                    const double t = k * 1000.0 / kRedrawLinesPerObject;
                     switch (k % 4) {
                         case 0:
                             w.gsSetLine(x, y + t, x + 1000, y + t);
@@ -89,17 +88,17 @@ struct Fixture : BenchWindow {
 };
 
 // One drawing at a time: the largest takes gigabytes.
-Fixture& TheFixture(int cells = kCells) {
-    std::unique_ptr<Fixture>& fixture = bench::FixtureSlot<Fixture>();
+RedrawFixture& TheRedrawFixture(int cells = kCells) {
+    std::unique_ptr<RedrawFixture>& fixture = bench::FixtureSlot<RedrawFixture>();
     if (!fixture || fixture->cells != cells) {
         fixture.reset();
-        fixture = std::make_unique<Fixture>(cells);
+        fixture = std::make_unique<RedrawFixture>(cells);
     }
     return *fixture;
 }
 
 void Redraw(benchmark::State& state, double share) {
-    Fixture& f = TheFixture();
+    RedrawFixture& f = TheRedrawFixture();
     f.Zoom(share);
     for (auto _ : state)
         benchmark::DoNotOptimize(f.window->DrawOn(f.dc));
@@ -119,13 +118,13 @@ void BM_RedrawMillionLinesZoomedToOnePercent(benchmark::State& state) {
 BENCHMARK(BM_RedrawMillionLinesZoomedToOnePercent)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void RedrawAgainstQPainter(benchmark::State& state, double share) {
-    Fixture& f = TheFixture(static_cast<int>(state.range(0)));
+    RedrawFixture& f = TheRedrawFixture(static_cast<int>(state.range(0)));
     f.Zoom(share);
     // A second argument of 0 reads every object, as the redraw did before the object index.
     f.window->Renderer().UseObjectIndex = state.range(1) != 0;
     f.window->DrawOn(f.dc);  // the first redraw after building splits full drawings
-    const std::vector<tReferenceSegment> lines = RecordedLines(*f.window, kWidth, kHeight);
-    tReferenceLines image(kWidth, kHeight);
+    const std::vector<tReferenceSegment> lines = RecordedLines(*f.window, kRedrawWidth, kRedrawHeight);
+    tReferenceLines image(kRedrawWidth, kRedrawHeight);
     std::vector<double> redraw, reference;
     int checked = 0, shown = 0;
     for (auto _ : state) {
@@ -135,7 +134,7 @@ void RedrawAgainstQPainter(benchmark::State& state, double share) {
             shown = cadRedrawStats.pplt;
         };
         auto theirs = [&] { reference.push_back(Seconds([&] { image.Draw(lines); })); };
-        AlternateRounds(kRounds, ours, theirs);
+        AlternateRounds(kRedrawRounds, ours, theirs);
     }
     state.counters["lines"] = static_cast<double>(lines.size());
     state.counters["checked"] = checked;

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "cad/engine/cad_engine.h"
 #include "cad/store/element_records.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/engine/cad_engine.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ struct Store {
     }
 };
 
-void Build(tCadEngine& engine, long elements) {
+void BuildStoreDrawing(tCadEngine& engine, long elements) {
     Records records(engine);
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     for (long i = 0; i < elements; ++i) {
@@ -108,7 +108,7 @@ void BM_BuildMillionElements(benchmark::State& state) {
     Store store;
     for (auto _ : state) {
         auto engine = std::make_unique<tCadEngine>();
-        Build(*engine, 1000000);
+        BuildStoreDrawing(*engine, 1000000);
         state.counters["drawings"] = engine->GetVirtualDrawing().GetDrawingCount();
         state.PauseTiming();
         engine.reset();
@@ -120,7 +120,7 @@ BENCHMARK(BM_BuildMillionElements)->Unit(benchmark::kMillisecond)->Iterations(3)
 void BM_WalkMillionElements(benchmark::State& state) {
     Store store;
     tCadEngine engine;
-    Build(engine, 1000000);
+    BuildStoreDrawing(engine, 1000000);
     long objects = 0;
     for (auto _ : state) {
         objects = 0;
@@ -135,7 +135,7 @@ BENCHMARK(BM_WalkMillionElements)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_TransformHundredThousandElements(benchmark::State& state) {
     Store store;
     tCadEngine engine;
-    Build(engine, 100000);
+    BuildStoreDrawing(engine, 100000);
     const double a = 0.3;
     for (auto _ : state) {
         engine.ClearUndo();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
+#include "bench_window.h"
 #include "cad/base/all_paths.h"
 #include "cad/render/renderer.h"
 #include "cad/store/stroke_font.h"
@@ -27,7 +28,6 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
-#include "bench_window.h"
 #include "recorded_lines.h"
 
 namespace {
@@ -36,17 +36,15 @@ constexpr int kAcross = 500, kDown = 200, kTextsPerObject = 10;
 constexpr double kCell = 100.0;  // world units
 constexpr double kRowPitch = 135.0;
 constexpr double kTextPixels = 5.0;
-constexpr int kWidth = 1920, kHeight = 1080;
-constexpr int kRounds = 7;
+constexpr int kStrokeTextRounds = 7;
 
-struct Fixture : BenchWindow {
-
-    Fixture() : BenchWindow("cad_stroke_bench_") {
+struct StrokeTextFixture : BenchWindow {
+    StrokeTextFixture() : BenchWindow("cad_stroke_bench_") {
         std::filesystem::create_directories(folder / "Users" / "Guest");
         cadSetAllPaths(AllPaths(folder.string() + "/", (folder / "Users").string()));
         GetAllPaths()->programFolder = folder.string();
         MakeFont();
-        CCadWindow& w = Open(kWidth, kHeight);
+        CCadWindow& w = Open(kRedrawWidth, kRedrawHeight);
         // The view first, so that the texts' height can be given in pixels.
         double x1 = -kCell, y1 = -kCell, x2 = kAcross * kCell, y2 = kDown * kRowPitch, w1 = 0, y0 = 0,
                w2 = (kAcross + 2) * kCell;
@@ -82,17 +80,17 @@ struct Fixture : BenchWindow {
 };
 
 void BM_RedrawStrokeTextsAgainstQPainter(benchmark::State& state) {
-    Fixture f;
+    StrokeTextFixture f;
     f.window->DrawOn(f.dc);
-    const std::vector<tReferenceSegment> lines = RecordedLines(*f.window, kWidth, kHeight);
-    tReferenceLines image(kWidth, kHeight);
+    const std::vector<tReferenceSegment> lines = RecordedLines(*f.window, kRedrawWidth, kRedrawHeight);
+    tReferenceLines image(kRedrawWidth, kRedrawHeight);
     std::vector<double> redraw, reference;
     for (auto _ : state) {
         auto ours = [&] {
             redraw.push_back(Seconds([&] { benchmark::DoNotOptimize(f.window->DrawOn(f.dc)); }));
         };
         auto theirs = [&] { reference.push_back(Seconds([&] { image.Draw(lines); })); };
-        AlternateRounds(kRounds, ours, theirs);
+        AlternateRounds(kStrokeTextRounds, ours, theirs);
     }
     state.counters["texts"] = kAcross * kDown;
     state.counters["shown"] = cadRedrawStats.pplt;

@@ -24,13 +24,9 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kTransformRounds = 5;
 constexpr int kObjectLines = 200;
 constexpr double kSpacing = 1000.0;  // drawing units between the grid's lines, as it is built
-
-struct Folder : bench::DrawingFolder {
-    Folder() : DrawingFolder("transform_bench") {}
-};
 
 // The reference: every element of the drawing read once.
 double ReadEveryElement(tCadEngine& engine) {
@@ -55,7 +51,7 @@ std::string Point(tCadEngine& engine, double x, double y) {
 }
 
 void BM_SelectMoveUndoTenthOfMillionLines(benchmark::State& state) {
-    Folder folder;
+    bench::DrawingFolder folder("transform_bench");
     auto engine = std::make_unique<tCadEngine>();
     bench::BuildMillionLines(*engine, kObjectLines);  // a thousand rows, each five objects
     engine->GetVirtualDrawing().addpat("_");
@@ -66,7 +62,7 @@ void BM_SelectMoveUndoTenthOfMillionLines(benchmark::State& state) {
     int selected = 0;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kTransformRounds,
             [&] {
                 select.push_back(1e3 * Seconds([&] { selected = cadSelectInPolygon(*engine, window); }));
                 moved.push_back(1e3 *

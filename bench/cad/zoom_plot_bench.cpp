@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
-#include "fixture_slot.h"
 #include "bench_window.h"
 #include "cad/engine/zoom_extents.h"
 #include "cad/file/printer_setup.h"
@@ -28,6 +27,7 @@
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/print_command.h"
+#include "fixture_slot.h"
 #include "million_lines.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
@@ -36,17 +36,17 @@
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int kRounds = 3;
+constexpr int kZoomPlotRounds = 3;
 constexpr double kBorderMm = 10;
 
-struct Fixture : BenchWindow {
-    Fixture() : BenchWindow("cad_zoom_plot_bench_") {
+struct ZoomPlotFixture : BenchWindow {
+    ZoomPlotFixture() : BenchWindow("cad_zoom_plot_bench_") {
         cadVmemSettings().memoryLimit = 512.0;
         Open(800, 600);
         bench::BuildMillionLines(window->Engine());
         window->Engine().GetVirtualDrawing().addpat("_");
     }
-    ~Fixture() { cadFreePrintSettings(); }
+    ~ZoomPlotFixture() { cadFreePrintSettings(); }
     // The A3 paper of the kept printer choice, printing to pdf.
     void UsePaper(const fs::path& pdf) {
         setenv("PRINTER", pdf.c_str(), 1);
@@ -58,15 +58,8 @@ struct Fixture : BenchWindow {
     }
 };
 
-Fixture& TheFixture() {
-    std::unique_ptr<Fixture>& fixture = bench::FixtureSlot<Fixture>();
-    if (!fixture)
-        fixture = std::make_unique<Fixture>();
-    return *fixture;
-}
-
 // The lines of every object onto the printer, mapped about the centre.
-struct LineWalk {
+struct ZoomPlotLineWalk {
     tPatternWalk walk;
     CDC* printer;
     double cx, cy, k, halfW, halfH;
@@ -74,7 +67,7 @@ struct LineWalk {
 };
 
 void DrawLines(tPatternWalk* walk) {
-    LineWalk& w = *reinterpret_cast<LineWalk*>(walk);
+    ZoomPlotLineWalk& w = *reinterpret_cast<ZoomPlotLineWalk*>(walk);
     const std::uint8_t* p = walk->object;
     const std::uint8_t* end = p + cadGet<std::int32_t>(p, PatternLayout::kObjectLength);
     for (const std::uint8_t* r = p + kPatternHeaderLength; r < end; r += cadGet<std::int32_t>(r, 0)) {
@@ -94,7 +87,7 @@ void DrawLines(tPatternWalk* walk) {
 
 // The reference: every line of the drawing, fitted to the page as the plot
 // fits it, onto a PDF printer context.
-long WriteReference(const fs::path& pdf, tCadEngine& engine) {
+long WriteZoomPlotReference(const fs::path& pdf, tCadEngine& engine) {
     DEVMODE mode;
     mode.dmFields = DM_ORIENTATION | DM_PAPERWIDTH | DM_PAPERLENGTH;
     mode.dmOrientation = DMORIENT_LANDSCAPE;
@@ -115,7 +108,7 @@ long WriteReference(const fs::path& pdf, tCadEngine& engine) {
     printer.StartDoc("reference");
     printer.StartPage();
     printer.SelectObject(&pen);
-    LineWalk lines{{}, &printer, cx, cy, k, pageW / 2, pageH / 2};
+    ZoomPlotLineWalk lines{{}, &printer, cx, cy, k, pageW / 2, pageH / 2};
     engine.ForEachPattern(DrawLines, &lines.walk);
     printer.EndPage();
     printer.EndDoc();
@@ -123,13 +116,13 @@ long WriteReference(const fs::path& pdf, tCadEngine& engine) {
 }
 
 void BM_ZoomPlotMillionLinesToPdfAgainstPlainPdf(benchmark::State& state) {
-    Fixture& f = TheFixture();
+    ZoomPlotFixture& f = bench::SharedFixture<ZoomPlotFixture>();
     const fs::path plot = f.folder / "plot.pdf", reference = f.folder / "reference.pdf";
     std::vector<double> ours, theirs;
     long lines = 0;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kZoomPlotRounds,
             [&] {
                 f.UsePaper(plot);
                 ours.push_back(Seconds([&] {
@@ -137,7 +130,8 @@ void BM_ZoomPlotMillionLinesToPdfAgainstPlainPdf(benchmark::State& state) {
                 }));
             },
             [&] {
-                theirs.push_back(Seconds([&] { lines = WriteReference(reference, f.window->Engine()); }));
+                theirs.push_back(
+                    Seconds([&] { lines = WriteZoomPlotReference(reference, f.window->Engine()); }));
             });
     }
     state.counters["reference_lines"] = static_cast<double>(lines);

@@ -24,15 +24,15 @@
 
 namespace {
 
-constexpr unsigned kPoints = 1000000;
-constexpr int kRounds = 7;
+constexpr unsigned kConvexHullPoints = 1000000;
+constexpr int kConvexHullRounds = 7;
 
 std::vector<double> Points(bool allCorners) {
     std::mt19937 random(3);
     std::normal_distribution<double> coordinate(0, 1000);
     std::uniform_real_distribution<double> angle(0, 2 * M_PI);
-    std::vector<double> points(2 * kPoints);
-    for (unsigned i = 0; i < kPoints; ++i) {
+    std::vector<double> points(2 * kConvexHullPoints);
+    for (unsigned i = 0; i < kConvexHullPoints; ++i) {
         if (!allCorners) {
             points[2 * i] = coordinate(random);
             points[2 * i + 1] = coordinate(random);
@@ -56,10 +56,10 @@ void BM_ConvexHullAgainstReference(benchmark::State& state) {
     std::vector<double> ours, theirsDefault, theirsAndrew;
     unsigned corners = 0;
     for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kConvexHullRounds; ++round) {
             auto runOurs = [&] {
                 std::vector<double> work = points;
-                unsigned count = kPoints;
+                unsigned count = kConvexHullPoints;
                 ours.push_back(Seconds([&] { coreConvexHull(work.data(), count); }));
                 corners = count;
             };
@@ -67,7 +67,7 @@ void BM_ConvexHullAgainstReference(benchmark::State& state) {
             // Their points are ready in their own type: only the hull is timed.
             auto runTheirs = [&](std::vector<double>& times, auto hull) {
                 std::vector<Kernel::Point_2> in;
-                in.reserve(kPoints);
+                in.reserve(kConvexHullPoints);
                 for (std::size_t i = 0; i < points.size(); i += 2)
                     in.emplace_back(points[i], points[i + 1]);
                 std::vector<Kernel::Point_2> out;
@@ -110,3 +110,5 @@ void BM_ConvexHullAgainstReference(benchmark::State& state) {
 BENCHMARK(BM_ConvexHullAgainstReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+#undef TV_HAVE_CGAL

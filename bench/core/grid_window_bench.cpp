@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr long kRows = 100000;
+constexpr long kGridWindowRows = 100000;
 constexpr int kCols = 10;
-constexpr int kRounds = 5;
+constexpr int kGridWindowRounds = 5;
 
 namespace fs = std::filesystem;
 
@@ -30,7 +30,7 @@ double Milliseconds(const auto& f) {
     return 1e3 * Seconds(f);
 }
 
-// A shown grid window of kRows rows and kCols typed columns.
+// A shown grid window of kGridWindowRows rows and kCols typed columns.
 struct Shown {
     CWnd frame;
     CGridWindow grid;
@@ -39,7 +39,7 @@ struct Shown {
         frame.Create(nullptr, "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0);
         grid.CreateGrid(WS_CHILD | WS_VISIBLE, RECT{0, 0, 780, 560}, &frame, 1);
         grid.SetMaxCol(kCols);
-        grid.SetMaxRow(kRows);
+        grid.SetMaxRow(kGridWindowRows);
         for (int col = 1; col <= kCols; ++col) {
             grid.SetColumn(col, col % 2 ? GRIDCOL_TEXT : GRIDCOL_NUMBER, 12, "Column", "heading");
             grid.SetMinMax(col, -1e6, 1e6, 3);
@@ -65,7 +65,7 @@ const char* TextOf(long row, int col) {
 
 void FillThroughWindow(CGridWindow& grid) {
     grid.SetRepaint(0);
-    for (long row = 1; row <= kRows; ++row) {
+    for (long row = 1; row <= kGridWindowRows; ++row) {
         for (int col = 1; col <= kCols; ++col)
             grid.SetTextRC(row, col, TextOf(row, col));
     }
@@ -75,7 +75,7 @@ void FillThroughWindow(CGridWindow& grid) {
 
 void FillThroughKit(CUGCtrl& grid) {
     grid.SetPaintMode(FALSE);
-    for (long row = 0; row < kRows; ++row) {
+    for (long row = 0; row < kGridWindowRows; ++row) {
         for (int col = 0; col < kCols; ++col)
             grid.QuickSetText(col, row, TextOf(row + 1, col + 1));
     }
@@ -87,7 +87,7 @@ void BM_FillAgainstKit(benchmark::State& state) {
     Shown shown;
     for (auto _ : state) {
         std::vector<double> fills, kits;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kGridWindowRounds; ++round) {
             shown.grid.Clear();
             fills.push_back(Milliseconds([&] { FillThroughWindow(shown.grid); }));
             shown.grid.Clear();
@@ -105,7 +105,7 @@ void BM_PageDown(benchmark::State& state) {
     FillThroughWindow(shown.grid);
     shown.grid.SetActiveCell(1, 1);
     for (auto _ : state) {
-        if (shown.grid.GetRow() > kRows - 1000)
+        if (shown.grid.GetRow() > kGridWindowRows - 1000)
             shown.grid.SetActiveCell(1, 1);
         ugPressKey(shown.grid, VK_NEXT);
         shown.grid.UpdateWindow();
@@ -151,7 +151,7 @@ void BM_CsvAgainstPlainFile(benchmark::State& state) {
     bool good = true;
     for (auto _ : state) {
         std::vector<double> saves, loads, writes, reads;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kGridWindowRounds; ++round) {
             saves.push_back(
                 Milliseconds([&] { good &= gridSaveCsv(shown.grid, path) == GridCsvResult::Done; }));
             std::string bytes;
@@ -163,7 +163,7 @@ void BM_CsvAgainstPlainFile(benchmark::State& state) {
                 std::fclose(in);
             }));
         }
-        good &= std::string(shown.grid.QuickGetText(3, kRows - 1)) == TextOf(kRows, 4);
+        good &= std::string(shown.grid.QuickGetText(3, kGridWindowRows - 1)) == TextOf(kGridWindowRows, 4);
         if (!good)
             state.SkipWithError("the CSV file did not read back");
         state.counters["save_ms"] = Median(saves);

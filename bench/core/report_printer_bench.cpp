@@ -18,15 +18,15 @@
 
 namespace {
 
-constexpr int kRows = 10000;
-constexpr int kRounds = 5;
+constexpr int kReportPrinterRows = 10000;
+constexpr int kReportPrinterRounds = 5;
 constexpr int kResolution = 600;
 
 void PrintThroughReportPrinter(const std::string& pdf) {
     CReportPrinter printer("Minimum Cover Report");
     uiQueueAnswer(IDOK, pdf);
     if (printer.StartPrinting(nullptr, 1))
-        PrintCheckReport(printer, kRows);
+        PrintCheckReport(printer, kReportPrinterRows);
 }
 
 // The same page layout drawn straight: rules, heads, cells, column lines and page numbers.
@@ -45,15 +45,16 @@ void PrintThroughPainter(const std::string& pdf) {
         rule(y, heavy);
         for (int line = 0; line < 3; ++line)
             for (const tCheckReportColumn& column : kCheckReportColumns)
-                painter.Text(left + mm(column.x) + indent, top + y + line * h + ascent, column.headings[line]);
+                painter.Text(left + mm(column.x) + indent, top + y + line * h + ascent,
+                             column.headings[line]);
         y += 3 * h;
         rule(y, heavy);
     };
     const auto columnLines = [&](int bottom) {
         painter.Line(left, top + tableTop, left, top + bottom, heavy);
         for (int c = 1; c < 5; ++c)
-            painter.Line(left + mm(kCheckReportColumns[c].x), top + tableTop, left + mm(kCheckReportColumns[c].x),
-                         top + bottom, light);
+            painter.Line(left + mm(kCheckReportColumns[c].x), top + tableTop,
+                         left + mm(kCheckReportColumns[c].x), top + bottom, light);
         painter.Line(right, top + tableTop, right, top + bottom, heavy);
     };
     const auto pageNumber = [&] {
@@ -63,14 +64,15 @@ void PrintThroughPainter(const std::string& pdf) {
     y = 2 * h;
     head();
     char text[64];
-    for (int row = 1; row <= kRows; ++row) {
+    for (int row = 1; row <= kReportPrinterRows; ++row) {
         char name[32];
         double values[4];
         CheckReportRow(row, name, values);
         painter.Text(left + indent, top + y + ascent, name);
         for (int c = 0; c < 4; ++c) {
             std::snprintf(text, sizeof text, "%.*f", kCheckReportColumns[c + 1].decimals, values[c]);
-            const int end = left + mm(kCheckReportColumns[c + 1].x + kCheckReportColumns[c + 1].width) - indent;
+            const int end =
+                left + mm(kCheckReportColumns[c + 1].x + kCheckReportColumns[c + 1].width) - indent;
             painter.Text(end - painter.TextWidth(text), top + y + ascent, text);
         }
         const int bottom = y + h;
@@ -103,7 +105,8 @@ void BM_ReportAgainstPainter(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> reports, painters;
         AlternateRounds(
-            kRounds, [&] { reports.push_back(1e3 * Seconds([&] { PrintThroughReportPrinter(ours); })); },
+            kReportPrinterRounds,
+            [&] { reports.push_back(1e3 * Seconds([&] { PrintThroughReportPrinter(ours); })); },
             [&] { painters.push_back(1e3 * Seconds([&] { PrintThroughPainter(theirs); })); });
         state.counters["report_ms"] = Median(reports);
         state.counters["painter_ms"] = Median(painters);

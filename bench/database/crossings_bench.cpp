@@ -41,7 +41,7 @@ namespace fs = std::filesystem;
 using Point = tGeosPlan::Point;
 using Pieces = std::vector<std::vector<Point>>;
 
-constexpr int kRounds = 5;
+constexpr int kCrossingsRounds = 5;
 constexpr int kRouteLinks = 5000;
 
 std::vector<LinkRecord> gPipes;
@@ -60,7 +60,7 @@ bool BenchWater(void*, LinkRecord& record, bool first, char* text, char*) {
     return true;
 }
 
-LinkRecord Pipe(double x1, double y1, double x2, double y2, const char* node, const char* next) {
+LinkRecord CrossingsPipe(double x1, double y1, double x2, double y2, const char* node, const char* next) {
     LinkRecord r;
     std::strcpy(r.node, node);
     std::strcpy(r.nextNode, next);
@@ -89,7 +89,7 @@ void PlacePipes(const std::vector<std::pair<double, double>>& near, int count) {
     for (int i = 0; i < count; ++i) {
         const auto [x, y] = near[which(random)];
         const double x1 = x + off(random), y1 = y + off(random), l = length(random), a = angle(random);
-        gPipes.push_back(Pipe(x1, y1, x1 + l * std::cos(a), y1 + l * std::sin(a), "P", "Q"));
+        gPipes.push_back(CrossingsPipe(x1, y1, x1 + l * std::cos(a), y1 + l * std::sin(a), "P", "Q"));
     }
 }
 
@@ -133,7 +133,7 @@ std::vector<std::pair<double, double>> MakeRoute() {
         char node[16], next[16];
         std::snprintf(node, sizeof node, "W%d", i);
         std::snprintf(next, sizeof next, "W%d", i + 1);
-        gRoute.push_back(Pipe(x, y, nx, ny, node, next));
+        gRoute.push_back(CrossingsPipe(x, y, nx, ny, node, next));
         x = nx, y = ny;
         points.emplace_back(x, y);
     }
@@ -153,7 +153,7 @@ void RunBesideGeos(benchmark::State& state, const Pieces& pieces, Collect collec
     long found = 0, geosFound = 0;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds, [&] { ours.push_back(Seconds([&] { found = collect(); })); },
+            kCrossingsRounds, [&] { ours.push_back(Seconds([&] { found = collect(); })); },
             [&] { theirs.push_back(Seconds([&] { geosFound = geos.CountCrossings(segments, pieces); })); });
     }
     dbfFlowmereSetDataHook(nullptr);
@@ -231,7 +231,7 @@ void BM_SortAndGroupBesideStableSort(benchmark::State& state) {
     std::vector<double> ourTimes, theirTimes;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kCrossingsRounds,
             [&] {
                 FillCrossings(list, values);
                 ourTimes.push_back(Seconds([&] {

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -28,6 +27,7 @@
 #include "database/strings/xsection.h"
 #include "ground_frame.h"
 #include "ground_geos_reference.h"
+#include "local_projection.h"
 #include "platform/proj/projection.h"
 #include "point_cache.h"
 
@@ -36,21 +36,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kSpacing = 10;
-constexpr double kCentre = 50000;
+constexpr double kGroundSectionCentre = 50000;
 constexpr int kSections = 500;
-constexpr int kRounds = 5;
+constexpr int kGroundSectionRounds = 5;
 constexpr double kHalfWidth = 30;  // the section's limits either side
 constexpr double kSearch = 45;     // reaches every line end that can cross it
 
-int LocalProjection(const char*, const char* key, int defaultValue) {
-    return std::strcmp(key, "Projection") == 0 ? -1 : defaultValue;
-}
-
 double Ground(double y, double x) {
-    return 100 + 0.01 * (y - kCentre) + (x < kCentre ? 0.02 : -0.03) * (x - kCentre);
+    return 100 + 0.01 * (y - kGroundSectionCentre) +
+           (x < kGroundSectionCentre ? 0.02 : -0.03) * (x - kGroundSectionCentre);
 }
 
-struct Section {
+struct GroundSectionLine {
     double y;
     double x;
     double dy;
@@ -76,13 +73,13 @@ public:
     std::vector<TerrainLine> TakeLines() { return std::move(m_lines); }
 
     // Random sections over the inner part of the grid, any direction.
-    std::vector<Section> Sections() const {
+    std::vector<GroundSectionLine> Sections() const {
         std::mt19937 random(11);
         const double extent = kSpacing * (m_side - 1);
         std::uniform_real_distribution<double> across(Low() + 60, Low() + extent - 60);
         std::uniform_real_distribution<double> turn(0, 2 * M_PI);
-        std::vector<Section> sections(kSections);
-        for (Section& s : sections) {
+        std::vector<GroundSectionLine> sections(kSections);
+        for (GroundSectionLine& s : sections) {
             const double angle = turn(random);
             s = {across(random), across(random), std::sin(angle), std::cos(angle)};
         }
@@ -90,11 +87,12 @@ public:
     }
 
 private:
-    double Low() const { return kCentre - kSpacing * (m_side - 1) / 2; }
+    double Low() const { return kGroundSectionCentre - kSpacing * (m_side - 1) / 2; }
 
     bool Make() {
         const double extent = kSpacing * (m_side - 1);
-        if (dbfMakeDbase(m_file.c_str(), kCentre, kCentre, extent + 2 * kSpacing) != 1 ||
+        if (dbfMakeDbase(m_file.c_str(), kGroundSectionCentre, kGroundSectionCentre, extent + 2 * kSpacing) !=
+                1 ||
             dbfOpenDbase(m_file.c_str(), 0) != 1)
             return false;
         dbfSafeBucketChangeMode(0);  // as bulk additions run
@@ -138,7 +136,7 @@ private:
     double m_seconds = 0;
 };
 
-RRect Rectangle(const Section& s) {
+RRect Rectangle(const GroundSectionLine& s) {
     RRect r;
     r.maxY = s.y + kSearch;
     r.minY = s.y - kSearch;
@@ -147,7 +145,7 @@ RRect Rectangle(const Section& s) {
     return r;
 }
 
-PNT_2D_record AtOffset(const Section& s, double offset) {
+PNT_2D_record AtOffset(const GroundSectionLine& s, double offset) {
     return {s.x - offset * s.dy, s.y + offset * s.dx};
 }
 
@@ -162,14 +160,14 @@ void BM_GroundSectionAgainstGeos(benchmark::State& state) {
     if (!terrain.Made())
         return state.SkipWithError("making the terrain failed");
     const GeosGroundReference geos(terrain.TakeLines());
-    const std::vector<Section> sections = terrain.Sections();
+    const std::vector<GroundSectionLine> sections = terrain.Sections();
 
     long ours = 0;
     long theirs = 0;
     const auto ourSections = [&] {
         ours = 0;
         XSECTION section{};
-        for (const Section& s : sections) {
+        for (const GroundSectionLine& s : sections) {
             tSectionFrame frame = {};
             frame[0][2] = s.y - s.dy;
             frame[0][3] = s.x - s.dx;
@@ -185,7 +183,7 @@ void BM_GroundSectionAgainstGeos(benchmark::State& state) {
     };
     const auto geosSections = [&] {
         theirs = 0;
-        for (const Section& s : sections)
+        for (const GroundSectionLine& s : sections)
             theirs += static_cast<long>(
                 geos.Crossings(AtOffset(s, -kHalfWidth), AtOffset(s, kHalfWidth), -kHalfWidth).size());
     };
@@ -194,12 +192,12 @@ void BM_GroundSectionAgainstGeos(benchmark::State& state) {
     std::vector<double> geosTimes;
     for (auto _ : state)
         AlternateRounds(
-            kRounds, [&] { ourTimes.push_back(Seconds(ourSections) * 1e6 / kSections); },
+            kGroundSectionRounds, [&] { ourTimes.push_back(Seconds(ourSections) * 1e6 / kSections); },
             [&] { geosTimes.push_back(Seconds(geosSections) * 1e6 / kSections); });
     long walked = 0;
     state.counters["walk_us"] =
         Seconds([&] {
-            for (const Section& s : sections) {
+            for (const GroundSectionLine& s : sections) {
                 RRect rectangle = Rectangle(s);
                 SURVCOORD rec;
                 for (unsigned ref = dbfStartCoord(rec, &rectangle); ref != 0; ref = dbfNextCoord(rec, ref))

@@ -45,17 +45,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRounds = 3;
+constexpr int kNetworkTableRounds = 3;
 
-struct Folder {
-    Folder() {
+struct NetworkTableFolder {
+    NetworkTableFolder() {
         std::string pattern = (fs::temp_directory_path() / "network_bench_XXXXXX").string();
         path = ::mkdtemp(pattern.data());
         code4initLow(dbfCodeBase(), 6401, 1300);
         coreSetVirtualPath(path.c_str());
         OGRRegisterAll();
     }
-    ~Folder() {
+    ~NetworkTableFolder() {
         code4initUndo(dbfCodeBase());
         fs::remove_all(path);
     }
@@ -63,8 +63,8 @@ struct Folder {
     std::string path;
 };
 
-Folder& TheFolder() {
-    static Folder folder;
+NetworkTableFolder& TheNetworkTableFolder() {
+    static NetworkTableFolder folder;
     return folder;
 }
 
@@ -101,7 +101,7 @@ bool MakeTable(const std::string& path, int records) {
     return d4close(table) == r4success;
 }
 
-std::vector<char> ReadAll(const std::string& path) {
+std::vector<char> NetworkTableFileBytes(const std::string& path) {
     std::vector<char> bytes(fs::file_size(path));
     if (FILE* in = std::fopen(path.c_str(), "rb")) {
         bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
@@ -124,10 +124,10 @@ bool WriteAll(const std::vector<char>& bytes, const std::string& path, bool sync
 
 bool PlainOpenSaveAndPack(const std::string& work, const std::string& project, const std::string& plain,
                           bool synced) {
-    bool good = !ReadAll(work).empty();                       // the open
-    good = WriteAll(ReadAll(work), project, synced) && good;  // the save's copy back
-    good = !ReadAll(work).empty() && good;                    // the save's reopen
-    return WriteAll(ReadAll(work), plain, synced) && good;    // the pack
+    bool good = !NetworkTableFileBytes(work).empty();                       // the open
+    good = WriteAll(NetworkTableFileBytes(work), project, synced) && good;  // the save's copy back
+    good = !NetworkTableFileBytes(work).empty() && good;                    // the save's reopen
+    return WriteAll(NetworkTableFileBytes(work), plain, synced) && good;    // the pack
 }
 
 DATA4St* Open(const std::string& work) {
@@ -136,7 +136,7 @@ DATA4St* Open(const std::string& work) {
 
 void BM_OpenSaveAndPack(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
-    Folder& folder = TheFolder();
+    NetworkTableFolder& folder = TheNetworkTableFolder();
     const std::string work = folder.File("Site.STT"), project = folder.File("Site.stw"),
                       plain = folder.File("plain.dbf");
     if (!MakeTable(work, records))
@@ -145,7 +145,7 @@ void BM_OpenSaveAndPack(benchmark::State& state) {
     bool good = true;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kNetworkTableRounds,
             [&] {
                 // A network's open copies the project's table first, so it never
                 // opens the very file just closed, whose tags the engine keeps for
@@ -217,7 +217,7 @@ std::size_t OgrEveryField(const std::string& path) {
 
 void BM_ReadEveryFieldBesideOgr(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
-    Folder& folder = TheFolder();
+    NetworkTableFolder& folder = TheNetworkTableFolder();
     const std::string path = folder.File("every.dbf");
     if (!MakeTable(path, records))
         return state.SkipWithError("the table was not made");
@@ -225,7 +225,7 @@ void BM_ReadEveryFieldBesideOgr(benchmark::State& state) {
     std::size_t oursSeen = 0, ogrSeen = 0;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kNetworkTableRounds,
             [&] {
                 ours.push_back(Seconds([&] {
                     DATA4St* table = d4open(dbfCodeBase(), path.c_str());
@@ -383,7 +383,7 @@ bool PlainSwmmText(DATA4St* table, SWMM_LIST& list, const std::string& path) {
 
 void BM_SwmmRebuildBesidePlainText(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
-    Folder& folder = TheFolder();
+    NetworkTableFolder& folder = TheNetworkTableFolder();
     const std::string work = folder.File("Swmm.STT"), settings = folder.File("Swmm.std"),
                       input = folder.File("Swmm.inp"), plain = folder.File("plain.inp");
     if (!MakeTable(work, records))
@@ -402,7 +402,8 @@ void BM_SwmmRebuildBesidePlainText(benchmark::State& state) {
     const double first = Seconds([&] { good &= dbfSwmmUpdateFileFromDB(false) == 1; });
     for (auto _ : state) {
         AlternateRounds(
-            kRounds, [&] { ours.push_back(Seconds([&] { good &= dbfSwmmUpdateFileFromDB(false) == 1; })); },
+            kNetworkTableRounds,
+            [&] { ours.push_back(Seconds([&] { good &= dbfSwmmUpdateFileFromDB(false) == 1; })); },
             [&] {
                 theirs.push_back(
                     Seconds([&] { good &= table && PlainSwmmText(table, *dbfSwmmList(), plain); }));
@@ -426,7 +427,7 @@ BENCHMARK(BM_SwmmRebuildBesidePlainText)->Arg(2000)->Arg(20000)->Unit(benchmark:
 // subcatchments the settings or the input know.
 void BM_SwmmFirstRebuildOfNewSubcatchments(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
-    Folder& folder = TheFolder();
+    NetworkTableFolder& folder = TheNetworkTableFolder();
     const std::string pristine = folder.File("New.dbf"), work = folder.File("New.STT"),
                       settings = folder.File("New.std"), input = folder.File("New.inp"),
                       plain = folder.File("plain.inp"), plainSettings = folder.File("plain.std");
@@ -451,7 +452,7 @@ void BM_SwmmFirstRebuildOfNewSubcatchments(benchmark::State& state) {
     };
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kNetworkTableRounds,
             [&] {
                 DATA4St* table = fresh();
                 ours.push_back(Seconds([&] { good &= table && dbfSwmmUpdateFileFromDB(false) == 1; }));
@@ -461,7 +462,7 @@ void BM_SwmmFirstRebuildOfNewSubcatchments(benchmark::State& state) {
                 // The text and the settings the rebuild leaves, written plainly.
                 DATA4St* table = fresh();
                 good &= table && dbfSwmmUpdateFileFromDB(false) == 1;
-                const std::vector<char> settingsBytes = ReadAll(settings);
+                const std::vector<char> settingsBytes = NetworkTableFileBytes(settings);
                 theirs.push_back(Seconds([&] {
                     good &= table && PlainSwmmText(table, *dbfSwmmList(), plain) &&
                             WriteAll(settingsBytes, plainSettings, false);
@@ -476,6 +477,10 @@ void BM_SwmmFirstRebuildOfNewSubcatchments(benchmark::State& state) {
     state.counters["ratio"] = Median(ours) / Median(theirs);
     state.counters["us_per_record"] = Median(ours) / records * 1e6;
 }
-BENCHMARK(BM_SwmmFirstRebuildOfNewSubcatchments)->Arg(2000)->Arg(20000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_SwmmFirstRebuildOfNewSubcatchments)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace

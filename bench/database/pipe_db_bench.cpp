@@ -31,20 +31,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRounds = 3;
+constexpr int kPipeDbRounds = 3;
 
-struct Folder {
-    Folder() {
+struct PipeDbFolder {
+    PipeDbFolder() {
         std::string pattern = (fs::temp_directory_path() / "pipe_db_bench_XXXXXX").string();
         path = ::mkdtemp(pattern.data());
         GDALAllRegister();
     }
-    ~Folder() { fs::remove_all(path); }
+    ~PipeDbFolder() { fs::remove_all(path); }
     std::string File(const char* name) const { return (fs::path(path) / name).string(); }
     std::string path;
 };
 
-PipeDbRecord Pipe(int i) {
+PipeDbRecord PipeDbPipe(int i) {
     PipeDbRecord pipe;
     std::snprintf(pipe.name, sizeof pipe.name, "P%06d", i);
     coreStrncpy(pipe.type, i % 3 ? "uPVC" : "Concrete", sizeof pipe.type);
@@ -64,7 +64,7 @@ void RemoveTable(const std::string& path) {
 const std::vector<PipeDbRecord>& Pipes(int records) {
     static std::vector<PipeDbRecord> pipes;
     for (int i = static_cast<int>(pipes.size()); i < records; ++i)
-        pipes.push_back(Pipe(i));
+        pipes.push_back(PipeDbPipe(i));
     return pipes;
 }
 
@@ -104,7 +104,7 @@ bool MakeOlderTable(const std::string& path, int records) {
     DATA4St* data = d4create(&code, path.c_str(), older.data(), nullptr);
     bool good = data != nullptr;
     for (int i = 0; good && i < records; ++i) {
-        const PipeDbRecord pipe = Pipe(i);
+        const PipeDbRecord pipe = PipeDbPipe(i);
         good = d4appendStart(data, 0) == r4success;
         d4blank(data);
         f4assign(d4field(data, "NAME"), pipe.name);
@@ -117,7 +117,7 @@ bool MakeOlderTable(const std::string& path, int records) {
     return good;
 }
 
-std::string ReadAll(const std::string& path) {
+std::string PipeDbFileBytes(const std::string& path) {
     std::error_code error;
     std::string bytes(fs::file_size(path, error), '\0');
     if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
@@ -144,8 +144,8 @@ bool WriteInPieces(const std::string& path, const std::string& bytes, std::size_
 bool PlainAppendReadUpgrade(const std::string& plain, const std::string& older, const std::string& backup,
                             const std::string& bytes, std::size_t recordLength, bool synced) {
     bool good = WriteInPieces(plain, bytes, recordLength, synced);
-    good = ReadAll(plain).size() == bytes.size() && good;
-    const std::string old = ReadAll(older);
+    good = PipeDbFileBytes(plain).size() == bytes.size() && good;
+    const std::string old = PipeDbFileBytes(older);
     good = WriteInPieces(backup, old, old.size(), synced) && good;
     return WriteInPieces(plain, bytes, bytes.size(), synced) && good;
 }
@@ -169,7 +169,7 @@ bool OgrAppend(const std::string& path, int records) {
     bool good = true;
     OGRFeatureDefnH definition = OGR_L_GetLayerDefn(layer);
     for (int i = 0; good && i < records; ++i) {
-        const PipeDbRecord pipe = Pipe(i);
+        const PipeDbRecord pipe = PipeDbPipe(i);
         OGRFeatureH feature = OGR_F_Create(definition);
         OGR_F_SetFieldString(feature, 0, pipe.name);
         const double values[] = {pipe.y1, pipe.x1, pipe.y2, pipe.x2, pipe.invert1, pipe.invert2};
@@ -210,19 +210,19 @@ std::size_t OgrRead(const std::string& path) {
 
 void BM_AppendReadUpgradeBesidePlainIo(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
-    Folder folder;
+    PipeDbFolder folder;
     const std::string path = folder.File("pipes.dbf"), older = folder.File("older.dbf"),
                       upgraded = folder.File("upgraded.dbf"), plain = folder.File("plain.dbf"),
                       backup = folder.File("plain.DBB");
     if (!AppendPipes(path, records) || !MakeOlderTable(older, records))
         return state.SkipWithError("the tables were not made");
-    const std::string bytes = ReadAll(path), olderBytes = ReadAll(older);
+    const std::string bytes = PipeDbFileBytes(path), olderBytes = PipeDbFileBytes(older);
     const std::size_t recordLength = (bytes.size() - 1) / static_cast<std::size_t>(records);
     std::vector<double> ours, theirs, synced, appends, reads, upgrades;
     bool good = true;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kPipeDbRounds,
             [&] {
                 const double append = Seconds([&] { good &= AppendPipes(path, records); });
                 const double read =
@@ -239,10 +239,12 @@ void BM_AppendReadUpgradeBesidePlainIo(benchmark::State& state) {
                 ours.push_back(append + read + upgrade);
             },
             [&] {
-                theirs.push_back(Seconds(
-                    [&] { good &= PlainAppendReadUpgrade(plain, older, backup, bytes, recordLength, false); }));
-                synced.push_back(Seconds(
-                    [&] { good &= PlainAppendReadUpgrade(plain, older, backup, bytes, recordLength, true); }));
+                theirs.push_back(Seconds([&] {
+                    good &= PlainAppendReadUpgrade(plain, older, backup, bytes, recordLength, false);
+                }));
+                synced.push_back(Seconds([&] {
+                    good &= PlainAppendReadUpgrade(plain, older, backup, bytes, recordLength, true);
+                }));
             });
     }
     if (!good || olderBytes.empty())
@@ -262,13 +264,13 @@ BENCHMARK(BM_AppendReadUpgradeBesidePlainIo)->Arg(100000)->Unit(benchmark::kSeco
 
 void BM_AppendAndReadBesideOgr(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
-    Folder folder;
+    PipeDbFolder folder;
     const std::string path = folder.File("pipes.dbf"), ogr = folder.File("ogr.dbf");
     std::vector<double> ours, theirs;
     bool good = true;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kPipeDbRounds,
             [&] {
                 ours.push_back(Seconds([&] {
                     good &= AppendPipes(path, records);

@@ -27,6 +27,7 @@
 #include "core/geometry_records.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
+#include "local_projection.h"
 #include "platform/proj/projection.h"
 #include "point_cache.h"
 
@@ -34,10 +35,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPoints = 1000000;
-constexpr int kRounds = 3;
+constexpr int kPointDatabasePoints = 1000000;
+constexpr int kPointDatabaseRounds = 3;
 constexpr int kQueries = 2000;
-constexpr double kCentre = 50000;
+constexpr double kPointDatabaseCentre = 50000;
 constexpr double kSite = 10000;
 constexpr double kHalfWindow = 50;
 
@@ -46,10 +47,7 @@ struct Position {
     double x;
 };
 
-// A local projection without a project: every key takes its default but the projection.
-int LocalInt(const char*, const char* key, int defaultValue) {
-    return std::strcmp(key, "Projection") == 0 ? -1 : defaultValue;
-}
+// Every other key of the local projection takes its default.
 double DefaultDouble(const char*, const char*, double defaultValue) {
     return defaultValue;
 }
@@ -64,13 +62,14 @@ struct Sample {
 
     Sample() {
         fs::create_directories(folder);
-        projSetSettingsSource({&LocalInt, &DefaultDouble, &DefaultDatum});
+        projSetSettingsSource({&LocalProjection, &DefaultDouble, &DefaultDatum});
         projInitGlobalConstants();
         dbfAllocateCache(3600);  // 256 MB: every bucket of a million points stays cached
         std::mt19937 random(3);
         const double grid = kSite * 1.2247;
-        std::uniform_real_distribution<double> across(kCentre - grid / 2, kCentre + grid / 2);
-        points.resize(kPoints);
+        std::uniform_real_distribution<double> across(kPointDatabaseCentre - grid / 2,
+                                                      kPointDatabaseCentre + grid / 2);
+        points.resize(kPointDatabasePoints);
         for (Position& p : points)
             p = {across(random), across(random)};
     }
@@ -81,13 +80,14 @@ struct Sample {
     }
 
     bool Build() const {
-        if (dbfMakeDbase(file.c_str(), kCentre, kCentre, kSite) != 1 || dbfOpenDbase(file.c_str(), 0) != 1)
+        if (dbfMakeDbase(file.c_str(), kPointDatabaseCentre, kPointDatabaseCentre, kSite) != 1 ||
+            dbfOpenDbase(file.c_str(), 0) != 1)
             return false;
         dbfSafeBucketChangeMode(0);  // as bulk additions run
         SURVCOORD rec;
         char name[17];
         bool good = true;
-        for (int i = 0; i < kPoints; ++i) {
+        for (int i = 0; i < kPointDatabasePoints; ++i) {
             std::snprintf(name, sizeof name, "P%d", i);
             dbfPackStruct(name, points[static_cast<std::size_t>(i)].y, points[static_cast<std::size_t>(i)].x,
                           0, 1, rec);
@@ -114,7 +114,7 @@ bool PlainWrite(const std::vector<unsigned char>& bytes, const std::string& path
     return std::fclose(out) == 0 && written;
 }
 
-std::vector<unsigned char> ReadAll(const std::string& path) {
+std::vector<unsigned char> PointDatabaseFileBytes(const std::string& path) {
     std::vector<unsigned char> bytes(fs::file_size(path));
     FILE* in = std::fopen(path.c_str(), "rb");
     if (in != nullptr) {
@@ -135,7 +135,7 @@ void Alternate(benchmark::State& state, Run run, Timed runFigure, Reference refe
                Timed referenceFigure) {
     std::vector<double> runs;
     std::vector<double> references;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kPointDatabaseRounds; ++round) {
         if (round % 2 != 0)
             runs.push_back(Seconds(run) * runFigure.scale);
         references.push_back(Seconds(reference) * referenceFigure.scale);
@@ -147,14 +147,14 @@ void Alternate(benchmark::State& state, Run run, Timed runFigure, Reference refe
     state.counters[runName] = Median(runs);
     state.counters[referenceName] = Median(references);
     state.counters["ratio"] = Median(runs) / Median(references);
-    state.counters["rounds"] = kRounds;
+    state.counters["rounds"] = kPointDatabaseRounds;
 }
 
 void BM_AddMillionAgainstPlainWrite(benchmark::State& state) {
     Sample& sample = TheSample();
     if (!sample.Build())
         return state.SkipWithError("adding failed");
-    const std::vector<unsigned char> bytes = ReadAll(sample.file);
+    const std::vector<unsigned char> bytes = PointDatabaseFileBytes(sample.file);
     const std::string plain = (sample.folder / "plain.dtm").string();
     bool good = true;
     for (auto _ : state)
@@ -171,7 +171,8 @@ BENCHMARK(BM_AddMillionAgainstPlainWrite)->Unit(benchmark::kMillisecond)->Iterat
 std::vector<Position> Queries() {
     std::mt19937 random(5);
     const double grid = kSite * 1.2247;
-    std::uniform_real_distribution<double> across(kCentre - grid / 2, kCentre + grid / 2);
+    std::uniform_real_distribution<double> across(kPointDatabaseCentre - grid / 2,
+                                                  kPointDatabaseCentre + grid / 2);
     std::vector<Position> queries(kQueries);
     for (Position& q : queries)
         q = {across(random), across(random)};
@@ -225,7 +226,8 @@ void BM_WindowAgainstLinearScan(benchmark::State& state) {
     if (dbfOpenDbase(sample.file.c_str(), 0) != 1)
         return state.SkipWithError("opening failed");
     const double side = kSite * 1.2247 / 10;  // a tenth of the grid each way: 1 % of the points
-    RRect window{kCentre + side / 2, kCentre - side / 2, kCentre - side / 2, kCentre + side / 2};
+    RRect window{kPointDatabaseCentre + side / 2, kPointDatabaseCentre - side / 2,
+                 kPointDatabaseCentre - side / 2, kPointDatabaseCentre + side / 2};
     long inWindow = 0;
     long scanned = 0;
     const auto query = [&] {
@@ -264,7 +266,7 @@ void BM_OpenAgainstPlainRead(benchmark::State& state) {
                 good &= dbfOpenDbase(sample.file.c_str(), 0) == 1;
                 dbfCloseDbase();
             },
-            {"open_s", 1}, [&] { bytes += ReadAll(sample.file).size(); }, {"fread_s", 1});
+            {"open_s", 1}, [&] { bytes += PointDatabaseFileBytes(sample.file).size(); }, {"fread_s", 1});
     if (!good)
         state.SkipWithError("opening failed");
     benchmark::DoNotOptimize(bytes);

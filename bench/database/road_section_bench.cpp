@@ -21,6 +21,7 @@
 
 #include "../ratio_rounds.h"
 #include "database/road/section_file.h"
+#include "local_projection.h"
 #include "platform/proj/projection.h"
 
 namespace {
@@ -29,34 +30,30 @@ namespace fs = std::filesystem;
 
 constexpr int kChainages = 10000;
 constexpr int kLayers = 10;
-constexpr int kPoints = 20;
+constexpr int kRoadSectionPoints = 20;
 constexpr int kStoreRounds = 3;
 constexpr double kInterval = 20;
 
-int LocalProjection(const char*, const char* key, int defaultValue) {
-    return std::strcmp(key, "Projection") == 0 ? -1 : defaultValue;
-}
-
-struct Folder {
+struct RoadSectionFolder {
     fs::path path = fs::temp_directory_path() / ("road_section_bench_" + std::to_string(::getpid()));
-    Folder() {
+    RoadSectionFolder() {
         fs::create_directories(path);
         projSetSettingsSource({&LocalProjection, nullptr, nullptr});
         projInitGlobalConstants();
     }
-    ~Folder() { fs::remove_all(path); }
+    ~RoadSectionFolder() { fs::remove_all(path); }
     std::string File(const char* name) const { return (path / name).string(); }
 };
 
-Folder& TheFolder() {
-    static Folder folder;
+RoadSectionFolder& TheRoadSectionFolder() {
+    static RoadSectionFolder folder;
     return folder;
 }
 
-XSECTION Section(int chainageIndex, short layer) {
+XSECTION RoadSectionOf(int chainageIndex, short layer) {
     XSECTION section{};
-    section.count = kPoints;
-    for (int i = 0; i < kPoints; ++i)
+    section.count = kRoadSectionPoints;
+    for (int i = 0; i < kRoadSectionPoints; ++i)
         section.points[i] = {-10.0 + i, 100.0 + 0.01 * chainageIndex - 0.1 * layer, static_cast<double>(i),
                              static_cast<signed char>(i == 0 ? 101 : 0)};
     return section;
@@ -70,7 +67,7 @@ std::uint32_t StoreRoad(const std::string& path, int chainages, int layers) {
     bool good = true;
     for (int c = 0; c < chainages; ++c) {
         for (short layer = 1; layer <= layers; ++layer) {
-            XSECTION section = Section(c, layer);
+            XSECTION section = RoadSectionOf(c, layer);
             good &= dbfStoreSect(c * kInterval, layer, &section) == 1;
         }
     }
@@ -79,7 +76,7 @@ std::uint32_t StoreRoad(const std::string& path, int chainages, int layers) {
     return good ? count : 0;
 }
 
-std::vector<unsigned char> ReadAll(const std::string& path) {
+std::vector<unsigned char> RoadSectionFileBytes(const std::string& path) {
     std::vector<unsigned char> bytes(fs::file_size(path));
     if (FILE* in = std::fopen(path.c_str(), "rb")) {
         bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
@@ -103,13 +100,13 @@ bool WriteRecords(const std::vector<unsigned char>& bytes, const std::string& pa
 }
 
 void BM_StoreSectionsAgainstSequentialWrite(benchmark::State& state) {
-    Folder& folder = TheFolder();
+    RoadSectionFolder& folder = TheRoadSectionFolder();
     const std::string road = folder.File("Site.1.rbk");
     const std::string plain = folder.File("plain.rbk");
     const std::uint32_t records = StoreRoad(road, kChainages, kLayers);
     if (records == 0)
         return state.SkipWithError("storing failed");
-    const std::vector<unsigned char> bytes = ReadAll(road);
+    const std::vector<unsigned char> bytes = RoadSectionFileBytes(road);
     std::vector<double> stores, sequential, flushed;
     bool good = true;
     for (auto _ : state) {
@@ -156,7 +153,7 @@ unsigned PlainWalk(const std::string& path, std::uint32_t first) {
 
 void BM_FindAndNext(benchmark::State& state) {
     const int chainages = static_cast<int>(state.range(0));
-    const std::string road = TheFolder().File("Site.2.rbk");
+    const std::string road = TheRoadSectionFolder().File("Site.2.rbk");
     if (StoreRoad(road, chainages, 2) == 0 || dbfRoadOpenFile(road.c_str()) != 1)
         return state.SkipWithError("storing failed");
     std::vector<double> nextSteps, findSteps, plainSteps;

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int kRoadLines = 50;
-constexpr int kRounds = 5;
+constexpr int kRoadWindowRounds = 5;
 constexpr double kLength = 1000.0;
 
 struct tRoadBench : DatabaseTest {
@@ -90,7 +90,7 @@ void BM_RoadLongSectionRepaintBesideQPainter(benchmark::State& state) {
     std::vector<double> ours, theirs;
     for (auto _ : state)
         AlternateRounds(
-            kRounds, [&] { ours.push_back(Seconds(repaint)); },
+            kRoadWindowRounds, [&] { ours.push_back(Seconds(repaint)); },
             [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines); })); });
     const double a = Median(ours), b = Median(theirs);
     state.counters["repaint_ms"] = a * 1e3;

@@ -44,7 +44,7 @@ namespace {
 
 constexpr int kChains = 1000;
 constexpr int kVertices = 1000;
-constexpr int kRounds = 5;
+constexpr int kSiteDisplayRounds = 5;
 
 std::vector<std::vector<PNT_2D_record>> g_chains;
 
@@ -74,7 +74,7 @@ void BM_SiteDxfExportBesidePlainWrite(benchmark::State& state) {
     dbfSetSiteExportFeature(SiteExportFeature::kQuickContours, WriteChains);
     coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
     dbfGetDisplaySettings();
-    SiteExportBesidePlainWrite(state, site.Dxf(), kRounds);
+    SiteExportBesidePlainWrite(state, site.Dxf(), kSiteDisplayRounds);
     dbfSetSiteExportFeature(SiteExportFeature::kQuickContours, nullptr);
     site.TearDown();
 }
@@ -121,7 +121,7 @@ void BM_SitePointsRepaintBesideQPainter(benchmark::State& state) {
     coreSetJobDefault("Terrain", "DisplayControl", "1,1,0,0,0,1,1,0,0,0,1,0,0,0,0,0,0,0,0");
     dbfGetDisplaySettings();
     SetViewWidth(site.Cad(), std::sqrt(static_cast<double>(points)) * share);
-    SiteRepaintBesideQPainter(state, site.Cad(), kRounds, points);
+    SiteRepaintBesideQPainter(state, site.Cad(), kSiteDisplayRounds, points);
     site.TearDown();
 }
 BENCHMARK(BM_SitePointsRepaintBesideQPainter)
@@ -143,7 +143,8 @@ void BM_SiteContourFileRepaintBesideQPainter(benchmark::State& state) {
     coreSetJobDefault("Plan", "Contour", "0,0,1,9,0,1,9,1,5,2,1,5,2,15,3,1,4,1,5,1,0,100,0");
     coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,1,0,0,1,0,0,0,0,0,0,0,0");
     dbfGetDisplaySettings();
-    SiteRepaintBesideQPainter(state, site.Cad(), kRounds, static_cast<double>(kChains) * kVertices);
+    SiteRepaintBesideQPainter(state, site.Cad(), kSiteDisplayRounds,
+                              static_cast<double>(kChains) * kVertices);
     site.TearDown();
 }
 BENCHMARK(BM_SiteContourFileRepaintBesideQPainter)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -186,7 +187,7 @@ void BM_SiteQuickContoursRepaintBesideQPainter(benchmark::State& state) {
                 break;
         }
     };
-    SiteColdAndWarmRepaintBesideQPainter(state, site.Cad(), kRounds, points, edit,
+    SiteColdAndWarmRepaintBesideQPainter(state, site.Cad(), kSiteDisplayRounds, points, edit,
                                          [] { dbfSetSurfaceStatus(1, 3, 0); });
     site.TearDown();
 }

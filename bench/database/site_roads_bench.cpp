@@ -33,7 +33,7 @@
 namespace {
 
 constexpr int kRoads = 100;
-constexpr int kRounds = 5;
+constexpr int kSiteRoadsRounds = 5;
 
 // Roads side by side running east, 3 units apart, their chainages a unit
 // apart, all in a view 1,100 units wide; sections of six points on layer 2.
@@ -67,7 +67,7 @@ void BM_SiteRoadsRepaintBesideQPainter(benchmark::State& state) {
     tSiteBench site;
     site.SetUp();
     MakeRoads(site, chainages);
-    SiteRepaintBesideQPainter(state, site.Cad(), kRounds, static_cast<double>(kRoads) * chainages);
+    SiteRepaintBesideQPainter(state, site.Cad(), kSiteRoadsRounds, static_cast<double>(kRoads) * chainages);
     site.TearDown();
 }
 BENCHMARK(BM_SiteRoadsRepaintBesideQPainter)
@@ -80,7 +80,7 @@ void BM_SiteRoadsDxfExportBesidePlainWrite(benchmark::State& state) {
     tSiteBench site;
     site.SetUp();
     MakeRoads(site, 1000);
-    SiteExportBesidePlainWrite(state, site.Dxf(), kRounds);
+    SiteExportBesidePlainWrite(state, site.Dxf(), kSiteRoadsRounds);
     site.TearDown();
 }
 BENCHMARK(BM_SiteRoadsDxfExportBesidePlainWrite)->Unit(benchmark::kSecond)->Iterations(1);
@@ -147,7 +147,7 @@ void BM_SiteShadingRepaintBesideQPainter(benchmark::State& state) {
     std::vector<double> ours, theirs;
     for (auto _ : state)
         AlternateRounds(
-            kRounds, [&] { ours.push_back(Seconds([&] { site.Cad().DrawOn(dc); })); },
+            kSiteRoadsRounds, [&] { ours.push_back(Seconds([&] { site.Cad().DrawOn(dc); })); },
             [&] { theirs.push_back(Seconds([&] { image.Draw(drawn); })); });
     const double a = Median(ours), b = Median(theirs);
     const double triangles = 2 * (side - 1) * (side - 1);

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kAlignmentComputeRounds = 7;
 
 // The Vazuv library started as its tests start it.
 struct tRoadSite : VazuvTest {
@@ -54,7 +54,7 @@ std::string DesignText(int count) {
 
 // The reference: the design file's bytes read in order, each one summed so
 // that none is skipped.
-unsigned long PlainRead(const std::string& path) {
+unsigned long PlainByteSum(const std::string& path) {
     FILE* in = std::fopen(path.c_str(), "rb");
     if (!in)
         std::abort();
@@ -84,14 +84,14 @@ void BM_AlignmentComputedBesideReadingItsDesignFile(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> oursTimes, plainTimes;
         AlternateRounds(
-            kRounds,
+            kAlignmentComputeRounds,
             [&] {
                 oursTimes.push_back(Seconds([&] {
                     if (alignment->Compute(0) != count)
                         std::abort();
                 }));
             },
-            [&] { plainTimes.push_back(Seconds([&] { bytes += PlainRead(site.DesignPath()); })); });
+            [&] { plainTimes.push_back(Seconds([&] { bytes += PlainByteSum(site.DesignPath()); })); });
         benchmark::DoNotOptimize(bytes);
         state.counters["ours_us_per_pi"] = Median(oursTimes) * 1e6 / count;
         state.counters["plain_us_per_pi"] = Median(plainTimes) * 1e6 / count;

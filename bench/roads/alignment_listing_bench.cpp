@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kAlignmentListingRounds = 5;
 
 struct tListingSite : VazuvTest {
     void TestBody() override {}
@@ -60,7 +60,7 @@ std::vector<std::string> FileLines(const std::string& path) {
 }
 
 // The reference: the same lines printed in order and made durable.
-void PlainWrite(const std::vector<std::string>& lines, const std::string& path) {
+void PlainWriteListing(const std::vector<std::string>& lines, const std::string& path) {
     const std::string temporary = path + ".tmp";
     FILE* file = std::fopen(temporary.c_str(), "w");
     if (!file)
@@ -105,8 +105,10 @@ void BM_AlignmentListingBesidePlainWritingOfItsLines(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> oursTimes, plainTimes;
         AlternateRounds(
-            kRounds, [&] { oursTimes.push_back(Seconds(list)); },
-            [&] { plainTimes.push_back(Seconds([&] { PlainWrite(lines, site.Path("plain.lst")); })); });
+            kAlignmentListingRounds, [&] { oursTimes.push_back(Seconds(list)); },
+            [&] {
+                plainTimes.push_back(Seconds([&] { PlainWriteListing(lines, site.Path("plain.lst")); }));
+            });
         state.counters["lines"] = static_cast<double>(lines.size());
         state.counters["ours_us_per_pi"] = Median(oursTimes) * 1e6 / count;
         state.counters["plain_us_per_pi"] = Median(plainTimes) * 1e6 / count;

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kAlignmentPaintRounds = 5;
 
 struct tPaintSite : VazuvTest {
     void TestBody() override {}
@@ -57,7 +57,7 @@ void BM_AlignmentRepaintBesideQPainter(benchmark::State& state) {
     cad.MoveWindow(0, 0, 1280, 800);
     cad.gsZoomRect(900, 900, 6000, 9100);
     cad.OtherPaintHook(nullptr, ReplotAlignmentHook);
-    SiteRepaintBesideQPainter(state, cad, kRounds, count);
+    SiteRepaintBesideQPainter(state, cad, kAlignmentPaintRounds, count);
     if (horState().piCount != count)
         std::abort();
     cad.OtherPaintHook(nullptr, nullptr);

@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRounds = 7;
+constexpr int kAlignmentStorageRounds = 7;
 
 std::vector<HorPIRow> Alignment(int count) {
     std::vector<HorPIRow> rows(static_cast<std::size_t>(count));
@@ -77,14 +77,14 @@ int OursRead(INI_LIST& design, std::vector<HorCurveRec>& entries) {
 }
 
 // The reference: the same bytes by plain stdio.
-void PlainWrite(const std::string& path, const std::vector<HorPIRow>& rows) {
+void PlainWriteRows(const std::string& path, const std::vector<HorPIRow>& rows) {
     const std::string temporary = path + ".tmp";
     FILE* out = std::fopen(temporary.c_str(), "w");
     std::fputs("[HorizontalAlignment]\n", out);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const HorPIRow& r = rows[i];
-        std::fprintf(out, "%s,%.3lf,%.3lf,%.3lf,%.6lf,%.6lf,%d,%.3lf\n", r.name, r.radius, r.trIn, r.trOut, r.y, r.x,
-                     static_cast<int>(i), r.offset);
+        std::fprintf(out, "%s,%.3lf,%.3lf,%.3lf,%.6lf,%.6lf,%d,%.3lf\n", r.name, r.radius, r.trIn, r.trOut,
+                     r.y, r.x, static_cast<int>(i), r.offset);
     }
     std::fflush(out);
     ::fsync(::fileno(out));
@@ -92,7 +92,7 @@ void PlainWrite(const std::string& path, const std::vector<HorPIRow>& rows) {
     std::rename(temporary.c_str(), path.c_str());
 }
 
-int PlainRead(const std::string& path, std::vector<HorCurveRec>& entries) {
+int PlainReadRows(const std::string& path, std::vector<HorCurveRec>& entries) {
     FILE* in = std::fopen(path.c_str(), "r");
     char line[512];
     int rows = 0;
@@ -122,11 +122,11 @@ void BM_AlignmentThroughTheDesignFileBesidePlainStdio(benchmark::State& state) {
         INI_LIST design(ours.c_str());
         OursWrite(design, rows);
     }
-    PlainWrite(plain, rows);
+    PlainWriteRows(plain, rows);
     for (auto _ : state) {
         std::vector<double> oursTimes, plainTimes;
         AlternateRounds(
-            kRounds,
+            kAlignmentStorageRounds,
             [&] {
                 oursTimes.push_back(Seconds([&] {
                     INI_LIST design(ours.c_str());
@@ -138,9 +138,9 @@ void BM_AlignmentThroughTheDesignFileBesidePlainStdio(benchmark::State& state) {
             },
             [&] {
                 plainTimes.push_back(Seconds([&] {
-                    if (PlainRead(plain, entries) != count)
+                    if (PlainReadRows(plain, entries) != count)
                         std::abort();
-                    PlainWrite(plain, rows);
+                    PlainWriteRows(plain, rows);
                 }));
             });
         state.counters["ours_us_per_row"] = Median(oursTimes) * 1e6 / count;
@@ -153,4 +153,8 @@ void BM_AlignmentThroughTheDesignFileBesidePlainStdio(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AlignmentThroughTheDesignFileBesidePlainStdio)->Arg(1638)->Arg(16384)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlignmentThroughTheDesignFileBesidePlainStdio)
+    ->Arg(1638)
+    ->Arg(16384)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kCoordinateRounds = 5;
 
 // The library started as its tests start it, with the paths the run needs.
 class tCoordinationSite : public VazuvTest {
@@ -86,8 +86,8 @@ std::vector<tListedPoint> ReadListing(const std::string& path) {
 
 // The reference: the listing's lines printed and made durable, and a
 // chainage record for each point written in order.
-void PlainWrite(const std::vector<tListedPoint>& points, const std::string& listing,
-                const std::string& records) {
+void PlainWriteCoordinates(const std::vector<tListedPoint>& points, const std::string& listing,
+                           const std::string& records) {
     const std::string temporary = listing + ".tmp";
     FILE* text = std::fopen(temporary.c_str(), "w");
     FILE* binary = std::fopen(records.c_str(), "wb");
@@ -144,10 +144,10 @@ void BM_CoordinationBesidePlainWritingOfItsOutput(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> oursTimes, plainTimes;
         AlternateRounds(
-            kRounds, [&] { oursTimes.push_back(Seconds(coordinate)); },
+            kCoordinateRounds, [&] { oursTimes.push_back(Seconds(coordinate)); },
             [&] {
-                plainTimes.push_back(
-                    Seconds([&] { PlainWrite(points, site.Path("plain.lst"), site.Path("plain.rbk")); }));
+                plainTimes.push_back(Seconds(
+                    [&] { PlainWriteCoordinates(points, site.Path("plain.lst"), site.Path("plain.rbk")); }));
             });
         const double n = static_cast<double>(points.size());
         state.counters["points"] = n;

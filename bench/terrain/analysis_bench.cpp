@@ -79,14 +79,14 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kAnalysisRounds = 3;
 constexpr int kLevels = 50;
-constexpr double kWest = 1000000, kSouth = 1000000;
+constexpr double kAnalysisWest = 1000000, kAnalysisSouth = 1000000;
 
 // A slope with hills and hollows across it: every level a mix of open
 // lines and rings.
 double Height(double east, double north) {
-    const double e = east - kWest, n = north - kSouth;
+    const double e = east - kAnalysisWest, n = north - kAnalysisSouth;
     return 100 + 12 * std::sin(e / 37) * std::cos(n / 53) + e / 25 + n / 40;
 }
 
@@ -107,7 +107,7 @@ tGridSite AddGridSite(int points) {
     char name[17];
     for (int row = 0; row < grid.side; ++row)
         for (int column = 0; column < grid.side; ++column) {
-            const double east = kWest + column, north = kSouth + row, z = Height(east, north);
+            const double east = kAnalysisWest + column, north = kAnalysisSouth + row, z = Height(east, north);
             grid.low = std::fmin(grid.low, z);
             grid.high = std::fmax(grid.high, z);
             std::snprintf(name, sizeof name, "G%d", row * grid.side + column + 1);
@@ -173,14 +173,14 @@ void CountStored(long& lines, long& levels) {
 long GdalContours(const tGridSite& grid) {
     GDALDriverH mem = GDALGetDriverByName("MEM");
     GDALDatasetH raster = GDALCreate(mem, "", grid.side, grid.side, 1, GDT_Float64, nullptr);
-    double transform[6] = {kWest - 0.5, 1, 0, kSouth + grid.side - 0.5, 0, -1};
+    double transform[6] = {kAnalysisWest - 0.5, 1, 0, kAnalysisSouth + grid.side - 0.5, 0, -1};
     GDALSetGeoTransform(raster, transform);
     std::vector<double> row(static_cast<std::size_t>(grid.side));
     GDALRasterBandH band = GDALGetRasterBand(raster, 1);
     for (int r = 0; r < grid.side; ++r) {
-        const double north = kSouth + grid.side - 1 - r;
+        const double north = kAnalysisSouth + grid.side - 1 - r;
         for (int c = 0; c < grid.side; ++c)
-            row[static_cast<std::size_t>(c)] = Height(kWest + c, north);
+            row[static_cast<std::size_t>(c)] = Height(kAnalysisWest + c, north);
         if (GDALRasterIO(band, GF_Write, 0, r, grid.side, 1, row.data(), grid.side, 1, GDT_Float64, 0, 0) !=
             CE_None)
             return -1;
@@ -212,17 +212,19 @@ void BM_TinContoursBesideGdalContours(benchmark::State& state) {
     tTerrainSite site;
     site.SetUp();
     const double side = std::sqrt(points);
-    if (!site.MadeOrSkip(state, site.OpenDatabaseFor({kWest + side / 2, kSouth + side / 2, side + 2})))
+    if (!site.MadeOrSkip(
+            state, site.OpenDatabaseFor({kAnalysisWest + side / 2, kAnalysisSouth + side / 2, side + 2})))
         return;
     const tGridSite grid = AddGridSite(points);
     // The view on the whole site: east across, north up.
-    terrainState().cad->gsZoomRect(kWest - 5, kSouth - 5, kWest + grid.side + 5, kSouth + grid.side + 5);
+    terrainState().cad->gsZoomRect(kAnalysisWest - 5, kAnalysisSouth - 5, kAnalysisWest + grid.side + 5,
+                                   kAnalysisSouth + grid.side + 5);
     const double interval = grid.levels[1] - grid.levels[0];
     tMeasuredSide ours, gdal;
     long gdalLines = 0;
     for (auto _ : state)
         AlternateRounds(
-            kRounds, [&] { ours.Run([&] { RunContours(interval); }); },
+            kAnalysisRounds, [&] { ours.Run([&] { RunContours(interval); }); },
             [&] { gdal.Run([&] { gdalLines = GdalContours(grid); }); });
     long lines = 0, levels = 0;
     CountStored(lines, levels);
@@ -244,7 +246,7 @@ BENCHMARK(BM_TinContoursBesideGdalContours)
     ->Iterations(1);
 
 constexpr double kSheetSpacing = 5;
-constexpr double kSheetSide = (kGridSide - 1) * kSheetSpacing;
+constexpr double kAnalysisSheetSide = (kGridSide - 1) * kSheetSpacing;
 
 struct tGridSheets {
     int across = 0;  // sheets along each side
@@ -261,8 +263,9 @@ tGridSheets WriteGridSheets(int sheets) {
     double low = 1e300, high = -1e300;
     for (int a = 0; a < grid.across; ++a)
         for (int b = 0; b < grid.across; ++b) {
-            RRect rect{kWest + (a + 1) * kSheetSide, kWest + a * kSheetSide, kSouth + b * kSheetSide,
-                       kSouth + (b + 1) * kSheetSide};
+            RRect rect{kAnalysisWest + (a + 1) * kAnalysisSheetSide, kAnalysisWest + a * kAnalysisSheetSide,
+                       kAnalysisSouth + b * kAnalysisSheetSide,
+                       kAnalysisSouth + (b + 1) * kAnalysisSheetSide};
             std::vector<std::int32_t> values(kGridSide * kGridSide);
             for (int j = 0; j < kGridSide; ++j)
                 for (int i = 0; i < kGridSide; ++i) {
@@ -382,16 +385,18 @@ void BM_GridContoursBesideGdalContours(benchmark::State& state) {
     GDALAllRegister();
     tTerrainSite site;
     site.SetUp();
-    const double across = std::sqrt(sheets) * kSheetSide;
-    if (!site.MadeOrSkip(state, site.OpenDatabaseFor({kWest + across / 2, kSouth + across / 2, across + 2})))
+    const double across = std::sqrt(sheets) * kAnalysisSheetSide;
+    if (!site.MadeOrSkip(state, site.OpenDatabaseFor(
+                                    {kAnalysisWest + across / 2, kAnalysisSouth + across / 2, across + 2})))
         return;
     const tGridSheets grid = WriteGridSheets(sheets);
-    terrainState().cad->gsZoomRect(kWest - 5, kSouth - 5, kWest + across + 5, kSouth + across + 5);
+    terrainState().cad->gsZoomRect(kAnalysisWest - 5, kAnalysisSouth - 5, kAnalysisWest + across + 5,
+                                   kAnalysisSouth + across + 5);
     tMeasuredSide ours, gdal;
     long gdalLines = 0;
     for (auto _ : state)
         AlternateRounds(
-            kRounds, [&] { ours.Run([&] { RunGridContours(grid.interval); }); },
+            kAnalysisRounds, [&] { ours.Run([&] { RunGridContours(grid.interval); }); },
             [&] { gdal.Run([&] { gdalLines = GdalSheetContours(grid); }); });
     const long lines = StoredGridContourLines();
     site.TearDown();
@@ -414,15 +419,17 @@ void BM_DrainageNetworkPerNode(benchmark::State& state) {
     const int sheets = static_cast<int>(state.range(0));
     tTerrainSite site;
     site.SetUp();
-    const double across = std::sqrt(sheets) * kSheetSide;
-    if (!site.MadeOrSkip(state, site.OpenDatabaseFor({kWest + across / 2, kSouth + across / 2, across + 2})))
+    const double across = std::sqrt(sheets) * kAnalysisSheetSide;
+    if (!site.MadeOrSkip(state, site.OpenDatabaseFor(
+                                    {kAnalysisWest + across / 2, kAnalysisSouth + across / 2, across + 2})))
         return;
     const tGridSheets grid = WriteGridSheets(sheets);
-    terrainState().cad->gsZoomRect(kWest - 5, kSouth - 5, kWest + across + 5, kSouth + across + 5);
+    terrainState().cad->gsZoomRect(kAnalysisWest - 5, kAnalysisSouth - 5, kAnalysisWest + across + 5,
+                                   kAnalysisSouth + across + 5);
     coreSetJobDefault("Terrain", "Drainage", "1,0,0,40,0,0,1,0,0");
     tMeasuredSide ours;
     for (auto _ : state)
-        for (int round = 0; round < kRounds; ++round)
+        for (int round = 0; round < kAnalysisRounds; ++round)
             ours.Run([&] {
                 uiClearAnswers();
                 uiQueueAnswer(IDOK, "press 1");
@@ -441,7 +448,7 @@ BENCHMARK(BM_DrainageNetworkPerNode)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
-constexpr unsigned kSeed = 66;
+constexpr unsigned kAnalysisSeed = 66;
 constexpr double kHole =
     5;  // a few times the longest gap between a row's crossings at a point a square metre
 
@@ -479,7 +486,7 @@ bool GdalLinear(tGdalGrid& grid, const GRIDHEADER& header) {
                           north0 + (grid.rows - 1) * header.spacing);
 }
 
-std::string FileBytes(const std::string& path) {
+std::string AnalysisFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -515,7 +522,7 @@ bool WriteGridFile(const tWrittenSheets& sheets, const GRIDHEADER& header) {
     return file.Commit();
 }
 
-void WritePlainly(const std::string& bytes, const std::string& path, bool sync) {
+void WriteAnalysisPlainly(const std::string& bytes, const std::string& path, bool sync) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (out == nullptr)
         return;
@@ -530,7 +537,7 @@ void BM_GridVolumesBesideGdalLinearGridding(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     tTerrainSite site;
     site.SetUp();
-    const tSurvey survey = MakeSurvey(points, 0, kSeed);
+    const tSurvey survey = MakeSurvey(points, 0, kAnalysisSeed);
     if (!site.MadeOrSkip(state, site.OpenSurvey(survey)))
         return;
     tTerrainSite::Triangulate();
@@ -551,19 +558,19 @@ void BM_GridVolumesBesideGdalLinearGridding(benchmark::State& state) {
     std::string bytes;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kAnalysisRounds,
             [&] {
                 SingleSurface();
                 ours.Run([&] { terrainGridCompute(header, sheets); });
             },
             [&] { theirs.Run([&] { gdalFailed = !GdalLinear(gdal, header) || gdalFailed; }); });
-        bytes = FileBytes(gridPath);
+        bytes = AnalysisFileBytes(gridPath);
         const tWrittenSheets written = WrittenSheetsOf(bytes);
         AlternateRounds(
-            kRounds, [&] { file.Run([&] { WriteGridFile(written, header); }); },
+            kAnalysisRounds, [&] { file.Run([&] { WriteGridFile(written, header); }); },
             [&] {
-                plain.Run([&] { WritePlainly(bytes, gridPath + ".plain", false); });
-                synced.Run([&] { WritePlainly(bytes, gridPath + ".plain", true); });
+                plain.Run([&] { WriteAnalysisPlainly(bytes, gridPath + ".plain", false); });
+                synced.Run([&] { WriteAnalysisPlainly(bytes, gridPath + ".plain", true); });
             });
     }
     std::remove((gridPath + ".plain").c_str());

@@ -12,18 +12,18 @@
 
 namespace {
 
-using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
-using Vertex = CGAL::Triangulation_vertex_base_with_info_2<double, Kernel>;  // the height
-using Data = CGAL::Triangulation_data_structure_2<Vertex>;
-using Delaunay = CGAL::Delaunay_triangulation_2<Kernel, Data>;
+using FacesKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using FacesVertex = CGAL::Triangulation_vertex_base_with_info_2<double, FacesKernel>;  // the height
+using FacesData = CGAL::Triangulation_data_structure_2<FacesVertex>;
+using FacesDelaunay = CGAL::Delaunay_triangulation_2<FacesKernel, FacesData>;
 
 constexpr int kBands = 65;
 
 }  // namespace
 
 struct tCgalSurfaceFaces::tData {
-    std::vector<std::pair<Kernel::Point_2, double>> points;
-    std::optional<Delaunay> triangulation;
+    std::vector<std::pair<FacesKernel::Point_2, double>> points;
+    std::optional<FacesDelaunay> triangulation;
 };
 
 tCgalSurfaceFaces::tCgalSurfaceFaces(const tSurvey& survey, const std::vector<int>& order)
@@ -31,7 +31,7 @@ tCgalSurfaceFaces::tCgalSurfaceFaces(const tSurvey& survey, const std::vector<in
     m_data->points.reserve(order.size());
     for (int i : order) {
         const tSurveyPoint& p = survey.points[static_cast<std::size_t>(i)];
-        m_data->points.emplace_back(Kernel::Point_2(p.east, p.north), SurveyHeight(survey, p.east));
+        m_data->points.emplace_back(FacesKernel::Point_2(p.east, p.north), SurveyHeight(survey, p.east));
     }
 }
 
@@ -49,7 +49,7 @@ tFaceSums tCgalSurfaceFaces::Sum(tSurfaceMeasure measure, double datum) const {
     tFaceSums sums;
     if (measure == tSurfaceMeasure::kSlope)
         sums.categories.assign(kBands, 0.0);
-    const Delaunay& t = *m_data->triangulation;
+    const FacesDelaunay& t = *m_data->triangulation;
     for (auto f = t.finite_faces_begin(); f != t.finite_faces_end(); ++f) {
         double x[3], y[3], z[3];
         for (int k = 0; k < 3; ++k) {

@@ -10,8 +10,8 @@
 
 namespace {
 
-using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
-using Point = Kernel::Point_2;
+using TriangulationKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using TriangulationPoint = TriangulationKernel::Point_2;
 
 // Reads both ends of every finite edge, as a caller storing the edges would.
 template <class Triangulation>
@@ -32,7 +32,7 @@ long ReadEdges(const Triangulation& triangulation) {
 }  // namespace
 
 struct tCgalTriangulations::tInput {
-    std::vector<Point> points;
+    std::vector<TriangulationPoint> points;
     std::vector<std::pair<std::size_t, std::size_t>> constraints;  // indices into points
 };
 
@@ -53,13 +53,13 @@ tCgalTriangulations::tCgalTriangulations(const tSurvey& survey, const std::vecto
 tCgalTriangulations::~tCgalTriangulations() = default;
 
 long tCgalTriangulations::Delaunay() const {
-    const CGAL::Delaunay_triangulation_2<Kernel> triangulation(m_input->points.begin(),
-                                                               m_input->points.end());
+    const CGAL::Delaunay_triangulation_2<TriangulationKernel> triangulation(m_input->points.begin(),
+                                                                            m_input->points.end());
     return ReadEdges(triangulation);
 }
 
 long tCgalTriangulations::ConstrainedDelaunay() const {
-    CGAL::Constrained_Delaunay_triangulation_2<Kernel> triangulation;
+    CGAL::Constrained_Delaunay_triangulation_2<TriangulationKernel> triangulation;
     triangulation.insert_constraints(m_input->points.begin(), m_input->points.end(),
                                      m_input->constraints.begin(), m_input->constraints.end());
     return ReadEdges(triangulation);

@@ -47,12 +47,12 @@ using BenchData = CGAL::Triangulation_data_structure_2<BenchVertex>;
 using BenchDelaunay = CGAL::Delaunay_triangulation_2<BenchKernel, BenchData>;
 using BenchPoint = BenchKernel::Point_2;  // (east, north): the database's (y, x)
 
-constexpr int kRounds = 3;
-constexpr int kPoints = 1000000;
-constexpr double kLength = 10000, kWidth = 100, kSpacing = 10;
+constexpr int kCrossSectionsRounds = 3;
+constexpr int kCrossSectionsPoints = 1000000;
+constexpr double kCrossSectionsLength = 10000, kCrossSectionsWidth = 100, kCrossSectionsSpacing = 10;
 constexpr double kStartY = 5;  // the alignment's chainage 0, clear of the strip's end
-constexpr double kStripLength = kLength + 2 * kStartY;
-constexpr double kAlongX = kWidth / 2;  // the alignment's x; it runs along y
+constexpr double kStripLength = kCrossSectionsLength + 2 * kStartY;
+constexpr double kAlongX = kCrossSectionsWidth / 2;  // the alignment's x; it runs along y
 constexpr double kHalfSection = 30;
 constexpr short kLayer = 2;
 
@@ -68,7 +68,7 @@ struct tModel {
 
 void MakeModel(tModel& model) {
     std::mt19937 random(17250);
-    std::uniform_real_distribution<double> along(0, kStripLength), across(0, kWidth);
+    std::uniform_real_distribution<double> along(0, kStripLength), across(0, kCrossSectionsWidth);
     tSurvey& s = model.survey;
     s.west = 0;
     s.south = 0;
@@ -79,7 +79,7 @@ void MakeModel(tModel& model) {
         s.points.push_back({y, x});
         model.heights.push_back(BenchGround(y, x));
     };
-    for (int i = 0; i < kPoints; ++i) {
+    for (int i = 0; i < kCrossSectionsPoints; ++i) {
         const double y = along(random), x = across(random);
         add(y, x);
     }
@@ -87,9 +87,9 @@ void MakeModel(tModel& model) {
     // on its long sides would fan out to thousands of lines each.
     for (double y = 0; y <= kStripLength; y += 2) {
         add(y, 0);
-        add(y, kWidth);
+        add(y, kCrossSectionsWidth);
     }
-    for (double x = 2; x < kWidth; x += 2) {
+    for (double x = 2; x < kCrossSectionsWidth; x += 2) {
         add(0, x);
         add(kStripLength, x);
     }
@@ -135,7 +135,7 @@ std::vector<std::pair<int, int>> OwnedEdges(const BenchDelaunay& dt, std::size_t
 // An empty text when it is all there, else what could not be made; refused
 // counts the lines a point had no room for.
 std::string FillDatabase(tTerrainSite& site, const tModel& model, long& refused) {
-    if (!site.OpenDatabaseFor({kStripLength / 2, kWidth / 2, kStripLength + 20}))
+    if (!site.OpenDatabaseFor({kStripLength / 2, kCrossSectionsWidth / 2, kStripLength + 20}))
         return "the point database could not be made";
     dbfSetSurfaceStatus(1, 3, 0);
     CBulkBucketWrites bulk;
@@ -159,7 +159,7 @@ void WriteAlignment() {
     dbfFileName(path, "1", 256, 0);
     std::filesystem::remove(path);
     dbfRoadOpenFile(path);
-    for (double c = 0; c <= kLength; c += kSpacing) {
+    for (double c = 0; c <= kCrossSectionsLength; c += kCrossSectionsSpacing) {
         CHGBASE record{};
         const unsigned number = dbfInsertChainage(c, &record);
         record.y = kStartY + c;
@@ -178,17 +178,17 @@ void ExtractTo(double stop, bool& whole) {
     whole = terrainCrossExtract() == 1 && whole;
 }
 
-struct tWalkTotals {
+struct tCrossSectionWalkTotals {
     long crossings = 0;
     double heights = 0;  // kept so that the walk's work is used
 };
 
 // CGAL's walk along each section line of 0..stop, its crossings' offsets
 // and heights from the edges the line cuts.
-void WalkTo(const tModel& model, double stop, tWalkTotals& totals) {
+void WalkTo(const tModel& model, double stop, tCrossSectionWalkTotals& totals) {
     BenchDelaunay::Face_handle hint;
     std::vector<std::pair<int, int>> seen;
-    for (double c = 0; c <= stop; c += kSpacing) {
+    for (double c = 0; c <= stop; c += kCrossSectionsSpacing) {
         const double y = kStartY + c;
         const BenchPoint p(y, kAlongX - kHalfSection), q(y, kAlongX + kHalfSection);
         // The walk starts from the face holding p, found from the last one.
@@ -224,7 +224,7 @@ void WalkTo(const tModel& model, double stop, tWalkTotals& totals) {
     }
 }
 
-long StoredPoints(double stop) {
+long StoredCrossSectionPoints(double stop) {
     dbfRoadOpen();
     long points = 0;
     XSECTION section{};
@@ -258,16 +258,16 @@ void BM_CrossSectionsBesideCgalLineWalk(benchmark::State& state) {
     coreSetJobDefaultInt("Vazuv", "Display", 0);
     bool whole = true;
     tMeasuredSide oursShort, theirsShort, ours, theirs;
-    tWalkTotals walkedShort, walked;
+    tCrossSectionWalkTotals walkedShort, walked;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds, [&] { oursShort.Run([&] { ExtractTo(1000, whole); }); },
+            kCrossSectionsRounds, [&] { oursShort.Run([&] { ExtractTo(1000, whole); }); },
             [&] { theirsShort.Run([&] { WalkTo(model, 1000, walkedShort); }); });
         AlternateRounds(
-            kRounds, [&] { ours.Run([&] { ExtractTo(kLength, whole); }); },
-            [&] { theirs.Run([&] { WalkTo(model, kLength, walked); }); });
+            kCrossSectionsRounds, [&] { ours.Run([&] { ExtractTo(kCrossSectionsLength, whole); }); },
+            [&] { theirs.Run([&] { WalkTo(model, kCrossSectionsLength, walked); }); });
     }
-    const long stored = StoredPoints(kLength);
+    const long stored = StoredCrossSectionPoints(kCrossSectionsLength);
     uiQueueAnswer(IDNO);
     dbfRoadInit(0, 1);
     site.TearDown();
@@ -280,7 +280,7 @@ void BM_CrossSectionsBesideCgalLineWalk(benchmark::State& state) {
     state.counters["us_per_section_10km"] = Median(ours.seconds) / 1001 * 1e6;
     state.counters["sections_over_cgal_1km"] = Median(oursShort.seconds) / Median(theirsShort.seconds);
     state.counters["stored_points"] = static_cast<double>(stored);
-    state.counters["cgal_crossings"] = static_cast<double>(walked.crossings) / kRounds;
+    state.counters["cgal_crossings"] = static_cast<double>(walked.crossings) / kCrossSectionsRounds;
     state.counters["model_s"] = makeSeconds + fillSeconds;
     state.counters["points"] = static_cast<double>(model.survey.points.size());
     state.counters["lines_refused"] = static_cast<double>(refused);

@@ -38,11 +38,11 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kPoints = 1000000;
+constexpr int kLineOfSightRounds = 5;
+constexpr int kLineOfSightPoints = 1000000;
 constexpr int kRays = 120;
 constexpr double kRayLength = 1000;
-constexpr unsigned kSeed = 17232;
+constexpr unsigned kLineOfSightSeed = 17232;
 
 // The command as the user runs it: the eye picked, the dialog answered OK.
 void RunLineOfSight(CCadWindow& cad, const tSurveyPoint& eye) {
@@ -80,7 +80,7 @@ std::vector<unsigned> SightPoints() {
 
 void BM_LineOfSightBesideCgalLineWalk(benchmark::State& state) {
     tTerrainSite site;
-    const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
+    const tSurvey survey = MakeSurvey(kLineOfSightPoints, 0, kLineOfSightSeed);
     double modelSeconds = 0;
     if (!site.StartTriangulated(state, survey, modelSeconds))
         return;
@@ -105,7 +105,7 @@ void BM_LineOfSightBesideCgalLineWalk(benchmark::State& state) {
     std::size_t made = 0;
     for (auto _ : state)
         AlternateRounds(
-            kRounds,
+            kLineOfSightRounds,
             [&] {
                 site.PutBackWorkCopy(kept);
                 cold.Run([&] { RunLineOfSight(site.Cad(), eye); });
@@ -120,7 +120,7 @@ void BM_LineOfSightBesideCgalLineWalk(benchmark::State& state) {
     state.counters["cold_s"] = Median(cold.seconds);
     state.counters["cold_over_cgal"] = Median(cold.seconds) / Median(theirs.seconds);
     state.counters["sight_points"] = static_cast<double>(made);
-    state.counters["cgal_crossings"] = static_cast<double>(walked.crossings) / kRounds;
+    state.counters["cgal_crossings"] = static_cast<double>(walked.crossings) / kLineOfSightRounds;
     state.counters["model_s"] = modelSeconds;
     benchmark::DoNotOptimize(walked.heights);
 }

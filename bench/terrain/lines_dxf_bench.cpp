@@ -101,7 +101,7 @@ bool ExportSiteEntities(const std::string& path) {
 }
 
 // The bytes written with one call, synced to the disk or not.
-bool WritePlainly(const std::string& bytes, const std::string& path, bool sync) {
+bool WriteLinesDxfPlainly(const std::string& bytes, const std::string& path, bool sync) {
     std::filesystem::remove(path);
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
@@ -151,9 +151,11 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
         AlternateRounds(
             kDxfRounds, [&] { ours.push_back(Seconds([&] { ExportDxf(dxf); })); },
             [&] {
-                theirs.push_back(Seconds([&] { written = WritePlainly(bytes, plain, false) && written; }));
+                theirs.push_back(
+                    Seconds([&] { written = WriteLinesDxfPlainly(bytes, plain, false) && written; }));
                 entities.push_back(Seconds([&] { written = ExportSiteEntities(plain) && written; }));
-                synced.push_back(Seconds([&] { written = WritePlainly(bytes, plain, true) && written; }));
+                synced.push_back(
+                    Seconds([&] { written = WriteLinesDxfPlainly(bytes, plain, true) && written; }));
             });
     const bool same = std::filesystem::exists(dxf) && std::filesystem::file_size(dxf) == bytes.size();
     const long pointsWritten = Occurrences(bytes, "\r\nPOINT\r\n"),

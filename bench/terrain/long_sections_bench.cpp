@@ -32,11 +32,11 @@
 
 namespace {
 
-constexpr int kRounds = 3;
-constexpr int kPoints = 1000000;
+constexpr int kLongSectionsRounds = 3;
+constexpr int kLongSectionsPoints = 1000000;
 constexpr int kSegments = 100;
 constexpr double kBendSpacing = 100;
-constexpr unsigned kSeed = 17230;
+constexpr unsigned kLongSectionsSeed = 17230;
 
 // The bend points: east along a row, north a step at its end, back west.
 std::vector<tSurveyPoint> Serpentine(const tSurvey& survey) {
@@ -80,7 +80,7 @@ void RunLongSection(CCadWindow& cad, const tSurveyPoint& start) {
     terrainStringLongHook(&cad, kCodePoint, start.east, start.north);
 }
 
-long StoredPoints() {
+long StoredLongSectionPoints() {
     dbfRoadOpen();
     long points = 0;
     double chainage = kFirstChainage;
@@ -93,7 +93,7 @@ long StoredPoints() {
 
 void BM_LongSectionBesideCgalLineWalk(benchmark::State& state) {
     tTerrainSite site;
-    const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
+    const tSurvey survey = MakeSurvey(kLongSectionsPoints, 0, kLongSectionsSeed);
     double modelSeconds = 0;
     if (!site.StartTriangulated(state, survey, modelSeconds))
         return;
@@ -114,15 +114,15 @@ void BM_LongSectionBesideCgalLineWalk(benchmark::State& state) {
     tWalkTotals walked;
     for (auto _ : state)
         AlternateRounds(
-            kRounds, [&] { ours.Run([&] { RunLongSection(site.Cad(), bends.front()); }); },
+            kLongSectionsRounds, [&] { ours.Run([&] { RunLongSection(site.Cad(), bends.front()); }); },
             [&] { theirs.Run([&] { cgal->Walk(segments, walked); }); });
-    const long stored = StoredPoints();
+    const long stored = StoredLongSectionPoints();
     uiQueueAnswer(IDNO);
     dbfRoadInit(0, 1);
     site.TearDown();
     ReportSides(state, "long_section", Median(ours.seconds), "cgal", Median(theirs.seconds));
     state.counters["stored_points"] = static_cast<double>(stored);
-    state.counters["cgal_crossings"] = static_cast<double>(walked.crossings) / kRounds;
+    state.counters["cgal_crossings"] = static_cast<double>(walked.crossings) / kLongSectionsRounds;
     state.counters["model_s"] = modelSeconds;
     benchmark::DoNotOptimize(walked.heights);
 }

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int kRounds = 3;
-constexpr double kSpacing = 5;
-constexpr double kSheetSide = (kGridSide - 1) * kSpacing;
+constexpr int kPlot3dRounds = 3;
+constexpr double kPlot3dSpacing = 5;
+constexpr double kPlot3dSheetSide = (kGridSide - 1) * kPlot3dSpacing;
 
 double RollingHeight(double y, double x) {
     return 20 + 6 * std::sin(y / 70) + 4 * std::cos(x / 55) + 0.01 * (x - y);
@@ -36,23 +36,24 @@ bool WriteSheets(int n) {
     header.blocksPerRow = static_cast<std::int16_t>(n);
     header.blocks = static_cast<std::int16_t>(n * n);
     header.baseLevel = 0;
-    header.spacing = kSpacing;
+    header.spacing = kPlot3dSpacing;
     header.minY = 1000;
-    header.maxY = 1000 + n * kSheetSide;
+    header.maxY = 1000 + n * kPlot3dSheetSide;
     header.minX = 2000;
-    header.maxX = 2000 + n * kSheetSide;
+    header.maxX = 2000 + n * kPlot3dSheetSide;
     GridFileWriter writer;
     if (!writer.WriteHeader(header))
         return false;
     GridBlock block(kGridSide * kGridSide);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
-            const RRect sheet{1000 + (j + 1) * kSheetSide, 1000 + j * kSheetSide, 2000 + i * kSheetSide,
-                              2000 + (i + 1) * kSheetSide};
+            const RRect sheet{1000 + (j + 1) * kPlot3dSheetSide, 1000 + j * kPlot3dSheetSide,
+                              2000 + i * kPlot3dSheetSide, 2000 + (i + 1) * kPlot3dSheetSide};
             for (int g = 0; g < kGridSide; ++g)
                 for (int h = 0; h < kGridSide; ++h)
-                    block[g * kGridSide + h] = static_cast<std::int32_t>(std::lround(
-                        1000 * RollingHeight(sheet.maxY - h * kSpacing, sheet.minX + g * kSpacing)));
+                    block[g * kGridSide + h] = static_cast<std::int32_t>(
+                        std::lround(1000 * RollingHeight(sheet.maxY - h * kPlot3dSpacing,
+                                                         sheet.minX + g * kPlot3dSpacing)));
             if (!writer.WriteSheet(block, sheet))
                 return false;
         }
@@ -99,7 +100,7 @@ void BM_PerspectivePlotPerNode(benchmark::State& state) {
     };
     for (auto _ : state)
         AlternateRounds(
-            kRounds, [&] { plot(sizes[0]); }, [&] { plot(sizes[1]); });
+            kPlot3dRounds, [&] { plot(sizes[0]); }, [&] { plot(sizes[1]); });
     initTerrainAPI(programFrame, &site.Cad(), nullptr);
     frame.DestroyWindow();
     site.TearDown();

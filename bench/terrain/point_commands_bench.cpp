@@ -43,8 +43,8 @@
 
 namespace {
 
-constexpr int kRounds = 3;
-constexpr unsigned kSeed = 111;
+constexpr int kPointCommandsRounds = 3;
+constexpr unsigned kPointCommandsSeed = 111;
 constexpr std::size_t kRecord = 76;
 
 // The points added to a database made fresh for the site, the project's
@@ -86,7 +86,7 @@ void BM_RescaleBesideAddingAndPlainRecords(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     tTerrainSite site;
     site.SetUp();
-    const tSurvey survey = MakeSurvey(points, 0, kSeed);
+    const tSurvey survey = MakeSurvey(points, 0, kPointCommandsSeed);
     const tSiteLayout layout = SiteLayoutOf(survey);
     if (!site.MadeOrSkip(state, site.OpenDatabaseFor(layout)))
         return;
@@ -99,7 +99,7 @@ void BM_RescaleBesideAddingAndPlainRecords(benchmark::State& state) {
     bool recordsOk = true;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kPointCommandsRounds,
             [&] {
                 rescale.Run(
                     [&] { terrainRescaleExisting(layout.centreY, layout.centreX, layout.diameter, 0); });
@@ -181,7 +181,7 @@ void BM_ClipBesideGeosPreparedPolygon(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     tTerrainSite site;
     site.SetUp();
-    const tSurvey survey = MakeSurvey(points, 0, kSeed);
+    const tSurvey survey = MakeSurvey(points, 0, kPointCommandsSeed);
     if (!site.MadeOrSkip(state, site.OpenSurvey(survey)))
         return;
     const std::string saved = tTerrainSite::KeepWorkCopy("Unclipped.dtm");
@@ -193,7 +193,7 @@ void BM_ClipBesideGeosPreparedPolygon(benchmark::State& state) {
     long kept = 0, inside = 0, testedInside = 0;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kPointCommandsRounds,
             [&] {
                 tTerrainSite::PutBackWorkCopy(saved);
                 clip.Run([&] { Clip(polygon); });

@@ -7,10 +7,9 @@
 // Delaunay triangulation of the same points. The rounds alternate in the
 // same process, the first of ours making the toes whose sections CGAL walks;
 // three rounds at 500 vertices and one at 5,000 (whose round also reads the
-// model's cells the 500-vertex rounds did not reach). Counters: the medians at 5,000 vertices (banks_s, cgal_s)
-// and their ratio (target at most 1.0), the microseconds a master vertex at
-// 500 and at 5,000 (flat from one to the other), the toes made, the
-// crossings CGAL found and the seconds the model took to make.
+// model's cells the 500-vertex rounds did not reach). Counters: the medians at 5,000 vertices (banks_s,
+// cgal_s) and their ratio (target at most 1.0), the microseconds a master vertex at 500 and at 5,000 (flat
+// from one to the other), the toes made, the crossings CGAL found and the seconds the model took to make.
 
 #include <benchmark/benchmark.h>
 
@@ -31,17 +30,17 @@
 
 namespace {
 
-constexpr int kSmallRounds = 3, kLargeRounds = 1;
-constexpr int kPoints = 1000000;
-constexpr int kSmall = 500, kLarge = 5000;
-constexpr unsigned kSeed = 17260;
-constexpr double kSearch = 100;
+constexpr int kStringBanksSmallRounds = 3, kStringBanksLargeRounds = 1;
+constexpr int kStringBanksPoints = 1000000;
+constexpr int kStringBanksSmall = 500, kStringBanksLarge = 5000;
+constexpr unsigned kStringBanksSeed = 17260;
+constexpr double kStringBanksSearch = 100;
 constexpr int kBankSide = 1;
 const tChildMaking kToeline{kChildGradeToSurface, 0, 0, kBankSide, 1.5, 2.0};
 
 // West to east across the site, swinging 150 m north and south, 120 m clear
 // of its edges so that every toe section stays on the model.
-std::vector<tMasterVertex> Meander(const tSurvey& survey, int vertices) {
+std::vector<tMasterVertex> StringBanksMeander(const tSurvey& survey, int vertices) {
     std::vector<tMasterVertex> plan;
     for (int i = 0; i < vertices; ++i) {
         const double along = 760.0 * i / (vertices - 1);
@@ -71,12 +70,14 @@ std::vector<tWalkSegment> ToeSections(const std::string& path) {
         const double length = std::hypot(north, east);
         if (length == 0)
             continue;
-        sections.push_back({{p.m_y, p.m_x}, {p.m_y + kSearch * east / length, p.m_x + kSearch * north / length}});
+        sections.push_back(
+            {{p.m_y, p.m_x},
+             {p.m_y + kStringBanksSearch * east / length, p.m_x + kStringBanksSearch * north / length}});
     }
     return sections;
 }
 
-struct tSizeRun {
+struct tStringBanksRun {
     tMeasuredSide ours, theirs;
     tWalkTotals walked;
     std::size_t toes = 0;
@@ -84,10 +85,10 @@ struct tSizeRun {
 
 // The rounds on a family of that many master vertices; false when it could
 // not be written.
-bool RunSize(const tSurvey& survey, const std::string& path, const tCgalSegmentWalk& cgal, int vertices,
-             int rounds, tSizeRun& run) {
+bool RunStringBanksSize(const tSurvey& survey, const std::string& path, const tCgalSegmentWalk& cgal,
+                        int vertices, int rounds, tStringBanksRun& run) {
     tStringFamily family;
-    MakeStringFamily(Meander(survey, vertices), kToeline, family);
+    MakeStringFamily(StringBanksMeander(survey, vertices), kToeline, family);
     if (!WriteStringFamily(path, family))
         return false;
     const auto ours = [&] { run.ours.Run([&] { RecalculateStringFamily(path, kBankSide); }); };
@@ -102,31 +103,33 @@ bool RunSize(const tSurvey& survey, const std::string& path, const tCgalSegmentW
 
 void BM_ToelineBesideCgalLineWalk(benchmark::State& state) {
     tTerrainSite site;
-    const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
+    const tSurvey survey = MakeSurvey(kStringBanksPoints, 0, kStringBanksSeed);
     double modelSeconds = 0;
     if (!site.StartTriangulated(state, survey, modelSeconds))
         return;
     std::unique_ptr<tCgalSegmentWalk> cgal;
     modelSeconds += Seconds([&] { cgal = std::make_unique<tCgalSegmentWalk>(survey); });
-    coreSetJobDefaultDouble("Banks", "SearchDist", kSearch, 3);
+    coreSetJobDefaultDouble("Banks", "SearchDist", kStringBanksSearch, 3);
     coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
     const std::string path = StringFamilyFile();
-    tSizeRun small, large;
+    tStringBanksRun small, large;
     bool written = !path.empty();
     for (auto _ : state)
-        written = written && RunSize(survey, path, *cgal, kSmall, kSmallRounds, small) &&
-                  RunSize(survey, path, *cgal, kLarge, kLargeRounds, large);
+        written =
+            written &&
+            RunStringBanksSize(survey, path, *cgal, kStringBanksSmall, kStringBanksSmallRounds, small) &&
+            RunStringBanksSize(survey, path, *cgal, kStringBanksLarge, kStringBanksLargeRounds, large);
     site.TearDown();
     if (!written) {
         state.SkipWithError("the family could not be written");
         return;
     }
     ReportSides(state, "banks", Median(large.ours.seconds), "cgal", Median(large.theirs.seconds));
-    state.counters["us_per_vertex_500"] = Median(small.ours.seconds) / kSmall * 1e6;
-    state.counters["us_per_vertex_5000"] = Median(large.ours.seconds) / kLarge * 1e6;
+    state.counters["us_per_vertex_500"] = Median(small.ours.seconds) / kStringBanksSmall * 1e6;
+    state.counters["us_per_vertex_5000"] = Median(large.ours.seconds) / kStringBanksLarge * 1e6;
     state.counters["banks_over_cgal_500"] = Median(small.ours.seconds) / Median(small.theirs.seconds);
     state.counters["toes"] = static_cast<double>(large.toes);
-    state.counters["cgal_crossings"] = static_cast<double>(large.walked.crossings) / kLargeRounds;
+    state.counters["cgal_crossings"] = static_cast<double>(large.walked.crossings) / kStringBanksLargeRounds;
     state.counters["model_s"] = modelSeconds;
     benchmark::DoNotOptimize(large.walked.heights + small.walked.heights);
 }

@@ -34,12 +34,12 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kSmall = 500, kLarge = 5000;
+constexpr int kStringFamilyRounds = 5;
+constexpr int kStringFamilySmall = 500, kStringFamilyLarge = 5000;
 constexpr double kOffset = 5;
 const tChildMaking kOffsetChild{kChildGradeHorOffset, 2, kOffset, 1};
 
-std::vector<tMasterVertex> Meander(int vertices) {
+std::vector<tMasterVertex> StringFamilyMeander(int vertices) {
     std::vector<tMasterVertex> plan;
     for (int i = 0; i < vertices; ++i)
         plan.push_back({2000.0 + i, 1000 + 40 * std::sin(i / 60.0), 100 + 0.002 * i});
@@ -86,7 +86,7 @@ struct tSizedFamily {
 };
 
 void MakeSized(int vertices, tSizedFamily& sized) {
-    sized.plan = Meander(vertices);
+    sized.plan = StringFamilyMeander(vertices);
     MakeStringFamily(sized.plan, kOffsetChild, sized.family);
 }
 
@@ -99,8 +99,8 @@ struct tFamilySite {
 
     tFamilySite() {
         site.SetUp();
-        MakeSized(kSmall, small);
-        MakeSized(kLarge, large);
+        MakeSized(kStringFamilySmall, small);
+        MakeSized(kStringFamilyLarge, large);
         path = StringFamilyFile();
     }
 };
@@ -116,11 +116,11 @@ void BM_OffsetChildBesideGeosOffsetCurve(benchmark::State& state) {
     for (auto _ : state) {
         written = written && WriteStringFamily(path, small.family);
         AlternateRounds(
-            kRounds, [&] { oursSmall.Run([&] { RecalculateStringFamily(path); }); },
+            kStringFamilyRounds, [&] { oursSmall.Run([&] { RecalculateStringFamily(path); }); },
             [&] { theirsSmall.Run([&] { geos.Run(small.plan, sum); }); });
         written = written && WriteStringFamily(path, large.family);
         AlternateRounds(
-            kRounds, [&] { ours.Run([&] { RecalculateStringFamily(path); }); },
+            kStringFamilyRounds, [&] { ours.Run([&] { RecalculateStringFamily(path); }); },
             [&] { theirs.Run([&] { geosVertices = geos.Run(large.plan, sum); }); });
     }
     UI_LIST child(dbfStringCompareFunc);
@@ -132,23 +132,23 @@ void BM_OffsetChildBesideGeosOffsetCurve(benchmark::State& state) {
         return;
     }
     ReportSides(state, "recalc", Median(ours.seconds), "geos", Median(theirs.seconds));
-    state.counters["us_per_vertex_500"] = Median(oursSmall.seconds) / kSmall * 1e6;
-    state.counters["us_per_vertex_5000"] = Median(ours.seconds) / kLarge * 1e6;
-    state.counters["geos_us_per_vertex_500"] = Median(theirsSmall.seconds) / kSmall * 1e6;
+    state.counters["us_per_vertex_500"] = Median(oursSmall.seconds) / kStringFamilySmall * 1e6;
+    state.counters["us_per_vertex_5000"] = Median(ours.seconds) / kStringFamilyLarge * 1e6;
+    state.counters["geos_us_per_vertex_500"] = Median(theirsSmall.seconds) / kStringFamilySmall * 1e6;
     state.counters["child_vertices"] = child.Count();
     state.counters["geos_vertices"] = geosVertices;
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_OffsetChildBesideGeosOffsetCurve)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-std::vector<char> FileBytes(const std::string& path) {
+std::vector<char> StringFamilyFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The bytes written to a new file at path as the engine lays them out: the
 // file header, then block by block.
-void WritePlainly(const std::string& path, const std::vector<char>& bytes) {
+void WriteStringFamilyPlainly(const std::string& path, const std::vector<char>& bytes) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
         return;
@@ -171,18 +171,20 @@ void BM_FamilyFileBesidePlainWrite(benchmark::State& state) {
     const std::string plain = path + ".plain";
     tMeasuredSide oursSmall, theirsSmall, ours, theirs;
     bool written = !path.empty() && WriteNewFamilyFile(path, small.family);
-    const std::vector<char> smallBytes = FileBytes(path);
+    const std::vector<char> smallBytes = StringFamilyFileBytes(path);
     written = written && WriteNewFamilyFile(path, large.family);
-    const std::vector<char> largeBytes = FileBytes(path);
+    const std::vector<char> largeBytes = StringFamilyFileBytes(path);
     for (auto _ : state) {
         AlternateRounds(
-            kRounds, [&] { oursSmall.Run([&] { written = WriteNewFamilyFile(path, small.family) && written; }); },
-            [&] { theirsSmall.Run([&] { WritePlainly(plain, smallBytes); }); });
+            kStringFamilyRounds,
+            [&] { oursSmall.Run([&] { written = WriteNewFamilyFile(path, small.family) && written; }); },
+            [&] { theirsSmall.Run([&] { WriteStringFamilyPlainly(plain, smallBytes); }); });
         AlternateRounds(
-            kRounds, [&] { ours.Run([&] { written = WriteNewFamilyFile(path, large.family) && written; }); },
-            [&] { theirs.Run([&] { WritePlainly(plain, largeBytes); }); });
+            kStringFamilyRounds,
+            [&] { ours.Run([&] { written = WriteNewFamilyFile(path, large.family) && written; }); },
+            [&] { theirs.Run([&] { WriteStringFamilyPlainly(plain, largeBytes); }); });
     }
-    const bool same = FileBytes(plain) == FileBytes(path);
+    const bool same = StringFamilyFileBytes(plain) == StringFamilyFileBytes(path);
     std::filesystem::remove(plain);
     site.TearDown();
     if (!written || !same) {
@@ -190,8 +192,8 @@ void BM_FamilyFileBesidePlainWrite(benchmark::State& state) {
         return;
     }
     ReportSides(state, "write", Median(ours.seconds), "plain", Median(theirs.seconds));
-    state.counters["us_per_vertex_500"] = Median(oursSmall.seconds) / kSmall * 1e6;
-    state.counters["us_per_vertex_5000"] = Median(ours.seconds) / kLarge * 1e6;
+    state.counters["us_per_vertex_500"] = Median(oursSmall.seconds) / kStringFamilySmall * 1e6;
+    state.counters["us_per_vertex_5000"] = Median(ours.seconds) / kStringFamilyLarge * 1e6;
     state.counters["write_over_plain_500"] = Median(oursSmall.seconds) / Median(theirsSmall.seconds);
     state.counters["file_bytes"] = static_cast<double>(largeBytes.size());
 }

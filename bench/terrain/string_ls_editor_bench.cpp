@@ -51,16 +51,18 @@
 
 namespace {
 
-constexpr int kSmall = 500, kLarge = 5000;
-constexpr int kStrings = 6;
+constexpr int kLsEditorSmall = 500, kLsEditorLarge = 5000;
+constexpr int kLsEditorStrings = 6;
 constexpr int kSurfaces = 5;
 constexpr double kChildOffset = 2;
 constexpr double kGridStep = 25;
-constexpr double kSouth = 1990, kWest = 750, kEast = 1250;
+constexpr double kLsEditorSouth = 1990, kLsEditorWest = 750, kLsEditorEast = 1250;
 constexpr int kMoves = 60;
-constexpr int kRounds = 7;
+constexpr int kLsEditorRounds = 7;
 
-double MeanderEast(int i) { return 1000 + 20 * std::sin(i / 60.0); }
+double MeanderEast(int i) {
+    return 1000 + 20 * std::sin(i / 60.0);
+}
 
 // The surface's ground: rolling along the string, each surface a metre and
 // a half above the one before.
@@ -78,14 +80,15 @@ unsigned AddPoint(const std::string& name, double east, double north, double z, 
 // Each surface a grid of triangles from the south-west corner to beyond the
 // longest string's end, wide enough for the cross sections 200 m out.
 bool AddSurfaces() {
-    const int rows = static_cast<int>((kLarge + 20) / kGridStep) + 1;
-    const int columns = static_cast<int>((kEast - kWest) / kGridStep) + 1;
+    const int rows = static_cast<int>((kLsEditorLarge + 20) / kGridStep) + 1;
+    const int columns = static_cast<int>((kLsEditorEast - kLsEditorWest) / kGridStep) + 1;
     for (unsigned short surface = 1; surface <= kSurfaces; ++surface) {
         std::vector<unsigned> refs(static_cast<std::size_t>(rows) * columns);
         for (int i = 0; i < rows; ++i)
             for (int j = 0; j < columns; ++j) {
-                const double north = kSouth + kGridStep * i, east = kWest + kGridStep * j;
-                const std::string name = "G" + std::to_string(surface) + "_" + std::to_string(i * columns + j);
+                const double north = kLsEditorSouth + kGridStep * i, east = kLsEditorWest + kGridStep * j;
+                const std::string name =
+                    "G" + std::to_string(surface) + "_" + std::to_string(i * columns + j);
                 refs[static_cast<std::size_t>(i) * columns + j] =
                     AddPoint(name, east, north, GroundAt(surface, north, east), surface);
                 if (refs[static_cast<std::size_t>(i) * columns + j] == 0)
@@ -105,14 +108,14 @@ bool AddSurfaces() {
     return true;
 }
 
-std::string StringName(const char* head, int k) {
+std::string LsEditorStringName(const char* head, int k) {
     return k == 0 ? std::string(head) : std::string(head) + "_C" + std::to_string(k);
 }
 
 // The family's file: the master along the meander, each child 2 m to the
 // right of the string before it and 0.2 m below, laid out by the family's
 // recalculation. Empty when it could not be made.
-std::string MakeFamily(const char* head, int vertices) {
+std::string MakeLsEditorFamily(const char* head, int vertices) {
     char path[MAX_PATH] = {};
     if (dbfTerrainStringsFile(head, path) != 1)
         return "";
@@ -121,7 +124,7 @@ std::string MakeFamily(const char* head, int vertices) {
     if (file == nullptr)
         return "";
     bool written = true;
-    for (int k = 0; k < kStrings && written; ++k) {
+    for (int k = 0; k < kLsEditorStrings && written; ++k) {
         UI_LIST list;
         double chainage = 0;
         for (int i = 0; i < vertices; ++i) {
@@ -142,9 +145,9 @@ std::string MakeFamily(const char* head, int vertices) {
         }
         STR_HEADER header;
         dbfInitHeader(header);
-        std::snprintf(header.name, sizeof header.name, "%s", StringName(head, k).c_str());
-        if (k + 1 < kStrings)
-            std::snprintf(header.child1, sizeof header.child1, "%s", StringName(head, k + 1).c_str());
+        std::snprintf(header.name, sizeof header.name, "%s", LsEditorStringName(head, k).c_str());
+        if (k + 1 < kLsEditorStrings)
+            std::snprintf(header.child1, sizeof header.child1, "%s", LsEditorStringName(head, k + 1).c_str());
         const std::uint32_t position = dbfAddStringHeader(&header, file, path);
         written = position != 0 && dbfAddStringData(position, &list, 1, file) == 1;
     }
@@ -171,7 +174,7 @@ void SetEditorSettings(const char* head) {
         set.surface = n + 1;
         set.pen = n + 2;
         coreSetJobDefault("StringGroundLines", key.c_str(), stringsLSFormatGround(set).c_str());
-        StringOverlaySlot slot{1, StringName(head, n + 1), n + 3};
+        StringOverlaySlot slot{1, LsEditorStringName(head, n + 1), n + 3};
         coreSetJobDefault("StringLSLines", key.c_str(), stringsLSFormatOverlay(slot).c_str());
     }
     coreSetDefault("StringLSFrame", "WindowPlacement", "");
@@ -286,22 +289,25 @@ tEditorFigures MeasureEditor(CWnd* owner, const std::string& path, const char* h
             dc.SelectObject(&bitmap);
             tReferenceLines image(figures.width, figures.height);
             AlternateRounds(
-                kRounds,
+                kLsEditorRounds,
                 [&] {
                     figures.paints.push_back(Seconds([&] {
                         dc.PatBlt(0, 0, figures.width, figures.height, WHITENESS);
                         graph->OnDraw(&dc);
                     }));
                 },
-                [&] { figures.references.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.texts); })); });
+                [&] {
+                    figures.references.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.texts); }));
+                });
             for (int i = 0; i < kMoves; ++i)
                 figures.moves.push_back(Seconds([&] { move(k++); }));
             figures.lines = drawn.lines.size();
             figures.texts = drawn.texts.size();
             figures.workingVertices = static_cast<std::size_t>(frame.WorkingVertices()->Count());
             for (int n = 0; n < kSurfaces; ++n)
-                figures.groundVertices +=
-                    frame.GroundLine(n) != nullptr ? static_cast<std::size_t>(frame.GroundLine(n)->Count()) : 0;
+                figures.groundVertices += frame.GroundLine(n) != nullptr
+                                              ? static_cast<std::size_t>(frame.GroundLine(n)->Count())
+                                              : 0;
             figures.crossPoints = frame.CrossSection().count;
             figures.ran = true;
         });
@@ -322,11 +328,11 @@ void BM_StringEditorCursorMovesAndPaintBesideQPainter(benchmark::State& state) {
     site.SetUp();
     tSiteLayout layout;
     layout.centreY = 1000;
-    layout.centreX = 2000 + kLarge / 2.0;
-    layout.diameter = kLarge + 800;
+    layout.centreX = 2000 + kLsEditorLarge / 2.0;
+    layout.diameter = kLsEditorLarge + 800;
     const bool made = site.OpenDatabaseFor(layout) && AddSurfaces();
-    const std::string small = made ? MakeFamily("LSA", kSmall) : "";
-    const std::string large = made ? MakeFamily("LSB", kLarge) : "";
+    const std::string small = made ? MakeLsEditorFamily("LSA", kLsEditorSmall) : "";
+    const std::string large = made ? MakeLsEditorFamily("LSB", kLsEditorLarge) : "";
     if (small.empty() || large.empty()) {
         site.TearDown();
         state.SkipWithError("the site or the families could not be made");
@@ -349,8 +355,8 @@ void BM_StringEditorCursorMovesAndPaintBesideQPainter(benchmark::State& state) {
     state.counters["qpainter_ms_5000"] = Median(b.references) * 1e3;
     state.counters["paint_over_qpainter_5000"] = Median(b.paints) / Median(b.references);
     state.counters["paint_over_qpainter_500"] = Median(a.paints) / Median(a.references);
-    state.counters["paint_us_per_vertex_500"] = Median(a.paints) / kSmall * 1e6;
-    state.counters["paint_us_per_vertex_5000"] = Median(b.paints) / kLarge * 1e6;
+    state.counters["paint_us_per_vertex_500"] = Median(a.paints) / kLsEditorSmall * 1e6;
+    state.counters["paint_us_per_vertex_5000"] = Median(b.paints) / kLsEditorLarge * 1e6;
     state.counters["lines_5000"] = static_cast<double>(b.lines);
     state.counters["texts_5000"] = static_cast<double>(b.texts);
     state.counters["ground_vertices_5000"] = static_cast<double>(b.groundVertices);

@@ -37,22 +37,22 @@
 
 namespace {
 
-constexpr int kPoints = 1000000;
-constexpr unsigned kSeed = 18110;
-constexpr int kStrings = 10;
-constexpr int kSmall = 5000, kLarge = 50000;
-constexpr int kSmallRounds = 5, kLargeRounds = 1;
+constexpr int kStringsDtmPoints = 1000000;
+constexpr unsigned kStringsDtmSeed = 18110;
+constexpr int kStringsDtmStrings = 10;
+constexpr int kStringsDtmSmall = 5000, kStringsDtmLarge = 50000;
+constexpr int kStringsDtmSmallRounds = 5, kStringsDtmLargeRounds = 1;
 
-std::string StringName(int level) {
+std::string StringsDtmName(int level) {
     return level == 0 ? std::string(kBenchMaster) : "S" + std::to_string(level);
 }
 
 // Level 0 the master: a gentle meander 800 m west to east across the site;
 // each level 2 m north of the one before, its vertices at the same
 // chainages, hanging on the parent's.
-std::vector<UI_LIST*> MakeFamily(const tSurvey& survey, int vertices) {
+std::vector<UI_LIST*> MakeStringsDtmFamily(const tSurvey& survey, int vertices) {
     std::vector<UI_LIST*> family;
-    for (int level = 0; level < kStrings; ++level) {
+    for (int level = 0; level < kStringsDtmStrings; ++level) {
         auto* list = new UI_LIST(dbfStringCompareFunc);
         for (int i = 0; i < vertices; ++i) {
             const double along = 800.0 * i / (vertices - 1);
@@ -85,12 +85,12 @@ bool WriteFamily(const std::string& path, std::vector<UI_LIST*>& family) {
     if (file == nullptr)
         return false;
     bool written = true;
-    for (int level = 0; level < kStrings && written; ++level) {
+    for (int level = 0; level < kStringsDtmStrings && written; ++level) {
         STR_HEADER header;
         dbfInitHeader(header);
-        std::snprintf(header.name, sizeof header.name, "%s", StringName(level).c_str());
-        if (level + 1 < kStrings)
-            std::snprintf(header.child1, sizeof header.child1, "%s", StringName(level + 1).c_str());
+        std::snprintf(header.name, sizeof header.name, "%s", StringsDtmName(level).c_str());
+        if (level + 1 < kStringsDtmStrings)
+            std::snprintf(header.child1, sizeof header.child1, "%s", StringsDtmName(level + 1).c_str());
         header.master = 0;
         const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
         written = position != 0 && dbfAddStringData(position, family[level], 0, file) == 1;
@@ -103,8 +103,8 @@ bool WriteFamily(const std::string& path, std::vector<UI_LIST*>& family) {
 // The point records the conversion makes, in its order.
 std::vector<SURVCOORD> SameRecords(std::vector<UI_LIST*>& family, std::uint16_t surface) {
     std::vector<SURVCOORD> records;
-    for (int level = 0; level < kStrings; ++level) {
-        const std::string name = StringName(level);
+    for (int level = 0; level < kStringsDtmStrings; ++level) {
+        const std::string name = StringsDtmName(level);
         const int count = family[level]->Count();
         int number = 0;
         for (auto* v = static_cast<CVertexEle*>(family[level]->First()); v != nullptr; v = v->Next(false)) {
@@ -117,7 +117,7 @@ std::vector<SURVCOORD> SameRecords(std::vector<UI_LIST*>& family, std::uint16_t 
     return records;
 }
 
-struct tSizeRun {
+struct tStringsDtmRun {
     tMeasuredSide ours, theirs;
     long points = 0, lines = 0;
 };
@@ -135,9 +135,9 @@ void CountSurface(std::uint16_t surface, long& points, long& lines) {
     }
 }
 
-bool RunSize(const tSurvey& survey, const std::string& path, int vertices, int rounds, std::uint16_t& surface,
-             tSizeRun& run) {
-    std::vector<UI_LIST*> family = MakeFamily(survey, vertices);
+bool RunStringsDtmSize(const tSurvey& survey, const std::string& path, int vertices, int rounds,
+                       std::uint16_t& surface, tStringsDtmRun& run) {
+    std::vector<UI_LIST*> family = MakeStringsDtmFamily(survey, vertices);
     const bool written = WriteFamily(path, family);
     std::vector<SURVCOORD> records = SameRecords(family, 1);
     FreeFamily(family);
@@ -182,28 +182,32 @@ bool RunSize(const tSurvey& survey, const std::string& path, int vertices, int r
 void BM_StringFamilyToDtmBesidePlainPointWrites(benchmark::State& state) {
     tTerrainSite site;
     site.SetUp();
-    const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
+    const tSurvey survey = MakeSurvey(kStringsDtmPoints, 0, kStringsDtmSeed);
     double modelSeconds = 0;
     bool made = false;
     modelSeconds = Seconds([&] { made = site.OpenSurvey(survey); });
     if (!site.MadeOrSkip(state, made))
         return;
     const std::string path = StringFamilyFile();
-    tSizeRun small, large;
+    tStringsDtmRun small, large;
     std::uint16_t surface = 1;
     bool written = !path.empty();
     for (auto _ : state)
-        written = written && RunSize(survey, path, kSmall, kSmallRounds, surface, small) &&
-                  RunSize(survey, path, kLarge, kLargeRounds, surface, large);
+        written = written &&
+                  RunStringsDtmSize(survey, path, kStringsDtmSmall, kStringsDtmSmallRounds, surface, small) &&
+                  RunStringsDtmSize(survey, path, kStringsDtmLarge, kStringsDtmLargeRounds, surface, large);
     site.TearDown();
     if (!written) {
         state.SkipWithError("the family could not be written");
         return;
     }
     ReportSides(state, "dtm", Median(small.ours.seconds), "plain", Median(small.theirs.seconds));
-    state.counters["us_per_vertex_5000"] = Median(small.ours.seconds) / (kSmall * kStrings) * 1e6;
-    state.counters["us_per_vertex_50000"] = Median(large.ours.seconds) / (kLarge * kStrings) * 1e6;
-    state.counters["plain_us_per_vertex_50000"] = Median(large.theirs.seconds) / (kLarge * kStrings) * 1e6;
+    state.counters["us_per_vertex_5000"] =
+        Median(small.ours.seconds) / (kStringsDtmSmall * kStringsDtmStrings) * 1e6;
+    state.counters["us_per_vertex_50000"] =
+        Median(large.ours.seconds) / (kStringsDtmLarge * kStringsDtmStrings) * 1e6;
+    state.counters["plain_us_per_vertex_50000"] =
+        Median(large.theirs.seconds) / (kStringsDtmLarge * kStringsDtmStrings) * 1e6;
     state.counters["dtm_over_plain_50000"] = Median(large.ours.seconds) / Median(large.theirs.seconds);
     state.counters["points_50000"] = static_cast<double>(large.points);
     state.counters["lines_50000"] = static_cast<double>(large.lines);

@@ -34,9 +34,9 @@
 
 namespace {
 
-constexpr unsigned kSeed = 64;
+constexpr unsigned kSurfaceMeasuresSeed = 64;
 
-int RoundsFor(int points) {
+int SurfaceMeasuresRoundsFor(int points) {
     return points >= 1000000 ? 3 : 5;
 }
 
@@ -73,7 +73,7 @@ void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     const auto measure = static_cast<tSurfaceMeasure>(state.range(1));
     tTerrainSite site;
-    const tSurvey survey = MakeSurvey(points, 0, kSeed);
+    const tSurvey survey = MakeSurvey(points, 0, kSurfaceMeasuresSeed);
     double setUp = 0;
     if (!site.StartTriangulated(state, survey, setUp))
         return;
@@ -85,7 +85,7 @@ void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
     tFaceSums cgalSums;
     for (auto _ : state) {
         AlternateRounds(
-            RoundsFor(points), [&] { ours.Run([&] { ourSum = OurPass(measure); }); },
+            SurfaceMeasuresRoundsFor(points), [&] { ours.Run([&] { ourSum = OurPass(measure); }); },
             [&] {
                 theirs.Run([&] {
                     cgal.Triangulate();

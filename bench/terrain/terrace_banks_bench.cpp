@@ -45,6 +45,7 @@
 #include "database/points/polygon_tracing.h"
 #include "database/road/long_section.h"
 #include "measured_side.h"
+#include "platform/ui/modal_answers.h"
 #include "platform/win/mem_file.h"
 #include "survey_database.h"
 #include "survey_points.h"
@@ -54,18 +55,17 @@
 #include "terrace_dialog_runners.h"
 #include "terrace_level_optimisation.h"
 #include "terrace_perimeter_command.h"
-#include "platform/ui/modal_answers.h"
 #include "terrace_shared.h"
 #include "terrain_families.h"
 #include "terrain_site.h"
 
 namespace {
 
-constexpr int kPoints = 1000000;
-constexpr unsigned kSeed = 17202;
-constexpr double kSearch = 50;
+constexpr int kTerraceBanksPoints = 1000000;
+constexpr unsigned kTerraceBanksSeed = 17202;
+constexpr double kTerraceBanksSearch = 50;
 constexpr double kCut = 1.5, kFill = 2.0;
-constexpr int kRounds = 5;
+constexpr int kTerraceBanksRounds = 5;
 
 struct tTerraceSite {
     unsigned first = 0;  // a corner's reference
@@ -93,7 +93,7 @@ bool Trace(unsigned ref) {
 
 // A rectangle of the sides (east by north) on surface 2 centred on the
 // site, at the ground's height there.
-tTerraceSite AddTerrace(const tSurvey& survey, double east, double north, int number) {
+tTerraceSite AddBankTerrace(const tSurvey& survey, double east, double north, int number) {
     const double cy = survey.west + survey.side / 2, cx = survey.south + survey.side / 2;
     tTerraceSite t;
     t.level = SurveyHeight(survey, cy);
@@ -117,7 +117,8 @@ tTerraceSite AddTerrace(const tSurvey& survey, double east, double north, int nu
 
 void Generate() {
     const unsigned n = terrainFamilies().terraceState.perimeterCount;
-    terrainTerraceBanks(5, 2 * kSearch, 0, -kSearch, std::vector<BankSlopes>(n - 1, BankSlopes{kCut, kFill}));
+    terrainTerraceBanks(5, 2 * kTerraceBanksSearch, 0, -kTerraceBanksSearch,
+                        std::vector<BankSlopes>(n - 1, BankSlopes{kCut, kFill}));
 }
 
 // The banks removed and the perimeter traced again; false when either failed.
@@ -159,7 +160,9 @@ std::vector<tBankSection> SectionsMade() {
 std::vector<tWalkSegment> WalkSegments(const std::vector<tBankSection>& sections) {
     std::vector<tWalkSegment> segments;
     for (const tBankSection& s : sections)
-        segments.push_back({{s.y, s.x}, {s.y + kSearch * std::sin(s.direction), s.x + kSearch * std::cos(s.direction)}});
+        segments.push_back({{s.y, s.x},
+                            {s.y + kTerraceBanksSearch * std::sin(s.direction),
+                             s.x + kTerraceBanksSearch * std::cos(s.direction)}});
     return segments;
 }
 
@@ -171,7 +174,10 @@ double FirstSection() {
     LongSection section;
     tSectionFrame frame = {};
     TerraceBankEnd end;
-    return Seconds([&] { terrainTerraceBankSection(v.y, v.x, v.z, 3.9, kSearch, kCut, kFill, 1, section, frame, end); });
+    return Seconds([&] {
+        terrainTerraceBankSection(v.y, v.x, v.z, 3.9, kTerraceBanksSearch, kCut, kFill, 1, section, frame,
+                                  end);
+    });
 }
 
 void Settings() {
@@ -180,7 +186,7 @@ void Settings() {
     s.groundSurface = 1;
     s.terraceSurface = 2;
     s.spacing = 5;
-    s.searchDistance = kSearch;
+    s.searchDistance = kTerraceBanksSearch;
     s.addSerial = 0;
     s.bankSuffix = 'a';
     terrainFamilies().terrace.escape = 0;
@@ -188,14 +194,14 @@ void Settings() {
 
 void BM_TerraceBanksBesideCgalLineWalk(benchmark::State& state) {
     tTerrainSite site;
-    const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
+    const tSurvey survey = MakeSurvey(kTerraceBanksPoints, 0, kTerraceBanksSeed);
     double modelSeconds = 0;
     if (!site.StartTriangulated(state, survey, modelSeconds))
         return;
     std::unique_ptr<tCgalSegmentWalk> cgal;
     modelSeconds += Seconds([&] { cgal = std::make_unique<tCgalSegmentWalk>(survey); });
     Settings();
-    tTerraceSite terrace = AddTerrace(survey, 100, 60, 1);
+    tTerraceSite terrace = AddBankTerrace(survey, 100, 60, 1);
     bool traced = Trace(terrace.first);
     tMeasuredSide generation, sections, theirs;
     tWalkTotals walked;
@@ -214,16 +220,17 @@ void BM_TerraceBanksBesideCgalLineWalk(benchmark::State& state) {
             sections.Run([&] {
                 for (const tBankSection& s : lines) {
                     TerraceBankEnd end;
-                    terrainTerraceBankSection(s.y, s.x, s.z, s.direction, kSearch, kCut, kFill, 1, section, frame,
-                                              end);
+                    terrainTerraceBankSection(s.y, s.x, s.z, s.direction, kTerraceBanksSearch, kCut, kFill, 1,
+                                              section, frame, end);
                     depth += end.d;
                 }
             });
         };
         ours();  // the ground index read once for the rounds
         sections.seconds.clear();
-        AlternateRounds(kRounds, ours, [&] { theirs.Run([&] { cgal->Walk(segments, walked); }); });
-        for (int round = 0; round < kRounds && traced; ++round) {
+        AlternateRounds(kTerraceBanksRounds, ours,
+                        [&] { theirs.Run([&] { cgal->Walk(segments, walked); }); });
+        for (int round = 0; round < kTerraceBanksRounds && traced; ++round) {
             traced = Reset(terrace);
             if (traced)
                 generation.Run([] { Generate(); });
@@ -238,7 +245,7 @@ void BM_TerraceBanksBesideCgalLineWalk(benchmark::State& state) {
     state.counters["generation_s"] = Median(generation.seconds);
     state.counters["generation_over_cgal"] = Median(generation.seconds) / Median(theirs.seconds);
     state.counters["sections"] = static_cast<double>(made);
-    state.counters["cgal_crossings"] = static_cast<double>(walked.crossings) / kRounds;
+    state.counters["cgal_crossings"] = static_cast<double>(walked.crossings) / kTerraceBanksRounds;
     state.counters["model_s"] = modelSeconds;
     benchmark::DoNotOptimize(depth + walked.heights);
 }
@@ -259,7 +266,7 @@ bool PassVolume(tTerraceSite& t) {
 
 void BM_TerraceOptimisationPerPass(benchmark::State& state) {
     tTerrainSite site;
-    const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
+    const tSurvey survey = MakeSurvey(kTerraceBanksPoints, 0, kTerraceBanksSeed);
     double modelSeconds = 0;
     if (!site.StartTriangulated(state, survey, modelSeconds))
         return;
@@ -270,12 +277,12 @@ void BM_TerraceOptimisationPerPass(benchmark::State& state) {
     s.topsoil = 0.1;
     s.bandVolumes = 1;
     s.exclusions = 0;
-    tTerraceSite terrace = AddTerrace(survey, 100, 60, 1);
+    tTerraceSite terrace = AddBankTerrace(survey, 100, 60, 1);
     bool ran = Trace(terrace.first);
     std::vector<double> generation, volume, removal;
     std::vector<BankSlopes> slopes;
     for (auto _ : state) {
-        for (int round = 0; round < kRounds && ran; ++round) {
+        for (int round = 0; round < kTerraceBanksRounds && ran; ++round) {
             if (round > 0) {
                 RRect rectangle{};
                 removal.push_back(
@@ -299,9 +306,8 @@ void BM_TerraceOptimisationPerPass(benchmark::State& state) {
             uiClearAnswers();
             uiQueueAnswer(IDNO);  // "Print final terrace elevations"
             int volumes = 0;
-            const double seconds = Seconds([&] {
-                volumes = terrainTerraceOptimiseLevel(record, terrace.first, rectangle, slopes);
-            });
+            const double seconds = Seconds(
+                [&] { volumes = terrainTerraceOptimiseLevel(record, terrace.first, rectangle, slopes); });
             ran = ran && volumes > 0;
             char key[48];
             std::snprintf(key, sizeof key, "passes_%dpc", percent);
@@ -332,7 +338,7 @@ BENCHMARK(BM_TerraceOptimisationPerPass)->Unit(benchmark::kSecond)->Iterations(1
 
 void BM_TerraceBanksPerMetre(benchmark::State& state) {
     tTerrainSite site;
-    const tSurvey survey = MakeSurvey(kPoints, 0, kSeed);
+    const tSurvey survey = MakeSurvey(kTerraceBanksPoints, 0, kTerraceBanksSeed);
     double modelSeconds = 0;
     if (!site.StartTriangulated(state, survey, modelSeconds))
         return;
@@ -342,10 +348,10 @@ void BM_TerraceBanksPerMetre(benchmark::State& state) {
     for (auto _ : state) {
         int number = 0;
         for (const double perimeter : perimeters) {
-            tTerraceSite terrace = AddTerrace(survey, perimeter / 4, perimeter / 4, ++number);
+            tTerraceSite terrace = AddBankTerrace(survey, perimeter / 4, perimeter / 4, ++number);
             traced = traced && Trace(terrace.first);
             std::vector<double> seconds, first;
-            for (int round = 0; round < kRounds && traced; ++round) {
+            for (int round = 0; round < kTerraceBanksRounds && traced; ++round) {
                 if (round > 0)
                     traced = Reset(terrace);
                 if (traced)

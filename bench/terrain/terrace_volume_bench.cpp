@@ -38,10 +38,10 @@
 namespace {
 
 constexpr int kLattice = 1000;
-constexpr double kSpacing = 0.45;
+constexpr double kTerraceVolumeSpacing = 0.45;
 constexpr double kCentreY = 1000, kCentreX = 2000;
 constexpr double kGrid = 0.5;
-constexpr int kRounds = 5;
+constexpr int kTerraceVolumeRounds = 5;
 
 double GroundHeight(double y, double x) {
     return 100 + 0.8 * std::sin((y - kCentreY) / 23.0) + 0.6 * std::cos((x - kCentreX) / 17.0);
@@ -49,13 +49,14 @@ double GroundHeight(double y, double x) {
 
 // The ground lattice on surface 1, centred on the site.
 void AddGround() {
-    const double start = -(kLattice - 1) * kSpacing / 2;
+    const double start = -(kLattice - 1) * kTerraceVolumeSpacing / 2;
     std::vector<unsigned> previous(kLattice), current(kLattice);
     SURVCOORD rec{};
     char name[17];
     for (int i = 0; i < kLattice; ++i) {
         for (int j = 0; j < kLattice; ++j) {
-            const double y = kCentreY + start + i * kSpacing, x = kCentreX + start + j * kSpacing;
+            const double y = kCentreY + start + i * kTerraceVolumeSpacing,
+                         x = kCentreX + start + j * kTerraceVolumeSpacing;
             std::snprintf(name, sizeof name, "g%d", i * kLattice + j);
             dbfPackStruct(name, y, x, GroundHeight(y, x), 1, rec);
             dbfAddCoord(rec, current[static_cast<std::size_t>(j)]);
@@ -82,7 +83,7 @@ struct tTerrace {
 
 // A square terrace of the side, centred on the site, a point every 5 m,
 // marked as the perimeter trace marks it.
-tTerrace AddTerrace(double side, int number) {
+tTerrace AddVolumeTerrace(double side, int number) {
     tTerrace t;
     const double h = side / 2;
     const int perSide = static_cast<int>(std::lround(side / 5));
@@ -165,7 +166,7 @@ void BM_TerraceVolumeBesideGeos(benchmark::State& state) {
     site.SetUp();
     if (!site.MadeOrSkip(state, OpenSite(site)))
         return;
-    tTerrace terrace = AddTerrace(200, 1);
+    tTerrace terrace = AddVolumeTerrace(200, 1);
     const std::vector<PNT_2D_record> samples = Samples(terrace.limits);
     const TerracePerimeterPolygon polygon(terrace.outline);
     std::vector<std::pair<double, double>> ring;
@@ -178,7 +179,7 @@ void BM_TerraceVolumeBesideGeos(benchmark::State& state) {
     for (auto _ : state) {
         volume.push_back(Seconds([&] { answered = Compute(terrace) && answered; }));
         AlternateRounds(
-            kRounds,
+            kTerraceVolumeRounds,
             [&] {
                 ours.push_back(Seconds([&] {
                     insideOurs = 0;
@@ -237,10 +238,10 @@ void BM_TerraceVolumePerSample(benchmark::State& state) {
     for (auto _ : state) {
         int number = 0;
         for (double side : sides) {
-            tTerrace terrace = AddTerrace(side, ++number);
+            tTerrace terrace = AddVolumeTerrace(side, ++number);
             const double n = static_cast<double>(Samples(terrace.limits).size());
             std::vector<double> seconds;
-            for (int round = 0; round < kRounds; ++round)
+            for (int round = 0; round < kTerraceVolumeRounds; ++round)
                 seconds.push_back(Seconds([&] { answered = Compute(terrace) && answered; }));
             RemoveTerrace(terrace);
             char key[48];

@@ -34,15 +34,15 @@
 
 namespace {
 
-constexpr int kPoints = 1000000;
-constexpr int kRounds = 3;
-constexpr unsigned kSeed = 64;
+constexpr int kTriangulateCommandPoints = 1000000;
+constexpr int kTriangulateCommandRounds = 3;
+constexpr unsigned kTriangulateCommandSeed = 64;
 
 void BM_TriangulateCommandBesideItsParts(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     tTerrainSite site;
     site.SetUp();
-    const tSurvey survey = MakeSurvey(kPoints, lines, kSeed);
+    const tSurvey survey = MakeSurvey(kTriangulateCommandPoints, lines, kTriangulateCommandSeed);
     if (!site.MadeOrSkip(state, site.OpenDatabaseFor(SiteLayoutOf(survey))))
         return;
     const std::vector<int> walked = WalkedOrder(AddSurveyToDatabase(survey));
@@ -66,7 +66,7 @@ void BM_TriangulateCommandBesideItsParts(benchmark::State& state) {
         stored = PlainLines();
         if (stored.empty())
             break;
-        AlternateRounds(kRounds, runCommand, runParts);
+        AlternateRounds(kTriangulateCommandRounds, runCommand, runParts);
     }
     site.TearDown();
     if (stored.empty() || !run.error.empty()) {

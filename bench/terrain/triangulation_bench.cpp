@@ -50,10 +50,10 @@ namespace {
 
 // Rounds of each side; one at 5,000,000 points, where a round of the engine
 // takes minutes.
-int RoundsFor(int points) {
+int TriangulationRoundsFor(int points) {
     return points >= 5000000 ? 1 : 3;
 }
-constexpr unsigned kSeed = 64;
+constexpr unsigned kTriangulationSeed = 64;
 // A [Global] DTMRamCap in megabytes under which the pools of 5,000,000 points
 // fit in memory where a quarter of the machine's memory allows it.
 constexpr int kWholeMeshCap = 8192;
@@ -66,7 +66,7 @@ void BM_TriangulationBesideCgal(benchmark::State& state) {
     site.SetUp();
     if (ramCap != 0)
         coreSetDefaultInt("Global", "DTMRamCap", ramCap);
-    const tSurvey survey = MakeSurvey(points, lines, kSeed);
+    const tSurvey survey = MakeSurvey(points, lines, kTriangulationSeed);
     const std::vector<int> order = DatabaseWalkOrder(survey);
     const tEngineInput input = EngineInputOf(survey, order);
     const tCgalTriangulations cgal(survey, order);
@@ -75,7 +75,7 @@ void BM_TriangulationBesideCgal(benchmark::State& state) {
     long cgalEdges = 0;
     for (auto _ : state) {
         AlternateRounds(
-            RoundsFor(points), [&] { engine.Run([&] { run = TriangulateWithEngine(input); }); },
+            TriangulationRoundsFor(points), [&] { engine.Run([&] { run = TriangulateWithEngine(input); }); },
             [&] {
                 reference.Run([&] { cgalEdges = lines > 0 ? cgal.ConstrainedDelaunay() : cgal.Delaunay(); });
             });
@@ -88,7 +88,7 @@ void BM_TriangulationBesideCgal(benchmark::State& state) {
     const double ours = Median(engine.seconds);
     const double theirs = Median(reference.seconds);
     state.counters["lines"] = static_cast<double>(survey.lines.size());
-    state.counters["rounds"] = RoundsFor(points);
+    state.counters["rounds"] = TriangulationRoundsFor(points);
     state.counters["engine_s"] = ours;
     state.counters["cgal_s"] = theirs;
     state.counters["ratio"] = ours / theirs;

@@ -37,9 +37,9 @@
 
 namespace {
 
-constexpr unsigned kSeed = 73;
+constexpr unsigned kView3dBuildSeed = 73;
 
-int RoundsFor(int points) {
+int View3dBuildRoundsFor(int points) {
     return points >= 500000 ? 3 : 5;
 }
 
@@ -57,7 +57,7 @@ bool PlainWrite(const std::string& path, const std::vector<char>& bytes, bool sy
 void BM_ViewFileBuildBesidePlainWrite(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     tTerrainSite site;
-    const tSurvey survey = MakeSurvey(points, 0, kSeed);
+    const tSurvey survey = MakeSurvey(points, 0, kView3dBuildSeed);
     double setUp = 0;
     if (!site.StartTriangulated(state, survey, setUp))
         return;
@@ -84,9 +84,9 @@ void BM_ViewFileBuildBesidePlainWrite(benchmark::State& state) {
     nothing.triangle = [](const TRIAG_3D_record&) { return true; };
     for (auto _ : state) {
         AlternateRounds(
-            RoundsFor(points), [&] { ours.Run([&] { sound = terrain3DViewBuild() && sound; }); },
+            View3dBuildRoundsFor(points), [&] { ours.Run([&] { sound = terrain3DViewBuild() && sound; }); },
             [&] { theirs.Run([&] { sound = PlainWrite(copy, bytes, false) && sound; }); });
-        for (int round = 0; round < RoundsFor(points); ++round) {
+        for (int round = 0; round < View3dBuildRoundsFor(points); ++round) {
             synced.push_back(Seconds([&] { sound = PlainWrite(copy, bytes, true) && sound; }));
             bare.push_back(
                 Seconds([&] { sound = terrainSurfacePass(1, SurfacePassStyle{}, nothing) == 1 && sound; }));

@@ -36,9 +36,9 @@
 namespace {
 
 constexpr int kSquares = 707;  // 2 * 707^2 = 999,698 triangles
-constexpr double kSpacing = 1;
-constexpr int kWidth = 800, kHeight = 600;
-constexpr int kRounds = 3;
+constexpr double kViewSceneSpacing = 1;
+constexpr int kViewSceneWidth = 800, kViewSceneHeight = 600;
+constexpr int kViewSceneRounds = 3;
 
 double ViewBenchHeight(double x, double y) {
     return 1000 + 8 * std::sin(x / 60) * std::cos(y / 45) + y * 0.02;
@@ -48,8 +48,8 @@ double ViewBenchHeight(double x, double y) {
 void ViewBenchWriteScene(const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "wb");
     const auto vertex = [](int i, int j, double out[3]) {
-        out[0] = 2000 + i * kSpacing;  // survey x
-        out[1] = 1000 + j * kSpacing;  // survey y
+        out[0] = 2000 + i * kViewSceneSpacing;  // survey x
+        out[1] = 1000 + j * kViewSceneSpacing;  // survey y
         out[2] = ViewBenchHeight(out[0], out[1]);
     };
     ViewFileTriangle t;
@@ -75,7 +75,7 @@ void ViewBenchWriteScene(const std::string& path) {
     std::fclose(file);
     char parameters[256];
     std::snprintf(parameters, sizeof parameters, "%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", 1000.0, 2000.0, lowest,
-                  kSquares * kSpacing, kSquares * kSpacing, highest - lowest);
+                  kSquares * kViewSceneSpacing, kSquares * kViewSceneSpacing, highest - lowest);
     coreSetJobDefault("3DView", "Parameters", parameters);
 }
 
@@ -83,7 +83,8 @@ void ViewBenchWriteScene(const std::string& path) {
 class BareGlScene {
 public:
     bool Open() {
-        if (!m_window.Create(nullptr, "bare", WS_POPUP | WS_VISIBLE, RECT{0, 0, kWidth, kHeight}, nullptr, 0))
+        if (!m_window.Create(nullptr, "bare", WS_POPUP | WS_VISIBLE,
+                             RECT{0, 0, kViewSceneWidth, kViewSceneHeight}, nullptr, 0))
             return false;
         m_dc = tvglGetDC(&m_window);
         PIXELFORMATDESCRIPTOR wanted;
@@ -110,7 +111,7 @@ public:
         m_data.clear();
         FILE* file = std::fopen(path.c_str(), "rb");
         unsigned char record[kViewFileTriangleSize];
-        const double extent = kSquares * kSpacing, centre = minLevel + levelExtent / 2;
+        const double extent = kSquares * kViewSceneSpacing, centre = minLevel + levelExtent / 2;
         const double low = std::floor(minLevel / 10) * 10,
                      high = std::ceil((minLevel + levelExtent) / 10) * 10;
         while (std::fread(record, 1, sizeof record, file) == sizeof record) {
@@ -149,10 +150,10 @@ public:
     // One frame with the view's camera and light.
     void Draw() {
         wglMakeCurrent(m_dc, m_context);
-        glViewport(0, 0, kWidth, kHeight);
+        glViewport(0, 0, kViewSceneWidth, kViewSceneHeight);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        gluPerspective(30, static_cast<double>(kWidth) / kHeight, 0.01, 11);
+        gluPerspective(30, static_cast<double>(kViewSceneWidth) / kViewSceneHeight, 0.01, 11);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         glTranslated(0, 0, -2);
@@ -220,12 +221,13 @@ void BM_ViewSceneBesideBareVertexArrays(benchmark::State& state) {
     LightingParams lighting;
     lighting.lights[0] = {1, 20, 60, 30, 0, 0, 0.1f, 1};
     CWnd host;
-    host.Create(nullptr, "3D View", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, kWidth + 20, kHeight + 40},
-                nullptr, 0);
+    host.Create(nullptr, "3D View", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                RECT{0, 0, kViewSceneWidth + 20, kViewSceneHeight + 40}, nullptr, 0);
     auto wnd = std::make_unique<CViewWnd>();
     wnd->SetSettings(&site.Frame(), &view, &material, &lighting, path, 0);
     BareGlScene bare;
-    if (!wnd->Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, kWidth, kHeight}, &host, 101) || !bare.Open()) {
+    if (!wnd->Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, kViewSceneWidth, kViewSceneHeight}, &host, 101) ||
+        !bare.Open()) {
         wnd.reset();
         site.TearDown();
         state.SkipWithError("no GL context: run under scripts/gl_test_display.sh");
@@ -235,7 +237,7 @@ void BM_ViewSceneBesideBareVertexArrays(benchmark::State& state) {
     std::vector<double> oursDraw, bareDraw;
     for (auto _ : state) {
         AlternateRounds(
-            kRounds,
+            kViewSceneRounds,
             [&] {
                 ours.Run([&] { wnd->RebuildScene(); });
                 oursDraw.push_back(Seconds([&] { wnd->Redraw(); }));
