@@ -156,20 +156,25 @@ function(tv_add_benchmark NAME)
   if(NOT sources)
     return()
   endif()
-  add_executable(${NAME}_bench ${sources})
-  # Joined in batches of 8, the files parse their common headers once. CMake
-  # links the batches in the reverse order of their names: named down from the
-  # last (from 100 up, so that the names sort as the numbers do), they link,
-  # and so register their benchmarks, in the files' order.
-  list(LENGTH sources count)
-  math(EXPR last "100 + (${count} - 1) / 8")
-  set(index 0)
-  foreach(source IN LISTS sources)
-    math(EXPR batch "${last} - ${index} / 8")
-    set_source_files_properties(${source} PROPERTIES UNITY_GROUP batch${batch})
-    math(EXPR index "${index} + 1")
-  endforeach()
-  set_target_properties(${NAME}_bench PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # CMake links a target's batches in the reverse of their order among its
+  # sources: handed over batch by batch from the last (the first batch holds
+  # the remainder), the files link, and so register their benchmarks, in the
+  # order of their names.
+  set(ordered)
+  list(LENGTH sources end)
+  while(end GREATER 0)
+    math(EXPR begin "${end} - 8")
+    if(begin LESS 0)
+      set(begin 0)
+    endif()
+    math(EXPR length "${end} - ${begin}")
+    list(SUBLIST sources ${begin} ${length} batch)
+    list(APPEND ordered ${batch})
+    set(end ${begin})
+  endwhile()
+  add_executable(${NAME}_bench ${ordered})
+  # Joined in batches, the files parse their common headers once.
+  set_target_properties(${NAME}_bench PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_link_libraries(${NAME}_bench PRIVATE ${TV_LINKS} benchmark::benchmark_main)
 endfunction()
 
