@@ -83,10 +83,11 @@ def count(path, colours, box):
 
 
 def shades(path, colours, box, least):
-    """How many of the comma-separated colours cover at least LEAST pixels."""
+    """How many of the comma-separated colours show, each covering at least
+    LEAST pixels: a colour with no pixel does not show, whatever LEAST."""
     region = Image.open(path).convert("RGB").crop(box)
     return sum(1 for colour in set(colour_list(colours))
-               if colour_mask(region, [colour]).histogram()[255] >= least)
+               if colour_mask(region, [colour]).histogram()[255] >= max(least, 1))
 
 
 def inclusive_box(mask, left=0, top=0):
