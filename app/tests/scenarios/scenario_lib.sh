@@ -14,6 +14,8 @@ scenario=$(basename "$0" .sh)
 wm=${TV_SCENARIO_WM:-none}
 screen_size=1600x1000
 python=/usr/bin/python3
+# The scenarios' checks in Python import their shared modules from here.
+export PYTHONPATH="$source/app/tests/scenarios${PYTHONPATH:+:$PYTHONPATH}"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwd >/dev/null &&
   command -v xwininfo >/dev/null || exit 77
 [[ "$wm" == none ]] || command -v "$wm" >/dev/null || exit 77

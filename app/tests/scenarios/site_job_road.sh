@@ -20,8 +20,7 @@ skip_start_questions
 sed 's/^\( *\)MENUITEM "&Review Alignment".*$/&\n\1MENUITEM "C\&oordinate...", {ROADHORIZONTALCOORDINATE;} {Coordinate the alignment;}/' \
   "$source/data/Vellmora Software/Users/Guest/ROAD.MEN" >"$user_folder/ROAD.MEN"
 grep -q ROADHORIZONTALCOORDINATE "$user_folder/ROAD.MEN" || fail "no coordinate item added to the road menu"
-report="$work/report.txt"
-printf '[Output]\nFile=1\nAppend=1\nFilePath=%s\n' "$report" >>"$user_folder/Tevan6.INI"
+report_to_list_file
 start_program
 find_example_project
 xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
@@ -64,9 +63,7 @@ terrain_mode
 cross=$(window_by_menu "^Cross Section Extraction$" alt+t s c) || fail "Terrain, Sections, Cross Sections shows no extraction settings"
 shot cross_section_settings
 keys "$cross" Return
-manager=$(wait_window "^Print Manager$" 10) || fail "no report destinations asked for the cross sections"
-keys "$manager" Return
-wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+accept_print_manager "the cross-section extraction"
 sleep 3
 expect_nothing_over_frame "the cross sections"
 
@@ -100,6 +97,7 @@ quit_program_saving_nothing
 
 "$python" - "$listing" "$report" <<'PY' || fail "the listing or the sections are not the road's: $(cat "$listing")"
 import math, re, sys
+import example_site
 # The alignment: in from the west at (4945, 4976), a turn of 90 degrees to
 # the left at the PI (5030, 4976) on a curve of 25 m between clothoids of
 # 10 m, out to the north to (5030, 5038); its curvature walked along it.
@@ -146,15 +144,8 @@ for chainage, east, north in rows:
         sys.exit("at %.3f the listing has %.3f,%.3f, the alignment %.3f,%.3f" % (chainage, east, north, x, y))
 # The ground between the spot heights, split by the break lines along each
 # square's south-west to north-east diagonal.
-def height(x, y):
-    dx, dy = x - 4985, y - 5010
-    return 102.5 - 0.025 * (x - 5000) + 0.0125 * (y - 5000) + 1.2 * math.exp(-(dx * dx + dy * dy) / 800)
-spot = lambda c, r: round(height(4960 + 20 * c, 4960 + 20 * r) * 1000) / 1000
 def ground(x, y):
-    c, r = min(int((x - 4960) // 20), 3), min(int((y - 4960) // 20), 3)
-    u, v = (x - 4960 - 20 * c) / 20, (y - 4960 - 20 * r) / 20
-    sw, se, nw, ne = spot(c, r), spot(c + 1, r), spot(c, r + 1), spot(c + 1, r + 1)
-    return sw + (se - sw) * u + (ne - se) * v if u >= v else sw + (nw - sw) * v + (ne - nw) * u
+    return example_site.ground(x, y, 0)
 text = open(sys.argv[2]).read().split("Cross Section Extraction")[-1]
 sections = re.findall(r"Chainage\s+(-?[0-9.]+) Pts\s+([0-9]+)\n((?:\s+-?[0-9.]+\s+-?[0-9.]+\n)*)", text)
 if len(sections) < 10:

@@ -113,6 +113,7 @@ wait_program_end 10
 
 "$python" - "$shared/Examples/Site.dtm" <<'PY' || fail "the banks are not the pad's slopes down to the ground"
 import math, struct, sys
+import example_site
 data = open(sys.argv[1], "rb").read()
 page = 73016
 in_use = struct.unpack_from("<I", data, 56)[0]
@@ -127,16 +128,8 @@ for n in range(1, in_use + 1):
         north, east, z = struct.unpack_from("<ddd", data, at + 17)
         surface = struct.unpack_from("<H", data, at + 41)[0] & 0xFF
         points.append((name, east, north, z, surface))
-def height(x, y):
-    dx, dy = x - 4985, y - 5010
-    return 102.5 - 0.025 * (x - 5000) + 0.0125 * (y - 5000) + 1.2 * math.exp(-(dx * dx + dy * dy) / 800)
-spot = lambda c, r: round(height(4960 + 20 * c, 4960 + 20 * r) * 1000) / 1000
 def grounds(x, y):
-    c, r = min(int((x - 4960) // 20), 3), min(int((y - 4960) // 20), 3)
-    u, v = (x - 4960 - 20 * c) / 20, (y - 4960 - 20 * r) / 20
-    sw, se, nw, ne = spot(c, r), spot(c + 1, r), spot(c, r + 1), spot(c + 1, r + 1)
-    return (sw + (se - sw) * u + (ne - se) * v if u >= v else sw + (nw - sw) * v + (ne - nw) * u,
-            sw + (se - sw) * u + (nw - sw) * v if u + v <= 1 else ne + (nw - ne) * (1 - u) + (se - ne) * (1 - v))
+    return example_site.ground(x, y, 0), example_site.ground(x, y, 1)
 banks = [p for p in points if p[4] == 4 and not p[0].startswith("pd")]
 if len(banks) < 20:
     sys.exit("%d bank points on the pad's surface" % len(banks))

@@ -22,8 +22,7 @@ skip_start_questions
 sed 's/^\( *\)MENUITEM "&Grid Volume...".*$/&\n\1MENUITEM "\&Dam Volume...", {TERRAINDAMVOLUME;} {Volume of the water behind a dam;}\n\1MENUITEM "D\&rainage Network...", {TERRAINDRAINAGENETWORK;} {Water routes over the grid;}/' \
   "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
 grep -q TERRAINDRAINAGENETWORK "$user_folder/TERRAIN.MEN" || fail "no dam and drainage items added to the terrain menu"
-report="$work/report.txt"
-printf '[Output]\nFile=1\nAppend=1\nFilePath=%s\n' "$report" >>"$user_folder/Tevan6.INI"
+report_to_list_file
 start_program
 find_example_project
 examples="$shared/Examples"
@@ -82,11 +81,9 @@ done
 
 "$python" - "$examples/Site.1.cnt" <<'PY' || fail "the contour file is not the ground's"
 import math, struct, sys
+import example_site
 # The ground's spot heights, as the example has them to the millimetre.
-def height(x, y):
-    dx, dy = x - 4985, y - 5010
-    return 102.5 - 0.025 * (x - 5000) + 0.0125 * (y - 5000) + 1.2 * math.exp(-(dx * dx + dy * dy) / 800)
-spots = {(c, r): round(height(4960 + 20 * c, 4960 + 20 * r) * 1000) / 1000 for c in range(5) for r in range(5)}
+spots = {(c, r): example_site.spot(c, r) for c in range(5) for r in range(5)}
 # A contour point lies on a side or diagonal of a square of spots, where
 # the ground along it is at the level.
 def on_ground(east, north, level):
@@ -217,22 +214,13 @@ wait_file "$report" || fail "no report written to $report"
 
 "$python" - "$report" <<'PY' || fail "the reports are not the site's volumes: $(cat "$report")"
 import math, re, sys
+import example_site
 text = open(sys.argv[1]).read()
 def numbers(label):
     return [float(v) for v in re.findall(r"^\s*(-?[0-9.]+) " + re.escape(label), text, re.M)]
 # The ground as triangles between the spot heights, each square split along
 # either diagonal: the triangulation picks one of the two for these squares.
-def height(x, y):
-    dx, dy = x - 4985, y - 5010
-    return 102.5 - 0.025 * (x - 5000) + 0.0125 * (y - 5000) + 1.2 * math.exp(-(dx * dx + dy * dy) / 800)
-spot = lambda c, r: round(height(4960 + 20 * c, 4960 + 20 * r) * 1000) / 1000
-def ground(x, y, diagonal):
-    c, r = min(int((x - 4960) // 20), 3), min(int((y - 4960) // 20), 3)
-    u, v = (x - 4960 - 20 * c) / 20, (y - 4960 - 20 * r) / 20
-    sw, se, nw, ne = spot(c, r), spot(c + 1, r), spot(c, r + 1), spot(c + 1, r + 1)
-    if diagonal == 0:
-        return sw + (se - sw) * u + (ne - se) * v if u >= v else sw + (nw - sw) * v + (ne - nw) * u
-    return sw + (se - sw) * u + (nw - sw) * v if u + v <= 1 else ne + (nw - ne) * (1 - u) + (se - ne) * (1 - v)
+ground = example_site.ground
 def integral(west, south, east, north, datum):
     results = []
     for diagonal in (0, 1):
