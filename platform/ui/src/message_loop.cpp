@@ -396,9 +396,10 @@ BOOL WaitAndPump(int mostMilliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     } else {
         // The timer bounds the wait for a caller whose loop also watches
-        // what changes without a message.
+        // what changes without a message. It has no parent: an application
+        // a test makes and ends must not take it along.
         static QTimer* const bound = [] {
-            auto* timer = new QTimer(QCoreApplication::instance());
+            auto* timer = new QTimer();
             timer->setSingleShot(true);
             return timer;
         }();
