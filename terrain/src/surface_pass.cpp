@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,12 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
+#include "database/points/point_source.h"
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "platform/ui/message_box.h"
+#include "surface_pass_lines.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
@@ -54,23 +58,24 @@ std::uint32_t Slot(const SURVCOORD& rec, int k) {
 
 // The traced polygon's points (its closing repeat left off); false when the
 // file no longer holds one of them or the memory is short.
-bool ReadPolygon(const CArray<unsigned>& polygon, std::vector<PNT_3D_record>& vertices) {
-    const INT_PTR n = polygon.GetSize() - 1;
+bool ReadPolygon(std::span<const unsigned> polygon, tPointSource& points,
+                 std::vector<PNT_3D_record>& vertices) {
     vertices.clear();
-    if (n <= 2)
+    if (polygon.size() <= 3)
         return false;
+    const std::size_t n = polygon.size() - 1;
     try {
-        vertices.resize(static_cast<std::size_t>(n));
+        vertices.resize(n);
     } catch (const std::bad_alloc&) {
         ErrorMessage("Memory allocation error", terrainMainWindow());
         return false;
     }
-    SURVCOORD rec{};
-    for (INT_PTR i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         // A line to a point the file no longer has leaves no polygon.
-        if (!dbfGrabCoord(rec, polygon[i]))
+        double x = 0, y = 0, z = 0;
+        if (!points.Position(polygon[i], x, y, z))
             return false;
-        tg_set_pnt_3d(rec.x, rec.y, rec.z, &vertices[static_cast<std::size_t>(i)]);
+        tg_set_pnt_3d(x, y, z, &vertices[i]);
     }
     return true;
 }
@@ -128,7 +133,9 @@ private:
 };
 
 // One run: the triangle list, the perimeter and the status line are given
-// back however it ends.
+// back however it ends. The database does not change while it runs but for
+// the processed bits, so the points in view are read once, straight from
+// their cache pages, with any other point a trace reads when first met.
 class SurfacePass {
 public:
     SurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work)
@@ -144,6 +151,14 @@ public:
             return 0;
         }
         dbfGetViewRect(m_view);
+        try {
+            m_points.emplace(m_view);
+        } catch (const std::bad_alloc&) {
+            ErrorMessage("Memory allocation error", terrainMainWindow());
+            return 0;
+        }
+        SurfacePassLines lines(*m_points);
+        m_lines = &lines;
         if (CCadWindow* cad = terrainState().cad)
             cad->gsSetDrawMode(kNormalDrawMode);
         if (!LocatePerimeter())
@@ -158,9 +173,9 @@ private:
 
     bool LocatePerimeter() {
         dbfDispStatus("Locating perimeter", m_style.statusKind);
-        unsigned start = 0, next = 0, status = kPolyDeadEnd;
-        dbfPolyStart(start, next, m_surface, &m_view);
-        dbfFindPoly(start, next, m_perimeter, status, m_style.drawPerimeter ? 1 : 0, 1);
+        unsigned start = 0, next = 0;
+        dbfPolyStart(start, next, m_surface, &m_view, *m_points);
+        const unsigned status = dbfFindPoly(start, next, m_perimeter, *m_points, 1, m_style.drawPerimeter);
         dbfDispStatus(nullptr, m_style.clearKind);
         if (status == kPolyClosed)
             return true;
@@ -175,15 +190,13 @@ private:
         dbfDispStatus("Processing polygons (Esc to cancel)", m_style.statusKind);
         PassProgress progress(m_style.progress);
         double lowest = kSurfacePassNoHeight;
-        SURVCOORD rec{};
-        for (unsigned ref = dbfStartCoord(rec, &m_view); ref != 0; ref = dbfNextCoord(rec, ref)) {
-            if (dbfCheckSurface(rec.surface, m_surface)) {
-                if (std::fabs(rec.z) > 1e-12 && rec.z < lowest - Tolerance(lowest))
-                    lowest = rec.z;
-                if (rec.work[0] != 0 || rec.work[1] != 0 || rec.work[2] != 0) {
-                    rec.work[0] = rec.work[1] = rec.work[2] = 0;
-                    dbfStoreCoordFlags(rec, ref);
-                }
+        const std::vector<unsigned>& inView = m_points->ViewRefs();
+        for (std::size_t i = 0; i < inView.size(); ++i) {
+            const ContourPoints::Point& point = m_points->ViewPoint(i);
+            if (dbfCheckSurface(point.surface, m_surface)) {
+                if (std::fabs(point.z) > 1e-12 && point.z < lowest - Tolerance(lowest))
+                    lowest = point.z;
+                m_lines->Clear(inView[i]);
             }
             progress.Step();
             if (Escaped())
@@ -195,16 +208,15 @@ private:
         }
         // A perimeter traced round a face inside the model is counted as one.
         std::vector<PNT_3D_record> vertices;
-        if (ReadPolygon(m_perimeter, vertices) && GoesRoundOutside(vertices))
-            for (INT_PTR i = 0; i + 1 < m_perimeter.GetSize(); ++i)
-                terrainMarkLineProcessed(m_perimeter[i], m_perimeter[i + 1]);
+        if (ReadPolygon(m_perimeter, *m_points, vertices) && GoesRoundOutside(vertices))
+            MarkProcessed(m_perimeter);
         progress.Restart();
-        CArray<unsigned> open, polygon;
-        for (unsigned ref = dbfStartCoord(rec, &m_view); ref != 0; ref = dbfNextCoord(rec, ref)) {
-            if (dbfCheckSurface(rec.surface, m_surface)) {
-                terrainOpenLines(rec, open);
-                for (INT_PTR k = 0; k < open.GetSize(); ++k) {
-                    if (!Polygon(ref, open[k], polygon) || Escaped())
+        std::vector<unsigned> open, polygon;
+        for (std::size_t i = 0; i < inView.size(); ++i) {
+            if (dbfCheckSurface(m_points->ViewPoint(i).surface, m_surface)) {
+                m_lines->Open(inView[i], open);
+                for (unsigned other : open) {
+                    if (!Polygon(inView[i], other, polygon) || Escaped())
                         return 0;
                 }
             }
@@ -217,9 +229,9 @@ private:
 
     // The polygon on the directed line from a to b; false when the user
     // would not go on past one that does not close.
-    bool Polygon(unsigned a, unsigned b, CArray<unsigned>& polygon) {
-        unsigned status = kPolyDeadEnd;
-        dbfFindPoly(a, b, polygon, status, m_style.drawPolygons ? 1 : 0, m_style.polygonMarker ? 1 : 0);
+    bool Polygon(unsigned a, unsigned b, std::vector<unsigned>& polygon) {
+        const unsigned status =
+            dbfFindPoly(a, b, polygon, *m_points, m_style.polygonMarker ? 1 : 0, m_style.drawPolygons);
         if (status != kPolyClosed) {
             if (m_style.askOnOpen &&
                 MessageBox(terrainMainWindow(), "Error in triangulating polygon\nContinue", "Error",
@@ -231,9 +243,8 @@ private:
             }
             return true;
         }
-        for (INT_PTR i = 0; i + 1 < polygon.GetSize(); ++i)
-            terrainMarkLineProcessed(polygon[i], polygon[i + 1]);
-        if (!ReadPolygon(polygon, m_vertices) || GoesRoundOutside(m_vertices))
+        MarkProcessed(polygon);
+        if (!ReadPolygon(polygon, *m_points, m_vertices) || GoesRoundOutside(m_vertices))
             return true;
         if (DecomposePolygon(m_vertices, m_list) == 0) {
             terrainFreeTriangles(m_list);
@@ -246,12 +257,19 @@ private:
         return true;
     }
 
+    void MarkProcessed(const std::vector<unsigned>& polygon) {
+        for (std::size_t i = 0; i + 1 < polygon.size(); ++i)
+            m_lines->Mark(polygon[i], polygon[i + 1]);
+    }
+
     unsigned short m_surface;
     const SurfacePassStyle& m_style;
     const SurfacePassWork& m_work;
     link_list_hdr* m_list;
     RRect m_view{};
-    CArray<unsigned> m_perimeter;
+    std::optional<ContourPoints> m_points;
+    SurfacePassLines* m_lines = nullptr;  // the run's, while it runs
+    std::vector<unsigned> m_perimeter;
     std::vector<PNT_3D_record> m_vertices;  // reused from polygon to polygon
 };
 
@@ -275,7 +293,9 @@ int terrainSurfacePass(unsigned short surface, const SurfacePassStyle& style, co
 
 int terrainTriangulatePolygon(const CArray<unsigned>& polygon, link_list_hdr* list) {
     std::vector<PNT_3D_record> vertices;
-    if (list == nullptr || !ReadPolygon(polygon, vertices))
+    if (list == nullptr ||
+        !ReadPolygon(std::span(polygon.GetData(), static_cast<std::size_t>(polygon.GetSize())),
+                     dbfDatabasePoints(), vertices))
         return 0;
     return DecomposePolygon(vertices, list);
 }

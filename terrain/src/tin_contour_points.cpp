@@ -77,7 +77,7 @@ ContourPoints::ContourPoints(const RRect& view, const RRect* whole, const tNumbe
                 for (int k = 0; k < kShadowLines; ++k)
                     shadows[k] = image.Line(kOwnLines + k);
                 AddShadows(p, shadows);
-                const std::uint32_t entry = Add(p);
+                const std::uint32_t entry = Add(ref, p);
                 m_viewRefs.push_back(ref);
                 m_viewEntries.push_back(entry);
             });
@@ -94,20 +94,23 @@ ContourPoints::ContourPoints(const RRect& view, const RRect* whole, const tNumbe
         Insert(m_viewRefs[i], m_viewEntries[i]);
 }
 
-std::uint32_t ContourPoints::Add(const Point& point) {
+std::uint32_t ContourPoints::Add(unsigned ref, const Point& point) {
     if ((m_count >> kChunkShift) == m_chunks.size())
         m_chunks.push_back(std::make_unique_for_overwrite<Point[]>(kChunk));
     Entry(m_count) = point;
+    m_refs.push_back(ref);
     return m_count++;
 }
 
 void ContourPoints::AddShadows(Point& point, const std::uint32_t* shadows) {
     point.shadowsAt = static_cast<std::uint32_t>(m_shadows.size());
     point.shadowCount = 0;
+    point.shadowSlots = 0;
     for (int k = 0; k < kShadowLines; ++k)
         if (shadows[k] != 0) {
             m_shadows.push_back(shadows[k]);
             ++point.shadowCount;
+            point.shadowSlots |= static_cast<std::uint16_t>(1u << k);
         }
 }
 
@@ -148,22 +151,25 @@ std::uint32_t ContourPoints::Insert(unsigned ref, std::uint32_t entry) {
 }
 
 const ContourPoints::Point* ContourPoints::At(unsigned ref) {
+    const std::uint32_t n = NumberOf(ref);
+    return n == kMissing ? nullptr : &Entry(n);
+}
+
+std::uint32_t ContourPoints::NumberOf(unsigned ref) {
     if (ref == 0)
-        return nullptr;
+        return kMissing;
     if (ref < m_direct.size()) {
         const std::uint32_t known = m_direct[ref];
         if (known != 0)
-            return known == kMissing ? nullptr : &Entry(known - 1);
+            return known == kMissing ? kMissing : known - 1;
     } else {
         const std::size_t slot = SlotOf(ref);
         if (m_keys[slot] == ref)
-            return m_values[slot] == kMissing ? nullptr : &Entry(m_values[slot]);
+            return m_values[slot];
     }
     SURVCOORD rec{};
-    if (!dbfGrabCoord(rec, ref)) {
-        Insert(ref, kMissing);
-        return nullptr;
-    }
+    if (!dbfGrabCoord(rec, ref))
+        return Insert(ref, kMissing);
     Point p{};
     p.x = rec.x;
     p.y = rec.y;
@@ -172,9 +178,7 @@ const ContourPoints::Point* ContourPoints::At(unsigned ref) {
     p.surface = rec.surface;
     std::copy(std::begin(rec.lines), std::end(rec.lines), p.lines);
     AddShadows(p, rec.shadows);
-    const std::uint32_t entry = Add(p);
-    Insert(ref, entry);
-    return &Entry(entry);
+    return Insert(ref, Add(ref, p));
 }
 
 void ContourPoints::Renumber(unsigned ref, std::uint32_t work) {

@@ -27,7 +27,8 @@ public:
         std::uint16_t surface;
         std::uint8_t shadowCount;
         std::uint32_t lines[kOwnLines];
-        std::uint32_t shadowsAt;  // its first in the shadow store
+        std::uint32_t shadowsAt;    // its first in the shadow store
+        std::uint16_t shadowSlots;  // bit j: shadow slot j holds one of them
     };
 
     // The work reference a record of a walk of the whole database has once
@@ -47,6 +48,27 @@ public:
     const Point& ViewPoint(std::size_t i) const { return Entry(m_viewEntries[i]); }
     // The point of ref, null when ref names no point; it stays put for the run.
     const Point* At(unsigned ref);
+    // The points kept so far are numbered from 0 in the order they were
+    // read, those of the walk of the view first: the number of ref's point
+    // (read now if need be), kMissing when ref names no point.
+    static constexpr std::uint32_t kMissing = UINT32_MAX;
+    std::uint32_t NumberOf(unsigned ref);
+    std::uint32_t Count() const { return m_count; }
+    const Point& Numbered(std::uint32_t n) const { return Entry(n); }
+    unsigned RefOf(std::uint32_t n) const { return m_refs[n]; }
+    // visit(slot, partner) for each line slot of point that holds a line, in
+    // slot order (own lines 0..7, then shadows 8..23); false from visit stops.
+    template <class Visit>
+    void ForEachLine(const Point& point, Visit&& visit) const {
+        for (int k = 0; k < kOwnLines; ++k)
+            if (point.lines[k] != 0 && !visit(k, point.lines[k]))
+                return;
+        const std::uint32_t* shadows = ShadowsOf(point);
+        int i = 0;
+        for (int j = 0; j < kShadowLines; ++j)
+            if ((point.shadowSlots >> j & 1) != 0 && !visit(kOwnLines + j, shadows[i++]))
+                return;
+    }
 
     // The work reference of ref's point set anew, where the point is kept.
     void Renumber(unsigned ref, std::uint32_t work);
@@ -58,7 +80,6 @@ public:
     void Walk(const RRect& window, const tVisit& visit) override;
 
 private:
-    static constexpr std::uint32_t kMissing = UINT32_MAX;
     // The slot of ref in the index: its own or the empty one it would take.
     std::size_t SlotOf(unsigned ref) const;
     std::uint32_t Insert(unsigned ref, std::uint32_t entry);
@@ -70,13 +91,14 @@ private:
     static constexpr std::size_t kChunk = std::size_t{1} << kChunkShift;
     Point& Entry(std::uint32_t n) { return m_chunks[n >> kChunkShift][n & (kChunk - 1)]; }
     const Point& Entry(std::uint32_t n) const { return m_chunks[n >> kChunkShift][n & (kChunk - 1)]; }
-    std::uint32_t Add(const Point& point);
+    std::uint32_t Add(unsigned ref, const Point& point);
     const std::uint32_t* ShadowsOf(const Point& point) const { return m_shadows.data() + point.shadowsAt; }
     void AddShadows(Point& point, const std::uint32_t* shadows);
 
     RRect m_view;
     std::vector<std::unique_ptr<Point[]>> m_chunks;
     std::uint32_t m_count = 0;
+    std::vector<unsigned> m_refs;  // by number
     std::vector<std::uint32_t> m_shadows;
     std::vector<unsigned> m_viewRefs;
     std::vector<std::uint32_t> m_viewEntries;

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/names_table.h"
+#include "database/points/point_bulk.h"
 #include "database/points/point_lines.h"
 #include "point_block_room.h"
 #include "point_buckets.h"
@@ -41,6 +42,20 @@ bool grabCoord(SURVCOORD& rec, unsigned ref) {
     dbfDecodeCoord(dbfRecordImage(*at), rec);
     dbfCoordToProjected(rec);
     return true;
+}
+
+// The first count work bytes of ref's record.
+void storeWorkBytes(unsigned ref, const std::uint8_t* bytes, std::size_t count) {
+    if (ref == 0)
+        return;
+    dbfCommand(0, [&] {
+        const std::optional<RecordAt> at = dbfGrabRecord(ref);
+        if (!at)
+            return 0;
+        std::memcpy(dbfRecordImage(*at) + kWorkOffset, bytes, count);
+        dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoordFlags", 1);
+        return 0;
+    });
 }
 
 // A line joins points of one surface only: an edit that moved the point to
@@ -292,16 +307,13 @@ bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref) {
 }
 
 void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref) {
-    if (ref == 0)
-        return;
-    dbfCommand(0, [&] {
-        const std::optional<RecordAt> at = dbfGrabRecord(ref);
-        if (!at)
-            return 0;
-        std::memcpy(dbfRecordImage(*at) + kWorkOffset, rec.work, sizeof rec.work);
-        dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoordFlags", 1);
-        return 0;
-    });
+    storeWorkBytes(ref, rec.work, sizeof rec.work);
+}
+
+void dbfStoreWorkRef(unsigned ref, unsigned value) {
+    SURVCOORD rec{};
+    dbfSetWorkRef(rec, value);
+    storeWorkBytes(ref, rec.work, 4);
 }
 
 bool dbfCoordStorable(const SURVCOORD& rec) {

@@ -120,7 +120,8 @@ void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect
     dbfPolyStart(start, next, surface, window, dbfDatabasePoints());
 }
 
-void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window, tPointSource& points) {
+void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window,
+                  tPointSource& points) {
     start = 0;
     double bestY = 0;
     RRect whole;
@@ -147,13 +148,14 @@ void dbfFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsign
 }
 
 unsigned dbfFindPoly(unsigned start, unsigned second, std::vector<unsigned>& path, tPointSource& points,
-                     int showError) {
+                     int showError, bool draw) {
     dbfSetErrorRedrawHook(nullptr);
     path.clear();
     if (start == 0 && second == 0)
         return kPolyDeadEnd;
     PolygonWalk how;
     how.points = &points;
+    how.draw = draw;
     return Walk(start, second, how, path, showError);
 }
 

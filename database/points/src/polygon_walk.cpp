@@ -35,12 +35,11 @@ double BearingTurn(double bearing, double reference) {
     return d;
 }
 
-void DrawLine(unsigned from, unsigned to) {
-    SURVCOORD a{};
-    SURVCOORD b{};
+void DrawLine(tPointSource& points, unsigned from, unsigned to) {
+    double ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0;
     CCadWindow* cad = dbfCadWindow();
-    if (cad && dbfGrabCoord(a, from) && dbfGrabCoord(b, to))
-        cad->gsDisplayLine(a.y, a.x, b.y, b.x, dbfPerimPen(), 1, 0.0f, nullptr);
+    if (cad && points.Position(from, ax, ay, az) && points.Position(to, bx, by, bz))
+        cad->gsDisplayLine(ay, ax, by, bx, dbfPerimPen(), 1, 0.0f, nullptr);
 }
 
 // The direction of the line back to the previous point, which every
@@ -138,7 +137,7 @@ PolygonWalkResult dbfWalkPolygon(unsigned start, unsigned second, const PolygonW
     if (second) {
         path.push_back(second);
         if (how.draw)
-            DrawLine(start, second);
+            DrawLine(*how.points, start, second);
     }
     for (;;) {
         if (how.limit && path.size() >= how.limit) {
@@ -154,7 +153,7 @@ PolygonWalkResult dbfWalkPolygon(unsigned start, unsigned second, const PolygonW
         }
         path.push_back(next);
         if (how.draw)
-            DrawLine(path[path.size() - 2], next);
+            DrawLine(*how.points, path[path.size() - 2], next);
         if (next == start)
             return result;
         const auto seen = std::find(path.begin(), path.end() - 1, next);

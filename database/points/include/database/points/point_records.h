@@ -16,6 +16,10 @@ bool dbfGrabCoord(SURVCOORD& rec, unsigned ref);
 // joins that block's chain under a new reference, its lines following it.
 void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView);
 void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref);
+// Only the work reference (bytes 140 to 143) of ref's record, as
+// dbfSetWorkRef and dbfStoreCoordFlags would store it, for a pass that
+// keeps the rest of the records it read.
+void dbfStoreWorkRef(unsigned ref, unsigned value);
 int dbfAddCoord(SURVCOORD& rec, unsigned& ref);
 // Whether the open database's projection holds rec's position, as an add
 // or an edit checks it, without telling.

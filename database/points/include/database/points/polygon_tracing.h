@@ -24,14 +24,15 @@ const char* dbfPolyFailureText(unsigned status);
 
 void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window);
 // The same walking the points of points.
-void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window, tPointSource& points);
+void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window,
+                  tPointSource& points);
 void dbfFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, int draw,
                  int showError);
 // The same into path, which a pass reuses from polygon to polygon, reading
 // the points from points; returns the status. A failure is marked when
-// showError is set.
+// showError is set; the lines walked are drawn when draw is.
 unsigned dbfFindPoly(unsigned start, unsigned second, std::vector<unsigned>& path, tPointSource& points,
-                     int showError);
+                     int showError, bool draw = false);
 // The first tracer: at most 9 points.
 void dbfOldFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, int draw,
                     int showError);
