@@ -4,7 +4,8 @@
 // it crosses several times. The points a walk of the view takes are read
 // block by block straight from their cache pages; any other point is read
 // from the database when first asked for. The database does not change
-// while a run traces, so what is kept stays true from level to level.
+// while a run traces, so what is kept stays true from level to level. The
+// surface polygon pass reads its points the same way, for one pass.
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "database/points/point_bulk.h"
 #include "point_database_fixture.h"
 
 namespace {
@@ -126,6 +127,26 @@ TEST_F(PointRecords, StoringFlagsWritesTheWorkBytesAlone) {
     const SURVCOORD stored = Grab(a);
     EXPECT_EQ(stored.z, 3);
     EXPECT_EQ(std::memcmp(stored.work, "\x01\x02\x03\x04\x05\x06", 6), 0);
+}
+
+// A pass that keeps the rest of the record stores the work reference only,
+// little-endian, the last two work bytes and the edit count left alone.
+TEST_F(PointRecords, StoringTheWorkReferenceWritesItsFourBytesAlone) {
+    MakeAndOpen();
+    const unsigned a = Add("A", 5000, 5000, 3);
+    SURVCOORD rec = Grab(a);
+    std::memcpy(rec.work, "\x01\x02\x03\x04\x05\x06", 6);
+    dbfStoreCoordFlags(rec, a);
+    dbfSaved();
+    dbfStoreWorkRef(a, 0xA1B2C3D4u);
+    dbfStoreWorkRef(0, 0xFFFFFFFFu);
+    dbfStoreWorkRef(a + 1, 0xFFFFFFFFu);  // no point there
+    EXPECT_EQ(dbfEdit(), 0);
+    const SURVCOORD stored = Grab(a);
+    EXPECT_EQ(stored.z, 3);
+    EXPECT_EQ(std::memcmp(stored.work, "\xD4\xC3\xB2\xA1\x05\x06", 6), 0);
+    EXPECT_EQ(dbfWorkRef(stored), 0xA1B2C3D4u);
+    EXPECT_EQ(dbfApproxPointCount(), 1);
 }
 
 TEST_F(PointRecords, ReferenceZeroIsLeftAlone) {
