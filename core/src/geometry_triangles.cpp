@@ -159,12 +159,14 @@ int tg_decomposepoly3d(const PNT_3D_record* vertices, int count, double limit, l
         ++triangles;
         remaining.erase(remaining.begin() + bestAt);
     }
-    const PNT_3D_record& a = vertices[remaining[0]];
-    const PNT_3D_record& b = vertices[remaining[1]];
-    const PNT_3D_record& c = vertices[remaining[2]];
-    const bool positive = twiceSignedArea(c, a, b) > kTolerance;
-    if (!(positive ? appendTriangle(list, c, a, b) : appendTriangle(list, b, a, c))) {
+    const TRIAG_3D_record last =
+        tg_lasttriangle3d(vertices[remaining[0]], vertices[remaining[1]], vertices[remaining[2]]);
+    if (!appendTriangle(list, last.first, last.second, last.third)) {
         return 0;
     }
     return triangles + 1;
+}
+
+TRIAG_3D_record tg_lasttriangle3d(const PNT_3D_record& a, const PNT_3D_record& b, const PNT_3D_record& c) {
+    return twiceSignedArea(c, a, b) > kTolerance ? TRIAG_3D_record{c, a, b} : TRIAG_3D_record{b, a, c};
 }

@@ -91,6 +91,35 @@ TEST_F(Decomposition, HeightsAreCarriedAlong) {
     }
 }
 
+// A pass that cuts a three-cornered polygon without the list takes the
+// same triangle, corners in the same order, as the decomposition makes.
+TEST_F(Decomposition, TheLastTriangleOfThreeCornersIsTheOneTheDecompositionMakes) {
+    const struct {
+        PNT_3D_record a, b, c;
+        bool positive;
+    } cases[] = {
+        {{0, 0, 1}, {4, 0, 2}, {0, 3, 3}, true},
+        {{0, 0, 1}, {0, 3, 2}, {4, 0, 3}, false},
+        {{-5, 2, 1}, {-1, 2, 2}, {7, 2, 3}, false},  // in one line
+    };
+    const auto same = [](const PNT_3D_record& p, const PNT_3D_record& q) {
+        return p.x == q.x && p.y == q.y && p.z == q.z;
+    };
+    for (const auto& c : cases) {
+        const TRIAG_3D_record last = tg_lasttriangle3d(c.a, c.b, c.c);
+        EXPECT_TRUE(same(last.first, c.positive ? c.c : c.b));
+        EXPECT_TRUE(same(last.second, c.a));
+        EXPECT_TRUE(same(last.third, c.positive ? c.b : c.c));
+        ll_init_list_hdr(&m_list);
+        const PNT_3D_record polygon[] = {c.a, c.b, c.c};
+        ASSERT_EQ(tg_decomposepoly3d(polygon, 3, 2147483647.0, &m_list), 1);
+        const TRIAG_3D_record made = triangles().front();
+        EXPECT_TRUE(same(made.first, last.first) && same(made.second, last.second) &&
+                    same(made.third, last.third));
+        tg_delete_triag_3d(static_cast<TRIAG_3D_record*>(ll_delete_list_item(&m_list, LL_FIRST, LL_FIRST)));
+    }
+}
+
 TEST_F(Decomposition, FailuresGiveZero) {
     const PNT_3D_record square[] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
     EXPECT_EQ(tg_decomposepoly3d(square, 1, 2147483647.0, &m_list), 0);

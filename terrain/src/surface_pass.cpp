@@ -103,7 +103,8 @@ bool GoesRoundOutside(const std::vector<PNT_3D_record>& vertices) {
     return TwiceArea(vertices) > 0;
 }
 
-int DecomposePolygon(std::vector<PNT_3D_record>& vertices, link_list_hdr* list);
+bool PreparePolygon(std::vector<PNT_3D_record>& vertices);
+int DecomposePolygon(const std::vector<PNT_3D_record>& vertices, link_list_hdr* list);
 
 // The progress bar of the classifying pass: advanced every hundredth of the
 // database's points, the count starting again at each scan.
@@ -244,8 +245,13 @@ private:
             return true;
         }
         MarkProcessed(polygon);
-        if (!ReadPolygon(polygon, *m_points, m_vertices) || GoesRoundOutside(m_vertices))
+        if (!ReadPolygon(polygon, *m_points, m_vertices) || GoesRoundOutside(m_vertices) ||
+            !PreparePolygon(m_vertices))
             return true;
+        // Most polygons of a model are its triangles, which need no list.
+        if (m_vertices.size() == 3)
+            return !m_work.triangle ||
+                   m_work.triangle(tg_lasttriangle3d(m_vertices[0], m_vertices[1], m_vertices[2]));
         if (DecomposePolygon(m_vertices, m_list) == 0) {
             terrainFreeTriangles(m_list);
             return true;
@@ -295,14 +301,17 @@ int terrainTriangulatePolygon(const CArray<unsigned>& polygon, link_list_hdr* li
     std::vector<PNT_3D_record> vertices;
     if (list == nullptr ||
         !ReadPolygon(std::span(polygon.GetData(), static_cast<std::size_t>(polygon.GetSize())),
-                     dbfDatabasePoints(), vertices))
+                     dbfDatabasePoints(), vertices) ||
+        !PreparePolygon(vertices))
         return 0;
     return DecomposePolygon(vertices, list);
 }
 
 namespace {
 
-int DecomposePolygon(std::vector<PNT_3D_record>& vertices, link_list_hdr* list) {
+// Without the vertices in the middle of straight sides and in the positive
+// sense; false when fewer than three are left.
+bool PreparePolygon(std::vector<PNT_3D_record>& vertices) {
     int n = static_cast<int>(vertices.size());
     // A vertex in the middle of a straight side would make a triangle of no area.
     auto direction = [&](int from, int to) {
@@ -322,13 +331,19 @@ int DecomposePolygon(std::vector<PNT_3D_record>& vertices, link_list_hdr* list) 
         d0 = d;
     }
     if (n <= 2)
-        return 0;
+        return false;
     // The tracer may go round either way; the decomposition takes the
     // positive sense only.
     if (TwiceArea(vertices) < 0)
         std::reverse(vertices.begin(), vertices.end());
+    return true;
+}
+
+// The prepared polygon's triangles appended to list; 1 when any were made.
+int DecomposePolygon(const std::vector<PNT_3D_record>& vertices, link_list_hdr* list) {
     tg_clear_polygon(list);
-    const int made = tg_decomposepoly3d(vertices.data(), n, 2147483647.0, list);
+    const int made =
+        tg_decomposepoly3d(vertices.data(), static_cast<int>(vertices.size()), 2147483647.0, list);
     ll_set_list_currpntr(list, LL_FIRST);
     return made > 0 || ll_get_list_count(list) > 0 ? 1 : 0;
 }

@@ -15,3 +15,6 @@ double tg_areatriangle(PNT_3D_record first, PNT_3D_record second, PNT_3D_record 
 // TRIAG_3D_record items; the result is their number, 0 on failure (triangles
 // appended before a failure stay in the list).
 int tg_decomposepoly3d(const PNT_3D_record* vertices, int count, double limit, link_list_hdr* list);
+// The triangle a decomposition ends on, of the three corners left in their
+// order: (c, a, b) when they turn in the positive sense, else (b, a, c).
+TRIAG_3D_record tg_lasttriangle3d(const PNT_3D_record& a, const PNT_3D_record& b, const PNT_3D_record& c);
