@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
+#include "auto_line_points.h"
 #include "break_lines_geometry.h"
 #include "cad/window/cad_window.h"
 #include "core/survey_functions.h"
@@ -72,12 +74,20 @@ struct Sector {
     unsigned ref = 0;
     double x = 0;
     double y = 0;
+    std::uint32_t place = 0;  // among the points held
 };
 
 class PassRun {
 public:
     PassRun(AutoLineFamily& family, int pass, const RRect& area, const tPreparedPolygon* fence)
-        : m_family(family), m_pass(family.pass[pass]), m_number(pass + 1), m_area(area), m_fence(fence) {}
+        : m_family(family),
+          m_pass(family.pass[pass]),
+          m_number(pass + 1),
+          m_area(area),
+          m_fence(fence),
+          // The crossing test looks twice the distance round a point.
+          m_points(area, 2 * m_pass.distance, family.surface,
+                   [this](const SURVCOORD& rec) { return TakesPart(rec); }) {}
 
     // False when Escape ended it.
     bool Run() {
@@ -92,7 +102,8 @@ public:
                     dbfDispStatus(status, 4);
                 }
                 Join(ref, p);
-                // The searches moved the scan window off the work area.
+                // Whatever walked the database while the point was joined,
+                // the walk goes on over the work area.
                 dbfScanLimits(&m_area);
             }
             if (due && dbfCheckEscape(m_family.escape, 1) != 0)
@@ -112,77 +123,99 @@ private:
     bool InFence(const SURVCOORD& rec) const {
         return m_fence == nullptr || m_fence->Contains(PNT_2D_record{rec.x, rec.y}) != 0;
     }
+    static double Distance(const SURVCOORD& p, const tAutoLinePoint& q) {
+        const double dx = q.x - p.x;
+        const double dy = q.y - p.y;
+        return std::sqrt(dx * dx + dy * dy);
+    }
     RRect Square(const SURVCOORD& p, double half) const {
         return RRect{p.y + half, p.y - half, p.x - half, p.x + half};
     }
 
     void Join(unsigned ref, const SURVCOORD& p) {
+        m_points.Refresh();
+        const long place = m_points.Find(ref);
+        if (place < 0)
+            return;
+        const auto at = static_cast<std::uint32_t>(place);
         const double d = m_pass.distance;
         Sector sectors[8];
         for (Sector& s : sectors)
             s.distance = d;
-        FindNearest(ref, p, sectors);
-        LeaveOutCrossings(ref, p, sectors);
+        FindNearest(at, p, sectors);
+        LeaveOutCrossings(at, p, sectors);
         const int feature = m_family.featureLines != 0 ? 1 : 0;
         for (const Sector& s : sectors)
-            if (s.ref != 0 && dbfAddLine(ref, s.ref, feature, 0) == 1)
+            if (s.ref != 0 && m_points.AddLine(at, s.place, feature) == 1)
                 Draw(p, s, feature);
     }
 
-    void FindNearest(unsigned ref, const SURVCOORD& p, Sector (&sectors)[8]) const {
-        RRect box = Square(p, m_pass.distance);
-        SURVCOORD q{};
-        for (unsigned at = dbfStartCoord(q, &box); at != 0; at = dbfNextCoord(q, at)) {
-            if (at == ref || !TakesPart(q))
-                continue;
-            const double dx = q.x - p.x;
-            const double dy = q.y - p.y;
-            const double distance = std::sqrt(dx * dx + dy * dy);
+    void FindNearest(std::uint32_t at, const SURVCOORD& p, Sector (&sectors)[8]) {
+        m_found.clear();
+        // A point no nearer than that could not take any sector.
+        const double beyond = m_pass.distance - Tolerance(m_pass.distance);
+        m_points.VisitSquare(Square(p, m_pass.distance), [&](std::uint32_t q, const tAutoLinePoint& point) {
+            if (q != at && point.takesPart && Distance(p, point) < beyond)
+                m_found.push_back(point.walk);
+            return true;
+        });
+        // The first found in the walk's order stays at an equal distance.
+        std::sort(m_found.begin(), m_found.end());
+        for (const std::uint32_t walk : m_found) {
+            const std::uint32_t q = m_points.Walked(walk);
+            const tAutoLinePoint& point = m_points.Point(q);
+            const double dx = point.x - p.x;
+            const double dy = point.y - p.y;
+            const double distance = Distance(p, point);
             double direction = coreGetAngle(dx, dy);
             if (direction <= 1e-12)
                 direction += 2 * kPi;
             Sector& s = sectors[terrainAutoLineSector(direction)];
-            // The first found stays at an equal distance.
             if (distance < s.distance - Tolerance(s.distance))
-                s = Sector{distance, at, q.x, q.y};
+                s = Sector{distance, point.ref, point.x, point.y, q};
         }
     }
 
     // Empties each sector whose link to the point would cross a line
     // between two other points anywhere but at an end.
-    void LeaveOutCrossings(unsigned ref, const SURVCOORD& p, Sector (&sectors)[8]) const {
+    void LeaveOutCrossings(std::uint32_t at, const SURVCOORD& p, Sector (&sectors)[8]) const {
         int held = 0;
         SegmentBox links(p.x, p.y, p.x, p.y);
-        for (const Sector& c : sectors) {
-            if (c.ref != 0) {
+        SegmentBox boxes[8] = {links, links, links, links, links, links, links, links};
+        for (int k = 0; k < 8; ++k) {
+            if (sectors[k].ref != 0) {
                 ++held;
-                links.Add(SegmentBox(c.x, c.y, p.x, p.y));
+                boxes[k] = SegmentBox(sectors[k].x, sectors[k].y, p.x, p.y);
+                links.Add(boxes[k]);
             }
         }
         if (held == 0)
             return;
-        RRect box = Square(p, 2 * m_pass.distance);
-        SURVCOORD r{};
-        SURVCOORD s{};
-        for (unsigned at = dbfStartCoord(r, &box); at != 0 && held > 0; at = dbfNextCoord(r, at)) {
-            if (at == ref || dbfCheckSurface(r.surface, m_family.surface) == 0)
-                continue;
-            for (const std::uint32_t end : r.lines) {
-                if (end == 0 || end == ref || !dbfGrabCoord(s, end))
-                    continue;
-                const SegmentBox line(r.x, r.y, s.x, s.y);
-                if (!line.Near(links))
-                    continue;
-                for (Sector& c : sectors) {
-                    if (c.ref == 0 || c.ref == end || !line.Near(SegmentBox(c.x, c.y, p.x, p.y)))
+        const unsigned ref = m_points.Point(at).ref;
+        m_points.VisitSquare(
+            Square(p, 2 * m_pass.distance), [&](std::uint32_t from, const tAutoLinePoint& r) {
+                if (from == at || !r.onSurface || r.lines == 0 ||
+                    !SegmentBox(r.x - r.reach, r.y - r.reach, r.x + r.reach, r.y + r.reach).Near(links))
+                    return true;
+                for (std::uint8_t k = 0; k < r.lines; ++k) {
+                    const tAutoLinePoint& s = m_points.Point(r.ends[k]);
+                    if (s.ref == ref)
                         continue;
-                    if (terrainSegmentsCross({p.x, p.y}, {c.x, c.y}, {r.x, r.y}, {s.x, s.y})) {
-                        c.ref = 0;
-                        --held;
+                    const SegmentBox line(r.x, r.y, s.x, s.y);
+                    if (!line.Near(links))
+                        continue;
+                    for (int i = 0; i < 8; ++i) {
+                        Sector& c = sectors[i];
+                        if (c.ref == 0 || c.ref == s.ref || !line.Near(boxes[i]))
+                            continue;
+                        if (terrainSegmentsCross({p.x, p.y}, {c.x, c.y}, {r.x, r.y}, {s.x, s.y})) {
+                            c.ref = 0;
+                            --held;
+                        }
                     }
                 }
-            }
-        }
+                return held > 0;
+            });
     }
 
     void Draw(const SURVCOORD& p, const Sector& c, int feature) const {
@@ -200,6 +233,8 @@ private:
     RRect m_area;
     const tPreparedPolygon* m_fence;
     PollRate m_poll;
+    tAutoLinePoints m_points;
+    std::vector<std::uint32_t> m_found;  // a square's partners, kept for their storage
 };
 
 }  // namespace

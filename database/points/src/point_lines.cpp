@@ -70,7 +70,8 @@ bool KindRefused(const SURVCOORD& owner, int slot, int feature, int force) {
 // Both ends' lines stored, 1; 0 when either store failed (the message said
 // why), A's end then put back as it was, so that no half line stays. An end
 // that names no point (a damaged reference) has nothing to store.
-int StoreEnds(const SURVCOORD& recA, unsigned a, const SURVCOORD& recB, unsigned b, const SURVCOORD& beforeA) {
+int StoreEnds(const SURVCOORD& recA, unsigned a, const SURVCOORD& recB, unsigned b,
+              const SURVCOORD& beforeA) {
     if (!dbfStoreLinks(recA, a))
         return 0;
     if (!dbfStoreLinks(recB, b)) {
@@ -83,6 +84,11 @@ int StoreEnds(const SURVCOORD& recA, unsigned a, const SURVCOORD& recB, unsigned
 }  // namespace
 
 int dbfAddLine(unsigned a, unsigned b, int feature, int beep) {
+    unsigned owner = 0;
+    return dbfAddLine(a, b, feature, beep, owner);
+}
+
+int dbfAddLine(unsigned a, unsigned b, int feature, int beep, unsigned& owner) {
     if (a == b)
         return 0;
     SURVCOORD recA{};
@@ -92,16 +98,21 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep) {
         return 0;
     }
     for (int i = 0; i < kOwnLines; ++i) {
-        SURVCOORD* owner = recA.lines[i] == b ? &recA : recB.lines[i] == a ? &recB : nullptr;
-        if (!owner)
+        SURVCOORD* holder = recA.lines[i] == b ? &recA : recB.lines[i] == a ? &recB : nullptr;
+        if (!holder)
             continue;
-        if (IsFeature(*owner, i) || !feature)
+        if (IsFeature(*holder, i) || !feature)
             return 0;
-        SetFeature(*owner, i, true);
-        return dbfStoreLinks(*owner, owner == &recA ? a : b) ? 1 : 0;
+        SetFeature(*holder, i, true);
+        owner = holder == &recA ? a : b;
+        return dbfStoreLinks(*holder, owner) ? 1 : 0;
     }
     const SURVCOORD beforeA = recA;
-    if (!Link(recA, a, recB, b, feature) && !Link(recB, b, recA, a, feature)) {
+    if (Link(recA, a, recB, b, feature)) {
+        owner = a;
+    } else if (Link(recB, b, recA, a, feature)) {
+        owner = b;
+    } else {
         Beep(beep);
         return 0;
     }

@@ -12,6 +12,9 @@ struct SURVCOORD;
 // feature line. 0 when an end could not be stored (the message said why);
 // the other end is then left as it was.
 int dbfAddLine(unsigned a, unsigned b, int feature, int beep);
+// As above, with owner (when 1) the end whose own slots hold the line: what
+// keeps a copy of the lines follows the change without reading both ends.
+int dbfAddLine(unsigned a, unsigned b, int feature, int beep, unsigned& owner);
 // 1 when deleted; without force a line of the other kind (feature or plain)
 // is refused.
 int dbfDelLine(unsigned a, unsigned b, int feature, int force);
