@@ -61,11 +61,25 @@ struct SegmentBox {
         minX = std::min(minX, o.minX), maxX = std::max(maxX, o.maxX);
         minY = std::min(minY, o.minY), maxY = std::max(maxY, o.maxY);
     }
+    static constexpr double kApart = 3e-4;  // beyond both widenings
     bool Near(const SegmentBox& o) const {
-        constexpr double kApart = 3e-4;  // beyond both widenings
         return o.minX - maxX <= kApart && minX - o.maxX <= kApart && o.minY - maxY <= kApart &&
                minY - o.maxY <= kApart;
     }
+};
+
+// The boxes of a point's links, each and together.
+struct tLinks {
+    explicit tLinks(const tAutoLinePoint& p) : all(p.x, p.y, p.x, p.y) {}
+    void Hold(int sector, const SegmentBox& box) {
+        boxes[sector] = box;
+        all.Add(box);
+        ++held;
+    }
+
+    SegmentBox all;
+    SegmentBox boxes[8] = {all, all, all, all, all, all, all, all};
+    int held = 0;
 };
 
 // The best partner found so far in one direction sector.
@@ -91,20 +105,20 @@ public:
 
     // False when Escape ended it.
     bool Run() {
-        SURVCOORD p{};
-        for (unsigned ref = dbfStartCoord(p, &m_area); ref != 0; ref = dbfNextCoord(p, ref)) {
+        unsigned ref = 0;
+        std::uint32_t at = 0;
+        while (m_points.NextInArea(ref, at)) {
+            const tAutoLinePoint& p = m_points.Point(at);
+            ref = p.ref;
             const bool due = m_poll.Due();
-            if (TakesPart(p) && InFence(p)) {
+            if (p.takesPart && InFence(p)) {
                 if (due) {
                     char status[96];
                     std::snprintf(status, sizeof status,
                                   "Generating pass %d lines for point %u (Esc to cancel)", m_number, ref);
                     dbfDispStatus(status, 4);
                 }
-                Join(ref, p);
-                // Whatever walked the database while the point was joined,
-                // the walk goes on over the work area.
-                dbfScanLimits(&m_area);
+                Join(at, p);
             }
             if (due && dbfCheckEscape(m_family.escape, 1) != 0)
                 return false;
@@ -120,24 +134,19 @@ private:
         std::memcpy(name, rec.name, sizeof name);
         return dbfNameFilter(name, &m_pass.names[0][0]) != 0;
     }
-    bool InFence(const SURVCOORD& rec) const {
+    bool InFence(const tAutoLinePoint& rec) const {
         return m_fence == nullptr || m_fence->Contains(PNT_2D_record{rec.x, rec.y}) != 0;
     }
-    static double Distance(const SURVCOORD& p, const tAutoLinePoint& q) {
+    static double Distance(const tAutoLinePoint& p, const tAutoLinePoint& q) {
         const double dx = q.x - p.x;
         const double dy = q.y - p.y;
         return std::sqrt(dx * dx + dy * dy);
     }
-    RRect Square(const SURVCOORD& p, double half) const {
+    static RRect Square(const tAutoLinePoint& p, double half) {
         return RRect{p.y + half, p.y - half, p.x - half, p.x + half};
     }
 
-    void Join(unsigned ref, const SURVCOORD& p) {
-        m_points.Refresh();
-        const long place = m_points.Find(ref);
-        if (place < 0)
-            return;
-        const auto at = static_cast<std::uint32_t>(place);
+    void Join(std::uint32_t at, const tAutoLinePoint& p) {
         const double d = m_pass.distance;
         Sector sectors[8];
         for (Sector& s : sectors)
@@ -150,7 +159,7 @@ private:
                 Draw(p, s, feature);
     }
 
-    void FindNearest(std::uint32_t at, const SURVCOORD& p, Sector (&sectors)[8]) {
+    void FindNearest(std::uint32_t at, const tAutoLinePoint& p, Sector (&sectors)[8]) {
         m_found.clear();
         // A point no nearer than that could not take any sector.
         const double beyond = m_pass.distance - Tolerance(m_pass.distance);
@@ -178,47 +187,48 @@ private:
 
     // Empties each sector whose link to the point would cross a line
     // between two other points anywhere but at an end.
-    void LeaveOutCrossings(std::uint32_t at, const SURVCOORD& p, Sector (&sectors)[8]) const {
-        int held = 0;
-        SegmentBox links(p.x, p.y, p.x, p.y);
-        SegmentBox boxes[8] = {links, links, links, links, links, links, links, links};
-        for (int k = 0; k < 8; ++k) {
-            if (sectors[k].ref != 0) {
-                ++held;
-                boxes[k] = SegmentBox(sectors[k].x, sectors[k].y, p.x, p.y);
-                links.Add(boxes[k]);
-            }
-        }
-        if (held == 0)
+    void LeaveOutCrossings(std::uint32_t at, const tAutoLinePoint& p, Sector (&sectors)[8]) const {
+        tLinks links(p);
+        for (int k = 0; k < 8; ++k)
+            if (sectors[k].ref != 0)
+                links.Hold(k, SegmentBox(sectors[k].x, sectors[k].y, p.x, p.y));
+        if (links.held == 0)
             return;
-        const unsigned ref = m_points.Point(at).ref;
+        // Only the points whose lines reach that far round the links can
+        // cross them.
+        const double reach = m_points.MostReach() + SegmentBox::kApart;
+        const SegmentBox& all = links.all;
+        const RRect near{all.maxY + reach, all.minY - reach, all.minX - reach, all.maxX + reach};
         m_points.VisitSquare(
-            Square(p, 2 * m_pass.distance), [&](std::uint32_t from, const tAutoLinePoint& r) {
-                if (from == at || !r.onSurface || r.lines == 0 ||
-                    !SegmentBox(r.x - r.reach, r.y - r.reach, r.x + r.reach, r.y + r.reach).Near(links))
-                    return true;
-                for (std::uint8_t k = 0; k < r.lines; ++k) {
-                    const tAutoLinePoint& s = m_points.Point(r.ends[k]);
-                    if (s.ref == ref)
-                        continue;
-                    const SegmentBox line(r.x, r.y, s.x, s.y);
-                    if (!line.Near(links))
-                        continue;
-                    for (int i = 0; i < 8; ++i) {
-                        Sector& c = sectors[i];
-                        if (c.ref == 0 || c.ref == s.ref || !line.Near(boxes[i]))
-                            continue;
-                        if (terrainSegmentsCross({p.x, p.y}, {c.x, c.y}, {r.x, r.y}, {s.x, s.y})) {
-                            c.ref = 0;
-                            --held;
-                        }
-                    }
-                }
-                return held > 0;
+            Square(p, 2 * m_pass.distance), near, [&](std::uint32_t from, const tAutoLinePoint& r) {
+                if (from != at && r.onSurface && r.lines != 0 &&
+                    SegmentBox(r.x - r.reach, r.y - r.reach, r.x + r.reach, r.y + r.reach).Near(all))
+                    for (std::uint8_t k = 0; k < r.lines; ++k)
+                        LeaveOutCrossings(p, r, m_points.Point(r.ends[k]), links, sectors);
+                return links.held > 0;
             });
     }
 
-    void Draw(const SURVCOORD& p, const Sector& c, int feature) const {
+    // The sectors whose links cross the line from r to s.
+    static void LeaveOutCrossings(const tAutoLinePoint& p, const tAutoLinePoint& r, const tAutoLinePoint& s,
+                                  tLinks& links, Sector (&sectors)[8]) {
+        if (s.ref == p.ref)
+            return;
+        const SegmentBox line(r.x, r.y, s.x, s.y);
+        if (!line.Near(links.all))
+            return;
+        for (int k = 0; k < 8; ++k) {
+            Sector& c = sectors[k];
+            if (c.ref == 0 || c.ref == s.ref || !line.Near(links.boxes[k]))
+                continue;
+            if (terrainSegmentsCross({p.x, p.y}, {c.x, c.y}, {r.x, r.y}, {s.x, s.y})) {
+                c.ref = 0;
+                --links.held;
+            }
+        }
+    }
+
+    void Draw(const tAutoLinePoint& p, const Sector& c, int feature) const {
         CCadWindow* cad = terrainState().cad;
         if (cad == nullptr)
             return;

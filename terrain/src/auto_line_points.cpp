@@ -23,7 +23,11 @@ RRect Widen(const RRect& area, double reach) {
 }  // namespace
 
 tAutoLinePoints::tAutoLinePoints(const RRect& area, double reach, std::uint16_t surface, tTakesPart takesPart)
-    : m_window(Widen(area, reach)), m_reach(reach), m_surface(surface), m_takesPart(std::move(takesPart)) {
+    : m_area(area),
+      m_window(Widen(area, reach)),
+      m_reach(reach),
+      m_surface(surface),
+      m_takesPart(std::move(takesPart)) {
     Load();
 }
 
@@ -39,7 +43,29 @@ void tAutoLinePoints::Refresh() {
         Load();
 }
 
+bool tAutoLinePoints::NextInArea(unsigned ref, std::uint32_t& place) {
+    std::size_t walk = 0;
+    if (ref != 0) {
+        // A point gone since the points were read goes on from its place.
+        const std::size_t before = m_cursor;
+        Refresh();
+        const long at = Find(ref);
+        walk = at >= 0 ? m_points[static_cast<std::size_t>(at)].walk + 1 : before;
+    } else {
+        Refresh();
+    }
+    for (; walk < m_held; ++walk) {
+        if (m_points[m_byWalk[walk]].inArea) {
+            m_cursor = walk + 1;
+            place = m_byWalk[walk];
+            return true;
+        }
+    }
+    return false;
+}
+
 void tAutoLinePoints::Load() {
+    m_mostReach = 0;
     std::vector<tAutoLinePoint> walked = Walk();
     Grid(walked);
     LinkEnds();
@@ -52,7 +78,7 @@ void tAutoLinePoints::Load() {
 std::vector<tAutoLinePoint> tAutoLinePoints::Walk() const {
     std::vector<tAutoLinePoint> walked;
     const tPointBlocks blocks = dbfBlocksOf(m_window);
-    const tPointWalkBounds bounds(m_window);
+    const tPointWalkBounds bounds(m_window), area(m_area);
     SURVCOORD rec{};
     for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
         for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column)
@@ -67,6 +93,7 @@ std::vector<tAutoLinePoint> tAutoLinePoints::Walk() const {
                 point.walk = static_cast<std::uint32_t>(walked.size() - 1);
                 point.takesPart = m_takesPart(rec);
                 point.onSurface = dbfCheckSurface(rec.surface, m_surface) != 0;
+                point.inArea = area.Contain(y, x);
                 for (const std::uint32_t end : rec.lines)
                     if (end != 0)
                         point.ends[point.lines++] = end;
@@ -144,6 +171,7 @@ void tAutoLinePoints::LinkEnds() {
 void tAutoLinePoints::Reach(tAutoLinePoint& from, const tAutoLinePoint& to) {
     const double along = std::max(std::fabs(to.x - from.x), std::fabs(to.y - from.y));
     from.reach = std::max(from.reach, along + 1e-9 * (1 + std::fabs(from.x) + std::fabs(from.y)));
+    m_mostReach = std::max(m_mostReach, from.reach);
 }
 
 long tAutoLinePoints::Find(unsigned ref) {

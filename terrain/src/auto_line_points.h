@@ -4,8 +4,9 @@
 // and within reach of it, in a grid of square cells, each with its own lines.
 // A square gives what a walk of the database over it takes. The lines the
 // pass adds go through AddLine, which keeps the copy; any other change to the
-// points (dbfPointChanges moved) has Refresh read them again.
+// points (dbfPointChanges moved) has them read again.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,7 @@ struct tAutoLinePoint {
     std::uint32_t walk = 0;  // its place in the walk's order
     bool takesPart = false;
     bool onSurface = false;
+    bool inArea = false;
     std::uint8_t lines = 0;              // own lines to points of the file
     std::uint32_t ends[kOwnLines] = {};  // their far ends, as places
     // How far along either axis its lines go from it, a little further than
@@ -38,38 +40,50 @@ public:
     using tTakesPart = std::function<bool(const SURVCOORD&)>;
     tAutoLinePoints(const RRect& area, double reach, std::uint16_t surface, tTakesPart takesPart);
 
-    // Reads the points again when the database changed other than through
-    // AddLine since they were read.
-    void Refresh();
+    // The place of the next point of the work area after the one of ref (0:
+    // the first) in the walk's order; false past the last. The points are
+    // read again first when the database changed other than through AddLine
+    // since they were read; places hold until the next call.
+    bool NextInArea(unsigned ref, std::uint32_t& place);
     // The place of the point of ref among those held, or -1 when it is not
-    // held. Places hold while the points are not read again.
+    // held.
     long Find(unsigned ref);
     const tAutoLinePoint& Point(std::uint32_t place) const { return m_points[place]; }
     // The place of the walk's point.
     std::uint32_t Walked(std::uint32_t walk) const { return m_byWalk[walk]; }
+    // The longest reach of a held point's lines.
+    double MostReach() const { return m_mostReach; }
 
     // visit(place, point) for each held point a walk of square takes, in no
     // particular order, until it returns false.
     template <class Visit>
-    void VisitSquare(const RRect& square, Visit&& visit) const;
+    void VisitSquare(const RRect& square, Visit&& visit) const {
+        VisitSquare(square, square, visit);
+    }
+    // The same for the points of square that may lie within: the cells
+    // looked through are those of both.
+    template <class Visit>
+    void VisitSquare(const RRect& square, const RRect& within, Visit&& visit) const;
 
     // dbfAddLine from the point at place a to the one at b, the copy
     // following it.
     int AddLine(std::uint32_t a, std::uint32_t b, int feature);
 
 private:
+    void Refresh();
     void Load();
     // The points in the walk's order, their ends still references.
     std::vector<tAutoLinePoint> Walk() const;
     void Grid(std::vector<tAutoLinePoint>& walked);
     void LinkEnds();
+    void Reach(tAutoLinePoint& from, const tAutoLinePoint& to);
     int RowOf(double x) const { return Place((x - m_minX) / m_side, m_rows); }
     int ColumnOf(double y) const { return Place((y - m_minY) / m_side, m_columns); }
     static int Place(double at, int count);
     // Further out than the walk's tolerance.
     static double Widened(double v, double sign) { return v + sign * 1e-9 * (std::fabs(v) + 1); }
-    static void Reach(tAutoLinePoint& from, const tAutoLinePoint& to);
 
+    RRect m_area;
     RRect m_window;  // the area widened by the reach
     double m_reach;
     std::uint16_t m_surface;
@@ -83,6 +97,7 @@ private:
     std::vector<std::uint32_t> m_byWalk;
     std::vector<std::pair<unsigned, std::uint32_t>> m_byRef;  // sorted
     std::size_t m_cursor = 0;                                 // the walk's place where Find looks first
+    double m_mostReach = 0;
 
     // Cells of side m_side from (m_minX, m_minY), row (x) by row.
     double m_minX = 0, m_minY = 0, m_side = 1;
@@ -91,14 +106,14 @@ private:
 };
 
 template <class Visit>
-void tAutoLinePoints::VisitSquare(const RRect& square, Visit&& visit) const {
+void tAutoLinePoints::VisitSquare(const RRect& square, const RRect& within, Visit&& visit) const {
     const tPointWalkBounds bounds(square);
     // The walk takes points a tolerance outside the square, which may lie in
     // the next cells.
-    const int firstColumn = ColumnOf(Widened(square.minY, -1)),
-              lastColumn = ColumnOf(Widened(square.maxY, 1));
-    const int lastRow = RowOf(Widened(square.maxX, 1));
-    for (int row = RowOf(Widened(square.minX, -1)); row <= lastRow; ++row) {
+    const int firstColumn = ColumnOf(Widened(std::max(square.minY, within.minY), -1));
+    const int lastColumn = ColumnOf(Widened(std::min(square.maxY, within.maxY), 1));
+    const int lastRow = RowOf(Widened(std::min(square.maxX, within.maxX), 1));
+    for (int row = RowOf(Widened(std::max(square.minX, within.minX), -1)); row <= lastRow; ++row) {
         const std::uint32_t* starts = &m_cellStarts[static_cast<std::size_t>(row) * m_columns];
         for (std::uint32_t place = starts[firstColumn], end = starts[lastColumn + 1]; place != end; ++place) {
             const tAutoLinePoint& point = m_points[place];
