@@ -41,6 +41,25 @@ TEST_F(PointLinesTest, TheNinthLineFromAPointIsOwnedByItsPartner) {
     EXPECT_EQ(Grab(partners[7]).shadows[0], a);
 }
 
+TEST_F(PointLinesTest, TheOwnerToldIsTheEndWhoseOwnSlotsHoldTheLine) {
+    const unsigned a = Add("A", 0, 0);
+    unsigned partners[9];
+    unsigned owner = 0;
+    for (int i = 0; i < 9; ++i) {
+        partners[i] = Add(("B" + std::to_string(i)).c_str(), 10.0 * (i + 1), 5);
+        ASSERT_EQ(dbfAddLine(a, partners[i], 0, 0, owner), 1) << i;
+        EXPECT_EQ(owner, i < kOwnLines ? a : partners[i]) << i;
+    }
+    // Made a feature line from either end, the line stays where it is held.
+    owner = 0;
+    EXPECT_EQ(dbfAddLine(partners[8], a, 1, 0, owner), 1);
+    EXPECT_EQ(owner, partners[8]);
+    owner = 0;
+    EXPECT_EQ(dbfAddLine(partners[0], a, 1, 0, owner), 1);
+    EXPECT_EQ(owner, a);
+    EXPECT_TRUE(Holds(Grab(a).lines, kOwnLines, partners[0]));
+}
+
 TEST_F(PointLinesTest, ALineWithNoFreeSlotsIsRefusedWithoutWritingHalfOfIt) {
     const unsigned a = Add("A", 0, 0);
     // 8 own and 16 shadow slots of A taken.
