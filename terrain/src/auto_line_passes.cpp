@@ -72,13 +72,20 @@ struct SegmentBox {
 struct tLinks {
     explicit tLinks(const tAutoLinePoint& p) : all(p.x, p.y, p.x, p.y) {}
     void Hold(int sector, const SegmentBox& box) {
-        boxes[sector] = box;
+        boxes[held] = box;
+        sectors[held++] = sector;
         all.Add(box);
-        ++held;
+    }
+    // The i-th held link let go: the last takes its place.
+    void Drop(int i) {
+        --held;
+        boxes[i] = boxes[held];
+        sectors[i] = sectors[held];
     }
 
     SegmentBox all;
-    SegmentBox boxes[8] = {all, all, all, all, all, all, all, all};
+    SegmentBox boxes[8] = {all, all, all, all, all, all, all, all};  // of the held links
+    int sectors[8] = {};
     int held = 0;
 };
 
@@ -217,13 +224,14 @@ private:
         const SegmentBox line(r.x, r.y, s.x, s.y);
         if (!line.Near(links.all))
             return;
-        for (int k = 0; k < 8; ++k) {
-            Sector& c = sectors[k];
-            if (c.ref == 0 || c.ref == s.ref || !line.Near(links.boxes[k]))
-                continue;
-            if (terrainSegmentsCross({p.x, p.y}, {c.x, c.y}, {r.x, r.y}, {s.x, s.y})) {
+        for (int i = 0; i < links.held;) {
+            Sector& c = sectors[links.sectors[i]];
+            if (c.ref != s.ref && line.Near(links.boxes[i]) &&
+                terrainSegmentsCross({p.x, p.y}, {c.x, c.y}, {r.x, r.y}, {s.x, s.y})) {
                 c.ref = 0;
-                --links.held;
+                links.Drop(i);
+            } else {
+                ++i;
             }
         }
     }
