@@ -44,19 +44,18 @@ void tAutoLinePoints::Refresh() {
 }
 
 bool tAutoLinePoints::NextInArea(unsigned ref, std::uint32_t& place) {
+    // The walk's place of the point last given: Find looks there first, and
+    // after a change a point gone since goes on from there.
+    const std::size_t last = m_cursor;
+    Refresh();
     std::size_t walk = 0;
     if (ref != 0) {
-        // A point gone since the points were read goes on from its place.
-        const std::size_t before = m_cursor;
-        Refresh();
         const long at = Find(ref);
-        walk = at >= 0 ? m_points[static_cast<std::size_t>(at)].walk + 1 : before;
-    } else {
-        Refresh();
+        walk = at >= 0 ? m_points[static_cast<std::size_t>(at)].walk + 1 : last;
     }
     for (; walk < m_held; ++walk) {
         if (m_points[m_byWalk[walk]].inArea) {
-            m_cursor = walk + 1;
+            m_cursor = walk;
             place = m_byWalk[walk];
             return true;
         }
