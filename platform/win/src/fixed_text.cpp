@@ -1,11 +1,13 @@
 #include "platform/win/fixed_text.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Two digits at a time: the text of 0 to 99.
 constexpr char kDigitPairs[] =
@@ -33,11 +35,33 @@ bool winScaledWhole(double value, int decimals, std::uint64_t& whole) {
     return true;
 }
 
+// Every number a field holds is counted: from its bit width, which gives
+// the count or one less, and one comparison. An odd number (0 made 1) has
+// the count of its even neighbour, as no power of ten above 1 is odd.
 int winDigitCount(std::uint64_t whole) {
-    int digits = 1;
-    for (std::uint64_t ten = 10; digits < 20 && whole >= ten; ten *= 10)
-        ++digits;
-    return digits;
+    static constexpr std::uint64_t kPowers[] = {1ULL,
+                                                10ULL,
+                                                100ULL,
+                                                1000ULL,
+                                                10000ULL,
+                                                100000ULL,
+                                                1000000ULL,
+                                                10000000ULL,
+                                                100000000ULL,
+                                                1000000000ULL,
+                                                10000000000ULL,
+                                                100000000000ULL,
+                                                1000000000000ULL,
+                                                10000000000000ULL,
+                                                100000000000000ULL,
+                                                1000000000000000ULL,
+                                                10000000000000000ULL,
+                                                100000000000000000ULL,
+                                                1000000000000000000ULL,
+                                                10000000000000000000ULL};
+    const std::uint64_t odd = whole | 1;
+    const int below = std::bit_width(odd) * 1233 >> 12;  // 1233 / 4096 is just below log10(2)
+    return below + (odd >= kPowers[below] ? 1 : 0);
 }
 
 // The digits go through a copy of whole: the characters written could be

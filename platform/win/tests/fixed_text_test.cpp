@@ -1,10 +1,12 @@
 #include "platform/win/fixed_text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -83,12 +85,27 @@ TEST(FixedText, LeavesToTheGeneralConversionWhatItCannotBeSureOf) {
                    {-std::numeric_limits<double>::infinity(), 0},
                    {1e300, 3},
                    {4503599627370496.0, 0},
-                   {0.5, 0},   // exact ties round to even there
+                   {0.5, 0},  // exact ties round to even there
                    {0.125, 2},
                    {1.0, -1},
                    {1.0, 16}};
     for (const auto& c : refused)
         EXPECT_EQ(winFixedText(c.value, c.decimals, text), -1) << c.value << " " << c.decimals;
+}
+
+// Counted at every power of ten and of two and beside them, where a count
+// from the bit width is one off if anywhere.
+TEST(FixedText, ADigitCountIsTheLengthOfTheNumbersDecimalText) {
+    std::vector<std::uint64_t> wholes = {0, std::numeric_limits<std::uint64_t>::max()};
+    std::uint64_t ten = 1;
+    for (int power = 0; power < 20; ++power, ten *= 10)
+        wholes.insert(wholes.end(), {ten - 1, ten, ten + 1});
+    for (int bit = 1; bit < 64; ++bit) {
+        const std::uint64_t two = std::uint64_t{1} << bit;
+        wholes.insert(wholes.end(), {two - 1, two, two + 1});
+    }
+    for (std::uint64_t whole : wholes)
+        EXPECT_EQ(winDigitCount(whole), static_cast<int>(std::to_string(whole).size())) << whole;
 }
 
 }  // namespace
