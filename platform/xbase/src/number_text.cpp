@@ -15,7 +15,7 @@
 namespace tvxbase {
 namespace {
 
-constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+using winFixedDigits::kTens;
 
 // Where the blanks at the start of a field end: a number stands right-
 // aligned after them, eight compared at once.
