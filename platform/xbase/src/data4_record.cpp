@@ -114,7 +114,6 @@ int WriteCurrent(DATA4St* data) {
                     data->path + ": record " + std::to_string(data->recNo) + ": " +
                         (call.Message().empty() ? "cannot be written" : call.Message()));
     }
-    data->stored = data->record;
     KnowFile(data);
     FileWritten(data, data->recNo, data->record);
     return r4success;
@@ -137,7 +136,6 @@ int ReadRecord(DATA4St* data, long n) {
         data->recNo = 0;
         return Fail(data->code, e4data, data->path + ": record " + std::to_string(n) + ": " + problem);
     }
-    data->stored = data->record;
     data->recNo = n;
     return r4success;
 }
@@ -210,6 +208,7 @@ void d4blank(DATA4St* data) {
     if (!data || !tvxbase::HasRecord(data))
         return;
     // A record being appended is in no tag yet: nothing to move.
+    tvxbase::KeepFileRecord(data);
     const std::string old = data->appending ? std::string() : data->record;
     std::memset(data->record.data() + 1, ' ', data->record.size() - 1);
     data->changed = true;
@@ -235,6 +234,7 @@ namespace {
 void SetDeletionMark(DATA4St* data, char mark) {
     if (!data || !tvxbase::HasRecord(data) || data->record[0] == mark)
         return;
+    tvxbase::KeepFileRecord(data);
     data->record[0] = mark;
     data->changed = true;
 }

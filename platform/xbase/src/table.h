@@ -11,9 +11,9 @@
 
 #include "expression.h"
 #include "platform/win/file_stamp.h"
+#include "platform/xbase/xbase.h"
 #include "record_block.h"
 #include "tag_keys.h"
-#include "platform/xbase/xbase.h"
 
 struct FIELD4St {
     DATA4St* data;
@@ -62,8 +62,10 @@ struct DATA4St {
     std::vector<std::unique_ptr<FIELD4St>> fields;
     std::vector<std::unique_ptr<INDEX4St>> indexes;
     TAG4St* selected = nullptr;
-    std::string record;      // the current record, deletion mark first
-    std::string stored;      // the current record as the file holds it
+    std::string record;  // the current record, deletion mark first
+    // The current record as the file holds it, kept when a change to it
+    // begins (a table read through changes none).
+    std::string stored;
     long recNo = 0;          // 0 none, count + 1 past the end
     bool appending = false;  // record is a new one, not yet in the file
     bool changed = false;
@@ -136,9 +138,17 @@ void SetFieldText(FIELD4St* field, std::string_view text);
 // FieldWritten once they hold the value. A record being appended is in no
 // tag yet.
 void KeepForTags(FIELD4St* field, std::string& old);
+// Before the current record changes: the file's bytes kept, so that a
+// change the file does not take can be dropped.
+inline void KeepFileRecord(DATA4St* data) {
+    if (!data->changed && !data->appending)
+        data->stored = data->record;
+}
 inline char* FieldBytes(FIELD4St* field, std::string& old) {
-    if (!field->data->appending)
+    if (!field->data->appending) {
+        KeepFileRecord(field->data);
         KeepForTags(field, old);
+    }
     return field->data->record.data() + field->offset;
 }
 inline void FieldWritten(FIELD4St* field, const std::string& old) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "xbase_fixture.h"
 
 namespace {
@@ -170,7 +172,8 @@ std::vector<std::vector<long>> TagOrders(DATA4St* data, const TAG4INFO* tags) {
     for (const TAG4INFO* tag = tags; tag->name; ++tag) {
         d4tagSelect(data, d4tag(data, tag->name));
         orders.emplace_back();
-        for (int at = d4top(data); at == r4success && static_cast<long>(orders.back().size()) <= dfile4recCount(data);
+        for (int at = d4top(data);
+             at == r4success && static_cast<long>(orders.back().size()) <= dfile4recCount(data);
              at = d4skip(data, 1))
             orders.back().push_back(d4recNo(data));
     }
@@ -192,8 +195,12 @@ TEST_F(Table, APackLeavesEveryTagAsABuildFromThePackedRecords) {
     const std::vector<std::vector<int>> dropped = {{}, {1}, {3}, {7}, {2, 5}};
     for (const std::vector<int>& deleted : dropped) {
         const std::string name = "people" + std::to_string(&deleted - dropped.data()) + ".dbf";
-        WritePeople(name, {{"Ed", 5, true}, {"Ann", 3, false}, {"Cy", 5, true}, {"Bob", 1, true},
-                           {"Ann", 3, true}, {"Di", 2, false}});
+        WritePeople(name, {{"Ed", 5, true},
+                           {"Ann", 3, false},
+                           {"Cy", 5, true},
+                           {"Bob", 1, true},
+                           {"Ann", 3, true},
+                           {"Di", 2, false}});
         DATA4St* people = d4open(&code, File(name).c_str());
         ASSERT_NE(people, nullptr);
         ASSERT_NE(i4create(people, nullptr, tags), nullptr) << code.errorMessage;
@@ -344,6 +351,54 @@ TEST_F(Table, AChangeThatCannotBeWrittenLeavesTheTagsAgreeingWithTheFile) {
     EXPECT_EQ(d4recNo(people), 1);
     ASSERT_EQ(d4close(people), r4success);
     EXPECT_EQ(ShapelibColumn("people.dbf", 0), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+}
+
+// A second change of a record whose first one the file took, each way a
+// record changes: the one the file cannot take goes, and the record is the
+// file's again, with the first change.
+TEST_F(Table, AChangeThatCannotBeWrittenAfterOneThatWasLeavesTheRecordAsTheFileHoldsIt) {
+    struct Case {
+        const char* what;
+        std::function<void(DATA4St*)> first, second;
+        const char* name;
+        int age;
+        int deleted;
+    };
+    const auto assignName = [](const char* text) {
+        return [text](DATA4St* data) { f4assign(d4field(data, "NAME"), text); };
+    };
+    const auto assignAge = [](double age) {
+        return [age](DATA4St* data) { f4assignDouble(d4field(data, "AGE"), age); };
+    };
+    const Case cases[] = {
+        {"a text", assignName("Dot"), assignName("Eve"), "Dot", 1, 0},
+        {"a number", assignAge(40), assignAge(50), "Ann", 40, 0},
+        {"the deletion mark", [](DATA4St* data) { d4delete(data); }, [](DATA4St* data) { d4recall(data); },
+         "Ann", 1, 1},
+        {"blanks", assignName("Dot"), [](DATA4St* data) { d4blank(data); }, "Dot", 1, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string file = std::string("again ") + c.what + ".dbf";
+        WritePeople(file, {{"Ann", 1, true}, {"Bob", 2, false}});
+        DATA4St* people = d4open(&code, File(file).c_str());
+        ASSERT_NE(people, nullptr);
+        ASSERT_NE(i4create(people, nullptr, kPeopleTags), nullptr) << code.errorMessage;
+        d4tagSelect(people, d4tag(people, "NAME"));
+        ASSERT_EQ(d4go(people, 1), r4success);
+        c.first(people);
+        ASSERT_EQ(d4flush(people), r4success) << c.what;
+        c.second(people);
+        int flushed = r4success;
+        WithFileSizeLimit(0, [&] { flushed = d4flush(people); });
+        EXPECT_EQ(flushed, e4write) << c.what;
+        code.errorCode = 0;
+        EXPECT_EQ(std::string(f4str(d4field(people, "NAME"))), Padded(c.name, 10)) << c.what;
+        EXPECT_EQ(f4int(d4field(people, "AGE")), c.age) << c.what;
+        EXPECT_EQ(d4deleted(people), c.deleted) << c.what;
+        ASSERT_EQ(d4seek(people, c.name), r4success) << c.what;
+        EXPECT_EQ(d4recNo(people), 1) << c.what;
+        ASSERT_EQ(d4close(people), r4success);
+    }
 }
 
 TEST_F(Table, ZappingRemovesARangeWhateverItsMarksAndTheRestCloseUp) {
