@@ -2,6 +2,7 @@
 // What a table handle holds: the shapelib handle, the field layout, the open
 // indexes with their in-memory tags, and the current record's bytes.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,11 +124,16 @@ inline bool HasRecord(const DATA4St* data) {
 }
 // A field's bytes in the current record (blanks when none), valid until the
 // record changes.
+// Wider than any field; made at compile time, so a read asks no guard.
+inline constexpr std::array<char, 256> kFieldBlanks = [] {
+    std::array<char, 256> blanks{};
+    blanks.fill(' ');
+    return blanks;
+}();
 inline std::string_view FieldText(const DATA4St* data, const FIELD4St& field) {
-    static const std::string kBlanks(256, ' ');  // wider than any field
     const auto width = static_cast<std::size_t>(field.width);
     if (data->record.empty())
-        return std::string_view(kBlanks).substr(0, width);
+        return std::string_view(kFieldBlanks.data(), width);
     return std::string_view(data->record).substr(static_cast<std::size_t>(field.offset), width);
 }
 // Sets a field's bytes in the current record (text cut or padded with
