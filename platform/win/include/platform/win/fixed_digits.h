@@ -74,11 +74,18 @@ inline int winDigitCount(std::uint64_t whole) {
 // The last count digits of whole written from the right, ending at at, and
 // taken off whole; the new start. The digits go through a copy of whole:
 // the characters written could be it, for all the compiler knows, which
-// would read it back at every pair.
+// would read it back at every pair. Below 2^32, as most numbers a field
+// holds are, a pair takes a narrow division, which costs half a wide one.
 inline char* winPutDigits(std::uint64_t& whole, int count, char* at) {
     std::uint64_t rest = whole;
-    for (; count >= 2; count -= 2, rest /= 100)
+    for (; count >= 2 && rest > 0xFFFFFFFFU; count -= 2, rest /= 100)
         std::memcpy(at -= 2, winFixedDigits::kDigitPairs + 2 * (rest % 100), 2);
+    if (rest <= 0xFFFFFFFFU) {
+        auto narrow = static_cast<std::uint32_t>(rest);
+        for (; count >= 2; count -= 2, narrow /= 100)
+            std::memcpy(at -= 2, winFixedDigits::kDigitPairs + 2 * (narrow % 100), 2);
+        rest = narrow;
+    }
     if (count == 1) {
         *--at = static_cast<char>('0' + rest % 10);
         rest /= 10;
