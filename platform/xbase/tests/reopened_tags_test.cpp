@@ -8,11 +8,11 @@
 
 namespace {
 
-const FIELD4INFO kLinkFields[] = {
+const FIELD4INFO kReopenedLinkFields[] = {
     {"NODE", 'C', 6, 0}, {"SIZE1", 'N', 5, 0}, {"SELECTED", 'L', 1, 0}, {nullptr, 0, 0, 0}};
-const TAG4INFO kLinkTags[] = {{"NODE", "NODE"},
-                              {"SIZE", "STR(SIZE1,4,0)", "SELECTED", r4uniqueContinue, r4descending},
-                              {nullptr, nullptr}};
+const TAG4INFO kReopenedLinkTags[] = {{"NODE", "NODE"},
+                                      {"SIZE", "STR(SIZE1,4,0)", "SELECTED", r4uniqueContinue, r4descending},
+                                      {nullptr, nullptr}};
 
 // Each tag's records in its order, and where seeks of some keys land.
 std::vector<long> Walk(DATA4St* data) {
@@ -32,7 +32,8 @@ std::vector<long> Walk(DATA4St* data) {
 }
 
 void MoveTimeOn(const std::string& path) {
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+    std::filesystem::last_write_time(path,
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
 }
 
 }  // namespace
@@ -41,13 +42,14 @@ class ReopenedTags : public XbaseTest {
 protected:
     void SetUp() override {
         XbaseTest::SetUp();
-        DATA4St* data = d4create(&code, Path().c_str(), kLinkFields, kLinkTags);
+        DATA4St* data = d4create(&code, Path().c_str(), kReopenedLinkFields, kReopenedLinkTags);
         ASSERT_NE(data, nullptr);
         const struct {
             const char* node;
             int size;
             bool selected;
-        } rows[] = {{"N5", 300, true}, {"N1", 450, true}, {"N3", 300, false}, {"N2", 600, true}, {"N4", 450, true}};
+        } rows[] = {
+            {"N5", 300, true}, {"N1", 450, true}, {"N3", 300, false}, {"N2", 600, true}, {"N4", 450, true}};
         for (const auto& row : rows) {
             d4appendBlank(data);
             f4assign(d4field(data, "NODE"), row.node);
@@ -74,7 +76,8 @@ protected:
     // Another program's copy of the table, record 2's node changed, takes
     // its place.
     void ReplaceWithRecordTwo(const std::string& node) {
-        std::filesystem::copy_file(Path(), File("copy.dbf"), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(Path(), File("copy.dbf"),
+                                   std::filesystem::copy_options::overwrite_existing);
         DBFHandle copy = DBFOpen(File("copy.dbf").c_str(), "rb+");
         ASSERT_NE(copy, nullptr);
         DBFWriteStringAttribute(copy, 1, 0, node.c_str());
@@ -103,7 +106,8 @@ protected:
 TEST_F(ReopenedTags, ATableClosedAndOpenedAgainWalksAndSeeksAsOneBuiltAfresh) {
     // The walks before and after a change, of a table opened as asked.
     const auto walks = [&](const std::function<DATA4St*()>& open) {
-        std::filesystem::copy_file(File("made.dbf"), Path(), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(File("made.dbf"), Path(),
+                                   std::filesystem::copy_options::overwrite_existing);
         DATA4St* data = open();
         std::vector<long> seen = Walk(data);
         d4seek(data, "N1");
