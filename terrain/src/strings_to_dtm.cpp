@@ -1,6 +1,7 @@
 #include "strings_to_dtm.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -36,64 +37,83 @@ int Digits(int number) {
     return digits;
 }
 
-// The vertex of the parent a child vertex hangs on, by the chainage match of
-// dbfBinarySearch (three decimals, truncated; active vertices only), the
-// positions taken once so that each look-up bisects instead of walking the
-// list.
+// The points of the parent's vertices a child's vertices hang on, by the
+// chainage match of dbfBinarySearch (three decimals, truncated; active
+// vertices only), taken once so that each look-up bisects instead of walking
+// the list, and so that the parent's list need not outlive its conversion.
 class CParentVertices {
 public:
+    CParentVertices() = default;
     explicit CParentVertices(const UI_LIST* parent) {
         if (parent == nullptr)
             return;
         m_vertices.reserve(static_cast<std::size_t>(parent->Count()));
-        m_keys.reserve(static_cast<std::size_t>(parent->Count()));
         for (UI_ELEMENT* e = parent->First(); e != nullptr; e = e->Next()) {
-            m_vertices.push_back(static_cast<CVertexEle*>(e));
-            m_keys.push_back(Truncated(m_vertices.back()->m_chainage));
+            const auto* v = static_cast<const CVertexEle*>(e);
+            m_vertices.push_back({Truncated(v->m_chainage), v->m_pointRef, v->m_active != 0});
         }
     }
-    const CVertexEle* First() const { return m_vertices.empty() ? nullptr : m_vertices.front(); }
-    // The active vertex at the chainage, null when none.
-    const CVertexEle* At(double chainage) const {
+    // The point of the parent's first vertex, 0 when none.
+    std::uint32_t First() const { return m_vertices.empty() ? 0 : m_vertices.front().pointRef; }
+    // The point of the active vertex at the chainage, 0 when none.
+    std::uint32_t At(double chainage) const {
         // dbfBinarySearch finds nothing in a list of fewer than two.
         if (m_vertices.size() < 2)
-            return nullptr;
+            return 0;
         const double key = Truncated(chainage);
-        const auto before = [](double value, double k) { return value < k - Tol(value); };
-        for (auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key, before); it != m_keys.end(); ++it) {
-            if (key < *it - Tol(*it))
+        const auto before = [](const Vertex& v, double k) { return v.key < k - Tol(v.key); };
+        for (auto it = std::lower_bound(m_vertices.begin(), m_vertices.end(), key, before);
+             it != m_vertices.end(); ++it) {
+            if (key < it->key - Tol(it->key))
                 break;
-            const CVertexEle* v = m_vertices[static_cast<std::size_t>(it - m_keys.begin())];
-            if (v->m_active != 0)
-                return v;
+            if (it->active)
+                return it->pointRef;
         }
-        return nullptr;
+        return 0;
     }
 
 private:
+    struct Vertex {
+        double key;  // the chainage truncated
+        std::uint32_t pointRef;
+        bool active;
+    };
     static double Truncated(double chainage) { return std::floor(chainage * 1000.0) / 1000.0; }
     static double Tol(double value) { return std::fabs(value) * 1e-12 + 1e-12; }
 
-    std::vector<CVertexEle*> m_vertices;
-    std::vector<double> m_keys;  // their chainages truncated
+    std::vector<Vertex> m_vertices;
 };
+
+// stringsDtmPointName into a point name's buffer, as every vertex names one.
+const char* MakePointName(const char* name, int number, int count, char (&made)[kPointNameLength + 1]) {
+    const int digits = Digits(std::max(number, count));
+    const std::size_t room = static_cast<std::size_t>(std::max(0, kPointNameLength - digits));
+    std::size_t length = strnlen(name, room);
+    std::memcpy(made, name, length);
+    char numberText[16];
+    const auto end = std::to_chars(numberText, numberText + sizeof numberText, number).ptr;
+    const std::size_t take = std::min(static_cast<std::size_t>(end - numberText),
+                                      static_cast<std::size_t>(kPointNameLength) - length);
+    std::memcpy(made + length, numberText, take);
+    length += take;
+    made[length] = '\0';
+    return made;
+}
 
 void Join(std::uint32_t a, std::uint32_t b, int lineKind) {
     if (a != 0 && b != 0)
         dbfAddLine(a, b, lineKind, 0);
 }
 
-// One string converted; its children follow with recurse. met holds the
-// strings converted so far, so that a damaged file whose children lead back
-// to a string already converted ends there.
-void AddString(const char* name, UI_LIST* parent, FILE* file, int recurse, std::set<std::string>& met) {
-    if (!met.insert(name).second)
-        return;
-    STR_HEADER header{};
+// One string converted, each vertex joined along the string and to the
+// parent vertex it hangs on; false when it has no vertices to convert. own
+// takes the string's points for its children.
+bool ConvertString(const char* name, const CParentVertices& parents, FILE* file, STR_HEADER& header,
+                   CParentVertices& own) {
     UI_LIST vertices(dbfStringCompareFunc);
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
     if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file))
-        return;
+        return false;
     // References are only those this conversion makes.
     int count = 0;
     for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true)) {
@@ -102,40 +122,50 @@ void AddString(const char* name, UI_LIST* parent, FILE* file, int recurse, std::
     }
     auto* first = static_cast<CVertexEle*>(vertices.First());
     if (first == nullptr)
-        return;
+        return false;
     const StringSettings& s = terrainFamilies().strings;
     STR_HEADER above{};
     // Whether it is the master matters only when the master is left out.
     const bool excluded = s.excludeTopLevel != 0 && dbfGetParentHeader(name, &above, file) == 0;
     if (!excluded) {
-        const CParentVertices parents(parent);
         const std::string head = NameOf(header.name);
-        first->m_pointRef =
-            first->MakeDTMPoint(stringsDtmPointName(head.c_str(), 1, count).c_str(), s.destinationSurface);
+        char pointName[kPointNameLength + 1];
         // A string starting part-way along its parent is joined where it
         // hangs; one without parent chainages to the parent's start.
-        if (const CVertexEle* p =
-                first->m_vertexRef == kNoVertexRef ? parents.First() : parents.At(first->m_vertexRef))
-            Join(first->m_pointRef, p->m_pointRef, s.lineType);
+        unsigned partners[2] = {
+            first->m_vertexRef == kNoVertexRef ? parents.First() : parents.At(first->m_vertexRef), 0};
+        first->m_pointRef = first->MakeDTMPoint(MakePointName(head.c_str(), 1, count, pointName),
+                                                s.destinationSurface, partners, 1, s.lineType);
         int number = 1;
         CVertexEle* previous = first;
         for (CVertexEle* v = first->Next(false); v != nullptr; v = v->Next(false)) {
-            v->m_pointRef = v->MakeDTMPoint(stringsDtmPointName(head.c_str(), ++number, count).c_str(),
-                                            s.destinationSurface);
-            Join(v->m_pointRef, previous->m_pointRef, s.lineType);
-            if (parent != nullptr)
-                if (const CVertexEle* p = parents.At(v->m_vertexRef))
-                    Join(v->m_pointRef, p->m_pointRef, s.lineType);
+            partners[0] = previous->m_pointRef;
+            partners[1] = parents.At(v->m_vertexRef);
+            v->m_pointRef = v->MakeDTMPoint(MakePointName(head.c_str(), ++number, count, pointName),
+                                            s.destinationSurface, partners, 2, s.lineType);
             previous = v;
         }
         if (dbfIsStringClosed(file) != 0 && previous != first)
             Join(previous->m_pointRef, first->m_pointRef, s.lineType);
     }
-    if (recurse == 0)
+    own = CParentVertices(&vertices);
+    return true;
+}
+
+// A string and, with recurse, its children converted. met holds the strings
+// converted so far, so that a damaged file whose children lead back to a
+// string already converted ends there.
+void AddString(const char* name, const CParentVertices& parents, FILE* file, int recurse,
+               std::set<std::string>& met) {
+    if (!met.insert(name).second)
+        return;
+    STR_HEADER header{};
+    CParentVertices own;
+    if (!ConvertString(name, parents, file, header, own) || recurse == 0)
         return;
     for (const std::string& child : {NameOf(header.child1), NameOf(header.child2)})
         if (!child.empty())
-            AddString(child.c_str(), &vertices, file, recurse, met);
+            AddString(child.c_str(), own, file, recurse, met);
 }
 
 int Warn(const char* text, const char* caption) {
@@ -146,11 +176,9 @@ int Warn(const char* text, const char* caption) {
 }  // namespace
 
 std::string stringsDtmPointName(const char* name, int number, int count) {
-    const int digits = Digits(std::max(number, count));
-    const std::size_t room = static_cast<std::size_t>(std::max(0, kPointNameLength - digits));
-    std::string made(name, strnlen(name, room));
-    made += std::to_string(number);
-    return made.substr(0, static_cast<std::size_t>(kPointNameLength));
+    char made[kPointNameLength + 1];
+    MakePointName(name, number, count, made);
+    return made;
 }
 
 bool stringsClearSurface(std::uint16_t surface) {
@@ -185,7 +213,7 @@ int stringsAddToDtm(const char* name, UI_LIST* parent, FILE* file, int recurse) 
     // Only read here: the family's blocks are read once, not at every string.
     const CStringsFilePass pass(file);
     std::set<std::string> met;
-    AddString(name, parent, file, recurse, met);
+    AddString(name, CParentVertices(parent), file, recurse, met);
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "database/points/point_lines.h"
 
+#include <optional>
+
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "platform/ui/message_box.h"
@@ -81,6 +83,70 @@ int StoreEnds(const SURVCOORD& recA, unsigned a, const SURVCOORD& recB, unsigned
     return 1;
 }
 
+// What adding the line a-b makes of the two ends' links, as read.
+enum class LineChange { kNone, kRefused, kOwnerA, kOwnerB, kBoth };
+
+// Decides the line on recA and recB, changing them as the line needs: an
+// existing plain line made a feature line changes its owner only, a new line
+// both ends.
+LineChange PlanLine(SURVCOORD& recA, unsigned a, SURVCOORD& recB, unsigned b, int feature) {
+    if ((recA.surface & 0xFF) != (recB.surface & 0xFF))
+        return LineChange::kRefused;
+    for (int i = 0; i < kOwnLines; ++i) {
+        SURVCOORD* owner = recA.lines[i] == b ? &recA : recB.lines[i] == a ? &recB : nullptr;
+        if (!owner)
+            continue;
+        if (IsFeature(*owner, i) || !feature)
+            return LineChange::kNone;
+        SetFeature(*owner, i, true);
+        return owner == &recA ? LineChange::kOwnerA : LineChange::kOwnerB;
+    }
+    if (!Link(recA, a, recB, b, feature) && !Link(recB, b, recA, a, feature))
+        return LineChange::kRefused;
+    return LineChange::kBoth;
+}
+
+// The lines of the point just added at ref to each partner in turn, each
+// partner read and written once and the new point once at the end. A command
+// ended by an error takes back the partners' halves already written.
+void JoinAdded(unsigned ref, const unsigned* partners, int count, int feature) {
+    const std::optional<RecordAt> added = dbfGrabRecord(ref);
+    if (!added)
+        return;
+    SURVCOORD recA{};
+    dbfDecodeLinks(dbfRecordImage(*added), recA);
+    const SURVCOORD beforeA = recA;
+    bool changedA = false;
+    try {
+        for (int k = 0; k < count; ++k) {
+            const unsigned b = partners[k];
+            const std::optional<RecordAt> at = b != 0 && b != ref ? dbfGrabRecord(b) : std::nullopt;
+            if (!at)
+                continue;
+            SURVCOORD recB{};
+            dbfDecodeLinks(dbfRecordImage(*at), recB);
+            const LineChange change = PlanLine(recA, ref, recB, b, feature);
+            if (change == LineChange::kOwnerB || change == LineChange::kBoth)
+                dbfStoreLinksAt(*at, recB);
+            changedA = changedA || change == LineChange::kOwnerA || change == LineChange::kBoth;
+        }
+        if (changedA)
+            dbfStoreLinksAt(*dbfGrabRecord(ref), recA);
+    } catch (const DbfCommandEnded&) {
+        // Only the lines made here: what the new point held before stays.
+        SURVCOORD made = recA;
+        for (int i = 0; i < kOwnLines; ++i)
+            made.lines[i] = made.lines[i] == beforeA.lines[i] ? 0 : made.lines[i];
+        for (int i = 0; i < kShadowLines; ++i)
+            made.shadows[i] = made.shadows[i] == beforeA.shadows[i] ? 0 : made.shadows[i];
+        try {
+            dbfRedirectPartners(made, ref, 0);
+        } catch (const DbfCommandEnded&) {
+        }
+        throw;
+    }
+}
+
 }  // namespace
 
 int dbfAddLine(unsigned a, unsigned b, int feature, int beep) {
@@ -93,30 +159,38 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep, unsigned& owner) {
         return 0;
     SURVCOORD recA{};
     SURVCOORD recB{};
-    if (!dbfGrabLinks(recA, a) || !dbfGrabLinks(recB, b) || (recA.surface & 0xFF) != (recB.surface & 0xFF)) {
+    if (!dbfGrabLinks(recA, a) || !dbfGrabLinks(recB, b)) {
         Beep(beep);
         return 0;
-    }
-    for (int i = 0; i < kOwnLines; ++i) {
-        SURVCOORD* holder = recA.lines[i] == b ? &recA : recB.lines[i] == a ? &recB : nullptr;
-        if (!holder)
-            continue;
-        if (IsFeature(*holder, i) || !feature)
-            return 0;
-        SetFeature(*holder, i, true);
-        owner = holder == &recA ? a : b;
-        return dbfStoreLinks(*holder, owner) ? 1 : 0;
     }
     const SURVCOORD beforeA = recA;
-    if (Link(recA, a, recB, b, feature)) {
-        owner = a;
-    } else if (Link(recB, b, recA, a, feature)) {
-        owner = b;
-    } else {
-        Beep(beep);
-        return 0;
+    switch (PlanLine(recA, a, recB, b, feature)) {
+        case LineChange::kNone:
+            return 0;
+        case LineChange::kRefused:
+            Beep(beep);
+            return 0;
+        case LineChange::kOwnerA:
+            owner = a;
+            return dbfStoreLinks(recA, a) ? 1 : 0;
+        case LineChange::kOwnerB:
+            owner = b;
+            return dbfStoreLinks(recB, b) ? 1 : 0;
+        case LineChange::kBoth:
+            owner = FindSlot(recA.lines, kOwnLines, b) >= 0 ? a : b;
+            break;
     }
     return StoreEnds(recA, a, recB, b, beforeA);
+}
+
+int dbfAddJoinedCoord(SURVCOORD& rec, unsigned& ref, const unsigned* partners, int count, int feature) {
+    if (dbfAddCoord(rec, ref) == 0)
+        return 0;
+    dbfCommand(0, [&] {
+        JoinAdded(ref, partners, count, feature);
+        return 0;
+    });
+    return 1;
 }
 
 int dbfDelLine(unsigned a, unsigned b, int feature, int force) {

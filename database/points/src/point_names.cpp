@@ -15,10 +15,13 @@ constexpr std::size_t kNameLength = 16;
 
 void dbfNameCopy(char* dst, const char* src) {
     // Blanks the user typed before a name do not take its characters.
-    std::string name = src != nullptr ? src : "";
-    const std::size_t first = name.find_first_not_of(' ');
-    name = first == std::string::npos ? std::string() : name.substr(first, kNameLength);
-    coreStrncpy(dst, name.c_str(), kNameLength + 1);
+    const char* start = src != nullptr ? src : "";
+    while (*start == ' ')
+        ++start;
+    // Every point add names its point: no copy on the heap.
+    const std::size_t length = strnlen(start, kNameLength);
+    std::memmove(dst, start, length);
+    dst[length] = '\0';
     coreTrimStr(dst);
 }
 

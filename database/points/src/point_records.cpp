@@ -296,14 +296,16 @@ bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref) {
     if (ref == 0)
         return true;
     return dbfCommand(false, [&] {
-        const std::optional<RecordAt> at = dbfGrabRecord(ref);
-        if (!at)
-            return true;
-        dbfEncodeLinks(rec, dbfRecordImage(*at));
-        dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoord", 1, true);
-        noteChange(true);
+        if (const std::optional<RecordAt> at = dbfGrabRecord(ref))
+            dbfStoreLinksAt(*at, rec);
         return true;
     });
+}
+
+void dbfStoreLinksAt(RecordAt at, const SURVCOORD& rec) {
+    dbfEncodeLinks(rec, dbfRecordImage(at));
+    dbfMarkSlotChanged(at.cacheSlot, "dbfStoreCoord", 1, true);
+    noteChange(true);
 }
 
 void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref) {

@@ -24,6 +24,8 @@ unsigned char* dbfRecordImage(RecordAt at);
 // write that had to come first); a reference naming no point stores nothing.
 bool dbfGrabLinks(SURVCOORD& rec, unsigned ref);
 bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref);
+// The store of dbfStoreLinks on a record already grabbed.
+void dbfStoreLinksAt(RecordAt at, const SURVCOORD& rec);
 
 // In every partner of rec, references to from become to (own partners: their
 // shadow references; shadow partners: their own line references).

@@ -3,6 +3,7 @@
 #include "core/geometry_records.h"
 #include "core/string_functions.h"
 #include "database/points/name_filter.h"
+#include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
 #include "database/strings/string_records.h"
@@ -22,7 +23,8 @@ unsigned CVertexEle::PointRef(std::uint16_t& surface) const {
     return dbfFindClosestInRect(square, PNT_3D_record{m_x, m_y, m_z}, &filter, 1, 0);
 }
 
-unsigned CVertexEle::MakeDTMPoint(const char* name, std::uint16_t surface) const {
+unsigned CVertexEle::MakeDTMPoint(const char* name, std::uint16_t surface, const unsigned* partners,
+                                  int count, int feature) const {
     if (!dbfValidSurface(surface))
         return 0;
     char pointName[sizeof SURVCOORD::name];
@@ -30,5 +32,7 @@ unsigned CVertexEle::MakeDTMPoint(const char* name, std::uint16_t surface) const
     SURVCOORD rec;
     dbfPackStruct(pointName, m_y, m_x, m_z, surface, rec);
     unsigned ref = 0;
-    return dbfAddCoord(rec, ref) ? ref : 0;
+    const int added =
+        count > 0 ? dbfAddJoinedCoord(rec, ref, partners, count, feature) : dbfAddCoord(rec, ref);
+    return added != 0 ? ref : 0;
 }

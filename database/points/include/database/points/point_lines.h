@@ -15,6 +15,12 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep);
 // As above, with owner (when 1) the end whose own slots hold the line: what
 // keeps a copy of the lines follows the change without reading both ends.
 int dbfAddLine(unsigned a, unsigned b, int feature, int beep, unsigned& owner);
+// Adds rec as dbfAddCoord does (its result, ref the new point), then joins
+// the new point to each of the count partners in turn as dbfAddLine(ref,
+// partner, feature, 0) would (a partner of 0 is none), each partner read
+// and written once. An error that ends the joins takes back the lines they
+// made; the point stays.
+int dbfAddJoinedCoord(SURVCOORD& rec, unsigned& ref, const unsigned* partners, int count, int feature);
 // 1 when deleted; without force a line of the other kind (feature or plain)
 // is refused.
 int dbfDelLine(unsigned a, unsigned b, int feature, int force);

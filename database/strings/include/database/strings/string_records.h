@@ -75,7 +75,10 @@ public:
     // within 0.001 on the surface (0 when none), or a new point made for it
     // (0 when the surface is not valid or the point was not added).
     unsigned PointRef(std::uint16_t& surface) const;
-    unsigned MakeDTMPoint(const char* name, std::uint16_t surface) const;
+    // With partners, the new point is joined by lines of the feature kind to
+    // the count points named (dbfAddJoinedCoord).
+    unsigned MakeDTMPoint(const char* name, std::uint16_t surface, const unsigned* partners = nullptr,
+                          int count = 0, int feature = 0) const;
     // Edits of the vertex's point in the point database: an insert only
     // forgets the point (returns 0); the others change nothing.
     int InsertEditDTM(std::uint16_t surface);
