@@ -61,13 +61,12 @@ public:
         if (m_vertices.size() < 2)
             return 0;
         const double key = Truncated(chainage);
-        const auto before = [](const Vertex& v, double k) { return v.key < k - Tol(v.key); };
-        for (auto it = std::lower_bound(m_vertices.begin(), m_vertices.end(), key, before);
-             it != m_vertices.end(); ++it) {
-            if (key < it->key - Tol(it->key))
+        for (std::size_t at = LowerBound(key); at < m_vertices.size(); ++at) {
+            const Vertex& v = m_vertices[at];
+            if (key < v.key - Tol(v.key))
                 break;
-            if (it->active)
-                return it->pointRef;
+            if (v.active)
+                return v.pointRef;
         }
         return 0;
     }
@@ -80,8 +79,27 @@ private:
     };
     static double Truncated(double chainage) { return std::floor(chainage * 1000.0) / 1000.0; }
     static double Tol(double value) { return std::fabs(value) * 1e-12 + 1e-12; }
+    static bool Before(const Vertex& v, double key) { return v.key < key - Tol(v.key); }
+
+    // The first vertex not before the key. A child hangs on its parent vertex
+    // after vertex: the bound is most often the last one found or the next.
+    std::size_t LowerBound(double key) const {
+        const std::size_t size = m_vertices.size();
+        std::size_t from = 0;
+        if (m_hint < size && Before(m_vertices[m_hint], key)) {
+            from = m_hint + 1;
+            if (from == size || !Before(m_vertices[from], key))
+                return m_hint = from;
+        } else if (m_hint < size && (m_hint == 0 || Before(m_vertices[m_hint - 1], key))) {
+            return m_hint;
+        }
+        const auto found = std::lower_bound(m_vertices.begin() + static_cast<std::ptrdiff_t>(from),
+                                            m_vertices.end(), key, Before);
+        return m_hint = static_cast<std::size_t>(found - m_vertices.begin());
+    }
 
     std::vector<Vertex> m_vertices;
+    mutable std::size_t m_hint = 0;
 };
 
 // stringsDtmPointName into a point name's buffer, as every vertex names one.

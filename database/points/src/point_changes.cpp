@@ -28,6 +28,9 @@ struct Log {
     // Each bucket is logged once, with the count of its last change: a pass
     // of many edits over a few buckets stays within the log.
     std::unordered_map<std::uint64_t, std::size_t> placeOf;
+    // The change last logged: edits come bucket after bucket, most of them
+    // in the bucket just changed.
+    std::size_t last = 0;
 };
 
 Log& log() {
@@ -50,6 +53,10 @@ void dbfNoteBucketChanged(std::uint32_t bucket, std::uint16_t block) {
         dbfNotePointsChanged();
         return;
     }
+    if (l.last < l.changes.size() && l.changes[l.last].bucket == bucket && l.changes[l.last].block == block) {
+        l.changes[l.last].count = ++l.count;
+        return;
+    }
     const std::uint64_t key = std::uint64_t{bucket} << 16 | block;
     const auto [place, added] = l.placeOf.try_emplace(key, l.changes.size());
     if (added && l.changes.size() >= kMostLogged) {
@@ -61,6 +68,7 @@ void dbfNoteBucketChanged(std::uint32_t bucket, std::uint16_t block) {
         l.changes.push_back({l.count, bucket, block});
     else
         l.changes[place->second].count = l.count;
+    l.last = place->second;
 }
 
 std::uint64_t dbfPointChanges() {

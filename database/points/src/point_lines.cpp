@@ -106,16 +106,13 @@ LineChange PlanLine(SURVCOORD& recA, unsigned a, SURVCOORD& recB, unsigned b, in
     return LineChange::kBoth;
 }
 
-// The lines of the point just added at ref to each partner in turn, each
-// partner read and written once and the new point once at the end. A command
-// ended by an error takes back the partners' halves already written.
-void JoinAdded(unsigned ref, const unsigned* partners, int count, int feature) {
-    const std::optional<RecordAt> added = dbfGrabRecord(ref);
-    if (!added)
-        return;
-    SURVCOORD recA{};
-    dbfDecodeLinks(dbfRecordImage(*added), recA);
-    const SURVCOORD beforeA = recA;
+// The lines of the point just added at ref, as rec, to each partner in turn,
+// each partner read and written once and the new point once at the end. A
+// command ended by an error takes back the partners' halves already written.
+void JoinAdded(const SURVCOORD& rec, unsigned ref, const unsigned* partners, int count, int feature) {
+    // The add stored rec's links as they are.
+    const SURVCOORD beforeA = rec;
+    SURVCOORD recA = rec;
     bool changedA = false;
     try {
         for (int k = 0; k < count; ++k) {
@@ -130,8 +127,8 @@ void JoinAdded(unsigned ref, const unsigned* partners, int count, int feature) {
                 dbfStoreLinksAt(*at, recB);
             changedA = changedA || change == LineChange::kOwnerA || change == LineChange::kBoth;
         }
-        if (changedA)
-            dbfStoreLinksAt(*dbfGrabRecord(ref), recA);
+        if (const std::optional<RecordAt> at = changedA ? dbfGrabRecord(ref) : std::nullopt)
+            dbfStoreLinksAt(*at, recA);
     } catch (const DbfCommandEnded&) {
         // Only the lines made here: what the new point held before stays.
         SURVCOORD made = recA;
@@ -187,7 +184,7 @@ int dbfAddJoinedCoord(SURVCOORD& rec, unsigned& ref, const unsigned* partners, i
     if (dbfAddCoord(rec, ref) == 0)
         return 0;
     dbfCommand(0, [&] {
-        JoinAdded(ref, partners, count, feature);
+        JoinAdded(rec, ref, partners, count, feature);
         return 0;
     });
     return 1;
