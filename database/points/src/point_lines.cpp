@@ -106,42 +106,55 @@ LineChange PlanLine(SURVCOORD& recA, unsigned a, SURVCOORD& recB, unsigned b, in
     return LineChange::kBoth;
 }
 
-// The lines of the point just added at ref, as rec, to each partner in turn,
-// each partner read and written once and the new point once at the end. A
-// command ended by an error takes back the partners' halves already written.
+// The line from the point just added at ref, its links as recA, to b, its
+// end at b written and the new point's end planned in recA; whether that
+// changed. An end that names no point has no line.
+bool JoinPartner(SURVCOORD& recA, unsigned ref, unsigned b, int feature) {
+    const std::optional<RecordAt> at = b != 0 && b != ref ? dbfGrabRecord(b) : std::nullopt;
+    if (!at)
+        return false;
+    SURVCOORD recB{};
+    dbfDecodeLinks(dbfRecordImage(*at), recB);
+    // The new point's end taken only once the partner's is written.
+    SURVCOORD planned = recA;
+    const LineChange change = PlanLine(planned, ref, recB, b, feature);
+    if (change == LineChange::kOwnerB || change == LineChange::kBoth)
+        dbfStoreLinksAt(*at, recB);
+    recA = planned;
+    return change == LineChange::kOwnerA || change == LineChange::kBoth;
+}
+
+// The lines of the point just added at ref, as rec, to each partner in turn:
+// each partner read and written once, the new point once at the end. A
+// partner an error stops is left out, as its own dbfAddLine would fail; when
+// the new point's end cannot be written, the partners' ends are taken back.
 void JoinAdded(const SURVCOORD& rec, unsigned ref, const unsigned* partners, int count, int feature) {
     // The add stored rec's links as they are.
-    const SURVCOORD beforeA = rec;
     SURVCOORD recA = rec;
     bool changedA = false;
-    try {
-        for (int k = 0; k < count; ++k) {
-            const unsigned b = partners[k];
-            const std::optional<RecordAt> at = b != 0 && b != ref ? dbfGrabRecord(b) : std::nullopt;
-            if (!at)
-                continue;
-            SURVCOORD recB{};
-            dbfDecodeLinks(dbfRecordImage(*at), recB);
-            const LineChange change = PlanLine(recA, ref, recB, b, feature);
-            if (change == LineChange::kOwnerB || change == LineChange::kBoth)
-                dbfStoreLinksAt(*at, recB);
-            changedA = changedA || change == LineChange::kOwnerA || change == LineChange::kBoth;
-        }
-        if (const std::optional<RecordAt> at = changedA ? dbfGrabRecord(ref) : std::nullopt)
+    for (int k = 0; k < count; ++k)
+        changedA =
+            dbfCommand(false, [&] { return JoinPartner(recA, ref, partners[k], feature); }) || changedA;
+    if (!changedA)
+        return;
+    const bool stored = dbfCommand(false, [&] {
+        const std::optional<RecordAt> at = dbfGrabRecord(ref);
+        if (at)
             dbfStoreLinksAt(*at, recA);
-    } catch (const DbfCommandEnded&) {
-        // Only the lines made here: what the new point held before stays.
-        SURVCOORD made = recA;
-        for (int i = 0; i < kOwnLines; ++i)
-            made.lines[i] = made.lines[i] == beforeA.lines[i] ? 0 : made.lines[i];
-        for (int i = 0; i < kShadowLines; ++i)
-            made.shadows[i] = made.shadows[i] == beforeA.shadows[i] ? 0 : made.shadows[i];
-        try {
-            dbfRedirectPartners(made, ref, 0);
-        } catch (const DbfCommandEnded&) {
-        }
-        throw;
-    }
+        return at.has_value();
+    });
+    if (stored)
+        return;
+    // Only the lines made here: the partners of what rec held keep theirs.
+    SURVCOORD made = recA;
+    for (int i = 0; i < kOwnLines; ++i)
+        made.lines[i] = made.lines[i] == rec.lines[i] ? 0 : made.lines[i];
+    for (int i = 0; i < kShadowLines; ++i)
+        made.shadows[i] = made.shadows[i] == rec.shadows[i] ? 0 : made.shadows[i];
+    dbfCommand(0, [&] {
+        dbfRedirectPartners(made, ref, 0);
+        return 0;
+    });
 }
 
 }  // namespace
@@ -183,10 +196,7 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep, unsigned& owner) {
 int dbfAddJoinedCoord(SURVCOORD& rec, unsigned& ref, const unsigned* partners, int count, int feature) {
     if (dbfAddCoord(rec, ref) == 0)
         return 0;
-    dbfCommand(0, [&] {
-        JoinAdded(rec, ref, partners, count, feature);
-        return 0;
-    });
+    JoinAdded(rec, ref, partners, count, feature);
     return 1;
 }
 

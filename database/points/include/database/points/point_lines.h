@@ -18,8 +18,8 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep, unsigned& owner);
 // Adds rec as dbfAddCoord does (its result, ref the new point), then joins
 // the new point to each of the count partners in turn as dbfAddLine(ref,
 // partner, feature, 0) would (a partner of 0 is none), each partner read
-// and written once. An error that ends the joins takes back the lines they
-// made; the point stays.
+// and written once. When the new point's own end cannot be written, none of
+// its new lines stays; the point does.
 int dbfAddJoinedCoord(SURVCOORD& rec, unsigned& ref, const unsigned* partners, int count, int feature);
 // 1 when deleted; without force a line of the other kind (feature or plain)
 // is refused.
