@@ -57,11 +57,13 @@ std::vector<tChange> ChangesThatCannotSayWhere() {
     return {
         {"a surface switched off", [] { dbfSetSurfaceStatus(2, 0, 0); }},
         {"every surface switched on", [] { dbfSelectAllSurfaces(); }},
-        {"a scan of the site's limits, which walks every point raw", [] {
+        {"a scan of the site's limits, which walks every point raw",
+         [] {
              RRect limits;
              dbfBuckLimit(&limits, 1);
          }},
-        {"the database closed and opened again", [] {
+        {"the database closed and opened again",
+         [] {
              uiQueueAnswer(IDNO);
              dbfTerrainInit(0);
              dbfTerrainInit(1);
@@ -74,7 +76,8 @@ TEST_F(PointChangesTest, EachKindOfChangeMovesTheCount) {
         const char* what;
         std::function<void()> change;
     } changes[] = {
-        {"a record stored as it was", [&] {
+        {"a record stored as it was",
+         [&] {
              SURVCOORD rec = Grab(m_a);
              dbfStoreCoord(rec, m_a, 1);
          }},
@@ -156,7 +159,8 @@ TEST_F(PointChangesLogTest, EachWriteOfARecordLogsItsBucketAndBlock) {
              EXPECT_EQ(dbfDelLine(m_a, m_b, 0, 1), 1);
              return std::vector{m_a, m_b};
          }},
-        {"a point removed with its partner's line", [&] {
+        {"a point removed with its partner's line",
+         [&] {
              const unsigned c = Add("C", 906, 706, 1);
              EXPECT_EQ(dbfAddLine(c, m_far, 0, 0), 1);
              const std::uint64_t before = dbfPointChanges();
@@ -229,6 +233,28 @@ TEST_F(PointChangesLogTest, ManyChangesOverFewBucketsStayLoggedAndACountNotYetRe
     const auto since = LoggedSince(between);
     ASSERT_TRUE(since);
     EXPECT_EQ(*since, (std::set{PlaceOf(m_a), PlaceOf(m_far)}));
+}
+
+}  // namespace
+
+namespace {
+
+// Changes of one bucket straight after each other: a count taken between
+// them still answers the later one, and one taken after both answers
+// nothing until the next.
+TEST_F(PointChangesLogTest, ABucketChangedAgainStraightAfterIsLoggedWithItsLaterChange) {
+    SURVCOORD a = Grab(m_a);
+    dbfStoreCoord(a, m_a, 1);
+    const std::uint64_t between = dbfPointChanges();
+    dbfStoreCoord(a, m_a, 1);
+    const std::uint64_t after = dbfPointChanges();
+    EXPECT_GT(after, between);
+    const auto since = LoggedSince(between);
+    ASSERT_TRUE(since);
+    EXPECT_EQ(*since, (std::set{PlaceOf(m_a)}));
+    const auto none = LoggedSince(after);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
 }
 
 }  // namespace
