@@ -44,38 +44,41 @@ int Digits(int number) {
 class CParentVertices {
 public:
     CParentVertices() = default;
+    // Of a list whose vertices have their points.
     explicit CParentVertices(const UI_LIST* parent) {
         if (parent == nullptr)
             return;
-        m_vertices.reserve(static_cast<std::size_t>(parent->Count()));
-        for (UI_ELEMENT* e = parent->First(); e != nullptr; e = e->Next()) {
-            const auto* v = static_cast<const CVertexEle*>(e);
-            m_vertices.push_back({Truncated(v->m_chainage), v->m_pointRef, v->m_active != 0});
-        }
+        Start(parent->Count(), static_cast<const CVertexEle*>(parent->First()));
+        for (UI_ELEMENT* e = parent->First(); e != nullptr; e = e->Next())
+            if (const auto* v = static_cast<const CVertexEle*>(e); v->m_active != 0)
+                Take(*v);
     }
+    // Of a list of count vertices, first the first with its point; its active
+    // vertices then taken in their order, as they get their points.
+    void Start(int count, const CVertexEle* first) {
+        m_count = count;
+        m_first = first != nullptr ? first->m_pointRef : 0;
+        m_vertices.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    }
+    void Take(const CVertexEle& v) { m_vertices.push_back({Truncated(v.m_chainage), v.m_pointRef}); }
     // The point of the parent's first vertex, 0 when none.
-    std::uint32_t First() const { return m_vertices.empty() ? 0 : m_vertices.front().pointRef; }
+    std::uint32_t First() const { return m_first; }
     // The point of the active vertex at the chainage, 0 when none.
     std::uint32_t At(double chainage) const {
         // dbfBinarySearch finds nothing in a list of fewer than two.
-        if (m_vertices.size() < 2)
+        if (m_count < 2)
             return 0;
         const double key = Truncated(chainage);
-        for (std::size_t at = LowerBound(key); at < m_vertices.size(); ++at) {
-            const Vertex& v = m_vertices[at];
-            if (key < v.key - Tol(v.key))
-                break;
-            if (v.active)
-                return v.pointRef;
-        }
-        return 0;
+        const std::size_t at = LowerBound(key);
+        return at < m_vertices.size() && !(key < m_vertices[at].key - Tol(m_vertices[at].key))
+                   ? m_vertices[at].pointRef
+                   : 0;
     }
 
 private:
-    struct Vertex {
+    struct Vertex {  // an active vertex
         double key;  // the chainage truncated
         std::uint32_t pointRef;
-        bool active;
     };
     static double Truncated(double chainage) { return std::floor(chainage * 1000.0) / 1000.0; }
     static double Tol(double value) { return std::fabs(value) * 1e-12 + 1e-12; }
@@ -98,6 +101,8 @@ private:
         return m_hint = static_cast<std::size_t>(found - m_vertices.begin());
     }
 
+    int m_count = 0;  // vertices, active or not
+    std::uint32_t m_first = 0;
     std::vector<Vertex> m_vertices;
     mutable std::size_t m_hint = 0;
 };
@@ -125,7 +130,7 @@ void Join(std::uint32_t a, std::uint32_t b, int lineKind) {
 
 // One string converted, each vertex joined along the string and to the
 // parent vertex it hangs on; false when it has no vertices to convert. own
-// takes the string's points for its children.
+// takes the string's points for its children (none when it is left out).
 bool ConvertString(const char* name, const CParentVertices& parents, FILE* file, STR_HEADER& header,
                    CParentVertices& own) {
     UI_LIST vertices(dbfStringCompareFunc);
@@ -154,6 +159,9 @@ bool ConvertString(const char* name, const CParentVertices& parents, FILE* file,
             first->m_vertexRef == kNoVertexRef ? parents.First() : parents.At(first->m_vertexRef), 0};
         first->m_pointRef = first->MakeDTMPoint(MakePointName(head.c_str(), 1, count, pointName),
                                                 s.destinationSurface, partners, 1, s.lineType);
+        own.Start(vertices.Count(), first);
+        if (first->m_active != 0)
+            own.Take(*first);
         int number = 1;
         CVertexEle* previous = first;
         for (CVertexEle* v = first->Next(false); v != nullptr; v = v->Next(false)) {
@@ -161,12 +169,12 @@ bool ConvertString(const char* name, const CParentVertices& parents, FILE* file,
             partners[1] = parents.At(v->m_vertexRef);
             v->m_pointRef = v->MakeDTMPoint(MakePointName(head.c_str(), ++number, count, pointName),
                                             s.destinationSurface, partners, 2, s.lineType);
+            own.Take(*v);
             previous = v;
         }
         if (dbfIsStringClosed(file) != 0 && previous != first)
             Join(previous->m_pointRef, first->m_pointRef, s.lineType);
     }
-    own = CParentVertices(&vertices);
     return true;
 }
 
