@@ -1,7 +1,5 @@
 #include "database/points/point_lines.h"
 
-#include <optional>
-
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "platform/ui/message_box.h"
@@ -110,16 +108,16 @@ LineChange PlanLine(SURVCOORD& recA, unsigned a, SURVCOORD& recB, unsigned b, in
 // end at b written and the new point's end planned in recA; whether that
 // changed. An end that names no point has no line.
 bool JoinPartner(SURVCOORD& recA, unsigned ref, unsigned b, int feature) {
-    const std::optional<RecordAt> at = b != 0 && b != ref ? dbfGrabRecord(b) : std::nullopt;
-    if (!at)
+    RecordAt at{};
+    if (b == 0 || b == ref || !dbfGrabRecord(b, at))
         return false;
     SURVCOORD recB{};
-    dbfDecodeLinks(dbfRecordImage(*at), recB);
+    dbfDecodeLinks(dbfRecordImage(at), recB);
     // The new point's end taken only once the partner's is written.
     SURVCOORD planned = recA;
     const LineChange change = PlanLine(planned, ref, recB, b, feature);
     if (change == LineChange::kOwnerB || change == LineChange::kBoth)
-        dbfStoreLinksAt(*at, recB);
+        dbfStoreLinksAt(at, recB);
     recA = planned;
     return change == LineChange::kOwnerA || change == LineChange::kBoth;
 }
@@ -138,10 +136,11 @@ void JoinAdded(const SURVCOORD& rec, unsigned ref, const unsigned* partners, int
     if (!changedA)
         return;
     const bool stored = dbfCommand(false, [&] {
-        const std::optional<RecordAt> at = dbfGrabRecord(ref);
-        if (at)
-            dbfStoreLinksAt(*at, recA);
-        return at.has_value();
+        RecordAt at{};
+        const bool found = dbfGrabRecord(ref, at);
+        if (found)
+            dbfStoreLinksAt(at, recA);
+        return found;
     });
     if (stored)
         return;

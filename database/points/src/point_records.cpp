@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
@@ -36,10 +35,10 @@ struct PlacedImage {
 constexpr std::size_t kWorkOffset = 140;
 
 bool grabCoord(SURVCOORD& rec, unsigned ref) {
-    const std::optional<RecordAt> at = dbfGrabRecord(ref);
-    if (!at)
+    RecordAt at{};
+    if (!dbfGrabRecord(ref, at))
         return false;
-    dbfDecodeCoord(dbfRecordImage(*at), rec);
+    dbfDecodeCoord(dbfRecordImage(at), rec);
     dbfCoordToProjected(rec);
     return true;
 }
@@ -49,11 +48,11 @@ void storeWorkBytes(unsigned ref, const std::uint8_t* bytes, std::size_t count) 
     if (ref == 0)
         return;
     dbfCommand(0, [&] {
-        const std::optional<RecordAt> at = dbfGrabRecord(ref);
-        if (!at)
+        RecordAt at{};
+        if (!dbfGrabRecord(ref, at))
             return 0;
-        std::memcpy(dbfRecordImage(*at) + kWorkOffset, bytes, count);
-        dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoordFlags", 1);
+        std::memcpy(dbfRecordImage(at) + kWorkOffset, bytes, count);
+        dbfMarkSlotChanged(at.cacheSlot, "dbfStoreCoordFlags", 1);
         return 0;
     });
 }
@@ -190,19 +189,20 @@ void releaseBucket(std::uint32_t bucket, const CacheSlot& links) {
 unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr) {
     DbaseState& s = dbfDbaseState();
     const PointPlace place = dbfSplitRef(ref);
-    const std::optional<RecordAt> found = dbfGrabRecord(ref);
+    RecordAt found{};
     // Removing past the bucket's count would drop the bucket's last point.
-    if (!found)
+    if (!dbfGrabRecord(ref, found))
         return 0;
     s.header.limitsValid = 0;
     s.protectedBucket = place.bucket;
-    const int count = static_cast<int>(dbfCacheSlot(found->cacheSlot).count);
+    const int count = static_cast<int>(dbfCacheSlot(found.cacheSlot).count);
     SURVCOORD removed;
-    dbfDecodeCoord(dbfRecordImage(*found), removed);
+    dbfDecodeCoord(dbfRecordImage(found), removed);
     dbfRedirectPartners(removed, ref, 0);
 
     unsigned result = 0;
-    const RecordAt at = *dbfGrabRecord(ref);
+    RecordAt at{};
+    dbfGrabRecord(ref, at);
     if (place.slot != count) {
         // The bucket stays packed: its last point moves into the freed slot.
         std::memcpy(dbfRecordImage(at), dbfSlotRecord(at.cacheSlot, count), kSurvCoordSize);
@@ -254,10 +254,10 @@ void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView) {
     if (ref == 0)
         return;
     const bool leavesBlock = dbfCommand(false, [&] {
-        const std::optional<RecordAt> at = dbfGrabRecord(ref);
-        if (!at)
+        RecordAt at{};
+        if (!dbfGrabRecord(ref, at))
             return false;
-        unsigned char* image = dbfRecordImage(*at);
+        unsigned char* image = dbfRecordImage(at);
         bool moved = false;
         const SURVCOORD stored = storedForm(rec, image, moved);
         // Left in a chain of another block, the point would be missed by
@@ -270,7 +270,7 @@ void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView) {
             return true;
         const PlacedImage before(image);
         dbfEncodeCoord(stored, image);
-        dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoord", 1, PlacedImage(image) == before);
+        dbfMarkSlotChanged(at.cacheSlot, "dbfStoreCoord", 1, PlacedImage(image) == before);
         noteChange(dirtyView != 0);
         return false;
     });
@@ -284,10 +284,10 @@ bool dbfGrabLinks(SURVCOORD& rec, unsigned ref) {
     if (ref == 0)
         return false;
     return dbfCommand(false, [&] {
-        const std::optional<RecordAt> at = dbfGrabRecord(ref);
-        if (!at)
+        RecordAt at{};
+        if (!dbfGrabRecord(ref, at))
             return false;
-        dbfDecodeLinks(dbfRecordImage(*at), rec);
+        dbfDecodeLinks(dbfRecordImage(at), rec);
         return true;
     });
 }
@@ -296,8 +296,8 @@ bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref) {
     if (ref == 0)
         return true;
     return dbfCommand(false, [&] {
-        if (const std::optional<RecordAt> at = dbfGrabRecord(ref))
-            dbfStoreLinksAt(*at, rec);
+        if (RecordAt at{}; dbfGrabRecord(ref, at))
+            dbfStoreLinksAt(at, rec);
         return true;
     });
 }
@@ -376,10 +376,10 @@ int dbfCoordExists(SURVCOORD& rec, unsigned ref) {
     if (ref == 0)
         return 0;
     return dbfCommand(0, [&] {
-        const std::optional<RecordAt> at = dbfGrabRecord(ref);
-        if (!at)
+        RecordAt at{};
+        if (!dbfGrabRecord(ref, at))
             return 0;
-        dbfDecodeCoord(dbfRecordImage(*at), rec);
+        dbfDecodeCoord(dbfRecordImage(at), rec);
         return rec.x != 0 || rec.y != 0 ? 1 : 0;
     });
 }

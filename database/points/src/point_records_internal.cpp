@@ -15,10 +15,10 @@ constexpr std::size_t kShadowsOffset = 76;
 
 void replaceReferences(std::uint32_t partner, std::size_t offset, int count, std::uint32_t from,
                        std::uint32_t to) {
-    const std::optional<RecordAt> at = dbfGrabRecord(partner);
-    if (!at)
+    RecordAt at{};
+    if (!dbfGrabRecord(partner, at))
         return;
-    unsigned char* references = dbfRecordImage(*at) + offset;
+    unsigned char* references = dbfRecordImage(at) + offset;
     bool replaced = false;
     for (int i = 0; i < count; ++i) {
         std::uint32_t ref = 0;
@@ -29,12 +29,12 @@ void replaceReferences(std::uint32_t partner, std::size_t offset, int count, std
         }
     }
     if (replaced)
-        dbfMarkSlotChanged(at->cacheSlot, "dbfAdjustShadowRef", 1);
+        dbfMarkSlotChanged(at.cacheSlot, "dbfAdjustShadowRef", 1);
 }
 
 }  // namespace
 
-std::optional<RecordAt> dbfGrabRecord(std::uint32_t ref) {
+bool dbfGrabRecord(std::uint32_t ref, RecordAt& at) {
     DbaseState& s = dbfDbaseState();
     // As dbfSplitRef splits it.
     PointPlace place{ref / kBucketPoints, static_cast<int>(ref % kBucketPoints)};
@@ -43,19 +43,20 @@ std::optional<RecordAt> dbfGrabRecord(std::uint32_t ref) {
         place.slot = kBucketPoints;
     }
     if (place.bucket == 0)
-        return std::nullopt;
+        return false;
     if (place.bucket > s.buckets.size()) {
         if (!s.damagedReferenceShown) {
             s.damagedReferenceShown = true;
             ErrorMessage(dbfBucketListText("grab_bucket", 1, place.bucket).c_str());
         }
-        return std::nullopt;
+        return false;
     }
     const int cacheSlot = grab_bucket(place.bucket, s.protectedBucket);
     // Past the bucket's count lie the records of removed points, or nothing read.
     if (static_cast<std::uint32_t>(place.slot) > dbfCacheSlot(cacheSlot).count)
-        return std::nullopt;
-    return RecordAt{cacheSlot, place.slot};
+        return false;
+    at = {cacheSlot, place.slot};
+    return true;
 }
 
 unsigned char* dbfRecordImage(RecordAt at) {

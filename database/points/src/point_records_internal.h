@@ -3,7 +3,6 @@
 // the line references that point at a record.
 
 #include <cstdint>
-#include <optional>
 
 #include "database/points/survey_coord.h"
 
@@ -11,9 +10,9 @@ struct RecordAt {
     int cacheSlot;
     int slot;
 };
-// Grabs the record's bucket (the protected bucket kept) and names its place;
-// none when ref names no point of the file (see dbfGrabCoord).
-std::optional<RecordAt> dbfGrabRecord(std::uint32_t ref);
+// Grabs the record's bucket (the protected bucket kept) and names its place
+// in at; false when ref names no point of the file (see dbfGrabCoord).
+bool dbfGrabRecord(std::uint32_t ref, RecordAt& at);
 // The record image of a grabbed record.
 unsigned char* dbfRecordImage(RecordAt at);
 
