@@ -42,6 +42,22 @@ TEST(PointNames, CopiesAreTrimmedToSixteenCharacters) {
     EXPECT_STREQ(name, "ABCDEFGHIJKLMNO");
 }
 
+// Line ends are trimmed with the blanks, but a name of one character stays
+// as it is; the cut comes before the trim.
+TEST(PointNames, CopiesTrimLineEndsButKeepAOneCharacterName) {
+    const struct {
+        const char* typed;
+        const char* copied;
+    } cases[] = {{"", ""},     {"   ", ""},     {"\r", "\r"},
+                 {"\r\n", ""}, {" A\r\n", "A"}, {"ABCDEFGHIJKLMNO\rXYZ", "ABCDEFGHIJKLMNO"},
+                 {nullptr, ""}};
+    for (const auto& c : cases) {
+        char name[17] = "garbage";
+        dbfNameCopy(name, c.typed);
+        EXPECT_STREQ(name, c.copied) << (c.typed != nullptr ? c.typed : "null");
+    }
+}
+
 TEST(PointNames, CompareTrimmedAndCaseSensitive) {
     char a[] = " P1 ", b[] = "P1", c[] = "p1";
     EXPECT_EQ(dbfNameCmp(a, b), 1);
