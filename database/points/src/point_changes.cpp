@@ -1,5 +1,6 @@
 #include "point_changes.h"
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -28,9 +29,10 @@ struct Log {
     // Each bucket is logged once, with the count of its last change: a pass
     // of many edits over a few buckets stays within the log.
     std::unordered_map<std::uint64_t, std::size_t> placeOf;
-    // The change last logged: edits come bucket after bucket, most of them
-    // in the bucket just changed.
-    std::size_t last = 0;
+    // Where the changes of a few buckets lately changed are, by bucket:
+    // edits go back and forth between a few buckets, as a line's two ends
+    // do. An entry is taken only when the change there is that bucket's.
+    std::array<std::size_t, 16> recent{};
 };
 
 Log& log() {
@@ -53,8 +55,9 @@ void dbfNoteBucketChanged(std::uint32_t bucket, std::uint16_t block) {
         dbfNotePointsChanged();
         return;
     }
-    if (l.last < l.changes.size() && l.changes[l.last].bucket == bucket && l.changes[l.last].block == block) {
-        l.changes[l.last].count = ++l.count;
+    std::size_t& recent = l.recent[bucket % l.recent.size()];
+    if (recent < l.changes.size() && l.changes[recent].bucket == bucket && l.changes[recent].block == block) {
+        l.changes[recent].count = ++l.count;
         return;
     }
     const std::uint64_t key = std::uint64_t{bucket} << 16 | block;
@@ -68,7 +71,7 @@ void dbfNoteBucketChanged(std::uint32_t bucket, std::uint16_t block) {
         l.changes.push_back({l.count, bucket, block});
     else
         l.changes[place->second].count = l.count;
-    l.last = place->second;
+    recent = place->second;
 }
 
 std::uint64_t dbfPointChanges() {
