@@ -35,13 +35,19 @@ void tPointImage::Read(SURVCOORD& rec) const {
 }
 
 void dbfVisitBlock(int row, int column, const tPointImageVisit& visit) {
+    dbfVisitBlockBuckets(
+        row, column, [](std::uint32_t) { return true; }, visit);
+}
+
+void dbfVisitBlockBuckets(int row, int column, const tPointBucketChoice& read,
+                          const tPointImageVisit& visit) {
     DbaseState& s = dbfDbaseState();
     dbfCommand(0, [&] {
         std::uint32_t bucket = s.blocks[static_cast<std::size_t>(1 + column + kBlocksPerSide * row)];
         while (bucket != 0) {
             const int cacheSlot = grab_bucket(bucket, s.protectedBucket);
             const CacheSlot& held = dbfCacheSlot(cacheSlot);
-            const int count = std::min(static_cast<int>(held.count), kBucketPoints);
+            const int count = read(bucket) ? std::min(static_cast<int>(held.count), kBucketPoints) : 0;
             for (int slot = 1; slot <= count; ++slot) {
                 const unsigned char* image = dbfSlotRecord(cacheSlot, slot);
                 if (s.rawIteration || dbfSurfaceStatusByte(dbfImageSurface(image)) != 0)

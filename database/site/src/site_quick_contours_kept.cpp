@@ -70,24 +70,25 @@ void tSiteKeptQuickContours::Compact() {
     std::vector<Side> sides;
     std::vector<Piece> pieces;
     points.reserve(m_points.size() - std::min(m_droppedPoints, m_points.size()));
-    for (auto& [key, block] : m_blocks) {
-        const Block was = block.points;
-        block.points.first = static_cast<std::uint32_t>(points.size());
-        for (std::uint32_t i = was.first; i < was.end; ++i) {
-            Point point = m_points[i];
-            if (point.firstSide != kUncut) {
-                const auto first = static_cast<std::uint32_t>(sides.size());
-                for (const Side& side : std::span(m_sides).subspan(point.firstSide, point.sides)) {
-                    sides.push_back({static_cast<std::uint32_t>(pieces.size()), side.pieces, side.cut});
-                    const auto from = m_pieces.begin() + side.firstPiece;
-                    pieces.insert(pieces.end(), from, from + side.pieces);
+    for (auto& [key, block] : m_blocks)
+        for (Run& run : block.runs) {
+            const Run was = run;
+            run.first = static_cast<std::uint32_t>(points.size());
+            for (std::uint32_t i = was.first; i < was.end; ++i) {
+                Point point = m_points[i];
+                if (point.firstSide != kUncut) {
+                    const auto first = static_cast<std::uint32_t>(sides.size());
+                    for (const Side& side : std::span(m_sides).subspan(point.firstSide, point.sides)) {
+                        sides.push_back({static_cast<std::uint32_t>(pieces.size()), side.pieces, side.cut});
+                        const auto from = m_pieces.begin() + side.firstPiece;
+                        pieces.insert(pieces.end(), from, from + side.pieces);
+                    }
+                    point.firstSide = first;
                 }
-                point.firstSide = first;
+                points.push_back(point);
             }
-            points.push_back(point);
+            run.end = static_cast<std::uint32_t>(points.size());
         }
-        block.points.end = static_cast<std::uint32_t>(points.size());
-    }
     m_points = std::move(points);
     m_sides = std::move(sides);
     m_pieces = std::move(pieces);
@@ -109,9 +110,9 @@ void tSiteKeptQuickContours::Drop(const std::vector<std::uint32_t>& changed, con
     SortOnce(buckets);
     if (buckets.empty())
         return;
-    for (int key : blocks)
-        if (const auto at = m_blocks.find(key); at != m_blocks.end())
-            at->second.stale = true;
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        if (const auto at = m_blocks.find(blocks[i]); at != m_blocks.end())
+            at->second.changed.push_back(changed[i]);
     for (Point& point : m_points) {
         if (point.firstSide != kUncut && HoldsOneOf(buckets, point.lowBucket, point.highBucket))
             Uncut(point);
@@ -144,7 +145,7 @@ double tSiteKeptQuickContours::Reach(const RRect& window, unsigned short surface
         m_reachFor = ReachFor{window, view, surface};
     }
     double reach = 0;
-    SiteWalkBlocks(
+    SiteWalkBlockRuns(
         window, [&](int row, int column) { return BlockAt(row, column); },
         [&](std::uint32_t i, const tPointWalkBounds& bounds) {
             Point& point = m_points[i];
@@ -153,7 +154,8 @@ double tSiteKeptQuickContours::Reach(const RRect& window, unsigned short surface
                 tracer.StartReads();
                 // Off the window it has no share until its record moves it on.
                 tracer.NoteRead(point.ref);
-                point.reach = bounds.Contain(point.y, point.x) ? tracer.PointReach(point.ref, surface, view) : 0;
+                point.reach =
+                    bounds.Contain(point.y, point.x) ? tracer.PointReach(point.ref, surface, view) : 0;
                 const auto [low, high] = tracer.Reads();
                 point.lowReachBucket = dbfBucketOfPoint(low);
                 point.highReachBucket = dbfBucketOfPoint(high);
@@ -166,54 +168,97 @@ double tSiteKeptQuickContours::Reach(const RRect& window, unsigned short surface
 }
 
 // Read from the database's pages, not through the tracer: after an edit
-// only a few of a block's points are cut again.
-tSiteKeptQuickContours::Block tSiteKeptQuickContours::BlockAt(int row, int column) {
+// only a few of a block's points are cut again, and only the buckets of its
+// chain that changed are read again.
+std::span<const tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int row, int column) {
     const auto [at, added] = m_blocks.try_emplace(BlockKey(row, column));
     KeptBlock& block = at->second;
-    if (!added && !block.stale)
-        return block.points;
-    const Block before = added ? Block{0, 0} : block.points;
-    // The points read before come again in their order, but for what the
-    // edit added, removed or moved up in its bucket.
-    std::uint32_t next = before.first;
-    std::unordered_map<unsigned, std::uint32_t> carried;
-    auto earlier = [&](unsigned ref) -> Point* {
-        if (next < before.end && m_points[next].ref == ref)
-            return &m_points[next++];
-        if (carried.empty())
-            for (std::uint32_t i = before.first; i < before.end; ++i)
-                carried.emplace(m_points[i].ref, i);
-        const auto found = carried.find(ref);
-        if (found == carried.end())
-            return nullptr;
-        next = found->second + 1;
-        return &m_points[found->second];
+    if (!added && block.changed.empty())
+        return block.runs;
+    SortOnce(block.changed);
+    const std::vector<Run> before = std::move(block.runs);
+    std::vector<bool> taken(before.size());
+    // The chain keeps its order, but for a bucket an edit linked or unlinked.
+    std::size_t next = 0;
+    auto keptRun = [&](std::uint32_t bucket) -> const Run* {
+        if (next < before.size() && before[next].bucket == bucket)
+            return &before[next++];
+        const auto found =
+            std::find_if(before.begin(), before.end(), [&](const Run& r) { return r.bucket == bucket; });
+        next = static_cast<std::size_t>(found - before.begin()) + 1;
+        return found == before.end() ? nullptr : &*found;
     };
-    std::vector<Point>& fresh = m_freshBlock;
-    fresh.clear();
-    dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
-        Point point{0, 0, ref, 0, 0, kUncut, 0, 0, 0, 0, 0, false};
-        // What was kept of it stays while no record it read changed.
-        if (Point* was = earlier(ref)) {
-            point = *was;
-            was->firstSide = kUncut;  // its pieces are the new point's
-        }
-        image.Position(point.y, point.x);
-        point.surface = image.Surface();
-        fresh.push_back(point);
-    });
-    // An edit that added or removed none leaves the block where it was.
-    const auto count = static_cast<std::uint32_t>(fresh.size());
-    if (!added && count == before.end - before.first) {
-        std::copy(fresh.begin(), fresh.end(), m_points.begin() + before.first);
-    } else {
-        m_droppedPoints += before.end - before.first;
-        block.points.first = static_cast<std::uint32_t>(m_points.size());
-        block.points.end = block.points.first + count;
-        m_points.insert(m_points.end(), fresh.begin(), fresh.end());
+    block.runs.clear();
+    tEarlierPoints earlier(m_points);
+    bool reading = false;
+    auto finishRun = [&] {
+        if (reading)
+            block.runs.back() = PlaceRun(block.runs.back().bucket, earlier.Was());
+        reading = false;
+    };
+    dbfVisitBlockBuckets(
+        row, column,
+        [&](std::uint32_t bucket) {
+            finishRun();
+            const Run* was = keptRun(bucket);
+            if (was)
+                taken[static_cast<std::size_t>(was - before.data())] = true;
+            block.runs.push_back(was ? *was : Run{bucket, 0, 0});
+            if (was && !std::binary_search(block.changed.begin(), block.changed.end(), bucket))
+                return false;
+            reading = true;
+            earlier.Start(was);
+            m_freshRun.clear();
+            return true;
+        },
+        [&](unsigned ref, const tPointImage& image) {
+            Point point{0, 0, ref, 0, 0, kUncut, 0, 0, 0, 0, 0, false};
+            // What was kept of it stays while no record it read changed.
+            if (Point* was = earlier.Of(ref)) {
+                point = *was;
+                was->firstSide = kUncut;  // its pieces are the new point's
+            }
+            image.Position(point.y, point.x);
+            point.surface = image.Surface();
+            m_freshRun.push_back(point);
+        });
+    finishRun();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!taken[i])
+            m_droppedPoints += before[i].end - before[i].first;
+    block.changed.clear();
+    return block.runs;
+}
+
+// A bucket that an edit added or removed none of stays where it was.
+tSiteKeptQuickContours::Run tSiteKeptQuickContours::PlaceRun(std::uint32_t bucket, const Run* was) {
+    const auto count = static_cast<std::uint32_t>(m_freshRun.size());
+    if (was && count == was->end - was->first) {
+        std::copy(m_freshRun.begin(), m_freshRun.end(), m_points.begin() + was->first);
+        return {bucket, was->first, was->end};
     }
-    block.stale = false;
-    return block.points;
+    if (was)
+        m_droppedPoints += was->end - was->first;
+    const auto first = static_cast<std::uint32_t>(m_points.size());
+    m_points.insert(m_points.end(), m_freshRun.begin(), m_freshRun.end());
+    return {bucket, first, first + count};
+}
+
+tSiteKeptQuickContours::Point* tSiteKeptQuickContours::tEarlierPoints::Of(unsigned ref) {
+    if (!m_run)
+        return nullptr;
+    // They come again in their order, but for what the edit added, removed
+    // or moved up in the bucket.
+    if (m_next < m_run->end && m_points[m_next].ref == ref)
+        return &m_points[m_next++];
+    if (m_byRef.empty())
+        for (std::uint32_t i = m_run->first; i < m_run->end; ++i)
+            m_byRef.emplace(m_points[i].ref, i);
+    const auto found = m_byRef.find(ref);
+    if (found == m_byRef.end())
+        return nullptr;
+    m_next = found->second + 1;
+    return &m_points[found->second];
 }
 
 void tSiteKeptQuickContours::Cut(Point& point) {
@@ -243,9 +288,10 @@ void tSiteKeptQuickContours::Cut(Point& point) {
 void tSiteKeptQuickContours::CutSide(unsigned a, unsigned b, double za, double zb) {
     const std::vector<double>& levels = m_levels->Of(za, zb);
     Side side{static_cast<std::uint32_t>(m_pieces.size()), 0, !levels.empty()};
-    SiteCutSidePolygon(Tracer(), a, b, 0, levels, [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
-        m_pieces.push_back({from.y, from.x, to.y, to.x, coreFmod(level, m_emphasisInterval) == 0.0});
-    });
+    SiteCutSidePolygon(
+        Tracer(), a, b, 0, levels, [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
+            m_pieces.push_back({from.y, from.x, to.y, to.x, coreFmod(level, m_emphasisInterval) == 0.0});
+        });
     side.pieces = static_cast<std::uint32_t>(m_pieces.size() - side.firstPiece);
     m_sides.push_back(side);
 }

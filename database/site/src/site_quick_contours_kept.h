@@ -6,7 +6,7 @@
 // with the points of every block a repaint walked, so that a repaint of an
 // unchanged model, or of another view of it, walks its own copy and draws
 // what it kept. After an edit only what read a changed bucket goes: the
-// points of its block are read again, and the cuts and the shares of the
+// points of that bucket are read again, and the cuts and the shares of the
 // view's widening that read a record of it are made again. A change the
 // points' log cannot place, a change of the levels or a model too large to
 // keep drops everything.
@@ -42,7 +42,7 @@ public:
         double y, x;
         unsigned ref;
         std::uint16_t surface;
-        std::uint16_t sides;     // two a line with a far end
+        std::uint16_t sides;      // two a line with a far end
         std::uint32_t firstSide;  // kUncut until the point is first cut
         // The buckets of the records its cut read lie between these.
         std::uint32_t lowBucket, highBucket;
@@ -68,7 +68,7 @@ public:
     // visit gives false.
     template <class Visit>
     void Walk(const RRect& window, Visit visit) {
-        SiteWalkBlocks(
+        SiteWalkBlockRuns(
             window, [&](int row, int column) { return BlockAt(row, column); },
             [&](std::uint32_t i, const tPointWalkBounds& bounds) {
                 Point& point = m_points[i];
@@ -82,18 +82,22 @@ public:
             Cut(point);
         return {m_sides.data() + point.firstSide, point.sides};
     }
-    std::span<const Piece> PiecesOf(const Side& side) const { return {m_pieces.data() + side.firstPiece, side.pieces}; }
+    std::span<const Piece> PiecesOf(const Side& side) const {
+        return {m_pieces.data() + side.firstPiece, side.pieces};
+    }
 
 private:
     static constexpr std::uint32_t kUncut = UINT32_MAX;
-    struct Block {
-        std::uint32_t first, end;
+    // The points of one bucket of a block's chain.
+    struct Run {
+        std::uint32_t bucket, first, end;
     };
-    // A block's points; stale once a bucket of its chain changed, when the
-    // next walk reads them again and takes over the cuts still good.
+    // A block's points, a run a bucket in the chain's order. Once buckets of
+    // its chain changed, the next walk reads those again, taking over the
+    // cuts still good, and keeps the runs of the others as they are.
     struct KeptBlock {
-        Block points;
-        bool stale;
+        std::vector<Run> runs;
+        std::vector<std::uint32_t> changed;  // buckets
     };
     // The levels the kept pieces were cut for.
     struct Levels {
@@ -110,7 +114,29 @@ private:
     // What read the buckets (sorted) goes, and the blocks' points are read again.
     void Drop(const std::vector<std::uint32_t>& buckets, const std::vector<int>& blocks);
     void Uncut(Point& point);
-    Block BlockAt(int row, int column);
+    std::span<const Run> BlockAt(int row, int column);
+    // The run of the bucket's points as read again (m_freshRun), in place of
+    // was (null for a bucket not kept).
+    Run PlaceRun(std::uint32_t bucket, const Run* was);
+    // The points a changed bucket held before it was read again, by reference.
+    class tEarlierPoints {
+    public:
+        explicit tEarlierPoints(std::vector<Point>& points) : m_points(points) {}
+        void Start(const Run* run) {
+            m_run = run;
+            m_next = run ? run->first : 0;
+            m_byRef.clear();
+        }
+        const Run* Was() const { return m_run; }
+        // The point of ref as it was, null when the bucket held none.
+        Point* Of(unsigned ref);
+
+    private:
+        std::vector<Point>& m_points;
+        const Run* m_run = nullptr;
+        std::uint32_t m_next = 0;
+        std::unordered_map<unsigned, std::uint32_t> m_byRef;
+    };
     void Cut(Point& point);
     void CutSide(unsigned a, unsigned b, double za, double zb);
     // The pass's reading of the points, made when a point is first cut.
@@ -123,7 +149,7 @@ private:
     double m_emphasisInterval = 0;
     std::unordered_map<int, KeptBlock> m_blocks;  // by row and column
     std::vector<Point> m_points;
-    std::vector<Point> m_freshBlock;  // a stale block's points as read again
+    std::vector<Point> m_freshRun;  // a changed bucket's points as read again
     std::vector<Side> m_sides;
     std::vector<Piece> m_pieces;
     // Points and pieces no block holds any more, since edits dropped them.

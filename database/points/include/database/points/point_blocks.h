@@ -61,6 +61,12 @@ private:
 // read the database.
 using tPointImageVisit = std::function<void(unsigned ref, const tPointImage& image)>;
 void dbfVisitBlock(int row, int column, const tPointImageVisit& visit);
+// The same for the buckets of the block's chain that read(bucket) gives true
+// for, asked of each bucket in the chain's order before its records: a pass
+// that keeps a block's points by bucket reads again only the buckets that
+// changed.
+using tPointBucketChoice = std::function<bool(std::uint32_t bucket)>;
+void dbfVisitBlockBuckets(int row, int column, const tPointBucketChoice& read, const tPointImageVisit& visit);
 
 // The positions a walk of window takes: inside it or within its tolerance,
 // or every one while the walk is raw.
