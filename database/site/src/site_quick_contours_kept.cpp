@@ -287,11 +287,12 @@ void tSiteKeptQuickContours::Cut(Point& point) {
 
 void tSiteKeptQuickContours::CutSide(unsigned a, unsigned b, double za, double zb) {
     const std::vector<double>& levels = m_levels->Of(za, zb);
-    Side side{static_cast<std::uint32_t>(m_pieces.size()), 0, !levels.empty()};
-    SiteCutSidePolygon(
-        Tracer(), a, b, 0, levels, [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
-            m_pieces.push_back({from.y, from.x, to.y, to.x, coreFmod(level, m_emphasisInterval) == 0.0});
-        });
-    side.pieces = static_cast<std::uint32_t>(m_pieces.size() - side.firstPiece);
-    m_sides.push_back(side);
+    const auto first = static_cast<std::uint32_t>(m_pieces.size());
+    // Most sides have no level: no polygon looked for, nor a piece handler made.
+    if (!levels.empty())
+        SiteCutSidePolygon(
+            Tracer(), a, b, 0, levels, [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
+                m_pieces.push_back({from.y, from.x, to.y, to.x, coreFmod(level, m_emphasisInterval) == 0.0});
+            });
+    m_sides.push_back({first, static_cast<std::uint32_t>(m_pieces.size()) - first, !levels.empty()});
 }
