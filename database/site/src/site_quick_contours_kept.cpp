@@ -221,6 +221,8 @@ std::span<const tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int
             image.Position(point.y, point.x);
             point.surface = image.Surface();
             m_freshRun.push_back(point);
+            // The cuts of a read bucket's points are made again, from the same records.
+            Tracer().Keep(ref, image);
         });
     finishRun();
     for (std::size_t i = 0; i < before.size(); ++i)

@@ -61,25 +61,29 @@ tSiteQuickPolygons::KeptBlock tSiteQuickPolygons::BlockAt(int row, int column) {
     KeptBlock& block = at->second;
     block.first = static_cast<std::uint32_t>(m_blockPoints.size());
     dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
-        const auto [number, fresh] = m_index.Find(ref);
-        m_entries.Reserve(number);
-        Entry& entry = m_entries[number];
-        if (fresh)
-            entry.m_sides = kNoSides;
-        if (fresh || entry.m_read == Read::kNot) {
-            image.Position(entry.y, entry.x);
-            entry.z = image.Height();
-            entry.surface = image.Surface();
-            for (int k = 0; k < kOwnLines; ++k)
-                entry.lines[k] = image.Line(k);
-            for (int k = 0; k < kShadowLines; ++k)
-                entry.shadows[k] = image.Line(kOwnLines + k);
-            entry.m_read = Read::kFound;
-        }
-        m_blockPoints.push_back({ref, number});
+        m_blockPoints.push_back({ref, Keep(ref, image)});
     });
     block.end = static_cast<std::uint32_t>(m_blockPoints.size());
     return block;
+}
+
+std::uint32_t tSiteQuickPolygons::Keep(unsigned ref, const tPointImage& image) {
+    const auto [number, fresh] = m_index.Find(ref);
+    m_entries.Reserve(number);
+    Entry& entry = m_entries[number];
+    if (fresh)
+        entry.m_sides = kNoSides;
+    if (fresh || entry.m_read == Read::kNot) {
+        image.Position(entry.y, entry.x);
+        entry.z = image.Height();
+        entry.surface = image.Surface();
+        for (int k = 0; k < kOwnLines; ++k)
+            entry.lines[k] = image.Line(k);
+        for (int k = 0; k < kShadowLines; ++k)
+            entry.shadows[k] = image.Line(kOwnLines + k);
+        entry.m_read = Read::kFound;
+    }
+    return number;
 }
 
 void tSiteQuickPolygons::WalkWindow(const RRect& window, const tVisit& visit) {
@@ -92,8 +96,8 @@ void tSiteQuickPolygons::WalkWindow(const RRect& window, const tVisit& visit) {
         });
 }
 
-void tSiteQuickPolygons::VisitBlock(int row, int column,
-                                    const std::function<void(unsigned ref, const tSiteKeptPoint& point)>& visit) {
+void tSiteQuickPolygons::VisitBlock(
+    int row, int column, const std::function<void(unsigned ref, const tSiteKeptPoint& point)>& visit) {
     const KeptBlock block = BlockAt(row, column);
     for (std::uint32_t i = block.first; i < block.end; ++i)
         visit(m_blockPoints[i].ref, m_entries[m_blockPoints[i].entry]);

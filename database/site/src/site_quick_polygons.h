@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/geometry_records.h"
+#include "database/points/point_blocks.h"
 #include "database/points/point_source.h"
 #include "database/points/tracer_turns.h"
 #include "platform/win/array.h"
@@ -50,7 +51,11 @@ public:
     void WalkWindow(const RRect& window, const tVisit& visit);
     // visit(ref, point) for each point of the block at (row, column) a walk
     // takes, in its order, its position not tested.
-    void VisitBlock(int row, int column, const std::function<void(unsigned ref, const tSiteKeptPoint& point)>& visit);
+    void VisitBlock(int row, int column,
+                    const std::function<void(unsigned ref, const tSiteKeptPoint& point)>& visit);
+    // The point of ref as its record image holds it, which a pass that reads
+    // the database's blocks itself hands on; the number of its entry.
+    std::uint32_t Keep(unsigned ref, const tPointImage& image);
     // The point of ref, null when there is none; it stays put for the pass.
     const tSiteKeptPoint* Point(unsigned ref) {
         const Entry& entry = EntryOf(ref);
@@ -200,7 +205,7 @@ private:
     CArray<unsigned> m_polygon;        // the last answer
     // The entries of its points, where a cut of it finds their positions.
     std::vector<std::uint32_t> m_polygonEntries;
-    std::vector<unsigned> m_path;      // of the trace at hand
+    std::vector<unsigned> m_path;  // of the trace at hand
     // A step's candidates: their references, entries and directions.
     unsigned m_candidateRef[kSlots];
     std::uint32_t m_candidateEntry[kSlots];
