@@ -79,7 +79,7 @@ void tSiteKeptQuickContours::Compact() {
                 if (point.firstSide != kUncut) {
                     const auto first = static_cast<std::uint32_t>(sides.size());
                     for (const Side& side : std::span(m_sides).subspan(point.firstSide, point.sides)) {
-                        sides.push_back({static_cast<std::uint32_t>(pieces.size()), side.pieces, side.cut});
+                        sides.push_back({static_cast<std::uint32_t>(pieces.size()), side.pieces});
                         const auto from = m_pieces.begin() + side.firstPiece;
                         pieces.insert(pieces.end(), from, from + side.pieces);
                     }
@@ -212,7 +212,7 @@ std::span<const tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int
             return true;
         },
         [&](unsigned ref, const tPointImage& image) {
-            Point point{0, 0, ref, 0, 0, kUncut, 0, 0, 0, 0, 0, false};
+            Point point{0, 0, ref, 0, 0, kUncut, 0, 0, 0, 0, 0, false, false};
             // What was kept of it stays while no record it read changed.
             if (Point* was = earlier.Of(ref)) {
                 point = *was;
@@ -268,6 +268,7 @@ void tSiteKeptQuickContours::Cut(Point& point) {
     const auto first = static_cast<std::uint32_t>(m_sides.size());
     tracer.StartReads();
     tracer.NoteRead(point.ref);
+    bool anySide = false;
     // Read from the database itself when its block was kept by an earlier repaint.
     if (const tSiteKeptPoint* here = tracer.Point(point.ref))
         for (std::uint32_t farRef : here->lines) {
@@ -276,9 +277,14 @@ void tSiteKeptQuickContours::Cut(Point& point) {
             const tSiteKeptPoint* far = farRef != 0 ? tracer.Point(farRef) : nullptr;
             if (!far)
                 continue;
-            CutSide(point.ref, farRef, here->z, far->z);
+            const bool kept = CutSide(point.ref, farRef, here->z, far->z);
             CutSide(farRef, point.ref, far->z, here->z);
+            if (!anySide)
+                point.bareFirst = !kept;
+            anySide = true;
         }
+    if (!anySide)
+        point.bareFirst = false;
     const auto [low, high] = tracer.Reads();
     point.lowBucket = dbfBucketOfPoint(low);
     point.highBucket = dbfBucketOfPoint(high);
@@ -287,14 +293,16 @@ void tSiteKeptQuickContours::Cut(Point& point) {
     point.firstSide = first;
 }
 
-void tSiteKeptQuickContours::CutSide(unsigned a, unsigned b, double za, double zb) {
+bool tSiteKeptQuickContours::CutSide(unsigned a, unsigned b, double za, double zb) {
     const std::vector<double>& levels = m_levels->Of(za, zb);
+    // Most sides have no level: no polygon looked for, nor a side kept.
+    if (levels.empty())
+        return false;
     const auto first = static_cast<std::uint32_t>(m_pieces.size());
-    // Most sides have no level: no polygon looked for, nor a piece handler made.
-    if (!levels.empty())
-        SiteCutSidePolygon(
-            Tracer(), a, b, 0, levels, [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
-                m_pieces.push_back({from.y, from.x, to.y, to.x, coreFmod(level, m_emphasisInterval) == 0.0});
-            });
-    m_sides.push_back({first, static_cast<std::uint32_t>(m_pieces.size()) - first, !levels.empty()});
+    SiteCutSidePolygon(
+        Tracer(), a, b, 0, levels, [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
+            m_pieces.push_back({from.y, from.x, to.y, to.x, coreFmod(level, m_emphasisInterval) == 0.0});
+        });
+    m_sides.push_back({first, static_cast<std::uint32_t>(m_pieces.size()) - first});
+    return true;
 }

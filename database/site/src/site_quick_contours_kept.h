@@ -32,17 +32,17 @@ public:
         double fromY, fromX, toY, toX;
         bool emphasised;
     };
-    // The pieces of a side's polygon; cut when the polygon was looked for
-    // (the side had levels), which drops the marker of a failed trace.
+    // The pieces of the polygon of a side that had levels, whose polygon was
+    // looked for (which drops the marker of a failed trace). A side without
+    // levels is not kept: it draws nothing.
     struct Side {
         std::uint32_t firstPiece, pieces;
-        bool cut;
     };
     struct Point {
         double y, x;
         unsigned ref;
         std::uint16_t surface;
-        std::uint16_t sides;      // two a line with a far end
+        std::uint16_t sides;      // kept, of the two a line with a far end has
         std::uint32_t firstSide;  // kUncut until the point is first cut
         // The buckets of the records its cut read lie between these.
         std::uint32_t lowBucket, highBucket;
@@ -50,6 +50,13 @@ public:
         double reach;
         std::uint32_t lowReachBucket, highReachBucket;
         bool reachKnown;
+        // Its first side had no levels: a repaint polls Escape for it.
+        bool bareFirst;
+    };
+    // What a repaint draws of a point.
+    struct Sides {
+        std::span<const Side> kept;
+        bool bareFirst;
     };
 
     // A repaint starts: what was kept for other levels, or read from what
@@ -75,12 +82,12 @@ public:
                 return !bounds.Contain(point.y, point.x) || visit(point);
             });
     }
-    // The sides of the point's own lines in their order, each line's two
-    // (point to far end, then back) one after the other.
-    std::span<const Side> SidesOf(Point& point) {
+    // The kept sides of the point's own lines in their order, each line's
+    // two (point to far end, then back) one after the other.
+    Sides SidesOf(Point& point) {
         if (point.firstSide == kUncut)
             Cut(point);
-        return {m_sides.data() + point.firstSide, point.sides};
+        return {{m_sides.data() + point.firstSide, point.sides}, point.bareFirst};
     }
     std::span<const Piece> PiecesOf(const Side& side) const {
         return {m_pieces.data() + side.firstPiece, side.pieces};
@@ -138,7 +145,8 @@ private:
         std::unordered_map<unsigned, std::uint32_t> m_byRef;
     };
     void Cut(Point& point);
-    void CutSide(unsigned a, unsigned b, double za, double zb);
+    // Whether the side had levels, and so was kept.
+    bool CutSide(unsigned a, unsigned b, double za, double zb);
     // The pass's reading of the points, made when a point is first cut.
     tSiteQuickPolygons& Tracer();
     std::size_t KeptBytes() const;

@@ -42,13 +42,15 @@ tSiteKeptQuickContours& KeptContours() {
     return kept;
 }
 
-// The point's kept sides in pen, Escape polled after each; messages run at
-// the points' polls.
+// The point's sides in pen, Escape polled after each; messages run at the
+// points' polls. A side without levels draws nothing, so that its poll gives
+// what the one before it gave: only a first such side is polled for.
 bool DrawSides(int& escape, tSiteEscapePoll& poll, CCadWindow& cad, const tSiteKeptQuickContours& kept,
-               std::span<const tSiteKeptQuickContours::Side> sides, const PiecePen& pen, const char* layer) {
-    for (const tSiteKeptQuickContours::Side& side : sides) {
-        if (side.cut)
-            dbfSetErrorRedrawHook(nullptr);  // as a trace does
+               const tSiteKeptQuickContours::Sides& sides, const PiecePen& pen, const char* layer) {
+    if (sides.bareFirst && poll.Pressed(escape) != 0)
+        return false;
+    for (const tSiteKeptQuickContours::Side& side : sides.kept) {
+        dbfSetErrorRedrawHook(nullptr);  // as a trace does
         for (const tSiteKeptQuickContours::Piece& p : kept.PiecesOf(side))
             DrawPiece(cad, pen.emphasis && p.emphasised ? pen.emphasised : pen.plain, layer, p.fromY, p.fromX,
                       p.toY, p.toX);
