@@ -113,12 +113,21 @@ void tSiteKeptQuickContours::Drop(const std::vector<std::uint32_t>& changed, con
     for (std::size_t i = 0; i < blocks.size(); ++i)
         if (const auto at = m_blocks.find(blocks[i]); at != m_blocks.end())
             at->second.changed.push_back(changed[i]);
-    for (Point& point : m_points) {
-        if (point.firstSide != kUncut && HoldsOneOf(buckets, point.lowBucket, point.highBucket))
-            Uncut(point);
-        if (point.reachKnown && HoldsOneOf(buckets, point.lowReachBucket, point.highReachBucket))
-            point.reachKnown = false;
-    }
+    for (auto& [key, block] : m_blocks)
+        for (Run& run : block.runs)
+            for (std::uint32_t i = run.first; i < run.end; ++i) {
+                Point& point = m_points[i];
+                if (point.firstSide != kUncut && HoldsOneOf(buckets, point.lowBucket, point.highBucket))
+                    Uncut(point);
+                if (point.reachKnown && HoldsOneOf(buckets, point.lowReachBucket, point.highReachBucket))
+                    point.reachKnown = run.reachKnown = false;
+            }
+}
+
+void tSiteKeptQuickContours::Retire(const Run& run) {
+    for (std::uint32_t i = run.first; i < run.end; ++i)
+        if (m_points[i].firstSide != kUncut)
+            Uncut(m_points[i]);
 }
 
 void tSiteKeptQuickContours::Uncut(Point& point) {
@@ -140,37 +149,54 @@ tSiteQuickPolygons& tSiteKeptQuickContours::Tracer() {
 double tSiteKeptQuickContours::Reach(const RRect& window, unsigned short surface, const RRect& view) {
     if (!m_reachFor || !SameRect(m_reachFor->window, window) || !SameRect(m_reachFor->view, view) ||
         m_reachFor->surface != surface) {
-        for (Point& point : m_points)
-            point.reachKnown = false;
+        for (auto& [key, block] : m_blocks)
+            for (Run& run : block.runs) {
+                run.reachKnown = false;
+                for (std::uint32_t i = run.first; i < run.end; ++i)
+                    m_points[i].reachKnown = false;
+            }
         m_reachFor = ReachFor{window, view, surface};
     }
     double reach = 0;
-    SiteWalkBlockRuns(
+    SiteWalkRuns(
         window, [&](int row, int column) { return BlockAt(row, column); },
-        [&](std::uint32_t i, const tPointWalkBounds& bounds) {
-            Point& point = m_points[i];
-            if (!point.reachKnown) {
-                tSiteQuickPolygons& tracer = Tracer();
-                tracer.StartReads();
-                // Off the window it has no share until its record moves it on.
-                tracer.NoteRead(point.ref);
-                point.reach =
-                    bounds.Contain(point.y, point.x) ? tracer.PointReach(point.ref, surface, view) : 0;
-                const auto [low, high] = tracer.Reads();
-                point.lowReachBucket = dbfBucketOfPoint(low);
-                point.highReachBucket = dbfBucketOfPoint(high);
-                point.reachKnown = true;
+        [&](Run& run, const tPointWalkBounds& bounds) {
+            // A run none of whose points changed keeps its largest share.
+            if (!run.reachKnown) {
+                run.reach = RunReach(run, bounds, surface, view);
+                run.reachKnown = true;
             }
-            reach = std::max(reach, point.reach);
+            reach = std::max(reach, run.reach);
             return true;
         });
+    return reach;
+}
+
+double tSiteKeptQuickContours::RunReach(const Run& run, const tPointWalkBounds& bounds,
+                                        unsigned short surface, const RRect& view) {
+    double reach = 0;
+    for (std::uint32_t i = run.first; i < run.end; ++i) {
+        Point& point = m_points[i];
+        if (!point.reachKnown) {
+            tSiteQuickPolygons& tracer = Tracer();
+            tracer.StartReads();
+            // Off the window it has no share until its record moves it on.
+            tracer.NoteRead(point.ref);
+            point.reach = bounds.Contain(point.y, point.x) ? tracer.PointReach(point.ref, surface, view) : 0;
+            const auto [low, high] = tracer.Reads();
+            point.lowReachBucket = dbfBucketOfPoint(low);
+            point.highReachBucket = dbfBucketOfPoint(high);
+            point.reachKnown = true;
+        }
+        reach = std::max(reach, point.reach);
+    }
     return reach;
 }
 
 // Read from the database's pages, not through the tracer: after an edit
 // only a few of a block's points are cut again, and only the buckets of its
 // chain that changed are read again.
-std::span<const tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int row, int column) {
+std::span<tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int row, int column) {
     const auto [at, added] = m_blocks.try_emplace(BlockKey(row, column));
     KeptBlock& block = at->second;
     if (!added && block.changed.empty())
@@ -203,7 +229,7 @@ std::span<const tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int
             const Run* was = keptRun(bucket);
             if (was)
                 taken[static_cast<std::size_t>(was - before.data())] = true;
-            block.runs.push_back(was ? *was : Run{bucket, 0, 0});
+            block.runs.push_back(was ? *was : Run{bucket, 0, 0, 0, false});
             if (was && !std::binary_search(block.changed.begin(), block.changed.end(), bucket))
                 return false;
             reading = true;
@@ -226,8 +252,10 @@ std::span<const tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int
         });
     finishRun();
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (!taken[i])
+        if (!taken[i]) {
+            Retire(before[i]);
             m_droppedPoints += before[i].end - before[i].first;
+        }
     block.changed.clear();
     return block.runs;
 }
@@ -235,15 +263,18 @@ std::span<const tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int
 // A bucket that an edit added or removed none of stays where it was.
 tSiteKeptQuickContours::Run tSiteKeptQuickContours::PlaceRun(std::uint32_t bucket, const Run* was) {
     const auto count = static_cast<std::uint32_t>(m_freshRun.size());
+    // What it held of points not read again (removed, or moved on in it) goes.
+    if (was)
+        Retire(*was);
     if (was && count == was->end - was->first) {
         std::copy(m_freshRun.begin(), m_freshRun.end(), m_points.begin() + was->first);
-        return {bucket, was->first, was->end};
+        return {bucket, was->first, was->end, 0, false};
     }
     if (was)
         m_droppedPoints += was->end - was->first;
     const auto first = static_cast<std::uint32_t>(m_points.size());
     m_points.insert(m_points.end(), m_freshRun.begin(), m_freshRun.end());
-    return {bucket, first, first + count};
+    return {bucket, first, first + count, 0, false};
 }
 
 tSiteKeptQuickContours::Point* tSiteKeptQuickContours::tEarlierPoints::Of(unsigned ref) {

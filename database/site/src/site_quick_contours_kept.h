@@ -95,9 +95,12 @@ public:
 
 private:
     static constexpr std::uint32_t kUncut = UINT32_MAX;
-    // The points of one bucket of a block's chain.
+    // The points of one bucket of a block's chain, and the largest of their
+    // shares of the view's widening once each is known.
     struct Run {
         std::uint32_t bucket, first, end;
+        double reach;
+        bool reachKnown;
     };
     // A block's points, a run a bucket in the chain's order. Once buckets of
     // its chain changed, the next walk reads those again, taking over the
@@ -121,7 +124,13 @@ private:
     // What read the buckets (sorted) goes, and the blocks' points are read again.
     void Drop(const std::vector<std::uint32_t>& buckets, const std::vector<int>& blocks);
     void Uncut(Point& point);
-    std::span<const Run> BlockAt(int row, int column);
+    std::span<Run> BlockAt(int row, int column);
+    // The largest share of the run's points in bounds, each worked out when
+    // not known.
+    double RunReach(const Run& run, const tPointWalkBounds& bounds, unsigned short surface,
+                    const RRect& view);
+    // The run's points are no block's any more: their pieces go.
+    void Retire(const Run& run);
     // The run of the bucket's points as read again (m_freshRun), in place of
     // was (null for a bucket not kept).
     Run PlaceRun(std::uint32_t bucket, const Run* was);
