@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <tuple>
@@ -72,7 +74,8 @@ TEST_F(PointBlockWalk, TakesTheRecordsOfTheWindowWalkInItsOrderWithTheirFields) 
     for (std::size_t i = 1; i < refs.size(); i += 2)
         dbfAddLine(refs[i - 1], refs[i], 0, 0);
     const auto check = [&](const RRect& w) {
-        EXPECT_EQ(ByBlocks(w), ByWindowWalk(w)) << w.minY << ".." << w.maxY << " x " << w.minX << ".." << w.maxX;
+        EXPECT_EQ(ByBlocks(w), ByWindowWalk(w))
+            << w.minY << ".." << w.maxY << " x " << w.minX << ".." << w.maxX;
     };
     std::uniform_real_distribution<double> side(0, 400);
     for (int i = 0; i < 60; ++i) {
@@ -87,6 +90,61 @@ TEST_F(PointBlockWalk, TakesTheRecordsOfTheWindowWalkInItsOrderWithTheirFields) 
     check({-10, -60, 2490, 2530});  // partly off the site
     dbfSetSurfaceStatus(2, 0, 0);
     check({2500, 0, 0, 2500});
+}
+
+// A block of a chain of buckets read a bucket at a time: each bucket is
+// asked for in the chain's order, and the records of those chosen are the
+// whole block's records of them, in their order.
+TEST_F(PointBlockWalk, ReadsOnlyTheBucketsOfTheChainItIsToldTo) {
+    std::mt19937 random(43);
+    std::uniform_real_distribution<double> crowd(1210, 1290);
+    std::map<unsigned, double> heightOf;
+    for (int i = 0; i < 1700; ++i)
+        heightOf[Add(("C" + std::to_string(i)).c_str(), crowd(random), crowd(random), i,
+                     i % 5 == 0 ? 2 : 1)] = i;
+    dbfSetSurfaceStatus(2, 0, 0);  // hidden points are left out as a whole walk leaves them
+    const tPointBlocks block = dbfBlocksOf({1250, 1250, 1250, 1250});
+    const int row = block.minRow, column = block.minColumn;
+    std::vector<unsigned> all;
+    dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage&) { all.push_back(ref); });
+    std::vector<std::uint32_t> chain;
+    dbfVisitBlockBuckets(
+        row, column,
+        [&](std::uint32_t bucket) {
+            chain.push_back(bucket);
+            return false;
+        },
+        [&](unsigned, const tPointImage&) { ADD_FAILURE() << "a record of a bucket not chosen"; });
+    ASSERT_GE(chain.size(), 4u);
+    std::vector<std::uint32_t> bucketsMet;
+    for (unsigned ref : all)
+        if (bucketsMet.empty() || bucketsMet.back() != dbfBucketOfPoint(ref))
+            bucketsMet.push_back(dbfBucketOfPoint(ref));
+    EXPECT_EQ(bucketsMet, chain);
+    const std::vector<std::vector<std::uint32_t>> choices = {
+        {chain.front()}, {chain.back()}, {chain[1], chain[3]}, chain, {}};
+    for (const std::vector<std::uint32_t>& chosen : choices) {
+        auto isChosen = [&](std::uint32_t b) {
+            return std::find(chosen.begin(), chosen.end(), b) != chosen.end();
+        };
+        std::vector<unsigned> expected, read;
+        for (unsigned ref : all)
+            if (isChosen(dbfBucketOfPoint(ref)))
+                expected.push_back(ref);
+        std::vector<std::uint32_t> asked;
+        dbfVisitBlockBuckets(
+            row, column,
+            [&](std::uint32_t bucket) {
+                asked.push_back(bucket);
+                return isChosen(bucket);
+            },
+            [&](unsigned ref, const tPointImage& image) {
+                read.push_back(ref);
+                EXPECT_EQ(image.Height(), heightOf[ref]);
+            });
+        EXPECT_EQ(asked, chain);
+        EXPECT_EQ(read, expected) << chosen.size() << " buckets chosen";
+    }
 }
 
 }  // namespace
