@@ -89,6 +89,8 @@ public:
             Cut(point);
         return {{m_sides.data() + point.firstSide, point.sides}, point.bareFirst};
     }
+    // Whether the point was cut and kept no side.
+    static bool DrawsNothing(const Point& point) { return point.firstSide != kUncut && point.sides == 0; }
     std::span<const Piece> PiecesOf(const Side& side) const {
         return {m_pieces.data() + side.firstPiece, side.pieces};
     }

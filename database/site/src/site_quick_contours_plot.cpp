@@ -112,6 +112,10 @@ void dbfPlotContours(int& escape) {
         escape, "Plotting contours (Esc to cancel)",
         [&](const auto& step) { kept.Walk(view, [&](Point& point) { return step(point.ref, point); }); },
         [&](unsigned, Point& point) {
+            // Cut before and kept no side: it draws nothing, and its polls
+            // would give what the walk's poll just gave.
+            if (kept.DrawsNothing(point))
+                return;
             // Each own line from its owner; shadows are the other end's.
             if (dbfCheckSurface(point.surface, s.surface) &&
                 !DrawSides(escape, poll, *cad, kept, kept.SidesOf(point), contourPen, layer.text))
