@@ -32,13 +32,19 @@ void SiteWalkShowing(int& cancel, const char* status, Walk walk, Visit visit) {
     const long share = static_cast<long>(std::floor(count * 0.01));
     const long step = share >= 2 ? share : 1;
     long visited = 0;
+    // Counted down rather than divided at every point: a division costs more
+    // than a point's visit in a pass that draws little.
+    long untilStep = step;
     tSiteEscapePoll poll;
     walk([&](unsigned ref, auto& point) {
         if (poll(cancel))
             return false;
         visit(ref, point);
-        if (++visited % step == 0)
+        ++visited;
+        if (--untilStep == 0) {
+            untilStep = step;
             dbfDispGraph(static_cast<int>(visited), static_cast<int>(count), nullptr);
+        }
         return true;
     });
     dbfDispGraph(0, 0, nullptr);
