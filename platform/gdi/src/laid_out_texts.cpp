@@ -16,16 +16,19 @@ namespace {
 // The latest: a label measured and then drawn, with room to spare.
 constexpr std::size_t kLatest = 4;
 // Texts met again (heights of a few decimals repeat across a site) keep
-// their layouts, in sets of two slots chosen by the text's hash; a slot of
-// the texts met once holds the hash of the last text that fell in it, so
-// that a text met a second time is known without storing the texts met
-// once. A newcomer takes an empty slot of its set or one not found since it
-// was last contested: a text that keeps coming is not put out by texts met
-// only twice (the names of a view drawn again), nor by one other text of its
-// set. A text taken for met before that was not (another text of its hash)
-// only gets a layout of its own, so no text is mistaken.
+// their layouts, in sets of four slots chosen by the text's hash; a set of
+// the texts met once holds the hashes of the last four texts that fell in
+// it, so that a text met a second time is known without storing the texts
+// met once (with sets of one or two, the names of a view of thousands drawn
+// again put out each other where they shared a set). A newcomer takes an
+// empty slot of its set or one not found since it was last contested: a
+// text that keeps coming is not put out by texts met only twice (the names
+// of a view drawn again), nor by other texts of its set. A text taken for
+// met before that was not (another text of its hash) only gets a layout of
+// its own, so no text is mistaken.
+constexpr std::size_t kSetSlots = 4;
 constexpr std::size_t kRepeatedSets = 1 << 11;
-constexpr std::size_t kMetOnceSlots = 1 << 14;
+constexpr std::size_t kMetOnceSets = 1 << 12;
 constexpr std::size_t kMostFonts = 16;
 // Only labels are kept as met again: a long text's layout holds its glyphs
 // for as long as its slot does.
@@ -47,6 +50,14 @@ std::uint64_t HashOf(std::string_view text) {
         h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return h | 1;  // never 0, the empty slot
 }
+
+// A hash's place among count sets: its lowest bit is always set, so the
+// place comes from the bits above it (else every even set stands empty).
+std::size_t PlaceOf(std::uint64_t hash, std::size_t count) {
+    return static_cast<std::size_t>((hash >> 1) % count);
+}
+
+thread_local std::size_t layoutsMade = 0;
 
 // The characters of a UTF-8 text, put in place of those the string holds:
 // ASCII (most labels) is copied byte for byte into the string's own memory,
@@ -92,6 +103,7 @@ struct Kept {
     bool Is(std::string_view t, std::uint64_t h) const { return hash == h && text == t; }
 
     void LayOut(const QFont& font, std::string_view laidOut, std::uint64_t hashOf) {
+        ++layoutsMade;
         text.assign(laidOut);
         hash = hashOf;
         beginningWidth = -1;
@@ -140,14 +152,14 @@ struct FontTexts {
         bool found = false;
         std::unique_ptr<Kept> kept;
     };
-    std::array<std::array<Repeated, 2>, kRepeatedSets> repeated;
-    std::array<std::uint64_t, kMetOnceSlots> metOnce{};
+    std::array<std::array<Repeated, kSetSlots>, kRepeatedSets> repeated;
+    std::array<std::array<std::uint64_t, kSetSlots>, kMetOnceSets> metOnce{};
 
     Kept* Find(std::string_view text, std::uint64_t hash) {
         for (std::size_t i = 0; i < used; ++i)
             if (latest[i].Is(text, hash))
                 return &latest[i];
-        for (Repeated& slot : repeated[hash % kRepeatedSets])
+        for (Repeated& slot : repeated[PlaceOf(hash, kRepeatedSets)])
             if (slot.hash == hash && slot.kept->text == text) {
                 slot.found = true;
                 return slot.kept.get();
@@ -158,7 +170,7 @@ struct FontTexts {
     // The slot a newcomer of the hash takes, if any; a contested slot's
     // text must be found again to keep it from the next newcomer.
     Repeated* FreeSlot(std::uint64_t hash) {
-        auto& set = repeated[hash % kRepeatedSets];
+        auto& set = repeated[PlaceOf(hash, kRepeatedSets)];
         for (Repeated& slot : set)
             if (slot.kept == nullptr)
                 return &slot;
@@ -173,9 +185,11 @@ struct FontTexts {
     Kept& LaidOut(std::string_view text, std::uint64_t hash) {
         if (Kept* found = Find(text, hash))
             return *found;
-        std::uint64_t& once = metOnce[hash % kMetOnceSlots];
-        if (once != hash) {
-            once = hash;
+        std::array<std::uint64_t, kSetSlots>& once = metOnce[PlaceOf(hash, kMetOnceSets)];
+        if (std::find(once.begin(), once.end(), hash) == once.end()) {
+            // The newest first, the oldest let go.
+            std::copy_backward(once.begin(), once.end() - 1, once.end());
+            once[0] = hash;
         } else if (Repeated* slot = text.size() <= kLongestRepeated ? FreeSlot(hash) : nullptr) {
             if (slot->kept == nullptr)
                 slot->kept = std::make_unique<Kept>();
@@ -267,6 +281,10 @@ void DrawText(QPainter& painter, QPointF baselineLeft, const QFont& font, std::s
     }
     const Kept& k = texts.LaidOut(of, text, HashOf(text));
     k.layout.draw(&painter, QPointF(baselineLeft.x(), baselineLeft.y() - k.ascent));
+}
+
+std::size_t LayoutsMade() {
+    return layoutsMade;
 }
 
 }  // namespace tvgdi

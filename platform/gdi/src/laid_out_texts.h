@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QPointF>
+#include <cstddef>
 #include <string_view>
 
 class QPainter;
@@ -21,5 +22,8 @@ double TextWidth(const QFont& font, std::string_view text);
 // painter's drawText does, in the painter's pen (and, for an underlined or
 // struck-out font, in the painter's font, which it sets).
 void DrawText(QPainter& painter, QPointF baselineLeft, const QFont& font, std::string_view text);
+
+// Texts laid out so far (a text found kept is not laid out again).
+std::size_t LayoutsMade();
 
 }  // namespace tvgdi

@@ -35,13 +35,23 @@ QFont BitmapFont(const char* face, int pixels, int weight = 400, bool antialiase
 QList<QFont> Fonts() {
     QFont underlined = BitmapFont("Liberation Sans", 17);
     underlined.setUnderline(true);
-    return {BitmapFont("Liberation Sans", 11), BitmapFont("Liberation Sans", 30),
+    return {BitmapFont("Liberation Sans", 11),      BitmapFont("Liberation Sans", 30),
             BitmapFont("Liberation Sans", 11, 700), BitmapFont("Liberation Sans", 11, 400, true),
-            BitmapFont("Liberation Serif", 21), underlined};
+            BitmapFont("Liberation Serif", 21),     underlined};
 }
 
-const QString kTexts[] = {"100.25", "100.", "-3.5", "P12345", "  fifl office ", "K\u00b0 12", "\u00d8 300",
-                          "\u05e9\u05dc\u05d5\u05dd 12.5", "\u05e9\u05dc\u05d5\u05dd 12.", "P1 \u0628\u0628\u0628", "e\u0301e\u0301", ""};
+const QString kTexts[] = {"100.25",
+                          "100.",
+                          "-3.5",
+                          "P12345",
+                          "  fifl office ",
+                          "K\u00b0 12",
+                          "\u00d8 300",
+                          "\u05e9\u05dc\u05d5\u05dd 12.5",
+                          "\u05e9\u05dc\u05d5\u05dd 12.",
+                          "P1 \u0628\u0628\u0628",
+                          "e\u0301e\u0301",
+                          ""};
 
 // Fonts that differ in size, weight or smoothing only, met in turn with the
 // same texts and with many others in between: each width is its own font's.
@@ -51,7 +61,8 @@ TEST(LaidOutTexts, EachFontAndTextKeepsItsOwnWidthHoweverManyComeBetween) {
         for (const QFont& font : fonts) {
             for (const QString& text : kTexts) {
                 SCOPED_TRACE(text.toStdString());
-                EXPECT_DOUBLE_EQ(tvgdi::TextWidth(font, Utf8(text)), QFontMetricsF(font).horizontalAdvance(text));
+                EXPECT_DOUBLE_EQ(tvgdi::TextWidth(font, Utf8(text)),
+                                 QFontMetricsF(font).horizontalAdvance(text));
             }
         }
         for (int i = 0; i < 20; ++i)
@@ -78,11 +89,34 @@ TEST(LaidOutTexts, TextsContestingTheirSlotsKeepTheirOwnWidths) {
     EXPECT_EQ(wrong, 0);
 }
 
+// A view of a few thousand names (PI or point labels) drawn again and again:
+// from the third drawing on, nearly every name is found kept, not laid out.
+TEST(LaidOutTexts, AViewOfThousandsOfNamesDrawnAgainFindsThemKept) {
+    const QFont font = BitmapFont("Liberation Sans", 14);
+    QImage image(40, 20, QImage::Format_RGB32);
+    QPainter painter(&image);
+    constexpr int kNames = 2000;
+    std::size_t laidOut = 0;
+    for (int pass = 0; pass < 4; ++pass) {
+        const std::size_t before = tvgdi::LayoutsMade();
+        for (int i = 0; i < kNames; ++i) {
+            const std::string name = "IP" + std::to_string(i);
+            tvgdi::TextWidth(font, name);
+            tvgdi::DrawText(painter, QPointF(1, 15), font, name);
+        }
+        laidOut = tvgdi::LayoutsMade() - before;
+    }
+    EXPECT_LT(laidOut, kNames / 50u);
+}
+
 // A height's part up to its decimal point is measured from the whole
 // height's layout: it is as wide as when measured alone.
 TEST(LaidOutTexts, TheBeginningOfATextLaidOutLatelyIsAsWideAsAlone) {
-    const std::pair<QString, QString> cases[] = {
-        {"100.25", "100."}, {"-0.75", "-0."}, {"12345.678", "1"}, {"fifl.5", "fifl."}, {"K\u00b0 12.5", "K\u00b0 12."}};
+    const std::pair<QString, QString> cases[] = {{"100.25", "100."},
+                                                 {"-0.75", "-0."},
+                                                 {"12345.678", "1"},
+                                                 {"fifl.5", "fifl."},
+                                                 {"K\u00b0 12.5", "K\u00b0 12."}};
     for (const QFont& font : Fonts()) {
         for (const auto& [whole, part] : cases) {
             SCOPED_TRACE(part.toStdString());
@@ -168,8 +202,10 @@ TEST(LaidOutTexts, RightToLeftAndJoinedTextsAreAsWideAsTheirMetricsSay) {
     for (const QFont& font : {BitmapFont("DejaVu Sans", 15), BitmapFont("Liberation Sans", 11)}) {
         for (const auto& [whole, part] : cases) {
             SCOPED_TRACE(part.toStdString());
-            EXPECT_NEAR(tvgdi::TextWidth(font, Utf8(whole)), QFontMetricsF(font).horizontalAdvance(whole), 1e-6);
-            EXPECT_NEAR(tvgdi::TextWidth(font, Utf8(part)), QFontMetricsF(font).horizontalAdvance(part), 1e-6);
+            EXPECT_NEAR(tvgdi::TextWidth(font, Utf8(whole)), QFontMetricsF(font).horizontalAdvance(whole),
+                        1e-6);
+            EXPECT_NEAR(tvgdi::TextWidth(font, Utf8(part)), QFontMetricsF(font).horizontalAdvance(part),
+                        1e-6);
         }
     }
 }
