@@ -1,5 +1,7 @@
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "arc_box.h"
@@ -26,6 +28,42 @@ QPolygonF PolygonOf(const POINT* points, int count) {
         polygon << QPointF(points[i].x, points[i].y);
     }
     return polygon;
+}
+
+// The four corners of a rectangle square to the axes, in either turning and
+// from any corner: the pixels from its left and top edges up to, not
+// including, its right and bottom (what a path of them covers).
+std::optional<QRect> SquareRectOf(const POINT* p, int count) {
+    if (count != 4)
+        return std::nullopt;
+    const bool across = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool down = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    if (!across && !down)
+        return std::nullopt;
+    const int left = std::min(p[0].x, p[2].x), right = std::max(p[0].x, p[2].x);
+    const int top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// A text's background on a bitmap: a rectangle of one colour in whole device
+// pixels, filled without the painter taking up a pen and brush of its own.
+bool FillSquareRect(CDC::Impl& d, const POINT* points, int count) {
+    if (d.image == nullptr || d.BrushIsNull() || d.state.brush->Description().lbStyle != BS_SOLID)
+        return false;
+    const std::optional<QRect> rect = SquareRectOf(points, count);
+    if (!rect)
+        return false;
+    QPainter* p = d.PreparePainter();
+    if (p == nullptr)
+        return true;
+    const QTransform& mapping = p->transform();
+    if (mapping.type() > QTransform::TxTranslate || mapping.dx() != std::floor(mapping.dx()) ||
+        mapping.dy() != std::floor(mapping.dy()))
+        return false;
+    p->fillRect(*rect, QtColorOf(d.state.brush->Description().lbColor));
+    if (d.drawn)
+        d.Touched(mapping.mapRect(QRectF(*rect)));
+    return true;
 }
 
 }  // namespace
@@ -127,6 +165,9 @@ BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygonCount) 
         m_impl->Record(PointsCall(polygonCount == 1 ? "Polygon" : "PolyPolygon", points, offset));
     }
     if (m_impl->state.rop2 == R2_NOP) {
+        return TRUE;
+    }
+    if (polygonCount == 1 && m_impl->PenIsNull() && FillSquareRect(*m_impl, points, counts[0])) {
         return TRUE;
     }
     QPainter* p = m_impl->PrepareBrush();

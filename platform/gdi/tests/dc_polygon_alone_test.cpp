@@ -48,6 +48,15 @@ std::vector<tAloneCase> AloneCases() {
         {"huge sliver", {{-huge, 10}, {huge, 30}, {huge, 31}}},
         {"past the edges", {{-30, 20}, {24, -40}, {90, 20}, {24, 70}}},
         {"one pixel", {{10, 10}, {11, 10}, {11, 11}, {10, 11}}},
+        // Rectangles square to the axes (a text's background) in both turnings
+        // and from different corners.
+        {"rectangle across", {{5, 8}, {30, 8}, {30, 20}, {5, 20}}},
+        {"rectangle down", {{30, 20}, {30, 8}, {5, 8}, {5, 20}}},
+        {"rectangle from its bottom right", {{30, 20}, {5, 20}, {5, 8}, {30, 8}}},
+        {"rectangle past the edges", {{-10, 40}, {-10, -3}, {60, -3}, {60, 40}}},
+        {"rectangle of no width", {{12, 3}, {12, 3}, {12, 30}, {12, 30}}},
+        {"huge rectangle", {{-huge, -huge}, {huge, -huge}, {huge, huge}, {-huge, huge}}},
+        {"nearly a rectangle", {{5, 8}, {30, 8}, {31, 20}, {5, 20}}},
     };
 }
 
@@ -60,7 +69,8 @@ std::vector<COLORREF> Pixels(CDC& dc) {
 }
 
 // Fills the points alone, or with a polygon of no area beside them.
-std::vector<COLORREF> FillOf(const std::vector<POINT>& points, bool withEmpty, int fillMode, int rop, bool hatched) {
+std::vector<COLORREF> FillOf(const std::vector<POINT>& points, bool withEmpty, int fillMode, int rop,
+                             bool hatched) {
     tAloneCanvas canvas;
     CBrush solid(RGB(200, 30, 90));
     CBrush hatch(HS_DIAGCROSS, RGB(10, 160, 40));
@@ -92,6 +102,42 @@ TEST(PolygonAlone, FillsThePixelsThePathFills) {
                     EXPECT_EQ(differing, 0) << c.name << " mode " << fillMode << " rop " << rop
                                             << (hatched ? " hatched" : " solid");
                 }
+}
+
+// Rectangles on contexts that move or scale their logical units: the pixels
+// the path fills, whether the mapping lands on whole pixels or between them.
+TEST(PolygonAlone, RectanglesOnMappedContextsFillThePixelsThePathFills) {
+    struct Mapping {
+        const char* name;
+        int originX, originY, window, viewport;
+    };
+    const Mapping mappings[] = {
+        {"moved", 7, -4, 1, 1}, {"scaled up", 3, 2, 2, 5}, {"scaled down", -5, 0, 3, 2}};
+    const std::vector<POINT> rectangle{{5, 8}, {30, 8}, {30, 20}, {5, 20}};
+    for (const Mapping& m : mappings) {
+        std::vector<COLORREF> fills[2];
+        for (const bool withEmpty : {false, true}) {
+            tAloneCanvas canvas;
+            CBrush solid(RGB(200, 30, 90));
+            canvas.dc.SelectObject(&solid);
+            canvas.dc.SelectStockObject(NULL_PEN);
+            canvas.dc.SetMapMode(MM_ANISOTROPIC);
+            canvas.dc.SetWindowExt(m.window, m.window);
+            canvas.dc.SetViewportExt(m.viewport, m.viewport);
+            canvas.dc.SetWindowOrg(m.originX, m.originY);
+            std::vector<POINT> all = rectangle;
+            std::vector<int> counts{4};
+            if (withEmpty) {
+                all.insert(all.end(), {POINT{-5, -5}, POINT{-5, -5}});
+                counts.push_back(2);
+            }
+            EXPECT_TRUE(canvas.dc.PolyPolygon(all.data(), counts.data(), static_cast<int>(counts.size())));
+            canvas.dc.SetMapMode(MM_TEXT);
+            canvas.dc.SetWindowOrg(0, 0);
+            fills[withEmpty] = Pixels(canvas.dc);
+        }
+        EXPECT_TRUE(fills[0] == fills[1]) << m.name;
+    }
 }
 
 }  // namespace
