@@ -37,10 +37,14 @@ CPen* tDC::CachedPen(std::int32_t key, int style, COLORREF colour) {
 void tDC::SelectPen(int style, int width, std::int32_t colour) {
     m_penColour = colour;
     m_penWidth = width;
-    const std::int32_t request[4] = {style, width, 0, colour};
-    if (std::memcmp(request, m_lastPen, sizeof request) == 0)
+    // Field by field: a request built on the stack and compared whole
+    // stalled every line on reading back what it had just stored.
+    if (m_lastPen[0] == style && m_lastPen[1] == width && m_lastPen[2] == 0 && m_lastPen[3] == colour)
         return;
-    std::memcpy(m_lastPen, request, sizeof request);
+    m_lastPen[0] = style;
+    m_lastPen[1] = width;
+    m_lastPen[2] = 0;
+    m_lastPen[3] = colour;
     CPen* pen = nullptr;
     int own = -1;
     const bool number = (colour & kDirectColour) == 0;

@@ -806,6 +806,10 @@ int CDC::GetClipBox(RECT* rect) const {
 
 int CDC::GetDeviceCaps(int index) const {
     const Impl& d = *m_impl;
+    // Asked before every line drawn (printers take other pens): answered
+    // without measuring the surface.
+    if (index == TECHNOLOGY)
+        return d.printer != nullptr ? DT_RASPRINTER : DT_RASDISPLAY;
     QSize pixels(1024, 768);
     QSize physical = pixels;
     QPoint offset(0, 0);
@@ -821,8 +825,6 @@ int CDC::GetDeviceCaps(int index) const {
         offset = layout.paintRectPixels(d.printer->resolution()).topLeft() - full.topLeft();
     }
     switch (index) {
-        case TECHNOLOGY:
-            return d.printer != nullptr ? DT_RASPRINTER : DT_RASDISPLAY;
         case HORZRES:
             return pixels.width();
         case VERTRES:
