@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cstring>
+
 #include "platform/gdi/font_enum.h"
 
 namespace {
@@ -28,6 +30,11 @@ void coreGetFontPitchAndFamily(const char* faceName, BYTE& pitchAndFamily, BYTE&
     Lookup lookup{faceName != nullptr ? faceName : ""};
     LOGFONT every;
     every.lfCharSet = DEFAULT_CHARSET;
+    // Only the families of that name are offered (a text is given its face
+    // at every repaint, and measuring every installed family costs): a name
+    // that fits whole offers at least every family the comparison takes.
+    if (std::strlen(lookup.faceName) < LF_FACESIZE - 1)
+        std::strcpy(every.lfFaceName, lookup.faceName);
     EnumFontFamiliesEx(nullptr, &every, &StopAtFace, reinterpret_cast<LPARAM>(&lookup), 0);
     pitchAndFamily = lookup.pitchAndFamily;
     charSet = lookup.charSet;

@@ -27,7 +27,8 @@ TEST(FontInfo, InstalledFacesAnswerIgnoringCase) {
 }
 
 TEST(FontInfo, FaceNotInstalledGivesZeros) {
-    for (const char* face : {"No Such Face 123", "", "DejaVu"}) {
+    // An installed face's name run on past what a font name holds is no face.
+    for (const char* face : {"No Such Face 123", "", "DejaVu", "DejaVu Sans Mono and a great deal more"}) {
         BYTE pitchAndFamily = 99;
         BYTE charSet = 99;
         coreGetFontPitchAndFamily(face, pitchAndFamily, charSet);
