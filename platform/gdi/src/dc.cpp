@@ -130,6 +130,11 @@ QPen CDC::Impl::QtPen() const {
         return Qt::NoPen;
     }
     const LOGPEN& logPen = state.pen->Description();
+    const LOGPEN& made = madePen.description;
+    if (madePen.valid && made.lopnStyle == logPen.lopnStyle && made.lopnWidth.x == logPen.lopnWidth.x &&
+        made.lopnWidth.y == logPen.lopnWidth.y && made.lopnColor == logPen.lopnColor) {
+        return madePen.pen;
+    }
     const int width = logPen.lopnWidth.x;
     QPen pen(QtColorOf(logPen.lopnColor));
     // Width 0 and 1 are one device pixel; wider pens are in logical units and
@@ -160,6 +165,7 @@ QPen CDC::Impl::QtPen() const {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
     }
+    madePen = {logPen, pen, true};
     return pen;
 }
 

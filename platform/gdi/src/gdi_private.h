@@ -146,6 +146,14 @@ struct CDC::Impl {
     QPointF ToDevice(double x, double y) const { return LogicalToDevice().map(QPointF(x, y)); }
     QRectF ToDevice(const QRectF& r) const { return LogicalToDevice().mapRect(r); }
     QPen QtPen() const;
+    // The painter's pen made last and the pen it was made for: a pen kept
+    // selected (an arc's, line after line) is not made again for each figure.
+    struct MadePen {
+        LOGPEN description;
+        QPen pen;
+        bool valid = false;
+    };
+    mutable MadePen madePen;
     QBrush QtBrush() const;
     QFont QtFont() const { return RealisedFont().font; }
     const FontCache& RealisedFont() const;

@@ -476,6 +476,33 @@ TEST(DeviceContext, PieRunsCounterClockwiseFromStartToEnd) {
     EXPECT_EQ(c.dc.GetPixel(10, 30), RGB(255, 255, 255));
 }
 
+// One pen object made again in another colour, width and style between
+// figures, as a context's owner reuses its pens: each figure takes the pen as
+// it is when drawn, not as it was made before.
+TEST(DeviceContext, APenMadeAgainDrawsAsItIsMadeNow) {
+    Canvas c(40, 40);
+    CPen pen(PS_SOLID, 0, RGB(200, 0, 0));
+    c.dc.SelectObject(&pen);
+    c.dc.Arc(2, 2, 38, 38, 38, 20, 2, 20);  // the upper half, thin and red
+    EXPECT_GT(c.CountOf(RGB(200, 0, 0), 40, 40), 0);
+    pen.DeleteObject();
+    pen.CreatePen(PS_SOLID, 0, RGB(0, 0, 200));
+    c.dc.Arc(2, 2, 38, 38, 2, 20, 38, 20);  // the lower half, blue
+    int blueBelow = 0, redBelow = 0;
+    for (int y = 21; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            blueBelow += c.dc.GetPixel(x, y) == RGB(0, 0, 200);
+            redBelow += c.dc.GetPixel(x, y) == RGB(200, 0, 0);
+        }
+    EXPECT_GT(blueBelow, 0);
+    EXPECT_EQ(redBelow, 0);
+    const int thinBlue = c.CountOf(RGB(0, 0, 200), 40, 40);
+    pen.DeleteObject();
+    pen.CreatePen(PS_SOLID, 5, RGB(0, 0, 200));
+    c.dc.Arc(2, 2, 38, 38, 2, 20, 38, 20);  // the same half, wide
+    EXPECT_GT(c.CountOf(RGB(0, 0, 200), 40, 40), 2 * thinBlue);
+}
+
 TEST(RecordingDC, ListsTheCallsMade) {
     CRecordingDC dc;
     CPen pen(PS_DOT, 1, RGB(255, 0, 0));
