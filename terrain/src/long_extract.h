@@ -28,9 +28,10 @@ struct BendEntry {
 };
 
 struct LongSectionRun {
-    double chainage = 0;    // the running chainage
-    FILE* ascii = nullptr;  // while the ASCII file is written
-    bool storing = false;   // the road is open for the run's points
+    double chainage = 0;      // the running chainage
+    FILE* ascii = nullptr;    // while the ASCII file is written
+    bool storing = false;     // the road is open for the run's points
+    bool roadFailed = false;  // a write of the road failed: later points would leave a gap
 };
 LongSectionRun& terrainLongSectionRun();
 
@@ -44,7 +45,8 @@ void terrainStoreBendPoint(double chainage, const char* name, double y, double x
 void terrainStoreLongPoint(double chainage, double elevation);
 // The point to the ASCII file (when one is open), the road and the report;
 // source, when given, ends the report line.
-void terrainWriteBendPoint(double chainage, const SURVCOORD& point, double elevation, const char* source = nullptr);
+void terrainWriteBendPoint(double chainage, const SURVCOORD& point, double elevation,
+                           const char* source = nullptr);
 void terrainWriteProfilePoint(double chainage, double elevation);
 
 // One segment's profile in the road window; an empty one shows nothing.

@@ -26,6 +26,7 @@
 #include "database/road/ground_sections.h"
 #include "database/road/long_section.h"
 #include "database/road/road_opening.h"
+#include "database/road/section_file.h"
 #include "long_extract.h"
 #include "long_extract_road.h"
 #include "output/output_wnd.h"
@@ -170,8 +171,8 @@ bool CollectProfile(LongSection& profile, const SURVCOORD& from, tSectionFrame f
     const LongSectionSettings& s = Settings();
     const double search = length + s.searchDistance;
     if (s.fromLines != 0)
-        return dbfLongSectionFromLines(from.y, from.x, search, 0, length, 0, s.extractionSurface, s.minDistance,
-                                       frame, &profile) != 0;
+        return dbfLongSectionFromLines(from.y, from.x, search, 0, length, 0, s.extractionSurface,
+                                       s.minDistance, frame, &profile) != 0;
     return dbfLongSectionFromCoords(from.y, from.x, search, 0, length - s.minDistance, s.allowableOffset, 0,
                                     s.extractionSurface, s.minDistance, frame, &profile) != 0;
 }
@@ -193,9 +194,35 @@ std::string TrimmedName(const SURVCOORD& point) {
     return coreTrimStr(name);
 }
 
+// The road's records of a segment reach its file together when the segment
+// ends, not one small write each. A disk filling part way keeps the
+// segments written before it, and no later record is written after the
+// lost ones, as when each record failed in turn.
+class SegmentWrites {
+public:
+    SegmentWrites() : m_run(terrainLongSectionRun()) {
+        if (m_run.storing)
+            dbfRoadHoldWrites();
+    }
+    ~SegmentWrites() {
+        if (m_run.storing && dbfRoadReleaseWrites() == 0)
+            m_run.roadFailed = true;
+    }
+    SegmentWrites(const SegmentWrites&) = delete;
+    SegmentWrites& operator=(const SegmentWrites&) = delete;
+    void SegmentDone() const {
+        if (m_run.storing && dbfRoadWriteHeld() == 0)
+            m_run.roadFailed = true;
+    }
+
+private:
+    LongSectionRun& m_run;
+};
+
 SegmentsEnd RunSegments(LongSection& profile, std::vector<BendEntry>& table, bool heighted) {
     const LongSectionSettings& s = Settings();
     LongSectionRun& run = terrainLongSectionRun();
+    const SegmentWrites writes;
     for (std::size_t k = 0; k < s.bendPoints.size(); ++k) {
         profile.Destroy();
         SURVCOORD from{};
@@ -228,6 +255,7 @@ SegmentsEnd RunSegments(LongSection& profile, std::vector<BendEntry>& table, boo
         } else if (!WriteSegment(profile, from, to, length, endChainage)) {
             return SegmentsEnd::kEscaped;
         }
+        writes.SegmentDone();
         DrawSegment(frame, length);
         terrainShowLongSection(&profile);
         dbfDispStatus(nullptr, 5);

@@ -67,8 +67,17 @@ bool terrainLongSectionOpenRoad() {
     return dbfRoadOpen() != 0;
 }
 
+namespace {
+
+bool Storing() {
+    const LongSectionRun& run = terrainLongSectionRun();
+    return run.storing && !run.roadFailed;
+}
+
+}  // namespace
+
 void terrainStoreBendPoint(double chainage, const char* name, double y, double x, double elevation) {
-    if (!terrainLongSectionRun().storing)
+    if (!Storing())
         return;
     const double plan[2] = {y, x};
     if (!StorePoint(chainage, kNamedPointKind, plan, elevation))
@@ -84,6 +93,6 @@ void terrainStoreBendPoint(double chainage, const char* name, double y, double x
 }
 
 void terrainStoreLongPoint(double chainage, double elevation) {
-    if (terrainLongSectionRun().storing)
+    if (Storing())
         StorePoint(chainage, kProfilePointKind, nullptr, elevation);
 }

@@ -211,6 +211,11 @@ int dbfRoadReleaseWrites() {
     return dbfSectionFile().ReleaseWrites() ? 1 : 0;
 }
 
+int dbfRoadWriteHeld() {
+    OpenSectionFile& file = dbfSectionFile();
+    return file.WriteHeld() && !file.HeldFailed() ? 1 : 0;
+}
+
 const SECHEAD& dbfRoadSectionHeader() {
     return dbfSectionFile().Header();
 }

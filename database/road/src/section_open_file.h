@@ -51,6 +51,8 @@ public:
     bool ReleaseWrites();
     // What is held written now (before the file is cut or closed).
     bool WriteHeld();
+    // Whether a held write since the hold began failed.
+    bool HeldFailed() const { return m_heldFailed; }
 
 private:
     bool ReadHeader();

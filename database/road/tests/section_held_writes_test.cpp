@@ -129,6 +129,34 @@ TEST_F(SectionHeldWrites, AWriteThatFailedWhileHeldFailsTheRelease) {
     EXPECT_EQ(dbfRoadReleaseWrites(), 1);
 }
 
+TEST_F(SectionHeldWrites, AWriteOutDuringTheHoldReachesTheDiskAndHoldsOnAndReportsAFailureUntilTheRelease) {
+    dbfRoadHoldWrites();
+    Insert({10, 20});
+    EXPECT_EQ(dbfRoadWriteHeld(), 1);
+    EXPECT_EQ(FileSize(), 3 * kRoadRecordSize);
+    EXPECT_EQ(Check().Faults(), "");
+    Insert({30});
+    EXPECT_EQ(FileSize(), 3 * kRoadRecordSize) << "still held";
+    for (int i = 40; i < 80; ++i) {
+        CHGBASE record{};
+        ASSERT_NE(dbfInsertChainage(i, &record), 0u);
+    }
+    {
+        const FileSizeLimit limit(10 * kRoadRecordSize);
+        EXPECT_EQ(dbfRoadWriteHeld(), 0);
+    }
+    // Nothing held failed since, yet the hold's failure is still told.
+    EXPECT_EQ(dbfRoadWriteHeld(), 0);
+    EXPECT_EQ(dbfRoadReleaseWrites(), 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error writing to file"});
+    ASSERT_EQ(dbfRoadOpenFile(m_path.c_str()), 1);
+    std::vector<double> walked;
+    double chainage = 0;
+    for (unsigned r = dbfFindChainage(chainage, 1); r != 0; r = dbfNextChainage(chainage, 1))
+        walked.push_back(chainage);
+    EXPECT_EQ(walked, (std::vector<double>{10, 20})) << "what was written before the failure";
+}
+
 TEST_F(SectionHeldWrites, AFailedReleaseLeavesTheFileAValidRoad) {
     Insert({5, 6});
     dbfRoadHoldWrites();

@@ -51,6 +51,9 @@ void dbfRoadHoldWrites();
 // Ends the hold; 0 when a write held since it began failed (its message was
 // shown then).
 int dbfRoadReleaseWrites();
+// Writes what is held now and goes on holding; 0 when a write held since
+// the hold began failed (its message was shown then).
+int dbfRoadWriteHeld();
 // The open section file's header image (the cursor, count and changed flag).
 const SECHEAD& dbfRoadSectionHeader();
 
