@@ -1,11 +1,13 @@
 // Cross sections and long sections on the road window: their points joined
 // in order, levels lowered by the shift, ticks at the points' own levels.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "database/road/long_section.h"
 #include "database/roadwindow/road_wnd.h"
 #include "database/strings/xsection.h"
+#include "platform/ui/paint_dc.h"
 
 namespace {
 
@@ -17,8 +19,29 @@ void Tick(CRoadWnd& road, int pen, const PNT_2D_record& point) {
     road.DrawLine(pen, 1, CPoint(p.x, p.y + kTickHalf), CPoint(p.x, p.y - kTickHalf), PS_SOLID);
 }
 
+// The client area's device made once for a whole plot: made for each of a
+// section's lines, it cost more than their drawing.
+class tOnePlotDevice {
+public:
+    explicit tOnePlotDevice(CRoadWnd& road) : m_road(road) {
+        if (road.DrawingDevice() == nullptr)
+            road.SetDrawingDevice(&m_client.emplace(&road));
+    }
+    ~tOnePlotDevice() {
+        if (m_client)
+            m_road.SetDrawingDevice(nullptr);
+    }
+    tOnePlotDevice(const tOnePlotDevice&) = delete;
+    tOnePlotDevice& operator=(const tOnePlotDevice&) = delete;
+
+private:
+    CRoadWnd& m_road;
+    std::optional<CClientDC> m_client;
+};
+
 void PlotPoints(CRoadWnd& road, int pen, const std::vector<PNT_2D_record>& points, double shift, int ticks,
                 int bold, bool tickALonePoint) {
+    const tOnePlotDevice device(road);
     if (points.size() == 1) {
         if (tickALonePoint)
             Tick(road, pen, points[0]);

@@ -223,6 +223,45 @@ TEST_F(RoadPlot, SectionsJoinTheirPointsLoweredByTheShiftWithTicksAtInteriorPoin
     EXPECT_EQ(Lines(Drawn([&] { road.PlotSection(4, section, 0, 0, 0); })).size(), kSectionCapacity - 1u);
 }
 
+// The client area's pixels, row by row.
+std::vector<COLORREF> RoadPlotPixels(CRoadWnd& road) {
+    const ShownPixels shown(road);
+    EXPECT_TRUE(shown.copied);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < shown.size.cy; ++y)
+        for (int x = 0; x < shown.size.cx; ++x)
+            pixels.push_back(shown.At(x, y));
+    return pixels;
+}
+
+TEST_F(RoadPlot, ASectionOnTheClientAreaShowsWhatItsLinesAndTicksDrawnOneByOneShow) {
+    CRoadWnd& road = SquareRoad();
+    road.UpdateWindow();
+    const std::vector<COLORREF> blank = RoadPlotPixels(road);
+    XSECTION section{};
+    section.count = 4;
+    section.points[0] = SECTMEM{-20, -3, 0, 0};
+    section.points[1] = SECTMEM{-4, 6, 0, 0};
+    section.points[2] = SECTMEM{7, 1, 0, 0};
+    section.points[3] = SECTMEM{30, 9, 0, 0};  // beyond the view: clipped
+    for (int i = 1; i < section.count; ++i)
+        road.PlotLine(4, 2, section.points[i - 1].offset, section.points[i - 1].elevation - 2,
+                      section.points[i].offset, section.points[i].elevation - 2, PS_SOLID);
+    for (int i = 1; i + 1 < section.count; ++i) {
+        const CPoint p = road.UserWindow(section.points[i].offset, section.points[i].elevation);
+        road.DrawLine(4, 1, CPoint(p.x, p.y + 5), CPoint(p.x, p.y - 5), PS_SOLID);
+    }
+    const std::vector<COLORREF> oneByOne = RoadPlotPixels(road);
+    ASSERT_NE(oneByOne, blank);
+    const _bsRECT view{-25, 25, 25, -25};
+    road.InitView(&view, 0, 1);
+    road.UpdateWindow();
+    ASSERT_TRUE(RoadPlotPixels(road) == blank);
+    road.PlotSection(4, section, 2, 1, 1);
+    EXPECT_TRUE(RoadPlotPixels(road) == oneByOne);
+    EXPECT_EQ(road.DrawingDevice(), nullptr) << "the client area is drawn on again";
+}
+
 TEST_F(RoadPlot, SectionsOnAnInactiveWindowDrawNothing) {
     CRoadWnd& road = MakeRoad(1, 200, 200);
     XSECTION section{};
@@ -255,7 +294,8 @@ TEST_F(RoadPlot, WhilePrintingLinesArcsAndTextsGoToThePrinterAndPointsStayOnTheS
     const std::vector<std::string> pens = Only(printed, {"SelectPen"});
     EXPECT_EQ(std::count(pens.begin(), pens.end(), PenCall(Cad().gsGetPenColor(5), 2, PS_SOLID)), 2);
     EXPECT_EQ(Only(printed, {"TextOut"}), std::vector<std::string>{"TextOut(650,200,\"Ch 130\")"});
-    EXPECT_EQ(Only(screen, {"PatBlt"}), std::vector<std::string>{"PatBlt(150,100,2,2," + std::to_string(PATCOPY) + ")"});
+    EXPECT_EQ(Only(screen, {"PatBlt"}),
+              std::vector<std::string>{"PatBlt(150,100,2,2," + std::to_string(PATCOPY) + ")"});
     EXPECT_EQ(Only(screen, {"MoveTo", "LineTo", "Arc", "TextOut"}), std::vector<std::string>{});
 }
 

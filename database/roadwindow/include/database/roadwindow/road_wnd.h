@@ -84,9 +84,10 @@ public:
     void SetDrawingMode(int rop) { m_drawingMode = rop; }
     void SetLorg(int origin);
     void PlotLine(int pen, int width, double x1, double y1, double x2, double y2, int style);
-    void PlotArc(int pen, int width, double cx, double cy, double sx, double sy, double ex, double ey, int style);
-    void PlotText(const char* text, double x, double y, double size, double widthFactor, double angle, int pen,
-                  int origin);
+    void PlotArc(int pen, int width, double cx, double cy, double sx, double sy, double ex, double ey,
+                 int style);
+    void PlotText(const char* text, double x, double y, double size, double widthFactor, double angle,
+                  int pen, int origin);
     void PlotPoint(int pen, double x, double y);
     void PlotRect(double x1, double y1, double x2, double y2);
     void PlotSection(int pen, const XSECTION& section, double shift, int ticks, int bold);
@@ -100,6 +101,7 @@ public:
     // The pixel primitives draw on dc instead of the client area while it is
     // set (null: the client area again), so a caller can list what a view draws.
     void SetDrawingDevice(CDC* dc) { m_drawingDevice = dc; }
+    CDC* DrawingDevice() const { return m_drawingDevice; }
 
     // --- input and events ----------------------------------------------------
     // Replaces the hook; the old one first receives kind 8.
