@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "core/survey_functions.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
@@ -114,8 +115,8 @@ private:
     // The section at the node in direction a; a failure is told.
     TerraceSectionResult Section(Node at, double a, TerraceBankEnd& end) {
         const TerraceSectionResult result =
-            terrainTerraceBankSection(m_writer.Y(at), m_writer.X(at), m_writer.Z(at), a, m_search, m_cut, m_fill,
-                                      m_state.groundSurface, m_section, m_frame, end);
+            terrainTerraceBankSection(m_writer.Y(at), m_writer.X(at), m_writer.Z(at), a, m_search, m_cut,
+                                      m_fill, m_state.groundSurface, m_section, m_frame, end);
         if (result == TerraceSectionResult::kFailed) {
             // Only Escape stops an extraction: the flag the caller reads is latched.
             Escaped();
@@ -157,8 +158,9 @@ private:
     Node EdgePoint(double y, double x, double z, Node fallback) {
         char name[8];
         std::snprintf(name, sizeof name, "sbz%c", m_state.bankSuffix);
-        return m_writer.Point(name, y, x, z, static_cast<std::uint16_t>(m_state.terraceSurface | kTerraceEdgeFlag),
-                              m_side, fallback);
+        return m_writer.Point(name, y, x, z,
+                              static_cast<std::uint16_t>(m_state.terraceSurface | kTerraceEdgeFlag), m_side,
+                              fallback);
     }
 
     // The bank of a corner vertex along the bisector a into found: none when
@@ -172,11 +174,12 @@ private:
 
     // False on No, which ends the generation.
     bool Overlap(Node corner) {
-        const int answer = MessageBox(terrainMainWindow(),
-                                      "Banks are overlapping.\nYou should either choose steeper slopes to make the "
-                                      "banks narrower,\nor simplify your design by removing short terrace "
-                                      "edges.\n\nDo you want to continue?",
-                                      "Banks overlap", MB_YESNO | MB_ICONQUESTION);
+        const int answer =
+            MessageBox(terrainMainWindow(),
+                       "Banks are overlapping.\nYou should either choose steeper slopes to make the "
+                       "banks narrower,\nor simplify your design by removing short terrace "
+                       "edges.\n\nDo you want to continue?",
+                       "Banks overlap", MB_YESNO | MB_ICONQUESTION);
         if (answer != IDYES)
             return false;
         if (m_marked)
@@ -404,6 +407,8 @@ private:
 
 void terrainTerraceBanks(double /*spacing*/, double /*twiceSearch*/, double /*zero*/, double /*minusSearch*/,
                          const std::vector<BankSlopes>& slopes) {
+    // Each section's ground sampling polls Escape at every point that meets its line.
+    const CPacedMessagePolls paced;
     dbfSetErrorRedrawHook(nullptr);
     Skipped().clear();
     Generation generation(slopes);

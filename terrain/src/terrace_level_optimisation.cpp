@@ -5,9 +5,10 @@
 #include <cstdio>
 
 #include "cad/window/cad_window.h"
-#include "core/messages.h"
 #include "core/defaults.h"
+#include "core/messages.h"
 #include "core/string_functions.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
@@ -54,7 +55,10 @@ void ReadIntervals(TerraceCommandState& s) {
 class KeptAcrossTrace {
 public:
     KeptAcrossTrace(SURVCOORD& record, unsigned& ref)
-        : m_record(record), m_ref(ref), m_savedRecord(record), m_savedRef(ref),
+        : m_record(record),
+          m_ref(ref),
+          m_savedRecord(record),
+          m_savedRef(ref),
           m_perimeterCount(terrainFamilies().terraceState.perimeterCount) {}
     ~KeptAcrossTrace() {
         m_record = m_savedRecord;
@@ -174,7 +178,7 @@ TerraceBalance terrainTerraceBalance(const TerraceVolumeState& v, double compact
 }
 
 int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectangle,
-                                 const std::vector<BankSlopes>& slopes) {
+                                const std::vector<BankSlopes>& slopes) {
     TerraceCommandState& s = terrainFamilies().terraceState;
     TerraceVolumeState& v = terrainTerraceVolumeState();
     const auto releaseFences = [&] {
@@ -208,6 +212,8 @@ int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectang
     bool failed = false;
     int volumes = 0;
     const RRect marked = MarkedByThePasses();
+    // Every pass walks the terrace's window and samples the ground polling Escape at each point.
+    const CPacedMessagePolls paced;
     for (int adjustments = 0;;) {
         if (!Pass(record, ref, rectangle, marked, adjustment, slopes, volumes, failed))
             break;

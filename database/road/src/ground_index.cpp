@@ -116,7 +116,9 @@ public:
     }
 
 private:
-    std::size_t Hash(unsigned ref) const { return (static_cast<std::size_t>(ref) * 0x9E3779B97F4A7C15ull >> 17) & m_mask; }
+    std::size_t Hash(unsigned ref) const {
+        return (static_cast<std::size_t>(ref) * 0x9E3779B97F4A7C15ull >> 17) & m_mask;
+    }
 
     const std::vector<IndexPoint>& m_points;
     std::vector<std::uint32_t> m_slots;
@@ -182,7 +184,8 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
                 }
                 lines.push_back(line);
                 ++(k < kOwnLines ? point.own : point.shadows);
-                const Spot& end = (line & kElsewhere) != 0 ? block->elsewhere[line & ~kElsewhere] : walked[line].at;
+                const Spot& end =
+                    (line & kElsewhere) != 0 ? block->elsewhere[line & ~kElsewhere] : walked[line].at;
                 point.reach = std::max(point.reach, squaredLength(point.at, end));
             }
             point.reach = reachOf(point.reach);
@@ -202,10 +205,9 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
     // Cells of about kPointsPerCell points on average over the points' extent.
     const double height = maxY - block->minY, width = maxX - block->minX;
     const double extent = std::max({height, width, 1e-6});
-    const double side =
-        std::max(std::sqrt(std::max(height, extent * 1e-3) * std::max(width, extent * 1e-3) * kPointsPerCell /
-                           static_cast<double>(walked.size())),
-                 extent / kMostCellsPerSide);
+    const double side = std::max(std::sqrt(std::max(height, extent * 1e-3) * std::max(width, extent * 1e-3) *
+                                           kPointsPerCell / static_cast<double>(walked.size())),
+                                 extent / kMostCellsPerSide);
     block->rows = std::clamp(static_cast<int>(height / side) + 1, 1, kMostCellsPerSide);
     block->columns = std::clamp(static_cast<int>(width / side) + 1, 1, kMostCellsPerSide);
     block->sideY = height > 0 ? height / block->rows : 1;
@@ -224,10 +226,10 @@ std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
     std::vector<std::uint32_t> cellOf(walked.size());
     std::size_t cells = grid;
     for (std::size_t i = 0; i < walked.size(); ++i)
-        cellOf[i] = walked[i].reach > longLine ? static_cast<std::uint32_t>(cells++)
-                                               : static_cast<std::uint32_t>(block->RowOf(walked[i].at.y) *
-                                                                                block->columns +
-                                                                            block->ColumnOf(walked[i].at.x));
+        cellOf[i] = walked[i].reach > longLine
+                        ? static_cast<std::uint32_t>(cells++)
+                        : static_cast<std::uint32_t>(block->RowOf(walked[i].at.y) * block->columns +
+                                                     block->ColumnOf(walked[i].at.x));
     block->grid = grid;
     block->cells.assign(cells, Cell{});
     std::vector<std::uint32_t> starts(cells + 1, 0);
@@ -287,13 +289,19 @@ bool readFarEndsAgain(IndexBlock& block, const std::vector<std::uint32_t>& bucke
         }))
         return true;
     SURVCOORD record{};
+    bool moved = false;
     for (Spot& end : block.elsewhere) {
         if (!std::binary_search(buckets.begin(), buckets.end(), dbfBucketOfPoint(end.ref)))
             continue;
         if (!dbfGrabCoord(record, end.ref))
             return false;
+        moved = moved || record.y != end.y || record.x != end.x;
         end = {record.y, record.x, record.z, end.ref, record.surface};
     }
+    // A change beside the far ends (a point added to their bucket) leaves
+    // the reaches as they were.
+    if (!moved)
+        return true;
     block.reach = 0;
     for (std::size_t c = 0; c < block.cells.size(); ++c) {
         Cell& cell = block.cells[c];
@@ -302,7 +310,8 @@ bool readFarEndsAgain(IndexBlock& block, const std::vector<std::uint32_t>& bucke
             IndexPoint& point = block.points[i];
             double longest = 0;
             for (std::uint32_t k = 0; k < std::uint32_t{point.own} + point.shadows; ++k)
-                longest = std::max(longest, squaredLength(point.at, block.End(block.lines[point.firstLine + k])));
+                longest =
+                    std::max(longest, squaredLength(point.at, block.End(block.lines[point.firstLine + k])));
             point.reach = reachOf(longest);
             cell.reach = std::max(cell.reach, point.reach);
         }
@@ -459,8 +468,10 @@ void forEachBlock(const RRect& rectangle, const tSectionFrame frame, Reach&& rea
                         }
                     // A frame without a turn (no section line) bounds nothing.
                     const bool bounded = std::isfinite(lowX) && std::isfinite(highX);
-                    const int from = bounded ? std::max(firstColumn, block.ColumnOf(lowX - block.sideX)) : firstColumn;
-                    const int to = bounded ? std::min(lastColumn, block.ColumnOf(highX + block.sideX)) : lastColumn;
+                    const int from =
+                        bounded ? std::max(firstColumn, block.ColumnOf(lowX - block.sideX)) : firstColumn;
+                    const int to =
+                        bounded ? std::min(lastColumn, block.ColumnOf(highX + block.sideX)) : lastColumn;
                     for (int k = from; k <= to; ++k)
                         at(r, k);
                 }
@@ -521,7 +532,7 @@ private:
 struct Found {
     int rank;            // of the block in the walk
     std::uint32_t walk;  // of the point in its block's walk
-    int slot;           // the line's place among the point's, then which end of a line along the section
+    int slot;            // the line's place among the point's, then which end of a line along the section
     double offset;
     double elevation;
     const IndexBlock* block;
@@ -541,8 +552,8 @@ struct Found {
 // The crossings the walk would find at the cell's points, as
 // dbfScanSurfaceLines and dbfScanLineCrossings take them.
 void cellCrossings(int rank, const IndexBlock& block, const Cell& cell, const Widened& rectangle,
-                   const tPointWalkBounds& bounds, SurfaceCheck& onSurface, const tSectionFrame frame, double scale,
-                   double slack, std::vector<Found>& found) {
+                   const tPointWalkBounds& bounds, SurfaceCheck& onSurface, const tSectionFrame frame,
+                   double scale, double slack, std::vector<Found>& found) {
     for (std::uint32_t m = cell.first; m < cell.end; ++m) {
         const std::uint32_t index = m;
         const IndexPoint& point = block.points[index];
@@ -555,11 +566,12 @@ void cellCrossings(int rank, const IndexBlock& block, const Cell& cell, const Wi
             continue;
         double offsets[2];
         double elevations[2];
-        const auto add = [&](const Spot& p, const SectionPoint& pa, const Spot& q, const SectionPoint& qa, int k,
-                             std::uint32_t line, bool shadow) {
+        const auto add = [&](const Spot& p, const SectionPoint& pa, const Spot& q, const SectionPoint& qa,
+                             int k, std::uint32_t line, bool shadow) {
             const int count = dbfLineMeetsSection(pa, p.z, qa, q.z, offsets, elevations);
             for (int i = 0; i < count; ++i)
-                found.push_back({rank, point.walk, 2 * k + i, offsets[i], elevations[i], &block, index, line, shadow});
+                found.push_back(
+                    {rank, point.walk, 2 * k + i, offsets[i], elevations[i], &block, index, line, shadow});
         };
         for (int k = 0; k < point.own + point.shadows; ++k) {
             const std::uint32_t line = block.lines[point.firstLine + k];
@@ -588,8 +600,9 @@ void dbfForgetGroundIndex() {
     keptIndex().held = false;
 }
 
-GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short surface, const tSectionFrame frame,
-                                      double low, double high, bool withEnds, const GroundCrossingVisitor& visit) {
+GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short surface,
+                                      const tSectionFrame frame, double low, double high, bool withEnds,
+                                      const GroundCrossingVisitor& visit) {
     if (rawWalk() || undefinedTurn(frame))
         return dbfScanLineCrossings(rectangle, surface, frame, visit);
     refreshIndex();
@@ -613,8 +626,7 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
         const double reach = cell.reach * turn.scale * (1 + 1e-9) + turn.slack;
         if (span.lowW > reach + 1e-12 || span.highW < -reach - 1e-12)
             return;
-        candidates.push_back(
-            {rank, &block, &cell, span.lowU - reach, span.highU + reach, false});
+        candidates.push_back({rank, &block, &cell, span.lowU - reach, span.highU + reach, false});
     });
     const GroundLimits limits(low, high);
     // Room for as many as the last section found, as the next is mostly alike.
@@ -655,7 +667,8 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
     for (Candidate& c : candidates)
         if (!c.done)
             order.push_back(&c);
-    std::sort(order.begin(), order.end(), [](const Candidate* a, const Candidate* b) { return a->highU > b->highU; });
+    std::sort(order.begin(), order.end(),
+              [](const Candidate* a, const Candidate* b) { return a->highU > b->highU; });
     for (Candidate* c : order) {
         if (belowFound && c->highU < below)
             break;
@@ -664,7 +677,8 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
             note();
         }
     }
-    std::sort(order.begin(), order.end(), [](const Candidate* a, const Candidate* b) { return a->lowU < b->lowU; });
+    std::sort(order.begin(), order.end(),
+              [](const Candidate* a, const Candidate* b) { return a->lowU < b->lowU; });
     for (Candidate* c : order) {
         if (aboveFound && c->lowU > above)
             break;
@@ -698,9 +712,8 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
             }
             if (!read || !dbfGrabCoord(other, block.End(f.line).ref))
                 continue;
-            const GroundCrossing crossing =
-                f.shadow ? GroundCrossing{f.offset, f.elevation, &other, &point}
-                         : GroundCrossing{f.offset, f.elevation, &point, &other};
+            const GroundCrossing crossing = f.shadow ? GroundCrossing{f.offset, f.elevation, &other, &point}
+                                                     : GroundCrossing{f.offset, f.elevation, &point, &other};
             if (!visit(crossing))
                 return GroundScanEnd::kStopped;
         }
@@ -722,22 +735,23 @@ GroundScanEnd dbfScanSectionBand(const RRect& rectangle, unsigned short surface,
     const double reach = std::fabs(band) + turn.slack;
     std::vector<Found> found;
     SurfaceCheck onSurface(surface);
-    forEachBlock(rectangle, frame, [&](const IndexBlock&) { return reach; },
-                 [&](int rank, const IndexBlock& block, const Cell& cell) {
-        const CellSpan span = spanOf(cell, frame);
-        if (span.lowW > reach || span.highW < -reach)
-            return;
-        for (std::uint32_t m = cell.first; m < cell.end; ++m) {
-            const std::uint32_t index = m;
-            const Spot& at = block.points[index].at;
-            if (!bounds.Contain(at.y, at.x) || !onSurface(at.surface))
-                continue;
-            const SectionPoint point = dbfRotatePoint(at.y, at.x, frame);
-            if (std::fabs(point.w) >= band - groundTol(band))
-                continue;
-            found.push_back({rank, block.points[index].walk, 0, point.u, at.z, &block, index, 0, false});
-        }
-    });
+    forEachBlock(
+        rectangle, frame, [&](const IndexBlock&) { return reach; },
+        [&](int rank, const IndexBlock& block, const Cell& cell) {
+            const CellSpan span = spanOf(cell, frame);
+            if (span.lowW > reach || span.highW < -reach)
+                return;
+            for (std::uint32_t m = cell.first; m < cell.end; ++m) {
+                const std::uint32_t index = m;
+                const Spot& at = block.points[index].at;
+                if (!bounds.Contain(at.y, at.x) || !onSurface(at.surface))
+                    continue;
+                const SectionPoint point = dbfRotatePoint(at.y, at.x, frame);
+                if (std::fabs(point.w) >= band - groundTol(band))
+                    continue;
+                found.push_back({rank, block.points[index].walk, 0, point.u, at.z, &block, index, 0, false});
+            }
+        });
     std::sort(found.begin(), found.end());
     int cancelled = 0;
     SURVCOORD point{};
