@@ -13,75 +13,16 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
+#include "ground_index_block.h"
 #include "ground_limits.h"
 #include "ground_tolerance.h"
 
 namespace {
 
-constexpr int kSlots = kOwnLines + kShadowLines;
-constexpr double kPointsPerCell = 16;
-constexpr int kMostCellsPerSide = 1024;
-// A line's far end held among the block's points, or with this bit among
-// the ends elsewhere.
-constexpr std::uint32_t kElsewhere = 0x80000000u;
-
-struct Spot {
-    double y = 0;
-    double x = 0;
-    double z = 0;
-    unsigned ref = 0;
-    std::uint16_t surface = 0;
-};
-
-struct IndexPoint {
-    Spot at;
-    std::uint8_t own = 0;      // its own lines to points of the file, in slot order
-    std::uint8_t shadows = 0;  // then the lines of others to it
-    std::uint32_t firstLine = 0;
-    std::uint32_t walk = 0;  // its place in the walk of its block
-    double reach = 0;        // its longest line
-};
-
-struct Cell {
-    std::uint32_t first = 0;  // its points
-    std::uint32_t end = 0;
-    double minY = 0, maxY = 0, minX = 0, maxX = 0;
-    double reach = 0;  // the longest line of its points
-};
-
-struct IndexBlock {
-    std::vector<IndexPoint> points;  // cell by cell
-    std::vector<std::uint32_t> lines;
-    std::vector<Spot> elsewhere;
-    std::vector<Cell> cells;
-    double minY = 0, minX = 0, sideY = 1, sideX = 1;
-    int rows = 0, columns = 0;
-    std::size_t grid = 0;  // cells of the grid; then those of a point each
-    double reach = 0;      // the longest line of the grid cells' points
-    // The buckets of the far ends read from elsewhere, sorted: a change
-    // there makes their copies stale.
-    std::vector<std::uint32_t> elsewhereBuckets;
-
-    const Spot& End(std::uint32_t line) const {
-        return (line & kElsewhere) != 0 ? elsewhere[line & ~kElsewhere] : points[line].at;
-    }
-    int RowOf(double y) const { return Place((y - minY) / sideY, rows); }
-    int ColumnOf(double x) const { return Place((x - minX) / sideX, columns); }
-
-private:
-    // Clamped before it is made a whole number, a far or undefined value too.
-    static int Place(double at, int count) {
-        const double place = std::floor(at);
-        if (!(place >= 0))
-            return 0;
-        return place >= count - 1 ? count - 1 : static_cast<int>(place);
-    }
-};
-
 struct GroundIndex {
     bool held = false;
     std::uint64_t changes = 0;
-    std::unordered_map<long long, std::unique_ptr<IndexBlock>> blocks;
+    std::unordered_map<long long, std::unique_ptr<GroundIndexBlock>> blocks;
 };
 
 GroundIndex& keptIndex() {
@@ -89,254 +30,29 @@ GroundIndex& keptIndex() {
     return index;
 }
 
-// The block's points by reference (open addressing).
-class RefTable {
-public:
-    static constexpr std::uint32_t kNone = 0xffffffffu;
-
-    explicit RefTable(const std::vector<IndexPoint>& points) : m_points(points) {
-        std::size_t size = 16;
-        while (size < 2 * points.size())
-            size *= 2;
-        m_mask = size - 1;
-        m_slots.assign(size, kNone);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            std::size_t at = Hash(points[i].at.ref);
-            while (m_slots[at] != kNone)
-                at = (at + 1) & m_mask;
-            m_slots[at] = static_cast<std::uint32_t>(i);
-        }
-    }
-    std::uint32_t Find(unsigned ref) const {
-        for (std::size_t at = Hash(ref);; at = (at + 1) & m_mask) {
-            const std::uint32_t index = m_slots[at];
-            if (index == kNone || m_points[index].at.ref == ref)
-                return index;
-        }
-    }
-
-private:
-    std::size_t Hash(unsigned ref) const {
-        return (static_cast<std::size_t>(ref) * 0x9E3779B97F4A7C15ull >> 17) & m_mask;
-    }
-
-    const std::vector<IndexPoint>& m_points;
-    std::vector<std::uint32_t> m_slots;
-    std::size_t m_mask = 0;
-};
-
-double squaredLength(const Spot& a, const Spot& b) {
-    const double dy = b.y - a.y, dx = b.x - a.x;
-    return dy * dy + dx * dx;
-}
-// Rounded up, as the bound it is.
-double reachOf(double squared) {
-    return std::sqrt(squared) * (1 + 1e-12);
-}
-
-// Every record of the block as the walk takes it, with its lines' far ends
-// read once: those in the block from its own points, others from the file.
-std::unique_ptr<IndexBlock> buildBlock(int row, int column) {
-    auto block = std::make_unique<IndexBlock>();
-    std::vector<IndexPoint> walked;
-    std::vector<std::uint32_t> slots;
-    dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
-        IndexPoint point;
-        image.Position(point.at.y, point.at.x);
-        // No rectangle holds a damaged record's undefined position; as a
-        // line's far end it is read from the file.
-        if (!std::isfinite(point.at.y) || !std::isfinite(point.at.x))
-            return;
-        point.at.z = image.Height();
-        point.at.ref = ref;
-        point.at.surface = image.Surface();
-        point.walk = static_cast<std::uint32_t>(walked.size());
-        walked.push_back(point);
-        for (int k = 0; k < kSlots; ++k)
-            slots.push_back(image.Line(k));
-    });
-    if (walked.empty())
-        return block;
-    // The lines, their far ends in the block named by place in the walk.
-    std::vector<std::uint32_t> lines;
-    {
-        const RefTable byRef(walked);
-        std::unordered_map<unsigned, std::uint32_t> elsewhereOf;
-        SURVCOORD record{};
-        for (IndexPoint& point : walked) {
-            point.firstLine = static_cast<std::uint32_t>(lines.size());
-            for (int k = 0; k < kSlots; ++k) {
-                const unsigned ref = slots[std::size_t{point.walk} * kSlots + k];
-                if (ref == 0)
-                    continue;
-                std::uint32_t line = 0;
-                if (const std::uint32_t local = byRef.Find(ref); local != RefTable::kNone) {
-                    line = local;
-                } else if (const auto known = elsewhereOf.find(ref); known != elsewhereOf.end()) {
-                    line = known->second;
-                } else {
-                    // A reference naming no point of the file is no line, as the walk takes it.
-                    if (!dbfGrabCoord(record, ref))
-                        continue;
-                    line = kElsewhere | static_cast<std::uint32_t>(block->elsewhere.size());
-                    block->elsewhere.push_back({record.y, record.x, record.z, ref, record.surface});
-                    elsewhereOf.emplace(ref, line);
-                }
-                lines.push_back(line);
-                ++(k < kOwnLines ? point.own : point.shadows);
-                const Spot& end =
-                    (line & kElsewhere) != 0 ? block->elsewhere[line & ~kElsewhere] : walked[line].at;
-                point.reach = std::max(point.reach, squaredLength(point.at, end));
-            }
-            point.reach = reachOf(point.reach);
-        }
-    }
-    for (const Spot& end : block->elsewhere)
-        block->elsewhereBuckets.push_back(dbfBucketOfPoint(end.ref));
-    std::sort(block->elsewhereBuckets.begin(), block->elsewhereBuckets.end());
-    block->elsewhereBuckets.erase(std::unique(block->elsewhereBuckets.begin(), block->elsewhereBuckets.end()),
-                                  block->elsewhereBuckets.end());
-    double maxY = walked[0].at.y, maxX = walked[0].at.x;
-    block->minY = maxY, block->minX = maxX;
-    for (const IndexPoint& point : walked) {
-        block->minY = std::min(block->minY, point.at.y), maxY = std::max(maxY, point.at.y);
-        block->minX = std::min(block->minX, point.at.x), maxX = std::max(maxX, point.at.x);
-    }
-    // Cells of about kPointsPerCell points on average over the points' extent.
-    const double height = maxY - block->minY, width = maxX - block->minX;
-    const double extent = std::max({height, width, 1e-6});
-    const double side = std::max(std::sqrt(std::max(height, extent * 1e-3) * std::max(width, extent * 1e-3) *
-                                           kPointsPerCell / static_cast<double>(walked.size())),
-                                 extent / kMostCellsPerSide);
-    block->rows = std::clamp(static_cast<int>(height / side) + 1, 1, kMostCellsPerSide);
-    block->columns = std::clamp(static_cast<int>(width / side) + 1, 1, kMostCellsPerSide);
-    block->sideY = height > 0 ? height / block->rows : 1;
-    block->sideX = width > 0 ? width / block->columns : 1;
-    // A point with a line much longer than most (the model's outer lines)
-    // is a cell of its own, so that it does not widen its cell's reach.
-    std::vector<double> reaches(walked.size());
-    for (std::size_t i = 0; i < walked.size(); ++i)
-        reaches[i] = walked[i].reach;
-    const std::size_t most = reaches.size() - 1 - reaches.size() / 100;
-    std::nth_element(reaches.begin(), reaches.begin() + static_cast<std::ptrdiff_t>(most), reaches.end());
-    const double longLine = std::max(reaches[most], 2 * std::max(block->sideY, block->sideX));
-    // The points held cell by cell, in the walk's order within each, so that
-    // a point's neighbours lie near it.
-    const std::size_t grid = static_cast<std::size_t>(block->rows) * block->columns;
-    std::vector<std::uint32_t> cellOf(walked.size());
-    std::size_t cells = grid;
-    for (std::size_t i = 0; i < walked.size(); ++i)
-        cellOf[i] = walked[i].reach > longLine
-                        ? static_cast<std::uint32_t>(cells++)
-                        : static_cast<std::uint32_t>(block->RowOf(walked[i].at.y) * block->columns +
-                                                     block->ColumnOf(walked[i].at.x));
-    block->grid = grid;
-    block->cells.assign(cells, Cell{});
-    std::vector<std::uint32_t> starts(cells + 1, 0);
-    for (std::size_t i = 0; i < walked.size(); ++i)
-        ++starts[cellOf[i] + 1];
-    for (std::size_t c = 1; c < starts.size(); ++c)
-        starts[c] += starts[c - 1];
-    for (std::size_t c = 0; c < cells; ++c)
-        block->cells[c].first = block->cells[c].end = starts[c];
-    std::vector<std::uint32_t> placeOf(walked.size());
-    for (std::size_t i = 0; i < walked.size(); ++i)
-        placeOf[i] = block->cells[cellOf[i]].end++;
-    std::vector<IndexPoint>& points = block->points;
-    points.resize(walked.size());
-    for (std::size_t i = 0; i < walked.size(); ++i)
-        points[placeOf[i]] = walked[i];
-    block->lines.reserve(lines.size());
-    for (IndexPoint& point : points) {
-        const std::uint32_t first = point.firstLine;
-        point.firstLine = static_cast<std::uint32_t>(block->lines.size());
-        for (std::uint32_t k = 0; k < std::uint32_t{point.own} + point.shadows; ++k) {
-            const std::uint32_t line = lines[first + k];
-            block->lines.push_back((line & kElsewhere) != 0 ? line : placeOf[line]);
-        }
-    }
-    for (std::size_t c = 0; c < cells; ++c) {
-        Cell& cell = block->cells[c];
-        if (cell.end == cell.first)
-            continue;
-        cell.minY = cell.maxY = points[cell.first].at.y;
-        cell.minX = cell.maxX = points[cell.first].at.x;
-        for (std::uint32_t i = cell.first; i < cell.end; ++i) {
-            const IndexPoint& point = points[i];
-            cell.minY = std::min(cell.minY, point.at.y), cell.maxY = std::max(cell.maxY, point.at.y);
-            cell.minX = std::min(cell.minX, point.at.x), cell.maxX = std::max(cell.maxX, point.at.x);
-            cell.reach = std::max(cell.reach, point.reach);
-        }
-        if (c < grid)
-            block->reach = std::max(block->reach, cell.reach);
-    }
-    return block;
-}
-
 long long blockKey(int row, int column) {
     return static_cast<long long>(row) * 1000000 + column;
 }
 
-// The block's copies of far ends in the changed buckets read again, and the
-// reaches they bound with them. A block whose own buckets did not change
-// still names the same points by its lines (a line to a point removed or
-// moved was rewritten in the block's records), so only where they stand may
-// differ. False when a far end is no longer a point: the block is read again.
-bool readFarEndsAgain(IndexBlock& block, const std::vector<std::uint32_t>& buckets) {
-    const std::vector<std::uint32_t>& copied = block.elsewhereBuckets;
-    if (std::none_of(copied.begin(), copied.end(), [&](std::uint32_t bucket) {
-            return std::binary_search(buckets.begin(), buckets.end(), bucket);
-        }))
-        return true;
-    SURVCOORD record{};
-    bool moved = false;
-    for (Spot& end : block.elsewhere) {
-        if (!std::binary_search(buckets.begin(), buckets.end(), dbfBucketOfPoint(end.ref)))
-            continue;
-        if (!dbfGrabCoord(record, end.ref))
-            return false;
-        moved = moved || record.y != end.y || record.x != end.x;
-        end = {record.y, record.x, record.z, end.ref, record.surface};
-    }
-    // A change beside the far ends (a point added to their bucket) leaves
-    // the reaches as they were.
-    if (!moved)
-        return true;
-    block.reach = 0;
-    for (std::size_t c = 0; c < block.cells.size(); ++c) {
-        Cell& cell = block.cells[c];
-        cell.reach = 0;
-        for (std::uint32_t i = cell.first; i < cell.end; ++i) {
-            IndexPoint& point = block.points[i];
-            double longest = 0;
-            for (std::uint32_t k = 0; k < std::uint32_t{point.own} + point.shadows; ++k)
-                longest =
-                    std::max(longest, squaredLength(point.at, block.End(block.lines[point.firstLine + k])));
-            point.reach = reachOf(longest);
-            cell.reach = std::max(cell.reach, point.reach);
-        }
-        if (c < block.grid)
-            block.reach = std::max(block.reach, cell.reach);
-    }
-    return true;
-}
-
-// The blocks whose chain holds a bucket changed since the index was read
-// are dropped, the copies of far ends in those buckets read again. False
-// when a change cannot say where.
-bool dropChangedBlocks(GroundIndex& index) {
-    std::vector<long long> blocks;
+// The buckets changed since the index was read noted in the blocks whose
+// chain holds them, to be read again when a section next needs the block;
+// the copies of far ends in those buckets read again. False when a change
+// cannot say where.
+bool noteChangedBuckets(GroundIndex& index) {
     std::vector<std::uint32_t> buckets;
     if (!dbfPointChangesSince(index.changes, [&](std::uint32_t bucket, int row, int column) {
-            blocks.push_back(blockKey(row, column));
+            if (const auto kept = index.blocks.find(blockKey(row, column)); kept != index.blocks.end())
+                kept->second->pending.push_back(bucket);
             buckets.push_back(bucket);
         }))
         return false;
-    for (long long key : blocks)
-        index.blocks.erase(key);
     std::sort(buckets.begin(), buckets.end());
-    for (auto kept = index.blocks.begin(); kept != index.blocks.end();)
-        kept = readFarEndsAgain(*kept->second, buckets) ? std::next(kept) : index.blocks.erase(kept);
+    for (auto kept = index.blocks.begin(); kept != index.blocks.end();) {
+        std::vector<std::uint32_t>& pending = kept->second->pending;
+        std::sort(pending.begin(), pending.end());
+        pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+        kept = groundReadFarEndsAgain(*kept->second, buckets) ? std::next(kept) : index.blocks.erase(kept);
+    }
     return true;
 }
 
@@ -346,18 +62,20 @@ bool dropChangedBlocks(GroundIndex& index) {
 void refreshIndex() {
     GroundIndex& index = keptIndex();
     if (const std::uint64_t changes = dbfPointChanges(); !index.held || index.changes != changes) {
-        if (!index.held || !dropChangedBlocks(index))
+        if (!index.held || !noteChangedBuckets(index))
             index.blocks.clear();
         index.changes = changes;
         index.held = true;
     }
 }
 
-const IndexBlock& blockAt(int row, int column) {
+const GroundIndexBlock& blockAt(int row, int column) {
     GroundIndex& index = keptIndex();
     auto& kept = index.blocks[blockKey(row, column)];
+    if (kept && !kept->pending.empty() && !groundReadChangedBuckets(*kept, row, column))
+        kept.reset();
     if (!kept) {
-        kept = buildBlock(row, column);
+        kept = groundReadBlock(row, column);
         // A read that ended in an error moves the count; what was read stands.
         index.changes = dbfPointChanges();
     }
@@ -390,7 +108,7 @@ struct Widened {
           maxY(r.maxY + groundTol(r.maxY)),
           minX(r.minX - groundTol(r.minX)),
           maxX(r.maxX + groundTol(r.maxX)) {}
-    bool Inside(const Spot& point) const {
+    bool Inside(const GroundSpot& point) const {
         return point.y >= minY && point.y <= maxY && point.x >= minX && point.x <= maxX;
     }
 };
@@ -413,7 +131,7 @@ struct CellSpan {
     double lowU, highU, lowW, highW;
 };
 
-CellSpan spanOf(const Cell& cell, const tSectionFrame frame) {
+CellSpan spanOf(const GroundCell& cell, const tSectionFrame frame) {
     CellSpan span{1e300, -1e300, 1e300, -1e300};
     for (const double y : {cell.minY, cell.maxY})
         for (const double x : {cell.minX, cell.maxX}) {
@@ -436,7 +154,7 @@ void forEachBlock(const RRect& rectangle, const tSectionFrame frame, Reach&& rea
     int rank = 0;
     for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
         for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column) {
-            const IndexBlock& block = blockAt(row, column);
+            const GroundIndexBlock& block = blockAt(row, column);
             if (block.points.empty()) {
                 ++rank;
                 continue;
@@ -447,7 +165,7 @@ void forEachBlock(const RRect& rectangle, const tSectionFrame frame, Reach&& rea
             const int firstColumn = block.ColumnOf(rectangle.minX - groundTol(rectangle.minX));
             const int lastColumn = block.ColumnOf(rectangle.maxX + groundTol(rectangle.maxX));
             const auto at = [&](int r, int k) {
-                const Cell& cell = block.cells[static_cast<std::size_t>(r) * block.columns + k];
+                const GroundCell& cell = block.cells[static_cast<std::size_t>(r) * block.columns + k];
                 if (cell.end != cell.first)
                     visit(rank, block, cell);
             };
@@ -457,6 +175,11 @@ void forEachBlock(const RRect& rectangle, const tSectionFrame frame, Reach&& rea
             // a point's cell.
             for (std::size_t k = block.grid; k < block.cells.size(); ++k)
                 visit(rank, block, block.cells[k]);
+            // A block first read empty has loose points only.
+            if (block.grid == 0) {
+                ++rank;
+                continue;
+            }
             if (std::fabs(c) >= std::fabs(s)) {
                 for (int r = firstRow; r <= lastRow; ++r) {
                     const double lowY = block.minY + (r - 1) * block.sideY, highY = lowY + 3 * block.sideY;
@@ -531,11 +254,11 @@ private:
 // A crossing found from the kept cells, with where the walk would meet it.
 struct Found {
     int rank;            // of the block in the walk
-    std::uint32_t walk;  // of the point in its block's walk
+    std::uint64_t walk;  // of the point in its block's walk
     int slot;            // the line's place among the point's, then which end of a line along the section
     double offset;
     double elevation;
-    const IndexBlock* block;
+    const GroundIndexBlock* block;
     std::uint32_t point;  // in the block
     std::uint32_t line;
     bool shadow;
@@ -551,12 +274,15 @@ struct Found {
 
 // The crossings the walk would find at the cell's points, as
 // dbfScanSurfaceLines and dbfScanLineCrossings take them.
-void cellCrossings(int rank, const IndexBlock& block, const Cell& cell, const Widened& rectangle,
+void cellCrossings(int rank, const GroundIndexBlock& block, const GroundCell& cell, const Widened& rectangle,
                    const tPointWalkBounds& bounds, SurfaceCheck& onSurface, const tSectionFrame frame,
                    double scale, double slack, std::vector<Found>& found) {
     for (std::uint32_t m = cell.first; m < cell.end; ++m) {
         const std::uint32_t index = m;
-        const IndexPoint& point = block.points[index];
+        const GroundIndexPoint& point = block.points[index];
+        // A point of a changed bucket is met among the loose points.
+        if (point.stale)
+            continue;
         const SectionPoint a = dbfRotatePoint(point.at.y, point.at.x, frame);
         // None of its lines reaches across the section line (the cheapest
         // test first; each only leaves a point out).
@@ -566,16 +292,16 @@ void cellCrossings(int rank, const IndexBlock& block, const Cell& cell, const Wi
             continue;
         double offsets[2];
         double elevations[2];
-        const auto add = [&](const Spot& p, const SectionPoint& pa, const Spot& q, const SectionPoint& qa,
-                             int k, std::uint32_t line, bool shadow) {
+        const auto add = [&](const GroundSpot& p, const SectionPoint& pa, const GroundSpot& q,
+                             const SectionPoint& qa, int k, std::uint32_t line, bool shadow) {
             const int count = dbfLineMeetsSection(pa, p.z, qa, q.z, offsets, elevations);
             for (int i = 0; i < count; ++i)
-                found.push_back(
-                    {rank, point.walk, 2 * k + i, offsets[i], elevations[i], &block, index, line, shadow});
+                found.push_back({rank, block.Rank(point), 2 * k + i, offsets[i], elevations[i], &block, index,
+                                 line, shadow});
         };
         for (int k = 0; k < point.own + point.shadows; ++k) {
             const std::uint32_t line = block.lines[point.firstLine + k];
-            const Spot& other = block.End(line);
+            const GroundSpot& other = block.End(line);
             const bool shadow = k >= point.own;
             // A line whose owner lies in the rectangle is the owner's.
             if ((shadow && rectangle.Inside(other)) || !onSurface(other.surface))
@@ -610,24 +336,25 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
     const FrameBounds turn(frame, rectangle);
     struct Candidate {
         int rank;
-        const IndexBlock* block;
-        const Cell* cell;
+        const GroundIndexBlock* block;
+        const GroundCell* cell;
         double lowU, highU;
         bool done;
     };
     std::vector<Candidate> candidates;
-    const auto blockReach = [&](const IndexBlock& block) {
+    const auto blockReach = [&](const GroundIndexBlock& block) {
         return block.reach * turn.scale * (1 + 1e-9) + turn.slack + 1e-12;
     };
-    forEachBlock(rectangle, frame, blockReach, [&](int rank, const IndexBlock& block, const Cell& cell) {
-        const CellSpan span = spanOf(cell, frame);
-        // No line of a point farther from the section line than its cell's
-        // longest line reaches across it.
-        const double reach = cell.reach * turn.scale * (1 + 1e-9) + turn.slack;
-        if (span.lowW > reach + 1e-12 || span.highW < -reach - 1e-12)
-            return;
-        candidates.push_back({rank, &block, &cell, span.lowU - reach, span.highU + reach, false});
-    });
+    forEachBlock(
+        rectangle, frame, blockReach, [&](int rank, const GroundIndexBlock& block, const GroundCell& cell) {
+            const CellSpan span = spanOf(cell, frame);
+            // No line of a point farther from the section line than its cell's
+            // longest line reaches across it.
+            const double reach = cell.reach * turn.scale * (1 + 1e-9) + turn.slack;
+            if (span.lowW > reach + 1e-12 || span.highW < -reach - 1e-12)
+                return;
+            candidates.push_back({rank, &block, &cell, span.lowU - reach, span.highU + reach, false});
+        });
     const GroundLimits limits(low, high);
     // Room for as many as the last section found, as the next is mostly alike.
     static std::size_t lastFound = 0;
@@ -701,7 +428,7 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
     SURVCOORD other{};
     for (std::size_t i = 0; i < found.size();) {
         const Found& first = found[i];
-        const IndexBlock& block = *first.block;
+        const GroundIndexBlock& block = *first.block;
         const bool read = !withEnds || dbfGrabCoord(point, block.points[first.point].at.ref);
         for (; i < found.size() && found[i].rank == first.rank && found[i].walk == first.walk; ++i) {
             const Found& f = found[i];
@@ -736,20 +463,23 @@ GroundScanEnd dbfScanSectionBand(const RRect& rectangle, unsigned short surface,
     std::vector<Found> found;
     SurfaceCheck onSurface(surface);
     forEachBlock(
-        rectangle, frame, [&](const IndexBlock&) { return reach; },
-        [&](int rank, const IndexBlock& block, const Cell& cell) {
+        rectangle, frame, [&](const GroundIndexBlock&) { return reach; },
+        [&](int rank, const GroundIndexBlock& block, const GroundCell& cell) {
             const CellSpan span = spanOf(cell, frame);
             if (span.lowW > reach || span.highW < -reach)
                 return;
             for (std::uint32_t m = cell.first; m < cell.end; ++m) {
                 const std::uint32_t index = m;
-                const Spot& at = block.points[index].at;
+                if (block.points[index].stale)
+                    continue;
+                const GroundSpot& at = block.points[index].at;
                 if (!bounds.Contain(at.y, at.x) || !onSurface(at.surface))
                     continue;
                 const SectionPoint point = dbfRotatePoint(at.y, at.x, frame);
                 if (std::fabs(point.w) >= band - groundTol(band))
                     continue;
-                found.push_back({rank, block.points[index].walk, 0, point.u, at.z, &block, index, 0, false});
+                found.push_back(
+                    {rank, block.Rank(block.points[index]), 0, point.u, at.z, &block, index, 0, false});
             }
         });
     std::sort(found.begin(), found.end());

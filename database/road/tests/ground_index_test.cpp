@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -98,7 +99,8 @@ protected:
             std::vector<std::pair<double, std::size_t>> near;
             for (std::size_t j = 0; j < m_points.size(); ++j)
                 if (j != i)
-                    near.emplace_back(std::hypot(m_points[j].y - m_points[i].y, m_points[j].x - m_points[i].x), j);
+                    near.emplace_back(
+                        std::hypot(m_points[j].y - m_points[i].y, m_points[j].x - m_points[i].x), j);
             std::partial_sort(near.begin(), near.begin() + 3, near.end());
             for (int k = 0; k < 3; ++k)
                 dbfAddLine(m_points[i].ref, m_points[near[static_cast<std::size_t>(k)].second].ref, 0, 0);
@@ -117,8 +119,10 @@ protected:
         dbfFrameAlong(fromY, fromX, toY, toX, frame);
         const RRect rectangle = dbfSectionRectangle(fromY, fromX, search, low, high);
         GroundScanEnd walkEnd{}, keptEnd{};
-        const std::vector<MetCrossing> walked = gatherCrossings(false, rectangle, surface, frame, low, high, walkEnd);
-        const std::vector<MetCrossing> kept = gatherCrossings(true, rectangle, surface, frame, low, high, keptEnd);
+        const std::vector<MetCrossing> walked =
+            gatherCrossings(false, rectangle, surface, frame, low, high, walkEnd);
+        const std::vector<MetCrossing> kept =
+            gatherCrossings(true, rectangle, surface, frame, low, high, keptEnd);
         ASSERT_EQ(walkEnd, GroundScanEnd::kFinished);
         ASSERT_EQ(keptEnd, GroundScanEnd::kFinished);
         EXPECT_TRUE(isSubsequence(kept, walked)) << kept.size() << " of " << walked.size();
@@ -261,6 +265,88 @@ TEST_F(GroundIndexTest, ChangesInOnePlaceAreSeenEverywhere) {
     const unsigned a = Add("FAR1", -140, -140, 95), b = Add("FAR2", 140, 140, 105);
     ASSERT_EQ(dbfAddLine(a, b, 0, 0), 1);
     everywhere();
+}
+
+// A dense model, several buckets to a block, changed a few buckets at a
+// time as a bank generation and its removal change it (points added with
+// lines to the ground, removed again, a ground point moved along, a line
+// deleted), then everywhere at once: each time every section gives what
+// the walk gives.
+TEST_F(GroundIndexTest, ChangedBucketsOfADenseModelAreReadAsTheWalkReadsThem) {
+    constexpr int kSide = 110;
+    constexpr double kSpacing = 0.9;
+    std::mt19937 random(4242);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3), height(80, 120);
+    std::vector<unsigned> grid;
+    for (int i = 0; i < kSide; ++i)
+        for (int j = 0; j < kSide; ++j) {
+            const double y = -60 + i * kSpacing + jitter(random), x = -60 + j * kSpacing + jitter(random);
+            const unsigned short surface = (i * kSide + j) % 9 == 0 ? 2 : 1;
+            grid.push_back(Add(("D" + std::to_string(i * kSide + j)).c_str(), y, x, height(random), surface));
+        }
+    const auto at = [&](int i, int j) { return grid[static_cast<std::size_t>(i * kSide + j)]; };
+    // Lines join points of one surface.
+    const auto onGround = [&](int i, int j) { return (i * kSide + j) % 9 != 0; };
+    for (int i = 0; i < kSide; ++i)
+        for (int j = 0; j < kSide; ++j) {
+            if (j + 1 < kSide && onGround(i, j) == onGround(i, j + 1))
+                ASSERT_EQ(dbfAddLine(at(i, j), at(i, j + 1), 0, 0), 1);
+            if (i + 1 < kSide && onGround(i, j) == onGround(i + 1, j))
+                ASSERT_EQ(dbfAddLine(at(i, j), at(i + 1, j), 0, 0), 1);
+        }
+    // A long line to the point that will move, from a bucket that will not change.
+    ASSERT_EQ(dbfAddLine(at(45, 60), at(70, 60), 0, 0), 1);
+    const auto everywhere = [&] {
+        for (double y = -55; y <= 40; y += 19)
+            for (double x = -55; x <= 40; x += 19)
+                for (const unsigned short surface : {1, 2}) {
+                    ExpectSameAsWalk(y, x, y + 3, x + 50, 40, -5, 55, surface);
+                    ExpectSameAsWalk(y, x, y - 50, x - 7, 40, -45, 5, surface);
+                }
+    };
+    everywhere();
+    // A removal packs its bucket: points are found by name.
+    SURVCOORD rec{};
+    const auto named = [&](const std::string& name) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%s", name.c_str());
+        unsigned ref = 0;
+        EXPECT_TRUE(dbfFindName(text, ref, rec)) << name;
+        return ref;
+    };
+    const unsigned moved = named("D" + std::to_string(70 * kSide + 60));
+    rec.y -= 0.7;
+    rec.x -= 0.4;
+    rec.z += 5;
+    dbfStoreCoord(rec, moved, 0);
+    everywhere();
+    // Bank-like points joined in a chain and each to the ground beside it.
+    std::vector<unsigned> added;
+    for (int k = 0; k < 40; ++k) {
+        added.push_back(Add(("B" + std::to_string(k)).c_str(), -35.7 + k * 0.45, -17.4, 100, 1));
+        const int row = 27 + k / 10;
+        ASSERT_EQ(dbfAddLine(added.back(), at(row, onGround(row, 47 + k % 10) ? 47 + k % 10 : 46), 0, 0), 1);
+        if (k > 0)
+            ASSERT_EQ(dbfAddLine(added[static_cast<std::size_t>(k) - 1], added.back(), 0, 0), 1);
+    }
+    everywhere();
+    for (std::size_t k = 0; k < added.size(); ++k)
+        dbfRemCoord(named("B" + std::to_string(k)));
+    dbfRemCoord(named("D" + std::to_string(40 * kSide + 40)));
+    everywhere();
+    ASSERT_EQ(dbfDelLine(named("D" + std::to_string(10 * kSide + 12)),
+                         named("D" + std::to_string(10 * kSide + 13)), 0, 1),
+              1);
+    everywhere();
+    for (int k = 0; k < kSide * kSide; k += 37) {
+        if (k == 40 * kSide + 40)
+            continue;
+        const unsigned ref = named("D" + std::to_string(k));
+        rec.z -= 3;
+        dbfStoreCoord(rec, ref, 0);
+    }
+    everywhere();
+    EXPECT_GT(m_crossings, 1000);
 }
 
 // A section line of no length, and a frame without a turn: the same

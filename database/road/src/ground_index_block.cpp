@@ -1,0 +1,443 @@
+#include "ground_index_block.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+#include <utility>
+
+#include "database/points/point_blocks.h"
+#include "database/points/point_records.h"
+
+namespace {
+
+constexpr double kPointsPerCell = 16;
+constexpr int kMostCellsPerSide = 1024;
+
+class RefTable {
+public:
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+
+    explicit RefTable(const std::vector<GroundIndexPoint>& points) : m_points(points) {
+        std::size_t size = 16;
+        while (size < 2 * points.size())
+            size *= 2;
+        m_mask = size - 1;
+        m_slots.assign(size, kNone);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            std::size_t at = Hash(points[i].at.ref);
+            while (m_slots[at] != kNone)
+                at = (at + 1) & m_mask;
+            m_slots[at] = static_cast<std::uint32_t>(i);
+        }
+    }
+    std::uint32_t Find(unsigned ref) const {
+        for (std::size_t at = Hash(ref);; at = (at + 1) & m_mask) {
+            const std::uint32_t index = m_slots[at];
+            if (index == kNone || m_points[index].at.ref == ref)
+                return index;
+        }
+    }
+
+private:
+    std::size_t Hash(unsigned ref) const {
+        return (static_cast<std::size_t>(ref) * 0x9E3779B97F4A7C15ull >> 17) & m_mask;
+    }
+
+    const std::vector<GroundIndexPoint>& m_points;
+    std::vector<std::uint32_t> m_slots;
+    std::size_t m_mask = 0;
+};
+
+double squaredLength(const GroundSpot& a, const GroundSpot& b) {
+    const double dy = b.y - a.y, dx = b.x - a.x;
+    return dy * dy + dx * dx;
+}
+// Rounded up, as the bound it is.
+double reachOf(double squared) {
+    return std::sqrt(squared) * (1 + 1e-12);
+}
+
+// A record the walk hands out taken among points (its line slots after the
+// others'), walk its place; false for a damaged record's undefined
+// position, which no rectangle holds: as a line's far end it is read from
+// the file.
+bool Taken(unsigned ref, const tPointImage& image, std::uint32_t walk, std::vector<GroundIndexPoint>& points,
+           std::vector<std::uint32_t>& slots) {
+    GroundIndexPoint point;
+    image.Position(point.at.y, point.at.x);
+    if (!std::isfinite(point.at.y) || !std::isfinite(point.at.x))
+        return false;
+    point.at.z = image.Height();
+    point.at.ref = ref;
+    point.at.surface = image.Surface();
+    point.walk = walk;
+    points.push_back(point);
+    for (int k = 0; k < kSlots; ++k)
+        slots.push_back(image.Line(k));
+    return true;
+}
+
+constexpr std::uint32_t kNoLine = 0xffffffffu;
+
+// The far ends of points' lines: in the block where local names them, else
+// copies read from the file once each.
+class FarEnds {
+public:
+    explicit FarEnds(GroundIndexBlock& block) : m_block(block) {}
+
+    // The point's lines from its slots into lines, its counts and reach set.
+    template <class Local, class At>
+    void Resolve(GroundIndexPoint& point, const std::uint32_t* slots, std::vector<std::uint32_t>& lines,
+                 Local&& local, At&& at) {
+        point.firstLine = static_cast<std::uint32_t>(lines.size());
+        for (int k = 0; k < kSlots; ++k) {
+            const unsigned ref = slots[k];
+            if (ref == 0)
+                continue;
+            std::uint32_t line = local(ref);
+            if (line == kNoLine) {
+                if (const auto known = m_copied.find(ref); known != m_copied.end()) {
+                    line = known->second;
+                } else {
+                    // A reference naming no point of the file is no line, as the walk takes it.
+                    if (!dbfGrabCoord(m_record, ref))
+                        continue;
+                    line = kElsewhere | static_cast<std::uint32_t>(m_block.elsewhere.size());
+                    m_block.elsewhere.push_back({m_record.y, m_record.x, m_record.z, ref, m_record.surface});
+                    m_copied.emplace(ref, line);
+                }
+            }
+            lines.push_back(line);
+            ++(k < kOwnLines ? point.own : point.shadows);
+            const GroundSpot& end =
+                (line & kElsewhere) != 0 ? m_block.elsewhere[line & ~kElsewhere] : at(line);
+            point.reach = std::max(point.reach, squaredLength(point.at, end));
+        }
+        point.reach = reachOf(point.reach);
+    }
+
+private:
+    GroundIndexBlock& m_block;
+    std::unordered_map<unsigned, std::uint32_t> m_copied;
+    SURVCOORD m_record{};
+};
+
+void noteElsewhereBuckets(GroundIndexBlock& block) {
+    std::vector<std::uint32_t>& buckets = block.elsewhereBuckets;
+    buckets.clear();
+    for (const GroundSpot& end : block.elsewhere)
+        buckets.push_back(dbfBucketOfPoint(end.ref));
+    std::sort(buckets.begin(), buckets.end());
+    buckets.erase(std::unique(buckets.begin(), buckets.end()), buckets.end());
+}
+
+// Every point's and cell's reach from where its lines' far ends stand now.
+void boundReaches(GroundIndexBlock& block) {
+    block.reach = 0;
+    for (std::size_t c = 0; c < block.cells.size(); ++c) {
+        GroundCell& cell = block.cells[c];
+        cell.reach = 0;
+        for (std::uint32_t i = cell.first; i < cell.end; ++i) {
+            GroundIndexPoint& point = block.points[i];
+            double longest = 0;
+            for (std::uint32_t k = 0; k < std::uint32_t{point.own} + point.shadows; ++k)
+                longest =
+                    std::max(longest, squaredLength(point.at, block.End(block.lines[point.firstLine + k])));
+            point.reach = reachOf(longest);
+            cell.reach = std::max(cell.reach, point.reach);
+        }
+        if (c < block.grid)
+            block.reach = std::max(block.reach, cell.reach);
+    }
+}
+
+}  // namespace
+
+// Every record of the block as the walk takes it, with its lines' far ends
+// read once: those in the block from its own points, others from the file.
+std::unique_ptr<GroundIndexBlock> groundReadBlock(int row, int column) {
+    auto block = std::make_unique<GroundIndexBlock>();
+    std::vector<GroundIndexPoint> walked;
+    std::vector<std::uint32_t> slots;
+    dbfVisitBlockBuckets(
+        row, column,
+        [&](std::uint32_t bucket) {
+            block->chain.push_back(bucket);
+            return true;
+        },
+        [&](unsigned ref, const tPointImage& image) {
+            // Each bucket is named before its records.
+            if (Taken(ref, image, static_cast<std::uint32_t>(walked.size()), walked, slots))
+                walked.back().ordinal = static_cast<std::uint32_t>(block->chain.size() - 1);
+        });
+    block->firstChain = block->chain.size();
+    block->placeOf.resize(block->chain.size());
+    std::iota(block->placeOf.begin(), block->placeOf.end(), 0u);
+    if (walked.empty())
+        return block;
+    // The lines, their far ends in the block named by place in the walk.
+    std::vector<std::uint32_t> lines;
+    {
+        const RefTable byRef(walked);
+        FarEnds ends(*block);
+        for (GroundIndexPoint& point : walked)
+            ends.Resolve(
+                point, &slots[std::size_t{point.walk} * kSlots], lines,
+                [&](unsigned ref) {
+                    const std::uint32_t local = byRef.Find(ref);
+                    return local == RefTable::kNone ? kNoLine : local;
+                },
+                [&](std::uint32_t local) -> const GroundSpot& { return walked[local].at; });
+    }
+    noteElsewhereBuckets(*block);
+    double maxY = walked[0].at.y, maxX = walked[0].at.x;
+    block->minY = maxY, block->minX = maxX;
+    for (const GroundIndexPoint& point : walked) {
+        block->minY = std::min(block->minY, point.at.y), maxY = std::max(maxY, point.at.y);
+        block->minX = std::min(block->minX, point.at.x), maxX = std::max(maxX, point.at.x);
+    }
+    // Cells of about kPointsPerCell points on average over the points' extent.
+    const double height = maxY - block->minY, width = maxX - block->minX;
+    const double extent = std::max({height, width, 1e-6});
+    const double side = std::max(std::sqrt(std::max(height, extent * 1e-3) * std::max(width, extent * 1e-3) *
+                                           kPointsPerCell / static_cast<double>(walked.size())),
+                                 extent / kMostCellsPerSide);
+    block->rows = std::clamp(static_cast<int>(height / side) + 1, 1, kMostCellsPerSide);
+    block->columns = std::clamp(static_cast<int>(width / side) + 1, 1, kMostCellsPerSide);
+    block->sideY = height > 0 ? height / block->rows : 1;
+    block->sideX = width > 0 ? width / block->columns : 1;
+    // A point with a line much longer than most (the model's outer lines)
+    // is a cell of its own, so that it does not widen its cell's reach.
+    std::vector<double> reaches(walked.size());
+    for (std::size_t i = 0; i < walked.size(); ++i)
+        reaches[i] = walked[i].reach;
+    const std::size_t most = reaches.size() - 1 - reaches.size() / 100;
+    std::nth_element(reaches.begin(), reaches.begin() + static_cast<std::ptrdiff_t>(most), reaches.end());
+    const double longLine = std::max(reaches[most], 2 * std::max(block->sideY, block->sideX));
+    // The points held cell by cell, in the walk's order within each, so that
+    // a point's neighbours lie near it.
+    const std::size_t grid = static_cast<std::size_t>(block->rows) * block->columns;
+    std::vector<std::uint32_t> cellOf(walked.size());
+    std::size_t cells = grid;
+    for (std::size_t i = 0; i < walked.size(); ++i)
+        cellOf[i] = walked[i].reach > longLine
+                        ? static_cast<std::uint32_t>(cells++)
+                        : static_cast<std::uint32_t>(block->RowOf(walked[i].at.y) * block->columns +
+                                                     block->ColumnOf(walked[i].at.x));
+    block->grid = grid;
+    block->cells.assign(cells, GroundCell{});
+    std::vector<std::uint32_t> starts(cells + 1, 0);
+    for (std::size_t i = 0; i < walked.size(); ++i)
+        ++starts[cellOf[i] + 1];
+    for (std::size_t c = 1; c < starts.size(); ++c)
+        starts[c] += starts[c - 1];
+    for (std::size_t c = 0; c < cells; ++c)
+        block->cells[c].first = block->cells[c].end = starts[c];
+    std::vector<std::uint32_t> placeOf(walked.size());
+    for (std::size_t i = 0; i < walked.size(); ++i)
+        placeOf[i] = block->cells[cellOf[i]].end++;
+    std::vector<GroundIndexPoint>& points = block->points;
+    points.resize(walked.size());
+    for (std::size_t i = 0; i < walked.size(); ++i)
+        points[placeOf[i]] = walked[i];
+    block->lines.reserve(lines.size());
+    for (GroundIndexPoint& point : points) {
+        const std::uint32_t first = point.firstLine;
+        point.firstLine = static_cast<std::uint32_t>(block->lines.size());
+        for (std::uint32_t k = 0; k < std::uint32_t{point.own} + point.shadows; ++k) {
+            const std::uint32_t line = lines[first + k];
+            block->lines.push_back((line & kElsewhere) != 0 ? line : placeOf[line]);
+        }
+    }
+    for (std::size_t c = 0; c < cells; ++c) {
+        GroundCell& cell = block->cells[c];
+        if (cell.end == cell.first)
+            continue;
+        cell.minY = cell.maxY = points[cell.first].at.y;
+        cell.minX = cell.maxX = points[cell.first].at.x;
+        for (std::uint32_t i = cell.first; i < cell.end; ++i) {
+            const GroundIndexPoint& point = points[i];
+            cell.minY = std::min(cell.minY, point.at.y), cell.maxY = std::max(cell.maxY, point.at.y);
+            cell.minX = std::min(cell.minX, point.at.x), cell.maxX = std::max(cell.maxX, point.at.x);
+            cell.reach = std::max(cell.reach, point.reach);
+        }
+        if (c < grid)
+            block->reach = std::max(block->reach, cell.reach);
+    }
+    block->readPoints = block->points.size();
+    block->readLines = block->lines.size();
+    block->readCells = block->cells.size();
+    block->readElsewhere = block->elsewhere.size();
+    return block;
+}
+
+bool groundReadFarEndsAgain(GroundIndexBlock& block, const std::vector<std::uint32_t>& buckets) {
+    const std::vector<std::uint32_t>& copied = block.elsewhereBuckets;
+    if (std::none_of(copied.begin(), copied.end(), [&](std::uint32_t bucket) {
+            return std::binary_search(buckets.begin(), buckets.end(), bucket);
+        }))
+        return true;
+    SURVCOORD record{};
+    bool moved = false;
+    for (GroundSpot& end : block.elsewhere) {
+        if (!std::binary_search(buckets.begin(), buckets.end(), dbfBucketOfPoint(end.ref)))
+            continue;
+        if (!dbfGrabCoord(record, end.ref))
+            return false;
+        moved = moved || record.y != end.y || record.x != end.x;
+        end = {record.y, record.x, record.z, end.ref, record.surface};
+    }
+    // A change beside the far ends (a point added to their bucket) leaves
+    // the reaches as they were.
+    if (!moved)
+        return true;
+    boundReaches(block);
+    return true;
+}
+
+namespace {
+
+// The places of the chain's buckets now, new buckets given ordinals; false
+// when a bucket of the first read left the chain or the first read's
+// buckets no longer come in its order, or a bucket the log did not name
+// joined it.
+bool placeChain(GroundIndexBlock& block, const std::vector<std::uint32_t>& now,
+                const std::vector<std::uint32_t>& changed) {
+    std::unordered_map<std::uint32_t, std::uint32_t> ordinalOf;
+    for (std::size_t o = 0; o < block.chain.size(); ++o)
+        ordinalOf.emplace(block.chain[o], static_cast<std::uint32_t>(o));
+    std::vector<std::uint32_t> placeOf(block.chain.size(), 0xffffffffu);
+    std::size_t firstSeen = 0;
+    for (std::size_t place = 0; place < now.size(); ++place) {
+        auto known = ordinalOf.find(now[place]);
+        if (known == ordinalOf.end()) {
+            if (!std::binary_search(changed.begin(), changed.end(), now[place]))
+                return false;
+            known = ordinalOf.emplace(now[place], static_cast<std::uint32_t>(block.chain.size())).first;
+            block.chain.push_back(now[place]);
+            placeOf.push_back(0);
+        } else if (known->second < block.firstChain) {
+            if (known->second != firstSeen)
+                return false;
+            ++firstSeen;
+        }
+        placeOf[known->second] = static_cast<std::uint32_t>(place);
+    }
+    if (firstSeen != block.firstChain)
+        return false;
+    block.placeOf = std::move(placeOf);
+    return true;
+}
+
+// The loose points' cell, after the read ones.
+void addLooseCell(GroundIndexBlock& block) {
+    if (block.points.size() == block.readPoints)
+        return;
+    GroundCell cell;
+    cell.first = static_cast<std::uint32_t>(block.readPoints);
+    cell.end = static_cast<std::uint32_t>(block.points.size());
+    cell.minY = cell.maxY = block.points[cell.first].at.y;
+    cell.minX = cell.maxX = block.points[cell.first].at.x;
+    for (std::uint32_t i = cell.first; i < cell.end; ++i) {
+        const GroundIndexPoint& point = block.points[i];
+        cell.minY = std::min(cell.minY, point.at.y), cell.maxY = std::max(cell.maxY, point.at.y);
+        cell.minX = std::min(cell.minX, point.at.x), cell.maxX = std::max(cell.maxX, point.at.x);
+        cell.reach = std::max(cell.reach, point.reach);
+    }
+    block.cells.push_back(cell);
+}
+
+}  // namespace
+
+bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
+    std::vector<std::uint32_t> changed;
+    std::set_union(block.changed.begin(), block.changed.end(), block.pending.begin(), block.pending.end(),
+                   std::back_inserter(changed));
+    block.pending.clear();
+    // Past a quarter of the chain a whole read costs little more.
+    if (4 * changed.size() > block.firstChain)
+        return false;
+    const auto isChanged = [&](std::uint32_t bucket) {
+        return std::binary_search(changed.begin(), changed.end(), bucket);
+    };
+    // The loose points of an earlier read let go, the copies their lines
+    // read with them.
+    block.points.resize(block.readPoints);
+    block.lines.resize(block.readLines);
+    block.cells.resize(block.readCells);
+    block.elsewhere.resize(block.readElsewhere);
+    std::vector<GroundIndexPoint> loose;
+    std::vector<std::uint32_t> slots;
+    std::vector<std::uint32_t> now;  // the chain as it is
+    dbfVisitBlockBuckets(
+        row, column,
+        [&](std::uint32_t bucket) {
+            now.push_back(bucket);
+            return isChanged(bucket);
+        },
+        [&](unsigned ref, const tPointImage& image) {
+            Taken(ref, image, static_cast<std::uint32_t>(loose.size()), loose, slots);
+        });
+    if (!placeChain(block, now, changed))
+        return false;
+    std::unordered_map<std::uint32_t, std::uint32_t> ordinalOf;
+    for (std::size_t o = 0; o < block.chain.size(); ++o)
+        ordinalOf.emplace(block.chain[o], static_cast<std::uint32_t>(o));
+    for (GroundIndexPoint& point : loose)
+        point.ordinal = ordinalOf[dbfBucketOfPoint(point.at.ref)];
+    // The read points of the changed buckets are left out of the walk; as
+    // far ends of the others' lines they stand where their records now put
+    // them.
+    const RefTable looseByRef(loose);
+    bool moved = false, gone = false;
+    for (std::size_t i = 0; i < block.readPoints; ++i) {
+        GroundIndexPoint& point = block.points[i];
+        point.stale = isChanged(block.chain[point.ordinal]);
+        if (!point.stale)
+            continue;
+        const std::uint32_t now = looseByRef.Find(point.at.ref);
+        if (now == RefTable::kNone) {
+            gone = true;
+            continue;
+        }
+        const GroundSpot& at = loose[now].at;
+        moved = moved || at.y != point.at.y || at.x != point.at.x;
+        point.at = at;
+    }
+    // A kept point's line to a point that is gone: the walk would read it
+    // from the file, or leave it out.
+    if (gone)
+        for (std::size_t i = 0; i < block.readPoints; ++i) {
+            const GroundIndexPoint& point = block.points[i];
+            for (std::uint32_t k = 0; !point.stale && k < std::uint32_t{point.own} + point.shadows; ++k) {
+                const std::uint32_t line = block.lines[point.firstLine + k];
+                if ((line & kElsewhere) == 0 && block.points[line].stale &&
+                    looseByRef.Find(block.points[line].at.ref) == RefTable::kNone)
+                    return false;
+            }
+        }
+    {
+        const RefTable readByRef(block.points);
+        FarEnds ends(block);
+        const std::uint32_t base = static_cast<std::uint32_t>(block.readPoints);
+        for (GroundIndexPoint& point : loose)
+            ends.Resolve(
+                point, &slots[std::size_t{point.walk} * kSlots], block.lines,
+                [&](unsigned ref) {
+                    if (const std::uint32_t at = looseByRef.Find(ref); at != RefTable::kNone)
+                        return base + at;
+                    const std::uint32_t at = readByRef.Find(ref);
+                    return at == RefTable::kNone || block.points[at].stale ? kNoLine : at;
+                },
+                [&](std::uint32_t local) -> const GroundSpot& {
+                    return local >= base ? loose[local - base].at : block.points[local].at;
+                });
+    }
+    block.points.insert(block.points.end(), loose.begin(), loose.end());
+    addLooseCell(block);
+    noteElsewhereBuckets(block);
+    if (moved)
+        boundReaches(block);
+    block.changed = std::move(changed);
+    return true;
+}
