@@ -16,6 +16,7 @@
 #include "terrace_dialog_runners.h"
 #include "terrace_drag.h"
 #include "terrace_level_optimisation.h"
+#include "terrace_marked_points.h"
 #include "terrace_perimeter_command.h"
 #include "terrace_shared.h"
 #include "terrace_volume.h"
@@ -96,21 +97,32 @@ bool terrainTerraceClearMarks(TerraceChangeRecord* changes, const RRect* window)
     const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
     dbfDispStatus("Resetting bank flags (Esc to cancel)", 4);
     SURVCOORD point{};
-    unsigned walked = 0;
+    const auto clear = [&](unsigned ref) {
+        point.work[0] = 0;
+        if (changes != nullptr)
+            changes->StoreFlags(point, ref);
+        else
+            dbfStoreCoordFlags(point, ref);
+    };
     bool completed = true;
-    RRect walk = window != nullptr ? *window : RRect{};
-    for (unsigned ref = dbfStartCoord(point, window != nullptr ? &walk : nullptr); ref != 0;
-         ref = dbfNextCoord(point, ref)) {
-        if (point.work[0] != 0 && dbfCheckSurface(point.surface, work) != 0) {
-            point.work[0] = 0;
-            if (changes != nullptr)
-                changes->StoreFlags(point, ref);
-            else
-                dbfStoreCoordFlags(point, ref);
+    if (window != nullptr) {
+        std::vector<unsigned> marked;
+        completed = terrainTerraceMarkedPoints(*window, work, Escape(), marked);
+        for (std::size_t k = 0; completed && k < marked.size(); ++k) {
+            if (dbfGrabCoord(point, marked[k]))
+                clear(marked[k]);
+            if ((k + 1) % kEscapePollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
+                completed = false;
         }
-        if (++walked % kEscapePollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0) {
-            completed = false;
-            break;
+    } else {
+        unsigned walked = 0;
+        for (unsigned ref = dbfStartCoord(point, nullptr); ref != 0; ref = dbfNextCoord(point, ref)) {
+            if (point.work[0] != 0 && dbfCheckSurface(point.surface, work) != 0)
+                clear(ref);
+            if (++walked % kEscapePollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0) {
+                completed = false;
+                break;
+            }
         }
     }
     dbfDispStatus("", 5);

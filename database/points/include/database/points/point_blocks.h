@@ -50,6 +50,8 @@ public:
     void Read(SURVCOORD& rec) const;
     // The work reference (bytes 140 to 143), as dbfWorkRef reads it.
     std::uint32_t WorkRef() const { return cadGet<std::uint32_t>(m_image, 140); }
+    // The first work byte (work[0]), the mark the point passes set.
+    std::uint8_t Mark() const { return m_image[140]; }
 
 private:
     const unsigned char* m_image;

@@ -1,0 +1,15 @@
+#pragma once
+// The marked points of a window, found from the point database's blocks as
+// their records lie in the cache: over a large ground most points carry no
+// mark, and only those that do are placed and read.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/geometry_records.h"
+
+// The references of the points of the surface selection work inside window
+// (as a walk of it takes them) whose first work byte is not 0, into marked.
+// Escape is polled after each block; false when it was pressed.
+bool terrainTerraceMarkedPoints(const RRect& window, std::uint16_t work, int& escape,
+                                std::vector<unsigned>& marked);
