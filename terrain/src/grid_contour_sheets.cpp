@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "core/file_functions.h"
@@ -19,22 +20,25 @@
 
 namespace {
 
-// A seed line: for index from `from` to `to`, a row start at (fixed, index)
-// and/or a column start at (index, fixed), in direction d.
+constexpr std::size_t kContourFileBuffer = 1 << 20;
+
+// A seed line: for index from `from` to `to` (either way), a row start at
+// (fixed, index) or a column start at (index, fixed), in direction d.
 struct SeedLine {
-    int from, to, step, d;
-    bool columnScan, rowScan;
+    int from, to, d;
+    bool rowScan;
 };
 
 // The sheet's borders first (lines entering from the edge), then interior
 // rows and columns, halving the gaps.
 constexpr SeedLine kSeedPattern[4] = {
-    {2, 41, 1, 1, false, true},
-    {40, 1, -1, -1, false, true},
-    {2, 41, 1, -1, true, false},
-    {40, 1, -1, 1, true, false},
+    {2, 41, 1, true},
+    {40, 1, -1, true},
+    {2, 41, -1, false},
+    {40, 1, 1, false},
 };
-constexpr int kSeedFixed[8][2] = {{1, 41}, {20, 20}, {10, 10}, {30, 30}, {5, 5}, {15, 15}, {25, 25}, {35, 35}};
+constexpr int kSeedFixed[8][2] = {{1, 41}, {20, 20}, {10, 10}, {30, 30},
+                                  {5, 5},  {15, 15}, {25, 25}, {35, 35}};
 
 bool Poll() {
     return dbfCheckEscape(terrainFamilies().gridContour.escape, 1) != 0;
@@ -45,12 +49,10 @@ void Seed(GridContourTrace& trace, double level, int fixed, const SeedLine& seed
     if (seed.rowScan ? !terrainGridContourRowMeets(trace, fixed, level)
                      : !terrainGridContourColumnMeets(trace, fixed, level))
         return;
-    for (int index = seed.from; seed.step > 0 ? index <= seed.to : index >= seed.to; index += seed.step) {
-        if (seed.rowScan)
-            terrainGridContourStartRow(trace, level, fixed, index, seed.d);
-        if (seed.columnScan)
-            terrainGridContourStartColumn(trace, level, index, fixed, seed.d);
-    }
+    if (seed.rowScan)
+        terrainGridContourSeedRow(trace, level, fixed, seed.from, seed.to, seed.d);
+    else
+        terrainGridContourSeedColumn(trace, level, fixed, seed.from, seed.to, seed.d);
 }
 
 void TraceLevel(GridContourTrace& trace, double level) {
@@ -131,6 +133,9 @@ void terrainGridContourSheets(const GRIDHEADER& header) {
     trace->file = coreFileOpen(path, "wb");
     if (trace->file == nullptr)
         return;
+    // A run writes thousands of small line records: gathered into large writes.
+    std::vector<char> buffer(kContourFileBuffer);
+    std::setvbuf(trace->file, buffer.data(), _IOFBF, buffer.size());
     trace->grid = &header;
     trace->escape = &terrainFamilies().gridContour.escape;
     trace->contours.method = header.kind == 1 ? 1 : 0;
@@ -139,8 +144,8 @@ void terrainGridContourSheets(const GRIDHEADER& header) {
     dbfGetViewRect(trace->contours.extents);
     // The empty record readers skip leads every run's lines.
     CONTLINE empty{};
-    trace->writeFailed =
-        dbfStoreContourHeader(&trace->contours, trace->file) == 0 || dbfStoreContour(&empty, trace->points, trace->file) == 0;
+    trace->writeFailed = dbfStoreContourHeader(&trace->contours, trace->file) == 0 ||
+                         dbfStoreContour(&empty, trace->points, trace->file) == 0;
     {
         // One opening of the grid file for every sheet, read for reading only.
         std::FILE* grid = std::fopen(gridPath, "rb");

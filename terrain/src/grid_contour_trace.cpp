@@ -49,16 +49,23 @@ Crossed TryEdge(GridContourTrace& trace, double level, int pj, int pi, int qj, i
     return Crossed::Go;
 }
 
+// Whether hypot(dy, dx) < limit (limit > 0), as hypot decides it: the
+// squared sum settles all but the nearest cases, which hypot is left to.
+bool NearerThan(double dy, double dx, double limit) {
+    const double squared = dy * dy + dx * dx, bound = limit * limit;
+    if (squared < bound * (1 - 1e-12))
+        return true;
+    if (squared > bound * (1 + 1e-12))
+        return false;
+    return std::hypot(dy, dx) < limit;
+}
+
 void OpenLine(GridContourTrace& trace) {
     terrainGridContourStoreLine(trace);
     trace.newLine = 1;
 }
 
 }  // namespace
-
-double terrainGridTolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGridSide][kGridSide],
                                  double interval, long& min, long& max, bool (*poll)()) {
@@ -69,6 +76,10 @@ bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGr
             trace.h[j][i] = heights[j - 1][i - 1];
     min = 2147483647;
     max = -2147483647;
+    std::fill(std::begin(trace.rowLow), std::end(trace.rowLow), 1e300);
+    std::fill(std::begin(trace.rowHigh), std::end(trace.rowHigh), -1e300);
+    std::fill(std::begin(trace.columnLow), std::end(trace.columnLow), 1e300);
+    std::fill(std::begin(trace.columnHigh), std::end(trace.columnHigh), -1e300);
     const double nudgeBelow = 0.0001 - terrainGridTolerance(0.0001);
     for (int j = 1; j <= kGridSide; ++j) {
         if (poll != nullptr && poll())
@@ -92,22 +103,17 @@ bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGr
             const double fraction = steps - std::floor(steps);
             if (value < 0 || fraction < nudgeBelow || 1 - fraction <= terrainGridTolerance(steps))
                 value += 5;
-            trace.metres[j][i] = static_cast<double>(std::labs(value)) / 1000.0;
+            const double m = static_cast<double>(std::labs(value)) / 1000.0;
+            trace.metres[j][i] = m;
+            // A node nudged to 0 has no height, and no part in the spans.
+            if (value == 0)
+                continue;
+            trace.rowLow[j] = std::min(trace.rowLow[j], m);
+            trace.rowHigh[j] = std::max(trace.rowHigh[j], m);
+            trace.columnLow[i] = std::min(trace.columnLow[i], m);
+            trace.columnHigh[i] = std::max(trace.columnHigh[i], m);
         }
     }
-    std::fill(std::begin(trace.rowLow), std::end(trace.rowLow), 1e300);
-    std::fill(std::begin(trace.rowHigh), std::end(trace.rowHigh), -1e300);
-    std::fill(std::begin(trace.columnLow), std::end(trace.columnLow), 1e300);
-    std::fill(std::begin(trace.columnHigh), std::end(trace.columnHigh), -1e300);
-    for (int j = 1; j <= kGridSide; ++j)
-        for (int i = 1; i <= kGridSide; ++i)
-            if (trace.h[j][i] != 0) {
-                const double m = trace.metres[j][i];
-                trace.rowLow[j] = std::min(trace.rowLow[j], m);
-                trace.rowHigh[j] = std::max(trace.rowHigh[j], m);
-                trace.columnLow[i] = std::min(trace.columnLow[i], m);
-                trace.columnHigh[i] = std::max(trace.columnHigh[i], m);
-            }
     return true;
 }
 
@@ -128,7 +134,8 @@ void terrainGridContourStartRow(GridContourTrace& trace, double level, int row, 
     const long from = trace.h[row][column - d], to = trace.h[row][column];
     OpenLine(trace);
     const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
-    trace.line.orientation = static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 1 : 0;
+    trace.line.orientation =
+        static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 1 : 0;
     double y = 0, x = 0;
     terrainGridContourCrossing(trace, level, row, column - d, row, column, y, x);
     terrainGridContourAddPoint(trace, 0, 0, y, x, level, trace.line.orientation);
@@ -142,11 +149,25 @@ void terrainGridContourStartColumn(GridContourTrace& trace, double level, int ro
     const long from = trace.h[row + d][column], to = trace.h[row][column];
     OpenLine(trace);
     const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
-    trace.line.orientation = static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 0 : 1;
+    trace.line.orientation =
+        static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 0 : 1;
     double y = 0, x = 0;
     terrainGridContourCrossing(trace, level, row + d, column, row, column, y, x);
     terrainGridContourAddPoint(trace, 0, 0, y, x, level, trace.line.orientation);
     terrainGridContourTrack(trace, level, GridTriangle{row, column, d, 2});
+}
+
+void terrainGridContourSeedRow(GridContourTrace& trace, double level, int row, int from, int to, int d) {
+    const int step = from <= to ? 1 : -1;
+    for (int column = from; column != to + step; column += step)
+        terrainGridContourStartRow(trace, level, row, column, d);
+}
+
+void terrainGridContourSeedColumn(GridContourTrace& trace, double level, int column, int from, int to,
+                                  int d) {
+    const int step = from <= to ? 1 : -1;
+    for (int row = from; row != to + step; row += step)
+        terrainGridContourStartColumn(trace, level, row, column, d);
 }
 
 void terrainGridContourTrack(GridContourTrace& trace, double level, GridTriangle t) {
@@ -218,7 +239,7 @@ void terrainGridContourAddPoint(GridContourTrace& trace, long hA, long hB, doubl
     if (trace.newLine == 0 && (hA == 0 || hB == 0))
         return;
     const double half = trace.grid->spacing / 2;
-    if (std::hypot(y - trace.lastY, x - trace.lastX) < half - terrainGridTolerance(half))
+    if (NearerThan(y - trace.lastY, x - trace.lastX, half - terrainGridTolerance(half)))
         return;
     if (trace.newLine != 0) {
         trace.line = CONTLINE{};

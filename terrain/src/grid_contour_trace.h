@@ -7,6 +7,7 @@
 // height), which ends a line that reaches it. Nodes and flags are numbered
 // from 1, as the grid numbers them.
 
+#include <cmath>
 #include <cstdio>
 
 #include "database/points/grid_contour_files.h"
@@ -16,8 +17,11 @@ inline constexpr int kGridEdgeSpan = kGridSide + 2;
 
 using GridEdgeFlags = unsigned char[kGridEdgeSpan][kGridEdgeSpan];
 
-// Tolerance of a comparison at the scale of v.
-double terrainGridTolerance(double v);
+// Tolerance of a comparison at the scale of v; inline, as every edge test
+// of every level takes it.
+inline double terrainGridTolerance(double v) {
+    return 1e-12 * std::fabs(v) + 1e-12;
+}
 
 // A triangle of the tracker: V = (r, c), W = (r, c - d), D = (r + d, c), and
 // the side it was entered by (1 V-W, 2 V-D, 3 W-D).
@@ -32,7 +36,7 @@ struct GridTriangle {
 // hand and the open grid contour file.
 struct GridContourTrace {
     const GRIDHEADER* grid = nullptr;
-    long h[kGridEdgeSpan][kGridEdgeSpan] = {};       // node values h[J][I], 0 without height
+    long h[kGridEdgeSpan][kGridEdgeSpan] = {};         // node values h[J][I], 0 without height
     double metres[kGridEdgeSpan][kGridEdgeSpan] = {};  // |h| / 1000, as every edge test takes it
     // The span of the heights along each row J and each column I (nodes
     // with a height only), which a level must meet for a line to start there.
@@ -70,6 +74,11 @@ bool terrainGridContourColumnMeets(const GridContourTrace& trace, int column, do
 // respectively the column edge (row + d, column)-(row, column), and follows it.
 void terrainGridContourStartRow(GridContourTrace& trace, double level, int row, int column, int d);
 void terrainGridContourStartColumn(GridContourTrace& trace, double level, int row, int column, int d);
+
+// The starts along row J = row for I from `from` to `to` (either way), and
+// along column I = column for J from `from` to `to`, one after the other.
+void terrainGridContourSeedRow(GridContourTrace& trace, double level, int row, int from, int to, int d);
+void terrainGridContourSeedColumn(GridContourTrace& trace, double level, int column, int from, int to, int d);
 
 // Follows the line from the triangle it entered until it stops.
 void terrainGridContourTrack(GridContourTrace& trace, double level, GridTriangle triangle);
