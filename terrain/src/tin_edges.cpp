@@ -27,17 +27,12 @@ void tinClearPointRef(std::int32_t point) {
     tinStorePoint(point, p.x, p.y, 0, p.self);
 }
 
-TINEDGE tinNewEdgeRecord(TINMESH& mesh) {
-    const std::int32_t index = ++mesh.edgeCount;
-    tinStoreEdge(index, 255, -1, -1, -1, index, 0);
-    return TINEDGE{255, -1, -1, -1, index, 0};
-}
-
 TINQUADEDGE tinMakeQuadEdge(TINMESH& mesh, int constrained) {
     const std::int32_t quad = ++mesh.quadEdgeCount;
+    // Each record is stored once, whole.
     std::int32_t edges[4];
     for (std::int32_t& edge : edges)
-        edge = tinNewEdgeRecord(mesh).self;
+        edge = ++mesh.edgeCount;
     // Rotations 0 and 2 start alone at their origins; the dual edges 1 and 3
     // circle the one face either side.
     const std::int32_t next[4] = {edges[0], edges[3], edges[2], edges[1]};
@@ -64,16 +59,20 @@ void tinSetEndPoints(const TINEDGE& e, const TINPOINT& org, const TINPOINT& dest
 }
 
 void tinSplice(const TINEDGE& a, const TINEDGE& b) {
-    const std::int32_t aNext = tinReread(a).next;
-    const std::int32_t bNext = tinReread(b).next;
-    const std::int32_t alpha = tinRotationIndex(aNext, 1);
-    const std::int32_t beta = tinRotationIndex(bNext, 1);
-    const std::int32_t alphaNext = tinGetEdge(alpha).next;
-    const std::int32_t betaNext = tinGetEdge(beta).next;
-    tinStoreEdgeNext(a.self, bNext);
-    tinStoreEdgeNext(b.self, aNext);
-    tinStoreEdgeNext(alpha, betaNext);
-    tinStoreEdgeNext(beta, alphaNext);
+    // The four records are held at once, each read and changed in place
+    // (four pages at most, within what stays put).
+    unsigned char* const aRecord = tinEdgeBytes(a.self);
+    unsigned char* const bRecord = tinEdgeBytes(b.self);
+    const std::int32_t aNext = tinNextAt(aRecord);
+    const std::int32_t bNext = tinNextAt(bRecord);
+    unsigned char* const alpha = tinEdgeBytes(tinRotationIndex(aNext, 1));
+    unsigned char* const beta = tinEdgeBytes(tinRotationIndex(bNext, 1));
+    const std::int32_t alphaNext = tinNextAt(alpha);
+    const std::int32_t betaNext = tinNextAt(beta);
+    tinSetNextAt(aRecord, bNext);
+    tinSetNextAt(bRecord, aNext);
+    tinSetNextAt(alpha, betaNext);
+    tinSetNextAt(beta, alphaNext);
 }
 
 TINEDGE tinConnect(TINMESH& mesh, const TINEDGE& a, const TINEDGE& b) {

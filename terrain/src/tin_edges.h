@@ -12,8 +12,6 @@
 TINPOINT tinNewPoint(TINMESH& mesh, const TINPOINT& x);
 // The point no longer stands for a terrain point.
 void tinClearPointRef(std::int32_t point);
-// The next edge index, stored empty (rot 255, no links).
-TINEDGE tinNewEdgeRecord(TINMESH& mesh);
 // A new quad-edge of four new edges: rotations 0 and 2 loops at their
 // origins, 1 and 3 each other's next.
 TINQUADEDGE tinMakeQuadEdge(TINMESH& mesh, int constrained);

@@ -3,6 +3,9 @@
 
 #include "tin_mesh.h"
 
+// tinLocate, and when x was found inside a triangle clear of every side by
+// more than the mesh's tolerance, its distance to the nearest side; else 0.
+TINEDGE tinLocateWithClearance(TINMESH& mesh, const TINPOINT& x, double& clearance);
 // Every live quad-edge tried in turn as one step of the walk; the first that
 // holds x, or self -1.
 TINEDGE tinLocateExhaustive(TINMESH& mesh, const TINPOINT& x);

@@ -50,7 +50,8 @@ double SegmentDistance(const TINEDGE& e, const TINPOINT& x) {
     const TINPOINT dest = tinDest(e);
     const double dx = dest.x - org.x, dy = dest.y - org.y;
     const double squared = dx * dx + dy * dy;
-    const double t = squared > 0 ? std::clamp(((x.x - org.x) * dx + (x.y - org.y) * dy) / squared, 0.0, 1.0) : 0;
+    const double t =
+        squared > 0 ? std::clamp(((x.x - org.x) * dx + (x.y - org.y) * dy) / squared, 0.0, 1.0) : 0;
     return std::hypot(x.x - org.x - t * dx, x.y - org.y - t * dy);
 }
 
@@ -144,12 +145,26 @@ TINEDGE InsertOnEdge(TINMESH& mesh, TINEDGE e, const TINPOINT& x, double toleran
     return start;
 }
 
+// Clear of the triangle's sides by twice the reach of every closeness test,
+// beyond what rounding in the coordinates' last digits can move a distance:
+// then no mesh point is near x, it lies on no side, and it goes inside.
+bool WellInside(double clearance, const TINPOINT& x, double tolerance) {
+    const double reach = std::max(tolerance, kTinCoincidence);
+    return clearance > 2 * reach + 0x1p-40 * (std::fabs(x.x) + std::fabs(x.y));
+}
+
 }  // namespace
 
 TINEDGE tinInsertSite(TINMESH& mesh, const TINPOINT& x, double tolerance) {
-    TINEDGE e = tinLocate(mesh, x);
+    double clearance = 0;
+    TINEDGE e = tinLocateWithClearance(mesh, x, clearance);
     if (e.self == -1)
         return e;
+    if (WellInside(clearance, x, tolerance)) {
+        const TINEDGE placed = InsertInTriangle(mesh, e, x);
+        tinHintSet(x, placed.self);
+        return placed;
+    }
     // A duplicate of a mesh point: nothing is inserted, the point keeps its ref.
     if (tinNear(tinOrg(e), x, tolerance))
         return e;

@@ -26,6 +26,8 @@ struct Walker {
     bool endsKnown = false;
     // Inside by more than the tolerance from every side, one side nearest.
     bool clearInside = false;
+    // Then the distance to the nearest side.
+    double clearance = 0;
 };
 
 // One step of the walk at e: found or inside (e is the answer), moved (e is
@@ -94,7 +96,9 @@ Step WalkStep(Walker& w, const TINPOINT& x) {
     const double d0 = std::fabs(tinLineValue(tinLineThrough(org, dest), x));
     const double d1 = std::fabs(tinLineValue(tinLineThrough(dest, corner), x));
     const double d2 = std::fabs(tinLineValue(tinLineThrough(corner, org), x));
-    w.clearInside = std::min({d0, d1, d2}) > kTinCoincidence && d0 != d1 && d1 != d2 && d0 != d2;
+    const double nearest = std::min({d0, d1, d2});
+    w.clearInside = nearest > kTinCoincidence && d0 != d1 && d1 != d2 && d0 != d2;
+    w.clearance = w.clearInside ? nearest : 0;
     switch (tinNearestOfThree(d0, d1, d2)) {
         case 0:
             break;
@@ -120,7 +124,7 @@ constexpr int kHintSteps = 64;
 // triangle: x then lies in that triangle alone, no mesh point is within the
 // tolerance of it and one side is nearest, so the walk from any edge, and the
 // scan, end with the same edge. Anything else is left to them.
-bool LocateFromHint(const TINPOINT& x, TINEDGE& found) {
+bool LocateFromHint(const TINPOINT& x, TINEDGE& found, double& clearance) {
     const std::int32_t hint = tinHintAt(x);
     if (hint == 0)
         return false;
@@ -131,6 +135,7 @@ bool LocateFromHint(const TINPOINT& x, TINEDGE& found) {
         const Step result = WalkStep(walker, x);
         if (result == Step::kInside && walker.clearInside) {
             found = walker.e;
+            clearance = walker.clearance;
             return true;
         }
         if (result != Step::kMoved)
@@ -141,12 +146,16 @@ bool LocateFromHint(const TINPOINT& x, TINEDGE& found) {
 
 // The walk from the mesh's starting edge, bounded by the number of quad-edges,
 // then the scan.
-TINEDGE WalkFromStart(TINMESH& mesh, const TINPOINT& x) {
+TINEDGE WalkFromStart(TINMESH& mesh, const TINPOINT& x, double& clearance) {
     Walker walker{tinGetEdge(mesh.startingEdge)};
     for (std::int32_t step = 0; step < mesh.quadEdgeCount; ++step) {
         const Step result = WalkStep(walker, x);
-        if (result == Step::kFound || result == Step::kInside)
+        if (result == Step::kFound)
             return walker.e;
+        if (result == Step::kInside) {
+            clearance = walker.clearance;
+            return walker.e;
+        }
         if (result == Step::kStuck)
             break;
     }
@@ -155,14 +164,20 @@ TINEDGE WalkFromStart(TINMESH& mesh, const TINPOINT& x) {
 
 }  // namespace
 
-TINEDGE tinLocate(TINMESH& mesh, const TINPOINT& x) {
+TINEDGE tinLocateWithClearance(TINMESH& mesh, const TINPOINT& x, double& clearance) {
+    clearance = 0;
     TINEDGE found;
-    if (!LocateFromHint(x, found))
-        found = WalkFromStart(mesh, x);
+    if (!LocateFromHint(x, found, clearance))
+        found = WalkFromStart(mesh, x, clearance);
     if (found.self == -1)
         return found;
     tinHintSet(x, found.self);
     return Found(mesh, found);
+}
+
+TINEDGE tinLocate(TINMESH& mesh, const TINPOINT& x) {
+    double clearance;
+    return tinLocateWithClearance(mesh, x, clearance);
 }
 
 TINEDGE tinLocateExhaustive(TINMESH& mesh, const TINPOINT& x) {

@@ -146,6 +146,22 @@ template <typename Record>
 [[gnu::always_inline]] inline TINEDGE tinGetEdge(std::int32_t index) {
     return tinFetchRecord<TINEDGE>(g_tinEdges, index);
 }
+// The stored edge's bytes for a change in place. They stay where they are
+// while the pool touches no more than kTinHeldPages - 1 other pages: the
+// pages touched since are the latest used, so none is chosen for eviction.
+inline constexpr int kTinHeldPages = 4;
+static_assert(kTinLeastSlots > kTinHeldPages + 1, "a held page is never the one used longest ago");
+[[gnu::always_inline]] inline unsigned char* tinEdgeBytes(std::int32_t index) {
+    return tinRecordAt(g_tinEdges, index, sizeof(TINEDGE));
+}
+[[gnu::always_inline]] inline std::int32_t tinNextAt(const unsigned char* edge) {
+    std::int32_t next;
+    std::memcpy(&next, edge + offsetof(TINEDGE, next), sizeof next);
+    return next;
+}
+[[gnu::always_inline]] inline void tinSetNextAt(unsigned char* edge, std::int32_t next) {
+    std::memcpy(edge + offsetof(TINEDGE, next), &next, sizeof next);
+}
 // One link of a stored edge changed in place: its next, or its origin.
 [[gnu::always_inline]] inline void tinStoreEdgeNext(std::int32_t index, std::int32_t next) {
     std::memcpy(tinRecordAt(g_tinEdges, index, sizeof(TINEDGE)) + offsetof(TINEDGE, next), &next,
