@@ -14,6 +14,24 @@ void StoreQuadEdge(const TINQUADEDGE& q) {
     tinStoreQuadEdge(q.self, q.e0, q.e1, q.e2, q.e3, q.constrained, q.self, q.deleted);
 }
 
+// A new quad-edge whose rotation-0 and rotation-2 edges start at the points
+// given (-1 for none).
+TINQUADEDGE MakeQuadEdge(TINMESH& mesh, int constrained, std::int32_t org, std::int32_t dest) {
+    const std::int32_t quad = ++mesh.quadEdgeCount;
+    // Each record is stored once, whole.
+    std::int32_t edges[4];
+    for (std::int32_t& edge : edges)
+        edge = ++mesh.edgeCount;
+    // Rotations 0 and 2 start alone at their origins; the dual edges 1 and 3
+    // circle the one face either side.
+    const std::int32_t next[4] = {edges[0], edges[3], edges[2], edges[1]};
+    const std::int32_t data[4] = {org, -1, dest, -1};
+    for (std::uint8_t rot = 0; rot < 4; ++rot)
+        tinStoreEdge(edges[rot], rot, next[rot], data[rot], quad, edges[rot], 0);
+    tinStoreQuadEdge(quad, edges[0], edges[1], edges[2], edges[3], constrained, quad, 0);
+    return TINQUADEDGE{edges[0], edges[1], edges[2], edges[3], constrained, quad, 0};
+}
+
 }  // namespace
 
 TINPOINT tinNewPoint(TINMESH& mesh, const TINPOINT& x) {
@@ -28,18 +46,7 @@ void tinClearPointRef(std::int32_t point) {
 }
 
 TINQUADEDGE tinMakeQuadEdge(TINMESH& mesh, int constrained) {
-    const std::int32_t quad = ++mesh.quadEdgeCount;
-    // Each record is stored once, whole.
-    std::int32_t edges[4];
-    for (std::int32_t& edge : edges)
-        edge = ++mesh.edgeCount;
-    // Rotations 0 and 2 start alone at their origins; the dual edges 1 and 3
-    // circle the one face either side.
-    const std::int32_t next[4] = {edges[0], edges[3], edges[2], edges[1]};
-    for (std::uint8_t rot = 0; rot < 4; ++rot)
-        tinStoreEdge(edges[rot], rot, next[rot], -1, quad, edges[rot], 0);
-    tinStoreQuadEdge(quad, edges[0], edges[1], edges[2], edges[3], constrained, quad, 0);
-    return TINQUADEDGE{edges[0], edges[1], edges[2], edges[3], constrained, quad, 0};
+    return MakeQuadEdge(mesh, constrained, -1, -1);
 }
 
 TINEDGE tinMakeEdge(TINMESH& mesh, int constrained) {
@@ -48,9 +55,7 @@ TINEDGE tinMakeEdge(TINMESH& mesh, int constrained) {
 }
 
 TINEDGE tinMakeEdgeBetween(TINMESH& mesh, const TINPOINT& org, const TINPOINT& dest, int constrained) {
-    const TINEDGE e = tinMakeEdge(mesh, constrained);
-    tinSetEndPoints(e, org, dest);
-    return tinReread(e);
+    return tinGetEdge(MakeQuadEdge(mesh, constrained, org.self, dest.self).e0);
 }
 
 void tinSetEndPoints(const TINEDGE& e, const TINPOINT& org, const TINPOINT& dest) {
@@ -59,10 +64,14 @@ void tinSetEndPoints(const TINEDGE& e, const TINPOINT& org, const TINPOINT& dest
 }
 
 void tinSplice(const TINEDGE& a, const TINEDGE& b) {
+    tinSpliceIndices(a.self, b.self);
+}
+
+void tinSpliceIndices(std::int32_t a, std::int32_t b) {
     // The four records are held at once, each read and changed in place
     // (four pages at most, within what stays put).
-    unsigned char* const aRecord = tinEdgeBytes(a.self);
-    unsigned char* const bRecord = tinEdgeBytes(b.self);
+    unsigned char* const aRecord = tinEdgeBytes(a);
+    unsigned char* const bRecord = tinEdgeBytes(b);
     const std::int32_t aNext = tinNextAt(aRecord);
     const std::int32_t bNext = tinNextAt(bRecord);
     unsigned char* const alpha = tinEdgeBytes(tinRotationIndex(aNext, 1));
@@ -76,12 +85,14 @@ void tinSplice(const TINEDGE& a, const TINEDGE& b) {
 }
 
 TINEDGE tinConnect(TINMESH& mesh, const TINEDGE& a, const TINEDGE& b) {
-    TINEDGE e = tinMakeEdge(mesh, 0);
-    tinSetEndPoints(e, tinDest(a), tinOrg(b));
-    tinSplice(e, tinLnext(a));
-    e = tinReread(e);
-    tinSplice(tinSym(e), b);
-    return tinReread(e);
+    return tinGetEdge(tinConnectIndices(mesh, a.self, b.self));
+}
+
+std::int32_t tinConnectIndices(TINMESH& mesh, std::int32_t a, std::int32_t b) {
+    const std::int32_t e = MakeQuadEdge(mesh, 0, tinDestIndex(a), tinOrgIndex(b)).e0;
+    tinSpliceIndices(e, tinLnextIndex(a));
+    tinSpliceIndices(tinRotationIndex(e, 2), b);
+    return e;
 }
 
 void tinDeleteEdge(const TINQUADEDGE& quad) {
@@ -103,13 +114,19 @@ void tinDeleteEdge(const TINQUADEDGE& quad) {
 }
 
 void tinSwap(const TINEDGE& e) {
-    const TINEDGE a = tinOprev(e);
-    const TINEDGE b = tinOprev(tinSym(e));
-    tinSplice(e, a);
-    tinSplice(tinSym(e), b);
-    tinSplice(e, tinLnext(a));
-    tinSplice(tinSym(e), tinLnext(b));
-    tinSetEndPoints(e, tinDest(a), tinDest(b));
+    tinSwapIndex(e.self);
+}
+
+void tinSwapIndex(std::int32_t e) {
+    const std::int32_t sym = tinRotationIndex(e, 2);
+    const std::int32_t a = tinOprevIndex(e);
+    const std::int32_t b = tinOprevIndex(sym);
+    tinSpliceIndices(e, a);
+    tinSpliceIndices(sym, b);
+    tinSpliceIndices(e, tinLnextIndex(a));
+    tinSpliceIndices(sym, tinLnextIndex(b));
+    tinStoreEdgeData(e, tinDestIndex(a));
+    tinStoreEdgeData(sym, tinDestIndex(b));
 }
 
 void tinMarkConstrained(const TINEDGE& e) {

@@ -22,13 +22,17 @@ void tinSetEndPoints(const TINEDGE& e, const TINPOINT& org, const TINPOINT& dest
 
 // Joins the rings of a and b, or parts them when they are one ring.
 void tinSplice(const TINEDGE& a, const TINEDGE& b);
+void tinSpliceIndices(std::int32_t a, std::int32_t b);
 // A new unconstrained edge from Dest(a) to Org(b) across their common left face.
 TINEDGE tinConnect(TINMESH& mesh, const TINEDGE& a, const TINEDGE& b);
+// The same by index, returning the new edge's index.
+std::int32_t tinConnectIndices(TINMESH& mesh, std::int32_t a, std::int32_t b);
 // Takes the quad-edge out of the mesh and marks it deleted; an end left with
 // no edge loses its database reference.
 void tinDeleteEdge(const TINQUADEDGE& quad);
 // Turns e inside the quadrilateral of its two faces; it keeps its index.
 void tinSwap(const TINEDGE& e);
+void tinSwapIndex(std::int32_t e);
 
 void tinMarkConstrained(const TINEDGE& e);
 int tinIsConstrained(const TINEDGE& e);

@@ -14,31 +14,33 @@
 namespace {
 
 // x strictly inside the triangle left of e: joined to its three corners.
-TINEDGE InsertInTriangle(TINMESH& mesh, TINEDGE e, const TINPOINT& x) {
+// Worked on indices, each step reading only the links it follows.
+TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
     const TINPOINT p = tinNewPoint(mesh, x);
-    TINEDGE base = tinMakeEdgeBetween(mesh, tinOrg(e), p, 0);
-    tinSplice(base, e);
-    base = tinReread(base);
-    e = tinReread(e);
-    const std::int32_t first = tinSym(base).self;
+    std::int32_t base = tinMakeEdgeBetween(mesh, tinOrg(e), p, 0).self;
+    std::int32_t side = e.self;
+    tinSpliceIndices(base, side);
+    const std::int32_t first = tinRotationIndex(base, 2);
     mesh.startingEdge = first;
     do {
-        base = tinConnect(mesh, e, tinSym(base));
-        e = tinOprev(base);
-    } while (tinDprev(e).self != first);
+        base = tinConnectIndices(mesh, side, tinRotationIndex(base, 2));
+        side = tinOprevIndex(base);
+    } while (tinDprevIndex(side) != first);
     // The edges of the star around p, each swapped while the corner beyond
     // it lies inside the circle of its triangle with p.
     for (;;) {
-        const TINEDGE t = tinOprev(e);
+        const std::int32_t t = tinOprevIndex(side);
         // The circle first: it is mostly false, and the constrained flag
         // would cost a read of the quad-edge.
-        if (tinInCircle(tinOrg(e), tinDest(t), tinDest(e), p) && tinIsConstrained(e) == 0) {
-            tinSwap(e);
-            e = tinOprev(tinReread(e));
-        } else if (tinLprev(e).self == first) {
+        if (tinInCircle(tinGetPoint(tinOrgIndex(side)), tinGetPoint(tinDestIndex(t)),
+                        tinGetPoint(tinDestIndex(side)), p) &&
+            tinGetQuadEdge(tinQuadOf(side)).constrained == 0) {
+            tinSwapIndex(side);
+            side = tinOprevIndex(side);
+        } else if (tinLprevIndex(side) == first) {
             break;
         } else {
-            e = tinLprev(tinOnext(e));
+            side = tinLprevIndex(tinOnextIndex(side));
         }
     }
     return tinGetEdge(first);

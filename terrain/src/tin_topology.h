@@ -13,6 +13,37 @@ constexpr std::int32_t tinRotationIndex(std::int32_t edge, int turn) {
     return edge - rot + ((rot + turn) & 3);
 }
 
+// The quad-edge an edge belongs to, from its index alone.
+constexpr std::int32_t tinQuadOf(std::int32_t edge) {
+    return (edge + 3) / 4;
+}
+
+// The operators on indices, for the insertion's inner steps: each reads one
+// link, where the record forms read every record on the way.
+[[gnu::always_inline]] inline std::int32_t tinOnextIndex(std::int32_t e) {
+    return tinNextAt(tinEdgeBytes(e));
+}
+[[gnu::always_inline]] inline std::int32_t tinOrgIndex(std::int32_t e) {
+    std::int32_t data;
+    std::memcpy(&data, tinEdgeBytes(e) + offsetof(TINEDGE, data), sizeof data);
+    return data;
+}
+[[gnu::always_inline]] inline std::int32_t tinDestIndex(std::int32_t e) {
+    return tinOrgIndex(tinRotationIndex(e, 2));
+}
+[[gnu::always_inline]] inline std::int32_t tinOprevIndex(std::int32_t e) {
+    return tinRotationIndex(tinOnextIndex(tinRotationIndex(e, 1)), 1);
+}
+[[gnu::always_inline]] inline std::int32_t tinLnextIndex(std::int32_t e) {
+    return tinRotationIndex(tinOnextIndex(tinRotationIndex(e, 3)), 1);
+}
+[[gnu::always_inline]] inline std::int32_t tinLprevIndex(std::int32_t e) {
+    return tinRotationIndex(tinOnextIndex(e), 2);
+}
+[[gnu::always_inline]] inline std::int32_t tinDprevIndex(std::int32_t e) {
+    return tinRotationIndex(tinOnextIndex(tinRotationIndex(e, 3)), 3);
+}
+
 // The edge of rotation (rot + turn) mod 4 of the same quad-edge.
 [[gnu::always_inline]] inline TINEDGE tinRotation(const TINEDGE& e, int turn) {
     return tinGetEdge(tinRotationIndex(e.self, turn));
