@@ -161,7 +161,7 @@ int tinPoolTouch(std::uint32_t page, TINPOOL& pool) {
         return 0;
     }
     if (pool.pageTable[page].resident == 0) {
-        pool.lastPage = UINT32_MAX;
+        pool.lastPageFirst = kTinNoLastPage;
         const std::uint32_t slot = VictimSlot(pool);
         if (!Evict(pool, slot) || !Load(pool, page, slot))
             return 0;
@@ -171,7 +171,7 @@ int tinPoolTouch(std::uint32_t page, TINPOOL& pool) {
     ++pool.clock;
     if (pool.clock == std::numeric_limits<std::uint32_t>::max())
         RenumberStamps(pool);
-    pool.lastPage = page;
+    pool.lastPageFirst = std::uint64_t{page} * static_cast<std::uint64_t>(pool.recordsPerPage) + 1;
     pool.lastPageMemory = SlotMemory(pool, slot);
     return 1;
 }

@@ -42,6 +42,9 @@ struct TinZeroedAllocator {
 template <typename T>
 using tTinZeroed = std::vector<T, TinZeroedAllocator<T>>;
 
+// No page touched last: no record index is this far from it.
+inline constexpr std::uint64_t kTinNoLastPage = std::uint64_t{1} << 62;
+
 struct TINPAGE {
     std::uint32_t onDisk = 0;  // 1 once the page has a place in the paging file
     std::int32_t resident = 0;
@@ -67,9 +70,10 @@ struct TINPOOL {
     tTinZeroed<TINSLOT> slotTable;
     tTinZeroed<unsigned char> pageMemory;
     std::string fileName;
-    // The page touched last and its memory: its stamp is the latest already,
-    // so touching it again changes no order of use.
-    std::uint32_t lastPage = UINT32_MAX;
+    // The page touched last, as the index of its first record, and its
+    // memory: its stamp is the latest already, so touching it again changes
+    // no order of use, and a record there is reached without dividing.
+    std::uint64_t lastPageFirst = kTinNoLastPage;
     unsigned char* lastPageMemory = nullptr;
 };
 

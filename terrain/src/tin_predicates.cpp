@@ -20,29 +20,11 @@ double Distance(const TINPOINT& p, const TINPOINT& q) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// The sign of the in-circle determinant: decided in doubles when its rounding
-// error, bounded by (10 + 96 eps) eps times the sum of its terms' sizes
-// (eps = 2^-53), cannot reach zero; else exactly.
+// The sign of the in-circle determinant: decided in doubles where their
+// rounding cannot reach zero, else exactly.
 int InCircleSign(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d) {
-    constexpr double kRelativeError = (10.0 + 96.0 * 0x1p-53) * 0x1p-53;
-    const double adx = a.x - d.x, ady = a.y - d.y;
-    const double bdx = b.x - d.x, bdy = b.y - d.y;
-    const double cdx = c.x - d.x, cdy = c.y - d.y;
-    const double bc = bdx * cdy, cb = cdx * bdy;
-    const double ca = cdx * ady, ac = adx * cdy;
-    const double ab = adx * bdy, ba = bdx * ady;
-    const double aLift = adx * adx + ady * ady;
-    const double bLift = bdx * bdx + bdy * bdy;
-    const double cLift = cdx * cdx + cdy * cdy;
-    const double determinant = aLift * (bc - cb) + bLift * (ca - ac) + cLift * (ab - ba);
-    const double permanent = (std::fabs(bc) + std::fabs(cb)) * aLift +
-                             (std::fabs(ca) + std::fabs(ac)) * bLift +
-                             (std::fabs(ab) + std::fabs(ba)) * cLift;
-    const double bound = kRelativeError * permanent;
-    if (determinant > bound)
-        return 1;
-    if (-determinant > bound)
-        return -1;
+    if (const int sign = tinInCircleFiltered(a, b, c, d); sign != 0)
+        return sign;
     return static_cast<int>(
         CGAL::side_of_oriented_circle(KernelPoint(a), KernelPoint(b), KernelPoint(c), KernelPoint(d)));
 }
@@ -53,7 +35,7 @@ int tinTriAreaExact(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c) {
     return static_cast<int>(CGAL::orientation(KernelPoint(a), KernelPoint(b), KernelPoint(c)));
 }
 
-bool tinInCircle(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d) {
+bool tinInCircleBeyondDoubles(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d) {
     const TINPOINT* corners[3] = {&a, &b, &c};
     int cornerCount = 0;
     int first = 0;  // the first corner of the three

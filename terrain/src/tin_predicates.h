@@ -36,12 +36,50 @@ inline int tinTriArea(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c) {
 inline bool tinIsEnclosingCorner(const TINPOINT& p) {
     return p.self >= 1 && p.self <= 3;
 }
+// The sign of the in-circle determinant of a, b, c (counterclockwise) and d
+// where doubles decide it: its rounding error, bounded by (10 + 96 eps) eps
+// times the sum of its terms' sizes (eps = 2^-53), cannot reach zero; 0 when
+// they cannot.
+[[gnu::always_inline]] inline int tinInCircleFiltered(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c,
+                                                      const TINPOINT& d) {
+    constexpr double kRelativeError = (10.0 + 96.0 * 0x1p-53) * 0x1p-53;
+    const double adx = a.x - d.x, ady = a.y - d.y;
+    const double bdx = b.x - d.x, bdy = b.y - d.y;
+    const double cdx = c.x - d.x, cdy = c.y - d.y;
+    const double bc = bdx * cdy, cb = cdx * bdy;
+    const double ca = cdx * ady, ac = adx * cdy;
+    const double ab = adx * bdy, ba = bdx * ady;
+    const double aLift = adx * adx + ady * ady;
+    const double bLift = bdx * bdx + bdy * bdy;
+    const double cLift = cdx * cdx + cdy * cdy;
+    const double determinant = aLift * (bc - cb) + bLift * (ca - ac) + cLift * (ab - ba);
+    const double permanent = (std::fabs(bc) + std::fabs(cb)) * aLift +
+                             (std::fabs(ca) + std::fabs(ac)) * bLift +
+                             (std::fabs(ab) + std::fabs(ba)) * cLift;
+    const double bound = kRelativeError * permanent;
+    if (determinant > bound)
+        return 1;
+    if (-determinant > bound)
+        return -1;
+    return 0;
+}
+// tinInCircle where a corner of the enclosing triangle takes part or doubles
+// leave the sign in doubt.
+bool tinInCircleBeyondDoubles(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d);
 // d strictly inside the circle through a, b, c, taken counterclockwise (the
 // sign of the in-circle determinant). The enclosing triangle's corners count
 // as infinitely far, so that the mesh of the points inside is their own
 // Delaunay triangulation up to its convex hull, whatever the triangle's size:
 // a circle through one corner is the half-plane on the corner's side.
-bool tinInCircle(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d);
+[[gnu::always_inline]] inline bool tinInCircle(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c,
+                                               const TINPOINT& d) {
+    // Four points other than the corners, decided in doubles: the common case.
+    if (!tinIsEnclosingCorner(a) && !tinIsEnclosingCorner(b) && !tinIsEnclosingCorner(c) &&
+        !tinIsEnclosingCorner(d))
+        if (const int sign = tinInCircleFiltered(a, b, c, d); sign != 0)
+            return sign > 0;
+    return tinInCircleBeyondDoubles(a, b, c, d);
+}
 // x strictly right or left of the edge's direction.
 bool tinRightOf(const TINPOINT& x, const TINEDGE& e);
 bool tinLeftOf(const TINPOINT& x, const TINEDGE& e);

@@ -94,20 +94,21 @@ unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index);
 // bound to another module's copy of them.
 [[gnu::always_inline]] inline unsigned char* tinRecordAt(TINPOOL& pool, std::int64_t index,
                                                          std::size_t recordSize) {
+    // Below the page touched last the difference wraps to far beyond a page.
+    const std::uint64_t intoLast = static_cast<std::uint64_t>(index) - pool.lastPageFirst;
+    if (intoLast < kTinRecordsPerPage)
+        return pool.lastPageMemory + static_cast<std::size_t>(intoLast) * recordSize;
     // Indices below 1 give a page no pool has.
     const auto page = static_cast<std::uint64_t>(index - 1) / kTinRecordsPerPage;
-    const auto offset =
-        static_cast<std::size_t>(static_cast<std::uint64_t>(index - 1) % kTinRecordsPerPage) * recordSize;
-    if (page == pool.lastPage)
-        return pool.lastPageMemory + offset;
     if (page < pool.pagesAllowed) {
         const TINPAGE& entry = pool.pageTable[page];
         if (entry.resident != 0 && pool.clock < UINT32_MAX - 1) {
             const auto slot = static_cast<std::size_t>(entry.slot);
             pool.slotTable[slot].stamp = pool.clock++;
-            pool.lastPage = static_cast<std::uint32_t>(page);
+            pool.lastPageFirst = page * kTinRecordsPerPage + 1;
             pool.lastPageMemory = pool.pageMemory.data() + slot * kTinRecordsPerPage * recordSize;
-            return pool.lastPageMemory + offset;
+            return pool.lastPageMemory +
+                   static_cast<std::size_t>(index - 1 - page * kTinRecordsPerPage) * recordSize;
         }
     }
     return tinRecordAtSlow(pool, index);
