@@ -28,19 +28,28 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
     } while (tinDprevIndex(side) != first);
     // The edges of the star around p, each swapped while the corner beyond
     // it lies inside the circle of its triangle with p.
+    // Moving on to the next side without a swap, that side ends where this
+    // one starts.
+    TINPOINT dest;
+    bool destKnown = false;
     for (;;) {
+        const TINPOINT org = tinGetPoint(tinOrgIndex(side));
+        if (!destKnown)
+            dest = tinGetPoint(tinDestIndex(side));
         const std::int32_t t = tinOprevIndex(side);
         // The circle first: it is mostly false, and the constrained flag
         // would cost a read of the quad-edge.
-        if (tinInCircle(tinGetPoint(tinOrgIndex(side)), tinGetPoint(tinDestIndex(t)),
-                        tinGetPoint(tinDestIndex(side)), p) &&
+        if (tinInCircle(org, tinGetPoint(tinDestIndex(t)), dest, p) &&
             tinGetQuadEdge(tinQuadOf(side)).constrained == 0) {
             tinSwapIndex(side);
             side = tinOprevIndex(side);
+            destKnown = false;
         } else if (tinLprevIndex(side) == first) {
             break;
         } else {
             side = tinLprevIndex(tinOnextIndex(side));
+            dest = org;
+            destKnown = true;
         }
     }
     return tinGetEdge(first);
