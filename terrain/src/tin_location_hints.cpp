@@ -63,13 +63,20 @@ std::int32_t tinHintAt(const TINPOINT& x) {
         const int left = std::max(column - ring, 0), right = std::min(column + ring, kCellsAcross - 1);
         const int bottom = std::max(row - ring, 0), top = std::min(row + ring, kCellsAcross - 1);
         for (int r = bottom; r <= top; ++r) {
-            const bool wholeRow = r == row - ring || r == row + ring;
-            for (int c = left; c <= right; ++c) {
-                if (!wholeRow && c != column - ring && c != column + ring)
-                    continue;  // inside the ring, searched before
-                if (const std::int32_t edge = EdgeIn(c, r))
-                    return edge;
+            if (r == row - ring || r == row + ring) {
+                for (int c = left; c <= right; ++c)
+                    if (const std::int32_t edge = EdgeIn(c, r))
+                        return edge;
+                continue;
             }
+            // Between the ring's first and last rows only its two ends; the
+            // cells inside were searched before.
+            if (column - ring >= left)
+                if (const std::int32_t edge = EdgeIn(column - ring, r))
+                    return edge;
+            if (column + ring <= right)
+                if (const std::int32_t edge = EdgeIn(column + ring, r))
+                    return edge;
         }
     }
     return 0;
