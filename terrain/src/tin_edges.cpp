@@ -1,6 +1,7 @@
 #include "tin_edges.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "tin_topology.h"
 
@@ -18,16 +19,21 @@ void StoreQuadEdge(const TINQUADEDGE& q) {
 // given (-1 for none).
 TINQUADEDGE MakeQuadEdge(TINMESH& mesh, int constrained, std::int32_t org, std::int32_t dest) {
     const std::int32_t quad = ++mesh.quadEdgeCount;
-    // Each record is stored once, whole.
     std::int32_t edges[4];
     for (std::int32_t& edge : edges)
         edge = ++mesh.edgeCount;
+    if (edges[3] > kTinEdgeCapacity)
+        tinRecordAbort("ERROR: Exceeded edge capacity");
     // Rotations 0 and 2 start alone at their origins; the dual edges 1 and 3
-    // circle the one face either side.
+    // circle the one face either side. The four records share a page, and
+    // each is stored once, whole.
     const std::int32_t next[4] = {edges[0], edges[3], edges[2], edges[1]};
     const std::int32_t data[4] = {org, -1, dest, -1};
-    for (std::uint8_t rot = 0; rot < 4; ++rot)
-        tinStoreEdge(edges[rot], rot, next[rot], data[rot], quad, edges[rot], 0);
+    unsigned char* const records = tinEdgeBytes(edges[0]);
+    for (std::uint8_t rot = 0; rot < 4; ++rot) {
+        const TINEDGE record{rot, next[rot], data[rot], quad, edges[rot], 0};
+        std::memcpy(records + rot * sizeof record, &record, sizeof record);
+    }
     tinStoreQuadEdge(quad, edges[0], edges[1], edges[2], edges[3], constrained, quad, 0);
     return TINQUADEDGE{edges[0], edges[1], edges[2], edges[3], constrained, quad, 0};
 }

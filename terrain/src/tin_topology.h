@@ -7,7 +7,9 @@
 
 // Quad-edge q's four edges are made together as 4q - 3 .. 4q in the order of
 // their rotations, so an edge's rotations are found from its index alone,
-// without reading the edge or its quad-edge.
+// without reading the edge or its quad-edge. A page holds whole quad-edges,
+// and the edge pool's capacity ends with one.
+static_assert(kTinRecordsPerPage % 4 == 0 && kTinEdgeCapacity % 4 == 0);
 constexpr std::int32_t tinRotationIndex(std::int32_t edge, int turn) {
     const std::int32_t rot = (edge - 1) & 3;
     return edge - rot + ((rot + turn) & 3);
