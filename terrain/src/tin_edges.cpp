@@ -123,16 +123,53 @@ void tinSwap(const TINEDGE& e) {
     tinSwapIndex(e.self);
 }
 
+namespace {
+
+// The records of e's quad-edge, which share a page.
+unsigned char* QuadRecords(std::int32_t e) {
+    return tinEdgeBytes(e - ((e - 1) & 3));
+}
+unsigned char* RecordAmong(unsigned char* quad, std::int32_t e) {
+    return quad + static_cast<std::size_t>((e - 1) & 3) * sizeof(TINEDGE);
+}
+
+// The next of e and of its inverse rotation, through one look-up.
+void SetNextAndDual(std::int32_t e, std::int32_t next, std::int32_t dualNext) {
+    unsigned char* const quad = QuadRecords(e);
+    tinSetNextAt(RecordAmong(quad, e), next);
+    tinSetNextAt(RecordAmong(quad, tinRotationIndex(e, 3)), dualNext);
+}
+
+}  // namespace
+
 void tinSwapIndex(std::int32_t e) {
+    // Around e = X -> Y the two triangles make the quadrilateral X R Y L,
+    // counterclockwise: a = X -> R, b = Y -> L, c = X -> L, d = Y -> R. e
+    // becomes R -> L, and the links the splices of a swap would leave are
+    // written at once: each edge's next around its origin, and each dual
+    // edge's next the dual of its primal's next around its left face (the
+    // faces become R L X and L R Y).
     const std::int32_t sym = tinRotationIndex(e, 2);
-    const std::int32_t a = tinOprevIndex(e);
-    const std::int32_t b = tinOprevIndex(sym);
-    tinSpliceIndices(e, a);
-    tinSpliceIndices(sym, b);
-    tinSpliceIndices(e, tinLnextIndex(a));
-    tinSpliceIndices(sym, tinLnextIndex(b));
-    tinStoreEdgeData(e, tinDestIndex(a));
-    tinStoreEdgeData(sym, tinDestIndex(b));
+    const std::int32_t rot = tinRotationIndex(e, 1);
+    const std::int32_t invRot = tinRotationIndex(e, 3);
+    unsigned char* const own = QuadRecords(e);
+    const std::int32_t c = tinNextAt(RecordAmong(own, e));
+    const std::int32_t d = tinNextAt(RecordAmong(own, sym));
+    const std::int32_t a = tinRotationIndex(tinNextAt(RecordAmong(own, rot)), 1);
+    const std::int32_t b = tinRotationIndex(tinNextAt(RecordAmong(own, invRot)), 1);
+    const std::int32_t r = tinDestIndex(a);
+    const std::int32_t l = tinDestIndex(b);
+    // Two other pages touched since: own stays where it was.
+    tinSetNextAt(RecordAmong(own, e), tinRotationIndex(a, 2));
+    tinSetNextAt(RecordAmong(own, sym), tinRotationIndex(b, 2));
+    tinSetNextAt(RecordAmong(own, invRot), tinRotationIndex(c, 1));
+    tinSetNextAt(RecordAmong(own, rot), tinRotationIndex(d, 1));
+    std::memcpy(RecordAmong(own, e) + offsetof(TINEDGE, data), &r, sizeof r);
+    std::memcpy(RecordAmong(own, sym) + offsetof(TINEDGE, data), &l, sizeof l);
+    SetNextAndDual(a, c, invRot);
+    SetNextAndDual(b, d, rot);
+    SetNextAndDual(tinRotationIndex(c, 2), sym, tinRotationIndex(a, 3));
+    SetNextAndDual(tinRotationIndex(d, 2), e, tinRotationIndex(b, 3));
 }
 
 void tinMarkConstrained(const TINEDGE& e) {

@@ -5,19 +5,72 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
+#include <vector>
 
+#include "tin_edges.h"
 #include "tin_mesh_fixture.h"
+#include "tin_predicates.h"
 
 namespace {
 
-class TinTopology : public TinMeshTest {};
+class TinTopology : public TinMeshTest {
+protected:
+    // 200 points scattered at survey coordinates, the same every time.
+    void BuildScatter() {
+        Init(1e6, 2e6, 50);
+        std::mt19937 random(5);
+        std::uniform_real_distribution<double> along(-50, 50);
+        for (int i = 0; i < 200; ++i)
+            ASSERT_NE(Insert(1e6 + along(random), 2e6 + along(random), i + 1).self, -1);
+    }
+};
+
+// Every edge record's next and origin, as the pools hold them.
+std::vector<std::pair<std::int32_t, std::int32_t>> TopologyLinks(const TINMESH& mesh) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> links;
+    for (std::int32_t e = 1; e <= mesh.edgeCount; ++e)
+        links.emplace_back(tinGetEdge(e).next, tinGetEdge(e).data);
+    return links;
+}
+
+// A swap as the four splices that turn an edge inside its quadrilateral, and
+// its new end points.
+void TopologySwapBySplices(const TINEDGE& e) {
+    const TINEDGE a = tinOprev(e);
+    const TINEDGE b = tinOprev(tinSym(e));
+    tinSplice(e, a);
+    tinSplice(tinSym(e), b);
+    tinSplice(e, tinLnext(a));
+    tinSplice(tinSym(e), tinLnext(b));
+    tinSetEndPoints(e, tinDest(a), tinDest(b));
+}
+
+TEST_F(TinTopology, ASwapLeavesEveryLinkAsItsFourSplicesWould) {
+    // Edges of both directions between two triangles, spread over the mesh.
+    BuildScatter();
+    std::vector<std::int32_t> swapped;
+    for (std::int32_t q = 4; q <= m_mesh.quadEdgeCount && swapped.size() < 12; q += 37) {
+        const TINEDGE e = tinGetEdge(swapped.size() % 2 == 0 ? tinGetQuadEdge(q).e0 : tinGetQuadEdge(q).e2);
+        if (tinIsConstrained(e) == 0 && tinLeftFaceIsTriangle(e) && tinLeftFaceIsTriangle(tinSym(e)))
+            swapped.push_back(e.self);
+    }
+    ASSERT_GE(swapped.size(), 6u);
+    for (const std::int32_t e : swapped) {
+        SCOPED_TRACE(e);
+        tinFree(m_mesh);
+        BuildScatter();
+        TopologySwapBySplices(tinGetEdge(e));
+        const auto bySplices = TopologyLinks(m_mesh);
+        tinFree(m_mesh);
+        BuildScatter();
+        tinSwap(tinGetEdge(e));
+        EXPECT_EQ(TopologyLinks(m_mesh), bySplices);
+    }
+}
 
 TEST_F(TinTopology, EveryOperatorNamesTheEdgeItsMeaningGives) {
-    Init(1e6, 2e6, 50);
-    std::mt19937 random(5);
-    std::uniform_real_distribution<double> along(-50, 50);
-    for (int i = 0; i < 200; ++i)
-        ASSERT_NE(Insert(1e6 + along(random), 2e6 + along(random), i + 1).self, -1);
+    BuildScatter();
     for (std::int32_t q = 1; q <= m_mesh.quadEdgeCount; ++q) {
         for (const TINEDGE& e : {tinGetEdge(tinGetQuadEdge(q).e0), tinGetEdge(tinGetQuadEdge(q).e2)}) {
             SCOPED_TRACE(e.self);
