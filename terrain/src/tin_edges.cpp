@@ -15,19 +15,37 @@ void StoreQuadEdge(const TINQUADEDGE& q) {
     tinStoreQuadEdge(q.self, q.e0, q.e1, q.e2, q.e3, q.constrained, q.self, q.deleted);
 }
 
+// The records of e's quad-edge, which share a page.
+unsigned char* QuadRecords(std::int32_t e) {
+    return tinEdgeBytes(e - ((e - 1) & 3));
+}
+unsigned char* RecordAmong(unsigned char* quad, std::int32_t e) {
+    return quad + static_cast<std::size_t>((e - 1) & 3) * sizeof(TINEDGE);
+}
+
+// The next of e and of its inverse rotation, through one look-up.
+void SetNextAndDual(std::int32_t e, std::int32_t next, std::int32_t dualNext) {
+    unsigned char* const quad = QuadRecords(e);
+    tinSetNextAt(RecordAmong(quad, e), next);
+    tinSetNextAt(RecordAmong(quad, tinRotationIndex(e, 3)), dualNext);
+}
+
+// The index the next quad-edge's rotation-0 edge will have.
+std::int32_t NextQuadEdgeStart(const TINMESH& mesh) {
+    return mesh.edgeCount + 1;
+}
+
 // A new quad-edge whose rotation-0 and rotation-2 edges start at the points
-// given (-1 for none).
-TINQUADEDGE MakeQuadEdge(TINMESH& mesh, int constrained, std::int32_t org, std::int32_t dest) {
+// given (-1 for none), each of its four edges with the next given.
+TINQUADEDGE MakeLinkedQuadEdge(TINMESH& mesh, int constrained, std::int32_t org, std::int32_t dest,
+                               const std::int32_t (&next)[4]) {
     const std::int32_t quad = ++mesh.quadEdgeCount;
     std::int32_t edges[4];
     for (std::int32_t& edge : edges)
         edge = ++mesh.edgeCount;
     if (edges[3] > kTinEdgeCapacity)
         tinRecordAbort("ERROR: Exceeded edge capacity");
-    // Rotations 0 and 2 start alone at their origins; the dual edges 1 and 3
-    // circle the one face either side. The four records share a page, and
-    // each is stored once, whole.
-    const std::int32_t next[4] = {edges[0], edges[3], edges[2], edges[1]};
+    // The four records share a page, and each is stored once, whole.
     const std::int32_t data[4] = {org, -1, dest, -1};
     unsigned char* const records = tinEdgeBytes(edges[0]);
     for (std::uint8_t rot = 0; rot < 4; ++rot) {
@@ -36,6 +54,13 @@ TINQUADEDGE MakeQuadEdge(TINMESH& mesh, int constrained, std::int32_t org, std::
     }
     tinStoreQuadEdge(quad, edges[0], edges[1], edges[2], edges[3], constrained, quad, 0);
     return TINQUADEDGE{edges[0], edges[1], edges[2], edges[3], constrained, quad, 0};
+}
+
+// The same alone: rotations 0 and 2 start alone at their origins, and the
+// dual edges 1 and 3 circle the one face either side.
+TINQUADEDGE MakeQuadEdge(TINMESH& mesh, int constrained, std::int32_t org, std::int32_t dest) {
+    const std::int32_t e = NextQuadEdgeStart(mesh);
+    return MakeLinkedQuadEdge(mesh, constrained, org, dest, {e, e + 3, e + 2, e + 1});
 }
 
 }  // namespace
@@ -51,15 +76,6 @@ void tinClearPointRef(std::int32_t point) {
     tinStorePoint(point, p.x, p.y, 0, p.self);
 }
 
-TINQUADEDGE tinMakeQuadEdge(TINMESH& mesh, int constrained) {
-    return MakeQuadEdge(mesh, constrained, -1, -1);
-}
-
-TINEDGE tinMakeEdge(TINMESH& mesh, int constrained) {
-    const TINQUADEDGE quad = tinMakeQuadEdge(mesh, constrained);
-    return TINEDGE{0, quad.e0, -1, quad.self, quad.e0, 0};
-}
-
 TINEDGE tinMakeEdgeBetween(TINMESH& mesh, const TINPOINT& org, const TINPOINT& dest, int constrained) {
     return tinGetEdge(MakeQuadEdge(mesh, constrained, org.self, dest.self).e0);
 }
@@ -70,14 +86,10 @@ void tinSetEndPoints(const TINEDGE& e, const TINPOINT& org, const TINPOINT& dest
 }
 
 void tinSplice(const TINEDGE& a, const TINEDGE& b) {
-    tinSpliceIndices(a.self, b.self);
-}
-
-void tinSpliceIndices(std::int32_t a, std::int32_t b) {
     // The four records are held at once, each read and changed in place
     // (four pages at most, within what stays put).
-    unsigned char* const aRecord = tinEdgeBytes(a);
-    unsigned char* const bRecord = tinEdgeBytes(b);
+    unsigned char* const aRecord = tinEdgeBytes(a.self);
+    unsigned char* const bRecord = tinEdgeBytes(b.self);
     const std::int32_t aNext = tinNextAt(aRecord);
     const std::int32_t bNext = tinNextAt(bRecord);
     unsigned char* const alpha = tinEdgeBytes(tinRotationIndex(aNext, 1));
@@ -91,14 +103,10 @@ void tinSpliceIndices(std::int32_t a, std::int32_t b) {
 }
 
 TINEDGE tinConnect(TINMESH& mesh, const TINEDGE& a, const TINEDGE& b) {
-    return tinGetEdge(tinConnectIndices(mesh, a.self, b.self));
-}
-
-std::int32_t tinConnectIndices(TINMESH& mesh, std::int32_t a, std::int32_t b) {
-    const std::int32_t e = MakeQuadEdge(mesh, 0, tinDestIndex(a), tinOrgIndex(b)).e0;
-    tinSpliceIndices(e, tinLnextIndex(a));
-    tinSpliceIndices(tinRotationIndex(e, 2), b);
-    return e;
+    const TINEDGE e = tinGetEdge(MakeQuadEdge(mesh, 0, tinDestIndex(a.self), tinOrgIndex(b.self)).e0);
+    tinSplice(e, tinGetEdge(tinLnextIndex(a.self)));
+    tinSplice(tinSym(e), b);
+    return tinReread(e);
 }
 
 void tinDeleteEdge(const TINQUADEDGE& quad) {
@@ -122,25 +130,6 @@ void tinDeleteEdge(const TINQUADEDGE& quad) {
 void tinSwap(const TINEDGE& e) {
     tinSwapIndex(e.self);
 }
-
-namespace {
-
-// The records of e's quad-edge, which share a page.
-unsigned char* QuadRecords(std::int32_t e) {
-    return tinEdgeBytes(e - ((e - 1) & 3));
-}
-unsigned char* RecordAmong(unsigned char* quad, std::int32_t e) {
-    return quad + static_cast<std::size_t>((e - 1) & 3) * sizeof(TINEDGE);
-}
-
-// The next of e and of its inverse rotation, through one look-up.
-void SetNextAndDual(std::int32_t e, std::int32_t next, std::int32_t dualNext) {
-    unsigned char* const quad = QuadRecords(e);
-    tinSetNextAt(RecordAmong(quad, e), next);
-    tinSetNextAt(RecordAmong(quad, tinRotationIndex(e, 3)), dualNext);
-}
-
-}  // namespace
 
 void tinSwapIndex(std::int32_t e) {
     // Around e = X -> Y the two triangles make the quadrilateral X R Y L,
@@ -170,6 +159,31 @@ void tinSwapIndex(std::int32_t e) {
     SetNextAndDual(b, d, rot);
     SetNextAndDual(tinRotationIndex(c, 2), sym, tinRotationIndex(a, 3));
     SetNextAndDual(tinRotationIndex(d, 2), e, tinRotationIndex(b, 3));
+}
+
+std::int32_t tinJoinToCorners(TINMESH& mesh, std::int32_t e, std::int32_t p) {
+    // The triangle A B C left of e = A -> B, with f = B -> C and g = C -> A,
+    // becomes A B p, B C p and C A p: the rings around A, B and C each take
+    // one new edge after e, f and g, and the ring around p holds them in the
+    // order A, B, C. The faces give the dual links, as in a swap.
+    const std::int32_t f = tinLnextIndex(e);
+    const std::int32_t g = tinLprevIndex(e);
+    const std::int32_t a = tinOrgIndex(e);
+    const std::int32_t b = tinOrgIndex(f);
+    const std::int32_t c = tinOrgIndex(g);
+    const std::int32_t s1 = NextQuadEdgeStart(mesh);
+    const std::int32_t s2 = s1 + 4;
+    const std::int32_t s3 = s2 + 4;
+    const auto sym = [](std::int32_t x) { return tinRotationIndex(x, 2); };
+    const auto rot = [](std::int32_t x) { return tinRotationIndex(x, 1); };
+    const auto invRot = [](std::int32_t x) { return tinRotationIndex(x, 3); };
+    MakeLinkedQuadEdge(mesh, 0, a, p, {sym(g), invRot(e), sym(s2), rot(s3)});
+    MakeLinkedQuadEdge(mesh, 0, b, p, {sym(e), invRot(f), sym(s3), rot(s1)});
+    MakeLinkedQuadEdge(mesh, 0, c, p, {sym(f), invRot(g), sym(s1), rot(s2)});
+    SetNextAndDual(e, s1, invRot(s2));
+    SetNextAndDual(f, s2, invRot(s3));
+    SetNextAndDual(g, s3, invRot(s1));
+    return sym(s1);
 }
 
 void tinMarkConstrained(const TINEDGE& e) {

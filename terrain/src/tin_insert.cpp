@@ -17,15 +17,10 @@ namespace {
 // Worked on indices, each step reading only the links it follows.
 TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
     const TINPOINT p = tinNewPoint(mesh, x);
-    std::int32_t base = tinMakeEdgeBetween(mesh, tinOrg(e), p, 0).self;
-    std::int32_t side = e.self;
-    tinSpliceIndices(base, side);
-    const std::int32_t first = tinRotationIndex(base, 2);
+    // The star's sides are tried from the one that ends at Org(e).
+    std::int32_t side = tinLprevIndex(e.self);
+    const std::int32_t first = tinJoinToCorners(mesh, e.self, p.self);
     mesh.startingEdge = first;
-    do {
-        base = tinConnectIndices(mesh, side, tinRotationIndex(base, 2));
-        side = tinOprevIndex(base);
-    } while (tinDprevIndex(side) != first);
     // The edges of the star around p, each swapped while the corner beyond
     // it lies inside the circle of its triangle with p.
     // Moving on to the next side without a swap, that side ends where this

@@ -42,9 +42,6 @@ constexpr std::int32_t tinQuadOf(std::int32_t edge) {
 [[gnu::always_inline]] inline std::int32_t tinLprevIndex(std::int32_t e) {
     return tinRotationIndex(tinOnextIndex(e), 2);
 }
-[[gnu::always_inline]] inline std::int32_t tinDprevIndex(std::int32_t e) {
-    return tinRotationIndex(tinOnextIndex(tinRotationIndex(e, 3)), 3);
-}
 
 // The edge of rotation (rot + turn) mod 4 of the same quad-edge.
 [[gnu::always_inline]] inline TINEDGE tinRotation(const TINEDGE& e, int turn) {
