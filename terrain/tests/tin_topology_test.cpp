@@ -46,6 +46,47 @@ void TopologySwapBySplices(const TINEDGE& e) {
     tinSetEndPoints(e, tinDest(a), tinDest(b));
 }
 
+// A point joined to the corners of the triangle left of e by a new edge
+// spliced in at Org(e) and edges connected on around the triangle.
+void TopologyJoinBySplices(TINMESH& mesh, const TINEDGE& e, const TINPOINT& p) {
+    TINEDGE base = tinMakeEdgeBetween(mesh, tinOrg(e), p, 0);
+    tinSplice(base, e);
+    const std::int32_t first = tinSym(tinReread(base)).self;
+    TINEDGE side = tinReread(e);
+    do {
+        base = tinConnect(mesh, side, tinSym(base));
+        side = tinOprev(base);
+    } while (tinDprev(side).self != first);
+}
+
+TEST_F(TinTopology, AJoinToATrianglesCornersLeavesEveryLinkAsItsSplicesWould) {
+    // Triangles all over the mesh, each entered from one of its sides.
+    BuildScatter();
+    std::vector<std::int32_t> entered;
+    for (std::int32_t e = 13; e <= m_mesh.edgeCount && entered.size() < 12; e += 4 * 29 + 2) {
+        if (tinLeftFaceIsTriangle(tinGetEdge(e)))
+            entered.push_back(e);
+    }
+    ASSERT_GE(entered.size(), 6u);
+    for (const std::int32_t e : entered) {
+        SCOPED_TRACE(e);
+        const auto centroid = [&] {
+            const TINEDGE side = tinGetEdge(e);
+            const TINPOINT a = tinOrg(side), b = tinDest(side), c = tinDest(tinLnext(side));
+            return TinPoint((a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3);
+        };
+        tinFree(m_mesh);
+        BuildScatter();
+        TopologyJoinBySplices(m_mesh, tinGetEdge(e), tinNewPoint(m_mesh, centroid()));
+        const auto bySplices = TopologyLinks(m_mesh);
+        tinFree(m_mesh);
+        BuildScatter();
+        const TINPOINT p = tinNewPoint(m_mesh, centroid());
+        EXPECT_EQ(tinOrg(tinGetEdge(tinJoinToCorners(m_mesh, e, p.self))).self, p.self);
+        EXPECT_EQ(TopologyLinks(m_mesh), bySplices);
+    }
+}
+
 TEST_F(TinTopology, ASwapLeavesEveryLinkAsItsFourSplicesWould) {
     // Edges of both directions between two triangles, spread over the mesh.
     BuildScatter();
