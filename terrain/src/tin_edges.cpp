@@ -15,19 +15,11 @@ void StoreQuadEdge(const TINQUADEDGE& q) {
     tinStoreQuadEdge(q.self, q.e0, q.e1, q.e2, q.e3, q.constrained, q.self, q.deleted);
 }
 
-// The records of e's quad-edge, which share a page.
-unsigned char* QuadRecords(std::int32_t e) {
-    return tinEdgeBytes(e - ((e - 1) & 3));
-}
-unsigned char* RecordAmong(unsigned char* quad, std::int32_t e) {
-    return quad + static_cast<std::size_t>((e - 1) & 3) * sizeof(TINEDGE);
-}
-
 // The next of e and of its inverse rotation, through one look-up.
 void SetNextAndDual(std::int32_t e, std::int32_t next, std::int32_t dualNext) {
-    unsigned char* const quad = QuadRecords(e);
-    tinSetNextAt(RecordAmong(quad, e), next);
-    tinSetNextAt(RecordAmong(quad, tinRotationIndex(e, 3)), dualNext);
+    unsigned char* const quad = tinQuadRecords(e);
+    tinSetNextAt(tinRecordAmong(quad, e), next);
+    tinSetNextAt(tinRecordAmong(quad, tinRotationIndex(e, 3)), dualNext);
 }
 
 // The index the next quad-edge's rotation-0 edge will have.
@@ -141,20 +133,20 @@ void tinSwapIndex(std::int32_t e) {
     const std::int32_t sym = tinRotationIndex(e, 2);
     const std::int32_t rot = tinRotationIndex(e, 1);
     const std::int32_t invRot = tinRotationIndex(e, 3);
-    unsigned char* const own = QuadRecords(e);
-    const std::int32_t c = tinNextAt(RecordAmong(own, e));
-    const std::int32_t d = tinNextAt(RecordAmong(own, sym));
-    const std::int32_t a = tinRotationIndex(tinNextAt(RecordAmong(own, rot)), 1);
-    const std::int32_t b = tinRotationIndex(tinNextAt(RecordAmong(own, invRot)), 1);
+    unsigned char* const own = tinQuadRecords(e);
+    const std::int32_t c = tinNextAt(tinRecordAmong(own, e));
+    const std::int32_t d = tinNextAt(tinRecordAmong(own, sym));
+    const std::int32_t a = tinRotationIndex(tinNextAt(tinRecordAmong(own, rot)), 1);
+    const std::int32_t b = tinRotationIndex(tinNextAt(tinRecordAmong(own, invRot)), 1);
     const std::int32_t r = tinDestIndex(a);
     const std::int32_t l = tinDestIndex(b);
     // Two other pages touched since: own stays where it was.
-    tinSetNextAt(RecordAmong(own, e), tinRotationIndex(a, 2));
-    tinSetNextAt(RecordAmong(own, sym), tinRotationIndex(b, 2));
-    tinSetNextAt(RecordAmong(own, invRot), tinRotationIndex(c, 1));
-    tinSetNextAt(RecordAmong(own, rot), tinRotationIndex(d, 1));
-    std::memcpy(RecordAmong(own, e) + offsetof(TINEDGE, data), &r, sizeof r);
-    std::memcpy(RecordAmong(own, sym) + offsetof(TINEDGE, data), &l, sizeof l);
+    tinSetNextAt(tinRecordAmong(own, e), tinRotationIndex(a, 2));
+    tinSetNextAt(tinRecordAmong(own, sym), tinRotationIndex(b, 2));
+    tinSetNextAt(tinRecordAmong(own, invRot), tinRotationIndex(c, 1));
+    tinSetNextAt(tinRecordAmong(own, rot), tinRotationIndex(d, 1));
+    tinSetDataAt(tinRecordAmong(own, e), r);
+    tinSetDataAt(tinRecordAmong(own, sym), l);
     SetNextAndDual(a, c, invRot);
     SetNextAndDual(b, d, rot);
     SetNextAndDual(tinRotationIndex(c, 2), sym, tinRotationIndex(a, 3));

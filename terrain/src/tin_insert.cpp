@@ -24,14 +24,19 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
     // The edges of the star around p, each swapped while the corner beyond
     // it lies inside the circle of its triangle with p.
     // Moving on to the next side without a swap, that side ends where this
-    // one starts.
+    // one starts. A side's ends and links are read through one look-up.
     TINPOINT dest;
     bool destKnown = false;
     for (;;) {
-        const TINPOINT org = tinGetPoint(tinOrgIndex(side));
+        unsigned char* const quad = tinQuadRecords(side);
+        const std::int32_t orgIndex = tinDataAt(tinRecordAmong(quad, side));
+        const std::int32_t destIndex = tinDataAt(tinRecordAmong(quad, tinRotationIndex(side, 2)));
+        const std::int32_t t =
+            tinRotationIndex(tinNextAt(tinRecordAmong(quad, tinRotationIndex(side, 1))), 1);
+        const std::int32_t onext = tinNextAt(tinRecordAmong(quad, side));
+        const TINPOINT org = tinGetPoint(orgIndex);
         if (!destKnown)
-            dest = tinGetPoint(tinDestIndex(side));
-        const std::int32_t t = tinOprevIndex(side);
+            dest = tinGetPoint(destIndex);
         // The circle first: it is mostly false, and the constrained flag
         // would cost a read of the quad-edge.
         if (tinInCircle(org, tinGetPoint(tinDestIndex(t)), dest, p) &&
@@ -39,10 +44,10 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
             tinSwapIndex(side);
             side = tinOprevIndex(side);
             destKnown = false;
-        } else if (tinLprevIndex(side) == first) {
+        } else if (tinRotationIndex(onext, 2) == first) {  // Lprev(side)
             break;
         } else {
-            side = tinLprevIndex(tinOnextIndex(side));
+            side = tinLprevIndex(onext);
             dest = org;
             destKnown = true;
         }

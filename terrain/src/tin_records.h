@@ -163,6 +163,14 @@ static_assert(kTinLeastSlots > kTinHeldPages + 1, "a held page is never the one 
 [[gnu::always_inline]] inline void tinSetNextAt(unsigned char* edge, std::int32_t next) {
     std::memcpy(edge + offsetof(TINEDGE, next), &next, sizeof next);
 }
+[[gnu::always_inline]] inline std::int32_t tinDataAt(const unsigned char* edge) {
+    std::int32_t data;
+    std::memcpy(&data, edge + offsetof(TINEDGE, data), sizeof data);
+    return data;
+}
+[[gnu::always_inline]] inline void tinSetDataAt(unsigned char* edge, std::int32_t data) {
+    std::memcpy(edge + offsetof(TINEDGE, data), &data, sizeof data);
+}
 // One link of a stored edge changed in place: its next, or its origin.
 [[gnu::always_inline]] inline void tinStoreEdgeNext(std::int32_t index, std::int32_t next) {
     std::memcpy(tinRecordAt(g_tinEdges, index, sizeof(TINEDGE)) + offsetof(TINEDGE, next), &next,

@@ -20,15 +20,21 @@ constexpr std::int32_t tinQuadOf(std::int32_t edge) {
     return (edge + 3) / 4;
 }
 
+// The records of e's quad-edge, which share a page, and e's among them.
+[[gnu::always_inline]] inline unsigned char* tinQuadRecords(std::int32_t e) {
+    return tinEdgeBytes(e - ((e - 1) & 3));
+}
+[[gnu::always_inline]] inline unsigned char* tinRecordAmong(unsigned char* quad, std::int32_t e) {
+    return quad + static_cast<std::size_t>((e - 1) & 3) * sizeof(TINEDGE);
+}
+
 // The operators on indices, for the insertion's inner steps: each reads one
 // link, where the record forms read every record on the way.
 [[gnu::always_inline]] inline std::int32_t tinOnextIndex(std::int32_t e) {
     return tinNextAt(tinEdgeBytes(e));
 }
 [[gnu::always_inline]] inline std::int32_t tinOrgIndex(std::int32_t e) {
-    std::int32_t data;
-    std::memcpy(&data, tinEdgeBytes(e) + offsetof(TINEDGE, data), sizeof data);
-    return data;
+    return tinDataAt(tinEdgeBytes(e));
 }
 [[gnu::always_inline]] inline std::int32_t tinDestIndex(std::int32_t e) {
     return tinOrgIndex(tinRotationIndex(e, 2));
