@@ -16,7 +16,7 @@ void StoreQuadEdge(const TINQUADEDGE& q) {
 }
 
 // The next of e and of its inverse rotation, through one look-up.
-void SetNextAndDual(std::int32_t e, std::int32_t next, std::int32_t dualNext) {
+[[gnu::always_inline]] inline void SetNextAndDual(std::int32_t e, std::int32_t next, std::int32_t dualNext) {
     unsigned char* const quad = tinQuadRecords(e);
     tinSetNextAt(tinRecordAmong(quad, e), next);
     tinSetNextAt(tinRecordAmong(quad, tinRotationIndex(e, 3)), dualNext);
@@ -29,8 +29,9 @@ std::int32_t NextQuadEdgeStart(const TINMESH& mesh) {
 
 // A new quad-edge whose rotation-0 and rotation-2 edges start at the points
 // given (-1 for none), each of its four edges with the next given.
-TINQUADEDGE MakeLinkedQuadEdge(TINMESH& mesh, int constrained, std::int32_t org, std::int32_t dest,
-                               const std::int32_t (&next)[4]) {
+[[gnu::always_inline]] inline TINQUADEDGE MakeLinkedQuadEdge(TINMESH& mesh, int constrained, std::int32_t org,
+                                                             std::int32_t dest,
+                                                             const std::int32_t (&next)[4]) {
     const std::int32_t quad = ++mesh.quadEdgeCount;
     std::int32_t edges[4];
     for (std::int32_t& edge : edges)
