@@ -1,6 +1,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -42,7 +44,11 @@ std::optional<QRect> SquareRectOf(const POINT* p, int count) {
         return std::nullopt;
     const int left = std::min(p[0].x, p[2].x), right = std::max(p[0].x, p[2].x);
     const int top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
-    return QRect(left, top, right - left, bottom - top);
+    // Sides farther apart than a width can say go the path's way.
+    const std::int64_t width = std::int64_t{right} - left, height = std::int64_t{bottom} - top;
+    if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return QRect(left, top, static_cast<int>(width), static_cast<int>(height));
 }
 
 // A text's background on a bitmap: a rectangle of one colour in whole device

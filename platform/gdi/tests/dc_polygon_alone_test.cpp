@@ -56,6 +56,11 @@ std::vector<tAloneCase> AloneCases() {
         {"rectangle past the edges", {{-10, 40}, {-10, -3}, {60, -3}, {60, 40}}},
         {"rectangle of no width", {{12, 3}, {12, 3}, {12, 30}, {12, 30}}},
         {"huge rectangle", {{-huge, -huge}, {huge, -huge}, {huge, huge}, {-huge, huge}}},
+        // Sides farther apart than an int reaches.
+        {"rectangle wider than an int",
+         {{-1500000000, 4}, {1500000000, 4}, {1500000000, 40}, {-1500000000, 40}}},
+        {"rectangle taller than an int",
+         {{6, -2000000000}, {6, 2000000000}, {41, 2000000000}, {41, -2000000000}}},
         {"nearly a rectangle", {{5, 8}, {30, 8}, {31, 20}, {5, 20}}},
     };
 }
