@@ -309,26 +309,54 @@ int terrainTriangulatePolygon(const CArray<unsigned>& polygon, link_list_hdr* li
 
 namespace {
 
+// One side of a polygon as the straightness test reads it, with its
+// direction worked out only when the sides' cross product cannot tell.
+struct PolygonSide {
+    double ax, ay, bx, by;
+    std::optional<double> direction;
+
+    PolygonSide(const PNT_3D_record& a, const PNT_3D_record& b) : ax(a.x), ay(a.y), bx(b.x), by(b.y) {}
+    double Direction() {
+        if (!direction)
+            direction = coreSurvDirection(ax, ay, bx, by);
+        return *direction;
+    }
+};
+
+// Sides turning by more than a millionth of a radian either way, with both
+// longer than a millimetre, have directions far beyond the straightness
+// tolerance apart (their axis snap and wrap below 1e-9): atan2 is spared
+// for most corners of a model.
+constexpr double kToldSineSquared = 1e-12;
+constexpr double kShortestTold = 1e-3;
+
+bool ClearlyTurns(const PolygonSide& s, const PolygonSide& t) {
+    const double ux = s.bx - s.ax, uy = s.by - s.ay, vx = t.bx - t.ax, vy = t.by - t.ay;
+    if (!(std::fmax(std::fabs(ux), std::fabs(uy)) >= kShortestTold &&
+          std::fmax(std::fabs(vx), std::fabs(vy)) >= kShortestTold))
+        return false;
+    const double cross = ux * vy - uy * vx;
+    return cross * cross > kToldSineSquared * (ux * ux + uy * uy) * (vx * vx + vy * vy);
+}
+
 // Without the vertices in the middle of straight sides and in the positive
 // sense; false when fewer than three are left.
 bool PreparePolygon(std::vector<PNT_3D_record>& vertices) {
     int n = static_cast<int>(vertices.size());
     // A vertex in the middle of a straight side would make a triangle of no area.
-    auto direction = [&](int from, int to) {
-        const PNT_3D_record& a = vertices[static_cast<std::size_t>(from)];
-        const PNT_3D_record& b = vertices[static_cast<std::size_t>(to)];
-        return coreSurvDirection(a.x, a.y, b.x, b.y);
+    auto side = [&](int from, int to) {
+        return PolygonSide(vertices[static_cast<std::size_t>(from)], vertices[static_cast<std::size_t>(to)]);
     };
-    double d0 = direction(0, 1);
+    PolygonSide previous = side(0, 1);
     for (int q = 1; q < n;) {
-        const double d = direction(q, (q + 1) % n);
-        if (SameDirection(d0, d)) {
+        PolygonSide next = side(q, (q + 1) % n);
+        if (!ClearlyTurns(previous, next) && SameDirection(previous.Direction(), next.Direction())) {
             vertices.erase(vertices.begin() + q);
             --n;
         } else {
             ++q;
         }
-        d0 = d;
+        previous = next;
     }
     if (n <= 2)
         return false;

@@ -13,6 +13,7 @@
 #include "database/points/site_display.h"
 #include "message_boxes.h"
 #include "surface_model_fixture.h"
+#include "surface_pass.h"
 #include "terrain/surface_areas.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -67,8 +68,8 @@ TEST_F(SurfaceShapes, AViewCuttingOffTheLeftSideCountsOnlyTheTrianglesReached) {
 TEST_F(SurfaceShapes, TwoIslandsEachCountTheirTrianglesOnce) {
     SurfaceModel model =
         Grid(3, 3, 1020, 2020, 30, [](double y, double x) { return 100 + 0.02 * y + 0.03 * (x - 2000); });
-    const SurfaceModel second =
-        Grid(3, 4, 1200, 2040, 25, [](double y, double x) { return 90 + 0.04 * (y - 1200) - 0.02 * (x - 2000); });
+    const SurfaceModel second = Grid(
+        3, 4, 1200, 2040, 25, [](double y, double x) { return 90 + 0.04 * (y - 1200) - 0.02 * (x - 2000); });
     const int offset = static_cast<int>(model.points.size());
     model.points.insert(model.points.end(), second.points.begin(), second.points.end());
     for (auto t : second.triangles) {
@@ -94,8 +95,8 @@ TEST_F(SurfaceShapes, TwoIslandsEachCountTheirTrianglesOnce) {
 // decomposition cuts the concave polygon in four triangles' worth of area.
 TEST_F(SurfaceShapes, AConcavePolygonWithoutDiagonalsCountsItsOwnArea) {
     const auto z = [](double y, double x) { return 50 + 0.1 * (y - 1000) + 0.05 * (x - 2000); };
-    const std::vector<SurfaceModelPoint> ring = {
-        {1000, 2000, 0}, {1090, 2000, 0}, {1090, 2030, 0}, {1030, 2030, 0}, {1030, 2070, 0}, {1000, 2070, 0}};
+    const std::vector<SurfaceModelPoint> ring = {{1000, 2000, 0}, {1090, 2000, 0}, {1090, 2030, 0},
+                                                 {1030, 2030, 0}, {1030, 2070, 0}, {1000, 2070, 0}};
     SurfaceModel model;
     for (SurfaceModelPoint p : ring) {
         p.z = z(p.y, p.x);
@@ -106,7 +107,8 @@ TEST_F(SurfaceShapes, AConcavePolygonWithoutDiagonalsCountsItsOwnArea) {
     const std::vector<unsigned> refs = [&] {
         std::vector<unsigned> r;
         for (std::size_t i = 0; i < model.points.size(); ++i)
-            r.push_back(Point("L" + std::to_string(i + 1), model.points[i].y, model.points[i].x, model.points[i].z));
+            r.push_back(
+                Point("L" + std::to_string(i + 1), model.points[i].y, model.points[i].x, model.points[i].z));
         return r;
     }();
     for (std::size_t i = 0; i < refs.size(); ++i)
@@ -168,8 +170,9 @@ TEST_F(SurfaceShapes, PointsAlongStraightSidesLeaveTheAreaAlone) {
 // Small triangles at grid coordinates: each face's sense is told from its
 // own corners, not drowned by the coordinates' size.
 TEST_F(SurfaceShapes, SmallTrianglesAtGridCoordinatesCountWhole) {
-    const SurfaceModel model = Grid(6, 6, 512345.25, 6123456.5, 0.002,
-                                    [](double y, double x) { return 40 + 0.3 * (y - 512345) - 0.1 * (x - 6123456); });
+    const SurfaceModel model = Grid(6, 6, 512345.25, 6123456.5, 0.002, [](double y, double x) {
+        return 40 + 0.3 * (y - 512345) - 0.1 * (x - 6123456);
+    });
     AddModel(model);
     View(512345.24, 6123456.49, 512345.27, 6123456.52);
     const SurfaceSums ref = Reference(model, 0);
@@ -178,6 +181,45 @@ TEST_F(SurfaceShapes, SmallTrianglesAtGridCoordinatesCountWhole) {
     EXPECT_NEAR(terrainFamilies().surface.area, ref.plan, 1e-9);
     RunShapes(terrainLayerSlopedArea);
     EXPECT_NEAR(terrainFamilies().surface.area, ref.sloped, 1e-9);
+}
+
+// A point beside a slanted straight side, the sides meeting there turning by
+// the angle given: at and below the straightness tolerance the point drops
+// out and the outline is one triangle; any turn beyond it, however slight,
+// keeps the point as a corner of its own (a second, sliver triangle).
+TEST_F(SurfaceShapes, ASidePointDropsOutOnlyWithinTheStraightnessTolerance) {
+    struct Case {
+        double turn;  // radians, either side of the straight line
+        int triangles;
+    };
+    const Case cases[] = {{0, 1},    {2e-13, 1}, {-2e-13, 1}, {1e-9, 2},  {-1e-9, 2},
+                          {3e-7, 2}, {-3e-7, 2}, {1e-5, 2},   {-1e-5, 2}, {0.05, 2}};
+    // The side from (0, 0) to (90, 40), its point at the middle pushed off it
+    // square to the side by half the side times half the turn.
+    const double ux = 90, uy = 40, length = std::hypot(ux, uy);
+    int site = 0;
+    for (const Case& c : cases) {
+        const double y0 = 3000 + 400.0 * site++, x0 = 2000;
+        const double off = length / 2 * std::tan(c.turn / 2);
+        const double my = uy / 2 - off * ux / length, mx = ux / 2 + off * uy / length;
+        const unsigned a = Point("T" + std::to_string(site) + "a", y0, x0, 10);
+        const unsigned m = Point("T" + std::to_string(site) + "m", y0 + my, x0 + mx, 10);
+        const unsigned b = Point("T" + std::to_string(site) + "b", y0 + uy, x0 + ux, 10);
+        const unsigned d = Point("T" + std::to_string(site) + "d", y0 + 70, x0 + 10, 10);
+        Line(a, m);
+        Line(m, b);
+        Line(b, d);
+        Line(d, a);
+        View(y0 - 20, x0 - 20, y0 + 120, x0 + 120);
+        int triangles = 0;
+        SurfacePassWork work;
+        work.triangle = [&](const TRIAG_3D_record&) {
+            ++triangles;
+            return true;
+        };
+        EXPECT_EQ(terrainSurfacePass(1, SurfacePassStyle{}, work), 1) << c.turn;
+        EXPECT_EQ(triangles, c.triangles) << c.turn;
+    }
 }
 
 }  // namespace
