@@ -241,9 +241,10 @@ int ContourPoints::LineDirections(unsigned atRef, unsigned* partners, tTracerDir
     };
     for (unsigned partner : at->lines)
         slot(partner);
-    const std::uint32_t* shadows = ShadowsOf(*at);
+    // By place, not pointer: a far end read now adds its own shadows to the
+    // store, which may move it.
     for (int k = 0; k < at->shadowCount; ++k)
-        slot(shadows[k]);
+        slot(m_shadows[at->shadowsAt + static_cast<std::uint32_t>(k)]);
     return count;
 }
 

@@ -133,4 +133,30 @@ TEST_F(TinContourPointsKept, AWalkOfTheViewComesFromMemoryAndAnyOtherFromTheData
     EXPECT_EQ(walked(other), otherExpected);
 }
 
+// A view of one point: the first directions asked read every far end from
+// the database, each adding its own shadow lines to the store the point's
+// are kept in, while the point's are still being gone through.
+TEST_F(TinContourPointsKept, DirectionsOfALoneViewPointReadTheirFarEndsAsTheyGo) {
+    Scatter(200);
+    int shadowed = 0;
+    for (unsigned ref : WalkOf(RRect{kY0 + 300, kY0 - 100, kX0 - 100, kX0 + 300})) {
+        SURVCOORD rec{};
+        ASSERT_TRUE(dbfGrabCoord(rec, ref));
+        shadowed += std::count_if(std::begin(rec.shadows), std::end(rec.shadows),
+                                  [](unsigned s) { return s != 0; }) > 1;
+        ContourPoints kept(RRect{rec.y + 1e-3, rec.y - 1e-3, rec.x - 1e-3, rec.x + 1e-3});
+        ASSERT_EQ(kept.ViewRefs(), std::vector<unsigned>{ref});
+        unsigned ours[tLineAngles::kSlots], theirs[tLineAngles::kSlots];
+        tTracerDirection ourWays[tLineAngles::kSlots], theirWays[tLineAngles::kSlots];
+        const int count = kept.LineDirections(ref, ours, ourWays);
+        ASSERT_EQ(count, dbfDatabasePoints().LineDirections(ref, theirs, theirWays)) << ref;
+        for (int k = 0; k < count; ++k) {
+            EXPECT_EQ(ours[k], theirs[k]) << ref;
+            EXPECT_EQ(ourWays[k].x, theirWays[k].x) << ref;
+            EXPECT_EQ(ourWays[k].y, theirWays[k].y) << ref;
+        }
+    }
+    EXPECT_GT(shadowed, 50);
+}
+
 }  // namespace
