@@ -34,17 +34,10 @@ CPen* tDC::CachedPen(std::int32_t key, int style, COLORREF colour) {
     return slot.get();
 }
 
-void tDC::SelectPen(int style, int width, std::int32_t colour) {
-    m_penColour = colour;
-    m_penWidth = width;
-    // Field by field: a request built on the stack and compared whole
-    // stalled every line on reading back what it had just stored.
-    if (m_lastPen[0] == style && m_lastPen[1] == width && m_lastPen[2] == 0 && m_lastPen[3] == colour)
-        return;
-    m_lastPen[0] = style;
-    m_lastPen[1] = width;
-    m_lastPen[2] = 0;
-    m_lastPen[3] = colour;
+void tDC::ChangePen(int style, int width, std::int32_t colour) {
+    m_lastPenStyle = style;
+    m_lastPenWidth = width;
+    m_lastPenColour = colour;
     CPen* pen = nullptr;
     int own = -1;
     const bool number = (colour & kDirectColour) == 0;
@@ -130,7 +123,6 @@ void tDC::RestoreObjects() {
     if (m_brushSelected && m_initialBrush != nullptr)
         m_dc->SelectObject(m_initialBrush);
     m_penSelected = m_fontSelected = m_brushSelected = false;
-    m_lastPen[0] = m_lastPen[1] = m_lastPen[3] = -1;
     m_ownPen = -1;
     m_font.reset();
     m_brush.reset();

@@ -4,10 +4,10 @@
 // pens of drawing pen numbers are made once and kept in a cache; every other
 // pen lives until the next pen replaces it.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "cad/base/cad_export.h"
@@ -33,7 +33,15 @@ public:
     CDC* GetDC() const { return m_dc; }
     COLORREF PenColour(std::int32_t colour) const;
 
-    void SelectPen(int style, int width, std::int32_t colour);
+    // Asked before every line drawn: a request like the last one is answered
+    // here, without a call or a pen look-up.
+    void SelectPen(int style, int width, std::int32_t colour) {
+        m_penColour = colour;
+        m_penWidth = width;
+        if (m_penSelected && style == m_lastPenStyle && width == m_lastPenWidth && colour == m_lastPenColour)
+            return;
+        ChangePen(style, width, colour);
+    }
     void SelectFont(int height, const char* face, int styleFlags, int escapement);
     void SelectBrush(int style, COLORREF colour, int hatch);
     void DrawSegment(int x1, int y1, int x2, int y2);
@@ -59,6 +67,7 @@ public:
 
 private:
     CPen* CachedPen(std::int32_t key, int style, COLORREF colour);
+    void ChangePen(int style, int width, std::int32_t colour);
 
     CDC* m_dc;
     const tLayerTable* m_layers;
@@ -74,13 +83,16 @@ private:
     int m_ownPen = -1;
     std::unique_ptr<CFont> m_font;
     std::unique_ptr<CBrush> m_brush;
-    std::int32_t m_lastPen[4] = {-1, -1, -1, -1};
+    // The pen request last made, while a pen of ours is selected.
+    int m_lastPenStyle = -1, m_lastPenWidth = -1;
+    std::int32_t m_lastPenColour = -1;
     LOGFONT m_lastFont{};
     std::int32_t m_lastBrush[3] = {-1, -1, -1};
     std::int32_t m_penColour = 0;
     int m_penWidth = 0;
     int m_pensMade = 0;
-    std::unordered_map<std::int32_t, std::unique_ptr<CPen>> m_cache;
+    // Indexed by key: a pen change finds its pen without hashing.
+    std::array<std::unique_ptr<CPen>, kNullPenKey + 1> m_cache;
 };
 
 // The wrapper of a window's client area: it takes the window's device
