@@ -23,7 +23,7 @@ constexpr short kContinuous = 1;
 
 void CCadWindow::gsDisplayLine(double x1, double y1, double x2, double y2, long pen, short lineType,
                                float width, const char* layer) {
-    gsSetPrimHeader(kRecLine, 0, 0, 0, pen, lineType, width, 0, 0);
+    SetHeaderOfNext(kRecLine, 0, 0, 0, pen, lineType, width, 0, 0);
     gsSetLine(x1, y1, x2, y2);
     gsPaintPrim(layer);
 }
@@ -47,14 +47,14 @@ void CCadWindow::gsDisplayCircle(double cx, double cy, double radius, long pen, 
 
 void CCadWindow::gsDisplayArc(double sx, double sy, double cx, double cy, double ex, double ey, short reverse,
                               long pen, short lineType, float width, const char* layer) {
-    gsSetPrimHeader(kRecArc, 0, 0, 0, pen, lineType, width, 0, 0);
+    SetHeaderOfNext(kRecArc, 0, 0, 0, pen, lineType, width, 0, 0);
     gsSetArc(sx, sy, cx, cy, ex, ey, reverse, 1, 0);
     gsPaintPrim(layer);
 }
 
 void CCadWindow::gsDisplayEllipse(double cx, double cy, double ax, double ay, double ratio, double rotation,
                                   long pen, short lineType, float width, const char* layer) {
-    gsSetPrimHeader(kRecArc, 0, 0, 0, pen, lineType, width, 0, 0);
+    SetHeaderOfNext(kRecArc, 0, 0, 0, pen, lineType, width, 0, 0);
     gsSetArc(ax, ay, cx, cy, ax, ay, 1, static_cast<float>(ratio), static_cast<float>(rotation));
     gsPaintPrim(layer);
 }
@@ -63,21 +63,21 @@ void CCadWindow::gsDisplayText(const char* text, double x, double y, long pen, s
                                short angle, float height, float width, const char* layer, bool framed,
                                bool filled) {
     SetFontShape(justification, angle, height, width, (framed ? 1 : 0) + (filled ? 2 : 0));
-    gsSetPrimHeader(kRecText, 0, 0, 0, pen, 0, 0, 0, 0);
+    SetHeaderOfNext(kRecText, 0, 0, 0, pen, 0, 0, 0, 0);
     gsSetText(x, y, text);
     gsPaintPrim(layer);
 }
 
 void CCadWindow::gsDisplayArrow(double x1, double y1, double x2, double y2, float length, float width,
                                 long pen, bool blob, bool slash, const char* layer) {
-    gsSetPrimHeader(kRecArrow, 0, 0, 0, pen, 0, 0, 0, 0);
+    SetHeaderOfNext(kRecArrow, 0, 0, 0, pen, 0, 0, 0, 0);
     gsSetArrow(x1, y1, x2, y2, length, width, blob ? 1 : 0, slash ? 1 : 0, static_cast<short>(pen));
     gsPaintPrim(layer);
 }
 
 void CCadWindow::gsDisplayFilledPolygon(short count, const double* points, long fill, long pen, float width,
                                         const char* layer) {
-    gsSetPrimHeader(kRecPolyline, 0, 0, 0, pen, kContinuous, width, fill, 0);
+    SetHeaderOfNext(kRecPolyline, 0, 0, 0, pen, kContinuous, width, fill, 0);
     gsSetPolylineheader(0, 1, 0, 0, width, 0);
     // A vertex past the limit is refused by the buffer and left out.
     for (short i = 0; points != nullptr && i < count; ++i)
@@ -87,7 +87,7 @@ void CCadWindow::gsDisplayFilledPolygon(short count, const double* points, long 
 
 void CCadWindow::gsDisplayPolyline(short count, const double* points, int pen, int lineType,
                                    const char* layer) {
-    gsSetPrimHeader(kRecPolyline, 0, 0, 0, pen, static_cast<short>(lineType), 0, 0, 0);
+    SetHeaderOfNext(kRecPolyline, 0, 0, 0, pen, static_cast<short>(lineType), 0, 0, 0);
     gsSetPolylineheader(0, 0, 0, 0, 0, 0);
     for (short i = 0; points != nullptr && i < count; ++i)
         gsSetPolyvertex(points[2 * i], points[2 * i + 1], 0, 0, 0, 0);

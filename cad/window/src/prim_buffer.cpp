@@ -133,12 +133,19 @@ double tPrimBuffer::WorldLength(double v) const {
 
 int tPrimBuffer::gsSetPrimHeader(short type, long identifier, short mark, short layer, long pen,
                                  short lineType, float width, long fill, short symbol) {
+    const int result = SetHeaderOfNext(type, identifier, mark, layer, pen, lineType, width, fill, symbol);
+    if (result == 0)
+        ApplyHeader();
+    return result;
+}
+
+int tPrimBuffer::SetHeaderOfNext(short type, long identifier, short mark, short layer, long pen,
+                                 short lineType, float width, long fill, short symbol) {
     if (layer < 0 || layer >= m_engine.GetLayerTable().GetCount())
         return -1;
     m_header = {type,  static_cast<std::int32_t>(identifier), mark,
                 layer, static_cast<std::int32_t>(pen),        lineType,
                 width, static_cast<std::int32_t>(fill),       symbol};
-    ApplyHeader();
     return 0;
 }
 

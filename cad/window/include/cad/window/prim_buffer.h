@@ -36,6 +36,11 @@ public:
 
     int gsSetPrimHeader(short type, long identifier, short mark, short layer, long pen, short lineType,
                         float width, long fill, short symbol);
+    // The same header kept for the record a set call starts next, the
+    // buffer's record left alone: a display call that starts its record at
+    // once writes the header only there.
+    int SetHeaderOfNext(short type, long identifier, short mark, short layer, long pen, short lineType,
+                        float width, long fill, short symbol);
     int gsGetPrimHeader(short& type, long& identifier, short& mark, short& layer, long& pen, short& lineType,
                         float& width, long& fill, short& symbol);
     short gsGetPrimLayer() const { return static_cast<short>(m_header.layer); }
