@@ -69,6 +69,43 @@ TEST(PenCache, SolidByLayerPenIsNotTheCachedSelectionOutline) {
     EXPECT_EQ(w.PensMade(), made + 1);  // made per request, as the colour follows the layer
 }
 
+TEST(PenCache, ARequestAfterTheObjectsAreGivenBackSelectsItsPenAgain) {
+    CRecordingDC dc(20, 20);
+    CPen* initial = dc.GetCurrentPen();
+    tDC w(&dc, nullptr);
+    w.SelectPen(PS_SOLID, 0, 3);
+    w.RestoreObjects();
+    ASSERT_EQ(dc.GetCurrentPen(), initial);
+    w.SelectPen(PS_SOLID, 0, 3);
+    EXPECT_NE(dc.GetCurrentPen(), initial);
+    EXPECT_EQ(dc.GetCurrentPen()->Description().lopnColor, w.PenColour(3));
+}
+
+TEST(PenCache, EachKeyedPenIsMadeOnceAndKeptUnderItsOwnKey) {
+    CRecordingDC dc(20, 20);
+    tDC w(&dc, nullptr);  // selection pen 12
+    struct Case {
+        int style;
+        std::int32_t colour;
+        int expectedStyle;
+    };
+    // The last drawing pen number and the two special keys just past it.
+    const Case cases[] = {{PS_SOLID, 255, PS_SOLID}, {PS_DOT, 12, PS_DOT}, {PS_NULL, 40, PS_NULL}};
+    std::vector<CPen*> first;
+    for (const Case& c : cases) {
+        w.SelectPen(c.style, 0, c.colour);
+        first.push_back(dc.GetCurrentPen());
+        EXPECT_EQ(dc.GetCurrentPen()->Description().lopnStyle & PS_STYLE_MASK, c.expectedStyle) << c.colour;
+    }
+    const int made = w.PensMade();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        w.SelectPen(PS_SOLID, 0, 1);
+        w.SelectPen(cases[i].style, 0, cases[i].colour);
+        EXPECT_EQ(dc.GetCurrentPen(), first[i]) << cases[i].colour;
+    }
+    EXPECT_EQ(w.PensMade(), made);
+}
+
 TEST(PenCache, ZeroLengthSegmentSetsOnePixel) {
     CRecordingDC dc(20, 20);
     dc.FillSolidRect(0, 0, 20, 20, RGB(255, 255, 255));
