@@ -420,6 +420,10 @@ open_project() {
   keys "$frame" alt+f o
   local dialog
   dialog=$(wait_window "^Open$") || fail "File, Open Project shows no file dialog"
+  # Typed before the dialog holds the keyboard, a busy machine loses the
+  # name's first letters and the dialog answers with a missing file.
+  keys "$dialog"
+  sleep 0.5
   type_text "$1"
   keys "$dialog" Return
   wait_project_caption "$1"
