@@ -4,6 +4,8 @@
 // of one point to the ASCII file, the road and the report.
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct SURVCOORD;
 class LongSection;
@@ -27,11 +29,24 @@ struct BendEntry {
     bool bend = false;
 };
 
+// A point the run stored into the road, as it was asked.
+struct LongRoadPoint {
+    double chainage = 0;
+    bool named = false;  // a bend point, with its name and plan position
+    std::string name;
+    double y = 0, x = 0;
+    double elevation = 0;
+};
+
 struct LongSectionRun {
     double chainage = 0;      // the running chainage
     FILE* ascii = nullptr;    // while the ASCII file is written
     bool storing = false;     // the road is open for the run's points
     bool roadFailed = false;  // a write of the road failed: later points would leave a gap
+    bool holding = false;     // the road's writes are held until the segment ends
+    // While holding: the points stored since the held records last reached
+    // the disk, to be stored again one by one when writing them out fails.
+    std::vector<LongRoadPoint> held;
 };
 LongSectionRun& terrainLongSectionRun();
 

@@ -195,27 +195,42 @@ std::string TrimmedName(const SURVCOORD& point) {
 }
 
 // The road's records of a segment reach its file together when the segment
-// ends, not one small write each. A disk filling part way keeps the
-// segments written before it, and no later record is written after the
-// lost ones, as when each record failed in turn.
+// ends, not one small write each. When the disk fills part way, the
+// segment's points go again one at a time, so the road keeps every record
+// that fitted, and no later record is written after the lost ones.
 class SegmentWrites {
 public:
-    SegmentWrites() : m_run(terrainLongSectionRun()) {
-        if (m_run.storing)
-            dbfRoadHoldWrites();
-    }
+    SegmentWrites() : m_run(terrainLongSectionRun()) { Hold(); }
     ~SegmentWrites() {
-        if (m_run.storing && dbfRoadReleaseWrites() == 0)
-            m_run.roadFailed = true;
+        if (m_run.storing && !Release())
+            terrainLongSectionStoreHeldAgain();
     }
     SegmentWrites(const SegmentWrites&) = delete;
     SegmentWrites& operator=(const SegmentWrites&) = delete;
     void SegmentDone() const {
-        if (m_run.storing && dbfRoadWriteHeld() == 0)
-            m_run.roadFailed = true;
+        if (!m_run.storing)
+            return;
+        if (dbfRoadWriteHeld() != 0) {
+            m_run.held.clear();
+            return;
+        }
+        Release();
+        terrainLongSectionStoreHeldAgain();
+        Hold();
     }
 
 private:
+    void Hold() const {
+        if (!m_run.storing)
+            return;
+        dbfRoadHoldWrites();
+        m_run.holding = true;
+    }
+    bool Release() const {
+        m_run.holding = false;
+        return dbfRoadReleaseWrites() != 0;
+    }
+
     LongSectionRun& m_run;
 };
 

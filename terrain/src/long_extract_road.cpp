@@ -74,25 +74,47 @@ bool Storing() {
     return run.storing && !run.roadFailed;
 }
 
+bool StoreRoadPoint(const LongRoadPoint& point) {
+    if (!point.named)
+        return StorePoint(point.chainage, kProfilePointKind, nullptr, point.elevation);
+    const double plan[2] = {point.y, point.x};
+    if (!StorePoint(point.chainage, kNamedPointKind, plan, point.elevation))
+        return false;
+    const double stored = dbfRoundChg(point.chainage);
+    CHGDATA extra{};
+    if (dbfGrabExtra(stored, &extra) == 0)
+        return true;
+    char* field = reinterpret_cast<char*>(extra.data + kExtraNameAt);
+    std::memset(field, 0, kNameLength + 1);
+    std::strncpy(field, point.name.c_str(), kNameLength);
+    return dbfStoreExtra(stored, &extra) != 0;
+}
+
+void Store(const LongRoadPoint& point) {
+    if (!Storing())
+        return;
+    LongSectionRun& run = terrainLongSectionRun();
+    if (run.holding)
+        run.held.push_back(point);
+    StoreRoadPoint(point);
+}
+
 }  // namespace
 
 void terrainStoreBendPoint(double chainage, const char* name, double y, double x, double elevation) {
-    if (!Storing())
-        return;
-    const double plan[2] = {y, x};
-    if (!StorePoint(chainage, kNamedPointKind, plan, elevation))
-        return;
-    const double stored = dbfRoundChg(chainage);
-    CHGDATA extra{};
-    if (dbfGrabExtra(stored, &extra) == 0)
-        return;
-    char* field = reinterpret_cast<char*>(extra.data + kExtraNameAt);
-    std::memset(field, 0, kNameLength + 1);
-    std::strncpy(field, name, kNameLength);
-    dbfStoreExtra(stored, &extra);
+    Store(LongRoadPoint{chainage, true, name, y, x, elevation});
 }
 
 void terrainStoreLongPoint(double chainage, double elevation) {
-    if (Storing())
-        StorePoint(chainage, kProfilePointKind, nullptr, elevation);
+    Store(LongRoadPoint{chainage, false, {}, 0, 0, elevation});
+}
+
+void terrainLongSectionStoreHeldAgain() {
+    LongSectionRun& run = terrainLongSectionRun();
+    if (!run.roadFailed)
+        for (const LongRoadPoint& point : run.held)
+            if (!StoreRoadPoint(point))
+                break;
+    run.held.clear();
+    run.roadFailed = true;
 }

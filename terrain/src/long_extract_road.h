@@ -5,3 +5,7 @@
 // its data kept or, when the user agrees, its sections deleted; false when
 // the user declined both or the road could not be opened.
 bool terrainLongSectionOpenRoad();
+// After the held records of the run's points could not be written: those
+// points stored again, unheld, as far as the disk takes them, as a run
+// writing each point as it goes leaves the road; the run stores no more.
+void terrainLongSectionStoreHeldAgain();

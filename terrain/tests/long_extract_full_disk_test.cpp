@@ -97,4 +97,40 @@ TEST_F(LongExtractFullDisk, TheRecordsWrittenBeforeTheDiskFilledStayAndTheFailur
     }
 }
 
+// The disk filling inside a segment, at a quarter or less of the road's size,
+// where the first segment's records are still being stored: the records of
+// that segment written before it filled stay too, not only whole segments.
+TEST_F(LongExtractFullDisk, TheRecordsOfTheSegmentTheDiskFilledInThatFitStay) {
+    AnswerByName("", m_names, 500);
+    uiQueueAnswer(IDYES);
+    Start(terrainLongSectionExtract);
+    const std::vector<StoredLongPoint> whole = Stored();
+    const std::uint64_t wholeSize = RoadFileSize();
+    ASSERT_GT(whole.size(), 40u);
+    for (const int eighths : {1, 2, 3}) {
+        SCOPED_TRACE(eighths);
+        uiClearAnswers();
+        uiQueueAnswer(IDNO);  // not saved
+        dbfRoadInit(0, 1);
+        uiClearAnswers();
+        char work[4096] = "";
+        dbfWorkFileName(work, kWorkRoadSections);
+        std::filesystem::remove(work);
+        RunWithFilesBelow(wholeSize * eighths / 8);
+        const std::vector<StoredLongPoint> kept = Stored();
+        // The records are about the same size: those a share of the file holds.
+        EXPECT_GE(kept.size(), whole.size() * eighths * 8 / 100);
+        ASSERT_LT(kept.size(), whole.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(kept[i].chainage, whole[i].chainage);
+            // The last may have lost its section to the full disk, as a
+            // run writing each record as it goes leaves it.
+            if (i + 1 < kept.size())
+                EXPECT_EQ(kept[i].elevation, whole[i].elevation);
+            EXPECT_EQ(kept[i].name, whole[i].name);
+        }
+    }
+}
+
 }  // namespace
