@@ -53,6 +53,24 @@ protected:
         ::setrlimit(RLIMIT_FSIZE, &m_limit);
         ASSERT_TRUE(set);
     }
+    // The whole run with room enough, to know what it stores and the road's size.
+    std::vector<StoredLongPoint> WholeRun(std::uint64_t& size) {
+        AnswerByName("", m_names, 500);
+        uiQueueAnswer(IDYES);
+        Start(terrainLongSectionExtract);
+        size = RoadFileSize();
+        return Stored();
+    }
+    // The road left unsaved and its work file gone, for the next run.
+    static void FreshRoad() {
+        uiClearAnswers();
+        uiQueueAnswer(IDNO);  // not saved
+        dbfRoadInit(0, 1);
+        uiClearAnswers();
+        char work[4096] = "";
+        dbfWorkFileName(work, kWorkRoadSections);
+        std::filesystem::remove(work);
+    }
     static std::uint64_t RoadFileSize() {
         char work[4096] = "";
         dbfWorkFileName(work, kWorkRoadSections);
@@ -66,19 +84,10 @@ protected:
 };
 
 TEST_F(LongExtractFullDisk, TheRecordsWrittenBeforeTheDiskFilledStayAndTheFailureIsShown) {
-    // The whole run first, to know what it stores.
-    AnswerByName("", m_names, 500);
-    uiQueueAnswer(IDYES);
-    Start(terrainLongSectionExtract);
-    const std::vector<StoredLongPoint> whole = Stored();
-    const std::uint64_t wholeSize = RoadFileSize();
+    std::uint64_t wholeSize = 0;
+    const std::vector<StoredLongPoint> whole = WholeRun(wholeSize);
     ASSERT_GT(whole.size(), 40u);
-    uiClearAnswers();
-    uiQueueAnswer(IDNO);  // not saved
-    dbfRoadInit(0, 1);
-    char work[4096] = "";
-    dbfWorkFileName(work, kWorkRoadSections);
-    std::filesystem::remove(work);
+    FreshRoad();
     ASSERT_TRUE(Boxes("Error").empty());
 
     // The disk fills about half way through the road's records.
@@ -101,21 +110,12 @@ TEST_F(LongExtractFullDisk, TheRecordsWrittenBeforeTheDiskFilledStayAndTheFailur
 // where the first segment's records are still being stored: the records of
 // that segment written before it filled stay too, not only whole segments.
 TEST_F(LongExtractFullDisk, TheRecordsOfTheSegmentTheDiskFilledInThatFitStay) {
-    AnswerByName("", m_names, 500);
-    uiQueueAnswer(IDYES);
-    Start(terrainLongSectionExtract);
-    const std::vector<StoredLongPoint> whole = Stored();
-    const std::uint64_t wholeSize = RoadFileSize();
+    std::uint64_t wholeSize = 0;
+    const std::vector<StoredLongPoint> whole = WholeRun(wholeSize);
     ASSERT_GT(whole.size(), 40u);
     for (const int eighths : {1, 2, 3}) {
         SCOPED_TRACE(eighths);
-        uiClearAnswers();
-        uiQueueAnswer(IDNO);  // not saved
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        char work[4096] = "";
-        dbfWorkFileName(work, kWorkRoadSections);
-        std::filesystem::remove(work);
+        FreshRoad();
         RunWithFilesBelow(wholeSize * eighths / 8);
         const std::vector<StoredLongPoint> kept = Stored();
         // The records are about the same size: those a share of the file holds.
