@@ -18,15 +18,11 @@ void dbfNameCopy(char* dst, const char* src) {
     const char* start = src != nullptr ? src : "";
     while (*start == ' ')
         ++start;
-    // Every point add names its point: no copy on the heap, and the ends
-    // trimmed as coreTrimStr trims them (a name of one character kept).
-    std::size_t length = strnlen(start, kNameLength);
+    // Every point add names its point: no copy on the heap.
+    const std::size_t length = strnlen(start, kNameLength);
     std::memmove(dst, start, length);
-    const auto trailing = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
-    if (length != 1)
-        while (length > 0 && trailing(dst[length - 1]))
-            --length;
     dst[length] = '\0';
+    coreTrimStr(dst);
 }
 
 int dbfNameCmp(char* a, char* b) {

@@ -32,7 +32,5 @@ unsigned CVertexEle::MakeDTMPoint(const char* name, std::uint16_t surface, const
     SURVCOORD rec;
     dbfPackStruct(pointName, m_y, m_x, m_z, surface, rec);
     unsigned ref = 0;
-    const int added =
-        count > 0 ? dbfAddJoinedCoord(rec, ref, partners, count, feature) : dbfAddCoord(rec, ref);
-    return added != 0 ? ref : 0;
+    return dbfAddJoinedCoord(rec, ref, partners, count, feature) != 0 ? ref : 0;
 }

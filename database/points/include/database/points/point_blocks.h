@@ -51,7 +51,7 @@ public:
     // The work reference (bytes 140 to 143), as dbfWorkRef reads it.
     std::uint32_t WorkRef() const { return cadGet<std::uint32_t>(m_image, 140); }
     // The first work byte (work[0]), the mark the point passes set.
-    std::uint8_t Mark() const { return m_image[140]; }
+    std::uint8_t Mark() const { return static_cast<std::uint8_t>(WorkRef()); }
 
 private:
     const unsigned char* m_image;
