@@ -104,12 +104,10 @@ std::uint32_t ContourPoints::Add(unsigned ref, const Point& point) {
 
 void ContourPoints::AddShadows(Point& point, const std::uint32_t* shadows) {
     point.shadowsAt = static_cast<std::uint32_t>(m_shadows.size());
-    point.shadowCount = 0;
     point.shadowSlots = 0;
     for (int k = 0; k < kShadowLines; ++k)
         if (shadows[k] != 0) {
             m_shadows.push_back(shadows[k]);
-            ++point.shadowCount;
             point.shadowSlots |= static_cast<std::uint16_t>(1u << k);
         }
 }
@@ -203,8 +201,8 @@ void ContourPoints::Fill(const Point& point, SURVCOORD& rec) const {
     rec.surface = point.surface;
     std::copy(std::begin(point.lines), std::end(point.lines), rec.lines);
     const std::uint32_t* shadows = ShadowsOf(point);
-    std::copy(shadows, shadows + point.shadowCount, rec.shadows);
-    std::fill(rec.shadows + point.shadowCount, std::end(rec.shadows), 0u);
+    std::copy(shadows, shadows + point.ShadowCount(), rec.shadows);
+    std::fill(rec.shadows + point.ShadowCount(), std::end(rec.shadows), 0u);
     dbfSetWorkRef(rec, point.work);
 }
 
@@ -243,7 +241,7 @@ int ContourPoints::LineDirections(unsigned atRef, unsigned* partners, tTracerDir
         slot(partner);
     // By place, not pointer: a far end read now adds its own shadows to the
     // store, which may move it.
-    for (int k = 0; k < at->shadowCount; ++k)
+    for (int k = 0; k < at->ShadowCount(); ++k)
         slot(m_shadows[at->shadowsAt + static_cast<std::uint32_t>(k)]);
     return count;
 }

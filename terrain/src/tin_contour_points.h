@@ -7,6 +7,7 @@
 // while a run traces, so what is kept stays true from level to level. The
 // surface polygon pass reads its points the same way, for one pass.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -26,10 +27,10 @@ public:
         double x, y, z;
         std::uint32_t work;  // its work reference
         std::uint16_t surface;
-        std::uint8_t shadowCount;
         std::uint32_t lines[kOwnLines];
         std::uint32_t shadowsAt;    // its first in the shadow store
         std::uint16_t shadowSlots;  // bit j: shadow slot j holds one of them
+        int ShadowCount() const { return std::popcount(shadowSlots); }
     };
 
     // The work reference a record of a walk of the whole database has once
@@ -54,7 +55,6 @@ public:
     // (read now if need be), kMissing when ref names no point.
     static constexpr std::uint32_t kMissing = UINT32_MAX;
     std::uint32_t NumberOf(unsigned ref);
-    std::uint32_t Count() const { return m_count; }
     const Point& Numbered(std::uint32_t n) const { return Entry(n); }
     unsigned RefOf(std::uint32_t n) const { return m_refs[n]; }
     // visit(slot, partner) for each line slot of point that holds a line, in
