@@ -12,12 +12,15 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "message_queue.h"
 #include "platform/gdi/vector_state.h"
 #include "platform/ui/notify_message.h"
 #include "platform/ui/win_app.h"
 #include "qt_app.h"
+#include "screen_pacing.h"
 #include "window_impl.h"
 
 namespace {
@@ -124,11 +127,18 @@ bool IsPaint(QEvent::Type type) {
     return type == QEvent::UpdateRequest || type == QEvent::UpdateLater || type == QEvent::Expose;
 }
 
+// A window's picture going onto the screen, as against its first showing.
+bool IsScreenUpdate(QEvent::Type type) {
+    return type == QEvent::UpdateRequest || type == QEvent::UpdateLater;
+}
+
 class InputCatcher : public QObject {
 public:
     bool catching = false;
     bool deferringPaints = false;
+    bool holdingScreen = false;
     std::vector<DeferredPaint> deferred;
+    std::vector<QPointer<QWidget>> held;  // the top-level windows whose pictures wait
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
         if (event->type() == kThreadMessageEvent) {
@@ -136,6 +146,14 @@ public:
             msg.time = ++g_serial;
             InputQueue().push_back(QueuedInput{msg, nullptr, nullptr});
             return true;
+        }
+        if (IsScreenUpdate(event->type()) && receiver->isWidgetType() && !deferringPaints) {
+            if (holdingScreen) {
+                deferred.push_back(DeferredPaint{receiver, event->type()});
+                held.emplace_back(static_cast<QWidget*>(receiver));
+                return true;
+            }
+            tvui::Screen().Shown();
         }
         if (!catching) {
             return false;
@@ -377,7 +395,24 @@ BOOL PeekAndPump() {
     tVectorStateGuard clearOnReturn;
     tvui::EnsureApplication();
     DeliverQueuedInput();
+    InputCatcher& catcher = Catcher();
+    // Sooner than a screen shows another picture, the windows still paint
+    // (what they draw afterwards lands on what they painted now), but what
+    // they painted waits to be shown.
+    const bool hold = !tvui::Screen().Due();
+    const bool outerHold = std::exchange(catcher.holdingScreen, hold);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    catcher.holdingScreen = outerHold;
+    if (hold) {
+        std::vector<QPointer<QWidget>> held;
+        held.swap(catcher.held);
+        for (const QPointer<QWidget>& window : held) {
+            if (window) {
+                tvui::PaintWaitingClientAreas(*window);
+            }
+        }
+        catcher.RepostDeferredPaints();
+    }
     if (g_quitPosted) {
         return FALSE;  // the quit stays posted for the main loop
     }

@@ -7,6 +7,7 @@
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/window_font.h"
+#include "screen_pacing.h"
 #include "window_impl.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr int kBorder = 2;      // around the panes
 constexpr int kGap = 2;         // between two panes
 constexpr int kTextMargin = 3;  // between a pane's edge and its text
+constexpr UINT_PTR kHeldTextsTimer = 0x5B01;
 
 }  // namespace
 
@@ -194,7 +196,18 @@ void CStatusBar::OnSize(UINT type, int cx, int cy) {
     LayOutPanes();
 }
 
+void CStatusBar::OnTimer(UINT_PTR eventId) {
+    if (eventId != kHeldTextsTimer) {
+        CWnd::OnTimer(eventId);
+        return;
+    }
+    KillTimer(kHeldTextsTimer);
+    m_textsHeld = false;
+    Invalidate();
+}
+
 void CStatusBar::OnPaint() {
+    m_painted = tvui::Screen().now();
     CPaintDC dc(this);
     RECT client;
     GetClientRect(&client);
@@ -298,8 +311,27 @@ void CStatusBar::SetPartText(int part, const std::string& text, UINT type, bool 
     target.text = text;
     target.type = type;
     if (update && m_hWnd != nullptr) {
+        ShowChangedPart(part);
+    }
+}
+
+// A run that changes a text at every step would paint the bar far more often
+// than a screen shows it: a change that comes sooner than that after the
+// bar's last paint waits for the bar's timer, which paints the newest texts.
+void CStatusBar::ShowChangedPart(int part) {
+    const tvui::ScreenPacing& screen = tvui::Screen();
+    const auto since = screen.now() - m_painted;
+    if (since >= screen.spacing) {
         const RECT r = PartRect(part);
         InvalidateRect(&r);
+        return;
+    }
+    if (!m_textsHeld) {
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(screen.spacing - since);
+        m_textsHeld = SetTimer(kHeldTextsTimer, static_cast<UINT>(wait.count()) + 1) != 0;
+        if (!m_textsHeld) {
+            Invalidate();
+        }
     }
 }
 

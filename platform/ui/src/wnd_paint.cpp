@@ -19,10 +19,18 @@ public:
         setMouseTracking(true);
     }
 
+    // Only a shown area is sure of its window: a hidden one may be waiting
+    // to be deleted after it.
+    void PaintIfWaiting() {
+        if (isVisible() && Waiting() && !visibleRegion().intersected(m_wnd.Data().invalid).isEmpty()) {
+            m_wnd.Data().Paint();
+        }
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override {
         CWnd::Impl& d = m_wnd.Data();
-        if (m_wnd.m_hWnd != nullptr && !d.invalid.isEmpty() && !d.redrawHeld) {
+        if (Waiting()) {
             d.Paint();
         }
         QPainter painter(this);
@@ -30,6 +38,11 @@ protected:
     }
 
 private:
+    bool Waiting() const {
+        const CWnd::Impl& d = m_wnd.Data();
+        return m_wnd.m_hWnd != nullptr && !d.invalid.isEmpty() && !d.redrawHeld;
+    }
+
     CWnd& m_wnd;
 };
 
@@ -53,6 +66,16 @@ bool PaintedByMessages(const CWnd::Impl& d) {
 namespace tvui {
 QWidget* MakeClientArea(CWnd& wnd, QWidget* frame) {
     return new ClientArea(wnd, frame);
+}
+
+void PaintWaitingClientAreas(QWidget& window) {
+    // Parents before their children, as Qt paints them.
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        auto* area = dynamic_cast<ClientArea*>(widget);
+        if (area != nullptr) {
+            area->PaintIfWaiting();
+        }
+    }
 }
 }  // namespace tvui
 

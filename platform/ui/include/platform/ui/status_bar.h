@@ -5,6 +5,7 @@
 // rest. Programs also write it as the common control: SB_SETTEXT with the
 // pane index (and SBT_ style bits in the high byte) and the text.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ public:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnPaint() override;
     void OnSize(UINT type, int cx, int cy) override;
+    void OnTimer(UINT_PTR eventId) override;
 
 private:
     friend class CStatusBarCtrl;
@@ -106,9 +108,12 @@ private:
     int TextWidth(const std::string& text);
     RECT PartRect(int part) const;
     void SetPartText(int part, const std::string& text, UINT type, bool update);
+    void ShowChangedPart(int part);
 
     std::vector<Pane> m_panes;
     std::vector<Part> m_parts;
     CFont m_font;
     CStatusBarCtrl m_ctrl;
+    std::chrono::steady_clock::time_point m_painted{};
+    bool m_textsHeld = false;  // changed texts wait for the bar's timer
 };

@@ -1,0 +1,10 @@
+#include "screen_pacing.h"
+
+namespace tvui {
+
+ScreenPacing& Screen() {
+    static ScreenPacing pacing;
+    return pacing;
+}
+
+}  // namespace tvui

@@ -1,0 +1,139 @@
+// A long operation's pumps and its status texts, sooner than a screen shows
+// another picture: the windows paint at the pump as before, but what they
+// painted, and the bar's changed texts, wait to be shown.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <string>
+#include <vector>
+
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/win_app.h"
+#include "screen_pacing.h"
+#include "window_impl.h"
+
+namespace {
+
+tvui::ScreenPacing::Clock::time_point gScreenTestNow{};
+tvui::ScreenPacing::Clock::time_point ScreenTestNow() {
+    return gScreenTestNow;
+}
+
+// Counts the pictures put on the screen: the screen updates that reach the window.
+class PacedShownPictures : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::UpdateRequest ? 1 : 0;
+        return false;
+    }
+};
+
+class PacedPaintCounter : public CWnd {
+public:
+    int paints = 0;
+    void OnPaint() override {
+        ++paints;
+        CWnd::OnPaint();
+    }
+};
+
+class ScreenPacingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gScreenTestNow = tvui::ScreenPacing::Clock::now() + std::chrono::hours(1);
+        tvui::Screen().now = &ScreenTestNow;
+        ASSERT_TRUE(m_window.Create(nullptr, "Paced", WS_POPUP | WS_VISIBLE, RECT{0, 0, 120, 80}, nullptr, 0));
+        QApplication::processEvents();
+        m_window.Data().widget->window()->installEventFilter(&m_shown);
+        Later(1000);  // whatever showing the window put up is long past
+    }
+    void TearDown() override {
+        m_window.DestroyWindow();
+        tvui::Screen().now = &tvui::ScreenPacing::Clock::now;
+        tvui::Screen().lastShown = {};
+    }
+    static void Later(int milliseconds) { gScreenTestNow += std::chrono::milliseconds(milliseconds); }
+
+    PacedPaintCounter m_window;
+    PacedShownPictures m_shown;
+};
+
+TEST_F(ScreenPacingTest, APumpSoonerThanAScreenPaintsTheWindowButShowsItLater) {
+    m_window.Invalidate();
+    PeekAndPump();
+    ASSERT_EQ(m_shown.count, 1) << "the first picture goes up at once";
+    const int paints = m_window.paints;
+
+    Later(10);
+    m_window.Invalidate();
+    PeekAndPump();
+    EXPECT_EQ(m_window.paints, paints + 1) << "the window painted at the pump, as drawing after it expects";
+    EXPECT_EQ(m_shown.count, 1);
+
+    Later(30);
+    PeekAndPump();
+    EXPECT_EQ(m_shown.count, 2) << "a screen's picture after the last, it is shown";
+    EXPECT_EQ(m_window.paints, paints + 1);
+
+    Later(5);
+    m_window.Invalidate();
+    PeekAndPump();
+    EXPECT_EQ(m_shown.count, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(m_shown.count, 3) << "the message loop shows what the run last painted";
+}
+
+// Keeps the texts each of its paints showed.
+class TextPaintingBar : public CStatusBar {
+public:
+    std::vector<std::string> painted;
+    void OnPaint() override {
+        painted.push_back(GetPaneText(0));
+        CStatusBar::OnPaint();
+    }
+};
+
+TEST_F(ScreenPacingTest, TextsChangedSoonerThanAScreenWaitAndTheNewestIsPainted) {
+    CMDIFrameWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300},
+                               nullptr, 0));
+    TextPaintingBar bar;
+    ASSERT_TRUE(bar.Create(&frame));
+    const UINT panes[] = {ID_SEPARATOR};
+    bar.SetIndicators(panes, 1);
+    QApplication::processEvents();
+
+    Later(100);
+    bar.SetPaneText(0, "Extracting 10.000");
+    QApplication::processEvents();
+    ASSERT_FALSE(bar.painted.empty());
+    EXPECT_EQ(bar.painted.back(), "Extracting 10.000");
+    const std::size_t paints = bar.painted.size();
+
+    Later(5);
+    bar.SetPaneText(0, "Extracting 20.000");
+    bar.SetPaneText(0, "");
+    bar.SetPaneText(0, "Extracting 30.000");
+    EXPECT_EQ(bar.GetPaneText(0), "Extracting 30.000") << "the text itself is taken at once";
+    EXPECT_FALSE(bar.GetUpdateRect(nullptr));
+    QApplication::processEvents();
+    EXPECT_EQ(bar.painted.size(), paints);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (bar.painted.size() == paints && waited.elapsed() < 2000)
+        WaitAndPump(10);
+    ASSERT_EQ(bar.painted.size(), paints + 1) << "the bar's timer paints the held texts once";
+    EXPECT_EQ(bar.painted.back(), "Extracting 30.000");
+
+    Later(100);
+    bar.SetPaneText(0, "Done");
+    EXPECT_TRUE(bar.GetUpdateRect(nullptr)) << "a screen's picture after the last paint, at once";
+    frame.DestroyWindow();
+}
+
+}  // namespace
