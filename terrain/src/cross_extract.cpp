@@ -24,6 +24,7 @@
 #include "database/strings/section_points.h"
 #include "database/strings/xsection.h"
 #include "output/output_wnd.h"
+#include "paced_section_display.h"
 #include "settings_runners.h"
 #include "terrain/cross_sections.h"
 #include "terrain_families.h"
@@ -137,9 +138,9 @@ void Shape(XSECTION& section, const double (*frame)[5]) {
 
 // false when the section was to be stored and could not be (a layer the
 // road cannot have, a failed write).
-bool Keep(double chainage, XSECTION& section) {
+bool Keep(double chainage, XSECTION& section, tPacedSectionDisplay& display) {
     terrainListCrossSection(section);
-    terrainShowCrossSection(section);
+    display.Show(section);
     const CrossSectionSettings& s = Settings();
     if (s.storeToRoadLayer == 0)
         return true;
@@ -153,7 +154,7 @@ bool Keep(double chainage, XSECTION& section) {
 
 // One chainage's section; false when the run is to end. kept tells whether
 // the section went where the run keeps it.
-bool ExtractAt(unsigned record, double chainage, XSECTION& section, bool& kept) {
+bool ExtractAt(unsigned record, double chainage, XSECTION& section, tPacedSectionDisplay& display, bool& kept) {
     kept = false;
     CHGBASE chg{};
     double frame[5][5] = {};
@@ -166,7 +167,7 @@ bool ExtractAt(unsigned record, double chainage, XSECTION& section, bool& kept) 
         Escape() = Sample(chg, frame, section) == 0 ? 1 : 0;
         if (dbfCheckEscape(Escape(), 1) == 0 && section.count > 0) {
             Shape(section, frame);
-            kept = Keep(chainage, section);
+            kept = Keep(chainage, section, display);
             if (!kept)
                 Escape() = 1;
         }
@@ -181,21 +182,24 @@ bool ExtractAt(unsigned record, double chainage, XSECTION& section, bool& kept) 
 bool ExtractRange(double& reached) {
     auto section = std::make_unique<XSECTION>();
     section->capacity = kSectionCapacity;
+    tPacedSectionDisplay display;
     double chainage = Settings().startChainage;
     unsigned record = dbfFindChainage(chainage, 0);
     while (record != 0 && WithinRange(chainage)) {
         bool kept = false;
         const double at = chainage;
-        const bool goOn = ExtractAt(record, chainage, *section, kept);
+        const bool goOn = ExtractAt(record, chainage, *section, display, kept);
         dbfFindChainage(chainage, 0);
         record = dbfNextChainage(chainage, 0);
         chainage = dbfRoundChg(chainage);
         const bool lastOfRange = record == 0 || !WithinRange(chainage);
         if (!goOn && !(kept && lastOfRange)) {
+            display.Finish();
             reached = at;
             return false;
         }
     }
+    display.Finish();
     return true;
 }
 

@@ -1,0 +1,29 @@
+#include "paced_section_display.h"
+
+#include "cad/base/tick_count.h"
+#include "cross_extract.h"
+
+void tPacedSectionDisplay::Show(XSECTION& section) {
+    if (m_shownOnce && cadTickCount() - m_shownAt < kSpacingMs) {
+        if (!m_kept)
+            m_kept = std::make_unique<XSECTION>();
+        *m_kept = section;
+        m_waiting = true;
+        return;
+    }
+    m_waiting = false;
+    ShowNow(section);
+}
+
+void tPacedSectionDisplay::Finish() {
+    if (m_waiting) {
+        m_waiting = false;
+        ShowNow(*m_kept);
+    }
+}
+
+void tPacedSectionDisplay::ShowNow(XSECTION& section) {
+    terrainShowCrossSection(section);
+    m_shownOnce = true;
+    m_shownAt = cadTickCount();
+}
