@@ -406,11 +406,7 @@ BOOL PeekAndPump() {
     if (hold) {
         std::vector<QPointer<QWidget>> held;
         held.swap(catcher.held);
-        for (const QPointer<QWidget>& window : held) {
-            if (window) {
-                tvui::PaintWaitingClientAreas(*window);
-            }
-        }
+        tvui::PaintWaitingClientAreas(held);
         catcher.RepostDeferredPaints();
     }
     if (g_quitPosted) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/ui/wnd.h"
 
@@ -82,9 +83,9 @@ void TakeControlPlace(QWidget* old, QWidget* widget);
 // The client area of a window the layer paints: WM_PAINT into the surface,
 // then the surface onto the screen.
 QWidget* MakeClientArea(CWnd& wnd, QWidget* frame);
-// Sends WM_PAINT now to every client area in window that Qt would paint (shown,
-// not covered, invalid, its redraw not held), as a paint of the window would.
-void PaintWaitingClientAreas(QWidget& window);
+// Sends WM_PAINT now to every client area in the windows that Qt would paint
+// (shown, not covered, invalid, its redraw not held), as their paint would.
+void PaintWaitingClientAreas(const std::vector<QPointer<QWidget>>& windows);
 // Dispatches one message for the Qt event being handled (PreTranslateMessage,
 // then WindowProc); true when the handler passed it on to the widget.
 // Key messages are offered to the PreTranslateMessage of the window and its

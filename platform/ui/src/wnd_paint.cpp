@@ -11,6 +11,10 @@
 
 namespace {
 
+// Counts the changes that may leave a client area waiting for a paint, so
+// that a pump finding none since its last look has nothing to paint.
+unsigned g_paintsAsked = 0;
+
 class ClientArea : public QWidget {
 public:
     ClientArea(CWnd& wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd) {
@@ -19,15 +23,30 @@ public:
         setMouseTracking(true);
     }
 
-    // Only a shown area is sure of its window: a hidden one may be waiting
-    // to be deleted after it.
-    void PaintIfWaiting() {
-        if (isVisible() && Waiting() && !visibleRegion().intersected(m_wnd.Data().invalid).isEmpty()) {
-            m_wnd.Data().Paint();
+    // False when it still waits though shown (covered). A hidden one is
+    // looked at again once shown. An area may outlive its window (a frame's
+    // widget deleted later): the handle tells.
+    bool PaintIfWaiting() {
+        if (!isVisible()) {
+            return true;
         }
+        const QVariant handle = property("tvHwnd");
+        if (!handle.isValid() || tvui::WndOf(reinterpret_cast<HWND>(handle.value<qulonglong>())) != &m_wnd ||
+            !Waiting()) {
+            return true;
+        }
+        if (visibleRegion().intersected(m_wnd.Data().invalid).isEmpty()) {
+            return false;
+        }
+        m_wnd.Data().Paint();
+        return true;
     }
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        ++g_paintsAsked;
+        QWidget::showEvent(event);
+    }
     void paintEvent(QPaintEvent* event) override {
         CWnd::Impl& d = m_wnd.Data();
         if (Waiting()) {
@@ -68,15 +87,26 @@ QWidget* MakeClientArea(CWnd& wnd, QWidget* frame) {
     return new ClientArea(wnd, frame);
 }
 
-void PaintWaitingClientAreas(QWidget& window) {
-    // Parents before their children, as Qt paints them.
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        auto* area = dynamic_cast<ClientArea*>(widget);
-        if (area != nullptr) {
-            area->PaintIfWaiting();
+void PaintWaitingClientAreas(const std::vector<QPointer<QWidget>>& windows) {
+    // A window keeps the count it last looked at, unless a shown area was
+    // left waiting (covered), which a move may uncover without a count.
+    constexpr const char* kLooked = "tvPaintsLooked";
+    for (const QPointer<QWidget>& window : windows) {
+        if (!window || window->property(kLooked) == QVariant(g_paintsAsked)) {
+            continue;
         }
+        bool leftWaiting = false;
+        // Parents before their children, as Qt paints them.
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            auto* area = dynamic_cast<ClientArea*>(widget);
+            if (area != nullptr && !area->PaintIfWaiting()) {
+                leftWaiting = true;
+            }
+        }
+        window->setProperty(kLooked, leftWaiting ? QVariant() : QVariant(g_paintsAsked));
     }
 }
+
 }  // namespace tvui
 
 void CWnd::Impl::ResizeSurface(const QSize& size) {
@@ -91,6 +121,7 @@ void CWnd::Impl::ResizeSurface(const QSize& size) {
     }
     invalid = QRegion(surface.rect());
     eraseNeeded = true;
+    ++g_paintsAsked;
 }
 
 void CWnd::Impl::Paint() {
@@ -177,6 +208,7 @@ void CWnd::InvalidateRect(const RECT* rect, BOOL erase) {
     }
     m_impl->invalid += region;
     m_impl->eraseNeeded = m_impl->eraseNeeded || erase;
+    ++g_paintsAsked;
     m_impl->client->update(region);
 }
 
@@ -192,6 +224,7 @@ void CWnd::InvalidateRgn(const CRgn* region, BOOL erase) {
     }
     m_impl->invalid += area;
     m_impl->eraseNeeded = m_impl->eraseNeeded || erase;
+    ++g_paintsAsked;
     m_impl->client->update(area);
 }
 
@@ -201,6 +234,7 @@ void CWnd::ValidateRect(const RECT* rect) {
 
 void CWnd::SetRedraw(BOOL redraw) {
     m_impl->redrawHeld = redraw == FALSE;
+    ++g_paintsAsked;
     if (!m_impl->redrawHeld && m_impl->client != nullptr && !m_impl->invalid.isEmpty()) {
         m_impl->client->update();
     }
@@ -240,6 +274,7 @@ void CWnd::ScrollWindow(int dx, int dy, const RECT* scrollRect, const RECT* clip
     const QRegion movedInvalid = m_impl->invalid.intersected(area).translated(dx, dy).intersected(area);
     m_impl->invalid = m_impl->invalid.subtracted(area) + movedInvalid + uncovered;
     m_impl->eraseNeeded = true;
+    ++g_paintsAsked;
     m_impl->client->update();
 }
 

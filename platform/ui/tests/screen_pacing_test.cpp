@@ -80,11 +80,34 @@ TEST_F(ScreenPacingTest, APumpSoonerThanAScreenPaintsTheWindowButShowsItLater) {
     EXPECT_EQ(m_window.paints, paints + 1);
 
     Later(5);
+    PeekAndPump();
+    EXPECT_EQ(m_window.paints, paints + 1) << "nothing asked for a paint since";
     m_window.Invalidate();
     PeekAndPump();
+    EXPECT_EQ(m_window.paints, paints + 2);
     EXPECT_EQ(m_shown.count, 2);
     QApplication::processEvents();
     EXPECT_EQ(m_shown.count, 3) << "the message loop shows what the run last painted";
+}
+
+TEST_F(ScreenPacingTest, AWindowInvalidWhileHiddenPaintsAtThePumpAfterItIsShown) {
+    PacedPaintCounter child;
+    ASSERT_TRUE(child.Create(nullptr, "Child", WS_CHILD | WS_VISIBLE, RECT{10, 10, 60, 50}, &m_window, 1));
+    QApplication::processEvents();
+    const int paints = child.paints;
+    child.ShowWindow(SW_HIDE);
+    Later(1000);
+    PeekAndPump();
+    Later(10);
+    child.Invalidate();
+    m_window.Invalidate();
+    PeekAndPump();
+    EXPECT_EQ(child.paints, paints) << "a hidden window does not paint";
+    child.ShowWindow(SW_SHOW);
+    Later(10);
+    PeekAndPump();
+    EXPECT_EQ(child.paints, paints + 1) << "held from the screen, a window shown still paints at the pump";
+    child.DestroyWindow();
 }
 
 // Keeps the texts each of its paints showed.
