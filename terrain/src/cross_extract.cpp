@@ -154,7 +154,8 @@ bool Keep(double chainage, XSECTION& section, tPacedSectionDisplay& display) {
 
 // One chainage's section; false when the run is to end. kept tells whether
 // the section went where the run keeps it.
-bool ExtractAt(unsigned record, double chainage, XSECTION& section, tPacedSectionDisplay& display, bool& kept) {
+bool ExtractAt(unsigned record, double chainage, XSECTION& section, tPacedSectionDisplay& display,
+               bool& kept) {
     kept = false;
     CHGBASE chg{};
     double frame[5][5] = {};

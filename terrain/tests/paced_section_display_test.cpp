@@ -62,9 +62,9 @@ TEST_F(PacedSectionDisplay, ShowsASectionAScreenAfterTheLastAndEndsOnTheNewest) 
     } steps[] = {
         {0, 0, 0},   // the run's first is shown at once
         {1, 10, 0},  // sooner than a screen shows: kept
-        {2, 20, 0},
+        {2, 20, 0},  // the newer one kept instead
         {3, 40, 3},  // a screen's picture after the first: shown, the kept one passed over
-        {4, 39, 3},
+        {4, 39, 3},  // kept again
     };
     for (const auto& step : steps) {
         gPacedSectionTick += step.after;
@@ -74,7 +74,7 @@ TEST_F(PacedSectionDisplay, ShowsASectionAScreenAfterTheLastAndEndsOnTheNewest) 
     }
     display.Finish();
     EXPECT_EQ(ShownView().left, views[4].left) << "the run ends on its newest section";
-    // Showing it again would only draw the same picture once more.
+    // With nothing kept, ending again leaves the window as it is.
     ViewOf(sections[0]);
     display.Finish();
     EXPECT_EQ(ShownView().left, views[0].left);

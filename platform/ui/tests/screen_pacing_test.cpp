@@ -46,7 +46,8 @@ protected:
     void SetUp() override {
         gScreenTestNow = tvui::ScreenPacing::Clock::now() + std::chrono::hours(1);
         tvui::Screen().now = &ScreenTestNow;
-        ASSERT_TRUE(m_window.Create(nullptr, "Paced", WS_POPUP | WS_VISIBLE, RECT{0, 0, 120, 80}, nullptr, 0));
+        ASSERT_TRUE(
+            m_window.Create(nullptr, "Paced", WS_POPUP | WS_VISIBLE, RECT{0, 0, 120, 80}, nullptr, 0));
         QApplication::processEvents();
         m_window.Data().widget->window()->installEventFilter(&m_shown);
         Later(1000);  // whatever showing the window put up is long past
