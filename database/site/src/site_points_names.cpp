@@ -8,12 +8,10 @@ void SitePointNamesBegin() {
     DATA4St* names = dbfNamesDbPtr();
     if (!names)
         return;
-    // An empty table is not written again: each repaint begins here, and a
-    // rewrite makes the file durable.
-    if (dfile4recCount(names) > 0) {
-        d4zap(names, 1, 1000000L);
-        d4pack(names);
-    }
+    // Each repaint begins here and lists the names again: the table is
+    // emptied in place, its file not made anew nor synced.
+    if (dfile4recCount(names) > 0)
+        d4truncate(names);
     d4lockAll(names);
     d4appendStart(names, 0);
 }

@@ -147,6 +147,18 @@ bool DbfCall::WriteAt(DBFHandle dbf, long offset, const char* bytes, std::size_t
            Write(const_cast<char*>(bytes), 1, static_cast<SAOffset>(size), dbf->fp) == static_cast<SAOffset>(size);
 }
 
+bool DbfCall::CutAt(DBFHandle dbf, long size) {
+    HookFile* file = FileOf(dbf->fp);
+    file->written = true;
+    if (Flush(dbf->fp) != 0)
+        return false;
+    if (::ftruncate(::fileno(file->stream), static_cast<off_t>(size)) != 0) {
+        HookAccess::Fail("cannot cut the file short");
+        return false;
+    }
+    return true;
+}
+
 SAHooks* DbfCall::Hooks() {
     static SAHooks hooks = [] {
         SAHooks h;

@@ -35,6 +35,9 @@ public:
     // Writes the bytes at offset through the hooks, so that a failure is
     // the run's; false when it fails.
     static bool WriteAt(DBFHandle dbf, long offset, const char* bytes, std::size_t size);
+    // Cuts the file after its first size bytes, what its stream buffered
+    // written first; false when it fails.
+    static bool CutAt(DBFHandle dbf, long size);
 
 private:
     friend struct HookAccess;

@@ -121,6 +121,11 @@ int d4pack(DATA4St* data);
 // Removes records first to last (cut to those there are), deleted or not;
 // the rest close up. As d4pack afterwards.
 int d4zap(DATA4St* data, long first, long last = 1000000L);
+// Removes every record in place, the file left as d4zap of them all leaves
+// it, with nothing gathered or changed written first and nothing made
+// durable: for a scratch table that is filled again at once. A file already
+// so is not written. Afterwards no record is current and the tags are empty.
+int d4truncate(DATA4St* data);
 // Builds every tag of the table's open indexes again from its records.
 int d4reindex(DATA4St* data);
 // Locks the table against other handles and programs; r4locked when another
