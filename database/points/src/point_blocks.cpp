@@ -1,6 +1,8 @@
 #include "database/points/point_blocks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "point_buckets.h"
 #include "point_cache.h"
@@ -57,6 +59,35 @@ void dbfVisitBlockBuckets(int row, int column, const tPointBucketChoice& read,
         }
         return 0;
     });
+}
+
+void dbfVisitChangedBlockBuckets(int row, int column, std::span<const std::uint32_t> kept,
+                                 std::span<const std::uint32_t> changed, const tKeptBucketPlace& place,
+                                 const tPointImageVisit& visit) {
+    std::size_t next = 0;
+    // Made only once the chain leaves the kept order.
+    std::unordered_map<std::uint32_t, std::uint32_t> placeOf;
+    const auto placeOfBucket = [&](std::uint32_t bucket) -> std::uint32_t {
+        if (next < kept.size() && kept[next] == bucket)
+            return static_cast<std::uint32_t>(next++);
+        if (placeOf.empty())
+            for (std::size_t i = 0; i < kept.size(); ++i)
+                placeOf.emplace(kept[i], static_cast<std::uint32_t>(i));
+        const auto found = placeOf.find(bucket);
+        if (found == placeOf.end())
+            return kBucketNotKept;
+        next = found->second + std::size_t{1};
+        return found->second;
+    };
+    dbfVisitBlockBuckets(
+        row, column,
+        [&](std::uint32_t bucket) {
+            const std::uint32_t at = placeOfBucket(bucket);
+            const bool read = at == kBucketNotKept || std::binary_search(changed.begin(), changed.end(), bucket);
+            place(bucket, at, read);
+            return read;
+        },
+        visit);
 }
 
 tPointWalkBounds::tPointWalkBounds(const RRect& r)

@@ -151,6 +151,18 @@ void boundReaches(GroundIndexBlock& block) {
     }
 }
 
+// The cell's extent and reach over its points, of which it holds one or more.
+void boundCell(GroundCell& cell, const std::vector<GroundIndexPoint>& points) {
+    cell.minY = cell.maxY = points[cell.first].at.y;
+    cell.minX = cell.maxX = points[cell.first].at.x;
+    for (std::uint32_t i = cell.first; i < cell.end; ++i) {
+        const GroundIndexPoint& point = points[i];
+        cell.minY = std::min(cell.minY, point.at.y), cell.maxY = std::max(cell.maxY, point.at.y);
+        cell.minX = std::min(cell.minX, point.at.x), cell.maxX = std::max(cell.maxX, point.at.x);
+        cell.reach = std::max(cell.reach, point.reach);
+    }
+}
+
 }  // namespace
 
 // Every record of the block as the walk takes it, with its lines' far ends
@@ -253,14 +265,7 @@ std::unique_ptr<GroundIndexBlock> groundReadBlock(int row, int column) {
         GroundCell& cell = block->cells[c];
         if (cell.end == cell.first)
             continue;
-        cell.minY = cell.maxY = points[cell.first].at.y;
-        cell.minX = cell.maxX = points[cell.first].at.x;
-        for (std::uint32_t i = cell.first; i < cell.end; ++i) {
-            const GroundIndexPoint& point = points[i];
-            cell.minY = std::min(cell.minY, point.at.y), cell.maxY = std::max(cell.maxY, point.at.y);
-            cell.minX = std::min(cell.minX, point.at.x), cell.maxX = std::max(cell.maxX, point.at.x);
-            cell.reach = std::max(cell.reach, point.reach);
-        }
+        boundCell(cell, points);
         if (c < grid)
             block->reach = std::max(block->reach, cell.reach);
     }
@@ -297,31 +302,32 @@ bool groundReadFarEndsAgain(GroundIndexBlock& block, const std::vector<std::uint
 
 namespace {
 
-// The places of the chain's buckets now, new buckets given ordinals; false
-// when a bucket of the first read left the chain or the first read's
-// buckets no longer come in its order, or a bucket the log did not name
-// joined it.
+// The places of the chain's buckets now (kept, each one's ordinal or
+// kBucketNotKept), new buckets given ordinals; false when a bucket of the
+// first read left the chain or the first read's buckets no longer come in
+// its order, or a bucket the log did not name joined it. ordinalAt: each
+// place's ordinal.
 bool placeChain(GroundIndexBlock& block, const std::vector<std::uint32_t>& now,
-                const std::vector<std::uint32_t>& changed) {
-    std::unordered_map<std::uint32_t, std::uint32_t> ordinalOf;
-    for (std::size_t o = 0; o < block.chain.size(); ++o)
-        ordinalOf.emplace(block.chain[o], static_cast<std::uint32_t>(o));
+                const std::vector<std::uint32_t>& kept, const std::vector<std::uint32_t>& changed,
+                std::vector<std::uint32_t>& ordinalAt) {
     std::vector<std::uint32_t> placeOf(block.chain.size(), 0xffffffffu);
+    ordinalAt.resize(now.size());
     std::size_t firstSeen = 0;
     for (std::size_t place = 0; place < now.size(); ++place) {
-        auto known = ordinalOf.find(now[place]);
-        if (known == ordinalOf.end()) {
+        std::uint32_t ordinal = kept[place];
+        if (ordinal == kBucketNotKept) {
             if (!std::binary_search(changed.begin(), changed.end(), now[place]))
                 return false;
-            known = ordinalOf.emplace(now[place], static_cast<std::uint32_t>(block.chain.size())).first;
+            ordinal = static_cast<std::uint32_t>(block.chain.size());
             block.chain.push_back(now[place]);
             placeOf.push_back(0);
-        } else if (known->second < block.firstChain) {
-            if (known->second != firstSeen)
+        } else if (ordinal < block.firstChain) {
+            if (ordinal != firstSeen)
                 return false;
             ++firstSeen;
         }
-        placeOf[known->second] = static_cast<std::uint32_t>(place);
+        placeOf[ordinal] = static_cast<std::uint32_t>(place);
+        ordinalAt[place] = ordinal;
     }
     if (firstSeen != block.firstChain)
         return false;
@@ -336,14 +342,7 @@ void addLooseCell(GroundIndexBlock& block) {
     GroundCell cell;
     cell.first = static_cast<std::uint32_t>(block.readPoints);
     cell.end = static_cast<std::uint32_t>(block.points.size());
-    cell.minY = cell.maxY = block.points[cell.first].at.y;
-    cell.minX = cell.maxX = block.points[cell.first].at.x;
-    for (std::uint32_t i = cell.first; i < cell.end; ++i) {
-        const GroundIndexPoint& point = block.points[i];
-        cell.minY = std::min(cell.minY, point.at.y), cell.maxY = std::max(cell.maxY, point.at.y);
-        cell.minX = std::min(cell.minX, point.at.x), cell.maxX = std::max(cell.maxX, point.at.x);
-        cell.reach = std::max(cell.reach, point.reach);
-    }
+    boundCell(cell, block.points);
     block.cells.push_back(cell);
 }
 
@@ -368,23 +367,23 @@ bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
     block.elsewhere.resize(block.readElsewhere);
     std::vector<GroundIndexPoint> loose;
     std::vector<std::uint32_t> slots;
-    std::vector<std::uint32_t> now;  // the chain as it is
-    dbfVisitBlockBuckets(
-        row, column,
-        [&](std::uint32_t bucket) {
+    std::vector<std::uint32_t> now, kept;  // the chain as it is, and each bucket's ordinal
+    dbfVisitChangedBlockBuckets(
+        row, column, block.chain, changed,
+        [&](std::uint32_t bucket, std::uint32_t ordinal, bool) {
             now.push_back(bucket);
-            return isChanged(bucket);
+            kept.push_back(ordinal);
         },
         [&](unsigned ref, const tPointImage& image) {
-            Taken(ref, image, static_cast<std::uint32_t>(loose.size()), loose, slots);
+            // Each bucket is named before its records: its place, until the ordinals are known.
+            if (Taken(ref, image, static_cast<std::uint32_t>(loose.size()), loose, slots))
+                loose.back().ordinal = static_cast<std::uint32_t>(now.size() - 1);
         });
-    if (!placeChain(block, now, changed))
+    std::vector<std::uint32_t> ordinalAt;
+    if (!placeChain(block, now, kept, changed, ordinalAt))
         return false;
-    std::unordered_map<std::uint32_t, std::uint32_t> ordinalOf;
-    for (std::size_t o = 0; o < block.chain.size(); ++o)
-        ordinalOf.emplace(block.chain[o], static_cast<std::uint32_t>(o));
     for (GroundIndexPoint& point : loose)
-        point.ordinal = ordinalOf[dbfBucketOfPoint(point.at.ref)];
+        point.ordinal = ordinalAt[point.ordinal];
     // The read points of the changed buckets are left out of the walk; as
     // far ends of the others' lines they stand where their records now put
     // them.

@@ -203,17 +203,10 @@ std::span<tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int row, 
         return block.runs;
     SortOnce(block.changed);
     const std::vector<Run> before = std::move(block.runs);
+    std::vector<std::uint32_t> keptChain(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        keptChain[i] = before[i].bucket;
     std::vector<bool> taken(before.size());
-    // The chain keeps its order, but for a bucket an edit linked or unlinked.
-    std::size_t next = 0;
-    auto keptRun = [&](std::uint32_t bucket) -> const Run* {
-        if (next < before.size() && before[next].bucket == bucket)
-            return &before[next++];
-        const auto found =
-            std::find_if(before.begin(), before.end(), [&](const Run& r) { return r.bucket == bucket; });
-        next = static_cast<std::size_t>(found - before.begin()) + 1;
-        return found == before.end() ? nullptr : &*found;
-    };
     block.runs.clear();
     tEarlierPoints earlier(m_points);
     bool reading = false;
@@ -222,20 +215,19 @@ std::span<tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int row, 
             block.runs.back() = PlaceRun(block.runs.back().bucket, earlier.Was());
         reading = false;
     };
-    dbfVisitBlockBuckets(
-        row, column,
-        [&](std::uint32_t bucket) {
+    dbfVisitChangedBlockBuckets(
+        row, column, keptChain, block.changed,
+        [&](std::uint32_t bucket, std::uint32_t kept, bool read) {
             finishRun();
-            const Run* was = keptRun(bucket);
+            const Run* was = kept == kBucketNotKept ? nullptr : &before[kept];
             if (was)
-                taken[static_cast<std::size_t>(was - before.data())] = true;
+                taken[kept] = true;
             block.runs.push_back(was ? *was : Run{bucket, 0, 0, 0, false});
-            if (was && !std::binary_search(block.changed.begin(), block.changed.end(), bucket))
-                return false;
+            if (!read)
+                return;
             reading = true;
             earlier.Start(was);
             m_freshRun.clear();
-            return true;
         },
         [&](unsigned ref, const tPointImage& image) {
             Point point{0, 0, ref, 0, 0, kUncut, 0, 0, 0, 0, 0, false, false};

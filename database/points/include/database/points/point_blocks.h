@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "cad/store/byte_io.h"
 #include "core/geometry_records.h"
@@ -69,6 +70,16 @@ void dbfVisitBlock(int row, int column, const tPointImageVisit& visit);
 // changed.
 using tPointBucketChoice = std::function<bool(std::uint32_t bucket)>;
 void dbfVisitBlockBuckets(int row, int column, const tPointBucketChoice& read, const tPointImageVisit& visit);
+// The block's chain as it is now against the one a pass kept of it (kept,
+// its buckets in their order then): place(bucket, i, read) for each bucket
+// in the chain's order, i its place in kept or kBucketNotKept, then visit
+// for its records when read: those not kept or in changed (sorted). The
+// chain keeps its order but for the buckets an edit linked or unlinked.
+constexpr std::uint32_t kBucketNotKept = UINT32_MAX;
+using tKeptBucketPlace = std::function<void(std::uint32_t bucket, std::uint32_t kept, bool read)>;
+void dbfVisitChangedBlockBuckets(int row, int column, std::span<const std::uint32_t> kept,
+                                 std::span<const std::uint32_t> changed, const tKeptBucketPlace& place,
+                                 const tPointImageVisit& visit);
 
 // The positions a walk of window takes: inside it or within its tolerance,
 // or every one while the walk is raw.

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "database/points/point_blocks.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "ground_index_block.h"
+#include "points_fixture.h"
+
+namespace {
+
+constexpr int kBlockGridSide = 75;  // a dozen buckets of points, in one block
+
+// A point as a block holds it, with its lines' far ends, in the terms a
+// whole read and a read of the changed buckets share.
+using HeldPoint = std::tuple<unsigned, double, double, double, std::vector<std::pair<unsigned, double>>>;
+
+std::vector<HeldPoint> heldPoints(const GroundIndexBlock& block) {
+    std::vector<HeldPoint> held;
+    for (const GroundIndexPoint& point : block.points) {
+        if (point.stale)
+            continue;
+        std::vector<std::pair<unsigned, double>> ends;
+        for (std::uint32_t k = 0; k < std::uint32_t{point.own} + point.shadows; ++k) {
+            const GroundSpot& end = block.End(block.lines[point.firstLine + k]);
+            ends.emplace_back(end.ref, end.z);
+        }
+        std::sort(ends.begin(), ends.end());
+        held.emplace_back(point.at.ref, point.at.y, point.at.x, point.at.z, ends);
+    }
+    std::sort(held.begin(), held.end());
+    return held;
+}
+
+class GroundIndexBlockTest : public PointsTest {
+protected:
+    void SetUp() override {
+        PointsTest::SetUp();
+        for (int i = 0; i < kBlockGridSide; ++i)
+            for (int j = 0; j < kBlockGridSide; ++j) {
+                m_grid.push_back(Add(("G" + std::to_string(i * kBlockGridSide + j)).c_str(), 3 + 0.02 * i,
+                                     3 + 0.02 * j, 100 + 0.1 * i));
+                if (j > 0)
+                    ASSERT_EQ(dbfAddLine(m_grid[m_grid.size() - 2], m_grid.back(), 0, 0), 1);
+            }
+        RRect corner{};
+        corner.minY = corner.maxY = corner.minX = corner.maxX = 3;
+        const tPointBlocks blocks = dbfBlocksOf(corner);
+        m_row = blocks.minRow;
+        m_column = blocks.minColumn;
+    }
+
+    unsigned GridPoint(int i, int j) const { return m_grid[static_cast<std::size_t>(i * kBlockGridSide + j)]; }
+
+    // The buckets of the block the log names since the count was since.
+    void NoteChanges(GroundIndexBlock& block, std::uint64_t since) const {
+        ASSERT_TRUE(dbfPointChangesSince(since, [&](std::uint32_t bucket, int row, int column) {
+            if (row == m_row && column == m_column)
+                block.pending.push_back(bucket);
+        }));
+        std::sort(block.pending.begin(), block.pending.end());
+        block.pending.erase(std::unique(block.pending.begin(), block.pending.end()), block.pending.end());
+    }
+
+    std::vector<unsigned> m_grid;
+    int m_row = 0, m_column = 0;
+};
+
+}  // namespace
+
+// After an edit only the buckets it changed are read again: their points
+// held apart, the others kept, and the block then holds what a whole read
+// of it holds.
+TEST_F(GroundIndexBlockTest, AnEditReadsOnlyItsBucketsAgainAndHoldsWhatAWholeReadHolds) {
+    struct Edit {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Edit edits[] = {
+        {"a height changed",
+         [&] {
+             SURVCOORD rec = Grab(GridPoint(30, 20));
+             rec.z += 5;
+             dbfStoreCoord(rec, GridPoint(30, 20), 0);
+         }},
+        {"a point added with a line",
+         [&] { ASSERT_EQ(dbfAddLine(Add("ADDED", 3.5, 3.7, 140), GridPoint(20, 30), 0, 0), 1); }},
+        {"a line deleted", [&] { ASSERT_EQ(dbfDelLine(GridPoint(10, 4), GridPoint(10, 5), 0, 1), 1); }},
+        // The last bucket fills and the chain takes a new one.
+        {"a bucket's worth of points added",
+         [&] {
+             for (int k = 0; k < 400; ++k)
+                 Add(("MORE" + std::to_string(k)).c_str(), 3.01 + 0.0035 * k, 4.01, 120);
+         }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        const std::unique_ptr<GroundIndexBlock> block = groundReadBlock(m_row, m_column);
+        // Two buckets changed stay under a quarter of the chain.
+        ASSERT_GE(block->firstChain, 8u);
+        const std::uint64_t since = dbfPointChanges();
+        edit.make();
+        NoteChanges(*block, since);
+        ASSERT_FALSE(block->pending.empty());
+        const std::vector<std::uint32_t> changed = block->pending;
+        ASSERT_TRUE(groundReadChangedBuckets(*block, m_row, m_column));
+        EXPECT_GT(block->points.size(), block->readPoints);
+        for (std::size_t i = 0; i < block->points.size(); ++i) {
+            const GroundIndexPoint& point = block->points[i];
+            const std::uint32_t bucket = dbfBucketOfPoint(point.at.ref);
+            // The walk's order of the block stands on each point's bucket.
+            ASSERT_EQ(block->chain[point.ordinal], bucket);
+            if (i < block->readPoints)
+                ASSERT_EQ(point.stale, std::binary_search(changed.begin(), changed.end(), bucket));
+        }
+        EXPECT_EQ(heldPoints(*block), heldPoints(*groundReadBlock(m_row, m_column)));
+    }
+}
+
+TEST_F(GroundIndexBlockTest, AnEditOfMostOfTheChainIsLeftToAWholeRead) {
+    const std::unique_ptr<GroundIndexBlock> block = groundReadBlock(m_row, m_column);
+    const std::uint64_t since = dbfPointChanges();
+    for (int i = 0; i < kBlockGridSide; i += 3) {
+        SURVCOORD rec = Grab(GridPoint(i, 0));
+        rec.z += 1;
+        dbfStoreCoord(rec, GridPoint(i, 0), 0);
+    }
+    NoteChanges(*block, since);
+    EXPECT_GT(4 * block->pending.size(), block->firstChain);
+    EXPECT_FALSE(groundReadChangedBuckets(*block, m_row, m_column));
+}
