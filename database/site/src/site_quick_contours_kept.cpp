@@ -99,6 +99,7 @@ void tSiteKeptQuickContours::Clear() {
     m_tracer.reset();
     m_reachFor.reset();
     m_blocks = {};
+    m_walked = nullptr;
     m_points = {};
     m_sides = {};
     m_pieces = {};
@@ -113,7 +114,9 @@ void tSiteKeptQuickContours::Drop(const std::vector<std::uint32_t>& changed, con
     for (std::size_t i = 0; i < blocks.size(); ++i)
         if (const auto at = m_blocks.find(blocks[i]); at != m_blocks.end())
             at->second.changed.push_back(changed[i]);
-    for (auto& [key, block] : m_blocks)
+    for (auto& [key, block] : m_blocks) {
+        if (!HoldsOneOf(buckets, block.lowRead, block.highRead))
+            continue;
         for (Run& run : block.runs)
             for (std::uint32_t i = run.first; i < run.end; ++i) {
                 Point& point = m_points[i];
@@ -122,6 +125,7 @@ void tSiteKeptQuickContours::Drop(const std::vector<std::uint32_t>& changed, con
                 if (point.reachKnown && HoldsOneOf(buckets, point.lowReachBucket, point.highReachBucket))
                     point.reachKnown = run.reachKnown = false;
             }
+    }
 }
 
 void tSiteKeptQuickContours::Retire(const Run& run) {
@@ -186,6 +190,7 @@ double tSiteKeptQuickContours::RunReach(const Run& run, const tPointWalkBounds& 
             const auto [low, high] = tracer.Reads();
             point.lowReachBucket = dbfBucketOfPoint(low);
             point.highReachBucket = dbfBucketOfPoint(high);
+            m_walked->Read(point.lowReachBucket, point.highReachBucket);
             point.reachKnown = true;
         }
         reach = std::max(reach, point.reach);
@@ -199,6 +204,7 @@ double tSiteKeptQuickContours::RunReach(const Run& run, const tPointWalkBounds& 
 std::span<tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int row, int column) {
     const auto [at, added] = m_blocks.try_emplace(BlockKey(row, column));
     KeptBlock& block = at->second;
+    m_walked = &block;
     if (!added && block.changed.empty())
         return block.runs;
     SortOnce(block.changed);
@@ -311,6 +317,7 @@ void tSiteKeptQuickContours::Cut(Point& point) {
     const auto [low, high] = tracer.Reads();
     point.lowBucket = dbfBucketOfPoint(low);
     point.highBucket = dbfBucketOfPoint(high);
+    m_walked->Read(point.lowBucket, point.highBucket);
     // Marked cut last: a cut a file error broke off is made again.
     point.sides = static_cast<std::uint16_t>(m_sides.size() - first);
     point.firstSide = first;

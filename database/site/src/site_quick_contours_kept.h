@@ -11,6 +11,7 @@
 // points' log cannot place, a change of the levels or a model too large to
 // keep drops everything.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -110,6 +111,13 @@ private:
     struct KeptBlock {
         std::vector<Run> runs;
         std::vector<std::uint32_t> changed;  // buckets
+        // The buckets every cut and share of its points read lie between
+        // these, so that an edit elsewhere passes its points by.
+        std::uint32_t lowRead = UINT32_MAX, highRead = 0;
+        void Read(std::uint32_t low, std::uint32_t high) {
+            lowRead = std::min(lowRead, low);
+            highRead = std::max(highRead, high);
+        }
     };
     // The levels the kept pieces were cut for.
     struct Levels {
@@ -167,6 +175,7 @@ private:
     std::optional<tSiteScreenLevels> m_levels;
     double m_emphasisInterval = 0;
     std::unordered_map<int, KeptBlock> m_blocks;  // by row and column
+    KeptBlock* m_walked = nullptr;                // the block whose points a walk is at
     std::vector<Point> m_points;
     std::vector<Point> m_freshRun;  // a changed bucket's points as read again
     std::vector<Side> m_sides;
