@@ -48,7 +48,6 @@ bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineT
         for (; placed <= i; ++placed)
             vp.WorldToScreen(run[placed].x, run[placed].y, X[placed], Y[placed]);
     };
-    int selected = -1;  // the style of the pen last asked for
     for (std::size_t i = 0; i + 1 < run.size(); ++i) {
         int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
         double x1 = run[i].x, y1 = run[i].y, x2 = run[i + 1].x, y2 = run[i + 1].y;
@@ -61,16 +60,10 @@ bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineT
             vp.WorldToScreen(x1, y1, X1, Y1);
             vp.WorldToScreen(x2, y2, X2, Y2);
         }
-        // The device state as DisplayLine leaves it before each line; the
-        // pen is asked for again only when its style changes, as the
-        // wrapper would take the same request as none.
+        // The device state as DisplayLine leaves it before each line.
         ApplyDrawPen(resolved);
         const bool dot = std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2;
-        const int style = dot ? PS_SOLID : resolved.style;
-        if (style != selected) {
-            m_dc->SelectPen(style, resolved.width, resolved.pen);
-            selected = style;
-        }
+        m_dc->SelectPen(dot ? PS_SOLID : resolved.style, resolved.width, resolved.pen);
         if (dot)
             m_dc->DrawSegment(X1, Y1, X1, Y1);
         else

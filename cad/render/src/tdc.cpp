@@ -35,9 +35,9 @@ CPen* tDC::CachedPen(std::int32_t key, int style, COLORREF colour) {
 }
 
 void tDC::ChangePen(int style, int width, std::int32_t colour) {
-    m_lastPenStyle = style;
-    m_lastPenWidth = width;
-    m_lastPenColour = colour;
+    m_penStyle = style;
+    m_penWidth = width;
+    m_penColour = colour;
     CPen* pen = nullptr;
     int own = -1;
     const bool number = (colour & kDirectColour) == 0;

@@ -36,9 +36,7 @@ public:
     // Asked before every line drawn: a request like the last one is answered
     // here, without a call or a pen look-up.
     void SelectPen(int style, int width, std::int32_t colour) {
-        m_penColour = colour;
-        m_penWidth = width;
-        if (m_penSelected && style == m_lastPenStyle && width == m_lastPenWidth && colour == m_lastPenColour)
+        if (m_penSelected && style == m_penStyle && width == m_penWidth && colour == m_penColour)
             return;
         ChangePen(style, width, colour);
     }
@@ -83,13 +81,12 @@ private:
     int m_ownPen = -1;
     std::unique_ptr<CFont> m_font;
     std::unique_ptr<CBrush> m_brush;
-    // The pen request last made, while a pen of ours is selected.
-    int m_lastPenStyle = -1, m_lastPenWidth = -1;
-    std::int32_t m_lastPenColour = -1;
+    // The pen request last made; while a pen of ours is selected, it is the
+    // one the device holds.
+    int m_penStyle = -1, m_penWidth = 0;
+    std::int32_t m_penColour = 0;
     LOGFONT m_lastFont{};
     std::int32_t m_lastBrush[3] = {-1, -1, -1};
-    std::int32_t m_penColour = 0;
-    int m_penWidth = 0;
     int m_pensMade = 0;
     // Indexed by key: a pen change finds its pen without hashing.
     std::array<std::unique_ptr<CPen>, kNullPenKey + 1> m_cache;
