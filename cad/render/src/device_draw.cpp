@@ -143,6 +143,13 @@ std::int32_t tRenderer::LayerPen(std::int32_t pen, std::int32_t fallback) const 
                                                    : fallback;
 }
 
+int tRenderer::LinePixels(double width) {
+    if (width == 0)
+        return 0;
+    const double pixels = width < 0 ? -width : ViewPort().DrawingToPixels(width * 10000);
+    return pixels > 0.5 ? static_cast<int>(pixels + 0.5) : 0;
+}
+
 void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen,
                             double width, int* phase) {
     if (CurrentPlotPen != 0 && gDrawOverride) {
@@ -186,15 +193,10 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
     int X1, Y1, X2, Y2;
     vp.WorldToScreen(x1, y1, X1, Y1);
     vp.WorldToScreen(x2, y2, X2, Y2);
-    int w = 0;
     const double paperWidth = width;
     if (width != 0 && ZoomPlotActive != 0 && OutputKind != 0 && !print.scaleFatLines && PlotFactor != 0)
         width /= PlotFactor;
-    if (width != 0) {
-        const double pixels = width < 0 ? -width : vp.DrawingToPixels(width * 10000);
-        if (pixels > 0.5)
-            w = static_cast<int>(pixels + 0.5);
-    }
+    int w = LinePixels(width);
     // Pens of plotters and debug prints draw one stroke width: wide lines are filled with strokes.
     if (w > 0 && paperWidth > 0 && !m_wideLine &&
         (OutputIsPlotter != 0 || cadDebugSwitches().debugPrinting != 0)) {
@@ -242,12 +244,7 @@ void tRenderer::DisplayChain(const std::vector<double>& xy, int lineType, std::i
         width = print.penWidth[pen] * 10;
     if (width != 0 && ZoomPlotActive != 0 && OutputKind != 0 && !print.scaleFatLines && PlotFactor != 0)
         width /= PlotFactor;
-    int w = 0;
-    if (width != 0) {
-        const double pixels = width < 0 ? -width : vp.DrawingToPixels(width * 10000);
-        if (pixels > 0.5)
-            w = static_cast<int>(pixels + 0.5);
-    }
+    int w = LinePixels(width);
     int k = lineType - 1;
     const int style = ResolveDrawPen(pen, k, w);
     m_dc->SelectPen(style, w, pen);

@@ -27,7 +27,8 @@ bool AllPlain(std::span<const tPolylineVertex> run) {
 bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineType, std::int32_t pen,
                                  double width) {
     // Prints, wide lines, pen passes and dashes take DisplayLine's own way.
-    if (OutputKind != 0 || width != 0 || CurrentPlotPen != 0 || run.size() > kRunPoints || !AllPlain(run))
+    if (OutputKind != 0 || CurrentPlotPen != 0 || run.size() > kRunPoints || !AllPlain(run) ||
+        LinePixels(width) != 0)
         return false;
     const int count = cadLineTypes().GetCount();
     if (std::max(1, std::min(lineType, count)) != 1)

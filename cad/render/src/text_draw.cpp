@@ -225,18 +225,15 @@ void tRenderer::AddTextBoxMargins(const std::uint8_t* t, tTextBox& box) {
 void tRenderer::DrawTextOutline(const std::uint8_t* t, const tTextBox& box) {
     const auto& c = box.corners;
     const std::int32_t pen = cadGet<std::int32_t>(t, TextLayout::kPen);
-    // A tenth of a millimetre of paper in drawing units, as line widths are given.
-    constexpr double kOutlineWidth = 0.25, kWidthUnit = 10000;
-    // On the screen an outline thinner than half a pixel is a line of no
-    // width: its four sides go as one run, drawn as the four lines would be.
-    if (OutputKind == 0 && ViewPort().DrawingToPixels(kOutlineWidth * kWidthUnit) <= 0.5) {
-        const tPolylineVertex sides[5] = {
-            tPolylineVertex::Point(c[0][0], c[0][1]), tPolylineVertex::Point(c[1][0], c[1][1]),
-            tPolylineVertex::Point(c[2][0], c[2][1]), tPolylineVertex::Point(c[3][0], c[3][1]),
-            tPolylineVertex::Point(c[0][0], c[0][1])};
-        if (DisplayThinLines(sides, 1, pen, 0))
-            return;
-    }
+    constexpr double kOutlineWidth = 0.25;
+    // An outline whose width comes to no pixels goes as one run of its four
+    // sides, drawn as the four lines would be.
+    const tPolylineVertex sides[5] = {
+        tPolylineVertex::Point(c[0][0], c[0][1]), tPolylineVertex::Point(c[1][0], c[1][1]),
+        tPolylineVertex::Point(c[2][0], c[2][1]), tPolylineVertex::Point(c[3][0], c[3][1]),
+        tPolylineVertex::Point(c[0][0], c[0][1])};
+    if (DisplayThinLines(sides, 1, pen, kOutlineWidth))
+        return;
     for (int k = 0; k < 4; ++k)
         DisplayLine(c[k][0], c[k][1], c[(k + 1) % 4][0], c[(k + 1) % 4][1], 1, pen, kOutlineWidth);
 }

@@ -39,7 +39,7 @@ public:
 
     // A polyline of world points in the current object.
     std::uint8_t* Add(const std::vector<tPolylineVertex>& world, int spline = 0, bool closed = false,
-                      std::int32_t pen = 1, int lineType = 1) {
+                      std::int32_t pen = 1, int lineType = 1, float width = 0) {
         tCadEngine& engine = Window().Engine();
         std::vector<std::uint8_t> r(
             static_cast<std::size_t>(cadPolylineVertex(static_cast<int>(world.size()))));
@@ -48,6 +48,7 @@ public:
         cadPut(r.data(), PolylineLayout::kPen, pen);
         cadPut(r.data(), PolylineLayout::kHatch, std::int32_t{0});
         r[PolylineLayout::kLineType] = static_cast<std::uint8_t>(lineType);
+        cadPut(r.data(), PolylineLayout::kStartWidth, width);
         cadPut(r.data(), PolylineLayout::kCount, static_cast<std::int16_t>(world.size()));
         for (std::size_t i = 0; i < world.size(); ++i) {
             tPolylineVertex v = world[i];
@@ -161,6 +162,7 @@ TEST_F(PolylineDrawTest, AThinOutlineDrawsWhatItsLinesDrawOneByOne) {
         int lineType;
         std::int32_t mode;
         bool clip;
+        float width = 0;
     } cases[] = {
         {"dots of a tiny triangle", &tiny, 3, 1, kModeNormal, true},
         {"a large polygon", &large, 3, 1, kModeNormal, true},
@@ -174,11 +176,16 @@ TEST_F(PolylineDrawTest, AThinOutlineDrawsWhatItsLinesDrawOneByOne) {
         {"inverted", &large, 3, 1, kModeInvert, true},
         {"overridden", &large, 3, 1, kModeOverride, true},
         {"dashed", &large, 3, 2, kModeNormal, true},
+        // Widths that come to no pixels draw as none; one of pixels is wide.
+        {"a width far under a pixel", &large, 3, 1, kModeNormal, true, 1e-6f},
+        {"under half a pixel given in pixels", &large, 3, 1, kModeNormal, true, -0.4f},
+        {"half a pixel given in pixels", &large, 3, 1, kModeNormal, true, -0.5f},
+        {"three pixels", &large, 3, 1, kModeNormal, true, -3},
     };
     for (const Case& c : cases) {
         Window().GetVPort()->SetObjectFlag(c.clip ? 1 : 0);
         gDrawMode = c.mode;
-        std::uint8_t* polyline = Add(*c.run, 0, true, c.pen, c.lineType);
+        std::uint8_t* polyline = Add(*c.run, 0, true, c.pen, c.lineType, c.width);
         tRenderer& renderer = Window().Renderer();
         std::vector<COLORREF> wholePixels, linePixels;
         const auto whole = Calls([&] { renderer.DrawElement(polyline); }, &wholePixels);
@@ -186,7 +193,8 @@ TEST_F(PolylineDrawTest, AThinOutlineDrawsWhatItsLinesDrawOneByOne) {
         const auto lines = Calls(
             [&] {
                 for (std::size_t i = 0; i + 1 < run.size(); ++i)
-                    renderer.DisplayLine(run[i].x, run[i].y, run[i + 1].x, run[i + 1].y, c.lineType, c.pen, 0);
+                    renderer.DisplayLine(run[i].x, run[i].y, run[i + 1].x, run[i + 1].y, c.lineType, c.pen,
+                                         c.width);
             },
             &linePixels);
         EXPECT_FALSE(whole.empty()) << c.what;

@@ -84,9 +84,9 @@ public:
     void DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen, double width,
                      int* phase = nullptr);
     // DisplayLine from each vertex of a run of plain vertices to the next, in a
-    // continuous line of no width on the screen (the outlines of small fills),
-    // with its pen resolved and each vertex placed once; false, nothing drawn,
-    // for any other run or line.
+    // continuous line on the screen whose width comes to no pixels (the
+    // outlines of small fills and texts), with its pen resolved and each
+    // vertex placed once; false, nothing drawn, for any other run or line.
     bool DisplayThinLines(std::span<const tPolylineVertex> run, int lineType, std::int32_t pen, double width);
     // Printed and line-type views: a dashed line cut into solid pieces in
     // drawing units (width in tenths of a millimetre), its pattern running on
@@ -242,6 +242,9 @@ public:
     std::function<void(const std::uint8_t* element, int layer)> PrimPaintNotice;
 
 private:
+    // A line's width (tenths of a millimetre of paper, negative: pixels) as
+    // whole pixels of the view; under half a pixel is none.
+    int LinePixels(double width);
     tDrawPen DrawPenOf(std::int32_t pen, int lineType, int width) const;
     void ApplyDrawPen(const tDrawPen& pen);
     int DrawBitmapPicture(CDC* dc, std::uint8_t* record, class CadImage* image, int x, int y, int width,
