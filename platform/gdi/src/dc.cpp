@@ -6,8 +6,6 @@
 #include <set>
 #include <sstream>
 
-#include <cstring>
-
 #include "gdi_private.h"
 #include "platform/gdi/vector_state.h"
 #include "qt_app.h"
@@ -130,9 +128,7 @@ QPen CDC::Impl::QtPen() const {
         return Qt::NoPen;
     }
     const LOGPEN& logPen = state.pen->Description();
-    const LOGPEN& made = madePen.description;
-    if (madePen.valid && made.lopnStyle == logPen.lopnStyle && made.lopnWidth.x == logPen.lopnWidth.x &&
-        made.lopnWidth.y == logPen.lopnWidth.y && made.lopnColor == logPen.lopnColor) {
+    if (madePen.valid && SamePen(madePen.description, logPen)) {
         return madePen.pen;
     }
     const int width = logPen.lopnWidth.x;
@@ -198,7 +194,7 @@ bool CDC::Impl::QueueLine(const QPointF& from, const QPointF& to) {
         return false;
     }
     const LOGPEN& pen = state.pen->Description();
-    if (queuedLines.empty() || !painterReady || std::memcmp(&pen, &queuedPenDescription, sizeof pen) != 0) {
+    if (queuedLines.empty() || !painterReady || !SamePen(pen, queuedPenDescription)) {
         if (PreparePen() == nullptr) {
             return false;
         }

@@ -52,16 +52,13 @@ std::optional<QRect> SquareRectOf(const POINT* p, int count) {
 }
 
 // A text's background on a bitmap: a rectangle of one colour in whole device
-// pixels, filled without the painter taking up a pen and brush of its own.
-bool FillSquareRect(CDC::Impl& d, const POINT* points, int count) {
+// pixels, filled as one rectangle instead of the polygon's spans.
+bool FillSquareRect(CDC::Impl& d, QPainter* p, const POINT* points, int count) {
     if (d.image == nullptr || d.BrushIsNull() || d.state.brush->Description().lbStyle != BS_SOLID)
         return false;
     const std::optional<QRect> rect = SquareRectOf(points, count);
     if (!rect)
         return false;
-    QPainter* p = d.PreparePainter();
-    if (p == nullptr)
-        return true;
     const QTransform& mapping = p->transform();
     if (mapping.type() > QTransform::TxTranslate || mapping.dx() != std::floor(mapping.dx()) ||
         mapping.dy() != std::floor(mapping.dy()))
@@ -173,9 +170,6 @@ BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygonCount) 
     if (m_impl->state.rop2 == R2_NOP) {
         return TRUE;
     }
-    if (polygonCount == 1 && m_impl->PenIsNull() && FillSquareRect(*m_impl, points, counts[0])) {
-        return TRUE;
-    }
     QPainter* p = m_impl->PrepareBrush();
     if (p == nullptr) {
         return TRUE;
@@ -183,6 +177,9 @@ BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygonCount) 
     // A single polygon filled alone (a text's background, a hatch cell)
     // fills the same pixels as its path, without the path's making.
     if (polygonCount == 1 && m_impl->PenIsNull()) {
+        if (FillSquareRect(*m_impl, p, points, counts[0])) {
+            return TRUE;
+        }
         const QPolygonF polygon = PolygonOf(points, counts[0]);
         if (!m_impl->BrushIsNull()) {
             p->drawPolygon(polygon, fillRule);

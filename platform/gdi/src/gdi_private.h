@@ -34,6 +34,11 @@ struct CRgn::Impl {
 };
 
 QColor QtColorOf(COLORREF color);
+// Pens of one description draw alike, whichever object holds it.
+inline bool SamePen(const LOGPEN& a, const LOGPEN& b) {
+    return a.lopnStyle == b.lopnStyle && a.lopnWidth.x == b.lopnWidth.x && a.lopnWidth.y == b.lopnWidth.y &&
+           a.lopnColor == b.lopnColor;
+}
 COLORREF ColorRefOf(QRgb rgb);
 // The installed face standing in for a Windows font name.
 QString InstalledFaceFor(const char* windowsFace);
