@@ -49,12 +49,20 @@ QString Lookup(const char* face) {
 QString InstalledFaceFor(const char* windowsFace) {
     tvui::EnsureApplication();
     const char* face = windowsFace != nullptr && *windowsFace != '\0' ? windowsFace : "System";
+    // Texts mostly come in one face after another: the last answer serves
+    // without a search of the names met.
+    static std::string lastFace;
+    static QString lastInstalled;
+    if (!lastInstalled.isEmpty() && lastFace == face) {
+        return lastInstalled;
+    }
     // Looking faces up in the font database is slow; each name is looked up once.
     static std::map<std::string, QString> known;
-    if (auto found = known.find(face); found != known.end()) {
-        return found->second;
+    auto found = known.find(face);
+    if (found == known.end()) {
+        found = known.emplace(face, Lookup(face)).first;
     }
-    QString installed = Lookup(face);
-    known.emplace(face, installed);
-    return installed;
+    lastFace = face;
+    lastInstalled = found->second;
+    return lastInstalled;
 }
