@@ -173,12 +173,18 @@ QBrush CDC::Impl::QtBrush() const {
     if (logBrush.lbStyle == BS_PATTERN) {
         return QBrush(reinterpret_cast<const CBitmap*>(logBrush.lbHatch)->Data().image);
     }
-    if (logBrush.lbStyle != BS_HATCHED) {
-        return QBrush(QtColorOf(logBrush.lbColor));
+    const LOGBRUSH& made = madeBrush.description;
+    if (madeBrush.valid && made.lbStyle == logBrush.lbStyle && made.lbColor == logBrush.lbColor &&
+        made.lbHatch == logBrush.lbHatch) {
+        return madeBrush.brush;
     }
     static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                                   Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    return QBrush(QtColorOf(logBrush.lbColor), kHatches[logBrush.lbHatch % 6]);
+    const QBrush brush = logBrush.lbStyle == BS_HATCHED
+                             ? QBrush(QtColorOf(logBrush.lbColor), kHatches[logBrush.lbHatch % 6])
+                             : QBrush(QtColorOf(logBrush.lbColor));
+    madeBrush = {logBrush, brush, true};
+    return brush;
 }
 
 void CDC::Impl::FlushLines() {
@@ -194,7 +200,7 @@ bool CDC::Impl::QueueLine(const QPointF& from, const QPointF& to) {
         return false;
     }
     const LOGPEN& pen = state.pen->Description();
-    if (queuedLines.empty() || !painterReady || !SamePen(pen, queuedPenDescription)) {
+    if (queuedLines.empty() || !PainterSetUp() || !SamePen(pen, queuedPenDescription)) {
         if (PreparePen() == nullptr) {
             return false;
         }
@@ -222,7 +228,9 @@ QPainter* CDC::Impl::PreparePainter() {
     if (!painter.isActive()) {
         return nullptr;
     }
-    if (!painterReady) {
+    // A printer or picture takes its whole set-up again after any change:
+    // what it writes to its file stays as it was.
+    if (!painterReady || (!painterLook && image == nullptr)) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         // The clip region is set in device units, so a turned world keeps it exact.
         painter.setTransform(QTransform());
@@ -232,18 +240,29 @@ QPainter* CDC::Impl::PreparePainter() {
             painter.setClipping(false);
         }
         painter.setTransform(LogicalToDevice());
-        if (image != nullptr) {
+        painterReady = true;
+        painterLook = false;
+        appliedLook = {};
+    }
+    if (!painterLook) {
+        // Only what changed: a background set again makes a brush each time.
+        if (image != nullptr && appliedLook.rop2 != state.rop2) {
             painter.setCompositionMode(CompositionOf(state.rop2));
         }
-        painter.setBackground(QtColorOf(state.bkColor));
-        painter.setBackgroundMode(state.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
-        painterReady = true;
+        if (appliedLook.bkColor != state.bkColor) {
+            painter.setBackground(QtColorOf(state.bkColor));
+        }
+        if (appliedLook.bkMode != state.bkMode) {
+            painter.setBackgroundMode(state.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+        }
+        appliedLook = {state.rop2, state.bkColor, state.bkMode};
+        painterLook = true;
     }
     return &painter;
 }
 
 QPainter* CDC::Impl::PrepareBrush() {
-    QPainter* p = PreparePen();
+    QPainter* p = PreparePainter();
     if (p != nullptr) {
         p->setPen(Qt::NoPen);
         p->setBrush(QtBrush());
@@ -508,14 +527,14 @@ T Exchange(T& field, T value, bool& ready) {
 
 COLORREF CDC::SetTextColor(COLORREF color) {
     TV_RECORD("SetTextColor", color);
-    return Exchange(m_impl->state.textColor, color & 0xFFFFFF, m_impl->painterReady);
+    return Exchange(m_impl->state.textColor, color & 0xFFFFFF, m_impl->painterLook);
 }
 COLORREF CDC::GetTextColor() const {
     return m_impl->state.textColor;
 }
 COLORREF CDC::SetBkColor(COLORREF color) {
     TV_RECORD("SetBkColor", color);
-    return Exchange(m_impl->state.bkColor, color & 0xFFFFFF, m_impl->painterReady);
+    return Exchange(m_impl->state.bkColor, color & 0xFFFFFF, m_impl->painterLook);
 }
 COLORREF CDC::GetBkColor() const {
     return m_impl->state.bkColor;
@@ -525,7 +544,7 @@ int CDC::SetBkMode(int mode) {
         return 0;
     }
     TV_RECORD("SetBkMode", mode);
-    return Exchange(m_impl->state.bkMode, mode, m_impl->painterReady);
+    return Exchange(m_impl->state.bkMode, mode, m_impl->painterLook);
 }
 int CDC::GetBkMode() const {
     return m_impl->state.bkMode;
@@ -535,14 +554,14 @@ int CDC::SetROP2(int drawMode) {
         return 0;
     }
     TV_RECORD("SetROP2", drawMode);
-    return Exchange(m_impl->state.rop2, drawMode, m_impl->painterReady);
+    return Exchange(m_impl->state.rop2, drawMode, m_impl->painterLook);
 }
 int CDC::GetROP2() const {
     return m_impl->state.rop2;
 }
 UINT CDC::SetTextAlign(UINT flags) {
     TV_RECORD("SetTextAlign", flags);
-    return Exchange(m_impl->state.textAlign, flags, m_impl->painterReady);
+    return Exchange(m_impl->state.textAlign, flags, m_impl->painterLook);
 }
 UINT CDC::GetTextAlign() const {
     return m_impl->state.textAlign;
@@ -551,7 +570,7 @@ int CDC::SetPolyFillMode(int mode) {
     if (mode != ALTERNATE && mode != WINDING) {
         return 0;
     }
-    return Exchange(m_impl->state.fillMode, mode, m_impl->painterReady);
+    return Exchange(m_impl->state.fillMode, mode, m_impl->painterLook);
 }
 int CDC::GetPolyFillMode() const {
     return m_impl->state.fillMode;
@@ -636,7 +655,7 @@ BOOL CDC::ModifyWorldTransform(const XFORM* t, DWORD mode) {
 }
 
 int CDC::SetStretchBltMode(int mode) {
-    return Exchange(m_impl->state.stretchMode, mode, m_impl->painterReady);
+    return Exchange(m_impl->state.stretchMode, mode, m_impl->painterLook);
 }
 
 int CDC::GetStretchBltMode() const {

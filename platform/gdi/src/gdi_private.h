@@ -81,7 +81,19 @@ struct CDC::Impl {
     bool docStarted = false;
     bool pageStarted = false;
     QPainter painter;
-    bool painterReady = false;  // painter set up for the current state
+    // The painter set up for the current state: its transform and clip
+    // (painterReady), and its raster operation and background (painterLook,
+    // set again alone after a colour or mode changes, as labels and their
+    // frames change them from one to the next).
+    bool painterReady = false;
+    bool painterLook = false;
+    // The look the painter holds since its set-up (none: set it all).
+    struct Look {
+        int rop2 = -1;
+        COLORREF bkColor = 0xFFFFFFFF;
+        int bkMode = -1;
+    } appliedLook;
+    bool PainterSetUp() const { return painterReady && painterLook; }
     // Lines of one pen waiting for a printer: the print engine takes them as
     // one path, far cheaper than a path each. Anything else that paints, and
     // the end of the page, sends them first.
@@ -159,6 +171,14 @@ struct CDC::Impl {
         bool valid = false;
     };
     mutable MadePen madePen;
+    // The same for the brush of solid and hatched fills (a pattern's bitmap
+    // may change under its description).
+    struct MadeBrush {
+        LOGBRUSH description;
+        QBrush brush;
+        bool valid = false;
+    };
+    mutable MadeBrush madeBrush;
     QBrush QtBrush() const;
     QFont QtFont() const { return RealisedFont().font; }
     const FontCache& RealisedFont() const;
