@@ -1,5 +1,7 @@
 #include "laid_out_texts.h"
 
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -80,6 +82,12 @@ struct Kept {
     std::uint64_t hash = 0;  // of the text
     QString characters;      // what the layout lays out
     QTextLayout layout;
+    // The layout's glyphs as placed, taken at its second drawing on a
+    // bitmap and drawn straight from then on, without the layout's drawing
+    // making its fonts and formats again each time (taking them costs more
+    // than one drawing saves, and a text met once is drawn once).
+    QList<QGlyphRun> glyphs;
+    int bitmapDrawings = 0;
     double width = 0;
     double ascent = 0;  // of the line the glyphs stand on
     // The advance up to a character, as asked last (a height's part up to
@@ -126,6 +134,15 @@ struct Kept {
         // the end stands at the left of a right-to-left run.
         width = line.isValid() ? line.horizontalAdvance() : 0;
         ascent = line.isValid() ? line.ascent() : 0;
+        glyphs.clear();
+        bitmapDrawings = 0;
+    }
+
+    // The glyphs to draw on a bitmap, none while the layout draws itself.
+    const QList<QGlyphRun>* BitmapGlyphs() {
+        if (bitmapDrawings < 2 && ++bitmapDrawings == 2)
+            glyphs = layout.glyphRuns();
+        return bitmapDrawings == 2 ? &glyphs : nullptr;
     }
 
     double WidthUpTo(std::size_t characterCount) {
@@ -279,8 +296,18 @@ void DrawText(QPainter& painter, QPointF baselineLeft, const QFont& font, std::s
         painter.drawText(baselineLeft, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         return;
     }
-    const Kept& k = texts.LaidOut(of, text, HashOf(text));
-    k.layout.draw(&painter, QPointF(baselineLeft.x(), baselineLeft.y() - k.ascent));
+    Kept& k = texts.LaidOut(of, text, HashOf(text));
+    const QPointF topLeft(baselineLeft.x(), baselineLeft.y() - k.ascent);
+    // Printers and pictures keep texts as texts, which only the layout's
+    // drawing hands them.
+    const QList<QGlyphRun>* glyphs =
+        painter.paintEngine()->type() == QPaintEngine::Raster ? k.BitmapGlyphs() : nullptr;
+    if (glyphs == nullptr) {
+        k.layout.draw(&painter, topLeft);
+        return;
+    }
+    for (const QGlyphRun& run : *glyphs)
+        painter.drawGlyphRun(topLeft, run);
 }
 
 std::size_t LayoutsMade() {

@@ -149,14 +149,15 @@ QImage Blank() {
 }
 
 // Drawn from its kept layout, a text puts down the pixels the painter's own
-// drawText does, on a plain and on a turned painter, in the pen's colour.
+// drawText does, on a plain and on a turned painter, in the pen's colour,
+// the first time and when drawn again (from the glyphs the layout placed).
 TEST(LaidOutTexts, ATextDrawsAsThePainterDrawsIt) {
     const QTransform turns[] = {QTransform(), QTransform().translate(80, 45).rotate(-30).translate(-80, -45)};
     for (const QFont& font : Fonts()) {
         for (const QString& text : kTexts) {
             for (const QTransform& turn : turns) {
                 SCOPED_TRACE(text.toStdString() + " " + std::to_string(font.pixelSize()));
-                QImage ours = Blank(), theirs = Blank();
+                QImage theirs = Blank();
                 const QPointF at(7, 40.5 + QFontMetricsF(font).ascent());
                 tvgdi::TextWidth(font, Utf8(text));  // laid out by its measure, as the renderer does
                 // Others between, so that from the second turn on the text is
@@ -164,19 +165,22 @@ TEST(LaidOutTexts, ATextDrawsAsThePainterDrawsIt) {
                 for (int i = 0; i < 6; ++i)
                     tvgdi::TextWidth(font, Utf8(QString::number(i)));
                 {
-                    QPainter p(&ours);
-                    p.setTransform(turn);
-                    p.setPen(QColor(200, 30, 60));
-                    tvgdi::DrawText(p, at, font, Utf8(text));
-                }
-                {
                     QPainter p(&theirs);
                     p.setTransform(turn);
                     p.setPen(QColor(200, 30, 60));
                     p.setFont(font);
                     p.drawText(at, text);
                 }
-                EXPECT_TRUE(ours == theirs);
+                for (int drawing = 1; drawing <= 3; ++drawing) {
+                    QImage ours = Blank();
+                    {
+                        QPainter p(&ours);
+                        p.setTransform(turn);
+                        p.setPen(QColor(200, 30, 60));
+                        tvgdi::DrawText(p, at, font, Utf8(text));
+                    }
+                    EXPECT_TRUE(ours == theirs) << "drawing " << drawing;
+                }
             }
         }
     }
