@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "cad/base/tick_count.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr std::size_t kMostNetworkPoints = 1048575;
+// A count changing at every point cannot be read, and each text put up
+// paints the status line: the count goes up when the line could show it.
+constexpr DWORD kTrackingTextSpacingMs = 40;
 
 double Tolerance(double v) {
     return 1e-12 * std::fabs(v) + 1e-12;
@@ -26,6 +30,8 @@ bool Collect(unsigned ref, std::vector<unsigned>& network) {
     std::unordered_set<unsigned> collected{ref};
     network.assign(1, ref);
     int escaped = 0;
+    bool counted = false;
+    DWORD countedAt = 0;
     for (std::size_t i = 0; i < network.size(); ++i) {
         SURVCOORD rec{};
         if (!dbfGrabCoord(rec, network[i]))
@@ -41,9 +47,13 @@ bool Collect(unsigned ref, std::vector<unsigned>& network) {
                 return false;
             }
             network.push_back(partner);
-            char text[64];
-            std::snprintf(text, sizeof text, "Tracking point %zu (Esc to cancel)", network.size());
-            dbfDispStatus(text, 3);
+            if (const DWORD now = cadTickCount(); !counted || now - countedAt >= kTrackingTextSpacingMs) {
+                char text[64];
+                std::snprintf(text, sizeof text, "Tracking point %zu (Esc to cancel)", network.size());
+                dbfDispStatus(text, 3);
+                counted = true;
+                countedAt = now;
+            }
             if (dbfCheckEscape(escaped, 0))
                 return false;
         }
