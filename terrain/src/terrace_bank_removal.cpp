@@ -89,6 +89,7 @@ void CutLoose(unsigned ref, TerraceChangeRecord& changes) {
 void ClearBanks(const RRect& rectangle, TerraceChangeRecord* detach, TerraceFollowedRefs* follow,
                 bool escapable = true) {
     const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
+    const CSitePointRedraws erasing;
     RRect window = rectangle;
     SURVCOORD rec{};
     unsigned ref = dbfStartCoord(rec, &window);

@@ -218,6 +218,7 @@ int terrainMarkGroundUnderTerrace(const RRect& limits, CMemFile& perimeter) {
 }
 
 void terrainRemoveMarkedGround(const RRect& limits) {
+    const CSitePointRedraws erasing;
     RRect window = limits;
     SURVCOORD rec{};
     unsigned ref = dbfStartCoord(rec, &window);

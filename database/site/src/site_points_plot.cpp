@@ -1,6 +1,9 @@
 // The points on the site: the full point pass of the repaint, one point's
 // items, and one point drawn again around an edit.
 
+#include <memory>
+#include <optional>
+
 #include "cad/window/cad_window.h"
 #include "database/points/database_app.h"
 #include "database/points/names_table.h"
@@ -46,6 +49,15 @@ void PlotAllPoints(int& escape) {
 
 const tSitePassRegistrar kPointsPass(SitePass::kPoints, PlotAllPoints);
 
+// What a point redrawn around an edit is drawn with, read once while a
+// CSitePointRedraws lives.
+struct PointRedrawSettings {
+    SitePointSettings settings = SiteReadPointSettings();
+    SiteItemLayers layers;
+};
+std::unique_ptr<PointRedrawSettings> gHeldRedraw;
+int gRedrawHolds = 0;
+
 }  // namespace
 
 int dbfPlotPointMarks(int showMarker, int showName, int showHeight, int pen, SURVCOORD point) {
@@ -90,10 +102,23 @@ void dbfPlotPoint(unsigned ref, SURVCOORD point, int mode) {
     if (mode == 0)
         cad->gsSetDrawMode(kDrawInvert);
     const int pen = dbfTerrainPen(point.surface);
-    SiteItemLayers layers;
-    PlotPointMarks(*cad, SiteReadPointSettings(), layers, dbfSiteSwitch(1), dbfIsShowName(), dbfIsShowHeight(), pen,
-                   point);
+    std::optional<PointRedrawSettings> own;
+    if (!gHeldRedraw)
+        own.emplace();
+    PointRedrawSettings& redraw = gHeldRedraw ? *gHeldRedraw : *own;
+    PlotPointMarks(*cad, redraw.settings, redraw.layers, dbfSiteSwitch(1), dbfIsShowName(), dbfIsShowHeight(),
+                   pen, point);
     if (dbfIsShowLine())
         dbfPlotConnectLines(pen, ref, point);
     cad->gsSetDrawMode(kDrawNormal);
+}
+
+CSitePointRedraws::CSitePointRedraws() {
+    if (gRedrawHolds++ == 0)
+        gHeldRedraw = std::make_unique<PointRedrawSettings>();
+}
+
+CSitePointRedraws::~CSitePointRedraws() {
+    if (--gRedrawHolds == 0)
+        gHeldRedraw.reset();
 }

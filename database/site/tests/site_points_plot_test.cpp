@@ -38,7 +38,7 @@ protected:
         // Add takes the survey y (across) before the x (up).
         m_p1 = Add("P1", 10, 10, 10.25, 1);
         m_p2 = Add("P2", 20, 10, 2, 1);
-        Add("Q2", 40, 40, 0, 2);  // at height 0, the only point of surface 2
+        m_q2 = Add("Q2", 40, 40, 0, 2);  // at height 0, the only point of surface 2
         m_tree = Add("TREE1", 10, 30, 5, 1);
         m_far = Add("FAR", 500, 10, 1, 1);  // outside the painted area
         ASSERT_EQ(dbfAddLine(m_p1, m_p2, 1, 0), 1);
@@ -54,12 +54,23 @@ protected:
         StartPlotting();
         _bsRECT area{0, 50, 0, 50};
         dbfRedrawSite(1, &area);
+        return Items();
+    }
+    std::multiset<tItem> Items() {
         std::multiset<tItem> items;
         for (const tPlotted& p : Plotted())
             items.insert({p.type == kRecText ? p.text : "line", p.layer, p.pen});
         return items;
     }
-    unsigned m_p1 = 0, m_p2 = 0, m_tree = 0, m_far = 0;
+    // The points drawn again one by one, as an edit draws them, into a fresh
+    // plot copy.
+    std::multiset<tItem> Redrawn(std::initializer_list<unsigned> refs) {
+        StartPlotting();
+        for (unsigned ref : refs)
+            dbfPlotPoint(ref, Grab(ref), 1);
+        return Items();
+    }
+    unsigned m_p1 = 0, m_p2 = 0, m_q2 = 0, m_tree = 0, m_far = 0;
 };
 
 TEST_F(SitePointsPlotTest, EachSwitchDrawsItsItemsOnTheSurfacesLayersInTheSurfacesPens) {
@@ -147,6 +158,22 @@ TEST_F(SitePointsPlotTest, WithoutTheSurveySymbolDrawingASymbolRuleDrawsNothingO
     EXPECT_EQ(items.count({"line", "SURF1POINT", 16}), 0u);
     EXPECT_EQ(items.count({"TREE1", "SURF1NAME", 16}), 1u);
     EXPECT_EQ(items.size(), 4u);  // the four names
+}
+
+TEST_F(SitePointsPlotTest, PointsRedrawnWhileTheSettingsAreHeldDrawAsEachAlone) {
+    coreSetJobDefault("Terrain", "DisplayControl", Switches(1, 0, 0, 1, 1, 0).c_str());
+    dbfGetDisplaySettings();
+    const unsigned q3 = Add("Q3", 45, 45, 1.5, 3);
+    const std::multiset<tItem> alone = Redrawn({m_p1, m_q2, m_tree, q3});
+    EXPECT_EQ(alone.count({"Q2", "SURF2NAME", 17}), 1u);
+    EXPECT_EQ(alone.count({"1.50", "SURF3HEIGHT", 18}), 1u);
+    {
+        const CSitePointRedraws held;
+        EXPECT_EQ(Redrawn({m_p1, m_q2, m_tree, q3}), alone);
+    }
+    // Let go, the settings are read again at the next point.
+    coreSetJobDefault("Terrain", "LabelDecimals", "3");
+    EXPECT_EQ(Redrawn({m_p1}).count({"10.250", "SURF1HEIGHT", 16}), 1u);
 }
 
 TEST_F(SitePointsPlotTest, ThePointPassListsTheNamesItDraws) {

@@ -28,6 +28,16 @@ int dbfPlotPointMarks(int showMarker, int showName, int showHeight, int pen, SUR
 // shown: mode 0 in the invert mode (a second call takes it away), any other
 // in the current mode. The window is left in its normal mode.
 void dbfPlotPoint(unsigned ref, SURVCOORD point, int mode);
+// While one lives, dbfPlotPoint draws with the display settings and item
+// layers read when the outermost began, as a pass does: an edit that redraws
+// thousands of points (a removal) reads the profile once, not at each point.
+class CSitePointRedraws {
+public:
+    CSitePointRedraws();
+    ~CSitePointRedraws();
+    CSitePointRedraws(const CSitePointRedraws&) = delete;
+    CSitePointRedraws& operator=(const CSitePointRedraws&) = delete;
+};
 
 // The full line pass of the plot window: the break and feature lines of each
 // point whose surface shows its lines and that passes the filter (both ends
