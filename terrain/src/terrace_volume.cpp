@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <unordered_map>
 
 #include "cad/store/record_types.h"
 #include "cad/window/cad_window.h"
@@ -219,8 +218,53 @@ TerraceVolumeState& terrainTerraceVolumeState() {
     return state;
 }
 
+namespace {
+
+// The walk's places of the limits' points by reference, by open addressing:
+// a map's node for every point was the dearest part of the gathering.
+class PlacesByRef {
+public:
+    explicit PlacesByRef(const std::vector<unsigned>& refs) {
+        std::size_t size = 16;
+        for (m_shift = 60; size < 2 * refs.size(); --m_shift)
+            size *= 2;
+        m_mask = size - 1;
+        m_cells.assign(size, Cell{});
+        // The first place of a reference met twice stands, as a map's emplace keeps it.
+        for (std::size_t place = 0; place < refs.size(); ++place) {
+            Cell& cell = m_cells[Slot(refs[place])];
+            if (cell.place == 0)
+                cell = {refs[place], static_cast<std::uint32_t>(place + 1)};
+        }
+    }
+    // The place of ref, or -1 when the walk did not meet it.
+    long Find(unsigned ref) const {
+        const Cell& cell = m_cells[Slot(ref)];
+        return cell.place == 0 ? -1 : static_cast<long>(cell.place) - 1;
+    }
+
+private:
+    struct Cell {
+        unsigned ref = 0;
+        std::uint32_t place = 0;  // the place + 1; 0: empty
+    };
+    // The cell of ref, or the empty one where it would go.
+    std::size_t Slot(unsigned ref) const {
+        std::size_t at = static_cast<std::size_t>(ref * 0x9E3779B97F4A7C15ull >> m_shift);
+        while (m_cells[at].place != 0 && m_cells[at].ref != ref)
+            at = (at + 1) & m_mask;
+        return at;
+    }
+    std::vector<Cell> m_cells;
+    std::size_t m_mask = 0;
+    int m_shift = 60;  // the product's top bits, as many as the table has cells
+};
+
+}  // namespace
+
 bool TerraceRowLines::Gather(const RRect& limits, std::uint16_t ground, std::uint16_t terrace, int& escape) {
     m_lines.clear();
+    m_order.clear();
     m_spanning.clear();
     m_entered = 0;
     struct Held {
@@ -228,9 +272,10 @@ bool TerraceRowLines::Gather(const RRect& limits, std::uint16_t ground, std::uin
         std::uint16_t surface;
         int profile;  // 0 ground, 1 terrace, -1 neither
     };
-    std::unordered_map<unsigned, Held> inLimits;
+    std::vector<unsigned> refs;
+    std::vector<Held> held;
     struct Owner {
-        unsigned ref;
+        std::uint32_t place;
         std::uint32_t first, end;
     };
     std::vector<Owner> owners;
@@ -244,9 +289,10 @@ bool TerraceRowLines::Gather(const RRect& limits, std::uint16_t ground, std::uin
             profile = 0;
         else if (dbfCheckSurface(rec.surface, terrace) != 0 && rec.work[0] == kTerracePointMark)
             profile = 1;
-        inLimits.emplace(ref, Held{rec.x, rec.y, rec.z, rec.surface, profile});
+        refs.push_back(ref);
+        held.push_back(Held{rec.x, rec.y, rec.z, rec.surface, profile});
         if (profile >= 0) {
-            Owner o{ref, static_cast<std::uint32_t>(partners.size()), 0};
+            Owner o{static_cast<std::uint32_t>(held.size() - 1), static_cast<std::uint32_t>(partners.size()), 0};
             for (std::uint32_t other : rec.lines)
                 if (other != 0)
                     partners.push_back(other);
@@ -259,20 +305,22 @@ bool TerraceRowLines::Gather(const RRect& limits, std::uint16_t ground, std::uin
         if (poll.Poll())
             return false;
     }
+    const PlacesByRef places(refs);
     SURVCOORD far{};
     for (const Owner& o : owners) {
-        const Held& p = inLimits.at(o.ref);
+        const Held& p = held[o.place];
+        const unsigned ref = refs[o.place];
         for (std::uint32_t k = o.first; k < o.end; ++k) {
             const unsigned other = partners[k];
-            const auto found = inLimits.find(other);
-            const bool same = found != inLimits.end() && found->second.profile == p.profile;
+            const long found = places.Find(other);
+            const bool same = found >= 0 && held[static_cast<std::size_t>(found)].profile == p.profile;
             // Met from both ends, a line gives the same crossing twice: it
             // is kept once, from the end of the lower reference.
-            if (same && other < o.ref)
+            if (same && other < ref)
                 continue;
             Held q{};
-            if (found != inLimits.end())
-                q = found->second;
+            if (found >= 0)
+                q = held[static_cast<std::size_t>(found)];
             else if (dbfGrabCoord(far, other))
                 q = {far.x, far.y, far.z, far.surface, -1};
             else
@@ -284,7 +332,20 @@ bool TerraceRowLines::Gather(const RRect& limits, std::uint16_t ground, std::uin
         if (poll.Poll())
             return false;
     }
-    std::sort(m_lines.begin(), m_lines.end(), [](const Line& a, const Line& b) { return a.low < b.low; });
+    // The lines' order by their lowest y is sorted through keys: the same
+    // comparisons give the same order of lines alike in y as sorting the
+    // lines themselves, without moving them.
+    struct Key {
+        double low;
+        std::uint32_t line;
+    };
+    std::vector<Key> keys(m_lines.size());
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        keys[i] = {m_lines[i].low, static_cast<std::uint32_t>(i)};
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.low < b.low; });
+    m_order.resize(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        m_order[i] = keys[i].line;
     return true;
 }
 

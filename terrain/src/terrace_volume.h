@@ -89,7 +89,8 @@ public:
     std::size_t Count() const { return m_lines.size(); }
 
 private:
-    std::vector<Line> m_lines;  // by their lowest y
+    std::vector<Line> m_lines;
+    std::vector<std::uint32_t> m_order;  // of the lines, by their lowest y
     std::vector<std::uint32_t> m_spanning;
     std::size_t m_entered = 0;
 };
@@ -139,8 +140,8 @@ void terrainTerraceElevationsReport(const RRect& limits);
 template <class F>
 void TerraceRowLines::Spanning(double rowY, F&& each) {
     const double tolerance = std::abs(rowY) * 1e-12 + 1e-12;
-    while (m_entered < m_lines.size() && m_lines[m_entered].low <= rowY + tolerance)
-        m_spanning.push_back(static_cast<std::uint32_t>(m_entered++));
+    while (m_entered < m_order.size() && m_lines[m_order[m_entered]].low <= rowY + tolerance)
+        m_spanning.push_back(m_order[m_entered++]);
     for (std::size_t i = 0; i < m_spanning.size();) {
         const Line& l = m_lines[m_spanning[i]];
         if (rowY > l.high + std::abs(l.high) * 1e-12 + 1e-12) {
