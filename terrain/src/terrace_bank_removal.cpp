@@ -15,6 +15,7 @@
 #include "database/site/site_points.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/mem_file.h"
+#include "terrace_marked_points.h"
 #include "terrace_shared.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -50,10 +51,12 @@ bool Joined(unsigned a, unsigned b) {
 
 // The marks of the rectangle cleared, then set on the network's points.
 void MarkNetwork(const RRect& rectangle, CMemFile& network, unsigned count, TerraceChangeRecord& changes) {
-    RRect window = rectangle;
+    // Only the few marked points of the rectangle's ground are read.
+    std::vector<unsigned> marked;
+    terrainMarkedPoints(rectangle, [](std::uint16_t) { return true; }, nullptr, marked);
     SURVCOORD rec{};
-    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
-        if (rec.work[0] != 0) {
+    for (const unsigned ref : marked) {
+        if (dbfGrabCoord(rec, ref)) {
             rec.work[0] = 0;
             changes.StoreFlags(rec, ref);
         }

@@ -4,8 +4,8 @@
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 
-bool terrainTerraceMarkedPoints(const RRect& window, std::uint16_t work, int& escape,
-                                std::vector<unsigned>& marked) {
+bool terrainMarkedPoints(const RRect& window, const std::function<bool(std::uint16_t surface)>& taken,
+                         int* escape, std::vector<unsigned>& marked) {
     marked.clear();
     const tPointBlocks blocks = dbfBlocksOf(window);
     const tPointWalkBounds bounds(window);
@@ -27,10 +27,16 @@ bool terrainTerraceMarkedPoints(const RRect& window, std::uint16_t work, int& es
             });
             // The visit reads no database call; the surface check comes after it.
             for (const Candidate& c : found)
-                if (dbfCheckSurface(c.surface, work) != 0)
+                if (taken(c.surface))
                     marked.push_back(c.ref);
-            if (dbfCheckEscape(escape, 1) != 0)
+            if (escape != nullptr && dbfCheckEscape(*escape, 1) != 0)
                 return false;
         }
     return true;
+}
+
+bool terrainTerraceMarkedPoints(const RRect& window, std::uint16_t work, int& escape,
+                                std::vector<unsigned>& marked) {
+    return terrainMarkedPoints(
+        window, [work](std::uint16_t surface) { return dbfCheckSurface(surface, work) != 0; }, &escape, marked);
 }

@@ -4,12 +4,17 @@
 // mark, and only those that do are placed and read.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/geometry_records.h"
 
-// The references of the points of the surface selection work inside window
-// (as a walk of it takes them) whose first work byte is not 0, into marked.
-// Escape is polled after each block; false when it was pressed.
+// The references of the points inside window (as a walk of it takes them)
+// whose first work byte is not 0 and whose surface word taken accepts, into
+// marked, in the walk's order. escape, when given, is polled after each
+// block; false when it was pressed.
+bool terrainMarkedPoints(const RRect& window, const std::function<bool(std::uint16_t surface)>& taken,
+                         int* escape, std::vector<unsigned>& marked);
+// Those of the surface selection work, Escape polled.
 bool terrainTerraceMarkedPoints(const RRect& window, std::uint16_t work, int& escape,
                                 std::vector<unsigned>& marked);

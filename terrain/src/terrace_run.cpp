@@ -131,10 +131,13 @@ bool terrainTerraceClearMarks(TerraceChangeRecord* changes, const RRect* window)
 
 void terrainTerraceRaise(double difference, const RRect& rectangle) {
     const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
-    RRect window = rectangle;
+    // Only the terrace's few marked points of the rectangle's ground are read.
+    std::vector<unsigned> marked;
+    terrainMarkedPoints(
+        rectangle, [work](std::uint16_t surface) { return dbfCheckSurface(surface, work) != 0; }, nullptr, marked);
     SURVCOORD point{};
-    for (unsigned ref = dbfStartCoord(point, &window); ref != 0; ref = dbfNextCoord(point, ref)) {
-        if (point.work[0] == 0 || dbfCheckSurface(point.surface, work) == 0)
+    for (const unsigned ref : marked) {
+        if (!dbfGrabCoord(point, ref))
             continue;
         point.z += difference;
         dbfStoreCoord(point, ref, 0);

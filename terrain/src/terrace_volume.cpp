@@ -306,6 +306,7 @@ bool TerraceRowLines::Gather(const RRect& limits, std::uint16_t ground, std::uin
             return false;
     }
     const PlacesByRef places(refs);
+    m_lines.reserve(partners.size());
     SURVCOORD far{};
     for (const Owner& o : owners) {
         const Held& p = held[o.place];
