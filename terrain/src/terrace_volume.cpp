@@ -462,6 +462,7 @@ int terrainTerraceRowDepths(double maxX, double rowY, double width, double g, Te
                             const TerracePerimeterRow& perimeter) {
     row.depth.fill(0);
     row.sampled.fill(0);
+    row.reach = 0;
     if (terrace.size() < 2)
         return 1;
     if (ground.size() < 2) {
@@ -476,6 +477,7 @@ int terrainTerraceRowDepths(double maxX, double rowY, double width, double g, Te
         const double o = j * g;
         if (!AtMost(o, width))
             break;
+        row.reach = static_cast<std::size_t>(j) + 1;
         if (!AtMost(t1, o) || !AtMost(o, t2))
             continue;
         const auto k = static_cast<std::size_t>(j);
@@ -513,7 +515,10 @@ int terrainDepthBand(double depth) {
 }
 
 void terrainAccumulatePrisms(const TerraceRow& row, const TerraceRow& previous, TerraceVolumeState& table) {
-    for (std::size_t i = 1; i < kTerraceRowSamples; ++i) {
+    // Past both rows' reach every corner is 0 and a prism adds nothing; the
+    // grid is sized to the widest terrace, most rows are far narrower.
+    const std::size_t end = std::min<std::size_t>(kTerraceRowSamples, std::max(row.reach, previous.reach) + 1);
+    for (std::size_t i = 1; i < end; ++i) {
         AddPrism(row.depth[i], row.depth[i - 1], previous.depth[i - 1], table);
         AddPrism(row.depth[i], previous.depth[i], previous.depth[i - 1], table);
     }

@@ -68,6 +68,8 @@ using TerraceProfile = std::vector<TerraceProfilePoint>;
 struct TerraceRow {
     std::array<double, kTerraceRowSamples> depth{};
     std::array<unsigned char, kTerraceRowSamples> sampled{};
+    // The samples from the first that may hold a depth; those after are 0.
+    std::size_t reach = kTerraceRowSamples;
 };
 
 // The lines of the limits' points that give crossings, read once per

@@ -103,6 +103,32 @@ TEST(TerraceVolumePrisms, ACornerOutsideThePerimeterStillCountsInTheMeanButAddsN
     EXPECT_NEAR(v.table[0].fill, 1, 1e-12);
 }
 
+// Rows of different reach, the narrower either one: the prisms beside the
+// wider row's last samples still count, as over rows taken whole.
+TEST(TerraceVolumePrisms, RowsTakenToTheirReachGiveTheVolumesOfRowsTakenWhole) {
+    const std::pair<std::size_t, std::size_t> reaches[] = {
+        {0, 3}, {3, 0}, {2, 5}, {5, 2}, {4, 4}, {kTerraceRowSamples - 1, 1}, {kTerraceRowSamples, 0}};
+    for (const auto& [rowReach, previousReach] : reaches) {
+        TerraceRow row, previous;
+        for (std::size_t i = 0; i < rowReach; ++i)
+            row.depth[i] = 0.5 + static_cast<double>(i % 7) * (i % 2 ? -1 : 1);
+        for (std::size_t i = 0; i < previousReach; ++i)
+            previous.depth[i] = 1.25 + static_cast<double>(i % 5);
+        const auto totals = [&](TerraceRow a, TerraceRow b) {
+            TerraceVolumeState& v = UnitTriangles(1);
+            terrainAccumulatePrisms(a, b, v);
+            std::vector<double> all = {v.cutVolume, v.fillVolume, v.cutArea, v.fillArea};
+            for (const auto& band : v.table)
+                all.insert(all.end(), {band.cut, band.fill});
+            return all;
+        };
+        const std::vector<double> whole = totals(row, previous);
+        row.reach = rowReach;
+        previous.reach = previousReach;
+        EXPECT_EQ(totals(row, previous), whole) << rowReach << " over " << previousReach;
+    }
+}
+
 TEST(TerraceVolumePrisms, AProfileAnswersAtItsPointsBetweenThemAndNotBetweenTwoBankCrossings) {
     const TerraceProfile profile = {{0, 5, 0}, {10, 0, 1}, {20, 4, 1}, {30, 2, 0}};
     const struct {
