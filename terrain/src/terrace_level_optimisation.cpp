@@ -83,10 +83,17 @@ private:
 bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, const RRect& marked, double difference,
           const std::vector<BankSlopes>& slopes, int& volumes, bool& failed) {
     TerraceCommandState& s = terrainFamilies().terraceState;
-    terrainTerraceClearMarks(nullptr, &marked);
     TerraceFollowedRefs follow;
     follow.Follow(terrainTerraceShared().perimeter);
-    if (terrainTerraceResetBanks(ref, rectangle, &follow) == 0 || Escaped())
+    // The marks the run and the passes set lie on the terrace's network and
+    // inside its banked outline, all inside the rectangle whose marks the
+    // removal clears first. A removal that fails puts its marks back: then
+    // they are cleared over the passes' reach, as before every removal.
+    if (terrainTerraceResetBanks(ref, rectangle, &follow) == 0) {
+        terrainTerraceClearMarks(nullptr, &marked);
+        return false;
+    }
+    if (Escaped())
         return false;
     dbfDispStatus("Adjusting terrace elevations (Esc to cancel)", 4);
     terrainTerraceRaise(difference, rectangle);
@@ -118,8 +125,8 @@ bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, const RRect& marke
 // Where the passes mark points. The run cleared every mark before its
 // first generation; since then marks are set only on the terrace's network
 // and inside its banked outline, and no bank reaches farther from the
-// terrace's own outline than twice the search distance. So a pass clears
-// the marks over that, not over the whole database.
+// terrace's own outline than twice the search distance. So a pass whose
+// removal fails clears the marks over that, not over the whole database.
 RRect MarkedByThePasses() {
     const TerraceCommandState& s = terrainFamilies().terraceState;
     RRect limits{-1e300, 1e300, 1e300, -1e300};
