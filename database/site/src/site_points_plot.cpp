@@ -50,7 +50,7 @@ void PlotAllPoints(int& escape) {
 const tSitePassRegistrar kPointsPass(SitePass::kPoints, PlotAllPoints);
 
 // What a point redrawn around an edit is drawn with, read once while a
-// CSitePointRedraws lives.
+// CSitePointRedraws lives (a removal that erases nothing reads nothing).
 struct PointRedrawSettings {
     SitePointSettings settings = SiteReadPointSettings();
     SiteItemLayers layers;
@@ -102,6 +102,9 @@ void dbfPlotPoint(unsigned ref, SURVCOORD point, int mode) {
     if (mode == 0)
         cad->gsSetDrawMode(kDrawInvert);
     const int pen = dbfTerrainPen(point.surface);
+    // Held, the settings are read at the first point redrawn.
+    if (gRedrawHolds > 0 && !gHeldRedraw)
+        gHeldRedraw = std::make_unique<PointRedrawSettings>();
     std::optional<PointRedrawSettings> own;
     if (!gHeldRedraw)
         own.emplace();
@@ -114,8 +117,7 @@ void dbfPlotPoint(unsigned ref, SURVCOORD point, int mode) {
 }
 
 CSitePointRedraws::CSitePointRedraws() {
-    if (gRedrawHolds++ == 0)
-        gHeldRedraw = std::make_unique<PointRedrawSettings>();
+    ++gRedrawHolds;
 }
 
 CSitePointRedraws::~CSitePointRedraws() {

@@ -29,8 +29,9 @@ int dbfPlotPointMarks(int showMarker, int showName, int showHeight, int pen, SUR
 // in the current mode. The window is left in its normal mode.
 void dbfPlotPoint(unsigned ref, SURVCOORD point, int mode);
 // While one lives, dbfPlotPoint draws with the display settings and item
-// layers read when the outermost began, as a pass does: an edit that redraws
-// thousands of points (a removal) reads the profile once, not at each point.
+// layers read at the first point it draws, as a pass does: an edit that
+// redraws thousands of points (a removal) reads the profile once, not at
+// each point.
 class CSitePointRedraws {
 public:
     CSitePointRedraws();
