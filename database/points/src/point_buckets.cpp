@@ -167,7 +167,8 @@ void dbfStoreChangedBuckets(bool evict) {
 
 void dbfBlankBucket(std::uint32_t bucket, std::uint32_t page) {
     BucketEntry& entry = dbfBucketEntry(bucket, "dbfBlankBucket", 1);
-    auto image = std::make_unique<unsigned char[]>(kPageSize);  // zeroed
+    // One zeroed page for every blank page: only the header written over it differs.
+    static const auto image = std::make_unique<unsigned char[]>(kPageSize);
     dbfEncodePageHeader({bucket, 0, 0, 0}, image.get());
     writePage(dbfPageOffset(page), image.get(), kPageSize);
     entry.page = page;
