@@ -1,7 +1,6 @@
 #include "point_changes.h"
 
-#include <array>
-#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 #include "database/points/point_blocks.h"
@@ -14,6 +13,9 @@ struct Logged {
     std::uint64_t count;  // the count this change moved it to
     std::uint32_t bucket;
     std::uint16_t block;
+    // The place of the bucket's change logged before this one under another
+    // block (a bucket given back and taken for another block), 0 when none.
+    std::uint32_t otherBlock;
 };
 
 // Past this a bulk change is logged as one that says nothing of where: a
@@ -26,13 +28,12 @@ struct Log {
     // What came after this count is logged; a count before it asks too far back.
     std::uint64_t loggedFrom = 1;
     std::vector<Logged> changes;
-    // Each bucket is logged once, with the count of its last change: a pass
-    // of many edits over a few buckets stays within the log.
-    std::unordered_map<std::uint64_t, std::size_t> placeOf;
-    // Where the changes of a few buckets lately changed are, by bucket:
-    // edits go back and forth between a few buckets, as a line's two ends
-    // do. An entry is taken only when the change there is that bucket's.
-    std::array<std::size_t, 16> recent{};
+    // Each bucket and block is logged once, with the count of its last
+    // change: a pass of many edits over a few buckets stays within the log.
+    // By bucket, the place of its latest change plus one (0: none); edits
+    // go back and forth between a few buckets, as a line's two ends do, and
+    // each is found by its number alone.
+    std::vector<std::uint32_t> placeOf;
 };
 
 Log& log() {
@@ -45,8 +46,9 @@ Log& log() {
 void dbfNotePointsChanged() {
     Log& l = log();
     l.loggedFrom = ++l.count;
+    for (const Logged& c : l.changes)
+        l.placeOf[c.bucket] = 0;
     l.changes.clear();
-    l.placeOf.clear();
 }
 
 void dbfNoteBucketChanged(std::uint32_t bucket, std::uint16_t block) {
@@ -55,23 +57,21 @@ void dbfNoteBucketChanged(std::uint32_t bucket, std::uint16_t block) {
         dbfNotePointsChanged();
         return;
     }
-    std::size_t& recent = l.recent[bucket % l.recent.size()];
-    if (recent < l.changes.size() && l.changes[recent].bucket == bucket && l.changes[recent].block == block) {
-        l.changes[recent].count = ++l.count;
-        return;
+    if (bucket >= l.placeOf.size())
+        l.placeOf.resize(std::max<std::size_t>(bucket + 1, 2 * l.placeOf.size()), 0);
+    std::uint32_t& latest = l.placeOf[bucket];
+    for (std::uint32_t place = latest; place != 0; place = l.changes[place - 1].otherBlock) {
+        if (Logged& logged = l.changes[place - 1]; logged.block == block) {
+            logged.count = ++l.count;
+            return;
+        }
     }
-    const std::uint64_t key = std::uint64_t{bucket} << 16 | block;
-    const auto [place, added] = l.placeOf.try_emplace(key, l.changes.size());
-    if (added && l.changes.size() >= kMostLogged) {
+    if (l.changes.size() >= kMostLogged) {
         dbfNotePointsChanged();
         return;
     }
-    ++l.count;
-    if (added)
-        l.changes.push_back({l.count, bucket, block});
-    else
-        l.changes[place->second].count = l.count;
-    recent = place->second;
+    l.changes.push_back({++l.count, bucket, block, latest});
+    latest = static_cast<std::uint32_t>(l.changes.size());
 }
 
 std::uint64_t dbfPointChanges() {

@@ -193,6 +193,29 @@ TEST_F(PointChangesLogTest, TheLastPointOfABucketRemovedLogsItsBlock) {
     EXPECT_TRUE(logged->contains(place));
 }
 
+// A bucket given back and taken again for a point of another block: both
+// blocks stay logged under its number, and a later change of the new point
+// is logged under its block alone.
+TEST_F(PointChangesLogTest, ABucketTakenAgainForAnotherBlockKeepsBothBlocksLogged) {
+    const auto was = PlaceOf(m_far);
+    const std::uint64_t before = dbfPointChanges();
+    dbfRemCoord(m_far);
+    const unsigned again = Add("G", 100, 900, 1);
+    const auto now = PlaceOf(again);
+    ASSERT_EQ(std::get<0>(now), std::get<0>(was));
+    ASSERT_NE(now, was);
+    const auto logged = LoggedSince(before);
+    ASSERT_TRUE(logged);
+    EXPECT_TRUE(logged->contains(was));
+    EXPECT_TRUE(logged->contains(now));
+    const std::uint64_t after = dbfPointChanges();
+    SURVCOORD rec = Grab(again);
+    dbfStoreCoord(rec, again, 1);
+    const auto later = LoggedSince(after);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(*later, (std::set{now}));
+}
+
 TEST_F(PointChangesLogTest, ChangesThatCannotSayWhereLeaveNothingToAskAfter) {
     for (const tChange& c : ChangesThatCannotSayWhere()) {
         const std::uint64_t before = dbfPointChanges();
