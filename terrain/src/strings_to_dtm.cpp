@@ -128,24 +128,28 @@ void Join(std::uint32_t a, std::uint32_t b, int lineKind) {
         dbfAddLine(a, b, lineKind, 0);
 }
 
+// The first active vertex after at, vertices.size() when none.
+std::size_t NextActive(const std::vector<CVertexEle>& vertices, std::size_t at) {
+    while (++at < vertices.size() && vertices[at].m_active == 0) {
+    }
+    return at;
+}
+
 // One string converted, each vertex joined along the string and to the
 // parent vertex it hangs on; false when it has no vertices to convert. own
 // takes the string's points for its children (none when it is left out).
+// vertices holds the string's while it is converted.
 bool ConvertString(const char* name, const CParentVertices& parents, FILE* file, STR_HEADER& header,
-                   CParentVertices& own) {
-    UI_LIST vertices(dbfStringCompareFunc);
+                   CParentVertices& own, std::vector<CVertexEle>& vertices) {
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
-    if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file))
+    if (position == 0 || !dbfGetStringVertices(position, vertices, file) || vertices.empty())
         return false;
     // References are only those this conversion makes.
     int count = 0;
-    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true)) {
-        v->m_pointRef = 0;
-        count += v->m_active != 0 ? 1 : 0;
+    for (CVertexEle& v : vertices) {
+        v.m_pointRef = 0;
+        count += v.m_active != 0 ? 1 : 0;
     }
-    auto* first = static_cast<CVertexEle*>(vertices.First());
-    if (first == nullptr)
-        return false;
     const StringSettings& s = terrainFamilies().strings;
     STR_HEADER above{};
     // Whether it is the master matters only when the master is left out.
@@ -153,45 +157,48 @@ bool ConvertString(const char* name, const CParentVertices& parents, FILE* file,
     if (!excluded) {
         const std::string head = NameOf(header.name);
         char pointName[kPointNameLength + 1];
+        CVertexEle& first = vertices.front();
         // A string starting part-way along its parent is joined where it
         // hangs; one without parent chainages to the parent's start.
         unsigned partners[2] = {
-            first->m_vertexRef == kNoVertexRef ? parents.First() : parents.At(first->m_vertexRef), 0};
-        first->m_pointRef = first->MakeDTMPoint(MakePointName(head.c_str(), 1, count, pointName),
-                                                s.destinationSurface, partners, 1, s.lineType);
-        own.Start(vertices.Count(), first);
-        if (first->m_active != 0)
-            own.Take(*first);
+            first.m_vertexRef == kNoVertexRef ? parents.First() : parents.At(first.m_vertexRef), 0};
+        first.m_pointRef = first.MakeDTMPoint(MakePointName(head.c_str(), 1, count, pointName),
+                                              s.destinationSurface, partners, 1, s.lineType);
+        own.Start(static_cast<int>(vertices.size()), &first);
+        if (first.m_active != 0)
+            own.Take(first);
         int number = 1;
-        CVertexEle* previous = first;
-        for (CVertexEle* v = first->Next(false); v != nullptr; v = v->Next(false)) {
+        CVertexEle* previous = &first;
+        for (std::size_t at = NextActive(vertices, 0); at < vertices.size(); at = NextActive(vertices, at)) {
+            CVertexEle& v = vertices[at];
             partners[0] = previous->m_pointRef;
-            partners[1] = parents.At(v->m_vertexRef);
-            v->m_pointRef = v->MakeDTMPoint(MakePointName(head.c_str(), ++number, count, pointName),
-                                            s.destinationSurface, partners, 2, s.lineType);
-            own.Take(*v);
-            previous = v;
+            partners[1] = parents.At(v.m_vertexRef);
+            v.m_pointRef = v.MakeDTMPoint(MakePointName(head.c_str(), ++number, count, pointName),
+                                          s.destinationSurface, partners, 2, s.lineType);
+            own.Take(v);
+            previous = &v;
         }
-        if (dbfIsStringClosed(file) != 0 && previous != first)
-            Join(previous->m_pointRef, first->m_pointRef, s.lineType);
+        if (dbfIsStringClosed(file) != 0 && previous != &first)
+            Join(previous->m_pointRef, first.m_pointRef, s.lineType);
     }
     return true;
 }
 
 // A string and, with recurse, its children converted. met holds the strings
 // converted so far, so that a damaged file whose children lead back to a
-// string already converted ends there.
+// string already converted ends there. vertices is the strings' one buffer:
+// a child needs only the points its parent took.
 void AddString(const char* name, const CParentVertices& parents, FILE* file, int recurse,
-               std::set<std::string>& met) {
+               std::set<std::string>& met, std::vector<CVertexEle>& vertices) {
     if (!met.insert(name).second)
         return;
     STR_HEADER header{};
     CParentVertices own;
-    if (!ConvertString(name, parents, file, header, own) || recurse == 0)
+    if (!ConvertString(name, parents, file, header, own, vertices) || recurse == 0)
         return;
     for (const std::string& child : {NameOf(header.child1), NameOf(header.child2)})
         if (!child.empty())
-            AddString(child.c_str(), own, file, recurse, met);
+            AddString(child.c_str(), own, file, recurse, met, vertices);
 }
 
 int Warn(const char* text, const char* caption) {
@@ -239,7 +246,8 @@ int stringsAddToDtm(const char* name, UI_LIST* parent, FILE* file, int recurse) 
     // Only read here: the family's blocks are read once, not at every string.
     const CStringsFilePass pass(file);
     std::set<std::string> met;
-    AddString(name, CParentVertices(parent), file, recurse, met);
+    std::vector<CVertexEle> vertices;
+    AddString(name, CParentVertices(parent), file, recurse, met, vertices);
     return 1;
 }
 

@@ -58,6 +58,43 @@ int readBlockVertices(std::span<const unsigned char> slots, const STR_HEADER& he
     return read;
 }
 
+// readBlockVertices into values, the vector standing for the list: false,
+// with the vertex left at the back, at the first vertex before the one
+// ahead of it in chainage, which the list would have ordered.
+bool readBlockValues(std::span<const unsigned char> slots, const STR_HEADER& header,
+                     std::vector<CVertexEle>& vertices) {
+    const int read = readableSlots(slots, header);
+    for (int slot = 0; slot < read; ++slot) {
+        CVertexEle& next = vertices.emplace_back();
+        next.Decode(slots.data() + slot * kVertexRecordSize);
+        const std::size_t count = vertices.size();
+        if (count == 1)
+            continue;
+        CVertexEle& last = vertices[count - 2];
+        if (dbfStringCompareFunc(&last, &next) > 0)
+            return false;
+        const CVertexEle* previous = nullptr;
+        for (std::size_t at = count - 2; at-- > 0 && previous == nullptr;)
+            previous = vertices[at].m_active != 0 ? &vertices[at] : nullptr;
+        if (dbfIsSpike(previous, &last, &next))
+            last.m_active = 0;
+    }
+    return true;
+}
+
+// The block of the section after the one whose header is header (which it
+// then holds), 0 at the string's end: no next, the head block named again,
+// or a block met before (a damaged chain leading back into itself).
+std::uint32_t nextSection(CStringsFile& engine, const char* head, STR_HEADER& header,
+                          std::set<std::uint32_t>& visited) {
+    if (header.next[0] == '\0' || std::strcmp(header.next, head) == 0)
+        return 0;
+    char next[sizeof header.next];
+    std::memcpy(next, header.next, sizeof next);
+    const std::uint32_t position = engine.Find(next, header);
+    return position != 0 && visited.insert(position).second ? position : 0;
+}
+
 // The plan position a vertex record holds.
 void slotPlan(const unsigned char* image, double& x, double& y) {
     x = cadGet<double>(image, 8);  // as CVertexEle::Decode reads them
@@ -72,7 +109,7 @@ int CStringsFile::ReadVertices(std::uint32_t position, UI_LIST& vertices, int se
         return 0;
     char head[sizeof header.name];
     std::memcpy(head, header.name, sizeof head);
-    std::set<std::uint32_t> visited{position};  // a damaged chain may lead back into itself
+    std::set<std::uint32_t> visited{position};
     std::vector<unsigned char> scratch;
     int result = 0;
     for (int number = 1;; ++number) {
@@ -81,12 +118,8 @@ int CStringsFile::ReadVertices(std::uint32_t position, UI_LIST& vertices, int se
             result = 1;
             readBlockVertices(SlotBytes(position, scratch), header, vertices, true);
         }
-        if (header.next[0] == '\0' || std::strcmp(header.next, head) == 0)
-            break;
-        char next[sizeof header.next];
-        std::memcpy(next, header.next, sizeof next);
-        position = Find(next, header);
-        if (position == 0 || !visited.insert(position).second)
+        position = nextSection(*this, head, header, visited);
+        if (position == 0)
             break;
         if (section != 0 && wanted) {
             // A section asked for alone takes the lone vertex of the block
@@ -101,6 +134,31 @@ int CStringsFile::ReadVertices(std::uint32_t position, UI_LIST& vertices, int se
         }
     }
     return result;
+}
+
+int CStringsFile::ReadVertexValues(std::uint32_t position, std::vector<CVertexEle>& vertices) {
+    vertices.clear();
+    STR_HEADER header;
+    if (!ReadHeader(position, header))
+        return 0;
+    const std::uint32_t start = position;
+    char head[sizeof header.name];
+    std::memcpy(head, header.name, sizeof head);
+    std::set<std::uint32_t> visited{position};
+    std::vector<unsigned char> scratch;
+    do {
+        if (!readBlockValues(SlotBytes(position, scratch), header, vertices)) {
+            // Out of order, as only a file written elsewhere is: the list orders them.
+            vertices.clear();
+            UI_LIST ordered(dbfStringCompareFunc);
+            ReadVertices(start, ordered, 0);
+            for (UI_ELEMENT* e = ordered.First(); e != nullptr; e = e->Next())
+                vertices.push_back(*static_cast<const CVertexEle*>(e));
+            return 1;
+        }
+        position = nextSection(*this, head, header, visited);
+    } while (position != 0);
+    return 1;
 }
 
 void CStringsFile::SectionPlan(std::uint32_t position, PlanBounds& bounds) {
@@ -133,4 +191,11 @@ int dbfGetStringData(std::uint32_t position, UI_LIST* vertices, int, int section
     if (position < kStrFileHeaderSize || vertices == nullptr)
         return 0;
     return dbfStringsEngine(file, "").ReadVertices(position, *vertices, section);
+}
+
+int dbfGetStringVertices(std::uint32_t position, std::vector<CVertexEle>& vertices, FILE* file) {
+    vertices.clear();
+    if (position < kStrFileHeaderSize)
+        return 0;
+    return dbfStringsEngine(file, "").ReadVertexValues(position, vertices);
 }

@@ -7,12 +7,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "database/strings/string_records.h"
 
 std::uint32_t dbfAddStringHeader(STR_HEADER* header, FILE* file, const char* path);
 int dbfAddStringData(std::uint32_t position, UI_LIST* vertices, int ignored, FILE* file);
 int dbfGetStringData(std::uint32_t position, UI_LIST* vertices, int ignored, int section, FILE* file);
+// Every section's vertices as dbfGetStringData reads them (in chainage
+// order, spikes made inactive), as values, for a pass that only reads them:
+// no vertex is made on its own. 1 when read.
+int dbfGetStringVertices(std::uint32_t position, std::vector<CVertexEle>& vertices, FILE* file);
 std::uint32_t dbfGetStringHeader(const char* name, STR_HEADER* header, FILE* file);
 std::uint32_t dbfGetParentHeader(const char* name, STR_HEADER* header, FILE* file);
 std::uint32_t dbfGetPreviousHeader(const char* name, STR_HEADER* header, FILE* file);
