@@ -1,7 +1,6 @@
 #include "point_buckets.h"
 
 #include <cstdlib>
-#include <memory>
 
 #include "database/points/survey_coord.h"
 #include "point_block_room.h"
@@ -167,10 +166,10 @@ void dbfStoreChangedBuckets(bool evict) {
 
 void dbfBlankBucket(std::uint32_t bucket, std::uint32_t page) {
     BucketEntry& entry = dbfBucketEntry(bucket, "dbfBlankBucket", 1);
-    // One zeroed page for every blank page: only the header written over it differs.
-    static const auto image = std::make_unique<unsigned char[]>(kPageSize);
-    dbfEncodePageHeader({bucket, 0, 0, 0}, image.get());
-    writePage(dbfPageOffset(page), image.get(), kPageSize);
+    unsigned char header[kPageHeaderSize];
+    dbfEncodePageHeader({bucket, 0, 0, 0}, header);
+    if (!state().file.WriteBlankPage(dbfPageOffset(page), header, sizeof header))
+        dbfFileError();
     entry.page = page;
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -177,6 +178,28 @@ bool PointPageFile::Write(std::uint64_t offset, const void* data, std::size_t si
         }
     }
     return WriteHeld() && writeAll(m_fd, offset, data, size);
+}
+
+bool PointPageFile::WriteBlankPage(std::uint64_t offset, const void* header, std::size_t headerSize) {
+    if (m_fd < 0)
+        return false;
+    // A page appended is never journaled, and nothing held lies there: as
+    // Write writes it, but for the zeros.
+    if (offset >= m_committedSize && offset >= fileSize(m_fd)) {
+        if (!(m_holding && m_journalUnsynced) && !WriteHeld())
+            return false;
+        if (::fallocate(m_fd, 0, static_cast<off_t>(offset), kPageSize) == 0) {
+            m_unsynced = true;
+            return writeAll(m_fd, offset, header, headerSize);
+        }
+        if (errno != EOPNOTSUPP)
+            return false;
+    }
+    static const auto page = std::make_unique<unsigned char[]>(kPageSize);  // zeroed
+    std::memcpy(page.get(), header, headerSize);
+    const bool written = Write(offset, page.get(), kPageSize);
+    std::memset(page.get(), 0, headerSize);
+    return written;
 }
 
 void PointPageFile::Hold(std::uint64_t offset, const void* data, std::size_t size) {

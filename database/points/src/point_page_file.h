@@ -37,6 +37,10 @@ public:
     bool Read(std::uint64_t offset, void* data, std::size_t size);
     // Journals the pages the range touches first (see above).
     bool Write(std::uint64_t offset, const void* data, std::size_t size);
+    // Writes a page of zeros but for the header bytes at its start. Past the
+    // file's end the zeros are taken on the disk rather than written, so
+    // that a full disk still fails the page.
+    bool WriteBlankPage(std::uint64_t offset, const void* header, std::size_t headerSize);
     // Cuts off what lies past size (a page an append only partly wrote).
     bool Truncate(std::uint64_t size);
     // Off, every write reaches the file at once, after what was held.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -116,6 +117,34 @@ TEST_F(HeldPageWrites, ACommitPutsEveryHeldWriteOnTheFile) {
             << page;
     // The commit is the new point to roll back to.
     EXPECT_TRUE(RolledBackCrash() == onDisk);
+}
+
+// A blank page over a page the last commit left, and one appended past the
+// file's end, held or not: each reads as zeros but for its header, and a
+// crash rolls both back.
+TEST_F(HeldPageWrites, BlankPagesReadAsZerosButTheirHeaderAndRollBack) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "straight");
+        WriteWhole(m_path, m_committed);
+        PointPageFile file;
+        ASSERT_TRUE(file.Open(m_path));
+        file.HoldWrites(held);
+        Bytes expected = m_committed;
+        const Bytes header(kPageHeaderSize, 0x5A);
+        for (const std::uint32_t page : {2u, kPages, kPages + 1}) {
+            ASSERT_TRUE(file.WriteBlankPage(dbfPageOffset(page), header.data(), header.size())) << page;
+            expected.resize(std::max<std::size_t>(expected.size(), dbfPageOffset(page + 1)));
+            const auto start = expected.begin() + static_cast<long>(dbfPageOffset(page));
+            std::fill(start, start + kPageSize, 0);
+            std::copy(header.begin(), header.end(), start);
+        }
+        Bytes read(expected.size());
+        ASSERT_TRUE(file.Read(0, read.data(), read.size()));
+        EXPECT_TRUE(read == expected);
+        EXPECT_TRUE(RolledBackCrash() == m_committed);
+        ASSERT_TRUE(file.Commit());
+        EXPECT_TRUE(ReadWhole(m_path) == expected);
+    }
 }
 
 }  // namespace
