@@ -107,21 +107,42 @@ private:
     mutable std::size_t m_hint = 0;
 };
 
-// stringsDtmPointName into a point name's buffer, as every vertex names one.
-const char* MakePointName(const char* name, int number, int count, char (&made)[kPointNameLength + 1]) {
-    const int digits = Digits(std::max(number, count));
-    const std::size_t room = static_cast<std::size_t>(std::max(0, kPointNameLength - digits));
-    std::size_t length = strnlen(name, room);
-    std::memcpy(made, name, length);
-    char numberText[16];
-    const auto end = std::to_chars(numberText, numberText + sizeof numberText, number).ptr;
-    const std::size_t take = std::min(static_cast<std::size_t>(end - numberText),
-                                      static_cast<std::size_t>(kPointNameLength) - length);
-    std::memcpy(made + length, numberText, take);
-    length += take;
-    made[length] = '\0';
-    return made;
-}
+// The names stringsDtmPointName gives the points of a string of count
+// vertices: the name is cut once for the string, as its largest number
+// decides the cut, and each point takes its number after it.
+class CPointNames {
+public:
+    CPointNames(const char* name, int count) : m_name(name), m_count(count), m_countDigits(Digits(count)) {
+        Cut(m_countDigits);
+    }
+    const char* Name(int number) {
+        if (const int digits = number > m_count ? Digits(number) : m_countDigits; digits != m_digits)
+            Cut(digits);
+        char text[16];
+        const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+        const std::size_t take = std::min(static_cast<std::size_t>(end - text),
+                                          static_cast<std::size_t>(kPointNameLength) - m_length);
+        std::memcpy(m_made + m_length, text, take);
+        m_made[m_length + take] = '\0';
+        return m_made;
+    }
+
+private:
+    // The name cut for numbers of that many digits.
+    void Cut(int digits) {
+        m_digits = digits;
+        const std::size_t room = static_cast<std::size_t>(std::max(0, kPointNameLength - m_digits));
+        m_length = strnlen(m_name, room);
+        std::memcpy(m_made, m_name, m_length);
+    }
+
+    const char* m_name;
+    int m_count;
+    int m_countDigits;
+    int m_digits = 0;
+    std::size_t m_length = 0;
+    char m_made[kPointNameLength + 1] = {};
+};
 
 void Join(std::uint32_t a, std::uint32_t b, int lineKind) {
     if (a != 0 && b != 0)
@@ -156,14 +177,13 @@ bool ConvertString(const char* name, const CParentVertices& parents, FILE* file,
     const bool excluded = s.excludeTopLevel != 0 && dbfGetParentHeader(name, &above, file) == 0;
     if (!excluded) {
         const std::string head = NameOf(header.name);
-        char pointName[kPointNameLength + 1];
+        CPointNames names(head.c_str(), count);
         CVertexEle& first = vertices.front();
         // A string starting part-way along its parent is joined where it
         // hangs; one without parent chainages to the parent's start.
         unsigned partners[2] = {
             first.m_vertexRef == kNoVertexRef ? parents.First() : parents.At(first.m_vertexRef), 0};
-        first.m_pointRef = first.MakeDTMPoint(MakePointName(head.c_str(), 1, count, pointName),
-                                              s.destinationSurface, partners, 1, s.lineType);
+        first.m_pointRef = first.MakeDTMPoint(names.Name(1), s.destinationSurface, partners, 1, s.lineType);
         own.Start(static_cast<int>(vertices.size()), &first);
         if (first.m_active != 0)
             own.Take(first);
@@ -173,8 +193,8 @@ bool ConvertString(const char* name, const CParentVertices& parents, FILE* file,
             CVertexEle& v = vertices[at];
             partners[0] = previous->m_pointRef;
             partners[1] = parents.At(v.m_vertexRef);
-            v.m_pointRef = v.MakeDTMPoint(MakePointName(head.c_str(), ++number, count, pointName),
-                                          s.destinationSurface, partners, 2, s.lineType);
+            v.m_pointRef =
+                v.MakeDTMPoint(names.Name(++number), s.destinationSurface, partners, 2, s.lineType);
             own.Take(v);
             previous = &v;
         }
@@ -209,9 +229,7 @@ int Warn(const char* text, const char* caption) {
 }  // namespace
 
 std::string stringsDtmPointName(const char* name, int number, int count) {
-    char made[kPointNameLength + 1];
-    MakePointName(name, number, count, made);
-    return made;
+    return CPointNames(name, count).Name(number);
 }
 
 bool stringsClearSurface(std::uint16_t surface) {

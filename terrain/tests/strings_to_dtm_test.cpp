@@ -189,6 +189,7 @@ TEST_F(StringsToDtm, PointNamesKeepTheNumberWhole) {
         {"ABCDEFGHIJKLMNOPQRST", 7, 12, "ABCDEFGHIJKLMN7"},
         {"ABCDEFGHIJKLMNOPQRST", 123, 5000, "ABCDEFGHIJKL123"},
         {"ABCDEFGHIJKLMNOPQRST", 5000, 5000, "ABCDEFGHIJKL5000"},
+        {"ABCDEFGHIJKLMNOPQRST", 123, 12, "ABCDEFGHIJKLM123"},  // a number past the count cuts for itself
         // A digit at the cut cannot make one number's name another's.
         {"ABCDEFGHIJKLMN1XYZ", 1, 11, "ABCDEFGHIJKLMN1"},
         {"ABCDEFGHIJKLMN1XYZ", 11, 11, "ABCDEFGHIJKLMN11"},
