@@ -17,11 +17,6 @@
 #include "point_database_state.h"
 #include "point_view.h"
 
-DbaseState& dbfDbaseState() {
-    static DbaseState instance;
-    return instance;
-}
-
 namespace {
 
 DbfHeader newHeader(double centreY, double centreX, double size) {

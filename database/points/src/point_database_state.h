@@ -50,4 +50,9 @@ struct DbaseState {
     char roadLabels[4][10] = {"BTC", "BC", "EC", "ETC"};  // the project's [RoadLabel] texts
 };
 
-DbaseState& dbfDbaseState();
+// Inline, as nearly every record operation asks for it, some many times;
+// made at its first use.
+inline DbaseState& dbfDbaseState() {
+    static DbaseState instance;
+    return instance;
+}
