@@ -36,9 +36,12 @@ struct Log {
     std::vector<std::uint32_t> placeOf;
 };
 
+// Made before any code of the library runs and reached without a guard,
+// as every record's change notes itself here.
+constinit Log theLog;
+
 Log& log() {
-    static Log l;
-    return l;
+    return theLog;
 }
 
 }  // namespace
