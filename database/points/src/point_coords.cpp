@@ -96,12 +96,20 @@ void dbfCoordToStored(SURVCOORD& rec) {
 }
 
 bool dbfStoredCoordValid(const SURVCOORD& rec, const SURVCOORD& stored) {
+    std::uint16_t block = 0;
+    return dbfStoredCoordPlaced(rec, stored, block);
+}
+
+bool dbfStoredCoordPlaced(const SURVCOORD& rec, const SURVCOORD& stored, std::uint16_t& block) {
     constexpr double kReadBack = 0.001;
     if (!projValidateGeoCoord(stored.x, stored.y, &dbfDbaseState().projection))
         return false;
     SURVCOORD back = stored;
     dbfCoordToProjected(back);
-    return std::fabs(back.y - rec.y) <= kReadBack && std::fabs(back.x - rec.x) <= kReadBack;
+    if (std::fabs(back.y - rec.y) > kReadBack || std::fabs(back.x - rec.x) > kReadBack)
+        return false;
+    block = dbfRoundedBlock(back.y, back.x);
+    return true;
 }
 
 std::uint16_t dbfBlockNumber(double y, double x) {

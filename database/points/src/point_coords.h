@@ -37,3 +37,6 @@ bool dbfStoredCoordValid(const SURVCOORD& rec, const SURVCOORD& stored);
 std::uint16_t dbfRoundedBlock(double y, double x);
 // The block of a record in its stored form.
 std::uint16_t dbfStoredBlock(const SURVCOORD& stored);
+// dbfStoredCoordValid and, when it holds, dbfStoredBlock of stored, from the
+// one reading back that both make.
+bool dbfStoredCoordPlaced(const SURVCOORD& rec, const SURVCOORD& stored, std::uint16_t& block);

@@ -141,13 +141,13 @@ int addCoord(SURVCOORD& rec, unsigned& ref) {
     DbaseState& s = dbfDbaseState();
     SURVCOORD stored = rec;
     dbfCoordToStored(stored);
-    if (!dbfStoredCoordValid(rec, stored)) {
+    std::uint16_t block = 0;
+    if (!dbfStoredCoordPlaced(rec, stored, block)) {
         ErrorMessage(
             "Large coordinate impossible for current projection.\nCheck your data or use Local projection.");
         return 0;
     }
     s.header.limitsValid = 0;
-    const std::uint16_t block = dbfStoredBlock(stored);
     const RecordAt at = roomInBlock(block);
     CacheSlot& held = dbfCacheSlot(at.cacheSlot);
     dbfEncodeCoord(stored, dbfRecordImage(at));
