@@ -137,6 +137,10 @@ public:
     bool catching = false;
     bool deferringPaints = false;
     bool holdingScreen = false;
+    // The loop the catching or holding pass runs in: a loop started within
+    // it (a dialog's own, opened by a timer or a posted message) takes its
+    // input and shows its pictures as usual, or it could never be answered.
+    int loopLevel = 0;
     std::vector<DeferredPaint> deferred;
     std::vector<QPointer<QWidget>> held;  // the top-level windows whose pictures wait
 
@@ -147,15 +151,16 @@ public:
             InputQueue().push_back(QueuedInput{msg, nullptr, nullptr});
             return true;
         }
-        if (IsScreenUpdate(event->type()) && receiver->isWidgetType() && !deferringPaints) {
-            if (holdingScreen) {
+        const bool ownLoop = QThread::currentThread()->loopLevel() == loopLevel;
+        if (IsScreenUpdate(event->type()) && receiver->isWidgetType() && !(deferringPaints && ownLoop)) {
+            if (holdingScreen && ownLoop) {
                 deferred.push_back(DeferredPaint{receiver, event->type()});
                 held.emplace_back(static_cast<QWidget*>(receiver));
                 return true;
             }
             tvui::Screen().Shown();
         }
-        if (!catching) {
+        if (!catching || !ownLoop) {
             return false;
         }
         if (deferringPaints && IsPaint(event->type())) {
@@ -317,7 +322,9 @@ BOOL PeekMessage(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax, UINT remove
                                                (filterMin <= WM_PAINT && WM_PAINT <= filterMax));
     catcher.catching = true;
     catcher.deferringPaints = !takesPaint;
+    const int outerLevel = std::exchange(catcher.loopLevel, QThread::currentThread()->loopLevel());
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    catcher.loopLevel = outerLevel;
     catcher.catching = false;
     catcher.deferringPaints = false;
     catcher.RepostDeferredPaints();
@@ -401,7 +408,9 @@ BOOL PeekAndPump() {
     // they painted waits to be shown.
     const bool hold = !tvui::Screen().Due();
     const bool outerHold = std::exchange(catcher.holdingScreen, hold);
+    const int outerLevel = std::exchange(catcher.loopLevel, QThread::currentThread()->loopLevel());
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    catcher.loopLevel = outerLevel;
     catcher.holdingScreen = outerHold;
     if (hold) {
         std::vector<QPointer<QWidget>> held;

@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,8 @@ public:
 class PacedPaintCounter : public CWnd {
 public:
     int paints = 0;
+    int keys = 0;
+    void OnKeyDown(UINT, UINT, UINT) override { ++keys; }
     void OnPaint() override {
         ++paints;
         CWnd::OnPaint();
@@ -158,6 +164,48 @@ TEST_F(ScreenPacingTest, TextsChangedSoonerThanAScreenWaitAndTheNewestIsPainted)
     bar.SetPaneText(0, "Done");
     EXPECT_TRUE(bar.GetUpdateRect(nullptr)) << "a screen's picture after the last paint, at once";
     frame.DestroyWindow();
+}
+
+// A dialog's own loop, opened by work a pump runs (a timer, a posted
+// message), waits on its window's key or picture: the pump's catching and
+// holding are for its own pass, not for the loop within it.
+bool SeenInALoopWithinThePump(const std::function<void()>& pump, const std::function<void()>& inside,
+                               const std::function<bool()>& seen) {
+    bool seenInside = false;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+        inside();
+        QEventLoop loop;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (seen())
+                loop.quit();
+        });
+        look.start(1);
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        seenInside = seen();
+    });
+    pump();
+    return seenInside;
+}
+
+TEST_F(ScreenPacingTest, ALoopOpenedWithinAHeldPumpShowsItsPictures) {
+    m_window.Invalidate();
+    PeekAndPump();
+    Later(10);  // the next pump holds the pictures it paints
+    const int shown = m_shown.count;
+    EXPECT_TRUE(SeenInALoopWithinThePump([] { PeekAndPump(); }, [&] { m_window.Invalidate(); },
+                                         [&] { return m_shown.count > shown; }));
+}
+
+TEST_F(ScreenPacingTest, ALoopOpenedWithinAPeekTakesItsKeys) {
+    MSG msg{};
+    const auto peek = [&] { PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE); };
+    const auto press = [&] {
+        QCoreApplication::postEvent(m_window.Data().client,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    };
+    EXPECT_TRUE(SeenInALoopWithinThePump(peek, press, [&] { return m_window.keys > 0; }));
 }
 
 }  // namespace
