@@ -68,6 +68,27 @@ bool ShortDecimal(const char* at, const char* end, double& value) {
 
 constexpr int kMostDecimals = 255;  // a field's decimals are one byte
 
+// Blanks from out up to at in a few stores of eight, four, two or one that
+// may overlap: a number field's blanks cost less so than a call to memset.
+void PutBlanks(char* out, char* at) {
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+    const auto count = static_cast<std::size_t>(at - out);
+    if (count > 16) {
+        std::memset(out, ' ', count);
+    } else if (count >= 8) {
+        std::memcpy(out, &kEightBlanks, 8);
+        std::memcpy(at - 8, &kEightBlanks, 8);
+    } else if (count >= 4) {
+        std::memcpy(out, &kEightBlanks, 4);
+        std::memcpy(at - 4, &kEightBlanks, 4);
+    } else if (count >= 2) {
+        std::memcpy(out, &kEightBlanks, 2);
+        std::memcpy(at - 2, &kEightBlanks, 2);
+    } else if (count == 1) {
+        *out = ' ';
+    }
+}
+
 // The scaled whole number right-aligned in room bytes at out, the point
 // before its last decimals, written from the right in place; asterisks
 // when it does not fit. As in PutRightAligned, a zero before the point is
@@ -90,7 +111,7 @@ void PutScaled(std::uint64_t whole, int decimals, bool negative, std::size_t roo
         at = winPutDigits(whole, wholeDigits, at);
     if (negative)
         *--at = '-';
-    std::memset(out, ' ', static_cast<std::size_t>(at - out));
+    PutBlanks(out, at);
 }
 
 // A number right-aligned in room bytes at out; asterisks when it does not
@@ -143,13 +164,12 @@ void AppendNumberText(double value, int width, int decimals, std::string& out) {
     WriteNumberText(value, width, decimals, out.data() + at);
 }
 
-// Most numbers are short: they are written through their scaled whole
-// number, the others by the general conversion, with the same digits.
-void WriteNumberText(double value, int width, int decimals, char* out) {
-    const auto room = static_cast<std::size_t>(width);
-    std::uint64_t whole = 0;
-    if (winScaledWhole(value, decimals, whole))
-        return PutScaled(whole, decimals, std::signbit(value), room, out);
+namespace {
+
+// A number that cannot be written through its scaled whole number, by the
+// general conversion. Apart, so that the short numbers' way takes none of
+// its stack.
+[[gnu::noinline]] void WriteNumberTextInFull(double value, std::size_t room, int decimals, char* out) {
     // Room for any double written in full (at most 309 digits before the
     // point) with a field's most decimals; more do not fit any field.
     char text[kMostDecimals + 330];
@@ -161,6 +181,18 @@ void WriteNumberText(double value, int width, int decimals, char* out) {
         return;
     }
     PutRightAligned(std::string_view(text, static_cast<std::size_t>(end - text)), room, out);
+}
+
+}  // namespace
+
+// Most numbers are short: they are written through their scaled whole
+// number, the others by the general conversion, with the same digits.
+void WriteNumberText(double value, int width, int decimals, char* out) {
+    const auto room = static_cast<std::size_t>(width);
+    std::uint64_t whole = 0;
+    if (winScaledWhole(value, decimals, whole))
+        return PutScaled(whole, decimals, std::signbit(value), room, out);
+    WriteNumberTextInFull(value, room, decimals, out);
 }
 
 std::string WholeText(long value, int width, int decimals) {
