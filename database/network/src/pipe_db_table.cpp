@@ -16,6 +16,7 @@
 #include "core/string_functions.h"
 #include "database/network/link_records.h"
 #include "database/network/pipe_db.h"
+#include "platform/win/fixed_digits.h"
 #include "platform/win/paths.h"
 #include "table_upgrade.h"
 #include "whole_millimetres.h"
@@ -47,11 +48,10 @@ void NameTableFile(char (&path)[260]) {
 double WellInside(FIELD4St* field) {
     if (field == nullptr || (f4type(field) != 'N' && f4type(field) != 'F'))
         return -1;
-    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    using winFixedDigits::kTens;
     const int decimals = f4decimals(field);
     const int digits = static_cast<int>(f4len(field)) - (decimals > 0 ? decimals + 1 : 0) - 1;  // less a sign
-    return digits >= 1 && digits <= 16 ? kTens[digits - 1] : 0;
+    return digits >= 1 && digits <= static_cast<int>(std::size(kTens)) ? kTens[digits - 1] : 0;
 }
 
 // Whether a number fits its field: a wider one would be stored as

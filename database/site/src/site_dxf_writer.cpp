@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/messages.h"
+#include "platform/win/fixed_digits.h"
 
 namespace {
 
@@ -29,49 +30,30 @@ constexpr auto kCodeLines = [] {
     return lines;
 }();
 
-constexpr auto kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
 // The decimal digits of value written backwards from end, two at a time.
 template <class Unsigned>
 void DigitsBefore(Unsigned value, char* end) {
     char* at = end;
     while (value >= 100) {
         at -= 2;
-        std::memcpy(at, kDigitPairs.data() + 2 * (value % 100), 2);
+        std::memcpy(at, winFixedDigits::kDigitPairs + 2 * (value % 100), 2);
         value /= 100;
     }
     if (value >= 10)
-        std::memcpy(at - 2, kDigitPairs.data() + 2 * value, 2);
+        std::memcpy(at - 2, winFixedDigits::kDigitPairs + 2 * value, 2);
     else
         at[-1] = static_cast<char>('0' + value);
 }
 
-// The decimal digits of value at out, no leading zeros; the end returned.
-// Counted first, so that they are written in place from the last.
-template <class Unsigned>
-char* WholeDigits(Unsigned value, char* out) {
-    int count = 1;
-    for (Unsigned rest = value; rest >= 10; rest /= 10)
-        ++count;
-    DigitsBefore(value, out + count);
-    return out + count;
-}
-
-constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                          100000, 1000000, 10000000, 100000000, 1000000000};
-
-// The same for a value of 32 bits, its digits counted from its bit length.
-char* WholeDigits(std::uint32_t value, char* out) {
-    const int approx = (32 - std::countl_zero(value | 1)) * 1233 >> 12;
-    const int count = approx + ((value | 1) < kPowersOfTen[approx] ? 0 : 1);
-    DigitsBefore(value, out + count);
+// The decimal digits of whole at out, no leading zeros; the end returned.
+// Counted first, so that they are written in place from the last; below
+// 2^32, as coordinates are, by narrow divisions.
+char* WholeDigits(std::uint64_t whole, char* out) {
+    const int count = winDigitCount(whole);
+    if (whole <= UINT32_MAX)
+        DigitsBefore(static_cast<std::uint32_t>(whole), out + count);
+    else
+        DigitsBefore(whole, out + count);
     return out + count;
 }
 
@@ -134,11 +116,11 @@ char* dbfDxfFixed3(double value, char* out) {
     if ((bits >> 63) != 0)
         *out++ = '-';
     const std::uint64_t whole = thousandths / 1000;
-    out = whole <= UINT32_MAX ? WholeDigits(static_cast<std::uint32_t>(whole), out) : WholeDigits(whole, out);
+    out = WholeDigits(whole, out);
     const auto part = static_cast<unsigned>(thousandths % 1000);
     out[0] = '.';
     out[1] = static_cast<char>('0' + part / 100);
-    std::memcpy(out + 2, kDigitPairs.data() + 2 * (part % 100), 2);
+    std::memcpy(out + 2, winFixedDigits::kDigitPairs + 2 * (part % 100), 2);
     return out + 4;
 }
 
