@@ -89,6 +89,42 @@ void PutBlanks(char* out, char* at) {
     }
 }
 
+// The eight decimal digits of a number below 10^8 (leading zeros kept),
+// the first in the low byte: its halves, their pairs and the pairs' digits
+// are split side by side in one word, each step a multiplication.
+std::uint64_t EightDigits(std::uint64_t below) {
+    const std::uint64_t halves = below / 10000 | below % 10000 << 32;
+    const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007F0000007F;  // a half's first pair
+    const std::uint64_t pairs = hundreds | (halves - hundreds * 100) << 16;
+    const std::uint64_t tens = (pairs * 103 >> 10) & 0x000F000F000F000F;  // a pair's first digit
+    return (tens | (pairs - tens * 10) << 8) + 0x3030303030303030;
+}
+
+// A scaled whole number's digits (at most 16) ending at end, the point
+// before its last decimals (at most 7), written in words of eight digits:
+// the point let into the last word by shifting the decimals up a byte.
+// The digits start with zeros up to the word's start, at end less 8 or 16,
+// and the point's place; the caller blanks them.
+void PutDigitWords(std::uint64_t whole, int decimals, char* end) {
+    const std::uint64_t last = EightDigits(whole % 100000000);
+    char* start = end - 8;
+    if (decimals == 0) {
+        std::memcpy(start, &last, 8);
+    } else {
+        const int wholeBytes = 8 * (8 - decimals);
+        const std::uint64_t before = last & ((std::uint64_t{1} << wholeBytes) - 1);
+        // The last decimal goes past the word, into the byte at end less 1.
+        const std::uint64_t shifted = (last >> wholeBytes << 8) << wholeBytes;
+        const std::uint64_t word = before | std::uint64_t{'.'} << wholeBytes | shifted;
+        std::memcpy(--start, &word, 8);
+        end[-1] = static_cast<char>(last >> 56);
+    }
+    if (whole >= 100000000) {
+        const std::uint64_t first = EightDigits(whole / 100000000);
+        std::memcpy(start - 8, &first, 8);
+    }
+}
+
 // The scaled whole number right-aligned in room bytes at out, the point
 // before its last decimals, written from the right in place; asterisks
 // when it does not fit. As in PutRightAligned, a zero before the point is
@@ -104,11 +140,18 @@ void PutScaled(std::uint64_t whole, int decimals, bool negative, std::size_t roo
         std::memset(out, '*', room);
         return;
     }
-    char* at = winPutDigits(whole, decimals, out + room);
-    if (decimals > 0)
-        *--at = '.';
-    if (!zeroLeftOut)
-        at = winPutDigits(whole, wholeDigits, at);
+    char* at = out + room;
+    const std::size_t wordsRoom = (digits > 8 ? 16 : 8) + (decimals > 0 ? 1 : 0);
+    if (!zeroLeftOut && decimals <= 7 && room >= wordsRoom) {
+        PutDigitWords(whole, decimals, at);
+        at -= wholeDigits + (decimals > 0 ? 1 + decimals : 0);
+    } else {
+        at = winPutDigits(whole, decimals, at);
+        if (decimals > 0)
+            *--at = '.';
+        if (!zeroLeftOut)
+            at = winPutDigits(whole, wholeDigits, at);
+    }
     if (negative)
         *--at = '-';
     PutBlanks(out, at);

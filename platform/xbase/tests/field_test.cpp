@@ -318,7 +318,7 @@ TEST_F(XbaseTest, ANumberReadFromAFieldIsTheNearestDoubleAsTheCLibraryReadsIt) {
 TEST_F(XbaseTest, ANumberWrittenToAFieldHasTheCLibrarysDigits) {
     std::vector<FIELD4INFO> fields;
     std::vector<std::string> names;
-    for (int width = 1; width <= 18; ++width)
+    for (int width = 1; width <= 20; ++width)
         for (int decimals = 0; decimals <= 15 && (decimals == 0 || decimals < width); ++decimals)
             names.push_back("N" + std::to_string(width) + "_" + std::to_string(decimals));
     for (const std::string& name : names) {
@@ -342,6 +342,8 @@ TEST_F(XbaseTest, ANumberWrittenToAFieldHasTheCLibrarysDigits) {
         const double ten = tens[i % 6];
         values.push_back(whole / ten);
         values.push_back((whole + 0.5) / ten);
+        // Coordinates of eight and more digits before the point.
+        values.push_back(static_cast<double>(random() % 20000000000000) / ten - 1e12);
     }
     for (const FIELD4INFO* f = fields.data(); f->name; ++f) {
         FIELD4St* field = d4field(data, f->name);
