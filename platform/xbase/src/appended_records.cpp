@@ -40,9 +40,18 @@ void DropGathered(DATA4St* data) {
 
 // The buffer grows as records come: a table that appends a few holds no
 // more than they take.
+// A full buffer written is sent on to the disk at once: a table filled in
+// many buffers is then mostly on disk when its close makes it durable.
 int GatherAppended(DATA4St* data) {
     data->appended += data->record;
-    return data->appended.size() < kBufferBytes ? r4success : WriteAppended(data);
+    if (data->appended.size() < kBufferBytes)
+        return r4success;
+    const long offset = data->headerLength + FileRecordCount(data) * data->recordLength;
+    const std::size_t size = data->appended.size();
+    const int written = WriteAppended(data);
+    if (written == r4success)
+        DbfCall::StartWriteBack(data->dbf, offset, size);
+    return written;
 }
 
 void ReplaceAppended(DATA4St* data) {

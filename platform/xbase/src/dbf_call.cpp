@@ -1,5 +1,6 @@
 #include "dbf_call.h"
 
+#include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
 #include <cerrno>
@@ -157,6 +158,11 @@ bool DbfCall::CutAt(DBFHandle dbf, long size) {
         return false;
     }
     return true;
+}
+
+void DbfCall::StartWriteBack(DBFHandle dbf, long offset, std::size_t size) {
+    ::sync_file_range(::fileno(FileOf(dbf->fp)->stream), static_cast<off_t>(offset), static_cast<off_t>(size),
+                      SYNC_FILE_RANGE_WRITE);
 }
 
 SAHooks* DbfCall::Hooks() {

@@ -38,6 +38,10 @@ public:
     // Cuts the file after its first size bytes, what its stream buffered
     // written first; false when it fails.
     static bool CutAt(DBFHandle dbf, long size);
+    // Starts writing to disk the bytes the file took at offset, so that the
+    // sync at the handle's close finds little left to write; a failure is
+    // the sync's to report.
+    static void StartWriteBack(DBFHandle dbf, long offset, std::size_t size);
 
 private:
     friend struct HookAccess;
