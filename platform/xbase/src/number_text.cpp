@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -18,13 +19,14 @@ namespace {
 using winFixedDigits::kTens;
 
 // Where the blanks at the start of a field end: a number stands right-
-// aligned after them, eight compared at once.
+// aligned after them, eight compared at once, and in the eight where they
+// end the first other byte told by its bits.
 const char* PastBlanks(const char* at, const char* end) {
     constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
     for (std::uint64_t eight = 0; end - at >= 8; at += 8) {
         std::memcpy(&eight, at, 8);
         if (eight != kEightBlanks)
-            break;
+            return at + std::countr_zero(eight ^ kEightBlanks) / 8;
     }
     while (at < end && *at == ' ')
         ++at;
@@ -259,23 +261,27 @@ bool AllBlanks(std::string_view text) {
 // Fifteen digits survive a double both ways, so a text of them the reading
 // and the writing take from the same decimals to the same decimals.
 bool IsWrittenNumber(std::string_view text, int decimals) {
-    std::size_t at = static_cast<std::size_t>(PastBlanks(text.data(), text.data() + text.size()) - text.data());
-    if (at == text.size() || decimals < 0)
+    const char* const end = text.data() + text.size();
+    const char* at = PastBlanks(text.data(), end);
+    if (at == end || decimals < 0)
         return false;
-    if (text[at] == '-')
+    if (*at == '-')
         ++at;
-    const std::size_t first = at;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-        ++at;
-    const std::size_t whole = at - first;
-    if (whole == 0 || (whole > 1 && text[first] == '0'))
+    const auto pastDigits = [end](const char* from) {
+        while (from < end && static_cast<unsigned char>(*from - '0') <= 9)
+            ++from;
+        return from;
+    };
+    const char* const first = at;
+    at = pastDigits(at);
+    const auto whole = at - first;
+    if (whole == 0 || (whole > 1 && *first == '0'))
         return false;
-    if (decimals > 0 && (at == text.size() || text[at++] != '.'))
+    if (decimals > 0 && (at == end || *at++ != '.'))
         return false;
-    const std::size_t point = at;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-        ++at;
-    return at == text.size() && at - point == static_cast<std::size_t>(decimals) && whole + at - point <= 15;
+    const char* const point = at;
+    at = pastDigits(at);
+    return at == end && at - point == decimals && whole + (at - point) <= 15;
 }
 
 double TextNumber(std::string_view text) {
