@@ -51,6 +51,34 @@ TEST_F(PipeDatabase, APipeIsReadFromItsRecordWithItsTextsTrimmed) {
     EXPECT_EQ(pipes.Read(record), 0);
 }
 
+// Names of every length up to the field's, with blanks inside them (runs
+// across the eight-byte steps the trimming takes), lose only the blanks
+// after them; a name of blanks reads as none.
+TEST_F(PipeDatabase, ATextLosesTheBlanksAfterItWhateverItsLengthAndTheBlanksInIt) {
+    std::vector<std::string> names = {"", "        ", "A          B", "A       B       C", "       Z"};
+    for (std::size_t length = 1; length <= 24; ++length) {
+        std::string name(length, 'n');
+        for (std::size_t i = 1; i + 1 < length; i += 3)
+            name[i] = ' ';
+        names.push_back(name);
+    }
+    std::vector<Row> records;
+    for (const std::string& name : names)
+        records.push_back({{"NAME", name}, {"TYPE", name + "   "}});
+    const std::string path = WritePipes(kPipeFields, records);
+    CPipeDbTable pipes(path.c_str(), "Names");
+    ASSERT_EQ(pipes.Open(), 1);
+    ASSERT_EQ(d4top(pipes.Table()), r4success);
+    for (const std::string& name : names) {
+        const std::string trimmed = name.substr(0, name.find_last_not_of(' ') + 1);
+        PipeDbRecord record;
+        ASSERT_EQ(pipes.Read(record), 1);
+        EXPECT_EQ(std::string(record.name), trimmed) << '"' << name << '"';
+        EXPECT_EQ(std::string(record.type), trimmed) << '"' << name << '"';
+        d4skip(pipes.Table(), 1);
+    }
+}
+
 TEST_F(PipeDatabase, MissingFieldsReadAsNothingAndWiderTextsAreCutToTheRecord) {
     std::vector<PipeField> fields = {
         {"NAME", FTString, 40, 0}, {"Y1", FTDouble, 20, 3}, {"REMARK", FTString, 10, 0}};
