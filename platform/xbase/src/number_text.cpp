@@ -94,7 +94,7 @@ void PutBlanks(char* out, char* at) {
 // The eight decimal digits of a number below 10^8 (leading zeros kept),
 // the first in the low byte: its halves, their pairs and the pairs' digits
 // are split side by side in one word, each step a multiplication.
-std::uint64_t EightDigits(std::uint64_t below) {
+[[gnu::always_inline]] inline std::uint64_t EightDigits(std::uint64_t below) {
     const std::uint64_t halves = below / 10000 | below % 10000 << 32;
     const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007F0000007F;  // a half's first pair
     const std::uint64_t pairs = hundreds | (halves - hundreds * 100) << 16;
