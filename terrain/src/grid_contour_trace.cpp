@@ -60,11 +60,23 @@ bool NearerThan(double dy, double dx, double limit) {
     return std::hypot(dy, dx) < limit;
 }
 
-// Whether a height of about `steps` intervals (a few units in the last place
-// off) lies so far between two levels that no rounding brings it near one.
-bool ClearOfLevels(double steps) {
+// Whether a node's value lies on a level, or so near one below that the line
+// would pass through the node itself (once for each edge that meets it); the
+// fraction is signed, so every negative value does. Counted in intervals, not
+// in metres, so that a node on 10.5 is a level's too at 0.5. Most nodes lie
+// far from every level: a product with the interval's reciprocal, a few units
+// in the last place off, tells them apart, and only the others are divided
+// out for the exact answer.
+bool OnALevel(long value, double interval, double perStep) {
+    if (value < 0)
+        return true;
+    const double roughSteps = static_cast<double>(value) * perStep;
+    const double roughFraction = roughSteps - std::floor(roughSteps);
+    if (roughSteps < 1e9 && roughFraction > 0.001 && roughFraction < 0.999)
+        return false;
+    const double steps = static_cast<double>(value) / 1000.0 / interval;
     const double fraction = steps - std::floor(steps);
-    return std::fabs(steps) < 1e9 && fraction > 0.001 && fraction < 0.999;
+    return fraction < 0.0001 - terrainGridTolerance(0.0001) || 1 - fraction <= terrainGridTolerance(steps);
 }
 
 void OpenLine(GridContourTrace& trace) {
@@ -87,9 +99,6 @@ bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGr
     std::fill(std::begin(trace.rowHigh), std::end(trace.rowHigh), -1e300);
     std::fill(std::begin(trace.columnLow), std::end(trace.columnLow), 1e300);
     std::fill(std::begin(trace.columnHigh), std::end(trace.columnHigh), -1e300);
-    const double nudgeBelow = 0.0001 - terrainGridTolerance(0.0001);
-    // Most nodes lie far from every level: a product tells them apart, and
-    // only the others are divided out as the nudge is decided.
     const double perStep = 1 / (1000.0 * interval);
     for (int j = 1; j <= kGridSide; ++j) {
         if (poll != nullptr && poll())
@@ -105,16 +114,8 @@ bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGr
                 continue;
             min = std::min(min, std::labs(value));
             max = std::max(max, std::labs(value));
-            // A node on a level would put the line through the node itself
-            // (once for each edge that meets it); the fraction is signed, so
-            // every negative value is nudged. Counted in intervals, not in
-            // metres, so that a node on 10.5 is a level's too at 0.5.
-            if (value < 0 || !ClearOfLevels(static_cast<double>(value) * perStep)) {
-                const double steps = static_cast<double>(value) / 1000.0 / interval;
-                const double fraction = steps - std::floor(steps);
-                if (value < 0 || fraction < nudgeBelow || 1 - fraction <= terrainGridTolerance(steps))
-                    value += 5;
-            }
+            if (OnALevel(value, interval, perStep))
+                value += 5;
             const double m = static_cast<double>(std::labs(value)) / 1000.0;
             trace.metres[j][i] = m;
             // A node nudged to 0 has no height, and no part in the spans.
