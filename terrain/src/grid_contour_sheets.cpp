@@ -134,8 +134,9 @@ void terrainGridContourSheets(const GRIDHEADER& header) {
     if (trace->file == nullptr)
         return;
     // A run writes thousands of small line records: gathered into large writes.
-    std::vector<char> buffer(kContourFileBuffer);
-    std::setvbuf(trace->file, buffer.data(), _IOFBF, buffer.size());
+    // Left unfilled, as only the part a run's lines reach is ever touched.
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kContourFileBuffer);
+    std::setvbuf(trace->file, buffer.get(), _IOFBF, kContourFileBuffer);
     trace->grid = &header;
     trace->escape = &terrainFamilies().gridContour.escape;
     trace->contours.method = header.kind == 1 ? 1 : 0;
