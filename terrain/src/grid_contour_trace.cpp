@@ -12,6 +12,15 @@
 
 namespace {
 
+// A triangle of the tracker: V = (r, c), W = (r, c - d), D = (r + d, c), and
+// the side it was entered by (1 V-W, 2 V-D, 3 W-D).
+struct GridTriangle {
+    int r = 0;
+    int c = 0;
+    int d = 1;
+    int entered = 1;
+};
+
 bool LevelOnEdge(const GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
     const double ha = trace.metres[pj][pi], hb = trace.metres[qj][qi];
     const double tol = terrainGridTolerance(level);
@@ -28,36 +37,6 @@ unsigned char& RowFlag(GridContourTrace& trace, const GridTriangle& t) {
 }
 unsigned char& ColumnFlag(GridContourTrace& trace, const GridTriangle& t) {
     return t.d > 0 ? trace.column[t.r][t.c] : trace.column[t.r - 1][t.c];
-}
-
-void AddCrossing(GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
-    double y = 0, x = 0;
-    terrainGridContourCrossing(trace, level, pj, pi, qj, qi, y, x);
-    terrainGridContourAddPoint(trace, trace.h[pj][pi], trace.h[qj][qi], y, x, level, trace.line.orientation);
-}
-
-enum class Crossed { No, Stop, Go };
-
-// The level on the edge from P to Q: a node without height stops the line,
-// else the crossing is added.
-Crossed TryEdge(GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
-    if (!LevelOnEdge(trace, level, pj, pi, qj, qi))
-        return Crossed::No;
-    if (trace.h[pj][pi] == 0 || trace.h[qj][qi] == 0)
-        return Crossed::Stop;
-    AddCrossing(trace, level, pj, pi, qj, qi);
-    return Crossed::Go;
-}
-
-// Whether hypot(dy, dx) < limit (limit > 0), as hypot decides it: the
-// squared sum settles all but the nearest cases, which hypot is left to.
-bool NearerThan(double dy, double dx, double limit) {
-    const double squared = dy * dy + dx * dx, bound = limit * limit;
-    if (squared < bound * (1 - 1e-12))
-        return true;
-    if (squared > bound * (1 + 1e-12))
-        return false;
-    return std::hypot(dy, dx) < limit;
 }
 
 // Whether a node's value lies on a level, or so near one below that the line
@@ -79,9 +58,168 @@ bool OnALevel(long value, double interval, double perStep) {
     return fraction < 0.0001 - terrainGridTolerance(0.0001) || 1 - fraction <= terrainGridTolerance(steps);
 }
 
+// Where level crosses the edge from node (pj, pi) to node (qj, qi).
+void Crossing(const GridContourTrace& trace, double level, int pj, int pi, int qj, int qi, double& y,
+              double& x) {
+    const double hp = trace.metres[pj][pi], hq = trace.metres[qj][qi];
+    double rise = level - hp;
+    if (std::fabs(rise) <= terrainGridTolerance(hp))
+        rise = 0;
+    const double t = std::fabs(rise / (hp - hq + 1e-21));
+    const double s = trace.grid->spacing;
+    const double px = trace.rect.minX + (pj - 1) * s, py = trace.rect.maxY - (pi - 1) * s;
+    const double qx = trace.rect.minX + (qj - 1) * s, qy = trace.rect.maxY - (qi - 1) * s;
+    x = px + t * (qx - px);
+    y = py + t * (qy - py);
+}
+
+// Whether hypot(dy, dx) < limit (limit > 0), as hypot decides it: the
+// squared sum settles all but the nearest cases, which hypot is left to.
+bool NearerThan(double dy, double dx, double limit) {
+    const double squared = dy * dy + dx * dx, bound = limit * limit;
+    if (squared < bound * (1 - 1e-12))
+        return true;
+    if (squared > bound * (1 + 1e-12))
+        return false;
+    return std::hypot(dy, dx) < limit;
+}
+
+// terrainGridContourAddPoint. The tracker's steps are the file's own, so that
+// the walk calls them directly, inlined where it pays, and not through the
+// library's exported names.
+void AddPoint(GridContourTrace& trace, long hA, long hB, double y, double x, double level, int uphill) {
+    if (trace.newLine == 0 && (hA == 0 || hB == 0))
+        return;
+    const double half = trace.grid->spacing / 2;
+    if (NearerThan(y - trace.lastY, x - trace.lastX, half - terrainGridTolerance(half)))
+        return;
+    if (trace.newLine != 0) {
+        trace.line = CONTLINE{};
+        trace.points.RemoveAll();
+        trace.line.kind = 2;
+        trace.line.height = trace.grid->kind == 1 ? level : level + trace.grid->baseLevel;
+        trace.contours.lowLevel = std::min(trace.contours.lowLevel, trace.line.height);
+        trace.contours.highLevel = std::max(trace.contours.highLevel, trace.line.height);
+        trace.line.orientation = static_cast<std::uint8_t>(uphill);
+        trace.newLine = 0;
+        trace.lineOpen = true;
+    } else if (trace.lastY != 0 || trace.lastX != 0) {
+        if (CCadWindow* cad = terrainState().cad)
+            cad->gsDisplayLine(trace.lastY, trace.lastX, y, x, trace.pen, 1, 0.0f, nullptr);
+    }
+    ++trace.line.count;
+    trace.points.Add(PNT_2D_record{x, y});
+    trace.lastY = y;
+    trace.lastX = x;
+}
+
+void AddCrossing(GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
+    double y = 0, x = 0;
+    Crossing(trace, level, pj, pi, qj, qi, y, x);
+    AddPoint(trace, trace.h[pj][pi], trace.h[qj][qi], y, x, level, trace.line.orientation);
+}
+
+enum class Crossed { No, Stop, Go };
+
+// The level on the edge from P to Q: a node without height stops the line,
+// else the crossing is added.
+Crossed TryEdge(GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
+    if (!LevelOnEdge(trace, level, pj, pi, qj, qi))
+        return Crossed::No;
+    if (trace.h[pj][pi] == 0 || trace.h[qj][qi] == 0)
+        return Crossed::Stop;
+    AddCrossing(trace, level, pj, pi, qj, qi);
+    return Crossed::Go;
+}
+
+// Crosses side (1, 2, 3) into the neighbouring triangle; false when the line
+// leaves the sheet there.
+bool Step(GridContourTrace& trace, GridTriangle& t, int side) {
+    const int d = t.d;
+    switch (side) {
+        case 1:
+            RowFlag(trace, t) = 1;
+            if (t.r - d < 1 || t.r - d > kGridSide)
+                return false;
+            t = GridTriangle{t.r, t.c - d, -d, 1};
+            return true;
+        case 2:
+            ColumnFlag(trace, t) = 1;
+            if (t.c + d < 1 || t.c + d > kGridSide)
+                return false;
+            t = GridTriangle{t.r + d, t.c, -d, 2};
+            return true;
+        default:
+            t = GridTriangle{t.r + d, t.c - d, -d, 3};
+            return true;
+    }
+}
+
+// Follows the line from the triangle it entered until it stops.
+void Track(GridContourTrace& trace, double level, GridTriangle t) {
+    while (!Escaped(trace)) {
+        const int wc = t.c - t.d, dr = t.r + t.d;
+        if (t.entered != 1) {
+            const Crossed crossed = TryEdge(trace, level, t.r, wc, t.r, t.c);
+            if (crossed == Crossed::Stop)
+                return;
+            if (crossed == Crossed::Go) {
+                if (RowFlag(trace, t) != 0 || !Step(trace, t, 1))
+                    return;
+                continue;
+            }
+        }
+        if (t.entered != 2) {
+            const Crossed crossed = TryEdge(trace, level, dr, t.c, t.r, t.c);
+            if (crossed == Crossed::Stop)
+                return;
+            if (crossed == Crossed::Go) {
+                if (ColumnFlag(trace, t) != 0 || !Step(trace, t, 2))
+                    return;
+                continue;
+            }
+        }
+        if (t.entered == 3 || TryEdge(trace, level, dr, t.c, t.r, wc) != Crossed::Go)
+            return;
+        Step(trace, t, 3);
+    }
+}
+
 void OpenLine(GridContourTrace& trace) {
     terrainGridContourStoreLine(trace);
     trace.newLine = 1;
+}
+
+// Tries to start a line on the row edge (row, column - d)-(row, column),
+// respectively the column edge (row + d, column)-(row, column), and follows it.
+void StartRow(GridContourTrace& trace, double level, int row, int column, int d) {
+    const int used = d > 0 ? trace.row[row][column - 1] : trace.row[row][column];
+    if (used != 0 || !LevelOnEdge(trace, level, row, column - d, row, column))
+        return;
+    const long from = trace.h[row][column - d], to = trace.h[row][column];
+    OpenLine(trace);
+    const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
+    trace.line.orientation =
+        static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 1 : 0;
+    double y = 0, x = 0;
+    Crossing(trace, level, row, column - d, row, column, y, x);
+    AddPoint(trace, 0, 0, y, x, level, trace.line.orientation);
+    Track(trace, level, GridTriangle{row, column, d, 1});
+}
+
+void StartColumn(GridContourTrace& trace, double level, int row, int column, int d) {
+    const int used = d > 0 ? trace.column[row][column] : trace.column[row - 1][column];
+    if (used != 0 || !LevelOnEdge(trace, level, row + d, column, row, column))
+        return;
+    const long from = trace.h[row + d][column], to = trace.h[row][column];
+    OpenLine(trace);
+    const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
+    trace.line.orientation =
+        static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 0 : 1;
+    double y = 0, x = 0;
+    Crossing(trace, level, row + d, column, row, column, y, x);
+    AddPoint(trace, 0, 0, y, x, level, trace.line.orientation);
+    Track(trace, level, GridTriangle{row, column, d, 2});
 }
 
 }  // namespace
@@ -140,138 +278,22 @@ bool terrainGridContourColumnMeets(const GridContourTrace& trace, int column, do
     return level >= trace.columnLow[column] - tol && level <= trace.columnHigh[column] + tol;
 }
 
-void terrainGridContourStartRow(GridContourTrace& trace, double level, int row, int column, int d) {
-    const int used = d > 0 ? trace.row[row][column - 1] : trace.row[row][column];
-    if (used != 0 || !LevelOnEdge(trace, level, row, column - d, row, column))
-        return;
-    const long from = trace.h[row][column - d], to = trace.h[row][column];
-    OpenLine(trace);
-    const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
-    trace.line.orientation =
-        static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 1 : 0;
-    double y = 0, x = 0;
-    terrainGridContourCrossing(trace, level, row, column - d, row, column, y, x);
-    terrainGridContourAddPoint(trace, 0, 0, y, x, level, trace.line.orientation);
-    terrainGridContourTrack(trace, level, GridTriangle{row, column, d, 1});
-}
-
-void terrainGridContourStartColumn(GridContourTrace& trace, double level, int row, int column, int d) {
-    const int used = d > 0 ? trace.column[row][column] : trace.column[row - 1][column];
-    if (used != 0 || !LevelOnEdge(trace, level, row + d, column, row, column))
-        return;
-    const long from = trace.h[row + d][column], to = trace.h[row][column];
-    OpenLine(trace);
-    const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
-    trace.line.orientation =
-        static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 0 : 1;
-    double y = 0, x = 0;
-    terrainGridContourCrossing(trace, level, row + d, column, row, column, y, x);
-    terrainGridContourAddPoint(trace, 0, 0, y, x, level, trace.line.orientation);
-    terrainGridContourTrack(trace, level, GridTriangle{row, column, d, 2});
-}
-
 void terrainGridContourSeedRow(GridContourTrace& trace, double level, int row, int from, int to, int d) {
     const int step = from <= to ? 1 : -1;
     for (int column = from; column != to + step; column += step)
-        terrainGridContourStartRow(trace, level, row, column, d);
+        StartRow(trace, level, row, column, d);
 }
 
 void terrainGridContourSeedColumn(GridContourTrace& trace, double level, int column, int from, int to,
                                   int d) {
     const int step = from <= to ? 1 : -1;
     for (int row = from; row != to + step; row += step)
-        terrainGridContourStartColumn(trace, level, row, column, d);
-}
-
-void terrainGridContourTrack(GridContourTrace& trace, double level, GridTriangle t) {
-    while (!Escaped(trace)) {
-        const int wc = t.c - t.d, dr = t.r + t.d;
-        if (t.entered != 1) {
-            const Crossed crossed = TryEdge(trace, level, t.r, wc, t.r, t.c);
-            if (crossed == Crossed::Stop)
-                return;
-            if (crossed == Crossed::Go) {
-                if (RowFlag(trace, t) != 0 || !terrainGridContourStep(trace, t, 1))
-                    return;
-                continue;
-            }
-        }
-        if (t.entered != 2) {
-            const Crossed crossed = TryEdge(trace, level, dr, t.c, t.r, t.c);
-            if (crossed == Crossed::Stop)
-                return;
-            if (crossed == Crossed::Go) {
-                if (ColumnFlag(trace, t) != 0 || !terrainGridContourStep(trace, t, 2))
-                    return;
-                continue;
-            }
-        }
-        if (t.entered == 3 || TryEdge(trace, level, dr, t.c, t.r, wc) != Crossed::Go)
-            return;
-        terrainGridContourStep(trace, t, 3);
-    }
-}
-
-bool terrainGridContourStep(GridContourTrace& trace, GridTriangle& t, int side) {
-    const int d = t.d;
-    switch (side) {
-        case 1:
-            RowFlag(trace, t) = 1;
-            if (t.r - d < 1 || t.r - d > kGridSide)
-                return false;
-            t = GridTriangle{t.r, t.c - d, -d, 1};
-            return true;
-        case 2:
-            ColumnFlag(trace, t) = 1;
-            if (t.c + d < 1 || t.c + d > kGridSide)
-                return false;
-            t = GridTriangle{t.r + d, t.c, -d, 2};
-            return true;
-        default:
-            t = GridTriangle{t.r + d, t.c - d, -d, 3};
-            return true;
-    }
-}
-
-void terrainGridContourCrossing(const GridContourTrace& trace, double level, int pj, int pi, int qj, int qi,
-                                double& y, double& x) {
-    const double hp = trace.metres[pj][pi], hq = trace.metres[qj][qi];
-    double rise = level - hp;
-    if (std::fabs(rise) <= terrainGridTolerance(hp))
-        rise = 0;
-    const double t = std::fabs(rise / (hp - hq + 1e-21));
-    const double s = trace.grid->spacing;
-    const double px = trace.rect.minX + (pj - 1) * s, py = trace.rect.maxY - (pi - 1) * s;
-    const double qx = trace.rect.minX + (qj - 1) * s, qy = trace.rect.maxY - (qi - 1) * s;
-    x = px + t * (qx - px);
-    y = py + t * (qy - py);
+        StartColumn(trace, level, row, column, d);
 }
 
 void terrainGridContourAddPoint(GridContourTrace& trace, long hA, long hB, double y, double x, double level,
                                 int uphill) {
-    if (trace.newLine == 0 && (hA == 0 || hB == 0))
-        return;
-    const double half = trace.grid->spacing / 2;
-    if (NearerThan(y - trace.lastY, x - trace.lastX, half - terrainGridTolerance(half)))
-        return;
-    if (trace.newLine != 0) {
-        trace.line = CONTLINE{};
-        trace.points.RemoveAll();
-        trace.line.kind = 2;
-        trace.line.height = trace.grid->kind == 1 ? level : level + trace.grid->baseLevel;
-        trace.contours.lowLevel = std::min(trace.contours.lowLevel, trace.line.height);
-        trace.contours.highLevel = std::max(trace.contours.highLevel, trace.line.height);
-        trace.line.orientation = static_cast<std::uint8_t>(uphill);
-        trace.newLine = 0;
-        trace.lineOpen = true;
-    } else if (trace.lastY != 0 || trace.lastX != 0) {
-        if (CCadWindow* cad = terrainState().cad)
-            cad->gsDisplayLine(trace.lastY, trace.lastX, y, x, trace.pen, 1, 0.0f, nullptr);
-    }
-    ++trace.line.count;
-    trace.points.Add(PNT_2D_record{x, y});
-    trace.lastY = y;
-    trace.lastX = x;
+    AddPoint(trace, hA, hB, y, x, level, uphill);
 }
 
 void terrainGridContourStoreLine(GridContourTrace& trace) {

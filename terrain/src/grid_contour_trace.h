@@ -23,15 +23,6 @@ inline double terrainGridTolerance(double v) {
     return 1e-12 * std::fabs(v) + 1e-12;
 }
 
-// A triangle of the tracker: V = (r, c), W = (r, c - d), D = (r + d, c), and
-// the side it was entered by (1 V-W, 2 V-D, 3 W-D).
-struct GridTriangle {
-    int r = 0;
-    int c = 0;
-    int d = 1;
-    int entered = 1;
-};
-
 // One contouring run: the grid, the sheet in hand with its flags, the line in
 // hand and the open grid contour file.
 struct GridContourTrace {
@@ -70,26 +61,12 @@ bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGr
 bool terrainGridContourRowMeets(const GridContourTrace& trace, int row, double level);
 bool terrainGridContourColumnMeets(const GridContourTrace& trace, int column, double level);
 
-// Tries to start a line on the row edge (row, column - d)-(row, column),
-// respectively the column edge (row + d, column)-(row, column), and follows it.
-void terrainGridContourStartRow(GridContourTrace& trace, double level, int row, int column, int d);
-void terrainGridContourStartColumn(GridContourTrace& trace, double level, int row, int column, int d);
-
-// The starts along row J = row for I from `from` to `to` (either way), and
-// along column I = column for J from `from` to `to`, one after the other.
+// The lines started along row J = row on the row edges (row, I - d)-(row, I)
+// for I from `from` to `to` (either way), and along column I = column on the
+// column edges (J + d, column)-(J, column) for J from `from` to `to`, each
+// followed before the next start.
 void terrainGridContourSeedRow(GridContourTrace& trace, double level, int row, int from, int to, int d);
 void terrainGridContourSeedColumn(GridContourTrace& trace, double level, int column, int from, int to, int d);
-
-// Follows the line from the triangle it entered until it stops.
-void terrainGridContourTrack(GridContourTrace& trace, double level, GridTriangle triangle);
-
-// Crosses side (1, 2, 3) into the neighbouring triangle; false when the line
-// leaves the sheet there.
-bool terrainGridContourStep(GridContourTrace& trace, GridTriangle& triangle, int side);
-
-// Where level crosses the edge from node (pj, pi) to node (qj, qi).
-void terrainGridContourCrossing(const GridContourTrace& trace, double level, int pj, int pi, int qj, int qi,
-                                double& y, double& x);
 
 // Adds (y, x) to the line in hand, starting a fresh line when the new-line flag
 // is set; a point nearer than half the spacing to the last one is dropped.
