@@ -43,6 +43,8 @@ private:
     bool Write(const std::uint8_t* bytes, std::size_t size);
 
     std::string m_path;
+    // The stream's buffer, before the file so that it outlives the stream.
+    std::unique_ptr<char[]> m_buffer;
     std::unique_ptr<AtomicFile> m_file;
     std::FILE* m_stream = nullptr;
     bool m_failed = false;

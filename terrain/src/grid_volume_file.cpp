@@ -1,6 +1,8 @@
 // The project grid file: the header, then each sheet's rectangle and heights.
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "cad/store/byte_io.h"
 #include "core/atomic_file.h"
@@ -12,6 +14,12 @@
 
 static_assert(2 * 3 + 8 + 6 * 8 == kGridHeaderSize);
 static_assert(4 * 8 + kGridSide * kGridSide * 4 == kGridBlockSize);
+
+namespace {
+
+constexpr std::size_t kGridFileBuffer = 1 << 20;
+
+}  // namespace
 
 void terrainGridEncodeSheet(const GridBlock& block, const RRect& sheet, std::uint8_t* image) {
     cadPut(image, 0, sheet.maxY);
@@ -38,6 +46,10 @@ bool GridFileWriter::WriteHeader(const GRIDHEADER& header) {
         m_failed = true;
         return false;
     }
+    // Sheets are larger than the stream's own buffer, which would write each
+    // in pieces of a block or two: they are gathered into large writes.
+    m_buffer = std::make_unique_for_overwrite<char[]>(kGridFileBuffer);
+    std::setvbuf(m_stream, m_buffer.get(), _IOFBF, kGridFileBuffer);
     // The hole distance is a working field: the file holds 0 there.
     GRIDHEADER written = header;
     std::memset(written.unused, 0, sizeof written.unused);
