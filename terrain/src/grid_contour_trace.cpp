@@ -21,10 +21,13 @@ struct GridTriangle {
     int entered = 1;
 };
 
-bool LevelOnEdge(const GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
-    const double ha = trace.metres[pj][pi], hb = trace.metres[qj][qi];
-    const double tol = terrainGridTolerance(level);
+// Whether level lies between two heights, tol being its tolerance.
+bool LevelBetween(double level, double tol, double ha, double hb) {
     return level >= std::min(ha, hb) - tol && level <= std::max(ha, hb) + tol;
+}
+
+bool LevelOnEdge(const GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
+    return LevelBetween(level, terrainGridTolerance(level), trace.metres[pj][pi], trace.metres[qj][qi]);
 }
 
 bool Escaped(const GridContourTrace& trace) {
@@ -190,11 +193,12 @@ void OpenLine(GridContourTrace& trace) {
     trace.newLine = 1;
 }
 
-// Tries to start a line on the row edge (row, column - d)-(row, column),
-// respectively the column edge (row + d, column)-(row, column), and follows it.
+// Starts a line on the row edge (row, column - d)-(row, column), respectively
+// the column edge (row + d, column)-(row, column), which the level meets, and
+// follows it; not on an edge a line has crossed or that meets a node without
+// height.
 void StartRow(GridContourTrace& trace, double level, int row, int column, int d) {
-    const int used = d > 0 ? trace.row[row][column - 1] : trace.row[row][column];
-    if (used != 0 || !LevelOnEdge(trace, level, row, column - d, row, column))
+    if ((d > 0 ? trace.row[row][column - 1] : trace.row[row][column]) != 0)
         return;
     const long from = trace.h[row][column - d], to = trace.h[row][column];
     OpenLine(trace);
@@ -208,8 +212,7 @@ void StartRow(GridContourTrace& trace, double level, int row, int column, int d)
 }
 
 void StartColumn(GridContourTrace& trace, double level, int row, int column, int d) {
-    const int used = d > 0 ? trace.column[row][column] : trace.column[row - 1][column];
-    if (used != 0 || !LevelOnEdge(trace, level, row + d, column, row, column))
+    if ((d > 0 ? trace.column[row][column] : trace.column[row - 1][column]) != 0)
         return;
     const long from = trace.h[row + d][column], to = trace.h[row][column];
     OpenLine(trace);
@@ -279,16 +282,22 @@ bool terrainGridContourColumnMeets(const GridContourTrace& trace, int column, do
 }
 
 void terrainGridContourSeedRow(GridContourTrace& trace, double level, int row, int from, int to, int d) {
+    // Most edges of a seed line hold no level: passed over in a tight loop.
     const int step = from <= to ? 1 : -1;
+    const double tol = terrainGridTolerance(level);
+    const double* heights = trace.metres[row];
     for (int column = from; column != to + step; column += step)
-        StartRow(trace, level, row, column, d);
+        if (LevelBetween(level, tol, heights[column - d], heights[column]))
+            StartRow(trace, level, row, column, d);
 }
 
 void terrainGridContourSeedColumn(GridContourTrace& trace, double level, int column, int from, int to,
                                   int d) {
     const int step = from <= to ? 1 : -1;
+    const double tol = terrainGridTolerance(level);
     for (int row = from; row != to + step; row += step)
-        StartColumn(trace, level, row, column, d);
+        if (LevelBetween(level, tol, trace.metres[row + d][column], trace.metres[row][column]))
+            StartColumn(trace, level, row, column, d);
 }
 
 void terrainGridContourAddPoint(GridContourTrace& trace, long hA, long hB, double y, double x, double level,
