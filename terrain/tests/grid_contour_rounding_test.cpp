@@ -81,9 +81,11 @@ TEST(GridContourRounding, ANodeOnALevelIsNudgedAsTheSheetIsLoaded) {
     };
     // 2.1 m in 0.3 m and 4.2 m in 0.6 m are whole numbers of intervals
     // that a product with the interval's reciprocal puts a hair above;
-    // 10.2 m in 0.2 m falls a hair short.
+    // 10.2 m in 0.2 m falls a hair short. 10.001 m and 9.999 m in 2 m lie
+    // too near a level for the product to clear, yet off it.
     const Case cases[] = {{2100, 0.3, 2105}, {4200, 0.6, 4205},   {10200, 0.2, 10205}, {10500, 0.5, 10505},
-                          {2200, 0.3, 2200}, {10250, 0.5, 10250}, {-3000, 1, -2995},   {-3250, 1, -3245}};
+                          {2200, 0.3, 2200}, {10250, 0.5, 10250}, {-3000, 1, -2995},   {-3250, 1, -3245},
+                          {10001, 2, 10001}, {9999, 2, 9999}};
     for (const Case& c : cases) {
         static long heights[kGridSide][kGridSide];
         for (auto& row : heights)
