@@ -72,6 +72,10 @@ function(tv_add_library)
   target_include_directories(${TV_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
                              PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${TV_NAME} PUBLIC ${TV_LINKS} PRIVATE ${TV_PRIVATE_LINKS})
+  # A library's calls to its own functions bind to its own code, not through
+  # the symbol table: the per-point and per-field calls of one library to
+  # another of its functions are direct calls.
+  target_link_options(${TV_NAME} PRIVATE -Wl,-Bsymbolic-functions)
   install(TARGETS ${TV_NAME} LIBRARY DESTINATION lib)
 endfunction()
 
