@@ -191,13 +191,13 @@ private:
         dbfDispStatus("Processing polygons (Esc to cancel)", m_style.statusKind);
         PassProgress progress(m_style.progress);
         double lowest = kSurfacePassNoHeight;
-        const std::vector<unsigned>& inView = m_points->ViewRefs();
-        for (std::size_t i = 0; i < inView.size(); ++i) {
-            const ContourPoints::Point& point = m_points->ViewPoint(i);
+        const std::uint32_t inView = m_points->ViewCount();
+        for (std::uint32_t n = 0; n < inView; ++n) {
+            const ContourPoints::Point& point = m_points->Numbered(n);
             if (dbfCheckSurface(point.surface, m_surface)) {
                 if (std::fabs(point.z) > 1e-12 && point.z < lowest - Tolerance(lowest))
                     lowest = point.z;
-                m_lines->Clear(inView[i]);
+                m_lines->Clear(m_points->RefOf(n));
             }
             progress.Step();
             if (Escaped())
@@ -213,11 +213,12 @@ private:
             MarkProcessed(m_perimeter);
         progress.Restart();
         std::vector<unsigned> open, polygon;
-        for (std::size_t i = 0; i < inView.size(); ++i) {
-            if (dbfCheckSurface(m_points->ViewPoint(i).surface, m_surface)) {
-                m_lines->Open(inView[i], open);
+        for (std::uint32_t n = 0; n < inView; ++n) {
+            if (dbfCheckSurface(m_points->Numbered(n).surface, m_surface)) {
+                const unsigned ref = m_points->RefOf(n);
+                m_lines->Open(ref, open);
                 for (unsigned other : open) {
-                    if (!Polygon(inView[i], other, polygon) || Escaped())
+                    if (!Polygon(ref, other, polygon) || Escaped())
                         return 0;
                 }
             }

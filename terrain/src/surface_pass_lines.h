@@ -1,7 +1,7 @@
 #pragma once
-// The processed bits of one surface pass's lines, kept beside the pass's own
-// copy of the points: bit k of a point's work reference for its line slot k,
-// as terrainMarkLineProcessed keeps them in the database. A pass marks every
+// The processed bits of one surface pass's lines, kept in the pass's own copy
+// of the points: bit k of a point's work reference for its line slot k, as
+// terrainMarkLineProcessed keeps them in the database. A pass marks every
 // line of the view once from each end, so the bits are stored to the
 // database when the pass ends, however it ends, once for each point whose
 // bits changed, rather than at every line marked.
@@ -26,9 +26,11 @@ public:
     void Open(unsigned ref, std::vector<unsigned>& open);
 
 private:
-    // The work reference of the point numbered n as the pass has it.
-    std::uint32_t& Bits(std::uint32_t n);
+    // The work reference of the point numbered n set to work.
+    void SetWork(std::uint32_t n, std::uint32_t work);
 
     ContourPoints& m_points;
-    std::vector<std::uint32_t> m_bits;  // by the points' numbers
+    // The work references the database holds, by the points' numbers, up
+    // to the highest the pass changed: those it no longer matches are stored.
+    std::vector<std::uint32_t> m_stored;
 };

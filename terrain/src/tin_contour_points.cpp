@@ -77,21 +77,20 @@ ContourPoints::ContourPoints(const RRect& view, const RRect* whole, const tNumbe
                 for (int k = 0; k < kShadowLines; ++k)
                     shadows[k] = image.Line(kOwnLines + k);
                 AddShadows(p, shadows);
-                const std::uint32_t entry = Add(ref, p);
-                m_viewRefs.push_back(ref);
-                m_viewEntries.push_back(entry);
+                Add(ref, p);
             });
         }
+    m_viewCount = m_count;
     // Room for twice the view's highest reference and always a fair start,
     // but never many times the room its points take: references beyond go
     // by the hash.
     unsigned highest = 0;
-    for (unsigned ref : m_viewRefs)
+    for (unsigned ref : m_refs)
         highest = std::max(highest, ref);
-    const std::size_t most = kDirectPerPoint * m_viewRefs.size() + kDirectStart;
+    const std::size_t most = kDirectPerPoint * m_viewCount + kDirectStart;
     m_direct.assign(std::min(std::max<std::size_t>(std::size_t{2} * highest + 2, kDirectStart), most), 0);
-    for (std::size_t i = 0; i < m_viewRefs.size(); ++i)
-        Insert(m_viewRefs[i], m_viewEntries[i]);
+    for (std::uint32_t n = 0; n < m_viewCount; ++n)
+        Insert(m_refs[n], n);
 }
 
 std::uint32_t ContourPoints::Add(unsigned ref, const Point& point) {
@@ -153,18 +152,25 @@ const ContourPoints::Point* ContourPoints::At(unsigned ref) {
     return n == kMissing ? nullptr : &Entry(n);
 }
 
-std::uint32_t ContourPoints::NumberOf(unsigned ref) {
-    if (ref == 0)
-        return kMissing;
+bool ContourPoints::Known(unsigned ref, std::uint32_t& n) const {
+    if (ref == 0) {
+        n = kMissing;
+        return true;
+    }
     if (ref < m_direct.size()) {
         const std::uint32_t known = m_direct[ref];
-        if (known != 0)
-            return known == kMissing ? kMissing : known - 1;
-    } else {
-        const std::size_t slot = SlotOf(ref);
-        if (m_keys[slot] == ref)
-            return m_values[slot];
+        n = known == kMissing ? kMissing : known - 1;
+        return known != 0;
     }
+    const std::size_t slot = SlotOf(ref);
+    n = m_values[slot];
+    return m_keys[slot] == ref;
+}
+
+std::uint32_t ContourPoints::NumberOf(unsigned ref) {
+    std::uint32_t known = kMissing;
+    if (Known(ref, known))
+        return known;
     SURVCOORD rec{};
     if (!dbfGrabCoord(rec, ref))
         return Insert(ref, kMissing);
@@ -181,15 +187,8 @@ std::uint32_t ContourPoints::NumberOf(unsigned ref) {
 
 void ContourPoints::Renumber(unsigned ref, std::uint32_t work) {
     std::uint32_t known = kMissing;
-    if (ref != 0 && ref < m_direct.size()) {
-        known = m_direct[ref] == 0 || m_direct[ref] == kMissing ? kMissing : m_direct[ref] - 1;
-    } else if (ref != 0) {
-        const std::size_t slot = SlotOf(ref);
-        if (m_keys[slot] == ref)
-            known = m_values[slot];
-    }
-    if (known != kMissing)
-        Entry(known).work = work;
+    if (Known(ref, known) && known != kMissing)
+        SetWork(known, work);
 }
 
 // The record as far as the point has it: the shadows in their order, the
@@ -252,9 +251,9 @@ void ContourPoints::Walk(const RRect& window, const tVisit& visit) {
         return;
     }
     SURVCOORD rec{};
-    for (std::size_t i = 0; i < m_viewRefs.size(); ++i) {
-        Fill(Entry(m_viewEntries[i]), rec);
-        if (!visit(m_viewRefs[i], rec))
+    for (std::uint32_t n = 0; n < m_viewCount; ++n) {
+        Fill(Entry(n), rec);
+        if (!visit(m_refs[n], rec))
             return;
     }
 }
@@ -262,10 +261,9 @@ void ContourPoints::Walk(const RRect& window, const tVisit& visit) {
 ContourView::ContourView(const RRect& view, std::uint16_t surface, const RRect* whole,
                          const ContourPoints::tNumbering* numbering)
     : m_points(view, whole, numbering) {
-    const std::vector<unsigned>& refs = m_points.ViewRefs();
-    m_ranges.reserve(refs.size());
-    for (std::size_t i = 0; i < refs.size(); ++i) {
-        const ContourPoints::Point& point = m_points.ViewPoint(i);
+    m_ranges.reserve(m_points.ViewCount());
+    for (std::uint32_t n = 0; n < m_points.ViewCount(); ++n) {
+        const ContourPoints::Point& point = m_points.Numbered(n);
         if (!dbfCheckSurface(point.surface, surface))
             continue;
         double low = point.z, high = point.z;
@@ -276,7 +274,7 @@ ContourView::ContourView(const RRect& view, std::uint16_t surface, const RRect* 
                 high = HigherOf(high, end->z);
             }
         }
-        m_ranges.push_back({refs[i], std::nextafter(static_cast<float>(low), -HUGE_VALF),
+        m_ranges.push_back({m_points.RefOf(n), std::nextafter(static_cast<float>(low), -HUGE_VALF),
                             std::nextafter(static_cast<float>(high), HUGE_VALF), &point});
     }
     Bin();

@@ -45,16 +45,15 @@ public:
     ContourPoints& operator=(const ContourPoints&) = delete;
 
     const RRect& View() const { return m_view; }
-    // The references of the walk of the view, in its order, with their points.
-    const std::vector<unsigned>& ViewRefs() const { return m_viewRefs; }
-    const Point& ViewPoint(std::size_t i) const { return Entry(m_viewEntries[i]); }
     // The point of ref, null when ref names no point; it stays put for the run.
     const Point* At(unsigned ref);
     // The points kept so far are numbered from 0 in the order they were
-    // read, those of the walk of the view first: the number of ref's point
-    // (read now if need be), kMissing when ref names no point.
+    // read, those of the walk of the view first, 0 to ViewCount() - 1 in
+    // its order: the number of ref's point (read now if need be), kMissing
+    // when ref names no point.
     static constexpr std::uint32_t kMissing = UINT32_MAX;
     std::uint32_t NumberOf(unsigned ref);
+    std::uint32_t ViewCount() const { return m_viewCount; }
     const Point& Numbered(std::uint32_t n) const { return Entry(n); }
     unsigned RefOf(std::uint32_t n) const { return m_refs[n]; }
     // visit(slot, partner) for each line slot of point that holds a line, in
@@ -71,8 +70,10 @@ public:
                 return;
     }
 
-    // The work reference of ref's point set anew, where the point is kept.
+    // The work reference of ref's point set anew, where the point is kept;
+    // SetWork the same for the point numbered n.
     void Renumber(unsigned ref, std::uint32_t work);
+    void SetWork(std::uint32_t n, std::uint32_t work) { Entry(n).work = work; }
 
     const SURVCOORD* Find(unsigned ref) override;
     bool Position(unsigned ref, double& x, double& y, double& z) override;
@@ -83,6 +84,9 @@ public:
 private:
     // The slot of ref in the index: its own or the empty one it would take.
     std::size_t SlotOf(unsigned ref) const;
+    // False when ref has not been asked for yet; else n is its point's
+    // number, or kMissing. Inline, as every read of a point asks it first.
+    inline bool Known(unsigned ref, std::uint32_t& n) const;
     std::uint32_t Insert(unsigned ref, std::uint32_t entry);
     void Grow();
     void Fill(const Point& point, SURVCOORD& rec) const;
@@ -100,9 +104,8 @@ private:
     std::vector<std::unique_ptr<Point[]>> m_chunks;
     std::uint32_t m_count = 0;
     std::vector<unsigned> m_refs;  // by number
+    std::uint32_t m_viewCount = 0;
     std::vector<std::uint32_t> m_shadows;
-    std::vector<unsigned> m_viewRefs;
-    std::vector<std::uint32_t> m_viewEntries;
     // References below its size straight to their entries (0 unknown, else
     // the entry + 1 or kMissing): references are numbered from their
     // bucket, so the view's run dense.

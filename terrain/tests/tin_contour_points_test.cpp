@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,6 +32,13 @@ protected:
         }
         Triangulate();
     }
+    // The references of the walk of the view the points keep, in its order.
+    static std::vector<unsigned> ViewRefsOf(const ContourPoints& kept) {
+        std::vector<unsigned> refs;
+        for (std::uint32_t n = 0; n < kept.ViewCount(); ++n)
+            refs.push_back(kept.RefOf(n));
+        return refs;
+    }
     static std::vector<unsigned> WalkOf(RRect window) {
         std::vector<unsigned> refs;
         SURVCOORD rec{};
@@ -45,8 +53,8 @@ TEST_F(TinContourPointsKept, EveryPointReadsAsTheDatabaseGivesIt) {
     // A small view: few points read at the start, every other one later.
     const RRect view{kY0 + 112, kY0 + 100, kX0 + 100, kX0 + 112};
     ContourPoints kept(view);
-    EXPECT_EQ(kept.ViewRefs(), WalkOf(view));
-    ASSERT_FALSE(kept.ViewRefs().empty());
+    EXPECT_EQ(ViewRefsOf(kept), WalkOf(view));
+    ASSERT_NE(kept.ViewCount(), 0u);
     const std::vector<unsigned> all = WalkOf(RRect{kY0 + 300, kY0 - 100, kX0 - 100, kX0 + 300});
     ASSERT_EQ(all.size(), 1200u);
     EXPECT_GT(*std::max_element(all.begin(), all.end()), 2000u);  // past the first buckets
@@ -133,6 +141,34 @@ TEST_F(TinContourPointsKept, AWalkOfTheViewComesFromMemoryAndAnyOtherFromTheData
     EXPECT_EQ(walked(other), otherExpected);
 }
 
+// A new work reference reaches the points kept, in view or read since, and
+// no other: a point asked for later reads as the database has it.
+TEST_F(TinContourPointsKept, RenumberingChangesOnlyThePointsKept) {
+    Scatter(1200);
+    const RRect view{kY0 + 112, kY0 + 100, kX0 + 100, kX0 + 112};
+    ContourPoints kept(view);
+    ASSERT_NE(kept.ViewCount(), 0u);
+    std::vector<unsigned> all = WalkOf(RRect{kY0 + 300, kY0 - 100, kX0 - 100, kX0 + 300});
+    std::sort(all.begin(), all.end());
+    const unsigned inView = kept.RefOf(0), readLow = all.front(), readHigh = all.back();
+    const std::vector<unsigned> viewed = ViewRefsOf(kept);
+    const unsigned unread = *std::find_if(all.begin() + 1, all.end(), [&](unsigned ref) {
+        return std::find(viewed.begin(), viewed.end(), ref) == viewed.end();
+    });
+    ASSERT_NE(kept.At(readLow), nullptr);
+    ASSERT_NE(kept.At(readHigh), nullptr);
+    for (unsigned ref : {inView, readLow, readHigh, unread, 0u, readHigh + 7})
+        kept.Renumber(ref, 0xC0FFEEu + ref);
+    for (unsigned ref : {inView, readLow, readHigh})
+        EXPECT_EQ(kept.At(ref)->work, 0xC0FFEEu + ref) << ref;
+    SURVCOORD rec{};
+    ASSERT_TRUE(dbfGrabCoord(rec, unread));
+    ASSERT_NE(dbfWorkRef(rec), 0xC0FFEEu + unread);
+    ASSERT_NE(kept.At(unread), nullptr);
+    EXPECT_EQ(kept.At(unread)->work, dbfWorkRef(rec));
+    EXPECT_EQ(kept.At(readHigh + 7), nullptr);
+}
+
 // A view of one point: the first directions asked read every far end from
 // the database, each adding its own shadow lines to the store the point's
 // are kept in, while the point's are still being gone through.
@@ -145,7 +181,7 @@ TEST_F(TinContourPointsKept, DirectionsOfALoneViewPointReadTheirFarEndsAsTheyGo)
         shadowed += std::count_if(std::begin(rec.shadows), std::end(rec.shadows),
                                   [](unsigned s) { return s != 0; }) > 1;
         ContourPoints kept(RRect{rec.y + 1e-3, rec.y - 1e-3, rec.x - 1e-3, rec.x + 1e-3});
-        ASSERT_EQ(kept.ViewRefs(), std::vector<unsigned>{ref});
+        ASSERT_EQ(ViewRefsOf(kept), std::vector<unsigned>{ref});
         unsigned ours[tLineAngles::kSlots], theirs[tLineAngles::kSlots];
         tTracerDirection ourWays[tLineAngles::kSlots], theirWays[tLineAngles::kSlots];
         const int count = kept.LineDirections(ref, ours, ourWays);
