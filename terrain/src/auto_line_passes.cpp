@@ -150,7 +150,7 @@ private:
         return std::sqrt(dx * dx + dy * dy);
     }
     static RRect Square(const tAutoLinePoint& p, double half) {
-        return RRect{p.y + half, p.y - half, p.x - half, p.x + half};
+        return terrainWidenedBox(RRect{p.y, p.y, p.x, p.x}, half);
     }
 
     void Join(std::uint32_t at, const tAutoLinePoint& p) {
@@ -171,24 +171,25 @@ private:
         // A point no nearer than that could not take any sector.
         const double beyond = m_pass.distance - Tolerance(m_pass.distance);
         m_points.VisitSquare(Square(p, m_pass.distance), [&](std::uint32_t q, const tAutoLinePoint& point) {
-            if (q != at && point.takesPart && Distance(p, point) < beyond)
-                m_found.push_back(point.walk);
+            if (q == at || !point.takesPart)
+                return true;
+            const double distance = Distance(p, point);
+            if (distance < beyond)
+                m_found.push_back({point.walk, distance});
             return true;
         });
         // The first found in the walk's order stays at an equal distance.
-        std::sort(m_found.begin(), m_found.end());
-        for (const std::uint32_t walk : m_found) {
-            const std::uint32_t q = m_points.Walked(walk);
+        std::sort(m_found.begin(), m_found.end(),
+                  [](const Found& a, const Found& b) { return a.walk < b.walk; });
+        for (const Found& found : m_found) {
+            const std::uint32_t q = m_points.Walked(found.walk);
             const tAutoLinePoint& point = m_points.Point(q);
-            const double dx = point.x - p.x;
-            const double dy = point.y - p.y;
-            const double distance = Distance(p, point);
-            double direction = coreGetAngle(dx, dy);
+            double direction = coreGetAngle(point.x - p.x, point.y - p.y);
             if (direction <= 1e-12)
                 direction += 2 * kPi;
             Sector& s = sectors[terrainAutoLineSector(direction)];
-            if (distance < s.distance - Tolerance(s.distance))
-                s = Sector{distance, point.ref, point.x, point.y, q};
+            if (found.distance < s.distance - Tolerance(s.distance))
+                s = Sector{found.distance, point.ref, point.x, point.y, q};
         }
     }
 
@@ -205,7 +206,7 @@ private:
         // cross them.
         const double reach = m_points.MostReach() + SegmentBox::kApart;
         const SegmentBox& all = links.all;
-        const RRect near{all.maxY + reach, all.minY - reach, all.minX - reach, all.maxX + reach};
+        const RRect near = terrainWidenedBox(RRect{all.maxY, all.minY, all.minX, all.maxX}, reach);
         m_points.VisitSquare(
             Square(p, 2 * m_pass.distance), near, [&](std::uint32_t from, const tAutoLinePoint& r) {
                 if (from != at && r.onSurface && r.lines != 0 &&
@@ -252,7 +253,12 @@ private:
     const tPreparedPolygon* m_fence;
     PollRate m_poll;
     tAutoLinePoints m_points;
-    std::vector<std::uint32_t> m_found;  // a square's partners, kept for their storage
+    // A square's partners near enough, kept for their storage.
+    struct Found {
+        std::uint32_t walk;
+        double distance;
+    };
+    std::vector<Found> m_found;
 };
 
 }  // namespace

@@ -16,15 +16,11 @@ constexpr double kCellsPerReach = 4;
 // Sparse points take larger cells, so that empty cells do not outnumber them.
 constexpr double kMostCellsPerPoint = 4;
 
-RRect Widen(const RRect& area, double reach) {
-    return RRect{area.maxY + reach, area.minY - reach, area.minX - reach, area.maxX + reach};
-}
-
 }  // namespace
 
 tAutoLinePoints::tAutoLinePoints(const RRect& area, double reach, std::uint16_t surface, tTakesPart takesPart)
     : m_area(area),
-      m_window(Widen(area, reach)),
+      m_window(terrainWidenedBox(area, reach)),
       m_reach(reach),
       m_surface(surface),
       m_takesPart(std::move(takesPart)) {

@@ -33,6 +33,11 @@ struct tAutoLinePoint {
     double reach = 0;
 };
 
+// The box reach further out on every side.
+inline RRect terrainWidenedBox(const RRect& box, double reach) {
+    return RRect{box.maxY + reach, box.minY - reach, box.minX - reach, box.maxX + reach};
+}
+
 class tAutoLinePoints {
 public:
     // takesPart: whether a point may be joined; surface: the selection the
