@@ -29,11 +29,10 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
     bool destKnown = false;
     for (;;) {
         unsigned char* const quad = tinQuadRecords(side);
-        const std::int32_t orgIndex = tinDataAt(tinRecordAmong(quad, side));
-        const std::int32_t destIndex = tinDataAt(tinRecordAmong(quad, tinRotationIndex(side, 2)));
-        const std::int32_t t =
-            tinRotationIndex(tinNextAt(tinRecordAmong(quad, tinRotationIndex(side, 1))), 1);
-        const std::int32_t onext = tinNextAt(tinRecordAmong(quad, side));
+        const std::int32_t orgIndex = tinOrgIndexAt(quad, side);
+        const std::int32_t destIndex = tinDestIndexAt(quad, side);
+        const std::int32_t t = tinOprevIndexAt(quad, side);
+        const std::int32_t onext = tinOnextIndexAt(quad, side);
         const TINPOINT org = tinGetPoint(orgIndex);
         if (!destKnown)
             dest = tinGetPoint(destIndex);

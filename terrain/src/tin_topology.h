@@ -28,6 +28,22 @@ constexpr std::int32_t tinQuadOf(std::int32_t edge) {
     return quad + static_cast<std::size_t>((e - 1) & 3) * sizeof(TINEDGE);
 }
 
+// The operators that stay within e's quad-edge, read through its records
+// (tinQuadRecords(e)): a step that reads several of them looks the
+// quad-edge up once.
+[[gnu::always_inline]] inline std::int32_t tinOnextIndexAt(unsigned char* quad, std::int32_t e) {
+    return tinNextAt(tinRecordAmong(quad, e));
+}
+[[gnu::always_inline]] inline std::int32_t tinOrgIndexAt(unsigned char* quad, std::int32_t e) {
+    return tinDataAt(tinRecordAmong(quad, e));
+}
+[[gnu::always_inline]] inline std::int32_t tinDestIndexAt(unsigned char* quad, std::int32_t e) {
+    return tinOrgIndexAt(quad, tinRotationIndex(e, 2));
+}
+[[gnu::always_inline]] inline std::int32_t tinOprevIndexAt(unsigned char* quad, std::int32_t e) {
+    return tinRotationIndex(tinOnextIndexAt(quad, tinRotationIndex(e, 1)), 1);
+}
+
 // The operators on indices, for the insertion's inner steps: each reads one
 // link, where the record forms read every record on the way.
 [[gnu::always_inline]] inline std::int32_t tinOnextIndex(std::int32_t e) {
