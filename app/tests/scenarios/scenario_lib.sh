@@ -734,10 +734,11 @@ report_to_list_file() {
 }
 
 # The Print Manager a report's start asks, answered OK; the message names
-# what asked.
+# what asked. It is waited for as many seconds as given second (10 unless),
+# as a long computation may come first.
 accept_print_manager() {
   local manager
-  manager=$(wait_window "^Print Manager$" 10) || fail "$1 asks for no report destinations"
+  manager=$(wait_window "^Print Manager$" "${2:-10}") || fail "$1 asks for no report destinations"
   keys "$manager" Return
   wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
 }

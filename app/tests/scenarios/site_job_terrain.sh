@@ -127,7 +127,7 @@ PY
 # destinations, for two surfaces the volume details calculated without
 # topsoil and finished; then Finish.
 grid_volumes() {
-  local name=$1 sixths=$2 surfaces=$3 description=$4 wizard details manager
+  local name=$1 sixths=$2 surfaces=$3 description=$4 wizard details
   wizard=$(window_by_menu "^DTM Volumes Wizard$" alt+t v g) || fail "Terrain, Volumes, Grid Volume shows no wizard"
   eval "$(client_area "$wizard")"
   click_screen $((X + WIDTH * sixths / 6)) $((Y + 34 * HEIGHT / 100))
@@ -144,9 +144,7 @@ grid_volumes() {
   keys "$wizard" alt+n
   sleep 1
   keys "$wizard" alt+n
-  manager=$(wait_window "^Print Manager$" 30) || fail "no report destinations asked for the $name grid volumes"
-  keys "$manager" Return
-  wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+  accept_print_manager "the $name grid volumes" 30
   if (( sixths != 1 )); then
     details=$(wait_window "^Volume Details$" 20) || fail "no volume details after the $name grid volumes"
     keys "$details" ctrl+a
@@ -201,9 +199,7 @@ keys "$dam" Return
 wait_window_gone "^Dam Volumes$" 10 || fail "OK leaves the dam volumes open"
 wait_prompt dam_prompt || fail "no prompt to click inside the dam"
 click_drawing 5022 5016
-manager=$(wait_window "^Print Manager$" 20) || fail "no report destinations asked for the dam volumes"
-keys "$manager" Return
-wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+accept_print_manager "the dam volumes" 20
 sleep 2
 shot dam_water
 outline=$(differing_pixels dam_prompt dam_water $(drawing_to_screen 5000 5040) $(drawing_to_screen 5044 4994))

@@ -39,22 +39,12 @@ sleep 2
 quit_program
 
 "$python" - "$listing" <<'PY' || fail "the grid is not the site's ground: $(head -5 "$listing")"
-import math, sys
-# The example's ground (app/example_project/example_site.h) at its spot
-# heights 20 m apart, each square cut south-west to north-east; easting e,
+import sys
+import example_site
+# The example's ground, each square cut south-west to north-east; easting e,
 # northing n.
-def height(e, n):
-    de, dn = e - 4985, n - 5010
-    return 102.5 - 0.025 * (e - 5000) + 0.0125 * (n - 5000) + 1.2 * math.exp(-(de * de + dn * dn) / 800)
-spot = {(c, r): round(height(4960 + 20 * c, 4960 + 20 * r) * 1000) / 1000 for r in range(5) for c in range(5)}
 def ground(e, n):
-    u, v = (e - 4960) / 20, (n - 4960) / 20
-    c, r = min(int(u), 3), min(int(v), 3)
-    s, t = u - c, v - r
-    sw, se, nw, ne = spot[c, r], spot[c + 1, r], spot[c, r + 1], spot[c + 1, r + 1]
-    if s >= t:
-        return sw + s * (se - sw) + t * (ne - se)
-    return sw + t * (nw - sw) + s * (ne - nw)
+    return example_site.ground(e, n, 0)
 nodes = {}
 for line in open(sys.argv[1]):
     fields = line.strip().split(",")

@@ -35,22 +35,13 @@ quit_program_answering "^Save$" n "no question whether to keep the points added"
 
 "$python" - "$report" <<'PY' || fail "the grade line is not on the site's ground at 1 %: $(cat "$report")"
 import math, sys
+import example_site
 lines = open(sys.argv[1]).read().splitlines()
-# The example's ground (app/example_project/example_site.h) at its spot
-# heights 20 m apart, each square cut south-west to north-east; easting e,
-# northing n.
-def height(e, n):
-    de, dn = e - 4985, n - 5010
-    return 102.5 - 0.025 * (e - 5000) + 0.0125 * (n - 5000) + 1.2 * math.exp(-(de * de + dn * dn) / 800)
-spot = {(c, r): round(height(4960 + 20 * c, 4960 + 20 * r) * 1000) / 1000 for r in range(5) for c in range(5)}
+# The example's ground, each square cut south-west to north-east; easting e,
+# northing n. A point on the site's west or south edge may lie a rounding
+# outside it: it takes the edge's square.
 def ground(e, n):
-    u, v = (e - 4960) / 20, (n - 4960) / 20
-    c, r = min(max(int(u), 0), 3), min(max(int(v), 0), 3)
-    s, t = u - c, v - r
-    sw, se, nw, ne = spot[c, r], spot[c + 1, r], spot[c, r + 1], spot[c + 1, r + 1]
-    if s >= t:
-        return sw + s * (se - sw) + t * (ne - se)
-    return sw + t * (nw - sw) + s * (ne - nw)
+    return example_site.ground(max(e, 4960.0), max(n, 4960.0), 0)
 def on_a_line(e, n):
     u, v = (e - 4960) / 20, (n - 4960) / 20
     near = lambda w: abs(w - round(w)) < 0.0001  # within 2 mm
@@ -66,7 +57,7 @@ for line in lines[start:]:
     assert name == "fla" and surface == 1, line
     points.append((e, n))
 assert len(points) >= 3, "%d points listed" % len(points)
-previous = (5000.0, 5000.0, spot[2, 2])
+previous = (5000.0, 5000.0, example_site.spot(2, 2))
 for e, n in points:
     assert on_a_line(e, n), ("not on a line of the model", e, n)
     z = ground(e, n)

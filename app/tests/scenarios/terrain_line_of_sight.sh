@@ -40,15 +40,11 @@ quit_program_answering "^Save$" n "no question whether to keep the points added"
 
 "$python" - "$report" <<'PY' || fail "the line of sight is not the site's: $(cat "$report")"
 import math, sys
+import example_site
 lines = open(sys.argv[1]).read().splitlines()
-# The example's ground (app/example_project/example_site.h) at its spot
-# heights 20 m apart, each square cut south-west to north-east; easting e,
-# northing n.
-def height(e, n):
-    de, dn = e - 4985, n - 5010
-    return 102.5 - 0.025 * (e - 5000) + 0.0125 * (n - 5000) + 1.2 * math.exp(-(de * de + dn * dn) / 800)
-spot = {(c, r): (4960 + 20 * c, 4960 + 20 * r, round(height(4960 + 20 * c, 4960 + 20 * r) * 1000) / 1000)
-        for r in range(5) for c in range(5)}
+# The example's spot heights 20 m apart, each square cut south-west to
+# north-east; easting e, northing n.
+spot = {(c, r): (4960 + 20 * c, 4960 + 20 * r, example_site.spot(c, r)) for r in range(5) for c in range(5)}
 sides = set()
 for r in range(4):
     for c in range(4):

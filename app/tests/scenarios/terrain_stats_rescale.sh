@@ -21,10 +21,7 @@ terrain_mode
 
 statistics() {
   keys "$frame" alt+t m s
-  local manager
-  manager=$(wait_window "^Print Manager$" 10) || fail "Terrain, Model, Statistics asks for no report destinations"
-  keys "$manager" Return
-  wait_window_gone "^Print Manager$" 10 || fail "OK leaves the Print Manager open"
+  accept_print_manager "Terrain, Model, Statistics"
   sleep 1
 }
 

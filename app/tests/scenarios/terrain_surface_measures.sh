@@ -72,16 +72,12 @@ quit_program
 
 "$python" - "$report" "$project" <<'PY' || fail "the list file is not the site's: $(cat "$report")"
 import configparser, math, sys
+import example_site
 listing, project = sys.argv[1:3]
 text = open(listing).read().splitlines()
-# The example's ground (app/example_project/example_site.h) at its 5 by 5
-# spot heights 20 m apart, to the millimetre, each square cut south-west to
-# north-east.
-def height(x, y):
-    dx, dy = x - 4985, y - 5010
-    return 102.5 - 0.025 * (x - 5000) + 0.0125 * (y - 5000) + 1.2 * math.exp(-(dx * dx + dy * dy) / 800)
-spots = [(4960 + 20 * c, 4960 + 20 * r) for r in range(5) for c in range(5)]
-spots = [(x, y, round(height(x, y) * 1000) / 1000) for x, y in spots]
+# The example's 5 by 5 spot heights 20 m apart, each square cut south-west
+# to north-east.
+spots = [(4960 + 20 * c, 4960 + 20 * r, example_site.spot(c, r)) for r in range(5) for c in range(5)]
 triangles = []
 for r in range(4):
     for c in range(4):
