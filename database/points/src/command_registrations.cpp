@@ -3,7 +3,6 @@
 // water library's link-record hook; and the message pump of long work.
 
 #include "cad/base/cad_library.h"
-#include "cad/base/tick_count.h"
 #include "database/points/database_app.h"
 #include "paced_pump.h"
 #include "platform/ui/win_app.h"
@@ -71,17 +70,10 @@ int dbfPumpMessagesForPoll() {
     return gPollPump.Pump();
 }
 
-bool tPacedPump::Due() const {
-    // The coarse tick needs no clock read from the hardware, which costs a
-    // system call on some machines: a walk polls at every point.
-    return m_due || cadTickCount() - m_lastPump >= m_spacingMs;
-}
-
 int tPacedPump::Pump() {
-    if (Due()) {
+    if (m_pacer.Due()) {
         m_lastAnswer = dbfPumpMessages();
-        m_lastPump = cadTickCount();
-        m_due = false;
+        m_pacer.Passed();
     }
     return m_lastAnswer;
 }

@@ -4,21 +4,19 @@
 // Escape polls of a walk, the status line of short operations) is not held up
 // by painting it at every call.
 
-#include "platform/win/windefs.h"
+#include "cad/base/tick_pacer.h"
 
 class tPacedPump {
 public:
-    explicit tPacedPump(DWORD spacingMs) : m_spacingMs(spacingMs) {}
+    explicit tPacedPump(DWORD spacingMs) : m_pacer(spacingMs) {}
     // Whether the spacing has passed (or Restart asked for a run).
-    bool Due() const;
+    bool Due() const { return m_pacer.Due(); }
     // The pump's answer (1 go on, 0 quitting), the last one while not due.
     int Pump();
     // The next Pump runs what waits, however recently this pacer did.
-    void Restart() { m_due = true; }
+    void Restart() { m_pacer.Restart(); }
 
 private:
-    DWORD m_spacingMs;
-    bool m_due = true;
-    DWORD m_lastPump = 0;  // a tick count, compared by unsigned difference
+    tTickPacer m_pacer;
     int m_lastAnswer = 1;
 };

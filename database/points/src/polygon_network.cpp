@@ -6,7 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "cad/base/tick_count.h"
+#include "cad/base/tick_pacer.h"
+#include "platform/ui/screen_picture.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr std::size_t kMostNetworkPoints = 1048575;
-// A count changing at every point cannot be read, and each text put up
-// paints the status line: the count goes up when the line could show it.
-constexpr DWORD kTrackingTextSpacingMs = 40;
 
 double Tolerance(double v) {
     return 1e-12 * std::fabs(v) + 1e-12;
@@ -30,8 +28,9 @@ bool Collect(unsigned ref, std::vector<unsigned>& network) {
     std::unordered_set<unsigned> collected{ref};
     network.assign(1, ref);
     int escaped = 0;
-    bool counted = false;
-    DWORD countedAt = 0;
+    // A count changing at every point cannot be read, and each text put up
+    // paints the status line: the count goes up when a screen could show it.
+    tTickPacer counting(kScreenPictureMs);
     for (std::size_t i = 0; i < network.size(); ++i) {
         SURVCOORD rec{};
         if (!dbfGrabCoord(rec, network[i]))
@@ -47,12 +46,10 @@ bool Collect(unsigned ref, std::vector<unsigned>& network) {
                 return false;
             }
             network.push_back(partner);
-            if (const DWORD now = cadTickCount(); !counted || now - countedAt >= kTrackingTextSpacingMs) {
+            if (counting.Take()) {
                 char text[64];
                 std::snprintf(text, sizeof text, "Tracking point %zu (Esc to cancel)", network.size());
                 dbfDispStatus(text, 3);
-                counted = true;
-                countedAt = now;
             }
             if (dbfCheckEscape(escaped, 0))
                 return false;
