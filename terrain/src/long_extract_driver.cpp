@@ -32,6 +32,7 @@
 #include "output/output_wnd.h"
 #include "section_dialog_runners.h"
 #include "section_frame.h"
+#include "section_pacing.h"
 #include "settings_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -234,10 +235,16 @@ private:
     LongSectionRun& m_run;
 };
 
+void ShowSegment(LongSection& profile, tSectionPacing& pacing) {
+    terrainShowLongSection(&profile);
+    pacing.Shown();
+}
+
 SegmentsEnd RunSegments(LongSection& profile, std::vector<BendEntry>& table, bool heighted) {
     const LongSectionSettings& s = Settings();
     LongSectionRun& run = terrainLongSectionRun();
     const SegmentWrites writes;
+    tSectionPacing pacing;
     for (std::size_t k = 0; k < s.bendPoints.size(); ++k) {
         profile.Destroy();
         SURVCOORD from{};
@@ -272,10 +279,17 @@ SegmentsEnd RunSegments(LongSection& profile, std::vector<BendEntry>& table, boo
         }
         writes.SegmentDone();
         DrawSegment(frame, length);
-        terrainShowLongSection(&profile);
+        // The last segment is always shown, and one passed over is shown
+        // when Escape ends the run after it: the window ends on the newest.
+        const bool shown = pacing.Due() || k + 2 == s.bendPoints.size();
+        if (shown)
+            ShowSegment(profile, pacing);
         dbfDispStatus(nullptr, 5);
-        if (EscapePressed())
+        if (EscapePressed()) {
+            if (!shown)
+                ShowSegment(profile, pacing);
             return SegmentsEnd::kEscaped;
+        }
     }
     return SegmentsEnd::kComplete;
 }

@@ -1,10 +1,9 @@
 #include "paced_section_display.h"
 
-#include "cad/base/tick_count.h"
 #include "cross_extract.h"
 
 void tPacedSectionDisplay::Show(XSECTION& section) {
-    if (m_shownOnce && cadTickCount() - m_shownAt < kSpacingMs) {
+    if (!m_pacing.Due()) {
         if (!m_kept)
             m_kept = std::make_unique<XSECTION>();
         *m_kept = section;
@@ -24,6 +23,5 @@ void tPacedSectionDisplay::Finish() {
 
 void tPacedSectionDisplay::ShowNow(XSECTION& section) {
     terrainShowCrossSection(section);
-    m_shownOnce = true;
-    m_shownAt = cadTickCount();
+    m_pacing.Shown();
 }
