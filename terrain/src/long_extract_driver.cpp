@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bend_points.h"
+#include "cad/base/tick_pacer.h"
 #include "cad/window/cad_window.h"
 #include "core/atomic_file.h"
 #include "core/axis_transform.h"
@@ -30,9 +31,9 @@
 #include "long_extract.h"
 #include "long_extract_road.h"
 #include "output/output_wnd.h"
+#include "platform/ui/screen_picture.h"
 #include "section_dialog_runners.h"
 #include "section_frame.h"
-#include "section_pacing.h"
 #include "settings_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -235,16 +236,17 @@ private:
     LongSectionRun& m_run;
 };
 
-void ShowSegment(LongSection& profile, tSectionPacing& pacing) {
+void ShowSegment(LongSection& profile, tTickPacer& pacing) {
     terrainShowLongSection(&profile);
-    pacing.Shown();
+    pacing.Passed();
 }
 
 SegmentsEnd RunSegments(LongSection& profile, std::vector<BendEntry>& table, bool heighted) {
     const LongSectionSettings& s = Settings();
     LongSectionRun& run = terrainLongSectionRun();
     const SegmentWrites writes;
-    tSectionPacing pacing;
+    // The road window shows a segment when a screen could show it.
+    tTickPacer pacing(kScreenPictureMs);
     for (std::size_t k = 0; k < s.bendPoints.size(); ++k) {
         profile.Destroy();
         SURVCOORD from{};

@@ -23,5 +23,5 @@ void tPacedSectionDisplay::Finish() {
 
 void tPacedSectionDisplay::ShowNow(XSECTION& section) {
     terrainShowCrossSection(section);
-    m_pacing.Shown();
+    m_pacing.Passed();
 }

@@ -1,13 +1,14 @@
 #pragma once
-// The road window's picture of a run of ground cross sections, paced as
-// tSectionPacing tells; one sooner is kept as the newest, and the run ends by
+// The road window's picture of a run of ground cross sections, shown when a
+// screen could show another picture; one sooner is kept as the newest, and the run ends by
 // showing the newest kept: the window follows the run and ends on its last
 // section without drawing the many sections no screen would show.
 
 #include <memory>
 
 #include "database/strings/xsection.h"
-#include "section_pacing.h"
+#include "cad/base/tick_pacer.h"
+#include "platform/ui/screen_picture.h"
 
 class tPacedSectionDisplay {
 public:
@@ -19,7 +20,7 @@ public:
 private:
     void ShowNow(XSECTION& section);
 
-    tSectionPacing m_pacing;
+    tTickPacer m_pacing{kScreenPictureMs};
     std::unique_ptr<XSECTION> m_kept;
     bool m_waiting = false;
 };
