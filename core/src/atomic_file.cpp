@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win/write_back.h"
+
 namespace {
 
 AtomicFileFault gFault = nullptr;
@@ -141,11 +143,15 @@ FILE* AtomicFile::Open() {
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
     }
-    m_stream = ::fdopen(fd, "w");
+    // Its bytes start for the disk as they are written, so the sync before
+    // the rename waits only for the last of them.
+    m_stream = winOpenWriteBackStream(fd);
     if (!m_stream) {
         ::close(fd);
         ::unlink(m_tempPath.c_str());
+        return nullptr;
     }
+    m_fd = fd;
     return m_stream;
 }
 
@@ -160,7 +166,7 @@ bool AtomicFile::Close() {
         return false;
     int error = Injected(AtomicFileStep::Sync);
     bool good = error == 0 && std::fflush(m_stream) == 0 && !std::ferror(m_stream) &&
-                ::fsync(::fileno(m_stream)) == 0;
+                ::fsync(m_fd) == 0;
     if (!good && error == 0)
         error = errno;
     if (std::fclose(m_stream) != 0 && good) {
@@ -168,6 +174,7 @@ bool AtomicFile::Close() {
         error = errno;
     }
     m_stream = nullptr;
+    m_fd = -1;
     m_closed = good;
     return good || Fail(error);
 }

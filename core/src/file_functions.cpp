@@ -50,10 +50,10 @@ KernelCopy CopyInKernel(int from, int to) {
     }
 }
 
-// Copies the rest of from to to; both are fresh streams, nothing read or
-// written through them yet.
-bool CopyStream(FILE* from, FILE* to) {
-    switch (CopyInKernel(::fileno(from), ::fileno(to))) {
+// Copies the rest of from to to, whose descriptor is toFd; both are fresh
+// streams, nothing read or written through them yet.
+bool CopyStream(FILE* from, FILE* to, int toFd) {
+    switch (CopyInKernel(::fileno(from), toFd)) {
         case KernelCopy::Done:
             return true;
         case KernelCopy::Failed:
@@ -136,7 +136,7 @@ bool coreFileCopyWhole(const char* existingPath, const char* newPath) {
         return false;
     AtomicFile target(LocalPath(newPath));
     FILE* to = target.Open();
-    const bool copied = to && CopyStream(from, to) && target.Commit();
+    const bool copied = to && CopyStream(from, to, target.Descriptor()) && target.Commit();
     const int error = copied ? 0 : (errno ? errno : EIO);
     std::fclose(from);
     errno = error;
@@ -237,7 +237,7 @@ int coreBackFile(const char* sourcePath, const char* targetPath) {
         return 0;
     AtomicFile target(LocalPath(targetPath));
     FILE* out = target.Open();
-    bool copied = out && CopyStream(source, out) && target.Commit();
+    bool copied = out && CopyStream(source, out, target.Descriptor()) && target.Commit();
     coreFileClose(source);
     if (!copied)
         ErrorMessage((std::string("Error opening :- ") + targetPath).c_str());

@@ -47,7 +47,6 @@ private:
     std::unique_ptr<char[]> m_buffer;
     std::unique_ptr<AtomicFile> m_file;
     std::FILE* m_stream = nullptr;
-    std::size_t m_written = 0, m_started = 0;  // bytes written, and sent on to the disk
     bool m_failed = false;
 };
 // A sheet's rectangle and height block as the file holds them.

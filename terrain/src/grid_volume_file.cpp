@@ -1,7 +1,5 @@
 // The project grid file: the header, then each sheet's rectangle and heights.
 
-#include <fcntl.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -73,14 +71,6 @@ bool GridFileWriter::Write(const std::uint8_t* bytes, std::size_t size) {
         ErrorMessage("Error writing to file", terrainMainWindow());
         m_failed = true;
         return false;
-    }
-    // What the system holds goes on its way to the disk a buffer at a time,
-    // so that the sync before the rename has little left to wait for.
-    m_written += size;
-    if (m_written - m_started >= kGridFileBuffer && std::fflush(m_stream) == 0) {
-        ::sync_file_range(::fileno(m_stream), static_cast<off_t>(m_started),
-                          static_cast<off_t>(m_written - m_started), SYNC_FILE_RANGE_WRITE);
-        m_started = m_written;
     }
     return true;
 }

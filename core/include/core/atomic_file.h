@@ -35,6 +35,9 @@ public:
     // target, so that the caller can check what was written first; false
     // (temporary removed) on any failure, errno telling why.
     bool Close();
+    // The temporary's descriptor while open, -1 otherwise: the kernel may copy
+    // into it directly while the stream holds nothing unwritten.
+    int Descriptor() const { return m_fd; }
     // Where the text is written until Commit.
     const std::string& TemporaryPath() const { return m_tempPath; }
     // Closes (unless Close did) and renames over the target; false
@@ -55,5 +58,6 @@ private:
     std::string m_path;
     std::string m_tempPath;
     FILE* m_stream = nullptr;
+    int m_fd = -1;
     bool m_closed = false;
 };

@@ -1,11 +1,12 @@
 #include "dbf_call.h"
 
-#include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/win/write_back.h"
 
 namespace tvxbase {
 namespace {
@@ -161,8 +162,7 @@ bool DbfCall::CutAt(DBFHandle dbf, long size) {
 }
 
 void DbfCall::StartWriteBack(DBFHandle dbf, long offset, std::size_t size) {
-    ::sync_file_range(::fileno(FileOf(dbf->fp)->stream), static_cast<off_t>(offset), static_cast<off_t>(size),
-                      SYNC_FILE_RANGE_WRITE);
+    winStartWriteBack(::fileno(FileOf(dbf->fp)->stream), static_cast<off_t>(offset), size);
 }
 
 SAHooks* DbfCall::Hooks() {

@@ -1,0 +1,64 @@
+#include "platform/win/write_back.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "test_folder.h"
+
+namespace {
+
+// Text over several megabytes, so that write-backs start on the way, with a
+// header put back at the start afterwards as writers of a size field do.
+TEST(WriteBackStream, WritesWhatAPlainStreamWould) {
+    TestFolder folder;
+    const int fd = ::open(folder.File("whole.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    FILE* stream = winOpenWriteBackStream(fd);
+    ASSERT_NE(stream, nullptr);
+    std::string expected = "HEAD";
+    std::fputs("????", stream);
+    for (int line = 0; expected.size() < 3 * kWinWriteBackBytes + 17; ++line) {
+        const std::string text = "line " + std::to_string(line) + "\n";
+        std::fputs(text.c_str(), stream);
+        expected += text;
+    }
+    EXPECT_EQ(std::ftell(stream), static_cast<long>(expected.size()));
+    ASSERT_EQ(std::fseek(stream, 0, SEEK_SET), 0);
+    std::fputs("HEAD", stream);
+    EXPECT_EQ(std::ftell(stream), 4);
+    EXPECT_EQ(std::fclose(stream), 0);
+    EXPECT_EQ(folder.Read("whole.bin"), expected);
+    EXPECT_EQ(::fcntl(fd, F_GETFD), -1) << "the stream's close closes its descriptor";
+}
+
+// A full disk fails the flush with the system's own error, as before.
+TEST(WriteBackStream, AFullDiskFailsTheFlushWithItsError) {
+    const int fd = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(fd, 0);
+    FILE* stream = winOpenWriteBackStream(fd);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(std::fwrite("abc", 1, 3, stream), 3u);
+    errno = 0;
+    EXPECT_NE(std::fflush(stream), 0);
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_TRUE(std::ferror(stream));
+    std::fclose(stream);
+}
+
+// Nothing waits on the write-back's answer, so it must not change the error
+// a failing writer is about to report.
+TEST(WriteBack, LeavesErrnoAsItWas) {
+    errno = ENOSPC;
+    winStartWriteBack(-1, 0, kWinWriteBackBytes);
+    EXPECT_EQ(errno, ENOSPC);
+    tWriteBack pipeWriteBack(-1);
+    pipeWriteBack.Written(0, 2 * kWinWriteBackBytes);
+    EXPECT_EQ(errno, ENOSPC);
+}
+
+}  // namespace
