@@ -25,6 +25,10 @@ std::int32_t Direct(COLORREF c) {
 }  // namespace
 
 tDrawPen tRenderer::DrawPenOf(std::int32_t pen, int lineType, int width) const {
+    return DrawPenOf(pen, lineType, width, cadLineTypes().GetCount());
+}
+
+tDrawPen tRenderer::DrawPenOf(std::int32_t pen, int lineType, int width, int lineTypeCount) const {
     const bool screen = OutputKind == 0 && !m_dc->IsPrinter();
     const int mode = screen ? gDrawMode : kModeNormal;
     tDrawPen d{pen, lineType, width, Background(), TRANSPARENT, R2_COPYPEN, 0};
@@ -70,21 +74,22 @@ tDrawPen tRenderer::DrawPenOf(std::int32_t pen, int lineType, int width) const {
             break;
     }
     if (d.lineType != 5)
-        d.lineType = std::min(d.lineType, cadLineTypes().GetCount());
-    if (mode != kModeConstruction)
+        d.lineType = std::min(d.lineType, lineTypeCount);
+    if (mode != kModeConstruction && cadPrintMapsPenColours())
         d.pen = cadPrintPenColour(d.pen, m_dc->PenColour(d.pen), Background());
     return d;
 }
 
 void tRenderer::ApplyDrawPen(const tDrawPen& d) {
-    CDC* dc = m_dc->GetDC();
-    dc->SetBkColor(d.background);
-    dc->SetBkMode(d.bkMode);
-    dc->SetROP2(d.rop);
+    m_dc->GetDC()->SetLineMix(d.background, d.bkMode, d.rop);
 }
 
 int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
-    const tDrawPen d = DrawPenOf(pen, lineType, width);
+    return ResolveDrawPen(pen, lineType, width, cadLineTypes().GetCount());
+}
+
+int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width, int lineTypeCount) {
+    const tDrawPen d = DrawPenOf(pen, lineType, width, lineTypeCount);
     ApplyDrawPen(d);
     pen = d.pen;
     lineType = d.lineType;
@@ -206,7 +211,7 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
         return;
     }
     int k = lineType - 1;
-    const int style = ResolveDrawPen(pen, k, w);
+    const int style = ResolveDrawPen(pen, k, w, count);
     const bool dot = OutputKind != 0 ? X1 == X2 && Y1 == Y2 : std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2;
     if (dot) {
         m_dc->SelectPen(PS_SOLID, w, pen);
@@ -246,7 +251,7 @@ void tRenderer::DisplayChain(const std::vector<double>& xy, int lineType, std::i
         width /= PlotFactor;
     int w = LinePixels(width);
     int k = lineType - 1;
-    const int style = ResolveDrawPen(pen, k, w);
+    const int style = ResolveDrawPen(pen, k, w, count);
     m_dc->SelectPen(style, w, pen);
     const bool dashed = k >= 1 && k <= count - 1;
     int phase = 0, X1, Y1;

@@ -126,8 +126,12 @@ void tPrintSettings::WriteProfile(INI_LIST& ini, const tLayerTable* layers) cons
     ini.Save();
 }
 
+bool cadPrintMapsPenColours() {
+    return OutputKind != 0 && ImageOutput == 0;
+}
+
 std::int32_t cadPrintPenColour(std::int32_t value, COLORREF penColour, COLORREF background) {
-    if (OutputKind == 0 || ImageOutput != 0)
+    if (!cadPrintMapsPenColours())
         return value;
     const tPrintSettings& settings = cadPrintPenSettings();
     const bool isPen = (value & kDirectColour) == 0;

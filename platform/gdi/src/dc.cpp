@@ -559,6 +559,14 @@ int CDC::SetROP2(int drawMode) {
 int CDC::GetROP2() const {
     return m_impl->state.rop2;
 }
+void CDC::SetLineMix(COLORREF background, int bkMode, int drawMode) {
+    const Impl::State& s = m_impl->state;
+    if (!m_impl->calls && s.bkColor == (background & 0xFFFFFF) && s.bkMode == bkMode && s.rop2 == drawMode)
+        return;
+    SetBkColor(background);
+    SetBkMode(bkMode);
+    SetROP2(drawMode);
+}
 UINT CDC::SetTextAlign(UINT flags) {
     TV_RECORD("SetTextAlign", flags);
     return Exchange(m_impl->state.textAlign, flags, m_impl->painterLook);

@@ -518,6 +518,80 @@ TEST(RecordingDC, ListsTheCallsMade) {
     EXPECT_NE(dc.GetPixel(1, 2), RGB(255, 255, 255));
 }
 
+// The three states a line is drawn with, set together: a recording lists
+// every set as made, also of values unchanged, and a context takes the values
+// as the separate sets would, a mode it does not know left as it was.
+TEST(LineMix, SetsAsTheSeparateCallsDo) {
+    CRecordingDC recording;
+    recording.SetLineMix(RGB(1, 2, 3), OPAQUE, R2_XORPEN);
+    recording.SetLineMix(RGB(1, 2, 3), OPAQUE, R2_XORPEN);
+    const std::string bk = "SetBkColor(" + std::to_string(RGB(1, 2, 3)) + ")";
+    const std::vector<std::string> expected = {bk, "SetBkMode(2)", "SetROP2(7)",
+                                               bk, "SetBkMode(2)", "SetROP2(7)"};
+    EXPECT_EQ(recording.GetCalls(), expected);
+
+    struct tLineMixCase {
+        COLORREF background;
+        int bkMode, rop;
+        COLORREF expectedBackground;
+        int expectedMode, expectedRop;
+    };
+    const tLineMixCase cases[] = {
+        {RGB(9, 8, 7), TRANSPARENT, R2_NOTXORPEN, RGB(9, 8, 7), TRANSPARENT, R2_NOTXORPEN},
+        {RGB(9, 8, 7), TRANSPARENT, R2_NOTXORPEN, RGB(9, 8, 7), TRANSPARENT, R2_NOTXORPEN},  // again, unchanged
+        {0xFF000000u | RGB(4, 5, 6), 99, R2_COPYPEN, RGB(4, 5, 6), TRANSPARENT, R2_COPYPEN},
+        {RGB(4, 5, 6), OPAQUE, 0, RGB(4, 5, 6), OPAQUE, R2_COPYPEN},
+    };
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    for (const tLineMixCase& c : cases) {
+        dc.SetLineMix(c.background, c.bkMode, c.rop);
+        EXPECT_EQ(dc.GetBkColor(), c.expectedBackground);
+        EXPECT_EQ(dc.GetBkMode(), c.expectedMode);
+        EXPECT_EQ(dc.GetROP2(), c.expectedRop);
+    }
+}
+
+// Lines drawn in turn with the mix changed and kept between them: the pixels
+// of the same lines drawn with the separate sets.
+TEST(LineMix, LinesDrawAsWithTheSeparateSets) {
+    struct tMixedLine {
+        int bkMode, rop;
+        POINT from, to;
+    };
+    const tMixedLine lines[] = {
+        {TRANSPARENT, R2_COPYPEN, {1, 1}, {30, 20}},   {TRANSPARENT, R2_COPYPEN, {1, 20}, {30, 1}},
+        {OPAQUE, R2_XORPEN, {0, 10}, {39, 10}},        {OPAQUE, R2_XORPEN, {0, 11}, {39, 9}},
+        {TRANSPARENT, R2_NOTXORPEN, {5, 0}, {5, 29}},  {TRANSPARENT, R2_COPYPEN, {2, 28}, {38, 2}},
+    };
+    auto draw = [&](bool together) {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dc, 40, 30);
+        dc.SelectObject(&bitmap);
+        CPen pen(PS_DASH, 1, RGB(200, 30, 60));
+        dc.SelectObject(&pen);
+        for (const tMixedLine& l : lines) {
+            if (together) {
+                dc.SetLineMix(RGB(10, 200, 90), l.bkMode, l.rop);
+            } else {
+                dc.SetBkColor(RGB(10, 200, 90));
+                dc.SetBkMode(l.bkMode);
+                dc.SetROP2(l.rop);
+            }
+            dc.MoveTo(l.from.x, l.from.y);
+            dc.LineTo(l.to.x, l.to.y);
+        }
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    };
+    EXPECT_EQ(draw(true), draw(false));
+}
+
 TEST(PrinterDC, WritesPagesToAPdfFile) {
     const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tvgdi_printer_test.pdf";
     std::filesystem::remove(pdf);

@@ -65,3 +65,6 @@ extern CAD_EXPORT double PlotFactor;
 // mapped for printing. penColour gives a pen number's colour on the screen,
 // background the view's background colour.
 CAD_EXPORT std::int32_t cadPrintPenColour(std::int32_t value, COLORREF penColour, COLORREF background);
+// Whether cadPrintPenColour maps colours at all: only a print does, not the
+// screen nor a picture, so the screen need not look a pen's colour up for it.
+CAD_EXPORT bool cadPrintMapsPenColours();

@@ -246,6 +246,9 @@ private:
     // whole pixels of the view; under half a pixel is none.
     int LinePixels(double width);
     tDrawPen DrawPenOf(std::int32_t pen, int lineType, int width) const;
+    // The same for callers that already hold the number of line types.
+    tDrawPen DrawPenOf(std::int32_t pen, int lineType, int width, int lineTypeCount) const;
+    int ResolveDrawPen(std::int32_t& pen, int& lineType, int& width, int lineTypeCount);
     void ApplyDrawPen(const tDrawPen& pen);
     int DrawBitmapPicture(CDC* dc, std::uint8_t* record, class CadImage* image, int x, int y, int width,
                           int height, int sx, int sy, int sw, int sh);

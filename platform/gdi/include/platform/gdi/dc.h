@@ -55,6 +55,9 @@ public:
     int GetBkMode() const;
     int SetROP2(int drawMode);
     int GetROP2() const;
+    // SetBkColor, SetBkMode and SetROP2 in one call, as every line drawn sets
+    // them: values as they were cost no more than the comparison.
+    void SetLineMix(COLORREF background, int bkMode, int drawMode);
     UINT SetTextAlign(UINT flags);
     UINT GetTextAlign() const;
     int SetPolyFillMode(int mode);
