@@ -6,7 +6,10 @@
 #include "platform/ui/paint_dc.h"
 
 tDC::tDC(CDC* dc, const tLayerTable* layers, std::int32_t selectionPen)
-    : m_dc(dc), m_layers(layers), m_selectionPen(selectionPen) {
+    : m_dc(dc),
+      m_printer(dc != nullptr && dc->GetDeviceCaps(TECHNOLOGY) != DT_RASDISPLAY),
+      m_layers(layers),
+      m_selectionPen(selectionPen) {
     for (std::int32_t pen = 0; pen <= 8; ++pen)
         CachedPen(pen, PS_SOLID, PenColour(pen));
     CachedPen(kSelectionPenKey, PS_DOT, PenColour(selectionPen));
@@ -109,10 +112,6 @@ void tDC::DrawSegment(int x1, int y1, int x2, int y2) {
         m_dc->LineTo(x2 + 1, y2);
     else
         m_dc->LineTo(x2, y2);
-}
-
-bool tDC::IsPrinter() const {
-    return m_dc->GetDeviceCaps(TECHNOLOGY) != DT_RASDISPLAY;
 }
 
 void tDC::RestoreObjects() {

@@ -44,7 +44,9 @@ public:
     void SelectBrush(int style, COLORREF colour, int hatch);
     void DrawSegment(int x1, int y1, int x2, int y2);
     void DrawLine(int x1, int y1, int x2, int y2) { DrawSegment(x1, y1, x2, y2); }
-    bool IsPrinter() const;
+    // Asked for every line drawn: answered from construction, as a context
+    // does not become a printer, nor stop being one, while it is wrapped.
+    bool IsPrinter() const { return m_printer; }
     void RestoreObjects();
     // Text in a font described by value: style bit 0 bold, bit 1 italic;
     // escapement in tenths of a degree; tab stops when given. A raster
@@ -68,6 +70,7 @@ private:
     void ChangePen(int style, int width, std::int32_t colour);
 
     CDC* m_dc;
+    bool m_printer;
     const tLayerTable* m_layers;
     std::int32_t m_selectionPen;
     CPen* m_initialPen = nullptr;
