@@ -145,7 +145,8 @@ FILE* AtomicFile::Open() {
     }
     // Its bytes start for the disk as they are written, so the sync before
     // the rename waits only for the last of them.
-    m_stream = winOpenWriteBackStream(fd);
+    m_writeError = 0;
+    m_stream = winOpenWriteBackStream(fd, &m_writeError);
     if (!m_stream) {
         ::close(fd);
         ::unlink(m_tempPath.c_str());
@@ -165,10 +166,10 @@ bool AtomicFile::Close() {
     if (!m_stream)
         return false;
     int error = Injected(AtomicFileStep::Sync);
-    bool good = error == 0 && std::fflush(m_stream) == 0 && !std::ferror(m_stream) &&
-                ::fsync(m_fd) == 0;
+    bool good = error == 0 && std::fflush(m_stream) == 0 && !std::ferror(m_stream) && ::fsync(m_fd) == 0;
+    // A write that failed earlier is the cause, whatever errno holds now.
     if (!good && error == 0)
-        error = errno;
+        error = m_writeError != 0 ? m_writeError : errno;
     if (std::fclose(m_stream) != 0 && good) {
         good = false;
         error = errno;

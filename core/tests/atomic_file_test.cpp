@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <string>
 
 #include "core/atomic_file.h"
+#include "file_size_limit.h"
 #include "test_folder.h"
 
 namespace {
@@ -43,6 +45,26 @@ TEST(AtomicFile, ClosedFileNotCommittedLeavesTheTargetAndNoTemporary) {
     }
     EXPECT_EQ(folder.Read("plan.txt"), "old");
     EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+// A write that failed long before the commit (a megabyte handed to the
+// stream at once goes straight to the disk) is the reason the commit gives,
+// not whatever errno the writer's later calls left.
+TEST(AtomicFile, AWriteThatFailedEarlierIsTheCommitsError) {
+    TestFolder folder;
+    folder.Write("plan.txt", "old");
+    AtomicFile file(folder.Path("plan.txt"));
+    std::FILE* stream = file.Open();
+    ASSERT_NE(stream, nullptr);
+    const std::string megabyte(1 << 20, 'x');
+    {
+        const FileSizeLimit fullDisk(megabyte.size() / 2);
+        EXPECT_NE(std::fwrite(megabyte.data(), 1, megabyte.size(), stream), megabyte.size());
+    }
+    errno = ENOENT;
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(folder.Read("plan.txt"), "old");
 }
 
 TEST(AtomicFile, CommitWithoutCloseStillReplacesTheTarget) {

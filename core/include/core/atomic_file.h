@@ -59,5 +59,6 @@ private:
     std::string m_tempPath;
     FILE* m_stream = nullptr;
     int m_fd = -1;
+    int m_writeError = 0;  // the first failed write's errno, for Close to report
     bool m_closed = false;
 };

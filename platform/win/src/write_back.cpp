@@ -32,6 +32,7 @@ struct WriteBackFile {
     int fd;
     off_t at;
     tWriteBack writeBack;
+    int* writeError;
 };
 
 // As the C library writes to a file of its own: on until all is written or
@@ -41,8 +42,11 @@ ssize_t WriteOut(void* cookie, const char* bytes, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::write(file->fd, bytes + done, size - done);
-        if (n <= 0)
+        if (n <= 0) {
+            if (file->writeError != nullptr && *file->writeError == 0)
+                *file->writeError = n < 0 ? errno : EIO;
             break;
+        }
         done += static_cast<std::size_t>(n);
     }
     file->writeBack.Written(file->at, done);
@@ -68,9 +72,9 @@ int CloseFile(void* cookie) {
 
 }  // namespace
 
-FILE* winOpenWriteBackStream(int fd) {
+FILE* winOpenWriteBackStream(int fd, int* writeError) {
     const off_t at = ::lseek(fd, 0, SEEK_CUR);
-    auto* file = new (std::nothrow) WriteBackFile{fd, at < 0 ? 0 : at, tWriteBack(fd)};
+    auto* file = new (std::nothrow) WriteBackFile{fd, at < 0 ? 0 : at, tWriteBack(fd), writeError};
     if (file == nullptr) {
         errno = ENOMEM;
         return nullptr;

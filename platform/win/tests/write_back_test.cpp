@@ -36,17 +36,23 @@ TEST(WriteBackStream, WritesWhatAPlainStreamWould) {
     EXPECT_EQ(::fcntl(fd, F_GETFD), -1) << "the stream's close closes its descriptor";
 }
 
-// A full disk fails the flush with the system's own error, as before.
+// A full disk fails the flush with the system's own error, as before, and
+// the owner keeps it after errno has moved on.
 TEST(WriteBackStream, AFullDiskFailsTheFlushWithItsError) {
     const int fd = ::open("/dev/full", O_WRONLY);
     ASSERT_GE(fd, 0);
-    FILE* stream = winOpenWriteBackStream(fd);
+    int writeError = 0;
+    FILE* stream = winOpenWriteBackStream(fd, &writeError);
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(std::fwrite("abc", 1, 3, stream), 3u);
     errno = 0;
     EXPECT_NE(std::fflush(stream), 0);
     EXPECT_EQ(errno, ENOSPC);
     EXPECT_TRUE(std::ferror(stream));
+    errno = 0;
+    std::fputs("more", stream);
+    std::fflush(stream);
+    EXPECT_EQ(writeError, ENOSPC);
     std::fclose(stream);
 }
 

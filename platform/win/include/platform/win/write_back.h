@@ -32,5 +32,7 @@ private:
 // A write-only stream on fd (positioned where fd is) that starts the
 // write-back as its bytes go out. Errors are those of write(2), as with a
 // stream of fdopen; its close closes fd. Null (errno set, fd left open) when
-// no stream can be made.
-FILE* winOpenWriteBackStream(int fd);
+// no stream can be made. writeError, where given, gets the errno of the
+// first write that fails: a stream remembers only that one failed, and errno
+// has often moved on by the time its owner asks why.
+FILE* winOpenWriteBackStream(int fd, int* writeError = nullptr);
