@@ -7,6 +7,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -286,6 +287,25 @@ double TextWidth(const QFont& font, std::string_view text) {
     return texts.LaidOut(of, text, hash).width;
 }
 
+namespace {
+
+// Whether the kept glyphs, drawn straight, put down the layout's own pixels.
+// Printers and pictures keep texts as texts, which only the layout's drawing
+// hands them. On an opaque background the layout's drawing also fills the
+// box of each run, and glyphs turned or scaled past the size the painter
+// keeps as images are filled as outlines, placed apart in the two ways.
+bool GlyphsDrawAsLayout(const QPainter& painter, const QFont& font) {
+    constexpr double kLargestKeptGlyphPixels = 64;
+    if (painter.paintEngine()->type() != QPaintEngine::Raster || painter.backgroundMode() == Qt::OpaqueMode)
+        return false;
+    const QTransform& mapping = painter.transform();
+    const int pixels = font.pixelSize();  // none for a font sized in points
+    return mapping.type() <= QTransform::TxTranslate ||
+           (pixels > 0 && pixels * std::sqrt(std::abs(mapping.determinant())) < kLargestKeptGlyphPixels);
+}
+
+}  // namespace
+
 void DrawText(QPainter& painter, QPointF baselineLeft, const QFont& font, std::string_view text) {
     if (text.empty())
         return;
@@ -298,10 +318,7 @@ void DrawText(QPainter& painter, QPointF baselineLeft, const QFont& font, std::s
     }
     Kept& k = texts.LaidOut(of, text, HashOf(text));
     const QPointF topLeft(baselineLeft.x(), baselineLeft.y() - k.ascent);
-    // Printers and pictures keep texts as texts, which only the layout's
-    // drawing hands them.
-    const QList<QGlyphRun>* glyphs =
-        painter.paintEngine()->type() == QPaintEngine::Raster ? k.BitmapGlyphs() : nullptr;
+    const QList<QGlyphRun>* glyphs = GlyphsDrawAsLayout(painter, font) ? k.BitmapGlyphs() : nullptr;
     if (glyphs == nullptr) {
         k.layout.draw(&painter, topLeft);
         return;

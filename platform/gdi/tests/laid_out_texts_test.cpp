@@ -186,6 +186,60 @@ TEST(LaidOutTexts, ATextDrawsAsThePainterDrawsIt) {
     }
 }
 
+// How a context may have set the painter up for a text: turned, its
+// background opaque, drawing in exclusive or.
+struct tTextPainterLook {
+    const char* name;
+    QTransform turn;
+    bool opaque;
+    QPainter::CompositionMode mode;
+};
+
+// A text drawn again puts down the pixels of its first drawing (the layout's
+// own), however the painter is set up.
+TEST(LaidOutTexts, ATextDrawnAgainPutsDownItsFirstDrawingsPixels) {
+    const QTransform turn = QTransform().translate(80, 45).rotate(-30).translate(-80, -45);
+    const tTextPainterLook looks[] = {
+        {"upright", QTransform(), false, QPainter::CompositionMode_SourceOver},
+        {"turned", turn, false, QPainter::CompositionMode_SourceOver},
+        {"on its background", QTransform(), true, QPainter::CompositionMode_SourceOver},
+        {"turned on its background", turn, true, QPainter::CompositionMode_SourceOver},
+        {"in exclusive or", QTransform(), false, QPainter::RasterOp_SourceXorDestination},
+        {"on its background in exclusive or", QTransform(), true, QPainter::RasterOp_SourceXorDestination},
+    };
+    // Glyphs this large are drawn as outlines once turned.
+    const QFont fonts[] = {BitmapFont("Liberation Sans", 11), BitmapFont("Liberation Sans", 63),
+                           BitmapFont("Liberation Sans", 90)};
+    const QString texts[] = {"100.25", "P12345", "\u05e9\u05dc\u05d5\u05dd 12.5"};
+    int met = 0;
+    for (const tTextPainterLook& look : looks) {
+        for (const QFont& font : fonts) {
+            for (const QString& text : texts) {
+                SCOPED_TRACE(text.toStdString() + " " + std::to_string(font.pixelSize()) + " " + look.name);
+                // A text not met before, so that its first drawing is the layout's.
+                const std::string fresh = Utf8(text + " " + QString::number(++met));
+                const QPointF at(7, 40.5 + QFontMetricsF(font).ascent());
+                QImage first;
+                for (int drawing = 1; drawing <= 3; ++drawing) {
+                    QImage ours = Blank();
+                    {
+                        QPainter p(&ours);
+                        p.setTransform(look.turn);
+                        p.setBackground(QColor(255, 255, 0));
+                        p.setBackgroundMode(look.opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+                        p.setCompositionMode(look.mode);
+                        p.setPen(QColor(200, 30, 60));
+                        tvgdi::DrawText(p, at, font, fresh);
+                    }
+                    if (drawing == 1)
+                        first = ours;
+                    EXPECT_TRUE(ours == first) << "drawing " << drawing;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
