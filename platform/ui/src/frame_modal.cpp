@@ -14,6 +14,7 @@ int CFrameWnd::RunModalLoop(DWORD flags) {
     }
     tvui::EnsureApplication();
     m_inModal = true;
+    const tvui::PicturesShownInLoop picturesShown;
     m_modalEnded = false;
     m_modalResult = -1;
     bool shown = (flags & MLF_SHOWONIDLE) == 0;

@@ -396,6 +396,16 @@ void ClearQuit() {
 bool DeliverWaitingInput() {
     return DeliverQueuedInput();
 }
+
+PicturesShownInLoop::PicturesShownInLoop() : m_outerHold(std::exchange(Catcher().holdingScreen, false)) {
+    if (m_outerHold) {
+        Catcher().RepostDeferredPaints();
+    }
+}
+
+PicturesShownInLoop::~PicturesShownInLoop() {
+    Catcher().holdingScreen = m_outerHold;
+}
 }  // namespace tvui
 
 BOOL PeekAndPump() {

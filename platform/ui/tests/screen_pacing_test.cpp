@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/frame_wnd.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/modal_answers.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/win_app.h"
 #include "screen_pacing.h"
@@ -170,7 +172,7 @@ TEST_F(ScreenPacingTest, TextsChangedSoonerThanAScreenWaitAndTheNewestIsPainted)
 // message), waits on its window's key or picture: the pump's catching and
 // holding are for its own pass, not for the loop within it.
 bool SeenInALoopWithinThePump(const std::function<void()>& pump, const std::function<void()>& inside,
-                               const std::function<bool()>& seen) {
+                              const std::function<bool()>& seen) {
     bool seenInside = false;
     QTimer::singleShot(0, QCoreApplication::instance(), [&] {
         inside();
@@ -196,6 +198,30 @@ TEST_F(ScreenPacingTest, ALoopOpenedWithinAHeldPumpShowsItsPictures) {
     const int shown = m_shown.count;
     EXPECT_TRUE(SeenInALoopWithinThePump([] { PeekAndPump(); }, [&] { m_window.Invalidate(); },
                                          [&] { return m_shown.count > shown; }));
+}
+
+// A frame's modal loop pumps at the pump's own loop level: opened by work
+// the pump runs, its pictures still reach the screen while it runs.
+TEST_F(ScreenPacingTest, AFrameModalLoopOpenedWithinAHeldPumpShowsItsPictures) {
+    m_window.Invalidate();
+    PeekAndPump();
+    Later(10);  // the next pump holds the pictures it paints
+    const int shown = m_shown.count;
+    bool seen = false;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+        CFrameWnd frame;
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "Modal", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                   RECT{0, 0, 200, 100}, nullptr, 0));
+        uiQueueModalAction([&](CWnd*) {
+            seen = m_shown.count > shown;
+            frame.EndModalLoop(1);
+        });
+        frame.RunModalLoop();
+        frame.DestroyWindow();
+    });
+    m_window.Invalidate();
+    PeekAndPump();
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(ScreenPacingTest, ALoopOpenedWithinAPeekTakesItsKeys) {
