@@ -55,6 +55,9 @@ int CStatusBar::OnCreate(LPCREATESTRUCT cs) {
     if (CWnd::OnCreate(cs) == -1) {
         return -1;
     }
+    // The timer of texts held by a bar destroyed before it fired went with
+    // its window.
+    m_textsHeld = false;
     LOGFONT font;
     GetWindowFont(this, font);
     m_font.CreateFontIndirect(&font);

@@ -168,6 +168,36 @@ TEST_F(ScreenPacingTest, TextsChangedSoonerThanAScreenWaitAndTheNewestIsPainted)
     frame.DestroyWindow();
 }
 
+// A bar made again after it was destroyed with texts waiting (its timer
+// went with its window) still paints the texts changed soon after a paint.
+TEST_F(ScreenPacingTest, ABarMadeAgainPaintsTheTextsItHolds) {
+    CMDIFrameWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300},
+                               nullptr, 0));
+    TextPaintingBar bar;
+    const UINT panes[] = {ID_SEPARATOR};
+    const auto made = [&] {
+        EXPECT_TRUE(bar.Create(&frame));
+        bar.SetIndicators(panes, 1);
+        QApplication::processEvents();
+        ASSERT_FALSE(bar.painted.empty());
+        Later(5);
+    };
+    made();
+    bar.SetPaneText(0, "Extracting 10.000");
+    bar.DestroyWindow();  // the text still waits for the timer
+    Later(100);
+
+    made();
+    bar.SetPaneText(0, "Extracting 20.000");
+    QElapsedTimer waited;
+    waited.start();
+    while (bar.painted.back() != "Extracting 20.000" && waited.elapsed() < 500)
+        WaitAndPump(10);
+    EXPECT_EQ(bar.painted.back(), "Extracting 20.000");
+    frame.DestroyWindow();
+}
+
 // A dialog's own loop, opened by work a pump runs (a timer, a posted
 // message), waits on its window's key or picture: the pump's catching and
 // holding are for its own pass, not for the loop within it.
