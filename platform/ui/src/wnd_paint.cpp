@@ -90,20 +90,31 @@ QWidget* MakeClientArea(CWnd& wnd, QWidget* frame) {
 void PaintWaitingClientAreas(const std::vector<QPointer<QWidget>>& windows) {
     // A window keeps the count it last looked at, unless a shown area was
     // left waiting (covered), which a move may uncover without a count.
+    // The count is taken before the paints: what they ask for is looked at
+    // next time.
     constexpr const char* kLooked = "tvPaintsLooked";
     for (const QPointer<QWidget>& window : windows) {
-        if (!window || window->property(kLooked) == QVariant(g_paintsAsked)) {
+        const unsigned looked = g_paintsAsked;
+        if (!window || window->property(kLooked) == QVariant(looked)) {
             continue;
         }
-        bool leftWaiting = false;
+        // A paint may destroy windows, the one looked at among them.
+        std::vector<QPointer<ClientArea>> areas;
         // Parents before their children, as Qt paints them.
         for (QWidget* widget : window->findChildren<QWidget*>()) {
-            auto* area = dynamic_cast<ClientArea*>(widget);
-            if (area != nullptr && !area->PaintIfWaiting()) {
+            if (auto* area = dynamic_cast<ClientArea*>(widget)) {
+                areas.emplace_back(area);
+            }
+        }
+        bool leftWaiting = false;
+        for (const QPointer<ClientArea>& area : areas) {
+            if (area && !area->PaintIfWaiting()) {
                 leftWaiting = true;
             }
         }
-        window->setProperty(kLooked, leftWaiting ? QVariant() : QVariant(g_paintsAsked));
+        if (window) {
+            window->setProperty(kLooked, leftWaiting ? QVariant() : QVariant(looked));
+        }
     }
 }
 

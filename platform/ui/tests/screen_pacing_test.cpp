@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/frame_wnd.h"
@@ -196,6 +197,63 @@ TEST_F(ScreenPacingTest, ABarMadeAgainPaintsTheTextsItHolds) {
         WaitAndPump(10);
     EXPECT_EQ(bar.painted.back(), "Extracting 20.000");
     frame.DestroyWindow();
+}
+
+// A window whose paint does something to another window.
+class PacedPaintReacher : public PacedPaintCounter {
+public:
+    std::function<void()> onPaint;
+    void OnPaint() override {
+        PacedPaintCounter::OnPaint();
+        if (onPaint)
+            std::exchange(onPaint, nullptr)();
+    }
+};
+
+TEST_F(ScreenPacingTest, AWindowAPaintAtAHeldPumpInvalidatesPaintsAtTheNextPump) {
+    PacedPaintCounter earlier;
+    ASSERT_TRUE(
+        earlier.Create(nullptr, "Earlier", WS_CHILD | WS_VISIBLE, RECT{60, 10, 100, 50}, &m_window, 1));
+    PacedPaintReacher reacher;
+    ASSERT_TRUE(
+        reacher.Create(nullptr, "Reacher", WS_CHILD | WS_VISIBLE, RECT{10, 10, 60, 50}, &m_window, 2));
+    QApplication::processEvents();
+    Later(1000);
+    PeekAndPump();
+    Later(10);
+    reacher.onPaint = [&] { earlier.Invalidate(); };
+    reacher.Invalidate();
+    PeekAndPump();
+    ASSERT_EQ(reacher.onPaint, nullptr) << "the window painted at the held pump";
+    const int paints = earlier.paints;
+    Later(10);
+    PeekAndPump();
+    EXPECT_EQ(earlier.paints, paints + 1);
+    reacher.DestroyWindow();
+    earlier.DestroyWindow();
+}
+
+// Fails under the address sanitizer when the walk keeps the destroyed window.
+TEST_F(ScreenPacingTest, APaintAtAHeldPumpMayDestroyTheWindowsAfterIt) {
+    PacedPaintReacher destroyer;
+    ASSERT_TRUE(
+        destroyer.Create(nullptr, "Destroyer", WS_CHILD | WS_VISIBLE, RECT{10, 10, 60, 50}, &m_window, 1));
+    auto* destroyed = new PacedPaintCounter;
+    ASSERT_TRUE(
+        destroyed->Create(nullptr, "Destroyed", WS_CHILD | WS_VISIBLE, RECT{60, 10, 100, 50}, &m_window, 2));
+    QApplication::processEvents();
+    Later(1000);
+    PeekAndPump();
+    Later(10);
+    destroyer.onPaint = [&] {
+        destroyed->DestroyWindow();
+        delete std::exchange(destroyed, nullptr);
+    };
+    destroyer.Invalidate();
+    destroyed->Invalidate();
+    PeekAndPump();
+    EXPECT_EQ(destroyed, nullptr);
+    destroyer.DestroyWindow();
 }
 
 // A dialog's own loop, opened by work a pump runs (a timer, a posted
