@@ -186,7 +186,7 @@ void tinMarkConstrained(const TINEDGE& e) {
 }
 
 int tinIsConstrained(const TINEDGE& e) {
-    return tinGetQuadEdge(e.quad).constrained;
+    return tinQuadEdgeConstrained(e.quad);
 }
 
 double tinEdgeLength(const TINEDGE& e) {

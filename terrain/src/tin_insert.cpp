@@ -36,10 +36,8 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
         const TINPOINT org = tinGetPoint(orgIndex);
         if (!destKnown)
             dest = tinGetPoint(destIndex);
-        // The circle first: it is mostly false, and the constrained flag
-        // would cost a read of the quad-edge.
         if (tinInCircle(org, tinGetPoint(tinDestIndex(t)), dest, p) &&
-            tinGetQuadEdge(tinQuadOf(side)).constrained == 0) {
+            tinQuadEdgeConstrained(tinQuadOf(side)) == 0) {
             tinSwapIndex(side);
             side = tinOprevIndex(side);
             destKnown = false;

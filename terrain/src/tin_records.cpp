@@ -1,6 +1,7 @@
 #include "tin_records.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/defaults.h"
 #include "core/messages.h"
@@ -30,6 +31,7 @@ int OpenPool(TINPOOL& pool, std::uint32_t pages, std::int32_t recordSize, std::u
 TINPOOL g_tinPoints;
 TINPOOL g_tinEdges;
 TINPOOL g_tinQuadEdges;
+std::vector<std::uint64_t> g_tinConstrainedQuads;
 
 void tinRecordAbort(const char* text) {
     if (text != nullptr) {
@@ -50,6 +52,16 @@ unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index) {
     const std::size_t pageBytes = static_cast<std::size_t>(pool.recordsPerPage) * pool.recordSize;
     const auto slot = static_cast<std::size_t>(pool.pageTable[static_cast<std::size_t>(page)].slot);
     return pool.pageMemory.data() + slot * pageBytes + static_cast<std::size_t>(position) * pool.recordSize;
+}
+
+void tinGrowConstrainedQuads(std::uint32_t quad) {
+    // Doubled, so that the quad-edges made one by one copy it seldom.
+    const std::size_t words = std::max<std::size_t>(quad / 64 + 1, 2 * g_tinConstrainedQuads.size());
+    try {
+        g_tinConstrainedQuads.resize(std::max<std::size_t>(words, 1024));
+    } catch (const std::bad_alloc&) {
+        tinRecordAbort("ERROR: Not enough memory for the triangulation");
+    }
 }
 
 std::uint64_t tinPoolBudget() {
@@ -78,4 +90,5 @@ void tinClosePools() {
     tinPoolClose(g_tinPoints);
     tinPoolClose(g_tinQuadEdges);
     tinPoolClose(g_tinEdges);
+    std::vector<std::uint64_t>().swap(g_tinConstrainedQuads);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <vector>
 
 #include "tin_pool.h"
 
@@ -180,12 +181,32 @@ static_assert(kTinLeastSlots > kTinHeldPages + 1, "a held page is never the one 
     std::memcpy(tinRecordAt(g_tinEdges, index, sizeof(TINEDGE)) + offsetof(TINEDGE, data), &data,
                 sizeof data);
 }
+// Every quad-edge's constrained flag, one bit each, kept beside the pool
+// as every store writes it: the swaps ask for it far more often than for
+// the rest of the record, and a bit of a small table is at hand where the
+// record's page is seldom in the cache. It grows with the quad-edges stored
+// and is emptied with the pools.
+extern std::vector<std::uint64_t> g_tinConstrainedQuads;
+// Room for the quad-edge's bit; a run short of memory ends with its message.
+void tinGrowConstrainedQuads(std::uint32_t quad);
+[[gnu::always_inline]] inline int tinQuadEdgeConstrained(std::int32_t quad) {
+    const auto bit = static_cast<std::uint32_t>(quad);
+    return bit / 64 < g_tinConstrainedQuads.size()
+               ? static_cast<int>((g_tinConstrainedQuads[bit / 64] >> (bit % 64)) & 1)
+               : 0;
+}
 [[gnu::always_inline]] inline void tinStoreQuadEdge(std::int32_t index, std::int32_t e0, std::int32_t e1,
                                                     std::int32_t e2, std::int32_t e3,
                                                     std::int32_t constrained, std::int32_t self,
                                                     std::uint8_t deleted) {
     tinStoreRecord(g_tinQuadEdges, index, kTinQuadEdgeCapacity, "ERROR: Exceeded quadedge capacity",
                    TINQUADEDGE{e0, e1, e2, e3, constrained, self, deleted});
+    const auto bit = static_cast<std::uint32_t>(index);
+    if (bit / 64 >= g_tinConstrainedQuads.size())
+        tinGrowConstrainedQuads(bit);
+    const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+    std::uint64_t& word = g_tinConstrainedQuads[bit / 64];
+    word = constrained != 0 ? word | mask : word & ~mask;
 }
 [[gnu::always_inline]] inline TINQUADEDGE tinGetQuadEdge(std::int32_t index) {
     return tinFetchRecord<TINQUADEDGE>(g_tinQuadEdges, index);

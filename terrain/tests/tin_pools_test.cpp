@@ -120,6 +120,26 @@ TEST_F(TinPools, LeastPagesSpillAndReadBackEveryRecord) {
     EXPECT_TRUE(PagingFiles().empty());
 }
 
+// The flag the swaps read follows the record's last store, set or cleared,
+// at both ends of the capacity, and a run opened afterwards starts with none.
+TEST_F(TinPools, ConstrainedFlagFollowsTheLastStoreOfItsQuadEdge) {
+    ASSERT_EQ(tinOpenPools(0), 1);
+    const std::int32_t quads[] = {1, 63, 64, 65, 130'000, kTinQuadEdgeCapacity};
+    for (const std::int32_t q : quads)
+        tinStoreQuadEdge(q, 4 * q - 3, 4 * q - 2, 4 * q - 1, 4 * q, 1, q, 0);
+    tinStoreQuadEdge(64, 253, 254, 255, 256, 0, 64, 0);
+    for (const std::int32_t q : quads) {
+        ASSERT_EQ(tinQuadEdgeConstrained(q), q == 64 ? 0 : 1) << q;
+        ASSERT_EQ(tinQuadEdgeConstrained(q), tinGetQuadEdge(q).constrained) << q;
+    }
+    EXPECT_EQ(tinQuadEdgeConstrained(2), 0);
+    tinClosePools();
+
+    ASSERT_EQ(tinOpenPools(0), 1);
+    for (const std::int32_t q : quads)
+        EXPECT_EQ(tinQuadEdgeConstrained(q), 0) << q;
+}
+
 TEST_F(TinPools, StoresAndFetchesInAnyOrderReadBackWhatWasLastStored) {
     ASSERT_EQ(tinOpenPools(0), 1);
     // 400 pages of edges, eight times what memory holds, against a plain copy.
