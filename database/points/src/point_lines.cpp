@@ -1,9 +1,15 @@
 #include "database/points/point_lines.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "platform/ui/message_box.h"
+#include "point_buckets.h"
+#include "point_cache.h"
 #include "point_database_errors.h"
+#include "point_database_state.h"
 #include "point_records_internal.h"
 
 namespace {
@@ -104,7 +110,7 @@ LineChange PlanLine(SURVCOORD& recA, unsigned a, SURVCOORD& recB, unsigned b, in
     return LineChange::kBoth;
 }
 
-// The line from the point just added at ref, its links as recA, to b, its
+// The line from the point to be added at ref, its links as recA, to b, its
 // end at b written and the new point's end planned in recA; whether that
 // changed. An end that names no point has no line.
 bool JoinPartner(SURVCOORD& recA, unsigned ref, unsigned b, int feature) {
@@ -122,38 +128,60 @@ bool JoinPartner(SURVCOORD& recA, unsigned ref, unsigned b, int feature) {
     return change == LineChange::kOwnerA || change == LineChange::kBoth;
 }
 
-// The lines of the point just added at ref, as rec, to each partner in turn:
-// each partner read and written once, the new point once at the end. A
-// partner an error stops is left out, as its own dbfAddLine would fail; when
-// the new point's end cannot be written, the partners' ends are taken back.
-void JoinAdded(const SURVCOORD& rec, unsigned ref, const unsigned* partners, int count, int feature) {
-    // The add stored rec's links as they are.
-    SURVCOORD recA = rec;
-    bool changedA = false;
-    for (int k = 0; k < count; ++k)
-        changedA =
-            dbfCommand(false, [&] { return JoinPartner(recA, ref, partners[k], feature); }) || changedA;
-    if (!changedA)
-        return;
-    const bool stored = dbfCommand(false, [&] {
-        RecordAt at{};
-        const bool found = dbfGrabRecord(ref, at);
-        if (found)
-            dbfStoreLinksAt(at, recA);
-        return found;
-    });
-    if (stored)
-        return;
-    // Only the lines made here: the partners of what rec held keep theirs.
-    SURVCOORD made = recA;
+void TakeLinks(SURVCOORD& stored, const SURVCOORD& links) {
+    stored.features = links.features;
+    std::copy(std::begin(links.lines), std::end(links.lines), std::begin(stored.lines));
+    std::copy(std::begin(links.shadows), std::end(links.shadows), std::begin(stored.shadows));
+}
+
+// The lines made to the partners, of links as planned from rec.
+SURVCOORD LinesMade(const SURVCOORD& rec, const SURVCOORD& links) {
+    SURVCOORD made = links;
     for (int i = 0; i < kOwnLines; ++i)
         made.lines[i] = made.lines[i] == rec.lines[i] ? 0 : made.lines[i];
     for (int i = 0; i < kShadowLines; ++i)
         made.shadows[i] = made.shadows[i] == rec.shadows[i] ? 0 : made.shadows[i];
-    dbfCommand(0, [&] {
-        dbfRedirectPartners(made, ref, 0);
-        return 0;
+    return made;
+}
+
+// The partners joined to the point whose room is taken, each partner read
+// and written once, then the new record written once with its lines. A
+// partner an error stops is left out, as its own dbfAddLine would fail; when
+// the new point's bucket cannot be reached again (safe mode's write of the
+// partner's bucket failing), the partners' ends are taken back and the point
+// is written where its room is, as the add would have written it first.
+// False when the point could not be written.
+bool AddJoined(const SURVCOORD& rec, AddedPoint& added, const unsigned* partners, int count, int feature) {
+    DbaseState& s = dbfDbaseState();
+    const std::uint32_t bucket = dbfSplitRef(added.ref).bucket;
+    const std::uint32_t protectedBefore = s.protectedBucket;
+    s.protectedBucket = bucket;
+    SURVCOORD links = rec;
+    bool changed = false;
+    for (int k = 0; k < count; ++k)
+        changed =
+            dbfCommand(false, [&] { return JoinPartner(links, added.ref, partners[k], feature); }) || changed;
+    if (changed)
+        TakeLinks(added.stored, links);
+    const bool written = dbfCommand(false, [&] {
+        added.at.cacheSlot = grab_bucket(bucket, s.protectedBucket);
+        dbfWriteAdded(added);
+        return true;
     });
+    bool stored = written;
+    if (!written) {
+        stored = dbfCommand(false, [&] {
+            if (changed)
+                dbfRedirectPartners(LinesMade(rec, links), added.ref, 0);
+            if (dbfCacheSlot(added.at.cacheSlot).bucket != bucket)
+                return false;
+            TakeLinks(added.stored, rec);
+            dbfWriteAdded(added);
+            return true;
+        });
+    }
+    s.protectedBucket = protectedBefore;
+    return stored;
 }
 
 }  // namespace
@@ -193,9 +221,13 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep, unsigned& owner) {
 }
 
 int dbfAddJoinedCoord(SURVCOORD& rec, unsigned& ref, const unsigned* partners, int count, int feature) {
-    if (dbfAddCoord(rec, ref) == 0)
+    ref = 0;
+    AddedPoint added{};
+    if (!dbfCommand(false, [&] { return dbfTakeAddRoom(rec, added); }))
         return 0;
-    JoinAdded(rec, ref, partners, count, feature);
+    if (!AddJoined(rec, added, partners, count, feature))
+        return 0;
+    ref = added.ref;
     return 1;
 }
 

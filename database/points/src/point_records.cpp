@@ -138,27 +138,11 @@ RecordAt roomInBlock(std::uint16_t block) {
 }
 
 int addCoord(SURVCOORD& rec, unsigned& ref) {
-    DbaseState& s = dbfDbaseState();
-    SURVCOORD stored = rec;
-    dbfCoordToStored(stored);
-    std::uint16_t block = 0;
-    if (!dbfStoredCoordPlaced(rec, stored, block)) {
-        ErrorMessage(
-            "Large coordinate impossible for current projection.\nCheck your data or use Local projection.");
+    AddedPoint added{};
+    if (!dbfTakeAddRoom(rec, added))
         return 0;
-    }
-    s.header.limitsValid = 0;
-    const RecordAt at = roomInBlock(block);
-    CacheSlot& held = dbfCacheSlot(at.cacheSlot);
-    dbfEncodeCoord(stored, dbfRecordImage(at));
-    held.count = static_cast<std::uint32_t>(at.slot);
-    // The block first: the change is logged as the block's.
-    dbfBucketEntry(held.bucket, "dbfAddCoord", 2).block = block;
-    dbfMarkSlotChanged(at.cacheSlot, "dbfAddCoord", 2);
-    ref = dbfMakeRef(held.bucket, at.slot);
-    noteChange(true);
-    ++s.pointCount;
-    dbfSetNamesOld(1);
+    dbfWriteAdded(added);
+    ref = added.ref;
     return 1;
 }
 
@@ -243,6 +227,34 @@ unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr) {
 }
 
 }  // namespace
+
+bool dbfTakeAddRoom(const SURVCOORD& rec, AddedPoint& added) {
+    DbaseState& s = dbfDbaseState();
+    added.stored = rec;
+    dbfCoordToStored(added.stored);
+    if (!dbfStoredCoordPlaced(rec, added.stored, added.block)) {
+        ErrorMessage(
+            "Large coordinate impossible for current projection.\nCheck your data or use Local projection.");
+        return false;
+    }
+    s.header.limitsValid = 0;
+    added.at = roomInBlock(added.block);
+    added.ref = dbfMakeRef(dbfCacheSlot(added.at.cacheSlot).bucket, added.at.slot);
+    return true;
+}
+
+void dbfWriteAdded(const AddedPoint& added) {
+    DbaseState& s = dbfDbaseState();
+    CacheSlot& held = dbfCacheSlot(added.at.cacheSlot);
+    dbfEncodeCoord(added.stored, dbfRecordImage(added.at));
+    held.count = static_cast<std::uint32_t>(added.at.slot);
+    // The block first: the change is logged as the block's.
+    dbfBucketEntry(held.bucket, "dbfAddCoord", 2).block = added.block;
+    dbfMarkSlotChanged(added.at.cacheSlot, "dbfAddCoord", 2);
+    noteChange(true);
+    ++s.pointCount;
+    dbfSetNamesOld(1);
+}
 
 bool dbfGrabCoord(SURVCOORD& rec, unsigned ref) {
     if (ref == 0)

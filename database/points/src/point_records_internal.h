@@ -26,6 +26,23 @@ bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref);
 // The store of dbfStoreLinks on a record already grabbed.
 void dbfStoreLinksAt(RecordAt at, const SURVCOORD& rec);
 
+// An add in two steps, so that what the new point's record holds can be
+// worked out against the reference it takes before it is written once.
+struct AddedPoint {
+    SURVCOORD stored;  // the record as it is to be stored
+    std::uint16_t block = 0;
+    RecordAt at{};  // its room at the end of the block's chain, grabbed
+    std::uint32_t ref = 0;
+};
+// Takes the room rec's add goes into; false (told) when the projection
+// cannot hold rec's position. Until the add is written nothing else may
+// add to the database, and the room's bucket must stay in the cache: it may
+// hold a chain link still to be marked changed.
+bool dbfTakeAddRoom(const SURVCOORD& rec, AddedPoint& added);
+// Writes the taken room's record; added.at names the room's bucket in the
+// cache as it is now.
+void dbfWriteAdded(const AddedPoint& added);
+
 // In every partner of rec, references to from become to (own partners: their
 // shadow references; shadow partners: their own line references).
 void dbfRedirectPartners(const SURVCOORD& rec, std::uint32_t from, std::uint32_t to);

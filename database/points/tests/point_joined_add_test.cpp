@@ -139,6 +139,30 @@ TEST_F(JoinedAdd, WritesTheFileThatAddingAndLiningPartnerAfterPartnerWrites) {
     }
 }
 
+// With a cache of two buckets, partners in other blocks take turns with the
+// new point's bucket, which the add has just chained on to its block's full
+// one.
+class JoinedAddTwoBuckets : public JoinedAdd {
+protected:
+    unsigned Slots() const override { return 2; }
+};
+
+TEST_F(JoinedAddTwoBuckets, WritesTheSameFileWhenTheNewPointStartsABucket) {
+    const Case full{"a full bucket under the new point, partners in two other blocks", 1,
+                    [](JoinedAdd& s) -> std::vector<unsigned> {
+                        for (int i = 0; i < 500; ++i)
+                            s.Point(("F" + std::to_string(i)).c_str(), 290 + i % 20 * 0.5, 290 + i / 20 * 0.5);
+                        return {s.Point("WEST", 300, 2000), s.Point("NORTH", 2000, 300)};
+                    },
+                    2};
+    const std::string folder = m_folder.string();
+    const std::string lined = folder + "/lined.dtm", joined = folder + "/joined.dtm";
+    EXPECT_EQ(Run(full, lined, false), full.lines);
+    EXPECT_EQ(Run(full, joined, true), full.lines);
+    EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the two files differ";
+    EXPECT_EQ(dbfCacheSize(), 2u);
+}
+
 // In safe mode a grab of another bucket first writes the changed current
 // one: with the disk full from page high on, that write fails when the
 // current bucket lies there.
