@@ -222,7 +222,7 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep, unsigned& owner) {
 
 int dbfAddJoinedCoord(SURVCOORD& rec, unsigned& ref, const unsigned* partners, int count, int feature) {
     ref = 0;
-    AddedPoint added{};
+    AddedPoint added;
     if (!dbfCommand(false, [&] { return dbfTakeAddRoom(rec, added); }))
         return 0;
     if (!AddJoined(rec, added, partners, count, feature))

@@ -138,7 +138,7 @@ RecordAt roomInBlock(std::uint16_t block) {
 }
 
 int addCoord(SURVCOORD& rec, unsigned& ref) {
-    AddedPoint added{};
+    AddedPoint added;
     if (!dbfTakeAddRoom(rec, added))
         return 0;
     dbfWriteAdded(added);
