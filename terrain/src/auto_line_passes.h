@@ -16,3 +16,8 @@ bool terrainRunAutoLinePasses(AutoLineFamily& family, const RRect& area, const t
 // those above 15π/8 or up to π/8, sector k those above (2k − 1)π/8 and up
 // to (2k + 1)π/8, each bound widened by its tolerance.
 int terrainAutoLineSector(double direction);
+
+// The sector of the direction from a point to one dx, dy from it, the same
+// as terrainAutoLineSector of coreGetAngle's direction: told by the offset's
+// quadrant and slope, the angle itself worked out only near a sector's bound.
+int terrainAutoLineSectorOf(double dx, double dy);

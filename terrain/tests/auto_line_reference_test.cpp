@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "auto_line_passes.h"
+#include "core/survey_functions.h"
 #include "segment_geos.h"
 #include "terrain/auto_lines.h"
 #include "terrain_command_fixture.h"
@@ -333,6 +334,31 @@ TEST(AutoLineSectors, EachDirectionFallsInItsEighthOfTheCircle) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(terrainAutoLineSector(c.direction), c.sector) << c.direction;
+}
+
+// The sector told from an offset is the one of its direction: on and beside
+// every bound, on the axes, for tiny and coincident offsets, and at random.
+TEST(AutoLineSectors, AnOffsetFallsInTheSectorOfItsDirection) {
+    constexpr double pi = std::numbers::pi;
+    const auto bySector = [](double dx, double dy) {
+        double direction = coreGetAngle(dx, dy);
+        if (direction <= 1e-12)
+            direction += 2 * pi;
+        return terrainAutoLineSector(direction);
+    };
+    std::vector<std::pair<double, double>> offsets = {{0, 0}, {1e-13, 0}, {0, -1e-13}, {1e-10, 1e-10}};
+    for (int bound = 0; bound < 16; ++bound)
+        for (const double beside : {-1e-6, -1e-11, -1e-13, 0.0, 1e-13, 1e-11, 1e-6})
+            for (const double length : {1.5, 1e-4, 3e5}) {
+                const double angle = bound * pi / 8 + beside;
+                offsets.emplace_back(length * std::cos(angle), length * std::sin(angle));
+            }
+    std::mt19937 random(67);
+    std::uniform_real_distribution<double> along(-2, 2);
+    for (int i = 0; i < 20000; ++i)
+        offsets.emplace_back(along(random), along(random));
+    for (const auto& [dx, dy] : offsets)
+        EXPECT_EQ(terrainAutoLineSectorOf(dx, dy), bySector(dx, dy)) << dx << ", " << dy;
 }
 
 }  // namespace
