@@ -89,9 +89,13 @@ std::vector<tAutoLinePoint> tAutoLinePoints::Walk() const {
                 point.takesPart = m_takesPart(rec);
                 point.onSurface = dbfCheckSurface(rec.surface, m_surface) != 0;
                 point.inArea = area.Contain(y, x);
-                for (const std::uint32_t end : rec.lines)
-                    if (end != 0)
-                        point.ends[point.lines++] = end;
+                for (int slot = 0; slot < kOwnLines; ++slot) {
+                    if (rec.lines[slot] == 0)
+                        continue;
+                    if ((rec.features >> slot) & 1u)
+                        point.features |= static_cast<std::uint8_t>(1u << point.lines);
+                    point.ends[point.lines++] = rec.lines[slot];
+                }
             });
     return walked;
 }
@@ -141,7 +145,9 @@ void tAutoLinePoints::LinkEnds() {
     SURVCOORD rec{};
     for (std::size_t place = 0; place < m_held; ++place) {
         const std::uint8_t count = m_points[place].lines;
+        const std::uint8_t features = m_points[place].features;
         std::uint8_t kept = 0;
+        m_points[place].features = 0;
         for (std::uint8_t k = 0; k < count; ++k) {
             const unsigned end = m_points[place].ends[k];
             long at = Find(end);
@@ -156,6 +162,8 @@ void tAutoLinePoints::LinkEnds() {
                 }
                 at = known->second;
             }
+            if ((features >> k) & 1u)
+                m_points[place].features |= static_cast<std::uint8_t>(1u << kept);
             m_points[place].ends[kept++] = static_cast<std::uint32_t>(at);
             Reach(m_points[place], m_points[static_cast<std::size_t>(at)]);
         }
@@ -180,17 +188,40 @@ long tAutoLinePoints::Find(unsigned ref) {
     return at->second;
 }
 
+bool tAutoLinePoints::Holds(std::uint32_t a, std::uint32_t b, int feature) const {
+    bool held = false;
+    for (const auto [from, to] : {std::pair(a, b), std::pair(b, a)}) {
+        const tAutoLinePoint& point = m_points[from];
+        for (std::uint8_t k = 0; k < point.lines; ++k) {
+            if (point.ends[k] != to)
+                continue;
+            // The database makes a plain line of the two a feature line.
+            if (feature != 0 && ((point.features >> k) & 1u) == 0)
+                return false;
+            held = true;
+        }
+    }
+    return held;
+}
+
 int tAutoLinePoints::AddLine(std::uint32_t a, std::uint32_t b, int feature) {
     if (dbfPointChanges() != m_seen)
         m_stale = true;
+    // dbfAddLine would read both ends and leave them as they are.
+    if (!m_stale && a != b && Holds(a, b, feature))
+        return 0;
     unsigned owner = 0;
     const int added = dbfAddLine(m_points[a].ref, m_points[b].ref, feature, 0, owner);
     if (added == 1 && !m_stale) {
         const std::uint32_t from = owner == m_points[a].ref ? a : b, to = from == a ? b : a;
         tAutoLinePoint& point = m_points[from];
         std::uint32_t* end = point.ends + point.lines;
+        const std::uint32_t* held = std::find(point.ends, end, to);
+        const auto bit = static_cast<std::uint8_t>(1u << (held - point.ends));
+        if (feature != 0 && held - point.ends < kOwnLines)
+            point.features |= bit;
         // A plain line made a feature line is held already.
-        if (std::find(point.ends, end, to) == end) {
+        if (held == end) {
             if (point.lines == kOwnLines)
                 m_stale = true;
             else

@@ -28,6 +28,7 @@ struct tAutoLinePoint {
     bool inArea = false;
     std::uint8_t lines = 0;              // own lines to points of the file
     std::uint32_t ends[kOwnLines] = {};  // their far ends, as places
+    std::uint8_t features = 0;           // bit k: the line to ends[k] is a feature line
     // How far along either axis its lines go from it, a little further than
     // rounding could take them: a square that far round it holds them.
     double reach = 0;
@@ -71,7 +72,8 @@ public:
     void VisitSquare(const RRect& square, const RRect& within, Visit&& visit) const;
 
     // dbfAddLine from the point at place a to the one at b, the copy
-    // following it.
+    // following it. A line the copy shows would be left as it is is not
+    // asked for again: the pass meets each line from both its ends.
     int AddLine(std::uint32_t a, std::uint32_t b, int feature);
 
 private:
@@ -82,6 +84,9 @@ private:
     void Grid(std::vector<tAutoLinePoint>& walked);
     void LinkEnds();
     void Reach(tAutoLinePoint& from, const tAutoLinePoint& to);
+    // Whether each line between a and b the copy holds is of the kind
+    // asked (any kind for a plain line), and there is one.
+    bool Holds(std::uint32_t a, std::uint32_t b, int feature) const;
     int RowOf(double x) const { return Place((x - m_minX) / m_side, m_rows); }
     int ColumnOf(double y) const { return Place((y - m_minY) / m_side, m_columns); }
     static int Place(double at, int count);

@@ -150,6 +150,48 @@ TEST_F(AutoLinePointsTest, LinesAddedThroughItAreHeldAtTheEndThatOwnsThem) {
         EXPECT_EQ(HeldLines(held, ref), StoredLines(ref)) << ref;
 }
 
+// A line the copy holds is asked for again only when the database would
+// change it: a plain one asked as a feature line, whichever end owns it.
+TEST_F(AutoLinePointsTest, ALineAlreadyThereIsAddedOnlyToMakeItAFeatureLine) {
+    const struct {
+        bool feature;  // of the line stored before the pass
+        bool fromB;    // stored from B's end
+        int asked;     // the kind the pass asks for
+        int added;     // what AddLine gives
+    } cases[] = {
+        {false, false, 0, 0}, {false, true, 0, 0}, {false, false, 1, 1},
+        {false, true, 1, 1},  {true, false, 0, 0}, {true, true, 1, 0},
+    };
+    std::vector<unsigned> as, bs;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const double east = 1010 + 10.0 * static_cast<double>(i);
+        const unsigned a = as.emplace_back(Point("A", east, 2040, 10));
+        const unsigned b = bs.emplace_back(Point("B", east + 1, 2040, 10));
+        // Lines before it, so that the line asked for is not in the first slot.
+        Line(a, Point("C", east, 2041, 10));
+        Line(b, Point("D", east + 1, 2041, 10), true);
+        Line(c.fromB ? b : a, c.fromB ? a : b, c.feature);
+    }
+    tAutoLinePoints held = Held();
+    const auto place = [&](unsigned ref) { return static_cast<std::uint32_t>(held.Find(ref)); };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const unsigned a = as[i], b = bs[i];
+        EXPECT_EQ(held.AddLine(place(a), place(b), c.asked), c.added) << i;
+        // A feature line now, whoever asks again is left as it is.
+        EXPECT_EQ(held.AddLine(place(b), place(a), 1), c.feature || c.asked != 0 ? 0 : 1) << i;
+        EXPECT_EQ(held.AddLine(place(a), place(b), 1), 0) << i;
+        SURVCOORD owner{};
+        ASSERT_TRUE(dbfGrabCoord(owner, c.fromB ? b : a));
+        const auto slot = std::find(owner.lines, owner.lines + kOwnLines, c.fromB ? a : b) - owner.lines;
+        ASSERT_LT(slot, kOwnLines);
+        EXPECT_TRUE((owner.features >> slot) & 1u) << i;
+    }
+    for (const unsigned ref : DatabaseWalk(kHeldArea))
+        EXPECT_EQ(HeldLines(held, ref), StoredLines(ref)) << ref;
+}
+
 TEST_F(AutoLinePointsTest, AnotherCallersChangeIsSeenAtTheNextPoint) {
     const unsigned a = Point("A", 1010, 2010, 10);
     const unsigned b = Point("B", 1011, 2010, 10);
