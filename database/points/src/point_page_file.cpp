@@ -192,7 +192,8 @@ bool PointPageFile::WriteBlankPage(std::uint64_t offset, const void* header, std
             m_unsynced = true;
             return writeAll(m_fd, offset, header, headerSize);
         }
-        if (errno != EOPNOTSUPP)
+        // Only a file system or system without the call gets the zeros.
+        if (errno != EOPNOTSUPP && errno != ENOSYS)
             return false;
     }
     static const auto page = std::make_unique<unsigned char[]>(kPageSize);  // zeroed

@@ -2,8 +2,11 @@
 // back to the last commit, and reads see what was written.
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +15,17 @@
 
 #include "point_file_format.h"
 #include "point_page_file.h"
+
+// Every fallocate of the test program comes here first, so that a test can
+// answer as a system or a file system without it does.
+int gPageFileFallocateError = 0;
+extern "C" int fallocate(int fd, int mode, off_t offset, off_t length) {
+    if (gPageFileFallocateError != 0) {
+        errno = gPageFileFallocateError;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fallocate, fd, mode, offset, length));
+}
 
 namespace {
 
@@ -144,6 +158,33 @@ TEST_F(HeldPageWrites, BlankPagesReadAsZerosButTheirHeaderAndRollBack) {
         EXPECT_TRUE(RolledBackCrash() == m_committed);
         ASSERT_TRUE(file.Commit());
         EXPECT_TRUE(ReadWhole(m_path) == expected);
+    }
+}
+
+// Where blank pages cannot be reserved (a file system without it, or a
+// system without the call) the page is written as zeros; a full disk fails.
+TEST_F(HeldPageWrites, BlankPagesAppendedWithoutReservingAreWrittenAsZeros) {
+    struct Case {
+        int error;
+        bool written;
+    };
+    for (const Case c : {Case{EOPNOTSUPP, true}, Case{ENOSYS, true}, Case{ENOSPC, false}}) {
+        SCOPED_TRACE(c.error);
+        WriteWhole(m_path, m_committed);
+        PointPageFile file;
+        ASSERT_TRUE(file.Open(m_path));
+        const Bytes header(kPageHeaderSize, 0x5A);
+        gPageFileFallocateError = c.error;
+        const bool written = file.WriteBlankPage(dbfPageOffset(kPages), header.data(), header.size());
+        gPageFileFallocateError = 0;
+        ASSERT_EQ(written, c.written);
+        if (!written)
+            continue;
+        Bytes expected(kPageSize, 0);
+        std::copy(header.begin(), header.end(), expected.begin());
+        Bytes read(kPageSize);
+        ASSERT_TRUE(file.Read(dbfPageOffset(kPages), read.data(), read.size()));
+        EXPECT_TRUE(read == expected);
     }
 }
 
