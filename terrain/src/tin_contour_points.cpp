@@ -104,10 +104,12 @@ std::uint32_t ContourPoints::Add(unsigned ref, const Point& point) {
 void ContourPoints::AddShadows(Point& point, const std::uint32_t* shadows) {
     point.shadowsAt = static_cast<std::uint32_t>(m_shadows.size());
     point.shadowSlots = 0;
+    point.shadowCount = 0;
     for (int k = 0; k < kShadowLines; ++k)
         if (shadows[k] != 0) {
             m_shadows.push_back(shadows[k]);
             point.shadowSlots |= static_cast<std::uint16_t>(1u << k);
+            ++point.shadowCount;
         }
 }
 
@@ -228,20 +230,29 @@ int ContourPoints::LineDirections(unsigned atRef, unsigned* partners, tTracerDir
     const Point* at = At(atRef);
     if (at == nullptr)
         return -1;
+    // The far ends' numbers first, each asked for in slot order, so that
+    // the reads of their points, mostly not yet in the processor's cache,
+    // go out together rather than one after another.
+    std::uint32_t numbers[tLineAngles::kSlots];
     int count = 0;
-    const auto slot = [&](unsigned partner) {
-        const Point* p = partner != 0 ? At(partner) : nullptr;
-        if (p == nullptr)
+    const auto number = [&](unsigned partner) {
+        const std::uint32_t n = partner != 0 ? NumberOf(partner) : kMissing;
+        if (n == kMissing)
             return;
+        __builtin_prefetch(&Entry(n));
         partners[count] = partner;
-        directions[count++] = dbfTracerDirection(at->x, at->y, p->x, p->y);
+        numbers[count++] = n;
     };
     for (unsigned partner : at->lines)
-        slot(partner);
+        number(partner);
     // By place, not pointer: a far end read now adds its own shadows to the
     // store, which may move it.
     for (int k = 0; k < at->ShadowCount(); ++k)
-        slot(m_shadows[at->shadowsAt + static_cast<std::uint32_t>(k)]);
+        number(m_shadows[at->shadowsAt + static_cast<std::uint32_t>(k)]);
+    for (int i = 0; i < count; ++i) {
+        const Point& p = Entry(numbers[i]);
+        directions[i] = dbfTracerDirection(at->x, at->y, p.x, p.y);
+    }
     return count;
 }
 

@@ -7,7 +7,6 @@
 // while a run traces, so what is kept stays true from level to level. The
 // surface polygon pass reads its points the same way, for one pass.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -30,7 +29,8 @@ public:
         std::uint32_t lines[kOwnLines];
         std::uint32_t shadowsAt;    // its first in the shadow store
         std::uint16_t shadowSlots;  // bit j: shadow slot j holds one of them
-        int ShadowCount() const { return std::popcount(shadowSlots); }
+        std::uint8_t shadowCount;   // the slots set in shadowSlots, not counted at every read
+        int ShadowCount() const { return shadowCount; }
     };
 
     // The work reference a record of a walk of the whole database has once
