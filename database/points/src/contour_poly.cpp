@@ -75,7 +75,7 @@ void dbfContourPoly(const CArray<unsigned>& refs, double h, PNT_3D_record& start
     // Of the crossings after the first side only the first and the last
     // count; each corner is read once.
     std::optional<Crossing> firstCrossing, lastCrossing;
-    std::optional<Corner> a = Vertex(points, refs[1], h);
+    std::optional<Corner> a = first1;
     for (INT_PTR i = 2; i < refs.GetSize(); ++i) {
         const std::optional<Corner> b = Vertex(points, refs[i], h);
         if (a && b && Spans(*a, *b, h)) {
