@@ -42,6 +42,20 @@ void SizeText(CrossEle& c) {
     std::snprintf(c.sizeText, sizeof c.sizeText, "%d", static_cast<int>(c.size1));
 }
 
+// Sizes, count, type and name of a link.
+void FillFromLink(CrossEle* c, const crossings::tLinkFacts& links, std::size_t id) {
+    const crossings::tLinkFacts::tSizes& sizes = links.Sizes(id);
+    c->size1 = sizes.size1;
+    c->size2 = sizes.size2;
+    c->insideHeight = sizes.size2 != 0 ? sizes.size2 : sizes.size1;
+    c->overallWidth = sizes.size3;
+    c->overallHeight = sizes.outerSize;
+    c->count = sizes.number;
+    SetText(c->linkType, sizeof c->linkType, links.LinkType(id));
+    SizeText(*c);
+    SetText(c->name, sizeof c->name, links.LinkName(id));
+}
+
 }  // namespace
 
 void CPipeCrossing::CrossNetwork(UI_LIST* list, int kind, const crossings::tPreparedElement& element,
@@ -72,18 +86,18 @@ void CPipeCrossing::CrossWater(UI_LIST* list, const crossings::tPreparedElement&
     const char* from = element.start.name;
     const char* to = element.end.name;
     water.Search(element, m_alongTest != 0, [&](std::size_t id, const crossings::tPipeHit& hit) {
-        const LinkRecord& record = water.records[id];
+        const char* node = water.links.Node(id);
+        const char* nextNode = water.links.NextNode(id);
         // The route's own pipes do not cross it: the element's, and where
         // the route turns, those meeting it at its nodes.
-        if ((std::strcmp(record.node, from) == 0 && std::strcmp(record.nextNode, to) == 0) ||
-            (std::strcmp(record.node, to) == 0 && std::strcmp(record.nextNode, from) == 0) ||
-            water.route.count({record.node, record.nextNode}) != 0 ||
-            water.route.count({record.nextNode, record.node}) != 0)
+        if ((std::strcmp(node, from) == 0 && std::strcmp(nextNode, to) == 0) ||
+            (std::strcmp(node, to) == 0 && std::strcmp(nextNode, from) == 0) ||
+            water.route.count({node, nextNode}) != 0 || water.route.count({nextNode, node}) != 0)
             return;
         CrossEle* c = NewCrossing(hit, startOffset, name);
         SetText(c->shape, sizeof c->shape, "Pipe");
         SetText(c->service, sizeof c->service, "Water");
-        FillFromLinkRecord(c, record);
+        FillFromLink(c, water.links, id);
         list->Add(c);
     });
 }
@@ -134,7 +148,7 @@ void CPipeCrossing::CrossPipeDatabase(UI_LIST* list, const crossings::tPreparedE
         CrossEle* c = NewCrossing(hit, startOffset, name, dbfChgEquation);
         SetText(c->shape, sizeof c->shape, "Pipe");
         SetText(c->service, sizeof c->service, database.name.c_str());
-        FillFromLinkRecord(c, database.records[id]);
+        FillFromLink(c, database.links, id);
         if (c->size2 != 0 || c->overallHeight != 0) {
             SetText(c->shape, sizeof c->shape, "Box");
             std::snprintf(c->sizeText, sizeof c->sizeText, "%d X %d", static_cast<int>(c->size1),
@@ -142,7 +156,7 @@ void CPipeCrossing::CrossPipeDatabase(UI_LIST* list, const crossings::tPreparedE
         } else {
             c->size2 = c->size1;
         }
-        SetText(c->name, sizeof c->name, database.records[id].node);
+        SetText(c->name, sizeof c->name, database.links.Node(id));
         list->Add(c);
     });
 }
@@ -188,16 +202,4 @@ void CPipeCrossing::AddErfConnections(UI_LIST* list, const char* nodeName) {
 void CPipeCrossing::LookupLinkType(CrossEle* crossing, TINIFile* settings) {
     if (crossing != nullptr)
         netLookupCrossingSizes(settings, *crossing);
-}
-
-void CPipeCrossing::FillFromLinkRecord(CrossEle* c, const LinkRecord& record) {
-    c->size1 = record.size1;
-    c->size2 = record.size2;
-    c->insideHeight = record.size2 != 0 ? record.size2 : record.size1;
-    c->overallWidth = record.size3;
-    c->overallHeight = record.outerSize;
-    c->count = record.number;
-    SetText(c->linkType, sizeof c->linkType, record.linkType);
-    SizeText(*c);
-    SetText(c->name, sizeof c->name, record.linkName);
 }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <unordered_map>
 
@@ -123,6 +124,23 @@ double LevelOnPipeLine(const tRoadPipes& road, std::size_t manholeEntry, double 
                              chainage - entries[lower].chainage);
 }
 
+std::size_t tLinkFacts::Keep(const char* text, std::size_t most) {
+    const std::size_t at = m_texts.size();
+    m_texts.insert(m_texts.end(), text, text + strnlen(text, most));
+    m_texts.push_back('\0');
+    return at;
+}
+
+void tLinkFacts::Add(const LinkRecord& r) {
+    tLink link;
+    link.linkName = Keep(r.linkName, sizeof r.linkName);
+    link.node = Keep(r.node, sizeof r.node);
+    link.nextNode = Keep(r.nextNode, sizeof r.nextNode);
+    link.linkType = Keep(r.linkType, sizeof r.linkType);
+    link.sizes = {r.size1, r.size2, r.size3, r.outerSize, r.number};
+    m_links.push_back(link);
+}
+
 void tServicePipes::Index() {
     std::vector<tBox> boxes;
     boxes.reserve(pipes.size());
@@ -165,7 +183,7 @@ void ReadWater(tWaterPipes& water) {
                                 record.inletLevel, record.outletLevel, record.size3 / 1000.0};
         if (SoundPipe(pipe)) {
             water.pipes.push_back(pipe);
-            water.records.push_back(record);
+            water.links.Add(record);
         }
         record = LinkRecord{};
     }
@@ -243,7 +261,7 @@ void ReadPipeDatabase(const PipeDatabaseEntry& entry, tDatabasePipes& database) 
             if (!SoundPipe(service))
                 continue;
             database.pipes.push_back(service);
-            database.records.push_back(pipe);
+            database.links.Add(pipe);
         }
         d4unlock(table.Table());
         table.Close();

@@ -3,6 +3,7 @@
 // searches test them, indexed by plan, and what a crossing found on each
 // needs besides.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -70,8 +71,37 @@ struct tNetworkPipes : tServicePipes {
     std::vector<tNetworkLink> links;  // beside pipes
 };
 
+// What a crossing takes of a water or pipe database link: its names and
+// sizes, by pipe number. The names share one buffer: whole link records,
+// copied for every pipe, were many times the pipes' own size, and a large
+// service's copies outgrew the caches and the allocator's reuse.
+class tLinkFacts {
+public:
+    struct tSizes {
+        std::int32_t size1 = 0, size2 = 0, size3 = 0, outerSize = 0, number = 0;
+    };
+
+    void Add(const LinkRecord& record);
+    const char* LinkName(std::size_t id) const { return Text(m_links[id].linkName); }
+    const char* Node(std::size_t id) const { return Text(m_links[id].node); }
+    const char* NextNode(std::size_t id) const { return Text(m_links[id].nextNode); }
+    const char* LinkType(std::size_t id) const { return Text(m_links[id].linkType); }
+    const tSizes& Sizes(std::size_t id) const { return m_links[id].sizes; }
+
+private:
+    struct tLink {
+        std::size_t linkName = 0, node = 0, nextNode = 0, linkType = 0;  // into m_texts
+        tSizes sizes;
+    };
+    std::size_t Keep(const char* text, std::size_t most);
+    const char* Text(std::size_t at) const { return m_texts.data() + at; }
+
+    std::vector<tLink> m_links;
+    std::vector<char> m_texts;  // each name ended by a NUL
+};
+
 struct tWaterPipes : tServicePipes {
-    std::vector<LinkRecord> records;
+    tLinkFacts links;  // beside pipes
     // The node pairs of the water route walked, whose own pipes meet it at
     // its nodes without crossing it.
     std::set<std::pair<std::string, std::string>> route;
@@ -101,7 +131,7 @@ struct tRoadPipes : tServicePipes {
 
 struct tDatabasePipes : tServicePipes {
     std::string name;
-    std::vector<LinkRecord> records;  // the pipe's NAME as the node
+    tLinkFacts links;  // beside pipes; the pipe's NAME as the node
 };
 
 struct tSources {

@@ -22,7 +22,6 @@ class UI_LIST;
 class CrossEle;
 class PipeEle;
 class RoadEle;
-struct LinkRecord;
 
 namespace crossings {
 struct tSources;
@@ -90,8 +89,6 @@ public:
 
     // The crossing's shape and outside sizes from a network's link types.
     static void LookupLinkType(CrossEle* crossing, TINIFile* settings);
-    // Sizes, count, type and name of a link record.
-    static void FillFromLinkRecord(CrossEle* crossing, const LinkRecord& record);
 
 private:
     void CrossNetwork(UI_LIST* list, int kind, const crossings::tPreparedElement& element, const char* name,
