@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "database/network/link_records.h"
 
@@ -104,7 +105,7 @@ CClashIndex::CClashIndex(const std::vector<ClashLink>& second) {
             m_pipes.push_back(second[i].pipe);
             boxes.push_back(BoxOf(second[i].pipe));
         }
-    m_index.Build(boxes);
+    m_index.Build(std::move(boxes));
 }
 
 void CClashIndex::Find(const ClashPipe& pipe, int position, double clearance,

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <unordered_map>
+#include <utility>
 
 #include "core/ini_list.h"
 #include "core/string_functions.h"
@@ -150,7 +151,7 @@ void tServicePipes::Index() {
             {std::min(p.x1, p.x2), std::min(p.y1, p.y2), std::max(p.x1, p.x2), std::max(p.y1, p.y2)});
         largestSize = std::max(largestSize, p.size);
     }
-    index.Build(boxes);
+    index.Build(std::move(boxes));
     loaded = true;
 }
 

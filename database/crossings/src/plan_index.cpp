@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "database/crossings/plan_index.h"
 
@@ -13,6 +14,10 @@ namespace {
 // A pipe spanning more cells than this is offered to every query instead.
 constexpr long kMostCellsPerBox = 64;
 constexpr int kMostCellsPerSide = 4096;
+// A cell's entry marks whether the cell is in its box's first column and
+// row: a box entered in several cells is taken in the first of them a query
+// reaches, so no list of those already taken is kept.
+constexpr std::uint32_t kFirstColumn = 1u << 31, kFirstRow = 1u << 30, kIdPart = kFirstRow - 1;
 
 bool Meet(const tBox& a, const tBox& b) {
     return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
@@ -25,10 +30,9 @@ int tPlanIndex::CellOf(double v, double origin, int cells) const {
     return static_cast<int>(std::clamp((v - origin) / m_cell, 0.0, static_cast<double>(cells - 1)));
 }
 
-void tPlanIndex::Build(const std::vector<tBox>& boxes) {
-    m_boxes = boxes;
-    m_seen.assign(boxes.size(), 0);
-    m_stamp = 0;
+void tPlanIndex::Build(std::vector<tBox> given) {
+    m_boxes = std::move(given);
+    const std::vector<tBox>& boxes = m_boxes;
     m_wide.clear();
     m_cellIds.clear();
     m_columns = m_rows = 0;
@@ -59,7 +63,7 @@ void tPlanIndex::Build(const std::vector<tBox>& boxes) {
             const tBox& b = boxes[id];
             const int c0 = CellOf(b.minX, m_minX, m_columns), c1 = CellOf(b.maxX, m_minX, m_columns);
             const int r0 = CellOf(b.minY, m_minY, m_rows), r1 = CellOf(b.maxY, m_minY, m_rows);
-            if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kMostCellsPerBox) {
+            if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kMostCellsPerBox || id > kIdPart) {
                 if (pass == 0)
                     m_wide.push_back(static_cast<int>(id));
                 continue;
@@ -70,7 +74,8 @@ void tPlanIndex::Build(const std::vector<tBox>& boxes) {
                     if (pass == 0)
                         ++m_cellStart[cell + 1];
                     else
-                        m_cellIds[place[cell]++] = static_cast<int>(id);
+                        m_cellIds[place[cell]++] = static_cast<std::uint32_t>(id) |
+                                                   (c == c0 ? kFirstColumn : 0) | (r == r0 ? kFirstRow : 0);
                 }
         }
         if (pass == 0) {
@@ -86,16 +91,6 @@ void tPlanIndex::Query(const tBox& box, std::vector<int>& ids) const {
     ids.clear();
     if (m_boxes.empty() || box.maxX < m_minX || box.maxY < m_minY)
         return;
-    if (++m_stamp == 0) {
-        std::fill(m_seen.begin(), m_seen.end(), 0);
-        m_stamp = 1;
-    }
-    const auto offer = [&](int id) {
-        if (m_seen[id] != m_stamp && Meet(m_boxes[id], box)) {
-            m_seen[id] = m_stamp;
-            ids.push_back(id);
-        }
-    };
     const double lastX = m_minX + m_columns * m_cell, lastY = m_minY + m_rows * m_cell;
     if (box.minX <= lastX && box.minY <= lastY) {
         const int c0 = CellOf(box.minX, m_minX, m_columns), r0 = CellOf(box.minY, m_minY, m_rows);
@@ -103,12 +98,18 @@ void tPlanIndex::Query(const tBox& box, std::vector<int>& ids) const {
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 const std::size_t cell = static_cast<std::size_t>(r) * m_columns + c;
-                for (int i = m_cellStart[cell]; i < m_cellStart[cell + 1]; ++i)
-                    offer(m_cellIds[i]);
+                for (int i = m_cellStart[cell]; i < m_cellStart[cell + 1]; ++i) {
+                    const std::uint32_t entry = m_cellIds[i];
+                    const int id = static_cast<int>(entry & kIdPart);
+                    if ((c == c0 || (entry & kFirstColumn) != 0) && (r == r0 || (entry & kFirstRow) != 0) &&
+                        Meet(m_boxes[id], box))
+                        ids.push_back(id);
+                }
             }
     }
     for (int id : m_wide)
-        offer(id);
+        if (Meet(m_boxes[id], box))
+            ids.push_back(id);
     std::sort(ids.begin(), ids.end());
 }
 

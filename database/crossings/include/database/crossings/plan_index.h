@@ -15,7 +15,7 @@ struct tBox {
 
 class tPlanIndex {
 public:
-    void Build(const std::vector<tBox>& boxes);
+    void Build(std::vector<tBox> boxes);
     // The ids (positions in the boxes given) of the boxes meeting box,
     // ascending.
     void Query(const tBox& box, std::vector<int>& ids) const;
@@ -27,11 +27,9 @@ private:
     std::vector<tBox> m_boxes;
     double m_minX = 0, m_minY = 0, m_cell = 1;
     int m_columns = 0, m_rows = 0;
-    std::vector<int> m_cellStart;  // m_columns * m_rows + 1 entries into m_cellIds
-    std::vector<int> m_cellIds;
+    std::vector<int> m_cellStart;          // m_columns * m_rows + 1 entries into m_cellIds
+    std::vector<std::uint32_t> m_cellIds;  // ids with their first column and row marks
     std::vector<int> m_wide;
-    mutable std::vector<std::uint32_t> m_seen;
-    mutable std::uint32_t m_stamp = 0;
 };
 
 }  // namespace crossings
