@@ -168,50 +168,66 @@ void tRenderer::DrawObject(std::uint8_t* object) {
     FlushTiles(object);
 }
 
-int tRenderer::DrawElement(std::uint8_t* e) {
-    ModeKeeper keep;
+std::int32_t tRenderer::ElementPen(std::int32_t pen) const {
+    if (pen == 0)
+        pen = m_insertPen != 0 ? m_insertPen : kByLayerPen;
+    return pen;
+}
+
+int tRenderer::ElementLineType(int lineType) const {
+    if (lineType == 0)
+        lineType = m_insertLineType != 0 ? m_insertLineType : 255;
+    if (lineType == 255) {
+        const int layer = m_engine.GetDrawLayer();
+        const tLayerTable& layers = m_engine.GetLayerTable();
+        lineType =
+            layer >= 0 && layer < layers.GetCount() ? layers.layers[static_cast<std::size_t>(layer)].GetLineType() : 1;
+    }
+    return lineType;
+}
+
+bool tRenderer::BeginElement(std::uint8_t* e) {
     // A window that may not redraw shows nothing; a print still gets everything.
     if (m_dc == nullptr || (!CanRedraw && OutputKind == 0))
-        return keep.Mode();
+        return false;
     if (tRecordFlags(e).GetSelection() == 1)
         cadSetHighlightMode();
+    return true;
+}
+
+void tRenderer::DrawLineElement(std::uint8_t* line) {
+    ModeKeeper keep;
+    if (BeginElement(line))
+        PaintLine(line);
+}
+
+void tRenderer::PaintLine(const std::uint8_t* e) {
+    const double x1 = cadGet<double>(e, LineLayout::kX1), y1 = cadGet<double>(e, LineLayout::kY1);
+    const double x2 = cadGet<double>(e, LineLayout::kX2), y2 = cadGet<double>(e, LineLayout::kY2);
+    const std::int32_t pen = ElementPen(cadGet<std::int32_t>(e, LineLayout::kPen));
+    const int lineType = ElementLineType(e[LineLayout::kLineType]);
+    const double width = cadGet<float>(e, LineLayout::kWidth);
+    if (lineType == kSymbolLineType)
+        DrawSymbolLine(*this, x1, y1, x2, y2, lineType, pen, cadGet<float>(e, LineLayout::kWidth),
+                       cadGet<std::int16_t>(e, LineLayout::kStyle));
+    else if (x1 == x2 && y1 == y2)
+        DrawPointMarker(x1, y1, pen, ViewShort(ViewOffsets::kMarkerStyle));
+    else
+        DisplayLine(x1, y1, x2, y2, lineType, pen, width);
+}
+
+int tRenderer::DrawElement(std::uint8_t* e) {
+    ModeKeeper keep;
+    if (!BeginElement(e))
+        return keep.Mode();
     const int annotation = ViewShort(ViewOffsets::kAnnotation);
-    auto byLayer = [&](std::int32_t pen) {
-        if (pen == 0)
-            pen = m_insertPen != 0 ? m_insertPen : kByLayerPen;
-        return pen;
-    };
-    auto layerLineType = [&](int lineType) {
-        if (lineType == 0)
-            lineType = m_insertLineType != 0 ? m_insertLineType : 255;
-        if (lineType == 255) {
-            const int layer = m_engine.GetDrawLayer();
-            const tLayerTable& layers = m_engine.GetLayerTable();
-            lineType = layer >= 0 && layer < layers.GetCount()
-                           ? layers.layers[static_cast<std::size_t>(layer)].GetLineType()
-                           : 1;
-        }
-        return lineType;
-    };
     switch (tRecordHeader(e).GetType()) {
-        case kRecLine: {
-            const double x1 = cadGet<double>(e, LineLayout::kX1), y1 = cadGet<double>(e, LineLayout::kY1);
-            const double x2 = cadGet<double>(e, LineLayout::kX2), y2 = cadGet<double>(e, LineLayout::kY2);
-            const std::int32_t pen = byLayer(cadGet<std::int32_t>(e, LineLayout::kPen));
-            const int lineType = layerLineType(e[LineLayout::kLineType]);
-            const double width = cadGet<float>(e, LineLayout::kWidth);
-            if (lineType == kSymbolLineType)
-                DrawSymbolLine(*this, x1, y1, x2, y2, lineType, pen, cadGet<float>(e, LineLayout::kWidth),
-                               cadGet<std::int16_t>(e, LineLayout::kStyle));
-            else if (x1 == x2 && y1 == y2)
-                DrawPointMarker(x1, y1, pen, ViewShort(ViewOffsets::kMarkerStyle));
-            else
-                DisplayLine(x1, y1, x2, y2, lineType, pen, width);
+        case kRecLine:
+            PaintLine(e);
             break;
-        }
         case kRecArc:
-            DrawArcElement(e, byLayer(cadGet<std::int32_t>(e, ArcLayout::kPen)),
-                           layerLineType(e[ArcLayout::kLineType]));
+            DrawArcElement(e, ElementPen(cadGet<std::int32_t>(e, ArcLayout::kPen)),
+                           ElementLineType(e[ArcLayout::kLineType]));
             break;
         case kRecPolyline:
             if (cadRecordLength(e) < PolylineLayout::kVertices)
@@ -256,7 +272,7 @@ int tRenderer::DrawElement(std::uint8_t* e) {
                 const auto flags = cadGet<std::int16_t>(e, ArrowLayout::kHeadStyle);
                 DrawArrow(cadGet<double>(e, ArrowLayout::kX1), cadGet<double>(e, ArrowLayout::kY1),
                           cadGet<double>(e, ArrowLayout::kX2), cadGet<double>(e, ArrowLayout::kY2),
-                          byLayer(cadGet<std::int32_t>(e, ArrowLayout::kPen)),
+                          ElementPen(cadGet<std::int32_t>(e, ArrowLayout::kPen)),
                           (flags & 2) != 0 ? 0.0 : cadGet<float>(e, ArrowLayout::kHeadLength),
                           (flags & 1) != 0 ? 0.0 : cadGet<float>(e, ArrowLayout::kHeadWidth));
             }

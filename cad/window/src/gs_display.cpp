@@ -7,6 +7,7 @@
 #include "cad/draw/symbol_files.h"
 #include "cad/draw/symbol_loading.h"
 #include "cad/draw/symbol_placement.h"
+#include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_header.h"
@@ -25,7 +26,7 @@ void CCadWindow::gsDisplayLine(double x1, double y1, double x2, double y2, long 
                                float width, const char* layer) {
     SetHeaderOfNext(kRecLine, 0, 0, 0, pen, lineType, width, 0, 0);
     gsSetLine(x1, y1, x2, y2);
-    gsPaintPrim(layer);
+    PaintPrim(layer, true);
 }
 
 void CCadWindow::gsDisplayPoint(double x, double y, long pen, short, float, const char* layer) {
@@ -130,9 +131,18 @@ int CCadWindow::gsDisplaySymbol(const char* name, double x, double y, double siz
 }
 
 void CCadWindow::gsPaintPrim(const char* layer) {
+    PaintPrim(layer, false);
+}
+
+void CCadWindow::PaintPrim(const char* layer, bool line) {
     const int kept = engine->GetDrawLayer();
     engine->SetDrawLayer(gsGetPrimLayer());
-    engine->DrawElement(const_cast<std::uint8_t*>(PrimBuffer()));
+    auto* record = const_cast<std::uint8_t*>(PrimBuffer());
+    // A line the window's own renderer paints skips the painter's element dispatch.
+    if (line && engine->GetPainter() == m_renderer.get())
+        m_renderer->DrawLineElement(record);
+    else
+        engine->DrawElement(record);
     engine->SetDrawLayer(kept);
     if (m_displayCopy != nullptr)
         cadAddToPlotCopy(*this, cadPlotCopyLayer(*m_displayCopy, layer));

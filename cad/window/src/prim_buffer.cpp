@@ -63,6 +63,26 @@ std::uint8_t* tPrimBuffer::Start(int type, std::int32_t length) {
     return b;
 }
 
+// Start and ApplyHeader for a line, without asking the record its kind back.
+std::uint8_t* tPrimBuffer::StartLine() {
+    std::uint8_t* b = m_buffer.data();
+    std::memset(b, 0, static_cast<std::size_t>(kLineLength));
+    cadPut(b, 0, kLineLength);
+    cadPut(b, 4, static_cast<std::int16_t>(kRecLine));
+    m_header.type = kRecLine;
+    PutLineHeader(b);
+    return b;
+}
+
+void tPrimBuffer::PutLineHeader(std::uint8_t* b) {
+    cadPut(b, 6, m_header.identifier);
+    tRecordFlags(b).SetSelection(m_header.mark);
+    cadPut(b, LineLayout::kPen, m_header.pen);
+    b[LineLayout::kLineType] = static_cast<std::uint8_t>(m_header.lineType);
+    cadPut(b, LineLayout::kWidth, m_header.width);
+    cadPut(b, LineLayout::kStyle, static_cast<std::int16_t>(m_header.symbol));
+}
+
 void tPrimBuffer::ApplyHeader() {
     std::uint8_t* b = m_buffer.data();
     const int type = Type();
@@ -75,11 +95,7 @@ void tPrimBuffer::ApplyHeader() {
             idMark();
             break;
         case kRecLine:
-            idMark();
-            cadPut(b, LineLayout::kPen, m_header.pen);
-            b[LineLayout::kLineType] = static_cast<std::uint8_t>(m_header.lineType);
-            cadPut(b, LineLayout::kWidth, m_header.width);
-            cadPut(b, LineLayout::kStyle, static_cast<std::int16_t>(m_header.symbol));
+            PutLineHeader(b);
             break;
         case kRecArc:
             idMark();
@@ -204,9 +220,8 @@ int tPrimBuffer::gsGetPrimHeader(short& type, long& identifier, short& mark, sho
 }
 
 int tPrimBuffer::gsSetLine(double x1, double y1, double x2, double y2) {
-    std::uint8_t* b = Start(kRecLine, kLineLength);
-    WorldPoint(x1, y1);
-    WorldPoint(x2, y2);
+    std::uint8_t* b = StartLine();
+    m_engine.WorldToDrawing(x1, y1, x2, y2);
     cadPut(b, LineLayout::kX1, x1);
     cadPut(b, LineLayout::kY1, y1);
     cadPut(b, LineLayout::kX2, x2);

@@ -182,6 +182,8 @@ public:
     void OutlineWalkedDrawing(int n) override;
     void EndWalkOutlines() override;
     int DrawElement(std::uint8_t* element);
+    // DrawElement for a record known to be a line, without its dispatch.
+    void DrawLineElement(std::uint8_t* line);
     void DrawObject(std::uint8_t* object);
 
     // A bitmap record's picture on the current device: on the screen only the
@@ -255,6 +257,13 @@ private:
     // The draw layer's pen for a by-layer pen, else the pen; fallback when the
     // draw layer is outside the table.
     std::int32_t LayerPen(std::int32_t pen, std::int32_t fallback) const;
+    // An element's pen and line type: 0 takes the insert's being drawn, else
+    // goes by layer (line type 255 is the draw layer's).
+    std::int32_t ElementPen(std::int32_t pen) const;
+    int ElementLineType(int lineType) const;
+    // False when the element is not to be drawn; sets the highlight of a selected one.
+    bool BeginElement(std::uint8_t* element);
+    void PaintLine(const std::uint8_t* line);
     void DrawDataItem(const std::uint8_t* item);
     void DrawArcElement(const std::uint8_t* arc, std::int32_t pen, int lineType);
     static void RedrawObjectCallback(tRenderer& r, tRedrawContext& context);

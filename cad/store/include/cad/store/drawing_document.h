@@ -120,6 +120,8 @@ public:
 
     // Points between world coordinates and drawing units.
     void WorldToDrawing(double& x, double& y) const;
+    // Both ends of a line at once, each as the one-point call gives it.
+    void WorldToDrawing(double& x1, double& y1, double& x2, double& y2) const;
     void DrawingToWorld(double& x, double& y) const;
 
     // Undo and redo. ClearUndo starts a step (and empties the redo list);

@@ -573,6 +573,8 @@ public:
     int gsPrint();
 
 private:
+    // gsPaintPrim; line: the buffer is known to hold a line.
+    void PaintPrim(const char* layer, bool line);
     // The cursor at the world point, which the command takes in place of asking.
     int AtPoint(double x, double y, const char* line);
     // The user's side of the engine's prompts: the prompt line and help pane

@@ -161,6 +161,8 @@ public:
 
 private:
     std::uint8_t* Start(int type, std::int32_t length);
+    std::uint8_t* StartLine();
+    void PutLineHeader(std::uint8_t* b);
     void ApplyHeader();
     int Type() const;
     void WorldPoint(double& x, double& y) const;
