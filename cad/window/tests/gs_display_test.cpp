@@ -5,7 +5,10 @@
 
 #include "cad/draw/symbol_placement.h"
 #include "cad/store/block_records.h"
+#include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
+#include "cad/store/layer_table.h"
 #include "cad/store/record_header.h"
 #include "drawing_builders.h"
 #include "symbol_window_fixture.h"
@@ -238,6 +241,39 @@ TEST_F(DisplayTest, TheCopyGetsEveryBlockWithItsObjectsButKeepsItsOwn) {
     EXPECT_EQ(tRecordFlags(copied + kPatternHeaderLength).GetSelection(), 0);
     EXPECT_EQ(cadPatListCount(cadBlockObjects(copyBlocks.GetStyle(copyBlocks.IndexOfName("LAMP")))),
               lampObjects);
+}
+
+// A displayed line's ends go to drawing units both at once; they must come out
+// as the one-point conversion gives each, whatever the origin, its reversal and
+// the draw layer's magnification, which differs across and up here.
+TEST_F(DisplayTest, ALinesEndsGoToDrawingUnitsAsEachPointAlone) {
+    CCadWindow& w = Window();
+    tCadEngine& engine = w.Engine();
+    std::uint8_t* dd = engine.GetDrawingState().GetDrawingDefaults();
+    tLayerDef& layer0 = engine.GetLayerTable().layers[0];
+    cadPut(layer0.bytes, LayerDefLayout::kMagX, 3.0f);
+    cadPut(layer0.bytes, LayerDefLayout::kMagY, 0.7f);
+    cadPut(dd, DrawingDefaultsLayout::kOriginX, 512.25);
+    cadPut(dd, DrawingDefaultsLayout::kOriginY, -77.5);
+    cadPut(dd, DrawingDefaultsLayout::kScale, 250.0);
+    engine.SetDrawLayer(0);
+    struct Case {
+        std::int16_t originSwitch, reverse;
+    };
+    for (const Case c : {Case{0, 0}, Case{0, 1}, Case{1, 0}, Case{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "origin switch " << c.originSwitch << ", reverse " << c.reverse);
+        cadPut(dd, DrawingDefaultsLayout::kOriginSwitch, c.originSwitch);
+        cadPut(dd, DrawingDefaultsLayout::kReverse, c.reverse);
+        double ax = 1234.567, ay = -89.1, bx = 0.3, by = 98765.4321;
+        w.gsDisplayLine(ax, ay, bx, by, 3, 1, 0, nullptr);
+        engine.WorldToDrawing(ax, ay);
+        engine.WorldToDrawing(bx, by);
+        const std::uint8_t* line = w.PrimBuffer();
+        EXPECT_EQ(cadGet<double>(line, LineLayout::kX1), ax);
+        EXPECT_EQ(cadGet<double>(line, LineLayout::kY1), ay);
+        EXPECT_EQ(cadGet<double>(line, LineLayout::kX2), bx);
+        EXPECT_EQ(cadGet<double>(line, LineLayout::kY2), by);
+    }
 }
 
 }  // namespace
