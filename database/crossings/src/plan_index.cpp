@@ -55,11 +55,12 @@ void tPlanIndex::Build(std::vector<tBox> given) {
     m_minX = extent.minX, m_minY = extent.minY;
     m_columns = static_cast<int>(width / m_cell) + 1;
     m_rows = static_cast<int>(height / m_cell) + 1;
-    // Two passes: count each cell's pipes, then place them.
+    // Two passes: count each cell's pipes, then place them from the last
+    // pipe back, each cell's count counted down to its start.
     m_cellStart.assign(static_cast<std::size_t>(m_columns) * m_rows + 1, 0);
-    std::vector<int> place;
     for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t id = 0; id < boxes.size(); ++id) {
+        for (std::size_t n = 0; n < boxes.size(); ++n) {
+            const std::size_t id = pass == 0 ? n : boxes.size() - 1 - n;
             const tBox& b = boxes[id];
             const int c0 = CellOf(b.minX, m_minX, m_columns), c1 = CellOf(b.maxX, m_minX, m_columns);
             const int r0 = CellOf(b.minY, m_minY, m_rows), r1 = CellOf(b.maxY, m_minY, m_rows);
@@ -72,17 +73,18 @@ void tPlanIndex::Build(std::vector<tBox> given) {
                 for (int c = c0; c <= c1; ++c) {
                     const std::size_t cell = static_cast<std::size_t>(r) * m_columns + c;
                     if (pass == 0)
-                        ++m_cellStart[cell + 1];
+                        ++m_cellStart[cell];
                     else
-                        m_cellIds[place[cell]++] = static_cast<std::uint32_t>(id) |
-                                                   (c == c0 ? kFirstColumn : 0) | (r == r0 ? kFirstRow : 0);
+                        m_cellIds[--m_cellStart[cell]] = static_cast<std::uint32_t>(id) |
+                                                         (c == c0 ? kFirstColumn : 0) |
+                                                         (r == r0 ? kFirstRow : 0);
                 }
         }
         if (pass == 0) {
+            // Each cell's end; the last entry, past every cell, the total.
             for (std::size_t i = 1; i < m_cellStart.size(); ++i)
                 m_cellStart[i] += m_cellStart[i - 1];
             m_cellIds.resize(m_cellStart.back());
-            place.assign(m_cellStart.begin(), m_cellStart.end() - 1);
         }
     }
 }
