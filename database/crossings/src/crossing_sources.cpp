@@ -142,6 +142,11 @@ void tLinkFacts::Add(const LinkRecord& r) {
     m_links.push_back(link);
 }
 
+// An element searched is mostly longer than the pipes it meets: cells a few
+// pipes wide keep a dense service's pipes each in about two cells, where
+// cells as small as a pipe entered each in four and outgrew the caches.
+constexpr double kCellInPipeSides = 2.5;
+
 void tServicePipes::Index() {
     std::vector<tBox> boxes;
     boxes.reserve(pipes.size());
@@ -151,7 +156,7 @@ void tServicePipes::Index() {
             {std::min(p.x1, p.x2), std::min(p.y1, p.y2), std::max(p.x1, p.x2), std::max(p.y1, p.y2)});
         largestSize = std::max(largestSize, p.size);
     }
-    index.Build(std::move(boxes));
+    index.Build(std::move(boxes), kCellInPipeSides);
     loaded = true;
 }
 

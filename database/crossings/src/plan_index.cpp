@@ -30,7 +30,7 @@ int tPlanIndex::CellOf(double v, double origin, int cells) const {
     return static_cast<int>(std::clamp((v - origin) / m_cell, 0.0, static_cast<double>(cells - 1)));
 }
 
-void tPlanIndex::Build(std::vector<tBox> given) {
+void tPlanIndex::Build(std::vector<tBox> given, double leastCellInSides) {
     m_boxes = std::move(given);
     const std::vector<tBox>& boxes = m_boxes;
     m_wide.clear();
@@ -50,8 +50,8 @@ void tPlanIndex::Build(std::vector<tBox> given) {
     double sides = 0;
     for (const tBox& b : boxes)
         sides += (b.maxX - b.minX) + (b.maxY - b.minY);
-    m_cell = std::max({std::sqrt(width * height / count), sides / (2 * count), width / kMostCellsPerSide,
-                       height / kMostCellsPerSide, 1e-6});
+    m_cell = std::max({std::sqrt(width * height / count), leastCellInSides * sides / (2 * count),
+                       width / kMostCellsPerSide, height / kMostCellsPerSide, 1e-6});
     m_minX = extent.minX, m_minY = extent.minY;
     m_columns = static_cast<int>(width / m_cell) + 1;
     m_rows = static_cast<int>(height / m_cell) + 1;

@@ -19,32 +19,35 @@ std::vector<int> MeetingAll(const std::vector<tBox>& boxes, const tBox& q) {
 }
 
 // Small boxes, long thin ones across the whole extent, points and a far
-// query: the index answers what a walk over every box answers, in order.
+// query: the index answers what a walk over every box answers, in order,
+// with cells sized by the boxes, several box sides wide, or one cell.
 TEST(PlanIndex, FindsWhatAWalkOverEveryBoxFindsInItsOrder) {
     std::mt19937 random(17);
     std::uniform_real_distribution<double> at(-1000, 1000), size(0, 30);
-    for (int round = 0; round < 20; ++round) {
-        std::vector<tBox> boxes;
-        const int count = round == 0 ? 1 : 50 * round;
-        for (int i = 0; i < count; ++i) {
-            const double x = at(random), y = at(random);
-            if (i % 17 == 0)
-                boxes.push_back({-1000, y, 1000, y + 1});  // wide
-            else if (i % 13 == 0)
-                boxes.push_back({x, y, x, y});  // a point
-            else
-                boxes.push_back({x, y, x + size(random), y + size(random)});
+    for (const double leastCellInSides : {1.0, 10.0, 1e6})
+        for (int round = 0; round < 20; ++round) {
+            std::vector<tBox> boxes;
+            const int count = round == 0 ? 1 : 50 * round;
+            for (int i = 0; i < count; ++i) {
+                const double x = at(random), y = at(random);
+                if (i % 17 == 0)
+                    boxes.push_back({-1000, y, 1000, y + 1});  // wide
+                else if (i % 13 == 0)
+                    boxes.push_back({x, y, x, y});  // a point
+                else
+                    boxes.push_back({x, y, x + size(random), y + size(random)});
+            }
+            crossings::tPlanIndex index;
+            index.Build(boxes, leastCellInSides);
+            std::vector<int> found;
+            for (int q = 0; q < 40; ++q) {
+                const double x = at(random), y = at(random), w = q % 10 == 0 ? 1500 : size(random) * 3;
+                const tBox query = q == 39 ? tBox{1e9, 1e9, 2e9, 2e9} : tBox{x, y, x + w, y + w};
+                index.Query(query, found);
+                EXPECT_EQ(found, MeetingAll(boxes, query))
+                    << "cell " << leastCellInSides << " sides, round " << round << " query " << q;
+            }
         }
-        crossings::tPlanIndex index;
-        index.Build(boxes);
-        std::vector<int> found;
-        for (int q = 0; q < 40; ++q) {
-            const double x = at(random), y = at(random), w = q % 10 == 0 ? 1500 : size(random) * 3;
-            const tBox query = q == 39 ? tBox{1e9, 1e9, 2e9, 2e9} : tBox{x, y, x + w, y + w};
-            index.Query(query, found);
-            EXPECT_EQ(found, MeetingAll(boxes, query)) << "round " << round << " query " << q;
-        }
-    }
     crossings::tPlanIndex empty;
     empty.Build({});
     std::vector<int> found{3};

@@ -15,7 +15,10 @@ struct tBox {
 
 class tPlanIndex {
 public:
-    void Build(std::vector<tBox> boxes);
+    // Cells are at least leastCellInSides mean box sides wide: a caller
+    // whose queries span several boxes gives more, so that dense boxes are
+    // each entered in fewer cells at little cost to a query's reading.
+    void Build(std::vector<tBox> boxes, double leastCellInSides = 1);
     // The ids (positions in the boxes given) of the boxes meeting box,
     // ascending.
     void Query(const tBox& box, std::vector<int>& ids) const;
