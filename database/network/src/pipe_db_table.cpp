@@ -4,7 +4,6 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "core/string_functions.h"
 #include "database/network/link_records.h"
 #include "database/network/pipe_db.h"
+#include "platform/win/field_blanks.h"
 #include "platform/win/fixed_digits.h"
 #include "platform/win/paths.h"
 #include "table_upgrade.h"
@@ -85,18 +85,9 @@ void CopyFieldText(FIELD4St* field, char* buffer, int bufferSize, bool trim) {
     const std::size_t most = std::min<std::size_t>(width > 0 ? width - 1 : 0, static_cast<std::size_t>(bufferSize - 1));
     std::size_t length = ::strnlen(text, most);
     std::memcpy(buffer, text, length);
-    // A name or type fills a few of its field's bytes: the blanks after it
-    // are passed eight at a time, in the eight where they start by its bits.
-    constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
-    for (std::uint64_t eight = 0; trim && length >= 8; length -= 8) {
-        std::memcpy(&eight, buffer + length - 8, 8);
-        if (eight != kEightBlanks) {
-            length -= static_cast<std::size_t>(std::countl_zero(eight ^ kEightBlanks) / 8);
-            break;
-        }
-    }
-    while (trim && length > 0 && buffer[length - 1] == ' ')
-        --length;
+    // A name or type fills a few of its field's bytes.
+    if (trim)
+        length = static_cast<std::size_t>(winBeforeTrailingBlanks(buffer, buffer + length) - buffer);
     buffer[length] = '\0';
 }
 

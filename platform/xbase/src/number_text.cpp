@@ -1,13 +1,13 @@
 #include "number_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "platform/win/field_blanks.h"
 #include "platform/win/fixed_text.h"
 
 // Numbers go through to_chars and from_chars: the desktop's locale may write
@@ -17,21 +17,6 @@ namespace tvxbase {
 namespace {
 
 using winFixedDigits::kTens;
-
-// Where the blanks at the start of a field end: a number stands right-
-// aligned after them, eight compared at once, and in the eight where they
-// end the first other byte told by its bits.
-const char* PastBlanks(const char* at, const char* end) {
-    constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
-    for (std::uint64_t eight = 0; end - at >= 8; at += 8) {
-        std::memcpy(&eight, at, 8);
-        if (eight != kEightBlanks)
-            return at + std::countr_zero(eight ^ kEightBlanks) / 8;
-    }
-    while (at < end && *at == ' ')
-        ++at;
-    return at;
-}
 
 std::string Stars(int width) {
     return std::string(static_cast<std::size_t>(width), '*');
@@ -73,19 +58,18 @@ constexpr int kMostDecimals = 255;  // a field's decimals are one byte
 // Blanks from out up to at in a few stores of eight, four, two or one that
 // may overlap: a number field's blanks cost less so than a call to memset.
 void PutBlanks(char* out, char* at) {
-    constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
     const auto count = static_cast<std::size_t>(at - out);
     if (count > 16) {
         std::memset(out, ' ', count);
     } else if (count >= 8) {
-        std::memcpy(out, &kEightBlanks, 8);
-        std::memcpy(at - 8, &kEightBlanks, 8);
+        std::memcpy(out, &kWinEightBlanks, 8);
+        std::memcpy(at - 8, &kWinEightBlanks, 8);
     } else if (count >= 4) {
-        std::memcpy(out, &kEightBlanks, 4);
-        std::memcpy(at - 4, &kEightBlanks, 4);
+        std::memcpy(out, &kWinEightBlanks, 4);
+        std::memcpy(at - 4, &kWinEightBlanks, 4);
     } else if (count >= 2) {
-        std::memcpy(out, &kEightBlanks, 2);
-        std::memcpy(at - 2, &kEightBlanks, 2);
+        std::memcpy(out, &kWinEightBlanks, 2);
+        std::memcpy(at - 2, &kWinEightBlanks, 2);
     } else if (count == 1) {
         *out = ' ';
     }
@@ -255,14 +239,14 @@ std::string ShortestText(double value, int width) {
 }
 
 bool AllBlanks(std::string_view text) {
-    return PastBlanks(text.data(), text.data() + text.size()) == text.data() + text.size();
+    return winPastLeadingBlanks(text.data(), text.data() + text.size()) == text.data() + text.size();
 }
 
 // Fifteen digits survive a double both ways, so a text of them the reading
 // and the writing take from the same decimals to the same decimals.
 bool IsWrittenNumber(std::string_view text, int decimals) {
     const char* const end = text.data() + text.size();
-    const char* at = PastBlanks(text.data(), end);
+    const char* at = winPastLeadingBlanks(text.data(), end);
     if (at == end || decimals < 0)
         return false;
     if (*at == '-')
@@ -288,7 +272,7 @@ double TextNumber(std::string_view text) {
     const char* at = text.data();
     const char* const end = at + text.size();
     // Any white space before the number, as the C library's readers skip it.
-    at = PastBlanks(at, end);
+    at = winPastLeadingBlanks(at, end);
     // A digit, sign or point is no space in any locale: the locale's test
     // is asked only of other characters.
     const auto plainlyNoSpace = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; };
