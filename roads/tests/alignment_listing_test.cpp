@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/base/tick_count.h"
+#include "cad/base/fake_tick_source.h"
 #include "chainage_walk_fixture.h"
 #include "core/defaults.h"
 #include "platform/proj/projection.h"
@@ -66,13 +66,6 @@ std::string ZigzagDesign(int count) {
                 std::to_string(i % 2 ? 2040 : 1960) + "," + std::to_string(i) + ",0\n";
     }
     return text;
-}
-
-// A clock that moves a millisecond at each reading, so that the listing's
-// polls run the waiting messages every few of them.
-DWORD g_listingTicks = 0;
-DWORD ListingTestTicks() {
-    return ++g_listingTicks;
 }
 
 // Escape pressed at the first run of the waiting messages that finds the
@@ -248,11 +241,13 @@ TEST_F(AlignmentListingTest, EscapePressedWhileCurvesAreListedEndsTheListingTher
     key.report = m_report.get();
     ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
     key.PostMessage(kListingKey);
-    DWORD (*const clock)() = cadTickSource;
-    cadTickSource = &ListingTestTicks;
-    uiQueueAnswer(IDNO);
-    alignment->ListAlignment();
-    cadTickSource = clock;
+    {
+        // A millisecond a reading, so that the listing's polls run the
+        // waiting messages every few of them.
+        tFakeTickSource clock(1);
+        uiQueueAnswer(IDNO);
+        alignment->ListAlignment();
+    }
     key.DestroyWindow();
     m_cad->SetAbortFlag(false);
 

@@ -8,25 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "cad/base/tick_count.h"
+#include "cad/base/fake_tick_source.h"
 #include "core/defaults.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "long_section_fixture.h"
 
 namespace {
 
-DWORD gLongViewTick = 0;
-DWORD LongViewTick() {
-    return gLongViewTick;
-}
-
-class LongExtractView : public LongSectionTest {
-protected:
-    void TearDown() override {
-        cadTickSource = &cadSystemTickCount;
-        LongSectionTest::TearDown();
-    }
-};
+class LongExtractView : public LongSectionTest {};
 
 TEST_F(LongExtractView, TheWindowEndsOnTheLastSegmentWhenItCameTooSoonToBeDue) {
     // The window stays after the run, with the view it showed last.
@@ -39,8 +28,8 @@ TEST_F(LongExtractView, TheWindowEndsOnTheLastSegmentWhenItCameTooSoonToBeDue) {
         Point(names.back(), bends[i].first, bends[i].second, 0, kBendSurface);
     }
     // A clock that stands still: after the first segment none is due.
-    gLongViewTick = cadSystemTickCount();
-    cadTickSource = &LongViewTick;
+    tFakeTickSource clock;
+    clock.Now() = cadSystemTickCount();
     AnswerByName("", names);
     uiQueueAnswer(IDYES);  // "Add section to road 1"
     Start(terrainLongSectionExtract);

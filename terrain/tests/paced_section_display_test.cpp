@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cad/base/tick_count.h"
+#include "cad/base/fake_tick_source.h"
 #include "cross_extract.h"
 #include "cross_section_fixture.h"
 #include "database/roadwindow/road_window_calls.h"
@@ -12,17 +12,8 @@
 
 namespace {
 
-DWORD gPacedSectionTick = 0;
-DWORD PacedSectionTick() {
-    return gPacedSectionTick;
-}
-
 class PacedSectionDisplay : public CrossSectionTest {
 protected:
-    void TearDown() override {
-        cadTickSource = &cadSystemTickCount;
-        CrossSectionTest::TearDown();
-    }
     // A level section from -width to width at chainage.
     static XSECTION Level(double chainage, double width) {
         XSECTION section{};
@@ -52,8 +43,7 @@ TEST_F(PacedSectionDisplay, ShowsASectionAScreenAfterTheLastAndEndsOnTheNewest) 
         views[i] = ViewOf(sections[i]);
     ASSERT_NE(views[0].left, views[2].left) << "the sections must be told apart by their views";
 
-    gPacedSectionTick = cadSystemTickCount() + 100000;
-    cadTickSource = &PacedSectionTick;
+    tFakeTickSource clock;
     tPacedSectionDisplay display;
     const struct {
         int section;
@@ -67,7 +57,7 @@ TEST_F(PacedSectionDisplay, ShowsASectionAScreenAfterTheLastAndEndsOnTheNewest) 
         {4, 39, 3},  // kept again
     };
     for (const auto& step : steps) {
-        gPacedSectionTick += step.after;
+        clock.Now() += step.after;
         XSECTION section = sections[step.section];
         display.Show(section);
         EXPECT_EQ(ShownView().left, views[step.shown].left) << "section " << step.section;

@@ -6,8 +6,8 @@
 #include "cad/base/cad_library.h"
 #include "cad/base/cad_log.h"
 #include "cad/base/command_messages.h"
+#include "cad/base/fake_tick_source.h"
 #include "cad/base/message_pump.h"
-#include "cad/base/tick_count.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
 
@@ -31,24 +31,17 @@ public:
     }
 };
 
-DWORD gTicks = 0;
-DWORD FakeTicks() {
-    return gTicks;
-}
-
 class MessagePump : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(window.Create(nullptr, "Recorder", WS_POPUP, RECT{0, 0, 50, 50}, nullptr, 0));
-        cadTickSource = &FakeTicks;
-        // Far from any earlier pump, so the first one of each test runs.
-        gTicks += 100000;
     }
     void TearDown() override {
-        cadTickSource = &cadSystemTickCount;
         cadSetModelessDialogFilter(nullptr);
         window.DestroyWindow();
     }
+    // Far from any earlier pump, so the first one of each test runs.
+    tFakeTickSource clock;
     Recorder window;
 };
 
@@ -77,24 +70,24 @@ TEST_F(MessagePump, InputIsPumpedAtMostOnceEvery30Milliseconds) {
     ASSERT_EQ(window.seen.size(), 1u);
 
     window.PostMessage(kCadPromptMessage, 2, 0);
-    gTicks += 29;
+    clock.Now() += 29;
     EXPECT_TRUE(cadPumpInput());
     EXPECT_EQ(window.seen.size(), 1u);
 
-    gTicks += 1;
+    clock.Now() += 1;
     EXPECT_TRUE(cadPumpInput());
     ASSERT_EQ(window.seen.size(), 2u);
     EXPECT_EQ(window.seen[1].wParam, 2u);
 }
 
 TEST_F(MessagePump, TheIntervalHoldsAcrossTheCounterWrapping) {
-    gTicks = 0xFFFFFFF0u;
+    clock.Now() = 0xFFFFFFF0u;
     cadPumpInput();
     window.PostMessage(kCadPromptMessage, 1, 0);
-    gTicks = 5;  // 21 milliseconds later
+    clock.Now() = 5;  // 21 milliseconds later
     cadPumpInput();
     EXPECT_TRUE(window.seen.empty());
-    gTicks = 14;  // 30 milliseconds later
+    clock.Now() = 14;  // 30 milliseconds later
     cadPumpInput();
     EXPECT_EQ(window.seen.size(), 1u);
 }

@@ -6,9 +6,9 @@
 #include "cad/base/cad_prompts.h"
 #include "cad/base/child_window.h"
 #include "cad/base/dialog_units.h"
+#include "cad/base/fake_tick_source.h"
 #include "cad/base/flash_message.h"
 #include "cad/base/save_bits.h"
-#include "cad/base/tick_count.h"
 #include "platform/ui/wnd.h"
 
 namespace {
@@ -90,11 +90,6 @@ TEST(SaveBits, TheVerbSetsTheSwitchUnlessCancelled) {
     cadSaveBits = before;
 }
 
-DWORD gTicks = 0;
-DWORD SteppingTicks() {
-    return gTicks += 10;
-}
-
 // Looks at the flash window while the flash pumps messages: WM_USER + 1
 // records it; with showSecond set it then shows a second flash, during which
 // WM_USER + 2 records the window again.
@@ -133,13 +128,10 @@ public:
 class FlashMessage : public ::testing::Test {
 public:
     void SetUp() override {
-        cadTickSource = &SteppingTicks;
         ASSERT_TRUE(probe.Create(nullptr, "Probe", WS_POPUP, RECT{0, 0, 20, 20}, nullptr, 0));
     }
-    void TearDown() override {
-        cadTickSource = &cadSystemTickCount;
-        probe.DestroyWindow();
-    }
+    void TearDown() override { probe.DestroyWindow(); }
+    tFakeTickSource clock{10};
     FlashProbe probe;
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/base/tick_count.h"
+#include "cad/base/fake_tick_source.h"
 #include "cad/engine/element_adding.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
@@ -11,11 +11,6 @@
 #include "macro_fixture.h"
 
 namespace {
-
-DWORD FastTicks() {
-    static DWORD now = 0;
-    return now += 1000;
-}
 
 class EntityKeyVerbsTest : public MacroTest {
 public:
@@ -25,7 +20,6 @@ public:
     }
     void TearDown() override {
         cadElementIds() = tElementIdState{};
-        cadTickSource = &cadSystemTickCount;
         Prompts().SetUserPrompts(nullptr);
         MacroTest::TearDown();
     }
@@ -100,7 +94,7 @@ TEST_F(EntityKeyVerbsTest, SelectByIdMarksTheFirstElementCarryingTheKey) {
 }
 
 TEST_F(EntityKeyVerbsTest, ToggleIdModeTwiceReturnsTheEarlierModesAndEndsOff) {
-    cadTickSource = &FastTicks;
+    tFakeTickSource clock(1000);  // the mode's notes end at once
     EXPECT_EQ(Run("TOGGISIDMODE"), 0);
     EXPECT_EQ(cadElementIds().gisMode, 1);
     EXPECT_EQ(Run("TOGGISIDMODE"), 1);

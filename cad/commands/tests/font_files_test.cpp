@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cad/base/all_paths.h"
-#include "cad/base/tick_count.h"
+#include "cad/base/fake_tick_source.h"
 #include "cad/file/font_files.h"
 #include "cad/store/object_lookup.h"
 #include "cad/store/pattern_header.h"
@@ -24,12 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A clock that runs a second a reading, so the two-second notes end at once.
-DWORD FastTicks() {
-    static DWORD now = 0;
-    return now += 1000;
-}
-
 class FontFiles : public MacroTest {
 public:
     void SetUp() override {
@@ -37,13 +31,10 @@ public:
         fs::create_directories(m_folder / "program");
         UseTestPaths(m_folder, (m_folder / "program").string());
         Prompts().SetUserPrompts(&user);
-        m_ticks = cadTickSource;
-        cadTickSource = &FastTicks;
         cadInitFontTable();
         cadCurrentFontName().clear();
     }
     void TearDown() override {
-        cadTickSource = m_ticks;
         Prompts().SetUserPrompts(nullptr);
         cadInitFontTable();
         cadCurrentFontName().clear();
@@ -56,7 +47,8 @@ public:
     }
 
     QueuedTextPrompts user;
-    DWORD (*m_ticks)() = nullptr;
+    // A second a reading, so the two-second notes end at once.
+    tFakeTickSource clock{1000};
 };
 
 TEST_F(FontFiles, AStoredFontLoadsBackAndItsNameIsOfferedNext) {

@@ -8,9 +8,9 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/base/debug_switches.h"
+#include "cad/base/fake_tick_source.h"
 #include "cad/base/notices.h"
 #include "cad/base/system_settings.h"
-#include "cad/base/tick_count.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
@@ -128,11 +128,6 @@ private:
     CCadWindow& m_window;
 };
 
-DWORD gTicks = 0;
-DWORD TicksOf31() {
-    return gTicks += 31;
-}  // every pump finds its interval passed
-
 TEST_F(WalkTest, InputThatArrivesDuringARedrawIsTakenBetweenObjects) {
     CCadWindow& w = Window();
     Lots(w, {0});
@@ -150,10 +145,11 @@ TEST_F(WalkTest, InputThatArrivesDuringARedrawIsTakenBetweenObjects) {
     const auto all = linesDrawn();
     BreakOnMessage keyboard(w);
     ASSERT_TRUE(keyboard.Create(nullptr, "Keyboard", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
-    cadTickSource = &TicksOf31;
-    keyboard.PostMessage(kCadPromptMessage, 0, 0);
-    const auto broken = linesDrawn();
-    cadTickSource = &cadSystemTickCount;
+    const auto broken = [&] {
+        tFakeTickSource clock(31);  // every pump finds its interval passed
+        keyboard.PostMessage(kCadPromptMessage, 0, 0);
+        return linesDrawn();
+    }();
     w.SetAbortFlag(false);
     keyboard.DestroyWindow();
     EXPECT_GT(all, 1000);

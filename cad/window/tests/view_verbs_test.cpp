@@ -1,10 +1,11 @@
 // The view verbs in a window: the switches of the view defaults with their
 // flash messages, the finishing and hatch choices, the grid settings, panning
 // to a point and the pan box, repainting and fitting the paper.
+#include <optional>
 #include <string>
 
+#include "cad/base/fake_tick_source.h"
 #include "cad/base/flash_message.h"
-#include "cad/base/tick_count.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/store/record_types.h"
@@ -14,15 +15,13 @@
 namespace {
 
 std::string gFlashText;
-DWORD gTicks = 0;
-// Time runs a second a look, and the flash showing is noted.
-DWORD FastTicks() {
+// Notes the flash showing.
+void NoteTheFlash() {
     if (CWnd* flash = cadFlashWindow()) {
         char text[256] = {};
         flash->GetWindowText(text, sizeof text);
         gFlashText = text;
     }
-    return gTicks += 1000;
 }
 
 class ViewVerbTest : public WindowTest {
@@ -30,12 +29,13 @@ public:
     void SetUp() override {
         WindowTest::SetUp();
         UnitView();
-        m_oldTicks = cadTickSource;
-        cadTickSource = FastTicks;
+        // Time runs a second a look, and the flash showing is noted.
+        m_clock.emplace(1000);
+        m_clock->OnReading(&NoteTheFlash);
         gFlashText.clear();
     }
     void TearDown() override {
-        cadTickSource = m_oldTicks;
+        m_clock.reset();
         WindowTest::TearDown();
     }
     tCadEngine& Engine() { return Window().Engine(); }
@@ -49,7 +49,7 @@ public:
     CadRect Shown() { return Window().GetVPort()->ViewWindow(); }
 
 private:
-    DWORD (*m_oldTicks)() = nullptr;
+    std::optional<tFakeTickSource> m_clock;
 };
 
 TEST_F(ViewVerbTest, SwitchesTurnTheirViewDefaultAndSayWhatTheyNowDo) {

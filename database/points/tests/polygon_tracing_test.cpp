@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/base/tick_count.h"
+#include "cad/base/fake_tick_source.h"
 #include "database/points/point_lines.h"
 #include "platform/win/mem_file.h"
 #include "points_fixture.h"
@@ -158,17 +158,6 @@ TEST_F(PolygonTracingTest, TheNetworkOfAPointAndItsLowestPoint) {
     EXPECT_DOUBLE_EQ(limits.maxX, 20.0);
 }
 
-// The tick the tracking reads, stepped at each read; each read notes what
-// the help line shows then.
-const PolygonTracingTest* gTrackingTest = nullptr;
-DWORD gTrackingTick = 0;
-DWORD gTrackingStep = 0;
-std::vector<std::string> gTrackingShown;
-DWORD TrackingTick() {
-    gTrackingShown.push_back(gTrackingTest->HelpLine());
-    return gTrackingTick += gTrackingStep;
-}
-
 TEST_F(PolygonTracingTest, TheTrackingCountGoesUpOnlyWhenTheStatusLineCouldShowIt) {
     const char* names[] = {"A", "B", "C", "D", "E", "F"};
     for (int i = 0; i < 6; ++i)
@@ -179,23 +168,21 @@ TEST_F(PolygonTracingTest, TheTrackingCountGoesUpOnlyWhenTheStatusLineCouldShowI
         DWORD stepMs;
         bool countsShown;  // "Tracking point 3" onwards
     } cases[] = {{0, false}, {40, true}};
-    gTrackingTest = this;
-    cadTickSource = &TrackingTick;
     for (const Case& c : cases) {
-        gTrackingStep = c.stepMs;
-        gTrackingTick = cadSystemTickCount() + 100000;
-        gTrackingShown.clear();
+        // Each reading of the clock notes what the help line shows then.
+        tFakeTickSource clock(c.stepMs);
+        std::vector<std::string> trackingShown;
+        clock.OnReading([&] { trackingShown.push_back(HelpLine()); });
         CMemFile network;
         unsigned ref = m_refs["A"];
         EXPECT_EQ(dbfFindLeftMost(ref, 1, &network), 6u);
         const auto shown = [&](const char* text) {
-            return std::find(gTrackingShown.begin(), gTrackingShown.end(), text) != gTrackingShown.end();
+            return std::find(trackingShown.begin(), trackingShown.end(), text) != trackingShown.end();
         };
         EXPECT_TRUE(shown("Tracking point 2 (Esc to cancel)")) << c.stepMs;
         EXPECT_EQ(shown("Tracking point 5 (Esc to cancel)"), c.countsShown) << c.stepMs;
         EXPECT_EQ(HelpLine(), "") << "the count taken down at the end";
     }
-    cadTickSource = &cadSystemTickCount;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "cad/base/tick_count.h"
+#include "cad/base/fake_tick_source.h"
 #include "database/points/database_utilities.h"
 #include "database_fixture.h"
 #include "platform/ui/wnd.h"
@@ -13,15 +14,13 @@ class StatusDisplay : public DatabaseTest {
 protected:
     void TearDown() override {
         dbfDispStatus(nullptr, 5);
-        cadTickSource = &cadSystemTickCount;
+        clock.reset();
         DatabaseTest::TearDown();
     }
+    // A clock that stands still, well past any tick the status line ran
+    // the messages at before.
+    std::optional<tFakeTickSource> clock;
 };
-
-DWORD gStatusTestTick = 0;
-DWORD StatusTestTick() {
-    return gStatusTestTick;
-}
 
 // Counts the posted messages that the waiting messages' runs dispatched.
 class StatusPumpWindow : public CWnd {
@@ -43,9 +42,7 @@ private:
 
 TEST_F(StatusDisplay, TextsTakenDownRunTheWaitingMessagesWhenThePacingAllows) {
     StatusPumpWindow window;
-    // Well past any tick the status line ran the messages at before.
-    gStatusTestTick = cadSystemTickCount() + 100000;
-    cadTickSource = &StatusTestTick;
+    clock.emplace();
     window.Post();
     dbfDispStatus("Recalculating", 4);
     EXPECT_EQ(window.Dispatched(), 1) << "a text put up runs them";
@@ -59,7 +56,7 @@ TEST_F(StatusDisplay, TextsTakenDownRunTheWaitingMessagesWhenThePacingAllows) {
     EXPECT_EQ(window.Dispatched(), 2);
     dbfDispStatus("curves", 1);
     window.Post();
-    gStatusTestTick += 10;
+    clock->Now() += 10;
     dbfDispStatus(nullptr, 2);
     EXPECT_EQ(HelpLine(), "Listing");
     EXPECT_EQ(window.Dispatched(), 2);
@@ -68,7 +65,7 @@ TEST_F(StatusDisplay, TextsTakenDownRunTheWaitingMessagesWhenThePacingAllows) {
     EXPECT_EQ(HelpLine(), "");
     EXPECT_EQ(window.Dispatched(), 2);
 
-    gStatusTestTick += 35;
+    clock->Now() += 35;
     dbfDispStatus(nullptr, 5);
     EXPECT_EQ(window.Dispatched(), 4) << "once the pacing allows, taking down runs them";
 }
@@ -95,8 +92,7 @@ private:
 // line now ends showing what is on top.
 TEST_F(StatusDisplay, ATextPutUpWhileTheLineRunsTheWaitingMessagesIsWhatItShows) {
     StatusNestedWindow window;
-    gStatusTestTick = cadSystemTickCount() + 100000;
-    cadTickSource = &StatusTestTick;
+    clock.emplace();
     window.Post();
     dbfDispStatus("Displaying the outer run's long section", 4);
     EXPECT_EQ(HelpLine(), "Extracting the ground of the inner run");
