@@ -15,11 +15,15 @@ void StoreQuadEdge(const TINQUADEDGE& q) {
     tinStoreQuadEdge(q.self, q.e0, q.e1, q.e2, q.e3, q.constrained, q.self, q.deleted);
 }
 
-// The next of e and of its inverse rotation, through one look-up.
-[[gnu::always_inline]] inline void SetNextAndDual(std::int32_t e, std::int32_t next, std::int32_t dualNext) {
-    unsigned char* const quad = tinQuadRecords(e);
+// The next of e and of its inverse rotation, in e's quad-edge's records.
+[[gnu::always_inline]] inline void SetNextAndDualAt(unsigned char* quad, std::int32_t e, std::int32_t next,
+                                                    std::int32_t dualNext) {
     tinSetNextAt(tinRecordAmong(quad, e), next);
     tinSetNextAt(tinRecordAmong(quad, tinRotationIndex(e, 3)), dualNext);
+}
+// The same through one look-up.
+[[gnu::always_inline]] inline void SetNextAndDual(std::int32_t e, std::int32_t next, std::int32_t dualNext) {
+    SetNextAndDualAt(tinQuadRecords(e), e, next, dualNext);
 }
 
 // The index the next quad-edge's rotation-0 edge will have.
@@ -125,6 +129,11 @@ void tinSwap(const TINEDGE& e) {
 }
 
 void tinSwapIndex(std::int32_t e) {
+    unsigned char* const own = tinQuadRecords(e);
+    tinSwapIndexAt(own, tinQuadRecords(tinOprevIndexAt(own, e)), e);
+}
+
+void tinSwapIndexAt(unsigned char* own, unsigned char* oprevQuad, std::int32_t e) {
     // Around e = X -> Y the two triangles make the quadrilateral X R Y L,
     // counterclockwise: a = X -> R, b = Y -> L, c = X -> L, d = Y -> R. e
     // becomes R -> L, and the links the splices of a swap would leave are
@@ -134,13 +143,16 @@ void tinSwapIndex(std::int32_t e) {
     const std::int32_t sym = tinRotationIndex(e, 2);
     const std::int32_t rot = tinRotationIndex(e, 1);
     const std::int32_t invRot = tinRotationIndex(e, 3);
-    unsigned char* const own = tinQuadRecords(e);
     const std::int32_t c = tinNextAt(tinRecordAmong(own, e));
     const std::int32_t d = tinNextAt(tinRecordAmong(own, sym));
     const std::int32_t a = tinRotationIndex(tinNextAt(tinRecordAmong(own, rot)), 1);
     const std::int32_t b = tinRotationIndex(tinNextAt(tinRecordAmong(own, invRot)), 1);
-    const std::int32_t r = tinDestIndex(a);
-    const std::int32_t l = tinDestIndex(b);
+    // b's records are read for its far end and changed below through the
+    // same look-up, as a's are: no other page is touched in between, so the
+    // pages' order of use is as if each were looked up again.
+    const std::int32_t r = tinDestIndexAt(oprevQuad, a);
+    unsigned char* const bQuad = tinQuadRecords(b);
+    const std::int32_t l = tinDestIndexAt(bQuad, b);
     // Two other pages touched since: own stays where it was.
     tinSetNextAt(tinRecordAmong(own, e), tinRotationIndex(a, 2));
     tinSetNextAt(tinRecordAmong(own, sym), tinRotationIndex(b, 2));
@@ -148,8 +160,8 @@ void tinSwapIndex(std::int32_t e) {
     tinSetNextAt(tinRecordAmong(own, rot), tinRotationIndex(d, 1));
     tinSetDataAt(tinRecordAmong(own, e), r);
     tinSetDataAt(tinRecordAmong(own, sym), l);
-    SetNextAndDual(a, c, invRot);
-    SetNextAndDual(b, d, rot);
+    SetNextAndDualAt(oprevQuad, a, c, invRot);
+    SetNextAndDualAt(bQuad, b, d, rot);
     SetNextAndDual(tinRotationIndex(c, 2), sym, tinRotationIndex(a, 3));
     SetNextAndDual(tinRotationIndex(d, 2), e, tinRotationIndex(b, 3));
 }

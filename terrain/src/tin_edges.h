@@ -30,6 +30,9 @@ std::int32_t tinJoinToCorners(TINMESH& mesh, std::int32_t e, std::int32_t p);
 // Turns e inside the quadrilateral of its two faces; it keeps its index.
 void tinSwap(const TINEDGE& e);
 void tinSwapIndex(std::int32_t e);
+// The same with the records of e's quad-edge and of Oprev(e)'s, the pages
+// looked up last in that order, so that they need not be looked up again.
+void tinSwapIndexAt(unsigned char* own, unsigned char* oprevQuad, std::int32_t e);
 
 void tinMarkConstrained(const TINEDGE& e);
 int tinIsConstrained(const TINEDGE& e);

@@ -33,12 +33,14 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
         const std::int32_t destIndex = tinDestIndexAt(quad, side);
         const std::int32_t t = tinOprevIndexAt(quad, side);
         const std::int32_t onext = tinOnextIndexAt(quad, side);
+        unsigned char* const across = tinQuadRecords(t);
         const TINPOINT org = tinGetPoint(orgIndex);
         if (!destKnown)
             dest = tinGetPoint(destIndex);
-        if (tinInCircle(org, tinGetPoint(tinDestIndex(t)), dest, p) &&
+        if (tinInCircle(org, tinGetPoint(tinDestIndexAt(across, t)), dest, p) &&
             tinQuadEdgeConstrained(tinQuadOf(side)) == 0) {
-            tinSwapIndex(side);
+            // The side's records and those across it were looked up last.
+            tinSwapIndexAt(quad, across, side);
             side = tinOprevIndex(side);
             destKnown = false;
         } else if (tinRotationIndex(onext, 2) == first) {  // Lprev(side)

@@ -118,4 +118,35 @@ TEST_F(TinDelaunay, PoolsHeldToTheirLeastPageToDiskAndGiveTheSameMesh) {
     EXPECT_TRUE(std::filesystem::is_empty(m_swap));
 }
 
+// The pages of each pool in the order they took their places in its paging
+// file, folded into one figure: which pages go to disk, and when, follows
+// from the order the engine uses its records' pages.
+std::uint64_t PagingOrderOf(const TINPOOL& pool) {
+    const std::uint64_t pageBytes = static_cast<std::uint64_t>(pool.recordsPerPage) * pool.recordSize;
+    std::vector<std::uint32_t> pageAt(pool.nextFileOffset / pageBytes, 0);
+    for (std::uint32_t page = 0; page < pool.pagesAllowed; ++page)
+        if (pool.pageTable[page].onDisk != 0)
+            pageAt[pool.pageTable[page].fileOffset / pageBytes] = page + 1;
+    std::uint64_t hash = 14695981039346656037u;
+    for (const std::uint32_t page : pageAt)
+        hash = (hash ^ page) * 1099511628211u;
+    return hash;
+}
+
+// Pages spilled in the order this feed has always spilled them, as first
+// measured: a look-up of a page the insertion did not use before (a look
+// ahead that touches its pages, say) moves them.
+TEST_F(TinDelaunay, LeastPoolsSpillTheSamePagesInTheSameOrder) {
+    std::vector<TINPOINT> points = RandomPoints(20'000, 11);
+    BucketOrder(points, 20);
+    coreSetDefaultInt("Global", "DTMRamCap", 0);
+    Triangulate(points);
+    EXPECT_EQ(tinPointPool().nextFileOffset, 0u);
+    EXPECT_EQ(tinEdgePool().nextFileOffset, 4'824'000u);
+    EXPECT_EQ(tinQuadEdgePool().nextFileOffset, 308'000u);
+    EXPECT_EQ(PagingOrderOf(tinEdgePool()), 17052437639013749922u);
+    EXPECT_EQ(PagingOrderOf(tinQuadEdgePool()), 17723506577873928946u);
+    tinFree(m_mesh);
+}
+
 }  // namespace
