@@ -2,6 +2,7 @@
 // Painting the PI alignment on the CAD window: screen graphics, drawn again
 // at every repaint and never stored in the drawing.
 
+#include <cstddef>
 #include <vector>
 
 #include "horizontal/chained_points.h"
@@ -16,7 +17,9 @@ constexpr int kDashedLine = 21;
 void PaintLine(CCadWindow& cad, const PlanPoint& from, const PlanPoint& to, int pen, int lineType,
                float width = 0.0f);
 
-// A run of points in chainage order as one figure.
+// A run of points in chainage order as one figure: count (y, x) pairs, or
+// the points themselves.
+void PaintPolyline(CCadWindow& cad, const double* yx, std::size_t count, int pen);
 void PaintPolyline(CCadWindow& cad, const std::vector<ChainedPoint>& points, int pen);
 
 // The CAD window's after-paint hook (the rectangle is not used): the current

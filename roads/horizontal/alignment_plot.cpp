@@ -13,6 +13,7 @@
 #include "horizontal/alignment_paint.h"
 #include "horizontal/hor_alignment.h"
 #include "horizontal/hor_state.h"
+#include "horizontal/plan_strokes.h"
 #include "horizontal/road_elements.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
@@ -84,15 +85,21 @@ void CHorAlignment::PlotAlignment(int) {
     const CPacedMessagePolls paced;
     int cancelled = 0;
     const int count = state.piCount;
+    m_strokes.Hold(m_rows.get(), count);
     for (int p = 1; p < count && !cancelled; ++p) {
         // Each straight once: the one leaving PI p-1.
-        DrawLeg(p - 1, LegPen(p, centreLinePen));
+        PaintLeg(*cad, m_strokes.Leg(p - 1), LegPen(p, centreLinePen));
         if (dbfCheckEscape(cancelled, 1))
             break;
         const int pen = CurveLabel(p - 1, label, sizeof label, 0);
         if (labelled)
             PaintLabel(p - 1, label, pen, height);
-        DrawCurveArc(p, pen);
+        // The first and last PIs have no curve.
+        if (p >= 2) {
+            const CurveStrokes& curve = m_strokes.Curve(p - 1);
+            PaintArc(*cad, curve, m_rows[static_cast<std::size_t>(p - 1)], pen);
+            PaintTransitions(*cad, curve, m_strokes.Points(), pen);
+        }
         dbfCheckEscape(cancelled, 1);
     }
     if (!cancelled && count > 0 && labelled) {

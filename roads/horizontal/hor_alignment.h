@@ -16,6 +16,7 @@
 #include "database/strings/xsection.h"
 #include "horizontal/chained_points.h"
 #include "horizontal/hor_records.h"
+#include "horizontal/plan_strokes.h"
 #include "horizontal/walk_state.h"
 #include "shell/sight_settings.h"
 
@@ -341,7 +342,10 @@ private:
     double m_startChange = 0.0;
     std::int16_t m_startChangeKind = 0;
     // Kept between transitions painted, so that a repaint does not allocate.
-    std::vector<ChainedPoint> m_paintPoints;
+    std::vector<double> m_paintPoints;
+    std::vector<ChainedPoint> m_paintScratch;
+    // The whole alignment's strokes, kept from one repaint to the next.
+    AlignmentStrokes m_strokes;
 };
 
 // The current alignment, made (with its spreadsheet when show is 1) when

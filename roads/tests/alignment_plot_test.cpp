@@ -298,3 +298,42 @@ TEST_F(AlignmentPlotTest, LabelsOfAFixedScreenSizeAreLettersHoweverFarOutTheView
         EXPECT_EQ(letters, 1) << wide;
     }
 }
+
+TEST_F(AlignmentPlotTest, ACurveEditedBetweenRepaintsIsPaintedAsItNowStands) {
+    struct Edit {
+        const char* what;
+        void (*apply)(HorCurveRec& p1);
+        std::size_t transitions;
+    };
+    const Edit edits[] = {
+        {"a larger radius", [](HorCurveRec& p1) { p1.radius = 300; }, 2},
+        {"the PI moved", [](HorCurveRec& p1) { p1.y += 40; }, 2},
+        {"no entry transition", [](HorCurveRec& p1) { p1.trIn = 0; }, 1},
+    };
+    for (const Edit& edit : edits) {
+        dbfKillCurrentClass();
+        CHorAlignment* a = Painted();
+        ASSERT_NE(a, nullptr);
+        a->PlotAlignment(1);
+        edit.apply(a->Rows()[1]);
+        StartPlotting();
+        a->PlotAlignment(1);
+        const HorCurveRec& p1 = a->Rows()[1];
+        const std::vector<tPlotted> arcs = PlottedOf(kRecArc);
+        ASSERT_EQ(arcs.size(), 1u) << edit.what;
+        EXPECT_TRUE(PaintedNear(arcs[0].x1, arcs[0].y1, p1.centreY, p1.centreX)) << edit.what;
+        EXPECT_TRUE(PaintedNear(arcs[0].x2, arcs[0].y2, p1.bcY, p1.bcX)) << edit.what;
+        const std::vector<tPlotted> runs = PlottedOf(kRecPolyline);
+        ASSERT_EQ(runs.size(), edit.transitions) << edit.what;
+        const std::pair<double, double>& last = runs.back().vertices.back();
+        EXPECT_TRUE(PaintedNear(last.first, last.second, p1.etcY, p1.etcX)) << edit.what;
+        // The straight on to the end starts where the exit transition ends.
+        const std::vector<tPlotted> solid = PaintedLinesOf(PlottedOf(kRecLine), 5, 1);
+        ASSERT_FALSE(solid.empty()) << edit.what;
+        int fromEtc = 0;
+        for (const tPlotted& s : solid)
+            if (PaintedNear(s.x1, s.y1, p1.etcY, p1.etcX) && PaintedNear(s.x2, s.y2, 1300, 5700))
+                ++fromEtc;
+        EXPECT_EQ(fromEtc, 1) << edit.what;
+    }
+}
