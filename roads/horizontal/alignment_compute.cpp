@@ -125,7 +125,8 @@ int CHorAlignment::Compute(int showMessages) {
     if (m_designFile)
         m_designFile->SetInt("Vazuv", "HorStartIndex", start);
     int count = std::min(state.rowsRead, m_rowCount);
-    if (state.fromSheet && m_sheet) {
+    const bool fromSheet = state.fromSheet && m_sheet;
+    if (fromSheet) {
         count = 0;
         HorPIRow row;
         for (int r = 1; r <= m_rowCount && GetPIRow(row, r); ++r) {
@@ -139,7 +140,10 @@ int CHorAlignment::Compute(int showMessages) {
         return count;
     if (!m_offsetsApplied)
         ApplyOffsets(count);
-    ComputeCurves(count - 1, showMessages);
+    // The strokes were made from a computed array, which computes to itself:
+    // while the array is that one bit for bit, a repaint need not compute it.
+    if (showMessages || fromSheet || !m_strokes.MadeFrom(m_rows.get(), count))
+        ComputeCurves(count - 1, showMessages);
     return count;
 }
 

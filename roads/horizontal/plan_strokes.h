@@ -65,9 +65,10 @@ public:
     const LegStrokes& Leg(int e) const { return m_legs[static_cast<std::size_t>(e)]; }
     const CurveStrokes& Curve(int e) const { return m_curves[static_cast<std::size_t>(e)]; }
     const std::vector<double>& Points() const { return m_points; }
+    // Whether they were made from these rows.
+    bool MadeFrom(const HorCurveRec* rows, int count) const;
 
 private:
-    bool MadeFrom(const HorCurveRec* rows, int count) const;
 
     std::vector<HorCurveRec> m_rows;
     std::vector<LegStrokes> m_legs;

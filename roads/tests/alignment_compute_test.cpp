@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,29 @@ TEST_F(AlignmentComputeTest, KeyPointsMatchAnIndependentConstruction) {
         // The start chainage is where the first curve measures from.
         EXPECT_EQ(pi[0].ecChainage, pi[0].radius);
         EXPECT_EQ(pi[0].etcChainage, pi[0].radius);
+    }
+}
+
+// A repaint leaves an unchanged computed array as it stands.
+TEST_F(AlignmentComputeTest, AComputedAlignmentComputesToItselfBitForBit) {
+    std::vector<std::string> rows;
+    for (const ComputedAlignment& c : kComputedAlignments)
+        rows.push_back(c.rows);
+    // Transitions back to back take the radius at which they meet, and a
+    // start below zero rounds its chainages down.
+    rows.push_back("Start,-250.0004,0,0,0,0,0,0\nP1,0,50,50,0,400,1,0\nEnd,0,0,0,300,700,2,0\n");
+    // Offsets move the PIs once.
+    rows.push_back(
+        "Start,0,0,0,0,0,0,2\nP1,150,20,30,0,100,1,-3\nP2,0,0,0,100,100,2,0\nEnd,0,0,0,150,300,3,1\n");
+    for (const std::string& r : rows) {
+        SCOPED_TRACE(r);
+        CHorAlignment* alignment = Stored(r);
+        ASSERT_NE(alignment, nullptr);
+        const int count = alignment->Compute(0);
+        ASSERT_GE(count, 3);
+        const std::vector<HorCurveRec> computed(alignment->Rows(), alignment->Rows() + count);
+        ASSERT_EQ(alignment->Compute(0), count);
+        EXPECT_EQ(std::memcmp(computed.data(), alignment->Rows(), sizeof(HorCurveRec) * count), 0);
     }
 }
 

@@ -318,6 +318,8 @@ TEST_F(AlignmentPlotTest, ACurveEditedBetweenRepaintsIsPaintedAsItNowStands) {
         edit.apply(a->Rows()[1]);
         StartPlotting();
         a->PlotAlignment(1);
+        // The curve as the edit makes it, computed afresh.
+        ASSERT_EQ(a->Compute(1), 3) << edit.what;
         const HorCurveRec& p1 = a->Rows()[1];
         const std::vector<tPlotted> arcs = PlottedOf(kRecArc);
         ASSERT_EQ(arcs.size(), 1u) << edit.what;
