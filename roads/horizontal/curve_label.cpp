@@ -60,7 +60,7 @@ int CHorAlignment::CurveLabel(int pi, char* buffer, int size, int listing) {
     const int last = horState().piCount - 1;
     const char* line = HorizontalCriteria();
     if (pi <= 0 || pi >= last || line[0] == '\0' || horDesignSettings().designOn == 0) {
-        std::snprintf(buffer, static_cast<std::size_t>(size), "%s", name);
+        coreStrncpy(buffer, name, static_cast<std::size_t>(size));
         return centreLinePen;
     }
 
@@ -118,9 +118,9 @@ int CHorAlignment::CurveLabel(int pi, char* buffer, int size, int listing) {
              Formatted("%s\\NThis curve overlaps with the next curve", name), false};
 
     if (w.listing.empty()) {
-        std::snprintf(buffer, static_cast<std::size_t>(size), "%s", name);
+        coreStrncpy(buffer, name, static_cast<std::size_t>(size));
         return centreLinePen;
     }
-    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", (listing != 0 ? w.listing : w.label).c_str());
+    coreStrncpy(buffer, (listing != 0 ? w.listing : w.label).c_str(), static_cast<std::size_t>(size));
     return w.warningPen ? horDesignSettings().warningPen : centreLinePen;
 }
