@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 
 #include "core/messages.h"
 #include "core/ini_list.h"
@@ -125,8 +127,7 @@ int CHorAlignment::Compute(int showMessages) {
     if (m_designFile)
         m_designFile->SetInt("Vazuv", "HorStartIndex", start);
     int count = std::min(state.rowsRead, m_rowCount);
-    const bool fromSheet = state.fromSheet && m_sheet;
-    if (fromSheet) {
+    if (state.fromSheet && m_sheet) {
         count = 0;
         HorPIRow row;
         for (int r = 1; r <= m_rowCount && GetPIRow(row, r); ++r) {
@@ -140,11 +141,23 @@ int CHorAlignment::Compute(int showMessages) {
         return count;
     if (!m_offsetsApplied)
         ApplyOffsets(count);
-    // The strokes were made from a computed array, which computes to itself:
-    // while the array is that one bit for bit, a repaint need not compute it.
-    if (showMessages || fromSheet || !m_strokes.MadeFrom(m_rows.get(), count))
+    if (!StillComputed(count)) {
         ComputeCurves(count - 1, showMessages);
+        m_computedRows.assign(m_rows.get(), m_rows.get() + count);
+        ++m_computations;
+    } else if (showMessages && count > 2) {
+        // A computed array computes to itself: only its checks' messages
+        // are wanted again.
+        CheckCurveOverlaps(count - 1, showMessages);
+    }
     return count;
+}
+
+bool CHorAlignment::StillComputed(int count) const {
+    // Bit for bit: a zero's sign turns a bearing.
+    static_assert(std::is_trivially_copyable_v<HorCurveRec>);
+    return m_computedRows.size() == static_cast<std::size_t>(count) &&
+           std::memcmp(m_computedRows.data(), m_rows.get(), m_computedRows.size() * sizeof(HorCurveRec)) == 0;
 }
 
 int CHorAlignment::ComputeCurves(int last, int showMessages) {

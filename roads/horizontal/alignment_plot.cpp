@@ -85,7 +85,8 @@ void CHorAlignment::PlotAlignment(int) {
     const CPacedMessagePolls paced;
     int cancelled = 0;
     const int count = state.piCount;
-    m_strokes.Hold(m_rows.get(), count);
+    // Compute leaves the array as the computation it counts left it.
+    m_strokes.Hold(m_rows.get(), count, m_computations);
     for (int p = 1; p < count && !cancelled; ++p) {
         // Each straight once: the one leaving PI p-1.
         PaintLeg(*cad, m_strokes.Leg(p - 1), LegPen(p, centreLinePen));

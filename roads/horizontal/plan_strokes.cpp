@@ -1,8 +1,6 @@
 #include "horizontal/plan_strokes.h"
 
 #include <cmath>
-#include <cstring>
-#include <type_traits>
 
 #include "cad/window/cad_window.h"
 #include "core/survey_functions.h"
@@ -123,22 +121,17 @@ void PaintTransitions(CCadWindow& cad, const CurveStrokes& curve, const std::vec
     }
 }
 
-void AlignmentStrokes::Hold(const HorCurveRec* rows, int count) {
-    if (MadeFrom(rows, count))
+void AlignmentStrokes::Hold(const HorCurveRec* rows, int count, std::uint64_t computation) {
+    if (m_made && m_count == count && m_computation == computation)
         return;
-    const std::size_t entries = count > 0 ? static_cast<std::size_t>(count) : 0;
-    m_rows.assign(rows, rows + entries);
+    m_made = true;
+    m_count = count;
+    m_computation = computation;
     m_legs.clear();
-    m_curves.assign(entries, CurveStrokes{});
+    m_curves.assign(count > 0 ? static_cast<std::size_t>(count) : 0, CurveStrokes{});
     m_points.clear();
     for (int e = 0; e + 1 < count; ++e)
         m_legs.push_back(LegStrokesOf(rows, e, count));
     for (int e = 1; e + 1 < count; ++e)
         m_curves[static_cast<std::size_t>(e)] = CurveStrokesOf(rows[e], m_points, m_scratch);
-}
-
-bool AlignmentStrokes::MadeFrom(const HorCurveRec* rows, int count) const {
-    static_assert(std::is_trivially_copyable_v<HorCurveRec>);
-    return count >= 0 && m_rows.size() == static_cast<std::size_t>(count) &&
-           (count == 0 || std::memcmp(m_rows.data(), rows, m_rows.size() * sizeof(HorCurveRec)) == 0);
 }

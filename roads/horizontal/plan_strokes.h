@@ -6,6 +6,7 @@
 // laying out every transition and tick again.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "horizontal/chained_points.h"
@@ -55,22 +56,19 @@ void PaintLeg(CCadWindow& cad, const LegStrokes& leg, int pen);
 void PaintArc(CCadWindow& cad, const CurveStrokes& curve, const HorCurveRec& pi, int pen);
 void PaintTransitions(CCadWindow& cad, const CurveStrokes& curve, const std::vector<double>& points, int pen);
 
-// The strokes of a whole alignment, made again only when the computed PI
-// array differs from the one they were made from.
+// The strokes of a whole alignment, made again only after the PI array has
+// been computed anew (the computation's number tells) or its count changed.
 class AlignmentStrokes {
 public:
-    // Made from rows unless they are those of last time bit for bit (a
-    // zero's sign turns a bearing).
-    void Hold(const HorCurveRec* rows, int count);
+    void Hold(const HorCurveRec* rows, int count, std::uint64_t computation);
     const LegStrokes& Leg(int e) const { return m_legs[static_cast<std::size_t>(e)]; }
     const CurveStrokes& Curve(int e) const { return m_curves[static_cast<std::size_t>(e)]; }
     const std::vector<double>& Points() const { return m_points; }
-    // Whether they were made from these rows.
-    bool MadeFrom(const HorCurveRec* rows, int count) const;
 
 private:
-
-    std::vector<HorCurveRec> m_rows;
+    bool m_made = false;
+    int m_count = 0;
+    std::uint64_t m_computation = 0;
     std::vector<LegStrokes> m_legs;
     std::vector<CurveStrokes> m_curves;
     std::vector<double> m_points;

@@ -267,6 +267,13 @@ TEST_F(AlignmentComputeTest, OverlappingCurvesAreComputedAndReportedOnlyWhenAske
         } else {
             EXPECT_TRUE(uiModalRecords().empty());
         }
+        // Computed again unchanged, as a second listing does: reported again.
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        ASSERT_EQ(alignment->Compute(showMessages), 4);
+        EXPECT_EQ(uiModalRecords().size(), showMessages ? 1u : 0u);
+        EXPECT_NEAR(alignment->Rows()[2].btcChainage, 800 + 50 * M_PI, 1e-3);
+        uiClearAnswers();
         EXPECT_EQ(alignment->ComputeCurves(3, 0), 0);
     }
 }
