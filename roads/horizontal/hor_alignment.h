@@ -85,8 +85,9 @@ public:
 
     // The PI method's computation of the whole alignment: the PI array
     // rebuilt from the spreadsheet when open, offsets applied once, every
-    // curve computed and checked; the PI count, 0 when an unplaced PI's name
-    // is not in the point database.
+    // curve computed and checked (an array still as the last computation
+    // left it is only checked, and only to show the messages); the PI count,
+    // 0 when an unplaced PI's name is not in the point database.
     int Compute(int showMessages);
     // The curves of entries 0 to last (the PI count less one); 1 when the
     // checks pass or there are only two PIs.
