@@ -83,6 +83,7 @@ void WalkFileLine(const char* format, ...) {
     va_start(arguments, format);
     FormatArguments(line, format, arguments);
     va_end(arguments);
-    std::fputs(line.c_str(), file);
-    std::fputc('\n', file);
+    // One write for the line and its end: a formatted line holds no NUL.
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), file);
 }
