@@ -1,7 +1,8 @@
 // A horizontal alignment of 1,638 and 16,384 PIs, every interior PI a curve
 // with an entry and an exit transition, computed into its key points by the
-// road's current alignment (read once from a real design file), beside plain
-// sequential reading of that design file's bytes. The rounds alternate in
+// road's current alignment (read from a real design file before each
+// computation, untimed), beside plain sequential reading of that design
+// file's bytes. The rounds alternate in
 // the same process. Counters: microseconds a PI, ours and the reference's,
 // their ratio, and our milliseconds for the whole alignment.
 
@@ -86,6 +87,10 @@ void BM_AlignmentComputedBesideReadingItsDesignFile(benchmark::State& state) {
         AlternateRounds(
             kAlignmentComputeRounds,
             [&] {
+                // Read again, untimed: a computation of the array the last
+                // one left is not done again, and each round is a whole one.
+                if (alignment->ReadAlignment() != count)
+                    std::abort();
                 oursTimes.push_back(Seconds([&] {
                     if (alignment->Compute(0) != count)
                         std::abort();
