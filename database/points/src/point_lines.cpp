@@ -10,6 +10,7 @@
 #include "point_cache.h"
 #include "point_database_errors.h"
 #include "point_database_state.h"
+#include "point_link_ends.h"
 #include "point_records_internal.h"
 
 namespace {
@@ -27,13 +28,19 @@ int FindSlot(const std::uint32_t* slots, int count, unsigned ref) {
     return -1;
 }
 
+template <class End>
+void SetFeature(End& end, int slot, bool feature) {
+    const auto mask = static_cast<std::uint8_t>(1u << slot);
+    end.SetFeatures(feature ? (end.Features() | mask) : (end.Features() & ~mask));
+}
+
 bool IsFeature(const SURVCOORD& rec, int slot) {
     return (rec.features >> slot) & 1u;
 }
 
 void SetFeature(SURVCOORD& rec, int slot, bool feature) {
-    const auto mask = static_cast<std::uint8_t>(1u << slot);
-    rec.features = feature ? (rec.features | mask) : (rec.features & ~mask);
+    CRecordLinkEnd end(rec);
+    SetFeature(end, slot, feature);
 }
 
 void Beep(int beep) {
@@ -41,16 +48,25 @@ void Beep(int beep) {
         MessageBeep(0);
 }
 
+template <class End>
+int FreeShadow(const End& end) {
+    for (int j = 0; j < kShadowLines; ++j)
+        if (end.Shadow(j) == 0)
+            return j;
+    return -1;
+}
+
 // A new line owned by owner in a free own slot, with a free shadow slot of other.
-bool Link(SURVCOORD& owner, unsigned ownerRef, SURVCOORD& other, unsigned otherRef, bool feature) {
+template <class Owner, class Other>
+bool Link(Owner& owner, unsigned ownerRef, Other& other, unsigned otherRef, bool feature) {
     for (int i = 0; i < kOwnLines; ++i) {
-        if (owner.lines[i])
+        if (owner.Line(i))
             continue;
-        const int j = FindSlot(other.shadows, kShadowLines, 0);
+        const int j = FreeShadow(other);
         if (j < 0)
             return false;
-        owner.lines[i] = otherRef;
-        other.shadows[j] = ownerRef;
+        owner.SetLine(i, otherRef);
+        other.SetShadow(j, ownerRef);
         SetFeature(owner, i, feature);
         return true;
     }
@@ -90,24 +106,36 @@ int StoreEnds(const SURVCOORD& recA, unsigned a, const SURVCOORD& recB, unsigned
 // What adding the line a-b makes of the two ends' links, as read.
 enum class LineChange { kNone, kRefused, kOwnerA, kOwnerB, kBoth };
 
+// An existing line of owner's slot made a feature line, when asked and it is not one yet.
+template <class Owner>
+bool MakeFeature(Owner& owner, int slot, int feature) {
+    if (owner.IsFeature(slot) || !feature)
+        return false;
+    SetFeature(owner, slot, true);
+    return true;
+}
+
 // Decides the line on recA and recB, changing them as the line needs: an
 // existing plain line made a feature line changes its owner only, a new line
 // both ends.
-LineChange PlanLine(SURVCOORD& recA, unsigned a, SURVCOORD& recB, unsigned b, int feature) {
-    if ((recA.surface & 0xFF) != (recB.surface & 0xFF))
+template <class EndA, class EndB>
+LineChange PlanLine(EndA& recA, unsigned a, EndB& recB, unsigned b, int feature) {
+    if (recA.Surface() != recB.Surface())
         return LineChange::kRefused;
     for (int i = 0; i < kOwnLines; ++i) {
-        SURVCOORD* owner = recA.lines[i] == b ? &recA : recB.lines[i] == a ? &recB : nullptr;
-        if (!owner)
-            continue;
-        if (IsFeature(*owner, i) || !feature)
-            return LineChange::kNone;
-        SetFeature(*owner, i, true);
-        return owner == &recA ? LineChange::kOwnerA : LineChange::kOwnerB;
+        if (recA.Line(i) == b)
+            return MakeFeature(recA, i, feature) ? LineChange::kOwnerA : LineChange::kNone;
+        if (recB.Line(i) == a)
+            return MakeFeature(recB, i, feature) ? LineChange::kOwnerB : LineChange::kNone;
     }
     if (!Link(recA, a, recB, b, feature) && !Link(recB, b, recA, a, feature))
         return LineChange::kRefused;
     return LineChange::kBoth;
+}
+
+LineChange PlanLine(SURVCOORD& recA, unsigned a, SURVCOORD& recB, unsigned b, int feature) {
+    CRecordLinkEnd endA(recA), endB(recB);
+    return PlanLine(endA, a, endB, b, feature);
 }
 
 // The line from the point to be added at ref, its links as recA, to b, its
@@ -117,13 +145,14 @@ bool JoinPartner(SURVCOORD& recA, unsigned ref, unsigned b, int feature) {
     RecordAt at{};
     if (b == 0 || b == ref || !dbfGrabRecord(b, at))
         return false;
-    SURVCOORD recB{};
-    dbfDecodeLinks(dbfRecordImage(at), recB);
-    // The new point's end taken only once the partner's is written.
+    // The partner's end is planned in its cached image, which only a line
+    // to it changes; the new point's end is taken only once that is marked.
+    CImageLinkEnd endB(dbfRecordImage(at));
     SURVCOORD planned = recA;
-    const LineChange change = PlanLine(planned, ref, recB, b, feature);
+    CRecordLinkEnd endA(planned);
+    const LineChange change = PlanLine(endA, ref, endB, b, feature);
     if (change == LineChange::kOwnerB || change == LineChange::kBoth)
-        dbfStoreLinksAt(at, recB);
+        dbfLinksChangedAt(at);
     recA = planned;
     return change == LineChange::kOwnerA || change == LineChange::kBoth;
 }

@@ -316,6 +316,10 @@ bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref) {
 
 void dbfStoreLinksAt(RecordAt at, const SURVCOORD& rec) {
     dbfEncodeLinks(rec, dbfRecordImage(at));
+    dbfLinksChangedAt(at);
+}
+
+void dbfLinksChangedAt(RecordAt at) {
     dbfMarkSlotChanged(at.cacheSlot, "dbfStoreCoord", 1, true);
     noteChange(true);
 }

@@ -1,0 +1,45 @@
+#pragma once
+// One end of a line as the line's planning sees it: its surface, feature
+// bits, own slots and shadow slots, either in a record read out or in the
+// record image of a cached bucket, changed there in place. A line planned
+// on an image leaves its bytes as decoding, changing and encoding its links
+// would, without reading or writing the rest.
+
+#include <cstdint>
+
+#include "cad/store/byte_io.h"
+#include "database/points/survey_coord.h"
+
+class CRecordLinkEnd {
+public:
+    explicit CRecordLinkEnd(SURVCOORD& rec) : m_rec(rec) {}
+    std::uint8_t Surface() const { return static_cast<std::uint8_t>(m_rec.surface & 0xFF); }
+    std::uint32_t Line(int slot) const { return m_rec.lines[slot]; }
+    std::uint32_t Shadow(int slot) const { return m_rec.shadows[slot]; }
+    bool IsFeature(int slot) const { return (m_rec.features >> slot) & 1u; }
+    void SetLine(int slot, std::uint32_t ref) { m_rec.lines[slot] = ref; }
+    void SetShadow(int slot, std::uint32_t ref) { m_rec.shadows[slot] = ref; }
+    void SetFeatures(std::uint8_t features) { m_rec.features = features; }
+    std::uint8_t Features() const { return m_rec.features; }
+
+private:
+    SURVCOORD& m_rec;
+};
+
+class CImageLinkEnd {
+public:
+    explicit CImageLinkEnd(unsigned char* image) : m_image(image) {}
+    std::uint8_t Surface() const { return m_image[kSurfaceAt]; }  // the surface word's low byte
+    std::uint32_t Line(int slot) const { return cadGet<std::uint32_t>(m_image, kLinesAt + 4 * slot); }
+    std::uint32_t Shadow(int slot) const { return cadGet<std::uint32_t>(m_image, kShadowsAt + 4 * slot); }
+    bool IsFeature(int slot) const { return (m_image[kFeaturesAt] >> slot) & 1u; }
+    void SetLine(int slot, std::uint32_t ref) { cadPut(m_image, kLinesAt + 4 * slot, ref); }
+    void SetShadow(int slot, std::uint32_t ref) { cadPut(m_image, kShadowsAt + 4 * slot, ref); }
+    void SetFeatures(std::uint8_t features) { m_image[kFeaturesAt] = features; }
+    std::uint8_t Features() const { return m_image[kFeaturesAt]; }
+
+private:
+    // Where dbfEncodeLinks puts them.
+    static constexpr std::int32_t kSurfaceAt = 41, kFeaturesAt = 43, kLinesAt = 44, kShadowsAt = 76;
+    unsigned char* m_image;
+};
