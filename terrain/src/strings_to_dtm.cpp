@@ -16,6 +16,7 @@
 #include "database/strings/string_records.h"
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
+#include "database/strings/vertex_points.h"
 #include "platform/ui/message_box.h"
 #include "settings_runners.h"
 #include "strings_family_file.h"
@@ -178,12 +179,13 @@ bool ConvertString(const char* name, const CParentVertices& parents, FILE* file,
     if (!excluded) {
         const std::string head = NameOf(header.name);
         CPointNames names(head.c_str(), count);
+        CVertexPoints points(s.destinationSurface);
         CVertexEle& first = vertices.front();
         // A string starting part-way along its parent is joined where it
         // hangs; one without parent chainages to the parent's start.
         unsigned partners[2] = {
             first.m_vertexRef == kNoVertexRef ? parents.First() : parents.At(first.m_vertexRef), 0};
-        first.m_pointRef = first.MakeDTMPoint(names.Name(1), s.destinationSurface, partners, 1, s.lineType);
+        first.m_pointRef = points.Make(first, names.Name(1), partners, 1, s.lineType);
         own.Start(static_cast<int>(vertices.size()), &first);
         if (first.m_active != 0)
             own.Take(first);
@@ -193,8 +195,7 @@ bool ConvertString(const char* name, const CParentVertices& parents, FILE* file,
             CVertexEle& v = vertices[at];
             partners[0] = previous->m_pointRef;
             partners[1] = parents.At(v.m_vertexRef);
-            v.m_pointRef =
-                v.MakeDTMPoint(names.Name(++number), s.destinationSurface, partners, 2, s.lineType);
+            v.m_pointRef = points.Make(v, names.Name(++number), partners, 2, s.lineType);
             own.Take(v);
             previous = &v;
         }

@@ -1,12 +1,15 @@
 // The vertex's points in the point database.
 
+#include <cstring>
+
 #include "core/geometry_records.h"
-#include "core/string_functions.h"
+#include "database/points/database_utilities.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
 #include "database/strings/string_records.h"
+#include "database/strings/vertex_points.h"
 
 namespace {
 
@@ -25,12 +28,28 @@ unsigned CVertexEle::PointRef(std::uint16_t& surface) const {
 
 unsigned CVertexEle::MakeDTMPoint(const char* name, std::uint16_t surface, const unsigned* partners,
                                   int count, int feature) const {
-    if (!dbfValidSurface(surface))
+    return CVertexPoints(surface).Make(*this, name, partners, count, feature);
+}
+
+CVertexPoints::CVertexPoints(std::uint16_t surface) : m_surface(surface) {
+    dbfPackStruct(nullptr, 0, 0, 0, surface, m_rec);
+}
+
+unsigned CVertexPoints::Make(const CVertexEle& vertex, const char* name, const unsigned* partners, int count,
+                             int feature) {
+    if (!m_valid && !dbfValidSurface(m_surface))
         return 0;
+    m_valid = true;
     char pointName[sizeof SURVCOORD::name];
-    coreStrncpy(pointName, name, sizeof pointName);
-    SURVCOORD rec;
-    dbfPackStruct(pointName, m_y, m_x, m_z, surface, rec);
+    const std::size_t length = strnlen(name, sizeof pointName - 1);
+    std::memcpy(pointName, name, length);
+    pointName[length] = '\0';
+    // The name's unused bytes are stored too: as packed, they are zeros.
+    std::memset(m_rec.name, 0, sizeof m_rec.name);
+    dbfNameCopy(m_rec.name, pointName);
+    m_rec.y = vertex.m_y;
+    m_rec.x = vertex.m_x;
+    m_rec.z = vertex.m_z;
     unsigned ref = 0;
-    return dbfAddJoinedCoord(rec, ref, partners, count, feature) != 0 ? ref : 0;
+    return dbfAddJoinedCoord(m_rec, ref, partners, count, feature) != 0 ? ref : 0;
 }
