@@ -35,6 +35,10 @@ void CBlockCache::Forget() {
     m_toEnd = false;
     m_runsUsed = 0;
     m_heldBlocks.clear();
+    // No block reads its bytes from the view any more.
+    for (Run& run : m_runs)
+        run.viewed = nullptr;
+    m_view.Unmap();
 }
 
 void CBlockCache::Name(std::uint32_t block, const char* name) {
@@ -50,18 +54,55 @@ void CBlockCache::Unname(std::uint32_t block) {
 
 std::uint32_t CBlockCache::TakeRun() {
     if (m_runsUsed == m_runs.size())
-        m_runs.push_back(std::make_unique_for_overwrite<unsigned char[]>(kRunSize));
+        m_runs.emplace_back();
+    Run& run = m_runs[m_runsUsed];
+    run.viewed = nullptr;
+    if (run.own == nullptr)
+        run.own = std::make_unique_for_overwrite<unsigned char[]>(kRunSize);
     return static_cast<std::uint32_t>(m_runsUsed++);
+}
+
+std::uint32_t CBlockCache::TakeViewedRun(const unsigned char* viewed, std::size_t size) {
+    if (m_runsUsed == m_runs.size())
+        m_runs.emplace_back();
+    m_runs[m_runsUsed].viewed = viewed;
+    m_runs[m_runsUsed].viewedSize = size;
+    return static_cast<std::uint32_t>(m_runsUsed++);
+}
+
+unsigned char* CBlockCache::WritableRunBytes(const Block& block) {
+    Run& run = m_runs[block.run];
+    if (run.viewed != nullptr) {
+        if (run.own == nullptr)
+            run.own = std::make_unique_for_overwrite<unsigned char[]>(kRunSize);
+        std::memcpy(run.own.get(), run.viewed, run.viewedSize);
+        run.viewed = nullptr;
+    }
+    return run.own.get() + block.at;
+}
+
+const unsigned char* CBlockCache::Viewed(FILE* file, std::uint64_t position, std::size_t& got) {
+    got = 0;
+    if (!m_mayView || (!m_view.Mapped() && !m_view.Map(file)))
+        return nullptr;
+    return m_view.Bytes(file, position, kRunSize, got);
 }
 
 void CBlockCache::ReadAhead(FILE* file) {
     WriteOut(file);
     const std::uint32_t first = static_cast<std::uint32_t>(m_blocks.size());
-    const std::uint32_t runIndex = TakeRun();
-    unsigned char* run = m_runs[runIndex].get();
     std::size_t got = 0;
-    if (coreFileSetPointer(0, dbfBlockPosition(first), file))
-        got = std::fread(run, 1, kRunSize, file);
+    const unsigned char* run = Viewed(file, dbfBlockPosition(first), got);
+    std::uint32_t runIndex = 0;
+    if (run != nullptr) {
+        runIndex = TakeViewedRun(run, got);
+    } else {
+        runIndex = TakeRun();
+        unsigned char* own = m_runs[runIndex].own.get();
+        if (coreFileSetPointer(0, dbfBlockPosition(first), file))
+            got = std::fread(own, 1, kRunSize, file);
+        run = own;
+    }
     std::uint32_t block = first;
     for (std::size_t at = 0; at + kStrHeaderSize <= got; at += kStrBlockSize, ++block) {
         Block& taken = m_blocks.emplace_back();
@@ -139,7 +180,7 @@ bool CBlockCache::HoldHeader(FILE* file, std::uint32_t block, const unsigned cha
         Block& known = m_blocks[block];
         if (!known.placed || m_held.Overlaps(position, kStrHeaderSize))
             return false;
-        std::memcpy(RunBytes(known), image, kStrHeaderSize);
+        std::memcpy(WritableRunBytes(known), image, kStrHeaderSize);
         Unname(block);
         dbfDecodeStrHeader(image, known.header);
         Name(block, known.header.name);
@@ -170,7 +211,7 @@ bool CBlockCache::HoldHeader(FILE* file, std::uint32_t block, const unsigned cha
     added.run = run;
     added.at = at;
     added.size = 0;
-    std::memcpy(RunBytes(added), image, kStrHeaderSize);
+    std::memcpy(WritableRunBytes(added), image, kStrHeaderSize);
     dbfDecodeStrHeader(image, added.header);
     Name(block, added.header.name);
     Dirtied(block);
@@ -185,7 +226,7 @@ bool CBlockCache::HoldSlots(std::uint32_t block, const std::vector<unsigned char
     if (!known.placed || known.slots != Where::run ||
         m_held.Overlaps(dbfBlockPosition(block) + kStrHeaderSize, kSlotsSize))
         return false;
-    std::memcpy(RunBytes(known) + kStrHeaderSize, images.data(), kSlotsSize);
+    std::memcpy(WritableRunBytes(known) + kStrHeaderSize, images.data(), kSlotsSize);
     known.size = kSlotsSize;
     Dirtied(block);
     known.slotsDirty = true;
@@ -234,7 +275,7 @@ void CBlockCache::SlotsWritten(std::uint32_t block, const std::vector<unsigned c
         return;
     if (known.slots == Where::run) {
         // The run has room for the block's every slot.
-        std::copy(images.begin(), images.end(), RunBytes(known) + kStrHeaderSize);
+        std::copy(images.begin(), images.end(), WritableRunBytes(known) + kStrHeaderSize);
         known.size = std::max<std::uint32_t>(known.size, static_cast<std::uint32_t>(images.size()));
         return;
     }
@@ -254,7 +295,7 @@ void CBlockCache::GapFilled(std::uint32_t block) {
     // of its slots with zeros.
     Block& cut = m_blocks[block - 1];
     if (cut.slots == Where::run && cut.size < kSlotsSize) {
-        std::memset(RunBytes(cut) + kStrHeaderSize + cut.size, 0, kSlotsSize - cut.size);
+        std::memset(WritableRunBytes(cut) + kStrHeaderSize + cut.size, 0, kSlotsSize - cut.size);
         cut.size = kSlotsSize;
     } else if (cut.slots == Where::own && cut.own.size() < kSlotsSize) {
         cut.own.resize(kSlotsSize, 0);

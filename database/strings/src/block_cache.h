@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "database/strings/string_records.h"
+#include "file_view.h"
 #include "held_writes.h"
 
 // The bytes the file holds in the vertex slots of the block whose header is
@@ -29,6 +30,9 @@ class CBlockCache {
 public:
     // Forgets the blocks; what is held for the file is still held.
     void Forget();
+    // Whether blocks may be read in place through a view of the file (a
+    // pass that nothing else writes), until the blocks are forgotten.
+    void MayView(bool may) { m_mayView = may; }
     // Block k's header; false when the file does not hold it whole.
     bool Header(FILE* file, std::uint32_t block, STR_HEADER& header);
     // The first block of that name; false when none is.
@@ -80,10 +84,26 @@ private:
         std::uint32_t size = 0;  // slot bytes the run holds
         std::vector<unsigned char> own;
     };
+    // A run's bytes: its own, or the file's in the view until the run is
+    // first written.
+    struct Run {
+        std::unique_ptr<unsigned char[]> own;  // kept once taken
+        const unsigned char* viewed = nullptr;
+        std::size_t viewedSize = 0;
+    };
     // Reads the blocks of a run after the known ones.
     void ReadAhead(FILE* file);
+    // The file's bytes from position on in the view, got of them; null when
+    // they are to be read.
+    const unsigned char* Viewed(FILE* file, std::uint64_t position, std::size_t& got);
     std::uint32_t TakeRun();
-    unsigned char* RunBytes(const Block& block) const { return m_runs[block.run].get() + block.at; }
+    std::uint32_t TakeViewedRun(const unsigned char* viewed, std::size_t size);
+    const unsigned char* RunBytes(const Block& block) const {
+        const Run& run = m_runs[block.run];
+        return (run.viewed != nullptr ? run.viewed : run.own.get()) + block.at;
+    }
+    // The run's bytes to write over, its viewed bytes first taken as its own.
+    unsigned char* WritableRunBytes(const Block& block);
     void Name(std::uint32_t block, const char* name);
     void Unname(std::uint32_t block);
     void Dirtied(std::uint32_t block);
@@ -105,9 +125,11 @@ private:
     std::unordered_map<std::string, std::set<std::uint32_t>> m_named;  // the known blocks by name
     // The runs, kept when the blocks are forgotten: each call reads the
     // file's blocks again into the same bytes.
-    std::vector<std::unique_ptr<unsigned char[]>> m_runs;
+    std::vector<Run> m_runs;
     std::size_t m_runsUsed = 0;
     std::vector<std::uint32_t> m_heldBlocks;   // blocks whose slots are in the held pieces
     std::vector<std::uint32_t> m_dirtyBlocks;  // blocks with bytes in their run still to go out
     CHeldWrites m_held;
+    CFileView m_view;
+    bool m_mayView = false;
 };

@@ -19,6 +19,7 @@ std::unique_ptr<CStringsFile> engine;
 struct Works {
     int depth = 0;
     int paused = 0;
+    int passes = 0;  // of the works, those only reading the file
     FILE* file = nullptr;
     std::uint64_t number = 1;
     bool keep = true;
@@ -65,9 +66,13 @@ CStringsWork::~CStringsWork() {
     }
 }
 
-CStringsFilePass::CStringsFilePass(FILE* file) : m_work(std::make_unique<CStringsWork>(file)) {}
+CStringsFilePass::CStringsFilePass(FILE* file) : m_work(std::make_unique<CStringsWork>(file)) {
+    ++works.passes;
+}
 
-CStringsFilePass::~CStringsFilePass() = default;
+CStringsFilePass::~CStringsFilePass() {
+    --works.passes;
+}
 
 CStringsWorkPause::CStringsWorkPause() {
     ++works.paused;
@@ -99,10 +104,11 @@ void CStringsFile::Bind(FILE* file, const char* path, bool takeEmptyPath) {
     dbfReadStrFileHeader(m_file, m_header);
     // The caller may have written the file since the last call, unless the
     // call is one of a work of the library's on it.
-    const bool kept = works.keep && works.depth > 0 && works.paused == 0 && works.file == m_file &&
-                      m_blocksFile == m_file && m_blocksWork == works.number;
+    const bool inWork = works.keep && works.depth > 0 && works.paused == 0 && works.file == m_file;
+    const bool kept = inWork && m_blocksFile == m_file && m_blocksWork == works.number;
     if (!kept)
         m_blocks.Forget();
+    m_blocks.MayView(inWork && works.passes > 0);
     m_blocksFile = m_file;
     m_blocksWork = works.number;
     m_fileHeaderWritten = false;

@@ -50,4 +50,41 @@ TEST_F(StringsFileTest, APassKeepsTheBlocksItReadUntilItEnds) {
     EXPECT_EQ(parentOf("OTHER", m_file), "MASTER");
 }
 
+// A family of more blocks than the engine reads at a time gives in a pass
+// what it gives outside one, and the engine's own writes during the pass,
+// over blocks it read and after the file's end, are read back as written.
+TEST_F(StringsFileTest, APassReadsWhatTheEngineWritesDuringIt) {
+    Write("MASTER", 2000, "CHILD");
+    Write("CHILD", 1800);
+    const std::vector<double> master = Chainages("MASTER"), child = Chainages("CHILD");
+    ASSERT_EQ(master.size(), 2000u);
+    ASSERT_EQ(child.size(), 1800u);
+    const std::vector<unsigned char> before = Bytes();
+    {
+        const CStringsFilePass pass(m_file);
+        EXPECT_EQ(Chainages("CHILD"), child);
+        EXPECT_EQ(Chainages("MASTER"), master);
+        Write("EXTRA", 120);
+        EXPECT_EQ(Chainages("EXTRA").size(), 120u);
+        Write("CHILD", 60);
+        EXPECT_EQ(Chainages("CHILD"), std::vector<double>(master.begin(), master.begin() + 60));
+        EXPECT_EQ(Chainages("MASTER"), master);
+    }
+    EXPECT_EQ(Chainages("EXTRA").size(), 120u);
+    EXPECT_EQ(Chainages("CHILD").size(), 60u);
+    EXPECT_EQ(Chainages("MASTER"), master);
+    // Only reading, a pass leaves the file as it was.
+    std::fclose(m_file);
+    m_file = std::fopen(m_path.c_str(), "r+b");
+    ASSERT_NE(m_file, nullptr);
+    Write("OTHER", 10);
+    const std::vector<unsigned char> after = Bytes();
+    {
+        const CStringsFilePass pass(m_file);
+        EXPECT_EQ(Chainages("MASTER"), master);
+    }
+    EXPECT_EQ(Bytes(), after);
+    EXPECT_NE(before, after);
+}
+
 }  // namespace
