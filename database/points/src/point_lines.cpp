@@ -148,12 +148,11 @@ bool JoinPartner(SURVCOORD& recA, unsigned ref, unsigned b, int feature) {
     // The partner's end is planned in its cached image, which only a line
     // to it changes; the new point's end is taken only once that is marked.
     CImageLinkEnd endB(dbfRecordImage(at));
-    SURVCOORD planned = recA;
-    CRecordLinkEnd endA(planned);
+    CPlannedLinkEnd endA(recA);
     const LineChange change = PlanLine(endA, ref, endB, b, feature);
     if (change == LineChange::kOwnerB || change == LineChange::kBoth)
         dbfLinksChangedAt(at);
-    recA = planned;
+    endA.TakeInto(recA);
     return change == LineChange::kOwnerA || change == LineChange::kBoth;
 }
 
@@ -185,13 +184,11 @@ bool AddJoined(const SURVCOORD& rec, AddedPoint& added, const unsigned* partners
     const std::uint32_t bucket = dbfSplitRef(added.ref).bucket;
     const std::uint32_t protectedBefore = s.protectedBucket;
     s.protectedBucket = bucket;
-    SURVCOORD links = rec;
+    // The record to store has rec's links until the partners' lines are planned in it.
     bool changed = false;
     for (int k = 0; k < count; ++k)
-        changed =
-            dbfCommand(false, [&] { return JoinPartner(links, added.ref, partners[k], feature); }) || changed;
-    if (changed)
-        TakeLinks(added.stored, links);
+        changed = dbfCommand(false, [&] { return JoinPartner(added.stored, added.ref, partners[k], feature); }) ||
+                  changed;
     const bool written = dbfCommand(false, [&] {
         added.at.cacheSlot = grab_bucket(bucket, s.protectedBucket);
         dbfWriteAdded(added);
@@ -201,7 +198,7 @@ bool AddJoined(const SURVCOORD& rec, AddedPoint& added, const unsigned* partners
     if (!written) {
         stored = dbfCommand(false, [&] {
             if (changed)
-                dbfRedirectPartners(LinesMade(rec, links), added.ref, 0);
+                dbfRedirectPartners(LinesMade(rec, added.stored), added.ref, 0);
             if (dbfCacheSlot(added.at.cacheSlot).bucket != bucket)
                 return false;
             TakeLinks(added.stored, rec);

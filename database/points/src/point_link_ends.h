@@ -1,9 +1,10 @@
 #pragma once
 // One end of a line as the line's planning sees it: its surface, feature
-// bits, own slots and shadow slots, either in a record read out or in the
-// record image of a cached bucket, changed there in place. A line planned
-// on an image leaves its bytes as decoding, changing and encoding its links
-// would, without reading or writing the rest.
+// bits, own slots and shadow slots, either in a record read out, in the
+// record image of a cached bucket, changed there in place, or in a record
+// with the changes kept aside until taken. A line planned on an image
+// leaves its bytes as decoding, changing and encoding its links would,
+// without reading or writing the rest.
 
 #include <cstdint>
 
@@ -42,4 +43,41 @@ private:
     // Where dbfEncodeLinks puts them.
     static constexpr std::int32_t kSurfaceAt = 41, kFeaturesAt = 43, kLinesAt = 44, kShadowsAt = 76;
     unsigned char* m_image;
+};
+
+// A record's end whose changes wait to be taken into it (once the other end
+// is marked changed): planning one line changes at most one of its own
+// slots or one of its shadow slots, and its feature bits.
+class CPlannedLinkEnd {
+public:
+    explicit CPlannedLinkEnd(const SURVCOORD& rec) : m_rec(rec), m_features(rec.features) {}
+    std::uint8_t Surface() const { return static_cast<std::uint8_t>(m_rec.surface & 0xFF); }
+    std::uint32_t Line(int slot) const { return slot == m_lineSlot ? m_line : m_rec.lines[slot]; }
+    std::uint32_t Shadow(int slot) const { return slot == m_shadowSlot ? m_shadow : m_rec.shadows[slot]; }
+    bool IsFeature(int slot) const { return (m_features >> slot) & 1u; }
+    void SetLine(int slot, std::uint32_t ref) {
+        m_lineSlot = slot;
+        m_line = ref;
+    }
+    void SetShadow(int slot, std::uint32_t ref) {
+        m_shadowSlot = slot;
+        m_shadow = ref;
+    }
+    void SetFeatures(std::uint8_t features) { m_features = features; }
+    std::uint8_t Features() const { return m_features; }
+    void TakeInto(SURVCOORD& rec) const {
+        if (m_lineSlot >= 0)
+            rec.lines[m_lineSlot] = m_line;
+        if (m_shadowSlot >= 0)
+            rec.shadows[m_shadowSlot] = m_shadow;
+        rec.features = m_features;
+    }
+
+private:
+    const SURVCOORD& m_rec;
+    std::uint8_t m_features;
+    int m_lineSlot = -1;
+    int m_shadowSlot = -1;
+    std::uint32_t m_line = 0;
+    std::uint32_t m_shadow = 0;
 };
