@@ -22,6 +22,10 @@ void dbfNameCopy(char* dst, const char* src) {
     const std::size_t length = strnlen(start, kNameLength);
     std::memmove(dst, start, length);
     dst[length] = '\0';
+    // The leading blanks are gone already: only a blank or a line end at the
+    // end of a longer name leaves the trim anything to do.
+    if (const char last = length > 1 ? dst[length - 1] : ' '; last != ' ' && last != '\r' && last != '\n')
+        return;
     coreTrimStr(dst);
 }
 

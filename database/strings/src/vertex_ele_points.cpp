@@ -40,13 +40,18 @@ unsigned CVertexPoints::Make(const CVertexEle& vertex, const char* name, const u
     if (!m_valid && !dbfValidSurface(m_surface))
         return 0;
     m_valid = true;
-    char pointName[sizeof SURVCOORD::name];
-    const std::size_t length = strnlen(name, sizeof pointName - 1);
-    std::memcpy(pointName, name, length);
-    pointName[length] = '\0';
     // The name's unused bytes are stored too: as packed, they are zeros.
     std::memset(m_rec.name, 0, sizeof m_rec.name);
-    dbfNameCopy(m_rec.name, pointName);
+    constexpr std::size_t kLength = sizeof m_rec.name - 1;
+    if (name[strnlen(name, kLength)] == '\0') {
+        dbfNameCopy(m_rec.name, name);
+    } else {
+        // Cut first, so that blanks before a long name still count.
+        char pointName[sizeof m_rec.name];
+        std::memcpy(pointName, name, kLength);
+        pointName[kLength] = '\0';
+        dbfNameCopy(m_rec.name, pointName);
+    }
     m_rec.y = vertex.m_y;
     m_rec.x = vertex.m_x;
     m_rec.z = vertex.m_z;

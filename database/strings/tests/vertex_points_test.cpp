@@ -102,4 +102,8 @@ TEST_F(VertexPointsTest, APointOfARunTakesItsNameCutToAPointNameAndNoneOfTheName
     EXPECT_EQ(rec.x, 1201.5);
     for (std::size_t i = 3; i < sizeof rec.name; ++i)
         EXPECT_EQ(rec.name[i], '\0') << i;
+    // The blanks before a long name are cut with it before they are dropped.
+    const unsigned third = points.Make(vertexAt(1202.5, 3400.25, 61.75), "  ABCDEFGHIJKLMNOPQ", nullptr, 0, 0);
+    ASSERT_TRUE(dbfGrabCoord(rec, third));
+    EXPECT_EQ(std::string(rec.name), "ABCDEFGHIJKLMN");
 }
