@@ -117,6 +117,10 @@ public:
         Cut(m_countDigits);
     }
     const char* Name(int number) {
+        const bool next = m_last > 0 && number == m_last + 1;
+        m_last = number;
+        if (next && CountOn())
+            return m_made;
         if (const int digits = number > m_count ? Digits(number) : m_countDigits; digits != m_digits)
             Cut(digits);
         char text[16];
@@ -124,11 +128,25 @@ public:
         const std::size_t take = std::min(static_cast<std::size_t>(end - text),
                                           static_cast<std::size_t>(kPointNameLength) - m_length);
         std::memcpy(m_made + m_length, text, take);
-        m_made[m_length + take] = '\0';
+        m_end = m_length + take;
+        m_made[m_end] = '\0';
         return m_made;
     }
 
 private:
+    // The last name's number counted on by one in place; false when it
+    // takes another digit, which may cut the name anew.
+    bool CountOn() {
+        for (std::size_t at = m_end; at-- > m_length;) {
+            if (m_made[at] != '9') {
+                ++m_made[at];
+                return true;
+            }
+            m_made[at] = '0';
+        }
+        return false;
+    }
+
     // The name cut for numbers of that many digits.
     void Cut(int digits) {
         m_digits = digits;
@@ -141,7 +159,9 @@ private:
     int m_count;
     int m_countDigits;
     int m_digits = 0;
+    int m_last = 0;  // the number last named
     std::size_t m_length = 0;
+    std::size_t m_end = 0;  // where the last name's number ends
     char m_made[kPointNameLength + 1] = {};
 };
 

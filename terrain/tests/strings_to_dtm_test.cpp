@@ -177,6 +177,32 @@ TEST_F(StringsToDtm, ALongStringNameStillGivesEveryPointItsOwnName) {
     EXPECT_EQ(LinedWith("ABCDEFGHIJKLMN9"), (DtmLines{"ABCDEFGHIJKLMN8", "ABCDEFGHIJKLMN10"}));
 }
 
+// The names of a string's points follow each other as its vertices do,
+// across the numbers that take another digit, the cut name's too.
+TEST_F(StringsToDtm, AStringsPointsAreNumberedOnAcrossEachNewDigit) {
+    for (const std::string name : {"KERB", "ABCDEFGHIJKLMN"}) {
+        SCOPED_TRACE(name);
+        std::vector<DtmTestVertex> vertices;
+        for (int i = 0; i < 120; ++i)
+            vertices.push_back({i * 1.0, 2100.0 + i, 1100, 50});
+        const std::string path = Family({{name.c_str(), "", vertices}});
+        Select(path, name.c_str());
+        Convert(Surface(2) + "; check 10273");
+        std::set<std::string> expected;
+        for (int n = 1; n <= 120; ++n)
+            expected.insert(stringsDtmPointName(name.c_str(), n, 120));
+        EXPECT_EQ(NamesOn(2), expected);
+        SURVCOORD rec{};
+        for (int n : {9, 10, 99, 100, 120}) {
+            ASSERT_TRUE(Named(stringsDtmPointName(name.c_str(), n, 120), rec)) << n;
+            EXPECT_EQ(rec.x, vertices[n - 1].x) << n;
+        }
+        uiQueueAnswer(IDYES);
+        stringsClearSurface(2);
+        uiClearAnswers();
+    }
+}
+
 TEST_F(StringsToDtm, PointNamesKeepTheNumberWhole) {
     const struct {
         const char* name;
