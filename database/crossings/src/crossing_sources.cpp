@@ -156,7 +156,10 @@ void tServicePipes::Index() {
             {std::min(p.x1, p.x2), std::min(p.y1, p.y2), std::max(p.x1, p.x2), std::max(p.y1, p.y2)});
         largestSize = std::max(largestSize, p.size);
     }
-    index.Build(std::move(boxes), kCellInPipeSides);
+    m_index.Build(std::move(boxes), kCellInPipeSides, &m_gathered);
+    m_planPipes.resize(pipes.size());
+    for (std::size_t id = 0; id < m_planPipes.size(); ++id)
+        m_planPipes[id] = pipes[m_gathered[id]];
     loaded = true;
 }
 

@@ -3,6 +3,7 @@
 // searches test them, indexed by plan, and what a crossing found on each
 // needs besides.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -43,8 +44,7 @@ private:
 
 struct tServicePipes {
     bool loaded = false;
-    std::vector<tServicePipe> pipes;
-    tPlanIndex index;
+    std::vector<tServicePipe> pipes;  // as gathered; a pipe's number is its place here
     double largestSize = 0;
 
     // Indexes the pipes gathered; pipes not sound are left unindexed.
@@ -55,7 +55,18 @@ struct tServicePipes {
     void Search(const tPreparedElement& element, bool along, Found found) const;
 
 private:
+    struct tFound {
+        std::size_t pipe;
+        tPipeHit hit;
+    };
+    // The pipes again in the index's plan order, which a search reads:
+    // neighbours in plan are neighbours in memory, where the pipes as
+    // gathered lie anywhere.
+    tPlanIndex m_index;
+    std::vector<tServicePipe> m_planPipes;
+    std::vector<int> m_gathered;  // each plan pipe's number
     mutable std::vector<int> m_candidates;
+    mutable std::vector<tFound> m_found;
 };
 
 // One link of a sewer or storm table in LINKORDER: its record and the
@@ -165,12 +176,18 @@ void tServicePipes::Search(const tPreparedElement& element, bool along, Found fo
     const double margin = 0.001 + (along && element.type == 's' ? largestSize + Epsilon(largestSize) : 0.0);
     const tBox box{element.box.minX - margin, element.box.minY - margin, element.box.maxX + margin,
                    element.box.maxY + margin};
-    index.Query(box, m_candidates);
+    m_index.Meeting(box, m_candidates);
+    m_found.clear();
     tPipeHit hit;
     for (int id : m_candidates)
-        if (HitElement(element, pipes[id], along, hit) &&
-            (element.joint == nullptr || !element.joint->Repeated(this, static_cast<std::size_t>(id), hit)))
-            found(static_cast<std::size_t>(id), hit);
+        if (HitElement(element, m_planPipes[id], along, hit))
+            m_found.push_back({static_cast<std::size_t>(m_gathered[id]), hit});
+    // Handed on in the pipes' own order, as a walk over them all finds them.
+    std::sort(m_found.begin(), m_found.end(),
+              [](const tFound& a, const tFound& b) { return a.pipe < b.pipe; });
+    for (const tFound& f : m_found)
+        if (element.joint == nullptr || !element.joint->Repeated(this, f.pipe, f.hit))
+            found(f.pipe, f.hit);
 }
 
 }  // namespace crossings

@@ -30,31 +30,54 @@ int tPlanIndex::CellOf(double v, double origin, int cells) const {
     return static_cast<int>(std::clamp((v - origin) / m_cell, 0.0, static_cast<double>(cells - 1)));
 }
 
-void tPlanIndex::Build(std::vector<tBox> given, double leastCellInSides) {
+void tPlanIndex::PutInPlanOrder(std::vector<int>& order) {
+    // A counting sort by first cell, stable, so a cell's boxes keep their order.
+    std::vector<int> firstCell(m_boxes.size());
+    std::vector<int> start(static_cast<std::size_t>(m_columns) * m_rows + 1, 0);
+    for (std::size_t id = 0; id < m_boxes.size(); ++id) {
+        const tBox& b = m_boxes[id];
+        firstCell[id] = CellOf(b.minY, m_minY, m_rows) * m_columns + CellOf(b.minX, m_minX, m_columns);
+        ++start[firstCell[id] + 1];
+    }
+    for (std::size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    order.resize(m_boxes.size());
+    for (std::size_t id = 0; id < m_boxes.size(); ++id)
+        order[start[firstCell[id]]++] = static_cast<int>(id);
+    std::vector<tBox> boxes(m_boxes.size());
+    for (std::size_t id = 0; id < boxes.size(); ++id)
+        boxes[id] = m_boxes[order[id]];
+    m_boxes = std::move(boxes);
+}
+
+void tPlanIndex::Build(std::vector<tBox> given, double leastCellInSides, std::vector<int>* planOrder) {
     m_boxes = std::move(given);
-    const std::vector<tBox>& boxes = m_boxes;
     m_wide.clear();
     m_cellIds.clear();
     m_columns = m_rows = 0;
-    if (boxes.empty())
+    if (planOrder != nullptr)
+        planOrder->clear();
+    if (m_boxes.empty())
         return;
-    tBox extent = boxes.front();
-    for (const tBox& b : boxes) {
-        extent.minX = std::min(extent.minX, b.minX), extent.minY = std::min(extent.minY, b.minY);
-        extent.maxX = std::max(extent.maxX, b.maxX), extent.maxY = std::max(extent.maxY, b.maxY);
-    }
-    const double width = extent.maxX - extent.minX, height = extent.maxY - extent.minY;
-    const double count = static_cast<double>(boxes.size());
+    tBox extent = m_boxes.front();
     // Cells no smaller than a box's mean side: dense pipes would otherwise
     // each be entered in many cells, and a search read them all again.
     double sides = 0;
-    for (const tBox& b : boxes)
+    for (const tBox& b : m_boxes) {
+        extent.minX = std::min(extent.minX, b.minX), extent.minY = std::min(extent.minY, b.minY);
+        extent.maxX = std::max(extent.maxX, b.maxX), extent.maxY = std::max(extent.maxY, b.maxY);
         sides += (b.maxX - b.minX) + (b.maxY - b.minY);
+    }
+    const double width = extent.maxX - extent.minX, height = extent.maxY - extent.minY;
+    const double count = static_cast<double>(m_boxes.size());
     m_cell = std::max({std::sqrt(width * height / count), leastCellInSides * sides / (2 * count),
                        width / kMostCellsPerSide, height / kMostCellsPerSide, 1e-6});
     m_minX = extent.minX, m_minY = extent.minY;
     m_columns = static_cast<int>(width / m_cell) + 1;
     m_rows = static_cast<int>(height / m_cell) + 1;
+    if (planOrder != nullptr)
+        PutInPlanOrder(*planOrder);
+    const std::vector<tBox>& boxes = m_boxes;
     // Two passes: count each cell's pipes, then place them from the last
     // pipe back, each cell's count counted down to its start.
     m_cellStart.assign(static_cast<std::size_t>(m_columns) * m_rows + 1, 0);
@@ -90,6 +113,11 @@ void tPlanIndex::Build(std::vector<tBox> given, double leastCellInSides) {
 }
 
 void tPlanIndex::Query(const tBox& box, std::vector<int>& ids) const {
+    Meeting(box, ids);
+    std::sort(ids.begin(), ids.end());
+}
+
+void tPlanIndex::Meeting(const tBox& box, std::vector<int>& ids) const {
     ids.clear();
     if (m_boxes.empty() || box.maxX < m_minX || box.maxY < m_minY)
         return;
@@ -112,7 +140,6 @@ void tPlanIndex::Query(const tBox& box, std::vector<int>& ids) const {
     for (int id : m_wide)
         if (Meet(m_boxes[id], box))
             ids.push_back(id);
-    std::sort(ids.begin(), ids.end());
 }
 
 }  // namespace crossings

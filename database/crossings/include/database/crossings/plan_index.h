@@ -18,14 +18,22 @@ public:
     // Cells are at least leastCellInSides mean box sides wide: a caller
     // whose queries span several boxes gives more, so that dense boxes are
     // each entered in fewer cells at little cost to a query's reading.
-    void Build(std::vector<tBox> boxes, double leastCellInSides = 1);
-    // The ids (positions in the boxes given) of the boxes meeting box,
-    // ascending.
+    // Ids are the positions in the boxes given; with planOrder, the boxes
+    // are numbered instead in the order of the cells they start in, so a
+    // query's boxes lie together, and planOrder gets each id's position in
+    // the boxes given.
+    void Build(std::vector<tBox> boxes, double leastCellInSides = 1, std::vector<int>* planOrder = nullptr);
+    // The ids of the boxes meeting box, ascending.
     void Query(const tBox& box, std::vector<int>& ids) const;
+    // The same ids in the order the cells hold them, for a caller that
+    // orders only the few it keeps.
+    void Meeting(const tBox& box, std::vector<int>& ids) const;
 
 private:
     // The column (row) of a coordinate, within the grid.
     int CellOf(double v, double origin, int cells) const;
+    // m_boxes renumbered by the cells they start in; order gets the old ids.
+    void PutInPlanOrder(std::vector<int>& order);
 
     std::vector<tBox> m_boxes;
     double m_minX = 0, m_minY = 0, m_cell = 1;
