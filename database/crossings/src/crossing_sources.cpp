@@ -150,16 +150,16 @@ constexpr double kCellInPipeSides = 2.5;
 void tServicePipes::Index() {
     std::vector<tBox> boxes;
     boxes.reserve(pipes.size());
+    std::vector<std::uint8_t> turns(pipes.size());
     largestSize = 0;
-    for (const tServicePipe& p : pipes) {
-        boxes.push_back(
-            {std::min(p.x1, p.x2), std::min(p.y1, p.y2), std::max(p.x1, p.x2), std::max(p.y1, p.y2)});
-        largestSize = std::max(largestSize, p.size);
+    for (std::size_t n = 0; n < pipes.size(); ++n) {
+        boxes.push_back(BoxOfPipe(pipes[n], turns[n]));
+        largestSize = std::max(largestSize, pipes[n].size);
     }
     m_index.Build(std::move(boxes), kCellInPipeSides, &m_gathered);
-    m_planPipes.resize(pipes.size());
-    for (std::size_t id = 0; id < m_planPipes.size(); ++id)
-        m_planPipes[id] = pipes[m_gathered[id]];
+    m_turns.resize(turns.size());
+    for (std::size_t id = 0; id < m_turns.size(); ++id)
+        m_turns[id] = turns[m_gathered[id]];
     loaded = true;
 }
 

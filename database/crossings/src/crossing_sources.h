@@ -42,6 +42,24 @@ private:
     Met m_atEnd;
 };
 
+// Which corners of its plan box a pipe's ends are, so the box gives the
+// ends back exactly.
+enum tPipeTurn : std::uint8_t { kRunsBackInX = 1, kRunsBackInY = 2 };
+
+inline tBox BoxOfPipe(const tServicePipe& p, std::uint8_t& turn) {
+    const bool backInX = p.x2 < p.x1, backInY = p.y2 < p.y1;
+    turn = static_cast<std::uint8_t>((backInX ? kRunsBackInX : 0) | (backInY ? kRunsBackInY : 0));
+    return {backInX ? p.x2 : p.x1, backInY ? p.y2 : p.y1, backInX ? p.x1 : p.x2, backInY ? p.y1 : p.y2};
+}
+
+inline tServicePipe EndsOfPipe(const tBox& b, std::uint8_t turn) {
+    tServicePipe p;
+    const bool backInX = (turn & kRunsBackInX) != 0, backInY = (turn & kRunsBackInY) != 0;
+    p.x1 = backInX ? b.maxX : b.minX, p.x2 = backInX ? b.minX : b.maxX;
+    p.y1 = backInY ? b.maxY : b.minY, p.y2 = backInY ? b.minY : b.maxY;
+    return p;
+}
+
 struct tServicePipes {
     bool loaded = false;
     std::vector<tServicePipe> pipes;  // as gathered; a pipe's number is its place here
@@ -59,12 +77,12 @@ private:
         std::size_t pipe;
         tPipeHit hit;
     };
-    // The pipes again in the index's plan order, which a search reads:
-    // neighbours in plan are neighbours in memory, where the pipes as
-    // gathered lie anywhere.
+    // A search reads a pipe's ends from its box, which the index keeps in
+    // plan order beside its neighbours', and the pipe itself only when it
+    // is met: the pipes as gathered lie anywhere.
     tPlanIndex m_index;
-    std::vector<tServicePipe> m_planPipes;
-    std::vector<int> m_gathered;  // each plan pipe's number
+    std::vector<int> m_gathered;        // each plan pipe's number
+    std::vector<std::uint8_t> m_turns;  // each plan pipe's tPipeTurn
     mutable std::vector<int> m_candidates;
     mutable std::vector<tFound> m_found;
 };
@@ -179,9 +197,14 @@ void tServicePipes::Search(const tPreparedElement& element, bool along, Found fo
     m_index.Meeting(box, m_candidates);
     m_found.clear();
     tPipeHit hit;
-    for (int id : m_candidates)
-        if (HitElement(element, m_planPipes[id], along, hit))
-            m_found.push_back({static_cast<std::size_t>(m_gathered[id]), hit});
+    for (int id : m_candidates) {
+        const auto pipe = static_cast<std::size_t>(m_gathered[id]);
+        // The along test needs the pipe's size; the crossing tests its ends only.
+        if (HitElement(element, along ? pipes[pipe] : EndsOfPipe(m_index.Box(id), m_turns[id]), along, hit)) {
+            LevelsOfHit(pipes[pipe], hit);
+            m_found.push_back({pipe, hit});
+        }
+    }
     // Handed on in the pipes' own order, as a walk over them all finds them.
     std::sort(m_found.begin(), m_found.end(),
               [](const tFound& a, const tFound& b) { return a.pipe < b.pipe; });

@@ -123,9 +123,7 @@ bool HitStraight(const tPreparedElement& e, const tServicePipe& pipe, bool along
             hit.x = pipe.x1, hit.y = pipe.y1;
             hit.fromStart = 0;
             hit.offset = CPipeCrossing::OffsetOnElement('s', e.start, e.end, pipe.x1, pipe.y1);
-            hit.level = pipe.level1;
             hit.secondOffset = CPipeCrossing::OffsetOnElement('s', e.start, e.end, pipe.x2, pipe.y2);
-            hit.secondLevel = pipe.level2;
             return true;
         }
     }
@@ -135,7 +133,6 @@ bool HitStraight(const tPreparedElement& e, const tServicePipe& pipe, bool along
     hit.x = x, hit.y = y;
     hit.offset = CPipeCrossing::OffsetOnElement('s', e.start, e.end, x, y);
     hit.fromStart = Distance(pipe.x1, pipe.y1, x, y);
-    hit.level = LevelAt(pipe, hit.fromStart);
     return true;
 }
 
@@ -148,7 +145,6 @@ bool HitCurve(const tPreparedElement& e, const tServicePipe& pipe, tPipeHit& hit
     hit.x = first.x, hit.y = first.y;
     hit.offset = CPipeCrossing::OffsetOnElement('c', e.start, e.end, first.x, first.y);
     hit.fromStart = Distance(pipe.x1, pipe.y1, first.x, first.y);
-    hit.level = LevelAt(pipe, hit.fromStart);
     return true;
 }
 
@@ -162,7 +158,6 @@ bool HitChords(const tPreparedElement& e, const tServicePipe& pipe, tPipeHit& hi
         hit.x = x, hit.y = y;
         hit.offset = a.chainage + Distance(a.x, a.y, x, y);
         hit.fromStart = Distance(pipe.x1, pipe.y1, x, y);
-        hit.level = LevelAt(pipe, hit.fromStart);
         return true;
     }
     return false;
@@ -198,6 +193,15 @@ bool PrepareElement(const horele& element, const horele& next, tPreparedElement&
             return PrepareChords(p);
         default:
             return true;  // an element of no known type meets nothing
+    }
+}
+
+void LevelsOfHit(const tServicePipe& pipe, tPipeHit& hit) {
+    if (hit.along) {
+        hit.level = pipe.level1;
+        hit.secondLevel = pipe.level2;
+    } else {
+        hit.level = LevelAt(pipe, hit.fromStart);
     }
 }
 

@@ -61,8 +61,11 @@ struct tPipeHit {
 bool PrepareElement(const horele& element, const horele& next, tPreparedElement& prepared);
 
 // Whether the pipe crosses the element (or, with along set, lies along a
-// straight within its size), and where.
+// straight within its size), and where; only the pipe's ends are read, and
+// its size for the along test.
 bool HitElement(const tPreparedElement& element, const tServicePipe& pipe, bool along, tPipeHit& hit);
+// The pipe's levels where the hit met it.
+void LevelsOfHit(const tServicePipe& pipe, tPipeHit& hit);
 
 // Plain finite values, so damaged input never reaches the geometry.
 bool Sound(double value);

@@ -41,12 +41,16 @@ void tPlanIndex::PutInPlanOrder(std::vector<int>& order) {
     }
     for (std::size_t i = 1; i < start.size(); ++i)
         start[i] += start[i - 1];
+    // Each box is written at its cell's next place: the boxes are read in
+    // turn and the writes go to the few places of the cells in use, where
+    // reading them in plan order would reach all over the boxes given.
     order.resize(m_boxes.size());
-    for (std::size_t id = 0; id < m_boxes.size(); ++id)
-        order[start[firstCell[id]]++] = static_cast<int>(id);
     std::vector<tBox> boxes(m_boxes.size());
-    for (std::size_t id = 0; id < boxes.size(); ++id)
-        boxes[id] = m_boxes[order[id]];
+    for (std::size_t id = 0; id < m_boxes.size(); ++id) {
+        const int place = start[firstCell[id]]++;
+        order[place] = static_cast<int>(id);
+        boxes[place] = m_boxes[id];
+    }
     m_boxes = std::move(boxes);
 }
 

@@ -28,6 +28,7 @@ public:
     // The same ids in the order the cells hold them, for a caller that
     // orders only the few it keeps.
     void Meeting(const tBox& box, std::vector<int>& ids) const;
+    const tBox& Box(int id) const { return m_boxes[static_cast<std::size_t>(id)]; }
 
 private:
     // The column (row) of a coordinate, within the grid.
