@@ -126,9 +126,16 @@ double LevelOnPipeLine(const tRoadPipes& road, std::size_t manholeEntry, double 
 }
 
 std::size_t tLinkFacts::Keep(const char* text, std::size_t most) {
-    const std::size_t at = m_texts.size();
-    m_texts.insert(m_texts.end(), text, text + strnlen(text, most));
-    m_texts.push_back('\0');
+    const std::size_t length = strnlen(text, most);
+    if (m_texts.empty() || m_lastTextUsed + length + 1 > kTextBlock) {
+        m_texts.push_back(std::make_unique_for_overwrite<char[]>(kTextBlock));
+        m_lastTextUsed = 0;
+    }
+    char* to = m_texts.back().get() + m_lastTextUsed;
+    std::memcpy(to, text, length);
+    to[length] = '\0';
+    const std::size_t at = (m_texts.size() - 1) * kTextBlock + m_lastTextUsed;
+    m_lastTextUsed += length + 1;
     return at;
 }
 

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "block_vector.h"
 #include "database/crossings/plan_index.h"
 #include "database/network/link_records.h"
 #include "database/points/pipe_database_list.h"
@@ -62,7 +64,7 @@ inline tServicePipe EndsOfPipe(const tBox& b, std::uint8_t turn) {
 
 struct tServicePipes {
     bool loaded = false;
-    std::vector<tServicePipe> pipes;  // as gathered; a pipe's number is its place here
+    tBlockVector<tServicePipe> pipes;  // as gathered; a pipe's number is its place here
     double largestSize = 0;
 
     // Indexes the pipes gathered; pipes not sound are left unindexed.
@@ -101,9 +103,9 @@ struct tNetworkPipes : tServicePipes {
 };
 
 // What a crossing takes of a water or pipe database link: its names and
-// sizes, by pipe number. The names share one buffer: whole link records,
-// copied for every pipe, were many times the pipes' own size, and a large
-// service's copies outgrew the caches and the allocator's reuse.
+// sizes, by pipe number. The names share blocks of text: whole link
+// records, copied for every pipe, were many times the pipes' own size, and
+// a large service's copies outgrew the caches and the allocator's reuse.
 class tLinkFacts {
 public:
     struct tSizes {
@@ -118,15 +120,18 @@ public:
     const tSizes& Sizes(std::size_t id) const { return m_links[id].sizes; }
 
 private:
+    // Each name within one block: a block holds many of the longest.
+    static constexpr std::size_t kTextBlock = 1 << 16;
     struct tLink {
-        std::size_t linkName = 0, node = 0, nextNode = 0, linkType = 0;  // into m_texts
+        std::size_t linkName = 0, node = 0, nextNode = 0, linkType = 0;  // block and place in it
         tSizes sizes;
     };
     std::size_t Keep(const char* text, std::size_t most);
-    const char* Text(std::size_t at) const { return m_texts.data() + at; }
+    const char* Text(std::size_t at) const { return m_texts[at / kTextBlock].get() + at % kTextBlock; }
 
-    std::vector<tLink> m_links;
-    std::vector<char> m_texts;  // each name ended by a NUL
+    tBlockVector<tLink> m_links;
+    std::vector<std::unique_ptr<char[]>> m_texts;  // each name ended by a NUL
+    std::size_t m_lastTextUsed = 0;
 };
 
 struct tWaterPipes : tServicePipes {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -180,6 +182,37 @@ TEST_F(CrossingServices, AMissingPipeDatabaseAddsNothingAndIsNotMade) {
     ASSERT_EQ(finder.CollectLine(&m_list, CPipeCrossing::kFirstPipeDatabase, 1, 0, -50, 0, 50, 0, 0), 1);
     EXPECT_EQ(m_list.Count(), 0);
     EXPECT_FALSE(std::filesystem::exists(m_jobs / "Gone.dbf"));
+}
+
+// Thousands of water pipes with names of the longest across one line: each
+// crossing keeps its own pipe's names and sizes, in the pipes' order.
+TEST_F(CrossingServices, ManyWaterPipesWithLongNamesEachKeepTheirOwn) {
+    constexpr int kManyWaterPipes = 5000;
+    const auto longName = [](char tag, int i) {
+        char text[65];
+        std::snprintf(text, sizeof text, "%c%d", tag, i);
+        std::string name = text;
+        name.resize(64, static_cast<char>('a' + i % 26));
+        return name;
+    };
+    for (int i = 0; i < kManyWaterPipes; ++i) {
+        LinkRecord r =
+            WaterPipe(longName('N', i).c_str(), longName('M', i).c_str(), -1, i + 0.5, 1, i + 0.5, 10, 10);
+        std::strcpy(r.linkName, longName('L', i).c_str());
+        std::strcpy(r.linkType, longName('T', i).c_str());
+        r.size1 = 100 + i;
+        WaterPipes().push_back(r);
+    }
+    CPipeCrossing finder(nullptr, "", nullptr, CPipeCrossing::kRoad);
+    ASSERT_EQ(finder.CollectLine(&m_list, CPipeCrossing::kWater, 1, 0, 0, kManyWaterPipes, 0, 0, 0), 1);
+    const auto crossings = Crossings(m_list);
+    ASSERT_EQ(crossings.size(), static_cast<std::size_t>(kManyWaterPipes));
+    for (int i = 0; i < kManyWaterPipes; ++i) {
+        ASSERT_DOUBLE_EQ(crossings[i]->offset, i + 0.5) << i;
+        ASSERT_STREQ(crossings[i]->name, longName('L', i).c_str()) << i;
+        ASSERT_STREQ(crossings[i]->linkType, longName('T', i).c_str()) << i;
+        ASSERT_EQ(crossings[i]->size1, 100 + i) << i;
+    }
 }
 
 // The water route in three pieces, the first link drawn in two; its own
