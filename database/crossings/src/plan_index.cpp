@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "database/crossings/plan_index.h"
@@ -30,15 +31,21 @@ int tPlanIndex::CellOf(double v, double origin, int cells) const {
     return static_cast<int>(std::clamp((v - origin) / m_cell, 0.0, static_cast<double>(cells - 1)));
 }
 
-void tPlanIndex::PutInPlanOrder(std::vector<int>& order) {
-    // A counting sort by first cell, stable, so a cell's boxes keep their order.
-    std::vector<int> firstCell(m_boxes.size());
+tPlanIndex::tCells tPlanIndex::CellsOf(const tBox& b) const {
+    return {CellOf(b.minX, m_minX, m_columns), CellOf(b.maxX, m_minX, m_columns),
+            CellOf(b.minY, m_minY, m_rows), CellOf(b.maxY, m_minY, m_rows)};
+}
+
+bool tPlanIndex::Wide(const tCells& c) {
+    return static_cast<long>(c.c1 - c.c0 + 1) * (c.r1 - c.r0 + 1) > kMostCellsPerBox;
+}
+
+void tPlanIndex::PutInPlanOrder(const std::vector<int>& firstCells, std::vector<int>& order) {
+    // A counting sort by first cell, stable, so a cell's boxes keep their
+    // order; a wide box's first cell is marked by its complement.
     std::vector<int> start(static_cast<std::size_t>(m_columns) * m_rows + 1, 0);
-    for (std::size_t id = 0; id < m_boxes.size(); ++id) {
-        const tBox& b = m_boxes[id];
-        firstCell[id] = CellOf(b.minY, m_minY, m_rows) * m_columns + CellOf(b.minX, m_minX, m_columns);
-        ++start[firstCell[id] + 1];
-    }
+    for (int first : firstCells)
+        ++start[(first < 0 ? ~first : first) + 1];
     for (std::size_t i = 1; i < start.size(); ++i)
         start[i] += start[i - 1];
     // Each box is written at its cell's next place: the boxes are read in
@@ -47,9 +54,12 @@ void tPlanIndex::PutInPlanOrder(std::vector<int>& order) {
     order.resize(m_boxes.size());
     std::vector<tBox> boxes(m_boxes.size());
     for (std::size_t id = 0; id < m_boxes.size(); ++id) {
-        const int place = start[firstCell[id]]++;
+        const int first = firstCells[id];
+        const int place = start[first < 0 ? ~first : first]++;
         order[place] = static_cast<int>(id);
         boxes[place] = m_boxes[id];
+        if (first < 0)
+            m_wide.push_back(place);
     }
     m_boxes = std::move(boxes);
 }
@@ -79,40 +89,45 @@ void tPlanIndex::Build(std::vector<tBox> given, double leastCellInSides, std::ve
     m_minX = extent.minX, m_minY = extent.minY;
     m_columns = static_cast<int>(width / m_cell) + 1;
     m_rows = static_cast<int>(height / m_cell) + 1;
-    if (planOrder != nullptr)
-        PutInPlanOrder(*planOrder);
-    const std::vector<tBox>& boxes = m_boxes;
-    // Two passes: count each cell's pipes, then place them from the last
-    // pipe back, each cell's count counted down to its start.
+    // More boxes than an entry can name keep their own order, so that the
+    // boxes named too late to enter are the same in both passes.
+    const bool reorder = planOrder != nullptr && m_boxes.size() <= std::size_t{kIdPart} + 1;
+    std::vector<int> firstCells(reorder ? m_boxes.size() : 0);
+    // Each cell's pipes counted; then placed from the last pipe back, each
+    // cell's count counted down to its start.
     m_cellStart.assign(static_cast<std::size_t>(m_columns) * m_rows + 1, 0);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t n = 0; n < boxes.size(); ++n) {
-            const std::size_t id = pass == 0 ? n : boxes.size() - 1 - n;
-            const tBox& b = boxes[id];
-            const int c0 = CellOf(b.minX, m_minX, m_columns), c1 = CellOf(b.maxX, m_minX, m_columns);
-            const int r0 = CellOf(b.minY, m_minY, m_rows), r1 = CellOf(b.maxY, m_minY, m_rows);
-            if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kMostCellsPerBox || id > kIdPart) {
-                if (pass == 0)
-                    m_wide.push_back(static_cast<int>(id));
-                continue;
-            }
-            for (int r = r0; r <= r1; ++r)
-                for (int c = c0; c <= c1; ++c) {
-                    const std::size_t cell = static_cast<std::size_t>(r) * m_columns + c;
-                    if (pass == 0)
-                        ++m_cellStart[cell];
-                    else
-                        m_cellIds[--m_cellStart[cell]] = static_cast<std::uint32_t>(id) |
-                                                         (c == c0 ? kFirstColumn : 0) |
-                                                         (r == r0 ? kFirstRow : 0);
-                }
-        }
-        if (pass == 0) {
-            // Each cell's end; the last entry, past every cell, the total.
-            for (std::size_t i = 1; i < m_cellStart.size(); ++i)
-                m_cellStart[i] += m_cellStart[i - 1];
-            m_cellIds.resize(m_cellStart.back());
-        }
+    for (std::size_t id = 0; id < m_boxes.size(); ++id) {
+        const tCells c = CellsOf(m_boxes[id]);
+        const bool wide = Wide(c) || id > kIdPart;
+        if (reorder)
+            firstCells[id] = wide ? ~(c.r0 * m_columns + c.c0) : c.r0 * m_columns + c.c0;
+        else if (wide)
+            m_wide.push_back(static_cast<int>(id));
+        if (wide)
+            continue;
+        for (int r = c.r0; r <= c.r1; ++r)
+            for (int col = c.c0; col <= c.c1; ++col)
+                ++m_cellStart[static_cast<std::size_t>(r) * m_columns + col];
+    }
+    if (reorder) {
+        PutInPlanOrder(firstCells, *planOrder);
+    } else if (planOrder != nullptr) {
+        planOrder->resize(m_boxes.size());
+        std::iota(planOrder->begin(), planOrder->end(), 0);
+    }
+    // Each cell's end; the last entry, past every cell, the total.
+    for (std::size_t i = 1; i < m_cellStart.size(); ++i)
+        m_cellStart[i] += m_cellStart[i - 1];
+    m_cellIds.resize(m_cellStart.back());
+    for (std::size_t id = m_boxes.size(); id-- > 0;) {
+        const tCells c = CellsOf(m_boxes[id]);
+        if (Wide(c) || id > kIdPart)
+            continue;
+        for (int r = c.r0; r <= c.r1; ++r)
+            for (int col = c.c0; col <= c.c1; ++col)
+                m_cellIds[--m_cellStart[static_cast<std::size_t>(r) * m_columns + col]] =
+                    static_cast<std::uint32_t>(id) | (col == c.c0 ? kFirstColumn : 0) |
+                    (r == c.r0 ? kFirstRow : 0);
     }
 }
 

@@ -31,10 +31,17 @@ public:
     const tBox& Box(int id) const { return m_boxes[static_cast<std::size_t>(id)]; }
 
 private:
+    struct tCells {
+        int c0, c1, r0, r1;  // first and last column and row
+    };
     // The column (row) of a coordinate, within the grid.
     int CellOf(double v, double origin, int cells) const;
-    // m_boxes renumbered by the cells they start in; order gets the old ids.
-    void PutInPlanOrder(std::vector<int>& order);
+    tCells CellsOf(const tBox& box) const;
+    // A box spanning too many cells, offered to every query instead.
+    static bool Wide(const tCells& cells);
+    // m_boxes renumbered by the cells they start in (a wide box's first
+    // cell complemented), the wide ones noted; order gets the old ids.
+    void PutInPlanOrder(const std::vector<int>& firstCells, std::vector<int>& order);
 
     std::vector<tBox> m_boxes;
     double m_minX = 0, m_minY = 0, m_cell = 1;
