@@ -15,8 +15,8 @@ class tBlockVector {
 public:
     void push_back(const T& value) {
         if (m_size == m_blocks.size() * kBlockCount)
-            m_blocks.push_back(std::make_unique_for_overwrite<T[]>(kBlockCount));
-        m_blocks[m_size / kBlockCount][m_size % kBlockCount] = value;
+            AddBlock();
+        m_blocks.back()[m_size % kBlockCount] = value;
         ++m_size;
     }
     std::size_t size() const { return m_size; }
@@ -24,6 +24,11 @@ public:
     const T& operator[](std::size_t i) const { return m_blocks[i / kBlockCount][i % kBlockCount]; }
 
 private:
+    // Apart, so that adding an element stays small enough to inline.
+    [[gnu::noinline]] void AddBlock() {
+        m_blocks.push_back(std::make_unique_for_overwrite<T[]>(kBlockCount));
+    }
+
     std::vector<std::unique_ptr<T[]>> m_blocks;
     std::size_t m_size = 0;
 };

@@ -125,14 +125,12 @@ double LevelOnPipeLine(const tRoadPipes& road, std::size_t manholeEntry, double 
                              chainage - entries[lower].chainage);
 }
 
-std::size_t tLinkFacts::Keep(const char* text, std::size_t most) {
-    const std::size_t length = strnlen(text, most);
-    if (m_texts.empty() || m_lastTextUsed + length + 1 > kTextBlock) {
-        m_texts.push_back(std::make_unique_for_overwrite<char[]>(kTextBlock));
-        m_lastTextUsed = 0;
-    }
+std::size_t tLinkFacts::Keep(const char (&text)[kLongestName]) {
+    // The field copied whole (its size is known, so the copy is a few
+    // moves), the name ended after its own length.
+    const std::size_t length = strnlen(text, kLongestName);
     char* to = m_texts.back().get() + m_lastTextUsed;
-    std::memcpy(to, text, length);
+    std::memcpy(to, text, kLongestName);
     to[length] = '\0';
     const std::size_t at = (m_texts.size() - 1) * kTextBlock + m_lastTextUsed;
     m_lastTextUsed += length + 1;
@@ -140,11 +138,16 @@ std::size_t tLinkFacts::Keep(const char* text, std::size_t most) {
 }
 
 void tLinkFacts::Add(const LinkRecord& r) {
+    // A record's names all fit in what is left of a block, or start the next.
+    if (m_texts.empty() || m_lastTextUsed + 4 * (kLongestName + 1) > kTextBlock) {
+        m_texts.push_back(std::make_unique_for_overwrite<char[]>(kTextBlock));
+        m_lastTextUsed = 0;
+    }
     tLink link;
-    link.linkName = Keep(r.linkName, sizeof r.linkName);
-    link.node = Keep(r.node, sizeof r.node);
-    link.nextNode = Keep(r.nextNode, sizeof r.nextNode);
-    link.linkType = Keep(r.linkType, sizeof r.linkType);
+    link.linkName = Keep(r.linkName);
+    link.node = Keep(r.node);
+    link.nextNode = Keep(r.nextNode);
+    link.linkType = Keep(r.linkType);
     link.sizes = {r.size1, r.size2, r.size3, r.outerSize, r.number};
     m_links.push_back(link);
 }

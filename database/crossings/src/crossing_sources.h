@@ -122,11 +122,14 @@ public:
 private:
     // Each name within one block: a block holds many of the longest.
     static constexpr std::size_t kTextBlock = 1 << 16;
+    static constexpr std::size_t kLongestName = sizeof LinkRecord::linkName;
+    static_assert(sizeof LinkRecord::node == kLongestName && sizeof LinkRecord::nextNode == kLongestName &&
+                  sizeof LinkRecord::linkType == kLongestName);
     struct tLink {
         std::size_t linkName = 0, node = 0, nextNode = 0, linkType = 0;  // block and place in it
         tSizes sizes;
     };
-    std::size_t Keep(const char* text, std::size_t most);
+    std::size_t Keep(const char (&text)[kLongestName]);
     const char* Text(std::size_t at) const { return m_texts[at / kTextBlock].get() + at % kTextBlock; }
 
     tBlockVector<tLink> m_links;
