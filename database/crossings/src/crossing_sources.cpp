@@ -125,16 +125,15 @@ double LevelOnPipeLine(const tRoadPipes& road, std::size_t manholeEntry, double 
                              chainage - entries[lower].chainage);
 }
 
-std::size_t tLinkFacts::Keep(const char (&text)[kLongestName]) {
+std::uint8_t tLinkFacts::Keep(const char (&text)[kLongestName]) {
     // The field copied whole (its size is known, so the copy is a few
     // moves), the name ended after its own length.
     const std::size_t length = strnlen(text, kLongestName);
     char* to = m_texts.back().get() + m_lastTextUsed;
     std::memcpy(to, text, kLongestName);
     to[length] = '\0';
-    const std::size_t at = (m_texts.size() - 1) * kTextBlock + m_lastTextUsed;
     m_lastTextUsed += length + 1;
-    return at;
+    return static_cast<std::uint8_t>(length);
 }
 
 void tLinkFacts::Add(const LinkRecord& r) {
@@ -144,10 +143,11 @@ void tLinkFacts::Add(const LinkRecord& r) {
         m_lastTextUsed = 0;
     }
     tLink link;
-    link.linkName = Keep(r.linkName);
-    link.node = Keep(r.node);
-    link.nextNode = Keep(r.nextNode);
-    link.linkType = Keep(r.linkType);
+    link.names = (m_texts.size() - 1) * kTextBlock + m_lastTextUsed;
+    link.lengths[0] = Keep(r.linkName);
+    link.lengths[1] = Keep(r.node);
+    link.lengths[2] = Keep(r.nextNode);
+    Keep(r.linkType);
     link.sizes = {r.size1, r.size2, r.size3, r.outerSize, r.number};
     m_links.push_back(link);
 }

@@ -113,10 +113,10 @@ public:
     };
 
     void Add(const LinkRecord& record);
-    const char* LinkName(std::size_t id) const { return Text(m_links[id].linkName); }
-    const char* Node(std::size_t id) const { return Text(m_links[id].node); }
-    const char* NextNode(std::size_t id) const { return Text(m_links[id].nextNode); }
-    const char* LinkType(std::size_t id) const { return Text(m_links[id].linkType); }
+    const char* LinkName(std::size_t id) const { return Text(m_links[id].names); }
+    const char* Node(std::size_t id) const { return LinkName(id) + m_links[id].lengths[0] + 1; }
+    const char* NextNode(std::size_t id) const { return Node(id) + m_links[id].lengths[1] + 1; }
+    const char* LinkType(std::size_t id) const { return NextNode(id) + m_links[id].lengths[2] + 1; }
     const tSizes& Sizes(std::size_t id) const { return m_links[id].sizes; }
 
 private:
@@ -125,11 +125,15 @@ private:
     static constexpr std::size_t kLongestName = sizeof LinkRecord::linkName;
     static_assert(sizeof LinkRecord::node == kLongestName && sizeof LinkRecord::nextNode == kLongestName &&
                   sizeof LinkRecord::linkType == kLongestName);
+    static_assert(kLongestName <= UINT8_MAX);
+    // The four names lie one after the other, each after its NUL: the
+    // first's place and the lengths of the others' forerunners find them.
     struct tLink {
-        std::size_t linkName = 0, node = 0, nextNode = 0, linkType = 0;  // block and place in it
+        std::size_t names = 0;  // block and place in it
+        std::uint8_t lengths[3] = {};
         tSizes sizes;
     };
-    std::size_t Keep(const char (&text)[kLongestName]);
+    std::uint8_t Keep(const char (&text)[kLongestName]);
     const char* Text(std::size_t at) const { return m_texts[at / kTextBlock].get() + at % kTextBlock; }
 
     tBlockVector<tLink> m_links;
