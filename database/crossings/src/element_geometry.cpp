@@ -15,10 +15,6 @@ namespace crossings {
 
 namespace {
 
-// A million kilometres: no survey value reaches it, and sums of such values
-// stay finite.
-constexpr double kLargestValue = 1e9;
-
 double Degrees(double radians) {
     return radians * 180.0 / std::numbers::pi;
 }
@@ -164,10 +160,6 @@ bool HitChords(const tPreparedElement& e, const tServicePipe& pipe, tPipeHit& hi
 }
 
 }  // namespace
-
-bool Sound(double value) {
-    return std::isfinite(value) && std::fabs(value) <= kLargestValue;
-}
 
 bool PrepareElement(const horele& element, const horele& next, tPreparedElement& p) {
     p = tPreparedElement{};

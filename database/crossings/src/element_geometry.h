@@ -4,6 +4,7 @@
 // and the box that finds its candidate pipes. Plan points are (x north,
 // y east), so arc angles run as bearings do.
 
+#include <cmath>
 #include <vector>
 
 #include "core/geometry_records.h"
@@ -67,7 +68,14 @@ bool HitElement(const tPreparedElement& element, const tServicePipe& pipe, bool 
 // The pipe's levels where the hit met it.
 void LevelsOfHit(const tServicePipe& pipe, tPipeHit& hit);
 
-// Plain finite values, so damaged input never reaches the geometry.
-bool Sound(double value);
+// A million kilometres: no survey value reaches it, and sums of such values
+// stay finite.
+inline constexpr double kLargestValue = 1e9;
+
+// Plain finite values, so damaged input never reaches the geometry. Inline:
+// every pipe gathered is tested on seven values.
+inline bool Sound(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kLargestValue;
+}
 
 }  // namespace crossings

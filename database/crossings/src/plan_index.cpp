@@ -26,17 +26,18 @@ bool Meet(const tBox& a, const tBox& b) {
 
 }  // namespace
 
-int tPlanIndex::CellOf(double v, double origin, int cells) const {
+// Inline, as every box and query reckons its cells.
+inline int tPlanIndex::CellOf(double v, double origin, int cells) const {
     // Clamped before the cast: a box far off the grid gives no int overflow.
     return static_cast<int>(std::clamp((v - origin) / m_cell, 0.0, static_cast<double>(cells - 1)));
 }
 
-tPlanIndex::tCells tPlanIndex::CellsOf(const tBox& b) const {
+inline tPlanIndex::tCells tPlanIndex::CellsOf(const tBox& b) const {
     return {CellOf(b.minX, m_minX, m_columns), CellOf(b.maxX, m_minX, m_columns),
             CellOf(b.minY, m_minY, m_rows), CellOf(b.maxY, m_minY, m_rows)};
 }
 
-bool tPlanIndex::Wide(const tCells& c) {
+inline bool tPlanIndex::Wide(const tCells& c) {
     return static_cast<long>(c.c1 - c.c0 + 1) * (c.r1 - c.r0 + 1) > kMostCellsPerBox;
 }
 
