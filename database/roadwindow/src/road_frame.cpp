@@ -77,12 +77,6 @@ int CRoadFrame::OnCreate(LPCREATESTRUCT cs) {
     m_statusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_STRETCH, 0);
     for (int pane = 1; pane < kRoadPaneCount; ++pane)
         m_statusBar.SetPaneInfo(pane, kRoadPaneIds[pane - 1], SBPS_NORMAL, kRoadPaneWidths[pane - 1]);
-    // Without its template the frame goes on without the bar.
-    if (m_infoBar.Create(this, &CVertInfoBarDlg::Template(), CBRS_TOP | CBRS_GRIPPER | CBRS_FLYBY,
-                         CVertInfoBarDlg::kTemplateId)) {
-        m_infoBar.ShowWindow(SW_HIDE);
-        m_infoBar.EnableDocking(CBRS_ALIGN_ANY);
-    }
     m_toolBar.EnableDocking(CBRS_ALIGN_ANY);
     m_toolBar.SetBarStyle((m_toolBar.GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_BORDER_ANY)) | CBRS_LEFT);
     EnableButtons(false);
@@ -102,7 +96,28 @@ void CRoadFrame::SetPaneText(int pane, const char* text) {
     m_statusBar.UpdateWindow();
 }
 
+// Most road windows never show the bar: it is built when first shown or given values.
+bool CRoadFrame::BuildInfoBar() {
+    if (m_infoBarTried)
+        return m_infoBar.GetSafeHwnd() != nullptr;
+    m_infoBarTried = true;
+    // Without its template the frame goes on without the bar.
+    if (!m_infoBar.Create(this, &CVertInfoBarDlg::Template(), CBRS_TOP | CBRS_GRIPPER | CBRS_FLYBY,
+                          CVertInfoBarDlg::kTemplateId))
+        return false;
+    m_infoBar.ShowWindow(SW_HIDE);
+    m_infoBar.EnableDocking(CBRS_ALIGN_ANY);
+    return true;
+}
+
+void CRoadFrame::ShowInfoValues(const SInfoBarData& data) {
+    if (BuildInfoBar())
+        m_infoBar.ShowValues(data);
+}
+
 void CRoadFrame::ShowInfoBar(int show) {
+    if (show != SW_HIDE)
+        BuildInfoBar();
     if (m_infoBar.GetSafeHwnd() != nullptr)
         m_infoBar.ShowWindow(show);
     m_infoBarShown = show != SW_HIDE;

@@ -145,8 +145,8 @@ void dbfRoadSetPipeLegend() {
 }
 void dbfUpdateVerInfoBar(SInfoBarData* data) {
     CRoadFrame* frame = RoadFrameWnd();
-    if (frame != nullptr && data != nullptr && frame->InfoBar().GetSafeHwnd() != nullptr)
-        frame->InfoBar().ShowValues(*data);
+    if (frame != nullptr && data != nullptr)
+        frame->ShowInfoValues(*data);
 }
 void dbfRoadStartPrinting(CDC* printer, RECT printable) {
     OnRoadWnd([printer, printable](CRoadWnd& road) { road.StartPrint(printer, printable); });

@@ -16,6 +16,7 @@
 
 class CImageList;
 class CRoadWnd;
+struct SInfoBarData;
 
 class CRoadFrame : public CMDIChildWnd {
 public:
@@ -37,6 +38,8 @@ public:
 
     // Shows or hides the information bar (SW_...) and lays the frame out again.
     void ShowInfoBar(int show);
+    // The alignment's values in the information bar, shown or not.
+    void ShowInfoValues(const SInfoBarData& data);
     // The toolbar's commands run only while enabled; the calls clear the flag
     // around every view change.
     void EnableButtons(bool enable);
@@ -65,6 +68,8 @@ public:
 private:
     void SetPaneText(int pane, const char* text);
     void LayOut();
+    // false when the bar cannot be made.
+    bool BuildInfoBar();
     // Pane 0 shows a button's prompt while the mouse is on it, then the status again.
     void ShowButtonPrompt(UINT id);
 
@@ -73,6 +78,7 @@ private:
     CFixedToolBar m_toolBar;
     CVertInfoBarDlg m_infoBar;
     bool m_infoBarShown = false;
+    bool m_infoBarTried = false;
     int m_buttonsEnabled = 0;
     std::unique_ptr<CImageList> m_buttonImages;
     std::string m_status;
