@@ -7,6 +7,7 @@
 #include "mdi_private.h"
 #include "platform/ui/mdi_child_wnd.h"
 #include "qt_app.h"
+#include "title_bar_icons.h"
 #include "window_impl.h"
 
 namespace tvui {
@@ -56,6 +57,7 @@ BOOL CMDIFrameWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         return FALSE;
     }
     tvui::EnsureApplication();
+    tvui::ShareTitleBarIcons();
     CREATESTRUCT cs =
         tvui::CreateStructOf(className, windowName, style & ~WS_CHILD, exStyle, rect, nullptr, id);
     if (!PreCreateWindow(cs)) {

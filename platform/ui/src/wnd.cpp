@@ -10,6 +10,7 @@
 
 #include "platform/gdi/vector_state.h"
 #include "qt_app.h"
+#include "title_bar_icons.h"
 #include "window_impl.h"
 
 namespace {
@@ -158,6 +159,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         return FALSE;
     }
     tvui::EnsureApplication();
+    tvui::ShareTitleBarIcons();
     CREATESTRUCT cs = tvui::CreateStructOf(className, windowName, style, exStyle, rect, parent, id);
     if (!PreCreateWindow(cs)) {
         return FALSE;
