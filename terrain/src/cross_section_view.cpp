@@ -45,7 +45,7 @@ void terrainShowCrossSection(XSECTION& section) {
     _bsRECT view{limits.left - margin, limits.right + margin, limits.bottom + margin, limits.top - margin};
     if (CCadWindow* cad = terrainState().cad)
         cad->SetFocus();
-    dbfRoadInitView(&view, 0, nullptr, "Ratio", 0, 0);
+    dbfRoadInitPicture(&view, 0, "Ratio", 0, 0);
     terrainPlotCrossSection(section);
 }
 

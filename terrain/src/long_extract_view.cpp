@@ -19,7 +19,7 @@ void terrainShowLongSection(LongSection* profile) {
     const double margin = std::max((highest - lowest) / 4, 5.0);
     view.bottom = highest + margin;
     view.top = lowest - margin;
-    dbfRoadInitView(&view, 1, nullptr, "Ratio", 1, 0);
+    dbfRoadInitPicture(&view, 1, "Ratio", 1, 0);
     dbfRoadClearView();
     dbfRoadPlotLongSection(terrainFamilies().longSection.perimPen, profile, 0, 1, 0);
 }

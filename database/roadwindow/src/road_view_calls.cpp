@@ -37,10 +37,8 @@ void StartViewFor(CRoadWnd& road, CRoadWnd::tEventHook hook, int layout) {
     road.SetLayout(layout);
 }
 
-}  // namespace
-
-int dbfRoadInitView(_bsRECT* rect, int equations, CRoadWnd::tEventHook hook, const char* ratioKey, int legend,
-                    int show) {
+int StartView(_bsRECT* rect, int equations, CRoadWnd::tEventHook hook, const char* ratioKey, int legend, int show,
+              bool clear) {
     const bool existed = dbfRoadWnd() != nullptr;
     CRoadWnd* road = WindowForView(show, rect != nullptr);
     if (road == nullptr)
@@ -51,10 +49,21 @@ int dbfRoadInitView(_bsRECT* rect, int equations, CRoadWnd::tEventHook hook, con
     StartViewFor(*road, hook, 0);
     if (rect != nullptr) {
         road->SetRatio(ratioKey, legend);
-        road->InitView(rect, equations, 1);
+        road->InitView(rect, equations, 1, clear);
     }
     dbfRoadEnableButtons();
     return 1;
+}
+
+}  // namespace
+
+int dbfRoadInitView(_bsRECT* rect, int equations, CRoadWnd::tEventHook hook, const char* ratioKey, int legend,
+                    int show) {
+    return StartView(rect, equations, hook, ratioKey, legend, show, true);
+}
+
+int dbfRoadInitPicture(_bsRECT* rect, int equations, const char* ratioKey, int legend, int show) {
+    return StartView(rect, equations, nullptr, ratioKey, legend, show, false);
 }
 
 int dbfRoadUserInit(double first, double second, double third, double fourth, int equations,

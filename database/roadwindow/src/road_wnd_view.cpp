@@ -8,9 +8,10 @@ void CRoadWnd::FitToClient(const _bsRECT& rect) {
     WindowScale(rect, 1.0, 1.0 / (m_ratio != 0 ? m_ratio : 1));
 }
 
-void CRoadWnd::InitView(const _bsRECT* rect, int equations, int resetCursor) {
+void CRoadWnd::InitView(const _bsRECT* rect, int equations, int resetCursor, bool clear) {
     m_busy = 1;
-    ClearView();
+    if (clear)
+        ClearView();
     SetStatus("");
     SetCoords("");
     SetSnap("");

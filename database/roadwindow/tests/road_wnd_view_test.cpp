@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,28 @@ TEST_F(RoadViewOps, ClearingTheViewLeavesWhiteAndTheGridWhenShown) {
     const auto calls = Drawn([&] { road.ClearView(); });
     EXPECT_EQ(Only(calls, {"FillRect"}).size(), 1u);
     EXPECT_EQ(Lines(calls).size(), 15u);
+}
+
+TEST_F(RoadViewOps, APictureThatClearsTheWindowItselfDrawsWhatAClearedViewStartWouldLeave) {
+    CRoadWnd& road = SquareRoad();
+    uiQueueAnswer(IDOK);
+    road.GridButtonClick();  // each clear draws the grid in the scale of its moment
+    const _bsRECT square{-25, 25, 25, -25}, wider{-60, 60, 40, -40};
+    const auto cleared = Drawn([&] {
+        road.InitView(&wider, 0, 1);
+        road.ClearView();
+    });
+    road.InitView(&square, 0, 1);
+    const auto picture = Drawn([&] {
+        road.InitView(&wider, 0, 1, false);
+        road.ClearView();
+    });
+    // The start cleared once in the old scale, then the picture's own clear.
+    ASSERT_EQ(Only(cleared, {"FillRect"}).size(), 2u);
+    const auto lastClear = std::find_if(cleared.rbegin(), cleared.rend(), [](const std::string& call) {
+                               return call.rfind("FillRect", 0) == 0;
+                           }).base() - 1;
+    EXPECT_EQ(picture, std::vector<std::string>(lastClear, cleared.end()));
 }
 
 TEST_F(RoadViewOps, UserInitStartsTheViewOnTheEnteredLimitsOrLeavesTheWindowInactive) {

@@ -18,6 +18,9 @@ class CDC;
 // bar's show command (SW_SHOW for the vertical-alignment editor).
 int dbfRoadInitView(_bsRECT* rect, int equations, CRoadWnd::tEventHook hook, const char* ratioKey, int legend,
                     int show);
+// As dbfRoadInitView on a rect, for a picture that clears the window and
+// draws itself at once: the window is not cleared for it beforehand.
+int dbfRoadInitPicture(_bsRECT* rect, int equations, const char* ratioKey, int legend, int show);
 // As dbfRoadInitView, asking the user for the limits first.
 int dbfRoadUserInit(double first, double second, double third, double fourth, int equations,
                     CRoadWnd::tEventHook hook, int show);

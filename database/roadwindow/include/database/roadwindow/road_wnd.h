@@ -56,8 +56,9 @@ public:
     bool GetBusyInit() const { return m_busy != 0; }
 
     // --- view and drawing ----------------------------------------------------
-    // Starts a view on rect, or makes the window inactive when rect is null.
-    void InitView(const _bsRECT* rect, int equations, int resetCursor);
+    // Starts a view on rect, or makes the window inactive when rect is null;
+    // the window is cleared first unless its caller clears it at once itself.
+    void InitView(const _bsRECT* rect, int equations, int resetCursor, bool clear = true);
     // Asks for the view limits in the view settings dialog, then starts the
     // view (Cancel leaves the window inactive).
     void UserInit(double first, double second, double third, double fourth, int equations);
