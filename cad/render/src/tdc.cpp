@@ -106,14 +106,6 @@ void tDC::SelectBrush(int style, COLORREF colour, int hatch) {
     m_brush = std::move(brush);
 }
 
-void tDC::DrawSegment(int x1, int y1, int x2, int y2) {
-    m_dc->MoveTo(x1, y1);
-    if (x1 == x2 && y1 == y2)
-        m_dc->LineTo(x2 + 1, y2);
-    else
-        m_dc->LineTo(x2, y2);
-}
-
 void tDC::RestoreObjects() {
     if (m_penSelected && m_initialPen != nullptr)
         m_dc->SelectObject(m_initialPen);

@@ -86,25 +86,37 @@ BOOL CDC::LineTo(int x, int y) {
     tVectorStateGuard clearOnReturn;
     TV_RECORD("LineTo", x, y);
     const QPointF from = m_impl->state.position;
-    const QPointF to(x, y);
-    m_impl->state.position = to;
-    if (m_impl->state.rop2 == R2_NOP || m_impl->PenIsNull()) {
-        return TRUE;
-    }
-    if (m_impl->image != nullptr) {
-        if (tvgdi::DrawRasterLine(*m_impl, from, to)) {
-            return TRUE;
-        }
-    } else if (m_impl->QueueLine(from, to)) {
-        return TRUE;
-    }
-    if (QPainter* p = m_impl->PreparePen()) {
-        p->drawLine(from, to);
-        if (m_impl->drawn) {
-            m_impl->Touched(p->transform().mapRect(QRectF(from, to).normalized()));
-        }
-    }
+    m_impl->state.position = QPointF(x, y);
+    m_impl->StrokeLine(from, m_impl->state.position);
     return TRUE;
+}
+
+BOOL CDC::LineFromTo(int x1, int y1, int x2, int y2) {
+    tVectorStateGuard clearOnReturn;
+    TV_RECORD("MoveTo", x1, y1);
+    TV_RECORD("LineTo", x2, y2);
+    m_impl->state.position = QPointF(x2, y2);
+    m_impl->StrokeLine(QPointF(x1, y1), m_impl->state.position);
+    return TRUE;
+}
+
+void CDC::Impl::StrokeLine(const QPointF& from, const QPointF& to) {
+    if (state.rop2 == R2_NOP || PenIsNull()) {
+        return;
+    }
+    if (image != nullptr) {
+        if (tvgdi::DrawRasterLine(*this, from, to)) {
+            return;
+        }
+    } else if (QueueLine(from, to)) {
+        return;
+    }
+    if (QPainter* p = PreparePen()) {
+        p->drawLine(from, to);
+        if (drawn) {
+            Touched(p->transform().mapRect(QRectF(from, to).normalized()));
+        }
+    }
 }
 
 BOOL CDC::Polyline(const POINT* points, int count) {

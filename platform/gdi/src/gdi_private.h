@@ -137,6 +137,9 @@ struct CDC::Impl {
     // Queues a line for a printer's page; false when it must be drawn now.
     bool QueueLine(const QPointF& from, const QPointF& to);
     void FlushLines();
+    // A line of the current pen from one logical point to another, on
+    // whatever surface the context has.
+    void StrokeLine(const QPointF& from, const QPointF& to);
     // Prepares the painter for a stroke, a fill, or both; or only for the
     // context's state, for a drawing that sets its own pen (texts).
     QPainter* PreparePen();

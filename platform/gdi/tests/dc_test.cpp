@@ -592,6 +592,63 @@ TEST(LineMix, LinesDrawAsWithTheSeparateSets) {
     EXPECT_EQ(draw(true), draw(false));
 }
 
+// One call for a line's two ends: the pixels, the position left, the calls
+// listed and the rectangles told of MoveTo and LineTo, whatever the pen, mode
+// and clip, on and off the bitmap.
+TEST(LineFromTo, DrawsAsMoveToAndLineTo) {
+    struct tLineCase {
+        int style, width, rop;
+        bool clipped;
+        POINT from, to;
+    };
+    const tLineCase cases[] = {
+        {PS_SOLID, 1, R2_COPYPEN, false, {1, 1}, {30, 20}},
+        {PS_SOLID, 0, R2_XORPEN, false, {0, 11}, {39, 9}},
+        {PS_SOLID, 1, R2_COPYPEN, true, {-20, 15}, {60, 12}},
+        {PS_SOLID, 1, R2_NOTXORPEN, false, {7, 7}, {7, 7}},
+        {PS_DASH, 1, R2_COPYPEN, false, {2, 28}, {38, 2}},
+        {PS_SOLID, 4, R2_COPYPEN, true, {5, 0}, {35, 29}},
+        {PS_NULL, 1, R2_COPYPEN, false, {0, 0}, {39, 29}},
+        {PS_SOLID, 1, R2_NOP, false, {0, 5}, {39, 5}},
+    };
+    struct tDrawn {
+        std::vector<std::string> calls;
+        std::vector<COLORREF> pixels;
+        std::vector<CRect> told;
+        CPoint position;
+    };
+    auto draw = [&](const tLineCase& l, bool oneCall) {
+        CRecordingDC dc(40, 30);
+        tDrawn drawn;
+        dc.SetDrawnNotice([&](const RECT& r) { drawn.told.emplace_back(r); });
+        CPen pen(l.style, l.width, RGB(200, 30, 60));
+        dc.SelectObject(&pen);
+        dc.SetROP2(l.rop);
+        if (l.clipped)
+            dc.IntersectClipRect(3, 4, 33, 25);
+        dc.ClearCalls();
+        if (oneCall) {
+            dc.LineFromTo(l.from.x, l.from.y, l.to.x, l.to.y);
+        } else {
+            dc.MoveTo(l.from.x, l.from.y);
+            dc.LineTo(l.to.x, l.to.y);
+        }
+        drawn.calls = dc.GetCalls();
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                drawn.pixels.push_back(dc.GetPixel(x, y));
+        drawn.position = dc.GetCurrentPosition();
+        return drawn;
+    };
+    for (const tLineCase& l : cases) {
+        const tDrawn together = draw(l, true), apart = draw(l, false);
+        EXPECT_EQ(together.calls, apart.calls);
+        EXPECT_EQ(together.pixels, apart.pixels);
+        EXPECT_EQ(together.position, apart.position);
+        EXPECT_EQ(together.told, apart.told);
+    }
+}
+
 TEST(PrinterDC, WritesPagesToAPdfFile) {
     const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tvgdi_printer_test.pdf";
     std::filesystem::remove(pdf);

@@ -42,7 +42,10 @@ public:
     }
     void SelectFont(int height, const char* face, int styleFlags, int escapement);
     void SelectBrush(int style, COLORREF colour, int hatch);
-    void DrawSegment(int x1, int y1, int x2, int y2);
+    // A line of no length is drawn a pixel long, so that it shows.
+    void DrawSegment(int x1, int y1, int x2, int y2) {
+        m_dc->LineFromTo(x1, y1, x1 == x2 && y1 == y2 ? x2 + 1 : x2, y2);
+    }
     void DrawLine(int x1, int y1, int x2, int y2) { DrawSegment(x1, y1, x2, y2); }
     // Asked for every line drawn: answered from construction, as a context
     // does not become a printer, nor stop being one, while it is wrapped.

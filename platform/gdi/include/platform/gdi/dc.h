@@ -99,6 +99,9 @@ public:
     CPoint MoveTo(POINT p) { return MoveTo(p.x, p.y); }
     BOOL LineTo(int x, int y);
     BOOL LineTo(POINT p) { return LineTo(p.x, p.y); }
+    // MoveTo(x1, y1) and LineTo(x2, y2) in one call, as every line of a
+    // drawing is drawn; a recording lists the two calls.
+    BOOL LineFromTo(int x1, int y1, int x2, int y2);
     CPoint GetCurrentPosition() const;
     BOOL Polyline(const POINT* points, int count);
     BOOL PolylineTo(const POINT* points, int count);
