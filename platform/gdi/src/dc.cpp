@@ -272,7 +272,7 @@ QPainter* CDC::Impl::PrepareBrush() {
 
 void CDC::Impl::Touched(const QRectF& deviceRect) {
     if (drawn) {
-        drawn(deviceRect.toAlignedRect().adjusted(-2, -2, 2, 2));
+        TouchedPixels(deviceRect.toAlignedRect());
     }
 }
 

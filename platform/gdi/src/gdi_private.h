@@ -146,6 +146,11 @@ struct CDC::Impl {
     QPainter* PreparePainter();
     QPainter* PrepareBrush();
     void Touched(const QRectF& deviceRect);
+    // The same for a rectangle of whole device pixels.
+    void TouchedPixels(const QRect& pixels) {
+        if (drawn)
+            drawn(pixels.adjusted(-2, -2, 2, 2));
+    }
     void Record(const std::string& call);
 
     // device = logical * scale + offset, axis by axis: what LogicalToDevice

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "aligned_box.h"
+
 namespace tvgdi {
 
 namespace {
@@ -155,7 +157,7 @@ bool DrawRasterLine(CDC::Impl& d, const QPointF& from, const QPointF& to) {
         });
     }
     if (d.drawn) {
-        d.Touched(QRectF(a, b).normalized());
+        d.TouchedPixels(AlignedBox(a, b));
     }
     return true;
 }
