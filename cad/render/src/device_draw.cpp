@@ -89,7 +89,17 @@ int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
 }
 
 int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width, int lineTypeCount) {
-    const tDrawPen d = DrawPenOf(pen, lineType, width, lineTypeCount);
+    // A by-layer pen follows the draw layer, and the other modes and outputs globals of their own.
+    const bool keepable = OutputKind == 0 && gDrawMode == kModeNormal && pen != kByLayerPen && !m_dc->IsPrinter();
+    const COLORREF background = keepable ? Background() : 0;
+    KeptDrawPen& kept = m_keptPen;
+    if (!keepable || !kept.valid || kept.pen != pen || kept.lineType != lineType || kept.width != width ||
+        kept.lineTypeCount != lineTypeCount || kept.background != background ||
+        kept.contrastPen7 != cadContrastPen7) {
+        kept = {pen, lineType, width, lineTypeCount, background, cadContrastPen7, keepable,
+                DrawPenOf(pen, lineType, width, lineTypeCount)};
+    }
+    const tDrawPen& d = kept.resolved;
     ApplyDrawPen(d);
     pen = d.pen;
     lineType = d.lineType;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/render/tdc.h"
 #include "platform/gdi/recording_dc.h"

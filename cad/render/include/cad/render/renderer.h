@@ -288,4 +288,16 @@ private:
     std::int32_t m_insertPen = 0;    // pen and line type inherited from a block insert
     int m_insertLineType = 0;
     bool m_wideLine = false;  // a wide line's strokes are being drawn
+    // The pen resolved last on the screen in the normal mode, where it follows
+    // from its request and the background alone: a run of lines of one pen
+    // resolves it once.
+    struct KeptDrawPen {
+        std::int32_t pen = 0;
+        int lineType = 0, width = 0, lineTypeCount = 0;
+        COLORREF background = 0;
+        bool contrastPen7 = false;
+        bool valid = false;
+        tDrawPen resolved{};
+    };
+    KeptDrawPen m_keptPen;
 };
