@@ -1,4 +1,5 @@
 // Status texts, progress, the legend bar and small services of a CAD window.
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 
@@ -21,9 +22,27 @@
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 
+namespace {
+
+// About what a screen shows: a repaint's steps a millisecond apart paint the
+// status bar once.
+constexpr std::chrono::milliseconds kProgressStepSpacing{40};
+
+}  // namespace
+
 void CCadWindow::gsSetProgress(int done, int total, const char* title) {
-    if (cadLibrary().frame != nullptr)
-        cadSetProgress(done, total, title);
+    if (cadLibrary().frame == nullptr)
+        return;
+    if (done == 0 && total == 0) {
+        m_progressStepShown = false;
+    } else {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_progressStepShown && done < total && now - m_progressShownAt < kProgressStepSpacing)
+            return;
+        m_progressShownAt = now;
+        m_progressStepShown = true;
+    }
+    cadSetProgress(done, total, title);
 }
 
 void CCadWindow::gsShowLegendBar(int show) {

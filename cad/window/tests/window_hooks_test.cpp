@@ -2,9 +2,11 @@
 // services: codes and their order, suspension, the context-menu message, the
 // counted wait cursor and the progress messages.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cad/base/cad_settings.h"
@@ -244,6 +246,36 @@ TEST_F(HooksTest, WaitCursorIsCountedAndProgressSendsOnlyChanges) {
     EXPECT_EQ(m_frame->seen[1].message, kCadProgressPosMessage);
     EXPECT_EQ(m_frame->seen[1].wParam, 0u);
     cadSetProgress(0, 0, nullptr);
+}
+
+// A window's steps come faster than a screen shows them: the first after the
+// bar is shown and the last go through, those between at most every 40 ms.
+TEST_F(HooksTest, AWindowsProgressStepsReachTheBarAtTheSpacingOfAScreen) {
+    CCadWindow& cad = Window();
+    auto positions = [&] {
+        std::vector<WPARAM> sent;
+        for (const auto& s : m_frame->seen)
+            if (s.message == kCadProgressPosMessage)
+                sent.push_back(s.wParam);
+        return sent;
+    };
+    m_frame->seen.clear();
+    cad.gsSetProgress(0, 0, "Contours");
+    for (int done = 1; done <= 200; ++done)
+        cad.gsSetProgress(done, 200, nullptr);
+    cad.gsSetProgress(0, 0, nullptr);
+    EXPECT_EQ(positions(), (std::vector<WPARAM>{1, 100}));
+    ASSERT_FALSE(m_frame->seen.empty());
+    EXPECT_EQ(m_frame->seen.back().message, kCadProgressOnOffMessage);
+
+    m_frame->seen.clear();
+    cad.gsSetProgress(0, 0, "Again");  // the bar shown again shows its next step
+    cad.gsSetProgress(30, 100, nullptr);
+    cad.gsSetProgress(40, 100, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    cad.gsSetProgress(50, 100, nullptr);
+    cad.gsSetProgress(0, 0, nullptr);
+    EXPECT_EQ(positions(), (std::vector<WPARAM>{0, 30, 50}));
 }
 
 TEST_F(HooksTest, WhatTheDrawingReportedIsShownOnceTheWindowHandledTheMessage) {

@@ -203,6 +203,9 @@ public:
 
     // Status and small services of the window.
     void gsSetStatus(const char* text) { gsSetHelpText(text); }
+    // done and total 0 show the bar (title given) or take it away. Steps
+    // come far faster than a screen shows them: after the first, one is
+    // shown at most every 40 ms, and the last (done reaching total) always.
     void gsSetProgress(int done, int total, const char* title);
     void gsShowLegendBar(int show);
     // While set, mouse moves leave the help pane alone.
@@ -655,6 +658,9 @@ private:
     bool m_showPosted = false;       // the message that shows it is on its way
     bool m_showTimed = false;        // the timer that shows it later is running
     std::chrono::steady_clock::time_point m_backBufferShownAt;
+    // When the progress bar last showed a step; none since it was shown.
+    std::chrono::steady_clock::time_point m_progressShownAt;
+    bool m_progressStepShown = false;
     std::string m_standardPrompt;
     bool m_recordPrompts = true;
     int m_rulerHeight = 14;
