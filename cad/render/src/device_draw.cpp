@@ -91,13 +91,19 @@ int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
 int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width, int lineTypeCount) {
     // A by-layer pen follows the draw layer, and the other modes and outputs globals of their own.
     const bool keepable = OutputKind == 0 && gDrawMode == kModeNormal && pen != kByLayerPen && !m_dc->IsPrinter();
-    const COLORREF background = keepable ? Background() : 0;
-    KeptDrawPen& kept = m_keptPen;
+    KeptDrawPen& kept = m_keptPens[static_cast<std::uint32_t>(pen) % kKeptDrawPens];
     if (!keepable || !kept.valid || kept.pen != pen || kept.lineType != lineType || kept.width != width ||
-        kept.lineTypeCount != lineTypeCount || kept.background != background ||
-        kept.contrastPen7 != cadContrastPen7) {
-        kept = {pen, lineType, width, lineTypeCount, background, cadContrastPen7, keepable,
-                DrawPenOf(pen, lineType, width, lineTypeCount)};
+        kept.lineTypeCount != lineTypeCount || kept.contrastPen7 != cadContrastPen7 ||
+        kept.background != Background()) {
+        // Resolved in place: lines whose pens change every time pay little for the keeping.
+        kept.resolved = DrawPenOf(pen, lineType, width, lineTypeCount);
+        kept.pen = pen;
+        kept.lineType = lineType;
+        kept.width = width;
+        kept.lineTypeCount = lineTypeCount;
+        kept.background = kept.resolved.background;
+        kept.contrastPen7 = cadContrastPen7;
+        kept.valid = keepable;
     }
     const tDrawPen& d = kept.resolved;
     ApplyDrawPen(d);

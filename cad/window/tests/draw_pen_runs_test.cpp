@@ -1,5 +1,5 @@
 // A run of lines of one pen resolves the pen once: a line drawn after what
-// its pen depends on changed is drawn as it is after a line of another pen.
+// its pen depends on changed is drawn as the first line of a window is.
 
 #include <cstdint>
 #include <functional>
@@ -26,16 +26,20 @@ protected:
         std::vector<COLORREF> row;  // the pixels along the line
     };
 
-    // The device state and pixels a line of pen 3 (or 7) leaves, drawn after a
-    // line of pen before.
-    tLineLook LineAfter(std::int32_t before, std::int32_t pen, const std::function<void()>& change) {
+    // The device state and pixels a line of pen leaves when drawn on a new
+    // window after change, the same pen drawn before the change or not.
+    tLineLook LineAfter(bool drawnBefore, std::int32_t pen, const std::function<void()>& change) {
+        m_window.reset();
+        View(400, 0, 0);
+        Window().GetVPort()->UpdateFromClient();
+        SetBackground(RGB(255, 255, 255));
         CRecordingDC dc(400, 300);
         tDC wrapper(&dc, &Window().Engine().GetLayerTable());
         tDC* old = Window().SetpDC(&wrapper);
         tRenderer& r = Window().Renderer();
-        r.DisplayLine(-100, 10, 100, 10, 2, pen, 0);
+        if (drawnBefore)
+            r.DisplayLine(-100, 10, 100, 10, 2, pen, 0);
         change();
-        r.DisplayLine(-100, 20, 100, 20, 2, before, 0);
         r.DisplayLine(-100, 0, 100, 0, 2, pen, 0);
         tLineLook look{dc.GetBkColor(), dc.GetBkMode(), dc.GetROP2(), dc.GetCurrentPen()->Description(), {}};
         for (int x = 0; x < 400; ++x)
@@ -52,9 +56,7 @@ protected:
     }
 };
 
-TEST_F(DrawPenRunsTest, ALineAfterAChangeOfWhatItsPenHangsOnDrawsAsAfterAnotherPen) {
-    View(400, 0, 0);
-    Window().GetVPort()->UpdateFromClient();
+TEST_F(DrawPenRunsTest, ALineAfterAChangeOfWhatItsPenHangsOnDrawsAsAWindowsFirstLine) {
     struct tChange {
         const char* what;
         std::int32_t pen;
@@ -70,10 +72,8 @@ TEST_F(DrawPenRunsTest, ALineAfterAChangeOfWhatItsPenHangsOnDrawsAsAfterAnotherP
         {"an override pen", 3, [] { cadSetOverridePen(5, 3, 2); }},
     };
     for (const tChange& c : changes) {
-        SetBackground(RGB(255, 255, 255));
-        const tLineLook kept = LineAfter(c.pen, c.pen, c.change);
-        SetBackground(RGB(255, 255, 255));
-        const tLineLook fresh = LineAfter(c.pen + 1, c.pen, c.change);
+        const tLineLook kept = LineAfter(true, c.pen, c.change);
+        const tLineLook fresh = LineAfter(false, c.pen, c.change);
         EXPECT_EQ(kept.background, fresh.background) << c.what;
         EXPECT_EQ(kept.bkMode, fresh.bkMode) << c.what;
         EXPECT_EQ(kept.rop, fresh.rop) << c.what;

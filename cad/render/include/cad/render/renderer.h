@@ -5,6 +5,7 @@
 // drawers with their visibility and level-of-detail rules, and the redraw
 // walk and loop. It draws through the window's current device-context wrapper.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -288,9 +289,11 @@ private:
     std::int32_t m_insertPen = 0;    // pen and line type inherited from a block insert
     int m_insertLineType = 0;
     bool m_wideLine = false;  // a wide line's strokes are being drawn
-    // The pen resolved last on the screen in the normal mode, where it follows
-    // from its request and the background alone: a run of lines of one pen
-    // resolves it once.
+    // The pens resolved last on the screen in the normal mode, where a pen
+    // follows from its request and the background alone, one for each pen
+    // number modulo kKeptDrawPens: a run of lines of one pen resolves it once,
+    // and so do lines whose few pens take turns.
+    static constexpr std::size_t kKeptDrawPens = 64;
     struct KeptDrawPen {
         std::int32_t pen = 0;
         int lineType = 0, width = 0, lineTypeCount = 0;
@@ -299,5 +302,5 @@ private:
         bool valid = false;
         tDrawPen resolved{};
     };
-    KeptDrawPen m_keptPen;
+    std::array<KeptDrawPen, kKeptDrawPens> m_keptPens{};
 };
