@@ -88,24 +88,28 @@ int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
     return ResolveDrawPen(pen, lineType, width, cadLineTypes().GetCount());
 }
 
-int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width, int lineTypeCount) {
+// Out of the line's way: most lines find their pen kept.
+[[gnu::noinline]] const tDrawPen& tRenderer::KeepDrawPen(KeptDrawPen& kept, std::int32_t pen, int lineType,
+                                                          int width, int lineTypeCount) {
+    kept.resolved = DrawPenOf(pen, lineType, width, lineTypeCount);
+    kept.pen = pen;
+    kept.lineType = lineType;
+    kept.width = width;
+    kept.lineTypeCount = lineTypeCount;
+    kept.background = kept.resolved.background;
+    kept.contrastPen7 = cadContrastPen7;
     // A by-layer pen follows the draw layer, and the other modes and outputs globals of their own.
-    const bool keepable = OutputKind == 0 && gDrawMode == kModeNormal && pen != kByLayerPen && !m_dc->IsPrinter();
+    kept.valid = OutputKind == 0 && gDrawMode == kModeNormal && pen != kByLayerPen && !m_dc->IsPrinter();
+    return kept.resolved;
+}
+
+int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width, int lineTypeCount) {
     KeptDrawPen& kept = m_keptPens[static_cast<std::uint32_t>(pen) % kKeptDrawPens];
-    if (!keepable || !kept.valid || kept.pen != pen || kept.lineType != lineType || kept.width != width ||
-        kept.lineTypeCount != lineTypeCount || kept.contrastPen7 != cadContrastPen7 ||
-        kept.background != Background()) {
-        // Resolved in place: lines whose pens change every time pay little for the keeping.
-        kept.resolved = DrawPenOf(pen, lineType, width, lineTypeCount);
-        kept.pen = pen;
-        kept.lineType = lineType;
-        kept.width = width;
-        kept.lineTypeCount = lineTypeCount;
-        kept.background = kept.resolved.background;
-        kept.contrastPen7 = cadContrastPen7;
-        kept.valid = keepable;
-    }
-    const tDrawPen& d = kept.resolved;
+    const bool holds = kept.valid && kept.pen == pen && kept.lineType == lineType && kept.width == width &&
+                       kept.lineTypeCount == lineTypeCount && kept.contrastPen7 == cadContrastPen7 &&
+                       OutputKind == 0 && gDrawMode == kModeNormal && !m_dc->IsPrinter() &&
+                       kept.background == Background();
+    const tDrawPen& d = holds ? kept.resolved : KeepDrawPen(kept, pen, lineType, width, lineTypeCount);
     ApplyDrawPen(d);
     pen = d.pen;
     lineType = d.lineType;

@@ -303,4 +303,6 @@ private:
         tDrawPen resolved{};
     };
     std::array<KeptDrawPen, kKeptDrawPens> m_keptPens{};
+    // Resolves a pen afresh into its place among the kept ones.
+    const tDrawPen& KeepDrawPen(KeptDrawPen& kept, std::int32_t pen, int lineType, int width, int lineTypeCount);
 };
