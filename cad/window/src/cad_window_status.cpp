@@ -1,5 +1,4 @@
 // Status texts, progress, the legend bar and small services of a CAD window.
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 
@@ -22,25 +21,16 @@
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 
-namespace {
-
-// About what a screen shows: a repaint's steps a millisecond apart paint the
-// status bar once.
-constexpr std::chrono::milliseconds kProgressStepSpacing{40};
-
-}  // namespace
-
 void CCadWindow::gsSetProgress(int done, int total, const char* title) {
     if (cadLibrary().frame == nullptr)
         return;
     if (done == 0 && total == 0) {
-        m_progressStepShown = false;
+        m_progressSteps.Restart();
     } else {
-        const auto now = std::chrono::steady_clock::now();
-        if (m_progressStepShown && done < total && now - m_progressShownAt < kProgressStepSpacing)
+        // The last step always shows: the run ends on it.
+        if (done < total && !m_progressSteps.Due())
             return;
-        m_progressShownAt = now;
-        m_progressStepShown = true;
+        m_progressSteps.Passed();
     }
     cadSetProgress(done, total, title);
 }

@@ -2,14 +2,13 @@
 // services: codes and their order, suspension, the context-menu message, the
 // counted wait cursor and the progress messages.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cad/base/cad_settings.h"
+#include "cad/base/fake_tick_source.h"
 #include "cad/base/notices.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
@@ -259,6 +258,7 @@ TEST_F(HooksTest, AWindowsProgressStepsReachTheBarAtTheSpacingOfAScreen) {
                 sent.push_back(s.wParam);
         return sent;
     };
+    tFakeTickSource clock;
     m_frame->seen.clear();
     cad.gsSetProgress(0, 0, "Contours");
     for (int done = 1; done <= 200; ++done)
@@ -271,8 +271,9 @@ TEST_F(HooksTest, AWindowsProgressStepsReachTheBarAtTheSpacingOfAScreen) {
     m_frame->seen.clear();
     cad.gsSetProgress(0, 0, "Again");  // the bar shown again shows its next step
     cad.gsSetProgress(30, 100, nullptr);
+    clock.Now() += 39;
     cad.gsSetProgress(40, 100, nullptr);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    clock.Now() += 1;
     cad.gsSetProgress(50, 100, nullptr);
     cad.gsSetProgress(0, 0, nullptr);
     EXPECT_EQ(positions(), (std::vector<WPARAM>{0, 30, 50}));

@@ -15,6 +15,7 @@
 #include "cad/base/cad_export.h"
 #include "cad/base/cad_rect.h"
 #include "cad/base/command_host.h"
+#include "cad/base/tick_pacer.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/macro/dialog_prompts.h"
@@ -22,6 +23,7 @@
 #include "core/geometry_records.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/ui/screen_picture.h"
 #include "platform/ui/wnd.h"
 
 class tDC;
@@ -658,9 +660,9 @@ private:
     bool m_showPosted = false;       // the message that shows it is on its way
     bool m_showTimed = false;        // the timer that shows it later is running
     std::chrono::steady_clock::time_point m_backBufferShownAt;
-    // When the progress bar last showed a step; none since it was shown.
-    std::chrono::steady_clock::time_point m_progressShownAt;
-    bool m_progressStepShown = false;
+    // The progress bar's steps, one a screen's picture; the first after
+    // the bar is shown goes through at once.
+    tTickPacer m_progressSteps{kScreenPictureMs};
     std::string m_standardPrompt;
     bool m_recordPrompts = true;
     int m_rulerHeight = 14;
