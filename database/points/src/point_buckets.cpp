@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "database/points/point_blocks.h"
 #include "database/points/survey_coord.h"
 #include "point_block_room.h"
 #include "point_cache.h"
@@ -54,6 +55,9 @@ void appendFreePage() {
 }
 
 }  // namespace
+
+// The passes that keep what they read work out a reference's bucket themselves.
+static_assert(kPointsPerBucket == kBucketPoints);
 
 PointPlace dbfSplitRef(std::uint32_t ref) {
     PointPlace place{ref / kBucketPoints, static_cast<int>(ref % kBucketPoints)};

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "database/points/point_blocks.h"
-#include "point_buckets.h"
 #include "point_file_format.h"
 
 namespace {
@@ -89,8 +88,4 @@ bool dbfPointChangesSince(std::uint64_t count, const tPointChangeVisit& visit) {
         if (c.count > count)
             visit(c.bucket, (c.block - 1) / kBlocksPerSide, (c.block - 1) % kBlocksPerSide);
     return true;
-}
-
-std::uint32_t dbfBucketOfPoint(unsigned ref) {
-    return dbfSplitRef(ref).bucket;
 }

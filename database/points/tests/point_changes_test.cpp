@@ -281,3 +281,29 @@ TEST_F(PointChangesLogTest, ABucketChangedAgainStraightAfterIsLoggedWithItsLater
 }
 
 }  // namespace
+
+namespace {
+
+// The bucket a pass works out from a reference is the one the log names for
+// its record, at the first and last place of a full bucket too.
+TEST_F(PointChangesLogTest, ABucketsFirstAndLastPlacesAreLoggedUnderTheBucketOfTheirReferences) {
+    std::vector<unsigned> refs;
+    for (int i = 0; i < static_cast<int>(kPointsPerBucket) + 2; ++i)
+        refs.push_back(Add(("N" + std::to_string(i)).c_str(), 900 + 0.01 * i, 700, 1));
+    std::set<unsigned> places;
+    for (unsigned ref : refs)
+        if (ref % kPointsPerBucket <= 1)
+            places.insert(ref);
+    ASSERT_GE(places.size(), 2u);
+    for (unsigned ref : places) {
+        const std::uint64_t before = dbfPointChanges();
+        SURVCOORD rec = Grab(ref);
+        rec.z += 1;
+        dbfStoreCoord(rec, ref, 1);
+        const auto logged = LoggedSince(before);
+        ASSERT_TRUE(logged);
+        EXPECT_EQ(*logged, (std::set{PlaceOf(ref)})) << ref;
+    }
+}
+
+}  // namespace

@@ -19,14 +19,6 @@ int BlockKey(int row, int column) {
     return row * 1024 + column;
 }
 
-// Whether a sorted list holds a bucket from low to high.
-bool HoldsOneOf(const std::vector<std::uint32_t>& sorted, std::uint32_t low, std::uint32_t high) {
-    if (high < sorted.front() || low > sorted.back())
-        return false;
-    const auto at = std::lower_bound(sorted.begin(), sorted.end(), low);
-    return at != sorted.end() && *at <= high;
-}
-
 void SortOnce(std::vector<std::uint32_t>& v) {
     std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end()), v.end());
@@ -115,14 +107,14 @@ void tSiteKeptQuickContours::Drop(const std::vector<std::uint32_t>& changed, con
         if (const auto at = m_blocks.find(blocks[i]); at != m_blocks.end())
             at->second.changed.push_back(changed[i]);
     for (auto& [key, block] : m_blocks) {
-        if (!HoldsOneOf(buckets, block.lowRead, block.highRead))
+        if (!block.read.HoldsOneOf(buckets))
             continue;
         for (Run& run : block.runs)
             for (std::uint32_t i = run.first; i < run.end; ++i) {
                 Point& point = m_points[i];
-                if (point.firstSide != kUncut && HoldsOneOf(buckets, point.lowBucket, point.highBucket))
+                if (point.firstSide != kUncut && point.cutRead.HoldsOneOf(buckets))
                     Uncut(point);
-                if (point.reachKnown && HoldsOneOf(buckets, point.lowReachBucket, point.highReachBucket))
+                if (point.reachKnown && point.reachRead.HoldsOneOf(buckets))
                     point.reachKnown = run.reachKnown = false;
             }
     }
@@ -187,10 +179,8 @@ double tSiteKeptQuickContours::RunReach(const Run& run, const tPointWalkBounds& 
             // Off the window it has no share until its record moves it on.
             tracer.NoteRead(point.ref);
             point.reach = bounds.Contain(point.y, point.x) ? tracer.PointReach(point.ref, surface, view) : 0;
-            const auto [low, high] = tracer.Reads();
-            point.lowReachBucket = dbfBucketOfPoint(low);
-            point.highReachBucket = dbfBucketOfPoint(high);
-            m_walked->Read(point.lowReachBucket, point.highReachBucket);
+            point.reachRead = tracer.Reads();
+            m_walked->read.Add(point.reachRead);
             point.reachKnown = true;
         }
         reach = std::max(reach, point.reach);
@@ -236,7 +226,7 @@ std::span<tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int row, 
             m_freshRun.clear();
         },
         [&](unsigned ref, const tPointImage& image) {
-            Point point{0, 0, ref, 0, 0, kUncut, 0, 0, 0, 0, 0, false, false};
+            Point point{0, 0, ref, 0, 0, kUncut, {}, 0, {}, false, false};
             // What was kept of it stays while no record it read changed.
             if (Point* was = earlier.Of(ref)) {
                 point = *was;
@@ -314,10 +304,8 @@ void tSiteKeptQuickContours::Cut(Point& point) {
         }
     if (!anySide)
         point.bareFirst = false;
-    const auto [low, high] = tracer.Reads();
-    point.lowBucket = dbfBucketOfPoint(low);
-    point.highBucket = dbfBucketOfPoint(high);
-    m_walked->Read(point.lowBucket, point.highBucket);
+    point.cutRead = tracer.Reads();
+    m_walked->read.Add(point.cutRead);
     // Marked cut last: a cut a file error broke off is made again.
     point.sides = static_cast<std::uint16_t>(m_sides.size() - first);
     point.firstSide = first;

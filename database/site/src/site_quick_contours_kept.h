@@ -21,6 +21,7 @@
 
 #include "core/geometry_records.h"
 #include "site_block_walk.h"
+#include "site_buckets_read.h"
 #include "site_quick_contours.h"
 #include "site_quick_contours_settings.h"
 #include "site_quick_polygons.h"
@@ -45,11 +46,11 @@ public:
         std::uint16_t surface;
         std::uint16_t sides;      // kept, of the two a line with a far end has
         std::uint32_t firstSide;  // kUncut until the point is first cut
-        // The buckets of the records its cut read lie between these.
-        std::uint32_t lowBucket, highBucket;
+        // The buckets of the records its cut read.
+        tSiteBucketsRead cutRead;
         // Its share of the view's widening, and the same of what that read.
         double reach;
-        std::uint32_t lowReachBucket, highReachBucket;
+        tSiteBucketsRead reachRead;
         bool reachKnown;
         // Its first side had no levels: a repaint polls Escape for it.
         bool bareFirst;
@@ -111,13 +112,9 @@ private:
     struct KeptBlock {
         std::vector<Run> runs;
         std::vector<std::uint32_t> changed;  // buckets
-        // The buckets every cut and share of its points read lie between
-        // these, so that an edit elsewhere passes its points by.
-        std::uint32_t lowRead = UINT32_MAX, highRead = 0;
-        void Read(std::uint32_t low, std::uint32_t high) {
-            lowRead = std::min(lowRead, low);
-            highRead = std::max(highRead, high);
-        }
+        // The buckets every cut and share of its points read, so that an
+        // edit elsewhere passes its points by.
+        tSiteBucketsRead read;
     };
     // The levels the kept pieces were cut for.
     struct Levels {

@@ -35,13 +35,10 @@ tSiteQuickPolygons::Sides& tSiteQuickPolygons::SidesOf(Entry& entry) {
         Sides& sides = m_sides[entry.m_sides];
         std::fill(std::begin(sides.corner), std::end(sides.corner), kUntraced);
         sides.partnersKnown = false;
-        sides.lowPartner = UINT_MAX;
-        sides.highPartner = 0;
+        sides.partnerBuckets = {};
         for (int k = 0; k < kSlots; ++k)
-            if (const unsigned partner = PartnerOf(entry, k); partner != 0) {
-                sides.lowPartner = std::min(sides.lowPartner, partner);
-                sides.highPartner = std::max(sides.highPartner, partner);
-            }
+            if (const unsigned partner = PartnerOf(entry, k); partner != 0)
+                sides.partnerBuckets.AddPoint(partner);
     }
     return m_sides[entry.m_sides];
 }
@@ -295,7 +292,7 @@ void tSiteQuickPolygons::NoteCorners(std::span<const unsigned> refs) {
         Entry& entry = EntryOf(ref);
         if (entry.m_read == Read::kFound) {
             const Sides& sides = SidesOf(entry);
-            NoteReads(sides.lowPartner, sides.highPartner);
+            m_reads.Add(sides.partnerBuckets);
         }
     }
 }

@@ -6,14 +6,11 @@
 // any side of a closed polygon it walks the same polygon from that side on,
 // provided its step at the start, come back to it, goes on along it.
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "core/geometry_records.h"
@@ -21,6 +18,7 @@
 #include "database/points/point_source.h"
 #include "database/points/tracer_turns.h"
 #include "platform/win/array.h"
+#include "site_buckets_read.h"
 #include "site_reference_index.h"
 
 // A point as a pass keeps it (not its name), in two cache lines: a pass
@@ -71,13 +69,13 @@ public:
     // The same of the lines of the point of ref alone, its position not
     // tested; its record and its partners' are noted as read.
     double PointReach(unsigned ref, unsigned short surface, const RRect& view);
-    // The references of the records read from StartReads on lie within
-    // Reads(): what a traced polygon depends on (its points and their
-    // lines' partners, or those of the trace that did not close) and what
-    // NoteRead is told; a kept cut is stale once one of them changes.
-    void StartReads() { m_reads = {UINT_MAX, 0}; }
-    void NoteRead(unsigned ref) { NoteReads(ref, ref); }
-    std::pair<unsigned, unsigned> Reads() const { return m_reads; }
+    // The buckets of the records read from StartReads on: what a traced
+    // polygon depends on (its points and their lines' partners, or those of
+    // the trace that did not close) and what NoteRead is told; a kept cut is
+    // stale once one of them changes.
+    void StartReads() { m_reads = {}; }
+    void NoteRead(unsigned ref) { m_reads.AddPoint(ref); }
+    const tSiteBucketsRead& Reads() const { return m_reads; }
     // The closed polygon on the side a -> b as the first tracer gives it
     // (from a, ending with a again), good until the next call; null when it
     // does not close.
@@ -107,8 +105,8 @@ private:
         // The entry of each partner, kNoPoint when it names no point.
         std::uint32_t partner[kSlots];
         bool partnersKnown;  // partner worked out
-        // The lowest and highest reference among the point's partners.
-        unsigned lowPartner, highPartner;
+        // The buckets of the point's partners.
+        tSiteBucketsRead partnerBuckets;
     };
     struct Polygon {
         std::uint32_t first;  // its first point in m_corners
@@ -182,10 +180,6 @@ private:
     unsigned NextCornerByTurns(const Entry& current, const Entry* previous, int count);
     // Right after a trace that closed, from its path.
     void Remember();
-    void NoteReads(unsigned low, unsigned high) {
-        m_reads.first = std::min(m_reads.first, low);
-        m_reads.second = std::max(m_reads.second, high);
-    }
     // The points of a trace or polygon and their partners.
     void NoteCorners(std::span<const unsigned> refs);
 
@@ -210,5 +204,5 @@ private:
     unsigned m_candidateRef[kSlots];
     std::uint32_t m_candidateEntry[kSlots];
     tTracerDirection m_candidateDirection[kSlots];
-    std::pair<unsigned, unsigned> m_reads{UINT_MAX, 0};
+    tSiteBucketsRead m_reads;
 };

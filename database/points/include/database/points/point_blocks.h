@@ -32,9 +32,14 @@ std::uint64_t dbfPointChanges();
 // since then cannot say where (everything read then is stale).
 using tPointChangeVisit = std::function<void(std::uint32_t bucket, int row, int column)>;
 bool dbfPointChangesSince(std::uint64_t count, const tPointChangeVisit& visit);
+// The records a bucket holds; a reference is its bucket's number times this
+// plus its place there, from 1.
+inline constexpr std::uint32_t kPointsPerBucket = 500;
 // The bucket that holds the record of ref: what a pass that keeps what it
-// read notes of each point it read.
-std::uint32_t dbfBucketOfPoint(unsigned ref);
+// read notes of each point it read. Inline, as a pass notes every record.
+inline std::uint32_t dbfBucketOfPoint(unsigned ref) {
+    return ref == 0 ? 0 : (ref - 1) / kPointsPerBucket;
+}
 
 // A record image in its cache page, good while the page stays (until the
 // database is next read).
