@@ -18,10 +18,6 @@ constexpr double kMostSideLevels = 100000;
 constexpr double kMostWholeStep = 9007199254740992.0;  // 2^53
 constexpr double kInsideSign = -1.0;
 
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
-
 // Twice the signed area of the closed polygon, in the survey's (x, y). A
 // polygon closes only through points the tracer found, so each is there.
 double SignedArea(const CArray<unsigned>& poly, tPointSource& points) {
@@ -44,36 +40,53 @@ bool OutsideFace(const CArray<unsigned>& poly, tPointSource& points) {
 
 }  // namespace
 
-void SiteSideLevels(double za, double zb, double base, double interval, std::vector<double>& levels) {
-    levels.clear();
-    if (!(interval > 1e-12) || !std::isfinite(za) || !std::isfinite(zb))
-        return;
-    const double lo = std::fmin(za, zb);
-    const double hi = std::fmax(za, zb);
+namespace {
+
+// The first step whose level lies above lo (by more than the tolerance), the
+// level of a step being step * interval + base; false when a damaged height
+// or interval would stall the steps, or its side from lo to hi would build
+// levels without end.
+bool FirstStepAbove(double lo, double hi, double base, double interval, double& step) {
+    if (!(interval > 1e-12) || !std::isfinite(lo) || !std::isfinite(hi))
+        return false;
     // Each level is its step count times the interval: adding steps of 0.1
     // or 0.2 drifts, so a higher end on a level fell short of it and whole
     // levels missed the export's exact emphasis test. Counted from lo itself,
     // not its whole metres: the same first level, found in a step or two
     // however fine the interval.
-    double step = std::floor((lo - base) / interval);
-    // A damaged height would stall the steps or build levels without end.
-    if (!((hi - lo) / interval <= kMostSideLevels) ||
-        !(std::fabs(step) + kMostSideLevels + 2 < kMostWholeStep))
-        return;
-    auto level = [&] { return step * interval + base; };
-    while (level() <= lo + Tolerance(lo))
+    step = std::floor((lo - base) / interval);
+    if (!((hi - lo) / interval <= kMostSideLevels) || !(std::fabs(step) + kMostSideLevels + 2 < kMostWholeStep))
+        return false;
+    while (step * interval + base <= lo + SiteLevelTolerance(lo))
         ++step;
-    for (; level() <= hi + Tolerance(hi); ++step)
-        levels.push_back(level());
+    return true;
 }
 
-const std::vector<double>& tSiteScreenLevels::Of(double za, double zb) {
-    if (std::fmin(za, zb) != m_lo || std::fmax(za, zb) != m_hi) {
-        m_lo = std::fmin(za, zb);
-        m_hi = std::fmax(za, zb);
-        SiteSideLevels(za, zb, m_base, m_contour.interval, m_levels);
-        std::erase_if(m_levels, [&](double level) { return SiteContourOutOfRange(m_contour, level); });
+}  // namespace
+
+void SiteSideLevels(double za, double zb, double base, double interval, std::vector<double>& levels) {
+    levels.clear();
+    const double lo = std::fmin(za, zb);
+    const double hi = std::fmax(za, zb);
+    double step = 0;
+    if (!std::isfinite(za) || !std::isfinite(zb) || !FirstStepAbove(lo, hi, base, interval, step))
+        return;
+    for (; step * interval + base <= hi + SiteLevelTolerance(hi); ++step)
+        levels.push_back(step * interval + base);
+}
+
+const std::vector<double>& tSiteScreenLevels::OfAny(double za, double zb) {
+    if (std::fmin(za, zb) == m_lo && std::fmax(za, zb) == m_hi)
+        return m_levels;
+    m_lo = std::fmin(za, zb);
+    m_hi = std::fmax(za, zb);
+    SiteSideLevels(za, zb, m_base, m_contour.interval, m_levels);
+    double step = 0;
+    if (m_levels.empty() && FirstStepAbove(m_lo, m_hi, m_base, m_contour.interval, step)) {
+        m_gapLow = (step - 1) * m_contour.interval + m_base;
+        m_gapHigh = step * m_contour.interval + m_base;
     }
+    std::erase_if(m_levels, [&](double level) { return SiteContourOutOfRange(m_contour, level); });
     return m_levels;
 }
 

@@ -19,20 +19,49 @@ class tSiteQuickPolygons;
 // of more than 100,000 levels, which only a damaged height gives. They
 // replace what levels held: a pass keeps one vector for all its sides.
 void SiteSideLevels(double za, double zb, double base, double interval, std::vector<double>& levels);
+// How far above a side's end its first level lies at least, and above its
+// other end its last at most.
+inline double SiteLevelTolerance(double v) {
+    return std::fabs(v) * 1e-12 + 1e-12;
+}
 
 // The levels a side contours on screen: SiteSideLevels' less those
 // MinMaxContour hides. A line's two sides come one after the other, so the
-// levels of the last ends asked for are kept.
+// levels of the last ends asked for are kept; and most sides have no level,
+// their ends between the same two neighbouring levels as those of the side
+// before, so the last such pair is kept too.
 class tSiteScreenLevels {
 public:
     tSiteScreenLevels(double base, const SiteContourSettings& contour) : m_base(base), m_contour(contour) {}
-    const std::vector<double>& Of(double za, double zb);
+    // Inline up to the sides that need their levels worked out, as every
+    // side of a walk asks.
+    const std::vector<double>& Of(double za, double zb) {
+        // Ends of no number go the long way.
+        if (!(za <= zb || zb < za))
+            return OfAny(za, zb);
+        const double lo = za <= zb ? za : zb, hi = za <= zb ? zb : za;
+        if (lo == m_lo && hi == m_hi)
+            return m_levels;
+        // Every level lies at or below the gap's low one or at or above its
+        // high one, as levels rise with their steps.
+        if (!(lo + SiteLevelTolerance(lo) >= m_gapLow && hi + SiteLevelTolerance(hi) < m_gapHigh))
+            return OfAny(za, zb);
+        m_levels.clear();
+        m_lo = lo;
+        m_hi = hi;
+        return m_levels;
+    }
 
 private:
+    const std::vector<double>& OfAny(double za, double zb);
+
     double m_base;
     SiteContourSettings m_contour;
     std::vector<double> m_levels;
     double m_lo = std::nan(""), m_hi = std::nan("");
+    // Neighbouring levels: a side whose ends lie from the lower (within the
+    // tolerance) to below the upper has none.
+    double m_gapLow = std::nan(""), m_gapHigh = std::nan("");
 };
 
 // Whether ref is among the first ten points of poly.

@@ -241,4 +241,29 @@ TEST(SiteSideLevels, LevelsAboveTheLowerEndUpToTheHigherOne) {
     EXPECT_EQ(most.back(), 100000.0);
 }
 
+// A side asked after any other gets the levels it would alone: ends on a
+// level, within its tolerance of one, just short of one and between two,
+// each side after each, either way round.
+TEST(SiteScreenLevels, EachSideHasItsOwnLevelsWhateverTheSideBefore) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double ends[] = {0.5, 0.5 + 1e-13, 0.5 + 1e-11, 0.5 - 1e-11, 0.7, 0.9, 1.0 - 1e-13, 1.0 - 1e-11,
+                           1.0, 1.2, -0.3, 1e20, kNaN};
+    SiteContourSettings contour;
+    contour.interval = 0.5;
+    contour.highLimit = 1.1;  // the levels above hidden
+    for (const double base : {0.0, 0.25}) {
+        tSiteScreenLevels levels(base, contour);
+        for (double a : ends)
+            for (double b : ends)
+                for (double c : ends) {
+                    std::vector<double> alone;
+                    SiteSideLevels(b, c, base, contour.interval, alone);
+                    std::erase_if(alone, [&](double l) { return SiteContourOutOfRange(contour, l); });
+                    levels.Of(a, b);
+                    ASSERT_EQ(levels.Of(b, c), alone) << a << " then " << b << " " << c << " base " << base;
+                    ASSERT_EQ(levels.Of(c, b), alone) << a << " then " << c << " " << b << " base " << base;
+                }
+    }
+}
+
 }  // namespace
