@@ -168,22 +168,26 @@ bool tSiteQuickPolygons::Position(unsigned ref, double& x, double& y, double& z)
     return true;
 }
 
-// Each point decodes and each line's partner is found once a pass.
-const tSiteQuickPolygons::Sides& tSiteQuickPolygons::PartnersOf(Entry& entry) {
+// Each point decodes, and each line's partner is found and its direction
+// worked out, once a pass: a point is stood on by the traces of several
+// polygons around it.
+std::span<const tSiteQuickPolygons::Partner> tSiteQuickPolygons::PartnersOf(Entry& entry) {
     Sides& sides = SidesOf(entry);
     if (!sides.partnersKnown) {
+        sides.firstPartner = static_cast<std::uint32_t>(m_partners.size());
         for (int k = 0; k < kSlots; ++k) {
             const unsigned partner = PartnerOf(entry, k);
-            sides.partner[k] = kNoPoint;
             if (partner == 0)
                 continue;
             const std::uint32_t number = EntryNumber(partner);
-            if (m_entries[number].m_read == Read::kFound)
-                sides.partner[k] = number;
+            const Entry& far = m_entries[number];
+            if (far.m_read == Read::kFound)
+                m_partners.push_back({partner, number, dbfTracerDirection(entry.x, entry.y, far.x, far.y)});
         }
+        sides.partners = static_cast<std::uint8_t>(m_partners.size() - sides.firstPartner);
         sides.partnersKnown = true;
     }
-    return sides;
+    return {m_partners.data() + sides.firstPartner, sides.partners};
 }
 
 // The tracer turns by angles; their order is that of the directions, told
@@ -194,23 +198,26 @@ unsigned tSiteQuickPolygons::NextCorner() {
     Entry& current = EntryOf(currentRef);
     if (current.m_read != Read::kFound)
         return 0;
-    const Sides& sides = PartnersOf(current);
     int count = 0;
-    for (int k = 0; k < kSlots; ++k) {
-        const unsigned ref = PartnerOf(current, k);
-        if (ref == 0 || ref == previousRef || sides.partner[k] == kNoPoint)
+    const Partner* back = nullptr;  // the line to the previous point
+    for (const Partner& partner : PartnersOf(current)) {
+        if (partner.ref == previousRef) {
+            back = &partner;
             continue;
-        const Entry& far = m_entries[sides.partner[k]];
-        m_candidateRef[count] = ref;
-        m_candidateEntry[count] = sides.partner[k];
-        m_candidateDirection[count++] = dbfTracerDirection(current.x, current.y, far.x, far.y);
+        }
+        m_candidateRef[count] = partner.ref;
+        m_candidateEntry[count] = partner.entry;
+        m_candidateDirection[count++] = partner.direction;
     }
     if (count == 0)
         return 0;
     // A previous point the file does not hold turns the walk as from the start.
-    const Entry* previous = previousRef != 0 ? Point(previousRef) : nullptr;
-    const tTracerDirection reference =
-        previous ? dbfTracerDirection(current.x, current.y, previous->x, previous->y) : kTracerStartDirection;
+    const Entry* previous = back                ? &m_entries[back->entry]
+                            : previousRef != 0 ? Point(previousRef)
+                                               : nullptr;
+    const tTracerDirection reference = back       ? back->direction
+                                       : previous ? dbfTracerDirection(current.x, current.y, previous->x, previous->y)
+                                                  : kTracerStartDirection;
     const int best = dbfTracerSmallestTurn(reference, m_candidateDirection, count);
     return best >= 0 ? m_candidateRef[best] : NextCornerByTurns(current, previous, count);
 }

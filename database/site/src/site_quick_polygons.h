@@ -84,7 +84,6 @@ public:
 private:
     static constexpr std::uint32_t kUntraced = UINT32_MAX;
     static constexpr std::uint32_t kNoSides = UINT32_MAX;
-    static constexpr std::uint32_t kNoPoint = UINT32_MAX;
     static constexpr int kSlots = tLineAngles::kSlots;
     using Entry = tSiteKeptPoint;
     using Read = Entry::Read;
@@ -102,11 +101,19 @@ private:
         // Where in m_corners the closed polygon on the side to that partner
         // starts from this point.
         std::uint32_t corner[kSlots];
-        // The entry of each partner, kNoPoint when it names no point.
-        std::uint32_t partner[kSlots];
-        bool partnersKnown;  // partner worked out
+        // Its partners that name a point, in m_partners from the first.
+        std::uint32_t firstPartner;
+        std::uint8_t partners;
+        bool partnersKnown;  // firstPartner and partners worked out
         // The buckets of the point's partners.
         tSiteBucketsRead partnerBuckets;
+    };
+    // A partner a trace may step to, and the direction of the line to it
+    // from the point it is a partner of, which the tracer compares.
+    struct Partner {
+        unsigned ref;
+        std::uint32_t entry;
+        tTracerDirection direction;
     };
     struct Polygon {
         std::uint32_t first;  // its first point in m_corners
@@ -169,8 +176,8 @@ private:
     }
     // The memo of the side ref -> partner; null when partner is no line of ref.
     std::uint32_t* SideOf(unsigned ref, unsigned partner);
-    // The entries of the entry's partners.
-    const Sides& PartnersOf(Entry& entry);
+    // The entry's partners that name a point, in the order of its slots.
+    std::span<const Partner> PartnersOf(Entry& entry);
     // The first tracer's walk from the side a -> b over these points, into
     // m_polygon; false when it does not close.
     bool Trace(unsigned a, unsigned b);
@@ -188,6 +195,7 @@ private:
     std::unordered_map<int, KeptBlock> m_keptBlocks;  // by row and column
     std::vector<BlockPoint> m_blockPoints;
     Blocks<Sides> m_sides;
+    std::vector<Partner> m_partners;
     std::uint32_t m_sideCount = 0;
     SURVCOORD m_found{};  // the last point Find gave
     struct Corner {
