@@ -102,13 +102,30 @@ void tSiteQuickPolygons::VisitBlock(
 
 namespace {
 
+// The view's own bounds, within which a point lies in it whatever its
+// tolerance; none when a bound is no finite number.
+struct tSurelyInView {
+    explicit tSurelyInView(const RRect& view) {
+        if (std::isfinite(view.minY) && std::isfinite(view.maxY) && std::isfinite(view.minX) &&
+            std::isfinite(view.maxX)) {
+            lowY = std::min(view.minY, view.maxY), highY = std::max(view.minY, view.maxY);
+            lowX = std::min(view.minX, view.maxX), highX = std::max(view.minX, view.maxX);
+        }
+    }
+    bool Holds(double x, double y) const { return y >= lowY && y <= highY && x >= lowX && x <= highX; }
+    double lowY = 1, highY = 0, lowX = 1, highX = 0;
+};
+
 // The line's length when its far end lies outside view; 0 too when it is
 // shorter than the reach so far by more than the squares' rounding, so that
-// most lines are left once a long one is found.
+// most lines are left once a long one is found. Most far ends lie well
+// inside the view, which needs no tolerance to tell.
 template <class Point>
-double Reach(const Point& from, const Point& to, const RRect& view, double reach) {
+double Reach(const Point& from, const Point& to, const RRect& view, const tSurelyInView& inside, double reach) {
     const double dx = to.x - from.x, dy = to.y - from.y;
     if (dx * dx + dy * dy < reach * reach * (1 - 1e-9))
+        return 0;
+    if (inside.Holds(to.x, to.y))
         return 0;
     return coreCheckInRect(PNT_2D_record{to.x, to.y}, view) ? 0 : std::hypot(dx, dy);
 }
@@ -129,6 +146,7 @@ double tSiteQuickPolygons::PointReach(unsigned ref, unsigned short surface, cons
     const Entry& at = EntryOf(ref);
     if (at.m_read != Read::kFound || !dbfCheckSurface(at.surface, surface))
         return 0;
+    const tSurelyInView inside(view);
     double reach = 0;
     for (int k = 0; k < kSlots; ++k) {
         const unsigned partner = PartnerOf(at, k);
@@ -136,7 +154,7 @@ double tSiteQuickPolygons::PointReach(unsigned ref, unsigned short surface, cons
             continue;
         NoteRead(partner);
         if (const tSiteKeptPoint* far = Point(partner))
-            reach = std::max(reach, Reach(at, *far, view, reach));
+            reach = std::max(reach, Reach(at, *far, view, inside, reach));
     }
     return reach;
 }
