@@ -87,11 +87,15 @@ void dbfContourPoly(const CArray<unsigned>& refs, double h, PNT_3D_record& start
     }
     if (!firstCrossing)
         return;
+    // Of two crossings the nearer to the start, the first on a tie; a
+    // polygon a level crosses twice, as most are, has no second to weigh.
     const Crossing* chosen = &*firstCrossing;
-    const double firstDistance = PlanDistance(start, firstCrossing->point);
-    const double lastDistance = PlanDistance(start, lastCrossing->point);
-    if (lastDistance < firstDistance - Tolerance(firstDistance))
-        chosen = &*lastCrossing;
+    if (lastCrossing->index != firstCrossing->index) {
+        const double firstDistance = PlanDistance(start, firstCrossing->point);
+        const double lastDistance = PlanDistance(start, lastCrossing->point);
+        if (lastDistance < firstDistance - Tolerance(firstDistance))
+            chosen = &*lastCrossing;
+    }
     end.x = chosen->point.x;
     end.y = chosen->point.y;
     endIndex = chosen->index;
