@@ -18,14 +18,15 @@ constexpr double kMostSideLevels = 100000;
 constexpr double kMostWholeStep = 9007199254740992.0;  // 2^53
 constexpr double kInsideSign = -1.0;
 
-// Twice the signed area of the closed polygon, in the survey's (x, y). A
-// polygon closes only through points the tracer found, so each is there.
-double SignedArea(const CArray<unsigned>& poly, tPointSource& points) {
-    double twice = 0, z = 0;
+// Twice the signed area of the closed polygon the pass gave last, in the
+// survey's (x, y). A polygon closes only through points the tracer found,
+// so each is there.
+double SignedArea(const CArray<unsigned>& poly, tSiteQuickPolygons& polygons) {
+    double twice = 0;
     for (INT_PTR i = 1; i < poly.GetSize(); ++i) {
-        double ax = 0, ay = 0, bx = 0, by = 0;
-        if (points.Position(poly[i - 1], ax, ay, z) && points.Position(poly[i], bx, by, z))
-            twice += ax * by - bx * ay;
+        const tSiteKeptPoint& a = polygons.PolygonPoint(i - 1);
+        const tSiteKeptPoint& b = polygons.PolygonPoint(i);
+        twice += a.x * b.y - b.x * a.y;
     }
     return twice;
 }
@@ -34,8 +35,8 @@ double SignedArea(const CArray<unsigned>& poly, tPointSource& points) {
 // lines all run one way round and the outside of the TIN, traced closed
 // around a small hull, runs the other: cut, it would draw chords across
 // the triangles' own contours.
-bool OutsideFace(const CArray<unsigned>& poly, tPointSource& points) {
-    return kInsideSign * SignedArea(poly, points) < 0;
+bool OutsideFace(const CArray<unsigned>& poly, tSiteQuickPolygons& polygons) {
+    return kInsideSign * SignedArea(poly, polygons) < 0;
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ public:
     // (from a, ending with a again), good until the next call; null when it
     // does not close.
     const CArray<unsigned>* Closed(unsigned a, unsigned b);
+    // Point i of the polygon Closed gave last.
+    const tSiteKeptPoint& PolygonPoint(INT_PTR i) { return m_entries[m_polygonEntries[static_cast<std::size_t>(i)]]; }
 
 private:
     static constexpr std::uint32_t kUntraced = UINT32_MAX;
