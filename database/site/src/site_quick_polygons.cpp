@@ -192,7 +192,8 @@ bool tSiteQuickPolygons::Position(unsigned ref, double& x, double& y, double& z)
 std::span<const tSiteQuickPolygons::Partner> tSiteQuickPolygons::PartnersOf(Entry& entry) {
     Sides& sides = SidesOf(entry);
     if (!sides.partnersKnown) {
-        sides.firstPartner = static_cast<std::uint32_t>(m_partners.size());
+        sides.firstPartner = m_partners.ReserveTogether(m_partnerCount, kSlots);
+        m_partnerCount = sides.firstPartner;
         for (int k = 0; k < kSlots; ++k) {
             const unsigned partner = PartnerOf(entry, k);
             if (partner == 0)
@@ -200,12 +201,12 @@ std::span<const tSiteQuickPolygons::Partner> tSiteQuickPolygons::PartnersOf(Entr
             const std::uint32_t number = EntryNumber(partner);
             const Entry& far = m_entries[number];
             if (far.m_read == Read::kFound)
-                m_partners.push_back({partner, number, dbfTracerDirection(entry.x, entry.y, far.x, far.y)});
+                m_partners[m_partnerCount++] = {partner, number, dbfTracerDirection(entry.x, entry.y, far.x, far.y)};
         }
-        sides.partners = static_cast<std::uint8_t>(m_partners.size() - sides.firstPartner);
+        sides.partners = static_cast<std::uint8_t>(m_partnerCount - sides.firstPartner);
         sides.partnersKnown = true;
     }
-    return {m_partners.data() + sides.firstPartner, sides.partners};
+    return {&m_partners[sides.firstPartner], sides.partners};
 }
 
 // The tracer turns by angles; their order is that of the directions, told

@@ -103,7 +103,7 @@ private:
         // Where in m_corners the closed polygon on the side to that partner
         // starts from this point.
         std::uint32_t corner[kSlots];
-        // Its partners that name a point, in m_partners from the first.
+        // Its partners that name a point, together in m_partners from the first.
         std::uint32_t firstPartner;
         std::uint8_t partners;
         bool partnersKnown;  // firstPartner and partners worked out
@@ -131,6 +131,14 @@ private:
         void Reserve(std::uint32_t n) {
             if (n / kItems == m_blocks.size())
                 m_blocks.push_back(std::make_unique_for_overwrite<T[]>(kItems));
+        }
+        // Where count (at most a block's) items from the next one, n, lie
+        // together in one block: from n, or from the start of the block
+        // after it; room made for the first.
+        std::uint32_t ReserveTogether(std::uint32_t n, std::uint32_t count) {
+            const std::uint32_t first = n % kItems + count > kItems ? (n / kItems + 1) * kItems : n;
+            Reserve(first);
+            return first;
         }
 
     private:
@@ -197,7 +205,10 @@ private:
     std::unordered_map<int, KeptBlock> m_keptBlocks;  // by row and column
     std::vector<BlockPoint> m_blockPoints;
     Blocks<Sides> m_sides;
-    std::vector<Partner> m_partners;
+    // In blocks as the tracer's other items, as most of a pass's points
+    // are stood on: a vector of them grew by copying all it held.
+    Blocks<Partner> m_partners;
+    std::uint32_t m_partnerCount = 0;
     std::uint32_t m_sideCount = 0;
     SURVCOORD m_found{};  // the last point Find gave
     struct Corner {
