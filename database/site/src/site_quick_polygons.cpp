@@ -290,8 +290,7 @@ bool tSiteQuickPolygons::Trace(unsigned a, unsigned b) {
     return true;
 }
 
-std::uint32_t* tSiteQuickPolygons::SideOf(unsigned ref, unsigned partner) {
-    Entry& entry = EntryOf(ref);
+std::uint32_t* tSiteQuickPolygons::SideOf(Entry& entry, unsigned partner) {
     const int slot = SlotOf(entry, partner);
     return slot < 0 ? nullptr : &SidesOf(entry).corner[slot];
 }
@@ -307,7 +306,7 @@ void tSiteQuickPolygons::Remember() {
     for (std::uint32_t i = 0; i < count; ++i) {
         m_corners.push_back({m_polygon[i], m_polygonEntries[i]});
         m_polygonOf.push_back({first, count});
-        if (std::uint32_t* side = i < sides ? SideOf(m_polygon[i], m_polygon[i + 1]) : nullptr)
+        if (std::uint32_t* side = i < sides ? SideOf(m_entries[m_polygonEntries[i]], m_polygon[i + 1]) : nullptr)
             *side = first + i;
     }
 }
@@ -316,20 +315,29 @@ void tSiteQuickPolygons::NoteCorners(std::span<const unsigned> refs) {
     for (unsigned ref : refs) {
         NoteRead(ref);
         Entry& entry = EntryOf(ref);
-        if (entry.m_read == Read::kFound) {
-            const Sides& sides = SidesOf(entry);
-            m_reads.Add(sides.partnerBuckets);
-        }
+        if (entry.m_read == Read::kFound)
+            m_reads.Add(SidesOf(entry).partnerBuckets);
+    }
+}
+
+// A polygon's points are found through the entries it was given with.
+void tSiteQuickPolygons::NotePolygon(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        NoteRead(m_polygon[static_cast<INT_PTR>(i)]);
+        Entry& entry = m_entries[m_polygonEntries[i]];
+        if (entry.m_read == Read::kFound)
+            m_reads.Add(SidesOf(entry).partnerBuckets);
     }
 }
 
 const CArray<unsigned>* tSiteQuickPolygons::Closed(unsigned a, unsigned b) {
     const std::uint32_t* side = SideOf(a, b);
     if (!side || *side == kUntraced) {
-        const bool closed = Trace(a, b);
-        NoteCorners(m_path);
-        if (!closed)
+        if (!Trace(a, b)) {
+            NoteCorners(m_path);
             return nullptr;
+        }
+        NotePolygon(m_path.size());
         Remember();
         return &m_polygon;
     }
@@ -342,6 +350,6 @@ const CArray<unsigned>* tSiteQuickPolygons::Closed(unsigned a, unsigned b) {
         m_polygon[i] = corner.ref;
         m_polygonEntries[i] = corner.entry;
     }
-    NoteCorners({m_polygon.GetData(), static_cast<std::size_t>(polygon.count)});
+    NotePolygon(polygon.count);
     return &m_polygon;
 }

@@ -185,7 +185,8 @@ private:
         return slot < kOwnLines ? entry.lines[slot] : entry.shadows[slot - kOwnLines];
     }
     // The memo of the side ref -> partner; null when partner is no line of ref.
-    std::uint32_t* SideOf(unsigned ref, unsigned partner);
+    std::uint32_t* SideOf(unsigned ref, unsigned partner) { return SideOf(EntryOf(ref), partner); }
+    std::uint32_t* SideOf(Entry& entry, unsigned partner);
     // The entry's partners that name a point, in the order of its slots.
     std::span<const Partner> PartnersOf(Entry& entry);
     // The first tracer's walk from the side a -> b over these points, into
@@ -199,6 +200,8 @@ private:
     void Remember();
     // The points of a trace or polygon and their partners.
     void NoteCorners(std::span<const unsigned> refs);
+    // The same of the first count points of the polygon at hand.
+    void NotePolygon(std::size_t count);
 
     tSiteReferenceIndex m_index;  // reference -> entry number
     Blocks<Entry> m_entries;
