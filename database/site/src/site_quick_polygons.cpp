@@ -66,10 +66,11 @@ tSiteQuickPolygons::KeptBlock tSiteQuickPolygons::BlockAt(int row, int column) {
 
 std::uint32_t tSiteQuickPolygons::Keep(unsigned ref, const tPointImage& image) {
     const auto [number, fresh] = m_index.Find(ref);
-    m_entries.Reserve(number);
+    if (fresh) {
+        m_entries.Reserve(number);
+        m_entries[number].m_sides = kNoSides;
+    }
     Entry& entry = m_entries[number];
-    if (fresh)
-        entry.m_sides = kNoSides;
     if (fresh || entry.m_read == Read::kNot) {
         image.Position(entry.y, entry.x);
         entry.z = image.Height();

@@ -150,8 +150,9 @@ private:
     // Defined here, as the look-ups of a pass are what it spends its time in.
     std::uint32_t SlotNumber(unsigned ref) {
         const auto [number, added] = m_index.Find(ref);
-        m_entries.Reserve(number);
+        // Numbers are given in order: only a new one may need a new block.
         if (added) {
+            m_entries.Reserve(number);
             Entry& entry = m_entries[number];
             entry.m_read = Read::kNot;
             entry.m_sides = kNoSides;
