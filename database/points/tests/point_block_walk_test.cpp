@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -50,9 +51,14 @@ protected:
                     image.Position(y, x);
                     if (!bounds.Contain(y, x))
                         return;
-                    std::vector<unsigned> lines;
+                    // The slots as a run, against each alone.
+                    std::uint32_t own[kOwnLines], shadows[kShadowLines];
+                    image.Lines(0, own);
+                    image.Lines(kOwnLines, shadows);
+                    std::vector<unsigned> lines(std::begin(own), std::end(own));
+                    lines.insert(lines.end(), std::begin(shadows), std::end(shadows));
                     for (int k = 0; k < kOwnLines + kShadowLines; ++k)
-                        lines.push_back(image.Line(k));
+                        EXPECT_EQ(lines[static_cast<std::size_t>(k)], image.Line(k)) << ref << " slot " << k;
                     walked.emplace_back(ref, y, x, image.Height(), image.Surface(), lines);
                 });
         return walked;

@@ -75,10 +75,8 @@ std::uint32_t tSiteQuickPolygons::Keep(unsigned ref, const tPointImage& image) {
         image.Position(entry.y, entry.x);
         entry.z = image.Height();
         entry.surface = image.Surface();
-        for (int k = 0; k < kOwnLines; ++k)
-            entry.lines[k] = image.Line(k);
-        for (int k = 0; k < kShadowLines; ++k)
-            entry.shadows[k] = image.Line(kOwnLines + k);
+        image.Lines(0, entry.lines);
+        image.Lines(kOwnLines, entry.shadows);
         entry.m_read = Read::kFound;
     }
     return number;

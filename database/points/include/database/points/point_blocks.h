@@ -4,7 +4,10 @@
 // points and reads only a few fields of each, so that every block is read
 // once and no record is decoded whole.
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 
@@ -52,6 +55,18 @@ public:
     std::uint16_t Surface() const { return cadGet<std::uint16_t>(m_image, 41); }
     // Line slot k: own lines 0..7, then shadows, one run of slots.
     std::uint32_t Line(int k) const { return cadGet<std::uint32_t>(m_image, 44 + 4 * k); }
+    // Slots first.. into each of out, in one copy where the record's byte
+    // order is the processor's: a pass that keeps every point's lines reads
+    // them all.
+    template <std::size_t N>
+    void Lines(int first, std::uint32_t (&out)[N]) const {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out, m_image + 44 + 4 * first, sizeof out);
+        } else {
+            for (std::size_t i = 0; i < N; ++i)
+                out[i] = Line(first + static_cast<int>(i));
+        }
+    }
     // The whole record, as dbfGrabCoord gives it.
     void Read(SURVCOORD& rec) const;
     // The work reference (bytes 140 to 143), as dbfWorkRef reads it.
