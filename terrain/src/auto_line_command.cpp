@@ -7,6 +7,7 @@
 #include "auto_line_passes.h"
 #include "cad/window/cad_window.h"
 #include "database/points/bulk_bucket_writes.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
@@ -42,6 +43,9 @@ void LoadFence(AutoLineFamily& family, RRect& area) {
 // fence), whichever end holds it; feature lines stay. False on Escape.
 bool DeleteBreakLines(AutoLineFamily& family, const RRect& area, const tPreparedPolygon* fence) {
     dbfDispStatus("Deleting existing lines", 4);
+    // Escape is polled at every point; the waiting messages need not run at
+    // each of those polls, only every few milliseconds.
+    const CPacedMessagePolls paced;
     bool finished = true;
     RRect window = area;
     SURVCOORD p{};

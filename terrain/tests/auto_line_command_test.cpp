@@ -166,6 +166,33 @@ TEST_F(AutoLineCommandTest, DeleteAmongMixedLinesKeepsEveryFeatureLineAFeatureLi
     EXPECT_EQ(JoinedLines(), expected);
 }
 
+// Escape is polled at every point the delete walks; the waiting messages
+// run every few milliseconds, not at every poll.
+TEST_F(AutoLineCommandTest, DeleteRunsTheMessagesOnlyEveryFewMilliseconds) {
+    constexpr int kDeleteRows = 50, kDeleteColumns = 60;
+    for (int row = 0; row < kDeleteRows; ++row) {
+        unsigned before = 0;
+        for (int column = 0; column < kDeleteColumns; ++column) {
+            const unsigned ref =
+                Point("D" + std::to_string(row * kDeleteColumns + column), 1100 + column, 2100 + row, 10);
+            if (before != 0)
+                Line(before, ref);
+            before = ref;
+        }
+    }
+    int runs = 0;
+    EscapeWhen count(
+        [&] {
+            runs += HelpLine().find("Deleting existing lines") != std::string::npos ? 1 : 0;
+            return false;
+        },
+        [] {});
+    RunAutoLines("type 1300 0; check 1351");
+    EXPECT_TRUE(JoinedLines().empty());
+    EXPECT_GE(runs, 1) << "the window stays live while the lines go";
+    EXPECT_LT(runs, kDeleteRows * kDeleteColumns / 10);
+}
+
 TEST_F(AutoLineCommandTest, AFenceThatDoesNotLoadIsNotUsed) {
     // A fence left open encloses nothing.
     StoredFence("Fence Names", 1, "Open", "Open", {{1100, 2100}, {1200, 2100}, {1150, 2200}});
