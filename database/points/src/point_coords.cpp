@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "cad/store/byte_io.h"
@@ -83,7 +84,9 @@ std::uint16_t dbfImageSurface(const unsigned char* image) {
 void dbfReadImage(const unsigned char* image, SURVCOORD& rec) {
     dbfDecodeCoord(image, rec);
     dbfCoordToProjected(rec);
-    std::replace(std::begin(rec.name), std::end(rec.name), ',', '_');
+    // Few names hold a comma: looked for first, as every walk reads names.
+    if (std::memchr(rec.name, ',', sizeof rec.name) != nullptr)
+        std::replace(std::begin(rec.name), std::end(rec.name), ',', '_');
 }
 
 void dbfCoordToStored(SURVCOORD& rec) {
