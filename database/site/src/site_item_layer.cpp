@@ -17,6 +17,11 @@ SiteLayerName SiteItemLayer(unsigned short surface, const char* type) {
 }
 
 SiteLayerName SiteItemLayers::Get(unsigned short surface, const char* type) {
+    // A pass asks by the same few literals at every point: their addresses
+    // are compared before their text.
+    for (const Known& k : m_known)
+        if (k.surface == surface && k.literal == type)
+            return k.name;
     for (const Known& k : m_known)
         if (k.surface == surface && std::strcmp(k.type, type) == 0)
             return k.name;
@@ -24,7 +29,7 @@ SiteLayerName SiteItemLayers::Get(unsigned short surface, const char* type) {
     constexpr std::size_t kMostKnown = 64;
     if (m_known.size() == kMostKnown)
         m_known.clear();
-    Known& k = m_known.emplace_back(Known{surface, {}, SiteItemLayer(surface, type)});
+    Known& k = m_known.emplace_back(Known{surface, type, {}, SiteItemLayer(surface, type)});
     std::snprintf(k.type, sizeof k.type, "%s", type);
     return k.name;
 }

@@ -16,11 +16,13 @@ SiteLayerName SiteItemLayer(unsigned short surface, const char* type);
 // pass and most points share a surface, so each layer is expanded once.
 class SiteItemLayers {
 public:
+    // type stays as it is while the layers live (a literal).
     SiteLayerName Get(unsigned short surface, const char* type);
 
 private:
     struct Known {
         unsigned short surface;
+        const char* literal;  // as asked; the text decides
         char type[16];
         SiteLayerName name;
     };

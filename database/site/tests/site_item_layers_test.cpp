@@ -38,4 +38,18 @@ TEST_F(SiteItemLayersTest, EverySurfaceAndKindGetsItsOwnLayerAsExpandedAfresh) {
     EXPECT_STREQ(known.Get(8, "Name").text, "EvenName8");
 }
 
+// A kind named by text of its own finds the layer the literal made, and the
+// literal then still finds it.
+TEST_F(SiteItemLayersTest, AKindIsKnownByItsTextWhereverItIsHeld) {
+    SiteItemLayers known;
+    EXPECT_STREQ(known.Get(7, "Height").text, "S7-Height");
+    char held[16];
+    std::snprintf(held, sizeof held, "%s", "Height");
+    EXPECT_STREQ(known.Get(7, held).text, "S7-Height");
+    std::snprintf(held, sizeof held, "%s", "Name");
+    EXPECT_STREQ(known.Get(7, held).text, "S7-Name");
+    EXPECT_STREQ(known.Get(7, "Name").text, "S7-Name");
+    EXPECT_STREQ(known.Get(8, "Height").text, "EvenHeight8");
+}
+
 }  // namespace
