@@ -1,6 +1,7 @@
 #include "ground_index_block.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
@@ -13,23 +14,24 @@ namespace {
 constexpr double kPointsPerCell = 16;
 constexpr int kMostCellsPerSide = 1024;
 
+// The places of points by reference, by open addressing; its slots may be
+// the caller's, kept for the same points.
 class RefTable {
 public:
     static constexpr std::uint32_t kNone = 0xffffffffu;
 
-    explicit RefTable(const std::vector<GroundIndexPoint>& points) : m_points(points) {
-        std::size_t size = 16;
-        while (size < 2 * points.size())
-            size *= 2;
-        m_mask = size - 1;
-        m_slots.assign(size, kNone);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            std::size_t at = Hash(points[i].at.ref);
-            while (m_slots[at] != kNone)
-                at = (at + 1) & m_mask;
-            m_slots[at] = static_cast<std::uint32_t>(i);
-        }
+    explicit RefTable(const std::vector<GroundIndexPoint>& points) : m_points(points), m_slots(m_own) {
+        Build();
     }
+    // Over points with slots made for them before, or made now when empty.
+    RefTable(const std::vector<GroundIndexPoint>& points, std::vector<std::uint32_t>& slots)
+        : m_points(points), m_slots(slots) {
+        if (m_slots.empty())
+            Build();
+        m_mask = m_slots.size() - 1;
+    }
+    RefTable(const RefTable&) = delete;
+    RefTable& operator=(const RefTable&) = delete;
     std::uint32_t Find(unsigned ref) const {
         for (std::size_t at = Hash(ref);; at = (at + 1) & m_mask) {
             const std::uint32_t index = m_slots[at];
@@ -39,12 +41,26 @@ public:
     }
 
 private:
+    void Build() {
+        std::size_t size = 16;
+        while (size < 2 * m_points.size())
+            size *= 2;
+        m_mask = size - 1;
+        m_slots.assign(size, kNone);
+        for (std::size_t i = 0; i < m_points.size(); ++i) {
+            std::size_t at = Hash(m_points[i].at.ref);
+            while (m_slots[at] != kNone)
+                at = (at + 1) & m_mask;
+            m_slots[at] = static_cast<std::uint32_t>(i);
+        }
+    }
     std::size_t Hash(unsigned ref) const {
         return (static_cast<std::size_t>(ref) * 0x9E3779B97F4A7C15ull >> 17) & m_mask;
     }
 
     const std::vector<GroundIndexPoint>& m_points;
-    std::vector<std::uint32_t> m_slots;
+    std::vector<std::uint32_t> m_own;
+    std::vector<std::uint32_t>& m_slots;
     std::size_t m_mask = 0;
 };
 
@@ -122,13 +138,28 @@ private:
     SURVCOORD m_record{};
 };
 
-void noteElsewhereBuckets(GroundIndexBlock& block) {
-    std::vector<std::uint32_t>& buckets = block.elsewhereBuckets;
-    buckets.clear();
-    for (const GroundSpot& end : block.elsewhere)
-        buckets.push_back(dbfBucketOfPoint(end.ref));
+// The buckets of the copies of far ends from first on, sorted.
+std::vector<std::uint32_t> bucketsOfCopies(const std::vector<GroundSpot>& copies, std::size_t first) {
+    std::vector<std::uint32_t> buckets;
+    for (std::size_t i = first; i < copies.size(); ++i)
+        buckets.push_back(dbfBucketOfPoint(copies[i].ref));
     std::sort(buckets.begin(), buckets.end());
     buckets.erase(std::unique(buckets.begin(), buckets.end()), buckets.end());
+    return buckets;
+}
+
+// Those of a whole read's copies, kept for the block's life: a reference's
+// bucket stays, and a read of changed buckets adds only its loose points'.
+void noteElsewhereBuckets(GroundIndexBlock& block) {
+    block.readElsewhereBuckets = bucketsOfCopies(block.elsewhere, 0);
+    block.elsewhereBuckets = block.readElsewhereBuckets;
+}
+
+void noteLooseElsewhereBuckets(GroundIndexBlock& block) {
+    const std::vector<std::uint32_t> loose = bucketsOfCopies(block.elsewhere, block.readElsewhere);
+    const std::vector<std::uint32_t>& read = block.readElsewhereBuckets;
+    block.elsewhereBuckets.clear();
+    std::set_union(read.begin(), read.end(), loose.begin(), loose.end(), std::back_inserter(block.elsewhereBuckets));
 }
 
 // Every point's and cell's reach from where its lines' far ends stand now.
@@ -335,6 +366,43 @@ bool placeChain(GroundIndexBlock& block, const std::vector<std::uint32_t>& now,
     return true;
 }
 
+// The read points of the changed buckets marked stale, each where its
+// record now puts it (moved set when one moved); false when one of them is
+// gone from the loose points. The changed buckets only grow between whole
+// reads, so the points met again among the loose ones are all there is to
+// mark, unless some are gone.
+bool markStale(GroundIndexBlock& block, const std::vector<std::uint32_t>& changed,
+               const std::vector<GroundIndexPoint>& loose, const RefTable& readByRef, bool& moved) {
+    if (block.readOfOrdinal.size() != block.firstChain) {
+        block.readOfOrdinal.assign(block.firstChain, 0);
+        for (std::size_t i = 0; i < block.readPoints; ++i)
+            ++block.readOfOrdinal[block.points[i].ordinal];
+    }
+    std::vector<unsigned char> changedOrdinal(block.firstChain, 0);
+    std::size_t inChanged = 0;
+    for (std::size_t ordinal = 0; ordinal < block.firstChain; ++ordinal)
+        if (std::binary_search(changed.begin(), changed.end(), block.chain[ordinal])) {
+            changedOrdinal[ordinal] = 1;
+            inChanged += block.readOfOrdinal[ordinal];
+        }
+    std::size_t met = 0;
+    for (const GroundIndexPoint& now : loose) {
+        const std::uint32_t at = readByRef.Find(now.at.ref);
+        if (at == RefTable::kNone || changedOrdinal[block.points[at].ordinal] == 0)
+            continue;
+        GroundIndexPoint& point = block.points[at];
+        moved = moved || now.at.y != point.at.y || now.at.x != point.at.x;
+        point.at = now.at;
+        point.stale = true;
+        ++met;
+    }
+    if (met == inChanged)
+        return true;
+    for (std::size_t i = 0; i < block.readPoints; ++i)
+        block.points[i].stale = changedOrdinal[block.points[i].ordinal] != 0;
+    return false;
+}
+
 // The loose points' cell, after the read ones.
 void addLooseCell(GroundIndexBlock& block) {
     if (block.points.size() == block.readPoints)
@@ -356,9 +424,6 @@ bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
     // Past a quarter of the chain a whole read costs little more.
     if (4 * changed.size() > block.firstChain)
         return false;
-    const auto isChanged = [&](std::uint32_t bucket) {
-        return std::binary_search(changed.begin(), changed.end(), bucket);
-    };
     // The loose points of an earlier read let go, the copies their lines
     // read with them.
     block.points.resize(block.readPoints);
@@ -388,21 +453,11 @@ bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
     // far ends of the others' lines they stand where their records now put
     // them.
     const RefTable looseByRef(loose);
-    bool moved = false, gone = false;
-    for (std::size_t i = 0; i < block.readPoints; ++i) {
-        GroundIndexPoint& point = block.points[i];
-        point.stale = isChanged(block.chain[point.ordinal]);
-        if (!point.stale)
-            continue;
-        const std::uint32_t now = looseByRef.Find(point.at.ref);
-        if (now == RefTable::kNone) {
-            gone = true;
-            continue;
-        }
-        const GroundSpot& at = loose[now].at;
-        moved = moved || at.y != point.at.y || at.x != point.at.x;
-        point.at = at;
-    }
+    // The read points keep their references for the block's life: their
+    // table is made at the first read of changed buckets.
+    const RefTable readByRef(block.points, block.readByRef);
+    bool moved = false;
+    const bool gone = !markStale(block, changed, loose, readByRef, moved);
     // A kept point's line to a point that is gone: the walk would read it
     // from the file, or leave it out.
     if (gone)
@@ -416,7 +471,6 @@ bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
             }
         }
     {
-        const RefTable readByRef(block.points);
         FarEnds ends(block);
         const std::uint32_t base = static_cast<std::uint32_t>(block.readPoints);
         for (GroundIndexPoint& point : loose)
@@ -434,7 +488,7 @@ bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
     }
     block.points.insert(block.points.end(), loose.begin(), loose.end());
     addLooseCell(block);
-    noteElsewhereBuckets(block);
+    noteLooseElsewhereBuckets(block);
     if (moved)
         boundReaches(block);
     block.changed = std::move(changed);

@@ -54,6 +54,7 @@ struct GroundIndexBlock {
     // The buckets of the far ends read from elsewhere, sorted: a change
     // there makes their copies stale.
     std::vector<std::uint32_t> elsewhereBuckets;
+    std::vector<std::uint32_t> readElsewhereBuckets;  // those of the first read's copies
     // The chain's buckets by ordinal (as first read, then those met since)
     // and each one's place in the chain now.
     std::vector<std::uint32_t> chain;
@@ -62,6 +63,10 @@ struct GroundIndexBlock {
     // What the first read made; the loose points of the changed buckets,
     // read again, follow them in one cell of their own.
     std::size_t readPoints = 0, readLines = 0, readCells = 0, readElsewhere = 0;
+    // Once a read of changed buckets needs them: the read points' places by
+    // reference, and how many each bucket of the first read gave.
+    std::vector<std::uint32_t> readByRef;
+    std::vector<std::uint32_t> readOfOrdinal;
     std::vector<std::uint32_t> changed;  // buckets read again, sorted
     std::vector<std::uint32_t> pending;  // buckets changed since, sorted
 

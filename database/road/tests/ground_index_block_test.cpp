@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -117,6 +118,46 @@ TEST_F(GroundIndexBlockTest, AnEditReadsOnlyItsBucketsAgainAndHoldsWhatAWholeRea
             ASSERT_EQ(block->chain[point.ordinal], bucket);
             if (i < block->readPoints)
                 ASSERT_EQ(point.stale, std::binary_search(changed.begin(), changed.end(), bucket));
+        }
+        EXPECT_EQ(heldPoints(*block), heldPoints(*groundReadBlock(m_row, m_column)));
+    }
+}
+
+// Edits one after another, each read again into the same block: what the
+// earlier reads marked and kept still matches a whole read, a point gone
+// from a changed bucket too.
+TEST_F(GroundIndexBlockTest, EditsReadAgainOneAfterAnotherHoldWhatAWholeReadHolds) {
+    const unsigned lone = Add("LONE", 3.3, 3.9, 110);
+    const auto raise = [&](int i, int j) {
+        SURVCOORD rec = Grab(GridPoint(i, j));
+        rec.z += 5;
+        dbfStoreCoord(rec, GridPoint(i, j), 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } edits[] = {
+        {"a height changed", [&] { raise(30, 20); }},
+        {"a point without lines removed", [&] { dbfRemCoord(lone); }},
+        {"a point added with a line",
+         [&] { ASSERT_EQ(dbfAddLine(Add("ADDED", 3.5, 3.7, 140), GridPoint(20, 30), 0, 0), 1); }},
+        {"a height changed again beside the first", [&] { raise(30, 21); }},
+    };
+    const std::unique_ptr<GroundIndexBlock> block = groundReadBlock(m_row, m_column);
+    ASSERT_GE(block->firstChain, 12u);
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        const std::uint64_t since = dbfPointChanges();
+        edit.make();
+        NoteChanges(*block, since);
+        std::vector<std::uint32_t> changed;
+        std::set_union(block->changed.begin(), block->changed.end(), block->pending.begin(),
+                       block->pending.end(), std::back_inserter(changed));
+        ASSERT_TRUE(groundReadChangedBuckets(*block, m_row, m_column));
+        for (std::size_t i = 0; i < block->readPoints; ++i) {
+            const GroundIndexPoint& point = block->points[i];
+            ASSERT_EQ(point.stale, std::binary_search(changed.begin(), changed.end(), block->chain[point.ordinal]))
+                << point.at.ref;
         }
         EXPECT_EQ(heldPoints(*block), heldPoints(*groundReadBlock(m_row, m_column)));
     }
