@@ -14,53 +14,52 @@ namespace {
 constexpr double kPointsPerCell = 16;
 constexpr int kMostCellsPerSide = 1024;
 
-// The places of points by reference, by open addressing; its slots may be
-// the caller's, kept for the same points.
+// The places of points by reference, by open addressing, each slot the
+// reference beside its place so that a probe reads no point; its slots may
+// be the caller's, kept for the same points.
 class RefTable {
 public:
     static constexpr std::uint32_t kNone = 0xffffffffu;
 
-    explicit RefTable(const std::vector<GroundIndexPoint>& points) : m_points(points), m_slots(m_own) {
-        Build();
-    }
+    explicit RefTable(const std::vector<GroundIndexPoint>& points) : m_slots(m_own) { Build(points); }
     // Over points with slots made for them before, or made now when empty.
-    RefTable(const std::vector<GroundIndexPoint>& points, std::vector<std::uint32_t>& slots)
-        : m_points(points), m_slots(slots) {
+    RefTable(const std::vector<GroundIndexPoint>& points, std::vector<std::uint64_t>& slots) : m_slots(slots) {
         if (m_slots.empty())
-            Build();
+            Build(points);
         m_mask = m_slots.size() - 1;
     }
     RefTable(const RefTable&) = delete;
     RefTable& operator=(const RefTable&) = delete;
     std::uint32_t Find(unsigned ref) const {
         for (std::size_t at = Hash(ref);; at = (at + 1) & m_mask) {
-            const std::uint32_t index = m_slots[at];
-            if (index == kNone || m_points[index].at.ref == ref)
+            const std::uint64_t slot = m_slots[at];
+            const auto index = static_cast<std::uint32_t>(slot);
+            if (index == kNone || slot >> 32 == ref)
                 return index;
         }
     }
 
 private:
-    void Build() {
+    void Build(const std::vector<GroundIndexPoint>& points) {
         std::size_t size = 16;
-        while (size < 2 * m_points.size())
+        while (size < 2 * points.size())
             size *= 2;
         m_mask = size - 1;
-        m_slots.assign(size, kNone);
-        for (std::size_t i = 0; i < m_points.size(); ++i) {
-            std::size_t at = Hash(m_points[i].at.ref);
-            while (m_slots[at] != kNone)
+        m_slots.assign(size, kEmpty);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            std::size_t at = Hash(points[i].at.ref);
+            while (m_slots[at] != kEmpty)
                 at = (at + 1) & m_mask;
-            m_slots[at] = static_cast<std::uint32_t>(i);
+            m_slots[at] = std::uint64_t{points[i].at.ref} << 32 | i;
         }
     }
     std::size_t Hash(unsigned ref) const {
         return (static_cast<std::size_t>(ref) * 0x9E3779B97F4A7C15ull >> 17) & m_mask;
     }
 
-    const std::vector<GroundIndexPoint>& m_points;
-    std::vector<std::uint32_t> m_own;
-    std::vector<std::uint32_t>& m_slots;
+    static constexpr std::uint64_t kEmpty = kNone;
+    std::vector<std::uint64_t> m_own;
+    std::vector<std::uint64_t>& m_slots;
     std::size_t m_mask = 0;
 };
 

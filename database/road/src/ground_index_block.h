@@ -65,7 +65,7 @@ struct GroundIndexBlock {
     std::size_t readPoints = 0, readLines = 0, readCells = 0, readElsewhere = 0;
     // Once a read of changed buckets needs them: the read points' places by
     // reference, and how many each bucket of the first read gave.
-    std::vector<std::uint32_t> readByRef;
+    std::vector<std::uint64_t> readByRef;
     std::vector<std::uint32_t> readOfOrdinal;
     std::vector<std::uint32_t> changed;  // buckets read again, sorted
     std::vector<std::uint32_t> pending;  // buckets changed since, sorted
