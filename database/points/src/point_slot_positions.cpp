@@ -56,15 +56,26 @@ void build(int cacheSlot, Positions& positions) {
     }
     const double height = (maxY - positions.minY) / kStrips;
     positions.stripHeight = std::isfinite(height) && height > 0 ? height : 1;
-    const auto key = [&positions](const SlotPosition& p) { return std::pair(positions.StripOf(p.y), p.x); };
-    std::sort(sorted.begin(), sorted.end(),
-              [&key](const SlotPosition& a, const SlotPosition& b) { return key(a) < key(b); });
-    std::size_t at = 0;
-    for (int strip = 0; strip <= kStrips; ++strip) {
-        while (at < sorted.size() && positions.StripOf(sorted[at].y) < strip)
-            ++at;
-        positions.starts[static_cast<std::size_t>(strip)] = static_cast<std::uint16_t>(at);
+    // Placed strip by strip, each strip's strip found once, then each strip
+    // in x: the order the walks read (the order of equal x within a strip
+    // they do not read; they take the slots).
+    static std::vector<SlotPosition> placed;
+    static std::vector<std::uint8_t> stripOf;
+    placed.assign(sorted.begin(), sorted.end());
+    stripOf.resize(placed.size());
+    std::array<std::uint16_t, kStrips + 1> next{};
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        stripOf[i] = static_cast<std::uint8_t>(positions.StripOf(placed[i].y));
+        ++next[stripOf[i] + std::size_t{1}];
     }
+    for (std::size_t strip = 1; strip <= kStrips; ++strip)
+        next[strip] = static_cast<std::uint16_t>(next[strip] + next[strip - 1]);
+    positions.starts = next;
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        sorted[next[stripOf[i]]++] = placed[i];
+    for (std::size_t strip = 0; strip < kStrips; ++strip)
+        std::sort(sorted.begin() + positions.starts[strip], sorted.begin() + positions.starts[strip + 1],
+                  [](const SlotPosition& a, const SlotPosition& b) { return a.x < b.x; });
     static std::uint64_t builds = 0;
     positions.stamp = ++builds;
     positions.built = true;
