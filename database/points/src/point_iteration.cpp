@@ -63,6 +63,31 @@ bool smallWindow(const ScanBounds& bounds) {
     return (bounds.maxY - bounds.minY) * (bounds.maxX - bounds.minX) < block * block / 4;
 }
 
+// A window over less than half of a block reads the block's buckets'
+// sorted positions too: a large window's edge blocks then cost the points
+// in it, not every record of the block. Asked at every record taken, so
+// the answer for the bucket is kept.
+bool fewOfBlockInWindow(std::uint32_t bucket, const ScanBounds& bounds) {
+    static struct {
+        std::uint32_t bucket = 0;
+        double minY = 0, maxY = 0, minX = 0, maxX = 0;
+        bool few = false;
+    } known;
+    if (known.bucket == bucket && known.minY == bounds.minY && known.maxY == bounds.maxY &&
+        known.minX == bounds.minX && known.maxX == bounds.maxX)
+        return known.few;
+    const DbfHeader& h = dbfDbaseState().header;
+    const int block = dbfBucketEntry(bucket, "dbfNextCoord", 2).block;
+    const double side = h.blockSize;
+    const double minY = h.minY + ((block - 1) / kBlocksPerSide) * side;
+    const double minX = h.minX + ((block - 1) % kBlocksPerSide) * side;
+    const double y = std::min(bounds.maxY, minY + side) - std::max(bounds.minY, minY);
+    const double x = std::min(bounds.maxX, minX + side) - std::max(bounds.minX, minX);
+    const bool halfOrMore = y > 0 && x > 0 && 2 * y * x >= side * side;
+    known = {bucket, bounds.minY, bounds.maxY, bounds.minX, bounds.maxX, !halfOrMore};
+    return known.few;
+}
+
 // A small window's records of the bucket walked, in slot order: found once
 // for the bucket, not again for every record the walk takes from it, until
 // the bucket's positions are built anew.
@@ -112,7 +137,7 @@ std::uint32_t firstAccepted(std::uint32_t candidate, SURVCOORD& rec, unsigned& r
     const int count = static_cast<int>(dbfCacheSlot(cacheSlot).count);
     const unsigned char* records = dbfSlotRecord(cacheSlot, 1);
     const ScanBounds bounds(s.iteration.scan);
-    if (!s.rawIteration && smallWindow(bounds)) {
+    if (!s.rawIteration && (smallWindow(bounds) || fewOfBlockInWindow(place.bucket, bounds))) {
         if (const int slot = firstInside(cacheSlot, place.slot, bounds); slot != 0) {
             dbfReadImage(records + static_cast<std::size_t>(slot - 1) * kSurvCoordSize, rec);
             ref = dbfMakeRef(place.bucket, slot);

@@ -61,9 +61,10 @@ TEST_F(PointSearch, AWindowReturnsExactlyThePointsInsideIt) {
     }
 }
 
-// A small window reads its buckets' sorted positions: it gives the points a
-// large window gives there, in the same order, also after records change.
-TEST_F(PointSearch, ASmallWindowWalksAsALargeOneDoesThere) {
+// A small window, and a larger one over the blocks it covers less than half
+// of, reads its buckets' sorted positions: it gives the points a window over
+// everything gives there, in the same order, also after records change.
+TEST_F(PointSearch, AWindowOverPartOfItsBlocksWalksAsALargeOneDoesThere) {
     MakeSample(3000);
     std::vector<unsigned> moved;
     for (std::size_t i = 0; i < m_points.size(); i += 7)
@@ -79,9 +80,11 @@ TEST_F(PointSearch, ASmallWindowWalksAsALargeOneDoesThere) {
     std::uniform_real_distribution<double> across(0, 2500);
     for (int round = 0; round < 2; ++round) {
         const auto everything = walk({2500, 0, 0, 2500});
-        for (int i = 0; i < 50; ++i) {
+        // Half sides under a quarter block, then over parts of two to four blocks.
+        for (int i = 0; i < 60; ++i) {
+            const double half = i % 3 == 0 ? 20 : i % 3 == 1 ? 60 : 140;
             const double y = across(random), x = across(random);
-            const RRect small{y + 20, y - 20, x - 20, x + 20};
+            const RRect small{y + half, y - half, x - half, x + half};
             std::vector<unsigned> expected;
             for (const auto& [ref, p] : everything)
                 if (p.y <= small.maxY && p.y >= small.minY && p.x >= small.minX && p.x <= small.maxX)
