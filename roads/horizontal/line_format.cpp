@@ -41,7 +41,8 @@ inline void CopyShort(char* to, const char* from, std::size_t size) {
 }
 
 // The line as it is written: what passes the buffer's text is cut, as
-// vsnprintf cuts it.
+// vsnprintf cuts it. Past that text lies room for a field's blocks of
+// digits and padding, so that they are written in place, not copied.
 class tLineText {
 public:
     void Append(const char* from, std::size_t size) {
@@ -52,19 +53,44 @@ public:
     void Append(std::string_view text) { Append(text.data(), text.size()); }
     void Append(std::size_t count, char with) {
         count = std::min(count, kMost - m_size);
-        for (char* at = m_text + m_size; at != m_text + m_size + count; ++at)
-            *at = with;
+        Fill(m_text + m_size, count, with);
         m_size += count;
     }
     tLineText& operator+=(char letter) {
         Append(1, letter);
         return *this;
     }
+    // number padded with blanks to width, on the right when left; false,
+    // nothing written, when the field would pass the buffer's text.
+    bool AppendField(const tWinFixedNumber& number, int width, bool left) {
+        const std::size_t size = static_cast<std::size_t>(number.size);
+        const std::size_t pad = width > number.size ? static_cast<std::size_t>(width) - size : 0;
+        if (size + pad > kMost - m_size)
+            return false;
+        char* at = m_text + m_size;
+        if (!left) {
+            Fill(at, pad, ' ');
+            at += pad;
+        }
+        winWriteFixed(number, at);
+        if (left)
+            Fill(at + size, pad, ' ');
+        m_size += size + pad;
+        return true;
+    }
     std::string_view View() const { return {m_text, m_size}; }
 
 private:
     static constexpr std::size_t kMost = kLineFormatBuffer - 1;
-    char m_text[kLineFormatBuffer];
+    static constexpr std::size_t kBlock = 16;
+    // count letters at at, in blocks that may pass them by less than a block.
+    static void Fill(char* at, std::size_t count, char with) {
+        char block[kBlock];
+        std::memset(block, with, kBlock);
+        for (std::size_t done = 0; done < count; done += kBlock)
+            std::memcpy(at + done, block, kBlock);
+    }
+    char m_text[kLineFormatBuffer + kBlock + kWinFixedTextMost];
     std::size_t m_size = 0;
 };
 
@@ -179,11 +205,15 @@ void AppendWhole(tLineText& out, const tConversion& c, long long value) {
 }
 
 void AppendFixed(tLineText& out, const tConversion& c, double value) {
-    char text[kWinFixedTextMost];
-    const int size = c.kind == 'f' && !c.zeros && !c.otherFlags ? winFixedText(value, c.precision < 0 ? 6 : c.precision, text) : -1;
-    if (size < 0)
+    tWinFixedNumber number;
+    if (c.kind != 'f' || c.zeros || c.otherFlags || !winPrepareFixed(value, c.precision < 0 ? 6 : c.precision, number))
         return AppendBySnprintf(out, c, value);
-    AppendJustified(out, c, text, static_cast<std::size_t>(size));
+    if (out.AppendField(number, c.width, c.left))
+        return;
+    // Near the buffer's end: cut as the line is.
+    char text[kWinFixedTextMost];
+    winWriteFixed(number, text);
+    AppendJustified(out, c, text, static_cast<std::size_t>(number.size));
 }
 
 void AppendText(tLineText& out, const tConversion& c, const char* text) {

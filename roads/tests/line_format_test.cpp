@@ -106,6 +106,13 @@ TEST(LineFormat, TextEndsWhereTheCLibraryEndsIt) {
     const std::string longText(700, 'x');
     EXPECT_EQ(LineFormatOf("%s|%.3f", longText.c_str(), 1.0), std::string(kLineFormatBuffer - 1, 'x'));
     ExpectLineFormatAsSnprintf("%.3f %s", 2.0, longText.c_str());
+    // Padded numbers that reach the buffer's end are cut there too.
+    for (const std::size_t before : {kLineFormatBuffer - 20, kLineFormatBuffer - 13, kLineFormatBuffer - 9,
+                                     kLineFormatBuffer - 2}) {
+        const std::string lead(before, 'x');
+        ExpectLineFormatAsSnprintf("%s%13.3lf|%-9.3lf", lead.c_str(), -1234.5, 2.0);
+        ExpectLineFormatAsSnprintf("%s%-12.3lf", lead.c_str(), 7.25);
+    }
     // A conversion it does not know is left to the C library whole.
     ExpectLineFormatAsSnprintf("%Lf %d", static_cast<long double>(1.5), 2);
     ExpectLineFormatAsSnprintf("%zu %.3f", static_cast<std::size_t>(9), 1.25);

@@ -93,6 +93,18 @@ TEST(FixedText, LeavesToTheGeneralConversionWhatItCannotBeSureOf) {
         EXPECT_EQ(winFixedText(c.value, c.decimals, text), -1) << c.value << " " << c.decimals;
 }
 
+// Every quarter below 10^4 in each place of the eight, where a wrong
+// reciprocal would be off by one first.
+TEST(FixedText, EightDigitsAreTheNumbersDecimalTextWithItsLeadingZeros) {
+    for (std::uint32_t quarter = 0; quarter < 10000; ++quarter)
+        for (const std::uint32_t eight : {quarter, quarter * 10000, quarter * 10000 + 9999 - quarter}) {
+            const std::uint64_t text = winEightDigits(eight);
+            char expected[16];
+            std::snprintf(expected, sizeof expected, "%08u", eight);
+            ASSERT_EQ(std::string(reinterpret_cast<const char*>(&text), 8), expected) << eight;
+        }
+}
+
 // Counted at every power of ten and of two and beside them, where a count
 // from the bit width is one off if anywhere.
 TEST(FixedText, ADigitCountIsTheLengthOfTheNumbersDecimalText) {
