@@ -8,7 +8,7 @@ void tReportLines::Push(std::string_view line) {
     const std::size_t length = line.size();
     if (m_blocks.size() == m_firstBlock || m_blocks.back().size - m_blocks.back().used < length + 1) {
         const std::size_t size = std::max(kBlockBytes, length + 1);
-        m_blocks.push_back(tBlock{std::make_unique_for_overwrite<char[]>(size), size, 0, 0});
+        m_blocks.push_back(tBlock{BlockRoom(size), size, 0, 0});
     }
     tBlock& block = m_blocks.back();
     char* start = block.text.get() + block.used;
@@ -17,6 +17,14 @@ void tReportLines::Push(std::string_view line) {
     block.used += length + 1;
     ++block.lines;
     m_starts.push_back(start);
+}
+
+std::unique_ptr<char[]> tReportLines::BlockRoom(std::size_t size) {
+    if (size != kBlockBytes || m_spare.empty())
+        return std::make_unique_for_overwrite<char[]>(size);
+    std::unique_ptr<char[]> room = std::move(m_spare.back());
+    m_spare.pop_back();
+    return room;
 }
 
 void tReportLines::PopFront() {
@@ -48,6 +56,9 @@ void tReportLines::PopFront() {
 }
 
 void tReportLines::Clear() {
+    for (std::size_t i = m_firstBlock; i < m_blocks.size(); ++i)
+        if (m_blocks[i].size == kBlockBytes && m_blocks[i].text)
+            m_spare.push_back(std::move(m_blocks[i].text));
     m_blocks.clear();
     m_firstBlock = 0;
     m_starts.clear();

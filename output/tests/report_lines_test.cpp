@@ -56,6 +56,31 @@ TEST(ReportLines, LinesAddedAndDroppedReadBackAsAQueueOfThemHolds) {
     EXPECT_EQ(HeldLines(lines), std::deque<std::string>{"after"});
 }
 
+// Reports of many blocks one after another, cleared between, each with a
+// long line of a block of its own and some lines dropped from its front:
+// each reads back as it was added, nothing of the one before in it.
+TEST(ReportLines, AReportAfterAClearReadsBackAsItWasAdded) {
+    tReportLines lines;
+    for (int report = 0; report < 3; ++report) {
+        std::deque<std::string> model;
+        for (int i = 0; i < 6000 + 2000 * report; ++i) {
+            std::string line = std::to_string(report) + ":" + std::to_string(i) +
+                               std::string(static_cast<std::size_t>((i * 7 + report) % 60), 'a' + report);
+            if (i == 100 * (report + 1))
+                line.append(70000, '#');
+            lines.Push(line);
+            model.push_back(line);
+        }
+        for (int i = 0; i < 1500 * report; ++i) {
+            lines.PopFront();
+            model.pop_front();
+        }
+        ASSERT_EQ(HeldLines(lines), model) << report;
+        lines.Clear();
+        EXPECT_EQ(lines.Count(), 0);
+    }
+}
+
 TEST(ReportLines, IndexesOutsideTheLinesAndNulsAreHandled) {
     tReportLines lines;
     lines.Push(std::string_view("cut\0here", 8));
