@@ -1,21 +1,26 @@
 #include "horizontal/line_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/win/fixed_text.h"
 
 namespace {
 
-// One conversion as written: its flags, width and precision resolved.
+// One conversion as written: its flags, width and precision resolved
+// once the arguments a '*' stands for are taken.
 struct tConversion {
     bool left = false;
     bool zeros = false;
     bool otherFlags = false;  // '+', ' ' or '#'
+    bool widthTaken = false;  // '*': the width is an argument
+    bool precisionTaken = false;
     int width = 0;
     int precision = -1;
     char length[3] = {};
@@ -108,11 +113,9 @@ void AppendJustified(tLineText& out, const tConversion& c, const char* text, std
         Pad(out, size, c.width);
 }
 
-// Parses the conversion after a '%', taking '*' arguments; false for a
-// length the general path must write (the arguments then stay unread past
-// it, which does not matter as that path starts again). An unknown kind is
-// refused when it is written.
-bool ParseConversion(const char*& at, va_list& arguments, tConversion& c) {
+// Parses the conversion after a '%'; false for a length the general path
+// must write. An unknown kind is refused when it is written.
+bool ParseConversion(const char*& at, tConversion& c) {
     const char* const start = at;
     for (;; ++at) {
         if (*at == '-')
@@ -125,11 +128,7 @@ bool ParseConversion(const char*& at, va_list& arguments, tConversion& c) {
             break;
     }
     if (*at == '*') {
-        c.width = va_arg(arguments, int);
-        if (c.width < 0) {
-            c.left = true;
-            c.width = -c.width;
-        }
+        c.widthTaken = true;
         ++at;
     } else {
         for (; *at >= '0' && *at <= '9'; ++at)
@@ -138,8 +137,7 @@ bool ParseConversion(const char*& at, va_list& arguments, tConversion& c) {
     if (*at == '.') {
         ++at;
         if (*at == '*') {
-            c.precision = va_arg(arguments, int);
-            c.precision = c.precision < 0 ? -1 : c.precision;
+            c.precisionTaken = true;
             ++at;
         } else {
             c.precision = 0;
@@ -158,6 +156,72 @@ bool ParseConversion(const char*& at, va_list& arguments, tConversion& c) {
     ++at;
     c.written = std::string_view(start, static_cast<std::size_t>(at - start));
     return true;
+}
+
+// The width and precision a '*' stands for, taken in their order.
+void TakeStarArguments(tConversion& c, va_list& arguments) {
+    if (c.widthTaken) {
+        c.width = va_arg(arguments, int);
+        if (c.width < 0) {
+            c.left = true;
+            c.width = -c.width;
+        }
+    }
+    if (c.precisionTaken) {
+        c.precision = va_arg(arguments, int);
+        c.precision = c.precision < 0 ? -1 : c.precision;
+    }
+}
+
+// Text and the conversion after it; the last piece may have no conversion.
+struct tFormatPiece {
+    std::string_view text;
+    tConversion conversion;
+};
+
+// A format taken apart, kept for the lines after: a listing writes each of
+// its formats line after line, and taking one apart costs more than writing
+// its text.
+struct tParsedFormat {
+    const char* source = nullptr;  // where it was read
+    std::string format;            // its text then, which the pieces view
+    std::vector<tFormatPiece> pieces;
+    bool general = false;  // holds what only vsnprintf writes
+};
+
+void ParseFormat(const char* format, tParsedFormat& parsed) {
+    parsed.source = format;
+    parsed.format = format;
+    parsed.pieces.clear();
+    parsed.general = false;
+    for (const char* at = parsed.format.c_str(); *at;) {
+        tFormatPiece piece;
+        const char* const percent = std::strchr(at, '%');
+        if (!percent) {
+            piece.text = at;
+            parsed.pieces.push_back(piece);
+            return;
+        }
+        piece.text = std::string_view(at, static_cast<std::size_t>(percent - at));
+        at = percent + 1;
+        if (!ParseConversion(at, piece.conversion)) {
+            parsed.general = true;
+            return;
+        }
+        parsed.pieces.push_back(piece);
+    }
+}
+
+// format taken apart, from those kept when it is one of them: the same
+// place holding the same text (a format may be made in a buffer that is
+// used again).
+const tParsedFormat& ParsedFormat(const char* format) {
+    static std::array<tParsedFormat, 64> kept;
+    const auto place = reinterpret_cast<std::uintptr_t>(format);
+    tParsedFormat& entry = kept[(place * 0x9E3779B97F4A7C15ULL) >> 58];
+    if (entry.source != format || std::strcmp(entry.format.c_str(), format) != 0)
+        ParseFormat(format, entry);
+    return entry;
 }
 
 // The conversion's own text written by snprintf with its widths resolved.
@@ -292,23 +356,22 @@ void GeneralFormat(std::string& out, const char* format, va_list arguments) {
 }  // namespace
 
 void LineFormat(std::string& out, const char* format, va_list arguments) {
+    const tParsedFormat& parsed = ParsedFormat(format);
     va_list again, taken;
     va_copy(again, arguments);
     va_copy(taken, arguments);
     tLineText text;
-    bool general = false;
-    for (const char* at = format; *at;) {
-        const char* const percent = std::strchr(at, '%');
-        if (!percent) {
-            text.Append(at);
+    bool general = parsed.general;
+    for (auto piece = parsed.pieces.begin(); !general && piece != parsed.pieces.end(); ++piece) {
+        text.Append(piece->text);
+        if (!piece->conversion.kind)
             break;
-        }
-        text.Append(at, static_cast<std::size_t>(percent - at));
-        at = percent + 1;
-        tConversion conversion;
-        if (!ParseConversion(at, taken, conversion) || !AppendConversion(text, conversion, taken)) {
-            general = true;
-            break;
+        if (piece->conversion.widthTaken || piece->conversion.precisionTaken) {
+            tConversion conversion = piece->conversion;
+            TakeStarArguments(conversion, taken);
+            general = !AppendConversion(text, conversion, taken);
+        } else {
+            general = !AppendConversion(text, piece->conversion, taken);
         }
     }
     if (general)

@@ -118,6 +118,21 @@ TEST(LineFormat, TextEndsWhereTheCLibraryEndsIt) {
     ExpectLineFormatAsSnprintf("%zu %.3f", static_cast<std::size_t>(9), 1.25);
 }
 
+// A format made in a buffer that is then written again with another: each
+// line follows the format its buffer held when it was written.
+TEST(LineFormat, AFormatBufferWrittenAgainIsReadAgain) {
+    char format[32];
+    const struct {
+        const char* format;
+        const char* expected;
+    } cases[] = {{"%-4d|%.3lf", "12  |2.500"}, {"%4d|%.1lf", "  12|2.5"}, {"%d%%%.2lf", "12%2.50"},
+                 {"%-4d|%.3lf", "12  |2.500"}, {"%-4d|%.3lf;", "12  |2.500;"}};
+    for (const auto& c : cases) {
+        std::snprintf(format, sizeof format, "%s", c.format);
+        EXPECT_EQ(LineFormatOf(format, 12, 2.5), c.expected) << c.format;
+    }
+}
+
 // The listings' angles as the C library writes the degrees, minutes and
 // seconds the survey functions break them into, with either separator.
 TEST(LineFormat, ListedAnglesAreWrittenAsTheCLibraryWritesTheirParts) {
