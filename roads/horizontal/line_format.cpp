@@ -83,7 +83,12 @@ public:
         m_size += size + pad;
         return true;
     }
-    std::string_view View() const { return {m_text, m_size}; }
+    // In place of out's text, its room kept: the general assignment's
+    // checks for text overlapping its own cost more than a line's copy.
+    void CopyTo(std::string& out) const {
+        out.resize(m_size);
+        CopyShort(out.data(), m_text, m_size);
+    }
 
 private:
     static constexpr std::size_t kMost = kLineFormatBuffer - 1;
@@ -377,7 +382,7 @@ void LineFormat(std::string& out, const char* format, va_list arguments) {
     if (general)
         GeneralFormat(out, format, again);
     else
-        out.assign(text.View());
+        text.CopyTo(out);
     va_end(taken);
     va_end(again);
 }
