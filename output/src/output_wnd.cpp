@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,13 +94,16 @@ BOOL COutputWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const 
 }
 
 void COutputWnd::Add(const char* text) {
-    // Each line copied once: a report adds many.
-    std::string_view rest = text != nullptr ? text : "";
-    for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
-        AddLine(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
+    // Each line copied once, and read once for its end or line break: a
+    // report adds many.
+    const char* line = text != nullptr ? text : "";
+    for (;;) {
+        const char* const end = ::strchrnul(line, '\n');
+        AddLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+        if (*end == '\0')
+            return;
+        line = end + 1;
     }
-    AddLine(rest);
 }
 
 void COutputWnd::AddLine(std::string_view line) {
