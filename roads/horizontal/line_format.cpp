@@ -219,13 +219,26 @@ void ParseFormat(const char* format, tParsedFormat& parsed) {
 
 // format taken apart, from those kept when it is one of them: the same
 // place holding the same text (a format may be made in a buffer that is
-// used again).
+// used again). A place may be kept in any of a set's four entries, so that
+// formats whose places fall in one set do not take each other's turns.
 const tParsedFormat& ParsedFormat(const char* format) {
-    static std::array<tParsedFormat, 64> kept;
+    constexpr std::size_t kWays = 4;
+    static std::array<tParsedFormat, 32 * kWays> kept;
+    static std::size_t nextReplaced = 0;
     const auto place = reinterpret_cast<std::uintptr_t>(format);
-    tParsedFormat& entry = kept[(place * 0x9E3779B97F4A7C15ULL) >> 58];
-    if (entry.source != format || std::strcmp(entry.format.c_str(), format) != 0)
-        ParseFormat(format, entry);
+    tParsedFormat* const set = &kept[((place * 0x9E3779B97F4A7C15ULL) >> 59) * kWays];
+    tParsedFormat* unused = nullptr;
+    for (tParsedFormat* entry = set; entry != set + kWays; ++entry) {
+        if (entry->source == format) {
+            if (std::strcmp(entry->format.c_str(), format) != 0)
+                ParseFormat(format, *entry);
+            return *entry;
+        }
+        if (!entry->source && !unused)
+            unused = entry;
+    }
+    tParsedFormat& entry = unused ? *unused : set[nextReplaced++ % kWays];
+    ParseFormat(format, entry);
     return entry;
 }
 

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,21 @@ TEST(LineFormat, AFormatBufferWrittenAgainIsReadAgain) {
         std::snprintf(format, sizeof format, "%s", c.format);
         EXPECT_EQ(LineFormatOf(format, 12, 2.5), c.expected) << c.format;
     }
+}
+
+// More formats than are kept, each written again after the others: each
+// line follows its own format however the kept ones were replaced.
+TEST(LineFormat, ManyFormatsWrittenInTurnEachReadAsItsOwn) {
+    std::vector<std::string> formats;
+    for (int width = 0; width < 300; ++width)
+        formats.push_back("%" + std::to_string(width % 40) + "." + std::to_string(width / 40) + "lf|" +
+                          std::to_string(width));
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < formats.size(); i += 1 + static_cast<std::size_t>(round)) {
+            const double value = 12.3456 * static_cast<double>(i);
+            ASSERT_EQ(LineFormatOf(formats[i].c_str(), value), LineFormatAsSnprintf(formats[i].c_str(), value))
+                << formats[i];
+        }
 }
 
 // The listings' angles as the C library writes the degrees, minutes and
