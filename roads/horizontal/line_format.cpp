@@ -29,19 +29,26 @@ struct tConversion {
 };
 
 // The pieces of a line are a few characters each, for which the library's
-// copy costs more in its call than in the copying.
+// copy costs more in its call than in the copying: two blocks that overlap
+// cover any size from one block to two. (A loop of small copies would be
+// made a call of the library's copy again by the compiler.)
 inline void CopyShort(char* to, const char* from, std::size_t size) {
-    if (size >= 8) {
-        for (; size > 16; size -= 8, to += 8, from += 8)
-            std::memcpy(to, from, 8);
+    if (size > 32) {
+        std::memcpy(to, from, size);
+    } else if (size >= 16) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + size - 16, from + size - 16, 16);
+    } else if (size >= 8) {
         std::memcpy(to, from, 8);
         std::memcpy(to + size - 8, from + size - 8, 8);
     } else if (size >= 4) {
         std::memcpy(to, from, 4);
         std::memcpy(to + size - 4, from + size - 4, 4);
-    } else {
-        for (std::size_t i = 0; i < size; ++i)
-            to[i] = from[i];
+    } else if (size >= 2) {
+        std::memcpy(to, from, 2);
+        std::memcpy(to + size - 2, from + size - 2, 2);
+    } else if (size == 1) {
+        *to = *from;
     }
 }
 

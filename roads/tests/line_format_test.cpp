@@ -134,6 +134,18 @@ TEST(LineFormat, AFormatBufferWrittenAgainIsReadAgain) {
     }
 }
 
+// Text of every length from none to past two blocks of copying, before,
+// between and after conversions.
+TEST(LineFormat, TextOfEveryLengthAroundConversionsIsCopiedWhole) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i)
+            text += static_cast<char>('a' + i % 26);
+        const std::string format = text + "%d" + text + "%.2lf" + text;
+        ASSERT_EQ(LineFormatOf(format.c_str(), 7, 1.5), LineFormatAsSnprintf(format.c_str(), 7, 1.5)) << length;
+    }
+}
+
 // More formats than are kept, each written again after the others: each
 // line follows its own format however the kept ones were replaced.
 TEST(LineFormat, ManyFormatsWrittenInTurnEachReadAsItsOwn) {
