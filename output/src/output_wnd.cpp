@@ -11,13 +11,15 @@
 #include "core/defaults.h"
 #include "core/file_functions.h"
 #include "platform/ui/paint_dc.h"
+#include "platform/ui/screen_picture.h"
 #include "platform/ui/win_app.h"
 
 namespace {
 
-constexpr auto kUpdateInterval = std::chrono::milliseconds(15);
+// The window is shown at most as often as a screen shows a picture.
+constexpr auto kUpdateInterval = std::chrono::milliseconds(kScreenPictureMs);
 constexpr UINT_PTR kUpdateTimer = 1;
-constexpr UINT kUpdateTimerElapse = 20;
+constexpr UINT kUpdateTimerElapse = kScreenPictureMs;
 constexpr int kHeadingChars = 79;
 constexpr int kFilePathChars = 259;
 
@@ -84,6 +86,7 @@ BOOL COutputWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const 
     if (!CWnd::Create(className, windowName, style, rect, parent, id)) {
         return FALSE;
     }
+    m_updateTimerSet = false;  // a window made again has no timer yet
     SetWindowText(m_name);
     SetIcon(2003, TRUE);
     m_screenFont.CreatePointFont(m_fontSize * 10, "Courier New");
@@ -121,16 +124,21 @@ void COutputWnd::AddLine(std::string_view line) {
     }
     AddToScreen(line);
     // Showing and pumping at every line would cost far more than the line
-    // itself; at most every few milliseconds the window still follows the
-    // report smoothly and the program keeps answering. A timer shows the rest.
+    // itself; once a screen's picture the window still follows the report
+    // smoothly and the program keeps answering. A timer, set once for the
+    // lines waiting (not again for each), shows them when the report stops.
     const auto now = CoarseNow();
     if (now - m_lastUpdate >= kUpdateInterval) {
         m_lastUpdate = now;
+        if (m_updateTimerSet) {
+            KillTimer(kUpdateTimer);
+            m_updateTimerSet = false;
+        }
         ShowPendingLines();
         UpdateWindow();
         PeekAndPump();
-    } else if (m_hWnd != nullptr) {
-        SetTimer(kUpdateTimer, kUpdateTimerElapse);
+    } else if (m_hWnd != nullptr && !m_updateTimerSet) {
+        m_updateTimerSet = SetTimer(kUpdateTimer, kUpdateTimerElapse) != 0;
     }
 }
 
@@ -140,6 +148,7 @@ void COutputWnd::OnTimer(UINT_PTR eventId) {
         return;
     }
     KillTimer(kUpdateTimer);
+    m_updateTimerSet = false;
     ShowPendingLines();
     UpdateWindow();
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "output/output_app.h"
 #include "output_fixture.h"
 #include "platform/ui/clipboard.h"
@@ -170,6 +173,37 @@ TEST_F(OutputWnd, MarginGuideStaysPutWhenScrolledSideways) {
     wnd.SendMessage(WM_HSCROLL, SB_LINELEFT, 0);
     PeekAndPump();
     EXPECT_EQ(guideColumn(), before);
+}
+
+// The window's rows as they are on the screen, a pixel a character wide.
+std::vector<COLORREF> ShownRows(COutputWnd& wnd) {
+    CClientDC dc(&wnd);
+    RECT client;
+    wnd.GetClientRect(&client);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; y += 3)
+        for (int x = 0; x < client.right; x += 2)
+            pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+}
+
+// A burst of lines faster than the window is shown: once the report stops,
+// the window shows its last lines as a whole repaint would.
+TEST_F(OutputWnd, TheLastLinesOfABurstAreShownWhenTheReportStops) {
+    COutputWnd& wnd = MakeWindow();
+    for (int burst = 0; burst < 3; ++burst) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        for (int i = 0; i < 300; ++i)
+            wnd.Add(("burst " + std::to_string(burst) + " line " + std::to_string(i)).c_str());
+        for (int wait = 0; wait < 40; ++wait) {
+            PeekAndPump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        const std::vector<COLORREF> shown = ShownRows(wnd);
+        wnd.Invalidate();
+        PeekAndPump();
+        EXPECT_EQ(shown, ShownRows(wnd)) << burst;
+    }
 }
 
 TEST_F(OutputWnd, VersionComesFromTheLibrary) {

@@ -113,6 +113,7 @@ private:
     int m_longest = 0;
     int m_pendingScroll = 0;  // lines added but not yet scrolled into view
     std::chrono::milliseconds m_lastUpdate{};  // on the coarse monotonic clock
+    bool m_updateTimerSet = false;             // the timer that shows the lines waiting
     int m_charWidth = 0;
     int m_lineHeight = 0;
     int m_linesPerWindow = 0;
