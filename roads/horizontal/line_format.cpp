@@ -189,6 +189,9 @@ void TakeStarArguments(tConversion& c, va_list& arguments) {
 struct tFormatPiece {
     std::string_view text;
     tConversion conversion;
+    // A double in fixed notation, its width and precision in the format:
+    // most of a listing's conversions, written without the general dispatch.
+    bool plainFixed = false;
 };
 
 // A format taken apart, kept for the lines after: a listing writes each of
@@ -220,6 +223,8 @@ void ParseFormat(const char* format, tParsedFormat& parsed) {
             parsed.general = true;
             return;
         }
+        const tConversion& c = piece.conversion;
+        piece.plainFixed = c.kind == 'f' && !c.zeros && !c.otherFlags && !c.widthTaken && !c.precisionTaken;
         parsed.pieces.push_back(piece);
     }
 }
@@ -293,7 +298,7 @@ void AppendWhole(tLineText& out, const tConversion& c, long long value) {
     AppendJustified(out, c, text, size);
 }
 
-void AppendFixed(tLineText& out, const tConversion& c, double value) {
+inline void AppendFixed(tLineText& out, const tConversion& c, double value) {
     tWinFixedNumber number;
     if (c.kind != 'f' || c.zeros || c.otherFlags || !winPrepareFixed(value, c.precision < 0 ? 6 : c.precision, number))
         return AppendBySnprintf(out, c, value);
@@ -391,6 +396,10 @@ void LineFormat(std::string& out, const char* format, va_list arguments) {
         text.Append(piece->text);
         if (!piece->conversion.kind)
             break;
+        if (piece->plainFixed) {
+            AppendFixed(text, piece->conversion, va_arg(taken, double));
+            continue;
+        }
         if (piece->conversion.widthTaken || piece->conversion.precisionTaken) {
             tConversion conversion = piece->conversion;
             TakeStarArguments(conversion, taken);
