@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "block_vector.h"
+#include "database/crossings/block_vector.h"
 #include "database/crossings/plan_index.h"
 #include "database/network/link_records.h"
 #include "database/points/pipe_database_list.h"

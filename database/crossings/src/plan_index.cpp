@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 #include "database/crossings/plan_index.h"
@@ -29,7 +28,7 @@ bool Meet(const tBox& a, const tBox& b) {
 // Inline, as every box and query reckons its cells.
 inline int tPlanIndex::CellOf(double v, double origin, int cells) const {
     // Clamped before the cast: a box far off the grid gives no int overflow.
-    return static_cast<int>(std::clamp((v - origin) / m_cell, 0.0, static_cast<double>(cells - 1)));
+    return static_cast<int>(std::clamp((v - origin) * m_cellsPerUnit, 0.0, static_cast<double>(cells - 1)));
 }
 
 inline tPlanIndex::tCells tPlanIndex::CellsOf(const tBox& b) const {
@@ -41,93 +40,93 @@ inline bool tPlanIndex::Wide(const tCells& c) {
     return static_cast<long>(c.c1 - c.c0 + 1) * (c.r1 - c.r0 + 1) > kMostCellsPerBox;
 }
 
-void tPlanIndex::PutInPlanOrder(const std::vector<int>& firstCells, std::vector<int>& order) {
-    // A counting sort by first cell, stable, so a cell's boxes keep their
-    // order; a wide box's first cell is marked by its complement.
-    std::vector<int> start(static_cast<std::size_t>(m_columns) * m_rows + 1, 0);
-    for (int first : firstCells)
-        ++start[(first < 0 ? ~first : first) + 1];
-    for (std::size_t i = 1; i < start.size(); ++i)
-        start[i] += start[i - 1];
-    // Each box is written at its cell's next place: the boxes are read in
-    // turn and the writes go to the few places of the cells in use, where
-    // reading them in plan order would reach all over the boxes given.
-    order.resize(m_boxes.size());
-    std::vector<tBox> boxes(m_boxes.size());
-    for (std::size_t id = 0; id < m_boxes.size(); ++id) {
-        const int first = firstCells[id];
-        const int place = start[first < 0 ? ~first : first]++;
-        order[place] = static_cast<int>(id);
-        boxes[place] = m_boxes[id];
-        if (first < 0)
-            m_wide.push_back(place);
-    }
-    m_boxes = std::move(boxes);
+void tPlanIndex::Build(const std::vector<tBox>& boxes, double leastCellInSides, std::vector<int>* planOrder) {
+    tPlanBoxes gathered;
+    for (const tBox& b : boxes)
+        gathered.Add(b);
+    Build(gathered, leastCellInSides, planOrder);
 }
 
-void tPlanIndex::Build(std::vector<tBox> given, double leastCellInSides, std::vector<int>* planOrder) {
-    m_boxes = std::move(given);
+void tPlanIndex::Build(const tPlanBoxes& given, double leastCellInSides, std::vector<int>* planOrder) {
+    m_boxes.clear();
     m_wide.clear();
     m_cellIds.clear();
     m_columns = m_rows = 0;
     if (planOrder != nullptr)
         planOrder->clear();
-    if (m_boxes.empty())
+    if (given.empty())
         return;
-    tBox extent = m_boxes.front();
     // Cells no smaller than a box's mean side: dense pipes would otherwise
     // each be entered in many cells, and a search read them all again.
-    double sides = 0;
-    for (const tBox& b : m_boxes) {
-        extent.minX = std::min(extent.minX, b.minX), extent.minY = std::min(extent.minY, b.minY);
-        extent.maxX = std::max(extent.maxX, b.maxX), extent.maxY = std::max(extent.maxY, b.maxY);
-        sides += (b.maxX - b.minX) + (b.maxY - b.minY);
-    }
+    const tBox& extent = given.Extent();
+    const double sides = given.Sides();
     const double width = extent.maxX - extent.minX, height = extent.maxY - extent.minY;
-    const double count = static_cast<double>(m_boxes.size());
+    const double count = static_cast<double>(given.size());
     m_cell = std::max({std::sqrt(width * height / count), leastCellInSides * sides / (2 * count),
                        width / kMostCellsPerSide, height / kMostCellsPerSide, 1e-6});
     m_minX = extent.minX, m_minY = extent.minY;
+    m_cellsPerUnit = 1 / m_cell;
     m_columns = static_cast<int>(width / m_cell) + 1;
     m_rows = static_cast<int>(height / m_cell) + 1;
     // More boxes than an entry can name keep their own order, so that the
     // boxes named too late to enter are the same in both passes.
-    const bool reorder = planOrder != nullptr && m_boxes.size() <= std::size_t{kIdPart} + 1;
-    std::vector<int> firstCells(reorder ? m_boxes.size() : 0);
-    // Each cell's pipes counted; then placed from the last pipe back, each
-    // cell's count counted down to its start.
-    m_cellStart.assign(static_cast<std::size_t>(m_columns) * m_rows + 1, 0);
-    for (std::size_t id = 0; id < m_boxes.size(); ++id) {
-        const tCells c = CellsOf(m_boxes[id]);
+    const bool reorder = planOrder != nullptr && given.size() <= std::size_t{kIdPart} + 1;
+    const std::size_t cells = static_cast<std::size_t>(m_columns) * m_rows;
+    // Counted first: each cell's entries, and in plan order each first
+    // cell's boxes (a wide box's first cell kept as its complement), each
+    // count one place on, so that their sums are where each cell starts.
+    std::vector<int> firstCells(reorder ? given.size() : 0);
+    std::vector<int> planPlace(reorder ? cells + 1 : 0, 0);
+    m_cellStart.assign(cells + 1, 0);
+    for (std::size_t id = 0; id < given.size(); ++id) {
+        const tCells c = CellsOf(given[id]);
         const bool wide = Wide(c) || id > kIdPart;
-        if (reorder)
-            firstCells[id] = wide ? ~(c.r0 * m_columns + c.c0) : c.r0 * m_columns + c.c0;
-        else if (wide)
-            m_wide.push_back(static_cast<int>(id));
+        const int first = c.r0 * m_columns + c.c0;
+        if (reorder) {
+            firstCells[id] = wide ? ~first : first;
+            ++planPlace[static_cast<std::size_t>(first) + 1];
+        }
         if (wide)
             continue;
         for (int r = c.r0; r <= c.r1; ++r)
             for (int col = c.c0; col <= c.c1; ++col)
-                ++m_cellStart[static_cast<std::size_t>(r) * m_columns + col];
+                ++m_cellStart[static_cast<std::size_t>(r) * m_columns + col + 1];
     }
-    if (reorder) {
-        PutInPlanOrder(firstCells, *planOrder);
-    } else if (planOrder != nullptr) {
-        planOrder->resize(m_boxes.size());
-        std::iota(planOrder->begin(), planOrder->end(), 0);
-    }
-    // Each cell's end; the last entry, past every cell, the total.
     for (std::size_t i = 1; i < m_cellStart.size(); ++i)
         m_cellStart[i] += m_cellStart[i - 1];
-    m_cellIds.resize(m_cellStart.back());
-    for (std::size_t id = m_boxes.size(); id-- > 0;) {
-        const tCells c = CellsOf(m_boxes[id]);
-        if (Wide(c) || id > kIdPart)
+    for (std::size_t i = 1; i < planPlace.size(); ++i)
+        planPlace[i] += planPlace[i - 1];
+    // Then one pass over the boxes as given: each is written at its place
+    // (in plan order, its first cell's next, so a cell's boxes keep their
+    // order) and its id at each of its cells' next entry. The writes go to
+    // the few places of the cells in use, where reading the boxes in plan
+    // order would reach all over them.
+    std::vector<int> nextEntry(m_cellStart.begin(), m_cellStart.end() - 1);
+    m_cellIds.resize(static_cast<std::size_t>(m_cellStart.back()));
+    m_boxes.resize(given.size());
+    if (planOrder != nullptr)
+        planOrder->resize(given.size());
+    for (std::size_t id = 0; id < given.size(); ++id) {
+        const tBox& b = given[id];
+        std::size_t place = id;
+        if (reorder) {
+            const int first = firstCells[id];
+            place =
+                static_cast<std::size_t>(planPlace[static_cast<std::size_t>(first < 0 ? ~first : first)]++);
+        }
+        m_boxes[place] = b;
+        if (planOrder != nullptr)
+            (*planOrder)[place] = static_cast<int>(id);
+        const tCells c = CellsOf(b);
+        if (Wide(c) || id > kIdPart) {
+            m_wide.push_back(static_cast<int>(place));
             continue;
+        }
         for (int r = c.r0; r <= c.r1; ++r)
             for (int col = c.c0; col <= c.c1; ++col)
-                m_cellIds[--m_cellStart[static_cast<std::size_t>(r) * m_columns + col]] =
-                    static_cast<std::uint32_t>(id) | (col == c.c0 ? kFirstColumn : 0) |
+                m_cellIds[static_cast<std::size_t>(
+                    nextEntry[static_cast<std::size_t>(r) * m_columns + col]++)] =
+                    static_cast<std::uint32_t>(place) | (col == c.c0 ? kFirstColumn : 0) |
                     (r == c.r0 ? kFirstRow : 0);
     }
 }

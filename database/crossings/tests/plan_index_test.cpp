@@ -73,7 +73,7 @@ TEST(PlanIndex, FindsWhatAWalkOverEveryBoxFindsInItsOrder) {
         }
     crossings::tPlanIndex empty;
     std::vector<int> planOrder{4};
-    empty.Build({}, 1, &planOrder);
+    empty.Build(std::vector<tBox>{}, 1, &planOrder);
     EXPECT_TRUE(planOrder.empty());
     std::vector<int> found{3};
     empty.Query({0, 0, 1, 1}, found);
