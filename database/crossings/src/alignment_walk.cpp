@@ -87,7 +87,7 @@ void CPipeCrossing::CollectNetworkRoute(UI_LIST* list, int kind, long flags, int
         const crossings::tNetworkLink& link = network.links[i];
         if (selection == 2 && !link.selected)
             continue;
-        const crossings::tServicePipe& at = network.pipes[i];
+        const crossings::tServicePipe& at = link.pipe;
         CrossElement(list, Straight(at.x1, at.y1, link.node), Straight(at.x2, at.y2, link.nextNode), flags,
                      roadNumber, link.node.c_str(), 0);
     }

@@ -68,7 +68,8 @@ bool ReadLink(DATA4St* table, tNetworkPipes& network) {
     pipe.x2 = netGetDouble(table, "X_COORD");
     d4go(table, link.record);
     if (SoundPipe(pipe)) {
-        network.pipes.push_back(pipe);
+        network.Add(pipe);
+        link.pipe = pipe;
         network.links.push_back(std::move(link));
     }
     return true;
@@ -158,18 +159,13 @@ void tLinkFacts::Add(const LinkRecord& r) {
 constexpr double kCellInPipeSides = 2.5;
 
 void tServicePipes::Index() {
-    std::vector<tBox> boxes;
-    boxes.reserve(pipes.size());
-    std::vector<std::uint8_t> turns(pipes.size());
-    largestSize = 0;
-    for (std::size_t n = 0; n < pipes.size(); ++n) {
-        boxes.push_back(BoxOfPipe(pipes[n], turns[n]));
-        largestSize = std::max(largestSize, pipes[n].size);
-    }
-    m_index.Build(std::move(boxes), kCellInPipeSides, &m_gathered);
-    m_turns.resize(turns.size());
+    m_index.Build(m_gatheredBoxes, kCellInPipeSides, &m_gathered);
+    m_turns.resize(m_gathered.size());
     for (std::size_t id = 0; id < m_turns.size(); ++id)
-        m_turns[id] = turns[m_gathered[id]];
+        m_turns[id] = m_gatheredTurns[static_cast<std::size_t>(m_gathered[id])];
+    // The index keeps its own boxes.
+    m_gatheredBoxes = tPlanBoxes{};
+    m_gatheredTurns = tBlockVector<std::uint8_t>{};
     loaded = true;
 }
 
@@ -201,7 +197,7 @@ void ReadWater(tWaterPipes& water) {
         const tServicePipe pipe{record.startX,     record.startY,      record.endX,          record.endY,
                                 record.inletLevel, record.outletLevel, record.size3 / 1000.0};
         if (SoundPipe(pipe)) {
-            water.pipes.push_back(pipe);
+            water.Add(pipe);
             water.links.Add(record);
         }
         record = LinkRecord{};
@@ -243,7 +239,7 @@ void ReadPipeLine(INI_LIST& design, tRoadPipes& road) {
         pipe.level1 = LevelOnPipeLine(road, from.entry, chainage);
         pipe.level2 = LevelOnPipeLine(road, from.entry, chainage + std::hypot(to.x - from.x, to.y - from.y));
         if (SoundPipe(pipe)) {
-            road.pipes.push_back(pipe);
+            road.Add(pipe);
             road.pipeManholes.push_back(i);
         }
     }
@@ -279,7 +275,7 @@ void ReadPipeDatabase(const PipeDatabaseEntry& entry, tDatabasePipes& database) 
                                        pipe.inletLevel, pipe.outletLevel, pipe.size3 / 1000.0};
             if (!SoundPipe(service))
                 continue;
-            database.pipes.push_back(service);
+            database.Add(service);
             database.links.Add(pipe);
         }
         d4unlock(table.Table());

@@ -64,10 +64,19 @@ inline tServicePipe EndsOfPipe(const tBox& b, std::uint8_t turn) {
 
 struct tServicePipes {
     bool loaded = false;
-    tBlockVector<tServicePipe> pipes;  // as gathered; a pipe's number is its place here
     double largestSize = 0;
 
-    // Indexes the pipes gathered; pipes not sound are left unindexed.
+    // A pipe gathered: its plan box and size are taken as it comes, while
+    // it is at hand, so the index reads no pipe again. Its ends are kept in
+    // its box alone, which gives them back exactly.
+    void Add(const tServicePipe& pipe) {
+        std::uint8_t turn = 0;
+        m_gatheredBoxes.Add(BoxOfPipe(pipe, turn));
+        m_gatheredTurns.push_back(turn);
+        largestSize = std::max(largestSize, pipe.size);
+        m_levels.push_back({pipe.level1, pipe.level2, pipe.size});
+    }
+    // Indexes the pipes gathered.
     void Index();
     // The pipes meeting the element, in their order: each found pipe is
     // handed to found(pipe number, hit).
@@ -79,9 +88,23 @@ private:
         std::size_t pipe;
         tPipeHit hit;
     };
+    struct tLevels {
+        double level1, level2, size;
+    };
+    // A plan pipe whole: its ends from its box, its levels and size by its
+    // number.
+    tServicePipe Whole(int id, std::size_t pipe) const {
+        tServicePipe p = EndsOfPipe(m_index.Box(id), m_turns[static_cast<std::size_t>(id)]);
+        const tLevels& l = m_levels[pipe];
+        p.level1 = l.level1, p.level2 = l.level2, p.size = l.size;
+        return p;
+    }
+    tBlockVector<tLevels> m_levels;  // a pipe's number is its place here
+    tPlanBoxes m_gatheredBoxes;      // until indexed
+    tBlockVector<std::uint8_t> m_gatheredTurns;
     // A search reads a pipe's ends from its box, which the index keeps in
-    // plan order beside its neighbours', and the pipe itself only when it
-    // is met: the pipes as gathered lie anywhere.
+    // plan order beside its neighbours', and its levels only when it is
+    // met: the pipes as gathered lie anywhere.
     tPlanIndex m_index;
     std::vector<int> m_gathered;        // each plan pipe's number
     std::vector<std::uint8_t> m_turns;  // each plan pipe's tPipeTurn
@@ -93,6 +116,7 @@ private:
 // names that end it.
 struct tNetworkLink {
     long record = 0;
+    tServicePipe pipe;  // for the route's walk
     std::string node;
     std::string nextNode;
     bool selected = false;
@@ -199,7 +223,7 @@ double LevelOnPipeLine(const tRoadPipes& road, std::size_t manholeEntry, double 
 
 template <typename Found>
 void tServicePipes::Search(const tPreparedElement& element, bool along, Found found) const {
-    if (pipes.empty())
+    if (m_levels.empty())
         return;
     // The crossing tests widen boxes by 0.0001; the along test reaches the
     // largest pipe's size.
@@ -212,8 +236,9 @@ void tServicePipes::Search(const tPreparedElement& element, bool along, Found fo
     for (int id : m_candidates) {
         const auto pipe = static_cast<std::size_t>(m_gathered[id]);
         // The along test needs the pipe's size; the crossing tests its ends only.
-        if (HitElement(element, along ? pipes[pipe] : EndsOfPipe(m_index.Box(id), m_turns[id]), along, hit)) {
-            LevelsOfHit(pipes[pipe], hit);
+        if (HitElement(element, along ? Whole(id, pipe) : EndsOfPipe(m_index.Box(id), m_turns[id]), along,
+                       hit)) {
+            LevelsOfHit(Whole(id, pipe), hit);
             m_found.push_back({pipe, hit});
         }
     }
