@@ -49,19 +49,20 @@ public:
     explicit CParentVertices(const UI_LIST* parent) {
         if (parent == nullptr)
             return;
-        Start(parent->Count(), static_cast<const CVertexEle*>(parent->First()));
+        const auto* first = static_cast<const CVertexEle*>(parent->First());
+        Start(parent->Count(), first != nullptr ? first->m_pointRef : 0);
         for (UI_ELEMENT* e = parent->First(); e != nullptr; e = e->Next())
             if (const auto* v = static_cast<const CVertexEle*>(e); v->m_active != 0)
-                Take(*v);
+                Take(v->m_chainage, v->m_pointRef);
     }
-    // Of a list of count vertices, first the first with its point; its active
+    // Of a list of count vertices, the first's point first; its active
     // vertices then taken in their order, as they get their points.
-    void Start(int count, const CVertexEle* first) {
+    void Start(int count, std::uint32_t first) {
         m_count = count;
-        m_first = first != nullptr ? first->m_pointRef : 0;
+        m_first = first;
         m_vertices.reserve(static_cast<std::size_t>(std::max(count, 0)));
     }
-    void Take(const CVertexEle& v) { m_vertices.push_back({Truncated(v.m_chainage), v.m_pointRef}); }
+    void Take(double chainage, std::uint32_t pointRef) { m_vertices.push_back({Truncated(chainage), pointRef}); }
     // The point of the parent's first vertex, 0 when none.
     std::uint32_t First() const { return m_first; }
     // The point of the active vertex at the chainage, 0 when none.
@@ -171,8 +172,8 @@ void Join(std::uint32_t a, std::uint32_t b, int lineKind) {
 }
 
 // The first active vertex after at, vertices.size() when none.
-std::size_t NextActive(const std::vector<CVertexEle>& vertices, std::size_t at) {
-    while (++at < vertices.size() && vertices[at].m_active == 0) {
+std::size_t NextActive(const std::vector<VertexValues>& vertices, std::size_t at) {
+    while (++at < vertices.size() && vertices[at].active == 0) {
     }
     return at;
 }
@@ -182,16 +183,13 @@ std::size_t NextActive(const std::vector<CVertexEle>& vertices, std::size_t at) 
 // takes the string's points for its children (none when it is left out).
 // vertices holds the string's while it is converted.
 bool ConvertString(const char* name, const CParentVertices& parents, FILE* file, STR_HEADER& header,
-                   CParentVertices& own, std::vector<CVertexEle>& vertices) {
+                   CParentVertices& own, std::vector<VertexValues>& vertices) {
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
     if (position == 0 || !dbfGetStringVertices(position, vertices, file) || vertices.empty())
         return false;
-    // References are only those this conversion makes.
     int count = 0;
-    for (CVertexEle& v : vertices) {
-        v.m_pointRef = 0;
-        count += v.m_active != 0 ? 1 : 0;
-    }
+    for (const VertexValues& v : vertices)
+        count += v.active != 0 ? 1 : 0;
     const StringSettings& s = terrainFamilies().strings;
     STR_HEADER above{};
     // Whether it is the master matters only when the master is left out.
@@ -200,27 +198,28 @@ bool ConvertString(const char* name, const CParentVertices& parents, FILE* file,
         const std::string head = NameOf(header.name);
         CPointNames names(head.c_str(), count);
         CVertexPoints points(s.destinationSurface);
-        CVertexEle& first = vertices.front();
+        const VertexValues& first = vertices.front();
         // A string starting part-way along its parent is joined where it
         // hangs; one without parent chainages to the parent's start.
         unsigned partners[2] = {
-            first.m_vertexRef == kNoVertexRef ? parents.First() : parents.At(first.m_vertexRef), 0};
-        first.m_pointRef = points.Make(first, names.Name(1), partners, 1, s.lineType);
-        own.Start(static_cast<int>(vertices.size()), &first);
-        if (first.m_active != 0)
-            own.Take(first);
+            first.vertexRef == kNoVertexRef ? parents.First() : parents.At(first.vertexRef), 0};
+        const std::uint32_t firstRef = points.Make(first, names.Name(1), partners, 1, s.lineType);
+        own.Start(static_cast<int>(vertices.size()), firstRef);
+        if (first.active != 0)
+            own.Take(first.chainage, firstRef);
         int number = 1;
-        CVertexEle* previous = &first;
+        std::uint32_t previousRef = firstRef;
+        bool joined = false;  // a vertex after the first
         for (std::size_t at = NextActive(vertices, 0); at < vertices.size(); at = NextActive(vertices, at)) {
-            CVertexEle& v = vertices[at];
-            partners[0] = previous->m_pointRef;
-            partners[1] = parents.At(v.m_vertexRef);
-            v.m_pointRef = points.Make(v, names.Name(++number), partners, 2, s.lineType);
-            own.Take(v);
-            previous = &v;
+            const VertexValues& v = vertices[at];
+            partners[0] = previousRef;
+            partners[1] = parents.At(v.vertexRef);
+            previousRef = points.Make(v, names.Name(++number), partners, 2, s.lineType);
+            own.Take(v.chainage, previousRef);
+            joined = true;
         }
-        if (dbfIsStringClosed(file) != 0 && previous != &first)
-            Join(previous->m_pointRef, first.m_pointRef, s.lineType);
+        if (dbfIsStringClosed(file) != 0 && joined)
+            Join(previousRef, firstRef, s.lineType);
     }
     return true;
 }
@@ -230,7 +229,7 @@ bool ConvertString(const char* name, const CParentVertices& parents, FILE* file,
 // string already converted ends there. vertices is the strings' one buffer:
 // a child needs only the points its parent took.
 void AddString(const char* name, const CParentVertices& parents, FILE* file, int recurse,
-               std::set<std::string>& met, std::vector<CVertexEle>& vertices) {
+               std::set<std::string>& met, std::vector<VertexValues>& vertices) {
     if (!met.insert(name).second)
         return;
     STR_HEADER header{};
@@ -285,7 +284,7 @@ int stringsAddToDtm(const char* name, UI_LIST* parent, FILE* file, int recurse) 
     // Only read here: the family's blocks are read once, not at every string.
     const CStringsFilePass pass(file);
     std::set<std::string> met;
-    std::vector<CVertexEle> vertices;
+    std::vector<VertexValues> vertices;
     AddString(name, CParentVertices(parent), file, recurse, met, vertices);
     return 1;
 }

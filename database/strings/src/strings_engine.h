@@ -60,7 +60,7 @@ public:
     int ReadVertices(std::uint32_t position, UI_LIST& vertices, int section);
     // Every section's vertices as ReadVertices reads them into a list, as
     // values in the list's order, in place of what vertices held.
-    int ReadVertexValues(std::uint32_t position, std::vector<CVertexEle>& vertices);
+    int ReadVertexValues(std::uint32_t position, std::vector<VertexValues>& vertices);
     // The least and greatest plan coordinates of the vertices ReadVertices
     // reads of the first section at position, without making the vertices;
     // NaNs are passed over, as the extents pass over them.

@@ -28,10 +28,12 @@ void dbfGetSectionName(char* out, const char* name, int number, bool wholeName) 
 }
 
 int dbfStringCompareFunc(void* a, void* b) {
-    const double ca = static_cast<CVertexEle*>(a)->m_chainage;
-    const double cb = static_cast<CVertexEle*>(b)->m_chainage;
-    const double tolerance = std::fabs(cb) * 1e-12 + 1e-12;
-    if (ca < cb - tolerance)
+    return dbfCompareChainages(static_cast<CVertexEle*>(a)->m_chainage, static_cast<CVertexEle*>(b)->m_chainage);
+}
+
+int dbfCompareChainages(double a, double b) {
+    const double tolerance = std::fabs(b) * 1e-12 + 1e-12;
+    if (a < b - tolerance)
         return -1;
-    return ca > cb + tolerance ? 1 : 0;
+    return a > b + tolerance ? 1 : 0;
 }

@@ -58,26 +58,36 @@ int readBlockVertices(std::span<const unsigned char> slots, const STR_HEADER& he
     return read;
 }
 
+// The plain values of a vertex record, as CVertexEle::Decode reads them.
+void decodeValues(const unsigned char* image, VertexValues& v) {
+    v.chainage = cadGet<double>(image, 0);
+    v.x = cadGet<double>(image, 8);
+    v.y = cadGet<double>(image, 16);
+    v.z = cadGet<double>(image, 24);
+    v.vertexRef = cadGet<double>(image, 62);
+    v.active = 1;
+}
+
 // readBlockVertices into values, the vector standing for the list: false,
 // with the vertex left at the back, at the first vertex before the one
 // ahead of it in chainage, which the list would have ordered.
 bool readBlockValues(std::span<const unsigned char> slots, const STR_HEADER& header,
-                     std::vector<CVertexEle>& vertices) {
+                     std::vector<VertexValues>& vertices) {
     const int read = readableSlots(slots, header);
     for (int slot = 0; slot < read; ++slot) {
-        CVertexEle& next = vertices.emplace_back();
-        next.Decode(slots.data() + slot * kVertexRecordSize);
+        VertexValues& next = vertices.emplace_back();
+        decodeValues(slots.data() + slot * kVertexRecordSize, next);
         const std::size_t count = vertices.size();
         if (count == 1)
             continue;
-        CVertexEle& last = vertices[count - 2];
-        if (dbfStringCompareFunc(&last, &next) > 0)
+        VertexValues& last = vertices[count - 2];
+        if (dbfCompareChainages(last.chainage, next.chainage) > 0)
             return false;
-        const CVertexEle* previous = nullptr;
+        const VertexValues* previous = nullptr;
         for (std::size_t at = count - 2; at-- > 0 && previous == nullptr;)
-            previous = vertices[at].m_active != 0 ? &vertices[at] : nullptr;
+            previous = vertices[at].active != 0 ? &vertices[at] : nullptr;
         if (dbfIsSpike(previous, &last, &next))
-            last.m_active = 0;
+            last.active = 0;
     }
     return true;
 }
@@ -136,7 +146,7 @@ int CStringsFile::ReadVertices(std::uint32_t position, UI_LIST& vertices, int se
     return result;
 }
 
-int CStringsFile::ReadVertexValues(std::uint32_t position, std::vector<CVertexEle>& vertices) {
+int CStringsFile::ReadVertexValues(std::uint32_t position, std::vector<VertexValues>& vertices) {
     vertices.clear();
     STR_HEADER header;
     if (!ReadHeader(position, header))
@@ -152,8 +162,10 @@ int CStringsFile::ReadVertexValues(std::uint32_t position, std::vector<CVertexEl
             vertices.clear();
             UI_LIST ordered(dbfStringCompareFunc);
             ReadVertices(start, ordered, 0);
-            for (UI_ELEMENT* e = ordered.First(); e != nullptr; e = e->Next())
-                vertices.push_back(*static_cast<const CVertexEle*>(e));
+            for (UI_ELEMENT* e = ordered.First(); e != nullptr; e = e->Next()) {
+                const auto* v = static_cast<const CVertexEle*>(e);
+                vertices.push_back({v->m_chainage, v->m_x, v->m_y, v->m_z, v->m_vertexRef, v->m_active});
+            }
             return 1;
         }
         position = nextSection(*this, head, header, visited);
@@ -193,7 +205,7 @@ int dbfGetStringData(std::uint32_t position, UI_LIST* vertices, int, int section
     return dbfStringsEngine(file, "").ReadVertices(position, *vertices, section);
 }
 
-int dbfGetStringVertices(std::uint32_t position, std::vector<CVertexEle>& vertices, FILE* file) {
+int dbfGetStringVertices(std::uint32_t position, std::vector<VertexValues>& vertices, FILE* file) {
     vertices.clear();
     if (position < kStrFileHeaderSize)
         return 0;

@@ -37,6 +37,16 @@ CVertexPoints::CVertexPoints(std::uint16_t surface) : m_surface(surface) {
 
 unsigned CVertexPoints::Make(const CVertexEle& vertex, const char* name, const unsigned* partners, int count,
                              int feature) {
+    return MakeAt(vertex.m_x, vertex.m_y, vertex.m_z, name, partners, count, feature);
+}
+
+unsigned CVertexPoints::Make(const VertexValues& vertex, const char* name, const unsigned* partners, int count,
+                             int feature) {
+    return MakeAt(vertex.x, vertex.y, vertex.z, name, partners, count, feature);
+}
+
+unsigned CVertexPoints::MakeAt(double x, double y, double z, const char* name, const unsigned* partners,
+                               int count, int feature) {
     if (!m_valid && !dbfValidSurface(m_surface))
         return 0;
     m_valid = true;
@@ -52,9 +62,9 @@ unsigned CVertexPoints::Make(const CVertexEle& vertex, const char* name, const u
         pointName[kLength] = '\0';
         dbfNameCopy(m_rec.name, pointName);
     }
-    m_rec.y = vertex.m_y;
-    m_rec.x = vertex.m_x;
-    m_rec.z = vertex.m_z;
+    m_rec.y = y;
+    m_rec.x = x;
+    m_rec.z = z;
     unsigned ref = 0;
     return dbfAddJoinedCoord(m_rec, ref, partners, count, feature) != 0 ? ref : 0;
 }

@@ -12,17 +12,22 @@
 namespace {
 
 struct tReadVertex {
-    double chainage, x, y;
+    double chainage, x, y, z, vertexRef;
     int active;
     bool operator==(const tReadVertex&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const tReadVertex& v) {
-    return out << "{" << v.chainage << " " << v.x << "," << v.y << (v.active ? "" : " dropped") << "}";
+    return out << "{" << v.chainage << " " << v.x << "," << v.y << "," << v.z << " on " << v.vertexRef
+               << (v.active ? "" : " dropped") << "}";
 }
 
 tReadVertex ReadVertexOf(const CVertexEle& v) {
-    return {v.m_chainage, v.m_x, v.m_y, v.m_active};
+    return {v.m_chainage, v.m_x, v.m_y, v.m_z, v.m_vertexRef, v.m_active};
+}
+
+tReadVertex ReadVertexOf(const VertexValues& v) {
+    return {v.chainage, v.x, v.y, v.z, v.vertexRef, v.active};
 }
 
 // A zigzag of vertices each hanging on a parent vertex of its own: every
@@ -34,6 +39,7 @@ void AddZigzag(UI_LIST& vertices, int count) {
         v->m_vertexRef = v->m_chainage;
         v->m_x = i % 3 == 1 ? 10.0 * i : 1.0 + i;
         v->m_y = i % 3 == 2 ? 1.0 : 0.0;
+        v->m_z = 100.0 + 0.5 * i;
         vertices.Add(v);
     }
 }
@@ -75,7 +81,7 @@ TEST_F(StringsFileTest, VerticesReadAsValuesAreTheListsVertices) {
              std::fflush(m_file);
          }},
     };
-    std::vector<CVertexEle> values(3);  // what the buffer held before goes
+    std::vector<VertexValues> values(3);  // what the buffer held before goes
     for (const auto& file : files) {
         // A file of its own.
         dbfStringsClose();
@@ -93,7 +99,7 @@ TEST_F(StringsFileTest, VerticesReadAsValuesAreTheListsVertices) {
             expected.push_back(ReadVertexOf(*static_cast<CVertexEle*>(e)));
         ASSERT_EQ(dbfGetStringVertices(position, values, m_file), 1) << file.what;
         std::vector<tReadVertex> read;
-        for (const CVertexEle& v : values)
+        for (const VertexValues& v : values)
             read.push_back(ReadVertexOf(v));
         EXPECT_EQ(read, expected) << file.what;
         EXPECT_GT(expected.size(), 3u) << file.what;

@@ -52,6 +52,17 @@ void dbfDecodeFileHeader(const unsigned char* image, STR_FILEHEADER& header);
 void dbfEncodeStrHeader(const STR_HEADER& header, unsigned char* image);
 void dbfDecodeStrHeader(const unsigned char* image, STR_HEADER& header);
 
+// A vertex as a pass that only reads a string takes it: plain values, no
+// list links, so that a string's vertices lie packed one after the other.
+struct VertexValues {
+    double chainage = 0;
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    double vertexRef = kNoVertexRef;
+    std::uint8_t active = 1;  // 0: the read dropped it as a spike
+};
+
 // One vertex of a terrain string; its fields from chainage to angle are the
 // 74-byte vertex record of a strings file.
 class CVertexEle : public UI_ELEMENT {

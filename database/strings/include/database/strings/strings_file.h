@@ -17,7 +17,7 @@ int dbfGetStringData(std::uint32_t position, UI_LIST* vertices, int ignored, int
 // Every section's vertices as dbfGetStringData reads them (in chainage
 // order, spikes made inactive), as values, for a pass that only reads them:
 // no vertex is made on its own. 1 when read.
-int dbfGetStringVertices(std::uint32_t position, std::vector<CVertexEle>& vertices, FILE* file);
+int dbfGetStringVertices(std::uint32_t position, std::vector<VertexValues>& vertices, FILE* file);
 std::uint32_t dbfGetStringHeader(const char* name, STR_HEADER* header, FILE* file);
 std::uint32_t dbfGetParentHeader(const char* name, STR_HEADER* header, FILE* file);
 std::uint32_t dbfGetPreviousHeader(const char* name, STR_HEADER* header, FILE* file);
@@ -41,6 +41,8 @@ int dbfStringNameExists(const char* name);
 int dbfStringFamilySize(FILE* file, const char* name);
 void dbfGetSectionName(char* out, const char* name, int number, bool wholeName);
 int dbfStringCompareFunc(void* a, void* b);
+// The order of two vertices' chainages as dbfStringCompareFunc tells it: -1, 0 or 1.
+int dbfCompareChainages(double a, double b);
 
 class CStringsWork;
 // A pass of many calls on one strings file that nothing else writes

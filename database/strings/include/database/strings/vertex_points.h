@@ -8,6 +8,7 @@
 #include "database/points/survey_coord.h"
 
 class CVertexEle;
+struct VertexValues;
 
 class CVertexPoints {
 public:
@@ -17,8 +18,13 @@ public:
     // the surface is not valid or the point was not added.
     unsigned Make(const CVertexEle& vertex, const char* name, const unsigned* partners, int count,
                   int feature);
+    unsigned Make(const VertexValues& vertex, const char* name, const unsigned* partners, int count,
+                  int feature);
 
 private:
+    unsigned MakeAt(double x, double y, double z, const char* name, const unsigned* partners, int count,
+                    int feature);
+
     std::uint16_t m_surface;
     // Once valid (active, or made active when asked), a surface stays so
     // for the run: nothing the adds do changes that.
