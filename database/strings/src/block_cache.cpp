@@ -42,14 +42,24 @@ void CBlockCache::Forget() {
 }
 
 void CBlockCache::Name(std::uint32_t block, const char* name) {
-    m_named[name].insert(block);
+    const auto [named, added] = m_named.try_emplace(name, Named{block, 0});
+    ++named->second.count;
+    if (!added && block < named->second.first)
+        named->second.first = block;
 }
 
 void CBlockCache::Unname(std::uint32_t block) {
     const auto named = m_named.find(m_blocks[block].header.name);
-    named->second.erase(block);
-    if (named->second.empty())
+    Named& blocks = named->second;
+    if (--blocks.count == 0) {
         m_named.erase(named);
+        return;
+    }
+    // The others all lie after the first; only free blocks share a name
+    // as a rule, and they are taken first to last.
+    if (blocks.first == block)
+        while (named->first != m_blocks[++blocks.first].header.name) {
+        }
 }
 
 std::uint32_t CBlockCache::TakeRun() {
@@ -133,7 +143,7 @@ bool CBlockCache::FirstNamed(FILE* file, const char* name, std::uint32_t& block)
         // The known blocks are the file's first, so the lowest known is its first.
         const auto named = m_named.find(name);
         if (named != m_named.end()) {
-            block = *named->second.begin();
+            block = named->second.first;
             return true;
         }
         if (m_toEnd)

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -122,7 +121,12 @@ private:
 
     std::vector<Block> m_blocks;  // of blocks 0 on, each with its header whole in the file
     bool m_toEnd = false;         // no block after the known ones has its header whole
-    std::unordered_map<std::string, std::set<std::uint32_t>> m_named;  // the known blocks by name
+    // The known blocks of a name: the lowest of them and how many there are.
+    struct Named {
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+    std::unordered_map<std::string, Named> m_named;
     // The runs, kept when the blocks are forgotten: each call reads the
     // file's blocks again into the same bytes.
     std::vector<Run> m_runs;

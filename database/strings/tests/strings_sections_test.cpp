@@ -71,6 +71,30 @@ TEST_F(StringsFileTest, AShorterRewriteFreesTheOldSectionsAndTheNextNewStringTak
     EXPECT_EQ(blocks[0], 3) << "ROAD, AFTER and NEW";
 }
 
+// Free blocks share their name: a string of many sections takes them first
+// to last, across the blocks still in use between them, before the file grows.
+TEST_F(StringsFileTest, ANewStringOfManySectionsTakesTheFreeBlocksInFileOrder) {
+    const std::uint32_t road = Write("ROAD", 120);  // blocks 0 to 2
+    Write("MID", 2);                                // 3
+    const std::uint32_t kerb = Write("KERB", 120);  // 4 to 6
+    Write("TAIL", 2);                               // 7
+    UI_LIST shorter(dbfStringCompareFunc), alsoShorter(dbfStringCompareFunc);
+    for (int i = 0; i < 10; ++i) {
+        shorter.Add(makeVertex(i));
+        alsoShorter.Add(makeVertex(i));
+    }
+    ASSERT_EQ(dbfAddStringData(kerb, &shorter, 1, m_file), 1);
+    ASSERT_EQ(dbfAddStringData(road, &alsoShorter, 1, m_file), 1);
+
+    Write("NEW", 220);
+    const char* const blocks[] = {"ROAD", "NEW", "NEW-1", "MID", "KERB", "NEW-2", "NEW-3", "TAIL", "NEW-4"};
+    for (int k = 0; k < static_cast<int>(std::size(blocks)); ++k)
+        EXPECT_EQ(std::string(Block(k).name), blocks[k]) << "block " << k;
+    EXPECT_EQ(Bytes().size(), 12u + std::size(blocks) * 3922u);
+    EXPECT_EQ(Chainages("NEW"), chainagesOf(220));
+    EXPECT_EQ(Chainages("TAIL"), chainagesOf(2));
+}
+
 TEST_F(StringsFileTest, ASectionBreakStartsANewSectionAndNoBlockTakesMoreThanItsSlots) {
     UI_LIST vertices(dbfStringCompareFunc);
     for (int i = 0; i < 70; ++i)
