@@ -138,21 +138,40 @@ LineChange PlanLine(SURVCOORD& recA, unsigned a, SURVCOORD& recB, unsigned b, in
     return PlanLine(endA, a, endB, b, feature);
 }
 
-// The line from the point to be added at ref, its links as recA, to b, its
-// end at b written and the new point's end planned in recA; whether that
-// changed. An end that names no point has no line.
-bool JoinPartner(SURVCOORD& recA, unsigned ref, unsigned b, int feature) {
+// Where partner b's record is, when it lies in the new point's bucket and
+// safe mode is off: the room's cache slot, which the add keeps cached, with
+// no grab (a grab of a cached bucket outside safe mode only makes it
+// current). False when b is elsewhere.
+bool InRoom(const AddedPoint& added, std::uint32_t bucket, unsigned b, RecordAt& at) {
+    DbaseState& s = dbfDbaseState();
+    const PointPlace place = dbfSplitRef(b);
+    if (s.safeMode || place.bucket != bucket || dbfCacheSlot(added.at.cacheSlot).bucket != bucket)
+        return false;
+    s.currentSlot = added.at.cacheSlot;
+    at = {added.at.cacheSlot, place.slot};
+    return true;
+}
+
+// The line from the point to be added, its links as added.stored, to b, its
+// end at b written and the new point's end planned in added.stored; whether
+// that changed. An end that names no point has no line. A partner in the new
+// point's bucket is left for the new point's write to mark changed, which
+// follows at once: outside safe mode nothing is written in between.
+bool JoinPartner(AddedPoint& added, std::uint32_t bucket, unsigned b, int feature) {
+    if (b == 0 || b == added.ref)
+        return false;
     RecordAt at{};
-    if (b == 0 || b == ref || !dbfGrabRecord(b, at))
+    const bool inRoom = InRoom(added, bucket, b, at);
+    if (inRoom ? static_cast<std::uint32_t>(at.slot) > dbfCacheSlot(at.cacheSlot).count : !dbfGrabRecord(b, at))
         return false;
     // The partner's end is planned in its cached image, which only a line
     // to it changes; the new point's end is taken only once that is marked.
     CImageLinkEnd endB(dbfRecordImage(at));
-    CPlannedLinkEnd endA(recA);
-    const LineChange change = PlanLine(endA, ref, endB, b, feature);
-    if (change == LineChange::kOwnerB || change == LineChange::kBoth)
+    CPlannedLinkEnd endA(added.stored);
+    const LineChange change = PlanLine(endA, added.ref, endB, b, feature);
+    if ((change == LineChange::kOwnerB || change == LineChange::kBoth) && !inRoom)
         dbfLinksChangedAt(at);
-    endA.TakeInto(recA);
+    endA.TakeInto(added.stored);
     return change == LineChange::kOwnerA || change == LineChange::kBoth;
 }
 
@@ -187,8 +206,7 @@ bool AddJoined(const SURVCOORD& rec, AddedPoint& added, const unsigned* partners
     // The record to store has rec's links until the partners' lines are planned in it.
     bool changed = false;
     for (int k = 0; k < count; ++k)
-        changed = dbfCommand(false, [&] { return JoinPartner(added.stored, added.ref, partners[k], feature); }) ||
-                  changed;
+        changed = dbfCommand(false, [&] { return JoinPartner(added, bucket, partners[k], feature); }) || changed;
     const bool written = dbfCommand(false, [&] {
         added.at.cacheSlot = grab_bucket(bucket, s.protectedBucket);
         dbfWriteAdded(added);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/point_lines.h"
 #include "file_size_limit.h"
 #include "platform/ui/modal_answers.h"
@@ -51,12 +53,16 @@ public:
     void Line(unsigned a, unsigned b) { EXPECT_EQ(dbfAddLine(a, b, 0, 0), 1); }
 
     // The case run into a database of its own at path, the new point added
-    // and joined (joined) or added and lined partner after partner; the new
-    // point's lines.
-    int Run(const Case& c, const std::string& path, bool joined) {
+    // and joined (joined) or added and lined partner after partner, in safe
+    // mode or with changed buckets written as they leave the cache (bulk);
+    // the new point's lines.
+    int Run(const Case& c, const std::string& path, bool joined, bool bulk = false) {
         m_file = path;
         MakeAndOpen(1250, 1250, 2041);
         const std::vector<unsigned> partners = c.partners(*this);
+        std::optional<CBulkBucketWrites> writes;
+        if (bulk)
+            writes.emplace();
         SURVCOORD rec;
         char name[] = "NEW";
         dbfPackStruct(name, 300, 300, 10, 1, rec);
@@ -77,6 +83,7 @@ public:
         int lines = 0;
         for (unsigned partner : distinct)
             lines += partner != 0 && partner != ref && JoinedLine(added, ref, Grab(partner), partner) ? 1 : 0;
+        writes.reset();
         dbfCloseDbase();
         return lines;
     }
@@ -136,6 +143,9 @@ TEST_F(JoinedAdd, WritesTheFileThatAddingAndLiningPartnerAfterPartnerWrites) {
         EXPECT_EQ(Run(c, lined, false), c.lines);
         EXPECT_EQ(Run(c, joined, true), c.lines);
         EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the two files differ";
+        // Outside safe mode a partner in the new point's bucket is marked by the new point's write.
+        EXPECT_EQ(Run(c, joined, true, true), c.lines);
+        EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the file of the joined add in bulk differs";
     }
 }
 
@@ -160,6 +170,8 @@ TEST_F(JoinedAddTwoBuckets, WritesTheSameFileWhenTheNewPointStartsABucket) {
     EXPECT_EQ(Run(full, lined, false), full.lines);
     EXPECT_EQ(Run(full, joined, true), full.lines);
     EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the two files differ";
+    EXPECT_EQ(Run(full, joined, true, true), full.lines);
+    EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the file of the joined add in bulk differs";
     EXPECT_EQ(dbfCacheSize(), 2u);
 }
 
