@@ -309,15 +309,17 @@ int tPrimBuffer::gsGetFont(char* face, long& pen, float& height, float& width, s
 }
 
 int tPrimBuffer::gsSetText(double x, double y, const char* text) {
-    std::string s = text != nullptr ? text : "";
-    if (s.size() > static_cast<std::size_t>(TextLayout::kMaxText))
-        s.resize(static_cast<std::size_t>(TextLayout::kMaxText));
-    std::uint8_t* b = Start(kRecText, kTextMaxLength);
+    const std::size_t length =
+        text != nullptr ? strnlen(text, static_cast<std::size_t>(TextLayout::kMaxText)) : 0;
+    // Only the record's own bytes are cleared: a label's record is a few
+    // dozen bytes of the longest text's room, and labels come by the thousand.
+    std::uint8_t* b = Start(kRecText, cadTextRecordLength(kRecText, static_cast<std::int32_t>(length)));
     WorldPoint(x, y);
     cadPut(b, TextLayout::kX, x);
     cadPut(b, TextLayout::kY, y);
-    std::memcpy(b + TextLayout::kText, s.c_str(), s.size() + 1);
-    cadPut(b, 0, cadTextRecordLength(kRecText, static_cast<std::int32_t>(s.size())));
+    if (length > 0)
+        std::memcpy(b + TextLayout::kText, text, length);
+    b[TextLayout::kText + length] = 0;
     return 0;
 }
 

@@ -229,6 +229,26 @@ TEST_F(PrimTest, PolylineStopsAtTheVertexLimitAndTextIsCut) {
     EXPECT_STREQ(small, "xxxxxxxxx");
 }
 
+// A text's record is all its own: none of a longer record made before it
+// shows through in its text's end or its padding.
+TEST_F(PrimTest, AShortTextAfterALongRecordHoldsNothingOfIt) {
+    CCadWindow& w = Window();
+    ASSERT_EQ(w.gsSetPrimHeader(6, 7, 0, 1, 5, 1, 0, 0, 0), 0);
+    for (const std::string text : {"", "A", "AB", "ABC", "MH 12"}) {
+        w.gsSetText(0, 0, std::string(300, '\xff').c_str());
+        w.gsSetText(3, 4, text.c_str());
+        const std::uint8_t* record = w.PrimBuffer();
+        const std::int32_t length = cadGet<std::int32_t>(record, 0);
+        // The text, its end and an even length's padding.
+        const std::size_t end = TextLayout::kText + text.size();
+        EXPECT_EQ(length, static_cast<std::int32_t>((end + 2) & ~std::size_t{1})) << text;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(record + TextLayout::kText), text.size()), text);
+        EXPECT_EQ(std::vector<std::uint8_t>(record + end, record + length),
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(length) - end, 0))
+            << text;
+    }
+}
+
 TEST_F(PrimTest, ArrowsAndBitmapsComeBackAsGiven) {
     CCadWindow& w = Window();
     ASSERT_EQ(w.gsSetPrimHeader(10, 77, 1, 1, 3, 1, 0, 0, 0), 0);
