@@ -180,19 +180,20 @@ void tDrawingDocument::ForEachPattern(tPatternCallback callback, tPatternWalk* w
     m_view.UpdateFromClient();
 }
 
-void tDrawingDocument::WorldToDrawing(double& x, double& y) const {
+tDrawingDocument::tWorldToDrawingMap tDrawingDocument::WorldToDrawingMap() const {
     const std::uint8_t* dd = m_state->GetDrawingDefaults();
-    if (cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) == 0) {
-        double ox = cadGet<double>(dd, DrawingDefaultsLayout::kOriginX);
-        double oy = cadGet<double>(dd, DrawingDefaultsLayout::kOriginY);
-        bool reverse = cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kReverse) != 0;
-        x = reverse ? ox - x : x - ox;
-        y = reverse ? oy - y : y - oy;
-    }
-    double factor = cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor);
-    double scale = cadGet<double>(dd, DrawingDefaultsLayout::kScale);
-    x = x * factor * m_layers.MagX(m_drawLayer) / scale;
-    y = y * factor * m_layers.MagY(m_drawLayer) / scale;
+    return {cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) == 0,
+            cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kReverse) != 0,
+            cadGet<double>(dd, DrawingDefaultsLayout::kOriginX),
+            cadGet<double>(dd, DrawingDefaultsLayout::kOriginY),
+            cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor),
+            cadGet<double>(dd, DrawingDefaultsLayout::kScale),
+            m_layers.MagX(m_drawLayer),
+            m_layers.MagY(m_drawLayer)};
+}
+
+void tDrawingDocument::WorldToDrawing(double& x, double& y) const {
+    WorldToDrawingMap().Map(x, y);
 }
 
 void tDrawingDocument::WorldToDrawing(double& x1, double& y1, double& x2, double& y2) const {

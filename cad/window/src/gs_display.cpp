@@ -81,8 +81,8 @@ void CCadWindow::gsDisplayFilledPolygon(short count, const double* points, long 
     SetHeaderOfNext(kRecPolyline, 0, 0, 0, pen, kContinuous, width, fill, 0);
     gsSetPolylineheader(0, 1, 0, 0, width, 0);
     // A vertex past the limit is refused by the buffer and left out.
-    for (short i = 0; points != nullptr && i < count; ++i)
-        gsSetPolyvertex(points[2 * i], points[2 * i + 1], 0, 0, 0, 0);
+    if (points != nullptr)
+        gsSetPolyvertices(count, points);
     gsPaintPrim(layer);
 }
 
@@ -90,8 +90,8 @@ void CCadWindow::gsDisplayPolyline(short count, const double* points, int pen, i
                                    const char* layer) {
     SetHeaderOfNext(kRecPolyline, 0, 0, 0, pen, static_cast<short>(lineType), 0, 0, 0);
     gsSetPolylineheader(0, 0, 0, 0, 0, 0);
-    for (short i = 0; points != nullptr && i < count; ++i)
-        gsSetPolyvertex(points[2 * i], points[2 * i + 1], 0, 0, 0, 0);
+    if (points != nullptr)
+        gsSetPolyvertices(count, points);
     gsPaintPrim(layer);
 }
 

@@ -469,6 +469,11 @@ int tPrimBuffer::gsGetEffectiveVertexCount() const {
 void tPrimBuffer::PutVertex(long index, double x, double y, float startWidth, float endWidth, float third,
                             short flags) {
     WorldPoint(x, y);
+    PutDrawingVertex(index, x, y, startWidth, endWidth, third, flags);
+}
+
+void tPrimBuffer::PutDrawingVertex(long index, double x, double y, float startWidth, float endWidth,
+                                   float third, short flags) {
     std::uint8_t* v = m_buffer.data() + PolylineLayout::kVertices + PolylineLayout::kVertexSize * index;
     std::memset(v, 0, PolylineLayout::kVertexSize);
     cadPut(v, PolylineLayout::kVx, x);
@@ -491,6 +496,27 @@ int tPrimBuffer::gsSetPolyvertex(double x, double y, float startWidth, float end
     cadPut(b, PolylineLayout::kCount, static_cast<std::int16_t>(count + 1));
     cadPut(b, 0, static_cast<std::int32_t>(82 + 30 * count));
     return 0;
+}
+
+int tPrimBuffer::gsSetPolyvertices(short count, const double* points) {
+    if (Type() != kRecPolyline)
+        return -4;
+    std::uint8_t* b = m_buffer.data();
+    const int first = cadGet<std::int16_t>(b, PolylineLayout::kCount);
+    const int taken = std::clamp(gsGetEffectiveVertexCount() - first, 0, std::max<int>(count, 0));
+    if (taken == 0)
+        return count > 0 ? -9 : 0;
+    const tDrawingDocument::tWorldToDrawingMap map = m_engine.WorldToDrawingMap();
+    for (int i = 0; i < taken; ++i) {
+        double x = points[2 * i], y = points[2 * i + 1];
+        map.Map(x, y);
+        PutDrawingVertex(first + i, x, y, 0, 0, 0, 0);
+    }
+    // The count and length as the last vertex added alone leaves them.
+    const int last = first + taken - 1;
+    cadPut(b, PolylineLayout::kCount, static_cast<std::int16_t>(last + 1));
+    cadPut(b, 0, static_cast<std::int32_t>(82 + 30 * last));
+    return taken < count ? -9 : 0;
 }
 
 int tPrimBuffer::gsGetPolyvertex(short index, double& x, double& y, float& startWidth, float& endWidth,

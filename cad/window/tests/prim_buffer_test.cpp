@@ -1,5 +1,6 @@
 // A library outside the CAD library builds primitives in a window through the
 // gs protocol and reads them back through list handles.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -208,6 +209,57 @@ TEST_F(PrimTest, SurveyorOriginIsTakenOffAndGivenBack) {
     EXPECT_DOUBLE_EQ(cadGet<double>(w.PrimBuffer(), LineLayout::kX2), -10);
 }
 
+// Vertices given together make the record the same vertices given one by
+// one make: mapped alike, counted alike, and cut alike at the limit.
+TEST_F(PrimTest, VerticesGivenTogetherMakeTheRecordOfVerticesGivenOneByOne) {
+    CCadWindow& w = Window();
+    std::uint8_t* dd = w.Engine().GetDrawingState().GetDrawingDefaults();
+    cadPut(dd, DrawingDefaultsLayout::kScale, 2.5);
+    cadPut(dd, DrawingDefaultsLayout::kUnitsFactor, 0.3);
+    cadPut(dd, DrawingDefaultsLayout::kOriginX, 1000.25);
+    cadPut(dd, DrawingDefaultsLayout::kOriginY, -2000.5);
+    const int limit = w.gsGetEffectiveVertexCount();
+    struct Case {
+        std::int16_t originOff, reverse;
+        int before, given;
+    };
+    const Case cases[] = {{1, 0, 0, 5},         {0, 0, 0, 7},     {0, 1, 3, 4},
+                          {0, 0, limit - 2, 5}, {0, 0, limit, 1}, {0, 0, 2, 0}};
+    for (const Case& c : cases) {
+        cadPut(dd, DrawingDefaultsLayout::kOriginSwitch, c.originOff);
+        cadPut(dd, DrawingDefaultsLayout::kReverse, c.reverse);
+        std::vector<double> points;
+        for (int i = 0; i < c.given; ++i) {
+            points.push_back(1000 + 0.1 * i * i);
+            points.push_back(-2000 + 7.3 * i);
+        }
+        auto start = [&] {
+            ASSERT_EQ(w.gsSetPrimHeader(36, 0, 0, 0, 1, 1, 0, 0, 0), 0);
+            w.gsSetPolylineheader(0, 0, 0, 0, 0, 0);
+            for (int i = 0; i < c.before; ++i)
+                w.gsSetPolyvertex(i, i, 0, 0, 0, 0);
+        };
+        auto record = [&] {
+            const std::uint8_t* b = w.PrimBuffer();
+            const std::size_t vertices =
+                static_cast<std::size_t>(cadGet<std::int16_t>(b, PolylineLayout::kCount));
+            return std::vector<std::uint8_t>(
+                b, b + PolylineLayout::kVertices + PolylineLayout::kVertexSize * vertices);
+        };
+        start();
+        int alone = 0;
+        for (int i = 0; i < c.given; ++i)
+            alone = std::min(alone, w.gsSetPolyvertex(points[2 * i], points[2 * i + 1], 0, 0, 0, 0));
+        const std::vector<std::uint8_t> oneByOne = record();
+        const std::int32_t length = cadGet<std::int32_t>(w.PrimBuffer(), 0);
+        start();
+        EXPECT_EQ(w.gsSetPolyvertices(static_cast<short>(c.given), points.data()), alone)
+            << c.before << " " << c.given;
+        EXPECT_EQ(cadGet<std::int32_t>(w.PrimBuffer(), 0), length) << c.before << " " << c.given;
+        EXPECT_EQ(record(), oneByOne) << c.before << " " << c.given;
+    }
+}
+
 TEST_F(PrimTest, PolylineStopsAtTheVertexLimitAndTextIsCut) {
     CCadWindow& w = Window();
     ASSERT_EQ(w.gsSetPrimHeader(36, 0, 0, 0, 1, 1, 0, 0, 0), 0);
@@ -394,8 +446,8 @@ TEST_F(PrimTest, ALineOrArcIsNearOnlyWhereItMeetsTheSquareNotWhereItsExtentsDo) 
         double x, y;
         long id;  // 0: nothing near
     } cases[] = {
-        {3, 0, 0, 0},          {3, -4 * r, -4.2 * r, 51}, {4, 20 * r, 0, 0},
-        {4, 20 * r, 4.5 * r, 0}, {4, 20 * r, 9 * r, 52},    {4, 24.5 * r, 4 * r, 52},
+        {3, 0, 0, 0},           {3, -4 * r, -4.2 * r, 51}, {4, 20 * r, 0, 0}, {4, 20 * r, 4.5 * r, 0},
+        {4, 20 * r, 9 * r, 52}, {4, 24.5 * r, 4 * r, 52},
     };
     for (const auto& c : cases) {
         double distance = 0;

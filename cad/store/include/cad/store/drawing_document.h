@@ -120,6 +120,21 @@ public:
 
     // Points between world coordinates and drawing units.
     void WorldToDrawing(double& x, double& y) const;
+    // The same mapping with the drawing's defaults and the draw layer's
+    // scales read once, for the many points of one figure.
+    struct tWorldToDrawingMap {
+        bool shifted, reversed;
+        double originX, originY, factor, scale, magX, magY;
+        void Map(double& x, double& y) const {
+            if (shifted) {
+                x = reversed ? originX - x : x - originX;
+                y = reversed ? originY - y : y - originY;
+            }
+            x = x * factor * magX / scale;
+            y = y * factor * magY / scale;
+        }
+    };
+    tWorldToDrawingMap WorldToDrawingMap() const;
     // Both ends of a line at once, each as the one-point call gives it.
     void WorldToDrawing(double& x1, double& y1, double& x2, double& y2) const;
     void DrawingToWorld(double& x, double& y) const;

@@ -101,6 +101,9 @@ public:
     int gsGetDataItem(double& x, double& y, short& kind, short& flag, long& value, char* text);
     int gsSetPolylineheader(short spline, short closed, long first, long second, float width, double carried);
     int gsSetPolyvertex(double x, double y, float startWidth, float endWidth, float third, short flags);
+    // Plain vertices of x, y pairs, added in order as gsSetPolyvertex adds
+    // each; -9 when the buffer had no room for them all.
+    int gsSetPolyvertices(short count, const double* points);
     int gsSetPolyvertexByIndex(double x, double y, long index, float startWidth, float endWidth, float third,
                                short flags);
     int gsGetPolylineheader(short& spline, short& closed, long& first, long& second, float& width,
@@ -169,6 +172,9 @@ private:
     // Writes vertex index of the polyline in the buffer, a world point made a drawing point.
     void PutVertex(long index, double x, double y, float startWidth, float endWidth, float third,
                    short flags);
+    // The same for a point already in drawing units.
+    void PutDrawingVertex(long index, double x, double y, float startWidth, float endWidth, float third,
+                          short flags);
     void DrawingPoint(double& x, double& y) const;
     double WorldLength(double v) const;
     double DrawingLength(double v) const;
