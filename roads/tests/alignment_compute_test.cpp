@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,71 @@ TEST_F(AlignmentComputeTest, AComputedAlignmentComputesToItselfBitForBit) {
         const std::vector<HorCurveRec> computed(alignment->Rows(), alignment->Rows() + count);
         ASSERT_EQ(alignment->Compute(0), count);
         EXPECT_EQ(std::memcmp(computed.data(), alignment->Rows(), sizeof(HorCurveRec) * count), 0);
+    }
+}
+
+// The repaint's skip rests on this: computing a computed array again
+// changes no bit, whatever mix of transitions, back-to-back transitions,
+// offsets, PIs straight on and starts below zero the alignment has.
+TEST_F(AlignmentComputeTest, RandomAlignmentsComputedAgainStayBitForBit) {
+    constexpr int kRecomputedAlignments = 120;
+    for (int seed = 0; seed < kRecomputedAlignments; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> at(-800, 800), radius(0, 400), transition(0, 90),
+            start(-500, 2000);
+        std::uniform_int_distribution<int> shape(0, 9);
+        const int pis = 3 + seed % 6;
+        std::string rows;
+        double y = 0, x = 0;
+        for (int i = 0; i < pis; ++i) {
+            double r = radius(random), in = transition(random), out = transition(random), offset = 0;
+            switch (shape(random)) {
+                case 0:  // the transitions meet
+                    r = 0;
+                    out = in;
+                    break;
+                case 1:
+                    out = in;
+                    break;
+                case 2:
+                    in = 0;
+                    break;
+                case 3:
+                    out = 0;
+                    break;
+                case 4:
+                    offset = at(random) / 100;
+                    break;
+                case 5:
+                    in = out = 0;
+                    break;
+                default:
+                    break;
+            }
+            if (i == 0)
+                r = start(random);
+            if (i > 0 && shape(random) == 0) {  // on along the line from the origin
+                y *= 1.1;
+                x *= 1.1;
+            } else {
+                y = at(random);
+                x = at(random);
+            }
+            char line[160];
+            std::snprintf(line, sizeof line, "P%d,%.6f,%.3f,%.3f,%.4f,%.4f,%d,%.3f\n", i,
+                          i == pis - 1 ? 0.0 : r, in, out, y, x, i, offset);
+            rows += line;
+        }
+        SCOPED_TRACE(rows);
+        CHorAlignment* alignment = Stored(rows);
+        ASSERT_NE(alignment, nullptr);
+        const int count = alignment->Compute(0);
+        ASSERT_EQ(count, pis);
+        const std::vector<HorCurveRec> computed(alignment->Rows(), alignment->Rows() + count);
+        // Compute itself would see the array unchanged and leave it.
+        alignment->ComputeCurves(count - 1, 0);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(std::memcmp(&computed[i], &alignment->Rows()[i], sizeof(HorCurveRec)), 0) << "PI " << i;
     }
 }
 
