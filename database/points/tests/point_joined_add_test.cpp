@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,50 @@ TEST_F(JoinedAddFullDisk, ANewPointWhoseEndCannotBeWrittenKeepsNoneOfItsLines) {
     // With room again the line is made whole.
     EXPECT_EQ(dbfAddLine(ref, far, 1, 0), 1);
     EXPECT_TRUE(JoinedLine(Grab(ref), ref, Grab(far), far));
+}
+
+// Partners drawn at random from a site whose points already carry lines of
+// both kinds, some with every own or every shadow slot taken or freed again
+// below taken ones, a partner named twice or not at all: the joined add
+// still writes what adding and lining partner after partner writes.
+TEST_F(JoinedAdd, RandomSitesWriteWhatLiningPartnerAfterPartnerWrites) {
+    constexpr int kRandomJoinedSites = 24;
+    // Static: a case makes its partners in a plain function.
+    static unsigned seed = 0;
+    const Case random{
+        "random", 0,
+        [](JoinedAdd& s) -> std::vector<unsigned> {
+            std::mt19937 draw(seed);
+            std::vector<unsigned> points;
+            for (int i = 0; i < 40; ++i)
+                points.push_back(
+                    s.Point(("S" + std::to_string(i)).c_str(), 290.0 + draw() % 30, 290.0 + draw() % 30));
+            for (int l = 0; l < 150; ++l) {
+                // Lines crowd on the first few points.
+                const unsigned a = points[draw() % (l % 3 == 0 ? 4 : points.size())];
+                const unsigned b = points[draw() % points.size()];
+                if (a != b)
+                    dbfAddLine(a, b, static_cast<int>(draw() % 2), 0);
+            }
+            // Lines taken away leave free slots below taken ones.
+            for (int l = 0; l < 60; ++l)
+                dbfDelLine(points[draw() % 4], points[draw() % points.size()], 0, 1);
+            std::vector<unsigned> partners;
+            for (unsigned k = 0, n = 1 + draw() % 16; k < n; ++k)
+                partners.push_back(draw() % 9 == 0 ? 0 : points[draw() % (k % 2 ? 4 : points.size())]);
+            return partners;
+        },
+        -1};
+    const std::string folder = m_folder.string();
+    for (seed = 0; seed < kRandomJoinedSites; ++seed) {
+        SCOPED_TRACE(seed);
+        Case c = random;
+        c.feature = static_cast<int>(seed % 2);
+        const std::string lined = folder + "/lined.dtm", joined = folder + "/joined.dtm";
+        const int lines = Run(c, lined, false);
+        EXPECT_EQ(Run(c, joined, true), lines);
+        EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the two files differ";
+    }
 }
 
 }  // namespace
