@@ -31,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPipeDbRounds = 3;
+constexpr int kPipeDbRounds = 7;
 
 struct PipeDbFolder {
     PipeDbFolder() {
