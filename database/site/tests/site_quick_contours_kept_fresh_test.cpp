@@ -69,19 +69,7 @@ public:
         EXPECT_TRUE(window.ran);
         window.DestroyWindow();
     }
-    // A repaint of m_area now against one after the kept copy went; what
-    // the fresh one paints, for its count.
-    std::size_t ExpectPaintsAsFresh() {
-        const std::vector<std::string> kept = Paint(m_area);
-        DropKept();
-        const std::vector<std::string> fresh = Paint(m_area);
-        EXPECT_EQ(kept.size(), fresh.size());
-        for (std::size_t i = 0; i < std::min(kept.size(), fresh.size()) && !HasFailure(); ++i)
-            EXPECT_EQ(kept[i], fresh[i]) << "call " << i;
-        return fresh.size();
-    }
     unsigned At(int i, int j) const { return m_tin.At(i, j); }
-    _bsRECT m_area{-5, 25, -5, 25};
 };
 
 TEST_P(SiteQuickContoursKeptFreshTest, TheRepaintAfterTheChangePaintsWhatAFreshOneDoes) {

@@ -3,6 +3,7 @@
 // repaint's calls read back in painted order; and a way to have the next
 // repaint cut every piece anew, whatever the kept copy holds.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,13 +17,15 @@ class SiteQuickContoursRepaintTest : public tSiteVariedTinTest<SitePointsTest> {
 public:
     void SetUp() override {
         tSiteVariedTinTest<SitePointsTest>::SetUp();
-        MakeTin();
+        MakeSite();
         // Interval 0.5, emphasis every 5 in pen 2; the second surface in pen 3.
         coreSetJobDefault("Plan", "Contour", "0.5,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0");
         coreSetJobDefault("Terrain", "DisplayContours", "0.0,1,2,3");
         coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
         dbfGetDisplaySettings();
     }
+    // The points and lines the contours are drawn from.
+    virtual void MakeSite() { MakeTin(); }
     // Every call of a repaint of area, in painted order.
     std::vector<std::string> Paint(_bsRECT area = {-5, 25, -5, 25}) {
         StartPlotting();
@@ -49,4 +52,16 @@ public:
         Paint();
         Settings("Terrain", "MinMaxContour", range);
     }
+    // A repaint of m_area now against one after the kept copy went; what
+    // the fresh one paints, for its count.
+    std::size_t ExpectPaintsAsFresh() {
+        const std::vector<std::string> kept = Paint(m_area);
+        DropKept();
+        const std::vector<std::string> fresh = Paint(m_area);
+        EXPECT_EQ(kept.size(), fresh.size());
+        for (std::size_t i = 0; i < std::min(kept.size(), fresh.size()) && !this->HasFailure(); ++i)
+            EXPECT_EQ(kept[i], fresh[i]) << "call " << i;
+        return fresh.size();
+    }
+    _bsRECT m_area{-5, 25, -5, 25};
 };
