@@ -183,6 +183,34 @@ const tKeptBucketsChange kKeptBucketsChanges[] = {
          EXPECT_EQ(dbfAddLine(e, t.At(0, 0), 0, 0), 1);
          EXPECT_EQ(dbfAddLine(e, t.At(1, 0), 0, 0), 1);
      }},
+    {"ABucketEmptiedAndTakenByAnotherBlock",
+     [](B& t) {
+         const std::vector<unsigned> emptied = t.EmptiestBucket();
+         const std::uint32_t bucket = B::Bucket(emptied.front());
+         for (auto ref = emptied.rbegin(); ref != emptied.rend(); ++ref)
+             dbfRemCoord(*ref);
+         // Points beside the grid in the fullest block, until one takes
+         // the emptied bucket; that one joined to the grid's edge.
+         for (int k = 0; k < 600; ++k) {
+             const double y = 55 + k / 8 * 1.7, x = 132 + k % 8 * 2;
+             const unsigned ref = t.Add("F", y, x, 5.1);
+             if (B::Bucket(ref) == bucket) {
+                 const int row = std::clamp(static_cast<int>((y - kBucketsGridStart) / kBucketsGridStep), 0, 43);
+                 EXPECT_EQ(dbfAddLine(ref, t.At(row, 44), 0, 0), 1);
+                 EXPECT_EQ(dbfAddLine(ref, t.At(row + 1, 44), 0, 0), 1);
+                 return;
+             }
+         }
+         ADD_FAILURE() << "the emptied bucket was not taken again";
+     }},
+    {"PointAddedInABlockOfNone",
+     [](B& t) {
+         t.ZoomTo(15, 165);
+         t.Paint(t.m_area);
+         const unsigned e = t.Add("E", 101, 158, 2.9);
+         EXPECT_EQ(dbfAddLine(e, t.At(32, 44), 0, 0), 1);
+         EXPECT_EQ(dbfAddLine(e, t.At(33, 44), 0, 0), 1);
+     }},
     {"DiagonalTurnedAcrossBuckets", [](B& t) { t.TurnDiagonalAcrossBuckets(); }},
     {"LineDeletedAcrossBuckets", [](B& t) { t.DeleteLineAcrossBuckets(); }},
     {"MovedAcrossTheBlocksParting", [](B& t) { t.Store(t.At(11, 17), [](SURVCOORD& r) { r.y += 3.1; }); }},
