@@ -211,6 +211,19 @@ const tKeptBucketsChange kKeptBucketsChanges[] = {
          EXPECT_EQ(dbfAddLine(e, t.At(32, 44), 0, 0), 1);
          EXPECT_EQ(dbfAddLine(e, t.At(33, 44), 0, 0), 1);
      }},
+    {"PointAddedJoinedToPointsOfThreeBuckets",
+     [](B& t) {
+         // Inside the quad whose corners start and end the second bucket's
+         // rows: the last of the first bucket, the first of the second.
+         const std::vector<unsigned> second = t.SecondBucket();
+         const SURVCOORD first = B::Grab(second.front());
+         SURVCOORD rec{};
+         char name[] = "J";
+         dbfPackStruct(name, first.y - 1.1, first.x + 0.7, 3.3, 1, rec);
+         unsigned ref = 0;
+         const unsigned partners[] = {second.front(), t.At(12, 12), t.At(30, 30), second.back()};
+         EXPECT_EQ(dbfAddJoinedCoord(rec, ref, partners, 4, 0), 1);
+     }},
     {"DiagonalTurnedAcrossBuckets", [](B& t) { t.TurnDiagonalAcrossBuckets(); }},
     {"LineDeletedAcrossBuckets", [](B& t) { t.DeleteLineAcrossBuckets(); }},
     {"MovedAcrossTheBlocksParting", [](B& t) { t.Store(t.At(11, 17), [](SURVCOORD& r) { r.y += 3.1; }); }},
