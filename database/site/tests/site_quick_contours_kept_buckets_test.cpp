@@ -44,7 +44,8 @@ public:
         const int n = kBucketsGridSide;
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < n; ++j) {
-                const double y = kBucketsGridStart + i * kBucketsGridStep + (i % 3 == 1 ? std::sin(i * j) * 0.4 : 0);
+                const double y =
+                    kBucketsGridStart + i * kBucketsGridStep + (i % 3 == 1 ? std::sin(i * j) * 0.4 : 0);
                 const double x = kBucketsGridStart + j * kBucketsGridStep;
                 double z = 3 + 0.11 * i + 0.07 * j + std::sin(i * 0.7) * std::cos(j * 0.5) * 1.3;
                 if ((i + j) % 5 == 0)
@@ -176,7 +177,8 @@ const tKeptBucketsChange kKeptBucketsChanges[] = {
          // The lower left block's bucket filled off the view, then a point
          // joined to the grid in a bucket of its own.
          const std::uint32_t corner = B::Bucket(t.At(0, 0));
-         for (int k = 0; k < 400 && B::Bucket(t.Add("F", 21 + k % 20 * 1.3, -30 + k / 20 * 2.1, 4)) == corner; ++k) {
+         for (int k = 0; k < 400 && B::Bucket(t.Add("F", 21 + k % 20 * 1.3, -30 + k / 20 * 2.1, 4)) == corner;
+              ++k) {
          }
          const unsigned e = t.Add("E", 21.25, 18.5, 2.3);
          EXPECT_NE(B::Bucket(e), corner);
@@ -195,7 +197,8 @@ const tKeptBucketsChange kKeptBucketsChanges[] = {
              const double y = 55 + k / 8 * 1.7, x = 132 + k % 8 * 2;
              const unsigned ref = t.Add("F", y, x, 5.1);
              if (B::Bucket(ref) == bucket) {
-                 const int row = std::clamp(static_cast<int>((y - kBucketsGridStart) / kBucketsGridStep), 0, 43);
+                 const int row =
+                     std::clamp(static_cast<int>((y - kBucketsGridStart) / kBucketsGridStep), 0, 43);
                  EXPECT_EQ(dbfAddLine(ref, t.At(row, 44), 0, 0), 1);
                  EXPECT_EQ(dbfAddLine(ref, t.At(row + 1, 44), 0, 0), 1);
                  return;
@@ -284,6 +287,22 @@ const tKeptBucketsChange kKeptBucketsChanges[] = {
          t.Settings("Plan", "Contour", "0.25,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0");
          t.Raise(t.At(20, 30), -0.6);
      }},
+    {"BucketsFirstRemovedByACommandDuringARepaint",
+     [](B& t) { t.PaintRunning([&] { dbfRemCoord(t.SecondBucket().front()); }, t.m_area); }},
+    {"MovedAcrossThePartingByACommandDuringARepaint",
+     [](B& t) {
+         t.PaintRunning([&] { t.Store(t.At(11, 17), [](SURVCOORD& r) { r.y += 3.1; }); }, t.m_area);
+     }},
+    {"PointJoinedByACommandDuringARepaint",
+     [](B& t) {
+         t.PaintRunning(
+             [&] {
+                 const unsigned e = t.Add("E", 26.2, 26.1, 9.4);
+                 EXPECT_EQ(dbfAddLine(e, t.At(2, 2), 0, 0), 1);
+                 EXPECT_EQ(dbfAddLine(e, t.At(30, 30), 0, 0), 1);
+             },
+             t.m_area);
+     }},
     {"EditedAndEditedBack",
      [](B& t) {
          t.Raise(t.At(25, 25), 1.4);
@@ -306,23 +325,35 @@ TEST_P(SiteQuickContoursKeptBucketsSequenceTest, ARepaintAfterMixedEditsPaintsWh
         if (here == 0 || up == 0 || across == 0)
             continue;
         switch (pick(8)) {
-        case 0: Raise(here, pick(300) / 100.0 - 1.5); break;
-        case 1: Store(here, [&](SURVCOORD& r) { r.y += pick(60) / 100.0 - 0.3; }); break;
-        case 2: dbfRemCoord(here); break;
-        case 3: dbfDelLine(here, up, 0, 1); break;
-        case 4: dbfAddLine(here, across, 0, 0); break;
-        case 5: {
-            const double low = 15 + pick(80);
-            ZoomTo(low, low + 10 + pick(40));
-            break;
-        }
-        case 6: ZoomTo(15, 135); break;
-        default: {
-            const unsigned e = Add("S", 20 + i * 2.5 + 1.2, 20 + j * 2.5 + 0.9, 4 + pick(400) / 100.0);
-            dbfAddLine(e, here, 0, 0);
-            dbfAddLine(e, across, 0, 0);
-            break;
-        }
+            case 0:
+                Raise(here, pick(300) / 100.0 - 1.5);
+                break;
+            case 1:
+                Store(here, [&](SURVCOORD& r) { r.y += pick(60) / 100.0 - 0.3; });
+                break;
+            case 2:
+                dbfRemCoord(here);
+                break;
+            case 3:
+                dbfDelLine(here, up, 0, 1);
+                break;
+            case 4:
+                dbfAddLine(here, across, 0, 0);
+                break;
+            case 5: {
+                const double low = 15 + pick(80);
+                ZoomTo(low, low + 10 + pick(40));
+                break;
+            }
+            case 6:
+                ZoomTo(15, 135);
+                break;
+            default: {
+                const unsigned e = Add("S", 20 + i * 2.5 + 1.2, 20 + j * 2.5 + 0.9, 4 + pick(400) / 100.0);
+                dbfAddLine(e, here, 0, 0);
+                dbfAddLine(e, across, 0, 0);
+                break;
+            }
         }
         // Removals and moves between blocks give points other references.
         ReadGridBack();
@@ -332,8 +363,10 @@ TEST_P(SiteQuickContoursKeptBucketsSequenceTest, ARepaintAfterMixedEditsPaintsWh
     EXPECT_GT(ExpectPaintsAsFresh(), 0u);
 }
 
-const tKeptBucketsChange kKeptBucketsSeeds[] = {{"A", {}}, {"B", {}}, {"C", {}}, {"D", {}}, {"E", {}}, {"F", {}}};
-INSTANTIATE_TEST_SUITE_P(Seeds, SiteQuickContoursKeptBucketsSequenceTest, ::testing::ValuesIn(kKeptBucketsSeeds),
+const tKeptBucketsChange kKeptBucketsSeeds[] = {{"A", {}}, {"B", {}}, {"C", {}},
+                                                {"D", {}}, {"E", {}}, {"F", {}}};
+INSTANTIATE_TEST_SUITE_P(Seeds, SiteQuickContoursKeptBucketsSequenceTest,
+                         ::testing::ValuesIn(kKeptBucketsSeeds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Changes, SiteQuickContoursKeptBucketsTest, ::testing::ValuesIn(kKeptBucketsChanges),

@@ -17,28 +17,10 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
-#include "platform/ui/wnd.h"
-#include "site_escape_poll.h"
 #include "site_quick_contours_repaint_fixture.h"
 #include "unreadable_point_file.h"
 
 namespace {
-
-constexpr UINT kEdit = WM_USER + 11;
-
-// A command the repaint's run of the messages lets in.
-class tCommandInRepaint : public CWnd {
-public:
-    std::function<void()> command;
-    bool ran = false;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message != kEdit)
-            return CWnd::WindowProc(message, wParam, lParam);
-        command();
-        ran = true;
-        return 0;
-    }
-};
 
 class SiteQuickContoursKeptFreshTest;
 
@@ -57,17 +39,6 @@ public:
         SURVCOORD rec = Grab(m_tin.At(i, j));
         change(rec);
         dbfStoreCoord(rec, m_tin.At(i, j), 1);
-    }
-    // A repaint during which, a few points into its walk, command runs.
-    void PaintRunning(const std::function<void()>& command) {
-        tCommandInRepaint window;
-        ASSERT_TRUE(window.Create(nullptr, "Edit", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-        window.command = command;
-        window.PostMessage(kEdit);
-        g_sitePollsBeforePump = 20;
-        Paint();
-        EXPECT_TRUE(window.ran);
-        window.DestroyWindow();
     }
     unsigned At(int i, int j) const { return m_tin.At(i, j); }
 };

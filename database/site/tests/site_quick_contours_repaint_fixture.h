@@ -5,13 +5,31 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/defaults.h"
 #include "database/points/site_display.h"
+#include "platform/ui/wnd.h"
+#include "site_escape_poll.h"
 #include "site_points_fixture.h"
 #include "site_varied_tin.h"
+
+// A command the repaint's run of the messages lets in.
+class tQuickContoursCommandInRepaint : public CWnd {
+public:
+    static constexpr UINT kEdit = WM_USER + 11;
+    std::function<void()> command;
+    bool ran = false;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kEdit)
+            return CWnd::WindowProc(message, wParam, lParam);
+        command();
+        ran = true;
+        return 0;
+    }
+};
 
 class SiteQuickContoursRepaintTest : public tSiteVariedTinTest<SitePointsTest> {
 public:
@@ -42,6 +60,17 @@ public:
     void Settings(const char* section, const char* key, const char* value) {
         coreSetJobDefault(section, key, value);
         dbfGetDisplaySettings();
+    }
+    // A repaint of area during which, a few points into its walk, command runs.
+    void PaintRunning(const std::function<void()>& command, _bsRECT area = {-5, 25, -5, 25}) {
+        tQuickContoursCommandInRepaint window;
+        ASSERT_TRUE(window.Create(nullptr, "Edit", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+        window.command = command;
+        window.PostMessage(tQuickContoursCommandInRepaint::kEdit);
+        g_sitePollsBeforePump = 20;
+        Paint(area);
+        EXPECT_TRUE(window.ran);
+        window.DestroyWindow();
     }
     // A repaint with another height range between: the next one cuts
     // everything anew, whatever the points' count of changes says.
