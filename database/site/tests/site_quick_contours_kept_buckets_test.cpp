@@ -284,7 +284,7 @@ const tKeptBucketsChange kKeptBucketsChanges[] = {
      [](B& t) {
          t.Raise(t.SecondBucket().front(), 1.1);
          t.Paint(t.m_area);
-         t.Settings("Plan", "Contour", "0.25,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0");
+         t.Settings("Plan", "Contour", B::ContourSetting("0.25", "5", "9", "2").c_str());
          t.Raise(t.At(20, 30), -0.6);
      }},
     {"BucketsFirstRemovedByACommandDuringARepaint",

@@ -95,9 +95,9 @@ const tKeptChange kKeptChanges[] = {
          t.Paint();
          t.Settings("Terrain", "DisplayContours", "0.0,2,1,3");
      }},
-    {"IntervalChanged", [](T& t) { t.Settings("Plan", "Contour", "0.25,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0"); }},
-    {"EmphasisChanged", [](T& t) { t.Settings("Plan", "Contour", "0.5,0,0,9,0,1,9,1,2,2,1,5,6,15,3,1,4,1,5,1,0,0,0"); }},
-    {"PensChanged", [](T& t) { t.Settings("Plan", "Contour", "0.5,0,0,4,0,1,3,1,5,6,1,5,6,15,3,1,4,1,5,1,0,0,0"); }},
+    {"IntervalChanged", [](T& t) { t.Settings("Plan", "Contour", T::ContourSetting("0.25", "5", "9", "2").c_str()); }},
+    {"EmphasisChanged", [](T& t) { t.Settings("Plan", "Contour", T::ContourSetting("0.5", "2", "9", "2").c_str()); }},
+    {"PensChanged", [](T& t) { t.Settings("Plan", "Contour", T::ContourSetting("0.5", "5", "3", "6").c_str()); }},
     {"BaseMoved", [](T& t) { t.Settings("Terrain", "DisplayContours", "0.2,1,2,3"); }},
     {"HeightRangeSet", [](T& t) { t.Settings("Terrain", "MinMaxContour", "3,8"); }},
     {"ZoomedIntoACorner", [](T& t) { t.Cad().gsZoomRect(1, 1, 7, 6); }},
@@ -145,7 +145,7 @@ const tKeptChange kKeptChanges[] = {
     {"IntervalChangedByACommandDuringARepaint",
      [](T& t) {
          t.PaintRunning(
-             [&] { t.Settings("Plan", "Contour", "0.25,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0"); });
+             [&] { t.Settings("Plan", "Contour", T::ContourSetting("0.25", "5", "9", "2").c_str()); });
      }},
     {"LineDeletedByACommandDuringARepaint",
      [](T& t) { t.PaintRunning([&] { EXPECT_EQ(dbfDelLine(t.At(6, 6), t.At(6, 7), 0, 1), 1); }); }},
@@ -198,7 +198,7 @@ TEST_P(SiteQuickContoursKeptSequenceTest, ARepaintAfterMixedEditsAndViewsPaintsW
             break;
         }
         case 7: {
-            const std::string contour = std::string(intervals[pick(3)]) + ",0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0";
+            const std::string contour = ContourSetting(intervals[pick(3)], "5", "9", "2");
             Settings("Plan", "Contour", contour.c_str());
             break;
         }

@@ -37,10 +37,17 @@ public:
         tSiteVariedTinTest<SitePointsTest>::SetUp();
         MakeSite();
         // Interval 0.5, emphasis every 5 in pen 2; the second surface in pen 3.
-        coreSetJobDefault("Plan", "Contour", "0.5,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0");
+        coreSetJobDefault("Plan", "Contour", ContourSetting("0.5", "5", "9", "2").c_str());
         coreSetJobDefault("Terrain", "DisplayContours", "0.0,1,2,3");
         coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
         dbfGetDisplaySettings();
+    }
+    // [Plan] Contour with emphasis on: the interval, the emphasised interval
+    // and the pens of the plain and the emphasised contours.
+    static std::string ContourSetting(const char* interval, const char* emphasisInterval, const char* pen,
+                                      const char* emphasisedPen) {
+        return std::string("1,0,0,9,0,") + interval + "," + pen + ",1," + emphasisInterval + "," + emphasisedPen +
+               ",1,5,6,15,3,1,4,1,5,1,0,0,0";
     }
     // The points and lines the contours are drawn from.
     virtual void MakeSite() { MakeTin(); }
