@@ -49,11 +49,33 @@ bool FindWayOut(TINEDGE& e, const Course& course, const TINPOINT& a, const TINPO
     }
 }
 
+// Walks the triangles the line crosses from the one left of e to the next
+// vertex on it, changing nothing; false when a constrained edge is crossed.
+// The same edges as CrossToNextVertex meets, in the same order.
+bool CrossingIsClear(const TINEDGE& e, const Course& course) {
+    TINEDGE side = tinLnext(e);
+    for (;;) {
+        const TINPOINT v = tinDest(side);
+        if (tinOnLine(course.line, v))
+            return true;
+        if (tinLeftOfLine(course.line, v)) {
+            if (tinIsConstrained(side) != 0)
+                return false;
+            side = tinLnext(tinSym(side));
+        } else {
+            side = tinLnext(side);
+        }
+    }
+}
+
 // The line crosses the triangle left of e: edges across it are deleted until
 // a vertex V on it closes the polygon, which is joined to Org(e) by a
 // constrained edge and triangulated on both sides. e leaves from V after.
-// False when a constrained edge is in the way.
+// False, before anything is deleted, when a constrained edge is in the way:
+// a polygon left open would send the next line round it for ever.
 bool CrossToNextVertex(TINMESH& mesh, TINEDGE& e, const Course& course) {
+    if (!CrossingIsClear(e, course))
+        return false;
     TINEDGE c = e;
     for (;;) {
         const TINEDGE side = tinLnext(c);
@@ -74,8 +96,6 @@ bool CrossToNextVertex(TINMESH& mesh, TINEDGE& e, const Course& course) {
             return true;
         }
         if (tinLeftOfLine(course.line, v)) {
-            if (tinIsConstrained(side) != 0)
-                return false;  // two constrained lines cross
             tinDeleteEdgeKeepStart(mesh, side);
             c = tinReread(c);
             e = tinReread(e);

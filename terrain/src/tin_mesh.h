@@ -31,6 +31,8 @@ TINEDGE tinLocate(TINMESH& mesh, const TINPOINT& x);
 
 // Forces the line a -> b into the mesh as constrained edges; 1, or 0 when it
 // was refused (an end not placed, ends coinciding, a constrained edge crossed).
+// A refused line leaves the mesh whole: its ends stay, and so do the parts
+// joined up to the last vertex on it reached before the constrained edge.
 int tinInsertLine(TINMESH& mesh, const TINPOINT& a, const TINPOINT& b);
 
 // Called once for every live edge, in the order its quad-edge was made, with

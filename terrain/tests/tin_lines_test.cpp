@@ -1,13 +1,19 @@
 // Lines forced into the mesh: along an edge, through a vertex, across several
 // edges, across a constrained edge, between points too close; the edge list
-// as tinWalkEdges gives it; and the result beside CGAL's constrained Delaunay
-// triangulation of random points and lines.
+// as tinWalkEdges gives it; the result beside CGAL's constrained Delaunay
+// triangulation of random points and lines; and lines refused across others,
+// which must leave the mesh whole for the insertions after them.
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -36,6 +42,32 @@ protected:
 };
 
 using Pairs = std::set<std::pair<int, int>>;
+
+// Each edge as its two point indices and its constrained flag, in walk order.
+std::vector<std::tuple<int, int, int>> EdgeList(TINMESH& mesh) {
+    std::vector<std::tuple<int, int, int>> edges;
+    for (const TinWalkedEdge& e : WalkedEdges(mesh))
+        edges.emplace_back(e.org.self, e.dest.self, e.constrained);
+    return edges;
+}
+
+// A refused line once left the edges it had deleted open, and a later line
+// walked round that hole for ever: the insertions run in a child that the
+// alarm ends, and check() says what it found wrong, or nothing.
+constexpr unsigned kRefusedLineSeconds = 30;
+
+template <typename Check>
+void ExpectEndsWithNoFault(Check check) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(kRefusedLineSeconds);
+            const std::string fault = check();
+            std::fprintf(stderr, "%s\n", fault.c_str());
+            std::exit(fault.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 // The constrained edges between terrain points, as ref pairs.
 Pairs ConstrainedPairs(TINMESH& mesh) {
@@ -135,6 +167,36 @@ TEST_F(TinLines, RefusedLinesAnswerZero) {
         EXPECT_EQ(ConstrainedPairs(), (Pairs{{3, 4}}));
         tinFree(m_mesh);
     }
+}
+
+TEST_F(TinLines, ALineRefusedAcrossAConstrainedOneLeavesTheMeshAsItWas) {
+    ExpectEndsWithNoFault([this]() -> std::string {
+        // A unit grid, point (1000 + i % 20, 2000 + i / 20) with ref i + 1.
+        if (tinInit(m_mesh, TinPoint(500, 1500), TinPoint(2000, 1500), TinPoint(500, 3000)) != 1)
+            return "no mesh";
+        for (int i = 0; i < 400; ++i)
+            if (Insert(1000 + i % 20, 2000 + i / 20, i + 1).self == -1)
+                return "a grid point not placed";
+        const auto ref = [](int x, int y) { return x - 1000 + 20 * (y - 2000) + 1; };
+        const auto line = [&](int x1, int y1, int x2, int y2) {
+            return tinInsertLine(m_mesh, TinPoint(x1, y1, ref(x1, y1)), TinPoint(x2, y2, ref(x2, y2)));
+        };
+        if (line(1016, 2002, 1008, 2013) != 1)
+            return "the first line refused";
+        const auto before = EdgeList(m_mesh);
+        if (line(1014, 2019, 1013, 2001) != 0)
+            return "the line across it taken";
+        if (EdgeList(m_mesh) != before)
+            return "the refused line changed the mesh";
+        // Across where the refused line would have been.
+        if (line(1002, 2011, 1019, 2019) != 1)
+            return "the third line refused";
+        const TinPicture picture = Picture();
+        if (!picture.Fault().empty())
+            return picture.Fault();
+        const Pairs lines = {{ref(1016, 2002), ref(1008, 2013)}, {ref(1002, 2011), ref(1019, 2019)}};
+        return ConstrainedPairs() == lines ? "" : "constrained edges other than the two lines";
+    });
 }
 
 TEST_F(TinLines, TheWalkListsLiveEdgesOnceInTheOrderTheyWereMade) {
@@ -328,10 +390,7 @@ TEST_F(TinConstrainedDelaunay, PoolsHeldToTheirLeastPagesGiveTheSameEdgesWithLin
                                         field.points[field.lines[l].second]),
                           1);
         }
-        std::vector<std::tuple<int, int, int>> edges;
-        for (const TinWalkedEdge& e : WalkedEdges(m_mesh))
-            edges.emplace_back(e.org.self, e.dest.self, e.constrained);
-        return edges;
+        return EdgeList(m_mesh);
     };
     const auto unforced = triangulate();
     EXPECT_EQ(tinEdgePool().nextFileOffset, 0u);
@@ -342,6 +401,55 @@ TEST_F(TinConstrainedDelaunay, PoolsHeldToTheirLeastPagesGiveTheSameEdgesWithLin
     EXPECT_EQ(tinEdgePool().slotCount, kTinLeastSlots);
     EXPECT_GT(tinEdgePool().nextFileOffset, 0u);
     EXPECT_TRUE(forced == unforced);
+}
+
+TEST_F(TinConstrainedDelaunay, LinesRefusedAcrossOthersLeaveNoTrace) {
+    ExpectEndsWithNoFault([this]() -> std::string {
+        std::mt19937_64 random(11);
+        std::uniform_real_distribution<double> along(0, 1000);
+        Field field;
+        for (std::int32_t ref = 1; ref <= 1'500; ++ref)
+            field.points.push_back(TinPoint(kLineX + along(random), kLineY + along(random), ref));
+        if (tinInit(m_mesh, TinPoint(kLineX - 1e5, kLineY - 1e5), TinPoint(kLineX + 1e5, kLineY - 1e5),
+                    TinPoint(kLineX + 500, kLineY + 1e5)) != 1)
+            return "no mesh";
+        for (const TINPOINT& p : field.points)
+            if (tinInsertSite(m_mesh, p, 1e-6).self == -1)
+                return "a point not placed";
+        // Lines between random points within 150 of each other, many of
+        // them across lines already in; those refused must change nothing.
+        std::uniform_int_distribution<std::size_t> pick(0, field.points.size() - 1);
+        std::set<std::pair<std::size_t, std::size_t>> tried;
+        int refused = 0;
+        for (int tries = 0; tries < 2'000; ++tries) {
+            const std::size_t a = pick(random), b = pick(random);
+            const double dx = field.points[a].x - field.points[b].x, dy = field.points[a].y - field.points[b].y;
+            if (a == b || dx * dx + dy * dy > 150 * 150 || !tried.emplace(std::min(a, b), std::max(a, b)).second)
+                continue;
+            const auto before = EdgeList(m_mesh);
+            if (tinInsertLine(m_mesh, field.points[a], field.points[b]) == 1) {
+                field.lines.emplace_back(a, b);
+            } else if (EdgeList(m_mesh) != before) {
+                return "a refused line changed the mesh";
+            } else {
+                ++refused;
+            }
+        }
+        if (refused < 20 || field.lines.size() < 20)
+            return "too few lines taken or refused to show anything";
+        const TinPicture picture = Picture();
+        if (!picture.Fault().empty())
+            return picture.Fault();
+        if (picture.NonDelaunayEdges() != 0)
+            return "edges left that are not Delaunay";
+        Pairs lines;
+        for (const auto& [a, b] : field.lines)
+            lines.emplace(std::min(field.points[a].ref, field.points[b].ref),
+                          std::max(field.points[a].ref, field.points[b].ref));
+        if (ConstrainedPairs(m_mesh) != lines)
+            return "constrained edges other than the lines taken";
+        return picture.RefPairs() == CgalPairs(field) ? "" : "edges other than CGAL's for the lines taken";
+    });
 }
 
 }  // namespace
