@@ -22,11 +22,7 @@ namespace {
 
 class SiteQuickContoursKeptBucketsTest;
 
-struct tKeptBucketsChange {
-    const char* name;
-    std::function<void(SiteQuickContoursKeptBucketsTest&)> apply;
-    friend void PrintTo(const tKeptBucketsChange& c, std::ostream* out) { *out << c.name; }
-};
+using tKeptBucketsChange = tNamedSiteChange<SiteQuickContoursKeptBucketsTest>;
 
 // 45 x 45 points 2.5 apart from (20, 20): the blocks part at 50, so row
 // and column 12 lie on the parting and the four blocks hold 144 to 1089

@@ -24,11 +24,7 @@ namespace {
 
 class SiteQuickContoursKeptFreshTest;
 
-struct tKeptChange {
-    const char* name;
-    std::function<void(SiteQuickContoursKeptFreshTest&)> apply;
-    friend void PrintTo(const tKeptChange& c, std::ostream* out) { *out << c.name; }
-};
+using tKeptChange = tNamedSiteChange<SiteQuickContoursKeptFreshTest>;
 
 class SiteQuickContoursKeptFreshTest : public SiteQuickContoursRepaintTest,
                                        public ::testing::WithParamInterface<tKeptChange> {

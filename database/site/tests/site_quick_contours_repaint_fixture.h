@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,4 +101,13 @@ public:
         return fresh.size();
     }
     _bsRECT m_area{-5, 25, -5, 25};
+};
+
+// A change a kept-against-fresh case makes to its test's site, named for
+// the test's report.
+template <class Test>
+struct tNamedSiteChange {
+    const char* name;
+    std::function<void(Test&)> apply;
+    friend void PrintTo(const tNamedSiteChange& c, std::ostream* out) { *out << c.name; }
 };
