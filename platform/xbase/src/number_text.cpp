@@ -75,24 +75,13 @@ void PutBlanks(char* out, char* at) {
     }
 }
 
-// The eight decimal digits of a number below 10^8 (leading zeros kept),
-// the first in the low byte: its halves, their pairs and the pairs' digits
-// are split side by side in one word, each step a multiplication.
-[[gnu::always_inline]] inline std::uint64_t EightDigits(std::uint64_t below) {
-    const std::uint64_t halves = below / 10000 | below % 10000 << 32;
-    const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007F0000007F;  // a half's first pair
-    const std::uint64_t pairs = hundreds | (halves - hundreds * 100) << 16;
-    const std::uint64_t tens = (pairs * 103 >> 10) & 0x000F000F000F000F;  // a pair's first digit
-    return (tens | (pairs - tens * 10) << 8) + 0x3030303030303030;
-}
-
 // A scaled whole number's digits (at most 16) ending at end, the point
 // before its last decimals (at most 7), written in words of eight digits:
 // the point let into the last word by shifting the decimals up a byte.
 // The digits start with zeros up to the word's start, at end less 8 or 16,
 // and the point's place; the caller blanks them.
 void PutDigitWords(std::uint64_t whole, int decimals, char* end) {
-    const std::uint64_t last = EightDigits(whole % 100000000);
+    const std::uint64_t last = winEightDigits(static_cast<std::uint32_t>(whole % 100000000));
     char* start = end - 8;
     if (decimals == 0) {
         std::memcpy(start, &last, 8);
@@ -106,7 +95,7 @@ void PutDigitWords(std::uint64_t whole, int decimals, char* end) {
         end[-1] = static_cast<char>(last >> 56);
     }
     if (whole >= 100000000) {
-        const std::uint64_t first = EightDigits(whole / 100000000);
+        const std::uint64_t first = winEightDigits(static_cast<std::uint32_t>(whole / 100000000));
         std::memcpy(start - 8, &first, 8);
     }
 }
