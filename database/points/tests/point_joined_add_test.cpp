@@ -88,6 +88,17 @@ public:
         dbfCloseDbase();
         return lines;
     }
+    // The case added joined, in safe mode and in bulk, writes the file that
+    // adding it and lining partner after partner writes. Outside safe mode
+    // a partner in the new point's bucket is marked by the new point's write.
+    void ExpectTheJoinedAddWritesWhatLiningWrites(const Case& c) {
+        const std::string lined = m_folder.string() + "/lined.dtm", joined = m_folder.string() + "/joined.dtm";
+        EXPECT_EQ(Run(c, lined, false), c.lines);
+        EXPECT_EQ(Run(c, joined, true), c.lines);
+        EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the two files differ";
+        EXPECT_EQ(Run(c, joined, true, true), c.lines);
+        EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the file of the joined add in bulk differs";
+    }
 };
 
 const JoinedAdd::Case kJoinedCases[] = {
@@ -137,16 +148,9 @@ const JoinedAdd::Case kJoinedCases[] = {
 };
 
 TEST_F(JoinedAdd, WritesTheFileThatAddingAndLiningPartnerAfterPartnerWrites) {
-    const std::string folder = m_folder.string();
     for (const Case& c : kJoinedCases) {
         SCOPED_TRACE(c.what);
-        const std::string lined = folder + "/lined.dtm", joined = folder + "/joined.dtm";
-        EXPECT_EQ(Run(c, lined, false), c.lines);
-        EXPECT_EQ(Run(c, joined, true), c.lines);
-        EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the two files differ";
-        // Outside safe mode a partner in the new point's bucket is marked by the new point's write.
-        EXPECT_EQ(Run(c, joined, true, true), c.lines);
-        EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the file of the joined add in bulk differs";
+        ExpectTheJoinedAddWritesWhatLiningWrites(c);
     }
 }
 
@@ -166,13 +170,7 @@ TEST_F(JoinedAddTwoBuckets, WritesTheSameFileWhenTheNewPointStartsABucket) {
                         return {s.Point("WEST", 300, 2000), s.Point("NORTH", 2000, 300)};
                     },
                     2};
-    const std::string folder = m_folder.string();
-    const std::string lined = folder + "/lined.dtm", joined = folder + "/joined.dtm";
-    EXPECT_EQ(Run(full, lined, false), full.lines);
-    EXPECT_EQ(Run(full, joined, true), full.lines);
-    EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the two files differ";
-    EXPECT_EQ(Run(full, joined, true, true), full.lines);
-    EXPECT_TRUE(Bytes(lined) == Bytes(joined)) << "the file of the joined add in bulk differs";
+    ExpectTheJoinedAddWritesWhatLiningWrites(full);
     EXPECT_EQ(dbfCacheSize(), 2u);
 }
 
