@@ -3,7 +3,6 @@
 // at every repaint and never stored in the drawing.
 
 #include <cstddef>
-#include <vector>
 
 #include "horizontal/chained_points.h"
 
@@ -17,10 +16,8 @@ constexpr int kDashedLine = 21;
 void PaintLine(CCadWindow& cad, const PlanPoint& from, const PlanPoint& to, int pen, int lineType,
                float width = 0.0f);
 
-// A run of points in chainage order as one figure: count (y, x) pairs, or
-// the points themselves.
+// A run of count (y, x) pairs in chainage order as one figure.
 void PaintPolyline(CCadWindow& cad, const double* yx, std::size_t count, int pen);
-void PaintPolyline(CCadWindow& cad, const std::vector<ChainedPoint>& points, int pen);
 
 // The CAD window's after-paint hook (the rectangle is not used): the current
 // alignment painted while the PI method is in force.

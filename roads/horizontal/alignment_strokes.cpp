@@ -33,14 +33,6 @@ void PaintPolyline(CCadWindow& cad, const double* yx, std::size_t count, int pen
                               kSolidLine, nullptr);
 }
 
-void PaintPolyline(CCadWindow& cad, const std::vector<ChainedPoint>& points, int pen) {
-    static std::vector<double> across;
-    across.clear();
-    for (const ChainedPoint& p : points)
-        across.insert(across.end(), {p.y, p.x});
-    PaintPolyline(cad, across.data(), points.size(), pen);
-}
-
 void CHorAlignment::DrawLeg(int e, int pen) {
     CCadWindow* cad = roadState().cad;
     const int count = horState().piCount;
@@ -72,9 +64,8 @@ void CHorAlignment::DrawCurveArc(int row, int pen) {
         return;
     const HorCurveRec& pi = m_rows[static_cast<std::size_t>(e)];
     m_paintPoints.clear();
-    const CurveStrokes curve = CurveStrokesOf(pi, m_paintPoints, m_paintScratch);
-    PaintArc(*cad, curve, pi, pen);
-    PaintTransitions(*cad, curve, m_paintPoints, pen);
+    PaintArc(*cad, CurveStrokesOf(pi, m_paintPoints, m_paintScratch), pi, pen);
+    DrawTransitions(e, pen);
 }
 
 void CHorAlignment::DrawTransitions(int e, int pen) {

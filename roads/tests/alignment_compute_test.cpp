@@ -107,7 +107,7 @@ TEST_F(AlignmentComputeTest, KeyPointsMatchAnIndependentConstruction) {
     }
 }
 
-// A repaint leaves an unchanged computed array as it stands.
+// A computed array computes to itself, and a repaint leaves it as it stands.
 TEST_F(AlignmentComputeTest, AComputedAlignmentComputesToItselfBitForBit) {
     std::vector<std::string> rows;
     for (const ComputedAlignment& c : kComputedAlignments)
@@ -125,6 +125,9 @@ TEST_F(AlignmentComputeTest, AComputedAlignmentComputesToItselfBitForBit) {
         const int count = alignment->Compute(0);
         ASSERT_GE(count, 3);
         const std::vector<HorCurveRec> computed(alignment->Rows(), alignment->Rows() + count);
+        // Through the curves themselves: Compute leaves the array it computed alone.
+        alignment->ComputeCurves(count - 1, 0);
+        EXPECT_EQ(std::memcmp(computed.data(), alignment->Rows(), sizeof(HorCurveRec) * count), 0);
         ASSERT_EQ(alignment->Compute(0), count);
         EXPECT_EQ(std::memcmp(computed.data(), alignment->Rows(), sizeof(HorCurveRec) * count), 0);
     }

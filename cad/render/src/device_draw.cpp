@@ -96,7 +96,6 @@ int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
     kept.lineType = lineType;
     kept.width = width;
     kept.lineTypeCount = lineTypeCount;
-    kept.background = kept.resolved.background;
     kept.contrastPen7 = cadContrastPen7;
     // A by-layer pen follows the draw layer, and the other modes and outputs globals of their own.
     kept.valid = OutputKind == 0 && gDrawMode == kModeNormal && pen != kByLayerPen && !m_dc->IsPrinter();
@@ -108,7 +107,7 @@ int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width, int 
     const bool holds = kept.valid && kept.pen == pen && kept.lineType == lineType && kept.width == width &&
                        kept.lineTypeCount == lineTypeCount && kept.contrastPen7 == cadContrastPen7 &&
                        OutputKind == 0 && gDrawMode == kModeNormal && !m_dc->IsPrinter() &&
-                       kept.background == Background();
+                       kept.resolved.background == Background();
     const tDrawPen& d = holds ? kept.resolved : KeepDrawPen(kept, pen, lineType, width, lineTypeCount);
     ApplyDrawPen(d);
     pen = d.pen;

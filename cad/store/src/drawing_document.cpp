@@ -197,24 +197,9 @@ void tDrawingDocument::WorldToDrawing(double& x, double& y) const {
 }
 
 void tDrawingDocument::WorldToDrawing(double& x1, double& y1, double& x2, double& y2) const {
-    const std::uint8_t* dd = m_state->GetDrawingDefaults();
-    if (cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) == 0) {
-        const double ox = cadGet<double>(dd, DrawingDefaultsLayout::kOriginX);
-        const double oy = cadGet<double>(dd, DrawingDefaultsLayout::kOriginY);
-        if (cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kReverse) != 0) {
-            x1 = ox - x1, y1 = oy - y1, x2 = ox - x2, y2 = oy - y2;
-        } else {
-            x1 -= ox, y1 -= oy, x2 -= ox, y2 -= oy;
-        }
-    }
-    const double factor = cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor);
-    const double scale = cadGet<double>(dd, DrawingDefaultsLayout::kScale);
-    const double magX = m_layers.MagX(m_drawLayer), magY = m_layers.MagY(m_drawLayer);
-    // The products in the one-point call's order, so both give the same bits.
-    x1 = x1 * factor * magX / scale;
-    y1 = y1 * factor * magY / scale;
-    x2 = x2 * factor * magX / scale;
-    y2 = y2 * factor * magY / scale;
+    const tWorldToDrawingMap map = WorldToDrawingMap();
+    map.Map(x1, y1);
+    map.Map(x2, y2);
 }
 
 void tDrawingDocument::DrawingToWorld(double& x, double& y) const {

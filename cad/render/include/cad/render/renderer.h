@@ -297,7 +297,6 @@ private:
     struct KeptDrawPen {
         std::int32_t pen = 0;
         int lineType = 0, width = 0, lineTypeCount = 0;
-        COLORREF background = 0;
         bool contrastPen7 = false;
         bool valid = false;
         tDrawPen resolved{};
