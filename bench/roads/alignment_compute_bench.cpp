@@ -1,9 +1,9 @@
 // A horizontal alignment of 1,638 and 16,384 PIs, every interior PI a curve
 // with an entry and an exit transition, computed into its key points by the
 // road's current alignment (read from a real design file before each
-// computation, untimed), beside plain sequential reading of that design
-// file's bytes. The rounds alternate in
-// the same process. Counters: microseconds a PI, ours and the reference's,
+// computation, untimed, a radius a millimetre apart every other round),
+// beside plain sequential reading of that design file's bytes. The rounds
+// alternate in the same process. Counters: microseconds a PI, ours and the reference's,
 // their ratio, and our milliseconds for the whole alignment.
 
 #include <benchmark/benchmark.h>
@@ -87,10 +87,13 @@ void BM_AlignmentComputedBesideReadingItsDesignFile(benchmark::State& state) {
         AlternateRounds(
             kAlignmentComputeRounds,
             [&] {
-                // Read again, untimed: a computation of the array the last
-                // one left is not done again, and each round is a whole one.
+                // Read again, untimed, with the first curve's radius a
+                // millimetre apart from the last round's: a computation of
+                // an array the last one started from or left is not done
+                // again, and each round is a whole one.
                 if (alignment->ReadAlignment() != count)
                     std::abort();
+                alignment->Rows()[1].radius += oursTimes.size() % 2 ? 0.001 : 0.0;
                 oursTimes.push_back(Seconds([&] {
                     if (alignment->Compute(0) != count)
                         std::abort();

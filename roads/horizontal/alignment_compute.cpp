@@ -141,23 +141,29 @@ int CHorAlignment::Compute(int showMessages) {
         return count;
     if (!m_offsetsApplied)
         ApplyOffsets(count);
-    if (!StillComputed(count)) {
-        ComputeCurves(count - 1, showMessages);
-        m_computedRows.assign(m_rows.get(), m_rows.get() + count);
-        ++m_computations;
-    } else if (showMessages && count > 2) {
-        // A computed array computes to itself: only its checks' messages
-        // are wanted again.
-        CheckCurveOverlaps(count - 1, showMessages);
+    // A computed array computes to itself, and the array the last
+    // computation started from (as the sheet gives it again) to what it
+    // left: then only the checks' messages are wanted again.
+    if (!RowsAre(m_computedRows, count)) {
+        if (!RowsAre(m_computedFrom, count)) {
+            m_computedFrom.assign(m_rows.get(), m_rows.get() + count);
+            ComputeCurves(count - 1, showMessages);
+            m_computedRows.assign(m_rows.get(), m_rows.get() + count);
+            ++m_computations;
+            return count;
+        }
+        std::memcpy(m_rows.get(), m_computedRows.data(), m_computedRows.size() * sizeof(HorCurveRec));
     }
+    if (showMessages && count > 2)
+        CheckCurveOverlaps(count - 1, showMessages);
     return count;
 }
 
-bool CHorAlignment::StillComputed(int count) const {
+bool CHorAlignment::RowsAre(const std::vector<HorCurveRec>& kept, int count) const {
     // Bit for bit: a zero's sign turns a bearing.
     static_assert(std::is_trivially_copyable_v<HorCurveRec>);
-    return m_computedRows.size() == static_cast<std::size_t>(count) &&
-           std::memcmp(m_computedRows.data(), m_rows.get(), m_computedRows.size() * sizeof(HorCurveRec)) == 0;
+    return kept.size() == static_cast<std::size_t>(count) &&
+           std::memcmp(kept.data(), m_rows.get(), kept.size() * sizeof(HorCurveRec)) == 0;
 }
 
 int CHorAlignment::ComputeCurves(int last, int showMessages) {

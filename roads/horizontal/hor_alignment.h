@@ -317,8 +317,8 @@ private:
     // when both are 0; 0 when the name is not found.
     int TakeSheetRow(const HorPIRow& row, int r, int start);
     void ApplyOffsets(int count);
-    // The first count entries are still those the last computation left.
-    bool StillComputed(int count) const;
+    // The first count entries are, bit for bit, those kept.
+    bool RowsAre(const std::vector<HorCurveRec>& kept, int count) const;
     // The straight from entry e to entry e+1 with its dashed ends and ticks.
     void DrawLeg(int e, int pen);
     // The query's starting leg stands out in the next pen.
@@ -347,8 +347,9 @@ private:
     // Kept between transitions painted, so that a repaint does not allocate.
     std::vector<double> m_paintPoints;
     std::vector<ChainedPoint> m_paintScratch;
-    // The PI array as its last computation left it, and how many
-    // computations there have been.
+    // The PI array as its last computation found it and as it left it, and
+    // how many computations there have been.
+    std::vector<HorCurveRec> m_computedFrom;
     std::vector<HorCurveRec> m_computedRows;
     std::uint64_t m_computations = 0;
     // The whole alignment's strokes, kept from one repaint to the next.

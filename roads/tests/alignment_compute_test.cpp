@@ -130,6 +130,12 @@ TEST_F(AlignmentComputeTest, AComputedAlignmentComputesToItselfBitForBit) {
         EXPECT_EQ(std::memcmp(computed.data(), alignment->Rows(), sizeof(HorCurveRec) * count), 0);
         ASSERT_EQ(alignment->Compute(0), count);
         EXPECT_EQ(std::memcmp(computed.data(), alignment->Rows(), sizeof(HorCurveRec) * count), 0);
+        // Read again, as the sheet gives its rows again at every repaint:
+        // the array the computation started from computes to what it left.
+        ASSERT_EQ(alignment->ReadAlignment(), count);
+        ASSERT_NE(std::memcmp(computed.data(), alignment->Rows(), sizeof(HorCurveRec) * count), 0);
+        ASSERT_EQ(alignment->Compute(0), count);
+        EXPECT_EQ(std::memcmp(computed.data(), alignment->Rows(), sizeof(HorCurveRec) * count), 0);
     }
 }
 
