@@ -12,6 +12,14 @@ namespace {
 
 constexpr short kLocal = -1;
 
+// A caller's constants are read where they lie, as every point a database
+// stores or reads is converted with them; only the project's are copied,
+// under their lock.
+template <class Use>
+auto WithConstants(const LOLATCONST* c, Use use) {
+    return c ? use(*c) : use(tvproj::Constants(nullptr));
+}
+
 }  // namespace
 
 void projSetSettingsSource(const ProjSettingsSource& source) {
@@ -67,33 +75,36 @@ int projGetLO(LOLATCONST* c) {
 }
 
 void projLOToLatLong(double y, double x, int meridian, double& latitude, double& longitude, LOLATCONST* c) {
-    const LOLATCONST constants = tvproj::Constants(c);
-    if (constants.projection == kLocal) {
-        latitude = x;
-        longitude = y;
-        return;
-    }
-    tvproj::LoInverse(constants, meridian, y, x, latitude, longitude);
+    WithConstants(c, [&](const LOLATCONST& constants) {
+        if (constants.projection == kLocal) {
+            latitude = x;
+            longitude = y;
+            return;
+        }
+        tvproj::LoInverse(constants, meridian, y, x, latitude, longitude);
+    });
 }
 
 void projLatLongToLO(double latitude, double longitude, int meridian, double& y, double& x, LOLATCONST* c) {
-    const LOLATCONST constants = tvproj::Constants(c);
-    if (constants.projection == kLocal) {
-        y = longitude;
-        x = latitude;
-        return;
-    }
-    tvproj::LoForward(constants, meridian, latitude, longitude, y, x);
+    WithConstants(c, [&](const LOLATCONST& constants) {
+        if (constants.projection == kLocal) {
+            y = longitude;
+            x = latitude;
+            return;
+        }
+        tvproj::LoForward(constants, meridian, latitude, longitude, y, x);
+    });
 }
 
 bool projValidateGeoCoord(double latitude, double longitude, LOLATCONST* c) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude))
         return false;
-    const LOLATCONST constants = tvproj::Constants(c);
-    if (constants.projection == kLocal)
-        return true;
-    if (std::fabs(latitude) > 90 || std::fabs(longitude) > 180)
-        return false;
-    double y = 0, x = 0;
-    return tvproj::LoForward(constants, constants.centralMeridian, latitude, longitude, y, x);
+    return WithConstants(c, [&](const LOLATCONST& constants) {
+        if (constants.projection == kLocal)
+            return true;
+        if (std::fabs(latitude) > 90 || std::fabs(longitude) > 180)
+            return false;
+        double y = 0, x = 0;
+        return tvproj::LoForward(constants, constants.centralMeridian, latitude, longitude, y, x);
+    });
 }
