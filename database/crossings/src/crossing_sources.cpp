@@ -165,7 +165,7 @@ void tServicePipes::Index() {
         m_turns[id] = m_gatheredTurns[static_cast<std::size_t>(m_gathered[id])];
     // The index keeps its own boxes.
     m_gatheredBoxes = tPlanBoxes{};
-    m_gatheredTurns = tBlockVector<std::uint8_t>{};
+    m_gatheredTurns = {};
     loaded = true;
 }
 

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "database/crossings/block_vector.h"
 #include "database/crossings/plan_index.h"
 #include "database/network/link_records.h"
 #include "database/points/pipe_database_list.h"
@@ -99,9 +98,9 @@ private:
         p.level1 = l.level1, p.level2 = l.level2, p.size = l.size;
         return p;
     }
-    tBlockVector<tLevels> m_levels;  // a pipe's number is its place here
-    tPlanBoxes m_gatheredBoxes;      // until indexed
-    tBlockVector<std::uint8_t> m_gatheredTurns;
+    tGatheredBlocks<tLevels> m_levels;  // a pipe's number is its place here
+    tPlanBoxes m_gatheredBoxes;         // until indexed
+    tGatheredBlocks<std::uint8_t> m_gatheredTurns;
     // A search reads a pipe's ends from its box, which the index keeps in
     // plan order beside its neighbours', and its levels only when it is
     // met: the pipes as gathered lie anywhere.
@@ -160,7 +159,7 @@ private:
     std::uint8_t Keep(const char (&text)[kLongestName]);
     const char* Text(std::size_t at) const { return m_texts[at / kTextBlock].get() + at % kTextBlock; }
 
-    tBlockVector<tLink> m_links;
+    tGatheredBlocks<tLink> m_links;
     std::vector<std::unique_ptr<char[]>> m_texts;  // each name ended by a NUL
     std::size_t m_lastTextUsed = 0;
 };

@@ -30,9 +30,8 @@ void CopyKept(const From& from, To& to) {
 // are set up when one first is.
 tSiteQuickPolygons::Sides& tSiteQuickPolygons::SidesOf(Entry& entry) {
     if (entry.m_sides == kNoSides) {
-        entry.m_sides = m_sideCount++;
-        m_sides.Reserve(entry.m_sides);
-        Sides& sides = m_sides[entry.m_sides];
+        entry.m_sides = static_cast<std::uint32_t>(m_sides.size());
+        Sides& sides = m_sides.Add();
         std::fill(std::begin(sides.corner), std::end(sides.corner), kUntraced);
         sides.partnersKnown = false;
         sides.partnerBuckets = {};
@@ -66,10 +65,9 @@ tSiteQuickPolygons::KeptBlock tSiteQuickPolygons::BlockAt(int row, int column) {
 
 std::uint32_t tSiteQuickPolygons::Keep(unsigned ref, const tPointImage& image) {
     const auto [number, fresh] = m_index.Find(ref);
-    if (fresh) {
-        m_entries.Reserve(number);
-        m_entries[number].m_sides = kNoSides;
-    }
+    // Numbers are given in order: a new one is the next entry.
+    if (fresh)
+        m_entries.Add().m_sides = kNoSides;
     Entry& entry = m_entries[number];
     if (fresh || entry.m_read == Read::kNot) {
         image.Position(entry.y, entry.x);
@@ -191,8 +189,7 @@ bool tSiteQuickPolygons::Position(unsigned ref, double& x, double& y, double& z)
 std::span<const tSiteQuickPolygons::Partner> tSiteQuickPolygons::PartnersOf(Entry& entry) {
     Sides& sides = SidesOf(entry);
     if (!sides.partnersKnown) {
-        sides.firstPartner = m_partners.ReserveTogether(m_partnerCount, kSlots);
-        m_partnerCount = sides.firstPartner;
+        sides.firstPartner = static_cast<std::uint32_t>(m_partners.StartTogether(kSlots));
         for (int k = 0; k < kSlots; ++k) {
             const unsigned partner = PartnerOf(entry, k);
             if (partner == 0)
@@ -200,9 +197,9 @@ std::span<const tSiteQuickPolygons::Partner> tSiteQuickPolygons::PartnersOf(Entr
             const std::uint32_t number = EntryNumber(partner);
             const Entry& far = m_entries[number];
             if (far.m_read == Read::kFound)
-                m_partners[m_partnerCount++] = {partner, number, dbfTracerDirection(entry.x, entry.y, far.x, far.y)};
+                m_partners.push_back({partner, number, dbfTracerDirection(entry.x, entry.y, far.x, far.y)});
         }
-        sides.partners = static_cast<std::uint8_t>(m_partnerCount - sides.firstPartner);
+        sides.partners = static_cast<std::uint8_t>(m_partners.size() - sides.firstPartner);
         sides.partnersKnown = true;
     }
     return {&m_partners[sides.firstPartner], sides.partners};

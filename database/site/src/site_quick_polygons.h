@@ -8,11 +8,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "core/block_sequence.h"
 #include "core/geometry_records.h"
 #include "database/points/point_blocks.h"
 #include "database/points/point_source.h"
@@ -124,36 +124,15 @@ private:
     // Items in blocks, so that they stay put as they grow and a pass does
     // not allocate one at a time.
     template <class T>
-    class Blocks {
-    public:
-        T& operator[](std::uint32_t n) { return m_blocks[n / kItems][n % kItems]; }
-        // Room for item n, the next one.
-        void Reserve(std::uint32_t n) {
-            if (n / kItems == m_blocks.size())
-                m_blocks.push_back(std::make_unique_for_overwrite<T[]>(kItems));
-        }
-        // Where count (at most a block's) items from the next one, n, lie
-        // together in one block: from n, or from the start of the block
-        // after it; room made for the first.
-        std::uint32_t ReserveTogether(std::uint32_t n, std::uint32_t count) {
-            const std::uint32_t first = n % kItems + count > kItems ? (n / kItems + 1) * kItems : n;
-            Reserve(first);
-            return first;
-        }
-
-    private:
-        static constexpr std::uint32_t kItems = 512;
-        std::vector<std::unique_ptr<T[]>> m_blocks;
-    };
+    using Blocks = tBlockSequence<T, 512>;
 
     // The number of the entry of ref, new ones unread.
     // Defined here, as the look-ups of a pass are what it spends its time in.
     std::uint32_t SlotNumber(unsigned ref) {
         const auto [number, added] = m_index.Find(ref);
-        // Numbers are given in order: only a new one may need a new block.
+        // Numbers are given in order: a new one is the next entry.
         if (added) {
-            m_entries.Reserve(number);
-            Entry& entry = m_entries[number];
+            Entry& entry = m_entries.Add();
             entry.m_read = Read::kNot;
             entry.m_sides = kNoSides;
         }
@@ -212,8 +191,6 @@ private:
     // In blocks as the tracer's other items, as most of a pass's points
     // are stood on: a vector of them grew by copying all it held.
     Blocks<Partner> m_partners;
-    std::uint32_t m_partnerCount = 0;
-    std::uint32_t m_sideCount = 0;
     SURVCOORD m_found{};  // the last point Find gave
     struct Corner {
         unsigned ref;

@@ -8,9 +8,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "database/crossings/block_vector.h"
+#include "core/block_sequence.h"
 
 namespace crossings {
+
+// What is gathered of a service's pipes, their number not known until the
+// source ends.
+template <typename T>
+using tGatheredBlocks = tBlockSequence<T, 2048>;
 
 struct tBox {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -37,7 +42,7 @@ public:
     double Sides() const { return m_sides; }
 
 private:
-    tBlockVector<tBox> m_boxes;
+    tGatheredBlocks<tBox> m_boxes;
     tBox m_extent;
     double m_sides = 0;
 };
