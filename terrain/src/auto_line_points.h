@@ -16,6 +16,7 @@
 #include "core/geometry_records.h"
 #include "database/points/point_blocks.h"
 #include "database/points/survey_coord.h"
+#include "widened_box.h"
 
 // A point held, or the far end of a held point's line.
 struct tAutoLinePoint {
@@ -33,11 +34,6 @@ struct tAutoLinePoint {
     // rounding could take them: a square that far round it holds them.
     double reach = 0;
 };
-
-// The box reach further out on every side.
-inline RRect terrainWidenedBox(const RRect& box, double reach) {
-    return RRect{box.maxY + reach, box.minY - reach, box.minX - reach, box.maxX + reach};
-}
 
 class tAutoLinePoints {
 public:

@@ -14,6 +14,7 @@
 #include "grid_volume_totals.h"
 #include "platform/win/paths.h"
 #include "terrain_state.h"
+#include "widened_box.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool SheetPass(GridRun& run, const RRect& sheet, bool groundPass, double& previo
     GridVolumeFamily& f = run.family;
     const double interval = run.header.spacing;
     GridRowCut cut{f.currentSurface, f.currentHole, {}, run.header.baseLevel};
-    cut.grown = {sheet.maxY + cut.hole, sheet.minY - cut.hole, sheet.minX - cut.hole, sheet.maxX + cut.hole};
+    cut.grown = terrainWidenedBox(sheet, cut.hole);
     if (!run.lines.Gather(cut, sheet, run.escape))
         return false;
     double low = 0, high = 0;

@@ -13,6 +13,7 @@
 #include "polygon_volume.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
+#include "widened_box.h"
 
 namespace {
 
@@ -75,13 +76,9 @@ void terrainPolyVolumeCompute() {
     f.yesToAll = false;
     if (CCadWindow* cad = terrainState().cad)
         cad->EndFunc();
-    RRect box;
-    dbfPolyToRect(s.polygon, &box);
-    const double grow = f.designHole - 10;
-    box.minX -= grow;
-    box.minY -= grow;
-    box.maxX += grow;
-    box.maxY += grow;
+    RRect polygonBox;
+    dbfPolyToRect(s.polygon, &polygonBox);
+    const RRect box = terrainWidenedBox(polygonBox, f.designHole - 10);
     ShowBox(box);
     s.interval = std::fmax(1.0, std::ceil(std::fabs(box.maxX - box.minX) / kMostIntervals));
     s.cellArea = s.interval * s.interval / 2;

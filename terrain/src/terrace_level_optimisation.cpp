@@ -24,6 +24,7 @@
 #include "terrace_volume.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
+#include "widened_box.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ RRect MarkedByThePasses() {
     }
     // The bank removal's rectangle is the network's widened by 10.
     const double margin = 2 * std::fabs(s.searchDistance) + 10 + 1;
-    return RRect{limits.maxY + margin, limits.minY - margin, limits.minX - margin, limits.maxX + margin};
+    return terrainWidenedBox(limits, margin);
 }
 
 // The level the raise moves: the mean height of the terrace's own marked

@@ -28,6 +28,7 @@
 #include "terrain/model_validation.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
+#include "widened_box.h"
 
 namespace {
 
@@ -66,19 +67,7 @@ bool Meet(const SURVCOORD& a, const SURVCOORD& b, double cy, double cx, double d
 }
 
 RRect Around(double y, double x, double reach) {
-    RRect window;
-    window.maxY = y + reach;
-    window.minY = y - reach;
-    window.minX = x - reach;
-    window.maxX = x + reach;
-    return window;
-}
-
-void Grow(RRect& window, double by) {
-    window.maxY += by;
-    window.minY -= by;
-    window.minX -= by;
-    window.maxX += by;
+    return terrainWidenedBox(RRect{y, y, x, x}, reach);
 }
 
 // The marks of every point of the window cleared: scratch marks other passes
@@ -300,7 +289,7 @@ void terrainDropCrossingCandidates(unsigned p, const SURVCOORD& record, TerraceS
             window.minX = std::min(window.minX, other.x);
         });
     }
-    Grow(window, kCrossingMargin);
+    window = terrainWidenedBox(window, kCrossingMargin);
     const std::uint16_t base = Base();
     SURVCOORD q{};
     for (unsigned qRef = dbfStartCoord(q, &window); qRef != 0; qRef = dbfNextCoord(q, qRef)) {
@@ -409,8 +398,7 @@ int terrainMergeTerrace(CMemFile& network, unsigned networkCount, CMemFile& peri
     dbfPolyLimitsEx(&limits, perimeterCount, &perimeter);
     // The stitch reaches 20 past the perimeter's points, the marking only
     // the limits' 10: what lies between must start unmarked too.
-    RRect reach = limits;
-    Grow(reach, kStitchReach - 10);
+    const RRect reach = terrainWidenedBox(limits, kStitchReach - 10);
     ClearMarks(reach);
     // After an Escape here the terrace still goes in; only the removal of
     // the ground under it is left out.

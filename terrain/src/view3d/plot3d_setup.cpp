@@ -10,6 +10,7 @@
 #include "database/points/site_display.h"
 #include "plot3d.h"
 #include "terrain_families.h"
+#include "widened_box.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ bool terrain3DPlotSetup(Plot3D& plot, const GRIDHEADER& header) {
     plot.datum = header.baseLevel;
     plot.interval = header.spacing;
     const double margin = 2 * header.spacing;
-    plot.box = {header.maxY + margin, header.minY - margin, header.minX - margin, header.maxX + margin};
+    plot.box = terrainWidenedBox(plot.extents, margin);
     plot.size = std::max(plot.box.maxY - plot.box.minY, plot.box.maxX - plot.box.minX);
     plot.distance = 6 * plot.size;
     plot.centreY = plot.box.minY + (plot.box.maxY - plot.box.minY) / 2;
