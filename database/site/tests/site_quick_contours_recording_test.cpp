@@ -1,6 +1,5 @@
 // The quick contours of a varied TIN, painted and redrawn around edits, draw
-// exactly the pieces, pens and order kept in data/quick_contours_recording.txt
-// (recorded before the pass kept its points and polygons).
+// exactly the pieces, pens and order kept in data/quick_contours_recording.txt.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "database/points/site_display.h"
 #include "database/site/site_quick_contours.h"
 #include "site_points_fixture.h"
+#include "site_quick_contours_repaint_fixture.h"
 #include "site_varied_tin.h"
 
 namespace {
@@ -36,7 +36,8 @@ TEST_F(SiteQuickContoursRecordingTest, ARepaintAndRadialRedrawsDrawTheRecordedPi
     MakeTin();
     ASSERT_EQ(m_tin.lines.size(), 206u);
     // Interval 0.5, emphasis every 5 in pen 2.
-    coreSetJobDefault("Plan", "Contour", "0.5,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0");
+    coreSetJobDefault("Plan", "Contour",
+                      SiteQuickContoursRepaintTest::ContourSetting("0.5", "5", "9", "2").c_str());
     coreSetJobDefault("Terrain", "DisplayContours", "0.0,1,2,2");
     coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
     dbfGetDisplaySettings();
