@@ -26,6 +26,12 @@ int OpenPool(TINPOOL& pool, std::uint32_t pages, std::int32_t recordSize, std::u
     return 1;
 }
 
+// The bits of the quad-edges stored since the pools opened: a pool opened
+// again over one left open starts empty, and so must they.
+void ForgetConstrainedQuads() {
+    std::vector<std::uint64_t>().swap(g_tinConstrainedQuads);
+}
+
 }  // namespace
 
 TINPOOL g_tinPoints;
@@ -78,6 +84,7 @@ std::uint32_t tinPoolSlots(std::uint64_t budgetBytes, std::uint32_t pageBytes, s
 }
 
 int tinOpenPools(std::uint64_t budgetBytes) {
+    ForgetConstrainedQuads();
     if (OpenPool(g_tinPoints, kPointPages, sizeof(TINPOINT), budgetBytes) != 0 &&
         OpenPool(g_tinQuadEdges, kQuadEdgePages, sizeof(TINQUADEDGE), budgetBytes) != 0 &&
         OpenPool(g_tinEdges, kEdgePages, sizeof(TINEDGE), budgetBytes) != 0)
@@ -90,5 +97,5 @@ void tinClosePools() {
     tinPoolClose(g_tinPoints);
     tinPoolClose(g_tinQuadEdges);
     tinPoolClose(g_tinEdges);
-    std::vector<std::uint64_t>().swap(g_tinConstrainedQuads);
+    ForgetConstrainedQuads();
 }

@@ -121,7 +121,8 @@ TEST_F(TinPools, LeastPagesSpillAndReadBackEveryRecord) {
 }
 
 // The flag the swaps read follows the record's last store, set or cleared,
-// at both ends of the capacity, and a run opened afterwards starts with none.
+// at both ends of the capacity, and a run opened afterwards starts with none,
+// whether the last was closed or not.
 TEST_F(TinPools, ConstrainedFlagFollowsTheLastStoreOfItsQuadEdge) {
     ASSERT_EQ(tinOpenPools(0), 1);
     const std::int32_t quads[] = {1, 63, 64, 65, 130'000, kTinQuadEdgeCapacity};
@@ -138,6 +139,14 @@ TEST_F(TinPools, ConstrainedFlagFollowsTheLastStoreOfItsQuadEdge) {
     ASSERT_EQ(tinOpenPools(0), 1);
     for (const std::int32_t q : quads)
         EXPECT_EQ(tinQuadEdgeConstrained(q), 0) << q;
+
+    for (const std::int32_t q : quads)
+        tinStoreQuadEdge(q, 4 * q - 3, 4 * q - 2, 4 * q - 1, 4 * q, 1, q, 0);
+    ASSERT_EQ(tinOpenPools(0), 1);
+    for (const std::int32_t q : quads) {
+        EXPECT_EQ(tinQuadEdgeConstrained(q), 0) << q;
+        EXPECT_EQ(tinGetQuadEdge(q).constrained, 0) << q;
+    }
 }
 
 TEST_F(TinPools, StoresAndFetchesInAnyOrderReadBackWhatWasLastStored) {
