@@ -257,16 +257,19 @@ TEST_F(ReportPrinterTest, LinesRunOnToNewPagesAtTheTopMarginInTheBodyFont) {
                 firstHeight = word.yMax - word.yMin;
             EXPECT_NEAR(word.yMax - word.yMin, firstHeight, 0.1) << word.text;
             // The first line of a page after the first stands at the top margin.
-            if (first && page > 1)
+            if (first && page > 1) {
                 EXPECT_NEAR(word.yMin, 20, 0.8);
-            if (!first)
+            }
+            if (!first) {
                 EXPECT_NEAR(word.yMin - last, h, 0.1);
+            }
             EXPECT_LT(word.yMin + h, bottomMargin + 0.1) << word.text;
             last = word.yMin;
             first = false;
         }
-        if (page < size.pages)
+        if (page < size.pages) {
             EXPECT_GE(last + 2 * h, bottomMargin - 0.1);
+        }
     }
     EXPECT_EQ(expected, lines + 1);
 }
@@ -307,12 +310,15 @@ TEST_F(ReportPrinterTest, TextsPlacedInAColumnOrBetweenTheMarginsStandWhereAsked
         const tPdfWord* word = ReportWord(words, c.text);
         ASSERT_NE(word, nullptr) << c.text;
         EXPECT_NEAR(word->yMin, c.top, 0.8) << c.text;
-        if (!std::isnan(c.left))
+        if (!std::isnan(c.left)) {
             EXPECT_NEAR(word->xMin, c.left, 0.15) << c.text;
-        if (!std::isnan(c.right))
+        }
+        if (!std::isnan(c.right)) {
             EXPECT_NEAR(word->xMax, c.right, 0.15) << c.text;
-        if (!std::isnan(c.centre))
+        }
+        if (!std::isnan(c.centre)) {
             EXPECT_NEAR((word->xMin + word->xMax) / 2, c.centre, 0.15) << c.text;
+        }
     }
     EXPECT_EQ(ReportWord(words, "Beyond"), nullptr);
 }

@@ -56,7 +56,7 @@ TEST_F(DisplayTest, FullResolutionTilesShowTheImagesPixelsWhereTheyBelong) {
     MemoryDevice device(400, 300);
     RECT src{300, 200, 700, 500}, dst{0, 0, 400, 300}, clip{};
     ASSERT_EQ(mosaixDisplayTiles(&device.dc, pic, &src, &dst, &clip, 25, 0, 0), kMosaixOk);
-    for (const auto [x, y] : {std::pair{0, 0}, {127, 55}, {128, 56}, {255, 200}, {399, 299}, {211, 140}})
+    for (const auto& [x, y] : {std::pair{0, 0}, {127, 55}, {128, 56}, {255, 200}, {399, 299}, {211, 140}})
         EXPECT_EQ(device.dc.GetPixel(x, y), PixelColour(300 + x, 200 + y)) << x << "," << y;
 }
 
@@ -75,9 +75,10 @@ TEST_F(DisplayTest, ReducedViewsDrawFromTheLevelThatSuitsTheZoom) {
         // The reduced picture still shows the image at each place (a mean of a few pixels).
         const int x = width / 3, y = width / 2;
         const int ix = x * 1000 / width, iy = y * 1000 / width;
-        if (ix % 64 > 8 && ix % 64 < 56 && iy % 64 > 8 && iy % 64 < 56)
+        if (ix % 64 > 8 && ix % 64 < 56 && iy % 64 > 8 && iy % 64 < 56) {
             EXPECT_LT(std::abs(GetBValue(device.dc.GetPixel(x, y)) - GetBValue(PixelColour(ix, iy))), 30)
                 << width;
+        }
     }
     mosaixDebugSwitch() = 0;
     EXPECT_EQ(LoggedLevels(), (std::vector<int>{0, 0, 1, 1, 2, 2, 4}));
@@ -179,7 +180,7 @@ TEST_F(DisplayTest, CompressedTilesDrawCloseToTheImage) {
     MemoryDevice device(600, 400);
     RECT src{0, 0, 600, 400}, dst{0, 0, 600, 400}, clip{};
     ASSERT_EQ(mosaixDisplayTiles(&device.dc, pic, &src, &dst, &clip, 25, 0, 0), kMosaixOk);
-    for (const auto [x, y] : {std::pair{30, 30}, {300, 200}, {590, 390}})
+    for (const auto& [x, y] : {std::pair{30, 30}, {300, 200}, {590, 390}})
         EXPECT_LT(Distance(device.dc.GetPixel(x, y), PixelColour(x, y)), 40) << x << "," << y;
 }
 
@@ -189,7 +190,7 @@ TEST_F(DisplayTest, Jpeg2000ImagesAreTiledFromWindowsOfTheFile) {
     MemoryDevice device(520, 300);
     RECT src{0, 0, 520, 300}, dst{0, 0, 520, 300}, clip{};
     ASSERT_EQ(mosaixDisplayTiles(&device.dc, pic, &src, &dst, &clip, 25, 0, 0), kMosaixOk);
-    for (const auto [x, y] : {std::pair{20, 20}, {300, 200}, {500, 290}})
+    for (const auto& [x, y] : {std::pair{20, 20}, {300, 200}, {500, 290}})
         EXPECT_LT(Distance(device.dc.GetPixel(x, y), PixelColour(x, y)), 40) << x << "," << y;
 }
 

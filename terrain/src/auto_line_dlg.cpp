@@ -65,8 +65,8 @@ const DlgTemplate& Template() {
 }
 
 bool IsNameBox(int id) {
-    return id >= D::Include(0, 0) && id <= D::Include(3, 3) ||
-           id >= D::Exclude(0, 0) && id <= D::Exclude(3, 3);
+    return (id >= D::Include(0, 0) && id <= D::Include(3, 3)) ||
+           (id >= D::Exclude(0, 0) && id <= D::Exclude(3, 3));
 }
 
 const char* ToolTip(int id, bool enabled) {

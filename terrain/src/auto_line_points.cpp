@@ -190,7 +190,7 @@ long tAutoLinePoints::Find(unsigned ref) {
 
 bool tAutoLinePoints::Holds(std::uint32_t a, std::uint32_t b, int feature) const {
     bool held = false;
-    for (const auto [from, to] : {std::pair(a, b), std::pair(b, a)}) {
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a)}) {
         const tAutoLinePoint& point = m_points[from];
         for (std::uint8_t k = 0; k < point.lines; ++k) {
             if (point.ends[k] != to)

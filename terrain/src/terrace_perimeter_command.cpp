@@ -110,7 +110,7 @@ void MarkTerrace(const RRect& limits, CMemFile& network, unsigned networkCount, 
     }
 }
 
-int Volume(TerraceMode mode, CMemFile& network, unsigned networkCount, CMemFile& perimeter) {
+int Volume(CMemFile& network, unsigned networkCount, CMemFile& perimeter) {
     dbfDispStatus("Marking terrace points", 4);
     RRect limits;
     dbfPolyLimitsEx(&limits, terrainFamilies().terraceState.perimeterCount, &perimeter);
@@ -175,7 +175,7 @@ int terrainTerracePerimeterCommand(SURVCOORD& record, unsigned& ref) {
             }
             case kTerraceVolume:
             case kTerraceOptimiseVolume:
-                result = Volume(mode, network, networkCount, perimeter);
+                result = Volume(network, networkCount, perimeter);
                 break;
             default:
                 break;

@@ -580,8 +580,10 @@ protected:
         std::map<TrLine, bool> expected;
         int n = 0;
         for (const Existing& e : existing) {
-            const unsigned a = Point("E" + std::to_string(++n), e.owner.first, e.owner.second, 50 + n);
-            const unsigned b = Point("E" + std::to_string(++n), e.other.first, e.other.second, 50 - n);
+            const int own = ++n;
+            const unsigned a = Point("E" + std::to_string(own), e.owner.first, e.owner.second, 50 + own);
+            const int far = ++n;
+            const unsigned b = Point("E" + std::to_string(far), e.other.first, e.other.second, 50 - far);
             Line(a, b);
             if (e.kept)
                 expected[TrJoin(TrAt(e.owner.first, e.owner.second), TrAt(e.other.first, e.other.second))] =

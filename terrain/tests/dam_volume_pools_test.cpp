@@ -106,8 +106,9 @@ TEST_F(DamVolumePools, TheOtherBasinIsAPoolBelowTheSaddle) {
             SCOPED_TRACE("level " + std::to_string(levels[i]));
             EXPECT_NEAR(rows[i].level, levels[i], 1e-9);
             EXPECT_NEAR(rows[i].area, areas[i], 0.06);
-            if (i + 1 < rows.size())
+            if (i + 1 < rows.size()) {
                 EXPECT_NEAR(rows[i].slice, 5 * (areas[i] + areas[i + 1]) / 2, 0.1);
+            }
         }
     }
 }

@@ -51,7 +51,7 @@ TEST_F(FenceNameSections, BracketsAndSpacesKeepTheirFenceThroughTheFileAndOneOfT
     ReopenProject();
     EXPECT_EQ(NodesRead("x]y"), 0);
     EXPECT_EQ(Job("Fence Names", "Item2"), "[x");
-    for (const std::string& name : {"[x]", "[x", "two words", "y["})
+    for (const char* name : {"[x]", "[x", "two words", "y["})
         EXPECT_EQ(NodesRead(name), 4) << name;
 }
 

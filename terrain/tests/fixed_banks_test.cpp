@@ -305,8 +305,9 @@ TEST_F(FixedBanks, TheBankCommandMakesAToelineThatMeetsThePlane) {
         viewRoadClose(file);
         dbfStringsClose();
         char selected[32] = "";
-        if (dbfGetSelectedString(selected) == 0 || std::string(selected) != c.family)
+        if (dbfGetSelectedString(selected) == 0 || std::string(selected) != c.family) {
             ASSERT_EQ(dbfStringMakeSelection(path.c_str(), c.family), 1);
+        }
 
         uiClearAnswers();
         uiQueueAnswer(IDOK, "select 10414 Grade to Surface; type 1089 1.5; type 1090 2; type 1092 100; "
@@ -389,8 +390,9 @@ TEST_F(FixedBanks, AZigzagPastSeveralBlocksMeetsThePlaneAtEveryToe) {
             EXPECT_NEAR(t->m_z, BankGround(t->m_x, t->m_y), 1e-3) << "on the ground";
             EXPECT_NEAR(t->m_z, from->h > 0 ? z - d / kFill : z + d / kCut, 1e-3) << "on the bank";
             // On the bank's side of the leg that reaches the vertex it hangs from.
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_LT(side * BankLeftOf(at[k - 1], at[k], t->m_x, t->m_y), 1e-6);
+            }
         }
     }
 }

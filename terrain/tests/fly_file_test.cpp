@@ -79,8 +79,9 @@ TEST(FlyFile, ADamagedFrameIsRefusedAtItsStart) {
             *fields[c.field] = c.value;
         ASSERT_TRUE(terrainWriteFlyFrame(file, bad));
         std::fflush(file);
-        if (c.field < 0)
+        if (c.field < 0) {
             ASSERT_EQ(ftruncate(fileno(file), 56 + 30), 0);
+        }
         std::rewind(file);
         FlyFrame read;
         long offset = -1;

@@ -162,8 +162,9 @@ TEST_F(FlyPathCommand, RoutesOfMoreFramesAreWrittenWhenTheUserAgrees) {
         FlyRoad(1);
         const std::vector<ModalRecord> asked = MessageBoxesCaptioned("Fly Path");
         ASSERT_EQ(asked.size(), c.asked ? 1u : 0u);
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(asked[0].text, "The fly path will have up to 100002 frames. Continue?");
+        }
         EXPECT_EQ(Frames().size(), c.asked ? 100002u : 100000u);
         std::filesystem::remove(SectionFile(1));
     }

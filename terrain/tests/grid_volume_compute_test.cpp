@@ -120,8 +120,9 @@ TEST_F(GridVolumeCompute, ASingleSurfaceGivesItsVolumeToTheDatumAndToItsPerimete
         const GridVolumeFamily& f = Family();
         EXPECT_NEAR(f.datumVolume, s.datumVolume, 1e-6) << s.name;
         EXPECT_NEAR(f.perimeterBaseVolume, s.perimeterBaseVolume, 1e-6) << s.name;
-        if (s.interval == 8)
+        if (s.interval == 8) {
             EXPECT_NEAR(f.sheetVolumes[0], s.datumVolume, 1e-6) << s.name;
+        }
         // The row-end files are gone once read.
         EXPECT_FALSE(std::filesystem::exists(m_folder / "swap" / "PRM1.STA")) << s.name;
     }

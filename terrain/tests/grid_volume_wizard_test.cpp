@@ -310,8 +310,9 @@ TEST_F(GridVolumeWizard, ASurfaceThatCannotBeGriddedKeepsTheSurfacePage) {
         Next();
         EXPECT_EQ(PageShown(), 1);
         ASSERT_FALSE(Boxes(c.caption).empty());
-        if (c.text != nullptr)
+        if (c.text != nullptr) {
             EXPECT_EQ(Boxes(c.caption).back().text, c.text);
+        }
         EXPECT_EQ(coreGetJobDefaultInt("Terrain", "BaseSurf", 0), c.surface == 3 ? 3 : 1);
         m_wizard->DestroyWindow();
         m_wizard.reset();
@@ -339,8 +340,9 @@ TEST_F(GridVolumeWizard, TheDatumMayBeLoweredButNotRaised) {
         EXPECT_EQ(PageShown(), d.accepted ? 4 : 3);
         GRIDHEADER header{};
         EXPECT_EQ(GridHeader(header), d.accepted);
-        if (d.accepted)
+        if (d.accepted) {
             EXPECT_EQ(header.baseLevel, std::stod(d.typed));
+        }
         m_wizard->DestroyWindow();
         m_wizard.reset();
     }

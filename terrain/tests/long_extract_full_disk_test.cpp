@@ -126,8 +126,9 @@ TEST_F(LongExtractFullDisk, TheRecordsOfTheSegmentTheDiskFilledInThatFitStay) {
             EXPECT_EQ(kept[i].chainage, whole[i].chainage);
             // The last may have lost its section to the full disk, as a
             // run writing each record as it goes leaves it.
-            if (i + 1 < kept.size())
+            if (i + 1 < kept.size()) {
                 EXPECT_EQ(kept[i].elevation, whole[i].elevation);
+            }
             EXPECT_EQ(kept[i].name, whole[i].name);
         }
     }

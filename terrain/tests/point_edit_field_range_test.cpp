@@ -58,8 +58,9 @@ TEST_F(PointEditFieldRange, AValuePutBackKeepsTheDialogOpenUntilOkOrClose) {
         EXPECT_EQ(told[0].text, c.message);
         SURVCOORD rec{};
         ASSERT_EQ(Named(c.name, rec), !std::isnan(c.held));
-        if (!std::isnan(c.held))
+        if (!std::isnan(c.held)) {
             EXPECT_EQ(rec.*c.field, c.held);
+        }
         // Only what is stored is listed.
         EXPECT_EQ(ReportLines().empty(), c.second != IDOK);
         End();

@@ -94,8 +94,9 @@ TEST_F(ClipOnTheOutline, InsideTakesOnlyThePointsTheOutsideClipWouldKeepWithinTh
         const std::string name = GridName(y, x);
         const int z = GridHeight(y, x);
         const bool in = dbfPointInPoly(PNT_2D_record{double(x), double(y)}, fence) != 0;
-        if (m_geos.Contains(y, x) || !m_geos.Covers(y, x))
+        if (m_geos.Contains(y, x) || !m_geos.Covers(y, x)) {
             EXPECT_EQ(in, m_geos.Contains(y, x)) << name;
+        }
         EXPECT_EQ(left.count(name) == 0, in && z >= 100 && z <= 115) << name;
     });
 }
@@ -120,8 +121,9 @@ TEST_F(ClipOnTheOutline, AMoveByTheOutlineTakesWhatGeosFindsInsideAndOfTheOutlin
         const std::string name = GridName(y, x);
         const bool in = dbfPointInPoly(PNT_2D_record{double(x), double(y)}, fence) != 0;
         EXPECT_EQ(moved.count(name) != 0, in) << name;
-        if (m_geos.Contains(y, x) || !m_geos.Covers(y, x))
+        if (m_geos.Contains(y, x) || !m_geos.Covers(y, x)) {
             EXPECT_EQ(in, m_geos.Contains(y, x)) << name;
+        }
     });
 }
 

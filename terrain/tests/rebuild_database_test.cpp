@@ -244,8 +244,9 @@ TEST_F(Rebuild, WhatCannotBeReadIsRefusedWithTheFileAndTheOffset) {
         ASSERT_EQ(ErrorTexts().size(), 1u);
         for (const std::string& part : c.said)
             EXPECT_NE(ErrorTexts()[0].find(part), std::string::npos) << ErrorTexts()[0];
-        if (c.said.size() > 1)
+        if (c.said.size() > 1) {
             EXPECT_NE(ErrorTexts()[0].find(m_damaged), std::string::npos);
+        }
         EXPECT_FALSE(std::filesystem::exists(m_restore));
         EXPECT_FALSE(std::filesystem::exists(m_jobs / "Damaged.crd"));
         EXPECT_EQ(bytesOf(m_damaged), bytes);

@@ -713,8 +713,9 @@ TEST_F(SectionGradeLineTest, AChosenFenceIsShownUntilTheDialogCloses) {
         EXPECT_EQ(OutlinesDrawn([&] { Answer(dialog, c.result, c.script); }), std::pair(c.drawn, true));
         EXPECT_EQ(settings.trackToFence, c.track);
         EXPECT_EQ(settings.fenceName, c.fence);
-        if (c.track != 0)
+        if (c.track != 0) {
             EXPECT_EQ(settings.fenceOutline.GetSize(), 4);
+        }
     }
 }
 

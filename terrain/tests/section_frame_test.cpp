@@ -153,8 +153,9 @@ TEST(SectionFrame, ABankEndsWhereItFirstMeetsTheProfile) {
         EXPECT_NEAR(elevation, c.elevation, 1e-6);
         const auto boxes = MessageBoxesCaptioned("Information");
         ASSERT_EQ(boxes.size(), c.told ? 1u : 0u);
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(boxes[0].text, "Slope altered to intersect at specified maximum section width");
+        }
     }
 }
 

@@ -115,8 +115,9 @@ TEST_F(StringQueryLoop, OkRenamesAndStoresTheClosedBoxWhichAloneCountsAsAChange)
         EXPECT_EQ(std::filesystem::exists(renamedPath) && FamilyHolds(renamedPath, check.answer.name),
                   check.renamed);
         EXPECT_EQ(std::filesystem::exists(path) && FamilyHolds(path, head.c_str()), !check.renamed);
-        if (!check.renamed)
+        if (!check.renamed) {
             EXPECT_EQ(FamilyClosed(path), check.closed ? 1 : 0);
+        }
     }
 }
 

@@ -64,8 +64,9 @@ protected:
     static void Choose(const std::string& path, const char* name) {
         char selected[32] = "";
         if (dbfGetSelectedString(selected) == 0 || std::strcmp(selected, name) != 0 ||
-            JobValue("TerrainStrings", "Selected") != path)
+            JobValue("TerrainStrings", "Selected") != path) {
             EXPECT_EQ(dbfStringMakeSelection(path.c_str(), name), 1);
+        }
     }
     static void Put(const std::string& path, const char* name, const char* child,
                     const std::vector<ChildTestVertex>& vertices) {

@@ -115,8 +115,9 @@ TEST_F(CopyAndConvDialogs, TheCopyRunnerStoresTheShiftsAndAlwaysEndsCopyStringIn
         EXPECT_EQ(Key("CopyString"), check.key);
         EXPECT_DOUBLE_EQ(S().copyConstants[0], check.shift1);
         EXPECT_DOUBLE_EQ(S().copyConstants[1], check.shift2);
-        if (check.result == 1)
+        if (check.result == 1) {
             EXPECT_EQ(S().recurseChildren, 1);
+        }
     }
 }
 
@@ -193,8 +194,9 @@ TEST_F(CopyAndConvDialogs, TheConversionRunnerShowsItsOwnKeyAndStoresOnlyOnOk) {
         std::snprintf(stored, sizeof stored, "%d,%d,%d,%d", int{S().destinationSurface}, S().lineType,
                       S().excludeTopLevel, S().recurseChildren);
         EXPECT_EQ(Key("ConvToDTM"), check.key);
-        if (check.result == 1)
+        if (check.result == 1) {
             EXPECT_EQ(std::string(stored), check.key);
+        }
     }
 }
 

@@ -167,9 +167,10 @@ TEST_F(Crossfall, EscapeCancelAndTheSameVertexTwiceLeaveTheFileAsItWas) {
         EXPECT_EQ(Bytes(m_open), SetUpBytes(m_open));
         EXPECT_EQ(stringsFamilyFile(), nullptr);
         EXPECT_EQ(Told("Identical points").size(), check.identical ? 1u : 0u);
-        if (check.identical)
+        if (check.identical) {
             EXPECT_EQ(Told("Identical points")[0],
                       "You need to specify two different points to indicate the\ntop edge of the crossfall.");
+        }
     }
 }
 

@@ -146,8 +146,9 @@ protected:
     }
     void Select(const char* name) {
         char selected[32] = "";
-        if (dbfGetSelectedString(selected) == 0 || std::string(selected) != name)
+        if (dbfGetSelectedString(selected) == 0 || std::string(selected) != name) {
             ASSERT_EQ(dbfStringMakeSelection(m_path.c_str(), name), 1);
+        }
     }
     std::string m_path;
     StringSettings m_saved;

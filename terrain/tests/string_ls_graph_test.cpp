@@ -809,8 +809,9 @@ TEST_F(StringLSGraphTest, CurvePicksWithoutACurveChangeNothing) {
             Click(graph, std::min(X(c.to), kLsgWidth - 1), 5);
             EXPECT_EQ(graph->Tool(), first);
             EXPECT_FALSE(LsgShown("Alter string as indicated?"));
-            if (c.message != nullptr)
+            if (c.message != nullptr) {
                 EXPECT_TRUE(LsgShown(c.message));
+            }
             ExpectHeights(Original());
             EXPECT_FALSE(frame.IsModified());
         }

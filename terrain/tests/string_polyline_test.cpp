@@ -701,9 +701,10 @@ TEST_F(StringPolylineDraped, HeightsFromTheSurfaceDrapeTheStringOnIt) {
     for (std::size_t i = 0; i < made.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(made[i].m_z, Plane(made[i].m_y, made[i].m_x) + 0.5, 1e-6);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NEAR(made[i].m_chainage - made[i - 1].m_chainage,
                         std::hypot(made[i].m_y - made[i - 1].m_y, made[i].m_x - made[i - 1].m_x), 1e-3);
+        }
     }
 }
 
@@ -760,9 +761,10 @@ TEST_F(StringPolylineDraped, ARingIsDrapedAlongItsClosingEdgeToo) {
     for (std::size_t i = 0; i < made.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(made[i].m_z, Plane(made[i].m_y, made[i].m_x) + 0.5, 1e-6);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NEAR(made[i].m_chainage - made[i - 1].m_chainage,
                         std::hypot(made[i].m_y - made[i - 1].m_y, made[i].m_x - made[i - 1].m_x), 1e-3);
+        }
     }
     // The closing edge's vertices run on after the former first point, in order.
     std::size_t former = made.size();

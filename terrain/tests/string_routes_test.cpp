@@ -270,8 +270,9 @@ TEST_F(StringRoutes, TwoLinesAndAnArcChainIntoOneStringAcrossContinuationBlocks)
             const RouteVertex& v = route.vertices[i];
             EXPECT_NEAR(std::hypot(v.across - centre.x, v.up - centre.y), 50, 1e-6) << i;
             // The quarter stays in the quadrant between its ends.
-            if (c.reverse == 0)
+            if (c.reverse == 0) {
                 EXPECT_TRUE(v.across >= centre.x - 1e-6 && v.up <= 2100 + 1e-6) << i;
+            }
         }
         ExpectVertex(route.vertices.back(), end.x, end.y, route.vertices.back().chainage);
         // Chords of 2 along the arc, then the rest of it.
@@ -369,11 +370,13 @@ TEST_F(StringRoutes, AnArcIsWalkedAtTheIntervalAndAFullCircleHasNoEndPoint) {
             EXPECT_NEAR(std::hypot(points[i].x - centre.x, points[i].y - centre.y), 10, 1e-9) << i;
             EXPECT_FALSE(stringsSamePoint(points[i], south)) << i;
         }
-        if (c.points > 0 && c.end.x != south.x)
+        if (c.points > 0 && c.end.x != south.x) {
             EXPECT_TRUE(stringsSamePoint(points[points.GetUpperBound()], c.end));
+        }
         // The first point lies on the side the arc turns to.
-        if (c.points > 1)
+        if (c.points > 1) {
             EXPECT_EQ(points[0].x < centre.x, c.clockwise != 0);
+        }
     }
 }
 
@@ -544,10 +547,11 @@ TEST_F(StringRoutes, AClockwiseArcAndAReversedLineChainWhicheverIsPickedFirst) {
             SCOPED_TRACE(i);
             EXPECT_NEAR(std::hypot(arc[i].across - centre.x, arc[i].up - centre.y), 50, 1e-6);
             EXPECT_TRUE(arc[i].across >= centre.x - 1e-6 && arc[i].up <= centre.y + 1e-6) << "on the quarter drawn";
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_NEAR(std::hypot(arc[i].across - from.x, arc[i].up - from.y),
                             i + 1 < arc.size() ? 100 * std::sin(i * 0.02) : 50 * std::sqrt(2.0), 1e-6)
                     << "2 along the arc from its start";
+            }
         }
         const RouteVertex& farEnd = c.arcFirst ? route.vertices.back() : route.vertices.front();
         EXPECT_NEAR(farEnd.across, far.x, 1e-6);

@@ -92,12 +92,15 @@ TEST_F(VertexEdit, EachEditIsWrittenAndTheFamilyFollows) {
                 EXPECT_NEAR(v->y, e.y, 1e-6);
             }
             EXPECT_NEAR(v->z, e.z, 1e-6);
-            if (!std::isnan(e.offset))
+            if (!std::isnan(e.offset)) {
                 EXPECT_FLOAT_EQ(v->offset, static_cast<float>(e.offset));
-            if (!std::isnan(e.heightChange))
+            }
+            if (!std::isnan(e.heightChange)) {
                 EXPECT_NEAR(v->heightChange, e.heightChange, 1e-6);
-            if (!std::isnan(e.grade))
+            }
+            if (!std::isnan(e.grade)) {
                 EXPECT_FLOAT_EQ(v->grade, static_cast<float>(e.grade));
+            }
         }
         uiClearAnswers();
     }

@@ -210,8 +210,9 @@ TEST_F(StringVertexInsert, AfterAVertexMoveNewVerticesStayBetweenTheEdgesEnds) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(after[i].x, plan[i].first, 1e-6);
         EXPECT_NEAR(after[i].y, plan[i].second, 1e-6);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(after[i].chainage, after[i - 1].chainage);
+        }
     }
     EXPECT_EQ(after[6].chainage, 20);
     EXPECT_EQ(after.back().chainage, 40);

@@ -139,8 +139,9 @@ TEST_F(DtmEdges, NamesCrossingADigitStayDistinctAndWithinAPointName) {
                 const std::string point = stringsDtmPointName(name.c_str(), n, count);
                 EXPECT_LE(point.size(), 16u) << name << " " << n;
                 // The plain name and number wherever they fit.
-                if (name.size() + std::to_string(count).size() <= 16)
+                if (name.size() + std::to_string(count).size() <= 16) {
                     EXPECT_EQ(point, name + std::to_string(n));
+                }
                 made.insert(point);
             }
             EXPECT_EQ(made.size(), static_cast<std::size_t>(count)) << name << " " << count;

@@ -80,8 +80,9 @@ protected:
     // Selected, so that the command offers it.
     static void Select(const std::string& path, const char* name) {
         char selected[32] = "";
-        if (dbfGetSelectedString(selected) == 0 || std::strcmp(selected, name) != 0)
+        if (dbfGetSelectedString(selected) == 0 || std::strcmp(selected, name) != 0) {
             EXPECT_EQ(dbfStringMakeSelection(path.c_str(), name), 1);
+        }
     }
     // STRINGSDTM on the selected string with the dialog's answer; the
     // surface's points are not there before unless a test puts them there.

@@ -144,8 +144,9 @@ TEST_F(StringsFamilyUpdate, AFamilyFileThatDoesNotOpenEndsQuietlyOrSaysSo) {
         EXPECT_FALSE(stringsUpdateString(missing.c_str(), "ROAD", unopened, count));
         const std::vector<ModalRecord> boxes = Boxes("File Read Error");
         ASSERT_EQ(boxes.size(), unopened == UnopenedFamily::Say ? 1u : 0u);
-        if (!boxes.empty())
+        if (!boxes.empty()) {
             EXPECT_EQ(boxes[0].text, "No strings file is open.");
+        }
     }
     EXPECT_FALSE(stringsUpdateString(m_path.c_str(), "NONE", UnopenedFamily::Say, count));
     EXPECT_EQ(calls, 0);

@@ -95,8 +95,9 @@ TEST_F(StringLongDialogs, TheNameDialogRefusesAnEmptyOrTakenNameAndKeepsANewOne)
         EXPECT_EQ(std::string(Strings().name), c.kept);
         const auto boxes = Boxes("Already defined");
         ASSERT_EQ(boxes.size(), c.taken ? 1u : 0u);
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(boxes[0].text, "ROAD is already defined as a string.");
+        }
     }
     // A refusal leaves the name selected for typing over.
     for (const char* typed : {"", "Road"}) {

@@ -365,8 +365,9 @@ TEST_F(AnalyticBanksTest, TheToeAndTheEdgeAreRingsOfFeatureLinesAndSideLinesGoOn
         for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
             if ((rec.surface & 0xFF) == 2)
                 for (int slot = 0; slot < kOwnLines; ++slot)
-                    if (rec.lines[slot] != 0)
+                    if (rec.lines[slot] != 0) {
                         EXPECT_EQ(rec.features >> slot & 1, 1) << rec.name;
+                    }
     }
 }
 

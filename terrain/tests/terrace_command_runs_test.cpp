@@ -91,8 +91,9 @@ TEST_F(TerraceCommandRuns, DeleteGroundOnYesRemovesTheGroundUnderThePadOnly) {
         uiClearAnswers();
         PickedRun(terrainTerraceDeleteGround, kSiteY + 89, kSiteX + 19, answer);
         ASSERT_EQ(Boxes("Delete").size(), 1u);
-        if (answer == IDNO)
+        if (answer == IDNO) {
             EXPECT_EQ(NamesStartingWith("g").size(), ground);
+        }
     }
     // Inside the pad (y -70..90, x -20..20 about the site) every ground
     // point went; outside none did.

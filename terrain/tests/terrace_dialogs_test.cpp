@@ -394,8 +394,9 @@ TEST_F(TerraceDialogs, TheFixedSlopeVolumeSettingsCountOnlyWithOptimization) {
         EXPECT_EQ(dialog.DoModal(), IDOK);
         for (int id : optional) {
             EXPECT_EQ(dialog.view.enabled[id], c.optimize) << id;
-            if (!c.optimize)
+            if (!c.optimize) {
                 EXPECT_EQ(dialog.view.tips[id], "Enabled only for 'Automatic cut/fill optimization'") << id;
+            }
         }
         EXPECT_EQ(dialog.view.enabled[FixedSlopeDlg::kExclusions], c.exclusionsEnabled);
         EXPECT_EQ(dialog.view.checked[FixedSlopeDlg::kExclusions], c.exclusionsTicked);
@@ -430,8 +431,9 @@ TEST_F(TerraceDialogs, TheFixedSlopeSuffixIsOneCharacterAndACommaIsNone) {
         uiClearAnswers();
         uiQueueAnswer(IDOK, c.script);
         dialog.DoModal();
-        if (c.script.empty())
+        if (c.script.empty()) {
             EXPECT_EQ(dialog.view.texts[FixedSlopeDlg::kSuffix], c.shown);
+        }
         EXPECT_EQ(Terrace().bankSuffix, c.stored);
     }
 }

@@ -318,8 +318,9 @@ TEST_F(TerraceMergeTest, TheTerraceGoesIntoTheGroundAndNoLinesCross) {
     // Nothing of the ground reaches inside the terrace but its copies.
     for (const MergeSegment& s : lines)
         for (const auto& [y, x] : {std::pair{s.y1, s.x1}, std::pair{s.y2, s.x2}})
-            if (InsideTerrace(y, x))
+            if (InsideTerrace(y, x)) {
                 EXPECT_TRUE(y == 1200 && x == 2150) << y << ", " << x;
+            }
 }
 
 // The check of the merged surface's line model runs when asked, and passes.

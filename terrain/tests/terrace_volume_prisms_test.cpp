@@ -140,8 +140,9 @@ TEST(TerraceVolumePrisms, AProfileAnswersAtItsPointsBetweenThemAndNotBetweenTwoB
     for (const auto& c : cases) {
         double z = -99;
         EXPECT_EQ(terrainTerraceProfileElevation(c.offset, profile, z), c.has) << c.offset;
-        if (c.has)
+        if (c.has) {
             EXPECT_NEAR(z, c.elevation, 1e-12) << c.offset;
+        }
     }
 }
 

@@ -133,8 +133,9 @@ TEST_F(TerrainDxfExport, CancellingAnyQuestionWritesNothingAndLeavesAnOldFileAsI
         Start(terrainExportDXF);
         EXPECT_EQ(uiModalRecords().size(), static_cast<std::size_t>(c.dialogs));
         EXPECT_EQ(DxfExists(), c.oldFile);
-        if (c.oldFile)
+        if (c.oldFile) {
             EXPECT_EQ(DxfText(), "old\r\n");
+        }
         EXPECT_EQ(FolderBeside(),
                   c.oldFile ? std::vector<std::string>{"site.dxf"} : std::vector<std::string>{});
     }

@@ -103,8 +103,9 @@ TEST_F(TinContourPlane, ALevelThroughPointsPassesBesideThemWithoutEmptySegments)
             const double z = PlaneHeight(p.y - kY0, p.x - kX0);
             EXPECT_LT(z, 12.5);
             EXPECT_GT(z, 12.5 - 0.0002);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GT(std::hypot(p.x - line.points[i - 1].x, p.y - line.points[i - 1].y), 1e-4);
+            }
         }
 }
 

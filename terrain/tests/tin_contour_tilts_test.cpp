@@ -113,8 +113,9 @@ TEST_F(TinContourTilts, ATerraceAtTheLevelIsRingedAtItsFoot) {
                          height(r * 20, (k - 1) * 20) < 13 - 1e-9))
                         nearest = std::min(nearest, std::hypot(p.y - kY0 - r * 20, p.x - kX0 - k * 20));
             EXPECT_LT(nearest, 0.1) << p.y - kY0 << "," << p.x - kX0;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GT(std::hypot(p.x - line.points[i - 1].x, p.y - line.points[i - 1].y), 1e-4);
+            }
         }
 }
 

@@ -56,8 +56,9 @@ TEST_F(TinInsert, PointsLandAsTheirPlaceOnTheMeshAsks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Diamond();
-        if (c.lineAB)
+        if (c.lineAB) {
             ASSERT_EQ(tinInsertLine(m_mesh, TinPoint(kX0, kY0, 1), TinPoint(kX0 + 10, kY0, 2)), 1);
+        }
         const std::int32_t pointsBefore = m_mesh.pointCount;
         const TINEDGE e = Insert(kX0 + c.dx, kY0 + c.dy, 9);
         ASSERT_NE(e.self, -1);

@@ -338,19 +338,21 @@ TEST_F(TinConstrainedDelaunay, RandomPointsAndLinesGiveCgalsEdges) {
             endingAt[std::max(field.lines[l].first, field.lines[l].second)].push_back(l);
         for (std::size_t i = 0; i < field.points.size(); ++i) {
             ASSERT_NE(tinInsertSite(m_mesh, field.points[i], 1e-6).self, -1);
-            if (c.linesAsTheirEndsArrive)
+            if (c.linesAsTheirEndsArrive) {
                 for (const std::size_t l : endingAt[i])
                     ASSERT_EQ(tinInsertLine(m_mesh, field.points[field.lines[l].first],
                                             field.points[field.lines[l].second]),
                               1)
                         << l;
+            }
         }
-        if (!c.linesAsTheirEndsArrive)
+        if (!c.linesAsTheirEndsArrive) {
             for (std::size_t l = 0; l < field.lines.size(); ++l)
                 ASSERT_EQ(tinInsertLine(m_mesh, field.points[field.lines[l].first],
                                         field.points[field.lines[l].second]),
                           1)
                     << l;
+        }
         const TinPicture picture = Picture();
         EXPECT_EQ(picture.Fault(), "");
         EXPECT_EQ(picture.NonDelaunayEdges(), 0);

@@ -59,8 +59,9 @@ protected:
                     break;
             }
         }
-        if (!refused)
+        if (!refused) {
             EXPECT_EQ(Picture().Fault(), "");
+        }
         for (const TinWalkedEdge& e : WalkedEdges(m_mesh)) {
             answers.push_back(e.org.self);
             answers.push_back(e.dest.self);

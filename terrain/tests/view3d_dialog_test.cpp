@@ -351,8 +351,9 @@ TEST_F(View3DDialogTest, OutputToCadOnALockedLayerIsRefused) {
         EXPECT_EQ(Dialog()->DoModal(), IDCANCEL);
         const std::vector<ModalRecord> errors = Boxes("Error");
         ASSERT_EQ(errors.size(), locked ? 1u : 0u);
-        if (locked)
+        if (locked) {
             EXPECT_EQ(errors[0].text, "Current layer is locked for editing. Cannot Continue.");
+        }
     }
 }
 

@@ -60,8 +60,9 @@ TEST_F(View3DDialogTest, ASpinStepThatWouldLeaveTheRangeKeepsTheValueButTheRotat
             spinAt = View3DSpinPosition(d, 0, c.spin);
         });
         EXPECT_EQ(shown, c.shown);
-        if (c.spinAt >= 0)
+        if (c.spinAt >= 0) {
             EXPECT_EQ(spinAt, c.spinAt);
+        }
     }
 }
 

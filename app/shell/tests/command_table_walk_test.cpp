@@ -30,8 +30,9 @@ TEST_F(EngineTest, EveryTableWordRunsItsHandlerOrSaysItIsNotAvailableYet) {
     }
     EXPECT_EQ(LastCadLine(), kNothingReached);
     for (const ModalRecord& record : uiModalRecords())
-        if (record.text.rfind("Cannot Import. No Active", 0) != 0)
+        if (record.text.rfind("Cannot Import. No Active", 0) != 0) {
             EXPECT_NE(record.kind, "MessageBox") << record.text;
+        }
 }
 
 TEST_F(EngineTest, WindowNewAndWindowActivateRunTheirEmptyHandlers) {

@@ -42,8 +42,9 @@ TEST_F(ShellTest, OutputManagerOpensThePrintManagerOfTheModesReportWindow) {
     COutputBar& bar = Frame().OutputBar();
     for (const Case& c : cases) {
         EXPECT_EQ(ModeOutputWindow(c.mode), c.window) << c.mode;
-        if (c.window >= 0)
+        if (c.window >= 0) {
             EXPECT_EQ(bar.GetOutputWnd(c.window)->GetName(), c.name);
+        }
         // Start from another tab, so that bringing the window forward shows.
         bar.SendMessage(WM_OUTPUT_SHOW, c.window == 4 ? 3 : 4, 0);
         Frame().SetMode(c.mode);

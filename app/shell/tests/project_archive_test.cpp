@@ -163,8 +163,9 @@ protected:
     // Runs the command with the dialog script; the archive's path.
     fs::path Archive(const std::string& script, const std::string& archiveName = "site.zip") {
         const fs::path archive = m_folder / archiveName;
-        if (GetCurrentCadView() == nullptr)
+        if (GetCurrentCadView() == nullptr) {
             EXPECT_NE(NewCadFrame(), nullptr);
+        }
         uiClearAnswers();
         uiQueueAnswer(IDOK, At("site.tvp"));
         uiQueueAnswer(IDOK, script.empty() ? "press 1" : script + "; press 1");

@@ -57,7 +57,7 @@ TEST_F(BitmapEdit, VerticesAppendedOneByOneGrowTheRecordAndLandUnturned) {
     cadPut(r, L::kX, 100.0);
     cadPut(r, L::kY, 200.0);
     cadPut(r, L::kRotation, 90.0);
-    for (const auto [x, y] : {std::pair{100.0, 210.0}, {90.0, 200.0}, {100.0, 200.0}})
+    for (const auto& [x, y] : {std::pair{100.0, 210.0}, {90.0, 200.0}, {100.0, 200.0}})
         ASSERT_EQ(cadReplaceBitmapRecord(Engine(), Vertex(x, y)), 0);
     r = cadLastElement(Engine().GetVirtualDrawing().CurrentObject());
     EXPECT_EQ(cadRecordLength(r), 352 + 3 * 30);

@@ -352,8 +352,9 @@ TEST_F(BomTest, HelpOpensTheDialogsPageOrSaysItCannot) {
         const std::vector<std::string> boxes = Shown("MessageBox");
         EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "Unable to open help file " + cadHelpFile),
                   pagePresent ? 0 : 1);
-        if (pagePresent)
+        if (pagePresent) {
             EXPECT_EQ(Shown("Help"), std::vector<std::string>{"Dialogs/Bill_of_Materials_Dialog.htm"});
+        }
     }
     cadHelpFile = savedHelp;
 }

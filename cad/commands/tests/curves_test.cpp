@@ -107,9 +107,10 @@ TEST(CubicStretch, EndsAtTheSecondPointLeavingAndArrivingInTheGivenDirections) {
         const double last = std::atan2(c.by - points[n - 2].y, c.bx - points[n - 2].x);
         EXPECT_NEAR(std::remainder(first - start, 2 * std::numbers::pi), 0, 2e-3) << c.startDeg;
         EXPECT_NEAR(std::remainder(last - end, 2 * std::numbers::pi), 0, 2e-3) << c.endDeg;
-        if (c.startDeg == 0 && c.endDeg == 0)
+        if (c.startDeg == 0 && c.endDeg == 0) {
             for (const tCurvePoint& p : points)
                 EXPECT_NEAR(OffsetFromChord(c.ax, c.ay, c.bx, c.by, p.x, p.y), 0, 1e-12);
+        }
     }
 }
 

@@ -292,10 +292,11 @@ TEST_F(DrgCorruptTest, ElementsOneByteShortOrLongAreTakenOnlyWhereTheirKindAllow
             const bool expected = taken != std::end(variable) && (by < 0 ? taken->shorter : taken->longer);
             EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), expected ? 1 : -1) << Messages();
             EXPECT_EQ(ObjectsWithElements(*target), expected ? 3 : 1);
-            if (!expected)
+            if (!expected) {
                 EXPECT_NE(Messages().find(path + " at offset " + std::to_string(first.offset)),
                           std::string::npos)
                     << Messages();
+            }
         }
     }
     EXPECT_GE(kinds, 14);

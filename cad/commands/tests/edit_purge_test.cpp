@@ -251,7 +251,7 @@ TEST_F(EditPurgeTest, PurgeAsksFirstAndEmptiesTheUndoLists) {
 }
 
 TEST_F(EditPurgeTest, StaleObjectExtentsAreRecomputed) {
-    const std::int32_t sequence = Object("P", {Line(10, 20, 300, 400)});
+    Object("P", {Line(10, 20, 300, 400)});
     tPatternWalk walk;
     const auto extents = [&] {
         std::vector<double> values;

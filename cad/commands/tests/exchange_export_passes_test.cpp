@@ -325,8 +325,9 @@ TEST_F(DwgExportPasses, LinearDimensionsAreRotatedUnlessTheirExtensionLinesMatch
     ASSERT_EQ(dims.size(), std::size(cases));
     for (std::size_t i = 0; i < dims.size(); ++i) {
         EXPECT_EQ(dims[i]->kind(), cases[i].kind) << i;
-        if (cases[i].kind == OdDbKind::kRotatedDimension)
+        if (cases[i].kind == OdDbKind::kRotatedDimension) {
             EXPECT_NEAR(dims[i]->rotation() * 180 / 3.14159265358979323846, cases[i].rotation, 1e-4) << i;
+        }
     }
     // The 30-degree one: its line point lies on the dimension line through the
     // text position, at the foot of the second extension line (not at the origin).

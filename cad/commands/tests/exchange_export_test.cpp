@@ -101,10 +101,12 @@ TEST_F(DwgExport, EveryKindIsWrittenReadBackAuditedAndImportedAgain) {
             EXPECT_EQ(p.getBulgeAt(0), 0);
             EXPECT_EQ(std::fabs(p.getBulgeAt(1)), 1);
         }
-        if (entity->kind() == OdDbKind::kRotatedDimension)  // an empty text shows the measurement
+        if (entity->kind() == OdDbKind::kRotatedDimension) {  // an empty text shows the measurement
             EXPECT_EQ(static_cast<const OdDbDimension&>(*entity).dimensionText(), "");
-        if (entity->kind() == OdDbKind::kEllipse)
+        }
+        if (entity->kind() == OdDbKind::kEllipse) {
             EXPECT_NEAR(static_cast<const OdDbEllipse&>(*entity).radiusRatio(), 0.5, 1e-9);
+        }
     }
     if (!dwgtest::HaveEzdxf())
         GTEST_SKIP() << "python3-ezdxf is not installed";

@@ -520,8 +520,7 @@ struct ExportCase {
 };
 
 // A polyline of points and arc centres (kind 1 clockwise, 2 counter-clockwise), in millimetres.
-void Polyline(tCadEngine& e, const std::vector<std::array<double, 3>>& points, bool closed,
-              std::int32_t fill = 0) {
+void Polyline(tCadEngine& e, const std::vector<std::array<double, 3>>& points, bool closed) {
     std::vector<std::pair<double, double>> xy;
     for (const auto& p : points)
         xy.emplace_back(p[0] * kMm, p[1] * kMm);

@@ -123,8 +123,9 @@ TEST_F(ImportExportTest, TheMenusLettersAndItemsChooseTheRoute) {
         if (c.item == 6)  // the macro dump's own questions before its file
             asked.insert(asked.end(), {"Write all layers ? (else just visible layers)",
                                        "Names of objects to write to macro file ('* *' for all objects)"});
-        if (!c.typed)
+        if (!c.typed) {
             EXPECT_EQ(user.asked, asked);
+        }
     }
 }
 

@@ -40,8 +40,9 @@ TEST_F(FindObjectExact, OnlyTheExactNameIsFoundAndTheFirstOfTwoIsTaken) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(cadFindObjectExact(Engine(), c.name), c.found);
         EXPECT_EQ(CurrentX(), c.x);
-        if (c.found == 1)
+        if (c.found == 1) {
             EXPECT_EQ(CurrentName(), c.name);
+        }
     }
     // The lookup selects nothing: each object keeps its mark.
     EXPECT_EQ(cadFindObjectExact(Engine(), "Font66"), 1);

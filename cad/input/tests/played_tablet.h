@@ -57,8 +57,9 @@ inline void UseGenericTablet(tDigitiser& driver, const PlayedTablet& tablet, boo
     driver.baud = 9600;
     driver.initString.clear();
     driver.SetNoButton(0);
-    if (connect)
+    if (connect) {
         ASSERT_EQ(driver.Connect(), 0);
+    }
 }
 
 // Runs the message loop until done() holds or two seconds passed.

@@ -199,7 +199,6 @@ void tRenderer::PlotWideLine(double x1, double y1, double x2, double y2, int lin
         nx = -nx;
         ny = -ny;
     }
-    const double c = x1 * nx + y1 * ny;
     // Counted steps, so rounding cannot drop the far edge.
     for (int k = 0; k <= kMostStrokes + 1 && k * q <= 2 * h + 1e-9 * q; ++k) {
         const double delta = k * q - h;

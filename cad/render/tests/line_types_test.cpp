@@ -151,8 +151,9 @@ TEST_F(DashedLineTest, ALineFarBeyondTheDeviceIsSteppedOnlyNearItAndKeepsItsPatt
             EXPECT_EQ((x - from) % 128, withPhase ? 0 : 1) << call;
         }
         EXPECT_NEAR(near, 100000 / 128, 2);
-        if (withPhase)
+        if (withPhase) {
             EXPECT_EQ(phase, 4000000000LL % 128);
+        }
     }
 }
 

@@ -58,8 +58,9 @@ TEST_F(TextClickTest, DoubleClickOnATextRunsTheTextEntryOnIt) {
         ASSERT_EQ(uiModalRecords().size(), 1u) << answer;
         EXPECT_EQ(uiModalRecords()[0].text, "155");
         EXPECT_EQ(w.Engine().GetUndo().size(), 1u);
-        if (answer == IDOK)
+        if (answer == IDOK) {
             EXPECT_TRUE(w.Engine().IsDataDirty());
+        }
         text = FirstText();
         ASSERT_NE(text, nullptr);
         EXPECT_STREQ(cadTextField(text, TextLayout::kText), "abc");

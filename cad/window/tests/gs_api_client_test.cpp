@@ -209,8 +209,9 @@ TEST_F(GsApiClient, EveryKindOfPrimitiveIsBuiltAndReadBack) {
                     0);
                 names.push_back(name);
                 // (The first element added gives an object its insertion point.)
-                if (std::string(name) == "KERB")
+                if (std::string(name) == "KERB") {
                     EXPECT_STREQ(parent, "SITE");
+                }
                 break;
             }
             case 8: {

@@ -78,8 +78,9 @@ TEST(TracerTurns, DirectionsChooseAsTheTurnsOrDeferOnTies) {
     for (const auto& c : cases) {
         const int chosen = ByDirections(c.step);
         EXPECT_EQ(chosen >= 0, c.decides) << c.what;
-        if (chosen >= 0)
+        if (chosen >= 0) {
             EXPECT_EQ(chosen, ByTurns(c.step)) << c.what;
+        }
     }
 }
 
@@ -133,8 +134,9 @@ TEST(TracerTurns, StepsOverPointsFarOffOrOfNoNumberChooseAsTheTurnsDo) {
         for (int k = lines(random); k > 0; --k)
             s.candidates.push_back(point());
         const int chosen = ByDirections(s);
-        if (chosen >= 0)
+        if (chosen >= 0) {
             ASSERT_EQ(chosen, ByTurns(s)) << n;
+        }
     }
 }
 

@@ -46,8 +46,9 @@ protected:
             for (int j = 0; j < kBlockGridSide; ++j) {
                 m_grid.push_back(Add(("G" + std::to_string(i * kBlockGridSide + j)).c_str(), 3 + 0.02 * i,
                                      3 + 0.02 * j, 100 + 0.1 * i));
-                if (j > 0)
+                if (j > 0) {
                     ASSERT_EQ(dbfAddLine(m_grid[m_grid.size() - 2], m_grid.back(), 0, 0), 1);
+                }
             }
         RRect corner{};
         corner.minY = corner.maxY = corner.minX = corner.maxX = 3;
@@ -116,8 +117,9 @@ TEST_F(GroundIndexBlockTest, AnEditReadsOnlyItsBucketsAgainAndHoldsWhatAWholeRea
             const std::uint32_t bucket = dbfBucketOfPoint(point.at.ref);
             // The walk's order of the block stands on each point's bucket.
             ASSERT_EQ(block->chain[point.ordinal], bucket);
-            if (i < block->readPoints)
+            if (i < block->readPoints) {
                 ASSERT_EQ(point.stale, std::binary_search(changed.begin(), changed.end(), bucket));
+            }
         }
         EXPECT_EQ(heldPoints(*block), heldPoints(*groundReadBlock(m_row, m_column)));
     }

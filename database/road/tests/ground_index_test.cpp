@@ -289,10 +289,12 @@ TEST_F(GroundIndexTest, ChangedBucketsOfADenseModelAreReadAsTheWalkReadsThem) {
     const auto onGround = [&](int i, int j) { return (i * kSide + j) % 9 != 0; };
     for (int i = 0; i < kSide; ++i)
         for (int j = 0; j < kSide; ++j) {
-            if (j + 1 < kSide && onGround(i, j) == onGround(i, j + 1))
+            if (j + 1 < kSide && onGround(i, j) == onGround(i, j + 1)) {
                 ASSERT_EQ(dbfAddLine(at(i, j), at(i, j + 1), 0, 0), 1);
-            if (i + 1 < kSide && onGround(i, j) == onGround(i + 1, j))
+            }
+            if (i + 1 < kSide && onGround(i, j) == onGround(i + 1, j)) {
                 ASSERT_EQ(dbfAddLine(at(i, j), at(i + 1, j), 0, 0), 1);
+            }
         }
     // A long line to the point that will move, from a bucket that will not change.
     ASSERT_EQ(dbfAddLine(at(45, 60), at(70, 60), 0, 0), 1);
@@ -326,8 +328,9 @@ TEST_F(GroundIndexTest, ChangedBucketsOfADenseModelAreReadAsTheWalkReadsThem) {
         added.push_back(Add(("B" + std::to_string(k)).c_str(), -35.7 + k * 0.45, -17.4, 100, 1));
         const int row = 27 + k / 10;
         ASSERT_EQ(dbfAddLine(added.back(), at(row, onGround(row, 47 + k % 10) ? 47 + k % 10 : 46), 0, 0), 1);
-        if (k > 0)
+        if (k > 0) {
             ASSERT_EQ(dbfAddLine(added[static_cast<std::size_t>(k) - 1], added.back(), 0, 0), 1);
+        }
     }
     everywhere();
     for (std::size_t k = 0; k < added.size(); ++k)

@@ -204,8 +204,9 @@ TEST_F(GroundLongSection, ExtractMarksTheEndsWhereItFoundNoGround) {
         EXPECT_EQ(from.z, c.fromGround ? Ground(from.y, from.x) : 0.0);
         EXPECT_EQ(to.z, c.toGround ? Ground(to.y, to.x) : 0.0);
         for (const LSECTION* p = first; p != nullptr; p = static_cast<const LSECTION*>(p->Next()))
-            if (p->code == kNoGroundCode)
+            if (p->code == kNoGroundCode) {
                 EXPECT_EQ(p->elevation, 0.0);
+            }
     }
 }
 

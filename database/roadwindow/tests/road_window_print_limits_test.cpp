@@ -159,10 +159,12 @@ TEST_F(RoadPrintLimits, TicksFinerThanAPrinterUnitStepByAWholeMultipleOfTheirSpa
             EXPECT_LE(levels[i].y, levels[i - 1].y) << levels[i].text;
         for (std::size_t i = 1; i < across.size(); ++i)
             EXPECT_GE(across[i].x, across[i - 1].x) << across[i].text;
-        if (levels.size() > 1)
+        if (levels.size() > 1) {
             EXPECT_LE(levels.size(), static_cast<std::size_t>(levels.front().y - levels.back().y + 1));
-        if (across.size() > 1)
+        }
+        if (across.size() > 1) {
             EXPECT_LE(across.size(), static_cast<std::size_t>(across.back().x - across.front().x + 1));
+        }
     }
 }
 

@@ -82,8 +82,9 @@ TEST_F(SitePolylinesPlot, AChainPastTheVertexLimitIsSplitIntoPrimitivesSharingTh
     for (std::size_t k = 0; k < plotted.size(); ++k) {
         EXPECT_LE(plotted[k].vertices.size(), static_cast<std::size_t>(limit));
         total += plotted[k].vertices.size();
-        if (k > 0)
+        if (k > 0) {
             EXPECT_EQ(plotted[k].vertices.front(), plotted[k - 1].vertices.back());
+        }
     }
     EXPECT_EQ(total, static_cast<std::size_t>(count + 2));
     EXPECT_NEAR(plotted.back().vertices.back().first, chain.back().y, 1e-6);

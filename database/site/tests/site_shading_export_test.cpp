@@ -129,9 +129,10 @@ TEST_F(SiteShadingExportTest, BandPiecesAreFacesInTheBandsColourNumbersUnderAndO
         EXPECT_EQ(f.layer, "BANDS");
         ++colours[f.colour];
         // Each piece lies within its band's heights: colour 10 for bands 1 to 4 (0.25 to 4.25).
-        if (f.colour == 10)
+        if (f.colour == 10) {
             for (const auto& c : f.corner)
                 EXPECT_TRUE(c[2] >= 0.25 - 1e-9 && c[2] <= 4.25 + 1e-9) << c[2];
+        }
     }
     ASSERT_GT(colours[250], 0) << "under 0.25";
     ASSERT_GT(colours[10], 0);

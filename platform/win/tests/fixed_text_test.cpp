@@ -23,9 +23,10 @@ std::string CLibraryFixed(double value, int decimals) {
 void ExpectFixedTextAsCLibrary(double value, int decimals) {
     char text[kWinFixedTextMost];
     const int size = winFixedText(value, decimals, text);
-    if (size >= 0)
+    if (size >= 0) {
         EXPECT_EQ(std::string(text, static_cast<std::size_t>(size)), CLibraryFixed(value, decimals))
             << "value " << value << " decimals " << decimals;
+    }
 }
 
 TEST(FixedText, EdgeValuesReadAsTheCLibraryWritesThem) {

@@ -51,8 +51,9 @@ TEST_F(AppendedRecords, ATableGatheredIsTheTableWrittenRecordByRecord) {
         DATA4St* data = d4create(&code, File(name).c_str(), kGatherFields, kGatherTags);
         EXPECT_NE(data, nullptr) << code.errorMessage;
         const auto flushed = [&] {
-            if (flushEach)
+            if (flushEach) {
                 EXPECT_EQ(d4flush(data), r4success);
+            }
         };
         // More than the write buffer holds, so that it is written on the way.
         for (long i = 0; i < 9000; ++i) {

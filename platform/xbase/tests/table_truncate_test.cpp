@@ -46,12 +46,14 @@ TEST_F(TableTruncate, LeavesTheFileAZapOfEveryRecordLeavesAndListsOnlyWhatComesA
         ASSERT_TRUE(zapped && cut);
         for (DATA4St* names : {zapped, cut}) {
             for (int i = 0; i < c.written + c.gathered; ++i) {
-                if (i == c.written)
+                if (i == c.written) {
                     ASSERT_EQ(d4flush(names), r4success);
+                }
                 AddName(names, ("OLD" + std::to_string(i)).c_str());
             }
-            if (c.written > 0 && c.gathered == 0)
+            if (c.written > 0 && c.gathered == 0) {
                 ASSERT_EQ(d4flush(names), r4success);
+            }
             if (c.changeFirst) {
                 ASSERT_EQ(d4go(names, 1), r4success);
                 f4assign(d4field(names, "NAME"), "CHANGED");

@@ -61,10 +61,12 @@ TEST_F(ViewWndTest, SoftwareOnlyPicksTheBestScoringSoftwareFormat) {
     const int count = DescribePixelFormat(dc, 1, sizeof format, &format);
     // Among equal scores the highest-numbered format wins.
     for (int number = chosen + 1; number <= count; ++number)
-        if (DescribePixelFormat(dc, number, sizeof format, &format) != 0)
+        if (DescribePixelFormat(dc, number, sizeof format, &format) != 0) {
             EXPECT_LT(ScorePixelFormat(format, false), best) << number;
+        }
     for (int number = 1; number < chosen; ++number)
-        if (DescribePixelFormat(dc, number, sizeof format, &format) != 0)
+        if (DescribePixelFormat(dc, number, sizeof format, &format) != 0) {
             EXPECT_LE(ScorePixelFormat(format, false), best) << number;
+        }
     EXPECT_GT(best, 0);
 }
