@@ -32,6 +32,8 @@
 
 namespace {
 
+using CrossSectionDisplay = tPacedSectionDisplay<XSECTION, terrainShowCrossSection>;
+
 // The design steps a ground extraction settles in [Vazuv] AutoList: the
 // third flag done, the eighth to do.
 constexpr int kGroundStepAt = 4;
@@ -138,7 +140,7 @@ void Shape(XSECTION& section, const double (*frame)[5]) {
 
 // false when the section was to be stored and could not be (a layer the
 // road cannot have, a failed write).
-bool Keep(double chainage, XSECTION& section, tPacedSectionDisplay& display) {
+bool Keep(double chainage, XSECTION& section, CrossSectionDisplay& display) {
     terrainListCrossSection(section);
     display.Show(section);
     const CrossSectionSettings& s = Settings();
@@ -154,7 +156,7 @@ bool Keep(double chainage, XSECTION& section, tPacedSectionDisplay& display) {
 
 // One chainage's section; false when the run is to end. kept tells whether
 // the section went where the run keeps it.
-bool ExtractAt(unsigned record, double chainage, XSECTION& section, tPacedSectionDisplay& display,
+bool ExtractAt(unsigned record, double chainage, XSECTION& section, CrossSectionDisplay& display,
                bool& kept) {
     kept = false;
     CHGBASE chg{};
@@ -183,7 +185,7 @@ bool ExtractAt(unsigned record, double chainage, XSECTION& section, tPacedSectio
 bool ExtractRange(double& reached) {
     auto section = std::make_unique<XSECTION>();
     section->capacity = kSectionCapacity;
-    tPacedSectionDisplay display;
+    CrossSectionDisplay display;
     double chainage = Settings().startChainage;
     unsigned record = dbfFindChainage(chainage, 0);
     while (record != 0 && WithinRange(chainage)) {

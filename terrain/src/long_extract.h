@@ -65,7 +65,7 @@ void terrainWriteBendPoint(double chainage, const SURVCOORD& point, double eleva
 void terrainWriteProfilePoint(double chainage, double elevation);
 
 // One segment's profile in the road window; an empty one shows nothing.
-void terrainShowLongSection(LongSection* profile);
+void terrainShowLongSection(LongSection& profile);
 
 // Relative tolerance of the long sections: a exceeds b.
 inline bool terrainLongExceeds(double a, double b) {

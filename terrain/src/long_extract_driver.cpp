@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "bend_points.h"
-#include "cad/base/tick_pacer.h"
 #include "cad/window/cad_window.h"
 #include "core/atomic_file.h"
 #include "core/axis_transform.h"
@@ -31,7 +30,7 @@
 #include "long_extract.h"
 #include "long_extract_road.h"
 #include "output/output_wnd.h"
-#include "platform/ui/screen_picture.h"
+#include "paced_section_display.h"
 #include "section_dialog_runners.h"
 #include "section_frame.h"
 #include "settings_runners.h"
@@ -236,17 +235,13 @@ private:
     LongSectionRun& m_run;
 };
 
-void ShowSegment(LongSection& profile, tTickPacer& pacing) {
-    terrainShowLongSection(&profile);
-    pacing.Passed();
-}
+using LongSectionDisplay = tPacedSectionDisplay<LongSection, terrainShowLongSection>;
 
-SegmentsEnd RunSegments(LongSection& profile, std::vector<BendEntry>& table, bool heighted) {
+SegmentsEnd WalkSegments(LongSection& profile, std::vector<BendEntry>& table, bool heighted,
+                         LongSectionDisplay& display) {
     const LongSectionSettings& s = Settings();
     LongSectionRun& run = terrainLongSectionRun();
     const SegmentWrites writes;
-    // The road window shows a segment when a screen could show it.
-    tTickPacer pacing(kScreenPictureMs);
     for (std::size_t k = 0; k < s.bendPoints.size(); ++k) {
         profile.Destroy();
         SURVCOORD from{};
@@ -281,19 +276,21 @@ SegmentsEnd RunSegments(LongSection& profile, std::vector<BendEntry>& table, boo
         }
         writes.SegmentDone();
         DrawSegment(frame, length);
-        // The last segment is always shown, and one passed over is shown
-        // when Escape ends the run after it: the window ends on the newest.
-        const bool shown = pacing.Due() || k + 2 == s.bendPoints.size();
-        if (shown)
-            ShowSegment(profile, pacing);
+        display.Show(profile);
         dbfDispStatus(nullptr, 5);
-        if (EscapePressed()) {
-            if (!shown)
-                ShowSegment(profile, pacing);
+        if (EscapePressed())
             return SegmentsEnd::kEscaped;
-        }
     }
     return SegmentsEnd::kComplete;
+}
+
+// The road window shows a segment when a screen could show it, and ends on
+// the last segment done, however the run ends.
+SegmentsEnd RunSegments(LongSection& profile, std::vector<BendEntry>& table, bool heighted) {
+    LongSectionDisplay display;
+    const SegmentsEnd end = WalkSegments(profile, table, heighted, display);
+    display.Finish();
+    return end;
 }
 
 void TellTableFull() {

@@ -8,9 +8,9 @@
 #include "long_extract.h"
 #include "terrain_families.h"
 
-void terrainShowLongSection(LongSection* profile) {
+void terrainShowLongSection(LongSection& profile) {
     _bsRECT view{};
-    dbfLongSectLimits(view, profile);
+    dbfLongSectLimits(view, &profile);
     // The limits hold the highest elevation in bottom and the lowest in top.
     const double highest = view.bottom;
     const double lowest = view.top;
@@ -21,5 +21,5 @@ void terrainShowLongSection(LongSection* profile) {
     view.top = lowest - margin;
     dbfRoadInitPicture(&view, 1, "Ratio", 1, 0);
     dbfRoadClearView();
-    dbfRoadPlotLongSection(terrainFamilies().longSection.perimPen, profile, 0, 1, 0);
+    dbfRoadPlotLongSection(terrainFamilies().longSection.perimPen, &profile, 0, 1, 0);
 }

@@ -44,7 +44,7 @@ TEST_F(PacedSectionDisplay, ShowsASectionAScreenAfterTheLastAndEndsOnTheNewest) 
     ASSERT_NE(views[0].left, views[2].left) << "the sections must be told apart by their views";
 
     tFakeTickSource clock;
-    tPacedSectionDisplay display;
+    tPacedSectionDisplay<XSECTION, terrainShowCrossSection> display;
     const struct {
         int section;
         DWORD after;  // milliseconds since the step before

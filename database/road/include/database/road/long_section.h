@@ -26,6 +26,9 @@ public:
     ~LongSection();
     LongSection(const LongSection&) = delete;
     LongSection& operator=(const LongSection&) = delete;
+    // Hands the points over, the source left empty.
+    LongSection(LongSection&&) noexcept = default;
+    LongSection& operator=(LongSection&&) noexcept = default;
 
     LSECTION* AddOffsetElevation(double chainage, double elevation, short code);
     // As AddOffsetElevation of each (chainage, elevation) in turn with code 0
