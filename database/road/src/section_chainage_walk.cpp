@@ -61,7 +61,7 @@ std::uint32_t ChainageWalk::Locate(double wanted, std::uint32_t& visited, CHGBAS
     const bool upwards = dbfChainageBelow(record.chainage, wanted);
     const SectionLink direction = upwards ? SectionLink::kNext : SectionLink::kPrevious;
     std::uint32_t current = m_cursor;
-    CHGBASE reached{};
+    CHGBASE reached;  // each step reads it whole
     for (std::uint32_t steps = 0;; ++steps) {
         const std::uint32_t link = LinkOf(record, direction);
         if (m_reader.EndsChain(current, link))
@@ -81,7 +81,7 @@ std::uint32_t ChainageWalk::Locate(double wanted, std::uint32_t& visited, CHGBAS
 
 unsigned ChainageWalk::Find(double& chainage, int all, CHGBASE* foundRecord) {
     std::uint32_t visited = 0;
-    CHGBASE record{};
+    CHGBASE record;  // read whole when a record is found
     const std::uint32_t found = Locate(dbfRoundChg(chainage), visited, record);
     if (found == 0) {
         chainage = kNoChainage;

@@ -105,15 +105,17 @@ bool OpenSectionFile::Hold(std::uint32_t record, std::size_t within, const unsig
                            std::size_t size) {
     while (size > 0) {
         const std::size_t part = std::min(size, kRoadRecordSize - within);
-        unsigned char* image = m_held.Find(record);
-        if (image == nullptr) {
+        if (unsigned char* image = m_held.Find(record)) {
+            std::memcpy(image + within, bytes, part);
+        } else if (part == kRoadRecordSize) {
+            m_held.Add(record, bytes);
+        } else {
             // Part of a record keeps the rest of it as the disk has it.
             unsigned char disk[kRoadRecordSize] = {};
-            if (part < kRoadRecordSize && !SectionReader(m_file, record + 1, true, true).Read(record, disk))
+            if (!SectionReader(m_file, record + 1, true, true).Read(record, disk))
                 return false;
-            image = m_held.Add(record, disk);
+            std::memcpy(m_held.Add(record, disk) + within, bytes, part);
         }
-        std::memcpy(image + within, bytes, part);
         bytes += part;
         size -= part;
         within = 0;

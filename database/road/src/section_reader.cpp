@@ -19,7 +19,7 @@ bool SectionReader::Read(std::uint32_t record, unsigned char* image) const {
         ReportCorruption();
         return false;
     }
-    if (const unsigned char* held = m_held != nullptr ? m_held->Find(record) : nullptr) {
+    if (const unsigned char* held = Held(record)) {
         std::memcpy(image, held, kRoadRecordSize);
         return true;
     }
@@ -33,7 +33,16 @@ bool SectionReader::Read(std::uint32_t record, unsigned char* image) const {
     return read == static_cast<ssize_t>(kRoadRecordSize);
 }
 
+const unsigned char* SectionReader::Held(std::uint32_t record) const {
+    return m_file != nullptr && m_held != nullptr && Holds(record) ? m_held->Find(record) : nullptr;
+}
+
 bool SectionReader::ReadChainage(std::uint32_t record, CHGBASE& chainage) const {
+    // A held record is decoded where it lies, not copied out first.
+    if (const unsigned char* held = Held(record)) {
+        dbfDecodeChgBase(held, chainage);
+        return true;
+    }
     unsigned char image[kRoadRecordSize];
     if (!Read(record, image))
         return false;

@@ -38,6 +38,9 @@ public:
     void ReportCorruption() const;
 
 private:
+    // The record's held image, nullptr when it is not held.
+    const unsigned char* Held(std::uint32_t record) const;
+
     FILE* m_file;
     std::uint32_t m_records;
     bool m_reports;
