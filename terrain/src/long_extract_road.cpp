@@ -31,7 +31,7 @@ bool Asked(const char* format, const char* caption, int road) {
 
 // The chainage's record of that kind with a section of one point.
 bool StorePoint(double chainage, std::uint8_t kind, const double* plan, double elevation) {
-    CHGBASE record{};
+    CHGBASE record;  // given whole by the insert
     const unsigned number = dbfInsertChainage(chainage, &record);
     if (number == 0)
         return false;
@@ -42,7 +42,8 @@ bool StorePoint(double chainage, std::uint8_t kind, const double* plan, double e
     }
     if (dbfStoreChg(number, &record) == 0)
         return false;
-    XSECTION section{};
+    // Only the one point is read: the section's other places are not cleared.
+    XSECTION section;
     section.capacity = kSectionCapacity;
     section.chainage = record.chainage;
     section.count = 1;

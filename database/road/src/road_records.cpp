@@ -1,5 +1,6 @@
 #include "database/road/road_records.h"
 
+#include <bit>
 #include <cstring>
 
 #include "cad/store/byte_io.h"
@@ -12,16 +13,27 @@ static_assert(1 + 8 + 4 + 4 + 4 + 1 + 2 + 2 + 4 + 4 * kRoadLayers + 8 + 8 + 1 + 
 static_assert(1 + 8 + 4 + 4 + 7 * 2 + 8 * 4 + 2 + 4 * 4 + 1 + sizeof(LAYBASE::data) == kRoadRecordSize);
 static_assert(1 + 8 + 4 + sizeof(CHGDATA::data) == kRoadRecordSize);
 
+// Where the file's byte order is the machine's, an array goes over whole.
+constexpr bool kFileOrder = std::endian::native == std::endian::little;
+
 template <class T, std::size_t N>
 void putArray(unsigned char* image, std::size_t offset, const T (&values)[N]) {
-    for (std::size_t i = 0; i < N; ++i)
-        cadPut(image, static_cast<std::int32_t>(offset + i * sizeof(T)), values[i]);
+    if constexpr (kFileOrder) {
+        std::memcpy(image + offset, values, sizeof values);
+    } else {
+        for (std::size_t i = 0; i < N; ++i)
+            cadPut(image, static_cast<std::int32_t>(offset + i * sizeof(T)), values[i]);
+    }
 }
 
 template <class T, std::size_t N>
 void getArray(const unsigned char* image, std::size_t offset, T (&values)[N]) {
-    for (std::size_t i = 0; i < N; ++i)
-        values[i] = cadGet<T>(image, static_cast<std::int32_t>(offset + i * sizeof(T)));
+    if constexpr (kFileOrder) {
+        std::memcpy(values, image + offset, sizeof values);
+    } else {
+        for (std::size_t i = 0; i < N; ++i)
+            values[i] = cadGet<T>(image, static_cast<std::int32_t>(offset + i * sizeof(T)));
+    }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ unsigned dbfInsertChainage(double chainage, CHGBASE* record) {
     disk.chainage = dbfRoundChg(chainage);
     dbfChainageToDisk(disk);
     double found = chainage;
-    CHGBASE neighbour{};
+    CHGBASE neighbour;  // read whole when a chainage is found
     const std::uint32_t at = ChainageWalk(file.Reader(), header.cursor).Find(found, 1, &neighbour);
     std::uint32_t result = 0;
     if (at != 0 && dbfSameChainage(found, disk.chainage)) {

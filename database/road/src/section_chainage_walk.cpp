@@ -81,7 +81,9 @@ std::uint32_t ChainageWalk::Locate(double wanted, std::uint32_t& visited, CHGBAS
 
 unsigned ChainageWalk::Find(double& chainage, int all, CHGBASE* foundRecord) {
     std::uint32_t visited = 0;
-    CHGBASE record;  // read whole when a record is found
+    // With all the record found is the one given back, so it is read there.
+    CHGBASE own;  // read whole when a record is found
+    CHGBASE& record = all && foundRecord != nullptr ? *foundRecord : own;
     const std::uint32_t found = Locate(dbfRoundChg(chainage), visited, record);
     if (found == 0) {
         chainage = kNoChainage;
@@ -90,7 +92,7 @@ unsigned ChainageWalk::Find(double& chainage, int all, CHGBASE* foundRecord) {
     chainage = dbfRoundChg(record.chainage);
     m_cursor = found;
     if (all || !record.switchedOff) {
-        if (foundRecord != nullptr)
+        if (foundRecord != nullptr && foundRecord != &record)
             *foundRecord = record;
         return found;
     }

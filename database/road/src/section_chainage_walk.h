@@ -20,7 +20,8 @@ public:
     // The open file's rules; for a viewer a failed positioning gives the last
     // record visited (chainage kNoChainage) instead of 0. foundRecord, when
     // given, receives the record found as on disk, unless a switched-off
-    // one made the search step on.
+    // one made the search step on; with all, what was read is left there
+    // when nothing is found.
     unsigned Find(double& chainage, int all, CHGBASE* foundRecord = nullptr);
     // Along next or previous links; 0 at the end, the cursor then unchanged.
     unsigned Step(SectionLink direction, double& chainage, int all);

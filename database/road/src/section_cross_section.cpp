@@ -1,6 +1,7 @@
 // A layer's cross section of the open file, loaded and stored.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_set>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "section_slots.h"
 
 namespace {
+
+constexpr std::size_t kMostSectionRecords =
+    (kSectionCapacity + kPointsPerSectionRecord - 1) / kPointsPerSectionRecord;
 
 struct ChainRecord {
     std::uint32_t record;
@@ -65,11 +69,13 @@ bool WritePoints(OpenSectionFile& file, const XSECTION& section, short layer, st
     const std::size_t records = (section.count + kPointsPerSectionRecord - 1) / kPointsPerSectionRecord;
     used = std::min(records, chain.size());
     const std::uint32_t firstAdded = file.Header().count + (newLayer ? 1 : 0);
-    std::vector<std::uint32_t> numbers(records);
+    // On the stack, as a section is stored at every chainage of a run; each
+    // image is encoded whole.
+    std::array<std::uint32_t, kMostSectionRecords> numbers;
     for (std::size_t k = 0; k < records; ++k)
         numbers[k] = k < used ? chain[k].record : firstAdded + static_cast<std::uint32_t>(k - used);
     // The layer record first, then the section's records in chain order.
-    std::vector<unsigned char> images((records + 1) * kRoadRecordSize);
+    std::array<unsigned char, (kMostSectionRecords + 1) * kRoadRecordSize> images;
     for (std::size_t k = 0; k < records; ++k) {
         unsigned char* image = images.data() + (k + 1) * kRoadRecordSize;
         const int first = static_cast<int>(k) * kPointsPerSectionRecord;
