@@ -1,6 +1,7 @@
 #include "auto_line_passes.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -68,25 +69,34 @@ struct SegmentBox {
     }
 };
 
-// The boxes of a point's links, each and together.
+// The boxes of a point's links, each by its sector, and together. Which
+// links a line comes near is told for all eight at once, without a branch
+// per link: whether a line passes near a link is a coin toss.
 struct tLinks {
     explicit tLinks(const tAutoLinePoint& p) : all(p.x, p.y, p.x, p.y) {}
     void Hold(int sector, const SegmentBox& box) {
-        boxes[held] = box;
-        sectors[held++] = sector;
+        minX[sector] = box.minX, maxX[sector] = box.maxX;
+        minY[sector] = box.minY, maxY[sector] = box.maxY;
+        held |= 1u << sector;
         all.Add(box);
     }
-    // The i-th held link let go: the last takes its place.
-    void Drop(int i) {
-        --held;
-        boxes[i] = boxes[held];
-        sectors[i] = sectors[held];
+    void Drop(int sector) { held &= ~(1u << sector); }
+    // Bit k: sector k's link is held and its box is near line's, as
+    // line.Near(box) tells.
+    unsigned NearOnes(const SegmentBox& line) const {
+        unsigned near = 0;
+        for (int k = 0; k < 8; ++k)
+            near |= static_cast<unsigned>((minX[k] - line.maxX <= SegmentBox::kApart) &
+                                          (line.minX - maxX[k] <= SegmentBox::kApart) &
+                                          (minY[k] - line.maxY <= SegmentBox::kApart) &
+                                          (line.minY - maxY[k] <= SegmentBox::kApart))
+                    << k;
+        return near & held;
     }
 
     SegmentBox all;
-    SegmentBox boxes[8] = {all, all, all, all, all, all, all, all};  // of the held links
-    int sectors[8] = {};
-    int held = 0;
+    double minX[8] = {}, maxX[8] = {}, minY[8] = {}, maxY[8] = {};
+    unsigned held = 0;  // bit k: sector k's link
 };
 
 // The best partner found so far in one direction sector.
@@ -222,14 +232,14 @@ private:
         const SegmentBox line(r.x, r.y, s.x, s.y);
         if (!line.Near(links.all))
             return;
-        for (int i = 0; i < links.held;) {
-            Sector& c = sectors[links.sectors[i]];
-            if (c.ref != s.ref && line.Near(links.boxes[i]) &&
-                terrainSegmentsCross({p.x, p.y}, {c.x, c.y}, {r.x, r.y}, {s.x, s.y})) {
+        // A link falls once any line crosses it, so the order they are
+        // tried in leaves the same ones standing.
+        for (unsigned near = links.NearOnes(line); near != 0; near &= near - 1) {
+            const int k = std::countr_zero(near);
+            Sector& c = sectors[k];
+            if (c.ref != s.ref && terrainSegmentsCross({p.x, p.y}, {c.x, c.y}, {r.x, r.y}, {s.x, s.y})) {
                 c.ref = 0;
-                links.Drop(i);
-            } else {
-                ++i;
+                links.Drop(k);
             }
         }
     }
