@@ -219,16 +219,16 @@ private:
                 if (from != at && r.onSurface && r.lines != 0 &&
                     SegmentBox(r.x - r.reach, r.y - r.reach, r.x + r.reach, r.y + r.reach).Near(all))
                     for (std::uint8_t k = 0; k < r.lines; ++k)
-                        LeaveOutCrossings(p, r, m_points.Point(r.ends[k]), links, sectors);
+                        if (r.ends[k] != at)
+                            LeaveOutCrossings(p, r, r.ends[k], m_points.Position(r.ends[k]), links, sectors);
                 return links.held > 0;
             });
     }
 
-    // The sectors whose links cross the line from r to s.
-    static void LeaveOutCrossings(const tAutoLinePoint& p, const tAutoLinePoint& r, const tAutoLinePoint& s,
-                                  tLinks& links, Sector (&sectors)[8]) {
-        if (s.ref == p.ref)
-            return;
+    // The sectors whose links cross the line from r to s, the point at
+    // place end; none of its ends is the point p.
+    static void LeaveOutCrossings(const tAutoLinePoint& p, const tAutoLinePoint& r, std::uint32_t end,
+                                  const PNT_2D_record& s, tLinks& links, Sector (&sectors)[8]) {
         const SegmentBox line(r.x, r.y, s.x, s.y);
         if (!line.Near(links.all))
             return;
@@ -237,7 +237,7 @@ private:
         for (unsigned near = links.NearOnes(line); near != 0; near &= near - 1) {
             const int k = std::countr_zero(near);
             Sector& c = sectors[k];
-            if (c.ref != s.ref && terrainSegmentsCross({p.x, p.y}, {c.x, c.y}, {r.x, r.y}, {s.x, s.y})) {
+            if (c.place != end && terrainSegmentsCross({p.x, p.y}, {c.x, c.y}, {r.x, r.y}, s)) {
                 c.ref = 0;
                 links.Drop(k);
             }

@@ -64,6 +64,9 @@ void tAutoLinePoints::Load() {
     std::vector<tAutoLinePoint> walked = Walk();
     Grid(walked);
     LinkEnds();
+    m_positions.resize(m_points.size());
+    for (std::size_t place = 0; place < m_points.size(); ++place)
+        m_positions[place] = PNT_2D_record{m_points[place].x, m_points[place].y};
     m_cursor = 0;
     m_seen = dbfPointChanges();
     m_stale = false;

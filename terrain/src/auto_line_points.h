@@ -51,6 +51,8 @@ public:
     // held.
     long Find(unsigned ref);
     const tAutoLinePoint& Point(std::uint32_t place) const { return m_points[place]; }
+    // Where the point at place lies, read without the rest of it.
+    const PNT_2D_record& Position(std::uint32_t place) const { return m_positions[place]; }
     // The place of the walk's point.
     std::uint32_t Walked(std::uint32_t walk) const { return m_byWalk[walk]; }
     // The longest reach of a held point's lines.
@@ -99,6 +101,9 @@ private:
 
     // Cell by cell, then the far ends of lines from beyond the window.
     std::vector<tAutoLinePoint> m_points;
+    // Their x and y side by side, so that a square's walk reads a few
+    // points a cache line.
+    std::vector<PNT_2D_record> m_positions;
     std::size_t m_held = 0;
     std::vector<std::uint32_t> m_byWalk;
     std::vector<std::pair<unsigned, std::uint32_t>> m_byRef;  // sorted
@@ -122,8 +127,8 @@ void tAutoLinePoints::VisitSquare(const RRect& square, const RRect& within, Visi
     for (int row = RowOf(Widened(std::max(square.minX, within.minX), -1)); row <= lastRow; ++row) {
         const std::uint32_t* starts = &m_cellStarts[static_cast<std::size_t>(row) * m_columns];
         for (std::uint32_t place = starts[firstColumn], end = starts[lastColumn + 1]; place != end; ++place) {
-            const tAutoLinePoint& point = m_points[place];
-            if (bounds.Contain(point.y, point.x) && !visit(place, point))
+            const PNT_2D_record& at = m_positions[place];
+            if (bounds.Contain(at.y, at.x) && !visit(place, m_points[place]))
                 return;
         }
     }
