@@ -10,60 +10,23 @@ using geom::tol;
 
 namespace {
 
-// The widening of the segment boxes when a crossing is tested against them.
-constexpr double kBoxMargin = 0.0001;
-
-bool inWidenedBox(double x, double y, double ax, double ay, double bx, double by) {
-    return x >= std::min(ax, bx) - kBoxMargin && x <= std::max(ax, bx) + kBoxMargin &&
-           y >= std::min(ay, by) - kBoxMargin && y <= std::max(ay, by) + kBoxMargin;
-}
-
 bool between(double p, double a, double b) {
     const double low = std::min(a, b);
     const double high = std::max(a, b);
     return p >= low - tol(low) && p <= high + tol(high);
 }
 
-double determinant(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
-    return (x2 - x1) * (y3 - y4) - (x3 - x4) * (y2 - y1);
-}
-
-// Parallel lines meet nowhere: the origin stands in for their crossing, and
-// segments through it must not take it for one.
-bool parallel(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
-    return determinant(x1, y1, x2, y2, x3, y3, x4, y4) == 0.0;
-}
-
 }  // namespace
-
-void coreLineIntersect(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                       double& x, double& y) {
-    const double d = determinant(x1, y1, x2, y2, x3, y3, x4, y4);
-    if (d == 0.0) {
-        x = 0.0;
-        y = 0.0;
-        return;
-    }
-    const double t = ((y3 - y4) * (x3 - x1) - (x3 - x4) * (y3 - y1)) / d;
-    x = x1 * (1.0 - t) + x2 * t;
-    y = y1 * (1.0 - t) + y2 * t;
-}
-
-int coreIntOnLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                   double& x, double& y) {
-    coreLineIntersect(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
-    if (parallel(x1, y1, x2, y2, x3, y3, x4, y4))
-        return 0;
-    return inWidenedBox(x, y, x1, y1, x2, y2) && inWidenedBox(x, y, x3, y3, x4, y4) ? 1 : 0;
-}
 
 PNT_2D_record coreIntersectionLines(double x1, double y1, double x2, double y2, double x3, double y3,
                                     double x4, double y4, int& onFirst, int& onSecond) {
     PNT_2D_record point{};
     coreLineIntersect(x1, y1, x2, y2, x3, y3, x4, y4, point.x, point.y);
-    const bool meet = !parallel(x1, y1, x2, y2, x3, y3, x4, y4);
-    onFirst = meet && inWidenedBox(point.x, point.y, x1, y1, x2, y2) ? 1 : 0;
-    onSecond = meet && inWidenedBox(point.x, point.y, x3, y3, x4, y4) ? 1 : 0;
+    // Parallel lines meet nowhere: the origin stands in for their crossing,
+    // and segments through it must not take it for one.
+    const bool meet = corePlane::Determinant(x1, y1, x2, y2, x3, y3, x4, y4) != 0.0;
+    onFirst = meet && corePlane::InWidenedBox(point.x, point.y, x1, y1, x2, y2) ? 1 : 0;
+    onSecond = meet && corePlane::InWidenedBox(point.x, point.y, x3, y3, x4, y4) ? 1 : 0;
     return point;
 }
 

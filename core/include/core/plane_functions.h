@@ -2,16 +2,51 @@
 // Line intersections, rectangle and polygon tests and the Bezier handle of the
 // survey functions.
 
+#include <algorithm>
+
 #include "core/geometry_records.h"
+
+// Inline, as crossing tests run for every pair of lines near each other.
+namespace corePlane {
+
+// The widening of the segment boxes when a crossing is tested against them.
+inline constexpr double kBoxMargin = 0.0001;
+
+inline bool InWidenedBox(double x, double y, double ax, double ay, double bx, double by) {
+    return x >= std::min(ax, bx) - kBoxMargin && x <= std::max(ax, bx) + kBoxMargin &&
+           y >= std::min(ay, by) - kBoxMargin && y <= std::max(ay, by) + kBoxMargin;
+}
+
+inline double Determinant(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+    return (x2 - x1) * (y3 - y4) - (x3 - x4) * (y2 - y1);
+}
+
+}  // namespace corePlane
 
 // Crossing of the lines through (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4);
 // (0, 0) for parallel lines.
-void coreLineIntersect(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                       double& x, double& y);
+inline void coreLineIntersect(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                              double y4, double& x, double& y) {
+    const double d = corePlane::Determinant(x1, y1, x2, y2, x3, y3, x4, y4);
+    if (d == 0.0) {
+        x = 0.0;
+        y = 0.0;
+        return;
+    }
+    const double t = ((y3 - y4) * (x3 - x1) - (x3 - x4) * (y3 - y1)) / d;
+    x = x1 * (1.0 - t) + x2 * t;
+    y = y1 * (1.0 - t) + y2 * t;
+}
+
 // 1 when the crossing lies on both segments (their boxes widened by 0.0001);
 // 0 for parallel lines, whose (0, 0) is no crossing.
-int coreIntOnLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                   double& x, double& y);
+inline int coreIntOnLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                          double& x, double& y) {
+    coreLineIntersect(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
+    if (corePlane::Determinant(x1, y1, x2, y2, x3, y3, x4, y4) == 0.0)
+        return 0;
+    return corePlane::InWidenedBox(x, y, x1, y1, x2, y2) && corePlane::InWidenedBox(x, y, x3, y3, x4, y4) ? 1 : 0;
+}
 // The crossing and whether it lies on each segment; neither flag for
 // parallel lines.
 PNT_2D_record coreIntersectionLines(double x1, double y1, double x2, double y2, double x3, double y3,
