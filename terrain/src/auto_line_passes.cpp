@@ -85,13 +85,17 @@ struct tLinks {
     // line.Near(box) tells.
     unsigned NearOnes(const SegmentBox& line) const {
         unsigned near = 0;
-        for (int k = 0; k < 8; ++k)
+        // As many rounds for every line near the point: a branch that is
+        // learnt.
+        for (unsigned rest = held; rest != 0; rest &= rest - 1) {
+            const int k = std::countr_zero(rest);
             near |= static_cast<unsigned>((minX[k] - line.maxX <= SegmentBox::kApart) &
                                           (line.minX - maxX[k] <= SegmentBox::kApart) &
                                           (minY[k] - line.maxY <= SegmentBox::kApart) &
                                           (line.minY - maxY[k] <= SegmentBox::kApart))
                     << k;
-        return near & held;
+        }
+        return near;
     }
 
     SegmentBox all;
