@@ -53,9 +53,11 @@ inline bool winScaledWhole(double value, int decimals, std::uint64_t& whole) {
     const double scaled = std::fabs(value) * winFixedDigits::kTens[decimals];
     if (!(scaled < 0x1p52))
         return false;
-    // Not negative and below 2^52: truncation is its floor.
-    const double below = static_cast<double>(static_cast<std::uint64_t>(scaled));
-    const double fraction = scaled - below;
+    // Not negative and below 2^52: truncation is its floor, and the signed
+    // conversions both ways are exact and one instruction each, where the
+    // unsigned ones take several.
+    const auto below = static_cast<std::int64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(below);
     if (std::fabs(fraction - 0.5) <= scaled * 0x1p-52)
         return false;
     whole = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
