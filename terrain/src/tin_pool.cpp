@@ -1,6 +1,7 @@
 #include "tin_pool.h"
 
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,16 @@
 #include "terrain_state.h"
 
 namespace {
+
+// Blocks from this size on are mapped whole, aligned to a huge page.
+constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+
+// A mapped block's length in whole system pages: what is mapped, trimmed and
+// unmapped.
+std::size_t MappedLength(std::size_t bytes) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
 
 std::size_t PageBytes(const TINPOOL& pool) {
     return static_cast<std::size_t>(pool.recordsPerPage) * static_cast<std::size_t>(pool.recordSize);
@@ -115,6 +126,36 @@ void RenumberStamps(TINPOOL& pool) {
 }
 
 }  // namespace
+
+void* tinZeroedBlock(std::size_t bytes) {
+    if (bytes < kHugePageBytes) {
+        void* block = std::calloc(bytes, 1);
+        if (block == nullptr)
+            throw std::bad_alloc();
+        return block;
+    }
+    const std::size_t length = MappedLength(bytes);
+    const std::size_t mapped = length + kHugePageBytes;
+    void* start = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED)
+        throw std::bad_alloc();
+    // The slack either side of the aligned block is given back.
+    const auto base = reinterpret_cast<std::uintptr_t>(start);
+    const std::uintptr_t aligned = (base + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    if (aligned > base)
+        ::munmap(start, aligned - base);
+    if (const std::size_t tail = base + mapped - (aligned + length); tail > 0)
+        ::munmap(reinterpret_cast<void*>(aligned + length), tail);
+    ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+}
+
+void tinFreeZeroedBlock(void* block, std::size_t bytes) {
+    if (bytes < kHugePageBytes)
+        std::free(block);
+    else
+        ::munmap(block, MappedLength(bytes));
+}
 
 int tinPoolOpen(std::uint32_t pagesAllowed, std::uint32_t slotCount, std::int32_t recordsPerPage,
                 std::int32_t recordSize, TINPOOL& pool) {

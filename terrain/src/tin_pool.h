@@ -14,22 +14,22 @@
 // their capacities.
 using tTinFileOffset = std::uint64_t;
 
-// Zero-filled memory for the pools' tables and pages, taken from calloc, so
-// that the large blocks come as untouched zero pages and only the pages used
-// are ever paid for; a resize leaves those zeros as the elements' values.
+// Zero-filled memory for the pools' tables and pages, untouched until used, so
+// that only the pages used are ever paid for. A large block is mapped in huge
+// pages where the system allows it: the records a point's insertion reads lie
+// far apart in the pools, and small pages would each cost a translation miss.
+void* tinZeroedBlock(std::size_t bytes);
+void tinFreeZeroedBlock(void* block, std::size_t bytes);
+
+// A resize leaves those zeros as the elements' values.
 template <typename T>
 struct TinZeroedAllocator {
     using value_type = T;
     TinZeroedAllocator() = default;
     template <typename U>
     TinZeroedAllocator(const TinZeroedAllocator<U>&) {}
-    T* allocate(std::size_t n) {
-        void* block = std::calloc(n, sizeof(T));
-        if (block == nullptr)
-            throw std::bad_alloc();
-        return static_cast<T*>(block);
-    }
-    void deallocate(T* block, std::size_t) { std::free(block); }
+    T* allocate(std::size_t n) { return static_cast<T*>(tinZeroedBlock(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) { tinFreeZeroedBlock(block, n * sizeof(T)); }
     // Zero bytes are every pool element's start value.
     template <typename U>
     void construct(U*) {}

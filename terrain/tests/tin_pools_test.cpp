@@ -422,6 +422,25 @@ TEST_F(TinPools, FailedOpenLeavesNoPagingFile) {
     EXPECT_TRUE(PagingFiles().empty());
 }
 
+// Blocks on either side of the size mapped in huge pages: zero throughout,
+// and every byte theirs to the last, where a wrong trim of the mapping would
+// take the end away.
+TEST(TinZeroedBlocks, BlocksOfEverySizeAreZeroAndWholeToTheLastByte) {
+    constexpr std::size_t kMb = std::size_t{1} << 20;
+    for (const std::size_t bytes : {std::size_t{1}, 24'000 * std::size_t{3}, 2 * kMb - 1, 2 * kMb, 2 * kMb + 1,
+                                    7 * kMb + 12'345}) {
+        auto* block = static_cast<unsigned char*>(tinZeroedBlock(bytes));
+        ASSERT_NE(block, nullptr) << bytes;
+        const std::size_t places[] = {0, bytes / 2, bytes - 1};
+        for (const std::size_t at : places)
+            EXPECT_EQ(block[at], 0) << bytes << " at " << at;
+        for (const std::size_t at : places)
+            block[at] = 0xA5;
+        EXPECT_EQ(block[bytes - 1], 0xA5) << bytes;
+        tinFreeZeroedBlock(block, bytes);
+    }
+}
+
 TEST(TinPoolSlots, TheBudgetSizesThePagesHeldWithinBounds) {
     struct Case {
         std::uint64_t budget;
