@@ -179,6 +179,7 @@ int tinPoolOpen(std::uint32_t pagesAllowed, std::uint32_t slotCount, std::int32_
         pool.pageTable[i].slot = static_cast<std::int32_t>(i);
         pool.slotTable[i].page = i;
     }
+    pool.ownSlotPages = slotCount;
     if (!OpenPagingFile(pool)) {
         tinPoolClose(pool);
         return 0;
@@ -203,6 +204,7 @@ int tinPoolTouch(std::uint32_t page, TINPOOL& pool) {
     }
     if (pool.pageTable[page].resident == 0) {
         pool.lastPageFirst = kTinNoLastPage;
+        pool.ownSlotPages = 0;
         const std::uint32_t slot = VictimSlot(pool);
         if (!Evict(pool, slot) || !Load(pool, page, slot))
             return 0;

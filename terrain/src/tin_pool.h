@@ -75,6 +75,9 @@ struct TINPOOL {
     // no order of use, and a record there is reached without dividing.
     std::uint64_t lastPageFirst = kTinNoLastPage;
     unsigned char* lastPageMemory = nullptr;
+    // Pages below this one are in the slots of their own number: all that
+    // start resident, until the first page is paged out.
+    std::uint32_t ownSlotPages = 0;
 };
 
 // 1 when the pool's memory and paging file are ready, else 0 with nothing

@@ -101,16 +101,20 @@ unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index);
         return pool.lastPageMemory + static_cast<std::size_t>(intoLast) * recordSize;
     // Indices below 1 give a page no pool has.
     const auto page = static_cast<std::uint64_t>(index - 1) / kTinRecordsPerPage;
-    if (page < pool.pagesAllowed) {
-        const TINPAGE& entry = pool.pageTable[page];
-        if (entry.resident != 0 && pool.clock < UINT32_MAX - 1) {
-            const auto slot = static_cast<std::size_t>(entry.slot);
-            pool.slotTable[slot].stamp = pool.clock++;
-            pool.lastPageFirst = page * kTinRecordsPerPage + 1;
-            pool.lastPageMemory = pool.pageMemory.data() + slot * kTinRecordsPerPage * recordSize;
-            return pool.lastPageMemory +
-                   static_cast<std::size_t>(index - 1 - page * kTinRecordsPerPage) * recordSize;
-        }
+    // While nothing has been paged out a page's slot is its own number, and
+    // the page table need not be read.
+    std::size_t slot;
+    if (page < pool.ownSlotPages)
+        slot = static_cast<std::size_t>(page);
+    else if (page < pool.pagesAllowed && pool.pageTable[page].resident != 0)
+        slot = static_cast<std::size_t>(pool.pageTable[page].slot);
+    else
+        return tinRecordAtSlow(pool, index);
+    if (pool.clock < UINT32_MAX - 1) {
+        pool.slotTable[slot].stamp = pool.clock++;
+        pool.lastPageFirst = page * kTinRecordsPerPage + 1;
+        pool.lastPageMemory = pool.pageMemory.data() + slot * kTinRecordsPerPage * recordSize;
+        return pool.lastPageMemory + static_cast<std::size_t>(index - 1 - page * kTinRecordsPerPage) * recordSize;
     }
     return tinRecordAtSlow(pool, index);
 }
