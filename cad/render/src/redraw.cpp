@@ -202,18 +202,51 @@ void tRenderer::DrawLineElement(std::uint8_t* line) {
 }
 
 void tRenderer::PaintLine(const std::uint8_t* e) {
-    const double x1 = cadGet<double>(e, LineLayout::kX1), y1 = cadGet<double>(e, LineLayout::kY1);
-    const double x2 = cadGet<double>(e, LineLayout::kX2), y2 = cadGet<double>(e, LineLayout::kY2);
-    const std::int32_t pen = ElementPen(cadGet<std::int32_t>(e, LineLayout::kPen));
-    const int lineType = ElementLineType(e[LineLayout::kLineType]);
-    const double width = cadGet<float>(e, LineLayout::kWidth);
+    PaintLineBetween(cadGet<double>(e, LineLayout::kX1), cadGet<double>(e, LineLayout::kY1),
+                     cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2),
+                     ElementPen(cadGet<std::int32_t>(e, LineLayout::kPen)), ElementLineType(e[LineLayout::kLineType]),
+                     cadGet<float>(e, LineLayout::kWidth), cadGet<std::int16_t>(e, LineLayout::kStyle));
+}
+
+void tRenderer::PaintLineBetween(double x1, double y1, double x2, double y2, std::int32_t pen, int lineType,
+                                 double width, std::int16_t style) {
     if (lineType == kSymbolLineType)
-        DrawSymbolLine(*this, x1, y1, x2, y2, lineType, pen, cadGet<float>(e, LineLayout::kWidth),
-                       cadGet<std::int16_t>(e, LineLayout::kStyle));
+        DrawSymbolLine(*this, x1, y1, x2, y2, lineType, pen, static_cast<float>(width), style);
     else if (x1 == x2 && y1 == y2)
         DrawPointMarker(x1, y1, pen, ViewShort(ViewOffsets::kMarkerStyle));
     else
         DisplayLine(x1, y1, x2, y2, lineType, pen, width);
+}
+
+void tRenderer::DrawLineChain(std::uint8_t* line, std::span<const tPolylineVertex> points) {
+    ModeKeeper keep;
+    if (!BeginElement(line))
+        return;
+    const std::int32_t pen = ElementPen(cadGet<std::int32_t>(line, LineLayout::kPen));
+    const int lineType = ElementLineType(line[LineLayout::kLineType]);
+    const double width = cadGet<float>(line, LineLayout::kWidth);
+    const std::int16_t style = cadGet<std::int16_t>(line, LineLayout::kStyle);
+    const auto paint = [&](std::size_t i) {
+        PaintLineBetween(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, pen, lineType, width, style);
+    };
+    // Runs of lines with length go as a thin outline goes; a line of none
+    // shows as its marker.
+    std::size_t first = 0;
+    const auto paintRun = [&](std::size_t last) {
+        if (last > first && (lineType == kSymbolLineType ||
+                             !DisplayThinLines(points.subspan(first, last - first + 1), lineType, pen, width)))
+            for (std::size_t i = first; i < last; ++i)
+                paint(i);
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        if (points[i].x == points[i + 1].x && points[i].y == points[i + 1].y) {
+            paintRun(i);
+            paint(i);
+            first = i + 1;
+        }
+    }
+    if (!points.empty())
+        paintRun(points.size() - 1);
 }
 
 int tRenderer::DrawElement(std::uint8_t* e) {

@@ -2,6 +2,7 @@
 // and layer 0), painted on the window in the current draw mode and not
 // stored; while a plot copy window is set, each is also added to its drawing.
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "cad/draw/symbol_files.h"
@@ -27,6 +28,40 @@ void CCadWindow::gsDisplayLine(double x1, double y1, double x2, double y2, long 
     SetHeaderOfNext(kRecLine, 0, 0, 0, pen, lineType, width, 0, 0);
     gsSetLine(x1, y1, x2, y2);
     PaintPrim(layer, true);
+}
+
+void CCadWindow::gsDisplayLines(short count, const double* points, long pen, short lineType, float width,
+                                const char* layer) {
+    if (points == nullptr || count < 2)
+        return;
+    const auto line = [&](int i) {
+        gsDisplayLine(points[2 * i], points[2 * i + 1], points[2 * i + 2], points[2 * i + 3], pen, lineType, width,
+                      layer);
+    };
+    // A copy takes each line as a record of its own; another painter takes
+    // each through its own dispatch.
+    if (m_displayCopy != nullptr || engine->GetPainter() != m_renderer.get()) {
+        for (int i = 0; i + 1 < count; ++i)
+            line(i);
+        return;
+    }
+    constexpr int kRoom = 32;
+    tPolylineVertex room[kRoom];
+    std::vector<tPolylineVertex> spill(count > kRoom ? static_cast<std::size_t>(count) : 0);
+    tPolylineVertex* vertices = spill.empty() ? room : spill.data();
+    const tDrawingDocument::tWorldToDrawingMap map = engine->WorldToDrawingMap();
+    for (int i = 0; i < count; ++i) {
+        double x = points[2 * i], y = points[2 * i + 1];
+        map.Map(x, y);
+        vertices[i] = tPolylineVertex::Point(x, y);
+    }
+    SetHeaderOfNext(kRecLine, 0, 0, 0, pen, lineType, width, 0, 0);
+    gsSetLine(points[2 * count - 4], points[2 * count - 3], points[2 * count - 2], points[2 * count - 1]);
+    const int kept = engine->GetDrawLayer();
+    engine->SetDrawLayer(gsGetPrimLayer());
+    m_renderer->DrawLineChain(const_cast<std::uint8_t*>(PrimBuffer()),
+                              std::span<const tPolylineVertex>(vertices, static_cast<std::size_t>(count)));
+    engine->SetDrawLayer(kept);
 }
 
 void CCadWindow::gsDisplayPoint(double x, double y, long pen, short, float, const char* layer) {

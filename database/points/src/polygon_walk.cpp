@@ -1,6 +1,7 @@
 #include "polygon_walk.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -35,11 +36,41 @@ double BearingTurn(double bearing, double reference) {
     return d;
 }
 
-void DrawLine(tPointSource& points, unsigned from, unsigned to) {
-    double ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0;
+// The walk's lines, drawn when it ends in the order it took them: each run
+// of points the file holds in one call, a point it does not hold drawing no
+// line to or from it.
+void DrawPath(tPointSource& points, const std::vector<unsigned>& path) {
     CCadWindow* cad = dbfCadWindow();
-    if (cad && points.Position(from, ax, ay, az) && points.Position(to, bx, by, bz))
-        cad->gsDisplayLine(ay, ax, by, bx, dbfPerimPen(), 1, 0.0f, nullptr);
+    if (cad == nullptr || path.size() < 2)
+        return;
+    const long pen = dbfPerimPen();
+    constexpr std::size_t kRoom = 32;
+    double room[2 * kRoom];
+    std::vector<double> spill(path.size() > kRoom ? 2 * path.size() : 0);
+    double* run = spill.empty() ? room : spill.data();
+    short count = 0;
+    const auto draw = [&] {
+        cad->gsDisplayLines(count, run, pen, 1, 0.0f, nullptr);
+        count = 0;
+    };
+    for (unsigned ref : path) {
+        double x = 0, y = 0, z = 0;
+        if (!points.Position(ref, x, y, z)) {
+            draw();
+            continue;
+        }
+        // A run too long for one call goes on from its last point.
+        if (count == SHRT_MAX) {
+            draw();
+            run[0] = run[2 * (SHRT_MAX - 1)];
+            run[1] = run[2 * (SHRT_MAX - 1) + 1];
+            count = 1;
+        }
+        run[2 * count] = y;
+        run[2 * count + 1] = x;
+        ++count;
+    }
+    draw();
 }
 
 // The direction of the line back to the previous point, which every
@@ -127,18 +158,13 @@ unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSo
     return best;
 }
 
-}  // namespace
-
-PolygonWalkResult dbfWalkPolygon(unsigned start, unsigned second, const PolygonWalk& how,
-                                 std::vector<unsigned>& path) {
+// The walk itself, without drawing.
+PolygonWalkResult Walk(unsigned start, unsigned second, const PolygonWalk& how, std::vector<unsigned>& path) {
     PolygonWalkResult result;
     path.clear();
     path.push_back(start);
-    if (second) {
+    if (second)
         path.push_back(second);
-        if (how.draw)
-            DrawLine(*how.points, start, second);
-    }
     for (;;) {
         if (how.limit && path.size() >= how.limit) {
             result.status = kPolyTooLong;
@@ -152,8 +178,6 @@ PolygonWalkResult dbfWalkPolygon(unsigned start, unsigned second, const PolygonW
             return result;
         }
         path.push_back(next);
-        if (how.draw)
-            DrawLine(*how.points, path[path.size() - 2], next);
         if (next == start)
             return result;
         const auto seen = std::find(path.begin(), path.end() - 1, next);
@@ -164,6 +188,16 @@ PolygonWalkResult dbfWalkPolygon(unsigned start, unsigned second, const PolygonW
             return result;
         }
     }
+}
+
+}  // namespace
+
+PolygonWalkResult dbfWalkPolygon(unsigned start, unsigned second, const PolygonWalk& how,
+                                 std::vector<unsigned>& path) {
+    const PolygonWalkResult result = Walk(start, second, how, path);
+    if (how.draw)
+        DrawPath(*how.points, path);
+    return result;
 }
 
 void dbfMarkPolygonError(const std::vector<unsigned>& path, unsigned index) {

@@ -185,6 +185,10 @@ public:
     int DrawElement(std::uint8_t* element);
     // DrawElement for a record known to be a line, without its dispatch.
     void DrawLineElement(std::uint8_t* line);
+    // DrawLineElement of the line record from each of the points (drawing
+    // units) to the next, in turn, with the record's pen and view settings
+    // worked out once.
+    void DrawLineChain(std::uint8_t* line, std::span<const tPolylineVertex> points);
     void DrawObject(std::uint8_t* object);
 
     // A bitmap record's picture on the current device: on the screen only the
@@ -265,6 +269,9 @@ private:
     // False when the element is not to be drawn; sets the highlight of a selected one.
     bool BeginElement(std::uint8_t* element);
     void PaintLine(const std::uint8_t* line);
+    // PaintLine's drawing of a line of the pen, line type, width and symbol style.
+    void PaintLineBetween(double x1, double y1, double x2, double y2, std::int32_t pen, int lineType,
+                          double width, std::int16_t style);
     void DrawDataItem(const std::uint8_t* item);
     void DrawArcElement(const std::uint8_t* arc, std::int32_t pen, int lineType);
     static void RedrawObjectCallback(tRenderer& r, tRedrawContext& context);

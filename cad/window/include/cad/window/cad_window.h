@@ -462,6 +462,10 @@ public:
     // window is set, what is painted is also added to its drawing on the named layer.
     void gsDisplayLine(double x1, double y1, double x2, double y2, long pen, short lineType, float width,
                        const char* layer);
+    // gsDisplayLine from each of the points (count x y pairs) to the next, in
+    // turn, the buffer left holding the last line.
+    void gsDisplayLines(short count, const double* points, long pen, short lineType, float width,
+                        const char* layer);
     void gsDisplayPoint(double x, double y, long pen, short, float, const char* layer);
     void gsDisplayRect(double x1, double y1, double x2, double y2, long pen, short lineType, float width,
                        const char* layer);
