@@ -70,14 +70,8 @@ bool ReadPolygon(std::span<const unsigned> polygon, tPointSource& points,
         ErrorMessage("Memory allocation error", terrainMainWindow());
         return false;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        // A line to a point the file no longer has leaves no polygon.
-        double x = 0, y = 0, z = 0;
-        if (!points.Position(polygon[i], x, y, z))
-            return false;
-        tg_set_pnt_3d(x, y, z, &vertices[i]);
-    }
-    return true;
+    // A line to a point the file no longer has leaves no polygon.
+    return points.Positions(polygon.first(n), vertices.data());
 }
 
 // Taken from the first vertex: at grid coordinates the products of whole

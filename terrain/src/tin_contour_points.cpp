@@ -226,6 +226,19 @@ bool ContourPoints::Position(unsigned ref, double& x, double& y, double& z) {
     return true;
 }
 
+bool ContourPoints::Positions(std::span<const unsigned> refs, PNT_3D_record* out) {
+    for (unsigned ref : refs) {
+        std::uint32_t n = kMissing;
+        if (!Known(ref, n))
+            n = NumberOf(ref);
+        if (n == kMissing)
+            return false;
+        const Point& point = Entry(n);
+        *out++ = PNT_3D_record{point.x, point.y, point.z};
+    }
+    return true;
+}
+
 int ContourPoints::LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions) {
     const Point* at = At(atRef);
     if (at == nullptr)

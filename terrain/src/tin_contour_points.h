@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/geometry_records.h"
@@ -77,6 +78,7 @@ public:
 
     const SURVCOORD* Find(unsigned ref) override;
     bool Position(unsigned ref, double& x, double& y, double& z) override;
+    bool Positions(std::span<const unsigned> refs, PNT_3D_record* out) override;
     int LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions) override;
     // A walk of the view itself comes from memory.
     void Walk(const RRect& window, const tVisit& visit) override;

@@ -56,6 +56,15 @@ bool tPointSource::Position(unsigned ref, double& x, double& y, double& z) {
     return true;
 }
 
+bool tPointSource::Positions(std::span<const unsigned> refs, PNT_3D_record* out) {
+    for (unsigned ref : refs) {
+        if (!Position(ref, out->x, out->y, out->z))
+            return false;
+        ++out;
+    }
+    return true;
+}
+
 void tPointSource::LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {
     FillLines(*this, at, out, [&](int k, unsigned partner) { out.angle[k] = Angle(atRef, at, partner); });
 }

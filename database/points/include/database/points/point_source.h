@@ -3,6 +3,7 @@
 // itself, or a pass's own copy of the points it reads again and again.
 
 #include <functional>
+#include <span>
 
 #include "core/geometry_records.h"
 #include "database/points/survey_coord.h"
@@ -31,6 +32,9 @@ public:
     // The position and height of ref's point, all a contour cut reads of it;
     // false when ref names no point.
     virtual bool Position(unsigned ref, double& x, double& y, double& z);
+    // Position of each of refs into out, in one call, as a polygon's corners
+    // are read; false when one names no point (out then holds no more).
+    virtual bool Positions(std::span<const unsigned> refs, PNT_3D_record* out);
     // The angle (coreGetAngle) of the line into the point at (reference atRef)
     // from partner, a point Find finds, as the first polygon tracer turns by it.
     virtual double Angle(unsigned atRef, const SURVCOORD& at, unsigned partner);
