@@ -102,13 +102,17 @@ int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
     return kept.resolved;
 }
 
-int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width, int lineTypeCount) {
+const tDrawPen& tRenderer::KeptDrawPenOf(std::int32_t pen, int lineType, int width, int lineTypeCount) {
     KeptDrawPen& kept = m_keptPens[static_cast<std::uint32_t>(pen) % kKeptDrawPens];
     const bool holds = kept.valid && kept.pen == pen && kept.lineType == lineType && kept.width == width &&
                        kept.lineTypeCount == lineTypeCount && kept.contrastPen7 == cadContrastPen7 &&
                        OutputKind == 0 && gDrawMode == kModeNormal && !m_dc->IsPrinter() &&
                        kept.resolved.background == Background();
-    const tDrawPen& d = holds ? kept.resolved : KeepDrawPen(kept, pen, lineType, width, lineTypeCount);
+    return holds ? kept.resolved : KeepDrawPen(kept, pen, lineType, width, lineTypeCount);
+}
+
+int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width, int lineTypeCount) {
+    const tDrawPen& d = KeptDrawPenOf(pen, lineType, width, lineTypeCount);
     ApplyDrawPen(d);
     pen = d.pen;
     lineType = d.lineType;

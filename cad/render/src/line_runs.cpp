@@ -36,7 +36,7 @@ bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineT
     pen = LayerPen(pen, pen);
     if (cadLineTypeFilter != 0 && lineType != cadLineTypeFilter)
         return true;
-    const tDrawPen resolved = DrawPenOf(pen, 0, 0);
+    const tDrawPen resolved = KeptDrawPenOf(pen, 0, 0, count);
     if (resolved.lineType >= 1 && resolved.lineType <= count - 1)
         return false;
     tViewPort& vp = ViewPort();

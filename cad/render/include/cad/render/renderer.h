@@ -256,6 +256,8 @@ private:
     // The same for callers that already hold the number of line types.
     tDrawPen DrawPenOf(std::int32_t pen, int lineType, int width, int lineTypeCount) const;
     int ResolveDrawPen(std::int32_t& pen, int& lineType, int& width, int lineTypeCount);
+    // DrawPenOf, from the kept pens where what it hangs on has not changed.
+    const tDrawPen& KeptDrawPenOf(std::int32_t pen, int lineType, int width, int lineTypeCount);
     void ApplyDrawPen(const tDrawPen& pen);
     int DrawBitmapPicture(CDC* dc, std::uint8_t* record, class CadImage* image, int x, int y, int width,
                           int height, int sx, int sy, int sw, int sh);
