@@ -45,7 +45,9 @@ void CCadWindow::gsDisplayLines(short count, const double* points, long pen, sho
             line(i);
         return;
     }
-    constexpr int kRoom = 32;
+    // Room for a traced triangle or quadrilateral, closed, as most chains are:
+    // each vertex of the room is cleared on every call.
+    constexpr int kRoom = 8;
     tPolylineVertex room[kRoom];
     std::vector<tPolylineVertex> spill(count > kRoom ? static_cast<std::size_t>(count) : 0);
     tPolylineVertex* vertices = spill.empty() ? room : spill.data();
