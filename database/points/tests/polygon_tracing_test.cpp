@@ -4,12 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "cad/base/fake_tick_source.h"
+#include "cad/render/tdc.h"
+#include "cad/window/cad_window.h"
+#include "database/points/database_app.h"
+#include "database/points/point_records.h"
 #include "database/points/point_lines.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/win/mem_file.h"
 #include "points_fixture.h"
 
@@ -111,6 +117,55 @@ TEST_F(PolygonTracingTest, AWalkEndsAtADeadEndOrWhereItMeetsItself) {
 
     dbfFindPoly(0, 0, poly, status, 0, 0);
     EXPECT_EQ(status, kPolyDeadEnd);
+}
+
+TEST_F(PolygonTracingTest, ADrawnWalkDrawsTheLinesItTookHoweverItEnds) {
+    // The device calls while f runs, on a recording context in the window's place.
+    const auto callsWhile = [&](const std::function<void()>& f) {
+        CRecordingDC dc(400, 300);
+        tDC wrapper(&dc, &Cad().Engine().GetLayerTable());
+        tDC* old = Cad().SetpDC(&wrapper);
+        dc.ClearCalls();
+        f();
+        Cad().SetpDC(old);
+        return dc.GetCalls();
+    };
+    // The ring S P Q R P of a walk that meets itself, with a spur to a dead end at T.
+    Point("S", 0, 0);
+    Point("P", 10, 0);
+    Point("Q", 20, 5);
+    Point("R", 20, -5);
+    Point("T", 0, 30);
+    Join("S", "P");
+    Join("P", "Q");
+    Join("Q", "R");
+    Join("R", "P");
+    Join("S", "T");
+    struct tWalk {
+        const char* what;
+        const char *start, *second;
+        unsigned status;
+    };
+    for (const tWalk& w : {tWalk{"closed", "P", "Q", kPolyClosed}, tWalk{"meeting itself", "S", "P", kPolyRevisit},
+                           tWalk{"at a dead end", "S", "T", kPolyDeadEnd}}) {
+        SCOPED_TRACE(w.what);
+        CArray<unsigned> poly;
+        unsigned status = 99;
+        const std::vector<std::string> drawn =
+            callsWhile([&] { dbfFindPoly(m_refs[w.start], m_refs[w.second], poly, status, 1, 0); });
+        EXPECT_EQ(status, w.status);
+        const std::vector<unsigned> path = Listed(poly);
+        ASSERT_GE(path.size(), 2u);
+        const std::vector<std::string> lines = callsWhile([&] {
+            for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+                SURVCOORD a{}, b{};
+                ASSERT_TRUE(dbfGrabCoord(a, path[i]) && dbfGrabCoord(b, path[i + 1]));
+                Cad().gsDisplayLine(a.y, a.x, b.y, b.x, dbfPerimPen(), 1, 0.0f, nullptr);
+            }
+        });
+        EXPECT_FALSE(lines.empty());
+        EXPECT_EQ(drawn, lines);
+    }
 }
 
 TEST_F(PolygonTracingTest, TracersStopAtTheirPointLimit) {
