@@ -3,7 +3,8 @@
 // library's test fixture (a temporary user folder, project and CAD window),
 // and the project's point database made for a survey's site through the
 // "Database Dimensions" dialog and opened, and the triangulation command run
-// on it.
+// on it. The user's folder holds the hatch table the program ships, as a
+// user's does: without one the window fills nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cad/store/hatch_table.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/site_display.h"
@@ -28,6 +30,9 @@ struct tTerrainSite : DatabaseTest {
     void TestBody() override {}
     void SetUp() override {
         DatabaseTest::SetUp();
+        std::filesystem::copy_file(TV_SOURCE_DIR "/data/Vellmora Software/Users/Guest/HATCH.PAT", m_user / "HATCH.PAT",
+                                   std::filesystem::copy_options::overwrite_existing);
+        cadLoadHatchTable(m_user.string());
         initTerrainAPI(m_frame.get(), m_cad.get(), nullptr);
     }
     void TearDown() override {
