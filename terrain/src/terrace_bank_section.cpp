@@ -6,6 +6,7 @@
 #include "core/survey_functions.h"
 #include "database/road/long_section.h"
 #include "section_frame.h"
+#include "terrace_kept_sections.h"
 
 TerraceSectionResult terrainTerraceBankSection(double y, double x, double h, double a, double w, double c,
                                                double f, unsigned short ground, LongSection& section,
@@ -21,8 +22,7 @@ TerraceSectionResult terrainTerraceBankSection(double y, double x, double h, dou
     frame[1][2] = y - (rx - x);
     frame[1][3] = x + (ry - y);
     terrainTwoPointTransform(frame);
-    section.Destroy();
-    if (dbfLongSectionFromLines(y, x, 2 * w, 0, w, 1, ground, 0, frame, &section) == 0)
+    if (terrainTerraceGroundSection(y, x, a, w, ground, frame, section) == 0)
         return TerraceSectionResult::kFailed;
     // Without ground the profile's answer (chainage 0, height 0) is no bank.
     if (section.Count() == 0)

@@ -17,6 +17,7 @@
 #include "platform/ui/message_box.h"
 #include "terrace_bank_removal.h"
 #include "terrace_bank_top.h"
+#include "terrace_kept_sections.h"
 #include "terrace_banks.h"
 #include "terrace_perimeter_command.h"
 #include "terrace_run.h"
@@ -222,6 +223,7 @@ int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectang
     const RRect marked = MarkedByThePasses();
     // Every pass walks the terrace's window and samples the ground polling Escape at each point.
     const CPacedMessagePolls paced;
+    const CTerraceKeptSections keptSections(s.groundSurface, s.terraceSurface);
     for (int adjustments = 0;;) {
         if (!Pass(record, ref, rectangle, marked, adjustment, slopes, volumes, failed))
             break;
