@@ -9,6 +9,13 @@
 
 #include "core/geometry_records.h"
 
+// The references of the points inside window whose first work byte and
+// surface word taken accepts, into refs in the order a walk of the window
+// takes them; only those are placed. escape, when given, is polled after
+// each block; false when it was pressed.
+bool terrainWindowPoints(const RRect& window,
+                         const std::function<bool(std::uint8_t mark, std::uint16_t surface)>& taken, int* escape,
+                         std::vector<unsigned>& refs);
 // The references of the points inside window (as a walk of it takes them)
 // whose first work byte is not 0 and whose surface word taken accepts, into
 // marked, in the walk's order. escape, when given, is polled after each

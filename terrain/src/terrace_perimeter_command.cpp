@@ -1,6 +1,7 @@
 #include "terrace_perimeter_command.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
@@ -16,6 +17,7 @@
 #include "platform/win/mem_file.h"
 #include "terrace_bank_top.h"
 #include "terrace_dialog_runners.h"
+#include "terrace_marked_points.h"
 #include "terrace_merge.h"
 #include "terrace_perimeter_polygon.h"
 #include "terrace_shared.h"
@@ -92,11 +94,19 @@ void MarkTerrace(const RRect& limits, CMemFile& network, unsigned networkCount, 
     const TerraceCommandState& state = terrainFamilies().terraceState;
     TerracePerimeterPolygon polygon;
     polygon.Load(perimeter, state.perimeterCount);
-    RRect window = limits;
+    // Only the terrace's points and those marked can change: the rest of a
+    // large ground is not read.
+    const std::uint16_t work = state.terraceSurface;
+    std::vector<unsigned> refs;
+    terrainWindowPoints(
+        limits,
+        [work](std::uint8_t mark, std::uint16_t surface) { return mark != 0 || dbfCheckSurface(surface, work) != 0; },
+        nullptr, refs);
     SURVCOORD rec{};
-    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
-        const bool terrace = dbfCheckSurface(rec.surface, state.terraceSurface) != 0 &&
-                             terrainPointInPerimeter(rec, polygon) != 0;
+    for (const unsigned ref : refs) {
+        if (!dbfGrabCoord(rec, ref))
+            continue;
+        const bool terrace = dbfCheckSurface(rec.surface, work) != 0 && terrainPointInPerimeter(rec, polygon) != 0;
         StoreMark(rec, ref, terrace ? kTerraceMark : 0);
     }
     // The perimeter's own points are the terrace's whatever the test says.

@@ -258,10 +258,16 @@ TEST_F(TerracePerimeterTest, TheVolumeMarksTheTerraceAndHandsOn) {
     Point("Win", 1180, 2150, 10, 2);   // inside, joined to nothing
     Point("Wout", 1240, 2120, 10, 2);  // outside, within the limits
     const unsigned ground = Point("Gin", 1180, 2160, 5, 1);
+    // A surface without status is read by no walk: its mark stays.
+    constexpr unsigned short kUnused = 9;
+    const unsigned unused = Point("Uin", 1180, 2165, 5, kUnused);
+    dbfSetSurfaceStatus(kUnused, 0, 1);
     SURVCOORD rec{};
-    dbfGrabCoord(rec, ground);
-    rec.work[0] = 1;
-    dbfStoreCoordFlags(rec, ground);
+    for (const unsigned marked : {ground, unused}) {
+        dbfGrabCoord(rec, marked);
+        rec.work[0] = 1;
+        dbfStoreCoordFlags(rec, marked);
+    }
     for (TerraceMode mode : {kTerraceVolume, kTerraceOptimiseVolume}) {
         SCOPED_TRACE(mode);
         terrainTerraceVolumeState().gridInterval = -1;
@@ -274,6 +280,8 @@ TEST_F(TerracePerimeterTest, TheVolumeMarksTheTerraceAndHandsOn) {
         EXPECT_EQ(marks.at("Win"), 2);
         EXPECT_EQ(marks.at("Wout"), 0);
         EXPECT_EQ(marks.at("Gin"), 0);
+        dbfGrabCoord(rec, unused);
+        EXPECT_EQ(rec.work[0], 1);
         if (mode == kTerraceVolume) {
             EXPECT_EQ(DialogsShown("Terrace Volume Details"), 1);
             EXPECT_EQ(terrainTerraceVolumeState().gridInterval, -1);
