@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
+#include "database/points/point_blocks.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
@@ -86,6 +87,28 @@ void CutLoose(unsigned ref, TerraceChangeRecord& changes) {
             changes.DelLine(other, ref, 0, 1);
 }
 
+// Escape read as a walk of every point of the window would read it, every
+// so many points it meets, though only the marked points of the terrace are
+// read: those passed over are counted as the walk tests them.
+class RemovalPolls {
+public:
+    explicit RemovalPolls(bool escapable) : m_escapable(escapable) {}
+    void Met() { ++m_met; }
+    // Whether a read due for the points met so far found Escape.
+    bool Escaped() {
+        const unsigned due = m_met / kRemovalPollInterval;
+        if (!m_escapable || due <= m_polled)
+            return false;
+        m_polled = due;
+        return dbfCheckEscape(Escape(), 1) != 0;
+    }
+
+private:
+    bool m_escapable;
+    unsigned m_met = 0;
+    unsigned m_polled = 0;
+};
+
 // The generated points of the terrace and its corner marks: the points
 // removed (follow keeping its references) or, with detach, cut loose with
 // every change recorded there. Escape stops the pass only when escapable.
@@ -93,15 +116,26 @@ void ClearBanks(const RRect& rectangle, TerraceChangeRecord* detach, TerraceFoll
                 bool escapable = true) {
     const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
     const CSitePointRedraws erasing;
+    RemovalPolls polls(escapable);
+    const auto generated = [work](std::uint8_t mark, std::uint16_t surface) {
+        return dbfCheckSurface(surface, work) != 0 && mark != 0;
+    };
+    const tPointImageTest next = [&](const tPointImage& image) {
+        if (generated(image.Mark(), image.Surface()))
+            return true;
+        polls.Met();
+        return false;
+    };
     RRect window = rectangle;
     SURVCOORD rec{};
     unsigned ref = dbfStartCoord(rec, &window);
-    for (unsigned walked = 1; ref != 0; ++walked) {
-        if (dbfCheckSurface(rec.surface, work) != 0 && rec.work[0] != 0) {
+    while (ref != 0) {
+        polls.Met();
+        if (generated(rec.work[0], rec.surface)) {
             if ((rec.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0 && detach == nullptr) {
                 dbfPlotPoint(ref, rec, 0);
                 ref = terrainTerraceRemoveInWindow(ref, rec, window, follow);
-                if (escapable && walked % kRemovalPollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
+                if (polls.Escaped())
                     break;
                 continue;
             }
@@ -116,8 +150,8 @@ void ClearBanks(const RRect& rectangle, TerraceChangeRecord* detach, TerraceFoll
                     dbfStoreCoord(rec, ref, 0);
             }
         }
-        ref = dbfNextCoord(rec, ref);
-        if (escapable && walked % kRemovalPollInterval == 0 && dbfCheckEscape(Escape(), 1) != 0)
+        ref = dbfNextCoordWhere(rec, ref, next);
+        if (polls.Escaped())
             break;
     }
 }

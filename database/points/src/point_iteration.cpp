@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "database/points/point_blocks.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "point_buckets.h"
@@ -103,9 +104,16 @@ struct WindowRecords {
     }
 };
 
+// Whether the record at slot of the bucket's images passes the walk's own
+// test, when it has one.
+bool Accepted(const tPointImageTest* accept, const unsigned char* images, int slot) {
+    return accept == nullptr || (*accept)(tPointImage(images + static_cast<std::size_t>(slot - 1) * kSurvCoordSize));
+}
+
 // The first slot from `from` on of a small window's records in the cached
-// bucket, on a surface in use; 0 when none.
-int firstInside(int cacheSlot, int from, const ScanBounds& bounds) {
+// bucket, on a surface in use and accepted; 0 when none.
+int firstInside(int cacheSlot, int from, const ScanBounds& bounds, const unsigned char* images,
+                const tPointImageTest* accept) {
     static WindowRecords records;
     const std::uint64_t stamp = dbfSlotPositionsStamp(cacheSlot);
     if (!records.Hold(cacheSlot, stamp, bounds)) {
@@ -121,7 +129,7 @@ int firstInside(int cacheSlot, int from, const ScanBounds& bounds) {
     auto at = std::lower_bound(records.inside.begin(), records.inside.end(), from,
                                [](const SlotPosition& p, int slot) { return p.slot < slot; });
     for (; at != records.inside.end(); ++at)
-        if (dbfSurfaceStatusByte(at->surface) != 0)
+        if (dbfSurfaceStatusByte(at->surface) != 0 && Accepted(accept, images, at->slot))
             return at->slot;
     return 0;
 }
@@ -130,7 +138,7 @@ int firstInside(int cacheSlot, int from, const ScanBounds& bounds) {
 // or 0 with ref at the last record looked at. A record is judged by its
 // coordinates and surface word alone, so that rejected records are never
 // decoded; this loop is what window scans spend their time in.
-std::uint32_t firstAccepted(std::uint32_t candidate, SURVCOORD& rec, unsigned& ref) {
+std::uint32_t firstAccepted(std::uint32_t candidate, SURVCOORD& rec, unsigned& ref, const tPointImageTest* accept) {
     DbaseState& s = dbfDbaseState();
     const PointPlace place = dbfSplitRef(candidate);
     const int cacheSlot = grab_bucket(place.bucket, s.protectedBucket);
@@ -138,7 +146,7 @@ std::uint32_t firstAccepted(std::uint32_t candidate, SURVCOORD& rec, unsigned& r
     const unsigned char* records = dbfSlotRecord(cacheSlot, 1);
     const ScanBounds bounds(s.iteration.scan);
     if (!s.rawIteration && (smallWindow(bounds) || fewOfBlockInWindow(place.bucket, bounds))) {
-        if (const int slot = firstInside(cacheSlot, place.slot, bounds); slot != 0) {
+        if (const int slot = firstInside(cacheSlot, place.slot, bounds, records, accept); slot != 0) {
             dbfReadImage(records + static_cast<std::size_t>(slot - 1) * kSurvCoordSize, rec);
             ref = dbfMakeRef(place.bucket, slot);
             return ref;
@@ -155,6 +163,8 @@ std::uint32_t firstAccepted(std::uint32_t candidate, SURVCOORD& rec, unsigned& r
             if (!bounds.Contain(y, x) || dbfSurfaceStatusByte(dbfImageSurface(image)) == 0)
                 continue;
         }
+        if (!Accepted(accept, records, slot))
+            continue;
         dbfReadImage(image, rec);
         ref = dbfMakeRef(place.bucket, slot);
         return ref;
@@ -163,7 +173,7 @@ std::uint32_t firstAccepted(std::uint32_t candidate, SURVCOORD& rec, unsigned& r
     return 0;
 }
 
-unsigned nextCoord(SURVCOORD& rec, unsigned& ref) {
+unsigned nextCoord(SURVCOORD& rec, unsigned& ref, const tPointImageTest* accept) {
     DbaseState& s = dbfDbaseState();
     const DbaseIteration& it = s.iteration;
     // Blocks before the window's first one lie outside it.
@@ -195,7 +205,7 @@ unsigned nextCoord(SURVCOORD& rec, unsigned& ref) {
             }
             candidate = dbfMakeRef(s.blocks[block], 1);
         }
-        if (firstAccepted(candidate, rec, ref) != 0)
+        if (firstAccepted(candidate, rec, ref, accept) != 0)
             return ref;
     }
 }
@@ -234,7 +244,11 @@ void dbfSetRawWalk(bool on) {
 }
 
 unsigned dbfNextCoord(SURVCOORD& rec, unsigned& ref) {
-    return dbfCommand(0u, [&] { return nextCoord(rec, ref); });
+    return dbfCommand(0u, [&] { return nextCoord(rec, ref, nullptr); });
+}
+
+unsigned dbfNextCoordWhere(SURVCOORD& rec, unsigned& ref, const tPointImageTest& accept) {
+    return dbfCommand(0u, [&] { return nextCoord(rec, ref, &accept); });
 }
 
 void dbfVisitWindow(RRect window, const WindowVisitor& visit) {

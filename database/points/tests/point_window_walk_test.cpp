@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "database/points/point_blocks.h"
+#include "database/points/point_records.h"
 #include "database/points/surfaces.h"
 #include "point_database_fixture.h"
 
@@ -150,6 +152,53 @@ TEST_F(PointWindowWalk, SmallAndLargeWindowsGiveExactlyThePointsInsideThem) {
     }
     dbfSetSurfaceStatus(2, 0, 0);
     windows(2);
+}
+
+// A walk with a test of each image meets, in the same order, exactly the
+// points a plain walk meets that pass it, in small windows and large ones
+// (positions sorted or every record read), a surface put out of use too.
+TEST_F(PointWindowWalk, AWalkWithATestMeetsThePointsAPlainWalkMeetsThatPassIt) {
+    std::mt19937 random(31);
+    std::uniform_real_distribution<double> across(0, 2500);
+    std::uniform_real_distribution<double> crowd(1210, 1290);
+    for (int i = 0; i < 1500; ++i)
+        Add(("A" + std::to_string(i)).c_str(), i < 700 ? crowd(random) : across(random),
+            i < 700 ? crowd(random) : across(random), i % 3, i % 5 == 0 ? 2 : 1);
+    const tPointImageTest level = [](const tPointImage& image) { return image.Height() == 0; };
+    // The start is a plain walk's; every point after it is one the test passed.
+    const auto tested = [&](RRect window) {
+        std::vector<std::string> names;
+        SURVCOORD rec{};
+        unsigned ref = dbfStartCoord(rec, &window);
+        if (ref != 0 && rec.z == 0)
+            names.push_back(rec.name);
+        while (ref != 0 && (ref = dbfNextCoordWhere(rec, ref, level)) != 0)
+            names.push_back(rec.name);
+        return names;
+    };
+    const auto plainPassing = [&](RRect window) {
+        std::vector<std::string> names;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref))
+            if (rec.z == 0)
+                names.push_back(rec.name);
+        return names;
+    };
+    const RRect windows[] = {
+        {1260, 1240, 1240, 1260},  // small, in the crowded block
+        {1300, 1200, 1150, 1350},  // over half a block and its neighbours' edges
+        {2500, 0, 0, 2500},        // the whole site
+        {1256, 1255, 1210, 1290},  // a thin band
+    };
+    for (const unsigned char status : {3, 0}) {
+        dbfSetSurfaceStatus(2, static_cast<char>(status), 0);
+        for (const RRect& w : windows) {
+            SCOPED_TRACE(testing::Message() << int{status} << " " << w.minY << ".." << w.maxY);
+            const std::vector<std::string> expected = plainPassing(w);
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(tested(w), expected);
+        }
+    }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // Reading, writing, adding, removing and finding single points of the open
 // point database by their point reference (bucket x 500 + slot; 0 = none).
 
+#include <functional>
+
 #include "database/points/survey_coord.h"
 
+class tPointImage;
 struct NAMEFILT;
 struct PNT_3D_record;
 struct RRect;
@@ -38,6 +41,11 @@ void dbfPackStruct(char* name, double y, double x, double z, unsigned short surf
 void dbfScanLimits(RRect* window);
 unsigned dbfStartCoord(SURVCOORD& rec, RRect* window);
 unsigned dbfNextCoord(SURVCOORD& rec, unsigned& ref);
+// As dbfNextCoord, past the records whose image accept refuses: those are
+// not decoded, for a walk that acts on few of the points it meets. accept
+// reads the image alone, making no database call.
+using tPointImageTest = std::function<bool(const tPointImage&)>;
+unsigned dbfNextCoordWhere(SURVCOORD& rec, unsigned& ref, const tPointImageTest& accept);
 // While on, the walks also meet the points no surface shows (surface 0, the
 // temporary one, and inactive surfaces). A repaint walks too: put it off
 // before waiting messages are let through.
