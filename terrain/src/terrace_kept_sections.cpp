@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "database/road/long_section.h"
 
@@ -66,6 +67,10 @@ int terrainTerraceGroundSection(double y, double x, double a, double w, unsigned
     const SectionKey key{std::bit_cast<std::uint64_t>(y), std::bit_cast<std::uint64_t>(x),
                          std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(w), ground};
     if (const auto found = kept->find(key); found != kept->end()) {
+        // Escape stops a kept section as it stops an extraction, which reads it at least once.
+        int cancelled = 0;
+        if (dbfCheckEscape(cancelled, 0) != 0)
+            return 0;
         for (const KeptPoint& p : found->second) {
             auto* point = new LSECTION;
             point->chainage = p.chainage;

@@ -57,6 +57,18 @@ TEST_F(TerraceKeptSectionsTest, AKeptSectionIsTheOneExtracted) {
     EXPECT_EQ(Section(), fresh);
 }
 
+TEST_F(TerraceKeptSectionsTest, EscapeStopsAKeptSectionAsItStopsAnExtraction) {
+    const CTerraceKeptSections kept(1, 2);
+    Section();
+    m_cad->SetAbortFlag(true);
+    LongSection section;
+    tSectionFrame frame = {};
+    TerraceBankEnd end;
+    EXPECT_EQ(terrainTerraceBankSection(1170, 2150, 10, 0, 30, 1.5, 2, 1, section, frame, end),
+              TerraceSectionResult::kFailed);
+    m_cad->SetAbortFlag(false);
+}
+
 TEST_F(TerraceKeptSectionsTest, TheScopesEndDropsWhatItKept) {
     KeptSectionPoints before;
     {
