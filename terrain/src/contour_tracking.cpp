@@ -78,6 +78,29 @@ std::unique_ptr<MappedStamps>& mappedStamps() {
     return mapped;
 }
 
+// The last filling's read of a view and what its numbering found, kept
+// while the point database's change count stays where it stood after the
+// filling wrote its numbers: a run on an unchanged model reads nothing again.
+struct KeptContourRead {
+    std::uint64_t changes = 0;
+    std::uint16_t surface = 0;
+    RRect view, whole;
+    double lowFrom = 0, highFrom = 0;  // the heights the numbering widened
+    double low = 0, high = 0;          // to these
+    unsigned counter = 0;
+    std::shared_ptr<ContourView> points;
+
+    bool Serves(std::uint16_t s, const RRect& v, const RRect& w, double lowAt, double highAt) const {
+        return points != nullptr && changes == dbfPointChanges() && surface == s && SameContourRect(view, v) &&
+               SameContourRect(whole, w) && lowFrom == lowAt && highFrom == highAt;
+    }
+};
+
+KeptContourRead& keptContourRead() {
+    static KeptContourRead kept;
+    return kept;
+}
+
 // A file the map does not hold (filled elsewhere) is read in place.
 bool ReadStamps(std::FILE* work, unsigned workNumber, unsigned char* stamps) {
     if (const auto& mapped = mappedStamps()) {
@@ -171,41 +194,12 @@ int StartEdge(unsigned& from, unsigned& to, double level, double pointY, double 
     return 0;
 }
 
-}  // namespace
-
-FenceCheck::~FenceCheck() = default;
-
-std::FILE* terrainOpenContourWork() {
-    return coreFileOpen(WorkPath().c_str(), "w+b");
-}
-
-void terrainCloseContourWork(std::FILE*& work) {
-    if (work == nullptr)
-        return;
-    ContourFamily& family = terrainFamilies().contour;
-    if (family.viewWork == work) {
-        family.viewWork = nullptr;
-        family.viewPoints.reset();
-    }
-    mappedStamps().reset();
-    work = coreFileClose(work);
-    std::remove(WorkPath().c_str());
-}
-
-unsigned char terrainNextContourStamp() {
-    std::uint8_t& stamp = terrainFamilies().contour.levelStamp;
-    if (stamp == 255)
-        stamp = 0;
-    return ++stamp;
-}
-
-int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work, const RRect* view) {
+// Numbers the surface's points in the walk's order, reading the view's
+// points in the same pass when there is a view; the count numbered.
+unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, std::FILE* work,
+                      const RRect* view) {
     ContourFamily& family = terrainFamilies().contour;
     const std::uint16_t surface = family.surface;
-    family.viewWork = nullptr;
-    family.viewPoints.reset();
-    mappedStamps().reset();
-    dbfDispStatus("Initializing contours", 4);
     // The records are read where they lie in their cache pages, block by
     // block in the walk's order; those whose number changes are written
     // after the walk.
@@ -214,8 +208,6 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
     };
     std::vector<Renumbered> renumbered;
     unsigned counter = 0;
-    RRect whole;
-    dbfBuckLimit(&whole, 0);
     const ContourPoints::tNumbering numbering = [&](unsigned ref, const tPointImage& image) -> std::uint32_t {
         if (!dbfCheckSurface(image.Surface(), surface))
             return image.WorkRef();
@@ -257,6 +249,64 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
         // A partner outside the view read while its range was taken.
         if (family.viewPoints != nullptr)
             family.viewPoints->Points().Renumber(r.ref, r.number);
+    }
+    return counter;
+}
+
+}  // namespace
+
+FenceCheck::~FenceCheck() = default;
+
+std::FILE* terrainOpenContourWork() {
+    return coreFileOpen(WorkPath().c_str(), "w+b");
+}
+
+void terrainCloseContourWork(std::FILE*& work) {
+    if (work == nullptr)
+        return;
+    ContourFamily& family = terrainFamilies().contour;
+    if (family.viewWork == work) {
+        family.viewWork = nullptr;
+        family.viewPoints.reset();
+    }
+    mappedStamps().reset();
+    work = coreFileClose(work);
+    std::remove(WorkPath().c_str());
+}
+
+unsigned char terrainNextContourStamp() {
+    std::uint8_t& stamp = terrainFamilies().contour.levelStamp;
+    if (stamp == 255)
+        stamp = 0;
+    return ++stamp;
+}
+
+int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work, const RRect* view) {
+    ContourFamily& family = terrainFamilies().contour;
+    const std::uint16_t surface = family.surface;
+    family.viewWork = nullptr;
+    family.viewPoints.reset();
+    mappedStamps().reset();
+    dbfDispStatus("Initializing contours", 4);
+    RRect whole;
+    dbfBuckLimit(&whole, 0);
+    KeptContourRead& kept = keptContourRead();
+    unsigned counter = 0;
+    if (view != nullptr && kept.Serves(surface, *view, whole, minHeight, maxHeight)) {
+        // Every record still holds the number the kept read gave it.
+        minHeight = kept.low;
+        maxHeight = kept.high;
+        counter = kept.counter;
+        family.viewPoints = kept.points;
+        family.viewWork = work;
+        family.viewRect = *view;
+    } else {
+        kept = KeptContourRead{};
+        const double lowFrom = minHeight, highFrom = maxHeight;
+        counter = NumberPoints(minHeight, maxHeight, whole, work, view);
+        if (view != nullptr)
+            kept = {dbfPointChanges(), surface, *view,     whole,   lowFrom,
+                    highFrom,          minHeight, maxHeight, counter, family.viewPoints};
     }
     bool written = std::fseek(work, 0, SEEK_SET) == 0;
     static const unsigned char kEmpty[1 << 16] = {};

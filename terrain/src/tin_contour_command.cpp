@@ -92,8 +92,7 @@ private:
         unsigned start = 0, next = 0, status = kPolyDeadEnd;
         // The view's points, read with the work file's numbering, serve the
         // start and every level.
-        dbfPolyStart(start, next, terrainFamilies().contour.surface, &m_view,
-                     terrainContourView(m_view, m_work).Points());
+        terrainContourView(m_view, m_work).PerimeterStart(start, next);
         dbfFindPoly(start, next, m_perimeter, status, 1, 1);
         dbfDispStatus(nullptr, 5);
         if (status == kPolyClosed)

@@ -7,16 +7,13 @@
 
 #include "database/points/point_bulk.h"
 #include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
 #include "database/points/surfaces.h"
 
 namespace {
 
 std::size_t HashOf(unsigned ref) {
     return static_cast<std::size_t>((static_cast<std::uint64_t>(ref) * 0x9E3779B97F4A7C15ull) >> 20);
-}
-
-bool SameRect(const RRect& a, const RRect& b) {
-    return a.maxY == b.maxY && a.minY == b.minY && a.minX == b.minX && a.maxX == b.maxX;
 }
 
 // std::fmin and std::fmax inline: a height that is no number gives way to
@@ -270,7 +267,7 @@ int ContourPoints::LineDirections(unsigned atRef, unsigned* partners, tTracerDir
 }
 
 void ContourPoints::Walk(const RRect& window, const tVisit& visit) {
-    if (!SameRect(window, m_view)) {
+    if (!SameContourRect(window, m_view)) {
         tPointSource::Walk(window, visit);
         return;
     }
@@ -284,7 +281,7 @@ void ContourPoints::Walk(const RRect& window, const tVisit& visit) {
 
 ContourView::ContourView(const RRect& view, std::uint16_t surface, const RRect* whole,
                          const ContourPoints::tNumbering* numbering)
-    : m_points(view, whole, numbering) {
+    : m_points(view, whole, numbering), m_surface(surface) {
     m_ranges.reserve(m_points.ViewCount());
     for (std::uint32_t n = 0; n < m_points.ViewCount(); ++n) {
         const ContourPoints::Point& point = m_points.Numbered(n);
@@ -302,6 +299,16 @@ ContourView::ContourView(const RRect& view, std::uint16_t surface, const RRect* 
                             std::nextafter(static_cast<float>(high), HUGE_VALF), &point});
     }
     Bin();
+}
+
+void ContourView::PerimeterStart(unsigned& start, unsigned& next) {
+    if (!m_startFound) {
+        RRect window = m_points.View();
+        dbfPolyStart(m_start, m_next, m_surface, &window, m_points);
+        m_startFound = true;
+    }
+    start = m_start;
+    next = m_next;
 }
 
 std::size_t ContourView::BinOf(double value) const {

@@ -4,8 +4,9 @@
 // it crosses several times. The points a walk of the view takes are read
 // block by block straight from their cache pages; any other point is read
 // from the database when first asked for. The database does not change
-// while a run traces, so what is kept stays true from level to level. The
-// surface polygon pass reads its points the same way, for one pass.
+// while a run traces, so what is kept stays true from level to level (and
+// from run to run while the database's change count stays). The surface
+// polygon pass reads its points the same way, for one pass.
 
 #include <cmath>
 #include <cstdint>
@@ -18,6 +19,12 @@
 #include "database/points/point_blocks.h"
 #include "database/points/point_source.h"
 #include "database/points/survey_coord.h"
+
+// Whether two windows are the same to the bit: a view read is kept for its
+// own window alone.
+inline bool SameContourRect(const RRect& a, const RRect& b) {
+    return a.maxY == b.maxY && a.minY == b.minY && a.minX == b.minX && a.maxX == b.maxX;
+}
 
 class ContourPoints final : public tPointSource {
 public:
@@ -139,6 +146,9 @@ public:
                 const ContourPoints::tNumbering* numbering = nullptr);
 
     ContourPoints& Points() { return m_points; }
+    // The perimeter's first two points as dbfPolyStart finds them among the
+    // points read, looked for once however many runs share the read.
+    void PerimeterStart(unsigned& start, unsigned& next);
     // visit(point) for each point in the walk's order whose range the value
     // below does not lie wholly above or below; false from visit stops.
     template <class Visit>
@@ -166,6 +176,9 @@ private:
     void Bin();
 
     ContourPoints m_points;
+    std::uint16_t m_surface;
+    bool m_startFound = false;
+    unsigned m_start = 0, m_next = 0;
     std::vector<ContourViewPoint> m_ranges;  // in the walk's order
     double m_low = 0, m_scale = 0;
     std::size_t m_bins = 0;

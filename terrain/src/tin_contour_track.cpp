@@ -104,10 +104,6 @@ struct LineInHand {
 
 enum class WalkEnd { Done, Escape };
 
-bool SameRect(const RRect& a, const RRect& b) {
-    return a.maxY == b.maxY && a.minY == b.minY && a.minX == b.minX && a.maxX == b.maxX;
-}
-
 // One walk from the start edge: to a closed line, the perimeter or a line
 // already crossed at this level.
 // The polygon on the far side of the directed edge, as dbfFindPoly traces it.
@@ -199,7 +195,7 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
 
 ContourView& terrainContourView(const RRect& view, std::FILE* work) {
     ContourFamily& family = terrainFamilies().contour;
-    if (family.viewPoints == nullptr || family.viewWork != work || !SameRect(family.viewRect, view)) {
+    if (family.viewPoints == nullptr || family.viewWork != work || !SameContourRect(family.viewRect, view)) {
         family.viewPoints = std::make_shared<ContourView>(view, family.surface);
         family.viewWork = work;
         family.viewRect = view;
