@@ -8,6 +8,7 @@
 #include "database/points/point_bulk.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 
 namespace {
@@ -309,6 +310,27 @@ void ContourView::PerimeterStart(unsigned& start, unsigned& next) {
     }
     start = m_start;
     next = m_next;
+}
+
+bool ContourView::FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon) {
+    const std::uint64_t line = std::uint64_t{from} << 32 | to;
+    auto traced = m_tracedAt.find(line);
+    if (traced != m_tracedAt.end()) {
+        // What the trace itself does before it walks.
+        dbfSetErrorRedrawHook(nullptr);
+    } else {
+        // A trace that fails marks its error every time it is made.
+        if (dbfFindPoly(from, to, m_path, m_points, 1) != kPolyClosed)
+            return false;
+        traced = m_tracedAt.emplace(line, static_cast<std::uint32_t>(m_traced.size())).first;
+        m_traced.push_back(static_cast<unsigned>(m_path.size()));
+        m_traced.insert(m_traced.end(), m_path.begin(), m_path.end());
+    }
+    const unsigned* path = m_traced.data() + traced->second;
+    polygon.SetSize(static_cast<INT_PTR>(path[0]));
+    for (unsigned i = 0; i < path[0]; ++i)
+        polygon[static_cast<INT_PTR>(i)] = path[1 + i];
+    return true;
 }
 
 std::size_t ContourView::BinOf(double value) const {

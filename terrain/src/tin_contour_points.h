@@ -13,12 +13,14 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "core/geometry_records.h"
 #include "database/points/point_blocks.h"
 #include "database/points/point_source.h"
 #include "database/points/survey_coord.h"
+#include "platform/win/array.h"
 
 // Whether two windows are the same to the bit: a view read is kept for its
 // own window alone.
@@ -149,6 +151,11 @@ public:
     // The perimeter's first two points as dbfPolyStart finds them among the
     // points read, looked for once however many runs share the read.
     void PerimeterStart(unsigned& start, unsigned& next);
+    // The polygon on the far side of the directed line from-to, as
+    // dbfFindPoly traces it through the points read, into polygon; false
+    // when the trace does not close. A closed trace is kept, as the same
+    // lines are crossed again at the same levels run after run.
+    bool FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon);
     // visit(point) for each point in the walk's order whose range the value
     // below does not lie wholly above or below; false from visit stops.
     template <class Visit>
@@ -179,6 +186,11 @@ private:
     std::uint16_t m_surface;
     bool m_startFound = false;
     unsigned m_start = 0, m_next = 0;
+    // The closed traces by their directed line, each its length and then
+    // its points in m_traced.
+    std::unordered_map<std::uint64_t, std::uint32_t> m_tracedAt;
+    std::vector<unsigned> m_traced;
+    std::vector<unsigned> m_path;
     std::vector<ContourViewPoint> m_ranges;  // in the walk's order
     double m_low = 0, m_scale = 0;
     std::size_t m_bins = 0;

@@ -106,19 +106,9 @@ enum class WalkEnd { Done, Escape };
 
 // One walk from the start edge: to a closed line, the perimeter or a line
 // already crossed at this level.
-// The polygon on the far side of the directed edge, as dbfFindPoly traces it.
-bool TracePolygon(unsigned from, unsigned to, CArray<unsigned>& polygon, std::vector<unsigned>& path,
-                  ContourPoints& cache) {
-    if (dbfFindPoly(from, to, path, cache, 1) != kPolyClosed)
-        return false;
-    polygon.SetSize(static_cast<INT_PTR>(path.size()));
-    for (std::size_t i = 0; i < path.size(); ++i)
-        polygon[static_cast<INT_PTR>(i)] = path[i];
-    return true;
-}
-
 WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon, const PerimeterSides& sides,
-             LineInHand& hand, std::FILE* work, int draw, ContourPoints& cache) {
+             LineInHand& hand, std::FILE* work, int draw, ContourView& inView) {
+    ContourPoints& cache = inView.Points();
     ContourFamily& family = terrainFamilies().contour;
     family.labelStart = 0;
     family.labelEnd = 0;
@@ -133,13 +123,12 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
     }
     const unsigned a = from, b = to;
     terrainMarkContourEdge(a, b, work, cache);
-    std::vector<unsigned> path;
     CCadWindow* cad = terrainState().cad;
     EdgeKey cameBy = KeyOf(a, b);  // no polygon before the first
     for (;;) {
         if (hand.Escaped())
             return WalkEnd::Escape;
-        if (!TracePolygon(from, to, polygon, path, cache))
+        if (!inView.FarPolygon(from, to, polygon))
             break;
         PNT_2D_record entry{}, exit{};
         unsigned i = 0;
@@ -216,7 +205,7 @@ int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& 
     const bool done = inView.ForEachReaching(below, [&](const ContourViewPoint& p) {
         unsigned from = 0, to = 0;
         if (terrainContourStartEdge(from, to, level, *p.point, p.ref, work, cache) != 0 &&
-            Walk(from, to, level, polygon, sides, hand, work, draw, cache) == WalkEnd::Escape)
+            Walk(from, to, level, polygon, sides, hand, work, draw, inView) == WalkEnd::Escape)
             return false;
         return !hand.Escaped();
     });
