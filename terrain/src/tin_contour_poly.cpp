@@ -1,6 +1,7 @@
 // Where a level crosses one polygon of the line model.
 
 #include <cmath>
+#include <vector>
 
 #include "contour_tracking.h"
 #include "database/points/point_bulk.h"
@@ -14,10 +15,30 @@ double Tolerance(double v) {
 }
 
 // The corner's height as the cut sees it: one at the level is lifted clear.
-double CutHeight(unsigned ref, double level, tPointSource& points) {
-    double x = 0, y = 0, z = 0;
-    points.Position(ref, x, y, z);
-    return std::fabs(z - level) <= Tolerance(level) ? z + 0.0001 : z;
+double CutHeight(const tContourCorner& corner, double level) {
+    return std::fabs(corner.z - level) <= Tolerance(level) ? corner.z + 0.0001 : corner.z;
+}
+
+int Cut(const std::vector<tContourCorner>& corners, double level, PNT_2D_record& entry, PNT_2D_record& exit,
+        unsigned& exitIndex) {
+    PNT_3D_record start{entry.x, entry.y, 0};
+    PNT_3D_record end{exit.x, exit.y, 0};
+    dbfContourCorners(corners.data(), static_cast<int>(corners.size()), level, start, end, exitIndex);
+    entry = {start.x, start.y};
+    exit = {end.x, end.y};
+    const double z0 = CutHeight(corners[0], level);
+    return z0 + Tolerance(z0) < CutHeight(corners[1], level) ? 1 : 0;
+}
+
+// The polygon's corners, each read as read(ref, corner) gives it, into
+// room reused from cut to cut.
+template <class Read>
+const std::vector<tContourCorner>& CornersOf(const CArray<unsigned>& poly, Read read) {
+    static std::vector<tContourCorner> corners;
+    corners.assign(static_cast<std::size_t>(poly.GetSize()), tContourCorner{});
+    for (INT_PTR i = 0; i < poly.GetSize(); ++i)
+        read(poly[i], corners[static_cast<std::size_t>(i)]);
+    return corners;
 }
 
 }  // namespace
@@ -31,11 +52,21 @@ int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record
                        unsigned& exitIndex, tPointSource& points) {
     if (poly.GetSize() < 2)
         return 0;
-    PNT_3D_record start{entry.x, entry.y, 0};
-    PNT_3D_record end{exit.x, exit.y, 0};
-    dbfContourPoly(poly, level, start, end, exitIndex, points);
-    entry = {start.x, start.y};
-    exit = {end.x, end.y};
-    const double z0 = CutHeight(poly[0], level, points);
-    return z0 + Tolerance(z0) < CutHeight(poly[1], level, points) ? 1 : 0;
+    return Cut(CornersOf(poly,
+                         [&](unsigned ref, tContourCorner& corner) {
+                             corner.found = points.Position(ref, corner.x, corner.y, corner.z);
+                         }),
+               level, entry, exit, exitIndex);
+}
+
+int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record& entry, PNT_2D_record& exit,
+                       unsigned& exitIndex, ContourPoints& points) {
+    if (poly.GetSize() < 2)
+        return 0;
+    return Cut(CornersOf(poly,
+                         [&](unsigned ref, tContourCorner& corner) {
+                             if (const ContourPoints::Point* p = points.At(ref))
+                                 corner = {p->x, p->y, p->z, true};
+                         }),
+               level, entry, exit, exitIndex);
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "core/numeric_functions.h"
 #include "database/points/point_bulk.h"
@@ -28,10 +29,10 @@ struct Corner {
 // A vertex at the contour height is raised a little so that the contour
 // crosses an edge rather than touching a vertex.
 // None when ref names no point: an edge to it has no crossing.
-std::optional<Corner> Vertex(tPointSource& points, unsigned ref, double h) {
-    Corner corner{};
-    if (!points.Position(ref, corner.x, corner.y, corner.z))
+std::optional<Corner> Vertex(const tContourCorner& read, double h) {
+    if (!read.found)
         return std::nullopt;
+    Corner corner{read.x, read.y, read.z};
     if (std::fabs(corner.z - h) <= Tolerance(h))
         corner.z += 0.0001;
     return corner;
@@ -65,8 +66,20 @@ void dbfContourPoly(const CArray<unsigned>& refs, double h, PNT_3D_record& start
                     unsigned& endIndex, tPointSource& points) {
     if (refs.GetSize() < 2)
         return;
-    const std::optional<Corner> first0 = Vertex(points, refs[0], h);
-    const std::optional<Corner> first1 = Vertex(points, refs[1], h);
+    std::vector<tContourCorner> corners(static_cast<std::size_t>(refs.GetSize()));
+    for (INT_PTR i = 0; i < refs.GetSize(); ++i) {
+        tContourCorner& c = corners[static_cast<std::size_t>(i)];
+        c.found = points.Position(refs[i], c.x, c.y, c.z);
+    }
+    dbfContourCorners(corners.data(), static_cast<int>(corners.size()), h, start, end, endIndex);
+}
+
+void dbfContourCorners(const tContourCorner* corners, int count, double h, PNT_3D_record& start,
+                       PNT_3D_record& end, unsigned& endIndex) {
+    if (count < 2)
+        return;
+    const std::optional<Corner> first0 = Vertex(corners[0], h);
+    const std::optional<Corner> first1 = Vertex(corners[1], h);
     if (first0 && first1) {
         const PNT_3D_record first = Cross(*first0, *first1, h);
         start.x = first.x;
@@ -76,8 +89,8 @@ void dbfContourPoly(const CArray<unsigned>& refs, double h, PNT_3D_record& start
     // count; each corner is read once.
     std::optional<Crossing> firstCrossing, lastCrossing;
     std::optional<Corner> a = first1;
-    for (INT_PTR i = 2; i < refs.GetSize(); ++i) {
-        const std::optional<Corner> b = Vertex(points, refs[i], h);
+    for (int i = 2; i < count; ++i) {
+        const std::optional<Corner> b = Vertex(corners[i], h);
         if (a && b && Spans(*a, *b, h)) {
             lastCrossing = Crossing{Cross(*a, *b, h), static_cast<unsigned>(i)};
             if (!firstCrossing)

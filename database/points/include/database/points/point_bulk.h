@@ -24,6 +24,15 @@ void dbfContourPoly(CArray<unsigned>& refs, double h, PNT_3D_record& start, PNT_
 // The same, reading the points from points.
 void dbfContourPoly(const CArray<unsigned>& refs, double h, PNT_3D_record& start, PNT_3D_record& end,
                     unsigned& endIndex, tPointSource& points);
+// A corner of the chain as the cut reads its point: its position and
+// height, found false (and all zero) when its reference names no point.
+struct tContourCorner {
+    double x = 0, y = 0, z = 0;
+    bool found = false;
+};
+// The same on the chain's corners read already, count of them, in order.
+void dbfContourCorners(const tContourCorner* corners, int count, double h, PNT_3D_record& start,
+                       PNT_3D_record& end, unsigned& endIndex);
 
 // The work reference (bytes 140 to 143) of a record.
 unsigned dbfWorkRef(const SURVCOORD& rec);
