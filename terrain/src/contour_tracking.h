@@ -76,8 +76,9 @@ int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record
 int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
                             unsigned ref, std::FILE* work, ContourPoints& points);
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, ContourPoints& points);
-int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record& entry, PNT_2D_record& exit,
-                       unsigned& exitIndex, ContourPoints& points);
+// The same on the polygon's corners read already (count of them, in order).
+int terrainContourCut(const tContourCorner* corners, int count, double level, PNT_2D_record& entry,
+                      PNT_2D_record& exit, unsigned& exitIndex);
 // The points in view (read for the family's surface) of the run whose work
 // file is work, read when the view or work file is new.
 ContourView& terrainContourView(const RRect& view, std::FILE* work);

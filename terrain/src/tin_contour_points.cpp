@@ -13,8 +13,8 @@
 
 namespace {
 
-std::size_t HashOf(unsigned ref) {
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(ref) * 0x9E3779B97F4A7C15ull) >> 20);
+std::size_t HashOf(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20);
 }
 
 // std::fmin and std::fmax inline: a height that is no number gives way to
@@ -38,6 +38,9 @@ constexpr std::size_t kDirectStart = 1024;
 // many bins costs memory and gains nothing.
 constexpr std::size_t kEntriesPerPoint = 8;
 constexpr std::size_t kMostBins = 1u << 16;
+
+// The trace index's first size, in slots.
+constexpr std::size_t kTraceStart = 1024;
 
 }  // namespace
 
@@ -312,25 +315,59 @@ void ContourView::PerimeterStart(unsigned& start, unsigned& next) {
     next = m_next;
 }
 
-bool ContourView::FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon) {
+std::size_t ContourView::TraceSlot(std::uint64_t line) const {
+    const std::size_t mask = m_traceLines.size() - 1;
+    std::size_t slot = HashOf(line) & mask;
+    while (m_traceLines[slot] != 0 && m_traceLines[slot] != line)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+std::size_t ContourView::Keep(std::uint64_t line, const std::vector<unsigned>& path) {
+    if (2 * (m_traceCount + 1) > m_traceLines.size()) {
+        std::vector<std::uint64_t> lines(std::max<std::size_t>(kTraceStart, 2 * m_traceLines.size()), 0);
+        std::vector<Trace> traces(lines.size());
+        lines.swap(m_traceLines);
+        traces.swap(m_traces);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] != 0) {
+                const std::size_t slot = TraceSlot(lines[i]);
+                m_traceLines[slot] = lines[i];
+                m_traces[slot] = traces[i];
+            }
+    }
+    const std::size_t slot = TraceSlot(line);
+    m_traceLines[slot] = line;
+    m_traces[slot] = {static_cast<std::uint32_t>(m_tracedRefs.size()), static_cast<std::uint32_t>(path.size())};
+    ++m_traceCount;
+    for (unsigned ref : path) {
+        m_tracedRefs.push_back(ref);
+        tContourCorner corner;
+        if (const ContourPoints::Point* p = m_points.At(ref))
+            corner = {p->x, p->y, p->z, true};
+        m_tracedCorners.push_back(corner);
+    }
+    return slot;
+}
+
+const tContourCorner* ContourView::FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon) {
+    // No trace from no point closes, so no kept line is 0.
     const std::uint64_t line = std::uint64_t{from} << 32 | to;
-    auto traced = m_tracedAt.find(line);
-    if (traced != m_tracedAt.end()) {
+    std::size_t slot = m_traceLines.empty() ? 0 : TraceSlot(line);
+    if (!m_traceLines.empty() && m_traceLines[slot] == line && line != 0) {
         // What the trace itself does before it walks.
         dbfSetErrorRedrawHook(nullptr);
     } else {
         // A trace that fails marks its error every time it is made.
         if (dbfFindPoly(from, to, m_path, m_points, 1) != kPolyClosed)
-            return false;
-        traced = m_tracedAt.emplace(line, static_cast<std::uint32_t>(m_traced.size())).first;
-        m_traced.push_back(static_cast<unsigned>(m_path.size()));
-        m_traced.insert(m_traced.end(), m_path.begin(), m_path.end());
+            return nullptr;
+        slot = Keep(line, m_path);
     }
-    const unsigned* path = m_traced.data() + traced->second;
-    polygon.SetSize(static_cast<INT_PTR>(path[0]));
-    for (unsigned i = 0; i < path[0]; ++i)
-        polygon[static_cast<INT_PTR>(i)] = path[1 + i];
-    return true;
+    const Trace& trace = m_traces[slot];
+    const auto refs = m_tracedRefs.begin() + trace.at;
+    polygon.SetSize(static_cast<INT_PTR>(trace.count));
+    std::copy(refs, refs + trace.count, polygon.GetData());
+    return m_tracedCorners.data() + trace.at;
 }
 
 std::size_t ContourView::BinOf(double value) const {

@@ -13,11 +13,11 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "core/geometry_records.h"
 #include "database/points/point_blocks.h"
+#include "database/points/point_bulk.h"
 #include "database/points/point_source.h"
 #include "database/points/survey_coord.h"
 #include "platform/win/array.h"
@@ -152,10 +152,11 @@ public:
     // points read, looked for once however many runs share the read.
     void PerimeterStart(unsigned& start, unsigned& next);
     // The polygon on the far side of the directed line from-to, as
-    // dbfFindPoly traces it through the points read, into polygon; false
-    // when the trace does not close. A closed trace is kept, as the same
-    // lines are crossed again at the same levels run after run.
-    bool FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon);
+    // dbfFindPoly traces it through the points read, into polygon, and its
+    // corners as a cut reads them, in its order, good until the next call;
+    // null when the trace does not close. A closed trace is kept, as the
+    // same lines are crossed again at the same levels run after run.
+    const tContourCorner* FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon);
     // visit(point) for each point in the walk's order whose range the value
     // below does not lie wholly above or below; false from visit stops.
     template <class Visit>
@@ -186,10 +187,22 @@ private:
     std::uint16_t m_surface;
     bool m_startFound = false;
     unsigned m_start = 0, m_next = 0;
-    // The closed traces by their directed line, each its length and then
-    // its points in m_traced.
-    std::unordered_map<std::uint64_t, std::uint32_t> m_tracedAt;
-    std::vector<unsigned> m_traced;
+    struct Trace {
+        std::uint32_t at, count;  // in m_tracedRefs and m_tracedCorners
+    };
+    // The slot of a directed line in the trace index: its own or the empty
+    // one it would take.
+    std::size_t TraceSlot(std::uint64_t line) const;
+    // Keeps the closed trace of line; its slot.
+    std::size_t Keep(std::uint64_t line, const std::vector<unsigned>& path);
+    // The closed traces by their directed line, open addressed (0 marks an
+    // empty slot), their points and corners laid out in the order the walks
+    // first met them, so that the walks of a later run read them in order.
+    std::vector<std::uint64_t> m_traceLines;
+    std::vector<Trace> m_traces;
+    std::size_t m_traceCount = 0;
+    std::vector<unsigned> m_tracedRefs;
+    std::vector<tContourCorner> m_tracedCorners;
     std::vector<unsigned> m_path;
     std::vector<ContourViewPoint> m_ranges;  // in the walk's order
     double m_low = 0, m_scale = 0;

@@ -19,28 +19,6 @@ double CutHeight(const tContourCorner& corner, double level) {
     return std::fabs(corner.z - level) <= Tolerance(level) ? corner.z + 0.0001 : corner.z;
 }
 
-int Cut(const std::vector<tContourCorner>& corners, double level, PNT_2D_record& entry, PNT_2D_record& exit,
-        unsigned& exitIndex) {
-    PNT_3D_record start{entry.x, entry.y, 0};
-    PNT_3D_record end{exit.x, exit.y, 0};
-    dbfContourCorners(corners.data(), static_cast<int>(corners.size()), level, start, end, exitIndex);
-    entry = {start.x, start.y};
-    exit = {end.x, end.y};
-    const double z0 = CutHeight(corners[0], level);
-    return z0 + Tolerance(z0) < CutHeight(corners[1], level) ? 1 : 0;
-}
-
-// The polygon's corners, each read as read(ref, corner) gives it, into
-// room reused from cut to cut.
-template <class Read>
-const std::vector<tContourCorner>& CornersOf(const CArray<unsigned>& poly, Read read) {
-    static std::vector<tContourCorner> corners;
-    corners.assign(static_cast<std::size_t>(poly.GetSize()), tContourCorner{});
-    for (INT_PTR i = 0; i < poly.GetSize(); ++i)
-        read(poly[i], corners[static_cast<std::size_t>(i)]);
-    return corners;
-}
-
 }  // namespace
 
 int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record& entry, PNT_2D_record& exit,
@@ -52,21 +30,21 @@ int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record
                        unsigned& exitIndex, tPointSource& points) {
     if (poly.GetSize() < 2)
         return 0;
-    return Cut(CornersOf(poly,
-                         [&](unsigned ref, tContourCorner& corner) {
-                             corner.found = points.Position(ref, corner.x, corner.y, corner.z);
-                         }),
-               level, entry, exit, exitIndex);
+    // Room reused from cut to cut.
+    static std::vector<tContourCorner> corners;
+    dbfReadContourCorners(poly, points, corners);
+    return terrainContourCut(corners.data(), static_cast<int>(corners.size()), level, entry, exit, exitIndex);
 }
 
-int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record& entry, PNT_2D_record& exit,
-                       unsigned& exitIndex, ContourPoints& points) {
-    if (poly.GetSize() < 2)
+int terrainContourCut(const tContourCorner* corners, int count, double level, PNT_2D_record& entry,
+                      PNT_2D_record& exit, unsigned& exitIndex) {
+    if (count < 2)
         return 0;
-    return Cut(CornersOf(poly,
-                         [&](unsigned ref, tContourCorner& corner) {
-                             if (const ContourPoints::Point* p = points.At(ref))
-                                 corner = {p->x, p->y, p->z, true};
-                         }),
-               level, entry, exit, exitIndex);
+    PNT_3D_record start{entry.x, entry.y, 0};
+    PNT_3D_record end{exit.x, exit.y, 0};
+    dbfContourCorners(corners, count, level, start, end, exitIndex);
+    entry = {start.x, start.y};
+    exit = {end.x, end.y};
+    const double z0 = CutHeight(corners[0], level);
+    return z0 + Tolerance(z0) < CutHeight(corners[1], level) ? 1 : 0;
 }

@@ -128,11 +128,12 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
     for (;;) {
         if (hand.Escaped())
             return WalkEnd::Escape;
-        if (!inView.FarPolygon(from, to, polygon))
+        const tContourCorner* corners = inView.FarPolygon(from, to, polygon);
+        if (corners == nullptr)
             break;
         PNT_2D_record entry{}, exit{};
         unsigned i = 0;
-        const int uphill = terrainContourPoly(polygon, level, entry, exit, i, cache);
+        const int uphill = terrainContourCut(corners, static_cast<int>(polygon.GetSize()), level, entry, exit, i);
         if (i == 0)
             break;
         // In a polygon that is no triangle (a hole in the model) the nearer

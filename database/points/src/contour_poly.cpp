@@ -66,12 +66,18 @@ void dbfContourPoly(const CArray<unsigned>& refs, double h, PNT_3D_record& start
                     unsigned& endIndex, tPointSource& points) {
     if (refs.GetSize() < 2)
         return;
-    std::vector<tContourCorner> corners(static_cast<std::size_t>(refs.GetSize()));
+    std::vector<tContourCorner> corners;
+    dbfReadContourCorners(refs, points, corners);
+    dbfContourCorners(corners.data(), static_cast<int>(corners.size()), h, start, end, endIndex);
+}
+
+void dbfReadContourCorners(const CArray<unsigned>& refs, tPointSource& points,
+                           std::vector<tContourCorner>& corners) {
+    corners.assign(static_cast<std::size_t>(refs.GetSize()), tContourCorner{});
     for (INT_PTR i = 0; i < refs.GetSize(); ++i) {
         tContourCorner& c = corners[static_cast<std::size_t>(i)];
         c.found = points.Position(refs[i], c.x, c.y, c.z);
     }
-    dbfContourCorners(corners.data(), static_cast<int>(corners.size()), h, start, end, endIndex);
 }
 
 void dbfContourCorners(const tContourCorner* corners, int count, double h, PNT_3D_record& start,

@@ -4,6 +4,8 @@
 // points. The work bytes (140 to 143) of the records carry a reference or a
 // sequence number during these operations.
 
+#include <vector>
+
 #include "core/geometry_records.h"
 #include "platform/win/array.h"
 
@@ -30,7 +32,10 @@ struct tContourCorner {
     double x = 0, y = 0, z = 0;
     bool found = false;
 };
-// The same on the chain's corners read already, count of them, in order.
+// The corners of refs as a cut reads them from points, into corners.
+void dbfReadContourCorners(const CArray<unsigned>& refs, tPointSource& points,
+                           std::vector<tContourCorner>& corners);
+// The same cut on the chain's corners read already, count of them, in order.
 void dbfContourCorners(const tContourCorner* corners, int count, double h, PNT_3D_record& start,
                        PNT_3D_record& end, unsigned& endIndex);
 
