@@ -323,23 +323,22 @@ std::size_t ContourView::TraceSlot(std::uint64_t line) const {
     return slot;
 }
 
-std::size_t ContourView::Keep(std::uint64_t line, const std::vector<unsigned>& path) {
-    if (2 * (m_traceCount + 1) > m_traceLines.size()) {
-        std::vector<std::uint64_t> lines(std::max<std::size_t>(kTraceStart, 2 * m_traceLines.size()), 0);
-        std::vector<Trace> traces(lines.size());
-        lines.swap(m_traceLines);
-        traces.swap(m_traces);
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i] != 0) {
-                const std::size_t slot = TraceSlot(lines[i]);
-                m_traceLines[slot] = lines[i];
-                m_traces[slot] = traces[i];
-            }
+std::uint32_t ContourView::Keep(std::uint64_t line, const std::vector<unsigned>& path) {
+    if (2 * (m_traces.size() + 1) > m_traceLines.size()) {
+        m_traceLines.assign(std::max<std::size_t>(kTraceStart, 2 * m_traceLines.size()), 0);
+        m_tracePlaces.assign(m_traceLines.size(), 0);
+        for (std::uint32_t place = 0; place < m_traces.size(); ++place) {
+            const std::size_t slot = TraceSlot(m_traces[place].line);
+            m_traceLines[slot] = m_traces[place].line;
+            m_tracePlaces[slot] = place;
+        }
     }
+    const auto place = static_cast<std::uint32_t>(m_traces.size());
     const std::size_t slot = TraceSlot(line);
     m_traceLines[slot] = line;
-    m_traces[slot] = {static_cast<std::uint32_t>(m_tracedRefs.size()), static_cast<std::uint32_t>(path.size())};
-    ++m_traceCount;
+    m_tracePlaces[slot] = place;
+    m_traces.push_back({line, static_cast<std::uint32_t>(m_tracedRefs.size()),
+                        static_cast<std::uint32_t>(path.size())});
     for (unsigned ref : path) {
         m_tracedRefs.push_back(ref);
         tContourCorner corner;
@@ -347,23 +346,30 @@ std::size_t ContourView::Keep(std::uint64_t line, const std::vector<unsigned>& p
             corner = {p->x, p->y, p->z, true};
         m_tracedCorners.push_back(corner);
     }
-    return slot;
+    return place;
 }
 
 const tContourCorner* ContourView::FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon) {
     // No trace from no point closes, so no kept line is 0.
     const std::uint64_t line = std::uint64_t{from} << 32 | to;
-    std::size_t slot = m_traceLines.empty() ? 0 : TraceSlot(line);
-    if (!m_traceLines.empty() && m_traceLines[slot] == line && line != 0) {
+    std::uint32_t place = m_nextTrace;
+    if (place >= m_traces.size() || m_traces[place].line != line) {
+        const std::size_t slot = m_traceLines.empty() ? 0 : TraceSlot(line);
+        place = !m_traceLines.empty() && m_traceLines[slot] == line && line != 0
+                    ? m_tracePlaces[slot]
+                    : static_cast<std::uint32_t>(m_traces.size());
+    }
+    if (place < m_traces.size()) {
         // What the trace itself does before it walks.
         dbfSetErrorRedrawHook(nullptr);
     } else {
         // A trace that fails marks its error every time it is made.
         if (dbfFindPoly(from, to, m_path, m_points, 1) != kPolyClosed)
             return nullptr;
-        slot = Keep(line, m_path);
+        place = Keep(line, m_path);
     }
-    const Trace& trace = m_traces[slot];
+    m_nextTrace = place + 1;
+    const Trace& trace = m_traces[place];
     const auto refs = m_tracedRefs.begin() + trace.at;
     polygon.SetSize(static_cast<INT_PTR>(trace.count));
     std::copy(refs, refs + trace.count, polygon.GetData());

@@ -188,19 +188,22 @@ private:
     bool m_startFound = false;
     unsigned m_start = 0, m_next = 0;
     struct Trace {
+        std::uint64_t line;       // its directed line
         std::uint32_t at, count;  // in m_tracedRefs and m_tracedCorners
     };
     // The slot of a directed line in the trace index: its own or the empty
     // one it would take.
     std::size_t TraceSlot(std::uint64_t line) const;
-    // Keeps the closed trace of line; its slot.
-    std::size_t Keep(std::uint64_t line, const std::vector<unsigned>& path);
-    // The closed traces by their directed line, open addressed (0 marks an
-    // empty slot), their points and corners laid out in the order the walks
-    // first met them, so that the walks of a later run read them in order.
-    std::vector<std::uint64_t> m_traceLines;
+    // Keeps the closed trace of line; its place in m_traces.
+    std::uint32_t Keep(std::uint64_t line, const std::vector<unsigned>& path);
+    // The closed traces in the order the walks first met them, which the
+    // walks of a later run meet them in again: the one after the last
+    // asked for is tried before the index. The index by directed line is
+    // open addressed (0 marks an empty slot), each a place in m_traces.
     std::vector<Trace> m_traces;
-    std::size_t m_traceCount = 0;
+    std::uint32_t m_nextTrace = 0;
+    std::vector<std::uint64_t> m_traceLines;
+    std::vector<std::uint32_t> m_tracePlaces;
     std::vector<unsigned> m_tracedRefs;
     std::vector<tContourCorner> m_tracedCorners;
     std::vector<unsigned> m_path;
