@@ -44,12 +44,21 @@ public:
         : m_ring(ring.GetData(), ring.GetData() + ring.GetSize()) {
         for (std::size_t i = 1; i < m_ring.size(); ++i)
             m_sides.emplace(KeyOf(m_ring[i - 1], m_ring[i]), i - 1);
+        for (unsigned ref : m_ring) {
+            if (ref / 64 >= m_onRing.size())
+                m_onRing.resize(ref / 64 + 1, 0);
+            m_onRing[ref / 64] |= std::uint64_t{1} << ref % 64;
+        }
     }
     bool Same(const CArray<unsigned>& ring) const {
         return static_cast<std::size_t>(ring.GetSize()) == m_ring.size() &&
                std::equal(m_ring.begin(), m_ring.end(), ring.GetData());
     }
-    bool Holds(unsigned a, unsigned b) const { return m_sides.count(KeyOf(a, b)) != 0; }
+    // A line inside, as nearly every line a walk crosses is, is told by its
+    // ends alone.
+    bool Holds(unsigned a, unsigned b) const {
+        return OnRing(a) && OnRing(b) && m_sides.count(KeyOf(a, b)) != 0;
+    }
     // Whether a comes before b along the ring (they are a side).
     bool Forward(unsigned a, unsigned b) const {
         const auto side = m_sides.find(KeyOf(a, b));
@@ -57,8 +66,13 @@ public:
     }
 
 private:
+    bool OnRing(unsigned ref) const {
+        return ref / 64 < m_onRing.size() && (m_onRing[ref / 64] >> ref % 64 & 1) != 0;
+    }
+
     std::vector<unsigned> m_ring;
     std::unordered_map<EdgeKey, std::size_t> m_sides;
+    std::vector<std::uint64_t> m_onRing;  // by reference, a bit each
 };
 
 // The sides of the perimeter the last level was traced in, which every
