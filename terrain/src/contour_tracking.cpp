@@ -91,8 +91,9 @@ struct KeptContourRead {
     std::shared_ptr<ContourView> points;
 
     bool Serves(std::uint16_t s, const RRect& v, const RRect& w, double lowAt, double highAt) const {
-        return points != nullptr && changes == dbfPointChanges() && surface == s && SameContourRect(view, v) &&
-               SameContourRect(whole, w) && lowFrom == lowAt && highFrom == highAt;
+        return points != nullptr && changes == dbfPointChanges() && surface == s &&
+               SameContourRect(view, v) && SameContourRect(whole, w) && lowFrom == lowAt &&
+               highFrom == highAt;
     }
 };
 
@@ -305,8 +306,16 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
         const double lowFrom = minHeight, highFrom = maxHeight;
         counter = NumberPoints(minHeight, maxHeight, whole, work, view);
         if (view != nullptr)
-            kept = {dbfPointChanges(), surface, *view,     whole,   lowFrom,
-                    highFrom,          minHeight, maxHeight, counter, family.viewPoints};
+            kept = {.changes = dbfPointChanges(),
+                    .surface = surface,
+                    .view = *view,
+                    .whole = whole,
+                    .lowFrom = lowFrom,
+                    .highFrom = highFrom,
+                    .low = minHeight,
+                    .high = maxHeight,
+                    .counter = counter,
+                    .points = family.viewPoints};
     }
     bool written = std::fseek(work, 0, SEEK_SET) == 0;
     static const unsigned char kEmpty[1 << 16] = {};
@@ -367,11 +376,16 @@ int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const Co
 }
 
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, ContourPoints& points) {
-    const unsigned char stamp = terrainFamilies().contour.levelStamp;
     const ContourPoints::Point* atA = points.At(a);
+    return terrainMarkContourEdge(atA, a, atA != nullptr ? points.At(b) : nullptr, b, work);
+}
+
+int terrainMarkContourEdge(const ContourPoints::Point* atA, unsigned a, const ContourPoints::Point* atB,
+                           unsigned b, std::FILE* work) {
+    const unsigned char stamp = terrainFamilies().contour.levelStamp;
     if (atA == nullptr || atA->work == 0)
         return 0;
     const int inA = StampSlot(atA, b, stamp, work);
-    const int inB = StampSlot(points.At(b), a, stamp, work);
+    const int inB = StampSlot(atB, a, stamp, work);
     return inA != 0 || inB != 0 ? 1 : 0;
 }

@@ -76,6 +76,9 @@ int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record
 int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
                             unsigned ref, std::FILE* work, ContourPoints& points);
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, ContourPoints& points);
+// The same on a's and b's points read already (null for none).
+int terrainMarkContourEdge(const ContourPoints::Point* atA, unsigned a, const ContourPoints::Point* atB,
+                           unsigned b, std::FILE* work);
 // The same on the polygon's corners read already (count of them, in order).
 int terrainContourCut(const tContourCorner* corners, int count, double level, PNT_2D_record& entry,
                       PNT_2D_record& exit, unsigned& exitIndex);

@@ -337,19 +337,18 @@ std::uint32_t ContourView::Keep(std::uint64_t line, const std::vector<unsigned>&
     const std::size_t slot = TraceSlot(line);
     m_traceLines[slot] = line;
     m_tracePlaces[slot] = place;
-    m_traces.push_back({line, static_cast<std::uint32_t>(m_tracedRefs.size()),
-                        static_cast<std::uint32_t>(path.size())});
+    m_traces.push_back(
+        {line, static_cast<std::uint32_t>(m_tracedRefs.size()), static_cast<std::uint32_t>(path.size())});
     for (unsigned ref : path) {
         m_tracedRefs.push_back(ref);
-        tContourCorner corner;
-        if (const ContourPoints::Point* p = m_points.At(ref))
-            corner = {p->x, p->y, p->z, true};
-        m_tracedCorners.push_back(corner);
+        const ContourPoints::Point* p = m_points.At(ref);
+        m_tracedCorners.push_back(p != nullptr ? tContourCorner{p->x, p->y, p->z, true} : tContourCorner{});
+        m_tracedPoints.push_back(p);
     }
     return place;
 }
 
-const tContourCorner* ContourView::FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon) {
+ContourView::Far ContourView::FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon) {
     // No trace from no point closes, so no kept line is 0.
     const std::uint64_t line = std::uint64_t{from} << 32 | to;
     std::uint32_t place = m_nextTrace;
@@ -365,7 +364,7 @@ const tContourCorner* ContourView::FarPolygon(unsigned from, unsigned to, CArray
     } else {
         // A trace that fails marks its error every time it is made.
         if (dbfFindPoly(from, to, m_path, m_points, 1) != kPolyClosed)
-            return nullptr;
+            return {};
         place = Keep(line, m_path);
     }
     m_nextTrace = place + 1;
@@ -373,7 +372,7 @@ const tContourCorner* ContourView::FarPolygon(unsigned from, unsigned to, CArray
     const auto refs = m_tracedRefs.begin() + trace.at;
     polygon.SetSize(static_cast<INT_PTR>(trace.count));
     std::copy(refs, refs + trace.count, polygon.GetData());
-    return m_tracedCorners.data() + trace.at;
+    return {m_tracedCorners.data() + trace.at, m_tracedPoints.data() + trace.at};
 }
 
 std::size_t ContourView::BinOf(double value) const {

@@ -151,12 +151,18 @@ public:
     // The perimeter's first two points as dbfPolyStart finds them among the
     // points read, looked for once however many runs share the read.
     void PerimeterStart(unsigned& start, unsigned& next);
+    // A kept polygon's corners as a cut reads them and its points as kept
+    // (null where a reference names no point), in its order.
+    struct Far {
+        const tContourCorner* corners = nullptr;
+        const ContourPoints::Point* const* points = nullptr;
+    };
     // The polygon on the far side of the directed line from-to, as
-    // dbfFindPoly traces it through the points read, into polygon, and its
-    // corners as a cut reads them, in its order, good until the next call;
-    // null when the trace does not close. A closed trace is kept, as the
-    // same lines are crossed again at the same levels run after run.
-    const tContourCorner* FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon);
+    // dbfFindPoly traces it through the points read, into polygon, with its
+    // corners and points, good until the next call; no corners when the
+    // trace does not close. A closed trace is kept, as the same lines are
+    // crossed again at the same levels run after run.
+    Far FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon);
     // visit(point) for each point in the walk's order whose range the value
     // below does not lie wholly above or below; false from visit stops.
     template <class Visit>
@@ -189,7 +195,7 @@ private:
     unsigned m_start = 0, m_next = 0;
     struct Trace {
         std::uint64_t line;       // its directed line
-        std::uint32_t at, count;  // in m_tracedRefs and m_tracedCorners
+        std::uint32_t at, count;  // in m_tracedRefs, m_tracedCorners and m_tracedPoints
     };
     // The slot of a directed line in the trace index: its own or the empty
     // one it would take.
@@ -206,6 +212,7 @@ private:
     std::vector<std::uint32_t> m_tracePlaces;
     std::vector<unsigned> m_tracedRefs;
     std::vector<tContourCorner> m_tracedCorners;
+    std::vector<const ContourPoints::Point*> m_tracedPoints;
     std::vector<unsigned> m_path;
     std::vector<ContourViewPoint> m_ranges;  // in the walk's order
     double m_low = 0, m_scale = 0;

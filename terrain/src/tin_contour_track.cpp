@@ -142,12 +142,13 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
     for (;;) {
         if (hand.Escaped())
             return WalkEnd::Escape;
-        const tContourCorner* corners = inView.FarPolygon(from, to, polygon);
-        if (corners == nullptr)
+        const ContourView::Far far = inView.FarPolygon(from, to, polygon);
+        if (far.corners == nullptr)
             break;
         PNT_2D_record entry{}, exit{};
         unsigned i = 0;
-        const int uphill = terrainContourCut(corners, static_cast<int>(polygon.GetSize()), level, entry, exit, i);
+        const int uphill =
+            terrainContourCut(far.corners, static_cast<int>(polygon.GetSize()), level, entry, exit, i);
         if (i == 0)
             break;
         // In a polygon that is no triangle (a hole in the model) the nearer
@@ -175,7 +176,7 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
             family.labelEnd = 1;
             break;
         }
-        if (terrainMarkContourEdge(from, to, work, cache) != 0)
+        if (terrainMarkContourEdge(far.points[i], from, far.points[i - 1], to, work) != 0)
             break;
         if (sides.Holds(from, to)) {
             family.labelEnd = 1;
