@@ -41,6 +41,9 @@ constexpr std::size_t kMostBins = 1u << 16;
 
 // The trace index's first size, in slots.
 constexpr std::size_t kTraceStart = 1024;
+// Traces are kept while their corners are at most this many a point of the
+// view: a model contoured at many intervals would keep nearly every line's.
+constexpr std::size_t kKeptCornersPerPoint = 2;
 
 }  // namespace
 
@@ -323,7 +326,20 @@ std::size_t ContourView::TraceSlot(std::uint64_t line) const {
     return slot;
 }
 
-std::uint32_t ContourView::Keep(std::uint64_t line, const std::vector<unsigned>& path) {
+std::uint32_t ContourView::Append(const std::vector<unsigned>& path) {
+    m_tracedRefs.resize(m_keptCorners);
+    m_tracedCorners.resize(m_keptCorners);
+    m_tracedPoints.resize(m_keptCorners);
+    for (unsigned ref : path) {
+        m_tracedRefs.push_back(ref);
+        const ContourPoints::Point* p = m_points.At(ref);
+        m_tracedCorners.push_back(p != nullptr ? tContourCorner{p->x, p->y, p->z, true} : tContourCorner{});
+        m_tracedPoints.push_back(p);
+    }
+    return static_cast<std::uint32_t>(m_keptCorners);
+}
+
+std::uint32_t ContourView::Keep(const Trace& trace) {
     if (2 * (m_traces.size() + 1) > m_traceLines.size()) {
         m_traceLines.assign(std::max<std::size_t>(kTraceStart, 2 * m_traceLines.size()), 0);
         m_tracePlaces.assign(m_traceLines.size(), 0);
@@ -334,17 +350,11 @@ std::uint32_t ContourView::Keep(std::uint64_t line, const std::vector<unsigned>&
         }
     }
     const auto place = static_cast<std::uint32_t>(m_traces.size());
-    const std::size_t slot = TraceSlot(line);
-    m_traceLines[slot] = line;
+    const std::size_t slot = TraceSlot(trace.line);
+    m_traceLines[slot] = trace.line;
     m_tracePlaces[slot] = place;
-    m_traces.push_back(
-        {line, static_cast<std::uint32_t>(m_tracedRefs.size()), static_cast<std::uint32_t>(path.size())});
-    for (unsigned ref : path) {
-        m_tracedRefs.push_back(ref);
-        const ContourPoints::Point* p = m_points.At(ref);
-        m_tracedCorners.push_back(p != nullptr ? tContourCorner{p->x, p->y, p->z, true} : tContourCorner{});
-        m_tracedPoints.push_back(p);
-    }
+    m_traces.push_back(trace);
+    m_keptCorners = m_tracedRefs.size();
     return place;
 }
 
@@ -358,17 +368,21 @@ ContourView::Far ContourView::FarPolygon(unsigned from, unsigned to, CArray<unsi
                     ? m_tracePlaces[slot]
                     : static_cast<std::uint32_t>(m_traces.size());
     }
+    Trace trace{};
     if (place < m_traces.size()) {
         // What the trace itself does before it walks.
         dbfSetErrorRedrawHook(nullptr);
+        trace = m_traces[place];
+        m_nextTrace = place + 1;
     } else {
         // A trace that fails marks its error every time it is made.
         if (dbfFindPoly(from, to, m_path, m_points, 1) != kPolyClosed)
             return {};
-        place = Keep(line, m_path);
+        trace = {line, Append(m_path), static_cast<std::uint32_t>(m_path.size())};
+        // Past the bound the trace stays after the kept ones until the next.
+        if (m_tracedRefs.size() <= kKeptCornersPerPoint * m_points.ViewCount() + kTraceStart)
+            m_nextTrace = Keep(trace) + 1;
     }
-    m_nextTrace = place + 1;
-    const Trace& trace = m_traces[place];
     const auto refs = m_tracedRefs.begin() + trace.at;
     polygon.SetSize(static_cast<INT_PTR>(trace.count));
     std::copy(refs, refs + trace.count, polygon.GetData());

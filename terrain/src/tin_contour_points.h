@@ -200,8 +200,11 @@ private:
     // The slot of a directed line in the trace index: its own or the empty
     // one it would take.
     std::size_t TraceSlot(std::uint64_t line) const;
-    // Keeps the closed trace of line; its place in m_traces.
-    std::uint32_t Keep(std::uint64_t line, const std::vector<unsigned>& path);
+    // Puts path's points and corners after the kept traces' (in place of
+    // any trace put there before and not kept); where they start.
+    std::uint32_t Append(const std::vector<unsigned>& path);
+    // Keeps the trace put last; its place in m_traces.
+    std::uint32_t Keep(const Trace& trace);
     // The closed traces in the order the walks first met them, which the
     // walks of a later run meet them in again: the one after the last
     // asked for is tried before the index. The index by directed line is
@@ -213,6 +216,7 @@ private:
     std::vector<unsigned> m_tracedRefs;
     std::vector<tContourCorner> m_tracedCorners;
     std::vector<const ContourPoints::Point*> m_tracedPoints;
+    std::size_t m_keptCorners = 0;  // of the kept traces
     std::vector<unsigned> m_path;
     std::vector<ContourViewPoint> m_ranges;  // in the walk's order
     double m_low = 0, m_scale = 0;

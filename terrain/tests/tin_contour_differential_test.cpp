@@ -366,6 +366,8 @@ const tDiffCase kDiffCases[] = {
     {"UpsideDown", 15, 300, 0.5, true, true, false, -1},
     {"UpsideDownReversed", 16, 250, 0.9, false, false, true, -1},
     {"OneLevelAtAPoint", 17, 300, 0, true, true, false, 1},
+    // So many levels that the polygons traced outgrow what a run keeps.
+    {"ManyLevelsPastTheKeptTraces", 18, 300, 0.04, false, false, false, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(RandomModels, TinContourDifferential, ::testing::ValuesIn(kDiffCases),
