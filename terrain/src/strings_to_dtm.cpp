@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "core/file_functions.h"
@@ -117,11 +118,11 @@ public:
     CPointNames(const char* name, int count) : m_name(name), m_count(count), m_countDigits(Digits(count)) {
         Cut(m_countDigits);
     }
-    const char* Name(int number) {
+    std::string_view Name(int number) {
         const bool next = m_last > 0 && number == m_last + 1;
         m_last = number;
         if (next && CountOn())
-            return m_made;
+            return {m_made, m_end};
         if (const int digits = number > m_count ? Digits(number) : m_countDigits; digits != m_digits)
             Cut(digits);
         char text[16];
@@ -130,8 +131,7 @@ public:
                                           static_cast<std::size_t>(kPointNameLength) - m_length);
         std::memcpy(m_made + m_length, text, take);
         m_end = m_length + take;
-        m_made[m_end] = '\0';
-        return m_made;
+        return {m_made, m_end};
     }
 
 private:
@@ -163,7 +163,7 @@ private:
     int m_last = 0;  // the number last named
     std::size_t m_length = 0;
     std::size_t m_end = 0;  // where the last name's number ends
-    char m_made[kPointNameLength + 1] = {};
+    char m_made[kPointNameLength] = {};
 };
 
 void Join(std::uint32_t a, std::uint32_t b, int lineKind) {
@@ -249,7 +249,7 @@ int Warn(const char* text, const char* caption) {
 }  // namespace
 
 std::string stringsDtmPointName(const char* name, int number, int count) {
-    return CPointNames(name, count).Name(number);
+    return std::string(CPointNames(name, count).Name(number));
 }
 
 bool stringsClearSurface(std::uint16_t surface) {

@@ -1,5 +1,6 @@
 // Point names: at most 16 characters, compared and numbered as the user typed them.
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -10,6 +11,11 @@
 namespace {
 
 constexpr std::size_t kNameLength = 16;
+
+// What the trim takes off a name's end.
+bool TrimmedAtEnd(char c) {
+    return c == ' ' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -24,9 +30,23 @@ void dbfNameCopy(char* dst, const char* src) {
     dst[length] = '\0';
     // The leading blanks are gone already: only a blank or a line end at the
     // end of a longer name leaves the trim anything to do.
-    if (const char last = length > 1 ? dst[length - 1] : ' '; last != ' ' && last != '\r' && last != '\n')
+    if (length > 1 && !TrimmedAtEnd(dst[length - 1]))
         return;
     coreTrimStr(dst);
+}
+
+void dbfCutNameCopy(char* dst, std::string_view name) {
+    const std::size_t length = std::min(name.size(), kNameLength);
+    // A name as the conversions make it has nothing to skip or trim.
+    if (length > 1 && name[0] != ' ' && !TrimmedAtEnd(name[length - 1])) {
+        std::memcpy(dst, name.data(), length);
+        dst[length] = '\0';
+        return;
+    }
+    char cut[kNameLength + 1];
+    std::memcpy(cut, name.data(), length);
+    cut[length] = '\0';
+    dbfNameCopy(dst, cut);
 }
 
 int dbfNameCmp(char* a, char* b) {

@@ -58,6 +58,31 @@ TEST(PointNames, CopiesTrimLineEndsButKeepAOneCharacterName) {
     }
 }
 
+// The cut before the copy: blanks before a longer name keep their places,
+// and what the cut leaves at the end is trimmed as a typed name is.
+TEST(PointNames, CutCopiesTakeTheFirstSixteenCharactersThenTrim) {
+    const struct {
+        const char* typed;
+        const char* copied;
+    } cases[] = {{"P12", "P12"},
+                 {"ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOP"},
+                 {"          ABCDEFGHIJ", "ABCDEF"},
+                 {"ABCDEFGHIJKLMNO Q", "ABCDEFGHIJKLMNO"},
+                 {"  P1", "P1"},
+                 {"P1 ", "P1"},
+                 {"AB\r\n", "AB"},
+                 {"\tP\t7", "\tP\t7"},
+                 {"7", "7"},
+                 {"\r", "\r"},
+                 {" ", ""},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        char name[17] = "garbage";
+        dbfCutNameCopy(name, c.typed);
+        EXPECT_STREQ(name, c.copied) << c.typed;
+    }
+}
+
 TEST(PointNames, CompareTrimmedAndCaseSensitive) {
     char a[] = " P1 ", b[] = "P1", c[] = "p1";
     EXPECT_EQ(dbfNameCmp(a, b), 1);

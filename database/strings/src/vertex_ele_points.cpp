@@ -37,31 +37,23 @@ CVertexPoints::CVertexPoints(std::uint16_t surface) : m_surface(surface) {
 
 unsigned CVertexPoints::Make(const CVertexEle& vertex, const char* name, const unsigned* partners, int count,
                              int feature) {
-    return MakeAt(vertex.m_x, vertex.m_y, vertex.m_z, name, partners, count, feature);
+    return MakeAt(vertex.m_x, vertex.m_y, vertex.m_z, {name, strnlen(name, sizeof m_rec.name - 1)}, partners,
+                  count, feature);
 }
 
-unsigned CVertexPoints::Make(const VertexValues& vertex, const char* name, const unsigned* partners, int count,
-                             int feature) {
+unsigned CVertexPoints::Make(const VertexValues& vertex, std::string_view name, const unsigned* partners,
+                             int count, int feature) {
     return MakeAt(vertex.x, vertex.y, vertex.z, name, partners, count, feature);
 }
 
-unsigned CVertexPoints::MakeAt(double x, double y, double z, const char* name, const unsigned* partners,
+unsigned CVertexPoints::MakeAt(double x, double y, double z, std::string_view name, const unsigned* partners,
                                int count, int feature) {
     if (!m_valid && !dbfValidSurface(m_surface))
         return 0;
     m_valid = true;
     // The name's unused bytes are stored too: as packed, they are zeros.
     std::memset(m_rec.name, 0, sizeof m_rec.name);
-    constexpr std::size_t kLength = sizeof m_rec.name - 1;
-    if (name[strnlen(name, kLength)] == '\0') {
-        dbfNameCopy(m_rec.name, name);
-    } else {
-        // Cut first, so that blanks before a long name still count.
-        char pointName[sizeof m_rec.name];
-        std::memcpy(pointName, name, kLength);
-        pointName[kLength] = '\0';
-        dbfNameCopy(m_rec.name, pointName);
-    }
+    dbfCutNameCopy(m_rec.name, name);
     m_rec.y = y;
     m_rec.x = x;
     m_rec.z = z;

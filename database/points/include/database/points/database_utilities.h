@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/geometry_records.h"
 #include "platform/win/array.h"
@@ -45,6 +46,9 @@ void dbfSetupDrawing(int force);
 
 // Point names: at most 16 characters, trimmed of blanks.
 void dbfNameCopy(char* dst, const char* src);
+// As dbfNameCopy, of the name's first 16 characters (none of them NUL), so
+// that blanks before a longer name still count.
+void dbfCutNameCopy(char* dst, std::string_view name);
 // Trims both in place; 1 when equal (case-sensitive).
 int dbfNameCmp(char* a, char* b);
 // The name's first number plus one, the text after it dropped ("P19A" -> "P20").

@@ -4,6 +4,7 @@
 // empty fields and the surface's check, is made once for the run.
 
 #include <cstdint>
+#include <string_view>
 
 #include "database/points/survey_coord.h"
 
@@ -18,11 +19,12 @@ public:
     // the surface is not valid or the point was not added.
     unsigned Make(const CVertexEle& vertex, const char* name, const unsigned* partners, int count,
                   int feature);
-    unsigned Make(const VertexValues& vertex, const char* name, const unsigned* partners, int count,
+    // name without NULs.
+    unsigned Make(const VertexValues& vertex, std::string_view name, const unsigned* partners, int count,
                   int feature);
 
 private:
-    unsigned MakeAt(double x, double y, double z, const char* name, const unsigned* partners, int count,
+    unsigned MakeAt(double x, double y, double z, std::string_view name, const unsigned* partners, int count,
                     int feature);
 
     std::uint16_t m_surface;
