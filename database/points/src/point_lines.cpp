@@ -122,11 +122,14 @@ template <class EndA, class EndB>
 LineChange PlanLine(EndA& recA, unsigned a, EndB& recB, unsigned b, int feature) {
     if (recA.Surface() != recB.Surface())
         return LineChange::kRefused;
-    for (int i = 0; i < kOwnLines; ++i) {
-        if (recA.Line(i) == b)
-            return MakeFeature(recA, i, feature) ? LineChange::kOwnerA : LineChange::kNone;
-        if (recB.Line(i) == a)
-            return MakeFeature(recB, i, feature) ? LineChange::kOwnerB : LineChange::kNone;
+    // Most lines planned are new: the slots are told apart only when one may hold the line.
+    if (recA.MayOwnLineTo(b) || recB.MayOwnLineTo(a)) {
+        for (int i = 0; i < kOwnLines; ++i) {
+            if (recA.Line(i) == b)
+                return MakeFeature(recA, i, feature) ? LineChange::kOwnerA : LineChange::kNone;
+            if (recB.Line(i) == a)
+                return MakeFeature(recB, i, feature) ? LineChange::kOwnerB : LineChange::kNone;
+        }
     }
     if (!Link(recA, a, recB, b, feature) && !Link(recB, b, recA, a, feature))
         return LineChange::kRefused;
@@ -156,8 +159,10 @@ bool InRoom(const AddedPoint& added, std::uint32_t bucket, unsigned b, RecordAt&
 // end at b written and the new point's end planned in added.stored; whether
 // that changed. An end that names no point has no line. A partner in the new
 // point's bucket is left for the new point's write to mark changed, which
-// follows at once: outside safe mode nothing is written in between.
-bool JoinPartner(AddedPoint& added, std::uint32_t bucket, unsigned b, int feature) {
+// follows at once: outside safe mode nothing is written in between. marked
+// is set when b's bucket was marked changed; the new point's write notes the
+// database changed for both.
+bool JoinPartner(AddedPoint& added, std::uint32_t bucket, unsigned b, int feature, bool& marked) {
     if (b == 0 || b == added.ref)
         return false;
     RecordAt at{};
@@ -169,8 +174,10 @@ bool JoinPartner(AddedPoint& added, std::uint32_t bucket, unsigned b, int featur
     CImageLinkEnd endB(dbfRecordImage(at));
     CPlannedLinkEnd endA(added.stored);
     const LineChange change = PlanLine(endA, added.ref, endB, b, feature);
-    if ((change == LineChange::kOwnerB || change == LineChange::kBoth) && !inRoom)
-        dbfLinksChangedAt(at);
+    if ((change == LineChange::kOwnerB || change == LineChange::kBoth) && !inRoom) {
+        dbfMarkLinksChangedAt(at);
+        marked = true;
+    }
     endA.TakeInto(added.stored);
     return change == LineChange::kOwnerA || change == LineChange::kBoth;
 }
@@ -205,8 +212,10 @@ bool AddJoined(const SURVCOORD& rec, AddedPoint& added, const unsigned* partners
     s.protectedBucket = bucket;
     // The record to store has rec's links until the partners' lines are planned in it.
     bool changed = false;
+    bool marked = false;
     for (int k = 0; k < count; ++k)
-        changed = dbfCommand(false, [&] { return JoinPartner(added, bucket, partners[k], feature); }) || changed;
+        changed =
+            dbfCommand(false, [&] { return JoinPartner(added, bucket, partners[k], feature, marked); }) || changed;
     const bool written = dbfCommand(false, [&] {
         added.at.cacheSlot = grab_bucket(bucket, s.protectedBucket);
         dbfWriteAdded(added);
@@ -224,6 +233,8 @@ bool AddJoined(const SURVCOORD& rec, AddedPoint& added, const unsigned* partners
             return true;
         });
     }
+    if (!stored && marked)
+        dbfNoteRecordsChanged();
     s.protectedBucket = protectedBefore;
     return stored;
 }

@@ -11,11 +11,22 @@
 #include "cad/store/byte_io.h"
 #include "database/points/survey_coord.h"
 
+// Whether any own slot holds ref, the slots all looked at together (each
+// hit all ones, so that the compiler takes them side by side).
+inline bool dbfAnyLineTo(const std::uint32_t (&lines)[kOwnLines], std::uint32_t ref) {
+    std::uint32_t hits = 0;
+    for (const std::uint32_t line : lines)
+        hits |= line == ref ? ~0u : 0u;
+    return hits != 0;
+}
+
 class CRecordLinkEnd {
 public:
     explicit CRecordLinkEnd(SURVCOORD& rec) : m_rec(rec) {}
     std::uint8_t Surface() const { return static_cast<std::uint8_t>(m_rec.surface & 0xFF); }
     std::uint32_t Line(int slot) const { return m_rec.lines[slot]; }
+    // False only when no own slot holds ref.
+    bool MayOwnLineTo(std::uint32_t ref) const { return dbfAnyLineTo(m_rec.lines, ref); }
     std::uint32_t Shadow(int slot) const { return m_rec.shadows[slot]; }
     bool IsFeature(int slot) const { return (m_rec.features >> slot) & 1u; }
     void SetLine(int slot, std::uint32_t ref) { m_rec.lines[slot] = ref; }
@@ -32,6 +43,12 @@ public:
     explicit CImageLinkEnd(unsigned char* image) : m_image(image) {}
     std::uint8_t Surface() const { return m_image[kSurfaceAt]; }  // the surface word's low byte
     std::uint32_t Line(int slot) const { return cadGet<std::uint32_t>(m_image, kLinesAt + 4 * slot); }
+    bool MayOwnLineTo(std::uint32_t ref) const {
+        std::uint32_t lines[kOwnLines];
+        for (int i = 0; i < kOwnLines; ++i)
+            lines[i] = Line(i);
+        return dbfAnyLineTo(lines, ref);
+    }
     std::uint32_t Shadow(int slot) const { return cadGet<std::uint32_t>(m_image, kShadowsAt + 4 * slot); }
     bool IsFeature(int slot) const { return (m_image[kFeaturesAt] >> slot) & 1u; }
     void SetLine(int slot, std::uint32_t ref) { cadPut(m_image, kLinesAt + 4 * slot, ref); }
@@ -53,6 +70,10 @@ public:
     explicit CPlannedLinkEnd(const SURVCOORD& rec) : m_rec(rec), m_features(rec.features) {}
     std::uint8_t Surface() const { return static_cast<std::uint8_t>(m_rec.surface & 0xFF); }
     std::uint32_t Line(int slot) const { return slot == m_lineSlot ? m_line : m_rec.lines[slot]; }
+    // The slot planned is looked at both as planned and as read.
+    bool MayOwnLineTo(std::uint32_t ref) const {
+        return dbfAnyLineTo(m_rec.lines, ref) || (m_lineSlot >= 0 && m_line == ref);
+    }
     std::uint32_t Shadow(int slot) const { return slot == m_shadowSlot ? m_shadow : m_rec.shadows[slot]; }
     bool IsFeature(int slot) const { return (m_features >> slot) & 1u; }
     void SetLine(int slot, std::uint32_t ref) {

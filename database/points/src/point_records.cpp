@@ -320,7 +320,15 @@ void dbfStoreLinksAt(RecordAt at, const SURVCOORD& rec) {
 }
 
 void dbfLinksChangedAt(RecordAt at) {
+    dbfMarkLinksChangedAt(at);
+    noteChange(true);
+}
+
+void dbfMarkLinksChangedAt(RecordAt at) {
     dbfMarkSlotChanged(at.cacheSlot, "dbfStoreCoord", 1, true);
+}
+
+void dbfNoteRecordsChanged() {
     noteChange(true);
 }
 

@@ -25,8 +25,12 @@ bool dbfGrabLinks(SURVCOORD& rec, unsigned ref);
 bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref);
 // The store of dbfStoreLinks on a record already grabbed.
 void dbfStoreLinksAt(RecordAt at, const SURVCOORD& rec);
-// What that store tells of a grabbed record whose links were changed in its image.
+// What that store tells of a grabbed record whose links were changed in its
+// image: its bucket marked changed, then the database noted changed.
 void dbfLinksChangedAt(RecordAt at);
+void dbfMarkLinksChangedAt(RecordAt at);
+// The database and its view noted changed, as each write notes them.
+void dbfNoteRecordsChanged();
 
 // An add in two steps, so that what the new point's record holds can be
 // worked out against the reference it takes before it is written once.

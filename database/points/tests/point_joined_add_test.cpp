@@ -236,6 +236,8 @@ TEST_F(JoinedAddFullDisk, ANewPointWhoseEndCannotBeWrittenKeepsNoneOfItsLines) {
     const unsigned ref = AddJoined({far}, PageOf(far));
     ExpectTheDiskMessage();
     ASSERT_NE(ref, 0u);
+    // FAR's end taken back still leaves the database edited: the point stands.
+    EXPECT_EQ(dbfEdit(), 1);
     for (const char* when : {"in the cache", "in the file"}) {
         SCOPED_TRACE(when);
         EXPECT_FALSE(JoinedLine(Grab(ref), ref, Grab(far), far));
