@@ -59,22 +59,6 @@ void appendFreePage() {
 // The passes that keep what they read work out a reference's bucket themselves.
 static_assert(kPointsPerBucket == kBucketPoints);
 
-PointPlace dbfSplitRef(std::uint32_t ref) {
-    PointPlace place{ref / kBucketPoints, static_cast<int>(ref % kBucketPoints)};
-    if (place.slot == 0 && place.bucket != 0) {
-        --place.bucket;
-        place.slot = kBucketPoints;
-    }
-    return place;
-}
-
-BucketEntry& dbfBucketEntry(std::uint32_t bucket, const char* operation, int place) {
-    auto& buckets = state().buckets;
-    if (bucket == 0 || bucket > buckets.size())
-        dbfBucketListError(operation, place, bucket);
-    return buckets[bucket - 1];
-}
-
 bool dbfSlotChanged(int slot) {
     const std::uint32_t bucket = dbfCacheSlot(slot).bucket;
     return bucket != 0 && state().buckets[bucket - 1].slot < 0;
@@ -86,10 +70,6 @@ void dbfMarkSlotChanged(int slot, const char* operation, int place, bool positio
     if (!positionsKept)
         dbfForgetSlotPositions(slot);
     dbfNoteBucketChanged(dbfCacheSlot(slot).bucket, entry.block);
-}
-
-unsigned char* dbfSlotRecord(int cacheSlot, int slot) {
-    return dbfCacheRecords(cacheSlot) + static_cast<std::size_t>(slot - 1) * kSurvCoordSize;
 }
 
 int grab_bucket(std::uint32_t bucket, std::uint32_t protect) {

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "database/points/survey_coord.h"
+#include "point_cache.h"
+#include "point_database_errors.h"
 #include "point_database_state.h"
 
 // A point reference split into bucket and slot 1..500.
@@ -12,14 +15,27 @@ struct PointPlace {
     std::uint32_t bucket = 0;
     int slot = 0;
 };
-PointPlace dbfSplitRef(std::uint32_t ref);
+// Inline with the next two: every record reached goes through them.
+inline PointPlace dbfSplitRef(std::uint32_t ref) {
+    PointPlace place{ref / kBucketPoints, static_cast<int>(ref % kBucketPoints)};
+    if (place.slot == 0 && place.bucket != 0) {
+        --place.bucket;
+        place.slot = kBucketPoints;
+    }
+    return place;
+}
 constexpr std::uint32_t dbfMakeRef(std::uint32_t bucket, int slot) {
     return bucket * kBucketPoints + static_cast<std::uint32_t>(slot);
 }
 
 // The bucket's entry; a missing one ends the command with the bucket-list
 // error of operation and place.
-BucketEntry& dbfBucketEntry(std::uint32_t bucket, const char* operation, int place);
+inline BucketEntry& dbfBucketEntry(std::uint32_t bucket, const char* operation, int place) {
+    auto& buckets = dbfDbaseState().buckets;
+    if (bucket == 0 || bucket > buckets.size())
+        dbfBucketListError(operation, place, bucket);
+    return buckets[bucket - 1];
+}
 
 int grab_bucket(std::uint32_t bucket, std::uint32_t protect);
 void load_bucket(std::uint32_t bucket, int slot);
@@ -38,5 +54,7 @@ void dbfGiveBackBucket(std::uint32_t bucket);
 void dbfMarkSlotChanged(int slot, const char* operation, int place, bool positionsKept = false);
 bool dbfSlotChanged(int slot);
 // The record image of slot s (1..500) of a cached slot.
-unsigned char* dbfSlotRecord(int cacheSlot, int slot);
+inline unsigned char* dbfSlotRecord(int cacheSlot, int slot) {
+    return dbfCacheRecords(cacheSlot) + static_cast<std::size_t>(slot - 1) * kSurvCoordSize;
+}
 void dbfWriteHeader();

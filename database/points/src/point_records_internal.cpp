@@ -36,12 +36,7 @@ void replaceReferences(std::uint32_t partner, std::size_t offset, int count, std
 
 bool dbfGrabRecord(std::uint32_t ref, RecordAt& at) {
     DbaseState& s = dbfDbaseState();
-    // As dbfSplitRef splits it.
-    PointPlace place{ref / kBucketPoints, static_cast<int>(ref % kBucketPoints)};
-    if (place.slot == 0 && place.bucket != 0) {
-        --place.bucket;
-        place.slot = kBucketPoints;
-    }
+    const PointPlace place = dbfSplitRef(ref);
     if (place.bucket == 0)
         return false;
     if (place.bucket > s.buckets.size()) {
@@ -57,10 +52,6 @@ bool dbfGrabRecord(std::uint32_t ref, RecordAt& at) {
         return false;
     at = {cacheSlot, place.slot};
     return true;
-}
-
-unsigned char* dbfRecordImage(RecordAt at) {
-    return dbfSlotRecord(at.cacheSlot, at.slot);
 }
 
 void dbfRedirectPartners(const SURVCOORD& rec, std::uint32_t from, std::uint32_t to) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "database/points/survey_coord.h"
+#include "point_buckets.h"
 
 struct RecordAt {
     int cacheSlot;
@@ -14,7 +15,9 @@ struct RecordAt {
 // in at; false when ref names no point of the file (see dbfGrabCoord).
 bool dbfGrabRecord(std::uint32_t ref, RecordAt& at);
 // The record image of a grabbed record.
-unsigned char* dbfRecordImage(RecordAt at);
+inline unsigned char* dbfRecordImage(RecordAt at) {
+    return dbfSlotRecord(at.cacheSlot, at.slot);
+}
 
 // A line's edit touches only the surface, feature bits and line slots of its
 // two ends: these read them (the rest of rec left as it was) and write back
