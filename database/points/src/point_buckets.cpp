@@ -72,7 +72,7 @@ void dbfMarkSlotChanged(int slot, const char* operation, int place, bool positio
     dbfNoteBucketChanged(dbfCacheSlot(slot).bucket, entry.block);
 }
 
-int grab_bucket(std::uint32_t bucket, std::uint32_t protect) {
+int grab_bucket_in_full(std::uint32_t bucket, std::uint32_t protect) {
     if (dbfCacheSize() == 0)
         dbfMemoryError();
     DbaseState& s = state();

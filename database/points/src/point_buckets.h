@@ -37,7 +37,21 @@ inline BucketEntry& dbfBucketEntry(std::uint32_t bucket, const char* operation, 
     return buckets[bucket - 1];
 }
 
-int grab_bucket(std::uint32_t bucket, std::uint32_t protect);
+// The bucket made current in its cache slot, loaded first when it is not
+// cached (a slot other than protect's given up for it); its slot.
+int grab_bucket_in_full(std::uint32_t bucket, std::uint32_t protect);
+// As grab_bucket_in_full, a cached bucket outside safe mode, as most grabs
+// find it, told inline.
+inline int grab_bucket(std::uint32_t bucket, std::uint32_t protect) {
+    DbaseState& s = dbfDbaseState();
+    if (!s.safeMode && dbfCacheSize() != 0 && bucket != 0 && bucket <= s.buckets.size()) {
+        if (const int cached = s.buckets[bucket - 1].slot; cached != 0) {
+            s.currentSlot = cached < 0 ? -cached : cached;
+            return s.currentSlot;
+        }
+    }
+    return grab_bucket_in_full(bucket, protect);
+}
 void load_bucket(std::uint32_t bucket, int slot);
 void store_bucket(int slot, bool evict);
 // Stores every cached bucket that changed (evict: and empties its slot).
