@@ -39,7 +39,7 @@ double direction(const SpikeVertex& from, const SpikeVertex& to) {
 // Legs meeting at less than a right angle, told without their bearings (a
 // string's every vertex read is tested). Legs too short for their bearings
 // to be sure are left to the bearings.
-bool plainlyOnward(const SpikeVertex& a, const SpikeVertex& b, const SpikeVertex& c) {
+inline bool plainlyOnward(const SpikeVertex& a, const SpikeVertex& b, const SpikeVertex& c) {
     const double ux = b.x - a.x, uy = b.y - a.y;
     const double vx = c.x - b.x, vy = c.y - b.y;
     constexpr double kSureLength2 = 1e-18;
