@@ -99,6 +99,8 @@ std::uint64_t dbfPointRoom() {
     return taken < kLastBucket ? (kLastBucket - taken) * kBucketPoints : 0;
 }
 
+DbaseState::DbaseState() = default;
+
 int dbfSafeBucketChangeMode(int on) {
     const bool previous = dbfDbaseState().safeMode;
     dbfDbaseState().safeMode = on != 0;

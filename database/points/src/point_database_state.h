@@ -30,6 +30,10 @@ struct DbaseIteration {
 };
 
 struct DbaseState {
+    // Made out of line, so that the record operations that fetch the state
+    // inline stay small enough to be inlined themselves.
+    DbaseState();
+
     PointPageFile file;
     DbfHeader header;
     LOLATCONST projection;  // the project's, taken when the database opens
