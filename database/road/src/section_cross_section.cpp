@@ -26,20 +26,25 @@ struct ChainRecord {
 };
 
 // The layer's stored chain, checked before anything is written over it:
-// section-data records only, none twice.
-bool ReadChain(const SectionReader& reader, std::uint32_t first, std::vector<ChainRecord>& chain) {
+// section-data records of this layer only, none twice, each naming the one
+// before it (the first its layer record). Freeing the chain's tail clears the
+// link its first record names as its previous one, so a chain run on into
+// another layer's records would cut that layer's section off.
+bool ReadChain(const SectionReader& reader, std::uint32_t layerRecord, std::uint32_t first, short layer,
+               std::vector<ChainRecord>& chain) {
     std::unordered_set<std::uint32_t> seen;
     unsigned char image[kRoadRecordSize];
     for (std::uint32_t record = first; record != 0;) {
         if (!reader.Read(record, image))
             return false;
-        if (image[0] != kSectionDataRecord || !seen.insert(record).second) {
+        const auto previous = cadGet<std::uint32_t>(image, static_cast<std::int32_t>(SectionLink::kPrevious));
+        if (image[0] != kSectionDataRecord || cadGet<std::int16_t>(image, kSectionLayerAt) != layer ||
+            previous != (chain.empty() ? layerRecord : chain.back().record) || !seen.insert(record).second) {
             reader.ReportCorruption();
             return false;
         }
         const auto next = cadGet<std::uint32_t>(image, static_cast<std::int32_t>(SectionLink::kNext));
-        chain.push_back(
-            {record, cadGet<std::uint32_t>(image, static_cast<std::int32_t>(SectionLink::kPrevious)), next});
+        chain.push_back({record, previous, next});
         record = next == record ? 0 : next;
     }
     return true;
@@ -130,7 +135,7 @@ int StoreSection(double chainage, short layer, XSECTION* section) {
     dbfDecodeLayBase(image, layerImage);
     std::vector<ChainRecord> chain;
     std::size_t used = 0;
-    if (!ReadChain(file.Reader(), layerImage.firstSection, chain) ||
+    if (!ReadChain(file.Reader(), layerRecord, layerImage.firstSection, layer, chain) ||
         !WritePoints(file, *section, layer, layerRecord, newLayer, layerImage, chain, used))
         return 0;
     if (newLayer && !file.WriteWord(cursor, dbfSlotOffset(layer), layerRecord))

@@ -152,6 +152,45 @@ TEST_F(SectionCrossSections, AChainGoingRoundALoopEndsWithAMessageAndIsNotWritte
     EXPECT_EQ(Bytes(), before);
 }
 
+// Layer 1's chain is records 3 to 5, layer 2's (after its layer record 6)
+// 7 to 9. A store over layer 1 frees its tail from the link its first freed
+// record names as previous: a chain damaged to lead into layer 2's records,
+// or naming one of them as previous, must be refused, not let cut layer 2.
+TEST_F(SectionCrossSections, AChainDamagedIntoAnotherLayersIsRefusedAndTheOtherLayerKept) {
+    struct Damage {
+        const char* what;
+        std::uint32_t record;
+        std::size_t link;
+        std::uint32_t value;
+    };
+    const Damage damages[] = {
+        {"the last record leads on to layer 2's first", 5, 13, 7},
+        {"a record names layer 2's first as its previous", 4, 9, 7},
+        {"the first names another layer's record as previous", 3, 9, 6},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        dbfRoadSectionsClose();
+        std::filesystem::remove(m_path);
+        ASSERT_EQ(dbfRoadOpenFile(m_path.c_str()), 1);
+        XSECTION first = MakeSection(13), second = MakeSection(13, 50);
+        ASSERT_EQ(dbfStoreSect(100, 1, &first), 1);
+        ASSERT_EQ(dbfStoreSect(100, 2, &second), 1);
+        Patch<std::uint32_t>(damage.record, damage.link, damage.value);
+        Messages();
+        const std::vector<char> before = Bytes();
+        XSECTION shorter = MakeSection(4, 9);
+        Position(100);
+        EXPECT_EQ(dbfStoreSect(100, 1, &shorter), 0);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Corruption detected in road file data"});
+        EXPECT_EQ(Bytes(), before);
+        XSECTION loaded{};
+        Position(100);
+        ASSERT_EQ(dbfGrabSect(100, 2, &loaded), 1);
+        ExpectSameSection(loaded, second);
+    }
+}
+
 TEST_F(SectionCrossSections, ACountBeyondTheCapacityIsHeldToIt) {
     XSECTION section = MakeSection(kSectionCapacity);
     section.count = 1000;
