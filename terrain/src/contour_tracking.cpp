@@ -262,6 +262,10 @@ std::FILE* terrainOpenContourWork() {
     return coreFileOpen(WorkPath().c_str(), "w+b");
 }
 
+void terrainForgetKeptContourRead() {
+    keptContourRead() = KeptContourRead{};
+}
+
 void terrainCloseContourWork(std::FILE*& work) {
     if (work == nullptr)
         return;

@@ -34,6 +34,9 @@ public:
 // failure's message. Closing deletes it.
 std::FILE* terrainOpenContourWork();
 void terrainCloseContourWork(std::FILE*& work);
+// Lets go of the model's read kept for the next contour run, as when the
+// database it was read from closes: no run can be served by it again.
+void terrainForgetKeptContourRead();
 
 // Advances the family's level stamp: 1 to 255, then 1 again.
 unsigned char terrainNextContourStamp();

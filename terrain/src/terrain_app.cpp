@@ -2,6 +2,7 @@
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "contour_tracking.h"
 #include "database/points/site_display.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/win/system_info.h"
@@ -33,6 +34,7 @@ void initTerrainAPI(CMDIFrameWnd* frame, CCadWindow* cad, COutputWnd* output) {
     // Rubber bands are drawn exclusive-or with the low byte of the pen.
     s.defaultPen = coreGetDefaultInt("Global", "DefaultPen", 255) & 0xFF;
     s.toolTips = coreGetDefaultInt("Global", "ToolTips", 1);
+    dbfSetClosedHook(&terrainForgetKeptContourRead);
 }
 
 std::string terrainGetAppVersion() {

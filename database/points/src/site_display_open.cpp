@@ -32,6 +32,7 @@ enum class Opening { kOpened, kFailed, kRefused };
 // The files of the open terrain: a close put off until a repaint leaves may
 // run after its project has ended.
 TerrainFiles g_opened;
+tSiteClosedHook g_closedHook = nullptr;
 
 constexpr const char* kLockExtension = "tlk";
 
@@ -222,9 +223,15 @@ void Close() {
     SaveAndDropWork(files, changed);
     RemoveLock(files);
     dbfSetWorkFileName(kWorkPointDatabase, nullptr);
+    if (g_closedHook != nullptr)
+        g_closedHook();
 }
 
 }  // namespace
+
+void dbfSetClosedHook(tSiteClosedHook hook) {
+    g_closedHook = hook;
+}
 
 void dbfTerrainInit(int open) {
     if (!open)

@@ -13,6 +13,7 @@ struct SURVCOORD;
 class tPointSource;
 
 using tSiteRedrawHook = void (*)(_bsRECT* rect);
+using tSiteClosedHook = void (*)();
 
 // 1 opens the database named by the project's [Global] Quorvale through its
 // work copy; 0 closes it, asking to save a changed work copy.
@@ -87,6 +88,9 @@ void dbfSetRedrawHook(tSiteRedrawHook hook);
 void dbfSetErrorRedrawHook(tSiteRedrawHook hook);
 // The error marker's painter while a marker is set, else none.
 void dbfSetErrorHook();
+// Told when the open database has closed, so that what a library kept of it
+// for its next command is let go.
+void dbfSetClosedHook(tSiteClosedHook hook);
 
 // The CAD cursor onto the closest terrain point shown (reporting it, or
 // beeping); DTMSnap then enters it as a picked point.
