@@ -1,11 +1,13 @@
 #include "database/site/site_dxf_writer.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "core/messages.h"
-#include "platform/win/fixed_text.h"
+#include "platform/win/fixed_digits.h"
 
 namespace {
 
@@ -27,6 +29,33 @@ constexpr auto kCodeLines = [] {
     }
     return lines;
 }();
+
+// The decimal digits of value written backwards from end, two at a time.
+template <class Unsigned>
+void DigitsBefore(Unsigned value, char* end) {
+    char* at = end;
+    while (value >= 100) {
+        at -= 2;
+        std::memcpy(at, winFixedDigits::kDigitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10)
+        std::memcpy(at - 2, winFixedDigits::kDigitPairs + 2 * value, 2);
+    else
+        at[-1] = static_cast<char>('0' + value);
+}
+
+// The decimal digits of whole at out, no leading zeros; the end returned.
+// Counted first, so that they are written in place from the last; below
+// 2^32, as coordinates are, by narrow divisions.
+char* WholeDigits(std::uint64_t whole, char* out) {
+    const int count = winDigitCount(whole);
+    if (whole <= UINT32_MAX)
+        DigitsBefore(static_cast<std::uint32_t>(whole), out + count);
+    else
+        DigitsBefore(whole, out + count);
+    return out + count;
+}
 
 char* EndLine(char* at) {
     at[0] = '\r';
@@ -61,13 +90,38 @@ char* CodeLine(int code, char* at) {
 }  // namespace
 
 char* dbfDxfFixed3(double value, char* out) {
-    tWinFixedNumber number;
-    // Near a rounding tie, past 2^52 or not a number: the library's own,
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    // From 2^52 on (whole numbers), and NaN or infinity: the library's own,
     // which rounds the exact binary value as printf does.
-    if (!winPrepareFixed(value, 3, number))
+    if (biased >= 1075)
         return std::to_chars(out, out + kRealRoom, value, std::chars_format::fixed, 3).ptr;
-    winWriteFixed(number, out);
-    return out + number.size;
+    // |value| = mantissa / 2^shift exactly, shift at least 1, and the
+    // thousandths are that times 1000 rounded half to even, as printf rounds.
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t mantissa = biased != 0 ? fraction | (std::uint64_t{1} << 52) : fraction;
+    const int shift = biased != 0 ? 1075 - biased : 1074;
+    const std::uint64_t scaled = mantissa * 1000;  // below 2^63
+    std::uint64_t thousandths = 0;
+    // From a shift of 64 on the thousandths are under a half.
+    if (shift < 64) {
+        thousandths = scaled >> shift;
+        const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        // Without a branch: which way a value rounds is a coin toss.
+        thousandths += static_cast<std::uint64_t>(rest > half) |
+                       (static_cast<std::uint64_t>(rest == half) & thousandths & 1);
+    }
+    // printf keeps the sign of a negative value that rounds to nothing.
+    if ((bits >> 63) != 0)
+        *out++ = '-';
+    const std::uint64_t whole = thousandths / 1000;
+    out = WholeDigits(whole, out);
+    const auto part = static_cast<unsigned>(thousandths % 1000);
+    out[0] = '.';
+    out[1] = static_cast<char>('0' + part / 100);
+    std::memcpy(out + 2, winFixedDigits::kDigitPairs + 2 * (part % 100), 2);
+    return out + 4;
 }
 
 tSiteDxfWriter::tSiteDxfWriter(FILE* file, int sign)
