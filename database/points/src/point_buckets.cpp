@@ -76,12 +76,12 @@ int grab_bucket_in_full(std::uint32_t bucket, std::uint32_t protect) {
     if (dbfCacheSize() == 0)
         dbfMemoryError();
     DbaseState& s = state();
-    // A cached bucket, as most grabs find it: the state taken once.
+    // A cached bucket reaches here in safe mode only (the inline grab takes
+    // the others): the current one is stored first.
     if (bucket != 0 && bucket <= s.buckets.size()) {
         if (const int cached = s.buckets[bucket - 1].slot; cached != 0) {
             const int slot = std::abs(cached);
-            if (s.safeMode)
-                storeCurrentIfOther(slot);
+            storeCurrentIfOther(slot);
             s.currentSlot = slot;
             return slot;
         }
