@@ -92,7 +92,7 @@ void dbfContourCorners(const tContourCorner* corners, int count, double h, PNT_3
         start.y = first.y;
     }
     // Of the crossings after the first side only the first and the last
-    // count; each corner is read once.
+    // count; each corner is taken once.
     std::optional<Crossing> firstCrossing, lastCrossing;
     std::optional<Corner> a = first1;
     for (int i = 2; i < count; ++i) {
