@@ -11,8 +11,10 @@
 
 // The references of the points inside window whose first work byte and
 // surface word taken accepts, into refs in the order a walk of the window
-// takes them; only those are placed. escape, when given, is polled after
-// each block; false when it was pressed.
+// takes them; only those are placed. taken is asked during the blocks' visit,
+// so it sees only the record's bytes and reads nothing of the database but
+// the surfaces' status. escape, when given, is polled after each block;
+// false when it was pressed.
 bool terrainWindowPoints(const RRect& window,
                          const std::function<bool(std::uint8_t mark, std::uint16_t surface)>& taken, int* escape,
                          std::vector<unsigned>& refs);

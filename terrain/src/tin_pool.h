@@ -15,9 +15,10 @@
 using tTinFileOffset = std::uint64_t;
 
 // Zero-filled memory for the pools' tables and pages, untouched until used, so
-// that only the pages used are ever paid for. A large block is mapped in huge
-// pages where the system allows it: the records a point's insertion reads lie
-// far apart in the pools, and small pages would each cost a translation miss.
+// that only the pages used are ever paid for (a large block's in huge-page
+// steps). A large block is mapped in huge pages where the system allows it:
+// the records a point's insertion reads lie far apart in the pools, and small
+// pages would each cost a translation miss.
 void* tinZeroedBlock(std::size_t bytes);
 void tinFreeZeroedBlock(void* block, std::size_t bytes);
 
