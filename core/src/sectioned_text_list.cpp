@@ -180,8 +180,14 @@ void SectionedTextList::Changed() {
         Save();
 }
 
+// "[section]" ignoring case, compared in place: a look-up asks this of every
+// line before its section, and a design file holds thousands of rows.
 bool SectionedTextList::IsHeaderOf(const TextLine& line, const char* section) const {
-    return SameText(line.m_key, HeaderOf(section));
+    const std::string& key = line.m_key;
+    const char* name = section ? section : "";
+    const std::size_t length = std::strlen(name);
+    return key.size() == length + 2 && key.front() == '[' && key.back() == ']' &&
+           ::strncasecmp(key.c_str() + 1, name, length) == 0;
 }
 
 const char* SectionedTextList::ValueOf(const TextLine& line, std::string&) const {

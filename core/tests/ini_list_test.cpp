@@ -192,6 +192,21 @@ TEST_F(IniList, LookupIgnoresCaseAndTrimsTheStoredKey) {
     EXPECT_EQ(list.Get("other", "width"), nullptr);
 }
 
+// A section is found by its whole bracketed name in any case: not by a
+// header that only starts or ends like it.
+TEST_F(IniList, SectionsAreFoundByTheirWholeNameInAnyCase) {
+    folder.Write("job.ini", "[Roadx]\nk=1\n[Roa]\nk=2\n[road\nk=4\n[ROAD]\nk=3\n[a]b]\nk=5\n[]\nk=6\n");
+    INI_LIST list(Path().c_str());
+    struct Case {
+        const char* section;
+        int value;
+    };
+    const Case cases[] = {{"road", 3}, {"roadX", 1}, {"ROA", 2}, {"a]b", 5}, {"", 6},
+                          {"Ro", INI_LIST::kMissingInt}, {"[road]", INI_LIST::kMissingInt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(list.GetInt(c.section, "k"), c.value) << c.section;
+}
+
 TEST_F(IniList, TypedReadsAndTheirSentinels) {
     folder.Write("job.ini", "[S]\nbig=2147483647\nn=42\nr=2.5\nblank=   \ntext=abc\n");
     INI_LIST list(Path().c_str());
