@@ -10,8 +10,11 @@
 // (write_s) and their ratio, the cost per triangle of the build (which
 // should stay flat between the sizes), the triangles written, and the plain
 // write with the file synced to the disk as the build's commit does
-// (write_sync_s), and the bare polygon pass the build stands on, its
-// triangles neither drawn nor written (pass_s).
+// (write_sync_s), the bare polygon pass the build stands on, its
+// triangles neither drawn nor written (pass_s), and the preview alone: the
+// toolkit's painter filling the same triangles where the window shows them,
+// with nothing of the build around it (preview_qpainter_s), and the share of
+// those triangles inside the window (preview_in_view).
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +30,7 @@
 
 #include "../ratio_rounds.h"
 #include "measured_side.h"
+#include "platform/gdi/reference_lines.h"
 #include "slope_categories.h"
 #include "surface_pass.h"
 #include "survey_points.h"
@@ -54,6 +58,26 @@ bool PlainWrite(const std::string& path, const std::vector<char>& bytes, bool sy
     return std::fclose(file) == 0 && whole;
 }
 
+// The triangles of a surface pass where the window paints their preview,
+// each in its slope class's colour, as the build hands them to the window.
+std::vector<tReferencePolygon> PreviewPolygons(CCadWindow& cad) {
+    std::vector<tReferencePolygon> polygons;
+    SurfacePassWork collect;
+    collect.triangle = [&](const TRIAG_3D_record& t) {
+        const long colour = static_cast<long>(SlopeColourTable()[terrainSlopeCategory(t)] & 0xFFFFFF);
+        tReferencePolygon polygon{{}, colour, colour};
+        for (const PNT_3D_record* corner : {&t.first, &t.second, &t.third}) {
+            long h = 0, v = 0;
+            cad.gsWorldToScreenPixel(corner->y, corner->x, &h, &v);
+            polygon.xy.insert(polygon.xy.end(), {static_cast<int>(h), static_cast<int>(v)});
+        }
+        polygons.push_back(std::move(polygon));
+        return true;
+    };
+    terrainSurfacePass(1, SurfacePassStyle{}, collect);
+    return polygons;
+}
+
 void BM_ViewFileBuildBesidePlainWrite(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     tTerrainSite site;
@@ -77,8 +101,12 @@ void BM_ViewFileBuildBesidePlainWrite(benchmark::State& state) {
     }
     std::ifstream in(built, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<tReferencePolygon> preview = PreviewPolygons(site.Cad());
+    CRect client;
+    site.Cad().GetClientRect(&client);
+    tReferenceLines painter(client.Width(), client.Height());
     tMeasuredSide ours, theirs;
-    std::vector<double> synced, bare;
+    std::vector<double> synced, bare, painted;
     bool sound = true;
     SurfacePassWork nothing;
     nothing.triangle = [](const TRIAG_3D_record&) { return true; };
@@ -90,6 +118,7 @@ void BM_ViewFileBuildBesidePlainWrite(benchmark::State& state) {
             synced.push_back(Seconds([&] { sound = PlainWrite(copy, bytes, true) && sound; }));
             bare.push_back(
                 Seconds([&] { sound = terrainSurfacePass(1, SurfacePassStyle{}, nothing) == 1 && sound; }));
+            painted.push_back(Seconds([&] { painter.Draw(preview); }));
         }
     }
     const double triangles = static_cast<double>(bytes.size() / kViewFileTriangleSize);
@@ -103,6 +132,11 @@ void BM_ViewFileBuildBesidePlainWrite(benchmark::State& state) {
     ReportSides(state, "build", oursSeconds, "write", Median(theirs.seconds));
     state.counters["write_sync_s"] = Median(synced);
     state.counters["pass_s"] = Median(bare);
+    state.counters["preview_qpainter_s"] = Median(painted);
+    long inView = 0;
+    for (const tReferencePolygon& p : preview)
+        inView += p.xy[0] >= 0 && p.xy[0] < client.Width() && p.xy[1] >= 0 && p.xy[1] < client.Height();
+    state.counters["preview_in_view"] = static_cast<double>(inView) / static_cast<double>(preview.size());
     state.counters["triangles"] = triangles;
     state.counters["ns_per_triangle"] = oursSeconds / triangles * 1e9;
     state.counters["set_up_s"] = setUp;
