@@ -12,7 +12,10 @@
 // the cost per triangle of the pass (ns_per_triangle, which should stay flat
 // between the two sizes), the faces CGAL summed, and the relative difference
 // of the two sums; for the plan area, the triangles the pass met, and the
-// triangles of the stored line model (lines - points + 1).
+// triangles of the stored line model (lines - points + 1). And the fills
+// alone: the toolkit's painter filling the pass's triangles where the window
+// shows them, with nothing of the pass around it (fills_qpainter_s, and
+// over CGAL's side: fills_over_cgal), and the share of them in view.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +27,7 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "measured_side.h"
+#include "painted_triangles.h"
 #include "platform/ui/modal_answers.h"
 #include "slope_categories.h"
 #include "surface_pass.h"
@@ -79,8 +83,14 @@ void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
         return;
     site.ViewWholeSurvey(survey);
     tCgalSurfaceFaces cgal(survey, DatabaseWalkOrder(survey));
+    // The fills in one colour, as the measures paint them.
+    const std::vector<tReferencePolygon> fills =
+        terrainBenchPaintedTriangles(site.Cad(), [](const TRIAG_3D_record&) { return 0x3080C0L; });
+    CRect client;
+    site.Cad().GetClientRect(&client);
+    tReferenceLines painter(client.Width(), client.Height());
     tMeasuredSide ours, theirs;
-    std::vector<double> loops;
+    std::vector<double> loops, painted;
     double ourSum = 0;
     tFaceSums cgalSums;
     for (auto _ : state) {
@@ -92,6 +102,7 @@ void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
                     loops.push_back(Seconds([&] { cgalSums = cgal.Sum(measure, DatumElevation()); }));
                 });
                 cgal.Clear();
+                painted.push_back(Seconds([&] { painter.Draw(fills); }));
             });
     }
     // The triangles the pass met, counted once more outside the timing.
@@ -126,6 +137,9 @@ void BM_SurfaceMeasureBesideCgal(benchmark::State& state) {
     state.counters["cgal_loop_s"] = loopSeconds;
     state.counters["ours_over_cgal"] = oursSeconds / cgalSeconds;
     state.counters["ours_over_cgal_loop"] = oursSeconds / loopSeconds;
+    state.counters["fills_qpainter_s"] = Median(painted);
+    state.counters["fills_over_cgal"] = Median(painted) / cgalSeconds;
+    state.counters["fills_in_view"] = terrainBenchShareInView(fills, client.Width(), client.Height());
     state.counters["faces"] = static_cast<double>(cgalSums.faces);
     state.counters["ns_per_triangle"] = oursSeconds / static_cast<double>(cgalSums.faces) * 1e9;
     state.counters["set_up_s"] = setUp;

@@ -30,7 +30,7 @@
 
 #include "../ratio_rounds.h"
 #include "measured_side.h"
-#include "platform/gdi/reference_lines.h"
+#include "painted_triangles.h"
 #include "slope_categories.h"
 #include "surface_pass.h"
 #include "survey_points.h"
@@ -58,26 +58,6 @@ bool PlainWrite(const std::string& path, const std::vector<char>& bytes, bool sy
     return std::fclose(file) == 0 && whole;
 }
 
-// The triangles of a surface pass where the window paints their preview,
-// each in its slope class's colour, as the build hands them to the window.
-std::vector<tReferencePolygon> PreviewPolygons(CCadWindow& cad) {
-    std::vector<tReferencePolygon> polygons;
-    SurfacePassWork collect;
-    collect.triangle = [&](const TRIAG_3D_record& t) {
-        const long colour = static_cast<long>(SlopeColourTable()[terrainSlopeCategory(t)] & 0xFFFFFF);
-        tReferencePolygon polygon{{}, colour, colour};
-        for (const PNT_3D_record* corner : {&t.first, &t.second, &t.third}) {
-            long h = 0, v = 0;
-            cad.gsWorldToScreenPixel(corner->y, corner->x, &h, &v);
-            polygon.xy.insert(polygon.xy.end(), {static_cast<int>(h), static_cast<int>(v)});
-        }
-        polygons.push_back(std::move(polygon));
-        return true;
-    };
-    terrainSurfacePass(1, SurfacePassStyle{}, collect);
-    return polygons;
-}
-
 void BM_ViewFileBuildBesidePlainWrite(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     tTerrainSite site;
@@ -101,7 +81,9 @@ void BM_ViewFileBuildBesidePlainWrite(benchmark::State& state) {
     }
     std::ifstream in(built, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::vector<tReferencePolygon> preview = PreviewPolygons(site.Cad());
+    const std::vector<tReferencePolygon> preview = terrainBenchPaintedTriangles(site.Cad(), [](const TRIAG_3D_record& t) {
+        return static_cast<long>(SlopeColourTable()[terrainSlopeCategory(t)] & 0xFFFFFF);
+    });
     CRect client;
     site.Cad().GetClientRect(&client);
     tReferenceLines painter(client.Width(), client.Height());
@@ -133,10 +115,7 @@ void BM_ViewFileBuildBesidePlainWrite(benchmark::State& state) {
     state.counters["write_sync_s"] = Median(synced);
     state.counters["pass_s"] = Median(bare);
     state.counters["preview_qpainter_s"] = Median(painted);
-    long inView = 0;
-    for (const tReferencePolygon& p : preview)
-        inView += p.xy[0] >= 0 && p.xy[0] < client.Width() && p.xy[1] >= 0 && p.xy[1] < client.Height();
-    state.counters["preview_in_view"] = static_cast<double>(inView) / static_cast<double>(preview.size());
+    state.counters["preview_in_view"] = terrainBenchShareInView(preview, client.Width(), client.Height());
     state.counters["triangles"] = triangles;
     state.counters["ns_per_triangle"] = oursSeconds / triangles * 1e9;
     state.counters["set_up_s"] = setUp;
