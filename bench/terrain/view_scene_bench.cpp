@@ -11,7 +11,11 @@
 // Counters: the medians of the build and frame (ours_s) and of the bare
 // program's read and frame (bare_s), their ratio (target at most 1.0), the
 // cost per triangle of ours, and each side's frame alone once built (a
-// redraw of the lists: ours_draw_s; the arrays drawn again: bare_draw_s).
+// redraw of the lists: ours_draw_s; the arrays drawn again: bare_draw_s),
+// and the bare program's read and frame with its arrays compiled into a
+// display list first, as the view keeps its surfaces (bare_list_s), over
+// its read and frame from the arrays (bare_list_over_bare): the least lists
+// cost beside arrays.
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -147,8 +151,25 @@ public:
         std::fclose(file);
     }
 
-    // One frame with the view's camera and light.
-    void Draw() {
+    // The arrays compiled into a display list, as the view keeps its
+    // surfaces: a normal a triangle, a colour and a position a corner.
+    void Compile() {
+        wglMakeCurrent(m_dc, m_context);
+        glDeleteLists(kBareList, 1);
+        glNewList(kBareList, GL_COMPILE);
+        glBegin(GL_TRIANGLES);
+        for (std::size_t at = 0; at < m_data.size(); at += 9) {
+            if (at % 27 == 0)
+                glNormal3fv(m_data.data() + at + 3);
+            glColor3fv(m_data.data() + at + 6);
+            glVertex3fv(m_data.data() + at);
+        }
+        glEnd();
+        glEndList();
+    }
+
+    // One frame with the view's camera and light: the arrays, or the list.
+    void Draw(bool list = false) {
         wglMakeCurrent(m_dc, m_context);
         glViewport(0, 0, kViewSceneWidth, kViewSceneHeight);
         glMatrixMode(GL_PROJECTION);
@@ -176,22 +197,27 @@ public:
         glMaterialfv(GL_FRONT, GL_SPECULAR, material);
         glMateriali(GL_FRONT, GL_SHININESS, 80);
         glShadeModel(GL_SMOOTH);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_NORMAL_ARRAY);
-        glEnableClientState(GL_COLOR_ARRAY);
-        const GLsizei stride = 9 * sizeof(float);
-        glVertexPointer(3, GL_FLOAT, stride, m_data.data());
-        glNormalPointer(GL_FLOAT, stride, m_data.data() + 3);
-        glColorPointer(3, GL_FLOAT, stride, m_data.data() + 6);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_data.size() / 9));
-        glDisableClientState(GL_VERTEX_ARRAY);
-        glDisableClientState(GL_NORMAL_ARRAY);
-        glDisableClientState(GL_COLOR_ARRAY);
+        if (list) {
+            glCallList(kBareList);
+        } else {
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_NORMAL_ARRAY);
+            glEnableClientState(GL_COLOR_ARRAY);
+            const GLsizei stride = 9 * sizeof(float);
+            glVertexPointer(3, GL_FLOAT, stride, m_data.data());
+            glNormalPointer(GL_FLOAT, stride, m_data.data() + 3);
+            glColorPointer(3, GL_FLOAT, stride, m_data.data() + 6);
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_data.size() / 9));
+            glDisableClientState(GL_VERTEX_ARRAY);
+            glDisableClientState(GL_NORMAL_ARRAY);
+            glDisableClientState(GL_COLOR_ARRAY);
+        }
         glFinish();
         SwapBuffers(m_dc);
     }
 
 private:
+    static constexpr GLuint kBareList = 1;
     CWnd m_window;
     HGLDC m_dc = nullptr;
     HGLRC m_context = nullptr;
@@ -234,7 +260,7 @@ void BM_ViewSceneBesideBareVertexArrays(benchmark::State& state) {
         return;
     }
     tMeasuredSide ours, theirs;
-    std::vector<double> oursDraw, bareDraw;
+    std::vector<double> oursDraw, bareDraw, bareList;
     for (auto _ : state) {
         AlternateRounds(
             kViewSceneRounds,
@@ -248,6 +274,11 @@ void BM_ViewSceneBesideBareVertexArrays(benchmark::State& state) {
                     bare.Draw();
                 });
                 bareDraw.push_back(Seconds([&] { bare.Draw(); }));
+                bareList.push_back(Seconds([&] {
+                    bare.Read(path, minLevel, levelExtent);
+                    bare.Compile();
+                    bare.Draw(true);
+                }));
             });
     }
     const double triangles = wnd->TriangleCount();
@@ -257,6 +288,8 @@ void BM_ViewSceneBesideBareVertexArrays(benchmark::State& state) {
     ReportSides(state, "ours", Median(ours.seconds), "bare", Median(theirs.seconds));
     state.counters["ours_draw_s"] = Median(oursDraw);
     state.counters["bare_draw_s"] = Median(bareDraw);
+    state.counters["bare_list_s"] = Median(bareList);
+    state.counters["bare_list_over_bare"] = Median(bareList) / Median(theirs.seconds);
     state.counters["triangles"] = triangles;
     state.counters["ns_per_triangle"] = Median(ours.seconds) / triangles * 1e9;
 }
