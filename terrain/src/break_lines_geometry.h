@@ -14,7 +14,8 @@ inline constexpr double kNotOnSegment = 2147483647.0;
 // segment of no length, kNotOnSegment.
 double terrainDistanceToSegment(PNT_3D_record pick, PNT_3D_record q, PNT_3D_record p);
 
-namespace terrainBreakLines {
+// terrainSegmentsCross's own pieces, inline with it.
+namespace terrainBreakLines::detail {
 
 inline double Tolerance(double v) {
     return std::fabs(v) * 1e-12 + 1e-12;
@@ -24,7 +25,7 @@ inline bool Differs(double x, double y, const PNT_2D_record& end) {
     return std::fabs(x - end.x) > Tolerance(end.x) || std::fabs(y - end.y) > Tolerance(end.y);
 }
 
-}  // namespace terrainBreakLines
+}  // namespace terrainBreakLines::detail
 
 // True when the segments A-B and P-Q cross at a point that is none of their
 // ends: lines that share an end, or where one ends on the other, do not cross,
@@ -32,11 +33,7 @@ inline bool Differs(double x, double y, const PNT_2D_record& end) {
 // near each link.
 inline bool terrainSegmentsCross(const PNT_2D_record& a, const PNT_2D_record& b, const PNT_2D_record& p,
                                  const PNT_2D_record& q) {
-    using terrainBreakLines::Differs;
-    // The intersection of parallel lines comes back as the origin, which
-    // collinear segments through it would take for a crossing.
-    if ((b.x - a.x) * (q.y - p.y) - (b.y - a.y) * (q.x - p.x) == 0)
-        return false;
+    using terrainBreakLines::detail::Differs;
     double x = 0;
     double y = 0;
     if (coreIntOnLines(b.x, b.y, a.x, a.y, p.x, p.y, q.x, q.y, x, y) == 0)

@@ -21,29 +21,35 @@ inline double Determinant(double x1, double y1, double x2, double y2, double x3,
     return (x2 - x1) * (y3 - y4) - (x3 - x4) * (y2 - y1);
 }
 
+// As coreLineIntersect; false for parallel lines.
+inline bool LineCrossing(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                         double& x, double& y) {
+    const double d = Determinant(x1, y1, x2, y2, x3, y3, x4, y4);
+    if (d == 0.0) {
+        x = 0.0;
+        y = 0.0;
+        return false;
+    }
+    const double t = ((y3 - y4) * (x3 - x1) - (x3 - x4) * (y3 - y1)) / d;
+    x = x1 * (1.0 - t) + x2 * t;
+    y = y1 * (1.0 - t) + y2 * t;
+    return true;
+}
+
 }  // namespace corePlane
 
 // Crossing of the lines through (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4);
 // (0, 0) for parallel lines.
 inline void coreLineIntersect(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                               double y4, double& x, double& y) {
-    const double d = corePlane::Determinant(x1, y1, x2, y2, x3, y3, x4, y4);
-    if (d == 0.0) {
-        x = 0.0;
-        y = 0.0;
-        return;
-    }
-    const double t = ((y3 - y4) * (x3 - x1) - (x3 - x4) * (y3 - y1)) / d;
-    x = x1 * (1.0 - t) + x2 * t;
-    y = y1 * (1.0 - t) + y2 * t;
+    corePlane::LineCrossing(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
 }
 
 // 1 when the crossing lies on both segments (their boxes widened by 0.0001);
 // 0 for parallel lines, whose (0, 0) is no crossing.
 inline int coreIntOnLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                           double& x, double& y) {
-    coreLineIntersect(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
-    if (corePlane::Determinant(x1, y1, x2, y2, x3, y3, x4, y4) == 0.0)
+    if (!corePlane::LineCrossing(x1, y1, x2, y2, x3, y3, x4, y4, x, y))
         return 0;
     return corePlane::InWidenedBox(x, y, x1, y1, x2, y2) && corePlane::InWidenedBox(x, y, x3, y3, x4, y4) ? 1 : 0;
 }
