@@ -54,8 +54,9 @@ private:
 // widened by a tenth of a millimetre, so boxes further apart than that
 // cannot cross: most of the lines near a point are passed over on it.
 struct SegmentBox {
-    double minX, maxX, minY, maxY;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
 
+    SegmentBox() = default;
     SegmentBox(double ax, double ay, double bx, double by)
         : minX(std::min(ax, bx)), maxX(std::max(ax, bx)), minY(std::min(ay, by)), maxY(std::max(ay, by)) {}
     void Add(const SegmentBox& o) {
@@ -63,43 +64,37 @@ struct SegmentBox {
         minY = std::min(minY, o.minY), maxY = std::max(maxY, o.maxY);
     }
     static constexpr double kApart = 3e-4;  // beyond both widenings
+    // All four sides told without a branch between them: whether a line
+    // passes near a link is a coin toss.
     bool Near(const SegmentBox& o) const {
-        return o.minX - maxX <= kApart && minX - o.maxX <= kApart && o.minY - maxY <= kApart &&
-               minY - o.maxY <= kApart;
+        return (o.minX - maxX <= kApart) & (minX - o.maxX <= kApart) & (o.minY - maxY <= kApart) &
+               (minY - o.maxY <= kApart);
     }
 };
 
-// The boxes of a point's links, each by its sector, and together. Which
-// links a line comes near is told for all eight at once, without a branch
-// per link: whether a line passes near a link is a coin toss.
+// The boxes of a point's links, each by its sector, and together.
 struct tLinks {
     explicit tLinks(const tAutoLinePoint& p) : all(p.x, p.y, p.x, p.y) {}
     void Hold(int sector, const SegmentBox& box) {
-        minX[sector] = box.minX, maxX[sector] = box.maxX;
-        minY[sector] = box.minY, maxY[sector] = box.maxY;
+        boxes[sector] = box;
         held |= 1u << sector;
         all.Add(box);
     }
     void Drop(int sector) { held &= ~(1u << sector); }
-    // Bit k: sector k's link is held and its box is near line's, as
-    // line.Near(box) tells.
+    // Bit k: sector k's link is held and its box is near line's. One round
+    // a held link, the same few for every line near the point: a branch that
+    // is learnt.
     unsigned NearOnes(const SegmentBox& line) const {
         unsigned near = 0;
-        // As many rounds for every line near the point: a branch that is
-        // learnt.
         for (unsigned rest = held; rest != 0; rest &= rest - 1) {
             const int k = std::countr_zero(rest);
-            near |= static_cast<unsigned>((minX[k] - line.maxX <= SegmentBox::kApart) &
-                                          (line.minX - maxX[k] <= SegmentBox::kApart) &
-                                          (minY[k] - line.maxY <= SegmentBox::kApart) &
-                                          (line.minY - maxY[k] <= SegmentBox::kApart))
-                    << k;
+            near |= static_cast<unsigned>(line.Near(boxes[k])) << k;
         }
         return near;
     }
 
     SegmentBox all;
-    double minX[8] = {}, maxX[8] = {}, minY[8] = {}, maxY[8] = {};
+    SegmentBox boxes[8];
     unsigned held = 0;  // bit k: sector k's link
 };
 
