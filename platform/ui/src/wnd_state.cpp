@@ -106,6 +106,24 @@ Qt::CursorShape ShapeOf(HCURSOR cursor) {
     return static_cast<Qt::CursorShape>(reinterpret_cast<std::uintptr_t>(cursor) - 1);
 }
 
+// The window of the first control of that id below parent, each child
+// before what lies below it. A control's handle is a property set on its
+// widget, which most widgets of a dialog (a combo's field and list, scroll
+// bars) never have; asking each of them by name would search its class's
+// properties first.
+CWnd* FindControl(const QObject& parent, int id) {
+    for (QObject* child : parent.children()) {
+        if (child->isWidgetType() && child->dynamicPropertyNames().contains("tvHwnd") &&
+            child->property("tvId").toInt() == id) {
+            return tvui::WndOfWidget(static_cast<QWidget*>(child));
+        }
+        if (CWnd* found = FindControl(*child, id)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 HCURSOR LoadStandardCursor(LPCSTR name) {
@@ -376,12 +394,7 @@ CWnd* CWnd::GetDlgItem(int id) const {
     if (!m_impl->widget) {
         return nullptr;
     }
-    for (QWidget* child : m_impl->widget->findChildren<QWidget*>()) {
-        if (child->property("tvId").toInt() == id && child->property("tvHwnd").isValid()) {
-            return tvui::WndOfWidget(child);
-        }
-    }
-    return nullptr;
+    return FindControl(*m_impl->widget, id);
 }
 
 CWnd* CWnd::SetFocus() {

@@ -117,6 +117,28 @@ TEST(Window, ChildWindowTalksToItsParent) {
     EXPECT_EQ(CRect(r), CRect(0, 0, 100, 60));
 }
 
+// Of two controls with one id, the one inside an earlier child window is
+// found before a later child of the window asked, and a control is found
+// however deep it lies.
+TEST(Window, DlgItemLooksInsideEachChildBeforeTheNext) {
+    ProbeWnd frame;
+    ASSERT_TRUE(frame.Make());
+    ProbeWnd page;
+    ASSERT_TRUE(page.Create(nullptr, "Page", WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 100}, &frame, 4));
+    ProbeWnd group;
+    ASSERT_TRUE(group.Create(nullptr, "Group", WS_CHILD | WS_VISIBLE, RECT{5, 5, 95, 95}, &page, 5));
+    ProbeWnd inner;
+    ASSERT_TRUE(inner.Create(nullptr, "Inner", WS_CHILD | WS_VISIBLE, RECT{5, 5, 50, 50}, &group, 7));
+    ProbeWnd later;
+    ASSERT_TRUE(later.Create(nullptr, "Later", WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 20}, &frame, 7));
+    EXPECT_EQ(frame.GetDlgItem(7), &inner);
+    EXPECT_EQ(frame.GetDlgItem(5), &group);
+    EXPECT_EQ(page.GetDlgItem(7), &inner);
+    EXPECT_EQ(frame.GetDlgItem(9), nullptr);
+    inner.DestroyWindow();
+    EXPECT_EQ(frame.GetDlgItem(7), &later);
+}
+
 TEST(Window, APopupIsOwnedByItsParentAndTopMostWhenAsked) {
     ProbeWnd owner;
     ASSERT_TRUE(owner.Create(nullptr, "", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
