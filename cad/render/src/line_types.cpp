@@ -56,71 +56,6 @@ std::optional<tReachCut> CutToReach(int x1, int y1, int x2, int y2) {
     return cut;
 }
 
-}  // namespace
-
-void cadDashedLine(int x1, int y1, int x2, int y2, int k, tDC& dc) {
-    tLineType* type = cadLineTypes().Get(k + 1);
-    if (k == 0 || type == nullptr) {
-        dc.DrawSegment(x1, y1, x2, y2);
-        return;
-    }
-    const bool alongX = std::abs(static_cast<long long>(y2) - y1) < std::abs(static_cast<long long>(x2) - x1);
-    if ((alongX && x2 < x1) || (!alongX && y2 < y1)) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const std::optional<tReachCut> cut = CutToReach(x1, y1, x2, y2);
-    if (!cut)
-        return;
-    x1 = cut->x1, y1 = cut->y1, x2 = cut->x2, y2 = cut->y2;
-    const int dMajor = alongX ? x2 - x1 : y2 - y1;
-    const int dMinor = alongX ? y2 - y1 : x2 - x1;
-    const int step = dMinor < 0 ? -1 : 1;
-    const int absMinor = std::abs(dMinor);
-    int err = 2 * absMinor - dMajor;
-    int major = alongX ? x1 : y1, minor = alongX ? y1 : x1;
-    auto point = [&](int ma, int mi, int& x, int& y) {
-        x = alongX ? ma : mi;
-        y = alongX ? mi : ma;
-    };
-    int runStartX = x1, runStartY = y1, lastX = x1, lastY = y1;
-    bool inRun = true;  // the first pixel is always on
-    int c = static_cast<int>(cut->skipped % 128);
-    for (int i = 1; i <= dMajor; ++i) {
-        ++major;
-        if (err > 0) {
-            minor += step;
-            err -= 2 * dMajor;
-        }
-        err += 2 * absMinor;
-        int x, y;
-        point(major, minor, x, y);
-        const std::uint32_t word = type->pattern[3 - c / 32];
-        const bool on = (word >> (31 - c % 32)) & 1u;
-        c = (c + 1) % 128;
-        if (on) {
-            if (!inRun) {
-                runStartX = x;
-                runStartY = y;
-                inRun = true;
-            }
-            lastX = x;
-            lastY = y;
-        } else if (inRun) {
-            dc.DrawSegment(runStartX, runStartY, lastX, lastY);
-            inRun = false;
-        }
-    }
-    if (inRun)
-        dc.DrawSegment(runStartX, runStartY, lastX, lastY);
-}
-
-namespace {
-// a / n rounded half away from zero (n > 0).
-int Rounded(long long a, int n) {
-    return static_cast<int>(a >= 0 ? (2 * a + n) / (2 * n) : -((-2 * a + n) / (2 * n)));
-}
-
 // A line type's 128 pattern bits, bit c (c = 0 first) at the top of the
 // rotated value, for reading whole runs of on or off pixels at once.
 class PatternRuns {
@@ -144,6 +79,72 @@ public:
 private:
     unsigned __int128 m_bits;
 };
+
+}  // namespace
+
+void cadDashedLine(int x1, int y1, int x2, int y2, int k, tDC& dc) {
+    tLineType* type = cadLineTypes().Get(k + 1);
+    if (k == 0 || type == nullptr) {
+        dc.DrawSegment(x1, y1, x2, y2);
+        return;
+    }
+    const bool alongX = std::abs(static_cast<long long>(y2) - y1) < std::abs(static_cast<long long>(x2) - x1);
+    if ((alongX && x2 < x1) || (!alongX && y2 < y1)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const std::optional<tReachCut> cut = CutToReach(x1, y1, x2, y2);
+    if (!cut)
+        return;
+    x1 = cut->x1, y1 = cut->y1, x2 = cut->x2, y2 = cut->y2;
+    const int dMajor = alongX ? x2 - x1 : y2 - y1;
+    const int dMinor = alongX ? y2 - y1 : x2 - x1;
+    const int step = dMinor < 0 ? -1 : 1;
+    const long long absMinor = std::abs(dMinor);
+    // The line is stepped a pixel at a time along its major axis, the minor
+    // one moving whenever the error passes half a pixel: pixel i lies
+    // floor((2 i |dMinor| + dMajor - 1) / (2 dMajor)) across, so each run of
+    // the pattern is drawn from its ends alone.
+    const auto segment = [&](int from, int to) {
+        const auto across = [&](int i) {
+            return dMajor == 0 ? 0 : static_cast<int>((2 * absMinor * i + dMajor - 1) / (2LL * dMajor));
+        };
+        const int major1 = (alongX ? x1 : y1) + from, minor1 = (alongX ? y1 : x1) + step * across(from);
+        const int major2 = (alongX ? x1 : y1) + to, minor2 = (alongX ? y1 : x1) + step * across(to);
+        if (alongX)
+            dc.DrawSegment(major1, minor1, major2, minor2);
+        else
+            dc.DrawSegment(minor1, major1, minor2, major2);
+    };
+    // The first pixel is always on; pixel i after it takes pattern bit
+    // skipped + i - 1.
+    const PatternRuns pattern(type->pattern);
+    const int first = static_cast<int>(cut->skipped % 128);
+    const auto bit = [&](int i) { return (first + i - 1) % 128; };
+    const auto runEnd = [&](int i) {
+        const int length = pattern.RunLength(bit(i));
+        return length == 128 ? dMajor : std::min(dMajor, i + length - 1);
+    };
+    int runStart = 0, runLast = dMajor >= 1 && pattern.On(bit(1)) ? runEnd(1) : 0;
+    for (;;) {
+        segment(runStart, runLast);
+        const int gap = runLast + 1;
+        if (gap > dMajor)
+            return;
+        const int gapLength = pattern.RunLength(bit(gap));
+        if (gapLength == 128 || gap + gapLength > dMajor)
+            return;
+        runStart = gap + gapLength;
+        runLast = runEnd(runStart);
+    }
+}
+
+namespace {
+// a / n rounded half away from zero (n > 0).
+int Rounded(long long a, int n) {
+    return static_cast<int>(a >= 0 ? (2 * a + n) / (2 * n) : -((-2 * a + n) / (2 * n)));
+}
+
 }  // namespace
 
 void cadDashedLinePhase(int x1, int y1, int x2, int y2, int k, tDC& dc, int& phase) {

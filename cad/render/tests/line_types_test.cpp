@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/render/line_types.h"
@@ -84,33 +85,81 @@ protected:
     std::uint32_t m_saved[4] = {};
 };
 
+const struct {
+    const char* what;
+    std::uint32_t pattern[4];
+} kDashedPatterns[] = {
+    // Word 3 holds bits 0-31: a run over the pattern's end joins bits 120-127 to bits 0-9.
+    {"dashes over the wrap", {0x000000FF, 0x0F0F00F0, 0x8001FFFE, 0xFFC00000}},
+    {"a dash of 100 and a gap of 28", {0xF0000000, ~0u, ~0u, ~0u}},
+    {"a gap of 100 and a dash of 28", {0x0FFFFFFF, 0, 0, 0}},
+    {"single pixels", {0x55555555, 0x55555555, 0x55555555, 0x55555555}},
+    {"all on", {~0u, ~0u, ~0u, ~0u}},
+    {"all off", {0, 0, 0, 0}},
+    {"one pixel on", {0, 0, 0, 0x00010000}},
+};
+
+const struct {
+    int x1, y1, x2, y2;
+} kDashedLines[] = {
+    {10, 10, 10, 10},     // a single pixel
+    {10, 20, 310, 20},    // longer than the pattern
+    {300, 300, 20, 200},  // backwards, shallow
+    {50, 10, 60, 390},    // steep
+    {200, 200, 13, 387},  // diagonal up and left
+    {5, 5, 8, 6},
+    {7, 3, 2, 380},       // steep, backwards in x
+    {390, 11, 3, 17},     // nearly flat, backwards
+};
+
+// The segments of the line stepped pixel by pixel from its lower end along
+// its major axis, the minor one moving when the error passes half a pixel:
+// the first pixel is always on, pixel i after it takes pattern bit i - 1.
+std::vector<std::string> ExpectedSteppedCalls(const std::uint32_t pattern[4], int x1, int y1, int x2, int y2) {
+    const bool alongX = std::abs(y2 - y1) < std::abs(x2 - x1);
+    if ((alongX && x2 < x1) || (!alongX && y2 < y1)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const int major = alongX ? x2 - x1 : y2 - y1, minor = alongX ? y2 - y1 : x2 - x1;
+    std::vector<std::pair<int, int>> pixels{{x1, y1}};
+    int err = 2 * std::abs(minor) - major, across = 0;
+    for (int i = 1; i <= major; ++i) {
+        if (err > 0) {
+            across += minor < 0 ? -1 : 1;
+            err -= 2 * major;
+        }
+        err += 2 * std::abs(minor);
+        pixels.push_back(alongX ? std::pair(x1 + i, y1 + across) : std::pair(x1 + across, y1 + i));
+    }
+    std::vector<std::string> calls;
+    auto segment = [&](int s, int e) {
+        const auto [sx, sy] = pixels[static_cast<std::size_t>(s)];
+        const auto [ex, ey] = pixels[static_cast<std::size_t>(e)];
+        calls.push_back("MoveTo(" + std::to_string(sx) + "," + std::to_string(sy) + ")");
+        const int lastX = sx == ex && sy == ey ? ex + 1 : ex;
+        calls.push_back("LineTo(" + std::to_string(lastX) + "," + std::to_string(ey) + ")");
+    };
+    int runStart = 0;
+    for (int i = 1; i <= major; ++i) {
+        const int c = (i - 1) % 128;
+        const bool on = (pattern[3 - c / 32] >> (31 - c % 32)) & 1u;
+        if (on && runStart < 0)
+            runStart = i;
+        if (!on && runStart >= 0) {
+            segment(runStart, i - 1);
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0)
+        segment(runStart, major);
+    return calls;
+}
+
 TEST_F(DashedLineTest, RunsFollowThePatternBitByBit) {
-    const struct {
-        const char* what;
-        std::uint32_t pattern[4];
-    } patterns[] = {
-        // Word 3 holds bits 0-31: a run over the pattern's end joins bits 120-127 to bits 0-9.
-        {"dashes over the wrap", {0x000000FF, 0x0F0F00F0, 0x8001FFFE, 0xFFC00000}},
-        {"a dash of 100 and a gap of 28", {0xF0000000, ~0u, ~0u, ~0u}},
-        {"a gap of 100 and a dash of 28", {0x0FFFFFFF, 0, 0, 0}},
-        {"single pixels", {0x55555555, 0x55555555, 0x55555555, 0x55555555}},
-        {"all on", {~0u, ~0u, ~0u, ~0u}},
-        {"all off", {0, 0, 0, 0}},
-        {"one pixel on", {0, 0, 0, 0x00010000}},
-    };
-    const struct {
-        int x1, y1, x2, y2;
-    } lines[] = {
-        {10, 10, 10, 10},     // a single pixel
-        {10, 20, 310, 20},    // longer than the pattern
-        {300, 300, 20, 200},  // backwards, shallow
-        {50, 10, 60, 390},    // steep
-        {200, 200, 13, 387},  // diagonal up and left
-        {5, 5, 8, 6},
-    };
-    for (const auto& p : patterns) {
+    for (const auto& p : kDashedPatterns) {
         std::copy(std::begin(p.pattern), std::end(p.pattern), m_type->pattern);
-        for (const auto& l : lines) {
+        for (const auto& l : kDashedLines) {
             for (int phase : {0, 1, 100, 127}) {
                 int left = phase;
                 const auto calls = Draw(l.x1, l.y1, l.x2, l.y2, left);
@@ -120,6 +169,22 @@ TEST_F(DashedLineTest, RunsFollowThePatternBitByBit) {
                 const int n = std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1));
                 EXPECT_EQ(left, (phase + n) % 128);
             }
+        }
+    }
+}
+
+// Without a phase the line is stepped from its lower end, which a line
+// drawn either way round shares.
+TEST_F(DashedLineTest, SteppedRunsFollowThePatternFromTheSecondPixel) {
+    for (const auto& p : kDashedPatterns) {
+        std::copy(std::begin(p.pattern), std::end(p.pattern), m_type->pattern);
+        for (const auto& l : kDashedLines) {
+            int unused = 0;
+            EXPECT_EQ(Draw(l.x1, l.y1, l.x2, l.y2, unused, false),
+                      ExpectedSteppedCalls(p.pattern, l.x1, l.y1, l.x2, l.y2))
+                << p.what << " from " << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2;
+            EXPECT_EQ(Draw(l.x2, l.y2, l.x1, l.y1, unused, false), Draw(l.x1, l.y1, l.x2, l.y2, unused, false))
+                << p.what << " from " << l.x2 << "," << l.y2 << " to " << l.x1 << "," << l.y1;
         }
     }
 }
