@@ -104,10 +104,13 @@ void cadDashedLine(int x1, int y1, int x2, int y2, int k, tDC& dc) {
     // The line is stepped a pixel at a time along its major axis, the minor
     // one moving whenever the error passes half a pixel: pixel i lies
     // floor((2 i |dMinor| + dMajor - 1) / (2 dMajor)) across, so each run of
-    // the pattern is drawn from its ends alone.
+    // the pattern is drawn from its ends alone. (Most runs start at the
+    // line's first pixel or end at its last: no division there.)
     const auto segment = [&](int from, int to) {
         const auto across = [&](int i) {
-            return dMajor == 0 ? 0 : static_cast<int>((2 * absMinor * i + dMajor - 1) / (2LL * dMajor));
+            return i == 0        ? 0
+                   : i == dMajor ? static_cast<int>(absMinor)
+                                 : static_cast<int>((2 * absMinor * i + dMajor - 1) / (2LL * dMajor));
         };
         const int major1 = (alongX ? x1 : y1) + from, minor1 = (alongX ? y1 : x1) + step * across(from);
         const int major2 = (alongX ? x1 : y1) + to, minor2 = (alongX ? y1 : x1) + step * across(to);
