@@ -54,21 +54,24 @@ private:
 // widened by a tenth of a millimetre, so boxes further apart than that
 // cannot cross: most of the lines near a point are passed over on it.
 struct SegmentBox {
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    // Its low and its high corner, x then y, side by side so that both axes
+    // are told at once.
+    using tCorner = double __attribute__((vector_size(16)));
+    tCorner low{}, high{};
 
     SegmentBox() = default;
     SegmentBox(double ax, double ay, double bx, double by)
-        : minX(std::min(ax, bx)), maxX(std::max(ax, bx)), minY(std::min(ay, by)), maxY(std::max(ay, by)) {}
+        : low{std::min(ax, bx), std::min(ay, by)}, high{std::max(ax, bx), std::max(ay, by)} {}
     void Add(const SegmentBox& o) {
-        minX = std::min(minX, o.minX), maxX = std::max(maxX, o.maxX);
-        minY = std::min(minY, o.minY), maxY = std::max(maxY, o.maxY);
+        low = tCorner{std::min(low[0], o.low[0]), std::min(low[1], o.low[1])};
+        high = tCorner{std::max(high[0], o.high[0]), std::max(high[1], o.high[1])};
     }
     static constexpr double kApart = 3e-4;  // beyond both widenings
     // All four sides told without a branch between them: whether a line
     // passes near a link is a coin toss.
     bool Near(const SegmentBox& o) const {
-        return (o.minX - maxX <= kApart) & (minX - o.maxX <= kApart) & (o.minY - maxY <= kApart) &
-               (minY - o.maxY <= kApart);
+        const auto near = (o.low - high <= kApart) & (low - o.high <= kApart);
+        return (near[0] & near[1]) != 0;
     }
 };
 
@@ -212,7 +215,7 @@ private:
         // cross them.
         const double reach = m_points.MostReach() + SegmentBox::kApart;
         const SegmentBox& all = links.all;
-        const RRect near = terrainWidenedBox(RRect{all.maxY, all.minY, all.minX, all.maxX}, reach);
+        const RRect near = terrainWidenedBox(RRect{all.high[1], all.low[1], all.low[0], all.high[0]}, reach);
         m_points.VisitSquare(
             Square(p, 2 * m_pass.distance), near, [&](std::uint32_t from, const tAutoLinePoint& r) {
                 if (from != at && r.onSurface && r.lines != 0 &&
