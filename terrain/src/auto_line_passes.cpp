@@ -187,14 +187,14 @@ private:
                 return true;
             const double distance = Distance(p, point);
             if (distance < beyond)
-                m_found.push_back({point.walk, distance});
+                m_found.push_back({point.walk, q, distance});
             return true;
         });
         // The first found in the walk's order stays at an equal distance.
         std::sort(m_found.begin(), m_found.end(),
                   [](const Found& a, const Found& b) { return a.walk < b.walk; });
         for (const Found& found : m_found) {
-            const std::uint32_t q = m_points.Walked(found.walk);
+            const std::uint32_t q = found.place;
             const tAutoLinePoint& point = m_points.Point(q);
             Sector& s = sectors[terrainAutoLineSectorOf(point.x - p.x, point.y - p.y)];
             if (found.distance < s.distance - Tolerance(s.distance))
@@ -265,6 +265,7 @@ private:
     // A square's partners near enough, kept for their storage.
     struct Found {
         std::uint32_t walk;
+        std::uint32_t place;
         double distance;
     };
     std::vector<Found> m_found;

@@ -53,8 +53,6 @@ public:
     const tAutoLinePoint& Point(std::uint32_t place) const { return m_points[place]; }
     // Where the point at place lies, read without the rest of it.
     const PNT_2D_record& Position(std::uint32_t place) const { return m_positions[place]; }
-    // The place of the walk's point.
-    std::uint32_t Walked(std::uint32_t walk) const { return m_byWalk[walk]; }
     // The longest reach of a held point's lines.
     double MostReach() const { return m_mostReach; }
 
