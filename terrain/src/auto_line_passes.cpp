@@ -9,6 +9,10 @@
 #include <numbers>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "auto_line_points.h"
 #include "break_lines_geometry.h"
 #include "cad/window/cad_window.h"
@@ -70,8 +74,16 @@ struct SegmentBox {
     // All four sides told without a branch between them: whether a line
     // passes near a link is a coin toss.
     bool Near(const SegmentBox& o) const {
+#if defined(__SSE2__)
+        // The four sides' bits taken in one move: the compiler would take
+        // each axis's out of the pair apart.
+        const __m128d apart = _mm_set1_pd(kApart);
+        const __m128d near = _mm_and_pd(_mm_cmple_pd(o.low - high, apart), _mm_cmple_pd(low - o.high, apart));
+        return _mm_movemask_pd(near) == 3;
+#else
         const auto near = (o.low - high <= kApart) & (low - o.high <= kApart);
         return (near[0] & near[1]) != 0;
+#endif
     }
 };
 
