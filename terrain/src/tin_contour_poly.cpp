@@ -1,7 +1,7 @@
 // Where a level crosses one polygon of the line model.
 
 #include <cmath>
-#include <vector>
+#include <span>
 
 #include "contour_tracking.h"
 #include "database/points/point_bulk.h"
@@ -30,9 +30,7 @@ int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record
                        unsigned& exitIndex, tPointSource& points) {
     if (poly.GetSize() < 2)
         return 0;
-    // Room reused from cut to cut.
-    static std::vector<tContourCorner> corners;
-    dbfReadContourCorners(poly, points, corners);
+    const std::span<const tContourCorner> corners = dbfReadContourCorners(poly, points);
     return terrainContourCut(corners.data(), static_cast<int>(corners.size()), level, entry, exit, exitIndex);
 }
 

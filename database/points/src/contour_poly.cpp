@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/numeric_functions.h"
@@ -66,18 +67,20 @@ void dbfContourPoly(const CArray<unsigned>& refs, double h, PNT_3D_record& start
                     unsigned& endIndex, tPointSource& points) {
     if (refs.GetSize() < 2)
         return;
-    std::vector<tContourCorner> corners;
-    dbfReadContourCorners(refs, points, corners);
+    const std::span<const tContourCorner> corners = dbfReadContourCorners(refs, points);
     dbfContourCorners(corners.data(), static_cast<int>(corners.size()), h, start, end, endIndex);
 }
 
-void dbfReadContourCorners(const CArray<unsigned>& refs, tPointSource& points,
-                           std::vector<tContourCorner>& corners) {
+std::span<const tContourCorner> dbfReadContourCorners(const CArray<unsigned>& refs, tPointSource& points) {
+    // Room reused from call to call: the quick contours cut every polygon
+    // at every level.
+    static std::vector<tContourCorner> corners;
     corners.assign(static_cast<std::size_t>(refs.GetSize()), tContourCorner{});
     for (INT_PTR i = 0; i < refs.GetSize(); ++i) {
         tContourCorner& c = corners[static_cast<std::size_t>(i)];
         c.found = points.Position(refs[i], c.x, c.y, c.z);
     }
+    return corners;
 }
 
 void dbfContourCorners(const tContourCorner* corners, int count, double h, PNT_3D_record& start,

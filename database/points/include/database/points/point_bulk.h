@@ -4,7 +4,7 @@
 // points. The work bytes (140 to 143) of the records carry a reference or a
 // sequence number during these operations.
 
-#include <vector>
+#include <span>
 
 #include "core/geometry_records.h"
 #include "platform/win/array.h"
@@ -32,9 +32,9 @@ struct tContourCorner {
     double x = 0, y = 0, z = 0;
     bool found = false;
 };
-// The corners of refs as a cut reads them from points, into corners.
-void dbfReadContourCorners(const CArray<unsigned>& refs, tPointSource& points,
-                           std::vector<tContourCorner>& corners);
+// The corners of refs as a cut reads them from points, good until the next
+// call.
+std::span<const tContourCorner> dbfReadContourCorners(const CArray<unsigned>& refs, tPointSource& points);
 // The same cut on the chain's corners read already, count of them, in order.
 void dbfContourCorners(const tContourCorner* corners, int count, double h, PNT_3D_record& start,
                        PNT_3D_record& end, unsigned& endIndex);
