@@ -232,13 +232,10 @@ bool ContourPoints::Position(unsigned ref, double& x, double& y, double& z) {
 
 bool ContourPoints::Positions(std::span<const unsigned> refs, PNT_3D_record* out) {
     for (unsigned ref : refs) {
-        std::uint32_t n = kMissing;
-        if (!Known(ref, n))
-            n = NumberOf(ref);
-        if (n == kMissing)
+        const Point* point = At(ref);
+        if (point == nullptr)
             return false;
-        const Point& point = Entry(n);
-        *out++ = PNT_3D_record{point.x, point.y, point.z};
+        *out++ = PNT_3D_record{point->x, point->y, point->z};
     }
     return true;
 }
