@@ -325,13 +325,10 @@ std::size_t ContourView::TraceSlot(std::uint64_t line) const {
 
 std::uint32_t ContourView::Append(const std::vector<unsigned>& path) {
     m_tracedRefs.resize(m_keptCorners);
-    m_tracedCorners.resize(m_keptCorners);
     m_tracedPoints.resize(m_keptCorners);
     for (unsigned ref : path) {
         m_tracedRefs.push_back(ref);
-        const ContourPoints::Point* p = m_points.At(ref);
-        m_tracedCorners.push_back(p != nullptr ? tContourCorner{p->x, p->y, p->z, true} : tContourCorner{});
-        m_tracedPoints.push_back(p);
+        m_tracedPoints.push_back(m_points.At(ref));
     }
     return static_cast<std::uint32_t>(m_keptCorners);
 }
@@ -383,7 +380,13 @@ ContourView::Far ContourView::FarPolygon(unsigned from, unsigned to, CArray<unsi
     const auto refs = m_tracedRefs.begin() + trace.at;
     polygon.SetSize(static_cast<INT_PTR>(trace.count));
     std::copy(refs, refs + trace.count, polygon.GetData());
-    return {m_tracedCorners.data() + trace.at, m_tracedPoints.data() + trace.at};
+    const ContourPoints::Point* const* points = m_tracedPoints.data() + trace.at;
+    m_corners.resize(trace.count);
+    for (std::uint32_t i = 0; i < trace.count; ++i) {
+        const ContourPoints::Point* p = points[i];
+        m_corners[i] = p != nullptr ? tContourCorner{p->x, p->y, p->z, true} : tContourCorner{};
+    }
+    return {m_corners.data(), points};
 }
 
 std::size_t ContourView::BinOf(double value) const {

@@ -151,8 +151,8 @@ public:
     // The perimeter's first two points as dbfPolyStart finds them among the
     // points read, looked for once however many runs share the read.
     void PerimeterStart(unsigned& start, unsigned& next);
-    // A kept polygon's corners as a cut reads them and its points as kept
-    // (null where a reference names no point), in its order.
+    // A polygon's corners as a cut reads them and its points as kept (null
+    // where a reference names no point), in its order.
     struct Far {
         const tContourCorner* corners = nullptr;
         const ContourPoints::Point* const* points = nullptr;
@@ -195,12 +195,12 @@ private:
     unsigned m_start = 0, m_next = 0;
     struct Trace {
         std::uint64_t line;       // its directed line
-        std::uint32_t at, count;  // in m_tracedRefs, m_tracedCorners and m_tracedPoints
+        std::uint32_t at, count;  // in m_tracedRefs and m_tracedPoints
     };
     // The slot of a directed line in the trace index: its own or the empty
     // one it would take.
     std::size_t TraceSlot(std::uint64_t line) const;
-    // Puts path's points and corners after the kept traces' (in place of
+    // Puts path's references and points after the kept traces' (in place of
     // any trace put there before and not kept); where they start.
     std::uint32_t Append(const std::vector<unsigned>& path);
     // Keeps the trace put last; its place in m_traces.
@@ -214,9 +214,9 @@ private:
     std::vector<std::uint64_t> m_traceLines;
     std::vector<std::uint32_t> m_tracePlaces;
     std::vector<unsigned> m_tracedRefs;
-    std::vector<tContourCorner> m_tracedCorners;
     std::vector<const ContourPoints::Point*> m_tracedPoints;
-    std::size_t m_keptCorners = 0;  // of the kept traces
+    std::size_t m_keptCorners = 0;          // of the kept traces
+    std::vector<tContourCorner> m_corners;  // of the polygon FarPolygon gave last
     std::vector<unsigned> m_path;
     std::vector<ContourViewPoint> m_ranges;  // in the walk's order
     double m_low = 0, m_scale = 0;
