@@ -1,17 +1,22 @@
-// A run on an unchanged model takes the last run's read of it; any change of
-// the model since must give the contours a first run on the changed model
-// gives.
+// A run on an unchanged model takes the last run's read of it, and only a
+// run of the same view, heights to widen and surface does; any change of the
+// model since must give the contours a first run on the changed model gives.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "contour_tracking.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
+#include "database/points/site_display.h"
+#include "terrain_families.h"
 #include "tin_contour_fixture.h"
 
 namespace {
@@ -69,7 +74,7 @@ const KeptReadCase kKeptReadCases[] = {
      }},
 };
 
-class TinContourKeptRead : public TinContourTest, public ::testing::WithParamInterface<KeptReadCase> {
+class TinContourKept : public TinContourTest {
 protected:
     // A rolling site joined as a grid, the same points in the same order
     // each time, so that two databases built so number them alike.
@@ -114,6 +119,8 @@ protected:
     }
 };
 
+class TinContourKeptRead : public TinContourKept, public ::testing::WithParamInterface<KeptReadCase> {};
+
 TEST_P(TinContourKeptRead, AChangedModelIsReadAgain) {
     // The changed model's contours as a first run gives them.
     KeptSite();
@@ -132,13 +139,84 @@ TEST_P(TinContourKeptRead, AChangedModelIsReadAgain) {
     EXPECT_EQ(Contoured(), fresh);
 }
 
+// What a run's filling of its work file is asked for, as the command asks
+// it: the view, the heights the model's range widens and the surface.
+struct KeptFill {
+    RRect view;
+    double low = 2147483647, high = -2147483647;
+    std::uint16_t surface = 1;
+};
+
+struct KeptFillCase {
+    const char* what;
+    void (*change)(KeptFill&);
+    bool kept;
+};
+
+const KeptFillCase kKeptFillCases[] = {
+    {"the same view heights and surface", [](KeptFill&) {}, true},
+    {"a view a hair wider", [](KeptFill& f) { f.view.minX = std::nextafter(f.view.minX, -HUGE_VAL); }, false},
+    {"a view moved across",
+     [](KeptFill& f) {
+         f.view.minY += 5;
+         f.view.maxY += 5;
+     },
+     false},
+    {"a lower height to widen", [](KeptFill& f) { f.low = 5; }, false},
+    {"a higher height to widen", [](KeptFill& f) { f.high = 40; }, false},
+    {"another surface", [](KeptFill& f) { f.surface = 2; }, false},
+};
+
+class TinContourKeptFill : public TinContourKept, public ::testing::WithParamInterface<KeptFillCase> {
+protected:
+    // The read the work file's filling gives the levels to trace through.
+    static std::shared_ptr<ContourView> Filled(const KeptFill& fill) {
+        ContourFamily& family = terrainFamilies().contour;
+        const std::uint16_t surface = family.surface;
+        family.surface = fill.surface;
+        std::FILE* work = terrainOpenContourWork();
+        EXPECT_NE(work, nullptr);
+        double low = fill.low, high = fill.high;
+        EXPECT_EQ(terrainInitContourWork(low, high, work, &fill.view), 1);
+        std::shared_ptr<ContourView> read = family.viewPoints;
+        terrainCloseContourWork(work);
+        family.surface = surface;
+        return read;
+    }
+};
+
+TEST_P(TinContourKeptFill, OnlyTheSameAskTakesTheKeptRead) {
+    KeptSite();
+    KeptFill asked;
+    dbfGetViewRect(asked.view);
+    ByInterval(0.5);
+    // Held here, a read let go cannot come back at the same address.
+    const std::shared_ptr<ContourView> kept = Filled(asked);
+    ASSERT_NE(kept, nullptr);
+    const std::string contours = Contoured();
+    EXPECT_EQ(Filled(asked), kept) << "the command's run on the unchanged model took the kept read";
+    EXPECT_EQ(Contoured(), contours);
+
+    KeptFill other = asked;
+    GetParam().change(other);
+    const std::shared_ptr<ContourView> read = Filled(other);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read == kept, GetParam().kept);
+    EXPECT_EQ(Contoured(), contours);
+}
+
+template <class Case>
+std::string KeptCaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* c = info.param.what; *c != 0; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, TinContourKeptRead, ::testing::ValuesIn(kKeptReadCases),
-                         [](const ::testing::TestParamInfo<KeptReadCase>& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c != 0; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c)))
-                                     name += *c;
-                             return name;
-                         });
+                         KeptCaseName<KeptReadCase>);
+INSTANTIATE_TEST_SUITE_P(Asks, TinContourKeptFill, ::testing::ValuesIn(kKeptFillCases),
+                         KeptCaseName<KeptFillCase>);
 
 }  // namespace
