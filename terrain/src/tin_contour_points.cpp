@@ -42,8 +42,9 @@ constexpr std::size_t kMostBins = 1u << 16;
 // The trace index's first size, in slots.
 constexpr std::size_t kTraceStart = 1024;
 // Traces are kept while their corners are at most this many a point of the
-// view: a model contoured at many intervals would keep nearly every line's.
-constexpr std::size_t kKeptCornersPerPoint = 2;
+// view (a corner keeps its reference and its point, 12 bytes): a model
+// contoured at many intervals would keep nearly every line's.
+constexpr std::size_t kKeptCornersPerPoint = 4;
 
 }  // namespace
 
