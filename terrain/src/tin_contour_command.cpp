@@ -12,7 +12,6 @@
 #include "core/plane_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
-#include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "terrain/tin_contours.h"
@@ -89,11 +88,9 @@ private:
 
     bool LocatePerimeter() {
         dbfDispStatus("Locating perimeter", 4);
-        unsigned start = 0, next = 0, status = kPolyDeadEnd;
         // The view's points, read with the work file's numbering, serve the
-        // start and every level.
-        terrainContourView(m_view, m_work).PerimeterStart(start, next);
-        dbfFindPoly(start, next, m_perimeter, status, 1, 1);
+        // perimeter and every level.
+        const unsigned status = terrainContourView(m_view, m_work).Perimeter(m_perimeter);
         dbfDispStatus(nullptr, 5);
         if (status == kPolyClosed)
             return true;
@@ -107,12 +104,11 @@ private:
     }
 
     Fit Fits() {
+        ContourPoints& points = terrainContourView(m_view, m_work).Points();
         CArray<PNT_2D_record> corners;
-        for (INT_PTR i = 0; i < m_perimeter.GetSize(); ++i) {
-            SURVCOORD rec{};
-            if (dbfGrabCoord(rec, m_perimeter[i]))
-                corners.Add(PNT_2D_record{rec.x, rec.y});
-        }
+        for (INT_PTR i = 0; i < m_perimeter.GetSize(); ++i)
+            if (const ContourPoints::Point* p = points.At(m_perimeter[i]))
+                corners.Add(PNT_2D_record{p->x, p->y});
         RRect bounds;
         dbfPolyToRect(corners, &bounds);
         const PNT_2D_record topLeft{bounds.minX + 10, bounds.maxY - 10};

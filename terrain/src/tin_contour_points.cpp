@@ -306,14 +306,22 @@ ContourView::ContourView(const RRect& view, std::uint16_t surface, const RRect* 
     Bin();
 }
 
-void ContourView::PerimeterStart(unsigned& start, unsigned& next) {
-    if (!m_startFound) {
+unsigned ContourView::Perimeter(CArray<unsigned>& ring) {
+    unsigned status = kPolyClosed;
+    if (m_perimeterClosed) {
+        // What the trace itself does before it walks.
+        dbfSetErrorRedrawHook(nullptr);
+        dbfDrawPolygonPath(m_perimeter, m_points);
+    } else {
+        unsigned start = 0, next = 0;
         RRect window = m_points.View();
-        dbfPolyStart(m_start, m_next, m_surface, &window, m_points);
-        m_startFound = true;
+        dbfPolyStart(start, next, m_surface, &window, m_points);
+        status = dbfFindPoly(start, next, m_perimeter, m_points, 1, true);
+        m_perimeterClosed = status == kPolyClosed;
     }
-    start = m_start;
-    next = m_next;
+    ring.SetSize(static_cast<INT_PTR>(m_perimeter.size()));
+    std::copy(m_perimeter.begin(), m_perimeter.end(), ring.GetData());
+    return status;
 }
 
 std::size_t ContourView::TraceSlot(std::uint64_t line) const {

@@ -148,9 +148,12 @@ public:
                 const ContourPoints::tNumbering* numbering = nullptr);
 
     ContourPoints& Points() { return m_points; }
-    // The perimeter's first two points as dbfPolyStart finds them among the
-    // points read, looked for once however many runs share the read.
-    void PerimeterStart(unsigned& start, unsigned& next);
+    // The surface's perimeter as dbfFindPoly traces it from where
+    // dbfPolyStart starts it among the points read, drawn and any failure
+    // marked as that trace does, into ring: the trace's status. A closed
+    // perimeter is traced once however many runs share the read, and drawn
+    // again for each.
+    unsigned Perimeter(CArray<unsigned>& ring);
     // A polygon's corners as a cut reads them and its points as kept (null
     // where a reference names no point), in its order.
     struct Far {
@@ -191,8 +194,8 @@ private:
 
     ContourPoints m_points;
     std::uint16_t m_surface;
-    bool m_startFound = false;
-    unsigned m_start = 0, m_next = 0;
+    std::vector<unsigned> m_perimeter;  // once traced closed
+    bool m_perimeterClosed = false;
     struct Trace {
         std::uint64_t line;       // its directed line
         std::uint32_t at, count;  // in m_tracedRefs and m_tracedPoints

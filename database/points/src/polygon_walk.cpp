@@ -36,43 +36,6 @@ double BearingTurn(double bearing, double reference) {
     return d;
 }
 
-// The walk's lines, drawn when it ends in the order it took them: each run
-// of points the file holds in one call, a point it does not hold drawing no
-// line to or from it.
-void DrawPath(tPointSource& points, const std::vector<unsigned>& path) {
-    CCadWindow* cad = dbfCadWindow();
-    if (cad == nullptr || path.size() < 2)
-        return;
-    const long pen = dbfPerimPen();
-    constexpr std::size_t kRoom = 32;
-    double room[2 * kRoom];
-    std::vector<double> spill(path.size() > kRoom ? 2 * path.size() : 0);
-    double* run = spill.empty() ? room : spill.data();
-    short count = 0;
-    const auto draw = [&] {
-        cad->gsDisplayLines(count, run, pen, 1, 0.0f, nullptr);
-        count = 0;
-    };
-    for (unsigned ref : path) {
-        double x = 0, y = 0, z = 0;
-        if (!points.Position(ref, x, y, z)) {
-            draw();
-            continue;
-        }
-        // A run too long for one call goes on from its last point.
-        if (count == SHRT_MAX) {
-            draw();
-            run[0] = run[2 * (SHRT_MAX - 1)];
-            run[1] = run[2 * (SHRT_MAX - 1) + 1];
-            count = 1;
-        }
-        run[2 * count] = y;
-        run[2 * count + 1] = x;
-        ++count;
-    }
-    draw();
-}
-
 // The direction of the line back to the previous point, which every
 // candidate's turn is measured from: the start direction when there is none
 // or the file does not hold it. Mostly one of the point's own lines.
@@ -192,11 +155,47 @@ PolygonWalkResult Walk(unsigned start, unsigned second, const PolygonWalk& how, 
 
 }  // namespace
 
+// The walk's lines in the order it took them: each run of points the source
+// holds in one call, a point it does not hold drawing no line to or from it.
+void dbfDrawPolygonPath(const std::vector<unsigned>& path, tPointSource& points) {
+    CCadWindow* cad = dbfCadWindow();
+    if (cad == nullptr || path.size() < 2)
+        return;
+    const long pen = dbfPerimPen();
+    constexpr std::size_t kRoom = 32;
+    double room[2 * kRoom];
+    std::vector<double> spill(path.size() > kRoom ? 2 * path.size() : 0);
+    double* run = spill.empty() ? room : spill.data();
+    short count = 0;
+    const auto draw = [&] {
+        cad->gsDisplayLines(count, run, pen, 1, 0.0f, nullptr);
+        count = 0;
+    };
+    for (unsigned ref : path) {
+        double x = 0, y = 0, z = 0;
+        if (!points.Position(ref, x, y, z)) {
+            draw();
+            continue;
+        }
+        // A run too long for one call goes on from its last point.
+        if (count == SHRT_MAX) {
+            draw();
+            run[0] = run[2 * (SHRT_MAX - 1)];
+            run[1] = run[2 * (SHRT_MAX - 1) + 1];
+            count = 1;
+        }
+        run[2 * count] = y;
+        run[2 * count + 1] = x;
+        ++count;
+    }
+    draw();
+}
+
 PolygonWalkResult dbfWalkPolygon(unsigned start, unsigned second, const PolygonWalk& how,
                                  std::vector<unsigned>& path) {
     const PolygonWalkResult result = Walk(start, second, how, path);
     if (how.draw)
-        DrawPath(*how.points, path);
+        dbfDrawPolygonPath(path, *how.points);
     return result;
 }
 

@@ -33,6 +33,9 @@ void dbfFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsign
 // showError is set; the lines walked are drawn when draw is.
 unsigned dbfFindPoly(unsigned start, unsigned second, std::vector<unsigned>& path, tPointSource& points,
                      int showError, bool draw = false);
+// The lines of path drawn as a trace with draw set draws them when it ends:
+// a pass that keeps a closed trace draws it again without walking it.
+void dbfDrawPolygonPath(const std::vector<unsigned>& path, tPointSource& points);
 // The first tracer: at most 9 points.
 void dbfOldFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, int draw,
                     int showError);
