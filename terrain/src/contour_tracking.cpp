@@ -242,11 +242,7 @@ unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, 
                 });
     }
     for (const Renumbered& r : renumbered) {
-        SURVCOORD rec{};
-        if (dbfGrabCoord(rec, r.ref)) {
-            dbfSetWorkRef(rec, r.number);
-            dbfStoreCoordFlags(rec, r.ref);
-        }
+        dbfStoreWorkRef(r.ref, r.number);
         // A partner outside the view read while its range was taken.
         if (family.viewPoints != nullptr)
             family.viewPoints->Points().Renumber(r.ref, r.number);
