@@ -76,11 +76,9 @@ ContourPoints::ContourPoints(const RRect& view, const RRect* whole, const tNumbe
                     return;
                 p.z = image.Height();
                 p.surface = image.Surface();
-                for (int k = 0; k < kOwnLines; ++k)
-                    p.lines[k] = image.Line(k);
+                image.Lines(0, p.lines);
                 std::uint32_t shadows[kShadowLines];
-                for (int k = 0; k < kShadowLines; ++k)
-                    shadows[k] = image.Line(kOwnLines + k);
+                image.Lines(kOwnLines, shadows);
                 AddShadows(p, shadows);
                 Add(ref, p);
             });
@@ -107,15 +105,21 @@ std::uint32_t ContourPoints::Add(unsigned ref, const Point& point) {
 }
 
 void ContourPoints::AddShadows(Point& point, const std::uint32_t* shadows) {
-    point.shadowsAt = static_cast<std::uint32_t>(m_shadows.size());
-    point.shadowSlots = 0;
-    point.shadowCount = 0;
+    const std::size_t at = m_shadows.size();
+    // Room for every slot, given back past those that hold a line.
+    m_shadows.resize(at + kShadowLines);
+    std::uint32_t* kept = m_shadows.data() + at;
+    std::uint16_t slots = 0;
+    std::uint8_t count = 0;
     for (int k = 0; k < kShadowLines; ++k)
         if (shadows[k] != 0) {
-            m_shadows.push_back(shadows[k]);
-            point.shadowSlots |= static_cast<std::uint16_t>(1u << k);
-            ++point.shadowCount;
+            kept[count++] = shadows[k];
+            slots |= static_cast<std::uint16_t>(1u << k);
         }
+    m_shadows.resize(at + count);
+    point.shadowsAt = static_cast<std::uint32_t>(at);
+    point.shadowSlots = slots;
+    point.shadowCount = count;
 }
 
 std::size_t ContourPoints::SlotOf(unsigned ref) const {
@@ -154,30 +158,7 @@ std::uint32_t ContourPoints::Insert(unsigned ref, std::uint32_t entry) {
     return entry;
 }
 
-const ContourPoints::Point* ContourPoints::At(unsigned ref) {
-    const std::uint32_t n = NumberOf(ref);
-    return n == kMissing ? nullptr : &Entry(n);
-}
-
-bool ContourPoints::Known(unsigned ref, std::uint32_t& n) const {
-    if (ref == 0) {
-        n = kMissing;
-        return true;
-    }
-    if (ref < m_direct.size()) {
-        const std::uint32_t known = m_direct[ref];
-        n = known == kMissing ? kMissing : known - 1;
-        return known != 0;
-    }
-    const std::size_t slot = SlotOf(ref);
-    n = m_values[slot];
-    return m_keys[slot] == ref;
-}
-
-std::uint32_t ContourPoints::NumberOf(unsigned ref) {
-    std::uint32_t known = kMissing;
-    if (Known(ref, known))
-        return known;
+std::uint32_t ContourPoints::Read(unsigned ref) {
     SURVCOORD rec{};
     if (!dbfGrabCoord(rec, ref))
         return Insert(ref, kMissing);

@@ -56,13 +56,19 @@ public:
 
     const RRect& View() const { return m_view; }
     // The point of ref, null when ref names no point; it stays put for the run.
-    const Point* At(unsigned ref);
+    const Point* At(unsigned ref) {
+        const std::uint32_t n = NumberOf(ref);
+        return n == kMissing ? nullptr : &Entry(n);
+    }
     // The points kept so far are numbered from 0 in the order they were
     // read, those of the walk of the view first, 0 to ViewCount() - 1 in
     // its order: the number of ref's point (read now if need be), kMissing
     // when ref names no point.
     static constexpr std::uint32_t kMissing = UINT32_MAX;
-    std::uint32_t NumberOf(unsigned ref);
+    std::uint32_t NumberOf(unsigned ref) {
+        std::uint32_t n = kMissing;
+        return Known(ref, n) ? n : Read(ref);
+    }
     std::uint32_t ViewCount() const { return m_viewCount; }
     const Point& Numbered(std::uint32_t n) const { return Entry(n); }
     unsigned RefOf(std::uint32_t n) const { return m_refs[n]; }
@@ -97,7 +103,23 @@ private:
     std::size_t SlotOf(unsigned ref) const;
     // False when ref has not been asked for yet; else n is its point's
     // number, or kMissing. Inline, as every read of a point asks it first.
-    inline bool Known(unsigned ref, std::uint32_t& n) const;
+    bool Known(unsigned ref, std::uint32_t& n) const {
+        if (ref == 0) {
+            n = kMissing;
+            return true;
+        }
+        if (ref < m_direct.size()) {
+            const std::uint32_t known = m_direct[ref];
+            n = known == kMissing ? kMissing : known - 1;
+            return known != 0;
+        }
+        const std::size_t slot = SlotOf(ref);
+        n = m_values[slot];
+        return m_keys[slot] == ref;
+    }
+    // The number of ref's point read from the database, asked for the first
+    // time (kMissing when ref names no point).
+    std::uint32_t Read(unsigned ref);
     std::uint32_t Insert(unsigned ref, std::uint32_t entry);
     void Grow();
     void Fill(const Point& point, SURVCOORD& rec) const;
