@@ -1,8 +1,9 @@
 #include <algorithm>
+#include <vector>
 
 #include "database/points/database_utilities.h"
+#include "database/points/point_blocks.h"
 #include "database/points/point_database.h"
-#include "database/points/point_records.h"
 #include "point_changes.h"
 #include "point_database_state.h"
 #include "point_view.h"
@@ -17,22 +18,34 @@ bool scanPoints(RRect& found) {
     const bool raw = s.rawIteration;
     s.rawIteration = true;
     dbfNotePointsChanged();
-    RRect grid{s.header.maxY, s.header.minY, s.header.minX, s.header.maxX};
+    const RRect grid{s.header.maxY, s.header.minY, s.header.minX, s.header.maxX};
     found = {-2147483647.0, 2147483647.0, 2147483647.0, -2147483647.0};
     constexpr const char* kDetermining = "Determining site limits";
     const long count = s.pointCount;
     const long step = std::max(1L, static_cast<long>(count * 0.01));
     long seen = 0;
     dbfDispGraph(0, 0, kDetermining);  // the bar shows
-    SURVCOORD rec;
-    for (unsigned ref = dbfStartCoord(rec, &grid); ref != 0; ref = dbfNextCoord(rec, ref)) {
-        if (++seen % step == 0)
-            dbfDispGraph(static_cast<int>(seen), static_cast<int>(count), kDetermining);
-        found.maxY = std::max(found.maxY, rec.y);
-        found.minY = std::min(found.minY, rec.y);
-        found.minX = std::min(found.minX, rec.x);
-        found.maxX = std::max(found.maxX, rec.x);
-    }
+    // The raw walk of the grid a block at a time, each record's position
+    // read where it lies; the bar moves on after each block, as a repaint it
+    // lets in may read the database.
+    const tPointBlocks blocks = dbfBlocksOf(grid);
+    std::vector<long> marks;
+    for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
+        for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column) {
+            marks.clear();
+            dbfVisitBlock(row, column, [&](unsigned, const tPointImage& image) {
+                if (++seen % step == 0)
+                    marks.push_back(seen);
+                double y = 0, x = 0;
+                image.Position(y, x);
+                found.maxY = std::max(found.maxY, y);
+                found.minY = std::min(found.minY, y);
+                found.minX = std::min(found.minX, x);
+                found.maxX = std::max(found.maxX, x);
+            });
+            for (const long mark : marks)
+                dbfDispGraph(static_cast<int>(mark), static_cast<int>(count), kDetermining);
+        }
     dbfDispGraph(0, 0, nullptr);  // and goes
     s.rawIteration = raw;
     dbfNotePointsChanged();
