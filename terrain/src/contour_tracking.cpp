@@ -102,23 +102,26 @@ KeptContourRead& keptContourRead() {
     return kept;
 }
 
-// A file the map does not hold (filled elsewhere) is read in place.
+// The record of the work number in the map of work; null when work is not
+// the file mapped (filled elsewhere) or the map does not hold the record.
+unsigned char* MappedRecord(std::FILE* work, unsigned workNumber) {
+    const auto& mapped = mappedStamps();
+    return mapped != nullptr ? mapped->Record(work, workNumber) : nullptr;
+}
+
+// A record the map does not hold is read in place.
 bool ReadStamps(std::FILE* work, unsigned workNumber, unsigned char* stamps) {
-    if (const auto& mapped = mappedStamps()) {
-        if (const unsigned char* record = mapped->Record(work, workNumber)) {
-            std::memcpy(stamps, record, kStampBytes);
-            return true;
-        }
+    if (const unsigned char* record = MappedRecord(work, workNumber)) {
+        std::memcpy(stamps, record, kStampBytes);
+        return true;
     }
     return pread(fileno(work), stamps, kStampBytes, RecordAt(workNumber)) == kStampBytes;
 }
 
 bool WriteStamps(std::FILE* work, unsigned workNumber, const unsigned char* stamps) {
-    if (const auto& mapped = mappedStamps()) {
-        if (unsigned char* record = mapped->Record(work, workNumber)) {
-            std::memcpy(record, stamps, kStampBytes);
-            return true;
-        }
+    if (unsigned char* record = MappedRecord(work, workNumber)) {
+        std::memcpy(record, stamps, kStampBytes);
+        return true;
     }
     return pwrite(fileno(work), stamps, kStampBytes, RecordAt(workNumber)) == kStampBytes;
 }
@@ -134,6 +137,13 @@ int StampSlot(const tOwnLines& lines, unsigned workNumber, unsigned other, unsig
     for (int slot = 0; slot < kOwnLines; ++slot) {
         if (lines[slot] != other)
             continue;
+        // A mapped record's stamp is tested and set where it lies.
+        if (unsigned char* record = MappedRecord(work, workNumber)) {
+            if (record[slot] == stamp)
+                return 1;
+            record[slot] = stamp;
+            return 0;
+        }
         unsigned char stamps[kStampBytes] = {};
         if (!ReadStamps(work, workNumber, stamps))
             return 0;
