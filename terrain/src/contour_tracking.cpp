@@ -214,10 +214,7 @@ unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, 
     // The records are read where they lie in their cache pages, block by
     // block in the walk's order; those whose number changes are written
     // after the walk.
-    struct Renumbered {
-        unsigned ref, number;
-    };
-    std::vector<Renumbered> renumbered;
+    std::vector<tWorkRefStore> renumbered;
     unsigned counter = 0;
     const ContourPoints::tNumbering numbering = [&](unsigned ref, const tPointImage& image) -> std::uint32_t {
         if (!dbfCheckSurface(image.Surface(), surface))
@@ -251,12 +248,11 @@ unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, 
                         numbering(ref, image);
                 });
     }
-    for (const Renumbered& r : renumbered) {
-        dbfStoreWorkRef(r.ref, r.number);
-        // A partner outside the view read while its range was taken.
-        if (family.viewPoints != nullptr)
-            family.viewPoints->Points().Renumber(r.ref, r.number);
-    }
+    dbfStoreWorkRefs(renumbered);
+    // A partner outside the view read while its range was taken.
+    if (family.viewPoints != nullptr)
+        for (const tWorkRefStore& r : renumbered)
+            family.viewPoints->Points().Renumber(r.ref, r.value);
     return counter;
 }
 

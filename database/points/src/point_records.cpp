@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cad/store/byte_io.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/names_table.h"
@@ -337,9 +338,38 @@ void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref) {
 }
 
 void dbfStoreWorkRef(unsigned ref, unsigned value) {
-    SURVCOORD rec{};
-    dbfSetWorkRef(rec, value);
-    storeWorkBytes(ref, rec.work, 4);
+    const tWorkRefStore store{ref, value};
+    dbfStoreWorkRefs({&store, 1});
+}
+
+void dbfStoreWorkRefs(std::span<const tWorkRefStore> stores) {
+    // The bucket of the record stored last: the next record of the same
+    // bucket lies in the same cache slot, which a grab would only give again.
+    std::uint32_t bucket = 0;
+    int cacheSlot = 0;
+    for (const tWorkRefStore& store : stores) {
+        if (store.ref == 0)
+            continue;
+        dbfCommand(0, [&] {
+            const PointPlace place = dbfSplitRef(store.ref);
+            RecordAt at{};
+            if (place.bucket == bucket && place.bucket != 0) {
+                if (static_cast<std::uint32_t>(place.slot) > dbfCacheSlot(cacheSlot).count)
+                    return 0;
+                at = {cacheSlot, place.slot};
+            } else {
+                bucket = 0;
+                if (!dbfGrabRecord(store.ref, at))
+                    return 0;
+                bucket = place.bucket;
+                cacheSlot = at.cacheSlot;
+            }
+            // Little-endian, as dbfSetWorkRef puts it in the record's bytes.
+            cadPut(dbfRecordImage(at), kWorkOffset, static_cast<std::uint32_t>(store.value));
+            dbfMarkSlotChanged(at.cacheSlot, "dbfStoreCoordFlags", 1);
+            return 0;
+        });
+    }
 }
 
 bool dbfCoordStorable(const SURVCOORD& rec) {

@@ -3,6 +3,7 @@
 // point database by their point reference (bucket x 500 + slot; 0 = none).
 
 #include <functional>
+#include <span>
 
 #include "database/points/survey_coord.h"
 
@@ -23,6 +24,12 @@ void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref);
 // dbfSetWorkRef and dbfStoreCoordFlags would store it, for a pass that
 // keeps the rest of the records it read.
 void dbfStoreWorkRef(unsigned ref, unsigned value);
+// The same for each of stores in turn: a pass that numbers a walk's records
+// stores them in the walk's order, many of a bucket one after another.
+struct tWorkRefStore {
+    unsigned ref, value;
+};
+void dbfStoreWorkRefs(std::span<const tWorkRefStore> stores);
 int dbfAddCoord(SURVCOORD& rec, unsigned& ref);
 // Whether the open database's projection holds rec's position, as an add
 // or an edit checks it, without telling.
