@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "database/points/point_bulk.h"
 #include "point_database_fixture.h"
@@ -147,6 +148,35 @@ TEST_F(PointRecords, StoringTheWorkReferenceWritesItsFourBytesAlone) {
     EXPECT_EQ(std::memcmp(stored.work, "\xD4\xC3\xB2\xA1\x05\x06", 6), 0);
     EXPECT_EQ(dbfWorkRef(stored), 0xA1B2C3D4u);
     EXPECT_EQ(dbfApproxPointCount(), 1);
+}
+
+// Many work references stored in one pass, back and forth between two
+// buckets of a block, land as one store of each would put them, safe mode
+// or not, and stay through closing the file: a reference past its bucket's
+// count or 0 stores nothing, and a later store of a record wins.
+TEST_F(PointRecords, StoringManyWorkReferencesStoresEachAsOneWould) {
+    for (const int safe : {0, 1}) {
+        SCOPED_TRACE(safe);
+        MakeAndOpen(1250, 1250, 2041);
+        for (int i = 0; i < 502; ++i)
+            Add("A", 10 + i * 0.1, 10);  // bucket 1 slots 1 to 500, bucket 2 slots 1 and 2
+        dbfSafeBucketChangeMode(safe);
+        dbfSaved();
+        const tWorkRefStore stores[] = {{501, 11},  {502, 12}, {1001, 21}, {503, 13}, {1003, 99},
+                                        {1002, 22}, {0, 99},   {1000, 14}, {1000, 15}};
+        dbfStoreWorkRefs(stores);
+        EXPECT_EQ(dbfEdit(), 0);
+        EXPECT_EQ(dbfApproxPointCount(), 502);
+        dbfCloseDbase();
+        ASSERT_EQ(dbfOpenDbase(m_file.c_str(), 0), 1);
+        const std::pair<unsigned, unsigned> expected[] = {{501, 11},  {502, 12},  {503, 13}, {504, 0},
+                                                          {1000, 15}, {1001, 21}, {1002, 22}};
+        for (const auto& [ref, work] : expected)
+            EXPECT_EQ(dbfWorkRef(Grab(ref)), work) << ref;
+        SURVCOORD rec{};
+        EXPECT_FALSE(dbfGrabCoord(rec, 1003));
+        dbfCloseDbase();
+    }
 }
 
 TEST_F(PointRecords, ReferenceZeroIsLeftAlone) {
