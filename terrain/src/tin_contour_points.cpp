@@ -105,21 +105,18 @@ std::uint32_t ContourPoints::Add(unsigned ref, const Point& point) {
 }
 
 void ContourPoints::AddShadows(Point& point, const std::uint32_t* shadows) {
-    const std::size_t at = m_shadows.size();
-    // Room for every slot, given back past those that hold a line.
-    m_shadows.resize(at + kShadowLines);
-    std::uint32_t* kept = m_shadows.data() + at;
+    std::uint32_t held[kShadowLines];
     std::uint16_t slots = 0;
     std::uint8_t count = 0;
     for (int k = 0; k < kShadowLines; ++k)
         if (shadows[k] != 0) {
-            kept[count++] = shadows[k];
+            held[count++] = shadows[k];
             slots |= static_cast<std::uint16_t>(1u << k);
         }
-    m_shadows.resize(at + count);
-    point.shadowsAt = static_cast<std::uint32_t>(at);
+    point.shadowsAt = static_cast<std::uint32_t>(m_shadows.size());
     point.shadowSlots = slots;
     point.shadowCount = count;
+    m_shadows.insert(m_shadows.end(), held, held + count);
 }
 
 std::size_t ContourPoints::SlotOf(unsigned ref) const {
