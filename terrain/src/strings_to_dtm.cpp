@@ -39,6 +39,12 @@ int Digits(int number) {
     return digits;
 }
 
+// An active vertex of a parent: its chainage truncated and its point.
+struct ParentVertex {
+    double key;
+    std::uint32_t pointRef;
+};
+
 // The points of the parent's vertices a child's vertices hang on, by the
 // chainage match of dbfBinarySearch (three decimals, truncated; active
 // vertices only), taken once so that each look-up bisects instead of walking
@@ -51,19 +57,28 @@ public:
         if (parent == nullptr)
             return;
         const auto* first = static_cast<const CVertexEle*>(parent->First());
-        Start(parent->Count(), first != nullptr ? first->m_pointRef : 0);
+        Start(parent->Count(), first != nullptr ? first->m_pointRef : 0, {});
         for (UI_ELEMENT* e = parent->First(); e != nullptr; e = e->Next())
             if (const auto* v = static_cast<const CVertexEle*>(e); v->m_active != 0)
                 Take(v->m_chainage, v->m_pointRef);
     }
-    // Of a list of count vertices, the first's point first; its active
-    // vertices then taken in their order, as they get their points.
-    void Start(int count, std::uint32_t first) {
+    // Of a list of count vertices, the first's point first, kept in room
+    // (what it held is dropped); its active vertices then taken in their
+    // order, as they get their points.
+    void Start(int count, std::uint32_t first, std::vector<ParentVertex> room) {
         m_count = count;
         m_first = first;
+        m_vertices = std::move(room);
+        m_vertices.clear();
         m_vertices.reserve(static_cast<std::size_t>(std::max(count, 0)));
     }
     void Take(double chainage, std::uint32_t pointRef) { m_vertices.push_back({Truncated(chainage), pointRef}); }
+    // The room of the vertices, which are let go: none is found after.
+    std::vector<ParentVertex> Release() {
+        m_count = 0;
+        m_hint = 0;
+        return std::move(m_vertices);
+    }
     // The point of the parent's first vertex, 0 when none.
     std::uint32_t First() const { return m_first; }
     // The point of the active vertex at the chainage, 0 when none.
@@ -79,13 +94,9 @@ public:
     }
 
 private:
-    struct Vertex {  // an active vertex
-        double key;  // the chainage truncated
-        std::uint32_t pointRef;
-    };
     static double Truncated(double chainage) { return std::floor(chainage * 1000.0) / 1000.0; }
     static double Tol(double value) { return std::fabs(value) * 1e-12 + 1e-12; }
-    static bool Before(const Vertex& v, double key) { return v.key < key - Tol(v.key); }
+    static bool Before(const ParentVertex& v, double key) { return v.key < key - Tol(v.key); }
 
     // The first vertex not before the key. A child hangs on its parent vertex
     // after vertex: the bound is most often the last one found or the next.
@@ -106,7 +117,7 @@ private:
 
     int m_count = 0;  // vertices, active or not
     std::uint32_t m_first = 0;
-    std::vector<Vertex> m_vertices;
+    std::vector<ParentVertex> m_vertices;
     mutable std::size_t m_hint = 0;
 };
 
@@ -178,12 +189,27 @@ std::size_t NextActive(const std::vector<VertexValues>& vertices, std::size_t at
     return at;
 }
 
+// What the strings of one conversion share: the family file and whether
+// children are converted; the strings converted so far, so that a damaged
+// file whose children lead back to a string already converted ends there;
+// the strings' one vertex buffer, as a child needs only the points its parent
+// took; and the room of the points of a parent no string needs any more,
+// which the next string's points take instead of memory of their own.
+struct tConversion {
+    FILE* file;
+    int recurse;
+    std::set<std::string> met;
+    std::vector<VertexValues> vertices;
+    std::vector<ParentVertex> room;
+};
+
 // One string converted, each vertex joined along the string and to the
 // parent vertex it hangs on; false when it has no vertices to convert. own
 // takes the string's points for its children (none when it is left out).
-// vertices holds the string's while it is converted.
-bool ConvertString(const char* name, const CParentVertices& parents, FILE* file, STR_HEADER& header,
-                   CParentVertices& own, std::vector<VertexValues>& vertices) {
+bool ConvertString(const char* name, const CParentVertices& parents, STR_HEADER& header, CParentVertices& own,
+                   tConversion& conversion) {
+    FILE* file = conversion.file;
+    std::vector<VertexValues>& vertices = conversion.vertices;
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
     if (position == 0 || !dbfGetStringVertices(position, vertices, file) || vertices.empty())
         return false;
@@ -204,7 +230,7 @@ bool ConvertString(const char* name, const CParentVertices& parents, FILE* file,
         unsigned partners[2] = {
             first.vertexRef == kNoVertexRef ? parents.First() : parents.At(first.vertexRef), 0};
         const std::uint32_t firstRef = points.Make(first, names.Name(1), partners, 1, s.lineType);
-        own.Start(static_cast<int>(vertices.size()), firstRef);
+        own.Start(static_cast<int>(vertices.size()), firstRef, std::move(conversion.room));
         if (first.active != 0)
             own.Take(first.chainage, firstRef);
         int number = 1;
@@ -224,21 +250,22 @@ bool ConvertString(const char* name, const CParentVertices& parents, FILE* file,
     return true;
 }
 
-// A string and, with recurse, its children converted. met holds the strings
-// converted so far, so that a damaged file whose children lead back to a
-// string already converted ends there. vertices is the strings' one buffer:
-// a child needs only the points its parent took.
-void AddString(const char* name, const CParentVertices& parents, FILE* file, int recurse,
-               std::set<std::string>& met, std::vector<VertexValues>& vertices) {
-    if (!met.insert(name).second)
+// A string and, with recurse, its children converted. parents is let go
+// once the string is converted when no other string hangs on it (last).
+void AddString(const char* name, CParentVertices& parents, bool last, tConversion& conversion) {
+    if (!conversion.met.insert(name).second)
         return;
     STR_HEADER header{};
     CParentVertices own;
-    if (!ConvertString(name, parents, file, header, own, vertices) || recurse == 0)
+    const bool converted = ConvertString(name, parents, header, own, conversion);
+    if (last)
+        conversion.room = parents.Release();
+    if (!converted || conversion.recurse == 0)
         return;
-    for (const std::string& child : {NameOf(header.child1), NameOf(header.child2)})
+    const std::string children[] = {NameOf(header.child1), NameOf(header.child2)};
+    for (const std::string& child : children)
         if (!child.empty())
-            AddString(child.c_str(), own, file, recurse, met, vertices);
+            AddString(child.c_str(), own, &child == &children[1] || children[1].empty(), conversion);
 }
 
 int Warn(const char* text, const char* caption) {
@@ -283,9 +310,9 @@ int stringsAddToDtm(const char* name, UI_LIST* parent, FILE* file, int recurse) 
     const CBulkBucketWrites bulk;
     // Only read here: the family's blocks are read once, not at every string.
     const CStringsFilePass pass(file);
-    std::set<std::string> met;
-    std::vector<VertexValues> vertices;
-    AddString(name, CParentVertices(parent), file, recurse, met, vertices);
+    tConversion conversion{file, recurse, {}, {}, {}};
+    CParentVertices parents(parent);
+    AddString(name, parents, true, conversion);
     return 1;
 }
 

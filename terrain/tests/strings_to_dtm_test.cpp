@@ -102,6 +102,25 @@ TEST_F(StringsToDtm, ChildrenAreJoinedToTheParentVerticesTheyHangOn) {
     EXPECT_EQ(LinedWith("EDGE2"), (DtmLines{"EDGE1", "EDGE3", "KERB2"}));
 }
 
+TEST_F(StringsToDtm, BothChildrenHangOnTheirParentWhateverTheFirstChildHolds) {
+    // LEFT, with a child of its own, is converted before RIGHT: RIGHT is
+    // still joined to ROAD's points, EDGE to LEFT's.
+    const std::string path = Family({
+        {"ROAD", "LEFT", {{0, 2100, 1100, 50}, {10, 2110, 1100, 51}, {20, 2120, 1100, 52}}, "RIGHT"},
+        {"LEFT", "EDGE", {{0, 2100, 1095, 50, 0}, {10, 2110, 1095, 51, 10}, {20, 2120, 1095, 52, 20}}},
+        {"EDGE", "", {{0, 2100, 1090, 49, 0}, {10, 2110, 1090, 50, 10}, {20, 2120, 1090, 51, 20}}},
+        {"RIGHT", "", {{0, 2100, 1105, 50, 0}, {10, 2110, 1105, 51, 10}, {20, 2120, 1105, 52, 20}}},
+    });
+    Select(path, "ROAD");
+    Convert(Surface(2) + "; check 10273; uncheck 10364; check 10389");
+    EXPECT_EQ(NamesOn(2).size(), 12u);
+    EXPECT_EQ(LinedWith("ROAD2"), (DtmLines{"ROAD1", "ROAD3", "LEFT2", "RIGHT2"}));
+    EXPECT_EQ(LinedWith("RIGHT1"), (DtmLines{"ROAD1", "RIGHT2"}));
+    EXPECT_EQ(LinedWith("RIGHT3"), (DtmLines{"RIGHT2", "ROAD3"}));
+    EXPECT_EQ(LinedWith("LEFT3"), (DtmLines{"LEFT2", "ROAD3", "EDGE3"}));
+    EXPECT_EQ(LinedWith("EDGE2"), (DtmLines{"EDGE1", "EDGE3", "LEFT2"}));
+}
+
 TEST_F(StringsToDtm, AnExcludedMasterLeavesItsChildrenWithoutLinesToIt) {
     const std::string path = Family(ThreeLevels());
     Select(path, "ROAD");
