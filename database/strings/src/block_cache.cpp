@@ -105,6 +105,10 @@ void CBlockCache::ReadAhead(FILE* file) {
     const unsigned char* run = Viewed(file, dbfBlockPosition(first), got);
     std::uint32_t runIndex = 0;
     if (run != nullptr) {
+        // Room for every block the view holds, taken at once rather than
+        // grown and moved again and again along the file.
+        if (first == 0)
+            m_blocks.reserve(m_view.Size() / kStrBlockSize + 1);
         runIndex = TakeViewedRun(run, got);
     } else {
         runIndex = TakeRun();

@@ -21,6 +21,8 @@ public:
     bool Map(FILE* file);
     void Unmap();
     bool Mapped() const { return m_bytes != nullptr; }
+    // The bytes mapped, 0 when none.
+    std::size_t Size() const { return m_size; }
     // The viewed bytes from position on, at most size of them (got), when
     // the file still has its mapped size once its buffer is written; null
     // when it does not.

@@ -36,8 +36,8 @@ void dropSpike(UI_LIST& vertices, const CVertexEle& next) {
 // block, or one that counts more vertices than were written (as older files
 // do), still ends at the first unused slot, and a block cut short by the
 // file's end at its last whole slot.
-int readableSlots(std::span<const unsigned char> slots, const STR_HEADER& header) {
-    const int count = std::clamp<int>(header.count, 0, kVerticesPerBlock);
+int readableSlots(std::span<const unsigned char> slots, int headerCount) {
+    const int count = std::clamp<int>(headerCount, 0, kVerticesPerBlock);
     int read = 0;
     while (read < count && (read + 1) * kVertexRecordSize <= slots.size() &&
            !isUnusedSlot(slots.data() + read * kVertexRecordSize))
@@ -47,7 +47,7 @@ int readableSlots(std::span<const unsigned char> slots, const STR_HEADER& header
 
 int readBlockVertices(std::span<const unsigned char> slots, const STR_HEADER& header, UI_LIST& vertices,
                       bool dropSpikes) {
-    const int read = readableSlots(slots, header);
+    const int read = readableSlots(slots, header.count);
     for (int slot = 0; slot < read; ++slot) {
         auto* vertex = new CVertexEle();
         vertex->Decode(slots.data() + slot * kVertexRecordSize);
@@ -71,9 +71,8 @@ void decodeValues(const unsigned char* image, VertexValues& v) {
 // readBlockVertices into values, the vector standing for the list: false,
 // with the vertex left at the back, at the first vertex before the one
 // ahead of it in chainage, which the list would have ordered.
-bool readBlockValues(std::span<const unsigned char> slots, const STR_HEADER& header,
-                     std::vector<VertexValues>& vertices) {
-    const int read = readableSlots(slots, header);
+bool readBlockValues(std::span<const unsigned char> slots, int headerCount, std::vector<VertexValues>& vertices) {
+    const int read = readableSlots(slots, headerCount);
     for (int slot = 0; slot < read; ++slot) {
         VertexValues& next = vertices.emplace_back();
         decodeValues(slots.data() + slot * kVertexRecordSize, next);
@@ -155,9 +154,23 @@ int CStringsFile::ReadVertexValues(std::uint32_t position, std::vector<VertexVal
     char head[sizeof header.name];
     std::memcpy(head, header.name, sizeof head);
     std::set<std::uint32_t> visited{position};
-    std::vector<unsigned char> scratch;
+    // The sections found first, so that the vertices' room is taken at once
+    // rather than grown and moved again and again along a long string.
+    struct Section {
+        std::uint32_t position;
+        int headerCount;
+    };
+    std::vector<Section> sections;
+    std::size_t most = 0;
     do {
-        if (!readBlockValues(SlotBytes(position, scratch), header, vertices)) {
+        sections.push_back({position, header.count});
+        most += static_cast<std::size_t>(std::clamp<int>(header.count, 0, kVerticesPerBlock));
+        position = nextSection(*this, head, header, visited);
+    } while (position != 0);
+    vertices.reserve(most);
+    std::vector<unsigned char> scratch;
+    for (const Section& section : sections) {
+        if (!readBlockValues(SlotBytes(section.position, scratch), section.headerCount, vertices)) {
             // Out of order, as only a file written elsewhere is: the list orders them.
             vertices.clear();
             UI_LIST ordered(dbfStringCompareFunc);
@@ -168,8 +181,7 @@ int CStringsFile::ReadVertexValues(std::uint32_t position, std::vector<VertexVal
             }
             return 1;
         }
-        position = nextSection(*this, head, header, visited);
-    } while (position != 0);
+    }
     return 1;
 }
 
@@ -181,7 +193,7 @@ void CStringsFile::SectionPlan(std::uint32_t position, PlanBounds& bounds) {
     std::vector<unsigned char> scratch;
     const std::span<const unsigned char> slots = SlotBytes(position, scratch);
     double x = 0, y = 0;
-    for (int slot = 0, read = readableSlots(slots, header); slot < read; ++slot) {
+    for (int slot = 0, read = readableSlots(slots, header.count); slot < read; ++slot) {
         slotPlan(slots.data() + slot * kVertexRecordSize, x, y);
         bounds.Take(x, y);
     }
@@ -193,7 +205,7 @@ void CStringsFile::SectionPlan(std::uint32_t position, PlanBounds& bounds) {
     if (following == 0 || following == position)
         return;
     const std::span<const unsigned char> lone = SlotBytes(following, scratch);
-    if (readableSlots(lone, header) == 1) {
+    if (readableSlots(lone, header.count) == 1) {
         slotPlan(lone.data(), x, y);
         bounds.Take(x, y);
     }
