@@ -69,13 +69,16 @@ public:
         m_count = count;
         m_first = first;
         m_vertices = std::move(room);
-        m_vertices.clear();
-        m_vertices.reserve(static_cast<std::size_t>(std::max(count, 0)));
+        // Room for every vertex at once, each vertex taken written in its place.
+        m_vertices.resize(static_cast<std::size_t>(std::max(count, 0)));
+        m_taken = 0;
     }
-    void Take(double chainage, std::uint32_t pointRef) { m_vertices.push_back({Truncated(chainage), pointRef}); }
+    // At most count of them.
+    void Take(double chainage, std::uint32_t pointRef) { m_vertices[m_taken++] = {Truncated(chainage), pointRef}; }
     // The room of the vertices, which are let go: none is found after.
     std::vector<ParentVertex> Release() {
         m_count = 0;
+        m_taken = 0;
         m_hint = 0;
         return std::move(m_vertices);
     }
@@ -88,7 +91,7 @@ public:
             return 0;
         const double key = Truncated(chainage);
         const std::size_t at = LowerBound(key);
-        return at < m_vertices.size() && !(key < m_vertices[at].key - Tol(m_vertices[at].key))
+        return at < m_taken && !(key < m_vertices[at].key - Tol(m_vertices[at].key))
                    ? m_vertices[at].pointRef
                    : 0;
     }
@@ -101,7 +104,7 @@ private:
     // The first vertex not before the key. A child hangs on its parent vertex
     // after vertex: the bound is most often the last one found or the next.
     std::size_t LowerBound(double key) const {
-        const std::size_t size = m_vertices.size();
+        const std::size_t size = m_taken;
         std::size_t from = 0;
         if (m_hint < size && Before(m_vertices[m_hint], key)) {
             from = m_hint + 1;
@@ -111,13 +114,14 @@ private:
             return m_hint;
         }
         const auto found = std::lower_bound(m_vertices.begin() + static_cast<std::ptrdiff_t>(from),
-                                            m_vertices.end(), key, Before);
+                                            m_vertices.begin() + static_cast<std::ptrdiff_t>(size), key, Before);
         return m_hint = static_cast<std::size_t>(found - m_vertices.begin());
     }
 
     int m_count = 0;  // vertices, active or not
     std::uint32_t m_first = 0;
     std::vector<ParentVertex> m_vertices;
+    std::size_t m_taken = 0;  // the active vertices, first in m_vertices
     mutable std::size_t m_hint = 0;
 };
 
