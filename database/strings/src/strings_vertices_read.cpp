@@ -74,19 +74,25 @@ void decodeValues(const unsigned char* image, VertexValues& v) {
 bool readBlockValues(std::span<const unsigned char> slots, int headerCount, std::vector<VertexValues>& vertices) {
     const int read = readableSlots(slots, headerCount);
     for (int slot = 0; slot < read; ++slot) {
-        VertexValues& next = vertices.emplace_back();
+        // Tested as decoded, before it is stored: read back from the buffer
+        // at once, its place would be read in wider pieces than it was just
+        // written in, which stalls the read.
+        VertexValues next;
         decodeValues(slots.data() + slot * kVertexRecordSize, next);
         const std::size_t count = vertices.size();
-        if (count == 1)
-            continue;
-        VertexValues& last = vertices[count - 2];
-        if (dbfCompareChainages(last.chainage, next.chainage) > 0)
-            return false;
-        const VertexValues* previous = nullptr;
-        for (std::size_t at = count - 2; at-- > 0 && previous == nullptr;)
-            previous = vertices[at].active != 0 ? &vertices[at] : nullptr;
-        if (dbfIsSpike(previous, &last, &next))
-            last.active = 0;
+        if (count > 0) {
+            VertexValues& last = vertices.back();
+            if (dbfCompareChainages(last.chainage, next.chainage) > 0) {
+                vertices.push_back(next);
+                return false;
+            }
+            const VertexValues* previous = nullptr;
+            for (std::size_t at = count - 1; at-- > 0 && previous == nullptr;)
+                previous = vertices[at].active != 0 ? &vertices[at] : nullptr;
+            if (dbfIsSpike(previous, &last, &next))
+                last.active = 0;
+        }
+        vertices.push_back(next);
     }
     return true;
 }
