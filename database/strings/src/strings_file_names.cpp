@@ -1,6 +1,5 @@
 // Section names and the chainage order of vertices.
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,9 +30,3 @@ int dbfStringCompareFunc(void* a, void* b) {
     return dbfCompareChainages(static_cast<CVertexEle*>(a)->m_chainage, static_cast<CVertexEle*>(b)->m_chainage);
 }
 
-int dbfCompareChainages(double a, double b) {
-    const double tolerance = std::fabs(b) * 1e-12 + 1e-12;
-    if (a < b - tolerance)
-        return -1;
-    return a > b + tolerance ? 1 : 0;
-}

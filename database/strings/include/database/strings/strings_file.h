@@ -4,6 +4,7 @@
 // caller opens the file and hands it to every call; with no file the engine
 // works on the current road strings file.
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -41,8 +42,14 @@ int dbfStringNameExists(const char* name);
 int dbfStringFamilySize(FILE* file, const char* name);
 void dbfGetSectionName(char* out, const char* name, int number, bool wholeName);
 int dbfStringCompareFunc(void* a, void* b);
-// The order of two vertices' chainages as dbfStringCompareFunc tells it: -1, 0 or 1.
-int dbfCompareChainages(double a, double b);
+// The order of two vertices' chainages as dbfStringCompareFunc tells it: -1,
+// 0 or 1. Inline, as every vertex read is ordered against the one before.
+inline int dbfCompareChainages(double a, double b) {
+    const double tolerance = std::fabs(b) * 1e-12 + 1e-12;
+    if (a < b - tolerance)
+        return -1;
+    return a > b + tolerance ? 1 : 0;
+}
 
 class CStringsWork;
 // A pass of many calls on one strings file that nothing else writes
