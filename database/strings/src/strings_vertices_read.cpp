@@ -183,7 +183,12 @@ int CStringsFile::ReadVertexValues(std::uint32_t position, std::vector<VertexVal
             ReadVertices(start, ordered, 0);
             for (UI_ELEMENT* e = ordered.First(); e != nullptr; e = e->Next()) {
                 const auto* v = static_cast<const CVertexEle*>(e);
-                vertices.push_back({v->m_chainage, v->m_x, v->m_y, v->m_z, v->m_vertexRef, v->m_active});
+                vertices.push_back({.x = v->m_x,
+                                    .y = v->m_y,
+                                    .vertexRef = v->m_vertexRef,
+                                    .chainage = v->m_chainage,
+                                    .z = v->m_z,
+                                    .active = v->m_active});
             }
             return 1;
         }

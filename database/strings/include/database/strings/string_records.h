@@ -54,12 +54,15 @@ void dbfDecodeStrHeader(const unsigned char* image, STR_HEADER& header);
 
 // A vertex as a pass that only reads a string takes it: plain values, no
 // list links, so that a string's vertices lie packed one after the other.
+// The place and the parent chainage lead, together in the first bytes as they
+// are stored: the spike test reads them of the vertex stored just before,
+// which a read across the pieces of that store would stall.
 struct VertexValues {
-    double chainage = 0;
     double x = 0;
     double y = 0;
-    double z = 0;
     double vertexRef = kNoVertexRef;
+    double chainage = 0;
+    double z = 0;
     std::uint8_t active = 1;  // 0: the read dropped it as a spike
 };
 
