@@ -6,7 +6,9 @@
 // leaves its bytes as decoding, changing and encoding its links would,
 // without reading or writing the rest.
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "cad/store/byte_io.h"
 #include "database/points/survey_coord.h"
@@ -70,9 +72,12 @@ public:
     explicit CPlannedLinkEnd(const SURVCOORD& rec) : m_rec(rec), m_features(rec.features) {}
     std::uint8_t Surface() const { return static_cast<std::uint8_t>(m_rec.surface & 0xFF); }
     std::uint32_t Line(int slot) const { return slot == m_lineSlot ? m_line : m_rec.lines[slot]; }
-    // The slot planned is looked at both as planned and as read.
+    // The slot planned is looked at both as planned and as read. The record
+    // was most often copied in just before, in pieces that a read of all its
+    // slots at once would straddle and stall on: its slots are read one by one.
     bool MayOwnLineTo(std::uint32_t ref) const {
-        return dbfAnyLineTo(m_rec.lines, ref) || (m_lineSlot >= 0 && m_line == ref);
+        return (m_lineSlot >= 0 && m_line == ref) ||
+               std::find(std::begin(m_rec.lines), std::end(m_rec.lines), ref) != std::end(m_rec.lines);
     }
     std::uint32_t Shadow(int slot) const { return slot == m_shadowSlot ? m_shadow : m_rec.shadows[slot]; }
     bool IsFeature(int slot) const { return (m_features >> slot) & 1u; }
