@@ -194,6 +194,7 @@ void BM_SiteQuickContoursRepaintBesideQPainter(benchmark::State& state) {
 BENCHMARK(BM_SiteQuickContoursRepaintBesideQPainter)
     ->Arg(10000)
     ->Arg(90000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
