@@ -1,5 +1,5 @@
 #pragma once
-// The buckets of the records a kept cut read: their range, and a bit of 64
+// The buckets of the records a kept cut read: their range, and a bit of 32
 // for each by its number. A point's partners lie in a few buckets, often a
 // block row apart, so that the range alone holds the buckets of the whole
 // row between them: an edit there would drop cuts that never read it.
@@ -13,7 +13,7 @@
 
 struct tSiteBucketsRead {
     std::uint32_t low = UINT32_MAX, high = 0;
-    std::uint64_t bits = 0;
+    std::uint32_t bits = 0;
 
     void Add(std::uint32_t bucket) {
         low = std::min(low, bucket);
@@ -38,5 +38,5 @@ struct tSiteBucketsRead {
     }
 
 private:
-    static std::uint64_t Bit(std::uint32_t bucket) { return std::uint64_t{1} << (bucket % 64); }
+    static std::uint32_t Bit(std::uint32_t bucket) { return std::uint32_t{1} << (bucket % 32); }
 };

@@ -7,8 +7,8 @@
 
 namespace {
 
-// About half a million points with their sides and pieces: a view of more
-// is cut anew at each repaint rather than held in memory.
+// About a million points of a TIN with their sides and pieces: a view of
+// more is cut anew at each repaint rather than held in memory.
 constexpr std::size_t kMostKeptBytes = std::size_t{64} << 20;
 
 bool SameRect(const RRect& a, const RRect& b) {
@@ -61,6 +61,7 @@ void tSiteKeptQuickContours::Compact() {
     std::vector<Point> points;
     std::vector<Side> sides;
     std::vector<Piece> pieces;
+    std::vector<bool> emphasised;
     points.reserve(m_points.size() - std::min(m_droppedPoints, m_points.size()));
     for (auto& [key, block] : m_blocks)
         for (Run& run : block.runs) {
@@ -74,6 +75,8 @@ void tSiteKeptQuickContours::Compact() {
                         sides.push_back({static_cast<std::uint32_t>(pieces.size()), side.pieces});
                         const auto from = m_pieces.begin() + side.firstPiece;
                         pieces.insert(pieces.end(), from, from + side.pieces);
+                        const auto emphasisFrom = m_emphasised.begin() + side.firstPiece;
+                        emphasised.insert(emphasised.end(), emphasisFrom, emphasisFrom + side.pieces);
                     }
                     point.firstSide = first;
                 }
@@ -84,6 +87,7 @@ void tSiteKeptQuickContours::Compact() {
     m_points = std::move(points);
     m_sides = std::move(sides);
     m_pieces = std::move(pieces);
+    m_emphasised = std::move(emphasised);
     m_droppedPoints = m_droppedPieces = 0;
 }
 
@@ -95,6 +99,7 @@ void tSiteKeptQuickContours::Clear() {
     m_points = {};
     m_sides = {};
     m_pieces = {};
+    m_emphasised = {};
     m_droppedPoints = m_droppedPieces = 0;
 }
 
@@ -112,10 +117,18 @@ void tSiteKeptQuickContours::Drop(const std::vector<std::uint32_t>& changed, con
         for (Run& run : block.runs)
             for (std::uint32_t i = run.first; i < run.end; ++i) {
                 Point& point = m_points[i];
-                if (point.firstSide != kUncut && point.cutRead.HoldsOneOf(buckets))
+                const bool cut = point.firstSide != kUncut;
+                if (!(cut || point.reachKnown) || !point.read.HoldsOneOf(buckets))
+                    continue;
+                if (cut)
                     Uncut(point);
-                if (point.reachKnown && point.reachRead.HoldsOneOf(buckets))
-                    point.reachKnown = run.reachKnown = false;
+                point.read = {};
+                if (!point.reachKnown)
+                    continue;
+                point.reachKnown = run.reachKnown = false;
+                // The run's share may have been this point's alone.
+                if (i - run.first == run.reachFrom)
+                    ForgetReach(run);
             }
     }
 }
@@ -133,7 +146,8 @@ void tSiteKeptQuickContours::Uncut(Point& point) {
 }
 
 std::size_t tSiteKeptQuickContours::KeptBytes() const {
-    return m_points.size() * sizeof(Point) + m_sides.size() * sizeof(Side) + m_pieces.size() * sizeof(Piece);
+    return m_points.size() * sizeof(Point) + m_sides.size() * sizeof(Side) + m_pieces.size() * sizeof(Piece) +
+           m_emphasised.size() / 8;
 }
 
 tSiteQuickPolygons& tSiteKeptQuickContours::Tracer() {
@@ -146,11 +160,8 @@ double tSiteKeptQuickContours::Reach(const RRect& window, unsigned short surface
     if (!m_reachFor || !SameRect(m_reachFor->window, window) || !SameRect(m_reachFor->view, view) ||
         m_reachFor->surface != surface) {
         for (auto& [key, block] : m_blocks)
-            for (Run& run : block.runs) {
-                run.reachKnown = false;
-                for (std::uint32_t i = run.first; i < run.end; ++i)
-                    m_points[i].reachKnown = false;
-            }
+            for (Run& run : block.runs)
+                ForgetReach(run);
         m_reachFor = ReachFor{window, view, surface};
     }
     double reach = 0;
@@ -159,7 +170,7 @@ double tSiteKeptQuickContours::Reach(const RRect& window, unsigned short surface
         [&](Run& run, const tPointWalkBounds& bounds) {
             // A run none of whose points changed keeps its largest share.
             if (!run.reachKnown) {
-                run.reach = RunReach(run, bounds, surface, view);
+                RunReach(run, bounds, surface, view);
                 run.reachKnown = true;
             }
             reach = std::max(reach, run.reach);
@@ -168,9 +179,16 @@ double tSiteKeptQuickContours::Reach(const RRect& window, unsigned short surface
     return reach;
 }
 
-double tSiteKeptQuickContours::RunReach(const Run& run, const tPointWalkBounds& bounds,
-                                        unsigned short surface, const RRect& view) {
-    double reach = 0;
+void tSiteKeptQuickContours::ForgetReach(Run& run) {
+    run.reach = 0;
+    run.reachFrom = kNoReachFrom;
+    run.reachKnown = false;
+    for (std::uint32_t i = run.first; i < run.end; ++i)
+        m_points[i].reachKnown = false;
+}
+
+void tSiteKeptQuickContours::RunReach(Run& run, const tPointWalkBounds& bounds, unsigned short surface,
+                                      const RRect& view) {
     for (std::uint32_t i = run.first; i < run.end; ++i) {
         Point& point = m_points[i];
         if (!point.reachKnown) {
@@ -178,14 +196,17 @@ double tSiteKeptQuickContours::RunReach(const Run& run, const tPointWalkBounds& 
             tracer.StartReads();
             // Off the window it has no share until its record moves it on.
             tracer.NoteRead(point.ref);
-            point.reach = bounds.Contain(point.y, point.x) ? tracer.PointReach(point.ref, surface, view) : 0;
-            point.reachRead = tracer.Reads();
-            m_walked->read.Add(point.reachRead);
+            const double share =
+                bounds.Contain(point.y, point.x) ? tracer.PointReach(point.ref, surface, view) : 0;
+            point.read.Add(tracer.Reads());
+            m_walked->read.Add(tracer.Reads());
             point.reachKnown = true;
+            if (share > run.reach) {
+                run.reach = share;
+                run.reachFrom = i - run.first;
+            }
         }
-        reach = std::max(reach, point.reach);
     }
-    return reach;
 }
 
 // Read from the database's pages, not through the tracer: after an edit
@@ -218,7 +239,7 @@ std::span<tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int row, 
             const Run* was = kept == kBucketNotKept ? nullptr : &before[kept];
             if (was)
                 taken[kept] = true;
-            block.runs.push_back(was ? *was : Run{bucket, 0, 0, 0, false});
+            block.runs.push_back(was ? *was : Run{bucket, 0, 0, 0, kNoReachFrom, false});
             if (!read)
                 return;
             reading = true;
@@ -226,7 +247,7 @@ std::span<tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int row, 
             m_freshRun.clear();
         },
         [&](unsigned ref, const tPointImage& image) {
-            Point point{0, 0, ref, 0, 0, kUncut, {}, 0, {}, false, false};
+            Point point{0, 0, ref, kUncut, {}, 0, 0, false, false};
             // What was kept of it stays while no record it read changed.
             if (Point* was = earlier.Of(ref)) {
                 point = *was;
@@ -254,15 +275,20 @@ tSiteKeptQuickContours::Run tSiteKeptQuickContours::PlaceRun(std::uint32_t bucke
     // What it held of points not read again (removed, or moved on in it) goes.
     if (was)
         Retire(*was);
+    Run run{bucket, 0, count, 0, kNoReachFrom, false};
     if (was && count == was->end - was->first) {
+        run.first = was->first;
         std::copy(m_freshRun.begin(), m_freshRun.end(), m_points.begin() + was->first);
-        return {bucket, was->first, was->end, 0, false};
+    } else {
+        if (was)
+            m_droppedPoints += was->end - was->first;
+        run.first = static_cast<std::uint32_t>(m_points.size());
+        m_points.insert(m_points.end(), m_freshRun.begin(), m_freshRun.end());
     }
-    if (was)
-        m_droppedPoints += was->end - was->first;
-    const auto first = static_cast<std::uint32_t>(m_points.size());
-    m_points.insert(m_points.end(), m_freshRun.begin(), m_freshRun.end());
-    return {bucket, first, first + count, 0, false};
+    run.end = run.first + count;
+    // Its share is worked out again whole, its points in a new order.
+    ForgetReach(run);
+    return run;
 }
 
 tSiteKeptQuickContours::Point* tSiteKeptQuickContours::tEarlierPoints::Of(unsigned ref) {
@@ -304,10 +330,10 @@ void tSiteKeptQuickContours::Cut(Point& point) {
         }
     if (!anySide)
         point.bareFirst = false;
-    point.cutRead = tracer.Reads();
-    m_walked->read.Add(point.cutRead);
+    point.read.Add(tracer.Reads());
+    m_walked->read.Add(tracer.Reads());
     // Marked cut last: a cut a file error broke off is made again.
-    point.sides = static_cast<std::uint16_t>(m_sides.size() - first);
+    point.sides = static_cast<std::uint8_t>(m_sides.size() - first);
     point.firstSide = first;
 }
 
@@ -319,7 +345,8 @@ bool tSiteKeptQuickContours::CutSide(unsigned a, unsigned b, double za, double z
     const auto first = static_cast<std::uint32_t>(m_pieces.size());
     SiteCutSidePolygon(
         Tracer(), a, b, 0, levels, [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
-            m_pieces.push_back({from.y, from.x, to.y, to.x, coreFmod(level, m_emphasisInterval) == 0.0});
+            m_pieces.push_back({from.y, from.x, to.y, to.x});
+            m_emphasised.push_back(coreFmod(level, m_emphasisInterval) == 0.0);
         });
     m_sides.push_back({first, static_cast<std::uint32_t>(m_pieces.size()) - first});
     return true;

@@ -28,11 +28,9 @@
 
 class tSiteKeptQuickContours {
 public:
-    // One piece, survey y and x of its ends; emphasised when its level is a
-    // multiple of the emphasised interval.
+    // One piece, survey y and x of its ends.
     struct Piece {
         double fromY, fromX, toY, toX;
-        bool emphasised;
     };
     // The pieces of the polygon of a side that had levels, whose polygon was
     // looked for (which drops the marker of a failed trace). A side without
@@ -40,20 +38,20 @@ public:
     struct Side {
         std::uint32_t firstPiece, pieces;
     };
+    // Kept lean, as a large view keeps a million of them.
     struct Point {
         double y, x;
         unsigned ref;
-        std::uint16_t surface;
-        std::uint16_t sides;      // kept, of the two a line with a far end has
         std::uint32_t firstSide;  // kUncut until the point is first cut
-        // The buckets of the records its cut read.
-        tSiteBucketsRead cutRead;
-        // Its share of the view's widening, and the same of what that read.
-        double reach;
-        tSiteBucketsRead reachRead;
-        bool reachKnown;
+        // The buckets of the records its cut and its share of the view's
+        // widening read: a change to one of them drops both.
+        tSiteBucketsRead read;
+        std::uint16_t surface;
+        std::uint8_t sides;  // kept, of the two a line with a far end has
+        // Its share is known, and no larger than its run's.
+        bool reachKnown : 1;
         // Its first side had no levels: a repaint polls Escape for it.
-        bool bareFirst;
+        bool bareFirst : 1;
     };
     // What a repaint draws of a point.
     struct Sides {
@@ -96,15 +94,22 @@ public:
     std::span<const Piece> PiecesOf(const Side& side) const {
         return {m_pieces.data() + side.firstPiece, side.pieces};
     }
+    // Whether piece i of the side lies on a multiple of the emphasised
+    // interval.
+    bool Emphasised(const Side& side, std::uint32_t i) const { return m_emphasised[side.firstPiece + i]; }
 
 private:
     static constexpr std::uint32_t kUncut = UINT32_MAX;
-    // The points of one bucket of a block's chain, and the largest of their
-    // shares of the view's widening once each is known.
+    static constexpr std::uint32_t kNoReachFrom = UINT32_MAX;
+    // The points of one bucket of a block's chain, and the largest share of
+    // the view's widening of those whose share is known: a point keeps no
+    // share of its own, so that after an edit only the changed ones are
+    // worked out again, unless it is the one that gave the run's.
     struct Run {
         std::uint32_t bucket, first, end;
         double reach;
-        bool reachKnown;
+        std::uint32_t reachFrom;  // the place in the run of the point that gave it
+        bool reachKnown;          // every point's share is known
     };
     // A block's points, a run a bucket in the chain's order. Once buckets of
     // its chain changed, the next walk reads those again, taking over the
@@ -131,11 +136,12 @@ private:
     // What read the buckets (sorted) goes, and the blocks' points are read again.
     void Drop(const std::vector<std::uint32_t>& buckets, const std::vector<int>& blocks);
     void Uncut(Point& point);
+    // No share of the run's points is known.
+    void ForgetReach(Run& run);
     std::span<Run> BlockAt(int row, int column);
-    // The largest share of the run's points in bounds, each worked out when
-    // not known.
-    double RunReach(const Run& run, const tPointWalkBounds& bounds, unsigned short surface,
-                    const RRect& view);
+    // The largest share of the run's points in bounds into the run, each
+    // worked out when not known.
+    void RunReach(Run& run, const tPointWalkBounds& bounds, unsigned short surface, const RRect& view);
     // The run's points are no block's any more: their pieces go.
     void Retire(const Run& run);
     // The run of the bucket's points as read again (m_freshRun), in place of
@@ -177,8 +183,10 @@ private:
     std::vector<Point> m_freshRun;  // a changed bucket's points as read again
     std::vector<Side> m_sides;
     std::vector<Piece> m_pieces;
+    std::vector<bool> m_emphasised;  // beside m_pieces
     // Points and pieces no block holds any more, since edits dropped them.
     std::size_t m_droppedPoints = 0, m_droppedPieces = 0;
     std::optional<ReachFor> m_reachFor;
     std::unique_ptr<tSiteQuickPolygons> m_tracer;
 };
+static_assert(sizeof(tSiteKeptQuickContours::Point) == 40);

@@ -51,9 +51,12 @@ bool DrawSides(int& escape, tSiteEscapePoll& poll, CCadWindow& cad, const tSiteK
         return false;
     for (const tSiteKeptQuickContours::Side& side : sides.kept) {
         dbfSetErrorRedrawHook(nullptr);  // as a trace does
-        for (const tSiteKeptQuickContours::Piece& p : kept.PiecesOf(side))
-            DrawPiece(cad, pen.emphasis && p.emphasised ? pen.emphasised : pen.plain, layer, p.fromY, p.fromX,
-                      p.toY, p.toX);
+        const std::span<const tSiteKeptQuickContours::Piece> pieces = kept.PiecesOf(side);
+        for (std::uint32_t i = 0; i < side.pieces; ++i) {
+            const tSiteKeptQuickContours::Piece& p = pieces[i];
+            DrawPiece(cad, pen.emphasis && kept.Emphasised(side, i) ? pen.emphasised : pen.plain, layer, p.fromY,
+                      p.fromX, p.toY, p.toX);
+        }
         if (poll.Pressed(escape) != 0)
             return false;
     }

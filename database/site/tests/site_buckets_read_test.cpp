@@ -25,7 +25,7 @@ TEST(SiteBucketsReadTest, HoldsTheBucketsReadAndPassesTheOthersBetween) {
         {{90, 91, 100, 116}, false},  // within the range, none read
         {{3, 88, 118, 400}, false},   // outside it
         {{10, 100, 117, 900}, true},  // one among others
-        {{92 + 64}, false},           // the same bit, past the range
+        {{92 + 32}, false},           // the same bit, past the range
     };
     for (const auto& c : cases)
         EXPECT_EQ(read.HoldsOneOf(c.changed), c.held) << ::testing::PrintToString(c.changed);
