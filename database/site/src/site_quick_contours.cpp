@@ -111,10 +111,11 @@ void SiteCutSidePolygon(tSiteQuickPolygons& polygons, unsigned a, unsigned b, un
         return;
     if (OutsideFace(poly, polygons))
         return;
+    const std::span<const tContourCorner> corners = polygons.PolygonCorners();
     for (double level : levels) {
         PNT_3D_record from{}, to{};
         unsigned endIndex = 0;
-        dbfContourPoly(poly, level, from, to, endIndex, polygons);
+        dbfContourCorners(corners.data(), static_cast<int>(corners.size()), level, from, to, endIndex);
         piece(level, from, to);
     }
 }

@@ -164,16 +164,7 @@ const SURVCOORD* tSiteQuickPolygons::Find(unsigned ref) {
     return &m_found;
 }
 
-// A cut reads the corners of the polygon just answered.
 bool tSiteQuickPolygons::Position(unsigned ref, double& x, double& y, double& z) {
-    for (std::size_t i = 0; i < m_polygonEntries.size(); ++i)
-        if (m_polygon[static_cast<INT_PTR>(i)] == ref) {
-            const Entry& corner = m_entries[m_polygonEntries[i]];
-            x = corner.x;
-            y = corner.y;
-            z = corner.z;
-            return true;
-        }
     const Entry& entry = EntryOf(ref);
     if (entry.m_read != Read::kFound)
         return false;
@@ -181,6 +172,17 @@ bool tSiteQuickPolygons::Position(unsigned ref, double& x, double& y, double& z)
     y = entry.y;
     z = entry.z;
     return true;
+}
+
+// A polygon's points are all found, and a reference's places hold its one
+// entry.
+std::span<const tContourCorner> tSiteQuickPolygons::PolygonCorners() {
+    m_polygonCorners.resize(m_polygonEntries.size());
+    for (std::size_t i = 0; i < m_polygonEntries.size(); ++i) {
+        const Entry& corner = m_entries[m_polygonEntries[i]];
+        m_polygonCorners[i] = {corner.x, corner.y, corner.z, true};
+    }
+    return m_polygonCorners;
 }
 
 // Each point decodes, and each line's partner is found and its direction

@@ -15,6 +15,7 @@
 #include "core/block_sequence.h"
 #include "core/geometry_records.h"
 #include "database/points/point_blocks.h"
+#include "database/points/point_bulk.h"
 #include "database/points/point_source.h"
 #include "database/points/tracer_turns.h"
 #include "platform/win/array.h"
@@ -82,6 +83,9 @@ public:
     const CArray<unsigned>* Closed(unsigned a, unsigned b);
     // Point i of the polygon Closed gave last.
     const tSiteKeptPoint& PolygonPoint(INT_PTR i) { return m_entries[m_polygonEntries[static_cast<std::size_t>(i)]]; }
+    // Its corners, each found, as Position gives them: read once for all the
+    // levels a cut takes; good until the next call.
+    std::span<const tContourCorner> PolygonCorners();
 
 private:
     static constexpr std::uint32_t kUntraced = UINT32_MAX;
@@ -201,6 +205,7 @@ private:
     CArray<unsigned> m_polygon;        // the last answer
     // The entries of its points, where a cut of it finds their positions.
     std::vector<std::uint32_t> m_polygonEntries;
+    std::vector<tContourCorner> m_polygonCorners;
     std::vector<unsigned> m_path;  // of the trace at hand
     // A step's candidates: their references, entries and directions.
     unsigned m_candidateRef[kSlots];
