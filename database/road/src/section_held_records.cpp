@@ -88,8 +88,15 @@ bool HeldRecords::WriteRuns(FILE* file, const Placed* from, const Placed* to) {
         const std::uint32_t first = from->record;
         std::uint32_t next = first;
         run.clear();
-        for (; from != to && from->record == next; ++from, ++next)
-            run.push_back({m_images.data() + std::size_t{from->place} * kRoadRecordSize, kRoadRecordSize});
+        for (; from != to && from->record == next; ++from, ++next) {
+            unsigned char* image = m_images.data() + std::size_t{from->place} * kRoadRecordSize;
+            // Images held one after another (records appended in order, as a
+            // run makes them) go as one part: the system copies fewer pieces.
+            if (!run.empty() && static_cast<unsigned char*>(run.back().iov_base) + run.back().iov_len == image)
+                run.back().iov_len += kRoadRecordSize;
+            else
+                run.push_back({image, kRoadRecordSize});
+        }
         if (!WriteGathered(file, run, static_cast<off_t>(first) * static_cast<off_t>(kRoadRecordSize)))
             return false;
     }
