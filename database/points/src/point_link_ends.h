@@ -47,8 +47,7 @@ public:
     std::uint32_t Line(int slot) const { return cadGet<std::uint32_t>(m_image, kLinesAt + 4 * slot); }
     bool MayOwnLineTo(std::uint32_t ref) const {
         std::uint32_t lines[kOwnLines];
-        for (int i = 0; i < kOwnLines; ++i)
-            lines[i] = Line(i);
+        cadGetArray(m_image, kLinesAt, lines);
         return dbfAnyLineTo(lines, ref);
     }
     std::uint32_t Shadow(int slot) const { return cadGet<std::uint32_t>(m_image, kShadowsAt + 4 * slot); }

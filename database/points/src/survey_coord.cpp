@@ -1,38 +1,10 @@
 #include "database/points/survey_coord.h"
 
-#include <bit>
-#include <cstddef>
 #include <cstring>
 
 #include "cad/store/byte_io.h"
 
 static_assert(17 + 3 * 8 + 2 + 1 + 4 * kOwnLines + 4 * kShadowLines + 6 == kSurvCoordSize);
-
-namespace {
-
-// A record's line slots, read and written at every line's edit: on a
-// little-endian machine the slots' bytes are the file's, copied at once.
-template <std::size_t N>
-void getReferences(const unsigned char* image, std::int32_t offset, std::uint32_t (&references)[N]) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(references, image + offset, sizeof references);
-    } else {
-        for (std::size_t i = 0; i < N; ++i)
-            references[i] = cadGet<std::uint32_t>(image, offset + static_cast<std::int32_t>(4 * i));
-    }
-}
-
-template <std::size_t N>
-void putReferences(unsigned char* image, std::int32_t offset, const std::uint32_t (&references)[N]) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(image + offset, references, sizeof references);
-    } else {
-        for (std::size_t i = 0; i < N; ++i)
-            cadPut(image, offset + static_cast<std::int32_t>(4 * i), references[i]);
-    }
-}
-
-}  // namespace
 
 void dbfEncodeCoord(const SURVCOORD& rec, unsigned char* image) {
     std::memcpy(image, rec.name, 17);
@@ -47,14 +19,14 @@ void dbfEncodeCoord(const SURVCOORD& rec, unsigned char* image) {
 void dbfDecodeLinks(const unsigned char* image, SURVCOORD& rec) {
     rec.surface = cadGet<std::uint16_t>(image, 41);
     rec.features = image[43];
-    getReferences(image, 44, rec.lines);
-    getReferences(image, 76, rec.shadows);
+    cadGetArray(image, 44, rec.lines);
+    cadGetArray(image, 76, rec.shadows);
 }
 
 void dbfEncodeLinks(const SURVCOORD& rec, unsigned char* image) {
     image[43] = rec.features;
-    putReferences(image, 44, rec.lines);
-    putReferences(image, 76, rec.shadows);
+    cadPutArray(image, 44, rec.lines);
+    cadPutArray(image, 76, rec.shadows);
 }
 
 void dbfDecodeCoord(const unsigned char* image, SURVCOORD& rec) {

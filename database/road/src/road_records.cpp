@@ -1,6 +1,5 @@
 #include "database/road/road_records.h"
 
-#include <bit>
 #include <cstring>
 
 #include "cad/store/byte_io.h"
@@ -12,29 +11,6 @@ static_assert(1 + 8 + 4 + 4 + 4 + 1 + 2 + 2 + 4 + 4 * kRoadLayers + 8 + 8 + 1 + 
               kRoadRecordSize);
 static_assert(1 + 8 + 4 + 4 + 7 * 2 + 8 * 4 + 2 + 4 * 4 + 1 + sizeof(LAYBASE::data) == kRoadRecordSize);
 static_assert(1 + 8 + 4 + sizeof(CHGDATA::data) == kRoadRecordSize);
-
-// Where the file's byte order is the machine's, an array goes over whole.
-constexpr bool kFileOrder = std::endian::native == std::endian::little;
-
-template <class T, std::size_t N>
-void putArray(unsigned char* image, std::size_t offset, const T (&values)[N]) {
-    if constexpr (kFileOrder) {
-        std::memcpy(image + offset, values, sizeof values);
-    } else {
-        for (std::size_t i = 0; i < N; ++i)
-            cadPut(image, static_cast<std::int32_t>(offset + i * sizeof(T)), values[i]);
-    }
-}
-
-template <class T, std::size_t N>
-void getArray(const unsigned char* image, std::size_t offset, T (&values)[N]) {
-    if constexpr (kFileOrder) {
-        std::memcpy(values, image + offset, sizeof values);
-    } else {
-        for (std::size_t i = 0; i < N; ++i)
-            values[i] = cadGet<T>(image, static_cast<std::int32_t>(offset + i * sizeof(T)));
-    }
-}
 
 }  // namespace
 
@@ -64,7 +40,7 @@ void dbfEncodeChgBase(const CHGBASE& record, unsigned char* image) {
     cadPut(image, 22, record.keyPoint);
     cadPut(image, 24, record.skew);
     cadPut(image, 26, record.extra);
-    putArray(image, 30, record.layers);
+    cadPutArray(image, 30, record.layers);
     cadPut(image, 542, record.x);
     cadPut(image, 550, record.y);
     image[558] = record.switchedOff;
@@ -81,7 +57,7 @@ void dbfDecodeChgBase(const unsigned char* image, CHGBASE& record) {
     record.keyPoint = cadGet<std::uint16_t>(image, 22);
     record.skew = cadGet<std::int16_t>(image, 24);
     record.extra = cadGet<std::uint32_t>(image, 26);
-    getArray(image, 30, record.layers);
+    cadGetArray(image, 30, record.layers);
     record.x = cadGet<double>(image, 542);
     record.y = cadGet<double>(image, 550);
     record.switchedOff = image[558];
@@ -100,10 +76,10 @@ void dbfEncodeLayBase(const LAYBASE& record, unsigned char* image) {
     cadPut(image, 25, record.result2);
     cadPut(image, 27, record.batterFlag);
     cadPut(image, 29, record.userCode);
-    putArray(image, 31, record.batterSlopes);
-    putArray(image, 47, record.minBatterOffsets);
+    cadPutArray(image, 31, record.batterSlopes);
+    cadPutArray(image, 47, record.minBatterOffsets);
     cadPut(image, 63, record.pointCount);
-    putArray(image, 65, record.results);
+    cadPutArray(image, 65, record.results);
     image[81] = record.resultByte;
     std::memcpy(image + 82, record.data, sizeof record.data);
 }
@@ -120,10 +96,10 @@ void dbfDecodeLayBase(const unsigned char* image, LAYBASE& record) {
     record.result2 = cadGet<std::int16_t>(image, 25);
     record.batterFlag = cadGet<std::int16_t>(image, 27);
     record.userCode = cadGet<std::int16_t>(image, 29);
-    getArray(image, 31, record.batterSlopes);
-    getArray(image, 47, record.minBatterOffsets);
+    cadGetArray(image, 31, record.batterSlopes);
+    cadGetArray(image, 47, record.minBatterOffsets);
     record.pointCount = cadGet<std::int16_t>(image, 63);
-    getArray(image, 65, record.results);
+    cadGetArray(image, 65, record.results);
     record.resultByte = image[81];
     std::memcpy(record.data, image + 82, sizeof record.data);
 }
