@@ -62,8 +62,9 @@ bool terrainLongSectionOpenRoad() {
         dbfRoadClose();
         char work[PATH_MAX] = "";
         dbfWorkFileName(work, kWorkRoadSections);
+        // The last run's points may fill tens of megabytes.
         if (work[0] != 0)
-            coreFileDelete(work);
+            coreFileDeleteFreeingLater(work);
     }
     return dbfRoadOpen() != 0;
 }
