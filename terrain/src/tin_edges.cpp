@@ -1,7 +1,6 @@
 #include "tin_edges.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "tin_topology.h"
 
@@ -45,10 +44,8 @@ std::int32_t NextQuadEdgeStart(const TINMESH& mesh) {
     // The four records share a page, and each is stored once, whole.
     const std::int32_t data[4] = {org, -1, dest, -1};
     unsigned char* const records = tinEdgeBytes(edges[0]);
-    for (std::uint8_t rot = 0; rot < 4; ++rot) {
-        const TINEDGE record{rot, next[rot], data[rot], quad, edges[rot], 0};
-        std::memcpy(records + rot * sizeof record, &record, sizeof record);
-    }
+    for (std::uint8_t rot = 0; rot < 4; ++rot)
+        tinWriteEdgeAt(records + rot * sizeof(TINEDGE), rot, next[rot], data[rot], quad, edges[rot], 0);
     tinStoreQuadEdge(quad, edges[0], edges[1], edges[2], edges[3], constrained, quad, 0);
     return TINQUADEDGE{edges[0], edges[1], edges[2], edges[3], constrained, quad, 0};
 }

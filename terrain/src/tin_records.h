@@ -176,6 +176,21 @@ static_assert(kTinLeastSlots > kTinHeldPages + 1, "a held page is never the one 
 [[gnu::always_inline]] inline void tinSetDataAt(unsigned char* edge, std::int32_t data) {
     std::memcpy(edge + offsetof(TINEDGE, data), &data, sizeof data);
 }
+// An edge record written field by field where it is stored, its padding
+// zero as a whole record's copy leaves it: a record put together beside it
+// and then copied would be read back before its parts had landed, and wait
+// for them.
+[[gnu::always_inline]] inline void tinWriteEdgeAt(unsigned char* edge, std::uint8_t rot, std::int32_t next,
+                                                  std::int32_t data, std::int32_t quad, std::int32_t self,
+                                                  std::uint8_t deleted) {
+    std::memset(edge, 0, sizeof(TINEDGE));
+    std::memcpy(edge + offsetof(TINEDGE, rot), &rot, sizeof rot);
+    std::memcpy(edge + offsetof(TINEDGE, next), &next, sizeof next);
+    std::memcpy(edge + offsetof(TINEDGE, data), &data, sizeof data);
+    std::memcpy(edge + offsetof(TINEDGE, quad), &quad, sizeof quad);
+    std::memcpy(edge + offsetof(TINEDGE, self), &self, sizeof self);
+    std::memcpy(edge + offsetof(TINEDGE, deleted), &deleted, sizeof deleted);
+}
 // One link of a stored edge changed in place: its next, or its origin.
 [[gnu::always_inline]] inline void tinStoreEdgeNext(std::int32_t index, std::int32_t next) {
     std::memcpy(tinRecordAt(g_tinEdges, index, sizeof(TINEDGE)) + offsetof(TINEDGE, next), &next,
@@ -203,8 +218,15 @@ void tinGrowConstrainedQuads(std::uint32_t quad);
                                                     std::int32_t e2, std::int32_t e3,
                                                     std::int32_t constrained, std::int32_t self,
                                                     std::uint8_t deleted) {
-    tinStoreRecord(g_tinQuadEdges, index, kTinQuadEdgeCapacity, "ERROR: Exceeded quadedge capacity",
-                   TINQUADEDGE{e0, e1, e2, e3, constrained, self, deleted});
+    if (index > kTinQuadEdgeCapacity)
+        tinRecordAbort("ERROR: Exceeded quadedge capacity");
+    // Written in place, as an edge record is (tinWriteEdgeAt).
+    unsigned char* const record = tinRecordAt(g_tinQuadEdges, index, sizeof(TINQUADEDGE));
+    std::memset(record, 0, sizeof(TINQUADEDGE));
+    const std::int32_t fields[] = {e0, e1, e2, e3, constrained, self};
+    static_assert(offsetof(TINQUADEDGE, self) + sizeof(std::int32_t) == sizeof fields);
+    std::memcpy(record, fields, sizeof fields);
+    std::memcpy(record + offsetof(TINQUADEDGE, deleted), &deleted, sizeof deleted);
     const auto bit = static_cast<std::uint32_t>(index);
     if (bit / 64 >= g_tinConstrainedQuads.size())
         tinGrowConstrainedQuads(bit);
