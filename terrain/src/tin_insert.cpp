@@ -9,6 +9,7 @@
 #include "tin_edges.h"
 #include "tin_engine.h"
 #include "tin_location_hints.h"
+#include "tin_look_ahead.h"
 #include "tin_predicates.h"
 
 namespace {
@@ -16,11 +17,23 @@ namespace {
 // x strictly inside the triangle left of e: joined to its three corners.
 // Worked on indices, each step reading only the links it follows.
 TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
+    // The corners beyond the triangle's three sides are asked for together
+    // while the point is joined, as the joining leaves the links across the
+    // sides as they are.
+    const std::int32_t across[3] = {tinAheadOprev(e.self), tinAheadOprev(tinAheadLnext(e.self)),
+                                    tinAheadOprev(tinAheadLprev(e.self))};
+    for (const std::int32_t t : across)
+        tinAheadFarRecord(t);
     const TINPOINT p = tinNewPoint(mesh, x);
     // The star's sides are tried from the one that ends at Org(e).
     std::int32_t side = tinLprevIndex(e.self);
     const std::int32_t first = tinJoinToCorners(mesh, e.self, p.self);
     mesh.startingEdge = first;
+    for (const std::int32_t t : across)
+        tinAheadFarPoint(t);
+    // After a swap the side across which the far corner of the later of the
+    // two new sides lies, its point still to be asked for.
+    std::int32_t laterAcross = 0;
     // The edges of the star around p, each swapped while the corner beyond
     // it lies inside the circle of its triangle with p.
     // Moving on to the next side without a swap, that side ends where this
@@ -34,14 +47,21 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
         const std::int32_t t = tinOprevIndexAt(quad, side);
         const std::int32_t onext = tinOnextIndexAt(quad, side);
         unsigned char* const across = tinQuadRecords(t);
+        const std::int32_t farIndex = tinDestIndexAt(across, t);
+        tinAheadFarPoint(laterAcross);
+        laterAcross = 0;
         const TINPOINT org = tinGetPoint(orgIndex);
         if (!destKnown)
             dest = tinGetPoint(destIndex);
-        if (tinInCircle(org, tinGetPoint(tinDestIndexAt(across, t)), dest, p) &&
-            tinQuadEdgeConstrained(tinQuadOf(side)) == 0) {
+        if (tinInCircle(org, tinGetPoint(farIndex), dest, p) && tinQuadEdgeConstrained(tinQuadOf(side)) == 0) {
             // The side's records and those across it were looked up last.
             tinSwapIndexAt(quad, across, side);
+            // The new sides are Oprev(side), tried next, and t, tried once
+            // the first and all it uncovers pass.
             side = tinOprevIndex(side);
+            tinAheadFarRecord(tinAheadOprev(side));
+            laterAcross = tinAheadOprev(t);
+            tinAheadFarRecord(laterAcross);
             destKnown = false;
         } else if (tinRotationIndex(onext, 2) == first) {  // Lprev(side)
             break;

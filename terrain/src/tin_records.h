@@ -88,6 +88,20 @@ unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index);
 // Shows the message and throws TinRunAborted.
 [[noreturn]] void tinRecordAbort(const char* text);
 
+// The slot of the page when it is in memory. While nothing has been paged
+// out a page's slot is its own number, and the page table need not be read.
+[[gnu::always_inline]] inline bool tinResidentSlot(const TINPOOL& pool, std::uint64_t page, std::size_t& slot) {
+    if (page < pool.ownSlotPages) {
+        slot = static_cast<std::size_t>(page);
+        return true;
+    }
+    if (page < pool.pagesAllowed && pool.pageTable[page].resident != 0) {
+        slot = static_cast<std::size_t>(pool.pageTable[page].slot);
+        return true;
+    }
+    return false;
+}
+
 // The record's bytes, its page touched as the latest use. Every fetch and
 // store of the triangulation passes here, so a resident page is reached
 // without a call; the clock's renumbering and every paging go the slow way.
@@ -101,14 +115,8 @@ unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index);
         return pool.lastPageMemory + static_cast<std::size_t>(intoLast) * recordSize;
     // Indices below 1 give a page no pool has.
     const auto page = static_cast<std::uint64_t>(index - 1) / kTinRecordsPerPage;
-    // While nothing has been paged out a page's slot is its own number, and
-    // the page table need not be read.
     std::size_t slot;
-    if (page < pool.ownSlotPages)
-        slot = static_cast<std::size_t>(page);
-    else if (page < pool.pagesAllowed && pool.pageTable[page].resident != 0)
-        slot = static_cast<std::size_t>(pool.pageTable[page].slot);
-    else
+    if (!tinResidentSlot(pool, page, slot))
         return tinRecordAtSlow(pool, index);
     if (pool.clock < UINT32_MAX - 1) {
         pool.slotTable[slot].stamp = pool.clock++;
@@ -117,6 +125,18 @@ unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index);
         return pool.lastPageMemory + static_cast<std::size_t>(index - 1 - page * kTinRecordsPerPage) * recordSize;
     }
     return tinRecordAtSlow(pool, index);
+}
+
+// The record's bytes when its page is in memory, found without touching the
+// page, or null: a look ahead leaves the pages' order of use as it was.
+[[gnu::always_inline]] inline const unsigned char* tinResidentRecordAt(const TINPOOL& pool, std::int64_t index,
+                                                                       std::size_t recordSize) {
+    const auto page = static_cast<std::uint64_t>(index - 1) / kTinRecordsPerPage;
+    std::size_t slot;
+    if (!tinResidentSlot(pool, page, slot))
+        return nullptr;
+    return pool.pageMemory.data() + slot * kTinRecordsPerPage * recordSize +
+           static_cast<std::size_t>(index - 1 - page * kTinRecordsPerPage) * recordSize;
 }
 
 template <typename Record>
