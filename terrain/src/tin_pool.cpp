@@ -58,18 +58,38 @@ bool OpenPagingFile(TINPOOL& pool) {
     return true;
 }
 
-// The unpinned slot used longest ago; among equal stamps the lowest, slot 0
-// when every slot is pinned.
-std::uint32_t VictimSlot(const TINPOOL& pool) {
-    std::uint32_t victim = 0;
-    bool found = false;
-    for (std::uint32_t s = 0; s < pool.slotCount; ++s) {
-        const TINSLOT& slot = pool.slotTable[s];
-        if (slot.pinned == 0 && (!found || slot.stamp < pool.slotTable[victim].stamp)) {
-            victim = s;
-            found = true;
+// The unpinned slots listed by their stamps as they stand.
+void ListVictims(TINPOOL& pool) {
+    pool.victimOrder.clear();
+    for (std::uint32_t s = 0; s < pool.slotCount; ++s)
+        if (pool.slotTable[s].pinned == 0)
+            pool.victimOrder.push_back(std::uint64_t{pool.slotTable[s].stamp} << 32 | s);
+    std::sort(pool.victimOrder.begin(), pool.victimOrder.end());
+    pool.victimNext = 0;
+}
+
+// The first listed slot not used since it was listed, or false.
+bool ListedVictim(TINPOOL& pool, std::uint32_t& victim) {
+    for (; pool.victimNext < pool.victimOrder.size(); ++pool.victimNext) {
+        const std::uint64_t entry = pool.victimOrder[pool.victimNext];
+        const auto slot = static_cast<std::uint32_t>(entry);
+        if (pool.slotTable[slot].stamp == entry >> 32) {
+            // Left listed: the slot's next use stamps it past the list.
+            victim = slot;
+            return true;
         }
     }
+    return false;
+}
+
+// The unpinned slot used longest ago; among equal stamps the lowest, slot 0
+// when every slot is pinned.
+std::uint32_t VictimSlot(TINPOOL& pool) {
+    std::uint32_t victim = 0;
+    if (ListedVictim(pool, victim))
+        return victim;
+    ListVictims(pool);
+    ListedVictim(pool, victim);
     return victim;
 }
 
@@ -123,6 +143,8 @@ void RenumberStamps(TINPOOL& pool) {
         slot.stamp = rank;
     }
     pool.clock = rank + 1;
+    pool.victimOrder.clear();
+    pool.victimNext = 0;
 }
 
 }  // namespace

@@ -79,6 +79,15 @@ struct TINPOOL {
     // Pages below this one are in the slots of their own number: all that
     // start resident, until the first page is paged out.
     std::uint32_t ownSlotPages = 0;
+    // The unpinned slots as their stamps stood when last listed, least first
+    // (equal stamps by slot), each as stamp << 32 | slot, and the first not
+    // yet found used since: a use stamps a slot later than every stamp
+    // listed, so the first slot whose stamp is still the listed one is the
+    // one used longest ago. Listed afresh when every slot has been used
+    // since, and dropped when the stamps are renumbered. Slots are pinned
+    // before the first page is paged out.
+    std::vector<std::uint64_t> victimOrder;
+    std::size_t victimNext = 0;
 };
 
 // 1 when the pool's memory and paging file are ready, else 0 with nothing

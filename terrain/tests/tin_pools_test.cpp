@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <list>
 #include <vector>
@@ -259,6 +260,43 @@ TEST_F(TinPools, OverTheClocksEndPagesGoInTheOrderOfTheirUseBesideAnUntouchedPin
         for (std::uint32_t p = 1; p < 20; ++p)
             ASSERT_EQ(m_pool.pageTable[p].resident == 1, std::find(used.begin(), used.end(), p) != used.end())
                 << "step " << step << " page " << p << " clock " << m_pool.clock;
+    }
+    EXPECT_EQ(m_pool.pageTable[0].resident, 1);
+}
+
+// Reads through the record accessor, most of them on pages in memory and so
+// without a paging, and pages used again and again between pagings: what
+// goes out is always the page whose last read is longest ago.
+TEST_F(TinPools, RecordReadsBetweenPagingsSendOutThePageReadLongestAgo) {
+    constexpr std::uint32_t kLruPages = 90;
+    constexpr std::uint32_t kLruSlots = 24;
+    ASSERT_EQ(tinPoolOpen(kLruPages, kLruSlots, kTinRecordsPerPage, 8, m_pool), 1);
+    m_pool.slotTable[0].pinned = 1;
+    std::list<std::uint32_t> used;  // unpinned pages in memory, least recent first
+    const auto read = [&](std::uint32_t page) {
+        tinRecordAt(m_pool, std::int64_t{page} * kTinRecordsPerPage + 1 + page % 7, 8);
+        if (page == 0)
+            return;
+        if (const auto held = std::find(used.begin(), used.end(), page); held != used.end())
+            used.erase(held);
+        else if (used.size() == kLruSlots - 1)
+            used.pop_front();
+        used.push_back(page);
+    };
+    for (std::uint32_t page = 1; page < kLruSlots; ++page)
+        read(page);
+    std::uint32_t seed = 777;
+    for (int step = 0; step < 4000; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        // Mostly among the latest pages, now and then far back or new.
+        const std::uint32_t pick = (seed >> 16) % 100;
+        const std::uint32_t page = pick < 80 ? *std::next(used.rbegin(), (seed >> 8) % 6)
+                                   : pick < 95 ? (seed >> 4) % kLruPages
+                                               : used.front();
+        read(page);
+        for (std::uint32_t p = 1; p < kLruPages; ++p)
+            ASSERT_EQ(m_pool.pageTable[p].resident == 1, std::find(used.begin(), used.end(), p) != used.end())
+                << "step " << step << " page " << p;
     }
     EXPECT_EQ(m_pool.pageTable[0].resident, 1);
 }
