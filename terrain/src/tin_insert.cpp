@@ -20,20 +20,19 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
     // The corners beyond the triangle's three sides are asked for together
     // while the point is joined, as the joining leaves the links across the
     // sides as they are.
-    const std::int32_t across[3] = {tinAheadOprev(e.self), tinAheadOprev(tinAheadLnext(e.self)),
-                                    tinAheadOprev(tinAheadLprev(e.self))};
-    for (const std::int32_t t : across)
-        tinAheadFarRecord(t);
+    const unsigned char* const farRecords[3] = {tinAheadFarRecord(tinAheadOprev(e.self)),
+                                                tinAheadFarRecord(tinAheadOprev(tinAheadLnext(e.self))),
+                                                tinAheadFarRecord(tinAheadOprev(tinAheadLprev(e.self)))};
     const TINPOINT p = tinNewPoint(mesh, x);
     // The star's sides are tried from the one that ends at Org(e).
     std::int32_t side = tinLprevIndex(e.self);
     const std::int32_t first = tinJoinToCorners(mesh, e.self, p.self);
     mesh.startingEdge = first;
-    for (const std::int32_t t : across)
-        tinAheadFarPoint(t);
-    // After a swap the side across which the far corner of the later of the
-    // two new sides lies, its point still to be asked for.
-    std::int32_t laterAcross = 0;
+    for (const unsigned char* const far : farRecords)
+        tinAheadPointOf(far);
+    // After a swap the record naming the far corner of the later of the two
+    // new sides, its point still to be asked for.
+    const unsigned char* laterFar = nullptr;
     // The edges of the star around p, each swapped while the corner beyond
     // it lies inside the circle of its triangle with p.
     // Moving on to the next side without a swap, that side ends where this
@@ -48,8 +47,8 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
         const std::int32_t onext = tinOnextIndexAt(quad, side);
         unsigned char* const across = tinQuadRecords(t);
         const std::int32_t farIndex = tinDestIndexAt(across, t);
-        tinAheadFarPoint(laterAcross);
-        laterAcross = 0;
+        tinAheadPointOf(laterFar);
+        laterFar = nullptr;
         const TINPOINT org = tinGetPoint(orgIndex);
         if (!destKnown)
             dest = tinGetPoint(destIndex);
@@ -60,8 +59,7 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
             // the first and all it uncovers pass.
             side = tinOprevIndex(side);
             tinAheadFarRecord(tinAheadOprev(side));
-            laterAcross = tinAheadOprev(t);
-            tinAheadFarRecord(laterAcross);
+            laterFar = tinAheadFarRecord(tinAheadOprev(t));
             destKnown = false;
         } else if (tinRotationIndex(onext, 2) == first) {  // Lprev(side)
             break;

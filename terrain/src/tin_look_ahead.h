@@ -29,21 +29,20 @@
 
 // The first step for the corner beyond a side, t the edge across it from
 // the side's origin (Oprev of the side): the record naming t's far end is
-// asked for.
-[[gnu::always_inline]] inline void tinAheadFarRecord(std::int32_t t) {
+// asked for, and returned for the second step (or null).
+[[gnu::always_inline]] inline const unsigned char* tinAheadFarRecord(std::int32_t t) {
     if (t == 0)
-        return;
-    if (const unsigned char* const far = tinResidentRecordAt(g_tinEdges, tinRotationIndex(t, 2), sizeof(TINEDGE)))
-        __builtin_prefetch(far + offsetof(TINEDGE, data));
-}
-// The second, once that record may have come: the far end's point.
-[[gnu::always_inline]] inline void tinAheadFarPoint(std::int32_t t) {
-    if (t == 0)
-        return;
+        return nullptr;
     const unsigned char* const far = tinResidentRecordAt(g_tinEdges, tinRotationIndex(t, 2), sizeof(TINEDGE));
-    if (far == nullptr)
+    if (far != nullptr)
+        __builtin_prefetch(far + offsetof(TINEDGE, data));
+    return far;
+}
+// The point the record names, asked for; once the record may have come.
+[[gnu::always_inline]] inline void tinAheadPointOf(const unsigned char* edge) {
+    if (edge == nullptr)
         return;
-    if (const unsigned char* const point = tinResidentRecordAt(g_tinPoints, tinDataAt(far), sizeof(TINPOINT))) {
+    if (const unsigned char* const point = tinResidentRecordAt(g_tinPoints, tinDataAt(edge), sizeof(TINPOINT))) {
         __builtin_prefetch(point);
         __builtin_prefetch(point + sizeof(TINPOINT) - 1);
     }
