@@ -5,6 +5,7 @@
 
 #include "tin_edges.h"
 #include "tin_location_hints.h"
+#include "tin_look_ahead.h"
 
 int tinInit(TINMESH& mesh, const TINPOINT& a, const TINPOINT& b, const TINPOINT& c) {
     mesh = TINMESH{};
@@ -33,7 +34,12 @@ void tinFree(TINMESH& mesh) {
 }
 
 void tinWalkEdges(TINMESH& mesh, TinEdgeVisitor visitor, void* userData) {
+    // How many quad-edges ahead the end points a visitor reads are asked for:
+    // the quad-edges come in order, their points from all over the pool.
+    constexpr std::int32_t kEndsAhead = 8;
     for (std::int32_t quad = 1; quad <= mesh.quadEdgeCount; ++quad) {
+        if (quad + kEndsAhead <= mesh.quadEdgeCount)
+            tinAheadEndPoints(quad + kEndsAhead);
         const TINQUADEDGE record = tinGetQuadEdge(quad);
         if (record.deleted != 1)
             visitor(userData, tinGetEdge(record.e0), record.constrained);
