@@ -173,6 +173,46 @@ int coreFileBinWrite(const void* buffer, std::size_t size, FILE* handle) {
     return 1;
 }
 
+int coreFileBinReadAt(void* buffer, std::size_t size, std::int64_t offset, FILE* handle) {
+    if (!handle)
+        return 0;
+    auto* bytes = static_cast<char*>(buffer);
+    while (size > 0) {
+        const ssize_t got = ::pread(::fileno(handle), bytes, size, static_cast<off_t>(offset));
+        if (got == 0)
+            return 0;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            ErrorMessage("Error reading file");
+            return 0;
+        }
+        bytes += got;
+        size -= static_cast<std::size_t>(got);
+        offset += got;
+    }
+    return 1;
+}
+
+int coreFileBinWriteAt(const void* buffer, std::size_t size, std::int64_t offset, FILE* handle) {
+    const auto* bytes = static_cast<const char*>(buffer);
+    while (handle && size > 0) {
+        const ssize_t put = ::pwrite(::fileno(handle), bytes, size, static_cast<off_t>(offset));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            break;
+        bytes += put;
+        size -= static_cast<std::size_t>(put);
+        offset += put;
+    }
+    if (!handle || size > 0) {
+        ErrorMessage("Error writing to file");
+        return 0;
+    }
+    return 1;
+}
+
 int coreFileTxtRead(char* buffer, FILE* handle) {
     return coreFileTxtLenRead(buffer, 256, handle);
 }

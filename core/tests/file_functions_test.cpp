@@ -68,6 +68,39 @@ TEST_F(FileFunctions, BinaryReadWritePositionAndLength) {
     EXPECT_EQ(coreFileClose(f), nullptr);
 }
 
+TEST_F(FileFunctions, PagesWrittenAndReadAtTheirPlacesInAnyOrder) {
+    const std::string path = folder.Path("pages.dat");
+    FILE* f = coreFileOpen(path.c_str(), "w+b");
+    ASSERT_NE(f, nullptr);
+    // The second page first, then the first; the stream's position stays put.
+    EXPECT_EQ(coreFileBinWriteAt("cdef", 4, 4, f), 1);
+    EXPECT_EQ(coreFileBinWriteAt("ab", 2, 0, f), 1);
+    EXPECT_EQ(coreFileBinWriteAt("XY", 2, 2, f), 1);
+    EXPECT_EQ(coreFileGetPointer(f), 0);
+    char got[8] = {};
+    EXPECT_EQ(coreFileBinReadAt(got, 8, 0, f), 1);
+    EXPECT_EQ(std::string(got, 8), "abXYcdef");
+    EXPECT_EQ(coreFileBinReadAt(got, 3, 5, f), 1);
+    EXPECT_EQ(std::string(got, 3), "def");
+    uiClearAnswers();
+    EXPECT_EQ(coreFileBinReadAt(got, 4, 6, f), 0) << "a page running past the end";
+    EXPECT_EQ(coreFileBinReadAt(got, 1, 8, f), 0);
+    EXPECT_TRUE(uiModalRecords().empty()) << "the end of the file is no error";
+    EXPECT_EQ(coreFileClose(f), nullptr);
+
+    FILE* full = std::fopen("/dev/full", "wb");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(coreFileBinWriteAt("0123456789", 10, 0, full), 0);
+    EXPECT_EQ(LastMessage(), "Error writing to file");
+    std::fclose(full);
+    FILE* writeOnly = std::fopen(folder.Path("w.dat").c_str(), "wb");
+    ASSERT_NE(writeOnly, nullptr);
+    uiClearAnswers();
+    EXPECT_EQ(coreFileBinReadAt(got, 1, 0, writeOnly), 0);
+    EXPECT_EQ(LastMessage(), "Error reading file");
+    std::fclose(writeOnly);
+}
+
 TEST_F(FileFunctions, AWriteThatOnlyFailsWhenFlushedIsReported) {
     // The device takes buffered bytes and refuses them when they go out, as a
     // full disk does.

@@ -39,6 +39,11 @@ bool coreFileCopyWhole(const char* existingPath, const char* newPath);
 int coreFileBinRead(void* buffer, std::size_t size, FILE* handle);
 // 1, or 0 with "Error writing to file"; flushed after a good write.
 int coreFileBinWrite(const void* buffer, std::size_t size, FILE* handle);
+// The same at a place in the file, in one call of the system each and past
+// the stream's buffer and position, for a file of fixed-size pages read and
+// written all over that nothing else reads or writes through the stream.
+int coreFileBinReadAt(void* buffer, std::size_t size, std::int64_t offset, FILE* handle);
+int coreFileBinWriteAt(const void* buffer, std::size_t size, std::int64_t offset, FILE* handle);
 // One line without its line break into a buffer of 256 characters.
 int coreFileTxtRead(char* buffer, FILE* handle);
 // One line (pieces of size - 1 characters when longer) without its line break;
