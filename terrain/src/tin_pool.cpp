@@ -101,8 +101,8 @@ bool Evict(TINPOOL& pool, std::uint32_t slot) {
         page.fileOffset = pool.nextFileOffset;
         pool.nextFileOffset += PageBytes(pool);
     }
-    if (coreFileSetPointer(0, static_cast<std::int64_t>(page.fileOffset), pool.file) == 0 ||
-        coreFileBinWrite(SlotMemory(pool, slot), PageBytes(pool), pool.file) == 0)
+    if (coreFileBinWriteAt(SlotMemory(pool, slot), PageBytes(pool), static_cast<std::int64_t>(page.fileOffset),
+                           pool.file) == 0)
         return false;
     page.resident = 0;
     page.slot = 0;
@@ -119,8 +119,8 @@ bool Load(TINPOOL& pool, std::uint32_t pageIndex, std::uint32_t slot) {
     pool.slotTable[slot].page = pageIndex;
     if (page.onDisk == 0)
         return true;
-    return coreFileSetPointer(0, static_cast<std::int64_t>(page.fileOffset), pool.file) != 0 &&
-           coreFileBinRead(SlotMemory(pool, slot), PageBytes(pool), pool.file) != 0;
+    return coreFileBinReadAt(SlotMemory(pool, slot), PageBytes(pool), static_cast<std::int64_t>(page.fileOffset),
+                             pool.file) != 0;
 }
 
 // Renumbers the stamps 0, 1, 2 ... by their order when the clock is about to
