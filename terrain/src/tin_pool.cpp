@@ -93,13 +93,18 @@ std::uint32_t VictimSlot(TINPOOL& pool) {
     return victim;
 }
 
-// Writes the slot's page to its place in the file, giving it one first.
+// Writes the slot's page to its place in the file, giving it one first; a
+// page unchanged since it was read from there is left as it is.
 bool Evict(TINPOOL& pool, std::uint32_t slot) {
     TINPAGE& page = pool.pageTable[pool.slotTable[slot].page];
     if (page.onDisk == 0) {
         page.onDisk = 1;
         page.fileOffset = pool.nextFileOffset;
         pool.nextFileOffset += PageBytes(pool);
+    } else if (pool.slotTable[slot].changed == 0) {
+        page.resident = 0;
+        page.slot = 0;
+        return true;
     }
     if (coreFileBinWriteAt(SlotMemory(pool, slot), PageBytes(pool), static_cast<std::int64_t>(page.fileOffset),
                            pool.file) == 0)
@@ -117,6 +122,7 @@ bool Load(TINPOOL& pool, std::uint32_t pageIndex, std::uint32_t slot) {
     page.slot = static_cast<std::int32_t>(slot);
     pool.slotTable[slot].stamp = 0;
     pool.slotTable[slot].page = pageIndex;
+    pool.slotTable[slot].changed = 0;
     if (page.onDisk == 0)
         return true;
     return coreFileBinReadAt(SlotMemory(pool, slot), PageBytes(pool), static_cast<std::int64_t>(page.fileOffset),
@@ -217,7 +223,9 @@ void tinPoolClose(TINPOOL& pool) {
     pool = TINPOOL{};
 }
 
-int tinPoolTouch(std::uint32_t page, TINPOOL& pool) {
+namespace {
+
+int Touch(std::uint32_t page, TINPOOL& pool, bool changes) {
     if (page >= pool.pagesAllowed) {
         char text[96];
         std::snprintf(text, sizeof text, "Pages allowed: %u\nPage requested: %u", pool.pagesAllowed, page);
@@ -238,5 +246,18 @@ int tinPoolTouch(std::uint32_t page, TINPOOL& pool) {
         RenumberStamps(pool);
     pool.lastPageFirst = std::uint64_t{page} * static_cast<std::uint64_t>(pool.recordsPerPage) + 1;
     pool.lastPageMemory = SlotMemory(pool, slot);
+    pool.lastPageChanged = &pool.slotTable[slot].changed;
+    if (changes)
+        *pool.lastPageChanged = 1;
     return 1;
+}
+
+}  // namespace
+
+int tinPoolTouch(std::uint32_t page, TINPOOL& pool) {
+    return Touch(page, pool, true);
+}
+
+int tinPoolTouchToRead(std::uint32_t page, TINPOOL& pool) {
+    return Touch(page, pool, false);
 }

@@ -54,7 +54,10 @@ struct TINPAGE {
 };
 
 struct TINSLOT {
-    std::uint32_t pinned = 0;  // 1 = never chosen for eviction
+    std::uint16_t pinned = 0;  // 1 = never chosen for eviction
+    // 1 once the page may differ from its image in the paging file: a page
+    // read back and only read since is not written out again.
+    std::uint16_t changed = 0;
     std::uint32_t page = 0;
     std::uint32_t stamp = 0;  // clock at the page's last use
 };
@@ -76,6 +79,7 @@ struct TINPOOL {
     // no order of use, and a record there is reached without dividing.
     std::uint64_t lastPageFirst = kTinNoLastPage;
     unsigned char* lastPageMemory = nullptr;
+    std::uint16_t* lastPageChanged = nullptr;  // its slot's changed flag
     // Pages below this one are in the slots of their own number: all that
     // start resident, until the first page is paged out.
     std::uint32_t ownSlotPages = 0;
@@ -99,4 +103,7 @@ int tinPoolOpen(std::uint32_t pagesAllowed, std::uint32_t slotCount, std::int32_
 void tinPoolClose(TINPOOL& pool);
 // 1 when the page is resident afterwards (its slot stamped as the latest
 // use), 0 with a message when it is beyond the page table or paging failed.
+// The page is taken to be changed through its memory.
 int tinPoolTouch(std::uint32_t page, TINPOOL& pool);
+// The same for a use that only reads the page.
+int tinPoolTouchToRead(std::uint32_t page, TINPOOL& pool);

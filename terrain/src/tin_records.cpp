@@ -48,12 +48,13 @@ void tinRecordAbort(const char* text) {
 }
 
 // A page that could not be had ends the run (its message was shown).
-unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index) {
+unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index, bool changes) {
     if (index < 1 || pool.file == nullptr)
         tinRecordAbort("ERROR: Invalid triangulation record");
     const std::int64_t page = (index - 1) / pool.recordsPerPage;
     const std::int64_t position = (index - 1) % pool.recordsPerPage;
-    if (tinPoolTouch(static_cast<std::uint32_t>(std::min<std::int64_t>(page, UINT32_MAX)), pool) == 0)
+    const auto touched = static_cast<std::uint32_t>(std::min<std::int64_t>(page, UINT32_MAX));
+    if ((changes ? tinPoolTouch(touched, pool) : tinPoolTouchToRead(touched, pool)) == 0)
         tinRecordAbort(nullptr);
     const std::size_t pageBytes = static_cast<std::size_t>(pool.recordsPerPage) * pool.recordSize;
     const auto slot = static_cast<std::size_t>(pool.pageTable[static_cast<std::size_t>(page)].slot);

@@ -83,8 +83,9 @@ inline TINPOOL& tinQuadEdgePool() {
 }
 
 // The record's bytes when its page has to be paged in or the index is bad:
-// touches the page, or shows the message and throws TinRunAborted.
-unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index);
+// touches the page, for a change or to read, or shows the message and throws
+// TinRunAborted.
+unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index, bool changes);
 // Shows the message and throws TinRunAborted.
 [[noreturn]] void tinRecordAbort(const char* text);
 
@@ -102,29 +103,46 @@ unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index);
     return false;
 }
 
-// The record's bytes, its page touched as the latest use. Every fetch and
-// store of the triangulation passes here, so a resident page is reached
-// without a call; the clock's renumbering and every paging go the slow way.
-// The accessors are always inlined: a call left to the symbol table may be
-// bound to another module's copy of them.
-[[gnu::always_inline]] inline unsigned char* tinRecordAt(TINPOOL& pool, std::int64_t index,
-                                                         std::size_t recordSize) {
+// The record's bytes, its page touched as the latest use, and for a change
+// marked changed. Every fetch and store of the triangulation passes here, so
+// a resident page is reached without a call; the clock's renumbering and
+// every paging go the slow way. The accessors are always inlined: a call left
+// to the symbol table may be bound to another module's copy of them.
+template <bool kChanges>
+[[gnu::always_inline]] inline unsigned char* tinRecordReached(TINPOOL& pool, std::int64_t index,
+                                                              std::size_t recordSize) {
     // Below the page touched last the difference wraps to far beyond a page.
     const std::uint64_t intoLast = static_cast<std::uint64_t>(index) - pool.lastPageFirst;
-    if (intoLast < kTinRecordsPerPage)
+    if (intoLast < kTinRecordsPerPage) {
+        if constexpr (kChanges)
+            *pool.lastPageChanged = 1;
         return pool.lastPageMemory + static_cast<std::size_t>(intoLast) * recordSize;
+    }
     // Indices below 1 give a page no pool has.
     const auto page = static_cast<std::uint64_t>(index - 1) / kTinRecordsPerPage;
     std::size_t slot;
     if (!tinResidentSlot(pool, page, slot))
-        return tinRecordAtSlow(pool, index);
+        return tinRecordAtSlow(pool, index, kChanges);
     if (pool.clock < UINT32_MAX - 1) {
-        pool.slotTable[slot].stamp = pool.clock++;
+        TINSLOT& reached = pool.slotTable[slot];
+        reached.stamp = pool.clock++;
+        if constexpr (kChanges)
+            reached.changed = 1;
         pool.lastPageFirst = page * kTinRecordsPerPage + 1;
         pool.lastPageMemory = pool.pageMemory.data() + slot * kTinRecordsPerPage * recordSize;
+        pool.lastPageChanged = &reached.changed;
         return pool.lastPageMemory + static_cast<std::size_t>(index - 1 - page * kTinRecordsPerPage) * recordSize;
     }
-    return tinRecordAtSlow(pool, index);
+    return tinRecordAtSlow(pool, index, kChanges);
+}
+// The record's bytes for any use.
+[[gnu::always_inline]] inline unsigned char* tinRecordAt(TINPOOL& pool, std::int64_t index, std::size_t recordSize) {
+    return tinRecordReached<true>(pool, index, recordSize);
+}
+// The record's bytes to read only.
+[[gnu::always_inline]] inline const unsigned char* tinRecordToRead(TINPOOL& pool, std::int64_t index,
+                                                                   std::size_t recordSize) {
+    return tinRecordReached<false>(pool, index, recordSize);
 }
 
 // The record's bytes when its page is in memory, found without touching the
@@ -142,7 +160,7 @@ unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index);
 template <typename Record>
 [[gnu::always_inline]] inline Record tinFetchRecord(TINPOOL& pool, std::int64_t index) {
     Record record;
-    std::memcpy(&record, tinRecordAt(pool, index, sizeof record), sizeof record);
+    std::memcpy(&record, tinRecordToRead(pool, index, sizeof record), sizeof record);
     return record;
 }
 

@@ -221,6 +221,30 @@ TEST_F(TinPools, APageKeepsItsFileOffset) {
     ExpectFilled(4, 0x88);
 }
 
+TEST_F(TinPools, APageReadBackAndOnlyReadIsNotWrittenAgain) {
+    OpenSmallPool();
+    Fill(1, 0x11);
+    Fill(2, 0x22);
+    Fill(3, 0x33);  // page 1 out to offset 0
+    Fill(4, 0x44);  // page 2 out to offset 16
+    ASSERT_EQ(tinPoolTouchToRead(1, m_pool), 1);  // page 3 out
+    ASSERT_EQ(tinPoolTouchToRead(2, m_pool), 1);  // page 4 out
+    // Page 1's image changed behind the pool's back stays, as page 1 goes out
+    // unchanged; page 2, changed after it was read, is written over it.
+    std::FILE* file = std::fopen(m_pool.fileName.c_str(), "r+b");
+    ASSERT_NE(file, nullptr);
+    const unsigned char behind[32] = {0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99,
+                                      0x99, 0x99, 0x99, 0x99, 0x99, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98,
+                                      0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98, 0x98};
+    ASSERT_EQ(std::fwrite(behind, 1, sizeof behind, file), sizeof behind);
+    std::fclose(file);
+    Fill(2, 0x66);
+    ASSERT_EQ(tinPoolTouchToRead(3, m_pool), 1);  // page 1 out
+    ASSERT_EQ(tinPoolTouchToRead(4, m_pool), 1);  // page 2 out
+    ExpectFilled(1, 0x99);
+    ExpectFilled(2, 0x66);
+}
+
 TEST_F(TinPools, StampWrapKeepsTheOrderOfUse) {
     OpenSmallPool();
     m_pool.clock = std::numeric_limits<std::uint32_t>::max() - 3;
