@@ -42,7 +42,8 @@
 [[gnu::always_inline]] inline void tinAheadPointOf(const unsigned char* edge) {
     if (edge == nullptr)
         return;
-    if (const unsigned char* const point = tinResidentRecordAt(g_tinPoints, tinDataAt(edge), sizeof(TINPOINT))) {
+    if (const unsigned char* const point =
+            tinResidentRecordAt(g_tinPoints, tinDataAt(edge), sizeof(TINPOINT))) {
         __builtin_prefetch(point);
         __builtin_prefetch(point + sizeof(TINPOINT) - 1);
     }

@@ -106,8 +106,8 @@ bool Evict(TINPOOL& pool, std::uint32_t slot) {
         page.slot = 0;
         return true;
     }
-    if (coreFileBinWriteAt(SlotMemory(pool, slot), PageBytes(pool), static_cast<std::int64_t>(page.fileOffset),
-                           pool.file) == 0)
+    if (coreFileBinWriteAt(SlotMemory(pool, slot), PageBytes(pool),
+                           static_cast<std::int64_t>(page.fileOffset), pool.file) == 0)
         return false;
     page.resident = 0;
     page.slot = 0;
@@ -125,8 +125,8 @@ bool Load(TINPOOL& pool, std::uint32_t pageIndex, std::uint32_t slot) {
     pool.slotTable[slot].changed = 0;
     if (page.onDisk == 0)
         return true;
-    return coreFileBinReadAt(SlotMemory(pool, slot), PageBytes(pool), static_cast<std::int64_t>(page.fileOffset),
-                             pool.file) != 0;
+    return coreFileBinReadAt(SlotMemory(pool, slot), PageBytes(pool),
+                             static_cast<std::int64_t>(page.fileOffset), pool.file) != 0;
 }
 
 // Renumbers the stamps 0, 1, 2 ... by their order when the clock is about to

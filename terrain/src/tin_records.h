@@ -91,7 +91,8 @@ unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index, bool changes);
 
 // The slot of the page when it is in memory. While nothing has been paged
 // out a page's slot is its own number, and the page table need not be read.
-[[gnu::always_inline]] inline bool tinResidentSlot(const TINPOOL& pool, std::uint64_t page, std::size_t& slot) {
+[[gnu::always_inline]] inline bool tinResidentSlot(const TINPOOL& pool, std::uint64_t page,
+                                                   std::size_t& slot) {
     if (page < pool.ownSlotPages) {
         slot = static_cast<std::size_t>(page);
         return true;
@@ -131,12 +132,14 @@ template <bool kChanges>
         pool.lastPageFirst = page * kTinRecordsPerPage + 1;
         pool.lastPageMemory = pool.pageMemory.data() + slot * kTinRecordsPerPage * recordSize;
         pool.lastPageChanged = &reached.changed;
-        return pool.lastPageMemory + static_cast<std::size_t>(index - 1 - page * kTinRecordsPerPage) * recordSize;
+        return pool.lastPageMemory +
+               static_cast<std::size_t>(index - 1 - page * kTinRecordsPerPage) * recordSize;
     }
     return tinRecordAtSlow(pool, index, kChanges);
 }
 // The record's bytes for any use.
-[[gnu::always_inline]] inline unsigned char* tinRecordAt(TINPOOL& pool, std::int64_t index, std::size_t recordSize) {
+[[gnu::always_inline]] inline unsigned char* tinRecordAt(TINPOOL& pool, std::int64_t index,
+                                                         std::size_t recordSize) {
     return tinRecordReached<true>(pool, index, recordSize);
 }
 // The record's bytes to read only.
@@ -147,7 +150,8 @@ template <bool kChanges>
 
 // The record's bytes when its page is in memory, found without touching the
 // page, or null: a look ahead leaves the pages' order of use as it was.
-[[gnu::always_inline]] inline const unsigned char* tinResidentRecordAt(const TINPOOL& pool, std::int64_t index,
+[[gnu::always_inline]] inline const unsigned char* tinResidentRecordAt(const TINPOOL& pool,
+                                                                       std::int64_t index,
                                                                        std::size_t recordSize) {
     const auto page = static_cast<std::uint64_t>(index - 1) / kTinRecordsPerPage;
     std::size_t slot;

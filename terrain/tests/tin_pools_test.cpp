@@ -225,8 +225,8 @@ TEST_F(TinPools, APageReadBackAndOnlyReadIsNotWrittenAgain) {
     OpenSmallPool();
     Fill(1, 0x11);
     Fill(2, 0x22);
-    Fill(3, 0x33);  // page 1 out to offset 0
-    Fill(4, 0x44);  // page 2 out to offset 16
+    Fill(3, 0x33);                                // page 1 out to offset 0
+    Fill(4, 0x44);                                // page 2 out to offset 16
     ASSERT_EQ(tinPoolTouchToRead(1, m_pool), 1);  // page 3 out
     ASSERT_EQ(tinPoolTouchToRead(2, m_pool), 1);  // page 4 out
     // Page 1's image changed behind the pool's back stays, as page 1 goes out
@@ -314,7 +314,7 @@ TEST_F(TinPools, RecordReadsBetweenPagingsSendOutThePageReadLongestAgo) {
         seed = seed * 1103515245u + 12345u;
         // Mostly among the latest pages, now and then far back or new.
         const std::uint32_t pick = (seed >> 16) % 100;
-        const std::uint32_t page = pick < 80 ? *std::next(used.rbegin(), (seed >> 8) % 6)
+        const std::uint32_t page = pick < 80   ? *std::next(used.rbegin(), (seed >> 8) % 6)
                                    : pick < 95 ? (seed >> 4) % kLruPages
                                                : used.front();
         read(page);
