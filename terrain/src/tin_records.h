@@ -153,7 +153,11 @@ template <bool kChanges>
 [[gnu::always_inline]] inline const unsigned char* tinResidentRecordAt(const TINPOOL& pool,
                                                                        std::int64_t index,
                                                                        std::size_t recordSize) {
-    const auto page = static_cast<std::uint64_t>(index - 1) / kTinRecordsPerPage;
+    // The pages in the slots of their own number lie in order from the first.
+    const auto offset = static_cast<std::uint64_t>(index - 1);
+    if (offset < std::uint64_t{pool.ownSlotPages} * kTinRecordsPerPage)
+        return pool.pageMemory.data() + offset * recordSize;
+    const std::uint64_t page = offset / kTinRecordsPerPage;
     std::size_t slot;
     if (!tinResidentSlot(pool, page, slot))
         return nullptr;
