@@ -402,6 +402,89 @@ bool markStale(GroundIndexBlock& block, const std::vector<std::uint32_t>& change
     return false;
 }
 
+// The loose points of the last read of the same changed buckets, to be
+// matched record by record against those read now.
+struct LooseBefore {
+    std::vector<GroundIndexPoint> points;
+    std::vector<std::uint32_t> lines;  // from the block's read lines on
+    std::vector<std::uint32_t> slots;
+    std::vector<double> toRead;
+};
+
+// The block's loose points taken out of it into before, the block left as
+// the first read made it.
+void takeLoose(GroundIndexBlock& block, LooseBefore& before) {
+    const auto firstLoose = block.points.begin() + static_cast<std::ptrdiff_t>(block.readPoints);
+    before.points.assign(firstLoose, block.points.end());
+    const auto firstLine = block.lines.begin() + static_cast<std::ptrdiff_t>(block.readLines);
+    before.lines.assign(firstLine, block.lines.end());
+    before.slots.swap(block.looseSlots);
+    before.toRead.swap(block.looseToRead);
+    block.points.resize(block.readPoints);
+    block.lines.resize(block.readLines);
+    block.cells.resize(block.readCells);
+    block.elsewhere.resize(block.readElsewhere);
+    block.looseSlots.clear();
+    block.looseToRead.clear();
+}
+
+// The lines of the loose point now as the same record's were at the last
+// read, appended to the block's: false (nothing appended) unless its
+// position, height, surface and slots are unchanged and every line then
+// went to a read point or to a loose point still loose, so that resolving
+// them again would give the same. The stale read points are those of the
+// same changed buckets, so a read point's line stands.
+bool keepLines(GroundIndexBlock& block, GroundIndexPoint& point, const std::uint32_t* slots,
+               const LooseBefore& before, std::uint32_t then, const RefTable& looseByRef,
+               const std::vector<GroundIndexPoint>& loose) {
+    const GroundIndexPoint& old = before.points[then];
+    const GroundSpot& a = old.at;
+    const GroundSpot& b = point.at;
+    if (!(a.y == b.y && a.x == b.x && a.z == b.z && a.surface == b.surface) ||
+        !std::equal(slots, slots + kSlots, &before.slots[std::size_t{then} * kSlots]))
+        return false;
+    // A slot that named no point then may name one now.
+    const std::uint32_t count = std::uint32_t{old.own} + old.shadows;
+    if (static_cast<std::ptrdiff_t>(count) != kSlots - std::count(slots, slots + kSlots, 0u))
+        return false;
+    const std::uint32_t base = static_cast<std::uint32_t>(block.readPoints);
+    const std::size_t firstLine = block.lines.size();
+    double longest = before.toRead[then];
+    for (std::uint32_t k = 0; k < count; ++k) {
+        std::uint32_t line = before.lines[old.firstLine - block.readLines + k];
+        if ((line & kElsewhere) != 0) {
+            block.lines.resize(firstLine);
+            return false;
+        }
+        if (line >= base) {
+            const std::uint32_t at = looseByRef.Find(before.points[line - base].at.ref);
+            if (at == RefTable::kNone) {
+                block.lines.resize(firstLine);
+                return false;
+            }
+            line = base + at;
+            longest = std::max(longest, squaredLength(point.at, loose[at].at));
+        }
+        block.lines.push_back(line);
+    }
+    point.firstLine = static_cast<std::uint32_t>(firstLine);
+    point.own = old.own;
+    point.shadows = old.shadows;
+    point.reach = reachOf(longest);
+    return true;
+}
+
+// The longest line (squared) of the point to the read points.
+double longestToRead(const GroundIndexBlock& block, const GroundIndexPoint& point) {
+    double longest = 0;
+    for (std::uint32_t k = 0; k < std::uint32_t{point.own} + point.shadows; ++k) {
+        const std::uint32_t line = block.lines[point.firstLine + k];
+        if ((line & kElsewhere) == 0 && line < block.readPoints)
+            longest = std::max(longest, squaredLength(point.at, block.points[line].at));
+    }
+    return longest;
+}
+
 // The loose points' cell, after the read ones.
 void addLooseCell(GroundIndexBlock& block) {
     if (block.points.size() == block.readPoints)
@@ -424,11 +507,11 @@ bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
     if (4 * changed.size() > block.firstChain)
         return false;
     // The loose points of an earlier read let go, the copies their lines
-    // read with them.
-    block.points.resize(block.readPoints);
-    block.lines.resize(block.readLines);
-    block.cells.resize(block.readCells);
-    block.elsewhere.resize(block.readElsewhere);
+    // read with them; those of the same buckets are kept aside to match.
+    LooseBefore before;
+    takeLoose(block, before);
+    if (changed != block.changed)
+        before = {};
     std::vector<GroundIndexPoint> loose;
     std::vector<std::uint32_t> slots;
     std::vector<std::uint32_t> now, kept;  // the chain as it is, and each bucket's ordinal
@@ -472,9 +555,14 @@ bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
     {
         FarEnds ends(block);
         const std::uint32_t base = static_cast<std::uint32_t>(block.readPoints);
-        for (GroundIndexPoint& point : loose)
+        const RefTable beforeByRef(before.points);
+        for (GroundIndexPoint& point : loose) {
+            const std::uint32_t* own = &slots[std::size_t{point.walk} * kSlots];
+            if (const std::uint32_t then = beforeByRef.Find(point.at.ref);
+                then != RefTable::kNone && keepLines(block, point, own, before, then, looseByRef, loose))
+                continue;
             ends.Resolve(
-                point, &slots[std::size_t{point.walk} * kSlots], block.lines,
+                point, own, block.lines,
                 [&](unsigned ref) {
                     if (const std::uint32_t at = looseByRef.Find(ref); at != RefTable::kNone)
                         return base + at;
@@ -484,8 +572,12 @@ bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
                 [&](std::uint32_t local) -> const GroundSpot& {
                     return local >= base ? loose[local - base].at : block.points[local].at;
                 });
+        }
     }
     block.points.insert(block.points.end(), loose.begin(), loose.end());
+    block.looseSlots = std::move(slots);
+    for (const GroundIndexPoint& point : loose)
+        block.looseToRead.push_back(longestToRead(block, point));
     addLooseCell(block);
     noteLooseElsewhereBuckets(block);
     if (moved)

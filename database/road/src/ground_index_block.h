@@ -69,6 +69,12 @@ struct GroundIndexBlock {
     std::vector<std::uint32_t> readOfOrdinal;
     std::vector<std::uint32_t> changed;  // buckets read again, sorted
     std::vector<std::uint32_t> pending;  // buckets changed since, sorted
+    // Of the loose points, as the last read of changed buckets left them:
+    // their records' line slots, and the longest line (squared) of each to
+    // the read points, so that a record found unchanged at the next read
+    // keeps its lines without looking up its far ends again.
+    std::vector<std::uint32_t> looseSlots;
+    std::vector<double> looseToRead;
 
     const GroundSpot& End(std::uint32_t line) const {
         return (line & kElsewhere) != 0 ? elsewhere[line & ~kElsewhere] : points[line].at;

@@ -165,6 +165,44 @@ TEST_F(GroundIndexBlockTest, EditsReadAgainOneAfterAnotherHoldWhatAWholeReadHold
     }
 }
 
+// A record read again unchanged keeps its lines, but its reach follows a
+// far end that moved among the loose points: a point added, then its
+// partner moved away in the same bucket (no read point moves, so nothing
+// else bounds the reaches again).
+TEST_F(GroundIndexBlockTest, AnUnchangedRecordReadAgainReachesItsMovedPartner) {
+    const std::unique_ptr<GroundIndexBlock> block = groundReadBlock(m_row, m_column);
+    const auto readAgain = [&](const std::function<void()>& edit) {
+        const std::uint64_t since = dbfPointChanges();
+        edit();
+        NoteChanges(*block, since);
+        ASSERT_TRUE(groundReadChangedBuckets(*block, m_row, m_column));
+    };
+    unsigned near = 0, partner = 0;
+    readAgain([&] {
+        near = Add("NEAR", 3.5, 3.5, 120);
+        partner = Add("PARTNER", 3.52, 3.5, 121);
+        ASSERT_EQ(dbfAddLine(near, partner, 0, 0), 1);
+    });
+    readAgain([&] {
+        SURVCOORD rec = Grab(partner);
+        rec.y = 4.4;
+        dbfStoreCoord(rec, partner, 0);
+    });
+    const auto reachOf = [](const GroundIndexBlock& held, unsigned ref) {
+        for (std::size_t i = held.readPoints; i < held.points.size(); ++i)
+            if (held.points[i].at.ref == ref)
+                return held.points[i].reach;
+        for (std::size_t i = 0; i < held.readPoints; ++i)
+            if (held.points[i].at.ref == ref && !held.points[i].stale)
+                return held.points[i].reach;
+        return -1.0;
+    };
+    const std::unique_ptr<GroundIndexBlock> whole = groundReadBlock(m_row, m_column);
+    EXPECT_GT(reachOf(*block, near), 0.8);
+    EXPECT_EQ(reachOf(*block, near), reachOf(*whole, near));
+    EXPECT_EQ(heldPoints(*block), heldPoints(*whole));
+}
+
 TEST_F(GroundIndexBlockTest, AnEditOfMostOfTheChainIsLeftToAWholeRead) {
     const std::unique_ptr<GroundIndexBlock> block = groundReadBlock(m_row, m_column);
     const std::uint64_t since = dbfPointChanges();
