@@ -510,10 +510,13 @@ bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
     // read with them; those of the same buckets are kept aside to match.
     LooseBefore before;
     takeLoose(block, before);
-    if (changed != block.changed)
-        before = {};
+    // Room for as many as the last read, as the same buckets mostly change again.
     std::vector<GroundIndexPoint> loose;
     std::vector<std::uint32_t> slots;
+    loose.reserve(before.points.size());
+    slots.reserve(before.slots.size());
+    if (changed != block.changed)
+        before = {};
     std::vector<std::uint32_t> now, kept;  // the chain as it is, and each bucket's ordinal
     dbfVisitChangedBlockBuckets(
         row, column, block.chain, changed,
