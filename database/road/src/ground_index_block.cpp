@@ -562,8 +562,10 @@ bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
         for (GroundIndexPoint& point : loose) {
             const std::uint32_t* own = &slots[std::size_t{point.walk} * kSlots];
             if (const std::uint32_t then = beforeByRef.Find(point.at.ref);
-                then != RefTable::kNone && keepLines(block, point, own, before, then, looseByRef, loose))
+                then != RefTable::kNone && keepLines(block, point, own, before, then, looseByRef, loose)) {
+                block.looseToRead.push_back(before.toRead[then]);
                 continue;
+            }
             ends.Resolve(
                 point, own, block.lines,
                 [&](unsigned ref) {
@@ -575,12 +577,11 @@ bool groundReadChangedBuckets(GroundIndexBlock& block, int row, int column) {
                 [&](std::uint32_t local) -> const GroundSpot& {
                     return local >= base ? loose[local - base].at : block.points[local].at;
                 });
+            block.looseToRead.push_back(longestToRead(block, point));
         }
     }
     block.points.insert(block.points.end(), loose.begin(), loose.end());
     block.looseSlots = std::move(slots);
-    for (const GroundIndexPoint& point : loose)
-        block.looseToRead.push_back(longestToRead(block, point));
     addLooseCell(block);
     noteLooseElsewhereBuckets(block);
     if (moved)
