@@ -36,9 +36,18 @@ struct KeptPoint {
 
 using KeptSections = std::unordered_map<SectionKey, std::vector<KeptPoint>, SectionKeyHash>;
 
-std::unique_ptr<KeptSections>& Kept() {
-    static std::unique_ptr<KeptSections> kept;
-    return kept;
+// The scopes alive, the innermost last; one that keeps nothing holds none.
+std::vector<std::unique_ptr<KeptSections>>& Scopes() {
+    static std::vector<std::unique_ptr<KeptSections>> scopes;
+    return scopes;
+}
+
+KeptSections* Kept() {
+    return Scopes().empty() ? nullptr : Scopes().back().get();
+}
+
+int Extract(double y, double x, double w, unsigned short ground, tSectionFrame frame, LongSection& section) {
+    return dbfLongSectionFromLines(y, x, 2 * w, 0, w, 1, ground, 0, frame, &section);
 }
 
 // Bank and edge points carry flags above the surface byte, so the surface
@@ -50,20 +59,19 @@ bool TerraceApartFromGround(unsigned short ground, unsigned short terrace) {
 }  // namespace
 
 CTerraceKeptSections::CTerraceKeptSections(unsigned short ground, unsigned short terrace) {
-    if (TerraceApartFromGround(ground, terrace))
-        Kept() = std::make_unique<KeptSections>();
+    Scopes().push_back(TerraceApartFromGround(ground, terrace) ? std::make_unique<KeptSections>() : nullptr);
 }
 
 CTerraceKeptSections::~CTerraceKeptSections() {
-    Kept().reset();
+    Scopes().pop_back();
 }
 
 int terrainTerraceGroundSection(double y, double x, double a, double w, unsigned short ground,
                                 tSectionFrame frame, LongSection& section) {
     section.Destroy();
-    KeptSections* kept = Kept().get();
+    KeptSections* kept = Kept();
     if (kept == nullptr)
-        return dbfLongSectionFromLines(y, x, 2 * w, 0, w, 1, ground, 0, frame, &section);
+        return Extract(y, x, w, ground, frame, section);
     const SectionKey key{std::bit_cast<std::uint64_t>(y), std::bit_cast<std::uint64_t>(x),
                          std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(w), ground};
     if (const auto found = kept->find(key); found != kept->end()) {
@@ -80,7 +88,7 @@ int terrainTerraceGroundSection(double y, double x, double a, double w, unsigned
         }
         return 1;
     }
-    if (dbfLongSectionFromLines(y, x, 2 * w, 0, w, 1, ground, 0, frame, &section) == 0)
+    if (Extract(y, x, w, ground, frame, section) == 0)
         return 0;
     std::vector<KeptPoint>& points = (*kept)[key];
     for (const LSECTION* p = section.First(); p != nullptr; p = static_cast<const LSECTION*>(p->Next()))

@@ -10,7 +10,8 @@ class LongSection;
 
 // While one lives, sections of the ground surface are kept, when no point
 // of the terrace surface (its banks and edges too) can be one of the
-// ground's; what was kept goes with the scope.
+// ground's; what was kept goes with the scope. A scope inside another
+// keeps its own, and the outer one's serve again once it ends.
 class CTerraceKeptSections {
 public:
     CTerraceKeptSections(unsigned short ground, unsigned short terrace);

@@ -1,6 +1,7 @@
 // The ground along bank sections kept across the level passes: the kept
-// section is the extracted one, a scope's end drops it, and nothing is kept
-// where the terrace's own points could be ground.
+// section is the extracted one, a scope's end drops it (an inner scope's
+// leaves the outer one's), and nothing is kept where the terrace's own
+// points could be ground.
 
 #include <gtest/gtest.h>
 
@@ -76,10 +77,16 @@ TEST_F(TerraceKeptSectionsTest, TheScopesEndDropsWhatItKept) {
         before = Section();
     }
     RaiseGroundPoint();
-    const KeptSectionPoints fresh = Section();
-    ASSERT_NE(fresh, before);
-    const CTerraceKeptSections kept(1, 2);
-    EXPECT_EQ(Section(), fresh);
+    EXPECT_NE(Section(), before);
+}
+
+// An inner scope's end leaves the outer one's sections kept.
+TEST_F(TerraceKeptSectionsTest, AnInnerScopesEndLeavesTheOuterOnesSections) {
+    const CTerraceKeptSections outer(1, 2);
+    const KeptSectionPoints before = Section();
+    { const CTerraceKeptSections inner(1, 2); }
+    RaiseGroundPoint();
+    EXPECT_EQ(Section(), before);
 }
 
 TEST_F(TerraceKeptSectionsTest, AnotherDirectionIsExtractedAfresh) {
