@@ -12,7 +12,6 @@
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
-#include "database/points/surfaces.h"
 #include "database/site/site_points.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/mem_file.h"
@@ -117,11 +116,8 @@ void ClearBanks(const RRect& rectangle, TerraceChangeRecord* detach, TerraceFoll
     const std::uint16_t work = terrainFamilies().terraceState.terraceSurface;
     const CSitePointRedraws erasing;
     RemovalPolls polls(escapable);
-    const auto generated = [work](std::uint8_t mark, std::uint16_t surface) {
-        return dbfCheckSurface(surface, work) != 0 && mark != 0;
-    };
     const tPointImageTest next = [&](const tPointImage& image) {
-        if (generated(image.Mark(), image.Surface()))
+        if (terrainTerraceMarked(image.Mark(), image.Surface(), work))
             return true;
         polls.Met();
         return false;
@@ -131,7 +127,7 @@ void ClearBanks(const RRect& rectangle, TerraceChangeRecord* detach, TerraceFoll
     unsigned ref = dbfStartCoord(rec, &window);
     while (ref != 0) {
         polls.Met();
-        if (generated(rec.work[0], rec.surface)) {
+        if (terrainTerraceMarked(rec.work[0], rec.surface, work)) {
             if ((rec.surface & (kTerraceBankFlag | kTerraceEdgeFlag)) != 0 && detach == nullptr) {
                 dbfPlotPoint(ref, rec, 0);
                 ref = terrainTerraceRemoveInWindow(ref, rec, window, follow);

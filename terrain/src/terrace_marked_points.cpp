@@ -2,7 +2,6 @@
 
 #include "database/points/point_blocks.h"
 #include "database/points/site_display.h"
-#include "database/points/surfaces.h"
 
 bool terrainWindowPoints(const RRect& window,
                          const std::function<bool(std::uint8_t mark, std::uint16_t surface)>& taken, int* escape,
@@ -35,6 +34,10 @@ bool terrainMarkedPoints(const RRect& window, const std::function<bool(std::uint
 
 bool terrainTerraceMarkedPoints(const RRect& window, std::uint16_t work, int& escape,
                                 std::vector<unsigned>& marked) {
-    return terrainMarkedPoints(
-        window, [work](std::uint16_t surface) { return dbfCheckSurface(surface, work) != 0; }, &escape, marked);
+    return terrainWindowPoints(
+        window,
+        [work](std::uint8_t mark, std::uint16_t surface) {
+            return terrainTerraceMarked(mark, surface, work);
+        },
+        &escape, marked);
 }

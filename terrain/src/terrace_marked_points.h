@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/geometry_records.h"
+#include "database/points/surfaces.h"
 
 // The references of the points inside window whose first work byte and
 // surface word taken accepts, into refs in the order a walk of the window
@@ -24,6 +25,12 @@ bool terrainWindowPoints(const RRect& window,
 // block; false when it was pressed.
 bool terrainMarkedPoints(const RRect& window, const std::function<bool(std::uint16_t surface)>& taken,
                          int* escape, std::vector<unsigned>& marked);
+// Whether a point of that first work byte and surface word is one of the
+// marked points of the surface selection work. Inline, as a pass over a
+// window asks it of every point.
+inline bool terrainTerraceMarked(std::uint8_t mark, std::uint16_t surface, std::uint16_t work) {
+    return mark != 0 && dbfCheckSurface(surface, work) != 0;
+}
 // Those of the surface selection work, Escape polled.
 bool terrainTerraceMarkedPoints(const RRect& window, std::uint16_t work, int& escape,
                                 std::vector<unsigned>& marked);
