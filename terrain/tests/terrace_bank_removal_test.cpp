@@ -250,6 +250,30 @@ TEST_F(TerraceBankRemovalTest, EscapeDuringTheWalkLeavesTheDatabaseByteIdentical
     EXPECT_TRUE(TerraceImageOfDatabase() == before);
 }
 
+// Escape is read among the unmarked ground points the removal steps over,
+// as a walk of every point reads it: pressed as the removal starts, it stops
+// the pass before a bank point that lies beyond a large ground in the walk.
+TEST_F(TerraceBankRemovalTest, EscapeIsReadAmongTheUnmarkedGroundTheRemovalStepsOver) {
+    const Square s = Corners();
+    Line(s.b, s.a);
+    Line(s.c, s.b);
+    Line(s.d, s.c);
+    Line(s.a, s.d);
+    // Added before the bank point, so that the walk meets the ground first.
+    for (int i = 0; i < 60; ++i)
+        for (int j = 0; j < 60; ++j)
+            Point("G" + std::to_string(i * 60 + j), 1120 + i, 2120 + j, 5, 1);
+    const unsigned bank = Terrace("bbz1", 1150.5, 2150.5, kTerraceBankFlag);
+    Line(s.a, bank, true);
+    uiClearAnswers();
+    const EscapeWhen escape(*this, *m_cad, "Removing bank points");
+    unsigned ref = s.b;
+    RRect rectangle{};
+    EXPECT_EQ(Reset(ref, rectangle), 1);
+    EXPECT_TRUE(escape.Pressed());
+    EXPECT_EQ(PointNames().count("bbz1"), 1u);
+}
+
 // A network without a work-surface point is no terrace: nothing changes.
 TEST_F(TerraceBankRemovalTest, AGroundNetworkIsLeftAlone) {
     const unsigned a = Point("G1", 1100, 2100, 5, 1);
