@@ -341,7 +341,10 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
         double lowU, highU;
         bool done;
     };
+    // Room for as many cells as the last section met, as the next is mostly alike.
+    static std::size_t lastCandidates = 0;
     std::vector<Candidate> candidates;
+    candidates.reserve(lastCandidates + lastCandidates / 4);
     const auto blockReach = [&](const GroundIndexBlock& block) {
         return block.reach * turn.scale * (1 + 1e-9) + turn.slack + 1e-12;
     };
@@ -355,6 +358,7 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
                 return;
             candidates.push_back({rank, &block, &cell, span.lowU - reach, span.highU + reach, false});
         });
+    lastCandidates = std::min<std::size_t>(candidates.size(), 1 << 16);
     const GroundLimits limits(low, high);
     // Room for as many as the last section found, as the next is mostly alike.
     static std::size_t lastFound = 0;
@@ -391,6 +395,7 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
     };
     note();
     std::vector<Candidate*> order;
+    order.reserve(candidates.size());
     for (Candidate& c : candidates)
         if (!c.done)
             order.push_back(&c);
