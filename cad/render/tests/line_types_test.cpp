@@ -18,6 +18,38 @@
 
 namespace {
 
+bool LineTypesBitOn(const std::uint32_t pattern[4], int bit) {
+    const int c = bit % 128;
+    return (pattern[3 - c / 32] >> (31 - c % 32)) & 1u;
+}
+
+// The calls for pixels 0..last of a line, pixel i at pixelAt(i) and drawn
+// when on(i): a MoveTo and a LineTo per run of drawn pixels, the LineTo one
+// past a run of a single point.
+template <typename PixelAt, typename On>
+std::vector<std::string> LineTypesRunCalls(int last, PixelAt pixelAt, On on) {
+    std::vector<std::string> calls;
+    auto segment = [&](int s, int e) {
+        const auto [sx, sy] = pixelAt(s);
+        const auto [ex, ey] = pixelAt(e);
+        calls.push_back("MoveTo(" + std::to_string(sx) + "," + std::to_string(sy) + ")");
+        const int lastX = sx == ex && sy == ey ? ex + 1 : ex;
+        calls.push_back("LineTo(" + std::to_string(lastX) + "," + std::to_string(ey) + ")");
+    };
+    int runStart = -1;
+    for (int i = 0; i <= last; ++i) {
+        if (on(i) && runStart < 0)
+            runStart = i;
+        if (!on(i) && runStart >= 0) {
+            segment(runStart, i - 1);
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0)
+        segment(runStart, last);
+    return calls;
+}
+
 // The segments expected from the pattern's definition, pixel by pixel: pixel
 // i of the line lies at start + i·(end − start)/n rounded half away from zero
 // and is on when pattern bit (phase + i) mod 128 is set.
@@ -30,27 +62,9 @@ std::vector<std::string> ExpectedCalls(const std::uint32_t pattern[4], int x1, i
         const double exact = static_cast<double>(i) * (to - from) / n;
         return from + static_cast<int>(exact < 0 ? -std::floor(-exact + 0.5) : std::floor(exact + 0.5));
     };
-    std::vector<std::string> calls;
-    auto segment = [&](int s, int e) {
-        const int sx = at(x1, x2, s), sy = at(y1, y2, s), ex = at(x1, x2, e), ey = at(y1, y2, e);
-        calls.push_back("MoveTo(" + std::to_string(sx) + "," + std::to_string(sy) + ")");
-        const int lastX = sx == ex && sy == ey ? ex + 1 : ex;
-        calls.push_back("LineTo(" + std::to_string(lastX) + "," + std::to_string(ey) + ")");
-    };
-    int runStart = -1;
-    for (int i = 0; i <= n; ++i) {
-        const int c = (phase + i) % 128;
-        const bool on = (pattern[3 - c / 32] >> (31 - c % 32)) & 1u;
-        if (on && runStart < 0)
-            runStart = i;
-        if (!on && runStart >= 0) {
-            segment(runStart, i - 1);
-            runStart = -1;
-        }
-    }
-    if (runStart >= 0)
-        segment(runStart, n);
-    return calls;
+    return LineTypesRunCalls(
+        n, [&](int i) { return std::pair(at(x1, x2, i), at(y1, y2, i)); },
+        [&](int i) { return LineTypesBitOn(pattern, phase + i); });
 }
 
 class DashedLineTest : public ::testing::Test {
@@ -132,28 +146,9 @@ std::vector<std::string> ExpectedSteppedCalls(const std::uint32_t pattern[4], in
         err += 2 * std::abs(minor);
         pixels.push_back(alongX ? std::pair(x1 + i, y1 + across) : std::pair(x1 + across, y1 + i));
     }
-    std::vector<std::string> calls;
-    auto segment = [&](int s, int e) {
-        const auto [sx, sy] = pixels[static_cast<std::size_t>(s)];
-        const auto [ex, ey] = pixels[static_cast<std::size_t>(e)];
-        calls.push_back("MoveTo(" + std::to_string(sx) + "," + std::to_string(sy) + ")");
-        const int lastX = sx == ex && sy == ey ? ex + 1 : ex;
-        calls.push_back("LineTo(" + std::to_string(lastX) + "," + std::to_string(ey) + ")");
-    };
-    int runStart = 0;
-    for (int i = 1; i <= major; ++i) {
-        const int c = (i - 1) % 128;
-        const bool on = (pattern[3 - c / 32] >> (31 - c % 32)) & 1u;
-        if (on && runStart < 0)
-            runStart = i;
-        if (!on && runStart >= 0) {
-            segment(runStart, i - 1);
-            runStart = -1;
-        }
-    }
-    if (runStart >= 0)
-        segment(runStart, major);
-    return calls;
+    return LineTypesRunCalls(
+        major, [&](int i) { return pixels[static_cast<std::size_t>(i)]; },
+        [&](int i) { return i == 0 || LineTypesBitOn(pattern, i - 1); });
 }
 
 TEST_F(DashedLineTest, RunsFollowThePatternBitByBit) {
