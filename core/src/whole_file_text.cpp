@@ -1,6 +1,5 @@
 #include "core/whole_file_text.h"
 
-#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -45,9 +44,6 @@ bool coreFileHoldsText(const std::string& localPath, const std::string& text) {
 bool coreRewriteChangesNothing(const std::string& localPath, const std::string& text) {
     const std::filesystem::path parent = std::filesystem::path(localPath).parent_path();
     const std::string folder = parent.empty() ? std::string(".") : parent.native();
-    // A rewrite puts a plain file where a link stood.
-    struct stat entry {};
-    return ::lstat(localPath.c_str(), &entry) == 0 && S_ISREG(entry.st_mode) &&
-           ::access(localPath.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK | X_OK) == 0 &&
+    return ::access(localPath.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK | X_OK) == 0 &&
            HasRoomForTwoCopies(folder, text.size()) && coreFileHoldsText(localPath, text);
 }

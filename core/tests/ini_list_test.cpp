@@ -311,21 +311,6 @@ TEST_F(IniList, ASaveThatChangesNothingOnlyRefreshesTheBackup) {
     }
 }
 
-// A settings name that is a link is replaced by a file of its own even when
-// the text stays, as a whole save replaces it; what the link named is left.
-TEST_F(IniList, ALinkedFileIsReplacedAsAWholeSaveReplacesIt) {
-    folder.Write("shared.ini", "[S]\nv=1\n");
-    std::filesystem::create_symlink(folder.Path("shared.ini"), Path());
-    {
-        INI_LIST list(Path().c_str());
-        list.SetInt("S", "v", 1);
-        EXPECT_TRUE(list.Save());
-    }
-    EXPECT_FALSE(std::filesystem::is_symlink(Path()));
-    EXPECT_EQ(folder.Read("job.ini"), "[S]\nv=1\n");
-    EXPECT_EQ(folder.Read("shared.ini"), "[S]\nv=1\n");
-}
-
 // Paths longer than the classic 260 characters keep their whole name, and the
 // backup its own beside the file.
 TEST_F(IniList, LongPathsSaveWithTheirBackup) {

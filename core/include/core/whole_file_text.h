@@ -13,7 +13,6 @@ bool coreFileHoldsText(const std::string& localPath, const std::string& text);
 // Whether writing text over the file at localPath, and beside it a copy of
 // it, would leave every byte as it is and could not fail: it holds the text,
 // it and its folder may be written, and the disk has room for two more
-// copies; a link is no such file, as the rewrite would put a file in its
-// place. A rewrite that is left out then costs neither the writes nor the
+// copies. A rewrite that is left out then costs neither the writes nor the
 // waits for the disk.
 bool coreRewriteChangesNothing(const std::string& localPath, const std::string& text);
