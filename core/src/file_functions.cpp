@@ -1,13 +1,11 @@
 #include "core/file_functions.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "core/atomic_file.h"
 #include "core/messages.h"
@@ -123,14 +121,6 @@ int corePathExist(const char* path) {
 void coreFileDelete(const char* path) {
     if (::unlink(LocalPath(path).c_str()) != 0)
         MessageBox(nullptr, std::strerror(errno), "File Delete Error", MB_OK | MB_ICONINFORMATION);
-}
-
-void coreFileDeleteFreeingLater(const char* path) {
-    // While this descriptor is open the system only takes the name away.
-    const int held = path ? ::open(LocalPath(path).c_str(), O_RDONLY | O_CLOEXEC) : -1;
-    coreFileDelete(path);
-    if (held >= 0)
-        std::thread([held] { ::close(held); }).detach();
 }
 
 int coreFileCopy(const char* existingPath, const char* newPath) {

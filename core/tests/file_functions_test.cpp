@@ -144,27 +144,6 @@ TEST_F(FileFunctions, CopyDeleteAndTheirFailures) {
     EXPECT_EQ(uiModalRecords().back().type, MB_OK | MB_ICONINFORMATION);
 }
 
-// A delete that leaves the freeing to a thread of its own takes the name at
-// once, under a stored Windows spelling too: a file made under it right
-// after is a new one. A missing file is reported as a plain delete reports it.
-TEST_F(FileFunctions, ADeleteFreeingLaterTakesTheNameAtOnce) {
-    folder.Write("road.rbk", std::string(1 << 20, 'r'));
-    std::string windows = folder.Path("ROAD.RBK");
-    for (char& c : windows)
-        if (c == '/')
-            c = '\\';
-    uiClearAnswers();
-    coreFileDeleteFreeingLater(windows.c_str());
-    EXPECT_FALSE(folder.Exists("road.rbk"));
-    EXPECT_TRUE(uiModalRecords().empty());
-    folder.Write("road.rbk", "new");
-    EXPECT_EQ(folder.Read("road.rbk"), "new");
-    coreFileDeleteFreeingLater(folder.Path("gone.rbk").c_str());
-    ASSERT_FALSE(uiModalRecords().empty());
-    EXPECT_EQ(uiModalRecords().back().caption, "File Delete Error");
-    EXPECT_EQ(uiModalRecords().back().type, MB_OK | MB_ICONINFORMATION);
-}
-
 // Large files, empty ones and files of the kernel's own (which show it no
 // size) all copy whole.
 TEST_F(FileFunctions, WholeCopiesOfEveryKindOfFileAreExact) {

@@ -62,9 +62,8 @@ bool terrainLongSectionOpenRoad() {
         dbfRoadClose();
         char work[PATH_MAX] = "";
         dbfWorkFileName(work, kWorkRoadSections);
-        // The last run's points may fill tens of megabytes.
         if (work[0] != 0)
-            coreFileDeleteFreeingLater(work);
+            coreFileDelete(work);
     }
     return dbfRoadOpen() != 0;
 }

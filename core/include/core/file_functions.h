@@ -24,10 +24,6 @@ int coreFileExist(const char* path);
 int corePathExist(const char* path);
 // Failures show the system's text in a box captioned "File Delete Error".
 void coreFileDelete(const char* path);
-// As coreFileDelete, the name gone on return, but the file's space given
-// back on a thread of its own: freeing the cached pages of a file of tens of
-// megabytes takes the system milliseconds.
-void coreFileDeleteFreeingLater(const char* path);
 // Copies, replacing the target; 0 with the system's text in a box captioned
 // "File Copy Error".
 int coreFileCopy(const char* existingPath, const char* newPath);
