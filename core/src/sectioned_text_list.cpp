@@ -13,7 +13,6 @@
 #include "core/file_names.h"
 #include "core/messages.h"
 #include "core/string_functions.h"
-#include "core/whole_file_text.h"
 #include "platform/win/paths.h"
 
 namespace {
@@ -92,7 +91,11 @@ BOOL SectionedTextList::Load() {
     m_lineEnd = "\n";
 
     std::string text;
-    if (!coreReadWholeStream(file, text))
+    char chunk[65536];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        text.append(chunk, got);
+    if (std::ferror(file))
         m_damaged = true;
     std::fclose(file);
 
@@ -135,7 +138,6 @@ BOOL SectionedTextList::Save() {
     if (!HasFile() || !m_modified)
         return TRUE;
     const std::string path = winLocalPath(m_fileName);
-    const std::string text = SavedText();
     if (coreFileExist(m_fileName.c_str())) {
         // The backup name is at most the file name and ".bak" long, however
         // long the path.
@@ -143,23 +145,22 @@ BOOL SectionedTextList::Save() {
         std::memcpy(backup.data(), m_fileName.c_str(), m_fileName.size() + 1);
         coreChangeFileExt(backup.data(), "bak");
         backup.resize(std::strlen(backup.c_str()));
-        // A save that leaves the file as it is (a setting given the value it
-        // had) only brings the backup level with it, as the copy made first
-        // would: both files end as a whole save leaves them.
-        if (coreRewriteChangesNothing(path, text)) {
-            if (!coreFileHoldsText(winLocalPath(backup), text))
-                coreBackFile(m_fileName.c_str(), backup.c_str());
-            m_changeCount = 0;
-            m_modified = false;
-            return TRUE;
-        }
         coreBackFile(m_fileName.c_str(), backup.c_str());
     }
 
     AtomicFile target(path);
     bool written = false;
     if (FILE* out = target.Open()) {
-        std::fwrite(text.data(), 1, text.size(), out);
+        for (UI_ELEMENT* e = First(); e; e = e->Next()) {
+            auto* line = static_cast<TextLine*>(e);
+            if (IsHeader(*line) && e != First())
+                std::fputs(m_lineEnd.c_str(), out);
+            const std::string text = line->Text();
+            std::fwrite(text.data(), 1, text.size(), out);
+            std::fputs(m_lineEnd.c_str(), out);
+        }
+        if (m_trailingBlankLine && First())
+            std::fputs(m_lineEnd.c_str(), out);
         written = target.Commit();
     }
     // Failed or not, the automatic saves start counting afresh, so a file that
@@ -171,20 +172,6 @@ BOOL SectionedTextList::Save() {
     }
     m_modified = false;
     return TRUE;
-}
-
-std::string SectionedTextList::SavedText() const {
-    std::string text;
-    for (UI_ELEMENT* e = First(); e; e = e->Next()) {
-        auto* line = static_cast<TextLine*>(e);
-        if (IsHeader(*line) && e != First())
-            text += m_lineEnd;
-        text += line->Text();
-        text += m_lineEnd;
-    }
-    if (m_trailingBlankLine && First())
-        text += m_lineEnd;
-    return text;
 }
 
 void SectionedTextList::Changed() {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <strings.h>
-#include <sys/stat.h>
 
 #include <cfloat>
 #include <filesystem>
@@ -268,47 +267,6 @@ TEST_F(IniList, TheHundredthChangeSaves) {
     list.SetInt("S", "v", 100);
     EXPECT_EQ(folder.Read("job.ini"), "[S]\nv=100\n");
     EXPECT_EQ(folder.Read("job.bak"), "[S]\nv=0\n");
-}
-
-// A save that would write the file as it is leaves it in place (the same
-// file, not a copy renamed over it) and only brings the backup level with it,
-// so both end as a whole save would leave them.
-TEST_F(IniList, ASaveThatChangesNothingOnlyRefreshesTheBackup) {
-    struct Case {
-        const char* name;
-        bool backupThere;
-        const char* backup;
-    };
-    const Case cases[] = {
-        {"an older backup", true, "[S]\nv=0\n"},
-        {"no backup", false, ""},
-        {"a backup level with it", true, "[S]\r\nv=1\r\n"},
-    };
-    // Line ends as the file has them, which a save keeps.
-    const std::string text = "[S]\r\nv=1\r\n";
-    for (const Case& c : cases) {
-        folder.Write("job.ini", text);
-        std::filesystem::remove(folder.Path("job.bak"));
-        if (c.backupThere)
-            folder.Write("job.bak", c.backup);
-        struct stat before {}, backupBefore {};
-        ASSERT_EQ(::stat(Path().c_str(), &before), 0);
-        ::stat(folder.Path("job.bak").c_str(), &backupBefore);
-        {
-            INI_LIST list(Path().c_str());
-            list.SetInt("S", "v", 1);
-            EXPECT_TRUE(list.Save()) << c.name;
-        }
-        struct stat after {}, backupAfter {};
-        ASSERT_EQ(::stat(Path().c_str(), &after), 0);
-        ASSERT_EQ(::stat(folder.Path("job.bak").c_str(), &backupAfter), 0) << c.name;
-        EXPECT_EQ(folder.Read("job.ini"), text) << c.name;
-        EXPECT_EQ(after.st_ino, before.st_ino) << c.name << ": the file is not written again";
-        EXPECT_EQ(folder.Read("job.bak"), text) << c.name;
-        if (std::string(c.backup) == text) {
-            EXPECT_EQ(backupAfter.st_ino, backupBefore.st_ino) << c.name << ": nor is a backup level with it";
-        }
-    }
 }
 
 // Paths longer than the classic 260 characters keep their whole name, and the

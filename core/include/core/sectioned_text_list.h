@@ -3,9 +3,8 @@
 // section and key (ignoring case), edited in place and written back whole: on
 // request, after every 100 changes, before a reload and when the list goes.
 // The old file is first copied to the extension "bak", then the new text is
-// written to a temporary file that replaces the file only when complete; a
-// save that would leave the file as it is refreshes only a backup that
-// differs from it. A failed save keeps the changes pending. INI_LIST and SWMM_LIST are such lists.
+// written to a temporary file that replaces the file only when complete. A
+// failed save keeps the changes pending. INI_LIST and SWMM_LIST are such lists.
 
 #include <string>
 
@@ -110,8 +109,6 @@ protected:
     static std::string& KeyOf(TextLine& line) { return line.m_key; }
 
 private:
-    // The lines as a save writes them.
-    std::string SavedText() const;
     void InsertInSection(const char* section, TextLine* line);
     void InsertAtSectionEnd(TextLine* header, TextLine* line);
 
