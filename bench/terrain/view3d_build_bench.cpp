@@ -81,9 +81,10 @@ void BM_ViewFileBuildBesidePlainWrite(benchmark::State& state) {
     }
     std::ifstream in(built, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::vector<tReferencePolygon> preview = terrainBenchPaintedTriangles(site.Cad(), [](const TRIAG_3D_record& t) {
-        return static_cast<long>(SlopeColourTable()[terrainSlopeCategory(t)] & 0xFFFFFF);
-    });
+    const std::vector<tReferencePolygon> preview =
+        terrainBenchPaintedTriangles(site.Cad(), [](const TRIAG_3D_record& t) {
+            return static_cast<long>(SlopeColourTable()[terrainSlopeCategory(t)] & 0xFFFFFF);
+        });
     CRect client;
     site.Cad().GetClientRect(&client);
     tReferenceLines painter(client.Width(), client.Height());

@@ -103,8 +103,8 @@ TEST_F(IniUnchangedSave, ABackupThatMayNotBeReplacedIsReported) {
     folder.Write("job.bak", kIniUnchangedText);
     std::filesystem::permissions(Path("job.bak"), std::filesystem::perms::owner_read);
     if (::access(Path("job.bak").c_str(), W_OK) == 0) {
-        std::filesystem::permissions(Path("job.bak"), std::filesystem::perms::owner_read |
-                                                          std::filesystem::perms::owner_write);
+        std::filesystem::permissions(
+            Path("job.bak"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         if (!IniUnchangedSetAppendOnly(Path("job.bak"), true))
             GTEST_SKIP() << "neither a read-only nor an append-only file is refused to this user";
     }

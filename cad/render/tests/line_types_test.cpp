@@ -116,20 +116,20 @@ const struct {
 const struct {
     int x1, y1, x2, y2;
 } kDashedLines[] = {
-    {10, 10, 10, 10},     // a single pixel
-    {10, 20, 310, 20},    // longer than the pattern
-    {300, 300, 20, 200},  // backwards, shallow
-    {50, 10, 60, 390},    // steep
-    {200, 200, 13, 387},  // diagonal up and left
-    {5, 5, 8, 6},
-    {7, 3, 2, 380},       // steep, backwards in x
-    {390, 11, 3, 17},     // nearly flat, backwards
+    {10, 10, 10, 10},                     // a single pixel
+    {10, 20, 310, 20},                    // longer than the pattern
+    {300, 300, 20, 200},                  // backwards, shallow
+    {50, 10, 60, 390},                    // steep
+    {200, 200, 13, 387},                  // diagonal up and left
+    {5, 5, 8, 6},        {7, 3, 2, 380},  // steep, backwards in x
+    {390, 11, 3, 17},                     // nearly flat, backwards
 };
 
 // The segments of the line stepped pixel by pixel from its lower end along
 // its major axis, the minor one moving when the error passes half a pixel:
 // the first pixel is always on, pixel i after it takes pattern bit i - 1.
-std::vector<std::string> ExpectedSteppedCalls(const std::uint32_t pattern[4], int x1, int y1, int x2, int y2) {
+std::vector<std::string> ExpectedSteppedCalls(const std::uint32_t pattern[4], int x1, int y1, int x2,
+                                              int y2) {
     const bool alongX = std::abs(y2 - y1) < std::abs(x2 - x1);
     if ((alongX && x2 < x1) || (!alongX && y2 < y1)) {
         std::swap(x1, x2);
@@ -178,7 +178,8 @@ TEST_F(DashedLineTest, SteppedRunsFollowThePatternFromTheSecondPixel) {
             EXPECT_EQ(Draw(l.x1, l.y1, l.x2, l.y2, unused, false),
                       ExpectedSteppedCalls(p.pattern, l.x1, l.y1, l.x2, l.y2))
                 << p.what << " from " << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2;
-            EXPECT_EQ(Draw(l.x2, l.y2, l.x1, l.y1, unused, false), Draw(l.x1, l.y1, l.x2, l.y2, unused, false))
+            EXPECT_EQ(Draw(l.x2, l.y2, l.x1, l.y1, unused, false),
+                      Draw(l.x1, l.y1, l.x2, l.y2, unused, false))
                 << p.what << " from " << l.x2 << "," << l.y2 << " to " << l.x1 << "," << l.y1;
         }
     }

@@ -25,8 +25,8 @@ namespace {
 constexpr int kGroundEditsSide = 60;
 
 // A point held, its reach and its lines' far ends (reference and place).
-using GroundEditsHeld =
-    std::tuple<unsigned, double, double, double, double, std::vector<std::tuple<unsigned, double, double, double>>>;
+using GroundEditsHeld = std::tuple<unsigned, double, double, double, double,
+                                   std::vector<std::tuple<unsigned, double, double, double>>>;
 
 std::vector<GroundEditsHeld> groundEditsHeld(const GroundIndexBlock& block) {
     std::vector<GroundEditsHeld> held;
@@ -100,54 +100,54 @@ TEST_F(GroundIndexBlockEditsTest, BanksMadeAndRemovedAgainAndAgainHoldWhatAWhole
         SCOPED_TRACE(round);
         const std::uint64_t since = dbfPointChanges();
         switch (random() % 7) {
-        case 0:  // the bank removed and made again
-            for (unsigned ref : bank)
-                dbfRemCoord(ref);
-            bank.clear();
-            makeBank(3 + static_cast<int>(random() % 6));
-            break;
-        case 1:  // a bank point moved a little
-            if (!bank.empty()) {
-                const unsigned ref = bank[random() % bank.size()];
+            case 0:  // the bank removed and made again
+                for (unsigned ref : bank)
+                    dbfRemCoord(ref);
+                bank.clear();
+                makeBank(3 + static_cast<int>(random() % 6));
+                break;
+            case 1:  // a bank point moved a little
+                if (!bank.empty()) {
+                    const unsigned ref = bank[random() % bank.size()];
+                    SURVCOORD rec = Grab(ref);
+                    rec.y += 0.003 * (static_cast<int>(random() % 5) - 2);
+                    rec.x += 0.003 * (static_cast<int>(random() % 5) - 2);
+                    dbfStoreCoord(rec, ref, 0);
+                }
+                break;
+            case 2: {  // a ground point raised by another command
+                const unsigned ref = gridNear();
                 SURVCOORD rec = Grab(ref);
-                rec.y += 0.003 * (static_cast<int>(random() % 5) - 2);
-                rec.x += 0.003 * (static_cast<int>(random() % 5) - 2);
+                rec.z += 0.5;
                 dbfStoreCoord(rec, ref, 0);
+                break;
             }
-            break;
-        case 2: {  // a ground point raised by another command
-            const unsigned ref = gridNear();
-            SURVCOORD rec = Grab(ref);
-            rec.z += 0.5;
-            dbfStoreCoord(rec, ref, 0);
-            break;
-        }
-        case 3:  // a ground point moved
-        {
-            const unsigned ref = gridNear();
-            SURVCOORD rec = Grab(ref);
-            rec.x += 0.001;
-            dbfStoreCoord(rec, ref, 0);
-            break;
-        }
-        case 4:  // a line between bank points deleted or made
-            if (bank.size() >= 2) {
-                const unsigned a = bank[random() % bank.size()], b = bank[random() % bank.size()];
-                if (a != b && dbfDelLine(a, b, 0, 1) != 1)
-                    dbfAddLine(a, b, 0, 0);
+            case 3:  // a ground point moved
+            {
+                const unsigned ref = gridNear();
+                SURVCOORD rec = Grab(ref);
+                rec.x += 0.001;
+                dbfStoreCoord(rec, ref, 0);
+                break;
             }
-            break;
-        case 5:  // a bank point removed alone
-            if (!bank.empty()) {
-                const std::size_t at = random() % bank.size();
-                dbfRemCoord(bank[at]);
-                bank.erase(bank.begin() + static_cast<std::ptrdiff_t>(at));
-            }
-            break;
-        default:  // nothing changed in the bank; a line of the ground made to it
-            if (!bank.empty())
-                dbfAddLine(gridNear(), bank[random() % bank.size()], 0, 0);
-            break;
+            case 4:  // a line between bank points deleted or made
+                if (bank.size() >= 2) {
+                    const unsigned a = bank[random() % bank.size()], b = bank[random() % bank.size()];
+                    if (a != b && dbfDelLine(a, b, 0, 1) != 1)
+                        dbfAddLine(a, b, 0, 0);
+                }
+                break;
+            case 5:  // a bank point removed alone
+                if (!bank.empty()) {
+                    const std::size_t at = random() % bank.size();
+                    dbfRemCoord(bank[at]);
+                    bank.erase(bank.begin() + static_cast<std::ptrdiff_t>(at));
+                }
+                break;
+            default:  // nothing changed in the bank; a line of the ground made to it
+                if (!bank.empty())
+                    dbfAddLine(gridNear(), bank[random() % bank.size()], 0, 0);
+                break;
         }
         NoteChanges(*block, since);
         if (block->pending.empty())
