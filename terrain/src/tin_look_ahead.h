@@ -52,8 +52,8 @@
 // The end points of quad-edge q's rotation-0 edge, asked for ahead of a
 // walk's read of them.
 [[gnu::always_inline]] inline void tinAheadEndPoints(std::int32_t quad) {
-    const std::int32_t e = 4 * quad - 3;
-    if (const unsigned char* const records = tinResidentRecordAt(g_tinEdges, e, sizeof(TINEDGE))) {
+    if (const unsigned char* const records =
+            tinResidentRecordAt(g_tinEdges, tinQuadFirstEdge(quad), sizeof(TINEDGE))) {
         tinAheadPointOf(records);
         tinAheadPointOf(records + 2 * sizeof(TINEDGE));
     }

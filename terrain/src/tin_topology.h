@@ -19,6 +19,10 @@ constexpr std::int32_t tinRotationIndex(std::int32_t edge, int turn) {
 constexpr std::int32_t tinQuadOf(std::int32_t edge) {
     return (edge + 3) / 4;
 }
+// Quad-edge q's rotation-0 edge, from its number alone.
+constexpr std::int32_t tinQuadFirstEdge(std::int32_t quad) {
+    return 4 * quad - 3;
+}
 
 // The records of e's quad-edge, which share a page, and e's among them.
 [[gnu::always_inline]] inline unsigned char* tinQuadRecords(std::int32_t e) {
