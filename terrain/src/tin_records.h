@@ -172,13 +172,19 @@ template <typename Record>
     return record;
 }
 
-// A store beyond the pool's capacity ends the run with its message.
+// The bytes of a record about to be stored; a store beyond the pool's
+// capacity ends the run with its message.
+[[gnu::always_inline]] inline unsigned char* tinRecordToStore(TINPOOL& pool, std::int64_t index,
+                                                              std::int64_t capacity, const char* exceeded,
+                                                              std::size_t recordSize) {
+    if (index > capacity)
+        tinRecordAbort(exceeded);
+    return tinRecordAt(pool, index, recordSize);
+}
 template <typename Record>
 [[gnu::always_inline]] inline void tinStoreRecord(TINPOOL& pool, std::int64_t index, std::int64_t capacity,
                                                   const char* exceeded, const Record& record) {
-    if (index > capacity)
-        tinRecordAbort(exceeded);
-    std::memcpy(tinRecordAt(pool, index, sizeof record), &record, sizeof record);
+    std::memcpy(tinRecordToStore(pool, index, capacity, exceeded, sizeof record), &record, sizeof record);
 }
 
 [[gnu::always_inline]] inline void tinStorePoint(std::int32_t index, double x, double y, std::int32_t ref,
@@ -264,10 +270,9 @@ void tinGrowConstrainedQuads(std::uint32_t quad);
                                                     std::int32_t e2, std::int32_t e3,
                                                     std::int32_t constrained, std::int32_t self,
                                                     std::uint8_t deleted) {
-    if (index > kTinQuadEdgeCapacity)
-        tinRecordAbort("ERROR: Exceeded quadedge capacity");
     // Written in place, as an edge record is (tinWriteEdgeAt).
-    unsigned char* const record = tinRecordAt(g_tinQuadEdges, index, sizeof(TINQUADEDGE));
+    unsigned char* const record = tinRecordToStore(g_tinQuadEdges, index, kTinQuadEdgeCapacity,
+                                                   "ERROR: Exceeded quadedge capacity", sizeof(TINQUADEDGE));
     std::memset(record, 0, sizeof(TINQUADEDGE));
     const std::int32_t fields[] = {e0, e1, e2, e3, constrained, self};
     static_assert(offsetof(TINQUADEDGE, self) + sizeof(std::int32_t) == sizeof fields);
