@@ -30,30 +30,10 @@ constexpr auto kCodeLines = [] {
     return lines;
 }();
 
-// The decimal digits of value written backwards from end, two at a time.
-template <class Unsigned>
-void DigitsBefore(Unsigned value, char* end) {
-    char* at = end;
-    while (value >= 100) {
-        at -= 2;
-        std::memcpy(at, winFixedDigits::kDigitPairs + 2 * (value % 100), 2);
-        value /= 100;
-    }
-    if (value >= 10)
-        std::memcpy(at - 2, winFixedDigits::kDigitPairs + 2 * value, 2);
-    else
-        at[-1] = static_cast<char>('0' + value);
-}
-
 // The decimal digits of whole at out, no leading zeros; the end returned.
-// Counted first, so that they are written in place from the last; below
-// 2^32, as coordinates are, by narrow divisions.
 char* WholeDigits(std::uint64_t whole, char* out) {
     const int count = winDigitCount(whole);
-    if (whole <= UINT32_MAX)
-        DigitsBefore(static_cast<std::uint32_t>(whole), out + count);
-    else
-        DigitsBefore(whole, out + count);
+    winPutDigits(whole, count, out + count);
     return out + count;
 }
 
