@@ -29,4 +29,3 @@ void dbfGetSectionName(char* out, const char* name, int number, bool wholeName) 
 int dbfStringCompareFunc(void* a, void* b) {
     return dbfCompareChainages(static_cast<CVertexEle*>(a)->m_chainage, static_cast<CVertexEle*>(b)->m_chainage);
 }
-
