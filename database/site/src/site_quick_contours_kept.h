@@ -6,10 +6,10 @@
 // with the points of every block a repaint walked, so that a repaint of an
 // unchanged model, or of another view of it, walks its own copy and draws
 // what it kept. After an edit only what read a changed bucket goes: the
-// points of that bucket are read again, and the cuts and the shares of the
-// view's widening that read a record of it are made again. A change the
-// points' log cannot place, a change of the levels or a model too large to
-// keep drops everything.
+// points of that bucket are read again, and the cut and the share of the
+// view's widening of each point whose cut or share read a record of it are
+// made again. A change the points' log cannot place, a change of the
+// levels or a model too large to keep drops everything.
 
 #include <algorithm>
 #include <cstdint>
