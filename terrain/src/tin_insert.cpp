@@ -59,6 +59,7 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
             // The new sides are Oprev(side), tried next, and t, tried once
             // the first and all it uncovers pass.
             side = tinOprevIndex(side);
+            // Asked only so that its record is on its way when the side is tried.
             tinAheadFarRecord(tinAheadOprev(side));
             laterFar = tinAheadFarRecord(tinAheadOprev(t));
             destKnown = false;
