@@ -310,6 +310,16 @@ std::size_t ContourView::TraceSlot(std::uint64_t line) const {
     return slot;
 }
 
+std::uint32_t ContourView::KeptPlace(std::uint64_t line) const {
+    if (m_nextTrace < m_traces.size() && m_traces[m_nextTrace].line == line)
+        return m_nextTrace;
+    // No trace from no point closes, so no kept line is 0, the empty slot's mark.
+    if (m_traceLines.empty() || line == 0)
+        return static_cast<std::uint32_t>(m_traces.size());
+    const std::size_t slot = TraceSlot(line);
+    return m_traceLines[slot] == line ? m_tracePlaces[slot] : static_cast<std::uint32_t>(m_traces.size());
+}
+
 std::uint32_t ContourView::Append(const std::vector<unsigned>& path) {
     m_tracedRefs.resize(m_keptCorners);
     m_tracedPoints.resize(m_keptCorners);
@@ -340,15 +350,8 @@ std::uint32_t ContourView::Keep(const Trace& trace) {
 }
 
 ContourView::Far ContourView::FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon) {
-    // No trace from no point closes, so no kept line is 0.
     const std::uint64_t line = std::uint64_t{from} << 32 | to;
-    std::uint32_t place = m_nextTrace;
-    if (place >= m_traces.size() || m_traces[place].line != line) {
-        const std::size_t slot = m_traceLines.empty() ? 0 : TraceSlot(line);
-        place = !m_traceLines.empty() && m_traceLines[slot] == line && line != 0
-                    ? m_tracePlaces[slot]
-                    : static_cast<std::uint32_t>(m_traces.size());
-    }
+    const std::uint32_t place = KeptPlace(line);
     Trace trace{};
     if (place < m_traces.size()) {
         // What the trace itself does before it walks.

@@ -225,6 +225,9 @@ private:
     // The slot of a directed line in the trace index: its own or the empty
     // one it would take.
     std::size_t TraceSlot(std::uint64_t line) const;
+    // The place in m_traces of the kept trace of a directed line, tried
+    // after the last asked for first; m_traces.size() when none is kept.
+    std::uint32_t KeptPlace(std::uint64_t line) const;
     // Puts path's references and points after the kept traces' (in place of
     // any trace put there before and not kept); where they start.
     std::uint32_t Append(const std::vector<unsigned>& path);
