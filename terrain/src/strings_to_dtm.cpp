@@ -74,7 +74,9 @@ public:
         m_taken = 0;
     }
     // At most count of them.
-    void Take(double chainage, std::uint32_t pointRef) { m_vertices[m_taken++] = {Truncated(chainage), pointRef}; }
+    void Take(double chainage, std::uint32_t pointRef) {
+        m_vertices[m_taken++] = {Truncated(chainage), pointRef};
+    }
     // The room of the vertices, which are let go: none is found after.
     std::vector<ParentVertex> Release() {
         m_count = 0;
@@ -91,9 +93,8 @@ public:
             return 0;
         const double key = Truncated(chainage);
         const std::size_t at = LowerBound(key);
-        return at < m_taken && !(key < m_vertices[at].key - Tol(m_vertices[at].key))
-                   ? m_vertices[at].pointRef
-                   : 0;
+        return at < m_taken && !(key < m_vertices[at].key - Tol(m_vertices[at].key)) ? m_vertices[at].pointRef
+                                                                                     : 0;
     }
 
 private:
@@ -113,8 +114,9 @@ private:
         } else if (m_hint < size && (m_hint == 0 || Before(m_vertices[m_hint - 1], key))) {
             return m_hint;
         }
-        const auto found = std::lower_bound(m_vertices.begin() + static_cast<std::ptrdiff_t>(from),
-                                            m_vertices.begin() + static_cast<std::ptrdiff_t>(size), key, Before);
+        const auto found =
+            std::lower_bound(m_vertices.begin() + static_cast<std::ptrdiff_t>(from),
+                             m_vertices.begin() + static_cast<std::ptrdiff_t>(size), key, Before);
         return m_hint = static_cast<std::size_t>(found - m_vertices.begin());
     }
 

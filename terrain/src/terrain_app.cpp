@@ -1,8 +1,8 @@
 #include "terrain/terrain_app.h"
 
 #include "cad/window/cad_window.h"
-#include "core/defaults.h"
 #include "contour_tracking.h"
+#include "core/defaults.h"
 #include "database/points/site_display.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/win/system_info.h"
