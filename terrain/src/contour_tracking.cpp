@@ -118,11 +118,9 @@ bool ReadStamps(std::FILE* work, unsigned workNumber, unsigned char* stamps) {
     return pread(fileno(work), stamps, kStampBytes, RecordAt(workNumber)) == kStampBytes;
 }
 
+// A mapped record is stamped where it lies: only one the map does not hold
+// is written.
 bool WriteStamps(std::FILE* work, unsigned workNumber, const unsigned char* stamps) {
-    if (unsigned char* record = MappedRecord(work, workNumber)) {
-        std::memcpy(record, stamps, kStampBytes);
-        return true;
-    }
     return pwrite(fileno(work), stamps, kStampBytes, RecordAt(workNumber)) == kStampBytes;
 }
 
