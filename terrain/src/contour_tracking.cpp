@@ -205,8 +205,7 @@ int StartEdge(unsigned& from, unsigned& to, double level, double pointY, double 
 
 // Numbers the surface's points in the walk's order, reading the view's
 // points in the same pass when there is a view; the count numbered.
-unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, std::FILE* work,
-                      const RRect* view) {
+unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, const RRect* view) {
     ContourFamily& family = terrainFamilies().contour;
     const std::uint16_t surface = family.surface;
     // The records are read where they lie in their cache pages, block by
@@ -232,8 +231,6 @@ unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, 
         // The view's points are kept in the same pass, numbered as the
         // records will be.
         family.viewPoints = std::make_shared<ContourView>(*view, surface, &whole, &numbering);
-        family.viewWork = work;
-        family.viewRect = *view;
     } else {
         const tPointBlocks blocks = dbfBlocksOf(whole);
         const tPointWalkBounds bounds(whole);
@@ -303,12 +300,10 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
         maxHeight = kept.high;
         counter = kept.counter;
         family.viewPoints = kept.points;
-        family.viewWork = work;
-        family.viewRect = *view;
     } else {
         kept = KeptContourRead{};
         const double lowFrom = minHeight, highFrom = maxHeight;
-        counter = NumberPoints(minHeight, maxHeight, whole, work, view);
+        counter = NumberPoints(minHeight, maxHeight, whole, view);
         if (view != nullptr)
             kept = {.changes = dbfPointChanges(),
                     .surface = surface,
@@ -320,6 +315,11 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
                     .high = maxHeight,
                     .counter = counter,
                     .points = family.viewPoints};
+    }
+    // The view's read, kept or new, serves this work file's run.
+    if (view != nullptr) {
+        family.viewWork = work;
+        family.viewRect = *view;
     }
     bool written = std::fseek(work, 0, SEEK_SET) == 0;
     static const unsigned char kEmpty[1 << 16] = {};
