@@ -92,7 +92,8 @@ bool HeldRecords::WriteRuns(FILE* file, const Placed* from, const Placed* to) {
             unsigned char* image = m_images.data() + std::size_t{from->place} * kRoadRecordSize;
             // Images held one after another (records appended in order, as a
             // run makes them) go as one part: the system copies fewer pieces.
-            if (!run.empty() && static_cast<unsigned char*>(run.back().iov_base) + run.back().iov_len == image)
+            if (!run.empty() &&
+                static_cast<unsigned char*>(run.back().iov_base) + run.back().iov_len == image)
                 run.back().iov_len += kRoadRecordSize;
             else
                 run.push_back({image, kRoadRecordSize});
