@@ -26,8 +26,13 @@
 //
 // BM_TerraceBanksPerMetre: the generation for squares of 50, 100, 200 and
 // 500 m perimeter; counter us_per_metre_<perimeter>m, to stay flat across
-// the sizes. The old banks are removed between rounds (not timed). Beside
-// it, first_section_ms_<perimeter>m: one section at the first corner right
+// the sizes. The sections a square needs do not grow with its perimeter
+// alone: each convex corner takes its bisector and two fan sections
+// whatever the sides' length, so sections_per_metre_<perimeter>m (the
+// sections the generation made, edge and corner) falls as the square
+// grows, and us_per_section_<perimeter>m gives the generation's cost per
+// section beside it. The old banks are removed between rounds (not timed).
+// Beside it, first_section_ms_<perimeter>m: one section at the first corner right
 // after a removal, the ground index read again over its window, the part of
 // a generation that goes with the windows' area rather than the perimeter.
 
@@ -132,11 +137,12 @@ struct tBankSection {
 };
 
 // The sections the generation made, from each bank point's terrace point
-// through the bank point (a vertex on the ground made none).
-std::vector<tBankSection> SectionsMade() {
+// through the bank point (a vertex on the ground made none); those of the
+// bank points in the window when one is given.
+std::vector<tBankSection> SectionsMade(RRect* window = nullptr) {
     std::vector<tBankSection> sections;
     SURVCOORD rec{}, parent{};
-    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+    for (unsigned ref = dbfStartCoord(rec, window); ref != 0; ref = dbfNextCoord(rec, ref)) {
         if ((rec.surface & kTerraceBankFlag) == 0)
             continue;
         for (unsigned other : rec.shadows) {
@@ -366,6 +372,12 @@ void BM_TerraceBanksPerMetre(benchmark::State& state) {
             }
             if (!traced)
                 break;
+            // Counted over the banks' reach only: a walk of the whole file
+            // would leave the point cache cold for the next square.
+            const double reach = perimeter / 8 + 2 * kTerraceBanksSearch;
+            const double cy = survey.west + survey.side / 2, cx = survey.south + survey.side / 2;
+            RRect window{cy + reach, cy - reach, cx - reach, cx + reach};
+            const std::size_t sections = SectionsMade(&window).size();
             // The next square starts from bare ground.
             Reset(terrace);
             for (int k = 0; k < 4; ++k) {
@@ -379,6 +391,10 @@ void BM_TerraceBanksPerMetre(benchmark::State& state) {
             char key[48];
             std::snprintf(key, sizeof key, "us_per_metre_%dm", static_cast<int>(perimeter));
             state.counters[key] = Median(seconds) / perimeter * 1e6;
+            std::snprintf(key, sizeof key, "sections_per_metre_%dm", static_cast<int>(perimeter));
+            state.counters[key] = static_cast<double>(sections) / perimeter;
+            std::snprintf(key, sizeof key, "us_per_section_%dm", static_cast<int>(perimeter));
+            state.counters[key] = sections > 0 ? Median(seconds) / static_cast<double>(sections) * 1e6 : 0;
             std::snprintf(key, sizeof key, "first_section_ms_%dm", static_cast<int>(perimeter));
             state.counters[key] = Median(first) * 1e3;
         }
