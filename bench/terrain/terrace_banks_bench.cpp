@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "cgal_segment_walk.h"
+#include "database/points/database_app.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
@@ -172,7 +173,8 @@ std::vector<tWalkSegment> WalkSegments(const std::vector<tBankSection>& sections
     return segments;
 }
 
-// The seconds of one bisector-like section at the first perimeter vertex.
+// The seconds of one bisector-like section at the first perimeter vertex,
+// its Escape polls paced as a generation's are.
 double FirstSection() {
     SURVCOORD v{};
     if (!dbfGrabCoord(v, terrainTerraceShared().perimeter[0]))
@@ -181,6 +183,7 @@ double FirstSection() {
     tSectionFrame frame = {};
     TerraceBankEnd end;
     return Seconds([&] {
+        const CPacedMessagePolls paced;
         terrainTerraceBankSection(v.y, v.x, v.z, 3.9, kTerraceBanksSearch, kCut, kFill, 1, section, frame,
                                   end);
     });
