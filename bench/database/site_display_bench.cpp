@@ -20,7 +20,11 @@
 //   times a round beside the same reference: right after a single edit near
 //   the middle (a height changed, a point added, a line deleted, in turn:
 //   cold), again on the unchanged model (warm), and after a change of a
-//   surface's status, which drops all that was kept (bulk).
+//   surface's status, which drops all that was kept (bulk). Beside the
+//   reference a bare contourer cuts the same triangles, read once into plain
+//   arrays (bare_cut_s), and its time with the reference's drawing is given
+//   over the reference's (bare_cut_and_draw_over_qpainter): the least a bulk
+//   repaint could come to.
 // The counters are the medians of the rounds and their ratio.
 
 #include <benchmark/benchmark.h>
@@ -30,14 +34,17 @@
 #include <string>
 #include <vector>
 
+#include "bare_contourer.h"
 #include "core/defaults.h"
 #include "database/points/point_database.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
+#include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "database/site/site_export.h"
 #include "database/site/site_polylines.h"
 #include "site_contours_fixture.h"
+#include "site_quick_contours_settings.h"
 #include "site_repaint_reference.h"
 
 namespace {
@@ -187,8 +194,17 @@ void BM_SiteQuickContoursRepaintBesideQPainter(benchmark::State& state) {
                 break;
         }
     };
-    SiteColdAndWarmRepaintBesideQPainter(state, site.Cad(), kSiteDisplayRounds, points, edit,
-                                         [] { dbfSetSurfaceStatus(1, 3, 0); });
+    tBareContourer bare;
+    RRect view;
+    dbfGetViewRect(view);
+    bare.ReadTriangles(view);
+    const SiteQuickContourSettings settings = SiteReadQuickContourSettings();
+    SiteColdAndWarmRepaintBesideQPainter(
+        state, site.Cad(), kSiteDisplayRounds, points, edit, [] { dbfSetSurfaceStatus(1, 3, 0); },
+        [&] {
+            bare.Cut(settings.base, settings.contour.interval);
+            return bare.Pieces().size();
+        });
     site.TearDown();
 }
 BENCHMARK(BM_SiteQuickContoursRepaintBesideQPainter)

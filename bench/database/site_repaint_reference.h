@@ -100,15 +100,17 @@ inline void SiteRepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, 
 // The same for a repaint that keeps what it drew: each round an edit
 // (edit(round)), a repaint after it (cold), a repaint of the unchanged model
 // (warm), a change that drops all that was kept (dropAll()) and a repaint
-// after it (bulk), and the reference, beside them.
-template <class Edit, class DropAll>
+// after it (bulk), and the reference, beside them, and after the reference
+// the least its first cut can cost (bareCut(), which gives its pieces' count).
+template <class Edit, class DropAll, class BareCut>
 void SiteColdAndWarmRepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, int rounds, double units,
-                                          Edit edit, DropAll dropAll) {
+                                          Edit edit, DropAll dropAll, BareCut bareCut) {
     tWindowBitmap window(cad);
     CDC& dc = window.dc;
     const tRecordedDrawing drawn = RecordedDrawing(cad, window.width, window.height);
     tReferenceLines image(window.width, window.height);
-    std::vector<double> cold, warm, bulk, theirs;
+    std::vector<double> cold, warm, bulk, theirs, bare;
+    std::size_t barePieces = 0;
     for (auto _ : state)
         AlternateRounds(
             rounds,
@@ -119,8 +121,11 @@ void SiteColdAndWarmRepaintBesideQPainter(benchmark::State& state, CCadWindow& c
                 dropAll();
                 bulk.push_back(Seconds([&] { cad.DrawOn(dc); }));
             },
-            [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.arcs, drawn.texts); })); });
-    const double c = Median(cold), w = Median(warm), d = Median(bulk), b = Median(theirs);
+            [&] {
+                theirs.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.arcs, drawn.texts); }));
+                bare.push_back(Seconds([&] { barePieces = bareCut(); }));
+            });
+    const double c = Median(cold), w = Median(warm), d = Median(bulk), b = Median(theirs), e = Median(bare);
     state.counters["cold_ms"] = c * 1e3;
     state.counters["warm_ms"] = w * 1e3;
     state.counters["bulk_ms"] = d * 1e3;
@@ -128,6 +133,9 @@ void SiteColdAndWarmRepaintBesideQPainter(benchmark::State& state, CCadWindow& c
     state.counters["cold_ratio"] = c / b;
     state.counters["warm_ratio"] = w / b;
     state.counters["bulk_ratio"] = d / b;
+    state.counters["bare_cut_s"] = e;
+    state.counters["bare_cut_and_draw_over_qpainter"] = (e + b) / b;
+    state.counters["bare_pieces"] = static_cast<double>(barePieces);
     state.counters["lines"] = static_cast<double>(drawn.lines.size());
     state.counters["ns_per_unit_warm"] = w * 1e9 / units;
 }
@@ -156,7 +164,8 @@ inline void SiteExportBesidePlainWrite(benchmark::State& state, const std::strin
     std::vector<double> ours, theirs;
     for (auto _ : state)
         AlternateRounds(
-            rounds, [&] { ours.push_back(Seconds(exportSite)); }, [&] { theirs.push_back(Seconds(writePlainly)); });
+            rounds, [&] { ours.push_back(Seconds(exportSite)); },
+            [&] { theirs.push_back(Seconds(writePlainly)); });
     const double a = Median(ours), b = Median(theirs);
     state.counters["export_s"] = a;
     state.counters["plain_s"] = b;
