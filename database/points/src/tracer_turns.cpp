@@ -73,7 +73,64 @@ bool TurnsLess(Turn aTurn, Turn bTurn, const tTracerDirection& a, const tTracerD
     return aTurn != bTurn ? aTurn < bTurn : Cross(a, b) > 0;
 }
 
+// The quarter turn a direction lies in, anticlockwise from due east (its
+// own axis included): no two lines of one quarter lie nearly opposite, so
+// their cross product orders them.
+int Quarter(const tTracerDirection& d) {
+    if (d.x > 0 && d.y >= 0)
+        return 0;
+    if (d.x <= 0 && d.y > 0)
+        return 1;
+    return d.x < 0 && d.y <= 0 ? 2 : 3;
+}
+
+// Whether two directions known tellable lie near the same way by more than
+// NearTold's rounding could tell apart either way round: twice its bound.
+bool NearSameWay(const tTracerDirection& a, const tTracerDirection& b) {
+    if (!(Dot(a, b) > 0))
+        return false;
+    const double cross = Cross(a, b);
+    return cross * cross <= 2 * kNearSineSquared * Dot(a, a) * Dot(b, b);
+}
+
 }  // namespace
+
+// Sorted round, each quarter by cross product. Where no two neighbours in
+// that order lie near the same way their cross products had their true
+// signs, so the order is the lines' own, and no two lines at all lie near
+// the same way, as a line between them would lie nearer still. Then every
+// cross product the turns compare has its true sign, a line near the
+// reference's opposite lies between those anticlockwise of it and those
+// clockwise, and the smallest turn from each line is the next one round.
+bool dbfTracerNextLines(const tTracerDirection* lines, int count, std::uint8_t* next) {
+    constexpr int kMostLines = 64;
+    if (count > kMostLines)
+        return false;
+    int quarters[kMostLines];
+    std::uint8_t order[kMostLines];
+    for (int i = 0; i < count; ++i) {
+        const tTracerDirection& line = lines[i];
+        if (!Tellable(line))
+            return false;
+        quarters[i] = Quarter(line);
+        int at = i;
+        for (; at > 0; --at) {
+            const int before = order[at - 1];
+            if (quarters[before] < quarters[i] ||
+                (quarters[before] == quarters[i] && Cross(lines[before], line) > 0))
+                break;
+            order[at] = order[at - 1];
+        }
+        order[at] = static_cast<std::uint8_t>(i);
+    }
+    for (int i = 0; i < count; ++i) {
+        const int following = order[(i + 1) % count];
+        if (count > 1 && NearSameWay(lines[order[i]], lines[following]))
+            return false;
+        next[order[i]] = static_cast<std::uint8_t>(following);
+    }
+    return true;
+}
 
 bool dbfTracerNearLine(const tTracerDirection& a, const tTracerDirection& b) {
     return NearLine(a, b);

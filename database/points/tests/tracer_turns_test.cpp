@@ -156,4 +156,92 @@ TEST(TracerTurns, DirectionsTooLongToSquareOrOfNoNumberLieNearEveryOther) {
     EXPECT_FALSE(dbfTracerNearLine({1e50, 1}, {1, 1e50}));
 }
 
+// The smallest turn from each line among the others, -1 where the
+// directions do not decide it.
+std::vector<int> SmallestTurnsFromEachLine(const std::vector<tTracerDirection>& lines) {
+    std::vector<int> chosen;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::vector<tTracerDirection> others;
+        std::vector<int> index;
+        for (std::size_t j = 0; j < lines.size(); ++j)
+            if (j != i) {
+                others.push_back(lines[j]);
+                index.push_back(static_cast<int>(j));
+            }
+        const int best = dbfTracerSmallestTurn(lines[i], others.data(), static_cast<int>(others.size()));
+        chosen.push_back(best < 0 ? -1 : index[best]);
+    }
+    return chosen;
+}
+
+// Lines out of a point whose next lines round are known are the smallest
+// turns, each decided; lines near the same way or of no number are left to
+// the steps.
+TEST(TracerTurns, NextLinesRoundAreTheSmallestTurnsFromEachLine) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> near(-3, 3), tiny(-1, 1);
+    std::uniform_int_distribution<int> lines(2, 9), grid(-2, 2), kind(0, 5);
+    const tXY at{1000.5, -2000.25};
+    int known = 0;
+    for (int n = 0; n < 20000; ++n) {
+        std::vector<tTracerDirection> directions;
+        for (int k = lines(random); k > 0; --k) {
+            tXY to{};
+            switch (kind(random)) {
+                case 0:  // a grid TIN's lines, opposites among them
+                case 1:
+                    to = {at.x + grid(random), at.y + grid(random)};
+                    break;
+                case 2:
+                    to = {at.x + near(random), at.y + near(random)};
+                    break;
+                case 3:  // near an earlier line's way or its opposite, by about the tolerance
+                    if (!directions.empty()) {
+                        const tTracerDirection& d = directions.back();
+                        const double scale = (n % 2 ? -1 : 1) * (1 + tiny(random));
+                        to = {at.x - d.x * scale + tiny(random) * 3e-9,
+                              at.y - d.y * scale + tiny(random) * 3e-9};
+                        break;
+                    }
+                    [[fallthrough]];
+                case 4:  // within the axis tolerance
+                    to = {at.x + tiny(random) * 1e-12, at.y + near(random)};
+                    break;
+                default:
+                    to = n % 50 == 0 ? tXY{std::nan(""), 1} : tXY{at.x + near(random), at.y - near(random)};
+            }
+            directions.push_back(dbfTracerDirection(at.x, at.y, to.x, to.y));
+        }
+        std::uint8_t next[64];
+        if (!dbfTracerNextLines(directions.data(), static_cast<int>(directions.size()), next))
+            continue;
+        ++known;
+        const std::vector<int> chosen = SmallestTurnsFromEachLine(directions);
+        for (std::size_t i = 0; i < directions.size(); ++i)
+            ASSERT_EQ(chosen[i], next[i]) << n << " line " << i;
+    }
+    EXPECT_GT(known, 20000 / 4);
+
+    const struct {
+        const char* what;
+        std::vector<tXY> to;
+        bool known;
+    } cases[] = {
+        {"a grid's six lines", {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}}, true},
+        {"two opposite lines", {{0, 3}, {0, -2}}, true},
+        {"two lines of one way", {{1, 1}, {2, 2}, {0, -1}}, false},
+        {"two lines a tolerance apart", {{2, 2}, {2, 2 + 1e-11}, {-1, 0}}, false},
+        {"the last and first round a tolerance apart", {{-5, 1e-10}, {-5, -1e-10}, {1, 1}}, false},
+        {"a line of no number", {{1, 0}, {std::nan(""), 1}}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<tTracerDirection> directions;
+        for (const tXY& to : c.to)
+            directions.push_back(dbfTracerDirection(at.x, at.y, at.x + to.x, at.y + to.y));
+        std::uint8_t next[64];
+        EXPECT_EQ(dbfTracerNextLines(directions.data(), static_cast<int>(directions.size()), next), c.known)
+            << c.what;
+    }
+}
+
 }  // namespace

@@ -203,6 +203,10 @@ std::span<const tSiteQuickPolygons::Partner> tSiteQuickPolygons::PartnersOf(Entr
         }
         sides.partners = static_cast<std::uint8_t>(m_partners.size() - sides.firstPartner);
         sides.partnersKnown = true;
+        tTracerDirection directions[kSlots];
+        for (std::uint8_t i = 0; i < sides.partners; ++i)
+            directions[i] = m_partners[sides.firstPartner + i].direction;
+        sides.stepsKnown = dbfTracerNextLines(directions, sides.partners, sides.nextPartner);
     }
     return {&m_partners[sides.firstPartner], sides.partners};
 }
@@ -217,7 +221,8 @@ unsigned tSiteQuickPolygons::NextCorner() {
         return 0;
     int count = 0;
     const Partner* back = nullptr;  // the line to the previous point
-    for (const Partner& partner : PartnersOf(current)) {
+    const std::span<const Partner> partners = PartnersOf(current);
+    for (const Partner& partner : partners) {
         if (partner.ref == previousRef) {
             back = &partner;
             continue;
@@ -228,6 +233,8 @@ unsigned tSiteQuickPolygons::NextCorner() {
     }
     if (count == 0)
         return 0;
+    if (const Sides& sides = m_sides[current.m_sides]; back && sides.stepsKnown)
+        return partners[sides.nextPartner[back - partners.data()]].ref;
     // A previous point the file does not hold turns the walk as from the start.
     const Entry* previous = back                ? &m_entries[back->entry]
                             : previousRef != 0 ? Point(previousRef)

@@ -111,6 +111,11 @@ private:
         std::uint32_t firstPartner;
         std::uint8_t partners;
         bool partnersKnown;  // firstPartner and partners worked out
+        // The partner a step from each partner back to this point turns to,
+        // by place among them, when their directions tell it for every step
+        // (dbfTracerNextLines).
+        bool stepsKnown;
+        std::uint8_t nextPartner[kSlots];
         // The buckets of the point's partners.
         tSiteBucketsRead partnerBuckets;
     };

@@ -4,6 +4,8 @@
 // it takes the line of the smallest turn from the line back to the previous
 // point, measured in tracer angles (dbfTracerAngle).
 
+#include <cstdint>
+
 #include "core/survey_functions.h"
 
 // The reference of the first step, which has no previous point.
@@ -42,3 +44,12 @@ bool dbfTracerNearLine(const tTracerDirection& a, const tTracerDirection& b);
 // or a direction is too long to square or no number, for these to be sure
 // of agreeing with the turns, which then decide.
 int dbfTracerSmallestTurn(const tTracerDirection& reference, const tTracerDirection* lines, int count);
+
+// Of count (at most 64) lines out of one point, for each line i the one
+// dbfTracerSmallestTurn chooses among the others with lines[i] as the
+// reference, which it then always decides: the next line anticlockwise, into
+// next[i]. Worked out once for all the steps that stand on the point. False
+// (next then holds nothing) when two lines lie near the same way, or a
+// direction is too long to square or no number, where the turns may decide a
+// step instead.
+bool dbfTracerNextLines(const tTracerDirection* lines, int count, std::uint8_t* next);
