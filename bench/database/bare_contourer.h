@@ -64,22 +64,33 @@ public:
     // Every triangle cut; the pieces of the last cut stay in Pieces.
     void Cut(double base, double interval) {
         m_pieces.clear();
-        for (const Triangle& t : m_triangles)
+        // The first step above lo (by more than the tolerance).
+        auto firstStep = [&](double lo) {
+            double step = std::floor((lo - base) / interval);
+            while (step * interval + base <= lo + SiteLevelTolerance(lo))
+                ++step;
+            return step;
+        };
+        for (const Triangle& t : m_triangles) {
+            // Most triangles lie between two levels: none of their sides has one.
+            const double low = std::fmin(std::fmin(t.corners[0].z, t.corners[1].z), t.corners[2].z);
+            const double high = std::fmax(std::fmax(t.corners[0].z, t.corners[1].z), t.corners[2].z);
+            if (firstStep(low) * interval + base > high + SiteLevelTolerance(high))
+                continue;
             for (int side = 0; side < 3; ++side) {
                 if (!t.cutSide[side])
                     continue;
                 const double za = t.corners[side].z, zb = t.corners[(side + 1) % 3].z;
                 const double lo = std::fmin(za, zb), hi = std::fmax(za, zb);
-                double step = std::floor((lo - base) / interval);
-                while (step * interval + base <= lo + SiteLevelTolerance(lo))
-                    ++step;
-                for (; step * interval + base <= hi + SiteLevelTolerance(hi); ++step) {
+                for (double step = firstStep(lo); step * interval + base <= hi + SiteLevelTolerance(hi);
+                     ++step) {
                     PNT_3D_record from{}, to{};
                     unsigned endIndex = 0;
                     dbfContourCorners(t.corners, 4, step * interval + base, from, to, endIndex);
                     m_pieces.push_back({from.y, from.x, to.y, to.x});
                 }
             }
+        }
     }
 
     const std::vector<Piece>& Pieces() const { return m_pieces; }
