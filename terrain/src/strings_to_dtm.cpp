@@ -244,9 +244,13 @@ bool ConvertString(const char* name, const CParentVertices& parents, STR_HEADER&
         bool joined = false;  // a vertex after the first
         for (std::size_t at = NextActive(vertices, 0); at < vertices.size(); at = NextActive(vertices, at)) {
             const VertexValues& v = vertices[at];
+            // Named before the parent's point is looked up: the name is
+            // counted on in place, and its copy into the point, read at once,
+            // would stall on the bytes just written.
+            const std::string_view name = names.Name(++number);
             partners[0] = previousRef;
             partners[1] = parents.At(v.vertexRef);
-            previousRef = points.Make(v, names.Name(++number), partners, 2, s.lineType);
+            previousRef = points.Make(v, name, partners, 2, s.lineType);
             own.Take(v.chainage, previousRef);
             joined = true;
         }
