@@ -7,8 +7,8 @@
 // point records (named, placed and on the surface as the conversion makes
 // them) one after the other. Each run writes to a surface of its own, so
 // that every run starts from the same database but for the points of the
-// runs before it. The rounds alternate in the same process: five at 5,000
-// and one at 50,000. Counters: the medians at 5,000 (dtm_s, plain_s) and
+// runs before it. The rounds alternate in the same process: twelve at
+// 5,000 and one at 50,000. Counters: the medians at 5,000 (dtm_s, plain_s) and
 // their ratio (target at most 1.5), the microseconds a vertex at 5,000 and
 // at 50,000 (flat from one to the other), the points and lines the last run
 // made.
@@ -41,7 +41,8 @@ constexpr int kStringsDtmPoints = 1000000;
 constexpr unsigned kStringsDtmSeed = 18110;
 constexpr int kStringsDtmStrings = 10;
 constexpr int kStringsDtmSmall = 5000, kStringsDtmLarge = 50000;
-constexpr int kStringsDtmSmallRounds = 5, kStringsDtmLargeRounds = 1;
+// An even count at 5,000, so that each side goes first as often as the other.
+constexpr int kStringsDtmSmallRounds = 12, kStringsDtmLargeRounds = 1;
 
 std::string StringsDtmName(int level) {
     return level == 0 ? std::string(kBenchMaster) : "S" + std::to_string(level);
