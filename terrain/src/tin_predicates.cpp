@@ -81,21 +81,6 @@ bool tinNear(const TINPOINT& p, const TINPOINT& q, double tolerance) {
            dx * dx + dy * dy <= tolerance * tolerance;
 }
 
-TINLINE tinLineThrough(const TINPOINT& p, const TINPOINT& q) {
-    const double tx = q.x - p.x;
-    const double ty = q.y - p.y;
-    const double length = std::sqrt(tx * tx + ty * ty);
-    TINLINE line;
-    line.a = ty / length;
-    line.b = -tx / length;
-    line.c = -0.5 * ((line.a * p.x + line.b * p.y) + (line.a * q.x + line.b * q.y));
-    return line;
-}
-
-double tinLineValue(const TINLINE& line, const TINPOINT& s) {
-    return line.a * s.x + line.b * s.y + line.c;
-}
-
 bool tinOnLine(const TINLINE& line, const TINPOINT& s) {
     return std::fabs(tinLineValue(line, s)) <= kTinCoincidence;
 }
@@ -133,10 +118,4 @@ TINPOINT tinSnapToSegment(const TINPOINT& x, const TINPOINT& a, const TINPOINT& 
     snapped.x = t * near.x + (1 - t) * far.x;
     snapped.y = t * near.y + (1 - t) * far.y;
     return snapped;
-}
-
-int tinNearestOfThree(double p0, double p1, double p2) {
-    if (p1 > p0)
-        return p2 > p0 ? 0 : 2;
-    return p2 > p1 ? 1 : 2;
 }

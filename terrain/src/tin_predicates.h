@@ -104,8 +104,20 @@ struct TINLINE {
     double b = 0;
     double c = 0;
 };
-TINLINE tinLineThrough(const TINPOINT& p, const TINPOINT& q);
-double tinLineValue(const TINLINE& line, const TINPOINT& s);
+// Inline: the walk's last step asks for three of each.
+inline TINLINE tinLineThrough(const TINPOINT& p, const TINPOINT& q) {
+    const double tx = q.x - p.x;
+    const double ty = q.y - p.y;
+    const double length = std::sqrt(tx * tx + ty * ty);
+    TINLINE line;
+    line.a = ty / length;
+    line.b = -tx / length;
+    line.c = -0.5 * ((line.a * p.x + line.b * p.y) + (line.a * q.x + line.b * q.y));
+    return line;
+}
+inline double tinLineValue(const TINLINE& line, const TINPOINT& s) {
+    return line.a * s.x + line.b * s.y + line.c;
+}
 bool tinOnLine(const TINLINE& line, const TINPOINT& s);
 // More than the tolerance left of the line.
 bool tinLeftOfLine(const TINLINE& line, const TINPOINT& s);
@@ -116,4 +128,8 @@ bool tinOnEdge(const TINPOINT& x, const TINEDGE& e);
 // one of them.
 TINPOINT tinSnapToSegment(const TINPOINT& x, const TINPOINT& a, const TINPOINT& b);
 // 0, 1 or 2: which value is the smallest, ties going to the later.
-int tinNearestOfThree(double p0, double p1, double p2);
+inline int tinNearestOfThree(double p0, double p1, double p2) {
+    if (p1 > p0)
+        return p2 > p0 ? 0 : 2;
+    return p2 > p1 ? 1 : 2;
+}
