@@ -19,8 +19,9 @@ struct HintGrid {
 
 HintGrid g_grid;
 
-// The column and row of x, clamped to the grid.
-std::pair<int, int> CellOf(const TINPOINT& x) {
+// The column and row of x, clamped to the grid. Inline: every location asks
+// for it twice.
+[[gnu::always_inline]] inline std::pair<int, int> CellOf(const TINPOINT& x) {
     // Clamped as a double, so that a point far outside (or not a number)
     // still lands in an edge cell.
     const auto index = [](double offset, double perUnit) {
