@@ -8,9 +8,13 @@
 // goes, the site display's entities alone written to a plain file
 // (dbfSiteExport, site_s) and the plain write followed by fsync (synced_s:
 // the export writes beside the target and syncs before it renames) are timed
-// as well. Counters: the medians of each (export_s, plain_s, site_s,
-// synced_s), the export over the plain write (target at most 1.5), the
-// export per point, and the file's size.
+// as well, and the floor of the file's formatting: its numbers (every real
+// and whole value, not the group codes) formatted by std::to_chars, the
+// reals fixed to three places, into a buffer in memory with nothing written
+// (format_s). Counters: the medians of each (export_s, plain_s, site_s,
+// synced_s, format_s), the export over the plain write (target at most 1.5),
+// the synced write and the formatting each over the plain write, the export
+// per point, and the file's size.
 //
 // Polygon volume (the computation once the polygon is taken: the box drawn,
 // the lines of the points inside it read once, each row's sections, node
@@ -43,12 +47,15 @@
 #include <CGAL/Simple_cartesian.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../ratio_rounds.h"
@@ -112,6 +119,68 @@ bool WriteLinesDxfPlainly(const std::string& bytes, const std::string& path, boo
     return std::fclose(file) == 0 && ok;
 }
 
+// The values of the file's lines: a real at each code of a coordinate, a
+// height, a size or an angle, a whole number at each other code whose value
+// is one. Names and kinds are left out.
+struct tDxfNumbers {
+    std::vector<double> reals;
+    std::vector<int> wholes;
+};
+
+bool DxfRealCode(int code) {
+    return code >= 10 && code <= 59;
+}
+
+bool DxfWholeCode(int code) {
+    return code >= 60 && code <= 79;
+}
+
+tDxfNumbers DxfNumbersOf(const std::string& bytes) {
+    tDxfNumbers numbers;
+    std::string_view rest(bytes);
+    const auto nextLine = [&] {
+        const std::size_t end = rest.find("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
+        return line;
+    };
+    while (!rest.empty()) {
+        std::string_view code = nextLine(), value = nextLine();
+        code.remove_prefix(std::min(code.find_first_not_of(' '), code.size()));
+        value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
+        int group = -1;
+        std::from_chars(code.data(), code.data() + code.size(), group);
+        if (DxfRealCode(group)) {
+            double real = 0;
+            if (std::from_chars(value.data(), value.data() + value.size(), real).ec == std::errc{})
+                numbers.reals.push_back(real);
+        } else if (DxfWholeCode(group)) {
+            int whole = 0;
+            if (std::from_chars(value.data(), value.data() + value.size(), whole).ec == std::errc{})
+                numbers.wholes.push_back(whole);
+        }
+    }
+    return numbers;
+}
+
+// The numbers formatted into a buffer that starts again as it fills; the
+// characters made, kept by the caller so that none of the work is dropped.
+long FormatDxfNumbers(const tDxfNumbers& numbers, std::vector<char>& buffer) {
+    constexpr std::size_t kRoom = 400;  // the longest fixed real
+    char* at = buffer.data();
+    char* const last = buffer.data() + buffer.size() - kRoom;
+    long made = 0;
+    const auto ended = [&](char* end) {
+        made += end - at;
+        at = end > last ? buffer.data() : end;
+    };
+    for (const double real : numbers.reals)
+        ended(std::to_chars(at, at + kRoom, real, std::chars_format::fixed, 3).ptr);
+    for (const int whole : numbers.wholes)
+        ended(std::to_chars(at, at + kRoom, whole).ptr);
+    return made;
+}
+
 void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     tTerrainSite site;
@@ -145,7 +214,10 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
         std::ifstream in(dxf, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    std::vector<double> ours, theirs, entities, synced;
+    const tDxfNumbers numbers = DxfNumbersOf(bytes);
+    std::vector<char> formatted(std::size_t{1} << 16);
+    long characters = 0;
+    std::vector<double> ours, theirs, entities, synced, formatting;
     bool written = !bytes.empty();
     for (auto _ : state)
         AlternateRounds(
@@ -156,6 +228,7 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
                 entities.push_back(Seconds([&] { written = ExportSiteEntities(plain) && written; }));
                 synced.push_back(
                     Seconds([&] { written = WriteLinesDxfPlainly(bytes, plain, true) && written; }));
+                formatting.push_back(Seconds([&] { characters = FormatDxfNumbers(numbers, formatted); }));
             });
     const bool same = std::filesystem::exists(dxf) && std::filesystem::file_size(dxf) == bytes.size();
     const long pointsWritten = Occurrences(bytes, "\r\nPOINT\r\n"),
@@ -163,10 +236,11 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
     std::filesystem::remove(dxf);
     std::filesystem::remove(plain);
     site.TearDown();
-    if (!written || !same || points != pointsWritten || lines != points - 1) {
-        state.SkipWithError(!written ? "the file could not be written"
-                            : !same  ? "the exports differ in size"
-                                     : "the export left points or lines out");
+    if (!written || !same || points != pointsWritten || lines != points - 1 || characters == 0) {
+        state.SkipWithError(!written          ? "the file could not be written"
+                            : !same           ? "the exports differ in size"
+                            : characters == 0 ? "the file held no numbers"
+                                              : "the export left points or lines out");
         return;
     }
     const double a = Median(ours), b = Median(theirs);
@@ -174,7 +248,12 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
     state.counters["plain_s"] = b;
     state.counters["site_s"] = Median(entities);
     state.counters["synced_s"] = Median(synced);
+    state.counters["format_s"] = Median(formatting);
     state.counters["export_over_plain"] = a / b;
+    state.counters["synced_over_plain"] = Median(synced) / b;
+    state.counters["format_over_plain"] = Median(formatting) / b;
+    state.counters["reals"] = static_cast<double>(numbers.reals.size());
+    state.counters["wholes"] = static_cast<double>(numbers.wholes.size());
     state.counters["export_per_point_us"] = a / points * 1e6;
     state.counters["file_mb"] = static_cast<double>(bytes.size()) / 1e6;
 }
