@@ -7,11 +7,17 @@
 #include <cerrno>
 #include <new>
 
+#include "background_sync.h"
+
 void winStartWriteBack(int fd, off_t offset, std::size_t size) {
     const int error = errno;
     ::sync_file_range(fd, offset, static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
     errno = error;
 }
+
+tWriteBack::tWriteBack(int fd) : m_fd(fd) {}
+
+tWriteBack::~tWriteBack() = default;
 
 void tWriteBack::Written(off_t offset, std::size_t size) {
     if (size == 0)
@@ -23,7 +29,22 @@ void tWriteBack::Written(off_t offset, std::size_t size) {
     if (m_gathered < kWinWriteBackBytes)
         return;
     winStartWriteBack(m_fd, m_from, static_cast<std::size_t>(m_to - m_from));
+    Started(m_gathered);
     m_gathered = 0;
+}
+
+void tWriteBack::Started(std::size_t size) {
+    m_unsynced += size;
+    if (m_unsynced < kWinBackgroundSyncBytes)
+        return;
+    m_unsynced = 0;
+    if (!m_sync) {
+        const int error = errno;
+        m_sync = tBackgroundSync::For(m_fd);
+        errno = error;
+    }
+    if (m_sync)
+        m_sync->Request();
 }
 
 namespace {

@@ -36,6 +36,28 @@ TEST(WriteBackStream, WritesWhatAPlainStreamWould) {
     EXPECT_EQ(::fcntl(fd, F_GETFD), -1) << "the stream's close closes its descriptor";
 }
 
+// Past several syncs beside the writer, the stream still writes every byte
+// in its place, and its close waits for the sync under way.
+TEST(WriteBackStream, WritesEveryBytePastTheSyncsBesideIt) {
+    TestFolder folder;
+    const int fd = ::open(folder.File("synced.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    FILE* stream = winOpenWriteBackStream(fd);
+    ASSERT_NE(stream, nullptr);
+    std::string expected;
+    std::string block(kWinWriteBackBytes / 2 + 3, '\0');
+    for (std::size_t i = 0; expected.size() < 2 * kWinBackgroundSyncBytes + kWinWriteBackBytes; ++i) {
+        for (std::size_t at = 0; at < block.size(); ++at)
+            block[at] = static_cast<char>('a' + (i + at) % 26);
+        ASSERT_EQ(std::fwrite(block.data(), 1, block.size(), stream), block.size());
+        expected += block;
+    }
+    EXPECT_EQ(std::fflush(stream), 0);
+    EXPECT_EQ(::fsync(fd), 0);
+    EXPECT_EQ(std::fclose(stream), 0);
+    EXPECT_TRUE(folder.Read("synced.bin") == expected);
+}
+
 // A full disk fails the flush with the system's own error, as before, and
 // the owner keeps it after errno has moved on.
 TEST(WriteBackStream, AFullDiskFailsTheFlushWithItsError) {
@@ -64,6 +86,9 @@ TEST(WriteBack, LeavesErrnoAsItWas) {
     EXPECT_EQ(errno, ENOSPC);
     tWriteBack pipeWriteBack(-1);
     pipeWriteBack.Written(0, 2 * kWinWriteBackBytes);
+    EXPECT_EQ(errno, ENOSPC);
+    // Past a sync's worth: a file that cannot be opened again is no error.
+    pipeWriteBack.Written(0, kWinBackgroundSyncBytes);
     EXPECT_EQ(errno, ENOSPC);
 }
 
