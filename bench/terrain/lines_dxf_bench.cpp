@@ -9,12 +9,15 @@
 // (dbfSiteExport, site_s) and the plain write followed by fsync (synced_s:
 // the export writes beside the target and syncs before it renames) are timed
 // as well, and the floor of the file's formatting: its numbers (every real
-// and whole value, not the group codes) formatted by std::to_chars, the
-// reals fixed to three places, into a buffer in memory with nothing written
-// (format_s). Counters: the medians of each (export_s, plain_s, site_s,
-// synced_s, format_s), the export over the plain write (target at most 1.5),
-// the synced write and the formatting each over the plain write, the export
-// per point, and the file's size.
+// and whole value, not the group codes) formatted into a buffer in memory
+// with nothing written, the reals by the export's own "%.3f" writer (faster
+// than std::to_chars), the wholes by std::to_chars (format_s). Counters: the
+// medians of each (export_s, plain_s, site_s, synced_s, format_s), the
+// export over the plain write (target at most 1.5), the synced write and the
+// formatting each over the plain write, the formatting and the plain write
+// together over the plain write (the least an export that makes its numbers
+// and writes its bytes can come to), the export per point, and the file's
+// size.
 //
 // Polygon volume (the computation once the polygon is taken: the box drawn,
 // the lines of the points inside it read once, each row's sections, node
@@ -64,6 +67,7 @@
 #include "database/points/point_records.h"
 #include "database/points/prepared_polygon.h"
 #include "database/points/site_display.h"
+#include "database/site/site_dxf_writer.h"
 #include "database/site/site_export.h"
 #include "gdal_linear_grid.h"
 #include "measured_side.h"
@@ -175,7 +179,7 @@ long FormatDxfNumbers(const tDxfNumbers& numbers, std::vector<char>& buffer) {
         at = end > last ? buffer.data() : end;
     };
     for (const double real : numbers.reals)
-        ended(std::to_chars(at, at + kRoom, real, std::chars_format::fixed, 3).ptr);
+        ended(dbfDxfFixed3(real, at));
     for (const int whole : numbers.wholes)
         ended(std::to_chars(at, at + kRoom, whole).ptr);
     return made;
@@ -252,6 +256,7 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
     state.counters["export_over_plain"] = a / b;
     state.counters["synced_over_plain"] = Median(synced) / b;
     state.counters["format_over_plain"] = Median(formatting) / b;
+    state.counters["format_and_plain_over_plain"] = (Median(formatting) + b) / b;
     state.counters["reals"] = static_cast<double>(numbers.reals.size());
     state.counters["wholes"] = static_cast<double>(numbers.wholes.size());
     state.counters["export_per_point_us"] = a / points * 1e6;
