@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/render/tdc.h"
 #include "cad/window/cad_window.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
@@ -59,6 +60,19 @@ inline tRecordedDrawing RecordedDrawing(CCadWindow& window, int width, int heigh
     CRecordingDC recording(width, height);
     recording.ClearCalls();
     window.DrawOn(recording);
+    return RecordedDrawingOf(recording.GetCalls());
+}
+
+// What the window draws while f runs, on a recording context of that size in
+// the place of its own.
+template <class F>
+tRecordedDrawing RecordedDrawingWhile(CCadWindow& window, int width, int height, F&& f) {
+    CRecordingDC recording(width, height);
+    tDC wrapper(&recording, &window.Engine().GetLayerTable());
+    tDC* old = window.SetpDC(&wrapper);
+    recording.ClearCalls();
+    f();
+    window.SetpDC(old);
     return RecordedDrawingOf(recording.GetCalls());
 }
 

@@ -7,7 +7,11 @@
 // beside GDAL's contour generator (GDALContourGenerateEx, the same 50 fixed
 // levels, into an in-memory layer) on a raster of the same nodes. Counters:
 // the medians of each (contours_s, gdal_s), their ratio (target at most
-// 1.0), the levels and the lines each produced.
+// 1.0), the levels and the lines each produced. Then the least the drawing
+// can cost: the lines one more run drew, recorded on a context in the CAD
+// window's place, drawn by the toolkit's painter alone into a bitmap of the
+// window's size (draw_qpainter_s, its median, and draw_over_gdal beside
+// GDAL's whole run; drawn_lines the segments).
 //
 // Grid contours (the TERRAINGRIDCONTOUR command, its dialog answered OK, into
 // the grid contour file and drawn) over a project grid of 16 and 400 sheets
@@ -57,6 +61,7 @@
 #include <gdal_alg.h>
 #include <ogr_api.h>
 
+#include "../cad/recorded_lines.h"
 #include "../ratio_rounds.h"
 #include "cad/store/byte_io.h"
 #include "cad/window/cad_window.h"
@@ -226,6 +231,15 @@ void BM_TinContoursBesideGdalContours(benchmark::State& state) {
         AlternateRounds(
             kAnalysisRounds, [&] { ours.Run([&] { RunContours(interval); }); },
             [&] { gdal.Run([&] { gdalLines = GdalContours(grid); }); });
+    CCadWindow& cad = *terrainState().cad;
+    CRect client;
+    cad.GetClientRect(&client);
+    const tRecordedDrawing drawn =
+        RecordedDrawingWhile(cad, client.Width(), client.Height(), [&] { RunContours(interval); });
+    tReferenceLines painter(client.Width(), client.Height());
+    std::vector<double> painted;
+    for (int round = 0; round < kAnalysisRounds; ++round)
+        painted.push_back(Seconds([&] { painter.Draw(drawn.lines); }));
     long lines = 0, levels = 0;
     CountStored(lines, levels);
     site.TearDown();
@@ -237,6 +251,9 @@ void BM_TinContoursBesideGdalContours(benchmark::State& state) {
     state.counters["levels"] = static_cast<double>(levels);
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["gdal_lines"] = static_cast<double>(gdalLines);
+    state.counters["draw_qpainter_s"] = Median(painted);
+    state.counters["draw_over_gdal"] = Median(painted) / Median(gdal.seconds);
+    state.counters["drawn_lines"] = static_cast<double>(drawn.lines.size());
 }
 BENCHMARK(BM_TinContoursBesideGdalContours)
     ->Arg(100000)
