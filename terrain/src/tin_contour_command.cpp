@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "cad/window/cad_window.h"
+#include "contour_file_output.h"
 #include "contour_tracking.h"
 #include "core/messages.h"
 #include "core/plane_functions.h"
@@ -31,13 +33,17 @@ void Refuse(const char* text) {
 
 enum class Fit { Inside, Outside, Failed };
 
+constexpr std::size_t kContourFileBuffer = 1 << 16;
+
 // What one run holds; the work file and the contour file are closed however
 // the run ends.
 class ContourRun {
 public:
     ~ContourRun() {
-        if (m_contourFile != nullptr)
+        if (m_contourFile != nullptr) {
+            terrainCutContourFile(m_contourFile);
             std::fclose(m_contourFile);
+        }
         terrainFamilies().contour.contourFile = nullptr;
         terrainCloseContourWork(m_work);
     }
@@ -122,9 +128,11 @@ private:
         char name[32], path[1024] = "";
         std::snprintf(name, sizeof name, "%d.cnt", family.surface);
         dbfFileName(path, name, 2, 0);
-        m_contourFile = std::fopen(path, "wb");
+        m_contourFile = terrainOpenContourFileInPlace(path);
         if (m_contourFile == nullptr)
             return;
+        // A run writes thousands of line records: gathered into large writes.
+        std::setvbuf(m_contourFile, m_contourBuffer.get(), _IOFBF, kContourFileBuffer);
         CONTHEADER header{};
         header.surface = static_cast<std::int16_t>(family.surface);
         header.method = family.useInterval != 0 ? 0 : 4;
@@ -164,6 +172,8 @@ private:
 
     std::FILE* m_work = nullptr;
     std::FILE* m_contourFile = nullptr;
+    const std::unique_ptr<char[]> m_contourBuffer =
+        std::make_unique_for_overwrite<char[]>(kContourFileBuffer);
     RRect m_view;
     double m_first = 0, m_last = 0;
     CArray<unsigned> m_perimeter, m_polygon;
