@@ -5,7 +5,12 @@
 // the old bytes nothing is written out, and the file is cut to the new
 // length once the last record is in.
 
+#include <cstddef>
 #include <cstdio>
+
+// The stream buffer a run's many small records are gathered in: large
+// writes, and few pages for a run to touch.
+inline constexpr std::size_t kContourFileBuffer = 1 << 16;
 
 // The file at path (as the system names it) opened for writing from its
 // start, created when missing, as "wb" opens it but not cut; null when it

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::size_t kContourFileBuffer = 1 << 20;
+constexpr std::size_t kGridReadBuffer = 1 << 16;
 
 // A seed line: for index from `from` to `to` (either way), a row start at
 // (fixed, index) or a column start at (index, fixed), in direction d.
@@ -139,7 +139,6 @@ void terrainGridContourSheets(const GRIDHEADER& header) {
         trace->file = coreFileOpen(path, "wb");
     if (trace->file == nullptr)
         return;
-    // A run writes thousands of small line records: gathered into large writes.
     // Left unfilled, as only the part a run's lines reach is ever touched.
     const auto buffer = std::make_unique_for_overwrite<char[]>(kContourFileBuffer);
     std::setvbuf(trace->file, buffer.get(), _IOFBF, kContourFileBuffer);
@@ -154,8 +153,12 @@ void terrainGridContourSheets(const GRIDHEADER& header) {
     trace->writeFailed = dbfStoreContourHeader(&trace->contours, trace->file) == 0 ||
                          dbfStoreContour(&empty, trace->points, trace->file) == 0;
     {
-        // One opening of the grid file for every sheet, read for reading only.
+        // One opening of the grid file for every sheet, read for reading only,
+        // the sheets one after another through a buffer of several.
         std::FILE* grid = std::fopen(gridPath, "rb");
+        char gridBuffer[kGridReadBuffer];
+        if (grid != nullptr)
+            std::setvbuf(grid, gridBuffer, _IOFBF, sizeof gridBuffer);
         const CPacedMessagePolls paced;
         for (int sheet = 1; sheet <= header.blocks && !trace->writeFailed; ++sheet)
             if (!ContourSheet(*trace, grid, sheet))

@@ -33,8 +33,6 @@ void Refuse(const char* text) {
 
 enum class Fit { Inside, Outside, Failed };
 
-constexpr std::size_t kContourFileBuffer = 1 << 16;
-
 // What one run holds; the work file and the contour file are closed however
 // the run ends.
 class ContourRun {
@@ -131,7 +129,6 @@ private:
         m_contourFile = terrainOpenContourFileInPlace(path);
         if (m_contourFile == nullptr)
             return;
-        // A run writes thousands of line records: gathered into large writes.
         std::setvbuf(m_contourFile, m_contourBuffer.get(), _IOFBF, kContourFileBuffer);
         CONTHEADER header{};
         header.surface = static_cast<std::int16_t>(family.surface);
