@@ -17,19 +17,6 @@ std::size_t HashOf(std::uint64_t key) {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20);
 }
 
-// std::fmin and std::fmax inline: a height that is no number gives way to
-// one that is (which of two zeros is kept makes no odds to a range).
-double LowerOf(double a, double b) {
-    if (std::isnan(a))
-        return b;
-    return b < a ? b : a;
-}
-double HigherOf(double a, double b) {
-    if (std::isnan(a))
-        return b;
-    return b > a ? b : a;
-}
-
 // The direct table's most entries a point of the view.
 constexpr std::size_t kDirectPerPoint = 16;
 constexpr std::size_t kDirectStart = 1024;
@@ -274,8 +261,8 @@ ContourView::ContourView(const RRect& view, std::uint16_t surface, const RRect* 
         for (unsigned other : point.lines) {
             const ContourPoints::Point* end = other != 0 ? m_points.At(other) : nullptr;
             if (end != nullptr) {
-                low = LowerOf(low, end->z);
-                high = HigherOf(high, end->z);
+                low = dbfLowerHeight(low, end->z);
+                high = dbfHigherHeight(high, end->z);
             }
         }
         m_ranges.push_back({m_points.RefOf(n), std::nextafter(static_cast<float>(low), -HUGE_VALF),

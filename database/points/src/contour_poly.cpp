@@ -27,14 +27,15 @@ struct Corner {
     double x, y, z;
 };
 
-// A vertex at the contour height is raised a little so that the contour
-// crosses an edge rather than touching a vertex.
+// A vertex at the contour height (within hTolerance, the height's own
+// tolerance) is raised a little so that the contour crosses an edge rather
+// than touching a vertex.
 // None when ref names no point: an edge to it has no crossing.
-std::optional<Corner> Vertex(const tContourCorner& read, double h) {
+std::optional<Corner> Vertex(const tContourCorner& read, double h, double hTolerance) {
     if (!read.found)
         return std::nullopt;
     Corner corner{read.x, read.y, read.z};
-    if (std::fabs(corner.z - h) <= Tolerance(h))
+    if (std::fabs(corner.z - h) <= hTolerance)
         corner.z += 0.0001;
     return corner;
 }
@@ -47,8 +48,8 @@ PNT_3D_record Cross(const Corner& a, const Corner& b, double h) {
 }
 
 bool Spans(const Corner& a, const Corner& b, double h) {
-    const double low = std::fmin(a.z, b.z);
-    const double high = std::fmax(a.z, b.z);
+    const double low = dbfLowerHeight(a.z, b.z);
+    const double high = dbfHigherHeight(a.z, b.z);
     return h >= low - Tolerance(low) && h <= high + Tolerance(high);
 }
 
@@ -87,8 +88,9 @@ void dbfContourCorners(const tContourCorner* corners, int count, double h, PNT_3
                        PNT_3D_record& end, unsigned& endIndex) {
     if (count < 2)
         return;
-    const std::optional<Corner> first0 = Vertex(corners[0], h);
-    const std::optional<Corner> first1 = Vertex(corners[1], h);
+    const double hTolerance = Tolerance(h);
+    const std::optional<Corner> first0 = Vertex(corners[0], h, hTolerance);
+    const std::optional<Corner> first1 = Vertex(corners[1], h, hTolerance);
     if (first0 && first1) {
         const PNT_3D_record first = Cross(*first0, *first1, h);
         start.x = first.x;
@@ -99,7 +101,7 @@ void dbfContourCorners(const tContourCorner* corners, int count, double h, PNT_3
     std::optional<Crossing> firstCrossing, lastCrossing;
     std::optional<Corner> a = first1;
     for (int i = 2; i < count; ++i) {
-        const std::optional<Corner> b = Vertex(corners[i], h);
+        const std::optional<Corner> b = Vertex(corners[i], h, hTolerance);
         if (a && b && Spans(*a, *b, h)) {
             lastCrossing = Crossing{Cross(*a, *b, h), static_cast<unsigned>(i)};
             if (!firstCrossing)

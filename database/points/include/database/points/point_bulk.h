@@ -4,6 +4,7 @@
 // points. The work bytes (140 to 143) of the records carry a reference or a
 // sequence number during these operations.
 
+#include <cmath>
 #include <span>
 
 #include "core/geometry_records.h"
@@ -26,6 +27,16 @@ void dbfContourPoly(CArray<unsigned>& refs, double h, PNT_3D_record& start, PNT_
 // The same, reading the points from points.
 void dbfContourPoly(const CArray<unsigned>& refs, double h, PNT_3D_record& start, PNT_3D_record& end,
                     unsigned& endIndex, tPointSource& points);
+// std::fmin and std::fmax inline, as contours take them at every corner: a
+// height that is no number gives way to one that is (which of two zeros is
+// kept makes no odds to a range or a tolerance).
+inline double dbfLowerHeight(double a, double b) {
+    return std::isnan(a) || b < a ? b : a;
+}
+inline double dbfHigherHeight(double a, double b) {
+    return std::isnan(a) || b > a ? b : a;
+}
+
 // A corner of the chain as the cut reads its point: its position and
 // height, found false (and all zero) when its reference names no point.
 struct tContourCorner {
