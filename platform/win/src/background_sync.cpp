@@ -1,13 +1,23 @@
 #include "background_sync.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <exception>
-#include <string>
 
 std::unique_ptr<tBackgroundSync> tBackgroundSync::For(int fd) {
-    const int second = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a file on disk: a second opening of a pipe would hold a reader of
+    // its own, and the writer would wait for ever once the real one left.
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return nullptr;
+    // On the stack: the writer is called inside the C library's stream, where
+    // a failed allocation could not pass.
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+    const int second = ::open(path, O_RDONLY | O_CLOEXEC);
     if (second < 0)
         return nullptr;
     try {
