@@ -45,11 +45,11 @@ bool dbfTracerNearLine(const tTracerDirection& a, const tTracerDirection& b);
 // of agreeing with the turns, which then decide.
 int dbfTracerSmallestTurn(const tTracerDirection& reference, const tTracerDirection* lines, int count);
 
-// Of count (at most 64) lines out of one point, for each line i the one
+// Of count lines out of one point, for each line i the one
 // dbfTracerSmallestTurn chooses among the others with lines[i] as the
 // reference, which it then always decides: the next line anticlockwise, into
 // next[i]. Worked out once for all the steps that stand on the point. False
-// (next then holds nothing) when two lines lie near the same way, or a
-// direction is too long to square or no number, where the turns may decide a
-// step instead.
+// (next then holds nothing) when there are more than 64 lines, two lines lie
+// near the same way, or a direction is too long to square or no number, where
+// the turns may decide a step instead.
 bool dbfTracerNextLines(const tTracerDirection* lines, int count, std::uint8_t* next);
