@@ -48,15 +48,11 @@
 #include <CGAL/Kd_tree.h>
 #include <CGAL/Search_traits_2.h>
 #include <CGAL/Simple_cartesian.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +67,7 @@
 #include "database/site/site_export.h"
 #include "gdal_linear_grid.h"
 #include "measured_side.h"
+#include "plain_write.h"
 #include "platform/ui/modal_answers.h"
 #include "polygon_volume.h"
 #include "stored_lines.h"
@@ -109,18 +106,6 @@ bool ExportSiteEntities(const std::string& path) {
         return false;
     dbfSiteExport(0, file);
     return std::fclose(file) == 0;
-}
-
-// The bytes written with one call, synced to the disk or not.
-bool WriteLinesDxfPlainly(const std::string& bytes, const std::string& path, bool sync) {
-    std::filesystem::remove(path);
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (sync)
-        ok = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0 && ok;
-    return std::fclose(file) == 0 && ok;
 }
 
 // The values of the file's lines: a real at each code of a coordinate, a
@@ -213,11 +198,7 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
     const std::string dxf = (folder / "terrain_bench.dxf").string();
     const std::string plain = (folder / "terrain_bench_plain.dxf").string();
     ExportDxf(dxf);
-    std::string bytes;
-    {
-        std::ifstream in(dxf, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::string bytes = FileBytes(dxf);
     const tDxfNumbers numbers = DxfNumbersOf(bytes);
     std::vector<char> formatted(std::size_t{1} << 16);
     long characters = 0;
@@ -228,10 +209,10 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
             kDxfRounds, [&] { ours.push_back(Seconds([&] { ExportDxf(dxf); })); },
             [&] {
                 theirs.push_back(
-                    Seconds([&] { written = WriteLinesDxfPlainly(bytes, plain, false) && written; }));
+                    Seconds([&] { written = WritePlainly(bytes, plain, false) && written; }));
                 entities.push_back(Seconds([&] { written = ExportSiteEntities(plain) && written; }));
                 synced.push_back(
-                    Seconds([&] { written = WriteLinesDxfPlainly(bytes, plain, true) && written; }));
+                    Seconds([&] { written = WritePlainly(bytes, plain, true) && written; }));
                 formatting.push_back(Seconds([&] { characters = FormatDxfNumbers(numbers, formatted); }));
             });
     const bool same = std::filesystem::exists(dxf) && std::filesystem::file_size(dxf) == bytes.size();
