@@ -6,12 +6,18 @@
 // triangulation of the same points (each walk located afresh, as CGAL
 // finds the segment's start itself), every edge crossed interpolated at the
 // crossing and each segment's crossings put in chainage order. The rounds
-// alternate in the same process. Counters: the medians (long_section_s,
-// cgal_s) and their ratio (target at most 1.0), the points stored in the
-// road, the crossings CGAL found, and the seconds the model took to make.
+// alternate in the same process. In CGAL's turn the least the road's work
+// file costs is timed beside it: the command deletes the old file and writes
+// the new one unsynced, so the same bytes are written with one call over the
+// file a previous turn left. Counters: the medians (long_section_s, cgal_s,
+// road_file_s), the section and the file over CGAL (target at most 1.0 for
+// the section), the file's size, the points stored in the road, the
+// crossings CGAL found, and the seconds the model took to make.
 
 #include <benchmark/benchmark.h>
 
+#include <climits>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,11 +25,13 @@
 #include "bend_points.h"
 #include "cgal_segment_walk.h"
 #include "core/defaults.h"
+#include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "measured_side.h"
+#include "plain_write.h"
 #include "platform/ui/modal_answers.h"
 #include "survey_points.h"
 #include "terrain/long_sections.h"
@@ -110,17 +118,44 @@ void BM_LongSectionBesideCgalLineWalk(benchmark::State& state) {
 
     coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
     coreSetJobDefaultInt("Section", "Search", 100);
+    // The work file the command left, named once the road is open.
+    std::string workPath, floorPath, roadBytes;
     tMeasuredSide ours, theirs;
     tWalkTotals walked;
+    std::vector<double> roadFile;
+    bool written = true;
     for (auto _ : state)
         AlternateRounds(
             kLongSectionsRounds, [&] { ours.Run([&] { RunLongSection(site.Cad(), bends.front()); }); },
-            [&] { theirs.Run([&] { cgal->Walk(segments, walked); }); });
+            [&] {
+                theirs.Run([&] { cgal->Walk(segments, walked); });
+                if (workPath.empty()) {
+                    char work[PATH_MAX] = "";
+                    dbfWorkFileName(work, kWorkRoadSections);
+                    workPath = work;
+                    floorPath = workPath + ".floor";
+                    roadBytes = FileBytes(workPath);
+                    // A file to delete, as the command finds its last run's.
+                    written = WritePlainly(roadBytes, floorPath, false);
+                }
+                roadFile.push_back(Seconds([&] { written = WritePlainly(roadBytes, floorPath, false) && written; }));
+            });
+    const bool same = !roadBytes.empty() && FileBytes(workPath) == roadBytes;
+    if (!floorPath.empty())
+        std::filesystem::remove(floorPath);
     const long stored = StoredLongSectionPoints();
     uiQueueAnswer(IDNO);
     dbfRoadInit(0, 1);
     site.TearDown();
-    ReportSides(state, "long_section", Median(ours.seconds), "cgal", Median(theirs.seconds));
+    if (!written || !same) {
+        state.SkipWithError(!written ? "the road file could not be written" : "the runs left different road files");
+        return;
+    }
+    const double cgalSeconds = Median(theirs.seconds);
+    ReportSides(state, "long_section", Median(ours.seconds), "cgal", cgalSeconds);
+    state.counters["road_file_s"] = Median(roadFile);
+    state.counters["road_file_over_cgal"] = Median(roadFile) / cgalSeconds;
+    state.counters["road_file_mb"] = static_cast<double>(roadBytes.size()) / 1e6;
     state.counters["stored_points"] = static_cast<double>(stored);
     state.counters["cgal_crossings"] = static_cast<double>(walked.crossings) / kLongSectionsRounds;
     state.counters["model_s"] = modelSeconds;
