@@ -40,7 +40,9 @@
 // medians of each (lines_s, kdtree_s), the lines over the tree (target at
 // most 1.0), each per point, the lines the command made and the points the
 // tree found; and the same squares walked through the database's scan alone
-// (scans_s), what the command's searches cost before any joining.
+// (scans_s), what the command's searches cost before any joining; and the
+// window layer building, showing and closing the options dialog's controls
+// alone (dialog_s), the least the command's dialog can cost.
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +60,7 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
+#include "bare_auto_line_dialog.h"
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "database/points/point_records.h"
@@ -359,11 +362,16 @@ using tTraits = CGAL::Search_traits_2<tKernel>;
 using tTree = CGAL::Kd_tree<tTraits>;
 using tBox = CGAL::Fuzzy_iso_box<tTraits>;
 
-void JoinEveryPoint() {
+// The dialog's answer: the first pass's distance, every name.
+std::string JoinScript() {
     char script[96];
     std::snprintf(script, sizeof script, "type 1300 %.3f; type 1310 ALL", kJoinDistance);
+    return script;
+}
+
+void JoinEveryPoint() {
     uiClearAnswers();
-    uiQueueAnswer(IDOK, script);
+    uiQueueAnswer(IDOK, JoinScript());
     terrainAutoLines();
 }
 
@@ -424,7 +432,7 @@ void BM_IntelliLinesBesideKdTree(benchmark::State& state) {
     tTree tree(walked.begin(), walked.end());
     tree.build();
     const std::string saved = tTerrainSite::KeepWorkCopy("Unjoined.dtm");
-    tMeasuredSide lines, searches, scans;
+    tMeasuredSide lines, searches, scans, dialogs;
     long made = 0, found = 0, scanned = 0;
     for (auto _ : state) {
         AlternateRounds(
@@ -437,6 +445,7 @@ void BM_IntelliLinesBesideKdTree(benchmark::State& state) {
             [&] {
                 searches.Run([&] { found = TreeSearches(tree, walked); });
                 scans.Run([&] { scanned = DatabaseSearches(walked); });
+                dialogs.Run([] { tBareAutoLineDialog::Run(JoinScript()); });
             });
     }
     site.TearDown();
@@ -450,6 +459,8 @@ void BM_IntelliLinesBesideKdTree(benchmark::State& state) {
     state.counters["scans_s"] = Median(scans.seconds);
     state.counters["scans_over_kdtree"] = Median(scans.seconds) / theirs;
     state.counters["scans_found"] = static_cast<double>(scanned);
+    state.counters["dialog_s"] = Median(dialogs.seconds);
+    state.counters["dialog_over_kdtree"] = Median(dialogs.seconds) / theirs;
 }
 BENCHMARK(BM_IntelliLinesBesideKdTree)
     ->Arg(10000)

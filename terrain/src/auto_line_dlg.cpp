@@ -58,12 +58,6 @@ DlgTemplate MakeTemplate() {
     return t;
 }
 
-// The dialog keeps its template by reference.
-const DlgTemplate& Template() {
-    static const DlgTemplate kTemplate = MakeTemplate();
-    return kTemplate;
-}
-
 bool IsNameBox(int id) {
     return (id >= D::Include(0, 0) && id <= D::Include(3, 3)) ||
            (id >= D::Exclude(0, 0) && id <= D::Exclude(3, 3));
@@ -113,9 +107,15 @@ struct CAutoLineDlg::Controls {
 };
 
 CAutoLineDlg::CAutoLineDlg(CWnd* parent, AutoLineFamily& settings)
-    : CDialog(Template(), parent), m_settings(settings), m_controls(std::make_unique<Controls>()) {}
+    : CDialog(Layout(), parent), m_settings(settings), m_controls(std::make_unique<Controls>()) {}
 
 CAutoLineDlg::~CAutoLineDlg() = default;
+
+// The dialog keeps its template by reference.
+const DlgTemplate& CAutoLineDlg::Layout() {
+    static const DlgTemplate kTemplate = MakeTemplate();
+    return kTemplate;
+}
 
 BOOL CAutoLineDlg::OnInitDialog() {
     CDialog::OnInitDialog();

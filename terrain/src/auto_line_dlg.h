@@ -20,6 +20,8 @@ public:
     static constexpr int Distance(int pass) { return 1300 + pass; }
     static constexpr int Include(int pass, int i) { return 1310 + pass * 4 + i; }
     static constexpr int Exclude(int pass, int i) { return 1330 + pass * 4 + i; }
+    // Its controls and their places.
+    static const DlgTemplate& Layout();
 
     // settings is shown, and on OK changed and written to the job.
     CAutoLineDlg(CWnd* parent, AutoLineFamily& settings);
