@@ -15,7 +15,6 @@
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
 #include "grid_contour_trace.h"
-#include "platform/win/paths.h"
 #include "terrain/grid_contours.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -132,11 +131,7 @@ void terrainGridContourSheets(const GRIDHEADER& header) {
     }
     dbfFileName(path, "0.cnt", 2, 0);
     auto trace = std::make_unique<GridContourTrace>();
-    trace->file = terrainOpenContourFileInPlace(winLocalPath(path).c_str());
-    // A file that cannot be opened so cannot be opened "wb" either: that
-    // opening tells why.
-    if (trace->file == nullptr)
-        trace->file = coreFileOpen(path, "wb");
+    trace->file = coreFileOpen(path, "wb");
     if (trace->file == nullptr)
         return;
     // Left unfilled, as only the part a run's lines reach is ever touched.
@@ -168,8 +163,6 @@ void terrainGridContourSheets(const GRIDHEADER& header) {
     }
     dbfDispStatus(nullptr, 5);
     terrainGridContourStoreLine(*trace);
-    // What the old file held beyond this run's lines goes.
-    trace->writeFailed = !terrainCutContourFile(trace->file) || trace->writeFailed;
     trace->writeFailed = trace->writeFailed || std::fseek(trace->file, 0, SEEK_SET) != 0 ||
                          dbfStoreContourHeader(&trace->contours, trace->file) == 0;
     trace->writeFailed = std::fclose(trace->file) != 0 || trace->writeFailed;

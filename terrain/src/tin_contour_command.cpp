@@ -38,10 +38,8 @@ enum class Fit { Inside, Outside, Failed };
 class ContourRun {
 public:
     ~ContourRun() {
-        if (m_contourFile != nullptr) {
-            terrainCutContourFile(m_contourFile);
+        if (m_contourFile != nullptr)
             std::fclose(m_contourFile);
-        }
         terrainFamilies().contour.contourFile = nullptr;
         terrainCloseContourWork(m_work);
     }
@@ -126,7 +124,7 @@ private:
         char name[32], path[1024] = "";
         std::snprintf(name, sizeof name, "%d.cnt", family.surface);
         dbfFileName(path, name, 2, 0);
-        m_contourFile = terrainOpenContourFileInPlace(path);
+        m_contourFile = std::fopen(path, "wb");
         if (m_contourFile == nullptr)
             return;
         std::setvbuf(m_contourFile, m_contourBuffer.get(), _IOFBF, kContourFileBuffer);
