@@ -403,30 +403,43 @@ find_example_project() {
   [[ -s "$project" ]] || fail "no example project in $shared/Examples"
 }
 
-# Waits up to ten seconds for the caption to name the project file
-# (followed by the drawing's name when its window opens maximised).
-wait_project_caption() {
+# Whether the caption names the project file within ten seconds (followed by
+# the drawing's name when its window opens maximised).
+project_caption_shown() {
   local caption="$1 - Terravane [Orvanta mode]" shown
   for _ in $(seq 1 100); do
     shown=$(xdotool getwindowname "$frame")
     [[ "$shown" =~ ^"$caption"( - \[.*\])?$ ]] && return 0
     sleep 0.1
   done
-  fail "the caption does not name the project: $shown"
+  return 1
+}
+
+# Waits up to ten seconds for the caption to name the project file.
+wait_project_caption() {
+  project_caption_shown "$1" || fail "the caption does not name the project: $(xdotool getwindowname "$frame")"
 }
 
 # Opens the project file from File, Open Project.
 open_project() {
   keys "$frame" alt+f o
-  local dialog
+  local dialog box
   dialog=$(wait_window "^Open$") || fail "File, Open Project shows no file dialog"
-  # Typed before the dialog holds the keyboard, a busy machine loses the
-  # name's first letters and the dialog answers with a missing file.
-  keys "$dialog"
-  sleep 0.5
-  type_text "$1"
-  keys "$dialog" Return
-  wait_project_caption "$1"
+  for _ in 1 2 3; do
+    # Typed before the dialog holds the keyboard, a busy machine loses the
+    # name's first letters and the dialog answers with a missing file: that
+    # answer is closed and the name typed again over what was typed.
+    keys "$dialog"
+    sleep 0.5
+    keys "$dialog" ctrl+a
+    type_text "$1"
+    keys "$dialog" Return
+    project_caption_shown "$1" && return 0
+    box=$(xdotool search --onlyvisible --name "^Open$" 2>/dev/null | grep -vx "$dialog" | head -n 1) || true
+    [[ -n "$box" ]] || break
+    keys "$box" Return
+  done
+  fail "the caption does not name the project: $(xdotool getwindowname "$frame")"
 }
 
 # Opens the project file last opened from the File menu's recent projects.
