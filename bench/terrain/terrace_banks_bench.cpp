@@ -227,6 +227,8 @@ void BM_TerraceBanksBesideCgalLineWalk(benchmark::State& state) {
         tSectionFrame frame = {};
         const auto ours = [&] {
             sections.Run([&] {
+                // Escape polled at a generation's pace.
+                const CPacedMessagePolls paced;
                 for (const tBankSection& s : lines) {
                     TerraceBankEnd end;
                     terrainTerraceBankSection(s.y, s.x, s.z, s.direction, kTerraceBanksSearch, kCut, kFill, 1,
