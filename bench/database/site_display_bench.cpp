@@ -23,8 +23,9 @@
 //   surface's status, which drops all that was kept (bulk). Beside the
 //   reference a bare contourer cuts the same triangles, read once into plain
 //   arrays (bare_cut_s), and its time with the reference's drawing is given
-//   over the reference's (bare_cut_and_draw_over_qpainter): the least a bulk
-//   repaint could come to.
+//   over the reference's (bare_cut_and_draw_over_qpainter): a bulk repaint
+//   with a bare cut and QPainter's drawing (the window's own drawing of the
+//   same lines is the cheaper of the two).
 // The counters are the medians of the rounds and their ratio.
 
 #include <benchmark/benchmark.h>
