@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,22 @@ long ReadEdges(const Triangulation& triangulation) {
     }
     benchmark::DoNotOptimize(sum);
     return edges;
+}
+
+// The points inserted one at a time in their order, each located from the
+// face of the vertex inserted before it; their vertices in the same order.
+template <class Triangulation>
+std::vector<typename Triangulation::Vertex_handle> InsertInOrder(Triangulation& triangulation,
+                                                                 const std::vector<TriangulationPoint>& points) {
+    std::vector<typename Triangulation::Vertex_handle> vertices;
+    vertices.reserve(points.size());
+    typename Triangulation::Face_handle hint;
+    for (const TriangulationPoint& p : points) {
+        const auto v = triangulation.insert(p, hint);
+        hint = v->face();
+        vertices.push_back(v);
+    }
+    return vertices;
 }
 
 }  // namespace
@@ -62,5 +79,19 @@ long tCgalTriangulations::ConstrainedDelaunay() const {
     CGAL::Constrained_Delaunay_triangulation_2<TriangulationKernel> triangulation;
     triangulation.insert_constraints(m_input->points.begin(), m_input->points.end(),
                                      m_input->constraints.begin(), m_input->constraints.end());
+    return ReadEdges(triangulation);
+}
+
+long tCgalTriangulations::DelaunayInOrder() const {
+    CGAL::Delaunay_triangulation_2<TriangulationKernel> triangulation;
+    InsertInOrder(triangulation, m_input->points);
+    return ReadEdges(triangulation);
+}
+
+long tCgalTriangulations::ConstrainedDelaunayInOrder() const {
+    CGAL::Constrained_Delaunay_triangulation_2<TriangulationKernel> triangulation;
+    const auto vertices = InsertInOrder(triangulation, m_input->points);
+    for (const auto& [from, to] : m_input->constraints)
+        triangulation.insert_constraint(vertices[from], vertices[to]);
     return ReadEdges(triangulation);
 }

@@ -4,7 +4,10 @@
 // that CGAL sorts it spatially itself) and its constrained Delaunay
 // triangulation (the points, then the feature lines as constraints between
 // their vertices), on the exact-predicates kernel. Each run builds the
-// triangulation, reads every finite edge's ends and frees it.
+// triangulation, reads every finite edge's ends and frees it. The in-order
+// runs insert the points one at a time in the database's order with no
+// spatial sort, each located from the face of the vertex inserted just
+// before, as the engine locates from its last edge.
 
 #include <memory>
 #include <vector>
@@ -22,6 +25,9 @@ public:
     // Of a survey with feature lines: without constraints CGAL's call
     // inserts no point at all.
     long ConstrainedDelaunay() const;
+    // The same, the points inserted one at a time in order.
+    long DelaunayInOrder() const;
+    long ConstrainedDelaunayInOrder() const;
 
 private:
     struct tInput;

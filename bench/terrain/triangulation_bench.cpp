@@ -20,18 +20,22 @@
 // (offsets rounded at half a millimetre); a whole walk takes the blocks in
 // ascending number and a block's points in the order they were added, here
 // the order they were drawn. CGAL gets the points in the same order, and
-// its own spatial sort is in its time.
+// its own spatial sort is in its time. Beside it, in the same rounds, CGAL
+// inserting them one at a time in that order with no spatial sort, each
+// located from the face of the vertex inserted just before, as the engine
+// goes from its last located edge (with lines, the same constraints after).
 //
 // The engine's pools hold the pages their share of [Global] DTMRam percent of
 // the machine's memory allows, capped by [Global] DTMRamCap: the argument
 // DTMRamCap 0 runs them at the program's defaults (256 MB, so that the larger
 // meshes page to disk), 8192 with a cap that holds them whole.
 //
-// Counters: the medians of each side's time, their ratio (engine over
-// CGAL), the cost per point of each in nanoseconds, the peak resident memory
+// Counters: the medians of each side's time, their ratios (engine over
+// CGAL, and over CGAL in order), the cost per point of each in nanoseconds, the peak resident memory
 // each run added (MB), what the engine's pools spilled to their paging files
 // (MB), and the edges each read (the engine's: those the command would store,
-// unconstrained between two database points; CGAL's: every finite edge).
+// unconstrained between two database points; CGAL's: every finite edge, in
+// order as at once).
 
 #include <benchmark/benchmark.h>
 
@@ -70,14 +74,18 @@ void BM_TriangulationBesideCgal(benchmark::State& state) {
     const std::vector<int> order = DatabaseWalkOrder(survey);
     const tEngineInput input = EngineInputOf(survey, order);
     const tCgalTriangulations cgal(survey, order);
-    tMeasuredSide engine, reference;
+    tMeasuredSide engine, reference, inOrder;
     tEngineRun run;
     long cgalEdges = 0;
+    long inOrderEdges = 0;
     for (auto _ : state) {
         AlternateRounds(
             TriangulationRoundsFor(points), [&] { engine.Run([&] { run = TriangulateWithEngine(input); }); },
             [&] {
                 reference.Run([&] { cgalEdges = lines > 0 ? cgal.ConstrainedDelaunay() : cgal.Delaunay(); });
+                inOrder.Run([&] {
+                    inOrderEdges = lines > 0 ? cgal.ConstrainedDelaunayInOrder() : cgal.DelaunayInOrder();
+                });
             });
     }
     site.TearDown();
@@ -87,18 +95,24 @@ void BM_TriangulationBesideCgal(benchmark::State& state) {
     }
     const double ours = Median(engine.seconds);
     const double theirs = Median(reference.seconds);
+    const double theirsInOrder = Median(inOrder.seconds);
     state.counters["lines"] = static_cast<double>(survey.lines.size());
     state.counters["rounds"] = TriangulationRoundsFor(points);
     state.counters["engine_s"] = ours;
     state.counters["cgal_s"] = theirs;
     state.counters["ratio"] = ours / theirs;
+    state.counters["cgal_in_order_s"] = theirsInOrder;
+    state.counters["over_cgal_in_order"] = ours / theirsInOrder;
     state.counters["engine_ns_per_point"] = ours / points * 1e9;
     state.counters["cgal_ns_per_point"] = theirs / points * 1e9;
+    state.counters["cgal_in_order_ns_per_point"] = theirsInOrder / points * 1e9;
     state.counters["engine_peak_MB"] = Median(engine.peakBytes) / 1e6;
     state.counters["cgal_peak_MB"] = Median(reference.peakBytes) / 1e6;
+    state.counters["cgal_in_order_peak_MB"] = Median(inOrder.peakBytes) / 1e6;
     state.counters["engine_paged_MB"] = run.pagedBytes / 1e6;
     state.counters["engine_edges"] = static_cast<double>(run.stored);
     state.counters["cgal_edges"] = static_cast<double>(cgalEdges);
+    state.counters["cgal_in_order_edges"] = static_cast<double>(inOrderEdges);
 }
 BENCHMARK(BM_TriangulationBesideCgal)
     ->ArgsProduct({{100000, 1000000, 5000000}, {0, 10000}, {0, kWholeMeshCap}})
