@@ -125,15 +125,18 @@ template <bool kChanges>
     if (!tinResidentSlot(pool, page, slot))
         return tinRecordAtSlow(pool, index, kChanges);
     if (pool.clock < UINT32_MAX - 1) {
+        // The record's place in its page taken from the page's first index,
+        // which is kept anyway, rather than from the page again.
+        const std::uint64_t first = page * kTinRecordsPerPage + 1;
+        unsigned char* const memory = pool.pageMemory.data() + slot * kTinRecordsPerPage * recordSize;
         TINSLOT& reached = pool.slotTable[slot];
         reached.stamp = pool.clock++;
         if constexpr (kChanges)
             reached.changed = 1;
-        pool.lastPageFirst = page * kTinRecordsPerPage + 1;
-        pool.lastPageMemory = pool.pageMemory.data() + slot * kTinRecordsPerPage * recordSize;
+        pool.lastPageFirst = first;
+        pool.lastPageMemory = memory;
         pool.lastPageChanged = &reached.changed;
-        return pool.lastPageMemory +
-               static_cast<std::size_t>(index - 1 - page * kTinRecordsPerPage) * recordSize;
+        return memory + static_cast<std::size_t>(static_cast<std::uint64_t>(index) - first) * recordSize;
     }
     return tinRecordAtSlow(pool, index, kChanges);
 }
