@@ -33,8 +33,8 @@ long ReadEdges(const Triangulation& triangulation) {
 // The points inserted one at a time in their order, each located from the
 // face of the vertex inserted before it; their vertices in the same order.
 template <class Triangulation>
-std::vector<typename Triangulation::Vertex_handle> InsertInOrder(Triangulation& triangulation,
-                                                                 const std::vector<TriangulationPoint>& points) {
+std::vector<typename Triangulation::Vertex_handle> InsertInOrder(
+    Triangulation& triangulation, const std::vector<TriangulationPoint>& points) {
     std::vector<typename Triangulation::Vertex_handle> vertices;
     vertices.reserve(points.size());
     typename Triangulation::Face_handle hint;

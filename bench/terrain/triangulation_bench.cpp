@@ -30,12 +30,12 @@
 // DTMRamCap 0 runs them at the program's defaults (256 MB, so that the larger
 // meshes page to disk), 8192 with a cap that holds them whole.
 //
-// Counters: the medians of each side's time, their ratios (engine over
-// CGAL, and over CGAL in order), the cost per point of each in nanoseconds, the peak resident memory
-// each run added (MB), what the engine's pools spilled to their paging files
-// (MB), and the edges each read (the engine's: those the command would store,
-// unconstrained between two database points; CGAL's: every finite edge, in
-// order as at once).
+// Counters: the medians of each side's time, the engine's ratios to CGAL
+// (ratio) and to CGAL in order (over_cgal_in_order), the cost per point of
+// each in nanoseconds, the peak resident memory each run added (MB), what the
+// engine's pools spilled to their paging files (MB), and the edges each read
+// (the engine's: those the command would store, unconstrained between two
+// database points; CGAL's, in either run: every finite edge).
 
 #include <benchmark/benchmark.h>
 
