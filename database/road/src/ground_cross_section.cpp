@@ -28,10 +28,11 @@ bool namePasses(const char* name, char* filter) {
 }
 
 // A point within the limits; one short of full, the section is thinned first.
-bool addWithin(XSECTION* section, double thin, const GroundCrossing& crossing, int identifier) {
+bool addWithin(tSectionFiller& filler, XSECTION* section, double thin, const GroundCrossing& crossing,
+               int identifier) {
     if (section->count == kSectionCapacity - 1)
         dbfThinSection(thin, section);
-    return dbfAddOffsetElevation(crossing.offset, crossing.elevation, identifier, 0, section) != 0;
+    return filler.Add(crossing.offset, crossing.elevation, identifier, 0) != 0;
 }
 
 void finish(XSECTION* section, double thin, int withEnds, const GroundLimits& limits) {
@@ -48,6 +49,7 @@ int dbfSectionFromLines(double y, double x, double search, double left, double r
                         unsigned short surface, double thin, tSectionFrame frame, XSECTION* section,
                         char* nameFilter, int firstIdentifier) {
     empty(section);
+    tSectionFiller filler(*section);
     GroundLimits limits(left, right);
     int identifier = firstIdentifier;
     const GroundScanEnd end = dbfScanSectionCrossings(
@@ -61,7 +63,7 @@ int dbfSectionFromLines(double y, double x, double search, double left, double r
             if (nameFilter != nullptr &&
                 !(namePasses(crossing.from->name, nameFilter) && namePasses(crossing.to->name, nameFilter)))
                 return true;
-            if (!addWithin(section, thin, crossing, std::min(identifier, kLastIdentifier)))
+            if (!addWithin(filler, section, thin, crossing, std::min(identifier, kLastIdentifier)))
                 return false;
             ++identifier;
             return true;
@@ -76,6 +78,7 @@ int dbfSectionFromCoords(double y, double x, double search, double left, double 
                          int withEnds, unsigned short surface, double thin, tSectionFrame frame,
                          XSECTION* section) {
     empty(section);
+    tSectionFiller filler(*section);
     GroundLimits limits(left, right);
     const GroundScanEnd end = dbfScanSectionBand(dbfSectionRectangle(y, x, search, left, right), surface,
                                                 frame, band, false, [&](const GroundCrossing& point) {
@@ -83,7 +86,7 @@ int dbfSectionFromCoords(double y, double x, double search, double left, double 
                                                         limits.Remember(point);
                                                         return true;
                                                     }
-                                                    return addWithin(section, thin, point, 0);
+                                                    return addWithin(filler, section, thin, point, 0);
                                                 });
     // A full section still gets its end steps.
     if (end == GroundScanEnd::kEscaped)

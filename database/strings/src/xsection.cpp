@@ -13,21 +13,59 @@ int refuseFullSection() {
     return 0;
 }
 
+// The offset a point is placed by: its own less the tolerance, so that an
+// offset within the tolerance of it goes after it.
+double lowered(double offset) {
+    return offset - vertexTol(offset);
+}
+
 // Number (from 1) of the point the offset goes in front of; 0 when it goes at
 // the end.
 int placeOf(const XSECTION& section, double offset) {
     const SECTMEM* points = section.points;
-    if (section.count > 0 && offset < points[0].offset - vertexTol(points[0].offset)) {
+    if (section.count == 0) {
+        return 0;
+    }
+    double low = lowered(points[0].offset);
+    if (offset < low) {
         return 1;
     }
     for (int i = 1; i < section.count; ++i) {
-        const double low = points[i - 1].offset;
-        const double high = points[i].offset;
-        if (low - vertexTol(low) <= offset && offset < high - vertexTol(high)) {
+        const double high = lowered(points[i].offset);
+        if (low <= offset && offset < high) {
             return i + 1;
         }
+        low = high;
     }
     return 0;
+}
+
+// placeOf's answer where the lowered offsets rise from point to point: the
+// first point lowered past the offset, found by halving (most points come
+// last, which is looked at first).
+int orderedPlaceOf(const XSECTION& section, double offset) {
+    const int count = section.count;
+    if (count == 0 || !(offset < lowered(section.points[count - 1].offset))) {
+        return 0;
+    }
+    const SECTMEM* past = std::upper_bound(section.points, section.points + count - 1, offset,
+                                           [](double o, const SECTMEM& p) { return o < lowered(p.offset); });
+    return static_cast<int>(past - section.points) + 1;
+}
+
+// The point put in at place (placeOf's number), or refused when the section
+// is full.
+int addAt(XSECTION& section, const SECTMEM& point, int place) {
+    section.capacity = kSectionCapacity;
+    if (section.count >= kSectionCapacity) {
+        return refuseFullSection();
+    }
+    SECTMEM copy = point;
+    if (place > 0) {
+        return dbfInsertOffsetElevation(place, 1, &copy, &section, 0);
+    }
+    section.points[section.count++] = point;
+    return 1;
 }
 
 // Fills the n slots in front of point position + n leftwards, each from the
@@ -89,15 +127,32 @@ int dbfInsertOffsetElevation(int position, int n, SECTMEM* points, XSECTION* sec
 }
 
 int dbfAddOffsetElevation(double offset, double elevation, double identifier, char code, XSECTION* section) {
-    section->capacity = kSectionCapacity;
-    if (section->count >= kSectionCapacity) {
-        return refuseFullSection();
+    const SECTMEM point{offset, elevation, identifier, static_cast<signed char>(code)};
+    return addAt(*section, point, placeOf(*section, offset));
+}
+
+tSectionFiller::tSectionFiller(XSECTION& section) : m_section(section) {
+    for (int i = 1; i < section.count && m_ordered; ++i) {
+        m_ordered = lowered(section.points[i - 1].offset) <= lowered(section.points[i].offset);
     }
-    SECTMEM point{offset, elevation, identifier, static_cast<signed char>(code)};
-    const int place = placeOf(*section, offset);
-    if (place > 0) {
-        return dbfInsertOffsetElevation(place, 1, &point, section, 0);
+}
+
+int tSectionFiller::Add(double offset, double elevation, double identifier, char code) {
+    const SECTMEM point{offset, elevation, identifier, static_cast<signed char>(code)};
+    const int place = m_ordered ? orderedPlaceOf(m_section, offset) : placeOf(m_section, offset);
+    if (addAt(m_section, point, place) == 0) {
+        return 0;
     }
-    section->points[section->count++] = point;
+    // Once two lowered offsets fall out of order the halving could miss the
+    // first place placeOf takes: it is placeOf from then on.
+    const int at = place > 0 ? place - 1 : m_section.count - 1;
+    const double mine = lowered(offset);
+    const SECTMEM* points = m_section.points;
+    if (at > 0 && !(lowered(points[at - 1].offset) <= mine)) {
+        m_ordered = false;
+    }
+    if (at + 1 < m_section.count && !(mine <= lowered(points[at + 1].offset))) {
+        m_ordered = false;
+    }
     return 1;
 }

@@ -30,6 +30,19 @@ constexpr double kMarkerGrade = 777;
 // with "Section is at maximum capacity\nUnable to add new points" when the
 // section is full.
 int dbfAddOffsetElevation(double offset, double elevation, double identifier, char code, XSECTION* section);
+// Adds points to one section as dbfAddOffsetElevation does, to the same
+// places, for a caller that adds many: while the points stay in order it
+// finds a place without reading every point before it. Removing points
+// between adds keeps what it knows; any other edit needs a new filler.
+class tSectionFiller {
+public:
+    explicit tSectionFiller(XSECTION& section);
+    int Add(double offset, double elevation, double identifier, char code);
+
+private:
+    XSECTION& m_section;
+    bool m_ordered = true;
+};
 // Inserts n points as points position onwards. Mode 0 takes them as given.
 // Mode < 0 builds them leftwards in front of point position, mode > 0
 // rightwards behind it, each from its neighbour plus the given offset and
