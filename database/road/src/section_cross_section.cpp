@@ -29,13 +29,24 @@ struct ChainRecord {
 // section-data records of this layer only, none twice, each naming the one
 // before it (the first its layer record). Freeing the chain's tail clears the
 // link its first record names as its previous one, so a chain run on into
-// another layer's records would cut that layer's section off.
+// another layer's records would cut that layer's section off. A chain is
+// most often the records after its first, as many as its points fill
+// (expected): those are read together.
 bool ReadChain(const SectionReader& reader, std::uint32_t layerRecord, std::uint32_t first, short layer,
-               std::vector<ChainRecord>& chain) {
+               std::size_t expected, std::vector<ChainRecord>& chain) {
     std::unordered_set<std::uint32_t> seen;
-    unsigned char image[kRoadRecordSize];
+    std::array<unsigned char, kMostSectionRecords * kRoadRecordSize> ahead;
+    std::uint32_t aheadFirst = 0, aheadCount = 0;
+    unsigned char own[kRoadRecordSize];
     for (std::uint32_t record = first; record != 0;) {
-        if (!reader.Read(record, image))
+        if ((record < aheadFirst || record - aheadFirst >= aheadCount) && chain.size() < expected) {
+            aheadFirst = record;
+            aheadCount = reader.ReadAhead(record, static_cast<std::uint32_t>(expected - chain.size()), ahead.data());
+        }
+        const unsigned char* image = own;
+        if (record >= aheadFirst && record - aheadFirst < aheadCount)
+            image = ahead.data() + std::size_t{record - aheadFirst} * kRoadRecordSize;
+        else if (!reader.Read(record, own))
             return false;
         const auto previous = cadGet<std::uint32_t>(image, static_cast<std::int32_t>(SectionLink::kPrevious));
         if (image[0] != kSectionDataRecord || cadGet<std::int16_t>(image, kSectionLayerAt) != layer ||
@@ -105,9 +116,13 @@ bool WritePoints(OpenSectionFile& file, const XSECTION& section, short layer, st
     const auto appending = static_cast<std::uint32_t>(records + 1 - skipped);
     if (appending > 0 && file.Append(images.data() + skipped * kRoadRecordSize, appending) == 0)
         return false;
-    for (std::size_t k = 0; k < used; ++k)
-        if (!file.Write(chain[k].record, images.data() + (k + 1) * kRoadRecordSize))
+    // Records written over that follow one another go in one write.
+    for (std::size_t k = 0, run = 1; k < used; k += run) {
+        for (run = 1; k + run < used && chain[k + run].record == chain[k].record + run; ++run) {
+        }
+        if (!file.Write(chain[k].record, images.data() + (k + 1) * kRoadRecordSize, static_cast<std::uint32_t>(run)))
             return false;
+    }
     return newLayer || file.Write(layerRecord, images.data());
 }
 
@@ -135,7 +150,11 @@ int StoreSection(double chainage, short layer, XSECTION* section) {
     dbfDecodeLayBase(image, layerImage);
     std::vector<ChainRecord> chain;
     std::size_t used = 0;
-    if (!ReadChain(file.Reader(), layerRecord, layerImage.firstSection, layer, chain) ||
+    const std::size_t expected = std::min<std::size_t>(
+        (std::clamp<long>(layerImage.pointCount, 0, kSectionCapacity) + kPointsPerSectionRecord - 1) /
+            kPointsPerSectionRecord,
+        kMostSectionRecords);
+    if (!ReadChain(file.Reader(), layerRecord, layerImage.firstSection, layer, expected, chain) ||
         !WritePoints(file, *section, layer, layerRecord, newLayer, layerImage, chain, used))
         return 0;
     if (newLayer && !file.WriteWord(cursor, dbfSlotOffset(layer), layerRecord))

@@ -157,9 +157,14 @@ bool OpenSectionFile::ReleaseWrites() {
 }
 
 bool OpenSectionFile::Write(std::uint32_t record, const unsigned char* image) {
-    if (m_file == nullptr || record == 0 || record >= m_header.count)
+    return Write(record, image, 1);
+}
+
+bool OpenSectionFile::Write(std::uint32_t record, const unsigned char* images, std::uint32_t records) {
+    if (m_file == nullptr || record == 0 || records == 0 || record >= m_header.count ||
+        records > m_header.count - record)
         return false;
-    return Put(record, 0, image, kRoadRecordSize);
+    return Put(record, 0, images, std::size_t{records} * kRoadRecordSize);
 }
 
 bool OpenSectionFile::WriteChainage(std::uint32_t record, const CHGBASE& chainage) {

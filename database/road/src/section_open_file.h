@@ -35,6 +35,8 @@ public:
     bool WriteHeader();
     // Over an existing record (1 to count - 1).
     bool Write(std::uint32_t record, const unsigned char* image);
+    // Over existing records record onwards (images back to back), in one write.
+    bool Write(std::uint32_t record, const unsigned char* images, std::uint32_t records);
     bool WriteChainage(std::uint32_t record, const CHGBASE& chainage);
     // Appends records (images back to back) and writes the header once; the
     // first new record's number, 0 when they or the header could not be

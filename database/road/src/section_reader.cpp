@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/file_functions.h"
@@ -31,6 +32,21 @@ bool SectionReader::Read(std::uint32_t record, unsigned char* image) const {
     if (read < 0)
         ErrorMessage("Error reading file");
     return read == static_cast<ssize_t>(kRoadRecordSize);
+}
+
+std::uint32_t SectionReader::ReadAhead(std::uint32_t first, std::uint32_t records, unsigned char* images) const {
+    if (m_file == nullptr || !m_unbuffered || !Holds(first))
+        return 0;
+    records = std::min(records, m_records - first);
+    const auto at = static_cast<std::int64_t>(first) * kRoadRecordSize;
+    const ssize_t read = ::pread(::fileno(m_file), images, std::size_t{records} * kRoadRecordSize, static_cast<off_t>(at));
+    if (read <= 0)
+        return 0;
+    const auto whole = static_cast<std::uint32_t>(static_cast<std::size_t>(read) / kRoadRecordSize);
+    for (std::uint32_t k = 0; k < whole; ++k)
+        if (const unsigned char* held = Held(first + k))
+            std::memcpy(images + std::size_t{k} * kRoadRecordSize, held, kRoadRecordSize);
+    return whole;
 }
 
 const unsigned char* SectionReader::Held(std::uint32_t record) const {

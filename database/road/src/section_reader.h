@@ -25,6 +25,11 @@ public:
     // False for record 0 or one beyond the bound ("Corruption detected in
     // road file data" when reporting), or when the file cannot be read.
     bool Read(std::uint32_t record, unsigned char* image) const;
+    // Records first onwards, at most records of them, read in one go from
+    // an unbuffered file into images (back to back); how many came whole,
+    // each as Read gives it. Silent: what it could not read is left to Read,
+    // which reports it.
+    std::uint32_t ReadAhead(std::uint32_t first, std::uint32_t records, unsigned char* images) const;
     // The record as it lies on disk (coordinates in geographic form).
     bool ReadChainage(std::uint32_t record, CHGBASE& chainage) const;
 

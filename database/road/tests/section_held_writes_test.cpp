@@ -100,6 +100,36 @@ TEST_F(SectionHeldWrites, AHeldRunLeavesTheBytesOfTheSameRunWrittenAtOnce) {
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
+// A cross section on disk, then grown and cut back while held: the last
+// store must read the chain the held writes have made of the disk's records.
+void HeldWritesRestoredSection(bool hold) {
+    CHGBASE record{};
+    ASSERT_NE(dbfInsertChainage(101, &record), 0u);
+    XSECTION section = MakeSection(40, 1.5);
+    ASSERT_EQ(dbfStoreSect(101, 2, &section), 1);
+    if (hold)
+        dbfRoadHoldWrites();
+    for (const int count : {90, 60}) {
+        section = MakeSection(count, count / 10.0);
+        ASSERT_EQ(dbfStoreSect(101, 2, &section), 1) << count;
+    }
+    if (hold)
+        EXPECT_EQ(dbfRoadReleaseWrites(), 1);
+}
+
+TEST_F(SectionHeldWrites, ASectionStoredAgainWhileHeldFollowsItsHeldChain) {
+    const std::string atOnce = (m_folder / "restored_at_once.rbk").string();
+    const std::string held = (m_folder / "restored_held.rbk").string();
+    for (const bool hold : {false, true}) {
+        ASSERT_EQ(dbfRoadOpenFile((hold ? held : atOnce).c_str()), 1);
+        HeldWritesRestoredSection(hold);
+        EXPECT_EQ(CheckSectionFile(hold ? held : atOnce, dbfRoadSectionHeader().cursor).Faults(), "");
+        dbfRoadSectionsClose();
+    }
+    EXPECT_TRUE(HeldWritesFileBytes(held) == HeldWritesFileBytes(atOnce));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
 TEST_F(SectionHeldWrites, AHoldOutlastingACloseWritesEverythingAtTheClose) {
     dbfRoadHoldWrites();
     Insert({10, 20});
