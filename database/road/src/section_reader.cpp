@@ -39,7 +39,8 @@ std::uint32_t SectionReader::ReadAhead(std::uint32_t first, std::uint32_t record
         return 0;
     records = std::min(records, m_records - first);
     const auto at = static_cast<std::int64_t>(first) * kRoadRecordSize;
-    const ssize_t read = ::pread(::fileno(m_file), images, std::size_t{records} * kRoadRecordSize, static_cast<off_t>(at));
+    const ssize_t read =
+        ::pread(::fileno(m_file), images, std::size_t{records} * kRoadRecordSize, static_cast<off_t>(at));
     if (read <= 0)
         return 0;
     const auto whole = static_cast<std::uint32_t>(static_cast<std::size_t>(read) / kRoadRecordSize);

@@ -106,7 +106,8 @@ TEST(CrossSectionPoints, AFillerPlacesEachPointWhereTheAddDoes) {
         tSectionFiller filler(filled);
         const std::vector<double> offsets = sectionFillerOffsets(kind);
         for (std::size_t i = 0; i < offsets.size(); ++i) {
-            ASSERT_EQ(filler.Add(offsets[i], 100 + i, i, 'g'), dbfAddOffsetElevation(offsets[i], 100 + i, i, 'g', &plain));
+            ASSERT_EQ(filler.Add(offsets[i], 100 + i, i, 'g'),
+                      dbfAddOffsetElevation(offsets[i], 100 + i, i, 'g', &plain));
             ASSERT_TRUE(sameFilledPoints(filled, plain)) << "kind " << kind << ", point " << i;
             if (i == 100) {
                 // Removed points leave the filler placing as before.
