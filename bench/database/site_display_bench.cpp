@@ -21,11 +21,14 @@
 //   the middle (a height changed, a point added, a line deleted, in turn:
 //   cold), again on the unchanged model (warm), and after a change of a
 //   surface's status, which drops all that was kept (bulk). Beside the
-//   reference a bare contourer cuts the same triangles, read once into plain
-//   arrays (bare_cut_s), and its time with the reference's drawing is given
-//   over the reference's (bare_cut_and_draw_over_qpainter): a bulk repaint
-//   with a bare cut and QPainter's drawing (the window's own drawing of the
-//   same lines is the cheaper of the two).
+//   reference a bare reach finds the triangles of the same points from the
+//   database's records, each once (bare_reach_s), and a bare contourer cuts
+//   them, read once into plain arrays (bare_cut_s); the bare cut's time with
+//   the reference's drawing is given over the reference's
+//   (bare_cut_and_draw_over_qpainter), and so is the bare reach's and cut's
+//   with it (bare_reach_cut_and_draw_over_qpainter): a bulk repaint with a
+//   bare reach and cut and QPainter's drawing (the window's own drawing of
+//   the same lines is the cheaper of the two).
 // The counters are the medians of the rounds and their ratio.
 
 #include <benchmark/benchmark.h>
@@ -36,6 +39,7 @@
 #include <vector>
 
 #include "bare_contourer.h"
+#include "bare_reach.h"
 #include "core/defaults.h"
 #include "database/points/point_database.h"
 #include "database/points/point_lines.h"
@@ -196,12 +200,15 @@ void BM_SiteQuickContoursRepaintBesideQPainter(benchmark::State& state) {
         }
     };
     tBareContourer bare;
-    RRect view;
+    RRect view, window;
     dbfGetViewRect(view);
+    dbfGetPlotWindow(window);
     bare.ReadTriangles(view);
     const SiteQuickContourSettings settings = SiteReadQuickContourSettings();
+    tBareReach reach;
     SiteColdAndWarmRepaintBesideQPainter(
         state, site.Cad(), kSiteDisplayRounds, points, edit, [] { dbfSetSurfaceStatus(1, 3, 0); },
+        [&] { return reach.Triangles(window, view, settings.surface); },
         [&] {
             bare.Cut(settings.base, settings.contour.interval);
             return bare.Pieces().size();

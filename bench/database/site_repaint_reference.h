@@ -101,16 +101,18 @@ inline void SiteRepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, 
 // (edit(round)), a repaint after it (cold), a repaint of the unchanged model
 // (warm), a change that drops all that was kept (dropAll()) and a repaint
 // after it (bulk), and the reference, beside them, and after the reference
-// the least its first cut can cost (bareCut(), which gives its pieces' count).
-template <class Edit, class DropAll, class BareCut>
+// the least finding its first cut's triangles can cost from the database
+// (bareReach(), which gives their count) and the least cutting them can
+// (bareCut(), which gives its pieces' count).
+template <class Edit, class DropAll, class BareReach, class BareCut>
 void SiteColdAndWarmRepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, int rounds, double units,
-                                          Edit edit, DropAll dropAll, BareCut bareCut) {
+                                          Edit edit, DropAll dropAll, BareReach bareReach, BareCut bareCut) {
     tWindowBitmap window(cad);
     CDC& dc = window.dc;
     const tRecordedDrawing drawn = RecordedDrawing(cad, window.width, window.height);
     tReferenceLines image(window.width, window.height);
-    std::vector<double> cold, warm, bulk, theirs, bare;
-    std::size_t barePieces = 0;
+    std::vector<double> cold, warm, bulk, theirs, reach, bare;
+    std::size_t bareTriangles = 0, barePieces = 0;
     for (auto _ : state)
         AlternateRounds(
             rounds,
@@ -123,9 +125,11 @@ void SiteColdAndWarmRepaintBesideQPainter(benchmark::State& state, CCadWindow& c
             },
             [&] {
                 theirs.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.arcs, drawn.texts); }));
+                reach.push_back(Seconds([&] { bareTriangles = bareReach(); }));
                 bare.push_back(Seconds([&] { barePieces = bareCut(); }));
             });
-    const double c = Median(cold), w = Median(warm), d = Median(bulk), b = Median(theirs), e = Median(bare);
+    const double c = Median(cold), w = Median(warm), d = Median(bulk), b = Median(theirs), r = Median(reach),
+                 e = Median(bare);
     state.counters["cold_ms"] = c * 1e3;
     state.counters["warm_ms"] = w * 1e3;
     state.counters["bulk_ms"] = d * 1e3;
@@ -133,8 +137,11 @@ void SiteColdAndWarmRepaintBesideQPainter(benchmark::State& state, CCadWindow& c
     state.counters["cold_ratio"] = c / b;
     state.counters["warm_ratio"] = w / b;
     state.counters["bulk_ratio"] = d / b;
+    state.counters["bare_reach_s"] = r;
     state.counters["bare_cut_s"] = e;
     state.counters["bare_cut_and_draw_over_qpainter"] = (e + b) / b;
+    state.counters["bare_reach_cut_and_draw_over_qpainter"] = (r + e + b) / b;
+    state.counters["bare_triangles"] = static_cast<double>(bareTriangles);
     state.counters["bare_pieces"] = static_cast<double>(barePieces);
     state.counters["lines"] = static_cast<double>(drawn.lines.size());
     state.counters["ns_per_unit_warm"] = w * 1e9 / units;
