@@ -116,13 +116,13 @@ struct tSurelyInView {
 // The line's length when its far end lies outside view; 0 too when it is
 // shorter than the reach so far by more than the squares' rounding, so that
 // most lines are left once a long one is found. Most far ends lie well
-// inside the view, which needs no tolerance to tell.
+// inside the view, which needs no tolerance to tell, nor the line's length.
 template <class Point>
 double Reach(const Point& from, const Point& to, const RRect& view, const tSurelyInView& inside, double reach) {
+    if (inside.Holds(to.x, to.y))
+        return 0;
     const double dx = to.x - from.x, dy = to.y - from.y;
     if (dx * dx + dy * dy < reach * reach * (1 - 1e-9))
-        return 0;
-    if (inside.Holds(to.x, to.y))
         return 0;
     return coreCheckInRect(PNT_2D_record{to.x, to.y}, view) ? 0 : std::hypot(dx, dy);
 }
@@ -145,14 +145,18 @@ double tSiteQuickPolygons::PointReach(unsigned ref, unsigned short surface, cons
         return 0;
     const tSurelyInView inside(view);
     double reach = 0;
+    // Gathered apart from the pass's reads, which the entries' stores would
+    // otherwise make it load again at every partner.
+    tSiteBucketsRead read;
     for (int k = 0; k < kSlots; ++k) {
         const unsigned partner = PartnerOf(at, k);
         if (partner == 0)
             continue;
-        NoteRead(partner);
+        read.AddPoint(partner);
         if (const tSiteKeptPoint* far = Point(partner))
             reach = std::max(reach, Reach(at, *far, view, inside, reach));
     }
+    m_reads.Add(read);
     return reach;
 }
 
