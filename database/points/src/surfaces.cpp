@@ -32,6 +32,14 @@ unsigned LowByte(unsigned short word) {
     return word & 0xFFu;
 }
 
+// Whether the surface of the word's low byte is active: here, where the
+// check a pass makes of every point inlines it, as the library's own calls
+// between its exported functions do not.
+bool Active(unsigned short word) {
+    const unsigned s = LowByte(word);
+    return InRange(s) && (Status(s) & kActive) != 0;
+}
+
 }  // namespace
 
 int dbfGetSurfaceStatus(unsigned short s, char mask) {
@@ -49,7 +57,7 @@ void dbfSetSurfaceStatus(unsigned short s, char status, int refresh) {
 }
 
 int dbfActiveSurface(unsigned short s) {
-    return dbfGetSurfaceStatus(LowByte(s), kActive) ? 1 : 0;
+    return Active(s) ? 1 : 0;
 }
 
 int dbfValidSurface(unsigned short s) {
@@ -77,10 +85,10 @@ unsigned short dbfStripSurfFlags(unsigned short word, unsigned short* flags) {
 
 int dbfCheckSurface(unsigned short pointWord, unsigned short selection) {
     if (selection & kAllSurfaces)
-        return dbfActiveSurface(pointWord);
+        return Active(pointWord) ? 1 : 0;
     if (pointWord & kAllSurfaces)
-        return dbfActiveSurface(selection);
-    return LowByte(pointWord) == LowByte(selection) && dbfActiveSurface(pointWord);
+        return Active(selection) ? 1 : 0;
+    return LowByte(pointWord) == LowByte(selection) && Active(pointWord);
 }
 
 int dbfCheckSurfaceFlag(unsigned short s1, unsigned short s2, char mask) {
