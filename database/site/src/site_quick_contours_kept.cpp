@@ -257,7 +257,7 @@ std::span<tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int row, 
             point.surface = image.Surface();
             m_freshRun.push_back(point);
             // The cuts of a read bucket's points are made again, from the same records.
-            Tracer().Keep(ref, image);
+            Tracer().Keep(ref, image, point.y, point.x);
         });
     finishRun();
     for (std::size_t i = 0; i < before.size(); ++i)

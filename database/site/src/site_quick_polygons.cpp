@@ -57,20 +57,23 @@ tSiteQuickPolygons::KeptBlock tSiteQuickPolygons::BlockAt(int row, int column) {
     KeptBlock& block = at->second;
     block.first = static_cast<std::uint32_t>(m_blockPoints.size());
     dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
-        m_blockPoints.push_back({ref, Keep(ref, image)});
+        double y = 0, x = 0;
+        image.Position(y, x);
+        m_blockPoints.push_back({ref, Keep(ref, image, y, x)});
     });
     block.end = static_cast<std::uint32_t>(m_blockPoints.size());
     return block;
 }
 
-std::uint32_t tSiteQuickPolygons::Keep(unsigned ref, const tPointImage& image) {
+std::uint32_t tSiteQuickPolygons::Keep(unsigned ref, const tPointImage& image, double y, double x) {
     const auto [number, fresh] = m_index.Find(ref);
     // Numbers are given in order: a new one is the next entry.
     if (fresh)
         m_entries.Add().m_sides = kNoSides;
     Entry& entry = m_entries[number];
     if (fresh || entry.m_read == Read::kNot) {
-        image.Position(entry.y, entry.x);
+        entry.y = y;
+        entry.x = x;
         entry.z = image.Height();
         entry.surface = image.Surface();
         image.Lines(0, entry.lines);

@@ -52,9 +52,10 @@ public:
     // takes, in its order, its position not tested.
     void VisitBlock(int row, int column,
                     const std::function<void(unsigned ref, const tSiteKeptPoint& point)>& visit);
-    // The point of ref as its record image holds it, which a pass that reads
-    // the database's blocks itself hands on; the number of its entry.
-    std::uint32_t Keep(unsigned ref, const tPointImage& image);
+    // The point of ref as its record image holds it, at the image's position
+    // (y, x), which a pass that reads the database's blocks itself hands on
+    // with its own reading of it; the number of its entry.
+    std::uint32_t Keep(unsigned ref, const tPointImage& image, double y, double x);
     // The point of ref, null when there is none; it stays put for the pass.
     const tSiteKeptPoint* Point(unsigned ref) {
         const Entry& entry = EntryOf(ref);
