@@ -28,18 +28,15 @@ void CopyKept(const From& from, To& to) {
 
 // Most points a pass reads are never stood on by a trace: their line slots
 // are set up when one first is.
-tSiteQuickPolygons::Sides& tSiteQuickPolygons::SidesOf(Entry& entry) {
-    if (entry.m_sides == kNoSides) {
-        entry.m_sides = static_cast<std::uint32_t>(m_sides.size());
-        Sides& sides = m_sides.Add();
-        std::fill(std::begin(sides.corner), std::end(sides.corner), kUntraced);
-        sides.partnersKnown = false;
-        sides.partnerBuckets = {};
-        for (int k = 0; k < kSlots; ++k)
-            if (const unsigned partner = PartnerOf(entry, k); partner != 0)
-                sides.partnerBuckets.AddPoint(partner);
-    }
-    return m_sides[entry.m_sides];
+void tSiteQuickPolygons::AddSides(Entry& entry) {
+    entry.m_sides = static_cast<std::uint32_t>(m_sides.size());
+    Sides& sides = m_sides.Add();
+    std::fill(std::begin(sides.corner), std::end(sides.corner), kUntraced);
+    sides.partnersKnown = false;
+    sides.partnerBuckets = {};
+    for (int k = 0; k < kSlots; ++k)
+        if (const unsigned partner = PartnerOf(entry, k); partner != 0)
+            sides.partnerBuckets.AddPoint(partner);
 }
 
 void tSiteQuickPolygons::ReadEntry(unsigned ref, Entry& entry) {

@@ -160,7 +160,13 @@ private:
     void ReadEntry(unsigned ref, Entry& entry);
     // The block's points, read from the database when new.
     KeptBlock BlockAt(int row, int column);
-    Sides& SidesOf(Entry& entry);
+    // Inline up to the first time, as every step and note of a trace asks.
+    Sides& SidesOf(Entry& entry) {
+        if (entry.m_sides == kNoSides)
+            AddSides(entry);
+        return m_sides[entry.m_sides];
+    }
+    void AddSides(Entry& entry);
     // The slot of partner among the entry's lines, -1 when none.
     static int SlotOf(const Entry& entry, unsigned partner) {
         for (int k = 0; k < kOwnLines; ++k)
