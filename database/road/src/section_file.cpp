@@ -78,8 +78,12 @@ bool OpenSectionFile::WriteHeader() {
         return false;
     if (m_holding) {
         // The header as it is now: a cursor moved later reaches the disk
-        // with the next header write, as it would unheld.
-        m_heldHeader = m_header;
+        // with the next header write, as it would unheld. Only its fields
+        // are written, so only they are kept, not the reserved bytes.
+        m_heldHeader.changed = m_header.changed;
+        m_heldHeader.lastChainage = m_header.lastChainage;
+        m_heldHeader.cursor = m_header.cursor;
+        m_heldHeader.count = m_header.count;
         m_headerHeld = true;
         return true;
     }

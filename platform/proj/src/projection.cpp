@@ -74,6 +74,10 @@ int projGetLO(LOLATCONST* c) {
     return tvproj::Constants(c).centralMeridian;
 }
 
+LOLATCONST projGetProjectConstants() {
+    return tvproj::Constants(nullptr);
+}
+
 void projLOToLatLong(double y, double x, int meridian, double& latitude, double& longitude, LOLATCONST* c) {
     WithConstants(c, [&](const LOLATCONST& constants) {
         if (constants.projection == kLocal) {

@@ -58,6 +58,9 @@ double projGetFalseNorthing(LOLATCONST* c = nullptr);
 int projGetHemisphere(LOLATCONST* c = nullptr);
 // The central meridian of the Lo system.
 int projGetLO(LOLATCONST* c = nullptr);
+// The project's settings, read once for a conversion that needs both its
+// meridian and its constants.
+LOLATCONST projGetProjectConstants();
 
 // Lo to geographic on the central meridian given. The last bits of the pair
 // are chosen so that projLatLongToLO gives y and x back within 1e-9 m where
