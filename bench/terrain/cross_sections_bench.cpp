@@ -7,7 +7,8 @@
 // interpolated along its edge. The rounds alternate in the same process.
 // Counters: the medians at 10 km (sections_s, cgal_s) and their ratio
 // (target at most 1.0), the microseconds a section at 1 km and at 10 km and
-// their ratio (flat within 1.2x), the points the sections held, the crossings CGAL
+// their ratio (flat within 1.2x), a one-section run and the ratio of the
+// cost a section with it taken off both, the points the sections held, the crossings CGAL
 // found, the lines the database had no room for and the seconds the model
 // took to make.
 
@@ -265,7 +266,7 @@ void BM_CrossSectionsBesideCgalLineWalk(benchmark::State& state) {
     coreSetJobDefaultInt("Terrain", "StoreSurf", kLayer);
     coreSetJobDefaultInt("Vazuv", "Display", 0);
     bool whole = true;
-    tMeasuredSide oursShort, theirsShort, ours, theirs;
+    tMeasuredSide oursShort, theirsShort, ours, theirs, oneSection;
     tCrossSectionWalkTotals walkedShort, walked;
     for (auto _ : state) {
         AlternateRounds(
@@ -273,6 +274,8 @@ void BM_CrossSectionsBesideCgalLineWalk(benchmark::State& state) {
             [&] {
                 SetRangeTo(1000);
                 oursShort.Run([&] { Extract(whole); });
+                SetRangeTo(0);
+                oneSection.Run([&] { Extract(whole); });
             },
             [&] { theirsShort.Run([&] { WalkTo(model, 1000, walkedShort); }); });
         AlternateRounds(
@@ -296,6 +299,13 @@ void BM_CrossSectionsBesideCgalLineWalk(benchmark::State& state) {
     state.counters["us_per_section_10km"] = Median(ours.seconds) / 1001 * 1e6;
     state.counters["per_section_1km_over_10km"] =
         state.counters["us_per_section_1km"] / state.counters["us_per_section_10km"];
+    // What a run costs beyond its sections (the road window made, shown and
+    // closed, the status line) is a one-section run's; less it, the 100
+    // sections after the first at 1 km against the 1,000 at 10 km.
+    const double run = Median(oneSection.seconds);
+    state.counters["one_section_run_s"] = run;
+    state.counters["per_section_less_run_1km_over_10km"] =
+        (Median(oursShort.seconds) - run) / 100 / ((Median(ours.seconds) - run) / 1000);
     state.counters["sections_over_cgal_1km"] = Median(oursShort.seconds) / Median(theirsShort.seconds);
     state.counters["stored_points"] = static_cast<double>(stored);
     state.counters["cgal_crossings"] = static_cast<double>(walked.crossings) / kCrossSectionsRounds;
