@@ -8,13 +8,17 @@
 // goes, the site display's entities alone written to a plain file
 // (dbfSiteExport, site_s) and the plain write followed by fsync (synced_s:
 // the export writes beside the target and syncs before it renames) are timed
-// as well, and the floor of the file's formatting: its numbers (every real
+// as well, the same bytes committed as the export commits them, through its
+// atomic file with its background sync, one large write and the commit's
+// sync and rename (durable_s: the least a durable write of them costs), and
+// the floor of the file's formatting: its numbers (every real
 // and whole value, not the group codes) formatted into a buffer in memory
 // with nothing written, the reals by the export's own "%.3f" writer (faster
 // than std::to_chars), the wholes by std::to_chars (format_s). Counters: the
-// medians of each (export_s, plain_s, site_s, synced_s, format_s), the
-// export over the plain write (target at most 1.5), the synced write and the
-// formatting each over the plain write, the formatting and the plain write
+// medians of each (export_s, plain_s, site_s, synced_s, durable_s,
+// format_s), the export over the plain write (target at most 1.5), the
+// synced write, the durable write and the formatting each over the plain
+// write, the formatting and the plain write
 // together over the plain write (the least an export that makes its numbers
 // and writes its bytes can come to), the export per point, and the file's
 // size.
@@ -200,12 +204,13 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
     const std::string dxf = (folder / "terrain_bench.dxf").string();
     const std::string plain = (folder / "terrain_bench_plain.dxf").string();
+    const std::string durable = (folder / "terrain_bench_durable.dxf").string();
     ExportDxf(dxf);
     const std::string bytes = FileBytes(dxf);
     const tDxfNumbers numbers = DxfNumbersOf(bytes);
     std::vector<char> formatted(std::size_t{1} << 16);
     long characters = 0;
-    std::vector<double> ours, theirs, entities, synced, formatting;
+    std::vector<double> ours, theirs, entities, synced, durably, formatting;
     bool written = !bytes.empty();
     for (auto _ : state)
         AlternateRounds(
@@ -216,6 +221,7 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
                 entities.push_back(Seconds([&] { written = ExportSiteEntities(plain) && written; }));
                 synced.push_back(
                     Seconds([&] { written = WritePlainly(bytes, plain, true) && written; }));
+                durably.push_back(Seconds([&] { written = WriteDurably(bytes, durable) && written; }));
                 formatting.push_back(Seconds([&] { characters = FormatDxfNumbers(numbers, formatted); }));
             });
     const bool same = std::filesystem::exists(dxf) && std::filesystem::file_size(dxf) == bytes.size();
@@ -223,6 +229,7 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
                lines = Occurrences(bytes, "\r\nLINE\r\n");
     std::filesystem::remove(dxf);
     std::filesystem::remove(plain);
+    std::filesystem::remove(durable);
     site.TearDown();
     if (!written || !same || points != pointsWritten || lines != points - 1 || characters == 0) {
         state.SkipWithError(!written          ? "the file could not be written"
@@ -236,9 +243,11 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
     state.counters["plain_s"] = b;
     state.counters["site_s"] = Median(entities);
     state.counters["synced_s"] = Median(synced);
+    state.counters["durable_s"] = Median(durably);
     state.counters["format_s"] = Median(formatting);
     state.counters["export_over_plain"] = a / b;
     state.counters["synced_over_plain"] = Median(synced) / b;
+    state.counters["durable_over_plain"] = Median(durably) / b;
     state.counters["format_over_plain"] = Median(formatting) / b;
     state.counters["format_and_plain_over_plain"] = (Median(formatting) + b) / b;
     state.counters["reals"] = static_cast<double>(numbers.reals.size());
