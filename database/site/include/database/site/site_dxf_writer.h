@@ -1,20 +1,23 @@
 #pragma once
 // The line writer of the site DXF export: one group code or value a line,
-// CRLF line ends, gathered in memory and written in large pieces, so that a
-// million-point export costs what its bytes cost. One writer serves a whole
-// export and carries its sign flag.
+// CRLF line ends. The lines are gathered as their values in blocks, made
+// into bytes on workers while the blocks before them are written, in order
+// and in large pieces, so that the walk giving them waits for neither. One
+// writer serves a whole export and carries its sign flag.
 
-#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 
+class tSiteDxfBlock;
+class tSiteDxfPipeline;
+
 class tSiteDxfWriter {
 public:
     // sign 1 turns every written X and Y (never a height) by -1.
     tSiteDxfWriter(FILE* file, int sign);
-    // Writes what is left.
+    // Writes what is left, before it ends its workers.
     ~tSiteDxfWriter();
     tSiteDxfWriter(const tSiteDxfWriter&) = delete;
     tSiteDxfWriter& operator=(const tSiteDxfWriter&) = delete;
@@ -43,22 +46,22 @@ public:
     // Whole lines as PairLines makes them, written as they stand.
     void Lines(std::string_view lines);
 
-    // Hands what is gathered to the file; false after a failed write, which
-    // is reported once a writer ("Error writing to file").
+    // Hands what is gathered to the file and waits until all is written;
+    // false after a failed write, which is reported once a writer ("Error
+    // writing to file"), on this thread, by the first call after it.
     bool Flush();
 
 private:
-    // After each line at least this much is free, for a code or a number.
-    static constexpr std::size_t kLineRoom = 512;
-
-    void Ended(char* end);
-    void Copy(std::string_view bytes, bool clean);
+    // The block gathered so far goes to be written once it is full.
+    void Ended();
+    void HandOver();
+    bool WriteFailed();
 
     FILE* m_file;
     int m_sign;
-    bool m_failed = false;
-    std::unique_ptr<char[]> m_data;
-    char* m_end;
+    bool m_reported = false;
+    std::unique_ptr<tSiteDxfBlock> m_block;
+    std::unique_ptr<tSiteDxfPipeline> m_pipeline;  // started by the first full block
 };
 
 // "%.3f" of value into out (room for 400 characters), the end returned.
