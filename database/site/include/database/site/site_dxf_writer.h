@@ -61,7 +61,7 @@ private:
     int m_sign;
     bool m_reported = false;
     std::unique_ptr<tSiteDxfBlock> m_block;
-    std::unique_ptr<tSiteDxfPipeline> m_pipeline;  // started by the first full block
+    std::unique_ptr<tSiteDxfPipeline> m_pipeline;  // started by the first block handed over
 };
 
 // "%.3f" of value into out (room for 400 characters), the end returned.
