@@ -1,4 +1,4 @@
-#include "site_dxf_block.h"
+#include "database/site/site_dxf_block.h"
 
 #include <algorithm>
 #include <array>
@@ -115,13 +115,13 @@ void dbfDxfCopyClean(const char* from, std::size_t size, char* to) {
         to[i] = from[i] == '\r' || from[i] == '\n' ? '_' : from[i];
 }
 
-void tSiteDxfBlock::PutText(Kind kind, std::string_view text) {
+bool tSiteDxfBlock::PutText(Kind kind, std::string_view text) {
     const std::size_t size = text.size();
     char* at = Room(1 + sizeof size + size);
     at[0] = kind;
     std::memcpy(at + 1, &size, sizeof size);
     std::memcpy(at + 1 + sizeof size, text.data(), size);
-    m_most += kind == kText ? size + 2 : size;
+    return Ended(kind == kText ? size + 2 : size);
 }
 
 void tSiteDxfBlock::Grow(std::size_t size) {

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "site_dxf_block.h"
+#include "database/site/site_dxf_block.h"
 
 class tSiteDxfPipeline {
 public:

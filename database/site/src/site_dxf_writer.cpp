@@ -1,7 +1,6 @@
 #include "database/site/site_dxf_writer.h"
 
 #include "core/messages.h"
-#include "site_dxf_block.h"
 #include "site_dxf_pipeline.h"
 
 tSiteDxfWriter::tSiteDxfWriter(FILE* file, int sign)
@@ -9,11 +8,6 @@ tSiteDxfWriter::tSiteDxfWriter(FILE* file, int sign)
 
 tSiteDxfWriter::~tSiteDxfWriter() {
     Flush();
-}
-
-void tSiteDxfWriter::Ended() {
-    if (m_block->Full())
-        HandOver();
 }
 
 void tSiteDxfWriter::HandOver() {
@@ -34,47 +28,6 @@ bool tSiteDxfWriter::WriteFailed() {
     return true;
 }
 
-void tSiteDxfWriter::Code(int code) {
-    m_block->Code(code);
-    Ended();
-}
-
-void tSiteDxfWriter::Text(std::string_view text) {
-    m_block->Text(text);
-    Ended();
-}
-
-void tSiteDxfWriter::Int(int value) {
-    m_block->Int(value);
-    Ended();
-}
-
-void tSiteDxfWriter::Real(double value) {
-    m_block->Real(value);
-    Ended();
-}
-
-void tSiteDxfWriter::Pair(int code, std::string_view text) {
-    Code(code);
-    Text(text);
-}
-
-void tSiteDxfWriter::Pair(int code, int value) {
-    m_block->PairInt(code, value);
-    Ended();
-}
-
-void tSiteDxfWriter::PairReal(int code, double value) {
-    m_block->PairReal(code, value);
-    Ended();
-}
-
-void tSiteDxfWriter::Position(double x, double y, int code) {
-    const double s = m_sign != 0 ? -1.0 : 1.0;
-    PairReal(code, s * y);
-    PairReal(code + 10, s * x);
-}
-
 std::string tSiteDxfWriter::PairLines(int code, std::string_view text) {
     char line[16];
     std::string lines(line, dbfDxfCodeLine(code, line));
@@ -82,11 +35,6 @@ std::string tSiteDxfWriter::PairLines(int code, std::string_view text) {
     lines.resize(start + text.size());
     dbfDxfCopyClean(text.data(), text.size(), lines.data() + start);
     return lines += "\r\n";
-}
-
-void tSiteDxfWriter::Lines(std::string_view lines) {
-    m_block->Lines(lines);
-    Ended();
 }
 
 bool tSiteDxfWriter::Flush() {

@@ -12,18 +12,18 @@
 class tSiteDxfBlock {
 public:
     bool Empty() const { return m_used == 0; }
-    // Most blocks end here, at about 256 KB of bytes for points and lines.
-    bool Full() const { return m_most >= kFullAt; }
 
-    void Code(int code) { Put(kCode, code, kCodeRoom); }
-    void Int(int value) { Put(kInt, value, kIntRoom); }
-    void Real(double value) { Put(kReal, value, kRealRoom); }
-    void PairInt(int code, int value) { PutPair(kPairInt, code, value, kCodeRoom + kIntRoom); }
-    void PairReal(int code, double value) { PutPair(kPairReal, code, value, kCodeRoom + kRealRoom); }
+    // Each line kept gives whether the block is now full: most blocks end
+    // at about 256 KB of bytes for points and lines.
+    bool Code(int code) { return Put(kCode, code, kCodeRoom); }
+    bool Int(int value) { return Put(kInt, value, kIntRoom); }
+    bool Real(double value) { return Put(kReal, value, kRealRoom); }
+    bool PairInt(int code, int value) { return PutPair(kPairInt, code, value, kCodeRoom + kIntRoom); }
+    bool PairReal(int code, double value) { return PutPair(kPairReal, code, value, kCodeRoom + kRealRoom); }
     // Whole lines as they stand, or a value's text, each line break in it
     // made "_", and its line end.
-    void Lines(std::string_view lines) { PutText(kLines, lines); }
-    void Text(std::string_view text) { PutText(kText, text); }
+    bool Lines(std::string_view lines) { return PutText(kLines, lines); }
+    bool Text(std::string_view text) { return PutText(kText, text); }
 
     // Takes the room the bytes can need: the one step of making them that
     // can fail, so the writer's own thread takes it.
@@ -41,21 +41,25 @@ private:
     static constexpr std::size_t kRealRoom = 402;  // the longest fixed real and its line end
 
     template <class Value>
-    void Put(Kind kind, Value value, std::size_t most) {
+    bool Put(Kind kind, Value value, std::size_t most) {
         char* at = Room(1 + sizeof value);
         at[0] = kind;
         std::memcpy(at + 1, &value, sizeof value);
-        m_most += most;
+        return Ended(most);
     }
     template <class Value>
-    void PutPair(Kind kind, int code, Value value, std::size_t most) {
+    bool PutPair(Kind kind, int code, Value value, std::size_t most) {
         char* at = Room(1 + sizeof code + sizeof value);
         at[0] = kind;
         std::memcpy(at + 1, &code, sizeof code);
         std::memcpy(at + 1 + sizeof code, &value, sizeof value);
-        m_most += most;
+        return Ended(most);
     }
-    void PutText(Kind kind, std::string_view text);
+    bool PutText(Kind kind, std::string_view text);
+    bool Ended(std::size_t most) {
+        m_most += most;
+        return m_most >= kFullAt;
+    }
     // size more characters of values, their start returned.
     char* Room(std::size_t size) {
         if (m_room - m_used < size)
