@@ -87,6 +87,29 @@ bool NearerThan(double dy, double dx, double limit) {
     return std::hypot(dy, dx) < limit;
 }
 
+// The run of segments held, drawn in the line's pen.
+void DrawHeld(GridContourTrace& trace) {
+    if (trace.drawnPoints >= 2)
+        if (CCadWindow* cad = terrainState().cad)
+            cad->gsDisplayLines(trace.drawnPoints, trace.drawn, trace.pen, 1, 0.0f, nullptr);
+    trace.drawnPoints = 0;
+}
+
+// The segment from the last point to (y, x), held with the segments before
+// it; a full run is drawn and the next goes on from its last point.
+void HoldSegment(GridContourTrace& trace, double y, double x) {
+    if (trace.drawnPoints == kGridDrawnRun)
+        DrawHeld(trace);
+    if (trace.drawnPoints == 0) {
+        trace.drawn[0] = trace.lastY;
+        trace.drawn[1] = trace.lastX;
+        trace.drawnPoints = 1;
+    }
+    trace.drawn[2 * trace.drawnPoints] = y;
+    trace.drawn[2 * trace.drawnPoints + 1] = x;
+    ++trace.drawnPoints;
+}
+
 // terrainGridContourAddPoint. The tracker's steps are the file's own, so that
 // the walk calls them directly, inlined where it pays, and not through the
 // library's exported names.
@@ -107,8 +130,7 @@ void AddPoint(GridContourTrace& trace, long hA, long hB, double y, double x, dou
         trace.newLine = 0;
         trace.lineOpen = true;
     } else if (trace.lastY != 0 || trace.lastX != 0) {
-        if (CCadWindow* cad = terrainState().cad)
-            cad->gsDisplayLine(trace.lastY, trace.lastX, y, x, trace.pen, 1, 0.0f, nullptr);
+        HoldSegment(trace, y, x);
     }
     ++trace.line.count;
     trace.points.Add(PNT_2D_record{x, y});
@@ -209,6 +231,7 @@ void StartRow(GridContourTrace& trace, double level, int row, int column, int d)
     Crossing(trace, level, row, column - d, row, column, y, x);
     AddPoint(trace, 0, 0, y, x, level, trace.line.orientation);
     Track(trace, level, GridTriangle{row, column, d, 1});
+    DrawHeld(trace);
 }
 
 void StartColumn(GridContourTrace& trace, double level, int row, int column, int d) {
@@ -223,6 +246,7 @@ void StartColumn(GridContourTrace& trace, double level, int row, int column, int
     Crossing(trace, level, row + d, column, row, column, y, x);
     AddPoint(trace, 0, 0, y, x, level, trace.line.orientation);
     Track(trace, level, GridTriangle{row, column, d, 2});
+    DrawHeld(trace);
 }
 
 }  // namespace
@@ -303,6 +327,7 @@ void terrainGridContourSeedColumn(GridContourTrace& trace, double level, int col
 void terrainGridContourAddPoint(GridContourTrace& trace, long hA, long hB, double y, double x, double level,
                                 int uphill) {
     AddPoint(trace, hA, hB, y, x, level, uphill);
+    DrawHeld(trace);
 }
 
 void terrainGridContourStoreLine(GridContourTrace& trace) {

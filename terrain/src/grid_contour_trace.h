@@ -14,6 +14,8 @@
 #include "platform/win/array.h"
 
 inline constexpr int kGridEdgeSpan = kGridSide + 2;
+// The most points of a run of a line's segments drawn in one call.
+inline constexpr int kGridDrawnRun = 64;
 
 using GridEdgeFlags = unsigned char[kGridEdgeSpan][kGridEdgeSpan];
 
@@ -43,6 +45,11 @@ struct GridContourTrace {
     int newLine = 0;
     double lastY = 0, lastX = 0;  // the last added point; (0, 0) for none
     int pen = 0;
+    // The segments of the line in hand not yet drawn, as (x y) pairs of the
+    // window: a line goes to the window in runs, which cost it far less than
+    // a call for each segment.
+    double drawn[2 * kGridDrawnRun] = {};
+    short drawnPoints = 0;
     std::FILE* file = nullptr;
     bool writeFailed = false;
     const int* escape = nullptr;  // the family's latch, set by the run's polls

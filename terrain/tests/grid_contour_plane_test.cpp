@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/defaults.h"
 #include "grid_contour_fixture.h"
+#include "grid_contour_trace.h"
 
 namespace {
 
@@ -74,6 +78,47 @@ TEST_F(GridContourPlane, AFlatSheetIsOutlinedButGetsOnlyTheEmptyRecord) {
     EXPECT_EQ(file.lines[0].record.kind, 0);
     EXPECT_EQ(file.header.lowLevel, 2147483647);
     EXPECT_EQ(file.header.highLevel, -2147483647);
+}
+
+// A plane tilted nearly as much along I as along J: each line crosses the
+// sheet corner to corner over row, column and diagonal edges, more points than
+// the window takes in one run, and is drawn whole, each segment once, in its
+// order after the sheet's outline.
+TEST_F(GridContourPlane, ALineOfMorePointsThanARunIsDrawnSegmentBySegmentInItsOrder) {
+    WriteGrid(0, kDatum, kSpacing, {Sheet(kMinX, kMaxY, kSpacing, [](double y, double x) {
+                  return 10.234 + 0.031 * (kMaxY - y) + 0.029 * (x - kMinX);
+              })});
+    const std::vector<std::string> calls = CallsWhile([&] { ContourAt(1); });
+    std::vector<std::string> drawn;
+    std::string from;
+    for (const std::string& call : calls) {
+        if (call.rfind("MoveTo(", 0) == 0)
+            from = call.substr(6);
+        else if (call.rfind("LineTo(", 0) == 0) {
+            drawn.push_back(from + "-" + call.substr(6));
+            from = call.substr(6);
+        }
+    }
+    // A segment under two pixels each way shows as the dot of its first pixel.
+    const auto drawnAs = [&](const PNT_2D_record& a, const PNT_2D_record& b) {
+        long ax = 0, ay = 0, bx = 0, by = 0;
+        m_cad->gsWorldToScreenPixel(a.y, a.x, &ax, &ay);
+        m_cad->gsWorldToScreenPixel(b.y, b.x, &bx, &by);
+        if (std::labs(ax - bx) < 2 && std::labs(ay - by) < 2)
+            bx = ax + 1, by = ay;
+        const auto pixel = [](long x, long y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; };
+        return pixel(ax, ay) + "-" + pixel(bx, by);
+    };
+    std::vector<std::string> expected;
+    std::size_t most = 0;
+    for (const GridTestContour& line : ContourLines()) {
+        most = std::max(most, line.points.size());
+        for (std::size_t n = 1; n < line.points.size(); ++n)
+            expected.push_back(drawnAs(line.points[n - 1], line.points[n]));
+    }
+    ASSERT_GT(most, static_cast<std::size_t>(kGridDrawnRun));
+    ASSERT_EQ(drawn.size(), 4 + expected.size());
+    EXPECT_EQ(std::vector<std::string>(drawn.begin() + 4, drawn.end()), expected);
 }
 
 // Nodes of 0.1 m a step along I, a level on every tenth row of nodes: a
