@@ -24,21 +24,39 @@ bool AllPlain(std::span<const tPolylineVertex> run) {
 
 }  // namespace
 
-bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineType, std::int32_t pen,
-                                 double width) {
+tRenderer::tThinPen tRenderer::ThinLinePen(int lineType, std::int32_t pen, double width, tDrawPen& resolved) {
     // Prints, wide lines, pen passes and dashes take DisplayLine's own way.
-    if (OutputKind != 0 || CurrentPlotPen != 0 || run.size() > kRunPoints || !AllPlain(run) ||
-        LinePixels(width) != 0)
-        return false;
+    if (OutputKind != 0 || CurrentPlotPen != 0 || LinePixels(width) != 0)
+        return tThinPen::Other;
     const int count = cadLineTypes().GetCount();
     if (std::max(1, std::min(lineType, count)) != 1)
-        return false;
+        return tThinPen::Other;
     pen = LayerPen(pen, pen);
     if (cadLineTypeFilter != 0 && lineType != cadLineTypeFilter)
-        return true;
-    const tDrawPen resolved = KeptDrawPenOf(pen, 0, 0, count);
-    if (resolved.lineType >= 1 && resolved.lineType <= count - 1)
+        return tThinPen::Filtered;
+    resolved = KeptDrawPenOf(pen, 0, 0, count);
+    return resolved.lineType >= 1 && resolved.lineType <= count - 1 ? tThinPen::Other : tThinPen::Thin;
+}
+
+void tRenderer::DrawThinLine(const tDrawPen& resolved, int X1, int Y1, int X2, int Y2) {
+    // The device state as DisplayLine leaves it before each line.
+    ApplyDrawPen(resolved);
+    const bool dot = std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2;
+    m_dc->SelectPen(dot ? PS_SOLID : resolved.style, resolved.width, resolved.pen);
+    if (dot)
+        m_dc->DrawSegment(X1, Y1, X1, Y1);
+    else
+        m_dc->DrawSegment(X1, Y1, X2, Y2);
+}
+
+bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineType, std::int32_t pen,
+                                 double width) {
+    if (run.size() > kRunPoints || !AllPlain(run))
         return false;
+    tDrawPen resolved;
+    const tThinPen thin = ThinLinePen(lineType, pen, width, resolved);
+    if (thin != tThinPen::Thin)
+        return thin == tThinPen::Filtered;
     tViewPort& vp = ViewPort();
     const bool clip = vp.GetObjectFlag() != 0;
     // Each vertex placed once, unless a line through it is cut at the clip
@@ -61,14 +79,27 @@ bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineT
             vp.WorldToScreen(x1, y1, X1, Y1);
             vp.WorldToScreen(x2, y2, X2, Y2);
         }
-        // The device state as DisplayLine leaves it before each line.
-        ApplyDrawPen(resolved);
-        const bool dot = std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2;
-        m_dc->SelectPen(dot ? PS_SOLID : resolved.style, resolved.width, resolved.pen);
-        if (dot)
-            m_dc->DrawSegment(X1, Y1, X1, Y1);
-        else
-            m_dc->DrawSegment(X1, Y1, X2, Y2);
+        DrawThinLine(resolved, X1, Y1, X2, Y2);
+    }
+    return true;
+}
+
+bool tRenderer::DisplayThinSegments(std::span<const tPolylineVertex> ends, int lineType, std::int32_t pen,
+                                    double width) {
+    tDrawPen resolved;
+    const tThinPen thin = ThinLinePen(lineType, pen, width, resolved);
+    if (thin != tThinPen::Thin)
+        return thin == tThinPen::Filtered;
+    tViewPort& vp = ViewPort();
+    const bool clip = vp.GetObjectFlag() != 0;
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+        double x1 = ends[i].x, y1 = ends[i].y, x2 = ends[i + 1].x, y2 = ends[i + 1].y;
+        if (clip && vp.ClipLine(x1, y1, x2, y2) == 0)
+            continue;
+        int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        vp.WorldToScreen(x1, y1, X1, Y1);
+        vp.WorldToScreen(x2, y2, X2, Y2);
+        DrawThinLine(resolved, X1, Y1, X2, Y2);
     }
     return true;
 }

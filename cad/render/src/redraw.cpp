@@ -249,6 +249,36 @@ void tRenderer::DrawLineChain(std::uint8_t* line, std::span<const tPolylineVerte
         paintRun(points.size() - 1);
 }
 
+void tRenderer::DrawLineSegments(std::uint8_t* line, std::span<const tPolylineVertex> ends) {
+    ModeKeeper keep;
+    if (!BeginElement(line))
+        return;
+    const std::int32_t pen = ElementPen(cadGet<std::int32_t>(line, LineLayout::kPen));
+    const int lineType = ElementLineType(line[LineLayout::kLineType]);
+    const double width = cadGet<float>(line, LineLayout::kWidth);
+    const std::int16_t style = cadGet<std::int16_t>(line, LineLayout::kStyle);
+    const auto paint = [&](std::size_t i) {
+        PaintLineBetween(ends[i].x, ends[i].y, ends[i + 1].x, ends[i + 1].y, pen, lineType, width, style);
+    };
+    // Runs of lines with length go as thin lines go; a line of none shows
+    // as its marker.
+    std::size_t first = 0;
+    const auto paintRun = [&](std::size_t last) {
+        if (last > first && (lineType == kSymbolLineType ||
+                             !DisplayThinSegments(ends.subspan(first, last - first), lineType, pen, width)))
+            for (std::size_t i = first; i < last; i += 2)
+                paint(i);
+    };
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+        if (ends[i].x == ends[i + 1].x && ends[i].y == ends[i + 1].y) {
+            paintRun(i);
+            paint(i);
+            first = i + 2;
+        }
+    }
+    paintRun(ends.size() & ~std::size_t{1});
+}
+
 int tRenderer::DrawElement(std::uint8_t* e) {
     ModeKeeper keep;
     if (!BeginElement(e))

@@ -1,6 +1,7 @@
 // The display calls: primitives built in the prim buffer (identifier, mark
 // and layer 0), painted on the window in the current draw mode and not
 // stored; while a plot copy window is set, each is also added to its drawing.
+#include <climits>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -34,17 +35,32 @@ void CCadWindow::gsDisplayLines(short count, const double* points, long pen, sho
                                 const char* layer) {
     if (points == nullptr || count < 2)
         return;
-    const auto line = [&](int i) {
-        gsDisplayLine(points[2 * i], points[2 * i + 1], points[2 * i + 2], points[2 * i + 3], pen, lineType, width,
-                      layer);
-    };
     // A copy takes each line as a record of its own; another painter takes
     // each through its own dispatch.
     if (m_displayCopy != nullptr || engine->GetPainter() != m_renderer.get()) {
         for (int i = 0; i + 1 < count; ++i)
-            line(i);
+            gsDisplayLine(points[2 * i], points[2 * i + 1], points[2 * i + 2], points[2 * i + 3], pen, lineType,
+                          width, layer);
         return;
     }
+    PaintLineRun(count, points, pen, lineType, width, false);
+}
+
+void CCadWindow::gsDisplaySegments(short count, const double* ends, long pen, short lineType, float width,
+                                   const char* layer) {
+    if (ends == nullptr || count < 1)
+        return;
+    if (m_displayCopy != nullptr || engine->GetPainter() != m_renderer.get() || count > SHRT_MAX / 2) {
+        for (int i = 0; i < count; ++i)
+            gsDisplayLine(ends[4 * i], ends[4 * i + 1], ends[4 * i + 2], ends[4 * i + 3], pen, lineType, width,
+                          layer);
+        return;
+    }
+    PaintLineRun(static_cast<short>(2 * count), ends, pen, lineType, width, true);
+}
+
+void CCadWindow::PaintLineRun(short count, const double* points, long pen, short lineType, float width,
+                              bool pairs) {
     // Room for a traced triangle or quadrilateral, closed, as most chains are:
     // each vertex of the room is cleared on every call.
     constexpr int kRoom = 8;
@@ -61,8 +77,12 @@ void CCadWindow::gsDisplayLines(short count, const double* points, long pen, sho
     gsSetLine(points[2 * count - 4], points[2 * count - 3], points[2 * count - 2], points[2 * count - 1]);
     const int kept = engine->GetDrawLayer();
     engine->SetDrawLayer(gsGetPrimLayer());
-    m_renderer->DrawLineChain(const_cast<std::uint8_t*>(PrimBuffer()),
-                              std::span<const tPolylineVertex>(vertices, static_cast<std::size_t>(count)));
+    const std::span<const tPolylineVertex> run(vertices, static_cast<std::size_t>(count));
+    auto* record = const_cast<std::uint8_t*>(PrimBuffer());
+    if (pairs)
+        m_renderer->DrawLineSegments(record, run);
+    else
+        m_renderer->DrawLineChain(record, run);
     engine->SetDrawLayer(kept);
 }
 

@@ -1,5 +1,6 @@
-// A chain of display lines in one call paints, stores in a plot copy and
-// leaves in the buffer what its lines painted one by one do.
+// A chain of display lines, or a run of segments, in one call paints, stores
+// in a plot copy and leaves in the buffer what its lines painted one by one do.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,29 +37,48 @@ public:
         return flat;
     }
 
-    // The device calls and pixels of the chain painted on the unit view, in
-    // one call or line by line.
-    tChainPicture Painted(const std::vector<double>& xy, long pen, short lineType, float width, bool oneCall) {
+    // The device calls and pixels of what draw paints on the unit view.
+    tChainPicture Painted(const std::function<void(CCadWindow&)>& draw) {
         CCadWindow& w = Window();
         UnitView();
         CRecordingDC dc(400, 300);
         tDC wrapper(&dc, &w.Engine().GetLayerTable());
         tDC* old = w.SetpDC(&wrapper);
         dc.ClearCalls();
-        const auto count = static_cast<short>(xy.size() / 2);
-        if (oneCall) {
-            w.gsDisplayLines(count, xy.data(), pen, lineType, width, nullptr);
-        } else {
-            for (int i = 0; i + 1 < count; ++i)
-                w.gsDisplayLine(xy[2 * i], xy[2 * i + 1], xy[2 * i + 2], xy[2 * i + 3], pen, lineType, width,
-                                nullptr);
-        }
+        draw(w);
         tChainPicture picture{dc.GetCalls(), {}};
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 400; ++x)
                 picture.pixels.push_back(dc.GetPixel(x, y));
         w.SetpDC(old);
         return picture;
+    }
+    // The chain painted in one call or line by line.
+    tChainPicture Painted(const std::vector<double>& xy, long pen, short lineType, float width, bool oneCall) {
+        const auto count = static_cast<short>(xy.size() / 2);
+        return Painted([&](CCadWindow& w) {
+            if (oneCall) {
+                w.gsDisplayLines(count, xy.data(), pen, lineType, width, nullptr);
+                return;
+            }
+            for (int i = 0; i + 1 < count; ++i)
+                w.gsDisplayLine(xy[2 * i], xy[2 * i + 1], xy[2 * i + 2], xy[2 * i + 3], pen, lineType, width,
+                                nullptr);
+        });
+    }
+    // Segments (x1 y1 x2 y2 each) painted in one call or one by one.
+    tChainPicture PaintedSegments(const std::vector<double>& ends, long pen, short lineType, float width,
+                                  bool oneCall) {
+        const auto count = static_cast<short>(ends.size() / 4);
+        return Painted([&](CCadWindow& w) {
+            if (oneCall) {
+                w.gsDisplaySegments(count, ends.data(), pen, lineType, width, nullptr);
+                return;
+            }
+            for (int i = 0; i < count; ++i)
+                w.gsDisplayLine(ends[4 * i], ends[4 * i + 1], ends[4 * i + 2], ends[4 * i + 3], pen, lineType,
+                                width, nullptr);
+        });
     }
 
     CCadWindow& Copy() {
@@ -102,6 +122,42 @@ TEST_F(DisplayLinesTest, AChainPaintsAsItsLinesOneByOne) {
     }
 }
 
+TEST_F(DisplayLinesTest, SegmentsPaintAsTheirLinesOneByOne) {
+    // Segments of a walk, each starting a hair off where the last ended.
+    std::vector<double> walk;
+    for (int i = 0; i < 80; ++i)
+        walk.insert(walk.end(), {-150 + 3.7 * i + 1e-9, i % 2 == 0 ? -20.0 : 25.5, -146.3 + 3.7 * i,
+                                 i % 2 == 0 ? 25.5 : -20.0});
+    struct tSegments {
+        const char* what;
+        std::vector<double> ends;
+        long pen;
+        short lineType;
+        float width;
+    };
+    const std::vector<double> apart = {-100, -50, 100, 60, 100, 61, -20, 90, 5, 5, 40, -30};
+    const tSegments cases[] = {
+        {"strokes, dots and one of no length",
+         {0, 0, 30, 10, 0.5, 0.3, 0.5, 0.3, 31, 10, 31.5, 10.2, -50, -40, 0, 0},
+         3,
+         1,
+         0},
+        {"more segments than a run of points holds", walk, 5, 1, 0},
+        {"a dashed line type", apart, 3, 2, 0},
+        {"a width of its own", apart, 3, 1, 0.5f},
+        {"the insert's pen", apart, 0, 1, 0},
+        {"segments beyond the view", {-900, -10, 900, 30, 950, 400, 960, 410, -30, 10, 30, -10}, 3, 1, 0},
+    };
+    for (const tSegments& c : cases) {
+        SCOPED_TRACE(c.what);
+        const tChainPicture one = PaintedSegments(c.ends, c.pen, c.lineType, c.width, true);
+        const tChainPicture each = PaintedSegments(c.ends, c.pen, c.lineType, c.width, false);
+        EXPECT_FALSE(each.calls.empty());
+        EXPECT_EQ(one.calls, each.calls);
+        EXPECT_TRUE(one.pixels == each.pixels);
+    }
+}
+
 TEST_F(DisplayLinesTest, TheBufferHoldsTheLastLineAndNothingIsStored) {
     CCadWindow& w = Window();
     const std::vector<double> xy = Flat({{1, 2}, {3, 4}, {-5, 6.5}});
@@ -117,6 +173,16 @@ TEST_F(DisplayLinesTest, TheBufferHoldsTheLastLineAndNothingIsStored) {
     w.gsDisplayLines(1, xy.data(), 4, 1, 0, nullptr);
     ASSERT_EQ(w.gsGetLine(x1, y1, x2, y2), 0);
     EXPECT_NEAR(x2, -5, 1e-9);
+    // Segments leave their last; none leave the buffer as it was.
+    const std::vector<double> ends = {1, 2, 3, 4, 7, 8, 9, -10};
+    w.gsDisplaySegments(2, ends.data(), 4, 1, 0, nullptr);
+    ASSERT_EQ(w.gsGetLine(x1, y1, x2, y2), 0);
+    EXPECT_NEAR(x1, 7, 1e-9);
+    EXPECT_NEAR(y2, -10, 1e-9);
+    w.gsDisplaySegments(0, ends.data(), 4, 1, 0, nullptr);
+    ASSERT_EQ(w.gsGetLine(x1, y1, x2, y2), 0);
+    EXPECT_NEAR(x1, 7, 1e-9);
+    EXPECT_TRUE(StoredElements(w.Engine()).empty());
 }
 
 TEST_F(DisplayLinesTest, APlotCopyGetsEachLineAsALineRecord) {
@@ -133,6 +199,23 @@ TEST_F(DisplayLinesTest, APlotCopyGetsEachLineAsALineRecord) {
         Copy().Engine().DrawingToWorld(x, y);
         EXPECT_NEAR(x, xy[2 * i + 2], 1e-9);
         EXPECT_NEAR(y, xy[2 * i + 3], 1e-9);
+    }
+}
+
+TEST_F(DisplayLinesTest, APlotCopyGetsEachSegmentAsALineRecord) {
+    CCadWindow& w = Window();
+    w.gsSetDisplayToCopy(&Copy());
+    const std::vector<double> ends = {0, 0, 10, 0, 10.5, 0, 10, 5, 3, 3, 0, 0};
+    w.gsDisplaySegments(3, ends.data(), 3, 1, 0, nullptr);
+    const std::vector<tStoredElement> copied = StoredElements(Copy().Engine());
+    ASSERT_EQ(copied.size(), 3u);
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        const std::uint8_t* line = copied[i].record;
+        ASSERT_EQ(cadRecordType(line), kRecLine);
+        double x = cadGet<double>(line, LineLayout::kX1), y = cadGet<double>(line, LineLayout::kY1);
+        Copy().Engine().DrawingToWorld(x, y);
+        EXPECT_NEAR(x, ends[4 * i], 1e-9);
+        EXPECT_NEAR(y, ends[4 * i + 1], 1e-9);
     }
 }
 

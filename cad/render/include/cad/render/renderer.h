@@ -89,6 +89,10 @@ public:
     // outlines of small fills and texts), with its pen resolved and each
     // vertex placed once; false, nothing drawn, for any other run or line.
     bool DisplayThinLines(std::span<const tPolylineVertex> run, int lineType, std::int32_t pen, double width);
+    // DisplayLine of each pair of ends (first to second, third to fourth ...),
+    // ends apart, with the pen resolved once; false, nothing drawn, where
+    // DisplayThinLines would refuse the line.
+    bool DisplayThinSegments(std::span<const tPolylineVertex> ends, int lineType, std::int32_t pen, double width);
     // Printed and line-type views: a dashed line cut into solid pieces in
     // drawing units (width in tenths of a millimetre), its pattern running on
     // from the previous styled line when it starts there without a sharp bend.
@@ -189,6 +193,9 @@ public:
     // units) to the next, in turn, with the record's pen and view settings
     // worked out once.
     void DrawLineChain(std::uint8_t* line, std::span<const tPolylineVertex> points);
+    // DrawLineElement of the line record between each pair of ends in turn
+    // (first to second, third to fourth ...), worked out once as the chain's.
+    void DrawLineSegments(std::uint8_t* line, std::span<const tPolylineVertex> ends);
     void DrawObject(std::uint8_t* object);
 
     // A bitmap record's picture on the current device: on the screen only the
@@ -259,6 +266,12 @@ private:
     // DrawPenOf, from the kept pens where what it hangs on has not changed.
     const tDrawPen& KeptDrawPenOf(std::int32_t pen, int lineType, int width, int lineTypeCount);
     void ApplyDrawPen(const tDrawPen& pen);
+    // How DisplayThinLines and DisplayThinSegments take a line: drawn with the
+    // pen resolved here, left out by the line type filter, or not theirs.
+    enum class tThinPen { Thin, Filtered, Other };
+    tThinPen ThinLinePen(int lineType, std::int32_t pen, double width, tDrawPen& resolved);
+    // One thin line of the screen in the resolved pen, as DisplayLine draws it.
+    void DrawThinLine(const tDrawPen& resolved, int X1, int Y1, int X2, int Y2);
     int DrawBitmapPicture(CDC* dc, std::uint8_t* record, class CadImage* image, int x, int y, int width,
                           int height, int sx, int sy, int sw, int sh);
     // The draw layer's pen for a by-layer pen, else the pen; fallback when the

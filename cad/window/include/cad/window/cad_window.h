@@ -466,6 +466,10 @@ public:
     // turn, the buffer left holding the last line.
     void gsDisplayLines(short count, const double* points, long pen, short lineType, float width,
                         const char* layer);
+    // gsDisplayLine of each of count segments (x1 y1 x2 y2 each), in turn,
+    // the buffer left holding the last.
+    void gsDisplaySegments(short count, const double* ends, long pen, short lineType, float width,
+                           const char* layer);
     void gsDisplayPoint(double x, double y, long pen, short, float, const char* layer);
     void gsDisplayRect(double x1, double y1, double x2, double y2, long pen, short lineType, float width,
                        const char* layer);
@@ -584,6 +588,9 @@ public:
 private:
     // gsPaintPrim; line: the buffer is known to hold a line.
     void PaintPrim(const char* layer, bool line);
+    // The window's own renderer drawing count points as a chain, or in pairs
+    // as segments, with the line record of the last line in the buffer.
+    void PaintLineRun(short count, const double* points, long pen, short lineType, float width, bool pairs);
     // The cursor at the world point, which the command takes in place of asking.
     int AtPoint(double x, double y, const char* line);
     // The user's side of the engine's prompts: the prompt line and help pane
