@@ -84,14 +84,46 @@ const PerimeterSides& SidesOf(const CArray<unsigned>& perimeter) {
     return *kept;
 }
 
+// The segments the level's walks drew that the window has not had yet: one
+// call for many costs it far less than one for each. They go to it before
+// each poll, which may let the window show what it holds, and at the level's
+// end.
+class HeldSegments {
+public:
+    void Add(const PNT_2D_record& entry, const PNT_2D_record& exit) {
+        if (m_count == kStepsPerPoll)
+            Draw();
+        double* ends = m_ends + 4 * m_count++;
+        ends[0] = entry.y;
+        ends[1] = entry.x;
+        ends[2] = exit.y;
+        ends[3] = exit.x;
+    }
+    void Draw() {
+        if (m_count > 0)
+            if (CCadWindow* cad = terrainState().cad)
+                cad->gsDisplaySegments(static_cast<short>(m_count), m_ends, terrainFamilies().contour.contPen, 1,
+                                       0.0f, nullptr);
+        m_count = 0;
+    }
+
+private:
+    double m_ends[4 * kStepsPerPoll];
+    unsigned m_count = 0;
+};
+
 struct LineInHand {
     CArray<PNT_2D_record>& points;
     CONTLINE& line;
     int newLine = 1;
     unsigned steps = 0;
+    HeldSegments drawn;
 
     bool Escaped() {
-        return ++steps % kStepsPerPoll == 0 && dbfCheckEscape(terrainFamilies().contour.escape, 1) != 0;
+        if (++steps % kStepsPerPoll != 0)
+            return false;
+        drawn.Draw();
+        return dbfCheckEscape(terrainFamilies().contour.escape, 1) != 0;
     }
     void Add(const PNT_2D_record& p, double level, int uphill) {
         terrainAddContourPoint(p.y, p.x, level, newLine, points, line, uphill);
@@ -161,7 +193,7 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
         const PNT_2D_record middle{(entry.x + exit.x) / 2, (entry.y + exit.y) / 2};
         if (family.exclusions == 0 || !terrainContourExcluded(middle)) {
             if (draw != 0 && cad != nullptr)
-                cad->gsDisplayLine(entry.y, entry.x, exit.y, exit.x, family.contPen, 1, 0.0f, nullptr);
+                hand.drawn.Add(entry, exit);
             if (hand.newLine != 0)
                 hand.Add(entry, level, uphill);
             hand.Add(exit, level, uphill);
@@ -225,6 +257,7 @@ int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& 
             return false;
         return !hand.Escaped();
     });
+    hand.drawn.Draw();
     if (!done)
         return 0;
     hand.Store();
