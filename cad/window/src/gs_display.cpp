@@ -61,12 +61,9 @@ void CCadWindow::gsDisplaySegments(short count, const double* ends, long pen, sh
 
 void CCadWindow::PaintLineRun(short count, const double* points, long pen, short lineType, float width,
                               bool pairs) {
-    // Room for a traced triangle or quadrilateral, closed, as most chains are:
-    // each vertex of the room is cleared on every call.
-    constexpr int kRoom = 8;
-    tPolylineVertex room[kRoom];
-    std::vector<tPolylineVertex> spill(count > kRoom ? static_cast<std::size_t>(count) : 0);
-    tPolylineVertex* vertices = spill.empty() ? room : spill.data();
+    if (m_lineRun.size() < static_cast<std::size_t>(count))
+        m_lineRun.resize(static_cast<std::size_t>(count));
+    tPolylineVertex* vertices = m_lineRun.data();
     const tDrawingDocument::tWorldToDrawingMap map = engine->WorldToDrawingMap();
     for (int i = 0; i < count; ++i) {
         double x = points[2 * i], y = points[2 * i + 1];

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cad/base/cad_export.h"
 #include "cad/base/cad_rect.h"
@@ -19,6 +20,7 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/macro/dialog_prompts.h"
+#include "cad/store/polyline_records.h"
 #include "cad/window/prim_buffer.h"
 #include "core/geometry_records.h"
 #include "platform/gdi/dc.h"
@@ -707,6 +709,8 @@ private:
     double m_lastCoords[2] = {};
     bool m_incorrect = false;
     CCadWindow* m_displayCopy = nullptr;  // the plot copy window
+    // PaintLineRun's vertices, their room kept from call to call.
+    std::vector<tPolylineVertex> m_lineRun;
     // Window state of the gs API.
     short m_showRotateHandles = 1;
     bool m_showHandles = true;
