@@ -96,9 +96,12 @@ void DrawHeld(GridContourTrace& trace) {
 }
 
 // The segment from the last point to (y, x), held with the segments before
-// it; a full run is drawn and the next goes on from its last point.
+// it where it goes on from them; a full run, or one it does not go on from,
+// is drawn first.
 void HoldSegment(GridContourTrace& trace, double y, double x) {
-    if (trace.drawnPoints == kGridDrawnRun)
+    const int held = trace.drawnPoints;
+    if (held == kGridDrawnRun ||
+        (held > 0 && (trace.drawn[2 * held - 2] != trace.lastY || trace.drawn[2 * held - 1] != trace.lastX)))
         DrawHeld(trace);
     if (trace.drawnPoints == 0) {
         trace.drawn[0] = trace.lastY;
