@@ -64,14 +64,6 @@ bool dbfSlotChanged(int slot) {
     return bucket != 0 && state().buckets[bucket - 1].slot < 0;
 }
 
-void dbfMarkSlotChanged(int slot, const char* operation, int place, bool positionsKept) {
-    BucketEntry& entry = dbfBucketEntry(dbfCacheSlot(slot).bucket, operation, place);
-    entry.slot = -slot;
-    if (!positionsKept)
-        dbfForgetSlotPositions(slot);
-    dbfNoteBucketChanged(dbfCacheSlot(slot).bucket, entry.block);
-}
-
 int grab_bucket_in_full(std::uint32_t bucket, std::uint32_t protect) {
     if (dbfCacheSize() == 0)
         dbfMemoryError();

@@ -7,8 +7,10 @@
 
 #include "database/points/survey_coord.h"
 #include "point_cache.h"
+#include "point_changes.h"
 #include "point_database_errors.h"
 #include "point_database_state.h"
+#include "point_slot_positions.h"
 
 // A point reference split into bucket and slot 1..500.
 struct PointPlace {
@@ -65,7 +67,17 @@ void dbfGiveBackBucket(std::uint32_t bucket);
 // Marks the bucket held in slot changed. A change that leaves every
 // record's position, height and surface as they were keeps the positions
 // found for the slot, as storing a point's lines does.
-void dbfMarkSlotChanged(int slot, const char* operation, int place, bool positionsKept = false);
+// Inline, as every record stored is marked so, a line's two ends each.
+inline void dbfMarkSlotChanged(int slot, const char* operation, int place, bool positionsKept = false) {
+    // Taken before the positions are forgotten, which changes neither.
+    const std::uint32_t bucket = dbfCacheSlot(slot).bucket;
+    BucketEntry& entry = dbfBucketEntry(bucket, operation, place);
+    entry.slot = -slot;
+    const std::uint16_t block = entry.block;
+    if (!positionsKept)
+        dbfForgetSlotPositions(slot);
+    dbfNoteBucketChanged(bucket, block);
+}
 bool dbfSlotChanged(int slot);
 // The record image of slot s (1..500) of a cached slot.
 inline unsigned char* dbfSlotRecord(int cacheSlot, int slot) {

@@ -53,7 +53,26 @@ void dbfNotePointsChanged() {
     l.changes.clear();
 }
 
-void dbfNoteBucketChanged(std::uint32_t bucket, std::uint16_t block) {
+namespace {
+
+// A change of a bucket logged before under the same block, as nearly every
+// change is, counted on in its place; false when it is not logged so.
+bool countLoggedChange(std::uint32_t bucket, std::uint16_t block) {
+    Log& l = log();
+    if (block == 0 || bucket >= l.placeOf.size())
+        return false;
+    for (std::uint32_t place = l.placeOf[bucket]; place != 0; place = l.changes[place - 1].otherBlock) {
+        if (Logged& logged = l.changes[place - 1]; logged.block == block) {
+            logged.count = ++l.count;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Any other change: kept apart, so that the counting on above needs no
+// frame of its own.
+[[gnu::noinline]] void logChange(std::uint32_t bucket, std::uint16_t block) {
     Log& l = log();
     if (block == 0) {
         dbfNotePointsChanged();
@@ -62,18 +81,19 @@ void dbfNoteBucketChanged(std::uint32_t bucket, std::uint16_t block) {
     if (bucket >= l.placeOf.size())
         l.placeOf.resize(std::max<std::size_t>(bucket + 1, 2 * l.placeOf.size()), 0);
     std::uint32_t& latest = l.placeOf[bucket];
-    for (std::uint32_t place = latest; place != 0; place = l.changes[place - 1].otherBlock) {
-        if (Logged& logged = l.changes[place - 1]; logged.block == block) {
-            logged.count = ++l.count;
-            return;
-        }
-    }
     if (l.changes.size() >= kMostLogged) {
         dbfNotePointsChanged();
         return;
     }
     l.changes.push_back({++l.count, bucket, block, latest});
     latest = static_cast<std::uint32_t>(l.changes.size());
+}
+
+}  // namespace
+
+void dbfNoteBucketChanged(std::uint32_t bucket, std::uint16_t block) {
+    if (!countLoggedChange(bucket, block))
+        logChange(bucket, block);
 }
 
 std::uint64_t dbfPointChanges() {

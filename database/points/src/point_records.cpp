@@ -325,10 +325,6 @@ void dbfLinksChangedAt(RecordAt at) {
     noteChange(true);
 }
 
-void dbfMarkLinksChangedAt(RecordAt at) {
-    dbfMarkSlotChanged(at.cacheSlot, "dbfStoreCoord", 1, true);
-}
-
 void dbfNoteRecordsChanged() {
     noteChange(true);
 }

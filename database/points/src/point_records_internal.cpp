@@ -34,24 +34,13 @@ void replaceReferences(std::uint32_t partner, std::size_t offset, int count, std
 
 }  // namespace
 
-bool dbfGrabRecord(std::uint32_t ref, RecordAt& at) {
+bool dbfDamagedReference(std::uint32_t bucket) {
     DbaseState& s = dbfDbaseState();
-    const PointPlace place = dbfSplitRef(ref);
-    if (place.bucket == 0)
-        return false;
-    if (place.bucket > s.buckets.size()) {
-        if (!s.damagedReferenceShown) {
-            s.damagedReferenceShown = true;
-            ErrorMessage(dbfBucketListText("grab_bucket", 1, place.bucket).c_str());
-        }
-        return false;
+    if (!s.damagedReferenceShown) {
+        s.damagedReferenceShown = true;
+        ErrorMessage(dbfBucketListText("grab_bucket", 1, bucket).c_str());
     }
-    const int cacheSlot = grab_bucket(place.bucket, s.protectedBucket);
-    // Past the bucket's count lie the records of removed points, or nothing read.
-    if (static_cast<std::uint32_t>(place.slot) > dbfCacheSlot(cacheSlot).count)
-        return false;
-    at = {cacheSlot, place.slot};
-    return true;
+    return false;
 }
 
 void dbfRedirectPartners(const SURVCOORD& rec, std::uint32_t from, std::uint32_t to) {

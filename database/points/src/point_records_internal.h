@@ -11,9 +11,25 @@ struct RecordAt {
     int cacheSlot;
     int slot;
 };
+// A reference to a bucket the file does not have: told once; false.
+bool dbfDamagedReference(std::uint32_t bucket);
 // Grabs the record's bucket (the protected bucket kept) and names its place
 // in at; false when ref names no point of the file (see dbfGrabCoord).
-bool dbfGrabRecord(std::uint32_t ref, RecordAt& at);
+// Inline, as a line's end reached in a cached bucket is only looked up.
+inline bool dbfGrabRecord(std::uint32_t ref, RecordAt& at) {
+    DbaseState& s = dbfDbaseState();
+    const PointPlace place = dbfSplitRef(ref);
+    if (place.bucket == 0)
+        return false;
+    if (place.bucket > s.buckets.size())
+        return dbfDamagedReference(place.bucket);
+    const int cacheSlot = grab_bucket(place.bucket, s.protectedBucket);
+    // Past the bucket's count lie the records of removed points, or nothing read.
+    if (static_cast<std::uint32_t>(place.slot) > dbfCacheSlot(cacheSlot).count)
+        return false;
+    at = {cacheSlot, place.slot};
+    return true;
+}
 // The record image of a grabbed record.
 inline unsigned char* dbfRecordImage(RecordAt at) {
     return dbfSlotRecord(at.cacheSlot, at.slot);
@@ -31,7 +47,9 @@ void dbfStoreLinksAt(RecordAt at, const SURVCOORD& rec);
 // What that store tells of a grabbed record whose links were changed in its
 // image: its bucket marked changed, then the database noted changed.
 void dbfLinksChangedAt(RecordAt at);
-void dbfMarkLinksChangedAt(RecordAt at);
+inline void dbfMarkLinksChangedAt(RecordAt at) {
+    dbfMarkSlotChanged(at.cacheSlot, "dbfStoreCoord", 1, true);
+}
 // The database and its view noted changed, as each write notes them.
 void dbfNoteRecordsChanged();
 
