@@ -140,6 +140,13 @@ public:
         m_last = number;
         if (next && CountOn())
             return {m_made, m_end};
+        return Made(number);
+    }
+
+private:
+    // The name made afresh: apart, so that counting on, as a string's
+    // vertices are named one after another, is done in place of the call.
+    [[gnu::noinline]] std::string_view Made(int number) {
         if (const int digits = number > m_count ? Digits(number) : m_countDigits; digits != m_digits)
             Cut(digits);
         char text[16];
@@ -151,7 +158,6 @@ public:
         return {m_made, m_end};
     }
 
-private:
     // The last name's number counted on by one in place; false when it
     // takes another digit, which may cut the name anew.
     bool CountOn() {
