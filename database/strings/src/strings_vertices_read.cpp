@@ -73,17 +73,22 @@ void decodeValues(const unsigned char* image, VertexValues& v) {
 // ahead of it in chainage, which the list would have ordered.
 bool readBlockValues(std::span<const unsigned char> slots, int headerCount, std::vector<VertexValues>& vertices) {
     const int read = readableSlots(slots, headerCount);
+    // The block's room taken at once, each vertex written in its place,
+    // rather than a call to grow the vector at every vertex.
+    const std::size_t start = vertices.size();
+    vertices.resize(start + static_cast<std::size_t>(read));
     for (int slot = 0; slot < read; ++slot) {
         // Tested as decoded, before it is stored: read back from the buffer
         // at once, its place would be read in wider pieces than it was just
         // written in, which stalls the read.
         VertexValues next;
         decodeValues(slots.data() + slot * kVertexRecordSize, next);
-        const std::size_t count = vertices.size();
+        const std::size_t count = start + static_cast<std::size_t>(slot);
         if (count > 0) {
-            VertexValues& last = vertices.back();
+            VertexValues& last = vertices[count - 1];
             if (dbfCompareChainages(last.chainage, next.chainage) > 0) {
-                vertices.push_back(next);
+                vertices[count] = next;
+                vertices.resize(count + 1);
                 return false;
             }
             const VertexValues* previous = nullptr;
@@ -92,7 +97,7 @@ bool readBlockValues(std::span<const unsigned char> slots, int headerCount, std:
             if (dbfIsSpike(previous, &last, &next))
                 last.active = 0;
         }
-        vertices.push_back(next);
+        vertices[count] = next;
     }
     return true;
 }
