@@ -9,11 +9,8 @@
 #include <numbers>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "auto_line_points.h"
+#include "auto_line_segment_box.h"
 #include "break_lines_geometry.h"
 #include "cad/window/cad_window.h"
 #include "core/survey_functions.h"
@@ -52,39 +49,6 @@ public:
 private:
     bool m_polled = false;
     std::chrono::steady_clock::time_point m_last;
-};
-
-// A segment's bounding box. A crossing lies within both segments' boxes
-// widened by a tenth of a millimetre, so boxes further apart than that
-// cannot cross: most of the lines near a point are passed over on it.
-struct SegmentBox {
-    // Its low and its high corner, x then y, side by side so that both axes
-    // are told at once.
-    using tCorner = double __attribute__((vector_size(16)));
-    tCorner low{}, high{};
-
-    SegmentBox() = default;
-    SegmentBox(double ax, double ay, double bx, double by)
-        : low{std::min(ax, bx), std::min(ay, by)}, high{std::max(ax, bx), std::max(ay, by)} {}
-    void Add(const SegmentBox& o) {
-        low = tCorner{std::min(low[0], o.low[0]), std::min(low[1], o.low[1])};
-        high = tCorner{std::max(high[0], o.high[0]), std::max(high[1], o.high[1])};
-    }
-    static constexpr double kApart = 3e-4;  // beyond both widenings
-    // All four sides told without a branch between them: whether a line
-    // passes near a link is a coin toss.
-    bool Near(const SegmentBox& o) const {
-#if defined(__SSE2__)
-        // The four sides' bits taken in one move: the compiler would take
-        // each axis's out of the pair apart.
-        const __m128d apart = _mm_set1_pd(kApart);
-        const __m128d near = _mm_and_pd(_mm_cmple_pd(o.low - high, apart), _mm_cmple_pd(low - o.high, apart));
-        return _mm_movemask_pd(near) == 3;
-#else
-        const auto near = (o.low - high <= kApart) & (low - o.high <= kApart);
-        return (near[0] & near[1]) != 0;
-#endif
-    }
 };
 
 // The boxes of a point's links, each by its sector, and together.
@@ -228,10 +192,13 @@ private:
         const double reach = m_points.MostReach() + SegmentBox::kApart;
         const SegmentBox& all = links.all;
         const RRect near = terrainWidenedBox(RRect{all.high[1], all.low[1], all.low[0], all.high[0]}, reach);
+        // A point whose lines come nowhere near the links is passed over
+        // before its place in the square is told.
         m_points.VisitSquare(
-            Square(p, 2 * m_pass.distance), near, [&](std::uint32_t from, const tAutoLinePoint& r) {
-                if (from != at && r.onSurface && r.lines != 0 &&
-                    SegmentBox(r.x - r.reach, r.y - r.reach, r.x + r.reach, r.y + r.reach).Near(all))
+            Square(p, 2 * m_pass.distance), near,
+            [&](std::uint32_t from) { return m_points.ReachBox(from).Near(all); },
+            [&](std::uint32_t from, const tAutoLinePoint& r) {
+                if (from != at)
                     for (std::uint8_t k = 0; k < r.lines; ++k)
                         if (r.ends[k] != at)
                             LeaveOutCrossings(p, r, r.ends[k], m_points.Position(r.ends[k]), links, sectors);

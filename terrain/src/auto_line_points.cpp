@@ -65,8 +65,11 @@ void tAutoLinePoints::Load() {
     Grid(walked);
     LinkEnds();
     m_positions.resize(m_points.size());
-    for (std::size_t place = 0; place < m_points.size(); ++place)
+    m_reachBoxes.resize(m_points.size());
+    for (std::size_t place = 0; place < m_points.size(); ++place) {
         m_positions[place] = PNT_2D_record{m_points[place].x, m_points[place].y};
+        KeepReachBox(static_cast<std::uint32_t>(place));
+    }
     m_cursor = 0;
     m_seen = dbfPointChanges();
     m_stale = false;
@@ -180,6 +183,13 @@ void tAutoLinePoints::Reach(tAutoLinePoint& from, const tAutoLinePoint& to) {
     m_mostReach = std::max(m_mostReach, from.reach);
 }
 
+void tAutoLinePoints::KeepReachBox(std::uint32_t place) {
+    const tAutoLinePoint& r = m_points[place];
+    m_reachBoxes[place] = r.onSurface && r.lines != 0
+                              ? SegmentBox(r.x - r.reach, r.y - r.reach, r.x + r.reach, r.y + r.reach)
+                              : SegmentBox::None();
+}
+
 long tAutoLinePoints::Find(unsigned ref) {
     // The pass asks for the points in the walk's order.
     if (m_cursor < m_held && m_points[m_byWalk[m_cursor]].ref == ref)
@@ -230,6 +240,7 @@ int tAutoLinePoints::AddLine(std::uint32_t a, std::uint32_t b, int feature) {
             else
                 point.ends[point.lines++] = to;
             Reach(point, m_points[to]);
+            KeepReachBox(from);
         }
     } else if (dbfPointChanges() != m_seen) {
         // A refused line may still have left a change behind.

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "auto_line_segment_box.h"
 #include "core/geometry_records.h"
 #include "database/points/point_blocks.h"
 #include "database/points/survey_coord.h"
@@ -53,6 +54,10 @@ public:
     const tAutoLinePoint& Point(std::uint32_t place) const { return m_points[place]; }
     // Where the point at place lies, read without the rest of it.
     const PNT_2D_record& Position(std::uint32_t place) const { return m_positions[place]; }
+    // The square round the point at place that its lines lie within, when
+    // they are lines the crossing test looks at (the point lies on the
+    // surface); else a box no other is near.
+    const SegmentBox& ReachBox(std::uint32_t place) const { return m_reachBoxes[place]; }
     // The longest reach of a held point's lines.
     double MostReach() const { return m_mostReach; }
 
@@ -65,7 +70,13 @@ public:
     // The same for the points of square that may lie within: the cells
     // looked through are those of both.
     template <class Visit>
-    void VisitSquare(const RRect& square, const RRect& within, Visit&& visit) const;
+    void VisitSquare(const RRect& square, const RRect& within, Visit&& visit) const {
+        VisitSquare(square, within, [](std::uint32_t) { return true; }, visit);
+    }
+    // The same for those worth(place) lets through, asked before the
+    // square's bounds are.
+    template <class Worth, class Visit>
+    void VisitSquare(const RRect& square, const RRect& within, Worth&& worth, Visit&& visit) const;
 
     // dbfAddLine from the point at place a to the one at b, the copy
     // following it. A line the copy shows would be left as it is is not
@@ -80,6 +91,7 @@ private:
     void Grid(std::vector<tAutoLinePoint>& walked);
     void LinkEnds();
     void Reach(tAutoLinePoint& from, const tAutoLinePoint& to);
+    void KeepReachBox(std::uint32_t place);
     // Whether each line between a and b the copy holds is of the kind
     // asked (any kind for a plain line), and there is one.
     bool Holds(std::uint32_t a, std::uint32_t b, int feature) const;
@@ -102,6 +114,7 @@ private:
     // Their x and y side by side, so that a square's walk reads a few
     // points a cache line.
     std::vector<PNT_2D_record> m_positions;
+    std::vector<SegmentBox> m_reachBoxes;
     std::size_t m_held = 0;
     std::vector<std::uint32_t> m_byWalk;
     std::vector<std::pair<unsigned, std::uint32_t>> m_byRef;  // sorted
@@ -114,8 +127,8 @@ private:
     std::vector<std::uint32_t> m_cellStarts;
 };
 
-template <class Visit>
-void tAutoLinePoints::VisitSquare(const RRect& square, const RRect& within, Visit&& visit) const {
+template <class Worth, class Visit>
+void tAutoLinePoints::VisitSquare(const RRect& square, const RRect& within, Worth&& worth, Visit&& visit) const {
     const tPointWalkBounds bounds(square);
     // The walk takes points a tolerance outside the square, which may lie in
     // the next cells.
@@ -125,6 +138,8 @@ void tAutoLinePoints::VisitSquare(const RRect& square, const RRect& within, Visi
     for (int row = RowOf(Widened(std::max(square.minX, within.minX), -1)); row <= lastRow; ++row) {
         const std::uint32_t* starts = &m_cellStarts[static_cast<std::size_t>(row) * m_columns];
         for (std::uint32_t place = starts[firstColumn], end = starts[lastColumn + 1]; place != end; ++place) {
+            if (!worth(place))
+                continue;
             const PNT_2D_record& at = m_positions[place];
             if (bounds.Contain(at.y, at.x) && !visit(place, m_points[place]))
                 return;
