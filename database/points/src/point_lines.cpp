@@ -91,12 +91,14 @@ bool KindRefused(const SURVCOORD& owner, int slot, int feature, int force) {
 
 // Both ends' lines stored, 1; 0 when either store failed (the message said
 // why), A's end then put back as it was, so that no half line stays. An end
-// that names no point (a damaged reference) has nothing to store.
-int StoreEnds(const SURVCOORD& recA, unsigned a, const SURVCOORD& recB, unsigned b,
+// that names no point (a damaged reference) has nothing to store. Each end
+// is stored where it was grabbed (atA, atB) while it stays there; one not
+// grabbed ({}) is grabbed for its store.
+int StoreEnds(const SURVCOORD& recA, unsigned a, RecordAt atA, const SURVCOORD& recB, unsigned b, RecordAt atB,
               const SURVCOORD& beforeA) {
-    if (!dbfStoreLinks(recA, a))
+    if (!dbfStoreLinksGrabbed(recA, a, atA))
         return 0;
-    if (!dbfStoreLinks(recB, b)) {
+    if (!dbfStoreLinksGrabbed(recB, b, atB)) {
         dbfStoreLinks(beforeA, a);
         return 0;
     }
@@ -251,11 +253,13 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep, unsigned& owner) {
         return 0;
     SURVCOORD recA{};
     SURVCOORD recB{};
-    if (!dbfGrabLinks(recA, a) || !dbfGrabLinks(recB, b)) {
+    RecordAt atA{}, atB{};
+    if (!dbfGrabLinks(recA, a, atA) || !dbfGrabLinks(recB, b, atB)) {
         Beep(beep);
         return 0;
     }
     const SURVCOORD beforeA = recA;
+    // Each end is stored where it was read, unless B's read moved A.
     switch (PlanLine(recA, a, recB, b, feature)) {
         case LineChange::kNone:
             return 0;
@@ -264,15 +268,15 @@ int dbfAddLine(unsigned a, unsigned b, int feature, int beep, unsigned& owner) {
             return 0;
         case LineChange::kOwnerA:
             owner = a;
-            return dbfStoreLinks(recA, a) ? 1 : 0;
+            return dbfStoreLinksGrabbed(recA, a, atA) ? 1 : 0;
         case LineChange::kOwnerB:
             owner = b;
-            return dbfStoreLinks(recB, b) ? 1 : 0;
+            return dbfStoreLinksGrabbed(recB, b, atB) ? 1 : 0;
         case LineChange::kBoth:
             owner = FindSlot(recA.lines, kOwnLines, b) >= 0 ? a : b;
             break;
     }
-    return StoreEnds(recA, a, recB, b, beforeA);
+    return StoreEnds(recA, a, atA, recB, b, atB, beforeA);
 }
 
 int dbfAddJoinedCoord(SURVCOORD& rec, unsigned& ref, const unsigned* partners, int count, int feature) {
@@ -297,7 +301,7 @@ int dbfDelLine(unsigned a, unsigned b, int feature, int force) {
             return 0;
         recB = Grab(b);
         if (Unlink(recA, slot, a, recB))
-            return StoreEnds(recA, a, recB, b, beforeA);
+            return StoreEnds(recA, a, {}, recB, b, {}, beforeA);
         cleared = true;
     }
     recB = Grab(b);
@@ -308,13 +312,13 @@ int dbfDelLine(unsigned a, unsigned b, int feature, int force) {
         const bool unlinked = Unlink(recB, slot, b, recA);
         cleared = true;
         if (unlinked)
-            return StoreEnds(recA, a, recB, b, beforeA);
+            return StoreEnds(recA, a, {}, recB, b, {}, beforeA);
     }
     if (!cleared) {
         MessageBeep(0);
         return 0;
     }
-    return StoreEnds(recA, a, recB, b, beforeA);
+    return StoreEnds(recA, a, {}, recB, b, {}, beforeA);
 }
 
 int dbfIsFeatureLine(SURVCOORD& recB, unsigned a, unsigned b) {

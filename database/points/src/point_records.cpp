@@ -294,10 +294,14 @@ void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView) {
 }
 
 bool dbfGrabLinks(SURVCOORD& rec, unsigned ref) {
+    RecordAt at{};
+    return dbfGrabLinks(rec, ref, at);
+}
+
+bool dbfGrabLinks(SURVCOORD& rec, unsigned ref, RecordAt& at) {
     if (ref == 0)
         return false;
     return dbfCommand(false, [&] {
-        RecordAt at{};
         if (!dbfGrabRecord(ref, at))
             return false;
         dbfDecodeLinks(dbfRecordImage(at), rec);
@@ -310,6 +314,21 @@ bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref) {
         return true;
     return dbfCommand(false, [&] {
         if (RecordAt at{}; dbfGrabRecord(ref, at))
+            dbfStoreLinksAt(at, rec);
+        return true;
+    });
+}
+
+bool dbfStoreLinksGrabbed(const SURVCOORD& rec, unsigned ref, RecordAt at) {
+    DbaseState& s = dbfDbaseState();
+    const PointPlace place = dbfSplitRef(ref);
+    const bool kept = !s.safeMode && at.cacheSlot != 0 && place.bucket != 0 && place.bucket <= s.buckets.size() &&
+                      std::abs(s.buckets[place.bucket - 1].slot) == at.cacheSlot;
+    if (!kept)
+        return dbfStoreLinks(rec, ref);
+    return dbfCommand(false, [&] {
+        s.currentSlot = at.cacheSlot;
+        if (static_cast<std::uint32_t>(at.slot) <= dbfCacheSlot(at.cacheSlot).count)
             dbfStoreLinksAt(at, rec);
         return true;
     });

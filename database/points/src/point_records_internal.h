@@ -42,6 +42,12 @@ inline unsigned char* dbfRecordImage(RecordAt at) {
 // write that had to come first); a reference naming no point stores nothing.
 bool dbfGrabLinks(SURVCOORD& rec, unsigned ref);
 bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref);
+// dbfGrabLinks, the record's place named in at.
+bool dbfGrabLinks(SURVCOORD& rec, unsigned ref, RecordAt& at);
+// dbfStoreLinks of the record of ref grabbed at at (none: {}): outside safe
+// mode, while its bucket stays in that cache slot, the grab would only make
+// the slot current again, so it is made current without one.
+bool dbfStoreLinksGrabbed(const SURVCOORD& rec, unsigned ref, RecordAt at);
 // The store of dbfStoreLinks on a record already grabbed.
 void dbfStoreLinksAt(RecordAt at, const SURVCOORD& rec);
 // What that store tells of a grabbed record whose links were changed in its
