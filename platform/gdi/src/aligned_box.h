@@ -3,9 +3,19 @@
 
 #include <QPointF>
 #include <QRect>
-#include <cmath>
 
 namespace tvgdi {
+
+// floor(v) and ceil(v) for values whose result lies in the range of int,
+// without a call into the maths library.
+inline int FloorToInt(double v) {
+    const int i = static_cast<int>(v);
+    return i > v ? i - 1 : i;
+}
+inline int CeilToInt(double v) {
+    const int i = static_cast<int>(v);
+    return i < v ? i + 1 : i;
+}
 
 // The whole pixels of the box with corners a and b, as
 // QRectF(a, b).normalized().toAlignedRect() gives them, without the
@@ -20,8 +30,8 @@ inline QRect AlignedBox(const QPointF& a, const QPointF& b) {
         y += h;
         h = -h;
     }
-    const int left = static_cast<int>(std::floor(x)), right = static_cast<int>(std::ceil(x + w));
-    const int top = static_cast<int>(std::floor(y)), bottom = static_cast<int>(std::ceil(y + h));
+    const int left = FloorToInt(x), right = CeilToInt(x + w);
+    const int top = FloorToInt(y), bottom = CeilToInt(y + h);
     return QRect(left, top, right - left, bottom - top);
 }
 

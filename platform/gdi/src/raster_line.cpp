@@ -88,12 +88,6 @@ void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
     }
 }
 
-// floor(v) for values in the range of int, without a call into the maths library.
-inline int FloorToInt(double v) {
-    const int i = static_cast<int>(v);
-    return i > v ? i - 1 : i;
-}
-
 }  // namespace
 
 bool DrawRasterLine(CDC::Impl& d, const QPointF& from, const QPointF& to) {
