@@ -28,10 +28,11 @@ tAutoLinePoints::tAutoLinePoints(const RRect& area, double reach, std::uint16_t 
 }
 
 int tAutoLinePoints::Place(double at, int count) {
-    const double place = std::floor(at);
-    if (!(place >= 0))
+    // floor(at) is at least 0, or count - 1, just when at is: the cut
+    // towards zero is the floor in between.
+    if (!(at >= 0))
         return 0;
-    return place >= count - 1 ? count - 1 : static_cast<int>(place);
+    return at >= count - 1 ? count - 1 : static_cast<int>(at);
 }
 
 void tAutoLinePoints::Refresh() {
