@@ -54,6 +54,22 @@ void appendFreePage() {
     header.pages = added;
 }
 
+// The bucket a used page holds. Outside safe mode one that an earlier
+// give-back moved there may be in the cache only, the page on disk still
+// naming the bucket freed from it.
+std::uint32_t bucketInPage(std::uint32_t page) {
+    for (unsigned slot = 1; slot <= dbfCacheSize(); ++slot) {
+        const std::uint32_t cached = dbfCacheSlot(static_cast<int>(slot)).bucket;
+        if (cached != 0 && dbfBucketEntry(cached, "dbfGiveBackBucket", 3).page == page)
+            return cached;
+    }
+    unsigned char image[kPageHeaderSize];
+    readPage(page, image, sizeof image);
+    PageHeader held;
+    dbfDecodePageHeader(image, held);
+    return held.bucket;
+}
+
 }  // namespace
 
 // The passes that keep what they read work out a reference's bucket themselves.
@@ -183,14 +199,11 @@ void dbfGiveBackBucket(std::uint32_t bucket) {
             state().currentSlot = 0;
     }
     freed = {};
-    unsigned char image[kPageHeaderSize];
-    readPage(header.pagesInUse, image, sizeof image);
-    PageHeader last;
-    dbfDecodePageHeader(image, last);
-    if (last.bucket != bucket) {
+    const std::uint32_t last = page == header.pagesInUse ? bucket : bucketInPage(header.pagesInUse);
+    if (last != bucket) {
         // The last used page's bucket moves into the freed page, so pages 1..U stay the used ones.
-        const int slot = grab_bucket(last.bucket, 0);
-        dbfBucketEntry(last.bucket, "dbfGiveBackBucket", 2).page = page;
+        const int slot = grab_bucket(last, 0);
+        dbfBucketEntry(last, "dbfGiveBackBucket", 2).page = page;
         dbfMarkSlotChanged(slot, "dbfRemCoord", 5);
     }
     dbfBlankBucket(bucket, header.pagesInUse);
