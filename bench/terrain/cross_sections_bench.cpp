@@ -17,6 +17,7 @@
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -112,6 +113,11 @@ std::vector<std::pair<int, int>> OwnedEdges(const BenchDelaunay& dt, std::size_t
         neighbours[a].push_back(b);
         neighbours[b].push_back(a);
     }
+    // CGAL hands the same edges out in an order that is not the same in
+    // every run; the points' line slots, and with them the order sections
+    // meet the lines, follow the order the lines are added.
+    for (std::vector<int>& around : neighbours)
+        std::sort(around.begin(), around.end());
     std::vector<int> degree(points);
     std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>> least;
     for (std::size_t v = 0; v < points; ++v) {
