@@ -173,7 +173,8 @@ void tSiteDxfBlock::Make() {
                 dbfDxfCopyClean(at, size, out);
                 out = EndLine(out + size);
             } else {
-                std::memcpy(out, at, size);
+                if (size != 0)  // an empty block may have taken no room
+                    std::memcpy(out, at, size);
                 out += size;
             }
             at += size;

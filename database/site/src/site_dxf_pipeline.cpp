@@ -25,7 +25,7 @@ tSiteDxfPipeline::~tSiteDxfPipeline() {
         worker.join();
 }
 
-std::unique_ptr<tSiteDxfBlock> tSiteDxfPipeline::HandOver(std::unique_ptr<tSiteDxfBlock> block) {
+void tSiteDxfPipeline::HandOver(std::unique_ptr<tSiteDxfBlock>& block) {
     block->MakeRoom();
     if (m_workers.empty()) {
         block->Make();
@@ -33,19 +33,27 @@ std::unique_ptr<tSiteDxfBlock> tSiteDxfPipeline::HandOver(std::unique_ptr<tSiteD
         block->Clear();
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_failed = m_failed || !written;
-        return block;
+        return;
     }
     std::unique_lock<std::mutex> lock(m_mutex);
     m_done.wait(lock, [this] { return m_handed - m_written < kInFlight; });
-    m_queue.emplace_back(m_handed++, std::move(block));
-    std::unique_ptr<tSiteDxfBlock> spare;
+    std::unique_ptr<tSiteDxfBlock> next;
     if (!m_spare.empty()) {
-        spare = std::move(m_spare.back());
+        next = std::move(m_spare.back());
         m_spare.pop_back();
+    } else {
+        next = std::make_unique<tSiteDxfBlock>();
     }
+    try {
+        m_queue.emplace_back(m_handed, std::move(block));
+    } catch (...) {
+        m_spare.push_back(std::move(next));  // room for it was reserved
+        throw;
+    }
+    ++m_handed;
+    block = std::move(next);
     lock.unlock();
     m_waiting.notify_one();
-    return spare ? std::move(spare) : std::make_unique<tSiteDxfBlock>();
 }
 
 void tSiteDxfPipeline::Drain() {

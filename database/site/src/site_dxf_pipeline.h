@@ -26,9 +26,10 @@ public:
     tSiteDxfPipeline(const tSiteDxfPipeline&) = delete;
     tSiteDxfPipeline& operator=(const tSiteDxfPipeline&) = delete;
 
-    // Takes a block to be written and gives an empty one back, waiting while
-    // kInFlight are out.
-    std::unique_ptr<tSiteDxfBlock> HandOver(std::unique_ptr<tSiteDxfBlock> block);
+    // Takes the block to be written and leaves an empty one in its place,
+    // waiting while kInFlight are out. Where memory runs out the block stays
+    // where it was and nothing was handed over.
+    void HandOver(std::unique_ptr<tSiteDxfBlock>& block);
     // Waits until every block handed over is written.
     void Drain();
     // Whether a write has failed.

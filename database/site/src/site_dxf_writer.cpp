@@ -1,5 +1,7 @@
 #include "database/site/site_dxf_writer.h"
 
+#include <new>
+
 #include "core/messages.h"
 #include "site_dxf_pipeline.h"
 
@@ -7,13 +9,18 @@ tSiteDxfWriter::tSiteDxfWriter(FILE* file, int sign)
     : m_file(file), m_sign(sign), m_block(std::make_unique<tSiteDxfBlock>()) {}
 
 tSiteDxfWriter::~tSiteDxfWriter() {
-    Flush();
+    // Where memory ran out the last lines cannot be handed over; what was
+    // handed is still written before the workers end.
+    try {
+        Flush();
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 void tSiteDxfWriter::HandOver() {
     if (!m_pipeline)
         m_pipeline = std::make_unique<tSiteDxfPipeline>(m_file);
-    m_block = m_pipeline->HandOver(std::move(m_block));
+    m_pipeline->HandOver(m_block);
     WriteFailed();
 }
 

@@ -157,4 +157,18 @@ TEST(SiteDxfWriter, AWriteThatFailsPartWayIsSaidOnceAndKeepsWhatWentBefore) {
     }
 }
 
+// Whole lines that come to nothing (a repeated head left empty) add no
+// bytes, alone or between others, and take nothing from the file.
+TEST(SiteDxfWriter, EmptyWholeLinesAddNothing) {
+    EXPECT_EQ(WrittenBy([](tSiteDxfWriter& out) { out.Lines(""); }), "");
+    EXPECT_EQ(WrittenBy([](tSiteDxfWriter& out) {
+                  out.Lines("");
+                  out.Lines("");
+                  EXPECT_TRUE(out.Flush());
+                  out.Code(0);
+                  out.Lines("");
+              }),
+              "  0\r\n");
+}
+
 }  // namespace
