@@ -219,6 +219,14 @@ void tRenderer::PaintLineBetween(double x1, double y1, double x2, double y2, std
 }
 
 void tRenderer::DrawLineChain(std::uint8_t* line, std::span<const tPolylineVertex> points) {
+    DrawLineRun(line, points, 1);
+}
+
+void tRenderer::DrawLineSegments(std::uint8_t* line, std::span<const tPolylineVertex> ends) {
+    DrawLineRun(line, ends, 2);
+}
+
+void tRenderer::DrawLineRun(std::uint8_t* line, std::span<const tPolylineVertex> points, std::size_t step) {
     ModeKeeper keep;
     if (!BeginElement(line))
         return;
@@ -229,54 +237,27 @@ void tRenderer::DrawLineChain(std::uint8_t* line, std::span<const tPolylineVerte
     const auto paint = [&](std::size_t i) {
         PaintLineBetween(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, pen, lineType, width, style);
     };
-    // Runs of lines with length go as a thin outline goes; a line of none
-    // shows as its marker.
+    // Runs of lines with length go as thin lines go; a line of none shows
+    // as its marker. A chain's run takes the far end of its last line.
     std::size_t first = 0;
     const auto paintRun = [&](std::size_t last) {
-        if (last > first && (lineType == kSymbolLineType ||
-                             !DisplayThinLines(points.subspan(first, last - first + 1), lineType, pen, width)))
-            for (std::size_t i = first; i < last; ++i)
+        if (last <= first)
+            return;
+        const std::span<const tPolylineVertex> run = points.subspan(first, last - first + (step == 1 ? 1 : 0));
+        if (lineType == kSymbolLineType || !(step == 1 ? DisplayThinLines(run, lineType, pen, width)
+                                                       : DisplayThinSegments(run, lineType, pen, width)))
+            for (std::size_t i = first; i < last; i += step)
                 paint(i);
     };
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    std::size_t i = 0;
+    for (; i + 1 < points.size(); i += step) {
         if (points[i].x == points[i + 1].x && points[i].y == points[i + 1].y) {
             paintRun(i);
             paint(i);
-            first = i + 1;
+            first = i + step;
         }
     }
-    if (!points.empty())
-        paintRun(points.size() - 1);
-}
-
-void tRenderer::DrawLineSegments(std::uint8_t* line, std::span<const tPolylineVertex> ends) {
-    ModeKeeper keep;
-    if (!BeginElement(line))
-        return;
-    const std::int32_t pen = ElementPen(cadGet<std::int32_t>(line, LineLayout::kPen));
-    const int lineType = ElementLineType(line[LineLayout::kLineType]);
-    const double width = cadGet<float>(line, LineLayout::kWidth);
-    const std::int16_t style = cadGet<std::int16_t>(line, LineLayout::kStyle);
-    const auto paint = [&](std::size_t i) {
-        PaintLineBetween(ends[i].x, ends[i].y, ends[i + 1].x, ends[i + 1].y, pen, lineType, width, style);
-    };
-    // Runs of lines with length go as thin lines go; a line of none shows
-    // as its marker.
-    std::size_t first = 0;
-    const auto paintRun = [&](std::size_t last) {
-        if (last > first && (lineType == kSymbolLineType ||
-                             !DisplayThinSegments(ends.subspan(first, last - first), lineType, pen, width)))
-            for (std::size_t i = first; i < last; i += 2)
-                paint(i);
-    };
-    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
-        if (ends[i].x == ends[i + 1].x && ends[i].y == ends[i + 1].y) {
-            paintRun(i);
-            paint(i);
-            first = i + 2;
-        }
-    }
-    paintRun(ends.size() & ~std::size_t{1});
+    paintRun(i);
 }
 
 int tRenderer::DrawElement(std::uint8_t* e) {

@@ -266,6 +266,9 @@ private:
     // DrawPenOf, from the kept pens where what it hangs on has not changed.
     const tDrawPen& KeptDrawPenOf(std::int32_t pen, int lineType, int width, int lineTypeCount);
     void ApplyDrawPen(const tDrawPen& pen);
+    // DrawLineChain (step 1) and DrawLineSegments (step 2): the line record
+    // from each line's start, step apart, to the point after it.
+    void DrawLineRun(std::uint8_t* line, std::span<const tPolylineVertex> points, std::size_t step);
     // How DisplayThinLines and DisplayThinSegments take a line: drawn with the
     // pen resolved here, left out by the line type filter, or not theirs.
     enum class tThinPen { Thin, Filtered, Other };
