@@ -6,12 +6,9 @@
 #include <charconv>
 #include <cstdint>
 
-#include "database/site/site_dxf_writer.h"
 #include "platform/win/fixed_digits.h"
 
 namespace {
-
-constexpr std::size_t kFixedRoom = 400;
 
 // The lines of the codes 0..999, "%3d" and CRLF: codes are written millions
 // of times.
@@ -65,7 +62,7 @@ char* dbfDxfFixed3(double value, char* out) {
     // From 2^52 on (whole numbers), and NaN or infinity: the library's own,
     // which rounds the exact binary value as printf does.
     if (biased >= 1075)
-        return std::to_chars(out, out + kFixedRoom, value, std::chars_format::fixed, 3).ptr;
+        return std::to_chars(out, out + kDxfFixedRoom, value, std::chars_format::fixed, 3).ptr;
     // |value| = mantissa / 2^shift exactly, shift at least 1, and the
     // thousandths are that times 1000 rounded half to even, as printf rounds.
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

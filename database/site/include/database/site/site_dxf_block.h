@@ -9,6 +9,9 @@
 #include <memory>
 #include <string_view>
 
+// The most characters "%.3f" makes of a double.
+inline constexpr std::size_t kDxfFixedRoom = 400;
+
 class tSiteDxfBlock {
 public:
     bool Empty() const { return m_used == 0; }
@@ -38,7 +41,7 @@ private:
     enum Kind : char { kCode, kInt, kReal, kPairInt, kPairReal, kText, kLines };
     static constexpr std::size_t kFullAt = std::size_t{1} << 22;
     static constexpr std::size_t kCodeRoom = 13, kIntRoom = 13;
-    static constexpr std::size_t kRealRoom = 402;  // the longest fixed real and its line end
+    static constexpr std::size_t kRealRoom = kDxfFixedRoom + 2;  // the longest fixed real and its line end
 
     template <class Value>
     bool Put(Kind kind, Value value, std::size_t most) {
@@ -77,6 +80,9 @@ private:
     std::size_t m_bytesRoom = 0, m_made = 0;
 };
 
+// "%.3f" of value into out (room for kDxfFixedRoom characters), the end
+// returned.
+char* dbfDxfFixed3(double value, char* out);
 // The line of a group code, "%3d" and CRLF, at at; its end returned (at
 // most 13 characters).
 char* dbfDxfCodeLine(int code, char* at);

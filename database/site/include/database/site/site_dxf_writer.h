@@ -77,9 +77,6 @@ private:
     std::unique_ptr<tSiteDxfPipeline> m_pipeline;  // started by the first block handed over
 };
 
-// "%.3f" of value into out (room for 400 characters), the end returned.
-char* dbfDxfFixed3(double value, char* out);
-
 // A CAD line type number as a site DXF line type name (by the number mod 7;
 // 0 and negative numbers give "CENTERDD").
 const char* dbfDxfLineTypeName(int lineType);
