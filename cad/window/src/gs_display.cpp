@@ -1,7 +1,6 @@
 // The display calls: primitives built in the prim buffer (identifier, mark
 // and layer 0), painted on the window in the current draw mode and not
 // stored; while a plot copy window is set, each is also added to its drawing.
-#include <climits>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -50,16 +49,16 @@ void CCadWindow::gsDisplaySegments(short count, const double* ends, long pen, sh
                                    const char* layer) {
     if (ends == nullptr || count < 1)
         return;
-    if (m_displayCopy != nullptr || engine->GetPainter() != m_renderer.get() || count > SHRT_MAX / 2) {
+    if (m_displayCopy != nullptr || engine->GetPainter() != m_renderer.get()) {
         for (int i = 0; i < count; ++i)
             gsDisplayLine(ends[4 * i], ends[4 * i + 1], ends[4 * i + 2], ends[4 * i + 3], pen, lineType, width,
                           layer);
         return;
     }
-    PaintLineRun(static_cast<short>(2 * count), ends, pen, lineType, width, true);
+    PaintLineRun(2 * count, ends, pen, lineType, width, true);
 }
 
-void CCadWindow::PaintLineRun(short count, const double* points, long pen, short lineType, float width,
+void CCadWindow::PaintLineRun(int count, const double* points, long pen, short lineType, float width,
                               bool pairs) {
     if (m_lineRun.size() < static_cast<std::size_t>(count))
         m_lineRun.resize(static_cast<std::size_t>(count));

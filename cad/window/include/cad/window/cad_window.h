@@ -592,7 +592,7 @@ private:
     void PaintPrim(const char* layer, bool line);
     // The window's own renderer drawing count points as a chain, or in pairs
     // as segments, with the line record of the last line in the buffer.
-    void PaintLineRun(short count, const double* points, long pen, short lineType, float width, bool pairs);
+    void PaintLineRun(int count, const double* points, long pen, short lineType, float width, bool pairs);
     // The cursor at the world point, which the command takes in place of asking.
     int AtPoint(double x, double y, const char* line);
     // The user's side of the engine's prompts: the prompt line and help pane
