@@ -37,14 +37,17 @@ bool ReadChain(const SectionReader& reader, std::uint32_t layerRecord, std::uint
     std::unordered_set<std::uint32_t> seen;
     std::array<unsigned char, kMostSectionRecords * kRoadRecordSize> ahead;
     std::uint32_t aheadFirst = 0, aheadCount = 0;
+    const auto readAhead = [&](std::uint32_t record) {
+        return record >= aheadFirst && record - aheadFirst < aheadCount;
+    };
     unsigned char own[kRoadRecordSize];
     for (std::uint32_t record = first; record != 0;) {
-        if ((record < aheadFirst || record - aheadFirst >= aheadCount) && chain.size() < expected) {
+        if (!readAhead(record) && chain.size() < expected) {
             aheadFirst = record;
             aheadCount = reader.ReadAhead(record, static_cast<std::uint32_t>(expected - chain.size()), ahead.data());
         }
         const unsigned char* image = own;
-        if (record >= aheadFirst && record - aheadFirst < aheadCount)
+        if (readAhead(record))
             image = ahead.data() + std::size_t{record - aheadFirst} * kRoadRecordSize;
         else if (!reader.Read(record, own))
             return false;
