@@ -293,11 +293,6 @@ void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView) {
     }
 }
 
-bool dbfGrabLinks(SURVCOORD& rec, unsigned ref) {
-    RecordAt at{};
-    return dbfGrabLinks(rec, ref, at);
-}
-
 bool dbfGrabLinks(SURVCOORD& rec, unsigned ref, RecordAt& at) {
     if (ref == 0)
         return false;

@@ -40,10 +40,9 @@ inline unsigned char* dbfRecordImage(RecordAt at) {
 // only the feature bits and slots, so that the coordinates are neither
 // converted nor stored again. The store is false only when it failed (the
 // write that had to come first); a reference naming no point stores nothing.
-bool dbfGrabLinks(SURVCOORD& rec, unsigned ref);
-bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref);
-// dbfGrabLinks, the record's place named in at.
+// The grab names the record's place in at.
 bool dbfGrabLinks(SURVCOORD& rec, unsigned ref, RecordAt& at);
+bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref);
 // dbfStoreLinks of the record of ref grabbed at at (none: {}): outside safe
 // mode, while its bucket stays in that cache slot, the grab would only make
 // the slot current again, so it is made current without one.
