@@ -5,6 +5,7 @@
 // frame, a CAD window and initDbfAPI; TearDown ends them in the reverse order.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -31,9 +32,11 @@
 class DatabaseTest : public ::testing::Test {
 public:
     void SetUp() override {
-        static int serial = 0;
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("database_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+        // A folder no other run can have left behind: a process id comes
+        // round again, and a run that died kept its files and locks.
+        std::string pattern = (std::filesystem::temp_directory_path() / "database_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
         m_user = m_folder / "Users" / "Guest";
         m_jobs = m_folder / "Jobs";
         m_program = m_folder / "Program";
