@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <tuple>
@@ -53,17 +54,20 @@ std::vector<std::tuple<int, int, int>> EdgeList(TINMESH& mesh) {
 
 // A refused line once left the edges it had deleted open, and a later line
 // walked round that hole for ever: the insertions run in a child that the
-// alarm ends, and check() says what it found wrong, or nothing.
+// alarm ends, and check() says what it found wrong, or nothing. The child
+// never reaches TearDown, so it takes the test's folder away itself.
 constexpr unsigned kRefusedLineSeconds = 30;
 
 template <typename Check>
-void ExpectEndsWithNoFault(Check check) {
+void ExpectEndsWithNoFault(const std::filesystem::path& folder, Check check) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             alarm(kRefusedLineSeconds);
             const std::string fault = check();
             std::fprintf(stderr, "%s\n", fault.c_str());
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
             std::exit(fault.empty() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -170,7 +174,7 @@ TEST_F(TinLines, RefusedLinesAnswerZero) {
 }
 
 TEST_F(TinLines, ALineRefusedAcrossAConstrainedOneLeavesTheMeshAsItWas) {
-    ExpectEndsWithNoFault([this]() -> std::string {
+    ExpectEndsWithNoFault(m_folder, [this]() -> std::string {
         // A unit grid, point (1000 + i % 20, 2000 + i / 20) with ref i + 1.
         if (tinInit(m_mesh, TinPoint(500, 1500), TinPoint(2000, 1500), TinPoint(500, 3000)) != 1)
             return "no mesh";
@@ -406,7 +410,7 @@ TEST_F(TinConstrainedDelaunay, PoolsHeldToTheirLeastPagesGiveTheSameEdgesWithLin
 }
 
 TEST_F(TinConstrainedDelaunay, LinesRefusedAcrossOthersLeaveNoTrace) {
-    ExpectEndsWithNoFault([this]() -> std::string {
+    ExpectEndsWithNoFault(m_folder, [this]() -> std::string {
         std::mt19937_64 random(11);
         std::uniform_real_distribution<double> along(0, 1000);
         Field field;
