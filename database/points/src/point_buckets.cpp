@@ -54,19 +54,21 @@ void appendFreePage() {
     header.pages = added;
 }
 
-// The bucket a used page holds. Outside safe mode one that an earlier
-// give-back moved there may be in the cache only, the page on disk still
-// naming the bucket freed from it.
+// The bucket a page holds. One that a give-back moved there, or freed there
+// on a full disk, may be in the cache only, the page on disk still naming
+// the bucket that was there before.
 std::uint32_t bucketInPage(std::uint32_t page) {
+    unsigned char image[kPageHeaderSize];
+    readPage(page, image, sizeof image);
+    PageHeader held;
+    dbfDecodePageHeader(image, held);
+    if (held.bucket != 0 && held.bucket <= state().buckets.size() && state().buckets[held.bucket - 1].page == page)
+        return held.bucket;
     for (unsigned slot = 1; slot <= dbfCacheSize(); ++slot) {
         const std::uint32_t cached = dbfCacheSlot(static_cast<int>(slot)).bucket;
         if (cached != 0 && dbfBucketEntry(cached, "dbfGiveBackBucket", 3).page == page)
             return cached;
     }
-    unsigned char image[kPageHeaderSize];
-    readPage(page, image, sizeof image);
-    PageHeader held;
-    dbfDecodePageHeader(image, held);
     return held.bucket;
 }
 
@@ -168,15 +170,12 @@ void dbfBlankBucket(std::uint32_t bucket, std::uint32_t page) {
 std::uint32_t next_free_bucket(std::uint32_t protect) {
     DbfHeader& header = state().header;
     const std::uint32_t taken = header.pagesInUse + 1;
-    unsigned char image[kPageHeaderSize];
-    readPage(taken, image, sizeof image);
-    PageHeader page;
-    dbfDecodePageHeader(image, page);
+    const std::uint32_t bucket = bucketInPage(taken);
     // A write that fails (a full disk) must leave the file and the counts as
     // they were: the next free page is made before the last one is taken.
     if (taken == header.pages)
         appendFreePage();
-    grab_bucket(page.bucket, protect);
+    grab_bucket(bucket, protect);
     header.pagesInUse = taken;
     try {
         dbfWriteHeader();
@@ -184,30 +183,40 @@ std::uint32_t next_free_bucket(std::uint32_t protect) {
         header.pagesInUse = taken - 1;
         throw;
     }
-    return page.bucket;
+    return bucket;
 }
 
 void dbfGiveBackBucket(std::uint32_t bucket) {
     DbfHeader& header = state().header;
-    BucketEntry& freed = dbfBucketEntry(bucket, "dbfGiveBackBucket", 1);
-    const std::uint32_t page = freed.page;
-    dbfForgetBlockRoom(freed.block);
-    if (freed.slot != 0) {
-        const int slot = std::abs(freed.slot);
-        dbfCacheSlot(slot) = {};
-        if (state().currentSlot == slot)
-            state().currentSlot = 0;
-    }
-    freed = {};
+    const std::uint32_t page = dbfBucketEntry(bucket, "dbfGiveBackBucket", 1).page;
     const std::uint32_t last = page == header.pagesInUse ? bucket : bucketInPage(header.pagesInUse);
+    // What may fail to be read or written is done before anything changes:
+    // the freed bucket held in a slot, then the last used page's bucket.
+    const int freedSlot = grab_bucket(bucket, 0);
+    const int lastSlot = last != bucket ? grab_bucket(last, bucket) : 0;
+    BucketEntry& freed = dbfBucketEntry(bucket, "dbfGiveBackBucket", 1);
+    dbfForgetBlockRoom(freed.block);
+    freed = {};
     if (last != bucket) {
         // The last used page's bucket moves into the freed page, so pages 1..U stay the used ones.
-        const int slot = grab_bucket(last, 0);
         dbfBucketEntry(last, "dbfGiveBackBucket", 2).page = page;
-        dbfMarkSlotChanged(slot, "dbfRemCoord", 5);
+        dbfMarkSlotChanged(lastSlot, "dbfRemCoord", 5);
     }
-    dbfBlankBucket(bucket, header.pagesInUse);
+    const std::uint32_t blank = header.pagesInUse;
     --header.pagesInUse;
+    try {
+        dbfBlankBucket(bucket, blank);
+    } catch (const DbfCommandEnded&) {
+        // A full disk: the freed page is still owed its blank header, which
+        // the freed bucket, kept empty and changed in its slot, writes later.
+        dbfCacheSlot(freedSlot) = {bucket, 0, 0, 0};
+        dbfForgetSlotPositions(freedSlot);
+        freed = {blank, -freedSlot, 0};
+        throw;
+    }
+    dbfCacheSlot(freedSlot) = {};
+    if (state().currentSlot == freedSlot)
+        state().currentSlot = 0;
     dbfWriteHeader();
 }
 

@@ -211,6 +211,11 @@ unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr) {
     s.protectedBucket = 0;
     const int cacheSlot = grab_bucket(place.bucket, 0);
     const CacheSlot links = dbfCacheSlot(cacheSlot);
+    // Counted gone before its bucket is given back: a full disk that fails
+    // the give-back's write leaves the point gone all the same.
+    noteChange(true);
+    --s.pointCount;
+    dbfSetNamesOld(1);
     if (count == 1) {
         releaseBucket(place.bucket, links);
     } else {
@@ -219,9 +224,6 @@ unsigned remCoord(unsigned ref, SURVCOORD* now, unsigned* movedFrom = nullptr) {
         // The bucket has room again, maybe before where the block's adds went on.
         dbfForgetBlockRoom(dbfBucketEntry(place.bucket, "dbfRemCoord", 2).block);
     }
-    noteChange(true);
-    --s.pointCount;
-    dbfSetNamesOld(1);
     if (now != nullptr && result != 0)
         grabCoord(*now, result);
     return result;
