@@ -110,10 +110,8 @@ TEST_P(GiveBackMoves, GiveBacksWithEverySlotHoldingAChangedBucketLeaveTheKeptPoi
     EXPECT_EQ(Reopened(), expected);
 }
 
-// Files limited to a size while the removals and their give-backs run
-// (lifted before the close, or kept through it): whatever was or was not
-// written, the file opens, the points no removal touched are where they were,
-// no point is new, and a removed point is either there as it was or gone.
-INSTANTIATE_TEST_SUITE_P(Slots, GiveBackMoves, ::testing::Values(1u, 2u, 3u, 64u));
+// A give-back holds the freed bucket while it takes the last page's, so two
+// slots at the least (the program's cache has hundreds).
+INSTANTIATE_TEST_SUITE_P(Slots, GiveBackMoves, ::testing::Values(2u, 3u, 64u));
 
 }  // namespace
