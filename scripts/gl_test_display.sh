@@ -14,9 +14,21 @@ command -v Xvfb >/dev/null || { echo "gl_test_display.sh: Xvfb is not installed"
 
 work=$(mktemp -d)
 server=""
+# Waited for, so that the server's socket and lock are gone when the test ends.
+# A server told to end while it is still starting may miss it and run on, so
+# one that has not ended within five seconds is killed.
+stop_server() {
+  kill "$server" 2>/dev/null
+  for _ in {1..50}; do
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+  server=""
+}
 cleanup() {
-  # Waited for, so that the server's socket and lock are gone when the test ends.
-  [[ -n "$server" ]] && { kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; }
+  [[ -n "$server" ]] && stop_server
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,9 +44,7 @@ for attempt in 1 2 3; do
   if read -r -t 20 display <"$work/display"; then
     break
   fi
-  kill "$server" 2>/dev/null
-  wait "$server" 2>/dev/null
-  server=""
+  stop_server
   display=""
 done
 if [[ -z "$display" ]]; then
