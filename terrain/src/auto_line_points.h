@@ -71,7 +71,8 @@ public:
     // looked through are those of both.
     template <class Visit>
     void VisitSquare(const RRect& square, const RRect& within, Visit&& visit) const {
-        VisitSquare(square, within, [](std::uint32_t) { return true; }, visit);
+        VisitSquare(
+            square, within, [](std::uint32_t) { return true; }, visit);
     }
     // The same for those worth(place) lets through, asked before the
     // square's bounds are.
@@ -128,7 +129,8 @@ private:
 };
 
 template <class Worth, class Visit>
-void tAutoLinePoints::VisitSquare(const RRect& square, const RRect& within, Worth&& worth, Visit&& visit) const {
+void tAutoLinePoints::VisitSquare(const RRect& square, const RRect& within, Worth&& worth,
+                                  Visit&& visit) const {
     const tPointWalkBounds bounds(square);
     // The walk takes points a tolerance outside the square, which may lie in
     // the next cells.

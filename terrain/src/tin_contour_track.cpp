@@ -102,8 +102,8 @@ public:
     void Draw() {
         if (m_count > 0)
             if (CCadWindow* cad = terrainState().cad)
-                cad->gsDisplaySegments(static_cast<short>(m_count), m_ends, terrainFamilies().contour.contPen, 1,
-                                       0.0f, nullptr);
+                cad->gsDisplaySegments(static_cast<short>(m_count), m_ends, terrainFamilies().contour.contPen,
+                                       1, 0.0f, nullptr);
         m_count = 0;
     }
 

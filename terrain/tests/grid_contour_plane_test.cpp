@@ -106,7 +106,9 @@ TEST_F(GridContourPlane, ALineOfMorePointsThanARunIsDrawnSegmentBySegmentInItsOr
         m_cad->gsWorldToScreenPixel(b.y, b.x, &bx, &by);
         if (std::labs(ax - bx) < 2 && std::labs(ay - by) < 2)
             bx = ax + 1, by = ay;
-        const auto pixel = [](long x, long y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; };
+        const auto pixel = [](long x, long y) {
+            return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+        };
         return pixel(ax, ay) + "-" + pixel(bx, by);
     };
     std::vector<std::string> expected;

@@ -243,7 +243,8 @@ void tRenderer::DrawLineRun(std::uint8_t* line, std::span<const tPolylineVertex>
     const auto paintRun = [&](std::size_t last) {
         if (last <= first)
             return;
-        const std::span<const tPolylineVertex> run = points.subspan(first, last - first + (step == 1 ? 1 : 0));
+        const std::span<const tPolylineVertex> run =
+            points.subspan(first, last - first + (step == 1 ? 1 : 0));
         if (lineType == kSymbolLineType || !(step == 1 ? DisplayThinLines(run, lineType, pen, width)
                                                        : DisplayThinSegments(run, lineType, pen, width)))
             for (std::size_t i = first; i < last; i += step)

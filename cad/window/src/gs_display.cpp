@@ -38,8 +38,8 @@ void CCadWindow::gsDisplayLines(short count, const double* points, long pen, sho
     // each through its own dispatch.
     if (m_displayCopy != nullptr || engine->GetPainter() != m_renderer.get()) {
         for (int i = 0; i + 1 < count; ++i)
-            gsDisplayLine(points[2 * i], points[2 * i + 1], points[2 * i + 2], points[2 * i + 3], pen, lineType,
-                          width, layer);
+            gsDisplayLine(points[2 * i], points[2 * i + 1], points[2 * i + 2], points[2 * i + 3], pen,
+                          lineType, width, layer);
         return;
     }
     PaintLineRun(count, points, pen, lineType, width, false);
@@ -51,8 +51,8 @@ void CCadWindow::gsDisplaySegments(short count, const double* ends, long pen, sh
         return;
     if (m_displayCopy != nullptr || engine->GetPainter() != m_renderer.get()) {
         for (int i = 0; i < count; ++i)
-            gsDisplayLine(ends[4 * i], ends[4 * i + 1], ends[4 * i + 2], ends[4 * i + 3], pen, lineType, width,
-                          layer);
+            gsDisplayLine(ends[4 * i], ends[4 * i + 1], ends[4 * i + 2], ends[4 * i + 3], pen, lineType,
+                          width, layer);
         return;
     }
     PaintLineRun(2 * count, ends, pen, lineType, width, true);

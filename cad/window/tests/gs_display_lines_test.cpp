@@ -54,7 +54,8 @@ public:
         return picture;
     }
     // The chain painted in one call or line by line.
-    tChainPicture Painted(const std::vector<double>& xy, long pen, short lineType, float width, bool oneCall) {
+    tChainPicture Painted(const std::vector<double>& xy, long pen, short lineType, float width,
+                          bool oneCall) {
         const auto count = static_cast<short>(xy.size() / 2);
         return Painted([&](CCadWindow& w) {
             if (oneCall) {

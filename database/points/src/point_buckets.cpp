@@ -62,7 +62,8 @@ std::uint32_t bucketInPage(std::uint32_t page) {
     readPage(page, image, sizeof image);
     PageHeader held;
     dbfDecodePageHeader(image, held);
-    if (held.bucket != 0 && held.bucket <= state().buckets.size() && state().buckets[held.bucket - 1].page == page)
+    const auto& buckets = state().buckets;
+    if (held.bucket != 0 && held.bucket <= buckets.size() && buckets[held.bucket - 1].page == page)
         return held.bucket;
     for (unsigned slot = 1; slot <= dbfCacheSize(); ++slot) {
         const std::uint32_t cached = dbfCacheSlot(static_cast<int>(slot)).bucket;

@@ -94,8 +94,8 @@ bool KindRefused(const SURVCOORD& owner, int slot, int feature, int force) {
 // that names no point (a damaged reference) has nothing to store. Each end
 // is stored where it was grabbed (atA, atB) while it stays there; one not
 // grabbed ({}) is grabbed for its store.
-int StoreEnds(const SURVCOORD& recA, unsigned a, RecordAt atA, const SURVCOORD& recB, unsigned b, RecordAt atB,
-              const SURVCOORD& beforeA) {
+int StoreEnds(const SURVCOORD& recA, unsigned a, RecordAt atA, const SURVCOORD& recB, unsigned b,
+              RecordAt atB, const SURVCOORD& beforeA) {
     if (!dbfStoreLinksGrabbed(recA, a, atA))
         return 0;
     if (!dbfStoreLinksGrabbed(recB, b, atB)) {

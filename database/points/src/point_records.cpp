@@ -319,7 +319,8 @@ bool dbfStoreLinks(const SURVCOORD& rec, unsigned ref) {
 bool dbfStoreLinksGrabbed(const SURVCOORD& rec, unsigned ref, RecordAt at) {
     DbaseState& s = dbfDbaseState();
     const PointPlace place = dbfSplitRef(ref);
-    const bool kept = !s.safeMode && at.cacheSlot != 0 && place.bucket != 0 && place.bucket <= s.buckets.size() &&
+    const bool kept = !s.safeMode && at.cacheSlot != 0 && place.bucket != 0 &&
+                      place.bucket <= s.buckets.size() &&
                       std::abs(s.buckets[place.bucket - 1].slot) == at.cacheSlot;
     if (!kept)
         return dbfStoreLinks(rec, ref);

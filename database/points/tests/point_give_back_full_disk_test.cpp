@@ -31,8 +31,8 @@ protected:
 
 struct GiveBackFullDiskCase {
     const char* what;
-    int removed;         // of A, B and C, each in a block, and a bucket, of its own
-    bool addAfter;       // a point in a new block, taking the page freed
+    int removed;    // of A, B and C, each in a block, and a bucket, of its own
+    bool addAfter;  // a point in a new block, taking the page freed
     std::vector<std::string> left;
 };
 

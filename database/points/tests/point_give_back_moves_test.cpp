@@ -37,7 +37,8 @@ protected:
         std::map<std::string, std::string> points;
         SURVCOORD rec{};
         for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
-            points[rec.name] = std::to_string(rec.y) + "," + std::to_string(rec.x) + "," + std::to_string(rec.z);
+            points[rec.name] =
+                std::to_string(rec.y) + "," + std::to_string(rec.x) + "," + std::to_string(rec.z);
         return points;
     }
     static unsigned RefOf(const std::string& name) {

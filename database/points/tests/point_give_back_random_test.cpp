@@ -33,9 +33,9 @@ enum class Kind { Add, RemoveOne, RemoveBlock, ClearSurface, RemoveEvery, Move, 
 struct Step {
     Kind kind = Kind::Add;
     bool bulk = false;
-    int block = 0;    // Add, RemoveBlock, Move: which of the run's blocks
-    int count = 0;    // Add: points; Lines: lines; RemoveEvery: the step
-    int surface = 1;  // Add, ClearSurface
+    int block = 0;           // Add, RemoveBlock, Move: which of the run's blocks
+    int count = 0;           // Add: points; Lines: lines; RemoveEvery: the step
+    int surface = 1;         // Add, ClearSurface
     std::uint32_t pick = 0;  // RemoveOne, Move, RemoveEvery, Lines: the seed of the choice
 };
 
@@ -48,7 +48,7 @@ struct Plan {
 struct Kept {
     double y = 0, x = 0, z = 0;
     unsigned surface = 0;
-    std::set<std::string> own;      // partner + feature bit
+    std::set<std::string> own;  // partner + feature bit
     std::set<std::string> shadows;
     bool operator==(const Kept& o) const {
         return std::memcmp(&y, &o.y, sizeof y) == 0 && std::memcmp(&x, &o.x, sizeof x) == 0 &&
@@ -59,8 +59,8 @@ struct Kept {
 using Dump = std::map<std::string, Kept>;
 
 std::string Describe(const Step& s) {
-    static const char* names[] = {"Add", "RemoveOne", "RemoveBlock", "ClearSurface",
-                                  "RemoveEvery", "Move", "Lines", "Reopen"};
+    static const char* names[] = {"Add",         "RemoveOne", "RemoveBlock", "ClearSurface",
+                                  "RemoveEvery", "Move",      "Lines",       "Reopen"};
     std::ostringstream out;
     out << "{Kind::" << names[static_cast<int>(s.kind)] << ", " << (s.bulk ? "true" : "false") << ", "
         << s.block << ", " << s.count << ", " << s.surface << ", " << s.pick << "u}";
@@ -148,8 +148,9 @@ protected:
             k.surface = r.surface;
             for (int i = 0; i < kOwnLines; ++i)
                 if (r.lines[i] != 0)
-                    k.own.insert((names.count(r.lines[i]) ? names[r.lines[i]] : "?" + std::to_string(r.lines[i])) +
-                                 ((r.features >> i) & 1 ? "*" : ""));
+                    k.own.insert(
+                        (names.count(r.lines[i]) ? names[r.lines[i]] : "?" + std::to_string(r.lines[i])) +
+                        ((r.features >> i) & 1 ? "*" : ""));
             for (unsigned s : r.shadows)
                 if (s != 0)
                     k.shadows.insert(names.count(s) ? names[s] : "?" + std::to_string(s));
@@ -160,8 +161,8 @@ protected:
 
     // One run of the plan on a new file with a cache of slots; safe: no bulk
     // writes at all. The tally holds the names the steps left.
-    Dump Run(const Plan& plan, unsigned slots, bool safe, const std::string& file, std::set<std::string>& tally,
-             std::vector<std::string>& messages) {
+    Dump Run(const Plan& plan, unsigned slots, bool safe, const std::string& file,
+             std::set<std::string>& tally, std::vector<std::string>& messages) {
         dbfCloseDbase();
         dbfAllocateCache(slots);
         uiClearAnswers();
@@ -180,87 +181,91 @@ protected:
                 if (s.bulk && !safe)
                     bulk = std::make_unique<CBulkBucketWrites>();
                 switch (s.kind) {
-                case Kind::Add:
-                    for (int i = 0; i < s.count; ++i) {
-                        const std::string name = "P" + std::to_string(++serial);
-                        const double y = plan.blocks[s.block].first + (static_cast<int>(rng() % 4000) - 2000) * 0.1;
-                        const double x = plan.blocks[s.block].second + (static_cast<int>(rng() % 4000) - 2000) * 0.1;
-                        SURVCOORD rec;
-                        dbfPackStruct(const_cast<char*>(name.c_str()), y, x, serial * 0.25,
-                                      static_cast<unsigned short>(s.surface), rec);
-                        unsigned ref = 0;
-                        if (dbfAddCoord(rec, ref) == 1) {
-                            tally.insert(name);
-                            blockOf[name] = s.block;
-                            surfaceOf[name] = s.surface;
+                    case Kind::Add:
+                        for (int i = 0; i < s.count; ++i) {
+                            const std::string name = "P" + std::to_string(++serial);
+                            const double y =
+                                plan.blocks[s.block].first + (static_cast<int>(rng() % 4000) - 2000) * 0.1;
+                            const double x =
+                                plan.blocks[s.block].second + (static_cast<int>(rng() % 4000) - 2000) * 0.1;
+                            SURVCOORD rec;
+                            dbfPackStruct(const_cast<char*>(name.c_str()), y, x, serial * 0.25,
+                                          static_cast<unsigned short>(s.surface), rec);
+                            unsigned ref = 0;
+                            if (dbfAddCoord(rec, ref) == 1) {
+                                tally.insert(name);
+                                blockOf[name] = s.block;
+                                surfaceOf[name] = s.surface;
+                            }
                         }
-                    }
-                    break;
-                case Kind::RemoveOne:
-                case Kind::Move: {
-                    const auto names = live();
-                    if (names.empty())
                         break;
-                    const std::string name = names[s.pick % names.size()];
-                    const auto refs = Refs();
-                    const auto found = refs.find(name);
-                    if (found == refs.end()) {
-                        ADD_FAILURE() << name << " is missing before the step";
-                        tally.erase(name);
-                        break;
-                    }
-                    if (s.kind == Kind::RemoveOne) {
-                        dbfRemCoord(found->second);
-                        tally.erase(name);
-                    } else {
-                        SURVCOORD rec{};
-                        dbfGrabCoord(rec, found->second);
-                        rec.y = plan.blocks[s.block].first + 3.5;
-                        rec.x = plan.blocks[s.block].second - 7.25;
-                        dbfEditCoord(rec, found->second);
-                        blockOf[name] = s.block;
-                    }
-                    break;
-                }
-                case Kind::RemoveBlock:
-                case Kind::ClearSurface:
-                case Kind::RemoveEvery: {
-                    const auto goes = [&](const std::string& name) {
-                        if (s.kind == Kind::RemoveBlock)
-                            return blockOf[name] == s.block;
-                        if (s.kind == Kind::ClearSurface)
-                            return surfaceOf[name] == s.surface;
-                        return (std::stoi(name.substr(1)) + s.pick) % static_cast<unsigned>(s.count + 1) == 0;
-                    };
-                    SURVCOORD rec{};
-                    unsigned ref = dbfStartCoord(rec, nullptr);
-                    while (ref != 0) {
-                        const std::string name = rec.name;
-                        if (goes(name)) {
+                    case Kind::RemoveOne:
+                    case Kind::Move: {
+                        const auto names = live();
+                        if (names.empty())
+                            break;
+                        const std::string name = names[s.pick % names.size()];
+                        const auto refs = Refs();
+                        const auto found = refs.find(name);
+                        if (found == refs.end()) {
+                            ADD_FAILURE() << name << " is missing before the step";
                             tally.erase(name);
-                            ref = dbfRemCoordGrabNext(ref, rec);
-                        } else {
-                            ref = dbfNextCoord(rec, ref);
+                            break;
                         }
-                    }
-                    break;
-                }
-                case Kind::Lines: {
-                    const auto names = live();
-                    if (names.size() < 2)
+                        if (s.kind == Kind::RemoveOne) {
+                            dbfRemCoord(found->second);
+                            tally.erase(name);
+                        } else {
+                            SURVCOORD rec{};
+                            dbfGrabCoord(rec, found->second);
+                            rec.y = plan.blocks[s.block].first + 3.5;
+                            rec.x = plan.blocks[s.block].second - 7.25;
+                            dbfEditCoord(rec, found->second);
+                            blockOf[name] = s.block;
+                        }
                         break;
-                    const auto refs = Refs();
-                    for (int i = 0; i < s.count; ++i) {
-                        const std::string& a = names[rng() % names.size()];
-                        const std::string& b = names[rng() % names.size()];
-                        if (a == b || surfaceOf[a] != surfaceOf[b] || !refs.count(a) || !refs.count(b))
-                            continue;
-                        dbfAddLine(refs.at(a), refs.at(b), static_cast<int>(rng() % 2), 0);
                     }
-                    break;
-                }
-                case Kind::Reopen:
-                    break;
+                    case Kind::RemoveBlock:
+                    case Kind::ClearSurface:
+                    case Kind::RemoveEvery: {
+                        const auto goes = [&](const std::string& name) {
+                            if (s.kind == Kind::RemoveBlock)
+                                return blockOf[name] == s.block;
+                            if (s.kind == Kind::ClearSurface)
+                                return surfaceOf[name] == s.surface;
+                            return (std::stoi(name.substr(1)) + s.pick) %
+                                       static_cast<unsigned>(s.count + 1) ==
+                                   0;
+                        };
+                        SURVCOORD rec{};
+                        unsigned ref = dbfStartCoord(rec, nullptr);
+                        while (ref != 0) {
+                            const std::string name = rec.name;
+                            if (goes(name)) {
+                                tally.erase(name);
+                                ref = dbfRemCoordGrabNext(ref, rec);
+                            } else {
+                                ref = dbfNextCoord(rec, ref);
+                            }
+                        }
+                        break;
+                    }
+                    case Kind::Lines: {
+                        const auto names = live();
+                        if (names.size() < 2)
+                            break;
+                        const auto refs = Refs();
+                        for (int i = 0; i < s.count; ++i) {
+                            const std::string& a = names[rng() % names.size()];
+                            const std::string& b = names[rng() % names.size()];
+                            if (a == b || surfaceOf[a] != surfaceOf[b] || !refs.count(a) || !refs.count(b))
+                                continue;
+                            dbfAddLine(refs.at(a), refs.at(b), static_cast<int>(rng() % 2), 0);
+                        }
+                        break;
+                    }
+                    case Kind::Reopen:
+                        break;
                 }
             }
             if (s.kind == Kind::Reopen) {
@@ -308,8 +313,9 @@ protected:
         for (const unsigned slots : m_slots) {
             std::set<std::string> tally;
             std::vector<std::string> messages;
-            const Dump got = Run(plan, slots, false, (m_folder / ("Bulk" + std::to_string(slots) + ".dtm")).string(),
-                                 tally, messages);
+            const Dump got =
+                Run(plan, slots, false, (m_folder / ("Bulk" + std::to_string(slots) + ".dtm")).string(),
+                    tally, messages);
             for (const auto& m : messages)
                 out << slots << " slots: " << m << "\n";
             if (messages != messagesA && messages.size() == messagesA.size())
@@ -325,7 +331,8 @@ protected:
                 for (const auto& [name, k] : got)
                     if (!reference.count(name) && shown++ < 5)
                         out << slots << " slots: extra " << name << "\n";
-                out << slots << " slots: " << got.size() << " points, the safe run " << reference.size() << "\n";
+                out << slots << " slots: " << got.size() << " points, the safe run " << reference.size()
+                    << "\n";
             }
         }
         return out.str();

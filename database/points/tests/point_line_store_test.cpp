@@ -68,11 +68,12 @@ TEST_F(LineStore, AOneBucketCacheStoresWhatARoomyOneStores) {
     EXPECT_GE(LineStoreSlotOf(one.recB.lines, kOwnLines, one.c), 0);
     EXPECT_GE(LineStoreSlotOf(one.recC.shadows, kShadowLines, one.b), 0);
 
-    for (const auto& [mine, theirs] :
-         {std::pair(&one.recA, &roomy.recA), std::pair(&one.recB, &roomy.recB), std::pair(&one.recC, &roomy.recC)}) {
+    for (const auto& [mine, theirs] : {std::pair(&one.recA, &roomy.recA), std::pair(&one.recB, &roomy.recB),
+                                       std::pair(&one.recC, &roomy.recC)}) {
         EXPECT_EQ(mine->features, theirs->features);
         EXPECT_TRUE(std::equal(std::begin(mine->lines), std::end(mine->lines), std::begin(theirs->lines)));
-        EXPECT_TRUE(std::equal(std::begin(mine->shadows), std::end(mine->shadows), std::begin(theirs->shadows)));
+        EXPECT_TRUE(
+            std::equal(std::begin(mine->shadows), std::end(mine->shadows), std::begin(theirs->shadows)));
     }
     EXPECT_TRUE(one.bytes == roomy.bytes) << "the two files differ";
 }

@@ -44,7 +44,8 @@ bool ReadChain(const SectionReader& reader, std::uint32_t layerRecord, std::uint
     for (std::uint32_t record = first; record != 0;) {
         if (!readAhead(record) && chain.size() < expected) {
             aheadFirst = record;
-            aheadCount = reader.ReadAhead(record, static_cast<std::uint32_t>(expected - chain.size()), ahead.data());
+            aheadCount =
+                reader.ReadAhead(record, static_cast<std::uint32_t>(expected - chain.size()), ahead.data());
         }
         const unsigned char* image = own;
         if (readAhead(record))
@@ -123,7 +124,8 @@ bool WritePoints(OpenSectionFile& file, const XSECTION& section, short layer, st
     for (std::size_t k = 0, run = 1; k < used; k += run) {
         for (run = 1; k + run < used && chain[k + run].record == chain[k].record + run; ++run) {
         }
-        if (!file.Write(chain[k].record, images.data() + (k + 1) * kRoadRecordSize, static_cast<std::uint32_t>(run)))
+        if (!file.Write(chain[k].record, images.data() + (k + 1) * kRoadRecordSize,
+                        static_cast<std::uint32_t>(run)))
             return false;
     }
     return newLayer || file.Write(layerRecord, images.data());

@@ -34,7 +34,8 @@ bool SectionReader::Read(std::uint32_t record, unsigned char* image) const {
     return read == static_cast<ssize_t>(kRoadRecordSize);
 }
 
-std::uint32_t SectionReader::ReadAhead(std::uint32_t first, std::uint32_t records, unsigned char* images) const {
+std::uint32_t SectionReader::ReadAhead(std::uint32_t first, std::uint32_t records,
+                                       unsigned char* images) const {
     if (m_file == nullptr || !m_unbuffered || !Holds(first))
         return 0;
     records = std::min(records, m_records - first);

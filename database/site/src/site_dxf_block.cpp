@@ -146,37 +146,37 @@ void tSiteDxfBlock::Make() {
     while (at != end) {
         const Kind kind = static_cast<Kind>(*at++);
         switch (kind) {
-        case kCode:
-            out = dbfDxfCodeLine(Taken<int>(at), out);
-            break;
-        case kInt:
-            out = IntLine(Taken<int>(at), out);
-            break;
-        case kReal:
-            out = RealLine(Taken<double>(at), out);
-            break;
-        case kPairInt:
-            out = dbfDxfCodeLine(Taken<int>(at), out);
-            out = IntLine(Taken<int>(at), out);
-            break;
-        case kPairReal:
-            out = dbfDxfCodeLine(Taken<int>(at), out);
-            out = RealLine(Taken<double>(at), out);
-            break;
-        case kText:
-        case kLines: {
-            const auto size = Taken<std::size_t>(at);
-            if (kind == kText) {
-                dbfDxfCopyClean(at, size, out);
-                out = EndLine(out + size);
-            } else {
-                if (size != 0)  // an empty block may have taken no room
-                    std::memcpy(out, at, size);
-                out += size;
+            case kCode:
+                out = dbfDxfCodeLine(Taken<int>(at), out);
+                break;
+            case kInt:
+                out = IntLine(Taken<int>(at), out);
+                break;
+            case kReal:
+                out = RealLine(Taken<double>(at), out);
+                break;
+            case kPairInt:
+                out = dbfDxfCodeLine(Taken<int>(at), out);
+                out = IntLine(Taken<int>(at), out);
+                break;
+            case kPairReal:
+                out = dbfDxfCodeLine(Taken<int>(at), out);
+                out = RealLine(Taken<double>(at), out);
+                break;
+            case kText:
+            case kLines: {
+                const auto size = Taken<std::size_t>(at);
+                if (kind == kText) {
+                    dbfDxfCopyClean(at, size, out);
+                    out = EndLine(out + size);
+                } else {
+                    if (size != 0)  // an empty block may have taken no room
+                        std::memcpy(out, at, size);
+                    out += size;
+                }
+                at += size;
+                break;
             }
-            at += size;
-            break;
-        }
         }
     }
     m_made = static_cast<std::size_t>(out - m_bytes.get());

@@ -110,12 +110,13 @@ std::string DxfWriterManyLinesByPrintf(int sign) {
     char line[512];
     const double s = sign != 0 ? -1.0 : 1.0;
     for (int i = 0; i < 120000; ++i) {
-        std::snprintf(line, sizeof line,
-                      "  0\r\nLINE\r\n 62\r\n%d\r\n 10\r\n%.3lf\r\n 20\r\n%.3lf\r\n 30\r\n%.3lf\r\n  1\r\n%s\r\n"
-                      "%3d\r\n%d\r\n%.3lf\r\n%s\r\n",
-                      i % 256, s * (-i * 0.25), s * (i * 0.001), i / 7.0,
-                      i % 5 == 0 ? "A_B" : ("P" + std::to_string(i)).c_str(), i % 1200, -i, i * 1e9 + 0.0005,
-                      i % 3 == 0 ? "" : "T");
+        std::snprintf(
+            line, sizeof line,
+            "  0\r\nLINE\r\n 62\r\n%d\r\n 10\r\n%.3lf\r\n 20\r\n%.3lf\r\n 30\r\n%.3lf\r\n  1\r\n%s\r\n"
+            "%3d\r\n%d\r\n%.3lf\r\n%s\r\n",
+            i % 256, s * (-i * 0.25), s * (i * 0.001), i / 7.0,
+            i % 5 == 0 ? "A_B" : ("P" + std::to_string(i)).c_str(), i % 1200, -i, i * 1e9 + 0.0005,
+            i % 3 == 0 ? "" : "T");
         text += line;
     }
     return text;

@@ -159,7 +159,8 @@ TEST(SiteDxfWriterMemory, AnExportThatRunsOutOfMemoryEndsWithTheFailureNotACrash
     ASSERT_GT(whole.size(), std::size_t{1} << 20);
     for (const bool kept : {false, true})
         for (long failing = 1; failing <= 24; ++failing)
-            EXPECT_EXIT(std::_Exit(SiteDxfExportFailing(failing, kept, whole)), ::testing::ExitedWithCode(0), "")
+            EXPECT_EXIT(std::_Exit(SiteDxfExportFailing(failing, kept, whole)), ::testing::ExitedWithCode(0),
+                        "")
                 << "large allocation " << failing << (kept ? " and every one after it" : "") << " refused";
 }
 

@@ -92,7 +92,8 @@ public:
     // DisplayLine of each pair of ends (first to second, third to fourth ...),
     // ends apart, with the pen resolved once; false, nothing drawn, where
     // DisplayThinLines would refuse the line.
-    bool DisplayThinSegments(std::span<const tPolylineVertex> ends, int lineType, std::int32_t pen, double width);
+    bool DisplayThinSegments(std::span<const tPolylineVertex> ends, int lineType, std::int32_t pen,
+                             double width);
     // Printed and line-type views: a dashed line cut into solid pieces in
     // drawing units (width in tenths of a millimetre), its pattern running on
     // from the previous styled line when it starts there without a sharp bend.
