@@ -51,6 +51,11 @@ fail() {
   shot failed >/dev/null 2>&1 && echo "last screen: $work/shots/failed.png" || true
   echo "--- program log"
   cat "$work/program.log" 2>/dev/null || true
+  # A crash leaves its report in the user's folder: its backtrace tells where.
+  if [[ -f "$user_folder/ERRORLOG.TXT" ]]; then
+    echo "--- crash report"
+    tr -d '\r' <"$user_folder/ERRORLOG.TXT" | sed -n -e '1,3p' -e '/^Backtrace:/,/^Modules:/p'
+  fi
   exit 1
 }
 
