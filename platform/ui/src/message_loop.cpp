@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -143,12 +144,29 @@ public:
     int loopLevel = 0;
     std::vector<DeferredPaint> deferred;
     std::vector<QPointer<QWidget>> held;  // the top-level windows whose pictures wait
+    // The windows one of whose client areas is painting, and their paints
+    // asked meanwhile: Qt cannot paint a window within its own paint, which
+    // a pump the paint's drawing runs would otherwise start.
+    std::vector<QPointer<QWindow>> painting;
+    std::vector<DeferredPaint> waitingForPaint;
+
+    bool PaintingNow(QObject* receiver) const {
+        QWindow* window = qobject_cast<QWindow*>(receiver);
+        if (window == nullptr && receiver->isWidgetType()) {
+            window = static_cast<QWidget*>(receiver)->window()->windowHandle();
+        }
+        return window != nullptr && std::find(painting.begin(), painting.end(), window) != painting.end();
+    }
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
         if (event->type() == kThreadMessageEvent) {
             MSG msg = static_cast<ThreadMessageEvent*>(event)->message;
             msg.time = ++g_serial;
             InputQueue().push_back(QueuedInput{msg, nullptr, nullptr});
+            return true;
+        }
+        if (!painting.empty() && IsPaint(event->type()) && PaintingNow(receiver)) {
+            waitingForPaint.push_back(DeferredPaint{receiver, event->type()});
             return true;
         }
         const bool ownLoop = QThread::currentThread()->loopLevel() == loopLevel;
@@ -175,9 +193,11 @@ public:
         return true;
     }
 
-    void RepostDeferredPaints() {
+    void RepostDeferredPaints() { Repost(deferred); }
+
+    static void Repost(std::vector<DeferredPaint>& waiting) {
         std::vector<DeferredPaint> paints;
-        paints.swap(deferred);
+        paints.swap(waiting);
         for (DeferredPaint& paint : paints) {
             if (!paint.receiver) {
                 continue;
@@ -395,6 +415,26 @@ void ClearQuit() {
 }
 bool DeliverWaitingInput() {
     return DeliverQueuedInput();
+}
+
+WindowPainting::WindowPainting(QWidget* area)
+    : m_window(area != nullptr ? area->window()->windowHandle() : nullptr) {
+    if (m_window != nullptr) {
+        Catcher().painting.emplace_back(m_window);
+    }
+}
+
+WindowPainting::~WindowPainting() {
+    InputCatcher& catcher = Catcher();
+    auto& painting = catcher.painting;
+    if (const auto it = std::find(painting.begin(), painting.end(), m_window); it != painting.end()) {
+        painting.erase(it);
+    }
+    // Once no area of any window paints, what waited is asked for again.
+    std::erase(painting, nullptr);
+    if (painting.empty()) {
+        InputCatcher::Repost(catcher.waitingForPaint);
+    }
 }
 
 PicturesShownInLoop::PicturesShownInLoop() : m_outerHold(std::exchange(Catcher().holdingScreen, false)) {

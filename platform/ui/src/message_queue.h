@@ -1,6 +1,11 @@
 #pragma once
-// The quit flag and the input PeekMessage caught, shared by the loop
-// functions and the application object.
+// The quit flag, the input PeekMessage caught and the paints held back,
+// shared by the loop functions, the windows' paints and the application.
+
+#include <QPointer>
+#include <QWindow>
+
+class QWidget;
 
 namespace tvui {
 bool QuitPosted();
@@ -9,6 +14,20 @@ void ClearQuit();
 // Hands input caught by PeekMessage and not taken to its widgets; false
 // when there was none.
 bool DeliverWaitingInput();
+
+// While a window's client area paints, paints of that window a pump takes
+// wait for the paint to end, as Qt cannot paint a window within its own
+// paint.
+class WindowPainting {
+public:
+    explicit WindowPainting(QWidget* area);
+    ~WindowPainting();
+    WindowPainting(const WindowPainting&) = delete;
+    WindowPainting& operator=(const WindowPainting&) = delete;
+
+private:
+    QPointer<QWindow> m_window;
+};
 
 // A loop of its own run by work a pump does (a frame's modal loop) pumps at
 // the pump's loop level, yet its window is answered while it runs: the

@@ -169,6 +169,7 @@ struct CWnd::Impl {
     bool eraseNeeded = false;
     bool redrawHeld = false;  // SetRedraw(FALSE): painting waits
     QRegion painting;  // the area of the paint in progress
+    QSize surfaceWaiting;  // a size taken while a context still drew on the surface
 
     std::map<int, UINT_PTR> timers;  // Qt timer id -> event id
 
@@ -188,6 +189,7 @@ struct CWnd::Impl {
 
     void Paint();
     void ResizeSurface(const QSize& size);
+    void SurfaceLetGo();
     void ApplyBar(int which);
     void OnBarAction(int which, int action);
     void OnBarReleased(int which);

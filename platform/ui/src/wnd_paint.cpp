@@ -3,9 +3,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
 #include <vector>
 
 #include "gdi_private.h"
+#include "message_queue.h"
 #include "platform/ui/paint_dc.h"
 #include "window_impl.h"
 
@@ -24,15 +26,9 @@ public:
     }
 
     // False when it still waits though shown (covered). A hidden one is
-    // looked at again once shown. An area may outlive its window (a frame's
-    // widget deleted later): the handle tells.
+    // looked at again once shown.
     bool PaintIfWaiting() {
-        if (!isVisible()) {
-            return true;
-        }
-        const QVariant handle = property("tvHwnd");
-        if (!handle.isValid() || tvui::WndOf(reinterpret_cast<HWND>(handle.value<qulonglong>())) != &m_wnd ||
-            !Waiting()) {
+        if (!isVisible() || !Owned() || !Waiting()) {
             return true;
         }
         if (visibleRegion().intersected(m_wnd.Data().invalid).isEmpty()) {
@@ -48,15 +44,25 @@ protected:
         QWidget::showEvent(event);
     }
     void paintEvent(QPaintEvent* event) override {
-        CWnd::Impl& d = m_wnd.Data();
-        if (Waiting()) {
-            d.Paint();
+        const tvui::WindowPainting painting(this);
+        if (Owned() && Waiting()) {
+            m_wnd.Data().Paint();
         }
-        QPainter painter(this);
-        painter.drawImage(event->rect(), d.surface, event->rect());
+        // The window's paint may have destroyed it.
+        if (Owned()) {
+            QPainter painter(this);
+            painter.drawImage(event->rect(), m_wnd.Data().surface, event->rect());
+        }
     }
 
 private:
+    // An area may outlive its window (a frame's widget deleted later): the
+    // handle tells.
+    bool Owned() const {
+        const QVariant handle = property("tvHwnd");
+        return handle.isValid() && tvui::WndOf(reinterpret_cast<HWND>(handle.value<qulonglong>())) == &m_wnd;
+    }
+
     bool Waiting() const {
         const CWnd::Impl& d = m_wnd.Data();
         return m_wnd.m_hWnd != nullptr && !d.invalid.isEmpty() && !d.redrawHeld;
@@ -78,6 +84,13 @@ QRegion RegionOf(const CWnd::Impl& d, const RECT* rect) {
 // update region of its own.
 bool PaintedByMessages(const CWnd::Impl& d) {
     return dynamic_cast<const ClientArea*>(d.client.data()) != nullptr;
+}
+
+// A context's window may have gone while it drew: the handle tells.
+void LetGoOfSurface(HWND window) {
+    if (CWnd* wnd = tvui::WndOf(window)) {
+        wnd->Data().SurfaceLetGo();
+    }
 }
 
 }  // namespace
@@ -121,7 +134,18 @@ void PaintWaitingClientAreas(const std::vector<QPointer<QWidget>>& windows) {
 }  // namespace tvui
 
 void CWnd::Impl::ResizeSurface(const QSize& size) {
-    if (size == surface.size() || size.isEmpty()) {
+    if (size.isEmpty()) {
+        return;
+    }
+    // A context drawing on the surface (a pump its drawing ran took the
+    // resize) holds the image's paint engine, which a new image would free
+    // under it: the size waits for the context to end.
+    if (surface.paintingActive()) {
+        surfaceWaiting = size;
+        return;
+    }
+    surfaceWaiting = QSize();
+    if (size == surface.size()) {
         return;
     }
     QImage resized(size, QImage::Format_RGB32);
@@ -133,6 +157,16 @@ void CWnd::Impl::ResizeSurface(const QSize& size) {
     invalid = QRegion(surface.rect());
     eraseNeeded = true;
     ++g_paintsAsked;
+}
+
+void CWnd::Impl::SurfaceLetGo() {
+    if (!surfaceWaiting.isValid() || surface.paintingActive()) {
+        return;
+    }
+    ResizeSurface(std::exchange(surfaceWaiting, QSize()));
+    if (client) {
+        client->update();
+    }
 }
 
 void CWnd::Impl::Paint() {
@@ -172,6 +206,7 @@ CPaintDC::CPaintDC(CWnd* wnd) {
         return;
     }
     CWnd::Impl& d = wnd->Data();
+    m_window = wnd->m_hWnd;
     // Outside a paint (a handler calling OnPaint itself) the whole window counts.
     const QRegion area = d.painting.isEmpty() ? QRegion(d.surface.rect()) : d.painting;
     tvgdi::AttachSurface(*this, &d.surface, nullptr);
@@ -183,6 +218,7 @@ CPaintDC::CPaintDC(CWnd* wnd) {
 
 CPaintDC::~CPaintDC() {
     Data().End();
+    LetGoOfSurface(m_window);
 }
 
 CClientDC::CClientDC(CWnd* wnd) {
@@ -190,6 +226,7 @@ CClientDC::CClientDC(CWnd* wnd) {
         return;
     }
     QPointer<QWidget> client = wnd->Data().client;
+    m_window = wnd->m_hWnd;
     tvgdi::AttachSurface(*this, &wnd->Data().surface, [client](const QRect& r) {
         if (client) {
             client->update(r);
@@ -199,6 +236,7 @@ CClientDC::CClientDC(CWnd* wnd) {
 
 CClientDC::~CClientDC() {
     Data().End();
+    LetGoOfSurface(m_window);
 }
 
 void CWnd::Invalidate(BOOL erase) {

@@ -13,6 +13,9 @@ public:
     explicit CPaintDC(CWnd* wnd);
     ~CPaintDC() override;
     RECT m_rcPaint{};  // the area being repainted
+
+private:
+    HWND m_window = nullptr;
 };
 
 // Draws on the client area at any time.
@@ -20,4 +23,7 @@ class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* wnd);
     ~CClientDC() override;
+
+private:
+    HWND m_window = nullptr;
 };
