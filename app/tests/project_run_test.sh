@@ -12,20 +12,33 @@ caption() { xdotool getwindowname "$frame"; }
 project=$work/jobs/Site.tvp
 drawing=$work/jobs/Site.drg
 
+# A new file's name typed into a file dialog, and the question whether to
+# make it answered yes once it shows: a key sent sooner is lost.
+name_new_file() {
+  local dialog=$1 path=$2 before question
+  keys "$dialog"
+  xdotool type --delay 10 "$path"
+  before=$(program_windows)
+  xdotool key Return
+  question=$(wait_new_window "$before" 10) || fail "no question whether to make $path"
+  keys "$question" Return
+}
+
 # File, New Project: tick Drawing, name a new drawing and make it, OK, name
 # the project file and make it.
 keys "$frame" alt+f n
 dialog=$(wait_window "^New Project$") || fail "no project dialog"
 keys "$dialog" space
-[[ -n "$(wait_window "^Open$")" ]] || fail "no drawing file dialog"
-xdotool type --delay 10 "$drawing"
-xdotool key Return; sleep 1
-xdotool key Return; sleep 1
+files=$(wait_window "^Open$") || fail "no drawing file dialog"
+name_new_file "$files" "$drawing"
+wait_window_gone "^Open$" || fail "the drawing file dialog stays"
 keys "$dialog" Return
-[[ -n "$(wait_window "^Save As$")" ]] || fail "no project file dialog"
-xdotool type --delay 10 "$project"
-xdotool key Return; sleep 1
-xdotool key Return; sleep 2
+files=$(wait_window "^Save As$") || fail "no project file dialog"
+name_new_file "$files" "$project"
+for _ in $(seq 1 50); do
+  [[ "$(caption)" == "$project - Terravane [Orvanta mode]" ]] && break
+  sleep 0.2
+done
 [[ "$(caption)" == "$project - Terravane [Orvanta mode]" ]] || fail "caption after the new project: $(caption)"
 [[ -f "$drawing" ]] || fail "the project drawing was not made"
 made=$(stat -c %s "$drawing")
