@@ -3,8 +3,10 @@
 #include <QPainterPath>
 #include <cmath>
 #include <iterator>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "gdi_private.h"
 #include "platform/gdi/vector_state.h"
@@ -79,13 +81,38 @@ CDC::Impl::~Impl() {
     End();
 }
 
+namespace {
+// The context painting each image. An image takes one painter at a time, yet
+// two contexts may draw on one window's picture (a client context within a
+// paint, a paint a pump runs while a command draws): the one beginning takes
+// the image over, and the other begins again at its next drawing.
+std::mutex g_imagePaintersMutex;
+std::unordered_map<const QImage*, CDC::Impl*>& ImagePainters() {
+    static auto* painters = new std::unordered_map<const QImage*, CDC::Impl*>;
+    return *painters;
+}
+}  // namespace
+
 void CDC::Impl::Begin() {
     if (painter.isActive()) {
         return;
     }
     if (image != nullptr && !image->isNull()) {
         tvui::EnsureApplication();
-        painter.begin(image);
+        CDC::Impl* other = nullptr;
+        {
+            std::lock_guard lock(g_imagePaintersMutex);
+            const auto it = ImagePainters().find(image);
+            other = it != ImagePainters().end() ? it->second : nullptr;
+        }
+        if (other != nullptr && other != this) {
+            other->End();
+        }
+        if (painter.begin(image)) {
+            paintedImage = image;
+            std::lock_guard lock(g_imagePaintersMutex);
+            ImagePainters()[image] = this;
+        }
         painterReady = false;
     } else if (vector != nullptr) {
         painter.begin(vector);
@@ -98,6 +125,14 @@ void CDC::Impl::End() {
     FlushLines();
     if (painter.isActive() && printer == nullptr) {
         painter.end();
+    }
+    if (paintedImage != nullptr) {
+        std::lock_guard lock(g_imagePaintersMutex);
+        if (const auto it = ImagePainters().find(paintedImage);
+            it != ImagePainters().end() && it->second == this) {
+            ImagePainters().erase(it);
+        }
+        paintedImage = nullptr;
     }
     painterReady = false;
 }

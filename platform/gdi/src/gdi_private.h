@@ -81,6 +81,7 @@ struct CDC::Impl {
     bool docStarted = false;
     bool pageStarted = false;
     QPainter painter;
+    const QImage* paintedImage = nullptr;  // the image the painter is on, if one
     // The painter set up for the current state: its transform and clip
     // (painterReady), and its raster operation and background (painterLook,
     // set again alone after a colour or mode changes, as labels and their

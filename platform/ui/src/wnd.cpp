@@ -291,7 +291,8 @@ BOOL CWnd::DestroyWindow() {
     m_hWnd = nullptr;
     // A window that ends itself in one of its own handlers (a list closing as
     // it loses the focus) goes once Qt is done with the event being handled.
-    const bool inOwnEvent = m_impl->current != nullptr;
+    // So does one its own paint ends: Qt is still painting its client area.
+    const bool inOwnEvent = m_impl->current != nullptr || !m_impl->painting.isEmpty();
     if (m_impl->widget) {
         m_impl->widget->removeEventFilter(m_impl->bridge.get());
         if (m_impl->ownsWidget && inOwnEvent) {
