@@ -22,13 +22,6 @@ double roundWithPower(double value, double power, bool inverted) {
 
 }  // namespace
 
-double coreDoubleDivide(double a, double b) {
-    if (std::fabs(b) <= kTolerance) {
-        b = 1e-7;
-    }
-    return a / b;
-}
-
 double coreDoubleRound(double value, int decimals) {
     const double power = std::pow(10.0, decimals);
     if (power == 0.0 || !std::isfinite(power)) {
