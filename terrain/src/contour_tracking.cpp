@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "contour_stamps.h"
 #include "core/file_functions.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
@@ -61,11 +61,10 @@ public:
     MappedStamps(const MappedStamps&) = delete;
     MappedStamps& operator=(const MappedStamps&) = delete;
 
-    // The record of the work number in work's map; null when it has none.
-    unsigned char* Record(std::FILE* work, unsigned workNumber) const {
-        const std::size_t at = static_cast<std::size_t>(RecordAt(workNumber));
-        return work == m_work && m_bytes != nullptr && at + kStampBytes <= m_size ? m_bytes + at : nullptr;
-    }
+    bool Maps(std::FILE* work) const { return work == m_work; }
+    // Null when the map failed.
+    unsigned char* Bytes() const { return m_bytes; }
+    std::size_t Size() const { return m_size; }
 
 private:
     std::FILE* m_work;
@@ -102,74 +101,21 @@ KeptContourRead& keptContourRead() {
     return kept;
 }
 
-// The record of the work number in the map of work; null when work is not
-// the file mapped (filled elsewhere) or the map does not hold the record.
-unsigned char* MappedRecord(std::FILE* work, unsigned workNumber) {
-    const auto& mapped = mappedStamps();
-    return mapped != nullptr ? mapped->Record(work, workNumber) : nullptr;
-}
-
-// A record the map does not hold is read in place.
-bool ReadStamps(std::FILE* work, unsigned workNumber, unsigned char* stamps) {
-    if (const unsigned char* record = MappedRecord(work, workNumber)) {
-        std::memcpy(stamps, record, kStampBytes);
-        return true;
-    }
-    return pread(fileno(work), stamps, kStampBytes, RecordAt(workNumber)) == kStampBytes;
-}
-
-// A mapped record is stamped where it lies: only one the map does not hold
-// is written.
-bool WriteStamps(std::FILE* work, unsigned workNumber, const unsigned char* stamps) {
-    return pwrite(fileno(work), stamps, kStampBytes, RecordAt(workNumber)) == kStampBytes;
-}
-
 using tOwnLines = std::uint32_t[kOwnLines];
 
-// Stamps the slot of a point's line to other, the point's stamps kept under
-// workNumber; 1 when it held the stamp already.
-int StampSlot(const tOwnLines& lines, unsigned workNumber, unsigned other, unsigned char stamp,
-              std::FILE* work) {
-    if (workNumber == 0)
-        return 0;
-    for (int slot = 0; slot < kOwnLines; ++slot) {
-        if (lines[slot] != other)
-            continue;
-        // A mapped record's stamp is tested and set where it lies.
-        if (unsigned char* record = MappedRecord(work, workNumber)) {
-            if (record[slot] == stamp)
-                return 1;
-            record[slot] = stamp;
-            return 0;
-        }
-        unsigned char stamps[kStampBytes] = {};
-        if (!ReadStamps(work, workNumber, stamps))
-            return 0;
-        if (stamps[slot] == stamp)
-            return 1;
-        stamps[slot] = stamp;
-        WriteStamps(work, workNumber, stamps);
-        return 0;
-    }
-    return 0;
-}
-
-// The same for the database's point owner.
-int StampSlot(unsigned owner, unsigned other, unsigned char stamp, std::FILE* work, tPointSource& points) {
+// Stamps the slot of a database point's line to other; 1 when it held the
+// stamp already.
+int StampSlot(unsigned owner, unsigned other, ContourStamps& stamps, tPointSource& points) {
     const SURVCOORD* rec = points.Find(owner);
-    return rec != nullptr ? StampSlot(rec->lines, dbfWorkRef(*rec), other, stamp, work) : 0;
-}
-
-// The same for a point the run keeps.
-int StampSlot(const ContourPoints::Point* rec, unsigned other, unsigned char stamp, std::FILE* work) {
-    return rec != nullptr ? StampSlot(rec->lines, rec->work, other, stamp, work) : 0;
+    return rec != nullptr ? stamps.StampLine(rec->lines, dbfWorkRef(*rec), other) : 0;
 }
 
 // The start edge of a point, whichever store holds it: endAt(other, y, z)
 // gives a line's other end, false when there is none.
 template <typename EndAt>
 int StartEdge(unsigned& from, unsigned& to, double level, double pointY, double pointZ,
-              const tOwnLines& lines, unsigned workNumber, unsigned ref, std::FILE* work, EndAt endAt) {
+              const tOwnLines& lines, unsigned workNumber, unsigned ref, const ContourStamps& stamped,
+              EndAt endAt) {
     const double below = level - Tolerance(level);
     if (workNumber == 0)
         return 0;
@@ -178,14 +124,14 @@ int StartEdge(unsigned& from, unsigned& to, double level, double pointY, double 
     // across the level and then need no read of the work file.
     unsigned char stamps[kStampBytes] = {};
     bool stampsRead = false;
-    const unsigned char stamp = terrainFamilies().contour.levelStamp;
+    const unsigned char stamp = stamped.Stamp();
     for (int slot = 0; slot < kOwnLines; ++slot) {
         const unsigned other = lines[slot];
         double y = 0, z = 0;
         if (other == 0 || !endAt(other, y, z) || (z < below) == pointBelow)
             continue;
         if (!stampsRead) {
-            if (!ReadStamps(work, workNumber, stamps))
+            if (!stamped.Read(workNumber, stamps))
                 return 0;
             stampsRead = true;
         }
@@ -345,7 +291,8 @@ int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SU
 
 int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
                             std::FILE* work, tPointSource& points) {
-    return StartEdge(from, to, level, point.y, point.z, point.lines, dbfWorkRef(point), ref, work,
+    const ContourStamps stamps(work, terrainFamilies().contour.levelStamp);
+    return StartEdge(from, to, level, point.y, point.z, point.lines, dbfWorkRef(point), ref, stamps,
                      [&](unsigned other, double& y, double& z) {
                          double x = 0;
                          return points.Position(other, x, y, z);
@@ -357,18 +304,24 @@ int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work) {
 }
 
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, tPointSource& points) {
-    const unsigned char stamp = terrainFamilies().contour.levelStamp;
     const SURVCOORD* rec = points.Find(a);
     if (rec == nullptr || dbfWorkRef(*rec) == 0)
         return 0;
-    const int inA = StampSlot(a, b, stamp, work, points);
-    const int inB = StampSlot(b, a, stamp, work, points);
+    ContourStamps stamps(work, terrainFamilies().contour.levelStamp);
+    const int inA = StampSlot(a, b, stamps, points);
+    const int inB = StampSlot(b, a, stamps, points);
     return inA != 0 || inB != 0 ? 1 : 0;
 }
 
 int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
                             unsigned ref, std::FILE* work, ContourPoints& points) {
-    return StartEdge(from, to, level, point.y, point.z, point.lines, point.work, ref, work,
+    const ContourStamps stamps(work, terrainFamilies().contour.levelStamp);
+    return terrainContourStartEdge(from, to, level, point, ref, stamps, points);
+}
+
+int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
+                            unsigned ref, const ContourStamps& stamps, ContourPoints& points) {
+    return StartEdge(from, to, level, point.y, point.z, point.lines, point.work, ref, stamps,
                      [&](unsigned other, double& y, double& z) {
                          const ContourPoints::Point* end = points.At(other);
                          if (end == nullptr)
@@ -386,10 +339,32 @@ int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, ContourPoint
 
 int terrainMarkContourEdge(const ContourPoints::Point* atA, unsigned a, const ContourPoints::Point* atB,
                            unsigned b, std::FILE* work) {
-    const unsigned char stamp = terrainFamilies().contour.levelStamp;
-    if (atA == nullptr || atA->work == 0)
+    ContourStamps stamps(work, terrainFamilies().contour.levelStamp);
+    return stamps.Mark(atA, a, atB, b);
+}
+
+ContourStamps::ContourStamps(std::FILE* work, unsigned char stamp) : m_work(work), m_stamp(stamp) {
+    Retake();
+}
+
+void ContourStamps::Retake() {
+    const auto& mapped = mappedStamps();
+    const bool maps = mapped != nullptr && mapped->Maps(m_work);
+    m_bytes = maps ? mapped->Bytes() : nullptr;
+    m_size = maps ? mapped->Size() : 0;
+}
+
+bool ContourStamps::ReadUnmapped(unsigned workNumber, unsigned char* stamps) const {
+    return pread(fileno(m_work), stamps, kStampBytes, RecordAt(workNumber)) == kStampBytes;
+}
+
+int ContourStamps::StampUnmapped(unsigned workNumber, int slot) {
+    unsigned char stamps[kStampBytes] = {};
+    if (!ReadUnmapped(workNumber, stamps))
         return 0;
-    const int inA = StampSlot(atA, b, stamp, work);
-    const int inB = StampSlot(atB, a, stamp, work);
-    return inA != 0 || inB != 0 ? 1 : 0;
+    if (stamps[slot] == m_stamp)
+        return 1;
+    stamps[slot] = m_stamp;
+    pwrite(fileno(m_work), stamps, kStampBytes, RecordAt(workNumber));
+    return 0;
 }

@@ -16,6 +16,7 @@
 #include "tin_contour_points.h"
 
 struct SURVCOORD;
+class ContourStamps;
 class tPointSource;
 
 // A preloaded exclusion polygon: its name's index in the family's selected
@@ -62,11 +63,10 @@ int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work);
 
 // Traces every contour of level through the points in view, drawing each
 // segment when draw is set and storing the lines in the family's contour
-// file. polygon is scratch; perimeter is the surface's closed outer ring;
-// points and line hold the line in hand. 1 when done, 0 on Escape.
-int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& polygon,
-                             const CArray<unsigned>& perimeter, CArray<PNT_2D_record>& points, CONTLINE& line,
-                             std::FILE* work, int draw);
+// file. perimeter is the surface's closed outer ring; points and line hold
+// the line in hand. 1 when done, 0 on Escape.
+int terrainTrackContourLevel(double level, const RRect& view, const CArray<unsigned>& perimeter,
+                             CArray<PNT_2D_record>& points, CONTLINE& line, std::FILE* work, int draw);
 
 // The same reading the points from points, which the tracker keeps for a
 // level.
@@ -78,6 +78,9 @@ int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record
 // The same on the points a run keeps.
 int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
                             unsigned ref, std::FILE* work, ContourPoints& points);
+// The same on the level's stamps taken already.
+int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
+                            unsigned ref, const ContourStamps& stamps, ContourPoints& points);
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, ContourPoints& points);
 // The same on a's and b's points read already (null for none).
 int terrainMarkContourEdge(const ContourPoints::Point* atA, unsigned a, const ContourPoints::Point* atB,
@@ -85,6 +88,9 @@ int terrainMarkContourEdge(const ContourPoints::Point* atA, unsigned a, const Co
 // The same on the polygon's corners read already (count of them, in order).
 int terrainContourCut(const tContourCorner* corners, int count, double level, PNT_2D_record& entry,
                       PNT_2D_record& exit, unsigned& exitIndex);
+// The same on the polygon's points as kept (null for none).
+int terrainContourCut(const ContourPoints::Point* const* points, int count, double level,
+                      PNT_2D_record& entry, PNT_2D_record& exit, unsigned& exitIndex);
 // The points in view (read for the family's surface) of the run whose work
 // file is work, read when the view or work file is new.
 ContourView& terrainContourView(const RRect& view, std::FILE* work);

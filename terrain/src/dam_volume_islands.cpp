@@ -68,7 +68,6 @@ bool terrainDamTraceLevels(double top, double bottom, double increment, const CA
     const char* message = "Generating temporary contours for island detection (Esc to cancel)";
     const int total = terrainDamLevelCount(top, bottom, increment);
     const RRect view = terrainDamBounds(outline);
-    CArray<unsigned> polygon;
     CArray<PNT_2D_record> points;
     CONTLINE line{};
     int traced = 0;
@@ -77,7 +76,7 @@ bool terrainDamTraceLevels(double top, double bottom, double increment, const CA
         if (dbfCheckEscape(terrainFamilies().contour.escape, 1) != 0)
             return false;
         terrainNextContourStamp();
-        if (terrainTrackContourLevel(level, view, polygon, perimeterRefs, points, line, work, 0) == 0)
+        if (terrainTrackContourLevel(level, view, perimeterRefs, points, line, work, 0) == 0)
             return false;
         if (std::fabs(increment) <= 1e-12)
             break;

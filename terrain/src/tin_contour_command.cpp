@@ -159,8 +159,7 @@ private:
         dbfDispStatus(status, 4);
         terrainNextContourStamp();
         m_points.RemoveAll();
-        const int done =
-            terrainTrackContourLevel(level, m_view, m_polygon, m_perimeter, m_points, m_line, m_work, 1);
+        const int done = terrainTrackContourLevel(level, m_view, m_perimeter, m_points, m_line, m_work, 1);
         dbfDispStatus(nullptr, 5);
         return done != 0;
     }
@@ -171,7 +170,7 @@ private:
         std::make_unique_for_overwrite<char[]>(kContourFileBuffer);
     RRect m_view;
     double m_first = 0, m_last = 0;
-    CArray<unsigned> m_perimeter, m_polygon;
+    CArray<unsigned> m_perimeter;
     CArray<PNT_2D_record> m_points;
     CONTLINE m_line{};
 };

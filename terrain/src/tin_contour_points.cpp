@@ -336,7 +336,7 @@ std::uint32_t ContourView::Keep(const Trace& trace) {
     return place;
 }
 
-ContourView::Far ContourView::FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon) {
+ContourView::Far ContourView::FarPolygon(unsigned from, unsigned to) {
     const std::uint64_t line = std::uint64_t{from} << 32 | to;
     const std::uint32_t place = KeptPlace(line);
     Trace trace{};
@@ -354,16 +354,7 @@ ContourView::Far ContourView::FarPolygon(unsigned from, unsigned to, CArray<unsi
         if (m_tracedRefs.size() <= kKeptCornersPerPoint * m_points.ViewCount() + kTraceStart)
             m_nextTrace = Keep(trace) + 1;
     }
-    const auto refs = m_tracedRefs.begin() + trace.at;
-    polygon.SetSize(static_cast<INT_PTR>(trace.count));
-    std::copy(refs, refs + trace.count, polygon.GetData());
-    const ContourPoints::Point* const* points = m_tracedPoints.data() + trace.at;
-    m_corners.resize(trace.count);
-    for (std::uint32_t i = 0; i < trace.count; ++i) {
-        const ContourPoints::Point* p = points[i];
-        m_corners[i] = p != nullptr ? tContourCorner{p->x, p->y, p->z, true} : tContourCorner{};
-    }
-    return {m_corners.data(), points};
+    return {m_tracedRefs.data() + trace.at, m_tracedPoints.data() + trace.at, trace.count};
 }
 
 std::size_t ContourView::BinOf(double value) const {

@@ -176,18 +176,19 @@ public:
     // perimeter is traced once however many runs share the read, and drawn
     // again for each.
     unsigned Perimeter(CArray<unsigned>& ring);
-    // A polygon's corners as a cut reads them and its points as kept (null
-    // where a reference names no point), in its order.
+    // A polygon's references and its points as kept (null where a
+    // reference names no point), count of each, in its order.
     struct Far {
-        const tContourCorner* corners = nullptr;
+        const unsigned* refs = nullptr;
         const ContourPoints::Point* const* points = nullptr;
+        std::uint32_t count = 0;
     };
     // The polygon on the far side of the directed line from-to, as
-    // dbfFindPoly traces it through the points read, into polygon, with its
-    // corners and points, good until the next call; no corners when the
-    // trace does not close. A closed trace is kept, as the same lines are
-    // crossed again at the same levels run after run.
-    Far FarPolygon(unsigned from, unsigned to, CArray<unsigned>& polygon);
+    // dbfFindPoly traces it through the points read, good until the next
+    // call; none (count 0) when the trace does not close. A closed trace is
+    // kept, as the same lines are crossed again at the same levels run after
+    // run.
+    Far FarPolygon(unsigned from, unsigned to);
     // visit(point) for each point in the walk's order whose range the value
     // below does not lie wholly above or below; false from visit stops.
     template <class Visit>
@@ -243,8 +244,7 @@ private:
     std::vector<std::uint32_t> m_tracePlaces;
     std::vector<unsigned> m_tracedRefs;
     std::vector<const ContourPoints::Point*> m_tracedPoints;
-    std::size_t m_keptCorners = 0;          // of the kept traces
-    std::vector<tContourCorner> m_corners;  // of the polygon FarPolygon gave last
+    std::size_t m_keptCorners = 0;  // of the kept traces
     std::vector<unsigned> m_path;
     std::vector<ContourViewPoint> m_ranges;  // in the walk's order
     double m_low = 0, m_scale = 0;

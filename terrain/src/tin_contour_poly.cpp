@@ -4,6 +4,7 @@
 #include <span>
 
 #include "contour_tracking.h"
+#include "database/points/contour_cut.h"
 #include "database/points/point_bulk.h"
 #include "database/points/point_source.h"
 #include "terrain/tin_contours.h"
@@ -14,9 +15,28 @@ double Tolerance(double v) {
     return 1e-12 * std::fabs(v) + 1e-12;
 }
 
-// The corner's height as the cut sees it: one at the level is lifted clear.
-double CutHeight(const tContourCorner& corner, double level) {
-    return std::fabs(corner.z - level) <= Tolerance(level) ? corner.z + 0.0001 : corner.z;
+// A corner's height as the cut sees it: one at the level is lifted clear.
+double CutHeight(double z, double level) {
+    return std::fabs(z - level) <= Tolerance(level) ? z + 0.0001 : z;
+}
+
+// The cut on corners however held, cornerAt(i, corner) reading them as the
+// chain's cut does.
+template <class CornerAt>
+int Cut(int count, double level, CornerAt&& cornerAt, PNT_2D_record& entry, PNT_2D_record& exit,
+        unsigned& exitIndex) {
+    if (count < 2)
+        return 0;
+    PNT_3D_record start{entry.x, entry.y, 0};
+    PNT_3D_record end{exit.x, exit.y, 0};
+    dbfCutContourChain(count, level, cornerAt, start, end, exitIndex);
+    entry = {start.x, start.y};
+    exit = {end.x, end.y};
+    // A corner with no point is at height 0 here.
+    contour_cut::tCorner first{}, second{};
+    const double z0 = CutHeight(cornerAt(0, first) ? first.z : 0, level);
+    const double z1 = CutHeight(cornerAt(1, second) ? second.z : 0, level);
+    return z0 + Tolerance(z0) < z1 ? 1 : 0;
 }
 
 }  // namespace
@@ -36,13 +56,26 @@ int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record
 
 int terrainContourCut(const tContourCorner* corners, int count, double level, PNT_2D_record& entry,
                       PNT_2D_record& exit, unsigned& exitIndex) {
-    if (count < 2)
-        return 0;
-    PNT_3D_record start{entry.x, entry.y, 0};
-    PNT_3D_record end{exit.x, exit.y, 0};
-    dbfContourCorners(corners, count, level, start, end, exitIndex);
-    entry = {start.x, start.y};
-    exit = {end.x, end.y};
-    const double z0 = CutHeight(corners[0], level);
-    return z0 + Tolerance(z0) < CutHeight(corners[1], level) ? 1 : 0;
+    return Cut(
+        count, level,
+        [corners](int i, contour_cut::tCorner& corner) {
+            const tContourCorner& read = corners[i];
+            corner = {read.x, read.y, read.z};
+            return read.found;
+        },
+        entry, exit, exitIndex);
+}
+
+int terrainContourCut(const ContourPoints::Point* const* points, int count, double level,
+                      PNT_2D_record& entry, PNT_2D_record& exit, unsigned& exitIndex) {
+    return Cut(
+        count, level,
+        [points](int i, contour_cut::tCorner& corner) {
+            const ContourPoints::Point* point = points[i];
+            if (point == nullptr)
+                return false;
+            corner = {point->x, point->y, point->z};
+            return true;
+        },
+        entry, exit, exitIndex);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/window/cad_window.h"
+#include "contour_stamps.h"
 #include "contour_tracking.h"
 #include "database/points/point_records.h"
 #include "database/points/point_source.h"
@@ -115,6 +116,7 @@ private:
 struct LineInHand {
     CArray<PNT_2D_record>& points;
     CONTLINE& line;
+    ContourStamps& stamps;
     int newLine = 1;
     unsigned steps = 0;
     HeldSegments drawn;
@@ -123,7 +125,9 @@ struct LineInHand {
         if (++steps % kStepsPerPoll != 0)
             return false;
         drawn.Draw();
-        return dbfCheckEscape(terrainFamilies().contour.escape, 1) != 0;
+        const bool escaped = dbfCheckEscape(terrainFamilies().contour.escape, 1) != 0;
+        stamps.Retake();
+        return escaped;
     }
     void Add(const PNT_2D_record& p, double level, int uphill) {
         terrainAddContourPoint(p.y, p.x, level, newLine, points, line, uphill);
@@ -152,8 +156,8 @@ enum class WalkEnd { Done, Escape };
 
 // One walk from the start edge: to a closed line, the perimeter or a line
 // already crossed at this level.
-WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon, const PerimeterSides& sides,
-             LineInHand& hand, std::FILE* work, int draw, ContourView& inView) {
+WalkEnd Walk(unsigned from, unsigned to, double level, const PerimeterSides& sides, LineInHand& hand,
+             int draw, ContourView& inView) {
     ContourPoints& cache = inView.Points();
     ContourFamily& family = terrainFamilies().contour;
     family.labelStart = 0;
@@ -168,26 +172,26 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
             std::swap(from, to);
     }
     const unsigned a = from, b = to;
-    terrainMarkContourEdge(a, b, work, cache);
+    const ContourPoints::Point* atA = cache.At(a);
+    hand.stamps.Mark(atA, a, atA != nullptr ? cache.At(b) : nullptr, b);
     CCadWindow* cad = terrainState().cad;
     EdgeKey cameBy = KeyOf(a, b);  // no polygon before the first
     for (;;) {
         if (hand.Escaped())
             return WalkEnd::Escape;
-        const ContourView::Far far = inView.FarPolygon(from, to, polygon);
-        if (far.corners == nullptr)
+        const ContourView::Far far = inView.FarPolygon(from, to);
+        if (far.count == 0)
             break;
         PNT_2D_record entry{}, exit{};
         unsigned i = 0;
-        const int uphill =
-            terrainContourCut(far.corners, static_cast<int>(polygon.GetSize()), level, entry, exit, i);
+        const int uphill = terrainContourCut(far.points, static_cast<int>(far.count), level, entry, exit, i);
         if (i == 0)
             break;
         // In a polygon that is no triangle (a hole in the model) the nearer
         // crossing can lead back across the line the walk crossed just before
         // this polygon's entry: the stretch to it would be stored twice and
         // the walk would turn round, so it ends here.
-        if (KeyOf(polygon[i], polygon[i - 1]) == cameBy)
+        if (KeyOf(far.refs[i], far.refs[i - 1]) == cameBy)
             break;
         cameBy = KeyOf(from, to);
         const PNT_2D_record middle{(entry.x + exit.x) / 2, (entry.y + exit.y) / 2};
@@ -202,13 +206,13 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
             family.labelStart = 0;
             family.labelEnd = 0;
         }
-        from = polygon[i];
-        to = polygon[i - 1];
+        from = far.refs[i];
+        to = far.refs[i - 1];
         if (hand.points.GetSize() > 2 && KeyOf(from, to) == KeyOf(a, b)) {
             family.labelEnd = 1;
             break;
         }
-        if (terrainMarkContourEdge(far.points[i], from, far.points[i - 1], to, work) != 0)
+        if (hand.stamps.Mark(far.points[i], from, far.points[i - 1], to) != 0)
             break;
         if (sides.Holds(from, to)) {
             family.labelEnd = 1;
@@ -240,11 +244,11 @@ ContourView& terrainContourView(const RRect& view, std::FILE* work) {
     return *family.viewPoints;
 }
 
-int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& polygon,
-                             const CArray<unsigned>& perimeter, CArray<PNT_2D_record>& points, CONTLINE& line,
-                             std::FILE* work, int draw) {
+int terrainTrackContourLevel(double level, const RRect& view, const CArray<unsigned>& perimeter,
+                             CArray<PNT_2D_record>& points, CONTLINE& line, std::FILE* work, int draw) {
     const PerimeterSides& sides = SidesOf(perimeter);
-    LineInHand hand{points, line};
+    ContourStamps stamps(work, terrainFamilies().contour.levelStamp);
+    LineInHand hand{points, line, stamps};
     ContourView& inView = terrainContourView(view, work);
     ContourPoints& cache = inView.Points();
     // The level's crossing test is strict below it: a point whose range
@@ -252,8 +256,8 @@ int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& 
     const float below = static_cast<float>(level - 1e-12 * std::fabs(level) - 1e-12);
     const bool done = inView.ForEachReaching(below, [&](const ContourViewPoint& p) {
         unsigned from = 0, to = 0;
-        if (terrainContourStartEdge(from, to, level, *p.point, p.ref, work, cache) != 0 &&
-            Walk(from, to, level, polygon, sides, hand, work, draw, inView) == WalkEnd::Escape)
+        if (terrainContourStartEdge(from, to, level, *p.point, p.ref, stamps, cache) != 0 &&
+            Walk(from, to, level, sides, hand, draw, inView) == WalkEnd::Escape)
             return false;
         return !hand.Escaped();
     });

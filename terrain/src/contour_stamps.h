@@ -1,0 +1,76 @@
+#pragma once
+// The stamps of the contour work file (contour_tracking.h) at one level
+// stamp, for a level's many tests and marks: the file's map is looked up
+// when they are taken, not at every test. A record the map does not hold is
+// read and written in place.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "database/points/survey_coord.h"
+#include "tin_contour_points.h"
+
+class ContourStamps {
+public:
+    // The stamps of work, marking with stamp.
+    ContourStamps(std::FILE* work, unsigned char stamp);
+    // Looks the map up again: a command the message polls let run may have
+    // filled or closed a work file.
+    void Retake();
+
+    unsigned char Stamp() const { return m_stamp; }
+
+    // The stamps of the record of workNumber (not 0); false when they cannot
+    // be read.
+    bool Read(unsigned workNumber, unsigned char* stamps) const {
+        if (const unsigned char* record = Mapped(workNumber)) {
+            std::memcpy(stamps, record, kOwnLines);
+            return true;
+        }
+        return ReadUnmapped(workNumber, stamps);
+    }
+
+    // Stamps the slot of a point's own line to other, the point's stamps
+    // kept under workNumber; 1 when it held the stamp already.
+    int StampLine(const std::uint32_t (&lines)[kOwnLines], unsigned workNumber, unsigned other) {
+        if (workNumber == 0)
+            return 0;
+        for (int slot = 0; slot < kOwnLines; ++slot) {
+            if (lines[slot] != other)
+                continue;
+            if (unsigned char* record = Mapped(workNumber)) {
+                if (record[slot] == m_stamp)
+                    return 1;
+                record[slot] = m_stamp;
+                return 0;
+            }
+            return StampUnmapped(workNumber, slot);
+        }
+        return 0;
+    }
+
+    // Stamps the line a-b in whichever end's slot holds it, from the ends'
+    // points (null for none); 1 when it held the stamp already, 0 when a has
+    // no work number.
+    int Mark(const ContourPoints::Point* atA, unsigned a, const ContourPoints::Point* atB, unsigned b) {
+        if (atA == nullptr || atA->work == 0)
+            return 0;
+        const int inA = StampLine(atA->lines, atA->work, b);
+        const int inB = atB != nullptr ? StampLine(atB->lines, atB->work, a) : 0;
+        return inA != 0 || inB != 0 ? 1 : 0;
+    }
+
+private:
+    unsigned char* Mapped(unsigned workNumber) const {
+        const std::size_t at = static_cast<std::size_t>(workNumber - 1) * kOwnLines;
+        return m_bytes != nullptr && at + kOwnLines <= m_size ? m_bytes + at : nullptr;
+    }
+    bool ReadUnmapped(unsigned workNumber, unsigned char* stamps) const;
+    int StampUnmapped(unsigned workNumber, int slot);
+
+    std::FILE* m_work;
+    unsigned char m_stamp;
+    unsigned char* m_bytes = nullptr;  // the map's, when it maps m_work
+    std::size_t m_size = 0;
+};
