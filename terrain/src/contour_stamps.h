@@ -36,17 +36,9 @@ public:
     int StampLine(const std::uint32_t (&lines)[kOwnLines], unsigned workNumber, unsigned other) {
         if (workNumber == 0)
             return 0;
-        for (int slot = 0; slot < kOwnLines; ++slot) {
-            if (lines[slot] != other)
-                continue;
-            if (unsigned char* record = Mapped(workNumber)) {
-                if (record[slot] == m_stamp)
-                    return 1;
-                record[slot] = m_stamp;
-                return 0;
-            }
-            return StampUnmapped(workNumber, slot);
-        }
+        for (int slot = 0; slot < kOwnLines; ++slot)
+            if (lines[slot] == other)
+                return StampSlot(workNumber, slot);
         return 0;
     }
 
@@ -60,8 +52,30 @@ public:
         const int inB = atB != nullptr ? StampLine(atB->lines, atB->work, a) : 0;
         return inA != 0 || inB != 0 ? 1 : 0;
     }
+    // The same for the side of a polygon kept with its slots: atA holds it
+    // in slot atASlot, atB in atBSlot (ContourView::kNoSlot for none).
+    int Mark(const ContourPoints::Point* atA, int atASlot, const ContourPoints::Point* atB, int atBSlot) {
+        if (atA == nullptr || atA->work == 0)
+            return 0;
+        const int inA = StampSlot(atA->work, atASlot);
+        const int inB = atB != nullptr ? StampSlot(atB->work, atBSlot) : 0;
+        return inA != 0 || inB != 0 ? 1 : 0;
+    }
 
 private:
+    // Stamps the slot of the record of workNumber; 1 when it held the stamp
+    // already, 0 for no record or slot.
+    int StampSlot(unsigned workNumber, int slot) {
+        if (workNumber == 0 || slot == ContourView::kNoSlot)
+            return 0;
+        if (unsigned char* record = Mapped(workNumber)) {
+            if (record[slot] == m_stamp)
+                return 1;
+            record[slot] = m_stamp;
+            return 0;
+        }
+        return StampUnmapped(workNumber, slot);
+    }
     unsigned char* Mapped(unsigned workNumber) const {
         const std::size_t at = static_cast<std::size_t>(workNumber - 1) * kOwnLines;
         return m_bytes != nullptr && at + kOwnLines <= m_size ? m_bytes + at : nullptr;

@@ -298,8 +298,6 @@ std::size_t ContourView::TraceSlot(std::uint64_t line) const {
 }
 
 std::uint32_t ContourView::KeptPlace(std::uint64_t line) const {
-    if (m_nextTrace < m_traces.size() && m_traces[m_nextTrace].line == line)
-        return m_nextTrace;
     // No trace from no point closes, so no kept line is 0, the empty slot's mark.
     if (m_traceLines.empty() || line == 0)
         return static_cast<std::uint32_t>(m_traces.size());
@@ -310,9 +308,25 @@ std::uint32_t ContourView::KeptPlace(std::uint64_t line) const {
 std::uint32_t ContourView::Append(const std::vector<unsigned>& path) {
     m_tracedRefs.resize(m_keptCorners);
     m_tracedPoints.resize(m_keptCorners);
-    for (unsigned ref : path) {
-        m_tracedRefs.push_back(ref);
-        m_tracedPoints.push_back(m_points.At(ref));
+    m_tracedSlots.resize(m_keptCorners);
+    // The first slot holding the other end, as a stamp looks for it.
+    const auto slotOf = [](const ContourPoints::Point* point, unsigned other) {
+        if (point != nullptr)
+            for (int slot = 0; slot < kOwnLines; ++slot)
+                if (point->lines[slot] == other)
+                    return static_cast<std::uint8_t>(slot);
+        return kNoSlot;
+    };
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        const ContourPoints::Point* point = m_points.At(path[k]);
+        SideSlots slots;
+        if (k > 0) {
+            slots.atEnd = slotOf(point, path[k - 1]);
+            slots.atStart = slotOf(m_tracedPoints.back(), path[k]);
+        }
+        m_tracedRefs.push_back(path[k]);
+        m_tracedPoints.push_back(point);
+        m_tracedSlots.push_back(slots);
     }
     return static_cast<std::uint32_t>(m_keptCorners);
 }
@@ -336,25 +350,22 @@ std::uint32_t ContourView::Keep(const Trace& trace) {
     return place;
 }
 
-ContourView::Far ContourView::FarPolygon(unsigned from, unsigned to) {
-    const std::uint64_t line = std::uint64_t{from} << 32 | to;
+ContourView::Far ContourView::FarPolygonElsewhere(std::uint64_t line) {
     const std::uint32_t place = KeptPlace(line);
-    Trace trace{};
     if (place < m_traces.size()) {
-        // What the trace itself does before it walks.
         dbfSetErrorRedrawHook(nullptr);
-        trace = m_traces[place];
         m_nextTrace = place + 1;
-    } else {
-        // A trace that fails marks its error every time it is made.
-        if (dbfFindPoly(from, to, m_path, m_points, 1) != kPolyClosed)
-            return {};
-        trace = {line, Append(m_path), static_cast<std::uint32_t>(m_path.size())};
-        // Past the bound the trace stays after the kept ones until the next.
-        if (m_tracedRefs.size() <= kKeptCornersPerPoint * m_points.ViewCount() + kTraceStart)
-            m_nextTrace = Keep(trace) + 1;
+        return FarOf(m_traces[place]);
     }
-    return {m_tracedRefs.data() + trace.at, m_tracedPoints.data() + trace.at, trace.count};
+    // A trace that fails marks its error every time it is made.
+    if (dbfFindPoly(static_cast<unsigned>(line >> 32), static_cast<unsigned>(line), m_path, m_points, 1) !=
+        kPolyClosed)
+        return {};
+    const Trace trace{line, Append(m_path), static_cast<std::uint32_t>(m_path.size())};
+    // Past the bound the trace stays after the kept ones until the next.
+    if (m_tracedRefs.size() <= kKeptCornersPerPoint * m_points.ViewCount() + kTraceStart)
+        m_nextTrace = Keep(trace) + 1;
+    return FarOf(trace);
 }
 
 std::size_t ContourView::BinOf(double value) const {

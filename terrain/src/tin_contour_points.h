@@ -19,6 +19,7 @@
 #include "database/points/point_blocks.h"
 #include "database/points/point_bulk.h"
 #include "database/points/point_source.h"
+#include "database/points/site_display.h"
 #include "database/points/survey_coord.h"
 #include "platform/win/array.h"
 
@@ -176,19 +177,37 @@ public:
     // perimeter is traced once however many runs share the read, and drawn
     // again for each.
     unsigned Perimeter(CArray<unsigned>& ring);
-    // A polygon's references and its points as kept (null where a
-    // reference names no point), count of each, in its order.
+    // The own line slots in which the ends of a polygon's side from corner
+    // k - 1 to corner k hold it, as the side's entry k: kNoSlot where that
+    // end has no point or does not hold the side among its own lines.
+    static constexpr std::uint8_t kNoSlot = kOwnLines;
+    struct SideSlots {
+        std::uint8_t atEnd = kNoSlot;    // in corner k's own lines
+        std::uint8_t atStart = kNoSlot;  // in corner k - 1's
+    };
+    // A polygon's references, its points as kept (null where a reference
+    // names no point) and its sides' slots, count of each, in its order.
     struct Far {
         const unsigned* refs = nullptr;
         const ContourPoints::Point* const* points = nullptr;
+        const SideSlots* slots = nullptr;
         std::uint32_t count = 0;
     };
     // The polygon on the far side of the directed line from-to, as
     // dbfFindPoly traces it through the points read, good until the next
     // call; none (count 0) when the trace does not close. A closed trace is
     // kept, as the same lines are crossed again at the same levels run after
-    // run.
-    Far FarPolygon(unsigned from, unsigned to);
+    // run; the one after the trace asked for last, which walks mostly ask
+    // for next, is tried first.
+    Far FarPolygon(unsigned from, unsigned to) {
+        const std::uint64_t line = std::uint64_t{from} << 32 | to;
+        if (m_nextTrace < m_traces.size() && m_traces[m_nextTrace].line == line) {
+            // What the trace itself does before it walks.
+            dbfSetErrorRedrawHook(nullptr);
+            return FarOf(m_traces[m_nextTrace++]);
+        }
+        return FarPolygonElsewhere(line);
+    }
     // visit(point) for each point in the walk's order whose range the value
     // below does not lie wholly above or below; false from visit stops.
     template <class Visit>
@@ -221,16 +240,23 @@ private:
     bool m_perimeterClosed = false;
     struct Trace {
         std::uint64_t line;       // its directed line
-        std::uint32_t at, count;  // in m_tracedRefs and m_tracedPoints
+        std::uint32_t at, count;  // in m_tracedRefs, m_tracedPoints and m_tracedSlots
     };
+    Far FarOf(const Trace& trace) const {
+        return {m_tracedRefs.data() + trace.at, m_tracedPoints.data() + trace.at,
+                m_tracedSlots.data() + trace.at, trace.count};
+    }
+    // FarPolygon of a line whose trace is not the next kept.
+    Far FarPolygonElsewhere(std::uint64_t line);
     // The slot of a directed line in the trace index: its own or the empty
     // one it would take.
     std::size_t TraceSlot(std::uint64_t line) const;
-    // The place in m_traces of the kept trace of a directed line, tried
-    // after the last asked for first; m_traces.size() when none is kept.
+    // The place in m_traces of the kept trace of a directed line;
+    // m_traces.size() when none is kept.
     std::uint32_t KeptPlace(std::uint64_t line) const;
-    // Puts path's references and points after the kept traces' (in place of
-    // any trace put there before and not kept); where they start.
+    // Puts path's references, points and sides' slots after the kept traces'
+    // (in place of any trace put there before and not kept); where they
+    // start.
     std::uint32_t Append(const std::vector<unsigned>& path);
     // Keeps the trace put last; its place in m_traces.
     std::uint32_t Keep(const Trace& trace);
@@ -244,6 +270,7 @@ private:
     std::vector<std::uint32_t> m_tracePlaces;
     std::vector<unsigned> m_tracedRefs;
     std::vector<const ContourPoints::Point*> m_tracedPoints;
+    std::vector<SideSlots> m_tracedSlots;
     std::size_t m_keptCorners = 0;  // of the kept traces
     std::vector<unsigned> m_path;
     std::vector<ContourViewPoint> m_ranges;  // in the walk's order
