@@ -110,13 +110,18 @@ int StampSlot(unsigned owner, unsigned other, ContourStamps& stamps, tPointSourc
     return rec != nullptr ? stamps.StampLine(rec->lines, dbfWorkRef(*rec), other) : 0;
 }
 
-// The start edge of a point, whichever store holds it: endAt(other, y, z)
-// gives a line's other end, false when there is none.
-template <typename EndAt>
-int StartEdge(unsigned& from, unsigned& to, double level, double pointY, double pointZ,
+double BelowOf(double level) {
+    return level - Tolerance(level);
+}
+
+// The start edge of a point, whichever store holds it: endBelow(slot, other,
+// isBelow) tells whether the far end of a line lies below the level's bound
+// below, false when there is no end; endY(other) the end's y, asked for
+// after endBelow of the same end.
+template <typename EndBelow, typename EndY>
+int StartEdge(unsigned& from, unsigned& to, double below, double pointY, double pointZ,
               const tOwnLines& lines, unsigned workNumber, unsigned ref, const ContourStamps& stamped,
-              EndAt endAt) {
-    const double below = level - Tolerance(level);
+              EndBelow endBelow, EndY endY) {
     if (workNumber == 0)
         return 0;
     const bool pointBelow = pointZ < below;
@@ -127,8 +132,8 @@ int StartEdge(unsigned& from, unsigned& to, double level, double pointY, double 
     const unsigned char stamp = stamped.Stamp();
     for (int slot = 0; slot < kOwnLines; ++slot) {
         const unsigned other = lines[slot];
-        double y = 0, z = 0;
-        if (other == 0 || !endAt(other, y, z) || (z < below) == pointBelow)
+        bool isBelow = false;
+        if (other == 0 || !endBelow(slot, other, isBelow) || isBelow == pointBelow)
             continue;
         if (!stampsRead) {
             if (!stamped.Read(workNumber, stamps))
@@ -137,6 +142,7 @@ int StartEdge(unsigned& from, unsigned& to, double level, double pointY, double 
         }
         if (stamps[slot] == stamp)
             continue;
+        const double y = endY(other);
         if (y <= pointY + Tolerance(y)) {
             from = ref;
             to = other;
@@ -292,11 +298,18 @@ int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SU
 int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
                             std::FILE* work, tPointSource& points) {
     const ContourStamps stamps(work, terrainFamilies().contour.levelStamp);
-    return StartEdge(from, to, level, point.y, point.z, point.lines, dbfWorkRef(point), ref, stamps,
-                     [&](unsigned other, double& y, double& z) {
-                         double x = 0;
-                         return points.Position(other, x, y, z);
-                     });
+    const double below = BelowOf(level);
+    double y = 0;
+    return StartEdge(
+        from, to, below, point.y, point.z, point.lines, dbfWorkRef(point), ref, stamps,
+        [&](int, unsigned other, bool& isBelow) {
+            double x = 0, z = 0;
+            if (!points.Position(other, x, y, z))
+                return false;
+            isBelow = z < below;
+            return true;
+        },
+        [&](unsigned) { return y; });
 }
 
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work) {
@@ -313,34 +326,36 @@ int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, tPointSource
     return inA != 0 || inB != 0 ? 1 : 0;
 }
 
-int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
-                            unsigned ref, std::FILE* work, ContourPoints& points) {
-    const ContourStamps stamps(work, terrainFamilies().contour.levelStamp);
-    return terrainContourStartEdge(from, to, level, point, ref, stamps, points);
+ContourStartEdges::ContourStartEdges(double level, const ContourStamps& stamps, ContourView& inView)
+    : m_below(BelowOf(level)), m_stamps(stamps), m_view(inView) {
+    // Floats either side of the bound, a step clear of it: a height kept to
+    // the nearest float is at most half a step from its own.
+    const float nearest = static_cast<float>(m_below);
+    const float down = nearest <= m_below ? nearest : std::nextafter(nearest, -HUGE_VALF);
+    const float up = nearest >= m_below ? nearest : std::nextafter(nearest, HUGE_VALF);
+    m_under = std::nextafter(down, -HUGE_VALF);
+    m_over = std::nextafter(up, HUGE_VALF);
 }
 
-int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
-                            unsigned ref, const ContourStamps& stamps, ContourPoints& points) {
-    return StartEdge(from, to, level, point.y, point.z, point.lines, point.work, ref, stamps,
-                     [&](unsigned other, double& y, double& z) {
-                         const ContourPoints::Point* end = points.At(other);
-                         if (end == nullptr)
-                             return false;
-                         y = end->y;
-                         z = end->z;
-                         return true;
-                     });
-}
-
-int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, ContourPoints& points) {
-    const ContourPoints::Point* atA = points.At(a);
-    return terrainMarkContourEdge(atA, a, atA != nullptr ? points.At(b) : nullptr, b, work);
-}
-
-int terrainMarkContourEdge(const ContourPoints::Point* atA, unsigned a, const ContourPoints::Point* atB,
-                           unsigned b, std::FILE* work) {
-    ContourStamps stamps(work, terrainFamilies().contour.levelStamp);
-    return stamps.Mark(atA, a, atB, b);
+int ContourStartEdges::Find(const ContourViewPoint& p, unsigned& from, unsigned& to) const {
+    const ContourPoints::Point& point = *p.point;
+    const float* heights = m_view.EndHeights(p);
+    ContourPoints& points = m_view.Points();
+    return StartEdge(
+        from, to, m_below, point.y, point.z, point.lines, point.work, p.ref, m_stamps,
+        [&](int slot, unsigned other, bool& isBelow) {
+            if ((p.ends >> slot & 1) == 0)
+                return false;
+            const float height = heights[slot];
+            if (height < m_under)
+                isBelow = true;
+            else if (height > m_over)
+                isBelow = false;
+            else
+                isBelow = points.At(other)->z < m_below;
+            return true;
+        },
+        [&](unsigned other) { return points.At(other)->y; });
 }
 
 ContourStamps::ContourStamps(std::FILE* work, unsigned char stamp) : m_work(work), m_stamp(stamp) {

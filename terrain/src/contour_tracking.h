@@ -75,16 +75,21 @@ int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SU
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, tPointSource& points);
 int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record& entry, PNT_2D_record& exit,
                        unsigned& exitIndex, tPointSource& points);
-// The same on the points a run keeps.
-int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
-                            unsigned ref, std::FILE* work, ContourPoints& points);
-// The same on the level's stamps taken already.
-int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const ContourPoints::Point& point,
-                            unsigned ref, const ContourStamps& stamps, ContourPoints& points);
-int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, ContourPoints& points);
-// The same on a's and b's points read already (null for none).
-int terrainMarkContourEdge(const ContourPoints::Point* atA, unsigned a, const ContourPoints::Point* atB,
-                           unsigned b, std::FILE* work);
+// The start edges of one level among the points in view (inView's), the
+// level's stamps taken already: each point's far ends kept to the nearest
+// float tell most of its lines from the level without reading the ends.
+class ContourStartEdges {
+public:
+    ContourStartEdges(double level, const ContourStamps& stamps, ContourView& inView);
+    // terrainContourStartEdge of the point p.
+    int Find(const ContourViewPoint& p, unsigned& from, unsigned& to) const;
+
+private:
+    double m_below;         // the crossing test's bound
+    float m_under, m_over;  // a far end kept below m_under lies below it, one above m_over does not
+    const ContourStamps& m_stamps;
+    ContourView& m_view;
+};
 // The same on the polygon's corners read already (count of them, in order).
 int terrainContourCut(const tContourCorner* corners, int count, double level, PNT_2D_record& entry,
                       PNT_2D_record& exit, unsigned& exitIndex);

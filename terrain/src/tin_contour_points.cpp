@@ -253,20 +253,27 @@ ContourView::ContourView(const RRect& view, std::uint16_t surface, const RRect* 
                          const ContourPoints::tNumbering* numbering)
     : m_points(view, whole, numbering), m_surface(surface) {
     m_ranges.reserve(m_points.ViewCount());
+    m_endHeights.reserve(kOwnLines * static_cast<std::size_t>(m_points.ViewCount()));
     for (std::uint32_t n = 0; n < m_points.ViewCount(); ++n) {
         const ContourPoints::Point& point = m_points.Numbered(n);
         if (!dbfCheckSurface(point.surface, surface))
             continue;
         double low = point.z, high = point.z;
-        for (unsigned other : point.lines) {
+        std::uint8_t ends = 0;
+        for (int slot = 0; slot < kOwnLines; ++slot) {
+            const unsigned other = point.lines[slot];
             const ContourPoints::Point* end = other != 0 ? m_points.At(other) : nullptr;
+            float height = 0;
             if (end != nullptr) {
                 low = dbfLowerHeight(low, end->z);
                 high = dbfHigherHeight(high, end->z);
+                ends |= static_cast<std::uint8_t>(1u << slot);
+                height = static_cast<float>(end->z);
             }
+            m_endHeights.push_back(height);
         }
         m_ranges.push_back({m_points.RefOf(n), std::nextafter(static_cast<float>(low), -HUGE_VALF),
-                            std::nextafter(static_cast<float>(high), HUGE_VALF), &point});
+                            std::nextafter(static_cast<float>(high), HUGE_VALF), ends, &point});
     }
     Bin();
 }

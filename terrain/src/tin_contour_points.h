@@ -153,11 +153,13 @@ private:
 };
 
 // A point of the contoured surface in view with the height range of it and
-// its own lines' far ends, widened to the next float either way.
+// its own lines' far ends, widened to the next float either way, and which
+// of its own line slots lead to a point (bit k for slot k).
 struct ContourViewPoint {
     unsigned ref = 0;
     float low = 0;
     float high = 0;
+    std::uint8_t ends = 0;
     const ContourPoints::Point* point = nullptr;
 };
 
@@ -210,6 +212,12 @@ public:
     }
     // visit(point) for each point in the walk's order whose range the value
     // below does not lie wholly above or below; false from visit stops.
+    // The heights of the far ends of p's own lines, slot by slot (0 where
+    // its ends have no bit), each to the nearest float: a level's start
+    // edges are mostly told by them without the ends' points.
+    const float* EndHeights(const ContourViewPoint& p) const {
+        return m_endHeights.data() + kOwnLines * static_cast<std::size_t>(&p - m_ranges.data());
+    }
     template <class Visit>
     bool ForEachReaching(float below, Visit&& visit) const {
         std::size_t first = 0, end = m_ranges.size();
@@ -274,6 +282,7 @@ private:
     std::size_t m_keptCorners = 0;  // of the kept traces
     std::vector<unsigned> m_path;
     std::vector<ContourViewPoint> m_ranges;  // in the walk's order
+    std::vector<float> m_endHeights;         // kOwnLines for each of m_ranges
     double m_low = 0, m_scale = 0;
     std::size_t m_bins = 0;
     std::vector<std::uint32_t> m_binStart;  // m_bins + 1 positions in m_binItems

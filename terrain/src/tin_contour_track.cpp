@@ -250,13 +250,13 @@ int terrainTrackContourLevel(double level, const RRect& view, const CArray<unsig
     ContourStamps stamps(work, terrainFamilies().contour.levelStamp);
     LineInHand hand{points, line, stamps};
     ContourView& inView = terrainContourView(view, work);
-    ContourPoints& cache = inView.Points();
+    const ContourStartEdges starts(level, stamps, inView);
     // The level's crossing test is strict below it: a point whose range
     // lies wholly on one side has no line across.
     const float below = static_cast<float>(level - 1e-12 * std::fabs(level) - 1e-12);
     const bool done = inView.ForEachReaching(below, [&](const ContourViewPoint& p) {
         unsigned from = 0, to = 0;
-        if (terrainContourStartEdge(from, to, level, *p.point, p.ref, stamps, cache) != 0 &&
+        if (starts.Find(p, from, to) != 0 &&
             Walk(from, to, level, sides, hand, draw, inView) == WalkEnd::Escape)
             return false;
         return !hand.Escaped();

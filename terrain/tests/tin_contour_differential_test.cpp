@@ -294,6 +294,7 @@ struct tDiffCase {
     bool flats;       // patches of points at one level
     bool reversed;    // every line owned by its other end
     double sign;      // heights turned upside down
+    double hairs;     // half-metre heights moved off by up to this many steps of 1e-11 either way
 };
 
 void PrintTo(const tDiffCase& c, std::ostream* out) {
@@ -306,11 +307,12 @@ protected:
     void RandomSite(const tDiffCase& c) {
         std::mt19937 random(c.seed);
         std::uniform_real_distribution<double> across(0, 200), wobble(-3, 3);
+        std::uniform_int_distribution<int> hair(-static_cast<int>(c.hairs), static_cast<int>(c.hairs));
         for (int i = 0; i < c.points; ++i) {
             const double dy = across(random), dx = across(random);
             double z = 20 + 8 * std::sin(dy / 31) * std::cos(dx / 23) + dy / 30 + wobble(random) / 4;
             if (c.halves)
-                z = std::round(z * 2) / 2;
+                z = std::round(z * 2) / 2 + hair(random) * 1e-11;
             // A flat patch: every point near either centre at exactly 22.
             if (c.flats && (std::hypot(dy - 60, dx - 60) < 25 || std::hypot(dy - 140, dx - 150) < 20))
                 z = 22;
@@ -359,15 +361,19 @@ TEST_P(TinContourDifferential, TheFileAndTheDrawingAreThoseOfTheReplacedTracker)
 }
 
 const tDiffCase kDiffCases[] = {
-    {"Smooth", 11, 300, 0.7, false, false, false, 1},
-    {"LevelsThroughPoints", 12, 300, 0.5, true, false, false, 1},
-    {"FlatPatchesAtALevel", 13, 350, 1, true, true, false, 1},
-    {"LinesOwnedTheOtherWay", 14, 300, 0.5, true, true, true, 1},
-    {"UpsideDown", 15, 300, 0.5, true, true, false, -1},
-    {"UpsideDownReversed", 16, 250, 0.9, false, false, true, -1},
-    {"OneLevelAtAPoint", 17, 300, 0, true, true, false, 1},
+    {"Smooth", 11, 300, 0.7, false, false, false, 1, 0},
+    {"LevelsThroughPoints", 12, 300, 0.5, true, false, false, 1, 0},
+    {"FlatPatchesAtALevel", 13, 350, 1, true, true, false, 1, 0},
+    {"LinesOwnedTheOtherWay", 14, 300, 0.5, true, true, true, 1, 0},
+    {"UpsideDown", 15, 300, 0.5, true, true, false, -1, 0},
+    {"UpsideDownReversed", 16, 250, 0.9, false, false, true, -1, 0},
+    {"OneLevelAtAPoint", 17, 300, 0, true, true, false, 1, 0},
     // So many levels that the polygons traced outgrow what a run keeps.
-    {"ManyLevelsPastTheKeptTraces", 18, 300, 0.04, false, false, false, 1},
+    {"ManyLevelsPastTheKeptTraces", 18, 300, 0.04, false, false, false, 1, 0},
+    // Heights either side of a level's crossing bound and of its lift, all
+    // closer to the level than a float can tell.
+    {"HeightsAHairOffTheLevels", 19, 300, 0.5, true, false, false, 1, 4},
+    {"HeightsAHairOffTheLevelsUpsideDown", 20, 300, 0.5, true, true, true, -1, 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(RandomModels, TinContourDifferential, ::testing::ValuesIn(kDiffCases),
