@@ -1,8 +1,8 @@
 #pragma once
 // The stamps of the contour work file (contour_tracking.h) at one level
-// stamp, for a level's many tests and marks: the file's map is looked up
-// when they are taken, not at every test. A record the map does not hold is
-// read and written in place.
+// stamp, for a level's many tests and marks: the memory that holds the
+// filled work file's records is looked up when they are taken, not at every
+// test. A record not held there is read and written in the file.
 
 #include <cstdint>
 #include <cstdio>
@@ -15,8 +15,8 @@ class ContourStamps {
 public:
     // The stamps of work, marking with stamp.
     ContourStamps(std::FILE* work, unsigned char stamp);
-    // Looks the map up again: a command the message polls let run may have
-    // filled or closed a work file.
+    // Looks the held records up again: a command the message polls let run
+    // may have filled or closed a work file.
     void Retake();
 
     unsigned char Stamp() const { return m_stamp; }
@@ -24,11 +24,11 @@ public:
     // The stamps of the record of workNumber (not 0); false when they cannot
     // be read.
     bool Read(unsigned workNumber, unsigned char* stamps) const {
-        if (const unsigned char* record = Mapped(workNumber)) {
+        if (const unsigned char* record = Held(workNumber)) {
             std::memcpy(stamps, record, kOwnLines);
             return true;
         }
-        return ReadUnmapped(workNumber, stamps);
+        return ReadInFile(workNumber, stamps);
     }
 
     // Stamps the slot of a point's own line to other, the point's stamps
@@ -68,23 +68,23 @@ private:
     int StampSlot(unsigned workNumber, int slot) {
         if (workNumber == 0 || slot == ContourView::kNoSlot)
             return 0;
-        if (unsigned char* record = Mapped(workNumber)) {
+        if (unsigned char* record = Held(workNumber)) {
             if (record[slot] == m_stamp)
                 return 1;
             record[slot] = m_stamp;
             return 0;
         }
-        return StampUnmapped(workNumber, slot);
+        return StampInFile(workNumber, slot);
     }
-    unsigned char* Mapped(unsigned workNumber) const {
+    unsigned char* Held(unsigned workNumber) const {
         const std::size_t at = static_cast<std::size_t>(workNumber - 1) * kOwnLines;
         return m_bytes != nullptr && at + kOwnLines <= m_size ? m_bytes + at : nullptr;
     }
-    bool ReadUnmapped(unsigned workNumber, unsigned char* stamps) const;
-    int StampUnmapped(unsigned workNumber, int slot);
+    bool ReadInFile(unsigned workNumber, unsigned char* stamps) const;
+    int StampInFile(unsigned workNumber, int slot);
 
     std::FILE* m_work;
     unsigned char m_stamp;
-    unsigned char* m_bytes = nullptr;  // the map's, when it maps m_work
+    unsigned char* m_bytes = nullptr;  // the held records, when m_work's are held
     std::size_t m_size = 0;
 };

@@ -3,15 +3,15 @@
 
 #include "contour_tracking.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/mman.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "contour_stamps.h"
@@ -46,35 +46,31 @@ long RecordAt(unsigned workNumber) {
     return static_cast<long>(workNumber - 1) * kStampBytes;
 }
 
-// The filled work file mapped into memory: every stamp test and update is a
-// read or write of its page rather than a call into the system.
-class MappedStamps {
+// The stamps of the filled work file's records, held in memory from empty:
+// every stamp test and update is a read or write of memory rather than a
+// call into the system, and the file itself is never written.
+class HeldStamps {
 public:
-    MappedStamps(std::FILE* work, std::size_t size) : m_work(work), m_size(size) {
-        void* bytes = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fileno(work), 0);
-        m_bytes = bytes != MAP_FAILED ? static_cast<unsigned char*>(bytes) : nullptr;
-    }
-    ~MappedStamps() {
-        if (m_bytes != nullptr)
-            munmap(m_bytes, m_size);
-    }
-    MappedStamps(const MappedStamps&) = delete;
-    MappedStamps& operator=(const MappedStamps&) = delete;
+    HeldStamps(std::FILE* work, std::size_t size)
+        : m_work(work), m_size(size), m_bytes(static_cast<unsigned char*>(std::calloc(size, 1))) {}
+    ~HeldStamps() { std::free(m_bytes); }
+    HeldStamps(const HeldStamps&) = delete;
+    HeldStamps& operator=(const HeldStamps&) = delete;
 
-    bool Maps(std::FILE* work) const { return work == m_work; }
-    // Null when the map failed.
+    bool Holds(std::FILE* work) const { return work == m_work; }
+    // Null when the memory could not be had: the file's records serve.
     unsigned char* Bytes() const { return m_bytes; }
     std::size_t Size() const { return m_size; }
 
 private:
     std::FILE* m_work;
     std::size_t m_size;
-    unsigned char* m_bytes = nullptr;
+    unsigned char* m_bytes;
 };
 
-std::unique_ptr<MappedStamps>& mappedStamps() {
-    static std::unique_ptr<MappedStamps> mapped;
-    return mapped;
+std::unique_ptr<HeldStamps>& heldStamps() {
+    static std::unique_ptr<HeldStamps> held;
+    return held;
 }
 
 // The last filling's read of a view and what its numbering found, kept
@@ -223,7 +219,7 @@ void terrainCloseContourWork(std::FILE*& work) {
         family.viewWork = nullptr;
         family.viewPoints.reset();
     }
-    mappedStamps().reset();
+    heldStamps().reset();
     work = coreFileClose(work);
     std::remove(WorkPath().c_str());
 }
@@ -240,7 +236,7 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
     const std::uint16_t surface = family.surface;
     family.viewWork = nullptr;
     family.viewPoints.reset();
-    mappedStamps().reset();
+    heldStamps().reset();
     dbfDispStatus("Initializing contours", 4);
     RRect whole;
     dbfBuckLimit(&whole, 0);
@@ -273,17 +269,15 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
         family.viewWork = work;
         family.viewRect = *view;
     }
-    bool written = std::fseek(work, 0, SEEK_SET) == 0;
-    static const unsigned char kEmpty[1 << 16] = {};
-    for (std::size_t left = static_cast<std::size_t>(counter) * kStampBytes; written && left != 0;) {
-        const std::size_t part = std::min(left, sizeof kEmpty);
-        written = std::fwrite(kEmpty, 1, part, work) == part;
-        left -= part;
-    }
-    written = written && std::fflush(work) == 0;
+    // The records' room is reserved, so that a full disk refuses the run
+    // here; the file reads as empty records, and the stream stands after
+    // them.
+    const std::size_t size = static_cast<std::size_t>(counter) * kStampBytes;
+    const bool written = std::fseek(work, 0, SEEK_SET) == 0 &&
+                         (size == 0 || posix_fallocate(fileno(work), 0, static_cast<off_t>(size)) == 0) &&
+                         std::fseek(work, static_cast<long>(size), SEEK_SET) == 0;
     if (written && counter != 0)
-        mappedStamps() =
-            std::make_unique<MappedStamps>(work, static_cast<std::size_t>(counter) * kStampBytes);
+        heldStamps() = std::make_unique<HeldStamps>(work, size);
     if (!written)
         ErrorMessage("Unable to write to temporary file", terrainMainWindow());
     dbfDispStatus(nullptr, 5);
@@ -363,19 +357,19 @@ ContourStamps::ContourStamps(std::FILE* work, unsigned char stamp) : m_work(work
 }
 
 void ContourStamps::Retake() {
-    const auto& mapped = mappedStamps();
-    const bool maps = mapped != nullptr && mapped->Maps(m_work);
-    m_bytes = maps ? mapped->Bytes() : nullptr;
-    m_size = maps ? mapped->Size() : 0;
+    const auto& held = heldStamps();
+    const bool holds = held != nullptr && held->Holds(m_work);
+    m_bytes = holds ? held->Bytes() : nullptr;
+    m_size = holds ? held->Size() : 0;
 }
 
-bool ContourStamps::ReadUnmapped(unsigned workNumber, unsigned char* stamps) const {
+bool ContourStamps::ReadInFile(unsigned workNumber, unsigned char* stamps) const {
     return pread(fileno(m_work), stamps, kStampBytes, RecordAt(workNumber)) == kStampBytes;
 }
 
-int ContourStamps::StampUnmapped(unsigned workNumber, int slot) {
+int ContourStamps::StampInFile(unsigned workNumber, int slot) {
     unsigned char stamps[kStampBytes] = {};
-    if (!ReadUnmapped(workNumber, stamps))
+    if (!ReadInFile(workNumber, stamps))
         return 0;
     if (stamps[slot] == m_stamp)
         return 1;

@@ -1,8 +1,9 @@
 #pragma once
 // Contours traced through one surface's line model, level by level. Each
-// point of the surface has an 8-byte record in a work file, one stamp byte per
-// own line: the stamp of the last level whose contour crossed that line, so
-// that a line is walked once per level however many points lead to it. The
+// point of the surface has an 8-byte record in a work file (held in memory
+// once the file is filled), one stamp byte per own line: the stamp of the
+// last level whose contour crossed that line, so that a line is walked once
+// per level however many points lead to it. The
 // surface, exclusions, fence list, level stamp, label flags, pen and open
 // contour file come from the contour family (terrain_families.h), which the
 // caller sets before tracing.
@@ -43,7 +44,7 @@ void terrainForgetKeptContourRead();
 unsigned char terrainNextContourStamp();
 
 // Numbers the family surface's points in visiting order (their work bytes
-// 0..3) and writes an empty record for each; widens minHeight/maxHeight to
+// 0..3) and gives each an empty record; widens minHeight/maxHeight to
 // their heights (heights of zero never lower the minimum). 0 after "Unable to
 // write to temporary file".
 // With view, the points in view are read for the family's surface in the
