@@ -52,9 +52,9 @@ public:
         const int inB = atB != nullptr ? StampLine(atB->lines, atB->work, a) : 0;
         return inA != 0 || inB != 0 ? 1 : 0;
     }
-    // The same for the side of a polygon kept with its slots: atA holds it
-    // in slot atASlot, atB in atBSlot (ContourView::kNoSlot for none).
-    int Mark(const ContourPoints::Point* atA, int atASlot, const ContourPoints::Point* atB, int atBSlot) {
+    // Mark for the side of a polygon kept with its slots: atA holds it in
+    // slot atASlot, atB in atBSlot (ContourView::kNoSlot for none).
+    int MarkSide(const ContourPoints::Point* atA, int atASlot, const ContourPoints::Point* atB, int atBSlot) {
         if (atA == nullptr || atA->work == 0)
             return 0;
         const int inA = StampSlot(atA->work, atASlot);

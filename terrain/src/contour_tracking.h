@@ -3,10 +3,9 @@
 // point of the surface has an 8-byte record in a work file (held in memory
 // once the file is filled), one stamp byte per own line: the stamp of the
 // last level whose contour crossed that line, so that a line is walked once
-// per level however many points lead to it. The
-// surface, exclusions, fence list, level stamp, label flags, pen and open
-// contour file come from the contour family (terrain_families.h), which the
-// caller sets before tracing.
+// per level however many points lead to it. The surface, exclusions, fence
+// list, level stamp, label flags, pen and open contour file come from the
+// contour family (terrain_families.h), which the caller sets before tracing.
 
 #include <cstdio>
 

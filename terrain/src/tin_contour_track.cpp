@@ -212,7 +212,8 @@ WalkEnd Walk(unsigned from, unsigned to, double level, const PerimeterSides& sid
             family.labelEnd = 1;
             break;
         }
-        if (hand.stamps.Mark(far.points[i], far.slots[i].atEnd, far.points[i - 1], far.slots[i].atStart) != 0)
+        if (hand.stamps.MarkSide(far.points[i], far.slots[i].atEnd, far.points[i - 1],
+                                 far.slots[i].atStart) != 0)
             break;
         if (sides.Holds(from, to)) {
             family.labelEnd = 1;
