@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -86,6 +87,43 @@ struct Sector {
     std::uint32_t place = 0;  // among the points held
 };
 
+// The nearest two distances found in each sector, in any order, and the
+// place of the nearest. Walked in the walk's order, a partner nearer than
+// every other of its sector by more than their tolerances takes the sector
+// whatever came before it, so the order need not be made.
+struct NearestTwo {
+    explicit NearestTwo(double distance) {
+        std::fill(std::begin(first), std::end(first), distance);
+        std::fill(std::begin(second), std::end(second), distance);
+    }
+    void Add(int sector, double distance, std::uint32_t place) {
+        if (distance < first[sector]) {
+            second[sector] = first[sector];
+            first[sector] = distance;
+            places[sector] = place;
+            found |= 1u << sector;
+        } else if (distance < second[sector]) {
+            second[sector] = distance;
+        }
+    }
+    // Each sector's nearest stands apart from the next. Beyond a nanometre
+    // a farther distance less its tolerance is never below a nearer one's:
+    // the tolerance grows more slowly than the distances' own steps.
+    bool StandApart() const {
+        constexpr double kFinest = 1e-9;
+        for (unsigned rest = found; rest != 0; rest &= rest - 1) {
+            const int k = std::countr_zero(rest);
+            if (!(second[k] >= kFinest && first[k] < second[k] - Tolerance(second[k])))
+                return false;
+        }
+        return true;
+    }
+
+    double first[8], second[8];
+    std::uint32_t places[8] = {};
+    unsigned found = 0;  // bit k: sector k has a partner
+};
+
 class PassRun {
 public:
     PassRun(AutoLineFamily& family, int pass, const RRect& area, const tPreparedPolygon* fence)
@@ -132,11 +170,6 @@ private:
     bool InFence(const tAutoLinePoint& rec) const {
         return m_fence == nullptr || m_fence->Contains(PNT_2D_record{rec.x, rec.y}) != 0;
     }
-    static double Distance(const tAutoLinePoint& p, const tAutoLinePoint& q) {
-        const double dx = q.x - p.x;
-        const double dy = q.y - p.y;
-        return std::sqrt(dx * dx + dy * dy);
-    }
     static RRect Square(const tAutoLinePoint& p, double half) {
         return terrainWidenedBox(RRect{p.y, p.y, p.x, p.x}, half);
     }
@@ -156,26 +189,42 @@ private:
 
     void FindNearest(std::uint32_t at, const tAutoLinePoint& p, Sector (&sectors)[8]) {
         m_found.clear();
+        NearestTwo nearest(m_pass.distance);
         // A point no nearer than that could not take any sector.
         const double beyond = m_pass.distance - Tolerance(m_pass.distance);
-        m_points.VisitSquare(Square(p, m_pass.distance), [&](std::uint32_t q, const tAutoLinePoint& point) {
-            if (q == at || !point.takesPart)
+        m_points.VisitSquare(Square(p, m_pass.distance), [&](std::uint32_t q, const tAutoLinePoint&) {
+            const std::uint32_t walk = m_points.PartnerWalk(q);
+            if (q == at || walk == tAutoLinePoints::kNoPartner)
                 return true;
-            const double distance = Distance(p, point);
-            if (distance < beyond)
-                m_found.push_back({point.walk, q, distance});
+            const PNT_2D_record& point = m_points.Position(q);
+            const double dx = point.x - p.x, dy = point.y - p.y;
+            const double distance = std::sqrt(dx * dx + dy * dy);
+            if (distance < beyond) {
+                const int sector = terrainAutoLineSectorOf(dx, dy);
+                m_found.push_back({walk, q, distance, sector});
+                nearest.Add(sector, distance, q);
+            }
             return true;
         });
+        if (nearest.StandApart()) {
+            for (unsigned rest = nearest.found; rest != 0; rest &= rest - 1) {
+                const int k = std::countr_zero(rest);
+                Take(sectors[k], nearest.first[k], nearest.places[k]);
+            }
+            return;
+        }
         // The first found in the walk's order stays at an equal distance.
         std::sort(m_found.begin(), m_found.end(),
                   [](const Found& a, const Found& b) { return a.walk < b.walk; });
         for (const Found& found : m_found) {
-            const std::uint32_t q = found.place;
-            const tAutoLinePoint& point = m_points.Point(q);
-            Sector& s = sectors[terrainAutoLineSectorOf(point.x - p.x, point.y - p.y)];
+            Sector& s = sectors[found.sector];
             if (found.distance < s.distance - Tolerance(s.distance))
-                s = Sector{found.distance, point.ref, point.x, point.y, q};
+                Take(s, found.distance, found.place);
         }
+    }
+    void Take(Sector& s, double distance, std::uint32_t place) const {
+        const tAutoLinePoint& point = m_points.Point(place);
+        s = Sector{distance, point.ref, point.x, point.y, place};
     }
 
     // Empties each sector whose link to the point would cross a line
@@ -246,6 +295,7 @@ private:
         std::uint32_t walk;
         std::uint32_t place;
         double distance;
+        int sector;
     };
     std::vector<Found> m_found;
 };

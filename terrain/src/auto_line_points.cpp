@@ -67,8 +67,10 @@ void tAutoLinePoints::Load() {
     LinkEnds();
     m_positions.resize(m_points.size());
     m_reachBoxes.resize(m_points.size());
+    m_partnerWalks.resize(m_points.size());
     for (std::size_t place = 0; place < m_points.size(); ++place) {
         m_positions[place] = PNT_2D_record{m_points[place].x, m_points[place].y};
+        m_partnerWalks[place] = m_points[place].takesPart ? m_points[place].walk : kNoPartner;
         KeepReachBox(static_cast<std::uint32_t>(place));
     }
     m_cursor = 0;

@@ -54,6 +54,10 @@ public:
     const tAutoLinePoint& Point(std::uint32_t place) const { return m_points[place]; }
     // Where the point at place lies, read without the rest of it.
     const PNT_2D_record& Position(std::uint32_t place) const { return m_positions[place]; }
+    // The walk's place of the point at place when it may be joined, else
+    // kNoPartner, read without the rest of it.
+    static constexpr std::uint32_t kNoPartner = UINT32_MAX;
+    std::uint32_t PartnerWalk(std::uint32_t place) const { return m_partnerWalks[place]; }
     // The square round the point at place that its lines lie within, when
     // they are lines the crossing test looks at (the point lies on the
     // surface); else a box no other is near.
@@ -116,6 +120,7 @@ private:
     // points a cache line.
     std::vector<PNT_2D_record> m_positions;
     std::vector<SegmentBox> m_reachBoxes;
+    std::vector<std::uint32_t> m_partnerWalks;
     std::size_t m_held = 0;
     std::vector<std::uint32_t> m_byWalk;
     std::vector<std::pair<unsigned, std::uint32_t>> m_byRef;  // sorted

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -46,6 +47,39 @@ TEST_F(AutoLineCommandTest, JoinsEachPointToItsNearestLikeNamedPointInEachDirect
     RunAutoLines("type 1300 15; type 1310 K*");
     const AutoLineEnds expected{{{"K1", "K2"}, false}, {{"K2", "K3"}, false}, {{"K6", "K7"}, false}};
     EXPECT_EQ(JoinedLines(), expected);
+}
+
+TEST_F(AutoLineCommandTest, OfTwoPartnersAsNearWithinTheToleranceTheFirstTheWalkGivesIsJoined) {
+    // K1 in the view; KA and KB in one direction from it beyond the view's
+    // edge, so that only K1 is joined from, KB a hair farther than KA.
+    RRect area;
+    dbfGetViewRect(area);
+    const double y = (area.minY + area.maxY) / 2, x = area.maxX - 5;
+    const double farX = area.maxX + 4.98749217771909;  // 10 from K1 with the 0.5 across
+    Point("K1", y, x, 10);
+    for (const bool bFirst : {false, true}) {
+        SCOPED_TRACE(bFirst ? "KB added first" : "KA added first");
+        const auto addA = [&] { return Point("KA", y + 0.5, farX, 10); };
+        const auto addB = [&] { return Point("KB", y - 0.5, std::nextafter(farX, 1e300), 10); };
+        const unsigned first = bFirst ? addB() : addA(), second = bFirst ? addA() : addB();
+        SURVCOORD k1{}, a{}, b{};
+        unsigned refA = 0;
+        ASSERT_TRUE(Named("K1", k1) && Named("KA", a, &refA) && Named("KB", b));
+        const double toA = std::hypot(a.x - k1.x, a.y - k1.y), toB = std::hypot(b.x - k1.x, b.y - k1.y);
+        ASSERT_GT(toB, toA);
+        ASSERT_LT(toB - toA, 1e-12 * toB + 1e-12);
+        SURVCOORD rec{};
+        unsigned walkedFirst = 0;
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0 && walkedFirst == 0; ref = dbfNextCoord(rec, ref))
+            if (ref == first || ref == second)
+                walkedFirst = ref;
+        RunAutoLines("type 1300 15; type 1310 K*");
+        const std::string joined = walkedFirst == refA ? "KA" : "KB";
+        const AutoLineEnds expected{{{"K1", joined}, false}};
+        EXPECT_EQ(JoinedLines(), expected);
+        dbfRemCoord(first);
+        dbfRemCoord(second);
+    }
 }
 
 TEST_F(AutoLineCommandTest, PassesRunInTurnUntilOneHasNoDistance) {
