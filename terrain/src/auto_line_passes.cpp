@@ -188,8 +188,31 @@ private:
     }
 
     void FindNearest(std::uint32_t at, const tAutoLinePoint& p, Sector (&sectors)[8]) {
-        m_found.clear();
         NearestTwo nearest(m_pass.distance);
+        VisitPartners(at, p, [&](const Found& found) { nearest.Add(found.sector, found.distance, found.place); });
+        if (nearest.StandApart()) {
+            for (unsigned rest = nearest.found; rest != 0; rest &= rest - 1) {
+                const int k = std::countr_zero(rest);
+                Take(sectors[k], nearest.first[k], nearest.places[k]);
+            }
+            return;
+        }
+        // The first found in the walk's order stays at an equal distance:
+        // the square walked again, its partners kept and ordered.
+        m_found.clear();
+        VisitPartners(at, p, [&](const Found& found) { m_found.push_back(found); });
+        std::sort(m_found.begin(), m_found.end(),
+                  [](const Found& a, const Found& b) { return a.walk < b.walk; });
+        for (const Found& found : m_found) {
+            Sector& s = sectors[found.sector];
+            if (found.distance < s.distance - Tolerance(s.distance))
+                Take(s, found.distance, found.place);
+        }
+    }
+    // visit(found) for each partner of the point at place at, in the order
+    // the square gives them, nearer than the pass's distance.
+    template <class Visit>
+    void VisitPartners(std::uint32_t at, const tAutoLinePoint& p, Visit&& visit) const {
         // A point no nearer than that could not take any sector.
         const double beyond = m_pass.distance - Tolerance(m_pass.distance);
         m_points.VisitSquare(Square(p, m_pass.distance), [&](std::uint32_t q, const tAutoLinePoint&) {
@@ -199,28 +222,10 @@ private:
             const PNT_2D_record& point = m_points.Position(q);
             const double dx = point.x - p.x, dy = point.y - p.y;
             const double distance = std::sqrt(dx * dx + dy * dy);
-            if (distance < beyond) {
-                const int sector = terrainAutoLineSectorOf(dx, dy);
-                m_found.push_back({walk, q, distance, sector});
-                nearest.Add(sector, distance, q);
-            }
+            if (distance < beyond)
+                visit(Found{walk, q, distance, terrainAutoLineSectorOf(dx, dy)});
             return true;
         });
-        if (nearest.StandApart()) {
-            for (unsigned rest = nearest.found; rest != 0; rest &= rest - 1) {
-                const int k = std::countr_zero(rest);
-                Take(sectors[k], nearest.first[k], nearest.places[k]);
-            }
-            return;
-        }
-        // The first found in the walk's order stays at an equal distance.
-        std::sort(m_found.begin(), m_found.end(),
-                  [](const Found& a, const Found& b) { return a.walk < b.walk; });
-        for (const Found& found : m_found) {
-            Sector& s = sectors[found.sector];
-            if (found.distance < s.distance - Tolerance(s.distance))
-                Take(s, found.distance, found.place);
-        }
     }
     void Take(Sector& s, double distance, std::uint32_t place) const {
         const tAutoLinePoint& point = m_points.Point(place);
@@ -290,14 +295,14 @@ private:
     const tPreparedPolygon* m_fence;
     PollRate m_poll;
     tAutoLinePoints m_points;
-    // A square's partners near enough, kept for their storage.
+    // A partner near enough, and its sector.
     struct Found {
         std::uint32_t walk;
         std::uint32_t place;
         double distance;
         int sector;
     };
-    std::vector<Found> m_found;
+    std::vector<Found> m_found;  // kept for their storage
 };
 
 }  // namespace
