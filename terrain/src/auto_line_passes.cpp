@@ -317,24 +317,11 @@ int terrainAutoLineSector(double direction) {
     return 0;
 }
 
-int terrainAutoLineSectorOf(double dx, double dy) {
-    const double ax = std::fabs(dx), ay = std::fabs(dy);
-    // tan(π/8): the slope of the bound between an axis's sector and a diagonal's.
-    constexpr double kSlope = 0.41421356237309503;
-    // Far wider than the bounds' tolerances and the angle's rounding.
-    const double margin = 1e-9 * (ax + ay);
-    if (std::min(ax, ay) <= 1e-9 || std::fabs(ay - kSlope * ax) <= margin ||
-        std::fabs(ax - kSlope * ay) <= margin) {
-        double direction = coreGetAngle(dx, dy);
-        if (direction <= 1e-12)
-            direction += 2 * kPi;
-        return terrainAutoLineSector(direction);
-    }
-    // 0 by the x axis, 1 on the diagonal, 2 by the y axis, in the first quadrant.
-    const int part = ay < kSlope * ax ? 0 : ax < kSlope * ay ? 2 : 1;
-    if (dx > 0)
-        return dy > 0 ? part : (8 - part) % 8;
-    return dy > 0 ? 4 - part : 4 + part;
+int terrainAutoLineSectorByAngle(double dx, double dy) {
+    double direction = coreGetAngle(dx, dy);
+    if (direction <= 1e-12)
+        direction += 2 * kPi;
+    return terrainAutoLineSector(direction);
 }
 
 bool terrainRunAutoLinePasses(AutoLineFamily& family, const RRect& area, const tPreparedPolygon* fence) {

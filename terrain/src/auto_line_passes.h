@@ -3,6 +3,9 @@
 // to its nearest partner in each of eight directions within the pass's
 // distance, unless the link would cross a line between other points.
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/geometry_records.h"
 
 struct AutoLineFamily;
@@ -17,7 +20,25 @@ bool terrainRunAutoLinePasses(AutoLineFamily& family, const RRect& area, const t
 // to (2k + 1)π/8, each bound widened by its tolerance.
 int terrainAutoLineSector(double direction);
 
+// terrainAutoLineSector of coreGetAngle's direction of dx, dy.
+int terrainAutoLineSectorByAngle(double dx, double dy);
+
 // The sector of the direction from a point to one dx, dy from it, the same
-// as terrainAutoLineSector of coreGetAngle's direction: told by the offset's
-// quadrant and slope, the angle itself worked out only near a sector's bound.
-int terrainAutoLineSectorOf(double dx, double dy);
+// as terrainAutoLineSectorByAngle: told by the offset's quadrant and slope,
+// the angle itself worked out only near a sector's bound. Inline, as every
+// partner a pass finds takes it.
+inline int terrainAutoLineSectorOf(double dx, double dy) {
+    const double ax = std::fabs(dx), ay = std::fabs(dy);
+    // tan(π/8): the slope of the bound between an axis's sector and a diagonal's.
+    constexpr double kSlope = 0.41421356237309503;
+    // Far wider than the bounds' tolerances and the angle's rounding.
+    const double margin = 1e-9 * (ax + ay);
+    if (std::min(ax, ay) <= 1e-9 || std::fabs(ay - kSlope * ax) <= margin ||
+        std::fabs(ax - kSlope * ay) <= margin)
+        return terrainAutoLineSectorByAngle(dx, dy);
+    // 0 by the x axis, 1 on the diagonal, 2 by the y axis, in the first quadrant.
+    const int part = ay < kSlope * ax ? 0 : ax < kSlope * ay ? 2 : 1;
+    if (dx > 0)
+        return dy > 0 ? part : (8 - part) % 8;
+    return dy > 0 ? 4 - part : 4 + part;
+}
