@@ -250,7 +250,7 @@ private:
         // before its place in the square is told.
         m_points.VisitSquare(
             Square(p, 2 * m_pass.distance), near,
-            [&](std::uint32_t from) { return m_points.ReachBox(from).Near(all); },
+            [&](std::uint32_t from) { return m_points.LinesBox(from).Near(all); },
             [&](std::uint32_t from, const tAutoLinePoint& r) {
                 if (from != at)
                     for (std::uint8_t k = 0; k < r.lines; ++k)

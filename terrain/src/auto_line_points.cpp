@@ -66,12 +66,12 @@ void tAutoLinePoints::Load() {
     Grid(walked);
     LinkEnds();
     m_positions.resize(m_points.size());
-    m_reachBoxes.resize(m_points.size());
+    m_linesBoxes.resize(m_points.size());
     m_partnerWalks.resize(m_points.size());
     for (std::size_t place = 0; place < m_points.size(); ++place) {
         m_positions[place] = PNT_2D_record{m_points[place].x, m_points[place].y};
         m_partnerWalks[place] = m_points[place].takesPart ? m_points[place].walk : kNoPartner;
-        KeepReachBox(static_cast<std::uint32_t>(place));
+        KeepLinesBox(static_cast<std::uint32_t>(place));
     }
     m_cursor = 0;
     m_seen = dbfPointChanges();
@@ -186,11 +186,18 @@ void tAutoLinePoints::Reach(tAutoLinePoint& from, const tAutoLinePoint& to) {
     m_mostReach = std::max(m_mostReach, from.reach);
 }
 
-void tAutoLinePoints::KeepReachBox(std::uint32_t place) {
+void tAutoLinePoints::KeepLinesBox(std::uint32_t place) {
     const tAutoLinePoint& r = m_points[place];
-    m_reachBoxes[place] = r.onSurface && r.lines != 0
-                              ? SegmentBox(r.x - r.reach, r.y - r.reach, r.x + r.reach, r.y + r.reach)
-                              : SegmentBox::None();
+    if (!r.onSurface || r.lines == 0) {
+        m_linesBoxes[place] = SegmentBox::None();
+        return;
+    }
+    SegmentBox box(r.x, r.y, r.x, r.y);
+    for (std::uint8_t k = 0; k < r.lines; ++k) {
+        const tAutoLinePoint& end = m_points[r.ends[k]];
+        box.Add(SegmentBox(end.x, end.y, end.x, end.y));
+    }
+    m_linesBoxes[place] = box;
 }
 
 long tAutoLinePoints::Find(unsigned ref) {
@@ -243,7 +250,7 @@ int tAutoLinePoints::AddLine(std::uint32_t a, std::uint32_t b, int feature) {
             else
                 point.ends[point.lines++] = to;
             Reach(point, m_points[to]);
-            KeepReachBox(from);
+            KeepLinesBox(from);
         }
     } else if (dbfPointChanges() != m_seen) {
         // A refused line may still have left a change behind.

@@ -58,10 +58,10 @@ public:
     // kNoPartner, read without the rest of it.
     static constexpr std::uint32_t kNoPartner = UINT32_MAX;
     std::uint32_t PartnerWalk(std::uint32_t place) const { return m_partnerWalks[place]; }
-    // The square round the point at place that its lines lie within, when
-    // they are lines the crossing test looks at (the point lies on the
-    // surface); else a box no other is near.
-    const SegmentBox& ReachBox(std::uint32_t place) const { return m_reachBoxes[place]; }
+    // The box of the point at place and its lines' far ends, when they are
+    // lines the crossing test looks at (the point lies on the surface); else
+    // a box no other is near.
+    const SegmentBox& LinesBox(std::uint32_t place) const { return m_linesBoxes[place]; }
     // The longest reach of a held point's lines.
     double MostReach() const { return m_mostReach; }
 
@@ -96,7 +96,7 @@ private:
     void Grid(std::vector<tAutoLinePoint>& walked);
     void LinkEnds();
     void Reach(tAutoLinePoint& from, const tAutoLinePoint& to);
-    void KeepReachBox(std::uint32_t place);
+    void KeepLinesBox(std::uint32_t place);
     // Whether each line between a and b the copy holds is of the kind
     // asked (any kind for a plain line), and there is one.
     bool Holds(std::uint32_t a, std::uint32_t b, int feature) const;
@@ -119,7 +119,7 @@ private:
     // Their x and y side by side, so that a square's walk reads a few
     // points a cache line.
     std::vector<PNT_2D_record> m_positions;
-    std::vector<SegmentBox> m_reachBoxes;
+    std::vector<SegmentBox> m_linesBoxes;
     std::vector<std::uint32_t> m_partnerWalks;
     std::size_t m_held = 0;
     std::vector<std::uint32_t> m_byWalk;
