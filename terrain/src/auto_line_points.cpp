@@ -200,6 +200,16 @@ void tAutoLinePoints::KeepLinesBox(std::uint32_t place) {
     m_linesBoxes[place] = box;
 }
 
+void tAutoLinePoints::WidenLinesBox(std::uint32_t place, std::uint32_t end) {
+    const tAutoLinePoint& r = m_points[place];
+    if (!r.onSurface)
+        return;
+    SegmentBox& box = m_linesBoxes[place];
+    if (r.lines == 1)
+        box = SegmentBox(r.x, r.y, r.x, r.y);
+    box.Add(SegmentBox(m_points[end].x, m_points[end].y, m_points[end].x, m_points[end].y));
+}
+
 long tAutoLinePoints::Find(unsigned ref) {
     // The pass asks for the points in the walk's order.
     if (m_cursor < m_held && m_points[m_byWalk[m_cursor]].ref == ref)
@@ -245,12 +255,13 @@ int tAutoLinePoints::AddLine(std::uint32_t a, std::uint32_t b, int feature) {
             point.features |= bit;
         // A plain line made a feature line is held already.
         if (held == end) {
-            if (point.lines == kOwnLines)
+            if (point.lines == kOwnLines) {
                 m_stale = true;
-            else
+            } else {
                 point.ends[point.lines++] = to;
+                WidenLinesBox(from, to);
+            }
             Reach(point, m_points[to]);
-            KeepLinesBox(from);
         }
     } else if (dbfPointChanges() != m_seen) {
         // A refused line may still have left a change behind.

@@ -97,6 +97,8 @@ private:
     void LinkEnds();
     void Reach(tAutoLinePoint& from, const tAutoLinePoint& to);
     void KeepLinesBox(std::uint32_t place);
+    // KeepLinesBox once the point at place holds a new line, to end.
+    void WidenLinesBox(std::uint32_t place, std::uint32_t end);
     // Whether each line between a and b the copy holds is of the kind
     // asked (any kind for a plain line), and there is one.
     bool Holds(std::uint32_t a, std::uint32_t b, int feature) const;
