@@ -49,6 +49,43 @@ void tRenderer::DrawThinLine(const tDrawPen& resolved, int X1, int Y1, int X2, i
         m_dc->DrawSegment(X1, Y1, X2, Y2);
 }
 
+// Lines of one resolved pen waiting to go to the device in one call.
+struct tRenderer::tThinRun {
+    static constexpr int kMostLines = kRunPoints;
+    explicit tThinRun(const tDrawPen& pen) : resolved(pen) {}
+    const tDrawPen& resolved;
+    int style = -1;  // the pen style of the lines waiting; none before the first line
+    int count = 0;
+    POINT ends[2 * kMostLines];
+};
+
+void tRenderer::AddThinLine(tThinRun& run, int X1, int Y1, int X2, int Y2) {
+    const bool dot = std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2;
+    const int style = dot ? PS_SOLID : run.resolved.style;
+    if (style != run.style) {
+        // The first line of a pen request is drawn alone: its pen is selected
+        // after its mix is set, as a recording lists them.
+        FlushThinRun(run);
+        DrawThinLine(run.resolved, X1, Y1, X2, Y2);
+        run.style = style;
+        return;
+    }
+    if (run.count == tThinRun::kMostLines)
+        FlushThinRun(run);
+    // The ends DrawSegment gives the device: a dot one pixel long.
+    run.ends[2 * run.count] = POINT{X1, Y1};
+    run.ends[2 * run.count + 1] = dot ? POINT{X1 + 1, Y1} : POINT{X2, Y2};
+    ++run.count;
+}
+
+void tRenderer::FlushThinRun(tThinRun& run) {
+    if (run.count == 0)
+        return;
+    const tDrawPen& d = run.resolved;
+    m_dc->GetDC()->LinesFromTo(run.ends, run.count, d.background, d.bkMode, d.rop);
+    run.count = 0;
+}
+
 bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineType, std::int32_t pen,
                                  double width) {
     if (run.size() > kRunPoints || !AllPlain(run))
@@ -62,6 +99,7 @@ bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineT
     // Each vertex placed once, unless a line through it is cut at the clip
     // rectangle.
     int X[kRunPoints], Y[kRunPoints];
+    tThinRun lines{resolved};
     std::size_t placed = 0;
     const auto place = [&](std::size_t i) {
         for (; placed <= i; ++placed)
@@ -79,8 +117,9 @@ bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineT
             vp.WorldToScreen(x1, y1, X1, Y1);
             vp.WorldToScreen(x2, y2, X2, Y2);
         }
-        DrawThinLine(resolved, X1, Y1, X2, Y2);
+        AddThinLine(lines, X1, Y1, X2, Y2);
     }
+    FlushThinRun(lines);
     return true;
 }
 
@@ -92,6 +131,7 @@ bool tRenderer::DisplayThinSegments(std::span<const tPolylineVertex> ends, int l
         return thin == tThinPen::Filtered;
     tViewPort& vp = ViewPort();
     const bool clip = vp.GetObjectFlag() != 0;
+    tThinRun lines{resolved};
     for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
         double x1 = ends[i].x, y1 = ends[i].y, x2 = ends[i + 1].x, y2 = ends[i + 1].y;
         if (clip && vp.ClipLine(x1, y1, x2, y2) == 0)
@@ -99,7 +139,8 @@ bool tRenderer::DisplayThinSegments(std::span<const tPolylineVertex> ends, int l
         int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
         vp.WorldToScreen(x1, y1, X1, Y1);
         vp.WorldToScreen(x2, y2, X2, Y2);
-        DrawThinLine(resolved, X1, Y1, X2, Y2);
+        AddThinLine(lines, X1, Y1, X2, Y2);
     }
+    FlushThinRun(lines);
     return true;
 }

@@ -14,8 +14,9 @@
 namespace {
 
 struct tChainPicture {
-    std::vector<std::string> calls;
     std::vector<COLORREF> pixels;
+    std::vector<std::string> calls;
+    std::vector<COLORREF> plainPixels;
 };
 
 class DisplayLinesTest : public WindowTest {
@@ -37,21 +38,38 @@ public:
         return flat;
     }
 
-    // The device calls and pixels of what draw paints on the unit view.
+    // The device calls and pixels of what draw paints on the unit view, and
+    // the pixels it paints there on a context that lists nothing (which takes
+    // runs of lines its own way).
     tChainPicture Painted(const std::function<void(CCadWindow&)>& draw) {
         CCadWindow& w = Window();
         UnitView();
         CRecordingDC dc(400, 300);
+        tChainPicture picture{PaintedOn(dc, draw), {}, {}};
+        picture.calls = dc.GetCalls();
+        CDC plain;
+        plain.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&plain, 400, 300);
+        plain.SelectObject(&bitmap);
+        const RECT all{0, 0, 400, 300};
+        plain.FillSolidRect(&all, RGB(255, 255, 255));
+        picture.plainPixels = PaintedOn(plain, draw);
+        return picture;
+    }
+    std::vector<COLORREF> PaintedOn(CDC& dc, const std::function<void(CCadWindow&)>& draw) {
+        CCadWindow& w = Window();
         tDC wrapper(&dc, &w.Engine().GetLayerTable());
         tDC* old = w.SetpDC(&wrapper);
-        dc.ClearCalls();
+        if (auto* recording = dynamic_cast<CRecordingDC*>(&dc))
+            recording->ClearCalls();
         draw(w);
-        tChainPicture picture{dc.GetCalls(), {}};
+        std::vector<COLORREF> pixels;
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 400; ++x)
-                picture.pixels.push_back(dc.GetPixel(x, y));
+                pixels.push_back(dc.GetPixel(x, y));
         w.SetpDC(old);
-        return picture;
+        return pixels;
     }
     // The chain painted in one call or line by line.
     tChainPicture Painted(const std::vector<double>& xy, long pen, short lineType, float width,
@@ -120,6 +138,8 @@ TEST_F(DisplayLinesTest, AChainPaintsAsItsLinesOneByOne) {
         EXPECT_FALSE(each.calls.empty());
         EXPECT_EQ(one.calls, each.calls);
         EXPECT_TRUE(one.pixels == each.pixels);
+        EXPECT_TRUE(one.plainPixels == each.plainPixels);
+        EXPECT_TRUE(one.plainPixels == one.pixels);
     }
 }
 
@@ -156,6 +176,8 @@ TEST_F(DisplayLinesTest, SegmentsPaintAsTheirLinesOneByOne) {
         EXPECT_FALSE(each.calls.empty());
         EXPECT_EQ(one.calls, each.calls);
         EXPECT_TRUE(one.pixels == each.pixels);
+        EXPECT_TRUE(one.plainPixels == each.plainPixels);
+        EXPECT_TRUE(one.plainPixels == one.pixels);
     }
 }
 

@@ -100,6 +100,45 @@ BOOL CDC::LineFromTo(int x1, int y1, int x2, int y2) {
     return TRUE;
 }
 
+BOOL CDC::LinesFromTo(const POINT* ends, int count, COLORREF background, int bkMode, int drawMode) {
+    if (ends == nullptr || count < 1) {
+        return FALSE;
+    }
+    if (m_impl->calls) {
+        for (int i = 0; i < count; ++i) {
+            SetLineMix(background, bkMode, drawMode);
+            LineFromTo(ends[2 * i].x, ends[2 * i].y, ends[2 * i + 1].x, ends[2 * i + 1].y);
+        }
+        return TRUE;
+    }
+    tVectorStateGuard clearOnReturn;
+    // Unrecorded, the mix set again before each line changes nothing.
+    SetLineMix(background, bkMode, drawMode);
+    m_impl->state.position = QPointF(ends[2 * count - 1].x, ends[2 * count - 1].y);
+    m_impl->StrokeLines(ends, count);
+    return TRUE;
+}
+
+void CDC::Impl::StrokeLines(const POINT* ends, int count) {
+    if (state.rop2 == R2_NOP || PenIsNull()) {
+        return;
+    }
+    std::optional<tvgdi::tRasterLines> raster;
+    if (image != nullptr) {
+        raster = tvgdi::tRasterLines::ForWholePoints(*this);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (raster && raster->Draw(ends[2 * i], ends[2 * i + 1])) {
+            continue;
+        }
+        StrokeLine(QPointF(ends[2 * i].x, ends[2 * i].y), QPointF(ends[2 * i + 1].x, ends[2 * i + 1].y));
+        // The painter may have taken the bitmap over: the direct path is set up again.
+        if (raster) {
+            raster = tvgdi::tRasterLines::ForWholePoints(*this);
+        }
+    }
+}
+
 void CDC::Impl::StrokeLine(const QPointF& from, const QPointF& to) {
     if (state.rop2 == R2_NOP || PenIsNull()) {
         return;
@@ -132,13 +171,15 @@ BOOL CDC::Polyline(const POINT* points, int count) {
     }
     const QPolygonF polygon = PolygonOf(points, count);
     if (m_impl->image != nullptr) {
-        // Each segment leaves its last pixel to the next, so no pixel is drawn twice.
-        bool direct = true;
-        for (int i = 1; i < count && direct; ++i) {
-            direct = tvgdi::DrawRasterLine(*m_impl, polygon[i - 1], polygon[i]);
-        }
-        if (direct) {
-            return TRUE;
+        if (const std::optional<tvgdi::tRasterLines> raster = tvgdi::tRasterLines::For(*m_impl)) {
+            // Each segment leaves its last pixel to the next, so no pixel is drawn twice.
+            bool direct = true;
+            for (int i = 1; i < count && direct; ++i) {
+                direct = raster->Draw(polygon[i - 1], polygon[i]);
+            }
+            if (direct) {
+                return TRUE;
+            }
         }
     }
     if (QPainter* p = m_impl->PreparePen()) {

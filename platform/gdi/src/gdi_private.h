@@ -141,6 +141,8 @@ struct CDC::Impl {
     // A line of the current pen from one logical point to another, on
     // whatever surface the context has.
     void StrokeLine(const QPointF& from, const QPointF& to);
+    // Lines from ends[2i] to ends[2i + 1], with the set-up of the direct path made once.
+    void StrokeLines(const POINT* ends, int count);
     // Prepares the painter for a stroke, a fill, or both; or only for the
     // context's state, for a drawing that sets its own pen (texts).
     QPainter* PreparePen();

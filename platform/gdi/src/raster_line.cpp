@@ -65,37 +65,115 @@ inline QRgb Apply(int rop2, QRgb p, QRgb d) {
     return 0xFF000000u | (r & 0x00FFFFFFu);
 }
 
-// Bresenham from (x0, y0) towards (x1, y1): every pixel but the last, as GDI draws.
-template <class Plot>
-void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
-    const int dx = std::abs(x1 - x0);
-    const int dy = std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
+// Bresenham over a line dx by dy pixels long from its first pixel: every
+// pixel but the last, as GDI draws. The cursor plots where it stands and
+// steps along either axis as it is told.
+template <class Cursor>
+void WalkLine(int dx, int dy, Cursor cursor) {
+    const int sx = dx > 0 ? 1 : -1;
+    const int sy = dy > 0 ? 1 : -1;
+    dx = std::abs(dx);
+    dy = std::abs(dy);
     // One step along the longer axis per pixel, along the shorter one when the error says.
     const bool alongX = dx >= dy;
     const int major = alongX ? dx : dy;
     const int minor = alongX ? dy : dx;
     int error = 2 * minor - major;
     for (int i = 0; i < major; ++i) {
-        plot(x0, y0);
+        cursor.Plot();
         if (error > 0) {
-            (alongX ? y0 : x0) += alongX ? sy : sx;
+            alongX ? cursor.StepY(sy) : cursor.StepX(sx);
             error -= 2 * major;
         }
         error += 2 * minor;
-        (alongX ? x0 : y0) += alongX ? sx : sy;
+        alongX ? cursor.StepX(sx) : cursor.StepY(sy);
     }
 }
 
+// The common case: every pixel on the bitmap, each taking the pen's colour.
+struct CopyCursor {
+    uchar* bits;
+    qsizetype at;  // bytes from the first pixel of the bitmap
+    qsizetype stride;
+    QRgb opaque;
+    void Plot() const { *reinterpret_cast<QRgb*>(bits + at) = opaque; }
+    void StepX(int s) { at += s * qsizetype{sizeof(QRgb)}; }
+    void StepY(int s) { at += s * stride; }
+};
+
+// Any raster operation, and only the pixels within the bounds drawn.
+struct MixCursor {
+    uchar* bits;
+    qsizetype stride;
+    const QRect& bounds;
+    bool inside;
+    int rop;
+    QRgb colour;
+    int x, y;
+    void Plot() const {
+        if (inside || bounds.contains(x, y)) {
+            QRgb* pixel = reinterpret_cast<QRgb*>(bits + y * stride) + x;
+            *pixel = Apply(rop, colour, *pixel & 0x00FFFFFFu);
+        }
+    }
+    void StepX(int s) { x += s; }
+    void StepY(int s) { y += s; }
+};
+
 }  // namespace
 
-bool DrawRasterLine(CDC::Impl& d, const QPointF& from, const QPointF& to) {
-    // The end points first, while they are still in registers: reloading them
-    // after the calls below waits for the previous line's pixels to be stored.
-    const CDC::Impl::Mapping t = d.LogicalMapping();
-    const QPointF a = t.Map(from);
-    const QPointF b = t.Map(to);
+std::optional<tRasterLines> tRasterLines::For(CDC::Impl& d) {
+    if (d.image == nullptr || d.state.pen == nullptr || d.HasWorldTransform()) {
+        return std::nullopt;
+    }
+    // A solid pen is neither null nor styled.
+    const LOGPEN& pen = d.state.pen->Description();
+    if ((pen.lopnStyle & PS_STYLE_MASK) != PS_SOLID || pen.lopnWidth.x > 1 ||
+        d.image->format() != QImage::Format_RGB32) {
+        return std::nullopt;
+    }
+    tRasterLines lines(d);
+    lines.m_bounds = d.image->rect();
+    if (d.state.clip) {
+        if (d.state.clip->rectCount() != 1) {
+            return std::nullopt;
+        }
+        lines.m_bounds &= d.state.clip->boundingRect();
+    }
+    const COLORREF c = pen.lopnColor;  // 0x00bbggrr
+    lines.m_colour = (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+    lines.m_rop = d.state.rop2;
+    lines.m_mapping = d.LogicalMapping();
+    lines.m_bits = d.image->bits();
+    lines.m_stride = d.image->bytesPerLine();
+    return lines;
+}
+
+inline bool tRasterLines::Step(int x0, int y0, int x1, int y1) const {
+    const QRect& bounds = m_bounds;
+    const bool inside = x0 >= bounds.left() && x0 <= bounds.right() && y0 >= bounds.top() &&
+                        y0 <= bounds.bottom() && x1 >= bounds.left() && x1 <= bounds.right() &&
+                        y1 >= bounds.top() && y1 <= bounds.bottom();
+    if (!inside || m_rop != R2_COPYPEN) {
+        return StepMixed(x0, y0, x1, y1, inside);
+    }
+    const qsizetype at = y0 * m_stride + x0 * qsizetype{sizeof(QRgb)};
+    const int dx = x1 - x0, dy = y1 - y0;
+    // Most lines of a drawing seen whole are a pixel long: the first pixel
+    // alone, or none for a line of no length, without the stepping's set-up.
+    if (static_cast<unsigned>(dx + 1) <= 2u && static_cast<unsigned>(dy + 1) <= 2u) {
+        if (dx != 0 || dy != 0) {
+            *reinterpret_cast<QRgb*>(m_bits + at) = 0xFF000000u | m_colour;
+        }
+        return true;
+    }
+    WalkLine(dx, dy, CopyCursor{m_bits, at, m_stride, 0xFF000000u | m_colour});
+    return true;
+}
+
+bool tRasterLines::Draw(const QPointF& from, const QPointF& to) const {
+    const QPointF a = m_mapping.Map(from);
+    const QPointF b = m_mapping.Map(to);
     // Ends beyond the reach of int, or not numbers, cannot be stepped pixel by
     // pixel; the painter clips such a line to the bitmap first.
     constexpr double kReach = 1 << 30;
@@ -103,57 +181,67 @@ bool DrawRasterLine(CDC::Impl& d, const QPointF& from, const QPointF& to) {
           std::fabs(b.y()) < kReach)) {
         return false;
     }
-    const int x0 = FloorToInt(a.x());
-    const int y0 = FloorToInt(a.y());
-    const int x1 = FloorToInt(b.x());
-    const int y1 = FloorToInt(b.y());
-    if (d.image == nullptr || d.state.pen == nullptr || d.HasWorldTransform()) {
+    if (!Step(FloorToInt(a.x()), FloorToInt(a.y()), FloorToInt(b.x()), FloorToInt(b.y()))) {
         return false;
     }
-    // A solid pen is neither null nor styled.
-    const LOGPEN& pen = d.state.pen->Description();
-    if ((pen.lopnStyle & PS_STYLE_MASK) != PS_SOLID || pen.lopnWidth.x > 1 ||
-        d.image->format() != QImage::Format_RGB32) {
-        return false;
-    }
-    QRect bounds = d.image->rect();
-    if (d.state.clip) {
-        if (d.state.clip->rectCount() != 1) {
-            return false;
-        }
-        bounds &= d.state.clip->boundingRect();
-    }
-    const COLORREF c = pen.lopnColor;  // 0x00bbggrr
-    const QRgb colour = (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
-    const int rop = d.state.rop2;
-    const bool inside = x0 >= bounds.left() && x0 <= bounds.right() && y0 >= bounds.top() &&
-                        y0 <= bounds.bottom() && x1 >= bounds.left() && x1 <= bounds.right() &&
-                        y1 >= bounds.top() && y1 <= bounds.bottom();
-    // Stepping a line that runs far beyond the bitmap costs a step per pixel
-    // out there too: the painter clips it instead.
-    const qint64 span = std::max(std::abs(qint64{x1} - x0), std::abs(qint64{y1} - y0));
-    if (!inside && span > 2 * (qint64{bounds.width()} + bounds.height())) {
-        return false;
-    }
-    uchar* bits = d.image->bits();
-    const qsizetype stride = d.image->bytesPerLine();
-    auto pixelAt = [&](int x, int y) { return reinterpret_cast<QRgb*>(bits + y * stride) + x; };
-    if (inside && rop == R2_COPYPEN) {
-        // The common case: every pixel is on the bitmap and takes the pen's colour.
-        const QRgb opaque = 0xFF000000u | colour;
-        WalkLine(x0, y0, x1, y1, [&](int x, int y) { *pixelAt(x, y) = opaque; });
-    } else {
-        WalkLine(x0, y0, x1, y1, [&](int x, int y) {
-            if (inside || bounds.contains(x, y)) {
-                QRgb* pixel = pixelAt(x, y);
-                *pixel = Apply(rop, colour, *pixel & 0x00FFFFFFu);
-            }
-        });
-    }
-    if (d.drawn) {
-        d.TouchedPixels(AlignedBox(a, b));
+    if (m_d->drawn) {
+        m_d->TouchedPixels(AlignedBox(a, b));
     }
     return true;
+}
+
+std::optional<tRasterLines> tRasterLines::ForWholePoints(CDC::Impl& d) {
+    std::optional<tRasterLines> lines = For(d);
+    if (!lines) {
+        return lines;
+    }
+    const CDC::Impl::Mapping& m = lines->m_mapping;
+    constexpr double kShiftReach = 1 << 30;
+    if (m.sx == 1 && m.sy == 1 && std::fabs(m.dx) < kShiftReach && std::fabs(m.dy) < kShiftReach) {
+        lines->m_shift = QPoint(static_cast<int>(m.dx), static_cast<int>(m.dy));
+        lines->m_shifted = lines->m_shift.x() == m.dx && lines->m_shift.y() == m.dy;
+    }
+    return lines;
+}
+
+bool tRasterLines::Draw(const POINT& from, const POINT& to) const {
+    if (!m_shifted) {
+        return Draw(QPointF(from.x, from.y), QPointF(to.x, to.y));
+    }
+    // Whole logical units moved by whole pixels land on whole pixels: the ends
+    // the mapping and the floors give, in integers.
+    const qint64 x0 = qint64{from.x} + m_shift.x(), y0 = qint64{from.y} + m_shift.y();
+    const qint64 x1 = qint64{to.x} + m_shift.x(), y1 = qint64{to.y} + m_shift.y();
+    constexpr qint64 kReach = qint64{1} << 30;
+    const auto within = [](qint64 v) { return v > -kReach && v < kReach; };
+    if (!(within(x0) && within(y0) && within(x1) && within(y1))) {
+        return false;
+    }
+    if (!Step(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1))) {
+        return false;
+    }
+    if (m_d->drawn) {
+        m_d->TouchedPixels(AlignedBox(QPointF(x0, y0), QPointF(x1, y1)));
+    }
+    return true;
+}
+
+bool tRasterLines::StepMixed(int x0, int y0, int x1, int y1, bool inside) const {
+    // Stepping a line that runs far beyond the bitmap costs a step per pixel
+    // out there too: the painter clips it instead.
+    if (!inside) {
+        const qint64 span = std::max(std::abs(qint64{x1} - x0), std::abs(qint64{y1} - y0));
+        if (span > 2 * (qint64{m_bounds.width()} + m_bounds.height())) {
+            return false;
+        }
+    }
+    WalkLine(x1 - x0, y1 - y0, MixCursor{m_bits, m_stride, m_bounds, inside, m_rop, m_colour, x0, y0});
+    return true;
+}
+
+bool DrawRasterLine(CDC::Impl& d, const QPointF& from, const QPointF& to) {
+    const std::optional<tRasterLines> lines = tRasterLines::For(d);
+    return lines && lines->Draw(from, to);
 }
 
 }  // namespace tvgdi

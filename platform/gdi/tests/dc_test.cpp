@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,28 @@ TEST(DeviceContext, LinesLeaveTheirLastPixelOutAsGdiDoes) {
     EXPECT_EQ(c.dc.GetPixel(12, 5), RGB(255, 255, 255));
     EXPECT_EQ(c.CountOf(RGB(0, 0, 0)), 10);
     EXPECT_EQ(c.dc.GetCurrentPosition(), CPoint(12, 5));
+}
+
+// A line one pixel long, in any of the eight directions and in any raster
+// operation, draws its first pixel alone; a line of no length draws nothing.
+TEST(DeviceContext, ALinePixelLongDrawsItsFirstPixel) {
+    for (const int rop : {R2_COPYPEN, R2_XORPEN}) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                SCOPED_TRACE(testing::Message() << "rop " << rop << " towards " << dx << "," << dy);
+                Canvas c;
+                CPen red(PS_SOLID, 0, RGB(255, 0, 0));
+                c.dc.SelectObject(&red);
+                c.dc.SetROP2(rop);
+                // On white: red copied, or its complement for exclusive-or.
+                const COLORREF drawn = rop == R2_COPYPEN ? RGB(255, 0, 0) : RGB(0, 255, 255);
+                c.dc.LineFromTo(7, 9, 7 + dx, 9 + dy);
+                const bool none = dx == 0 && dy == 0;
+                EXPECT_EQ(c.dc.GetPixel(7, 9) == drawn, !none);
+                EXPECT_EQ(c.CountOf(RGB(255, 255, 255)), 40 * 30 - (none ? 0 : 1));
+            }
+        }
+    }
 }
 
 TEST(DeviceContext, RectangleCoversItsBoxWithoutRightAndBottomEdge) {
@@ -647,6 +670,99 @@ TEST(LineFromTo, DrawsAsMoveToAndLineTo) {
         EXPECT_EQ(together.position, apart.position);
         EXPECT_EQ(together.told, apart.told);
     }
+}
+
+// A run of lines in one call, each in the mix given: the pixels, the position
+// left, the rectangles told and the calls listed of each line's mix set and
+// the line drawn in turn, whatever the pen, mode, mapping and clip, for dots,
+// lines of no length and lines off and far beyond the bitmap.
+TEST(LinesFromTo, DrawsAsEachLineMixedAndDrawnInTurn) {
+    const std::vector<POINT> ends = {
+        {3, 3},    {4, 3},   {10, 10}, {10, 10}, {20, 5},  {19, 6},   {1, 1},   {38, 27}, {38, 2},
+        {2, 27},   {5, 29},  {5, 0},   {-9, 12}, {50, 14}, {30, -40}, {31, 70}, {-5, -5}, {-4, -5},
+        {39, 29},  {40, 30}, {0, 15},  {9000, 16}, {12, 7}, {12, 8},  {-3000, -20}, {25, 25},
+    };
+    struct tRunCase {
+        const char* what;
+        int style, width, rop, mapMode;
+        POINT origin;
+        int clip;  // 0 none, 1 a rectangle, 2 a rectangle with a hole
+    };
+    const tRunCase cases[] = {
+        {"plain", PS_SOLID, 0, R2_COPYPEN, MM_TEXT, {0, 0}, 0},
+        {"moved by whole pixels", PS_SOLID, 1, R2_COPYPEN, MM_TEXT, {-7, 4}, 0},
+        {"exclusive-or and clipped", PS_SOLID, 0, R2_XORPEN, MM_TEXT, {2, -3}, 1},
+        {"a clip with a hole", PS_SOLID, 1, R2_NOTXORPEN, MM_TEXT, {0, 0}, 2},
+        {"scaled", PS_SOLID, 0, R2_COPYPEN, MM_ANISOTROPIC, {5, 5}, 1},
+        {"dashed", PS_DASH, 1, R2_COPYPEN, MM_TEXT, {0, 0}, 0},
+        {"wide", PS_SOLID, 3, R2_MERGEPEN, MM_TEXT, {1, 1}, 1},
+        {"no pen", PS_NULL, 1, R2_COPYPEN, MM_TEXT, {0, 0}, 0},
+        {"no operation", PS_SOLID, 1, R2_NOP, MM_TEXT, {0, 0}, 0},
+    };
+    const COLORREF background = RGB(10, 200, 90);
+    struct tDrawn {
+        std::vector<std::string> calls;
+        std::vector<COLORREF> pixels;
+        std::vector<CRect> told;
+        CPoint position;
+    };
+    auto draw = [&](CDC& dc, const tRunCase& c, bool oneCall, std::vector<CRect>& told) {
+        dc.SetDrawnNotice([&](const RECT& r) { told.emplace_back(r); });
+        CPen pen(c.style, c.width, RGB(200, 30, 60));
+        dc.SelectObject(&pen);
+        dc.SetMapMode(c.mapMode);
+        if (c.mapMode == MM_ANISOTROPIC) {
+            dc.SetWindowExt(4, 3);
+            dc.SetViewportExt(3, 2);
+        }
+        dc.SetViewportOrg(c.origin.x, c.origin.y);
+        if (c.clip != 0)
+            dc.IntersectClipRect(3, 4, 33, 25);
+        if (c.clip == 2)
+            dc.ExcludeClipRect(10, 10, 20, 15);
+        const int lines = static_cast<int>(ends.size() / 2);
+        if (oneCall) {
+            dc.LinesFromTo(ends.data(), lines, background, OPAQUE, c.rop);
+        } else {
+            for (int i = 0; i < lines; ++i) {
+                dc.SetLineMix(background, OPAQUE, c.rop);
+                dc.LineFromTo(ends[2 * i].x, ends[2 * i].y, ends[2 * i + 1].x, ends[2 * i + 1].y);
+            }
+        }
+        dc.SelectStockObject(BLACK_PEN);
+        return dc.GetCurrentPosition();
+    };
+    // A plain context draws the run by its own path; a recording lists the calls.
+    auto drawPlain = [&](const tRunCase& c, bool oneCall) {
+        Canvas canvas;
+        tDrawn drawn;
+        drawn.position = draw(canvas.dc, c, oneCall, drawn.told);
+        drawn.pixels = PixelsOf(canvas.dc, 40, 30);
+        return drawn;
+    };
+    auto drawRecorded = [&](const tRunCase& c, bool oneCall) {
+        CRecordingDC dc(40, 30);
+        tDrawn drawn;
+        dc.ClearCalls();
+        drawn.position = draw(dc, c, oneCall, drawn.told);
+        drawn.calls = dc.GetCalls();
+        drawn.pixels = PixelsOf(dc, 40, 30);
+        return drawn;
+    };
+    for (const tRunCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& drawOn : {std::function<tDrawn(const tRunCase&, bool)>(drawPlain),
+                                   std::function<tDrawn(const tRunCase&, bool)>(drawRecorded)}) {
+            const tDrawn together = drawOn(c, true), apart = drawOn(c, false);
+            EXPECT_EQ(together.calls, apart.calls);
+            EXPECT_EQ(together.pixels, apart.pixels);
+            EXPECT_EQ(together.position, apart.position);
+            EXPECT_EQ(together.told, apart.told);
+        }
+    }
+    Canvas c;
+    EXPECT_FALSE(c.dc.LinesFromTo(ends.data(), 0, background, OPAQUE, R2_COPYPEN));
+    EXPECT_FALSE(c.dc.LinesFromTo(nullptr, 2, background, OPAQUE, R2_COPYPEN));
 }
 
 TEST(PrinterDC, WritesPagesToAPdfFile) {

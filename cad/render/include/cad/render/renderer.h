@@ -276,6 +276,12 @@ private:
     tThinPen ThinLinePen(int lineType, std::int32_t pen, double width, tDrawPen& resolved);
     // One thin line of the screen in the resolved pen, as DisplayLine draws it.
     void DrawThinLine(const tDrawPen& resolved, int X1, int Y1, int X2, int Y2);
+    // Thin lines of one resolved pen drawn as DrawThinLine draws each, the
+    // first of each pen request alone and the lines after it as one run of
+    // the device's (FlushThinRun sends those waiting).
+    struct tThinRun;
+    void AddThinLine(tThinRun& run, int X1, int Y1, int X2, int Y2);
+    void FlushThinRun(tThinRun& run);
     int DrawBitmapPicture(CDC* dc, std::uint8_t* record, class CadImage* image, int x, int y, int width,
                           int height, int sx, int sy, int sw, int sh);
     // The draw layer's pen for a by-layer pen, else the pen; fallback when the

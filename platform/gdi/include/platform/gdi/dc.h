@@ -102,6 +102,11 @@ public:
     // MoveTo(x1, y1) and LineTo(x2, y2) in one call, as every line of a
     // drawing is drawn; a recording lists the two calls.
     BOOL LineFromTo(int x1, int y1, int x2, int y2);
+    // A run of lines, each from ends[2i] to ends[2i + 1] and each after
+    // SetLineMix(background, bkMode, drawMode): drawn, told and recorded as
+    // those calls made line by line draw, tell and record them, with the
+    // set-up done once for the run.
+    BOOL LinesFromTo(const POINT* ends, int count, COLORREF background, int bkMode, int drawMode);
     CPoint GetCurrentPosition() const;
     BOOL Polyline(const POINT* points, int count);
     BOOL PolylineTo(const POINT* points, int count);
