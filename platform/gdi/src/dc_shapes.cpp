@@ -131,11 +131,17 @@ void CDC::Impl::StrokeLines(const POINT* ends, int count) {
         if (raster && raster->Draw(ends[2 * i], ends[2 * i + 1])) {
             continue;
         }
+        if (raster) {
+            raster->Told();
+        }
         StrokeLine(QPointF(ends[2 * i].x, ends[2 * i].y), QPointF(ends[2 * i + 1].x, ends[2 * i + 1].y));
         // The painter may have taken the bitmap over: the direct path is set up again.
         if (raster) {
             raster = tvgdi::tRasterLines::ForWholePoints(*this);
         }
+    }
+    if (raster) {
+        raster->Told();
     }
 }
 

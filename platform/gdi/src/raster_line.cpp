@@ -204,7 +204,7 @@ std::optional<tRasterLines> tRasterLines::ForWholePoints(CDC::Impl& d) {
     return lines;
 }
 
-bool tRasterLines::Draw(const POINT& from, const POINT& to) const {
+bool tRasterLines::Draw(const POINT& from, const POINT& to) {
     if (!m_shifted) {
         return Draw(QPointF(from.x, from.y), QPointF(to.x, to.y));
     }
@@ -221,9 +221,20 @@ bool tRasterLines::Draw(const POINT& from, const POINT& to) const {
         return false;
     }
     if (m_d->drawn) {
-        m_d->TouchedPixels(AlignedBox(QPointF(x0, y0), QPointF(x1, y1)));
+        m_left = std::min(m_left, static_cast<int>(std::min(x0, x1)));
+        m_top = std::min(m_top, static_cast<int>(std::min(y0, y1)));
+        m_right = std::max(m_right, static_cast<int>(std::max(x0, x1)));
+        m_bottom = std::max(m_bottom, static_cast<int>(std::max(y0, y1)));
     }
     return true;
+}
+
+void tRasterLines::Told() {
+    if (m_left <= m_right) {
+        m_d->TouchedPixels(QRect(m_left, m_top, m_right - m_left, m_bottom - m_top));
+    }
+    m_left = m_top = INT_MAX;
+    m_right = m_bottom = INT_MIN;
 }
 
 bool tRasterLines::StepMixed(int x0, int y0, int x1, int y1, bool inside) const {

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <climits>
 #include <optional>
 
 #include "gdi_private.h"
@@ -25,8 +26,12 @@ public:
     // Draws the line between two logical points; false leaves it to the
     // painter (ends beyond the reach of int, or far off the bitmap).
     bool Draw(const QPointF& from, const QPointF& to) const;
-    // The same for whole logical points, in integers when set up for them.
-    bool Draw(const POINT& from, const POINT& to) const;
+    // The same for a line of a run of whole logical points, in integers when
+    // set up for them; the pixels it covers are told with the run's (Told).
+    bool Draw(const POINT& from, const POINT& to);
+    // Tells the context's notice the box of the run's lines drawn since the
+    // last time, once for them all.
+    void Told();
 
 private:
     explicit tRasterLines(CDC::Impl& d) : m_d(&d) {}
@@ -45,6 +50,8 @@ private:
     QRect m_bounds;
     QRgb m_colour = 0;
     int m_rop = R2_COPYPEN;
+    // The device pixels a run's lines covered and are still to be told.
+    int m_left = INT_MAX, m_top = INT_MAX, m_right = INT_MIN, m_bottom = INT_MIN;
 };
 
 // One line by the direct path when the context allows it; false leaves it to the painter.

@@ -673,15 +673,20 @@ TEST(LineFromTo, DrawsAsMoveToAndLineTo) {
 }
 
 // A run of lines in one call, each in the mix given: the pixels, the position
-// left, the rectangles told and the calls listed of each line's mix set and
-// the line drawn in turn, whatever the pen, mode, mapping and clip, for dots,
-// lines of no length and lines off and far beyond the bitmap.
+// left and the calls listed of each line's mix set and the line drawn in turn,
+// whatever the pen, mode, mapping and clip, for dots, lines of no length and
+// lines off and far beyond the bitmap. A recording is told each line's
+// rectangle as drawn in turn; a plain context may be told the run's together,
+// but every pixel changed lies within a rectangle told.
 TEST(LinesFromTo, DrawsAsEachLineMixedAndDrawnInTurn) {
-    const std::vector<POINT> ends = {
+    // Lines the painter takes among the others, and a run the direct path takes
+    // whole, its last line running back up and to the left.
+    const std::vector<POINT> mixedRun = {
         {3, 3},    {4, 3},   {10, 10}, {10, 10}, {20, 5},  {19, 6},   {1, 1},   {38, 27}, {38, 2},
         {2, 27},   {5, 29},  {5, 0},   {-9, 12}, {50, 14}, {30, -40}, {31, 70}, {-5, -5}, {-4, -5},
         {39, 29},  {40, 30}, {0, 15},  {9000, 16}, {12, 7}, {12, 8},  {-3000, -20}, {25, 25},
     };
+    const std::vector<POINT> directRun = {{20, 14}, {21, 14}, {22, 15}, {30, 20}, {29, 19}, {8, 10}};
     struct tRunCase {
         const char* what;
         int style, width, rop, mapMode;
@@ -706,7 +711,9 @@ TEST(LinesFromTo, DrawsAsEachLineMixedAndDrawnInTurn) {
         std::vector<CRect> told;
         CPoint position;
     };
+    const std::vector<POINT>* run = nullptr;
     auto draw = [&](CDC& dc, const tRunCase& c, bool oneCall, std::vector<CRect>& told) {
+        const std::vector<POINT>& ends = *run;
         dc.SetDrawnNotice([&](const RECT& r) { told.emplace_back(r); });
         CPen pen(c.style, c.width, RGB(200, 30, 60));
         dc.SelectObject(&pen);
@@ -730,7 +737,11 @@ TEST(LinesFromTo, DrawsAsEachLineMixedAndDrawnInTurn) {
             }
         }
         dc.SelectStockObject(BLACK_PEN);
-        return dc.GetCurrentPosition();
+        const CPoint position = dc.GetCurrentPosition();
+        // The pixels are read, and the rectangles told, in device units.
+        dc.SetMapMode(MM_TEXT);
+        dc.SetViewportOrg(0, 0);
+        return position;
     };
     // A plain context draws the run by its own path; a recording lists the calls.
     auto drawPlain = [&](const tRunCase& c, bool oneCall) {
@@ -749,19 +760,32 @@ TEST(LinesFromTo, DrawsAsEachLineMixedAndDrawnInTurn) {
         drawn.pixels = PixelsOf(dc, 40, 30);
         return drawn;
     };
+    auto toldOf = [](const tDrawn& drawn, int x, int y) {
+        return std::any_of(drawn.told.begin(), drawn.told.end(), [&](const CRect& r) {
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        });
+    };
     for (const tRunCase& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& drawOn : {std::function<tDrawn(const tRunCase&, bool)>(drawPlain),
-                                   std::function<tDrawn(const tRunCase&, bool)>(drawRecorded)}) {
-            const tDrawn together = drawOn(c, true), apart = drawOn(c, false);
-            EXPECT_EQ(together.calls, apart.calls);
-            EXPECT_EQ(together.pixels, apart.pixels);
-            EXPECT_EQ(together.position, apart.position);
-            EXPECT_EQ(together.told, apart.told);
+        for (const std::vector<POINT>* ends : {&mixedRun, &directRun}) {
+            run = ends;
+            for (const bool recorded : {false, true}) {
+                const tDrawn together = recorded ? drawRecorded(c, true) : drawPlain(c, true);
+                const tDrawn apart = recorded ? drawRecorded(c, false) : drawPlain(c, false);
+                EXPECT_EQ(together.calls, apart.calls);
+                EXPECT_EQ(together.pixels, apart.pixels);
+                EXPECT_EQ(together.position, apart.position);
+                if (recorded)
+                    EXPECT_EQ(together.told, apart.told);
+                for (int y = 0; y < 30; ++y)
+                    for (int x = 0; x < 40; ++x)
+                        if (together.pixels[static_cast<std::size_t>(y * 40 + x)] != RGB(255, 255, 255))
+                            EXPECT_TRUE(toldOf(together, x, y)) << "at " << x << "," << y;
+            }
         }
     }
     Canvas c;
-    EXPECT_FALSE(c.dc.LinesFromTo(ends.data(), 0, background, OPAQUE, R2_COPYPEN));
+    EXPECT_FALSE(c.dc.LinesFromTo(directRun.data(), 0, background, OPAQUE, R2_COPYPEN));
     EXPECT_FALSE(c.dc.LinesFromTo(nullptr, 2, background, OPAQUE, R2_COPYPEN));
 }
 

@@ -103,9 +103,10 @@ public:
     // drawing is drawn; a recording lists the two calls.
     BOOL LineFromTo(int x1, int y1, int x2, int y2);
     // A run of lines, each from ends[2i] to ends[2i + 1] and each after
-    // SetLineMix(background, bkMode, drawMode): drawn, told and recorded as
-    // those calls made line by line draw, tell and record them, with the
-    // set-up done once for the run.
+    // SetLineMix(background, bkMode, drawMode): drawn and recorded as those
+    // calls made line by line draw and record them, with the set-up done once
+    // for the run. The drawn notice may be told the box of the run's lines
+    // once for them all, as a line told apart costs more than its pixels.
     BOOL LinesFromTo(const POINT* ends, int count, COLORREF background, int bkMode, int drawMode);
     CPoint GetCurrentPosition() const;
     BOOL Polyline(const POINT* points, int count);
