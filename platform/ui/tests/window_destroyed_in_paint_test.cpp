@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "paint_test_support.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
@@ -12,14 +13,7 @@
 
 namespace window_destroyed_in_paint {
 
-bool PumpUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        PeekAndPump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-}
+using painttest::PumpUntil;
 
 // Its paint finds it has nothing more to show and destroys the window, then
 // ends its drawing (the context goes out of scope after the window).

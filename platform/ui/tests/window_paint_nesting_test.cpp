@@ -10,6 +10,7 @@
 #include <functional>
 #include <thread>
 
+#include "paint_test_support.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/screen_picture.h"
@@ -20,27 +21,12 @@
 
 namespace window_paint_nesting {
 
-void PumpFor(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-        PeekAndPump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
+using painttest::PumpFor;
+using painttest::Q;
 
 // What the screen shows of the window's client area.
 QRgb ShownAt(CWnd& wnd, int x, int y) {
-    QWidget* client = wnd.Data().client.data();
-    QWidget* top = client->window();
-    const QPoint at = client->mapTo(top, QPoint(x, y));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(top->winId(), at.x(), at.y(), 1, 1)
-        .toImage()
-        .pixel(0, 0);
-}
-
-QRgb Q(COLORREF c) {
-    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+    return painttest::ShownAt(wnd.Data().client.data(), x, y);
 }
 
 COLORREF ColourOf(int value) {

@@ -12,26 +12,33 @@
 #include "platform/ui/wnd.h"
 #include "window_impl.h"
 
-namespace {
+namespace window_resize_paint {
 
-// Draws, has its window resized in the middle of the paint (as a pump run by
-// the drawing may take a resize the user made), then draws on.
+// Draws, has its window resized in the middle of its first paint (as a pump
+// run by the drawing may take a resize the user made), pumps as many times
+// as told (as drawing that shows its progress does), then draws on.
 class ResizedWhilePaintingWnd : public CWnd {
 public:
+    explicit ResizedWhilePaintingWnd(int pumps) : m_pumps(pumps) {}
     void OnPaint() override {
         CPaintDC dc(this);
         dc.FillSolidRect(0, 0, 40, 40, RGB(255, 0, 0));
         if (!resized) {
             resized = true;
-            MoveWindow(0, 0, 400, 300, FALSE);
+            MoveWindow(0, 0, 400, 300, m_pumps > 0);
+            for (int i = 0; i < m_pumps; ++i)
+                PeekAndPump();
         }
         dc.FillSolidRect(50, 50, 40, 40, RGB(0, 0, 255));
     }
     bool resized = false;
+
+private:
+    int m_pumps;
 };
 
 TEST(WindowResize, AResizeWhilePaintingLeavesThePaintDrawingOnAWholeSurface) {
-    ResizedWhilePaintingWnd wnd;
+    ResizedWhilePaintingWnd wnd(0);
     ASSERT_TRUE(wnd.Create(nullptr, "Resized", WS_OVERLAPPEDWINDOW, RECT{0, 0, 200, 120}, nullptr, 0));
     wnd.ShowWindow(SW_SHOW);
     wnd.UpdateWindow();
@@ -47,28 +54,6 @@ TEST(WindowResize, AResizeWhilePaintingLeavesThePaintDrawingOnAWholeSurface) {
     wnd.DestroyWindow();
 }
 
-}  // namespace
-
-namespace {
-
-// Resizes its window in the middle of a paint, then pumps, as drawing that
-// shows its progress does.
-class PumpsWhilePaintingWnd : public CWnd {
-public:
-    void OnPaint() override {
-        CPaintDC dc(this);
-        dc.FillSolidRect(0, 0, 40, 40, RGB(255, 0, 0));
-        if (!resized) {
-            resized = true;
-            MoveWindow(0, 0, 400, 300, TRUE);
-            for (int i = 0; i < 20; ++i)
-                PeekAndPump();
-        }
-        dc.FillSolidRect(50, 50, 40, 40, RGB(0, 0, 255));
-    }
-    bool resized = false;
-};
-
 std::vector<std::string>* g_warnings = nullptr;
 void NoteWarning(QtMsgType, const QMessageLogContext&, const QString& text) {
     if (g_warnings)
@@ -79,7 +64,7 @@ TEST(WindowResize, APumpWhilePaintingDoesNotPaintTheWindowAgainWithinItsPaint) {
     std::vector<std::string> warnings;
     g_warnings = &warnings;
     const QtMessageHandler old = qInstallMessageHandler(NoteWarning);
-    PumpsWhilePaintingWnd wnd;
+    ResizedWhilePaintingWnd wnd(20);
     ASSERT_TRUE(wnd.Create(nullptr, "Pumps", WS_OVERLAPPEDWINDOW, RECT{0, 0, 200, 120}, nullptr, 0));
     wnd.ShowWindow(SW_SHOW);
     for (int i = 0; i < 50 && !wnd.resized; ++i)
@@ -95,4 +80,4 @@ TEST(WindowResize, APumpWhilePaintingDoesNotPaintTheWindowAgainWithinItsPaint) {
     wnd.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace window_resize_paint

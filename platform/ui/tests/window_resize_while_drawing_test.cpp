@@ -11,6 +11,7 @@
 #include <functional>
 #include <thread>
 
+#include "paint_test_support.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
@@ -19,35 +20,10 @@
 
 namespace window_resize_while_drawing {
 
-void PumpFor(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-        PeekAndPump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
-bool PumpUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        PeekAndPump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-}
-
-QRgb ShownAt(QWidget* widget, int x, int y) {
-    QWidget* top = widget->window();
-    const QPoint at = widget->mapTo(top, QPoint(x, y));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(top->winId(), at.x(), at.y(), 1, 1)
-        .toImage()
-        .pixel(0, 0);
-}
-
-QRgb Q(COLORREF c) {
-    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
+using painttest::PumpFor;
+using painttest::PumpUntil;
+using painttest::Q;
+using painttest::ShownAt;
 
 QSize ClientSize(CWnd& wnd) {
     RECT r;
