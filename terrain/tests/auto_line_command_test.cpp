@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/defaults.h"
 #include "database/points/site_display.h"
@@ -132,6 +134,37 @@ TEST_F(AutoLineCommandTest, ALinkCrossingALineBetweenOtherPointsIsLeftOut) {
     Point("K4", 1220, 2160, 10);
     RunAutoLines("type 1300 25; type 1310 K*");
     const AutoLineEnds expected{{{"X1", "X2"}, false}, {{"X3", "X4"}, false}, {{"K3", "K4"}, false}};
+    EXPECT_EQ(JoinedLines(), expected);
+}
+
+TEST_F(AutoLineCommandTest, ALineThePassMadeAsItsOwnersOnlyLineLeavesOutALaterLinkAcrossIt) {
+    // KR-KE is made first, KR's only line. KP-KQ crosses it later in the same
+    // pass near KR, and every link KP is offered lies well away from KE:
+    // KE stands behind KQ from KP. Short lines between W points, which take
+    // no part, stand across KR-KP, KR-KQ, KE-KP and KE-KQ, and across
+    // nothing else.
+    const double y0 = 1136, x0 = 2150;  // all in one block of the database
+    const auto at = [&](const std::string& name, double x, double y) { return Point(name, y0 + y, x0 + x, 10); };
+    const unsigned kr = at("KR", 0, 0), ke = at("KE", 10, 0), kp = at("KP", 1, -5), kq = at("KQ", 4, 2);
+    const struct {
+        double x1, y1, x2, y2;
+    } walls[] = {{0.25, -2.55, 0.75, -2.45}, {2.11, 0.78, 1.89, 1.22}, {5.38, -2.28, 5.62, -2.72},
+                 {7.08, 1.24, 6.92, 0.76}};
+    int n = 0;
+    for (const auto& w : walls) {
+        const unsigned a = at("W" + std::to_string(n++), w.x1, w.y1);
+        Line(a, at("W" + std::to_string(n++), w.x2, w.y2));
+    }
+    // The walk takes KR and KE before KP and KQ.
+    SURVCOORD rec{};
+    std::vector<unsigned> walk;
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        walk.push_back(ref);
+    const auto place = [&](unsigned ref) { return std::find(walk.begin(), walk.end(), ref) - walk.begin(); };
+    ASSERT_LT(std::max(place(kr), place(ke)), std::min(place(kp), place(kq)));
+    RunAutoLines("type 1300 10.5; type 1310 K*");
+    const AutoLineEnds expected{{{"KE", "KR"}, false}, {{"W0", "W1"}, false}, {{"W2", "W3"}, false},
+                                {{"W4", "W5"}, false}, {{"W6", "W7"}, false}};
     EXPECT_EQ(JoinedLines(), expected);
 }
 
