@@ -203,6 +203,20 @@ unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, 
 
 FenceCheck::~FenceCheck() = default;
 
+namespace {
+bool g_contourRunning = false;
+}  // namespace
+
+ContourRunning::ContourRunning() {
+    g_contourRunning = true;
+}
+ContourRunning::~ContourRunning() {
+    g_contourRunning = false;
+}
+bool ContourRunning::Now() {
+    return g_contourRunning;
+}
+
 std::FILE* terrainOpenContourWork() {
     return coreFileOpen(WorkPath().c_str(), "w+b");
 }

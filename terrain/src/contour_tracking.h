@@ -31,6 +31,18 @@ public:
     RRect m_rect;
 };
 
+// A contour or dam run under way, for as long as it lives. The runs share
+// one work file and the contour settings, so a run asked for from another's
+// message polls is not started.
+class ContourRunning {
+public:
+    ContourRunning();
+    ~ContourRunning();
+    ContourRunning(const ContourRunning&) = delete;
+    ContourRunning& operator=(const ContourRunning&) = delete;
+    static bool Now();
+};
+
 // The work file in the swap folder, opened "w+b"; null after the open
 // failure's message. Closing deletes it.
 std::FILE* terrainOpenContourWork();

@@ -246,6 +246,9 @@ private:
 
 void terrainDamCompute(const SURVCOORD& start) {
     terrainState().cad->gsEndFunc();
+    if (ContourRunning::Now())
+        return;
+    const ContourRunning running;
     DamComputation computation(start);
     if (!computation.Run())
         return;

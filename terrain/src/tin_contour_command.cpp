@@ -178,6 +178,9 @@ private:
 }  // namespace
 
 void terrainContourLines() {
+    if (ContourRunning::Now())
+        return;
+    const ContourRunning running;
     ContourFamily& family = terrainFamilies().contour;
     if (!terrainCommandOpening(true, terrainInitContourCommand, &family.escape))
         return;
