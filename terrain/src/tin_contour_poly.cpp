@@ -56,14 +56,7 @@ int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record
 
 int terrainContourCut(const tContourCorner* corners, int count, double level, PNT_2D_record& entry,
                       PNT_2D_record& exit, unsigned& exitIndex) {
-    return Cut(
-        count, level,
-        [corners](int i, contour_cut::tCorner& corner) {
-            const tContourCorner& read = corners[i];
-            corner = {read.x, read.y, read.z};
-            return read.found;
-        },
-        entry, exit, exitIndex);
+    return Cut(count, level, contour_cut::tCornerArray{corners}, entry, exit, exitIndex);
 }
 
 int terrainContourCut(const ContourPoints::Point* const* points, int count, double level,

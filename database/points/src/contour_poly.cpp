@@ -36,12 +36,5 @@ std::span<const tContourCorner> dbfReadContourCorners(const CArray<unsigned>& re
 
 void dbfContourCorners(const tContourCorner* corners, int count, double h, PNT_3D_record& start,
                        PNT_3D_record& end, unsigned& endIndex) {
-    dbfCutContourChain(
-        count, h,
-        [corners](int i, contour_cut::tCorner& corner) {
-            const tContourCorner& read = corners[i];
-            corner = {read.x, read.y, read.z};
-            return read.found;
-        },
-        start, end, endIndex);
+    dbfCutContourChain(count, h, contour_cut::tCornerArray{corners}, start, end, endIndex);
 }

@@ -41,6 +41,16 @@ inline bool Spans(const tCorner& a, const tCorner& b, double h) {
     return h >= low - Tolerance(low) && h <= high + Tolerance(high);
 }
 
+// Reads corner i of an array of corners read ahead, for a cut.
+struct tCornerArray {
+    const tContourCorner* corners;
+    bool operator()(int i, tCorner& corner) const {
+        const tContourCorner& read = corners[i];
+        corner = {read.x, read.y, read.z};
+        return read.found;
+    }
+};
+
 }  // namespace contour_cut
 
 // The cut of a chain of count corners at height h: start on the side from
