@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <mutex>
@@ -307,7 +308,10 @@ QPainter* CDC::Impl::PrepareBrush() {
 
 void CDC::Impl::Touched(const QRectF& deviceRect) {
     if (drawn) {
-        TouchedPixels(deviceRect.toAlignedRect());
+        const auto cut = [](double v) { return std::clamp<double>(v, -kFarPixel, kFarPixel); };
+        TouchedPixels(QRectF(QPointF(cut(deviceRect.left()), cut(deviceRect.top())),
+                             QPointF(cut(deviceRect.right()), cut(deviceRect.bottom())))
+                          .toAlignedRect());
     }
 }
 

@@ -151,9 +151,15 @@ struct CDC::Impl {
     void Touched(const QRectF& deviceRect);
     // The same for a rectangle of whole device pixels.
     void TouchedPixels(const QRect& pixels) {
-        if (drawn)
-            drawn(pixels.adjusted(-2, -2, 2, 2));
+        if (drawn) {
+            const auto cut = [](int v) { return std::clamp(v, -kFarPixel, kFarPixel); };
+            drawn(QRect(QPoint(cut(pixels.left()) - 2, cut(pixels.top()) - 2),
+                        QPoint(cut(pixels.right()) + 2, cut(pixels.bottom()) + 2)));
+        }
     }
+    // Ends far off any picture are told as lying this far out, well inside
+    // int's range, so that widening their box cannot overflow.
+    static constexpr int kFarPixel = 1 << 29;
     void Record(const std::string& call);
 
     // device = logical * scale + offset, axis by axis: what LogicalToDevice
