@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,15 @@ protected:
     }
     // Cache slots; 0 keeps what the library's start gave.
     virtual unsigned Slots() const { return 0; }
+
+    // The names of the points the whole site's walk meets.
+    static std::set<std::string> WalkedNames() {
+        std::set<std::string> names;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            names.insert(rec.name);
+        return names;
+    }
 
     // A new database of the given site, opened.
     void MakeAndOpen(double centreY = 5000, double centreX = 5000, double size = 10000) {

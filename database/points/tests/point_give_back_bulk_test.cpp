@@ -15,16 +15,7 @@
 
 namespace {
 
-class GiveBackBulk : public PointDatabaseTest {
-protected:
-    std::set<std::string> Names() {
-        std::set<std::string> names;
-        SURVCOORD rec{};
-        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
-            names.insert(rec.name);
-        return names;
-    }
-};
+class GiveBackBulk : public PointDatabaseTest {};
 
 TEST_F(GiveBackBulk, TwoBucketsGivenBackInOneRunLeaveAFileThatOpensWithTheOtherPoints) {
     MakeAndOpen(1250, 1250, 2041);
@@ -33,7 +24,7 @@ TEST_F(GiveBackBulk, TwoBucketsGivenBackInOneRunLeaveAFileThatOpensWithTheOtherP
     Add("B", 2000, 2000);
     const unsigned c = Add("C", 300, 2000);
     Add("D", 2000, 300);
-    ASSERT_EQ(Names(), (std::set<std::string>{"A", "B", "C", "D"}));
+    ASSERT_EQ(WalkedNames(), (std::set<std::string>{"A", "B", "C", "D"}));
     {
         const CBulkBucketWrites bulk;
         // C's page takes D's bucket, the last used page's, which stays in the cache;
@@ -41,10 +32,10 @@ TEST_F(GiveBackBulk, TwoBucketsGivenBackInOneRunLeaveAFileThatOpensWithTheOtherP
         dbfRemCoord(c);
         dbfRemCoord(a);
     }
-    EXPECT_EQ(Names(), (std::set<std::string>{"B", "D"}));
+    EXPECT_EQ(WalkedNames(), (std::set<std::string>{"B", "D"}));
     dbfCloseDbase();
     ASSERT_EQ(dbfOpenDbase(m_file.c_str(), 0), 1) << "the file no longer opens";
-    EXPECT_EQ(Names(), (std::set<std::string>{"B", "D"}));
+    EXPECT_EQ(WalkedNames(), (std::set<std::string>{"B", "D"}));
 }
 
 }  // namespace

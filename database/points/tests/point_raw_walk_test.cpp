@@ -20,26 +20,18 @@ protected:
         Add("temporary", 1400, 1310, 0, 0);
         Add("inactive", 1500, 1320, 0, 2);
     }
-    // The whole site's walk: the site limits are scanned afresh after an add.
-    static std::set<std::string> Walked() {
-        std::set<std::string> names;
-        SURVCOORD rec{};
-        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
-            names.insert(rec.name);
-        return names;
-    }
 };
 
 TEST_F(PointRawWalk, OnlyARawWalkMeetsTheHiddenPointsAndTheLimitsScanKeepsIt) {
-    EXPECT_EQ(Walked(), std::set<std::string>{"shown"});
+    EXPECT_EQ(WalkedNames(), std::set<std::string>{"shown"});
     dbfSetRawWalk(true);
     const std::set<std::string> all{"shown", "temporary", "inactive"};
-    EXPECT_EQ(Walked(), all);
+    EXPECT_EQ(WalkedNames(), all);
     // A walk that scans the limits again leaves the raw mode on.
     Add("another temporary", 1600, 1330, 0, 0);
-    EXPECT_EQ(Walked().size(), 4u);
+    EXPECT_EQ(WalkedNames().size(), 4u);
     dbfSetRawWalk(false);
-    EXPECT_EQ(Walked(), std::set<std::string>{"shown"});
+    EXPECT_EQ(WalkedNames(), std::set<std::string>{"shown"});
 }
 
 }  // namespace
