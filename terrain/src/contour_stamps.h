@@ -15,8 +15,8 @@ class ContourStamps {
 public:
     // The stamps of work, marking with stamp.
     ContourStamps(std::FILE* work, unsigned char stamp);
-    // Looks the held records up again: a command the message polls let run
-    // may have filled or closed a work file.
+    // Looks the held records up again after a message poll. A guard: no
+    // other contour run starts within a run's polls, so they stay the same.
     void Retake();
 
     unsigned char Stamp() const { return m_stamp; }

@@ -299,11 +299,6 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
 }
 
 int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
-                            std::FILE* work) {
-    return terrainContourStartEdge(from, to, level, point, ref, work, dbfDatabasePoints());
-}
-
-int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
                             std::FILE* work, tPointSource& points) {
     const ContourStamps stamps(work, terrainFamilies().contour.levelStamp);
     const double below = BelowOf(level);

@@ -63,12 +63,6 @@ unsigned char terrainNextContourStamp();
 int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work,
                            const RRect* view = nullptr);
 
-// The first own line of point (reference ref) not stamped at this level whose
-// ends lie either side of level, directed from its end of greater y: 1 with
-// from and to, else 0.
-int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
-                            std::FILE* work);
-
 // Stamps the line a-b (in whichever end's slot holds it) with the current
 // stamp; 1 when it already held it. 0 when a has no work number.
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work);
@@ -80,8 +74,10 @@ int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work);
 int terrainTrackContourLevel(double level, const RRect& view, const CArray<unsigned>& perimeter,
                              CArray<PNT_2D_record>& points, CONTLINE& line, std::FILE* work, int draw);
 
-// The same reading the points from points, which the tracker keeps for a
-// level.
+// The first own line of point (reference ref) not stamped at this level whose
+// ends lie either side of level, directed from its end of greater y, reading
+// the points from points (which the tracker keeps for a level): 1 with from
+// and to, else 0. terrainMarkContourEdge the same way.
 int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
                             std::FILE* work, tPointSource& points);
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, tPointSource& points);

@@ -359,11 +359,8 @@ std::uint32_t ContourView::Keep(const Trace& trace) {
 
 ContourView::Far ContourView::FarPolygonElsewhere(std::uint64_t line) {
     const std::uint32_t place = KeptPlace(line);
-    if (place < m_traces.size()) {
-        dbfSetErrorRedrawHook(nullptr);
-        m_nextTrace = place + 1;
-        return FarOf(m_traces[place]);
-    }
+    if (place < m_traces.size())
+        return Replay(place);
     // A trace that fails marks its error every time it is made.
     if (dbfFindPoly(static_cast<unsigned>(line >> 32), static_cast<unsigned>(line), m_path, m_points, 1) !=
         kPolyClosed)

@@ -203,21 +203,18 @@ public:
     // for next, is tried first.
     Far FarPolygon(unsigned from, unsigned to) {
         const std::uint64_t line = std::uint64_t{from} << 32 | to;
-        if (m_nextTrace < m_traces.size() && m_traces[m_nextTrace].line == line) {
-            // What the trace itself does before it walks.
-            dbfSetErrorRedrawHook(nullptr);
-            return FarOf(m_traces[m_nextTrace++]);
-        }
+        if (m_nextTrace < m_traces.size() && m_traces[m_nextTrace].line == line)
+            return Replay(m_nextTrace);
         return FarPolygonElsewhere(line);
     }
-    // visit(point) for each point in the walk's order whose range the value
-    // below does not lie wholly above or below; false from visit stops.
     // The heights of the far ends of p's own lines, slot by slot (0 where
     // its ends have no bit), each to the nearest float: a level's start
     // edges are mostly told by them without the ends' points.
     const float* EndHeights(const ContourViewPoint& p) const {
         return m_endHeights.data() + kOwnLines * static_cast<std::size_t>(&p - m_ranges.data());
     }
+    // visit(point) for each point in the walk's order whose range the value
+    // below does not lie wholly above or below; false from visit stops.
     template <class Visit>
     bool ForEachReaching(float below, Visit&& visit) const {
         std::size_t first = 0, end = m_ranges.size();
@@ -253,6 +250,13 @@ private:
     Far FarOf(const Trace& trace) const {
         return {m_tracedRefs.data() + trace.at, m_tracedPoints.data() + trace.at,
                 m_tracedSlots.data() + trace.at, trace.count};
+    }
+    // The kept trace at place given again, the one after it tried first next.
+    Far Replay(std::uint32_t place) {
+        // What the trace itself does before it walks.
+        dbfSetErrorRedrawHook(nullptr);
+        m_nextTrace = place + 1;
+        return FarOf(m_traces[place]);
     }
     // FarPolygon of a line whose trace is not the next kept.
     Far FarPolygonElsewhere(std::uint64_t line);

@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kRunPoints = 64;
 
+// A line within a pixel of its start is drawn as its first pixel.
+bool IsDot(int X1, int Y1, int X2, int Y2) {
+    return std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2;
+}
+
 bool AllPlain(std::span<const tPolylineVertex> run) {
     for (const tPolylineVertex& v : run)
         if (v.GetKind() != kVertexPoint)
@@ -41,7 +46,7 @@ tRenderer::tThinPen tRenderer::ThinLinePen(int lineType, std::int32_t pen, doubl
 void tRenderer::DrawThinLine(const tDrawPen& resolved, int X1, int Y1, int X2, int Y2) {
     // The device state as DisplayLine leaves it before each line.
     ApplyDrawPen(resolved);
-    const bool dot = std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2;
+    const bool dot = IsDot(X1, Y1, X2, Y2);
     m_dc->SelectPen(dot ? PS_SOLID : resolved.style, resolved.width, resolved.pen);
     if (dot)
         m_dc->DrawSegment(X1, Y1, X1, Y1);
@@ -60,7 +65,7 @@ struct tRenderer::tThinRun {
 };
 
 void tRenderer::AddThinLine(tThinRun& run, int X1, int Y1, int X2, int Y2) {
-    const bool dot = std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2;
+    const bool dot = IsDot(X1, Y1, X2, Y2);
     const int style = dot ? PS_SOLID : run.resolved.style;
     if (style != run.style) {
         // The first line of a pen request is drawn alone: its pen is selected
