@@ -69,6 +69,72 @@ TEST_F(BlockRemovalTest, UnreferencedBlocksGoAndKeysBecomePositions) {
     EXPECT_EQ(deleted, 0);
 }
 
+// The name of the block each insert and symbol line of the drawing and of its
+// blocks names, in walk order; "?" for a key no block has.
+std::vector<std::string> ReferencedBlockNames(tCadEngine& engine) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    std::vector<std::string> names;
+    auto visit = [&](std::uint8_t* object) {
+        cadForEachElement(object, [&](std::uint8_t* e) {
+            std::int32_t key = -1;
+            if (cadRecordType(e) == kRecBlockInsert)
+                key = tBlockRecord(e).GetKey();
+            else if (cadRecordType(e) == kRecLine && e[LineLayout::kLineType] == kSymbolLineType)
+                key = cadGet<std::int16_t>(e, LineLayout::kStyle);
+            else if (cadRecordType(e) == kRecPolyline && e[PolylineLayout::kLineType] == kSymbolLineType)
+                key = cadGet<std::int16_t>(e, PolylineLayout::kStyle);
+            else
+                return true;
+            const char* name = blocks.GetNameByHandle(key);
+            names.push_back(name ? name : "?");
+            return true;
+        });
+    };
+    tPatternWalk walk;
+    walk.data = &visit;
+    engine.ForEachPattern([](tPatternWalk* w) { (*static_cast<decltype(visit)*>(w->data))(w->object); },
+                          &walk);
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+        tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
+        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+            visit(cadPatListGet(objects, k));
+    }
+    return names;
+}
+
+TEST_F(BlockRemovalTest, BlocksUsedThroughSymbolLinesKeepWhatTheyUse) {
+    // S holds an insert of T; P, used only as a line symbol, an insert of Q.
+    // The drawing draws a line with symbol S before it inserts S.
+    AddBlock(Engine(), "S", 0, 1, "T");
+    AddBlock(Engine(), "T", 1, -1);
+    AddBlock(Engine(), "N", 2, -1);
+    AddBlock(Engine(), "X", 3, -1);
+    AddBlock(Engine(), "P", 4, 5, "Q");
+    AddBlock(Engine(), "Q", 5, -1);
+    AddBlock(Engine(), "M", 6, -1);
+    Engine().GetVirtualDrawing().addpat("USES");
+    std::uint8_t* symbol = AddLine(0, 0, 50, 0);
+    symbol[LineLayout::kLineType] = kSymbolLineType;
+    cadPut<std::int16_t>(symbol, LineLayout::kStyle, 0);
+    for (auto [key, name] : {std::pair{0, "S"}, {3, "X"}}) {
+        auto insert = MakeInsert(Engine(), key, name);
+        Engine().AddRecord(insert.data());
+    }
+    std::uint8_t* chain = AddPolyline({{0, 10}, {40, 10}, {40, 30}});
+    chain[PolylineLayout::kLineType] = kSymbolLineType;
+    cadPut<std::int16_t>(chain, PolylineLayout::kStyle, 4);
+    Engine().GetVirtualDrawing().addpat("_");
+    const std::vector<std::string> before = ReferencedBlockNames(Engine());
+    ASSERT_EQ(before, (std::vector<std::string>{"S", "S", "X", "P", "T", "Q"}));
+
+    uiClearAnswers();
+    EXPECT_EQ(cadRemoveUnreferencedBlocks(Engine()), 2);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"S", "T", "X", "P", "Q"}));
+    EXPECT_EQ(ReferencedBlockNames(Engine()), before);
+    ExpectZeroBasedAndLive();
+    EXPECT_NE(Reported().find("Removed 2 unreferenced blocks"), std::string::npos) << Reported();
+}
+
 TEST_F(BlockRemovalTest, RangeIsVisitedFromTheHigherIndexDown) {
     BuildBlocks();
     // The keys are not positions: the preparation makes them so only after the removal.

@@ -71,21 +71,26 @@ void SetFlag(std::uint8_t* header, std::uint32_t bit, bool on) {
     cadSetBlockFlags(header, on ? flags | bit : flags & ~bit);
 }
 
-void MarkUsed(StyleListbyHandle& blocks, std::int32_t key, int depth) {
-    std::uint8_t* header = blocks.GetByHandle(key);
-    if (!header || (cadBlockFlags(header) & kBlockReferenced) || depth > 5)
-        return;
-    SetFlag(header, kBlockReferenced, true);
-    tPatList* objects = cadBlockObjects(header);
-    for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
-        cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
-            if (cadRecordType(e) == kRecBlockInsert)
-                MarkUsed(blocks, tBlockRecord(e).GetKey(), depth + 1);
-            else if (ReferenceKeyOffset(e) >= 0)
-                if (std::uint8_t* symbol = blocks.GetByHandle(cadGet<std::int16_t>(e, ReferenceKeyOffset(e))))
-                    SetFlag(symbol, kBlockReferenced, true);
-            return true;
-        });
+// Flags the block of key and every block its objects name, however deep: a
+// line symbol is drawn as inserts of its block, so what that block uses is
+// used too. A block is entered once, when first flagged, so that the order in
+// which references are met cannot leave a used block unflagged.
+void MarkUsed(StyleListbyHandle& blocks, std::int32_t key) {
+    std::vector<std::int32_t> pending{key};
+    while (!pending.empty()) {
+        std::uint8_t* header = blocks.GetByHandle(pending.back());
+        pending.pop_back();
+        if (!header || (cadBlockFlags(header) & kBlockReferenced))
+            continue;
+        SetFlag(header, kBlockReferenced, true);
+        tPatList* objects = cadBlockObjects(header);
+        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+            cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
+                if (std::int32_t offset = ReferenceKeyOffset(e); offset >= 0)
+                    pending.push_back(cadGet<std::int16_t>(e, offset));
+                return true;
+            });
+    }
 }
 
 void PrepareRemoval(tDrawingDocument& engine) {
@@ -141,11 +146,7 @@ void cadMarkReferencedBlocks(tDrawingDocument& engine) {
         std::int32_t offset = ReferenceKeyOffset(e);
         if (offset < 0)
             return;
-        std::int32_t key = cadGet<std::int16_t>(e, offset);
-        if (cadRecordType(e) == kRecBlockInsert)
-            MarkUsed(blocks, key, 0);
-        else if (std::uint8_t* symbol = blocks.GetByHandle(key))
-            SetFlag(symbol, kBlockReferenced, true);
+        MarkUsed(blocks, cadGet<std::int16_t>(e, offset));
     });
 }
 

@@ -14,8 +14,8 @@ CAD_EXPORT void cadRemoveInsertsThatPointToNonExistentBlocks(tDrawingDocument& e
 // Flags blocks without live elements (bit 18), then deletes the inserts of
 // such blocks and of missing ones.
 CAD_EXPORT void cadCheckEmptyBlocks(tDrawingDocument& engine);
-// Flags (bit 17) every block that the drawing's objects use, directly, through
-// used blocks or as a line symbol.
+// Flags (bit 17) every block that the drawing's objects use as an insert or a
+// line symbol, directly or through the blocks so used, at any depth.
 CAD_EXPORT void cadMarkReferencedBlocks(tDrawingDocument& engine);
 // Renumbers the blocks 0 to n - 1 in list order and re-keys their references.
 CAD_EXPORT void cadResetAllInsertKeysToZeroBase(tDrawingDocument& engine);
