@@ -47,6 +47,15 @@ public:
         return out;
     }
 
+    // A seed drawing whose path has the length asked, in a folder of its own.
+    std::string SeedFileOfLength(std::size_t length) {
+        const std::string head = PathOf("drawings/"), tail = "/KERB.DRG";
+        const std::string folder = head + std::string(length - head.size() - tail.size(), 'd');
+        std::filesystem::create_directories(folder);
+        StoreLayers(folder + tail, {"WALLS"});
+        return folder + tail;
+    }
+
     static tFileblockSeed Seed(const char* name, const std::string& file, const char* layers) {
         tFileblockSeed seed;
         seed.name = name;
@@ -85,6 +94,11 @@ TEST_F(FileblockDlgTest, CreateModeAddsSeedsAndCutsTheName) {
 TEST_F(FileblockDlgTest, OkRefusesUntilEveryCheckPasses) {
     StoreLayers(PathOf("drawings/KERB.DRG"), {"WALLS"});
     const std::string kerb = PathOf("drawings/KERB.DRG");
+    // A seed's text, name " : " file " " layers, holds 148 characters.
+    const std::string fits = SeedFileOfLength(142), over = SeedFileOfLength(143);
+    const std::string layers = std::string(148 - 4 - kerb.size() - 2, 'W') + ",";
+    const char* tooLong =
+        "File path and layers for seed 'A' are too long! With the seed name they must fit in 148 characters.";
     struct Case {
         std::vector<tFileblockSeed> seeds;
         const char* script;
@@ -97,6 +111,10 @@ TEST_F(FileblockDlgTest, OkRefusesUntilEveryCheckPasses) {
         {{Seed("A", kerb, "@"), Seed("", kerb, "@")}, "", "The name for seed number 2 is invalid!"},
         {{Seed("A", kerb, "@"), Seed("B", PathOf("none"), "@")}, "", "File path for seed 'B' is not valid!"},
         {{Seed("A", PathOf("drawings/KERB"), "@")}, "", nullptr},
+        {{Seed("A", fits, "@")}, "", nullptr},
+        {{Seed("A", over, "@")}, "", tooLong},
+        {{Seed("A", kerb, layers.c_str())}, "", nullptr},
+        {{Seed("A", kerb, (layers + "X,").c_str())}, "", tooLong},
         {{Seed("A", kerb, "@"), Seed("a", kerb, "@")},
          "",
          "Duplicate seed name 'A' found! Please edit/remove duplicate seed."},
@@ -114,6 +132,35 @@ TEST_F(FileblockDlgTest, OkRefusesUntilEveryCheckPasses) {
         EXPECT_EQ(c.message ? IDCANCEL : IDOK, result) << c.script;
         EXPECT_EQ(c.message ? std::string(c.message) + "\n" : "", Boxes()) << c.script;
     }
+}
+
+TEST_F(FileblockDlgTest, ANewSeedsTextPadsItsNameAndItsFileBoxTakesWhatATextHolds) {
+    // A new fileblock's seed text pads the name to 9 characters.
+    for (auto [length, accepted] : {std::pair{134u, true}, {135u, false}}) {
+        const std::string file = SeedFileOfLength(length);
+        tFileblockSeeds seeds;
+        CFileblockDlg dialog(Engine(), nullptr, 1, 0, seeds);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "press 2666;type 2655 A;type 2656 " + file);
+        uiQueueAnswer(IDOK);  // the warning
+        uiQueueAnswer(IDCANCEL);
+        EXPECT_EQ(accepted ? IDOK : IDCANCEL, dialog.DoModal()) << length;
+        EXPECT_EQ(accepted ? ""
+                           : "File path and layers for seed 'A' are too long! With the seed name they must "
+                             "fit in 148 characters.\n",
+                  Boxes())
+            << length;
+        EXPECT_EQ(file, seeds.seed[0].file);
+    }
+    // A typed file name stops where no seed text could hold more.
+    tFileblockSeeds seeds;
+    CFileblockDlg dialog(Engine(), nullptr, 1, 0, seeds);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "press 2666;type 2655 A;paste 2656 " + PathOf(std::string(259, 'f')));
+    uiQueueAnswer(IDOK);  // not found
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(PathOf(std::string(259, 'f')).substr(0, 144), seeds.seed[0].file);
 }
 
 TEST_F(FileblockDlgTest, ASeedWithoutLayersAsksAndAnExistingFileblockNameIsRefused) {
@@ -190,6 +237,19 @@ TEST_F(FileblockDlgTest, LayersMoveBetweenTheListsOfTheSeedShown) {
     EXPECT_EQ(std::vector<std::string>{"WALLS"}, dialog.loaded);
     EXPECT_NE(dialog.notLoaded.end(), std::find(dialog.notLoaded.begin(), dialog.notLoaded.end(), "ROADS"));
     EXPECT_EQ(dialog.notLoaded.end(), std::find(dialog.notLoaded.begin(), dialog.notLoaded.end(), "WALLS"));
+}
+
+TEST_F(FileblockDlgTest, LayersAreAddedOnlyWhileTheSeedTextHoldsThem) {
+    const std::string a = PathOf("a.drg");
+    StoreLayers(a, {"AB", "WALLS"});
+    // "A : <file> <layers>" three characters short of 148: room for "AB," only.
+    const std::string filler = std::string(148 - 3 - 5 - a.size() - 1, 'F') + ",";
+    tFileblockSeeds seeds;
+    seeds.seed[seeds.count++] = Seed("A", a, filler.c_str());
+    CFileblockDlg dialog(Engine(), "FB", 1, 0, seeds);
+    uiQueueAnswer(IDOK, "check 2662 WALLS;check 2662 AB;press 2663");
+    ASSERT_EQ(IDOK, dialog.DoModal()) << Boxes();
+    EXPECT_EQ(filler + "AB,", seeds.seed[0].layers);
 }
 
 TEST_F(FileblockDlgTest, RemovingTheFirstSeedShowsTheNextWithItsOwnLayers) {

@@ -1,6 +1,7 @@
 #include "cad/file/fileblock_dlg.h"
 
 #include <strings.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +11,7 @@
 #include "cad/base/name_correction.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/fileblock_commands.h"
+#include "cad/store/element_records.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 
@@ -78,6 +80,20 @@ const struct {
     {CFileblockDlg::kRemoveSeed, "Delete the currently selected seed"},
     {CFileblockDlg::kAllLayers, "Check this to load all layers used by this fileblock"},
 };
+
+// The most characters of a seed's file name: a seed text holds at least a
+// one-character name and " : " besides.
+constexpr int kMaxSeedFile = DataItemLayout::kAddedMaxText - 4;
+
+// The length of a seed's text as the fileblock commands store it: the name
+// (padded to 9 characters for a new fileblock), " : ", the file and, when
+// there are layers, a blank and the layers. A data item keeps no more than
+// kAddedMaxText characters of it.
+std::size_t SeedTextLength(const std::string& name, const std::string& file, const std::string& layers,
+                           bool padded) {
+    return std::max<std::size_t>(name.size(), padded ? 9 : 0) + 3 + file.size() +
+           (layers.empty() ? 0 : 1 + layers.size());
+}
 
 std::string Fixed(double value) {
     char text[64];
@@ -161,6 +177,7 @@ BOOL CFileblockDlg::OnInitDialog() {
         for (int id : {kFile, kRemoveSeed, kBrowse, kXOffset, kYOffset, kSeed})
             GetDlgItem(id)->EnableWindow(m_seeds.count > 0);
     }
+    static_cast<CEdit*>(GetDlgItem(kFile))->LimitText(kMaxSeedFile);
     if (cadToolTips) {
         EnableToolTips(TRUE);
         for (const auto& tip : kToolTips)
@@ -220,7 +237,7 @@ void CFileblockDlg::StoreSeedFields(int index, bool withName) {
         seed.name = text.substr(0, 30);
     }
     GetDlgItemText(kFile, text);
-    seed.file = text.substr(0, 259);
+    seed.file = text.substr(0, kMaxSeedFile);
     GetDlgItemText(kXOffset, text);
     seed.x = std::atof(text.c_str());
     GetDlgItemText(kYOffset, text);
@@ -359,8 +376,11 @@ void CFileblockDlg::OnAddLayers() {
     if (m_current < 0 || m_current >= m_seeds.count)
         return;
     tFileblockSeed& seed = m_seeds.seed[m_current];
+    std::string file;
+    GetDlgItemText(kFile, file);
     for (const std::string& name : Selected(static_cast<CListBox*>(GetDlgItem(kNotLoaded)))) {
-        if (seed.layers.size() + name.size() >= 260)
+        if (SeedTextLength(seed.name, file, seed.layers + name + ",", m_mode == 1) >
+            DataItemLayout::kAddedMaxText)
             continue;
         seed.layers += name + ",";
         TakeOut(m_cache[m_current], name);
@@ -505,6 +525,14 @@ void CFileblockDlg::OnOK() {
         if (!SeedFileExists(seed.file)) {
             std::snprintf(message, sizeof message, "File path for seed '%s' is not valid!",
                           seed.name.c_str());
+            return void(Refuse(message, 0));
+        }
+        if (SeedTextLength(seed.name, seed.file, seed.layers, m_mode == 1) > DataItemLayout::kAddedMaxText) {
+            std::snprintf(
+                message, sizeof message,
+                "File path and layers for seed '%s' are too long! With the seed name they must fit in "
+                "%d characters.",
+                seed.name.c_str(), DataItemLayout::kAddedMaxText);
             return void(Refuse(message, 0));
         }
         for (int j = i + 1; j < m_seeds.count; ++j) {
