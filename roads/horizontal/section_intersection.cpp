@@ -42,6 +42,30 @@ bool Across(const PlanPoint& a1, const PlanPoint& a2, const PlanPoint& b1, const
     return std::fabs(ay * bx - ax * by) > 1e-9 * std::hypot(ay, ax) * std::hypot(by, bx);
 }
 
+// The foot of a point on a transition, its chainage as the points carry it.
+// A section line's end may lie beyond either end of the spiral, where the
+// road goes on along the tangent there: its foot is taken on that tangent.
+ListCrossing TransitionFoot(const HorCurveRec& pi, bool exit, const std::vector<ChainedPoint>& points,
+                            const PlanPoint& end) {
+    ListCrossing foot = CrossingChainage(points, end, end);
+    SpiralEnd first;
+    SpiralEnd last;
+    if (foot.found || !TransitionEnds(pi, exit, first, last))
+        return foot;
+    const double before = Along(first.point, Polar(first.point, first.bearing, 1.0), end);
+    const double beyond = Along(last.point, Polar(last.point, last.bearing, 1.0), end);
+    if (before < 0.0) {
+        foot.point = Polar(first.point, first.bearing, before);
+        foot.chainage = first.chainage + before;
+        foot.found = true;
+    } else if (beyond > 0.0) {
+        foot.point = Polar(last.point, last.bearing, beyond);
+        foot.chainage = last.chainage + beyond;
+        foot.found = true;
+    }
+    return foot;
+}
+
 int NoIntersection(int report) {
     if (report) {
         CMDIFrameWnd* frame = roadState().frame;
@@ -147,7 +171,7 @@ int CHorAlignment::IntersectSectionLine(const PNT_3D_record& a, const PNT_3D_rec
                 // transition tried, B on the others.
                 const bool fromC = &t == &transitions[0];
                 const PlanPoint& end = fromC ? pointC : pointB;
-                const ListCrossing foot = CrossingChainage(points, end, end);
+                const ListCrossing foot = TransitionFoot(pi, t.exit, points, end);
                 const double offset = Distance(foot.point, end);
                 const double along = fromC ? on.chainage - foot.chainage : foot.chainage - on.chainage;
                 skew = roadIsZero(offset) ? kHalfPi : std::atan(along / offset);

@@ -300,3 +300,48 @@ TEST_F(SectionIntersectionTest, ALineAlongAStraightIsNoSectionOfIt) {
         EXPECT_EQ(a->IntersectSectionLine(from, from, to, crossing, chainage, skew, 0), 0) << chainage;
     }
 }
+
+TEST_F(SectionIntersectionTest, ASkewSectionNearATransitionsEndLeansAsTheClothoidDoesWhereverItsEndsFall) {
+    // The crossing a few metres inside either end of A's transitions, the
+    // line leaning so far that one end's foot lies beyond that end of the
+    // spiral (on the straight, or on the arc), and inside, for comparison.
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "turning right" : "turning left");
+        CHorAlignment* a = Stored(TwoCurves(0, mirrored));
+        ASSERT_NE(a, nullptr);
+        const AlignmentGeosReference geos(a->Rows(), 4);
+        const struct {
+            const char* what;
+            double chainage;
+        } cases[] = {
+            {"entry, near its straight", 270.0}, {"entry, near its arc", 314.0}, {"entry, inside", 292.0},
+            {"exit, near its arc", 405.0},       {"exit, near its straight", 448.0}, {"exit, inside", 426.0},
+        };
+        for (const auto& c : cases) {
+            for (const double angle : {0.3, -0.3}) {
+                for (const bool reversed : {false, true}) {
+                    SCOPED_TRACE(std::string(c.what) + (angle > 0 ? ", leaning ahead" : ", leaning back") +
+                                 (reversed ? ", right to left" : ", left to right"));
+                    const AlignmentGeosReference::Place on = geos.At(c.chainage);
+                    const double across = on.bearing + kSectionPi / 2 + angle;
+                    PNT_3D_record left =
+                        SectionPoint(on.y - 20 * std::sin(across), on.x - 20 * std::cos(across));
+                    PNT_3D_record right =
+                        SectionPoint(on.y + 20 * std::sin(across), on.x + 20 * std::cos(across));
+                    if (reversed)
+                        std::swap(left, right);
+                    AlignmentGeosReference::Place expected{};
+                    ASSERT_TRUE(geos.Crossing(left.y, left.x, right.y, right.x, expected));
+                    horState().currentPI = 1;
+                    PNT_2D_record crossing{};
+                    double chainage = -1, skew = 9;
+                    ASSERT_EQ(a->IntersectSectionLine(left, left, right, crossing, chainage, skew, 0), 1);
+                    EXPECT_NEAR(chainage, expected.chainage, 5e-3);
+                    // The lean is read from the foot of a line's end 19 m off
+                    // a bend of radius 300 to 700: within a degree.
+                    EXPECT_NEAR(skew, -angle, 2e-2);
+                }
+            }
+        }
+    }
+}
