@@ -45,6 +45,17 @@ TEST_F(DesignFileUpgrade, NumbersTheOldPipeLongLinesAndMarksVersionSix) {
          "[Global]\nVersion=6.000\n\n[Pipes]\nA=1,2\n"},
         {"version six already", "[Global]\nVersion=6\n[PipeLong]\n1,2\n",
          "[Global]\nVersion=6\n[PipeLong]\n1,2\n"},
+        {"a value holding the section's name",
+         "[Global]\nVersion=5\n[Notes]\nText=see [PipeLong] 1,2\nMore=3,4\n\n[Other]\nKey=1,2\n",
+         "[Global]\nVersion=6.000\n\n[Notes]\nText=see [PipeLong] 1,2\nMore=3,4\n\n[Other]\nKey=1,2\n"},
+        {"a header with text after it",
+         "[Global]\nVersion=5\n[PipeLong] ; levels\n1,2\n\n[Other]\nKey=1,2\n",
+         "[Global]\nVersion=6.000\n\n[PipeLong] ; levels\nMH1=1,2\n\n[Other]\nKey=1,2\n"},
+        {"a header in lower case, blanks about it",
+         "[Global]\nVersion=5\n  [ pipelong ]\n1,2\n3,4\n",
+         "[Global]\nVersion=6.000\n  [ pipelong ]\nMH1=1,2\nMH2=3,4\n"},
+        {"a line beginning with the section's name but no header", "[Global]\nVersion=5\nx[PipeLong]\n1,2\n",
+         "[Global]\nVersion=6.000\nx[PipeLong]\n1,2\n"},
     };
     for (const UpgradeCase& c : cases) {
         EXPECT_EQ(Opened(c.before), c.after) << c.name;
