@@ -78,7 +78,9 @@ TEST_F(LockFiles, AreTakenByTheirOwnUserOnTheirOwnMachineOnly) {
         {"another user's name alone", true, "ALICE\n", 0, "ALICE\n", "ALICE"},
         {"another user on this machine", true, alicesHere, 0, alicesHere, "ALICE"},
         {"me on another machine", true, bobsElsewhere, 0, bobsElsewhere, "BOB"},
-        {"an empty lock", true, "", 0, "", ""},
+        {"an empty lock", true, "", 1, mine, nullptr},
+        {"a blank lock", true, " \t\r\n", 1, mine, nullptr},
+        {"a machine and no user", true, " ,1234ABCD\n", 1, mine, nullptr},
     };
     for (const LockCase& c : cases) {
         std::filesystem::remove(m_lock);
