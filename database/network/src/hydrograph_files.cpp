@@ -87,8 +87,15 @@ int dbfOpenInflowHydrograph(const char* path, int times[kHydrographEntries],
         if (!table)
             return CannotOpen(path);
     }
-    ReadHydrographTable(table, times, inflows);
+    const std::string problem = ReadHydrographTable(table, times, inflows);
     d4close(table);
+    if (!problem.empty()) {
+        // A table without times or flows read as zeros would pass for a dry node.
+        std::fill_n(times, kHydrographEntries, 0);
+        std::fill_n(inflows, kHydrographEntries, 0.0);
+        ErrorMessage((std::string("Inflow hydrograph file ") + path + "\n" + problem).c_str());
+        return 1;
+    }
     return 0;
 }
 

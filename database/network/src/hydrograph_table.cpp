@@ -68,12 +68,17 @@ bool WriteHydrographTable(const std::string& localPath, const int* times, const 
     return d4close(table) == r4success && appended && file.Commit();
 }
 
-void ReadHydrographTable(DATA4St* table, int* times, double* inflows) {
+std::string ReadHydrographTable(DATA4St* table, int* times, double* inflows) {
     FIELD4St* time = d4field(table, "TIME");
     FIELD4St* inflow = d4field(table, "INFLOW");
+    if (time == nullptr || inflow == nullptr)
+        return std::string("has no ") + (time == nullptr ? "TIME" : "INFLOW") + " field";
     int n = 0;
     for (int rc = d4top(table); rc == r4success && n < kHydrographEntries; rc = d4skip(table, 1), ++n) {
         times[n] = f4int(time);
+        if (times[n] < 0)
+            return "has a negative time in record " + std::to_string(n + 1);
         inflows[n] = f4double(inflow);
     }
+    return {};
 }

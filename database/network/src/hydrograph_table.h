@@ -12,5 +12,6 @@ struct DATA4St;
 bool WriteHydrographTable(const std::string& localPath, const int* times, const double* inflows, int count,
                           const char* progress);
 // Copies the records in record-number order into the arrays, at most
-// kHydrographEntries.
-void ReadHydrographTable(DATA4St* table, int* times, double* inflows);
+// kHydrographEntries. Empty when done; else what is wrong with the table
+// ("has no TIME field"), the arrays then holding part of it.
+std::string ReadHydrographTable(DATA4St* table, int* times, double* inflows);

@@ -165,6 +165,50 @@ TEST_F(HydrographFilesTest, AFileThatCannotBeReadIsRefusedAndLeftAsItIs) {
     EXPECT_GT(messages[0].size(), ("Unable to open inflow hydrograph file " + path + "\n").size());
 }
 
+TEST_F(HydrographFilesTest, ATableWithoutTimesOrFlowsOrWithANegativeTimeIsRefused) {
+    struct RefusedCase {
+        const char* name;
+        std::vector<FIELD4INFO> fields;
+        std::vector<Row> rows;
+        std::string problem;
+    };
+    const std::vector<RefusedCase> cases = {
+        {"no TIME", {{"STEP", 'N', 5, 0}, {"INFLOW", 'N', 13, 5}}, {{{"STEP", "1"}, {"INFLOW", "2.5"}}},
+         "has no TIME field"},
+        {"no INFLOW", {{"TIME", 'N', 5, 0}, {"FLOW", 'N', 13, 5}}, {{{"TIME", "1"}, {"FLOW", "2.5"}}},
+         "has no INFLOW field"},
+        {"neither", {{"NOTE", 'C', 10, 0}}, {{{"NOTE", "x"}}}, "has no TIME field"},
+        {"a negative time",
+         Fields(),
+         {{{"TIME", "1"}, {"INFLOW", "1.5"}}, {{"TIME", "2"}, {"INFLOW", "2.5"}}, {{"TIME", "-3"}, {"INFLOW", "3.5"}}},
+         "has a negative time in record 3"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const RefusedCase& c = cases[i];
+        const std::string path = PathOf(("Refused" + std::to_string(i) + ".dbf").c_str());
+        uiClearAnswers();
+        WriteTable(path, c.fields, c.rows);
+        const std::string before = Bytes(path);
+        Hydrograph h;
+        EXPECT_EQ(dbfOpenInflowHydrograph(path.c_str(), h.times.data(), h.inflows.data()), 1) << c.name;
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"Inflow hydrograph file " + path + "\n" + c.problem}))
+            << c.name;
+        EXPECT_EQ(std::count(h.times.begin(), h.times.begin() + kHydrographEntries, 0), kHydrographEntries)
+            << c.name;
+        EXPECT_EQ(std::count(h.inflows.begin(), h.inflows.begin() + kHydrographEntries, 0.0), kHydrographEntries)
+            << c.name;
+        EXPECT_EQ(Bytes(path), before) << c.name;
+    }
+    // A time of zero is a time.
+    const std::string path = PathOf("Zero.dbf");
+    WriteTable(path, Fields(), {{{"TIME", "0"}, {"INFLOW", "1.5"}}, {{"TIME", "5"}, {"INFLOW", "2.5"}}});
+    Hydrograph h;
+    uiClearAnswers();
+    EXPECT_EQ(dbfOpenInflowHydrograph(path.c_str(), h.times.data(), h.inflows.data()), 0);
+    EXPECT_EQ(h.times[1], 5);
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(HydrographFilesTest, ASaveThatFailsLeavesTheOldFileAndNoOther) {
     const std::string path = PathOf("Node5.dbf");
     WriteRising(path, 30);

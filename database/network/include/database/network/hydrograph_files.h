@@ -8,7 +8,8 @@ constexpr int kHydrographEntries = 5040;
 // Fills the arrays from the file, zeros past its records (at most
 // kHydrographEntries are read). A missing file is made with zero records
 // first. 0 when done; 1 with a message when the folder is missing, the file
-// cannot be made, or it is there but cannot be read (then left as it is).
+// cannot be made, or it is there but cannot be read (then left as it is), or
+// it has no TIME or INFLOW field or a negative time (the arrays then zeros).
 int dbfOpenInflowHydrograph(const char* path, int times[kHydrographEntries],
                             double inflows[kHydrographEntries]);
 // Writes the arrays up to one entry past the last that flows (time above 0,
