@@ -1494,8 +1494,9 @@ Bytes BinaryDxf(const std::string& asciiPath, bool shortCodes) {
     return out;
 }
 
-// A proxy entity whose graphics set a colour, then draw a circle, a text and a filled triangle.
-Bytes ProxyDxf() {
+// A proxy entity whose graphics set a colour, then draw a circle, a text and a filled triangle;
+// in the layout of 2010 and later, its entity data follows the graphics (group 161).
+Bytes ProxyDxf(bool since2010 = false) {
     Bytes graphics(8, 0);
     const auto u32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
@@ -1521,10 +1522,11 @@ Bytes ProxyDxf() {
     for (double v : {0.0, 0.0, 0.0, 10.0, 0.0, 0.0, 0.0, 10.0, 0.0})
         real(v);
     static const char* const kHex = "0123456789ABCDEF";
-    std::string text =
+    std::string text = since2010 ? "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1024\n0\nENDSEC\n" : "";
+    text +=
         "0\nSECTION\n2\nENTITIES\n0\nACAD_PROXY_ENTITY\n8\nP\n100\nAcDbEntity\n100\nAcDbProxyEntity\n90\n"
-        "498\n92\n" +
-        std::to_string(graphics.size()) + "\n";
+        "498\n";
+    text += (since2010 ? "160\n" : "92\n") + std::to_string(graphics.size()) + "\n";
     for (std::size_t at = 0; at < graphics.size(); at += 100) {
         text += "310\n";
         for (std::size_t i = at; i < std::min(graphics.size(), at + 100); ++i) {
@@ -1533,7 +1535,8 @@ Bytes ProxyDxf() {
         }
         text += "\n";
     }
-    text += "93\n0\n0\nENDSEC\n0\nEOF\n";
+    text += since2010 ? "161\n64\n310\nDEADBEEF0BADF00D\n94\n0\n" : "93\n0\n";
+    text += "0\nENDSEC\n0\nEOF\n";
     return Bytes(text.begin(), text.end());
 }
 
@@ -1546,6 +1549,9 @@ void DxfSeeds() {
     Keep("dxf_reader", "proxy.dxf", ProxyDxf());
     Keep("dxf_reader", "proxy_binary.dxf",
          BinaryDxf((corpusRoot / "dxf_reader" / "proxy.dxf").string(), false));
+    Keep("dxf_reader", "proxy_2010.dxf", ProxyDxf(true));
+    Keep("dxf_reader", "proxy_2010_binary.dxf",
+         BinaryDxf((corpusRoot / "dxf_reader" / "proxy_2010.dxf").string(), false));
 }
 
 }  // namespace

@@ -555,7 +555,10 @@ bool OdDbProxyEntity::ReadGroup(const tDxfGroup& g, std::string& fault) {
             m_graphics.reserve(static_cast<std::size_t>(g.integer));
             return true;
         case 93:
-            m_graphicsSubclass = "-";  // the entity data follows
+        case 161:
+            // The entity data follows, in 310 groups of its own (its size in bits
+            // before 2010, in group 161 since).
+            m_graphicsSubclass = "-";
             return true;
         case 310: {
             if (m_graphicsSubclass.empty())

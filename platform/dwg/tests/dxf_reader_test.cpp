@@ -383,8 +383,9 @@ TEST_F(DxfReader, ProxyGraphicsExplodeOrAreRefusedWhereTheirSizesBreak) {
 
 // Entities of other applications' classes (walls) kept under their own
 // names, their graphics in their AcDbEntity part, their own parts carrying
-// 92, 310 and 8 groups of their data. Each explodes into the circles ezdxf reads of its graphics; a class
-// of the kit's own that no kind reads stays a kind of its own.
+// 92, 310 and 8 groups of their data, and a proxy whose data follows its
+// graphics. Each explodes into the circles ezdxf reads of its graphics; a
+// class of the kit's own that no kind reads stays a kind of its own.
 TEST_F(DxfReader, GraphicsOfAnEntitysOwnPartExplodeAsEzdxfReadsThem) {
     ASSERT_TRUE(dwgtest::HaveEzdxf());
     const std::vector<std::uint8_t> circle = CircleGraphics(64, 64);
@@ -398,10 +399,16 @@ TEST_F(DxfReader, GraphicsOfAnEntitysOwnPartExplodeAsEzdxfReadsThem) {
     } cases[] = {
         {"a wall with 64-bit size", "0\nAEC_WALL\n" + entity + "160\n" + graphics, "AEC_WALL",
          OdDbKind::kProxyEntity},
-        {"walls with data of their own", "0\nAEC_WALL\n" + entity + "92\n" + graphics +
-                                              "100\nAecDbWall\n92\n7\n310\nDEADBEEF\n8\nX\n0\nAEC_WALL\n" + entity +
-                                              "92\n" + graphics + "100\nAecDbWall\n92\n7\n310\nDEADBEEF\n",
+        {"walls with data of their own",
+         "0\nAEC_WALL\n" + entity + "92\n" + graphics +
+             "100\nAecDbWall\n92\n7\n310\nDEADBEEF\n8\nX\n0\nAEC_WALL\n" + entity + "92\n" + graphics +
+             "100\nAecDbWall\n92\n7\n310\nDEADBEEF\n",
          "AEC_WALL", OdDbKind::kProxyEntity},
+        // Since 2010 the entity data follows the graphics in the same part, its size in group 161.
+        {"a proxy with its data after its graphics",
+         "0\nACAD_PROXY_ENTITY\n" + entity + "100\nAcDbProxyEntity\n90\n498\n91\n500\n160\n" + graphics +
+             "161\n64\n310\nDEADBEEF0BADF00D\n94\n0\n95\n50331673\n70\n0\n",
+         "ACAD_PROXY_ENTITY", OdDbKind::kProxyEntity},
         {"a shape", "0\nSHAPE\n" + entity + "92\n" + graphics + "100\nAcDbShape\n10\n1\n20\n1\n30\n0\n2\nX\n",
          "SHAPE", OdDbKind::kOther},
     };
@@ -414,8 +421,10 @@ TEST_F(DxfReader, GraphicsOfAnEntitysOwnPartExplodeAsEzdxfReadsThem) {
                              "            print('%s %.6f %.6f %.6f' % (v.dxftype(), v.dxf.center.x, "
                              "v.dxf.center.y, v.dxf.radius))\n";
     for (const Case& c : cases) {
-        const std::string path =
-            Write("graphics.dxf", "0\nSECTION\n2\nENTITIES\n" + c.text + "0\nENDSEC\n0\nEOF\n");
+        const std::string path = Write("graphics.dxf",
+                                       "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1027\n0\nENDSEC\n"
+                                       "0\nSECTION\n2\nENTITIES\n" +
+                                           c.text + "0\nENDSEC\n0\nEOF\n");
         OdError error;
         auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
         ASSERT_TRUE(db) << c.what << ": " << error.description;
@@ -473,11 +482,12 @@ TEST_F(DxfReader, ATableIsAReferenceOfItsBlockTurnedToItsDirection) {
 
 namespace {
 
-// The graphics come the same out of hex digits (ASCII) and raw chunks (binary).
+// The graphics come the same out of hex digits (ASCII) and raw chunks (binary),
+// and out of the layout of 2010 and later, where the entity data follows them.
 TEST(ProxyGraphics, AsciiAndBinaryFilesCarryTheSameGraphics) {
     const auto corpus = std::filesystem::path(TV_SOURCE_DIR) / "fuzz/corpus/dxf_reader";
     std::vector<std::vector<std::string>> read;
-    for (const char* name : {"proxy.dxf", "proxy_binary.dxf"}) {
+    for (const char* name : {"proxy.dxf", "proxy_binary.dxf", "proxy_2010.dxf", "proxy_2010_binary.dxf"}) {
         OdError error;
         auto db = odReadDxfFile((corpus / name).string(), tDxfReadMode::kStrict, error);
         ASSERT_TRUE(db) << name << ": " << error.description;
@@ -493,7 +503,8 @@ TEST(ProxyGraphics, AsciiAndBinaryFilesCarryTheSameGraphics) {
         EXPECT_EQ(pieces[2]->kind(), OdDbKind::kHatch);
         read.push_back(PieceLines(pieces));
     }
-    EXPECT_EQ(read[0], read[1]);
+    for (std::size_t i = 1; i < read.size(); ++i)
+        EXPECT_EQ(read[i], read[0]) << i;
     EXPECT_EQ(read[0][1], "TEXT P 1.000000 2.000000 2.500000 AB");
 }
 
