@@ -123,6 +123,7 @@ void CHorAlignment::ApplyOffsets(int count) {
 
 int CHorAlignment::Compute(int showMessages) {
     HorizontalState& state = horState();
+    m_repeatedPI = 0;
     const int start = StartIndex();
     if (m_designFile)
         m_designFile->SetInt("Vazuv", "HorStartIndex", start);
@@ -139,6 +140,19 @@ int CHorAlignment::Compute(int showMessages) {
     }
     if (count < 2)
         return count;
+    // A PI given twice leaves a leg of no length and so of no bearing: the
+    // curves computed on from it would run the road backwards.
+    for (int i = 1; i < count && m_repeatedPI == 0; ++i) {
+        const HorCurveRec& pi = m_rows[static_cast<std::size_t>(i)];
+        const HorCurveRec& before = m_rows[static_cast<std::size_t>(i - 1)];
+        if (roadIsZero(pi.y - before.y, before.y) && roadIsZero(pi.x - before.x, before.x))
+            m_repeatedPI = i;
+    }
+    if (m_repeatedPI != 0) {
+        if (showMessages)
+            TellRepeatedPI();
+        return 0;
+    }
     if (!m_offsetsApplied)
         ApplyOffsets(count);
     // A computed array computes to itself, and the array the last
@@ -157,6 +171,19 @@ int CHorAlignment::Compute(int showMessages) {
     if (showMessages && count > 2)
         CheckCurveOverlaps(count - 1, showMessages);
     return count;
+}
+
+bool CHorAlignment::TellRepeatedPI() {
+    if (m_repeatedPI <= 0)
+        return false;
+    const int start = StartIndex();
+    const HorCurveRec& pi = m_rows[static_cast<std::size_t>(m_repeatedPI)];
+    const HorCurveRec& before = m_rows[static_cast<std::size_t>(m_repeatedPI - 1)];
+    char text[128];
+    std::snprintf(text, sizeof text, "PI %d (%s) has the same coordinates as PI %d (%s) before it",
+                  m_repeatedPI + start, pi.name, m_repeatedPI - 1 + start, before.name);
+    ErrorMessage(text);
+    return true;
 }
 
 bool CHorAlignment::RowsAre(const std::vector<HorCurveRec>& kept, int count) const {

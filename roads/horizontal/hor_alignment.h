@@ -87,8 +87,12 @@ public:
     // rebuilt from the spreadsheet when open, offsets applied once, every
     // curve computed and checked (an array still as the last computation
     // left it is only checked, and only to show the messages); the PI count,
-    // 0 when an unplaced PI's name is not in the point database.
+    // 0 when an unplaced PI's name is not in the point database or a PI is
+    // given twice (two in a row at the same coordinates; told when asked).
     int Compute(int showMessages);
+    // Why the last computation refused the alignment, when it was for a PI
+    // given twice: told in a message, true. False otherwise.
+    bool TellRepeatedPI();
     // The curves of entries 0 to last (the PI count less one); 1 when the
     // checks pass or there are only two PIs.
     int ComputeCurves(int last, int showMessages);
@@ -334,6 +338,8 @@ private:
     std::int32_t m_stations[200] = {};
     std::int32_t m_commandActive = 0;
     std::int32_t m_offsetsApplied = 0;
+    // The second of two PIs in a row at the same coordinates, else 0.
+    int m_repeatedPI = 0;
     std::int32_t m_labelSize = 10;
     std::uint8_t m_labelsBoxed = 1;
     std::int32_t m_recoordinate = 0;

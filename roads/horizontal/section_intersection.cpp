@@ -83,6 +83,8 @@ int CHorAlignment::IntersectSectionLine(const PNT_3D_record& a, const PNT_3D_rec
     HorizontalState& state = horState();
     skew = 0.0;
     state.piCount = Compute(0);
+    if (state.piCount == 0 && report && TellRepeatedPI())
+        return 0;
     const int count = state.piCount;
     const int last = count - 1;
     const PlanPoint pointA = Plan(a);

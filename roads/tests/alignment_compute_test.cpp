@@ -363,3 +363,41 @@ TEST_F(AlignmentComputeTest, CheckMessagesNumberThePIsFromTheStartIndex) {
     EXPECT_EQ(uiModalRecords()[0].text.rfind("Curves 11 and 12 overlap by 100.000", 0), 0u)
         << uiModalRecords()[0].text;
 }
+
+// A PI given twice leaves a leg of no length and no bearing: the curves
+// computed on from it ran backwards (the end came out at -7720.877).
+TEST_F(AlignmentComputeTest, APIGivenTwiceRefusesTheAlignmentNamingIt) {
+    const struct {
+        const char* what;
+        const char* rows;
+        const char* message;
+    } cases[] = {
+        {"an interior PI",
+         "Start,0,0,0,1000,5000,0,0\nA,300,50,50,1200,5300,1,0\nA2,300,50,50,1200,5300,2,0\n"
+         "B,250,0,0,1250,5650,3,0\nEnd,0,0,0,1000,5900,4,0\n",
+         "PI 12 (A2) has the same coordinates as PI 11 (A) before it"},
+        {"the start", "S,0,0,0,0,0,0,0\nP,0,0,0,0,0,1,0\nA,100,0,0,0,300,2,0\nE,0,0,0,200,400,3,0\n",
+         "PI 11 (P) has the same coordinates as PI 10 (S) before it"},
+        {"the end", "S,0,0,0,0,0,0,0\nA,100,0,0,0,300,1,0\nE,0,0,0,200,400,2,0\nE2,0,0,0,200,400,3,0\n",
+         "PI 13 (E2) has the same coordinates as PI 12 (E) before it"},
+        {"a road of two PIs", "S,0,0,0,10,20,0,0\nE,0,0,0,10,20,1,0\n",
+         "PI 11 (E) has the same coordinates as PI 10 (S) before it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int showMessages : {0, 1}) {
+            CHorAlignment* alignment = Stored(c.rows, 10);
+            ASSERT_NE(alignment, nullptr);
+            uiClearAnswers();
+            EXPECT_EQ(alignment->Compute(showMessages), 0);
+            std::vector<std::string> shown;
+            for (const ModalRecord& record : uiModalRecords())
+                shown.push_back(record.text);
+            EXPECT_EQ(shown, showMessages ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        }
+    }
+    // PIs apart by a millimetre stand.
+    CHorAlignment* alignment = Stored("S,0,0,0,0,0,0,0\nA,100,0,0,0,300,1,0\nB,0,0,0,0.001,300,2,0\n");
+    ASSERT_NE(alignment, nullptr);
+    EXPECT_EQ(alignment->Compute(0), 3);
+}

@@ -345,3 +345,33 @@ TEST_F(SectionIntersectionTest, ASkewSectionNearATransitionsEndLeansAsTheClothoi
         }
     }
 }
+
+TEST_F(SectionIntersectionTest, AnAlignmentWithAPIGivenTwiceHasNoCrossingAndSaysWhyWhenAsked) {
+    CHorAlignment* a = StoredAlignment(
+        "[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\nStart,0,0,0,1000,5000,0,0\n"
+        "A,300,50,50,1200,5300,1,0\nA2,300,50,50,1200,5300,2,0\nB,250,0,0,1250,5650,3,0\nEnd,0,0,0,1000,5900,4,0\n");
+    ASSERT_NE(a, nullptr);
+    // Across the first straight, 100 m from the start: a skew section, and a
+    // point picked beside it with the line square to the straight.
+    const PNT_3D_record left = SectionPoint(1000 + 8.32 - 18.5, 5000 + 83.2 + 5.5);
+    const PNT_3D_record right = SectionPoint(1000 + 8.32 + 18.5, 5000 + 83.2 - 5.5);
+    const PNT_3D_record picked = SectionPoint(1000 + 8.32 + 3, 5000 + 83.2);
+    PNT_3D_record b{}, c{};
+    SquareLine(*a, 1, picked.y, picked.x, b, c);
+    for (const int report : {0, 1, 2, 3}) {
+        const bool skewLine = report < 2;
+        uiClearAnswers();
+        horState().currentPI = 1;
+        PNT_2D_record crossing{};
+        double chainage = 7, skew = 7;
+        EXPECT_EQ(skewLine ? a->IntersectSectionLine(left, left, right, crossing, chainage, skew, report % 2)
+                           : a->IntersectSectionLine(picked, b, c, crossing, chainage, skew, report % 2),
+                  0)
+            << chainage;
+        std::vector<std::string> shown;
+        for (const ModalRecord& record : uiModalRecords())
+            shown.push_back(record.text);
+        EXPECT_EQ(shown, report % 2 ? std::vector<std::string>{"PI 2 (A2) has the same coordinates as PI 1 (A) before it"}
+                                : std::vector<std::string>{});
+    }
+}
