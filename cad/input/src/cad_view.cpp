@@ -67,6 +67,17 @@ void cadCursorPosition(tDrawingDocument& document, double& x, double& y) {
     }
 }
 
+void cadPlaceCursor(tDrawingDocument& document, double x, double y) {
+    tCadView* window = cadViewOf(document);
+    if (!window) {
+        document.SetCursorPosition(x, y);
+        return;
+    }
+    window->SetCursorPosition(x, y);
+    window->Input().SetLastPoint(x, y);
+    window->Cursor().SetAnchor(x, y);
+}
+
 int cadAskDrawingPoint(tDrawingDocument& document, const char* prompt, double& x, double& y) {
     if (tCadView* view = cadViewOf(document))
         return view->Input().GetPoint(prompt, x, y) == 0 ? 0 : 1;

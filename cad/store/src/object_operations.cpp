@@ -314,7 +314,7 @@ void tDrawingDocument::DeleteMarkedElements(int mark) {
     ForEachPattern(DeleteMarkedElementsOf, &m.walk);
 }
 
-int tDrawingDocument::DeletePreviousElements() {
+int tDrawingDocument::DeletePreviousElements(void (*place)(tDrawingDocument& document, double x, double y)) {
     int deleted = 0;
     while (m_prompts->Confirm("Press Enter to delete previous element")) {
         std::uint8_t* current = m_drawing->CurrentObject();
@@ -329,7 +329,11 @@ int tDrawingDocument::DeletePreviousElements() {
         UpdateObjectExtents(current);
         std::uint8_t* now = cadLastElement(current);
         if (now && cadRecordType(now) == kRecLine) {
-            SetCursorPosition(cadGet<double>(now, LineLayout::kX2), cadGet<double>(now, LineLayout::kY2));
+            const double x = cadGet<double>(now, LineLayout::kX2), y = cadGet<double>(now, LineLayout::kY2);
+            if (place)
+                place(*this, x, y);
+            else
+                SetCursorPosition(x, y);
         }
         ++deleted;
     }

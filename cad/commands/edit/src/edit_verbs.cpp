@@ -5,12 +5,13 @@
 #include "cad/edit/rescale.h"
 #include "cad/edit/stretch.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
 #include "cad/macro/live_verbs.h"
 
 namespace {
 
 std::int32_t DeletePreviousElements(tCadEngine& engine) {
-    return engine.DeletePreviousElements();
+    return engine.DeletePreviousElements(cadPlaceCursor);
 }
 
 const tVerbRegistration kEditVerbs{

@@ -87,6 +87,10 @@ CAD_EXPORT int cadAskDrawingPoint(tDrawingDocument& document, const char* prompt
 CAD_EXPORT void cadMarkDataChanged(tDrawingDocument& document);
 // Where the cursor of the drawing's window, or of a drawing without one, is.
 CAD_EXPORT void cadCursorPosition(tDrawingDocument& document, double& x, double& y);
+// Puts the cursor of the drawing's window, its last point and the rubber
+// band's anchor at a point (drawing units), as a point taken there leaves
+// them; a drawing without a window keeps it as its cursor.
+CAD_EXPORT void cadPlaceCursor(tDrawingDocument& document, double x, double y);
 // True when the window of another drawing has the drawing of this path open
 // (compared without regard to case).
 CAD_EXPORT bool cadIsLoadedElsewhere(tDrawingDocument& document, const std::string& path);

@@ -174,7 +174,10 @@ public:
     void RedrawMarkedPatterns(int mark);
     void DeleteMarkedPatterns(int mark, bool confirm);
     void DeleteMarkedElements(int mark);
-    int DeletePreviousElements();
+    // Removes the current object's last element for each confirmation; when a
+    // line is then last, the cursor and its last point go to its end, through
+    // place when given (the drawing's window), else the document's own copy.
+    int DeletePreviousElements(void (*place)(tDrawingDocument& document, double x, double y) = nullptr);
     int MoveToCurrentObject(bool interactive, std::vector<tPolygonPoint> polygon);
     int NewObjectFromSelection(const char* name);
     int NewObjectCommand();
