@@ -9,6 +9,7 @@
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
+#include "core/messages.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/road/chainage_names.h"
@@ -94,9 +95,11 @@ int CHorAlignment::Coordinate(int showDialog) {
         LoadCoordSettings(s, false);
         TakeStraightIntervalOnCurves(s);
     }
-    // A walk whose step is not a positive length would never advance.
-    if (!s.chainagesFromIndex && !(s.straightInterval > 0.0 && s.curveInterval > 0.0))
+    // A walk whose step is below the chainages' millimetre would never advance.
+    if (const std::string fault = WalkIntervalFault(s); !fault.empty()) {
+        ErrorMessage(fault.c_str());
         return 0;
+    }
     s.stopChainage = dbfChgEquation(s.stopChainage);
     if (s.stopChainage < s.startChainage || lastChainage < s.startChainage)
         return 0;

@@ -26,6 +26,23 @@ void LoadCoordSettings(WalkSettings& settings, bool keyChainages) {
         settings.keyChainagesOn = coreGetFieldInt(text, defaults.keyChainagesOn, 8, ',');
 }
 
+std::string WalkIntervalFault(const WalkSettings& s) {
+    if (s.chainagesFromIndex)
+        return {};
+    // The margin keeps a millimetre read back from its three decimals.
+    const double least = kLeastWalkInterval * (1.0 - 1e-9);
+    const bool straights = !(s.straightInterval >= least);
+    if (!straights && s.curveInterval >= least)
+        return {};
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "The chainage interval on %s (%g m) is less than %.3lf m: enter the intervals in the "
+                  "Coordination Details",
+                  straights ? "straights" : "curves", straights ? s.straightInterval : s.curveInterval,
+                  kLeastWalkInterval);
+    return text;
+}
+
 void TakeStraightIntervalOnCurves(WalkSettings& settings) {
     if (std::fabs(settings.curveInterval) <= 1e-12)
         settings.curveInterval = settings.straightInterval;

@@ -34,6 +34,13 @@ WalkSettings& roadWalkSettings();
 // otherwise the value last read stays. Missing fields take the defaults
 // above.
 void LoadCoordSettings(WalkSettings& settings, bool keyChainages);
+// Chainages are kept to the millimetre: a walk stepping by less would stand
+// where it is.
+constexpr double kLeastWalkInterval = 0.001;
+// The message that refuses a walk by intervals whose step is not at least
+// kLeastWalkInterval (an empty, negative or damaged one included); empty when
+// the walk may go, as it always may from the index.
+std::string WalkIntervalFault(const WalkSettings& settings);
 // No interval of its own on curves (0): the walk keeps the straights' one.
 void TakeStraightIntervalOnCurves(WalkSettings& settings);
 // [HorizCurve] Coord as the dialog stores it.

@@ -577,9 +577,10 @@ TEST_F(CoordinationTest, TheReportWindowShowsTheListing) {
     parent.DestroyWindow();
 }
 
-// A hand-edited setting whose step is empty, zero, negative or not a number:
-// no interval of its own on curves walks them at the straights' interval as
-// the dialog stores it; any other such step is refused, as it never advances.
+// A hand-edited setting whose step is empty, zero, negative, not a number or
+// below the chainages' millimetre: no interval of its own on curves walks
+// them at the straights' interval as the dialog stores it; any other such
+// step is refused with a message, as it never advances.
 TEST_F(CoordinationTest, AWalkStepThatIsNotAPositiveLengthIsRefusedOrTakesTheStraightsInterval) {
     Store(kTransitionRows);
     coreSetJobDefault("HorizCurve", "Coord", "0,20,3,3,50,1,20,0");
@@ -593,9 +594,18 @@ TEST_F(CoordinationTest, AWalkStepThatIsNotAPositiveLengthIsRefusedOrTakesTheStr
     const struct {
         const char* settings;
         bool walked;
+        const char* message;
     } cases[] = {
-        {"0,20,3,3,50,1,,0", true},  {"0,20,3,3,50,1,0,0", true},    {"0,20,3,3,50,1,-5,0", false},
-        {"0,,3,3,50,1,10,0", false}, {"0,nan,3,3,50,1,10,0", false}, {"0,20,3,3,50,0,nan,0", false},
+        {"0,20,3,3,50,1,,0", true, nullptr},
+        {"0,20,3,3,50,1,0,0", true, nullptr},
+        {"0,20,3,3,50,1,1e-13,0", true, nullptr},
+        {"0,20,3,3,50,1,-5,0", false, "on curves (-5 m)"},
+        {"0,,3,3,50,1,10,0", false, "on straights (0 m)"},
+        {"0,nan,3,3,50,1,10,0", false, "on straights (nan m)"},
+        {"0,20,3,3,50,0,nan,0", false, "on curves (nan m)"},
+        {"0,1e-13,3,3,50,1,10,0", false, "on straights (1e-13 m)"},
+        {"0,1e-13,3,3,50,0,10,0", false, "on straights (1e-13 m)"},
+        {"0,20,3,3,50,1,0.0004,0", false, "on curves (0.0004 m)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -612,10 +622,15 @@ TEST_F(CoordinationTest, AWalkStepThatIsNotAPositiveLengthIsRefusedOrTakesTheStr
             ASSERT_EQ(records.size(), walkedAt20.size());
             for (std::size_t i = 0; i < records.size(); ++i)
                 EXPECT_NEAR(records[i].chainage, walkedAt20[i].chainage, 1e-6) << i;
+            EXPECT_TRUE(uiModalRecords().empty());
         } else {
             // The road's own chainage is untouched.
             EXPECT_EQ(records.size(), 1u);
             EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
+            ASSERT_EQ(uiModalRecords().size(), 1u);
+            EXPECT_EQ(uiModalRecords()[0].text, std::string("The chainage interval ") + c.message +
+                                                    " is less than 0.001 m: enter the intervals in the "
+                                                    "Coordination Details");
         }
     }
 }
