@@ -3,7 +3,8 @@
 # its command line, a second one whose points are typed at its waiting
 # prompts (as moves of the cursor entered there), the window zoom chosen from
 # View, Zoom, Window and by F4 (each shows its prompt and zooms to the box
-# clicked), and the ZOOM command's pop-up menu showing each item once.
+# clicked), View, Zoom, All showing the whole drawing again, and the ZOOM
+# command's pop-up menu showing each item once.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 start_program
@@ -119,6 +120,15 @@ command_line "ZOOM A"
 shot all_again
 zoom_by zoom_window_f4 all_again F4
 
+# View, Zoom, All shows the whole drawing again, as ZOOM A typed did.
+keys "$frame" alt+v z a
+sleep 1
+shot zoom_all_menu
+(( $(differing_pixels zoom_window_f4 zoom_all_menu "$vx0" "$vy0" "$vx1" "$vy1") > 1000 )) ||
+  fail "View, Zoom, All did not change the zoomed view"
+(( $(differing_pixels all_again zoom_all_menu "$vx0" "$vy0" "$vx1" "$vy1") < 50 )) ||
+  fail "View, Zoom, All does not show the whole drawing"
+
 # The ZOOM command's pop-up at the mouse: ten items, each once.
 xdotool mousemove --sync $(((vx0 + vx1) / 2)) $(((vy0 + vy1) / 2))
 before=$(program_windows)
@@ -133,4 +143,4 @@ xdotool key Escape
 sleep 0.5
 
 quit_program_discarding_drawing
-echo "circles from typed-ahead points and from points typed at the prompts; zoom window from the View menu and by F4; the zoom pop-up with each item once"
+echo "circles from typed-ahead points and from points typed at the prompts; zoom window from the View menu and by F4; zoom all from the View menu; the zoom pop-up with each item once"
