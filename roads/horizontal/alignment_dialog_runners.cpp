@@ -79,10 +79,7 @@ bool DisplayHorSurveyDlg() {
     HorDialogValues& v = horDialogValues();
     char text[128];
     coreGetJobDefault("HorizCurve", "Survey", "", text, sizeof text);
-    v.exchangeSurface = static_cast<unsigned short>(coreGetFieldInt(text, 1, 1, ','));
-    // A cleared suffix is stored as nothing after the comma; only a setting
-    // without a suffix field takes the default.
-    v.exchangeSuffix = coreGetFieldChar(text, std::strchr(text, ',') != nullptr ? '\0' : 'a', 2, ',');
+    roadReadSurveySetting(text, v);
     const ChainageRange range = LoadRoadRange(100.0, false);
     roadWalkSettings().startChainage = range.start;
     roadWalkSettings().stopChainage = range.stop;

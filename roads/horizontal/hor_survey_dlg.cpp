@@ -1,9 +1,10 @@
 #include "horizontal/hor_survey_dlg.h"
 
-#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/defaults.h"
+#include "core/messages.h"
 #include "database/points/dialog_help.h"
 #include "database/points/surface_combo.h"
 #include "database/points/surfaces.h"
@@ -59,8 +60,7 @@ BOOL CHorSurveyDlg::OnInitDialog() {
     ShowNumber(c.stop, kStop, -10000000.0, 10000000.0, walk.stopChainage);
     c.surface.SubclassDlgItem(kSurface, this);
     c.surface.SetSurface(values.exchangeSurface);
-    const char suffix[2] = {values.exchangeSuffix, '\0'};
-    SetDlgItemText(kSuffix, suffix);
+    SetDlgItemText(kSuffix, values.exchangeSuffix);
     static_cast<CEdit*>(GetDlgItem(kSuffix))->SetLimitText(1);
     // Points read back from the database are neither stored nor renamed.
     if (horState().operation == kHorCoordFromSurvey)
@@ -83,17 +83,27 @@ void CHorSurveyDlg::OnOK() {
     }
     if (Corrected(c.start, c.stop))
         return;
+    std::string text;
+    GetDlgItemText(kSuffix, text);
+    char suffix[kExchangeSuffixSize];
+    roadTakeSuffix(suffix, text.c_str());
+    // Point names drop a blank at their end, and a control character would
+    // break the settings line: neither can end a chainage's name.
+    const unsigned char first = static_cast<unsigned char>(suffix[0]);
+    if (suffix[0] != '\0' && (first <= ' ' || first == 0x7F)) {
+        ErrorMessage("The suffix cannot be a blank or a control character: enter a letter, digit or sign, or "
+                     "none",
+                     GetSafeHwnd());
+        GotoDlgCtrl(GetDlgItem(kSuffix));
+        return;
+    }
     WalkSettings& walk = roadWalkSettings();
     HorDialogValues& values = horDialogValues();
     walk.startChainage = c.start.GetValue();
     walk.stopChainage = c.stop.GetValue();
     values.exchangeSurface = surface;
-    std::string suffix;
-    GetDlgItemText(kSuffix, suffix);
-    values.exchangeSuffix = suffix.empty() ? '\0' : suffix[0];
+    std::memcpy(values.exchangeSuffix, suffix, sizeof suffix);
     roadStoreRange(walk.startChainage, walk.stopChainage);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d,%s", values.exchangeSurface, suffix.substr(0, 1).c_str());
-    coreSetJobDefault("HorizCurve", "Survey", text);
+    coreSetJobDefault("HorizCurve", "Survey", roadSurveySetting(surface, suffix).c_str());
     CAlignmentDialog::OnOK();
 }

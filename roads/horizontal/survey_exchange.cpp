@@ -86,10 +86,7 @@ void CHorAlignment::CoordToSurvey() {
         if (dbfGrabSect(record.chainage, kLevelLayer, &m_workSection) && m_workSection.count > 0)
             level = m_workSection.points[0].elevation;
         char name[40];
-        if (values.exchangeSuffix)
-            std::snprintf(name, sizeof name, "%.3lf%c", record.chainage, values.exchangeSuffix);
-        else
-            std::snprintf(name, sizeof name, "%.3lf", record.chainage);
+        std::snprintf(name, sizeof name, "%.3lf%s", record.chainage, values.exchangeSuffix);
         SURVCOORD point{};
         dbfPackStruct(name, record.y, record.x, level, values.exchangeSurface, point);
         // Written again, a chainage's point takes the new position rather

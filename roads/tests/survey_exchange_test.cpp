@@ -171,3 +171,15 @@ TEST_F(SurveyExchangeTest, ACancelledPointFilterTakesNothing) {
     const std::vector<std::pair<double, double>> unchanged = {{0, 0}};
     EXPECT_EQ(CentrePoints(), unchanged);
 }
+
+TEST_F(SurveyExchangeTest, ASuffixBeyondASCIIEndsTheNamesWhole) {
+    CHorAlignment* alignment = RoadWith({{100, 10, 20, 5.5}});
+    ASSERT_NE(alignment, nullptr);
+    coreSetJobDefault("HorizCurve", "Survey", "1,a");
+    uiQueueAnswer(IDOK, "type 1121 \xC3\xA9");
+    alignment->CoordToSurvey();
+    SURVCOORD point{};
+    EXPECT_TRUE(FindPoint("100.000\xC3\xA9", point));
+    EXPECT_EQ(point.y, 10);
+    EXPECT_FALSE(FindPoint("100.000\xC3", point));
+}

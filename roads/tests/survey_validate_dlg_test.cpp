@@ -66,27 +66,65 @@ TEST_F(SurveyDialog, OkStoresTheRangeSurfaceAndSuffix) {
         EXPECT_EQ(Design("Vazuv", "Range"), c.storedRange) << c.script;
     }
     EXPECT_EQ(horDialogValues().exchangeSurface, 2);
-    EXPECT_EQ(horDialogValues().exchangeSuffix, '\0');
+    EXPECT_STREQ(horDialogValues().exchangeSuffix, "");
     EXPECT_EQ(roadWalkSettings().stopChainage, 6);
 }
 
 TEST_F(SurveyDialog, AClearedSuffixStaysClearedWhenTheDialogRunsAgain) {
     const struct {
         const char* survey;
-        char suffix;
+        const char* suffix;
         const char* stored;
     } cases[] = {
-        {"2,", '\0', "2,"},
-        {"2", 'a', "2,a"},
-        {"2,b", 'b', "2,b"},
+        {"2,", "", "2,"},
+        {"2", "a", "2,a"},
+        {"2,b", "b", "2,b"},
+        // Half a character, as a stored setting may hold it, is none.
+        {"2,\xC3", "", "2,"},
     };
     for (const auto& c : cases) {
         coreSetJobDefault("HorizCurve", "Survey", c.survey);
         uiQueueAnswer(IDOK, "");
         EXPECT_TRUE(DisplayHorSurveyDlg()) << c.survey;
-        EXPECT_EQ(horDialogValues().exchangeSuffix, c.suffix) << c.survey;
+        EXPECT_STREQ(horDialogValues().exchangeSuffix, c.suffix) << c.survey;
         EXPECT_EQ(Job("HorizCurve", "Survey"), c.stored) << c.survey;
     }
+}
+
+// Whatever one character the user types is stored whole and read back the
+// same at the next run: a letter beyond ASCII, a comma, an equals sign.
+TEST_F(SurveyDialog, ASuffixOfAnyOneCharacterIsStoredWholeAndReadBackTheSame) {
+    for (const char* suffix : {"a", "\xC3\xA9", "\xC3\x9F", "\xE4\xB8\xAD", ",", "\"", "=", ";", "#", "[", "\\"}) {
+        SCOPED_TRACE(suffix);
+        coreSetJobDefault("HorizCurve", "Survey", "2,q");
+        horDialogValues().exchangeSurface = 2;
+        Open<SV>();
+        SetText(SV::kSuffix, suffix);
+        Click(IDOK);
+        EXPECT_STREQ(horDialogValues().exchangeSuffix, suffix);
+        EXPECT_EQ(Job("HorizCurve", "Survey"), std::string("2,") + suffix);
+        horDialogValues() = {};
+        uiQueueAnswer(IDOK, "");
+        ASSERT_TRUE(DisplayHorSurveyDlg());
+        EXPECT_STREQ(horDialogValues().exchangeSuffix, suffix);
+        EXPECT_EQ(Job("HorizCurve", "Survey"), std::string("2,") + suffix);
+    }
+}
+
+TEST_F(SurveyDialog, ABlankSuffixKeepsTheDialogOpenWithAMessage) {
+    coreSetJobDefault("HorizCurve", "Survey", "2,q");
+    horDialogValues().exchangeSurface = 2;
+    Open<SV>();
+    SetText(SV::kSuffix, " ");
+    Click(IDOK);
+    EXPECT_TRUE(m_dialog->IsWindow());
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().text,
+              "The suffix cannot be a blank or a control character: enter a letter, digit or sign, or none");
+    EXPECT_EQ(Job("HorizCurve", "Survey"), "2,q");
+    SetText(SV::kSuffix, "z");
+    Click(IDOK);
+    EXPECT_EQ(Job("HorizCurve", "Survey"), "2,z");
 }
 
 TEST_F(SurveyDialog, CancelStoresNothing) {
