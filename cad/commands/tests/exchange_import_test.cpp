@@ -2,6 +2,7 @@
 // independent reader (ezdxf) finds in them, damaged files refused with the
 // file and the line and the recovery question, and the entity conversion's
 // points, texts and polylines.
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -197,6 +198,41 @@ TEST_F(DwgImport, DamagedFileAsksForRecoveryNamingTheFileAndLine) {
     EXPECT_EQ(cadImportDwg(Engine(), path, 1), 1);
     EXPECT_EQ(cadDwgImportState().imported, (std::map<std::string, int>{{"LINE", 1}}));
     EXPECT_EQ(Layers().count("WALLS"), 1u);
+    uiClearAnswers();
+}
+
+// Recovery of a drawing with one damaged line amid its entities imports
+// every other entity ezdxf reads of it, not only those before the fault.
+TEST_F(DwgImport, RecoveryImportsEverySoundEntity) {
+    const std::string sound = Write("sound", R"(for i in range(6):
+    msp.add_line((i, 0), (i, 5))
+msp.add_circle((3, 3), 1)
+msp.add_text('after'))");
+    std::string text;
+    {
+        std::ifstream in(sound, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The third line's start: no number.
+    std::size_t at = 0;
+    for (int i = 0; i < 3; ++i)
+        at = text.find("\nLINE\n", at + 1);
+    at = text.find("\n 10\n", at);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 5, text.find('\n', at + 5) - (at + 5), "x");
+    const std::string path = PathOf("damaged.dxf");
+    { std::ofstream(path, std::ios::binary) << text; }
+    std::map<std::string, int> expected;
+    for (const std::string& type : dwgtest::CommandLines(
+             "/usr/bin/python3 -c \"import sys, ezdxf\nfor e in ezdxf.readfile(sys.argv[1]).modelspace(): "
+             "print(e.dxftype())\" '" +
+             sound + "'"))
+        ++expected[type];
+    ASSERT_EQ(expected["LINE"], 6);
+    --expected["LINE"];
+    uiQueueAnswer(IDYES);
+    EXPECT_EQ(cadImportDwg(Engine(), path, 1), 1);
+    EXPECT_EQ(cadDwgImportState().imported, expected);
     uiClearAnswers();
 }
 

@@ -49,7 +49,8 @@ private:
 
 class tReader {
 public:
-    tReader(tDxfTokenizer& tokens, OdDbDatabase& db) : m_t(tokens), m_db(db) {}
+    tReader(tDxfTokenizer& tokens, OdDbDatabase& db, bool recover)
+        : m_t(tokens), m_db(db), m_recover(recover) {}
     bool Run();
     static int ProgressSteps() { return kProgressSteps; }
     // The steps still missing at the end: a file's share, the whole of a pipe's.
@@ -85,6 +86,20 @@ private:
                 return true;
         return false;
     }
+    // A recovering read passes over what a fault spoilt: the reading goes on
+    // at the next group 0 (in m_g). False in a strict read, at the end of the
+    // input, or where the reading would not move on.
+    bool Recover() {
+        if (!m_recover || !m_t.Failed() || !m_t.Resume() || !m_t.Next(m_g))
+            return false;
+        m_fault.clear();
+        // Taken up again at the same group more than twice, the reading stands still.
+        m_resumedHere = m_g.line == m_resumedAt ? m_resumedHere + 1 : 0;
+        if (m_g.line < m_resumedAt || m_resumedHere > 1)
+            return false;
+        m_resumedAt = m_lastLine = m_g.line;
+        return true;
+    }
     bool Header();
     bool Tables();
     bool Blocks();
@@ -112,6 +127,9 @@ private:
 
     tDxfTokenizer& m_t;
     OdDbDatabase& m_db;
+    bool m_recover;
+    std::int64_t m_resumedAt = -1;
+    int m_resumedHere = 0;
     std::int64_t m_groupsRead = 0;
     int m_steps = 0;
     tDxfGroup m_g;
@@ -382,7 +400,7 @@ bool tReader::Header() {
         } else if (var == "$PDSIZE" && m_g.code == 40) {
             m_db.m_pdsize = m_g.real;
         }
-        if (!Next())
+        if (!Next() && !Recover())
             return false;
     }
     return Is(m_g, 0, "ENDSEC") || Fail("ENDSEC expected in the HEADER section");
@@ -401,8 +419,12 @@ bool tReader::TableRecords(std::vector<R>& into, std::string_view type) {
         R record;
         while (Next() && m_g.code != 0)
             record.ReadGroup(m_g);
-        if (m_t.Failed())
+        if (m_t.Failed()) {
+            // A damaged record is left out.
+            if (Recover())
+                continue;
             return false;
+        }
         into.push_back(std::move(record));
     }
     return true;
@@ -451,13 +473,35 @@ bool tReader::Tables() {
 
 bool tReader::Entities(OdDbBlockTableRecord* block, std::string_view end) {
     while (!Is(m_g, 0, end)) {
-        if (m_g.code != 0)
-            return Fail("entity expected, found group " + std::to_string(m_g.code));
-        if (m_g.text == "ENDSEC" || m_g.text == "ENDBLK" || m_g.text == "EOF")
-            return Fail(std::string(end) + " expected, found " + std::string(m_g.text));
-        std::unique_ptr<OdDbEntity> e = Entity();
-        if (!e)
+        if (m_g.code != 0) {
+            Fail("entity expected, found group " + std::to_string(m_g.code));
+            if (Recover())
+                continue;
             return false;
+        }
+        if (m_g.text == "ENDSEC" || m_g.text == "ENDBLK" || m_g.text == "EOF") {
+            Fail(std::string(end) + " expected, found " + std::string(m_g.text));
+            if (!Recover())
+                return false;
+            // An end of a block without its start is passed over; a block
+            // without its end ends where the section or the file does.
+            if (Is(m_g, 0, "ENDBLK")) {
+                if (!SkipToZero())
+                    return false;
+                continue;
+            }
+            return true;
+        }
+        const std::int64_t start = m_g.line;
+        std::unique_ptr<OdDbEntity> e = Entity();
+        if (!e) {
+            if (!Recover())
+                return false;
+            // A fault at the entity's own name (a vertex without its owner) passes it over.
+            if (m_g.line == start && !SkipToZero())
+                return false;
+            continue;
+        }
         OdDbBlockTableRecord* into = block;
         if (into == nullptr)
             into = e->inPaperSpace() ? &m_db.getPaperSpace() : &m_db.getModelSpace();
@@ -503,7 +547,7 @@ bool tReader::Blocks() {
                     break;
             }
         }
-        if (m_t.Failed())
+        if (m_t.Failed() && !Recover())
             return false;
         if (name.empty()) {
             m_t.Fail(line, "BLOCK without a name");
@@ -524,7 +568,7 @@ bool tReader::Blocks() {
         block->SetRecordHandle(owner);
         if (!Entities(block, "ENDBLK"))
             return false;
-        if (!SkipToZero())
+        if (Is(m_g, 0, "ENDBLK") && !SkipToZero())
             return false;
         m_where = "the BLOCKS section";
     }
@@ -542,12 +586,14 @@ bool tReader::Objects() {
             OdDbLayout layout;
             while (Next() && m_g.code != 0)
                 layout.ReadGroup(m_g);
-            m_db.m_layouts.push_back(std::move(layout));
+            if (!m_t.Failed())
+                m_db.m_layouts.push_back(std::move(layout));
         } else if (m_g.text == "MLINESTYLE") {
             OdDbMlineStyle style;
             while (Next() && m_g.code != 0)
                 style.ReadGroup(m_g);
-            m_db.m_mlineStyles.push_back(std::move(style));
+            if (!m_t.Failed())
+                m_db.m_mlineStyles.push_back(std::move(style));
         } else if (m_g.text == "IMAGEDEF") {
             OdDbRasterImageDef def;
             while (Next() && m_g.code != 0) {
@@ -560,13 +606,14 @@ bool tReader::Objects() {
                 else if (m_g.code == 20)
                     def.size.y = m_g.real;
             }
-            m_db.m_imageDefs.push_back(std::move(def));
+            if (!m_t.Failed())
+                m_db.m_imageDefs.push_back(std::move(def));
         } else if (m_g.text == "EOF") {
             return Fail("ENDSEC expected, found EOF");
         } else {
             SkipToZero();
         }
-        if (m_t.Failed())
+        if (m_t.Failed() && !Recover())
             return false;
     }
     return true;
@@ -634,11 +681,11 @@ void AddStandardEntries(OdDbDatabase& db) {
 
 std::unique_ptr<OdDbDatabase> odReadDxf(tDxfTokenizer& tokens, tDxfReadMode mode, OdError& error) {
     auto db = std::make_unique<OdDbDatabase>();
-    tReader reader(tokens, *db);
+    tReader reader(tokens, *db, mode == tDxfReadMode::kRecover);
     OdDbHostAppProgressMeter* meter = odHostProgressMeter();
     if (meter != nullptr)
         meter->setLimit(tReader::ProgressSteps());
-    const bool ok = reader.Run() && !tokens.Failed();
+    const bool ok = reader.Run() && !tokens.Failed() && tokens.Faults() == 0;
     if (meter != nullptr) {
         reader.FinishProgress();
         meter->stop();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -106,6 +107,126 @@ void tDxfTokenizer::Fail(std::int64_t line, const std::string& what) {
     if (!m_error.empty())
         return;
     m_error = m_name + (m_binary ? ": byte " : ": line ") + std::to_string(line) + ": " + what;
+    m_resume = tResume::kAtLast;
+}
+
+void tDxfTokenizer::Fault(std::int64_t line, const std::string& what, bool aligned) {
+    if (!m_error.empty())
+        return;
+    Fail(line, what);
+    m_resume = aligned ? tResume::kNextGroup : tResume::kScan;
+}
+
+bool tDxfTokenizer::Resume() {
+    if (!Failed())
+        return false;
+    if (m_firstFault.empty())
+        m_firstFault = m_error;
+    ++m_faults;
+    tResume how = m_resume;
+    m_error.clear();
+    if (m_atEnd)
+        return false;
+    if (how == tResume::kAtLast && m_last.code == 0 && m_last.kind == tDxfValueKind::kText) {
+        m_pushedBack = true;
+        return true;
+    }
+    m_pushedBack = false;
+    for (;;) {
+        if (how == tResume::kScan)
+            return m_binary ? ScanBinary() : ScanAscii();
+        tDxfGroup g;
+        while (Next(g))
+            if (g.code == 0) {
+                PushBack();
+                return true;
+            }
+        if (!Failed())
+            return false;
+        // A further fault on the way counts with this one.
+        how = m_resume == tResume::kScan ? tResume::kScan : tResume::kNextGroup;
+        m_error.clear();
+    }
+}
+
+namespace {
+
+// What may follow a group code 0: the name of an entity, object, table,
+// record or section mark (letters, digits, underscores; at least one letter).
+// Among the bytes of a binary file only upper-case names of three or more
+// characters are taken, as short runs of letters between zero bytes are common.
+bool IsZeroGroupName(std::string_view s, bool binary) {
+    if (s.empty() || s.size() > 255 || (binary && s.size() < 3))
+        return false;
+    bool letter = false;
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (binary ? std::isupper(u) : std::isalpha(u))
+            letter = true;
+        else if (!std::isdigit(u) && c != '_')
+            return false;
+    }
+    return letter;
+}
+
+}  // namespace
+
+// The lines no longer pair codes with values: a line "0" followed by a name
+// can only be a group 0 (a value line "0" is followed by a code, a number).
+bool tDxfTokenizer::ScanAscii() {
+    bool zero = false;
+    std::string_view line;
+    for (;;) {
+        if (!NextLine(line)) {
+            if (!Failed())
+                return false;
+            // A line too long for the buffer is passed over.
+            m_error.clear();
+            m_begin = m_end;
+            zero = false;
+            continue;
+        }
+        const std::string_view text = Trim(line);
+        if (zero && IsZeroGroupName(text, false)) {
+            m_last = {};
+            m_last.code = 0;
+            m_last.kind = tDxfValueKind::kText;
+            m_last.text = text;
+            m_last.line = m_line - 1;
+            m_pushedBack = true;
+            return true;
+        }
+        zero = text == "0";
+    }
+}
+
+// A binary file whose codes no longer line up: the next code 0 whose text
+// is a name ends in a zero byte.
+bool tDxfTokenizer::ScanBinary() {
+    const std::size_t codeBytes = m_shortCodes ? 1 : 2;
+    for (;;) {
+        Ensure(codeBytes + 257);
+        if (Failed())
+            return false;
+        const std::size_t have = m_end - m_begin;
+        if (have < codeBytes + 2)
+            return false;
+        const char* p = m_buffer.data() + m_begin;
+        if (p[0] == 0 && (codeBytes == 1 || p[1] == 0)) {
+            std::size_t i = codeBytes;
+            while (i < have && i < codeBytes + 256 && p[i] != 0)
+                ++i;
+            if (i < have && IsZeroGroupName(std::string_view(p + codeBytes, i - codeBytes), true)) {
+                tDxfGroup g;
+                if (!NextBinary(g))
+                    return false;
+                m_last = g;
+                m_pushedBack = true;
+                return true;
+            }
+        }
+        ++m_begin;
+    }
 }
 
 std::int64_t tDxfTokenizer::BytesLeft() const {
@@ -131,6 +252,7 @@ bool tDxfTokenizer::Fill() {
             continue;
         if (n < 0) {
             m_error = m_name + ": read error: " + std::strerror(errno);
+            m_resume = tResume::kScan;
             m_eof = true;
             return false;
         }
@@ -164,7 +286,7 @@ bool tDxfTokenizer::NextLine(std::string_view& line) {
             return true;
         }
         if (m_end - m_begin > kMaxValueLength) {
-            Fail(m_line + 1, "line too long");
+            Fault(m_line + 1, "line too long", false);
             return false;
         }
         if (!Fill()) {
@@ -193,6 +315,8 @@ bool tDxfTokenizer::Next(tDxfGroup& group) {
     const bool ok = m_binary ? NextBinary(group) : NextAscii(group);
     if (ok)
         m_last = group;
+    else if (!Failed())
+        m_atEnd = true;
     return ok;
 }
 
@@ -208,24 +332,24 @@ bool tDxfTokenizer::NextAscii(tDxfGroup& group) {
             std::string_view rest;
             while (NextLine(rest))
                 if (!Trim(rest).empty()) {
-                    Fail(m_line, "group code expected");
+                    Fault(m_line, "group code expected", false);
                     return false;
                 }
             return false;
         }
-        Fail(group.line, "not a group code: \"" + std::string(codeLine.substr(0, 40)) + "\"");
+        Fault(group.line, "not a group code: \"" + std::string(codeLine.substr(0, 40)) + "\"", false);
         return false;
     }
     group.code = static_cast<int>(code);
     group.kind = dxfValueKind(group.code);
     if (group.kind == tDxfValueKind::kInvalid) {
-        Fail(group.line, "unknown group code " + std::to_string(code));
+        Fault(group.line, "unknown group code " + std::to_string(code), false);
         return false;
     }
     std::string_view value;
     if (!NextLine(value)) {
         if (!Failed())
-            Fail(group.line, "file ends after group code " + std::to_string(code));
+            Fault(group.line, "file ends after group code " + std::to_string(code), false);
         return false;
     }
     switch (group.kind) {
@@ -235,8 +359,10 @@ bool tDxfTokenizer::NextAscii(tDxfGroup& group) {
             return true;
         case tDxfValueKind::kReal:
             if (!ParseReal(value, group.real)) {
-                Fail(m_line, "group " + std::to_string(code) + " needs a number: \"" +
-                                 std::string(value.substr(0, 40)) + "\"");
+                Fault(m_line,
+                      "group " + std::to_string(code) + " needs a number: \"" +
+                          std::string(value.substr(0, 40)) + "\"",
+                      true);
                 return false;
             }
             return true;
@@ -248,14 +374,17 @@ bool tDxfTokenizer::NextAscii(tDxfGroup& group) {
                     real > -1e15 && real < 1e15) {
                     group.integer = static_cast<std::int64_t>(real);
                 } else {
-                    Fail(m_line, "group " + std::to_string(code) + " needs an integer: \"" +
-                                     std::string(value.substr(0, 40)) + "\"");
+                    Fault(m_line,
+                          "group " + std::to_string(code) + " needs an integer: \"" +
+                              std::string(value.substr(0, 40)) + "\"",
+                          true);
                     return false;
                 }
             }
             if (!InRange(group.kind, group.integer)) {
-                Fail(m_line,
-                     "group " + std::to_string(code) + " out of range: " + std::to_string(group.integer));
+                Fault(m_line,
+                      "group " + std::to_string(code) + " out of range: " + std::to_string(group.integer),
+                      true);
                 return false;
             }
             return true;
@@ -267,7 +396,7 @@ bool tDxfTokenizer::NextBinary(tDxfGroup& group) {
     const std::size_t codeBytes = m_shortCodes ? 1 : 2;
     if (!Ensure(codeBytes)) {
         if (!Failed() && m_end != m_begin)
-            Fail(group.line, "file ends inside a group code");
+            Fault(group.line, "file ends inside a group code", false);
         return false;
     }
     const auto* p = reinterpret_cast<const unsigned char*>(m_buffer.data() + m_begin);
@@ -277,7 +406,7 @@ bool tDxfTokenizer::NextBinary(tDxfGroup& group) {
         m_begin += 1;
         if (code == 255) {
             if (!Ensure(2)) {
-                Fail(group.line, "file ends inside a group code");
+                Fault(group.line, "file ends inside a group code", false);
                 return false;
             }
             p = reinterpret_cast<const unsigned char*>(m_buffer.data() + m_begin);
@@ -291,12 +420,12 @@ bool tDxfTokenizer::NextBinary(tDxfGroup& group) {
     group.code = code;
     group.kind = dxfValueKind(code);
     if (group.kind == tDxfValueKind::kInvalid) {
-        Fail(group.line, "unknown group code " + std::to_string(code));
+        Fault(group.line, "unknown group code " + std::to_string(code), false);
         return false;
     }
     auto fixed = [&](std::size_t n) -> const unsigned char* {
         if (!Ensure(n)) {
-            Fail(group.line, "file ends inside the value of group " + std::to_string(code));
+            Fault(group.line, "file ends inside the value of group " + std::to_string(code), false);
             return nullptr;
         }
         const auto* q = reinterpret_cast<const unsigned char*>(m_buffer.data() + m_begin);
@@ -364,12 +493,13 @@ bool tDxfTokenizer::NextBinary(tDxfGroup& group) {
                     return true;
                 }
                 if (m_end - m_begin > kMaxValueLength) {
-                    Fail(group.line, "text of group " + std::to_string(code) + " too long");
+                    Fault(group.line, "text of group " + std::to_string(code) + " too long", false);
                     return false;
                 }
                 if (!Fill()) {
                     if (!Failed())
-                        Fail(group.line, "file ends inside the text of group " + std::to_string(code));
+                        Fault(group.line, "file ends inside the text of group " + std::to_string(code),
+                              false);
                     return false;
                 }
             }

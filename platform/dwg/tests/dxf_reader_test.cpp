@@ -147,6 +147,122 @@ TEST_F(DxfReader, RecoveryKeepsWhatCameBeforeTheFault) {
     EXPECT_EQ(db->getModelSpace().newIterator().size(), 2u);
 }
 
+// A recovering read passes over only the damaged entity, wherever it stands
+// (first, amid, last in the entities, inside a vertex or an attribute, in a
+// block) and whatever its fault (a value that is no number, a line lost so
+// codes and values no longer pair, a count its items break; a code unknown
+// in a binary file): the entities kept are those ezdxf reads of the sound
+// file, less that one.
+TEST_F(DxfReader, RecoveryPassesOverOnlyTheDamagedEntity) {
+    ASSERT_TRUE(dwgtest::HaveEzdxf());
+    const std::string sound = (m_dir / "sound.dxf").string(), binary = (m_dir / "sound_binary.dxf").string();
+    const std::string script = (m_dir / "sound.py").string();
+    std::ofstream(script) << R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+doc.layers.add('WALLS')
+a = {'layer': 'WALLS'}
+b = doc.blocks.new('B')
+b.add_circle((0, 0), 1, dxfattribs=a)
+b.add_line((0, 0), (1, 2), dxfattribs=a)
+b.add_text('in B', dxfattribs=a)
+msp = doc.modelspace()
+msp.add_line((0, 0), (5, 5), dxfattribs=a)
+msp.add_lwpolyline([(0, 0), (1, 0), (1, 1)], dxfattribs=a)
+msp.add_polyline2d([(0, 0), (2, 0), (2, 2)], dxfattribs=a)
+msp.add_blockref('B', (3, 3), dxfattribs=a).add_attrib('TAG', 'value', (3, 4), dxfattribs=a)
+msp.add_circle((7, 7), 2, dxfattribs=a)
+msp.add_text('amid', dxfattribs=a)
+msp.add_line((9, 9), (10, 12), dxfattribs=a)
+doc.saveas(sys.argv[1])
+doc.saveas(sys.argv[2], fmt='bin')
+d = ezdxf.readfile(sys.argv[1])
+for owner, layout in (('*MODEL_SPACE', d.modelspace()), ('B', d.blocks.get('B'))):
+    for e in layout:
+        print(owner, e.dxftype(), e.dxf.handle)
+)";
+    const std::vector<std::string> all =
+        dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + sound + "' '" + binary + "'");
+    ASSERT_EQ(all.size(), 10u);
+    const auto slurp = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string ascii = slurp(sound), bin = slurp(binary);
+    // The handle of the entity of that owner and kind (the first or the last of them).
+    const auto handle = [&](const std::string& owner, const std::string& type, bool last) {
+        std::string found;
+        for (const std::string& line : all)
+            if (line.rfind(owner + " " + type + " ", 0) == 0 && (found.empty() || last))
+                found = line.substr(line.rfind(' ') + 1);
+        return found;
+    };
+    struct Case {
+        const char* what;
+        std::string handle;
+        const char* after;  // the entity's part the fault is in (its own groups where empty)
+        const char* fault;  // "number", "line", "count", "code"
+    } cases[] = {
+        {"the first entity, a value no number", handle("*MODEL_SPACE", "LINE", false), "", "number"},
+        {"a polyline's vertex, a value no number", handle("*MODEL_SPACE", "POLYLINE", false), "\nVERTEX\n",
+         "number"},
+        {"an insert's attribute, a line lost", handle("*MODEL_SPACE", "INSERT", false), "\nATTRIB\n", "line"},
+        {"a polyline amid, its vertex count", handle("*MODEL_SPACE", "LWPOLYLINE", false), "", "count"},
+        {"the last entity, a line lost", handle("*MODEL_SPACE", "LINE", true), "", "line"},
+        {"an entity in a block, a value no number", handle("B", "LINE", false), "", "number"},
+        {"a circle of a binary file, a code unknown", handle("*MODEL_SPACE", "CIRCLE", false), "", "code"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.handle.empty()) << c.what;
+        const bool isBinary = std::string(c.fault) == "code";
+        std::string text = isBinary ? bin : ascii;
+        if (isBinary) {
+            // The group after the handle gets code 85, which the format does not know.
+            const std::string mark = std::string("\x05\x00", 2) + c.handle + std::string(1, '\0');
+            const auto at = text.find(mark);
+            ASSERT_NE(at, std::string::npos) << c.what;
+            text[at + mark.size()] = 85;
+            text[at + mark.size() + 1] = 0;
+        } else {
+            auto at = text.find("\n  5\n" + c.handle + "\n");
+            ASSERT_NE(at, std::string::npos) << c.what;
+            if (*c.after != '\0')
+                at = text.find(c.after, at);
+            const std::string fault = c.fault;
+            if (fault == "number") {
+                at = text.find("\n 10\n", at);
+                const auto end = text.find('\n', at + 5);
+                text.replace(at + 5, end - (at + 5), "x1y");
+            } else if (fault == "line") {
+                at = text.find("\n  8\n", at);
+                text.erase(at + 1, 4);
+            } else {
+                at = text.find("\n 90\n", at);
+                const auto end = text.find('\n', at + 5);
+                text.replace(at + 5, end - (at + 5), "9");
+            }
+            ASSERT_NE(at, std::string::npos) << c.what;
+        }
+        const std::string path = Write("damaged.dxf", text);
+        OdError error;
+        ASSERT_FALSE(odReadDxfFile(path, tDxfReadMode::kStrict, error)) << c.what;
+        auto db = odReadDxfFile(path, tDxfReadMode::kRecover, error);
+        ASSERT_TRUE(db) << c.what;
+        EXPECT_EQ(error.code, OdError::kDamagedFile) << c.what;
+        EXPECT_EQ(error.description.rfind(path + (isBinary ? ": byte " : ": line "), 0), 0u)
+            << c.what << ": " << error.description;
+        std::vector<std::string> expected, read;
+        for (const std::string& line : all)
+            if (line.substr(line.rfind(' ') + 1) != c.handle)
+                expected.push_back(line);
+        for (const char* owner : {"*MODEL_SPACE", "B"})
+            for (const auto& e : db->findBlock(owner)->newIterator())
+                read.push_back(std::string(owner) + " " + e->dxfName() + " " + e->handle());
+        EXPECT_EQ(read, expected) << c.what << ": " << error.description;
+        EXPECT_NE(db->findBlock("B"), nullptr) << c.what;
+        EXPECT_EQ(db->getLayerTable().size(), 3u) << c.what;  // 0, Defpoints, WALLS
+    }
+}
+
 TEST_F(DxfReader, AMissingFileIsNamed) {
     OdError error;
     EXPECT_FALSE(odReadDxfFile((m_dir / "none.dxf").string(), tDxfReadMode::kStrict, error));

@@ -3,7 +3,9 @@
 // header, tables, blocks, entities and the layouts and image definitions of
 // the objects. Every group is checked (codes, values, counts, structure); the
 // first fault ends a strict read with its description, naming the file and
-// the line. A recovering read keeps what came before the fault.
+// the line. A recovering read passes over what a fault spoils (an entity
+// with its vertices or attributes, a table record, an object) and reads on
+// from the next group 0; the description is then the first fault's.
 
 #include <memory>
 #include <string>

@@ -35,9 +35,18 @@ public:
     void PushBack() { m_pushedBack = true; }
 
     bool Failed() const { return !m_error.empty(); }
-    const std::string& Error() const { return m_error; }
-    // Records a fault found above the tokenizer (a wrong structure) at a line.
+    // The fault that stopped the reading, else the first one a recovery passed over.
+    const std::string& Error() const { return m_error.empty() ? m_firstFault : m_error; }
+    // Records a fault found above the tokenizer (a wrong structure) at a line;
+    // the groups read so far still pair.
     void Fail(std::int64_t line, const std::string& what);
+    // After a fault: takes the reading up again at the next group 0 (the group
+    // just read when it is one and the fault was found above the tokenizer),
+    // which the next call of Next returns. Where the groups no longer pair,
+    // the next "0" that a name follows is taken. False at the end of the input.
+    bool Resume();
+    // The faults Resume has passed over.
+    int Faults() const { return m_faults; }
 
     bool IsBinary() const { return m_binary; }
     const std::string& Name() const { return m_name; }
@@ -52,6 +61,10 @@ private:
     bool NextLine(std::string_view& line);
     bool NextAscii(tDxfGroup& group);
     bool NextBinary(tDxfGroup& group);
+    // A fault of the input itself; aligned when the groups before and after it still pair.
+    void Fault(std::int64_t line, const std::string& what, bool aligned);
+    bool ScanAscii();
+    bool ScanBinary();
 
     int m_fd = -1;
     bool m_ownFd = false;
@@ -65,6 +78,10 @@ private:
     std::int64_t m_offset = 0;  // bytes consumed before m_begin
     std::int64_t m_total = -1;
     std::string m_error;
+    std::string m_firstFault;
+    int m_faults = 0;
+    enum class tResume : std::uint8_t { kAtLast, kNextGroup, kScan } m_resume = tResume::kAtLast;
     bool m_pushedBack = false;
+    bool m_atEnd = false;  // the input has ended
     tDxfGroup m_last;
 };
