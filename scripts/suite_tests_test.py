@@ -61,7 +61,8 @@ class SuiteTests(unittest.TestCase):
                            ("other.cpp", OTHER_PROGRAM)):
             with open(os.path.join(source, name), "w") as f:
                 f.write(text)
-        configured = suite_tests_run(["cmake", "-S", source, "-B", cls.build], cls.root)
+        # Ninja, as the tree itself is built (scripts/packages.txt): a new machine has no make.
+        configured = suite_tests_run(["cmake", "-S", source, "-B", cls.build, "-G", "Ninja"], cls.root)
         assert configured.returncode == 0, configured.stdout + configured.stderr
 
     @classmethod

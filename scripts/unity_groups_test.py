@@ -4,6 +4,7 @@ pairs it keeps apart, and that its verification sees a call captured by a
 joined file's helper."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -101,8 +102,16 @@ class Conflicts(unittest.TestCase):
         self.assertFalse(ug.conflict(overload, member))
 
 
-@unittest.skipUnless(subprocess.run(["which", "g++"], capture_output=True).returncode == 0, "no g++")
+HAVE_GXX = shutil.which("g++") is not None
+
+
+# Skipped where g++ is missing, but not under CI, where scripts/setup.sh installs it.
+@unittest.skipUnless(HAVE_GXX or os.environ.get("CI"), "no g++")
 class Verification(unittest.TestCase):
+    def setUp(self):
+        if not HAVE_GXX:
+            self.fail("g++ is missing on a CI machine, which scripts/setup.sh sets up")
+
     def test_captured_call_is_seen(self):
         with tempfile.TemporaryDirectory() as d:
             files = {

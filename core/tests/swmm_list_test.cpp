@@ -14,6 +14,7 @@
 #include "core/string_functions.h"
 #include "platform/ui/modal_answers.h"
 #include "test_folder.h"
+#include "../../testing/missing_tools.h"
 
 namespace {
 
@@ -369,7 +370,7 @@ std::string WithoutEmptyLines(const std::string& text) {
 TEST_F(SwmmList, SwmmSampleFilesKeepTheirItems) {
     const std::filesystem::path samples = std::filesystem::path(TV_SOURCE_DIR) / "../shared/samples/swmm";
     if (!std::filesystem::exists(samples))
-        GTEST_SKIP() << "no SWMM samples at " << samples;
+        TV_SKIP_MISSING() << "no SWMM samples at " << samples;
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(samples)) {
         if (entry.path().extension() != ".inp")

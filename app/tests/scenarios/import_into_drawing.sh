@@ -9,7 +9,7 @@ skip_start_questions
 start_program
 samples="$source/../shared/samples/cad-exchange"
 for sample in example_r12.dxf sample_2000.dxf 2000-entities-2d.dxf; do
-  [[ -f "$samples/$sample" ]] || { echo "no exchange sample $sample in $samples"; exit 77; }
+  [[ -f "$samples/$sample" ]] || missing "the exchange sample $sample in $samples"
 done
 
 # File, Import Drawing File with a file of the samples' folder, through the

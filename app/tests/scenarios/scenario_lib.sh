@@ -2,7 +2,8 @@
 # and the source folder. Gives the scenario an empty home folder and a
 # virtual screen of 1600x1000, with the window manager TV_SCENARIO_WM names
 # (openbox) or none, and the helpers that drive the real program as a user
-# does. Skips (77) where Xvfb, xdotool or the window manager is missing.
+# does. Skips (77) where Xvfb, xdotool, the X tools or the window manager is
+# missing, and fails then under CI (testing/missing.sh).
 # Everything goes when the scenario ends; TV_SCENARIO_KEEP=1 keeps the work
 # folder. Screenshots go to $work/shots and, when TV_SCREENSHOT_DIR is set and
 # a window manager runs (what a user sees), also there as
@@ -16,10 +17,12 @@ screen_size=1600x1000
 python=/usr/bin/python3
 # The scenarios' checks in Python import their shared modules from here.
 export PYTHONPATH="$source/app/tests/scenarios${PYTHONPATH:+:$PYTHONPATH}"
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwd >/dev/null &&
-  command -v xwininfo >/dev/null || exit 77
-[[ "$wm" == none ]] || command -v "$wm" >/dev/null || exit 77
-"$python" -c 'import PIL' 2>/dev/null || exit 77
+source "$source/testing/missing.sh"
+for tool in Xvfb:xvfb xdotool:xdotool xwd:x11-apps xwininfo:x11-utils xprop:x11-utils; do
+  command -v "${tool%%:*}" >/dev/null || missing "${tool%%:*} (Debian's ${tool#*:}, scripts/packages.txt)"
+done
+[[ "$wm" == none ]] || command -v "$wm" >/dev/null || missing "the window manager $wm (scripts/packages.txt)"
+"$python" -c 'import PIL' 2>/dev/null || missing "Pillow for $python (python3-pil, scripts/packages.txt)"
 
 work=$(mktemp -d)
 mkdir -p "$work/shots"

@@ -3,7 +3,7 @@
 # site display's last pass draws its pipes in the link pen with their size
 # labels and their nodes in the node pen with name and invert labels.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-command -v ogr2ogr >/dev/null || exit 77
+command -v ogr2ogr >/dev/null || missing "ogr2ogr (gdal-bin, scripts/packages.txt)"
 skip_start_questions
 start_program
 find_example_project

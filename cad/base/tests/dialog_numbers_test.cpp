@@ -13,6 +13,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/win/profile.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ TEST_F(DialogNumbers, ValuesAreWrittenInTheShortestGeneralForm) {
 // The desktop's locale may write decimals with a comma; fields never do.
 TEST_F(DialogNumbers, ADecimalCommaLocaleChangesNothing) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no German locale on this machine";
+    if (!tvtest::SetCommaLocale())
+        TV_SKIP_MISSING() << "no German locale can be made: localedef and the locales package are needed";
     cadSetDlgItemDouble(dialog, kField, 2.5);
     const std::string written = Text();
     const double read = Read("2.5");

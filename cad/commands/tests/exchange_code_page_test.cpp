@@ -10,6 +10,7 @@
 #include "cad/store/element_records.h"
 #include "dwg_test_support.h"
 #include "exchange_fixture.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         ExchangeTest::SetUp();
         if (!dwgtest::HaveEzdxf())
-            GTEST_SKIP() << "python3-ezdxf is needed (scripts/packages.txt)";
+            TV_SKIP_MISSING() << "python3-ezdxf is needed (scripts/packages.txt)";
     }
     std::set<std::string> DrawingTexts() {
         std::set<std::string> texts;

@@ -21,6 +21,7 @@
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/property_sheet.h"
 #include "symbol_file_fixture.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
     void SetUp() override {
         ExchangeTest::SetUp();
         if (!dwgtest::HaveEzdxf())
-            GTEST_SKIP() << "python3-ezdxf is needed (scripts/packages.txt)";
+            TV_SKIP_MISSING() << "python3-ezdxf is needed (scripts/packages.txt)";
     }
     void TearDown() override {
         cadDwgImportState().projectDrawing = false;

@@ -35,6 +35,7 @@
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/property_sheet.h"
 #include "scripted_prompts.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(DwgExportPasses, ImagesGetDefinitionsNamedAfterTheirFilesAndTheirClipBoun
     EXPECT_NEAR(clip[2].y, 59.5, 1e-9);
     EXPECT_NEAR(clip[3].x, clip[0].x, 1e-12);
     if (!dwgtest::HaveEzdxf())
-        GTEST_SKIP() << "python3-ezdxf is not installed";
+        TV_SKIP_MISSING() << "python3-ezdxf is not installed";
     const std::string script = std::string(TV_SOURCE_DIR) + "/platform/dwg/tests/data/dxf_audit.py";
     EXPECT_EQ(dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + path + "'"),
               (std::vector<std::string>{"errors 0", "fixes 0"}));
@@ -364,7 +365,7 @@ TEST_F(DwgExportPasses, OrdinateAngularAndRadialDimensionsTakeTheirOwnFields) {
     EXPECT_GT(angular.textPosition().x, angular.arcPoint().x);
     EXPECT_NEAR(angular.centerPoint().x, 0, 1e-12);
     if (!dwgtest::HaveEzdxf())
-        GTEST_SKIP() << "python3-ezdxf is not installed";
+        TV_SKIP_MISSING() << "python3-ezdxf is not installed";
     // Text rotations: the ordinate's second text angle, the angular's chord
     // from the second leg to the first, the radius's angle.
     EXPECT_EQ(EzdxfDimensions(path, "text_rotation"),

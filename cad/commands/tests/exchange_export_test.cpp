@@ -27,6 +27,7 @@
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/property_sheet.h"
 #include "scripted_prompts.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(DwgExport, EveryKindIsWrittenReadBackAuditedAndImportedAgain) {
         }
     }
     if (!dwgtest::HaveEzdxf())
-        GTEST_SKIP() << "python3-ezdxf is not installed";
+        TV_SKIP_MISSING() << "python3-ezdxf is not installed";
     const std::string script = std::string(TV_SOURCE_DIR) + "/platform/dwg/tests/data/dxf_audit.py";
     EXPECT_EQ(dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + path + "'"),
               (std::vector<std::string>{"errors 0", "fixes 0"}));

@@ -29,6 +29,7 @@
 #include "dwg_test_support.h"
 #include "exchange_fixture.h"
 #include "platform/ui/modal_answers.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -344,7 +345,7 @@ protected:
     void SetUp() override {
         ExchangeTest::SetUp();
         if (!dwgtest::HaveEzdxf())
-            GTEST_SKIP() << "python3-ezdxf is needed (scripts/packages.txt)";
+            TV_SKIP_MISSING() << "python3-ezdxf is needed (scripts/packages.txt)";
         // The hatch patterns the program ships (ANSI31 among them).
         cadLoadHatchTable(std::string(TV_SOURCE_DIR) + "/data/Vellmora Software/Users/Guest");
         ASSERT_NE(cadHatchTable(), nullptr);
@@ -488,7 +489,7 @@ TEST_F(DxfGeometry, ImportsMakeTheGeometryTheIndependentReaderFinds) {
 // millimetre, so those two are left out).
 TEST_F(DxfGeometry, SampleDrawingsImportWithTheGeometryTheIndependentReaderFinds) {
     if (!std::filesystem::exists(dwgtest::Samples()))
-        GTEST_SKIP() << "no samples at " << dwgtest::Samples();
+        TV_SKIP_MISSING() << "no samples at " << dwgtest::Samples();
     for (const auto& file : dwgtest::SampleFiles(".dxf")) {
         Import(file.string());
         std::vector<std::string> expected;
@@ -769,7 +770,7 @@ TEST_F(DxfGeometry, QuarterTurnsGoOutAsWholeDegreesAndATextBoxHasNoColour) {
 // with the elements and the geometry of their first import.
 TEST_F(DxfGeometry, SampleDrawingsComeBackFromTheirExportAsTheyWereImported) {
     if (!std::filesystem::exists(dwgtest::Samples()))
-        GTEST_SKIP() << "no samples at " << dwgtest::Samples();
+        TV_SKIP_MISSING() << "no samples at " << dwgtest::Samples();
     for (const auto& file : dwgtest::SampleFiles(".dxf")) {
         Import(file.string());
         const std::vector<std::string> imported = WithoutTexts(DrawingGeometry(Engine()).Lines());
@@ -791,7 +792,7 @@ namespace {
 // helper hands over is counted by the import's own tests).
 TEST_F(DxfGeometry, SampleDwgDrawingsImportWithTheArcsOfTheirTwins) {
     if (!std::filesystem::exists(dwgtest::Samples()))
-        GTEST_SKIP() << "no samples at " << dwgtest::Samples();
+        TV_SKIP_MISSING() << "no samples at " << dwgtest::Samples();
     ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
     const auto arcs = [](const std::vector<std::string>& lines) {
         std::vector<std::string> kept;

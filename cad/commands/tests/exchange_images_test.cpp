@@ -15,6 +15,7 @@
 #include "platform/ui/modal_answers.h"
 
 #include "gdal_test_image.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         ExchangeTest::SetUp();
         if (!dwgtest::HaveEzdxf())
-            GTEST_SKIP() << "python3-ezdxf is needed (scripts/packages.txt)";
+            TV_SKIP_MISSING() << "python3-ezdxf is needed (scripts/packages.txt)";
     }
     // A drawing with one image of file (20 x 10 pixels) at (100, 200), 40 x 20 units, turned by rotation.
     std::string Write(const std::string& file, double rotation, const std::string& more = "") {

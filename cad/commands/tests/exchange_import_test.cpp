@@ -16,6 +16,7 @@
 #include "dwg_test_support.h"
 #include "exchange_fixture.h"
 #include "platform/ui/modal_answers.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool Converted(const std::string& type) {
 
 TEST_F(DwgImport, SampleDrawingsImportWithTheLayersBlocksAndEntitiesTheIndependentReaderFinds) {
     if (!std::filesystem::exists(Samples()))
-        GTEST_SKIP() << "no samples at " << Samples();
+        TV_SKIP_MISSING() << "no samples at " << Samples();
     ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
     const auto files = dwgtest::SampleFiles(".dxf");
     for (const auto& file : files) {
@@ -99,7 +100,7 @@ TEST_F(DwgImport, SampleDrawingsImportWithTheLayersBlocksAndEntitiesTheIndepende
 // entities the twin holds, for the kinds the helper reads.
 TEST_F(DwgImport, SampleDwgDrawingsImportTheEntitiesOfTheirDxfTwins) {
     if (!std::filesystem::exists(Samples()))
-        GTEST_SKIP() << "no samples at " << Samples();
+        TV_SKIP_MISSING() << "no samples at " << Samples();
     ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
     ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
     for (const auto& [dwg, dxf] : dwgtest::SampleTwins()) {
@@ -128,7 +129,7 @@ TEST_F(DwgImport, SampleDwgDrawingsImportTheEntitiesOfTheirDxfTwins) {
 TEST_F(DwgImport, AProxyEntityIsDrawnFromItsGraphics) {
     const std::string path = (Samples() / "example_r14.dxf").string();
     if (!std::filesystem::exists(path))
-        GTEST_SKIP() << "no sample " << path;
+        TV_SKIP_MISSING() << "no sample " << path;
     ASSERT_EQ(Import(path), 1);
     std::vector<std::pair<double, double>> found;
     tPatternWalk walk;
@@ -157,7 +158,7 @@ TEST_F(DwgImport, AProxyEntityIsDrawnFromItsGraphics) {
 TEST_F(DwgImport, TheKitsReaderStepsTheServicesMeterWhileTheImportReads) {
     const std::string path = (Samples() / "example_2000.dxf").string();
     if (!std::filesystem::exists(path))
-        GTEST_SKIP() << "no sample " << path;
+        TV_SKIP_MISSING() << "no sample " << path;
     DWGServices& services = DWGServices::Get();
     services.setLimit(7);
     ASSERT_EQ(Import(path), 1);
@@ -168,7 +169,7 @@ TEST_F(DwgImport, TheKitsReaderStepsTheServicesMeterWhileTheImportReads) {
 TEST_F(DwgImport, LoadingADxfNameImportsIt) {
     const std::string path = (Samples() / "sample_2000.dxf").string();
     if (!std::filesystem::exists(path))
-        GTEST_SKIP() << "no sample " << path;
+        TV_SKIP_MISSING() << "no sample " << path;
     tDrgLoadRequest request;
     request.path = path;
     request.newDrawing = 1;
@@ -263,7 +264,7 @@ std::map<std::string, int> EzdxfInserts(const std::filesystem::path& file) {
 // bloko) join it, and the named blocks' inserts add up to ezdxf's.
 TEST_F(DwgImport, SamplesImportedOneAfterAnotherKeepEveryInsertOnItsBlock) {
     if (!std::filesystem::exists(Samples()))
-        GTEST_SKIP() << "no samples at " << Samples();
+        TV_SKIP_MISSING() << "no samples at " << Samples();
     ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
     cadSystemSettings().EnableDwgWizard = 1;
     std::map<std::string, int> expected;

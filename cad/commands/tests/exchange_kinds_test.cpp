@@ -13,6 +13,7 @@
 #include "dwg_test_support.h"
 #include "exchange_fixture.h"
 #include "platform/ui/modal_answers.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         ExchangeTest::SetUp();
         if (!dwgtest::HaveEzdxf())
-            GTEST_SKIP() << "python3-ezdxf is needed (scripts/packages.txt)";
+            TV_SKIP_MISSING() << "python3-ezdxf is needed (scripts/packages.txt)";
     }
     // The counts by kind of model space and block "B" that ezdxf reads, for the kinds given.
     std::map<std::string, int> EzdxfCounts(const std::string& path, const std::string& kinds) {
@@ -98,11 +99,11 @@ TEST_F(DwgKinds, WallsOfAnotherApplicationAreDrawnFromTheirGraphics) {
 // table's point, read from the DXF file and through the DWG helper alike.
 TEST_F(DwgKinds, ATableIsPlacedAsAnInsertOfItsBlock) {
     if (!dwgtest::HaveHelper())
-        GTEST_SKIP() << "the DWG helper's node package is missing: run scripts/setup.sh";
+        TV_SKIP_MISSING() << "the DWG helper's node package is missing: run scripts/setup.sh";
     for (const char* name : {"example_2000.dxf", "example_2000.dwg"}) {
         const std::string path = (dwgtest::Samples() / name).string();
         if (!std::filesystem::exists(path))
-            GTEST_SKIP() << "no sample " << path;
+            TV_SKIP_MISSING() << "no sample " << path;
         m_engine.reset();
         uiClearAnswers();
         uiQueueAnswer(IDNO);  // model space, not a layout
@@ -127,9 +128,9 @@ TEST_F(DwgKinds, ATableIsPlacedAsAnInsertOfItsBlock) {
 // its DXF twin does (where the twin holds the same entities).
 TEST_F(DwgKinds, ADwgDrawingReportsTheKindsItsDxfTwinReports) {
     if (!dwgtest::HaveHelper())
-        GTEST_SKIP() << "the DWG helper's node package is missing: run scripts/setup.sh";
+        TV_SKIP_MISSING() << "the DWG helper's node package is missing: run scripts/setup.sh";
     if (dwgtest::SampleTwins().empty())
-        GTEST_SKIP() << "no DWG samples with DXF twins at " << dwgtest::Samples();
+        TV_SKIP_MISSING() << "no DWG samples with DXF twins at " << dwgtest::Samples();
     for (const auto& [dwg, dxf] : dwgtest::SampleTwins()) {
         std::map<std::string, int> reported[2];
         int i = 0;

@@ -14,6 +14,7 @@
 #include "dwg_test_support.h"
 #include "exchange_fixture.h"
 #include "platform/dwg/od_cm_color.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         ExchangeTest::SetUp();
         if (!dwgtest::HaveEzdxf())
-            GTEST_SKIP() << "python3-ezdxf is needed (scripts/packages.txt)";
+            TV_SKIP_MISSING() << "python3-ezdxf is needed (scripts/packages.txt)";
     }
     // "x1 y1 x2 y2 pen line-type", the ends in order, world units to four decimals.
     static std::string Segment(double x1, double y1, double x2, double y2, int pen, int lineType) {

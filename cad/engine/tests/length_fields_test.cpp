@@ -16,6 +16,7 @@
 #include "cad/store/value_format.h"
 #include "platform/ui/dialog.h"
 #include "store_fixture.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -155,8 +156,8 @@ TEST_F(LengthDialogFields, OnlyTheFirst100CharactersAreRead) {
 TEST_F(LengthDialogFields, ADecimalCommaLocaleChangesNothing) {
     SetUnits(kUnitsMillimetres, 3);
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no German locale on this machine";
+    if (!tvtest::SetCommaLocale())
+        TV_SKIP_MISSING() << "no German locale can be made: localedef and the locales package are needed";
     cadSetDlgItemLength(dialog, kField, 2500, Engine());
     const std::string written = Text();
     const double read = Engine().ParseLength("2.5");

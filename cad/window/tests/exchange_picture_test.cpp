@@ -13,6 +13,7 @@
 #include "platform/ui/paint_dc.h"
 #include "window_fixture.h"
 #include "window_picture.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(DxfPicture, AnImportedDrawingIsDrawnInTheWindow) {
     const std::filesystem::path sample =
         std::filesystem::path(TV_SOURCE_DIR) / "../shared/samples/cad-exchange/example_2000.dxf";
     if (!std::filesystem::exists(sample))
-        GTEST_SKIP() << "no sample at " << sample;
+        TV_SKIP_MISSING() << "no sample at " << sample;
     CCadWindow& w = Window(kPictureWidth, kPictureHeight);
     // At 1:100, as the import wizard would suggest for a drawing of some
     // fifteen metres on its paper.

@@ -24,6 +24,7 @@
 #include "file_size_limit.h"
 #include "platform/ui/property_sheet.h"
 #include "window_fixture.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -431,9 +432,9 @@ TEST_F(ZdxTest, FilesOpenByTheirExtension) {
 }
 
 TEST_F(ZdxTest, DxfFilesOpenThroughTheExchangeImport) {
-    const std::string sample = "/work/shared/samples/cad-exchange/2000-entities-2d.dxf";
+    const std::string sample = TV_SOURCE_DIR "/../shared/samples/cad-exchange/2000-entities-2d.dxf";
     if (!std::filesystem::exists(sample))
-        GTEST_SKIP() << "no sample drawings on this machine";
+        TV_SKIP_MISSING() << "no sample drawing at " << sample;
     CCadWindow& w = Window();
     uiQueueAnswer(ID_WIZFINISH, "press 12324");  // Next, then Finish in the import wizard
     EXPECT_EQ(w.gsReadDrawing(sample.c_str()), 1);

@@ -10,6 +10,7 @@
 #include "database/network/swmm_sync.h"
 #include "platform/xbase/xbase.h"
 #include "swmm_sync_fixture.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ std::map<std::string, std::vector<std::string>> SectionTexts(const std::string& 
 TEST_F(SwmmRebuild, AnotherProgramsInputKeepsTheSectionsTheTableDoesNotOwn) {
     const std::string sample = TV_SOURCE_DIR "/../shared/samples/swmm/Example1.inp";
     if (!std::filesystem::exists(sample))
-        GTEST_SKIP() << "no SWMM sample at " << sample;
+        TV_SKIP_MISSING() << "no SWMM sample at " << sample;
     Open({{{"NODE", "9"},
            {"NEXT_NODE", "10"},
            {"L_TYPE", "Concrete"},

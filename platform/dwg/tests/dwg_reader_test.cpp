@@ -13,6 +13,7 @@
 #include "platform/dwg/dwg_reader.h"
 #include "platform/dwg/od_db_curves.h"
 #include "platform/dwg/od_progress_meter.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using dwgtest::Samples;
 
 TEST(DwgReader, DrawingsWithADxfTwinMatchTheIndependentReader) {
     if (!std::filesystem::exists(Samples()))
-        GTEST_SKIP() << "no samples at " << Samples();
+        TV_SKIP_MISSING() << "no samples at " << Samples();
     ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
     ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
     int twins = 0;
@@ -40,7 +41,7 @@ TEST(DwgReader, DrawingsWithADxfTwinMatchTheIndependentReader) {
 // and as the helper hands the drawing over.
 TEST(DwgReader, ClosedCurvesOfTheTwinsComeClosedAndOpenOnesOpen) {
     if (!std::filesystem::exists(Samples()))
-        GTEST_SKIP() << "no samples at " << Samples();
+        TV_SKIP_MISSING() << "no samples at " << Samples();
     ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
     ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
     for (const auto& [dwg, dxf] : dwgtest::SampleTwins()) {
@@ -69,7 +70,7 @@ TEST(DwgReader, ClosedCurvesOfTheTwinsComeClosedAndOpenOnesOpen) {
 
 TEST(DwgReader, EverySampleVersionReads) {
     if (!std::filesystem::exists(Samples()))
-        GTEST_SKIP() << "no samples at " << Samples();
+        TV_SKIP_MISSING() << "no samples at " << Samples();
     ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
     for (const auto& dwg : dwgtest::SampleFiles(".dwg")) {
         OdError error;
@@ -84,7 +85,7 @@ TEST(DwgReader, EverySampleVersionReads) {
 TEST(DwgReader, TheHostsMeterIsFullWhenTheHelpersStreamEnds) {
     const auto dwg = Samples() / "sample_2000.dwg";
     if (!std::filesystem::exists(dwg))
-        GTEST_SKIP() << "no sample " << dwg;
+        TV_SKIP_MISSING() << "no sample " << dwg;
     ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
     struct Meter : OdDbHostAppProgressMeter {
         int limit = 0, steps = 0, stops = 0;

@@ -11,6 +11,7 @@
 #include "platform/dwg/od_db_curves.h"
 #include "platform/dwg/od_db_references.h"
 #include "platform/dwg/od_progress_meter.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ TEST_F(DxfReader, AMissingFileIsNamed) {
 // types, blocks and model-space entity counts that ezdxf finds.
 TEST_F(DxfReader, SampleFilesMatchTheIndependentReader) {
     if (!std::filesystem::exists(Samples()))
-        GTEST_SKIP() << "no samples at " << Samples();
+        TV_SKIP_MISSING() << "no samples at " << Samples();
     ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
     const auto files = dwgtest::SampleFiles(".dxf");
     for (const auto& file : files) {
@@ -373,7 +374,7 @@ std::vector<std::string> PieceLines(const std::vector<std::unique_ptr<OdDbEntity
 TEST(ProxyGraphics, TheSamplesProxyExplodesAsEzdxfReadsItsGraphics) {
     const auto file = Samples() / "example_r14.dxf";
     if (!std::filesystem::exists(file))
-        GTEST_SKIP() << "no sample " << file;
+        TV_SKIP_MISSING() << "no sample " << file;
     ASSERT_TRUE(dwgtest::HaveEzdxf());
     const std::string script = R"(
 import sys, ezdxf

@@ -12,6 +12,7 @@
 #include "platform/dwg/od_db_curves.h"
 #include "platform/dwg/od_db_database.h"
 #include "platform/dwg/od_db_references.h"
+#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ TEST_P(DxfWriter, WritesAFileBothReadersAcceptWithTheSameContents) {
     }
 
     if (!dwgtest::HaveEzdxf())
-        GTEST_SKIP() << "python3-ezdxf is not installed";
+        TV_SKIP_MISSING() << "python3-ezdxf is not installed";
     const std::string script = std::string(TV_SOURCE_DIR) + "/platform/dwg/tests/data/dxf_audit.py";
     const auto audit = dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + path + "'");
     EXPECT_EQ(audit, (std::vector<std::string>{"errors 0", "fixes 0"}));

@@ -6,8 +6,9 @@
 set -euo pipefail
 install_script=$1
 drawing=$2
-command -v node >/dev/null || exit 77
-[[ -f "$drawing" ]] || exit 77
+source "$(dirname "$0")/../../../testing/missing.sh"
+command -v node >/dev/null || missing "node (nodejs, scripts/packages.txt)"
+[[ -f "$drawing" ]] || missing "the sample drawing $drawing"
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake -DCMAKE_INSTALL_PREFIX="$prefix" -P "$install_script" >/dev/null

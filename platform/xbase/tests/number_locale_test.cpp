@@ -2,25 +2,15 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "../../../testing/missing_tools.h"
 #include "xbase_fixture.h"
-
-namespace {
-
-// A German locale made in the folder given (none is installed here); false
-// when this machine cannot make one.
-bool MakeCommaLocale(const std::string& folder) {
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0 && ::setenv("LOCPATH", folder.c_str(), 1) == 0;
-}
-
-}  // namespace
 
 using NumberLocale = XbaseTest;
 
 TEST_F(NumberLocale, ADecimalCommaLocaleChangesNoNumberWrittenOrRead) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    if (!MakeCommaLocale(File("")) || std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no German locale can be made on this machine";
+    if (!tvtest::SetCommaLocale())
+        TV_SKIP_MISSING() << "no German locale can be made: localedef and the locales package are needed";
     const FIELD4INFO fields[] = {{"LEVEL", 'N', 9, 3}, {"TEXT", 'C', 8, 0}, {nullptr, 0, 0, 0}};
     const TAG4INFO tags[] = {{"LEVEL", "STR(LEVEL,8,2)"}, {nullptr, nullptr}};
     DATA4St* data = d4create(&code, File("levels.dbf").c_str(), fields, tags);
