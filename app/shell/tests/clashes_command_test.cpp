@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "database/points/pipe_database_list.h"
 #include "project_fixture.h"
 #include "shell/command_engine.h"
+#include "shell/menu_file.h"
+#include "shell/menu_files.h"
 
 namespace {
 
@@ -66,4 +69,52 @@ TEST_F(ClashesCommand, TheWordRunsTheCheckAndCloseMarksEveryClash) {
     EXPECT_STREQ(value, "Fibre");
     coreGetJobDefault("PipeClashes", "Clearance", "", value, sizeof value);
     EXPECT_STREQ(value, "0.150");
+}
+
+// The pipe checks as the shipped menus carry them: each menu whose work has
+// pipes holds its checks, as words of the command table, and in the design
+// environment and an ordinary drawing window the items are live and run them.
+TEST_F(ClashesCommand, TheShippedMenusCarryThePipeChecksAndTheirItemsRunThem) {
+    const struct {
+        const char* menu;
+        std::vector<const char*> words;
+    } menus[] = {
+        {"IDE.MEN", {"GRAPHICALCLASHES", "SEWERGRAPHICALLINKCOVER", "STORMGRAPHICALLINKCOVER"}},
+        {"CAD.MEN", {"GRAPHICALCLASHES", "SEWERGRAPHICALLINKCOVER", "STORMGRAPHICALLINKCOVER"}},
+        {"SEWER.MEN", {"GRAPHICALCLASHES", "SEWERGRAPHICALLINKCOVER", "SEWERUPDATEFORERFCON"}},
+        {"STORM.MEN", {"GRAPHICALCLASHES", "STORMGRAPHICALLINKCOVER"}},
+        {"WATER.MEN", {"GRAPHICALCLASHES"}},
+        {"ROAD.MEN", {"GRAPHICALCLASHES"}},
+    };
+    const std::filesystem::path shipped =
+        std::filesystem::path(TV_SOURCE_DIR) / "data" / "Vellmora Software" / "Users" / "Guest";
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.menu);
+        std::filesystem::copy_file(shipped / m.menu, m_user / m.menu,
+                                   std::filesystem::copy_options::overwrite_existing);
+        char path[MAX_PATH];
+        std::snprintf(path, sizeof path, "%s", m.menu);
+        ASSERT_EQ(Frame().LoadMenuFile(path), 0);
+        const MenuFile& file = *Frame().Menus().Current();
+        for (const char* word : m.words) {
+            SCOPED_TRACE(word);
+            EXPECT_NE(Frame().Engine().FindVerb(word), nullptr);
+            UINT id = 0;
+            for (std::size_t i = 0; i < file.items.size() && id == 0; ++i)
+                if (file.items[i]->command && *file.items[i]->command == word)
+                    id = kFirstMenuCommand + static_cast<UINT>(i);
+            ASSERT_NE(id, 0u);
+            if (std::string(m.menu) != "IDE.MEN" && std::string(m.menu) != "CAD.MEN")
+                continue;
+            Frame().SetMode(1);
+            Frame().UpdateModeMenus();
+            EXPECT_EQ(Frame().Menus().Current()->menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u);
+            uiClearAnswers();
+            uiQueueAnswer(IDOK, "");
+            Frame().SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+            ASSERT_FALSE(uiModalRecords().empty());
+            EXPECT_EQ(uiModalRecords().front().caption,
+                      std::string(word) == "GRAPHICALCLASHES" ? "Service Clashes" : "Minimum Link Cover");
+        }
+    }
 }
