@@ -1540,6 +1540,18 @@ Bytes ProxyDxf(bool since2010 = false) {
     return Bytes(text.begin(), text.end());
 }
 
+// Texts in the code page the header names: GBK (two bytes a character, one
+// with a backslash as its second byte) and code page 1251, with "\U+" codes.
+Bytes CodePageDxf(const char* codePage, const std::string& text) {
+    const std::string dxf =
+        std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\n") + codePage +
+        "\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n1\n20\n2\n3"
+        "0\n0\n40\n2.5\n1\n" +
+        text + "\n0\nMTEXT\n100\nAcDbEntity\n8\n0\n100\nAcDbMText\n10\n1\n20\n5\n30\n0\n40\n2.5\n3\n" + text +
+        "\n1\n\\U+4E2D\\U+00B0\\P" + text + "\n0\nENDSEC\n0\nEOF\n";
+    return Bytes(dxf.begin(), dxf.end());
+}
+
 void DxfSeeds() {
     const Bytes ascii(kSmallDxf, kSmallDxf + sizeof kSmallDxf - 1);
     Keep("dxf_reader", "small.dxf", ascii);
@@ -1549,6 +1561,8 @@ void DxfSeeds() {
     Keep("dxf_reader", "proxy.dxf", ProxyDxf());
     Keep("dxf_reader", "proxy_binary.dxf",
          BinaryDxf((corpusRoot / "dxf_reader" / "proxy.dxf").string(), false));
+    Keep("dxf_reader", "code_page_936.dxf", CodePageDxf("ANSI_936", "\xD6\xD0\xCE\xC4 \xB1\x5C 5\xA1\xE3"));
+    Keep("dxf_reader", "code_page_1251.dxf", CodePageDxf("ANSI_1251", "\xCF\xF0\xE8 \xB0 \x80\x88"));
     Keep("dxf_reader", "proxy_2010.dxf", ProxyDxf(true));
     Keep("dxf_reader", "proxy_2010_binary.dxf",
          BinaryDxf((corpusRoot / "dxf_reader" / "proxy_2010.dxf").string(), false));

@@ -59,6 +59,35 @@ msp.add_mtext('Plze\u0148 \u201e\u00dc\u201c'))");
     EXPECT_EQ(DrawingTexts(), expected);
 }
 
+// Drawings of Cyrillic, Greek and Chinese code pages: a character becomes
+// one "?" only where code page 1252 lacks it, and what it holds (degrees,
+// plus-minus, pound, euro, micro) keeps its meaning, not the byte's meaning
+// in code page 1252 (0x80 is the euro there but Cyrillic Dje in 1251, 0xA2
+// cent there but Greek Alpha with tonos in 1253; a Chinese character is two
+// bytes and one "?").
+TEST_F(DwgCodePage, TextsOfNonLatinCodePagesAreDecodedByTheirOwn) {
+    struct Case {
+        const char* encoding;
+        const char* text;  // a Python literal
+        const char* drawing;
+    } cases[] = {
+        {"cp1251", R"('\u041f\u0440\u0438 \u00b0 \u00b1 \u00ab \u20ac \u0402')", "??? \xB0 \xB1 \xAB \x80 ?"},
+        {"cp1253", R"('\u039a\u03b1\u03bb\u03ac \u00b0 \u00a3 \u20ac \u0384 \u0386 \u00b5')",
+         "???? \xB0 \xA3 \x80 ? ? \xB5"},
+        {"gbk", R"('\u4e2d\u6587 \u00b0 \u8def5')", "?? \xB0 ?5"},
+    };
+    for (const Case& c : cases) {
+        m_engine.reset();
+        const std::string path = Write(std::string("texts_") + c.encoding,
+                                       std::string("doc.encoding = '") + c.encoding + "'\nmsp.add_text(" +
+                                           c.text + ")\nmsp.add_mtext(" + c.text + " + ' m')");
+        ASSERT_EQ(cadImportDwg(Engine(), path, 1), 1) << c.encoding;
+        const std::set<std::string> expected = EzdxfTexts(path);
+        ASSERT_EQ(expected, (std::set<std::string>{c.drawing, std::string(c.drawing) + " m"})) << c.encoding;
+        EXPECT_EQ(DrawingTexts(), expected) << c.encoding;
+    }
+}
+
 TEST_F(DwgCodePage, CharactersTheCodePageHoldsAreKeptAndOnlyOthersBecomeQuestionMarks) {
     struct Case {
         const char* version;
