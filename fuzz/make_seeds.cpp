@@ -1552,6 +1552,18 @@ Bytes CodePageDxf(const char* codePage, const std::string& text) {
     return Bytes(dxf.begin(), dxf.end());
 }
 
+// A pattern hatch carrying its own pattern lines (angle, base point, offset,
+// dashes), one of a pattern of that name in no hatch table.
+const char kPatternHatchDxf[] =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nHATCH\n100\n"
+    "AcDbEntity\n8\n0\n100\nAcDbHatch\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n2\nMYPAT\n70\n0\n71\n0\n9"
+    "1\n1\n"
+    "92\n3\n72\n0\n73\n1\n93\n3\n10\n0\n20\n0\n10\n5\n20\n0\n10\n5\n20\n5\n97\n0\n75\n1\n76\n2\n52\n0\n41\n1"
+    "\n77\n0\n"
+    "78\n2\n53\n45\n43\n0\n44\n0\n45\n-2.245\n46\n2.245\n79\n0\n53\n135\n43\n0\n44\n0\n45\n-2.245\n46\n-2."
+    "245\n79\n2\n"
+    "49\n2\n49\n-1\n98\n0\n0\nENDSEC\n0\nEOF\n";
+
 void DxfSeeds() {
     const Bytes ascii(kSmallDxf, kSmallDxf + sizeof kSmallDxf - 1);
     Keep("dxf_reader", "small.dxf", ascii);
@@ -1563,6 +1575,8 @@ void DxfSeeds() {
          BinaryDxf((corpusRoot / "dxf_reader" / "proxy.dxf").string(), false));
     Keep("dxf_reader", "code_page_936.dxf", CodePageDxf("ANSI_936", "\xD6\xD0\xCE\xC4 \xB1\x5C 5\xA1\xE3"));
     Keep("dxf_reader", "code_page_1251.dxf", CodePageDxf("ANSI_1251", "\xCF\xF0\xE8 \xB0 \x80\x88"));
+    Keep("dxf_reader", "pattern_hatch.dxf",
+         Bytes(kPatternHatchDxf, kPatternHatchDxf + sizeof kPatternHatchDxf - 1));
     Keep("dxf_reader", "proxy_2010.dxf", ProxyDxf(true));
     Keep("dxf_reader", "proxy_2010_binary.dxf",
          BinaryDxf((corpusRoot / "dxf_reader" / "proxy_2010.dxf").string(), false));

@@ -1,5 +1,7 @@
 // Entity kinds the import makes nothing of: named once in its closing report,
 // with the counts an independent reader (ezdxf) finds in the same file.
+#include <strings.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "cad/exchange/dwg_import.h"
 #include "cad/exchange/dwg_import_state.h"
 #include "cad/store/element_records.h"
+#include "cad/store/hatch_table.h"
 #include "dwg_test_support.h"
 #include "exchange_fixture.h"
 #include "platform/ui/modal_answers.h"
@@ -67,6 +70,54 @@ msp.add_shape('X', (3, 3))
     EXPECT_EQ(Reports()[0],
               "The imported AutoCAD drawing has 3D entities which may not display correctly in Draftmere!\n"
               "These AutoCAD entities were not imported: 3DSOLID (1), REGION (1), SHAPE (2), WIPEOUT (2).");
+}
+
+// Pattern hatches whose pattern the hatch table lacks become solid fills:
+// the closing report names those patterns with the counts of the hatches
+// ezdxf reads with them (in model space and in a block), and none of the
+// table's (ANSI31) or of the solid fills.
+TEST_F(DwgKinds, PatternsTheHatchTableLacksAreNamedAsSolidFills) {
+    cadLoadHatchTable(std::string(TV_SOURCE_DIR) + "/data/Vellmora Software/Users/Guest");
+    ASSERT_NE(cadHatchTable(), nullptr);
+    const std::string path = Write("patterns", R"(
+def hatch(layout, pattern, x, **kw):
+    h = layout.add_hatch()
+    if pattern:
+        h.set_pattern_fill(pattern, **kw)
+    h.paths.add_polyline_path([(x, 0), (x + 5, 0), (x + 5, 5)], is_closed=True)
+hatch(msp, 'ANSI31', 0)
+hatch(msp, 'HONEY', 10)
+hatch(msp, 'HONEY', 20, scale=2)
+hatch(msp, None, 30)
+hatch(msp, 'MYPAT', 40, definition=[[45, (0, 0), (0, 3.175), []], [135, (0, 0), (0, 3.175), [2, -1]]])
+b = doc.blocks.new('B')
+hatch(b, 'AR-CONC', 0)
+hatch(b, 'HONEY', 10)
+msp.add_blockref('B', (0, 20))
+)");
+    ASSERT_EQ(cadImportDwg(Engine(), path, 1), 1);
+    const auto inTable = [](const std::string& name) {
+        for (const tHatchPattern& p : cadHatchTable()->patterns)
+            if (strcasecmp(p.GetName(), name.c_str()) == 0)
+                return true;
+        return false;
+    };
+    std::map<std::string, int> expected;
+    for (const std::string& name :
+         dwgtest::CommandLines("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + path +
+                               "')\nfor s in (d.modelspace(), d.blocks['B']):\n"
+                               " for e in s.query('HATCH'):\n  if not e.dxf.solid_fill and e.pattern.lines: "
+                               "print(e.dxf.pattern_name.upper())\""))
+        if (!inTable(name))
+            ++expected[name];
+    cadFreeHatchTable();
+    ASSERT_EQ(expected, (std::map<std::string, int>{{"AR-CONC", 1}, {"HONEY", 3}, {"MYPAT", 1}}));
+    EXPECT_EQ(cadDwgImportState().patternsFilled, expected);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(
+        uiModalRecords()[0].text,
+        "These hatch patterns are not in the hatch table and were imported as solid fills: AR-CONC (1), "
+        "HONEY (3), MYPAT (1).");
 }
 
 TEST_F(DwgKinds, ADrawingOfConvertedKindsReportsNothing) {

@@ -1,5 +1,6 @@
 // Block references and their grids with attributes, hatches, raster
 // images, viewports and proxies.
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -159,12 +160,17 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
                kSolidFillBit;
     };
     std::int32_t fill;
-    if (!e.isSolidFill() && index < 0)
+    if (!e.isSolidFill() && index < 0) {
         fill = rgb(true);
-    else if (e.isSolidFill())
+        std::string pattern = name;
+        for (char& ch : pattern)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        ++c.state.patternsFilled[pattern];
+    } else if (e.isSolidFill()) {
         fill = rgb(c.pen == 256);
-    else
+    } else {
         fill = index | kPatternBits;
+    }
     tPatternHeader header(c.engine.GetVirtualDrawing().CurrentObject());
     header.SetHatch(fill);
     if (tHatchTable* table = cadHatchTable())

@@ -23,23 +23,32 @@
 
 namespace {
 
-// The closing report: the 3D notice, then each kind of entity that made
-// nothing named once with its count; empty when there is nothing to say.
-std::string ImportReport(bool threeD, const std::map<std::string, int>& notImported) {
+// A line of the closing report: its opening and each name with its count.
+void AddReportLine(std::string& report, const char* opening, const std::map<std::string, int>& counts) {
+    if (counts.empty())
+        return;
+    if (!report.empty())
+        report += "\n";
+    report += opening;
+    const char* separator = " ";
+    for (const auto& [name, n] : counts) {
+        report += separator + name + " (" + std::to_string(n) + ")";
+        separator = ", ";
+    }
+    report += ".";
+}
+
+// The closing report: the 3D notice, each kind of entity that made nothing
+// and each hatch pattern that became a solid fill, named once with its
+// count; empty when there is nothing to say.
+std::string ImportReport(bool threeD, const tDwgImportState& state) {
     std::string report;
     if (threeD)
         report = "The imported AutoCAD drawing has 3D entities which may not display correctly in Draftmere!";
-    if (notImported.empty())
-        return report;
-    if (!report.empty())
-        report += "\n";
-    report += "These AutoCAD entities were not imported:";
-    const char* separator = " ";
-    for (const auto& [kind, n] : notImported) {
-        report += separator + kind + " (" + std::to_string(n) + ")";
-        separator = ", ";
-    }
-    return report + ".";
+    AddReportLine(report, "These AutoCAD entities were not imported:", state.notImported);
+    AddReportLine(report, "These hatch patterns are not in the hatch table and were imported as solid fills:",
+                  state.patternsFilled);
+    return report;
 }
 
 // Steps 5 to 9: the database in place, the driver, the name, the release.
@@ -60,7 +69,7 @@ int ImportDatabase(tDrawingDocument& engine, std::unique_ptr<OdDbDatabase> db, c
     state.database = nullptr;
     state.currentEntity = nullptr;
     if (result != 0) {
-        const std::string report = ImportReport(DWGServices::Get().threeD != 0, state.notImported);
+        const std::string report = ImportReport(DWGServices::Get().threeD != 0, state);
         if (!report.empty())
             cadInfoBox("%s", report.c_str());
     }

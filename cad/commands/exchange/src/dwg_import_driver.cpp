@@ -399,6 +399,7 @@ int cadImportDwgDatabase(tDrawingDocument& engine, int loadFlag) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     const bool asBlock = vd.loadDepth > 0;
     state.notImported.clear();
+    state.patternsFilled.clear();
     std::memcpy(state.settings, engine.GetDrawingState().GetDrawingDefaults(), kDrawingDefaultsLength);
     int current = -1;
     if (vd.GetDrawingCount() > 0)
