@@ -3,6 +3,8 @@
 // keys, held for the run), the run's Escape latch and the place of the last
 // failure, and the steps of the run.
 
+#include <set>
+
 #include "core/geometry_records.h"
 #include "tin_records.h"
 
@@ -28,14 +30,21 @@ void terrainInitTriangulateCommand();
 // One run with the family's settings.
 void terrainTriangulateRun();
 
-// What the edge walk counts while the edges are written.
+// What the edge walk counts while the edges are written: the edges walked,
+// and the lines the points' slots could not take, with the points that had
+// no slot left for them.
 struct TriangulateEdgeCount {
     int count = 0;
     int total = 0;
+    long unstored = 0;
+    std::set<unsigned> fullPoints;
 };
 // The edge walk's visitor: an unconstrained edge between two database points
-// becomes a plain line, unless lengths are checked and it is too long.
+// becomes a plain line, unless lengths are checked and it is too long. A line
+// the ends' slots cannot take is counted.
 void terrainTriangulateStoreEdge(void* userData, TINEDGE edge, int constrained);
+// The message for the lines count holds as not stored; nothing when none.
+void terrainTriangulateTellUnstored(const TriangulateEdgeCount& count);
 
 // The site display's error hook: "ERROR" beside the place of the failure.
 void terrainTriangulateErrorMarker(_bsRECT* rect);

@@ -179,10 +179,12 @@ void TriangulationRun::WriteEdges() {
     TriangulateProgress::End();
     dbfDispStatus("Adding lines to database", 4);
     dbfDispGraph(0, 0, "Adding lines to database");
-    TriangulateEdgeCount count{0, m_mesh.quadEdgeCount};
+    TriangulateEdgeCount count;
+    count.total = m_mesh.quadEdgeCount;
     tinWalkEdges(m_mesh, terrainTriangulateStoreEdge, &count);
     if (m_settings.retain == 1)
         terrainTriangulateRefinePerimeter();
+    terrainTriangulateTellUnstored(count);
 }
 
 void TriangulationRun::FailLine(const TINPOINT& from, const TINPOINT& to) {
