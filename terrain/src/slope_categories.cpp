@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
@@ -73,8 +74,12 @@ double terrainTriangleSlope(const TRIAG_3D_record& t) {
     const PNT_3D_record first{t.first.x, t.first.y, t.first.z};
     const PNT_3D_record second{t.second.x, t.second.y, t.first.z};
     const PNT_3D_record third{t.third.x, t.third.y, t.first.z};
-    if (tg_planeeq_3p(t.first, t.second, t.third, plane) != 0 ||
-        tg_planeeq_3p(first, second, third, level) != 0 || tg_parallelplanes(plane, level) != 0)
+    if (tg_planeeq_3p(t.first, t.second, t.third, plane) != 0)
+        return 0;
+    // A face with no plan under it stands upright: steeper than any tilt.
+    if (tg_planeeq_3p(first, second, third, level) != 0)
+        return std::numeric_limits<double>::infinity();
+    if (tg_parallelplanes(plane, level) != 0)
         return 0;
     // The tangent of the tilt straight from the normal: through the angle's
     // cosine a gentle slope would lose its last digits.

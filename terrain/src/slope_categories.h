@@ -26,8 +26,9 @@ std::array<SlopeRange, kSlopeCategories + 1>& SlopeRangeTable();
 void terrainLoadSlopeTables();
 
 // The gradient of the triangle's plane in per cent: 0 for a level triangle
-// and for one whose plane or plan cannot be formed (two corners at one
-// place, or the corners in one line, in space or in plan).
+// and for one whose plane cannot be formed (two corners at one place, or the
+// corners in one line in space); infinite for an upright one (its corners in
+// one line in plan only), so that it falls beyond every range.
 double terrainTriangleSlope(const TRIAG_3D_record& triangle);
 // The first range holding the triangle's slope, 1 to 64; kSlopeOver for none.
 int terrainSlopeCategory(const TRIAG_3D_record& triangle);

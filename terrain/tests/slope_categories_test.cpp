@@ -64,9 +64,21 @@ TEST_F(SlopeCategories, EachSlopeFallsInTheFirstRangeThatHoldsIt) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(terrainSlopeCategory(Tilted(c.grade, c.cross)), c.category) << c.grade << "," << c.cross;
-    // Standing upright (no plan to tilt from), and of no area: no slope.
-    EXPECT_EQ(terrainSlopeCategory({{2000, 1000, 50}, {2100, 1000, 50}, {2100, 1000, 60}}), 1);
-    EXPECT_EQ(terrainSlopeCategory({{2000, 1000, 50}, {2100, 1000, 50}, {2200, 1000, 50}}), 1);
+    // Standing upright, or a millimetre off it, or with a vertical side: steeper
+    // than every range. Of no area (corners in one line in space): no slope.
+    const struct {
+        TRIAG_3D_record triangle;
+        int category;
+    } faces[] = {
+        {{{2000, 1000, 50}, {2100, 1000, 50}, {2100, 1000, 60}}, kSlopeOver},
+        {{{2000, 1000, 50}, {2100, 1000, 50}, {2100, 1000.001, 60}}, kSlopeOver},
+        {{{2000, 1000, 50}, {2000, 1000, 53}, {2030, 1040, 51}}, kSlopeOver},
+        {{{2000, 1000, 50}, {2100, 1000, 50}, {2200, 1000, 50}}, 1},
+        {{{2000, 1000, 50}, {2100, 1050, 52}, {2200, 1100, 54}}, 1},
+    };
+    for (const auto& face : faces)
+        EXPECT_EQ(terrainSlopeCategory(face.triangle), face.category)
+            << face.triangle.third.x << "," << face.triangle.third.y << "," << face.triangle.third.z;
 }
 
 TEST_F(SlopeCategories, SlopesAreThoseOfAPlaneFitOfEachTriangle) {
