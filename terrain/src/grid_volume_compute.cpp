@@ -82,8 +82,16 @@ bool ComputeSheet(GridRun& run, int n, const RRect& sheet, double& sheetVolume) 
     for (;;) {
         sheetVolume = 0;
         double previousArea = 0;
-        if (f.singleSurface && !terrainGridLoadRowEnds(run.ends, endsPath))
-            run.ends = {};
+        if (f.singleSurface) {
+            long damagedAt = 0;
+            const GridRowEndsLoad load = terrainGridLoadRowEnds(run.ends, endsPath, damagedAt);
+            if (load == GridRowEndsLoad::kDamaged) {
+                terrainGridTellDamagedRowEnds(endsPath, damagedAt);
+                return false;
+            }
+            if (load == GridRowEndsLoad::kUnread)
+                run.ends = {};
+        }
         const bool groundPass = f.currentSurface == f.groundSurface;
         f.currentHole = groundPass ? f.groundHole : f.designHole;
         char status[80];

@@ -1,12 +1,15 @@
 // The row-end files of a single-surface computation, and the volume to the
 // perimeter base read from them.
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 #include "cad/store/byte_io.h"
+#include "damaged_file_message.h"
 #include "grid_volume_totals.h"
 #include "platform/ui/message_box.h"
+#include "terrain_state.h"
 
 static_assert(kGridSide * 4 * sizeof(double) == kGridRowEndsSize);
 
@@ -31,7 +34,7 @@ bool terrainGridSaveRowEnds(const GridRowEnds& ends, const std::string& path) {
     return saved;
 }
 
-bool terrainGridLoadRowEnds(GridRowEnds& ends, const std::string& path) {
+GridRowEndsLoad terrainGridLoadRowEnds(GridRowEnds& ends, const std::string& path, long& damagedAt) {
     std::uint8_t image[kGridRowEndsSize];
     std::FILE* file = std::fopen(path.c_str(), "r+b");
     const bool read = file != nullptr && std::fread(image, 1, sizeof image, file) == sizeof image;
@@ -39,12 +42,21 @@ bool terrainGridLoadRowEnds(GridRowEnds& ends, const std::string& path) {
         std::fclose(file);
     if (!read) {
         MessageBeep(0xFFFFFFFF);
-        return false;
+        return GridRowEndsLoad::kUnread;
     }
+    for (std::size_t at = 0; at < kGridRowEndsSize; at += sizeof(double))
+        if (!std::isfinite(cadGet<double>(image, static_cast<std::int32_t>(at)))) {
+            damagedAt = static_cast<long>(at);
+            return GridRowEndsLoad::kDamaged;
+        }
     for (int k = 0; k < kGridSide; ++k)
         ends[k] = {cadGet<double>(image, k * 32), cadGet<double>(image, k * 32 + 8),
                    cadGet<double>(image, k * 32 + 16), cadGet<double>(image, k * 32 + 24)};
-    return true;
+    return GridRowEndsLoad::kLoaded;
+}
+
+void terrainGridTellDamagedRowEnds(const std::string& path, long damagedAt) {
+    terrainReportDamagedFile("row ends file", path, damagedAt, terrainMainWindow());
 }
 
 bool terrainGridPerimeterBase(double& volume, const GRIDHEADER& header, const std::string& swapFolder,
@@ -54,7 +66,11 @@ bool terrainGridPerimeterBase(double& volume, const GRIDHEADER& header, const st
         const std::string path = terrainGridRowEndsPath(swapFolder, r);
         // Records that cannot be read count as rows without ends, never as another row index's.
         GridRowEnds ends{};
-        terrainGridLoadRowEnds(ends, path);
+        long damagedAt = 0;
+        if (terrainGridLoadRowEnds(ends, path, damagedAt) == GridRowEndsLoad::kDamaged) {
+            terrainGridTellDamagedRowEnds(path, damagedAt);
+            return false;
+        }
         // Strips only between neighbouring rows that both have ends, as the
         // sheets' sections are summed, so that a plane gives its section exactly.
         bool previousHasEnds = false;

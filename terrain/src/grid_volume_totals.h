@@ -48,10 +48,17 @@ std::string terrainGridRowEndsPath(const std::string& swapFolder, int rowIndex);
 // A file that cannot be opened or fully read or written beeps; the records
 // are then neither saved nor loaded. True when they were.
 bool terrainGridSaveRowEnds(const GridRowEnds& ends, const std::string& path);
-bool terrainGridLoadRowEnds(GridRowEnds& ends, const std::string& path);
+enum class GridRowEndsLoad { kLoaded, kUnread, kDamaged };
+// kUnread as the save's failure above; kDamaged, ends unchanged and
+// damagedAt the byte, for a file holding a value that is no number or
+// infinite, which would make every volume summed from it one.
+GridRowEndsLoad terrainGridLoadRowEnds(GridRowEnds& ends, const std::string& path, long& damagedAt);
+// Tells the user that the row-end file is damaged at the byte.
+void terrainGridTellDamagedRowEnds(const std::string& path, long damagedAt);
 
 // The volume between the straight lines joining each row's ends and the
 // datum, strip by strip between rows that both have ends, over the row
-// indexes' files (deleted when read). False on Escape.
+// indexes' files (deleted when read). False on Escape, and at a damaged
+// file, told.
 bool terrainGridPerimeterBase(double& volume, const GRIDHEADER& header, const std::string& swapFolder,
                               GridEscape& escape);

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "grid_volume_totals.h"
+#include "platform/ui/modal_answers.h"
 
 namespace {
 
@@ -132,17 +136,71 @@ TEST(GridVolumeTotals, RowEndFilesReadBackAndAMissingOneIsNotLoaded) {
     ASSERT_TRUE(terrainGridSaveRowEnds(ends, path));
     EXPECT_EQ(std::filesystem::file_size(path), kGridRowEndsSize);
     GridRowEnds back{};
-    ASSERT_TRUE(terrainGridLoadRowEnds(back, path));
+    long damagedAt = -1;
+    ASSERT_EQ(terrainGridLoadRowEnds(back, path, damagedAt), GridRowEndsLoad::kLoaded);
     for (int k = 0; k < kGridSide; ++k) {
         EXPECT_EQ(back[k].firstX, ends[k].firstX);
         EXPECT_EQ(back[k].lastHeight, ends[k].lastHeight);
     }
     std::filesystem::resize_file(path, kGridRowEndsSize - 1);
     GridRowEnds untouched{};
-    EXPECT_FALSE(terrainGridLoadRowEnds(untouched, path)) << "a file cut short";
+    EXPECT_EQ(terrainGridLoadRowEnds(untouched, path, damagedAt), GridRowEndsLoad::kUnread) << "a file cut short";
     EXPECT_EQ(untouched[0].firstX, GridRowEnd{}.firstX);
     std::filesystem::remove_all(folder);
-    EXPECT_FALSE(terrainGridLoadRowEnds(untouched, path));
+    EXPECT_EQ(terrainGridLoadRowEnds(untouched, path, damagedAt), GridRowEndsLoad::kUnread);
+    EXPECT_EQ(damagedAt, -1);
+}
+
+// A row-end file holding a height or position that is no number, or an
+// infinite one, is refused at its byte and told, never summed into a volume.
+TEST(GridVolumeTotals, ARowEndFileWithAValueThatIsNoNumberIsRefusedAndTold) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "grid_volume_damaged_ends";
+    std::filesystem::create_directories(folder);
+    const std::string swap = folder.string() + "/";
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        int record;
+        int field;  // 0 first x, 1 first height, 2 last x, 3 last height
+        double value;
+    } cases[] = {{3, 1, nan}, {0, 0, -inf}, {40, 3, inf}, {17, 2, nan}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record * 4 + c.field);
+        // Two rows of a plane 2 m above the datum, 10 m long; the second
+        // row index's file damaged.
+        GRIDHEADER header{};
+        header.blocksPerRow = 2;
+        header.spacing = 5;
+        GridRowEnds plane{};
+        for (GridRowEnd& end : plane)
+            end = {100, 2, 110, 2};
+        GridRowEnds damaged = plane;
+        double* fields[] = {&damaged[c.record].firstX, &damaged[c.record].firstHeight, &damaged[c.record].lastX,
+                            &damaged[c.record].lastHeight};
+        *fields[c.field] = c.value;
+        const std::string path = terrainGridRowEndsPath(swap, 2);
+        ASSERT_TRUE(terrainGridSaveRowEnds(plane, terrainGridRowEndsPath(swap, 1)));
+        ASSERT_TRUE(terrainGridSaveRowEnds(damaged, path));
+
+        GridRowEnds untouched{};
+        long damagedAt = -1;
+        EXPECT_EQ(terrainGridLoadRowEnds(untouched, path, damagedAt), GridRowEndsLoad::kDamaged);
+        EXPECT_EQ(damagedAt, c.record * 32 + c.field * 8);
+        EXPECT_EQ(untouched[0].firstX, GridRowEnd{}.firstX);
+
+        uiClearAnswers();
+        int latch = 0;
+        GridEscape escape(latch);
+        double volume = -1;
+        EXPECT_FALSE(terrainGridPerimeterBase(volume, header, swap, escape));
+        EXPECT_FALSE(std::isnan(volume));
+        const std::vector<ModalRecord>& boxes = uiModalRecords();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "The row ends file " + path + " is damaged at byte " +
+                                     std::to_string(c.record * 32 + c.field * 8));
+        EXPECT_TRUE(std::filesystem::exists(path)) << "the damaged file is left for a look";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
