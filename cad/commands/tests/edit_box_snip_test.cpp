@@ -385,6 +385,7 @@ TEST_F(BoxSnipTest, PointLikeElementsGoByTheirOwnPoints) {
 }
 
 TEST_F(BoxSnipTest, ObjectsTheSnipMustPassOver) {
+    Engine().GetLayerTable().SetAllLayersOpen(false);
     const auto [other, hidden, locked] = AddOtherHiddenLockedLayers();
     const auto line = [&](int layer, int mark) {
         AddLine(-20 * kMm, 50 * kMm, 120 * kMm, 50 * kMm);
@@ -405,7 +406,7 @@ TEST_F(BoxSnipTest, ObjectsTheSnipMustPassOver) {
         ExpectNear({120, 50}, e.b, "end");
     }
     // While only working objects are drawn (TOGPBOX), unmarked objects are passed over too.
-    Engine().GetLayerTable().allLayersOpen = true;
+    Engine().GetLayerTable().SetAllLayersOpen(true);
     cadPut<std::int16_t>(Engine().GetPrototype(kRecViewSettings), 10, 1);
     Snip(kBox, true);
     EXPECT_EQ(5u, Live().size());

@@ -326,6 +326,7 @@ TEST_F(EditDeleteTest, ArcGoesWhenItsEndsAreInsideEvenWithTheCentreOutside) {
 
 TEST_F(EditDeleteTest, RectangleFormSparesLockedHiddenAndOtherLayersAndFileblocks) {
     tLayerTable& layers = Engine().GetLayerTable();
+    layers.SetAllLayersOpen(false);
     const int other = layers.Add("OTHER");
     const int locked = layers.Add("LOCKED");
     layers.layers[static_cast<std::size_t>(locked)].SetLock(1);
@@ -346,7 +347,7 @@ TEST_F(EditDeleteTest, RectangleFormSparesLockedHiddenAndOtherLayersAndFileblock
     EXPECT_EQ(Types(onLocked), (std::vector<int>{kRecLine}));
     EXPECT_EQ(State(fileblock), kObjFileblock);
 
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     EXPECT_EQ(cadDeleteElements(Engine(), false, -10, -10, 100, 100), 1);
     EXPECT_EQ(State(onOther), -1);
     EXPECT_EQ(Types(onLocked), (std::vector<int>{kRecLine}));
@@ -392,6 +393,7 @@ TEST_F(EditDeleteTest, DelelOnOverlappingLinesOffersTheOtherOne) {
 }
 
 TEST_F(EditDeleteTest, DelelRefusesFileblocksAndOtherLayers) {
+    Engine().GetLayerTable().SetAllLayersOpen(false);
     const int other = Engine().GetLayerTable().Add("KERB");
     AddLine(0, 0, 1000, 0);
     const std::int32_t onOther = Close(other);
@@ -409,6 +411,7 @@ TEST_F(EditDeleteTest, DelelRefusesFileblocksAndOtherLayers) {
 }
 
 TEST_F(EditDeleteTest, DelpatRemovesWholeObjectsEachAnUndoStepOfItsOwn) {
+    Engine().GetLayerTable().SetAllLayersOpen(false);
     AddLine(0, 0, 1000, 0);
     const std::int32_t first = Close();
     AddLine(0, 800, 1000, 800);

@@ -367,7 +367,7 @@ TEST_F(EllipseConversionTest, EllipsesInsideThePolygonBecomeCircularArcsInOneUnd
     const int walls = layers.Add("WALLS");
     const int locked = layers.Add("LOCKED");
     layers.layers[static_cast<std::size_t>(locked)].SetLock(1);
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
 
     const Ellipse whole{1e6, 1e6, 5e6, 2, 30};
     const Ellipse part{-3e6, 2e6, 4e6, 0.5, -20};

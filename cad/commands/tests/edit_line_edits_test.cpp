@@ -190,7 +190,7 @@ TEST_F(LineEditsTest, DivideRefusesAPolylineAndALineOnALockedLayer) {
     EXPECT_EQ(Shown("MessageBox")[0], "Selected entity must be a line or an arc");
 
     const int locked = Engine().GetLayerTable().Add("FIXED");
-    Engine().GetLayerTable().allLayersOpen = true;
+    Engine().GetLayerTable().SetAllLayersOpen(true);
     Engine().GetLayerTable().layers[static_cast<std::size_t>(locked)].SetLock(1);
     Store({{0, 300, 100, 300}}, locked);
     Engine().SetDataDirty(false);

@@ -192,7 +192,7 @@ TEST_F(NearestElementTest, FileblockFiltersFindWholeObjectsByTheirInsertionPoint
     // On a hidden layer a fileblock is not found.
     tLayerTable& layers = Engine().GetLayerTable();
     const int hidden = layers.Add("HIDDEN");
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     layers.layers[static_cast<std::size_t>(hidden)].SetVisibility(0);
     std::uint8_t* object = Load(picks.first).first;  // the kind 3 fileblock from the last case
     tPatternHeader(object).SetLayer(static_cast<std::int16_t>(hidden));

@@ -68,7 +68,7 @@ TEST_F(PickNearestTest, FileblocksAreTakenWholeByTheirInsertionPoint) {
     // On a hidden layer it is not found.
     tLayerTable& layers = Engine().GetLayerTable();
     const int hidden = layers.Add("HIDDEN");
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     layers.layers[static_cast<std::size_t>(hidden)].SetVisibility(0);
     ASSERT_TRUE(cadLoadPick(Engine(), picks.first, object, element));
     tPatternHeader(object).SetLayer(static_cast<std::int16_t>(hidden));
@@ -78,7 +78,7 @@ TEST_F(PickNearestTest, FileblocksAreTakenWholeByTheirInsertionPoint) {
 TEST_F(PickNearestTest, NothingFoundLeavesThePicksClear) {
     tLayerTable& layers = Engine().GetLayerTable();
     const int hidden = layers.Add("HIDDEN");
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     layers.layers[static_cast<std::size_t>(hidden)].SetVisibility(0);
     AddLine(0, 0, 200, 0);
     Close();

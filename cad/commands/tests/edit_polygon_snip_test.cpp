@@ -579,7 +579,7 @@ TEST_F(PolygonSnipTest, TextsDimensionsAndArrowsGoWholeByTheirPoints) {
 
 TEST_F(PolygonSnipTest, LockedHiddenFileblockAndUnmarkedWorkingObjectsAreNeverTouched) {
     tLayerTable& layers = Engine().GetLayerTable();
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     const int locked = layers.Add("LOCKED");
     layers.layers[static_cast<std::size_t>(locked)].SetLock(1);
     const int hidden = layers.Add("HIDDEN");

@@ -107,7 +107,7 @@ TEST_F(EditSelectionTest, PicksLeaveLockedAndHiddenLayersAlone) {
     tLayerTable& layers = Engine().GetLayerTable();
     const int locked = layers.Add("LOCKED");
     const int hidden = layers.Add("HIDDEN");
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     layers.layers[static_cast<std::size_t>(locked)].SetLock(1);
     layers.layers[static_cast<std::size_t>(hidden)].SetVisibility(0);
     AddLine(0, 0, 1000, 0);
@@ -191,7 +191,7 @@ TEST_F(EditSelectionTest, SelectpolyTakesHatchedObjectsWholeAndFollowsTheCrossin
 TEST_F(EditSelectionTest, ObjectFiltersOfLayerAndHatch) {
     tLayerTable& layers = Engine().GetLayerTable();
     const int other = layers.Add("OTHER");
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     AddLine(0, 0, 100, 0);
     const std::int32_t plain = Close();
     AddLine(0, 0, 100, 0);

@@ -317,7 +317,7 @@ TEST_F(TextEditTest, EditTextEndsWithoutASelectedTextOrOnQuit) {
 TEST_F(TextEditTest, AStringTooLongForItsObjectMovesTheTextToANewObjectOnItsLayer) {
     tLayerTable& layers = Engine().GetLayerTable();
     layers.layers.push_back(layers.layers[0]);
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     AddLine(0, 0, 100, 100);
     AddSizedText(1000, 1000, "abc", 1);
     AddLine(5, 5, 6, 6);

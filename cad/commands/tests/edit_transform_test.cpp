@@ -321,9 +321,9 @@ TEST_F(Workspace, PicksSkipObjectsOffTheCurrentLayerUnlessAllLayersAreOpen) {
     walk.data = const_cast<int*>(&other);
     Engine().ForEachPattern(
         [](tPatternWalk* w) { tPatternHeader(w->object).SetLayer(*static_cast<int*>(w->data)); }, &walk);
-    Engine().GetLayerTable().allLayersOpen = false;
+    Engine().GetLayerTable().SetAllLayersOpen(false);
     EXPECT_EQ(0, Run("NEARPWS", "Cursor " + P(1, 0)));
-    Engine().GetLayerTable().allLayersOpen = true;
+    Engine().GetLayerTable().SetAllLayersOpen(true);
     EXPECT_EQ(1, Run("NEARPWS", "Cursor " + P(1, 0)));
     EXPECT_EQ((std::vector<int>{1, 0}), Marks());
 }

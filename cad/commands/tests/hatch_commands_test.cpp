@@ -213,6 +213,7 @@ public:
 
 TEST_F(HatchCommands, FlashingDrawsOnlyThePerimetersOfHatchesOnLayersCommandsMayChange) {
     tLayerTable& layers = Engine().GetLayerTable();
+    layers.SetAllLayersOpen(false);
     const int other = layers.Add("OTHER");
     const int locked = layers.Add("LOCKED");
     layers.layers[static_cast<std::size_t>(locked)].SetLock(1);
@@ -235,12 +236,12 @@ TEST_F(HatchCommands, FlashingDrawsOnlyThePerimetersOfHatchesOnLayersCommandsMay
     EXPECT_TRUE(painter.elements.empty());
     cadDrawHatchPerimeters(Engine(), true);
     EXPECT_EQ(std::vector<int>{kRecPolyline}, painter.elements);
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     painter.objects.clear();
     cadDrawHatchPerimeters(Engine(), false);
     EXPECT_EQ((std::vector<std::int32_t>{0, 0}), painter.objects);  // the locked layer's still not
     Engine().SetPainter(nullptr);
-    layers.allLayersOpen = false;
+    layers.SetAllLayersOpen(false);
     // Every style is back after the drawing.
     auto objects = Objects();
     ASSERT_EQ(4u, objects.size());

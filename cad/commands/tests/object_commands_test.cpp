@@ -51,7 +51,7 @@ public:
         tLayerTable& layers = Engine().GetLayerTable();
         locked = layers.Add("LOCKED");
         layers.layers[static_cast<std::size_t>(locked)].SetLock(1);
-        layers.allLayersOpen = true;
+        layers.SetAllLayersOpen(true);
     }
     void TearDown() override {
         cadBeepSound = beepBefore;

@@ -114,7 +114,7 @@ TEST_F(WorkspaceNames, StarStarTakesEveryObjectOnAnOpenUnlockedLayer) {
     Store("SEWER", "OTHER", other);
     Store("ROADS", "HIDDEN", hidden);
     Store("ROADS", "LOCKED", locked);
-    Engine().GetLayerTable().allLayersOpen = true;
+    Engine().GetLayerTable().SetAllLayersOpen(true);
 
     EXPECT_EQ(Walk("* *"), 2);
     const std::map<std::string, int> expected{{"CURRENT", 1}, {"OTHER", 1}, {"HIDDEN", 0}, {"LOCKED", 0}};
@@ -127,6 +127,7 @@ TEST_F(WorkspaceNames, StarStarTakesEveryObjectOnAnOpenUnlockedLayer) {
 }
 
 TEST_F(WorkspaceNames, WithoutAllLayersOpenOnlyTheCurrentLayerCounts) {
+    Engine().GetLayerTable().SetAllLayersOpen(false);
     Store("ROADS", "CURRENT", 0);
     Store("ROADS", "OTHER", other);
     EXPECT_EQ(Walk("* *"), 1);

@@ -58,7 +58,7 @@ public:
 TEST_F(SelectionFilterTest, PicksExactlyTheElementsOfEachSetting) {
     tLayerTable& layers = Engine().GetLayerTable();
     const int other = layers.Add("OTHER");
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     // Object on the current layer: the first line has every current property;
     // each of the next three differs in one.
     Line(0, kPen, kLineType, kWidth);

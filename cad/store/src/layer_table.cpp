@@ -7,7 +7,12 @@
 tLayerTable::tLayerTable() {
     cadPut(record, RecordHeaderLayout::kLength, kLayerTableLength);
     cadPut<std::int16_t>(record, RecordHeaderLayout::kType, kRecLayerTable);
+    SetAllLayersOpen(true);
     Add("0");
+}
+
+void tLayerTable::SetAllLayersOpen(bool open) {
+    cadPut(record, LayerTableLayout::kAllLayers, static_cast<std::int16_t>(open ? 1 : 0));
 }
 
 void tLayerTable::SetCurrentLayer(int layer) {
@@ -31,7 +36,7 @@ bool tLayerTable::IsLocked(int layer) const {
 }
 
 bool tLayerTable::IsEditable(int layer) const {
-    return IsVisible(layer) && !IsLocked(layer) && (layer == GetCurrentLayer() || allLayersOpen);
+    return IsVisible(layer) && !IsLocked(layer) && (layer == GetCurrentLayer() || AllLayersOpen());
 }
 
 int tLayerTable::Add(const char* name) {

@@ -157,9 +157,9 @@ void CCadWindow::gsSetLayerHighlight(int mode) {
 }
 
 bool CCadWindow::gsGetLayerLockedState() {
-    return !engine->GetLayerTable().allLayersOpen;
+    return !engine->GetLayerTable().AllLayersOpen();
 }
 
 void CCadWindow::gsSetLayerLockedState(bool locked) {
-    engine->GetLayerTable().allLayersOpen = !locked;
+    engine->GetLayerTable().SetAllLayersOpen(!locked);
 }

@@ -96,7 +96,7 @@ BOOL CLayerSettingsDlg::OnInitDialog() {
                      mode == ::kHighlightPen8      ? kHighlightPen8
                      : mode == ::kHighlightRainbow ? kHighlightRainbow
                                                    : kHighlightNone);
-    CheckRadioButton(kAllUnlocked, kCurrentOnly, layers.allLayersOpen ? kAllUnlocked : kCurrentOnly);
+    CheckRadioButton(kAllUnlocked, kCurrentOnly, layers.AllLayersOpen() ? kAllUnlocked : kCurrentOnly);
     EnableUpDown(false, m_elements.size() > 1);
     cadSetToolTips(*this, kToolTips);
     cadCentreWindow(0, this);
@@ -226,7 +226,7 @@ void CLayerSettingsDlg::OnOK() {
     layers.SetHighlightMode(checked == kHighlightNone   ? ::kHighlightOff
                             : checked == kHighlightPen8 ? ::kHighlightPen8
                                                         : ::kHighlightRainbow);
-    layers.allLayersOpen = GetCheckedRadioButton(kAllUnlocked, kCurrentOnly) == kAllUnlocked;
+    layers.SetAllLayersOpen(GetCheckedRadioButton(kAllUnlocked, kCurrentOnly) == kAllUnlocked);
     if (CCadWindow* window = cadWindowOf(m_engine)) {
         window->UpdateLayerCombo();
         window->UpdatePenCombo();

@@ -272,11 +272,11 @@ std::int32_t cadRenameLayer(tCadEngine& engine) {
 
 std::int32_t cadOperateOnLayers(tCadEngine& engine) {
     tLayerTable& layers = engine.GetLayerTable();
-    const std::int32_t previous = layers.allLayersOpen ? 1 : 0;
+    const std::int32_t previous = layers.AllLayersOpen() ? 1 : 0;
     const bool currentOnly =
         Ask(engine).AskYesNo("Would you like to operate on current layer only (else all displayed layers)",
                              1) == 1;
-    layers.allLayersOpen = !currentOnly;
+    layers.SetAllLayersOpen(!currentOnly);
     engine.SetDataDirty(true);
     return previous;
 }
@@ -352,7 +352,7 @@ std::int32_t cadTransferSelectionToLayer(tCadEngine& engine, bool copy) {
         return -1;
     const int layer = PickLayer(engine, copy ? "Copy to layer?" : "Move to layer?");
     tLayerTable& layers = engine.GetLayerTable();
-    if (layer < 0 || (layer == layers.GetCurrentLayer() && !layers.allLayersOpen))
+    if (layer < 0 || (layer == layers.GetCurrentLayer() && !layers.AllLayersOpen()))
         return -1;
     engine.ClearUndo();
     engine.GetVirtualDrawing().SetChanged(true);
@@ -362,7 +362,7 @@ std::int32_t cadTransferSelectionToLayer(tCadEngine& engine, bool copy) {
 std::int32_t cadSendObjectsToLayer(tCadEngine& engine) {
     const int layer = PickLayer(engine, "What layer do you want to send objects to");
     tLayerTable& layers = engine.GetLayerTable();
-    if (layer < 0 || (layer == layers.GetCurrentLayer() && !layers.allLayersOpen))
+    if (layer < 0 || (layer == layers.GetCurrentLayer() && !layers.AllLayersOpen()))
         return -1;
     engine.ClearUndo();
     tVirtualDrawing& vd = engine.GetVirtualDrawing();

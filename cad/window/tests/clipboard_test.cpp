@@ -190,7 +190,7 @@ TEST_F(ClipboardTest, AnObjectOnALayerBeyondTheTableGoesToANamedLayer) {
         layers.Add(("L" + std::to_string(layers.GetCount())).c_str());
     w.gsAddLine(0, 0, 10, 0, 3, 1, 0, 0);
     tPatternHeader(w.Engine().GetVirtualDrawing().CurrentObject()).SetLayer(40);
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     cadMarkAll(w.Engine(), 1);
     ASSERT_GT(Run(w, "COPY"), 0);
     CCadWindow& t = Target();

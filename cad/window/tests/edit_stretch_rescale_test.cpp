@@ -130,7 +130,7 @@ TEST_F(EditStretchTest, LockedAndOtherLayersStay) {
     const std::int32_t onLocked = Close(locked);
     AddLine(0, 0, 10, 0);
     const std::int32_t onOther = Close(other);
-    layers.allLayersOpen = true;
+    layers.SetAllLayersOpen(true);
     cadStretch(Engine(), false, false, -50, -50, 50, 50, 5, 0);
     EXPECT_EQ(At(Element(onLocked, 0), LineLayout::kX1), 0.0);
     EXPECT_EQ(At(Element(onOther, 0), LineLayout::kX1), 5.0);

@@ -242,9 +242,12 @@ TEST_F(GsLayersTest, HighlightTakesOnlyTheThreeModesAndTheLockFollowsTheTable) {
     EXPECT_EQ(w.gsGetLayerHighlight(), 2);
     w.gsSetLayerHighlight(0);
     EXPECT_EQ(w.gsGetLayerHighlight(), 0);
+    EXPECT_FALSE(w.gsGetLayerLockedState()) << "a new table opens every displayed layer";
+    w.gsSetLayerLockedState(true);
+    EXPECT_FALSE(Layers().AllLayersOpen());
     EXPECT_TRUE(w.gsGetLayerLockedState());
     w.gsSetLayerLockedState(false);
-    EXPECT_TRUE(Layers().allLayersOpen);
+    EXPECT_TRUE(Layers().AllLayersOpen());
     EXPECT_FALSE(w.gsGetLayerLockedState());
 }
 

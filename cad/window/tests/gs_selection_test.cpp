@@ -76,7 +76,7 @@ TEST_F(GsSelection, ObjectsOfLayersThatMayNotBeEditedAreLeftOut) {
     CCadWindow& w = Window();
     tLayerTable& layers = w.Engine().GetLayerTable();
     layers.SetCurrentLayer(layers.Add("OTHER"));
-    layers.allLayersOpen = false;
+    layers.SetAllLayersOpen(false);
     const double points[] = {-500, -500, 500, 500};
     EXPECT_EQ(w.gsSelectByPolygon(2, points), 0);
 }

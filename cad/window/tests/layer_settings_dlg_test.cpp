@@ -111,7 +111,7 @@ TEST_F(LayerSettingsTest, TheGridShowsEveryLayerWithTheCurrentOneInBlue) {
     EXPECT_EQ(Grid().GetCurrentLayerRow(), 1);
     EXPECT_EQ(
         m_dialog->GetCheckedRadioButton(CLayerSettingsDlg::kAllUnlocked, CLayerSettingsDlg::kCurrentOnly),
-        CLayerSettingsDlg::kCurrentOnly);
+        CLayerSettingsDlg::kAllUnlocked);
 }
 
 // The pen cell shows its number over the pen's colour, in a colour that
@@ -295,7 +295,7 @@ TEST_F(LayerSettingsTest, EditlayCancelledChangesNothingAndTheDialogIsPictured) 
     EXPECT_EQ(cadEditLayers(Engine()), 2);
     EXPECT_EQ(LayerNames(), (Names{"0", "A", "B", "C"}));
     EXPECT_EQ(Layers().GetHighlightMode(), kHighlightRainbow);
-    EXPECT_TRUE(Layers().allLayersOpen);
+    EXPECT_TRUE(Layers().AllLayersOpen());
 
     Open();
     m_dialog->ShowWindow(SW_SHOW);

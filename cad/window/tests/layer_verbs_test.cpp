@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cad/base/all_paths.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/window/layer_verbs.h"
 #include "layer_fixture.h"
 
@@ -89,11 +91,11 @@ TEST_F(LayerVerbsTest, LockAllLayersAndIndexSetTheirSwitches) {
     EXPECT_EQ(Commands().InvokeVerb("LOCKLAYER", "L1 2", false), 0) << "bit 0 of the answer";
     EXPECT_FALSE(Def(1).IsLocked());
 
-    Layers().allLayersOpen = true;
+    Layers().SetAllLayersOpen(true);
     EXPECT_EQ(Commands().InvokeVerb("ALLLAYER", "Y", false), 1);
-    EXPECT_FALSE(Layers().allLayersOpen);
+    EXPECT_FALSE(Layers().AllLayersOpen());
     EXPECT_EQ(Commands().InvokeVerb("ALLLAYER", "N", false), 0);
-    EXPECT_TRUE(Layers().allLayersOpen);
+    EXPECT_TRUE(Layers().AllLayersOpen());
 
     EXPECT_EQ(Commands().InvokeVerb("NEWLAYERINDEX", "2", false), 0);
     EXPECT_EQ(Layers().GetCurrentLayer(), 2);
@@ -104,15 +106,34 @@ TEST_F(LayerVerbsTest, LockAllLayersAndIndexSetTheirSwitches) {
     EXPECT_EQ(Layers().GetCurrentLayer(), 4);
 }
 
+TEST_F(LayerVerbsTest, TheAllLayersAnswerIsStoredWithTheDrawing) {
+    // A new table lets commands act on every displayed layer, not only the current one.
+    tCadEngine fresh;
+    fresh.GetLayerTable().Add("OTHER");
+    EXPECT_TRUE(fresh.GetLayerTable().IsEditable(1));
+    for (auto [answer, open] : {std::pair{"Y", false}, {"N", true}, {"Y", false}}) {
+        Commands().InvokeVerb("ALLLAYER", answer, false);
+        const std::string path = (m_folder / "layers.DRG").string();
+        ASSERT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
+        tCadEngine loaded;
+        tDrgLoadRequest request;
+        request.path = path;
+        ASSERT_EQ(cadLoadDrawing(loaded, request), 1);
+        ASSERT_EQ(loaded.GetLayerTable().GetCount(), 4);
+        EXPECT_EQ(loaded.GetLayerTable().IsEditable(2), open) << answer;
+        EXPECT_EQ(Commands().InvokeVerb("ALLLAYER", "Y", false), open ? 1 : 0) << "the answer before";
+    }
+}
+
 TEST_F(LayerVerbsTest, ALayerGoesToTheWorkspaceAndIsMovedOrCopiedToAnother) {
     ASSERT_EQ(Commands().InvokeVerb("LAYTOWS", "L1", false), 0);
     EXPECT_EQ(Marked(1), (std::vector<std::string>{"ON1"}));
 
-    Layers().allLayersOpen = false;
+    Layers().SetAllLayersOpen(false);
     Layers().SetCurrentLayer(3);
     EXPECT_EQ(Commands().InvokeVerb("WSNEWLAY", "L3", false), -1)
         << "the current layer only is edited, and it is the target";
-    Layers().allLayersOpen = true;
+    Layers().SetAllLayersOpen(true);
     Layers().SetCurrentLayer(0);
     EXPECT_EQ(Commands().InvokeVerb("WSNEWLAY", "L3", false), 1);
     EXPECT_EQ(ObjectLayers(), (Layered{{"ON0", 0}, {"ON1", 3}, {"ON2", 2}, {"ON3", 3}}));

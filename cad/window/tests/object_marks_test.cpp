@@ -53,6 +53,7 @@ TEST_F(ObjectMarksTest, WithNothingSelectedTheSelectedModeMarksNothing) {
 }
 
 TEST_F(ObjectMarksTest, TheUnselectedModeMarksEveryUnselectedObjectOfTheCurrentLayerInView) {
+    Window().Engine().GetLayerTable().SetAllLayersOpen(false);
     Object(0, 10, 10);
     Object(0, -20, 30);
     Object(0, 50, 50, 1);  // selected
@@ -69,7 +70,7 @@ TEST_F(ObjectMarksTest, TheUnselectedModeMarksEveryUnselectedObjectOfTheCurrentL
     EXPECT_EQ(selected[0], Corner(50, 50, 5, -5));
 
     // With every layer open the other layer's object counts too; a locked or hidden layer never.
-    Layers().allLayersOpen = true;
+    Layers().SetAllLayersOpen(true);
     EXPECT_EQ(Handles(0).size(), 12u);
     Layers().layers[1].SetVisibility(0);
     EXPECT_EQ(Handles(0).size(), 8u);

@@ -31,7 +31,7 @@ bool Inside(const std::uint8_t* e, std::int32_t offset, const std::vector<tPolyg
 bool OnCurrentLayer(tCadEngine& engine, const std::uint8_t* object) {
     tLayerTable& layers = engine.GetLayerTable();
     return tPatternHeader(const_cast<std::uint8_t*>(object)).GetLayer() == layers.GetCurrentLayer() ||
-           layers.allLayersOpen;
+           layers.AllLayersOpen();
 }
 
 const char* LayerName(tCadEngine& engine, int layer) {

@@ -243,5 +243,5 @@ bool cadObjectSelectable(tCadEngine& engine, const std::uint8_t* object, bool fi
     const tLayerTable& layers = engine.GetLayerTable();
     const int layer = header.GetLayer();
     return layers.IsVisible(layer) && !layers.IsLocked(layer) &&
-           (layer == layers.GetCurrentLayer() || layers.allLayersOpen);
+           (layer == layers.GetCurrentLayer() || layers.AllLayersOpen());
 }

@@ -37,7 +37,7 @@ std::int32_t PickObjects(tCadEngine& engine) {
             continue;
         tPatternHeader h(object);
         tLayerTable& layers = engine.GetLayerTable();
-        if (h.GetLayer() != layers.GetCurrentLayer() && !layers.allLayersOpen)
+        if (h.GetLayer() != layers.GetCurrentLayer() && !layers.AllLayersOpen())
             continue;
         cadHighlightObject(engine, object);
         if (h.GetMark() == 1) {

@@ -30,12 +30,16 @@ public:
 
     std::uint8_t record[kLayerTableLength] = {};
     std::vector<tLayerDef> layers;
-    bool allLayersOpen = false;  // objects of every layer may be edited
 
     int GetCount() const { return static_cast<int>(layers.size()); }
     int GetCurrentLayer() const { return cadGet<std::int16_t>(record, LayerTableLayout::kCurrent); }
     // Only records the index; tDrawingDocument's layer operations do the rest.
     void SetCurrentLayer(int layer);
+    // The layer-operation mode, kept in the record so that it is stored with
+    // the drawing: commands act on every shown, unlocked layer, else on the
+    // current layer only.
+    bool AllLayersOpen() const { return cadGet<std::int16_t>(record, LayerTableLayout::kAllLayers) != 0; }
+    void SetAllLayersOpen(bool open);
     int GetHighlightMode() const { return cadGet<std::int16_t>(record, LayerTableLayout::kHighlight); }
     void SetHighlightMode(int mode);
     bool IsVisible(int layer) const;
