@@ -1,6 +1,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +52,18 @@ std::string Number(double value) {
 
 void ErrorMessage(const char* text) {
     MessageBox(nullptr, text, "Error", MB_OK | MB_ICONERROR);
+}
+
+// The number the whole text spells, blanks around it allowed; false for
+// text that is not one number ("abc", "2x").
+bool ReadNumber(const char* text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    if (end == text)
+        return false;
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    return *end == '\0' && std::isfinite(value);
 }
 
 }  // namespace
@@ -229,8 +242,13 @@ int CLayerSettingsGrid::OnEditFinish(int col, long row, CWnd*, LPCSTR string, BO
         Element(row).name = name;
         return TRUE;
     }
-    const double value = std::atof(string);
+    double value = 0;
+    const bool number = ReadNumber(string, value);
     if (col == kMagnification) {
+        if (!number) {
+            ErrorMessage("Magnification factor must be a number");
+            return FALSE;
+        }
         if (value <= kTolerance) {
             ErrorMessage("Magnification factor must be a positive value greater than 0");
             return FALSE;
@@ -243,6 +261,10 @@ int CLayerSettingsGrid::OnEditFinish(int col, long row, CWnd*, LPCSTR string, BO
         return TRUE;
     }
     if (col == kWidth) {
+        if (!number) {
+            ErrorMessage("Line width must be a number");
+            return FALSE;
+        }
         if (value < -kTolerance) {
             ErrorMessage("Line width must be 0 or greater");
             return FALSE;

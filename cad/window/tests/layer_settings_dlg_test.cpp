@@ -207,7 +207,10 @@ TEST_F(LayerSettingsTest, TypedValuesAreCheckedAgainstTheirLimits) {
     } cases[] = {
         {G::kMagnification, "0", "Magnification factor must be a positive value greater than 0"},
         {G::kMagnification, "100000", "Magnification factor must be less than 99999.999"},
+        {G::kMagnification, "2x", "Magnification factor must be a number"},
         {G::kMagnification, "2.5", nullptr},
+        {G::kWidth, "abc", "Line width must be a number"},
+        {G::kWidth, "2x", "Line width must be a number"},
         {G::kWidth, "10.01", "Line width must be less than or equal to 10.0"},
         {G::kWidth, "-1", "Line width must be 0 or greater"},
         {G::kWidth, "10.0", nullptr},
