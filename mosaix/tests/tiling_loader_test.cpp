@@ -1,6 +1,6 @@
 // Loading a picture: the tile file built level by level, reused when current,
 // asked about when older than the image, refused for MrSID and for JPEG 2000
-// images whose bands are no colours.
+// images whose bands are no colours or whose decoder gives up on them.
 
 #include <utime.h>
 
@@ -207,6 +207,21 @@ TEST_F(MosaixTest, Jpeg2000ImagesWhoseBandsAreNoColoursAreRefused) {
         }
         mosaixFreePic(pic);
     }
+}
+
+TEST_F(MosaixTest, AJpeg2000ImageWhoseDecoderAssertsFailsItsTilingWithTheKitsStatus) {
+    const std::string image = Path("damaged.jp2");
+    WriteDamagedJpeg2000(image, 300, 200);
+    CMosaixPic* pic = reinterpret_cast<CMosaixPic*>(this);
+    EXPECT_EQ(mosaixLoadPic(image.c_str(), ".", &pic, 128, FILE_CMP, 0, nullptr), ERROR_FILE_READ);
+    EXPECT_EQ(pic, nullptr);
+    EXPECT_FALSE(fs::exists(Path("damaged.bbf")));
+    // A sound one tiles afterwards.
+    const std::string sound = Path("sound.jp2");
+    mosaixtest::WriteImage(sound, "JP2OpenJPEG", 300, 200);
+    ASSERT_EQ(mosaixLoadPic(sound.c_str(), ".", &pic, 128, FILE_CMP, 0, nullptr), kMosaixOk);
+    EXPECT_EQ(ReadHeader(Path("sound.bbf")).complete, 1);
+    mosaixFreePic(pic);
 }
 
 TEST_F(MosaixTest, EveryExportGivenNoPictureAnswersZero) {

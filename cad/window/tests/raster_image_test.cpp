@@ -1,6 +1,7 @@
 // Raster images in a CAD window: GDAL-written images attached to bitmap
 // records, drawn through the bitmap target at their place (pixels checked),
-// clipped, turned, selected, tiled, and stored and loaded with the drawing.
+// clipped, turned, selected, tiled, and stored and loaded with the drawing;
+// an image whose decoder gives up is reported.
 
 #include <unistd.h>
 
@@ -326,6 +327,26 @@ TEST_F(RasterImage, AnImageAboveTheThresholdIsDrawnFromItsTileFile) {
     EXPECT_EQ(cadGet<std::uint16_t>(r, BitmapLayout::kPixelsX), 40);
     auto p = Draw();
     EXPECT_TRUE(ShowsPixel(p->dc, 20, 15, 24));
+}
+
+TEST_F(RasterImage, AJpeg2000ImageWhoseDecoderAssertsIsReportedAndTheWindowGoesOn) {
+    const std::string damaged = PathOf("damaged.jp2");
+    WriteDamagedJpeg2000(damaged, 40, 30);
+    uiClearAnswers();
+    std::uint8_t* r = AddImage(damaged);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Load Bitmap Tile");
+    EXPECT_EQ(uiModalRecords()[0].text, damaged + "\nError: -7 - Error reading file");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("damaged.bbf")));
+    // The window still draws: a sound image added beside it shows its pixels.
+    const std::string sound = PathOf("sound.png");
+    WriteImage(sound, "PNG", 40, 30);
+    m_window.reset();
+    UnitView();
+    AddImage(sound);
+    auto p = Draw();
+    EXPECT_TRUE(ShowsPixel(p->dc, 20, 10));
 }
 
 TEST_F(RasterImage, AStoredDrawingLoadsWithItsImagesAndAsksForMissingOnes) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "child_decode.h"
 #include "platform/imaging/kit_bitmap.h"
 
 class tGdalDataset {
@@ -35,6 +36,7 @@ private:
     int ReadScaled(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
                    int outHeight, GDALRasterIOExtraArg& extra) const;
 
+    tGdalUse m_use;  // first made, last gone: the open and the close are inside it
     GDALDatasetH m_handle = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "child_decode.h"
 #include "gdal_api.h"
 #include "gdal_dataset.h"
 #include "kit_drivers.h"
@@ -140,6 +141,9 @@ int L_LoadBitmap(const char* path, BITMAPHANDLE* bitmap, FILEINFO* info) {
         *info = read;
     if (read.Format == FILE_PCX)
         return LoadPcx(path, *bitmap);
+    if (kitDecodesInChild(read.Format))
+        return kitReadInChild(path, kitImageDrivers(), *bitmap, 0, 0, read.Width, read.Height, read.Width,
+                              read.Height);
     tGdalDataset dataset(path, kitImageDrivers());
     if (!dataset)
         return ERROR_FILE_FORMAT;
@@ -168,8 +172,12 @@ int L_LoadBitmapWindow(const char* path, BITMAPHANDLE* bitmap, int left, int top
             status = L_SizeBitmap(bitmap, outWidth, outHeight);
         return status;
     }
-    tGdalDataset dataset(path, kitImageDrivers());
-    if (!dataset)
-        return ERROR_FILE_OPEN;
-    return dataset.Read(*bitmap, left, top, width, height, outWidth, outHeight);
+    {
+        tGdalDataset dataset(path, kitImageDrivers());
+        if (!dataset)
+            return ERROR_FILE_OPEN;
+        if (!kitDecodesInChild(FormatOfDriver(dataset.Get())))
+            return dataset.Read(*bitmap, left, top, width, height, outWidth, outHeight);
+    }
+    return kitReadInChild(path, kitImageDrivers(), *bitmap, left, top, width, height, outWidth, outHeight);
 }

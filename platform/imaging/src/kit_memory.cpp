@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "child_decode.h"
 #include "gdal_api.h"
 #include "gdal_dataset.h"
 #include "gdal_encode.h"
@@ -57,6 +58,7 @@ int L_SaveBitmapMemory(const BITMAPHANDLE* bitmap, int format, int bitsPerPixel,
                        std::vector<std::uint8_t>& out) {
     if (bitmap == nullptr || !bitmap->Allocated)
         return ERROR_INV_BITMAP;
+    const tGdalUse use;
     kitEnsureGdal();
     const bool jpeg = format >= FILE_CMP && format <= FILE_CMP_LAST;
     const bool oneBit = format == FILE_TIF_1BIT || (!jpeg && bitsPerPixel == 1);
@@ -105,6 +107,7 @@ int L_SaveBitmapMemory(const BITMAPHANDLE* bitmap, int format, int bitsPerPixel,
 int L_LoadBitmapMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHANDLE* bitmap) {
     if (bytes == nullptr || bitmap == nullptr || length == 0)
         return ERROR_INV_PARAMETER;
+    const tGdalUse use;
     kitEnsureGdal();
     const std::string name = kitMemoryFileName("");
     VSILFILE* file = kitGdal().VSIFileFromMemBuffer(name.c_str(), const_cast<GByte*>(bytes), length, FALSE);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "child_decode.h"
 #include "gdal_api.h"
 #include "gdal_encode.h"
 #include "platform/imaging/kit_file.h"
@@ -16,6 +17,7 @@ namespace {
 // The file GDAL's driver makes of the bitmap.
 int EncodeWithGdal(const BITMAPHANDLE& bitmap, const char* driver, const char* extension,
                    const std::vector<std::string>& options, std::vector<std::uint8_t>& out) {
+    const tGdalUse use;
     GDALDatasetH memory = kitRgbDataset(bitmap);
     if (memory == nullptr)
         return ERROR_NO_MEMORY;

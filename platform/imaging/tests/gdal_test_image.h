@@ -1,11 +1,17 @@
 #pragma once
 // Test images of the libraries above, written by GDAL: three 8-bit bands whose
 // pixels take the colour a function gives for their place, in any format GDAL
-// writes, with an optional geotransform.
+// writes, with an optional geotransform; and a damaged JPEG 2000 file whose
+// decoding OpenJPEG ends with an assertion.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,4 +40,48 @@ inline void WriteRgbImage(const std::string& path, const char* driver, int width
     ASSERT_NE(out, nullptr) << path;
     GDALClose(out);
     GDALClose(mem);
+}
+
+// A JPEG 2000 file of width x height written by GDAL, its codestream box then
+// made to end where the first tile starts: the header still reads, and
+// OpenJPEG, asked for the pixels, reads the tile past the box and asserts.
+inline void WriteDamagedJpeg2000(const std::string& path, int width = 37, int height = 23) {
+    WriteRgbImage(path, "JP2OpenJPEG", width, height,
+                  [](int x, int y) { return RGB(x * 7 % 256, y * 11 % 256, (x + y) * 3 % 256); });
+    std::vector<char> bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string_view view(bytes.data(), bytes.size());
+    const std::size_t box = view.find("jp2c");
+    ASSERT_NE(box, std::string_view::npos) << path;
+    ASSERT_GE(box, 4u);
+    const std::size_t tile = view.find("\xFF\x90", box);
+    ASSERT_NE(tile, std::string_view::npos) << path;
+    const std::size_t claimed = tile - (box - 4);
+    for (int i = 0; i < 4; ++i)
+        bytes[box - 4 + i] = static_cast<char>((claimed >> (8 * (3 - i))) & 0xFF);
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The signal that ends a process decoding the whole image by GDAL alone; 0 when it decodes or refuses it.
+inline int GdalDecodeSignal(const std::string& path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        GDALAllRegister();
+        GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
+        if (dataset != nullptr) {
+            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(GDALGetRasterXSize(dataset)) *
+                                             GDALGetRasterYSize(dataset) * GDALGetRasterCount(dataset));
+            GDALDatasetRasterIO(dataset, GF_Read, 0, 0, GDALGetRasterXSize(dataset), GDALGetRasterYSize(dataset),
+                                pixels.data(), GDALGetRasterXSize(dataset), GDALGetRasterYSize(dataset), GDT_Byte,
+                                GDALGetRasterCount(dataset), nullptr, 0, 0, 0);
+        }
+        _exit(0);
+    }
+    int how = 0;
+    if (child < 0 || waitpid(child, &how, 0) != child)
+        return -1;
+    return WIFSIGNALED(how) ? WTERMSIG(how) : 0;
 }

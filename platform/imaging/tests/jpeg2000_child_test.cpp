@@ -1,0 +1,150 @@
+// JPEG 2000 pixels are decoded by a child process: a file whose decoding
+// ends OpenJPEG with an assertion fails its load with a status and the
+// program goes on; a sound file gives GDAL's own pixels, whole and in windows,
+// also while other threads encode tiles.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gdal_test_image.h"
+#include "platform/imaging/kit_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Jpeg2000ChildTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("tvimaging_j2k_" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    std::string Path(const char* name) const { return (m_dir / name).string(); }
+    fs::path m_dir;
+};
+
+COLORREF J2kColour(int x, int y) {
+    return RGB(x * 7 % 256, y * 11 % 256, (x * y + 40) % 256);
+}
+
+// GDAL's own read of the window at (outWidth x outHeight), averaged as the kit averages, in the kit's rows.
+std::vector<std::uint8_t> GdalWindow(const std::string& path, int left, int top, int width, int height,
+                                     int outWidth, int outHeight) {
+    GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
+    EXPECT_NE(dataset, nullptr);
+    const int bands = GDALGetRasterCount(dataset);
+    const std::size_t line = (static_cast<std::size_t>(outWidth) * 3 + 3) & ~std::size_t{3};
+    std::vector<std::uint8_t> rows(line * outHeight, 0);
+    GDALRasterIOExtraArg extra;
+    INIT_RASTERIO_EXTRA_ARG(extra);
+    extra.eResampleAlg = outWidth == width && outHeight == height ? GRIORA_NearestNeighbour : GRIORA_Average;
+    int order[3] = {3, 2, 1};
+    int grey[3] = {1, 1, 1};
+    EXPECT_EQ(GDALDatasetRasterIOEx(dataset, GF_Read, left, top, width, height, rows.data(), outWidth, outHeight,
+                                    GDT_Byte, 3, bands >= 3 ? order : grey, 3, static_cast<GSpacing>(line), 1,
+                                    &extra),
+              CE_None);
+    GDALClose(dataset);
+    return rows;
+}
+
+void WriteGreyJpeg2000(const std::string& path, int width, int height) {
+    GDALAllRegister();
+    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 1, GDT_Byte, nullptr);
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < band.size(); ++i)
+        band[i] = static_cast<std::uint8_t>(i * 5 % 251);
+    GDALRasterIO(GDALGetRasterBand(mem, 1), GF_Write, 0, 0, width, height, band.data(), width, height, GDT_Byte, 0,
+                 0);
+    GDALDatasetH out = GDALCreateCopy(GDALGetDriverByName("JP2OpenJPEG"), path.c_str(), mem, FALSE, nullptr,
+                                      nullptr, nullptr);
+    ASSERT_NE(out, nullptr);
+    GDALClose(out);
+    GDALClose(mem);
+}
+
+TEST_F(Jpeg2000ChildTest, AFileWhoseDecoderAssertsFailsItsLoadAndTheProgramGoesOn) {
+    const std::string damaged = Path("damaged.jp2");
+    WriteDamagedJpeg2000(damaged);
+    // The file is one that ends the process decoding it.
+    ASSERT_EQ(GdalDecodeSignal(damaged), SIGABRT);
+    FILEINFO info;
+    ASSERT_EQ(L_FileInfo(damaged.c_str(), &info), SUCCESS);
+    EXPECT_EQ(info.Format, FILE_J2K);
+    EXPECT_EQ(info.Width, 37);
+    BITMAPHANDLE bitmap;
+    EXPECT_EQ(L_LoadBitmap(damaged.c_str(), &bitmap, nullptr), ERROR_FILE_READ);
+    EXPECT_FALSE(bitmap.Allocated);
+    EXPECT_EQ(L_LoadBitmapWindow(damaged.c_str(), &bitmap, 4, 2, 20, 16, 10, 8), ERROR_FILE_READ);
+    EXPECT_FALSE(bitmap.Allocated);
+    // The kit still reads a sound file afterwards.
+    const std::string sound = Path("sound.jp2");
+    WriteRgbImage(sound, "JP2OpenJPEG", 37, 23, J2kColour);
+    ASSERT_EQ(L_LoadBitmap(sound.c_str(), &bitmap, nullptr), SUCCESS);
+    EXPECT_EQ(bitmap.Data, GdalWindow(sound, 0, 0, 37, 23, 37, 23));
+    L_FreeBitmap(&bitmap);
+}
+
+TEST_F(Jpeg2000ChildTest, ASoundFileGivesGdalsPixelsWholeAndInReducedWindows) {
+    const std::string rgb = Path("rgb.jp2"), grey = Path("grey.jp2");
+    WriteRgbImage(rgb, "JP2OpenJPEG", 61, 29, J2kColour);
+    WriteGreyJpeg2000(grey, 45, 52);
+    const struct {
+        const std::string& path;
+        int left, top, width, height, outWidth, outHeight;
+        bool grey;
+    } cases[] = {
+        {rgb, 0, 0, 61, 29, 61, 29, false},  {rgb, 5, 3, 40, 22, 20, 11, false}, {rgb, 60, 28, 1, 1, 1, 1, false},
+        {grey, 0, 0, 45, 52, 45, 52, true},  {grey, 7, 11, 30, 36, 15, 9, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << " " << c.left << "," << c.top << " " << c.outWidth);
+        BITMAPHANDLE bitmap;
+        ASSERT_EQ(L_LoadBitmapWindow(c.path.c_str(), &bitmap, c.left, c.top, c.width, c.height, c.outWidth,
+                                     c.outHeight),
+                  SUCCESS);
+        EXPECT_EQ(bitmap.Width, c.outWidth);
+        EXPECT_EQ(bitmap.Height, c.outHeight);
+        EXPECT_EQ(bitmap.Grey, c.grey);
+        EXPECT_EQ(bitmap.BitsPerPixel, c.grey ? 8 : 24);
+        EXPECT_EQ(bitmap.Data, GdalWindow(c.path, c.left, c.top, c.width, c.height, c.outWidth, c.outHeight));
+        L_FreeBitmap(&bitmap);
+    }
+    // A window outside the image is refused as before.
+    BITMAPHANDLE outside;
+    EXPECT_EQ(L_LoadBitmapWindow(rgb.c_str(), &outside, 50, 0, 20, 10, 20, 10), ERROR_INV_RANGE);
+}
+
+TEST_F(Jpeg2000ChildTest, WindowsAreDecodedWhileOtherThreadsEncodeTiles) {
+    const std::string rgb = Path("busy.jp2");
+    WriteRgbImage(rgb, "JP2OpenJPEG", 64, 48, J2kColour);
+    const std::vector<std::uint8_t> expected = GdalWindow(rgb, 16, 8, 32, 32, 32, 32);
+    std::vector<int> wrong(8, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 12; ++i) {
+                BITMAPHANDLE tile;
+                if (L_LoadBitmapWindow(rgb.c_str(), &tile, 16, 8, 32, 32, 32, 32) != SUCCESS ||
+                    tile.Data != expected) {
+                    ++wrong[t];
+                    continue;
+                }
+                std::vector<std::uint8_t> png;
+                if (L_SaveBitmapMemory(&tile, FILE_BMP, 24, 0, png) != SUCCESS || png.empty())
+                    ++wrong[t];
+                L_FreeBitmap(&tile);
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(8, 0));
+}
+
+}  // namespace
