@@ -486,7 +486,7 @@ void tRenderer::DrawDirectArc(double sx, double sy, double cx, double cy, double
     int pixels = 0;
     if (width != 0) {
         const double p = vp.DrawingToPixels(width * 10000);
-        pixels = p > 0 ? static_cast<int>(p + 0.5) : 0;
+        pixels = p > 0 ? static_cast<int>(std::min(p + 0.5, kMostLinePixels)) : 0;
     }
     int k = lineType - 1;
     const int style = ResolveDrawPen(pen, k, pixels);

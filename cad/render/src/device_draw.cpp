@@ -175,7 +175,7 @@ int tRenderer::LinePixels(double width) {
     if (width == 0)
         return 0;
     const double pixels = width < 0 ? -width : ViewPort().DrawingToPixels(width * 10000);
-    return pixels > 0.5 ? static_cast<int>(pixels + 0.5) : 0;
+    return pixels > 0.5 ? static_cast<int>(std::min(pixels + 0.5, kMostLinePixels)) : 0;
 }
 
 void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen,

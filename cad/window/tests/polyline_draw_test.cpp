@@ -1,6 +1,7 @@
 // Polylines drawn on a recording device: the pieces of open, closed and
 // spline polylines, arc centres at the ends, fills, thin outlines drawn as
-// their lines are, and the explosion of a polyline into lines and arcs.
+// their lines are, widths beyond any device, and the explosion of a polyline
+// into lines and arcs.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -200,6 +201,32 @@ TEST_F(PolylineDrawTest, AThinOutlineDrawsWhatItsLinesDrawOneByOne) {
         EXPECT_FALSE(whole.empty()) << c.what;
         EXPECT_EQ(lines, whole) << c.what;
         EXPECT_TRUE(linePixels == wholePixels) << c.what;
+    }
+}
+
+TEST_F(PolylineDrawTest, AWidthBeyondAnyDeviceIsAPenAsWideAsTheFarthestDevicePixel) {
+    // The unit view is 400 wide about 0: a line or a half circle across its
+    // middle, as wide as the width says, covers it all; a width in pixels
+    // (negative) alike.
+    const std::vector<tPolylineVertex> line = {P(-50, 0), P(50, 0)};
+    const std::vector<tPolylineVertex> arc = {P(-50, 0), P(0, 0, kVertexCwCentre), P(50, 0)};
+    const struct {
+        const std::vector<tPolylineVertex>& run;
+        float width;
+    } cases[] = {{line, 4.3e13f}, {line, -4.3e13f}, {line, 3e38f}, {arc, 4.3e13f}, {arc, 3e38f}};
+    for (const auto& [run, width] : cases) {
+        SCOPED_TRACE(testing::Message() << run.size() << " vertices, width " << width);
+        std::uint8_t* polyline = Add(run, 0, false, 3, 1, width);
+        CCadWindow& w = Window();
+        CRecordingDC dc(400, 300);
+        tDC wrapper(&dc, &w.Engine().GetLayerTable());
+        tDC* old = w.SetpDC(&wrapper);
+        w.Renderer().DrawElement(polyline);
+        w.SetpDC(old);
+        EXPECT_EQ(wrapper.GetPenWidth(), 1 << 30);
+        const COLORREF drawn = wrapper.PenColour(3);
+        for (const auto& [x, y] : {std::pair{200, 150}, {2, 2}, {397, 297}})
+            EXPECT_EQ(dc.GetPixel(x, y), drawn) << x << "," << y;
     }
 }
 

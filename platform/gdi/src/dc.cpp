@@ -193,7 +193,9 @@ QPen CDC::Impl::QtPen() const {
         // GDI leaves the last pixel of a line out.
         pen.setCapStyle(Qt::FlatCap);
     } else {
-        pen.setWidthF(width);
+        // The toolkit refuses pens of 2^15 pixels and more, and would draw one
+        // pixel wide: wider ones are drawn at the widest it takes, past any device.
+        pen.setWidthF(std::min(width, (1 << 15) - 1));
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
     }

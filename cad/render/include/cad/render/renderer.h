@@ -257,6 +257,9 @@ public:
     std::function<void(const std::uint8_t* element, int layer)> PrimPaintNotice;
 
 private:
+    // A width wider than any device (a damaged one) is drawn this many pixels
+    // wide, as far as the farthest pixel a device is told of; an int carries it.
+    static constexpr double kMostLinePixels = 1 << 30;
     // A line's width (tenths of a millimetre of paper, negative: pixels) as
     // whole pixels of the view; under half a pixel is none.
     int LinePixels(double width);
