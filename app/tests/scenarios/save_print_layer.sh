@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# A new drawing saved under a name, closed and opened again: its window and
-# the Windows menu take the file's name while the frame keeps its mode. Ctrl+P
-# asks for a printer; printed to a PDF file from the File menu, the drawing
-# comes out on its own paper (B 11x17, landscape) with its texts whole.
+# A new drawing saved under a name typed in lower case, kept as spelled, closed
+# and opened again: its window and the Windows menu take the file's name while
+# the frame keeps its mode. Ctrl+P asks for a printer; printed to a PDF file
+# from the File menu, the drawing comes out on its own paper (B 11x17,
+# landscape) with its texts whole.
 # Layers, New Layer... with a typed name makes that layer.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 # The printer a user has chosen: a PDF file.
 export PRINTER=$work/printed.pdf
-drawing=$work/test1.DRG
+drawing=$work/test1.drg
 start_program
 mode_caption="Terravane [Orvanta mode]"
 
@@ -51,7 +52,7 @@ keys "$ask" Return
 wait_file "$drawing" 5 || fail "Save Drawing As wrote no file"
 frame_keeps_mode || fail "after Save As the frame's caption is '$(xdotool getwindowname "$frame")'"
 title=$(maximised_title)
-[[ "$title" == "$mode_caption - [test1.DRG]" ]] || fail "after Save As the drawing window shows '$title'"
+[[ "$title" == "$mode_caption - [test1.drg]" ]] || fail "after Save As the drawing window shows '$title'"
 
 keys "$frame" alt+w l
 sleep 1
@@ -63,7 +64,7 @@ keys "$ask" Return
 sleep 2
 frame_keeps_mode || fail "after Open the frame's caption is '$(xdotool getwindowname "$frame")'"
 title=$(maximised_title)
-[[ "$title" == "$mode_caption - [test1.DRG]" ]] || fail "after Open the drawing window shows '$title'"
+[[ "$title" == "$mode_caption - [test1.drg]" ]] || fail "after Open the drawing window shows '$title'"
 keys "$frame" alt+w
 shot windows_menu
 keys "$frame" Escape

@@ -313,12 +313,14 @@ TEST_F(OpenStoreTest, VerbsOfAWindowRunTheAutomaticBackup) {
     EXPECT_TRUE(std::filesystem::exists(PathOf("ABACKUP1.ROAD.DRG")));
 }
 
-TEST_F(OpenStoreTest, FileNameTakesTheExtensionOfTheChosenType) {
+TEST_F(OpenStoreTest, FileNameTakesTheExtensionOfTheChosenTypeKeepingTheUsersSpelling) {
     struct Case {
         const char* answer;
         const char* path;
     } cases[] = {{"plan.txt", "plan.DRG"},
-                 {"plan.dxf", "plan.DXF"},
+                 {"plan.dxf", "plan.dxf"},
+                 {"test1.drg", "test1.drg"},
+                 {"Plan.Zdx", "Plan.Zdx"},
                  {"plan.dgn", "plan.dgn"},
                  {"plan", "plan.DRG"},
                  {"plan.dxf\nfilter 1", "plan.DRG"}};
@@ -347,7 +349,8 @@ TEST_F(OpenStoreTest, WriteAnyFileStoresUnderTheChosenName) {
     AddLine(0, 0, 1, 1);
     uiQueueAnswer(IDOK, PathOf("any.drg"));
     EXPECT_EQ(Engine().ExecuteCommandLine("WRITEANYFILE"), 0);
-    EXPECT_TRUE(std::filesystem::exists(PathOf("any.DRG")));
+    EXPECT_TRUE(std::filesystem::exists(PathOf("any.drg")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("any.DRG")));
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(cadWriteAnyFileCommand(Engine()), -1);
 }

@@ -50,9 +50,10 @@ int cadAskDrawingFileName(tDrawingDocument& engine, std::string& path, bool read
         if (strcasecmp(extension.c_str(), kExtensions[i]) == 0)
             index = i + 1, known = true;
     TypeIndex() = index;
-    // A file to read that already carries its type's extension is kept as
-    // spelled: on this file system "plan.zdx" and "plan.ZDX" are two files.
-    if (index == 5 || (reading && known))
+    // A name that already carries its type's extension is kept as spelled:
+    // on this file system "plan.zdx" and "plan.ZDX" are two files, and the
+    // user's "test1.drg" is the file they will look for.
+    if (index == 5 || known)
         return 0;
     path = std::filesystem::path(path)
                .replace_extension(index >= 2 && index <= 4 ? kExtensions[index - 1] : ".DRG")
