@@ -8,12 +8,14 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "surface_pass.h"
 #include "triangulate_fixture.h"
 
 namespace {
@@ -21,10 +23,27 @@ namespace {
 using FanKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using FanDelaunay = CGAL::Delaunay_triangulation_2<FanKernel>;
 
+// A face by its corners' plan positions (across, up), sorted.
+using FanFace = std::array<std::pair<double, double>, 3>;
+
 struct FanSite {
     unsigned hub = 0;
     std::set<TriLine> delaunay;  // CGAL's edges, by the points' references
+    std::set<FanFace> faces;     // and its faces
+    double planArea = 0;         // of all its faces
 };
+
+FanFace MakeFanFace(std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> c) {
+    FanFace face{a, b, c};
+    std::sort(face.begin(), face.end());
+    return face;
+}
+
+double FanFaceArea(const FanFace& f) {
+    return std::fabs((f[1].first - f[0].first) * (f[2].second - f[0].second) -
+                     (f[2].first - f[0].first) * (f[1].second - f[0].second)) /
+           2;
+}
 
 constexpr double kFanPi = 3.14159265358979323846;
 
@@ -55,6 +74,14 @@ protected:
             const auto& from = edge->first->vertex(FanDelaunay::cw(edge->second))->point();
             const auto& to = edge->first->vertex(FanDelaunay::ccw(edge->second))->point();
             site.delaunay.insert(MakeTriLine(refs.at({from.x(), from.y()}), refs.at({to.x(), to.y()})));
+        }
+        for (auto face = delaunay.finite_faces_begin(); face != delaunay.finite_faces_end(); ++face) {
+            const auto corner = [&](int i) {
+                const auto& p = face->vertex(i)->point();
+                return std::pair<double, double>{p.x(), p.y()};
+            };
+            site.faces.insert(MakeFanFace(corner(0), corner(1), corner(2)));
+            site.planArea += FanFaceArea(MakeFanFace(corner(0), corner(1), corner(2)));
         }
         return site;
     }
@@ -153,6 +180,51 @@ TEST_F(TriangulateFanTest, DeletingTheFullPointTakesAllItsLinesAndLeavesTheOther
             }
         }
     }
+}
+
+TEST_F(TriangulateFanTest, TheSurfacePassOverTheFullPointCoversCgalsFacesWhole) {
+    const FanSite site = Fan(60);
+    Triangulate();
+    // The pass walks what the view shows: the whole fan.
+    m_cad->gsZoomRect(kY - 200, kX - 100, kY + 300, kX + 250);
+    std::set<FanFace> found;
+    double planArea = 0;
+    SurfacePassStyle style;
+    style.askOnOpen = false;
+    style.errorMarker = false;
+    SurfacePassWork work;
+    work.triangle = [&](const TRIAG_3D_record& t) {
+        const FanFace face =
+            MakeFanFace({t.first.y, t.first.x}, {t.second.y, t.second.x}, {t.third.y, t.third.x});
+        found.insert(face);
+        planArea += FanFaceArea(face);
+        return true;
+    };
+    uiClearAnswers();
+    const int passed = terrainSurfacePass(1, style, work);
+    for (const ModalRecord& box : uiModalRecords())
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    ASSERT_EQ(passed, 1);
+    // Every face whose sides were all stored is found as it is; the faces
+    // round the lines left out are covered by others, none lost or doubled.
+    const std::set<TriLine> stored = PlainLines();
+    std::map<std::pair<double, double>, unsigned> refs;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        refs[{rec.y, rec.x}] = ref;
+    int whole = 0;
+    for (const FanFace& face : site.faces) {
+        bool sidesStored = true;
+        for (int k = 0; k < 3; ++k)
+            sidesStored =
+                sidesStored && stored.count(MakeTriLine(refs.at(face[k]), refs.at(face[(k + 1) % 3]))) == 1;
+        if (!sidesStored)
+            continue;
+        ++whole;
+        EXPECT_EQ(found.count(face), 1u) << face[0].first << "," << face[0].second;
+    }
+    EXPECT_GT(whole, 60);
+    EXPECT_NEAR(planArea, site.planArea, 1e-9 * site.planArea);
 }
 
 }  // namespace
