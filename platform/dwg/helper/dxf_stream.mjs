@@ -34,9 +34,12 @@ function point(base, p, z = true) {
 }
 const deg = (r) => ((Number(r) || 0) * 180) / Math.PI;
 
-function common(e, name) {
+// The common part of an entity; marker, where given, opens it (the part of a
+// proxy's or other class's entity that readers of DXF take the layer from).
+function common(e, name, marker) {
   g(0, name);
   if (e.handle) g(5, e.handle);
+  if (marker) g(100, marker);
   g(8, e.layer || '0');
   if (e.lineType) g(6, e.lineType);
   if (e.colorIndex !== undefined) int(62, e.colorIndex);
@@ -46,6 +49,14 @@ function common(e, name) {
 function normal(e) {
   const n = e.extrusionDirection;
   if (n && (n.x || n.y || (n.z && n.z !== 1))) point(210, n);
+}
+
+// Proxy graphics (hex digits) as DXF has them: their size in bytes, then
+// chunks of 127 bytes; nothing for graphics that are not whole bytes of hex.
+function graphics(hex) {
+  if (typeof hex !== 'string' || hex.length % 2 !== 0 || !/^[0-9A-Fa-f]*$/.test(hex)) return;
+  int(92, hex.length / 2);
+  for (let i = 0; i < hex.length; i += 254) g(310, hex.slice(i, i + 254));
 }
 
 function text(e, name, t) {
@@ -229,9 +240,16 @@ function entity(e) {
       common(e, 'VIEWPORT'); point(10, e.viewportCenter); real(40, e.width); real(41, e.height);
       int(69, e.viewportId); point(12, e.displayCenter, false); real(45, e.viewHeight); int(90, e.statusBitFlags);
       return;
+    case 'ACAD_PROXY_ENTITY':
+      // Its graphics in its own part, the entity data (which nothing reads) left out.
+      common(e, 'ACAD_PROXY_ENTITY', 'AcDbEntity'); g(100, 'AcDbProxyEntity'); int(90, 498);
+      int(91, e.applicationEntityClassId); graphics(e.graphicsData); int(93, 0);
+      return;
     default:
-      // Kinds the import does not convert keep their name, so they are counted.
-      common(e, /^[A-Z0-9_]+$/.test(e.type || '') ? e.type : 'UNKNOWN');
+      // Kinds the import does not convert keep their name, so they are counted;
+      // an entity of another application's class draws what its graphics draw.
+      common(e, /^[A-Z0-9_]+$/.test(e.type || '') ? e.type : 'UNKNOWN', e.graphicsData && 'AcDbEntity');
+      graphics(e.graphicsData);
   }
 }
 

@@ -6,14 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
+#include "../../../testing/missing_tools.h"
 #include "dwg_test_support.h"
 #include "platform/dwg/dwg_reader.h"
 #include "platform/dwg/od_db_curves.h"
+#include "platform/dwg/od_db_references.h"
 #include "platform/dwg/od_progress_meter.h"
-#include "../../../testing/missing_tools.h"
 
 namespace {
 
@@ -154,6 +156,75 @@ TEST(DwgReader, DamagedAndMissingFilesAreRefusedNamingTheFile) {
         EXPECT_NE(error.description.find(path), std::string::npos) << error.description;
     }
     std::filesystem::remove_all(dir);
+}
+
+// Proxy entities of a DWG drawing, and entities of other applications'
+// classes, reach the reader with their graphics and explode into what ezdxf
+// reads of the same stream's graphics (circles here); an entity of another
+// class without graphics still comes under its name. No sample DWG holds
+// such entities, so the drawing is given in the shape LibreDWG's converter
+// gives it and written by the helper's own stream writer.
+TEST(DwgReader, ProxiesComeWithTheirGraphics) {
+    ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tv_dwg_proxies_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string drawing = (dir / "drawing.json").string(), stream = (dir / "stream.dxf").string();
+    const std::string writer = std::string(TV_SOURCE_DIR) + "/platform/dwg/tests/data/converted_drawing.mjs";
+    std::ofstream(drawing)
+        << R"({"header": {}, "tables": {"LAYER": {"entries": [{"name": "0"}, {"name": "WALLS"}]}},
+ "entities": [
+  {"type": "LINE", "handle": "29", "layer": "0", "startPoint": {"x": 0, "y": 0, "z": 0}, "endPoint": {"x": 1, "y": 1, "z": 0}},
+  {"type": "ACAD_PROXY_ENTITY", "handle": "2A", "layer": "WALLS", "applicationEntityClassId": 500,
+   "graphicsData": ")"
+        << dwgtest::Hex(dwgtest::CircleGraphics(64, 64)) << R"("},
+  {"type": "AEC_WALL", "handle": "2B", "layer": "WALLS",
+   "graphicsData": ")"
+        << dwgtest::Hex(dwgtest::CircleGraphics(64, 64, 1, -3, 7.5)) << R"("},
+  {"type": "AEC_DOOR", "handle": "2C", "layer": "WALLS"}]})";
+    const char* given = std::getenv("TV_DWG_HELPER");
+    const std::string before = given != nullptr ? given : "";
+    ::setenv("TV_DWG_HELPER", writer.c_str(), 1);
+    OdError error;
+    auto db = odReadDwgFile(drawing, tDxfReadMode::kStrict, error);
+    if (given != nullptr)
+        ::setenv("TV_DWG_HELPER", before.c_str(), 1);
+    else
+        ::unsetenv("TV_DWG_HELPER");
+    ASSERT_TRUE(db) << error.description;
+    std::vector<std::string> read;
+    for (const auto& e : db->getModelSpace().newIterator()) {
+        read.push_back(e->dxfName());
+        if (e->dxfName() != "LINE")
+            EXPECT_EQ(e->layer(), "WALLS") << e->dxfName();
+        if (e->kind() != OdDbKind::kProxyEntity)
+            continue;
+        std::vector<std::unique_ptr<OdDbEntity>> pieces;
+        std::string fault;
+        ASSERT_TRUE(static_cast<const OdDbProxyEntity&>(*e).explode(*db, pieces, fault)) << fault;
+        for (const auto& piece : pieces) {
+            ASSERT_EQ(piece->kind(), OdDbKind::kCircle);
+            const auto& circle = static_cast<const OdDbCircle&>(*piece);
+            char line[128];
+            std::snprintf(line, sizeof line, "CIRCLE %.6f %.6f %.6f", circle.center().x, circle.center().y,
+                          circle.radius());
+            read.emplace_back(line);
+        }
+    }
+    ASSERT_EQ(std::system(("node '" + writer + "' '" + drawing + "' > '" + stream + "'").c_str()), 0);
+    const std::string script = (dir / "virtual.py").string();
+    std::ofstream(script) << "import sys, ezdxf\nfrom ezdxf.proxygraphic import ProxyGraphic\n"
+                             "d = ezdxf.readfile(sys.argv[1])\nfor e in d.modelspace():\n"
+                             "    print(e.dxftype())\n"
+                             "    if e.proxy_graphic:\n"
+                             "        for v in ProxyGraphic(e.proxy_graphic, d).virtual_entities():\n"
+                             "            print('%s %.6f %.6f %.6f' % (v.dxftype(), v.dxf.center.x, "
+                             "v.dxf.center.y, v.dxf.radius))\n";
+    const std::vector<std::string> expected =
+        dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + stream + "'");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(expected.size(), 6u);
+    EXPECT_EQ(read, expected);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // made from a kit database.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -141,6 +143,39 @@ inline std::vector<std::string> Comparable(const std::filesystem::path& dwg,
 // The helper's node package is installed (scripts/setup.sh).
 inline bool HaveHelper() {
     return std::filesystem::exists(std::filesystem::path(odDwgHelperScript()).parent_path() / "node_modules");
+}
+
+// Proxy graphics of one circle command (radius 5) of the size given, cut after its first bytes.
+inline std::vector<std::uint8_t> CircleGraphics(std::uint32_t size, std::size_t bytes, double normalZ = 1,
+                                                double x = 10, double y = 20) {
+    std::vector<std::uint8_t> data(8, 0);
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            data.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    const auto real = [&](double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 8; ++i)
+            data.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    };
+    u32(size);
+    u32(2);
+    for (double v : {x, y, 0.0, 5.0, 0.0, 0.0, normalZ})
+        real(v);
+    data.resize(std::min(data.size(), 8 + bytes));
+    return data;
+}
+
+// Bytes as the hex digits of a 310 group.
+inline std::string Hex(const std::vector<std::uint8_t>& bytes) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string hex;
+    for (std::uint8_t b : bytes) {
+        hex += kHex[b >> 4];
+        hex += kHex[b & 15];
+    }
+    return hex;
 }
 
 }  // namespace dwgtest

@@ -413,37 +413,8 @@ for p in d.modelspace().query('ACAD_PROXY_ENTITY'):
     EXPECT_EQ(PieceLines(pieces), expected);
 }
 
-// Graphics of one circle command of the size given, cut after its first bytes.
-std::vector<std::uint8_t> CircleGraphics(std::uint32_t size, std::size_t bytes, double normalZ = 1) {
-    std::vector<std::uint8_t> data(8, 0);
-    const auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            data.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    const auto real = [&](double v) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        for (int i = 0; i < 8; ++i)
-            data.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-    };
-    u32(size);
-    u32(2);
-    for (double v : {10.0, 20.0, 0.0, 5.0, 0.0, 0.0, normalZ})
-        real(v);
-    data.resize(std::min(data.size(), 8 + bytes));
-    return data;
-}
-
-// Bytes as the hex digits of a 310 group.
-std::string Hex(const std::vector<std::uint8_t>& bytes) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string hex;
-    for (std::uint8_t b : bytes) {
-        hex += kHex[b >> 4];
-        hex += kHex[b & 15];
-    }
-    return hex;
-}
+using dwgtest::CircleGraphics;
+using dwgtest::Hex;
 
 std::string ProxyDrawing(const std::vector<std::uint8_t>& graphics, std::int64_t declared) {
     const std::string hex = Hex(graphics);
