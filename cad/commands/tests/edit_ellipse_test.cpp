@@ -212,13 +212,40 @@ TEST(EllipseGeometry, SegmentBecomesAChainOfCircularArcs) {
 
 TEST(EllipseGeometry, WholeEllipseBecomesOneHundredArcs) {
     const Ellipse e{2e5, -1e5, 4e6, 3, 25};
-    // On the axis, and a hair below it (its angle just under 360).
-    for (double start : {0.0, -1e-9}) {
-        double sx, sy;
-        e.At(start, sx, sy);
-        const auto arcs = PointsOf(cadEllipseToArcs(sx, sy, e.cx, e.cy, sx, sy, e.k, e.phi));
-        ASSERT_EQ(arcs.size(), 100u) << start;
-        ExpectChainOnEllipse(arcs, e, sx, sy, sx, sy, 0.002, "whole ellipse from " + std::to_string(start));
+    // On the axis, a hair below it (its angle just under 360), and off the
+    // axis in every quadrant, on ellipses turned either way.
+    const Ellipse turned{-7e5, 3e5, 3e6, 0.45, -130};
+    for (const Ellipse& each : {e, turned}) {
+        for (double start : {0.0, -1e-9, 33.3, 90.0, 137.5, 200.0, 271.8, 359.2}) {
+            double sx, sy;
+            each.At(start, sx, sy);
+            const auto arcs = PointsOf(cadEllipseToArcs(sx, sy, each.cx, each.cy, sx, sy, each.k, each.phi));
+            ASSERT_EQ(arcs.size(), 100u) << start;
+            ExpectChainOnEllipse(
+                arcs, each, sx, sy, sx, sy, 0.002,
+                "whole ellipse from " + std::to_string(start) + " turned " + std::to_string(each.phi));
+        }
+    }
+}
+
+TEST(EllipseGeometry, PartOfAnEllipseBecomesArcsFromItsStartToItsEnd) {
+    const Ellipse e{1e6, 5e5, 2.5e6, 1.8, 62};
+    struct Case {
+        double a, b;
+        std::size_t arcs;  // pieces of 3.6 degrees and the closing one
+    } cases[] = {
+        // Starts in every quadrant, the short way and the long way round.
+        {10, 103, 26},  {100, 10, 75}, {135, 300, 46}, {230, 60, 53},
+        {200, 250, 14}, {330, 95, 35}, {20, 300, 78},
+    };
+    for (const Case& c : cases) {
+        double sx, sy, ex, ey;
+        e.At(c.a, sx, sy);
+        e.At(c.b, ex, ey);
+        const auto arcs = PointsOf(cadEllipseToArcs(sx, sy, e.cx, e.cy, ex, ey, e.k, e.phi));
+        const std::string what = "from " + std::to_string(c.a) + " to " + std::to_string(c.b);
+        EXPECT_EQ(arcs.size(), c.arcs) << what;
+        ExpectChainOnEllipse(arcs, e, sx, sy, ex, ey, 0.002, what);
     }
 }
 

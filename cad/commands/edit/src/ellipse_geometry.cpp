@@ -192,7 +192,9 @@ std::vector<tArcRecord> cadEllipseToArcs(double sx, double sy, double cx, double
                                          double k, double phi) {
     double a, b;
     const tEllipse e = MakeEllipse(sx, sy, cx, cy, ex, ey, k, phi, a, b);
-    return Chain(e, {0, 3.6, 1, 360, kEllipseArcs, a}, sx, sy, b, ex, ey);
+    // From the start's own parameter: a chain begun at parameter 0 left S
+    // for a point far round the ellipse and never came back to it.
+    return Chain(e, {a + 3.6, 3.6, 1, b, kEllipseArcs, a}, sx, sy, b, ex, ey);
 }
 
 void cadAlongAcross(double dx, double dy, double ox, double oy, double px, double py, double& along,

@@ -58,7 +58,8 @@ CAD_EXPORT int cadArcThroughPoints(double x1, double y1, double x2, double y2, d
 // (Manhattan) remain to E. Collinear pieces are left out.
 CAD_EXPORT std::vector<tArcRecord> cadEllipseSegmentToArcs(double sx, double sy, double cx, double cy,
                                                            double ex, double ey, double k, double phi);
-// The same for a whole ellipse: pieces of 3.6 degrees from parameter 0, at most 100.
+// The same for a whole ellipse (S and E one point) or part of one: pieces of
+// 3.6 degrees from the parameter of S, at most 100.
 CAD_EXPORT std::vector<tArcRecord> cadEllipseToArcs(double sx, double sy, double cx, double cy, double ex,
                                                     double ey, double k, double phi);
 // Adds to the current object the circular arcs that replace the elliptical
