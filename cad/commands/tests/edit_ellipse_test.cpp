@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -191,6 +196,8 @@ TEST(EllipseGeometry, SegmentBecomesAChainOfCircularArcs) {
         // The 10 degrees left after one piece are under 1000 units: no closing piece.
         {"40 degrees of a small ellipse", {0, 0, 1000, 2, 0}, 10, 50, 1},
         {"past the axis", {-3e5, 4e5, 2e6, 3, 100}, 300, 100, 6},
+        // A piece would end 0.8 degrees before the end: the closing piece takes its place.
+        {"ending just past a piece", {0, 0, 5e6, 2, 0}, 10, 70.8, 2},
     };
     for (const Case& c : cases) {
         double sx, sy, ex, ey;
@@ -235,8 +242,20 @@ TEST(EllipseGeometry, PartOfAnEllipseBecomesArcsFromItsStartToItsEnd) {
         std::size_t arcs;  // pieces of 3.6 degrees and the closing one
     } cases[] = {
         // Starts in every quadrant, the short way and the long way round.
-        {10, 103, 26},  {100, 10, 75}, {135, 300, 46}, {230, 60, 53},
-        {200, 250, 14}, {330, 95, 35}, {20, 300, 78},
+        {10, 103, 26},
+        {100, 10, 75},
+        {135, 300, 46},
+        {230, 60, 53},
+        {200, 250, 14},
+        {330, 95, 35},
+        {20, 300, 78},
+        // A whole degree or less left after the last piece: the closing
+        // piece still has a middle between its ends.
+        {103, 10, 75},
+        {300, 20, 23},
+        {60, 230, 48},
+        {95, 330, 66},
+        {250, 200, 86},
     };
     for (const Case& c : cases) {
         double sx, sy, ex, ey;
@@ -247,6 +266,52 @@ TEST(EllipseGeometry, PartOfAnEllipseBecomesArcsFromItsStartToItsEnd) {
         EXPECT_EQ(arcs.size(), c.arcs) << what;
         ExpectChainOnEllipse(arcs, e, sx, sy, ex, ey, 0.002, what);
     }
+}
+
+// The chains checked by ezdxf's construction ellipse: each arc's start,
+// middle and end lies on it within two thousandths of its major semi-axis.
+TEST(EllipseGeometry, ChainPointsLieOnTheEllipseEzdxfBuilds) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("cad_ellipse_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string points = (folder / "points.txt").string(), script = (folder / "check.py").string();
+    {
+        std::ofstream out(points);
+        out.precision(17);
+        // The major axis along phi (k above 1) and across it (k below 1).
+        for (const Ellipse& e : {Ellipse{2e5, -1e5, 4e6, 3, 25}, Ellipse{-7e5, 3e5, 3e6, 0.45, -130}}) {
+            const double major = e.k >= 1 ? e.r : e.r / e.k, turn = e.k >= 1 ? e.phi : e.phi + 90;
+            for (auto [a, b] : {std::pair{47.0, 47.0}, {222.0, 95.0}, {95.0, 222.0}}) {
+                double sx, sy, ex, ey;
+                e.At(a, sx, sy);
+                e.At(b, ex, ey);
+                for (const tArcPoints& arc :
+                     PointsOf(cadEllipseToArcs(sx, sy, e.cx, e.cy, ex, ey, e.k, e.phi))) {
+                    double mx, my;
+                    ArcMiddle(arc, mx, my);
+                    for (auto [x, y] : {std::pair{arc.sx, arc.sy}, {mx, my}, {arc.ex, arc.ey}})
+                        out << e.cx << ' ' << e.cy << ' ' << major * std::cos(Rad(turn)) << ' '
+                            << major * std::sin(Rad(turn)) << ' ' << std::min(e.k, 1 / e.k) << ' ' << x << ' '
+                            << y << '\n';
+                }
+            }
+        }
+    }
+    std::ofstream(script)
+        << "import sys\n"
+           "from ezdxf.math import ConstructionEllipse, Vec3\n"
+           "worst, n = 0.0, 0\n"
+           "for line in open(sys.argv[1]):\n"
+           "    cx, cy, mx, my, ratio, x, y = map(float, line.split())\n"
+           "    e = ConstructionEllipse(center=(cx, cy, 0), major_axis=(mx, my, 0), ratio=ratio)\n"
+           "    t = list(e.params_from_vertices([Vec3(x, y, 0)]))[0]\n"
+           "    q = list(e.vertices([t]))[0]\n"
+           "    worst = max(worst, q.distance(Vec3(x, y, 0)) / Vec3(mx, my, 0).magnitude)\n"
+           "    n += 1\n"
+           "print(n, worst)\n"
+           "sys.exit(0 if n > 0 and worst < 2e-3 else 1)\n";
+    EXPECT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + points + "'").c_str()), 0);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(EllipseGeometry, AlongAndAcross) {

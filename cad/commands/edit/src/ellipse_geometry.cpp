@@ -48,6 +48,11 @@ struct tEllipse {
         cadCosSinDegrees(t, c, s);
         cadEllipsePoint(cx, cy, r, c, s, cosPhi, sinPhi, k, x, y);
     }
+    // Not rounded to a whole degree: the closing piece's middle, which the
+    // table could put on Q or on E.
+    void AtExactly(double t, double& x, double& y) const {
+        cadEllipsePoint(cx, cy, r, std::cos(t / kDegrees), std::sin(t / kDegrees), cosPhi, sinPhi, k, x, y);
+    }
 };
 
 tEllipse MakeEllipse(double sx, double sy, double cx, double cy, double ex, double ey, double k, double phi,
@@ -74,7 +79,8 @@ void AddArcThrough(std::vector<tArcRecord>& arcs, double x1, double y1, double x
         arcs.push_back(arc);
 }
 
-// The closing piece from Q through the middle of the rest of the parameter to E.
+// The closing piece from Q (at the angle last) through the middle of the
+// rest of the parameter to E.
 void CloseChain(std::vector<tArcRecord>& arcs, int limit, const tEllipse& e, double qx, double qy,
                 double last, double b, double ex, double ey) {
     if (static_cast<int>(arcs.size()) >= limit || cadManhattanDistance(qx, qy, ex, ey) <= kClosingGap)
@@ -85,13 +91,17 @@ void CloseChain(std::vector<tArcRecord>& arcs, int limit, const tEllipse& e, dou
     if (rest <= 0)
         rest += 360;
     double mx, my;
-    e.At(last + rest / 2, mx, my);
+    e.AtExactly(last + rest / 2, mx, my);
     AddArcThrough(arcs, qx, qy, mx, my, ex, ey);
 }
 
-// The pieces of a chain: ending at the angles first, first + step, ...
-// below end, each through the point `back` degrees before its end; at most
-// limit pieces, the closing one included.
+// The pieces of a chain: ending at the angles first, first + step, ...,
+// each through the point `back` degrees before its end; at most limit
+// pieces, the closing one included. A piece ends at the whole degree of its
+// angle (the table's), and only a whole degree or more before end, so that
+// the closing piece's middle lies between Q and E: an end rounded onto E,
+// or its middle rounded onto one of them, drew that piece as a circle far
+// off the ellipse.
 struct tChainSteps {
     double first, step, back, end;
     int limit;
@@ -102,15 +112,17 @@ std::vector<tArcRecord> Chain(const tEllipse& e, const tChainSteps& c, double sx
                               double ex, double ey) {
     std::vector<tArcRecord> arcs;
     double qx = sx, qy = sy, last = c.none;
-    for (int i = 0; c.first + c.step * i < c.end && static_cast<int>(arcs.size()) < c.limit; ++i) {
+    for (int i = 0; static_cast<int>(arcs.size()) < c.limit; ++i) {
         const double t = c.first + c.step * i;
+        if (!(std::round(t) + 1 <= c.end))
+            break;
         double mx, my, nx, ny;
         e.At(t - c.back, mx, my);
         e.At(t, nx, ny);
         AddArcThrough(arcs, qx, qy, mx, my, nx, ny);
         qx = nx;
         qy = ny;
-        last = t;
+        last = std::round(t);
     }
     CloseChain(arcs, c.limit, e, qx, qy, last, b, ex, ey);
     return arcs;
