@@ -479,12 +479,14 @@ bool tReader::Entities(OdDbBlockTableRecord* block, std::string_view end) {
                 continue;
             return false;
         }
-        if (m_g.text == "ENDSEC" || m_g.text == "ENDBLK" || m_g.text == "EOF") {
+        // The start of a block or a section is no entity: the list lost its end.
+        if (m_g.text == "ENDSEC" || m_g.text == "ENDBLK" || m_g.text == "EOF" || m_g.text == "SECTION" ||
+            (block != nullptr && m_g.text == "BLOCK")) {
             Fail(std::string(end) + " expected, found " + std::string(m_g.text));
             if (!Recover())
                 return false;
             // An end of a block without its start is passed over; a block
-            // without its end ends where the section or the file does.
+            // without its end ends where the next block, the section or the file does.
             if (Is(m_g, 0, "ENDBLK")) {
                 if (!SkipToZero())
                     return false;
@@ -572,6 +574,8 @@ bool tReader::Blocks() {
             return false;
         m_where = "the BLOCKS section";
     }
+    if (m_recover && m_t.Faults() > 0 && (Is(m_g, 0, "SECTION") || Is(m_g, 0, "EOF")))
+        return true;
     return Is(m_g, 0, "ENDSEC") || Fail("BLOCK or ENDSEC expected, found \"" + std::string(m_g.text) + "\"");
 }
 
@@ -654,6 +658,11 @@ bool tReader::Run() {
         if (!ok)
             return false;
         m_where = "the file";
+        // A section a recovering read ended at the next one's start, or at the file's end.
+        if (Is(m_g, 0, "SECTION"))
+            continue;
+        if (Is(m_g, 0, "EOF"))
+            return true;
         // A file that stops after its last section lacks only EOF.
         if (!m_t.Next(m_g))
             return !m_t.Failed();

@@ -112,6 +112,8 @@ TEST_F(DxfReader, RefusesDamagedInputWithFileAndLine) {
         {"stray group before an entity", replace("ENTITIES\n0\nLINE", "ENTITIES\n8\nX\n0\nLINE"),
          "entity expected"},
         {"block without ENDBLK", replace("0\nENDBLK\n", ""), "ENDBLK expected"},
+        {"block running into the next", replace("0\nENDBLK\n", "0\nBLOCK\n2\nNEXT\n0\nENDBLK\n"),
+         "ENDBLK expected, found BLOCK"},
         {"sequence end without its owner", replace("0\nINSERT", "0\nSEQEND\n0\nINSERT"), "SEQEND without"},
     };
     for (const Case& c : cases) {
@@ -153,7 +155,7 @@ TEST_F(DxfReader, RecoveryKeepsWhatCameBeforeTheFault) {
 // block) and whatever its fault (a value that is no number, a line lost so
 // codes and values no longer pair, a count its items break; a code unknown
 // in a binary file): the entities kept are those ezdxf reads of the sound
-// file, less that one.
+// file, less that one. A block that lost its end ends where the next begins.
 TEST_F(DxfReader, RecoveryPassesOverOnlyTheDamagedEntity) {
     ASSERT_TRUE(dwgtest::HaveEzdxf());
     const std::string sound = (m_dir / "sound.dxf").string(), binary = (m_dir / "sound_binary.dxf").string();
@@ -211,9 +213,10 @@ for owner, layout in (('*MODEL_SPACE', d.modelspace()), ('B', d.blocks.get('B'))
         {"the last entity, a line lost", handle("*MODEL_SPACE", "LINE", true), "", "line"},
         {"an entity in a block, a value no number", handle("B", "LINE", false), "", "number"},
         {"a circle of a binary file, a code unknown", handle("*MODEL_SPACE", "CIRCLE", false), "", "code"},
+        {"a block that lost its end", "", "\nBLOCKS\n", "end"},
     };
     for (const Case& c : cases) {
-        ASSERT_FALSE(c.handle.empty()) << c.what;
+        ASSERT_TRUE(!c.handle.empty() || std::string(c.fault) == "end") << c.what;
         const bool isBinary = std::string(c.fault) == "code";
         std::string text = isBinary ? bin : ascii;
         if (isBinary) {
@@ -223,6 +226,11 @@ for owner, layout in (('*MODEL_SPACE', d.modelspace()), ('B', d.blocks.get('B'))
             ASSERT_NE(at, std::string::npos) << c.what;
             text[at + mark.size()] = 85;
             text[at + mark.size() + 1] = 0;
+        } else if (std::string(c.fault) == "end") {
+            // The first block's end, up to the next block.
+            const auto at = text.find("\n  0\nENDBLK\n", text.find(c.after));
+            ASSERT_NE(at, std::string::npos) << c.what;
+            text.erase(at + 1, text.find("\n  0\n", at + 1) - at);
         } else {
             auto at = text.find("\n  5\n" + c.handle + "\n");
             ASSERT_NE(at, std::string::npos) << c.what;
