@@ -135,6 +135,24 @@ TEST_F(BlockRemovalTest, BlocksUsedThroughSymbolLinesKeepWhatTheyUse) {
     EXPECT_NE(Reported().find("Removed 2 unreferenced blocks"), std::string::npos) << Reported();
 }
 
+TEST_F(BlockRemovalTest, ARangeKeepsTheBlocksThatBlocksLeftStandingUse) {
+    // U, unreferenced but outside the range, holds an insert of V, in it.
+    AddBlock(Engine(), "U", 0, 1, "V");
+    AddBlock(Engine(), "V", 1, -1);
+    AddBlock(Engine(), "X", 2, -1);
+    AddBlock(Engine(), "N", 3, -1);
+    Engine().GetVirtualDrawing().addpat("USES");
+    auto insert = MakeInsert(Engine(), 2, "X");
+    Engine().AddRecord(insert.data());
+    Engine().GetVirtualDrawing().addpat("_");
+    const std::vector<std::string> before = ReferencedBlockNames(Engine());
+    ASSERT_EQ(before, (std::vector<std::string>{"X", "V"}));
+    EXPECT_EQ(Engine().ExecuteCommandLine("REMOVEBLOCKS 1 3"), 0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"U", "V", "X"}));
+    EXPECT_EQ(ReferencedBlockNames(Engine()), before);
+    ExpectZeroBasedAndLive();
+}
+
 TEST_F(BlockRemovalTest, RangeIsVisitedFromTheHigherIndexDown) {
     BuildBlocks();
     // The keys are not positions: the preparation makes them so only after the removal.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "cad/base/cad_library.h"
@@ -71,25 +72,29 @@ void SetFlag(std::uint8_t* header, std::uint32_t bit, bool on) {
     cadSetBlockFlags(header, on ? flags | bit : flags & ~bit);
 }
 
-// Flags the block of key and every block its objects name, however deep: a
-// line symbol is drawn as inserts of its block, so what that block uses is
-// used too. A block is entered once, when first flagged, so that the order in
-// which references are met cannot leave a used block unflagged.
-void MarkUsed(StyleListbyHandle& blocks, std::int32_t key) {
-    std::vector<std::int32_t> pending{key};
+// The keys every reference of the block's objects names.
+void PushReferences(const std::uint8_t* header, std::vector<std::int32_t>& keys) {
+    tPatList* objects = cadBlockObjects(header);
+    for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+        cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
+            if (std::int32_t offset = ReferenceKeyOffset(e); offset >= 0)
+                keys.push_back(cadGet<std::int16_t>(e, offset));
+            return true;
+        });
+}
+
+// Flags the blocks of the keys and every block their objects name, however
+// deep: a line symbol is drawn as inserts of its block, so what that block
+// uses is used too. A block is entered once, when first flagged, so that the
+// order in which references are met cannot leave a used block unflagged.
+void MarkUsed(StyleListbyHandle& blocks, std::vector<std::int32_t> pending) {
     while (!pending.empty()) {
         std::uint8_t* header = blocks.GetByHandle(pending.back());
         pending.pop_back();
         if (!header || (cadBlockFlags(header) & kBlockReferenced))
             continue;
         SetFlag(header, kBlockReferenced, true);
-        tPatList* objects = cadBlockObjects(header);
-        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
-            cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
-                if (std::int32_t offset = ReferenceKeyOffset(e); offset >= 0)
-                    pending.push_back(cadGet<std::int16_t>(e, offset));
-                return true;
-            });
+        PushReferences(header, pending);
     }
 }
 
@@ -146,7 +151,7 @@ void cadMarkReferencedBlocks(tDrawingDocument& engine) {
         std::int32_t offset = ReferenceKeyOffset(e);
         if (offset < 0)
             return;
-        MarkUsed(blocks, cadGet<std::int16_t>(e, offset));
+        MarkUsed(blocks, {cadGet<std::int16_t>(e, offset)});
     });
 }
 
@@ -190,6 +195,12 @@ int cadRemoveBlocksInRange(tDrawingDocument& engine, std::int32_t start, std::in
     const std::int32_t count = blocks.GetCount();
     const std::int32_t high = std::clamp(std::max(start, end), 0, std::max(count - 1, 0));
     const std::int32_t low = std::clamp(std::min(start, end), 0, std::max(count - 1, 0));
+    // The blocks outside the range stay, used or not: what they use stays too.
+    std::vector<std::int32_t> keptUses;
+    for (std::int32_t i = 0; i < count; ++i)
+        if (i < low || i > high)
+            PushReferences(blocks.GetStyle(i), keptUses);
+    MarkUsed(blocks, std::move(keptUses));
     int removed = 0;
     tProgressIndicator progress;
     progress.Show("Removing Blocks in Range ");

@@ -22,7 +22,8 @@ CAD_EXPORT void cadResetAllInsertKeysToZeroBase(tDrawingDocument& engine);
 // Removes every unreferenced block; the number removed.
 CAD_EXPORT int cadRemoveUnreferencedBlocks(tDrawingDocument& engine);
 // Removes the unreferenced blocks at positions between the two indexes
-// (inclusive, visited from the higher down); the number removed.
+// (inclusive, visited from the higher down), but none that a block outside
+// them uses; the number removed.
 CAD_EXPORT int cadRemoveBlocksInRange(tDrawingDocument& engine, std::int32_t start, std::int32_t end);
 // Verb REMOVEBLOCKS.
 CAD_EXPORT std::int32_t cadRemoveBlocksCommand(tDrawingDocument& engine);
