@@ -50,7 +50,8 @@ void AlongLine(const SiteContourSettings& s, const CONTLINE& line, const PNT_2D_
                const RRect& window, const tSiteContourLabelSink& sink) {
     const double spacing = s.labelSpacing;
     double run = 0;  // since the last label
-    for (int i = 1; i < count; ++i) {
+    int made = 0;
+    for (int i = 1; i < count && made < kMostLabelsAlongALine; ++i) {
         const PNT_2D_record& a = points[i - 1];
         const PNT_2D_record& b = points[i];
         double length = 0, direction = 0;
@@ -77,14 +78,16 @@ void AlongLine(const SiteContourSettings& s, const CONTLINE& line, const PNT_2D_
             // No more fit across the window; far along a huge segment the
             // distances are too coarse to tell where it crosses.
             const double most = std::floor(std::hypot(window.SizeX(), window.SizeY()) / spacing) + 1;
-            for (double k = lowest; k <= last && k - lowest <= most; ++k) {
+            for (double k = lowest; k <= last && k - lowest <= most && made < kMostLabelsAlongALine; ++k) {
                 const double at = first + k * spacing;
                 if (at > to + Tolerance(to))
                     break;
                 SiteContourLabel label{0, 0, angle, kLabelMiddleCentre, false};
                 coreSurvPolar(a.x, a.y, direction, at, label.x, label.y);
-                if (coreCheckInRect(PNT_2D_record{label.x, label.y}, window) != 0)
+                if (coreCheckInRect(PNT_2D_record{label.x, label.y}, window) != 0) {
                     sink(label);
+                    ++made;
+                }
             }
         }
         run = std::clamp(length - (first + last * spacing), 0.0, spacing);

@@ -21,10 +21,16 @@ struct SiteContourLabel {
     bool atEnd;  // a start or end label, not one along the line
 };
 
+// Labels along one line, at most: more than any contour a user labels
+// carries (20 km at a label every 2 m), where a damaged file's line would
+// ask for millions, each drawn and exported.
+inline constexpr int kMostLabelsAlongALine = 10000;
+
 using tSiteContourLabelSink = std::function<void(const SiteContourLabel& label)>;
 
 // Labels of a line of count points, in order: start, along, end. A line of
 // fewer than two points has no direction and gets none. Labels along the
-// line are made only within window (the lines' clipping rectangle).
+// line are made only within window (the lines' clipping rectangle), at most
+// kMostLabelsAlongALine of them, the first from the start.
 void SiteContourLabels(const SiteContourSettings& settings, const CONTLINE& line, const PNT_2D_record* points,
                        int count, const RRect& window, const tSiteContourLabelSink& sink);

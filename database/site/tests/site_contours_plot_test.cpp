@@ -1,5 +1,6 @@
 // The contour file's pass of a repaint, seen in a plot copy: each line in
-// the pen its level earns on the file's layer, with its labels.
+// the pen its level earns on the file's layer, with its labels (never more
+// along a line than any contour carries).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "database/points/site_display.h"
 #include "database/site/site_contours.h"
 #include "site_contours_fixture.h"
+#include "site_contours_labels.h"
 #include "site_contours_progress.h"
 #include "site_points_fixture.h"
 
@@ -251,6 +253,21 @@ TEST_F(SiteContoursPlotTest, ADamagedFilesFarOrNotANumberVerticesPlaceLabelsOnly
     EXPECT_NEAR(along.front(), 11, 1e-6);
     EXPECT_NEAR(along.back(), std::floor(std::fmax(window.minY, window.maxY)), 1e-6);
     EXPECT_EQ(along.size() + 2, texts.size());
+}
+
+TEST_F(SiteContoursPlotTest, ALineAskingForMoreLabelsThanAnyContourCarriesGetsTheFirstOnesFromItsStart) {
+    // 35 long at a label every thousandth: 35,000 asked for.
+    ASSERT_TRUE(WriteContourFile(1, 0, 0, 30, {{10, {{20, 10}, {20, 45}}, 1, 1, 1}}));
+    const auto texts = OfType(Paint({{22, "0.001"}}), kRecText);
+    std::vector<double> along;
+    for (const tPlotted& p : texts)
+        if (p.justification == 5)
+            along.push_back(p.x1);
+    ASSERT_EQ(along.size(), static_cast<std::size_t>(kMostLabelsAlongALine));
+    EXPECT_NEAR(along.front(), 10.001, 1e-6);
+    EXPECT_NEAR(along.back(), 10 + kMostLabelsAlongALine * 0.001, 1e-6);
+    // Both ends keep theirs.
+    EXPECT_EQ(texts.size(), along.size() + 2);
 }
 
 TEST(SiteContoursProgress, AFileWithoutARangeShowsNoFigure) {
