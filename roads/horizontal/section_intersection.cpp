@@ -3,6 +3,7 @@
 // through its circle. The chainage query projects a picked point; a skew
 // section gets its crossing and its angle from the square.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -42,9 +43,35 @@ bool Across(const PlanPoint& a1, const PlanPoint& a2, const PlanPoint& b1, const
     return std::fabs(ay * bx - ax * by) > 1e-9 * std::hypot(ay, ax) * std::hypot(by, bx);
 }
 
+// The nearest point of the points' polyline: the foot of a point farther off
+// than the square line reaches.
+ListCrossing NearestOnPoints(const std::vector<ChainedPoint>& points, const PlanPoint& p) {
+    ListCrossing nearest;
+    double least = 0.0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const PlanPoint from{points[i].y, points[i].x};
+        const PlanPoint to{points[i + 1].y, points[i + 1].x};
+        const double length = Distance(from, to);
+        if (!(length > 0.0))
+            continue;
+        const double along = std::clamp(Along(from, to, p), 0.0, length);
+        const PlanPoint at = Polar(from, Bearing(from, to), along);
+        const double distance = Distance(at, p);
+        if (!nearest.found || distance < least) {
+            least = distance;
+            nearest.found = true;
+            nearest.point = at;
+            nearest.chainage = points[i].chainage + along;
+        }
+    }
+    return nearest;
+}
+
 // The foot of a point on a transition, its chainage as the points carry it.
 // A section line's end may lie beyond either end of the spiral, where the
 // road goes on along the tangent there: its foot is taken on that tangent.
+// An end farther off than the square line reaches, beside the spiral, has
+// its foot where the spiral comes nearest.
 ListCrossing TransitionFoot(const HorCurveRec& pi, bool exit, const std::vector<ChainedPoint>& points,
                             const PlanPoint& end) {
     ListCrossing foot = CrossingChainage(points, end, end);
@@ -62,6 +89,8 @@ ListCrossing TransitionFoot(const HorCurveRec& pi, bool exit, const std::vector<
         foot.point = Polar(last.point, last.bearing, beyond);
         foot.chainage = last.chainage + beyond;
         foot.found = true;
+    } else {
+        foot = NearestOnPoints(points, end);
     }
     return foot;
 }

@@ -314,7 +314,7 @@ TEST_F(SectionIntersectionTest, ASkewSectionNearATransitionsEndLeansAsTheClothoi
             const char* what;
             double chainage;
         } cases[] = {
-            {"entry, near its straight", 270.0}, {"entry, near its arc", 314.0}, {"entry, inside", 292.0},
+            {"entry, near its straight", 270.0}, {"entry, near its arc", 314.0},     {"entry, inside", 292.0},
             {"exit, near its arc", 405.0},       {"exit, near its straight", 448.0}, {"exit, inside", 426.0},
         };
         for (const auto& c : cases) {
@@ -346,10 +346,65 @@ TEST_F(SectionIntersectionTest, ASkewSectionNearATransitionsEndLeansAsTheClothoi
     }
 }
 
+TEST_F(SectionIntersectionTest, ASkewSectionReachingFarOffATransitionLeansFromTheFootOfItsEnd) {
+    // Ends 120 m either side of the crossing, over 100 m off the spiral: the
+    // lean is read from the foot of the end the search takes (C on the entry
+    // transition of the stretch's first PI, B on the others), on the spiral
+    // or on the straight beyond it, as the clothoid integrated apart places
+    // it, rather than from chainage 0.
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "turning right" : "turning left");
+        CHorAlignment* a = Stored(TwoCurves(0, mirrored));
+        ASSERT_NE(a, nullptr);
+        const AlignmentGeosReference geos(a->Rows(), 4);
+        const struct {
+            const char* what;
+            double chainage;
+            double angle;
+            bool reversed;
+            int currentPI;
+        } cases[] = {
+            {"entry, B's foot on it", 270, 0.3, false, 1},
+            {"entry, C's foot on it", 270, -0.3, false, 2},
+            {"entry, C's foot on it near the arc", 312, 0.3, false, 2},
+            {"entry, B's foot on the straight", 280, 0.3, true, 1},
+            {"entry, B's foot on the straight, leaning back", 300, -0.3, false, 1},
+            {"exit, B's foot on it", 406, 0.3, false, 1},
+            {"exit, B's foot on it, leaning back", 406, -0.3, true, 1},
+            {"exit, B's foot on it near the arc", 448, 0.3, true, 1},
+            {"exit, B's foot on the straight", 430, 0.3, false, 1},
+            {"exit, B's foot on the straight, leaning back", 448, -0.3, true, 2},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            const AlignmentGeosReference::Place on = geos.At(c.chainage);
+            const double across = on.bearing + kSectionPi / 2 + c.angle;
+            PNT_3D_record left = SectionPoint(on.y - 120 * std::sin(across), on.x - 120 * std::cos(across));
+            PNT_3D_record right = SectionPoint(on.y + 120 * std::sin(across), on.x + 120 * std::cos(across));
+            if (c.reversed)
+                std::swap(left, right);
+            const PNT_3D_record& end = c.currentPI == 2 && c.chainage < 317.5 ? right : left;
+            const AlignmentGeosReference::Place foot = geos.Nearest(end.y, end.x);
+            const double offset = std::hypot(end.y - foot.y, end.x - foot.x);
+            ASSERT_GT(offset, 100.0);
+            // Not round the arc, where the search takes the tangent.
+            ASSERT_FALSE(foot.chainage > 317.434 && foot.chainage < 401.266) << foot.chainage;
+            const double lean = std::atan(std::fabs(foot.chainage - c.chainage) / offset);
+            horState().currentPI = c.currentPI;
+            PNT_2D_record crossing{};
+            double chainage = -1, skew = 9;
+            ASSERT_EQ(a->IntersectSectionLine(left, left, right, crossing, chainage, skew, 0), 1);
+            EXPECT_NEAR(chainage, c.chainage, 5e-3);
+            EXPECT_NEAR(skew, c.angle > 0 ? -lean : lean, 2e-3);
+        }
+    }
+}
+
 TEST_F(SectionIntersectionTest, AnAlignmentWithAPIGivenTwiceHasNoCrossingAndSaysWhyWhenAsked) {
     CHorAlignment* a = StoredAlignment(
         "[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\nStart,0,0,0,1000,5000,0,0\n"
-        "A,300,50,50,1200,5300,1,0\nA2,300,50,50,1200,5300,2,0\nB,250,0,0,1250,5650,3,0\nEnd,0,0,0,1000,5900,4,0\n");
+        "A,300,50,50,1200,5300,1,0\nA2,300,50,50,1200,5300,2,0\nB,250,0,0,1250,5650,3,0\nEnd,0,0,0,1000,5900,"
+        "4,0\n");
     ASSERT_NE(a, nullptr);
     // Across the first straight, 100 m from the start: a skew section, and a
     // point picked beside it with the line square to the straight.
@@ -371,7 +426,9 @@ TEST_F(SectionIntersectionTest, AnAlignmentWithAPIGivenTwiceHasNoCrossingAndSays
         std::vector<std::string> shown;
         for (const ModalRecord& record : uiModalRecords())
             shown.push_back(record.text);
-        EXPECT_EQ(shown, report % 2 ? std::vector<std::string>{"PI 2 (A2) has the same coordinates as PI 1 (A) before it"}
-                                : std::vector<std::string>{});
+        EXPECT_EQ(shown,
+                  report % 2
+                      ? std::vector<std::string>{"PI 2 (A2) has the same coordinates as PI 1 (A) before it"}
+                      : std::vector<std::string>{});
     }
 }
