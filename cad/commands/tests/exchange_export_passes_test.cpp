@@ -273,32 +273,43 @@ TEST_F(DwgExportPasses, AWaitCursorHeldOnEntryIsGivenUpForTheQuestionsAndKept) {
     uiClearAnswers();
 }
 
-TEST_F(DwgExportPasses, AUserBreakStopsTheWalkBetweenObjects) {
+TEST_F(DwgExportPasses, AUserBreakStopsTheWalkAndKeepsTheFileThatWasThere) {
     for (int i = 0; i < 5; ++i) {
         Engine().GetVirtualDrawing().addpat("PART");
         cadbuild::AddLine(Engine(), 0, i * kMm, kMm, i * kMm);
         cadbuild::AddLine(Engine(), 0, i * kMm, kMm, (i + 1) * kMm);
     }
-    auto written = [&](int polls, int* asked) {
+    const std::string path = PathOf("break.dxf");
+    auto exported = [&](int polls, int* asked) {
         BreakingPrompts prompts(polls);
         Engine().SetPrompts(&prompts);
-        const std::string path = Export("break.dxf");
+        uiClearAnswers();
+        const int result = cadExportDwg(Engine(), path);
         Engine().SetPrompts(nullptr);
         if (asked != nullptr)
             *asked = prompts.asked;
-        OdError error;
-        auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
-        EXPECT_TRUE(db) << error.description;
-        return db ? db->getModelSpace().newIterator().size() : 0u;
+        return result;
     };
     int asked = 0;
-    EXPECT_EQ(written(1000000, &asked), 10u);
-    EXPECT_EQ(written(0, nullptr), 0u);
-    // The last object is polled at its start and at each element (the walk's
-    // poll comes between objects): a break at its start leaves it out whole,
-    // one at its second element keeps its first.
-    EXPECT_EQ(written(asked - 3, nullptr), 8u);
-    EXPECT_EQ(written(asked - 1, nullptr), 9u);
+    ASSERT_EQ(exported(1000000, &asked), 0);
+    const std::vector<std::uint8_t> whole = ReadBytes(path);
+    OdError error;
+    auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    EXPECT_EQ(db->getModelSpace().newIterator().size(), 10u);
+    // A break at the first poll, at the last object's start and at its second
+    // element: none is a file of the drawing, so the whole one stays.
+    for (const int polls : {0, asked - 3, asked - 1}) {
+        EXPECT_EQ(exported(polls, nullptr), -1) << polls;
+        ASSERT_FALSE(uiModalRecords().empty()) << polls;
+        EXPECT_EQ(uiModalRecords().back().text, "Export stopped: " + path + " has not been written");
+        EXPECT_EQ(ReadBytes(path), whole) << polls;
+    }
+    // Nothing is left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("break.dxf") && entry.path() != path)
+            << entry.path();
+    uiClearAnswers();
 }
 
 TEST_F(DwgExportPasses, LinearDimensionsAreRotatedUnlessTheirExtensionLinesMatch) {

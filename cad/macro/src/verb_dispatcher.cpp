@@ -150,6 +150,9 @@ int tVerbDispatcher::ExecuteCommandLine(const char* line) {
         HoldTypedAhead(line);
         return 1;
     }
+    // The break that ended the command before (a menu pick sets one) is not
+    // this one's: its walks would stop at their first object.
+    m_host->ClearBreak();
     if (m_host->CancelInput())
         m_host->CancelInput();
     InvokeVerb(name, arguments, false);

@@ -381,11 +381,16 @@ int cadExportDwg(tDrawingDocument& engine, const std::string& path, bool project
     // The selection is read where it is (mark 1), so it stays as the user made it.
     WriteDatabase(c, cadGetDwgMeasurement(engine));
     OdError error;
-    const bool written = writer.writeFile(path, error);
+    // A walk broken off holds part of the drawing: a file already there stays as it was.
+    const bool written = !c.stopped && writer.writeFile(path, error);
     cadSetWaitCursor(false);
     services.stop();
     services.SetWindow(nullptr);
     services.ResetText();
+    if (c.stopped) {
+        cadErrorBox("Export stopped: %s has not been written", path.c_str());
+        return -1;
+    }
     if (!written) {
         cadErrorBox("Error exporting AutoCAD drawing\n%s", error.description.c_str());
         return -1;

@@ -30,6 +30,9 @@ public:
     // True while a library runs an interruptible loop (a key press breaks it).
     virtual bool LoopFlag() { return false; }
     virtual void SetLoopFlag(bool /*on*/) {}
+    // Ends the break the window was asked for (Escape, or a menu command
+    // abandoning the one that ran): a new command starts without it.
+    virtual void ClearBreak() {}
     // The layer box follows the layer table again (after a text macro).
     virtual void UpdateLayerCombo() {}
 };

@@ -375,6 +375,7 @@ public:
     // The command host of the engine's dispatcher.
     bool CancelInput() override;
     bool RedrawRunning() override { return m_redrawing; }
+    void ClearBreak() override { m_abort = false; }
     // The cursor's figure between picks, drawn or erased where the cursor is.
     void ShowCursorCross(bool show) override;
     void DrawOnScreen(bool on) override;
