@@ -2,7 +2,10 @@
 // reader, audited by ezdxf and imported again; the closing arc of a closed
 // polyline, the pen mapping, selected-only export and the refused DWG.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "cad/base/name_correction.h"
@@ -16,6 +19,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/polyline_records.h"
+#include "core/atomic_file.h"
 #include "core/ini_list.h"
 #include "drawing_builders.h"
 #include "dwg_test_support.h"
@@ -218,6 +222,55 @@ TEST_F(DwgExport, ThePenMapAndTheDefaultPenOfLayers) {
             EXPECT_EQ(l.colorIndex(), cadPenToDwgColor(Engine(), cadDefaultPen));
         }
     EXPECT_TRUE(found);
+}
+
+// The names in the test folder that begin with the file's name, but for the file itself.
+std::vector<std::string> LeftBeside(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(file.filename().string()) && entry.path() != file)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(DwgExport, TheFileGoesInPlaceWholeThroughATemporaryOfItsOwn) {
+    cadbuild::AddLine(Engine(), 0, 0, 10 * kUnitsPerMm, 5 * kUnitsPerMm);
+    const std::string path = PathOf("plan.dxf");
+    // Another export's temporary under the name a plain write would take.
+    std::ofstream(path + ".part") << "another export";
+    Export("plan.dxf");
+    EXPECT_EQ(dwgtest::CommandLines("/usr/bin/python3 -c \"import ezdxf\nfor e in ezdxf.readfile('" + path +
+                                    "').modelspace(): print(e.dxftype(), e.dxf.start.x, e.dxf.end.y)\""),
+              (std::vector<std::string>{"LINE 0.0 5.0"}));
+    EXPECT_EQ(ReadBytes(path + ".part"), (std::vector<std::uint8_t>{'a', 'n', 'o', 't', 'h', 'e', 'r', ' ', 'e',
+                                                                     'x', 'p', 'o', 'r', 't'}));
+    EXPECT_EQ(LeftBeside(path), (std::vector<std::string>{"plan.dxf.part"}));
+}
+
+TEST_F(DwgExport, AFileThatCannotBeWrittenWholeLeavesTheOldOneAndSaysSo) {
+    cadbuild::AddLine(Engine(), 0, 0, 10 * kUnitsPerMm, 5 * kUnitsPerMm);
+    const std::string path = PathOf("plan.dxf");
+    std::ofstream(path) << "old";
+    // The disk full as the bytes are synced.
+    SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? ENOSPC : 0; });
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(cadExportDwg(Engine(), path), -1);
+    SetAtomicFileFault(nullptr);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().text, "Error exporting AutoCAD drawing\n" + path + ": cannot be written");
+    EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(LeftBeside(path), std::vector<std::string>{});
+    uiClearAnswers();
+    // A folder of that name is no file to replace.
+    std::filesystem::create_directories(PathOf("folder.dxf") + "/inside");
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(cadExportDwg(Engine(), PathOf("folder.dxf")), -1);
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("folder.dxf") + "/inside"));
+    EXPECT_EQ(LeftBeside(PathOf("folder.dxf")), std::vector<std::string>{});
+    uiClearAnswers();
 }
 
 TEST_F(DwgExport, DwgIsRefusedWithAMessageAndNoFile) {

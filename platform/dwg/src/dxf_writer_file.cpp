@@ -1,7 +1,6 @@
 // The sections of the file: header, tables, blocks, entities and objects.
 
 #include <cstdio>
-#include <memory>
 #include <utility>
 
 #include "platform/dwg/dxf_writer.h"
@@ -343,7 +342,7 @@ void OdDxfWriter::WriteObjects(tDxfGroupWriter& g) const {
     EndSection(g);
 }
 
-bool OdDxfWriter::writeFile(const std::string& path, OdError& error) const {
+bool OdDxfWriter::write(std::FILE* file) const {
     tDxfGroupWriter head = NewGroups();
     if (m_binary)
         head.Bytes().assign(dxfBinarySentinel());
@@ -365,26 +364,10 @@ bool OdDxfWriter::writeFile(const std::string& path, OdError& error) const {
     // The header last, once every handle is given out.
     WriteHeader(head);
 
-    // Written beside the file and put in its place only when whole, so a
-    // failed export leaves a file there as it was. Model space's entities
-    // go from their own buffer, never copied.
-    const std::string temporary = path + ".part";
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(temporary.c_str(), "wb"), &std::fclose);
-    if (!file) {
-        error = {OdError::kCantOpenFile, path + ": cannot be created"};
-        return false;
-    }
-    bool written = true;
+    // Model space's entities go from their own buffer, never copied.
     const tDxfGroupWriter* parts[] = {&head, &body, &m_blocks[0].entities, &tail};
     for (const tDxfGroupWriter* part : parts)
-        written = written && std::fwrite(part->Bytes().data(), 1, part->Bytes().size(), file.get()) ==
-                                 part->Bytes().size();
-    written = written && std::fflush(file.get()) == 0;
-    written = std::fclose(file.release()) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        error = {OdError::kCantOpenFile, path + ": cannot be written"};
-        return false;
-    }
-    return true;
+        if (std::fwrite(part->Bytes().data(), 1, part->Bytes().size(), file) != part->Bytes().size())
+            return false;
+    return std::fflush(file) == 0;
 }

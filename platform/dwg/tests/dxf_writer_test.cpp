@@ -3,7 +3,9 @@
 // groups each version lacks, and 8-bit texts as UTF-8 from 2007 on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "dwg_test_support.h"
 #include "platform/dwg/dxf_reader.h"
@@ -15,6 +17,12 @@
 #include "../../../testing/missing_tools.h"
 
 namespace {
+
+// The writer's file at a path, written through a plain stream.
+bool WrittenDxf(const OdDxfWriter& w, const std::string& path) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+    return file && w.write(file.get()) && std::fclose(file.release()) == 0;
+}
 
 struct Case {
     int version;
@@ -125,8 +133,8 @@ TEST_P(DxfWriter, WritesAFileBothReadersAcceptWithTheSameContents) {
     OdDxfWriter w(c.version, c.binary);
     Fill(w);
     const std::string path = (m_dir / (std::string(c.name) + ".dxf")).string();
+    ASSERT_TRUE(WrittenDxf(w, path));
     OdError error;
-    ASSERT_TRUE(w.writeFile(path, error)) << error.description;
     std::ifstream in(path, std::ios::binary);
     std::string start(22, '\0');
     in.read(start.data(), 22);
@@ -227,8 +235,8 @@ TEST(DxfWriterFile, EightBitTextsAreUtf8From2007On) {
         text.text = "90\xB0";
         w.addText(0, OdDxfStyle{}, text);
         const std::string path = (dir / ("t" + std::to_string(version) + ".dxf")).string();
+        ASSERT_TRUE(WrittenDxf(w, path));
         OdError error;
-        ASSERT_TRUE(w.writeFile(path, error)) << error.description;
         std::ifstream in(path, std::ios::binary);
         const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         EXPECT_NE(all.find(version >= 27 ? "\n90\xC2\xB0\n" : "\n90\xB0\n"), std::string::npos) << version;
@@ -247,29 +255,12 @@ TEST(DxfWriterFile, EightBitTextsAreUtf8From2007On) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(DxfWriterFile, AFailedWriteLeavesWhatWasThereAndNoPart) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tv_dxfp_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "taken.dxf" / "inside");
+TEST(DxfWriterFile, AStreamThatRefusesTheBytesIsAFailure) {
     OdDxfWriter w(23, false);
     w.addLine(0, OdDxfStyle{}, {0, 0, 0}, {1, 1, 0});
-    OdError error;
-    EXPECT_FALSE(w.writeFile((dir / "taken.dxf").string(), error));
-    EXPECT_TRUE(std::filesystem::exists(dir / "taken.dxf" / "inside"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "taken.dxf.part"));
-    // Over an older file: replaced whole.
-    std::ofstream(dir / "old.dxf") << "old";
-    ASSERT_TRUE(w.writeFile((dir / "old.dxf").string(), error)) << error.description;
-    EXPECT_TRUE(odReadDxfFile((dir / "old.dxf").string(), tDxfReadMode::kStrict, error)) << error.description;
-    EXPECT_FALSE(std::filesystem::exists(dir / "old.dxf.part"));
-    std::filesystem::remove_all(dir);
-}
-
-TEST(DxfWriterFile, AnUnwritablePathIsAFailureWithTheName) {
-    OdDxfWriter w(23, false);
-    OdError error;
-    EXPECT_FALSE(w.writeFile("/nonexistent-folder/x.dxf", error));
-    EXPECT_NE(error.description.find("/nonexistent-folder/x.dxf"), std::string::npos);
+    std::unique_ptr<FILE, int (*)(FILE*)> full(std::fopen("/dev/full", "wb"), &std::fclose);
+    ASSERT_TRUE(full);
+    EXPECT_FALSE(w.write(full.get()));
 }
 
 }  // namespace

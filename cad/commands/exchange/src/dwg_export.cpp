@@ -27,6 +27,7 @@
 #include "cad/store/record_header.h"
 #include "cad/store/text_default.h"
 #include "cad/store/virtual_drawing.h"
+#include "core/atomic_file.h"
 #include "core/defaults.h"
 #include "core/ini_list.h"
 #include "dwg_export_context.h"
@@ -307,6 +308,23 @@ bool BbfImagesAccepted(tDrawingDocument& engine) {
     return true;
 }
 
+// The writer's file put in place whole through the whole-or-nothing writer,
+// synced before it replaces what was there; false with the reason.
+bool WriteFile(const OdDxfWriter& writer, const std::string& path, OdError& error) {
+    AtomicFile file(path);
+    std::FILE* stream = file.Open();
+    if (stream == nullptr) {
+        error = {OdError::kCantOpenFile, path + ": cannot be created"};
+        return false;
+    }
+    // What is not committed goes with the temporary, and the old file stays.
+    if (!writer.write(stream) || !file.Commit()) {
+        error = {OdError::kCantOpenFile, path + ": cannot be written"};
+        return false;
+    }
+    return true;
+}
+
 // The wait cursor level the export was entered with is given up while it asks and taken back after.
 class tWaitLevel {
 public:
@@ -382,7 +400,7 @@ int cadExportDwg(tDrawingDocument& engine, const std::string& path, bool project
     WriteDatabase(c, cadGetDwgMeasurement(engine));
     OdError error;
     // A walk broken off holds part of the drawing: a file already there stays as it was.
-    const bool written = !c.stopped && writer.writeFile(path, error);
+    const bool written = !c.stopped && WriteFile(writer, path, error);
     cadSetWaitCursor(false);
     services.stop();
     services.SetWindow(nullptr);

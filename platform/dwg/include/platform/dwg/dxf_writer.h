@@ -6,10 +6,11 @@
 // no lightweight polylines); R14 (21); R13 and R14 without line weights or
 // layouts; 2000 (23), 2004 (25), 2007 (27) and 2010 (29), the last two with
 // their texts in UTF-8.
-// Entities are encoded as they are added; writeFile puts the sections
+// Entities are encoded as they are added; write puts the sections
 // together with their handles and owners.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -187,8 +188,9 @@ public:
 
     std::int64_t entityCount() const { return m_entityCount; }
 
-    // Writes the file; false with the description on a failure.
-    bool writeFile(const std::string& path, OdError& error) const;
+    // Writes the whole file to the stream and flushes it; false when the
+    // stream refused bytes. The caller owns the file and its replacing.
+    bool write(std::FILE* file) const;
 
 private:
     struct Table {
