@@ -370,8 +370,9 @@ bool tDxfTokenizer::NextAscii(tDxfGroup& group) {
             if (!ParseInteger(value, group.integer)) {
                 // Some writers put a decimal point in integer groups.
                 double real = 0;
-                if (ParseReal(value, real) && real == static_cast<double>(static_cast<std::int64_t>(real)) &&
-                    real > -1e15 && real < 1e15) {
+                // The range first: a real beyond an integer's cannot be turned into one.
+                if (ParseReal(value, real) && real > -1e15 && real < 1e15 &&
+                    real == static_cast<double>(static_cast<std::int64_t>(real))) {
                     group.integer = static_cast<std::int64_t>(real);
                 } else {
                     Fault(m_line,

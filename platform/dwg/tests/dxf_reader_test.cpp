@@ -104,6 +104,8 @@ TEST_F(DxfReader, RefusesDamagedInputWithFileAndLine) {
         {"text for a number", replace("40\n0.5", "40\nhalf"), "group 40 needs a number"},
         {"code that is not a number", replace("0\nLINE\n8", "0\nLINE\nX8"), "not a group code"},
         {"integer out of range", replace("70\n4\n62", "70\n99999999\n62"), "group 70 out of range"},
+        {"integer as a real beyond any integer", replace("70\n4\n62", "70\n2.44e19\n62"),
+         "group 70 needs an integer"},
         {"huge vertex count", replace("90\n3\n", "90\n2000000000\n"), "count 2000000000"},
         {"vertex count that does not match", replace("90\n3\n", "90\n7\n"), "declares 7 vertices"},
         {"vertex value before a vertex", replace("90\n3\n70\n1\n10", "90\n3\n70\n1\n42\n1\n10"),
