@@ -2,7 +2,6 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
-#include "shell/ide_frame.h"
 #include "shell/main_frame.h"
 
 namespace {
@@ -127,8 +126,9 @@ LRESULT CCADFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             // The wheel is the CAD window's; the frame passes none on.
             return DefWindowProc(message, wParam, lParam);
         case kDrawingFileMessage:
-            if (dynamic_cast<CIDEFrame*>(this) == nullptr)
-                SetWindowText(reinterpret_cast<const char*>(wParam));
+            // The design environment too: its drawing is named by its file,
+            // not left "Untitled" after a project opened it.
+            SetWindowText(reinterpret_cast<const char*>(wParam));
             return 1;
         case kPromptMessage:
             if (g_mainFrame != nullptr)

@@ -1,6 +1,6 @@
 // A drawing window's caption and its entry in the window list follow the
 // drawing's file through Save As and Open; the main frame keeps its mode
-// caption, and the design environment its own title.
+// caption.
 #include <string>
 
 #include "cad/file/drawing_store.h"
@@ -55,13 +55,18 @@ TEST_F(DrawingCaptionTest, SaveAsAndOpenNameTheDrawingsOwnWindow) {
     EXPECT_EQ(WindowListEntry(dynamic_cast<CMDIChildWnd*>(second), 1), "&2 test1.drg");
 }
 
-TEST_F(DrawingCaptionTest, TheDesignEnvironmentKeepsItsTitleWhenItsDrawingIsStored) {
+TEST_F(DrawingCaptionTest, TheDesignEnvironmentNamesTheDrawingItStoresAndReads) {
     auto* ide = dynamic_cast<CIDEFrame*>(Frame().CreateNewChild(&CIDEFrame::kRuntimeClass, 11));
     ASSERT_NE(ide, nullptr);
-    ide->SetWindowText("Design Environment");
-    ASSERT_EQ(cadStoreDrawing(ide->CadWindow().Engine(), (m_folder / "site.drg").string(), 0, 0, 0), 0);
-    EXPECT_EQ(Caption(*ide), "Design Environment");
+    const std::string site = (m_folder / "site.drg").string();
+    ASSERT_EQ(cadStoreDrawing(ide->CadWindow().Engine(), site, 0, 0, 0), 0);
+    EXPECT_EQ(Caption(*ide), "site.drg");
     EXPECT_EQ(Caption(Frame()), "Terravane [Orvanta mode]");
+    ide->CadWindow().ClearToNewDrawing(false);
+    EXPECT_EQ(Caption(*ide), "Untitled");
+    ASSERT_GE(ide->CadWindow().gsReadTevanProjectDrawing(site.c_str(), false, false), 0);
+    EXPECT_EQ(Caption(*ide), "site.drg");
+    EXPECT_EQ(WindowListEntry(ide, 0), "&1 site.drg");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The example project that ships with the program opens from File, Open
 # Project on a new account: its drawing and point database are found beside
-# the project file without a question, and the project then names them there.
+# the project file without a question, and the project then names them there;
+# the drawing's window takes the drawing's name.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 start_program
@@ -24,6 +25,10 @@ added_pixels() {
 key() { sed -n "s/^$1=//p" "$project" | tr -d '\r'; }
 [[ "$(key Drawing)" == "$shared/Examples/Site.drg" ]] || fail "the project's drawing is $(key Drawing)"
 [[ "$(key Quorvale)" == "$shared/Examples/Site.dtm" ]] || fail "the project's point database is $(key Quorvale)"
+# Its drawing's window is named by the drawing's file, not "Untitled".
+maximise_drawing_window
+caption=$(xdotool getwindowname "$frame")
+[[ "$caption" == *" - [Site.drg]" ]] || fail "the example drawing's window is shown as '$caption'"
 quit_program
 # The point database opened: its display settings were marked read.
 grep -q '^Updated=1,1,1,1,1,1' "$project" || fail "the project's point database did not open"
