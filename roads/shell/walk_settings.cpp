@@ -31,15 +31,24 @@ std::string WalkIntervalFault(const WalkSettings& s) {
         return {};
     // The margin keeps a millimetre read back from its three decimals.
     const double least = kLeastWalkInterval * (1.0 - 1e-9);
-    const bool straights = !(s.straightInterval >= least);
-    if (!straights && s.curveInterval >= least)
+    // An infinite step puts the walk nowhere (rounded to it, at no number)
+    // and it never ends; no number is no length either.
+    auto fits = [least](double interval) { return interval >= least && std::isfinite(interval); };
+    const bool straights = !fits(s.straightInterval);
+    if (!straights && fits(s.curveInterval))
         return {};
+    const double interval = straights ? s.straightInterval : s.curveInterval;
     char text[160];
-    std::snprintf(text, sizeof text,
-                  "The chainage interval on %s (%g m) is less than %.3lf m: enter the intervals in the "
-                  "Coordination Details",
-                  straights ? "straights" : "curves", straights ? s.straightInterval : s.curveInterval,
-                  kLeastWalkInterval);
+    if (std::isnan(interval) || interval >= least)
+        std::snprintf(text, sizeof text,
+                      "The chainage interval on %s (%g m) is not a finite length: enter the intervals in the "
+                      "Coordination Details",
+                      straights ? "straights" : "curves", interval);
+    else
+        std::snprintf(text, sizeof text,
+                      "The chainage interval on %s (%g m) is less than %.3lf m: enter the intervals in the "
+                      "Coordination Details",
+                      straights ? "straights" : "curves", interval, kLeastWalkInterval);
     return text;
 }
 

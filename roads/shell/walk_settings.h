@@ -38,8 +38,8 @@ void LoadCoordSettings(WalkSettings& settings, bool keyChainages);
 // where it is.
 constexpr double kLeastWalkInterval = 0.001;
 // The message that refuses a walk by intervals whose step is not at least
-// kLeastWalkInterval (an empty, negative or damaged one included); empty when
-// the walk may go, as it always may from the index.
+// kLeastWalkInterval (an empty, negative or damaged one included) or is
+// infinite; empty when the walk may go, as it always may from the index.
 std::string WalkIntervalFault(const WalkSettings& settings);
 // No interval of its own on curves (0): the walk keeps the straights' one.
 void TakeStraightIntervalOnCurves(WalkSettings& settings);

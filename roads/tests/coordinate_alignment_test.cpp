@@ -577,10 +577,11 @@ TEST_F(CoordinationTest, TheReportWindowShowsTheListing) {
     parent.DestroyWindow();
 }
 
-// A hand-edited setting whose step is empty, zero, negative, not a number or
-// below the chainages' millimetre: no interval of its own on curves walks
-// them at the straights' interval as the dialog stores it; any other such
-// step is refused with a message, as it never advances.
+// A hand-edited setting whose step is empty, zero, negative, not a number,
+// below the chainages' millimetre or infinite: no interval of its own on
+// curves walks them at the straights' interval as the dialog stores it; any
+// other such step is refused with a message, as it never advances or never
+// ends.
 TEST_F(CoordinationTest, AWalkStepThatIsNotAPositiveLengthIsRefusedOrTakesTheStraightsInterval) {
     Store(kTransitionRows);
     coreSetJobDefault("HorizCurve", "Coord", "0,20,3,3,50,1,20,0");
@@ -599,13 +600,16 @@ TEST_F(CoordinationTest, AWalkStepThatIsNotAPositiveLengthIsRefusedOrTakesTheStr
         {"0,20,3,3,50,1,,0", true, nullptr},
         {"0,20,3,3,50,1,0,0", true, nullptr},
         {"0,20,3,3,50,1,1e-13,0", true, nullptr},
-        {"0,20,3,3,50,1,-5,0", false, "on curves (-5 m)"},
-        {"0,,3,3,50,1,10,0", false, "on straights (0 m)"},
-        {"0,nan,3,3,50,1,10,0", false, "on straights (nan m)"},
-        {"0,20,3,3,50,0,nan,0", false, "on curves (nan m)"},
-        {"0,1e-13,3,3,50,1,10,0", false, "on straights (1e-13 m)"},
-        {"0,1e-13,3,3,50,0,10,0", false, "on straights (1e-13 m)"},
-        {"0,20,3,3,50,1,0.0004,0", false, "on curves (0.0004 m)"},
+        {"0,20,3,3,50,1,-5,0", false, "on curves (-5 m) is less than 0.001 m"},
+        {"0,,3,3,50,1,10,0", false, "on straights (0 m) is less than 0.001 m"},
+        {"0,nan,3,3,50,1,10,0", false, "on straights (nan m) is not a finite length"},
+        {"0,20,3,3,50,0,nan,0", false, "on curves (nan m) is not a finite length"},
+        {"0,1e-13,3,3,50,1,10,0", false, "on straights (1e-13 m) is less than 0.001 m"},
+        {"0,1e-13,3,3,50,0,10,0", false, "on straights (1e-13 m) is less than 0.001 m"},
+        {"0,20,3,3,50,1,0.0004,0", false, "on curves (0.0004 m) is less than 0.001 m"},
+        {"0,20,3,3,50,1,inf,0", false, "on curves (inf m) is not a finite length"},
+        {"0,inf,3,3,50,0,10,0", false, "on straights (inf m) is not a finite length"},
+        {"0,1e400,3,3,50,1,10,0", false, "on straights (inf m) is not a finite length"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -629,8 +633,7 @@ TEST_F(CoordinationTest, AWalkStepThatIsNotAPositiveLengthIsRefusedOrTakesTheStr
             EXPECT_EQ(AutoList(), "1,1,1,1,1,1,1,1");
             ASSERT_EQ(uiModalRecords().size(), 1u);
             EXPECT_EQ(uiModalRecords()[0].text, std::string("The chainage interval ") + c.message +
-                                                    " is less than 0.001 m: enter the intervals in the "
-                                                    "Coordination Details");
+                                                    ": enter the intervals in the Coordination Details");
         }
     }
 }
