@@ -97,15 +97,12 @@ int kitReadInChild(const char* path, const char* const* drivers, BITMAPHANDLE& b
     const pid_t child = fork();
     if (child == 0) {
         g_inChild = true;
-        BITMAPHANDLE read;
         tGdalDataset dataset(path, drivers);
-        int status = dataset ? dataset.Read(read, left, top, width, height, outWidth, outHeight) : ERROR_FILE_OPEN;
-        if (status == SUCCESS && read.Data.size() != pixels)
-            status = ERROR_FILE_READ;
+        const int status =
+            dataset ? dataset.ReadInto(bytes, line, left, top, width, height, outWidth, outHeight) : ERROR_FILE_OPEN;
         if (status == SUCCESS) {
-            std::memcpy(bytes, read.Data.data(), pixels);
-            result->bitsPerPixel = read.BitsPerPixel;
-            result->grey = read.Grey;
+            result->bitsPerPixel = dataset.ReadBitsPerPixel();
+            result->grey = dataset.IsGrey();
         }
         result->status = status;
         // Nothing of the program's own runs on the way out: no exit handlers, no flushed buffers.

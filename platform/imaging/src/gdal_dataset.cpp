@@ -105,8 +105,8 @@ void SampleRange(GDALDatasetH dataset, int colourBands, double& low, double& hig
 
 }  // namespace
 
-int tGdalDataset::ReadScaled(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
-                             int outHeight, GDALRasterIOExtraArg& extra) const {
+int tGdalDataset::ReadScaled(std::uint8_t* rows, std::size_t line, int left, int top, int width, int height,
+                             int outWidth, int outHeight, GDALRasterIOExtraArg& extra) const {
     const int colourBands = kitGdal().GDALGetRasterCount(m_handle) >= 3 ? 3 : 1;
     const std::size_t pixels = static_cast<std::size_t>(outWidth) * outHeight;
     std::vector<float> samples(pixels * colourBands);
@@ -122,7 +122,7 @@ int tGdalDataset::ReadScaled(BITMAPHANDLE& bitmap, int left, int top, int width,
     SampleRange(m_handle, colourBands, low, high);
     const double scale = high > low ? 255.0 / (high - low) : 0.0;
     for (int y = 0; y < outHeight; ++y) {
-        std::uint8_t* row = bitmap.Row(y);
+        std::uint8_t* row = rows + line * static_cast<std::size_t>(y);
         const float* in = samples.data() + static_cast<std::size_t>(y) * outWidth * colourBands;
         for (int x = 0; x < outWidth; ++x, row += 3)
             for (int c = 0; c < 3; ++c) {
@@ -133,30 +133,53 @@ int tGdalDataset::ReadScaled(BITMAPHANDLE& bitmap, int left, int top, int width,
     return SUCCESS;
 }
 
+bool tGdalDataset::HoldsWindow(int left, int top, int width, int height) const {
+    return kitGdal().GDALGetRasterCount(m_handle) >= 1 && width >= 1 && height >= 1 && left >= 0 && top >= 0 &&
+           left + width <= Width() && top + height <= Height();
+}
+
 int tGdalDataset::Read(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
                        int outHeight) const {
-    const int bands = kitGdal().GDALGetRasterCount(m_handle);
-    if (bands < 1 || width < 1 || height < 1 || left < 0 || top < 0 || left + width > Width() ||
-        top + height > Height())
+    if (!HoldsWindow(left, top, width, height))
         return ERROR_INV_RANGE;
     if (const int status = L_CreateBitmap(&bitmap, outWidth, outHeight, 24); status != SUCCESS)
         return status;
+    if (const int status = ReadInto(bitmap.Data.data(), bitmap.BytesPerLine(), left, top, width, height, outWidth,
+                                    outHeight);
+        status != SUCCESS) {
+        L_FreeBitmap(&bitmap);
+        return status;
+    }
+    bitmap.Grey = IsGrey();
+    bitmap.BitsPerPixel = ReadBitsPerPixel();
+    return SUCCESS;
+}
+
+int tGdalDataset::ReadBitsPerPixel() const {
+    return IsGrey() ? std::min(NominalBits(), 8) : 24;
+}
+
+int tGdalDataset::ReadInto(std::uint8_t* rows, std::size_t line, int left, int top, int width, int height,
+                           int outWidth, int outHeight) const {
+    if (!HoldsWindow(left, top, width, height))
+        return ERROR_INV_RANGE;
+    const int bands = kitGdal().GDALGetRasterCount(m_handle);
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     extra.eResampleAlg =
         (outWidth == width && outHeight == height) ? GRIORA_NearestNeighbour : GRIORA_Average;
-    const auto line = static_cast<GSpacing>(bitmap.BytesPerLine());
     GDALRasterBandH first = kitGdal().GDALGetRasterBand(m_handle, 1);
     GDALColorTableH palette = kitGdal().GDALGetRasterColorTable(first);
     CPLErr result = CE_None;
     if (kitGdal().GDALGetRasterDataType(first) != GDT_Byte && palette == nullptr) {
         // Samples of more than 8 bits are brought into 8 by their range, never clipped at 255.
-        if (ReadScaled(bitmap, left, top, width, height, outWidth, outHeight, extra) != SUCCESS)
+        if (ReadScaled(rows, line, left, top, width, height, outWidth, outHeight, extra) != SUCCESS)
             result = CE_Failure;
     } else if (bands >= 3) {
         int order[3] = {3, 2, 1};
-        result = kitGdal().GDALDatasetRasterIOEx(m_handle, GF_Read, left, top, width, height, bitmap.Data.data(),
-                                       outWidth, outHeight, GDT_Byte, 3, order, 3, line, 1, &extra);
+        result = kitGdal().GDALDatasetRasterIOEx(m_handle, GF_Read, left, top, width, height, rows, outWidth,
+                                                 outHeight, GDT_Byte, 3, order, 3, static_cast<GSpacing>(line), 1,
+                                                 &extra);
     } else {
         // One band: its values (grey) or its palette's colours.
         std::vector<std::uint8_t> values(static_cast<std::size_t>(outWidth) * outHeight);
@@ -175,7 +198,7 @@ int tGdalDataset::Read(BITMAPHANDLE& bitmap, int left, int top, int width, int h
             }
         }
         for (int y = 0; y < outHeight; ++y) {
-            std::uint8_t* row = bitmap.Row(y);
+            std::uint8_t* row = rows + line * static_cast<std::size_t>(y);
             const std::uint8_t* in = values.data() + static_cast<std::size_t>(y) * outWidth;
             for (int x = 0; x < outWidth; ++x, row += 3) {
                 row[0] = lut[in[x]][0];
@@ -184,11 +207,5 @@ int tGdalDataset::Read(BITMAPHANDLE& bitmap, int left, int top, int width, int h
             }
         }
     }
-    if (result != CE_None) {
-        L_FreeBitmap(&bitmap);
-        return ERROR_FILE_READ;
-    }
-    bitmap.Grey = IsGrey();
-    bitmap.BitsPerPixel = bitmap.Grey ? std::min(NominalBits(), 8) : 24;
-    return SUCCESS;
+    return result == CE_None ? SUCCESS : ERROR_FILE_READ;
 }

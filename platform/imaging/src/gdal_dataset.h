@@ -30,10 +30,16 @@ public:
     // The window read into bitmap (made outWidth x outHeight), averaging when it is reduced.
     int Read(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
              int outHeight) const;
+    // The same pixels written into outHeight rows of line bytes each, blue, green, red.
+    int ReadInto(std::uint8_t* rows, std::size_t line, int left, int top, int width, int height, int outWidth,
+                 int outHeight) const;
+    // The bits per pixel a bitmap read gets.
+    int ReadBitsPerPixel() const;
 
 private:
+    bool HoldsWindow(int left, int top, int width, int height) const;
     // Read for samples wider than a byte: mapped from their range onto 0 to 255.
-    int ReadScaled(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
+    int ReadScaled(std::uint8_t* rows, std::size_t line, int left, int top, int width, int height, int outWidth,
                    int outHeight, GDALRasterIOExtraArg& extra) const;
 
     tGdalUse m_use;  // first made, last gone: the open and the close are inside it
