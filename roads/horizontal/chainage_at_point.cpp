@@ -20,8 +20,12 @@
 
 int CHorAlignment::ChainageAtPoint(const PlanPoint& point, int show, double out[2]) {
     const HorizontalState& state = horState();
-    if (state.currentPI < 1)
+    if (state.currentPI < 1) {
+        // An alignment refused for a PI given twice has no leg to find.
+        if (show)
+            TellRepeatedPI();
         return 0;
+    }
     // The end point has no leg after it: the last leg serves.
     const int leg = state.piCount >= 2 ? std::min(state.currentPI, state.piCount - 1) : state.currentPI;
     const HorCurveRec& from = m_rows[static_cast<std::size_t>(leg - 1)];

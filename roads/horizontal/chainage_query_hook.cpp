@@ -44,6 +44,8 @@ void TakePoint(CCadWindow& cad, CHorAlignment& alignment, PlanPoint point) {
     if (query.phase == 1) {
         state.currentPI = alignment.FindNearestPI(point, 0);
         cad.gsSetPrompt(kStartPrompt);
+        if (state.currentPI == 0)
+            alignment.TellRepeatedPI();
         if (state.currentPI != 0) {
             state.operation = kHorChainageStartChosen;
             PointCursor(cad);

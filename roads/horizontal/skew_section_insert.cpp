@@ -60,7 +60,8 @@ double Insert(CHorAlignment& alignment, const double given[2][2], bool supplied,
     state.rowsRead = alignment.ReadAlignment();
     state.piCount = alignment.Compute(0);
     if (state.piCount < 2) {
-        ErrorMessage("No Horizontal alignment found");
+        if (!alignment.TellRepeatedPI())
+            ErrorMessage("No Horizontal alignment found");
         return kNoSkewSection;
     }
     ReadHorDesignCriteria();

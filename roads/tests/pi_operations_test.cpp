@@ -285,3 +285,27 @@ TEST_F(PIOperationsTest, TheChainageQueryReportsPicksSnappedOntoSurveyPointsAndE
     m_cad->EndFunc();
     EXPECT_EQ(horState().current, nullptr);
 }
+
+TEST_F(PIOperationsTest, TheChainageQueryOnAnAlignmentWithAPIGivenTwiceSaysWhichAtEachPick) {
+    WriteDesign(1, "[Vazuv]\nHorStartIndex=0\n[HorizontalAlignment]\nStart,0,0,0,1000,1000,0,0\n"
+                   "P1,100,0,0,1000,1500,1,0\nP2,0,0,0,1000,1500,2,0\nEnd,0,0,0,1400,1700,3,0\n");
+    m_cad->gsZoomRect(900, 900, 1600, 1600);
+    m_cad->gsSetSnapMode(0);
+    uiClearAnswers();
+    roadHorizontalCoordChainage();
+    ASSERT_NE(horState().current, nullptr);
+    auto click = [&](double h, double v) {
+        m_cad->gsSetCurrCoord(h, v);
+        m_cad->DLLMouseMess(2029, MK_LBUTTON, 0);
+    };
+    const std::string told = "PI 2 (P2) has the same coordinates as PI 1 (P1) before it";
+    // A point beside the first leg, then the start PI chosen anew.
+    click(995, 1120);
+    EXPECT_EQ(Messages(), std::vector<std::string>{told});
+    m_cad->DLLMouseMess(2032, MK_RBUTTON, 0);
+    m_cad->DLLMouseMess(2033, 0, 0);
+    click(1001, 1002);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{told, told}));
+    EXPECT_EQ(horState().currentPI, 0);
+    m_cad->EndFunc();
+}

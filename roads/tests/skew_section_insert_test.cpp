@@ -185,6 +185,28 @@ TEST_F(SkewSectionTest, IndicatedPointsAreConfirmedAndADeclinedInsertionChangesN
     }
 }
 
+TEST_F(SkewSectionTest, AnAlignmentWithAPIGivenTwiceInsertsNothingAndNamesThePI) {
+    // A's point given again as a PI of its own; both a section line and a
+    // point with its skew.
+    ASSERT_NE(Computed("Start,0,0,0,1000,5000,0,0\nA,100,0,0,1000,5300,1,0\nA2,0,0,0,1000,5300,2,0\n"
+                       "End,0,0,0,1240,5480,3,0\n"),
+              nullptr);
+    dbfRoadClose();
+    const std::vector<CHGBASE> before = Index();
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        short status = 9;
+        uiClearAnswers();
+        EXPECT_EQ(Insert({990, 5130}, {1010, 5130}, status, mode, 10), kNoSkewSection);
+        std::vector<std::string> shown;
+        for (const ModalRecord& record : uiModalRecords())
+            shown.push_back(record.text);
+        EXPECT_EQ(shown,
+                  std::vector<std::string>{"PI 2 (A2) has the same coordinates as PI 1 (A) before it"});
+        EXPECT_EQ(Index().size(), before.size());
+    }
+}
+
 TEST_F(SkewSectionTest, WithoutATerrainOrAnAlignmentNothingIsInserted) {
     Computed("");
     dbfRoadClose();
