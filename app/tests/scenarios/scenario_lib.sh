@@ -801,3 +801,100 @@ set_triangulation_settings() {
   set_project_setting "$1" Terrain TriRetain 0
   set_project_setting "$1" Terrain TriPass 1
 }
+
+# The drawing window's view on screenshot NAME, as "X0 Y0 X1 Y1" (X1, Y1
+# excluded), or "none": found in the frame's client area by the view's grey
+# background, wherever the drawing window stands in the frame.
+drawing_view() {
+  local X Y WIDTH HEIGHT
+  eval "$(client_area "$frame")"
+  "$python" "$source/app/tests/scenarios/screen_image.py" view "$work/shots/$1.png" "$X" "$Y" $((X + WIDTH)) $((Y + HEIGHT))
+}
+
+# The screen rectangle "X0 Y0 X1 Y1" of the drawing's box EAST0 NORTH0 EAST1
+# NORTH1 (any two opposite corners), through view_map.
+drawing_box() {
+  local a b
+  a=($(drawing_to_screen "$1" "$2"))
+  b=($(drawing_to_screen "$3" "$4"))
+  echo "$(( a[0] < b[0] ? a[0] : b[0] )) $(( a[1] < b[1] ? a[1] : b[1] ))" \
+    "$(( (a[0] > b[0] ? a[0] : b[0]) + 1 )) $(( (a[1] > b[1] ? a[1] : b[1]) + 1 ))"
+}
+
+# Screenshot NAME taken again and again until the check (a command and its
+# arguments, run in this shell) passes on a picture that has settled: the
+# drawing window's view the same as on the shot before. Gives up after the
+# seconds in $picture_wait (30) and returns 1, the check's last answer left
+# where it put it.
+until_picture() {
+  local name=$1 started=$SECONDS previous="" now
+  shift
+  picture_settled=0
+  while :; do
+    shot "$name"
+    now=$(drawing_view "$name")
+    if [[ -n "$previous" && "$now" == "$previous" && "$now" != none ]] &&
+      (( $(differing_pixels "$name.previous" "$name" $now) == 0 )); then
+      picture_settled=1
+    else
+      picture_settled=0
+    fi
+    "$@" && (( picture_settled )) && return 0
+    (( SECONDS - started < ${picture_wait:-30} )) || return 1
+    cp "$work/shots/$name.png" "$work/shots/$name.previous.png"
+    previous=$now
+    sleep 0.3
+  done
+}
+
+# Pixels of the colours (#rrggbb, several joined by commas, or "any" for any
+# change) that appeared from screenshot BEFORE to NAME in the rectangle
+# X0 Y0 X1 Y1, or by default in the drawing window's view on NAME.
+appeared_pixels() {
+  local area=("${@:4}")
+  (( ${#area[@]} )) || area=($(drawing_view "$2"))
+  [[ "${area[0]}" != none ]] || { echo 0; return 0; }
+  "$python" "$source/app/tests/scenarios/screen_image.py" taken "$work/shots/$1.png" "$work/shots/$2.png" "$3" "${area[@]}"
+}
+
+# What a feature drew, checked where it draws: screenshot NAME is taken until
+# the pixels of the colours that appeared since screenshot BEFORE (see
+# appeared_pixels) in the rectangle X0 Y0 X1 Y1, or the drawing window's
+# view, meet the CONDITION (">= 300", "< 50") on a settled picture; else the
+# scenario fails with the message WHAT and the count. The count is left in
+# $pixels.
+expect_pixels() {
+  local before=$1 name=$2 colours=$3 condition=$4 what=$5
+  shift 5
+  pixels_meet() {
+    pixels=$(appeared_pixels "$before" "$name" "$colours" "$@")
+    (( pixels $condition ))
+  }
+  until_picture "$name" pixels_meet "$@" && return 0
+  local where="$*"
+  [[ -n "$where" ]] || where="the drawing window's view $(drawing_view "$name")"
+  (( picture_settled )) || what="$what (the picture still changing)"
+  fail "$what: $pixels pixels of $colours appeared in $where, not $condition"
+}
+
+# Marks at places of the drawing, checked against where they should be:
+# screenshot NAME is taken until at least LEAST pixels of the colours (as
+# for appeared_pixels) appeared since BEFORE within REACH pixels of every
+# one of the drawing points "EASTING NORTHING" given (through view_map), on
+# a settled picture; else the scenario fails with the message WHAT and how
+# many of the places show. The count of places shown is left in $places.
+expect_marks() {
+  local before=$1 name=$2 colours=$3 reach=$4 least=$5 what=$6 point screen=()
+  shift 6
+  for point in "$@"; do
+    screen+=($(drawing_to_screen $point))
+  done
+  marks_at_all() {
+    places=$("$python" "$source/app/tests/scenarios/screen_image.py" marks "$work/shots/$before.png" \
+      "$work/shots/$name.png" "$colours" "$reach" "$least" "${screen[@]}")
+    (( places == ${#screen[@]} / 2 ))
+  }
+  until_picture "$name" marks_at_all && return 0
+  (( picture_settled )) || what="$what (the picture still changing)"
+  fail "$what: $places of $(( ${#screen[@]} / 2 )) places show $least pixels of $colours within $reach pixels"
+}

@@ -8,6 +8,9 @@ copy for the documentation, and pixels counted or compared in a rectangle.
     screen_image.py box IN.png '#rrggbb,...' X0 Y0 X1 Y1
     screen_image.py differ A.png B.png X0 Y0 X1 Y1
     screen_image.py appeared A.png B.png '#rrggbb'
+    screen_image.py view IN.png X0 Y0 X1 Y1
+    screen_image.py taken A.png B.png '#rrggbb,...'|any X0 Y0 X1 Y1
+    screen_image.py marks A.png B.png '#rrggbb,...'|any REACH LEAST X Y [X Y...]
 """
 import struct
 import sys
@@ -124,6 +127,77 @@ def appeared(first, second, colour):
     return inclusive_box(ImageChops.subtract(after, before))
 
 
+# The drawing window's background, which the view's margins keep.
+VIEW_BACKGROUND = (192, 192, 192)
+
+
+def longest_run(counts, least, gap=4):
+    """The longest stretch (start, end excluded) of the counts at least LEAST,
+    across gaps of up to GAP smaller ones (a line drawn along a row of the
+    view), or None."""
+    best, start, last = None, None, None
+    for at, count in enumerate(counts):
+        if count < least:
+            continue
+        if start is None or at - last > gap + 1:
+            start = at
+        last = at
+        if best is None or last + 1 - start > best[1] - best[0]:
+            best = (start, last + 1)
+    return best
+
+
+def drawing_view(path, box):
+    """The rectangle (x0 y0 x1 y1, the ends excluded) of the drawing's view
+    within the box (the frame's client area), or "none": the tallest stretch
+    of rows of which at least a quarter is the view's background, and across
+    it the widest stretch of such columns. What the view shows leaves most of
+    its rows and columns background; the prompt line's strip of that grey is
+    a few rows high, and a button or a pen of it a few pixels wide."""
+    region = Image.open(path).convert("RGB").crop(box)
+    mask = colour_mask(region, [VIEW_BACKGROUND])
+    rows = [mask.crop((0, y, mask.width, y + 1)).histogram()[255] for y in range(mask.height)]
+    widest = max(rows, default=0)
+    found = longest_run(rows, max(widest // 4, 1)) if widest >= 100 else None
+    if found is None:
+        return "none"
+    top, bottom = found
+    band = mask.crop((0, top, mask.width, bottom))
+    columns = [band.crop((x, 0, x + 1, band.height)).histogram()[255] for x in range(band.width)]
+    found = longest_run(columns, max(band.height // 4, 1))
+    if found is None or bottom - top < 50:
+        return "none"
+    left, right = found
+    return f"{box[0] + left} {box[1] + top} {box[0] + right} {box[1] + bottom}"
+
+
+def taken_mask(first, second, colours):
+    """255 where a pixel of the second picture took one of the colours it
+    did not have in the first ("any": took another colour at all)."""
+    if colours == "any":
+        return ImageChops.difference(first, second).convert("L").point(lambda value: 255 if value else 0)
+    wanted = colour_list(colours)
+    return ImageChops.subtract(colour_mask(second, wanted), colour_mask(first, wanted))
+
+
+def taken(first, second, colours, box):
+    """Pixels of the rectangle that took any of the colours from the first
+    picture to the second."""
+    a = Image.open(first).convert("RGB").crop(box)
+    b = Image.open(second).convert("RGB").crop(box)
+    return taken_mask(a, b, colours).histogram()[255]
+
+
+def marks(first, second, colours, reach, least, places):
+    """How many of the places (x, y) have at least LEAST pixels that took
+    any of the colours within REACH pixels of them."""
+    a = Image.open(first).convert("RGB")
+    b = Image.open(second).convert("RGB")
+    mask = taken_mask(a, b, colours)
+    return sum(1 for x, y in places
+               if mask.crop((x - reach, y - reach, x + reach + 1, y + reach + 1)).histogram()[255] >= max(least, 1))
+
+
 def main(argv):
     verb = argv[1]
     if verb == "png":
@@ -144,6 +218,15 @@ def main(argv):
         print(differ(argv[2], argv[3], rectangle(argv[4:8])))
     elif verb == "appeared":
         print(appeared(argv[2], argv[3], argv[4]))
+    elif verb == "view":
+        print(drawing_view(argv[2], rectangle(argv[3:7])))
+    elif verb == "taken":
+        print(taken(argv[2], argv[3], argv[4], rectangle(argv[5:9])))
+    elif verb == "marks":
+        places = [int(value) for value in argv[7:]]
+        if len(places) % 2:
+            sys.exit("a place without its y")
+        print(marks(argv[2], argv[3], argv[4], int(argv[5]), int(argv[6]), list(zip(places[::2], places[1::2]))))
     else:
         sys.exit(f"unknown verb {verb}")
 
