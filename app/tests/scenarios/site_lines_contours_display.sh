@@ -14,17 +14,13 @@ set_display_switches "$project" "1,0,0,0,0,1,1,1,0,0,1,0,0,0,1,0,0,0,0"
 xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
 sleep 1
 shot before_open
-# Pixels of the colour that appeared from one screenshot to the next.
-added_pixels() {
-  echo $(( $(count_pixels "$2" "$3" 0 0 1600 1000) - $(count_pixels "$1" "$3" 0 0 1600 1000) ))
-}
 
 open_project "$project"
-sleep 3
-shot site_points
-# The project's grid lines, every 25 m, in pen 8.
-grid=$(added_pixels before_open site_points '#0000ff')
-(( grid > 1500 )) || fail "the grid does not show: $grid pixels of its pen"
+until_picture site_points true
+# The project's grid lines, every 25 m, in pen 8, across the view above its
+# scale bar (the view's bottom 30 rows), which has that blue too.
+read -r left top right bottom <<<"$(drawing_view site_points)"
+expect_pixels before_open site_points '#0000ff' '> 3000' "the grid does not show" "$left" "$top" "$right" $((bottom - 30))
 
 # The site display's buttons on the drawing window's bar, where it opens:
 # names, heights, lines, contours, filter, one under the other.
@@ -34,26 +30,24 @@ display_button() {
   sleep 2
 }
 display_button 273
-shot site_lines
 # The lines in the pen of their surface, 16.
-lines=$(added_pixels site_points site_lines '#550000')
-(( lines > 800 )) || fail "the site's lines do not show: $lines pixels of their pen"
+expect_pixels site_points site_lines '#550000' '> 800' "the site's lines do not show"
 
 display_button 293
-shot site_lines_contours
 # Contours every 0.25 m in pen 6, each metre in pen 5.
 for pen in '#008080' '#008000'; do
-  added=$(added_pixels site_lines site_lines_contours "$pen")
-  (( added > 1000 )) || fail "the contours in $pen do not show: $added pixels"
+  expect_pixels site_lines site_lines_contours "$pen" '> 1000' "the contours in $pen do not show"
 done
 # Maximised, the window's bitmap is made anew at its new size and the site
 # drawn across all of it: the grid reaches right of where the window ended.
 # The names and heights keep their height on the screen, so in the taller
 # window they are below the view's text-to-boxes size and show as frames.
+read -r _ _ window_right _ <<<"$(drawing_view site_lines_contours)"
 maximise_drawing_window
-sleep 2
-shot site_maximised
-right_grid=$(count_pixels site_maximised '#0000ff' 1000 200 1540 870)
-(( right_grid > 500 )) || fail "the maximised window is not drawn across: $right_grid pixels of the grid's pen"
+until_picture site_maximised true
+read -r _ top right bottom <<<"$(drawing_view site_maximised)"
+(( right > window_right + 200 )) || fail "the maximised view ends at $right, the window's at $window_right"
+expect_pixels site_lines_contours site_maximised '#0000ff' '> 500' \
+  "the maximised window is not drawn across" "$window_right" "$top" "$right" "$bottom"
 quit_program
 echo "the example site shows its lines, contours and grid"
