@@ -13,15 +13,10 @@ open_project "$project"
 sleep 2
 names=$(program_window_names)
 [[ "$names" == "$project - Terravane [Orvanta mode]" ]] || fail "the project asked or told something: $names"
-shot example_project
-# Pixels of the colour that the open added anywhere on the screen: the bars'
-# pen buttons show the same colours before and after.
-added_pixels() {
-  echo $(( $(count_pixels example_project "$1" 0 0 1600 1000) - $(count_pixels before_open "$1" 0 0 1600 1000) ))
-}
-# The site's boundary and building in pen 1, its title in pen 7.
-(( $(added_pixels '#ff0000') > 500 )) || fail "the example's site does not show when the project opens"
-(( $(added_pixels '#00ffff') > 100 )) || fail "the example's title does not show when the project opens"
+# The site's boundary and building in pen 1, its title in pen 7, in the
+# drawing window's view.
+expect_pixels before_open example_project '#ff0000' '> 500' "the example's site does not show when the project opens"
+expect_pixels before_open example_project '#00ffff' '> 100' "the example's title does not show when the project opens"
 key() { sed -n "s/^$1=//p" "$project" | tr -d '\r'; }
 [[ "$(key Drawing)" == "$shared/Examples/Site.drg" ]] || fail "the project's drawing is $(key Drawing)"
 [[ "$(key Quorvale)" == "$shared/Examples/Site.dtm" ]] || fail "the project's point database is $(key Quorvale)"

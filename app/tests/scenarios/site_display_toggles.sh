@@ -23,28 +23,24 @@ PY
 open_project "$project"
 sleep 3
 eval "$(client_area "$frame")"
-# The drawing's view, and the names and heights buttons on the terrain bar
-# along its left side.
-site() { differing_pixels "$1" "$2" $((X + 180)) $((Y + 215)) $((X + 750)) $((Y + 480)); }
+# The names and heights buttons on the terrain bar along the drawing
+# window's left side; what they change is checked in the drawing window's
+# view, against the points alone.
 click_button() { click_screen $((X + 163)) $((Y + $1)); sleep 2; }
 names_button() { click_button 229; }
 heights_button() { click_button 251; }
-shot points_only
+until_picture points_only true
 
 names_button
-shot names_on
-(( $(site points_only names_on) > 300 )) || fail "the names button shows no names: $(site points_only names_on) pixels changed"
+expect_pixels points_only names_on any '> 300' "the names button shows no names"
 names_button
-shot names_off
-(( $(site points_only names_off) < 50 )) || fail "the names button again leaves names: $(site points_only names_off) pixels changed"
+expect_pixels points_only names_off any '< 50' "the names button again leaves names"
 
 heights_button
-shot heights_on
-(( $(site points_only heights_on) > 300 )) || fail "the heights button shows no heights: $(site points_only heights_on) pixels changed"
-(( $(site names_on heights_on) > 300 )) || fail "the heights button shows the names"
+expect_pixels points_only heights_on any '> 300' "the heights button shows no heights"
+expect_pixels names_on heights_on any '> 300' "the heights button shows the names"
 heights_button
-shot heights_off
-(( $(site points_only heights_off) < 50 )) || fail "the heights button again leaves heights: $(site points_only heights_off) pixels changed"
+expect_pixels points_only heights_off any '< 50' "the heights button again leaves heights"
 heights_button
 quit_program
 control=$(sed -n 's/^DisplayControl=//p' "$project" | tr -d '\r')

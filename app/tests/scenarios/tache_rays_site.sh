@@ -27,16 +27,12 @@ type_text "SH13"
 keys "$dialog" Tab ctrl+a BackSpace Return
 wait_window_gone "^Tacheometric Rays$" 10 || fail "OK leaves the ray details open"
 expect_nothing_over_frame "the rays command"
-sleep 2
-shot rays
-rays=$(differing_pixels before_rays rays 0 0 1600 1000)
-(( rays > 1500 )) || fail "no rays drawn from SH13: $rays pixels changed"
+# The rays in pen 1, red, across the drawing window's view.
+expect_pixels before_rays rays '#ff0000' '> 1500' "no rays drawn from SH13"
+rays=$pixels
 
 # Escape ends the command; the next redraw (View, Redraw) leaves the rays out.
 keys "$frame" Escape F5
-sleep 2
-shot after_rays
-left=$(differing_pixels before_rays after_rays 0 0 1600 1000)
-(( left * 20 < rays )) || fail "the rays stay after Escape: $left of $rays pixels still changed"
+expect_pixels before_rays after_rays '#ff0000' "< $(( rays / 20 ))" "the rays stay after Escape (of $rays pixels drawn)"
 quit_program
 echo "rays from the example site's centre to every point, gone after Escape"

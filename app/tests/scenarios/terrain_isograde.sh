@@ -28,8 +28,8 @@ wait_prompt start_prompt || fail "no prompt for the start point"
 click_drawing 5001 4999
 sleep 1
 click_drawing 4980 5020
-sleep 3
-shot grade_line
+# The line in the ground surface's pen, 16, in the drawing window's view.
+expect_pixels site grade_line '#550000' '> 100' "the grade line does not show"
 quit_program_answering "^Save$" n "no question whether to keep the points added"
 [[ -s "$report" ]] || fail "no list file written"
 
@@ -68,6 +68,4 @@ last = points[-1]
 assert min(abs(last[0] - 4960), abs(last[0] - 5040), abs(last[1] - 4960), abs(last[1] - 5040)) < 0.002, last
 print("%d points at 1 %% from the middle to %.3f,%.3f" % (len(points), last[0], last[1]))
 PY
-drawn=$(differing_pixels site grade_line 0 0 1600 1000)
-(( drawn > 100 )) || fail "the grade line does not show: $drawn pixels changed"
 echo "the grade line climbs the ground at 1 %"

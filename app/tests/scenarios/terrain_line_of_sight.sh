@@ -33,8 +33,8 @@ if question=$(wait_window "^(Question|Warning|Information)$" 3); then
 fi
 wait_window_gone "^Line of Sight Details$" 10 || fail "OK leaves the details open"
 accept_print_manager "the line of sight"
-sleep 3
-shot ring
+# The ring in the pen of surface 4 round the eye, in the drawing window's view.
+expect_pixels site ring '#aa5c55' '> 500' "the ring does not show"
 quit_program_answering "^Save$" n "no question whether to keep the points added"
 [[ -s "$report" ]] || fail "no list file written"
 
@@ -109,7 +109,4 @@ assert at_eye > 0, "no ray rose to the eye's height"
 print("eye %.3f,%.3f at %.3f: %d points as the ground gives them, %d at the eye's height" %
       (eye_e, eye_n, track, len(points), at_eye))
 PY
-# The ring in the pen of surface 4 round the eye.
-ring=$(differing_pixels site ring 0 0 1600 1000)
-(( ring > 500 )) || fail "the ring does not show: $ring pixels changed"
 echo "the line of sight lies on the ground"
