@@ -664,8 +664,10 @@ define_string_by_clicks() {
 }
 
 # The master KERB defined by clicks along three points of the example site at
-# 10 m, waited for in the strings file and kept as $work/clicked.str.
+# 10 m, waited for in the strings file and kept as $work/clicked.str, and
+# shown along them in the strings' colour.
 define_example_kerb() {
+  shot before_kerb
   define_string_by_clicks KERB 10 "4965 4988" "5005 4988" "5025 5028" "5030 4965"
   cat >"$work/kerb.py" <<'PY'
 import sys
@@ -679,6 +681,7 @@ PY
   local out
   out=$(check_strings_file "$work/kerb.py") || fail "the strings file does not hold the master clicked: $out"
   cp "$strings" "$work/clicked.str"
+  expect_along before_kerb kerb '#ffaaab' "the drawing window does not show KERB" "4965 4988" "5005 4988" "5025 5028"
 }
 
 # A child string from Terrain, Model, String Banks, beside the string
@@ -879,22 +882,43 @@ expect_pixels() {
 
 # Marks at places of the drawing, checked against where they should be:
 # screenshot NAME is taken until at least LEAST pixels of the colours (as
-# for appeared_pixels) appeared since BEFORE within REACH pixels of every
-# one of the drawing points "EASTING NORTHING" given (through view_map), on
-# a settled picture; else the scenario fails with the message WHAT and how
-# many of the places show. The count of places shown is left in $places.
+# for appeared_pixels) appeared since BEFORE within REACH pixels of SHARE
+# per cent of the drawing points "EASTING NORTHING" given (through
+# view_map), on a settled picture; else the scenario fails with the message
+# WHAT and how many of the places show. The count of places shown is left
+# in $places.
 expect_marks() {
-  local before=$1 name=$2 colours=$3 reach=$4 least=$5 what=$6 point screen=()
-  shift 6
+  local before=$1 name=$2 colours=$3 reach=$4 least=$5 share=$6 what=$7 point screen=()
+  shift 7
   for point in "$@"; do
     screen+=($(drawing_to_screen $point))
   done
-  marks_at_all() {
+  marks_at_places() {
     places=$("$python" "$source/app/tests/scenarios/screen_image.py" marks "$work/shots/$before.png" \
       "$work/shots/$name.png" "$colours" "$reach" "$least" "${screen[@]}")
-    (( places == ${#screen[@]} / 2 ))
+    (( places * 200 >= ${#screen[@]} * share ))
   }
-  until_picture "$name" marks_at_all && return 0
+  until_picture "$name" marks_at_places && return 0
   (( picture_settled )) || what="$what (the picture still changing)"
   fail "$what: $places of $(( ${#screen[@]} / 2 )) places show $least pixels of $colours within $reach pixels"
+}
+
+# A line drawn along the drawing points "EASTING NORTHING" given, in one of
+# the colours since screenshot BEFORE: nearly every place a metre apart
+# along it has such a pixel within two pixels on screenshot NAME (see
+# expect_marks; a line drawn over it may hide a few).
+expect_along() {
+  local before=$1 name=$2 colours=$3 what=$4 samples
+  shift 4
+  samples=$(awk 'BEGIN {
+    for (i = 2; i < ARGC; i++) {
+      split(ARGV[i - 1], a, " "); split(ARGV[i], b, " ")
+      steps = int(sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)); if (steps < 1) steps = 1
+      for (k = 0; k < steps; k++) printf "%.3f %.3f\n", a[1] + (b[1] - a[1]) * k / steps, a[2] + (b[2] - a[2]) * k / steps
+    }
+  }' "$@")
+  [[ -n "$samples" ]] || fail "$what: no line of two points to look along"
+  local lines=()
+  mapfile -t lines <<<"$samples"
+  expect_marks "$before" "$name" "$colours" 2 1 90 "$what" "${lines[@]}"
 }

@@ -24,6 +24,6 @@ for north in 4960 4980 5000 5020 5040; do
   done
 done
 # The ground's spot heights are on its surface, in the surface's pen 16.
-expect_marks before_open site_points '#550000' 12 20 "the spot heights' names and heights do not show" "${spots[@]}"
+expect_marks before_open site_points '#550000' 12 20 100 "the spot heights' names and heights do not show" "${spots[@]}"
 quit_program
 echo "the example site shows its points with names and heights"

@@ -13,41 +13,14 @@ skip_start_questions
 add_terrain_model_items "Define Strin&g|STRINGSDEFINE|Define a string by clicks" "Str&ing Banks|STRINGSBANKS|Make a child string beside a string"
 open_example_site_for_strings before_string KERB
 
-# Whether the pixels along a string's vertices (a python list of easting,
-# northing pairs) took the strings' colour from screenshot NAME1 to NAME2:
-# nearly every point a metre apart along it has one within two pixels.
-shows_along() {
-  "$python" - "$work/shots/$1.png" "$work/shots/$2.png" "$view" "$3" <<'PY'
-import ast, math, sys
-from PIL import Image
-before, after = (Image.open(path).convert("RGB") for path in sys.argv[1:3])
-d0x, d0y, d1x, d1y, s0x, s0y, s1x, s1y = (float(v) for v in sys.argv[3].split())
-points = ast.literal_eval(sys.argv[4])
-colour = (255, 170, 171)
-def screen(east, north):
-    return (s0x + (east - d0x) * (s1x - s0x) / (d1x - d0x), s0y + (north - d0y) * (s1y - s0y) / (d1y - d0y))
-samples = []
-for (ea, na), (eb, nb) in zip(points, points[1:]):
-    steps = max(1, int(math.hypot(eb - ea, nb - na)))
-    samples += [screen(ea + (eb - ea) * k / steps, na + (nb - na) * k / steps) for k in range(steps)]
-def appeared(x, y):
-    return any(after.getpixel((x + i, y + j)) == colour and before.getpixel((x + i, y + j)) != colour
-               for i in range(-2, 3) for j in range(-2, 3))
-shown = sum(appeared(int(round(x)), int(round(y))) for x, y in samples)
-if shown < 0.9 * len(samples):
-    sys.exit("%d of %d points along it show" % (shown, len(samples)))
-PY
-}
-
-# Screenshot NAME2 taken until the string shows along the points since
-# NAME1, for up to ten seconds.
+# A string's vertices, a python list of easting, northing pairs, shown in the
+# strings' colour from screenshot NAME1 to NAME2 (see expect_along).
 shown_along() {
-  for _ in $(seq 1 10); do
-    shot "$2"
-    shows_along "$1" "$2" "$3" 2>/dev/null && return 0
-    sleep 0.5
-  done
-  shows_along "$1" "$2" "$3"
+  local vertices
+  mapfile -t vertices < <("$python" -c 'import ast, sys
+for east, north in ast.literal_eval(sys.argv[1]):
+    print(east, north)' "$3")
+  expect_along "$1" "$2" '#ffaaab' "$4" "${vertices[@]}"
 }
 
 define=$(window_by_menu "^Define String$" alt+t m g) || fail "Terrain, Model, Define String shows no string details"
@@ -78,7 +51,7 @@ print([(v[0], v[1]) for v in vertices])
 PY
 master=$(check_strings_file "$work/master.py") || true
 [[ "$master" == "["* ]] || fail "the strings file does not hold the string clicked: $master"
-shown_along before_string defined "$master" || fail "the drawing window does not show the string clicked"
+shown_along before_string defined "$master" "the drawing window does not show the string clicked"
 
 child=$(window_by_menu "^Create Child String$" alt+t m i) || fail "Terrain, Model, String Banks shows no child string details"
 # The master's chainage string every 7 m, the child named as the dialog
@@ -147,7 +120,7 @@ print([(v[0], v[1]) for v in child])
 PY
 child_points=$(check_strings_file "$work/child.py") || true
 [[ "$child_points" == "["* ]] || fail "the strings file does not hold the child beside the master: $child_points"
-shown_along defined banks "$child_points" || fail "the drawing window does not show the child string"
+shown_along defined banks "$child_points" "the drawing window does not show the child string"
 expect_nothing_over_frame "the child string"
 quit_program
 echo "a child string 2.5 m beside a clicked master string, in the strings file and on the screen"

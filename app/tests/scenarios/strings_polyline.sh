@@ -23,8 +23,7 @@ typed_command_line() {
 # Corners in the order drawn: a square and a half west of the building,
 # the last point on the first.
 typed_command_line "PLINE [4970,4970] [5000,4970] [5000,4985] [4970,5015] [4970,4970] [#]"
-shot polyline
-(( $(differing_pixels before_polyline polyline 0 0 1600 1000) > 200 )) || fail "the typed polyline does not show"
+expect_pixels before_polyline polyline any '> 200' "the typed polyline does not show"
 
 keys "$frame" alt+t m p
 # The previous pick answered at once on a loaded machine: the prompt first.
