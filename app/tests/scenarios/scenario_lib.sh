@@ -852,11 +852,13 @@ until_picture() {
 
 # Pixels of the colours (#rrggbb, several joined by commas, or "any" for any
 # change) that appeared from screenshot BEFORE to NAME in the rectangle
-# X0 Y0 X1 Y1, or by default in the drawing window's view on NAME.
+# X0 Y0 X1 Y1, or by default in the drawing window's view on NAME; with
+# BEFORE "-", all the pixels of the colours there.
 appeared_pixels() {
   local area=("${@:4}")
   (( ${#area[@]} )) || area=($(drawing_view "$2"))
   [[ "${area[0]}" != none ]] || { echo 0; return 0; }
+  [[ "$1" != - ]] || { count_pixels "$2" "$3" "${area[@]}"; return 0; }
   "$python" "$source/app/tests/scenarios/screen_image.py" taken "$work/shots/$1.png" "$work/shots/$2.png" "$3" "${area[@]}"
 }
 

@@ -69,10 +69,8 @@ keys "$fixed" Return
 creation=$(wait_window "^Bank Creation Details$" 10) || fail "no bank creation details asked"
 keys "$creation" Return
 wait_window_gone "^Bank Creation Details$" 10 || fail "OK leaves the bank creation details open"
-sleep 3
-shot terrace_banks
-banks=$(differing_pixels terrace_prompt terrace_banks $(drawing_to_screen 4962 4998) $(drawing_to_screen 5038 4962))
-(( banks > 500 )) || fail "the banks do not show about the pad: $banks pixels changed"
+expect_pixels terrace_prompt terrace_banks any '> 500' "the banks do not show about the pad" \
+  $(drawing_box 4962 4998 5038 4962)
 
 view=$(window_by_menu "^View Surface Details$" alt+t 3) || fail "Terrain, 3D View shows no surface details"
 # The ground as base, "Terrace surface" checked and the pad chosen.

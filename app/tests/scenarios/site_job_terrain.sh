@@ -59,10 +59,8 @@ triangulate() {
 }
 
 triangulate Home ground
-shot triangulated
-# The lines in the pen of their surface, 16.
-lines=$(count_pixels triangulated '#550000' 0 0 1600 1000)
-(( lines > 800 )) || fail "the ground's lines do not show: $lines pixels of their pen"
+# The lines in the pen of their surface, 16, in the drawing window's view.
+expect_pixels - triangulated '#550000' '> 800' "the ground's lines do not show"
 
 contours=$(window_by_menu "^Contour Details$" alt+t m c) || fail "Terrain, Model, Contour asks no details"
 keys "$contours" Tab Tab ctrl+a
@@ -200,10 +198,8 @@ wait_window_gone "^Dam Volumes$" 10 || fail "OK leaves the dam volumes open"
 wait_prompt dam_prompt || fail "no prompt to click inside the dam"
 click_drawing 5022 5016
 accept_print_manager "the dam volumes" 20
-sleep 2
-shot dam_water
-outline=$(differing_pixels dam_prompt dam_water $(drawing_to_screen 5000 5040) $(drawing_to_screen 5044 4994))
-(( outline > 300 )) || fail "the water surface does not show: $outline pixels changed about the pond"
+expect_pixels dam_prompt dam_water any '> 300' "the water surface does not show about the pond" \
+  $(drawing_box 5000 5040 5044 4994)
 
 quit_program_saving_nothing
 wait_file "$report" || fail "no report written to $report"

@@ -136,10 +136,9 @@ print(moved, radius)
 PY
 out=$(check_strings_file "$work/curve.py" "$work/clicked.str") || fail "the strings file does not hold the curve fitted: $out"
 expect_nothing_over_frame "the curve"
-shot fitted
 # The drawing redrawn whole after the curve is written: its building, clear
 # of the string, as before the string was clicked.
-(( $(differing_pixels before_string fitted 700 300 1020 520) <= 20 )) ||
-  fail "the drawing's building is not drawn after the curve"
+expect_pixels before_string fitted any '<= 20' "the drawing's building is not drawn after the curve" \
+  $(drawing_box 4983 5003 5017 5027)
 quit_program
 echo "a curve fitted into a string's corner by its command; Escape and then No at its question changed nothing"

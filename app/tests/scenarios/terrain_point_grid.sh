@@ -38,12 +38,7 @@ shot grid
 expect_nothing_over_frame "the point grid"
 # The points are stored, not drawn one by one: the next redraw shows them.
 keys "$frame" F5
-sleep 2
-shot grid_redrawn
-read -r left top <<<"$(drawing_to_screen 4962 5012)"
-read -r right bottom <<<"$(drawing_to_screen 5020 4968)"
-shown=$(differing_pixels site grid_redrawn "$left" "$top" "$right" "$bottom")
-(( shown >= 36 )) || fail "the redrawn view shows no grid points: $shown pixels changed"
+expect_pixels site grid_redrawn any '>= 36' "the redrawn view shows no grid points" $(drawing_box 4962 5012 5020 4968)
 
 quit_program_answering "^Save$" n
 cmp -s "$database" "$work/before.dtm" || fail "leaving without saving changed the example's database file"

@@ -12,7 +12,6 @@ set_display_switches "$project" "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 set_triangulation_settings "$project"
 xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
 sleep 1
-shot before_open
 open_project "$project"
 
 terrain_mode
@@ -34,14 +33,13 @@ triangulate() {
 }
 
 # Each run shows the whole drawing first, so both pictures share one view.
-# The lines in the pen of their surface, 16, in the drawing window's view;
-# before the project opened it had none.
+# The lines in the pen of their surface, 16, in the drawing window's view.
 triangulate
-expect_pixels before_open lines_to_100 '#550000' '> 800' "the model's lines do not show"
+expect_pixels - lines_to_100 '#550000' '> 800' "the model's lines do not show"
 lines_before=$pixels
 triangulate 21
 until_picture lines_to_21 true
-lines_after=$(appeared_pixels before_open lines_to_21 '#550000')
+lines_after=$(appeared_pixels - lines_to_21 '#550000')
 # Dashed, the diagonals held about a third of the lines' pixels.
 (( lines_after * 100 < lines_before * 80 )) ||
   fail "the lines up to 21 m keep the long ones: $lines_before pixels of lines before, $lines_after after"
