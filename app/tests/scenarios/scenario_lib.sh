@@ -681,7 +681,7 @@ PY
   local out
   out=$(check_strings_file "$work/kerb.py") || fail "the strings file does not hold the master clicked: $out"
   cp "$strings" "$work/clicked.str"
-  expect_along before_kerb kerb '#ffaaab' "the drawing window does not show KERB" "4965 4988" "5005 4988" "5025 5028"
+  expect_along before_kerb kerb '#ffaaab' 90 "the drawing window does not show KERB" "4965 4988" "5005 4988" "5025 5028"
 }
 
 # A child string from Terrain, Model, String Banks, beside the string
@@ -906,12 +906,12 @@ expect_marks() {
 }
 
 # A line drawn along the drawing points "EASTING NORTHING" given, in one of
-# the colours since screenshot BEFORE: nearly every place a metre apart
-# along it has such a pixel within two pixels on screenshot NAME (see
-# expect_marks; a line drawn over it may hide a few).
+# the colours since screenshot BEFORE: SHARE per cent of the places a metre
+# apart along it have such a pixel within two pixels on screenshot NAME (see
+# expect_marks; a line drawn over it hides a few, a dashed line's gaps more).
 expect_along() {
-  local before=$1 name=$2 colours=$3 what=$4 samples
-  shift 4
+  local before=$1 name=$2 colours=$3 share=$4 what=$5 samples
+  shift 5
   samples=$(awk 'BEGIN {
     for (i = 2; i < ARGC; i++) {
       split(ARGV[i - 1], a, " "); split(ARGV[i], b, " ")
@@ -922,5 +922,5 @@ expect_along() {
   [[ -n "$samples" ]] || fail "$what: no line of two points to look along"
   local lines=()
   mapfile -t lines <<<"$samples"
-  expect_marks "$before" "$name" "$colours" 2 1 90 "$what" "${lines[@]}"
+  expect_marks "$before" "$name" "$colours" 2 1 "$share" "$what" "${lines[@]}"
 }

@@ -20,7 +20,7 @@ shown_along() {
   mapfile -t vertices < <("$python" -c 'import ast, sys
 for east, north in ast.literal_eval(sys.argv[1]):
     print(east, north)' "$3")
-  expect_along "$1" "$2" '#ffaaab' "$4" "${vertices[@]}"
+  expect_along "$1" "$2" '#ffaaab' 90 "$4" "${vertices[@]}"
 }
 
 define=$(window_by_menu "^Define String$" alt+t m g) || fail "Terrain, Model, Define String shows no string details"

@@ -24,6 +24,8 @@ click_drawing 4980.3 4980.4 3
 keys "$frame" Escape
 sleep 1
 expect_nothing_over_frame "the new break line"
+# Break lines show dash-dotted in the ground's pen, 16.
+expect_along add_prompt added '#550000' 60 "the new break line does not show from SH3 to SH7" "5000 4960" "4980 4980"
 
 # Terrain, Lines, Delete Break Line: a click just north of the middle of
 # SH7-SH8, then one a metre east of the hedge between SH9 and SH14, nearer
@@ -36,8 +38,10 @@ click_drawing 5021 4983
 sleep 1
 keys "$frame" Escape
 sleep 1
-shot lines_changed
 expect_nothing_over_frame "the removed break lines"
+# Where the diagonal removed ran, the view's background shows again (the
+# line SH7-SH8 lies under a road edge).
+expect_along added lines_changed '#c0c0c0' 60 "the break line removed still shows from SH9 to SH15" "5021 4981" "5039 4999"
 
 # File, Save Project writes the work copy over the project's file.
 keys "$frame" ctrl+s

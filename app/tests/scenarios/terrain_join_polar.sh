@@ -50,6 +50,10 @@ sleep 1
 keys "$frame" Escape
 sleep 1
 expect_nothing_over_frame "the calculations"
+# The next redraw shows PL1's mark, in the ground's pen 16, where 15.5 m
+# at 120 degrees 30 minutes from SH13 (5000,5000) puts it.
+keys "$frame" F5
+expect_marks site polar '#550000' 3 1 100 "the polar point does not show at 5013.355,4992.133" "5013.355 4992.133"
 quit_program_answering "^Save$" n
 wait_file "$report" || fail "no report written to $report"
 

@@ -31,6 +31,9 @@ keys "$details" Return
 wait_window_gone "^Point Details$" 10 || fail "OK leaves the point details open"
 keys "$frame" Escape
 sleep 1
+# Its mark where it was clicked, in the ground's pen 16: under the cursor's
+# cross, which inverts what it covers, that pen's inverse.
+expect_marks insert_prompt inserted '#550000,#aaffff' 3 1 100 "the point inserted does not show where clicked" "4991 4967"
 
 # Terrain, Model, Point ID: a click beside the new point.
 keys "$frame" alt+t m i
