@@ -31,10 +31,13 @@ set_project_setting "$project" Water LinkText "3,10,0,{SIZE} {TYPE}"
 open_project "$project"
 sleep 3
 maximise_drawing_window
-sleep 2
-shot site_pipes
-pipes=$(appeared_box before_open site_pipes "#ffff00")
-nodes=$(appeared_box before_open site_pipes "#008000")
+until_picture site_pipes true
+# Looked for in the drawing window's view: the pens' buttons beside it have
+# those colours too.
+view_area=$(drawing_view site_pipes)
+[[ "$view_area" != none ]] || fail "no drawing window's view on the screen"
+pipes=$("$python" "$source/app/tests/scenarios/screen_image.py" box "$work/shots/site_pipes.png" "#ffff00" $view_area)
+nodes=$("$python" "$source/app/tests/scenarios/screen_image.py" box "$work/shots/site_pipes.png" "#008000" $view_area)
 [[ "$pipes" != none ]] || fail "no pipe shows on the site"
 [[ "$nodes" != none ]] || fail "no pipe node shows on the site"
 read -r left top right bottom <<<"$pipes"

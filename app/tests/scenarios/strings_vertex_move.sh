@@ -100,6 +100,8 @@ print([v[:2] for v in master])
 PY
 out=$(check_strings_file "$work/moved.py") || fail "the strings file does not hold the vertex moved: $out"
 expect_nothing_over_frame "the vertex move"
-shot moved
+# The master redrawn in the strings' colour along its new legs.
+expect_along before_strings moved '#ffaaab' 90 "the drawing window does not show KERB through the vertex moved" \
+  "4965 4988" "5010 4996" "5025 5028"
 quit_program
 echo "a master vertex moved by its command and its family placed again; Escape before the new place changed nothing"
