@@ -26,10 +26,22 @@ wait_window_gone "^Select Fence$" 10 || fail "OK leaves the fence name open"
 keys "$frame" Escape
 sleep 1
 
+shot before_display
 keys "$frame" alt+t m e
 accept_print_manager "Display Fences"
-sleep 2
-shot fences
+# The fence shows filled in pen 24 over the area its corners enclose (the
+# square metres the corners give, in the view's pixels a metre): all but
+# its name's box and the points' marks in it.
+read -r metres pixels_a_metre <<<"$("$python" - "$view" <<'PY'
+import sys
+corners = [(5015, 4985), (5034, 4988), (5031, 5013), (5012, 5009)]
+area = abs(sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(corners, corners[1:] + corners[:1]))) / 2
+d0x, _, d1x, _, s0x, _, s1x, _ = (float(v) for v in sys.argv[1].split())
+print(area, (s1x - s0x) / (d1x - d0x))
+PY
+)"
+filled=$(awk -v a="$metres" -v s="$pixels_a_metre" 'BEGIN {printf "%d", a * s * s * 0.85}')
+expect_pixels before_display fences '#ffaaab' "> $filled" "Display Fences does not fill POND" $(drawing_box 5012 4985 5034 5013)
 keys "$frame" Escape
 sleep 1
 expect_nothing_over_frame "the fence commands"
