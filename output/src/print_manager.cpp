@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/defaults.h"
+#include "core/file_functions.h"
 #include "core/help_file.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/message_box.h"
@@ -162,7 +163,8 @@ void CPrintManager::OnOK() {
     s.heading = FieldText(*this, kHeading, kHeadingChars);
     s.newPage = IsDlgButtonChecked(kNewPage) == BST_CHECKED;
     s.pageNo = m_pageNumber.GetValue();
-    if (s.file && !s.append &&
+    // Only a file that is there can be overwritten: a new one is not asked about.
+    if (s.file && !s.append && coreFileExist(s.filePath.c_str()) != 0 &&
         MessageBox(
             m_hWnd,
             "You selected not to append to the selected file.\nAre you sure that you want to overwrite it?",

@@ -83,7 +83,6 @@ TEST_F(OutputWnd, FileThatCannotBeOpenedSwitchesTheFileOff) {
     coreSetDefault("Output", "FilePath", Path("no/such/folder/list.txt").c_str());
     COutputWnd& wnd = MakeWindow();
     uiQueueAnswer(IDOK, "");
-    uiQueueAnswer(IDYES);  // overwrite
     uiQueueAnswer(IDOK);   // Core's "Error opening" message
     EXPECT_EQ(wnd.Setup(FALSE), 1);
     EXPECT_FALSE(wnd.IsFileOpen());

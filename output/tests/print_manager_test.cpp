@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "output_fixture.h"
 
 namespace {
@@ -56,6 +58,7 @@ TEST_F(PrintManager, PageNumberOutOfRangeIsCorrected) {
 
 TEST_F(PrintManager, OverwriteQuestionAnsweredNoKeepsTheDialogOpen) {
     COutputWnd& wnd = MakeWindow();
+    std::ofstream(Path("a.txt")) << "an earlier listing\n";
     uiQueueAnswer(IDOK, "check 2004; uncheck 2016; type 2010 " + Path("a.txt"));
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDOK, "check 2016");  // still open: append instead, OK again
@@ -73,17 +76,32 @@ TEST_F(PrintManager, OverwriteQuestionAnsweredNoKeepsTheDialogOpen) {
     EXPECT_EQ(ProgramValue("Append"), "1");
 }
 
+TEST_F(PrintManager, ANewFileIsNotAskedAboutOverwriting) {
+    const std::string list = Path("new.txt");
+    COutputWnd& wnd = MakeWindow();
+    uiQueueAnswer(IDOK, "check 2004; uncheck 2016; type 2010 " + list);
+    uiQueueAnswer(IDCANCEL);  // the print set-up that follows
+    ASSERT_EQ(wnd.Setup(FALSE), 1);
+    for (const auto& record : uiModalRecords())
+        EXPECT_NE(record.caption, "Overwrite File");
+    EXPECT_TRUE(wnd.IsFileOpen());
+    EXPECT_EQ(ProgramValue("FilePath"), list);
+}
+
 // No to the overwrite question leaves the new values in the window; a Cancel
 // then keeps them there, unsaved, and opens no destination.
 TEST_F(PrintManager, CancelAfterRefusedOverwriteKeepsTheNewValuesUnsaved) {
     const std::string list = Path("kept.txt");
+    std::ofstream(list) << "an earlier listing\n";
     COutputWnd& wnd = MakeWindow();
     uiQueueAnswer(IDOK, "uncheck 2002; check 2004; uncheck 2016; type 2010 " + list + "; type 2008 Changed");
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(wnd.Setup(FALSE), 0);
     EXPECT_FALSE(wnd.IsFileOpen());
-    EXPECT_FALSE(std::filesystem::exists(list));
+    std::string kept;
+    std::getline(std::ifstream(list), kept);
+    EXPECT_EQ(kept, "an earlier listing");
     EXPECT_EQ(ProgramValue("Screen"), "");
     EXPECT_EQ(ProgramValue("File"), "");
     EXPECT_EQ(ProjectValue("Heading"), "");

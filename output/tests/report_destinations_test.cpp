@@ -58,8 +58,7 @@ TEST_F(ReportDestinations, SameLinesOnScreenInTheFileAndOnNumberedPages) {
     COutputWnd& wnd = MakeWindow();
     uiQueueAnswer(IDOK, "check 2002; check 2003; check 2004; uncheck 2016; type 2010 " + list +
                             "; type 2008 Site report; type 2014 4");
-    uiQueueAnswer(IDYES);      // overwrite the list file
-    uiQueueAnswer(IDOK, pdf);  // print set-up: the PDF printer
+    uiQueueAnswer(IDOK, pdf);  // print set-up: the PDF printer (a new list file is not asked about)
     ASSERT_EQ(wnd.Setup(TRUE), 1);
     ASSERT_TRUE(wnd.IsPrinting());
 

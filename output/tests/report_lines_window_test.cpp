@@ -61,7 +61,6 @@ TEST_F(ReportLinesWindow, LinesOnTheEdgesOfABlockReachScreenAndFileWhole) {
     coreSetDefaultInt("Output", "MaxLines", 5);
     COutputWnd& wnd = MakeWindow();
     uiQueueAnswer(IDOK, "");
-    uiQueueAnswer(IDYES);  // overwrite
     ASSERT_EQ(wnd.Setup(FALSE), 1);
     ASSERT_TRUE(wnd.IsFileOpen());
     std::string written;

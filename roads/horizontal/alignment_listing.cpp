@@ -80,6 +80,10 @@ void ListElement(const HorCurveRec& from, const HorCurveRec& to) {
     WalkListText("");
 }
 
+constexpr const char* kSpreadsheetQuestion =
+    "Spreadsheet output\n\nYes: the listing's points are also written to a comma-separated file that "
+    "you choose next.\nNo: the alignment is listed in the output window only.";
+
 }  // namespace
 
 void CHorAlignment::ListAlignment() {
@@ -90,8 +94,10 @@ void CHorAlignment::ListAlignment() {
     // The curves' numbers as the computation left the start index, read once.
     const int listedStart = StartIndex();
     WalkSettings& settings = roadWalkSettings();
+    // The question says what each answer does: a bare "Spreadsheet output"
+    // left the user guessing before the listing.
     settings.spreadsheetOutput =
-        MessageBox(nullptr, "Spreadsheet output", "Output", MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+        MessageBox(nullptr, kSpreadsheetQuestion, "Output", MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
     ListingFile file;
     if (settings.spreadsheetOutput && !file.Choose("lst"))
         return;

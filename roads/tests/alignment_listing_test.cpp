@@ -126,6 +126,12 @@ protected:
 TEST_F(AlignmentListingTest, ASimpleCurveListsItsElementsAndKeyPointsWithoutTransitionLines) {
     EXPECT_EQ(ListStored(kSimpleCurveDesign), kSimpleCurveReport);
     EXPECT_EQ(roadWalkSettings().spreadsheetOutput, 0);
+    // The question says what each answer does.
+    ASSERT_FALSE(uiModalRecords().empty());
+    const std::string question = uiModalRecords().front().text;
+    EXPECT_EQ(question.rfind("Spreadsheet output\n", 0), 0u) << question;
+    EXPECT_NE(question.find("Yes: "), std::string::npos) << question;
+    EXPECT_NE(question.find("No: "), std::string::npos) << question;
 }
 
 TEST_F(AlignmentListingTest, TheFileHoldsTheKeyPointsUnderTheHeadingOfTheHemisphere) {
