@@ -510,6 +510,40 @@ std::int32_t cadNonFiniteField(const std::uint8_t* object, std::int32_t length) 
     return -1;
 }
 
+tObjectRefusal cadLoadRefusal(std::uint8_t* object, std::int32_t length, int layerCount) {
+    tObjectRefusal refusal;
+    if (length < kPatternHeaderLength) {
+        refusal.check = kCheckHeader;
+        return refusal;
+    }
+    std::uint8_t* ends[] = {object + PatternLayout::kParentName + PatternLayout::kNameSize - 1,
+                            object + PatternLayout::kName + PatternLayout::kNameSize - 1};
+    const std::uint8_t kept[] = {*ends[0], *ends[1]};
+    *ends[0] = *ends[1] = 0;
+    const int code = layerCount < 0 ? CheckObjectOnAnyLayer(object, length)
+                                    : cadCheckObject(object, object + length, layerCount, 0, nullptr);
+    if (code != 0 && code != kCheckDeletedElements && code != kCheckHatchElements)
+        refusal.check = code;
+    else
+        refusal.notFinite = cadNonFiniteField(object, length);
+    *ends[0] = kept[0];
+    *ends[1] = kept[1];
+    return refusal;
+}
+
+const char* cadRefusalReason(const tObjectRefusal& refusal) {
+    switch (refusal.check) {
+        case 0:
+            return refusal.notFinite >= 0 ? "a coordinate or angle is not a finite number" : "";
+        case kCheckLayer:
+            return "its layer is not in the drawing's layer table";
+        case kCheckWorld:
+            return "it extends beyond the edge of the world";
+        default:
+            return "its records are damaged";
+    }
+}
+
 namespace {
 
 bool Refuse(tDrgSource& source, std::int64_t at, const char* what) {
@@ -531,16 +565,11 @@ bool WalkObject(tDrgSource& source, std::vector<std::uint8_t>& buffer, int layer
     if (length > source.Left())
         return Refuse(source, at, kCutObject);
     std::memcpy(buffer.data(), head, static_cast<std::size_t>(length));
-    buffer[PatternLayout::kParentName + PatternLayout::kNameSize - 1] = 0;
-    buffer[PatternLayout::kName + PatternLayout::kNameSize - 1] = 0;
-    const int code = layerCount < 0
-                         ? CheckObjectOnAnyLayer(buffer.data(), length)
-                         : cadCheckObject(buffer.data(), buffer.data() + length, layerCount, 0, nullptr);
-    if (code != 0 && code != kCheckDeletedElements && code != kCheckHatchElements)
+    const tObjectRefusal refusal = cadLoadRefusal(buffer.data(), length, layerCount);
+    if (refusal.check != 0)
         return Refuse(source, at, kBadObject);
-    const std::int32_t bad = cadNonFiniteField(buffer.data(), length);
-    if (bad >= 0)
-        return Refuse(source, at + bad, kNotFinite);
+    if (refusal.notFinite >= 0)
+        return Refuse(source, at + refusal.notFinite, kNotFinite);
     source.Seek(at + length);
     return true;
 }

@@ -44,6 +44,9 @@ tDrgSaveResult Save(tDrawingDocument& document, const std::string& path, int sel
     tDrgSink sink(stream);
     const bool written =
         selectionMark ? cadWriteSelection(document, sink, selectionMark) : cadWriteDrawing(document, sink);
+    // An object the load would refuse: the temporary goes, the old file stays.
+    if (!sink.Refused().empty())
+        return Result(tDrgSaveError::ObjectRefused, sink.Refused() + "\n\nDrawing has NOT been stored");
     if (!file.Close() || !written || sink.Failed()) {
         return cadDrgWriteError();
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drg_preview.h"
+#include "cad/store/drg_reader.h"
 #include "cad/store/element_records.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/line_type_table.h"
@@ -64,10 +66,41 @@ void ZeroImageReferences(std::uint8_t* object) {
     });
 }
 
+// The refusal of an object the load would not take, the object named by its
+// parent's name and its own.
+void RefuseObject(tDrgSink& sink, const std::uint8_t* object, const tObjectRefusal& refusal) {
+    const auto field = [&](std::int32_t at) {
+        const char* text = reinterpret_cast<const char*>(object + at);
+        return std::string(text, strnlen(text, PatternLayout::kNameSize - 1));
+    };
+    const std::string parent = field(PatternLayout::kParentName), name = field(PatternLayout::kName);
+    sink.Refuse("Object '" + (parent.empty() ? name : parent + " " + name) +
+                "' cannot be stored: " + cadRefusalReason(refusal));
+}
+
+// Whether every object in [first, end) lies where the load takes it; the
+// first that does not stops the sink.
+bool Placed(tDrgSink& sink, std::uint8_t* first, std::uint8_t* end) {
+    for (std::uint8_t* p = first; p < end;) {
+        const std::int32_t length = cadCheckedObjectLength(p, end);
+        if (length == 0)
+            break;  // written as it lies, as ever: the check before the store finds it
+        if (const tObjectRefusal refusal = cadLoadRefusal(p, length, -1); refusal.OfPlace()) {
+            RefuseObject(sink, p, refusal);
+            return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
 // Writes the objects in [first, end) as they lie, except that the image
 // reference of a loaded bitmap (an index of this process) goes to the file as
 // 0; a drawing known to hold no such reference is written without a look.
+// An object placed where no load takes it is not written at all.
 bool WriteObjects(tDrgSink& sink, std::uint8_t* first, std::uint8_t* end, bool images = true) {
+    if (!Placed(sink, first, end))
+        return false;
     if (!images)
         return sink.Write(first, static_cast<std::size_t>(end - first));
     std::uint8_t* run = first;
@@ -396,6 +429,11 @@ void WriteMarkedObject(tPatternWalk* walk) {
     });
     tPatternHeader(w.buffer.data()).SetMark(0);
     ZeroImageReferences(w.buffer.data());
+    if (const tObjectRefusal refusal = cadLoadRefusal(w.buffer.data(), length, -1); refusal.OfPlace()) {
+        RefuseObject(*w.sink, w.buffer.data(), refusal);
+        w.failed = true;
+        return;
+    }
     if (!w.sink->Write(w.buffer.data(), static_cast<std::size_t>(length)))
         w.failed = true;
 }

@@ -9,7 +9,10 @@
 #include "cad/exchange/dwg_geometry.h"
 #include "cad/exchange/dwg_services.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/drg_reader.h"
 #include "cad/store/layer_table.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_stream.h"
 #include "cad/store/virtual_drawing.h"
 #include "dwg_entity_context.h"
 #include "platform/dwg/od_db_curves.h"
@@ -183,6 +186,45 @@ int cadImportDwgGeometry(tDwgEntityContext& c) {
     }
 }
 
+namespace {
+
+// The objects one entity made: those it put on the drawing's top behind where
+// it started, and the current one.
+struct tEntityObjects {
+    explicit tEntityObjects(tVirtualDrawing& vd)
+        : drawing(vd.GetCurrentDrawing()), top(vd.TopOfObjects() - vd.FirstObject()) {}
+    int drawing;
+    std::ptrdiff_t top;
+};
+
+// Whether the drawing's load would take every object the entity made; an
+// entity beyond the edge of the world, or with a number that is not finite,
+// would leave a drawing that stores but never opens again. Its objects are
+// taken out then.
+bool KeptWhole(tDrawingDocument& engine, const tEntityObjects& made) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    std::uint8_t* current = vd.CurrentObject();
+    bool sound = !cadLoadRefusal(current, tPatternHeader(current).GetObjectLength(), -1).OfPlace();
+    // Objects moved to another virtual drawing meanwhile are left to the store's own check.
+    const bool sameDrawing = vd.GetCurrentDrawing() == made.drawing;
+    std::uint8_t* first = vd.FirstObject() + made.top;
+    for (std::uint8_t* p = first; sound && sameDrawing && p < vd.TopOfObjects();) {
+        const std::int32_t length = cadCheckedObjectLength(p, vd.TopOfObjects());
+        if (length == 0)
+            break;
+        sound = !cadLoadRefusal(p, length, -1).OfPlace();
+        p += length;
+    }
+    if (sound)
+        return true;
+    while (sameDrawing && first < vd.TopOfObjects() && vd.DeletePattern(first) == 0) {
+    }
+    vd.DeletePattern(current);
+    return false;
+}
+
+}  // namespace
+
 int cadImportDwgEntity(tDrawingDocument& engine, double xOffset, double yOffset) {
     tDwgImportState& state = cadDwgImportState();
     if (state.currentEntity == nullptr || state.database == nullptr)
@@ -208,13 +250,14 @@ int cadImportDwgEntity(tDrawingDocument& engine, double xOffset, double yOffset)
         DWGServices::Get().threeD = 1;
         return 0;
     }
+    const tEntityObjects made(engine.GetVirtualDrawing());
     try {
         for (auto branch :
              {cadImportDwgGeometry, cadImportDwgPolylines, cadImportDwgMultiline, cadImportDwgAnnotation,
               cadImportDwgReference}) {
             const int result = branch(c);
             if (result >= 0)
-                return result;
+                return KeptWhole(engine, made) ? result : 0;
         }
     } catch (const std::exception&) {
         // What was added stays; the entity counts as not made.

@@ -77,6 +77,13 @@ public:
     std::uint32_t Checksum() const { return ~m_crc; }
     std::int64_t Written() const { return m_written; }
     bool Failed() const { return m_failed; }
+    // An object the load would refuse stops the writing: failed, with the
+    // object and the reason in words.
+    void Refuse(std::string what) {
+        m_failed = true;
+        m_refused = std::move(what);
+    }
+    const std::string& Refused() const { return m_refused; }
     std::FILE* File() const { return m_file; }
 
 private:
@@ -87,6 +94,7 @@ private:
     std::uint32_t m_crc = 0xFFFFFFFFu;
     std::int64_t m_written = 0;
     bool m_failed = false;
+    std::string m_refused;
 };
 
 // A whole DRG file in memory (mapped when read from disk) with a read position.

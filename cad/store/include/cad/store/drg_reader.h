@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cad/base/cad_export.h"
+#include "cad/store/object_check.h"
 #include "cad/store/drg_file.h"
 
 class tDrawingDocument;
@@ -57,6 +58,27 @@ CAD_EXPORT bool cadCheckDrgFile(tDrgSource& source, const std::uint8_t* header, 
 // Offset in the object (length bytes) of its first stored coordinate, extent,
 // scale or angle that is not a finite number; -1 when all are.
 CAD_EXPORT std::int32_t cadNonFiniteField(const std::uint8_t* object, std::int32_t length);
+// What makes the load refuse an object: a fault of the object check (its
+// code; the warnings of deleted elements and of a hatch's perimeter are no
+// fault) or a stored number that is not finite (its offset).
+struct tObjectRefusal {
+    int check = 0;
+    std::int32_t notFinite = -1;
+    explicit operator bool() const { return check != 0 || notFinite >= 0; }
+    // A place beyond the edge of the world or a number that is not finite:
+    // no load takes it and no repair mends it, so neither the import nor the
+    // store lets such an object in. The other faults (a layer outside the
+    // table, which a merge maps; an object longer than today's largest, made
+    // under a larger one; damaged records) make the drawing suspect instead,
+    // which then never replaces a stored file, and File/Repair reads what it can.
+    bool OfPlace() const { return check == kCheckWorld || notFinite >= 0; }
+};
+// The load's judgement of one object of length bytes as it lies, its names
+// cut to their fields as the load cuts them; layerCount -1 takes any layer
+// index (a block's objects, a merge). The import and the store ask it too.
+CAD_EXPORT tObjectRefusal cadLoadRefusal(std::uint8_t* object, std::int32_t length, int layerCount);
+// The refusal in words, for the user.
+CAD_EXPORT const char* cadRefusalReason(const tObjectRefusal& refusal);
 // Reads the next object into buffer (cadMaxPatternSize bytes); its length, or
 // 0 at the end of the file or on a fault (reported).
 CAD_EXPORT std::int32_t cadReadDrgObject(tDrawingDocument& engine, tDrgSource& source, std::uint8_t* buffer,

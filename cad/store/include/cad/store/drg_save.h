@@ -4,7 +4,9 @@
 // writer, its CRC-32 checked against the bytes written when asked, the old
 // file kept as the "BAK" copy and the new one renamed into place. A failure
 // to write or to replace leaves the old file as it was; a check that cannot
-// be made or fails still puts the new file in place. The result says which.
+// be made or fails still puts the new file in place. An object that the load
+// would refuse stops the store before the file is replaced, and is named.
+// The result says which.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,7 @@ enum class tDrgSaveError {
     ChecksumUnavailable,  // stored, but the written file could not be read back
     VerifyFailed,         // stored, but it was read back with another checksum
     ReplaceFailed,        // the old file could not be moved aside or replaced
+    ObjectRefused,        // an object the load would refuse: nothing written
     Failed,               // anything else went wrong while writing
 };
 
