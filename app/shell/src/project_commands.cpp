@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cad/window/cad_window.h"
+#include "core/data_folders.h"
 #include "core/defaults.h"
 #include "core/file_functions.h"
 #include "core/ini_file.h"
@@ -29,7 +30,14 @@ constexpr int kTerrainStringsNames = 64;
 std::string ChooseProjectFile(bool open, CWnd* owner) {
     const DWORD flags = (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT) | OFN_PATHMUSTEXIST |
                         OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-    return ChooseFile(open, "tvp", kProjectFilter, flags, "tvp", owner);
+    // Before any project was chosen, opening starts among the shipped examples.
+    std::string examples;
+    if (open) {
+        char folder[MAX_PATH] = "";
+        coreGetExamplesPath(folder);
+        examples = folder;
+    }
+    return ChooseFile(open, "tvp", kProjectFilter, flags, "tvp", owner, examples);
 }
 
 // Stores the project drawing under a name the user chooses in the new

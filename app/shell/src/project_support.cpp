@@ -37,11 +37,12 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string ChooseFile(bool open, const char* extension, const char* filter, DWORD flags,
-                       const char* folderKey, CWnd* owner) {
+                       const char* folderKey, CWnd* owner, const std::string& firstFolder) {
     char folder[MAX_PATH] = "";
     coreGetDefault("File Paths", folderKey, "", folder, MAX_PATH);
     CFileDialog dialog(open ? TRUE : FALSE, extension, nullptr, flags, filter, owner);
-    dialog.m_ofn.lpstrInitialDir = folder[0] != '\0' ? folder : nullptr;
+    dialog.m_ofn.lpstrInitialDir =
+        folder[0] != '\0' ? folder : (!firstFolder.empty() ? firstFolder.c_str() : nullptr);
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
 }
 

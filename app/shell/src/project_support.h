@@ -33,8 +33,9 @@ void ShowProjectPrompt(CCadWindow* cad, const char* text);
 std::string FolderOf(const std::string& path);
 
 // A file chosen to open or to save, starting in the program default
-// [File Paths] folderKey; empty when the user cancelled.
+// [File Paths] folderKey, else in firstFolder when one is given; empty when
+// the user cancelled.
 std::string ChooseFile(bool open, const char* extension, const char* filter, DWORD flags,
-                       const char* folderKey, CWnd* owner);
+                       const char* folderKey, CWnd* owner, const std::string& firstFolder = {});
 // Keeps the folder of a chosen file as [File Paths] key for the next choice.
 void RememberFolder(const char* key, const std::string& path);

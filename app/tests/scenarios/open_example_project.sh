@@ -2,14 +2,16 @@
 # The example project that ships with the program opens from File, Open
 # Project on a new account: its drawing and point database are found beside
 # the project file without a question, and the project then names them there;
-# the drawing's window takes the drawing's name.
+# the drawing's window takes the drawing's name. The file dialog starts in the
+# examples' folder.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 start_program
 find_example_project
 shot before_open
 
-open_project "$project"
+# On a first start the file dialog starts among the examples: the name alone opens it.
+open_project "$(basename "$project")" "$project"
 sleep 2
 names=$(program_window_names)
 [[ "$names" == "$project - Terravane [Orvanta mode]" ]] || fail "the project asked or told something: $names"

@@ -428,7 +428,9 @@ wait_project_caption() {
   project_caption_shown "$1" || fail "the caption does not name the project: $(xdotool getwindowname "$frame")"
 }
 
-# Opens the project file from File, Open Project.
+# Opens the project file from File, Open Project: the name typed in its file
+# dialog, and the path the caption then names when that is another (a name
+# typed relative to the folder the dialog starts in).
 open_project() {
   keys "$frame" alt+f o
   local dialog box
@@ -442,7 +444,7 @@ open_project() {
     keys "$dialog" ctrl+a
     type_text "$1"
     keys "$dialog" Return
-    project_caption_shown "$1" && return 0
+    project_caption_shown "${2:-$1}" && return 0
     box=$(xdotool search --onlyvisible --name "^Open$" 2>/dev/null | grep -vx "$dialog" | head -n 1) || true
     [[ -n "$box" ]] || break
     keys "$box" Return
