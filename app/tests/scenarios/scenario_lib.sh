@@ -889,16 +889,19 @@ expect_pixels() {
 # for appeared_pixels) appeared since BEFORE within REACH pixels of SHARE
 # per cent of the drawing points "EASTING NORTHING" given (through
 # view_map), on a settled picture; else the scenario fails with the message
-# WHAT and how many of the places show. The count of places shown is left
-# in $places.
+# WHAT and how many of the places show; with BEFORE "-", pixels of the
+# colours count however long they have been there. The count of places
+# shown is left in $places.
 expect_marks() {
-  local before=$1 name=$2 colours=$3 reach=$4 least=$5 share=$6 what=$7 point screen=()
+  local before=$1 name=$2 colours=$3 reach=$4 least=$5 share=$6 what=$7 point screen=() first
   shift 7
+  first="$work/shots/$before.png"
+  [[ "$before" != - ]] || first=-
   for point in "$@"; do
     screen+=($(drawing_to_screen $point))
   done
   marks_at_places() {
-    places=$("$python" "$source/app/tests/scenarios/screen_image.py" marks "$work/shots/$before.png" \
+    places=$("$python" "$source/app/tests/scenarios/screen_image.py" marks "$first" \
       "$work/shots/$name.png" "$colours" "$reach" "$least" "${screen[@]}")
     (( places * 200 >= ${#screen[@]} * share ))
   }

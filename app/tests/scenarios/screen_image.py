@@ -10,7 +10,7 @@ copy for the documentation, and pixels counted or compared in a rectangle.
     screen_image.py appeared A.png B.png '#rrggbb'
     screen_image.py view IN.png X0 Y0 X1 Y1
     screen_image.py taken A.png B.png '#rrggbb,...'|any X0 Y0 X1 Y1
-    screen_image.py marks A.png B.png '#rrggbb,...'|any REACH LEAST X Y [X Y...]
+    screen_image.py marks A.png|- B.png '#rrggbb,...'|any REACH LEAST X Y [X Y...]
 """
 import struct
 import sys
@@ -190,10 +190,13 @@ def taken(first, second, colours, box):
 
 def marks(first, second, colours, reach, least, places):
     """How many of the places (x, y) have at least LEAST pixels that took
-    any of the colours within REACH pixels of them."""
-    a = Image.open(first).convert("RGB")
+    any of the colours within REACH pixels of them; with the first picture
+    "-", that are of the colours."""
     b = Image.open(second).convert("RGB")
-    mask = taken_mask(a, b, colours)
+    if first == "-":
+        mask = colour_mask(b, colour_list(colours))
+    else:
+        mask = taken_mask(Image.open(first).convert("RGB"), b, colours)
     return sum(1 for x, y in places
                if mask.crop((x - reach, y - reach, x + reach + 1, y + reach + 1)).histogram()[255] >= max(least, 1))
 

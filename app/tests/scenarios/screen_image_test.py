@@ -123,6 +123,8 @@ class DrawingView(unittest.TestCase):
         self.assertEqual(marks(1, 1, [(100, 80), (152, 150), (0, 0)]), 1)
         self.assertEqual(marks(60, 2, [(120, 110), (101, 81)]), 1)
         self.assertEqual(marks(3, 1, [(299, 199), (-5, -5)]), 0)
+        # Against no picture before, the red already there counts too.
+        self.assertEqual(screen_image.marks("-", self.paths["drawn"], "#ff0000", 1, 3, [(100, 80), (41, 120), (38, 120)]), 2)
 
 
 if __name__ == "__main__":

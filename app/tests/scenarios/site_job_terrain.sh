@@ -39,12 +39,7 @@ view_from_site_boundary opened
 
 # Pixels of the colour in the drawing box EAST0 NORTH0 EAST1 NORTH1 of
 # screenshot NAME.
-pixels_in_site_box() {
-  local from to
-  from=($(drawing_to_screen "$3" "$6"))
-  to=($(drawing_to_screen "$5" "$4"))
-  count_pixels "$1" "$2" "${from[0]}" "${from[1]}" "${to[0]}" "${to[1]}"
-}
+pixels_in_site_box() { appeared_pixels - "$1" "$2" $(drawing_box "$3" "$4" "$5" "$6"); }
 
 # Terrain, Model, Triangulate of the surface the keys choose in the settings
 # (the surfaces' lists run from surface 1 on).

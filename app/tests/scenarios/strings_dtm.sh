@@ -134,37 +134,21 @@ sleep 1
 open_project "$project"
 terrain_mode
 maximise_drawing_window
-shot program
+until_picture program true
 view_from_site_boundary program
-"$python" - "$work/shots/program.png" "$view" "$work" "$strings" <<'PY' || fail "the drawing window does not show the family's DTM lines"
-import math, sys
-from collections import Counter
-from PIL import Image
-sys.path.insert(0, sys.argv[3])
+# Each string of the family along its vertices in the pen of surface 2,
+# among the site's own lines; break lines are drawn dash-dotted, their gaps
+# showing the ground.
+for name in KERB CHG_KERB T_KERB; do
+  mapfile -t vertices < <("$python" - "$work" "$strings" "$name" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
 from strings_file import read_strings
-image = Image.open(sys.argv[1]).convert("RGB")
-d0x, d0y, d1x, d1y, s0x, s0y, s1x, s1y = (float(v) for v in sys.argv[2].split())
-def screen(east, north):
-    return (s0x + (east - d0x) * (s1x - s0x) / (d1x - d0x), s0y + (north - d0y) * (s1y - s0y) / (d1y - d0y))
-samples = []
-for vertices in read_strings(sys.argv[4]).values():
-    for a, b in zip(vertices, vertices[1:]):
-        steps = max(1, int(math.hypot(b[0] - a[0], b[1] - a[1]) * 2))
-        samples += [screen(a[0] + (b[0] - a[0]) * k / steps, a[1] + (b[1] - a[1]) * k / steps) for k in range(1, steps)]
-def near(x, y):
-    return {image.getpixel((int(round(x)) + i, int(round(y)) + j)) for i in range(-1, 2) for j in range(-1, 2)}
-# The lines' pen: the colour most often near the strings' places, not the
-# background's.
-background = image.getpixel((int(s0x) + 5, int(s1y) + 5))
-colours = Counter(c for x, y in samples for c in near(x, y) if c != background)
-if not colours:
-    sys.exit("nothing drawn along the family")
-pen = colours.most_common(1)[0][0]
-shown = sum(pen in near(x, y) for x, y in samples)
-# Break lines are drawn dash-dotted: their gaps show the ground.
-if shown < 0.7 * len(samples):
-    sys.exit("%d of %d places along the family show its lines' colour %s" % (shown, len(samples), pen))
-print(pen, shown, len(samples))
+for vertex in read_strings(sys.argv[2]).get(sys.argv[3], []):
+    print(vertex[0], vertex[1])
 PY
+)
+  expect_along - program '#7f2d2a' 70 "the drawing window does not show $name's DTM lines" "${vertices[@]}"
+done
 quit_program
 echo "a string family turned into DTM points and lines: in the saved database and on the screen"
