@@ -4,13 +4,10 @@
 // the point database and the track. Their runners load them from the
 // settings; they live for the program run.
 
-#include <cstddef>
 #include <string>
 
 #include "horizontal/hor_records.h"
-
-// One whole character (UTF-8 takes up to four bytes) and its terminator.
-constexpr std::size_t kExchangeSuffixSize = 5;
+#include "shell/name_suffix.h"
 
 struct HorDialogValues {
     // The PI the PI Details dialog edits.
@@ -22,7 +19,7 @@ struct HorDialogValues {
     double fitTransitionOut = 0.0;
     unsigned short exchangeSurface = 1;
     // Added to exchanged chainage names: one character, empty for none.
-    char exchangeSuffix[kExchangeSuffixSize] = "a";
+    char exchangeSuffix[kNameSuffixSize] = "a";
     // Signed: the side of the centre line.
     double trackOffset = 0.0;
     int trackPen = 1;
@@ -32,9 +29,6 @@ struct HorDialogValues {
 
 HorDialogValues& horDialogValues();
 
-// The first whole character of the text as the suffix; empty when the text
-// opens with none (it is empty, or its first character is cut short).
-void roadTakeSuffix(char (&suffix)[kExchangeSuffixSize], const char* text);
 // [HorizCurve] Survey: "surface,suffix", the suffix being the whole rest of
 // the line, so that a comma is a suffix like any other; read back, a line
 // without the comma takes suffix 'a'.

@@ -61,7 +61,8 @@ BOOL CHorSurveyDlg::OnInitDialog() {
     c.surface.SubclassDlgItem(kSurface, this);
     c.surface.SetSurface(values.exchangeSurface);
     SetDlgItemText(kSuffix, values.exchangeSuffix);
-    static_cast<CEdit*>(GetDlgItem(kSuffix))->SetLimitText(1);
+    // One character: a letter beyond U+FFFF takes two of the field's units.
+    static_cast<CEdit*>(GetDlgItem(kSuffix))->SetLimitText(2);
     // Points read back from the database are neither stored nor renamed.
     if (horState().operation == kHorCoordFromSurvey)
         EnableItems({kSurfaceLabel, kSuffixLabel, kSurface, kSuffix}, false);
@@ -85,7 +86,7 @@ void CHorSurveyDlg::OnOK() {
         return;
     std::string text;
     GetDlgItemText(kSuffix, text);
-    char suffix[kExchangeSuffixSize];
+    char suffix[kNameSuffixSize];
     roadTakeSuffix(suffix, text.c_str());
     // Point names drop a blank at their end, and a control character would
     // break the settings line: neither can end a chainage's name.

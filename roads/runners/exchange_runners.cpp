@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kLayoutSize = 81;
-constexpr int kSuffixSize = 4;
 
 ExchangeValues& Exchange() {
     return roadModules().exchange;
@@ -84,7 +83,7 @@ int DisplayExportDetailsDlg() {
 int DisplayIntCoordDetailsDlg() {
     IntersectionValues& v = roadModules().intersection;
     v.pointSurface = roadJobLayer("Terrain", "BaseSurf", 1);
-    v.suffix = SettingList::Job("Terrain", "Suffix", "a", kSuffixSize).Whole().c_str()[0];
+    roadTakeSuffix(v.suffix, SettingList::Job("Terrain", "Suffix", "a", static_cast<int>(kNameSuffixSize)).Whole().c_str());
     v.interval = coreGetJobDefaultDouble("Terrain", "Interval", 5.0);
     return RunnerAccepted(DialogToCome());
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "shell/name_suffix.h"
 #include "shell/road_settings.h"
 
 // One of the cross-section display's lines.
@@ -238,7 +239,7 @@ struct IntersectionValues {
     // The surface the intersection's points go to, the suffix of their
     // names and the interval of their coordinates.
     short pointSurface = 1;
-    char suffix = 'a';
+    char suffix[kNameSuffixSize] = "a";
     double interval = 5.0;
 };
 

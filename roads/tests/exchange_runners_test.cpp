@@ -75,7 +75,7 @@ TEST_F(ExchangeRunners, EveryRowLoadsItsKeys) {
           {S::Job, "Terrain", "Suffix", "zq"},
           {S::Job, "Terrain", "Interval", "2.5"}},
          {{"surface", [] { return double(roadModules().intersection.pointSurface); }, 1, 3},
-          {"suffix", [] { return double(roadModules().intersection.suffix); }, 'a', 'z'},
+          {"suffix", [] { return double(roadModules().intersection.suffix[0]); }, 'a', 'z'},
           {"interval", [] { return roadModules().intersection.interval; }, 5.0, 2.5}}},
     });
 }
@@ -107,4 +107,23 @@ TEST_F(ExchangeRunners, TheMossRunnersHandBackTheFilesTheirDialogStoredOnOkOnly)
     EXPECT_EQ(DisplayRoadExportMoss(horizontal, vertical, strings), 0);
     EXPECT_STREQ(horizontal, "kept");
     EXPECT_STREQ(strings, "/data/road.str");
+}
+
+// The intersection points' suffix is one whole character of [Terrain]
+// Suffix: a letter beyond ASCII kept whole, half of one none.
+TEST_F(ExchangeRunners, TheIntersectionSuffixIsOneWholeCharacter) {
+    const struct {
+        const char* stored;
+        const char* suffix;
+    } cases[] = {{"zq", "z"},
+                 {"\xC3\xA9", "\xC3\xA9"},
+                 {"\xE2\x82\xAC,", "\xE2\x82\xAC"},
+                 {"\xF0\x9D\x84\x9E", "\xF0\x9D\x84\x9E"},
+                 {"\xC3", ""},
+                 {"\xE2\x82", ""}};
+    for (const auto& c : cases) {
+        coreSetJobDefault("Terrain", "Suffix", c.stored);
+        DisplayIntCoordDetailsDlg();
+        EXPECT_STREQ(roadModules().intersection.suffix, c.suffix) << c.stored;
+    }
 }

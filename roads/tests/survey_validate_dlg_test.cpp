@@ -79,8 +79,11 @@ TEST_F(SurveyDialog, AClearedSuffixStaysClearedWhenTheDialogRunsAgain) {
         {"2,", "", "2,"},
         {"2", "a", "2,a"},
         {"2,b", "b", "2,b"},
-        // Half a character, as a stored setting may hold it, is none.
+        // Half a character, as a stored setting may hold it, is none; a
+        // longer text gives its first character.
         {"2,\xC3", "", "2,"},
+        {"2,\xF0\x9D\x84\x9E", "\xF0\x9D\x84\x9E", "2,\xF0\x9D\x84\x9E"},
+        {"2,\xE2\x82\xAC\xE2\x82\xAC", "\xE2\x82\xAC", "2,\xE2\x82\xAC"},
     };
     for (const auto& c : cases) {
         coreSetJobDefault("HorizCurve", "Survey", c.survey);
@@ -92,9 +95,11 @@ TEST_F(SurveyDialog, AClearedSuffixStaysClearedWhenTheDialogRunsAgain) {
 }
 
 // Whatever one character the user types is stored whole and read back the
-// same at the next run: a letter beyond ASCII, a comma, an equals sign.
+// same at the next run: a letter beyond ASCII (beyond U+FFFF too, which
+// takes two of the field's units), a comma, an equals sign.
 TEST_F(SurveyDialog, ASuffixOfAnyOneCharacterIsStoredWholeAndReadBackTheSame) {
-    for (const char* suffix : {"a", "\xC3\xA9", "\xC3\x9F", "\xE4\xB8\xAD", ",", "\"", "=", ";", "#", "[", "\\"}) {
+    for (const char* suffix : {"a", "\xC3\xA9", "\xC3\x9F", "\xE4\xB8\xAD", "\xF0\x9D\x84\x9E", "\xF0\x9F\x98\x80",
+                               ",", "\"", "=", ";", "#", "[", "\\"}) {
         SCOPED_TRACE(suffix);
         coreSetJobDefault("HorizCurve", "Survey", "2,q");
         horDialogValues().exchangeSurface = 2;
