@@ -1,6 +1,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,16 +55,24 @@ void ErrorMessage(const char* text) {
     MessageBox(nullptr, text, "Error", MB_OK | MB_ICONERROR);
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 // The number the whole text spells, blanks around it allowed; false for
-// text that is not one number ("abc", "2x").
+// text that is not one decimal number ("abc", "2x", "0x10"). The point is
+// the decimal sign whatever the desktop's locale, as in every field.
 bool ReadNumber(const char* text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text, &end);
-    if (end == text)
-        return false;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    return *end == '\0' && std::isfinite(value);
+    const char* first = text;
+    while (IsBlank(*first))
+        ++first;
+    if (first[0] == '+' && first[1] != '-')
+        ++first;
+    const char* last = first + std::strlen(first);
+    while (last > first && IsBlank(last[-1]))
+        --last;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last && std::isfinite(value);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/window_pixels.h"
+#include "../../../testing/missing_tools.h"
 #include "window_fixture.h"
 
 namespace {
@@ -211,6 +213,7 @@ TEST_F(LayerSettingsTest, TypedValuesAreCheckedAgainstTheirLimits) {
         {G::kMagnification, "2.5", nullptr},
         {G::kWidth, "abc", "Line width must be a number"},
         {G::kWidth, "2x", "Line width must be a number"},
+        {G::kWidth, "0x2", "Line width must be a number"},
         {G::kWidth, "10.01", "Line width must be less than or equal to 10.0"},
         {G::kWidth, "-1", "Line width must be 0 or greater"},
         {G::kWidth, "10.0", nullptr},
@@ -235,6 +238,42 @@ TEST_F(LayerSettingsTest, TypedValuesAreCheckedAgainstTheirLimits) {
     EXPECT_DOUBLE_EQ(a.magnification, 2.5);
     EXPECT_DOUBLE_EQ(a.width, 10.0);
     EXPECT_EQ(a.name, "KERB_LINE");
+}
+
+// The desktop's locale may write decimals with a comma; the grid reads a
+// point, as every field does.
+TEST_F(LayerSettingsTest, TypedValuesReadAPointWhateverTheLocale) {
+    Open();
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!tvtest::SetCommaLocale())
+        TV_SKIP_MISSING() << "no German locale can be made: localedef and the locales package are needed";
+    struct Case {
+        int col;
+        const char* typed;
+        const char* message;  // null: accepted
+    } cases[] = {
+        {G::kMagnification, "2.5", nullptr},
+        {G::kMagnification, "3,5", "Magnification factor must be a number"},
+        {G::kWidth, " 1.25 ", nullptr},
+        {G::kWidth, "0,5", "Line width must be a number"},
+    };
+    std::vector<std::string> shown;
+    for (const Case& c : cases) {
+        uiClearAnswers();
+        Grid().GotoCell(c.col, 2);
+        ugType(Grid(), c.typed);
+        ugPressKey(Grid(), VK_RETURN);
+        const auto boxes = MacroTest::Shown("MessageBox");
+        shown.push_back(boxes.empty() ? "" : boxes.front());
+        if (ugIsEditing(Grid()))
+            ugPressKey(Grid(), VK_ESCAPE);
+    }
+    std::setlocale(LC_NUMERIC, before.c_str());
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(shown[i], cases[i].message ? cases[i].message : "") << cases[i].typed;
+    const LayerElement& a = m_dialog->Elements()[2];
+    EXPECT_DOUBLE_EQ(a.magnification, 2.5);
+    EXPECT_DOUBLE_EQ(a.width, 1.25);
 }
 
 TEST_F(LayerSettingsTest, VisibilityTogglesSpareTheCurrentLayer) {
