@@ -163,6 +163,53 @@ TEST_F(FileblockDlgTest, ANewSeedsTextPadsItsNameAndItsFileBoxTakesWhatATextHold
     EXPECT_EQ(PathOf(std::string(259, 'f')).substr(0, 144), seeds.seed[0].file);
 }
 
+// A file box holds characters, a seed text bytes: a name with letters of
+// two bytes that fills the box is refused as too long, whole, rather than
+// cut inside a letter and refused as a file that is not there.
+TEST_F(FileblockDlgTest, AFileNameOfTwoByteLettersIsMeasuredInBytes) {
+    const std::string kerb = PathOf("drawings/KERB.DRG");
+    StoreLayers(kerb, {"WALLS"});
+    const std::string head = PathOf("drawings/"), tail = "/KERB.DRG";
+    std::string folder = head;
+    for (int i = 0; i < 6; ++i)
+        folder += "\xC3\xA9";  // é
+    folder += std::string(140 - 6 - head.size() - tail.size(), 'd');
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + tail;
+    StoreLayers(file, {"WALLS"});
+    ASSERT_EQ(146u, file.size());
+    tFileblockSeeds seeds;
+    seeds.seed[seeds.count++] = Seed("A", kerb, "WALLS,");
+    CFileblockDlg dialog(Engine(), "FB", 1, 0, seeds);
+    uiQueueAnswer(IDOK, "type 2656 " + file);
+    uiQueueAnswer(IDOK);  // the warning
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(
+        "File path and layers for seed 'A' are too long! With the seed name they must fit in 148 characters.\n",
+        Boxes());
+}
+
+// A file chosen with "..." that no seed text could hold is refused there; the
+// box keeps the file it had rather than show the chosen one cut short.
+TEST_F(FileblockDlgTest, ABrowsedFileTooLongForASeedTextIsRefused) {
+    const std::string kerb = PathOf("drawings/KERB.DRG");
+    StoreLayers(kerb, {"WALLS"});
+    const std::string longer = SeedFileOfLength(150);
+    tFileblockSeeds seeds;
+    seeds.seed[seeds.count++] = Seed("A", kerb, "WALLS,");
+    CFileblockDlg dialog(Engine(), "FB", 1, 0, seeds);
+    uiQueueAnswer(IDOK, "press 2657");
+    uiQueueAnswer(IDOK, longer);  // the file chosen
+    uiQueueAnswer(IDOK);          // the warning
+    ASSERT_EQ(IDOK, dialog.DoModal()) << Boxes();
+    EXPECT_EQ(
+        "File path and layers for seed 'A' are too long! With the seed name they must fit in 148 characters.\n",
+        Boxes());
+    EXPECT_EQ(kerb, seeds.seed[0].file);
+    EXPECT_EQ("WALLS,", seeds.seed[0].layers);
+}
+
 TEST_F(FileblockDlgTest, ASeedWithoutLayersAsksAndAnExistingFileblockNameIsRefused) {
     const std::string kerb = PathOf("drawings/KERB.DRG");
     StoreLayers(kerb, {"WALLS"});

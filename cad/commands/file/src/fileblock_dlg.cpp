@@ -236,8 +236,9 @@ void CFileblockDlg::StoreSeedFields(int index, bool withName) {
         GetDlgItem(kSeed)->GetWindowText(text);
         seed.name = text.substr(0, 30);
     }
-    GetDlgItemText(kFile, text);
-    seed.file = text.substr(0, kMaxSeedFile);
+    // Whole: the box counts characters, a seed text bytes, and OK refuses a
+    // name too long for it; a cut here could fall inside a letter.
+    GetDlgItemText(kFile, seed.file);
     GetDlgItemText(kXOffset, text);
     seed.x = std::atof(text.c_str());
     GetDlgItemText(kYOffset, text);
@@ -424,6 +425,17 @@ void CFileblockDlg::OnBrowse() {
     cadBrowseDrawingFile(path, fileName);
     if (path.empty())
         return;
+    // The box would show the path cut short, as no seed text holds it.
+    if (path.size() > static_cast<std::size_t>(kMaxSeedFile)) {
+        char message[400];
+        std::snprintf(message, sizeof message,
+                      "File path and layers for seed '%s' are too long! With the seed name they must fit in "
+                      "%d characters.",
+                      m_current >= 0 && m_current < m_seeds.count ? m_seeds.seed[m_current].name.c_str() : "",
+                      DataItemLayout::kAddedMaxText);
+        Refuse(message, 0);
+        return;
+    }
     std::string names;
     cadReadDrawingLayerNames(m_engine, path, names);
     if (m_current >= 0 && m_current < m_seeds.count) {
