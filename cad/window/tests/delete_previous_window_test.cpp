@@ -1,5 +1,7 @@
 // DELPREV in a drawing window: the window's cursor, its last point and the
 // rubber band's anchor wait at the end of the line left last.
+#include "cad/base/macro_state.h"
+#include "cad/draw/perimeter_entry.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "window_fixture.h"
@@ -36,6 +38,24 @@ TEST_F(DeletePreviousWindowTest, TheWindowsCursorAndLastPointWaitAtTheEndOfTheLi
     EXPECT_DOUBLE_EQ(cy, y);
     EXPECT_DOUBLE_EQ(Engine().GetCursorX(), x);
     EXPECT_DOUBLE_EQ(Engine().GetCursorY(), y);
+}
+
+// The perimeter's Delete previous deletes as DELPREV does, in the window's cursor too.
+TEST_F(DeletePreviousWindowTest, ThePerimetersDeletePreviousMovesTheWindowsCursorToo) {
+    UnitView();
+    Engine().ExecuteCommandLine("LINE [0,0] [40,50] [#]");
+    Engine().ExecuteCommandLine("LINE [30,20] [45,30] [#]");
+    tMacroState& state = cadMacroState();
+    ASSERT_TRUE(state.SetTypedAhead("D Y N N"));
+    state.TextActive = 1;
+    EXPECT_EQ(1, cadEnterPerimeter(Engine(), 0));
+    const auto [x, y] = Drawing(Engine(), 40, 50);
+    EXPECT_DOUBLE_EQ(Window().Cursor().X(), x);
+    EXPECT_DOUBLE_EQ(Window().Cursor().Y(), y);
+    EXPECT_DOUBLE_EQ(Window().Cursor().AnchorX(), x);
+    EXPECT_DOUBLE_EQ(Window().Cursor().AnchorY(), y);
+    EXPECT_DOUBLE_EQ(cadPointInput().lastPoint[0], x);
+    EXPECT_DOUBLE_EQ(cadPointInput().lastPoint[1], y);
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ std::int16_t cadEnterPerimeter(tCadEngine& engine, std::int16_t takeFirstLine) {
                 cadShowPerimeter(engine);
                 break;
             case 'D':
-                engine.DeletePreviousElements();
+                // As DELPREV: the next piece starts where the line left last ends.
+                engine.DeletePreviousElements(cadPlaceCursor);
                 break;
             case 'O':
                 cadToggleDashedLinetypes();
