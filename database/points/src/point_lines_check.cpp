@@ -56,6 +56,26 @@ void CheckPoint(const SURVCOORD& rec, unsigned ref) {
     }
 }
 
+// The line of rec's own slot moved to partner's own slots, rec listing it
+// back; false when either has no slot for it.
+bool MoveToPartner(SURVCOORD& rec, unsigned ref, int slot, SURVCOORD& partner, unsigned partnerRef) {
+    std::uint32_t* own = std::find(partner.lines, partner.lines + kOwnLines, 0u);
+    std::uint32_t* back = std::find(rec.shadows, rec.shadows + kShadowLines, 0u);
+    if (own == partner.lines + kOwnLines || back == rec.shadows + kShadowLines || partnerRef == ref ||
+        Holds(partner.lines, kOwnLines, ref))
+        return false;
+    const auto mask = static_cast<std::uint8_t>(1u << slot);
+    const auto partnerMask = static_cast<std::uint8_t>(1u << (own - partner.lines));
+    *own = ref;
+    partner.features = (rec.features & mask) != 0 ? (partner.features | partnerMask)
+                                                  : (partner.features & static_cast<std::uint8_t>(~partnerMask));
+    *back = partnerRef;
+    rec.lines[slot] = 0;
+    rec.features &= static_cast<std::uint8_t>(~mask);
+    dbfStoreCoord(partner, partnerRef, 0);
+    return true;
+}
+
 }  // namespace
 
 int dbfCreateShadowLines(long count, FILE* refs, int allowEscape) {
@@ -72,16 +92,31 @@ int dbfCreateShadowLines(long count, FILE* refs, int allowEscape) {
         if (ref) {
             SURVCOORD rec{};
             dbfGrabCoord(rec, ref);
-            for (unsigned partnerRef : rec.lines) {
+            bool changed = false;
+            for (int slot = 0; slot < kOwnLines; ++slot) {
+                const unsigned partnerRef = rec.lines[slot];
                 SURVCOORD partner{};
-                if (!dbfGrabCoord(partner, partnerRef))
+                // A line moved to this point by an earlier one is listed back already.
+                if (!dbfGrabCoord(partner, partnerRef) || Holds(partner.shadows, kShadowLines, ref))
                     continue;
                 std::uint32_t* free = std::find(partner.shadows, partner.shadows + kShadowLines, 0u);
-                if (free == partner.shadows + kShadowLines)
+                if (free != partner.shadows + kShadowLines) {
+                    *free = ref;
+                    dbfStoreCoord(partner, partnerRef, 0);
                     continue;
-                *free = ref;
-                dbfStoreCoord(partner, partnerRef, 0);
+                }
+                // A partner without a back reference free would leave the
+                // line at one end only, which outlives the partner's removal
+                // and then names whatever point takes its place: the partner
+                // holds it when it can, else it is dropped.
+                changed = true;
+                if (!MoveToPartner(rec, ref, slot, partner, partnerRef)) {
+                    rec.lines[slot] = 0;
+                    rec.features &= static_cast<std::uint8_t>(~(1u << slot));
+                }
             }
+            if (changed)
+                dbfStoreCoord(rec, ref, 0);
         }
         if (i % step == 0)
             dbfDispGraph(static_cast<int>(i), static_cast<int>(count), nullptr);

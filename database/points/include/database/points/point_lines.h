@@ -28,7 +28,10 @@ int dbfIsFeatureLine(SURVCOORD& recB, unsigned a, unsigned b);
 // Points rec's partners at newRef where they named oldRef.
 void dbfAdjustShadowRef(SURVCOORD& rec, unsigned oldRef, unsigned newRef);
 // Rebuilds the shadow slots from the own lines of the count points listed as
-// 4-byte references in refs; 0 when stopped by Escape.
+// 4-byte references in refs; 0 when stopped by Escape. A line whose other end
+// has no shadow slot free is moved into that end's own slots (the point
+// listing it back) when both have room, else dropped, so that no line is
+// held at one end only.
 int dbfCreateShadowLines(long count, FILE* refs, int allowEscape);
 // Checks the cross-references of the points in view, telling and marking each
 // mismatch.
