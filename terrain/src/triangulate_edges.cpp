@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <tuple>
 
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
@@ -15,6 +16,74 @@ namespace {
 
 int FreeSlots(const std::uint32_t* slots, int count) {
     return static_cast<int>(std::count(slots, slots + count, 0u));
+}
+
+bool Feature(const SURVCOORD& rec, int slot) {
+    return (rec.features >> slot & 1u) != 0;
+}
+
+// The line of x's own slot, to a point with an own slot free, handed to that
+// point (x then lists it back); false when none could be.
+bool HandOverOwnLine(const SURVCOORD& x, unsigned xRef, unsigned keep) {
+    for (int slot = 0; slot < kOwnLines; ++slot) {
+        const unsigned c = x.lines[slot];
+        SURVCOORD recC{};
+        if (c == 0 || c == keep || !dbfGrabCoord(recC, c) || FreeSlots(recC.lines, kOwnLines) == 0)
+            continue;
+        const int feature = Feature(x, slot) ? 1 : 0;
+        if (dbfDelLine(xRef, c, feature, 1) == 0)
+            continue;
+        if (dbfAddLine(c, xRef, feature, 0) == 1)
+            return true;
+        dbfAddLine(xRef, c, feature, 0);
+        return false;
+    }
+    return false;
+}
+
+// The line listed back at x, owned by a point with a back reference free,
+// taken into x's own slots; false when none could be.
+bool TakeOverBackLine(const SURVCOORD& x, unsigned xRef, unsigned keep) {
+    for (const std::uint32_t c : x.shadows) {
+        SURVCOORD recC{};
+        if (c == 0 || c == keep || !dbfGrabCoord(recC, c) || FreeSlots(recC.shadows, kShadowLines) == 0)
+            continue;
+        const auto slot = std::find(recC.lines, recC.lines + kOwnLines, xRef) - recC.lines;
+        if (slot == kOwnLines)
+            continue;
+        const int feature = Feature(recC, static_cast<int>(slot)) ? 1 : 0;
+        if (dbfDelLine(c, xRef, feature, 1) == 0)
+            continue;
+        if (dbfAddLine(xRef, c, feature, 0) == 1)
+            return true;
+        dbfAddLine(c, xRef, feature, 0);
+        return false;
+    }
+    return false;
+}
+
+// A line refused although neither end holds all its lines: both ends' own
+// slots are taken (or both ends' back references), so that no own slot of
+// one pairs with a back reference of the other. One of an end's lines is
+// handed to its other end to free the kind of slot needed, and the line
+// stored; false when no line could be moved or the line is refused still.
+bool StoreMakingRoom(unsigned a, unsigned b) {
+    SURVCOORD recA{}, recB{};
+    if (!dbfGrabCoord(recA, a) || !dbfGrabCoord(recB, b))
+        return false;
+    const int ownA = FreeSlots(recA.lines, kOwnLines), shadowA = FreeSlots(recA.shadows, kShadowLines);
+    const int ownB = FreeSlots(recB.lines, kOwnLines), shadowB = FreeSlots(recB.shadows, kShadowLines);
+    if (ownA + shadowA == 0 || ownB + shadowB == 0)
+        return false;
+    const bool ownsTaken = ownA == 0 && ownB == 0;
+    const bool backsTaken = shadowA == 0 && shadowB == 0;
+    for (const auto& [x, xRef, other] : {std::tuple{recA, a, b}, std::tuple{recB, b, a}}) {
+        const bool moved =
+            (ownsTaken && HandOverOwnLine(x, xRef, other)) || (backsTaken && TakeOverBackLine(x, xRef, other));
+        if (moved)
+            return dbfAddLine(a, b, 0, 0) == 1;
+    }
+    return false;
 }
 
 // After a refused line: when the ends' slots left it no room (rather than a
@@ -64,7 +133,7 @@ void terrainTriangulateStoreEdge(void* userData, TINEDGE edge, int constrained) 
     // A line the database refuses (a point with all its slots taken) is left
     // out, but told at the end of the run.
     const auto from = static_cast<unsigned>(a.ref), to = static_cast<unsigned>(b.ref);
-    if (dbfAddLine(from, to, 0, 0) == 0)
+    if (dbfAddLine(from, to, 0, 0) == 0 && !StoreMakingRoom(from, to))
         CountRefused(count, from, to);
 }
 
