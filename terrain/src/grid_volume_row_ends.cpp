@@ -79,8 +79,14 @@ bool terrainGridPerimeterBase(double& volume, const GRIDHEADER& header, const st
             const GridRowEnd& end = ends[k];
             if (end.firstHeight != 0 && end.lastHeight != 0) {
                 const double area = (end.lastX - end.firstX) * (end.firstHeight + end.lastHeight) / 2;
-                if (previousHasEnds)
-                    volume += (previousArea + area) / 2 * header.spacing;
+                const double strip = previousHasEnds ? (previousArea + area) / 2 * header.spacing : 0;
+                // Numbers each, yet a section or strip beyond any number: no
+                // row the sheets wrote has such ends.
+                if (!std::isfinite(area) || !std::isfinite(volume + strip)) {
+                    terrainGridTellDamagedRowEnds(path, static_cast<long>(k) * 32);
+                    return false;
+                }
+                volume += strip;
                 previousArea = area;
                 previousHasEnds = true;
             } else {

@@ -204,3 +204,44 @@ TEST(GridVolumeTotals, ARowEndFileWithAValueThatIsNoNumberIsRefusedAndTold) {
 }
 
 }  // namespace
+
+namespace {
+
+// Positions and heights each a number, but so far apart that the strip
+// between them is beyond any number: the file is as damaged, and told at
+// the record whose section could not be formed.
+TEST(GridVolumeTotals, ARowEndFileWhoseSectionsOverflowIsRefusedAndTold) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "grid_volume_vast_ends";
+    std::filesystem::create_directories(folder);
+    const std::string swap = folder.string() + "/";
+    const double vast = std::numeric_limits<double>::max() / 2;
+    const struct {
+        int record;
+        GridRowEnd end;
+    } cases[] = {{7, {-vast, 2, vast, 2}}, {30, {100, vast, 110, vast}}, {0, {100, 2, 110, -vast * 1.5}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        GRIDHEADER header{};
+        header.blocksPerRow = 1;
+        header.spacing = 5;
+        GridRowEnds ends{};
+        for (GridRowEnd& end : ends)
+            end = {100, 2, 110, 2};
+        ends[c.record] = c.end;
+        const std::string path = terrainGridRowEndsPath(swap, 1);
+        ASSERT_TRUE(terrainGridSaveRowEnds(ends, path));
+        uiClearAnswers();
+        int latch = 0;
+        GridEscape escape(latch);
+        double volume = -1;
+        EXPECT_FALSE(terrainGridPerimeterBase(volume, header, swap, escape));
+        EXPECT_TRUE(std::isfinite(volume)) << volume;
+        const std::vector<ModalRecord>& boxes = uiModalRecords();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text,
+                  "The row ends file " + path + " is damaged at byte " + std::to_string(c.record * 32));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
