@@ -103,6 +103,8 @@ private:
     bool Header();
     bool Tables();
     bool Blocks();
+    bool Block();
+    bool EndOfBlock();
     bool Entities(OdDbBlockTableRecord* block, std::string_view end);
     bool Objects();
     template <class R>
@@ -403,19 +405,29 @@ bool tReader::Header() {
         if (!Next() && !Recover())
             return false;
     }
-    return Is(m_g, 0, "ENDSEC") || Fail("ENDSEC expected in the HEADER section");
+    if (Is(m_g, 0, "ENDSEC"))
+        return true;
+    Fail("ENDSEC expected in the HEADER section");
+    // A header that lost its end ends where the next section starts.
+    return Recover() && (Is(m_g, 0, "SECTION") || Is(m_g, 0, "EOF"));
 }
 
 template <class R>
 bool tReader::TableRecords(std::vector<R>& into, std::string_view type) {
-    // m_g holds the group after "0 TABLE / 2 name": the table's own groups, then records.
-    while (m_g.code != 0)
-        if (!Next())
-            return false;
+    // m_g holds the table's first record (or its end).
     while (!Is(m_g, 0, "ENDTAB")) {
-        if (m_g.code != 0 || (m_g.text != type && !type.empty()))
-            return Fail("table record " + std::string(type) + " expected, found \"" + std::string(m_g.text) +
-                        "\"");
+        if (m_g.code != 0 || (m_g.text != type && !type.empty())) {
+            Fail("table record " + std::string(type) + " expected, found \"" + std::string(m_g.text) + "\"");
+            if (!Recover())
+                return false;
+            // A table that lost its end ends where the next table or the section's end starts;
+            // a record of another table is passed over.
+            if (Is(m_g, 0, "TABLE") || Is(m_g, 0, "ENDSEC") || Is(m_g, 0, "SECTION") || Is(m_g, 0, "EOF"))
+                return true;
+            if (m_g.text != type && !SkipToZero() && !Recover())
+                return false;
+            continue;
+        }
         R record;
         while (Next() && m_g.code != 0)
             record.ReadGroup(m_g);
@@ -435,15 +447,25 @@ bool tReader::Tables() {
     if (!Next())
         return false;
     while (Is(m_g, 0, "TABLE")) {
-        if (!Next())
-            return false;
-        if (m_g.code != 2)
-            return Fail("table name expected");
-        const std::string table(m_g.text);
-        m_where = "table " + table;
-        if (!Next())
-            return false;
-        bool ok = true;
+        // The table's name, then its own groups up to its first record.
+        std::string table;
+        bool ok = Next() && (m_g.code == 2 || Fail("table name expected"));
+        if (ok) {
+            table = std::string(m_g.text);
+            m_where = "table " + table;
+            ok = SkipToZero();
+        }
+        if (!ok) {
+            if (!Recover())
+                return false;
+            if (Is(m_g, 0, "TABLE"))
+                continue;
+            if (Is(m_g, 0, "ENDSEC") || Is(m_g, 0, "SECTION") || Is(m_g, 0, "EOF"))
+                break;
+            // A table whose head is damaged is the table of the records that follow it.
+            if (table.empty() && !Is(m_g, 0, "ENDTAB"))
+                table = std::string(m_g.text);
+        }
         if (table == "LTYPE")
             ok = TableRecords(m_db.m_linetypes, "LTYPE");
         else if (table == "LAYER")
@@ -464,11 +486,14 @@ bool tReader::Tables() {
         }
         if (!ok)
             return false;
-        if (!Next())
+        if (Is(m_g, 0, "ENDTAB") && !SkipToZero() && !Recover())
             return false;
         m_where = "the TABLES section";
     }
-    return Is(m_g, 0, "ENDSEC") || Fail("TABLE or ENDSEC expected, found \"" + std::string(m_g.text) + "\"");
+    if (Is(m_g, 0, "ENDSEC"))
+        return true;
+    Fail("TABLE or ENDSEC expected, found \"" + std::string(m_g.text) + "\"");
+    return Recover() && (Is(m_g, 0, "SECTION") || Is(m_g, 0, "EOF"));
 }
 
 bool tReader::Entities(OdDbBlockTableRecord* block, std::string_view end) {
@@ -516,67 +541,98 @@ bool tReader::Blocks() {
     m_where = "the BLOCKS section";
     if (!Next())
         return false;
-    while (Is(m_g, 0, "BLOCK")) {
-        std::string name, path, owner;
-        OdGePoint3d origin;
-        int flags = 0;
-        const std::int64_t line = m_g.line;
-        while (Next() && m_g.code != 0) {
-            switch (m_g.code) {
-                case 2:
-                    name = std::string(m_g.text);
-                    break;
-                case 1:
-                    path = std::string(m_g.text);
-                    break;
-                case 70:
-                    flags = static_cast<int>(m_g.integer);
-                    break;
-                case 10:
-                    origin.x = m_g.real;
-                    break;
-                case 20:
-                    origin.y = m_g.real;
-                    break;
-                case 30:
-                    origin.z = m_g.real;
-                    break;
-                case 330:
-                    if (owner.empty())
-                        owner = std::string(m_g.text);
-                    break;
-                default:
-                    break;
-            }
+    while (!Is(m_g, 0, "ENDSEC")) {
+        if (Is(m_g, 0, "BLOCK")) {
+            if (!Block())
+                return false;
+            continue;
         }
-        if (m_t.Failed() && !Recover())
+        if (m_recover && m_t.Faults() > 0 && (Is(m_g, 0, "SECTION") || Is(m_g, 0, "EOF")))
+            return true;
+        Fail("BLOCK or ENDSEC expected, found \"" + std::string(m_g.text) + "\"");
+        if (!Recover())
             return false;
-        if (name.empty()) {
-            m_t.Fail(line, "BLOCK without a name");
+        // What is no block's start between blocks is passed over.
+        if (Is(m_g, 0, "SECTION") || Is(m_g, 0, "EOF"))
+            return true;
+        if (!Is(m_g, 0, "BLOCK") && !Is(m_g, 0, "ENDSEC") && !SkipToZero() && !Recover())
             return false;
-        }
-        // R12 names the layout blocks $MODEL_SPACE and $PAPER_SPACE.
-        if (strcasecmp(name.c_str(), "$MODEL_SPACE") == 0 || strcasecmp(name.c_str(), "$PAPER_SPACE") == 0)
-            name[0] = '*';
-        m_where = "block " + name;
-        OdDbBlockTableRecord* block = const_cast<OdDbBlockTableRecord*>(m_db.findBlock(name));
-        if (block == nullptr) {
-            m_db.m_blocks.push_back(std::make_unique<OdDbBlockTableRecord>(name));
-            block = m_db.m_blocks.back().get();
-        }
-        block->SetOrigin(origin);
-        block->SetPath(path);
-        block->SetFlags(flags);
-        block->SetRecordHandle(owner);
-        if (!Entities(block, "ENDBLK"))
-            return false;
-        if (Is(m_g, 0, "ENDBLK") && !SkipToZero())
-            return false;
-        m_where = "the BLOCKS section";
     }
-    if (m_recover && m_t.Faults() > 0 && (Is(m_g, 0, "SECTION") || Is(m_g, 0, "EOF")))
-        return true;
-    return Is(m_g, 0, "ENDSEC") || Fail("BLOCK or ENDSEC expected, found \"" + std::string(m_g.text) + "\"");
+    return true;
+}
+
+bool tReader::Block() {
+    std::string name, path, owner;
+    OdGePoint3d origin;
+    int flags = 0;
+    const std::int64_t line = m_g.line;
+    while (Next() && m_g.code != 0) {
+        switch (m_g.code) {
+            case 2:
+                name = std::string(m_g.text);
+                break;
+            case 1:
+                path = std::string(m_g.text);
+                break;
+            case 70:
+                flags = static_cast<int>(m_g.integer);
+                break;
+            case 10:
+                origin.x = m_g.real;
+                break;
+            case 20:
+                origin.y = m_g.real;
+                break;
+            case 30:
+                origin.z = m_g.real;
+                break;
+            case 330:
+                if (owner.empty())
+                    owner = std::string(m_g.text);
+                break;
+            default:
+                break;
+        }
+    }
+    if (m_t.Failed() && !Recover())
+        return false;
+    if (name.empty()) {
+        m_t.Fail(line, "BLOCK without a name");
+        if (!Recover())
+            return false;
+        // A block whose own groups were damaged before its name has it in its record.
+        if (!owner.empty())
+            for (const OdDbSymbolTableRecord& record : m_db.m_blockRecords)
+                if (strcasecmp(record.handle().c_str(), owner.c_str()) == 0)
+                    name = record.getName();
+        if (name.empty()) {
+            // Its entities are passed over with it.
+            OdDbBlockTableRecord nameless("");
+            return Entities(&nameless, "ENDBLK") && EndOfBlock();
+        }
+    }
+    // R12 names the layout blocks $MODEL_SPACE and $PAPER_SPACE.
+    if (strcasecmp(name.c_str(), "$MODEL_SPACE") == 0 || strcasecmp(name.c_str(), "$PAPER_SPACE") == 0)
+        name[0] = '*';
+    m_where = "block " + name;
+    OdDbBlockTableRecord* block = const_cast<OdDbBlockTableRecord*>(m_db.findBlock(name));
+    if (block == nullptr) {
+        m_db.m_blocks.push_back(std::make_unique<OdDbBlockTableRecord>(name));
+        block = m_db.m_blocks.back().get();
+    }
+    block->SetOrigin(origin);
+    block->SetPath(path);
+    block->SetFlags(flags);
+    block->SetRecordHandle(owner);
+    return Entities(block, "ENDBLK") && EndOfBlock();
+}
+
+// Past the ENDBLK in m_g, if it is one, to the next group 0.
+bool tReader::EndOfBlock() {
+    if (Is(m_g, 0, "ENDBLK") && !SkipToZero() && !Recover())
+        return false;
+    m_where = "the BLOCKS section";
+    return true;
 }
 
 bool tReader::Objects() {

@@ -115,6 +115,7 @@ void tDxfTokenizer::Fault(std::int64_t line, const std::string& what, bool align
         return;
     Fail(line, what);
     m_resume = aligned ? tResume::kNextGroup : tResume::kScan;
+    m_resumeAtName = false;
 }
 
 bool tDxfTokenizer::Resume() {
@@ -174,6 +175,16 @@ bool IsZeroGroupName(std::string_view s, bool binary) {
 // The lines no longer pair codes with values: a line "0" followed by a name
 // can only be a group 0 (a value line "0" is followed by a code, a number).
 bool tDxfTokenizer::ScanAscii() {
+    if (m_resumeAtName) {
+        m_resumeAtName = false;
+        m_last = {};
+        m_last.code = 0;
+        m_last.kind = tDxfValueKind::kText;
+        m_last.text = m_resumeName;
+        m_last.line = m_resumeLine;
+        m_pushedBack = true;
+        return true;
+    }
     bool zero = false;
     std::string_view line;
     for (;;) {
@@ -338,6 +349,13 @@ bool tDxfTokenizer::NextAscii(tDxfGroup& group) {
             return false;
         }
         Fault(group.line, "not a group code: \"" + std::string(codeLine.substr(0, 40)) + "\"", false);
+        // The value line before was a "0" and this line a name: the line lost
+        // was the last value before them, and they are the next group 0.
+        if (m_valueZero && IsZeroGroupName(Trim(codeLine), true)) {
+            m_resumeName = std::string(Trim(codeLine));
+            m_resumeLine = group.line - 1;
+            m_resumeAtName = true;
+        }
         return false;
     }
     group.code = static_cast<int>(code);
@@ -352,6 +370,7 @@ bool tDxfTokenizer::NextAscii(tDxfGroup& group) {
             Fault(group.line, "file ends after group code " + std::to_string(code), false);
         return false;
     }
+    m_valueZero = Trim(value) == "0";
     switch (group.kind) {
         case tDxfValueKind::kText:
         case tDxfValueKind::kBinary:

@@ -82,6 +82,12 @@ private:
     int m_faults = 0;
     enum class tResume : std::uint8_t { kAtLast, kNextGroup, kScan } m_resume = tResume::kAtLast;
     bool m_pushedBack = false;
+    // The last value line read was "0" (ASCII); a fault found it followed by a
+    // name, the group 0 the scan takes up again at.
+    bool m_valueZero = false;
+    bool m_resumeAtName = false;
+    std::string m_resumeName;
+    std::int64_t m_resumeLine = 0;
     bool m_atEnd = false;  // the input has ended
     tDxfGroup m_last;
 };
