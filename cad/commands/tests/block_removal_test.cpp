@@ -153,6 +153,43 @@ TEST_F(BlockRemovalTest, ARangeKeepsTheBlocksThatBlocksLeftStandingUse) {
     ExpectZeroBasedAndLive();
 }
 
+TEST_F(BlockRemovalTest, ASymbolLineWhoseBlockIsMissingNamesNoBlockAfterTheRenumbering) {
+    // Keys 0, 5 and 6: the line's symbol, key 1, is no block of the drawing,
+    // and would be B's key once the keys are positions.
+    AddBlock(Engine(), "N", 0, -1);
+    AddBlock(Engine(), "A", 5, -1);
+    AddBlock(Engine(), "B", 6, -1);
+    Engine().GetVirtualDrawing().addpat("USES");
+    std::uint8_t* symbol = AddLine(0, 0, 50, 0);
+    symbol[LineLayout::kLineType] = kSymbolLineType;
+    cadPut<std::int16_t>(symbol, LineLayout::kStyle, 1);
+    for (auto [key, name] : {std::pair{5, "A"}, {6, "B"}}) {
+        auto insert = MakeInsert(Engine(), key, name);
+        Engine().AddRecord(insert.data());
+    }
+    Engine().GetVirtualDrawing().addpat("_");
+    uiClearAnswers();
+    EXPECT_EQ(cadRemoveUnreferencedBlocks(Engine()), 1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
+    ExpectZeroBasedAndLive();
+    // Drawn plain, as a merge leaves a symbol line whose block did not come.
+    const std::uint8_t* line = nullptr;
+    tPatternWalk walk;
+    walk.data = &line;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                if (cadRecordType(e) == kRecLine && cadGet<double>(e, LineLayout::kX2) == 50)
+                    *static_cast<const std::uint8_t**>(w->data) = e;
+                return true;
+            });
+        },
+        &walk);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line[LineLayout::kLineType], 1);
+    EXPECT_EQ(cadGet<std::int16_t>(line, LineLayout::kStyle), 0);
+}
+
 TEST_F(BlockRemovalTest, RangeIsVisitedFromTheHigherIndexDown) {
     BuildBlocks();
     // The keys are not positions: the preparation makes them so only after the removal.

@@ -61,6 +61,18 @@ std::int32_t ReferenceKeyOffset(const std::uint8_t* e) {
     }
 }
 
+// The line-type byte of a symbol line, arc or polyline.
+std::int32_t SymbolTypeOffset(const std::uint8_t* e) {
+    switch (cadRecordType(e)) {
+        case kRecLine:
+            return LineLayout::kLineType;
+        case kRecArc:
+            return ArcLayout::kLineType;
+        default:
+            return PolylineLayout::kLineType;
+    }
+}
+
 // Deleted in place; the object says so, so that a purge removes it.
 void DeleteRecord(std::uint8_t* object, std::uint8_t* e) {
     cadPut<std::int16_t>(e, RecordHeaderLayout::kType, kRecDeleted);
@@ -162,8 +174,14 @@ void cadResetAllInsertKeysToZeroBase(tDrawingDocument& engine) {
         if (offset < 0)
             return;
         std::int32_t position = blocks.IndexOfHandle(cadGet<std::int16_t>(e, offset));
-        if (position >= 0)
+        if (position >= 0) {
             cadPut<std::int16_t>(e, offset, static_cast<std::int16_t>(position));
+        } else if (cadRecordType(e) != kRecBlockInsert) {
+            // A symbol whose block is missing: its key could become another
+            // block's position. It is drawn plain, as after a merge.
+            e[SymbolTypeOffset(e)] = 1;
+            cadPut<std::int16_t>(e, offset, 0);
+        }
     });
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i)
         cadPut<std::int32_t>(blocks.GetStyle(i), RecordHeaderLayout::kKey, i);
