@@ -78,10 +78,14 @@ void AlongLine(const SiteContourSettings& s, const CONTLINE& line, const PNT_2D_
             // No more fit across the window; far along a huge segment the
             // distances are too coarse to tell where it crosses.
             const double most = std::floor(std::hypot(window.SizeX(), window.SizeY()) / spacing) + 1;
+            double before = -HUGE_VAL;
             for (double k = lowest; k <= last && k - lowest <= most && made < kMostLabelsAlongALine; ++k) {
                 const double at = first + k * spacing;
-                if (at > to + Tolerance(to))
+                // Where the distances are coarser than the spacing the next
+                // label stands where the last did (or k no longer grows): no more.
+                if (at > to + Tolerance(to) || !(at > before))
                     break;
+                before = at;
                 SiteContourLabel label{0, 0, angle, kLabelMiddleCentre, false};
                 coreSurvPolar(a.x, a.y, direction, at, label.x, label.y);
                 if (coreCheckInRect(PNT_2D_record{label.x, label.y}, window) != 0) {
