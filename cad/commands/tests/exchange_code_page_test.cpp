@@ -75,6 +75,10 @@ TEST_F(DwgCodePage, TextsOfNonLatinCodePagesAreDecodedByTheirOwn) {
         {"cp1253", R"('\u039a\u03b1\u03bb\u03ac \u00b0 \u00a3 \u20ac \u0384 \u0386 \u00b5')",
          "???? \xB0 \xA3 \x80 ? ? \xB5"},
         {"gbk", R"('\u4e2d\u6587 \u00b0 \u8def5')", "?? \xB0 ?5"},
+        // Code pages whose converter holds a letter back until it knows no accent follows:
+        // the text's last letter is kept.
+        {"cp1258", R"('Ti\u00ean \u00e0')", "Ti\xEAn \xE0"},
+        {"cp1255", R"('\u05e9\u05dc\u05d5\u05dd')", "????"},
     };
     for (const Case& c : cases) {
         m_engine.reset();

@@ -81,6 +81,12 @@ std::string odCodePageToUtf8(const std::string& text, const std::string& codePag
             --left;
         }
     }
+    // Some converters (1255, 1258) hold the last letter back until they know no
+    // accent follows it: the end of the text gives it out.
+    char* o = buffer;
+    std::size_t room = sizeof buffer;
+    iconv(cd, nullptr, nullptr, &o, &room);
+    out.append(buffer, static_cast<std::size_t>(o - buffer));
     iconv_close(cd);
     return out;
 }
