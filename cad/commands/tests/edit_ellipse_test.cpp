@@ -314,6 +314,78 @@ TEST(EllipseGeometry, ChainPointsLieOnTheEllipseEzdxfBuilds) {
     std::filesystem::remove_all(folder);
 }
 
+// Arcs of EL2ARC on flat ellipses checked by ezdxf's construction ellipse:
+// each arc's start, middle and end lies within 0.3 of the minor semi-axis of
+// the nearest point of the ellipse (pieces of 30 degrees cut the sharp ends
+// of a 1:100 ellipse by up to a quarter of it). There the ellipse bends more
+// sharply than the circle through a piece's three points, whose arc looped
+// far round off the ellipse, dozens of minor semi-axes away: such a piece is
+// split.
+TEST(EllipseGeometry, SegmentsOfFlatEllipsesStayOnTheEllipseEzdxfBuilds) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("cad_flat_ellipse_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string points = (folder / "points.txt").string(), script = (folder / "check.py").string();
+    {
+        std::ofstream out(points);
+        out.precision(17);
+        for (const Ellipse& e : {Ellipse{0, 0, 5e6, 0.01, 30}, Ellipse{1e5, -2e5, 3e6, 0.05, -100},
+                                 Ellipse{0, 0, 5e4, 100, 30}, Ellipse{-4e5, 0, 5e6, 0.1, 0}}) {
+            const double major = e.k >= 1 ? e.r : e.r / e.k, turn = e.k >= 1 ? e.phi : e.phi + 90;
+            for (auto [a, b] : {std::pair{200.0, 200.0}, {10.0, 100.0}, {100.0, 10.0}, {137.5, 137.5},
+                                {271.8, 85.0}}) {
+                double sx, sy, ex, ey;
+                e.At(a, sx, sy);
+                e.At(b, ex, ey);
+                const auto arcs = PointsOf(cadEllipseSegmentToArcs(sx, sy, e.cx, e.cy, ex, ey, e.k, e.phi));
+                const std::string what = "ratio " + std::to_string(e.k) + " from " + std::to_string(a);
+                ASSERT_FALSE(arcs.empty()) << what;
+                EXPECT_NEAR(arcs.front().sx, sx, 1e-6 * major) << what;
+                EXPECT_NEAR(arcs.front().sy, sy, 1e-6 * major) << what;
+                EXPECT_DOUBLE_EQ(arcs.back().ex, ex) << what;
+                EXPECT_DOUBLE_EQ(arcs.back().ey, ey) << what;
+                for (std::size_t i = 0; i + 1 < arcs.size(); ++i) {
+                    EXPECT_DOUBLE_EQ(arcs[i].ex, arcs[i + 1].sx) << what;
+                    EXPECT_DOUBLE_EQ(arcs[i].ey, arcs[i + 1].sy) << what;
+                }
+                for (const tArcPoints& arc : arcs) {
+                    double mx, my;
+                    ArcMiddle(arc, mx, my);
+                    for (auto [x, y] : {std::pair{arc.sx, arc.sy}, {mx, my}, {arc.ex, arc.ey}})
+                        out << e.cx << ' ' << e.cy << ' ' << major * std::cos(Rad(turn)) << ' '
+                            << major * std::sin(Rad(turn)) << ' ' << std::min(e.k, 1 / e.k) << ' ' << x << ' '
+                            << y << '\n';
+                }
+            }
+        }
+    }
+    std::ofstream(script)
+        << "import math, sys\n"
+           "from ezdxf.math import ConstructionEllipse, Vec3\n"
+           "worst, n, shapes = 0.0, 0, {}\n"
+           "for line in open(sys.argv[1]):\n"
+           "    cx, cy, mx, my, ratio, x, y = map(float, line.split())\n"
+           "    key = (cx, cy, mx, my, ratio)\n"
+           "    if key not in shapes:\n"
+           "        e = ConstructionEllipse(center=(cx, cy, 0), major_axis=(mx, my, 0), ratio=ratio)\n"
+           "        shapes[key] = (e, list(e.vertices([2 * math.pi * i / 2000 for i in range(2000)])))\n"
+           "    e, ring = shapes[key]\n"
+           "    p = Vec3(x, y, 0)\n"
+           "    i = min(range(len(ring)), key=lambda j: ring[j].distance(p))\n"
+           "    lo, hi = 2 * math.pi * (i - 1) / 2000, 2 * math.pi * (i + 1) / 2000\n"
+           "    for _ in range(60):\n"
+           "        a, b = lo + (hi - lo) / 3, hi - (hi - lo) / 3\n"
+           "        da, db = (list(e.vertices([t]))[0].distance(p) for t in (a, b))\n"
+           "        lo, hi = (lo, b) if da < db else (a, hi)\n"
+           "    d = list(e.vertices([lo]))[0].distance(p)\n"
+           "    worst = max(worst, d / (Vec3(mx, my, 0).magnitude * ratio))\n"
+           "    n += 1\n"
+           "print(n, worst)\n"
+           "sys.exit(0 if n > 0 and worst < 0.3 else 1)\n";
+    EXPECT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + points + "'").c_str()), 0);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(EllipseGeometry, AlongAndAcross) {
     struct Case {
         double dx, dy, px, py, along, across;

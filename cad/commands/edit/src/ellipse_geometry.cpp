@@ -72,27 +72,62 @@ tArcRecord EmptyArc() {
     return arc;
 }
 
-void AddArcThrough(std::vector<tArcRecord>& arcs, double x1, double y1, double x2, double y2, double x3,
-                   double y3) {
+// The turn of an arc record from its start to its end, in degrees.
+double Sweep(const tArcRecord& record) {
+    const tArcPoints p = cadArcPointsOf(record.data());
+    double from = std::atan2(p.sy - p.cy, p.sx - p.cx), to = std::atan2(p.ey - p.cy, p.ex - p.cx);
+    if (p.direction != 0)
+        std::swap(from, to);
+    double turn = (to - from) * kDegrees;
+    if (turn <= 0)
+        turn += 360;
+    return turn;
+}
+
+// A point of the ellipse at its parameter.
+struct tOnEllipse {
+    double t, x, y;
+};
+
+// Splits of a piece at most: a thirty-second of it is far below any bend.
+constexpr int kMostSplits = 5;
+
+// Adds the arc through P1, P2 and P3 of the ellipse; false when they are in
+// line and no arc is added. An ellipse turns less than half a turn between
+// two points less than half a turn of parameter apart, so an arc of more
+// turns loops far off it where a flat ellipse bends more sharply than the
+// circle through the three points: the piece is split at P2 instead.
+bool AddPiece(std::vector<tArcRecord>& arcs, const tEllipse& e, const tOnEllipse& p1, const tOnEllipse& p2,
+              const tOnEllipse& p3, int depth = 0) {
     tArcRecord arc = EmptyArc();
-    if (cadArcThroughPoints(x1, y1, x2, y2, x3, y3, arc.data()) != 0)
+    if (cadArcThroughPoints(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, arc.data()) == 0)
+        return false;
+    if (depth >= kMostSplits || Sweep(arc) <= 180) {
         arcs.push_back(arc);
+        return true;
+    }
+    tOnEllipse first{(p1.t + p2.t) / 2, 0, 0}, second{(p2.t + p3.t) / 2, 0, 0};
+    e.AtExactly(first.t, first.x, first.y);
+    e.AtExactly(second.t, second.x, second.y);
+    const bool one = AddPiece(arcs, e, p1, first, p2, depth + 1);
+    const bool two = AddPiece(arcs, e, p2, second, p3, depth + 1);
+    return one || two;
 }
 
 // The closing piece from Q (at the angle last) through the middle of the
 // rest of the parameter to E.
-void CloseChain(std::vector<tArcRecord>& arcs, int limit, const tEllipse& e, double qx, double qy,
+void CloseChain(std::vector<tArcRecord>& arcs, int pieces, int limit, const tEllipse& e, double qx, double qy,
                 double last, double b, double ex, double ey) {
-    if (static_cast<int>(arcs.size()) >= limit || cadManhattanDistance(qx, qy, ex, ey) <= kClosingGap)
+    if (pieces >= limit || cadManhattanDistance(qx, qy, ex, ey) <= kClosingGap)
         return;
     // Halfway through what is left of the turn to E: b taken within one turn
     // after the last angle, so an end a hair below 360 does not wrap round.
     double rest = std::fmod(b - last, 360.0);
     if (rest <= 0)
         rest += 360;
-    double mx, my;
-    e.AtExactly(last + rest / 2, mx, my);
-    AddArcThrough(arcs, qx, qy, mx, my, ex, ey);
+    tOnEllipse m{last + rest / 2, 0, 0};
+    e.AtExactly(m.t, m.x, m.y);
+    AddPiece(arcs, e, {last, qx, qy}, m, {last + rest, ex, ey});
 }
 
 // The pieces of a chain: ending at the angles first, first + step, ...,
@@ -112,19 +147,20 @@ std::vector<tArcRecord> Chain(const tEllipse& e, const tChainSteps& c, double sx
                               double ex, double ey) {
     std::vector<tArcRecord> arcs;
     double qx = sx, qy = sy, last = c.none;
-    for (int i = 0; static_cast<int>(arcs.size()) < c.limit; ++i) {
+    int pieces = 0;  // a piece split still counts once
+    for (int i = 0; pieces < c.limit; ++i) {
         const double t = c.first + c.step * i;
         if (!(std::round(t) + 1 <= c.end))
             break;
-        double mx, my, nx, ny;
-        e.At(t - c.back, mx, my);
-        e.At(t, nx, ny);
-        AddArcThrough(arcs, qx, qy, mx, my, nx, ny);
-        qx = nx;
-        qy = ny;
-        last = std::round(t);
+        tOnEllipse m{std::round(t - c.back), 0, 0}, n{std::round(t), 0, 0};
+        e.At(m.t, m.x, m.y);
+        e.At(n.t, n.x, n.y);
+        pieces += AddPiece(arcs, e, {last, qx, qy}, m, n);
+        qx = n.x;
+        qy = n.y;
+        last = n.t;
     }
-    CloseChain(arcs, c.limit, e, qx, qy, last, b, ex, ey);
+    CloseChain(arcs, pieces, c.limit, e, qx, qy, last, b, ex, ey);
     return arcs;
 }
 

@@ -52,10 +52,12 @@ CAD_EXPORT void cadEllipseArcAngles(double sx, double sy, double cx, double cy, 
 // points lie on one line (the record untouched), else 1.
 CAD_EXPORT int cadArcThroughPoints(double x1, double y1, double x2, double y2, double x3, double y3,
                                    std::uint8_t* arc);
-// The circular arcs (counter-clockwise, at most 12) that replace the
+// The circular arcs (counter-clockwise, at most 12 pieces) that replace the
 // elliptical segment running counter-clockwise from S to E: pieces of 30
 // degrees of the parameter, and a closing piece when more than 1000 units
-// (Manhattan) remain to E. Collinear pieces are left out.
+// (Manhattan) remain to E. Collinear pieces are left out; a piece whose arc
+// would turn more than half a turn (at the sharp ends of a flat ellipse) is
+// split into arcs that do not.
 CAD_EXPORT std::vector<tArcRecord> cadEllipseSegmentToArcs(double sx, double sy, double cx, double cy,
                                                            double ex, double ey, double k, double phi);
 // The same for a whole ellipse (S and E one point) or part of one: pieces of
