@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "database/points/point_bulk.h"
+#include "database/points/surfaces.h"
 #include "escape_when.h"
 #include "surface_pass.h"
 #include "triangulate_fixture.h"
@@ -304,6 +306,40 @@ TEST_F(TriangulateHubTest, AnEscapedRunTellsNothing) {
     EXPECT_TRUE(escape.Pressed());
     EXPECT_TRUE(Lines().empty());
     EXPECT_TRUE(Boxes("Error").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the surface carries every line of the full point, each listed at
+// both its ends.
+TEST_F(TriangulateHubTest, ACopyOfTheSurfaceKeepsTheFullPointsLines) {
+    std::vector<HubCorner> at{{0, 0}};
+    Ring(at, 0, 0, 50, 40);
+    Ring(at, 0, 0, 90, 12);
+    Site(at);
+    Triangulate();
+    using Named = std::pair<std::string, std::string>;
+    const auto named = [](unsigned short surface) {
+        std::set<Named> lines;
+        SURVCOORD rec{}, other{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            if ((rec.surface & 0xFF) == surface)
+                for (const std::uint32_t partner : rec.lines)
+                    if (partner != 0 && dbfGrabCoord(other, partner))
+                        lines.insert(std::min(std::string(rec.name), std::string(other.name)) == rec.name
+                                         ? Named{rec.name, other.name}
+                                         : Named{other.name, rec.name});
+        return lines;
+    };
+    dbfSetSurfaceStatus(2, 3, 0);
+    uiClearAnswers();
+    ASSERT_EQ(dbfDuplicateSurface(1, 2), 1);
+    const std::set<Named> copied = named(2);
+    EXPECT_EQ(copied, named(1));
+    EXPECT_EQ(copied.size(), PlainLines().size() / 2);
+    ExpectBothEndsList();
 }
 
 }  // namespace
