@@ -74,8 +74,9 @@ msp.add_shape('X', (3, 3))
 
 // Pattern hatches whose pattern the hatch table lacks become solid fills:
 // the closing report names those patterns with the counts of the hatches
-// ezdxf reads with them (in model space and in a block), and none of the
-// table's (ANSI31) or of the solid fills.
+// ezdxf reads with them (in model space, a block and a block nested in
+// others, a name in another case counted with it), and none of the table's
+// (ANSI31, grid) or of the solid fills, by their flag or by the name SOLID.
 TEST_F(DwgKinds, PatternsTheHatchTableLacksAreNamedAsSolidFills) {
     cadLoadHatchTable(std::string(TV_SOURCE_DIR) + "/data/Vellmora Software/Users/Guest");
     ASSERT_NE(cadHatchTable(), nullptr);
@@ -90,10 +91,18 @@ hatch(msp, 'HONEY', 10)
 hatch(msp, 'HONEY', 20, scale=2)
 hatch(msp, None, 30)
 hatch(msp, 'MYPAT', 40, definition=[[45, (0, 0), (0, 3.175), []], [135, (0, 0), (0, 3.175), [2, -1]]])
+hatch(msp, 'SOLID', 50)
+hatch(msp, 'grid', 60)
 b = doc.blocks.new('B')
 hatch(b, 'AR-CONC', 0)
-hatch(b, 'HONEY', 10)
+hatch(b, 'honey', 10)
+n = doc.blocks.new('N')
+hatch(n, 'Honey', 0)
+n.add_blockref('B', (0, 10))
+b2 = doc.blocks.new('B2')
+b2.add_blockref('N', (0, 0))
 msp.add_blockref('B', (0, 20))
+msp.add_blockref('B2', (0, 40))
 )");
     ASSERT_EQ(cadImportDwg(Engine(), path, 1), 1);
     const auto inTable = [](const std::string& name) {
@@ -105,19 +114,19 @@ msp.add_blockref('B', (0, 20))
     std::map<std::string, int> expected;
     for (const std::string& name :
          dwgtest::CommandLines("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + path +
-                               "')\nfor s in (d.modelspace(), d.blocks['B']):\n"
+                               "')\nfor s in (d.modelspace(), d.blocks['B'], d.blocks['N']):\n"
                                " for e in s.query('HATCH'):\n  if not e.dxf.solid_fill and e.pattern.lines: "
                                "print(e.dxf.pattern_name.upper())\""))
-        if (!inTable(name))
+        if (!inTable(name) && name != "SOLID")
             ++expected[name];
     cadFreeHatchTable();
-    ASSERT_EQ(expected, (std::map<std::string, int>{{"AR-CONC", 1}, {"HONEY", 3}, {"MYPAT", 1}}));
+    ASSERT_EQ(expected, (std::map<std::string, int>{{"AR-CONC", 1}, {"HONEY", 4}, {"MYPAT", 1}}));
     EXPECT_EQ(cadDwgImportState().patternsFilled, expected);
     ASSERT_EQ(uiModalRecords().size(), 1u);
     EXPECT_EQ(
         uiModalRecords()[0].text,
         "These hatch patterns are not in the hatch table and were imported as solid fills: AR-CONC (1), "
-        "HONEY (3), MYPAT (1).");
+        "HONEY (4), MYPAT (1).");
 }
 
 TEST_F(DwgKinds, ADrawingOfConvertedKindsReportsNothing) {

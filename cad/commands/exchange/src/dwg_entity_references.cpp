@@ -162,10 +162,13 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
     std::int32_t fill;
     if (!e.isSolidFill() && index < 0) {
         fill = rgb(true);
-        std::string pattern = name;
-        for (char& ch : pattern)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        ++c.state.patternsFilled[pattern];
+        // The pattern SOLID without the solid flag is the fill it becomes: nothing to report.
+        if (strcasecmp(name.c_str(), "SOLID") != 0) {
+            std::string pattern = name;
+            for (char& ch : pattern)
+                ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            ++c.state.patternsFilled[pattern];
+        }
     } else if (e.isSolidFill()) {
         fill = rgb(c.pen == 256);
     } else {
