@@ -335,6 +335,21 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
         return TRUE;
     }
     const QRectF outline = OutlineBox(x1, y1, x2, y2);
+    const QPen pen = p->pen();
+    const double half = pen.style() != Qt::NoPen && !pen.isCosmetic() ? pen.widthF() / 2 : 0;
+    if (half > 0 && half >= std::min(outline.width(), outline.height()) / 2) {
+        // A pen as wide as the ellipse is across covers all its inside, but
+        // the toolkit's outline of it cancels out (a ring, or nothing): the
+        // pen's cover is filled instead.
+        const QRectF covered = outline.adjusted(-half, -half, half, half);
+        p->setPen(Qt::NoPen);
+        p->setBrush(pen.brush());
+        p->drawEllipse(covered);
+        if (m_impl->drawn) {
+            m_impl->Touched(p->transform().mapRect(covered));
+        }
+        return TRUE;
+    }
     p->setBrush(m_impl->QtBrush());
     p->drawEllipse(outline);
     if (m_impl->drawn) {
