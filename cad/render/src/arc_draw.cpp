@@ -436,10 +436,10 @@ void tRenderer::DrawDirectCircle(double cx, double cy, double radius, std::int32
     ViewPort().WorldToScreen(cx + radius, cy + radius, X2, Y2);
     int pixels = 1;
     if (width < 0) {
-        pixels = static_cast<int>(-width);
+        pixels = static_cast<int>(std::min(-width, kMostLinePixels));
     } else if (width > 0) {
         const double p = ViewPort().DrawingToPixels(width * 10000);
-        pixels = p > 1 ? static_cast<int>(p + 0.5) : 1;
+        pixels = p > 1 ? static_cast<int>(std::min(p + 0.5, kMostLinePixels)) : 1;
     }
     DrawDeviceEllipse(std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2), pen, lineType,
                       pixels);

@@ -210,10 +210,13 @@ TEST_F(PolylineDrawTest, AWidthBeyondAnyDeviceIsAPenAsWideAsTheFarthestDevicePix
     // (negative) alike.
     const std::vector<tPolylineVertex> line = {P(-50, 0), P(50, 0)};
     const std::vector<tPolylineVertex> arc = {P(-50, 0), P(0, 0, kVertexCwCentre), P(50, 0)};
+    // An arc ending where it starts: the whole circle, drawn by the device's ellipse.
+    const std::vector<tPolylineVertex> circle = {P(50, 0), P(0, 0, kVertexCwCentre), P(50, 0)};
     const struct {
         const std::vector<tPolylineVertex>& run;
         float width;
-    } cases[] = {{line, 4.3e13f}, {line, -4.3e13f}, {line, 3e38f}, {arc, 4.3e13f}, {arc, 3e38f}};
+    } cases[] = {{line, 4.3e13f}, {line, -4.3e13f}, {line, 3e38f}, {arc, 4.3e13f}, {arc, 3e38f},
+                 {circle, 4.3e13f}, {circle, -4.3e13f}, {circle, 3e38f}};
     for (const auto& [run, width] : cases) {
         SCOPED_TRACE(testing::Message() << run.size() << " vertices, width " << width);
         std::uint8_t* polyline = Add(run, 0, false, 3, 1, width);
