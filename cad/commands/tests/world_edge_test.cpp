@@ -87,6 +87,32 @@ TEST_F(WorldEdge, EntitiesOffTheWorldAreLeftOutOfTheImportAndTheDrawingStoresAnd
     EXPECT_EQ(LinesOf(*reopened), kept);
 }
 
+TEST_F(WorldEdge, ACircleArcOrEllipseOfNoNumberIsNamedAsNotImported) {
+    std::string dxf = Write("round",
+                            "msp.add_line((0, 0), (10, 5))\n"
+                            "msp.add_arc((3, 3), float('nan'), 0, 90)\n"
+                            "msp.add_circle((4, 4), float('nan'))\n"
+                            "msp.add_circle((5, 5), 2)\n"
+                            "msp.add_ellipse((6, 6), major_axis=(10, 0), ratio=0.123456)\n");
+    // ezdxf writes no ellipse of that ratio: the file is mended by hand.
+    std::vector<std::uint8_t> bytes = ReadBytes(dxf);
+    std::string text(bytes.begin(), bytes.end());
+    const std::size_t ratio = text.find("0.123456");
+    ASSERT_NE(ratio, std::string::npos);
+    text.replace(ratio, 8, "nan");
+    WriteBytes(dxf, std::vector<std::uint8_t>(text.begin(), text.end()));
+    uiQueueAnswer(IDOK);  // the closing box
+    ASSERT_EQ(cadImportDwg(Engine(), dxf, 1), 1) << Messages();
+    EXPECT_EQ(cadDwgImportState().notImported,
+              (std::map<std::string, int>{{"ARC", 1}, {"CIRCLE", 1}, {"ELLIPSE", 1}}));
+    EXPECT_NE(Messages().find("These AutoCAD entities were not imported: ARC (1), CIRCLE (1), ELLIPSE (1)."),
+              std::string::npos)
+        << Messages();
+    uiClearAnswers();
+    EXPECT_EQ(LinesOf(Engine()).size(), 1u);
+    EXPECT_EQ(Count(kRecArc), 1);  // the sound circle
+}
+
 TEST_F(WorldEdge, AnObjectOffTheWorldIsNeverStoredAndTheOldFileStays) {
     struct Case {
         const char* name;

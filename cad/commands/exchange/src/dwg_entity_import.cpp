@@ -79,10 +79,17 @@ bool CentreAndRadius(tDwgEntityContext& c, const OdDbCircle& e, double& cx, doub
     return std::fabs(r) > 1e-12;
 }
 
+// A radius of nothing leaves the entity out as made; one that is no number is
+// an entity not imported, counted in the closing box as one off the world is.
+int NoCircle(double r) {
+    return std::isnan(r) ? 0 : 4;
+}
+
 int Circle(tDwgEntityContext& c, const OdDbCircle& e) {
     double cx, cy, r;
-    if (CentreAndRadius(c, e, cx, cy, r))
-        cadAddArc(c.engine, cx + r, cy, cx, cy, cx + r, cy, 0, c.lineType, c.pen, c.width, c.symbol, 1, 0);
+    if (!CentreAndRadius(c, e, cx, cy, r))
+        return NoCircle(r);
+    cadAddArc(c.engine, cx + r, cy, cx, cy, cx + r, cy, 0, c.lineType, c.pen, c.width, c.symbol, 1, 0);
     return 4;
 }
 
@@ -105,7 +112,7 @@ int Ellipse(tDwgEntityContext& c, const OdDbEllipse& e) {
 int Arc(tDwgEntityContext& c, const OdDbArc& e) {
     double cx, cy, r;
     if (!CentreAndRadius(c, e, cx, cy, r))
-        return 4;
+        return NoCircle(r);
     double a1 = e.startAngle() + c.state.twist, a2 = e.endAngle() + c.state.twist;
     if (Near(a1, a2) && Near(e.startParam(), e.endParam())) {
         const double x = cx + r * std::cos(a1), y = cy + r * std::sin(a1);
