@@ -78,6 +78,9 @@ int CCadWindow::gsWriteTevanProjectDrawing(const char* path, bool option1, bool 
     const bool lockedElsewhere =
         cadCheckDrawingLock(cadWithDrgExtension(path).c_str(), holder, sizeof holder, false, &own) != 0;
     SetCDOpenFlags(true, option1, option2);
+    // The project's store is a command of its own: a break left from before
+    // (Escape with nothing running) would stop its export at the first object.
+    ClearBreak();
     // A DWG or DXF project drawing is exported without the wizard, as the project file says.
     cadDwgProjectDrawingFlag() = true;
     const int result = cadStoreDrawingAs(*engine, path);

@@ -55,6 +55,24 @@ TEST_F(FrontEndBreak, TheExportAMenuPickStartsWritesEveryEntity) {
     EXPECT_EQ(EzdxfEntities(path), (std::vector<std::string>{"LINE 0.0 0.0 40.0 0.0", "LINE 20.0 -20.0 20.0 25.0"}));
 }
 
+TEST_F(FrontEndBreak, TheProjectsStoreAfterAnEscapeWithNothingRunningWritesEveryEntity) {
+    CCadWindow& w = Window();
+    UnitView();
+    w.gsSetLine(0, 0, 40, 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    w.gsSetLine(20, -20, 20, 25);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    const std::string path = (m_folder / "project.dxf").string();
+    // Escape pressed while no command runs: the window keeps the break.
+    w.SetAbortFlag(true);
+    uiQueueAnswer(IDOK);  // write everything
+    uiQueueAnswer(IDOK);  // the closing message
+    EXPECT_EQ(w.gsWriteTevanProjectDrawing(path.c_str(), false, false), 0);
+    EXPECT_FALSE(w.GetIsDataDirty());
+    EXPECT_EQ(EzdxfEntities(path),
+              (std::vector<std::string>{"LINE 0.0 0.0 40.0 0.0", "LINE 20.0 -20.0 20.0 25.0"}));
+}
+
 TEST_F(FrontEndBreak, AHashLineRunsInsideTheBrokenCommandAndLeavesItsBreak) {
     CCadWindow& w = Window();
     w.SetAbortFlag(true);
