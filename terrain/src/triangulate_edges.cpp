@@ -135,6 +135,8 @@ void terrainTriangulateStoreEdge(void* userData, TINEDGE edge, int constrained) 
     const auto from = static_cast<unsigned>(a.ref), to = static_cast<unsigned>(b.ref);
     if (dbfAddLine(from, to, 0, 0) == 0 && !StoreMakingRoom(from, to))
         CountRefused(count, from, to);
+    else
+        ++count.stored;
 }
 
 void terrainTriangulateTellUnstored(const TriangulateEdgeCount& count) {
@@ -146,4 +148,11 @@ void terrainTriangulateTellUnstored(const TriangulateEdgeCount& count) {
                   "%ld triangle lines at %zu point%s were not stored:\na point holds at most %d lines.",
                   count.unstored, points, points == 1 ? "" : "s", kOwnLines + kShadowLines);
     ErrorMessage(text, terrainMainWindow());
+}
+
+std::string terrainTriangulateMadeText(unsigned short surface, long points, const TriangulateEdgeCount& count) {
+    char text[160];
+    std::snprintf(text, sizeof text, "Surface %u triangulated: %ld points, %ld triangle lines stored%s", surface,
+                  points, count.stored, count.unstored != 0 ? ", some lines not stored" : "");
+    return text;
 }

@@ -4,6 +4,7 @@
 // failure, and the steps of the run.
 
 #include <set>
+#include <string>
 
 #include "core/geometry_records.h"
 #include "tin_records.h"
@@ -31,11 +32,12 @@ void terrainInitTriangulateCommand();
 void terrainTriangulateRun();
 
 // What the edge walk counts while the edges are written: the edges walked,
-// and the lines the points' slots could not take, with the points that had
+// the lines stored, and the lines the points' slots could not take, with the points that had
 // no slot left for them.
 struct TriangulateEdgeCount {
     int count = 0;
     int total = 0;
+    long stored = 0;
     long unstored = 0;
     std::set<unsigned> fullPoints;
 };
@@ -45,6 +47,8 @@ struct TriangulateEdgeCount {
 void terrainTriangulateStoreEdge(void* userData, TINEDGE edge, int constrained);
 // The message for the lines count holds as not stored; nothing when none.
 void terrainTriangulateTellUnstored(const TriangulateEdgeCount& count);
+// What a complete run made of the surface, for the prompt line.
+std::string terrainTriangulateMadeText(unsigned short surface, long points, const TriangulateEdgeCount& count);
 
 // The site display's error hook: "ERROR" beside the place of the failure.
 void terrainTriangulateErrorMarker(_bsRECT* rect);

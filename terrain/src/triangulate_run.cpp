@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
 
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
@@ -54,10 +55,14 @@ private:
     template <typename Visit>
     Outcome EachPoint(const char* text, Visit visit) {
         m_progress.Begin(text);
+        m_points = 0;
         SURVCOORD rec{};
         for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
             m_progress.Step();
-            if (OnSurface(rec) && !visit(rec, ref))
+            if (!OnSurface(rec))
+                continue;
+            ++m_points;
+            if (!visit(rec, ref))
                 return Outcome::kFailed;
             if (Escaped())
                 return Outcome::kEscaped;
@@ -84,6 +89,8 @@ private:
     TriangulateProgress m_progress{dbfApproxPointCount()};
     bool m_failed = false;
     bool m_scanDuplicates = false;
+    long m_points = 0;  // the surface's points the last pass visited
+    std::string m_made;  // what a complete run made, told at its end
     double m_box[4] = {};
 };
 
@@ -185,6 +192,7 @@ void TriangulationRun::WriteEdges() {
     if (m_settings.retain == 1)
         terrainTriangulateRefinePerimeter();
     terrainTriangulateTellUnstored(count);
+    m_made = terrainTriangulateMadeText(m_settings.surface, m_points, count);
 }
 
 void TriangulationRun::FailLine(const TINPOINT& from, const TINPOINT& to) {
@@ -221,8 +229,17 @@ void TriangulationRun::End() {
         terrainTriangulateRemoveDuplicates();
         m_cad.gsRefresh();
     } else if (!m_failed) {
+        // The model just made is shown: its lines are switched on when the
+        // surface's or the site's were off.
+        if (!m_made.empty() && (dbfIsShowLine() == 0 || dbfShowLine(m_settings.surface) == 0)) {
+            if (dbfIsShowLine() == 0)
+                dbfToggleLines();
+            dbfSetShowLine(m_settings.surface, 1, 1);
+        }
         if (dbfIsShowLine() || dbfIsShowContour())
             m_cad.gsRefresh();
+        if (!m_made.empty())
+            m_cad.gsSetPrompt(m_made.c_str());
     } else {
         dbfSetErrorRedrawHook(terrainTriangulateErrorMarker);
         m_cad.SetDataDirty(true);

@@ -16,6 +16,22 @@ TEST_F(TriangulateTest, EveryTriangleEdgeIsStoredAsAPlainLine) {
     EXPECT_TRUE(Boxes("Triangulation failed").empty());
 }
 
+TEST_F(TriangulateTest, ACompleteRunShowsTheModelAndSaysWhatItMade) {
+    Point(0, 0), Point(20, 0), Point(0, 20), Point(5, 5);
+    dbfSetShowLine(1, 0, 0);
+    if (dbfIsShowLine() != 0)
+        dbfToggleLines();
+    Triangulate();
+    EXPECT_EQ(dbfIsShowLine(), 1);
+    EXPECT_EQ(dbfShowLine(1), 1);
+    TriangulateEdgeCount count;
+    count.stored = 6;
+    EXPECT_EQ(terrainTriangulateMadeText(1, 4, count), "Surface 1 triangulated: 4 points, 6 triangle lines stored");
+    count.unstored = 2;
+    EXPECT_EQ(terrainTriangulateMadeText(3, 40, count),
+              "Surface 3 triangulated: 40 points, 6 triangle lines stored, some lines not stored");
+}
+
 TEST_F(TriangulateTest, FeatureLinesStayAndOldBreakLinesAreReplaced) {
     // A square with a feature line across one diagonal and an old break line
     // across the other.
