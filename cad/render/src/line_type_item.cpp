@@ -25,7 +25,8 @@ void tRenderer::DrawLineTypeItem(DRAWITEMSTRUCT* item, std::int32_t pen, float w
     CDC* dc = CDC::FromHandle(item->hDC);
     if (position < 0 || position > count + 2 || dc == nullptr)
         return;
-    const int pixels = std::min(static_cast<int>(std::trunc(width)), 4);
+    // A damaged width (no number, or beyond any int) is cut like any other.
+    const int pixels = std::isnan(width) ? 0 : static_cast<int>(std::clamp(std::trunc(width), -0x1p30f, 4.0f));
 
     tUseOtherhDC itemDC(dc, &m_engine.GetLayerTable());
     tDC* own = GetDC();

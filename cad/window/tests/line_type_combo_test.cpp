@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -205,6 +206,11 @@ TEST_F(LineTypeItemTest, WidthsAreCutToFourPixels) {
     EXPECT_EQ(rows(1.9f), 1);
     EXPECT_EQ(rows(9), rows(4));
     EXPECT_GT(rows(4), rows(1));
+    // A damaged current width: cut alike, or no number drawn thin.
+    for (const float width : {3e38f, 4.3e13f, std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(rows(width), rows(4)) << width;
+    EXPECT_EQ(rows(std::numeric_limits<float>::quiet_NaN()), rows(0));
+    EXPECT_EQ(rows(-4.3e13f), rows(-9));
 }
 
 TEST_F(LineTypeItemTest, OnlyDrawSelectAndFocusActionsOnListedPositionsPaint) {
