@@ -8,12 +8,19 @@ namespace {
 
 constexpr int kSuffixKeySize = 4;
 
+// A point name's suffix is one printable ASCII character: a comma is none,
+// and the first byte of a letter beyond ASCII would be half of it.
+char NameSuffix(char given) {
+    const auto first = static_cast<unsigned char>(given);
+    return first == ',' || first < 0x20 || first > 0x7e ? '\0' : given;
+}
+
 }  // namespace
 
 char terrainReadSuffix() {
     char key[kSuffixKeySize] = {};
     coreGetJobDefault("Terrain", "Suffix", "a", key, kSuffixKeySize);
-    return coreGetFieldChar(key, '\0', 1, ',');
+    return NameSuffix(coreGetFieldChar(key, '\0', 1, ','));
 }
 
 void terrainShowSuffix(CEdit& field, char suffix) {
@@ -25,8 +32,7 @@ void terrainShowSuffix(CEdit& field, char suffix) {
 char terrainTakeSuffix(const CEdit& field) {
     char text[8] = {};
     field.GetWindowText(text, sizeof text);
-    const auto first = static_cast<unsigned char>(text[0]);
-    return first == ',' || first < 0x20 || first > 0x7e ? '\0' : text[0];
+    return NameSuffix(text[0]);
 }
 
 void terrainWriteSuffix(char suffix) {

@@ -5,7 +5,8 @@
 class CEdit;
 
 // Field 1 of [Terrain] Suffix ("a" when the key is missing); an empty first
-// field is no suffix (0).
+// field is no suffix (0), as is one opening with no printable ASCII
+// character (a letter beyond ASCII, whose first byte is half of it).
 char terrainReadSuffix();
 // The one-character field showing suffix (0: empty).
 void terrainShowSuffix(CEdit& field, char suffix);

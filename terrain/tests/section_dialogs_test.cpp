@@ -122,6 +122,9 @@ TEST_F(SectionDialogsTest, TheTranslationRunnerLoadsItsKeysWithTheirDefaults) {
         {nullptr, nullptr, nullptr, -20, 20, -99, 99, 1, 1, 0, 100, 'a'},
         {"-7.5,8.25,-3,4,0,0", "12.5,340", "q", -7.5, 8.25, -3, 4, 0, 0, 12.5, 340, 'q'},
         {"5,6", "7", ",b", 5, 6, -99, 99, 1, 1, 7, 100, '\0'},
+        // A letter beyond ASCII, hand-written: its first byte alone would be
+        // half of it.
+        {"5,6", "7", "\xC3\xA9", 5, 6, -99, 99, 1, 1, 7, 100, '\0'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.translate != nullptr ? c.translate : "(none)");

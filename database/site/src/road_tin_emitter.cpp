@@ -9,6 +9,7 @@
 #include "core/file_functions.h"
 #include "core/geometry_records.h"
 #include "core/string_functions.h"
+#include "core/utf8_text.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_lookup.h"
 #include "database/points/point_records.h"
@@ -50,7 +51,8 @@ void tTinEmitter::Reset(bool readSettings) {
     coreGetJobDefault("Terrain", "Suffix", "", text, sizeof text);
     // The key is a list: its first field empty (",") is no suffix.
     const std::string suffix(text);
-    m_suffix = suffix.substr(0, std::min(suffix.find(','), std::size_t{kSuffixLength}));
+    // Cut between two characters: a letter beyond ASCII is kept whole or not at all.
+    m_suffix = coreUtf8Within(suffix.substr(0, suffix.find(',')), kSuffixLength);
     coreGetJobDefault("Terrain", "Translate", "", text, sizeof text);
     m_lineFlag = coreGetFieldInt(text, 0, kLineFlagField, ',');
 }

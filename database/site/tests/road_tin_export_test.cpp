@@ -384,7 +384,13 @@ TEST_F(RoadTinExportTest, ThePointsTakeTheFirstFieldOfTheSuffixKey) {
         const char* key;
         unsigned surface;  // one each, so each run adds its own points
         const char* centre;
-    } cases[] = {{",", 3, "clx"}, {"b", 4, "clxb"}, {"abcd", 5, "clxabc"}, {"ab,c", 6, "clxab"}};
+    } cases[] = {{",", 3, "clx"},
+                 {"b", 4, "clxb"},
+                 {"abcd", 5, "clxabc"},
+                 {"ab,c", 6, "clxab"},
+                 // Cut between characters: a letter beyond ASCII whole or not at all.
+                 {"a\xE2\x82\xAC", 7, "clxa"},
+                 {"\xC3\xA9\xC3\xA9", 8, "clx\xC3\xA9"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         coreSetJobDefault("Terrain", "Suffix", c.key);
