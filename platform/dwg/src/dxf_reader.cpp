@@ -89,8 +89,9 @@ private:
     // A recovering read passes over what a fault spoilt: the reading goes on
     // at the next group 0 (in m_g). False in a strict read, at the end of the
     // input, or where the reading would not move on.
-    bool Recover() {
-        if (!m_recover || !m_t.Failed() || !m_t.Resume() || !m_t.Next(m_g))
+    // With variables (in the header) it goes on at the next variable as well.
+    bool Recover(bool variables = false) {
+        if (!m_recover || !m_t.Failed() || !m_t.Resume(variables) || !m_t.Next(m_g))
             return false;
         m_fault.clear();
         // Taken up again at the same group more than twice, the reading stands still.
@@ -402,7 +403,8 @@ bool tReader::Header() {
         } else if (var == "$PDSIZE" && m_g.code == 40) {
             m_db.m_pdsize = m_g.real;
         }
-        if (!Next() && !Recover())
+        // A damaged variable is passed over; the reading goes on at the next.
+        if (!Next() && !Recover(true))
             return false;
     }
     if (Is(m_g, 0, "ENDSEC"))

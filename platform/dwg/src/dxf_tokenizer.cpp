@@ -118,7 +118,7 @@ void tDxfTokenizer::Fault(std::int64_t line, const std::string& what, bool align
     m_resumeAtName = false;
 }
 
-bool tDxfTokenizer::Resume() {
+bool tDxfTokenizer::Resume(bool variables) {
     if (!Failed())
         return false;
     if (m_firstFault.empty())
@@ -135,10 +135,10 @@ bool tDxfTokenizer::Resume() {
     m_pushedBack = false;
     for (;;) {
         if (how == tResume::kScan)
-            return m_binary ? ScanBinary() : ScanAscii();
+            return m_binary ? ScanBinary(variables) : ScanAscii(variables);
         tDxfGroup g;
         while (Next(g))
-            if (g.code == 0) {
+            if (g.code == 0 || (variables && g.code == 9)) {
                 PushBack();
                 return true;
             }
@@ -170,11 +170,16 @@ bool IsZeroGroupName(std::string_view s, bool binary) {
     return letter;
 }
 
+// The name of a header variable: "$" and a name.
+bool IsVariableName(std::string_view s, bool binary) {
+    return s.size() > 1 && s.front() == '$' && IsZeroGroupName(s.substr(1), binary);
+}
+
 }  // namespace
 
 // The lines no longer pair codes with values: a line "0" followed by a name
 // can only be a group 0 (a value line "0" is followed by a code, a number).
-bool tDxfTokenizer::ScanAscii() {
+bool tDxfTokenizer::ScanAscii(bool variables) {
     if (m_resumeAtName) {
         m_resumeAtName = false;
         m_last = {};
@@ -185,7 +190,7 @@ bool tDxfTokenizer::ScanAscii() {
         m_pushedBack = true;
         return true;
     }
-    bool zero = false;
+    bool zero = false, nine = false;
     std::string_view line;
     for (;;) {
         if (!NextLine(line)) {
@@ -194,13 +199,13 @@ bool tDxfTokenizer::ScanAscii() {
             // A line too long for the buffer is passed over.
             m_error.clear();
             m_begin = m_end;
-            zero = false;
+            zero = nine = false;
             continue;
         }
         const std::string_view text = Trim(line);
-        if (zero && IsZeroGroupName(text, false)) {
+        if ((zero && IsZeroGroupName(text, false)) || (nine && variables && IsVariableName(text, false))) {
             m_last = {};
-            m_last.code = 0;
+            m_last.code = zero ? 0 : 9;
             m_last.kind = tDxfValueKind::kText;
             m_last.text = text;
             m_last.line = m_line - 1;
@@ -208,12 +213,13 @@ bool tDxfTokenizer::ScanAscii() {
             return true;
         }
         zero = text == "0";
+        nine = text == "9";
     }
 }
 
 // A binary file whose codes no longer line up: the next code 0 whose text
 // is a name ends in a zero byte.
-bool tDxfTokenizer::ScanBinary() {
+bool tDxfTokenizer::ScanBinary(bool variables) {
     const std::size_t codeBytes = m_shortCodes ? 1 : 2;
     for (;;) {
         Ensure(codeBytes + 257);
@@ -223,11 +229,13 @@ bool tDxfTokenizer::ScanBinary() {
         if (have < codeBytes + 2)
             return false;
         const char* p = m_buffer.data() + m_begin;
-        if (p[0] == 0 && (codeBytes == 1 || p[1] == 0)) {
+        const bool zero = p[0] == 0, nine = variables && p[0] == 9;
+        if ((zero || nine) && (codeBytes == 1 || p[1] == 0)) {
             std::size_t i = codeBytes;
             while (i < have && i < codeBytes + 256 && p[i] != 0)
                 ++i;
-            if (i < have && IsZeroGroupName(std::string_view(p + codeBytes, i - codeBytes), true)) {
+            const std::string_view text(p + codeBytes, i - codeBytes);
+            if (i < have && (zero ? IsZeroGroupName(text, true) : IsVariableName(text, true))) {
                 tDxfGroup g;
                 if (!NextBinary(g))
                     return false;

@@ -117,3 +117,67 @@ print('layers', ' '.join(sorted(l.dxf.name for l in d.layers)))
 }
 
 }  // namespace
+
+namespace {
+
+// A fault in a header variable loses that variable only: the reading takes
+// up again at the next one, so the code page, current layer,
+// measurement and point display after it are those ezdxf reads of the sound
+// file, ASCII and binary.
+TEST_F(DxfRecovery, AHeaderVariableDamagedLosesOnlyItself) {
+    ASSERT_TRUE(dwgtest::HaveEzdxf());
+    const std::string sound = (m_dir / "header.dxf").string(),
+                      binary = (m_dir / "header_binary.dxf").string();
+    const std::string script = (m_dir / "header.py").string();
+    std::ofstream(script) << R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+doc.encoding = 'cp1251'
+doc.layers.add('WALLS')
+doc.header['$CLAYER'] = 'WALLS'
+doc.header['$MEASUREMENT'] = 1
+doc.header['$PDMODE'] = 34
+doc.header['$PDSIZE'] = 2.5
+doc.modelspace().add_line((0, 0), (1, 1))
+doc.saveas(sys.argv[1])
+doc.saveas(sys.argv[2], fmt='bin')
+h = ezdxf.readfile(sys.argv[1]).header
+print(h['$DWGCODEPAGE'], h['$CLAYER'], h['$MEASUREMENT'], h['$PDMODE'], '%g' % h['$PDSIZE'])
+)";
+    const std::vector<std::string> ezdxf =
+        dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + sound + "' '" + binary + "'");
+    ASSERT_EQ(ezdxf.size(), 1u);
+    ASSERT_EQ(ezdxf[0], "ANSI_1251 WALLS 1 34 2.5");
+    const std::string ascii = Slurp(sound), bin = Slurp(binary);
+    const std::size_t maintenance = ascii.find("$ACADMAINTVER\n 70\n"), insertion = ascii.find("$INSBASE\n");
+    // In the binary file the maintenance version's group 70 gets code 85, which the format does not know.
+    const std::size_t binaryCode = bin.find(std::string("$ACADMAINTVER\0", 14)) + 14;
+    struct Case {
+        const char* what;
+        const std::string* text;
+        std::size_t at, length;
+        std::string put;
+    } cases[] = {
+        {"a value no number", &ascii, maintenance + 18, 1, "x"},
+        {"a line lost", &ascii, After(ascii, insertion, "\n 20\n") + 1, 4, ""},
+        {"an unknown code in a binary file", &bin, binaryCode, 2, std::string("\x55\x00", 2)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LT(c.at, c.text->size()) << c.what;
+        std::string damaged = *c.text;
+        damaged.replace(c.at, c.length, c.put);
+        const std::string path = (m_dir / "damaged.dxf").string();
+        std::ofstream(path, std::ios::binary) << damaged;
+        OdError error;
+        EXPECT_FALSE(odReadDxfFile(path, tDxfReadMode::kStrict, error)) << c.what;
+        auto db = odReadDxfFile(path, tDxfReadMode::kRecover, error);
+        ASSERT_TRUE(db) << c.what;
+        EXPECT_EQ(error.code, OdError::kDamagedFile) << c.what;
+        char read[256];
+        std::snprintf(read, sizeof read, "%s %s %d %d %g", db->codePage().c_str(), db->getCLAYER().c_str(),
+                      db->getMEASUREMENT(), db->getPDMODE(), db->getPDSIZE());
+        EXPECT_EQ(read, ezdxf[0]) << c.what << ": " << error.description;
+        EXPECT_EQ(db->getModelSpace().newIterator().size(), 1u) << c.what;
+    }
+}
+
+}  // namespace

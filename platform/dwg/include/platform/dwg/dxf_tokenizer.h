@@ -43,8 +43,10 @@ public:
     // After a fault: takes the reading up again at the next group 0 (the group
     // just read when it is one and the fault was found above the tokenizer),
     // which the next call of Next returns. Where the groups no longer pair,
-    // the next "0" that a name follows is taken. False at the end of the input.
-    bool Resume();
+    // the next "0" that a name follows is taken. With variables, a group 9
+    // (a header variable, "9" then "$" and a name) is taken as well. False at
+    // the end of the input.
+    bool Resume(bool variables = false);
     // The faults Resume has passed over.
     int Faults() const { return m_faults; }
 
@@ -63,8 +65,8 @@ private:
     bool NextBinary(tDxfGroup& group);
     // A fault of the input itself; aligned when the groups before and after it still pair.
     void Fault(std::int64_t line, const std::string& what, bool aligned);
-    bool ScanAscii();
-    bool ScanBinary();
+    bool ScanAscii(bool variables);
+    bool ScanBinary(bool variables);
 
     int m_fd = -1;
     bool m_ownFd = false;
