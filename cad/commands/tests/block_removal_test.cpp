@@ -190,6 +190,48 @@ TEST_F(BlockRemovalTest, ASymbolLineWhoseBlockIsMissingNamesNoBlockAfterTheRenum
     EXPECT_EQ(cadGet<std::int16_t>(line, LineLayout::kStyle), 0);
 }
 
+TEST_F(BlockRemovalTest, TheCurrentLineStylesSymbolStaysAndFollowsItsBlock) {
+    using L = LineArcDefaultsLayout;
+    struct Case {
+        const char* what;
+        std::int16_t lineType;
+        bool drawn;  // a line of the drawing uses the symbol too
+        std::vector<std::string> blocks;
+        std::int16_t lineTypeAfter;
+        const char* symbolAfter;
+    } cases[] = {
+        // The style draws S: S stays, though nothing of the drawing uses it.
+        {"current symbol style", kSymbolLineType, false, {"S"}, kSymbolLineType, "S"},
+        {"current symbol style, S drawn", kSymbolLineType, true, {"S"}, kSymbolLineType, "S"},
+        // Another line type only remembers S: S goes when nothing uses it.
+        {"solid style, S drawn", 1, true, {"S"}, 1, "S"},
+        {"solid style", 1, false, {}, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        m_engine.reset();
+        std::uint8_t* defaults = Engine().GetDrawingState().GetLineArcDefaults();
+        AddBlock(Engine(), "N", 0, -1);
+        AddBlock(Engine(), "S", 1, -1);
+        Engine().GetVirtualDrawing().addpat("USES");
+        AddLine(0, 0, 1, 1);
+        if (c.drawn) {
+            std::uint8_t* line = AddLine(0, 0, 50, 0);
+            line[LineLayout::kLineType] = kSymbolLineType;
+            cadPut<std::int16_t>(line, LineLayout::kStyle, 1);
+        }
+        Engine().GetVirtualDrawing().addpat("_");
+        cadPut<std::int16_t>(defaults, L::kLineType, c.lineType);
+        cadPut<std::int16_t>(defaults, L::kSymbol, 1);
+        uiClearAnswers();
+        cadRemoveUnreferencedBlocks(Engine());
+        EXPECT_EQ(Names(), c.blocks) << c.what;
+        EXPECT_EQ(cadGet<std::int16_t>(defaults, L::kLineType), c.lineTypeAfter) << c.what;
+        const char* named = Blocks().GetNameByHandle(cadGet<std::int16_t>(defaults, L::kSymbol));
+        if (c.symbolAfter != nullptr)
+            EXPECT_STREQ(named, c.symbolAfter) << c.what;
+    }
+}
+
 TEST_F(BlockRemovalTest, RangeIsVisitedFromTheHigherIndexDown) {
     BuildBlocks();
     // The keys are not positions: the preparation makes them so only after the removal.

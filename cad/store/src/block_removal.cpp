@@ -10,6 +10,7 @@
 #include "cad/store/block_merge.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
@@ -165,6 +166,10 @@ void cadMarkReferencedBlocks(tDrawingDocument& engine) {
             return;
         MarkUsed(blocks, {cadGet<std::int16_t>(e, offset)});
     });
+    // The current line style draws its symbol's block into the next line.
+    const std::uint8_t* style = engine.GetDrawingState().GetLineArcDefaults();
+    if (cadGet<std::int16_t>(style, LineArcDefaultsLayout::kLineType) == kSymbolLineType)
+        MarkUsed(blocks, {cadGet<std::int16_t>(style, LineArcDefaultsLayout::kSymbol)});
 }
 
 void cadResetAllInsertKeysToZeroBase(tDrawingDocument& engine) {
@@ -183,6 +188,14 @@ void cadResetAllInsertKeysToZeroBase(tDrawingDocument& engine) {
             cadPut<std::int16_t>(e, offset, 0);
         }
     });
+    // The current line style's symbol follows its block, as the lines do.
+    std::uint8_t* style = engine.GetDrawingState().GetLineArcDefaults();
+    const std::int32_t symbol =
+        blocks.IndexOfHandle(cadGet<std::int16_t>(style, LineArcDefaultsLayout::kSymbol));
+    cadPut<std::int16_t>(style, LineArcDefaultsLayout::kSymbol,
+                         static_cast<std::int16_t>(std::max(symbol, 0)));
+    if (symbol < 0 && cadGet<std::int16_t>(style, LineArcDefaultsLayout::kLineType) == kSymbolLineType)
+        cadPut<std::int16_t>(style, LineArcDefaultsLayout::kLineType, 1);
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i)
         cadPut<std::int32_t>(blocks.GetStyle(i), RecordHeaderLayout::kKey, i);
     blocks.RebuildHandleMap();
