@@ -186,7 +186,8 @@ TEST_F(FileblockDlgTest, AFileNameOfTwoByteLettersIsMeasuredInBytes) {
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ(
-        "File path and layers for seed 'A' are too long! With the seed name they must fit in 148 characters.\n",
+        "File path and layers for seed 'A' are too long! With the seed name they must fit in 148 "
+        "characters.\n",
         Boxes());
 }
 
@@ -204,7 +205,8 @@ TEST_F(FileblockDlgTest, ABrowsedFileTooLongForASeedTextIsRefused) {
     uiQueueAnswer(IDOK);          // the warning
     ASSERT_EQ(IDOK, dialog.DoModal()) << Boxes();
     EXPECT_EQ(
-        "File path and layers for seed 'A' are too long! With the seed name they must fit in 148 characters.\n",
+        "File path and layers for seed 'A' are too long! With the seed name they must fit in 148 "
+        "characters.\n",
         Boxes());
     EXPECT_EQ(kerb, seeds.seed[0].file);
     EXPECT_EQ("WALLS,", seeds.seed[0].layers);

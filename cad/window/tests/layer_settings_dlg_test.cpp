@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../testing/missing_tools.h"
 #include "cad/render/pen_colours.h"
 #include "cad/store/pattern_header.h"
 #include "cad/window/image_button.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/window_pixels.h"
-#include "../../../testing/missing_tools.h"
 #include "window_fixture.h"
 
 namespace {
