@@ -329,8 +329,9 @@ TEST(EllipseGeometry, SegmentsOfFlatEllipsesStayOnTheEllipseEzdxfBuilds) {
     {
         std::ofstream out(points);
         out.precision(17);
-        for (const Ellipse& e : {Ellipse{0, 0, 5e6, 0.01, 30}, Ellipse{1e5, -2e5, 3e6, 0.05, -100},
-                                 Ellipse{0, 0, 5e4, 100, 30}, Ellipse{-4e5, 0, 5e6, 0.1, 0}}) {
+        for (const Ellipse& e :
+             {Ellipse{0, 0, 5e6, 0.01, 30}, Ellipse{1e5, -2e5, 3e6, 0.05, -100}, Ellipse{0, 0, 5e4, 100, 30},
+              Ellipse{-4e5, 0, 5e6, 0.1, 0}, Ellipse{0, 0, 5e8, 1000, -60}}) {
             const double major = e.k >= 1 ? e.r : e.r / e.k, turn = e.k >= 1 ? e.phi : e.phi + 90;
             for (auto [a, b] :
                  {std::pair{200.0, 200.0}, {10.0, 100.0}, {100.0, 10.0}, {137.5, 137.5}, {271.8, 85.0}}) {

@@ -89,8 +89,9 @@ struct tOnEllipse {
     double t, x, y;
 };
 
-// Splits of a piece at most: a thirty-second of it is far below any bend.
-constexpr int kMostSplits = 5;
+// Splits of a piece at most: a 4096th of 30 degrees is well inside the sharp
+// end of the flattest ellipse taken (1:1000), whose bend spans a 20th of one.
+constexpr int kMostSplits = 12;
 
 // Adds the arc through P1, P2 and P3 of the ellipse; false when they are in
 // line and no arc is added. An ellipse turns less than half a turn between
