@@ -350,6 +350,11 @@ TEST(EllipseGeometry, SegmentsOfFlatEllipsesStayOnTheEllipseEzdxfBuilds) {
                     EXPECT_DOUBLE_EQ(arcs[i].ey, arcs[i + 1].sy) << what;
                 }
                 for (const tArcPoints& arc : arcs) {
+                    // Counter-clockwise, and less than half a turn: over its piece the ellipse turns less.
+                    EXPECT_EQ(arc.direction, 0) << what;
+                    const double from = std::atan2(arc.sy - arc.cy, arc.sx - arc.cx),
+                                 to = std::atan2(arc.ey - arc.cy, arc.ex - arc.cx);
+                    EXPECT_LE(std::remainder(to - from - std::numbers::pi, 2 * std::numbers::pi), 0) << what;
                     double mx, my;
                     ArcMiddle(arc, mx, my);
                     for (auto [x, y] : {std::pair{arc.sx, arc.sy}, {mx, my}, {arc.ex, arc.ey}})
