@@ -98,6 +98,10 @@ void CTerravaneApp::CloseSplash(CMainFrame* frame) {
         frame->UpdateWindow();
         CSplashWnd* splash = m_splash->SplashWindow();
         const HWND splashWindow = splash != nullptr ? splash->m_hWnd : nullptr;
+        // The frame shown after it went above it where no window manager
+        // keeps a topmost window on top: the splash is raised again.
+        if (splash != nullptr)
+            splash->BringWindowToTop();
         while (std::time(nullptr) - m_splashShown < 4) {
             const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
             while (std::chrono::steady_clock::now() < until) {
