@@ -13,6 +13,7 @@
 #include "cad/exchange/dwg_import_state.h"
 #include "cad/exchange/dwg_services.h"
 #include "cad/store/layer_table.h"
+#include "cad/store/pattern_header.h"
 #include "dwg_test_support.h"
 #include "exchange_fixture.h"
 #include "platform/ui/modal_answers.h"
@@ -290,6 +291,55 @@ TEST_F(DwgImport, SamplesImportedOneAfterAnotherKeepEveryInsertOnItsBlock) {
                 ++made[dwgtest::Upper(blocks.GetName(at))];
         });
         EXPECT_EQ(made, expected) << "after " << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Entities on layers the layer table lacks (a file of entities alone, as R12
+// allows, or a table without them) or spells in another case come on those
+// layers, as ezdxf reads them, with no message for each entity.
+TEST_F(DwgImport, EntitiesOnLayersTheTableLacksOrSpellsOtherwiseKeepTheirLayers) {
+    ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
+    const std::string alone = PathOf("entities_alone.dxf");
+    std::ofstream(alone, std::ios::binary) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWALLS\n10\n0\n20\n0\n11\n"
+                                              "1\n21\n1\n0\nLINE\n8\nWALLS\n10\n0\n"
+                                              "20\n0\n11\n2\n21\n1\n0\nCIRCLE\n8\nROADS\n10\n0\n20\n0\n40\n1"
+                                              "\n0\nPOINT\n8\n0\n10\n5\n20\n5\n0\nENDSEC\n"
+                                              "0\nEOF\n";
+    const std::string spelt = Write("layers_spelt", R"(doc.layers.add('WALLS')
+msp.add_line((0, 0), (1, 1), dxfattribs={'layer': 'walls'})
+msp.add_line((0, 0), (2, 1), dxfattribs={'layer': 'WALLS'})
+msp.add_circle((0, 0), 1, dxfattribs={'layer': 'Kerbs'}))");
+    for (const std::string& path : {alone, spelt}) {
+        m_engine.reset();
+        uiClearAnswers();
+        ASSERT_EQ(cadImportDwg(Engine(), path, 1), 1) << path;
+        EXPECT_TRUE(uiModalRecords().empty()) << path << ": " << uiModalRecords().front().text;
+        std::map<std::string, int> expected, read;
+        for (const std::string& layer :
+             dwgtest::CommandLines("/usr/bin/python3 -c \"import ezdxf\nfor e in ezdxf.readfile('" + path +
+                                   "').modelspace(): print(e.dxf.layer.upper())\""))
+            ++expected[layer];
+        const tLayerTable& layers = Engine().GetLayerTable();
+        tPatternWalk walk;
+        walk.data = &read;
+        Engine().ForEachPattern(
+            [](tPatternWalk* w) {
+                // The objects the entities made, each holding its element.
+                int elements = 0;
+                cadForEachElement(w->object, [&](std::uint8_t*) { return ++elements > 0; });
+                if (elements > 0)
+                    ++(*static_cast<std::map<std::string, int>*>(
+                        w->data))[std::to_string(tPatternHeader(w->object).GetLayer())];
+            },
+            &walk);
+        std::map<std::string, int> named;
+        for (const auto& [index, n] : read)
+            named[layers.layers.at(static_cast<std::size_t>(std::stoi(index))).GetName()] += n;
+        EXPECT_EQ(named, expected) << path;
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <strings.h>
 
+#include <cctype>
 #include <functional>
 #include <set>
+#include <unordered_map>
 
 #include "platform/dwg/dxf_tokenizer.h"
 #include "platform/dwg/od_db_curves.h"
@@ -744,6 +746,42 @@ void AddStandardEntries(OdDbDatabase& db) {
             db.m_linetypes.insert(db.m_linetypes.begin(), OdDbLinetypeTableRecord::Named(name));
 }
 
+// Every layer an entity names has its record, spelt as the entity's layer
+// is: the file may hold entities alone (as R12 allows), a table without some
+// of their layers, a record a recovery passed over, or a name in another case.
+void AddEntityLayers(OdDbDatabase& db) {
+    const auto key = [](const std::string& name) {
+        std::string k = name;
+        for (char& c : k)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return k;
+    };
+    std::unordered_map<std::string, std::size_t> records;
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < db.m_layers.size(); ++i) {
+        records.emplace(key(db.m_layers[i].getName()), i);
+        names.insert(db.m_layers[i].getName());
+    }
+    const auto resolve = [&](OdDbEntity& e) {
+        if (e.layer().empty() || names.count(e.layer()) != 0)
+            return;
+        const auto [at, added] = records.emplace(key(e.layer()), db.m_layers.size());
+        if (added) {
+            db.m_layers.push_back(OdDbLayerTableRecord::Named(e.layer().c_str()));
+            names.insert(e.layer());
+        }
+        else if (db.m_layers[at->second].getName() != e.layer())
+            e.SetLayer(db.m_layers[at->second].getName());
+    };
+    for (const auto& block : db.m_blocks)
+        for (const auto& e : block->newIterator()) {
+            resolve(*e);
+            if (const auto* insert = dynamic_cast<const OdDbBlockReference*>(e.get()))
+                for (const auto& a : insert->attributeIterator())
+                    resolve(*a);
+        }
+}
+
 }  // namespace
 
 std::unique_ptr<OdDbDatabase> odReadDxf(tDxfTokenizer& tokens, tDxfReadMode mode, OdError& error) {
@@ -758,6 +796,7 @@ std::unique_ptr<OdDbDatabase> odReadDxf(tDxfTokenizer& tokens, tDxfReadMode mode
         meter->stop();
     }
     AddStandardEntries(*db);
+    AddEntityLayers(*db);
     if (ok) {
         error = {};
         return db;

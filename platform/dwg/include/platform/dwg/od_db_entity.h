@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/dwg/dxf_group.h"
 #include "platform/dwg/od_cm_color.h"
@@ -78,6 +79,8 @@ public:
     // structure (the message then says why).
     bool Read(const tDxfGroup& group, std::string& fault);
     void SetSourceLine(std::int64_t line) { m_line = line; }
+    // The layer as the layer table spells it.
+    void SetLayer(std::string layer) { m_layer = std::move(layer); }
     // Called once all groups are read: checks counts and completes derived values.
     virtual bool Finish(std::string& /*fault*/) { return true; }
 
