@@ -1,15 +1,10 @@
 #include "database/points/lock_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "core/file_names.h"
+#include "core/lock_file.h"
 #include "core/messages.h"
 #include "core/string_functions.h"
 #include "platform/win/paths.h"
@@ -40,66 +35,6 @@ Holder ThisHolder() {
 
 std::string LockLine(const Holder& holder) {
     return holder.user + "," + holder.machine + "\n";
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    return ::close(fd) == 0 && written;
-}
-
-// The holder's line in a new file beside the lock, so that the lock itself is
-// never seen empty: a lock without a holder is one a crash left.
-std::string WrittenBeside(const std::string& lock, const std::string& text) {
-    std::string temporary = lock + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return {};
-    ::fchmod(fd, 0644);
-    if (!WriteAll(fd, text)) {
-        ::unlink(temporary.c_str());
-        return {};
-    }
-    return temporary;
-}
-
-enum class Made { Yes, There, Failed };
-
-// Made only when missing, so of two users racing for it one alone wins.
-Made MakeLock(const std::string& lock, const std::string& text) {
-    const std::string temporary = WrittenBeside(lock, text);
-    if (temporary.empty())
-        return Made::Failed;
-    const bool linked = ::link(temporary.c_str(), lock.c_str()) == 0;
-    const int linkError = errno;
-    ::unlink(temporary.c_str());
-    if (linked)
-        return Made::Yes;
-    if (linkError == EEXIST)
-        return Made::There;
-    if (linkError != EPERM && linkError != ENOTSUP && linkError != EOPNOTSUPP)
-        return Made::Failed;
-    // A file system without hard links: the lock is made empty and written after.
-    const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0)
-        return errno == EEXIST ? Made::There : Made::Failed;
-    if (!WriteAll(fd, text)) {
-        // A lock made here but left empty would be taken for a crash's.
-        ::unlink(lock.c_str());
-        return Made::Failed;
-    }
-    return Made::Yes;
-}
-
-// The lock replaced whole, so it never goes and nobody else can take it meanwhile.
-bool ReplaceLock(const std::string& lock, const std::string& text) {
-    const std::string temporary = WrittenBeside(lock, text);
-    if (temporary.empty())
-        return false;
-    if (::rename(temporary.c_str(), lock.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 bool ReadHolder(const std::string& lock, Holder& holder) {
@@ -138,8 +73,8 @@ int dbfCheckLockStatus(const char* path, const char* lockExtension) {
     coreChangeFileExt(lockName, lockExtension);
     const std::string lock = winLocalPath(lockName);
 
-    const Made made = MakeLock(lock, LockLine(self));
-    if (made == Made::There) {
+    const LockFileMade made = coreMakeLockFile(lock, LockLine(self));
+    if (made == LockFileMade::Held) {
         Holder holder;
         if (!ReadHolder(lock, holder)) {
             ErrorMessage("Unable to read lock file");
@@ -153,7 +88,8 @@ int dbfCheckLockStatus(const char* path, const char* lockExtension) {
             return 0;
         }
     }
-    if (made == Made::Failed || (made == Made::There && !ReplaceLock(lock, LockLine(self)))) {
+    if (made == LockFileMade::Failed ||
+        (made == LockFileMade::Held && !coreReplaceLockFile(lock, LockLine(self)))) {
         ErrorMessage("Unable to create lock file");
         return 0;
     }
