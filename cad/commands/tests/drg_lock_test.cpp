@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 #include "cad/file/drg_load.h"
 #include "cad/file/drawing_store.h"
 #include "cad/store/drg_lock.h"
@@ -17,6 +20,14 @@ public:
     }
     void WriteLock(const std::string& drawing, const std::string& line) {
         WriteBytes(cadLockPath(drawing), std::vector<std::uint8_t>(line.begin(), line.end()));
+    }
+    std::string LockText(const std::string& drawing) {
+        const auto bytes = ReadBytes(cadLockPath(drawing));
+        return {bytes.begin(), bytes.end()};
+    }
+    static bool NamesThisMachine(const std::string& line) {
+        unsigned long machine = 0;
+        return cadParseLockLine(line, machine) && machine == winMachineSerialNumber();
     }
 };
 
@@ -67,6 +78,100 @@ TEST_F(DrgLockTest, HolderIsReadFromTheLockLine) {
         EXPECT_EQ(own, c.own);
         EXPECT_EQ(std::string(holder), Line(c.user, c.machine).substr(0, Line(c.user, c.machine).size() - 1));
     }
+}
+
+TEST_F(DrgLockTest, LockNamingNobodyIsTakenOverAsACrashLeftIt) {
+    const std::string path = PathOf("site.drg");
+    struct Case {
+        const char* name;
+        std::string lock;
+        bool create;
+        bool takenOver;  // else left as it was
+    } cases[] = {{"empty", "", true, true},
+                 {"blank", " \t \r\n", true, true},
+                 {"an empty first line", "\n\n", true, true},
+                 {"empty, only checked", "", false, false},
+                 {"blank, only checked", "  \n", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLock(path, c.lock);
+        char holder[200] = "x";
+        int own = -1;
+        EXPECT_EQ(cadCheckDrawingLock(path.c_str(), holder, sizeof holder, c.create, &own), 0);
+        EXPECT_EQ(own, 0);
+        if (c.takenOver)
+            EXPECT_TRUE(NamesThisMachine(LockText(path))) << LockText(path);
+        else
+            EXPECT_EQ(LockText(path), c.lock);
+    }
+}
+
+TEST_F(DrgLockTest, OpeningADrawingWithAnEmptyLockTakesItOver) {
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    const std::string path = PathOf("left.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
+    WriteLock(path, "");
+    auto other = FreshEngine();
+    uiClearAnswers();
+    EXPECT_EQ(cadLoadDrawing(*other, {path, 1}), 1);
+    EXPECT_EQ(Messages(), "");
+    EXPECT_TRUE(NamesThisMachine(LockText(path))) << LockText(path);
+}
+
+// Racers on this machine: one makes the lock, the others find it this
+// machine's own; none finds it held elsewhere or believes it made it too.
+TEST_F(DrgLockTest, RacersForAFreeDrawingLeaveOneMaker) {
+    const std::string path = PathOf("raced.drg");
+    constexpr int kRacers = 3;
+    for (int round = 0; round < 300; ++round) {
+        std::filesystem::remove(cadLockPath(path));
+        std::atomic<int> ready{0};
+        int results[kRacers] = {};
+        int owns[kRacers] = {};
+        std::thread racers[kRacers];
+        for (int i = 0; i < kRacers; ++i) {
+            racers[i] = std::thread([&, i] {
+                ++ready;
+                while (ready.load() < kRacers) {
+                }
+                char holder[200];
+                results[i] = cadCheckDrawingLock(path.c_str(), holder, sizeof holder, true, &owns[i]);
+            });
+        }
+        for (std::thread& racer : racers)
+            racer.join();
+        int makers = 0;
+        for (int i = 0; i < kRacers; ++i) {
+            ASSERT_EQ(results[i], 0) << "round " << round;
+            makers += owns[i] == 0;
+        }
+        ASSERT_EQ(makers, 1) << "round " << round;
+        ASSERT_TRUE(NamesThisMachine(LockText(path))) << LockText(path);
+    }
+}
+
+TEST_F(DrgLockTest, LockBeingMadeIsNeverSeenEmpty) {
+    const std::string path = PathOf("watched.drg");
+    const std::string lock = cadLockPath(path);
+    std::atomic<bool> done{false};
+    std::thread maker([&] {
+        for (int round = 0; round < 500; ++round) {
+            cadCheckDrawingLock(path.c_str(), nullptr, 0, true, nullptr);
+            cadUnlockDrawing(path.c_str());
+        }
+        done = true;
+    });
+    int seen = 0, empty = 0;
+    while (!done.load()) {
+        std::ifstream in(lock, std::ios::binary);
+        if (!in)
+            continue;
+        ++seen;
+        empty += in.peek() == std::ifstream::traits_type::eof();
+    }
+    maker.join();
+    EXPECT_EQ(empty, 0) << "of " << seen << " reads";
 }
 
 TEST_F(DrgLockTest, SomeDrawingsAreNeverLocked) {

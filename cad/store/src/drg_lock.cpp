@@ -1,10 +1,7 @@
 #include "cad/store/drg_lock.h"
 
-#include <fcntl.h>
 #include <strings.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +10,7 @@
 #include <fstream>
 
 #include "cad/base/all_paths.h"
+#include "core/lock_file.h"
 #include "platform/win/system_info.h"
 
 namespace {
@@ -65,19 +63,8 @@ int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool c
     std::string lock = cadLockPath(path);
     if (lock.empty())
         return 0;
-    if (create) {
-        int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd >= 0) {
-            std::string line = LockLine();
-            bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-            ::close(fd);
-            if (!written)
-                std::remove(lock.c_str());
-            return 0;
-        }
-        if (errno != EEXIST)
-            return 0;
-    }
+    if (create && coreMakeLockFile(lock, LockLine()) != LockFileMade::Held)
+        return 0;
     std::ifstream in(lock);
     if (!in)
         return 0;
@@ -86,6 +73,12 @@ int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool c
     if (holder && size) {
         std::strncpy(holder, line.c_str(), size - 1);
         holder[size - 1] = 0;
+    }
+    // A lock that names nobody was left by a crash before its holder was written.
+    if (line.find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
+        if (create)
+            coreReplaceLockFile(lock, LockLine());
+        return 0;
     }
     unsigned long machine = 0;
     if (cadParseLockLine(line, machine) && machine == winMachineSerialNumber()) {

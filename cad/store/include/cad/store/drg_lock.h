@@ -1,8 +1,9 @@
 #pragma once
 // The lock file beside a drawing (same name, extension LOK) that keeps two
 // machines from opening one drawing: one line naming the user, the machine
-// number, the computer and the time. The lock is made with an exclusive
-// create, so two machines can never both believe they made it.
+// number, the computer and the time. The lock is made whole where none is
+// (Core's lock files), so two machines can never both believe they made it
+// and a reader never sees it half written.
 
 #include <cstddef>
 #include <string>
@@ -14,8 +15,9 @@
 CAD_EXPORT std::string cadLockPath(const std::string& drawingPath);
 // Non-zero when another machine holds the drawing; the holder's line goes to
 // holder (at most size - 1 characters); own is 1 when a lock already there
-// is this machine's. With create set, a free drawing is locked for this
-// machine (own stays 0).
+// is this machine's. A lock whose line is blank names nobody and holds
+// nothing: a crash left it. With create set, a free drawing is locked for
+// this machine, and one naming nobody is taken over (own stays 0 for both).
 CAD_EXPORT int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool create, int* own);
 // Deletes the drawing's lock file.
 CAD_EXPORT void cadUnlockDrawing(const char* path);
