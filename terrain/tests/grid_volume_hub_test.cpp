@@ -12,15 +12,11 @@
 
 #include "grid_volume_compute.h"
 #include "grid_volume_site.h"
+#include "hub_ring.h"
 
 namespace {
 
-constexpr double kGridHubY = 1200, kGridHubX = 2150;
-constexpr double kGridHubPi = 3.14159265358979323846;
-
-double GridHubPlane(double y, double x) {
-    return 10.5 + (y - kGridHubY) / 100 + (x - kGridHubX) / 50;
-}
+constexpr double kGridHubY = kHubPlaneY, kGridHubX = kHubPlaneX;
 
 class GridVolumeHub : public GridVolumeSiteTest {
 protected:
@@ -28,20 +24,8 @@ protected:
     // count points at 50 round it, or only the middle point.
     void Site(int count) {
         NewSite(kGridHubY, kGridHubX);
-        std::vector<std::pair<double, double>> outside;
-        const auto ring = [&](const std::string& prefix, int n, double r) {
-            for (int k = 0; k < n; ++k) {
-                const double t = (360.0 * k / n + 0.2 * std::sin(2.3 * k)) * kGridHubPi / 180;
-                const double radius = r + 0.03 * std::cos(1.7 * k);
-                const double y = kGridHubY + radius * std::cos(t), x = kGridHubX + radius * std::sin(t);
-                Point(prefix + std::to_string(k), y, x, GridHubPlane(y, x));
-                if (r > 60)
-                    outside.push_back({y, x});
-            }
-        };
-        Point("HUB", kGridHubY, kGridHubX, GridHubPlane(kGridHubY, kGridHubX));
-        ring("R", count, 50);
-        ring("O", 12, 90);
+        const std::vector<RingPlace> outside = PlaceHubOnPlane(
+            [](const std::string& name, double y, double x, double z) { Point(name, y, x, z); }, count);
         Triangulate();
         m_outsideArea = m_centroidY = m_centroidX = 0;
         for (std::size_t i = 0; i < outside.size(); ++i) {
@@ -75,7 +59,7 @@ TEST_F(GridVolumeHub, APlaneOverTheFullPointHasTheVolumesOfThePlaneWithoutIt) {
     // Under the straight lines between the rows' ends lies the plane over
     // the outside polygon: its area by its centroid's height above the datum,
     // less what the rows 4 m apart leave at the polygon's corners.
-    EXPECT_NEAR(datum - base, m_outsideArea * (GridHubPlane(m_centroidY, m_centroidX) - m_header.baseLevel),
+    EXPECT_NEAR(datum - base, m_outsideArea * (HubPlane(m_centroidY, m_centroidX) - m_header.baseLevel),
                 5e-3 * datum);
     for (const int count : {30, 60}) {
         SCOPED_TRACE(count);

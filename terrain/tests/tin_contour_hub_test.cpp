@@ -9,34 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "hub_ring.h"
 #include "tin_contour_fixture.h"
 
 namespace {
-
-constexpr double kHubY = 1200, kHubX = 2150;
-constexpr double kHubContourPi = 3.14159265358979323846;
-
-double HubPlane(double y, double x) {
-    return 10.5 + (y - kHubY) / 100 + (x - kHubX) / 50;
-}
 
 class TinContourHub : public TinContourTest {
 protected:
     // The hub, count points round it at 50 and twelve at 90 (the outside).
     void Fan(int count) {
-        Point("HUB", kHubY, kHubX, HubPlane(kHubY, kHubX));
-        const auto ring = [&](const char* prefix, int n, double r) {
-            for (int k = 0; k < n; ++k) {
-                const double t = (360.0 * k / n + 0.2 * std::sin(2.3 * k)) * kHubContourPi / 180;
-                const double radius = r + 0.03 * std::cos(1.7 * k);
-                const double y = kHubY + radius * std::cos(t), x = kHubX + radius * std::sin(t);
-                Point(prefix + std::to_string(k), y, x, HubPlane(y, x));
-                if (r > 60)
-                    m_outside.push_back({y, x});
-            }
-        };
-        ring("R", count, 50);
-        ring("O", 12, 90);
+        m_outside = PlaceHubOnPlane(
+            [](const std::string& name, double y, double x, double z) { Point(name, y, x, z); }, count);
         Triangulate();
     }
     // The length of the level's line inside the outside polygon.
