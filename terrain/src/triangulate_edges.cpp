@@ -22,6 +22,19 @@ bool Feature(const SURVCOORD& rec, int slot) {
     return (rec.features >> slot & 1u) != 0;
 }
 
+enum class Turned { kNotTaken, kTurned, kRefused };
+
+// The line owner holds to partner, of its kind, made partner's own (owner
+// then lists it back); put back as it was when partner refuses it.
+Turned TurnLine(unsigned owner, unsigned partner, int feature) {
+    if (dbfDelLine(owner, partner, feature, 1) == 0)
+        return Turned::kNotTaken;
+    if (dbfAddLine(partner, owner, feature, 0) == 1)
+        return Turned::kTurned;
+    dbfAddLine(owner, partner, feature, 0);
+    return Turned::kRefused;
+}
+
 // The line of x's own slot, to a point with an own slot free, handed to that
 // point (x then lists it back); false when none could be.
 bool HandOverOwnLine(const SURVCOORD& x, unsigned xRef, unsigned keep) {
@@ -30,13 +43,9 @@ bool HandOverOwnLine(const SURVCOORD& x, unsigned xRef, unsigned keep) {
         SURVCOORD recC{};
         if (c == 0 || c == keep || !dbfGrabCoord(recC, c) || FreeSlots(recC.lines, kOwnLines) == 0)
             continue;
-        const int feature = Feature(x, slot) ? 1 : 0;
-        if (dbfDelLine(xRef, c, feature, 1) == 0)
-            continue;
-        if (dbfAddLine(c, xRef, feature, 0) == 1)
-            return true;
-        dbfAddLine(xRef, c, feature, 0);
-        return false;
+        const Turned turned = TurnLine(xRef, c, Feature(x, slot) ? 1 : 0);
+        if (turned != Turned::kNotTaken)
+            return turned == Turned::kTurned;
     }
     return false;
 }
@@ -51,13 +60,9 @@ bool TakeOverBackLine(const SURVCOORD& x, unsigned xRef, unsigned keep) {
         const auto slot = std::find(recC.lines, recC.lines + kOwnLines, xRef) - recC.lines;
         if (slot == kOwnLines)
             continue;
-        const int feature = Feature(recC, static_cast<int>(slot)) ? 1 : 0;
-        if (dbfDelLine(c, xRef, feature, 1) == 0)
-            continue;
-        if (dbfAddLine(xRef, c, feature, 0) == 1)
-            return true;
-        dbfAddLine(c, xRef, feature, 0);
-        return false;
+        const Turned turned = TurnLine(c, xRef, Feature(recC, static_cast<int>(slot)) ? 1 : 0);
+        if (turned != Turned::kNotTaken)
+            return turned == Turned::kTurned;
     }
     return false;
 }
@@ -78,8 +83,8 @@ bool StoreMakingRoom(unsigned a, unsigned b) {
     const bool ownsTaken = ownA == 0 && ownB == 0;
     const bool backsTaken = shadowA == 0 && shadowB == 0;
     for (const auto& [x, xRef, other] : {std::tuple{recA, a, b}, std::tuple{recB, b, a}}) {
-        const bool moved =
-            (ownsTaken && HandOverOwnLine(x, xRef, other)) || (backsTaken && TakeOverBackLine(x, xRef, other));
+        const bool moved = (ownsTaken && HandOverOwnLine(x, xRef, other)) ||
+                           (backsTaken && TakeOverBackLine(x, xRef, other));
         if (moved)
             return dbfAddLine(a, b, 0, 0) == 1;
     }
@@ -150,9 +155,10 @@ void terrainTriangulateTellUnstored(const TriangulateEdgeCount& count) {
     ErrorMessage(text, terrainMainWindow());
 }
 
-std::string terrainTriangulateMadeText(unsigned short surface, long points, const TriangulateEdgeCount& count) {
+std::string terrainTriangulateMadeText(unsigned short surface, long points,
+                                       const TriangulateEdgeCount& count) {
     char text[160];
-    std::snprintf(text, sizeof text, "Surface %u triangulated: %ld points, %ld triangle lines stored%s", surface,
-                  points, count.stored, count.unstored != 0 ? ", some lines not stored" : "");
+    std::snprintf(text, sizeof text, "Surface %u triangulated: %ld points, %ld triangle lines stored%s",
+                  surface, points, count.stored, count.unstored != 0 ? ", some lines not stored" : "");
     return text;
 }
