@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alignment_geos_reference.h"
@@ -53,6 +54,38 @@ protected:
         b = SectionPoint(y + 5000 * std::sin(square), x + 5000 * std::cos(square));
         c = SectionPoint(y - 5000 * std::sin(square), x - 5000 * std::cos(square));
     }
+    // The point offset to the right of the alignment's point (to its left
+    // when negative).
+    static PlanPoint Beside(const AlignmentGeosReference::Place& on, double offset) {
+        return {on.y + offset * std::sin(on.bearing + kSectionPi / 2),
+                on.x + offset * std::cos(on.bearing + kSectionPi / 2)};
+    }
+    // The ends of a section line through the alignment's point, reaching
+    // half either way, turned angle clockwise from the square; the first end
+    // on the left, or on the right when reversed.
+    static void SkewEnds(const AlignmentGeosReference::Place& on, double half, double angle, bool reversed,
+                         PNT_3D_record& left, PNT_3D_record& right) {
+        const double across = on.bearing + kSectionPi / 2 + angle;
+        left = SectionPoint(on.y - half * std::sin(across), on.x - half * std::cos(across));
+        right = SectionPoint(on.y + half * std::sin(across), on.x + half * std::cos(across));
+        if (reversed)
+            std::swap(left, right);
+    }
+    struct Crossed {
+        int found = 0;
+        PNT_2D_record at{};
+        double chainage = -1;
+        double skew = 9;  // no lean a search gives: one it leaves untold shows
+    };
+    // The search for the line b-c picked at from, starting at PI currentPI.
+    static Crossed Cross(CHorAlignment& a, int currentPI, const PNT_3D_record& from, const PNT_3D_record& b,
+                         const PNT_3D_record& c, int report = 0) {
+        horState().currentPI = currentPI;
+        Crossed crossed;
+        crossed.found =
+            a.IntersectSectionLine(from, b, c, crossed.at, crossed.chainage, crossed.skew, report);
+        return crossed;
+    }
 };
 
 TEST_F(SectionIntersectionTest, PickedPointsProjectOntoTheAlignmentAsGeosProjectsThem) {
@@ -83,19 +116,15 @@ TEST_F(SectionIntersectionTest, PickedPointsProjectOntoTheAlignmentAsGeosProject
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
-            const AlignmentGeosReference::Place on = geos.At(c.chainage);
-            const double y = on.y + c.offset * std::sin(on.bearing + kSectionPi / 2);
-            const double x = on.x + c.offset * std::cos(on.bearing + kSectionPi / 2);
-            const AlignmentGeosReference::Place expected = geos.Nearest(y, x);
-            horState().currentPI = c.currentPI;
+            const PlanPoint picked = Beside(geos.At(c.chainage), c.offset);
+            const AlignmentGeosReference::Place expected = geos.Nearest(picked.y, picked.x);
             PNT_3D_record b{}, e{};
-            SquareLine(*a, std::min(c.currentPI, 3), y, x, b, e);
-            PNT_2D_record crossing{};
-            double chainage = -1, skew = 1;
-            ASSERT_EQ(a->IntersectSectionLine(SectionPoint(y, x), b, e, crossing, chainage, skew, 0), 1);
-            EXPECT_NEAR(chainage, expected.chainage, ChainageMargin(c.chainage));
-            EXPECT_NEAR(crossing.y, expected.y, 5e-3);
-            EXPECT_NEAR(crossing.x, expected.x, 5e-3);
+            SquareLine(*a, std::min(c.currentPI, 3), picked.y, picked.x, b, e);
+            const Crossed crossed = Cross(*a, c.currentPI, SectionPoint(picked.y, picked.x), b, e);
+            ASSERT_EQ(crossed.found, 1);
+            EXPECT_NEAR(crossed.chainage, expected.chainage, ChainageMargin(c.chainage));
+            EXPECT_NEAR(crossed.at.y, expected.y, 5e-3);
+            EXPECT_NEAR(crossed.at.x, expected.x, 5e-3);
         }
     }
 }
@@ -121,24 +150,17 @@ TEST_F(SectionIntersectionTest, SkewSectionsCrossWhereGeosCrossesThemEitherWayRo
         for (const auto& c : cases) {
             for (const bool reversed : {false, true}) {
                 SCOPED_TRACE(std::string(c.what) + (reversed ? ", right to left" : ", left to right"));
-                const AlignmentGeosReference::Place on = geos.At(c.chainage);
-                const double across = on.bearing + kSectionPi / 2 + c.angle;
-                PNT_3D_record left = SectionPoint(on.y - 20 * std::sin(across), on.x - 20 * std::cos(across));
-                PNT_3D_record right =
-                    SectionPoint(on.y + 20 * std::sin(across), on.x + 20 * std::cos(across));
-                if (reversed)
-                    std::swap(left, right);
+                PNT_3D_record left{}, right{};
+                SkewEnds(geos.At(c.chainage), 20, c.angle, reversed, left, right);
                 AlignmentGeosReference::Place expected{};
                 ASSERT_TRUE(geos.Crossing(left.y, left.x, right.y, right.x, expected));
-                horState().currentPI = c.currentPI;
-                PNT_2D_record crossing{};
-                double chainage = -1, skew = 9;
-                ASSERT_EQ(a->IntersectSectionLine(left, left, right, crossing, chainage, skew, 0), 1);
-                EXPECT_NEAR(chainage, expected.chainage, ChainageMargin(c.chainage));
-                EXPECT_NEAR(crossing.y, expected.y, 5e-3);
-                EXPECT_NEAR(crossing.x, expected.x, 5e-3);
+                const Crossed crossed = Cross(*a, c.currentPI, left, left, right);
+                ASSERT_EQ(crossed.found, 1);
+                EXPECT_NEAR(crossed.chainage, expected.chainage, ChainageMargin(c.chainage));
+                EXPECT_NEAR(crossed.at.y, expected.y, 5e-3);
+                EXPECT_NEAR(crossed.at.x, expected.x, 5e-3);
                 // On a transition the sign follows the side of the line's far end.
-                EXPECT_NEAR(skew, c.transition ? -c.angle : c.angle, c.transition ? 1e-2 : 1e-6);
+                EXPECT_NEAR(crossed.skew, c.transition ? -c.angle : c.angle, c.transition ? 1e-2 : 1e-6);
             }
         }
     }
@@ -161,14 +183,12 @@ TEST_F(SectionIntersectionTest, ASectionEndOnTheCentreLineIsSquareOnAStraightAnd
                  {exit[29].y, exit[29].x, geos.At(exit[29].chainage).bearing, kSectionPi / 2}};
     for (const auto& c : cases) {
         const PNT_3D_record b = SectionPoint(c.y, c.x);
-        const PNT_3D_record inward = SectionPoint(c.y - 20 * std::sin(c.bearing + kSectionPi / 2),
-                                                  c.x - 20 * std::cos(c.bearing + kSectionPi / 2));
-        horState().currentPI = 1;
-        PNT_2D_record crossing{};
-        double at = -1, skew = 9;
-        ASSERT_EQ(a->IntersectSectionLine(b, b, inward, crossing, at, skew, 0), 1) << c.skew;
-        EXPECT_NEAR(crossing.y, c.y, 1e-6);
-        EXPECT_NEAR(skew, c.skew, 1e-9);
+        PNT_3D_record inward{}, outward{};
+        SkewEnds({.y = c.y, .x = c.x, .chainage = 0, .bearing = c.bearing}, 20, 0, false, inward, outward);
+        const Crossed crossed = Cross(*a, 1, b, b, inward);
+        ASSERT_EQ(crossed.found, 1) << c.skew;
+        EXPECT_NEAR(crossed.at.y, c.y, 1e-6);
+        EXPECT_NEAR(crossed.skew, c.skew, 1e-9);
     }
 }
 
@@ -178,22 +198,19 @@ TEST_F(SectionIntersectionTest, ACrossingAtRunningChainageZeroIsFound) {
     ASSERT_NE(a, nullptr);
     const AlignmentGeosReference geos(a->Rows(), 4);
     const AlignmentGeosReference::Place on = geos.At(0.0);
-    const double square = on.bearing + kSectionPi / 2;
-    const double y = on.y - 3 * std::sin(square), x = on.x - 3 * std::cos(square);
+    const PlanPoint picked = Beside(on, -3);
     PNT_3D_record b{}, c{};
-    SquareLine(*a, 1, y, x, b, c);
-    horState().currentPI = 1;
-    PNT_2D_record crossing{};
-    double chainage = -1, skew = 0;
-    ASSERT_EQ(a->IntersectSectionLine(SectionPoint(y, x), b, c, crossing, chainage, skew, 0), 1);
-    EXPECT_NEAR(chainage, 0.0, 5e-3);
+    SquareLine(*a, 1, picked.y, picked.x, b, c);
+    const Crossed square = Cross(*a, 1, SectionPoint(picked.y, picked.x), b, c);
+    ASSERT_EQ(square.found, 1);
+    EXPECT_NEAR(square.chainage, 0.0, 5e-3);
 
-    const PNT_3D_record left = SectionPoint(on.y - 20 * std::sin(square), on.x - 20 * std::cos(square));
-    const PNT_3D_record right = SectionPoint(on.y + 20 * std::sin(square), on.x + 20 * std::cos(square));
-    horState().currentPI = 1;
-    ASSERT_EQ(a->IntersectSectionLine(left, left, right, crossing, chainage, skew, 0), 1);
-    EXPECT_NEAR(chainage, 0.0, 5e-3);
-    EXPECT_NEAR(skew, 0.0, 1e-2);
+    PNT_3D_record left{}, right{};
+    SkewEnds(on, 20, 0, false, left, right);
+    const Crossed across = Cross(*a, 1, left, left, right);
+    ASSERT_EQ(across.found, 1);
+    EXPECT_NEAR(across.chainage, 0.0, 5e-3);
+    EXPECT_NEAR(across.skew, 0.0, 1e-2);
 }
 
 TEST_F(SectionIntersectionTest, ALineThroughATransitionsStartAtChainageZeroIsFound) {
@@ -211,13 +228,11 @@ TEST_F(SectionIntersectionTest, ALineThroughATransitionsStartAtChainageZeroIsFou
     const HorCurveRec& p1 = a->Rows()[1];
     ASSERT_EQ(p1.btcChainage, 0.0);
     const PNT_3D_record btc = SectionPoint(p1.btcY, p1.btcX), first = SectionPoint(1000, 5000);
-    horState().currentPI = 1;
-    PNT_2D_record crossing{};
-    double chainage = -1, skew = 0;
-    ASSERT_EQ(a->IntersectSectionLine(btc, btc, first, crossing, chainage, skew, 0), 1);
-    EXPECT_EQ(chainage, 0.0);
-    EXPECT_EQ(crossing.x, p1.btcX);
-    EXPECT_EQ(crossing.y, p1.btcY);
+    const Crossed crossed = Cross(*a, 1, btc, btc, first);
+    ASSERT_EQ(crossed.found, 1);
+    EXPECT_EQ(crossed.chainage, 0.0);
+    EXPECT_EQ(crossed.at.x, p1.btcX);
+    EXPECT_EQ(crossed.at.y, p1.btcY);
 }
 
 TEST_F(SectionIntersectionTest, ALineMissingBothStretchesFailsWithOneMessageWhenAsked) {
@@ -232,10 +247,7 @@ TEST_F(SectionIntersectionTest, ALineMissingBothStretchesFailsWithOneMessageWhen
     } cases[] = {{1, 0, 0}, {1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {0, 1, 0}, {6, 1, 0}};
     for (const auto& k : cases) {
         uiClearAnswers();
-        horState().currentPI = k.currentPI;
-        PNT_2D_record crossing{};
-        double chainage = 7, skew = 7;
-        EXPECT_EQ(a->IntersectSectionLine(b, b, c, crossing, chainage, skew, k.report), 0) << k.currentPI;
+        EXPECT_EQ(Cross(*a, k.currentPI, b, b, c, k.report).found, 0) << k.currentPI;
         std::size_t shown = 0;
         for (const ModalRecord& record : uiModalRecords())
             shown += record.text == "No intersection occurs within this section of road" ? 1 : 0;
@@ -258,19 +270,16 @@ TEST_F(SectionIntersectionTest, PointsOutsideTheBendBesideATransitionProjectOnto
         } cases[] = {{268.434, 15}, {316.434, 3}, {401.286, 3}, {401.566, 15}, {402.266, 3}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.chainage);
-            const AlignmentGeosReference::Place on = geos.At(c.chainage);
-            const double y = on.y + outside * c.offset * std::sin(on.bearing + kSectionPi / 2);
-            const double x = on.x + outside * c.offset * std::cos(on.bearing + kSectionPi / 2);
-            const AlignmentGeosReference::Place expected = geos.Nearest(y, x);
-            horState().currentPI = a->FindSegment({y, x});
+            const PlanPoint picked = Beside(geos.At(c.chainage), outside * c.offset);
+            const AlignmentGeosReference::Place expected = geos.Nearest(picked.y, picked.x);
+            const int segment = a->FindSegment({picked.y, picked.x});
             PNT_3D_record b{}, e{};
-            SquareLine(*a, horState().currentPI, y, x, b, e);
-            PNT_2D_record crossing{};
-            double chainage = -1, skew = 1;
-            ASSERT_EQ(a->IntersectSectionLine(SectionPoint(y, x), b, e, crossing, chainage, skew, 0), 1);
-            EXPECT_NEAR(chainage, expected.chainage, 5e-3 + 2e-3 * c.offset);
-            EXPECT_NEAR(crossing.y, expected.y, 5e-2);
-            EXPECT_NEAR(crossing.x, expected.x, 5e-2);
+            SquareLine(*a, segment, picked.y, picked.x, b, e);
+            const Crossed crossed = Cross(*a, segment, SectionPoint(picked.y, picked.x), b, e);
+            ASSERT_EQ(crossed.found, 1);
+            EXPECT_NEAR(crossed.chainage, expected.chainage, 5e-3 + 2e-3 * c.offset);
+            EXPECT_NEAR(crossed.at.y, expected.y, 5e-2);
+            EXPECT_NEAR(crossed.at.x, expected.x, 5e-2);
         }
     }
 }
@@ -293,11 +302,9 @@ TEST_F(SectionIntersectionTest, ALineAlongAStraightIsNoSectionOfIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        horState().currentPI = c.currentPI;
-        PNT_2D_record crossing{};
-        double chainage = -7, skew = 0;
         const PNT_3D_record from = SectionPoint(c.from.y, c.from.x), to = SectionPoint(c.to.y, c.to.x);
-        EXPECT_EQ(a->IntersectSectionLine(from, from, to, crossing, chainage, skew, 0), 0) << chainage;
+        const Crossed crossed = Cross(*a, c.currentPI, from, from, to);
+        EXPECT_EQ(crossed.found, 0) << crossed.chainage;
     }
 }
 
@@ -322,24 +329,16 @@ TEST_F(SectionIntersectionTest, ASkewSectionNearATransitionsEndLeansAsTheClothoi
                 for (const bool reversed : {false, true}) {
                     SCOPED_TRACE(std::string(c.what) + (angle > 0 ? ", leaning ahead" : ", leaning back") +
                                  (reversed ? ", right to left" : ", left to right"));
-                    const AlignmentGeosReference::Place on = geos.At(c.chainage);
-                    const double across = on.bearing + kSectionPi / 2 + angle;
-                    PNT_3D_record left =
-                        SectionPoint(on.y - 20 * std::sin(across), on.x - 20 * std::cos(across));
-                    PNT_3D_record right =
-                        SectionPoint(on.y + 20 * std::sin(across), on.x + 20 * std::cos(across));
-                    if (reversed)
-                        std::swap(left, right);
+                    PNT_3D_record left{}, right{};
+                    SkewEnds(geos.At(c.chainage), 20, angle, reversed, left, right);
                     AlignmentGeosReference::Place expected{};
                     ASSERT_TRUE(geos.Crossing(left.y, left.x, right.y, right.x, expected));
-                    horState().currentPI = 1;
-                    PNT_2D_record crossing{};
-                    double chainage = -1, skew = 9;
-                    ASSERT_EQ(a->IntersectSectionLine(left, left, right, crossing, chainage, skew, 0), 1);
-                    EXPECT_NEAR(chainage, expected.chainage, 5e-3);
+                    const Crossed crossed = Cross(*a, 1, left, left, right);
+                    ASSERT_EQ(crossed.found, 1);
+                    EXPECT_NEAR(crossed.chainage, expected.chainage, 5e-3);
                     // The lean is read from the foot of a line's end 19 m off
                     // a bend of radius 300 to 700: within a degree.
-                    EXPECT_NEAR(skew, -angle, 2e-2);
+                    EXPECT_NEAR(crossed.skew, -angle, 2e-2);
                 }
             }
         }
@@ -377,12 +376,8 @@ TEST_F(SectionIntersectionTest, ASkewSectionReachingFarOffATransitionLeansFromTh
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
-            const AlignmentGeosReference::Place on = geos.At(c.chainage);
-            const double across = on.bearing + kSectionPi / 2 + c.angle;
-            PNT_3D_record left = SectionPoint(on.y - 120 * std::sin(across), on.x - 120 * std::cos(across));
-            PNT_3D_record right = SectionPoint(on.y + 120 * std::sin(across), on.x + 120 * std::cos(across));
-            if (c.reversed)
-                std::swap(left, right);
+            PNT_3D_record left{}, right{};
+            SkewEnds(geos.At(c.chainage), 120, c.angle, c.reversed, left, right);
             const PNT_3D_record& end = c.currentPI == 2 && c.chainage < 317.5 ? right : left;
             const AlignmentGeosReference::Place foot = geos.Nearest(end.y, end.x);
             const double offset = std::hypot(end.y - foot.y, end.x - foot.x);
@@ -390,12 +385,10 @@ TEST_F(SectionIntersectionTest, ASkewSectionReachingFarOffATransitionLeansFromTh
             // Not round the arc, where the search takes the tangent.
             ASSERT_FALSE(foot.chainage > 317.434 && foot.chainage < 401.266) << foot.chainage;
             const double lean = std::atan(std::fabs(foot.chainage - c.chainage) / offset);
-            horState().currentPI = c.currentPI;
-            PNT_2D_record crossing{};
-            double chainage = -1, skew = 9;
-            ASSERT_EQ(a->IntersectSectionLine(left, left, right, crossing, chainage, skew, 0), 1);
-            EXPECT_NEAR(chainage, c.chainage, 5e-3);
-            EXPECT_NEAR(skew, c.angle > 0 ? -lean : lean, 2e-3);
+            const Crossed crossed = Cross(*a, c.currentPI, left, left, right);
+            ASSERT_EQ(crossed.found, 1);
+            EXPECT_NEAR(crossed.chainage, c.chainage, 5e-3);
+            EXPECT_NEAR(crossed.skew, c.angle > 0 ? -lean : lean, 2e-3);
         }
     }
 }
@@ -416,13 +409,9 @@ TEST_F(SectionIntersectionTest, AnAlignmentWithAPIGivenTwiceHasNoCrossingAndSays
     for (const int report : {0, 1, 2, 3}) {
         const bool skewLine = report < 2;
         uiClearAnswers();
-        horState().currentPI = 1;
-        PNT_2D_record crossing{};
-        double chainage = 7, skew = 7;
-        EXPECT_EQ(skewLine ? a->IntersectSectionLine(left, left, right, crossing, chainage, skew, report % 2)
-                           : a->IntersectSectionLine(picked, b, c, crossing, chainage, skew, report % 2),
-                  0)
-            << chainage;
+        const Crossed crossed =
+            skewLine ? Cross(*a, 1, left, left, right, report % 2) : Cross(*a, 1, picked, b, c, report % 2);
+        EXPECT_EQ(crossed.found, 0) << crossed.chainage;
         std::vector<std::string> shown;
         for (const ModalRecord& record : uiModalRecords())
             shown.push_back(record.text);
