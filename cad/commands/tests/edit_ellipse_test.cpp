@@ -46,6 +46,10 @@ struct Ellipse {
         const double v = -dx * std::sin(Rad(phi)) + dy * std::cos(Rad(phi));
         return std::hypot(u / r, v * k / r);
     }
+    // The major semi-axis and its angle (degrees): along phi for k above 1,
+    // across it below.
+    double Major() const { return k >= 1 ? r : r / k; }
+    double MajorTurn() const { return k >= 1 ? phi : phi + 90; }
 };
 
 // The point halfway along a circular arc's sweep.
@@ -93,6 +97,39 @@ std::vector<tArcPoints> PointsOf(const std::vector<tArcRecord>& arcs) {
     for (const tArcRecord& a : arcs)
         out.push_back(cadArcPointsOf(a.data()));
     return out;
+}
+
+// Each arc's start, middle and end, a line each for the ezdxf checks: the
+// ellipse by its centre, major axis and ratio, then the point.
+void WriteArcPoints(std::ostream& out, const Ellipse& e, const std::vector<tArcPoints>& arcs) {
+    const double major = e.Major(), turn = e.MajorTurn();
+    for (const tArcPoints& arc : arcs) {
+        double mx, my;
+        ArcMiddle(arc, mx, my);
+        for (auto [x, y] : {std::pair{arc.sx, arc.sy}, {mx, my}, {arc.ex, arc.ey}})
+            out << e.cx << ' ' << e.cy << ' ' << major * std::cos(Rad(turn)) << ' '
+                << major * std::sin(Rad(turn)) << ' ' << std::min(e.k, 1 / e.k) << ' ' << x << ' ' << y
+                << '\n';
+    }
+}
+
+// python's exit status for the check script over the points write puts
+// down, both in a folder of their own that goes afterwards.
+template <class Write>
+int EzdxfCheck(const std::string& name, Write&& write, const char* check) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string points = (folder / "points.txt").string(), script = (folder / "check.py").string();
+    {
+        std::ofstream out(points);
+        out.precision(17);
+        write(out);
+    }
+    std::ofstream(script) << check;
+    const int status = std::system(("/usr/bin/python3 '" + script + "' '" + points + "'").c_str());
+    std::filesystem::remove_all(folder);
+    return status;
 }
 
 TEST(EllipseGeometry, WholeDegreeSinesAndCosines) {
@@ -271,47 +308,32 @@ TEST(EllipseGeometry, PartOfAnEllipseBecomesArcsFromItsStartToItsEnd) {
 // The chains checked by ezdxf's construction ellipse: each arc's start,
 // middle and end lies on it within two thousandths of its major semi-axis.
 TEST(EllipseGeometry, ChainPointsLieOnTheEllipseEzdxfBuilds) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("cad_ellipse_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string points = (folder / "points.txt").string(), script = (folder / "check.py").string();
-    {
-        std::ofstream out(points);
-        out.precision(17);
+    const auto write = [](std::ostream& out) {
         // The major axis along phi (k above 1) and across it (k below 1).
         for (const Ellipse& e : {Ellipse{2e5, -1e5, 4e6, 3, 25}, Ellipse{-7e5, 3e5, 3e6, 0.45, -130}}) {
-            const double major = e.k >= 1 ? e.r : e.r / e.k, turn = e.k >= 1 ? e.phi : e.phi + 90;
             for (auto [a, b] : {std::pair{47.0, 47.0}, {222.0, 95.0}, {95.0, 222.0}}) {
                 double sx, sy, ex, ey;
                 e.At(a, sx, sy);
                 e.At(b, ex, ey);
-                for (const tArcPoints& arc :
-                     PointsOf(cadEllipseToArcs(sx, sy, e.cx, e.cy, ex, ey, e.k, e.phi))) {
-                    double mx, my;
-                    ArcMiddle(arc, mx, my);
-                    for (auto [x, y] : {std::pair{arc.sx, arc.sy}, {mx, my}, {arc.ex, arc.ey}})
-                        out << e.cx << ' ' << e.cy << ' ' << major * std::cos(Rad(turn)) << ' '
-                            << major * std::sin(Rad(turn)) << ' ' << std::min(e.k, 1 / e.k) << ' ' << x << ' '
-                            << y << '\n';
-                }
+                WriteArcPoints(out, e, PointsOf(cadEllipseToArcs(sx, sy, e.cx, e.cy, ex, ey, e.k, e.phi)));
             }
         }
-    }
-    std::ofstream(script)
-        << "import sys\n"
-           "from ezdxf.math import ConstructionEllipse, Vec3\n"
-           "worst, n = 0.0, 0\n"
-           "for line in open(sys.argv[1]):\n"
-           "    cx, cy, mx, my, ratio, x, y = map(float, line.split())\n"
-           "    e = ConstructionEllipse(center=(cx, cy, 0), major_axis=(mx, my, 0), ratio=ratio)\n"
-           "    t = list(e.params_from_vertices([Vec3(x, y, 0)]))[0]\n"
-           "    q = list(e.vertices([t]))[0]\n"
-           "    worst = max(worst, q.distance(Vec3(x, y, 0)) / Vec3(mx, my, 0).magnitude)\n"
-           "    n += 1\n"
-           "print(n, worst)\n"
-           "sys.exit(0 if n > 0 and worst < 2e-3 else 1)\n";
-    EXPECT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + points + "'").c_str()), 0);
-    std::filesystem::remove_all(folder);
+    };
+    EXPECT_EQ(
+        EzdxfCheck("cad_ellipse", write,
+                   "import sys\n"
+                   "from ezdxf.math import ConstructionEllipse, Vec3\n"
+                   "worst, n = 0.0, 0\n"
+                   "for line in open(sys.argv[1]):\n"
+                   "    cx, cy, mx, my, ratio, x, y = map(float, line.split())\n"
+                   "    e = ConstructionEllipse(center=(cx, cy, 0), major_axis=(mx, my, 0), ratio=ratio)\n"
+                   "    t = list(e.params_from_vertices([Vec3(x, y, 0)]))[0]\n"
+                   "    q = list(e.vertices([t]))[0]\n"
+                   "    worst = max(worst, q.distance(Vec3(x, y, 0)) / Vec3(mx, my, 0).magnitude)\n"
+                   "    n += 1\n"
+                   "print(n, worst)\n"
+                   "sys.exit(0 if n > 0 and worst < 2e-3 else 1)\n"),
+        0);
 }
 
 // Arcs of EL2ARC on flat ellipses checked by ezdxf's construction ellipse:
@@ -322,17 +344,11 @@ TEST(EllipseGeometry, ChainPointsLieOnTheEllipseEzdxfBuilds) {
 // far round off the ellipse, dozens of minor semi-axes away: such a piece is
 // split.
 TEST(EllipseGeometry, SegmentsOfFlatEllipsesStayOnTheEllipseEzdxfBuilds) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("cad_flat_ellipse_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string points = (folder / "points.txt").string(), script = (folder / "check.py").string();
-    {
-        std::ofstream out(points);
-        out.precision(17);
+    const auto write = [](std::ostream& out) {
         for (const Ellipse& e :
              {Ellipse{0, 0, 5e6, 0.01, 30}, Ellipse{1e5, -2e5, 3e6, 0.05, -100}, Ellipse{0, 0, 5e4, 100, 30},
               Ellipse{-4e5, 0, 5e6, 0.1, 0}, Ellipse{0, 0, 5e8, 1000, -60}}) {
-            const double major = e.k >= 1 ? e.r : e.r / e.k, turn = e.k >= 1 ? e.phi : e.phi + 90;
+            const double major = e.Major();
             for (auto [a, b] :
                  {std::pair{200.0, 200.0}, {10.0, 100.0}, {100.0, 10.0}, {137.5, 137.5}, {271.8, 85.0}}) {
                 double sx, sy, ex, ey;
@@ -355,41 +371,37 @@ TEST(EllipseGeometry, SegmentsOfFlatEllipsesStayOnTheEllipseEzdxfBuilds) {
                     const double from = std::atan2(arc.sy - arc.cy, arc.sx - arc.cx),
                                  to = std::atan2(arc.ey - arc.cy, arc.ex - arc.cx);
                     EXPECT_LE(std::remainder(to - from - std::numbers::pi, 2 * std::numbers::pi), 0) << what;
-                    double mx, my;
-                    ArcMiddle(arc, mx, my);
-                    for (auto [x, y] : {std::pair{arc.sx, arc.sy}, {mx, my}, {arc.ex, arc.ey}})
-                        out << e.cx << ' ' << e.cy << ' ' << major * std::cos(Rad(turn)) << ' '
-                            << major * std::sin(Rad(turn)) << ' ' << std::min(e.k, 1 / e.k) << ' ' << x << ' '
-                            << y << '\n';
                 }
+                WriteArcPoints(out, e, arcs);
             }
         }
-    }
-    std::ofstream(script)
-        << "import math, sys\n"
-           "from ezdxf.math import ConstructionEllipse, Vec3\n"
-           "worst, n, shapes = 0.0, 0, {}\n"
-           "for line in open(sys.argv[1]):\n"
-           "    cx, cy, mx, my, ratio, x, y = map(float, line.split())\n"
-           "    key = (cx, cy, mx, my, ratio)\n"
-           "    if key not in shapes:\n"
-           "        e = ConstructionEllipse(center=(cx, cy, 0), major_axis=(mx, my, 0), ratio=ratio)\n"
-           "        shapes[key] = (e, list(e.vertices([2 * math.pi * i / 2000 for i in range(2000)])))\n"
-           "    e, ring = shapes[key]\n"
-           "    p = Vec3(x, y, 0)\n"
-           "    i = min(range(len(ring)), key=lambda j: ring[j].distance(p))\n"
-           "    lo, hi = 2 * math.pi * (i - 1) / 2000, 2 * math.pi * (i + 1) / 2000\n"
-           "    for _ in range(60):\n"
-           "        a, b = lo + (hi - lo) / 3, hi - (hi - lo) / 3\n"
-           "        da, db = (list(e.vertices([t]))[0].distance(p) for t in (a, b))\n"
-           "        lo, hi = (lo, b) if da < db else (a, hi)\n"
-           "    d = list(e.vertices([lo]))[0].distance(p)\n"
-           "    worst = max(worst, d / (Vec3(mx, my, 0).magnitude * ratio))\n"
-           "    n += 1\n"
-           "print(n, worst)\n"
-           "sys.exit(0 if n > 0 and worst < 0.3 else 1)\n";
-    EXPECT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + points + "'").c_str()), 0);
-    std::filesystem::remove_all(folder);
+    };
+    EXPECT_EQ(
+        EzdxfCheck(
+            "cad_flat_ellipse", write,
+            "import math, sys\n"
+            "from ezdxf.math import ConstructionEllipse, Vec3\n"
+            "worst, n, shapes = 0.0, 0, {}\n"
+            "for line in open(sys.argv[1]):\n"
+            "    cx, cy, mx, my, ratio, x, y = map(float, line.split())\n"
+            "    key = (cx, cy, mx, my, ratio)\n"
+            "    if key not in shapes:\n"
+            "        e = ConstructionEllipse(center=(cx, cy, 0), major_axis=(mx, my, 0), ratio=ratio)\n"
+            "        shapes[key] = (e, list(e.vertices([2 * math.pi * i / 2000 for i in range(2000)])))\n"
+            "    e, ring = shapes[key]\n"
+            "    p = Vec3(x, y, 0)\n"
+            "    i = min(range(len(ring)), key=lambda j: ring[j].distance(p))\n"
+            "    lo, hi = 2 * math.pi * (i - 1) / 2000, 2 * math.pi * (i + 1) / 2000\n"
+            "    for _ in range(60):\n"
+            "        a, b = lo + (hi - lo) / 3, hi - (hi - lo) / 3\n"
+            "        da, db = (list(e.vertices([t]))[0].distance(p) for t in (a, b))\n"
+            "        lo, hi = (lo, b) if da < db else (a, hi)\n"
+            "    d = list(e.vertices([lo]))[0].distance(p)\n"
+            "    worst = max(worst, d / (Vec3(mx, my, 0).magnitude * ratio))\n"
+            "    n += 1\n"
+            "print(n, worst)\n"
+            "sys.exit(0 if n > 0 and worst < 0.3 else 1)\n"),
+        0);
 }
 
 TEST(EllipseGeometry, AlongAndAcross) {
