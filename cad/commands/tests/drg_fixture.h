@@ -2,8 +2,10 @@
 // Drawings for the DRG file tests: every element type, layers, nested blocks
 // and inserts, stored and loaded through the real file code.
 
+#include <array>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "cad/base/all_paths.h"
 #include "cad/file/drawing_store.h"
@@ -38,6 +40,24 @@ public:
         target->AddRecord(record.data());
         target->GetVirtualDrawing().addpat("_");
         return target;
+    }
+    // The line elements of a drawing, as x1, y1, x2, y2.
+    static std::vector<std::array<double, 4>> LinesOf(tCadEngine& engine) {
+        std::vector<std::array<double, 4>> lines;
+        tPatternWalk walk;
+        walk.data = &lines;
+        engine.ForEachPattern(
+            [](tPatternWalk* w) {
+                cadForEachElement(w->object, [&](std::uint8_t* e) {
+                    if (cadRecordType(e) == kRecLine)
+                        static_cast<std::vector<std::array<double, 4>>*>(w->data)->push_back(
+                            {cadGet<double>(e, LineLayout::kX1), cadGet<double>(e, LineLayout::kY1),
+                             cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2)});
+                    return true;
+                });
+            },
+            &walk);
+        return lines;
     }
     static int ObjectsWithElements(tCadEngine& engine) {
         int count = 0;

@@ -51,24 +51,6 @@ public:
         const std::string line = "someone else on Machine 1234ABCD (far) at 26-06-01 10:00\n";
         WriteBytes(cadLockPath(path), std::vector<std::uint8_t>(line.begin(), line.end()));
     }
-    // The lines of the drawing, as x1, y1, x2, y2.
-    std::vector<std::array<double, 4>> Lines(tCadEngine& engine) {
-        std::vector<std::array<double, 4>> lines;
-        tPatternWalk walk;
-        walk.data = &lines;
-        engine.ForEachPattern(
-            [](tPatternWalk* w) {
-                cadForEachElement(w->object, [&](std::uint8_t* e) {
-                    if (cadRecordType(e) == kRecLine)
-                        static_cast<std::vector<std::array<double, 4>>*>(w->data)->push_back(
-                            {cadGet<double>(e, LineLayout::kX1), cadGet<double>(e, LineLayout::kY1),
-                             cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2)});
-                    return true;
-                });
-            },
-            &walk);
-        return lines;
-    }
 };
 
 TEST_F(OpenStoreTest, LockedDrawingIsRefusedUnlessCopiesAreAllowed) {
@@ -93,7 +75,7 @@ TEST_F(OpenStoreTest, LockedDrawingIsRefusedUnlessCopiesAreAllowed) {
     EXPECT_EQ(cadDrawingPath(Engine()), PathOf("Copy of held.drg"));
     EXPECT_EQ(ReadBytes(PathOf("Copy of held.drg")), ReadBytes(path));
     EXPECT_TRUE(std::filesystem::exists(cadLockPath(PathOf("Copy of held.drg"))));
-    EXPECT_EQ(Lines(Engine()).size(), 1u);
+    EXPECT_EQ(LinesOf(Engine()).size(), 1u);
     Engine().SetPrompts(nullptr);
 }
 
@@ -133,7 +115,7 @@ TEST_F(OpenStoreTest, MergeAsksForPlacementWhenTheLayersSayAtPlusses) {
     request.layers = "@++++";
     ASSERT_EQ(cadLoadDrawing(Engine(), request), 1);
     cadMacroState().TextActive = 0;
-    const auto lines = Lines(Engine());
+    const auto lines = LinesOf(Engine());
     ASSERT_EQ(lines.size(), 2u);
     // The file's reference point (0,0) goes to the point; scaled by 2, turned 90 degrees.
     const auto& merged = lines[0][0] != 0 ? lines[0] : lines[1];
@@ -317,12 +299,8 @@ TEST_F(OpenStoreTest, FileNameTakesTheExtensionOfTheChosenTypeKeepingTheUsersSpe
     struct Case {
         const char* answer;
         const char* path;
-    } cases[] = {{"plan.txt", "plan.DRG"},
-                 {"plan.dxf", "plan.dxf"},
-                 {"test1.drg", "test1.drg"},
-                 {"Plan.Zdx", "Plan.Zdx"},
-                 {"plan.dgn", "plan.dgn"},
-                 {"plan", "plan.DRG"},
+    } cases[] = {{"plan.txt", "plan.DRG"},          {"plan.dxf", "plan.dxf"}, {"test1.drg", "test1.drg"},
+                 {"Plan.Zdx", "Plan.Zdx"},          {"plan.dgn", "plan.dgn"}, {"plan", "plan.DRG"},
                  {"plan.dxf\nfilter 1", "plan.DRG"}};
     for (const Case& c : cases) {
         uiQueueAnswer(IDOK, PathOf(c.answer));

@@ -2,6 +2,7 @@
 // not finite: a DXF import leaves such entities out and names them in its
 // closing box, and the store never writes such an object, as its own load
 // would refuse the file; the file that was there stays.
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -23,24 +24,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class WorldEdge : public ExchangeTest {
 protected:
-    // The line elements of a drawing, as x1 y1 x2 y2.
-    static std::vector<std::vector<double>> LinesOf(tCadEngine& engine) {
-        std::vector<std::vector<double>> lines;
-        tPatternWalk walk;
-        walk.data = &lines;
-        engine.ForEachPattern(
-            [](tPatternWalk* w) {
-                cadForEachElement(w->object, [&](std::uint8_t* e) {
-                    if (cadRecordType(e) == kRecLine)
-                        static_cast<std::vector<std::vector<double>>*>(w->data)->push_back(
-                            {cadGet<double>(e, LineLayout::kX1), cadGet<double>(e, LineLayout::kY1),
-                             cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2)});
-                    return true;
-                });
-            },
-            &walk);
-        return lines;
-    }
     // Names in the test folder that begin with the file's name, but for the file itself.
     std::vector<std::string> BesideTheFile(const std::string& path) const {
         std::vector<std::string> names;
@@ -66,8 +49,9 @@ TEST_F(WorldEdge, EntitiesOffTheWorldAreLeftOutOfTheImportAndTheDrawingStoresAnd
         "').modelspace(): print(e.dxftype(), *(round(v, 3) for v in (e.dxf.start if e.dxftype() == 'LINE' "
         "else e.dxf.center if e.dxftype() == 'CIRCLE' else e.dxf.insert if e.dxftype() == 'TEXT' else "
         "e.dxf.location)))\"");
-    ASSERT_EQ(read, (std::vector<std::string>{"LINE 0.0 0.0 0.0", "LINE 2e+101 0.0 0.0", "LINE 0.0 0.0 0.0",
-                                              "CIRCLE nan 0.0 0.0", "TEXT inf 3.0 0.0", "POINT 4.0 6.0 0.0"}));
+    ASSERT_EQ(read,
+              (std::vector<std::string>{"LINE 0.0 0.0 0.0", "LINE 2e+101 0.0 0.0", "LINE 0.0 0.0 0.0",
+                                        "CIRCLE nan 0.0 0.0", "TEXT inf 3.0 0.0", "POINT 4.0 6.0 0.0"}));
     uiQueueAnswer(IDOK);  // the closing box
     ASSERT_EQ(cadImportDwg(Engine(), dxf, 1), 1);
     EXPECT_EQ(cadDwgImportState().notImported,
@@ -166,7 +150,7 @@ TEST_F(WorldEdge, AnObjectAtTheEdgeItselfIsStoredAndOpens) {
     auto reopened = FreshEngine();
     tDrgLoadRequest request{path};
     ASSERT_EQ(cadLoadDrawing(*reopened, request), 1) << Messages();
-    EXPECT_EQ(LinesOf(*reopened), (std::vector<std::vector<double>>{{-9.9e100, 0, 9.9e100, 9.9e100}}));
+    EXPECT_EQ(LinesOf(*reopened), (std::vector<std::array<double, 4>>{{-9.9e100, 0, 9.9e100, 9.9e100}}));
 }
 
 TEST_F(WorldEdge, ABlocksObjectOffTheWorldIsNeverStored) {
