@@ -19,9 +19,10 @@ protected:
     }
     // The kinds and start points of the model space's entities as ezdxf reads them, one a line.
     static std::vector<std::string> EzdxfEntities(const std::string& path) {
-        const std::string command = "/usr/bin/python3 -c \"import ezdxf\nfor e in ezdxf.readfile('" + path +
-                                    "').modelspace(): print(e.dxftype(), round(e.dxf.start.x, 6), "
-                                    "round(e.dxf.start.y, 6), round(e.dxf.end.x, 6), round(e.dxf.end.y, 6))\"";
+        const std::string command =
+            "/usr/bin/python3 -c \"import ezdxf\nfor e in ezdxf.readfile('" + path +
+            "').modelspace(): print(e.dxftype(), round(e.dxf.start.x, 6), "
+            "round(e.dxf.start.y, 6), round(e.dxf.end.x, 6), round(e.dxf.end.y, 6))\"";
         std::vector<std::string> lines;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr)
@@ -36,15 +37,23 @@ protected:
         pclose(pipe);
         return lines;
     }
+    // Two crossing lines in a unit view, and how ezdxf reads them back.
+    void DrawCross() {
+        CCadWindow& w = Window();
+        UnitView();
+        w.gsSetLine(0, 0, 40, 0);
+        ASSERT_EQ(w.gsAddPrim(), 0);
+        w.gsSetLine(20, -20, 20, 25);
+        ASSERT_EQ(w.gsAddPrim(), 0);
+    }
+    static std::vector<std::string> CrossRead() {
+        return {"LINE 0.0 0.0 40.0 0.0", "LINE 20.0 -20.0 20.0 25.0"};
+    }
 };
 
 TEST_F(FrontEndBreak, TheExportAMenuPickStartsWritesEveryEntity) {
     CCadWindow& w = Window();
-    UnitView();
-    w.gsSetLine(0, 0, 40, 0);
-    ASSERT_EQ(w.gsAddPrim(), 0);
-    w.gsSetLine(20, -20, 20, 25);
-    ASSERT_EQ(w.gsAddPrim(), 0);
+    ASSERT_NO_FATAL_FAILURE(DrawCross());
     cadSystemSettings().EnableDwgWizard = 0;
     const std::string path = (m_folder / "plan.dxf").string();
     // The front end's own step before it hands the line over: nothing is hooked, so the window keeps a break.
@@ -52,16 +61,12 @@ TEST_F(FrontEndBreak, TheExportAMenuPickStartsWritesEveryEntity) {
     uiQueueAnswer(IDOK);  // the closing message
     w.gsExecuteFunctionFromFrontEnd(("IMPORTEXP X \"" + path + "\" Y").c_str(), 0);
     EXPECT_FALSE(w.GetAbortFlag());
-    EXPECT_EQ(EzdxfEntities(path), (std::vector<std::string>{"LINE 0.0 0.0 40.0 0.0", "LINE 20.0 -20.0 20.0 25.0"}));
+    EXPECT_EQ(EzdxfEntities(path), CrossRead());
 }
 
 TEST_F(FrontEndBreak, TheProjectsStoreAfterAnEscapeWithNothingRunningWritesEveryEntity) {
     CCadWindow& w = Window();
-    UnitView();
-    w.gsSetLine(0, 0, 40, 0);
-    ASSERT_EQ(w.gsAddPrim(), 0);
-    w.gsSetLine(20, -20, 20, 25);
-    ASSERT_EQ(w.gsAddPrim(), 0);
+    ASSERT_NO_FATAL_FAILURE(DrawCross());
     const std::string path = (m_folder / "project.dxf").string();
     // Escape pressed while no command runs: the window keeps the break.
     w.SetAbortFlag(true);
@@ -69,8 +74,7 @@ TEST_F(FrontEndBreak, TheProjectsStoreAfterAnEscapeWithNothingRunningWritesEvery
     uiQueueAnswer(IDOK);  // the closing message
     EXPECT_EQ(w.gsWriteTevanProjectDrawing(path.c_str(), false, false), 0);
     EXPECT_FALSE(w.GetIsDataDirty());
-    EXPECT_EQ(EzdxfEntities(path),
-              (std::vector<std::string>{"LINE 0.0 0.0 40.0 0.0", "LINE 20.0 -20.0 20.0 25.0"}));
+    EXPECT_EQ(EzdxfEntities(path), CrossRead());
 }
 
 TEST_F(FrontEndBreak, AHashLineRunsInsideTheBrokenCommandAndLeavesItsBreak) {
