@@ -24,6 +24,16 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class WorldEdge : public ExchangeTest {
 protected:
+    // The file imported, its closing box answered: the kinds left out are
+    // counted and named in that box.
+    void ExpectImportLeavesOut(const std::string& dxf, const std::map<std::string, int>& left,
+                               const std::string& told) {
+        uiQueueAnswer(IDOK);  // the closing box
+        ASSERT_EQ(cadImportDwg(Engine(), dxf, 1), 1) << Messages();
+        EXPECT_EQ(cadDwgImportState().notImported, left);
+        EXPECT_NE(Messages().find(told), std::string::npos) << Messages();
+        uiClearAnswers();
+    }
     // Names in the test folder that begin with the file's name, but for the file itself.
     std::vector<std::string> BesideTheFile(const std::string& path) const {
         std::vector<std::string> names;
@@ -52,14 +62,9 @@ TEST_F(WorldEdge, EntitiesOffTheWorldAreLeftOutOfTheImportAndTheDrawingStoresAnd
     ASSERT_EQ(read,
               (std::vector<std::string>{"LINE 0.0 0.0 0.0", "LINE 2e+101 0.0 0.0", "LINE 0.0 0.0 0.0",
                                         "CIRCLE nan 0.0 0.0", "TEXT inf 3.0 0.0", "POINT 4.0 6.0 0.0"}));
-    uiQueueAnswer(IDOK);  // the closing box
-    ASSERT_EQ(cadImportDwg(Engine(), dxf, 1), 1);
-    EXPECT_EQ(cadDwgImportState().notImported,
-              (std::map<std::string, int>{{"CIRCLE", 1}, {"LINE", 2}, {"TEXT", 1}}));
-    EXPECT_NE(Messages().find("These AutoCAD entities were not imported: CIRCLE (1), LINE (2), TEXT (1)."),
-              std::string::npos)
-        << Messages();
-    uiClearAnswers();
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectImportLeavesOut(dxf, {{"CIRCLE", 1}, {"LINE", 2}, {"TEXT", 1}},
+                              "These AutoCAD entities were not imported: CIRCLE (1), LINE (2), TEXT (1)."));
     // The line kept and the point, a line of no length.
     const auto kept = LinesOf(Engine());
     ASSERT_EQ(kept.size(), 2u);
@@ -85,14 +90,9 @@ TEST_F(WorldEdge, ACircleArcOrEllipseOfNoNumberIsNamedAsNotImported) {
     ASSERT_NE(ratio, std::string::npos);
     text.replace(ratio, 8, "nan");
     WriteBytes(dxf, std::vector<std::uint8_t>(text.begin(), text.end()));
-    uiQueueAnswer(IDOK);  // the closing box
-    ASSERT_EQ(cadImportDwg(Engine(), dxf, 1), 1) << Messages();
-    EXPECT_EQ(cadDwgImportState().notImported,
-              (std::map<std::string, int>{{"ARC", 1}, {"CIRCLE", 1}, {"ELLIPSE", 1}}));
-    EXPECT_NE(Messages().find("These AutoCAD entities were not imported: ARC (1), CIRCLE (1), ELLIPSE (1)."),
-              std::string::npos)
-        << Messages();
-    uiClearAnswers();
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectImportLeavesOut(dxf, {{"ARC", 1}, {"CIRCLE", 1}, {"ELLIPSE", 1}},
+                              "These AutoCAD entities were not imported: ARC (1), CIRCLE (1), ELLIPSE (1)."));
     EXPECT_EQ(LinesOf(Engine()).size(), 1u);
     EXPECT_EQ(Count(kRecArc), 1);  // the sound circle
 }
