@@ -105,6 +105,22 @@ GRIDHEADER UnitHeader() {
     return header;
 }
 
+// The perimeter base over the swap folder's row-end files refused, the one
+// at path told once as damaged at its byte: the volume it left.
+double RefusedPerimeterBase(const GRIDHEADER& header, const std::string& swap, const std::string& path,
+                            long byte) {
+    uiClearAnswers();
+    int latch = 0;
+    GridEscape escape(latch);
+    double volume = -1;
+    EXPECT_FALSE(terrainGridPerimeterBase(volume, header, swap, escape));
+    const std::vector<ModalRecord>& boxes = uiModalRecords();
+    EXPECT_EQ(boxes.size(), 1u);
+    if (!boxes.empty())
+        EXPECT_EQ(boxes[0].text, "The row ends file " + path + " is damaged at byte " + std::to_string(byte));
+    return volume;
+}
+
 TEST(GridVolumeTotals, RowSectionsAddStripsAndWidenTheRowEnds) {
     for (double x0 : {1000.0, -500.0}) {
         const GRIDHEADER header = UnitHeader();
@@ -144,7 +160,8 @@ TEST(GridVolumeTotals, RowEndFilesReadBackAndAMissingOneIsNotLoaded) {
     }
     std::filesystem::resize_file(path, kGridRowEndsSize - 1);
     GridRowEnds untouched{};
-    EXPECT_EQ(terrainGridLoadRowEnds(untouched, path, damagedAt), GridRowEndsLoad::kUnread) << "a file cut short";
+    EXPECT_EQ(terrainGridLoadRowEnds(untouched, path, damagedAt), GridRowEndsLoad::kUnread)
+        << "a file cut short";
     EXPECT_EQ(untouched[0].firstX, GridRowEnd{}.firstX);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(terrainGridLoadRowEnds(untouched, path, damagedAt), GridRowEndsLoad::kUnread);
@@ -175,8 +192,8 @@ TEST(GridVolumeTotals, ARowEndFileWithAValueThatIsNoNumberIsRefusedAndTold) {
         for (GridRowEnd& end : plane)
             end = {100, 2, 110, 2};
         GridRowEnds damaged = plane;
-        double* fields[] = {&damaged[c.record].firstX, &damaged[c.record].firstHeight, &damaged[c.record].lastX,
-                            &damaged[c.record].lastHeight};
+        double* fields[] = {&damaged[c.record].firstX, &damaged[c.record].firstHeight,
+                            &damaged[c.record].lastX, &damaged[c.record].lastHeight};
         *fields[c.field] = c.value;
         const std::string path = terrainGridRowEndsPath(swap, 2);
         ASSERT_TRUE(terrainGridSaveRowEnds(plane, terrainGridRowEndsPath(swap, 1)));
@@ -188,16 +205,7 @@ TEST(GridVolumeTotals, ARowEndFileWithAValueThatIsNoNumberIsRefusedAndTold) {
         EXPECT_EQ(damagedAt, c.record * 32 + c.field * 8);
         EXPECT_EQ(untouched[0].firstX, GridRowEnd{}.firstX);
 
-        uiClearAnswers();
-        int latch = 0;
-        GridEscape escape(latch);
-        double volume = -1;
-        EXPECT_FALSE(terrainGridPerimeterBase(volume, header, swap, escape));
-        EXPECT_FALSE(std::isnan(volume));
-        const std::vector<ModalRecord>& boxes = uiModalRecords();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "The row ends file " + path + " is damaged at byte " +
-                                     std::to_string(c.record * 32 + c.field * 8));
+        EXPECT_FALSE(std::isnan(RefusedPerimeterBase(header, swap, path, c.record * 32 + c.field * 8)));
         EXPECT_TRUE(std::filesystem::exists(path)) << "the damaged file is left for a look";
     }
     std::filesystem::remove_all(folder);
@@ -230,16 +238,8 @@ TEST(GridVolumeTotals, ARowEndFileWhoseSectionsOverflowIsRefusedAndTold) {
         ends[c.record] = c.end;
         const std::string path = terrainGridRowEndsPath(swap, 1);
         ASSERT_TRUE(terrainGridSaveRowEnds(ends, path));
-        uiClearAnswers();
-        int latch = 0;
-        GridEscape escape(latch);
-        double volume = -1;
-        EXPECT_FALSE(terrainGridPerimeterBase(volume, header, swap, escape));
+        const double volume = RefusedPerimeterBase(header, swap, path, c.record * 32);
         EXPECT_TRUE(std::isfinite(volume)) << volume;
-        const std::vector<ModalRecord>& boxes = uiModalRecords();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text,
-                  "The row ends file " + path + " is damaged at byte " + std::to_string(c.record * 32));
     }
     std::filesystem::remove_all(folder);
 }
