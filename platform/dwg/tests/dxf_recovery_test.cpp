@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
+#include <string>
 
 #include "dwg_test_support.h"
 #include "platform/dwg/dxf_reader.h"
@@ -19,6 +21,21 @@ protected:
         std::filesystem::create_directories(m_dir);
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
+    // The text with length bytes at `at` replaced by put, as a file: a strict
+    // read refuses it, a recovering one reads it and tells the damage.
+    std::unique_ptr<OdDbDatabase> ReadDamaged(const std::string& text, std::size_t at, std::size_t length,
+                                              const std::string& put, const char* what,
+                                              OdError& error) const {
+        std::string damaged = text;
+        damaged.replace(at, length, put);
+        const std::string path = (m_dir / "damaged.dxf").string();
+        std::ofstream(path, std::ios::binary) << damaged;
+        EXPECT_FALSE(odReadDxfFile(path, tDxfReadMode::kStrict, error)) << what;
+        auto db = odReadDxfFile(path, tDxfReadMode::kRecover, error);
+        if (db)
+            EXPECT_EQ(error.code, OdError::kDamagedFile) << what;
+        return db;
+    }
     std::filesystem::path m_dir;
 };
 
@@ -87,15 +104,9 @@ print('layers', ' '.join(sorted(l.dxf.name for l in d.layers)))
     };
     for (const Case& c : cases) {
         ASSERT_LT(c.at, text.size()) << c.what;
-        std::string damaged = text;
-        damaged.replace(c.at, c.length, c.put);
-        const std::string path = (m_dir / "damaged.dxf").string();
-        std::ofstream(path, std::ios::binary) << damaged;
         OdError error;
-        EXPECT_FALSE(odReadDxfFile(path, tDxfReadMode::kStrict, error)) << c.what;
-        auto db = odReadDxfFile(path, tDxfReadMode::kRecover, error);
+        const auto db = ReadDamaged(text, c.at, c.length, c.put, c.what, error);
         ASSERT_TRUE(db) << c.what;
-        EXPECT_EQ(error.code, OdError::kDamagedFile) << c.what;
         std::vector<std::string> expected, read;
         for (const std::string& line : ezdxf)
             if (line.rfind("layers ", 0) != 0 && (*c.lost == '\0' || line.rfind(c.lost, 0) != 0))
@@ -163,15 +174,9 @@ print(h['$DWGCODEPAGE'], h['$CLAYER'], h['$MEASUREMENT'], h['$PDMODE'], '%g' % h
     };
     for (const Case& c : cases) {
         ASSERT_LT(c.at, c.text->size()) << c.what;
-        std::string damaged = *c.text;
-        damaged.replace(c.at, c.length, c.put);
-        const std::string path = (m_dir / "damaged.dxf").string();
-        std::ofstream(path, std::ios::binary) << damaged;
         OdError error;
-        EXPECT_FALSE(odReadDxfFile(path, tDxfReadMode::kStrict, error)) << c.what;
-        auto db = odReadDxfFile(path, tDxfReadMode::kRecover, error);
+        const auto db = ReadDamaged(*c.text, c.at, c.length, c.put, c.what, error);
         ASSERT_TRUE(db) << c.what;
-        EXPECT_EQ(error.code, OdError::kDamagedFile) << c.what;
         char read[256];
         std::snprintf(read, sizeof read, "%s %s %d %d %g", db->codePage().c_str(), db->getCLAYER().c_str(),
                       db->getMEASUREMENT(), db->getPDMODE(), db->getPDSIZE());
