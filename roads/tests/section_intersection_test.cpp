@@ -45,6 +45,19 @@ protected:
             horState().piCount = alignment->Compute(0);
         return alignment;
     }
+    // The two curves turning left, then mirrored turning right, each stored
+    // and handed to body with GEOS's reference line of it.
+    template <class Body>
+    void EitherWayRound(Body&& body) {
+        for (const bool mirrored : {false, true}) {
+            SCOPED_TRACE(mirrored ? "turning right" : "turning left");
+            CHorAlignment* a = Stored(TwoCurves(0, mirrored));
+            ASSERT_NE(a, nullptr);
+            ASSERT_EQ(horState().piCount, 4);
+            const AlignmentGeosReference geos(a->Rows(), 4);
+            body(a, geos, mirrored);
+        }
+    }
     // The 10,000 m line through the point square to the leg before PI k, as
     // the chainage query lays it.
     static void SquareLine(const CHorAlignment& a, int k, double y, double x, PNT_3D_record& b,
@@ -89,12 +102,7 @@ protected:
 };
 
 TEST_F(SectionIntersectionTest, PickedPointsProjectOntoTheAlignmentAsGeosProjectsThem) {
-    for (const bool mirrored : {false, true}) {
-        SCOPED_TRACE(mirrored ? "turning right" : "turning left");
-        CHorAlignment* a = Stored(TwoCurves(0, mirrored));
-        ASSERT_NE(a, nullptr);
-        ASSERT_EQ(horState().piCount, 4);
-        const AlignmentGeosReference geos(a->Rows(), 4);
+    EitherWayRound([&](CHorAlignment* a, const AlignmentGeosReference& geos, bool) {
         ASSERT_NEAR(geos.Length(), 1047.075, 2e-3);
         const struct {
             const char* what;
@@ -126,15 +134,11 @@ TEST_F(SectionIntersectionTest, PickedPointsProjectOntoTheAlignmentAsGeosProject
             EXPECT_NEAR(crossed.at.y, expected.y, 5e-3);
             EXPECT_NEAR(crossed.at.x, expected.x, 5e-3);
         }
-    }
+    });
 }
 
 TEST_F(SectionIntersectionTest, SkewSectionsCrossWhereGeosCrossesThemEitherWayRound) {
-    for (const bool mirrored : {false, true}) {
-        SCOPED_TRACE(mirrored ? "turning right" : "turning left");
-        CHorAlignment* a = Stored(TwoCurves(0, mirrored));
-        ASSERT_NE(a, nullptr);
-        const AlignmentGeosReference geos(a->Rows(), 4);
+    EitherWayRound([&](CHorAlignment* a, const AlignmentGeosReference& geos, bool) {
         const struct {
             const char* what;
             int currentPI;
@@ -163,7 +167,7 @@ TEST_F(SectionIntersectionTest, SkewSectionsCrossWhereGeosCrossesThemEitherWayRo
                 EXPECT_NEAR(crossed.skew, c.transition ? -c.angle : c.angle, c.transition ? 1e-2 : 1e-6);
             }
         }
-    }
+    });
 }
 
 TEST_F(SectionIntersectionTest, ASectionEndOnTheCentreLineIsSquareOnAStraightAndAlongATransition) {
@@ -258,11 +262,7 @@ TEST_F(SectionIntersectionTest, ALineMissingBothStretchesFailsWithOneMessageWhen
 TEST_F(SectionIntersectionTest, PointsOutsideTheBendBesideATransitionProjectOntoIt) {
     // Where the foot passes one metre chord and falls short of the next, and
     // just past the arc's end, where the square to the straight meets the arc.
-    for (const bool mirrored : {false, true}) {
-        SCOPED_TRACE(mirrored ? "turning right" : "turning left");
-        CHorAlignment* a = Stored(TwoCurves(0, mirrored));
-        ASSERT_NE(a, nullptr);
-        const AlignmentGeosReference geos(a->Rows(), 4);
+    EitherWayRound([&](CHorAlignment* a, const AlignmentGeosReference& geos, bool mirrored) {
         const double outside = mirrored ? -1.0 : 1.0;
         const struct {
             double chainage;
@@ -281,7 +281,7 @@ TEST_F(SectionIntersectionTest, PointsOutsideTheBendBesideATransitionProjectOnto
             EXPECT_NEAR(crossed.at.y, expected.y, 5e-2);
             EXPECT_NEAR(crossed.at.x, expected.x, 5e-2);
         }
-    }
+    });
 }
 
 TEST_F(SectionIntersectionTest, ALineAlongAStraightIsNoSectionOfIt) {
@@ -312,11 +312,7 @@ TEST_F(SectionIntersectionTest, ASkewSectionNearATransitionsEndLeansAsTheClothoi
     // The crossing a few metres inside either end of A's transitions, the
     // line leaning so far that one end's foot lies beyond that end of the
     // spiral (on the straight, or on the arc), and inside, for comparison.
-    for (const bool mirrored : {false, true}) {
-        SCOPED_TRACE(mirrored ? "turning right" : "turning left");
-        CHorAlignment* a = Stored(TwoCurves(0, mirrored));
-        ASSERT_NE(a, nullptr);
-        const AlignmentGeosReference geos(a->Rows(), 4);
+    EitherWayRound([&](CHorAlignment* a, const AlignmentGeosReference& geos, bool) {
         const struct {
             const char* what;
             double chainage;
@@ -342,7 +338,7 @@ TEST_F(SectionIntersectionTest, ASkewSectionNearATransitionsEndLeansAsTheClothoi
                 }
             }
         }
-    }
+    });
 }
 
 TEST_F(SectionIntersectionTest, ASkewSectionReachingFarOffATransitionLeansFromTheFootOfItsEnd) {
@@ -351,11 +347,7 @@ TEST_F(SectionIntersectionTest, ASkewSectionReachingFarOffATransitionLeansFromTh
     // transition of the stretch's first PI, B on the others), on the spiral
     // or on the straight beyond it, as the clothoid integrated apart places
     // it, rather than from chainage 0.
-    for (const bool mirrored : {false, true}) {
-        SCOPED_TRACE(mirrored ? "turning right" : "turning left");
-        CHorAlignment* a = Stored(TwoCurves(0, mirrored));
-        ASSERT_NE(a, nullptr);
-        const AlignmentGeosReference geos(a->Rows(), 4);
+    EitherWayRound([&](CHorAlignment* a, const AlignmentGeosReference& geos, bool) {
         const struct {
             const char* what;
             double chainage;
@@ -390,7 +382,7 @@ TEST_F(SectionIntersectionTest, ASkewSectionReachingFarOffATransitionLeansFromTh
             EXPECT_NEAR(crossed.chainage, c.chainage, 5e-3);
             EXPECT_NEAR(crossed.skew, c.angle > 0 ? -lean : lean, 2e-3);
         }
-    }
+    });
 }
 
 TEST_F(SectionIntersectionTest, AnAlignmentWithAPIGivenTwiceHasNoCrossingAndSaysWhyWhenAsked) {
