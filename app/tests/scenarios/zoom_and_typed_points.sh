@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Zooming and typed points in a drawing window: a circle from points typed on
 # its command line, a second one whose points are typed at its waiting
-# prompts (as moves of the cursor entered there), the window zoom chosen from
+# prompts (as moves of the cursor entered there), a third whose points are
+# typed on the command line at the prompts, the window zoom chosen from
 # View, Zoom, Window and by F4 (each shows its prompt and zooms to the box
 # clicked), View, Zoom, All showing the whole drawing again, and the ZOOM
 # command's pop-up menu showing each item once.
@@ -97,6 +98,18 @@ shot typed_at_prompt_circle
 (( $(differing_pixels typed_ahead_circle typed_at_prompt_circle "$vx0" "$vy0" "$vx1" "$vy1") > 300 )) ||
   fail "no circle from the points typed at the prompts"
 
+# A third circle, about 110,10 through 110,30: its points typed on the
+# command line as a user types them at the prompts, bare and in brackets.
+command_line "CIR"
+command_line "110,10"
+command_line "[110,30]"
+keys "$frame" Escape
+command_line "ZOOM A"
+shot typed_points_circle
+(( $(differing_pixels typed_at_prompt_circle typed_points_circle "$vx0" "$vy0" "$vx1" "$vy1") > 300 )) ||
+  fail "no circle from the points typed on the command line at the prompts"
+expect_nothing_over_frame "a point typed at a prompt"
+
 # Corners of a zoom box inside the view, in its upper left quarter.
 box_corners() {
   echo $((vx0 + (vx1 - vx0) / 5)) $((vy0 + (vy1 - vy0) / 5)) $((vx0 + (vx1 - vx0) / 2)) $((vy0 + (vy1 - vy0) / 2))
@@ -115,7 +128,7 @@ zoom_by() {
   (( $(differing_pixels "$before" "$name" "$vx0" "$vy0" "$vx1" "$vy1") > 1000 )) || fail "$name did not zoom"
   (( $(prompt_yellow "$name") == 0 )) || fail "$name still prompts after the box"
 }
-zoom_by zoom_window_menu typed_at_prompt_circle alt+v z w
+zoom_by zoom_window_menu typed_points_circle alt+v z w
 command_line "ZOOM A"
 shot all_again
 zoom_by zoom_window_f4 all_again F4

@@ -1,5 +1,6 @@
 // The callbacks of the default bar, the prompt bar, the yes/no bars, the
 // bar's owner and the shared controls.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -75,12 +76,29 @@ void EnterCommandLine(tPromptArea& a, CCadWindow& window) {
     a.bar->PostToOwner(kRunPendingLine);
 }
 
+// A line that begins as a point does ("0,50", "-3.5,2", "[0,50]"), not as
+// a command word.
+bool TypedPoint(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return false;
+    const unsigned char c = static_cast<unsigned char>(line[first]);
+    return std::isdigit(c) || c == '-' || c == '+' || c == '.' || c == '[';
+}
+
 void RunPendingLine(tPromptArea& a) {
     if (a.pendingLines.empty())
         return;
     const std::string line = std::move(a.pendingLines.front());
     a.pendingLines.pop_front();
-    if (CCadWindow* window = cadBarWindow())
+    CCadWindow* window = cadBarWindow();
+    if (window == nullptr)
+        return;
+    // A point typed while a command waits for one is that point, entered as
+    // CURTOCOORDENTER enters it, where it ended the command as an unknown word.
+    if (cadPointInput().waiting != 0 && TypedPoint(line))
+        window->Engine().ExecuteCommandLine(("#CURTOCOORDENTER " + line).c_str());
+    else
         window->Engine().ExecuteCommandLine(line.c_str());
 }
 
