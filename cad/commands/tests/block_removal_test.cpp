@@ -1,5 +1,8 @@
 #include "cad/store/block_removal.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "cad/base/cad_library.h"
 #include "drg_fixture.h"
 #include "platform/ui/wnd.h"
@@ -21,11 +24,21 @@ public:
         cadPut<std::int32_t>(header, RecordHeaderLayout::kKey, 16);
         Blocks().AddWithHandle("E6", kBlockHeaderLength, header);
         Engine().GetVirtualDrawing().addpat("USES");
-        for (auto [key, name] : {std::pair{10, "U0"}, {16, "E6"}}) {
+        AddInserts({{10, "U0"}, {16, "E6"}});
+        Engine().GetVirtualDrawing().addpat("_");
+    }
+    // Inserts of the blocks of those keys and names, in the open object.
+    void AddInserts(std::initializer_list<std::pair<int, const char*>> blocks) {
+        for (auto [key, name] : blocks) {
             auto insert = MakeInsert(Engine(), key, name);
             Engine().AddRecord(insert.data());
         }
-        Engine().GetVirtualDrawing().addpat("_");
+    }
+    // A line drawn with the symbol of the block of that key, in the open object.
+    void AddSymbolLine(std::int16_t key) {
+        std::uint8_t* line = AddLine(0, 0, 50, 0);
+        line[LineLayout::kLineType] = kSymbolLineType;
+        cadPut<std::int16_t>(line, LineLayout::kStyle, key);
     }
     StyleListbyHandle& Blocks() { return Engine().GetVirtualDrawing().GetBlocks(); }
     std::vector<std::string> Names() {
@@ -113,13 +126,8 @@ TEST_F(BlockRemovalTest, BlocksUsedThroughSymbolLinesKeepWhatTheyUse) {
     AddBlock(Engine(), "Q", 5, -1);
     AddBlock(Engine(), "M", 6, -1);
     Engine().GetVirtualDrawing().addpat("USES");
-    std::uint8_t* symbol = AddLine(0, 0, 50, 0);
-    symbol[LineLayout::kLineType] = kSymbolLineType;
-    cadPut<std::int16_t>(symbol, LineLayout::kStyle, 0);
-    for (auto [key, name] : {std::pair{0, "S"}, {3, "X"}}) {
-        auto insert = MakeInsert(Engine(), key, name);
-        Engine().AddRecord(insert.data());
-    }
+    AddSymbolLine(0);
+    AddInserts({{0, "S"}, {3, "X"}});
     std::uint8_t* chain = AddPolyline({{0, 10}, {40, 10}, {40, 30}});
     chain[PolylineLayout::kLineType] = kSymbolLineType;
     cadPut<std::int16_t>(chain, PolylineLayout::kStyle, 4);
@@ -142,8 +150,7 @@ TEST_F(BlockRemovalTest, ARangeKeepsTheBlocksThatBlocksLeftStandingUse) {
     AddBlock(Engine(), "X", 2, -1);
     AddBlock(Engine(), "N", 3, -1);
     Engine().GetVirtualDrawing().addpat("USES");
-    auto insert = MakeInsert(Engine(), 2, "X");
-    Engine().AddRecord(insert.data());
+    AddInserts({{2, "X"}});
     Engine().GetVirtualDrawing().addpat("_");
     const std::vector<std::string> before = ReferencedBlockNames(Engine());
     ASSERT_EQ(before, (std::vector<std::string>{"X", "V"}));
@@ -160,13 +167,8 @@ TEST_F(BlockRemovalTest, ASymbolLineWhoseBlockIsMissingNamesNoBlockAfterTheRenum
     AddBlock(Engine(), "A", 5, -1);
     AddBlock(Engine(), "B", 6, -1);
     Engine().GetVirtualDrawing().addpat("USES");
-    std::uint8_t* symbol = AddLine(0, 0, 50, 0);
-    symbol[LineLayout::kLineType] = kSymbolLineType;
-    cadPut<std::int16_t>(symbol, LineLayout::kStyle, 1);
-    for (auto [key, name] : {std::pair{5, "A"}, {6, "B"}}) {
-        auto insert = MakeInsert(Engine(), key, name);
-        Engine().AddRecord(insert.data());
-    }
+    AddSymbolLine(1);
+    AddInserts({{5, "A"}, {6, "B"}});
     Engine().GetVirtualDrawing().addpat("_");
     uiClearAnswers();
     EXPECT_EQ(cadRemoveUnreferencedBlocks(Engine()), 1);
@@ -214,11 +216,8 @@ TEST_F(BlockRemovalTest, TheCurrentLineStylesSymbolStaysAndFollowsItsBlock) {
         AddBlock(Engine(), "S", 1, -1);
         Engine().GetVirtualDrawing().addpat("USES");
         AddLine(0, 0, 1, 1);
-        if (c.drawn) {
-            std::uint8_t* line = AddLine(0, 0, 50, 0);
-            line[LineLayout::kLineType] = kSymbolLineType;
-            cadPut<std::int16_t>(line, LineLayout::kStyle, 1);
-        }
+        if (c.drawn)
+            AddSymbolLine(1);
         Engine().GetVirtualDrawing().addpat("_");
         cadPut<std::int16_t>(defaults, L::kLineType, c.lineType);
         cadPut<std::int16_t>(defaults, L::kSymbol, 1);
