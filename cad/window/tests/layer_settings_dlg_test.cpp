@@ -79,6 +79,15 @@ public:
         return *m_dialog;
     }
     G& Grid() { return m_dialog->Grid(); }
+    // The text typed into the third layer's cell of that column and entered:
+    // the boxes it brought up.
+    Names TypeInCell(int col, const char* typed) {
+        uiClearAnswers();
+        Grid().GotoCell(col, 2);
+        ugType(Grid(), typed);
+        ugPressKey(Grid(), VK_RETURN);
+        return MacroTest::Shown("MessageBox");
+    }
     Names RowNames() {
         Names names;
         for (long row = 0; row < Grid().GetNumberRows(); ++row)
@@ -221,11 +230,7 @@ TEST_F(LayerSettingsTest, TypedValuesAreCheckedAgainstTheirLimits) {
         {G::kName, "kerb line", nullptr},
     };
     for (const Case& c : cases) {
-        uiClearAnswers();
-        Grid().GotoCell(c.col, 2);
-        ugType(Grid(), c.typed);
-        ugPressKey(Grid(), VK_RETURN);
-        const auto shown = MacroTest::Shown("MessageBox");
+        const Names shown = TypeInCell(c.col, c.typed);
         if (c.message != nullptr) {
             EXPECT_EQ(shown, (Names{c.message})) << c.typed;
             EXPECT_TRUE(ugIsEditing(Grid())) << "a refused edit stays open: " << c.typed;
@@ -259,11 +264,7 @@ TEST_F(LayerSettingsTest, TypedValuesReadAPointWhateverTheLocale) {
     };
     std::vector<std::string> shown;
     for (const Case& c : cases) {
-        uiClearAnswers();
-        Grid().GotoCell(c.col, 2);
-        ugType(Grid(), c.typed);
-        ugPressKey(Grid(), VK_RETURN);
-        const auto boxes = MacroTest::Shown("MessageBox");
+        const Names boxes = TypeInCell(c.col, c.typed);
         shown.push_back(boxes.empty() ? "" : boxes.front());
         if (ugIsEditing(Grid()))
             ugPressKey(Grid(), VK_ESCAPE);
