@@ -30,16 +30,7 @@ look_at "^Layer Settings$" layer_settings
 
 command_line "LINE [0,0] [100,0] [#]"
 # File, Import/Export, Export DXF: the file, then "Write everything?": yes.
-keys "$frame" alt+f t
-sleep 0.5
-keys "$frame" x
-asked=$(wait_window "^Enter name of DXF file to be produced$" 10) || fail "Export DXF asks for no file"
-type_text "$work/export.dxf"
-xdotool key Return
-sleep 0.5
-# The prompt bar's Yes, at the left under the question.
-eval "$(client_area "$frame")"
-click_screen $((X + 53)) $((Y + 53))
+export_dxf_everything "$work/export.dxf"
 look_at "^Wizard$" export_wizard
 
 # The drawing with its line is not kept.

@@ -16,16 +16,7 @@ command_line "CIR [-30,20] [-15,20] [#]"
 command_line "TEXT [10,15] Kerb [#]"
 
 dxf="$work/plan.dxf"
-keys "$frame" alt+f t
-sleep 0.5
-keys "$frame" x
-asked=$(wait_window "^Enter name of DXF file to be produced$" 10) || fail "Export DXF asks for no file"
-type_text "$dxf"
-xdotool key Return
-sleep 0.5
-# The prompt bar's Yes, at the left under the question.
-eval "$(client_area "$frame")"
-click_screen $((X + 53)) $((Y + 53))
+export_dxf_everything "$dxf"
 wizard=$(wait_window "^Wizard$" 10) || fail "no export wizard after 'Write everything?'"
 keys "$wizard" alt+n
 sleep 0.5

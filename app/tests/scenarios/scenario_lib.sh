@@ -206,6 +206,20 @@ command_line() {
   sleep 0.5
 }
 
+# File, Import/Export, Export DXF to the file given, answering "Write
+# everything?" with the prompt bar's Yes (at the left under the question).
+export_dxf_everything() {
+  keys "$frame" alt+f t
+  sleep 0.5
+  keys "$frame" x
+  wait_window "^Enter name of DXF file to be produced$" 10 >/dev/null || fail "Export DXF asks for no file"
+  type_text "$1"
+  xdotool key Return
+  sleep 0.5
+  eval "$(client_area "$frame")"
+  click_screen $((X + 53)) $((Y + 53))
+}
+
 # A window's client area on the screen, as X Y WIDTH HEIGHT assignments for
 # eval, whether or not a window manager frames it.
 client_area() {
