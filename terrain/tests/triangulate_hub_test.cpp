@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +18,21 @@ namespace {
 
 class TriangulateHubTest : public TriangulateDelaunayTest {
 protected:
+    // The hub at the corner inside the model: count points round it at 50
+    // and twelve at 90.
+    static std::vector<RingPlace> HubInside(int count) {
+        std::vector<RingPlace> at{{0, 0}};
+        AddRing(at, 0, 0, 50, count);
+        AddRing(at, 0, 0, 90, 12);
+        return at;
+    }
+    static std::set<TriLine> FeatureLines() {
+        std::set<TriLine> features;
+        for (const auto& [line, feature] : Lines())
+            if (feature)
+                features.insert(line);
+        return features;
+    }
     // Every stored line is CGAL's; the count and the message of those left out.
     // The points told are those with more of CGAL's lines than slots.
     static std::set<TriLine> ExpectToldLeftOut(const DelaunaySite& site) {
@@ -44,9 +58,7 @@ TEST_F(TriangulateHubTest, AHubInsideTheModel) {
     for (const int count : {25, 30, 60, 200}) {
         SCOPED_TRACE(count);
         RemoveAllPoints();
-        std::vector<RingPlace> at{{0, 0}};
-        AddRing(at, 0, 0, 50, count);
-        AddRing(at, 0, 0, 90, 12);
+        const std::vector<RingPlace> at = HubInside(count);
         const DelaunaySite site = Site(at);
         Triangulate();
         const std::set<TriLine> missing = ExpectToldLeftOut(site);
@@ -116,22 +128,13 @@ TEST_F(TriangulateHubTest, LinesBetweenPointsWithinTheirSlotsAreAllStored) {
 // Break lines at the hub take slots of its own; the lines moved to make
 // room keep their kind.
 TEST_F(TriangulateHubTest, BreakLinesAtTheHubStayAndTheRestIsTold) {
-    std::vector<RingPlace> at{{0, 0}};
-    AddRing(at, 0, 0, 50, 30);
-    AddRing(at, 0, 0, 90, 12);
+    const std::vector<RingPlace> at = HubInside(30);
     const DelaunaySite site = Site(at);
     for (const int k : {1, 9, 17, 25})
         Feature(site.refs[0], site.refs[k]);
-    std::map<TriLine, bool> features;
-    for (const auto& [line, feature] : Lines())
-        if (feature)
-            features[line] = true;
+    const std::set<TriLine> features = FeatureLines();
     Triangulate();
-    std::map<TriLine, bool> after;
-    for (const auto& [line, feature] : Lines())
-        if (feature)
-            after[line] = true;
-    EXPECT_EQ(after, features);
+    EXPECT_EQ(FeatureLines(), features);
     const std::set<TriLine> stored = PlainLines();
     std::set<TriLine> missing;
     for (const TriLine& line : site.delaunay)
@@ -147,9 +150,7 @@ TEST_F(TriangulateHubTest, BreakLinesAtTheHubStayAndTheRestIsTold) {
 }
 
 TEST_F(TriangulateHubTest, AgainOnTheSamePointsStoresAndTellsTheSame) {
-    std::vector<RingPlace> at{{0, 0}};
-    AddRing(at, 0, 0, 50, 40);
-    AddRing(at, 0, 0, 90, 12);
+    const std::vector<RingPlace> at = HubInside(40);
     const DelaunaySite site = Site(at);
     Triangulate();
     const std::set<TriLine> first = PlainLines();
@@ -178,9 +179,7 @@ namespace {
 // A copy of the surface carries every line of the full point, each listed at
 // both its ends.
 TEST_F(TriangulateHubTest, ACopyOfTheSurfaceKeepsTheFullPointsLines) {
-    std::vector<RingPlace> at{{0, 0}};
-    AddRing(at, 0, 0, 50, 40);
-    AddRing(at, 0, 0, 90, 12);
+    const std::vector<RingPlace> at = HubInside(40);
     Site(at);
     Triangulate();
     dbfSetSurfaceStatus(2, 3, 0);
