@@ -110,6 +110,7 @@ private:
     bool EndOfBlock();
     bool Entities(OdDbBlockTableRecord* block, std::string_view end);
     bool Objects();
+    bool OtherSection();
     template <class R>
     bool TableRecords(std::vector<R>& into, std::string_view type);
     std::unique_ptr<OdDbEntity> Entity();
@@ -683,20 +684,64 @@ bool tReader::Objects() {
     return true;
 }
 
+namespace {
+
+// A section's name: letters, digits and underscores, a letter among them.
+bool IsSectionName(std::string_view s) {
+    bool letter = false;
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalpha(u))
+            letter = true;
+        else if (!std::isdigit(u) && c != '_')
+            return false;
+    }
+    return letter;
+}
+
+// An entity of a kind the kit reads (a name of no kind is another application's class).
+bool IsEntityName(std::string_view n) {
+    if (n == "DIMENSION" || n == "POLYLINE" || n == "INSERT" || n == "ACAD_PROXY_ENTITY")
+        return true;
+    return MakeEntity(n)->kind() != OdDbKind::kProxyEntity;
+}
+
+}  // namespace
+
 bool tReader::Run() {
-    if (!Next())
+    if (!Next() && !Recover())
         return false;
     for (;;) {
         if (Is(m_g, 0, "EOF"))
             return true;
+        std::string section;
         if (!Is(m_g, 0, "SECTION"))
-            return Fail("SECTION expected, found group " + std::to_string(m_g.code) + " \"" +
-                        std::string(m_g.text.substr(0, 40)) + "\"");
-        if (!Next())
-            return false;
-        if (m_g.code != 2)
-            return Fail("section name expected");
-        const std::string section(m_g.text);
+            Fail("SECTION expected, found group " + std::to_string(m_g.code) + " \"" +
+                 std::string(m_g.text.substr(0, 40)) + "\"");
+        else if (Next() && ((m_g.code == 2 && IsSectionName(m_g.text)) || Fail("section name expected")))
+            section = std::string(m_g.text);
+        if (section.empty()) {
+            // A section whose start is damaged is that of its first table, block or
+            // entity; any other is passed over to the next section.
+            if (!Recover())
+                return false;
+            if (Is(m_g, 0, "SECTION") || Is(m_g, 0, "EOF"))
+                continue;
+            if (Is(m_g, 0, "TABLE"))
+                section = "TABLES";
+            else if (Is(m_g, 0, "BLOCK"))
+                section = "BLOCKS";
+            else if (m_g.code == 0 && IsEntityName(m_g.text))
+                section = "ENTITIES";
+            if (section.empty()) {
+                while (!Is(m_g, 0, "SECTION") && !Is(m_g, 0, "EOF"))
+                    if (!SkipToZero() && !Recover())
+                        return false;
+                continue;
+            }
+            // The section's reading starts with that group.
+            m_t.PushBack();
+        }
         bool ok = true;
         if (section == "HEADER") {
             ok = Header();
@@ -711,9 +756,7 @@ bool tReader::Run() {
             ok = Objects();
         } else {
             m_where = "section " + section;
-            do
-                ok = SkipToZero();
-            while (ok && !Is(m_g, 0, "ENDSEC"));
+            ok = OtherSection();
         }
         if (!ok)
             return false;
@@ -724,10 +767,28 @@ bool tReader::Run() {
         if (Is(m_g, 0, "EOF"))
             return true;
         // A file that stops after its last section lacks only EOF.
-        if (!m_t.Next(m_g))
-            return !m_t.Failed();
+        if (!m_t.Next(m_g)) {
+            if (!m_t.Failed())
+                return true;
+            if (!Recover())
+                return false;
+        }
         m_lastLine = m_g.line;
     }
+}
+
+// A section no kind here reads is passed over to its ENDSEC; the start of a
+// section or the file's end met first is the end it lost.
+bool tReader::OtherSection() {
+    bool ok = SkipToZero() || Recover();
+    while (ok && !Is(m_g, 0, "ENDSEC")) {
+        if (Is(m_g, 0, "SECTION") || Is(m_g, 0, "EOF")) {
+            Fail("ENDSEC expected, found " + std::string(m_g.text));
+            return Recover();
+        }
+        ok = SkipToZero() || Recover();
+    }
+    return ok;
 }
 
 // Every kit database holds layer "0" and the line types ByBlock, ByLayer and

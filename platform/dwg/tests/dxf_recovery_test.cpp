@@ -1,6 +1,7 @@
 // A recovering read of a file whose structure is damaged (a section, table
 // or block that lost its start or end, a value line lost before the next
-// entity) against ezdxf's reading of the sound file.
+// entity, a section no kind reads damaged) against ezdxf's reading of the
+// sound file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +81,7 @@ print('layers', ' '.join(sorted(l.dxf.name for l in d.layers)))
     ASSERT_EQ(ezdxf.size(), 9u);
     const std::string text = Slurp(sound);
     const std::size_t blocks = text.find("\nBLOCKS\n"), entities = text.find("\nENTITIES\n");
+    const std::size_t classes = text.find("\nCLASSES\n");
     const std::size_t layerTable = After(text, text.find("\nTABLES\n"), "\n  2\nLAYER\n");
     const std::size_t blockB = After(text, blocks, "\n  2\nB\n");
     // The line end before the text's "  0".
@@ -101,6 +103,11 @@ print('layers', ' '.join(sorted(l.dxf.name for l in d.layers)))
         // The circle's last value line lost: the next entity's code "0" becomes its value.
         {"an entity's last value line lost", text.rfind('\n', textStart - 1) + 1,
          textStart - text.rfind('\n', textStart - 1), "", "*Model_Space CIRCLE "},
+        // Sections no kind here reads, and the starts of sections.
+        {"the classes with a value no number", After(text, classes, "\n 90\n") + 5, 1, "x", ""},
+        {"the classes without their ENDSEC", After(text, classes, "\n  0\nENDSEC\n") + 1, 11, "", ""},
+        {"the tables' section without its name's code", text.find("  2\nTABLES\n"), 4, "", ""},
+        {"the entities' section without its name", entities + 1, 9, "", ""},
     };
     for (const Case& c : cases) {
         ASSERT_LT(c.at, text.size()) << c.what;
