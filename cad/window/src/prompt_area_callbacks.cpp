@@ -86,6 +86,14 @@ bool TypedPoint(const std::string& line) {
     return std::isdigit(c) || c == '-' || c == '+' || c == '.' || c == '[';
 }
 
+// The point of "[x,y]" as the coordinate question takes it: "x,y".
+std::string WithoutBrackets(const std::string& line) {
+    const std::size_t open = line.find('['), close = line.rfind(']');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return line;
+    return line.substr(open + 1, close - open - 1);
+}
+
 void RunPendingLine(tPromptArea& a) {
     if (a.pendingLines.empty())
         return;
@@ -97,7 +105,7 @@ void RunPendingLine(tPromptArea& a) {
     // A point typed while a command waits for one is that point, entered as
     // CURTOCOORDENTER enters it, where it ended the command as an unknown word.
     if (cadPointInput().waiting != 0 && TypedPoint(line))
-        window->Engine().ExecuteCommandLine(("#CURTOCOORDENTER " + line).c_str());
+        window->Engine().ExecuteCommandLine(("#CURTOCOORDENTER " + WithoutBrackets(line)).c_str());
     else
         window->Engine().ExecuteCommandLine(line.c_str());
 }
