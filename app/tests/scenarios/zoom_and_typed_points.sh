@@ -155,5 +155,26 @@ items=$(text_rows zoom_menu "$px" "$py" $((px + pw)) $((py + ph)))
 xdotool key Escape
 sleep 0.5
 
+# The circles as drawn, read back from the drawing exported to DXF: the one
+# whose points were typed at the prompts lies where they were typed.
+dxf="$work/circles.dxf"
+export_dxf_everything "$dxf"
+wizard=$(wait_window "^Wizard$" 10) || fail "no export wizard after 'Write everything?'"
+keys "$wizard" alt+n
+sleep 0.5
+eval "$(client_area "$wizard")"
+click_screen $((X + 135)) $((Y + HEIGHT - 22))
+written=$(wait_window "^Information$" 20) || fail "no closing box after the export"
+keys "$written" Return
+wait_window_gone "^Information$" 10 || fail "the closing box stays"
+"$python" - "$dxf" <<'PY' || fail "the circle typed at the prompts is not where its points were typed"
+import sys
+import ezdxf
+circles = [(e.dxf.center.x, e.dxf.center.y, e.dxf.radius) for e in ezdxf.readfile(sys.argv[1]).modelspace()
+           if e.dxftype() == "CIRCLE"]
+if not any(abs(x - 110) < 1e-6 and abs(y - 10) < 1e-6 and abs(r - 20) < 1e-6 for x, y, r in circles):
+    sys.exit("circles: %s" % circles)
+PY
+
 quit_program_discarding_drawing
 echo "circles from typed-ahead points and from points typed at the prompts; zoom window from the View menu and by F4; zoom all from the View menu; the zoom pop-up with each item once"
