@@ -97,7 +97,11 @@ int kitReadInChild(const char* path, const char* const* drivers, BITMAPHANDLE& b
     const pid_t child = fork();
     if (child == 0) {
         g_inChild = true;
-        tGdalDataset dataset(path, drivers);
+        // The pixels only: the georeferencing inside the file would be read
+        // through PROJ, whose database another thread of the program may have
+        // held locked at the fork, and the child would wait on it for ever.
+        static const char* const kPixelsOnly[] = {"GEOREF_SOURCES=NONE", nullptr};
+        tGdalDataset dataset(path, drivers, kPixelsOnly);
         const int status =
             dataset ? dataset.ReadInto(bytes, line, left, top, width, height, outWidth, outHeight) : ERROR_FILE_OPEN;
         if (status == SUCCESS) {

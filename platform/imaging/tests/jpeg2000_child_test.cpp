@@ -1,10 +1,13 @@
 // JPEG 2000 pixels are decoded by a child process: a file whose decoding
 // ends OpenJPEG with an assertion fails its load with a status and the
 // program goes on; a sound file gives GDAL's own pixels, whole and in windows,
-// also while other threads encode tiles.
+// also while other threads encode tiles or work in PROJ.
 
 #include <gtest/gtest.h>
+#include <proj.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -13,6 +16,8 @@
 
 #include "gdal_test_image.h"
 #include "platform/imaging/kit_file.h"
+// After the kit's headers, whose TRUE and FALSE GDAL's own define as well.
+#include <ogr_srs_api.h>
 
 namespace {
 
@@ -145,6 +150,62 @@ TEST_F(Jpeg2000ChildTest, WindowsAreDecodedWhileOtherThreadsEncodeTiles) {
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(wrong, std::vector<int>(8, 0));
+}
+
+TEST_F(Jpeg2000ChildTest, AGeoreferencedFileReadsWhileOtherThreadsWorkInProj) {
+    // A file placed in UTM zone 33: its georeferencing box names the system.
+    const std::string placed = Path("placed.jp2");
+    {
+        GDALAllRegister();
+        GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", 64, 48, 3, GDT_Byte, nullptr);
+        for (int b = 1; b <= 3; ++b)
+            GDALFillRaster(GDALGetRasterBand(mem, b), 40.0 * b, 0);
+        double geo[6] = {500000, 2, 0, 6000000, 0, -2};
+        GDALSetGeoTransform(mem, geo);
+        OGRSpatialReferenceH utm = OSRNewSpatialReference(nullptr);
+        ASSERT_EQ(OSRImportFromEPSG(utm, 32633), OGRERR_NONE);
+        GDALSetSpatialRef(mem, utm);
+        OSRDestroySpatialReference(utm);
+        GDALDatasetH out = GDALCreateCopy(GDALGetDriverByName("JP2OpenJPEG"), placed.c_str(), mem, FALSE, nullptr,
+                                          nullptr, nullptr);
+        ASSERT_NE(out, nullptr);
+        GDALClose(out);
+        GDALClose(mem);
+    }
+    const std::vector<std::uint8_t> expected = GdalWindow(placed, 8, 4, 40, 32, 20, 16);
+    // A child forked while another thread held PROJ's database waited on it
+    // for ever, reading the file's georeferencing: the alarm ends such a wait,
+    // and the waiting child with it, as the process group goes.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setpgid(0, 0);
+            std::signal(SIGALRM, [](int) { kill(0, SIGKILL); });
+            alarm(60);
+            std::atomic<bool> stop{false};
+            std::vector<std::thread> projUsers;
+            for (int t = 0; t < 3; ++t)
+                projUsers.emplace_back([&] {
+                    while (!stop) {
+                        PJ_CONTEXT* context = proj_context_create();
+                        if (PJ* p = proj_create_crs_to_crs(context, "EPSG:4326", "EPSG:32633", nullptr))
+                            proj_destroy(p);
+                        proj_context_destroy(context);
+                    }
+                });
+            int wrong = 0;
+            for (int i = 0; i < 100; ++i) {
+                BITMAPHANDLE tile;
+                wrong += L_LoadBitmapWindow(placed.c_str(), &tile, 8, 4, 40, 32, 20, 16) != SUCCESS ||
+                         tile.Data != expected;
+                L_FreeBitmap(&tile);
+            }
+            stop = true;
+            for (std::thread& user : projUsers)
+                user.join();
+            std::exit(wrong == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
