@@ -89,6 +89,12 @@ void tRenderer::PlotStyledLine(double x1, double y1, double x2, double y2, int l
     double L = type->repeatFactor * kUnitsPerMm;
     if (width > 10)
         L *= width / 10;
+    // An endless width (a damaged one) stretches the pattern past any line,
+    // as a huge one does: drawn whole, never cut at places that are no number.
+    if (!std::isfinite(L)) {
+        PlotSolidPiece(x1, y1, x2, y2, pen, width);
+        return;
+    }
     double T = 10000, C = 200000;
     if (ZoomedPrint()) {
         L /= PlotFactor;

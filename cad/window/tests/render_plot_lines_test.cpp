@@ -1,6 +1,7 @@
 // Printed dashes cut in drawing units with the pattern running on across
 // connected lines, the solid corner at a bend, and wide lines drawn as strokes.
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -228,6 +229,19 @@ TEST_F(PlotLinesTest, AWideLineFarFromTheOriginOrOfAnyWidthEndsItsStrokes) {
     // A width that is no number is drawn thin.
     r.PlotWideLine(0, 0, 5 * kMm, 0, 1, 3, std::nan(""));
     EXPECT_EQ(Drawn().size(), 1u);
+}
+
+TEST_F(PlotLinesTest, APatternStretchedPastTheLineByItsWidthDrawsTheLineWhole) {
+    Paper(kMm);
+    tRenderer& r = Window().Renderer();
+    const int y = Middle();
+    // A damaged width: huge or endless, the pattern outgrows the line.
+    for (const double width : {3e38, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(width);
+        cadResetStyledLines();
+        r.DisplayLine(0, 0, 25 * kMm, 0, kHalfType, 3, width);
+        EXPECT_EQ(Drawn(), (std::vector<tSegment>{{0, y, 25, y}}));
+    }
 }
 
 }  // namespace
