@@ -16,18 +16,7 @@ command_line "CIR [-30,20] [-15,20] [#]"
 command_line "TEXT [10,15] Kerb [#]"
 
 dxf="$work/plan.dxf"
-export_dxf_everything "$dxf"
-wizard=$(wait_window "^Wizard$" 10) || fail "no export wizard after 'Write everything?'"
-keys "$wizard" alt+n
-sleep 0.5
-# Finish, the second button from the left along the wizard's foot.
-eval "$(client_area "$wizard")"
-click_screen $((X + 135)) $((Y + HEIGHT - 22))
-wait_window_gone "^Wizard$" 10 || fail "Finish leaves the export wizard open"
-written=$(wait_window "^Information$" 20) || fail "no closing box after the export"
-shot written
-keys "$written" Return
-wait_window_gone "^Information$" 10 || fail "the closing box stays"
+export_dxf_through_wizard "$dxf"
 [[ -s "$dxf" ]] || fail "the closing box says written, but there is no $dxf"
 
 "$python" - "$dxf" <<'PY' || fail "the DXF file does not hold the drawing's entities"

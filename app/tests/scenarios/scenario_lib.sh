@@ -220,6 +220,24 @@ export_dxf_everything() {
   click_screen $((X + 53)) $((Y + 53))
 }
 
+# Exports the whole drawing to DXF file $1 from the menu, through the export
+# wizard's pages to Finish and its closing box (shot as "written").
+export_dxf_through_wizard() {
+  export_dxf_everything "$1"
+  local wizard written
+  wizard=$(wait_window "^Wizard$" 10) || fail "no export wizard after 'Write everything?'"
+  keys "$wizard" alt+n
+  sleep 0.5
+  # Finish, the second button from the left along the wizard's foot.
+  eval "$(client_area "$wizard")"
+  click_screen $((X + 135)) $((Y + HEIGHT - 22))
+  wait_window_gone "^Wizard$" 10 || fail "Finish leaves the export wizard open"
+  written=$(wait_window "^Information$" 20) || fail "no closing box after the export"
+  shot written
+  keys "$written" Return
+  wait_window_gone "^Information$" 10 || fail "the closing box stays"
+}
+
 # A window's client area on the screen, as X Y WIDTH HEIGHT assignments for
 # eval, whether or not a window manager frames it.
 client_area() {

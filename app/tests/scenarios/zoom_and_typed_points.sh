@@ -158,15 +158,7 @@ sleep 0.5
 # The circles as drawn, read back from the drawing exported to DXF: the one
 # whose points were typed at the prompts lies where they were typed.
 dxf="$work/circles.dxf"
-export_dxf_everything "$dxf"
-wizard=$(wait_window "^Wizard$" 10) || fail "no export wizard after 'Write everything?'"
-keys "$wizard" alt+n
-sleep 0.5
-eval "$(client_area "$wizard")"
-click_screen $((X + 135)) $((Y + HEIGHT - 22))
-written=$(wait_window "^Information$" 20) || fail "no closing box after the export"
-keys "$written" Return
-wait_window_gone "^Information$" 10 || fail "the closing box stays"
+export_dxf_through_wizard "$dxf"
 "$python" - "$dxf" <<'PY' || fail "the circle typed at the prompts is not where its points were typed"
 import sys
 import ezdxf
