@@ -4,19 +4,17 @@
 #include <cmath>
 #include <utility>
 
+#include "core/plane_functions.h"
 #include "database/network/link_records.h"
 
 namespace {
 
-constexpr double kMargin = 0.0001;
+// The grid's boxes are widened as the plan crossing's segment boxes are.
+constexpr double kMargin = corePlane::kBoxMargin;
 // Levels are held to millimetres, but their differences carry the rounding
 // of binary fractions: a gap of just the clearance could come out a hair
 // over it and be missed.
 constexpr double kLevelTolerance = 1e-6;
-
-bool Within(double value, double end1, double end2) {
-    return std::min(end1, end2) - kMargin <= value && value <= std::max(end1, end2) + kMargin;
-}
 
 // The outside bottom and top of a link's pipe at a plan point on it.
 void ExtentAt(const ClashPipe& link, double h, double v, double& bottom, double& top) {
@@ -59,15 +57,8 @@ ClashLink clashLinkOf(const LinkRecord& record) {
 }
 
 bool clashPlanCrossing(const ClashPipe& a, const ClashPipe& b, double& horizontal, double& vertical) {
-    const double den = (a.endH - a.startH) * (b.startV - b.endV) - (b.startH - b.endH) * (a.endV - a.startV);
-    if (den == 0)
-        return false;
-    const double t =
-        ((b.startH - a.startH) * (b.startV - b.endV) - (b.startH - b.endH) * (b.startV - a.startV)) / den;
-    horizontal = a.startH + t * (a.endH - a.startH);
-    vertical = a.startV + t * (a.endV - a.startV);
-    return Within(horizontal, a.startH, a.endH) && Within(vertical, a.startV, a.endV) &&
-           Within(horizontal, b.startH, b.endH) && Within(vertical, b.startV, b.endV);
+    return coreIntOnLines(a.startH, a.startV, a.endH, a.endV, b.startH, b.startV, b.endH, b.endV, horizontal,
+                          vertical) == 1;
 }
 
 bool clashTestPair(const ClashPipe& a, const ClashPipe& b, double clearance, ClashFinding& finding) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "cad/base/all_paths.h"
+#include "core/colour_functions.h"
 #include "platform/win/profile.h"
 
 namespace {
@@ -114,7 +115,7 @@ void cadBuildPenTable() {
         std::copy(cadNativePenColours, cadNativePenColours + kNativePenCount, cadPenTable);
         for (int i = 0; i < kPenCount - kNativePenCount; ++i) {
             cadPenTable[kNativePenCount + i] =
-                cadHlsToRgb(1.5 * i, kSaturation[i % 10] / 240.0, kLightness[i % 10] / 240.0);
+                coreHSLtoRGB(1.5 * i, kSaturation[i % 10] / 240.0, kLightness[i % 10] / 240.0);
         }
         return;
     }

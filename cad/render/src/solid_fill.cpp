@@ -13,6 +13,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
+#include "core/colour_functions.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ COLORREF tRenderer::SelectFillBrush(std::int32_t colour) {
     const COLORREF rgb = m_dc->PenColour(highlight ? own : colour);
     if (highlight) {
         double hue = 0, lightness = 0, saturation = 0;
-        cadRgbToHls(rgb, hue, lightness, saturation);
+        coreRGBtoHSL(rgb, hue, saturation, lightness);
         const bool dark = lightness > 0.75 || (hue > 30 && hue < 210 && lightness > 0.3);
         m_dc->GetDC()->SetBkColor(rgb);
         m_dc->GetDC()->SetBkMode(OPAQUE);

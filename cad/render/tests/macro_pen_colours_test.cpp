@@ -6,6 +6,7 @@
 
 #include "cad/render/pen_colours.h"
 #include "cad/store/layer_table.h"
+#include "core/colour_functions.h"
 
 namespace {
 
@@ -61,10 +62,10 @@ TEST(HlsToRgb, Conversions) {
         {120, 1, 0.5, 0x00FF00}, {240, 1, 0.5, 0xFF0000}, {60, 1, 0.5, 0x00FFFF},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cadHlsToRgb(c.hue, c.saturation, c.lightness), c.colour) << c.hue << " " << c.saturation;
-    EXPECT_EQ(cadHlsToRgb(360, 0.6, 0.4), cadHlsToRgb(0, 0.6, 0.4));
-    EXPECT_EQ(cadHlsToRgb(-30, 0.6, 0.4), cadHlsToRgb(330, 0.6, 0.4));
-    EXPECT_EQ(cadHlsToRgb(-1e300, 0.6, 0.4), cadHlsToRgb(-1e300, 0.6, 0.4));
+        EXPECT_EQ(coreHSLtoRGB(c.hue, c.saturation, c.lightness), c.colour) << c.hue << " " << c.saturation;
+    EXPECT_EQ(coreHSLtoRGB(360, 0.6, 0.4), coreHSLtoRGB(0, 0.6, 0.4));
+    EXPECT_EQ(coreHSLtoRGB(-30, 0.6, 0.4), coreHSLtoRGB(330, 0.6, 0.4));
+    EXPECT_EQ(coreHSLtoRGB(-1e300, 0.6, 0.4), coreHSLtoRGB(-1e300, 0.6, 0.4));
 }
 
 TEST(PenDialog, ResetAllowsByLayerAndShowsPen256) {

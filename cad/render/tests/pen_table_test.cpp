@@ -13,6 +13,7 @@
 #include "cad/render/pen_matching.h"
 #include "cad/render/pen_table.h"
 #include "cad/store/layer_table.h"
+#include "core/colour_functions.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(PenTableTest, EveryPenHasItsColourInTheNativeMode) {
     const int lightness[] = {40, 80, 80, 120, 120, 120, 120, 180, 180, 200};
     for (int i = 0; i < 240; ++i) {
         EXPECT_EQ(cadPenTable[16 + i],
-                  cadHlsToRgb(1.5 * i, saturation[i % 10] / 240.0, lightness[i % 10] / 240.0))
+                  coreHSLtoRGB(1.5 * i, saturation[i % 10] / 240.0, lightness[i % 10] / 240.0))
             << "pen " << 16 + i;
     }
     // Two worked by hand: full saturation at lightness 120 is the pure hue.

@@ -13,6 +13,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/hatch_table.h"
 #include "cad/window/cad_window.h"
+#include "core/colour_functions.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ long CCadWindow::gsGetMatchingPen(unsigned long rgb) {
 }
 
 long CCadWindow::gsGetMatchingPen(double hue, double saturation, double lightness) {
-    return cadNearestPen(engine->GetLayerTable(), cadHlsToRgb(hue, saturation, lightness));
+    return cadNearestPen(engine->GetLayerTable(), coreHSLtoRGB(hue, saturation, lightness));
 }
 
 long CCadWindow::gsSetCurrPen(long pen) {

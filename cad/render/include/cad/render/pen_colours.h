@@ -28,11 +28,6 @@ CAD_EXPORT COLORREF cadGetPenRGB(const tLayerTable& layers, int pen, int layer);
 CAD_EXPORT const char* cadPenCaption(int pen);
 // Black when red + green exceed 254, else white; blue is not counted.
 CAD_EXPORT COLORREF cadContrastColour(COLORREF background);
-// Hue in degrees, saturation and lightness from 0 to 1.
-CAD_EXPORT COLORREF cadHlsToRgb(double hue, double saturation, double lightness);
-CAD_EXPORT double cadHlsValue(double m1, double m2, double hue);
-// Hue in degrees (0 for greys), lightness and saturation from 0 to 1.
-CAD_EXPORT void cadRgbToHls(COLORREF colour, double& hue, double& lightness, double& saturation);
 
 // What the pen-colour dialog shows when it opens.
 struct tPenDialogPresets {
