@@ -224,6 +224,70 @@ TEST_F(PrintTest, APrintToAPdfFileIsTheDrawingsPaperWhole) {
     }
 }
 
+// A new drawing's paper is the one its paper index names (B 11x17, as the
+// status shows), whatever extents it starts with; a user-defined paper is
+// the drawing's own. The page is that paper, turned as the drawing is, and
+// the print fits it whole, whether the file is the default printer or the
+// one chosen in the print dialog.
+TEST_F(PrintTest, ANewDrawingPrintsOnThePaperItsSettingsName) {
+    const struct {
+        bool chosenInDialog;
+        std::int16_t portrait;
+        bool userSize;         // a user-defined paper of 300 x 200 mm
+        double widthMm, heightMm;  // the page as it lies
+    } cases[] = {
+        {false, 0, false, 431.8, 279.4},
+        {true, 0, false, 431.8, 279.4},
+        {true, 1, false, 279.4, 431.8},
+        {false, 0, true, 300, 200},
+    };
+    constexpr double kPointsPerMm = 72 / 25.4;
+    CCadWindow& w = Window();
+    int run = 0;
+    for (const auto& c : cases) {
+        const std::string label = "case " + std::to_string(run);
+        w.ClearToNewDrawing(false);
+        std::uint8_t* dd = Defaults();
+        ASSERT_EQ(cadGet<std::int16_t>(dd, D::kPaperSize), 3) << "a new drawing's paper is B 11x17";
+        cadSetPortrait(dd, c.portrait);
+        if (c.userSize) {
+            cadPut<std::int16_t>(dd, D::kPaperSize, 16);
+            const double extents[4] = {0, 0, 300 * 40, 200 * 40};
+            for (int i = 0; i < 4; ++i)
+                cadPut(dd, D::kPaper + 8 * i, extents[i]);
+        }
+        // Texts near the page's west edge and north-east corner, in drawing
+        // units (100000 to the paper's millimetre) from the page's centre.
+        w.gsAddText((5 - c.widthMm / 2) * 100000, 0, "Westmost");
+        w.gsAddText((c.widthMm / 2 - 30) * 100000, (c.heightMm / 2 - 10) * 100000, "Northeast");
+        const std::string pdf = (m_folder / ("new" + std::to_string(run++) + ".pdf")).string();
+        cadFreePrintSettings();
+        if (c.chosenInDialog) {
+            unsetenv("PRINTER");
+            uiQueueAnswer(IDOK, pdf);
+            uiQueueAnswer(IDOK);
+            ASSERT_EQ(cadPrint(w.Engine()), 0) << label;
+        } else {
+            setenv("PRINTER", pdf.c_str(), 1);
+            ASSERT_EQ(w.Engine().Commands().InvokeVerb("HARDCOPY", "0 0 1 15", false), 0) << label;
+        }
+
+        const tPdfPageSize size = PdfPageSize(pdf);
+        EXPECT_NEAR(size.width, c.widthMm * kPointsPerMm, 1.5) << label;
+        EXPECT_NEAR(size.height, c.heightMm * kPointsPerMm, 1.5) << label;
+        std::vector<std::string> texts;
+        double westLeft = -1;
+        for (const tPdfWord& word : PdfWords(pdf)) {
+            texts.push_back(word.text);
+            if (word.text == "Westmost")
+                westLeft = word.xMin;
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{"Northeast", "Westmost"})) << label;
+        EXPECT_NEAR(westLeft, 5, 1.5) << label;
+        EXPECT_EQ(cadGetPortrait(Defaults()), c.portrait) << label;
+    }
+}
+
 // A page that cannot start (its file cannot be written) is reported once and
 // the document is given up, not ended as if printed.
 TEST_F(PrintTest, APageThatCannotStartEndsThePrintWithItsError) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "cad/base/cad_library.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr std::int32_t kPortrait = 224;  // int16 of the drawing defaults
 constexpr double kPaperUnitsPerMm = 40;
+constexpr int kUserPaperSize = 16;
 
 std::unique_ptr<tPrintDialogData>& KeptChoice() {
     static std::unique_ptr<tPrintDialogData> data;
@@ -61,39 +63,47 @@ bool PrintsToFile(const tPrintDialogData& data) {
     return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".pdf") == 0;
 }
 
-// A file has no paper of its own: it takes the drawing's (portrait sides,
-// tenths of a millimetre).
-void PaperFromDrawing(tPrintDialogData& data, const std::uint8_t* defaults) {
-    if (!PrintsToFile(data))
+// The sides of the drawing's paper in fortieths of a millimetre, 0 when a
+// printer's own page is the paper. The paper index names it, as the status
+// shows: a new drawing's extents are not yet its paper's. A user-defined
+// paper is the drawing's own extents, which the session's table need not hold.
+void DrawingPaperSides(const tPrintDialogData& data, const std::uint8_t* defaults, double& a, double& b) {
+    a = b = 0;
+    const int index = cadGet<std::int16_t>(defaults, DrawingDefaultsLayout::kPaperSize);
+    if (index == kDriverLimitsPaper && !PrintsToFile(data))
         return;
-    const auto side = [defaults](int from) {
-        return std::fabs(cadGet<double>(defaults, DrawingDefaultsLayout::kPaper + 8 * (from + 2)) -
-                         cadGet<double>(defaults, DrawingDefaultsLayout::kPaper + 8 * from)) /
-               kPaperUnitsPerMm * 10;
-    };
-    const double a = side(0), b = side(1);
-    if (std::min(a, b) < 1)
+    double paper[4];
+    const bool named = index >= 0 && index < kPaperSizeCount - 1 && index != kDriverLimitsPaper &&
+                       index != kUserPaperSize;
+    for (int i = 0; i < 4; ++i)
+        paper[i] = named ? cadPaperSizeTable[index][i]
+                         : cadGet<double>(defaults, DrawingDefaultsLayout::kPaper + 8 * i);
+    a = std::fabs(paper[2] - paper[0]);
+    b = std::fabs(paper[3] - paper[1]);
+}
+
+// The page a print starts with is the drawing's paper, turned as the drawing
+// is (the device mode holds the portrait sides, tenths of a millimetre).
+void PageFromDrawing(tPrintDialogData& data, const std::uint8_t* defaults) {
+    data.devMode.dmOrientation = cadGetPortrait(defaults) != 0 ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
+    data.devMode.dmFields |= DM_ORIENTATION;
+    double a = 0, b = 0;
+    DrawingPaperSides(data, defaults, a, b);
+    a = a / kPaperUnitsPerMm * 10;
+    b = b / kPaperUnitsPerMm * 10;
+    // A side beyond what the device mode holds is no paper a printer has.
+    if (std::min(a, b) < 1 || std::max(a, b) > std::numeric_limits<short>::max()) {
+        data.devMode.dmFields &= ~static_cast<DWORD>(DM_PAPERWIDTH | DM_PAPERLENGTH);
         return;
+    }
     data.devMode.dmPaperWidth = static_cast<short>(std::lround(std::min(a, b)));
     data.devMode.dmPaperLength = static_cast<short>(std::lround(std::max(a, b)));
     data.devMode.dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
 }
 
-void PageFromDrawing(tPrintDialogData& data, const std::uint8_t* defaults) {
-    data.devMode.dmOrientation = cadGetPortrait(defaults) != 0 ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
-    data.devMode.dmFields |= DM_ORIENTATION;
-    PaperFromDrawing(data, defaults);
-}
-
 void OrientationToDrawing(const DEVMODE& mode, std::uint8_t* defaults) {
     if (mode.dmFields & DM_ORIENTATION)
         cadSetPortrait(defaults, mode.dmOrientation == DMORIENT_PORTRAIT ? 1 : 0);
-}
-
-// After a dialog: a file chosen there with no paper of its own chosen.
-void PaperOfChosenFile(tPrintDialogData& data, const std::uint8_t* defaults) {
-    if ((data.devMode.dmFields & (DM_PAPERWIDTH | DM_PAPERLENGTH)) == 0)
-        PaperFromDrawing(data, defaults);
 }
 
 }  // namespace
@@ -190,8 +200,7 @@ void cadPrinterSetup(tDrawingDocument& drawing, std::int16_t showDialog) {
     std::uint8_t* dd = drawing.GetDrawingState().GetDrawingDefaults();
     std::int16_t width = 0, height = 0;
     const bool known = AskDefault(*data);
-    if (known)
-        PageFromDrawing(*data, dd);
+    PageFromDrawing(*data, dd);
     CPrintDialog setup(
         TRUE, PD_PRINTSETUP | PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE,
         data->owner);
@@ -199,10 +208,8 @@ void cadPrinterSetup(tDrawingDocument& drawing, std::int16_t showDialog) {
     INT_PTR result = IDCANCEL;
     if (showDialog != 0) {
         result = setup.DoModal();
-        if (result == IDOK) {
+        if (result == IDOK)
             TakeChoice(*data, setup);
-            PaperOfChosenFile(*data, dd);
-        }
     } else if (known) {
         result = IDOK;  // the kept or default printer, as it is
     }
@@ -227,10 +234,10 @@ std::int16_t cadGetPrinterDC(tDrawingDocument& drawing) {
         data->owner = data->owner->GetParent();
     std::uint8_t* dd = drawing.GetDrawingState().GetDrawingDefaults();
     data->dc.reset();
-    if (AskDefault(*data)) {
-        PageFromDrawing(*data, dd);
+    // Without a default printer the dialog still starts at the drawing's page.
+    if (AskDefault(*data))
         cadSetPrinterNames(data->driver, data->device, data->port);
-    }
+    PageFromDrawing(*data, dd);
     if (cadMacroState().InputPending()) {
         auto dc = std::make_unique<CDC>();
         if (dc->Attach(CreatePrinterDC(data->device, &data->devMode)))
@@ -248,7 +255,6 @@ std::int16_t cadGetPrinterDC(tDrawingDocument& drawing) {
         return 0;
     }
     TakeChoice(*data, print);
-    PaperOfChosenFile(*data, dd);
     OrientationToDrawing(data->devMode, dd);
     auto dc = std::make_unique<CDC>();
     if (dc->Attach(print.CreatePrinterDC()))
