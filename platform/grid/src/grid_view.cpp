@@ -2,6 +2,7 @@
 // headings and the painting of cells from the sheet.
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -19,6 +20,11 @@
 namespace tvgrid {
 
 namespace {
+
+// A cell's text keeps this far from its left and right edges; a heading
+// draws its border line in its last pixel column.
+constexpr int kTextInset = 3;
+constexpr int kHeadingBorder = 1;
 
 QColor ColorOf(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
@@ -347,6 +353,31 @@ std::string UG::Shown(const CUGCell& cell) const {
     return cell.Text();
 }
 
+int UG::HeadingWidth(int col) const {
+    if (col < 0 || col >= sheet->cols) {
+        return 0;
+    }
+    int widest = 0;
+    for (long row = -1; row >= -sheet->thRows; --row) {
+        // A heading joined over several columns is theirs together.
+        const bool joined = std::any_of(sheet->joins.begin(), sheet->joins.end(), [&](const Range& r) {
+            return r.Contains(col, row) && r.startCol != r.endCol;
+        });
+        if (joined) {
+            continue;
+        }
+        CUGCell cell;
+        sheet->Merged(col, row, &cell);
+        QString text = QString::fromStdString(Shown(cell));
+        text.remove(QLatin1Char('\r'));
+        const QFontMetrics metrics(FontOf(cell.GetFontIndex()));
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+    }
+    return widest > 0 ? widest + 2 * kTextInset + kHeadingBorder : 0;
+}
+
 QRect UG::ButtonRect(const QRect& cell) const {
     const int side = std::min(cell.height(), 18);
     return QRect(cell.right() - side + 1, cell.top(), side, cell.height());
@@ -437,7 +468,7 @@ void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row, bool
         back = view != nullptr ? view->palette().color(QPalette::Highlight) : QColor(0, 0, 128);
     }
     painter.fillRect(rect, back);
-    QRect textRect = rect.adjusted(3, 1, -3, -1);
+    QRect textRect = rect.adjusted(kTextInset, 1, -kTextInset, -1);
     if (kind == CUGCellType::Kind::DropList || kind == CUGCellType::Kind::Ellipsis) {
         const QRect button = ButtonRect(rect);
         painter.fillRect(button.adjusted(1, 1, -1, -1), QColor(224, 224, 224));

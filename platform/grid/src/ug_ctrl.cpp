@@ -308,6 +308,62 @@ void UG::StructureChanged() {
     Refresh();
 }
 
+std::vector<int> ShareRoom(int room, const std::vector<int>& weights, const std::vector<int>& least) {
+    const std::size_t count = weights.size();
+    std::vector<int> shares(count, 0);
+    if (count == 0) {
+        return shares;
+    }
+    long long leastTotal = 0;
+    for (int width : least) {
+        leastTotal += width;
+    }
+    // Headings that cannot all show keep no floor: the room goes by the weights.
+    const bool floors = leastTotal <= room;
+    std::vector<bool> pinned(count, false);
+    for (;;) {
+        long long free = room, weightFree = 0;
+        std::size_t open = 0, last = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (pinned[i]) {
+                free -= least[i];
+            } else {
+                weightFree += weights[i];
+                ++open;
+                last = i;
+            }
+        }
+        if (open == 0) {
+            // Every column at its heading's width: what is left goes to the last.
+            shares = least;
+            shares.back() += static_cast<int>(room - leastTotal);
+            break;
+        }
+        long long given = 0;
+        bool pinnedMore = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (pinned[i]) {
+                shares[i] = least[i];
+                continue;
+            }
+            long long share = weightFree > 0 ? weights[i] * free / weightFree : free / static_cast<long long>(open);
+            if (i == last) {
+                share = free - given;
+            }
+            given += share;
+            shares[i] = static_cast<int>(share);
+            if (floors && share < least[i]) {
+                pinned[i] = true;
+                pinnedMore = true;
+            }
+        }
+        if (!pinnedMore) {
+            break;
+        }
+    }
+    return shares;
+}
+
 }  // namespace tvgrid
 
 using tvgrid::Sheet;
@@ -661,16 +717,14 @@ int CUGCtrl::FitToWindow(int startCol, int endCol) {
         return UG_ERROR;
     }
     const int count = endCol - startCol + 1;
-    int given = 0;
-    for (int c = startCol; c <= endCol; ++c) {
-        const int width = sheet.columns[static_cast<std::size_t>(c)].width;
-        int share =
-            fitted > 0 ? static_cast<int>(static_cast<long long>(width) * room / fitted) : room / count;
-        if (c == endCol) {
-            share = room - given;
-        }
-        given += share;
-        SetColWidth(c, share);
+    std::vector<int> weights(static_cast<std::size_t>(count)), least(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        weights[static_cast<std::size_t>(i)] = sheet.columns[static_cast<std::size_t>(startCol + i)].width;
+        least[static_cast<std::size_t>(i)] = ug.HeadingWidth(startCol + i);
+    }
+    const std::vector<int> shares = tvgrid::ShareRoom(room, weights, least);
+    for (int i = 0; i < count; ++i) {
+        SetColWidth(startCol + i, shares[static_cast<std::size_t>(i)]);
     }
     return UG_SUCCESS;
 }

@@ -118,6 +118,10 @@ struct Hit {
     int section = 0;  // 0: nowhere
 };
 
+// Room shared out among columns in proportion to their weights, each given
+// at least its least width while all of those fit; the shares add up to room.
+std::vector<int> ShareRoom(int room, const std::vector<int>& weights, const std::vector<int>& least);
+
 struct UG {
     CUGCtrl* ctrl = nullptr;
     std::vector<std::unique_ptr<Sheet>> sheets;
@@ -235,6 +239,9 @@ struct UG {
     // The cell's type when it is a class of the caller's (added, not built in); else null.
     CUGCellType* OwnType(const CUGCell& cell) const;
     std::string Shown(const CUGCell& cell) const;
+    // The width the column needs to show its top heading texts whole, in the
+    // headings' fonts; 0 without a heading of its own.
+    int HeadingWidth(int col) const;
     // asText: the kit's text drawing even for a cell of an own type.
     void PaintCell(QPainter& painter, const QRect& rect, int col, long row, bool asText = false) const;
     void PaintOwn(QPainter& painter, const QRect& rect, int col, long row, CUGCell& cell,

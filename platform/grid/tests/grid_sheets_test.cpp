@@ -3,6 +3,8 @@
 #include "grid_fixture.h"
 #include "platform/ui/dialog.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <cstring>
 
 namespace {
@@ -151,6 +153,63 @@ TEST_F(GridTest, FittingStretchesTheChosenColumnsToTheWindowsWidth) {
     EXPECT_NEAR(grid.GetColWidth(1), 2 * grid.GetColWidth(0), 2);
     EXPECT_GT(grid.GetColWidth(0), 50);
     EXPECT_EQ(grid.FitToWindow(2, 4), UG_ERROR);
+}
+
+// A key grid in a narrow bar: fitting shrinks the columns, but not below the
+// width their headings need, while the headings all fit; the other columns
+// give up the room. Headings that cannot all fit share it by the widths.
+TEST(GridSize, FittingANarrowGridKeepsEachHeadingWholeWhileTheyAllFit) {
+    struct Case {
+        int windowWidth;
+        std::vector<int> widths;
+        std::vector<const char*> headings;
+        bool headingsFit;
+    };
+    const Case cases[] = {
+        {80, {114, 38}, {"Layer", "Pen"}, true},
+        {110, {100, 25}, {"Diameter", "Pen"}, true},
+        {160, {50, 50, 25}, {"From", "To", "Pen"}, true},
+        {150, {60, 60, 30}, {"Lo", "Hi", "Percentage"}, true},
+        {30, {60, 20}, {"Layer", "Pen"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowWidth);
+        CWnd parent;
+        ASSERT_TRUE(parent.Create(nullptr, "parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 600, 300},
+                                  nullptr, 0));
+        CUGCtrl grid;
+        ASSERT_TRUE(grid.CreateGrid(WS_CHILD | WS_VISIBLE, RECT{0, 0, c.windowWidth, 200}, &parent, 3));
+        grid.SetSH_Width(0);
+        grid.SetNumberRows(3);
+        const int cols = static_cast<int>(c.widths.size());
+        grid.SetNumberCols(cols);
+        for (int col = 0; col < cols; ++col) {
+            grid.SetColWidth(col, c.widths[static_cast<std::size_t>(col)]);
+            grid.QuickSetText(col, -1, c.headings[static_cast<std::size_t>(col)]);
+        }
+        PeekAndPump();
+        const int before = grid.GetColWidth(cols - 1);
+        ASSERT_EQ(grid.FitToWindow(0, cols - 1), UG_SUCCESS);
+        const QFontMetrics metrics(QApplication::font());
+        int total = 0;
+        bool allWhole = true;
+        for (int col = 0; col < cols; ++col) {
+            const int width = grid.GetColWidth(col);
+            total += width;
+            // The heading's text keeps 3 pixels from each edge, its border takes one.
+            const int needed = metrics.horizontalAdvance(c.headings[static_cast<std::size_t>(col)]) + 7;
+            allWhole = allWhole && width >= needed;
+            if (c.headingsFit)
+                EXPECT_GE(width, needed) << c.headings[static_cast<std::size_t>(col)];
+        }
+        EXPECT_EQ(allWhole, c.headingsFit);
+        // The room is shared out, none of it lost or over-given.
+        EXPECT_LE(total, c.windowWidth);
+        EXPECT_GE(total, c.windowWidth - 4);  // less the view's frame
+        if (!c.headingsFit)
+            EXPECT_LT(grid.GetColWidth(cols - 1), before);
+        parent.DestroyWindow();
+    }
 }
 
 // A dialog fits its grid's columns while it sets the grid up, before its
