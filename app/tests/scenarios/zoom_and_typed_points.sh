@@ -2,7 +2,9 @@
 # Zooming and typed points in a drawing window: a circle from points typed on
 # its command line, a second one whose points are typed at its waiting
 # prompts (as moves of the cursor entered there), a third whose points are
-# typed on the command line at the prompts, the window zoom chosen from
+# typed on the command line at the prompts, two more and two lines whose
+# points are entered by F9 and F11 and their View, Cursor menu items, each
+# read back from the drawing exported to DXF, the window zoom chosen from
 # View, Zoom, Window and by F4 (each shows its prompt and zooms to the box
 # clicked), View, Zoom, All showing the whole drawing again, and the ZOOM
 # command's pop-up menu showing each item once.
@@ -110,6 +112,55 @@ shot typed_points_circle
   fail "no circle from the points typed on the command line at the prompts"
 expect_nothing_over_frame "a point typed at a prompt"
 
+# Keys that ask a question (screenshot NAME) over the waiting command's
+# prompt: the prompt field along the frame's top changes.
+asks() {
+  local name=$1
+  shift
+  shot before_question
+  keys "$frame" "$@"
+  sleep 0.5
+  shot "$name"
+  (( $(differing_pixels before_question "$name" "$fx" "$fy" $((fx + fw)) $((fy + 45))) > 50 )) ||
+    fail "$* asks nothing"
+}
+# The answer typed at the question, with Enter.
+answer() {
+  type_text "$1"
+  xdotool key Return
+  sleep 0.5
+}
+# A fourth circle, about 160,10 through 160,40, and a fifth, about 210,10
+# through 210,25: while CIR waits, F9 and then View, Cursor, Enter at
+# Coordinates ask where, and the coordinates are typed as on the command line.
+command_line "CIR"
+asks coordinates_f9 F9
+answer "160,10"
+asks coordinates_f9_again F9
+answer "160,40"
+asks coordinates_menu alt+v c e
+answer "210,10"
+asks coordinates_menu_again alt+v c e
+answer "210 25"
+keys "$frame" Escape
+# Two lines from 260,10 entered by polar moves, F11 then View, Cursor, Enter
+# by Polar: 25 at bearing 30, then 10 at bearing 200 (against both axes).
+command_line "LINE"
+asks line_start_f9 F9
+answer "260,10"
+asks polar_f11 F11
+answer 25
+answer 30
+asks polar_menu alt+v c p
+answer 10
+answer 200
+keys "$frame" Escape
+command_line "ZOOM A"
+shot keyed_points
+(( $(differing_pixels typed_points_circle keyed_points "$vx0" "$vy0" "$vx1" "$vy1") > 300 )) ||
+  fail "no circles or lines from the points entered by the keys and the menu items"
+expect_nothing_over_frame "a point entered by a key"
+
 # Corners of a zoom box inside the view, in its upper left quarter.
 box_corners() {
   echo $((vx0 + (vx1 - vx0) / 5)) $((vy0 + (vy1 - vy0) / 5)) $((vx0 + (vx1 - vx0) / 2)) $((vy0 + (vy1 - vy0) / 2))
@@ -128,7 +179,7 @@ zoom_by() {
   (( $(differing_pixels "$before" "$name" "$vx0" "$vy0" "$vx1" "$vy1") > 1000 )) || fail "$name did not zoom"
   (( $(prompt_yellow "$name") == 0 )) || fail "$name still prompts after the box"
 }
-zoom_by zoom_window_menu typed_points_circle alt+v z w
+zoom_by zoom_window_menu keyed_points alt+v z w
 command_line "ZOOM A"
 shot all_again
 zoom_by zoom_window_f4 all_again F4
@@ -155,18 +206,30 @@ items=$(text_rows zoom_menu "$px" "$py" $((px + pw)) $((py + ph)))
 xdotool key Escape
 sleep 0.5
 
-# The circles as drawn, read back from the drawing exported to DXF: the one
-# whose points were typed at the prompts lies where they were typed.
+# The circles and lines as drawn, read back from the drawing exported to
+# DXF: those whose points were typed at the prompts or entered by the keys
+# lie where they were typed; the polar ends are worked out here, bearings
+# turning counter-clockwise from east in a new drawing.
 dxf="$work/circles.dxf"
 export_dxf_through_wizard "$dxf"
-"$python" - "$dxf" <<'PY' || fail "the circle typed at the prompts is not where its points were typed"
+"$python" - "$dxf" <<'PY' || fail "a circle or line of typed or entered points is not where its points were"
+import math
 import sys
 import ezdxf
-circles = [(e.dxf.center.x, e.dxf.center.y, e.dxf.radius) for e in ezdxf.readfile(sys.argv[1]).modelspace()
-           if e.dxftype() == "CIRCLE"]
-if not any(abs(x - 110) < 1e-6 and abs(y - 10) < 1e-6 and abs(r - 20) < 1e-6 for x, y, r in circles):
-    sys.exit("circles: %s" % circles)
+shapes = ezdxf.readfile(sys.argv[1]).modelspace()
+circles = [(e.dxf.center.x, e.dxf.center.y, e.dxf.radius) for e in shapes if e.dxftype() == "CIRCLE"]
+lines = [(e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y) for e in shapes if e.dxftype() == "LINE"]
+def near(a, b):
+    return all(abs(p - q) < 1e-6 for p, q in zip(a, b))
+problems = ["no circle %s" % (c,) for c in [(110, 10, 20), (160, 10, 30), (210, 10, 15)]
+            if not any(near(c, found) for found in circles)]
+x1, y1 = 260 + 25 * math.cos(math.radians(30)), 10 + 25 * math.sin(math.radians(30))
+x2, y2 = x1 + 10 * math.cos(math.radians(200)), y1 + 10 * math.sin(math.radians(200))
+problems += ["no line %s" % (l,) for l in [(260, 10, x1, y1), (x1, y1, x2, y2)]
+             if not any(near(l, found) for found in lines)]
+if problems:
+    sys.exit("%s; circles: %s; lines: %s" % ("; ".join(problems), circles, lines))
 PY
 
 quit_program_discarding_drawing
-echo "circles from typed-ahead points and from points typed at the prompts; zoom window from the View menu and by F4; zoom all from the View menu; the zoom pop-up with each item once"
+echo "circles from typed-ahead points, from points typed at the prompts and entered by the keys and menu items; lines by polar entry; zoom window from the View menu and by F4; zoom all from the View menu; the zoom pop-up with each item once"

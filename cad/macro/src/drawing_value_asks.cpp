@@ -87,8 +87,11 @@ void tMacroPrompts::AskPoint(const char* prompt, double& first, double& second) 
         return;
     }
     std::string text = shown(a) + " " + shown(b);
-    if (PromptInput(question.c_str(), text) == 0)
-        std::sscanf(text.c_str(), "%lf %lf", &a, &b);
+    if (PromptInput(question.c_str(), text) != 0)
+        return;
+    // A comma parts the two values as it does on the command line ("110,10").
+    std::replace(text.begin(), text.end(), ',', ' ');
+    std::sscanf(text.c_str(), "%lf %lf", &a, &b);
 }
 
 void tMacroPrompts::AskAngle(const char* prompt, double& degrees, bool bearing) {

@@ -404,22 +404,26 @@ TEST_F(ValueAsksTest, SurveyorPointsNameAndFollowTheirOrder) {
         std::int16_t northFirst;
         const char* prompt;
         const char* offered;
+        const char* answer;
         const char* stored;
     } cases[] = {
-        {1, 0, "Point", "1.000 2.000", "10 20"},
-        {0, 0, "Point (Easting Northing)", "1.000 2.000", "10 20"},
-        {0, 1, "Point (Northing Easting)", "2.000 1.000", "20 10"},
+        {1, 0, "Point", "1.000 2.000", "10 20", "10 20"},
+        {0, 0, "Point (Easting Northing)", "1.000 2.000", "10 20", "10 20"},
+        {0, 1, "Point (Northing Easting)", "2.000 1.000", "10 20", "20 10"},
+        {1, 0, "Point", "1.000 2.000", "10,20", "10 20"},
+        {0, 1, "Point (Northing Easting)", "2.000 1.000", " 10 , 20", "20 10"},
+        {1, 0, "Point", "1.000 2.000", "10", "10 2"},  // the value not typed keeps its default
     };
     SetDefault(AngleTextLayout::kDistanceDecimals, 3);
     for (const Case& c : cases) {
         SetDefault(DrawingDefaultsLayout::kOriginSwitch, c.cartesian);
         SetDefault(24, c.northFirst);
         double first = 1, second = 2;
-        uiQueueAnswer(IDOK, "10 20");
+        uiQueueAnswer(IDOK, c.answer);
         Prompts().AskPoint("Point", first, second);
         EXPECT_EQ(m_user.prompts.back(), c.prompt);
         EXPECT_EQ(m_user.offered.back(), c.offered);
-        EXPECT_EQ(Text(first, second), c.stored) << c.prompt;
+        EXPECT_EQ(Text(first, second), c.stored) << c.prompt << " answered " << c.answer;
     }
 }
 

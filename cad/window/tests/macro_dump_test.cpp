@@ -17,6 +17,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/virtual_drawing.h"
 #include "drawn_elements.h"
+#include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
 namespace {
