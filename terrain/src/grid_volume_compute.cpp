@@ -11,6 +11,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/prepared_polygon.h"
 #include "grid_volume_compute.h"
+#include "grid_volume_left_out.h"
 #include "grid_volume_totals.h"
 #include "platform/win/paths.h"
 #include "terrain_state.h"
@@ -21,12 +22,13 @@ namespace {
 // What one computation carries from sheet to sheet.
 struct GridRun {
     GridRun(GRIDHEADER& h, GridVolumeFamily& f)
-        : header(h), family(f), escape(f.escape), perimeter(f.perimeter) {}
+        : header(h), family(f), escape(f.escape), perimeter(f.perimeter), leftOut(f.perimeter, perimeter) {}
 
     GRIDHEADER& header;
     GridVolumeFamily& family;
     GridEscape escape;
     tPreparedPolygon perimeter;
+    GridLeftOut leftOut;
     GridSheetLines lines;
     GridRowList crossings;
     GridRowList runs;
@@ -45,16 +47,35 @@ bool SheetPass(GridRun& run, const RRect& sheet, bool groundPass, double& previo
     if (!run.lines.Gather(cut, sheet, run.escape))
         return false;
     double low = 0, high = 0;
-    if (!run.lines.RowRange(sheet, low, high))
-        return true;
+    const bool rows = run.lines.RowRange(sheet, low, high);
     const int pen = groundPass ? f.workPen : f.basePen;
+    // The ground's rows inside its outline that no run covers, strip by
+    // strip as the volume is summed; rows left uncut are wholly left out.
+    if (groundPass)
+        run.leftOut.StartSheet(sheet);
+    GridRowCover previous;
+    const GridRowList none;
+    const auto account = [&](int k, double y, const GridRowList& crossings, const GridRowList& runs) {
+        if (!groundPass)
+            return;
+        const GridRowCover row = run.leftOut.Row(y, crossings, runs);
+        if (k > 0) {
+            f.insideArea += (previous.inside + row.inside) / 2 * interval;
+            f.leftOutArea += (previous.leftOut + row.leftOut) / 2 * interval;
+        }
+        previous = row;
+    };
     for (int k = 0; k < kGridSide; ++k) {
         const double y = sheet.minY + k * interval;
-        if (!terrainGridAtMost(low, y) || !terrainGridAtMost(y, high))
+        if (!rows || !terrainGridAtMost(low, y) || !terrainGridAtMost(y, high)) {
+            account(k, y, none, none);
             continue;
+        }
         run.lines.CutRow(y, run.crossings);
-        if (run.crossings.size() <= 1)
+        if (run.crossings.size() <= 1) {
+            account(k, y, none, none);
             continue;
+        }
         if (terrainGridSortRow(run.crossings) && !run.intervalReported) {
             ErrorMessage("Grid interval too small", terrainMainWindow());
             run.intervalReported = true;
@@ -63,6 +84,7 @@ bool SheetPass(GridRun& run, const RRect& sheet, bool groundPass, double& previo
             return false;
         terrainGridBuildRuns(run.crossings, cut.hole, interval, groundPass, run.runs);
         terrainGridRowHeights(k, sheet, run.header, run.runs, run.work, pen);
+        account(k, y, run.crossings, run.runs);
         if (f.singleSurface)
             terrainGridRowArea(k, previousArea, sheetVolume, run.header, sheet, run.runs, run.ends);
         if (run.escape.Poll())
@@ -174,6 +196,7 @@ void terrainGridCompute(GRIDHEADER& header, GridSheetTable& sheets) {
             terrainGridSaveRowEnds(GridRowEnds{}, terrainGridRowEndsPath(f.swapFolder, r));
     f.cutVolume = f.fillVolume = f.cutArea = f.fillArea = f.neutralArea = 0;
     f.datumVolume = f.perimeterBaseVolume = 0;
+    f.insideArea = f.leftOutArea = 0;
     if (ComputeSheets(run, sheets, file)) {
         file.Commit();
         f.outlineShown = false;

@@ -12,6 +12,13 @@
 
 namespace {
 
+// Only a left-out area that shows in the report's figures gets its line.
+void LeftOut(COutputWnd& out, const GridVolumeFamily& f, const char* format) {
+    if (f.leftOutArea < 0.005 || f.insideArea <= 0)
+        return;
+    terrainReportLine(out, format, f.leftOutArea, 100 * f.leftOutArea / f.insideArea);
+}
+
 void SingleSurface(COutputWnd& out, const GridVolumeFamily& f, const GRIDHEADER& header) {
     terrainReportLine(out, "  Description       : %s", f.description.c_str());
     terrainReportLine(out, "  Surface           : %s", dbfSurfaceName(f.groundSurface));
@@ -21,6 +28,7 @@ void SingleSurface(COutputWnd& out, const GridVolumeFamily& f, const GRIDHEADER&
     out.Add("  The unadjusted volumes are :-");
     terrainReportLine(out, "     %7.2lf cu.m. to perimeter base.", f.perimeterBaseVolume);
     terrainReportLine(out, "     %7.2lf cu.m. to elevation datum.", f.datumVolume);
+    LeftOut(out, f, "     %7.2lf sq.m. left out by the hole distance (%.1lf%% of the area inside the perimeter).");
 }
 
 void TwoSurfaces(COutputWnd& out, GridVolumeFamily& f, const GRIDHEADER& header) {
@@ -37,6 +45,8 @@ void TwoSurfaces(COutputWnd& out, GridVolumeFamily& f, const GRIDHEADER& header)
     terrainReportLine(out, "     %7.2lf sq.m. total area in Fill.", f.fillArea);
     if (f.neutralArea > 1.0)
         terrainReportLine(out, "     %7.2lf sq.m. total area that is neutral", f.neutralArea);
+    LeftOut(out, f,
+            "     %7.2lf sq.m. left out by the ground hole distance (%.1lf%% of the area inside the perimeter).");
     while (terrainDTMVolumeDialog() == 1) {
         out.NewLine();
         terrainReportLine(out, "  Volumes adjusted for %.2lf%% compaction and %.2lfm Topsoil stripping :-",

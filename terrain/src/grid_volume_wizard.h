@@ -95,6 +95,7 @@ private:
 class CDTMVolPage3Dlg : public CGridWizardPage {
 public:
     static constexpr int kLabel1 = 10296, kLabel2 = 10297, kEdit1 = 10298, kEdit2 = 10299;
+    static constexpr int kExplanation = 10302;  // what the hole distance leaves out
     CDTMVolPage3Dlg();
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

@@ -18,6 +18,7 @@ const DlgTemplate kTemplate{
         {D::kEdit1, DlgKind::Edit, "", nullptr, 100, 20, 70, 12},
         {D::kLabel2, DlgKind::Static, "", nullptr, 7, 46, 90, 8},
         {D::kEdit2, DlgKind::Edit, "", nullptr, 100, 44, 70, 12},
+        {D::kExplanation, DlgKind::Static, "", nullptr, 7, 66, 224, 48},
     },
     238,
     121,
@@ -42,6 +43,10 @@ BOOL CDTMVolPage3Dlg::OnSetActive() {
         SetDlgItemText(kLabel1, "Search hole distance");
         m_edit1.SetParameters(0.001, 100000, "%.3lf");
         m_edit1.SetValue(f.groundHole);
+        SetDlgItemText(kExplanation,
+                       "Where a triangle is wider along a grid row than the hole distance, the grid cells "
+                       "across it are left out of the volume; the report gives the area left out. A distance "
+                       "wider than the largest triangle keeps them all.");
         SetDlgItemText(kLabel2, "Datum elevation");
         m_edit2.SetParameters(-10000, m_header->baseLevel, "%.3lf");
         m_edit2.SetValue(m_header->baseLevel);
@@ -53,6 +58,12 @@ BOOL CDTMVolPage3Dlg::OnSetActive() {
     m_edit1.SetParameters(0, 100000, "%.3lf");
     m_edit1.SetValue(f.groundHole);
     SetDlgItemText(kLabel2, "Design hole distance");
+    // Crossings are joined only when no further apart than the distance: at
+    // 0 none are.
+    SetDlgItemText(kExplanation,
+                   "Where a triangle is wider along a grid row than its surface's hole distance, the grid cells "
+                   "across it are left out of the volume; the report gives the area the ground's leaves out. A "
+                   "distance wider than the largest triangle keeps them all; 0 leaves them all out.");
     m_edit2.SetParameters(0, 100000, "%.3lf");
     m_edit2.SetValue(f.designHole);
     SetTips({{kEdit1,

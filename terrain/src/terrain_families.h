@@ -255,6 +255,10 @@ struct GridVolumeFamily {
     double datumVolume = 0;
     double perimeterBaseVolume = 0;
     std::vector<double> sheetVolumes = std::vector<double>(kGridSheetTableSize);
+    // The plan area inside the ground's outline, and of it what the ground
+    // hole distance leaves out of the volume.
+    double insideArea = 0;
+    double leftOutArea = 0;
     CArray<PNT_2D_record> perimeter;  // the ground surface's outline
     bool yesToAll = false;            // the design-beyond-ground question is not asked again
     double errorMarkerY = 0;

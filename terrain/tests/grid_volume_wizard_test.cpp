@@ -97,6 +97,7 @@ struct KindCase {
     const char* description;
     const char* surfaceLabel;
     const char* searchLabels[2];
+    const char* explanation;
     const char* finishedEnding;
 };
 
@@ -109,6 +110,8 @@ TEST_F(GridVolumeWizard, EachKindIsWalkedToItsGridFile) {
          "Grid over a single surface.",
          "Surface to grid",
          {"Search hole distance", "Datum elevation"},
+         "Where a triangle is wider along a grid row than the hole distance, the grid cells across it are left out of "
+         "the volume; the report gives the area left out. A distance wider than the largest triangle keeps them all.",
          ", Drainage and Plot 3D."},
         {"ground / design",
          CDTMVolPage0Dlg::kGroundDesign,
@@ -117,6 +120,9 @@ TEST_F(GridVolumeWizard, EachKindIsWalkedToItsGridFile) {
          "Grid draped over ground and design surfaces.",
          "Ground surface",
          {"Ground hole distance", "Design hole distance"},
+         "Where a triangle is wider along a grid row than its surface's hole distance, the grid cells across it are "
+         "left out of the volume; the report gives the area the ground's leaves out. A distance wider than the "
+         "largest triangle keeps them all; 0 leaves them all out.",
          ", Drainage and Plot 3D."},
         {"difference",
          CDTMVolPage0Dlg::kDifference,
@@ -125,6 +131,9 @@ TEST_F(GridVolumeWizard, EachKindIsWalkedToItsGridFile) {
          "Grid of differences between a ground and design surface.",
          "Ground surface",
          {"Ground hole distance", "Design hole distance"},
+         "Where a triangle is wider along a grid row than its surface's hole distance, the grid cells across it are "
+         "left out of the volume; the report gives the area the ground's leaves out. A distance wider than the "
+         "largest triangle keeps them all; 0 leaves them all out.",
          "such as DTM Contours."},
     };
     for (const KindCase& k : kinds) {
@@ -150,6 +159,7 @@ TEST_F(GridVolumeWizard, EachKindIsWalkedToItsGridFile) {
         ASSERT_EQ(PageShown(), 3);
         EXPECT_EQ(Text(CDTMVolPage3Dlg::kLabel1), k.searchLabels[0]);
         EXPECT_EQ(Text(CDTMVolPage3Dlg::kLabel2), k.searchLabels[1]);
+        EXPECT_EQ(Text(CDTMVolPage3Dlg::kExplanation), k.explanation);
         uiClearAnswers();
         QueueComputationAnswers(!k.single);
         Next();

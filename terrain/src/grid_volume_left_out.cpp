@@ -1,0 +1,95 @@
+// The part of a grid row inside the ground's outline that the runs leave out.
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "database/points/prepared_polygon.h"
+#include "grid_volume_left_out.h"
+
+namespace {
+
+using Span = std::pair<double, double>;
+
+// The length of [lo, hi] that none of the spans covers; spans sorted by start.
+double Uncovered(double lo, double hi, const std::vector<Span>& spans) {
+    double left = 0, at = lo;
+    for (const Span& s : spans) {
+        if (s.second <= at)
+            continue;
+        if (s.first >= hi)
+            break;
+        if (s.first > at)
+            left += s.first - at;
+        at = std::max(at, s.second);
+        if (at >= hi)
+            return left;
+    }
+    return left + std::max(0.0, hi - at);
+}
+
+}  // namespace
+
+GridLeftOut::GridLeftOut(const CArray<PNT_2D_record>& outline, const tPreparedPolygon& prepared)
+    : m_prepared(prepared) {
+    const INT_PTR n = outline.GetSize();
+    for (INT_PTR i = 0; i < n; ++i)
+        m_sides.push_back({outline[i == 0 ? n - 1 : i - 1], outline[i]});
+}
+
+void GridLeftOut::StartSheet(const RRect& sheet) {
+    m_minX = sheet.minX;
+    m_maxX = sheet.maxX;
+    m_sheetSides.clear();
+    for (const Side& s : m_sides)
+        if (std::max(s.a.y, s.b.y) >= sheet.minY && std::min(s.a.y, s.b.y) <= sheet.maxY &&
+            std::max(s.a.x, s.b.x) >= sheet.minX && std::min(s.a.x, s.b.x) <= sheet.maxX)
+            m_sheetSides.push_back(s);
+}
+
+GridRowCover GridLeftOut::Row(double y, const GridRowList& crossings, const GridRowList& runs) const {
+    GridRowCover cover;
+    // Where the row meets the outline, and the sides lying along it: between
+    // neighbouring such places the row is wholly inside or outside.
+    std::vector<double> cuts{m_minX, m_maxX};
+    std::vector<Span> along;
+    for (const Side& s : m_sheetSides) {
+        if (s.a.y == y && s.b.y == y) {
+            along.emplace_back(std::min(s.a.x, s.b.x), std::max(s.a.x, s.b.x));
+            cuts.push_back(s.a.x);
+            cuts.push_back(s.b.x);
+        } else if (std::min(s.a.y, s.b.y) <= y && y <= std::max(s.a.y, s.b.y)) {
+            cuts.push_back(s.a.x + (y - s.a.y) / (s.b.y - s.a.y) * (s.b.x - s.a.x));
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    // Covered: the runs, and the gaps between boundary crossings.
+    std::vector<Span> covered;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].code != kGridRunEnd)
+            continue;
+        std::size_t j = i + 1;
+        while (j < runs.size() && runs[j].code != kGridRunEnd)
+            ++j;
+        if (j < runs.size())
+            covered.emplace_back(runs[i].x, runs[j].x);
+        i = j;
+    }
+    for (std::size_t i = 1; i < crossings.size(); ++i)
+        if (crossings[i - 1].code == kGridBoundaryCrossing && crossings[i].code == kGridBoundaryCrossing)
+            covered.emplace_back(crossings[i - 1].x, crossings[i].x);
+    std::sort(covered.begin(), covered.end());
+    for (std::size_t i = 1; i < cuts.size(); ++i) {
+        const double lo = std::max(cuts[i - 1], m_minX), hi = std::min(cuts[i], m_maxX);
+        if (hi <= lo)
+            continue;
+        const double mid = (lo + hi) / 2;
+        const bool onSide = std::any_of(along.begin(), along.end(),
+                                        [mid](const Span& s) { return s.first <= mid && mid <= s.second; });
+        if (!onSide && m_prepared.Contains(PNT_2D_record{mid, y}) == 0)
+            continue;
+        cover.inside += hi - lo;
+        cover.leftOut += Uncovered(lo, hi, covered);
+    }
+    return cover;
+}
