@@ -3,10 +3,14 @@
 # commands without an item of the shipped menu put under Terrain, Model by a
 # user's menu file: the line model validated, its plan area, sloped area,
 # volume above the datum proposed (Terrain, Volumes, Volume) and sloped area
-# by slope category, each surface asked for and answered OK. The reports go
+# by slope category, each surface asked for and answered OK, and a grid
+# volume of the ground (Terrain, Volumes, Grid Volume) at a hole distance
+# narrower than its triangles. The reports go
 # to a list file as well as the screen; its figures are those of the site's
 # 25 spot heights and 32 triangles worked out again here from the example's
-# own ground, and the categories those of the project's [SlopeShade] ranges.
+# own ground, the categories those of the project's [SlopeShade] ranges and
+# the grid's area left out that of the rows across triangles wider than the
+# hole distance.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 add_terrain_model_items "&Validate Model|TERRAINVALIDATEMODEL|Check the line model" \
@@ -66,6 +70,37 @@ answer "^Area Details$" "" "slope categories"
 accept_print_manager "the slope categories"
 sleep 2
 shot slope_categories
+
+# One surface, the ground; a grid of 2.5 m, one sheet over the site; a hole
+# distance of 15 m, which the site's 20 m triangles are wider than along
+# many rows. The search distances' page says what that leaves out.
+# The kind's picture clicked, so that each page's first field takes the keys.
+wizard=$(window_by_menu "^DTM Volumes Wizard$" alt+t v g) || fail "Terrain, Volumes, Grid Volume shows no wizard"
+eval "$(client_area "$wizard")"
+click_screen $((X + WIDTH / 6)) $((Y + 34 * HEIGHT / 100))
+keys "$wizard" alt+n
+sleep 1
+keys "$wizard" alt+n
+sleep 1
+keys "$wizard" ctrl+a
+type_text 2.5
+keys "$wizard" alt+n
+sleep 1
+keys "$wizard" ctrl+a
+type_text 15
+shot grid_hole_distance
+# The explanation's text below the two distances, across the page: the
+# pixels there that are not the page's grey.
+band=($((X + WIDTH / 20)) $((Y + HEIGHT * 47 / 100)) $((X + WIDTH * 19 / 20)) $((Y + HEIGHT * 75 / 100)))
+plain=$(count_pixels grid_hole_distance '#efefef' "${band[@]}")
+explained=$(( (band[2] - band[0]) * (band[3] - band[1]) - plain ))
+(( explained > 1000 )) || fail "the search distances' page explains nothing below the distances: $explained text pixels"
+keys "$wizard" alt+n
+accept_print_manager "the grid volume" 30
+sleep 2
+eval "$(client_area "$wizard")"
+click_screen $((X + 212 * WIDTH / 1000)) $((Y + 912 * HEIGHT / 1000))
+wait_window_gone "^DTM Volumes Wizard$" 10 || fail "Finish leaves the grid volume wizard open"
 
 quit_program
 [[ -s "$report" ]] || fail "no list file written"
@@ -138,7 +173,49 @@ over = text[start + 64].split()
 assert over[0] == "Over" and abs(float(over[3]) - want[64]) < 0.0015, (text[start + 64], want[64])
 total = text[start + 66].split()
 assert abs(float(total[0]) - 100) < 0.01 and abs(float(total[1]) - sloped) < 0.0015, text[start + 66]
-print("plan %.3f sloped %.3f datum %d volume %.3f, %d categories used" %
-      (plan, sloped, datum, volume, sum(1 for a in want if a > 0)))
+
+# The grid's rows, lines of one easting 2.5 m apart from 4960 over its one
+# sheet of 40 cells: each triangle's chord along a row longer than the 15 m
+# hole distance is left out, but for the half interval a run reaches into it
+# from a neighbouring chord short enough to be joined; strips are the means
+# of their rows.
+hole, step = 15.0, 2.5
+assert line_after("  Hole Distance     :").split(":")[1].strip() == "15.000", line_after("  Hole Distance")
+assert line_after("  Grid Interval     :").split(":")[1].strip() == "2.500", line_after("  Grid Interval")
+def chords(e):
+    found = set()
+    for t in triangles:
+        at = []
+        for (e0, n0, _), (e1, n1, _) in ((t[0], t[1]), (t[1], t[2]), (t[2], t[0])):
+            if e0 == e1 == e:
+                at += [n0, n1]
+            elif min(e0, e1) <= e <= max(e0, e1) and e0 != e1:
+                at.append(n0 + (e - e0) / (e1 - e0) * (n1 - n0))
+        if at and max(at) - min(at) > 1e-9:
+            found.add((round(min(at), 9), round(max(at), 9)))
+    return sorted(found)
+def row(e):
+    c = chords(e)
+    joined = [b - a <= hole + 1e-9 for a, b in c]
+    out = 0.0
+    for k, (a, b) in enumerate(c):
+        if not joined[k]:
+            out += b - a - step / 2 * ((k > 0 and joined[k - 1]) + (k + 1 < len(c) and joined[k + 1]))
+    return out, (80.0 if 4960 <= e <= 5040 else 0.0)
+left_out = inside = 0.0
+previous = row(4960)
+for k in range(1, 41):
+    now = row(4960 + k * step)
+    left_out += (previous[0] + now[0]) / 2 * step
+    inside += (previous[1] + now[1]) / 2 * step
+    previous = now
+said = [l for l in text if "left out by the hole distance" in l]
+assert said, "no area left out reported"
+figures = said[-1].split()
+assert abs(float(figures[0]) - left_out) < 0.006, (said[-1], left_out)
+share = float(figures[8].strip("(%"))
+assert abs(share - 100 * left_out / inside) < 0.06, (said[-1], 100 * left_out / inside)
+print("plan %.3f sloped %.3f datum %d volume %.3f, %d categories used, %.2f sq.m. left out (%.1f%%)" %
+      (plan, sloped, datum, volume, sum(1 for a in want if a > 0), left_out, 100 * left_out / inside))
 PY
 echo "the example site's measures are its ground's"
