@@ -2,6 +2,7 @@
 // the terrain's points lying in a band along it.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "database/points/name_filter.h"
@@ -25,6 +26,22 @@ bool namePasses(const char* name, char* filter) {
     std::strncpy(copy, name, sizeof copy - 1);
     copy[sizeof copy - 1] = '\0';
     return dbfNameFilter(copy, filter) != 0;
+}
+
+// Offsets and heights closer than this are one point: the lines meeting at a
+// vertex on the section line each cross it there, a hair apart at most.
+constexpr double kSamePoint = 1e-6;
+
+// Whether the section holds a point at the crossing's offset and height; one
+// at that offset with another height is a step in the ground, and stays.
+bool heldAlready(const XSECTION& section, const GroundCrossing& crossing) {
+    for (int i = 0; i < section.count; ++i) {
+        const SECTMEM& p = section.points[i];
+        if (std::fabs(p.offset - crossing.offset) <= kSamePoint &&
+            std::fabs(p.elevation - crossing.elevation) <= kSamePoint)
+            return true;
+    }
+    return false;
 }
 
 // A point within the limits; one short of full, the section is thinned first.
@@ -63,6 +80,8 @@ int dbfSectionFromLines(double y, double x, double search, double left, double r
             if (nameFilter != nullptr &&
                 !(namePasses(crossing.from->name, nameFilter) && namePasses(crossing.to->name, nameFilter)))
                 return true;
+            if (heldAlready(*section, crossing))
+                return true;
             if (!addWithin(filler, section, thin, crossing, std::min(identifier, kLastIdentifier)))
                 return false;
             ++identifier;
@@ -86,7 +105,8 @@ int dbfSectionFromCoords(double y, double x, double search, double left, double 
                                                         limits.Remember(point);
                                                         return true;
                                                     }
-                                                    return addWithin(filler, section, thin, point, 0);
+                                                    return heldAlready(*section, point) ||
+                                                           addWithin(filler, section, thin, point, 0);
                                                 });
     // A full section still gets its end steps.
     if (end == GroundScanEnd::kEscaped)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "database/road/ground_sections.h"
@@ -40,6 +42,57 @@ TEST_F(GroundAgainstGeos, CrossSectionsMeetTheLinesWhereGeosDoes) {
             EXPECT_NEAR(section.points[i].offset, expected[static_cast<std::size_t>(i)].offset, 1e-9) << i;
             EXPECT_NEAR(section.points[i].elevation, expected[static_cast<std::size_t>(i)].elevation, 1e-9)
                 << i;
+        }
+    }
+}
+
+// Sections laid along the grid's lines and along its diagonals run through
+// the vertices, where four to six lines meet: each place GEOS finds is one
+// point of the section, however many lines end there. Two lines crossing
+// the section at one place at different heights are a step in the ground
+// and stay two points.
+TEST_F(GroundAgainstGeos, ASectionThroughVerticesHoldsEachPlaceOnce) {
+    MakeTerrain();
+    Line("W", 5, 8, 100, 5, 12, 100);
+    Line("V", 5.5, 8, 103, 4.5, 12, 103);
+    const GeosGroundReference geos(m_lines);
+    struct Case {
+        double y, x, dy, dx, left, right;
+    };
+    const Case cases[] = {
+        {0, 10, 0, 1, -35, 25},   // along x = 10, through the step at y = 5
+        {0, 0, 1, -1, -30, 42},   // along the diagonal y = x
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dy << " " << c.dx);
+        tSectionFrame frame;
+        CrossFrame(c.y, c.x, c.dy, c.dx, frame);
+        XSECTION section{};
+        ASSERT_EQ(dbfSectionFromLines(c.y, c.x, 60, c.left, c.right, 0, 1, 0, frame, &section, nullptr, 1),
+                  1);
+        // Places in offset order, a step's heights upwards, whatever
+        // hair's breadth the lines' offsets differ by.
+        const auto before = [](const GeosCrossing& a, const GeosCrossing& b) {
+            const double da = std::round(a.offset * 1e6), db = std::round(b.offset * 1e6);
+            return da < db || (da == db && a.elevation < b.elevation);
+        };
+        const auto samePlace = [](const GeosCrossing& a, const GeosCrossing& b) {
+            return std::fabs(a.offset - b.offset) < 1e-6 && std::fabs(a.elevation - b.elevation) < 1e-6;
+        };
+        std::vector<GeosCrossing> expected = geos.Crossings(
+            AtOffset(c.y, c.x, c.dy, c.dx, c.left), AtOffset(c.y, c.x, c.dy, c.dx, c.right), c.left);
+        std::sort(expected.begin(), expected.end(), before);
+        const std::size_t met = expected.size();
+        expected.erase(std::unique(expected.begin(), expected.end(), samePlace), expected.end());
+        ASSERT_LT(expected.size() + 4, met) << "the section meets no vertex";
+        std::vector<GeosCrossing> found;
+        for (int i = 0; i < section.count; ++i)
+            found.push_back({section.points[i].offset, section.points[i].elevation});
+        std::sort(found.begin(), found.end(), before);
+        ASSERT_EQ(found.size(), expected.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_NEAR(found[i].offset, expected[i].offset, 1e-9) << i;
+            EXPECT_NEAR(found[i].elevation, expected[i].elevation, 1e-9) << i;
         }
     }
 }
