@@ -16,6 +16,7 @@
 #include "database/road/ground_sections.h"
 #include "database/strings/section_points.h"
 #include "database/strings/xsection.h"
+#include "long_extract.h"
 #include "output/output_wnd.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -33,9 +34,11 @@ SURVCOORD Read(std::int32_t ref) {
     return point;
 }
 
-// The ground at the bend point from a section square to its bend; false when
-// the section could not be cut (Escape).
-bool SectionHeight(const SURVCOORD& previous, const SURVCOORD& point, const SURVCOORD& next, double& height) {
+// The ground at the bend point from a section square to its bend, ground
+// false (height 0) when the section does not reach under it; false when the
+// section could not be cut (Escape).
+bool SectionHeight(const SURVCOORD& previous, const SURVCOORD& point, const SURVCOORD& next, double& height,
+                   bool& ground) {
     const LongSectionSettings& s = terrainFamilies().longSectionSettings;
     double frame[5][5] = {};
     frame[0][2] = previous.y;
@@ -52,7 +55,8 @@ bool SectionHeight(const SURVCOORD& previous, const SURVCOORD& point, const SURV
                             s.extractionSurface, s.minDistance, frame, &section, nullptr, 1) == 0)
         return false;
     const int before = dbfSectTrav(0, &section);
-    height = before > 0 ? dbfInterpElevation(0, before, &section) : 0;
+    ground = before > 0;
+    height = ground ? dbfInterpElevation(0, before, &section) : 0;
     return true;
 }
 
@@ -113,12 +117,18 @@ void terrainBendHeightsFromLines(int count) {
         SURVCOORD previous{}, next{};
         BendNeighbours(list, count, i, point, previous, next);
         double height = 0;
-        if (!SectionHeight(previous, point, next, height))
+        bool ground = true;
+        if (!SectionHeight(previous, point, next, height, ground))
             break;
         point.z = height;
         dbfStoreCoord(point, static_cast<unsigned>(list[i]), 0);
+        if (!ground)
+            terrainLongSectionRun().groundless.push_back(list[i]);
         char line[64];
-        std::snprintf(line, sizeof line, "  %-16s %9.3lf", point.name, height);
+        if (ground)
+            std::snprintf(line, sizeof line, "  %-16s %9.3lf", point.name, height);
+        else
+            std::snprintf(line, sizeof line, "  %-16s %9s", point.name, kNoGroundText);
         Report(line);
         if (dbfCheckEscape(terrainFamilies().longSection.escape, 1) != 0)
             break;

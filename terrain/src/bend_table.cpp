@@ -102,6 +102,7 @@ void terrainWriteBendTable(std::vector<BendEntry>& table) {
         e.value = HeightOfItsOwnOrNear(point, source);
         if (IsZero(e.value))
             e.value = TableHeight(table, i);
-        terrainWriteBendPoint(e.chainage, point, e.value, source.c_str());
+        // Nothing about it had a height: no ground, not a level of 0.
+        terrainWriteBendPoint(e.chainage, point, e.value, source.c_str(), !IsZero(e.value));
     }
 }

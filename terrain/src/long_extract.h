@@ -3,6 +3,7 @@
 // in, the running state it shares with the bend point work, and the writing
 // of one point to the ASCII file, the road and the report.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ struct LongRoadPoint {
     std::string name;
     double y = 0, x = 0;
     double elevation = 0;
+    bool ground = true;  // false: no ground there, the elevation no level
 };
 
 struct LongSectionRun {
@@ -47,6 +49,9 @@ struct LongSectionRun {
     // While holding: the points stored since the held records last reached
     // the disk, to be stored again one by one when writing them out fails.
     std::vector<LongRoadPoint> held;
+    // The bend points whose heighting found no ground under them: their 0
+    // is no level.
+    std::vector<std::int32_t> groundless;
 };
 LongSectionRun& terrainLongSectionRun();
 
@@ -55,13 +60,20 @@ void terrainExtractLongSection();
 
 // A bend point or a profile point into the road, as chainage records of kind
 // 5 or 6 holding a one-point section on the road layer; nothing while the
-// run is not storing.
-void terrainStoreBendPoint(double chainage, const char* name, double y, double x, double elevation);
+// run is not storing. A point without ground is stored 0 high and coded
+// kNoGroundCode.
+void terrainStoreBendPoint(double chainage, const char* name, double y, double x, double elevation,
+                           bool ground = true);
 void terrainStoreLongPoint(double chainage, double elevation);
 // The point to the ASCII file (when one is open), the road and the report;
-// source, when given, ends the report line.
+// source, when given, ends the report line. Without ground the report
+// says so where the level stands; the ASCII file keeps its number.
 void terrainWriteBendPoint(double chainage, const SURVCOORD& point, double elevation,
-                           const char* source = nullptr);
+                           const char* source = nullptr, bool ground = true);
+// Whether the run's heighting found ground under the bend point.
+bool terrainBendPointHasGround(std::int32_t ref);
+// The report's level column for a point without ground.
+inline constexpr const char* kNoGroundText = "no ground";
 void terrainWriteProfilePoint(double chainage, double elevation);
 
 // One segment's profile in the road window; an empty one shows nothing.

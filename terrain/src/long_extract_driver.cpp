@@ -145,13 +145,21 @@ bool GatherSegment(std::vector<BendEntry>& table, LongSection& profile, std::siz
 
 // The segment's profile between its ends, its own ends' heights added, each
 // point farther than the minimum distance from the one before it written out;
-// false when Escape ended the run.
-bool WriteSegment(LongSection& profile, const SURVCOORD& from, const SURVCOORD& to, double length,
-                  double endChainage) {
+// false when Escape ended the run. An end without ground leaves the profile
+// again, so that the road window draws no drop to 0 there.
+bool WriteSegment(LongSection& profile, const SURVCOORD& from, bool fromGround, const SURVCOORD& to,
+                  bool toGround, double length, double endChainage) {
     const double minDistance = Settings().minDistance;
     double& chainage = terrainLongSectionRun().chainage;
-    profile.AddOffsetElevation(0, from.z, 0);
-    profile.AddOffsetElevation(length, to.z, 0);
+    LSECTION* first = profile.AddOffsetElevation(0, from.z, fromGround ? 0 : kNoGroundCode);
+    LSECTION* end = profile.AddOffsetElevation(length, to.z, toGround ? 0 : kNoGroundCode);
+    const auto dropGroundless = [&] {
+        for (LSECTION* p : {first, end})
+            if (p->code == kNoGroundCode) {
+                profile.Subtract(p);
+                delete p;
+            }
+    };
     const LSECTION* last = profile.Last();
     for (LSECTION* p = static_cast<LSECTION*>(profile.First()->Next()); p != last;
          p = static_cast<LSECTION*>(p->Next())) {
@@ -159,9 +167,12 @@ bool WriteSegment(LongSection& profile, const SURVCOORD& from, const SURVCOORD& 
         if (!terrainLongExceeds(p->chainage - before->chainage, minDistance))
             continue;
         terrainWriteProfilePoint(chainage + p->chainage, p->elevation);
-        if (EscapePressed())
+        if (EscapePressed()) {
+            dropGroundless();
             return false;
+        }
     }
+    dropGroundless();
     chainage = endChainage;
     return true;
 }
@@ -246,8 +257,9 @@ SegmentsEnd WalkSegments(LongSection& profile, std::vector<BendEntry>& table, bo
         profile.Destroy();
         SURVCOORD from{};
         dbfGrabCoord(from, static_cast<unsigned>(s.bendPoints[k]));
+        const bool fromGround = terrainBendPointHasGround(s.bendPoints[k]);
         if (!heighted)
-            terrainWriteBendPoint(run.chainage, from, from.z);
+            terrainWriteBendPoint(run.chainage, from, from.z, nullptr, fromGround);
         if (k + 1 == s.bendPoints.size())
             break;
         SURVCOORD to{};
@@ -271,7 +283,8 @@ SegmentsEnd WalkSegments(LongSection& profile, std::vector<BendEntry>& table, bo
         if (heighted) {
             if (!GatherSegment(table, profile, k, endChainage))
                 return SegmentsEnd::kTableFull;
-        } else if (!WriteSegment(profile, from, to, length, endChainage)) {
+        } else if (!WriteSegment(profile, from, fromGround, to, terrainBendPointHasGround(s.bendPoints[k + 1]),
+                                 length, endChainage)) {
             return SegmentsEnd::kEscaped;
         }
         writes.SegmentDone();

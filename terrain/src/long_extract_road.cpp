@@ -8,6 +8,7 @@
 
 #include "core/file_functions.h"
 #include "database/points/database_utilities.h"
+#include "database/road/long_section.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "long_extract.h"
@@ -30,7 +31,7 @@ bool Asked(const char* format, const char* caption, int road) {
 }
 
 // The chainage's record of that kind with a section of one point.
-bool StorePoint(double chainage, std::uint8_t kind, const double* plan, double elevation) {
+bool StorePoint(double chainage, std::uint8_t kind, const double* plan, double elevation, bool ground = true) {
     CHGBASE record;  // given whole by the insert
     const unsigned number = dbfInsertChainage(chainage, &record);
     if (number == 0)
@@ -47,7 +48,7 @@ bool StorePoint(double chainage, std::uint8_t kind, const double* plan, double e
     section.capacity = kSectionCapacity;
     section.chainage = record.chainage;
     section.count = 1;
-    section.points[0] = SECTMEM{0, elevation, 0, 0};
+    section.points[0] = SECTMEM{0, ground ? elevation : 0, 0, ground ? 0 : static_cast<signed char>(kNoGroundCode)};
     return dbfStoreSect(record.chainage, static_cast<short>(terrainFamilies().longSectionSettings.roadLayer),
                         &section) != 0;
 }
@@ -79,7 +80,7 @@ bool StoreRoadPoint(const LongRoadPoint& point) {
     if (!point.named)
         return StorePoint(point.chainage, kProfilePointKind, nullptr, point.elevation);
     const double plan[2] = {point.y, point.x};
-    if (!StorePoint(point.chainage, kNamedPointKind, plan, point.elevation))
+    if (!StorePoint(point.chainage, kNamedPointKind, plan, point.elevation, point.ground))
         return false;
     const double stored = dbfRoundChg(point.chainage);
     CHGDATA extra{};
@@ -102,8 +103,8 @@ void Store(const LongRoadPoint& point) {
 
 }  // namespace
 
-void terrainStoreBendPoint(double chainage, const char* name, double y, double x, double elevation) {
-    Store(LongRoadPoint{chainage, true, name, y, x, elevation});
+void terrainStoreBendPoint(double chainage, const char* name, double y, double x, double elevation, bool ground) {
+    Store(LongRoadPoint{chainage, true, name, y, x, elevation, ground});
 }
 
 void terrainStoreLongPoint(double chainage, double elevation) {

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "database/road/long_section.h"
 #include "escape_when.h"
 #include "long_section_fixture.h"
 
@@ -58,6 +60,60 @@ TEST_F(LongExtractTable, BendPointsKeepTheirOwnHeightOrTakeTheModels) {
     EXPECT_EQ(stored[0].elevation, 0);
     EXPECT_EQ(stored[1].name, "FARTHER");
     EXPECT_EQ(stored[1].elevation, 0);
+}
+
+// A bend point the model does not reach has no ground: the road's record
+// says so and the report's level column reads "no ground", where both gave
+// a level of 0.000, which is a level.
+TEST_F(LongExtractTable, ABendPointOffTheModelIsStoredAndListedAsNoGround) {
+    const struct {
+        const char* what;
+        const char* dialog;
+        std::vector<std::tuple<const char*, double, double>> bends;
+        std::vector<bool> ground;
+    } cases[] = {
+        {"heights from the lines", "", {{"OFF", 950, 1960}, {"IN", 1105, 2091}}, {false, true}},
+        {"heights from the points", kFromPoints, {{"FAR", 1300, 2250}, {"FARTHER", 1310, 2270}}, {false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        Site(Plane);
+        std::vector<std::string> names;
+        for (const auto& [name, y, x] : c.bends) {
+            Point(name, y, x, 0, kBendSurface);
+            names.push_back(name);
+        }
+        AnswerByName(c.dialog, names);
+        uiQueueAnswer(IDYES);
+        Start(terrainLongSectionExtract);
+        const std::vector<StoredLongPoint> stored = Stored();
+        const std::vector<std::string> lines = ReportLines();
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            SCOPED_TRACE(names[k]);
+            const auto bend = std::find_if(stored.begin(), stored.end(),
+                                           [&](const StoredLongPoint& p) { return p.name == names[k]; });
+            ASSERT_NE(bend, stored.end());
+            EXPECT_EQ(bend->code, c.ground[k] ? 0 : kNoGroundCode);
+            if (c.ground[k])
+                EXPECT_NEAR(bend->elevation, Plane(std::get<1>(c.bends[k]), std::get<2>(c.bends[k])), 1e-3);
+            else
+                EXPECT_EQ(bend->elevation, 0);
+            int told = 0;
+            for (const std::string& line : lines) {
+                if (line.find("  " + names[k] + " ") == std::string::npos)
+                    continue;
+                ++told;
+                EXPECT_EQ(line.find("no ground") != std::string::npos, !c.ground[k]) << line;
+                if (!c.ground[k])
+                    EXPECT_EQ(line.find("0.000  " + names[k]), std::string::npos) << line;
+            }
+            EXPECT_GE(told, 1);
+        }
+    }
 }
 
 TEST_F(LongExtractTable, FromLinesEveryBendPointTakesTheModelsHeightAndKeepsIt) {

@@ -23,6 +23,7 @@ struct StoredLongPoint {
     int kind = 0;  // 5 a named point, 6 a profile point
     double y = 0, x = 0;
     double elevation = 0;
+    int code = 0;  // of the section's point
     std::string name;
 };
 
@@ -90,8 +91,10 @@ protected:
             p.x = c.x;
             XSECTION section{};
             section.capacity = kSectionCapacity;
-            if (dbfGrabSect(c.chainage, layer, &section) != 0 && section.count > 0)
+            if (dbfGrabSect(c.chainage, layer, &section) != 0 && section.count > 0) {
                 p.elevation = section.points[0].elevation;
+                p.code = section.points[0].code;
+            }
             CHGDATA extra{};
             if (c.extra != 0 && dbfGrabExtra(c.chainage, &extra) != 0)
                 p.name = reinterpret_cast<const char*>(extra.data + 4);
