@@ -57,10 +57,14 @@ std::string ShiftedRow(const std::string& text, double value, bool replace) {
     return row;
 }
 
+// The road's chainages, which the sections are cut along, follow a saved
+// alignment only once it is coordinated again. With the road expert on, its
+// next step would see to that; no expert runs the steps here, so the offer
+// is made whether it is on or not (outside a design sequence).
 bool OfferToCoordinate(int askCoordinate) {
     const int road = coreGetJobDefaultInt("Global", "RoadId", 1);
     return roadOutputFlags(road).sections == 1 && askCoordinate && roadModules().horizontal.edited &&
-           coreGetDefaultInt("Vazuv", "WizardPrompt", 1) == 0 && dbfRoadGetWizardFlag() == -1;
+           dbfRoadGetWizardFlag() == -1;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "database/road/road_state.h"
 #include "hor_alignment_fixture.h"
 #include "horizontal/alignment_commands.h"
+#include "roads/road_alignment_review.h"
 
 namespace {
 
@@ -105,6 +106,30 @@ TEST_F(AlignmentCommandsTest, TheEditStepOpensTheSheetOnceAndBringsItBack) {
     roadHorizontalEditStep(1);
     EXPECT_EQ(horState().current, edited);
     EXPECT_FALSE(edited->Sheet()->IsIconic());
+}
+
+// Edited from the menu with the program's settings as they come (the road
+// expert on, no design sequence run since the start) and saved as the sheet
+// closes: the road's chainages are stale until it is coordinated again, and
+// the save offers that.
+TEST_F(AlignmentCommandsTest, AnEditFromTheMenuSavedAsTheSheetClosesIsOfferedForCoordination) {
+    WriteDesign(1, kCommandRoad);
+    dbfRoadSetWizardFlag(0);
+    roadHorizontalEditAlignment();
+    CHorAlignment* edited = horState().current;
+    ASSERT_NE(edited, nullptr);
+    ASSERT_NE(edited->Sheet(), nullptr);
+    edited->Sheet()->NumberRC(2, 2, 80);
+    edited->Sheet()->Modified(1);
+    CHorAlignment::SheetEditHook();
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDNO);
+    CHorAlignment::SheetCloseHook();
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Data Changed");
+    EXPECT_EQ(uiModalRecords()[1].caption, "Coordinate");
+    EXPECT_EQ(uiModalRecords()[1].text.rfind("You have entered a new horizontal alignment or edited\n", 0), 0u);
 }
 
 TEST_F(AlignmentCommandsTest, WithoutATerrainACommandDoesNothing) {

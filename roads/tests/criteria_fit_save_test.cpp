@@ -287,15 +287,18 @@ TEST_F(SaveIfModifiedTest, ADesignFileTheDiskRefusesKeepsTheEditsOfferedForSavin
 }
 
 TEST_F(SaveIfModifiedTest, ASavedEditIsOfferedForCoordinationOnlyWhenAskedAndOutsideTheDesignSequence) {
-    coreSetDefault("Vazuv", "WizardPrompt", "0");
     coreSetJobDefault("RoadOutput", "Road1", "0,1");
+    // The road expert's switch makes no difference: no expert takes the
+    // coordination up after the save.
     struct Case {
         int askCoordinate;
         int wizard;
+        const char* expert;
         bool offered;
-    } cases[] = {{1, -1, true}, {0, -1, false}, {1, 0, false}};
+    } cases[] = {{1, -1, "0", true}, {0, -1, "0", false}, {1, 0, "0", false}, {1, -1, "1", true}, {0, -1, "1", false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.askCoordinate * 10 + c.wizard);
+        SCOPED_TRACE(testing::Message() << c.askCoordinate << " " << c.wizard << " " << c.expert);
+        coreSetDefault("Vazuv", "WizardPrompt", c.expert);
         CHorAlignment* alignment = SheetOn(Turn(30, 150));
         ASSERT_NE(alignment, nullptr);
         dbfRoadSetWizardFlag(c.wizard);

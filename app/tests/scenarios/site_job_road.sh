@@ -2,8 +2,8 @@
 # The site job's road half on the example project, as a user works: the
 # Access Road's horizontal alignment edited in its sheet (Road, Horizontal,
 # Edit Alignment) to a transition of 10 m either side of its 25 m curve, and
-# saved; coordinated from the command's word in a user's menu file (Road,
-# Horizontal, Coordinate) every 10 m on the straights and 5 m on the curve
+# saved; the save offers to coordinate the road's chainages along it, and
+# Yes coordinates every 10 m on the straights and 5 m on the curve
 # and transitions, with a listing file; then in the terrain mode the ground
 # cross sections extracted along it (Terrain, Sections, Cross Sections) from
 # the site's break lines and its ground long section (Terrain, Sections, Long
@@ -12,14 +12,12 @@
 # set-out listing holds the road's start, the transitions' and the curve's
 # ends and the road's end with the chainages between, each where a clothoid
 # transition puts it as worked out here; each section point lies at its
-# offset across the road and at the ground's height there, and each
-# long section point at the ground's height under the centre line. Leaving,
-# nothing is saved.
+# offset across the road and at the ground's height there, each place
+# once, and each long section point at the ground's height under the centre
+# line, up to the road's end as it now is; the chainages off the site are
+# listed without ground. Leaving, nothing is saved.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Review Alignment".*$/&\n\1MENUITEM "C\&oordinate...", {ROADHORIZONTALCOORDINATE;} {Coordinate the alignment;}/' \
-  "$source/data/Vellmora Software/Users/Guest/ROAD.MEN" >"$user_folder/ROAD.MEN"
-grep -q ROADHORIZONTALCOORDINATE "$user_folder/ROAD.MEN" || fail "no coordinate item added to the road menu"
 report_to_list_file
 start_program
 find_example_project
@@ -42,12 +40,14 @@ keys "$frame" alt+w l
 question=$(wait_window "^Data Changed$" 10) || fail "closing the changed sheet asks nothing"
 keys "$question" y
 wait_window_gone "^Data Changed$" 10 || fail "Yes leaves the question open"
-sleep 1
+# The road's chainages still lie along the old centre line: the save offers
+# to coordinate them along the new one.
+offer=$(wait_window "^Coordinate$" 10) || fail "saving the edited alignment offers no coordination"
+shot coordinate_offer
 grep -q '^P1,25.000,10.000,10.000,' "$shared/Examples/Site.1.des" ||
   fail "the design file does not keep the transitions: $(cat "$shared/Examples/Site.1.des")"
-
-details=$(window_by_menu "^Coordination Details$" alt+r h o) ||
-  fail "Road, Horizontal, Coordinate shows no coordination details"
+keys "$offer" y
+details=$(wait_window "^Coordination Details$" 10) || fail "Yes to the coordination shows no coordination details"
 keys "$details" Tab Tab ctrl+a
 type_text 10
 keys "$details" Tab ctrl+a
@@ -164,6 +164,10 @@ for chainage, count, body in sections:
     points = [[float(v) for v in line.split()] for line in body.strip().split("\n") if line.strip()]
     if len(points) != int(count) or len(points) < 2:
         sys.exit("the section at %s lists %d of its %s points" % (chainage, len(points), count))
+    # Lines meeting at a vertex on the section line meet it at one place.
+    for a, b in zip(points, points[1:]):
+        if a == b:
+            sys.exit("the section at %s lists %.3f, %.3f twice" % (chainage, a[0], a[1]))
     x, y, _ = walk(float(chainage))
     for n, (offset, level) in enumerate(points):
         # Offsets grow to the right of the road. Between its ends a section's
@@ -185,22 +189,39 @@ for chainage, count, body in sections:
         if misses:
             sys.exit("at %s, %+.3f the section has %.3f: %s" % (chainage, offset, level, ", ".join(misses)))
 # The long section: the ground under the centre line at each chainage of
-# its profile where the road is over the site.
+# its profile where the road is over the site, and no ground where it is
+# off it; its chainages the road's own, up to its end as it now is.
 profile = text.split("Long Section - Surface 1")[-1].split("Bend Height Extraction")[-1]
 blocks = [b for b in re.split(r"\n\s*\n", profile) if b.strip()]
-if len(blocks) < 2:
+if len(blocks) < 3:
     sys.exit("no long section profile reported")
-heights = [(float(line.split()[0]), float(line.split()[1])) for line in blocks[1].strip().split("\n")]
-over = 0
+def level_of(words):
+    return None if words == ["no", "ground"] else float(words[0])
+heights = [(float(line.split()[0]), level_of(line.split()[1:])) for line in blocks[1].strip().split("\n")]
+listed_bends = {}
+for line in blocks[2].strip().split("\n"):
+    words = line.split()
+    if len(words) > 2:
+        listed_bends[float(words[0])] = level_of(words[1:-3])
+over = off = 0
 for chainage, level in heights:
     x, y, _ = walk(chainage)
-    if not (4960 <= x <= 5040 and 4960 <= y <= 5040):
+    if listed_bends.get(chainage, "unlisted") != level:
+        sys.exit("at %.3f the long section lists %s, its bend height %s" % (chainage, listed_bends.get(chainage, "nothing"), level))
+    if not (4960 - 0.01 <= x <= 5040 + 0.01 and 4960 - 0.01 <= y <= 5040 + 0.01):
+        if level is not None:
+            sys.exit("at %.3f, off the site, the long section has %.3f" % (chainage, level))
+        off += 1
         continue
     over += 1
-    if abs(ground(x, y) - level) > 0.005:
-        sys.exit("at %.3f the long section has %.3f, the ground under the road %.3f" % (chainage, level, ground(x, y)))
+    if level is None or abs(ground(min(max(x, 4960), 5040), min(max(y, 4960), 5040)) - level) > 0.005:
+        sys.exit("at %.3f the long section has %s, the ground under the road %.3f" % (chainage, level, ground(x, y)))
 if over < len(rows) - 2:
     sys.exit("%d long section points over the site" % over)
-print("%d chainages listed, %d sections, %d long section points" % (len(rows), len(sections), over))
+if off < 1:
+    sys.exit("no long section point off the site")
+if abs(heights[-1][0] - end) > 0.002 or len(heights) != len(rows):
+    sys.exit("the long section runs over %d chainages to %.3f, the road over %d to %.3f" % (len(heights), heights[-1][0], len(rows), end))
+print("%d chainages listed, %d sections, %d long section points, %d without ground" % (len(rows), len(sections), over, off))
 PY
 echo "the road's alignment edited to transitions, coordinated and its ground cross sections taken, each where it belongs"
