@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/toolbar.h"
 #include "shell/command_engine.h"
+#include "shell/command_table.h"
 #include "shell/ide_frame.h"
 #include "shell/menu_file.h"
 #include "shell/menu_files.h"
@@ -45,6 +49,43 @@ const tModeCase kModeCases[] = {
 constexpr const char* kModeFiles[] = {"IDE.MEN",     "SEWER.MEN", "STORM.MEN", "SURVEY.MEN",
                                       "TERRAIN.MEN", "ROAD.MEN",  "WATER.MEN", "MAP.MEN"};
 
+constexpr const char* kCadMenuFile = "CAD.MEN";
+
+// The mode menu files in which a bound word needs an item: its library's
+// mode, or every mode for the frame's own words. Words of the design
+// environment's tools and pipe checks belong to it; the report window's set-up
+// and spooling act only in the other modes.
+std::vector<std::string> MenuFilesOf(const tCommandRow& row) {
+    using enum tCommandModule;
+    const std::string_view word = row.word;
+    const auto starts = [&](std::string_view prefix) { return word.substr(0, prefix.size()) == prefix; };
+    switch (row.module) {
+    case kTurn:
+    case kToolkit: return {"IDE.MEN"};
+    case kDatabase: return {"TERRAIN.MEN"};
+    case kSurvey: return {"SURVEY.MEN"};
+    case kTerrain: return {starts("ROAD") ? "ROAD.MEN" : "TERRAIN.MEN"};
+    case kVazuv: return {"ROAD.MEN"};
+    case kSewer: return {"SEWER.MEN"};
+    case kStorm: return {"STORM.MEN"};
+    case kFlowmere: return {"WATER.MEN"};
+    case kMap: return {"MAP.MEN"};
+    case kShell: break;
+    }
+    for (const auto& [prefix, file] : {std::pair{"TERRAIN", "TERRAIN.MEN"}, {"SEWER", "SEWER.MEN"},
+                                       {"STORM", "STORM.MEN"}, {"FLUVO", "WATER.MEN"}, {"GIS", "MAP.MEN"},
+                                       {"SG", "IDE.MEN"}})
+        if (starts(prefix))
+            return {file};
+    for (std::string_view pipes : {"GRAPHICALCLASHES", "EDITPIPEDBASE", "IMPORTPIPEDBASE", "IMPORTPIPEDDRG"})
+        if (word == pipes)
+            return {"IDE.MEN"};
+    std::vector<std::string> files(std::begin(kModeFiles), std::end(kModeFiles));
+    if (word == "OUTPUTMANAGER" || word == "OUTPUTSPOOL")
+        files.erase(files.begin());
+    return files;
+}
+
 std::string UpperWord(const std::string& line) {
     std::string word;
     for (char c : line) {
@@ -72,6 +113,17 @@ public:
             if (Current().items[i]->command && UpperWord(*Current().items[i]->command) == word)
                 ids.push_back(kFirstMenuCommand + static_cast<UINT>(i));
         return ids;
+    }
+    // The words of the items of a menu and its pop-ups, upper-cased.
+    void MenuWords(const MenuFile& file, const CMenu& menu, std::set<std::string>& words) {
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            if (const CMenu* popup = menu.GetSubMenu(i)) {
+                MenuWords(file, *popup, words);
+            } else if (const TopBarMenuItem* item = file.ItemOf(menu.GetMenuItemID(i));
+                       item != nullptr && item->command) {
+                words.insert(UpperWord(*item->command));
+            }
+        }
     }
     UINT ItemOf(const char* word) {
         const std::vector<UINT> ids = ItemsOf(word);
@@ -206,10 +258,34 @@ TEST_F(ModeCommandsTest, EveryModeMenuReachesAllModesWithTheKeysOfTheDesignEnvir
     }
 }
 
+TEST_F(ModeCommandsTest, EveryBoundWordHasAMenuItemInItsModesMenuFile) {
+    std::map<std::string, std::set<std::string>> words;
+    for (const char* name : kModeFiles) {
+        char path[268];
+        std::snprintf(path, sizeof path, "%s", name);
+        ASSERT_EQ(Frame().LoadMenuFile(path), 0) << name;
+        MenuWords(Current(), Current().menu, words[name]);
+    }
+    std::map<std::string, std::string> missing;
+    for (const tCommandRow& row : CommandTable()) {
+        // Their handlers do nothing: the table keeps the words from the drawing.
+        if (row.handler == nullptr || row.word == std::string_view("WINDOWNEW") ||
+            row.word == std::string_view("WINDOWACTIVATE"))
+            continue;
+        for (const std::string& file : MenuFilesOf(row))
+            if (words[file].count(row.word) == 0)
+                missing[file] += std::string(" ") + row.word;
+    }
+    for (const auto& [file, list] : missing)
+        ADD_FAILURE() << file << " has no item for:" << list;
+}
+
 TEST_F(ModeCommandsTest, EveryWordOfTheModeMenusIsACommandOrACadFunction) {
     // The CAD library answers for its functions once it has a window.
     ASSERT_NE(NewCadFrame(), nullptr);
-    for (const char* name : kModeFiles) {
+    std::vector<const char*> files(std::begin(kModeFiles), std::end(kModeFiles));
+    files.push_back(kCadMenuFile);
+    for (const char* name : files) {
         SCOPED_TRACE(name);
         char path[268];
         std::snprintf(path, sizeof path, "%s", name);

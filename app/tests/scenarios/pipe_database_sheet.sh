@@ -6,7 +6,8 @@
 # project lists the database.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-# The shipped menu has no item for the sheet: a user's menu file adds one.
+# The terrain mode's menu has no item for the sheet (the design environment's
+# Pipes menu has): a user's menu file adds one.
 add_terrain_model_items "&Pipe Databases...|EDITPIPEDBASE|Edit the pipe databases"
 start_program
 find_example_project

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# A road of one bend on the example site coordinated from the command's word
-# in the road mode's Road, Horizontal menu (a user's menu file with the item
-# added): the coordination details answered with intervals of 8 m on the
+# A road of one bend on the example site coordinated from the road mode's
+# Road, Horizontal, Coordinate: the coordination details answered with intervals of 8 m on the
 # straights and 3 m on the bend and a listing file, the road file
 # re-coordinated. The listing holds the road's start, the bend's ends and the
 # road's end, a chainage at every interval between them, and each at its
@@ -10,9 +9,6 @@
 # and no work copy of it is left.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Review Alignment".*$/&\n\1MENUITEM "C\&oordinate...", {ROADHORIZONTALCOORDINATE;} {Coordinate the alignment;}/' \
-  "$source/data/Vellmora Software/Users/Guest/ROAD.MEN" >"$user_folder/ROAD.MEN"
-grep -q ROADHORIZONTALCOORDINATE "$user_folder/ROAD.MEN" || fail "no coordinate item added to the road menu"
 start_program
 find_example_project
 # The road's alignment by its PIs, as the design file keeps them (Y east,

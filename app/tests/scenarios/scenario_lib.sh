@@ -644,23 +644,6 @@ check_strings_file() {
   return 1
 }
 
-# The string commands' words as items of a user's menu file under Terrain,
-# Model (the shipped menu has none): Define Strin&g (STRINGSDEFINE), Str&ing
-# Banks (STRINGSBANKS), Strings to &DTM (STRINGSDTM), &Polyline to String
-# (STRINGSPOLYLINE), &Vertex Move (STRINGSVERTEXMOVE), Hori&zontal Curve
-# (STRINGSRANGECURVE), &Long Section (STRINGSLONGSECTION) and Cop&y String
-# (STRINGSCOPY).
-add_string_menu_items() {
-  add_terrain_model_items "Define Strin&g|STRINGSDEFINE|Define a string by clicks" \
-    "Str&ing Banks|STRINGSBANKS|Make a child string beside a string" \
-    "Strings to &DTM|STRINGSDTM|Turn a string family into DTM points and lines" \
-    "&Polyline to String|STRINGSPOLYLINE|Make a string of a polyline" \
-    "&Vertex Move|STRINGSVERTEXMOVE|Move a vertex of a string" \
-    "Hori&zontal Curve|STRINGSRANGECURVE|Fit a curve into a corner of a string" \
-    "&Long Section|STRINGSLONGSECTION|Edit a string family in profile" \
-    "Cop&y String|STRINGSCOPY|Copy a string as a new master"
-}
-
 # A string details dialog (Define String, Convert Polyline to String)
 # answered with a fixed height: "Fixed height" and its value clicked at their
 # places in the dialog's layout (218 by 153 units), the height typed, OK.
@@ -675,15 +658,14 @@ answer_fixed_height() {
 }
 
 
-# A master string from Terrain, Model, Define String (add_string_menu_items):
-# named NAME at a
+# A master string from Terrain, Strings, Define String: named NAME at a
 # fixed height of HEIGHT metres, clicked along the drawing points given as
 # "EASTING NORTHING" arguments; the last one is a right click that ends the
 # route. Needs view_map.
 define_string_by_clicks() {
   local name=$1 height=$2 define point
   shift 2
-  define=$(window_by_menu "^Define String$" alt+t m g) || fail "Terrain, Model, Define String shows no string details"
+  define=$(window_by_menu "^Define String$" alt+t t g) || fail "Terrain, Strings, Define String shows no string details"
   type_text "$name"
   answer_fixed_height "$define" "$height"
   wait_window_gone "^Define String$" 10 || fail "OK leaves the string details open"
@@ -718,14 +700,14 @@ PY
   expect_along before_kerb kerb '#ffaaab' 90 "the drawing window does not show KERB" "4965 4988" "5005 4988" "5025 5028"
 }
 
-# A child string from Terrain, Model, String Banks, beside the string
+# A child string from Terrain, Strings, String Banks, beside the string
 # the program offers: the master's chainage string every CHAINAGE metres,
 # the child at a grade of 1:GRADE and OFFSET metres out (the operation it
 # offers first, "Grade, Hor Offset"), on the side of the drawing point
 # "EASTING NORTHING" clicked.
 bank_child_string() {
   local child side
-  child=$(window_by_menu "^Create Child String$" alt+t m i) || fail "Terrain, Model, String Banks shows no child string details"
+  child=$(window_by_menu "^Create Child String$" alt+t t i) || fail "Terrain, Strings, String Banks shows no child string details"
   keys "$child" Tab ctrl+a
   type_text "$1"
   keys "$child" Tab Tab Tab ctrl+a
@@ -765,7 +747,8 @@ open_example_site_for_strings() {
 }
 
 # A user's terrain menu file with items added under Terrain, Model after
-# Statistics, as the shipped one has none for many words: each argument
+# Statistics, for a word the terrain mode's shipped menu has no item for:
+# each argument
 # "CAPTION|WORD|HELP", an & in the caption before its key.
 add_terrain_model_items() {
   mkdir -p "$user_folder"

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The site job's strings, terrace and 3D view on the example project, from
-# the terrain mode's menus (a user's menu file adds the string commands and
-# Terrace Banks under Terrain, Model, which the shipped one lacks):
+# the terrain mode's menus:
 # - the master string KERB clicked along three points at 10 m and its child
 #   2.5 m out at a grade of 1:-4 every 7 m: the child's vertices lie 2.5 m
 #   beside the master, 0.625 m below it;
@@ -13,9 +12,6 @@
 #   caption counts the triangles drawn and the picture shows them lit.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_string_menu_items
-sed -i 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Terrace \&Banks", {TERRAINBANKFIXED;} {Banks at fixed slopes about a terrace;}/' "$user_folder/TERRAIN.MEN"
-grep -q TERRAINBANKFIXED "$user_folder/TERRAIN.MEN" || fail "no terrace item added to the terrain menu"
 open_example_site_for_strings before_string KERB
 define_example_kerb
 bank_child_string 7 -4 2.5 "4985 4998"
@@ -56,7 +52,7 @@ triangulate "Home Down Down Down"
 keys "$frame" alt+t i
 sleep 2
 
-surfaces=$(window_by_menu "^Bank Surface Details$" alt+t m b) || fail "Terrain, Model, Terrace Banks asks no surfaces"
+surfaces=$(window_by_menu "^Bank Surface Details$" alt+t r f) || fail "Terrain, Terraces, Fixed Slope Banks asks no surfaces"
 keys "$surfaces" Home Tab Home Down Down Down
 keys "$surfaces" Return
 wait_window_gone "^Bank Surface Details$" 10 || fail "OK leaves the bank surfaces open"

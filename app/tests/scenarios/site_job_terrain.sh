@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # The site job's terrain half on the example project, from the terrain
-# mode's menus as a user works (a user's menu file adds Dam Volume and
-# Drainage Network under Terrain, Volumes, which the shipped one lacks),
-# every report going to a list file as well:
+# mode's menus as a user works, every report going to a list file as well:
 # - the ground (surface 1) triangulated with its break and feature lines;
 # - contoured every 0.5 m and the contours switched on: each contour point
 #   of the surface's contour file lies where the ground between two spot
@@ -19,9 +17,6 @@
 # Leaving, nothing is saved.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-sed 's/^\( *\)MENUITEM "&Grid Volume...".*$/&\n\1MENUITEM "\&Dam Volume...", {TERRAINDAMVOLUME;} {Volume of the water behind a dam;}\n\1MENUITEM "D\&rainage Network...", {TERRAINDRAINAGENETWORK;} {Water routes over the grid;}/' \
-  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
-grep -q TERRAINDRAINAGENETWORK "$user_folder/TERRAIN.MEN" || fail "no dam and drainage items added to the terrain menu"
 report_to_list_file
 start_program
 find_example_project
@@ -159,7 +154,7 @@ shot pad_grid
 grid_volumes ground 1 Home Ground
 shot ground_grid
 
-drainage=$(window_by_menu "^Drainage network$" alt+t v r) || fail "Terrain, Volumes, Drainage Network shows no drainage settings"
+drainage=$(window_by_menu "^Drainage network$" alt+t g n) || fail "Terrain, Grid, Drainage Network shows no drainage settings"
 # Routes from 25 cells upstream; "Shade grid with flow directions" (past the
 # pen and "Cad output") off, so that the routes show on the site.
 keys "$drainage" ctrl+a

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A child string beside a master string on the example site, from the
-# commands' words in a user's menu file under Terrain, Model: the master
+# shipped menu's Terrain, Strings: the master
 # KERB clicked along three points at a fixed height of 10 m, then String
 # Banks with its child details answered (the master's chainage string every
 # 7 m, the child 2.5 m out at a grade of 1:-4) and the side clicked north of
@@ -10,7 +10,6 @@
 # the drawing window shows the master and then the child along those places.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_terrain_model_items "Define Strin&g|STRINGSDEFINE|Define a string by clicks" "Str&ing Banks|STRINGSBANKS|Make a child string beside a string"
 open_example_site_for_strings before_string KERB
 
 # A string's vertices, a python list of easting, northing pairs, shown in the
@@ -23,7 +22,11 @@ for east, north in ast.literal_eval(sys.argv[1]):
   expect_along "$1" "$2" '#ffaaab' 90 "$4" "${vertices[@]}"
 }
 
-define=$(window_by_menu "^Define String$" alt+t m g) || fail "Terrain, Model, Define String shows no string details"
+# The string commands in the terrain mode's own menu, Terrain, Strings.
+keys "$frame" alt+t t
+shot strings_menu
+keys "$frame" Escape Escape Escape
+define=$(window_by_menu "^Define String$" alt+t t g) || fail "Terrain, Strings, Define String shows no string details"
 type_text KERB
 answer_fixed_height "$define" 10
 wait_window_gone "^Define String$" 10 || fail "OK leaves the string details open"
@@ -53,7 +56,7 @@ master=$(check_strings_file "$work/master.py") || true
 [[ "$master" == "["* ]] || fail "the strings file does not hold the string clicked: $master"
 shown_along before_string defined "$master" "the drawing window does not show the string clicked"
 
-child=$(window_by_menu "^Create Child String$" alt+t m i) || fail "Terrain, Model, String Banks shows no child string details"
+child=$(window_by_menu "^Create Child String$" alt+t t i) || fail "Terrain, Strings, String Banks shows no child string details"
 # The master's chainage string every 7 m, the child named as the dialog
 # offers (T_KERB), the operation it offers first ("Grade, Hor Offset") at a
 # grade of 1:-4 and 2.5 m out.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A string copied on the example site from Terrain, Model, Copy String: the
+# A string copied on the example site from Terrain, Strings, Copy String: the
 # master KERB clicked along three points at 10 m and picked (No to going on
 # with the selected string). The dialog "Copy String: KERB" offers the name
 # CP_KERB; shifted 5 m along the horizontal axis (east) and 3 m along the
@@ -9,7 +9,6 @@
 # the dialog, first, writes nothing.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_string_menu_items
 open_example_site_for_strings before_strings KERB
 
 define_example_kerb
@@ -17,10 +16,10 @@ copy="$shared/Examples/Site.CP_KERB.str"
 
 # The copy dialog for KERB, picked.
 open_copy_dialog() {
-  keys "$frame" alt+t m y
+  keys "$frame" alt+t t y
   question=$(wait_window "^Continue\?$" 10) || fail "no question whether to go on with the selected string"
   keys "$question" n
-  wait_prompt copy_pick || fail "Terrain, Model, Copy String asks for no string"
+  wait_prompt copy_pick || fail "Terrain, Strings, Copy String asks for no string"
   click_drawing 4985 4988
   dialog=$(wait_window "^Copy String: KERB$" 10) || fail "no copy dialog for KERB"
 }

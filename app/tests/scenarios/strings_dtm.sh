@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A string family on the example site turned into DTM points and lines from
-# its menu items under Terrain, Model: the master KERB clicked along three
+# its menu items under Terrain, Strings: the master KERB clicked along three
 # points at 10 m, its child 2.5 m out every 7 m (STRINGSBANKS), then
 # STRINGSDTM on the master with its children, onto surface 2 as break lines. Saved at exit, the point
 # database holds on surface 2 a point for each vertex of the family's three
@@ -10,7 +10,6 @@
 # strings not, the drawing window shows the family as the database's lines.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_string_menu_items
 open_example_site_for_strings before_strings KERB
 
 define_string_by_clicks KERB 10 "4965 4988" "5005 4988" "5025 5028" "5030 4965"
@@ -31,7 +30,7 @@ out=$(check_strings_file "$work/family.py" 3) || true
 [[ "$out" == "['CHG_KERB', 'KERB', 'T_KERB']" ]] || fail "the strings file does not hold the family: $out"
 expect_nothing_over_frame "the child string"
 
-keys "$frame" alt+t m d
+keys "$frame" alt+t t d
 # A string the last command left selected is offered first: No, and the
 # master is picked at its middle vertex.
 if question=$(wait_window "^Continue\?$" 2); then

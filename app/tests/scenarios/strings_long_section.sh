@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A string edited in profile on the example site from Terrain, Model, Long
+# A string edited in profile on the example site from Terrain, Strings, Long
 # Section: the master KERB clicked along three points at 10 m, picked (No to
 # going on with the selected string). The editor "Long Section of String:
 # KERB" opens with the string fitted into its graph; Close without a change
@@ -10,7 +10,6 @@
 # length), and the ends keep theirs.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_string_menu_items
 open_example_site_for_strings before_strings KERB
 
 define_example_kerb
@@ -18,11 +17,11 @@ define_example_kerb
 # The editor opened on KERB: picked when PICK is given, else the selected
 # string; its client area in X, Y, WIDTH, HEIGHT.
 open_editor() {
-  keys "$frame" alt+t m l
+  keys "$frame" alt+t t l
   question=$(wait_window "^Continue\?$" 10) || fail "no question whether to go on with the selected string"
   if [[ "$1" == pick ]]; then
     keys "$question" n
-    wait_prompt view_pick || fail "Terrain, Model, Long Section asks for no string"
+    wait_prompt view_pick || fail "Terrain, Strings, Long Section asks for no string"
     click_drawing 4985 4988
   else
     keys "$question" y

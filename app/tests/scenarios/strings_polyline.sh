@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A polyline typed on the CAD command line into the example site's drawing,
-# its last point back on its first, made a string from Terrain, Model,
+# its last point back on its first, made a string from Terrain, Strings,
 # Polyline to String: the polyline picked, the string's details answered
 # (named EDGE, at a fixed height of 12.5 m). The strings file then holds
 # EDGE as a ring along the polyline's four corners in the order drawn,
@@ -8,7 +8,6 @@
 # and at its chainage along the ring.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_string_menu_items
 open_example_site_for_strings before_polyline EDGE
 
 # The command line's field clicked (the keyboard is in the drawing's frame,
@@ -25,9 +24,9 @@ typed_command_line() {
 typed_command_line "PLINE [4970,4970] [5000,4970] [5000,4985] [4970,5015] [4970,4970] [#]"
 expect_pixels before_polyline polyline any '> 200' "the typed polyline does not show"
 
-keys "$frame" alt+t m p
+keys "$frame" alt+t t p
 # The previous pick answered at once on a loaded machine: the prompt first.
-wait_prompt polyline_prompt || fail "Terrain, Model, Polyline to String asks for no polyline"
+wait_prompt polyline_prompt || fail "Terrain, Strings, Polyline to String asks for no polyline"
 # On its east side, away from its corners.
 click_drawing 5000 4978
 details=$(wait_window "^Convert Polyline to String$" 10) || fail "no string details for the polyline"

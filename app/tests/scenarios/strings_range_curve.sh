@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A curve fitted into the right-angled corner of a string on the example
-# site from Terrain, Model, Horizontal Curve: the master KERB clicked along
+# site from Terrain, Strings, Horizontal, Curve: the master KERB clicked along
 # five points 10 m apart round a corner, the vertices either side of the
 # corner picked. Yes at the question whether to go on puts the corner vertex
 # on the arc tangent to both legs at the picked vertices (as worked out here
@@ -11,7 +11,6 @@
 # the drawing is redrawn whole once the curve is written.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_string_menu_items
 open_example_site_for_strings before_string KERB
 
 # East along the site's south, turning north at 4985,4975.
@@ -73,8 +72,8 @@ answered() {
   return 1
 }
 pick_corner() {
-  keys "$frame" alt+t m z
-  wait_prompt "$1_first" || fail "Terrain, Model, Horizontal Curve asks for no first vertex"
+  keys "$frame" alt+t t h c
+  wait_prompt "$1_first" || fail "Terrain, Strings, Horizontal, Curve asks for no first vertex"
   click_drawing 4975 4975
   prompt_changed "$1_first" "$1_second" || fail "no prompt for the second vertex"
   click_drawing 4985 4985

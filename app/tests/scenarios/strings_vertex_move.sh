@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A vertex of a string family's master moved from Terrain, Model, Vertex
-# Move on the example site: the family made as a user does (the master KERB
+# A vertex of a string family's master moved from Terrain, Strings,
+# Vertices, Move Vertex on the example site: the family made as a user does (the master KERB
 # clicked along three points at 10 m, its child 2.5 m out every 7 m by
 # String Banks). Escape at the new position's prompt leaves the strings file
 # as it was, byte for byte. Then the master's middle vertex picked and
@@ -10,7 +10,6 @@
 # still 2.5 m beside the chainage string.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_string_menu_items
 open_example_site_for_strings before_strings KERB
 
 define_string_by_clicks KERB 10 "4965 4988" "5005 4988" "5025 5028" "5030 4965"
@@ -31,8 +30,8 @@ expect_nothing_over_frame "the child string"
 # The master's middle vertex picked; where the chainage string meets it
 # too, the master is offered first.
 pick_middle_vertex() {
-  keys "$frame" alt+t m v
-  wait_prompt "$1_pick" || fail "Terrain, Model, Vertex Move asks for no vertex"
+  keys "$frame" alt+t t v m
+  wait_prompt "$1_pick" || fail "Terrain, Strings, Vertices, Move Vertex asks for no vertex"
   click_drawing 5005 4988
   if choice=$(wait_window "^Multiple Strings$" 5); then
     keys "$choice" Return

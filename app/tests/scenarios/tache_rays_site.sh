@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # Tacheometric rays on the example site from the command's word in the
-# terrain mode's menu (a user's menu file with the word added under Terrain,
-# Model, as the shipped one has no item for it): the dialog comes up, the
+# terrain mode's Terrain, Calculations menu: the dialog comes up, the
 # centre spot height as the station with no suffix draws a ray to every
 # point, and after Escape the next redraw shows the site as it was before.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_terrain_model_items "Tache Ra&ys|TERRAINTACHERAYS|Rays from a set-up station"
 start_program
 find_example_project
 # Points and lines shown, names and heights off so that only rays change.
@@ -19,8 +17,8 @@ terrain_mode
 sleep 2
 shot before_rays
 
-keys "$frame" alt+t m y
-dialog=$(wait_window "^Tacheometric Rays$" 10) || fail "Terrain, Model, Tache Rays shows no ray details"
+keys "$frame" alt+t c y
+dialog=$(wait_window "^Tacheometric Rays$" 10) || fail "Terrain, Calculations, Tache Rays shows no ray details"
 # The station's name first, then the suffix emptied.
 keys "$dialog" ctrl+a
 type_text "SH13"

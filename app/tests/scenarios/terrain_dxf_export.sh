@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
-# The example site written to a DXF file from a user's menu item under
-# Terrain, Model, each of its questions answered as a user would: the layer
+# The example site written to a DXF file from Terrain, Model, Export DXF, each of its questions answered as a user would: the layer
 # list kept, every feature on its own layer, a file named. The file reads in
 # ezdxf without errors, names the layer added, and holds a POINT at every point of the database file,
 # its height as text beside it.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-# The shipped menu has no item for the export: a user's menu file adds one.
-add_terrain_model_items "E&xport DXF...|TERRAINEXPORTDXF|Write the site to a DXF file"
 start_program
 find_example_project
 # Points and heights shown: the export writes what the view shows.

@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
-# A fence on the example site from the terrain mode's menu (a user's menu
-# file adds Define Fence and Display Fences under Terrain, Model, as the
-# shipped one has no items for them): four clicked corners and a click back
-# on the first, named POND; Display Fences lists its area. The project
+# A fence on the example site from the terrain mode's Terrain, Fences and
+# Polygons menu: four clicked corners and a click back
+# on the first, named POND; Show Fences lists its area. The project
 # saved holds POND in its fence names and its closed outline node by node,
 # and the area listed is what those nodes enclose.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_terrain_model_items "Define &Fence|TERRAINFENCEDEFINE|Define a fence" "Display F&ences|TERRAINDISPFENCE|Show the fences"
 report_to_list_file
 start_program
 find_example_project
 open_example_site
 
-keys "$frame" alt+t m f
-wait_prompt fence_prompt || fail "Terrain, Model, Define Fence asks for no start point"
+keys "$frame" alt+t e d
+wait_prompt fence_prompt || fail "Terrain, Fences and Polygons, Define Fence asks for no start point"
 for corner in "5015 4985" "5034 4988" "5031 5013" "5012 5009" "5015.2 4985.2"; do
   # shellcheck disable=SC2086
   click_drawing $corner
@@ -27,7 +25,7 @@ keys "$frame" Escape
 sleep 1
 
 shot before_display
-keys "$frame" alt+t m e
+keys "$frame" alt+t e f
 accept_print_manager "Display Fences"
 # The fence shows filled in pen 24 over the area its corners enclose (the
 # square metres the corners give, in the view's pixels a metre): all but

@@ -2,12 +2,11 @@
 # A single-surface grid over the example site's ground from Terrain,
 # Volumes, Grid Volume (every page as it opens: one surface, the ground, the
 # interval and search distance proposed), then the grid written out as
-# ASCII from a user's menu item under Terrain, Model. Every node inside
+# ASCII from Terrain, Grid, Grid to ASCII. Every node inside
 # the site is listed, each at the height the site's 32 triangles give its
 # place (worked out again here) to the millimetre the grid keeps.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_terrain_model_items "Grid to &ASCII...|TERRAINGRIDEXPORT|Write the grid out as ASCII"
 start_program
 find_example_project
 set_display_switches "$project" "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
@@ -30,7 +29,7 @@ click_screen $((X + 212 * WIDTH / 1000)) $((Y + 912 * HEIGHT / 1000))
 wait_window_gone "^DTM Volumes Wizard$" 10 || fail "Finish leaves the wizard open"
 
 listing="$work/grid.dat"
-ask=$(window_by_menu "^Select ASCII file to store to" alt+t m a) || fail "Terrain, Model, Grid to ASCII asks no file"
+ask=$(window_by_menu "^Select ASCII file to store to" alt+t g a) || fail "Terrain, Grid, Grid to ASCII asks no file"
 type_text "$listing"
 keys "$ask" Return
 accept_print_manager "the export"

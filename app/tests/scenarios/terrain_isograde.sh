@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A grade line of 1 % up the example site, from a user's menu item under
-# Terrain, Model: its details answered OK (the ground surface both for the
+# A grade line of 1 % up the example site, from Terrain, Calculations,
+# Isograde Line: its details answered OK (the ground surface both for the
 # start point and the line), the spot height in the site's middle snapped on
 # and the starting direction clicked to the north-west. The points listed
 # lie on lines of the site's 32 triangles (worked out again here), each 1 %
@@ -8,7 +8,6 @@
 # start; the last on the site's edge. They are drawn in the surface's pen.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_terrain_model_items "&Isograde Line|TERRAINISOGRADE|Track a line at a grade"
 report_to_list_file
 start_program
 find_example_project
@@ -18,7 +17,7 @@ set_project_setting "$project" Terrain BaseSurf 1
 set_project_setting "$project" Isoline Grade 1.000
 open_example_site
 
-details=$(window_by_menu "^Grade Line Details$" alt+t m i) || fail "Terrain, Model, Isograde Line shows no details"
+details=$(window_by_menu "^Grade Line Details$" alt+t c s) || fail "Terrain, Calculations, Isograde Line shows no details"
 shot details
 keys "$details" Return
 wait_window_gone "^Grade Line Details$" 10 || fail "OK leaves the details open"

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Joins and a polar point on the example site from the terrain mode's menu
-# (a user's menu file adds Join and Polar under Terrain, Model, as the
-# shipped one has no items for them), the report going to a list file:
+# Joins and a polar point on the example site from the terrain mode's
+# Terrain, Calculations menu, the report going to a list file:
 # clicks beside SH1, SH7 and SH8 join each spot height from the one before,
 # each join told in its box; a polar point from SH13 at 120 degrees 30
 # minutes and 15.5 m is stored as typed. The report lists each join's
@@ -9,13 +8,12 @@
 # put it, as worked out from the spot heights' own positions.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_terrain_model_items "&Join|TERRAINJOIN|Join points" "&Polar|TERRAINPOLAR|A point by bearing and distance"
 report_to_list_file
 start_program
 find_example_project
 open_example_site
 
-keys "$frame" alt+t m j
+keys "$frame" alt+t c j
 accept_print_manager "Join"
 wait_prompt join_prompt || fail "Join asks for no start point"
 click_drawing 4960.6 4960.4
@@ -29,7 +27,7 @@ done
 keys "$frame" Escape
 sleep 1
 
-keys "$frame" alt+t m p
+keys "$frame" alt+t c p
 accept_print_manager "Polar"
 wait_prompt polar_prompt || fail "Polar asks for no base point"
 click_drawing 5000.4 5000.5

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The line of sight from an eye clicked near the example site's low
-# south-east corner, from a user's menu item under Terrain, Model: the eye
+# south-east corner, from Terrain, Calculations, Line of Sight: the eye
 # takes the height of the spot height beside it plus 1.5 m, its details are
 # answered OK and the rays every 3 degrees go out 1000 m. The listed points
 # are those of the rays worked out again here across the site's 32 triangles:
@@ -9,7 +9,6 @@
 # fewer; and they are drawn as a ring in the result surface's pen.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_terrain_model_items "Line of S&ight|TERRAINLINEOFSIGHT|Where the ground rises to the eye"
 report_to_list_file
 start_program
 find_example_project
@@ -20,8 +19,8 @@ set_project_setting "$project" LineOfSight FromSurf 1
 set_project_setting "$project" LineOfSight ToSurf 4
 open_example_site
 
-keys "$frame" alt+t m i
-wait_prompt eye_prompt || fail "Terrain, Model, Line of Sight asks for no eye"
+keys "$frame" alt+t c g
+wait_prompt eye_prompt || fail "Terrain, Calculations, Line of Sight asks for no eye"
 click_drawing 5036 4964
 details=$(wait_window "^Line of Sight Details$" 10) || fail "the eye's click shows no details"
 shot details

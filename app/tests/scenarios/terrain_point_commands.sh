@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The point commands on the example site, from the terrain mode's menus (a
-# user's menu file adds Point ID and Polygon Area under Terrain, Model, as
-# the shipped one has no items for them), the report going to a list file:
+# The point commands on the example site, from the terrain mode's menus,
+# the report going to a list file:
 # a point inserted where clicked with the name and height typed, that point
 # identified by a click beside it, and a four-sided polygon's area. The
 # report identifies the new point where it was clicked, at the height typed,
@@ -9,7 +8,6 @@
 # Leaving without saving keeps the example's database as it was.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_terrain_model_items "Point &ID|TERRAINIDPOINT|Identify a point" "Polygon &Area|TERRAINPOLYGONAREA|Area of a polygon"
 report_to_list_file
 start_program
 find_example_project
@@ -35,9 +33,9 @@ sleep 1
 # cross, which inverts what it covers, that pen's inverse.
 expect_marks insert_prompt inserted '#550000,#aaffff' 3 1 100 "the point inserted does not show where clicked" "4991 4967"
 
-# Terrain, Model, Point ID: a click beside the new point.
-keys "$frame" alt+t m i
-settings=$(wait_window "^Point ID Settings$" 10) || fail "Terrain, Model, Point ID shows no settings"
+# Terrain, Points, Identify Point: a click beside the new point.
+keys "$frame" alt+t p y
+settings=$(wait_window "^Point ID Settings$" 10) || fail "Terrain, Points, Identify Point shows no settings"
 keys "$settings" Return
 accept_print_manager "Point ID"
 wait_prompt id_prompt || fail "Point ID asks for no point"
@@ -46,9 +44,9 @@ sleep 1
 keys "$frame" Escape
 sleep 1
 
-# Terrain, Model, Polygon Area: four corners and a click back on the first.
-keys "$frame" alt+t m a
-wait_prompt area_prompt || fail "Terrain, Model, Polygon Area asks for no start point"
+# Terrain, Fences and Polygons, Polygon Area: four corners and a click back on the first.
+keys "$frame" alt+t e a
+wait_prompt area_prompt || fail "Terrain, Fences and Polygons, Polygon Area asks for no start point"
 for corner in "4968 4964" "5013 4962" "5011 4996" "4972 4993" "4968.3 4964.2"; do
   # shellcheck disable=SC2086
   click_drawing $corner

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# A point grid on the example site from the terrain mode's menu (a user's
-# menu file adds Point Grid under Terrain, Model, as the shipped one has no
-# item for it), the report going to a list file: with columns 10 m and rows
+# A point grid on the example site from Terrain, Points, Point Grid, the
+# report going to a list file: with columns 10 m and rows
 # 5 m apart, turned by 20 degrees, two clicked corners give six columns of
 # six rows from the first corner, each point where the turned spacing puts
 # it, named G1 to G36 row by row, its height taken from the ground; the
@@ -9,7 +8,6 @@
 # Leaving without saving keeps the example's database as it was.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_terrain_model_items "Point &Grid|TERRAINPOINTGRID|A grid of points"
 report_to_list_file
 start_program
 find_example_project
@@ -24,8 +22,8 @@ for setting in "Terrain BaseSurf 1" "Terrain WorkSurf 1" "PointGrid YSpace 10.00
 done
 open_example_site
 
-keys "$frame" alt+t m g
-settings=$(wait_window "^Point Grid Settings$" 10) || fail "Terrain, Model, Point Grid shows no settings"
+keys "$frame" alt+t p g
+settings=$(wait_window "^Point Grid Settings$" 10) || fail "Terrain, Points, Point Grid shows no settings"
 keys "$settings" Return
 wait_window_gone "^Point Grid Settings$" 10 || fail "OK leaves the grid settings open"
 wait_prompt first_corner || fail "the point grid asks for no first corner"

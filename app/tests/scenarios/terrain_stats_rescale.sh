@@ -7,9 +7,6 @@
 # saving keeps the example's file as it was.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-# The shipped menu has no item for the rescale: a user's menu file adds one
-# under Terrain, Model.
-add_terrain_model_items "Resc&ale|TERRAINRESCALE|Lay the database out again"
 report_to_list_file
 start_program
 find_example_project

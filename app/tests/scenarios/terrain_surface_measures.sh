@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# The example site's ground measured from the terrain mode's menus, the
-# commands without an item of the shipped menu put under Terrain, Model by a
-# user's menu file: the line model validated, its plan area, sloped area,
-# volume above the datum proposed (Terrain, Volumes, Volume) and sloped area
-# by slope category, each surface asked for and answered OK, and a grid
-# volume of the ground (Terrain, Volumes, Grid Volume) at a hole distance
-# narrower than its triangles. The reports go
+# The example site's ground measured from the terrain mode's menus: the
+# line model validated (Terrain, Lines), its plan area, sloped area, volume
+# above the datum proposed and sloped area by slope category (Terrain,
+# Volumes), each surface asked for and answered OK, and a grid volume of the
+# ground (Terrain, Volumes, Grid Volume) at a hole distance narrower than its
+# triangles. The reports go
 # to a list file as well as the screen; its figures are those of the site's
 # 25 spot heights and 32 triangles worked out again here from the example's
 # own ground, the categories those of the project's [SlopeShade] ranges and
@@ -13,9 +12,6 @@
 # hole distance.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
-add_terrain_model_items "&Validate Model|TERRAINVALIDATEMODEL|Check the line model" \
-  "&Plan Area|TERRAINAREAPLAN|Plan area of a surface" "Sloped &Area|TERRAINAREASLOPE|Sloped area of a surface" \
-  "Slope Cate&gories|TERRAINAREASLOPECALC|Sloped area by slope category"
 report_to_list_file
 start_program
 find_example_project
@@ -35,16 +31,16 @@ answer() {
   wait_window_gone "$1" 10 || fail "$3: '$1' stays after Return"
 }
 
-window_by_menu "^Model Validation$" alt+t m v >/dev/null || fail "Terrain, Model, Validate Model asks no surface"
+window_by_menu "^Model Validation$" alt+t l m >/dev/null || fail "Terrain, Lines, Validate Model asks no surface"
 answer "^Model Validation$" "" "validation"
 answer "^Information$" validated "validation"
 
-window_by_menu "^Area Details$" alt+t m p >/dev/null || fail "Terrain, Model, Plan Area asks no surface"
+window_by_menu "^Area Details$" alt+t v p >/dev/null || fail "Terrain, Volumes, Plan Area asks no surface"
 answer "^Area Details$" "" "plan area"
 accept_print_manager "the plan area"
 answer "^Information$" plan_area "plan area"
 
-window_by_menu "^Area Details$" alt+t m a >/dev/null || fail "Terrain, Model, Sloped Area asks no surface"
+window_by_menu "^Area Details$" alt+t v s >/dev/null || fail "Terrain, Volumes, Sloped Area asks no surface"
 answer "^Area Details$" "" "sloped area"
 accept_print_manager "the sloped area"
 answer "^Information$" "" "sloped area"
@@ -65,7 +61,7 @@ wait_window_gone "^Volume Details$" 10 || fail "volume: the datum stays after Re
 accept_print_manager "the volume"
 answer "^Information$" volume "volume"
 
-window_by_menu "^Area Details$" alt+t m g >/dev/null || fail "Terrain, Model, Slope Categories asks no surface"
+window_by_menu "^Area Details$" alt+t v c >/dev/null || fail "Terrain, Volumes, Slope Categories asks no surface"
 answer "^Area Details$" "" "slope categories"
 accept_print_manager "the slope categories"
 sleep 2
