@@ -229,8 +229,9 @@ TEST_F(PrintManager, HelpWithoutAHelpFileSaysSo) {
     ASSERT_EQ(uiModalRecords().size(), 1u);
     // The file beside the library is named.
     const std::string& text = uiModalRecords()[0].text;
-    EXPECT_EQ(text.rfind("Unable to open help file /", 0), 0u) << text;
-    EXPECT_TRUE(text.ends_with("/Tevan6.chm")) << text;
+    const std::string firstLine = text.substr(0, text.find('\n'));
+    EXPECT_EQ(firstLine.rfind("Unable to open help file /", 0), 0u) << text;
+    EXPECT_TRUE(firstLine.ends_with("/Tevan6.chm")) << text;
     EXPECT_EQ(uiModalRecords()[0].caption, "Error");
     uiClearAnswers();
 }

@@ -41,10 +41,11 @@ protected:
         dbfGetRoadDefault(section, key, "<none>", text, sizeof text);
         return text;
     }
-    // A message box with the text was shown.
+    // A message box with the text, or the text and lines below it, was shown.
     static bool Told(const std::string& text) {
         for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox" && record.text == text)
+            if (record.kind == "MessageBox" &&
+                (record.text == text || record.text.rfind(text + "\n", 0) == 0))
                 return true;
         return false;
     }

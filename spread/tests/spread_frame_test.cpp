@@ -445,7 +445,8 @@ TEST_F(SpreadFrame, HelpOpensTheTopicOfTheHelpFileBesideTheLibrary) {
     frame.SetHelpFile("Missing", "Survey/Reductions_Menu/Levelling_Menu.htm");
     EXPECT_TRUE(frame.SendMessage(WM_HELP));
     ASSERT_EQ(uiModalRecords().size(), 1u);
-    EXPECT_EQ(uiModalRecords()[0].text, "Unable to open help file " + Path("lib/Missing.chm"));
+    EXPECT_EQ(uiModalRecords()[0].text.rfind("Unable to open help file " + Path("lib/Missing.chm") + "\n", 0),
+              0u);
     spreadApp().m_helpFilePath = saved;
 }
 

@@ -164,8 +164,9 @@ TEST_F(TerrainToggles, HelpOpensTheSettingsPageOfTheProgramsHelpAndSaysWhenItIsM
     uiClearAnswers();
     dialog.SendMessage(WM_HELP);
     ASSERT_EQ(uiModalRecords().size(), 1u);
-    EXPECT_EQ(uiModalRecords().back().text,
-              "Unable to open help file " + (m_program / "Tevan6.chm").string());
+    EXPECT_EQ(uiModalRecords().back().text.rfind(
+                  "Unable to open help file " + (m_program / "Tevan6.chm").string() + "\n", 0),
+              0u);
     EXPECT_EQ(uiModalRecords().back().owner, dialog.GetSafeHwnd());
 
     const std::filesystem::path pages = m_program / "Tevan6" / "Terrain" / "Dialogs";

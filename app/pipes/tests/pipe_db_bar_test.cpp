@@ -58,7 +58,8 @@ TEST_F(PipeBar, ACancelledPromptStopsLoadingAndTheEntriesLeftStayListed) {
     uiClearAnswers();
     sheet.SendMessage(WM_CLOSE, 0, 0);
     EXPECT_EQ(pipeDbSheet(), nullptr);
-    EXPECT_EQ(ListedLines(), (std::vector<std::string>{"Gas," + gas, "Water," + TablePath("gone"), "Oil," + oil}));
+    EXPECT_EQ(ListedLines(),
+              (std::vector<std::string>{"Gas," + gas, "Water," + TablePath("gone"), "Oil," + oil}));
     char defPath[300] = "";
     coreGetJobDefault("PipeDatabase", "DefPath", "", defPath, sizeof defPath);
     EXPECT_STREQ(defPath, "");
@@ -127,7 +128,8 @@ TEST_F(PipeBar, EditingWithNoDatabaseSaysSo) {
 TEST_F(PipeBar, RemovingTheSecondOfThreeShowsTheFirst) {
     const std::vector<PipeDbRecord> gas = NumberedPipes(1, 2);
     const std::string water = MakeTable("water", NumberedPipes(3, 5));
-    ListDatabases({{"Gas", MakeTable("gas", gas)}, {"Water", water}, {"Oil", MakeTable("oil", NumberedPipes(6, 6))}});
+    ListDatabases(
+        {{"Gas", MakeTable("gas", gas)}, {"Water", water}, {"Oil", MakeTable("oil", NumberedPipes(6, 6))}});
     CPipeDbSpread& sheet = Open();
     Choose(sheet, 1);
     sheet.Bar().List().SetCurSel(1);
@@ -183,7 +185,8 @@ TEST_F(PipeBar, HelpNamesTheFileItCannotOpen) {
     sheet.Bar().OnHelpInfo(nullptr);
     const std::vector<std::string> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Unable to open help file " + (m_program / "Tevan6.chm").string());
+    EXPECT_EQ(boxes[0].rfind("Unable to open help file " + (m_program / "Tevan6.chm").string() + "\n", 0),
+              0u);
 }
 
 class PipeBarTipsOff : public PipeSheetTest {

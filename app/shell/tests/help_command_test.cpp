@@ -94,7 +94,10 @@ TEST_F(HelpCommandTest, AMissingHelpFileIsReportedByName) {
         HelpCommand();
         ASSERT_EQ(uiModalRecords().size(), 1u) << mode;
         EXPECT_EQ(uiModalRecords()[0].kind, "MessageBox") << mode;
-        EXPECT_EQ(uiModalRecords()[0].text, "Unable to open help file " + (m_folder / file).string()) << mode;
+        EXPECT_EQ(uiModalRecords()[0].text.rfind(
+                      "Unable to open help file " + (m_folder / file).string() + "\n", 0),
+                  0u)
+            << mode;
     }
 }
 

@@ -544,7 +544,9 @@ TEST_F(ProjectDialog, HelpOpensThePageOfTheForm) {
     uiQueueAnswer(IDCANCEL, "press 9");
     coordinates.DoModal();
     ASSERT_NE(Record("Error"), nullptr);
-    EXPECT_EQ(Record("Error")->text, "Unable to open help file " + (m_folder / "Tevan6.chm").string());
+    EXPECT_EQ(Record("Error")->text.rfind(
+                  "Unable to open help file " + (m_folder / "Tevan6.chm").string() + "\n", 0),
+              0u);
 }
 
 TEST_F(ProjectDialog, AMissingDrawingIsMadeForTheProject) {

@@ -350,8 +350,9 @@ TEST_F(BomTest, HelpOpensTheDialogsPageOrSaysItCannot) {
         uiQueueAnswer(IDCANCEL);
         dialog.DoModal();
         const std::vector<std::string> boxes = Shown("MessageBox");
-        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "Unable to open help file " + cadHelpFile),
-                  pagePresent ? 0 : 1);
+        const std::string missing = "Unable to open help file " + cadHelpFile + "\nThe help folder " +
+                                    (m_folder / "CAD").string() + " is missing.";
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), missing), pagePresent ? 0 : 1);
         if (pagePresent) {
             EXPECT_EQ(Shown("Help"), std::vector<std::string>{"Dialogs/Bill_of_Materials_Dialog.htm"});
         }

@@ -76,8 +76,12 @@ TEST_F(HelpVerbs, AMissingPageOrHelpFolderIsAnError) {
     EXPECT_EQ(Run("HELPSEARCH"), -1);
     EXPECT_TRUE(Opened().empty());
     EXPECT_EQ(Shown("MessageBox"),
-              (std::vector<std::string>{"Unable to open help file " + (m_folder / "Manual.chm").string(),
-                                        "Unable to open help file " + (m_folder / "Missing.chm").string()}));
+              (std::vector<std::string>{
+                  "Unable to open help file " + (m_folder / "Manual.chm").string() + "\nThe page " +
+                      (m_folder / "Manual" / "Keys.htm").string() + " is missing from the help folder " +
+                      (m_folder / "Manual").string() + ".",
+                  "Unable to open help file " + (m_folder / "Missing.chm").string() + "\nThe help folder " +
+                      (m_folder / "Missing").string() + " is missing."}));
 }
 
 TEST_F(HelpVerbs, HelpOnHelpSaysItIsNotAvailable) {
@@ -125,8 +129,11 @@ TEST_F(HelpVerbs, ShowCadHelpOpensATopicOfCadHelpInTheProgramFolder) {
     const std::vector<std::pair<std::string, std::string>> expected{
         {(m_folder / "CAD.chm").string(), "Dialogs/Digitizer_Setup_Dialog.htm"}};
     EXPECT_EQ(Opened(), expected);
-    EXPECT_EQ(Shown("MessageBox"),
-              std::vector<std::string>{"Unable to open help file " + (m_folder / "CAD.chm").string()});
+    EXPECT_EQ(
+        Shown("MessageBox"),
+        std::vector<std::string>{"Unable to open help file " + (m_folder / "CAD.chm").string() +
+                                 "\nThe page " + (m_folder / "CAD" / "Dialogs" / "Missing.htm").string() +
+                                 " is missing from the help folder " + (m_folder / "CAD").string() + "."});
     // A cancelled question opens nothing and says nothing more.
     EXPECT_EQ(Run("SHOWCADHELP"), -1);
     EXPECT_EQ(Shown("MessageBox").size(), 1u);

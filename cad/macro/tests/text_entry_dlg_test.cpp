@@ -364,7 +364,9 @@ TEST_F(TextEntryDlgTest, HelpOpensTheDialogsPageOrSaysItCannot) {
     dialog->atOk = askHelp;
     uiQueueAnswer(IDOK);
     dialog->DoModal();
-    EXPECT_EQ(Shown("MessageBox"), (std::vector<std::string>{"Unable to open help file " + cadHelpFile}));
+    EXPECT_EQ(Shown("MessageBox"),
+              (std::vector<std::string>{"Unable to open help file " + cadHelpFile + "\nThe help folder " +
+                                        (m_folder / "CAD").string() + " is missing."}));
 
     std::filesystem::create_directories(m_folder / "CAD" / "Dialogs");
     std::ofstream(m_folder / "CAD" / "Dialogs" / "Text_Entry_Dialog.htm") << "<html></html>";

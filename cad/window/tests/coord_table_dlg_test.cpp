@@ -283,7 +283,9 @@ TEST_F(CoordTableDialog, ValueFormatsFollowTheDrawingsCoordinateOrderAndHelpIsOf
     CCoordTableDlg& dialog = Open();
     uiClearAnswers();
     dialog.OnHelpInfo(nullptr);
-    EXPECT_EQ(Shown("MessageBox"), (std::vector<std::string>{"Unable to open help file " + cadHelpFile}));
+    const std::vector<std::string> boxes = Shown("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Unable to open help file " + cadHelpFile + "\n", 0), 0u);
 }
 
 TEST_F(CoordTableDialog, TheExtraColumnBoxShowsAndHidesTheFourthColumn) {

@@ -78,7 +78,8 @@ TEST_F(DescriptionDlgTest, OpensFilledFromTheHeader) {
     probe.DoModal();
     EXPECT_EQ(probe.shown, (std::vector<std::string>{"OLD PLAN", "SMITH", "ROADS", "20240115", "20240301"}));
     ASSERT_EQ(uiModalRecords().size(), 2u);
-    EXPECT_EQ(uiModalRecords()[0].text, "Unable to open help file " + cadHelpFile);  // no help file here
+    EXPECT_EQ(uiModalRecords()[0].text.rfind("Unable to open help file " + cadHelpFile + "\n", 0),
+              0u);  // no help file here
 }
 
 TEST_F(DescriptionDlgTest, StatisticsButtonsOpenTheStatisticsDialog) {

@@ -219,7 +219,7 @@ TEST_F(SelectSheetTest, HelpWithoutTheHelpFileSaysSo) {
     Click(sheet.Objects(), IDHELP);
     bool told = false;
     for (const ModalRecord& r : uiModalRecords())
-        told = told || r.text == "Unable to open help file " + cadHelpFile;
+        told = told || r.text.rfind("Unable to open help file " + cadHelpFile + "\n", 0) == 0;
     EXPECT_TRUE(told);
 }
 

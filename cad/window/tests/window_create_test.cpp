@@ -246,7 +246,7 @@ TEST_F(CreateTest, TheHelpVerbsOpenTheHelpFilesContents) {
                 EXPECT_EQ(shown.kind, "Help") << verb;
                 EXPECT_EQ(shown.caption, cadHelpFile) << verb;
             } else {
-                EXPECT_EQ(shown.text, "Unable to open help file " + cadHelpFile) << verb;
+                EXPECT_EQ(shown.text.rfind("Unable to open help file " + cadHelpFile + "\n", 0), 0u) << verb;
             }
         }
     }

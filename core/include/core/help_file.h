@@ -9,5 +9,6 @@
 
 // Opens topic (a page inside the help file; empty: the file itself) for the
 // owner; false after the error "Unable to open help file <file>" when it
-// cannot.
+// cannot, with a second line saying what is missing and where help is looked
+// for (or that no browser could be started).
 bool coreShowHelp(HWND owner, const std::string& file, const std::string& topic);

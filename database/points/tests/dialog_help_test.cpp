@@ -31,7 +31,9 @@ TEST_F(DialogHelp, AMissingPageIsReported) {
     dbfShowDialogHelp(Frame().m_hWnd, "Database/Dialogs/Grid_Settings_Dialog.htm");
     ASSERT_EQ(uiModalRecords().size(), 1u);
     EXPECT_EQ(uiModalRecords()[0].kind, "MessageBox");
-    EXPECT_EQ(uiModalRecords()[0].text, "Unable to open help file " + (m_program / "Tevan6.chm").string());
+    EXPECT_EQ(uiModalRecords()[0].text.rfind(
+                  "Unable to open help file " + (m_program / "Tevan6.chm").string() + "\n", 0),
+              0u);
 }
 
 }  // namespace

@@ -297,8 +297,9 @@ TEST_F(FilterSheet, F1OpensThePagesPartOfTheFiltersHelpPage) {
 
     fs::remove(pages / "Point_Filter_Dialog.htm");
     sheet.GetActivePage()->SendMessage(WM_HELP);
-    EXPECT_EQ(uiModalRecords().back().text,
-              "Unable to open help file " + (m_program / "Tevan6.chm").string());
+    EXPECT_EQ(uiModalRecords().back().text.rfind(
+                  "Unable to open help file " + (m_program / "Tevan6.chm").string() + "\n", 0),
+              0u);
     sheet.DestroyWindow();
 }
 

@@ -293,7 +293,10 @@ TEST_F(RoadWindowDialogs, HelpOpensTheJumpAndViewPagesOnlyAndSaysWhenTheFileIsMi
     EXPECT_TRUE(uiModalRecords().empty());
     jump.SendMessage(WM_HELP);
     view.SendMessage(WM_HELP);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{MissingHelpFile(), MissingHelpFile()}));
+    std::vector<std::string> firstLines;  // a missing help file's box says below what is missing
+    for (const std::string& text : BoxTexts())
+        firstLines.push_back(text.substr(0, text.find('\n')));
+    EXPECT_EQ(firstLines, (std::vector<std::string>{MissingHelpFile(), MissingHelpFile()}));
 
     const std::filesystem::path pages = m_program / "Tevan6";
     std::filesystem::create_directories(pages / "Vazuv" / "Dialogs");

@@ -640,38 +640,61 @@ HDC CPrintDialog::CreatePrinterDC() {
     return tvgdi::HandOut(std::move(dc));
 }
 
-HWND HtmlHelp(HWND caller, LPCSTR file, UINT command, std::uintptr_t data) {
-    if (file == nullptr || command != HH_DISPLAY_TOPIC) {
-        return nullptr;
-    }
-    std::string helpFile = file;
-    std::string page;
-    if (const auto split = helpFile.find("::"); split != std::string::npos) {
-        page = helpFile.substr(split + 2);
-        helpFile.resize(split);
+namespace {
+
+// The help file, the page inside it (with any place in it) and the page's file.
+struct HelpTarget {
+    std::string helpFile, page;
+    fs::path pageFile;
+};
+
+HelpTarget FindHelpTarget(const char* file, std::uintptr_t data) {
+    HelpTarget target{file, {}, {}};
+    if (const auto split = target.helpFile.find("::"); split != std::string::npos) {
+        target.page = target.helpFile.substr(split + 2);
+        target.helpFile.resize(split);
     } else if (data != 0) {
-        page = reinterpret_cast<const char*>(data);
+        target.page = reinterpret_cast<const char*>(data);
     }
+    std::string& page = target.page;
     while (!page.empty() && (page.front() == '/' || page.front() == '\\')) {
         page.erase(page.begin());
     }
     std::replace(page.begin(), page.end(), '\\', '/');
-    const fs::path folder = fs::path(helpFile).replace_extension();
+    const fs::path folder = fs::path(target.helpFile).replace_extension();
     // A topic may name a place inside its page ("page.htm#Heights"): the page must exist.
     const std::string pageFile = page.substr(0, page.find('#'));
-    const std::string fragment = page.size() > pageFile.size() ? page.substr(pageFile.size() + 1) : "";
-    const fs::path target = pageFile.empty() ? folder / "index.htm" : folder / pageFile;
-    std::error_code error;
-    if (!fs::is_regular_file(target, error)) {
+    target.pageFile = pageFile.empty() ? folder / "index.htm" : folder / pageFile;
+    return target;
+}
+
+}  // namespace
+
+std::string HtmlHelpPageFile(LPCSTR file, std::uintptr_t data) {
+    return file != nullptr ? FindHelpTarget(file, data).pageFile.string() : std::string();
+}
+
+HWND HtmlHelp(HWND caller, LPCSTR file, UINT command, std::uintptr_t data) {
+    if (file == nullptr || command != HH_DISPLAY_TOPIC) {
         return nullptr;
     }
-    uiRecord(ModalRecord{"Help", helpFile, page, 0, IDOK});
+    const HelpTarget target = FindHelpTarget(file, data);
+    std::error_code error;
+    if (!fs::is_regular_file(target.pageFile, error)) {
+        return nullptr;
+    }
     if (!uiIsHeadless()) {
         tvui::EnsureApplication();
-        QUrl url = QUrl::fromLocalFile(QString::fromStdString(target.string()));
-        url.setFragment(QString::fromStdString(fragment));
-        QDesktopServices::openUrl(url);
+        QUrl url = QUrl::fromLocalFile(QString::fromStdString(target.pageFile.string()));
+        if (const auto hash = target.page.find('#'); hash != std::string::npos) {
+            url.setFragment(QString::fromStdString(target.page.substr(hash + 1)));
+        }
+        // No program to show pages with (no xdg-open, no browser) is a failure to open.
+        if (!QDesktopServices::openUrl(url)) {
+            return nullptr;
+        }
     }
+    uiRecord(ModalRecord{"Help", target.helpFile, target.page, 0, IDOK});
     // The browser has no window of ours; the caller's handle stands for success.
     return caller != nullptr ? caller : reinterpret_cast<HWND>(static_cast<std::uintptr_t>(1));
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "file_size_limit.h"
 #include "platform/ui/clipboard.h"
@@ -203,8 +204,8 @@ TEST_F(CommonDialogTest, APdfFileTheDiskCutsShortIsOutOfDisk) {
                     break;
                 }
                 for (int line = 0; line < 50 * 20 / pages; ++line)
-                    printer.TextOut(100, 100 + line % 50 * 120, "Page " + std::to_string(page) + " line " +
-                                                                    std::to_string(line));
+                    printer.TextOut(100, 100 + line % 50 * 120,
+                                    "Page " + std::to_string(page) + " line " + std::to_string(line));
                 ASSERT_GT(printer.EndPage(), 0);
             }
             if (failed == 0)
@@ -276,6 +277,22 @@ TEST_F(CommonDialogTest, HelpOpensExistingPagesOnly) {
     EXPECT_EQ(HtmlHelp(nullptr, (folder / "Other.chm::/Dialogs/Print_Manager_Dialog.htm").string().c_str(),
                        HH_DISPLAY_TOPIC, 0),
               nullptr);
+}
+
+// The page a help file and topic stand for, which the help's error names.
+TEST_F(CommonDialogTest, HelpPageFileIsThePageInTheHelpFilesFolder) {
+    const std::string chm = (folder / "Tevan6.chm").string();
+    const std::pair<std::string, fs::path> cases[] = {
+        {chm, folder / "Tevan6" / "index.htm"},
+        {chm + "::/Dialogs/Print.htm#Output", folder / "Tevan6" / "Dialogs" / "Print.htm"},
+        {chm + "::\\Terrain\\Dialogs\\Strings.htm",
+         folder / "Tevan6" / "Terrain" / "Dialogs" / "Strings.htm"},
+        {(folder / "CAD.CHM").string() + "::/Keys.htm", folder / "CAD" / "Keys.htm"},
+    };
+    for (const auto& [file, page] : cases)
+        EXPECT_EQ(HtmlHelpPageFile(file.c_str()), page.string()) << file;
+    EXPECT_EQ(HtmlHelpPageFile(chm.c_str(), reinterpret_cast<std::uintptr_t>("Map/Map_Menu.htm")),
+              (folder / "Tevan6" / "Map" / "Map_Menu.htm").string());
 }
 
 TEST(Clipboard, CarriesTextAndPrivateFormats) {

@@ -232,5 +232,8 @@ private:
 // holding the pages; file may name a page as "Name.chm::/Folder/Page.htm".
 inline constexpr UINT HH_DISPLAY_TOPIC = 0x0000;
 // Opens the page in the desktop's browser (only recorded when headless);
-// null when the page does not exist.
+// null when the page does not exist or no browser could be started.
 HWND HtmlHelp(HWND caller, LPCSTR file, UINT command, std::uintptr_t data);
+// The file of the page HtmlHelp opens for the same file and data: the folder's
+// "index.htm" when no page is named.
+std::string HtmlHelpPageFile(LPCSTR file, std::uintptr_t data = 0);
