@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "core/plane_functions.h"
 #include "database/points/point_bulk.h"
@@ -67,7 +68,7 @@ public:
         // The first step above lo (by more than the tolerance).
         auto firstStep = [&](double lo) {
             double step = std::floor((lo - base) / interval);
-            while (step * interval + base <= lo + SiteLevelTolerance(lo))
+            while (step * interval + base <= lo + coreTolerance(lo))
                 ++step;
             return step;
         };
@@ -75,14 +76,14 @@ public:
             // Most triangles lie between two levels: none of their sides has one.
             const double low = std::fmin(std::fmin(t.corners[0].z, t.corners[1].z), t.corners[2].z);
             const double high = std::fmax(std::fmax(t.corners[0].z, t.corners[1].z), t.corners[2].z);
-            if (firstStep(low) * interval + base > high + SiteLevelTolerance(high))
+            if (firstStep(low) * interval + base > high + coreTolerance(high))
                 continue;
             for (int side = 0; side < 3; ++side) {
                 if (!t.cutSide[side])
                     continue;
                 const double za = t.corners[side].z, zb = t.corners[(side + 1) % 3].z;
                 const double lo = std::fmin(za, zb), hi = std::fmax(za, zb);
-                for (double step = firstStep(lo); step * interval + base <= hi + SiteLevelTolerance(hi);
+                for (double step = firstStep(lo); step * interval + base <= hi + coreTolerance(hi);
                      ++step) {
                     PNT_3D_record from{}, to{};
                     unsigned endIndex = 0;

@@ -7,7 +7,6 @@
 #include "geometry_tolerance.h"
 
 using geom::kPi;
-using geom::tol;
 
 void coreAxisTransform(double x1, double y1, double x2, double y2, double bx1, double by1, double bx2,
                        double by2, double* params) {
@@ -50,7 +49,7 @@ void coreTranParam(double (*rows)[5]) {
     // Bring P and R to the same distance from Q.
     const double a = std::hypot(px - qx, py - qy);
     const double b = std::hypot(rx - qx, ry - qy) + 1e-21;
-    if (b + tol(b) < a + 1e-21) {
+    if (b + coreTolerance(b) < a + 1e-21) {
         const double scale = (a + 1e-21) / b;
         rx = qx + (rx - qx) * scale;
         ry = qy + (ry - qy) * scale;

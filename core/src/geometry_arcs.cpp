@@ -126,7 +126,7 @@ void tg_arcpnts(const ARC_2D_record* arc, int steps, link_list_hdr* list, int* c
         if (angle > kTwoPi * 1e6) {
             angle = std::fmod(angle, kTwoPi);
         }
-        while (angle > kTwoPi + tol(kTwoPi)) {
+        while (angle > kTwoPi + coreTolerance(kTwoPi)) {
             angle -= kTwoPi;
         }
         return angle;
@@ -137,19 +137,19 @@ void tg_arcpnts(const ARC_2D_record* arc, int steps, link_list_hdr* list, int* c
     const int countBefore = ll_get_list_count(list);
     for (int i = 0; i <= n; ++i) {
         double theta = start + i * step;
-        if (theta > kTwoPi + tol(kTwoPi)) {
+        if (theta > kTwoPi + coreTolerance(kTwoPi)) {
             theta -= kTwoPi;
         }
         PNT_2D_record vertex{};
         const PNT_2D_record& c = arc->centre;
         const double r = arc->radius;
-        if (equalTo(theta, 0.0) || equalTo(theta, kTwoPi)) {
+        if (coreNear(theta, 0.0) || coreNear(theta, kTwoPi)) {
             vertex = {c.x + r, c.y};
-        } else if (equalTo(theta, kHalfPi)) {
+        } else if (coreNear(theta, kHalfPi)) {
             vertex = {c.x, c.y + r};
-        } else if (equalTo(theta, kRoundedPi)) {
+        } else if (coreNear(theta, kRoundedPi)) {
             vertex = {c.x - r, c.y};
-        } else if (equalTo(theta, kThreeHalfPi)) {
+        } else if (coreNear(theta, kThreeHalfPi)) {
             vertex = {c.x, c.y - r};
         } else {
             tg_pntangledist(1, &c, r, theta, &vertex);

@@ -71,7 +71,7 @@ int tg_catrom_curve_2d(int controlCount, link_list_hdr* controls, int stepType, 
         const POLY_2D_record& p1 = *points[run + 1];
         const POLY_2D_record& p2 = *points[run + 2];
         const POLY_2D_record& p3 = *points[run + 3];
-        for (double u = 0.0; u < 1.0 - tol(1.0); u += step) {
+        for (double u = 0.0; u < 1.0 - coreTolerance(1.0); u += step) {
             const double u2 = u * u;
             const double u3 = u2 * u;
             const double w0 = -t * u3 + 2 * t * u2 - t * u;

@@ -44,14 +44,14 @@ double tg_angleparmtan(unsigned char unit, double parameter) {
         return 0.0;
     }
     for (int k = 1; k <= 3; ++k) {
-        if (equalTo(p, k)) {
+        if (coreNear(p, k)) {
             return k * rightAngle;
         }
     }
     if (p >= 4.0 * 1e6) {
         p = std::fmod(p, 4.0);
     }
-    while (p >= 4.0 - tol(4.0)) {
+    while (p >= 4.0 - coreTolerance(4.0)) {
         p -= 4.0;
     }
     const double whole = std::trunc(p);

@@ -25,7 +25,7 @@ double normalisedDegrees(double degrees) {
 }
 
 bool isFullCircle(const ARC_2D_record* arc) {
-    return std::fabs(arc->endAngle - arc->startAngle) <= tol(arc->startAngle);
+    return std::fabs(arc->endAngle - arc->startAngle) <= coreTolerance(arc->startAngle);
 }
 
 bool pointOnArc(const ARC_2D_record* arc, const PNT_2D_record& point) {
@@ -34,7 +34,7 @@ bool pointOnArc(const ARC_2D_record* arc, const PNT_2D_record& point) {
     }
     const double start = normalisedDegrees(arc->startAngle);
     const double end = normalisedDegrees(arc->endAngle);
-    if (equalTo(end, start)) {
+    if (coreNear(end, start)) {
         return true;  // whole turns apart: the full circle
     }
     const double alpha = tg_arcangle(1, &arc->centre, &point);

@@ -132,13 +132,13 @@ int tg_pointonline(const LINE_2D_record* segment, const PNT_2D_record* point) {
     const double dx = end.x - start.x;
     const double dy = end.y - start.y;
     if (isZero(dx) && isZero(dy)) {
-        return equalTo(start.x, point->x) && equalTo(start.y, point->y) ? 1 : 0;
+        return coreNear(start.x, point->x) && coreNear(start.y, point->y) ? 1 : 0;
     }
     if (isZero(dx)) {
-        return withinBounds(point->y, start.y, end.y) && equalTo(point->x, start.x) ? 1 : 0;
+        return withinBounds(point->y, start.y, end.y) && coreNear(point->x, start.x) ? 1 : 0;
     }
     if (isZero(dy)) {
-        return withinBounds(point->x, start.x, end.x) && equalTo(point->y, start.y) ? 1 : 0;
+        return withinBounds(point->x, start.x, end.x) && coreNear(point->y, start.y) ? 1 : 0;
     }
     if (!tg_inbetween(segment, point)) {
         return 0;
@@ -150,7 +150,7 @@ int tg_pointonline(const LINE_2D_record* segment, const PNT_2D_record* point) {
         return 0;
     }
     const double slopeToPoint = (point->y - start.y) / (point->x - start.x);
-    return equalTo(dy / dx, slopeToPoint) ? 1 : 0;
+    return coreNear(dy / dx, slopeToPoint) ? 1 : 0;
 }
 
 int tg_pnts_in_line(const PNT_2D_record* first, const PNT_2D_record* second, const PNT_2D_record* third) {
@@ -158,7 +158,7 @@ int tg_pnts_in_line(const PNT_2D_record* first, const PNT_2D_record* second, con
         const double direction = tg_arcangle(2, first, to);
         return atLeast(direction, kPi) ? direction - kPi : direction;
     };
-    return equalTo(halfTurnDirection(second), halfTurnDirection(third)) ? 1 : 0;
+    return coreNear(halfTurnDirection(second), halfTurnDirection(third)) ? 1 : 0;
 }
 
 int tg_lineloc(const LINE_2D_record* a, const LINE_2D_record* b) {

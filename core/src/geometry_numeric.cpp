@@ -5,7 +5,6 @@
 #include "geometry_tolerance.h"
 
 using geom::isZero;
-using geom::tol;
 
 void tg_settozero(double* value) {
     if (isZero(*value)) {

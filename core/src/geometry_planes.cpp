@@ -38,7 +38,7 @@ int tg_normalizeplane(PLANEEQ_record& plane) {
     if (lengthSquared <= kTolerance) {
         return 25;
     }
-    if (equalTo(lengthSquared, 1.0)) {
+    if (coreNear(lengthSquared, 1.0)) {
         return 0;
     }
     const double scale = 1.0 / std::sqrt(lengthSquared);
@@ -54,7 +54,7 @@ int tg_parallelplanes(const PLANEEQ_record& first, const PLANEEQ_record& second)
     const double n2[3] = {second.a, second.b, second.c};
     if (!isZero(n2[0]) && !isZero(n2[1]) && !isZero(n2[2])) {
         const double ratioA = n1[0] / n2[0];
-        return equalTo(ratioA, n1[1] / n2[1]) && equalTo(ratioA, n1[2] / n2[2]) ? 1 : 0;
+        return coreNear(ratioA, n1[1] / n2[1]) && coreNear(ratioA, n1[2] / n2[2]) ? 1 : 0;
     }
     // The zero patterns must match; pairs zero in both drop out.
     int zeroPair = -1;
@@ -75,11 +75,11 @@ int tg_parallelplanes(const PLANEEQ_record& first, const PLANEEQ_record& second)
     auto ratio = [&](int i) { return n1[i] / n2[i]; };
     switch (zeroPair) {
         case 0:
-            return equalTo(ratio(1), ratio(2)) ? 1 : 0;
+            return coreNear(ratio(1), ratio(2)) ? 1 : 0;
         case 1:
-            return equalTo(ratio(0), ratio(2)) ? 1 : 0;
+            return coreNear(ratio(0), ratio(2)) ? 1 : 0;
         default:
-            return equalTo(ratio(1), ratio(0)) ? 1 : 0;
+            return coreNear(ratio(1), ratio(0)) ? 1 : 0;
     }
 }
 

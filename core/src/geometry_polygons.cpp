@@ -18,7 +18,7 @@ int indexOfLowestVertex(const PNT_2D_record* vertices, int count) {
     PNT_2D_record best{3.4e30, 3.4e30};
     for (int i = 0; i < count; ++i) {
         const PNT_2D_record& v = vertices[i];
-        if (lessThan(v.y, best.y) || (equalTo(v.y, best.y) && atMost(v.x, best.x))) {
+        if (lessThan(v.y, best.y) || (coreNear(v.y, best.y) && atMost(v.x, best.x))) {
             best = v;
             lowest = i;
         }
@@ -47,8 +47,8 @@ bool isPositiveSense(const PNT_2D_record* vertices, int count) {
 // a vertex or along a horizontal run crosses once, and one that only touches
 // it crosses twice or not at all.
 bool insideByCrossings(const PNT_2D_record& point, const PNT_2D_record* vertices, int count) {
-    const double lineTolerance = tol(point.y);
-    const double leftLimit = point.x - tol(point.x);
+    const double lineTolerance = coreTolerance(point.y);
+    const double leftLimit = point.x - coreTolerance(point.x);
     auto onOrAbove = [&](const PNT_2D_record& v) { return v.y >= point.y - lineTolerance; };
     auto onLine = [&](const PNT_2D_record& v) { return std::fabs(v.y - point.y) <= lineTolerance; };
     bool inside = false;
@@ -160,7 +160,7 @@ int tg_clippolygon(const PNT_2D_record* vertices, const int* count, const LINE_2
         for (size_t i = 0; i < crossings.size();) {
             Crossing kept = crossings[i];
             size_t j = i + 1;
-            while (j < crossings.size() && equalTo(crossings[j].t, crossings[i].t)) {
+            while (j < crossings.size() && coreNear(crossings[j].t, crossings[i].t)) {
                 kept.edge = std::min(kept.edge, crossings[j].edge);
                 ++j;
             }

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
+
 namespace geom {
 
 inline constexpr double kTolerance = 1e-12;
@@ -15,27 +17,20 @@ inline constexpr double kRoundedPi = 3.1415926536;
 inline constexpr double kDegToRad = 0.01745329252;
 inline constexpr double kRadToDeg = 57.2957795131;
 
-// Tolerance relative to a reference value.
-inline double tol(double reference) {
-    return std::fabs(reference) * kTolerance + kTolerance;
-}
 inline bool isZero(double value) {
     return std::fabs(value) <= kTolerance;
 }
-inline bool equalTo(double value, double reference) {
-    return std::fabs(value - reference) <= tol(reference);
-}
 inline bool lessThan(double value, double reference) {
-    return value < reference - tol(reference);
+    return value < reference - coreTolerance(reference);
 }
 inline bool greaterThan(double value, double reference) {
-    return value > reference + tol(reference);
+    return value > reference + coreTolerance(reference);
 }
 inline bool atMost(double value, double reference) {
-    return value <= reference + tol(reference);
+    return value <= reference + coreTolerance(reference);
 }
 inline bool atLeast(double value, double reference) {
-    return value >= reference - tol(reference);
+    return value >= reference - coreTolerance(reference);
 }
 
 // Brings an angle into [0, turn) by whole turns under the tolerance rule. Far
@@ -50,7 +45,7 @@ inline double reduceToTurn(double angle, double turn) {
     while (angle < -kTolerance) {
         angle += turn;
     }
-    while (angle >= turn - tol(turn)) {
+    while (angle >= turn - coreTolerance(turn)) {
         angle -= turn;
     }
     return angle;

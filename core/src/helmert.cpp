@@ -88,7 +88,7 @@ void HelmertTransform::Solve() {
     scale = std::sqrt(a * a + b * b);
     rotation = coreGetAngle(a, b);
     double change = std::floor((previousScale - scale) * 100.0 / (previousScale + 1e-21) * 1000.0) / 1000.0;
-    if (std::fabs(change) < 0.001 - geom::tol(0.001) || std::fabs(change) > 1000.0 + geom::tol(1000.0)) {
+    if (std::fabs(change) < 0.001 - coreTolerance(0.001) || std::fabs(change) > 1000.0 + coreTolerance(1000.0)) {
         change = 0.0;
     }
     scaleChange = change;

@@ -6,14 +6,13 @@
 #include "core/numeric_functions.h"
 #include "geometry_tolerance.h"
 
-using geom::tol;
 
 namespace {
 
 bool between(double p, double a, double b) {
     const double low = std::min(a, b);
     const double high = std::max(a, b);
-    return p >= low - tol(low) && p <= high + tol(high);
+    return p >= low - coreTolerance(low) && p <= high + coreTolerance(high);
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ PNT_3D_record coreMidAxis(const RRect& rect) {
 
 int corePointInPoly(const PNT_2D_record& point, const PNT_2D_record* points, int count) {
     int crossings = 0;
-    const double leftLimit = point.x - tol(point.x);
+    const double leftLimit = point.x - coreTolerance(point.x);
     for (int j = 0; j + 1 < count; ++j) {
         const PNT_2D_record& a = points[j];
         const PNT_2D_record& b = points[j + 1];
@@ -64,7 +63,7 @@ PNT_2D_record coreBezHandle(double tension, const PNT_2D_record& p1, const PNT_2
     const double d12 = std::hypot(p1.x - p2.x, p1.y - p2.y);
     const double d23 = std::hypot(p3.x - p2.x, p3.y - p2.y) + 1e-21;
     const double w = tension + 1e-21;
-    if (limit - tol(limit) > d23) {
+    if (limit - coreTolerance(limit) > d23) {
         return {p2.x + (p1.x - p2.x) / w, p2.y + (p1.y - p2.y) / w};
     }
     // E lies on P2P3 as far from P2 as P1.

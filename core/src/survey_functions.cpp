@@ -7,7 +7,6 @@
 
 using geom::kPi;
 using geom::kTolerance;
-using geom::tol;
 
 namespace {
 
@@ -46,7 +45,7 @@ void coreSurvJoin(double x1, double y1, double x2, double y2, double& distance, 
 
 double coreSurvDirection(double x1, double y1, double x2, double y2) {
     const double direction = coreGetAngle(y1 - y2, x1 - x2) + kPi;
-    return direction >= kJoinFullCircle - tol(kJoinFullCircle) ? direction - kJoinFullCircle : direction;
+    return direction >= kJoinFullCircle - coreTolerance(kJoinFullCircle) ? direction - kJoinFullCircle : direction;
 }
 
 void coreSurvPolar(double x, double y, double direction, double distance, double& xOut, double& yOut) {
@@ -73,7 +72,7 @@ void coreSurvBreakDecSec(double radians, int& degrees, int& minutes, double& sec
     const double minutesWithFraction = (a - degrees) * 60.0;
     minutes = static_cast<int>(std::floor(minutesWithFraction));
     seconds = (minutesWithFraction - minutes) * 60.0;
-    while (seconds >= 60.0 - tol(60.0)) {
+    while (seconds >= 60.0 - coreTolerance(60.0)) {
         seconds -= 60.0;
         ++minutes;
     }
@@ -132,7 +131,7 @@ double coreRadDms(double radians, int round) {
     coreSurvBreakDecSec(radians, degrees, minutes, seconds);
     if (round) {
         seconds = std::floor(seconds + 0.5);
-        if (std::fabs(seconds - 60.0) <= tol(60.0)) {
+        if (std::fabs(seconds - 60.0) <= coreTolerance(60.0)) {
             seconds = 0.0;
             ++minutes;
         }

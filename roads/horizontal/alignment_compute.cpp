@@ -9,6 +9,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/ini_list.h"
 #include "core/survey_functions.h"
@@ -55,7 +56,7 @@ void OffsetInterior(HorCurveRec& pi, const HorCurveRec& previous, const HorCurve
     pi.forwardBearing = Bearing(pi, next);
     const double d = pi.forwardBearing - pi.backBearing;
     pi.turn = d >= 0.0 ? 1 : -1;
-    if (std::fabs(d) < kPi - roadTolerance(kPi)) {
+    if (std::fabs(d) < kPi - coreTolerance(kPi)) {
         pi.deflection = std::fabs(d);
     } else {
         pi.turn = static_cast<short>(-pi.turn);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/road/alignment_geometry.h"
 #include "horizontal/curve_tolerance.h"
@@ -111,7 +112,7 @@ void CHorAlignment::ComputeCurveFrom(int i, double& legLength, double& legBearin
     const double turn = pi.forwardBearing - pi.backBearing;
     int direction = turn < 0.0 ? -1 : 1;
     double deflection = std::fabs(turn);
-    if (!(deflection < kPi - roadTolerance(kPi))) {
+    if (!(deflection < kPi - coreTolerance(kPi))) {
         direction = -direction;
         deflection = 2.0 * kPi - deflection;
     }

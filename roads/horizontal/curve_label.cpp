@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/geometry_numeric.h"
 #include "core/numeric_functions.h"
 #include "core/string_functions.h"
 #include "horizontal/curve_criteria.h"
@@ -87,7 +88,7 @@ int CHorAlignment::CurveLabel(int pi, char* buffer, int size, int listing) {
     if (w.listing.empty()) {
         const double minTransition = coreRoundValue(
             MinTransitionLength(curve.turn * radius, (curve.bcChainage + curve.ecChainage) / 2.0), 3);
-        const double shortest = minTransition - roadTolerance(minTransition);
+        const double shortest = minTransition - coreTolerance(minTransition);
         if (curve.trIn < shortest || curve.trOut < shortest)
             w = {Formatted("  Warning: Transition lengths < design criteria of %.2fm", minTransition),
                  Formatted("%s\\NTransition lengths of %.2f are less than the minimum of %.2f", name,
@@ -97,7 +98,7 @@ int CHorAlignment::CurveLabel(int pi, char* buffer, int size, int listing) {
     const HorCurveRec& next = m_rows[pi + 1];
     if (w.listing.empty() && pi + 1 < last && next.turn == curve.turn) {
         const double straight = next.btcChainage - curve.etcChainage;
-        if (straight < 2.0 - roadTolerance(2.0)) {
+        if (straight < 2.0 - coreTolerance(2.0)) {
             const double ratio = c.compoundRatio;
             if (radius / next.radius > ratio || next.radius / radius > ratio) {
                 const double larger = std::fmax(radius, next.radius);

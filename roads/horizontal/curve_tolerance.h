@@ -4,14 +4,13 @@
 
 #include <cmath>
 
-inline double roadTolerance(double against) {
-    return std::fabs(against) * 1e-12 + 1e-12;
-}
+#include "core/geometry_numeric.h"
+
 // a within the margin of b of zero.
 inline bool roadIsZero(double a, double against = 0.0) {
-    return std::fabs(a) <= roadTolerance(against);
+    return std::fabs(a) <= coreTolerance(against);
 }
 // a beyond b by more than b's margin.
 inline bool roadExceeds(double a, double b) {
-    return a > b + roadTolerance(b);
+    return a > b + coreTolerance(b);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/ini_list.h"
 #include "core/messages.h"
 #include "core/string_functions.h"
@@ -105,7 +106,7 @@ INI_LINE* CHorAlignment::DependentLastRow(INI_LIST& file, double end, int header
     // The header's field 1 reads as 0, so a lone row follows any end not
     // below the start.
     const double before = previous >= header ? FieldOf(*file.Get(previous), 1) : 0.0;
-    if (end + (std::fabs(end) * 1e-12 + 1e-12) < before) {
+    if (end + coreTolerance(end) < before) {
         char message[512];
         std::snprintf(message, sizeof message,
                       "New horizontal alignment end chainage %.3f is less than second last %s end chainage %.3f. "

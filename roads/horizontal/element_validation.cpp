@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/survey_functions.h"
 #include "database/road/alignment_geometry.h"
@@ -74,7 +75,7 @@ int CHorAlignment::ValidateElements() {
     for (int j = 1; j < count; ++j) {
         HorCurveRec& p = m_rows[static_cast<std::size_t>(j - 1)];
         const HorCurveRec& n = m_rows[static_cast<std::size_t>(j)];
-        if (p.trIn + (std::fabs(p.trIn) * 1e-12 + 1e-12) >= n.trIn) {
+        if (p.trIn + coreTolerance(p.trIn) >= n.trIn) {
             ShowNumbered("Chainage error in item %d", j + 1);
             return 0;
         }

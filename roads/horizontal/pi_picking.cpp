@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/plane_functions.h"
 #include "horizontal/curve_tolerance.h"
 #include "horizontal/hor_alignment.h"
@@ -68,7 +69,7 @@ int CHorAlignment::FindNearestPI(const PlanPoint& point, int forInsert) {
     HorPIRow row;
     for (int i = 1; i <= state.piCount && GetPIRow(row, i); ++i) {
         const double distance = Distance(point, {row.y, row.x});
-        if (distance + roadTolerance(best) < best) {
+        if (distance + coreTolerance(best) < best) {
             best = distance;
             kept = i;
         }
@@ -123,7 +124,7 @@ int CHorAlignment::FindSegment(const PlanPoint& point) {
         // Outside a bend a PI as near as the nearest leg takes the point.
         const int row = FindNearestPI(point, 1);
         if (row >= 1 && Distance(point, Own(m_rows[static_cast<std::size_t>(row - 1)])) <=
-                            nearestLeg + roadTolerance(nearestLeg))
+                            nearestLeg + coreTolerance(nearestLeg))
             return row;
     }
     return nearestRow;

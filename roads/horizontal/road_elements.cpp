@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/wnd.h"
@@ -118,6 +119,6 @@ void roadZeroTriple(double triple[3]) {
 }
 
 bool roadLineEndsDiffer(const LINE_2D_record& line) {
-    const auto close = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fabs(b) + 1e-12; };
+    const auto close = [](double a, double b) { return std::fabs(a - b) <= coreTolerance(b); };
     return !(close(line.start.x, line.end.x) && close(line.start.y, line.end.y));
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "horizontal/hor_alignment.h"
 #include "horizontal/hor_state.h"
@@ -221,7 +222,7 @@ int CHorAlignment::IntersectSectionLine(const PNT_3D_record& a, const PNT_3D_rec
         // The arc nearer to the crossing found so far.
         const double fromEC = Distance(Ec(first), found);
         const double fromBC = Distance(Bc(second), found);
-        const int m = fromBC - roadTolerance(fromBC) <= fromEC ? i + 1 : i;
+        const int m = fromBC - coreTolerance(fromBC) <= fromEC ? i + 1 : i;
         current = m;
         const HorCurveRec& curve = m_rows[static_cast<std::size_t>(m)];
         PNT_2D_record hit{};
@@ -231,7 +232,7 @@ int CHorAlignment::IntersectSectionLine(const PNT_3D_record& a, const PNT_3D_rec
             int met = 0;
             if (!skewLine) {
                 PlanPoint far = pointA;
-                if (Distance(centre, pointA) < curve.radius - roadTolerance(curve.radius))
+                if (Distance(centre, pointA) < curve.radius - coreTolerance(curve.radius))
                     far = Polar(centre, Bearing(centre, pointA), curve.radius + kBeyondArc);
                 met = IntersectSectionWithArc(Record(centre), Record(far), m, hit);
             } else {

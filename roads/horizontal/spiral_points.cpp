@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/road/alignment_geometry.h"
 #include "horizontal/curve_tolerance.h"
 
@@ -30,7 +31,7 @@ void SpiralPoints(const SpiralEnd& start, const SpiralEnd& end, std::vector<Chai
         const double side = (tight.radius < 0.0 ? -1.0 : 1.0) * (toArc ? 1.0 : -1.0);
         const double alongY = std::sin(heading), alongX = std::cos(heading);
         const double acrossY = side * alongX, acrossX = -side * alongY;
-        const double stop = end.chainage - roadTolerance(end.chainage);
+        const double stop = end.chainage - coreTolerance(end.chainage);
         const double bend = 1.0 / (2.0 * std::fabs(tight.radius) * length);
         // The start itself is the first point already.
         for (long k = 1;; ++k) {

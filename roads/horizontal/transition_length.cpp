@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "horizontal/curve_criteria.h"
@@ -44,7 +45,7 @@ double CHorAlignment::MinTransitionLength(double radius, double chainage) {
         return 0.0;
     const double noTransitionFrom = coreGetFieldDouble(criteria, 24.0, 8, ',');
     const double size = std::fabs(radius);
-    if (size >= noTransitionFrom - roadTolerance(noTransitionFrom))
+    if (size >= noTransitionFrom - coreTolerance(noTransitionFrom))
         return 0.0;
     double length = 0.0;
     if (dbfGetRoadDefaultInt("DesignCriteria", "TRH_L", 1) == 1) {

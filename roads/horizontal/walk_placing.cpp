@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "core/survey_functions.h"
 #include "database/points/point_lookup.h"
@@ -24,7 +25,7 @@ void CHorAlignment::OutputPlacingPoint(const char* name, double y, double x) {
         // Interval points only at whole multiples of the radius; key points
         // (their names hold a C) always.
         const bool keyPoint = std::strchr(name, 'C') != nullptr;
-        if (!keyPoint && !(std::fabs(std::fmod(w.walkChainage, radius)) <= 0.0009 + roadTolerance(radius)))
+        if (!keyPoint && !(std::fabs(std::fmod(w.walkChainage, radius)) <= 0.0009 + coreTolerance(radius)))
             return;
         char stationName[32];
         std::snprintf(stationName, sizeof stationName, "%s", name);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/points/site_display.h"
 #include "database/road/chainage_names.h"
 #include "database/road/section_file.h"
@@ -57,7 +58,7 @@ bool CHorAlignment::WalkStops() {
 
 bool CHorAlignment::KeyPointDue(double running) const {
     const double last = dbfChgEquation(horWalk().lastChainage);
-    return running >= last - roadTolerance(last) && !roadExceeds(running, roadWalkSettings().stopChainage);
+    return running >= last - coreTolerance(last) && !roadExceeds(running, roadWalkSettings().stopChainage);
 }
 
 bool CHorAlignment::WalkStoresChainages() const {
@@ -98,11 +99,11 @@ void CHorAlignment::RemoveKeyChainages() {
     double chainage = start;
     unsigned at = dbfFindChainage(chainage, 1);
     CHGBASE record{};
-    while (at != 0 && chainage <= stop + roadTolerance(stop)) {
+    while (at != 0 && chainage <= stop + coreTolerance(stop)) {
         dbfGrabChg(at, &record);
         const bool key = record.labelKind != 0 && record.labelKind != 6;
         // The search from below the deleted one may land before the range.
-        if (key && chainage >= start - roadTolerance(start)) {
+        if (key && chainage >= start - coreTolerance(start)) {
             const double deleted = chainage;
             dbfDelChainage(deleted);
             chainage = deleted - 1.0;

@@ -1,4 +1,5 @@
 #include "shell/ang_subtract.h"
+#include "core/geometry_numeric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,5 +23,5 @@ double AngSubtract(double a, double b) {
     a = RaisedAboveZero(a);
     b = RaisedAboveZero(b);
     const double difference = std::max(a, b) - std::min(a, b);
-    return difference > kPi + (kPi * 1e-12 + 1e-12) ? kTwoPi - difference : difference;
+    return difference > kPi + coreTolerance(kPi) ? kTwoPi - difference : difference;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "shell/criteria_source.h"
 
@@ -77,7 +78,7 @@ double SuperRateForRadius(double radius, double fallback) {
         column = speed / 10 - 3;
 
     const double size = std::fabs(radius);
-    const double tolerance = size * 1e-12 + 1e-12;
+    const double tolerance = coreTolerance(size);
     for (int row = 0; row < kRateRows; ++row) {
         const double tabled = RowRadius(file, row, column, 0.0);
         if (tabled != 0.0 && size > tabled + tolerance) {

@@ -13,7 +13,7 @@ namespace {
 
 // A corner's height as the cut sees it: one at the level is lifted clear.
 double CutHeight(double z, double level) {
-    return std::fabs(z - level) <= contour_cut::Tolerance(level) ? z + 0.0001 : z;
+    return std::fabs(z - level) <= coreTolerance(level) ? z + 0.0001 : z;
 }
 
 // The cut on corners however held, cornerAt(i, corner) reading them as the
@@ -32,7 +32,7 @@ int Cut(int count, double level, CornerAt&& cornerAt, PNT_2D_record& entry, PNT_
     contour_cut::tCorner first{}, second{};
     const double z0 = CutHeight(cornerAt(0, first) ? first.z : 0, level);
     const double z1 = CutHeight(cornerAt(1, second) ? second.z : 0, level);
-    return z0 + contour_cut::Tolerance(z0) < z1 ? 1 : 0;
+    return z0 + coreTolerance(z0) < z1 ? 1 : 0;
 }
 
 }  // namespace

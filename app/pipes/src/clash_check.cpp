@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/geometry_numeric.h"
 #include "core/plane_functions.h"
 #include "database/network/link_records.h"
 
@@ -75,7 +76,7 @@ bool clashTestPair(const ClashPipe& a, const ClashPipe& b, double clearance, Cla
         return false;
     // The larger of the two gaps is the one between the pipes: the other runs through both.
     const double below = b1 - t2, above = b2 - t1;
-    finding.gap = above - (std::fabs(above) * 1e-12 + 1e-12) > below ? above : below;
+    finding.gap = above - coreTolerance(above) > below ? above : below;
     finding.horizontal = h;
     finding.vertical = v;
     return true;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/geometry_numeric.h"
 #include "core/ini_file.h"
 #include "core/numeric_functions.h"
 #include "database/network/link_types.h"
@@ -107,7 +108,7 @@ private:
 
 bool RoundedDiffer(double a, double b) {
     const double ra = coreDoubleRound(a, 3), rb = coreDoubleRound(b, 3);
-    return std::fabs(ra - rb) > std::fabs(ra) * 1e-12 + 1e-12;
+    return std::fabs(ra - rb) > coreTolerance(ra);
 }
 
 }  // namespace

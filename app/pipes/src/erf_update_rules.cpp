@@ -3,6 +3,7 @@
 // minimum slope and bring the next node down when the outlet passes it.
 
 #include "pipes/erf_update_rules.h"
+#include "core/geometry_numeric.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,12 +13,8 @@ namespace {
 // Both ends of a lowering get this much more, so the connection clears.
 constexpr double kClearance = 0.05;
 
-double Tolerance(double a) {
-    return std::fabs(a) * 1e-12 + 1e-12;
-}
-
 bool NotBelow(double a, double b) {
-    return a + Tolerance(a) >= b;
+    return a + coreTolerance(a) >= b;
 }
 
 class LinkLowering {
@@ -164,11 +161,11 @@ private:
 }  // namespace
 
 bool ErfExceeds(double a, double b) {
-    return a - Tolerance(a) > b;
+    return a - coreTolerance(a) > b;
 }
 
 bool ErfBelow(double a, double b) {
-    return a + Tolerance(a) < b;
+    return a + coreTolerance(a) < b;
 }
 
 bool ErfIsZero(double a) {

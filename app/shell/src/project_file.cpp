@@ -10,6 +10,7 @@
 
 #include "cad/base/all_paths.h"
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "platform/win/paths.h"
 #include "platform/win/profile.h"
@@ -88,7 +89,7 @@ bool StoredZoomRect(double rect[4]) {
         return false;
     for (int i = 0; i < 4; ++i)
         rect[i] = coreGetFieldDouble(text, 0.0, i + 1, ',');
-    const double limit = kWidestView + kWidestView * 1e-12 + 1e-12;
+    const double limit = kWidestView + coreTolerance(kWidestView);
     return std::fabs(rect[0] - rect[2]) <= limit && std::fabs(rect[1] - rect[3]) <= limit;
 }
 

@@ -1,4 +1,5 @@
 #include "cad/base/track_int.h"
+#include "core/geometry_numeric.h"
 
 #include <cmath>
 
@@ -20,5 +21,5 @@ int cadCompareTrackInts(void* a, void* b) {
         return firstAhead ? 1 : -1;
     const double firstDistance = cadVectorLength(first.GetOffset());
     const double secondDistance = cadVectorLength(second.GetOffset());
-    return firstDistance > secondDistance + 1e-12 * std::abs(secondDistance) + 1e-12 ? 1 : -1;
+    return firstDistance > secondDistance + coreTolerance(secondDistance) ? 1 : -1;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cad/base/message_boxes.h"
+#include "core/geometry_numeric.h"
 #include "platform/ui/ui_defs.h"
 #include "platform/ui/wnd.h"
 
@@ -16,7 +17,7 @@ constexpr int kLineStep = 5;
 }  // namespace
 
 bool CadRect::ContainsPointTol(double x, double y) const {
-    auto tol = [](double v) { return std::fabs(v) * 1e-12 + 1e-12; };
+    auto tol = [](double v) { return coreTolerance(v); };
     return x >= left - tol(left) && x <= right + tol(right) && y >= bottom - tol(bottom) &&
            y <= top + tol(top);
 }

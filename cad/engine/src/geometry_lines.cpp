@@ -8,6 +8,7 @@
 #include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
 #include "cad/store/geometry_store.h"
+#include "core/geometry_numeric.h"
 
 namespace {
 
@@ -60,10 +61,6 @@ std::uint8_t* cadAddGeometryCircle(tDrawingDocument& engine, double cx, double c
 
 namespace {
 
-bool Near(double u, double v) {
-    return std::fabs(u - v) <= std::fabs(v) * 1e-12 + 1e-12;
-}
-
 // Whether a geometry item coincides with a line or arc element.
 bool Coincides(const std::uint8_t* item, const std::uint8_t* e) {
     if (e == nullptr)
@@ -77,8 +74,8 @@ bool Coincides(const std::uint8_t* item, const std::uint8_t* e) {
         const double cx = cadGet<double>(e, ArcLayout::kCentreX), cy = cadGet<double>(e, ArcLayout::kCentreY);
         const double r = cadPointDistance(cadGet<double>(e, ArcLayout::kStartX),
                                           cadGet<double>(e, ArcLayout::kStartY), cx, cy);
-        return Near(cadGet<double>(item, kA), cx) && Near(cadGet<double>(item, kB), cy) &&
-               Near(cadGet<double>(item, kC), r);
+        return coreNear(cadGet<double>(item, kA), cx) && coreNear(cadGet<double>(item, kB), cy) &&
+               coreNear(cadGet<double>(item, kC), r);
     }
     return false;
 }

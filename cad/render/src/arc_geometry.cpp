@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cad/base/cad_library.h"
+#include "core/geometry_numeric.h"
 
 namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -25,7 +26,7 @@ double cadEllipseRadiusSquared(double radius, double cx, double cy, double x, do
     const double c = std::cos((theta - rotation) / kDegreesPerRadian);
     const double r2 = ratio * ratio;
     const double g = (1 - r2) * c * c;
-    if (std::abs(r2 + g) <= 1e-12 * std::abs(g) + 1e-12)
+    if (std::abs(r2 + g) <= coreTolerance(g))
         return 0;
     return radius * radius / (r2 + g);
 }

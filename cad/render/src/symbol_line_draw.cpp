@@ -20,6 +20,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
+#include "core/geometry_numeric.h"
 
 bool SymbolContinuous = false;
 
@@ -32,10 +33,6 @@ namespace {
 
 constexpr std::int32_t kViewLineSymbols = 26;  // view defaults: draw symbol lines with their symbols
 constexpr double kDegrees = 180 / 3.14159265358979323846;
-
-double Tolerance(double value) {
-    return std::abs(value) * 1e-12 + 1e-12;
-}
 
 struct tWidthWalk {
     tDrawingDocument* engine;
@@ -136,20 +133,20 @@ void DrawSymbolLine(tRenderer& renderer, double x1, double y1, double x2, double
     }
     const double n = len / cell;
     const double remainder = std::abs(n - 1) <= 1e-12 ? 0 : n - std::floor(n);
-    const bool wide = wb - cell > Tolerance(cell);
+    const bool wide = wb - cell > coreTolerance(cell);
     std::vector<std::uint8_t> insert(kBlockInsertLength, 0);
     std::memcpy(insert.data(), engine.GetPrototype(kRecBlockInsert), kBlockInsertLength);
     const char* name = blocks.GetNameByHandle(key);
     double t = 0;
     bool first = true;
-    while (len - Tolerance(len) > t) {
+    while (len - coreTolerance(len) > t) {
         const double px = x1 + t * c, py = y1 + t * s;
         const bool shortened = first && remainder != 0 && !wide;
         const double length = shortened ? remainder * cell / 2 : cell;
         if (shortened) {
             renderer.DisplayLine(px, py, px + length * c, py + length * s, 1, pen, 0);
             t = length;
-        } else if (length + Tolerance(length) >= len - t && std::abs(cell - len) > Tolerance(len)) {
+        } else if (length + coreTolerance(length) >= len - t && std::abs(cell - len) > coreTolerance(len)) {
             // The last cell would pass the far end: the rest is drawn plain.
             if (!wide)
                 renderer.DisplayLine(px, py, x2, y2, 1, pen, 0);

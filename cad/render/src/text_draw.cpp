@@ -19,6 +19,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "cad/store/polyline_records.h"
+#include "core/geometry_numeric.h"
 
 namespace {
 
@@ -379,7 +380,7 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     if (degrees < -1e-12)
         degrees += 360;
     auto within = [](double v, double lo, double hi) {
-        return v >= lo - (std::fabs(lo) * 1e-12 + 1e-12) && v <= hi + (std::fabs(hi) * 1e-12 + 1e-12);
+        return v >= lo - coreTolerance(lo) && v <= hi + coreTolerance(hi);
     };
     double F = 1, G = -1;
     if (within(degrees, 350, 1e300) || within(degrees, -1e300, 10) || within(degrees, 170, 190))

@@ -14,6 +14,7 @@
 #include "cad/window/cad_window.h"
 #include "cad/window/zdx_exchange.h"
 #include "core/atomic_file.h"
+#include "core/geometry_numeric.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -24,12 +25,8 @@ struct tPoint {
     double x = 0, y = 0;
 };
 
-bool SameCoordinate(double a, double b) {
-    return std::fabs(a - b) <= std::fabs(b) * 1e-12 + 1e-12;
-}
-
 bool SamePoint(const tPoint& a, const tPoint& b) {
-    return SameCoordinate(a.x, b.x) && SameCoordinate(a.y, b.y);
+    return coreNear(a.x, b.x) && coreNear(a.y, b.y);
 }
 
 // Pens above 8 fold onto the eight of the older product.
@@ -185,7 +182,7 @@ bool tZdxWriter::Record(int type) {
             short reverse = 0;
             float ratio = 1, rotation = 0;
             m_window.gsGetArc(sx, sy, cx, cy, ex, ey, reverse, ratio, rotation);
-            if (SameCoordinate(sx, ex) && SameCoordinate(sy, ey))
+            if (coreNear(sx, ex) && coreNear(sy, ey))
                 return Line("039 %lf %lf %lf", cx, cy, std::hypot(sx - cx, sy - cy));
             if (reverse != 0)
                 std::swap(sx, ex), std::swap(sy, ey);

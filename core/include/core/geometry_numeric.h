@@ -3,7 +3,19 @@
 // absolute for zero tests, and tol(r) = |r|·1e-12 + 1e-12 relative to the
 // reference value r of a comparison (always its second operand).
 
+#include <cmath>
+
 #include "core/geometry_records.h"
+
+// tol(reference), the design's one tolerance of a comparison: every library
+// compares with it, so that a value equal here is equal everywhere.
+inline double coreTolerance(double reference) {
+    return std::fabs(reference) * 1e-12 + 1e-12;
+}
+// Whether value lies within tol(reference) of reference.
+inline bool coreNear(double value, double reference) {
+    return std::fabs(value - reference) <= coreTolerance(reference);
+}
 
 // Sets *value to exactly 0 when its magnitude is at most 1e-12.
 void tg_settozero(double* value);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "database/crossings/plan_index.h"
 #include "database/network/link_records.h"
 #include "database/points/pipe_database_list.h"
@@ -226,7 +227,7 @@ void tServicePipes::Search(const tPreparedElement& element, bool along, Found fo
         return;
     // The crossing tests widen boxes by 0.0001; the along test reaches the
     // largest pipe's size.
-    const double margin = 0.001 + (along && element.type == 's' ? largestSize + Epsilon(largestSize) : 0.0);
+    const double margin = 0.001 + (along && element.type == 's' ? largestSize + coreTolerance(largestSize) : 0.0);
     const tBox box{element.box.minX - margin, element.box.minY - margin, element.box.maxX + margin,
                    element.box.maxY + margin};
     m_index.Meeting(box, m_candidates);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/geometry_intersections.h"
+#include "core/geometry_numeric.h"
 #include "core/plane_functions.h"
 #include "database/crossings/pipe_crossing.h"
 #include "database/points/site_geometry.h"
@@ -112,7 +113,7 @@ double LevelAt(const tServicePipe& pipe, double fromStart) {
 bool HitStraight(const tPreparedElement& e, const tServicePipe& pipe, bool along, tPipeHit& hit) {
     const LINE_2D_record& s = e.segment;
     if (along) {
-        const double allowed = pipe.size + Epsilon(pipe.size);
+        const double allowed = pipe.size + coreTolerance(pipe.size);
         if (DistanceToSegment(s, pipe.x1, pipe.y1) <= allowed &&
             DistanceToSegment(s, pipe.x2, pipe.y2) <= allowed) {
             hit.along = true;

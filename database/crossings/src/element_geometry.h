@@ -13,11 +13,6 @@
 
 namespace crossings {
 
-// Tolerance of a value: a relative part and an absolute floor.
-inline double Epsilon(double v) {
-    return 1e-12 * (v < 0 ? -v : v) + 1e-12;
-}
-
 // A pipe as the searches test it: its two ends with their levels and its
 // size in metres (what the along test allows).
 struct tServicePipe {

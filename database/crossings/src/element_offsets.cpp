@@ -67,7 +67,7 @@ int CPipeCrossing::TransitionPoints(const horele& e, const horele& n, UI_LIST* p
     if ((entering || leaving) && std::fabs(radius) > 1e-12 && span > 0) {
         // By count, so a chainage too large to grow by a step still ends.
         const long steps = static_cast<long>(std::ceil(span / kTransitionStep)) + 1;
-        const double limit = n.chainage - crossings::Epsilon(n.chainage);
+        const double limit = n.chainage - coreTolerance(n.chainage);
         for (long k = 0; k < steps; ++k) {
             const double c = e.chainage + kTransitionStep * static_cast<double>(k);
             const double equated = dbfChgEquation(c);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/geometry_numeric.h"
 #include "core/ini_file.h"
 #include "database/network/net_records.h"
 #include "net_record_field.h"
@@ -19,7 +20,7 @@ constexpr const char* kSwmmDefaults = "SwmmNodeLinkDefaults";
 // that number.
 int Millimetres(double metres) {
     const double product = metres * 1000.0;
-    return static_cast<int>(std::trunc(product + std::copysign(std::fabs(product) * 1e-12 + 1e-12, product)));
+    return static_cast<int>(std::trunc(product + std::copysign(coreTolerance(product), product)));
 }
 
 void PutFixedSizes(DATA4St* table, TINIFile* settings, const std::string& shape) {

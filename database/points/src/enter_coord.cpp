@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/points/database_app.h"
 #include "database/points/lookup_dlg.h"
 #include "database/points/point_dialogs.h"
@@ -14,7 +15,7 @@ namespace {
 double KeepUnchanged(double entered, double original) {
     const double shown = std::round(original * 1000.0) / 1000.0;
     const double typed = std::round(entered * 1000.0) / 1000.0;
-    return std::fabs(typed - shown) <= 1e-12 * std::fabs(shown) + 1e-12 ? original : entered;
+    return std::fabs(typed - shown) <= coreTolerance(shown) ? original : entered;
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "platform/ui/controls.h"
-#include "tolerance.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int kTemporaryDrawMode = 10;
 constexpr int kNormalDrawMode = 13;
 
 bool Differs(double a, double b) {
-    return std::fabs(a - b) > dbfTolerance(b);
+    return std::fabs(a - b) > coreTolerance(b);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "core/geometry_numeric.h"
 #include "point_buckets.h"
 #include "point_cache.h"
 #include "point_coords.h"
@@ -12,10 +13,6 @@
 #include "point_records_internal.h"
 
 namespace {
-
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 }  // namespace
 
@@ -91,8 +88,8 @@ void dbfVisitChangedBlockBuckets(int row, int column, std::span<const std::uint3
 }
 
 tPointWalkBounds::tPointWalkBounds(const RRect& r)
-    : m_minY(r.minY - Tolerance(r.minY)),
-      m_maxY(r.maxY + Tolerance(r.maxY)),
-      m_minX(r.minX - Tolerance(r.minX)),
-      m_maxX(r.maxX + Tolerance(r.maxX)),
+    : m_minY(r.minY - coreTolerance(r.minY)),
+      m_maxY(r.maxY + coreTolerance(r.maxY)),
+      m_minX(r.minX - coreTolerance(r.minX)),
+      m_maxX(r.maxX + coreTolerance(r.maxX)),
       m_raw(dbfDbaseState().rawIteration) {}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/numeric_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
@@ -23,10 +24,6 @@
 #include "point_database_errors.h"
 
 namespace {
-
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 struct Kept {
     unsigned ref;
@@ -109,7 +106,7 @@ private:
         for (const Kept& original : kept) {
             if (!dbfCheckSurface(original.surface, rec.surface))
                 continue;
-            if (m_compareHeights && std::fabs(rec.z - original.z) > Tolerance(original.z))
+            if (m_compareHeights && std::fabs(rec.z - original.z) > coreTolerance(original.z))
                 continue;
             dbfSetWorkRef(rec, original.ref);
             dbfStoreCoordFlags(rec, ref);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/name_filter.h"
@@ -15,13 +16,9 @@ namespace {
 
 constexpr int kPatternSize = 17;
 
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
-
 bool PassesHeight(double z, const NAMEFILT& filter) {
-    const bool aboveLow = z >= filter.low - Tolerance(filter.low);
-    const bool belowHigh = z <= filter.high + Tolerance(filter.high);
+    const bool aboveLow = z >= filter.low - coreTolerance(filter.low);
+    const bool belowHigh = z <= filter.high + coreTolerance(filter.high);
     switch (filter.heightMode) {
         case 1:
             return aboveLow;

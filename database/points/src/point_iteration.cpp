@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "database/points/point_blocks.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
@@ -19,10 +20,6 @@
 
 namespace {
 
-double tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
-
 // The scan rectangle widened by its tolerance on each side.
 struct ScanBounds {
     double minY;
@@ -31,10 +28,10 @@ struct ScanBounds {
     double maxX;
 
     explicit ScanBounds(const RRect& r)
-        : minY(r.minY - tolerance(r.minY)),
-          maxY(r.maxY + tolerance(r.maxY)),
-          minX(r.minX - tolerance(r.minX)),
-          maxX(r.maxX + tolerance(r.maxX)) {}
+        : minY(r.minY - coreTolerance(r.minY)),
+          maxY(r.maxY + coreTolerance(r.maxY)),
+          minX(r.minX - coreTolerance(r.minX)),
+          maxX(r.maxX + coreTolerance(r.maxX)) {}
     bool Contain(double y, double x) const { return y <= maxY && y >= minY && x <= maxX && x >= minX; }
 };
 

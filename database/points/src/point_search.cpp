@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_database.h"
@@ -22,10 +23,6 @@
 #include "point_window.h"
 
 namespace {
-
-double tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 std::string trimmed(const char* text) {
     char copy[256];
@@ -52,7 +49,7 @@ unsigned closestIn(RRect window, const PNT_3D_record& pos, const NAMEFILT* filte
             if (dx * dx + dy * dy >= best * best * (1 + 1e-9))
                 continue;
             const double d = std::hypot(dx, dy);
-            if (d >= best - tolerance(best))
+            if (d >= best - coreTolerance(best))
                 continue;
             if (useFilter) {
                 dbfReadImage(dbfSlotRecord(cacheSlot, p.slot), rec);
@@ -60,7 +57,7 @@ unsigned closestIn(RRect window, const PNT_3D_record& pos, const NAMEFILT* filte
                     continue;
             }
             const double rise = std::fabs(pos.z - p.z);
-            if (levelFirst && rise > bestRise + tolerance(bestRise))
+            if (levelFirst && rise > bestRise + coreTolerance(bestRise))
                 continue;
             best = d;
             bestRise = rise;

@@ -4,9 +4,9 @@
 // edge and a point are compared at carry their tolerances already, so that a
 // prepared polygon works them out once rather than at every point.
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "core/numeric_functions.h"
-#include "tolerance.h"
 
 struct tCrossingEdge {
     PNT_2D_record from;
@@ -22,11 +22,11 @@ struct tCrossingProbe {
 };
 
 inline tCrossingEdge dbfCrossingEdge(const PNT_2D_record& from, const PNT_2D_record& to) {
-    return {from, to, from.y - dbfTolerance(from.y), to.y - dbfTolerance(to.y)};
+    return {from, to, from.y - coreTolerance(from.y), to.y - coreTolerance(to.y)};
 }
 
 inline tCrossingProbe dbfCrossingProbe(const PNT_2D_record& p) {
-    return {p, p.y + dbfTolerance(p.y), p.x - dbfTolerance(p.x)};
+    return {p, p.y + coreTolerance(p.y), p.x - coreTolerance(p.x)};
 }
 
 // Whether the edge crosses the probe's level, its lower end included.

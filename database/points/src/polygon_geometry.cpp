@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/geometry_directions.h"
+#include "core/geometry_numeric.h"
 #include "core/numeric_functions.h"
 #include "core/plane_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/survey_coord.h"
 #include "polygon_crossing.h"
-#include "tolerance.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ double Cubic(double p0, double c1, double c2, double p3, double u) {
 double Reduced(double angle) {
     while (angle < -1e-12)
         angle += kTwoPi;
-    while (angle > kTwoPi + dbfTolerance(kTwoPi))
+    while (angle > kTwoPi + coreTolerance(kTwoPi))
         angle -= kTwoPi;
     return angle;
 }
@@ -57,7 +57,7 @@ void dbfBezSmooth(int segment, int& count, double tension, PNT_2D_record pts[4],
     const PNT_2D_record& a = pts[first];
     const PNT_2D_record& b = pts[first + 1];
     out.RemoveAll();
-    if (Distance(a, b) < minLength - dbfTolerance(minLength)) {
+    if (Distance(a, b) < minLength - coreTolerance(minLength)) {
         out.Add(a);
         out.Add(b);
         count = 2;
@@ -86,7 +86,7 @@ double dbfAngleSubtract(double a, double b) {
     b = Reduced(b);
     const int qa = tg_quadrant_rad(a);
     const int qb = tg_quadrant_rad(b);
-    if (qb < qa || (qa == qb && a >= b - dbfTolerance(b)))
+    if (qb < qa || (qa == qb && a >= b - coreTolerance(b)))
         return a - b;
     if (qa == qb)
         return kTwoPi - (b - a);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cad/base/tick_pacer.h"
+#include "core/geometry_numeric.h"
 #include "platform/ui/screen_picture.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr std::size_t kMostNetworkPoints = 1048575;
-
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 // Breadth first from ref; false when stopped by Escape or the limit.
 bool Collect(unsigned ref, std::vector<unsigned>& network) {
@@ -76,8 +73,8 @@ unsigned dbfFindLeftMost(unsigned& ref, unsigned short surface, CMemFile* networ
             SURVCOORD rec{};
             if (!dbfGrabCoord(rec, point) || (surface != 0 && rec.surface != surface))
                 continue;
-            const bool lower = rec.y < bestY - Tolerance(bestY);
-            const bool tie = !lower && rec.y <= bestY + Tolerance(bestY) && rec.x < bestX - Tolerance(bestX);
+            const bool lower = rec.y < bestY - coreTolerance(bestY);
+            const bool tie = !lower && rec.y <= bestY + coreTolerance(bestY) && rec.x < bestX - coreTolerance(bestX);
             if (!found || lower || tie) {
                 found = true;
                 ref = point;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr double kFullCircle = 6.283185307;
-
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 bool HasLine(const SURVCOORD& rec) {
     for (unsigned ref : rec.lines)
@@ -45,7 +42,7 @@ unsigned FirstPartner(unsigned start) {
         double value = bearing - 3.141592654;
         if (value < -1e-12)
             value += kFullCircle;
-        if (best == 0 || value < bestValue - Tolerance(bestValue)) {
+        if (best == 0 || value < bestValue - coreTolerance(bestValue)) {
             best = ref;
             bestValue = value;
         }
@@ -95,13 +92,13 @@ void OldTrace(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned&
 
 // Widens limits by the point unless it lies within the tolerance of them.
 void Extend(RRect& limits, double y, double x) {
-    if (y < limits.minY - Tolerance(limits.minY))
+    if (y < limits.minY - coreTolerance(limits.minY))
         limits.minY = y;
-    if (y > limits.maxY + Tolerance(limits.maxY))
+    if (y > limits.maxY + coreTolerance(limits.maxY))
         limits.maxY = y;
-    if (x < limits.minX - Tolerance(limits.minX))
+    if (x < limits.minX - coreTolerance(limits.minX))
         limits.minX = x;
-    if (x > limits.maxX + Tolerance(limits.maxX))
+    if (x > limits.maxX + coreTolerance(limits.maxX))
         limits.maxX = x;
 }
 
@@ -130,7 +127,7 @@ void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect
     points.Walk(window != nullptr ? *window : whole, [&](unsigned ref, const SURVCOORD& rec) {
         if (!dbfCheckSurface(surface, rec.surface) || !HasLine(rec))
             return true;
-        if (start == 0 || rec.y < bestY - Tolerance(bestY)) {
+        if (start == 0 || rec.y < bestY - coreTolerance(bestY)) {
             start = ref;
             bestY = rec.y;
         }

@@ -2,6 +2,7 @@
 // and the repaint hooks run after the drawing.
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "database/points/database_app.h"
 #include "database/points/site_display.h"
 #include "error_marker.h"
@@ -15,7 +16,7 @@ tSiteRedrawHook g_errorRedrawHook = nullptr;
 }  // namespace
 
 void dbfOrderSides(double a, double b, double& low, double& high) {
-    const bool aLarger = a > b + (1e-12 * (b < 0 ? -b : b) + 1e-12);
+    const bool aLarger = a > b + coreTolerance(b);
     high = aLarger ? a : b;
     low = aLarger ? b : a;
 }

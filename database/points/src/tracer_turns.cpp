@@ -2,15 +2,12 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 // fmod(x, 2π) without its cost where the turns lie: below 2π it is x, and
 // from 2π to 4π x − 2π, which a subtraction gives exactly.
@@ -174,5 +171,5 @@ double dbfTracerTurn(double angle, double reference) {
 }
 
 bool dbfTracerTurnBeats(double turn, double best) {
-    return turn < best - Tolerance(best);
+    return turn < best - coreTolerance(best);
 }

@@ -41,7 +41,7 @@ double dbfCalcI(double grade1, double grade2) {
     const double angle1 = std::atan2(grade1, 100);
     const double angle2 = std::atan2(grade2, 100);
     // Grades within the tolerance of each other may come out a hair below 0.
-    if (grade1 < grade2 - level_line::tol(grade2))
+    if (grade1 < grade2 - coreTolerance(grade2))
         return std::fmax(0.0, dbfAngleSubtract(angle2, angle1));
     return std::fmax(0.0, dbfAngleSubtract(angle1, angle2));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/geometry_numeric.h"
 #include "core/ini_list.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
@@ -26,15 +27,11 @@ struct EquationTable {
 
 EquationTable gTable;
 
-double Tolerance(double value) {
-    return (value < 0 ? -value : value) * 1e-12 + 1e-12;
-}
-
 // From is exclusive, to inclusive.
 const Equation* EquationOf(double chainage) {
     for (int i = 0; i < gTable.count; ++i) {
         const Equation& e = gTable.entries[i];
-        if (chainage > e.from + Tolerance(e.from) && chainage <= e.to + Tolerance(e.to))
+        if (chainage > e.from + coreTolerance(e.from) && chainage <= e.to + coreTolerance(e.to))
             return &e;
     }
     return nullptr;

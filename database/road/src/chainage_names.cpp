@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "database/points/point_database.h"
 
@@ -15,7 +16,7 @@ bool IsLabel(int kind) {
 
 bool IsWhole(double chainage) {
     const double whole = std::floor(chainage);
-    return std::fabs(chainage - whole) <= std::fabs(whole) * 1e-12 + 1e-12;
+    return std::fabs(chainage - whole) <= coreTolerance(whole);
 }
 
 // However long: the caller's buffer alone limits the name.

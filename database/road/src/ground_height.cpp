@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/road/ground_sections.h"
 #include "ground_scan.h"
-#include "ground_tolerance.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ bool dbfFindHeight(double y, double x, unsigned short surface, double distance, 
 
     GridCrossing lower{-kNone, 0};
     GridCrossing upper{kNone, 0};
-    const double tolY = groundTol(y);
-    const double tolX = groundTol(x);
+    const double tolY = coreTolerance(y);
+    const double tolX = coreTolerance(x);
     dbfScanSurfaceLines(square, surface, false, [&](const SURVCOORD& p, const SURVCOORD& q) {
         if ((p.y > y + tolY && q.y > y + tolY) || (p.y < y - tolY && q.y < y - tolY))
             return true;
@@ -56,7 +56,7 @@ bool dbfFindHeight(double y, double x, unsigned short surface, double distance, 
     });
 
     const double span = upper.x - lower.x;
-    if (span > distance + groundTol(distance))
+    if (span > distance + coreTolerance(distance))
         return false;
     z = lower.z + (upper.z - lower.z) * (x - lower.x) / (span + kTiny);
     return true;

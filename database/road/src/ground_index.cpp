@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "database/points/point_blocks.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "ground_index_block.h"
 #include "ground_limits.h"
-#include "ground_tolerance.h"
 
 namespace {
 
@@ -104,10 +104,10 @@ struct Widened {
     double minY, maxY, minX, maxX;
 
     explicit Widened(const RRect& r)
-        : minY(r.minY - groundTol(r.minY)),
-          maxY(r.maxY + groundTol(r.maxY)),
-          minX(r.minX - groundTol(r.minX)),
-          maxX(r.maxX + groundTol(r.maxX)) {}
+        : minY(r.minY - coreTolerance(r.minY)),
+          maxY(r.maxY + coreTolerance(r.maxY)),
+          minX(r.minX - coreTolerance(r.minX)),
+          maxX(r.maxX + coreTolerance(r.maxX)) {}
     bool Inside(const GroundSpot& point) const {
         return point.y >= minY && point.y <= maxY && point.x >= minX && point.x <= maxX;
     }
@@ -160,10 +160,10 @@ void forEachBlock(const RRect& rectangle, const tSectionFrame frame, Reach&& rea
                 continue;
             }
             const double band = reach(block);
-            const int firstRow = block.RowOf(rectangle.minY - groundTol(rectangle.minY));
-            const int lastRow = block.RowOf(rectangle.maxY + groundTol(rectangle.maxY));
-            const int firstColumn = block.ColumnOf(rectangle.minX - groundTol(rectangle.minX));
-            const int lastColumn = block.ColumnOf(rectangle.maxX + groundTol(rectangle.maxX));
+            const int firstRow = block.RowOf(rectangle.minY - coreTolerance(rectangle.minY));
+            const int lastRow = block.RowOf(rectangle.maxY + coreTolerance(rectangle.maxY));
+            const int firstColumn = block.ColumnOf(rectangle.minX - coreTolerance(rectangle.minX));
+            const int lastColumn = block.ColumnOf(rectangle.maxX + coreTolerance(rectangle.maxX));
             const auto at = [&](int r, int k) {
                 const GroundCell& cell = block.cells[static_cast<std::size_t>(r) * block.columns + k];
                 if (cell.end != cell.first)
@@ -371,7 +371,7 @@ GroundScanEnd dbfScanSectionCrossings(const RRect& rectangle, unsigned short sur
         cellCrossings(c.rank, *c.block, *c.cell, widened, bounds, onSurface, frame, turn.scale,
                       turn.slack + 1e-12, found);
     };
-    const double lowest = low - groundTol(low), highest = high + groundTol(high);
+    const double lowest = low - coreTolerance(low), highest = high + coreTolerance(high);
     for (Candidate& c : candidates)
         if (c.highU >= lowest && c.lowU <= highest)
             take(c);
@@ -481,7 +481,7 @@ GroundScanEnd dbfScanSectionBand(const RRect& rectangle, unsigned short surface,
                 if (!bounds.Contain(at.y, at.x) || !onSurface(at.surface))
                     continue;
                 const SectionPoint point = dbfRotatePoint(at.y, at.x, frame);
-                if (std::fabs(point.w) >= band - groundTol(band))
+                if (std::fabs(point.w) >= band - coreTolerance(band))
                     continue;
                 found.push_back(
                     {rank, block.Rank(block.points[index]), 0, point.u, at.z, &block, index, 0, false});

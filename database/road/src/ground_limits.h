@@ -5,15 +5,15 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "ground_scan.h"
-#include "ground_tolerance.h"
 
 class GroundLimits {
 public:
     GroundLimits(double low, double high) : m_low(low), m_high(high) {}
 
     bool Within(double offset) const {
-        return m_low - groundTol(m_low) <= offset && offset <= m_high + groundTol(m_high);
+        return m_low - coreTolerance(m_low) <= offset && offset <= m_high + coreTolerance(m_high);
     }
     // A crossing outside the limits, kept when nearer than the last.
     void Remember(const GroundCrossing& crossing) {

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "database/points/surfaces.h"
 #include "database/road/ground_sections.h"
 #include "database/road/long_section.h"
 #include "ground_frame.h"
-#include "ground_tolerance.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ double endHeight(const PNT_3D_record& end, const PNT_3D_record& other, unsigned 
     // the cut (the terrain's edge or corner, the end of a lone line) takes
     // the ground found there.
     const LSECTION* last = section->Last();
-    if (segment == 0 && last != nullptr && std::fabs(last->chainage) <= groundTol(0)) {
+    if (segment == 0 && last != nullptr && std::fabs(last->chainage) <= coreTolerance(0)) {
         height = last->elevation;
         found = true;
     }

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "ground_frame.h"
-#include "ground_tolerance.h"
 
 namespace {
 
 bool inside(const RRect& r, const SURVCOORD& point) {
-    return point.y >= r.minY - groundTol(r.minY) && point.y <= r.maxY + groundTol(r.maxY) &&
-           point.x >= r.minX - groundTol(r.minX) && point.x <= r.maxX + groundTol(r.maxX);
+    return point.y >= r.minY - coreTolerance(r.minY) && point.y <= r.maxY + coreTolerance(r.maxY) &&
+           point.x >= r.minX - coreTolerance(r.minX) && point.x <= r.maxX + coreTolerance(r.maxX);
 }
 
 using PointVisitor = std::function<bool(const SURVCOORD& point)>;
@@ -95,7 +95,7 @@ GroundScanEnd dbfScanBandPoints(const RRect& rectangle, unsigned short surface, 
                                 double band, const GroundCrossingVisitor& visit) {
     return scanSurfacePoints(rectangle, surface, true, [&](const SURVCOORD& point) {
         const SectionPoint at = dbfRotatePoint(point.y, point.x, frame);
-        if (std::fabs(at.w) >= band - groundTol(band))
+        if (std::fabs(at.w) >= band - coreTolerance(band))
             return true;
         return visit({at.u, point.z, &point, nullptr});
     });

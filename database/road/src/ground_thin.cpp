@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/road/long_section.h"
 #include "database/strings/xsection.h"
-#include "ground_tolerance.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ bool thinning(double distance) {
 }
 
 bool tooNear(double offset, double kept, double distance) {
-    return offset - kept < distance - groundTol(distance);
+    return offset - kept < distance - coreTolerance(distance);
 }
 
 }  // namespace

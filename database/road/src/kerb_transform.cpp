@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry_numeric.h"
 #include "database/road/kerb_group.h"
 
 namespace {
@@ -15,13 +16,9 @@ bool IsZero(double v) {
     return std::fabs(v) <= kZero;
 }
 
-bool Equals(double a, double b) {
-    return std::fabs(a - b) <= std::fabs(b) * 1e-12 + 1e-12;
-}
-
 // An angle of 0 or a right angle leaves the steps as they are.
 bool Applies(double angle) {
-    return !IsZero(angle) && !Equals(angle, std::numbers::pi / 2);
+    return !IsZero(angle) && !coreNear(angle, std::numbers::pi / 2);
 }
 
 }  // namespace
@@ -51,13 +48,12 @@ void CKerbGroup::SetTransform(PNT_2D_record target, int kerbNumber) {
     }
     if (IsZero(sum.x) && IsZero(sum.y))
         return;
-    if (Equals(sum.x, target.x) && Equals(sum.y, target.y))
+    if (coreNear(sum.x, target.x) && coreNear(sum.y, target.y))
         return;
     if (IsZero(target.x))
         return;
     m_shearAngle = std::atan((target.y - sum.y) / target.x);
     const double ratio = sum.x / target.x;
-    constexpr double kTolerance = 1e-12 + 1e-12;
-    if (ratio >= -1 - kTolerance && ratio <= 1 + kTolerance)
+    if (ratio >= -1 - coreTolerance(-1) && ratio <= 1 + coreTolerance(1))
         m_stretchAngle = std::acos(std::clamp(ratio, -1.0, 1.0));
 }

@@ -9,9 +9,9 @@ namespace {
 
 // Chainage order, points within the tolerance of each other counting equal.
 int compareChainages(double a, double b) {
-    if (a < b - level_line::tol(b))
+    if (a < b - coreTolerance(b))
         return -1;
-    return a > b + level_line::tol(b) ? 1 : 0;
+    return a > b + coreTolerance(b) ? 1 : 0;
 }
 
 int byChainage(void* listed, void* other) {

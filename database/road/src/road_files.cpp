@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/file_functions.h"
+#include "core/geometry_numeric.h"
 #include "database/points/database_utilities.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_records.h"
@@ -69,7 +70,7 @@ int dbfRoadOpen() {
     dbfStringOpenFile(files.stringsWork);
     if (!dbfRoadOpenFile(files.sectionsWork))
         return 0;
-    if (dbfGetRoadDefaultDouble("Global", "Version", 0) < kDesignVersion - (kDesignVersion * 1e-12 + 1e-12))
+    if (dbfGetRoadDefaultDouble("Global", "Version", 0) < kDesignVersion - coreTolerance(kDesignVersion))
         UpgradeDesignFile();
     return 1;
 }

@@ -2,14 +2,11 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "database/road/section_file.h"
 
 namespace {
-
-double ChainageTolerance(double chainage) {
-    return std::fabs(chainage) * 1e-12 + 1e-12;
-}
 
 std::uint32_t LinkOf(const CHGBASE& record, SectionLink direction) {
     return direction == SectionLink::kNext ? record.next : record.previous;
@@ -24,14 +21,14 @@ double dbfRoundChg(double chainage) {
 bool dbfSameChainage(double a, double b) {
     // An infinite tolerance would match anything.
     const double roundedB = dbfRoundChg(b);
-    return std::isfinite(roundedB) && std::fabs(dbfRoundChg(a) - roundedB) <= ChainageTolerance(roundedB);
+    return std::isfinite(roundedB) && std::fabs(dbfRoundChg(a) - roundedB) <= coreTolerance(roundedB);
 }
 
 bool dbfChainageBelow(double a, double b) {
     // Beyond rounding (infinite once rounded) a tolerance of its own size
     // would put nothing below it.
     const double roundedB = dbfRoundChg(b);
-    const double tolerance = std::isfinite(roundedB) ? ChainageTolerance(roundedB) : 0;
+    const double tolerance = std::isfinite(roundedB) ? coreTolerance(roundedB) : 0;
     return dbfRoundChg(a) < roundedB - tolerance;
 }
 

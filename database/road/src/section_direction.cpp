@@ -55,10 +55,10 @@ double dbfCalcXSectAngle(CHGBASE chainage, int ignoreSkew) {
     // Directions either side of north: bring the one past a full turn back
     // before they are averaged.
     constexpr double kApart = kTwoPi / 3;
-    if (std::fabs(direction1 - direction2) > kApart + level_line::tol(kApart)) {
-        while (direction1 > kTwoPi + level_line::tol(kTwoPi))
+    if (std::fabs(direction1 - direction2) > kApart + coreTolerance(kApart)) {
+        while (direction1 > kTwoPi + coreTolerance(kTwoPi))
             direction1 -= kTwoPi;
-        while (direction2 > kTwoPi + level_line::tol(kTwoPi))
+        while (direction2 > kTwoPi + coreTolerance(kTwoPi))
             direction2 -= kTwoPi;
     }
     // A skew back past north leaves both within one turn, still a turn apart.

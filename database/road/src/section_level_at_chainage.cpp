@@ -15,7 +15,7 @@ double levelAtOffset(double offset, const XSECTION& section) {
         return 0;
     if (section.count == 1) {
         const SECTMEM& only = section.points[0];
-        return std::fabs(offset - only.offset) <= level_line::tol(only.offset) ? only.elevation : 0;
+        return std::fabs(offset - only.offset) <= coreTolerance(only.offset) ? only.elevation : 0;
     }
     if (const int segment = dbfSectTrav(offset, &section))
         return dbfInterpElevation(offset, segment, &section);

@@ -1,15 +1,12 @@
 // The grid: lines at whole multiples of the spacings across the window.
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/road/chainage_names.h"
 #include "database/roadwindow/road_wnd.h"
 #include "road_visible_step.h"
 
 namespace {
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 // The step between grid lines; zero when the window has no pixels that way.
 double GridStep(double spacing, double extent, int pixels) {
@@ -31,7 +28,7 @@ void CRoadWnd::PlotGrids() {
     const double firstX = left - std::fmod(left, m_gridX);
     for (int k = 0; stepX > 0.0; ++k) {
         const double x = firstX + k * stepX;
-        if (!(x < right - Tolerance(right)))
+        if (!(x < right - coreTolerance(right)))
             break;
         const double shown = dbfChgEquation(x);
         PlotLine(m_gridPen, 1, shown, upper, shown, lower, PS_SOLID);
@@ -40,7 +37,7 @@ void CRoadWnd::PlotGrids() {
     const double firstY = lower - std::fmod(lower, m_gridY);
     for (int k = 0; stepY > 0.0; ++k) {
         const double y = firstY + k * stepY;
-        if (!(y < upper - Tolerance(upper)))
+        if (!(y < upper - coreTolerance(upper)))
             break;
         PlotLine(m_gridPen, 1, left, y, right, y, PS_SOLID);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/geometry_numeric.h"
 #include "database/roadwindow/road_wnd.h"
 
 namespace {
@@ -24,7 +25,7 @@ void DrawRubberBox(CRoadWnd& road) {
 }
 
 bool AtLeast(double a, double b) {
-    return a >= b - (std::fabs(b) * 1e-12 + 1e-12);
+    return a >= b - coreTolerance(b);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "core/string_functions.h"
 #include "core/utf8_text.h"
@@ -23,10 +24,6 @@ constexpr double kSamePoint = 0.001;  // plan distance within which a point is r
 constexpr double kReach = 1.0;        // half the side of the square searched
 constexpr int kSuffixLength = 3;
 constexpr int kLineFlagField = 6;
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 bool Filled(double x, double y, double z) {
     return x != 0 || y != 0 || z != 0;
@@ -91,7 +88,7 @@ std::string tTinEmitter::NameOf(const CTinPnt& point, int code) const {
         std::snprintf(name, sizeof name, "sb%cx%s", side, suffix);
     else if (steps == 99)
         std::snprintf(name, sizeof name,
-                      point.z < m_window[0].z - Tolerance(m_window[0].z) ? "bb%cx%s" : "tb%cx%s", side,
+                      point.z < m_window[0].z - coreTolerance(m_window[0].z) ? "bb%cx%s" : "tb%cx%s", side,
                       suffix);
     else
         std::snprintf(name, sizeof name, "%c%dx%s", side, steps, suffix);
@@ -120,7 +117,7 @@ void tTinEmitter::AddToDatabase(const CTinPnt& point, int code) {
     unsigned ref = Nearest(point.x, point.y, kReach);
     SURVCOORD found{};
     if (ref != 0 && (!dbfGrabCoord(found, ref) ||
-                     std::hypot(found.x - point.x, found.y - point.y) > kSamePoint + Tolerance(kSamePoint)))
+                     std::hypot(found.x - point.x, found.y - point.y) > kSamePoint + coreTolerance(kSamePoint)))
         ref = 0;
     if (ref == 0) {
         char name[32];

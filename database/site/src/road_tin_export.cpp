@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/road/section_file.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr const char* kProgress = "Translating Road Cross sections...please wait";
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 std::unique_ptr<UI_LIST> SectionAt(unsigned record, short layer) {
     CHGBASE chainage{};
@@ -33,7 +30,7 @@ enum class tStripsEnd { kDone, kNoSection, kWriteFailed };
 tStripsEnd Strips(short layer, double from, double to, tTinEmitter& out, std::unique_ptr<UI_LIST>& last) {
     const bool dual = dbfGetRoadDefaultInt("Carriageways", "Dual", 0) == 1;
     double chainage = from;
-    for (unsigned record = dbfFindChainage(chainage, 0); record != 0 && chainage < to - Tolerance(to);) {
+    for (unsigned record = dbfFindChainage(chainage, 0); record != 0 && chainage < to - coreTolerance(to);) {
         dbfDispGraph(static_cast<int>(chainage), static_cast<int>(to), kProgress);
         last = SectionAt(record, layer);
         if (last == nullptr)

@@ -1,4 +1,5 @@
 #include "road_tin_merge.h"
+#include "core/geometry_numeric.h"
 
 #include <cmath>
 
@@ -7,14 +8,11 @@ namespace {
 constexpr signed char kLimitCode = 48;
 constexpr signed char kBatterEndCode = 116;
 
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 bool Before(double a, double b) {
-    return a < b - Tolerance(b);
+    return a < b - coreTolerance(b);
 }
 bool After(double a, double b) {
-    return a > b + Tolerance(b);
+    return a > b + coreTolerance(b);
 }
 
 // The base section's level at the offset on the segment ending at point i.

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/site/site_banks.h"
 #include "site_bank_points.h"
-#include "site_tolerance.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int dbfBankSidePoint(const SURVCOORD& p, SURVCOORD& buffer) {
     SiteVisitNeighbours(p, buffer, [&](unsigned ref, const SURVCOORD& l) {
         if (SiteIsSidePoint(l)) {
             const double a = Between(DirectionDegrees(p, l), d0);
-            if (a > best + SiteTol(best)) {
+            if (a > best + coreTolerance(best)) {
                 best = a;
                 chosen = ref;
                 any = true;

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/points/database_app.h"
 #include "database/site/site_banks.h"
-#include "site_tolerance.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ BankStrokes SiteBankSymbolStrokes(const BankPoint& a1, const BankPoint& b1, cons
     const double la = PlanLength(a1, a2);
     const double c = l1 / (l1 + l2 + kTiny) * la;
     // A piece without a reference length gets one tick in its middle.
-    if (std::fabs(a1.x - a2.x) <= SiteTol(a2.x) && std::fabs(a1.y - a2.y) <= SiteTol(a2.y))
+    if (std::fabs(a1.x - a2.x) <= coreTolerance(a2.x) && std::fabs(a1.y - a2.y) <= coreTolerance(a2.y))
         n = 2;
     BankStrokes strokes;
     for (int i = 1; i < n; ++i) {
@@ -60,12 +60,12 @@ BankStrokes SiteBankSymbolStrokes(const BankPoint& a1, const BankPoint& b1, cons
         if (crosses) {
             const double at = t * la;
             const double length =
-                at <= c + SiteTol(c) ? (c - at) / (c + kTiny) * l1 : (at - c) / (la - c + kTiny) * l2;
+                at <= c + coreTolerance(c) ? (c - at) / (c + kTiny) * l1 : (at - c) / (la - c + kTiny) * l2;
             d = Along(a, d, length);
         }
         if (i % 2 == 0)
             strokes.push_back({a, d, s.pen, kContinuous});
-        else if (d.z + SiteTol(d.z) < a.z)
+        else if (d.z + coreTolerance(d.z) < a.z)
             strokes.push_back({a, BankLerp(a, d, s.shortShare), s.shortPen, kContinuous});
         else
             strokes.push_back({d, BankLerp(d, a, s.shortShare), s.shortPen, kContinuous});

@@ -4,14 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry_numeric.h"
 #include "core/plane_functions.h"
 #include "core/survey_functions.h"
 
 namespace {
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 // The label angle of the segment a -> b: with orientation 1 its drawing
 // direction, with 0 the opposite one; invert turns both round.
@@ -57,9 +54,9 @@ void AlongLine(const SiteContourSettings& s, const CONTLINE& line, const PNT_2D_
         double length = 0, direction = 0;
         coreSurvJoin(a.x, a.y, b.x, b.y, length, direction);
         const double first = spacing - run;
-        const double end = length - Tolerance(length);
+        const double end = length - coreTolerance(length);
         // A label due exactly at the segment's end comes at the next one.
-        if (run + length < spacing - Tolerance(spacing) || !(first < end)) {
+        if (run + length < spacing - coreTolerance(spacing) || !(first < end)) {
             run += length;
             continue;
         }
@@ -83,7 +80,7 @@ void AlongLine(const SiteContourSettings& s, const CONTLINE& line, const PNT_2D_
                 const double at = first + k * spacing;
                 // Where the distances are coarser than the spacing the next
                 // label stands where the last did (or k no longer grows): no more.
-                if (at > to + Tolerance(to) || !(at > before))
+                if (at > to + coreTolerance(to) || !(at > before))
                     break;
                 before = at;
                 SiteContourLabel label{0, 0, angle, kLabelMiddleCentre, false};

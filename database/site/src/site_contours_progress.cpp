@@ -1,4 +1,5 @@
 #include "site_contours_progress.h"
+#include "core/geometry_numeric.h"
 
 #include <cmath>
 #include <limits>
@@ -8,16 +9,12 @@ namespace {
 constexpr double kNoLow = 2147483647.0;
 constexpr double kNoHigh = -2147483647.0;
 
-bool Near(double a, double b) {
-    return std::fabs(a - b) <= std::fabs(b) * 1e-12 + 1e-12;
-}
-
 }  // namespace
 
 // Worked in doubles: the grid pair's span does not fit an int.
 SiteContourProgress::SiteContourProgress(const CONTHEADER& header) {
     const double span = std::trunc(header.highLevel - header.lowLevel);
-    if (Near(header.lowLevel, kNoLow) && Near(header.highLevel, kNoHigh))
+    if (coreNear(header.lowLevel, kNoLow) && coreNear(header.highLevel, kNoHigh))
         return;
     if (!std::isfinite(span) || span < 0 || span > std::numeric_limits<int>::max())
         return;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/geometry_numeric.h"
 #include "core/numeric_functions.h"
 #include "database/site/site_contours.h"
 
@@ -14,14 +15,6 @@ constexpr double kNoHigh = -2147483647.0;
 constexpr int kDifference = 1;
 constexpr int kSingle = 4;
 
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
-
-bool Near(double a, double b) {
-    return std::fabs(a - b) <= Tolerance(b);
-}
-
 }  // namespace
 
 bool dbfIsContourMultiple(double level, double interval, const CONTHEADER& header) {
@@ -29,7 +22,7 @@ bool dbfIsContourMultiple(double level, double interval, const CONTHEADER& heade
         return true;
     if (std::fabs(header.lowLevel) <= 1e-12 && std::fabs(header.highLevel) <= 1e-12)
         return true;
-    if (Near(header.lowLevel, kNoLow) && Near(header.highLevel, kNoHigh))
+    if (coreNear(header.lowLevel, kNoLow) && coreNear(header.highLevel, kNoHigh))
         return true;
     const double base = interval * std::floor(header.lowLevel / interval) + interval;
     const double offset = coreDoubleRound(level - base, 3);
@@ -43,9 +36,9 @@ SiteContourPen SiteContourPenOf(const SiteContourSettings& s, const CONTHEADER& 
     if (!dbfIsContourMultiple(level, s.interval, header))
         return {};
     if (header.method == kDifference) {
-        if (level < kDatum - Tolerance(kDatum))
+        if (level < kDatum - coreTolerance(kDatum))
             return s.belowDatum;
-        if (level > kDatum + Tolerance(kDatum))
+        if (level > kDatum + coreTolerance(kDatum))
             return s.aboveDatum;
         return s.datum;
     }
@@ -64,7 +57,7 @@ std::string SiteContourLabelText(const SiteContourSettings& s, const CONTHEADER&
     char text[64];
     if (header.method == 0 || header.method == kSingle)
         std::snprintf(text, sizeof text, "%.*lf", s.labelDecimals, level);
-    else if (Near(level, kDatum))
+    else if (coreNear(level, kDatum))
         std::snprintf(text, sizeof text, "%.*lf", s.labelDecimals, 0.0);
     else
         std::snprintf(text, sizeof text, "%+.*lf", s.labelDecimals, level - kDatum);

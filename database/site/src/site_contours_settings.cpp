@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 
 namespace {
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 }  // namespace
 
@@ -46,7 +43,7 @@ SiteContourSettings SiteReadContourSettings() {
 }
 
 bool SiteContourOutOfRange(const SiteContourSettings& s, double level) {
-    if (std::fabs(s.lowLimit) > 1e-12 && s.lowLimit - level > Tolerance(level))
+    if (std::fabs(s.lowLimit) > 1e-12 && s.lowLimit - level > coreTolerance(level))
         return true;
-    return std::fabs(s.highLimit) > 1e-12 && level - s.highLimit > Tolerance(level);
+    return std::fabs(s.highLimit) > 1e-12 && level - s.highLimit > coreTolerance(level);
 }

@@ -8,6 +8,7 @@
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr short kContinuous = 1;
 constexpr short kLeftBottom = 1, kCentre = 5;
 constexpr short kUpright = 0, kAcross = 900;  // tenths of a degree
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 // The size of the site font.
 float LabelHeight(const CCadWindow& cad) {
@@ -71,7 +68,7 @@ GridSettings ReadGridSettings() {
 // The k-th multiple from first while it is not above last.
 bool Within(double first, int k, double interval, double last, double& at) {
     at = first + k * interval;
-    return at <= last + Tolerance(last);
+    return at <= last + coreTolerance(last);
 }
 
 void Crosses(const Painter& p, const RRect& site, double x0, double y0, const GridSettings& g, int& cancel) {
@@ -121,7 +118,7 @@ void Lines(const Painter& p, const RRect& site, double x0, double y0, double int
 double SnapUp(double value, double gridMin, double gridMax, double size) {
     double line = 0;
     for (int k = 0; Within(gridMin, k, size, gridMax, line); ++k)
-        if (line > value + Tolerance(value))
+        if (line > value + coreTolerance(value))
             return line;
     return gridMax + std::max(1.0, std::floor((value - gridMax) / size) + 1) * size;
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "database/points/site_display.h"
 #include "site_lines.h"
@@ -14,7 +15,7 @@
 // Beyond an edge by more than the edge's tolerance: a point the walk still
 // visits is not outside, or its line would be drawn twice.
 inline bool SiteOutside(const SURVCOORD& p, const RRect& window) {
-    const auto tol = [](double edge) { return std::fabs(edge) * 1e-12 + 1e-12; };
+    const auto tol = [](double edge) { return coreTolerance(edge); };
     return p.y > window.maxY + tol(window.maxY) || p.y < window.minY - tol(window.minY) ||
            p.x < window.minX - tol(window.minX) || p.x > window.maxX + tol(window.maxX);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/points/point_bulk.h"
 #include "database/points/point_records.h"
 #include "database/points/survey_coord.h"
@@ -58,7 +59,7 @@ bool FirstStepAbove(double lo, double hi, double base, double interval, double& 
     step = std::floor((lo - base) / interval);
     if (!((hi - lo) / interval <= kMostSideLevels) || !(std::fabs(step) + kMostSideLevels + 2 < kMostWholeStep))
         return false;
-    while (step * interval + base <= lo + SiteLevelTolerance(lo))
+    while (step * interval + base <= lo + coreTolerance(lo))
         ++step;
     return true;
 }
@@ -72,7 +73,7 @@ void SiteSideLevels(double za, double zb, double base, double interval, std::vec
     double step = 0;
     if (!std::isfinite(za) || !std::isfinite(zb) || !FirstStepAbove(lo, hi, base, interval, step))
         return;
-    for (; step * interval + base <= hi + SiteLevelTolerance(hi); ++step)
+    for (; step * interval + base <= hi + coreTolerance(hi); ++step)
         levels.push_back(step * interval + base);
 }
 

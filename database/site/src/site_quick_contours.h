@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "platform/win/array.h"
 #include "site_contours_settings.h"
@@ -19,12 +20,6 @@ class tSiteQuickPolygons;
 // of more than 100,000 levels, which only a damaged height gives. They
 // replace what levels held: a pass keeps one vector for all its sides.
 void SiteSideLevels(double za, double zb, double base, double interval, std::vector<double>& levels);
-// How far above a side's end its first level lies at least, and above its
-// other end its last at most.
-inline double SiteLevelTolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
-
 // The levels a side contours on screen: SiteSideLevels' less those
 // MinMaxContour hides. A line's two sides come one after the other, so the
 // levels of the last ends asked for are kept; and most sides have no level,
@@ -44,7 +39,7 @@ public:
             return m_levels;
         // Every level lies at or below the gap's low one or at or above its
         // high one, as levels rise with their steps.
-        if (!(lo + SiteLevelTolerance(lo) >= m_gapLow && hi + SiteLevelTolerance(hi) < m_gapHigh))
+        if (!(lo + coreTolerance(lo) >= m_gapLow && hi + coreTolerance(hi) < m_gapHigh))
             return OfAny(za, zb);
         m_levels.clear();
         m_lo = lo;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/site/site_road_details.h"
 
@@ -30,7 +31,7 @@ double dbfDeflectionAngle(double bearingIn, double bearingOut) {
     const double a = InOneTurn(bearingIn);
     const double b = InOneTurn(bearingOut);
     double d = a > b ? a - b : b - a;
-    if (d > kPi + (kPi * 1e-12 + 1e-12))
+    if (d > kPi + coreTolerance(kPi))
         d = kTurn - d;
     return d;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/points/point_records.h"
 #include "database/site/site_bank_settings.h"
 #include "database/site/site_road_settings.h"
@@ -30,7 +31,7 @@ void dbfWalkRoadBanks(int& cancel, tRoadView& road, int layer, tRoadBankSymbol s
     const RoadRange& range = dbfRoadPlotSettings().range;
     SiteBankSettings& banks = dbfBankSettings();
     const int ticks = banks.ticks;
-    const double shortPiece = banks.minLength - (std::fabs(banks.minLength) * 1e-12 + 1e-12);
+    const double shortPiece = banks.minLength - coreTolerance(banks.minLength);
     std::array<SURVCOORD, 4> previous{};
     bool havePrevious = false;
     double previousChainage = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/ini_list.h"
 #include "core/numeric_functions.h"
 #include "database/points/database_utilities.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kChainageNameSize = 21;
 
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
-
 }  // namespace
 
 double dbfIntervalRemainder(double chainage, double interval) {
@@ -27,7 +24,7 @@ double dbfIntervalRemainder(double chainage, double interval) {
     const double q = chainage / interval;
     const double whole = std::floor(coreRoundValue(q, 4));
     const double r = q - whole;
-    return std::fabs(r) <= Tolerance(whole) ? 0 : r;
+    return std::fabs(r) <= coreTolerance(whole) ? 0 : r;
 }
 
 bool dbfRoadMarkDue(const tRoadView& road, int i, double interval, const RoadTextStyle& style) {
@@ -83,9 +80,9 @@ double dbfUprightAngle(double p) {
     // run past a full turn, where the turns below would leave it upside down.
     p = std::remainder(p, 2 * kPi);
     const double quarter = kPi / 2, threeQuarters = 3 * kPi / 2;
-    if (p > quarter + Tolerance(quarter) && p <= threeQuarters + Tolerance(threeQuarters))
+    if (p > quarter + coreTolerance(quarter) && p <= threeQuarters + coreTolerance(threeQuarters))
         return p - kPi;
-    if (p >= -kPi - Tolerance(kPi) && p < -quarter - Tolerance(quarter))
+    if (p >= -kPi - coreTolerance(kPi) && p < -quarter - coreTolerance(quarter))
         return p + kPi;
     return p;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/plane_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/site_display.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr short kNameJustification = 15;
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 short Tenths(double degrees) {
     return static_cast<short>(std::floor(degrees * 10 + 0.5));
@@ -62,14 +59,14 @@ struct NamePlacer {
         if (d == 0)
             return;
         const double t = c.chainage / d;
-        if (std::fabs(t) <= 1e-12 || std::fabs(t - std::floor(t)) > Tolerance(std::floor(t)))
+        if (std::fabs(t) <= 1e-12 || std::fabs(t - std::floor(t)) > coreTolerance(std::floor(t)))
             return;
         // Within a turn first: the tick's angle runs up to two and a half
         // turns, and a name on a road heading south-east read upside down.
         double g = std::fmod(theta * 180 / kPi + 90, 360);
         if (g < 0)
             g += 360;
-        if (g > 90 + Tolerance(90) && g < 270 - Tolerance(270))
+        if (g > 90 + coreTolerance(90) && g < 270 - coreTolerance(270))
             g += 180;
         cad.gsDisplayText(text.c_str(), c.y, c.x, style.pen, kNameJustification, Tenths(g),
                           dbfSiteTextSize(cad, style.size), 0.0f, layer, false, false);
@@ -99,7 +96,7 @@ void dbfPlotRoadChainages(int& cancel, const tRoadView& road, int number, const 
     const float labelSize = dbfSiteTextSize(*cad, t.textSize);
     NamePlacer names{s.names, dbfRoadNameText(number), NameChainage(road, s)};
     const double length = s.range.end - s.range.start;
-    if (length - Tolerance(length) <= names.style.interval)
+    if (length - coreTolerance(length) <= names.style.interval)
         names.style.interval = 0;
     const bool turnLabels = projGetProjectionNumber() == 1 || projGetHemisphere() != 0;
 

@@ -5,16 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/road/section_file.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 bool IsPlain(const CHGBASE& c) {
     return (c.labelKind == 0 || c.labelKind == 6) && c.switchedOff == 0;
@@ -31,7 +28,7 @@ double Bearing(const CHGBASE& from, const CHGBASE& to) {
 
 bool dbfInRoadStretch(double chainage, double lower, double upper) {
     const double c = dbfRoundChg(chainage), lo = dbfRoundChg(lower), hi = dbfRoundChg(upper);
-    return c >= lo - Tolerance(lo) && c <= hi + Tolerance(hi);
+    return c >= lo - coreTolerance(lo) && c <= hi + coreTolerance(hi);
 }
 
 tRoadView::~tRoadView() {
@@ -100,7 +97,7 @@ int tRoadView::Find(double from, bool all) const {
     int lo = 0, hi = Count();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (dbfRoundChg(m_records[mid].chainage) < wanted - Tolerance(wanted))
+        if (dbfRoundChg(m_records[mid].chainage) < wanted - coreTolerance(wanted))
             lo = mid + 1;
         else
             hi = mid;

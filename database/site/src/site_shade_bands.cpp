@@ -77,7 +77,7 @@ void dbfShadeHeightTriangle(const ShadeTriangle& t, const ShadeLimits& s, tShade
     double z[3] = {z1, z2, z3};
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i + 1 < 3 - pass; ++i)
-            if (z[i] > z[i + 1] + ShadeTol(z[i + 1]))
+            if (z[i] > z[i + 1] + coreTolerance(z[i + 1]))
                 std::swap(z[i], z[i + 1]);
     const ShadeCorner& low = dbfVertexAtHeight(t, z[0]);
     const ShadeCorner& middle = dbfVertexAtHeight(t, z[1]);
@@ -91,7 +91,7 @@ void dbfShadeHeightTriangle(const ShadeTriangle& t, const ShadeLimits& s, tShade
 BandStep dbfBandStep(double z, double zApex, const ShadeLimits& s) {
     if (s.height[0].lowBelow > z)
         return {s.height[0].low - z, kUnderBands};
-    const bool down = zApex <= z + ShadeTol(z);
+    const bool down = zApex <= z + coreTolerance(z);
     const ShadeEdge& top = s.height[kShadeClasses - 1];
     if ((!down && z >= top.highBelow) || (down && z > top.highAbove))
         return {top.high - z, kOverBands};
@@ -113,8 +113,8 @@ BandStep dbfBandStep(double z, double zApex, const ShadeLimits& s) {
 bool dbfStepToHeight(const ShadeCorner& a, const ShadeCorner& t, double dz, ShadeCorner& point,
                      tShadeJoins& joins) {
     const bool reached = ShadeLevel(a.z, t.z) || std::fabs(dz) <= 1e-12 ||
-                         (dz > 1e-12 && a.z + dz >= t.z - ShadeTol(t.z)) ||
-                         (dz < -1e-12 && a.z + dz <= t.z + ShadeTol(t.z));
+                         (dz > 1e-12 && a.z + dz >= t.z - coreTolerance(t.z)) ||
+                         (dz < -1e-12 && a.z + dz <= t.z + coreTolerance(t.z));
     if (reached) {
         point = t;
         return true;

@@ -1,12 +1,13 @@
 #include "site_shade_limits.h"
 
+#include "core/geometry_numeric.h"
 #include "site_shade_triangles.h"
 
 namespace {
 
 ShadeEdge EdgeOf(double low, double high) {
     return {
-        low, high, low - ShadeTol(low), high - ShadeTol(high), low + ShadeTol(low), high + ShadeTol(high)};
+        low, high, low - coreTolerance(low), high - coreTolerance(high), low + coreTolerance(low), high + coreTolerance(high)};
 }
 
 }  // namespace

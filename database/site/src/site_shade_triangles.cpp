@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_triangles.h"
 #include "core/linked_list.h"
 #include "core/messages.h"
@@ -175,12 +176,12 @@ int dbfSlopeClass(double gradient, const ShadeLimits& limits) {
 bool dbfSlopeArrow(const ShadeTriangle& t, ShadeCorner& start, ShadeCorner& end) {
     int high = 0, low = 0;
     for (int i = 1; i < 3; ++i) {
-        if (t.c[i].z > t.c[high].z + ShadeTol(t.c[high].z))
+        if (t.c[i].z > t.c[high].z + coreTolerance(t.c[high].z))
             high = i;
-        if (t.c[i].z < t.c[low].z - ShadeTol(t.c[low].z))
+        if (t.c[i].z < t.c[low].z - coreTolerance(t.c[low].z))
             low = i;
     }
-    if (t.c[high].z - t.c[low].z <= ShadeTol(t.c[low].z))
+    if (t.c[high].z - t.c[low].z <= coreTolerance(t.c[low].z))
         return false;
     start = ArrowEnd(t, high);
     end = ArrowEnd(t, low);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 
 class tPointSource;
@@ -19,13 +20,9 @@ struct ShadeTriangle {
     ShadeCorner c[3];
 };
 
-// tol(v) of the shading's comparisons.
-inline double ShadeTol(double v) {
-    return (v < 0 ? -v : v) * 1e-12 + 1e-12;
-}
 inline bool ShadeLevel(double a, double b) {
     const double d = a - b;
-    return (d < 0 ? -d : d) <= ShadeTol(b);
+    return (d < 0 ? -d : d) <= coreTolerance(b);
 }
 
 // Splits traced polygons into triangles, keeping its buffers from polygon to

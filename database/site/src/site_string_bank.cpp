@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "database/points/database_app.h"
 #include "database/points/layer_names.h"
 #include "database/points/site_display.h"
@@ -12,7 +13,6 @@
 #include "database/strings/string_records.h"
 #include "database/strings/string_search.h"
 #include "site_bank_symbol.h"
-#include "site_tolerance.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ public:
 
     void ResetTicks() { dbfBankSettings().ticks = m_ticks; }
     void Draw(const Pair& from, const Pair& to, double length) {
-        if (length < dbfBankSettings().minLength - SiteTol(dbfBankSettings().minLength))
+        if (length < dbfBankSettings().minLength - coreTolerance(dbfBankSettings().minLength))
             dbfBankSettings().ticks = m_ticks / 2;
         if (to.index - from.index <= 1)
             SiteDrawBankStrokes(

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "core/geometry_numeric.h"
 #include "core/plane_functions.h"
 #include "core/survey_functions.h"
 #include "database/points/site_geometry.h"
@@ -15,7 +16,6 @@
 #include "database/strings/strings_file.h"
 #include "database/strings/xsection.h"
 #include "string_family.h"
-#include "vertex_tolerance.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ double offsetOf(const PNT_2D_record& point, const SectionLine& line) {
     if (turn > std::numbers::pi) {
         turn = 2.0 * std::numbers::pi - turn;
     }
-    if (turn > 0.0001 + vertexTol(0.0001)) {
+    if (turn > 0.0001 + coreTolerance(0.0001)) {
         offset = -offset;
     }
     return std::fabs(offset) < 0.00001 ? 0.0 : offset;

@@ -1,11 +1,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry_numeric.h"
 #include "core/numeric_functions.h"
 #include "database/strings/derived_strings.h"
 #include "database/strings/string_records.h"
 #include "vertex_bearing.h"
-#include "vertex_tolerance.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ PNT_2D_record dbfOffsetCoord(CVertexEle* vertex, double c0, double o0, double c1
     double f = before && (!vertex->m_gap || !after) ? dbfVertexBearing(*before, *vertex) : e;
     double direction = f;
     if (segmentAfter && !vertex->m_gap) {
-        if (std::fabs(f - e) > kPi + vertexTol(kPi)) {
+        if (std::fabs(f - e) > kPi + coreTolerance(kPi)) {
             (e <= kPi ? f : e) -= 2.0 * kPi;
         }
         direction = (f + e) / 2.0;

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "core/geometry_numeric.h"
 #include "database/points/database_utilities.h"
 #include "database/points/top_string_name.h"
 #include "database/strings/derived_strings.h"
@@ -10,7 +11,6 @@
 #include "strings_engine.h"
 #include "string_family.h"
 #include "vertex_positions.h"
-#include "vertex_tolerance.h"
 
 namespace {
 
@@ -74,10 +74,10 @@ void prepareBatter(const char* name, FILE* file) {
     auto* source = static_cast<CVertexEle*>(topVertices.First());
     for (auto* target = static_cast<CVertexEle*>(batterVertices.First()); target && source;
          target = target->Next(false)) {
-        while (source && source->m_chainage < target->m_chainage - vertexTol(source->m_chainage)) {
+        while (source && source->m_chainage < target->m_chainage - coreTolerance(source->m_chainage)) {
             source = source->Next(false);
         }
-        if (source && sameWithin(target->m_chainage, source->m_chainage)) {
+        if (source && coreNear(target->m_chainage, source->m_chainage)) {
             target->m_x = source->m_x;
             target->m_y = source->m_y;
             target->m_z = source->m_z;

@@ -7,16 +7,15 @@
 #include "database/strings/derived_strings.h"
 #include "database/strings/string_records.h"
 #include "vertex_spike.h"
-#include "vertex_tolerance.h"
 
 namespace {
 
 bool offsetSet(const CVertexEle& vertex) {
-    return !sameWithin(vertex.m_offset, kNotSet);
+    return !coreNear(vertex.m_offset, kNotSet);
 }
 
 bool derivedFrom(const CVertexEle* vertex, double parentChainage) {
-    return vertex && sameWithin(vertex->m_vertexRef, parentChainage);
+    return vertex && coreNear(vertex->m_vertexRef, parentChainage);
 }
 
 CVertexEle* nearestWithOffset(CVertexEle& vertex, bool forward) {

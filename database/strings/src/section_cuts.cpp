@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "core/geometry_numeric.h"
 #include "database/strings/section_points.h"
 #include "database/strings/xsection.h"
-#include "vertex_tolerance.h"
 
 namespace {
 
@@ -11,12 +11,12 @@ namespace {
 bool reaches(const XSECTION& section, double left, double right) {
     const double first = section.points[0].offset;
     const double last = section.points[section.count - 1].offset;
-    return left <= right && first <= right + vertexTol(right) && last >= left - vertexTol(left);
+    return left <= right && first <= right + coreTolerance(right) && last >= left - coreTolerance(left);
 }
 
 bool hasPointAt(const XSECTION& section, double offset) {
     return std::any_of(section.points, section.points + section.count,
-                       [&](const SECTMEM& p) { return sameWithin(p.offset, offset); });
+                       [&](const SECTMEM& p) { return coreNear(p.offset, offset); });
 }
 
 // Cuts the section at the offset, keeping the side opposite to side, with an
@@ -55,13 +55,13 @@ void dbfRemoveOffsetElevation(double offset, XSECTION* section, int side) {
     const SECTMEM* end = section->points + section->count;
     if (side < 0) {
         const SECTMEM* kept = std::find_if(
-            begin, end, [&](const SECTMEM& p) { return p.offset >= offset - vertexTol(offset); });
+            begin, end, [&](const SECTMEM& p) { return p.offset >= offset - coreTolerance(offset); });
         if (kept != end) {
             dbfDeleteOffsetElevation(1, static_cast<int>(kept - begin), section, 0);
         }
     } else if (side > 0) {
         const SECTMEM* cut =
-            std::find_if(begin, end, [&](const SECTMEM& p) { return p.offset > offset + vertexTol(offset); });
+            std::find_if(begin, end, [&](const SECTMEM& p) { return p.offset > offset + coreTolerance(offset); });
         dbfDeleteOffsetElevation(static_cast<int>(cut - begin) + 1, section->count, section, 1);
     }
 }
@@ -76,11 +76,11 @@ void dbfChopSect(double left, double right, XSECTION* section) {
         return;
     }
     const double last = section->points[section->count - 1].offset;
-    if (right < last - vertexTol(last)) {
+    if (right < last - coreTolerance(last)) {
         cutAt(*section, right, 1);
     }
     const double first = section->points[0].offset;
-    if (left > first + vertexTol(first)) {
+    if (left > first + coreTolerance(first)) {
         cutAt(*section, left, -1);
     }
 }
@@ -92,7 +92,7 @@ void dbfSortSect(XSECTION* section) {
     for (int i = 1; i < section->count; ++i) {
         const SECTMEM moving = points[i];
         int j = i;
-        for (; j > 0 && points[j - 1].offset > moving.offset + vertexTol(moving.offset); --j) {
+        for (; j > 0 && points[j - 1].offset > moving.offset + coreTolerance(moving.offset); --j) {
             points[j] = points[j - 1];
         }
         points[j] = moving;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "vertex_tolerance.h"
+#include "core/geometry_numeric.h"
 
 namespace {
 
@@ -48,9 +48,9 @@ double markerGrade(const XSECTION& section, int side) {
 
 double levelDifference(const SECTMEM& given, const XSECTION& section, int near, int far,
                        double markerPercent) {
-    if (sameWithin(given.elevation, kMarkerGrade))
+    if (coreNear(given.elevation, kMarkerGrade))
         return markerPercent / 100 * given.offset;
-    if (!sameWithin(given.elevation, kContinueGrade))
+    if (!coreNear(given.elevation, kContinueGrade))
         return given.elevation;
     if (far < 1 || far > section.count)
         return 0;

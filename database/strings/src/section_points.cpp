@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "section_levels.h"
-#include "vertex_tolerance.h"
 
 double dbfInterpElevation(double offset, int i, const XSECTION* section) {
     if (i < 1 || i >= section->count)
@@ -11,7 +11,7 @@ double dbfInterpElevation(double offset, int i, const XSECTION* section) {
     const SECTMEM& a = section->points[i - 1];
     const SECTMEM& b = section->points[i];
     constexpr double kSamePlace = 0.0001;
-    if (std::fabs(a.offset - b.offset) <= kSamePlace + vertexTol(kSamePlace))
+    if (std::fabs(a.offset - b.offset) <= kSamePlace + coreTolerance(kSamePlace))
         return (a.elevation + b.elevation) / 2;
     return level_line::between(offset, {a.offset, a.elevation}, {b.offset, b.elevation});
 }

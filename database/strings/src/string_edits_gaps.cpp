@@ -1,13 +1,13 @@
 #include <cstdio>
 
 #include "core/file_functions.h"
+#include "core/geometry_numeric.h"
 #include "core/ini_list.h"
 #include "database/points/database_utilities.h"
 #include "database/strings/string_edits.h"
 #include "database/strings/string_search.h"
 #include "database/strings/strings_file.h"
 #include "string_family.h"
-#include "vertex_tolerance.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void narrowToVertices(UI_LIST& vertices, double& from, double& to) {
         return;
     }
     from = vertex->m_chainage;
-    const double end = to - vertexTol(to);
+    const double end = to - coreTolerance(to);
     while (vertex->m_chainage < end && vertex->Next(false)) {
         vertex = vertex->Next(false);
     }

@@ -1,9 +1,9 @@
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "database/strings/string_edits.h"
 #include "database/strings/strings_file.h"
 #include "string_family.h"
 #include "vertex_removal.h"
-#include "vertex_tolerance.h"
 
 int dbfRemoveRangeVertices(char* name, FILE* file, const char* path, const double& from, const double& to) {
     STR_HEADER header{};
@@ -12,8 +12,8 @@ int dbfRemoveRangeVertices(char* name, FILE* file, const char* path, const doubl
     if (position == 0) {
         return 0;
     }
-    const double above = from + vertexTol(from);
-    const double below = to - vertexTol(to);
+    const double above = from + coreTolerance(from);
+    const double below = to - coreTolerance(to);
     int removed = 0;
     auto* vertex = static_cast<CVertexEle*>(vertices.First());
     while (vertex) {

@@ -7,6 +7,7 @@
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/file_functions.h"
+#include "core/geometry_numeric.h"
 #include "core/geometry_windows.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
@@ -25,7 +26,7 @@ constexpr int kListedStrings = 64;
 constexpr int kSectionVertices = 50;
 
 bool SameDistance(double a, double b) {
-    return std::fabs(a - b) <= std::fabs(a) * 1e-12 + 1e-12;
+    return std::fabs(a - b) <= coreTolerance(a);
 }
 
 // What one pick gathers: the picked point and the search window in the

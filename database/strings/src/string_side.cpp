@@ -10,10 +10,6 @@
 
 namespace {
 
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
-
 std::vector<PNT_2D_record> VisibleVertices(UI_LIST* vertices) {
     std::vector<PNT_2D_record> points;
     for (auto* vertex = static_cast<CVertexEle*>(vertices->First()); vertex; vertex = vertex->Next(true))
@@ -38,7 +34,7 @@ int dbfPntRHSofString(UI_LIST* vertices, const PNT_2D_record& p, const int& clos
         PNT_2D_record foot{};
         double side = 0, t = 0;
         const double d = dbfDistToLine(a, b, p, foot, side, t);
-        if (d >= best - Tolerance(best) || t < -1e-12 || t > 1 + 1e-12)
+        if (d >= best - coreTolerance(best) || t < -1e-12 || t > 1 + 1e-12)
             continue;
         best = d;
         if (std::fabs(side) <= 1e-12)

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "database/strings/string_records.h"
-#include "vertex_tolerance.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ double truncatedChainage(double chainage) {
 // 1 beyond.
 int keySide(double key, const CVertexEle& vertex) {
     const double value = truncatedChainage(vertex.m_chainage);
-    if (key < value - vertexTol(value)) {
+    if (key < value - coreTolerance(value)) {
         return -1;
     }
-    return key > value + vertexTol(value) ? 1 : 0;
+    return key > value + coreTolerance(value) ? 1 : 0;
 }
 
 }  // namespace

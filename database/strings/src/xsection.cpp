@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "section_grades.h"
-#include "vertex_tolerance.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ int refuseFullSection() {
 // The offset a point is placed by: its own less the tolerance, so that an
 // offset within the tolerance of it goes after it.
 double lowered(double offset) {
-    return offset - vertexTol(offset);
+    return offset - coreTolerance(offset);
 }
 
 // Number (from 1) of the point the offset goes in front of; 0 when it goes at

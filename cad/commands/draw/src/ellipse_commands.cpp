@@ -20,6 +20,7 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/virtual_drawing.h"
+#include "core/geometry_numeric.h"
 
 double cadEllipseRatio = 2.0;
 double cadEllipseAngle = 0.0;
@@ -32,7 +33,7 @@ constexpr double kIsometricSemiAxis = 1.22474487139;
 constexpr double kSmallestRatio = 0.01;
 
 bool Near(double value, double target) {
-    return std::abs(value - target) <= std::abs(target) * 1e-12 + 1e-12;
+    return std::abs(value - target) <= coreTolerance(target);
 }
 
 // The plane angle of the isometric cursor lock, in (-180, 180].

@@ -26,6 +26,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/store/value_format.h"
 #include "cad/store/virtual_drawing.h"
+#include "core/geometry_numeric.h"
 
 bool cadParallelCopyBySpacing = true;
 double cadParallelCopyCount = 1.0;
@@ -213,7 +214,7 @@ int CopyArc(tCadEngine& engine, const std::uint8_t* arc, double spacing, double 
         if (!circular) {
             const double minor = radius / ratio + step;
             double next = 0;
-            if (std::fabs(ratio) > 1e-12 && std::fabs(minor) > std::fabs(minor) * 1e-12 + 1e-12)
+            if (std::fabs(ratio) > 1e-12 && std::fabs(minor) > coreTolerance(minor))
                 next = w / minor;
             if (next <= 1e-12)
                 break;

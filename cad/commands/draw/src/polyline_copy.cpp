@@ -20,6 +20,7 @@
 #include "cad/store/polyline_records.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_types.h"
+#include "core/geometry_numeric.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr double kClosing = 0.0001;  // the run closes when its end comes this n
 
 // d1 counts as nearer than d2 only beyond a relative and an absolute slack.
 bool Nearer(double d1, double d2) {
-    return d1 + std::fabs(d1) * 1e-12 + 1e-12 < d2;
+    return d1 + coreTolerance(d1) < d2;
 }
 
 bool SameRelative(double a, double b) {
@@ -105,7 +106,7 @@ bool Take(const std::uint8_t* e, bool firstPick, double refX, double refY, tRun&
                 return false;
             const double toFirst = cadManhattanDistance(refX, refY, vertices.front().x, vertices.front().y);
             const double toLast = cadManhattanDistance(refX, refY, vertices.back().x, vertices.back().y);
-            if (!(toLast - (std::fabs(toLast) * 1e-12 + 1e-12) > toFirst)) {
+            if (!(toLast - coreTolerance(toLast) > toFirst)) {
                 std::reverse(vertices.begin(), vertices.end());
                 for (tPolylineVertex& v : vertices)
                     if (v.IsArcCentre())

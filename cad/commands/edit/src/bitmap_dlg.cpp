@@ -11,6 +11,7 @@
 #include "cad/store/image_table.h"
 #include "cad/store/length_fields.h"
 #include "cad/store/record_header.h"
+#include "core/geometry_numeric.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -124,7 +125,7 @@ bool CBitmapDlg::Apply() {
     cadPut(m_record, L::kPixelSizeY, cadGetDlgItemLength(*this, kHeight, m_document));
     const double angle = m_angle.GetValue();
     const double old = cadGet<double>(m_record, L::kRotation);
-    if (std::fabs(angle - old) > 1e-12 * std::fabs(angle) + 1e-12) {
+    if (std::fabs(angle - old) > coreTolerance(angle)) {
         cadPut(m_record, L::kRotation, angle);
         // A turned image covers other ground.
         if (m_object != nullptr)

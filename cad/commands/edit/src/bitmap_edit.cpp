@@ -22,6 +22,7 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/virtual_drawing.h"
+#include "core/geometry_numeric.h"
 
 namespace {
 
@@ -115,8 +116,8 @@ int cadEditBitmapClip(tCadEngine& engine, std::uint8_t* object, std::uint8_t* re
             return 0;
     }
     const tPointXY first = points.front(), last = points.back();
-    if (std::fabs(last.x - first.x) > std::fabs(last.x) * 1e-12 + 1e-12 ||
-        std::fabs(last.y - first.y) > std::fabs(last.y) * 1e-12 + 1e-12)
+    if (std::fabs(last.x - first.x) > coreTolerance(last.x) ||
+        std::fabs(last.y - first.y) > coreTolerance(last.y))
         points.push_back(first);
     if (engine.GetVirtualDrawing().SetBitmapTiles(points, object, record) != 0)
         return 0;

@@ -34,6 +34,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/record_stream.h"
+#include "core/geometry_numeric.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ bool Inside(const tSnipWalk& w, tPoint p) {
 bool LineEndInside(const tSnipWalk& w, tPoint p) {
     if (w.box)
         return InBox(w, p);
-    return std::hypot(p.x - w.cx, p.y - w.cy) <= w.r + std::fabs(w.r) * 1e-12 + 1e-12;
+    return std::hypot(p.x - w.cx, p.y - w.cy) <= w.r + coreTolerance(w.r);
 }
 
 int EndCode(const tSnipWalk& w, tPoint p) {

@@ -24,6 +24,7 @@
 #include "cad/store/pattern_walk.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/record_types.h"
+#include "core/geometry_numeric.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ std::vector<std::pair<double, double>> ArcLinePoints(double sx, double sy, doubl
     if (n < 1)
         return points;
     const double used = std::fabs(a2 - a1) / n;
-    const double last = a2 + 1e-12 * std::fabs(a2) + 1e-12;
+    const double last = a2 + coreTolerance(a2);
     for (int i = 0; a1 + used * i <= last; ++i) {
         const double t = (a1 + used * i) / kDegrees;
         points.emplace_back(cx + r * std::cos(t), cy + r * std::sin(t));

@@ -5,26 +5,24 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_types.h"
+#include "core/geometry_numeric.h"
 #include "same_element.h"
 
 namespace {
 
 using Record = const std::uint8_t*;
 
-bool Real(double a, double b) {
-    return std::fabs(a - b) <= std::fabs(b) * 1e-12 + 1e-12;
-}
 double D(Record r, std::int32_t at) {
     return cadGet<double>(r, at);
 }
 bool Doubles(Record a, Record b, std::int32_t at) {
-    return Real(D(a, at), D(b, at));
+    return coreNear(D(a, at), D(b, at));
 }
 bool Floats(Record a, Record b, std::int32_t at) {
-    return Real(cadGet<float>(a, at), cadGet<float>(b, at));
+    return coreNear(cadGet<float>(a, at), cadGet<float>(b, at));
 }
 bool Point(Record a, std::int32_t at, Record b, std::int32_t bt) {
-    return Real(D(a, at), D(b, bt)) && Real(D(a, at + 8), D(b, bt + 8));
+    return coreNear(D(a, at), D(b, bt)) && coreNear(D(a, at + 8), D(b, bt + 8));
 }
 bool Point(Record a, Record b, std::int32_t at) {
     return Point(a, at, b, at);

@@ -14,6 +14,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/virtual_drawing.h"
+#include "core/geometry_numeric.h"
 #include "dwg_entity_context.h"
 #include "platform/dwg/od_db_curves.h"
 #include "platform/dwg/od_db_database.h"
@@ -21,10 +22,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-bool Near(double a, double b) {
-    return std::fabs(a - b) <= 1e-12 * std::fabs(b) + 1e-12;
-}
 
 int Point(tDwgEntityContext& c, const OdDbPoint& e) {
     double x, y;
@@ -114,7 +111,7 @@ int Arc(tDwgEntityContext& c, const OdDbArc& e) {
     if (!CentreAndRadius(c, e, cx, cy, r))
         return NoCircle(r);
     double a1 = e.startAngle() + c.state.twist, a2 = e.endAngle() + c.state.twist;
-    if (Near(a1, a2) && Near(e.startParam(), e.endParam())) {
+    if (coreNear(a1, a2) && coreNear(e.startParam(), e.endParam())) {
         const double x = cx + r * std::cos(a1), y = cy + r * std::sin(a1);
         c.Line(x, y, x, y);
         return 3;

@@ -19,6 +19,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/polyline_records.h"
 #include "cad/store/record_header.h"
+#include "core/geometry_numeric.h"
 #include "dwg_export_context.h"
 #include "dwg_export_parts.h"
 
@@ -33,12 +34,8 @@ struct Edge {
     double ratio, rotation;
 };
 
-bool Equal(double a, double b) {
-    return std::fabs(a - b) <= std::fabs(b) * 1e-12 + 1e-12;
-}
-
 bool Same(double x1, double y1, double x2, double y2) {
-    return Equal(x1, x2) && Equal(y1, y2);
+    return coreNear(x1, x2) && coreNear(y1, y2);
 }
 
 // The segments of a polyline's outline as drawn, in order: from vertex i to
@@ -145,7 +142,7 @@ OdDxfHatchEdge HatchEdge(const tDwgExportContext& c, const Edge& e, bool reverse
     if (full) {
         a0 = 0;
         a1 = 2 * kPi;
-    } else if (a1 < a0 - (std::fabs(a1) * 1e-12 + 1e-12)) {
+    } else if (a1 < a0 - coreTolerance(a1)) {
         a1 += 2 * kPi;
     }
     if (std::fabs(e.ratio - 1) <= 0.01) {

@@ -19,6 +19,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/polyline_records.h"
 #include "cad/store/record_header.h"
+#include "core/geometry_numeric.h"
 #include "dwg_export_context.h"
 #include "dwg_export_parts.h"
 
@@ -72,7 +73,7 @@ void Ellipse(tDwgExportContext& c, const OdDxfStyle& s, const std::uint8_t* e, d
     };
     double a0 = angleFromAxis(start), a1 = angleFromAxis(end);
     if ((std::fabs(a0) <= 1e-12 && std::fabs(a1) <= 1e-12) ||
-        std::fabs(a1 - a0) <= std::fabs(a1) * 1e-12 + 1e-12) {
+        std::fabs(a1 - a0) <= coreTolerance(a1)) {
         a0 = 0;
         a1 = 2 * kPi;
     }

@@ -11,6 +11,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/virtual_drawing.h"
+#include "core/geometry_numeric.h"
 #include "dwg_export_context.h"
 #include "dwg_export_parts.h"
 
@@ -84,7 +85,7 @@ bool cadExportSymbolArc(tDwgExportContext& c, const std::uint8_t* e, const OdDxf
         return false;
     double a0 = std::atan2(sy - cy, sx - cx) * 180 / kPi;
     double a1 = full ? a0 + 360 : std::atan2(ey - cy, ex - cx) * 180 / kPi;
-    if (a1 + std::fabs(a1) * 1e-12 + 1e-12 < a0)
+    if (a1 + coreTolerance(a1) < a0)
         std::swap(a0, a1);
     // A spacing wider than the circle's diameter gives one symbol per half turn.
     const double half = std::min(spacing / (2 * r / 100000), 1.0);

@@ -1,4 +1,5 @@
 #include "cad/exchange/dwg_geometry.h"
+#include "core/geometry_numeric.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ bool dwgVectorBetween(OdGeVector2d a, OdGeVector2d b, OdGeVector2d c) {
     b = b.normal();
     c = c.normal();
     const double bc = b.angleTo(c);
-    return std::fabs(a.angleTo(b) + a.angleTo(c) - bc) <= 1e-12 * std::fabs(bc) + 1e-12;
+    return std::fabs(a.angleTo(b) + a.angleTo(c) - bc) <= coreTolerance(bc);
 }
 
 tDwgHomogeneous dwgCrossProduct(const OdGeVector3d& a, const OdGeVector3d& b) {

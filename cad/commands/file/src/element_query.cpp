@@ -29,6 +29,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/polyline_records.h"
 #include "cad/store/record_header.h"
+#include "core/geometry_numeric.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -45,7 +46,7 @@ std::string Format(const char* format, ...) {
 }
 
 bool Near(double a, double b) {
-    return std::fabs(a - b) <= 1e-12 * std::fabs(a) + 1e-12;
+    return std::fabs(a - b) <= coreTolerance(a);
 }
 
 double Direction(double fromX, double fromY, double toX, double toY) {

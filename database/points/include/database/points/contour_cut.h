@@ -5,15 +5,12 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "core/numeric_functions.h"
 #include "database/points/point_bulk.h"
 
 namespace contour_cut {
-
-inline double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 // The position and height of a corner, all a cut reads of its point.
 struct tCorner {
@@ -38,7 +35,7 @@ inline PNT_3D_record Cross(const tCorner& a, const tCorner& b, double h) {
 inline bool Spans(const tCorner& a, const tCorner& b, double h) {
     const double low = dbfLowerHeight(a.z, b.z);
     const double high = dbfHigherHeight(a.z, b.z);
-    return h >= low - Tolerance(low) && h <= high + Tolerance(high);
+    return h >= low - coreTolerance(low) && h <= high + coreTolerance(high);
 }
 
 // Reads corner i of an array of corners read ahead, for a cut.
@@ -66,7 +63,7 @@ void dbfCutContourChain(int count, double h, CornerAt&& cornerAt, PNT_3D_record&
     using contour_cut::tCorner;
     if (count < 2)
         return;
-    const double hTolerance = contour_cut::Tolerance(h);
+    const double hTolerance = coreTolerance(h);
     const auto read = [&](int i, tCorner& corner) {
         if (!cornerAt(i, corner))
             return false;
@@ -108,7 +105,7 @@ void dbfCutContourChain(int count, double h, CornerAt&& cornerAt, PNT_3D_record&
     if (lastIndex != firstIndex) {
         const double firstDistance = std::hypot(start.x - firstPoint.x, start.y - firstPoint.y);
         const double lastDistance = std::hypot(start.x - lastPoint.x, start.y - lastPoint.y);
-        if (lastDistance < firstDistance - contour_cut::Tolerance(firstDistance)) {
+        if (lastDistance < firstDistance - coreTolerance(firstDistance)) {
             chosen = &lastPoint;
             chosenIndex = lastIndex;
         }

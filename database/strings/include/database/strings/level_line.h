@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 
 struct LevelPoint {
@@ -14,10 +15,6 @@ struct LevelPoint {
 };
 
 namespace level_line {
-
-inline double tol(double reference) {
-    return std::fabs(reference) * 1e-12 + 1e-12;
-}
 
 // The level at d on the line through a and b; coincident points divide by
 // no zero.
@@ -33,12 +30,12 @@ int segmentHolding(double d, const Points& points, bool lastPointCounts) {
     LevelPoint previous{};
     for (const LevelPoint point : points) {
         ++number;
-        if (number > 1 && previous.distance - tol(previous.distance) <= d &&
-            d < point.distance - tol(point.distance))
+        if (number > 1 && previous.distance - coreTolerance(previous.distance) <= d &&
+            d < point.distance - coreTolerance(point.distance))
             return number - 1;
         previous = point;
     }
-    if (lastPointCounts && number >= 2 && std::fabs(d - previous.distance) <= tol(previous.distance))
+    if (lastPointCounts && number >= 2 && std::fabs(d - previous.distance) <= coreTolerance(previous.distance))
         return number - 1;
     return 0;
 }
@@ -52,12 +49,12 @@ int levelAt(double d, const Points& points, double& level) {
     bool first = true;
     LevelPoint previous{};
     for (const LevelPoint point : points) {
-        if (std::fabs(point.distance - d) < kNear - tol(kNear)) {
+        if (std::fabs(point.distance - d) < kNear - coreTolerance(kNear)) {
             level = point.level;
             return 1;
         }
-        if (!first && previous.distance + tol(previous.distance) < d &&
-            d < point.distance - tol(point.distance)) {
+        if (!first && previous.distance + coreTolerance(previous.distance) < d &&
+            d < point.distance - coreTolerance(point.distance)) {
             level = between(d, previous, point);
             return 1;
         }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "database/strings/string_records.h"
 
 std::uint32_t dbfAddStringHeader(STR_HEADER* header, FILE* file, const char* path);
@@ -45,7 +46,7 @@ int dbfStringCompareFunc(void* a, void* b);
 // The order of two vertices' chainages as dbfStringCompareFunc tells it: -1,
 // 0 or 1. Inline, as every vertex read is ordered against the one before.
 inline int dbfCompareChainages(double a, double b) {
-    const double tolerance = std::fabs(b) * 1e-12 + 1e-12;
+    const double tolerance = coreTolerance(b);
     if (a < b - tolerance)
         return -1;
     return a > b + tolerance ? 1 : 0;
