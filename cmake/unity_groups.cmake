@@ -1898,7 +1898,7 @@ set(tv_unity_group_256 Vazuv
     roads/runners/runner_steps.cpp
     roads/shell/road_app.cpp)
 set(tv_unity_group_257 Vazuv
-    roads/horizontal/skew_section_insert.cpp
+    roads/sections/skew_section_insert.cpp
     roads/shell/road_list.cpp)
 set(tv_unity_group_258 Vazuv
     roads/shell/long_short_dlg.cpp

@@ -28,7 +28,8 @@ LAYERS = {
             "commands/exchange", "commands/file", "commands/help", "commands/style", "commands/view",
             "commands", "window"],
     "Database": ["points", "network", "strings", "road", "crossings", "roadwindow", "site"],
-    "Vazuv": ["shell", "runners", "horizontal"],
+    "Vazuv": ["shell", "runners", "horizontal", "vertical", "edges", "templates", "sections", "earthworks",
+              "pipes"],
 }
 SOURCE_FOLDERS = ["core", "output", "spread", "mosaix", "cad", "database", "terrain", "roads", "app",
                   "platform"]

@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Checks of scripts/check_layers.py on small trees: an include that reaches
+a layer above fails, one that reaches below or beside passes."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_layers.py")
+
+
+def run_on(files):
+    """The script's exit status and message on a tree holding files (path: text)."""
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            with open(os.path.join(root, path), "w") as stream:
+                stream.write(text)
+        done = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+        return done.returncode, done.stderr
+
+
+class LayerRules(unittest.TestCase):
+    def test_includes_of_layers_above_fail_and_below_pass(self):
+        cases = [
+            # (includer, included, holds)
+            ("roads/horizontal/a.cpp", "roads/vertical/b.h", False),
+            ("roads/vertical/a.cpp", "roads/horizontal/b.h", True),
+            ("roads/sections/a.cpp", "roads/earthworks/b.h", False),
+            ("roads/pipes/a.cpp", "roads/templates/b.h", True),
+            ("roads/edges/a.cpp", "roads/edges/b.h", True),
+            ("cad/store/src/a.cpp", "cad/window/include/cad/window/b.h", False),
+            ("cad/window/src/a.cpp", "cad/store/include/cad/store/b.h", True),
+            ("database/points/src/a.cpp", "database/site/include/database/site/b.h", False),
+        ]
+        for includer, included, holds in cases:
+            with self.subTest(includer=includer, included=included):
+                name = included.split("/include/", 1)[1] if "/include/" in included else included.split("/", 1)[1]
+                status, message = run_on({includer: f'#include "{name}"\n', included: "#pragma once\n"})
+                self.assertEqual(status == 0, holds, message)
+                if not holds:
+                    self.assertIn("stands above it", message)
+
+    def test_a_library_above_fails(self):
+        status, message = run_on({"core/src/a.cpp": '#include "roads/b.h"\n', "roads/include/roads/b.h": ""})
+        self.assertNotEqual(status, 0)
+        self.assertIn("core/src/a.cpp:1", message)
+
+
+if __name__ == "__main__":
+    unittest.main()
