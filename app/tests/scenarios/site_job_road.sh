@@ -3,8 +3,8 @@
 # Access Road's horizontal alignment edited in its sheet (Road, Horizontal,
 # Edit Alignment) to a transition of 10 m either side of its 25 m curve, and
 # saved; the save offers to coordinate the road's chainages along it, and
-# Yes coordinates every 10 m on the straights and 5 m on the curve
-# and transitions, with a listing file; then in the terrain mode the ground
+# Yes coordinates every 5 m on the straights, the curve and the
+# transitions, with a listing file; then in the terrain mode the ground
 # cross sections extracted along it (Terrain, Sections, Cross Sections) from
 # the site's break lines and its ground long section (Terrain, Sections, Long
 # Section) along its chainages into the road, shown in the road window while
@@ -48,8 +48,10 @@ grep -q '^P1,25.000,10.000,10.000,' "$shared/Examples/Site.1.des" ||
   fail "the design file does not keep the transitions: $(cat "$shared/Examples/Site.1.des")"
 keys "$offer" y
 details=$(wait_window "^Coordination Details$" 10) || fail "Yes to the coordination shows no coordination details"
+# Every 5 m: the sections at 15 m, 35 m ... lie along the site's columns of
+# spot heights, through the corners where its lines meet.
 keys "$details" Tab Tab ctrl+a
-type_text 10
+type_text 5
 keys "$details" Tab ctrl+a
 type_text 5
 # "Spreadsheet output", at its place in the dialog's layout (317 by 171 units).
@@ -95,7 +97,7 @@ expect_nothing_over_frame "the long section"
 
 quit_program_saving_nothing
 
-"$python" - "$listing" "$report" <<'PY' || fail "the listing or the sections are not the road's: $(cat "$listing")"
+"$python" - "$listing" "$report" "$shared/Examples/Site.1.des" <<'PY' || fail "the listing or the sections are not the road's: $(cat "$listing")"
 import math, re, sys
 import example_site
 # The alignment: in from the west at (4945, 4976), a turn of 90 degrees to
@@ -133,8 +135,12 @@ def walk(chainage):
         heading += turn
     return x, y, heading
 rows = [[float(v) for v in line.split(",")] for line in open(sys.argv[1]) if line.strip()]
+# The range the sections' dialogs offer is the coordinated road's.
+ranges = re.findall(r"^Range=(-?[0-9.]+),(-?[0-9.]+)", open(sys.argv[3]).read(), re.M)
+if not ranges or abs(float(ranges[-1][0])) > 0.001 or abs(float(ranges[-1][1]) - end) > 0.001:
+    sys.exit("the design file's range is %s, the road runs from 0 to %.3f" % (ranges, end))
 want = sorted({0.0, ts, sc, cs, st, end} |
-              {10.0 * j for j in range(1, 14) if 10 * j < ts - 1e-3 or st + 1e-3 < 10 * j < end - 1e-3} |
+              {5.0 * j for j in range(1, 28) if 5 * j < ts - 1e-3 or st + 1e-3 < 5 * j < end - 1e-3} |
               {5.0 * j for j in range(1, 28) if ts + 1e-3 < 5 * j < st - 1e-3})
 if [round(r[0], 2) for r in rows] != [round(w, 2) for w in want]:
     sys.exit("chainages %s, the alignment's are %s" % ([r[0] for r in rows], ["%.3f" % w for w in want]))
@@ -216,10 +222,9 @@ for chainage, level in heights:
     over += 1
     if level is None or abs(ground(min(max(x, 4960), 5040), min(max(y, 4960), 5040)) - level) > 0.005:
         sys.exit("at %.3f the long section has %s, the ground under the road %.3f" % (chainage, level, ground(x, y)))
-if over < len(rows) - 2:
-    sys.exit("%d long section points over the site" % over)
-if off < 1:
-    sys.exit("no long section point off the site")
+# The road's first 15 m lie west of the site: 0, 5 and 10 have no ground.
+if off != 3 or over != len(rows) - 3:
+    sys.exit("%d long section points over the site, %d off it" % (over, off))
 if abs(heights[-1][0] - end) > 0.002 or len(heights) != len(rows):
     sys.exit("the long section runs over %d chainages to %.3f, the road over %d to %.3f" % (len(heights), heights[-1][0], len(rows), end))
 print("%d chainages listed, %d sections, %d long section points, %d without ground" % (len(rows), len(sections), over, off))
