@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "cad/window/cad_window.h"
-#include "core/file_functions.h"
 #include "core/messages.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
+#include "database/points/site_contour_files.h"
 #include "database/points/site_display.h"
 #include "database/points/site_passes.h"
 #include "database/points/site_primitives.h"
@@ -46,11 +46,14 @@ void Run(SitePass slot, int& cancel) {
         pass(cancel);
 }
 
-bool StoredContoursExist() {
-    char name[32], path[512];
-    std::snprintf(name, sizeof name, "%d.cnt", dbfSiteState().contourSurface);
-    dbfFileName(path, name, 2, 0);
-    return coreFileExist(path) != 0;
+// The display surface's contours from its file, else computed; the other
+// surfaces' files after them.
+void ContourPasses(int& cancel) {
+    const tSiteContourFiles files = dbfSiteContourFiles();
+    if (files.computed)
+        Run(SitePass::kQuickContours, cancel);
+    if (!files.Drawn().empty())
+        Run(SitePass::kStoredContours, cancel);
 }
 
 void PrePaintPasses(int& cancel) {
@@ -70,9 +73,7 @@ void PrePaintPasses(int& cancel) {
     if (On(kShowLines))
         Run(SitePass::kLines, cancel);
     if (On(kShowContours))
-        Run(On(kShowGeneratedContours) && StoredContoursExist() ? SitePass::kStoredContours
-                                                                : SitePass::kQuickContours,
-            cancel);
+        ContourPasses(cancel);
 }
 
 void PostPaintPasses(int& cancel) {

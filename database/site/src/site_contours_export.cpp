@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
+#include "database/points/site_contour_files.h"
 #include "database/points/site_display.h"
 #include "database/site/site_contours.h"
 #include "database/site/site_dxf_writer.h"
@@ -21,8 +23,6 @@
 namespace {
 
 constexpr double kPointsToDrawingUnits = 0.3527;
-
-const tSiteExportRegistrar kStoredContoursExport(SiteExportFeature::kStoredContours, dbfExportContours);
 
 // Records counted against the database's size, about a hundred figures.
 struct RecordProgress {
@@ -58,14 +58,12 @@ void WriteLabel(tSiteDxfWriter& out, const std::string& layer, int pen, double t
     out.PairReal(31, level);
 }
 
-}  // namespace
-
-void dbfExportContours(int& escape, tSiteDxfWriter& out) {
+void ExportFiles(const std::vector<std::string>& paths, int& escape, tSiteDxfWriter& out) {
     const std::string layer = dbfSiteDxfLayer("Contours");
     const double textHeight = SiteReadPointSettings().fontSize * kPointsToDrawingUnits;
     RecordProgress progress;
     SiteWalkContourFile(
-        escape, [](const SiteContourPass&) {},
+        paths, escape, [](const SiteContourPass&) {},
         [&](const SiteContourPass& pass, const SiteContourLine& line) {
             const int count = static_cast<int>(line.points.GetSize());
             const PNT_2D_record* points = line.points.GetData();
@@ -86,4 +84,18 @@ void dbfExportContours(int& escape, tSiteDxfWriter& out) {
             return escaped;
         },
         [&](const SiteContourPass&, const CONTLINE&) { progress.After(); });
+}
+
+// The export's: the display surface's file only when its contours are not
+// computed.
+void ExportShown(int& escape, tSiteDxfWriter& out) {
+    ExportFiles(dbfSiteContourFiles().Drawn(), escape, out);
+}
+
+const tSiteExportRegistrar kStoredContoursExport(SiteExportFeature::kStoredContours, ExportShown);
+
+}  // namespace
+
+void dbfExportContours(int& escape, tSiteDxfWriter& out) {
+    ExportFiles(dbfSiteContourFiles().All(), escape, out);
 }

@@ -33,23 +33,12 @@ struct ContourFile {
     }
 };
 
-}  // namespace
-
-std::string SiteContourFilePath() {
-    char line[256];
-    coreGetJobDefault("Terrain", "DisplayContours", "0.0,1,2,2", line, sizeof line);
-    char name[32], path[1024];
-    std::snprintf(name, sizeof name, "%d.cnt", coreGetFieldInt(line, 1, 2, ','));
-    dbfFileName(path, name, 2, 0);
-    return path;
-}
-
-bool SiteWalkContourFile(int& escape, const std::function<void(const SiteContourPass&)>& begin,
-                         const std::function<int(const SiteContourPass&, const SiteContourLine&)>& line,
-                         const std::function<void(const SiteContourPass&, const CONTLINE&)>& progress) {
-    escape = 0;
+// One file's pass; false when it cannot be opened or its header read.
+bool WalkFile(const std::string& path, int& escape, const std::function<void(const SiteContourPass&)>& begin,
+              const std::function<int(const SiteContourPass&, const SiteContourLine&)>& line,
+              const std::function<void(const SiteContourPass&, const CONTLINE&)>& progress) {
     // A missing file is no fault here: the site shows what it has.
-    ContourFile in(SiteContourFilePath());
+    ContourFile in(path);
     if (!in.file)
         return false;
     ProgressDisplay display;
@@ -75,4 +64,26 @@ bool SiteWalkContourFile(int& escape, const std::function<void(const SiteContour
             break;
     }
     return true;
+}
+
+}  // namespace
+
+std::string SiteContourFilePath() {
+    char line[256];
+    coreGetJobDefault("Terrain", "DisplayContours", "0.0,1,2,2", line, sizeof line);
+    return dbfContourFilePath(coreGetFieldInt(line, 1, 2, ','));
+}
+
+bool SiteWalkContourFile(const std::vector<std::string>& paths, int& escape,
+                         const std::function<void(const SiteContourPass&)>& begin,
+                         const std::function<int(const SiteContourPass&, const SiteContourLine&)>& line,
+                         const std::function<void(const SiteContourPass&, const CONTLINE&)>& progress) {
+    escape = 0;
+    bool walked = false;
+    for (const std::string& path : paths) {
+        walked = WalkFile(path, escape, begin, line, progress) || walked;
+        if (escape)
+            break;
+    }
+    return walked;
 }

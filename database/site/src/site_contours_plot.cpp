@@ -3,10 +3,13 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
+#include "database/points/site_contour_files.h"
 #include "database/points/site_display.h"
 #include "database/points/site_passes.h"
 #include "database/site/site_contours.h"
@@ -20,8 +23,6 @@
 
 namespace {
 
-const tSitePassRegistrar kStoredContoursPass(SitePass::kStoredContours, dbfDrawContours);
-
 float LabelSize(const CCadWindow& cad, const SiteContourSettings& s) {
     return dbfSiteTextSize(cad, s.labelSize);
 }
@@ -30,14 +31,12 @@ short Tenths(double angle) {
     return static_cast<short>(static_cast<int>(angle * 180.0 / std::numbers::pi * 10.0));
 }
 
-}  // namespace
-
-void dbfDrawContours(int& escape) {
+void DrawFiles(const std::vector<std::string>& paths, int& escape) {
     CCadWindow* cad = dbfCadWindow();
     SiteLayerName layer;
     std::optional<SiteContourProgress> progress;
     SiteWalkContourFile(
-        escape,
+        paths, escape,
         [&](const SiteContourPass& pass) {
             layer = SiteContourLayer(pass.header);
             progress.emplace(pass.header);
@@ -75,4 +74,18 @@ void dbfDrawContours(int& escape) {
             if (progress->Figure(record.height, done, total))
                 dbfDispGraph(done, total, nullptr);
         });
+}
+
+// The repaint's: the display surface's file only when its contours are not
+// computed.
+void DrawShown(int& escape) {
+    DrawFiles(dbfSiteContourFiles().Drawn(), escape);
+}
+
+const tSitePassRegistrar kStoredContoursPass(SitePass::kStoredContours, DrawShown);
+
+}  // namespace
+
+void dbfDrawContours(int& escape) {
+    DrawFiles(dbfSiteContourFiles().All(), escape);
 }

@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "core/defaults.h"
-#include "core/file_functions.h"
-#include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
+#include "database/points/site_contour_files.h"
 #include "database/points/site_display.h"
 #include "database/site/site_dxf_layers.h"
 #include "database/site/site_dxf_writer.h"
@@ -19,7 +18,6 @@ constexpr int kPointsSwitch = 1;
 constexpr int kLinesSwitch = 2;
 constexpr int kContoursSwitch = 3;
 constexpr int kRoadsSwitch = 4;
-constexpr int kGeneratedContoursSwitch = 8;
 constexpr int kSlopeShadingSwitch = 10;
 constexpr int kBanksSwitch = 14;
 constexpr int kHeightShadingSwitch = 17;
@@ -32,18 +30,14 @@ void Run(SiteExportFeature slot, int& cancel, tSiteDxfWriter& out) {
         feature(cancel, out);
 }
 
-// The stored contours when they are asked for and the first contour
-// surface has its file, else the computed ones.
-SiteExportFeature ContourFeature() {
-    if (dbfSiteSwitch(kGeneratedContoursSwitch) == 0)
-        return SiteExportFeature::kQuickContours;
-    char settings[256] = {};
-    coreGetJobDefault("Terrain", "DisplayContours", "0.0,1,2,2", settings, sizeof settings);
-    char extension[32];
-    std::snprintf(extension, sizeof extension, "%d.cnt", coreGetFieldInt(settings, 1, 2, ','));
-    char path[MAX_PATH] = {};
-    dbfFileName(path, extension, 2, 0);
-    return coreFileExist(path) ? SiteExportFeature::kStoredContours : SiteExportFeature::kQuickContours;
+// The display surface's contours from its file when they are asked for and
+// it has one, else computed; the other surfaces' files after them.
+void RunContours(int& cancel, tSiteDxfWriter& out) {
+    const tSiteContourFiles files = dbfSiteContourFiles();
+    if (files.computed)
+        Run(SiteExportFeature::kQuickContours, cancel, out);
+    if (!files.Drawn().empty())
+        Run(SiteExportFeature::kStoredContours, cancel, out);
 }
 
 }  // namespace
@@ -83,7 +77,7 @@ bool dbfSiteExport(int skip, FILE* file) {
     if (dbfSiteSwitch(kLinesSwitch) != 0)
         Run(SiteExportFeature::kLines, cancel, out);
     if (dbfSiteSwitch(kContoursSwitch) != 0)
-        Run(ContourFeature(), cancel, out);
+        RunContours(cancel, out);
     if (dbfSiteSwitch(kRoadsSwitch) != 0)
         Run(SiteExportFeature::kRoads, cancel, out);
     const bool written = out.Flush();

@@ -106,6 +106,19 @@ TEST_F(SiteContoursExportTest, LabelsAlongABentLineCarryTheirSpacingOverItsCorne
     }
 }
 
+TEST_F(SiteContoursExportTest, AnotherSurfacesFileIsWrittenAfterTheDisplaySurfaces) {
+    ASSERT_TRUE(WriteContourFile(2, 0, 0, 30, {{11, {{1, 20}, {1, 27}}, 0, 0, 1}}, ContourFileOf(2)));
+    ASSERT_TRUE(WriteContourFile(1, 0, 0, 30, {{10, {{2, 20}, {2, 26}}, 0, 0, 1}}));
+    coreSetJobDefault("Plan", "Contour", "0,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,5,0");
+    Export(0);
+    const std::vector<std::string> expected = {
+        "errors 0",
+        "polyline CONT CONTINUOUS 9 20.000,2.000,10.000 26.000,2.000,10.000",
+        "polyline CONT CONTINUOUS 9 20.000,1.000,11.000 27.000,1.000,11.000",
+    };
+    EXPECT_EQ(EzdxfReading(), expected);
+}
+
 TEST_F(SiteContoursExportTest, SmoothedLinesAndAMissingFile) {
     ASSERT_TRUE(WriteContourFile(1, 0, 0, 30, {{10, {{10, 10}, {20, 15}, {10, 20}, {20, 25}}}}));
     coreSetJobDefault("Plan", "Contour", "0,1,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,5,0");

@@ -1,11 +1,13 @@
 #pragma once
-// Contour files of the display surface written for a test, as the terrain
-// library writes them.
+// Contour files written for a test, as the terrain library writes them: by
+// default the display surface's.
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/geometry_records.h"
+#include "database/points/database_utilities.h"
 #include "database/points/grid_contour_files.h"
 #include "platform/win/array.h"
 #include "site_contours_file.h"
@@ -22,9 +24,17 @@ struct tContourLine {
 inline constexpr double kNoRangeLow = 2147483647.0;
 inline constexpr double kNoRangeHigh = -2147483647.0;
 
+// The contour file of surface s, named as the contour command names it.
+inline std::string ContourFileOf(int surface) {
+    char name[32], path[1024];
+    std::snprintf(name, sizeof name, "%d.cnt", surface);
+    dbfFileName(path, name, 2, 0);
+    return path;
+}
+
 inline bool WriteContourFile(short surface, short kind, double low, double high,
-                             const std::vector<tContourLine>& lines) {
-    FILE* file = std::fopen(SiteContourFilePath().c_str(), "wb");
+                             const std::vector<tContourLine>& lines, const std::string& path = SiteContourFilePath()) {
+    FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
     CONTHEADER header{surface, kind, low, high, {}};

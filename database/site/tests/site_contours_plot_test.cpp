@@ -9,9 +9,11 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/defaults.h"
 #include "database/points/site_display.h"
+#include "database/points/surfaces.h"
 #include "database/site/site_contours.h"
 #include "site_contours_fixture.h"
 #include "site_contours_labels.h"
@@ -136,6 +138,54 @@ TEST_F(SiteContoursPlotTest, PensLayersAndLabelsFollowTheFilesKindAndRange) {
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteContourFile(c.surface, c.kind, c.low, c.high, c.lines)) << c.what;
         EXPECT_EQ(ItemsOf(Paint(c.settings)), c.expected) << c.what;
+    }
+}
+
+TEST_F(SiteContoursPlotTest, TheContourFilesOfEverySurfaceNotHiddenAreDrawnBesideTheDisplaySurfaces) {
+    ASSERT_TRUE(WriteContourFile(1, 0, 0, 30, {Across(10, 10)}, ContourFileOf(1)));
+    ASSERT_TRUE(WriteContourFile(2, 0, 0, 30, {Across(11, 20), Across(12, 30)}, ContourFileOf(2)));
+    ASSERT_TRUE(WriteContourFile(7, 0, 0, 30, {Across(13, 40)}, ContourFileOf(7)));
+    constexpr const char* kGenerated = "0,0,1,0,0,0,0,1,0,0,1,0,0,0,0,0,0,0,0";
+    constexpr const char* kQuick = "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0";
+    constexpr const char* kQuickWithSecond = "0,0,1,0,0,0,0,0,0,0,1,0,1,0,0,0,0,0,0";
+    constexpr const char* kOff = "0,0,0,0,0,0,0,1,0,0,1,0,0,0,0,0,0,0,0";
+    using Layers = std::vector<std::string>;
+    const Layers all = {"SURF1GENCONT", "SURF2GENCONT", "SURF2GENCONT", "SURF7GENCONT"};
+    const struct {
+        const char* what;
+        const char* control;
+        const char* displayContours;
+        unsigned short hidden;  // a surface hidden in the surface key, or 0
+        Layers expected;        // the polylines' layers, in painted order
+    } cases[] = {
+        {"display surface 1", kGenerated, "0.0,1,2,2", 0, all},
+        {"display surface 7", kGenerated, "0.0,7,2,2", 0,
+         {"SURF7GENCONT", "SURF1GENCONT", "SURF2GENCONT", "SURF2GENCONT"}},
+        {"surface 2 hidden", kGenerated, "0.0,1,2,2", 2, {"SURF1GENCONT", "SURF7GENCONT"}},
+        // Its quick contours (no points here), then the other surfaces' files.
+        {"display surface without a file", kGenerated, "0.0,3,2,2", 0, all},
+        // The display surface's contours computed stand for its file, and
+        // so do the second surface's when they are.
+        {"quick contours", kQuick, "0.0,1,2,2", 0, {"SURF2GENCONT", "SURF2GENCONT", "SURF7GENCONT"}},
+        {"quick contours of a second surface", kQuickWithSecond, "0.0,1,2,2", 0, {"SURF7GENCONT"}},
+        {"contours off", kOff, "0.0,1,2,2", 0, {}},
+    };
+    coreSetJobDefault("Plan", "Contour", ContourSettings({{3, "0"}}).c_str());
+    for (const auto& c : cases) {
+        coreSetJobDefault("Terrain", "DisplayControl", c.control);
+        coreSetJobDefault("Terrain", "DisplayContours", c.displayContours);
+        dbfGetDisplaySettings();
+        if (c.hidden != 0)
+            dbfSetSurfaceStatus(c.hidden, 0, 0);
+        StartPlotting();
+        _bsRECT area{0, 50, 0, 50};
+        dbfRedrawSite(1, &area);
+        Layers layers;
+        for (const tPlotted& p : OfType(Plotted(), kRecPolyline))
+            layers.push_back(p.layer);
+        EXPECT_EQ(layers, c.expected) << c.what;
+        if (c.hidden != 0)
+            dbfSetSurfaceStatus(c.hidden, 3, 0);
     }
 }
 

@@ -148,7 +148,13 @@ TEST_F(SiteExport, FeaturesRunInOrderByTheirSwitchesUntilOneIsCancelled) {
     // All on, generated contours without a contour file: the computed ones.
     Switches("1,1,1,1,0,1,1,1,0,1,1,0,0,1,1,0,1,1,1");
     EXPECT_EQ(exported(), (Names{"slopes", "heightshade", "points", "banks", "lines", "contours", "roads"}));
-    // With the first contour surface's file the stored contours.
+    // Another surface's file: the first surface's contours computed, then the files.
+    char other[MAX_PATH] = {};
+    dbfFileName(other, "2.cnt", 2, 0);
+    std::ofstream(other) << "";
+    EXPECT_EQ(exported(),
+              (Names{"slopes", "heightshade", "points", "banks", "lines", "contours", "stored", "roads"}));
+    // With the first contour surface's file the stored contours alone.
     char path[MAX_PATH] = {};
     dbfFileName(path, "1.cnt", 2, 0);
     std::ofstream(path) << "";

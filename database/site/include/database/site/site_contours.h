@@ -1,5 +1,6 @@
 #pragma once
-// The contour file of the display surface ("%d.cnt") on the site: each line
+// The contour files on the site (the display surface's "%d.cnt", then the
+// other surfaces', database/points/site_contour_files.h): each line
 // in the pen its level earns, smoothed or straight, with labels at its
 // flagged ends and at even spacing along it; and the same lines and labels
 // written to the site DXF export.
@@ -8,8 +9,11 @@
 
 class tSiteDxfWriter;
 
-// escape is set to 0, and to 1 when Escape ends the pass. A missing or
-// unreadable file draws and writes nothing.
+// The display surface's file whatever the switches, then the other
+// surfaces' that show; the repaint's and the export's passes leave out the
+// display surface's while its contours are computed. escape is set to 0, and
+// to 1 when Escape ends the pass. A missing or unreadable file draws and
+// writes nothing.
 void dbfDrawContours(int& escape);
 void dbfExportContours(int& escape, tSiteDxfWriter& out);
 
