@@ -19,6 +19,7 @@
 #include "platform/ui/message_box.h"
 #include "roads/road_app.h"
 #include "shell/crash_handler.h"
+#include "shell/end_signals.h"
 #include "shell/crash_report_offer.h"
 #include "shell/data_folder_setup.h"
 #include "shell/ide_frame.h"
@@ -87,6 +88,7 @@ CTerravaneApp::CTerravaneApp(std::vector<std::string> arguments)
                      CoreFolder(coreGetExamplesPath));
     GetAllPaths();
     InstallCrashHandler();
+    InstallEndSignalHandler();
 }
 
 CTerravaneApp::~CTerravaneApp() {

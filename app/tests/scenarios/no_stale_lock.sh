@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
 # A drawing stored from a drawing window holds a lock file beside it while
 # the window has it; quitting the program lets it go, so the next session
-# does not find the drawing locked.
+# does not find the drawing locked. A file that is no drawing, refused by
+# File, Open Drawing, keeps no lock; a drawing opened when the session ends
+# (the program ended by SIGTERM) leaves none either.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 start_program
 drawing="$work/Site.DRG"
 lock="$work/Site.LOK"
+damaged="$work/Notes.DRG"
+damaged_lock="$work/Notes.LOK"
+
+# File, Open Drawing from the frame with no drawing window, the path typed.
+open_drawing() {
+  local ask
+  keys "$frame" alt+f w
+  ask=$(wait_window "^(Open|Select drawing)" 5) || fail "File, Open Drawing shows no file question"
+  sleep 0.5
+  keys "$ask" ctrl+a
+  type_text "$1"
+  keys "$ask" Return
+  sleep 2
+}
 
 # File, New Drawing; the drawing stored under its name from the command line.
 keys "$frame" alt+f d
@@ -19,4 +35,33 @@ shot drawing_open
 
 quit_program
 [[ ! -e "$lock" ]] || fail "the lock file stays after the program ended: $(cat "$lock")"
-echo "the lock file went with the program"
+
+# A text file named as a drawing: the open is refused with a message.
+for _ in $(seq 1 200); do echo "Site notes, not a drawing"; done >"$damaged"
+start_program
+open_drawing "$damaged"
+refusal=$(wait_window "^Error$" 10) || fail "opening a file that is no drawing shows no message"
+shot refused
+keys "$refusal" Return
+wait_window_gone "^Error$" 5 || fail "the message about the file that is no drawing stays"
+[[ ! -e "$damaged_lock" ]] || fail "a refused drawing keeps its lock file: $(cat "$damaged_lock")"
+quit_program
+[[ ! -e "$damaged_lock" ]] || fail "a refused drawing's lock file stays after the program ended"
+
+# The stored drawing opened again; the session ends under it.
+start_program
+open_drawing "$drawing"
+[[ -f "$lock" ]] || fail "no lock file while the opened drawing is open"
+kill -TERM "$program_pid"
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end on SIGTERM"
+code=0
+wait "$program_pid" || code=$?
+program_pid=""
+# 128 + 15: ended by the signal, as the session asked.
+[[ $code -eq 143 ]] || fail "the program ended on SIGTERM with code $code"
+[[ ! -e "$lock" ]] || fail "the lock file stays after the program ended on SIGTERM: $(cat "$lock")"
+echo "the lock file went with the program, a refused drawing's and one ended by SIGTERM too"

@@ -199,4 +199,42 @@ TEST_F(DrgLockTest, OpeningADrawingHeldElsewhereIsRefused) {
     EXPECT_EQ(cadLoadDrawing(*other, {path, 0}), 1);
 }
 
+// What the process holds goes when it ends without its windows letting go:
+// the locks it made, took over or found its own, not another machine's nor
+// one already let go.
+TEST_F(DrgLockTest, AnEndWithoutTheWindowsLetsGoOnlyTheLocksHeld) {
+    const unsigned here = static_cast<unsigned>(winMachineSerialNumber());
+    const std::string made = PathOf("made.drg"), takenOver = PathOf("crashed.drg"),
+                      own = PathOf("own.drg"), elsewhere = PathOf("elsewhere.drg"),
+                      letGo = PathOf("closed.drg");
+    WriteLock(takenOver, "");
+    WriteLock(own, Line("me", here));
+    WriteLock(elsewhere, Line("far away", here ^ 3u));
+    for (const std::string& path : {made, takenOver, own, elsewhere, letGo})
+        cadCheckDrawingLock(path.c_str(), nullptr, 0, true, nullptr);
+    cadUnlockDrawing(letGo.c_str());
+    // Written again by someone else after it was let go.
+    WriteLock(letGo, Line("next user", here ^ 5u));
+
+    cadLetHeldLocksGo();
+
+    for (const std::string& path : {made, takenOver, own})
+        EXPECT_FALSE(std::filesystem::exists(cadLockPath(path))) << path;
+    EXPECT_EQ(LockText(elsewhere), Line("far away", here ^ 3u));
+    EXPECT_EQ(LockText(letGo), Line("next user", here ^ 5u));
+}
+
+// A file that is no drawing is refused after it was locked: the lock goes
+// with the refusal, as no window holds the drawing.
+TEST_F(DrgLockTest, ARefusedOpenLeavesNoLock) {
+    const std::string path = PathOf("notes.drg");
+    const std::string text(2000, 'x');
+    WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    auto other = FreshEngine();
+    uiClearAnswers();
+    EXPECT_EQ(cadLoadDrawing(*other, {path, 1}), -1);
+    EXPECT_NE(Messages(), "");
+    EXPECT_FALSE(std::filesystem::exists(cadLockPath(path)));
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 
 #include "cad/base/all_paths.h"
 #include "core/lock_file.h"
@@ -31,6 +33,23 @@ std::string LockLine() {
                   static_cast<unsigned>(winMachineSerialNumber()), computer, local.tm_year % 100,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
     return line;
+}
+
+// The lock files this process made or took over and has not let go, for an
+// end that runs no window's clean-up.
+struct tHeldLocks {
+    std::mutex mutex;
+    std::set<std::string> paths;
+};
+tHeldLocks& HeldLocks() {
+    static tHeldLocks* held = new tHeldLocks;  // outlives every static that unlocks
+    return *held;
+}
+
+void ListHeld(const std::string& lock) {
+    tHeldLocks& held = HeldLocks();
+    std::lock_guard<std::mutex> listing(held.mutex);
+    held.paths.insert(lock);
 }
 
 }  // namespace
@@ -63,8 +82,13 @@ int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool c
     std::string lock = cadLockPath(path);
     if (lock.empty())
         return 0;
-    if (create && coreMakeLockFile(lock, LockLine()) != LockFileMade::Held)
-        return 0;
+    if (create) {
+        const LockFileMade made = coreMakeLockFile(lock, LockLine());
+        if (made == LockFileMade::Made)
+            ListHeld(lock);
+        if (made != LockFileMade::Held)
+            return 0;
+    }
     std::ifstream in(lock);
     if (!in)
         return 0;
@@ -76,14 +100,16 @@ int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool c
     }
     // A lock that names nobody was left by a crash before its holder was written.
     if (line.find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
-        if (create)
-            coreReplaceLockFile(lock, LockLine());
+        if (create && coreReplaceLockFile(lock, LockLine()))
+            ListHeld(lock);
         return 0;
     }
     unsigned long machine = 0;
     if (cadParseLockLine(line, machine) && machine == winMachineSerialNumber()) {
         if (own)
             *own = 1;
+        if (create)
+            ListHeld(lock);
         return 0;
     }
     return 1;
@@ -91,6 +117,18 @@ int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool c
 
 void cadUnlockDrawing(const char* path) {
     std::string lock = cadLockPath(path);
-    if (!lock.empty())
+    if (lock.empty())
+        return;
+    tHeldLocks& held = HeldLocks();
+    std::lock_guard<std::mutex> listing(held.mutex);
+    held.paths.erase(lock);
+    std::remove(lock.c_str());
+}
+
+void cadLetHeldLocksGo() {
+    tHeldLocks& held = HeldLocks();
+    std::lock_guard<std::mutex> listing(held.mutex);
+    for (const std::string& lock : held.paths)
         std::remove(lock.c_str());
+    held.paths.clear();
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "cad/base/all_paths.h"
@@ -213,6 +215,23 @@ bool LockOrCopy(tDrawingDocument& engine, std::string& path) {
     return true;
 }
 
+// A lock this load made goes with it unless the drawing it loaded is now the
+// window's: a refused or merged drawing is held by no window.
+class tLoadLock {
+public:
+    tLoadLock(tDrawingDocument& engine, std::string path) : m_engine(engine), m_path(std::move(path)) {}
+    ~tLoadLock() {
+        if (strcasecmp(m_engine.GetDrawingPath().c_str(), m_path.c_str()) != 0)
+            cadUnlockDrawing(m_path.c_str());
+    }
+    tLoadLock(const tLoadLock&) = delete;
+    tLoadLock& operator=(const tLoadLock&) = delete;
+
+private:
+    tDrawingDocument& m_engine;
+    std::string m_path;
+};
+
 // What the drawing reported while it was read comes first, then the file's own.
 void ShowReported(tDrgSource& source) {
     cadShowPendingNotices();
@@ -269,6 +288,9 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
     }
     if (request.newDrawing == 1 && !LockOrCopy(engine, path))
         return -1;
+    std::optional<tLoadLock> lock;
+    if (request.newDrawing == 1)
+        lock.emplace(engine, path);
     // A DOS drawing it refused is not read again as a DRG drawing, which would
     // only add a second message.
     const int dos = cadLoadDosDrawing(engine, path, request.referenceX, request.referenceY, request.scale,

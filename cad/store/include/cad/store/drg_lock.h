@@ -21,6 +21,9 @@ CAD_EXPORT std::string cadLockPath(const std::string& drawingPath);
 CAD_EXPORT int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool create, int* own);
 // Deletes the drawing's lock file.
 CAD_EXPORT void cadUnlockDrawing(const char* path);
+// Deletes every lock file this process made or took over and still holds;
+// from any thread, for an end that lets no window go first.
+CAD_EXPORT void cadLetHeldLocksGo();
 // The machine number named by a lock line ("%s on Machine %X (%s) at ..."),
 // read after the last " on Machine " so that user names may hold blanks;
 // false when the line does not have one.

@@ -1,0 +1,54 @@
+#include "shell/end_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <thread>
+
+#include "cad/store/drg_lock.h"
+
+namespace {
+
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP};
+int gSignalPipe[2] = {-1, -1};
+
+// The handler only tells the thread: letting the locks go takes a lock of
+// their list, which a handler may not.
+void OnEndSignal(int signal) {
+    const unsigned char code = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(gSignalPipe[1], &code, 1);
+}
+
+void LetLocksGoThenEnd() {
+    unsigned char code = 0;
+    for (;;) {
+        const ssize_t got = ::read(gSignalPipe[0], &code, 1);
+        if (got == 1)
+            break;
+        if (got < 0 && errno == EINTR)
+            continue;
+        return;
+    }
+    cadLetHeldLocksGo();
+    struct sigaction original {};
+    original.sa_handler = SIG_DFL;
+    ::sigemptyset(&original.sa_mask);
+    ::sigaction(code, &original, nullptr);
+    ::kill(::getpid(), code);
+}
+
+}  // namespace
+
+void InstallEndSignalHandler() {
+    if (gSignalPipe[0] >= 0 || ::pipe2(gSignalPipe, O_CLOEXEC) != 0)
+        return;
+    std::thread(LetLocksGoThenEnd).detach();
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    ::sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : kEndSignals)
+        ::sigaction(signal, &action, nullptr);
+}
