@@ -24,7 +24,11 @@ bool GridSheetLines::Gather(const GridRowCut& cut, const RRect& sheet, GridEscap
     m_lowY = DBL_MAX;
     m_highY = -DBL_MAX;
     const double band = 1.5 * cut.hole;
-    RRect window{sheet.maxY + band, sheet.minY - band, cut.grown.minX, cut.grown.maxX};
+    // The band's whole width: a long line crosses the sheet's rows from an
+    // owner however far along them, and a sheet must not lose it where a
+    // larger sheet would have it.
+    RRect window{sheet.maxY + band, sheet.minY - band, -DBL_MAX, DBL_MAX};
+    const RRect& grown = cut.grown;
     // Every point of the window, for the far ends that lie in it too.
     struct Near {
         double x, y, z;
@@ -37,7 +41,7 @@ bool GridSheetLines::Gather(const GridRowCut& cut, const RRect& sheet, GridEscap
         near.emplace(ref, Near{rec.x, rec.y, rec.z, rec.surface});
         if (dbfCheckSurface(rec.surface, cut.surface) != 0) {
             owners.emplace_back(ref, rec);
-            if (rec.y >= cut.grown.minY && rec.y <= cut.grown.maxY) {
+            if (rec.y >= grown.minY && rec.y <= grown.maxY && rec.x >= grown.minX && rec.x <= grown.maxX) {
                 m_lowY = std::min(m_lowY, rec.y);
                 m_highY = std::max(m_highY, rec.y);
             }
@@ -59,6 +63,14 @@ bool GridSheetLines::Gather(const GridRowCut& cut, const RRect& sheet, GridEscap
                 q = {far.x, far.y, far.z, far.surface};
             else
                 continue;
+            if (std::max(p.x, q.x) < grown.minX || std::min(p.x, q.x) > grown.maxX)
+                continue;
+            // Its rows are the sheet's to cut even with no point of the sheet near.
+            const double low = std::min(p.y, q.y), high = std::max(p.y, q.y);
+            if (high >= grown.minY && low <= grown.maxY) {
+                m_lowY = std::min(m_lowY, std::max(low, grown.minY));
+                m_highY = std::max(m_highY, std::min(high, grown.maxY));
+            }
             const bool boundary = (p.surface & kBoundaryFlag) != 0 && (q.surface & kBoundaryFlag) != 0;
             m_lines.push_back(
                 {p.x, p.y, p.z, q.x, q.y, q.z, std::min(p.y, q.y), std::max(p.y, q.y), boundary});

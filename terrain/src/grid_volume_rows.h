@@ -36,8 +36,9 @@ std::int32_t terrainGridMillimetres(double metres);
 bool terrainGridAtMost(double a, double b);
 bool terrainGridBelow(double a, double b);
 
-// What a row is cut against: the points of surface within 1.5 hole
-// distances of the row and inside grown (the sheet widened by hole).
+// What a row is cut against: the lines that the points of surface within
+// 1.5 hole distances of the row own and that reach grown (the sheet widened
+// by hole) along the row, wherever their owners lie along it.
 struct GridRowCut {
     unsigned short surface = 1;
     double hole = 0;
@@ -45,14 +46,14 @@ struct GridRowCut {
     double datum = 0;
 };
 
-// The lines the surface's points near one sheet own, for its rows.
+// The lines the surface's points near one sheet's rows own, for its rows.
 class GridSheetLines {
 public:
     // Reads them for the rows of sheet; false on Escape.
     bool Gather(const GridRowCut& cut, const RRect& sheet, GridEscape& escape);
     // The rows to cut: from the lowest to the highest y of the surface's
-    // points inside the grown sheet; false when there are none or all lie
-    // at one y, as no line then crosses a row.
+    // points inside the grown sheet and of its lines' parts there; false
+    // when there are none or all lie at one y, as no line then crosses a row.
     bool RowRange(const RRect& sheet, double& low, double& high) const;
     // The crossings of the row at y with the lines of the points within 1.5
     // hole distances of it, unsorted. Rows are cut in rising y after each
