@@ -116,6 +116,56 @@ TEST_F(LongExtractTable, ABendPointOffTheModelIsStoredAndListedAsNoGround) {
     }
 }
 
+// Ground at sea level is ground: a bend point whose sources give it 0, the
+// model's lines or the profile beside it, is level 0.000, not "no ground".
+TEST_F(LongExtractTable, ABendPointOnGroundAtSeaLevelIsListedAtItsLevel) {
+    const auto sea = [](double, double) { return 0.0; };
+    const auto shore = [](double, double x) { return 0.01 * (x - (kSiteX + 100)); };
+    const struct {
+        const char* what;
+        const char* dialog;
+        tGround ground;
+        double y, fromX, toX;  // the two bend points
+    } cases[] = {
+        {"a flat site at 0, heights from the points", kFromPoints, sea, kSiteY + 100, kSiteX + 10, kSiteX + 100},
+        {"a flat site at 0, heights from the lines", "", sea, kSiteY + 100, kSiteX + 10, kSiteX + 100},
+        {"a site falling below the sea, heights from the points", kFromPoints, shore, kSiteY + 100, kSiteX + 10,
+         kSiteX + 100},
+        // Between the site's points, none near: the model's lines alone.
+        {"no profile between, heights from the points", kFromPoints, sea, kSiteY + 110, kSiteX + 5, kSiteX + 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        Site(c.ground);
+        Point("WEST", c.y, c.fromX, 0, kBendSurface);
+        Point("SHORE", c.y, c.toX, 0, kBendSurface);
+        AnswerByName(c.dialog, {"WEST", "SHORE"});
+        uiQueueAnswer(IDYES);
+        Start(terrainLongSectionExtract);
+        const std::vector<StoredLongPoint> stored = Stored();
+        for (const char* name : {"WEST", "SHORE"}) {
+            SCOPED_TRACE(name);
+            const auto bend = std::find_if(stored.begin(), stored.end(),
+                                           [&](const StoredLongPoint& p) { return p.name == name; });
+            ASSERT_NE(bend, stored.end());
+            EXPECT_EQ(bend->code, 0);
+            EXPECT_NEAR(bend->elevation, c.ground(c.y, name == std::string("WEST") ? c.fromX : c.toX), 1e-6);
+        }
+        // The report holds this run's lines after the earlier cases'.
+        const std::vector<std::string> lines = ReportLines();
+        const auto run = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+            return line.find("Long Section - ") != std::string::npos;
+        });
+        ASSERT_NE(run, lines.rend());
+        for (auto line = lines.rbegin(); line != run; ++line)
+            EXPECT_EQ(line->find("no ground"), std::string::npos) << *line;
+    }
+}
+
 TEST_F(LongExtractTable, FromLinesEveryBendPointTakesTheModelsHeightAndKeepsIt) {
     Site(Plane);
     Point("OWN", 1015, 2012, 77, kBendSurface);
