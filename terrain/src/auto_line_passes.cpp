@@ -14,6 +14,7 @@
 #include "auto_line_segment_box.h"
 #include "break_lines_geometry.h"
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/name_filter.h"
@@ -28,10 +29,6 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 // A point's status line and Escape poll cost more than joining it: shown
 // for the first point and then at a rate the eye still follows, so that
@@ -113,7 +110,7 @@ struct NearestTwo {
         constexpr double kFinest = 1e-9;
         for (unsigned rest = found; rest != 0; rest &= rest - 1) {
             const int k = std::countr_zero(rest);
-            if (!(second[k] >= kFinest && first[k] < second[k] - Tolerance(second[k])))
+            if (!(second[k] >= kFinest && first[k] < second[k] - coreTolerance(second[k])))
                 return false;
         }
         return true;
@@ -205,7 +202,7 @@ private:
                   [](const Found& a, const Found& b) { return a.walk < b.walk; });
         for (const Found& found : m_found) {
             Sector& s = sectors[found.sector];
-            if (found.distance < s.distance - Tolerance(s.distance))
+            if (found.distance < s.distance - coreTolerance(s.distance))
                 Take(s, found.distance, found.place);
         }
     }
@@ -214,7 +211,7 @@ private:
     template <class Visit>
     void VisitPartners(std::uint32_t at, const tAutoLinePoint& p, Visit&& visit) const {
         // A point no nearer than that could not take any sector.
-        const double beyond = m_pass.distance - Tolerance(m_pass.distance);
+        const double beyond = m_pass.distance - coreTolerance(m_pass.distance);
         m_points.VisitSquare(Square(p, m_pass.distance), [&](std::uint32_t q, const tAutoLinePoint&) {
             const std::uint32_t walk = m_points.PartnerWalk(q);
             if (q == at || walk == tAutoLinePoints::kNoPartner)
@@ -311,7 +308,7 @@ int terrainAutoLineSector(double direction) {
     // "Up to" a bound takes the bound and its tolerance; "above" starts past them.
     for (int k = 0; k < 8; ++k) {
         const double upTo = (2 * k + 1) * kPi / 8;
-        if (direction <= upTo + Tolerance(upTo))
+        if (direction <= upTo + coreTolerance(upTo))
             return k;
     }
     return 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry_numeric.h"
 #include "core/numeric_functions.h"
 #include "core/survey_functions.h"
 #include "database/points/site_geometry.h"
@@ -11,10 +12,6 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kReach = 100;
-
-bool same(double a, double b) {
-    return std::fabs(a - b) <= std::fabs(b) * 1e-12 + 1e-12;
-}
 
 PNT_2D_record along(const PNT_2D_record& from, double direction, double distance) {
     return {from.x + distance * std::cos(direction), from.y + distance * std::sin(direction)};
@@ -31,12 +28,12 @@ double stringsNormalDirection(double direction) {
     direction = std::fmod(direction, kTurn);
     if (direction < 0)
         direction += kTurn;
-    return direction >= kTurn - (kTurn * 1e-12 + 1e-12) ? direction - kTurn : direction;
+    return direction >= kTurn - coreTolerance(kTurn) ? direction - kTurn : direction;
 }
 
 bool stringsIsOpposite(double a, double b) {
     const double degrees = coreDoubleRound(std::fabs(a - b) * 180.0 / std::numbers::pi, 3);
-    return same(degrees, 180.0);
+    return coreNear(degrees, 180.0);
 }
 
 double stringsBisector(const PNT_2D_record& point, double a, double b, bool sideFlag) {
@@ -54,7 +51,7 @@ double stringsBisector(const PNT_2D_record& point, double a, double b, bool side
 
 bool stringsIsStraightVertex(const PNT_2D_record& first, const PNT_2D_record& middle, const PNT_2D_record& third) {
     const auto coincide = [](const PNT_2D_record& p, const PNT_2D_record& q) {
-        return same(p.x, q.x) && same(p.y, q.y);
+        return coreNear(p.x, q.x) && coreNear(p.y, q.y);
     };
     if (coincide(first, middle) || coincide(middle, third) || coincide(first, third))
         return true;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "core/plane_functions.h"
 
@@ -17,12 +18,8 @@ double terrainDistanceToSegment(PNT_3D_record pick, PNT_3D_record q, PNT_3D_reco
 // terrainSegmentsCross's own pieces, inline with it.
 namespace terrainBreakLines::detail {
 
-inline double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
-
 inline bool Differs(double x, double y, const PNT_2D_record& end) {
-    return std::fabs(x - end.x) > Tolerance(end.x) || std::fabs(y - end.y) > Tolerance(end.y);
+    return std::fabs(x - end.x) > coreTolerance(end.x) || std::fabs(y - end.y) > coreTolerance(end.y);
 }
 
 }  // namespace terrainBreakLines::detail

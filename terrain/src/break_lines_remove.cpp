@@ -7,6 +7,7 @@
 #include "break_lines_kind.h"
 #include "break_lines_walk.h"
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
@@ -39,7 +40,7 @@ struct NearestLine {
 };
 
 bool nearer(double distance, double kept) {
-    return distance < kept - (std::fabs(kept) * 1e-12 + 1e-12);
+    return distance < kept - coreTolerance(kept);
 }
 
 NearestLine nearestLine(int feature, double x, double y) {

@@ -16,6 +16,7 @@
 
 #include "contour_stamps.h"
 #include "core/file_functions.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_blocks.h"
@@ -31,10 +32,6 @@
 namespace {
 
 constexpr int kStampBytes = kOwnLines;
-
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 std::string WorkPath() {
     char path[1024] = "";
@@ -107,7 +104,7 @@ int StampSlot(unsigned owner, unsigned other, ContourStamps& stamps, tPointSourc
 }
 
 double BelowOf(double level) {
-    return level - Tolerance(level);
+    return level - coreTolerance(level);
 }
 
 // The start edge of a point, whichever store holds it: endBelow(slot, other,
@@ -139,7 +136,7 @@ int StartEdge(unsigned& from, unsigned& to, double below, double pointY, double 
         if (stamps[slot] == stamp)
             continue;
         const double y = endY(other);
-        if (y <= pointY + Tolerance(y)) {
+        if (y <= pointY + coreTolerance(y)) {
             from = ref;
             to = other;
         } else {
@@ -166,9 +163,9 @@ unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, 
             return image.WorkRef();
         const double z = image.Height();
         // A height of zero is taken for a point never levelled.
-        if (z < minHeight - Tolerance(minHeight) && std::fabs(z) > 0.0001 + Tolerance(0.0001))
+        if (z < minHeight - coreTolerance(minHeight) && std::fabs(z) > 0.0001 + coreTolerance(0.0001))
             minHeight = z;
-        if (z > maxHeight + Tolerance(maxHeight))
+        if (z > maxHeight + coreTolerance(maxHeight))
             maxHeight = z;
         // A record numbered so by the last run is not written again.
         if (image.WorkRef() != ++counter)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry_numeric.h"
 #include "core/plane_functions.h"
 #include "core/survey_functions.h"
 
@@ -65,7 +66,7 @@ bool terrainLinesParallel(const SURVCOORD& s1, const SURVCOORD& e1, const SURVCO
 }
 
 void terrainResectionUnwrap(double directions[3]) {
-    const double tolerance = std::fabs(directions[0]) * 1e-12 + 1e-12;
+    const double tolerance = coreTolerance(directions[0]);
     for (int i = 1; i < 3; ++i)
         if (directions[0] - tolerance > directions[i])
             directions[i] += 2 * std::numbers::pi;

@@ -9,6 +9,7 @@
 #include "cad/window/cad_window.h"
 #include "core/axis_transform.h"
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "cross_extract.h"
 #include "database/points/database_app.h"
@@ -46,16 +47,12 @@ int& Escape() {
     return terrainFamilies().crossSection.escape;
 }
 
-double ChainageTol(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
-
 bool WithinRange(double chainage) {
     const CrossSectionSettings& s = Settings();
     const double c = dbfRoundChg(chainage);
     const double start = dbfRoundChg(s.startChainage);
     const double stop = dbfRoundChg(s.stopChainage);
-    return !(c < start - ChainageTol(start)) && !(c > stop + ChainageTol(stop));
+    return !(c < start - coreTolerance(start)) && !(c > stop + coreTolerance(stop));
 }
 
 void Report(const char* text) {
@@ -81,7 +78,7 @@ bool RemoveRecordsWithoutCoordinates() {
             dbfDelChainage(chainage);
             // On with the record that followed it; none when only lower ones are left.
             record = dbfFindChainage(chainage, 0);
-            if (record != 0 && dbfRoundChg(chainage) < deleted - ChainageTol(deleted))
+            if (record != 0 && dbfRoundChg(chainage) < deleted - coreTolerance(deleted))
                 record = 0;
             continue;
         }

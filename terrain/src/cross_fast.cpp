@@ -8,6 +8,7 @@
 
 #include "cad/window/cad_window.h"
 #include "core/file_functions.h"
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "core/survey_functions.h"
 #include "cross_extract.h"
@@ -111,15 +112,11 @@ void Picked(CCadWindow& cad, double y, double x) {
     terrainFastSectionRoad();
 }
 
-double LineTol(double length) {
-    return std::fabs(length) * 1e-12 + 1e-12;
-}
-
 // A chainage every interval from the start point, the last on the end point.
 void LayChainages(double length, double bearing) {
     const FastSectionPicks& p = Picks();
     const double interval = terrainFamilies().crossSectionSettings.interval;
-    const double tol = LineTol(length);
+    const double tol = coreTolerance(length);
     const tSurvHeading heading = coreSurvHeading(bearing);
     for (double c = 0; !(c > length + tol);) {
         double y = 0, x = 0;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "cross_extract.h"
 #include "database/road/section_at_chainage.h"
@@ -12,10 +13,6 @@
 namespace {
 
 constexpr double kOnCentreLine = 0.00001;
-
-double BandTol(double distance) {
-    return std::fabs(distance) * 1e-12 + 1e-12;
-}
 
 void TurnAbout(const double* centre, double angleRadians, double* row) {
     double distance = 0;
@@ -38,7 +35,7 @@ bool terrainClearCentreBand(double distance, XSECTION* section) {
     for (int i = 0; i < section->count;) {
         SECTMEM& point = section->points[i];
         const double away = std::fabs(point.offset);
-        if (away >= distance - BandTol(distance)) {
+        if (away >= distance - coreTolerance(distance)) {
             ++i;
         } else if (away <= kOnCentreLine) {
             point.offset = 0;

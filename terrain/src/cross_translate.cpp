@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/axis_transform.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "cross_extract.h"
 #include "cross_translate_lines.h"
@@ -46,16 +47,12 @@ int& Escape() {
     return terrainFamilies().crossSection.escape;
 }
 
-double Tol(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
-
 bool WithinRange(double chainage) {
     const CrossSectionTranslation& s = Settings();
     const double c = dbfRoundChg(chainage);
     const double start = dbfRoundChg(s.startChainage);
     const double stop = dbfRoundChg(s.stopChainage);
-    return !(c < start - Tol(start)) && !(c > stop + Tol(stop));
+    return !(c < start - coreTolerance(start)) && !(c > stop + coreTolerance(stop));
 }
 
 void Report(const char* text) {
@@ -106,8 +103,8 @@ bool Translated(int position, const XSECTION& section, const CodeRange& codes) {
             return position == 1 || position == 2 || position == n - 1 || position == n;
         case kByOffset: {
             const double offset = section.points[position - 1].offset;
-            return !(offset < s.leftOffset - Tol(s.leftOffset)) &&
-                   !(offset > s.rightOffset + Tol(s.rightOffset));
+            return !(offset < s.leftOffset - coreTolerance(s.leftOffset)) &&
+                   !(offset > s.rightOffset + coreTolerance(s.rightOffset));
         }
         case kByCode:
             return position >= codes.first && position <= codes.last;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/geometry_numeric.h"
 #include "database/strings/xsection.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr double kCentreBand = 1e-12;
 // An outer point is a top of bank only when it clearly stands above its
 // inner neighbour.
 bool Above(double outer, double inner) {
-    return outer > inner + std::fabs(inner) * 1e-12 + 1e-12;
+    return outer > inner + coreTolerance(inner);
 }
 
 void Compose(char* name, std::size_t size, char suffix, const char* format, int number = 0) {

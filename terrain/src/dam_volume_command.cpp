@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "dam_volume_compute.h"
 #include "dam_volume_settings.h"
@@ -29,7 +30,7 @@ void Click(CCadWindow& cad, double h, double v) {
     cad.gsSetPrompt("");
     const DamSettings& s = terrainDamSettings();
     const double height = dbfCalcHeight(h, v, s.surface, kHeightSearch);
-    if (height >= s.waterLevel - terrainDamTolerance(s.waterLevel)) {
+    if (height >= s.waterLevel - coreTolerance(s.waterLevel)) {
         char text[128];
         std::snprintf(text, sizeof text, "Elevation at clicked position is higher than %.3f.", s.waterLevel);
         ErrorMessage(text, terrainMainWindow());

@@ -10,6 +10,7 @@
 
 #include "cad/window/cad_window.h"
 #include "contour_tracking.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "dam_volume_basin.h"
 #include "dam_volume_cad.h"
@@ -167,7 +168,7 @@ private:
                 return false;
             DamLowest lowest = terrainDamLowestPoint(outline, m_settings.surface);
             // An outline round no ground below the water: the next ray.
-            if (level + terrainDamTolerance(level) < lowest.height) {
+            if (level + coreTolerance(level) < lowest.height) {
                 ++ray;
                 continue;
             }
@@ -197,7 +198,7 @@ private:
                 break;
             }
             level -= increment;
-            if (bottom + terrainDamTolerance(bottom) >= level)
+            if (bottom + coreTolerance(bottom) >= level)
                 break;
             if (dbfCheckEscape(terrainFamilies().contour.escape, 1) != 0)
                 return false;

@@ -36,7 +36,7 @@ double Area(const CArray<PNT_2D_record>& line) {
 bool IsOutline(const CArray<PNT_2D_record>& line, double area, const CArray<PNT_2D_record>& outline) {
     const double wholeLine = std::trunc(area), wholeOutline = std::trunc(Area(outline));
     return line.GetSize() == outline.GetSize() &&
-           std::fabs(wholeLine - wholeOutline) <= terrainDamTolerance(wholeOutline);
+           std::fabs(wholeLine - wholeOutline) <= coreTolerance(wholeOutline);
 }
 
 bool AllInside(const CArray<PNT_2D_record>& line, CArray<PNT_2D_record>& polygon) {
@@ -71,7 +71,7 @@ bool terrainDamTraceLevels(double top, double bottom, double increment, const CA
     CArray<PNT_2D_record> points;
     CONTLINE line{};
     int traced = 0;
-    for (double level = top; level > bottom + terrainDamTolerance(bottom); level -= increment) {
+    for (double level = top; level > bottom + coreTolerance(bottom); level -= increment) {
         dbfDispGraph(++traced, total, message);
         if (dbfCheckEscape(terrainFamilies().contour.escape, 1) != 0)
             return false;

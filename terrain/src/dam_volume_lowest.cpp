@@ -42,7 +42,7 @@ DamLowest terrainDamLowestPoint(CArray<PNT_2D_record>& outline, unsigned short s
         if (!dbfCheckSurface(rec.surface, surface) || (rec.lines[0] == 0 && rec.shadows[0] == 0) ||
             std::fabs(rec.z) <= 1e-12)
             continue;
-        if (rec.z >= lowest.height - terrainDamTolerance(lowest.height))
+        if (rec.z >= lowest.height - coreTolerance(lowest.height))
             continue;
         if (OnVertex(rec, outline) || dbfPointInPoly(rec, outline) != 0)
             lowest = {ref, rec, rec.z};

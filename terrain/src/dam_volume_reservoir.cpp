@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/atomic_file.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/numeric_functions.h"
 #include "dam_volume_levels.h"
@@ -49,7 +50,7 @@ bool terrainDamStages(const std::vector<DamLevel>& levels, double bottom, Reserv
     double volume = 0;
     // The bottom stays stage 0, empty; the first slice above it is stage 1.
     for (auto here = levels.rbegin(); here != levels.rend(); ++here) {
-        if (here->level <= bottom + terrainDamTolerance(bottom))
+        if (here->level <= bottom + coreTolerance(bottom))
             continue;
         ++stage;
         volume += coreDoubleRound(here->slice, 0);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "drainage_grid.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // A limit grows only past the tolerance of its own magnitude.
-bool Beyond(double value, double limit) { return value - limit > std::fabs(limit) * 1e-12 + 1e-12; }
+bool Beyond(double value, double limit) { return value - limit > coreTolerance(limit); }
 
 void Merge(RRect& into, const RRect& sheet) {
     if (into.maxY + into.minY + into.minX + into.maxX == 0) {

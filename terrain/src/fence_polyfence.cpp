@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
@@ -24,10 +25,6 @@ constexpr double kSearchMargin = 100;
 
 FenceCommands& State() {
     return terrainFamilies().point.fences;
-}
-
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
 }
 
 struct NearestLine {
@@ -68,7 +65,7 @@ NearestLine FindNearestLine(const PNT_2D_record& p) {
             const double d = PerpendicularDistance(point, far, p);
             if (d < 0)
                 continue;
-            if (nearest.from == 0 || d < nearest.distance - Tolerance(nearest.distance))
+            if (nearest.from == 0 || d < nearest.distance - coreTolerance(nearest.distance))
                 nearest = {ref, other, d};
         }
     }

@@ -6,6 +6,7 @@
 
 #include "bank_directions.h"
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/numeric_functions.h"
 #include "core/string_functions.h"
@@ -109,7 +110,7 @@ bool AddCornerToes(BankBuilder& builder, const CVertexEle& before, const CVertex
         return builder.AddBetween(vertex, stringsNormalDirection(c + side * kPi / 2), vertex.m_chainage, 0);
     const double m = stringsBisector(PlanOf(vertex), c, b, side == 1);
     const double corner = BankTurn(c, b);
-    if (!(corner > kPi + (kPi * 1e-12 + 1e-12)))
+    if (!(corner > kPi + coreTolerance(kPi)))
         return builder.AddBetween(vertex, m, vertex.m_chainage, 0);
     const double outB = stringsNormalDirection(b - side * kPi / 2);
     const double outC = stringsNormalDirection(c + side * kPi / 2);
@@ -158,7 +159,7 @@ int BankToe(CVertexEle& toe, double direction, const BankSettings& settings) {
     }
     double cut = toe.m_grade;
     double fill = toe.m_grade2;
-    if (std::fabs(toe.m_grade2 - kNotSet) <= kNotSet * 1e-12 + 1e-12) {
+    if (coreNear(toe.m_grade2, kNotSet)) {
         cut = std::fabs(coreDoubleDivide(100.0, toe.m_grade));
         fill = cut;
     }

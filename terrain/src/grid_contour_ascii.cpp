@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/file_functions.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
@@ -174,7 +175,7 @@ void terrainDatumContourToAscii() {
     CArray<PNT_2D_record> points;
     bool going = true;
     while (going && NextContour(contours, size, line, points)) {
-        if (line.kind == 2 && std::fabs(line.height - 1000) <= terrainGridTolerance(1000))
+        if (line.kind == 2 && std::fabs(line.height - 1000) <= coreTolerance(1000))
             for (INT_PTR n = 0; going && n < points.GetSize(); ++n) {
                 // Room for two of the widest doubles, as a damaged file may hold.
                 char text[768], listed[768];

@@ -10,6 +10,7 @@
 #include "cad/window/cad_window.h"
 #include "contour_file_output.h"
 #include "core/file_functions.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
@@ -62,9 +63,9 @@ void TraceLevel(GridContourTrace& trace, double level) {
               &trace.column[0][0]);
     const GridContourFamily& family = terrainFamilies().gridContour;
     trace.pen = family.contPen;
-    if (trace.grid->kind == 1 && level < 1000 - terrainGridTolerance(1000))
+    if (trace.grid->kind == 1 && level < 1000 - coreTolerance(1000))
         trace.pen = family.cutPen;
-    else if (trace.grid->kind == 1 && level > 1000 + terrainGridTolerance(1000))
+    else if (trace.grid->kind == 1 && level > 1000 + coreTolerance(1000))
         trace.pen = family.fillPen;
     for (int group = 0; group < 8; ++group)
         for (int entry = 0; entry < 4; ++entry) {
@@ -106,7 +107,7 @@ bool ContourSheet(GridContourTrace& trace, std::FILE* grid, int sheet) {
         // Levels counted from the first, so that many levels gather no drift.
         for (long n = 0;; ++n) {
             const double level = first + static_cast<double>(n) * family.interval;
-            if (level > last + terrainGridTolerance(last))
+            if (level > last + coreTolerance(last))
                 break;
             if (Poll())
                 return false;

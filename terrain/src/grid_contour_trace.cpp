@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "terrain_state.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool LevelBetween(double level, double tol, double ha, double hb) {
 }
 
 bool LevelOnEdge(const GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
-    return LevelBetween(level, terrainGridTolerance(level), trace.metres[pj][pi], trace.metres[qj][qi]);
+    return LevelBetween(level, coreTolerance(level), trace.metres[pj][pi], trace.metres[qj][qi]);
 }
 
 bool Escaped(const GridContourTrace& trace) {
@@ -58,7 +59,7 @@ bool OnALevel(long value, double interval, double perStep) {
         return false;
     const double steps = static_cast<double>(value) / 1000.0 / interval;
     const double fraction = steps - std::floor(steps);
-    return fraction < 0.0001 - terrainGridTolerance(0.0001) || 1 - fraction <= terrainGridTolerance(steps);
+    return fraction < 0.0001 - coreTolerance(0.0001) || 1 - fraction <= coreTolerance(steps);
 }
 
 // Where level crosses the edge from node (pj, pi) to node (qj, qi).
@@ -66,7 +67,7 @@ void Crossing(const GridContourTrace& trace, double level, int pj, int pi, int q
               double& x) {
     const double hp = trace.metres[pj][pi], hq = trace.metres[qj][qi];
     double rise = level - hp;
-    if (std::fabs(rise) <= terrainGridTolerance(hp))
+    if (std::fabs(rise) <= coreTolerance(hp))
         rise = 0;
     const double t = std::fabs(rise / (hp - hq + 1e-21));
     const double s = trace.grid->spacing;
@@ -120,7 +121,7 @@ void AddPoint(GridContourTrace& trace, long hA, long hB, double y, double x, dou
     if (trace.newLine == 0 && (hA == 0 || hB == 0))
         return;
     const double half = trace.grid->spacing / 2;
-    if (NearerThan(y - trace.lastY, x - trace.lastX, half - terrainGridTolerance(half)))
+    if (NearerThan(y - trace.lastY, x - trace.lastX, half - coreTolerance(half)))
         return;
     if (trace.newLine != 0) {
         trace.line = CONTLINE{};
@@ -227,7 +228,7 @@ void StartRow(GridContourTrace& trace, double level, int row, int column, int d)
         return;
     const long from = trace.h[row][column - d], to = trace.h[row][column];
     OpenLine(trace);
-    const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
+    const double tol = coreTolerance(static_cast<double>(std::labs(to)));
     trace.line.orientation =
         static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 1 : 0;
     double y = 0, x = 0;
@@ -242,7 +243,7 @@ void StartColumn(GridContourTrace& trace, double level, int row, int column, int
         return;
     const long from = trace.h[row + d][column], to = trace.h[row][column];
     OpenLine(trace);
-    const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
+    const double tol = coreTolerance(static_cast<double>(std::labs(to)));
     trace.line.orientation =
         static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 0 : 1;
     double y = 0, x = 0;
@@ -299,19 +300,19 @@ bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGr
 }
 
 bool terrainGridContourRowMeets(const GridContourTrace& trace, int row, double level) {
-    const double tol = terrainGridTolerance(level);
+    const double tol = coreTolerance(level);
     return level >= trace.rowLow[row] - tol && level <= trace.rowHigh[row] + tol;
 }
 
 bool terrainGridContourColumnMeets(const GridContourTrace& trace, int column, double level) {
-    const double tol = terrainGridTolerance(level);
+    const double tol = coreTolerance(level);
     return level >= trace.columnLow[column] - tol && level <= trace.columnHigh[column] + tol;
 }
 
 void terrainGridContourSeedRow(GridContourTrace& trace, double level, int row, int from, int to, int d) {
     // Most edges of a seed line hold no level: passed over in a tight loop.
     const int step = from <= to ? 1 : -1;
-    const double tol = terrainGridTolerance(level);
+    const double tol = coreTolerance(level);
     const double* heights = trace.metres[row];
     for (int column = from; column != to + step; column += step)
         if (LevelBetween(level, tol, heights[column - d], heights[column]))
@@ -321,7 +322,7 @@ void terrainGridContourSeedRow(GridContourTrace& trace, double level, int row, i
 void terrainGridContourSeedColumn(GridContourTrace& trace, double level, int column, int from, int to,
                                   int d) {
     const int step = from <= to ? 1 : -1;
-    const double tol = terrainGridTolerance(level);
+    const double tol = coreTolerance(level);
     for (int row = from; row != to + step; row += step)
         if (LevelBetween(level, tol, trace.metres[row + d][column], trace.metres[row][column]))
             StartColumn(trace, level, row, column, d);

@@ -19,12 +19,6 @@ inline constexpr int kGridDrawnRun = 64;
 
 using GridEdgeFlags = unsigned char[kGridEdgeSpan][kGridEdgeSpan];
 
-// Tolerance of a comparison at the scale of v; inline, as every edge test
-// of every level takes it.
-inline double terrainGridTolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
-
 // One contouring run: the grid, the sheet in hand with its flags, the line in
 // hand and the open grid contour file.
 struct GridContourTrace {

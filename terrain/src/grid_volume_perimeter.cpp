@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
@@ -22,7 +23,7 @@ namespace {
 // The point test counts only some sides of the outline inside; a design
 // reaching the ground's outline and no further is not beyond it.
 bool OnOutline(const CArray<PNT_2D_record>& outline, const PNT_2D_record& p) {
-    const double tolerance = std::max(std::fabs(p.x), std::fabs(p.y)) * 1e-12 + 1e-12;
+    const double tolerance = coreTolerance(std::max(std::fabs(p.x), std::fabs(p.y)));
     const int n = static_cast<int>(outline.GetSize());
     for (int i = 0; i < n; ++i) {
         const PNT_2D_record& a = outline[i == 0 ? n - 1 : i - 1];

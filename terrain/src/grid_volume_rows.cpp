@@ -5,16 +5,17 @@
 #include <limits>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/numeric_functions.h"
 #include "grid_volume_rows.h"
 #include "terrain_state.h"
 
 bool terrainGridAtMost(double a, double b) {
-    return a <= b + std::fabs(b) * 1e-12 + 1e-12;
+    return a <= b + coreTolerance(b);
 }
 
 bool terrainGridBelow(double a, double b) {
-    return a < b - (std::fabs(b) * 1e-12 + 1e-12);
+    return a < b - coreTolerance(b);
 }
 
 std::int32_t terrainGridMillimetres(double metres) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "core/survey_functions.h"
@@ -53,7 +54,7 @@ IsogradeState& State() {
 }
 
 bool AtMost(double a, double b) {
-    return a <= b + std::fabs(b) * 1e-12 + 1e-12;
+    return a <= b + coreTolerance(b);
 }
 double Sign(double v) {
     return v < 0 ? -1.0 : 1.0;

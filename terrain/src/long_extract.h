@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry_numeric.h"
+
 struct SURVCOORD;
 class LongSection;
 
@@ -81,5 +83,5 @@ void terrainShowLongSection(LongSection& profile);
 
 // Relative tolerance of the long sections: a exceeds b.
 inline bool terrainLongExceeds(double a, double b) {
-    return a > b + (b < 0 ? -b : b) * 1e-12 + 1e-12;
+    return a > b + coreTolerance(b);
 }

@@ -7,6 +7,7 @@
 
 #include "cad/window/cad_window.h"
 #include "coordinate_calc_dialog.h"
+#include "core/geometry_numeric.h"
 #include "core/number_edit.h"
 #include "database/points/database_utilities.h"
 #include "database/points/names_edit.h"
@@ -29,7 +30,7 @@ double Changed(double stored, double field) {
     char text[64];
     std::snprintf(text, sizeof text, kFormat, stored);
     const double shown = std::atof(text);
-    return std::fabs(field - shown) > std::fabs(shown) * 1e-12 + 1e-12 ? field : stored;
+    return std::fabs(field - shown) > coreTolerance(shown) ? field : stored;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "database/points/site_display.h"
 #include "point_identify_state.h"
 #include "terrain/point_identify.h"
@@ -52,7 +53,7 @@ double SnapDistance() {
 bool NearFirst(const BankPolygon& p, const PNT_2D_record& v) {
     const double snap = SnapDistance();
     const PNT_2D_record& first = p.vertices[0];
-    return std::hypot(v.x - first.x, v.y - first.y) <= snap + std::fabs(snap) * 1e-12 + 1e-12;
+    return std::hypot(v.x - first.x, v.y - first.y) <= snap + coreTolerance(snap);
 }
 
 void AddVertex(CCadWindow* cad, BankPolygon& p, const PNT_2D_record& v) {

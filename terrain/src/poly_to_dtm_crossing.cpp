@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "core/ui_list.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr short kPolyline = 36;
 constexpr double kNoCrossing = 1.7e308;
-
-double Tol(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 // The meeting of p-q with the straight edge a-b, when it lies on both.
 bool EdgeCrossing(PNT_2D_record p, PNT_2D_record q, PNT_2D_record a, PNT_2D_record b,
@@ -61,7 +58,7 @@ void NearestCrossing(const PolylineRead& line, PNT_2D_record p, PNT_2D_record q,
             return;
         }
         const double d = std::hypot(meeting.x - p.x, meeting.y - p.y);
-        if (crosses && d < nearest.m_value - Tol(nearest.m_value)) {
+        if (crosses && d < nearest.m_value - coreTolerance(nearest.m_value)) {
             nearest.m_value = d;
             nearest.m_point = previous;
         }
@@ -80,9 +77,9 @@ void StartReport(unsigned short surface) {
 int terrainCompareCrossingDistance(void* first, void* second) {
     const double a = static_cast<PointElement*>(static_cast<UI_ELEMENT*>(first))->m_value;
     const double b = static_cast<PointElement*>(static_cast<UI_ELEMENT*>(second))->m_value;
-    if (a < b - Tol(b))
+    if (a < b - coreTolerance(b))
         return -1;
-    return a > b + Tol(b) ? 1 : 0;
+    return a > b + coreTolerance(b) ? 1 : 0;
 }
 
 void terrainFindCrossedPolylines(PNT_2D_record p, PNT_2D_record q, UI_LIST& list) {
@@ -97,7 +94,7 @@ void terrainFindCrossedPolylines(PNT_2D_record p, PNT_2D_record q, UI_LIST& list
             continue;
         PointElement nearest(PNT_2D_record{}, kNoCrossing);
         NearestCrossing(line, p, q, nearest);
-        if (nearest.m_value < kNoCrossing - Tol(kNoCrossing))
+        if (nearest.m_value < kNoCrossing - coreTolerance(kNoCrossing))
             list.Add(new CrossedPolyline(std::move(line), nearest.m_point, nearest.m_value));
     }
     cad.gsFreeListHandle(handle);

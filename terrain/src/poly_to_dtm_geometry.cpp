@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/geometry_intersections.h"
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
 
@@ -20,10 +21,6 @@ constexpr double kDegrees = 180 / std::numbers::pi;
 // Points closer than this are one place: the survey directions the points
 // are laid along carry errors of about 1e-10.
 constexpr double kSamePlace = 1e-6;
-
-double Tol(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 double Distance(PNT_2D_record a, PNT_2D_record b) {
     return std::hypot(b.x - a.x, b.y - a.y);
@@ -88,7 +85,7 @@ void CloseOnFirstPoint(PolyPlan& plan) {
 
 double terrainDeflectionAngle(double previous, double next) {
     const double d = dbfAngleSubtract(previous + kPi, next);
-    return d >= kPi - Tol(kPi) ? d - kPi : kPi - d;
+    return d >= kPi - coreTolerance(kPi) ? d - kPi : kPi - d;
 }
 
 PNT_2D_record polyArcMiddle(PNT_2D_record start, PNT_2D_record centre, PNT_2D_record end, short kind) {
@@ -119,7 +116,7 @@ bool terrainSpacedPointsOnLine(SpacedWalk& walk, PNT_2D_record a, PNT_2D_record 
     // that a first edge shorter than the spacing keeps its corner too.
     const bool haveWay = walk.haveLine || Distance(walk.points.back(), a) > kSamePlace;
     const double wayDirection = walk.haveLine ? walk.lastDirection : Direction(walk.points.back(), a);
-    if (haveWay && terrainDeflectionAngle(wayDirection, direction) >= kTurnLimit - Tol(kTurnLimit)) {
+    if (haveWay && terrainDeflectionAngle(wayDirection, direction) >= kTurnLimit - coreTolerance(kTurnLimit)) {
         // A spaced point already on the corner stands for it: two points in
         // one place would make a line of no length.
         if (Distance(walk.points.back(), a) > kSamePlace)
@@ -129,7 +126,7 @@ bool terrainSpacedPointsOnLine(SpacedWalk& walk, PNT_2D_record a, PNT_2D_record 
         walk.chainage = walk.count * s;
     }
     const double n = std::floor((walk.chainage + length) / s);
-    for (; walk.count + Tol(walk.count) < n; walk.count += 1)
+    for (; walk.count + coreTolerance(walk.count) < n; walk.count += 1)
         walk.Place(Polar(a, direction, s - walk.chainage + walk.count * s), true);
     walk.chainage += length;
     return true;
@@ -147,14 +144,14 @@ bool terrainSpacedPointsOnArc(SpacedWalk& walk, PNT_2D_record a, PNT_2D_record c
     // Survey directions turn clockwise: an anticlockwise arc runs to smaller ones.
     const bool anticlockwise = kind == kPolyArcAnticlockwise;
     double sweep = anticlockwise ? from + kTwoPi - to : to + kTwoPi - from;
-    if (sweep >= kTwoPi - Tol(kTwoPi))
+    if (sweep >= kTwoPi - coreTolerance(kTwoPi))
         sweep -= kTwoPi;
     if (sweep <= 1e-12)
         return false;
     const double length = sweep * radius;
     const double s = walk.spacing;
     const double n = std::floor((walk.chainage + length) / s);
-    for (; walk.count + Tol(walk.count) < n; walk.count += 1) {
+    for (; walk.count + coreTolerance(walk.count) < n; walk.count += 1) {
         const double along = (s - walk.chainage + walk.count * s) / radius;
         walk.Place(Polar(centre, anticlockwise ? from - along : from + along, radius), true);
     }

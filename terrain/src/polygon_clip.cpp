@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "database/points/bulk_bucket_writes.h"
@@ -30,16 +31,12 @@ namespace {
 
 constexpr unsigned kPointsPerPoll = 64;
 
-double Tolerance(double limit) {
-    return std::fabs(limit) * 1e-12 + 1e-12;
-}
-
 bool Deleted(const SURVCOORD& rec, const tPreparedPolygon& polygon, const PointFamily& f) {
     const bool in = polygon.Contains(PNT_2D_record{rec.x, rec.y}) != 0;
     if (f.polygon.clipInside == 0)
         return !in;
-    return in && rec.z >= f.lowHeight - Tolerance(f.lowHeight) &&
-           rec.z <= f.highHeight + Tolerance(f.highHeight);
+    return in && rec.z >= f.lowHeight - coreTolerance(f.lowHeight) &&
+           rec.z <= f.highHeight + coreTolerance(f.highHeight);
 }
 
 // Deletes the filtered points the clip takes, drawing off those on screen;
@@ -70,7 +67,7 @@ bool EnclosesNothing(CArray<PNT_2D_record>& polygon) {
     dbfPolyToRect(polygon, &bounds);
     const double side = std::max(bounds.SizeY(), bounds.SizeX());
     int sign = 0;
-    return dbfPolyArea(polygon, sign) <= Tolerance(side * side);
+    return dbfPolyArea(polygon, sign) <= coreTolerance(side * side);
 }
 
 void OfferResize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/site_primitives.h"
@@ -107,7 +108,7 @@ void AddVertex(CCadWindow* cad, double h, double v) {
     const INT_PTR count = in.vertices.GetSize();
     const double snap = SnapDistance();
     const bool closing = count > 0 && std::hypot(vertex.x - in.vertices[0].x, vertex.y - in.vertices[0].y) <=
-                                          snap + 1e-12 * std::fabs(snap) + 1e-12;
+                                          snap + coreTolerance(snap);
     if (closing && count < kLeastCorners)
         return;
     if (in.stage == 1) {

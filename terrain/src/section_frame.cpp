@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "database/road/long_section.h"
@@ -11,10 +12,6 @@ namespace {
 
 constexpr double kNudge = 1e-21;  // keeps a division defined for coinciding points
 constexpr short kBankLineCrossing = 1;
-
-double FrameTol(double reference) {
-    return std::fabs(reference) * 1e-12 + 1e-12;
-}
 
 const LSECTION* After(const LSECTION* point) {
     return static_cast<const LSECTION*>(point->Next());
@@ -38,7 +35,7 @@ BankCrossing NearestCrossing(LongSection* profile, double o, double z, double en
         if (coreIntOnLines(o, z, endOffset, endElevation, a->chainage, a->elevation, b->chainage,
                            b->elevation, x, y) == 0)
             continue;
-        if (x <= best.offset + FrameTol(best.offset)) {
+        if (x <= best.offset + coreTolerance(best.offset)) {
             best = {true, x, y};
         }
     }
@@ -83,7 +80,7 @@ void terrainIntersectProfile(LongSection* profile, double width, double cutRatio
     const BankCrossing up = NearestCrossing(profile, o, z, o + reach, z + reach / (cutRatio + kNudge));
     const BankCrossing down = NearestCrossing(profile, o, z, o + reach, z - reach / (fillRatio + kNudge));
     if (up.found || down.found) {
-        const BankCrossing& taken = down.offset < up.offset - FrameTol(up.offset) ? down : up;
+        const BankCrossing& taken = down.offset < up.offset - coreTolerance(up.offset) ? down : up;
         offset = taken.offset;
         elevation = taken.elevation;
         return;
@@ -99,12 +96,12 @@ double terrainProfileElevation(double offset, LongSection* profile) {
         return 0;
     for (const LSECTION *point = profile->First(), *before = nullptr; point != nullptr;
          before = point, point = After(point)) {
-        if (std::fabs(point->chainage - offset) < 0.0005 - FrameTol(0.0005))
+        if (std::fabs(point->chainage - offset) < 0.0005 - coreTolerance(0.0005))
             return point->elevation;
         if (before == nullptr)
             continue;
-        const bool inside = before->chainage < offset - FrameTol(offset) &&
-                            offset < point->chainage - FrameTol(point->chainage);
+        const bool inside = before->chainage < offset - coreTolerance(offset) &&
+                            offset < point->chainage - coreTolerance(point->chainage);
         if (!inside)
             continue;
         if (before->code == kBankLineCrossing && point->code == kBankLineCrossing)

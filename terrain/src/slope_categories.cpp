@@ -6,6 +6,7 @@
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/geometry_planes.h"
 #include "core/geometry_triangles.h"
 #include "core/messages.h"
@@ -25,10 +26,6 @@ const char kDefaultColours[] =
     "1945600,1356288,635904,46592,47113,47637,48159,48681,49206,49728,50251,50777,51300,51823,52350,"
     "52873,53397,53925,54449,54973,55501,56026,53724,50398,48096,45538,41956,39398,36840,33258,30444,"
     "27630,23792,20722,17908,13814,10744,7674,3324,255";
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 void Report(const char* line) {
     if (COutputWnd* output = terrainState().output)
@@ -90,7 +87,7 @@ int terrainSlopeCategory(const TRIAG_3D_record& triangle) {
     const double slope = terrainTriangleSlope(triangle);
     const auto& ranges = SlopeRangeTable();
     for (int k = 1; k <= kSlopeCategories; ++k)
-        if (slope >= ranges[k].from - Tolerance(ranges[k].from) && slope < ranges[k].to - Tolerance(ranges[k].to))
+        if (slope >= ranges[k].from - coreTolerance(ranges[k].from) && slope < ranges[k].to - coreTolerance(ranges[k].to))
             return k;
     return kSlopeOver;
 }

@@ -8,6 +8,7 @@
 
 #include "bank_directions.h"
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/ui_list.h"
 #include "database/points/site_display.h"
 #include "database/strings/string_records.h"
@@ -116,7 +117,7 @@ double stringsArcPointBearing(const PNT_2D_record& a, const PNT_2D_record& centr
     double bearing = direction == 1 ? toA + k * step : toA - k * step;
     if (bearing < -1e-12)
         bearing += kTurn;
-    if (bearing >= kTurn - (kTurn * 1e-12 + 1e-12))
+    if (bearing >= kTurn - coreTolerance(kTurn))
         bearing -= kTurn;
     return bearing;
 }

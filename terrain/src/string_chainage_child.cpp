@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/points/site_geometry.h"
 #include "database/strings/string_records.h"
@@ -21,10 +22,6 @@
 #include "terrain_state.h"
 
 namespace {
-
-double Eps(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 CVertexEle* AtChainage(UI_LIST& vertices, double chainage, int* index = nullptr) {
     int found = 0;
@@ -99,7 +96,7 @@ bool CopyHeightsInList(UI_LIST& child, UI_LIST& master, int a, int b, bool forwa
 // round a ring's join, none goes by the vertices' order in the list.
 void RelayBetween(UI_LIST& vertices, double a, double b, const PNT_3D_record& p, const PNT_3D_record& q,
                   std::optional<bool> roundForward) {
-    if (std::fabs(a - b) <= Eps(b))
+    if (std::fabs(a - b) <= coreTolerance(b))
         return;
     int ia = 0, ib = 0;
     CVertexEle* va = AtChainage(vertices, a, &ia);
@@ -245,7 +242,7 @@ void stringsApplyOffsetsInPlace(bool closed, UI_LIST* vertices) {
     for (auto* v = static_cast<CVertexEle*>(vertices->First()); v != nullptr; v = v->Next(false)) {
         if (!v->m_active)
             continue;
-        const bool hangs = std::fabs(v->m_vertexRef - kNoVertexRef) > Eps(kNoVertexRef);
+        const bool hangs = std::fabs(v->m_vertexRef - kNoVertexRef) > coreTolerance(kNoVertexRef);
         if (std::fabs(v->m_offset) > 1e-12) {
             coreSurvPolar(v->m_y, v->m_x, directions[next++], std::fabs(v->m_offset), v->m_y, v->m_x);
             if (!hangs)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "database/road/long_section.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
@@ -127,7 +128,7 @@ void CStringCrossWnd::FitView() {
     if (w > 0 && h > 0) {
         const double ratio = (h / pixelsY) / (w / pixelsX);
         const double k = std::fabs(dX) > 1e-12 ? std::fabs(E * dY / dX) : 0;
-        if (k + std::fabs(k) * 1e-12 + 1e-12 >= ratio) {
+        if (k + coreTolerance(k) >= ratio) {
             left = mX - ratio * dX / 2;
             right = mX + ratio * dX / 2;
             m_scale = E * std::fabs(dY) / h;

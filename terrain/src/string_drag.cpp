@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "database/points/site_display.h"
 #include "database/strings/plot_settings.h"
@@ -36,10 +37,6 @@ struct StringDrag {
 StringDrag& Drag() {
     static StringDrag drag;
     return drag;
-}
-
-double Relative(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
 }
 
 void DrawBand(CCadWindow& cad) {
@@ -100,12 +97,12 @@ int stringsNearestIndex(double chainage, const PNT_2D_record& point, const UI_LI
         const auto* v = static_cast<const CVertexEle*>(e);
         if (v->m_chainage == chainage)
             return index;
-        if (v->m_chainage > chainage + Relative(chainage)) {
+        if (v->m_chainage > chainage + coreTolerance(chainage)) {
             if (index == 0)
                 return 0;
             const auto* before = static_cast<const CVertexEle*>(e->Previous());
             const double here = Distance(point, PlanOf(*v)), there = Distance(point, PlanOf(*before));
-            return there < here - Relative(here) ? index - 1 : index;
+            return there < here - coreTolerance(here) ? index - 1 : index;
         }
     }
     return 0;

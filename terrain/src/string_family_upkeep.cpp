@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/geometry_numeric.h"
 #include "database/strings/string_records.h"
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
@@ -17,10 +18,6 @@
 namespace {
 
 constexpr char kPrompt[] = "Indicate near string to recalculate (Escape to cancel)";
-
-double Eps(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 bool IsChainageString(const STR_HEADER& header) {
     return std::strncmp(header.name, "CHG_", 4) == 0;
@@ -34,13 +31,13 @@ bool CutString(const STR_HEADER& header, UI_LIST& vertices, double a, double b, 
     for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(false)) {
         // A vertex that hangs from no parent vertex goes by its own chainage:
         // its unset parent chainage would lie before every start.
-        const bool hangs = std::fabs(v->m_vertexRef - kNoVertexRef) > Eps(kNoVertexRef);
+        const bool hangs = std::fabs(v->m_vertexRef - kNoVertexRef) > coreTolerance(kNoVertexRef);
         const double along = hangs ? v->m_vertexRef : v->m_chainage;
         bool cut = false;
         if (end == 0)
-            cut = chainageString ? v->m_chainage < b - Eps(b) : along <= b + Eps(b);
+            cut = chainageString ? v->m_chainage < b - coreTolerance(b) : along <= b + coreTolerance(b);
         else
-            cut = chainageString ? v->m_chainage > a + Eps(a) : along >= a - Eps(a);
+            cut = chainageString ? v->m_chainage > a + coreTolerance(a) : along >= a - coreTolerance(a);
         if (cut) {
             v->m_active = 0;
             hidden = true;
@@ -62,7 +59,7 @@ bool CutString(const STR_HEADER& header, UI_LIST& vertices, double a, double b, 
         auto* last = static_cast<CVertexEle*>(vertices.Last());
         if (last != nullptr && !last->m_active)
             last = last->Previous();
-        if (last != nullptr && a > last->m_chainage + Eps(last->m_chainage)) {
+        if (last != nullptr && a > last->m_chainage + coreTolerance(last->m_chainage)) {
             auto* added = new CVertexEle(last);
             added->m_chainage = a;
             added->m_vertexRef = a;
@@ -113,7 +110,7 @@ int stringsHideAtChainage(FILE* file, const char* name, double chainage) {
 }
 
 bool stringsTruncateFamily(FILE* file, const char* name, double a, double b, int end) {
-    if ((std::fabs(a) <= 1e-12 && std::fabs(b) <= 1e-12) || a >= b - Eps(b))
+    if ((std::fabs(a) <= 1e-12 && std::fabs(b) <= 1e-12) || a >= b - coreTolerance(b))
         return false;
     bool hidden = false;
     stringsWalkChain(file, name, StringLink::FirstChild,

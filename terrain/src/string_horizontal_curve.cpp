@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/ui_list.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
@@ -155,7 +156,7 @@ bool stringsCurvePreview(UI_LIST& vertices, int first, int second, bool ring, St
         const double da = Distance(I, A), db = Distance(I, B);
         // The arc turns the way the string runs into it.
         const bool counterClockwise = stringsArcDirection(curve.centre, P, A);
-        if (db > da + (da * 1e-12 + 1e-12))
+        if (db > da + coreTolerance(da))
             DrawCurve(curve, counterClockwise, B, t2);
         else
             DrawCurve(curve, counterClockwise, A, t1);

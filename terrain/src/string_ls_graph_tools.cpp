@@ -2,6 +2,7 @@
 // moves and grades they make and the vertical curves with their preview.
 // Every accepted change is saved and the family recalculated at once.
 
+#include "core/geometry_numeric.h"
 #include "string_ls_graph_view.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ int CLongSectionGraph::PickVertex(CPoint point) const {
     }
     // The nearer in chainage; a tie goes to the later vertex.
     const double ahead = vertex->m_chainage - c, behind = c - previous->m_chainage;
-    return ahead > behind + std::fabs(behind) * 1e-12 + 1e-12 ? working->Index(previous) : i;
+    return ahead > behind + coreTolerance(behind) ? working->Index(previous) : i;
 }
 
 void CLongSectionGraph::MoveAndInterpolate(int a, int b, double z) {

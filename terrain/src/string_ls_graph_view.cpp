@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "platform/gdi/gdi_objects.h"
@@ -20,14 +21,11 @@ namespace {
 
 constexpr COLORREF kStringColour = RGB(255, 128, 64);
 
-double Tolerance(double b) {
-    return std::fabs(b) * 1e-12 + 1e-12;
-}
 bool Before(double a, double b) {
-    return a < b - Tolerance(b);
+    return a < b - coreTolerance(b);
 }
 bool After(double a, double b) {
-    return a > b + Tolerance(b);
+    return a > b + coreTolerance(b);
 }
 bool Differs(double a, double b) {
     return Before(a, b) || After(a, b);

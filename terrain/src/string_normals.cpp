@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "bank_directions.h"
+#include "core/geometry_numeric.h"
 #include "database/strings/string_records.h"
 #include "database/strings/string_search.h"
 #include "database/strings/strings_file.h"
@@ -39,7 +40,7 @@ const CVertexEle* After(const CVertexEle& vertex, const UI_LIST& vertices, bool 
 
 // Below one turn, taken off once.
 double BelowTurn(double direction) {
-    return direction >= kTurn - (kTurn * 1e-12 + 1e-12) ? direction - kTurn : direction;
+    return direction >= kTurn - coreTolerance(kTurn) ? direction - kTurn : direction;
 }
 
 // The square direction at the vertex from its neighbours, either of which

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "core/ui_list.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
@@ -60,7 +61,7 @@ void MoveByChanges(bool ring, UI_LIST& vertices, const std::vector<std::pair<flo
     for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr && i < after.size();
          v = v->Next(false), ++i) {
         // A vertex that hangs from no parent vertex forgets its records.
-        const bool hangs = std::fabs(v->m_vertexRef - kNoVertexRef) > std::fabs(kNoVertexRef) * 1e-12 + 1e-12;
+        const bool hangs = std::fabs(v->m_vertexRef - kNoVertexRef) > coreTolerance(kNoVertexRef);
         v->m_offset = hangs ? after[i].first : 0;
         v->m_heightChange = hangs ? after[i].second : 0;
     }

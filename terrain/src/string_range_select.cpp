@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/ui_list.h"
 #include "database/strings/string_records.h"
 #include "database/strings/string_selection.h"
@@ -65,7 +66,7 @@ int NearestActiveVertex(UI_LIST& vertices, double east, double north) {
         if (v->m_active == 0)
             continue;
         const double distance = std::hypot(v->m_y - east, v->m_x - north);
-        if (nearest < 0 || distance < best - (best * 1e-12 + 1e-12)) {
+        if (nearest < 0 || distance < best - coreTolerance(best)) {
             nearest = index;
             best = distance;
         }

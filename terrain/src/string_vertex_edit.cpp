@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "core/ui_list.h"
 #include "database/strings/string_records.h"
@@ -21,10 +22,6 @@
 namespace {
 
 constexpr char kPrompt[] = "Indicate near vertex to edit. (Escape to stop)";
-
-double Eps(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 // The index of the nearest active vertex before (step -1) or after (step 1)
 // the one at index, round a ring's ends; -1 when there is none.
@@ -80,7 +77,7 @@ bool EditAt(FILE* file, const char* path, const char* name, int index) {
         vertex->m_grade2 = 0;
         vertex->m_angle = 0;
     }
-    if (std::fabs(vertex->m_z - height) > Eps(vertex->m_z)) {
+    if (std::fabs(vertex->m_z - height) > coreTolerance(vertex->m_z)) {
         if (!master) {
             UI_LIST parentVertices(dbfStringCompareFunc);
             double x = 0, y = 0, z = 0;
@@ -113,7 +110,7 @@ bool EditAt(FILE* file, const char* path, const char* name, int index) {
 
 bool stringsHangingParentPoint(const CVertexEle& vertex, UI_LIST* parentVertices, double& x, double& y,
                                double& z) {
-    const bool hangs = std::fabs(vertex.m_vertexRef - kNoVertexRef) > Eps(kNoVertexRef);
+    const bool hangs = std::fabs(vertex.m_vertexRef - kNoVertexRef) > coreTolerance(kNoVertexRef);
     PNT_3D_record point{};
     if (!stringsPointAtChainage(parentVertices, hangs ? vertex.m_vertexRef : vertex.m_chainage, point))
         return false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry_numeric.h"
 #include "database/strings/string_records.h"
 #include "database/strings/string_search.h"
 #include "database/strings/strings_file.h"
@@ -13,7 +14,7 @@ namespace {
 
 // True when b lies beyond a by more than the relative tolerance of b.
 bool beyond(double a, double b) {
-    return a > b + (std::fabs(b) * 1e-12 + 1e-12);
+    return a > b + coreTolerance(b);
 }
 
 CVertexEle* neighbour(const UI_LIST& vertices, CVertexEle* vertex, bool forward) {
@@ -33,7 +34,7 @@ void stringsCopyVertexData(const CVertexEle* from, CVertexEle* to) {
 void stringsSetVertexPoint(double x, double y, double z, CVertexEle* vertex) {
     vertex->m_x = x;
     vertex->m_y = y;
-    if (std::fabs(z - kKeepHeight) > kKeepHeight * 1e-12 + 1e-12)
+    if (!coreNear(z, kKeepHeight))
         vertex->m_z = z;
 }
 
@@ -112,7 +113,7 @@ void stringsSlopesAtChainage(CVertexEle* vertex, const UI_LIST* vertices) {
 void CSlopesAtChainage::Give(CVertexEle* vertex) {
     if (vertex == nullptr)
         return;
-    const double from = vertex->m_chainage - (std::fabs(vertex->m_chainage) * 1e-12 + 1e-12);
+    const double from = vertex->m_chainage - coreTolerance(vertex->m_chainage);
     // Every vertex before the last one found failed a chainage no higher.
     const bool onward = m_found != nullptr && from >= m_from;
     const CVertexEle* v = onward ? m_found : nullptr;

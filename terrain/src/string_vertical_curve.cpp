@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "database/strings/string_records.h"
@@ -17,16 +18,12 @@ constexpr const char* kInvalidSelection = "Invalid selection";
 constexpr const char* kNotPossible = "Vertical Curve not possible between selected vertices";
 constexpr const char* kNoLength = "No suitable curve length can be calculated";
 
-double Slack(double b) {
-    return std::fabs(b) * 1e-12 + 1e-12;
-}
-
 bool Before(double a, double b) {
-    return a < b - Slack(b);
+    return a < b - coreTolerance(b);
 }
 
 bool After(double a, double b) {
-    return a > b + Slack(b);
+    return a > b + coreTolerance(b);
 }
 
 std::string Format(const char* format, double a, double b = 0) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/file_functions.h"
+#include "core/geometry_numeric.h"
 #include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
@@ -93,14 +94,13 @@ public:
             return 0;
         const double key = Truncated(chainage);
         const std::size_t at = LowerBound(key);
-        return at < m_taken && !(key < m_vertices[at].key - Tol(m_vertices[at].key)) ? m_vertices[at].pointRef
+        return at < m_taken && !(key < m_vertices[at].key - coreTolerance(m_vertices[at].key)) ? m_vertices[at].pointRef
                                                                                      : 0;
     }
 
 private:
     static double Truncated(double chainage) { return std::floor(chainage * 1000.0) / 1000.0; }
-    static double Tol(double value) { return std::fabs(value) * 1e-12 + 1e-12; }
-    static bool Before(const ParentVertex& v, double key) { return v.key < key - Tol(v.key); }
+    static bool Before(const ParentVertex& v, double key) { return v.key < key - coreTolerance(v.key); }
 
     // The first vertex not before the key. A child hangs on its parent vertex
     // after vertex: the bound is most often the last one found or the next.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "database/road/ground_sections.h"
 #include "database/strings/string_records.h"
 #include "terrain_families.h"
@@ -39,7 +40,7 @@ int stringsNearestVertex(const PNT_2D_record& point, UI_LIST& vertices) {
     for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true), ++index) {
         const double distance = std::hypot(v->m_y - point.x, v->m_x - point.y);
         // Equal within the last bits keeps the first one found.
-        if (nearest < 0 || distance < best - (best * 1e-12 + 1e-12)) {
+        if (nearest < 0 || distance < best - coreTolerance(best)) {
             nearest = index;
             best = distance;
             found = v;

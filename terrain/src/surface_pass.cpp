@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/geometry_triangles.h"
 #include "core/linked_list.h"
 #include "core/messages.h"
@@ -31,10 +32,6 @@
 namespace {
 
 constexpr int kNormalDrawMode = 13;
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 SurfaceFamily& Family() {
     return terrainFamilies().surface;
@@ -189,7 +186,7 @@ private:
         for (std::uint32_t n = 0; n < inView; ++n) {
             const ContourPoints::Point& point = m_points->Numbered(n);
             if (dbfCheckSurface(point.surface, m_surface)) {
-                if (std::fabs(point.z) > 1e-12 && point.z < lowest - Tolerance(lowest))
+                if (std::fabs(point.z) > 1e-12 && point.z < lowest - coreTolerance(lowest))
                     lowest = point.z;
                 m_lines->Clear(m_points->RefOf(n));
             }
@@ -275,7 +272,7 @@ private:
 };
 
 bool SameDirection(double d0, double d) {
-    return std::fabs(d0 - d) <= Tolerance(d);
+    return std::fabs(d0 - d) <= coreTolerance(d);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
@@ -26,10 +27,6 @@ constexpr double kPi = 3.14159265358979323846;
 // Escape is read every so many points of a pass over a rectangle: reading it
 // lets messages through.
 constexpr unsigned kRemovalPollInterval = 1024;
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 int& Escape() {
     return terrainFamilies().terrace.escape;
@@ -277,10 +274,10 @@ int terrainTerraceRebuildPerimeter(unsigned start, TerraceChangeRecord& changes,
             double distance = 0, bearing = 0;
             coreSurvJoin(here.y, here.x, there.y, there.x, distance, bearing);
             double turn = bearing - previousBearing;
-            if (std::fabs(turn) > kPi + Tolerance(kPi))
+            if (std::fabs(turn) > kPi + coreTolerance(kPi))
                 turn -= 2 * kPi * (turn > 0 ? 1 : -1);
             // Ties keep the earlier line.
-            if (turn < bestTurn - Tolerance(bestTurn)) {
+            if (turn < bestTurn - coreTolerance(bestTurn)) {
                 best = candidate;
                 bestTurn = turn;
                 bestBearing = bearing;

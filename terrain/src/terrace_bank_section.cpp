@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/road/long_section.h"
 #include "section_frame.h"
@@ -33,7 +34,7 @@ TerraceSectionResult terrainTerraceBankSection(double y, double x, double h, dou
     // A bank held to the width where the profile has no ground (its
     // crossings all beyond the width) would stand at height 0: no bank.
     const double first = section.First()->chainage, last = section.Last()->chainage;
-    if (end.d < first - (std::fabs(first) * 1e-12 + 1e-12) || end.d > last + (std::fabs(last) * 1e-12 + 1e-12))
+    if (end.d < first - coreTolerance(first) || end.d > last + coreTolerance(last))
         return TerraceSectionResult::kNoGround;
     coreSurvPolar(y, x, a, end.d, end.y, end.x);
     return TerraceSectionResult::kFound;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "core/messages.h"
 #include "core/survey_functions.h"
@@ -33,10 +34,6 @@ constexpr double kProfileOverrun = 10.0;
 // A profile point this near a side's end is the end's: stored positions
 // come back from the projection this close.
 constexpr double kSamePlace = 1e-6;
-
-double TopTol(double reference) {
-    return std::fabs(reference) * 1e-12 + 1e-12;
-}
 
 // A profile point at the chainage, on the ground between its neighbours,
 // where the profile runs past it and has no point there yet: the side's end
@@ -130,7 +127,7 @@ int terrainBankTopSegment(const SURVCOORD& p, const SURVCOORD& o, LongSection& p
     for (const LSECTION* point = profile.First(); point != nullptr;
          point = static_cast<const LSECTION*>(point->Next())) {
         const double c = point->chainage;
-        if (c < -1e-12 || c > h + TopTol(h))
+        if (c < -1e-12 || c > h + coreTolerance(h))
             continue;
         // Every ground line through a ground point on the side crosses it
         // there: one TOP point for the place, not one on top of another
@@ -138,7 +135,7 @@ int terrainBankTopSegment(const SURVCOORD& p, const SURVCOORD& o, LongSection& p
         if (previous != 0 && c - previousChainage <= kSamePlace)
             continue;
         const double z = point->elevation;
-        const double slope = z <= level + TopTol(level) ? state.fillSlope : state.cutSlope;
+        const double slope = z <= level + coreTolerance(level) ? state.fillSlope : state.cutSlope;
         const double w = std::fabs(z - level) * slope;
         double by = 0, bx = 0, ty = 0, tx = 0;
         coreSurvPolar(p.y, p.x, bearing, c, by, bx);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "core/survey_functions.h"
@@ -35,10 +36,6 @@ constexpr double kFootReach = 100;
 const char* const kNoGround = "no ground";
 const char* const kExtractFailed = "Unable to extract long section";
 
-double Tol(double reference) {
-    return std::fabs(reference) * 1e-12 + 1e-12;
-}
-
 std::vector<TerraceSkippedStation>& Skipped() {
     static std::vector<TerraceSkippedStation> skipped;
     return skipped;
@@ -53,9 +50,9 @@ struct Bank {
 
 // The treatment a corner of that angle needs.
 Corner CornerOf(double angle) {
-    if (std::fabs(angle - kPi) <= kNearlyStraight + Tol(kNearlyStraight))
+    if (std::fabs(angle - kPi) <= kNearlyStraight + coreTolerance(kNearlyStraight))
         return Corner::kNone;
-    return angle >= kPi - Tol(kPi) ? Corner::kConvex : Corner::kConcave;
+    return angle >= kPi - coreTolerance(kPi) ? Corner::kConvex : Corner::kConcave;
 }
 
 class Generation {
@@ -137,7 +134,7 @@ private:
         m_writer.Flush(Skipped(), live);
     }
 
-    bool IsFill(double z, double h) const { return z <= h + Tol(h); }
+    bool IsFill(double z, double h) const { return z <= h + coreTolerance(h); }
     long PenFor(bool fill) const { return fill ? m_family.fillPen : m_family.cutPen; }
 
     // A bank point at the section's end, named against the height h of the
@@ -168,7 +165,7 @@ private:
     // the section failed.
     bool CornerBank(Node vertex, double a, TerraceBankEnd& end, bool& found) {
         const TerraceSectionResult result = Section(vertex, a, end);
-        found = result == TerraceSectionResult::kFound && !(end.d < kOnGround - Tol(kOnGround));
+        found = result == TerraceSectionResult::kFound && !(end.d < kOnGround - coreTolerance(kOnGround));
         return result != TerraceSectionResult::kFailed;
     }
 
@@ -284,7 +281,7 @@ private:
         } else if (m_a.status == Corner::kConcave) {
             m_writer.CornerMark(from);
             const double length = Distance(from, to);
-            if (Distance(from, m_a.node) > length + Tol(length) && !Overlap(from))
+            if (Distance(from, m_a.node) > length + coreTolerance(length) && !Overlap(from))
                 return false;
             double sy = 0, sx = 0;
             Foot(m_a.node, from, to, Bearing(from, to) + kQuarterTurn, sy, sx);
@@ -335,7 +332,7 @@ private:
         if (spacing > 0 && std::isfinite(spacing)) {
             const double along = Bearing(e0, e1);
             const double out = along - kQuarterTurn;
-            for (double s = spacing; length - Tol(length) > s && !Escaped(); s += spacing) {
+            for (double s = spacing; length - coreTolerance(length) > s && !Escaped(); s += spacing) {
                 double py = 0, px = 0;
                 coreSurvPolar(m_writer.Y(e0), m_writer.X(e0), along, s, py, px);
                 const double h = Interpolated(e0, e1, s, length);
@@ -349,7 +346,7 @@ private:
                     break;
                 // A station on the ground is its own toe, as a corner on the
                 // ground is: a bank point there would lie on the edge point.
-                if (end.d < kOnGround - Tol(kOnGround)) {
+                if (end.d < kOnGround - coreTolerance(kOnGround)) {
                     m_writer.ChainLine(previousBank, p, m_family.toePen);
                     previousBank = p;
                 } else {

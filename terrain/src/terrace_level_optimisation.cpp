@@ -6,6 +6,7 @@
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/string_functions.h"
 #include "database/points/database_app.h"
@@ -236,7 +237,7 @@ int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectang
         }
         ++adjustments;
         // Cut short of the fill: the terrace goes down into the ground.
-        if (balance.cut <= balance.fill + (std::fabs(balance.fill) * 1e-12 + 1e-12))
+        if (balance.cut <= balance.fill + coreTolerance(balance.fill))
             upper = current;
         else
             lower = current;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "core/plane_functions.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
@@ -41,10 +42,6 @@ constexpr double kLeastCutMargin = 25;
 constexpr double kCrossingMargin = 0.1;
 constexpr int kXorMode = 10;
 constexpr int kCopyMode = 13;
-
-double Slack(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 std::uint16_t Base() {
     return terrainFamilies().terraceState.groundSurface;
@@ -244,9 +241,9 @@ int terrainStitchSector(double bearing) {
         const double low = (2 * k - 1) * kEighth, high = (2 * k + 1) * kEighth;
         if (k == 0) {
             const double wrap = 15 * kEighth;
-            if (bearing >= wrap - Slack(wrap) || bearing <= high + Slack(high))
+            if (bearing >= wrap - coreTolerance(wrap) || bearing <= high + coreTolerance(high))
                 return 0;
-        } else if (bearing >= low - Slack(low) && bearing <= high + Slack(high)) {
+        } else if (bearing >= low - coreTolerance(low) && bearing <= high + coreTolerance(high)) {
             return k;
         }
     }
@@ -265,7 +262,7 @@ void terrainNearestBySector(unsigned p, const SURVCOORD& record, TerraceStitchSl
         if (k < 0)
             continue;
         TerraceStitchSlot& slot = slots[static_cast<std::size_t>(k)];
-        if (distance < slot.distance - Slack(slot.distance)) {
+        if (distance < slot.distance - coreTolerance(slot.distance)) {
             slot.distance = distance;
             slot.ref = ref;
             slot.y = q.y;
@@ -445,7 +442,7 @@ void terrainFollowTerracePoint(const SURVCOORD& was, unsigned& ref) {
     };
     if (dbfGrabCoord(now, ref) && same(now))
         return;
-    RRect window = Around(was.y, was.x, Slack(std::max(std::fabs(was.y), std::fabs(was.x))) + 1e-6);
+    RRect window = Around(was.y, was.x, coreTolerance(std::max(std::fabs(was.y), std::fabs(was.x))) + 1e-6);
     // The point's surface may be one the walks do not show.
     dbfSetRawWalk(true);
     for (unsigned at = dbfStartCoord(now, &window); at != 0; at = dbfNextCoord(now, at))

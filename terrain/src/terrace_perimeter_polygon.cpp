@@ -4,15 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "core/geometry_numeric.h"
 #include "database/points/point_records.h"
 #include "platform/win/mem_file.h"
 
 namespace {
-
-// The tolerance the terrace work compares with.
-bool Near(double a, double b) {
-    return std::fabs(a - b) <= std::fabs(b) * 1e-12 + 1e-12;
-}
 
 bool OnEdge(const PNT_2D_record& a, const PNT_2D_record& b, double x, double y) {
     if (x < std::min(a.x, b.x) - 1e-12 || x > std::max(a.x, b.x) + 1e-12 || y < std::min(a.y, b.y) - 1e-12 ||
@@ -21,7 +17,7 @@ bool OnEdge(const PNT_2D_record& a, const PNT_2D_record& b, double x, double y) 
     }
     const double cross = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
     const double length = std::hypot(b.x - a.x, b.y - a.y);
-    return Near(cross / std::max(length, 1e-12), 0);
+    return coreNear(cross / std::max(length, 1e-12), 0);
 }
 
 }  // namespace

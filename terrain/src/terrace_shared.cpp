@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
 #include "platform/win/mem_file.h"
@@ -19,7 +20,7 @@ namespace {
 // included, and on a surface the walk shows (the temporary surface's copies
 // are not).
 bool InWindow(const RRect& window, const SURVCOORD& rec) {
-    auto slack = [](double v) { return std::fabs(v) * 1e-12 + 1e-12; };
+    auto slack = [](double v) { return coreTolerance(v); };
     return dbfGetSurfaceStatus(static_cast<unsigned short>(rec.surface & 0xFF), static_cast<char>(0xFF)) !=
                0 &&
            rec.y >= window.minY - slack(window.minY) && rec.y <= window.maxY + slack(window.maxY) &&

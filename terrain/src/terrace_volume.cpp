@@ -10,6 +10,7 @@
 #include "cad/store/record_types.h"
 #include "cad/window/cad_window.h"
 #include "contour_tracking.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "database/points/database_utilities.h"
@@ -37,17 +38,14 @@ constexpr std::uint8_t kTerracePointMark = 2;
 constexpr double kZeroDepth = 0.00005;
 constexpr double kSign = 1e-12;
 
-double Tolerance(double b) {
-    return std::fabs(b) * 1e-12 + 1e-12;
-}
 bool AtMost(double a, double b) {
-    return a <= b + Tolerance(b);
+    return a <= b + coreTolerance(b);
 }
 bool Below(double a, double b) {
-    return a < b - Tolerance(b);
+    return a < b - coreTolerance(b);
 }
 bool Same(double a, double b) {
-    return std::fabs(a - b) <= Tolerance(b);
+    return std::fabs(a - b) <= coreTolerance(b);
 }
 
 // The exclusion fences' polygons, read once for the computation.
@@ -407,7 +405,7 @@ bool terrainTerraceProfileElevation(double offset, const TerraceProfile& profile
         --i;
     for (; i < profile.size(); ++i) {
         const TerraceProfilePoint& b = profile[i];
-        if (std::fabs(b.offset - offset) < kOnPoint - Tolerance(kOnPoint)) {
+        if (std::fabs(b.offset - offset) < kOnPoint - coreTolerance(kOnPoint)) {
             elevation = b.elevation;
             return true;
         }

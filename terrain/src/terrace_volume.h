@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "core/ui_list.h"
 
@@ -141,12 +142,12 @@ void terrainTerraceElevationsReport(const RRect& limits);
 
 template <class F>
 void TerraceRowLines::Spanning(double rowY, F&& each) {
-    const double tolerance = std::abs(rowY) * 1e-12 + 1e-12;
+    const double tolerance = coreTolerance(rowY);
     while (m_entered < m_order.size() && m_lines[m_order[m_entered]].low <= rowY + tolerance)
         m_spanning.push_back(m_order[m_entered++]);
     for (std::size_t i = 0; i < m_spanning.size();) {
         const Line& l = m_lines[m_spanning[i]];
-        if (rowY > l.high + std::abs(l.high) * 1e-12 + 1e-12) {
+        if (rowY > l.high + coreTolerance(l.high)) {
             m_spanning[i] = m_spanning.back();
             m_spanning.pop_back();
             continue;

@@ -10,6 +10,7 @@
 #include "cad/window/cad_window.h"
 #include "contour_file_output.h"
 #include "contour_tracking.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/plane_functions.h"
 #include "database/points/database_app.h"
@@ -22,10 +23,6 @@
 #include "tin_contour_fences.h"
 
 namespace {
-
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
 
 void Refuse(const char* text) {
     ErrorMessage(text, terrainMainWindow());
@@ -81,7 +78,7 @@ private:
         m_first = (std::floor(low / family.interval) + 1) * family.interval;
         m_last = std::floor(high / family.interval) * family.interval;
         // A range that holds one level is contoured as well.
-        if (family.useInterval != 0 && m_last - m_first < -Tolerance(family.interval)) {
+        if (family.useInterval != 0 && m_last - m_first < -coreTolerance(family.interval)) {
             Refuse("No contours are possible as height range is\nless than specified contour interval");
             return Fit::Failed;
         }
@@ -145,7 +142,7 @@ private:
         // Levels counted from the first, so that many levels gather no drift.
         for (long n = 0;; ++n) {
             const double level = m_first + static_cast<double>(n) * family.interval;
-            if (level > m_last + Tolerance(m_last))
+            if (level > m_last + coreTolerance(m_last))
                 break;
             if (!Level("Tracking contour %.3lf (Esc to cancel)", level) ||
                 dbfCheckEscape(family.escape, 1) != 0)

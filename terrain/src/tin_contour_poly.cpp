@@ -4,6 +4,7 @@
 #include <span>
 
 #include "contour_tracking.h"
+#include "core/geometry_numeric.h"
 #include "database/points/contour_cut.h"
 #include "database/points/point_bulk.h"
 #include "database/points/point_source.h"

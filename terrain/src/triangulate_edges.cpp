@@ -4,6 +4,7 @@
 #include <limits>
 #include <tuple>
 
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
@@ -132,7 +133,7 @@ void terrainTriangulateStoreEdge(void* userData, TINEDGE edge, int constrained) 
         // maximum may come out that much over it.
         const double held = std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}) * 4 *
                             std::numeric_limits<double>::epsilon();
-        if (std::hypot(b.x - a.x, b.y - a.y) - (std::fabs(m) * 1e-12 + 1e-12 + held) > m)
+        if (std::hypot(b.x - a.x, b.y - a.y) - (coreTolerance(m) + held) > m)
             return;
     }
     // A line the database refuses (a point with all its slots taken) is left

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr double kSliver = 0.3490658504;
 constexpr double kPi = 3.14159265358979323846;
-
-double Tolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 // Own lines first, then the shadows, as the slots are ordered.
 std::array<unsigned, kOwnLines + kShadowLines> Partners(const SURVCOORD& rec) {
@@ -54,9 +51,9 @@ double Bearing(const SURVCOORD& from, const SURVCOORD& to) {
 // Whether the turn from bearing first to bearing second, taken below a half
 // turn, is narrower than a sliver's angle.
 bool Thin(double first, double second) {
-    while (first - Tolerance(first) > second)
+    while (first - coreTolerance(first) > second)
         second += kPi;
-    return kSliver - Tolerance(kSliver) > second - first;
+    return kSliver - coreTolerance(kSliver) > second - first;
 }
 
 // The line P-Q deleted when its outer triangle P-Q-R is a sliver at P or Q;

@@ -9,6 +9,7 @@
 
 #include "cad/window/cad_window.h"
 #include "contour_tracking.h"
+#include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/numeric_functions.h"
 #include "core/survey_functions.h"
@@ -59,7 +60,7 @@ bool TurnToCrossing(CArray<unsigned>& ring, double level) {
     const INT_PTR size = ring.GetSize();
     for (INT_PTR tries = 0; tries < size; ++tries) {
         const double z0 = CornerOf(ring[0]).z, z1 = CornerOf(ring[1]).z;
-        if (terrainDamBetween(level, z0, z1) && std::fabs(z0 - z1) > terrainDamTolerance(z1))
+        if (terrainDamBetween(level, z0, z1) && std::fabs(z0 - z1) > coreTolerance(z1))
             return true;
         for (INT_PTR i = 0; i + 1 < size; ++i)
             ring[i] = ring[i + 1];
@@ -78,7 +79,7 @@ bool FollowPerimeter(INT_PTR i, double level, const CArray<unsigned>& ring, CArr
     const INT_PTR length = ring.GetSize() - 1;
     const auto entry = [&](INT_PTR at) { return ring[(at % length + length) % length]; };
     const Corner a = CornerOf(entry(i)), b = CornerOf(entry(i - 1));
-    const bool downwards = b.z + terrainDamTolerance(b.z) < a.z;
+    const bool downwards = b.z + coreTolerance(b.z) < a.z;
     Corner nearEnd = downwards ? b : a;
     outline.Add(PNT_2D_record{nearEnd.x, nearEnd.y});
     for (INT_PTR steps = 0; steps < length; ++steps) {

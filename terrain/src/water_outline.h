@@ -38,7 +38,5 @@ bool terrainDamFindStartLine(double level, const SURVCOORD& start, CArray<PNT_2D
 // perimeter message for the tracing's status, the failure marked.
 bool terrainDamTracePolygon(const DamLine& line, CArray<unsigned>& ring);
 
-// t(v) of the comparisons: |v| x 1e-12 + 1e-12.
-double terrainDamTolerance(double v);
-// Whether a lies between b and c within t(a).
+// Whether a lies between b and c within tol(a).
 bool terrainDamBetween(double a, double b, double c);

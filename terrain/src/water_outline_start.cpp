@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "core/messages.h"
 #include "core/numeric_functions.h"
@@ -52,7 +53,7 @@ bool Profile(const Ray& ray, double length, unsigned short surface, LongSection&
 bool FirstRise(const LongSection& section, double level, double& pointDistance, double& crossing) {
     for (int i = 1; i < section.Count(); ++i) {
         const LSECTION* here = section.Get(i);
-        if (here->elevation < level - terrainDamTolerance(level))
+        if (here->elevation < level - coreTolerance(level))
             continue;
         const LSECTION* before = section.Get(i - 1);
         pointDistance = here->chainage;
@@ -83,7 +84,7 @@ bool LineThrough(const PNT_2D_record& probe, const Ray& ray, unsigned short surf
             PNT_2D_record foot{};
             double side = 0, t = 0;
             const double distance = dbfDistToLine(here, PNT_2D_record{end.x, end.y}, probe, foot, side, t);
-            if (distance > kOnLine + terrainDamTolerance(kOnLine) || !terrainDamBetween(t, 0, 1))
+            if (distance > kOnLine + coreTolerance(kOnLine) || !terrainDamBetween(t, 0, 1))
                 continue;
             double raySide = 0;
             dbfDistToLine(ray.from, far, here, foot, raySide, t);
@@ -102,12 +103,8 @@ void Refuse(const char* format, double level) {
 
 }  // namespace
 
-double terrainDamTolerance(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
-
 bool terrainDamBetween(double a, double b, double c) {
-    const double t = terrainDamTolerance(a);
+    const double t = coreTolerance(a);
     return std::fmin(b, c) - t <= a && a <= std::fmax(b, c) + t;
 }
 

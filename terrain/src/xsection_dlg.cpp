@@ -7,6 +7,7 @@
 
 #include "coordinate_calc_dialog.h"
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "core/number_edit.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
@@ -104,10 +105,6 @@ const char* ToolTip(int id, bool enabled) {
 
 bool Checked(const CWnd& dialog, int id) {
     return dialog.IsDlgButtonChecked(id) == BST_CHECKED;
-}
-
-double Tol(double w) {
-    return std::fabs(w) * 1e-12 + 1e-12;
 }
 
 CrossSectionSettings& Settings() {
@@ -220,7 +217,7 @@ BOOL CXSectionDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 bool CXSectionDlg::WidthsPassSearch() const {
     const CrossSectionSettings& s = Settings();
     const double left = std::fabs(s.leftOffset);
-    return left > s.searchDistance + Tol(left) || s.rightOffset > s.searchDistance + Tol(s.rightOffset);
+    return left > s.searchDistance + coreTolerance(left) || s.rightOffset > s.searchDistance + coreTolerance(s.rightOffset);
 }
 
 void CXSectionDlg::OnOK() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "grid_contour_trace.h"
 
 namespace {
@@ -32,7 +33,7 @@ bool RoundingKept(double y, double x) {
 
 TEST(GridContourRounding, APointIsKeptExactlyWhenItsDistanceReachesHalfTheSpacing) {
     const double half = kRoundingSpacing / 2;
-    const double limit = half - terrainGridTolerance(half);
+    const double limit = half - coreTolerance(half);
     // Distances a few units in the last place either side of the limit, and
     // well clear of it.
     std::vector<double> distances = {0.3, 2.4, 2.6, 40};
@@ -60,7 +61,7 @@ TEST(GridContourRounding, APointIsKeptExactlyWhenItsDistanceReachesHalfTheSpacin
 
 TEST(GridContourRounding, PointsWhereTheSquaredDistanceMisjudgesTheLimitFollowTheDistance) {
     const double half = kRoundingSpacing / 2;
-    const double limit = half - terrainGridTolerance(half);
+    const double limit = half - coreTolerance(half);
     // The sum of squares rounds to the other side of the squared limit here.
     const double points[][2] = {{1301.3360898023677, 2048.4982431434155},
                                 {1302.5814970261592, 2051.6522868817583},

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "plot3d_fixture.h"
 
 namespace {
@@ -25,10 +26,6 @@ double HiddenTestPeak(int a, int b) {
 
 double HiddenTestRound(double value) {
     return std::floor(value * 1e4 + 0.5) / 1e4;
-}
-
-double HiddenTestTolerance(double b) {
-    return std::fabs(b) * 1e-12 + 1e-12;
 }
 
 // A drawn piece or line of the plot window.
@@ -70,7 +67,7 @@ public:
             const int k = m == 0 ? l : l + (h > l ? static_cast<int>(i) : -static_cast<int>(i));
             double& top = m_horizons[family][std::min(std::max(k, 1), 500)];
             const double rounded = HiddenTestRound(samples[i].y);
-            samples[i].seen = rounded >= top - HiddenTestTolerance(top);
+            samples[i].seen = rounded >= top - coreTolerance(top);
             if (samples[i].seen)
                 top = rounded;
             else
@@ -96,7 +93,7 @@ private:
             return 10000;
         return std::floor((piece.x1 - piece.x2) / (piece.y1 - piece.y2) / 0.2) * 0.2;
     }
-    static bool Same(double a, double b) { return std::fabs(a - b) <= HiddenTestTolerance(b); }
+    static bool Same(double a, double b) { return std::fabs(a - b) <= coreTolerance(b); }
     void Join(const HiddenTestLine& piece) {
         const bool joined = m_pending.pen == piece.pen &&
                             Same(HiddenTestRound(piece.x1), HiddenTestRound(m_pending.x2)) &&

@@ -20,6 +20,7 @@
 
 #include "cad/window/cad_window.h"
 #include "contour_tracking.h"
+#include "core/geometry_numeric.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_bulk.h"
 #include "database/points/point_records.h"
@@ -37,10 +38,6 @@ using tDiffKey = std::uint64_t;
 
 tDiffKey DiffKeyOf(unsigned a, unsigned b) {
     return a < b ? (tDiffKey{a} << 32) | b : (tDiffKey{b} << 32) | a;
-}
-
-double DiffTolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
 }
 
 // Each point read from the database once a level, its record kept in place.
@@ -223,9 +220,9 @@ bool DiffContourFile(const std::string& path) {
     for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
         if (!dbfCheckSurface(rec.surface, family.surface))
             continue;
-        if (rec.z < low - DiffTolerance(low) && std::fabs(rec.z) > 0.0001 + DiffTolerance(0.0001))
+        if (rec.z < low - coreTolerance(low) && std::fabs(rec.z) > 0.0001 + coreTolerance(0.0001))
             low = rec.z;
-        if (rec.z > high + DiffTolerance(high))
+        if (rec.z > high + coreTolerance(high))
             high = rec.z;
         if (dbfWorkRef(rec) != ++counter) {
             dbfSetWorkRef(rec, counter);
@@ -257,7 +254,7 @@ bool DiffContourFile(const std::string& path) {
         } else {
             for (long n = 0;; ++n) {
                 const double level = first + static_cast<double>(n) * family.interval;
-                if (level > last + DiffTolerance(last))
+                if (level > last + coreTolerance(last))
                     break;
                 terrainNextContourStamp();
                 DiffLevel(level, view, perimeter, work);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "terrain_families.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr double kMostFrames = 9e15;
 
 // The conventions' "greater": a beyond b by more than b's tolerance.
 bool Beyond(double a, double b) {
-    return a > b + std::fabs(b) * 1e-12 + 1e-12;
+    return a > b + coreTolerance(b);
 }
 
 double Length(const double v[3]) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "fly_path.h"
 #include "terrain_families.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 // The conventions' "not less": a short of b by no more than b's tolerance.
 bool AtLeast(double a, double b) {
-    return !(b > a + std::fabs(a) * 1e-12 + 1e-12);
+    return !(b > a + coreTolerance(a));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "database/points/grid_contour_files.h"
 #include "plot3d_joiner.h"
@@ -30,15 +31,11 @@ enum Plot3DPen {
 };
 enum Plot3DType { kPlot3DLines, kPlot3DTopo, kPlot3DTopoBase, kPlot3DHorizontal, kPlot3DVertical };
 
-// The tolerance every comparison of the plot takes about its reference b.
-inline double plot3DTolerance(double b) {
-    return (b < 0 ? -b : b) * 1e-12 + 1e-12;
-}
 inline bool plot3DAbove(double a, double b) {
-    return a > b + plot3DTolerance(b);
+    return a > b + coreTolerance(b);
 }
 inline bool plot3DBelow(double a, double b) {
-    return a < b - plot3DTolerance(b);
+    return a < b - coreTolerance(b);
 }
 inline bool plot3DSame(double a, double b) {
     return !plot3DAbove(a, b) && !plot3DBelow(a, b);

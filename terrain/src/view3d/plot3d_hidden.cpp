@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/geometry_numeric.h"
 #include "core/numeric_functions.h"
 #include "plot3d.h"
 #include "terrain_families.h"
@@ -29,7 +30,7 @@ HorizonPoint Tested(Plot3D& plot, int horizon, int k, double y) {
     double& h = plot.horizons[horizon][std::clamp(k, 1, kPlot3DColumns)];
     const HorizonPoint point{{0.75 * plot.size + k * plot.columnWidth, y}, false};
     const double rounded = coreDoubleRound(y, 4);
-    if (rounded >= h - plot3DTolerance(h)) {
+    if (rounded >= h - coreTolerance(h)) {
         h = rounded;
         return {point.at, true};
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "plot3d.h"
 #include "terrain_families.h"
 
@@ -12,7 +13,7 @@ bool AtZero(double height) {
 }
 
 bool Differs(double a, double b) {
-    return std::fabs(a - b) > plot3DTolerance(a);
+    return std::fabs(a - b) > coreTolerance(a);
 }
 
 }  // namespace

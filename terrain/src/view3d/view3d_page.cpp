@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/geometry_numeric.h"
 #include "database/points/dialog_help.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
@@ -16,7 +17,7 @@ constexpr int kRealSpinReach = 100;
 
 // a beyond b by more than the tolerance every comparison of the view's values uses.
 bool Beyond(double a, double b) {
-    return a > b + (std::fabs(b) * 1e-12 + 1e-12);
+    return a > b + coreTolerance(b);
 }
 
 CSpinButtonCtrl* SpinOf(const CWnd& page, int id) {

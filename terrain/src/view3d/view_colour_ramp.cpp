@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "core/geometry_numeric.h"
 #include "view_wnd.h"
 
 ViewColourRamp ViewColourRampOf(double minimumLevel, double levelExtent) {
     ViewColourRamp ramp;
     ramp.minimum = std::floor(minimumLevel / 10) * 10;
     ramp.maximum = std::ceil((minimumLevel + levelExtent) / 10) * 10;
-    if (std::fabs(ramp.minimum - ramp.maximum) <= std::fabs(ramp.maximum) * 1e-12 + 1e-12)
+    if (std::fabs(ramp.minimum - ramp.maximum) <= coreTolerance(ramp.maximum))
         ramp.maximum = ramp.minimum + 1;
     return ramp;
 }
