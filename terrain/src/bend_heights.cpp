@@ -56,7 +56,12 @@ bool SectionHeight(const SURVCOORD& previous, const SURVCOORD& point, const SURV
         return false;
     const int before = dbfSectTrav(0, &section);
     ground = before > 0;
-    height = ground ? dbfInterpElevation(0, before, &section) : 0;
+    if (ground)
+        height = dbfInterpElevation(0, before, &section);
+    else
+        // A section touching the model at the bend point alone (its corner)
+        // holds that one point: the ground there.
+        ground = dbfSectElevation(0, &section, height) != 0;
     return true;
 }
 

@@ -166,6 +166,38 @@ TEST_F(LongExtractTable, ABendPointOnGroundAtSeaLevelIsListedAtItsLevel) {
     }
 }
 
+// A bend point on a corner of the model, the road leading away from it: its
+// section touches the model at the corner alone, one point at offset 0,
+// which is the ground there.
+TEST_F(LongExtractTable, ABendPointOnTheModelsCornerTakesTheCornersHeight) {
+    const struct {
+        const char* what;
+        double y, x, dy, dx;  // the corner, and the way out to the other bend point
+    } cases[] = {
+        {"south-west corner, out to the south-west", kSiteY, kSiteX, -20, -20},
+        {"north-east corner, out to the north-east", kSiteY + kSiteSide, kSiteX + kSiteSide, 15, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        Site(Plane);
+        Point("CORNER", c.y, c.x, 0, kBendSurface);
+        Point("OUT", c.y + c.dy, c.x + c.dx, 0, kBendSurface);
+        AnswerByName("", {"CORNER", "OUT"});
+        uiQueueAnswer(IDYES);
+        Start(terrainLongSectionExtract);
+        const std::vector<StoredLongPoint> stored = Stored();
+        ASSERT_EQ(stored.size(), 2u);
+        EXPECT_EQ(stored[0].name, "CORNER");
+        EXPECT_EQ(stored[0].code, 0);
+        EXPECT_NEAR(stored[0].elevation, Plane(c.y, c.x), 1e-6);
+        EXPECT_EQ(stored[1].code, kNoGroundCode);
+    }
+}
+
 TEST_F(LongExtractTable, FromLinesEveryBendPointTakesTheModelsHeightAndKeepsIt) {
     Site(Plane);
     Point("OWN", 1015, 2012, 77, kBendSurface);
