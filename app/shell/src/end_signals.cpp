@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "cad/store/drg_lock.h"
@@ -13,12 +14,32 @@ namespace {
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP};
 int gSignalPipe[2] = {-1, -1};
+pid_t gProgram = 0;  // a child forked from the program holds none of its locks
+
+void DieOf(int signal) {
+    struct sigaction original {};
+    original.sa_handler = SIG_DFL;
+    ::sigemptyset(&original.sa_mask);
+    ::sigaction(signal, &original, nullptr);
+    ::kill(::getpid(), signal);
+}
 
 // The handler only tells the thread: letting the locks go takes a lock of
 // their list, which a handler may not.
 void OnEndSignal(int signal) {
+    if (::getpid() != gProgram) {
+        DieOf(signal);
+        return;
+    }
+    const int saved = errno;
     const unsigned char code = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(gSignalPipe[1], &code, 1);
+    errno = saved;
+}
+
+void LetLocksGoAtExit() {
+    if (::getpid() == gProgram)
+        cadLetHeldLocksGo();
 }
 
 void LetLocksGoThenEnd() {
@@ -32,11 +53,7 @@ void LetLocksGoThenEnd() {
         return;
     }
     cadLetHeldLocksGo();
-    struct sigaction original {};
-    original.sa_handler = SIG_DFL;
-    ::sigemptyset(&original.sa_mask);
-    ::sigaction(code, &original, nullptr);
-    ::kill(::getpid(), code);
+    DieOf(code);
 }
 
 }  // namespace
@@ -44,6 +61,9 @@ void LetLocksGoThenEnd() {
 void InstallEndSignalHandler() {
     if (gSignalPipe[0] >= 0 || ::pipe2(gSignalPipe, O_CLOEXEC) != 0)
         return;
+    gProgram = ::getpid();
+    // An end through exit() (the display's connection lost) lets them go too.
+    std::atexit(LetLocksGoAtExit);
     std::thread(LetLocksGoThenEnd).detach();
     struct sigaction action {};
     action.sa_handler = OnEndSignal;

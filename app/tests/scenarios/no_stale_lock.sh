@@ -3,7 +3,7 @@
 # the window has it; quitting the program lets it go, so the next session
 # does not find the drawing locked. A file that is no drawing, refused by
 # File, Open Drawing, keeps no lock; a drawing opened when the session ends
-# (the program ended by SIGTERM) leaves none either.
+# (the program ended by SIGTERM, or its display gone) leaves none either.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 start_program
@@ -64,4 +64,25 @@ program_pid=""
 # 128 + 15: ended by the signal, as the session asked.
 [[ $code -eq 143 ]] || fail "the program ended on SIGTERM with code $code"
 [[ ! -e "$lock" ]] || fail "the lock file stays after the program ended on SIGTERM: $(cat "$lock")"
-echo "the lock file went with the program, a refused drawing's and one ended by SIGTERM too"
+
+# Opened again, and the display goes (the session's X server ended): the
+# program ends by itself, not by a crash, and the lock goes with it. Last:
+# nothing can be shown after.
+start_program
+open_drawing "$drawing"
+[[ -f "$lock" ]] || fail "no lock file while the drawing opened again is open"
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=""
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end without its display"
+code=0
+wait "$program_pid" || code=$?
+program_pid=""
+[[ $code -lt 128 ]] || fail "the program died of signal $((code - 128)) when its display went"
+[[ ! -e "$user_folder/ERRORLOG.TXT" ]] || fail "the program crashed when its display went"
+[[ ! -e "$lock" ]] || fail "the lock file stays after the display went: $(cat "$lock")"
+echo "the lock file went with the program, a refused drawing's, one ended by SIGTERM and one without its display too"

@@ -17,9 +17,11 @@ struct MenuRecord {
 };
 
 // Handles are numbers handed out once, so a destroyed menu's handle names nothing.
+// Never destroyed: a kept object's destructor destroys its menu, which would
+// erase from the map while the map itself is being destroyed at the end.
 std::map<std::uintptr_t, MenuRecord>& Menus() {
-    static std::map<std::uintptr_t, MenuRecord> menus;
-    return menus;
+    static auto* menus = new std::map<std::uintptr_t, MenuRecord>;
+    return *menus;
 }
 
 MenuRecord* RecordOf(HMENU menu) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/ui/popup_menu.h"
@@ -113,4 +114,20 @@ TEST(MenuHandles, AttachTakesALiveMenuOnceAndDetachGivesItBack) {
     EXPECT_EQ(CMenu::FromHandle(handle), &other);
     EXPECT_FALSE(owner.Attach(reinterpret_cast<HMENU>(0x7)));  // no menu
     EXPECT_FALSE(other.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(handle), "itself"));
+}
+
+// A menu known only by its handle still has the layer's object for it when
+// the program ends through exit(): the end is clean, not a crash.
+TEST(MenuHandles, AProgramEndingWithAMenuKnownByItsHandleEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            CMenu owner;
+            owner.CreatePopupMenu();
+            owner.AppendMenu(MF_STRING, 101, "&Open");
+            const HMENU handle = owner.Detach();
+            CMenu::FromHandle(handle)->AppendMenu(MF_STRING, 102, "E&xit");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
