@@ -112,30 +112,66 @@ void CountRefused(TriangulateEdgeCount& count, unsigned a, unsigned b) {
         count.fullPoints.insert(b);
 }
 
+// Whether a side between a and b stays in the model: every side does when
+// the settings retain them, else one no longer than the maximum.
+bool KeptSide(const TINPOINT& a, const TINPOINT& b) {
+    const TriangulateSettings& settings = terrainTriangulateFamily().settings;
+    if (settings.retain != 0)
+        return true;
+    const double m = settings.maxLength;
+    // Survey coordinates are held to a unit in their last place, which at
+    // 10^6 is far more than 1e-12 of a length: an edge as long as the
+    // maximum may come out that much over it.
+    const double held =
+        std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}) * 4 *
+        std::numeric_limits<double>::epsilon();
+    return std::hypot(b.x - a.x, b.y - a.y) - (coreTolerance(m) + held) <= m;
+}
+
+// A triangle's side from a to b, the mesh's edge side: a feature line stays
+// whatever its length.
+bool KeptSide(std::int32_t side, const TINPOINT& a, const TINPOINT& b) {
+    return tinGetQuadEdge(tinQuadOf(side)).constrained != 0 || KeptSide(a, b);
+}
+
+// The triangles left of the edge's two directions that are the model's, each
+// counted at the side of its lowest quad-edge, so once over the edge walk.
+long ModelTrianglesBeside(const TINEDGE& edge) {
+    long made = 0;
+    for (const std::int32_t side : {edge.self, tinRotationIndex(edge.self, 2)}) {
+        const std::int32_t second = tinLnextIndex(side), third = tinLnextIndex(second);
+        if (tinLnextIndex(third) != side)
+            continue;
+        const std::int32_t quad = tinQuadOf(side);
+        if (quad > tinQuadOf(second) || quad > tinQuadOf(third))
+            continue;
+        const TINPOINT a = tinGetPoint(tinOrgIndex(side)), b = tinGetPoint(tinOrgIndex(second)),
+                       c = tinGetPoint(tinOrgIndex(third));
+        if (a.ref != 0 && b.ref != 0 && c.ref != 0 && KeptSide(side, a, b) && KeptSide(second, b, c) &&
+            KeptSide(third, c, a))
+            ++made;
+    }
+    return made;
+}
+
 }  // namespace
 
 void terrainTriangulateStoreEdge(void* userData, TINEDGE edge, int constrained) {
     auto& count = *static_cast<TriangulateEdgeCount*>(userData);
     dbfDispGraph(++count.count, count.total, nullptr);
+    if (edge.deleted != 0)
+        return;
+    count.triangles += ModelTrianglesBeside(edge);
     // Feature lines are lines already; the enclosing triangle is no line.
-    if (constrained != 0 || edge.deleted != 0)
+    if (constrained != 0)
         return;
     const TINPOINT a = tinOrg(edge);
     const TINPOINT b = tinDest(edge);
     // Corners, and points that went onto a feature line, are no database points.
     if (a.ref == 0 || b.ref == 0)
         return;
-    const TriangulateSettings& settings = terrainTriangulateFamily().settings;
-    if (settings.retain == 0) {
-        const double m = settings.maxLength;
-        // Survey coordinates are held to a unit in their last place, which
-        // at 10^6 is far more than 1e-12 of a length: an edge as long as the
-        // maximum may come out that much over it.
-        const double held = std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}) * 4 *
-                            std::numeric_limits<double>::epsilon();
-        if (std::hypot(b.x - a.x, b.y - a.y) - (coreTolerance(m) + held) > m)
-            return;
-    }
+    if (!KeptSide(a, b))
+        return;
     // A line the database refuses (a point with all its slots taken) is left
     // out, but told at the end of the run.
     const auto from = static_cast<unsigned>(a.ref), to = static_cast<unsigned>(b.ref);
@@ -158,8 +194,9 @@ void terrainTriangulateTellUnstored(const TriangulateEdgeCount& count) {
 
 std::string terrainTriangulateMadeText(unsigned short surface, long points,
                                        const TriangulateEdgeCount& count) {
-    char text[160];
-    std::snprintf(text, sizeof text, "Surface %u triangulated: %ld points, %ld triangle lines stored%s",
-                  surface, points, count.stored, count.unstored != 0 ? ", some lines not stored" : "");
+    char text[200];
+    std::snprintf(text, sizeof text, "Surface %u triangulated: %ld points, %ld triangles, %ld triangle lines stored%s",
+                  surface, points, count.triangles, count.stored,
+                  count.unstored != 0 ? ", some lines not stored" : "");
     return text;
 }

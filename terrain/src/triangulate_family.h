@@ -39,6 +39,7 @@ struct TriangulateEdgeCount {
     int total = 0;
     long stored = 0;
     long unstored = 0;
+    long triangles = 0;  // the model's: database points at every corner, every side kept
     std::set<unsigned> fullPoints;
 };
 // The edge walk's visitor: an unconstrained edge between two database points
@@ -55,5 +56,5 @@ void terrainTriangulateErrorMarker(_bsRECT* rect);
 // Removes the duplicate points of the triangulation surface, telling how many.
 void terrainTriangulateRemoveDuplicates();
 // Deletes the stored lines along the model's outside that close triangles
-// thinner than 20 degrees, until none is left.
-void terrainTriangulateRefinePerimeter();
+// thinner than 20 degrees, until none is left; how many it deleted.
+long terrainTriangulateRefinePerimeter();

@@ -74,8 +74,8 @@ unsigned Refine(unsigned previousRef, unsigned pRef, unsigned qRef, unsigned nex
     return dbfDelLine(pRef, qRef, 0, 1) == 1 ? rRef : 0;
 }
 
-// One trace of the perimeter and a look at each of its lines; whether any was deleted.
-bool RefineOnce(unsigned short surface) {
+// One trace of the perimeter and a look at each of its lines; how many were deleted.
+long RefineOnce(unsigned short surface) {
     dbfDispStatus("Locating perimeter", 4);
     unsigned start = 0, second = 0;
     dbfPolyStart(start, second, surface, nullptr);
@@ -84,9 +84,9 @@ bool RefineOnce(unsigned short surface) {
     dbfFindPoly(start, second, ring, status, 1, 0);
     dbfDispStatus(nullptr, 5);
     if (status != 0)
-        return false;
+        return 0;
     dbfDispStatus("Refining perimeter...Please wait", 4);
-    bool deleted = false;
+    long deleted = 0;
     const INT_PTR last = ring.GetSize() - 1;
     // The ring closes on its first point: before the first line comes the
     // last but one, after the closing line the second. A deleted line puts
@@ -98,7 +98,7 @@ bool RefineOnce(unsigned short surface) {
         const unsigned corner = Refine(previous, ring[i], ring[i + 1], next);
         if (corner != 0 && i == 0)
             afterFirst = corner;
-        deleted = deleted || corner != 0;
+        deleted += corner != 0 ? 1 : 0;
         previous = corner != 0 ? corner : ring[i];
     }
     dbfDispStatus(nullptr, 5);
@@ -107,8 +107,10 @@ bool RefineOnce(unsigned short surface) {
 
 }  // namespace
 
-void terrainTriangulateRefinePerimeter() {
+long terrainTriangulateRefinePerimeter() {
     const unsigned short surface = terrainTriangulateFamily().settings.surface;
-    while (RefineOnce(surface)) {
-    }
+    long deleted = 0;
+    while (const long once = RefineOnce(surface))
+        deleted += once;
+    return deleted;
 }

@@ -189,8 +189,12 @@ void TriangulationRun::WriteEdges() {
     TriangulateEdgeCount count;
     count.total = m_mesh.quadEdgeCount;
     tinWalkEdges(m_mesh, terrainTriangulateStoreEdge, &count);
-    if (m_settings.retain == 1)
-        terrainTriangulateRefinePerimeter();
+    if (m_settings.retain == 1) {
+        // Each line the thinning deletes takes its one triangle with it.
+        const long thinned = terrainTriangulateRefinePerimeter();
+        count.stored -= thinned;
+        count.triangles -= thinned;
+    }
     terrainTriangulateTellUnstored(count);
     m_made = terrainTriangulateMadeText(m_settings.surface, m_points, count);
 }

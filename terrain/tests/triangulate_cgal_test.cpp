@@ -7,11 +7,13 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
 #include <set>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "triangulate_fixture.h"
 
 namespace {
@@ -73,6 +75,50 @@ TEST_F(TriangulateTest, ThinSitesFarBelowTheGridEitherWayRoundAreCgalsDelaunayTo
         Triangulate({.maxLength = 100000});
         EXPECT_EQ(PlainLines(), EdgesOf(points, refs));
     }
+}
+
+// CGAL's finite triangles of the points whose three sides are at most
+// maxLength long.
+long TrianglesOf(const std::vector<SitePosition>& points, double maxLength) {
+    CommandDelaunay delaunay;
+    for (const auto& [x, y] : points)
+        delaunay.insert(CommandKernel::Point_2(x, y));
+    long triangles = 0;
+    for (auto face = delaunay.finite_faces_begin(); face != delaunay.finite_faces_end(); ++face) {
+        bool kept = true;
+        for (int corner = 0; corner < 3; ++corner) {
+            const auto& from = face->vertex(corner)->point();
+            const auto& to = face->vertex((corner + 1) % 3)->point();
+            kept = kept && std::hypot(to.x() - from.x(), to.y() - from.y()) <= maxLength;
+        }
+        triangles += kept ? 1 : 0;
+    }
+    return triangles;
+}
+
+TEST_F(TriangulateTest, TheTrianglesARunSaysItMadeAreCgalsWithinTheLengthLimit) {
+    std::mt19937 random(20261231);
+    std::uniform_real_distribution<double> across(0, 300), up(0, 200);
+    std::vector<SitePosition> points;
+    for (int i = 0; i < 300; ++i) {
+        const double dy = across(random), dx = up(random);
+        Point(dy, dx);
+        points.push_back({kY + dy, kX + dx});
+    }
+    for (const double maxLength : {100000.0, 25.0, 12.0}) {
+        SCOPED_TRACE(maxLength);
+        Triangulate({.maxLength = maxLength});
+        const std::string said = cadLibrary().prompt;
+        const std::string expected = std::to_string(TrianglesOf(points, maxLength)) + " triangles,";
+        EXPECT_NE(said.find(expected), std::string::npos) << said;
+    }
+    // Kept whole and then thinned along the outside, the model is still one
+    // piece without holes: Euler's count of its faces from its lines.
+    Triangulate({.retain = 1});
+    const long faces = static_cast<long>(PlainLines().size()) - static_cast<long>(points.size()) + 1;
+    EXPECT_LT(faces, TrianglesOf(points, 100000.0));
+    const std::string said = cadLibrary().prompt;
+    EXPECT_NE(said.find(std::to_string(faces) + " triangles,"), std::string::npos) << said;
 }
 
 }  // namespace

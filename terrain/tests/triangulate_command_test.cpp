@@ -26,10 +26,12 @@ TEST_F(TriangulateTest, ACompleteRunShowsTheModelAndSaysWhatItMade) {
     EXPECT_EQ(dbfShowLine(1), 1);
     TriangulateEdgeCount count;
     count.stored = 6;
-    EXPECT_EQ(terrainTriangulateMadeText(1, 4, count), "Surface 1 triangulated: 4 points, 6 triangle lines stored");
+    count.triangles = 3;
+    EXPECT_EQ(terrainTriangulateMadeText(1, 4, count),
+              "Surface 1 triangulated: 4 points, 3 triangles, 6 triangle lines stored");
     count.unstored = 2;
     EXPECT_EQ(terrainTriangulateMadeText(3, 40, count),
-              "Surface 3 triangulated: 40 points, 6 triangle lines stored, some lines not stored");
+              "Surface 3 triangulated: 40 points, 3 triangles, 6 triangle lines stored, some lines not stored");
 }
 
 TEST_F(TriangulateTest, FeatureLinesStayAndOldBreakLinesAreReplaced) {
