@@ -60,8 +60,8 @@ bool SheetPass(GridRun& run, const RRect& sheet, bool groundPass, double& previo
             return;
         const GridRowCover row = run.leftOut.Row(y, crossings, runs);
         if (k > 0) {
-            f.insideArea += (previous.inside + row.inside) / 2 * interval;
-            f.leftOutArea += (previous.leftOut + row.leftOut) / 2 * interval;
+            f.insideArea += GridLeftOut::StripInside(previous, row, interval);
+            f.leftOutArea += GridLeftOut::StripLeftOut(previous, row, interval);
         }
         previous = row;
     };

@@ -33,8 +33,22 @@ double Uncovered(double lo, double hi, const std::vector<Span>& spans) {
 GridLeftOut::GridLeftOut(const CArray<PNT_2D_record>& outline, const tPreparedPolygon& prepared)
     : m_prepared(prepared) {
     const INT_PTR n = outline.GetSize();
-    for (INT_PTR i = 0; i < n; ++i)
-        m_sides.push_back({outline[i == 0 ? n - 1 : i - 1], outline[i]});
+    double twiceArea = 0;
+    for (INT_PTR i = 0; i < n; ++i) {
+        const PNT_2D_record& a = outline[i == 0 ? n - 1 : i - 1];
+        m_sides.push_back({a, outline[i]});
+        twiceArea += a.x * outline[i].y - outline[i].x * a.y;
+    }
+    // The inside lies left of each side in the outline's direction.
+    m_anticlockwise = twiceArea > 0;
+}
+
+double GridLeftOut::StripInside(const GridRowCover& below, const GridRowCover& above, double interval) {
+    return (below.inside - below.insideBelowOnly + above.inside - above.insideAboveOnly) / 2 * interval;
+}
+
+double GridLeftOut::StripLeftOut(const GridRowCover& below, const GridRowCover& above, double interval) {
+    return (below.leftOut - below.leftOutBelowOnly + above.leftOut - above.leftOutAboveOnly) / 2 * interval;
 }
 
 void GridLeftOut::StartSheet(const RRect& sheet) {
@@ -52,10 +66,10 @@ GridRowCover GridLeftOut::Row(double y, const GridRowList& crossings, const Grid
     // Where the row meets the outline, and the sides lying along it: between
     // neighbouring such places the row is wholly inside or outside.
     std::vector<double> cuts{m_minX, m_maxX};
-    std::vector<Span> along;
+    std::vector<Along> along;
     for (const Side& s : m_sheetSides) {
         if (s.a.y == y && s.b.y == y) {
-            along.emplace_back(std::min(s.a.x, s.b.x), std::max(s.a.x, s.b.x));
+            along.push_back({std::min(s.a.x, s.b.x), std::max(s.a.x, s.b.x), (s.b.x > s.a.x) == m_anticlockwise});
             cuts.push_back(s.a.x);
             cuts.push_back(s.b.x);
         } else if (std::min(s.a.y, s.b.y) <= y && y <= std::max(s.a.y, s.b.y)) {
@@ -84,12 +98,20 @@ GridRowCover GridLeftOut::Row(double y, const GridRowList& crossings, const Grid
         if (hi <= lo)
             continue;
         const double mid = (lo + hi) / 2;
-        const bool onSide = std::any_of(along.begin(), along.end(),
-                                        [mid](const Span& s) { return s.first <= mid && mid <= s.second; });
-        if (!onSide && m_prepared.Contains(PNT_2D_record{mid, y}) == 0)
+        bool above = false, below = false;
+        for (const Along& s : along)
+            if (s.lo <= mid && mid <= s.hi)
+                (s.insideAbove ? above : below) = true;
+        if (!above && !below && m_prepared.Contains(PNT_2D_record{mid, y}) == 0)
             continue;
+        const double out = Uncovered(lo, hi, covered);
         cover.inside += hi - lo;
-        cover.leftOut += Uncovered(lo, hi, covered);
+        cover.leftOut += out;
+        // A side the row runs along bounds the inside on one side of it.
+        if (above != below) {
+            (above ? cover.insideAboveOnly : cover.insideBelowOnly) += hi - lo;
+            (above ? cover.leftOutAboveOnly : cover.leftOutBelowOnly) += out;
+        }
     }
     return cover;
 }

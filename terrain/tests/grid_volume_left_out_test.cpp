@@ -75,14 +75,15 @@ TEST_F(GridVolumeLeftOut, TheAreaLeftOutIsWhatTheRunsMissInsideTheOutline) {
     // 35 y / 40 pass 30 below y 5.71 and above 34.29, less a metre of run
     // ends: 2 x ((34 + 2 x 127.25 + 29.625) / 2 + 29.625 / 2).
     // Notch: only the rows along y 0 and 10 span 32 m between runs, 31 m
-    // out; the prongs' rows across the notch lie outside the outline. Its
-    // strip from y 10 to 11 reaches the prongs' 8 m.
+    // out; the prongs' rows across the notch lie outside the outline. The
+    // row along the notch's foot has the inside below it: the strip from y
+    // 10 to 11 holds the prongs' 8 m only, none of the foot's left out.
     const LeftOutSite sites[] = {
         {"square", {0, 40}, false, 30, 661, 1600},
         {"square, hole spanning it", {0, 40}, false, 100, 0, 1600},
         {"wide middle column", {0, 3, 38, 40}, false, 30, 347.75, 1600},
-        {"notch wider than the hole", {}, true, 30, 46.5, 400 + 24 + 29 * 8},
-        {"notch, hole spanning it", {}, true, 40, 0, 400 + 24 + 29 * 8},
+        {"notch wider than the hole", {}, true, 30, 31, 400 + 30 * 8},
+        {"notch, hole spanning it", {}, true, 40, 0, 400 + 30 * 8},
     };
     for (const LeftOutSite& s : sites) {
         SCOPED_TRACE(s.name);
@@ -176,17 +177,21 @@ double GeosLeftOut(const std::vector<double>& xs, const std::vector<double>& ys,
 TEST_F(GridVolumeLeftOut, AnUnevenLatticeLeavesOutWhatGeosFindsAlongItsRows) {
     // Columns and rows unevenly spaced, the middle column wider than some
     // hole distances, the lower row band's chords shorter than the upper's.
-    const std::vector<double> xs{0, 4, 37, 40}, ys{0, 17, 40};
-    for (const double hole : {30.0, 25.0, 18.0}) {
-        SCOPED_TRACE(hole);
-        NewSite(1020, 2020);
-        Lattice("G", 1000, 2000, xs, ys, 1, [](double x, double y) { return 10.0 + x / 40 + y / 80; });
-        View(960, 1960, 1080, 2080);
-        Compute(kGridSingleSurface, hole);
-        const double want = GeosLeftOut(xs, ys, hole, 1);
-        EXPECT_GT(want, 100);
-        EXPECT_NEAR(Family().leftOutArea, want, 1e-6);
-        EXPECT_NEAR(Family().insideArea, 1600, 1e-6);
+    // The lower lattice's top side lies along a row with ten rows of its
+    // sheet above it, which hold none of its area.
+    const std::vector<double> xs{0, 4, 37, 40};
+    for (const std::vector<double>& ys : {std::vector<double>{0, 17, 40}, std::vector<double>{0, 13, 30}}) {
+        for (const double hole : {30.0, 25.0, 18.0}) {
+            SCOPED_TRACE(std::to_string(ys.back()) + " " + std::to_string(hole));
+            NewSite(1020, 2020);
+            Lattice("G", 1000, 2000, xs, ys, 1, [](double x, double y) { return 10.0 + x / 40 + y / 80; });
+            View(960, 1960, 1080, 2080);
+            Compute(kGridSingleSurface, hole);
+            const double want = GeosLeftOut(xs, ys, hole, 1);
+            EXPECT_GT(want, 100);
+            EXPECT_NEAR(Family().leftOutArea, want, 1e-6);
+            EXPECT_NEAR(Family().insideArea, 40 * ys.back(), 1e-6);
+        }
     }
 }
 

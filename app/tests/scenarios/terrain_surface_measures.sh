@@ -198,13 +198,18 @@ def row(e):
         if not joined[k]:
             out += b - a - step / 2 * ((k > 0 and joined[k - 1]) + (k + 1 < len(c) and joined[k + 1]))
     return out, (80.0 if 4960 <= e <= 5040 else 0.0)
+# The row along the site's top side has the site below it only: the strip
+# above it holds nothing of it.
 left_out = inside = 0.0
 previous = row(4960)
 for k in range(1, 41):
     now = row(4960 + k * step)
+    if 4960 + (k - 1) * step == 5040:
+        previous = (0.0, 0.0)
     left_out += (previous[0] + now[0]) / 2 * step
     inside += (previous[1] + now[1]) / 2 * step
     previous = now
+assert abs(inside - 6400) < 1e-9, inside
 said = [l for l in text if "left out by the hole distance" in l]
 assert said, "no area left out reported"
 figures = said[-1].split()
