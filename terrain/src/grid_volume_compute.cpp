@@ -57,14 +57,25 @@ bool SheetPass(GridRun& run, const RRect& sheet, bool groundPass, double& previo
     const GridRowList none;
     const auto account = [&](int k, double y, const GridRowList& crossings, const GridRowList& runs) {
         if (!groundPass)
-            return;
+            return GridRowCover{};
         const GridRowCover row = run.leftOut.Row(y, crossings, runs);
         if (k > 0) {
             f.insideArea += GridLeftOut::StripInside(previous, row, interval);
             f.leftOutArea += GridLeftOut::StripLeftOut(previous, row, interval);
         }
         previous = row;
+        return row;
     };
+    // The section of a row along sides of the outline with the inside on one
+    // side only belongs to the strip on that side: the previous cut row's
+    // part with the inside below it is none of the strip above.
+    const auto along = [&](const std::vector<std::pair<double, double>>& spans) {
+        double area = 0;
+        for (const auto& [lo, hi] : spans)
+            area += terrainGridSectionArea(run.runs, lo, hi);
+        return area;
+    };
+    double previousBelowOnly = 0;
     for (int k = 0; k < kGridSide; ++k) {
         const double y = sheet.minY + k * interval;
         if (!rows || !terrainGridAtMost(low, y) || !terrainGridAtMost(y, high)) {
@@ -84,9 +95,13 @@ bool SheetPass(GridRun& run, const RRect& sheet, bool groundPass, double& previo
             return false;
         terrainGridBuildRuns(run.crossings, cut.hole, interval, groundPass, run.runs);
         terrainGridRowHeights(k, sheet, run.header, run.runs, run.work, pen);
-        account(k, y, run.crossings, run.runs);
-        if (f.singleSurface)
+        const GridRowCover cover = account(k, y, run.crossings, run.runs);
+        if (f.singleSurface) {
             terrainGridRowArea(k, previousArea, sheetVolume, run.header, sheet, run.runs, run.ends);
+            if (k > 0)
+                sheetVolume -= (previousBelowOnly + along(cover.aboveOnly)) / 2 * interval;
+            previousBelowOnly = along(cover.belowOnly);
+        }
         if (run.escape.Poll())
             return false;
     }

@@ -111,6 +111,7 @@ GridRowCover GridLeftOut::Row(double y, const GridRowList& crossings, const Grid
         if (above != below) {
             (above ? cover.insideAboveOnly : cover.insideBelowOnly) += hi - lo;
             (above ? cover.leftOutAboveOnly : cover.leftOutBelowOnly) += out;
+            (above ? cover.aboveOnly : cover.belowOnly).emplace_back(lo, hi);
         }
     }
     return cover;

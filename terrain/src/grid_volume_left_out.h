@@ -3,6 +3,7 @@
 // row inside the ground's outline that no run covers, summed strip by strip
 // as the volume is, against the area inside the outline.
 
+#include <utility>
 #include <vector>
 
 #include "core/geometry_records.h"
@@ -18,6 +19,8 @@ struct GridRowCover {
     // below or only above the row: the strip on the other side has none.
     double insideBelowOnly = 0, leftOutBelowOnly = 0;
     double insideAboveOnly = 0, leftOutAboveOnly = 0;
+    // Where those lie along the row.
+    std::vector<std::pair<double, double>> belowOnly, aboveOnly;
 };
 
 class GridLeftOut {

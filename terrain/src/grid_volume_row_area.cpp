@@ -4,11 +4,7 @@
 
 #include "grid_volume_totals.h"
 
-namespace {
-
-// The area under the runs above the datum between x0 and x1; the gaps
-// between runs count nothing.
-double SectionArea(const GridRowList& runs, double x0, double x1) {
+double terrainGridSectionArea(const GridRowList& runs, double x0, double x1) {
     double area = 0;
     for (std::size_t i = 1; i < runs.size(); ++i) {
         const GridRowEntry& a = runs[i - 1];
@@ -25,11 +21,9 @@ double SectionArea(const GridRowList& runs, double x0, double x1) {
     return area;
 }
 
-}  // namespace
-
 void terrainGridRowArea(int k, double& previousArea, double& sheetVolume, const GRIDHEADER& header,
                         const RRect& sheet, const GridRowList& runs, GridRowEnds& ends) {
-    const double area = SectionArea(runs, sheet.minX, sheet.maxX);
+    const double area = terrainGridSectionArea(runs, sheet.minX, sheet.maxX);
     if (k > 0)
         sheetVolume += (previousArea + area) / 2 * header.spacing;
     previousArea = area;

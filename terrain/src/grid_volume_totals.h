@@ -37,6 +37,9 @@ struct GridRowEnd {
 using GridRowEnds = std::array<GridRowEnd, kGridSide>;
 inline constexpr std::size_t kGridRowEndsSize = 1312;
 
+// The area under the runs above the datum between x0 and x1; the gaps
+// between runs count nothing.
+double terrainGridSectionArea(const GridRowList& runs, double x0, double x1);
 // The section of node row k above the datum within the sheet's x range: the
 // sheet's volume grows by the strip from the previous row's section (not for
 // row 0) and the row's ends are widened to its first and last crossing.

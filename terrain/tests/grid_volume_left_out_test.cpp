@@ -211,6 +211,36 @@ TEST_F(GridVolumeLeftOut, ASlabLosesTheAreaLeftOutTimesItsDepth) {
     EXPECT_NEAR(volume[0] - volume[1], leftOut, 1e-6);
 }
 
+TEST_F(GridVolumeLeftOut, ANotchedSlabHoldsNoVolumeAboveTheNotchsFoot) {
+    // A U 1 m deep: a base 10 m deep whose top side has points at x 4, 20
+    // and 36, and prongs 4 m wide on it to y 40. At 30 m the row along the
+    // notch's foot is one run, the rows across the notch above it are not.
+    NewSite(1020, 2020);
+    const auto flat = [](double, double) { return 10.0; };
+    Lattice("G", 1000, 2000, {0, 4, 20, 36, 40}, {0, 10}, 1, flat);
+    unsigned foot[5];
+    SURVCOORD rec;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(Named("G" + std::to_string(i) + "_1", rec, &foot[i]));
+    for (const auto [a, b] : {std::pair{0, 1}, std::pair{3, 4}}) {
+        const double xa = a == 0 ? 0 : 36, xb = xa + 4;
+        const unsigned ta = Point("P" + std::to_string(a), 1040, 2000 + xa, 10);
+        const unsigned tb = Point("P" + std::to_string(b), 1040, 2000 + xb, 10);
+        Line(foot[a], ta);
+        Line(foot[b], tb);
+        Line(ta, tb);
+        Line(ta, foot[b]);
+    }
+    View(960, 1960, 1080, 2080);
+    // Each row's runs reach half a metre beyond their ends, but at the
+    // grid's left edge: 40.5 m across the base and 9.5 m across the prongs.
+    // The row along the foot has the slab below it only: seen from the strip
+    // above, its section is the prongs' 8.5 m.
+    EXPECT_NEAR(Compute(kGridSingleSurface, 30), 10 * 40.5 + (8.5 + 9.5) / 2 + 29 * 9.5, 1e-6);
+    EXPECT_NEAR(Family().insideArea, 400 + 30 * 8, 1e-6);
+    EXPECT_NEAR(Family().leftOutArea, 0, 1e-9);
+}
+
 TEST_F(GridVolumeLeftOut, TheReportGivesTheAreaLeftOutAndItsShareOnlyWhenThereIsSome) {
     struct LeftOutReportCase {
         int mode;
