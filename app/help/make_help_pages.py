@@ -32,13 +32,14 @@ class MenuFileError(Exception):
 
 
 def tokens(line):
-    """The first word of a line (a quoted text without its quotes) and the rest."""
+    """The first word of a line (a quoted text without its quotes, where \\? is
+    a quote, as the program reads it) and the rest."""
     line = line.strip()
     if line.startswith('"'):
         end = line.find('"', 1)
         if end < 0:
-            return line[1:], ""
-        return line[1:end], line[end + 1:].lstrip(" \t,")
+            end = len(line)
+        return line[1:end].replace("\\?", '"'), line[end + 1:].lstrip(" \t,")
     for i, c in enumerate(line):
         if c.isspace() or c == ",":
             return line[:i], line[i:].lstrip(" \t,")
@@ -82,7 +83,8 @@ def shown_text(text):
 def read_menu_file(path):
     """(menu items, accelerators) of a menu file. An item is (menu path, text,
     keys, command, status text); an accelerator (key, modifiers, command)."""
-    with open(path, encoding="cp1252", newline=None) as f:
+    # The program shows a menu file's texts as UTF-8.
+    with open(path, encoding="utf-8", errors="replace", newline=None) as f:
         lines = f.read().splitlines()
     items, accelerators = [], []
     i = 0

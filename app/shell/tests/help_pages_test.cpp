@@ -2,6 +2,7 @@
 // opens it: each mode's Help, Contents (and a drawing window's Help items)
 // must find its page, and the page must list every item of the menus the
 // user sees there, as the program reads them.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -200,6 +201,33 @@ TEST_F(HelpPagesTest, ADrawingWindowsHelpItemsOpenItsMenusAndItsKeys) {
             listed = listed || (row.size() > 1 && row[1] == command);
         EXPECT_TRUE(listed) << "no key runs " << command;
     }
+}
+
+// The pages list a menu file's texts as the program shows them: in UTF-8, with
+// \? standing for a quote, and the characters HTML holds for its own escaped.
+TEST_F(HelpPagesTest, AMenuFilesTextsAreListedAsTheProgramShowsThem) {
+    {
+        std::ofstream menu(m_user / "TERRAIN.MEN", std::ios::binary);
+        menu << "MAINMENU\r\nBEGIN\r\n"
+                "    POPUP \"&H\xc3\xb6hen <&& Mittel>\"\r\n    BEGIN\r\n"
+                "        MENUITEM \"Slope \\?1:2\\? at 45\xc2\xb0 <cut> & fill\\tCtrl+Q\", {SLOPE;} "
+                "{Grade \"a<b\" & 'c' to 90\xc2\xb0;}\r\n"
+                "        MENUITEM \"Caf\xc3\xa9 &R&&D\", {RANDD;} {R&D;}\r\n"
+                "    END\r\nEND\r\n";
+    }
+    const std::filesystem::path out = m_folder / "help";
+    const std::string command = std::string("python3 '") + TV_HELP_SCRIPT + "' '" + m_user.string() + "' '" +
+                                out.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    LoadMenu("TERRAIN.MEN");
+    const std::vector<HelpPagesRow> items = LoadedItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0][1], "Slope \"1:2\" at 45\xc2\xb0 <cut>  fill");
+    const std::filesystem::path page = out / "Tevan6" / "Terrain" / "Terrain_Menu.htm";
+    ExpectListed(items, page);
+    const std::string html = HelpPagesRead(page);
+    EXPECT_EQ(html.find("<cut>"), std::string::npos);
+    EXPECT_EQ(html.find("\"a<b"), std::string::npos);
 }
 
 // The contents page leads to every mode's page, and each of those back.
