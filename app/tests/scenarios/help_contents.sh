@@ -70,5 +70,20 @@ url=$(wait_opened 2) || fail "Help, Contents in the terrain mode opened nothing"
 expect_page "$url" Tevan6/Terrain/Terrain_Menu.htm "File|Save Project|Ctrl+S|PROJECTSAVE|Save the open project"
 wait_window "^Dillo: Terrain mode" 15 >/dev/null || fail "the browser does not show the terrain mode's page"
 shot terrain_contents
+
+# An opener that finds no browser says so by its exit status, as xdg-open
+# does: the help's box tells the user, where nothing at all came up.
+cat >"$HOME/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$1" >>"$opened"
+echo "xdg-open: no method available for opening '\$1'" >&2
+exit 3
+EOF
+keys "$frame" alt+h c
+wait_opened 3 >/dev/null || fail "Help, Contents with no browser did not ask the opener"
+box=$(wait_window "^Error$" 10) || fail "Help, Contents with no browser to show it tells nothing"
+shot no_browser
+keys "$box" Return
+wait_window_gone "^Error$" 5 || fail "the message stays"
 quit_program
 echo "Help, Contents opened each mode's page of the shipped help"

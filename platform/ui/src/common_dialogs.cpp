@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -668,6 +669,32 @@ HelpTarget FindHelpTarget(const char* file, std::uintptr_t data) {
     return target;
 }
 
+// xdg-open tells a page it cannot show (no browser, no program for pages) by
+// its exit status within moments; still running, it is showing the page.
+constexpr int kOpenerAnswerMs = 2000;
+
+bool ShowInBrowser(const QUrl& url) {
+    auto* opener = new QProcess;
+    // Its messages (and the browser's, a child of it) go where ours go.
+    opener->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->start("xdg-open", {QString::fromLatin1(url.toEncoded())});
+    if (!opener->waitForStarted()) {
+        delete opener;
+        // Without xdg-open the desktop's own openers and the usual browsers are tried.
+        return QDesktopServices::openUrl(url);
+    }
+    if (!opener->waitForFinished(kOpenerAnswerMs)) {
+        // Left running (the browser may be its child); it goes when it ends.
+        QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+        return true;
+    }
+    const bool shown = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+    delete opener;
+    return shown;
+}
+
 }  // namespace
 
 std::string HtmlHelpPageFile(LPCSTR file, std::uintptr_t data) {
@@ -690,7 +717,7 @@ HWND HtmlHelp(HWND caller, LPCSTR file, UINT command, std::uintptr_t data) {
             url.setFragment(QString::fromStdString(target.page.substr(hash + 1)));
         }
         // No program to show pages with (no xdg-open, no browser) is a failure to open.
-        if (!QDesktopServices::openUrl(url)) {
+        if (!ShowInBrowser(url)) {
             return nullptr;
         }
     }
