@@ -6,7 +6,8 @@ the command word it runs and its status-bar text. The pages go into the
 folders the help files stand for: "CAD.chm" is the folder CAD/ (the design
 environment, the drawing windows and their keys) and "Tevan6.chm" the folder
 Tevan6/ (its contents and one page per mode, at the page each mode's
-Help, Contents opens). Usage: make_help_pages.py MENU_FOLDER OUTPUT_FOLDER
+Help, Contents opens). Usage: make_help_pages.py MENU_FOLDER OUTPUT_FOLDER;
+make_help_pages.py --list prints the files it writes, for the build to know.
 """
 import html
 import os
@@ -209,7 +210,16 @@ def write(out, path, text):
         f.write(text)
 
 
+def written_files():
+    """The files main writes, under its output folder."""
+    return ([f"{folder}/{page_path}" for _, folder, page_path, _ in MODE_PAGES]
+            + ["Tevan6/index.htm", "CAD/Keys.htm", "CAD/help.css", "Tevan6/help.css"])
+
+
 def main(argv):
+    if argv[1:] == ["--list"]:
+        print("\n".join(written_files()))
+        return 0
     if len(argv) != 3:
         sys.stderr.write(__doc__)
         return 2
