@@ -178,7 +178,8 @@ struct OutputFile {
     }
 };
 
-// The contour file of surface 1, as the site display reads it: one line of
+// The contour file of surface 1 as the contour command writes contours by
+// interval (so read as levels, not as differences about a datum): one line of
 // each contour's points, northing then easting.
 bool MakeContourFile(const fs::path& path, const std::vector<ContourCorner>& spots) {
     double low = spots.front().z, high = low;
@@ -191,7 +192,7 @@ bool MakeContourFile(const fs::path& path, const std::vector<ContourCorner>& spo
     OutputFile out(path);
     CONTHEADER header{};
     header.surface = 1;
-    header.method = 2;
+    header.method = 0;
     header.lowLevel = first;
     header.highLevel = last;
     header.extents = RRect{kCentreX + kHalf, kCentreX - kHalf, kCentreY - kHalf, kCentreY + kHalf};

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
 
+#include "database/points/grid_contour_files.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "platform/ui/modal_answers.h"
@@ -118,6 +123,62 @@ TEST_F(ProjectDrawingShown, TheShippedExamplesSpotHeightsLieOnItsSiteFallingToTh
         heights[i] = point.z;
     }
     EXPECT_GT(heights[2], heights[1]) << "the north-west corner is above the south-east";
+}
+
+TEST_F(ProjectDrawingShown, TheShippedExamplesContoursAreLevelsOfItsGround) {
+    const std::filesystem::path shipped = TV_SHIPPED_EXAMPLES;
+    for (const char* name : {"Site.tvp", "Site.drg", "Site.dtm", "Site.1.cnt"})
+        std::filesystem::copy_file(shipped / name, m_jobs / name);
+    ASSERT_TRUE(Frame().OpenProjectFile(Job("Site.tvp").c_str()));
+    ASSERT_EQ(dbfTerrainIsOpen(), 1);
+    // The ground from the database's 5 by 5 spot heights, 20 m apart, each
+    // square split from its south-west to its north-east corner.
+    constexpr double kStep = 20;
+    std::array<std::array<double, 5>, 5> z{};
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column) {
+            char name[17];
+            std::snprintf(name, sizeof name, "SH%d", row * 5 + column + 1);
+            unsigned ref = 0;
+            SURVCOORD point{};
+            ASSERT_EQ(dbfFindName(name, ref, point), 1) << name;
+            z[row][column] = point.z;
+        }
+    auto ground = [&](double up, double across) {
+        const double u = (across - kWest) / kStep, v = (up - kSouth) / kStep;
+        const int column = std::min(3, static_cast<int>(u)), row = std::min(3, static_cast<int>(v));
+        const double s = u - column, t = v - row;
+        const double sw = z[row][column], se = z[row][column + 1], nw = z[row + 1][column],
+                     ne = z[row + 1][column + 1];
+        return s >= t ? sw + s * (se - sw) + t * (ne - se) : sw + t * (nw - sw) + s * (ne - nw);
+    };
+    std::FILE* file = std::fopen(Job("Site.1.cnt").c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    CONTHEADER header{};
+    ASSERT_EQ(dbfReadContourHeader(&header, file), 1);
+    // Contours by interval, as the contour command writes them: their labels
+    // are their levels, not differences about a datum.
+    EXPECT_EQ(header.method, 0);
+    EXPECT_EQ(header.surface, 1);
+    CONTLINE line{};
+    CArray<PNT_2D_record> points;
+    bool levels103And104[2] = {};
+    int lines = 0;
+    while (dbfReadContour(&line, points, file) != 0) {
+        ++lines;
+        EXPECT_EQ(line.kind, 2);
+        EXPECT_GE(line.height, header.lowLevel - 1e-9);
+        EXPECT_LE(line.height, header.highLevel + 1e-9);
+        EXPECT_NEAR(line.height * 4, std::round(line.height * 4), 1e-9) << line.height;
+        for (int i = 0; i < 2; ++i)
+            levels103And104[i] = levels103And104[i] || std::fabs(line.height - 103 - i) < 1e-9;
+        for (INT_PTR i = 0; i < points.GetSize(); ++i)
+            EXPECT_NEAR(ground(points[i].x, points[i].y), line.height, 1e-3)
+                << "at " << points[i].x << "," << points[i].y;
+    }
+    std::fclose(file);
+    EXPECT_GT(lines, 10);
+    EXPECT_TRUE(levels103And104[0] && levels103And104[1]);
 }
 
 TEST_F(ProjectDrawingShown, TheShippedExamplesRoadIsCoordinatedWithoutAComplaint) {

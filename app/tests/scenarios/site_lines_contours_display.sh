@@ -10,6 +10,8 @@ find_example_project
 # Points, names, heights, the grid and contours from the contour file;
 # lines and contours themselves off until their buttons are pressed.
 set_display_switches "$project" "1,0,0,0,0,1,1,1,0,0,1,0,0,0,1,0,0,0,0"
+# The DXF export's contours on a layer of their own, the rest on the first.
+set_project_setting "$project" "DXF Export" Contours TVCONT
 # A window as large as the screen shows the site large enough to read.
 xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
 sleep 1
@@ -49,5 +51,42 @@ read -r _ top right bottom <<<"$(drawing_view site_maximised)"
 (( right > window_right + 200 )) || fail "the maximised view ends at $right, the window's at $window_right"
 expect_pixels site_lines_contours site_maximised '#0000ff' '> 500' \
   "the maximised window is not drawn across" "$window_right" "$top" "$right" "$bottom"
-quit_program
-echo "the example site shows its lines, contours and grid"
+
+# The contours' labels are the site's own, as its DXF export writes them:
+# each the level of its line (every metre, no decimals), where a file read
+# as differences about a datum labels 104 m "-896".
+terrain_mode
+dxf="$work/site.dxf"
+keys "$frame" alt+t m x
+layers=$(wait_window "^DXF Layers$" 10) || fail "Terrain, Model, Export DXF shows no layer list"
+type_text SURVEY
+keys "$layers" Return
+type_text TVCONT
+keys "$layers" Return alt+o
+wait_window_gone "^DXF Layers$" 10 || fail "OK leaves the layer list open"
+features=$(wait_window "^DXF Export$" 10) || fail "no feature layers asked after the layer list"
+keys "$features" Return
+wait_window_gone "^DXF Export$" 10 || fail "OK leaves the feature layers open"
+ask=$(wait_window "^Select DXF file to write$" 10) || fail "no file asked for the DXF"
+type_text "$dxf"
+keys "$ask" Return
+wait_file "$dxf" 30 || fail "the export wrote no $dxf"
+sleep 2
+expect_nothing_over_frame "the export"
+labels=$("$python" - "$dxf" <<'PY'
+import sys
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
+msp = doc.modelspace()
+texts = msp.query('TEXT[layer=="TVCONT"]')
+if not msp.query('POLYLINE[layer=="TVCONT"]'):
+    sys.exit("no contours on their layer")
+wrong = ["%s at %.3f" % (t.dxf.text, t.dxf.insert.z) for t in texts if t.dxf.text != "%.0f" % t.dxf.insert.z]
+if wrong:
+    sys.exit("labels not at their lines' levels: %s" % wrong[:4])
+print(" ".join(sorted({t.dxf.text for t in texts})))
+PY
+) || fail "the contours' labels are wrong"
+[[ " $labels " == *" 103 "* && " $labels " == *" 104 "* ]] || fail "the contours at 103 and 104 m are labelled '$labels'"
+quit_program_answering "^Save$" n
+echo "the example site shows its lines, contours and grid; its contours are labelled $labels"
