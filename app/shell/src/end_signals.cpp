@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int kEndSignals[] = {SIGTERM, SIGHUP};
+// SIGINT: Ctrl+C in the terminal the program was started from.
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int gSignalPipe[2] = {-1, -1};
 pid_t gProgram = 0;  // a child forked from the program holds none of its locks
 
@@ -69,6 +70,12 @@ void InstallEndSignalHandler() {
     action.sa_handler = OnEndSignal;
     ::sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : kEndSignals)
+    for (int signal : kEndSignals) {
+        // A signal the program was started to ignore (nohup, a script's
+        // background job) stays ignored.
+        struct sigaction given {};
+        if (::sigaction(signal, nullptr, &given) == 0 && given.sa_handler == SIG_IGN)
+            continue;
         ::sigaction(signal, &action, nullptr);
+    }
 }

@@ -40,6 +40,7 @@ std::string LockLine() {
 struct tHeldLocks {
     std::mutex mutex;
     std::set<std::string> paths;
+    bool ended = false;  // let go for the program's end: no lock is made after
 };
 tHeldLocks& HeldLocks() {
     static tHeldLocks* held = new tHeldLocks;  // outlives every static that unlocks
@@ -83,9 +84,16 @@ int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool c
     if (lock.empty())
         return 0;
     if (create) {
-        const LockFileMade made = coreMakeLockFile(lock, LockLine());
+        // Made and listed as one step: the end letting the locks go cannot
+        // fall between them and leave the new one behind.
+        const std::string line = LockLine();
+        tHeldLocks& held = HeldLocks();
+        std::unique_lock<std::mutex> listing(held.mutex);
+        if (held.ended)
+            return 0;
+        const LockFileMade made = coreMakeLockFile(lock, line);
         if (made == LockFileMade::Made)
-            ListHeld(lock);
+            held.paths.insert(lock);
         if (made != LockFileMade::Held)
             return 0;
     }
@@ -131,4 +139,5 @@ void cadLetHeldLocksGo() {
     for (const std::string& lock : held.paths)
         std::remove(lock.c_str());
     held.paths.clear();
+    held.ended = true;
 }

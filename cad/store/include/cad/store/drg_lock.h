@@ -22,7 +22,8 @@ CAD_EXPORT int cadCheckDrawingLock(const char* path, char* holder, std::size_t s
 // Deletes the drawing's lock file.
 CAD_EXPORT void cadUnlockDrawing(const char* path);
 // Deletes every lock file this process made or took over and still holds;
-// from any thread, for an end that lets no window go first.
+// from any thread, for an end that lets no window go first. No lock is
+// made after it.
 CAD_EXPORT void cadLetHeldLocksGo();
 // The machine number named by a lock line ("%s on Machine %X (%s) at ..."),
 // read after the last " on Machine " so that user names may hold blanks;
