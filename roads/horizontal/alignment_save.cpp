@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/ini_list.h"
 #include "core/string_functions.h"
@@ -166,8 +167,19 @@ void CHorAlignment::SaveIfModified(int askCoordinate) {
             state.escape = 0;
             state.operation = 3;
             SetCommandActive(false);
+            // A project closing with the sheet open has stopped the CAD
+            // window's work by its abort flag, which the walk takes for
+            // Escape: after the road's layers were written over it would
+            // end at once. The user asked for this walk; the close keeps
+            // its stop for what follows.
+            CCadWindow* cad = roadState().cad;
+            const bool stopped = cad != nullptr && cad->GetAbortFlag();
+            if (cad != nullptr)
+                cad->SetAbortFlag(false);
             // The sheet this runs from holds the alignment: it is loaded.
             Coordinate(1);
+            if (cad != nullptr)
+                cad->SetAbortFlag(stopped);
             dbfRoadSetBusyFlag(0);
         }
     }

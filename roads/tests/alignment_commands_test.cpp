@@ -1,14 +1,42 @@
 #include <string>
+#include <vector>
 
+#include "database/road/road_records.h"
 #include "database/road/road_state.h"
+#include "database/road/section_file.h"
 #include "hor_alignment_fixture.h"
 #include "horizontal/alignment_commands.h"
 #include "roads/road_alignment_review.h"
+#include "roads/road_coordination.h"
 
 namespace {
 
 constexpr const char* kCommandRoad =
     "[HorizontalAlignment]\nS,0,0,0,10,20,0,0\nP,100,0,0,30,140,1,0\nE,0,0,0,150,160,2,0\n";
+
+// The coordination details every 10 m with their report's destinations,
+// then Yes to the questions after.
+void QueueCoordination() {
+    uiQueueAnswer(IDOK, "type 1080 10; type 1081 10");
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDYES);
+}
+
+// Every chainage record of the current road, lowest first.
+std::vector<CHGBASE> RoadChainages() {
+    std::vector<CHGBASE> records;
+    if (!dbfRoadOpen())
+        return records;
+    double chainage = kFirstChainage;
+    for (unsigned at = dbfFindChainage(chainage, 1); at != 0; at = dbfNextChainage(chainage, 1)) {
+        CHGBASE record{};
+        dbfGrabChg(at, &record);
+        records.push_back(record);
+    }
+    dbfRoadClose();
+    return records;
+}
 
 std::string LastMessage() {
     return uiModalRecords().empty() ? std::string() : uiModalRecords().back().text;
@@ -130,6 +158,58 @@ TEST_F(AlignmentCommandsTest, AnEditFromTheMenuSavedAsTheSheetClosesIsOfferedFor
     EXPECT_EQ(uiModalRecords()[0].caption, "Data Changed");
     EXPECT_EQ(uiModalRecords()[1].caption, "Coordinate");
     EXPECT_EQ(uiModalRecords()[1].text.rfind("You have entered a new horizontal alignment or edited\n", 0), 0u);
+}
+
+// The project closed with the edited sheet still open: its close stops the
+// CAD window's work (its abort flag) before the alignment goes, and the
+// coordination the save offers then is asked for by the user, not stopped
+// by it. It coordinates the whole road, as the menu's coordination does.
+TEST_F(AlignmentCommandsTest, AnEditCoordinatedAsTheProjectClosesCoordinatesTheWholeRoad) {
+    coreSetJobDefault("HorizCurve", "Coord", "0,20,3,3,50,1,10,0");
+    WriteDesign(1, "[HorizontalAlignment]\nS,0,0,0,1000,1000,0,0\nP,60,0,0,1000,1500,1,0\n"
+                   "E,0,0,0,1433.0127019,1750,2,0\n");
+    QueueCoordination();
+    roadHorizontalCoordinate();
+    ASSERT_FALSE(RoadChainages().empty());
+    dbfRoadSetWizardFlag(0);
+    roadHorizontalEditAlignment();
+    CHorAlignment* edited = horState().current;
+    ASSERT_NE(edited, nullptr);
+    ASSERT_NE(edited->Sheet(), nullptr);
+    // Transitions of 30 m either side of a curve of 80 m.
+    edited->Sheet()->NumberRC(2, 2, 80);
+    edited->Sheet()->NumberRC(2, 3, 30);
+    edited->Sheet()->NumberRC(2, 4, 30);
+    edited->Sheet()->Modified(1);
+    CHorAlignment::SheetEditHook();
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);  // saved
+    uiQueueAnswer(IDYES);  // coordinated
+    QueueCoordination();   // the road's layers written over
+    m_cad->SetAbortFlag(true);
+    ASSERT_EQ(dbfRoadChangeOrExit(), 1);
+    EXPECT_TRUE(m_cad->GetAbortFlag()) << "the close's own stop is the close's";
+    m_cad->SetAbortFlag(false);
+    EXPECT_EQ(horState().current, nullptr);
+    const std::vector<CHGBASE> closing = RoadChainages();
+
+    // The saved alignment coordinated from the menu (the design file holds
+    // the sheet's coordinates to the micrometre).
+    uiClearAnswers();
+    QueueCoordination();
+    roadHorizontalCoordinate();
+    const std::vector<CHGBASE> menu = RoadChainages();
+    ASSERT_EQ(closing.size(), menu.size());
+    int keys = 0;
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        SCOPED_TRACE(menu[i].chainage);
+        EXPECT_EQ(closing[i].chainage, menu[i].chainage);
+        EXPECT_EQ(closing[i].labelKind, menu[i].labelKind);
+        EXPECT_NEAR(closing[i].y, menu[i].y, 1e-6);
+        EXPECT_NEAR(closing[i].x, menu[i].x, 1e-6);
+        keys += closing[i].labelKind != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(keys, 4) << "the transitions' and the curve's ends";
 }
 
 TEST_F(AlignmentCommandsTest, WithoutATerrainACommandDoesNothing) {
