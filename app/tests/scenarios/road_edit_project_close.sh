@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The example project closed (File, Close Project) while the Access Road's
+# horizontal alignment is still open in its sheet (Road, Horizontal, Edit
+# Alignment), edited to a transition of 10 m either side of its 25 m curve:
+# the close offers to save the edit, the save to coordinate the road along
+# it, and Yes coordinates the whole road with a listing file, its chainages
+# up to the road's end as it now is, the transitions' and the curve's ends
+# where a clothoid transition puts them as worked out here. Nothing else is
+# saved.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+report_to_list_file
+start_program
+find_example_project
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+sleep 1
+open_project "$project"
+mode_by_menu "[Road mode]" alt+o r || fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
+maximise_drawing_window
+
+mode_by_menu "[Horizontal Alignment - Access Road]" alt+r h e || fail "Road, Horizontal, Edit Alignment shows no sheet"
+sleep 1
+keys "$frame" Down Right Right
+type_text 10
+keys "$frame" Right
+type_text 10
+keys "$frame" Return
+keys "$frame" alt+f c
+question=$(wait_window "^Data Changed$" 10) || fail "closing the project with the changed sheet asks nothing"
+keys "$question" y
+offer=$(wait_window "^Coordinate$" 10) || fail "saving the edited alignment offers no coordination"
+keys "$offer" y
+details=$(wait_window "^Coordination Details$" 10) || fail "Yes to the coordination shows no coordination details"
+# "Spreadsheet output", at its place in the dialog's layout (317 by 171 units).
+eval "$(client_area "$details")"
+click_screen $((X + 190 * WIDTH / 317)) $((Y + 105 * HEIGHT / 171))
+listing="$work/centre_line.lst"
+keys "$details" Return
+accept_print_manager "the coordination's listing"
+ask=$(wait_window "^Select ASCII file to store to" 10) || fail "no file asked for the listing"
+type_text "$listing"
+keys "$ask" Return
+question=$(wait_window "^Delete Vazuv File$" 10) || fail "no question whether to re-coordinate the road file"
+keys "$question" y
+wait_file "$listing" 20 || fail "no listing written to $listing"
+sleep 2
+shot coordinated_closing
+# The close goes on: nothing of the project is kept.
+for _ in 1 2 3 4; do
+  question=$(wait_window "^(Save|Vellmora CAD .*)$" 5) || break
+  keys "$question" n
+  sleep 1
+done
+quit_program_saving_nothing
+
+"$python" - "$listing" <<'PY' || fail "the listing is not the road's: $(cat "$listing")"
+import math, sys
+# In from the west, a turn of 90 degrees at the PI 85 m on, on a curve of
+# 25 m between clothoids of 10 m, out 62 m to the north.
+R, Ls = 25.0, 10.0
+x = y = 0.0
+for i in range(4000):
+    s = (i + 0.5) * Ls / 4000
+    x += Ls / 4000 * math.cos(s * s / (2 * R * Ls))
+    y += Ls / 4000 * math.sin(s * s / (2 * R * Ls))
+theta = Ls / (2 * R)
+shift, k = y - R * (1 - math.cos(theta)), x - R * math.sin(theta)
+tangent = (R + shift) * math.tan(math.pi / 4) + k
+ts = 85 - tangent
+sc, cs = ts + Ls, ts + Ls + R * (math.pi / 2 - 2 * theta)
+st, end = cs + Ls, cs + Ls + 62 - tangent
+chainages = [float(line.split(",")[0]) for line in open(sys.argv[1]) if line.strip()]
+for name, at in (("start", 0.0), ("TS", ts), ("SC", sc), ("CS", cs), ("ST", st), ("end", end)):
+    if not any(abs(c - at) < 0.002 for c in chainages):
+        sys.exit("the listing has no chainage %.3f (%s), it runs %s" % (at, name, chainages))
+if abs(chainages[-1] - end) > 0.002:
+    sys.exit("the listing ends at %.3f, the road at %.3f" % (chainages[-1], end))
+print("%d chainages listed to %.3f" % (len(chainages), end))
+PY
+echo "the road coordinated whole along its edited alignment as the project closed"
