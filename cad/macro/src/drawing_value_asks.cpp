@@ -2,8 +2,11 @@
 // coordinate pairs, angles and bearings, distances.
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "cad/base/cad_library.h"
 #include "cad/base/compiled_operands.h"
@@ -31,6 +34,41 @@ bool FeetAndInches(tCadEngine* engine) {
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// One value of a typed point: a decimal number with a point whatever the
+// desktop's locale, text after it ignored; false for no finite number.
+bool ReadPointValue(std::string_view text, double& value) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return false;
+    text.remove_prefix(first);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    double read = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (result.ec != std::errc() || !std::isfinite(read))
+        return false;
+    value = read;
+    return true;
+}
+
+// The two values of a typed point, parted by a comma as on the command line
+// ("110,10"; ",5" gives the second alone) or else by blanks; a value not
+// given keeps its default.
+void ReadPointText(const std::string& text, double& a, double& b) {
+    std::string_view rest = text;
+    const bool commas = rest.find(',') != std::string_view::npos;
+    double* values[] = {&a, &b};
+    for (double* value : values) {
+        if (!commas)
+            rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(" \t")));
+        const std::size_t end = commas ? rest.find(',') : rest.find_first_of(" \t");
+        ReadPointValue(rest.substr(0, end), *value);
+        if (end == std::string_view::npos)
+            return;
+        rest.remove_prefix(end + 1);
+    }
 }
 
 std::string AngleQuestion(tCadEngine& engine, const char* prompt, bool bearing) {
@@ -65,15 +103,20 @@ void tMacroPrompts::AskPoint(const char* prompt, double& first, double& second) 
     }
     if (FeetAndInches(engine)) {
         std::string text = cadFormatDistanceText(*engine, a) + "  " + cadFormatDistanceText(*engine, b);
-        if (PromptInput(question.c_str(), text) == 0 && !IsBlank(text))
-            cadParseTwoFeetInches(text.c_str(), a, b);
+        if (PromptInput(question.c_str(), text) != 0 || IsBlank(text))
+            return;
+        // Feet and inches are never written with a comma: it parts the two.
+        std::replace(text.begin(), text.end(), ',', ' ');
+        cadParseTwoFeetInches(text.c_str(), a, b);
         return;
     }
     const int decimals = engine != nullptr ? Setting(*engine, AngleTextLayout::kDistanceDecimals) : 6;
+    // Written with a point whatever the locale, as the answer is read.
     const auto shown = [decimals](double value) {
         char text[400];
-        std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 15), value);
-        return std::string(text);
+        const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                           std::clamp(decimals, 0, 15));
+        return std::string(text, written.ec == std::errc() ? written.ptr : text);
     };
     if (state.TypedAheadLeft() || (state.TextActive && state.MacroLineVerb)) {
         double* values[] = {&a, &b};
@@ -87,11 +130,8 @@ void tMacroPrompts::AskPoint(const char* prompt, double& first, double& second) 
         return;
     }
     std::string text = shown(a) + " " + shown(b);
-    if (PromptInput(question.c_str(), text) != 0)
-        return;
-    // A comma parts the two values as it does on the command line ("110,10").
-    std::replace(text.begin(), text.end(), ',', ' ');
-    std::sscanf(text.c_str(), "%lf %lf", &a, &b);
+    if (PromptInput(question.c_str(), text) == 0)
+        ReadPointText(text, a, b);
 }
 
 void tMacroPrompts::AskAngle(const char* prompt, double& degrees, bool bearing) {

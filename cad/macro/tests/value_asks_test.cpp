@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "../../../testing/missing_tools.h"
 #include "cad/base/message_boxes.h"
 #include "cad/store/angle_text.h"
 #include "cad/store/byte_io.h"
@@ -425,6 +427,58 @@ TEST_F(ValueAsksTest, SurveyorPointsNameAndFollowTheirOrder) {
         EXPECT_EQ(m_user.offered.back(), c.offered);
         EXPECT_EQ(Text(first, second), c.stored) << c.prompt << " answered " << c.answer;
     }
+}
+
+// Each value of a typed point: a comma or blanks part them, a value left out
+// or that is no finite number keeps its default, in feet and inches too.
+TEST_F(ValueAsksTest, ATypedPointKeepsTheDefaultOfEachValueItDoesNotGive) {
+    struct Case {
+        std::int16_t units;
+        const char* answer;
+        const char* stored;
+    } cases[] = {
+        {kUnitsMetres, ",5", "1 5"},
+        {kUnitsMetres, "5,", "5 2"},
+        {kUnitsMetres, "-4.5 , -1e3", "-4.5 -1000"},
+        {kUnitsMetres, "7,8,9", "7 8"},
+        {kUnitsMetres, "nan,5", "1 5"},
+        {kUnitsMetres, "inf -inf", "1 2"},
+        {kUnitsMetres, "3,infinity", "3 2"},
+        {kUnitsMetres, "", "1 2"},
+        {kUnitsFeetInches, "10',20'6\"", "10 20.5"},
+        {kUnitsFeetInches, "3' , 4'", "3 4"},
+    };
+    SetDefault(AngleTextLayout::kDistanceDecimals, 3);
+    for (const Case& c : cases) {
+        SetDefault(AngleTextLayout::kUnits, c.units);
+        double first = 1, second = 2;
+        uiQueueAnswer(IDOK, c.answer);
+        Prompts().AskPoint("Point", first, second);
+        EXPECT_EQ(Text(first, second), c.stored) << "answered " << c.answer;
+    }
+}
+
+// A desktop writing decimals with a comma changes neither the offered point
+// nor how a typed one is read: the comma still parts the values.
+TEST_F(ValueAsksTest, ATypedPointReadsTheSameInADecimalCommaLocale) {
+    SetDefault(AngleTextLayout::kDistanceDecimals, 3);
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!tvtest::SetCommaLocale())
+        TV_SKIP_MISSING() << "no German locale can be made: localedef and the locales package are needed";
+    double first = 1.5, second = -2.25;
+    uiQueueAnswer(IDCANCEL);
+    Prompts().AskPoint("Point", first, second);
+    const std::string offered = m_user.offered.back();
+    double x = 1.5, y = -2.25;
+    uiQueueAnswer(IDOK, offered);
+    Prompts().AskPoint("Point", x, y);
+    double typedX = 0, typedY = 0;
+    uiQueueAnswer(IDOK, "2.5,0.75");
+    Prompts().AskPoint("Point", typedX, typedY);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(offered, "1.500 -2.250");
+    EXPECT_EQ(Text(x, y), "1.5 -2.25");
+    EXPECT_EQ(Text(typedX, typedY), "2.5 0.75");
 }
 
 TEST_F(ValueAsksTest, WarningBoxIsAnsweredByAMacro) {
