@@ -1,6 +1,7 @@
 #include "qt_app.h"
 
 #include <QApplication>
+#include <clocale>
 #include <cstdlib>
 
 #include "platform/gdi/vector_state.h"
@@ -25,6 +26,9 @@ QApplication& EnsureApplication() {
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
         auto* made = new QApplication(argc, argv);
+        // Qt gives the C library the desktop's locale; numbers in files,
+        // macros and answers are written and read with a point for decimals.
+        std::setlocale(LC_NUMERIC, "C");
         tvClearVectorState();  // the start leaves the registers in use
         return made;
     }();
