@@ -1,6 +1,8 @@
 // The main frame's bars: status bar, prompt bar, output and legend bars, and
 // the stored dock layout they are put back into.
 
+#include <algorithm>
+
 #include "cad/window/cad_window.h"
 #include "platform/ui/dock_state.h"
 #include "platform/ui/string_table.h"
@@ -70,8 +72,14 @@ bool CMainFrame::CreateBars() {
     DockControlBar(m_outputBar.get(), AFX_IDW_DOCKBAR_BOTTOM);
     m_outputBar->LoadState("OutputBar65");
 
+    // The bar's 80 pixels held the keys' columns in the 8-point font the
+    // layout was drawn up for, of 5-pixel characters on average: a wider
+    // font widens the bar as much, or the keys' headings show cut.
+    constexpr int kLegendWidth = 80, kLayoutCharWidth = 5;
+    const int charWidth = LOWORD(GetDialogBaseUnits());
+    const int legendWidth = std::max(kLegendWidth, kLegendWidth * charWidth / kLayoutCharWidth);
     m_legendBar = std::make_unique<CLegendBar>();
-    if (!m_legendBar->Create("Legend", this, CSize(80, 400), TRUE, kLegendBarId,
+    if (!m_legendBar->Create("Legend", this, CSize(legendWidth, 400), TRUE, kLegendBarId,
                              WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_RIGHT))
         return false;
     m_legendBar->SetBarStyle(m_legendBar->GetBarStyle() | CBRS_SIZE_DYNAMIC);
