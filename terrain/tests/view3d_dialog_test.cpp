@@ -12,6 +12,7 @@
 #include "view3d/output_page.h"
 #include "view3d/view3d_keys.h"
 #include "view3d/view_page.h"
+#include "platform/ui/tab_ctrl.h"
 #include "view3d_dialog_fixture.h"
 
 namespace {
@@ -211,6 +212,44 @@ TEST_F(View3DDialogTest, ResizingWidensTheViewAreaAndMovesTheBarAndLabelsButNeve
     const RECT back = View3DRectIn(d, *d.GetDlgItem(CView3D::kViewArea));
     EXPECT_EQ(back.right - back.left, area.right - area.left);
     EXPECT_EQ(View3DRectIn(d, *d.GetDlgItem(CView3D::kColourBar)).left, bar.left);
+    dialog->DestroyWindow();
+}
+
+// The four page tabs stand side by side in one row within the sheet's area,
+// none reaching past the row's end where the row's arrows would cover it.
+TEST_F(View3DDialogTest, EveryPageTabStandsWholeInTheRowOfTheSheetsArea) {
+    auto dialog = Dialog();
+    ASSERT_TRUE(dialog->Create(m_frame.get()));
+    dialog->ShowWindow(SW_SHOW);
+    PeekAndPump();
+    auto* tabs = static_cast<CTabCtrl*>(dialog->Sheet()->GetDlgItem(AFX_IDC_TAB_CONTROL));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetItemCount(), 4);
+    RECT row{};
+    tabs->GetClientRect(&row);
+    const char* captions[] = {"View", "Material", "Lighting", "Output"};
+    LONG previousRight = row.left;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(captions[i]);
+        char text[32] = {};
+        TCITEM item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        ASSERT_TRUE(tabs->GetItem(i, &item));
+        EXPECT_STREQ(text, captions[i]);
+        RECT tab{};
+        ASSERT_TRUE(tabs->GetItemRect(i, &tab));
+        EXPECT_EQ(tab.left, previousRight);
+        EXPECT_GT(tab.right, tab.left);
+        EXPECT_LE(tab.right, row.right);
+        previousRight = tab.right;
+    }
+    RECT area{}, bar{};
+    dialog->GetDlgItem(CView3D::kSheetArea)->GetWindowRect(&area);
+    tabs->GetWindowRect(&bar);
+    EXPECT_GE(bar.left, area.left);
+    EXPECT_LE(bar.right, area.right);
     dialog->DestroyWindow();
 }
 

@@ -1,8 +1,12 @@
 #include "platform/ui/tab_ctrl.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QStyleFactory>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <algorithm>
@@ -28,6 +32,25 @@ void TellSelectionChanged(QTabBar* bar) {
 class TabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
+
+    // The padding beside each caption: the style's, less where a row that
+    // would otherwise scroll fits with less, but never below an average
+    // character of the font, so a caption is never squeezed against its frame.
+    int Padding(int styled) const {
+        const bool across = shape() == RoundedNorth || shape() == RoundedSouth;
+        if (m_measuring || count() == 0 || !usesScrollButtons() || !across)
+            return styled;
+        m_measuring = true;
+        int natural = 0;
+        for (int i = 0; i < count(); ++i)
+            natural += QTabBar::tabSizeHint(i).width();
+        m_measuring = false;
+        if (natural <= width())
+            return styled;
+        const int fixed = natural - count() * styled;
+        const int padding = (width() - fixed) / count();
+        return padding >= fontMetrics().averageCharWidth() ? padding : styled;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -66,7 +89,34 @@ protected:
         }
         QPainter(this).drawImage(0, 0, surface);
     }
+
+private:
+    mutable bool m_measuring = false;
 };
+
+// The tab bars' style: the application's, with the padding of tabs that a
+// bar narrows to fit its row (above).
+class TabPadding : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int styled = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_TabBarTabHSpace)
+            if (const auto* bar = dynamic_cast<const TabBar*>(widget))
+                return bar->Padding(styled);
+        return styled;
+    }
+};
+
+QStyle* TabStyle() {
+    static QPointer<QStyle> style;
+    if (style == nullptr) {
+        // Without a style of that name the proxy takes the desktop's, which the application's is.
+        style = new TabPadding(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 QTabBar* BarOf(const CWnd* wnd) {
     return qobject_cast<QTabBar*>(wnd->Data().widget.data());
@@ -78,6 +128,8 @@ namespace tvui {
 
 QWidget* MakeTabBar(const DlgControl& control, QWidget& parent) {
     auto* bar = new TabBar(&parent);
+    if (QStyle* style = TabStyle())
+        bar->setStyle(style);
     bar->setShape((control.style & TCS_BOTTOM) ? QTabBar::RoundedSouth : QTabBar::RoundedNorth);
     bar->setDrawBase(false);
     // Program changes block the signal, so only the user's choice is told.

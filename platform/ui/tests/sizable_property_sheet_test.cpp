@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +172,61 @@ TEST_F(SizableSheets, ManyTabsStayInOneRowThatScrolls) {
         << "a tab keeps its whole text";
     sheet->DestroyWindow();  // before its pages go
     sheet.reset();
+}
+
+// A row that fits once the tabs' padding beside their captions shrinks
+// shows every tab, its caption whole in the room the style gives the text;
+// a row with room to spare keeps the style's padding.
+TEST_F(SizableSheets, TabsNarrowTheirPaddingToFitTheRowWithTheirCaptionsWhole) {
+    const std::vector<std::string> captions{"View", "Material", "Lighting", "Output"};
+    for (const bool squeezed : {true, false}) {
+        SCOPED_TRACE(squeezed ? "squeezed" : "roomy");
+        sheet = std::make_unique<CSizablePropertySheet>("Settings", nullptr);
+        std::vector<std::unique_ptr<CPropertyPage>> pages;
+        std::vector<DlgTemplate> tables;
+        for (const std::string& caption : captions)
+            tables.push_back(DlgTemplate{420, caption.c_str(), {}, 100, 40});
+        for (const DlgTemplate& table : tables) {
+            pages.push_back(std::make_unique<CPropertyPage>(table));
+            sheet->AddPage(pages.back().get());
+        }
+        const QFontMetrics metrics(QApplication::font());
+        const int styled = QApplication::style()->pixelMetric(QStyle::PM_TabBarTabHSpace);
+        int texts = 0;
+        for (const std::string& caption : captions)
+            texts += metrics.horizontalAdvance(QString::fromStdString(caption));
+        // Squeezed: half the style's padding a tab, besides the sheet's margins.
+        const int padding = squeezed ? std::max(styled / 2, metrics.averageCharWidth() + 1) : 2 * styled;
+        sheet->SetSheetSize(texts + 4 * padding + 40, 200);
+        ASSERT_TRUE(sheet->Create(&host, WS_CHILD | WS_VISIBLE));
+        PeekAndPump();
+        auto* tabs = static_cast<CTabCtrl*>(sheet->GetDlgItem(AFX_IDC_TAB_CONTROL));
+        auto* bar = qobject_cast<QTabBar*>(tabs->Data().widget.data());
+        ASSERT_NE(bar, nullptr);
+        if (squeezed)
+            ASSERT_GT(texts + 4 * styled, bar->width()) << "the style's padding would not fit";
+        int arrows = 0;
+        for (auto* button : bar->findChildren<QToolButton*>())
+            arrows += button->isVisible() ? 1 : 0;
+        EXPECT_EQ(arrows, 0);
+        for (int i = 0; i < bar->count(); ++i) {
+            SCOPED_TRACE(captions[static_cast<std::size_t>(i)]);
+            const QRect tab = bar->tabRect(i);
+            EXPECT_GE(tab.left(), 0);
+            EXPECT_LE(tab.right(), bar->width() - 1);
+            QStyleOptionTab option;
+            option.initFrom(bar);
+            option.rect = tab;
+            option.text = bar->tabText(i);
+            option.shape = bar->shape();
+            const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+            EXPECT_GE(text.width(), metrics.horizontalAdvance(bar->tabText(i)));
+            if (!squeezed)
+                EXPECT_GE(tab.width(), metrics.horizontalAdvance(bar->tabText(i)) + styled);
+        }
+        sheet->DestroyWindow();  // before its pages go
+        sheet.reset();
+    }
 }
 
 TEST_F(SizableSheets, TheCaptionMayComeFromAStringResource) {
