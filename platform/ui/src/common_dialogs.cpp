@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "file_dialog_shape.h"
 #include "gdi_private.h"
 #include "platform/gdi/vector_state.h"
 #include "platform/ui/message_box.h"
@@ -40,43 +41,6 @@ QWidget* ParentWidget(CWnd* parent) {
 }
 HWND HandleOf(CWnd* parent) {
     return parent != nullptr ? parent->m_hWnd : nullptr;
-}
-
-// The preview pane beside the list: the picture of the file under the
-// cursor, the button face when it has none.
-void AddPreviewPane(QFileDialog& dialog,
-                    const std::function<bool(const std::string&, CFilePreview&)>& preview) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    // The caption "Preview" over the pane, both beside the dialog's own controls.
-    auto* side = new QWidget(&dialog);
-    auto* column = new QVBoxLayout(side);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel("Preview", side);
-    caption->setObjectName("Preview");
-    auto* pane = new QLabel(side);
-    pane->setObjectName("PreviewOwnerDraw");
-    pane->setMinimumSize(190, 136);
-    pane->setAlignment(Qt::AlignCenter);
-    pane->setAutoFillBackground(true);
-    pane->setBackgroundRole(QPalette::Button);
-    column->addWidget(caption);
-    column->addWidget(pane, 1);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-        grid->addWidget(side, 0, grid->columnCount(), grid->rowCount(), 1);
-    } else if (dialog.layout() != nullptr) {
-        dialog.layout()->addWidget(side);
-    }
-    QObject::connect(&dialog, &QFileDialog::currentChanged, pane, [pane, preview](const QString& file) {
-        CFilePreview picture;
-        if (!preview(file.toStdString(), picture) || picture.width <= 0 || picture.height <= 0 ||
-            picture.rgb.size() < static_cast<std::size_t>(picture.width) * picture.height * 3) {
-            pane->setPixmap(QPixmap());
-            return;
-        }
-        QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
-                     QImage::Format_RGB888);
-        pane->setPixmap(QPixmap::fromImage(image.copy()));
-    });
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -243,7 +207,7 @@ INT_PTR CFileDialog::DoModal() {
         dialog.selectFile(QString::fromStdString(m_fileName));
     }
     if (m_open && m_ofn.preview) {
-        AddPreviewPane(dialog, m_ofn.preview);
+        tvui::AddPreviewPane(dialog, m_ofn.preview);
     }
     if (!m_open && m_ofn.typeChange) {
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -257,6 +221,7 @@ INT_PTR CFileDialog::DoModal() {
             }
         });
     }
+    tvui::FitToItsTexts(dialog);
     int result = IDCANCEL;
     while (dialog.exec() == QDialog::Accepted) {
         std::vector<std::string> paths;

@@ -6,9 +6,21 @@
 #include <fstream>
 #include <utility>
 
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTreeView>
+
+#include "file_dialog_shape.h"
 #include "file_size_limit.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/win_app.h"
+#include "window_impl.h"
 
 namespace fs = std::filesystem;
 
@@ -124,6 +136,69 @@ TEST_F(CommonDialogTest, SeveralFilesAreHandedOutOneByOne) {
         names.push_back(fs::path(open.GetNextPathName(at)).filename().string());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"existing.txt", "b.txt"}));
+}
+
+// The drawing file dialog first shows its list's columns whole, the folder's
+// path whole in the folder box and, beside them, the preview pane as large as
+// a drawing's preview picture.
+TEST_F(CommonDialogTest, TheFileDialogFirstShowsItsColumnsPathAndPreviewWhole) {
+    const fs::path drawings = folder.parent_path() / "tvui_drawings" / "Access road";
+    fs::remove_all(drawings.parent_path());
+    fs::create_directories(drawings);
+    std::ofstream(drawings / "Site.drg") << "x";
+    // Owned by a window of the program's, as the drawing dialogs are.
+    CWnd owner;
+    ASSERT_TRUE(owner.Create(nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 200}, nullptr, 0));
+    QFileDialog dialog(owner.Data().widget.data(), "Open", QString::fromStdString(drawings.string()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setNameFilters({"Draftmere DRG (*.drg)"});
+    tvui::AddPreviewPane(dialog, [](const std::string&, CFilePreview&) { return false; });
+    tvui::FitToItsTexts(dialog);
+    dialog.show();
+    PeekAndPump();
+    const int screenWidth = dialog.screen()->availableGeometry().width();
+
+    auto* list = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    const QHeaderView* header = list->header();
+    int columns = 0;
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i))
+            continue;
+        const QString title = list->model()->headerData(i, Qt::Horizontal).toString();
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_GE(header->sectionSize(i), header->fontMetrics().horizontalAdvance(title));
+        // Only a screen too narrow for the dialog leaves a column cut.
+        if (dialog.width() < screenWidth)
+            EXPECT_LE(header->sectionViewportPosition(i) + header->sectionSize(i), list->viewport()->width());
+        ++columns;
+    }
+    EXPECT_GE(columns, 4) << "name, size, type and date";
+    EXPECT_LE(dialog.width(), screenWidth);
+    EXPECT_GT(list->width(), 0);
+
+    auto* box = dialog.findChild<QComboBox*>("lookInCombo");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->currentText().toStdString(), drawings.string());
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.currentText = box->currentText();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int room = field.width() - box->iconSize().width() - 4;
+    EXPECT_EQ(box->fontMetrics().elidedText(box->currentText(), Qt::ElideMiddle, room), box->currentText());
+
+    auto* pane = dialog.findChild<QLabel*>("PreviewOwnerDraw");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_GE(pane->contentsRect().width(), 190);
+    EXPECT_GE(pane->contentsRect().height(), 136);
+    const QRect shown(pane->mapTo(&dialog, QPoint(0, 0)), pane->size());
+    EXPECT_TRUE(dialog.rect().contains(shown));
+    const QRect listShown(list->mapTo(&dialog, QPoint(0, 0)), list->size());
+    EXPECT_FALSE(shown.intersects(listShown));
+    dialog.hide();
+    fs::remove_all(drawings.parent_path());
 }
 
 TEST_F(CommonDialogTest, HeadlessWithoutAnswersEveryDialogIsCancelled) {
