@@ -67,6 +67,25 @@ int PathShortBy(const QComboBox& box) {
     return box.fontMetrics().horizontalAdvance(box.currentText()) + icon + 2 - field.width();
 }
 
+// Widens the dialog (within the screen) by what its list's columns and the
+// folder box's path lack; it never narrows.
+void Fit(QFileDialog& dialog) {
+    int grow = 0;
+    if (auto* list = dialog.findChild<QTreeView*>("treeView"); list != nullptr && list->isVisible()) {
+        WidenToTheirTexts(*list);
+        grow = std::max(grow, ListShortBy(*list));
+    }
+    if (const auto* box = dialog.findChild<QComboBox*>("lookInCombo"))
+        grow = std::max(grow, PathShortBy(*box));
+    if (grow <= 0)
+        return;
+    int width = dialog.width() + grow;
+    if (const QScreen* screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width());
+    if (width > dialog.width())
+        dialog.resize(width, dialog.height());
+}
+
 class FitOnShow : public QObject {
 public:
     using QObject::QObject;
@@ -76,20 +95,11 @@ public:
         auto* dialog = static_cast<QFileDialog*>(watched);
         dialog->removeEventFilter(this);
         deleteLater();
-        int grow = 0;
-        if (auto* list = dialog->findChild<QTreeView*>("treeView"); list != nullptr && list->isVisible()) {
-            WidenToTheirTexts(*list);
-            grow = std::max(grow, ListShortBy(*list));
-        }
-        if (const auto* box = dialog->findChild<QComboBox*>("lookInCombo"))
-            grow = std::max(grow, PathShortBy(*box));
-        if (grow <= 0)
-            return false;
-        int width = dialog->width() + grow;
-        if (const QScreen* screen = dialog->screen())
-            width = std::min(width, screen->availableGeometry().width());
-        if (width > dialog->width())
-            dialog->resize(width, dialog->height());
+        Fit(*dialog);
+        // A folder chosen later may have a longer path.
+        if (auto* box = dialog->findChild<QComboBox*>("lookInCombo"))
+            QObject::connect(box, &QComboBox::currentTextChanged, dialog, [dialog] { Fit(*dialog); },
+                             Qt::QueuedConnection);
         return false;
     }
 };

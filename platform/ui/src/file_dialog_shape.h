@@ -16,8 +16,8 @@ namespace tvui {
 void AddPreviewPane(QFileDialog& dialog,
                     const std::function<bool(const std::string&, CFilePreview&)>& preview);
 
-// When the dialog first shows, it widens (within the screen) by what its
-// list's columns and the folder box's path lack.
+// When the dialog first shows, and when a folder is entered, it widens
+// (within the screen) by what its list's columns and the folder box's path lack.
 void FitToItsTexts(QFileDialog& dialog);
 
 }  // namespace tvui

@@ -181,12 +181,16 @@ TEST_F(CommonDialogTest, TheFileDialogFirstShowsItsColumnsPathAndPreviewWhole) {
     auto* box = dialog.findChild<QComboBox*>("lookInCombo");
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->currentText().toStdString(), drawings.string());
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.currentText = box->currentText();
-    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
-    const int room = field.width() - box->iconSize().width() - 4;
-    EXPECT_EQ(box->fontMetrics().elidedText(box->currentText(), Qt::ElideMiddle, room), box->currentText());
+    const auto pathWhole = [box] {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.currentText = box->currentText();
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int room = field.width() - box->iconSize().width() - 4;
+        return box->fontMetrics().elidedText(box->currentText(), Qt::ElideMiddle, room) == box->currentText();
+    };
+    EXPECT_TRUE(pathWhole());
 
     auto* pane = dialog.findChild<QLabel*>("PreviewOwnerDraw");
     ASSERT_NE(pane, nullptr);
@@ -197,6 +201,15 @@ TEST_F(CommonDialogTest, TheFileDialogFirstShowsItsColumnsPathAndPreviewWhole) {
     EXPECT_TRUE(dialog.rect().contains(shown));
     const QRect listShown(list->mapTo(&dialog, QPoint(0, 0)), list->size());
     EXPECT_FALSE(shown.intersects(listShown));
+    // A folder entered later shows whole too, in a dialog made narrow.
+    const fs::path deeper = drawings / "Stage 2";
+    fs::create_directories(deeper);
+    dialog.resize(400, dialog.height());
+    PeekAndPump();
+    dialog.setDirectory(QString::fromStdString(deeper.string()));
+    PeekAndPump();
+    ASSERT_EQ(box->currentText().toStdString(), deeper.string());
+    EXPECT_TRUE(pathWhole());
     dialog.hide();
     fs::remove_all(drawings.parent_path());
 }
