@@ -24,12 +24,13 @@ open_project "$project"
 sleep 3
 eval "$(client_area "$frame")"
 # The names and heights buttons on the terrain bar along the drawing
-# window's left side; what they change is checked in the drawing window's
-# view, against the points alone.
-click_button() { click_screen $((X + 163)) $((Y + $1)); sleep 2; }
+# window's left side, just left of its view; what they change is checked in
+# the drawing window's view, against the points alone.
+until_picture points_only true
+read -r view_left _ <<<"$(drawing_view points_only)"
+click_button() { click_screen $((view_left - 12)) $((Y + $1)); sleep 2; }
 names_button() { click_button 229; }
 heights_button() { click_button 251; }
-until_picture points_only true
 
 names_button
 expect_pixels points_only names_on any '> 300' "the names button shows no names"

@@ -24,11 +24,11 @@ until_picture site_points true
 read -r left top right bottom <<<"$(drawing_view site_points)"
 expect_pixels before_open site_points '#0000ff' '> 3000' "the grid does not show" "$left" "$top" "$right" $((bottom - 30))
 
-# The site display's buttons on the drawing window's bar, where it opens:
-# names, heights, lines, contours, filter, one under the other.
+# The site display's buttons on the drawing window's bar, just left of its
+# view: names, heights, lines, contours, filter, one under the other.
 eval "$(client_area "$frame")"
 display_button() {
-  click_screen $(( X + 163 )) $(( Y + $1 ))
+  click_screen $(( left - 12 )) $(( Y + $1 ))
   sleep 2
 }
 display_button 273
