@@ -170,8 +170,10 @@ void terrainTriangulateStoreEdge(void* userData, TINEDGE edge, int constrained) 
     // Corners, and points that went onto a feature line, are no database points.
     if (a.ref == 0 || b.ref == 0)
         return;
-    if (!KeptSide(a, b))
+    if (!KeptSide(a, b)) {
+        ++count.tooLong;
         return;
+    }
     // A line the database refuses (a point with all its slots taken) is left
     // out, but told at the end of the run.
     const auto from = static_cast<unsigned>(a.ref), to = static_cast<unsigned>(b.ref);
@@ -194,9 +196,17 @@ void terrainTriangulateTellUnstored(const TriangulateEdgeCount& count) {
 
 std::string terrainTriangulateMadeText(unsigned short surface, long points,
                                        const TriangulateEdgeCount& count) {
+    // Short: the prompt line shows about 70 characters.
     char text[200];
-    std::snprintf(text, sizeof text, "Surface %u triangulated: %ld points, %ld triangles, %ld triangle lines stored%s",
-                  surface, points, count.triangles, count.stored,
-                  count.unstored != 0 ? ", some lines not stored" : "");
-    return text;
+    std::snprintf(text, sizeof text, "Surface %u: %ld points, %ld triangles, %ld lines", surface, points,
+                  count.triangles, count.stored);
+    std::string made = text;
+    if (count.tooLong != 0) {
+        std::snprintf(text, sizeof text, ", %ld over %.3f m left out", count.tooLong,
+                      terrainTriangulateFamily().settings.maxLength);
+        made += text;
+    }
+    if (count.unstored != 0)
+        made += ", some not stored";
+    return made;
 }

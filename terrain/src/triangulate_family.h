@@ -40,6 +40,7 @@ struct TriangulateEdgeCount {
     long stored = 0;
     long unstored = 0;
     long triangles = 0;  // the model's: database points at every corner, every side kept
+    long tooLong = 0;    // lines left out for the length limit
     std::set<unsigned> fullPoints;
 };
 // The edge walk's visitor: an unconstrained edge between two database points

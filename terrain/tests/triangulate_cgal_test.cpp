@@ -77,6 +77,20 @@ TEST_F(TriangulateTest, ThinSitesFarBelowTheGridEitherWayRoundAreCgalsDelaunayTo
     }
 }
 
+// CGAL's edges longer than maxLength.
+long LongerEdgesOf(const std::vector<SitePosition>& points, double maxLength) {
+    CommandDelaunay delaunay;
+    for (const auto& [x, y] : points)
+        delaunay.insert(CommandKernel::Point_2(x, y));
+    long longer = 0;
+    for (auto edge = delaunay.finite_edges_begin(); edge != delaunay.finite_edges_end(); ++edge) {
+        const auto& from = edge->first->vertex(CommandDelaunay::cw(edge->second))->point();
+        const auto& to = edge->first->vertex(CommandDelaunay::ccw(edge->second))->point();
+        longer += std::hypot(to.x() - from.x(), to.y() - from.y()) > maxLength ? 1 : 0;
+    }
+    return longer;
+}
+
 // CGAL's finite triangles of the points whose three sides are at most
 // maxLength long.
 long TrianglesOf(const std::vector<SitePosition>& points, double maxLength) {
@@ -96,7 +110,7 @@ long TrianglesOf(const std::vector<SitePosition>& points, double maxLength) {
     return triangles;
 }
 
-TEST_F(TriangulateTest, TheTrianglesARunSaysItMadeAreCgalsWithinTheLengthLimit) {
+TEST_F(TriangulateTest, TheTrianglesAndLongLinesARunSaysItMadeAndLeftOutAreCgals) {
     std::mt19937 random(20261231);
     std::uniform_real_distribution<double> across(0, 300), up(0, 200);
     std::vector<SitePosition> points;
@@ -111,6 +125,9 @@ TEST_F(TriangulateTest, TheTrianglesARunSaysItMadeAreCgalsWithinTheLengthLimit) 
         const std::string said = cadLibrary().prompt;
         const std::string expected = std::to_string(TrianglesOf(points, maxLength)) + " triangles,";
         EXPECT_NE(said.find(expected), std::string::npos) << said;
+        const long longer = LongerEdgesOf(points, maxLength);
+        const std::string leftOut = ", " + std::to_string(longer) + " over ";
+        EXPECT_EQ(said.find(leftOut) != std::string::npos, longer != 0) << said << " (" << longer << " longer)";
     }
     // Kept whole and then thinned along the outside, the model is still one
     // piece without holes: Euler's count of its faces from its lines.

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "cad/base/cad_library.h"
 #include "database/points/point_database.h"
 #include "triangulate_family.h"
 #include "triangulate_fixture.h"
@@ -24,14 +25,20 @@ TEST_F(TriangulateTest, ACompleteRunShowsTheModelAndSaysWhatItMade) {
     Triangulate();
     EXPECT_EQ(dbfIsShowLine(), 1);
     EXPECT_EQ(dbfShowLine(1), 1);
+    EXPECT_EQ(cadLibrary().prompt, "Surface 1: 4 points, 3 triangles, 6 lines");
     TriangulateEdgeCount count;
     count.stored = 6;
     count.triangles = 3;
-    EXPECT_EQ(terrainTriangulateMadeText(1, 4, count),
-              "Surface 1 triangulated: 4 points, 3 triangles, 6 triangle lines stored");
+    EXPECT_EQ(terrainTriangulateMadeText(1, 4, count), "Surface 1: 4 points, 3 triangles, 6 lines");
     count.unstored = 2;
     EXPECT_EQ(terrainTriangulateMadeText(3, 40, count),
-              "Surface 3 triangulated: 40 points, 3 triangles, 6 triangle lines stored, some lines not stored");
+              "Surface 3: 40 points, 3 triangles, 6 lines, some not stored");
+    count.tooLong = 5;
+    const double maxLength = terrainTriangulateFamily().settings.maxLength;
+    terrainTriangulateFamily().settings.maxLength = 21;
+    EXPECT_EQ(terrainTriangulateMadeText(3, 40, count),
+              "Surface 3: 40 points, 3 triangles, 6 lines, 5 over 21.000 m left out, some not stored");
+    terrainTriangulateFamily().settings.maxLength = maxLength;
 }
 
 TEST_F(TriangulateTest, FeatureLinesStayAndOldBreakLinesAreReplaced) {
