@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "cad/input/digitiser_commands.h"
@@ -28,6 +30,33 @@ public:
         }
         return titles;
     }
+    // The letter '&' marks in a menu text ("&&" is a plain '&'), lower case; 0 when none.
+    static char Mnemonic(const std::string& text) {
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != '&')
+                continue;
+            if (text[i + 1] != '&')
+                return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+            ++i;
+        }
+        return 0;
+    }
+    // Where two items of one pop-up (or two titles of the bar) share a letter:
+    // "CAD.MEN > &File: P&lot... and &Load into Window..." for each such pair.
+    static void SharedLetters(CMenu& menu, const std::string& where, std::vector<std::string>& shared) {
+        std::map<char, std::string> taken;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            std::string text;
+            menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            if (const char letter = Mnemonic(text); letter != 0) {
+                const auto [first, fresh] = taken.emplace(letter, text);
+                if (!fresh)
+                    shared.push_back(where + ": " + first->second + " and " + text);
+            }
+            if (CMenu* popup = menu.GetSubMenu(i))
+                SharedLetters(*popup, where + " > " + text, shared);
+        }
+    }
     tMenuFiles m_menus;
 };
 
@@ -46,6 +75,16 @@ TEST_P(ShippedMenuFilesTest, LoadsWithoutAMessageWithItsMenusAndAccelerators) {
     EXPECT_FALSE(menu.accelerators.empty());
     for (const AccellKeysItem& accelerator : menu.accelerators)
         EXPECT_NE(menu.ItemOf(accelerator.commandId), nullptr);
+}
+
+// A letter shared by two items of a pop-up reaches only the first of them.
+TEST_P(ShippedMenuFilesTest, EachPopupsItemsHaveLettersOfTheirOwn) {
+    char path[MAX_PATH];
+    std::strcpy(path, Shipped(GetParam()).c_str());
+    ASSERT_EQ(m_menus.LoadMenuFile(m_frame, path), 0);
+    std::vector<std::string> shared;
+    SharedLetters(m_menus.Loaded()->menu, GetParam(), shared);
+    EXPECT_EQ(shared, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMenuFilesTest,
