@@ -160,6 +160,9 @@ TEST_F(ShippedCadKeysTest, SpaceEndsAWaitingPointWithoutOneAndEnterGivesTheMouse
         UINT key;
         int result;
     } cases[] = {{VK_SPACE, 1}, {VK_RETURN, 0}};
+    // A free cursor: a new drawing's jump to any point would move a mouse
+    // point that happens to lie near one.
+    window.Cursor().SetSnapLetter('F');
     for (const auto& c : cases) {
         KeyWhileWaiting press(window, c.key);
         double x = 0, y = 0;

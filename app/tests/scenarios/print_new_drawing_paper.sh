@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A new drawing, left on the paper it starts with (B 11x17, landscape), drawn
+# A new drawing, on the paper it starts with (B 11x17, landscape, its outline
+# shown so), drawn
 # out to near that paper's edges; File, Print with no printer but the print
 # dialog's own PDF file: the page is B 11x17 landscape, read back from the
 # file, and nothing of the drawing is cut.
@@ -10,8 +11,30 @@ unset PRINTER
 start_program
 printed=$HOME/print.pdf
 
+# The first frame opens 800 by 600: the user gives it the screen.
+xdotool windowsize --sync "$frame" 1600 1000 || true
+sleep 1
 keys "$frame" alt+f d
 sleep 1
+maximise_drawing_window
+# The paper's outline the new drawing's window draws (magenta) is B's, 17
+# wide to 11 high, as the status names it, not letter's 11 to 8.5.
+shot new_drawing
+outline=$("$python" -c '
+import sys
+from PIL import Image
+image = Image.open(sys.argv[1]).convert("RGB")
+pixels = image.load()
+def magenta(p):
+    return p[0] > 150 and p[2] > 150 and p[1] < 100
+rows = [y for y in range(image.height) if sum(magenta(pixels[x, y]) for x in range(image.width)) > 150]
+columns = [x for x in range(image.width) if sum(magenta(pixels[x, y]) for y in range(image.height)) > 150]
+if not rows or not columns:
+    sys.exit("no paper outline on the screen")
+print(max(columns) - min(columns), max(rows) - min(rows))' "$work/shots/new_drawing.png") ||
+  fail "the new drawing shows no paper outline"
+"$python" -c 'import sys; w, h = map(float, sys.argv[1:3]); sys.exit(0 if abs(w / h - 17 / 11) < 0.03 else 1)' \
+  $outline || fail "the new drawing's paper outline is $outline pixels, not B 11x17's proportions"
 # Drawing units of a new drawing are paper millimetres from its centre: a
 # frame 5 mm inside the B paper (431.8 x 279.4 mm) and its diagonal.
 command_line "LINE [-210.9,-134.7] [210.9,-134.7] [210.9,134.7] [-210.9,134.7] [-210.9,-134.7] [#]"

@@ -171,8 +171,8 @@ TEST_F(PaperSizeDlgTest, OpensInMillimetresAndStoresTheSizeFromTheOrigin) {
     ShownPaperSizeDlg dialog(nullptr, record.data());
     uiQueueAnswer(IDOK, "type 101 420; type 102 297");
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.openWidth, "279.400");
-    EXPECT_EQ(dialog.openHeight, "215.900");
+    EXPECT_EQ(dialog.openWidth, "431.800");
+    EXPECT_EQ(dialog.openHeight, "279.400");
     EXPECT_EQ(Limits(), (std::array<double, 4>{0, 0, 16800, 11880}));
 }
 

@@ -47,7 +47,7 @@ TEST_F(DrawingState, PrototypeLengthsTypesAndDefaults) {
     EXPECT_EQ(30480000.0, cadGet<double>(dd, 128 + 8 * 4));
     EXPECT_STREQ(" m", cadTextField(dd, 56 + 12));
     EXPECT_STREQ("sq mm", cadTextField(dd, 260));
-    EXPECT_EQ(-4318.0, cadGet<double>(dd, 200));
+    EXPECT_EQ(-5588.0, cadGet<double>(dd, 200));
     EXPECT_EQ(12632256, cadGet<std::int32_t>(state.GetViewDefaults(), 62));
     EXPECT_EQ(15.0, cadGet<double>(state.GetParallelDefaults(), 156 + 16));
     EXPECT_EQ('.', cadGet<std::int16_t>(state.GetRecord(21), 64));

@@ -119,7 +119,9 @@ void DrawingDefaults(std::uint8_t* r) {
     const int shorts[][2] = {{176, 1}, {178, 4}, {182, 1}, {186, 2}, {188, 2}, {190, 6}, {246, 2}, {250, 6}};
     for (const auto& s : shorts)
         I16(r, s[0], s[1]);
-    const double paper[4] = {-5588.0, -4318.0, 5588.0, 4318.0};
+    // The paper its index names (B 11x17, landscape), so that the outline
+    // shown and the paper named in the status agree.
+    const double paper[4] = {-8636.0, -5588.0, 8636.0, 5588.0};
     for (int i = 0; i < 4; ++i)
         F64(r, L::kPaper + 8 * i, paper[i]);
     F64(r, L::kUnitsFactor, 100000.0);

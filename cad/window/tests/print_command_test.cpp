@@ -290,6 +290,42 @@ TEST_F(PrintTest, ANewDrawingPrintsOnThePaperItsSettingsName) {
 
 // A page that cannot start (its file cannot be written) is reported once and
 // the document is given up, not ended as if printed.
+// A new drawing's paper is the one its index names, B 11x17 (17 x 11 inches)
+// lying as the drawing does, in its settings and in the outline its window
+// draws; a drawing stored on other paper keeps its own once read.
+TEST_F(PrintTest, ANewDrawingsPaperIsThePaperItsIndexNames) {
+    CCadWindow& w = Window();
+    w.ClearToNewDrawing(false);
+    std::uint8_t* dd = Defaults();
+    ASSERT_EQ(cadGet<std::int16_t>(dd, D::kPaperSize), 3);
+    ASSERT_EQ(cadGetPortrait(dd), 0);
+    const double paper[4] = {cadGet<double>(dd, D::kPaper), cadGet<double>(dd, D::kPaper + 8),
+                             cadGet<double>(dd, D::kPaper + 16), cadGet<double>(dd, D::kPaper + 24)};
+    // Fortieths of a millimetre about the paper's centre.
+    EXPECT_DOUBLE_EQ(paper[2] - paper[0], 17 * 25.4 * 40);
+    EXPECT_DOUBLE_EQ(paper[3] - paper[1], 11 * 25.4 * 40);
+    EXPECT_DOUBLE_EQ(paper[0] + paper[2], 0);
+    EXPECT_DOUBLE_EQ(paper[1] + paper[3], 0);
+    const CadRect& outline = *w.Engine().GetViewPort().GetPaperRect();
+    EXPECT_NEAR(outline.Width() / outline.Height(), 17.0 / 11, 0.01);
+
+    // Stored on A3 portrait and read back: its paper stays A3 portrait.
+    cadPut<std::int16_t>(dd, D::kPaperSize, 13);
+    cadSetPortrait(dd, 1);
+    const double a3[4] = {-5940, -8400, 5940, 8400};
+    for (int i = 0; i < 4; ++i)
+        cadPut(dd, D::kPaper + 8 * i, a3[i]);
+    const std::string stored = (m_folder / "on_a3.drg").string();
+    ASSERT_EQ(cadStoreDrawing(w.Engine(), stored, 0, 0, 0), 0);
+    CCadWindow other(nullptr);
+    ASSERT_TRUE(other.CreateView(400, 300));
+    ASSERT_EQ(cadLoadDrawing(other.Engine(), tDrgLoadRequest{stored, 1}), 1);
+    const std::uint8_t* read = other.Engine().GetDrawingState().GetDrawingDefaults();
+    EXPECT_EQ(cadGet<std::int16_t>(read, D::kPaperSize), 13);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(cadGet<double>(read, D::kPaper + 8 * i), a3[i]) << i;
+}
+
 TEST_F(PrintTest, APageThatCannotStartEndsThePrintWithItsError) {
     setenv("PRINTER", (m_folder / "missing" / "sheet.pdf").c_str(), 1);
     PaperLine(-10, 0, 10, 0);

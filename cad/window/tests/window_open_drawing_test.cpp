@@ -8,6 +8,8 @@
 #include "cad/file/drg_load.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/pattern_header.h"
@@ -45,6 +47,12 @@ TEST_F(OpenDrawingTest, OpenedDrawingDrawsLikeTheOneStored) {
                     0, 1, 1, 0, 0, 0);
     first.gsSetText(0.5, -50.5, "LOT 7");
     first.gsAddPrim();
+    // On letter paper, which the unit view (kept in the file) holds whole.
+    std::uint8_t* dd = first.Engine().GetDrawingState().GetDrawingDefaults();
+    const double letter[4] = {-5588, -4318, 5588, 4318};
+    cadPut<std::int16_t>(dd, DrawingDefaultsLayout::kPaperSize, 4);
+    for (int i = 0; i < 4; ++i)
+        cadPut(dd, DrawingDefaultsLayout::kPaper + 8 * i, letter[i]);
     const std::string path = (m_folder / "plan.drg").string();
     ASSERT_EQ(cadStoreDrawing(first.Engine(), path, 0, 0, 0), 0);
     // The paper's outline follows each window's own fitting; the objects are compared.
