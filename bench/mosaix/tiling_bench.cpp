@@ -58,8 +58,9 @@ std::string SourceImage() {
                     p3[1] = static_cast<std::uint8_t>(((x / 450) % 3) * 60 + 40 + noise);
                     p3[2] = static_cast<std::uint8_t>((yy / 128 % 4) * 50 + noise);
                 }
-            GDALDatasetRasterIO(ds, GF_Write, 0, y0, kSize, n, rows.data(), kSize, n, GDT_Byte, 3, nullptr, 3,
-                                static_cast<GSpacing>(kSize) * 3, 1);
+            if (GDALDatasetRasterIO(ds, GF_Write, 0, y0, kSize, n, rows.data(), kSize, n, GDT_Byte, 3, nullptr, 3,
+                                    static_cast<GSpacing>(kSize) * 3, 1) != CE_None)
+                std::abort();
         }
         double geo[6] = {0, 0.1, 0, 0, 0, -0.1};
         GDALSetGeoTransform(ds, geo);
@@ -141,8 +142,9 @@ void BM_ZoomedRedraw(benchmark::State& state) {
         // GDAL reads the window from its tiled file, then it is painted the same way.
         L_CreateBitmap(&window, 1600, 1000, 24);
         int order[3] = {3, 2, 1};
-        GDALDatasetRasterIO(tiled, GF_Read, 9100, 9300, 1600, 1000, window.Data.data(), 1600, 1000, GDT_Byte,
-                            3, order, 3, static_cast<GSpacing>(window.BytesPerLine()), 1);
+        if (GDALDatasetRasterIO(tiled, GF_Read, 9100, 9300, 1600, 1000, window.Data.data(), 1600, 1000, GDT_Byte,
+                                3, order, 3, static_cast<GSpacing>(window.BytesPerLine()), 1) != CE_None)
+            std::abort();
         const RECT src{0, 0, 1600, 1000}, dst{0, 0, 1600, 1000};
         L_PaintDC(&dc, &window, &src, &dst, SRCCOPY);
         // A cold read each time, as our cache is emptied after every call.

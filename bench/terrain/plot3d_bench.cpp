@@ -62,8 +62,8 @@ bool WriteSheets(int n) {
 
 struct tPlotSize {
     int sheets = 0;
-    std::string grid;  // the grid file of that size, kept beside the project's
-    std::vector<double> seconds;
+    std::string grid{};  // the grid file of that size, kept beside the project's
+    std::vector<double> seconds{};
     int lines = 0;
 };
 

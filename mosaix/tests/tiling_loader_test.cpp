@@ -158,8 +158,9 @@ void WriteJpeg2000(const std::string& path, int bands, bool alpha) {
     for (int b = 1; b <= bands; ++b) {
         for (std::size_t i = 0; i < band.size(); ++i)
             band[i] = static_cast<std::uint8_t>(i * b);
-        GDALRasterIO(GDALGetRasterBand(mem, b), GF_Write, 0, 0, width, height, band.data(), width, height,
-                     GDT_Byte, 0, 0);
+        ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(mem, b), GF_Write, 0, 0, width, height, band.data(), width,
+                               height, GDT_Byte, 0, 0),
+                  CE_None);
         const GDALColorInterp meaning = alpha && b == bands                   ? GCI_AlphaBand
                                         : bands == 1 || (bands == 2 && alpha) ? GCI_GrayIndex
                                         : bands >= 3 && b <= 3 && alpha ? GDALColorInterp(GCI_RedBand + b - 1)

@@ -53,8 +53,9 @@ void WriteOneBand(const std::string& path, int width, int height, int bits, bool
     std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < band.size(); ++i)
         band[i] = static_cast<std::uint8_t>((i / 7) % values);
-    GDALRasterIO(GDALGetRasterBand(mem, 1), GF_Write, 0, 0, width, height, band.data(), width, height, GDT_Byte,
-                 0, 0);
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(mem, 1), GF_Write, 0, 0, width, height, band.data(), width, height,
+                           GDT_Byte, 0, 0),
+              CE_None);
     if (colours) {
         GDALColorTableH table = GDALCreateColorTable(GPI_RGB);
         for (int i = 0; i < values; ++i) {

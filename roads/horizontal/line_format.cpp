@@ -283,8 +283,10 @@ void AppendWhole(tLineText& out, const tConversion& c, long long value) {
     if (c.precision >= 0 || c.otherFlags || (c.zeros && c.left))
         return AppendBySnprintf(out, c, value);
     char text[24];
-    const std::size_t size = static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
-    if (c.zeros && value < 0) {
+    const std::size_t size =
+        std::min(static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text), sizeof text);
+    // The zeros go between the sign and the digits (there is one at least).
+    if (c.zeros && value < 0 && size > 1) {
         out += '-';
         Pad(out, size, c.width, '0');
         out.Append(text + 1, size - 1);

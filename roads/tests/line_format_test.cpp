@@ -87,6 +87,10 @@ TEST(LineFormat, WholeNumbersLettersAndTextAreWrittenAsTheCLibraryWritesThem) {
     for (const int width : {0, 3, 5, -6})
         ExpectLineFormatAsSnprintf("%*d|", width, -12);
     ExpectLineFormatAsSnprintf("%ld %lld", -5L, 123456789012345LL);
+    // The widest whole numbers fill their digits' buffer but for its end.
+    for (const char* format : {"%lld", "%025lld", "%-22lld|", "%3lld"})
+        for (const long long whole : {std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()})
+            ExpectLineFormatAsSnprintf(format, whole);
     for (const char* format : {"%s", "%11s", "%-16s", "%.2s", "%-6s|"})
         for (const char* text : {"", "LEFT", "RIGHT", "A much longer name"})
             ExpectLineFormatAsSnprintf(format, text);

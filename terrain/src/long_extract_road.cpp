@@ -48,7 +48,7 @@ bool StorePoint(double chainage, std::uint8_t kind, const double* plan, double e
     section.capacity = kSectionCapacity;
     section.chainage = record.chainage;
     section.count = 1;
-    section.points[0] = SECTMEM{0, ground ? elevation : 0, 0, ground ? 0 : static_cast<signed char>(kNoGroundCode)};
+    section.points[0] = SECTMEM{0, ground ? elevation : 0, 0, static_cast<signed char>(ground ? 0 : kNoGroundCode)};
     return dbfStoreSect(record.chainage, static_cast<short>(terrainFamilies().longSectionSettings.roadLayer),
                         &section) != 0;
 }

@@ -162,7 +162,7 @@ bool CloseRoute(UI_LIST& vertices, bool closed, FILE* file) {
 // vertices' write, -1 when it ended before writing.
 int ConvertPolyline(CCadWindow& cad, const PolylineHead& head) {
     StringSettings& s = terrainFamilies().strings;
-    std::snprintf(s.name, sizeof s.name, "%s", head.layerName);
+    std::snprintf(s.name, sizeof s.name, "%.*s", static_cast<int>(sizeof s.name - 1), head.layerName);
     if (terrainDefineStringDialog(CDefineStringDlg::kPolyline) != 1)
         return -1;
     dbfDispStatus("Creating string ...", 4);

@@ -213,7 +213,7 @@ struct TerraceCommandState {
     double topsoil = 0.1;       // metres
     int bandVolumes = 1;        // else by prism, cumulative from depth zero
     int exclusions = 0;         // the chosen polygon fences' areas are left out
-    std::string platformName;   // at most kPlatformNameLength characters
+    std::string platformName{};  // at most kPlatformNameLength characters
     int cadOutput = 0;          // the cut and fill dots also drawn as CAD points
     int cadLayer = 0;           // their layer's place in the layer list
     double depthIntervals[kDepthIntervalCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

@@ -119,7 +119,7 @@ struct LineInHand {
     ContourStamps& stamps;
     int newLine = 1;
     unsigned steps = 0;
-    HeldSegments drawn;
+    HeldSegments drawn{};
 
     bool Escaped() {
         if (++steps % kStepsPerPoll != 0)

@@ -21,8 +21,8 @@ enum class Step { kFound, kInside, kMoved, kStuck };
 // neither end is x, which the last step found out already.
 struct Walker {
     TINEDGE e;
-    TINPOINT org;
-    TINPOINT dest;
+    TINPOINT org{};
+    TINPOINT dest{};
     bool endsKnown = false;
     // Inside by more than the tolerance from every side, one side nearest.
     bool clearInside = false;

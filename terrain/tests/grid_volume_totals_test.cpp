@@ -116,8 +116,9 @@ double RefusedPerimeterBase(const GRIDHEADER& header, const std::string& swap, c
     EXPECT_FALSE(terrainGridPerimeterBase(volume, header, swap, escape));
     const std::vector<ModalRecord>& boxes = uiModalRecords();
     EXPECT_EQ(boxes.size(), 1u);
-    if (!boxes.empty())
+    if (!boxes.empty()) {
         EXPECT_EQ(boxes[0].text, "The row ends file " + path + " is damaged at byte " + std::to_string(byte));
+    }
     return volume;
 }
 

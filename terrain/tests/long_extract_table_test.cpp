@@ -108,8 +108,9 @@ TEST_F(LongExtractTable, ABendPointOffTheModelIsStoredAndListedAsNoGround) {
                     continue;
                 ++told;
                 EXPECT_EQ(line.find("no ground") != std::string::npos, !c.ground[k]) << line;
-                if (!c.ground[k])
+                if (!c.ground[k]) {
                     EXPECT_EQ(line.find("0.000  " + names[k]), std::string::npos) << line;
+                }
             }
             EXPECT_GE(told, 1);
         }

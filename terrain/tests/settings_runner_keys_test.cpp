@@ -53,7 +53,7 @@ TEST_F(SettingsRunnerKeys, BankVolumeAndViewKeysGiveTheirFieldsOrTheirDefaults) 
     const auto detailFields = [] {
         const TerraceCommandState& s = F().terraceState;
         return std::vector<double>{
-            s.spacing,    s.searchDistance, double(s.optimize),    s.optimizeTolerance,
+            s.spacing,    s.searchDistance, double(s.optimize),    double(s.optimizeTolerance),
             s.compaction, s.topsoil,        double(s.bandVolumes), double(s.exclusions)};
     };
     const auto slopes = [] {

@@ -44,7 +44,8 @@ protected:
     static void RaiseGroundPoint() {
         unsigned ref = 0;
         SURVCOORD rec{};
-        ASSERT_TRUE(dbfFindName("G8_7", ref, rec));
+        char name[] = "G8_7";
+        ASSERT_TRUE(dbfFindName(name, ref, rec));
         rec.z += 3;
         dbfStoreCoord(rec, ref, 0);
     }

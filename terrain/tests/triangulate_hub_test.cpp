@@ -45,10 +45,11 @@ protected:
             EXPECT_TRUE(boxes.empty());
         } else {
             EXPECT_EQ(boxes.size(), 1u);
-            if (!boxes.empty())
+            if (!boxes.empty()) {
                 EXPECT_EQ(boxes[0].text, std::to_string(missing.size()) + " triangle lines at " +
                                              std::to_string(points) + (points == 1 ? " point" : " points") +
                                              " were not stored:\na point holds at most 24 lines.");
+            }
         }
         return missing;
     }

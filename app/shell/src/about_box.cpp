@@ -142,7 +142,7 @@ std::string BuildDate() {
         if (std::string(kMonths + 3 * i, 3) == std::string(date, 3))
             month = i + 1;
     }
-    char text[16];
+    char text[32];  // room for any int atoi could give
     std::snprintf(text, sizeof text, "%02d/%02d/%s", std::atoi(date + 4), month, date + 7);
     return text;
 }
@@ -255,7 +255,8 @@ CContactDlg::~CContactDlg() = default;
 
 BOOL CContactDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const std::string mail = std::string("mailto:") + kSupportMail;
+    std::string mail = "mailto:";
+    mail += kSupportMail;
     const std::pair<int, std::string> links[] = {
         {kWebSite, kWebSiteAddress}, {kUpdates, kUpdatePage}, {kEmail, mail}};
     for (std::size_t i = 0; i < std::size(links); ++i) {

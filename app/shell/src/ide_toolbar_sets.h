@@ -19,12 +19,12 @@ struct tIdeButton {
     const char* function;  // what the button runs
     tButtonNeed need;
     // The display toggles: the menu word whose check follows the display, and the query it reads.
-    const char* toggleWord;
-    int (*shown)();
+    const char* toggleWord = nullptr;
+    int (*shown)() = nullptr;
     // What runs, null while the library of the function is not part of the program.
-    void (*run)();
+    void (*run)() = nullptr;
     // A macro the frame's CAD window runs instead, or null.
-    const char* macro;
+    const char* macro = nullptr;
 };
 
 struct tIdeToolbarSet {

@@ -14,10 +14,10 @@ struct tToolbarItem {
     enum class Kind { button, separator, wrap };
     Kind kind = Kind::button;
     int line = 0;
-    std::string bitmap;
-    std::string command;
-    std::string secondCommand;
-    std::string prompt;
+    std::string bitmap{};
+    std::string command{};
+    std::string secondCommand{};
+    std::string prompt{};
 };
 
 struct tToolbarSection {

@@ -66,12 +66,12 @@ int VersionCheckReply(CWnd* owner, const std::string& received) {
         return 0;
     switch (CompareVersions(own, theirs)) {
         case VersionNews::kNewRelease: {
-            const std::string text =
-                std::string(
-                    "A new version of the program has been released.\nIf you have current maintenance you "
-                    "should "
-                    "receive\nthis upgrade automatically.\n\nAlternatively, contact Vellmora on ") +
-                kSupportPhone + "\nto update your maintenance and receive the new version.";
+            std::string text =
+                "A new version of the program has been released.\nIf you have current maintenance you "
+                "should "
+                "receive\nthis upgrade automatically.\n\nAlternatively, contact Vellmora on ";
+            text += kSupportPhone;
+            text += "\nto update your maintenance and receive the new version.";
             InfoMessage(text.c_str(), owner ? owner->GetSafeHwnd() : nullptr);
             return 0;
         }

@@ -117,7 +117,7 @@ TEST_F(ShellTest, WhileBusyOnlyImmediateLinesRun) {
 
 TEST_F(ShellTest, EscapeInTheActiveCadFrameAbortsAndIsNotPassedOn) {
     CCADFrame* cad = NewCadFrame();
-    MSG msg{cad->CadWindow().GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    MSG msg{cad->CadWindow().GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
     EXPECT_TRUE(Frame().PreTranslateMessage(&msg));
 }
 

@@ -226,8 +226,9 @@ TEST_F(BlockRemovalTest, TheCurrentLineStylesSymbolStaysAndFollowsItsBlock) {
         EXPECT_EQ(Names(), c.blocks) << c.what;
         EXPECT_EQ(cadGet<std::int16_t>(defaults, L::kLineType), c.lineTypeAfter) << c.what;
         const char* named = Blocks().GetNameByHandle(cadGet<std::int16_t>(defaults, L::kSymbol));
-        if (c.symbolAfter != nullptr)
+        if (c.symbolAfter != nullptr) {
             EXPECT_STREQ(named, c.symbolAfter) << c.what;
+        }
     }
 }
 

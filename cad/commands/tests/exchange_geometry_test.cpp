@@ -556,7 +556,7 @@ void HatchedArcs(tCadEngine& e, double x, bool clockwise) {
     std::uint8_t* arc =
         clockwise ? cadbuild::AddArc(e, (x + 5) * kMm, 20 * kMm, 5 * kMm, 3.14159265358979323846, 0)
                   : cadbuild::AddArc(e, (x + 5) * kMm, 20 * kMm, 5 * kMm, 0, 3.14159265358979323846);
-    cadPut(arc, ArcLayout::kCw, std::int16_t{clockwise ? 1 : 0});
+    cadPut(arc, ArcLayout::kCw, static_cast<std::int16_t>(clockwise ? 1 : 0));
     tPatternHeader(e.GetVirtualDrawing().CurrentObject()).SetHatch((1 << 28) | 0x00FF00);
     e.GetVirtualDrawing().addpat("_");
     cadbuild::AddArc(e, (x + 5) * kMm, 40 * kMm, 3 * kMm, 0, 0);

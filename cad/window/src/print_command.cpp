@@ -199,7 +199,7 @@ void TurnPage(CDC& printer, RECT& page, double& width) {
 
 void StampPrintDate(tCadEngine& engine) {
     const std::tm today = cadStoreClock();
-    char date[16];
+    char date[3 * 11 + 1];  // room for any int, though the field keeps eight
     std::snprintf(date, sizeof date, "%04d%02d%02d", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
     cadPutTextField(engine.GetDrawingState().GetHeader(), DrgLayout::kDatePlotted, DrgLayout::kDateSize,
                     date);

@@ -42,7 +42,7 @@ public:
     // the pixels it paints there on a context that lists nothing (which takes
     // runs of lines its own way).
     tChainPicture Painted(const std::function<void(CCadWindow&)>& draw) {
-        CCadWindow& w = Window();
+        Window();
         UnitView();
         CRecordingDC dc(400, 300);
         tChainPicture picture{PaintedOn(dc, draw), {}, {}};

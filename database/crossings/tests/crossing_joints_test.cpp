@@ -43,7 +43,7 @@ TEST_F(CrossingJoints, APipeThroughAJointIsMetOnce) {
             // Across the road at 70 degrees to the direction it leaves.
             const double bearing = coreDmsRad(before.direction) + 70 * std::numbers::pi / 180;
             const double dx = 10 * std::cos(bearing), dy = 10 * std::sin(bearing);
-            char name[16];
+            char name[24];
             std::snprintf(name, sizeof name, "J%zu", i);
             WaterPipes().push_back(WaterPipe(name, "", at.y - dy, at.x - dx, at.y + dy, at.x + dx, 5, 7));
             chainages.push_back(at.chainage);

@@ -113,8 +113,9 @@ void HeldWritesRestoredSection(bool hold) {
         section = MakeSection(count, count / 10.0);
         ASSERT_EQ(dbfStoreSect(101, 2, &section), 1) << count;
     }
-    if (hold)
+    if (hold) {
         EXPECT_EQ(dbfRoadReleaseWrites(), 1);
+    }
 }
 
 TEST_F(SectionHeldWrites, ASectionStoredAgainWhileHeldFollowsItsHeldChain) {

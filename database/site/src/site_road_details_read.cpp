@@ -23,7 +23,7 @@ namespace {
 // rest of a line read in pieces would stand for the next PI.
 struct LineReader {
     FILE* file;
-    std::string text;
+    std::string text{};
 
     // False at the end of the file.
     bool Next() { return coreFileLineRead(file, text); }

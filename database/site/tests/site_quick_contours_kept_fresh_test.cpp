@@ -167,7 +167,7 @@ TEST_P(SiteQuickContoursKeptSequenceTest, ARepaintAfterMixedEditsAndViewsPaintsW
         }
         case 1: Cad().gsZoomRect(-5, -5, 25, 25); break;
         case 2: {
-            const int y = pick(15), x = pick(15);
+            const double y = pick(15), x = pick(15);
             m_area = {y, y + 3 + pick(10), x, x + 3 + pick(10)};
             break;
         }

@@ -195,8 +195,9 @@ TEST(DwgReader, ProxiesComeWithTheirGraphics) {
     std::vector<std::string> read;
     for (const auto& e : db->getModelSpace().newIterator()) {
         read.push_back(e->dxfName());
-        if (e->dxfName() != "LINE")
+        if (e->dxfName() != "LINE") {
             EXPECT_EQ(e->layer(), "WALLS") << e->dxfName();
+        }
         if (e->kind() != OdDbKind::kProxyEntity)
             continue;
         std::vector<std::unique_ptr<OdDbEntity>> pieces;

@@ -33,8 +33,9 @@ protected:
         std::ofstream(path, std::ios::binary) << damaged;
         EXPECT_FALSE(odReadDxfFile(path, tDxfReadMode::kStrict, error)) << what;
         auto db = odReadDxfFile(path, tDxfReadMode::kRecover, error);
-        if (db)
+        if (db) {
             EXPECT_EQ(error.code, OdError::kDamagedFile) << what;
+        }
         return db;
     }
     std::filesystem::path m_dir;

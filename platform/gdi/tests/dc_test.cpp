@@ -775,12 +775,14 @@ TEST(LinesFromTo, DrawsAsEachLineMixedAndDrawnInTurn) {
                 EXPECT_EQ(together.calls, apart.calls);
                 EXPECT_EQ(together.pixels, apart.pixels);
                 EXPECT_EQ(together.position, apart.position);
-                if (recorded)
+                if (recorded) {
                     EXPECT_EQ(together.told, apart.told);
+                }
                 for (int y = 0; y < 30; ++y)
                     for (int x = 0; x < 40; ++x)
-                        if (together.pixels[static_cast<std::size_t>(y * 40 + x)] != RGB(255, 255, 255))
+                        if (together.pixels[static_cast<std::size_t>(y * 40 + x)] != RGB(255, 255, 255)) {
                             EXPECT_TRUE(toldOf(together, x, y)) << "at " << x << "," << y;
+                        }
             }
         }
     }

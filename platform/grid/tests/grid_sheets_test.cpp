@@ -199,15 +199,17 @@ TEST(GridSize, FittingANarrowGridKeepsEachHeadingWholeWhileTheyAllFit) {
             // The heading's text keeps 3 pixels from each edge, its border takes one.
             const int needed = metrics.horizontalAdvance(c.headings[static_cast<std::size_t>(col)]) + 7;
             allWhole = allWhole && width >= needed;
-            if (c.headingsFit)
+            if (c.headingsFit) {
                 EXPECT_GE(width, needed) << c.headings[static_cast<std::size_t>(col)];
+            }
         }
         EXPECT_EQ(allWhole, c.headingsFit);
         // The room is shared out, none of it lost or over-given.
         EXPECT_LE(total, c.windowWidth);
         EXPECT_GE(total, c.windowWidth - 4);  // less the view's frame
-        if (!c.headingsFit)
+        if (!c.headingsFit) {
             EXPECT_LT(grid.GetColWidth(cols - 1), before);
+        }
         parent.DestroyWindow();
     }
 }

@@ -30,8 +30,10 @@ inline void WriteRgbImage(const std::string& path, const char* driver, int width
             for (int x = 0; x < width; ++x)
                 band[static_cast<std::size_t>(y) * width + x] =
                     static_cast<std::uint8_t>((colour(x, y) >> (8 * b)) & 0xFF);
-        GDALRasterIO(GDALGetRasterBand(mem, b + 1), GF_Write, 0, 0, width, height, band.data(), width, height,
-                     GDT_Byte, 0, 0);
+        ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(mem, b + 1), GF_Write, 0, 0, width, height, band.data(), width,
+                               height, GDT_Byte, 0, 0),
+                  CE_None)
+            << path;
     }
     if (geo != nullptr)
         GDALSetGeoTransform(mem, const_cast<double*>(geo));
@@ -74,9 +76,12 @@ inline int GdalDecodeSignal(const std::string& path) {
         if (dataset != nullptr) {
             std::vector<std::uint8_t> pixels(static_cast<std::size_t>(GDALGetRasterXSize(dataset)) *
                                              GDALGetRasterYSize(dataset) * GDALGetRasterCount(dataset));
-            GDALDatasetRasterIO(dataset, GF_Read, 0, 0, GDALGetRasterXSize(dataset), GDALGetRasterYSize(dataset),
-                                pixels.data(), GDALGetRasterXSize(dataset), GDALGetRasterYSize(dataset), GDT_Byte,
-                                GDALGetRasterCount(dataset), nullptr, 0, 0, 0);
+            // A read GDAL refuses is a refusal too: the child ends as it would.
+            if (GDALDatasetRasterIO(dataset, GF_Read, 0, 0, GDALGetRasterXSize(dataset),
+                                    GDALGetRasterYSize(dataset), pixels.data(), GDALGetRasterXSize(dataset),
+                                    GDALGetRasterYSize(dataset), GDT_Byte, GDALGetRasterCount(dataset), nullptr, 0,
+                                    0, 0) != CE_None)
+                _exit(0);
         }
         _exit(0);
     }

@@ -65,8 +65,9 @@ void WriteGreyJpeg2000(const std::string& path, int width, int height) {
     std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < band.size(); ++i)
         band[i] = static_cast<std::uint8_t>(i * 5 % 251);
-    GDALRasterIO(GDALGetRasterBand(mem, 1), GF_Write, 0, 0, width, height, band.data(), width, height, GDT_Byte, 0,
-                 0);
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(mem, 1), GF_Write, 0, 0, width, height, band.data(), width, height,
+                           GDT_Byte, 0, 0),
+              CE_None);
     GDALDatasetH out = GDALCreateCopy(GDALGetDriverByName("JP2OpenJPEG"), path.c_str(), mem, FALSE, nullptr,
                                       nullptr, nullptr);
     ASSERT_NE(out, nullptr);

@@ -16,7 +16,7 @@ struct PerimeterPoint {
     double y = 0;
     double x = 0;
     double height = 0;
-    Plot3DPoint at;
+    Plot3DPoint at{};
 };
 
 // The perimeter's points from its start, each once (the trace ends on its

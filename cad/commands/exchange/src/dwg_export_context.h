@@ -29,7 +29,7 @@ struct tDwgExportContext {
     std::int64_t seen = 0, total = 0;
     bool stopped = false;  // the user broke off the walk
     // Native block name to the writer's block.
-    std::map<std::string, int> blocks;
+    std::map<std::string, int> blocks{};
 
     OdGePoint3d World(double x, double y) const;
     double Length(double length) const;

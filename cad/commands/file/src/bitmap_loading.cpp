@@ -83,7 +83,7 @@ int cadLoadBitmapImages(tDrawingDocument& engine, std::uint8_t* object) {
             found = true;
             char* field = reinterpret_cast<char*>(e + BitmapLayout::kPath);
             std::memset(field, 0, BitmapLayout::kPathSize);
-            std::strncpy(field, path, BitmapLayout::kPathSize - 1);
+            std::memcpy(field, path, strnlen(path, sizeof path - 1));
         }
         if (!found) {
             CNewBitmapPathDlg dialog(e, engine);

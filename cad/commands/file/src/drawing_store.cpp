@@ -195,7 +195,7 @@ void cadStampDrgHeader(tDrawingDocument& engine, double referenceX, double refer
         PutDate(h, now);
     cadPut<std::int32_t>(engine.GetPrototype(kRecVersionInfo), kVersionNumberOffset, kProgramVersion);
     char format[4];
-    std::snprintf(format, sizeof format, "%3d", formatNumber % 1000);
+    std::snprintf(format, sizeof format, "%3u", static_cast<unsigned>(formatNumber) % 1000);
     std::memcpy(h + DrgLayout::kFormat, format, 4);
     h[DrgLayout::kZero] = 0;
     std::memcpy(engine.GetVirtualDrawing().DrawingStart(), h, kDrgHeaderLength);
