@@ -63,7 +63,7 @@ void DrawHeight(const Label& label, const SitePointSettings& settings, const cha
         return;
     }
     // The marker stands where the decimal point was.
-    char before[18] = {}, after[18] = {};
+    char before[sizeof text] = {}, after[sizeof text] = {};
     if (const char* dot = std::strchr(text, '.')) {
         std::snprintf(before, sizeof before, "%.*s", static_cast<int>(dot - text), text);
         std::snprintf(after, sizeof after, "%s", dot + 1);

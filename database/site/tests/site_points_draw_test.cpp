@@ -67,7 +67,12 @@ TEST_F(SitePointsDrawTest, SplitHeightsPutTheMarkerWhereTheDecimalPointWas) {
         double z;
         const char* right;  // right-aligned, bottom right of the point
         const char* left;   // bottom left
-    } cases[] = {{2, 12.5, "12", "50"}, {3, -0.25, "-0", "250"}, {0, 12.7, nullptr, "13"}};
+    } cases[] = {{2, 12.5, "12", "50"},
+                 {3, -0.25, "-0", "250"},
+                 {0, 12.7, nullptr, "13"},
+                 // The most decimals a label takes, and a height of many digits: neither part is cut.
+                 {20, 1.5, "1", "50000000000000000000"},
+                 {2, 1e18, "1000000000000000000", "00"}};
     for (const auto& c : cases) {
         StartPlotting();
         SitePointSettings settings;
