@@ -27,8 +27,8 @@ namespace {
 // Every field, with and without decimals, and a long run of them.
 const char* const kTemplates[] = {
     "{PI}\\N{RADIUS} {TR_IN.1} {TR_OUT.0} {CURVE_LEN.9} {BACK_DIR} {FRONT_DIR} {TAN_IN} {TAN_OUT} {I}",
-    "{PI_Y.2},{PI_X.2} {CC_Y} {CC_X} {ECC_Y} {ECC_X} {BCC_Y} {BCC_X} {STRAIGHT_IN} {STRAIGHT_OUT} "
-    "{CURVE_DIR}",
+    ("{PI_Y.2},{PI_X.2} {CC_Y} {CC_X} {ECC_Y} {ECC_X} {BCC_Y} {BCC_X} {STRAIGHT_IN} {STRAIGHT_OUT} "
+     "{CURVE_DIR}"),
     "{RADIUS.300}{PI_X.254}{PI.2}{UNKNOWN_TOKEN_LONGER_THAN_EIGHTEEN}}{",
 };
 

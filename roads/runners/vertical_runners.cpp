@@ -47,7 +47,7 @@ int DisplayVerCurveFitDlg() {
 int DisplayVerGroundDlg() {
     VerticalValues& v = roadModules().vertical;
     for (int n = 0; n < static_cast<int>(v.groundLines.size()); ++n) {
-        char key[8];
+        char key[16];
         std::snprintf(key, sizeof key, "Line%d", n + 1);
         const SettingList line = SettingList::Job("VertCurve", key);
         // Field 5, the height, is the vertical module's own to read.

@@ -102,7 +102,7 @@ void InitIntersectionGlobals() {
 void InitPipeGlobals() {
     PipeValues& v = roadModules().pipe = {};
     for (int n = 0; n < static_cast<int>(v.lines.size()); ++n) {
-        char key[8];
+        char key[16];
         std::snprintf(key, sizeof key, "Line%d", n + 1);
         const SettingList line = SettingList::Job("PipeLines", key);
         v.lines[n] = {line.Int(1, 0), line.Int(2, 1), static_cast<short>(line.Int(3, 1))};

@@ -134,7 +134,7 @@ std::vector<std::string> CMoreStringsDlg::FillFamilyNames() const {
         return names;
     std::string master;
     for (int k = 1; k <= 64 && master.empty(); ++k) {
-        char key[16], name[64] = "";
+        char key[24], name[64] = "";
         std::snprintf(key, sizeof key, "StrName%d", k);
         coreGetJobDefault("TerrainStrings", key, "", name, sizeof name);
         STR_HEADER header{};

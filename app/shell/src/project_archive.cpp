@@ -66,7 +66,7 @@ void CMainFrame::ArchiveProject() {
     }
 
     tProjectArchiver archiver(archive, project,
-                              [this](const char* text) { ShowProjectPrompt(GetCurrentCadView(), text); });
+                              [](const char* text) { ShowProjectPrompt(GetCurrentCadView(), text); });
     archiver.ArchiveProjectFile(projectPath.c_str());
     if (choice.Selected(static_cast<int>(tComponent::kDrawing)))
         archiver.ArchiveDrawing();
