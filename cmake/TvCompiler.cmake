@@ -12,6 +12,26 @@ if(TV_CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra)
+# A unity batch includes its sources, so GCC takes each source's unnamed
+# namespace for one of an included file and warns about every class of the
+# source that uses it (each gtest fixture's tests); compiled alone the same
+# source warns of nothing.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
+# Warnings fail the build, so that none comes back unseen. Code brought in
+# from outside is exempted on its own target, not here. The tree is kept free
+# of GCC's warnings; clang (the fuzz build) warns of kinds of its own, which
+# it shows without failing.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(tv_warnings_as_errors ON)
+else()
+  set(tv_warnings_as_errors OFF)
+endif()
+option(TV_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" ${tv_warnings_as_errors})
+if(TV_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 # Line tables and function names only: backtraces and a debugger's stepping
 # keep working, and an optimised build's locals are mostly gone anyway, at a
 # quarter less compile time.
