@@ -222,7 +222,7 @@ TEST_F(GridVolumeLeftOut, ANotchedSlabHoldsNoVolumeAboveTheNotchsFoot) {
     SURVCOORD rec;
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(Named("G" + std::to_string(i) + "_1", rec, &foot[i]));
-    for (const auto [a, b] : {std::pair{0, 1}, std::pair{3, 4}}) {
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{3, 4}}) {
         const double xa = a == 0 ? 0 : 36, xb = xa + 4;
         const unsigned ta = Point("P" + std::to_string(a), 1040, 2000 + xa, 10);
         const unsigned tb = Point("P" + std::to_string(b), 1040, 2000 + xb, 10);

@@ -170,8 +170,9 @@ TEST_F(CommonDialogTest, TheFileDialogFirstShowsItsColumnsPathAndPreviewWhole) {
         SCOPED_TRACE(title.toStdString());
         EXPECT_GE(header->sectionSize(i), header->fontMetrics().horizontalAdvance(title));
         // Only a screen too narrow for the dialog leaves a column cut.
-        if (dialog.width() < screenWidth)
+        if (dialog.width() < screenWidth) {
             EXPECT_LE(header->sectionViewportPosition(i) + header->sectionSize(i), list->viewport()->width());
+        }
         ++columns;
     }
     EXPECT_GE(columns, 4) << "name, size, type and date";

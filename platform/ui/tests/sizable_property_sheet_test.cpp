@@ -203,8 +203,9 @@ TEST_F(SizableSheets, TabsNarrowTheirPaddingToFitTheRowWithTheirCaptionsWhole) {
         auto* tabs = static_cast<CTabCtrl*>(sheet->GetDlgItem(AFX_IDC_TAB_CONTROL));
         auto* bar = qobject_cast<QTabBar*>(tabs->Data().widget.data());
         ASSERT_NE(bar, nullptr);
-        if (squeezed)
+        if (squeezed) {
             ASSERT_GT(texts + 4 * styled, bar->width()) << "the style's padding would not fit";
+        }
         int arrows = 0;
         for (auto* button : bar->findChildren<QToolButton*>())
             arrows += button->isVisible() ? 1 : 0;
@@ -221,8 +222,9 @@ TEST_F(SizableSheets, TabsNarrowTheirPaddingToFitTheRowWithTheirCaptionsWhole) {
             option.shape = bar->shape();
             const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
             EXPECT_GE(text.width(), metrics.horizontalAdvance(bar->tabText(i)));
-            if (!squeezed)
+            if (!squeezed) {
                 EXPECT_GE(tab.width(), metrics.horizontalAdvance(bar->tabText(i)) + styled);
+            }
         }
         sheet->DestroyWindow();  // before its pages go
         sheet.reset();
