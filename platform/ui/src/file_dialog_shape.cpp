@@ -67,8 +67,27 @@ int PathShortBy(const QComboBox& box) {
     return box.fontMetrics().horizontalAdvance(box.currentText()) + icon + 2 - field.width();
 }
 
-// Widens the dialog (within the screen) by what its list's columns and the
-// folder box's path lack; it never narrows.
+// Moves the dialog, frame and all, back within the screen's width where
+// widening took it past the right side.
+void KeepOnScreen(QFileDialog& dialog) {
+    const QScreen* screen = dialog.screen();
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect frame = dialog.frameGeometry();
+    if (frame.width() > room.width()) {
+        dialog.resize(dialog.width() - (frame.width() - room.width()), dialog.height());
+        frame = dialog.frameGeometry();
+    }
+    // A dialog that cannot be made narrower than the screen keeps its left side on it.
+    const int rightmost = std::max(room.x(), room.x() + room.width() - frame.width());
+    const int x = std::clamp(frame.x(), room.x(), rightmost);
+    if (x != frame.x())
+        dialog.move(x, frame.y());
+}
+
+// Widens the dialog (within the screen, its frame counted) by what its
+// list's columns and the folder box's path lack; it never narrows.
 void Fit(QFileDialog& dialog) {
     int grow = 0;
     if (auto* list = dialog.findChild<QTreeView*>("treeView"); list != nullptr && list->isVisible()) {
@@ -81,9 +100,12 @@ void Fit(QFileDialog& dialog) {
         return;
     int width = dialog.width() + grow;
     if (const QScreen* screen = dialog.screen())
-        width = std::min(width, screen->availableGeometry().width());
-    if (width > dialog.width())
-        dialog.resize(width, dialog.height());
+        width = std::min(width, screen->availableGeometry().width() -
+                                    (dialog.frameGeometry().width() - dialog.width()));
+    if (width <= dialog.width())
+        return;
+    dialog.resize(width, dialog.height());
+    KeepOnScreen(dialog);
 }
 
 class FitOnShow : public QObject {
@@ -96,6 +118,8 @@ public:
         dialog->removeEventFilter(this);
         deleteLater();
         Fit(*dialog);
+        // The dialog's place on the screen is settled only once it shows.
+        QMetaObject::invokeMethod(dialog, [dialog] { KeepOnScreen(*dialog); }, Qt::QueuedConnection);
         // A folder chosen later may have a longer path.
         if (auto* box = dialog->findChild<QComboBox*>("lookInCombo"))
             QObject::connect(box, &QComboBox::currentTextChanged, dialog, [dialog] { Fit(*dialog); },

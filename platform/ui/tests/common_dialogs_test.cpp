@@ -169,14 +169,14 @@ TEST_F(CommonDialogTest, TheFileDialogFirstShowsItsColumnsPathAndPreviewWhole) {
         const QString title = list->model()->headerData(i, Qt::Horizontal).toString();
         SCOPED_TRACE(title.toStdString());
         EXPECT_GE(header->sectionSize(i), header->fontMetrics().horizontalAdvance(title));
-        // Only a screen too narrow for the dialog leaves a column cut.
-        if (dialog.width() < screenWidth) {
+        // Only a screen too narrow for the dialog, in its frame, leaves a column cut.
+        if (dialog.frameGeometry().width() < screenWidth) {
             EXPECT_LE(header->sectionViewportPosition(i) + header->sectionSize(i), list->viewport()->width());
         }
         ++columns;
     }
     EXPECT_GE(columns, 4) << "name, size, type and date";
-    EXPECT_LE(dialog.width(), screenWidth);
+    EXPECT_LE(dialog.frameGeometry().width(), screenWidth);
     EXPECT_GT(list->width(), 0);
 
     auto* box = dialog.findChild<QComboBox*>("lookInCombo");
@@ -411,3 +411,30 @@ TEST(Clipboard, CarriesTextAndPrivateFormats) {
 }
 
 }  // namespace
+
+// A folder path longer than the screen is wide, in Cyrillic, from a dialog
+// owned by a window at the screen's right: the widened dialog stays on the
+// screen, frame and all.
+TEST_F(CommonDialogTest, TheFileDialogWidenedForALongPathStaysOnTheScreen) {
+    const fs::path root = folder.parent_path() / "tvui_long_path";
+    fs::path deep = root;
+    for (int i = 0; i < 4; ++i)
+        deep /= "Дорожные чертежи участка номер " + std::to_string(i);
+    fs::remove_all(root);
+    fs::create_directories(deep);
+    CWnd owner;
+    ASSERT_TRUE(owner.Create(nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{400, 100, 700, 300}, nullptr, 0));
+    QFileDialog dialog(owner.Data().widget.data(), "Open", QString::fromStdString(deep.string()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    tvui::AddPreviewPane(dialog, [](const std::string&, CFilePreview&) { return false; });
+    tvui::FitToItsTexts(dialog);
+    dialog.show();
+    PeekAndPump();
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QRect frame = dialog.frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "+" << frame.width() << " on " << screen.width();
+    // It still took what room the screen has.
+    EXPECT_GT(frame.width(), screen.width() * 9 / 10);
+    dialog.hide();
+    fs::remove_all(root);
+}
