@@ -1,6 +1,7 @@
 # Sourced by the scenario scripts beside it, with their arguments: the program
 # and the source folder. Gives the scenario an empty home folder and a
-# virtual screen of 1600x1000, with the window manager TV_SCENARIO_WM names
+# virtual screen of 1600x1000 (or the size the scenario set in scenario_screen
+# before sourcing this), with the window manager TV_SCENARIO_WM names
 # (openbox) or none, and the helpers that drive the real program as a user
 # does. Skips (77) where Xvfb, xdotool, the X tools or the window manager is
 # missing, and fails then under CI (testing/missing.sh).
@@ -13,7 +14,7 @@ program=$1
 source=$2
 scenario=$(basename "$0" .sh)
 wm=${TV_SCENARIO_WM:-none}
-screen_size=1600x1000
+screen_size=${scenario_screen:-1600x1000}
 python=/usr/bin/python3
 # The scenarios' checks in Python import their shared modules from here.
 export PYTHONPATH="$source/app/tests/scenarios${PYTHONPATH:+:$PYTHONPATH}"
