@@ -22,6 +22,21 @@ namespace {
 class LongExtractTable : public LongSectionTest {
 protected:
     static constexpr const char* kFromPoints = "press 1006";
+
+    // Each case of a table after the first starts from a fresh project.
+    void FreshUnlessFirst(bool first) {
+        if (first)
+            return;
+        TearDown();
+        SetUp();
+    }
+
+    // A run on the named bend points into a new road.
+    void Extract(const std::string& dialog, const std::vector<std::string>& names) {
+        AnswerByName(dialog, names);
+        uiQueueAnswer(IDYES);
+        Start(terrainLongSectionExtract);
+    }
 };
 
 TEST_F(LongExtractTable, BendPointsKeepTheirOwnHeightOrTakeTheModels) {
@@ -31,9 +46,7 @@ TEST_F(LongExtractTable, BendPointsKeepTheirOwnHeightOrTakeTheModels) {
     // Off the model with no point near: no height to be had.
     Point("FAR", 1300, 2250, 0, kBendSurface);
     Point("FARTHER", 1310, 2270, 0, kBendSurface);
-    AnswerByName(kFromPoints, {"OWN", "BARE"});
-    uiQueueAnswer(IDYES);
-    Start(terrainLongSectionExtract);
+    Extract(kFromPoints, {"OWN", "BARE"});
 
     std::vector<StoredLongPoint> stored = Stored();
     ASSERT_GT(stored.size(), 2u);
@@ -77,19 +90,14 @@ TEST_F(LongExtractTable, ABendPointOffTheModelIsStoredAndListedAsNoGround) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (&c != cases) {
-            TearDown();
-            SetUp();
-        }
+        FreshUnlessFirst(&c == cases);
         Site(Plane);
         std::vector<std::string> names;
         for (const auto& [name, y, x] : c.bends) {
             Point(name, y, x, 0, kBendSurface);
             names.push_back(name);
         }
-        AnswerByName(c.dialog, names);
-        uiQueueAnswer(IDYES);
-        Start(terrainLongSectionExtract);
+        Extract(c.dialog, names);
         const std::vector<StoredLongPoint> stored = Stored();
         const std::vector<std::string> lines = ReportLines();
         for (std::size_t k = 0; k < names.size(); ++k) {
@@ -137,16 +145,11 @@ TEST_F(LongExtractTable, ABendPointOnGroundAtSeaLevelIsListedAtItsLevel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (&c != cases) {
-            TearDown();
-            SetUp();
-        }
+        FreshUnlessFirst(&c == cases);
         Site(c.ground);
         Point("WEST", c.y, c.fromX, 0, kBendSurface);
         Point("SHORE", c.y, c.toX, 0, kBendSurface);
-        AnswerByName(c.dialog, {"WEST", "SHORE"});
-        uiQueueAnswer(IDYES);
-        Start(terrainLongSectionExtract);
+        Extract(c.dialog, {"WEST", "SHORE"});
         const std::vector<StoredLongPoint> stored = Stored();
         for (const char* name : {"WEST", "SHORE"}) {
             SCOPED_TRACE(name);
@@ -180,16 +183,11 @@ TEST_F(LongExtractTable, ABendPointOnTheModelsCornerTakesTheCornersHeight) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (&c != cases) {
-            TearDown();
-            SetUp();
-        }
+        FreshUnlessFirst(&c == cases);
         Site(Plane);
         Point("CORNER", c.y, c.x, 0, kBendSurface);
         Point("OUT", c.y + c.dy, c.x + c.dx, 0, kBendSurface);
-        AnswerByName("", {"CORNER", "OUT"});
-        uiQueueAnswer(IDYES);
-        Start(terrainLongSectionExtract);
+        Extract("", {"CORNER", "OUT"});
         const std::vector<StoredLongPoint> stored = Stored();
         ASSERT_EQ(stored.size(), 2u);
         EXPECT_EQ(stored[0].name, "CORNER");
@@ -203,9 +201,7 @@ TEST_F(LongExtractTable, FromLinesEveryBendPointTakesTheModelsHeightAndKeepsIt) 
     Site(Plane);
     Point("OWN", 1015, 2012, 77, kBendSurface);
     Point("BARE", 1105, 2091, 0, kBendSurface);
-    AnswerByName("", {"OWN", "BARE"});
-    uiQueueAnswer(IDYES);
-    Start(terrainLongSectionExtract);
+    Extract("", {"OWN", "BARE"});
     for (const auto& [name, y, x] : {std::tuple{"OWN", 1015.0, 2012.0}, std::tuple{"BARE", 1105.0, 2091.0}}) {
         SCOPED_TRACE(name);
         SURVCOORD rec{};
@@ -240,9 +236,7 @@ TEST_F(LongExtractTable, BareBendPointsTakeTheNearestPointOrTheTablesSlope) {
     // of 5: the nearer one gives D its height.
     Point("FARTHER", 1026, 2202, 66, kGroundSurface);
     Point("NEARER", 1027, 2197, 55, kGroundSurface);
-    AnswerByName(kFromPoints, {"A", "B", "C", "D"});
-    uiQueueAnswer(IDYES);
-    Start(terrainLongSectionExtract);
+    Extract(kFromPoints, {"A", "B", "C", "D"});
 
     std::vector<StoredLongPoint> named;
     for (const StoredLongPoint& p : Stored())
@@ -273,18 +267,13 @@ TEST_F(LongExtractTable, EscapeBeforeTheFirstPointIsWrittenStoresNothing) {
     const std::vector<std::string> names = {"BEND1", "BEND2", "BEND3"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (&c != cases) {
-            TearDown();
-            SetUp();
-        }
+        FreshUnlessFirst(&c == cases);
         Site(Plane);
         Point(names[0], 1015, 2012, 0, kBendSurface);
         Point(names[1], 1105, 2091, 0, kBendSurface);
         Point(names[2], 1181, 2185, 0, kBendSurface);
         EscapeWhen escape(*this, *m_cad, c.escapeAt);
-        AnswerByName(c.dialog, names);
-        uiQueueAnswer(IDYES);
-        Start(terrainLongSectionExtract);
+        Extract(c.dialog, names);
         ASSERT_TRUE(escape.Pressed());
         EXPECT_TRUE(Stored().empty());
     }
@@ -305,10 +294,7 @@ TEST_F(LongExtractTable, AFullBendTableEndsTheRunWithWhatItHolds) {
     const FullTableCase cases[] = {{"exactly full", 3997, false}, {"one over", 3998, true}};
     for (const FullTableCase& c : cases) {
         SCOPED_TRACE(c.what);
-        if (&c != cases) {
-            TearDown();
-            SetUp();
-        }
+        FreshUnlessFirst(&c == cases);
         for (std::size_t k = 0; k < bends.size(); ++k)
             Point(names[k], bends[k].first, bends[k].second, 0, kBendSurface);
         const int along[] = {6000, c.second};
