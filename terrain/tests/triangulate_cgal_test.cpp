@@ -22,12 +22,17 @@ using CommandKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using CommandDelaunay = CGAL::Delaunay_triangulation_2<CommandKernel>;
 using SitePosition = std::pair<double, double>;
 
-// The edges between the points, by their references.
-std::set<TriLine> EdgesOf(const std::vector<SitePosition>& points,
-                          const std::map<SitePosition, unsigned>& refs) {
+CommandDelaunay DelaunayOf(const std::vector<SitePosition>& points) {
     CommandDelaunay delaunay;
     for (const auto& [x, y] : points)
         delaunay.insert(CommandKernel::Point_2(x, y));
+    return delaunay;
+}
+
+// The edges between the points, by their references.
+std::set<TriLine> EdgesOf(const std::vector<SitePosition>& points,
+                          const std::map<SitePosition, unsigned>& refs) {
+    const CommandDelaunay delaunay = DelaunayOf(points);
     std::set<TriLine> edges;
     for (auto edge = delaunay.finite_edges_begin(); edge != delaunay.finite_edges_end(); ++edge) {
         const auto& from = edge->first->vertex(CommandDelaunay::cw(edge->second))->point();
@@ -79,9 +84,7 @@ TEST_F(TriangulateTest, ThinSitesFarBelowTheGridEitherWayRoundAreCgalsDelaunayTo
 
 // CGAL's edges longer than maxLength.
 long LongerEdgesOf(const std::vector<SitePosition>& points, double maxLength) {
-    CommandDelaunay delaunay;
-    for (const auto& [x, y] : points)
-        delaunay.insert(CommandKernel::Point_2(x, y));
+    const CommandDelaunay delaunay = DelaunayOf(points);
     long longer = 0;
     for (auto edge = delaunay.finite_edges_begin(); edge != delaunay.finite_edges_end(); ++edge) {
         const auto& from = edge->first->vertex(CommandDelaunay::cw(edge->second))->point();
@@ -94,9 +97,7 @@ long LongerEdgesOf(const std::vector<SitePosition>& points, double maxLength) {
 // CGAL's finite triangles of the points whose three sides are at most
 // maxLength long.
 long TrianglesOf(const std::vector<SitePosition>& points, double maxLength) {
-    CommandDelaunay delaunay;
-    for (const auto& [x, y] : points)
-        delaunay.insert(CommandKernel::Point_2(x, y));
+    const CommandDelaunay delaunay = DelaunayOf(points);
     long triangles = 0;
     for (auto face = delaunay.finite_faces_begin(); face != delaunay.finite_faces_end(); ++face) {
         bool kept = true;
