@@ -38,6 +38,22 @@ std::vector<CHGBASE> RoadChainages() {
     return records;
 }
 
+// The menu's edit of the current road, its sheet open.
+void OpenFromTheMenu(CHorAlignment*& edited) {
+    dbfRoadSetWizardFlag(0);
+    roadHorizontalEditAlignment();
+    edited = horState().current;
+    ASSERT_NE(edited, nullptr);
+    ASSERT_NE(edited->Sheet(), nullptr);
+}
+
+// The sheet's changes told to the alignment, the answers so far dropped.
+void ChangesTold(CHorAlignment* edited) {
+    edited->Sheet()->Modified(1);
+    CHorAlignment::SheetEditHook();
+    uiClearAnswers();
+}
+
 std::string LastMessage() {
     return uiModalRecords().empty() ? std::string() : uiModalRecords().back().text;
 }
@@ -142,15 +158,10 @@ TEST_F(AlignmentCommandsTest, TheEditStepOpensTheSheetOnceAndBringsItBack) {
 // the save offers that.
 TEST_F(AlignmentCommandsTest, AnEditFromTheMenuSavedAsTheSheetClosesIsOfferedForCoordination) {
     WriteDesign(1, kCommandRoad);
-    dbfRoadSetWizardFlag(0);
-    roadHorizontalEditAlignment();
-    CHorAlignment* edited = horState().current;
-    ASSERT_NE(edited, nullptr);
-    ASSERT_NE(edited->Sheet(), nullptr);
+    CHorAlignment* edited = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu(edited));
     edited->Sheet()->NumberRC(2, 2, 80);
-    edited->Sheet()->Modified(1);
-    CHorAlignment::SheetEditHook();
-    uiClearAnswers();
+    ChangesTold(edited);
     uiQueueAnswer(IDYES);
     uiQueueAnswer(IDNO);
     CHorAlignment::SheetCloseHook();
@@ -171,18 +182,13 @@ TEST_F(AlignmentCommandsTest, AnEditCoordinatedAsTheProjectClosesCoordinatesTheW
     QueueCoordination();
     roadHorizontalCoordinate();
     ASSERT_FALSE(RoadChainages().empty());
-    dbfRoadSetWizardFlag(0);
-    roadHorizontalEditAlignment();
-    CHorAlignment* edited = horState().current;
-    ASSERT_NE(edited, nullptr);
-    ASSERT_NE(edited->Sheet(), nullptr);
+    CHorAlignment* edited = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheMenu(edited));
     // Transitions of 30 m either side of a curve of 80 m.
     edited->Sheet()->NumberRC(2, 2, 80);
     edited->Sheet()->NumberRC(2, 3, 30);
     edited->Sheet()->NumberRC(2, 4, 30);
-    edited->Sheet()->Modified(1);
-    CHorAlignment::SheetEditHook();
-    uiClearAnswers();
+    ChangesTold(edited);
     uiQueueAnswer(IDYES);  // saved
     uiQueueAnswer(IDYES);  // coordinated
     QueueCoordination();   // the road's layers written over
