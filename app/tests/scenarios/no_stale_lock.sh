@@ -53,16 +53,9 @@ start_program
 open_drawing "$drawing"
 [[ -f "$lock" ]] || fail "no lock file while the opened drawing is open"
 kill -TERM "$program_pid"
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end on SIGTERM"
-code=0
-wait "$program_pid" || code=$?
-program_pid=""
+await_program_end 10 "on SIGTERM"
 # 128 + 15: ended by the signal, as the session asked.
-[[ $code -eq 143 ]] || fail "the program ended on SIGTERM with code $code"
+[[ $program_code -eq 143 ]] || fail "the program ended on SIGTERM with code $program_code"
 [[ ! -e "$lock" ]] || fail "the lock file stays after the program ended on SIGTERM: $(cat "$lock")"
 
 # Opened again, and the display goes (the session's X server ended): the
@@ -74,15 +67,8 @@ open_drawing "$drawing"
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=""
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end without its display"
-code=0
-wait "$program_pid" || code=$?
-program_pid=""
-[[ $code -lt 128 ]] || fail "the program died of signal $((code - 128)) when its display went"
+await_program_end 10 "without its display"
+[[ $program_code -lt 128 ]] || fail "the program died of signal $((program_code - 128)) when its display went"
 [[ ! -e "$user_folder/ERRORLOG.TXT" ]] || fail "the program crashed when its display went"
 [[ ! -e "$lock" ]] || fail "the lock file stays after the display went: $(cat "$lock")"
 echo "the lock file went with the program, a refused drawing's, one ended by SIGTERM and one without its display too"

@@ -10,21 +10,9 @@
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 report_to_list_file
-start_program
-find_example_project
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-mode_by_menu "[Road mode]" alt+o r || fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
-maximise_drawing_window
+open_example_road
 
-mode_by_menu "[Horizontal Alignment - Access Road]" alt+r h e || fail "Road, Horizontal, Edit Alignment shows no sheet"
-sleep 1
-keys "$frame" Down Right Right
-type_text 10
-keys "$frame" Right
-type_text 10
-keys "$frame" Return
+type_access_road_transitions 10
 keys "$frame" alt+f c
 question=$(wait_window "^Data Changed$" 10) || fail "closing the project with the changed sheet asks nothing"
 keys "$question" y
@@ -35,15 +23,7 @@ details=$(wait_window "^Coordination Details$" 10) || fail "Yes to the coordinat
 eval "$(client_area "$details")"
 click_screen $((X + 190 * WIDTH / 317)) $((Y + 105 * HEIGHT / 171))
 listing="$work/centre_line.lst"
-keys "$details" Return
-accept_print_manager "the coordination's listing"
-ask=$(wait_window "^Select ASCII file to store to" 10) || fail "no file asked for the listing"
-type_text "$listing"
-keys "$ask" Return
-question=$(wait_window "^Delete Vazuv File$" 10) || fail "no question whether to re-coordinate the road file"
-keys "$question" y
-wait_file "$listing" 20 || fail "no listing written to $listing"
-sleep 2
+run_coordination_to_listing "$details" "$listing"
 shot coordinated_closing
 # The close goes on: nothing of the project is kept.
 for _ in 1 2 3 4; do

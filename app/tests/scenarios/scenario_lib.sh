@@ -198,6 +198,28 @@ wait_file() {
 # Text typed where the keyboard is.
 type_text() { xdotool type --delay 15 "$1"; }
 
+# Keys that ask a question (screenshot $1) over the waiting command's
+# prompt: the prompt field along the frame's top changes.
+ask_at_prompt() {
+  local name=$1 fx fy fw fh
+  shift
+  read -r fx fy fw fh < <(xdotool getwindowgeometry --shell "$frame" |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+  shot before_question
+  keys "$frame" "$@"
+  sleep 0.5
+  shot "$name"
+  (( $(differing_pixels before_question "$name" "$fx" "$fy" $((fx + fw)) $((fy + 45))) > 50 )) ||
+    fail "$* asks nothing"
+}
+
+# The answer typed at the question (none: the one it offers), with Enter.
+answer_question() {
+  [[ -z "$1" ]] || type_text "$1"
+  xdotool key Return
+  sleep 0.5
+}
+
 # A command line run from the prompt bar of the frame: Tab takes the keyboard
 # to its command line, Enter runs what was typed.
 command_line() {
@@ -219,6 +241,20 @@ export_dxf_everything() {
   sleep 0.5
   eval "$(client_area "$frame")"
   click_screen $((X + 53)) $((Y + 53))
+}
+
+# The site's DXF export (Terrain, Model, Export DXF) on from its feature
+# layers (window $1), as they stand, to file $2, written and nothing left open.
+write_site_dxf() {
+  local features=$1 dxf=$2 ask
+  keys "$features" Return
+  wait_window_gone "^DXF Export$" 10 || fail "OK leaves the feature layers open"
+  ask=$(wait_window "^Select DXF file to write$" 10) || fail "no file asked for the DXF"
+  type_text "$dxf"
+  keys "$ask" Return
+  wait_file "$dxf" 30 || fail "the export wrote no $dxf"
+  sleep 2
+  expect_nothing_over_frame "the export"
 }
 
 # Exports the whole drawing to DXF file $1 from the menu, through the export
@@ -367,18 +403,25 @@ start_program() {
   sleep 1
 }
 
-# Waits up to the given seconds (10) for the program to end, and fails
-# unless it ended by itself with code 0.
-wait_program_end() {
-  local tenths=$(( ${1:-10} * 10 )) code
+# Waits up to $1 seconds for the program to end, its exit code then in
+# program_code; if it does not, fails saying so, with how it was to end ($2).
+await_program_end() {
+  local tenths=$(( $1 * 10 ))
   for _ in $(seq 1 "$tenths"); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
-  wait "$program_pid" && code=0 || code=$?
+  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end${2:+ $2}"
+  program_code=0
+  wait "$program_pid" || program_code=$?
   program_pid=""
-  [[ $code -eq 0 ]] || fail "the program ended with code $code"
+}
+
+# Waits up to the given seconds (10) for the program to end, and fails
+# unless it ended by itself with code 0.
+wait_program_end() {
+  await_program_end "${1:-10}"
+  [[ $program_code -eq 0 ]] || fail "the program ended with code $program_code"
 }
 
 # Fails unless the frame is the program's only named window: nothing is left
@@ -798,9 +841,35 @@ open_example_site() {
   view_from_site_boundary site
 }
 
+# The example project opened in Road mode, the frame 1600 by 1000 and the
+# drawing window maximised.
+open_example_road() {
+  start_program
+  find_example_project
+  xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+  sleep 1
+  open_project "$project"
+  mode_by_menu "[Road mode]" alt+o r || fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
+  maximise_drawing_window
+}
+
+# Road, Horizontal, Edit Alignment on the Access Road: the sheet opens on the
+# start's name, and P1's transitions in and out are typed as $1 m each.
+type_access_road_transitions() {
+  mode_by_menu "[Horizontal Alignment - Access Road]" alt+r h e || fail "Road, Horizontal, Edit Alignment shows no sheet"
+  sleep 1
+  keys "$frame" Down Right Right
+  type_text "$1"
+  keys "$frame" Right
+  type_text "$1"
+  keys "$frame" Return
+}
+
 # OK in the Coordination Details dialog, then the Print Manager's OK and the
 # listing's file: the coordination runs, the road file coordinated afresh.
-coordinate_to_listing() {
+# A project's close goes on with its own questions after it, so the check
+# that nothing is left over the frame is coordinate_to_listing's alone.
+run_coordination_to_listing() {
   local details=$1 listing=$2 ask question
   keys "$details" Return
   accept_print_manager "the coordination's listing"
@@ -811,6 +880,10 @@ coordinate_to_listing() {
   keys "$question" y
   wait_file "$listing" 20 || fail "no listing written to $listing"
   sleep 2
+}
+
+coordinate_to_listing() {
+  run_coordination_to_listing "$@"
   expect_nothing_over_frame "the coordination"
 }
 

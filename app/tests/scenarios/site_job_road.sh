@@ -19,22 +19,10 @@
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 report_to_list_file
-start_program
-find_example_project
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-mode_by_menu "[Road mode]" alt+o r || fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
-maximise_drawing_window
+open_example_road
 
 # The sheet opens on the start's name: P1's transitions in and out typed.
-mode_by_menu "[Horizontal Alignment - Access Road]" alt+r h e || fail "Road, Horizontal, Edit Alignment shows no sheet"
-sleep 1
-keys "$frame" Down Right Right
-type_text 10
-keys "$frame" Right
-type_text 10
-keys "$frame" Return
+type_access_road_transitions 10
 shot alignment_sheet
 keys "$frame" alt+w l
 question=$(wait_window "^Data Changed$" 10) || fail "closing the changed sheet asks nothing"

@@ -65,14 +65,7 @@ type_text TVCONT
 keys "$layers" Return alt+o
 wait_window_gone "^DXF Layers$" 10 || fail "OK leaves the layer list open"
 features=$(wait_window "^DXF Export$" 10) || fail "no feature layers asked after the layer list"
-keys "$features" Return
-wait_window_gone "^DXF Export$" 10 || fail "OK leaves the feature layers open"
-ask=$(wait_window "^Select DXF file to write$" 10) || fail "no file asked for the DXF"
-type_text "$dxf"
-keys "$ask" Return
-wait_file "$dxf" 30 || fail "the export wrote no $dxf"
-sleep 2
-expect_nothing_over_frame "the export"
+write_site_dxf "$features" "$dxf"
 labels=$("$python" - "$dxf" <<'PY'
 import sys
 from ezdxf import recover

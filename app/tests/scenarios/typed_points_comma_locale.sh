@@ -23,36 +23,16 @@ keys "$frame" alt+f d
 sleep 1
 expect_nothing_over_frame "a new drawing (its hatch table read)"
 
-read -r fx fy fw fh < <(xdotool getwindowgeometry --shell "$frame" |
-  awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
-# Keys that ask a question (screenshot NAME) over the waiting command's
-# prompt along the frame's top.
-asks() {
-  local name=$1
-  shift
-  shot before_question
-  keys "$frame" "$@"
-  sleep 0.5
-  shot "$name"
-  (( $(differing_pixels before_question "$name" "$fx" "$fy" $((fx + fw)) $((fy + 45))) > 50 )) ||
-    fail "$* asks nothing"
-}
-answer() {
-  [[ -z "$1" ]] || type_text "$1"
-  xdotool key Return
-  sleep 0.5
-}
-
 command_line "ZOOM A"
 shot empty_drawing
 command_line "CIR"
-asks centre_f9 F9
-answer "160.5,10"
-asks cursor_f8 F8
-answer "160.5,40.25"
-asks offered_f9 F9
+ask_at_prompt centre_f9 F9
+answer_question "160.5,10"
+ask_at_prompt cursor_f8 F8
+answer_question "160.5,40.25"
+ask_at_prompt offered_f9 F9
 shot offered_point
-answer ""
+answer_question ""
 keys "$frame" Escape
 command_line "ZOOM A"
 expect_pixels empty_drawing circle "#ff0000" ">= 300" "no circle from the points typed at the question"

@@ -112,48 +112,30 @@ shot typed_points_circle
   fail "no circle from the points typed on the command line at the prompts"
 expect_nothing_over_frame "a point typed at a prompt"
 
-# Keys that ask a question (screenshot NAME) over the waiting command's
-# prompt: the prompt field along the frame's top changes.
-asks() {
-  local name=$1
-  shift
-  shot before_question
-  keys "$frame" "$@"
-  sleep 0.5
-  shot "$name"
-  (( $(differing_pixels before_question "$name" "$fx" "$fy" $((fx + fw)) $((fy + 45))) > 50 )) ||
-    fail "$* asks nothing"
-}
-# The answer typed at the question, with Enter.
-answer() {
-  type_text "$1"
-  xdotool key Return
-  sleep 0.5
-}
 # A fourth circle, about 160,10 through 160,40, and a fifth, about 210,10
 # through 210,25: while CIR waits, F9 and then View, Cursor, Enter at
 # Coordinates ask where, and the coordinates are typed as on the command line.
 command_line "CIR"
-asks coordinates_f9 F9
-answer "160,10"
-asks coordinates_f9_again F9
-answer "160,40"
-asks coordinates_menu alt+v c e
-answer "210,10"
-asks coordinates_menu_again alt+v c e
-answer "210 25"
+ask_at_prompt coordinates_f9 F9
+answer_question "160,10"
+ask_at_prompt coordinates_f9_again F9
+answer_question "160,40"
+ask_at_prompt coordinates_menu alt+v c e
+answer_question "210,10"
+ask_at_prompt coordinates_menu_again alt+v c e
+answer_question "210 25"
 keys "$frame" Escape
 # Two lines from 260,10 entered by polar moves, F11 then View, Cursor, Enter
 # by Polar: 25 at bearing 30, then 10 at bearing 200 (against both axes).
 command_line "LINE"
-asks line_start_f9 F9
-answer "260,10"
-asks polar_f11 F11
-answer 25
-answer 30
-asks polar_menu alt+v c p
-answer 10
-answer 200
+ask_at_prompt line_start_f9 F9
+answer_question "260,10"
+ask_at_prompt polar_f11 F11
+answer_question 25
+answer_question 30
+ask_at_prompt polar_menu alt+v c p
+answer_question 10
+answer_question 200
 keys "$frame" Escape
 command_line "ZOOM A"
 shot keyed_points
