@@ -24,3 +24,21 @@ def ground(x, y, diagonal):
     if diagonal == 0:
         return sw + (se - sw) * u + (ne - se) * v if u >= v else sw + (nw - sw) * v + (ne - nw) * u
     return sw + (se - sw) * u + (nw - sw) * v if u + v <= 1 else ne + (nw - ne) * (1 - u) + (se - ne) * (1 - v)
+
+
+def access_road_chainages(R, Ls):
+    """The Access Road with a curve of radius R between clothoids of length Ls
+    (in from the west, a turn of 90 degrees at the PI 85 m on, out 62 m to
+    the north): the chainages of its TS, SC, CS, ST and end, the clothoid's
+    end worked out in 4000 steps."""
+    x = y = 0.0
+    for i in range(4000):
+        s = (i + 0.5) * Ls / 4000
+        x += Ls / 4000 * math.cos(s * s / (2 * R * Ls))
+        y += Ls / 4000 * math.sin(s * s / (2 * R * Ls))
+    theta = Ls / (2 * R)
+    shift, k = y - R * (1 - math.cos(theta)), x - R * math.sin(theta)
+    tangent = (R + shift) * math.tan(math.pi / 4) + k
+    ts = 85 - tangent
+    sc, cs = ts + Ls, ts + Ls + R * (math.pi / 2 - 2 * theta)
+    return ts, sc, cs, cs + Ls, cs + Ls + 62 - tangent

@@ -34,21 +34,10 @@ done
 quit_program_saving_nothing
 
 "$python" - "$listing" <<'PY' || fail "the listing is not the road's: $(cat "$listing")"
-import math, sys
-# In from the west, a turn of 90 degrees at the PI 85 m on, on a curve of
-# 25 m between clothoids of 10 m, out 62 m to the north.
-R, Ls = 25.0, 10.0
-x = y = 0.0
-for i in range(4000):
-    s = (i + 0.5) * Ls / 4000
-    x += Ls / 4000 * math.cos(s * s / (2 * R * Ls))
-    y += Ls / 4000 * math.sin(s * s / (2 * R * Ls))
-theta = Ls / (2 * R)
-shift, k = y - R * (1 - math.cos(theta)), x - R * math.sin(theta)
-tangent = (R + shift) * math.tan(math.pi / 4) + k
-ts = 85 - tangent
-sc, cs = ts + Ls, ts + Ls + R * (math.pi / 2 - 2 * theta)
-st, end = cs + Ls, cs + Ls + 62 - tangent
+import sys
+import example_site
+# A curve of 25 m between clothoids of 10 m.
+ts, sc, cs, st, end = example_site.access_road_chainages(25.0, 10.0)
 chainages = [float(line.split(",")[0]) for line in open(sys.argv[1]) if line.strip()]
 for name, at in (("start", 0.0), ("TS", ts), ("SC", sc), ("CS", cs), ("ST", st), ("end", end)):
     if not any(abs(c - at) < 0.002 for c in chainages):

@@ -92,20 +92,7 @@ import example_site
 # the left at the PI (5030, 4976) on a curve of 25 m between clothoids of
 # 10 m, out to the north to (5030, 5038); its curvature walked along it.
 R, Ls = 25.0, 10.0
-def clothoid(length, steps=4000):
-    x = y = 0.0
-    for i in range(steps):
-        s = (i + 0.5) * length / steps
-        x += length / steps * math.cos(s * s / (2 * R * Ls))
-        y += length / steps * math.sin(s * s / (2 * R * Ls))
-    return x, y
-xs, ys = clothoid(Ls)
-theta = Ls / (2 * R)
-shift, k = ys - R * (1 - math.cos(theta)), xs - R * math.sin(theta)
-tangent = (R + shift) * math.tan(math.pi / 4) + k
-ts = 85 - tangent
-sc, cs = ts + Ls, ts + Ls + R * (math.pi / 2 - 2 * theta)
-st, end = cs + Ls, cs + Ls + 62 - tangent
+ts, sc, cs, st, end = example_site.access_road_chainages(R, Ls)
 def curvature(s):
     if ts <= s < sc:
         return (s - ts) / (Ls * R)
