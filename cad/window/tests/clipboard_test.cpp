@@ -84,22 +84,12 @@ public:
         if (!m_target) {
             m_target = std::make_unique<CCadWindow>(nullptr);
             EXPECT_TRUE(m_target->CreateView(400, 300));
-            OnLetterPaper(*m_target);
+            PutOnLetterPaper(*m_target);
             double cx = 0, cy = 0;
             Window().GetVPort()->GetViewCentre(cx, cy);
             m_target->GetVPort()->SetWindowWidth(Window().GetVPort()->GetViewWidth(), cx, cy);
         }
         return *m_target;
-    }
-    // Both windows on one view of letter paper: a text's frame is laid out in
-    // the view's pixels, so its records match only between like views.
-    static void OnLetterPaper(CCadWindow& w) {
-        std::uint8_t* dd = w.Engine().GetDrawingState().GetDrawingDefaults();
-        const double letter[4] = {-5588, -4318, 5588, 4318};
-        cadPut<std::int16_t>(dd, DrawingDefaultsLayout::kPaperSize, 4);
-        for (int i = 0; i < 4; ++i)
-            cadPut(dd, DrawingDefaultsLayout::kPaper + 8 * i, letter[i]);
-        w.GetVPort()->FitPaper(letter);
     }
     static int Run(CCadWindow& w, const char* verb, const std::string& answers = "") {
         return w.Engine().Commands().InvokeVerb(verb, answers.c_str(), false);
@@ -128,7 +118,7 @@ public:
     // line in a second object.
     void BuildSource() {
         CCadWindow& w = Window();
-        OnLetterPaper(w);
+        PutOnLetterPaper(w);
         w.gsAddLine(0, 0, 10, 0, 3, 1, 0, 0);
         w.gsAddArc(20, 5, 15, 5, 15, 10, 0, 1, 2, 0, 0, 1, 0);
         w.gsAddText(2, 8, "Kerb");

@@ -400,15 +400,7 @@ namespace {
 
 TEST_F(PrimTest, SelectedElementsAreCountedByKindWithTheirExtents) {
     CCadWindow& w = Window();
-    {
-        // On letter paper: the text's frame is laid out in the view's pixels.
-        std::uint8_t* dd = w.Engine().GetDrawingState().GetDrawingDefaults();
-        const double letter[4] = {-5588, -4318, 5588, 4318};
-        cadPut<std::int16_t>(dd, DrawingDefaultsLayout::kPaperSize, 4);
-        for (int i = 0; i < 4; ++i)
-            cadPut(dd, DrawingDefaultsLayout::kPaper + 8 * i, letter[i]);
-        w.GetVPort()->FitPaper(letter);
-    }
+    PutOnLetterPaper(w);
     double x1, y1, x2, y2;
     EXPECT_EQ(w.gsCountSelected(0, x1, y1, x2, y2), 0);
     EXPECT_EQ(x1, 0);

@@ -14,6 +14,8 @@
 #include "cad/base/cad_library.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_app.h"
@@ -58,6 +60,16 @@ public:
                                  CCadWindow::kViewScrollBars, 0);
         }
         return *m_window;
+    }
+    // A window on letter paper, its view fitted to it: a text's frame is laid
+    // out in the view's pixels, so records with texts match only between like views.
+    static void PutOnLetterPaper(CCadWindow& w) {
+        std::uint8_t* dd = w.Engine().GetDrawingState().GetDrawingDefaults();
+        const double letter[4] = {-5588, -4318, 5588, 4318};
+        cadPut<std::int16_t>(dd, DrawingDefaultsLayout::kPaperSize, 4);
+        for (int i = 0; i < 4; ++i)
+            cadPut(dd, DrawingDefaultsLayout::kPaper + 8 * i, letter[i]);
+        w.GetVPort()->FitPaper(letter);
     }
     // Sets a view of the given width (drawing units) centred on a point.
     void View(double width, double cx, double cy) { Window().GetVPort()->SetWindowWidth(width, cx, cy); }
