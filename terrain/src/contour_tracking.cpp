@@ -24,6 +24,7 @@
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "database/points/point_source.h"
+#include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -91,6 +92,9 @@ struct KeptContourRead {
 
 KeptContourRead& keptContourRead() {
     static KeptContourRead kept;
+    // What is kept is of the site open now: closing it forgets the read.
+    static const bool forgetOnClose = (dbfSetClosedHook(&terrainForgetKeptContourRead), true);
+    (void)forgetOnClose;
     return kept;
 }
 

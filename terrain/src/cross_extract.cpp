@@ -26,7 +26,7 @@
 #include "database/strings/xsection.h"
 #include "output/output_wnd.h"
 #include "paced_section_display.h"
-#include "settings_runners.h"
+#include "analysis_dialog_runners.h"
 #include "terrain/cross_sections.h"
 #include "terrain_families.h"
 #include "terrain_state.h"

@@ -20,7 +20,7 @@
 #include "database/road/section_file.h"
 #include "platform/ui/message_box.h"
 #include "section_dialog_fields.h"
-#include "settings_runners.h"
+#include "analysis_dialog_runners.h"
 #include "terrain/cross_sections.h"
 #include "terrain/terrain_toggles.h"
 #include "terrain_families.h"

@@ -33,7 +33,7 @@
 #include "paced_section_display.h"
 #include "section_dialog_runners.h"
 #include "section_frame.h"
-#include "settings_runners.h"
+#include "analysis_dialog_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 

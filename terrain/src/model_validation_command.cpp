@@ -14,7 +14,7 @@
 #include "database/points/surfaces.h"
 #include "line_zoom.h"
 #include "surface_pass.h"
-#include "terrace_dialog_runners.h"
+#include "analysis_dialog_runners.h"
 #include "terrain/model_validation.h"
 #include "terrain_families.h"
 #include "terrain_state.h"

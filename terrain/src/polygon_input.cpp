@@ -9,7 +9,6 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/site_primitives.h"
-#include "polygon_volume.h"
 #include "terrain/fences.h"
 #include "terrain/polygons.h"
 #include "terrain/terrain_toggles.h"
@@ -92,8 +91,8 @@ void HandOn(CArray<PNT_2D_record>& polygon, CArray<unsigned>& references) {
             terrainCopyPolygon(polygon);
             break;
         case tPolygonUse::Volume:
-            terrainPolyVolume().polygon.Copy(polygon);
-            terrainPolyVolumeCompute();
+            if (Input().volumeHandOn != nullptr)
+                Input().volumeHandOn(polygon);
             break;
     }
 }

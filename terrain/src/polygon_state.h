@@ -16,6 +16,9 @@ enum class tPolygonUse { Clip = 1, Fence = 2, Area = 3, Copy = 6, Volume = 7 };
 
 struct PolygonInput {
     tPolygonUse use = tPolygonUse::Clip;
+    // What a closed polygon goes to for a volume: set by the volume command,
+    // which stands above the polygon input.
+    void (*volumeHandOn)(CArray<PNT_2D_record>& polygon) = nullptr;
     // Survey sense (x up, y across); once closed the last repeats the first.
     CArray<PNT_2D_record> vertices;
     // The point each vertex was snapped to, 0 for a free position.

@@ -23,7 +23,12 @@ void terrainDtmPolygonVolume() {
         // The polygon input the polygon commands share, with the point
         // family's pens and closing distance put back to their start.
         terrainInitPointCommand();
-        terrainFamilies().point.polygon.use = tPolygonUse::Volume;
+        PolygonInput& input = terrainFamilies().point.polygon;
+        input.use = tPolygonUse::Volume;
+        input.volumeHandOn = [](CArray<PNT_2D_record>& polygon) {
+            terrainPolyVolume().polygon.Copy(polygon);
+            terrainPolyVolumeCompute();
+        };
         terrainState().cad->FunctionHook(terrainPerimeterHook);
         return;
     }

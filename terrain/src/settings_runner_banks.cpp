@@ -4,18 +4,14 @@
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "platform/ui/mdi_frame_wnd.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
+#include "terrace_dialog_runners.h"
 #include "terrace_shared.h"
 #include "terrain/fence_dlg.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 #include "variable_details_dlg.h"
 #include "variable_slope_dlg.h"
-
-void terrainLoadBankSlopes(double& cutSlope, double& fillSlope) {
-    cutSlope = coreGetJobDefaultDouble("Banks", "CutSlope", 1.5);
-    fillSlope = coreGetJobDefaultDouble("Banks", "FillSlope", 2.0);
-}
 
 void terrainLoadBankDetails(TerraceCommandState& s) {
     s.spacing = coreGetJobDefaultDouble("Banks", "Spacing", 5.0);

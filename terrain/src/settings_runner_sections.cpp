@@ -1,13 +1,14 @@
-// The cross-section runners.
+// The cross-section runners, and the surface measures' surface.
 
 #include <cmath>
 #include <cstdio>
 
+#include "area_vol_detail_dlg.h"
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "platform/ui/mdi_frame_wnd.h"
-#include "settings_runners.h"
+#include "analysis_dialog_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 #include "xinterval_dlg.h"
@@ -72,5 +73,11 @@ int terrainCrossSectionDialog() {
 int terrainXIntervalDialog() {
     terrainFamilies().crossSectionSettings.interval = 10;
     CXIntervalDlg dialog(terrainState().frame);
+    return dialog.DoModal() == IDOK ? 1 : 0;
+}
+
+int terrainAreaVolDetailDialog(std::uint16_t mode) {
+    terrainFamilies().surface.currentSurface = static_cast<std::uint16_t>(coreGetJobDefaultInt("Terrain", "BaseSurf", 1));
+    CAreaVolDetailDlg dialog(terrainState().frame, mode);
     return dialog.DoModal() == IDOK ? 1 : 0;
 }

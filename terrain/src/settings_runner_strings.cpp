@@ -7,7 +7,7 @@
 #include "database/strings/string_selection.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/ui_defs.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_child_dlg.h"
 #include "string_copy_dlg.h"
 #include "string_define_dlg.h"
@@ -140,4 +140,9 @@ int terrainStringGradientDialog(double length, double startZ, double endZ, doubl
     const bool ok = dialog.DoModal() == IDOK;
     grade = ok ? dialog.GetGradient() : 0;
     return ok ? 1 : 0;
+}
+
+void terrainLoadBankSlopes(double& cutSlope, double& fillSlope) {
+    cutSlope = coreGetJobDefaultDouble("Banks", "CutSlope", 1.5);
+    fillSlope = coreGetJobDefaultDouble("Banks", "FillSlope", 2.0);
 }

@@ -7,7 +7,7 @@
 #include "core/string_functions.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "plot3d_dlg.h"
-#include "settings_runners.h"
+#include "view3d_dialog_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 #include "view_surface_dlg.h"

@@ -15,7 +15,7 @@
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
 #include "platform/ui/message_box.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_child_name.h"
 #include "string_densify.h"
 #include "string_offsets.h"

@@ -10,7 +10,7 @@
 #include "database/strings/string_records.h"
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_route_store.h"
 #include "strings_family_file.h"
 #include "terrain_families.h"

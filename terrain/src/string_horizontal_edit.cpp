@@ -15,7 +15,7 @@
 #include "fixed_banks.h"
 #include "platform/ui/message_box.h"
 #include "question_dlg.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_arc_geometry.h"
 #include "string_chainage_child.h"
 #include "string_horizontal_curve.h"

@@ -14,7 +14,7 @@
 #include "database/strings/string_search.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/paint_dc.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_ls_frame.h"
 
 namespace {

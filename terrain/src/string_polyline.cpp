@@ -12,7 +12,7 @@
 #include "database/strings/strings_file.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/wait_cursor.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_define_dlg.h"
 #include "string_route_store.h"
 #include "string_route_vertices.h"

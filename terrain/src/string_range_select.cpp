@@ -12,7 +12,7 @@
 #include "database/strings/strings_file.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_range.h"
 #include "strings_edit_state.h"
 #include "strings_family_file.h"

@@ -9,7 +9,7 @@
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "strings_family_file.h"
 #include "strings_vertices.h"
 #include "terrain_families.h"

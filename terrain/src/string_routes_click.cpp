@@ -10,7 +10,7 @@
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "platform/ui/message_box.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_define_dlg.h"
 #include "string_route_store.h"
 #include "string_route_vertices.h"

@@ -12,7 +12,7 @@
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_chainage_child.h"
 #include "string_vertex_utils.h"
 #include "string_vertex_picks.h"

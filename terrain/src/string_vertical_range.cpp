@@ -13,7 +13,7 @@
 #include "fixed_banks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_chainage_child.h"
 #include "string_range.h"
 #include "string_range_select.h"

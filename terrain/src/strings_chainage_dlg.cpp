@@ -8,7 +8,7 @@
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/ui_defs.h"
 #include "section_dialog_fields.h"
-#include "settings_runners.h"
+#include "analysis_dialog_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 

@@ -7,7 +7,7 @@
 #include "database/strings/strings_file.h"
 #include "dialog_tool_tips.h"
 #include "platform/ui/ui_defs.h"
-#include "settings_runners.h"
+#include "analysis_dialog_runners.h"
 #include "strings_family_file.h"
 #include "terrain_families.h"
 #include "terrain_state.h"

@@ -20,7 +20,7 @@
 #include "database/strings/strings_file.h"
 #include "database/strings/vertex_points.h"
 #include "platform/ui/message_box.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "strings_family_file.h"
 #include "terrain_families.h"
 #include "terrain_state.h"

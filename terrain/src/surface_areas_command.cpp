@@ -9,7 +9,7 @@
 #include "database/points/surfaces.h"
 #include "output/output_wnd.h"
 #include "surface_pass.h"
-#include "terrace_dialog_runners.h"
+#include "analysis_dialog_runners.h"
 #include "terrain/surface_areas.h"
 #include "terrain_families.h"
 #include "terrain_state.h"

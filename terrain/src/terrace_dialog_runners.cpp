@@ -1,13 +1,12 @@
 #include "terrace_dialog_runners.h"
 
-#include "area_vol_detail_dlg.h"
 #include "bank_adjust_details_dlg.h"
 #include "bank_fixed_slope_dlg.h"
 #include "bank_surface_details_dlg.h"
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "platform/ui/mdi_frame_wnd.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "terrace_base_dlg.h"
 #include "terrace_surface_details_dlg.h"
 #include "terrace_volume_dlg.h"
@@ -31,11 +30,6 @@ TerraceCommandState& Terrace() {
 }
 
 }  // namespace
-
-int terrainAreaVolDetailDialog(std::uint16_t mode) {
-    terrainFamilies().surface.currentSurface = JobSurface("BaseSurf", 1);
-    return RunDialog<CAreaVolDetailDlg>(mode);
-}
 
 int terrainSurfaceDetailsDialog() {
     Terrace().terraceSurface = JobSurface("WorkSurf", 2);

@@ -5,7 +5,10 @@
 // field takes its default.
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+struct TerraceCommandState;
 
 // One side of a terrace: the slopes (1 : n) of its bank in cut and in fill.
 struct BankSlopes {
@@ -13,9 +16,6 @@ struct BankSlopes {
     double fillSlope = 0;
 };
 
-// The surface of an area (mode 1), volume (0) or validation (3) into the
-// surface family's current surface.
-int terrainAreaVolDetailDialog(std::uint16_t mode);
 // The terrace surface of the commands that delete banks or drag a terrace.
 int terrainSurfaceDetailsDialog();
 // The ground, terrace and merge surfaces of the other terrace commands.
@@ -29,3 +29,16 @@ int terrainAdjustDetailsDialog();
 int terrainTerraceBaseDialog();
 // The terrace volume's report settings and depth intervals.
 int terrainTerraceVolumeDialog();
+// The banks' spacing, search distance and optimisation, and the volumes'
+// compaction, topsoil, bands and exclusions.
+void terrainLoadBankDetails(TerraceCommandState& settings);
+
+// The variable-slope banks' spacing, search, optimisation and volumes.
+int terrainVariableDetailsDialog();
+// The variable-slope banks' cut and fill slopes, side by side round the
+// traced perimeter into slopes.
+int terrainVariableSlopeDialog(std::vector<BankSlopes>& slopes);
+// The polygons left out of the terrace volumes: the job's [DTM Fences] list
+// into fences, then the choice among the project's polygons, saved there on
+// OK.
+int terrainVolumeFenceDialog(std::vector<std::string>* fences);

@@ -10,7 +10,6 @@
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "platform/win/array.h"
-#include "settings_runners.h"
 #include "terrace_bank_removal.h"
 #include "terrace_banks.h"
 #include "terrace_dialog_runners.h"

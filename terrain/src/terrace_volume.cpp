@@ -24,7 +24,6 @@
 #include "fence_sections.h"
 #include "grid_volume_escape.h"
 #include "platform/win/mem_file.h"
-#include "settings_runners.h"
 #include "terrace_dialog_runners.h"
 #include "terrace_perimeter_command.h"
 #include "terrace_perimeter_polygon.h"

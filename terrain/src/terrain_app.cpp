@@ -1,12 +1,12 @@
 #include "terrain/terrain_app.h"
 
 #include "cad/window/cad_window.h"
-#include "contour_tracking.h"
 #include "core/defaults.h"
 #include "database/points/site_display.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/win/system_info.h"
 #include "terrain_state.h"
+#include "tin_pool.h"
 
 TerrainState& terrainState() {
     static TerrainState state;
@@ -17,6 +17,12 @@ HWND terrainMainWindow() {
     CMDIFrameWnd* frame = terrainState().frame;
     return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
 }
+
+namespace {
+// At load, so the engine's messages have the frame's owner whenever the
+// frame is known, as the commands' messages do.
+const bool g_tinOwnerSet = (tinSetMessageOwner(&terrainMainWindow), true);
+}  // namespace
 
 int& terrainEscapeFlag() {
     return terrainState().escapeFlag;
@@ -34,7 +40,6 @@ void initTerrainAPI(CMDIFrameWnd* frame, CCadWindow* cad, COutputWnd* output) {
     // Rubber bands are drawn exclusive-or with the low byte of the pen.
     s.defaultPen = coreGetDefaultInt("Global", "DefaultPen", 255) & 0xFF;
     s.toolTips = coreGetDefaultInt("Global", "ToolTips", 1);
-    dbfSetClosedHook(&terrainForgetKeptContourRead);
 }
 
 std::string terrainGetAppVersion() {

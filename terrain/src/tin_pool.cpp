@@ -13,7 +13,6 @@
 #include "core/file_functions.h"
 #include "core/messages.h"
 #include "platform/win/paths.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -229,7 +228,7 @@ int Touch(std::uint32_t page, TINPOOL& pool, bool changes) {
     if (page >= pool.pagesAllowed) {
         char text[96];
         std::snprintf(text, sizeof text, "Pages allowed: %u\nPage requested: %u", pool.pagesAllowed, page);
-        ErrorMessage(text, terrainMainWindow());
+        ErrorMessage(text, tinMessageOwner());
         return 0;
     }
     if (pool.pageTable[page].resident == 0) {
@@ -260,4 +259,16 @@ int tinPoolTouch(std::uint32_t page, TINPOOL& pool) {
 
 int tinPoolTouchToRead(std::uint32_t page, TINPOOL& pool) {
     return Touch(page, pool, false);
+}
+
+namespace {
+HWND (*g_messageOwner)() = nullptr;
+}  // namespace
+
+void tinSetMessageOwner(HWND (*owner)()) {
+    g_messageOwner = owner;
+}
+
+HWND tinMessageOwner() {
+    return g_messageOwner != nullptr ? g_messageOwner() : nullptr;
 }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win/windefs.h"
+
 // Positions in the paging file: the edge and quad-edge files pass 4 GB near
 // their capacities.
 using tTinFileOffset = std::uint64_t;
@@ -107,3 +109,8 @@ void tinPoolClose(TINPOOL& pool);
 int tinPoolTouch(std::uint32_t page, TINPOOL& pool);
 // The same for a use that only reads the page.
 int tinPoolTouchToRead(std::uint32_t page, TINPOOL& pool);
+
+// The window the engine's messages are shown over, as the terrain module
+// hands it in; none until it has.
+void tinSetMessageOwner(HWND (*owner)());
+HWND tinMessageOwner();

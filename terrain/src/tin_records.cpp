@@ -6,8 +6,6 @@
 #include "core/defaults.h"
 #include "core/messages.h"
 #include "database/points/database_app.h"
-#include "platform/ui/mdi_frame_wnd.h"
-#include "terrain_state.h"
 #include "tin_pool.h"
 
 namespace {
@@ -41,8 +39,7 @@ std::vector<std::uint64_t> g_tinConstrainedQuads;
 
 void tinRecordAbort(const char* text) {
     if (text != nullptr) {
-        CMDIFrameWnd* frame = terrainState().frame;
-        ErrorMessage(text, frame != nullptr ? frame->GetSafeHwnd() : nullptr);
+        ErrorMessage(text, tinMessageOwner());
     }
     throw TinRunAborted();
 }

@@ -7,7 +7,7 @@
 #include "cross_section_fixture.h"
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_wnd.h"
-#include "settings_runners.h"
+#include "analysis_dialog_runners.h"
 #include "xsection_dlg.h"
 
 namespace {

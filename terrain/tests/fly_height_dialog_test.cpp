@@ -5,7 +5,7 @@
 
 #include "asked_tool_tip.h"
 #include "fly_path_fixture.h"
-#include "settings_runners.h"
+#include "view3d_dialog_runners.h"
 #include "view3d/fly_height_dlg.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/surfaces.h"
 #include "plot3d_fixture.h"
-#include "settings_runners.h"
+#include "view3d_dialog_runners.h"
 #include "view3d/plot3d_dlg.h"
 
 namespace {

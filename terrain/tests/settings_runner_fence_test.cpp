@@ -4,7 +4,7 @@
 #include "core/defaults.h"
 #include "platform/ui/modal_answers.h"
 #include "settings_runner_fixture.h"
-#include "settings_runners.h"
+#include "terrace_dialog_runners.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
 #include "settings_runner_fixture.h"
-#include "settings_runners.h"
+#include "analysis_dialog_runners.h"
+#include "view3d_dialog_runners.h"
 #include "terrace_dialog_runners.h"
 
 namespace {

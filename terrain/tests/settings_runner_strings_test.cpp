@@ -4,7 +4,7 @@
 
 #include "database/strings/string_selection.h"
 #include "settings_runner_fixture.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 
 namespace {
 

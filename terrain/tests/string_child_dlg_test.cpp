@@ -13,7 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
 #include "settings_runner_fixture.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_child_dlg.h"
 
 namespace {

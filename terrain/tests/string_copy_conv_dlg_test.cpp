@@ -8,7 +8,7 @@
 #include "conv_str_dtm_dlg.h"
 #include "database/points/surfaces.h"
 #include "settings_runner_fixture.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_copy_dlg.h"
 #include "terrain_state.h"
 

@@ -7,7 +7,7 @@
 #include "asked_tool_tip.h"
 #include "database/points/surfaces.h"
 #include "settings_runner_fixture.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_define_dlg.h"
 #include "terrain_state.h"
 

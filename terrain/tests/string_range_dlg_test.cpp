@@ -13,7 +13,7 @@
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
 #include "settings_runner_fixture.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_range_choice_dlg.h"
 #include "string_range_edit_dlg.h"
 #include "string_var_slope_dlg.h"

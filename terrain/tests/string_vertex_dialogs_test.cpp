@@ -9,7 +9,7 @@
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
 #include "settings_runner_fixture.h"
-#include "settings_runners.h"
+#include "string_dialog_runners.h"
 #include "string_edit_vertex_dlg.h"
 #include "string_gradient_dlg.h"
 #include "terrain_state.h"

@@ -8,7 +8,7 @@
 #include "core/defaults.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
-#include "settings_runners.h"
+#include "analysis_dialog_runners.h"
 #include "strings_chainage_dlg.h"
 #include "strings_create_long_dlg.h"
 #include "terrain_command_fixture.h"

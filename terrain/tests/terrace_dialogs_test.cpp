@@ -21,6 +21,7 @@
 #include "database/points/surfaces.h"
 #include "platform/ui/controls.h"
 #include "terrace_base_dlg.h"
+#include "analysis_dialog_runners.h"
 #include "terrace_dialog_runners.h"
 #include "terrace_surface_details_dlg.h"
 #include "terrace_volume_dlg.h"

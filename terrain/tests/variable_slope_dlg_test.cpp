@@ -14,7 +14,6 @@
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "platform/ui/controls.h"
-#include "settings_runners.h"
 #include "terrace_dialog_runners.h"
 #include "terrace_shared.h"
 #include "terrace_site_fixture.h"

@@ -17,7 +17,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_pixels.h"
-#include "settings_runners.h"
+#include "view3d_dialog_runners.h"
 #include "terrain_command_fixture.h"
 #include "terrain_families.h"
 #include "view3d/bitmap_size_dlg.h"

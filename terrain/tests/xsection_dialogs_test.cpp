@@ -7,7 +7,7 @@
 
 #include "cross_section_fixture.h"
 #include "platform/ui/controls.h"
-#include "settings_runners.h"
+#include "analysis_dialog_runners.h"
 #include "xinterval_dlg.h"
 #include "xsection_dlg.h"
 

@@ -3,7 +3,7 @@
 #include "core/number_edit.h"
 #include "database/points/dialog_help.h"
 #include "platform/ui/mdi_frame_wnd.h"
-#include "settings_runners.h"
+#include "view3d_dialog_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 

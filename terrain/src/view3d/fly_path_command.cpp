@@ -4,7 +4,7 @@
 #include "cad/window/cad_window.h"
 #include "database/road/road_state.h"
 #include "fly_path.h"
-#include "settings_runners.h"
+#include "view3d_dialog_runners.h"
 #include "terrain/fly_through.h"
 #include "terrain_families.h"
 #include "terrain_state.h"

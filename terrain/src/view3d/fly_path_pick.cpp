@@ -8,7 +8,7 @@
 #include "database/points/survey_coord.h"
 #include "fly_path.h"
 #include "point_edit_frame.h"
-#include "settings_runners.h"
+#include "view3d_dialog_runners.h"
 #include "terrain/terrain_toggles.h"
 #include "terrain_families.h"
 #include "terrain_state.h"

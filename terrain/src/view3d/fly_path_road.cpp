@@ -12,7 +12,7 @@
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "fly_path.h"
-#include "settings_runners.h"
+#include "view3d_dialog_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 

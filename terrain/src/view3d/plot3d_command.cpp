@@ -15,7 +15,7 @@
 #include "database/road/road_state.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "plot3d.h"
-#include "settings_runners.h"
+#include "view3d_dialog_runners.h"
 #include "terrain/perspective_plot.h"
 #include "terrain_families.h"
 #include "terrain_state.h"

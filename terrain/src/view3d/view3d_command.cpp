@@ -13,7 +13,7 @@
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/paths.h"
-#include "settings_runners.h"
+#include "view3d_dialog_runners.h"
 #include "slope_categories.h"
 #include "terrain/view3d_command.h"
 #include "terrain_families.h"

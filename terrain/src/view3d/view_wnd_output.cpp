@@ -9,7 +9,7 @@
 #include "core/messages.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/common_dialogs.h"
-#include "settings_runners.h"
+#include "view3d_dialog_runners.h"
 #include "view_wnd.h"
 
 namespace {

@@ -1,58 +1,13 @@
 #pragma once
-// The runners of the terrain commands' settings: each loads its command's
+// The runners of the string commands' settings: each loads its command's
 // stored settings into the family's record, shows the command's dialog and
 // gives 1 when the dialog ended with OK, else 0. A missing key or field takes
-// its default. A runner whose dialog comes with its command loads its
-// settings and ends as a Cancel would until then.
-
-#include <string>
-#include <vector>
+// its default.
 
 class CVertexEle;
-struct BankSlopes;
-struct TerraceCommandState;
-
-// Cross sections: the extraction surface, the road layer and its point
-// filter with the section ID, the offsets, allowance and search, and the
-// chainage range; the extraction without its dialog loads them alone.
-void terrainLoadCrossSectionSettings();
-int terrainCrossSectionDialog();
-// The fast cross sections' interval, 10 first.
-int terrainXIntervalDialog();
-// The road layer a line chain's levels go to, and whether its chainages
-// also go to a text file.
-int terrainStringChainageDialog();
-// The name of the terrain string a line chain is made into, new to the
-// project, as the current string.
-int terrainStringLongExtractDialog();
 
 // The job's [Banks] CutSlope and FillSlope, which every bank dialog offers.
 void terrainLoadBankSlopes(double& cutSlope, double& fillSlope);
-// The banks' spacing, search distance and optimisation, and the volumes'
-// compaction, topsoil, bands and exclusions.
-void terrainLoadBankDetails(TerraceCommandState& settings);
-
-// The variable-slope banks' spacing, search, optimisation and volumes.
-int terrainVariableDetailsDialog();
-// The variable-slope banks' cut and fill slopes, side by side round the
-// traced perimeter into slopes.
-int terrainVariableSlopeDialog(std::vector<BankSlopes>& slopes);
-// The polygons left out of the terrace volumes: the job's [DTM Fences] list
-// into fences, then the choice among the project's polygons, saved there on
-// OK.
-int terrainVolumeFenceDialog(std::vector<std::string>* fences);
-
-// The 3D view's (mode 0) or fly-through's (mode 1) surfaces and motion,
-// loaded from the project and shown in "View Surface Details"; 1 on OK.
-int terrain3DViewSurfaceDialog(int mode);
-// The 3D plot's view, pens and layer, the angles in radians.
-int terrain3DPlotDialog();
-// The pixel size of a saved 3D view image: 1 on OK with the chosen width and
-// height and the aspect ratio to render with (width / height as handed in
-// while "Maintain current aspect ratio" stays ticked, else the new size's).
-int terrainBitmapSizeDialog(int& width, int& height, double& aspectRatio);
-// A fly path point's surface elevation typed where none could be found; 1 on OK.
-int terrainFlyHeightDialog(double& level);
 
 // The string commands' settings (the current string is the selected one,
 // empty when none is).
