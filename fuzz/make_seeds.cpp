@@ -65,8 +65,8 @@
 #include "site_road_alignment_fixture.h"
 #include "template_writer.h"
 #include "terrace_network_copy.h"
-#include "view3d/fly_file.h"
-#include "view3d/view_file.h"
+#include "fly_file.h"
+#include "view_file.h"
 
 namespace {
 

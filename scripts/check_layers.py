@@ -3,9 +3,9 @@
 
 The order is the one docs/architecture.md draws: libraries link downwards only,
 the platform layer stands below every library and includes none of them, Qt is
-included only by the platform layer, and inside the CAD and Database libraries
-and the Vazuv library's folders a layer includes only itself and the layers
-below it. Usage: check_layers.py SOURCE_ROOT [STAMP_FILE]
+included only by the platform layer, and inside the CAD, Database and
+Terrain libraries and the Vazuv library's folders a layer includes only
+itself and the layers below it. Usage: check_layers.py SOURCE_ROOT [STAMP_FILE]
 """
 import os
 import re
@@ -28,6 +28,7 @@ LAYERS = {
             "commands/exchange", "commands/file", "commands/help", "commands/style", "commands/view",
             "commands", "window"],
     "Database": ["points", "network", "strings", "road", "crossings", "roadwindow", "site"],
+    "Terrain": ["tin", "model", "analysis", "strings", "terraces", "view3d"],
     "Vazuv": ["shell", "runners", "horizontal", "vertical", "edges", "templates", "sections", "earthworks",
               "pipes"],
 }

@@ -36,8 +36,8 @@
 #include "survey_points.h"
 #include "terrain_families.h"
 #include "terrain_site.h"
-#include "view3d/view3d_build.h"
-#include "view3d/view_file.h"
+#include "view3d_build.h"
+#include "view_file.h"
 
 namespace {
 

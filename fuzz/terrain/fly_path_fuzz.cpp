@@ -12,7 +12,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "view3d/fly_file.h"
+#include "fly_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = tvfuzz::WriteInput("path.fly", data, size);

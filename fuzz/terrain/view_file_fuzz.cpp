@@ -12,7 +12,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "view3d/view_file.h"
+#include "view_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = tvfuzz::WriteInput("scene.3dv", data, size);

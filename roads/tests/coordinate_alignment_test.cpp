@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../terrain/tests/escape_when.h"
+#include "../../terrain/model/tests/escape_when.h"
 #include "alignment_geos_reference.h"
 #include "chainage_walk_fixture.h"
 #include "core/atomic_file.h"
