@@ -1380,71 +1380,56 @@ set(tv_unity_group_193 Terrain_analysis
     terrain/analysis/src/bend_heights.cpp
     terrain/analysis/src/bend_points_chain.cpp
     terrain/analysis/src/bend_points_chainages.cpp)
-set(tv_unity_group_194 Terrain_model
-    terrain/model/src/auto_interp_dlg.cpp
-    terrain/model/src/break_lines_crossings.cpp
-    terrain/model/src/break_lines_geometry.cpp
-    terrain/model/src/break_lines_remove_all.cpp
-    terrain/model/src/break_lines_walk.cpp)
-set(tv_unity_group_195 Terrain_model
-    terrain/model/src/auto_line_dlg.cpp
-    terrain/model/src/break_lines_convert.cpp
-    terrain/model/src/break_lines_kind.cpp)
-set(tv_unity_group_196 Terrain_model
-    terrain/model/src/auto_suffix_dlg.cpp
-    terrain/model/src/cad_layer_names.cpp
-    terrain/model/src/cad_lines_to_dtm.cpp
-    terrain/model/src/coordinate_calc_dialog.cpp
-    terrain/model/src/coordinate_calc_geometry.cpp
-    terrain/model/src/coordinate_calc_hook.cpp
-    terrain/model/src/coordinate_calc_intersection.cpp
-    terrain/model/src/coordinate_calc_new_point.cpp)
+set(tv_unity_group_194 Terrain_editing
+    terrain/editing/src/auto_interp_dlg.cpp
+    terrain/editing/src/break_lines_crossings.cpp
+    terrain/editing/src/break_lines_geometry.cpp
+    terrain/editing/src/break_lines_remove_all.cpp
+    terrain/editing/src/break_lines_walk.cpp)
+set(tv_unity_group_195 Terrain_editing
+    terrain/editing/src/auto_line_dlg.cpp
+    terrain/editing/src/break_lines_convert.cpp
+    terrain/editing/src/break_lines_kind.cpp)
+set(tv_unity_group_196 Terrain_editing
+    terrain/editing/src/auto_suffix_dlg.cpp
+    terrain/editing/src/cad_layer_names.cpp
+    terrain/editing/src/cad_lines_to_dtm.cpp
+    terrain/editing/src/coordinate_calc_dialog.cpp
+    terrain/editing/src/coordinate_calc_geometry.cpp
+    terrain/editing/src/coordinate_calc_hook.cpp
+    terrain/editing/src/coordinate_calc_intersection.cpp
+    terrain/editing/src/coordinate_calc_new_point.cpp)
 set(tv_unity_group_197 Terrain_terraces
     terrain/terraces/src/bank_adjust_details_dlg.cpp)
 set(tv_unity_group_198 Terrain_terraces
     terrain/terraces/src/bank_fixed_slope_dlg.cpp)
-set(tv_unity_group_199 Terrain_analysis
-    terrain/analysis/src/bank_interval_dlg.cpp
-    terrain/analysis/src/drainage_flow_dir_command.cpp
-    terrain/analysis/src/drainage_grid_load.cpp
-    terrain/analysis/src/drainage_settings.cpp
-    terrain/analysis/src/drainage_table.cpp
-    terrain/analysis/src/elevation_track_command.cpp)
+set(tv_unity_group_199 Terrain_volumes
+    terrain/volumes/src/bank_interval_dlg.cpp)
 set(tv_unity_group_200 Terrain_terraces
     terrain/terraces/src/bank_surface_details_dlg.cpp)
-set(tv_unity_group_201 Terrain_model
-    terrain/model/src/break_lines_add.cpp
-    terrain/model/src/cad_lines_to_dtm_dlg.cpp
-    terrain/model/src/line_zoom.cpp
-    terrain/model/src/point_edit_fields.cpp
-    terrain/model/src/point_edit_plane.cpp)
-set(tv_unity_group_202 Terrain_model
-    terrain/model/src/break_lines_remove.cpp
-    terrain/model/src/name_suffix.cpp
-    terrain/model/src/point_grid_debug.cpp
-    terrain/model/src/point_grid_geometry.cpp
-    terrain/model/src/point_identify_bank_names.cpp
-    terrain/model/src/point_identify_state.cpp
-    terrain/model/src/pump_messages.cpp)
+set(tv_unity_group_201 Terrain_editing
+    terrain/editing/src/break_lines_add.cpp
+    terrain/editing/src/cad_lines_to_dtm_dlg.cpp
+    terrain/editing/src/point_edit_fields.cpp
+    terrain/editing/src/point_edit_plane.cpp)
+set(tv_unity_group_202 Terrain_editing
+    terrain/editing/src/break_lines_remove.cpp
+    terrain/editing/src/name_suffix.cpp
+    terrain/editing/src/point_grid_debug.cpp
+    terrain/editing/src/point_grid_geometry.cpp
+    terrain/editing/src/point_identify_bank_names.cpp
+    terrain/editing/src/point_identify_state.cpp)
 set(tv_unity_group_203 Terrain_strings
     terrain/strings/src/conv_str_dtm_dlg.cpp)
 set(tv_unity_group_204 Terrain_analysis
-    terrain/analysis/src/cross_translate.cpp
-    terrain/analysis/src/dam_volume_compute.cpp
-    terrain/analysis/src/dam_volume_islands.cpp
-    terrain/analysis/src/dam_volume_lowest.cpp
-    terrain/analysis/src/grid_volume_cut_fill.cpp
-    terrain/analysis/src/grid_volume_cut_row.cpp
-    terrain/analysis/src/grid_volume_file.cpp)
-set(tv_unity_group_205 Terrain_analysis
-    terrain/analysis/src/dam_volume_settings.cpp
-    terrain/analysis/src/dam_volumes_dlg.cpp
-    terrain/analysis/src/drainage_output_controls.cpp)
+    terrain/analysis/src/cross_translate.cpp)
+set(tv_unity_group_205 Terrain_volumes
+    terrain/volumes/src/dam_volume_settings.cpp
+    terrain/volumes/src/dam_volumes_dlg.cpp)
 set(tv_unity_group_206 Terrain_model
     terrain/model/src/database_dlg.cpp
     terrain/model/src/dialog_raise_controls.cpp
     terrain/model/src/dialog_tool_tips.cpp
-    terrain/model/src/point_grid_counts.cpp
     terrain/model/src/rescale_layout.cpp
     terrain/model/src/rescale_work_file.cpp)
 set(tv_unity_group_207 Terrain_analysis
@@ -1454,61 +1439,38 @@ set(tv_unity_group_208 Terrain_analysis
     terrain/analysis/src/section_dialog_fields.cpp
     terrain/analysis/src/section_frame.cpp)
 set(tv_unity_group_209 Terrain_analysis
-    terrain/analysis/src/dtm_contour_dlg.cpp
-    terrain/analysis/src/grid_volume_commands.cpp
-    terrain/analysis/src/grid_volume_compute.cpp
-    terrain/analysis/src/grid_volume_layout.cpp
-    terrain/analysis/src/grid_volume_report.cpp
-    terrain/analysis/src/grid_volume_row_area.cpp
-    terrain/analysis/src/grid_volume_row_ends.cpp
-    terrain/analysis/src/grid_volume_rows.cpp)
-set(tv_unity_group_210 Terrain_analysis
-    terrain/analysis/src/dtm_volume_dlg.cpp
-    terrain/analysis/src/grid_volume_wizard_pictures.cpp
-    terrain/analysis/src/line_of_sight_command.cpp)
+    terrain/analysis/src/dtm_contour_dlg.cpp)
+set(tv_unity_group_210 Terrain_volumes
+    terrain/volumes/src/dtm_volume_dlg.cpp
+    terrain/volumes/src/grid_volume_wizard_pictures.cpp)
 set(tv_unity_group_211 Terrain_model
     terrain/model/src/dxf_export_dlg.cpp)
 set(tv_unity_group_212 Terrain_model
     terrain/model/src/dxf_layer_dlg.cpp
     terrain/model/src/strings_family_file.cpp)
-set(tv_unity_group_213 Terrain_model
-    terrain/model/src/edit_point_dlg.cpp
-    terrain/model/src/terrain_clear_bounds.cpp
-    terrain/model/src/terrain_files.cpp
-    terrain/model/src/triangulate_progress.cpp)
+set(tv_unity_group_213 Terrain_editing
+    terrain/editing/src/edit_point_dlg.cpp)
 set(tv_unity_group_214 Terrain_analysis
     terrain/analysis/src/elevation_track_dlg.cpp)
-set(tv_unity_group_215 Terrain_model
-    terrain/model/src/fence_dlg.cpp
-    terrain/model/src/insert_point_dlg.cpp
-    terrain/model/src/view_window.cpp)
+set(tv_unity_group_215 Terrain_editing
+    terrain/editing/src/fence_dlg.cpp)
 set(tv_unity_group_216 Terrain_analysis
     terrain/analysis/src/grade_line_dlg.cpp
     terrain/analysis/src/long_extract_driver.cpp
     terrain/analysis/src/long_extract_road.cpp)
 set(tv_unity_group_217 Terrain_analysis
-    terrain/analysis/src/grid_contour_ascii.cpp
-    terrain/analysis/src/grid_volume_perimeter.cpp
-    terrain/analysis/src/polygon_volume_command.cpp
-    terrain/analysis/src/polygon_volume_compute.cpp
-    terrain/analysis/src/polygon_volume_report.cpp
-    terrain/analysis/src/polygon_volume_rows.cpp)
-set(tv_unity_group_218 Terrain_analysis
-    terrain/analysis/src/grid_volume_wizard_finished.cpp
-    terrain/analysis/src/polygon_volume_sections.cpp)
-set(tv_unity_group_219 Terrain_analysis
-    terrain/analysis/src/grid_volume_wizard_interval.cpp
-    terrain/analysis/src/road_cursor.cpp
-    terrain/analysis/src/section_dialog_runners.cpp)
-set(tv_unity_group_220 Terrain_analysis
-    terrain/analysis/src/grid_volume_wizard_kind.cpp
-    terrain/analysis/src/settings_runner_sections.cpp
-    terrain/analysis/src/slope_categories.cpp
-    terrain/analysis/src/slope_category_command.cpp)
-set(tv_unity_group_221 Terrain_analysis
-    terrain/analysis/src/grid_volume_wizard_search.cpp)
-set(tv_unity_group_222 Terrain_analysis
-    terrain/analysis/src/grid_volume_wizard_surfaces.cpp)
+    terrain/analysis/src/grid_contour_ascii.cpp)
+set(tv_unity_group_218 Terrain_volumes
+    terrain/volumes/src/grid_volume_wizard_finished.cpp
+    terrain/volumes/src/polygon_volume_sections.cpp)
+set(tv_unity_group_219 Terrain_volumes
+    terrain/volumes/src/grid_volume_wizard_interval.cpp)
+set(tv_unity_group_220 Terrain_volumes
+    terrain/volumes/src/grid_volume_wizard_kind.cpp)
+set(tv_unity_group_221 Terrain_volumes
+    terrain/volumes/src/grid_volume_wizard_search.cpp)
+set(tv_unity_group_222 Terrain_volumes
+    terrain/volumes/src/grid_volume_wizard_surfaces.cpp)
 set(tv_unity_group_223 Terrain_analysis
     terrain/analysis/src/isograde_command.cpp
     terrain/analysis/src/model_validation_command.cpp)
@@ -1519,8 +1481,8 @@ set(tv_unity_group_225 Terrain_model
     terrain/model/src/terrain_dxf_header.cpp
     terrain/model/src/triangulate_duplicates.cpp
     terrain/model/src/triangulate_edges.cpp)
-set(tv_unity_group_226 Terrain_model
-    terrain/model/src/locate_pnt_dlg.cpp)
+set(tv_unity_group_226 Terrain_editing
+    terrain/editing/src/locate_pnt_dlg.cpp)
 set(tv_unity_group_227 Terrain_analysis
     terrain/analysis/src/long_section_bend_point_dlg.cpp)
 set(tv_unity_group_228 Terrain_analysis
@@ -1531,12 +1493,11 @@ set(tv_unity_group_229 Terrain_analysis
 set(tv_unity_group_230 Terrain_analysis
     terrain/analysis/src/los_detail_dlg.cpp
     terrain/analysis/src/water_outline_start.cpp)
-set(tv_unity_group_231 Terrain_model
-    terrain/model/src/point_identify_bank_polygon.cpp
-    terrain/model/src/polygon_area.cpp)
-set(tv_unity_group_232 Terrain_model
-    terrain/model/src/polygon_input.cpp
-    terrain/model/src/triangulate_perimeter.cpp)
+set(tv_unity_group_231 Terrain_editing
+    terrain/editing/src/point_identify_bank_polygon.cpp
+    terrain/editing/src/polygon_area.cpp)
+set(tv_unity_group_232 Terrain_editing
+    terrain/editing/src/polygon_input.cpp)
 set(tv_unity_group_233 Terrain_model
     terrain/model/src/question_dlg.cpp)
 set(tv_unity_group_234 Terrain_strings
@@ -1814,10 +1775,10 @@ set(tv_unity_group_274 tvxbase
     platform/xbase/src/index4.cpp
     platform/xbase/src/number_text.cpp
     platform/xbase/src/tag_keys.cpp)
-set(tv_unity_group_275 Terrain_model
-    terrain/model/src/auto_line_command.cpp
-    terrain/model/src/auto_line_passes.cpp
-    terrain/model/src/auto_line_settings.cpp)
+set(tv_unity_group_275 Terrain_editing
+    terrain/editing/src/auto_line_command.cpp
+    terrain/editing/src/auto_line_passes.cpp
+    terrain/editing/src/auto_line_settings.cpp)
 set(tv_unity_group_276 Terrain_strings
     terrain/strings/src/bank_directions.cpp)
 set(tv_unity_group_277 Terrain_analysis
@@ -1833,30 +1794,26 @@ set(tv_unity_group_279 Terrain_strings
     terrain/strings/src/bend_points_string_hook.cpp)
 set(tv_unity_group_280 Terrain_analysis
     terrain/analysis/src/contour_tracking.cpp
-    terrain/analysis/src/cross_fast.cpp
-    terrain/analysis/src/dam_volume_report.cpp
-    terrain/analysis/src/dam_volume_reservoir.cpp)
-set(tv_unity_group_281 Terrain_model
-    terrain/model/src/coordinate_calc_join.cpp
-    terrain/model/src/coordinate_calc_polar.cpp
-    terrain/model/src/coordinate_calc_report.cpp)
-set(tv_unity_group_282 Terrain_model
-    terrain/model/src/coordinate_calc_midpoint.cpp
-    terrain/model/src/database_stats.cpp)
+    terrain/analysis/src/cross_fast.cpp)
+set(tv_unity_group_281 Terrain_editing
+    terrain/editing/src/coordinate_calc_join.cpp
+    terrain/editing/src/coordinate_calc_polar.cpp
+    terrain/editing/src/coordinate_calc_report.cpp)
+set(tv_unity_group_282 Terrain_editing
+    terrain/editing/src/coordinate_calc_midpoint.cpp)
 set(tv_unity_group_283 Terrain_analysis
     terrain/analysis/src/cross_section_view.cpp
-    terrain/analysis/src/dam_volume_command.cpp
     terrain/analysis/src/drainage_accumulation.cpp
     terrain/analysis/src/drainage_catchment.cpp
     terrain/analysis/src/drainage_grid.cpp)
-set(tv_unity_group_284 Terrain_model
-    terrain/model/src/coordinate_calc_parallel.cpp
-    terrain/model/src/fence_commands.cpp)
-set(tv_unity_group_285 Terrain_model
-    terrain/model/src/coordinate_calc_resection.cpp
-    terrain/model/src/fence_display.cpp
-    terrain/model/src/fence_save.cpp
-    terrain/model/src/fence_sections.cpp)
+set(tv_unity_group_284 Terrain_editing
+    terrain/editing/src/coordinate_calc_parallel.cpp
+    terrain/editing/src/fence_commands.cpp)
+set(tv_unity_group_285 Terrain_editing
+    terrain/editing/src/coordinate_calc_resection.cpp
+    terrain/editing/src/fence_display.cpp
+    terrain/editing/src/fence_save.cpp
+    terrain/editing/src/fence_sections.cpp)
 set(tv_unity_group_286 Terrain_analysis
     terrain/analysis/src/drainage_network_command.cpp
     terrain/analysis/src/grid_contour_command.cpp)
@@ -1866,28 +1823,22 @@ set(tv_unity_group_288 Terrain_analysis
     terrain/analysis/src/grid_contour_read.cpp
     terrain/analysis/src/grid_contour_trace.cpp
     terrain/analysis/src/long_extract_output.cpp)
-set(tv_unity_group_289 Terrain_analysis
-    terrain/analysis/src/dam_volume_cad.cpp)
+set(tv_unity_group_289 Terrain_volumes
+    terrain/volumes/src/dam_volume_cad.cpp)
 set(tv_unity_group_290 Terrain_analysis
     terrain/analysis/src/cross_extract.cpp
     terrain/analysis/src/grid_contour_sheets.cpp
     terrain/analysis/src/long_extract_commands.cpp
     terrain/analysis/src/long_extract_view.cpp)
-set(tv_unity_group_291 Terrain_model
-    terrain/model/src/point_edit_delete.cpp
-    terrain/model/src/point_edit_frame.cpp
-    terrain/model/src/point_grid_command.cpp)
-set(tv_unity_group_292 Terrain_model
-    terrain/model/src/fence_polyfence.cpp)
-set(tv_unity_group_293 Terrain_model
-    terrain/model/src/point_identify_locate.cpp
-    terrain/model/src/rebuild_constants.cpp
-    terrain/model/src/rebuild_header.cpp
-    terrain/model/src/rescale_record.cpp
-    terrain/model/src/rescale_restore.cpp)
-set(tv_unity_group_294 Terrain_analysis
-    terrain/analysis/src/grid_volume_wizard.cpp
-    terrain/analysis/src/road_placeholders.cpp)
+set(tv_unity_group_291 Terrain_editing
+    terrain/editing/src/point_edit_delete.cpp
+    terrain/editing/src/point_grid_command.cpp)
+set(tv_unity_group_292 Terrain_editing
+    terrain/editing/src/fence_polyfence.cpp)
+set(tv_unity_group_293 Terrain_editing
+    terrain/editing/src/point_identify_locate.cpp)
+set(tv_unity_group_294 Terrain_volumes
+    terrain/volumes/src/grid_volume_wizard.cpp)
 set(tv_unity_group_295 Terrain_strings
     terrain/strings/src/settings_runner_string_query.cpp
     terrain/strings/src/string_arc_geometry.cpp
@@ -1897,19 +1848,18 @@ set(tv_unity_group_295 Terrain_strings
     terrain/strings/src/string_range.cpp)
 set(tv_unity_group_296 Terrain_view3d
     terrain/view3d/src/settings_runner_view3d.cpp)
-set(tv_unity_group_297 Terrain_model
-    terrain/model/src/poly_to_dtm_geometry.cpp
-    terrain/model/src/rescale_strings.cpp)
+set(tv_unity_group_297 Terrain_editing
+    terrain/editing/src/poly_to_dtm_geometry.cpp)
 set(tv_unity_group_298 Terrain_strings
     terrain/strings/src/string_family_upkeep.cpp
     terrain/strings/src/string_ls_ground.cpp
     terrain/strings/src/string_ls_run.cpp)
-set(tv_unity_group_299 Terrain_model
-    terrain/model/src/point_edit_edit.cpp
-    terrain/model/src/point_identify_bank_marking.cpp
-    terrain/model/src/point_identify_report.cpp
-    terrain/model/src/point_report_line.cpp
-    terrain/model/src/poly_to_dtm_bulge_debug.cpp)
+set(tv_unity_group_299 Terrain_editing
+    terrain/editing/src/point_edit_edit.cpp
+    terrain/editing/src/point_identify_bank_marking.cpp
+    terrain/editing/src/point_identify_report.cpp
+    terrain/editing/src/point_report_line.cpp
+    terrain/editing/src/poly_to_dtm_bulge_debug.cpp)
 set(tv_unity_group_300 Terrain_strings
     terrain/strings/src/string_ls_frame.cpp
     terrain/strings/src/string_ls_graph_tools.cpp
@@ -1942,31 +1892,26 @@ set(tv_unity_group_307 Terrain_tin
     terrain/tin/src/tin_legalize.cpp
     terrain/tin/src/tin_lines.cpp
     terrain/tin/src/tin_locate.cpp)
-set(tv_unity_group_308 Terrain_model
-    terrain/model/src/point_edit_insert.cpp
-    terrain/model/src/poly_to_dtm_commands.cpp
-    terrain/model/src/poly_to_dtm_fields.cpp
-    terrain/model/src/poly_to_dtm_hook.cpp
-    terrain/model/src/poly_to_dtm_settings.cpp)
-set(tv_unity_group_309 Terrain_model
-    terrain/model/src/point_edit_interpolate.cpp
-    terrain/model/src/polygon_commands.cpp)
-set(tv_unity_group_310 Terrain_model
-    terrain/model/src/point_edit_move.cpp
-    terrain/model/src/point_grid_generate.cpp
-    terrain/model/src/point_identify_banks.cpp
-    terrain/model/src/polygon_clip.cpp
-    terrain/model/src/rebuild_command.cpp
-    terrain/model/src/rebuild_salvage.cpp)
-set(tv_unity_group_311 Terrain_model
-    terrain/model/src/point_identify_id.cpp
-    terrain/model/src/poly_to_dtm_crossing.cpp
-    terrain/model/src/polygon_copy.cpp
-    terrain/model/src/rebuild_restore_file.cpp
-    terrain/model/src/rescale_command.cpp)
-set(tv_unity_group_312 Terrain_model
-    terrain/model/src/point_identify_suffix.cpp
-    terrain/model/src/rescale_cross_reference.cpp)
+set(tv_unity_group_308 Terrain_editing
+    terrain/editing/src/point_edit_insert.cpp
+    terrain/editing/src/poly_to_dtm_commands.cpp
+    terrain/editing/src/poly_to_dtm_fields.cpp
+    terrain/editing/src/poly_to_dtm_hook.cpp
+    terrain/editing/src/poly_to_dtm_settings.cpp)
+set(tv_unity_group_309 Terrain_editing
+    terrain/editing/src/point_edit_interpolate.cpp
+    terrain/editing/src/polygon_commands.cpp)
+set(tv_unity_group_310 Terrain_editing
+    terrain/editing/src/point_edit_move.cpp
+    terrain/editing/src/point_grid_generate.cpp
+    terrain/editing/src/point_identify_banks.cpp
+    terrain/editing/src/polygon_clip.cpp)
+set(tv_unity_group_311 Terrain_editing
+    terrain/editing/src/point_identify_id.cpp
+    terrain/editing/src/poly_to_dtm_crossing.cpp
+    terrain/editing/src/polygon_copy.cpp)
+set(tv_unity_group_312 Terrain_editing
+    terrain/editing/src/point_identify_suffix.cpp)
 set(tv_unity_group_313 Terrain_terraces
     terrain/terraces/src/settings_runner_banks.cpp)
 set(tv_unity_group_314 Terrain_strings
@@ -1994,10 +1939,10 @@ set(tv_unity_group_317 Terrain_strings
     terrain/strings/src/string_vertex_utils.cpp
     terrain/strings/src/strings_family_update.cpp
     terrain/strings/src/strings_frame.cpp)
-set(tv_unity_group_318 Terrain_model
-    terrain/model/src/poly_to_dtm_convert.cpp
-    terrain/model/src/tache_ray_command.cpp
-    terrain/model/src/tache_ray_redraw.cpp)
+set(tv_unity_group_318 Terrain_editing
+    terrain/editing/src/poly_to_dtm_convert.cpp
+    terrain/editing/src/tache_ray_command.cpp
+    terrain/editing/src/tache_ray_redraw.cpp)
 set(tv_unity_group_319 Terrain_strings
     terrain/strings/src/string_routes_elements.cpp
     terrain/strings/src/string_vertex_insert.cpp
@@ -2011,8 +1956,8 @@ set(tv_unity_group_320 Terrain_tin
 set(tv_unity_group_321 Terrain_strings
     terrain/strings/src/string_vertex_edit.cpp
     terrain/strings/src/string_vertex_move.cpp)
-set(tv_unity_group_322 Terrain_analysis
-    terrain/analysis/src/surface_areas_command.cpp)
+set(tv_unity_group_322 Terrain_volumes
+    terrain/volumes/src/surface_areas_command.cpp)
 set(tv_unity_group_323 Terrain_terraces
     terrain/terraces/src/terrace_bank_top.cpp
     terrain/terraces/src/terrace_commands.cpp
@@ -2068,4 +2013,83 @@ set(tv_unity_group_339 Terrain_tin
     terrain/tin/src/tin_predicates.cpp)
 set(tv_unity_group_340 Terrain_model
     terrain/model/src/damaged_file_message.cpp)
-set(tv_unity_group_count 341)
+set(tv_unity_group_341 Terrain_analysis
+    terrain/analysis/src/drainage_flow_dir_command.cpp
+    terrain/analysis/src/drainage_grid_load.cpp
+    terrain/analysis/src/drainage_settings.cpp
+    terrain/analysis/src/drainage_table.cpp
+    terrain/analysis/src/elevation_track_command.cpp)
+set(tv_unity_group_342 Terrain_model
+    terrain/model/src/line_zoom.cpp)
+set(tv_unity_group_343 Terrain_model
+    terrain/model/src/pump_messages.cpp)
+set(tv_unity_group_344 Terrain_volumes
+    terrain/volumes/src/dam_volume_compute.cpp
+    terrain/volumes/src/dam_volume_islands.cpp
+    terrain/volumes/src/dam_volume_lowest.cpp
+    terrain/volumes/src/grid_volume_cut_fill.cpp
+    terrain/volumes/src/grid_volume_cut_row.cpp
+    terrain/volumes/src/grid_volume_file.cpp)
+set(tv_unity_group_345 Terrain_analysis
+    terrain/analysis/src/drainage_output_controls.cpp)
+set(tv_unity_group_346 Terrain_editing
+    terrain/editing/src/point_grid_counts.cpp)
+set(tv_unity_group_347 Terrain_volumes
+    terrain/volumes/src/grid_volume_commands.cpp
+    terrain/volumes/src/grid_volume_compute.cpp
+    terrain/volumes/src/grid_volume_layout.cpp
+    terrain/volumes/src/grid_volume_report.cpp
+    terrain/volumes/src/grid_volume_row_area.cpp
+    terrain/volumes/src/grid_volume_row_ends.cpp
+    terrain/volumes/src/grid_volume_rows.cpp)
+set(tv_unity_group_348 Terrain_analysis
+    terrain/analysis/src/line_of_sight_command.cpp)
+set(tv_unity_group_349 Terrain_model
+    terrain/model/src/terrain_clear_bounds.cpp
+    terrain/model/src/terrain_files.cpp
+    terrain/model/src/triangulate_progress.cpp)
+set(tv_unity_group_350 Terrain_model
+    terrain/model/src/insert_point_dlg.cpp
+    terrain/model/src/view_window.cpp)
+set(tv_unity_group_351 Terrain_volumes
+    terrain/volumes/src/grid_volume_perimeter.cpp
+    terrain/volumes/src/polygon_volume_command.cpp
+    terrain/volumes/src/polygon_volume_compute.cpp
+    terrain/volumes/src/polygon_volume_report.cpp
+    terrain/volumes/src/polygon_volume_rows.cpp)
+set(tv_unity_group_352 Terrain_analysis
+    terrain/analysis/src/road_cursor.cpp
+    terrain/analysis/src/section_dialog_runners.cpp)
+set(tv_unity_group_353 Terrain_analysis
+    terrain/analysis/src/settings_runner_sections.cpp
+    terrain/analysis/src/slope_categories.cpp
+    terrain/analysis/src/slope_category_command.cpp)
+set(tv_unity_group_354 Terrain_model
+    terrain/model/src/triangulate_perimeter.cpp)
+set(tv_unity_group_355 Terrain_volumes
+    terrain/volumes/src/dam_volume_report.cpp
+    terrain/volumes/src/dam_volume_reservoir.cpp)
+set(tv_unity_group_356 Terrain_model
+    terrain/model/src/database_stats.cpp)
+set(tv_unity_group_357 Terrain_volumes
+    terrain/volumes/src/dam_volume_command.cpp)
+set(tv_unity_group_358 Terrain_model
+    terrain/model/src/point_edit_frame.cpp)
+set(tv_unity_group_359 Terrain_model
+    terrain/model/src/rebuild_constants.cpp
+    terrain/model/src/rebuild_header.cpp
+    terrain/model/src/rescale_record.cpp
+    terrain/model/src/rescale_restore.cpp)
+set(tv_unity_group_360 Terrain_analysis
+    terrain/analysis/src/road_placeholders.cpp)
+set(tv_unity_group_361 Terrain_model
+    terrain/model/src/rescale_strings.cpp)
+set(tv_unity_group_362 Terrain_model
+    terrain/model/src/rebuild_command.cpp
+    terrain/model/src/rebuild_salvage.cpp)
+set(tv_unity_group_363 Terrain_model
+    terrain/model/src/rebuild_restore_file.cpp
+    terrain/model/src/rescale_command.cpp)
+set(tv_unity_group_364 Terrain_model
+    terrain/model/src/rescale_cross_reference.cpp)
+set(tv_unity_group_count 365)

@@ -1,15 +1,10 @@
 #include "point_edit_frame.h"
 
-#include <cstring>
-
 #include "cad/window/cad_window.h"
 #include "core/geometry_records.h"
-#include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/site/site_points.h"
-#include "insert_point_dlg.h"
-#include "platform/ui/mdi_frame_wnd.h"
 #include "terrain/terrain_toggles.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -76,21 +71,4 @@ void pointSnapPosition(CCadWindow& window, double& h, double& v) {
         h = found.y;
         v = found.x;
     }
-}
-
-bool pointStoreProposal(SURVCOORD& proposal, unsigned short& surface) {
-    CInsertPointDlg dialog(terrainState().frame, &proposal);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    unsigned ref = 0;
-    if (dbfAddCoord(proposal, ref) == 0) {
-        ErrorMessage("Error adding point to database", terrainMainWindow());
-        return false;
-    }
-    dbfPlotPoint(ref, proposal, 1);
-    PointFamily& family = terrainFamilies().point;
-    std::memcpy(family.nextName, proposal.name, sizeof family.nextName);
-    dbfIncrString(family.nextName);
-    surface = proposal.surface;
-    return true;
 }

@@ -40,7 +40,3 @@ unsigned pointPick(CCadWindow& window, double h, double v, SURVCOORD& rec, NAMEF
 // Terrain snap: (h, v) moved onto the point found there, if any.
 void pointSnapPosition(CCadWindow& window, double& h, double& v);
 
-// The proposal shown in the new point's details dialog and, on OK, added:
-// drawn, the family's next name following it and surface set to its surface.
-// False when the user closed the dialog or the database refused the point.
-bool pointStoreProposal(SURVCOORD& proposal, unsigned short& surface);

@@ -41,7 +41,7 @@ TEST_F(GridVolumeExport, EachKindOfComputedGridExportsTheNodesPythonReadsFromIt)
         std::ifstream in(out, std::ios::binary);
         const std::string exported{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const std::string read =
-            CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/terrain/analysis/tests/data/grid_file_nodes.py '" + GridPath() + "'");
+            CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/terrain/volumes/tests/data/grid_file_nodes.py '" + GridPath() + "'");
         EXPECT_GT(exported.size(), 1000u);
         EXPECT_EQ(exported, read);
         // Both signs reach the file of a ground and design grid.

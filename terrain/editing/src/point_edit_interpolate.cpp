@@ -3,6 +3,7 @@
 #include "database/points/point_records.h"
 #include "database/points/site_primitives.h"
 #include "point_edit_frame.h"
+#include "point_proposal_store.h"
 #include "terrain/point_edit.h"
 #include "terrain/terrain_toggles.h"
 #include "terrain_families.h"
