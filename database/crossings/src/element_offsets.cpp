@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/crossings/pipe_crossing.h"
 #include "database/road/alignment_geometry.h"

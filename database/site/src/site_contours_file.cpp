@@ -5,6 +5,7 @@
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
+#include "database/points/site_contour_files.h"
 #include "site_contours_rules.h"
 #include "site_escape_poll.h"
 
