@@ -1,16 +1,13 @@
-// Deleting the filtered points inside a polygon (within a height range) or
-// outside it, then offering to lay the database out again for the points left.
+#include "polygon_clip.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/geometry_numeric.h"
-#include "core/messages.h"
 #include "core/plane_functions.h"
 #include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
-#include "database/points/filter_sheet.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
@@ -20,10 +17,8 @@
 #include "database/points/site_geometry.h"
 #include "database/points/surfaces.h"
 #include "database/site/site_points.h"
-#include "platform/ui/message_box.h"
 #include "polygon_input.h"
 #include "terrain/database_maintenance.h"
-#include "terrain/polygons.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
@@ -60,23 +55,7 @@ void DeleteMatching(const NAMEFILT& filter, const tPreparedPolygon& polygon, con
     }
 }
 
-// A polygon of no area has no inside: clipping outside it would take every
-// point away.
-bool EnclosesNothing(CArray<PNT_2D_record>& polygon) {
-    RRect bounds;
-    dbfPolyToRect(polygon, &bounds);
-    const double side = std::max(bounds.SizeY(), bounds.SizeX());
-    int sign = 0;
-    return dbfPolyArea(polygon, sign) <= coreTolerance(side * side);
-}
-
-void OfferResize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {
-    const int answer = MessageBox(terrainMainWindow(),
-                                  "Point deletion makes it advisable to resize the existing database.\n"
-                                  "Should resizing be carried out?",
-                                  "Resize", MB_YESNO | MB_ICONQUESTION);
-    if (answer != IDYES)
-        return;
+void Resize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {
     if ((filter.surface & kAllSurfaces) == 0) {
         terrainRescaleDatabase();
         return;
@@ -88,20 +67,17 @@ void OfferResize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {
 
 }  // namespace
 
-void terrainClipPolygon(CArray<PNT_2D_record>& polygon) {
-    PointFamily& f = terrainFamilies().point;
-    NAMEFILT filter{};
-    if (terrainPolyClipDialog() == 0)
-        return;
+bool terrainPolygonEnclosesNothing(CArray<PNT_2D_record>& polygon) {
+    RRect bounds;
+    dbfPolyToRect(polygon, &bounds);
+    const double side = std::max(bounds.SizeY(), bounds.SizeX());
+    int sign = 0;
+    return dbfPolyArea(polygon, sign) <= coreTolerance(side * side);
+}
+
+void terrainClipPolygonPoints(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter, bool (*askResize)()) {
+    const PointFamily& f = terrainFamilies().point;
     const bool inside = f.polygon.clipInside != 0;
-    if (!inside && EnclosesNothing(polygon)) {
-        ErrorMessage("The polygon encloses no area: clipping outside it would delete every point.\n"
-                     "Nothing has been clipped.",
-                     terrainMainWindow());
-        return;
-    }
-    if (!terrainAskPolygonFilter(filter, kFilterHeightsPage | kFilterPositionPage))
-        return;
     const long before = dbfApproxPointCount();
     RRect bounds;
     if (inside)
@@ -120,8 +96,8 @@ void terrainClipPolygon(CArray<PNT_2D_record>& polygon) {
     }
     if (!inside) {
         const long after = dbfApproxPointCount();
-        if (after > 0 && after < before)
-            OfferResize(polygon, filter);
+        if (after > 0 && after < before && askResize())
+            Resize(polygon, filter);
     }
     dbfDispStatus(nullptr, 5);
 }
