@@ -1,31 +1,22 @@
 // Polyfences: the user clicks inside a polygon of the database's lines; the
-// polygon is traced along the lines and saved under a name.
+// polygon is traced along the lines and saved under a name. This finds it.
+
+#include "fence_polyfence.h"
 
 #include <cmath>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
-#include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
-#include "database/points/site_display.h"
 #include "database/points/site_geometry.h"
 #include "database/points/surfaces.h"
-#include "terrain/fences.h"
-#include "terrain_families.h"
-#include "terrain_state.h"
 #include "view_window.h"
 
 namespace {
 
-constexpr const char* kPrompt = "PolyFence: Indicate inside desired polygon near a line";
 // The view is widened so that lines of points just outside it are found.
 constexpr double kSearchMargin = 100;
-
-FenceCommands& State() {
-    return terrainFamilies().point.fences;
-}
 
 struct NearestLine {
     unsigned from = 0;
@@ -92,13 +83,13 @@ CArray<PNT_2D_record> Trace(unsigned start, unsigned second) {
     return vertices;
 }
 
-void Pick(CCadWindow* cad, const PNT_2D_record& p) {
+}  // namespace
+
+PolyFenceTrace terrainPolyFenceAt(const PNT_2D_record& p, CArray<PNT_2D_record>& polygon) {
     const NearestLine line = FindNearestLine(p);
-    if (line.from == 0) {
-        ErrorMessage("No line near indicated position", terrainMainWindow());
-        return;
-    }
-    CArray<PNT_2D_record> polygon = Trace(line.from, line.to);
+    if (line.from == 0)
+        return PolyFenceTrace::kNoLine;
+    polygon = Trace(line.from, line.to);
     // The line has a polygon on each side: the one the click lies in. Round
     // an outer line one of them is the outline of the whole net, which holds
     // a click in the cell too: the cell is the smaller.
@@ -111,50 +102,5 @@ void Pick(CCadWindow* cad, const PNT_2D_record& p) {
              dbfPolyArea(other, sign) < dbfPolyArea(polygon, sign)))
             polygon.Copy(other);
     }
-    if (polygon.GetSize() == 0) {
-        ErrorMessage("Unable to gather polygon points", terrainMainWindow());
-        return;
-    }
-    dbfDisplayFence(polygon);
-    terrainSavePolyFence(polygon);
-    cad->gsSetPrompt(kPrompt);
-}
-
-// Clicks pick lines, not the window's snaps.
-void StartPicking(CCadWindow* cad) {
-    State().snap.saved = cad->gsSetSnapMode(0);
-    cad->gsCursorSnapLine();
-    cad->gsSetPrompt(kPrompt);
-}
-
-}  // namespace
-
-void terrainPolyFenceDefine() {
-    if (!terrainCommandOpening(true))
-        return;
-    CCadWindow* cad = terrainState().cad;
-    if (!dbfIsShowLine()) {
-        dbfToggleLines();
-        cad->gsRefresh();
-    }
-    cad->FunctionHook(terrainPolyFenceHook);
-}
-
-void terrainPolyFenceHook(CCadWindow* window, short code, double x, double y) {
-    switch (code) {
-        case kCodeStart:
-        case kCodeResume:
-            StartPicking(window);
-            break;
-        case kCodePoint:
-            // The window's across is the survey y.
-            Pick(window, PNT_2D_record{y, x});
-            break;
-        case kCodeEnd:
-        case kCodeSuspend:
-            pointHookFinish(*window, State().snap);
-            break;
-        default:
-            break;
-    }
+    return polygon.GetSize() == 0 ? PolyFenceTrace::kNoPolygon : PolyFenceTrace::kFound;
 }
