@@ -1,15 +1,14 @@
 // TERRAINPOINTDEBUGGRID: a square of points one unit apart, rows going down
 // from the top left corner, whose heights ripple about the square's centre.
 
+#include "point_grid_debug.h"
+
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
-#include "cad/window/cad_window.h"
 #include "database/points/point_records.h"
 #include "point_grid_counts.h"
 #include "terrain/point_grids.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -41,22 +40,10 @@ void StoreDebugGrid(std::uint64_t n, double left, double top) {
 
 }  // namespace
 
-void terrainPointDebugGrid() {
-    // It has no command opening: before the library starts there is no
-    // window to ask in.
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr)
+void terrainStoreDebugGrid(double side, double left, double top) {
+    if (!(side > 1e-12))
         return;
-    double left = 0, top = 0;
-    if (cad->gsGetPointFromUser("Indicate top left grid position", &left, &top) != 0)
-        return;
-    char text[1000] = "100.0";
-    if (cad->gsGetTextFromPromptBar("Enter row/column size (grid is symmetrical)", text, 0) == -1)
-        return;
-    const double size = std::fabs(std::strtod(text, nullptr));
-    if (!(size > 1e-12))
-        return;
-    const double n = std::round(size);
+    const double n = std::round(side);
     if (!terrainGridFits(n, n))
         return;
     terrainGridProgressBegin(kStatus);

@@ -2,20 +2,19 @@
 // vertical side, columns along its horizontal side, each node's height
 // interpolated from the base surface and the node stored on the work surface.
 
+#include "point_grid_generate.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
-#include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "core/survey_functions.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/road/ground_sections.h"
-#include "output/output_wnd.h"
 #include "point_grid_counts.h"
 #include "point_grid_state.h"
-#include "point_report_line.h"
 #include "terrain/point_grids.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -48,33 +47,9 @@ PNT_2D_record Along(PNT_2D_record from, const GridAxis& axis, std::uint64_t step
     return to;
 }
 
-void Report(const char* line) {
-    if (COutputWnd* output = terrainState().output)
-        output->Add(line);
-}
-
-void StartReport(bool northEast) {
-    if (COutputWnd* output = terrainState().output)
-        output->Setup(1);
-    const PointFamily& f = terrainFamilies().point;
-    char heading[80];
-    std::snprintf(heading, sizeof heading, "  Name             %c Coord    %c Coord      Height",
-                  northEast ? f.verticalAxis : f.horizontalAxis,
-                  northEast ? f.horizontalAxis : f.verticalAxis);
-    Report("  Point Grid Generation");
-    Report("  =====================");
-    Report("");
-    Report(heading);
-    Report("  ---------------- ---------- ------------ --------");
-}
-
 }  // namespace
 
-void terrainPointGridGenerate() {
-    CCadWindow* cad = terrainState().cad;
-    cad->EndFunc();
-    cad->SetAbortFlag(false);
-    cad->gsSetPrompt("");
+void terrainStorePointGrid(const PointGridReport& report) {
     const PointGridSettings& s = terrainPointGridSettings();
     const PointGridRectangle& r = terrainPointGridRectangleState();
     PNT_2D_record a, b, second;
@@ -86,8 +61,7 @@ void terrainPointGridGenerate() {
     const auto rowCount = static_cast<std::uint64_t>(rows.nodes);
     const auto columnCount = static_cast<std::uint64_t>(columns.nodes);
     const std::uint64_t total = rowCount * columnCount;
-    const bool northEast = cad->gsIsNorthEast() != 0;
-    StartReport(northEast);
+    report.start();
     terrainGridProgressBegin(kStatus);
     int& escape = terrainFamilies().point.escape;
     std::uint64_t done = 0;
@@ -108,7 +82,7 @@ void terrainPointGridGenerate() {
                     ErrorMessage("Error adding point to database", terrainMainWindow());
                     break;
                 }
-                terrainReportPointLine(rec, northEast);
+                report.stored(rec);
             }
             terrainGridProgress(++done, total);
         }
