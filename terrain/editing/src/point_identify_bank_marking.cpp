@@ -1,22 +1,17 @@
 // Bank marks given to every point of the bank surface inside a polygon.
 
-#include "cad/window/cad_window.h"
+#include "point_identify_bank_marking.h"
+
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "point_identify_bank_names.h"
-#include "point_identify_bank_polygon.h"
-#include "point_identify_report.h"
 #include "point_identify_state.h"
-#include "terrain/point_identify.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 
-void terrainMarkBanksInPolygon(CArray<PNT_2D_record>& polygon) {
-    CCadWindow* cad = terrainState().cad;
-    cad->EndFunc();
+void terrainMarkBankPointsInPolygon(CArray<PNT_2D_record>& polygon) {
     dbfDispStatus("Converting polygon to rectangle", 4);
     RRect limits;
     dbfPolyToRect(polygon, &limits);
@@ -37,9 +32,4 @@ void terrainMarkBanksInPolygon(CArray<PNT_2D_record>& polygon) {
         if (dbfCheckEscape(escape, 1) != 0)
             break;
     }
-    terrainReportLine("%s", "");
-    terrainBankPolygon().segments = 0;
-    cad->gsRefresh();
-    dbfDispStatus(nullptr, 5);
-    cad->FunctionHook(terrainMarkBanksPolygonHook);
 }
