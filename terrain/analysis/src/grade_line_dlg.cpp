@@ -10,7 +10,7 @@
 #include "database/points/surfaces.h"
 #include "dialog_tool_tips.h"
 #include "platform/ui/ui_defs.h"
-#include "name_suffix.h"
+#include "name_suffix_field.h"
 #include "section_dialog_fields.h"
 #include "terrain_families.h"
 #include "terrain_state.h"

@@ -2,37 +2,24 @@
 
 #include "core/defaults.h"
 #include "core/string_functions.h"
-#include "platform/ui/controls.h"
 
 namespace {
 
 constexpr int kSuffixKeySize = 4;
 
+}  // namespace
+
 // A point name's suffix is one printable ASCII character: a comma is none,
 // and the first byte of a letter beyond ASCII would be half of it.
-char NameSuffix(char given) {
+char terrainNameSuffix(char given) {
     const auto first = static_cast<unsigned char>(given);
     return first == ',' || first < 0x20 || first > 0x7e ? '\0' : given;
 }
 
-}  // namespace
-
 char terrainReadSuffix() {
     char key[kSuffixKeySize] = {};
     coreGetJobDefault("Terrain", "Suffix", "a", key, kSuffixKeySize);
-    return NameSuffix(coreGetFieldChar(key, '\0', 1, ','));
-}
-
-void terrainShowSuffix(CEdit& field, char suffix) {
-    field.LimitText(1);
-    const char text[2] = {suffix, '\0'};
-    field.SetWindowText(text);
-}
-
-char terrainTakeSuffix(const CEdit& field) {
-    char text[8] = {};
-    field.GetWindowText(text, sizeof text);
-    return NameSuffix(text[0]);
+    return terrainNameSuffix(coreGetFieldChar(key, '\0', 1, ','));
 }
 
 void terrainWriteSuffix(char suffix) {

@@ -2,7 +2,7 @@
 
 #include "database/points/dialog_help.h"
 #include "database/points/names_edit.h"
-#include "name_suffix.h"
+#include "name_suffix_field.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "tache_ray_state.h"
 #include "terrain/tache_rays.h"

@@ -1,7 +1,7 @@
 #include "bank_fixed_slope_dlg.h"
 
 #include "core/defaults.h"
-#include "name_suffix.h"
+#include "name_suffix_field.h"
 #include "platform/ui/ui_defs.h"
 #include "terrain_families.h"
 #include "volume_report_tips.h"

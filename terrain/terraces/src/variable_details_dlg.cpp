@@ -1,6 +1,6 @@
 #include "variable_details_dlg.h"
 
-#include "name_suffix.h"
+#include "name_suffix_field.h"
 #include "platform/ui/ui_defs.h"
 #include "terrain_families.h"
 
