@@ -1,8 +1,11 @@
+// The insert command's hook: a new point where the user clicks, proposed in
+// "Point Details" and named on from the last one stored.
+
 #include "cad/window/cad_window.h"
 #include "database/points/point_records.h"
 #include "database/road/ground_sections.h"
 #include "point_edit_frame.h"
-#include "point_proposal_store.h"
+#include "point_proposal_dialog.h"
 #include "terrain/point_edit.h"
 #include "terrain/terrain_toggles.h"
 #include "terrain_families.h"

@@ -1,9 +1,13 @@
+// The interpolate command's hook: the plane through three picked points, its
+// sides drawn as they are picked and a rubber band to the cursor, then new
+// points at the plane's height where the user clicks.
+
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "database/points/point_records.h"
 #include "database/points/site_primitives.h"
 #include "point_edit_frame.h"
-#include "point_proposal_store.h"
+#include "point_proposal_dialog.h"
 #include "terrain/point_edit.h"
 #include "terrain/terrain_toggles.h"
 #include "terrain_families.h"

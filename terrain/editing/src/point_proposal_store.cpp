@@ -6,15 +6,10 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/site/site_points.h"
-#include "insert_point_dlg.h"
-#include "platform/ui/mdi_frame_wnd.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
-bool pointStoreProposal(SURVCOORD& proposal, unsigned short& surface) {
-    CInsertPointDlg dialog(terrainState().frame, &proposal);
-    if (dialog.DoModal() != IDOK)
-        return false;
+bool pointAddProposal(SURVCOORD& proposal, unsigned short& surface) {
     unsigned ref = 0;
     if (dbfAddCoord(proposal, ref) == 0) {
         ErrorMessage("Error adding point to database", terrainMainWindow());
