@@ -1,59 +1,19 @@
-// The suffix command: the chosen suffix character put at the end of each
-// picked point's name, in place of any suffix it had.
+#include "point_identify_suffix.h"
 
 #include <cstring>
 
-#include "auto_suffix_dlg.h"
-#include "cad/window/cad_window.h"
-#include "database/points/point_records.h"
-#include "database/site/site_points.h"
-#include "point_edit_frame.h"
-#include "point_identify_report.h"
 #include "point_identify_state.h"
-#include "terrain/point_identify.h"
-#include "terrain_families.h"
-#include "terrain_state.h"
 
 namespace {
 
-constexpr const char* kPrompt = "Snap on point for autosuffix";
 constexpr std::size_t kNameChars = sizeof(SURVCOORD::name) - 1;
-
-PointHookSnap g_snap;
-
-void ApplySuffix(char (&name)[sizeof(SURVCOORD::name)], char suffix) {
-    name[std::strcspn(name, kSuffixCharacters)] = '\0';
-    const std::size_t length = std::strlen(name);
-    // A full name gives up its last character to the suffix.
-    const std::size_t at = length < kNameChars ? length : kNameChars - 1;
-    name[at] = suffix;
-    name[at + 1] = '\0';
-}
-
-void terrainAutoSuffixHook(CCadWindow* cad, short code, double first, double second) {
-    if (pointHookFrame(*cad, code, g_snap, kPrompt) || code != kCodePoint)
-        return;
-    SURVCOORD rec{};
-    if (const unsigned ref = pointPick(*cad, first, second, rec); ref != 0) {
-        dbfPlotPoint(ref, rec, 0);
-        char oldName[sizeof rec.name];
-        std::memcpy(oldName, rec.name, sizeof oldName);
-        ApplySuffix(rec.name, terrainFamilies().point.autoSuffix);
-        dbfStoreCoord(rec, ref, 0);
-        dbfPlotPoint(ref, rec, 1);
-        terrainReportLine("  %16s %16s", oldName, rec.name);
-    }
-    cad->gsSetPrompt(kPrompt);
-}
 
 }  // namespace
 
-void terrainAutoSuffix() {
-    if (!terrainCommandOpening(true, terrainInitPointCommand, &terrainFamilies().point.escape))
-        return;
-    if (terrainAutoSuffixDialog() == 0)
-        return;
-    terrainReportStart({"  Point Details", "  =============", "  Old Name         New Name",
-                        "  ---------------- ----------------"});
-    terrainState().cad->FunctionHook(terrainAutoSuffixHook);
+void terrainApplySuffix(char (&name)[sizeof(SURVCOORD::name)], char suffix) {
+    name[std::strcspn(name, kSuffixCharacters)] = '\0';
+    const std::size_t length = std::strlen(name);
+    const std::size_t at = length < kNameChars ? length : kNameChars - 1;
+    name[at] = suffix;
+    name[at + 1] = '\0';
 }
