@@ -1,3 +1,6 @@
+// The delete command's hook: the picked point highlighted while the user is
+// asked; Yes takes it out of the database, No draws it as it was.
+
 #include <cstdio>
 
 #include "cad/window/cad_window.h"

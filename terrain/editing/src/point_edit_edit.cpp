@@ -1,3 +1,6 @@
+// The edit command's hook: the picked point highlighted while "Point Details"
+// edits it.
+
 #include "cad/window/cad_window.h"
 #include "database/site/site_points.h"
 #include "edit_point_dlg.h"

@@ -1,3 +1,5 @@
+// The move command's hook: a picked point, then its new position.
+
 #include "cad/window/cad_window.h"
 #include "database/points/point_records.h"
 #include "database/site/site_points.h"
