@@ -4,7 +4,7 @@
 #include "cad/window/cad_window.h"
 #include "database/points/database_utilities.h"
 #include "point_identify_bank_marking.h"
-#include "point_identify_bank_polygon.h"
+#include "point_identify_bank_polygon_hook.h"
 #include "point_identify_report.h"
 #include "point_identify_state.h"
 #include "terrain/point_identify.h"

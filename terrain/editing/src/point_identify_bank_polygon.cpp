@@ -3,46 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "database/points/site_display.h"
 #include "point_identify_state.h"
-#include "terrain/point_identify.h"
 #include "terrain_families.h"
 
 namespace {
-
-constexpr const char* kStartPrompt = "Perimeter: Indicate start point";
-constexpr const char* kNextPrompt = "Perimeter: Indicate next point";
-constexpr int kBandMode = 10, kNormalMode = 13;
-
-const char* Prompt(const BankPolygon& p) {
-    return p.state == 1 ? kStartPrompt : kNextPrompt;
-}
-
-void DrawSegment(CCadWindow* cad, const PNT_2D_record& from, const PNT_2D_record& to) {
-    cad->gsDisplayLine(from.y, from.x, to.y, to.x, terrainFamilies().point.perimPen, 1, 0.0f, nullptr);
-}
-
-// The band is drawn in exclusive-or, so drawing it again takes it away.
-void ToggleBand(CCadWindow* cad, BankPolygon& p) {
-    cad->gsSetDrawMode(kBandMode);
-    DrawSegment(cad, p.bandStart, p.cursor);
-    cad->gsSetDrawMode(kNormalMode);
-    p.bandShown = !p.bandShown;
-}
-
-void RemoveBand(CCadWindow* cad, BankPolygon& p) {
-    if (p.bandShown)
-        ToggleBand(cad, p);
-}
-
-void Restart(BankPolygon& p) {
-    p.vertices.RemoveAll();
-    p.state = 1;
-    p.segments = 0;
-    p.closed = false;
-}
 
 double SnapDistance() {
     RRect view;
@@ -56,13 +22,20 @@ bool NearFirst(const BankPolygon& p, const PNT_2D_record& v) {
     return std::hypot(v.x - first.x, v.y - first.y) <= snap + coreTolerance(snap);
 }
 
-void AddVertex(CCadWindow* cad, BankPolygon& p, const PNT_2D_record& v) {
+}  // namespace
+
+void terrainBankPolygonRestart(BankPolygon& p) {
+    p.vertices.RemoveAll();
+    p.state = 1;
+    p.segments = 0;
+    p.closed = false;
+}
+
+bool terrainBankPolygonAdd(BankPolygon& p, const PNT_2D_record& v) {
     if (p.state == 1) {
         p.state = 2;
         p.segments = 0;
     } else {
-        RemoveBand(cad, p);
-        DrawSegment(cad, p.vertices[p.vertices.GetUpperBound()], v);
         ++p.segments;
     }
     p.bandStart = v;
@@ -70,65 +43,8 @@ void AddVertex(CCadWindow* cad, BankPolygon& p, const PNT_2D_record& v) {
     const INT_PTR last = p.vertices.GetUpperBound();
     if (last >= 1 && NearFirst(p, v)) {
         p.vertices[last] = p.vertices[0];
-        DrawSegment(cad, p.vertices[last - 1], p.vertices[0]);
         p.closed = true;
+        return true;
     }
-}
-
-void Redraw(CCadWindow* cad, BankPolygon& p) {
-    for (INT_PTR i = 1; i <= p.segments && i < p.vertices.GetSize(); ++i)
-        DrawSegment(cad, p.vertices[i - 1], p.vertices[i]);
-    if (p.state >= 2)
-        ToggleBand(cad, p);
-}
-
-}  // namespace
-
-void terrainMarkBanksPolygonHook(CCadWindow* cad, short code, double first, double second) {
-    BankPolygon& p = terrainBankPolygon();
-    switch (code) {
-        case kCodeStart:
-            Restart(p);
-            p.bandShown = false;
-            cad->gsSetPrompt(kStartPrompt);
-            break;
-        case kCodeMove:
-            if (p.state == 2) {
-                RemoveBand(cad, p);
-                p.cursor = PNT_2D_record{second, first};
-                ToggleBand(cad, p);
-            }
-            break;
-        case kCodePoint:
-            AddVertex(cad, p, PNT_2D_record{second, first});
-            if (p.closed) {
-                // A copy: marking restarts the hook, which empties the polygon.
-                CArray<PNT_2D_record> polygon;
-                polygon.Copy(p.vertices);
-                terrainMarkBanksInPolygon(polygon);
-            } else {
-                cad->gsSetPrompt(Prompt(p));
-            }
-            break;
-        case kCodeRightDown:
-            RemoveBand(cad, p);
-            Restart(p);
-            cad->gsRefresh();
-            cad->gsSetPrompt(kStartPrompt);
-            break;
-        case kCodeEnd:
-        case kCodeSuspend:
-            RemoveBand(cad, p);
-            cad->gsSetPrompt("");
-            cad->gsSetHoldStdPrompt(false);
-            if (code == kCodeEnd)
-                p.state = 1;
-            break;
-        case kCodeResume:
-            Redraw(cad, p);
-            cad->gsSetPrompt(Prompt(p));
-            break;
-        default:
-            break;
-    }
+    return false;
 }

@@ -8,7 +8,7 @@
 #include "mark_bank_dlg.h"
 #include "point_edit_frame.h"
 #include "point_identify_bank_names.h"
-#include "point_identify_bank_polygon.h"
+#include "point_identify_bank_polygon_hook.h"
 #include "point_identify_report.h"
 #include "point_identify_state.h"
 #include "terrain/point_identify.h"
