@@ -238,27 +238,25 @@ set(tv_unity_group_32 CAD_commands_exchange
 set(tv_unity_group_33 CAD_commands_exchange
     cad/commands/exchange/src/dwg_entity_polylines.cpp
     cad/commands/exchange/src/dwg_entity_references.cpp
-    cad/commands/exchange/src/dwg_export_annotations.cpp
-    cad/commands/exchange/src/dwg_export_images.cpp)
-set(tv_unity_group_34 CAD_commands_exchange
     cad/commands/exchange/src/dwg_export.cpp
-    cad/commands/exchange/src/dwg_export_dimensions.cpp
+    cad/commands/exchange/src/dwg_export_images.cpp
     cad/commands/exchange/src/dwg_import.cpp
-    cad/commands/exchange/src/dwg_services.cpp)
+    cad/commands/exchange/src/dwg_import_layout.cpp)
+set(tv_unity_group_34 CAD_commands_exchange
+    cad/commands/exchange/src/dwg_export_annotations.cpp
+    cad/commands/exchange/src/dwg_export_dimensions.cpp
+    cad/commands/exchange/src/dwg_font_grid.cpp
+    cad/commands/exchange/src/dwg_services.cpp
+    cad/commands/exchange/src/dxf_settings_dlg.cpp
+    cad/commands/exchange/src/exchange_settings.cpp)
 set(tv_unity_group_35 CAD_commands_exchange
     cad/commands/exchange/src/dwg_export_hatches.cpp
     cad/commands/exchange/src/dwg_export_wizard.cpp
-    cad/commands/exchange/src/dxf_settings_dlg.cpp
     cad/commands/exchange/src/exchange_verbs.cpp)
 set(tv_unity_group_36 CAD_commands_exchange
     cad/commands/exchange/src/dwg_export_objects.cpp
-    cad/commands/exchange/src/dwg_import_driver.cpp
-    cad/commands/exchange/src/dwg_import_layout.cpp)
-set(tv_unity_group_37 CAD_commands_exchange
-    cad/commands/exchange/src/dwg_export_symbols.cpp
-    cad/commands/exchange/src/dwg_font_grid.cpp
-    cad/commands/exchange/src/exchange_settings.cpp)
-set(tv_unity_group_38 CAD_commands_file
+    cad/commands/exchange/src/dwg_import_driver.cpp)
+set(tv_unity_group_37 CAD_commands_file
     cad/commands/file/src/backup_settings_dlg.cpp
     cad/commands/file/src/dos_drawing.cpp
     cad/commands/file/src/dos_export.cpp
@@ -267,7 +265,7 @@ set(tv_unity_group_38 CAD_commands_file
     cad/commands/file/src/drawing_file_name.cpp
     cad/commands/file/src/fileblock_commands.cpp
     cad/commands/file/src/font_dump.cpp)
-set(tv_unity_group_39 CAD_commands_file
+set(tv_unity_group_38 CAD_commands_file
     cad/commands/file/src/bitmap_loading.cpp
     cad/commands/file/src/drawing_register.cpp
     cad/commands/file/src/font_files.cpp
@@ -276,31 +274,31 @@ set(tv_unity_group_39 CAD_commands_file
     cad/commands/file/src/macro_dump_lines.cpp
     cad/commands/file/src/macro_setting_verbs_store.cpp
     cad/commands/file/src/objects_beyond_world.cpp)
-set(tv_unity_group_40 CAD_commands_file
+set(tv_unity_group_39 CAD_commands_file
     cad/commands/file/src/drawing_formats.cpp
     cad/commands/file/src/file_dialogs.cpp)
-set(tv_unity_group_41 CAD_commands_file
+set(tv_unity_group_40 CAD_commands_file
     cad/commands/file/src/drawing_repair.cpp
     cad/commands/file/src/drawing_store.cpp
     cad/commands/file/src/drg_load.cpp
     cad/commands/file/src/macro_dump_header.cpp
     cad/commands/file/src/text_files.cpp)
-set(tv_unity_group_42 CAD_commands_file
+set(tv_unity_group_41 CAD_commands_file
     cad/commands/file/src/element_query.cpp
     cad/commands/file/src/geometry_commands.cpp
     cad/commands/file/src/macro_dump_texts.cpp)
-set(tv_unity_group_43 CAD_commands_file
+set(tv_unity_group_42 CAD_commands_file
     cad/commands/file/src/file_verbs.cpp
     cad/commands/file/src/fileblock_dlg.cpp
     cad/commands/file/src/new_bitmap_path_dlg.cpp
     cad/commands/file/src/preview_pane.cpp)
-set(tv_unity_group_44 CAD_commands_file
+set(tv_unity_group_43 CAD_commands_file
     cad/commands/file/src/image_georeference.cpp
     cad/commands/file/src/object_display.cpp)
-set(tv_unity_group_45 CAD_commands_file
+set(tv_unity_group_44 CAD_commands_file
     cad/commands/file/src/image_import.cpp
     cad/commands/file/src/import_export.cpp)
-set(tv_unity_group_46 CAD_commands_style
+set(tv_unity_group_45 CAD_commands_style
     cad/commands/style/src/angle_format_dlg.cpp
     cad/commands/style/src/arrow_settings.cpp
     cad/commands/style/src/arrow_size.cpp
@@ -309,7 +307,7 @@ set(tv_unity_group_46 CAD_commands_style
     cad/commands/style/src/construction_pens.cpp
     cad/commands/style/src/dim_default_dlg.cpp
     cad/commands/style/src/dimension_defaults_verbs.cpp)
-set(tv_unity_group_47 CAD_commands_style
+set(tv_unity_group_46 CAD_commands_style
     cad/commands/style/src/arrow_commands.cpp
     cad/commands/style/src/dimension_edit_verbs.cpp
     cad/commands/style/src/drawing_units.cpp
@@ -318,14 +316,14 @@ set(tv_unity_group_47 CAD_commands_style
     cad/commands/style/src/selection_restyle.cpp
     cad/commands/style/src/style_verbs.cpp
     cad/commands/style/src/survey_settings.cpp)
-set(tv_unity_group_48 CAD_commands_style
+set(tv_unity_group_47 CAD_commands_style
     cad/commands/style/src/arrow_settings_dlg.cpp
     cad/commands/style/src/dimension_edit.cpp
     cad/commands/style/src/line_style_dlg.cpp
     cad/commands/style/src/line_type_item_painter.cpp
     cad/commands/style/src/symbol_line_dlg.cpp
     cad/commands/style/src/text_attribute_verbs.cpp)
-set(tv_unity_group_49 CAD_commands_style
+set(tv_unity_group_48 CAD_commands_style
     cad/commands/style/src/balloon_defaults_verb.cpp
     cad/commands/style/src/dimension_apply_dlg.cpp
     cad/commands/style/src/edit_line_pen.cpp
@@ -334,40 +332,40 @@ set(tv_unity_group_49 CAD_commands_style
     cad/commands/style/src/line_type_combo.cpp
     cad/commands/style/src/pen_prompt.cpp
     cad/commands/style/src/symbol_menus.cpp)
-set(tv_unity_group_50 CAD_commands_style
+set(tv_unity_group_49 CAD_commands_style
     cad/commands/style/src/balloon_settings_dlg.cpp
     cad/commands/style/src/symbol_placement_command.cpp
     cad/commands/style/src/ug_line_type_combo.cpp
     cad/commands/style/src/ug_line_type_list_box.cpp)
-set(tv_unity_group_51 CAD_commands_style
+set(tv_unity_group_50 CAD_commands_style
     cad/commands/style/src/drawing_defaults_verbs.cpp
     cad/commands/style/src/line_style.cpp)
-set(tv_unity_group_52 CAD_commands_style
+set(tv_unity_group_51 CAD_commands_style
     cad/commands/style/src/pen_dialog.cpp
     cad/commands/style/src/symbol_line_verbs.cpp
     cad/commands/style/src/text_attributes.cpp
     cad/commands/style/src/text_defaults_verb.cpp)
-set(tv_unity_group_53 CAD_commands_style
+set(tv_unity_group_52 CAD_commands_style
     cad/commands/style/src/survey_dim_setup_dlg.cpp
     cad/commands/style/src/symbol_list_dlg.cpp)
-set(tv_unity_group_54 CAD_commands_style
+set(tv_unity_group_53 CAD_commands_style
     cad/commands/style/src/text_attribute_apply_dlg.cpp
     cad/commands/style/src/units_verbs.cpp)
-set(tv_unity_group_55 CAD_commands_view
+set(tv_unity_group_54 CAD_commands_view
     cad/commands/view/src/cursor_moves.cpp
     cad/commands/view/src/find_text_verb.cpp
     cad/commands/view/src/jump_ratio.cpp
     cad/commands/view/src/magnify.cpp
     cad/commands/view/src/plotter_config.cpp
     cad/commands/view/src/zoom_command.cpp)
-set(tv_unity_group_56 CAD_commands_view
+set(tv_unity_group_55 CAD_commands_view
     cad/commands/view/src/display_verbs.cpp
     cad/commands/view/src/enquiry_services.cpp
     cad/commands/view/src/zoom_views.cpp)
-set(tv_unity_group_57 CAD_commands_view
+set(tv_unity_group_56 CAD_commands_view
     cad/commands/view/src/macro_setting_verbs_view.cpp
     cad/commands/view/src/view_verbs.cpp)
-set(tv_unity_group_58 CAD_engine
+set(tv_unity_group_57 CAD_engine
     cad/engine/src/cad_engine.cpp
     cad/engine/src/dimension_adding.cpp
     cad/engine/src/element_adding.cpp
@@ -376,13 +374,13 @@ set(tv_unity_group_58 CAD_engine
     cad/engine/src/immediate_adds.cpp
     cad/engine/src/measure_distance.cpp
     cad/engine/src/object_content.cpp)
-set(tv_unity_group_59 CAD_engine
+set(tv_unity_group_58 CAD_engine
     cad/engine/src/geometry_lines.cpp
     cad/engine/src/selection_def.cpp
     cad/engine/src/trim_settings.cpp
     cad/engine/src/zoom_all_limits.cpp
     cad/engine/src/zoom_extents.cpp)
-set(tv_unity_group_60 CAD_input
+set(tv_unity_group_59 CAD_input
     cad/input/src/cad_view.cpp
     cad/input/src/cursor.cpp
     cad/input/src/cursor_lock.cpp
@@ -391,24 +389,24 @@ set(tv_unity_group_60 CAD_input
     cad/input/src/selection_hook.cpp
     cad/input/src/spline_switches.cpp
     cad/input/src/zoom_view.cpp)
-set(tv_unity_group_61 CAD_input
+set(tv_unity_group_60 CAD_input
     cad/input/src/cursor_shapes.cpp
     cad/input/src/digitiser_commands.cpp)
-set(tv_unity_group_62 CAD_input
+set(tv_unity_group_61 CAD_input
     cad/input/src/data_items.cpp
     cad/input/src/dig_com_window.cpp
     cad/input/src/jumps.cpp
     cad/input/src/object_marks.cpp)
-set(tv_unity_group_63 CAD_input
+set(tv_unity_group_62 CAD_input
     cad/input/src/digitiser.cpp
     cad/input/src/jump_nearest.cpp
     cad/input/src/point_input.cpp
     cad/input/src/tangent_snaps.cpp)
-set(tv_unity_group_64 CAD_input
+set(tv_unity_group_63 CAD_input
     cad/input/src/fileblock_marker.cpp
     cad/input/src/point_sets.cpp
     cad/input/src/rubber_band.cpp)
-set(tv_unity_group_65 CAD_macro
+set(tv_unity_group_64 CAD_macro
     cad/macro/src/cad_verb.cpp
     cad/macro/src/choice_asks.cpp
     cad/macro/src/command_history.cpp
@@ -417,16 +415,16 @@ set(tv_unity_group_65 CAD_macro
     cad/macro/src/engine_commands.cpp
     cad/macro/src/enquiry_compiled.cpp
     cad/macro/src/enquiry_elements.cpp)
-set(tv_unity_group_66 CAD_macro
+set(tv_unity_group_65 CAD_macro
     cad/macro/src/compiled_run_expressions.cpp
     cad/macro/src/dialog_prompts.cpp
     cad/macro/src/drawing_value_asks.cpp
     cad/macro/src/file_name_ask.cpp
     cad/macro/src/input_flags.cpp
-    cad/macro/src/item_menu.cpp
     cad/macro/src/macro_data_files.cpp
-    cad/macro/src/macro_file_verbs_transfer.cpp)
-set(tv_unity_group_67 CAD_macro
+    cad/macro/src/macro_file_verbs_transfer.cpp
+    cad/macro/src/text_buffer.cpp)
+set(tv_unity_group_66 CAD_macro
     cad/macro/src/enquiry_text.cpp
     cad/macro/src/enquiry_values.cpp
     cad/macro/src/live_verbs.cpp
@@ -435,7 +433,7 @@ set(tv_unity_group_67 CAD_macro
     cad/macro/src/macro_expression.cpp
     cad/macro/src/macro_file_verbs.cpp
     cad/macro/src/macro_run_error.cpp)
-set(tv_unity_group_68 CAD_macro
+set(tv_unity_group_67 CAD_macro
     cad/macro/src/file_dialog.cpp
     cad/macro/src/file_preview.cpp
     cad/macro/src/macro_dialogue_verbs_menus.cpp
@@ -444,11 +442,16 @@ set(tv_unity_group_68 CAD_macro
     cad/macro/src/macro_prompts.cpp
     cad/macro/src/macro_setting_verbs_switches.cpp
     cad/macro/src/macro_window_verbs.cpp)
+set(tv_unity_group_68 CAD_macro
+    cad/macro/src/item_menu.cpp
+    cad/macro/src/next_token.cpp
+    cad/macro/src/text_defaults_dialog.cpp
+    cad/macro/src/text_entry.cpp
+    cad/macro/src/text_inp_dlg.cpp
+    cad/macro/src/user_break.cpp
+    cad/macro/src/yes_no_dlg.cpp)
 set(tv_unity_group_69 CAD_macro
     cad/macro/src/macro_compiler.cpp
-    cad/macro/src/next_token.cpp
-    cad/macro/src/text_buffer.cpp
-    cad/macro/src/text_defaults_dialog.cpp
     cad/macro/src/typed_ahead.cpp)
 set(tv_unity_group_70 CAD_macro
     cad/macro/src/macro_runner.cpp
@@ -456,14 +459,9 @@ set(tv_unity_group_70 CAD_macro
     cad/macro/src/text_entry_dlg.cpp
     cad/macro/src/verb_table.cpp)
 set(tv_unity_group_71 CAD_macro
-    cad/macro/src/text_entry.cpp
-    cad/macro/src/text_inp_dlg.cpp
-    cad/macro/src/user_break.cpp
-    cad/macro/src/yes_no_dlg.cpp)
-set(tv_unity_group_72 CAD_macro
     cad/macro/src/text_macro.cpp
     cad/macro/src/verb_dispatcher.cpp)
-set(tv_unity_group_73 CAD_render
+set(tv_unity_group_72 CAD_render
     cad/render/src/arc_draw.cpp
     cad/render/src/bitmap_tile.cpp
     cad/render/src/cad_image.cpp
@@ -472,7 +470,7 @@ set(tv_unity_group_73 CAD_render
     cad/render/src/draw_modes.cpp
     cad/render/src/drawing_preview.cpp
     cad/render/src/image_errors.cpp)
-set(tv_unity_group_74 CAD_render
+set(tv_unity_group_73 CAD_render
     cad/render/src/arc_geometry.cpp
     cad/render/src/element_measure.cpp
     cad/render/src/image_records.cpp
@@ -481,7 +479,7 @@ set(tv_unity_group_74 CAD_render
     cad/render/src/pen_table.cpp
     cad/render/src/print_state.cpp
     cad/render/src/symbol_line_draw.cpp)
-set(tv_unity_group_75 CAD_render
+set(tv_unity_group_74 CAD_render
     cad/render/src/bitmap_draw.cpp
     cad/render/src/block_draw.cpp
     cad/render/src/construction_draw.cpp
@@ -490,11 +488,11 @@ set(tv_unity_group_75 CAD_render
     cad/render/src/line_type_item.cpp
     cad/render/src/pen_matching.cpp
     cad/render/src/polyline_draw.cpp)
-set(tv_unity_group_76 CAD_render
+set(tv_unity_group_75 CAD_render
     cad/render/src/dimension_defaults.cpp
     cad/render/src/tdc.cpp
     cad/render/src/text_layout.cpp)
-set(tv_unity_group_77 CAD_render
+set(tv_unity_group_76 CAD_render
     cad/render/src/dimension_draw.cpp
     cad/render/src/plot_lines.cpp
     cad/render/src/polyline_adding.cpp
@@ -503,16 +501,16 @@ set(tv_unity_group_77 CAD_render
     cad/render/src/rotated_display.cpp
     cad/render/src/stroke_text.cpp
     cad/render/src/text_frame.cpp)
-set(tv_unity_group_78 CAD_render
+set(tv_unity_group_77 CAD_render
     cad/render/src/hatch_object.cpp
     cad/render/src/zoom_view_draw.cpp)
-set(tv_unity_group_79 CAD_render
+set(tv_unity_group_78 CAD_render
     cad/render/src/line_types.cpp
     cad/render/src/print_pens.cpp)
-set(tv_unity_group_80 CAD_render
+set(tv_unity_group_79 CAD_render
     cad/render/src/solid_fill.cpp
     cad/render/src/text_draw.cpp)
-set(tv_unity_group_81 CAD_store
+set(tv_unity_group_80 CAD_store
     cad/store/src/align_defaults.cpp
     cad/store/src/angle_text.cpp
     cad/store/src/block_records.cpp
@@ -521,7 +519,7 @@ set(tv_unity_group_81 CAD_store
     cad/store/src/drg_repair.cpp
     cad/store/src/drg_store.cpp
     cad/store/src/drg_upgrades.cpp)
-set(tv_unity_group_82 CAD_store
+set(tv_unity_group_81 CAD_store
     cad/store/src/block_create.cpp
     cad/store/src/block_expand.cpp
     cad/store/src/block_merge.cpp
@@ -530,179 +528,174 @@ set(tv_unity_group_82 CAD_store
     cad/store/src/drawing_document.cpp
     cad/store/src/drawing_extents.cpp
     cad/store/src/drg_file.cpp)
-set(tv_unity_group_83 CAD_store
+set(tv_unity_group_82 CAD_store
     cad/store/src/crc32.cpp
     cad/store/src/drawing_lengths.cpp
     cad/store/src/drawing_state.cpp
-    cad/store/src/drg_lock.cpp
     cad/store/src/hatch_table.cpp
     cad/store/src/hpgl_tokens.cpp
     cad/store/src/image_table.cpp
-    cad/store/src/layer_def.cpp)
+    cad/store/src/layer_def.cpp
+    cad/store/src/layer_table.cpp)
+set(tv_unity_group_83 CAD_store
+    cad/store/src/drg_lock.cpp
+    cad/store/src/geometry_file.cpp
+    cad/store/src/length_fields.cpp
+    cad/store/src/line_type_table.cpp
+    cad/store/src/object_lookup.cpp
+    cad/store/src/pattern_header.cpp
+    cad/store/src/pattern_walk.cpp
+    cad/store/src/preview_pcx.cpp)
 set(tv_unity_group_84 CAD_store
     cad/store/src/drg_preview.cpp
     cad/store/src/drg_reader.cpp
     cad/store/src/drg_save.cpp
-    cad/store/src/drg_writer.cpp
     cad/store/src/fileblock_seeds.cpp
     cad/store/src/layer_removal.cpp
-    cad/store/src/layer_table.cpp
-    cad/store/src/length_fields.cpp)
-set(tv_unity_group_85 CAD_store
-    cad/store/src/element_extents.cpp
-    cad/store/src/line_type_table.cpp
     cad/store/src/object_check_pass.cpp
     cad/store/src/object_index.cpp
-    cad/store/src/object_lookup.cpp
-    cad/store/src/object_operations.cpp
-    cad/store/src/pattern_header.cpp
-    cad/store/src/pattern_walk.cpp)
-set(tv_unity_group_86 CAD_store
-    cad/store/src/geometry_file.cpp
-    cad/store/src/hash_sizes.cpp
-    cad/store/src/preview_pcx.cpp
+    cad/store/src/object_operations.cpp)
+set(tv_unity_group_85 CAD_store
+    cad/store/src/drg_writer.cpp
+    cad/store/src/object_transform.cpp
+    cad/store/src/record_types.cpp
     cad/store/src/selection_marks.cpp
     cad/store/src/store_settings.cpp
+    cad/store/src/style_list.cpp
     cad/store/src/text_default.cpp
-    cad/store/src/undo_stack.cpp
-    cad/store/src/value_format.cpp)
-set(tv_unity_group_87 CAD_store
-    cad/store/src/hpgl_reader.cpp
-    cad/store/src/object_check.cpp
-    cad/store/src/record_types.cpp
+    cad/store/src/undo_stack.cpp)
+set(tv_unity_group_86 CAD_store
+    cad/store/src/element_extents.cpp
+    cad/store/src/value_format.cpp
     cad/store/src/virtual_drawing_load.cpp
     cad/store/src/virtual_drawing_restore.cpp
-    cad/store/src/vmem_settings.cpp)
-set(tv_unity_group_88 CAD_store
-    cad/store/src/object_transform.cpp
-    cad/store/src/store_blocks.cpp
     cad/store/src/vmem_commands.cpp
+    cad/store/src/vmem_settings.cpp
     cad/store/src/zoom_defaults.cpp)
-set(tv_unity_group_89 CAD_store
-    cad/store/src/stroke_font.cpp
+set(tv_unity_group_87 CAD_store
+    cad/store/src/hash_sizes.cpp
+    cad/store/src/hpgl_reader.cpp
+    cad/store/src/object_check.cpp)
+set(tv_unity_group_88 CAD_store
+    cad/store/src/store_blocks.cpp
     cad/store/src/virtual_drawing_bitmaps.cpp)
-set(tv_unity_group_90 CAD_window
+set(tv_unity_group_89 CAD_window
     cad/window/src/bar_bitmaps.cpp
     cad/window/src/bar_controls.cpp
-    cad/window/src/block_cell.cpp
     cad/window/src/button_colour.cpp
+    cad/window/src/clipboard_block.cpp
+    cad/window/src/coord_table_grid.cpp
+    cad/window/src/description_verb.cpp
+    cad/window/src/dxf_export_registration.cpp
+    cad/window/src/image_button.cpp)
+set(tv_unity_group_90 CAD_window
+    cad/window/src/bar_owner_controls.cpp
+    cad/window/src/block_cell.cpp
+    cad/window/src/cad_window_close.cpp
     cad/window/src/cad_window_mouse.cpp
     cad/window/src/cad_window_new.cpp
     cad/window/src/cad_window_status.cpp
-    cad/window/src/clipboard_commands.cpp)
+    cad/window/src/clipboard_commands.cpp
+    cad/window/src/colour_button.cpp)
 set(tv_unity_group_91 CAD_window
-    cad/window/src/bar_owner_controls.cpp
     cad/window/src/cad_app.cpp
-    cad/window/src/coord_table_dlg.cpp
-    cad/window/src/digitiser_setup_dlg.cpp
-    cad/window/src/dxf_export_registration.cpp
-    cad/window/src/gs_arc_coords.cpp
-    cad/window/src/gs_commands.cpp
-    cad/window/src/gs_draw_order.cpp)
-set(tv_unity_group_92 CAD_window
     cad/window/src/cad_window.cpp
-    cad/window/src/dde_verbs.cpp
+    cad/window/src/clipboard_metafile.cpp
+    cad/window/src/coord_table_dlg.cpp
     cad/window/src/debug_switches.cpp
-    cad/window/src/layer_commands.cpp
-    cad/window/src/layer_dialogs.cpp
-    cad/window/src/path_settings.cpp
-    cad/window/src/perimeter_symbol_bars.cpp
-    cad/window/src/print_command.cpp)
-set(tv_unity_group_93 CAD_window
-    cad/window/src/cad_window_close.cpp
-    cad/window/src/colour_button.cpp
+    cad/window/src/digitiser_calibration.cpp
+    cad/window/src/digitiser_setup_dlg.cpp
+    cad/window/src/grid_dialog.cpp)
+set(tv_unity_group_92 CAD_window
     cad/window/src/control_bar.cpp
     cad/window/src/coord_table_drawing.cpp
-    cad/window/src/coord_table_grid.cpp
-    cad/window/src/enquiry_windows.cpp
-    cad/window/src/entity_statistics.cpp
-    cad/window/src/gs_display.cpp)
-set(tv_unity_group_94 CAD_window
-    cad/window/src/clipboard_block.cpp
-    cad/window/src/coord_table_verb.cpp
-    cad/window/src/description_dlg.cpp
-    cad/window/src/description_verb.cpp
-    cad/window/src/drawing_transform.cpp
-    cad/window/src/graphic_menu.cpp
-    cad/window/src/gs_immediate_add.cpp
-    cad/window/src/gs_selection.cpp)
-set(tv_unity_group_95 CAD_window
-    cad/window/src/clipboard_metafile.cpp
-    cad/window/src/control_bar_area.cpp
     cad/window/src/dde_service.cpp
-    cad/window/src/gs_pens.cpp
-    cad/window/src/image_button.cpp
-    cad/window/src/os_info.cpp
-    cad/window/src/pen_mapping_list.cpp
-    cad/window/src/perimeter_trace_window.cpp)
-set(tv_unity_group_96 CAD_window
+    cad/window/src/description_dlg.cpp
+    cad/window/src/done_button.cpp
+    cad/window/src/drawing_transform.cpp
+    cad/window/src/editing_option_bars.cpp
+    cad/window/src/enquiry_windows.cpp)
+set(tv_unity_group_93 CAD_window
+    cad/window/src/control_bar_area.cpp
+    cad/window/src/gs_arc_coords.cpp
+    cad/window/src/gs_commands.cpp
+    cad/window/src/gs_display.cpp
+    cad/window/src/gs_draw_order.cpp
+    cad/window/src/gs_immediate_add.cpp
+    cad/window/src/gs_selection.cpp
+    cad/window/src/gs_snip.cpp)
+set(tv_unity_group_94 CAD_window
     cad/window/src/coord_table_list.cpp
-    cad/window/src/prim_buffer.cpp
+    cad/window/src/layer_dialogs.cpp
+    cad/window/src/pen_mapping_list.cpp
     cad/window/src/prim_buffer_dims.cpp
     cad/window/src/prim_buffer_kinds.cpp)
+set(tv_unity_group_95 CAD_window
+    cad/window/src/coord_table_verb.cpp
+    cad/window/src/entity_statistics.cpp
+    cad/window/src/graphic_menu.cpp
+    cad/window/src/gs_view.cpp
+    cad/window/src/gs_window_state.cpp
+    cad/window/src/macro_setting_verbs_layers.cpp
+    cad/window/src/parallel_line_window.cpp
+    cad/window/src/pattern_thumbnail.cpp)
+set(tv_unity_group_96 CAD_window
+    cad/window/src/dde_verbs.cpp
+    cad/window/src/path_settings.cpp
+    cad/window/src/save_bmp_dim_dlg.cpp
+    cad/window/src/selection_layer_verb.cpp
+    cad/window/src/set_vmem_dlg.cpp)
 set(tv_unity_group_97 CAD_window
-    cad/window/src/digitiser_calibration.cpp
-    cad/window/src/grid_dialog.cpp
+    cad/window/src/digitiser_test_dlg.cpp
+    cad/window/src/layer_grid.cpp
+    cad/window/src/os_info.cpp
+    cad/window/src/perimeter_trace_window.cpp
+    cad/window/src/prompt_area_bars.cpp
+    cad/window/src/reference_point_dlg.cpp
+    cad/window/src/zdx_import.cpp)
+set(tv_unity_group_98 CAD_window
     cad/window/src/gs_drawing_files.cpp
     cad/window/src/gs_input.cpp
     cad/window/src/gs_layers.cpp
     cad/window/src/gs_prompt_dialog.cpp
-    cad/window/src/gs_snip.cpp
-    cad/window/src/macro_setting_verbs_layers.cpp)
-set(tv_unity_group_98 CAD_window
-    cad/window/src/digitiser_test_dlg.cpp
-    cad/window/src/gs_view.cpp
-    cad/window/src/gs_window_state.cpp
-    cad/window/src/layer_grid.cpp
-    cad/window/src/parallel_line_window.cpp
-    cad/window/src/prim_list.cpp
-    cad/window/src/reference_point_dlg.cpp
-    cad/window/src/snap_dialog.cpp)
+    cad/window/src/open_by_type.cpp
+    cad/window/src/store_bitmap.cpp
+    cad/window/src/symbol_cell.cpp
+    cad/window/src/symbol_placement_gs.cpp)
 set(tv_unity_group_99 CAD_window
-    cad/window/src/done_button.cpp
-    cad/window/src/editing_option_bars.cpp
-    cad/window/src/layer_settings.cpp
-    cad/window/src/prompt_area_bars.cpp
-    cad/window/src/ruler.cpp
-    cad/window/src/tablet_points.cpp
-    cad/window/src/text_input_prompt.cpp
-    cad/window/src/zdx_export.cpp)
+    cad/window/src/gs_pens.cpp
+    cad/window/src/hpgl_import.cpp
+    cad/window/src/layer_commands.cpp
+    cad/window/src/plot_copy_window.cpp)
 set(tv_unity_group_100 CAD_window
     cad/window/src/hatch_dialogs.cpp
-    cad/window/src/pattern_thumbnail.cpp
     cad/window/src/polyline_style_dlg.cpp
-    cad/window/src/select_filter_pages.cpp
-    cad/window/src/selection_layer_verb.cpp
-    cad/window/src/window_verbs.cpp)
+    cad/window/src/prim_list.cpp)
 set(tv_unity_group_101 CAD_window
-    cad/window/src/hpgl_import.cpp
-    cad/window/src/layer_verbs.cpp
-    cad/window/src/open_by_type.cpp
-    cad/window/src/plot_copy_window.cpp
-    cad/window/src/print_dialogs.cpp
-    cad/window/src/store_bitmap.cpp
-    cad/window/src/symbol_placement_gs.cpp
-    cad/window/src/system_verbs.cpp)
+    cad/window/src/layer_settings.cpp
+    cad/window/src/select_filter_pages.cpp
+    cad/window/src/tiled_bitmaps_page.cpp)
 set(tv_unity_group_102 CAD_window
     cad/window/src/layer_settings_dlg.cpp
-    cad/window/src/layer_settings_grid.cpp
+    cad/window/src/ruler.cpp
     cad/window/src/select_sheet.cpp
-    cad/window/src/tiled_bitmaps_page.cpp)
+    cad/window/src/snap_dialog.cpp
+    cad/window/src/tablet_points.cpp
+    cad/window/src/text_input_prompt.cpp
+    cad/window/src/window_verbs.cpp
+    cad/window/src/zdx_export.cpp)
 set(tv_unity_group_103 CAD_window
-    cad/window/src/login_add_new_dlg.cpp
-    cad/window/src/save_bmp_dim_dlg.cpp
-    cad/window/src/set_vmem_dlg.cpp
-    cad/window/src/symbol_cell.cpp)
+    cad/window/src/layer_verbs.cpp
+    cad/window/src/prim_buffer.cpp
+    cad/window/src/print_command.cpp
+    cad/window/src/system_verbs.cpp)
 set(tv_unity_group_104 CAD_window
-    cad/window/src/prompt_area_callbacks.cpp
-    cad/window/src/zdx_import.cpp)
-set(tv_unity_group_105 CAD_window
-    cad/window/src/shape_files.cpp
+    cad/window/src/perimeter_symbol_bars.cpp
     cad/window/src/zdx_import_dims.cpp)
-set(tv_unity_group_106 CAD_window
+set(tv_unity_group_105 CAD_window
     cad/window/src/transform_dlg.cpp
     cad/window/src/view_settings_dlg.cpp)
-set(tv_unity_group_107 Core
+set(tv_unity_group_106 Core
     core/src/atomic_file.cpp
     core/src/axis_transform.cpp
     core/src/colour_functions.cpp
@@ -711,7 +704,7 @@ set(tv_unity_group_107 Core
     core/src/file_ellipse_grid.cpp
     core/src/font_info.cpp
     core/src/geometry_numeric.cpp)
-set(tv_unity_group_108 Core
+set(tv_unity_group_107 Core
     core/src/convex_hull.cpp
     core/src/data_folders.cpp
     core/src/file_names.cpp
@@ -720,7 +713,7 @@ set(tv_unity_group_108 Core
     core/src/grid_texts.cpp
     core/src/grid_window.cpp
     core/src/help_file.cpp)
-set(tv_unity_group_109 Core
+set(tv_unity_group_108 Core
     core/src/file_functions.cpp
     core/src/folder_browser.cpp
     core/src/grid_wnd.cpp
@@ -729,7 +722,7 @@ set(tv_unity_group_109 Core
     core/src/linked_list.cpp
     core/src/messages.cpp
     core/src/numeric_functions.cpp)
-set(tv_unity_group_110 Core
+set(tv_unity_group_109 Core
     core/src/grid_csv.cpp
     core/src/helmert.cpp
     core/src/number_edit.cpp
@@ -738,23 +731,24 @@ set(tv_unity_group_110 Core
     core/src/report_printer_errors.cpp
     core/src/report_printer_queries.cpp
     core/src/report_printer_table.cpp)
-set(tv_unity_group_111 Core
+set(tv_unity_group_110 Core
     core/src/ini_list.cpp
+    core/src/lock_file.cpp
     core/src/report_printer_text.cpp
     core/src/sectioned_text_list.cpp
     core/src/sort_functions.cpp
     core/src/spin_controls.cpp
     core/src/string_functions.cpp
-    core/src/survey_functions.cpp
-    core/src/text_line.cpp)
-set(tv_unity_group_112 Core
+    core/src/survey_functions.cpp)
+set(tv_unity_group_111 Core
     core/src/swmm_list.cpp
+    core/src/text_line.cpp
     core/src/tree_controls.cpp
     core/src/ui_list.cpp
     core/src/ui_list_index.cpp
     core/src/utf8_text.cpp
     core/src/window_placement.cpp)
-set(tv_unity_group_113 Database_crossings
+set(tv_unity_group_112 Database_crossings
     database/crossings/src/alignment_element.cpp
     database/crossings/src/alignment_walk.cpp
     database/crossings/src/crossing_order.cpp
@@ -763,11 +757,11 @@ set(tv_unity_group_113 Database_crossings
     database/crossings/src/element_offsets.cpp
     database/crossings/src/joint_hits.cpp
     database/crossings/src/long_section_levels.cpp)
-set(tv_unity_group_114 Database_crossings
+set(tv_unity_group_113 Database_crossings
     database/crossings/src/crossing_searches.cpp
     database/crossings/src/pipe_crossing.cpp
     database/crossings/src/plan_index.cpp)
-set(tv_unity_group_115 Database_network
+set(tv_unity_group_114 Database_network
     database/network/src/cross_element.cpp
     database/network/src/design_storm.cpp
     database/network/src/design_storm_layout.cpp
@@ -776,7 +770,7 @@ set(tv_unity_group_115 Database_network
     database/network/src/link_order_padding.cpp
     database/network/src/link_record_getter.cpp
     database/network/src/link_record_inflow.cpp)
-set(tv_unity_group_116 Database_network
+set(tv_unity_group_115 Database_network
     database/network/src/link_record_pipe_fill.cpp
     database/network/src/link_record_sizes.cpp
     database/network/src/link_types_combo.cpp
@@ -785,7 +779,7 @@ set(tv_unity_group_116 Database_network
     database/network/src/link_types_section.cpp
     database/network/src/link_types_sets.cpp
     database/network/src/net_record_columns.cpp)
-set(tv_unity_group_117 Database_network
+set(tv_unity_group_116 Database_network
     database/network/src/net_record_defaults.cpp
     database/network/src/net_record_fields.cpp
     database/network/src/net_record_link_size.cpp
@@ -794,7 +788,7 @@ set(tv_unity_group_117 Database_network
     database/network/src/network_table_access.cpp
     database/network/src/network_table_close.cpp
     database/network/src/network_table_erf.cpp)
-set(tv_unity_group_118 Database_network
+set(tv_unity_group_117 Database_network
     database/network/src/network_table_fields.cpp
     database/network/src/network_table_files.cpp
     database/network/src/network_table_open.cpp
@@ -803,7 +797,7 @@ set(tv_unity_group_118 Database_network
     database/network/src/network_table_sewer.cpp
     database/network/src/network_table_specs.cpp
     database/network/src/network_table_storm.cpp)
-set(tv_unity_group_119 Database_network
+set(tv_unity_group_118 Database_network
     database/network/src/network_table_swmm.cpp
     database/network/src/pipe_db_style.cpp
     database/network/src/pipe_db_table.cpp
@@ -812,7 +806,7 @@ set(tv_unity_group_119 Database_network
     database/network/src/swmm_sync_outlets.cpp
     database/network/src/swmm_sync_overflow.cpp
     database/network/src/swmm_sync_record.cpp)
-set(tv_unity_group_120 Database_network
+set(tv_unity_group_119 Database_network
     database/network/src/swmm_sync_links.cpp
     database/network/src/swmm_sync_named_lines.cpp
     database/network/src/swmm_sync_outfalls.cpp
@@ -820,377 +814,382 @@ set(tv_unity_group_120 Database_network
     database/network/src/swmm_sync_sections.cpp
     database/network/src/swmm_sync_subcatchments.cpp
     database/network/src/table_beside.cpp)
-set(tv_unity_group_121 Database_points
+set(tv_unity_group_120 Database_points
     database/points/src/axis_names.cpp
     database/points/src/command_registrations.cpp
-    database/points/src/contour_poly.cpp
     database/points/src/drawing_setup.cpp
     database/points/src/dropped_width.cpp
     database/points/src/error_marker.cpp
+    database/points/src/fences.cpp
     database/points/src/filter_summary_texts.cpp
     database/points/src/grid_contour_images.cpp)
-set(tv_unity_group_122 Database_points
+set(tv_unity_group_121 Database_points
     database/points/src/contour_files.cpp
-    database/points/src/database_app.cpp
-    database/points/src/fences.cpp
+    database/points/src/contour_poly.cpp
     database/points/src/grid_file.cpp
     database/points/src/header_projection.cpp
     database/points/src/hemisphere.cpp
     database/points/src/layer_names.cpp
-    database/points/src/lock_files.cpp)
-set(tv_unity_group_123 Database_points
+    database/points/src/lock_files.cpp
+    database/points/src/names_edit.cpp)
+set(tv_unity_group_122 Database_points
     database/points/src/crossing_pipes_dlg.cpp
     database/points/src/dialog_help.cpp
     database/points/src/enter_coord.cpp
     database/points/src/filter_details.cpp
     database/points/src/filter_pages.cpp
     database/points/src/grid_dlg.cpp
-    database/points/src/names_edit.cpp
-    database/points/src/names_table_list.cpp)
-set(tv_unity_group_124 Database_points
+    database/points/src/names_table_list.cpp
+    database/points/src/names_table_state.cpp)
+set(tv_unity_group_123 Database_points
+    database/points/src/database_app.cpp
     database/points/src/file_dialogs.cpp
     database/points/src/names_combo.cpp
-    database/points/src/names_table.cpp
-    database/points/src/names_table_state.cpp
     database/points/src/network_tables.cpp
     database/points/src/pipe_database_list.cpp
     database/points/src/point_block_room.cpp
-    database/points/src/point_blocks.cpp)
-set(tv_unity_group_125 Database_points
+    database/points/src/point_cache.cpp
+    database/points/src/point_database.cpp)
+set(tv_unity_group_124 Database_points
     database/points/src/filter_pages_heights.cpp
     database/points/src/filter_pages_names.cpp
     database/points/src/filter_pages_position.cpp
     database/points/src/filter_pages_summary.cpp
     database/points/src/filter_pages_surfaces.cpp
     database/points/src/filter_sheet.cpp
-    database/points/src/point_cache.cpp
-    database/points/src/point_changes.cpp)
-set(tv_unity_group_126 Database_points
-    database/points/src/lookup_dlg.cpp
-    database/points/src/point_database.cpp
     database/points/src/point_database_check.cpp
-    database/points/src/point_database_errors.cpp
+    database/points/src/point_database_errors.cpp)
+set(tv_unity_group_125 Database_points
+    database/points/src/lookup_dlg.cpp
+    database/points/src/point_blocks.cpp
+    database/points/src/point_changes.cpp
+    database/points/src/point_filters.cpp
+    database/points/src/point_lookup.cpp
+    database/points/src/point_names.cpp
+    database/points/src/point_page_file.cpp
+    database/points/src/point_records_internal.cpp)
+set(tv_unity_group_126 Database_points
+    database/points/src/names_table.cpp
     database/points/src/point_database_open.cpp
     database/points/src/point_filter_project.cpp
-    database/points/src/point_filters.cpp
-    database/points/src/point_names.cpp)
+    database/points/src/point_lines_check.cpp
+    database/points/src/point_slot_positions.cpp
+    database/points/src/point_stats.cpp
+    database/points/src/point_view.cpp
+    database/points/src/polygon_geometry.cpp)
 set(tv_unity_group_127 Database_points
     database/points/src/point_buckets.cpp
-    database/points/src/point_coords.cpp
     database/points/src/point_iteration.cpp
     database/points/src/point_limits.cpp
     database/points/src/point_lines.cpp
     database/points/src/point_name_filter.cpp
-    database/points/src/point_page_file.cpp
-    database/points/src/point_records_internal.cpp)
-set(tv_unity_group_128 Database_points
-    database/points/src/point_duplicates.cpp
-    database/points/src/point_lines_check.cpp
     database/points/src/point_records.cpp
-    database/points/src/point_slot_positions.cpp
-    database/points/src/point_stats.cpp
-    database/points/src/point_view.cpp
-    database/points/src/point_work_refs.cpp
-    database/points/src/polygon_geometry.cpp)
-set(tv_unity_group_129 Database_points
+    database/points/src/point_search.cpp
+    database/points/src/point_source.cpp)
+set(tv_unity_group_128 Database_points
+    database/points/src/point_coords.cpp
     database/points/src/point_file_format.cpp
-    database/points/src/point_lookup.cpp
-    database/points/src/point_source.cpp
-    database/points/src/polygon_network.cpp
     database/points/src/prepared_polygon.cpp
     database/points/src/question_bitmap.cpp
     database/points/src/road_window_host.cpp
-    database/points/src/site_display_strings.cpp)
+    database/points/src/site_display_strings.cpp
+    database/points/src/site_display_switches.cpp
+    database/points/src/site_geometry.cpp)
+set(tv_unity_group_129 Database_points
+    database/points/src/point_duplicates.cpp
+    database/points/src/point_work_refs.cpp
+    database/points/src/site_cursor.cpp
+    database/points/src/site_display_keys.cpp
+    database/points/src/site_display_toggles.cpp
+    database/points/src/site_display_view.cpp
+    database/points/src/site_passes.cpp
+    database/points/src/site_primitives.cpp)
 set(tv_unity_group_130 Database_points
-    database/points/src/point_search.cpp
+    database/points/src/polygon_network.cpp
     database/points/src/polygon_tracing.cpp
+    database/points/src/site_tracking.cpp
+    database/points/src/surface_copy.cpp
+    database/points/src/surfaces.cpp
+    database/points/src/survey_coord.cpp
+    database/points/src/text_file_lines.cpp
+    database/points/src/top_string_name.cpp)
+set(tv_unity_group_131 Database_points
+    database/points/src/polygon_walk.cpp
     database/points/src/project_file_names.cpp
     database/points/src/road_design_file.cpp
     database/points/src/road_number.cpp
-    database/points/src/site_display_settings.cpp
-    database/points/src/site_display_state.cpp
-    database/points/src/site_display_switches.cpp)
-set(tv_unity_group_131 Database_points
-    database/points/src/polygon_walk.cpp
-    database/points/src/site_cursor.cpp
-    database/points/src/site_display_keys.cpp
+    database/points/src/site_contour_files.cpp
     database/points/src/site_display_open.cpp
-    database/points/src/site_display_toggles.cpp
-    database/points/src/site_display_view.cpp
-    database/points/src/site_geometry.cpp
-    database/points/src/site_passes.cpp)
+    database/points/src/site_display_settings.cpp
+    database/points/src/site_shading_settings.cpp)
 set(tv_unity_group_132 Database_points
+    database/points/src/site_display_state.cpp
     database/points/src/site_point_rules.cpp
     database/points/src/site_road_entries.cpp
-    database/points/src/site_shading_settings.cpp
-    database/points/src/site_tracking.cpp
     database/points/src/string_names_edit.cpp
-    database/points/src/surface_copy.cpp
-    database/points/src/surfaces.cpp
-    database/points/src/survey_coord.cpp)
+    database/points/src/terrain_string_names.cpp
+    database/points/src/tracer_turns.cpp)
 set(tv_unity_group_133 Database_points
-    database/points/src/site_primitives.cpp
     database/points/src/site_repaint.cpp
     database/points/src/site_view_reach.cpp
     database/points/src/status_display.cpp
     database/points/src/surface_combo.cpp
     database/points/src/surface_key_grid.cpp
-    database/points/src/symbol_file_check.cpp
-    database/points/src/terrain_string_names.cpp)
+    database/points/src/symbol_file_check.cpp)
 set(tv_unity_group_134 Database_points
     database/points/src/surface_names.cpp
-    database/points/src/text_file_lines.cpp
-    database/points/src/top_string_name.cpp
-    database/points/src/tracer_turns.cpp)
-set(tv_unity_group_135 Database_points
-    database/points/src/yes_all_message_box.cpp
     database/points/src/yes_to_all_box.cpp)
-set(tv_unity_group_136 Database_road
+set(tv_unity_group_135 Database_road
     database/road/src/alignment_geometry.cpp
     database/road/src/chainage_equations.cpp
     database/road/src/chainage_names.cpp
-    database/road/src/design_file_upgrade.cpp
     database/road/src/ground_height.cpp
+    database/road/src/ground_index.cpp
     database/road/src/ground_long_extract.cpp
     database/road/src/ground_long_section.cpp
-    database/road/src/ground_numbering.cpp)
+    database/road/src/ground_thin.cpp)
+set(tv_unity_group_136 Database_road
+    database/road/src/design_file_upgrade.cpp
+    database/road/src/ground_frame.cpp
+    database/road/src/ground_index_block.cpp
+    database/road/src/ground_numbering.cpp
+    database/road/src/ground_scan.cpp
+    database/road/src/layerworks_kerbs.cpp
+    database/road/src/road_element.cpp
+    database/road/src/road_files.cpp)
 set(tv_unity_group_137 Database_road
     database/road/src/ground_cross_section.cpp
-    database/road/src/ground_frame.cpp
-    database/road/src/ground_scan.cpp
-    database/road/src/ground_thin.cpp
-    database/road/src/layerworks_kerbs.cpp
     database/road/src/long_section_levels.cpp
-    database/road/src/road_element.cpp
-    database/road/src/road_records.cpp)
+    database/road/src/road_records.cpp
+    database/road/src/road_state.cpp
+    database/road/src/section_coordinates.cpp
+    database/road/src/section_level_at_chainage.cpp
+    database/road/src/section_triplet.cpp
+    database/road/src/template_components.cpp)
 set(tv_unity_group_138 Database_road
-    database/road/src/ground_index.cpp
     database/road/src/kerb_group.cpp
     database/road/src/kerb_insert.cpp
     database/road/src/kerb_keys.cpp
     database/road/src/kerb_list.cpp
     database/road/src/kerb_shape.cpp
-    database/road/src/road_files.cpp
-    database/road/src/road_layer_names.cpp)
+    database/road/src/road_init.cpp
+    database/road/src/section_held_records.cpp
+    database/road/src/section_reader.cpp)
 set(tv_unity_group_139 Database_road
     database/road/src/kerb_transform.cpp
-    database/road/src/road_init.cpp
-    database/road/src/road_state.cpp
-    database/road/src/section_coordinates.cpp
-    database/road/src/section_held_records.cpp
-    database/road/src/section_level_at_chainage.cpp
-    database/road/src/section_reader.cpp
-    database/road/src/section_triplet.cpp)
-set(tv_unity_group_140 Database_road
-    database/road/src/layerworks.cpp
-    database/road/src/template_components.cpp
-    database/road/src/template_file.cpp
-    database/road/src/template_symbols.cpp)
-set(tv_unity_group_141 Database_road
-    database/road/src/long_section.cpp
+    database/road/src/road_layer_names.cpp
     database/road/src/section_chainage_delete.cpp
     database/road/src/section_chainage_list.cpp
     database/road/src/section_chainage_record.cpp
     database/road/src/section_chainage_walk.cpp
-    database/road/src/section_delete.cpp
-    database/road/src/section_file.cpp
-    database/road/src/section_slots.cpp)
-set(tv_unity_group_142 Database_road
-    database/road/src/section_cross_section.cpp
     database/road/src/section_data_records.cpp
+    database/road/src/section_delete.cpp)
+set(tv_unity_group_140 Database_road
+    database/road/src/layerworks.cpp
+    database/road/src/template_file.cpp
+    database/road/src/template_symbols.cpp)
+set(tv_unity_group_141 Database_road
+    database/road/src/long_section.cpp
     database/road/src/section_direction.cpp
+    database/road/src/section_file.cpp
+    database/road/src/section_slots.cpp
     database/road/src/section_viewers.cpp
+    database/road/src/template_index.cpp
     database/road/src/template_list.cpp
     database/road/src/template_load.cpp)
-set(tv_unity_group_143 Database_roadwindow
+set(tv_unity_group_142 Database_roadwindow
     database/roadwindow/src/create_road_wnd.cpp
     database/roadwindow/src/fixed_tool_bar.cpp
     database/roadwindow/src/road_arc.cpp
-    database/roadwindow/src/road_frame.cpp
     database/roadwindow/src/road_frame_resources.cpp
     database/roadwindow/src/road_hook_call.cpp
-    database/roadwindow/src/road_pen_colour.cpp
-    database/roadwindow/src/road_pixel.cpp)
-set(tv_unity_group_144 Database_roadwindow
+    database/roadwindow/src/road_pixel.cpp
+    database/roadwindow/src/road_text_format.cpp
+    database/roadwindow/src/road_text_turn.cpp)
+set(tv_unity_group_143 Database_roadwindow
     database/roadwindow/src/jump_dlg.cpp
     database/roadwindow/src/road_dialog_tips.cpp
     database/roadwindow/src/road_popup_menus.cpp
-    database/roadwindow/src/road_text_format.cpp
-    database/roadwindow/src/road_text_turn.cpp
     database/roadwindow/src/road_view_device.cpp
     database/roadwindow/src/road_visible_step.cpp
-    database/roadwindow/src/road_window_calls.cpp)
+    database/roadwindow/src/road_wnd_draw.cpp
+    database/roadwindow/src/road_wnd_grid.cpp
+    database/roadwindow/src/road_wnd_mapping.cpp)
+set(tv_unity_group_144 Database_roadwindow
+    database/roadwindow/src/road_frame.cpp
+    database/roadwindow/src/road_pen_colour.cpp
+    database/roadwindow/src/road_wnd_keys.cpp
+    database/roadwindow/src/road_wnd_texts.cpp)
 set(tv_unity_group_145 Database_roadwindow
     database/roadwindow/src/road_number_dlg.cpp
     database/roadwindow/src/road_view_calls.cpp
     database/roadwindow/src/road_wnd.cpp
     database/roadwindow/src/road_wnd_cursor.cpp
-    database/roadwindow/src/road_wnd_draw.cpp
     database/roadwindow/src/road_wnd_events.cpp
-    database/roadwindow/src/road_wnd_grid.cpp
-    database/roadwindow/src/road_wnd_keys.cpp)
-set(tv_unity_group_146 Database_roadwindow
-    database/roadwindow/src/road_wnd_legends.cpp
-    database/roadwindow/src/road_wnd_mapping.cpp
-    database/roadwindow/src/road_wnd_plot.cpp
-    database/roadwindow/src/road_wnd_ratio.cpp
-    database/roadwindow/src/road_wnd_sections.cpp
-    database/roadwindow/src/road_wnd_text.cpp
-    database/roadwindow/src/road_wnd_texts.cpp
-    database/roadwindow/src/road_wnd_view.cpp)
-set(tv_unity_group_147 Database_roadwindow
     database/roadwindow/src/road_wnd_mouse.cpp
-    database/roadwindow/src/road_wnd_settings.cpp
+    database/roadwindow/src/road_wnd_plot.cpp
+    database/roadwindow/src/road_wnd_ratio.cpp)
+set(tv_unity_group_146 Database_roadwindow
+    database/roadwindow/src/road_window_calls.cpp
+    database/roadwindow/src/road_wnd_text.cpp
+    database/roadwindow/src/road_wnd_view.cpp
     database/roadwindow/src/road_wnd_zoom.cpp
     database/roadwindow/src/scale_dlg.cpp)
+set(tv_unity_group_147 Database_roadwindow
+    database/roadwindow/src/road_wnd_legends.cpp
+    database/roadwindow/src/road_wnd_sections.cpp)
 set(tv_unity_group_148 Database_roadwindow
     database/roadwindow/src/road_wnd_print.cpp
     database/roadwindow/src/vert_info_bar_dlg.cpp)
-set(tv_unity_group_149 Database_site
+set(tv_unity_group_149 Database_roadwindow
+    database/roadwindow/src/road_wnd_settings.cpp
+    database/roadwindow/src/slope_dlg.cpp)
+set(tv_unity_group_150 Database_site
     database/site/src/road_tin_coords.cpp
     database/site/src/road_tin_emitter.cpp
+    database/site/src/road_tin_export.cpp
     database/site/src/road_tin_strip.cpp
     database/site/src/site_bank_node.cpp
     database/site/src/site_bank_side_point.cpp
-    database/site/src/site_bank_strokes.cpp
     database/site/src/site_banks_export.cpp
-    database/site/src/site_banks_plot.cpp)
-set(tv_unity_group_150 Database_site
-    database/site/src/road_tin_export.cpp
-    database/site/src/site_bank_symbol.cpp
-    database/site/src/site_banks_walk.cpp
-    database/site/src/site_block_records.cpp
-    database/site/src/site_contours_export.cpp
-    database/site/src/site_contours_file.cpp
-    database/site/src/site_contours_layer.cpp
-    database/site/src/site_contours_plot.cpp)
+    database/site/src/site_contours_export.cpp)
 set(tv_unity_group_151 Database_site
     database/site/src/road_tin_merge.cpp
     database/site/src/site_bank_settings.cpp
+    database/site/src/site_bank_symbol.cpp
+    database/site/src/site_contours_settings.cpp
     database/site/src/site_dxf_layers.cpp
-    database/site/src/site_item_layer.cpp
-    database/site/src/site_label_decimals.cpp
-    database/site/src/site_lines.cpp
-    database/site/src/site_points_names.cpp
-    database/site/src/site_points_settings.cpp)
-set(tv_unity_group_152 Database_site
-    database/site/src/site_contours_labels.cpp
-    database/site/src/site_contours_progress.cpp
+    database/site/src/site_dxf_pipeline.cpp
     database/site/src/site_dxf_writer.cpp
-    database/site/src/site_pipe_label.cpp
+    database/site/src/site_item_layer.cpp)
+set(tv_unity_group_152 Database_site
+    database/site/src/site_bank_strokes.cpp
+    database/site/src/site_banks_plot.cpp
+    database/site/src/site_banks_walk.cpp
+    database/site/src/site_block_records.cpp
+    database/site/src/site_contours_file.cpp
+    database/site/src/site_contours_labels.cpp
+    database/site/src/site_contours_layer.cpp
+    database/site/src/site_contours_plot.cpp)
+set(tv_unity_group_153 Database_site
+    database/site/src/site_contours_progress.cpp
+    database/site/src/site_dxf_block.cpp
+    database/site/src/site_points_draw.cpp
+    database/site/src/site_points_names.cpp
     database/site/src/site_polyline_smoothing.cpp
     database/site/src/site_road_design_file.cpp
     database/site/src/site_road_details_geometry.cpp
-    database/site/src/site_road_details_read.cpp)
-set(tv_unity_group_153 Database_site
+    database/site/src/site_road_details_label.cpp)
+set(tv_unity_group_154 Database_site
     database/site/src/site_contours_rules.cpp
     database/site/src/site_escape_poll.cpp
     database/site/src/site_export.cpp
+    database/site/src/site_label_decimals.cpp
     database/site/src/site_lines_connect.cpp
     database/site/src/site_lines_export.cpp
     database/site/src/site_lines_plot.cpp
-    database/site/src/site_pipe_dbs.cpp
-    database/site/src/site_pipe_draw.cpp)
-set(tv_unity_group_154 Database_site
-    database/site/src/site_contours_settings.cpp
-    database/site/src/site_points_draw.cpp
-    database/site/src/site_points_export.cpp
-    database/site/src/site_points_plot.cpp
-    database/site/src/site_polylines_export.cpp
-    database/site/src/site_polylines_plot.cpp
-    database/site/src/site_quick_contours_settings.cpp
-    database/site/src/site_reference_index.cpp)
+    database/site/src/site_pipe_dbs.cpp)
 set(tv_unity_group_155 Database_site
     database/site/src/site_grid.cpp
-    database/site/src/site_quick_contours_plot.cpp
-    database/site/src/site_quick_contours_walk.cpp
-    database/site/src/site_road_file_report.cpp
+    database/site/src/site_lines.cpp
+    database/site/src/site_points_plot.cpp
+    database/site/src/site_polylines_plot.cpp
+    database/site/src/site_road_details_read.cpp
     database/site/src/site_roads_banks.cpp
     database/site/src/site_roads_each.cpp
-    database/site/src/site_roads_lines.cpp
-    database/site/src/site_roads_plot.cpp)
+    database/site/src/site_roads_marks_plot.cpp)
 set(tv_unity_group_156 Database_site
+    database/site/src/site_pipe_draw.cpp
+    database/site/src/site_points_export.cpp
+    database/site/src/site_points_settings.cpp
+    database/site/src/site_polylines_export.cpp
     database/site/src/site_quick_contours.cpp
     database/site/src/site_quick_contours_export.cpp
+    database/site/src/site_quick_contours_settings.cpp
+    database/site/src/site_quick_contours_walk.cpp)
+set(tv_unity_group_157 Database_site
+    database/site/src/site_pipe_label.cpp
     database/site/src/site_quick_contours_kept.cpp
+    database/site/src/site_reference_index.cpp
     database/site/src/site_roads_view_cache.cpp
     database/site/src/site_segment_window.cpp
     database/site/src/site_shade_bands.cpp
     database/site/src/site_shade_joins.cpp
     database/site/src/site_shade_limits.cpp)
-set(tv_unity_group_157 Database_site
-    database/site/src/site_quick_polygons.cpp
-    database/site/src/site_roads_marks.cpp
-    database/site/src/site_shade_triangles.cpp
-    database/site/src/site_string_settings.cpp
-    database/site/src/site_strings_family.cpp
-    database/site/src/site_strings_plot.cpp)
 set(tv_unity_group_158 Database_site
-    database/site/src/site_road_details.cpp
-    database/site/src/site_road_details_label.cpp
+    database/site/src/site_quick_contours_plot.cpp
     database/site/src/site_roads_export.cpp
+    database/site/src/site_roads_lines.cpp
     database/site/src/site_shade_height.cpp
     database/site/src/site_shade_output.cpp
     database/site/src/site_shade_run.cpp
-    database/site/src/site_string_labels.cpp
-    database/site/src/site_string_plot.cpp)
+    database/site/src/site_shade_triangles.cpp
+    database/site/src/site_string_labels.cpp)
 set(tv_unity_group_159 Database_site
-    database/site/src/site_roads_marks_export.cpp
+    database/site/src/site_quick_polygons.cpp
+    database/site/src/site_roads_marks.cpp
+    database/site/src/site_roads_plot.cpp
     database/site/src/site_shade_slope.cpp
-    database/site/src/site_text_size.cpp)
+    database/site/src/site_string_plot.cpp
+    database/site/src/site_string_settings.cpp
+    database/site/src/site_strings_family.cpp
+    database/site/src/site_strings_plot.cpp)
 set(tv_unity_group_160 Database_site
-    database/site/src/site_roads_marks_plot.cpp
-    database/site/src/site_string_bank.cpp)
+    database/site/src/site_road_details.cpp
+    database/site/src/site_text_size.cpp)
 set(tv_unity_group_161 Database_site
-    database/site/src/site_roads_settings.cpp
+    database/site/src/site_road_file_report.cpp
     database/site/src/site_roads_view.cpp)
-set(tv_unity_group_162 Database_strings
+set(tv_unity_group_162 Database_site
+    database/site/src/site_roads_settings.cpp
+    database/site/src/site_shade_points.cpp)
+set(tv_unity_group_163 Database_strings
     database/strings/src/block_cache.cpp
     database/strings/src/cross_section_from_strings.cpp
     database/strings/src/derived_strings_match.cpp
     database/strings/src/derived_strings_offset.cpp
     database/strings/src/derived_strings_recalc.cpp
     database/strings/src/file_header_io.cpp
-    database/strings/src/held_writes.cpp
-    database/strings/src/open_strings_file.cpp)
-set(tv_unity_group_163 Database_strings
+    database/strings/src/file_view.cpp
+    database/strings/src/held_writes.cpp)
+set(tv_unity_group_164 Database_strings
     database/strings/src/derived_vertices.cpp
     database/strings/src/multi_strings_dlg.cpp
+    database/strings/src/open_strings_file.cpp
     database/strings/src/plot_settings.cpp
     database/strings/src/relative_points.cpp
     database/strings/src/road_strings.cpp
     database/strings/src/section_cuts.cpp
-    database/strings/src/section_grades.cpp
-    database/strings/src/section_points.cpp)
-set(tv_unity_group_164 Database_strings
+    database/strings/src/section_grades.cpp)
+set(tv_unity_group_165 Database_strings
     database/strings/src/road_string_hooks.cpp
+    database/strings/src/section_points.cpp
     database/strings/src/selected_flags.cpp
     database/strings/src/string_edits_range.cpp
     database/strings/src/string_edits_rescale.cpp
     database/strings/src/string_family.cpp
     database/strings/src/string_records.cpp
-    database/strings/src/string_rename.cpp
-    database/strings/src/string_search.cpp)
-set(tv_unity_group_165 Database_strings
+    database/strings/src/string_rename.cpp)
+set(tv_unity_group_166 Database_strings
     database/strings/src/string_edits_gaps.cpp
     database/strings/src/string_highlight.cpp
     database/strings/src/string_name_taken.cpp
     database/strings/src/string_picking.cpp
+    database/strings/src/string_search.cpp
     database/strings/src/string_selection.cpp
     database/strings/src/string_side.cpp
-    database/strings/src/terrain_strings_box.cpp
-    database/strings/src/terrain_strings_file.cpp)
-set(tv_unity_group_166 Database_strings
+    database/strings/src/strings_header_write.cpp)
+set(tv_unity_group_167 Database_strings
     database/strings/src/strings_delete.cpp
     database/strings/src/strings_engine.cpp
     database/strings/src/strings_family.cpp
     database/strings/src/strings_file_header_fields.cpp
     database/strings/src/strings_file_names.cpp
-    database/strings/src/strings_header_write.cpp
+    database/strings/src/strings_vertices_write.cpp
+    database/strings/src/terrain_strings_file.cpp
+    database/strings/src/vertex_bearing.cpp)
+set(tv_unity_group_168 Database_strings
     database/strings/src/strings_vertices_read.cpp
-    database/strings/src/strings_vertices_write.cpp)
-set(tv_unity_group_167 Database_strings
-    database/strings/src/vertex_bearing.cpp
     database/strings/src/vertex_ele.cpp
     database/strings/src/vertex_ele_points.cpp
     database/strings/src/vertex_positions.cpp
@@ -1198,7 +1197,7 @@ set(tv_unity_group_167 Database_strings
     database/strings/src/vertex_spike.cpp
     database/strings/src/work_string.cpp
     database/strings/src/xsection.cpp)
-set(tv_unity_group_168 Mosaix_objects
+set(tv_unity_group_169 Mosaix_objects
     mosaix/src/byte_size.cpp
     mosaix/src/debug_log.cpp
     mosaix/src/mosaix_api.cpp
@@ -1206,16 +1205,16 @@ set(tv_unity_group_168 Mosaix_objects
     mosaix/src/tile_display.cpp
     mosaix/src/tile_file.cpp
     mosaix/src/tile_geometry.cpp)
-set(tv_unity_group_169 Output
+set(tv_unity_group_170 Output
     output/src/output_app.cpp
     output/src/output_wnd.cpp
     output/src/output_wnd_print.cpp
     output/src/output_wnd_screen.cpp
     output/src/page_heading.cpp)
-set(tv_unity_group_170 Output
+set(tv_unity_group_171 Output
     output/src/print_manager.cpp
     output/src/report_lines.cpp)
-set(tv_unity_group_171 Pipes
+set(tv_unity_group_172 Pipes
     app/pipes/src/add_pipe_db_dlg.cpp
     app/pipes/src/check_grid_clash.cpp
     app/pipes/src/check_grid_cover.cpp
@@ -1224,148 +1223,143 @@ set(tv_unity_group_171 Pipes
     app/pipes/src/cover_picture.cpp
     app/pipes/src/cover_pipe_height.cpp
     app/pipes/src/erf_update_rules.cpp)
-set(tv_unity_group_172 Pipes
-    app/pipes/src/check_grid.cpp
-    app/pipes/src/clash_sources.cpp
-    app/pipes/src/clashes_dlg_check.cpp
-    app/pipes/src/cover_check.cpp
-    app/pipes/src/fixed_list.cpp
-    app/pipes/src/marker_layer.cpp
-    app/pipes/src/network_update_for_erf_con_dlg.cpp
-    app/pipes/src/pipe_db_bar_list.cpp)
 set(tv_unity_group_173 Pipes
+    app/pipes/src/check_grid.cpp
     app/pipes/src/check_report.cpp
+    app/pipes/src/clash_sources.cpp
+    app/pipes/src/cover_report.cpp
+    app/pipes/src/marker_layer.cpp
+    app/pipes/src/pipe_db_spread_replacement.cpp)
+set(tv_unity_group_174 Pipes
     app/pipes/src/clashes_dlg.cpp
     app/pipes/src/cover_network.cpp
-    app/pipes/src/cover_report.cpp
-    app/pipes/src/pipe_db_spread_replacement.cpp
-    app/pipes/src/pipe_import_pages.cpp)
-set(tv_unity_group_174 Pipes
-    app/pipes/src/cover_dlg.cpp
-    app/pipes/src/erf_update.cpp)
-set(tv_unity_group_175 Pipes
-    app/pipes/src/pipe_db_spread.cpp
-    app/pipes/src/pipe_import_dlm_page.cpp
+    app/pipes/src/erf_update.cpp
+    app/pipes/src/fixed_list.cpp
     app/pipes/src/pipe_import_main.cpp
+    app/pipes/src/pipe_import_pages.cpp)
+set(tv_unity_group_175 Pipes
+    app/pipes/src/clashes_dlg_check.cpp
+    app/pipes/src/cover_check.cpp
+    app/pipes/src/pipe_db_bar_list.cpp)
+set(tv_unity_group_176 Pipes
+    app/pipes/src/network_update_for_erf_con_dlg.cpp
+    app/pipes/src/pipe_db_spread.cpp
     app/pipes/src/pipes_from_drawing.cpp
     app/pipes/src/pipes_from_drawing_texts.cpp)
-set(tv_unity_group_176 Pipes
+set(tv_unity_group_177 Pipes
     app/pipes/src/pipe_db_spread_open.cpp
     app/pipes/src/pipe_import_command.cpp)
-set(tv_unity_group_177 Pipes
+set(tv_unity_group_178 Pipes
     app/pipes/src/pipe_db_spread_rows.cpp
-    app/pipes/src/pipe_import_fix_page.cpp)
-set(tv_unity_group_178 Shell
+    app/pipes/src/pipes_from_drawing_dlg.cpp)
+set(tv_unity_group_179 Shell
     app/shell/src/about_box.cpp
     app/shell/src/about_credits.cpp
     app/shell/src/adv_edit.cpp
     app/shell/src/archive_dlg.cpp
     app/shell/src/button_bitmap.cpp
     app/shell/src/button_image_painter.cpp
+    app/shell/src/child_frame.cpp
+    app/shell/src/command_origin.cpp)
+set(tv_unity_group_180 Shell
     app/shell/src/cad_frame.cpp
-    app/shell/src/child_frame.cpp)
-set(tv_unity_group_179 Shell
-    app/shell/src/color_button.cpp
     app/shell/src/colour_toolbar.cpp
     app/shell/src/command_engine.cpp
-    app/shell/src/command_origin.cpp
+    app/shell/src/command_table.cpp
+    app/shell/src/command_table_map.cpp
+    app/shell/src/command_table_roads.cpp
+    app/shell/src/command_table_survey.cpp
+    app/shell/src/command_table_tools.cpp)
+set(tv_unity_group_181 Shell
+    app/shell/src/color_button.cpp
+    app/shell/src/command_table_water.cpp
     app/shell/src/crash_log.cpp
     app/shell/src/crash_readers.cpp
     app/shell/src/data_folder_setup.cpp
-    app/shell/src/legend_bar.cpp)
-set(tv_unity_group_180 Shell
-    app/shell/src/command_table.cpp
+    app/shell/src/machine_checks.cpp
+    app/shell/src/menu_accelerators.cpp
+    app/shell/src/menu_default.cpp)
+set(tv_unity_group_182 Shell
     app/shell/src/command_table_handlers.cpp
-    app/shell/src/command_table_map.cpp
     app/shell/src/command_table_networks.cpp
-    app/shell/src/command_table_roads.cpp
     app/shell/src/command_table_shell.cpp
-    app/shell/src/command_table_tools.cpp
-    app/shell/src/command_table_water.cpp)
-set(tv_unity_group_181 Shell
-    app/shell/src/command_table_survey.cpp
     app/shell/src/crash_report_offer.cpp
     app/shell/src/help_command.cpp
-    app/shell/src/ide_frame.cpp
-    app/shell/src/machine_checks.cpp
-    app/shell/src/main_frame_modes.cpp
-    app/shell/src/menu_default.cpp
-    app/shell/src/menu_file.cpp)
-set(tv_unity_group_182 Shell
+    app/shell/src/ide_toolbar_sets.cpp
+    app/shell/src/legend_bar.cpp
+    app/shell/src/main_frame_modes.cpp)
+set(tv_unity_group_183 Shell
     app/shell/src/crash_handler.cpp
+    app/shell/src/end_signals.cpp
     app/shell/src/load_menu_command.cpp
+    app/shell/src/menu_file.cpp
     app/shell/src/menu_readers.cpp
     app/shell/src/menu_tokens.cpp
     app/shell/src/mode_commands.cpp
-    app/shell/src/mode_table.cpp
-    app/shell/src/module_version.cpp
-    app/shell/src/modules_file.cpp)
-set(tv_unity_group_183 Shell
+    app/shell/src/mode_table.cpp)
+set(tv_unity_group_184 Shell
     app/shell/src/crash_sections.cpp
-    app/shell/src/ide_toolbar_sets.cpp
+    app/shell/src/menu_files.cpp
+    app/shell/src/menu_recent.cpp
+    app/shell/src/module_version.cpp
+    app/shell/src/modules_file.cpp
     app/shell/src/new_bitmap_button.cpp
     app/shell/src/option_page.cpp
-    app/shell/src/option_pages_general.cpp
-    app/shell/src/options_sheet.cpp
-    app/shell/src/pellam_status_bar.cpp
-    app/shell/src/pm_toolbar_list.cpp)
-set(tv_unity_group_184 Shell
+    app/shell/src/option_pages_general.cpp)
+set(tv_unity_group_185 Shell
+    app/shell/src/ide_frame.cpp
     app/shell/src/main_frame.cpp
     app/shell/src/main_frame_close.cpp
     app/shell/src/main_frame_messages.cpp
     app/shell/src/main_frame_windows.cpp
-    app/shell/src/menu_accelerators.cpp
-    app/shell/src/menu_files.cpp
-    app/shell/src/menu_recent.cpp
-    app/shell/src/pm_toolbar.cpp)
-set(tv_unity_group_185 Shell
-    app/shell/src/main_frame_create.cpp
-    app/shell/src/output_bar.cpp
-    app/shell/src/output_commands.cpp
+    app/shell/src/pm_toolbar.cpp
     app/shell/src/project_archive.cpp
-    app/shell/src/project_archive_command.cpp
-    app/shell/src/project_close.cpp
-    app/shell/src/project_commands.cpp
-    app/shell/src/project_dlg.cpp)
+    app/shell/src/project_archive_command.cpp)
 set(tv_unity_group_186 Shell
-    app/shell/src/odbc_data_source.cpp
+    app/shell/src/main_frame_create.cpp
+    app/shell/src/pellam_status_bar.cpp
+    app/shell/src/road_frame_texts.cpp
+    app/shell/src/shell_host.cpp
+    app/shell/src/tab_ctrl_ex.cpp
+    app/shell/src/transparent_bitmap.cpp
     app/shell/src/unique_files.cpp
     app/shell/src/zip_archive.cpp)
 set(tv_unity_group_187 Shell
     app/shell/src/option_pages_roads.cpp
+    app/shell/src/options_sheet.cpp
+    app/shell/src/pm_toolbar_list.cpp
     app/shell/src/project_archiver.cpp
     app/shell/src/project_file.cpp
     app/shell/src/prompt_bar.cpp
-    app/shell/src/road_frame_texts.cpp
     app/shell/src/shell_bitmaps.cpp
-    app/shell/src/shell_helpers.cpp
-    app/shell/src/shell_host.cpp)
+    app/shell/src/shell_helpers.cpp)
 set(tv_unity_group_188 Shell
     app/shell/src/option_pages_terrain.cpp
     app/shell/src/proj_coords_dlg.cpp
     app/shell/src/splash_picture.cpp
     app/shell/src/splash_wnd.cpp
-    app/shell/src/tab_ctrl_ex.cpp
     app/shell/src/toolbar_loading.cpp
     app/shell/src/toolbar_placement.cpp
-    app/shell/src/toolbar_showing.cpp)
+    app/shell/src/toolbar_showing.cpp
+    app/shell/src/tree_property_sheet.cpp)
 set(tv_unity_group_189 Shell
     app/shell/src/option_settings.cpp
     app/shell/src/toolbar_section.cpp
-    app/shell/src/transparent_bitmap.cpp
-    app/shell/src/tree_property_sheet.cpp
     app/shell/src/ver_check_dlg.cpp
     app/shell/src/version_check.cpp
     app/shell/src/version_compare.cpp
     app/shell/src/window_placement.cpp)
 set(tv_unity_group_190 Shell
-    app/shell/src/project_dialog_commands.cpp
-    app/shell/src/project_dlg_ok.cpp
-    app/shell/src/terrain_commands.cpp)
-set(tv_unity_group_191 Shell
-    app/shell/src/project_open.cpp
-    app/shell/src/project_support.cpp
+    app/shell/src/output_bar.cpp
+    app/shell/src/output_commands.cpp
     app/shell/src/terravane_app.cpp)
+set(tv_unity_group_191 Shell
+    app/shell/src/project_close.cpp
+    app/shell/src/project_commands.cpp
+    app/shell/src/project_dlg.cpp
+    app/shell/src/project_dlg_ok.cpp
+    app/shell/src/project_support.cpp
+    app/shell/src/terrain_commands.cpp)
 set(tv_unity_group_192 Spread
     spread/src/numeric_format.cpp
     spread/src/spread_api.cpp
@@ -1379,142 +1373,346 @@ set(tv_unity_group_193 Terrain_analysis
     terrain/analysis/src/area_vol_detail_dlg.cpp
     terrain/analysis/src/bend_heights.cpp
     terrain/analysis/src/bend_points_chain.cpp
-    terrain/analysis/src/bend_points_chainages.cpp)
-set(tv_unity_group_194 Terrain_editing
+    terrain/analysis/src/bend_points_chainages.cpp
+    terrain/analysis/src/bend_points_fast_hook.cpp
+    terrain/analysis/src/bend_points_temporary.cpp
+    terrain/analysis/src/bend_table.cpp
+    terrain/analysis/src/cross_section_line.cpp)
+set(tv_unity_group_194 Terrain_analysis
+    terrain/analysis/src/contour_tracking.cpp
+    terrain/analysis/src/cross_fast.cpp
+    terrain/analysis/src/cross_translate.cpp
+    terrain/analysis/src/cross_translate_lines.cpp
+    terrain/analysis/src/cross_translate_points.cpp
+    terrain/analysis/src/drainage_accumulation.cpp
+    terrain/analysis/src/drainage_catchment.cpp
+    terrain/analysis/src/drainage_grid.cpp)
+set(tv_unity_group_195 Terrain_analysis
+    terrain/analysis/src/cross_extract.cpp
+    terrain/analysis/src/cross_section_view.cpp
+    terrain/analysis/src/drainage_grid_load.cpp
+    terrain/analysis/src/drainage_network_command.cpp
+    terrain/analysis/src/drainage_settings.cpp
+    terrain/analysis/src/drainage_table.cpp
+    terrain/analysis/src/elevation_track_command.cpp
+    terrain/analysis/src/grade_line_dlg.cpp)
+set(tv_unity_group_196 Terrain_analysis
+    terrain/analysis/src/drainage_flow_dir_command.cpp
+    terrain/analysis/src/dtm_contour_dlg.cpp
+    terrain/analysis/src/grid_contour_command.cpp
+    terrain/analysis/src/grid_contour_read.cpp
+    terrain/analysis/src/grid_contour_sheets.cpp
+    terrain/analysis/src/grid_contour_trace.cpp
+    terrain/analysis/src/long_extract_commands.cpp
+    terrain/analysis/src/long_extract_road.cpp)
+set(tv_unity_group_197 Terrain_analysis
+    terrain/analysis/src/drainage_flow_dir_dlg.cpp
+    terrain/analysis/src/drainage_output_controls.cpp
+    terrain/analysis/src/settings_runner_sections.cpp)
+set(tv_unity_group_198 Terrain_analysis
+    terrain/analysis/src/drainage_net_dlg.cpp
+    terrain/analysis/src/road_placeholders.cpp
+    terrain/analysis/src/section_dialog_fields.cpp
+    terrain/analysis/src/section_frame.cpp)
+set(tv_unity_group_199 Terrain_analysis
+    terrain/analysis/src/elevation_track_dlg.cpp
+    terrain/analysis/src/surface_pass_lines.cpp
+    terrain/analysis/src/tin_contour_poly.cpp)
+set(tv_unity_group_200 Terrain_analysis
+    terrain/analysis/src/grid_contour_ascii.cpp
+    terrain/analysis/src/long_extract_output.cpp
+    terrain/analysis/src/slope_category_command.cpp)
+set(tv_unity_group_201 Terrain_analysis
+    terrain/analysis/src/isograde_command.cpp
+    terrain/analysis/src/long_extract_view.cpp
+    terrain/analysis/src/model_validation_command.cpp
+    terrain/analysis/src/water_outline_start.cpp)
+set(tv_unity_group_202 Terrain_analysis
+    terrain/analysis/src/line_contour_dlg.cpp
+    terrain/analysis/src/line_of_sight_command.cpp
+    terrain/analysis/src/road_cursor.cpp
+    terrain/analysis/src/section_dialog_runners.cpp
+    terrain/analysis/src/terrace_settings_dlg.cpp)
+set(tv_unity_group_203 Terrain_analysis
+    terrain/analysis/src/long_extract_driver.cpp
+    terrain/analysis/src/long_section_bend_point_dlg.cpp)
+set(tv_unity_group_204 Terrain_analysis
+    terrain/analysis/src/long_section_dlg.cpp
+    terrain/analysis/src/slope_categories.cpp
+    terrain/analysis/src/surface_pass.cpp
+    terrain/analysis/src/tin_contour_fences.cpp)
+set(tv_unity_group_205 Terrain_analysis
+    terrain/analysis/src/tin_contour_command.cpp
+    terrain/analysis/src/tin_contour_points.cpp)
+set(tv_unity_group_206 Terrain_analysis
+    terrain/analysis/src/tin_contour_track.cpp
+    terrain/analysis/src/water_outline.cpp)
+set(tv_unity_group_207 Terrain_editing
     terrain/editing/src/auto_interp_dlg.cpp
     terrain/editing/src/break_lines_crossings.cpp
     terrain/editing/src/break_lines_geometry.cpp
     terrain/editing/src/break_lines_remove_all.cpp
-    terrain/editing/src/break_lines_walk.cpp)
-set(tv_unity_group_195 Terrain_editing
+    terrain/editing/src/break_lines_walk.cpp
+    terrain/editing/src/coordinate_calc_geometry.cpp
+    terrain/editing/src/fence_save.cpp
+    terrain/editing/src/point_edit_plane.cpp)
+set(tv_unity_group_208 Terrain_editing
+    terrain/editing/src/auto_line_command.cpp
     terrain/editing/src/auto_line_dlg.cpp
+    terrain/editing/src/auto_line_settings.cpp
     terrain/editing/src/break_lines_convert.cpp
-    terrain/editing/src/break_lines_kind.cpp)
-set(tv_unity_group_196 Terrain_editing
-    terrain/editing/src/auto_suffix_dlg.cpp
+    terrain/editing/src/break_lines_kind.cpp
     terrain/editing/src/cad_layer_names.cpp
     terrain/editing/src/cad_lines_to_dtm.cpp
-    terrain/editing/src/coordinate_calc_dialog.cpp
-    terrain/editing/src/coordinate_calc_geometry.cpp
-    terrain/editing/src/coordinate_calc_hook.cpp
+    terrain/editing/src/coordinate_calc_dialog.cpp)
+set(tv_unity_group_209 Terrain_editing
+    terrain/editing/src/auto_line_passes.cpp
+    terrain/editing/src/auto_line_points.cpp
+    terrain/editing/src/auto_suffix_dlg.cpp
     terrain/editing/src/coordinate_calc_intersection.cpp
-    terrain/editing/src/coordinate_calc_new_point.cpp)
-set(tv_unity_group_197 Terrain_terraces
-    terrain/terraces/src/bank_adjust_details_dlg.cpp)
-set(tv_unity_group_198 Terrain_terraces
-    terrain/terraces/src/bank_fixed_slope_dlg.cpp)
-set(tv_unity_group_199 Terrain_volumes
-    terrain/volumes/src/bank_interval_dlg.cpp)
-set(tv_unity_group_200 Terrain_terraces
-    terrain/terraces/src/bank_surface_details_dlg.cpp)
-set(tv_unity_group_201 Terrain_editing
+    terrain/editing/src/coordinate_calc_new_point.cpp
+    terrain/editing/src/coordinate_calc_polar.cpp
+    terrain/editing/src/coordinate_calc_report.cpp
+    terrain/editing/src/fence_commands.cpp)
+set(tv_unity_group_210 Terrain_editing
     terrain/editing/src/break_lines_add.cpp
     terrain/editing/src/cad_lines_to_dtm_dlg.cpp
+    terrain/editing/src/coordinate_calc_join.cpp
     terrain/editing/src/point_edit_fields.cpp
-    terrain/editing/src/point_edit_plane.cpp)
-set(tv_unity_group_202 Terrain_editing
-    terrain/editing/src/break_lines_remove.cpp
-    terrain/editing/src/name_suffix.cpp
+    terrain/editing/src/point_grid_counts.cpp
     terrain/editing/src/point_grid_debug.cpp
-    terrain/editing/src/point_grid_geometry.cpp
     terrain/editing/src/point_identify_bank_names.cpp
     terrain/editing/src/point_identify_state.cpp)
-set(tv_unity_group_203 Terrain_strings
-    terrain/strings/src/conv_str_dtm_dlg.cpp)
-set(tv_unity_group_204 Terrain_analysis
-    terrain/analysis/src/cross_translate.cpp)
-set(tv_unity_group_205 Terrain_volumes
-    terrain/volumes/src/dam_volume_settings.cpp
-    terrain/volumes/src/dam_volumes_dlg.cpp)
-set(tv_unity_group_206 Terrain_model
+set(tv_unity_group_211 Terrain_editing
+    terrain/editing/src/break_lines_remove.cpp
+    terrain/editing/src/point_grid_dlg.cpp
+    terrain/editing/src/point_grid_geometry.cpp)
+set(tv_unity_group_212 Terrain_editing
+    terrain/editing/src/coordinate_calc_hook.cpp
+    terrain/editing/src/coordinate_calc_midpoint.cpp
+    terrain/editing/src/fence_display.cpp
+    terrain/editing/src/locate_pnt_dlg.cpp
+    terrain/editing/src/point_edit_delete.cpp
+    terrain/editing/src/point_grid_command.cpp
+    terrain/editing/src/point_identify_bank_marking.cpp
+    terrain/editing/src/point_proposal_store.cpp)
+set(tv_unity_group_213 Terrain_editing
+    terrain/editing/src/coordinate_calc_parallel.cpp
+    terrain/editing/src/fence_polyfence.cpp
+    terrain/editing/src/point_edit_interpolate.cpp
+    terrain/editing/src/point_grid_generate.cpp
+    terrain/editing/src/poly_to_dtm_settings.cpp
+    terrain/editing/src/polygon_commands.cpp
+    terrain/editing/src/tache_ray_command.cpp
+    terrain/editing/src/tache_ray_redraw.cpp)
+set(tv_unity_group_214 Terrain_editing
+    terrain/editing/src/coordinate_calc_resection.cpp
+    terrain/editing/src/parallel_detail_dlg.cpp
+    terrain/editing/src/point_edit_edit.cpp
+    terrain/editing/src/poly_to_dtm_bulge_debug.cpp
+    terrain/editing/src/poly_to_dtm_convert.cpp
+    terrain/editing/src/poly_to_dtm_fields.cpp
+    terrain/editing/src/poly_to_dtm_hook.cpp
+    terrain/editing/src/polygon_clip.cpp)
+set(tv_unity_group_215 Terrain_editing
+    terrain/editing/src/edit_point_dlg.cpp
+    terrain/editing/src/point_identify_locate.cpp
+    terrain/editing/src/point_identify_report.cpp
+    terrain/editing/src/point_report_line.cpp)
+set(tv_unity_group_216 Terrain_editing
+    terrain/editing/src/fence_dlg.cpp
+    terrain/editing/src/fence_sections.cpp
+    terrain/editing/src/name_suffix.cpp
+    terrain/editing/src/poly_to_dtm_geometry.cpp)
+set(tv_unity_group_217 Terrain_editing
+    terrain/editing/src/insert_point_dlg.cpp
+    terrain/editing/src/point_identify_banks.cpp
+    terrain/editing/src/poly_to_dtm_commands.cpp)
+set(tv_unity_group_218 Terrain_editing
+    terrain/editing/src/point_edit_insert.cpp
+    terrain/editing/src/point_identify_bank_polygon.cpp)
+set(tv_unity_group_219 Terrain_editing
+    terrain/editing/src/point_edit_move.cpp
+    terrain/editing/src/point_identify_id.cpp
+    terrain/editing/src/polar_detail_dlg.cpp
+    terrain/editing/src/polygon_copy.cpp)
+set(tv_unity_group_220 Terrain_editing
+    terrain/editing/src/point_identify_suffix.cpp
+    terrain/editing/src/poly_clip_dlg.cpp
+    terrain/editing/src/poly_to_dtm_crossing.cpp)
+set(tv_unity_group_221 Terrain_model
+    terrain/model/src/damaged_file_message.cpp
     terrain/model/src/database_dlg.cpp
     terrain/model/src/dialog_raise_controls.cpp
     terrain/model/src/dialog_tool_tips.cpp
+    terrain/model/src/rebuild_constants.cpp
+    terrain/model/src/rebuild_header.cpp
     terrain/model/src/rescale_layout.cpp
-    terrain/model/src/rescale_work_file.cpp)
-set(tv_unity_group_207 Terrain_analysis
-    terrain/analysis/src/drainage_flow_dir_dlg.cpp)
-set(tv_unity_group_208 Terrain_analysis
-    terrain/analysis/src/drainage_net_dlg.cpp
-    terrain/analysis/src/section_dialog_fields.cpp
-    terrain/analysis/src/section_frame.cpp)
-set(tv_unity_group_209 Terrain_analysis
-    terrain/analysis/src/dtm_contour_dlg.cpp)
-set(tv_unity_group_210 Terrain_volumes
-    terrain/volumes/src/dtm_volume_dlg.cpp
-    terrain/volumes/src/grid_volume_wizard_pictures.cpp)
-set(tv_unity_group_211 Terrain_model
-    terrain/model/src/dxf_export_dlg.cpp)
-set(tv_unity_group_212 Terrain_model
-    terrain/model/src/dxf_layer_dlg.cpp
-    terrain/model/src/strings_family_file.cpp)
-set(tv_unity_group_213 Terrain_editing
-    terrain/editing/src/edit_point_dlg.cpp)
-set(tv_unity_group_214 Terrain_analysis
-    terrain/analysis/src/elevation_track_dlg.cpp)
-set(tv_unity_group_215 Terrain_editing
-    terrain/editing/src/fence_dlg.cpp)
-set(tv_unity_group_216 Terrain_analysis
-    terrain/analysis/src/grade_line_dlg.cpp
-    terrain/analysis/src/long_extract_driver.cpp
-    terrain/analysis/src/long_extract_road.cpp)
-set(tv_unity_group_217 Terrain_analysis
-    terrain/analysis/src/grid_contour_ascii.cpp)
-set(tv_unity_group_218 Terrain_volumes
-    terrain/volumes/src/grid_volume_wizard_finished.cpp
-    terrain/volumes/src/polygon_volume_sections.cpp)
-set(tv_unity_group_219 Terrain_volumes
-    terrain/volumes/src/grid_volume_wizard_interval.cpp)
-set(tv_unity_group_220 Terrain_volumes
-    terrain/volumes/src/grid_volume_wizard_kind.cpp)
-set(tv_unity_group_221 Terrain_volumes
-    terrain/volumes/src/grid_volume_wizard_search.cpp)
-set(tv_unity_group_222 Terrain_volumes
-    terrain/volumes/src/grid_volume_wizard_surfaces.cpp)
-set(tv_unity_group_223 Terrain_analysis
-    terrain/analysis/src/isograde_command.cpp
-    terrain/analysis/src/model_validation_command.cpp)
-set(tv_unity_group_224 Terrain_analysis
-    terrain/analysis/src/line_contour_dlg.cpp)
-set(tv_unity_group_225 Terrain_model
-    terrain/model/src/lo_detail_dlg.cpp
+    terrain/model/src/rescale_record.cpp)
+set(tv_unity_group_222 Terrain_model
+    terrain/model/src/database_stats.cpp
+    terrain/model/src/line_zoom.cpp
+    terrain/model/src/point_edit_frame.cpp
+    terrain/model/src/rebuild_command.cpp
+    terrain/model/src/rebuild_salvage.cpp
+    terrain/model/src/rescale_work_file.cpp
+    terrain/model/src/terrain_app.cpp
+    terrain/model/src/terrain_clear_bounds.cpp)
+set(tv_unity_group_223 Terrain_model
+    terrain/model/src/dxf_export_dlg.cpp
+    terrain/model/src/pump_messages.cpp
+    terrain/model/src/rescale_strings.cpp
+    terrain/model/src/strings_family_file.cpp
     terrain/model/src/terrain_dxf_header.cpp
-    terrain/model/src/triangulate_duplicates.cpp
-    terrain/model/src/triangulate_edges.cpp)
-set(tv_unity_group_226 Terrain_editing
-    terrain/editing/src/locate_pnt_dlg.cpp)
-set(tv_unity_group_227 Terrain_analysis
-    terrain/analysis/src/long_section_bend_point_dlg.cpp)
-set(tv_unity_group_228 Terrain_analysis
-    terrain/analysis/src/long_section_chainage_dlg.cpp)
-set(tv_unity_group_229 Terrain_analysis
-    terrain/analysis/src/long_section_dlg.cpp
-    terrain/analysis/src/tin_contour_fences.cpp)
-set(tv_unity_group_230 Terrain_analysis
-    terrain/analysis/src/los_detail_dlg.cpp
-    terrain/analysis/src/water_outline_start.cpp)
-set(tv_unity_group_231 Terrain_editing
-    terrain/editing/src/point_identify_bank_polygon.cpp
-    terrain/editing/src/polygon_area.cpp)
-set(tv_unity_group_232 Terrain_editing
-    terrain/editing/src/polygon_input.cpp)
-set(tv_unity_group_233 Terrain_model
-    terrain/model/src/question_dlg.cpp)
+    terrain/model/src/terrain_family_settings.cpp
+    terrain/model/src/terrain_files.cpp
+    terrain/model/src/triangulate_duplicates.cpp)
+set(tv_unity_group_224 Terrain_model
+    terrain/model/src/dxf_layer_dlg.cpp
+    terrain/model/src/rescale_restore.cpp
+    terrain/model/src/triangulate_edges.cpp
+    terrain/model/src/triangulate_points.cpp
+    terrain/model/src/triangulate_progress.cpp
+    terrain/model/src/view_window.cpp)
+set(tv_unity_group_225 Terrain_model
+    terrain/model/src/rebuild_restore_file.cpp
+    terrain/model/src/rescale_command.cpp
+    terrain/model/src/terrain_dxf_export.cpp
+    terrain/model/src/terrain_families.cpp
+    terrain/model/src/terrain_family_model.cpp
+    terrain/model/src/terrain_family_sections.cpp
+    terrain/model/src/terrain_toggles.cpp
+    terrain/model/src/triangulate_command.cpp)
+set(tv_unity_group_226 Terrain_model
+    terrain/model/src/rescale_cross_reference.cpp
+    terrain/model/src/triangulate_perimeter.cpp
+    terrain/model/src/triangulate_run.cpp)
+set(tv_unity_group_227 Terrain_strings
+    terrain/strings/src/bank_directions.cpp
+    terrain/strings/src/bend_points_string.cpp
+    terrain/strings/src/bend_points_string_hook.cpp
+    terrain/strings/src/conv_str_dtm_dlg.cpp
+    terrain/strings/src/fixed_banks.cpp
+    terrain/strings/src/string_arc_geometry.cpp
+    terrain/strings/src/string_child_create.cpp
+    terrain/strings/src/string_child_name.cpp)
+set(tv_unity_group_228 Terrain_strings
+    terrain/strings/src/settings_runner_string_query.cpp
+    terrain/strings/src/settings_runner_strings.cpp
+    terrain/strings/src/string_densify.cpp
+    terrain/strings/src/string_ls_settings.cpp
+    terrain/strings/src/string_normals.cpp
+    terrain/strings/src/string_range.cpp
+    terrain/strings/src/strings_chain.cpp
+    terrain/strings/src/strings_edit_state.cpp)
+set(tv_unity_group_229 Terrain_strings
+    terrain/strings/src/string_arc_fit.cpp
+    terrain/strings/src/string_chainage_child.cpp
+    terrain/strings/src/string_copy.cpp
+    terrain/strings/src/string_cross_wnd.cpp
+    terrain/strings/src/string_family_upkeep.cpp
+    terrain/strings/src/string_horizontal_curve.cpp
+    terrain/strings/src/string_offsets.cpp
+    terrain/strings/src/string_range_select.cpp)
+set(tv_unity_group_230 Terrain_strings
+    terrain/strings/src/string_child_dlg.cpp
+    terrain/strings/src/string_crossfall.cpp
+    terrain/strings/src/string_horizontal_edit.cpp
+    terrain/strings/src/string_ls_graph_view.cpp
+    terrain/strings/src/string_polyline.cpp
+    terrain/strings/src/string_range_offsets.cpp
+    terrain/strings/src/string_reheight.cpp
+    terrain/strings/src/string_route_store.cpp)
+set(tv_unity_group_231 Terrain_strings
+    terrain/strings/src/string_copy_dlg.cpp
+    terrain/strings/src/string_routes_click.cpp
+    terrain/strings/src/string_vertex_picks.cpp
+    terrain/strings/src/string_vertex_utils.cpp
+    terrain/strings/src/string_vertical_range.cpp
+    terrain/strings/src/string_view.cpp
+    terrain/strings/src/strings_commands.cpp
+    terrain/strings/src/strings_family_update.cpp)
+set(tv_unity_group_232 Terrain_strings
+    terrain/strings/src/string_define_dlg.cpp
+    terrain/strings/src/string_routes_elements.cpp
+    terrain/strings/src/string_vertex_insert.cpp
+    terrain/strings/src/string_vertical_curve.cpp)
+set(tv_unity_group_233 Terrain_strings
+    terrain/strings/src/string_delete_dlg.cpp
+    terrain/strings/src/string_vertex_delete.cpp
+    terrain/strings/src/string_vertex_move.cpp
+    terrain/strings/src/strings_frame.cpp
+    terrain/strings/src/strings_vertices.cpp)
 set(tv_unity_group_234 Terrain_strings
-    terrain/strings/src/string_ls_print.cpp)
-set(tv_unity_group_235 Terrain_analysis
-    terrain/analysis/src/surface_pass.cpp
-    terrain/analysis/src/tin_contour_track.cpp
-    terrain/analysis/src/water_outline.cpp)
-set(tv_unity_group_236 Terrain_view3d
+    terrain/strings/src/string_drag.cpp
+    terrain/strings/src/string_vertex_edit.cpp
+    terrain/strings/src/strings_to_dtm.cpp)
+set(tv_unity_group_235 Terrain_strings
+    terrain/strings/src/string_edit_vertex_dlg.cpp
+    terrain/strings/src/string_ls_frame.cpp)
+set(tv_unity_group_236 Terrain_strings
+    terrain/strings/src/string_ls_bars.cpp
+    terrain/strings/src/string_ls_graph_tools.cpp
+    terrain/strings/src/string_ls_ground.cpp
+    terrain/strings/src/string_ls_run.cpp
+    terrain/strings/src/string_ls_status.cpp
+    terrain/strings/src/string_ls_text_view.cpp
+    terrain/strings/src/string_ls_view_ops.cpp)
+set(tv_unity_group_237 Terrain_strings
+    terrain/strings/src/string_range_choice_dlg.cpp
+    terrain/strings/src/strings_hook.cpp)
+set(tv_unity_group_238 Terrain_terraces
+    terrain/terraces/src/bank_adjust_details_dlg.cpp
+    terrain/terraces/src/settings_runner_banks.cpp
+    terrain/terraces/src/terrace_bank_section.cpp
+    terrain/terraces/src/terrace_bank_top.cpp
+    terrain/terraces/src/terrace_bank_writer.cpp
+    terrain/terraces/src/terrace_commands.cpp
+    terrain/terraces/src/terrace_dialog_runners.cpp
+    terrain/terraces/src/terrace_drag.cpp)
+set(tv_unity_group_239 Terrain_terraces
+    terrain/terraces/src/bank_fixed_slope_dlg.cpp
+    terrain/terraces/src/terrace_bank_removal.cpp
+    terrain/terraces/src/terrace_kept_sections.cpp
+    terrain/terraces/src/terrace_perimeter_polygon.cpp
+    terrain/terraces/src/terrace_shared.cpp
+    terrain/terraces/src/terrace_volume.cpp
+    terrain/terraces/src/terrace_volume_report.cpp
+    terrain/terraces/src/terrain_family_earthworks.cpp)
+set(tv_unity_group_240 Terrain_terraces
+    terrain/terraces/src/bank_surface_details_dlg.cpp
+    terrain/terraces/src/terrace_banks.cpp
+    terrain/terraces/src/terrace_marked_points.cpp
+    terrain/terraces/src/terrace_perimeter_command.cpp)
+set(tv_unity_group_241 Terrain_terraces
+    terrain/terraces/src/terrace_bank_skipped_report.cpp
+    terrain/terraces/src/terrace_level_optimisation.cpp)
+set(tv_unity_group_242 Terrain_terraces
+    terrain/terraces/src/terrace_base_dlg.cpp
+    terrain/terraces/src/terrace_run.cpp)
+set(tv_unity_group_243 Terrain_tin
+    terrain/tin/src/tin_edges.cpp
+    terrain/tin/src/tin_insert.cpp
+    terrain/tin/src/tin_legalize.cpp
+    terrain/tin/src/tin_lines.cpp
+    terrain/tin/src/tin_locate.cpp
+    terrain/tin/src/tin_location_hints.cpp
+    terrain/tin/src/tin_mesh.cpp
+    terrain/tin/src/tin_pool.cpp)
+set(tv_unity_group_244 Terrain_tin
+    terrain/tin/src/tin_predicates.cpp
+    terrain/tin/src/tin_records.cpp
+    terrain/tin/src/tin_retriangulate.cpp)
+set(tv_unity_group_245 Terrain_view3d
     terrain/view3d/src/bitmap_size_dlg.cpp
     terrain/view3d/src/fly_file.cpp
     terrain/view3d/src/gl_error_report.cpp
     terrain/view3d/src/gl_palette.cpp
     terrain/view3d/src/hsv_to_rgb.cpp
     terrain/view3d/src/imaging_error_text.cpp
-    terrain/view3d/src/lighting_page.cpp)
-set(tv_unity_group_237 Terrain_view3d
+    terrain/view3d/src/lighting_page.cpp
+    terrain/view3d/src/material_page.cpp)
+set(tv_unity_group_246 Terrain_view3d
     terrain/view3d/src/fly_height_dlg.cpp
     terrain/view3d/src/fly_path_command.cpp
     terrain/view3d/src/fly_path_frames.cpp
@@ -1522,8 +1720,17 @@ set(tv_unity_group_237 Terrain_view3d
     terrain/view3d/src/fly_path_pick.cpp
     terrain/view3d/src/fly_path_target.cpp
     terrain/view3d/src/fly_path_write.cpp
-    terrain/view3d/src/material_page.cpp)
-set(tv_unity_group_238 Terrain_view3d
+    terrain/view3d/src/output_page.cpp)
+set(tv_unity_group_247 Terrain_view3d
+    terrain/view3d/src/fly_path_road.cpp
+    terrain/view3d/src/plot3d_command.cpp
+    terrain/view3d/src/plot3d_dlg.cpp
+    terrain/view3d/src/plot3d_grid.cpp
+    terrain/view3d/src/plot3d_hidden.cpp
+    terrain/view3d/src/plot3d_joiner.cpp
+    terrain/view3d/src/plot3d_lines.cpp
+    terrain/view3d/src/settings_runner_view3d.cpp)
+set(tv_unity_group_248 Terrain_view3d
     terrain/view3d/src/hsv_dlg.cpp
     terrain/view3d/src/pixel_format_report.cpp
     terrain/view3d/src/view3d_dlg.cpp
@@ -1532,115 +1739,153 @@ set(tv_unity_group_238 Terrain_view3d
     terrain/view3d/src/view_colour_ramp.cpp
     terrain/view3d/src/view_file.cpp
     terrain/view3d/src/view_navigation.cpp)
-set(tv_unity_group_239 Terrain_view3d
-    terrain/view3d/src/plot3d_dlg.cpp
-    terrain/view3d/src/plot3d_grid.cpp
-    terrain/view3d/src/plot3d_hidden.cpp
-    terrain/view3d/src/plot3d_joiner.cpp
-    terrain/view3d/src/plot3d_lines.cpp
-    terrain/view3d/src/view3d_command.cpp
+set(tv_unity_group_249 Terrain_view3d
+    terrain/view3d/src/plot3d_decorations.cpp
+    terrain/view3d/src/plot3d_segment.cpp
+    terrain/view3d/src/plot3d_setup.cpp
     terrain/view3d/src/view3d_keys.cpp
-    terrain/view3d/src/view3d_surface_pass.cpp)
-set(tv_unity_group_240 Terrain_view3d
-    terrain/view3d/src/view3d_dlg_table.cpp
-    terrain/view3d/src/view_texture_size.cpp
+    terrain/view3d/src/view3d_surface_pass.cpp
+    terrain/view3d/src/view_surface_dlg.cpp
+    terrain/view3d/src/view_texture_size.cpp)
+set(tv_unity_group_250 Terrain_view3d
+    terrain/view3d/src/view3d_command.cpp
+    terrain/view3d/src/view3d_dlg_table.cpp)
+set(tv_unity_group_251 Terrain_view3d
+    terrain/view3d/src/view_page.cpp
     terrain/view3d/src/view_wnd.cpp
     terrain/view3d/src/view_wnd_colour_bar.cpp
     terrain/view3d/src/view_wnd_draw.cpp
     terrain/view3d/src/view_wnd_gl.cpp
     terrain/view3d/src/view_wnd_mouse.cpp
-    terrain/view3d/src/view_wnd_scene.cpp)
-set(tv_unity_group_241 Terrain_view3d
-    terrain/view3d/src/view_surface_dlg.cpp
+    terrain/view3d/src/view_wnd_scene.cpp
+    terrain/view3d/src/view_wnd_texture.cpp)
+set(tv_unity_group_252 Terrain_view3d
     terrain/view3d/src/view_wnd_avi.cpp
     terrain/view3d/src/view_wnd_overlays.cpp
-    terrain/view3d/src/view_wnd_texture.cpp
     terrain/view3d/src/view_wnd_updates.cpp)
-set(tv_unity_group_242 Terrain_view3d
+set(tv_unity_group_253 Terrain_view3d
     terrain/view3d/src/view_wnd_bitmap_file.cpp
     terrain/view3d/src/view_wnd_output.cpp)
-set(tv_unity_group_243 Vazuv
+set(tv_unity_group_254 Terrain_volumes
+    terrain/volumes/src/bank_interval_dlg.cpp
+    terrain/volumes/src/dam_volume_command.cpp
+    terrain/volumes/src/dam_volume_reservoir.cpp
+    terrain/volumes/src/grid_volume_commands.cpp
+    terrain/volumes/src/grid_volume_compute.cpp
+    terrain/volumes/src/grid_volume_cut_fill.cpp
+    terrain/volumes/src/grid_volume_cut_row.cpp
+    terrain/volumes/src/grid_volume_file.cpp)
+set(tv_unity_group_255 Terrain_volumes
+    terrain/volumes/src/dam_volume_cad.cpp
+    terrain/volumes/src/dam_volume_compute.cpp
+    terrain/volumes/src/dam_volume_islands.cpp
+    terrain/volumes/src/dam_volume_lowest.cpp
+    terrain/volumes/src/grid_volume_layout.cpp
+    terrain/volumes/src/grid_volume_left_out.cpp
+    terrain/volumes/src/grid_volume_perimeter.cpp
+    terrain/volumes/src/grid_volume_report.cpp)
+set(tv_unity_group_256 Terrain_volumes
+    terrain/volumes/src/dam_volume_report.cpp
+    terrain/volumes/src/polygon_volume_report.cpp
+    terrain/volumes/src/surface_areas_command.cpp)
+set(tv_unity_group_257 Terrain_volumes
+    terrain/volumes/src/dam_volume_settings.cpp
+    terrain/volumes/src/dam_volumes_dlg.cpp)
+set(tv_unity_group_258 Terrain_volumes
+    terrain/volumes/src/dtm_volume_dlg.cpp
+    terrain/volumes/src/grid_volume_row_area.cpp
+    terrain/volumes/src/grid_volume_row_ends.cpp
+    terrain/volumes/src/grid_volume_rows.cpp
+    terrain/volumes/src/grid_volume_wizard.cpp
+    terrain/volumes/src/grid_volume_wizard_pictures.cpp
+    terrain/volumes/src/polygon_volume_command.cpp
+    terrain/volumes/src/polygon_volume_compute.cpp)
+set(tv_unity_group_259 Terrain_volumes
+    terrain/volumes/src/grid_volume_wizard_finished.cpp
+    terrain/volumes/src/polygon_volume_rows.cpp
+    terrain/volumes/src/polygon_volume_sections.cpp)
+set(tv_unity_group_260 Vazuv
     roads/horizontal/alignment_commands.cpp
     roads/horizontal/alignment_compute.cpp
-    roads/horizontal/alignment_dialog_runners.cpp
-    roads/horizontal/alignment_fit_curve.cpp
     roads/horizontal/alignment_loading.cpp
-    roads/horizontal/alignment_plot.cpp
-    roads/horizontal/alignment_writers.cpp
-    roads/horizontal/chainage_at_point.cpp)
-set(tv_unity_group_244 Vazuv
-    roads/horizontal/alignment_dialog.cpp
     roads/horizontal/alignment_save.cpp
+    roads/horizontal/alignment_writers.cpp
     roads/horizontal/coordinate_around.cpp
-    roads/horizontal/coordinate_details_dlg.cpp
     roads/horizontal/coordinate_headings.cpp
-    roads/horizontal/cross_section_extract.cpp
+    roads/horizontal/cross_section_extract.cpp)
+set(tv_unity_group_261 Vazuv
+    roads/horizontal/alignment_dialog.cpp
+    roads/horizontal/alignment_dialog_runners.cpp
+    roads/horizontal/coordinate_details_dlg.cpp
     roads/horizontal/curve_checks.cpp
-    roads/horizontal/curve_criteria.cpp)
-set(tv_unity_group_245 Vazuv
-    roads/horizontal/alignment_listing.cpp
+    roads/horizontal/curve_criteria.cpp
+    roads/horizontal/curve_fit.cpp
+    roads/horizontal/curve_label.cpp
+    roads/horizontal/curve_listing.cpp)
+set(tv_unity_group_262 Vazuv
+    roads/horizontal/alignment_fit_curve.cpp
+    roads/horizontal/alignment_plot.cpp
     roads/horizontal/alignment_strokes.cpp
+    roads/horizontal/chainage_at_point.cpp
     roads/horizontal/chainage_query_hook.cpp
+    roads/horizontal/dependent_design.cpp
+    roads/horizontal/element_validation.cpp
+    roads/horizontal/fit_curve_command.cpp)
+set(tv_unity_group_263 Vazuv
+    roads/horizontal/alignment_listing.cpp
     roads/horizontal/coordinate_alignment.cpp
     roads/horizontal/criteria_update.cpp
-    roads/horizontal/curve_fit.cpp
-    roads/horizontal/curve_listing.cpp
-    roads/horizontal/edit_pi_from_drawing.cpp)
-set(tv_unity_group_246 Vazuv
-    roads/horizontal/coordinate_commands.cpp
     roads/horizontal/curve_geometry.cpp
-    roads/horizontal/curve_label.cpp
-    roads/horizontal/dependent_design.cpp
     roads/horizontal/element_sheet_row.cpp
-    roads/horizontal/element_validation.cpp
-    roads/horizontal/elements_from_pis.cpp
-    roads/horizontal/fit_curve_command.cpp)
-set(tv_unity_group_247 Vazuv
-    roads/horizontal/design_rows.cpp
     roads/horizontal/hor_dialog_values.cpp
-    roads/horizontal/listing_file.cpp
+    roads/horizontal/index_start_shift.cpp
+    roads/horizontal/listing_file.cpp)
+set(tv_unity_group_264 Vazuv
+    roads/horizontal/coordinate_commands.cpp
+    roads/horizontal/design_rows.cpp
     roads/horizontal/listing_text.cpp
     roads/horizontal/pi_picking.cpp
     roads/horizontal/review_commands.cpp
     roads/horizontal/road_elements.cpp
-    roads/horizontal/road_rehab_command.cpp)
-set(tv_unity_group_248 Vazuv
+    roads/horizontal/road_rehab_command.cpp
+    roads/horizontal/track_command.cpp)
+set(tv_unity_group_265 Vazuv
+    roads/horizontal/edit_pi_from_drawing.cpp
     roads/horizontal/graphical_commands.cpp
     roads/horizontal/graphical_move_hook.cpp
     roads/horizontal/graphical_paint.cpp
     roads/horizontal/graphical_pick_hooks.cpp
     roads/horizontal/graphical_snap.cpp
-    roads/horizontal/hor_storage.cpp
     roads/horizontal/pi_editing.cpp
     roads/horizontal/road_from_dtm_points_hook.cpp)
-set(tv_unity_group_249 Vazuv
-    roads/horizontal/hor_alignment.cpp
-    roads/horizontal/index_start_shift.cpp
-    roads/horizontal/road_from_dtm.cpp
-    roads/horizontal/road_from_dtm_lines_hook.cpp
-    roads/horizontal/survey_exchange.cpp
-    roads/horizontal/track_command.cpp
-    roads/horizontal/track_gen_dlg.cpp
-    roads/horizontal/track_generation.cpp)
-set(tv_unity_group_250 Vazuv
+set(tv_unity_group_266 Vazuv
+    roads/horizontal/elements_from_pis.cpp
     roads/horizontal/hor_curve_fit_dlg.cpp
-    roads/horizontal/road_from_dtm_fit.cpp
+    roads/horizontal/hor_storage.cpp
     roads/horizontal/road_from_dtm_rows.cpp
     roads/horizontal/transition_points.cpp
     roads/horizontal/walk_drivers.cpp
     roads/horizontal/walk_elements.cpp
-    roads/horizontal/walk_output.cpp
-    roads/horizontal/walk_pi_curves.cpp)
-set(tv_unity_group_251 Vazuv
-    roads/horizontal/hor_edit_details_dlg.cpp
-    roads/horizontal/road_from_dtm_segments.cpp
-    roads/horizontal/track_key_points.cpp
+    roads/horizontal/walk_output.cpp)
+set(tv_unity_group_267 Vazuv
+    roads/horizontal/hor_alignment.cpp
+    roads/horizontal/plan_strokes.cpp
+    roads/horizontal/road_from_dtm_lines_hook.cpp
+    roads/horizontal/track_gen_dlg.cpp
+    roads/horizontal/track_generation.cpp
     roads/horizontal/transition_length.cpp
-    roads/horizontal/walk_placing.cpp
+    roads/horizontal/walk_pi_curves.cpp
+    roads/horizontal/walk_placing.cpp)
+set(tv_unity_group_268 Vazuv
+    roads/horizontal/hor_edit_details_dlg.cpp
+    roads/horizontal/road_from_dtm_fit.cpp
+    roads/horizontal/road_from_dtm_segments.cpp
     roads/horizontal/walk_step.cpp
     roads/runners/road_list_command.cpp
-    roads/runners/user_lines.cpp)
-set(tv_unity_group_252 Vazuv
+    roads/runners/user_lines.cpp
+    roads/runners/vertical_runners.cpp
+    roads/shell/chainage_equation_rows.cpp)
+set(tv_unity_group_269 Vazuv
     roads/horizontal/hor_insert_details_dlg.cpp
     roads/horizontal/spiral_points.cpp
     roads/runners/earthworks_runners.cpp
@@ -1649,53 +1894,56 @@ set(tv_unity_group_252 Vazuv
     roads/runners/index_runners.cpp
     roads/runners/long_short_runner.cpp
     roads/runners/pipe_runners.cpp)
-set(tv_unity_group_253 Vazuv
+set(tv_unity_group_270 Vazuv
     roads/horizontal/hor_sheets.cpp
     roads/horizontal/road_from_dtm_dlg.cpp
-    roads/horizontal/track_pieces.cpp)
-set(tv_unity_group_254 Vazuv
+    roads/horizontal/track_key_points.cpp)
+set(tv_unity_group_271 Vazuv
     roads/horizontal/hor_survey_dlg.cpp
+    roads/horizontal/track_pieces.cpp
     roads/runners/road_select_runner.cpp
     roads/runners/section_runners.cpp
     roads/runners/setting_out_runners.cpp
-    roads/runners/vertical_runners.cpp
-    roads/shell/ang_subtract.cpp
-    roads/shell/chainage_equation_rows.cpp
-    roads/shell/criteria_source.cpp)
-set(tv_unity_group_255 Vazuv
-    roads/horizontal/hor_validate_dlg.cpp
+    roads/shell/criteria_source.cpp
     roads/shell/design_section.cpp)
-set(tv_unity_group_256 Vazuv
-    roads/horizontal/road_from_dtm_preview.cpp
-    roads/horizontal/walk_listing.cpp
+set(tv_unity_group_272 Vazuv
+    roads/horizontal/hor_validate_dlg.cpp
+    roads/shell/ang_subtract.cpp)
+set(tv_unity_group_273 Vazuv
+    roads/horizontal/road_from_dtm.cpp
     roads/runners/runner_steps.cpp
     roads/shell/road_app.cpp)
-set(tv_unity_group_257 Vazuv
-    roads/sections/skew_section_insert.cpp
+set(tv_unity_group_274 Vazuv
+    roads/horizontal/road_from_dtm_preview.cpp
     roads/shell/road_list.cpp)
-set(tv_unity_group_258 Vazuv
+set(tv_unity_group_275 Vazuv
+    roads/horizontal/survey_exchange.cpp
+    roads/horizontal/walk_listing.cpp
+    roads/sections/skew_section_insert.cpp)
+set(tv_unity_group_276 Vazuv
     roads/shell/long_short_dlg.cpp
     roads/shell/module_resets.cpp
+    roads/shell/name_suffix.cpp
     roads/shell/process_flags.cpp
     roads/shell/road_data_tests.cpp
     roads/shell/road_list_files.cpp
     roads/shell/road_name_edit_layers.cpp
-    roads/shell/road_save.cpp
-    roads/shell/road_settings.cpp)
-set(tv_unity_group_259 Vazuv
+    roads/shell/road_save.cpp)
+set(tv_unity_group_277 Vazuv
     roads/shell/road_name_edit_dlg.cpp
+    roads/shell/road_settings.cpp
     roads/shell/setting_list.cpp
     roads/shell/sight_settings.cpp
     roads/shell/super_rate.cpp
     roads/shell/walk_settings.cpp)
-set(tv_unity_group_260 tvdde
+set(tv_unity_group_278 tvdde
     platform/dde/src/dde_client.cpp
     platform/dde/src/dde_socket.cpp
     platform/dde/src/dde_wire.cpp)
-set(tv_unity_group_261 tvdde
+set(tv_unity_group_279 tvdde
     platform/dde/src/dde_server.cpp
     platform/dde/src/named_mutex.cpp)
-set(tv_unity_group_262 tvdwg
+set(tv_unity_group_280 tvdwg
     platform/dwg/src/dwg_reader.cpp
     platform/dwg/src/dxf_group.cpp
     platform/dwg/src/dxf_reader.cpp
@@ -1704,21 +1952,21 @@ set(tv_unity_group_262 tvdwg
     platform/dwg/src/od_db_database.cpp
     platform/dwg/src/od_db_entity.cpp
     platform/dwg/src/od_db_tables.cpp)
-set(tv_unity_group_263 tvdwg
+set(tv_unity_group_281 tvdwg
     platform/dwg/src/dxf_group_writer.cpp
     platform/dwg/src/dxf_tokenizer.cpp
-    platform/dwg/src/od_db_curves.cpp
     platform/dwg/src/od_progress_meter.cpp)
-set(tv_unity_group_264 tvdwg
+set(tv_unity_group_282 tvdwg
     platform/dwg/src/od_code_page.cpp
-    platform/dwg/src/od_db_references.cpp
+    platform/dwg/src/od_db_curves.cpp
     platform/dwg/src/od_proxy_graphics.cpp)
-set(tv_unity_group_265 tvgl
+set(tv_unity_group_283 tvgl
     platform/gl/src/config_format.cpp
     platform/gl/src/format_match.cpp
     platform/gl/src/gl_system.cpp
     platform/gl/src/glx_probe.cpp)
-set(tv_unity_group_266 tvimaging
+set(tv_unity_group_284 tvimaging
+    platform/imaging/src/child_decode.cpp
     platform/imaging/src/gdal_dataset.cpp
     platform/imaging/src/georeference.cpp
     platform/imaging/src/kit_file.cpp
@@ -1726,13 +1974,13 @@ set(tv_unity_group_266 tvimaging
     platform/imaging/src/kit_save.cpp
     platform/imaging/src/pcx_encode.cpp
     platform/imaging/src/pcx_file.cpp)
-set(tv_unity_group_267 tvimaging
+set(tv_unity_group_285 tvimaging
     platform/imaging/src/gdal_encode.cpp
     platform/imaging/src/tga_encode.cpp)
-set(tv_unity_group_268 tvimaging
+set(tv_unity_group_286 tvimaging
     platform/imaging/src/kit_bitmap.cpp
     platform/imaging/src/kit_paint.cpp)
-set(tv_unity_group_269 tvproj
+set(tv_unity_group_287 tvproj
     platform/proj/src/datum_ellipsoid.cpp
     platform/proj/src/lo_constants_setup.cpp
     platform/proj/src/lo_conversion.cpp
@@ -1741,20 +1989,20 @@ set(tv_unity_group_269 tvproj
     platform/proj/src/projection.cpp
     platform/proj/src/tm_transform.cpp
     platform/proj/src/vlk_transform.cpp)
-set(tv_unity_group_270 tvvideo
+set(tv_unity_group_288 tvvideo
     platform/video/src/avi_file.cpp
     platform/video/src/avi_save_options.cpp
     platform/video/src/avi_streams.cpp
     platform/video/src/avi_writer.cpp)
-set(tv_unity_group_271 tvwin
+set(tv_unity_group_289 tvwin
+    platform/win/src/background_sync.cpp
     platform/win/src/environment.cpp
     platform/win/src/fixed_text.cpp
-    platform/win/src/folders.cpp
     platform/win/src/ini_document.cpp
     platform/win/src/ini_store.cpp
     platform/win/src/profile.cpp
     platform/win/src/registry.cpp)
-set(tv_unity_group_272 tvxbase
+set(tv_unity_group_290 tvxbase
     platform/xbase/src/appended_records.cpp
     platform/xbase/src/code4.cpp
     platform/xbase/src/data4_lock.cpp
@@ -1763,333 +2011,19 @@ set(tv_unity_group_272 tvxbase
     platform/xbase/src/dbf_layout.cpp
     platform/xbase/src/field4.cpp
     platform/xbase/src/field4_assign.cpp)
-set(tv_unity_group_273 tvxbase
+set(tv_unity_group_291 tvxbase
     platform/xbase/src/data4_open.cpp
     platform/xbase/src/index_file.cpp
     platform/xbase/src/kept_tags.cpp
     platform/xbase/src/record_scan.cpp
     platform/xbase/src/tag4.cpp)
-set(tv_unity_group_274 tvxbase
+set(tv_unity_group_292 tvxbase
     platform/xbase/src/data4_rewrite.cpp
     platform/xbase/src/expression.cpp
     platform/xbase/src/index4.cpp
     platform/xbase/src/number_text.cpp
     platform/xbase/src/tag_keys.cpp)
-set(tv_unity_group_275 Terrain_editing
-    terrain/editing/src/auto_line_command.cpp
-    terrain/editing/src/auto_line_passes.cpp
-    terrain/editing/src/auto_line_settings.cpp)
-set(tv_unity_group_276 Terrain_strings
-    terrain/strings/src/bank_directions.cpp)
-set(tv_unity_group_277 Terrain_analysis
-    terrain/analysis/src/cross_section_line.cpp
-    terrain/analysis/src/cross_translate_lines.cpp
-    terrain/analysis/src/cross_translate_points.cpp)
-set(tv_unity_group_278 Terrain_analysis
-    terrain/analysis/src/bend_points_fast_hook.cpp
-    terrain/analysis/src/bend_points_temporary.cpp
-    terrain/analysis/src/bend_table.cpp)
-set(tv_unity_group_279 Terrain_strings
-    terrain/strings/src/bend_points_string.cpp
-    terrain/strings/src/bend_points_string_hook.cpp)
-set(tv_unity_group_280 Terrain_analysis
-    terrain/analysis/src/contour_tracking.cpp
-    terrain/analysis/src/cross_fast.cpp)
-set(tv_unity_group_281 Terrain_editing
-    terrain/editing/src/coordinate_calc_join.cpp
-    terrain/editing/src/coordinate_calc_polar.cpp
-    terrain/editing/src/coordinate_calc_report.cpp)
-set(tv_unity_group_282 Terrain_editing
-    terrain/editing/src/coordinate_calc_midpoint.cpp)
-set(tv_unity_group_283 Terrain_analysis
-    terrain/analysis/src/cross_section_view.cpp
-    terrain/analysis/src/drainage_accumulation.cpp
-    terrain/analysis/src/drainage_catchment.cpp
-    terrain/analysis/src/drainage_grid.cpp)
-set(tv_unity_group_284 Terrain_editing
-    terrain/editing/src/coordinate_calc_parallel.cpp
-    terrain/editing/src/fence_commands.cpp)
-set(tv_unity_group_285 Terrain_editing
-    terrain/editing/src/coordinate_calc_resection.cpp
-    terrain/editing/src/fence_display.cpp
-    terrain/editing/src/fence_save.cpp
-    terrain/editing/src/fence_sections.cpp)
-set(tv_unity_group_286 Terrain_analysis
-    terrain/analysis/src/drainage_network_command.cpp
-    terrain/analysis/src/grid_contour_command.cpp)
-set(tv_unity_group_287 Terrain_strings
-    terrain/strings/src/fixed_banks.cpp)
-set(tv_unity_group_288 Terrain_analysis
-    terrain/analysis/src/grid_contour_read.cpp
-    terrain/analysis/src/grid_contour_trace.cpp
-    terrain/analysis/src/long_extract_output.cpp)
-set(tv_unity_group_289 Terrain_volumes
-    terrain/volumes/src/dam_volume_cad.cpp)
-set(tv_unity_group_290 Terrain_analysis
-    terrain/analysis/src/cross_extract.cpp
-    terrain/analysis/src/grid_contour_sheets.cpp
-    terrain/analysis/src/long_extract_commands.cpp
-    terrain/analysis/src/long_extract_view.cpp)
-set(tv_unity_group_291 Terrain_editing
-    terrain/editing/src/point_edit_delete.cpp
-    terrain/editing/src/point_grid_command.cpp)
-set(tv_unity_group_292 Terrain_editing
-    terrain/editing/src/fence_polyfence.cpp)
-set(tv_unity_group_293 Terrain_editing
-    terrain/editing/src/point_identify_locate.cpp)
-set(tv_unity_group_294 Terrain_volumes
-    terrain/volumes/src/grid_volume_wizard.cpp)
-set(tv_unity_group_295 Terrain_strings
-    terrain/strings/src/settings_runner_string_query.cpp
-    terrain/strings/src/string_arc_geometry.cpp
-    terrain/strings/src/string_child_name.cpp
-    terrain/strings/src/string_densify.cpp
-    terrain/strings/src/string_normals.cpp
-    terrain/strings/src/string_range.cpp)
-set(tv_unity_group_296 Terrain_view3d
-    terrain/view3d/src/settings_runner_view3d.cpp)
-set(tv_unity_group_297 Terrain_editing
-    terrain/editing/src/poly_to_dtm_geometry.cpp)
-set(tv_unity_group_298 Terrain_strings
-    terrain/strings/src/string_family_upkeep.cpp
-    terrain/strings/src/string_ls_ground.cpp
-    terrain/strings/src/string_ls_run.cpp)
-set(tv_unity_group_299 Terrain_editing
-    terrain/editing/src/point_edit_edit.cpp
-    terrain/editing/src/point_identify_bank_marking.cpp
-    terrain/editing/src/point_identify_report.cpp
-    terrain/editing/src/point_report_line.cpp
-    terrain/editing/src/poly_to_dtm_bulge_debug.cpp)
-set(tv_unity_group_300 Terrain_strings
-    terrain/strings/src/string_ls_frame.cpp
-    terrain/strings/src/string_ls_graph_tools.cpp
-    terrain/strings/src/string_ls_settings.cpp
-    terrain/strings/src/string_ls_status.cpp
-    terrain/strings/src/string_ls_text_view.cpp
-    terrain/strings/src/string_ls_view_ops.cpp
-    terrain/strings/src/string_vertical_curve.cpp)
-set(tv_unity_group_301 Terrain_strings
-    terrain/strings/src/string_vertex_delete.cpp
-    terrain/strings/src/string_vertical_range.cpp
-    terrain/strings/src/string_view.cpp
-    terrain/strings/src/strings_chain.cpp
-    terrain/strings/src/strings_edit_state.cpp)
-set(tv_unity_group_302 Terrain_terraces
-    terrain/terraces/src/terrace_bank_section.cpp)
-set(tv_unity_group_303 Terrain_terraces
-    terrain/terraces/src/terrace_bank_skipped_report.cpp)
-set(tv_unity_group_304 Terrain_analysis
-    terrain/analysis/src/terrace_settings_dlg.cpp
-    terrain/analysis/src/tin_contour_points.cpp
-    terrain/analysis/src/tin_contour_poly.cpp)
-set(tv_unity_group_305 Terrain_terraces
-    terrain/terraces/src/terrace_perimeter_polygon.cpp)
-set(tv_unity_group_306 Terrain_model
-    terrain/model/src/terrain_family_settings.cpp)
-set(tv_unity_group_307 Terrain_tin
-    terrain/tin/src/tin_edges.cpp
-    terrain/tin/src/tin_insert.cpp
-    terrain/tin/src/tin_legalize.cpp
-    terrain/tin/src/tin_lines.cpp
-    terrain/tin/src/tin_locate.cpp)
-set(tv_unity_group_308 Terrain_editing
-    terrain/editing/src/point_edit_insert.cpp
-    terrain/editing/src/poly_to_dtm_commands.cpp
-    terrain/editing/src/poly_to_dtm_fields.cpp
-    terrain/editing/src/poly_to_dtm_hook.cpp
-    terrain/editing/src/poly_to_dtm_settings.cpp)
-set(tv_unity_group_309 Terrain_editing
-    terrain/editing/src/point_edit_interpolate.cpp
-    terrain/editing/src/polygon_commands.cpp)
-set(tv_unity_group_310 Terrain_editing
-    terrain/editing/src/point_edit_move.cpp
-    terrain/editing/src/point_grid_generate.cpp
-    terrain/editing/src/point_identify_banks.cpp
-    terrain/editing/src/polygon_clip.cpp)
-set(tv_unity_group_311 Terrain_editing
-    terrain/editing/src/point_identify_id.cpp
-    terrain/editing/src/poly_to_dtm_crossing.cpp
-    terrain/editing/src/polygon_copy.cpp)
-set(tv_unity_group_312 Terrain_editing
-    terrain/editing/src/point_identify_suffix.cpp)
-set(tv_unity_group_313 Terrain_terraces
-    terrain/terraces/src/settings_runner_banks.cpp)
-set(tv_unity_group_314 Terrain_strings
-    terrain/strings/src/string_arc_fit.cpp)
-set(tv_unity_group_315 Terrain_strings
-    terrain/strings/src/settings_runner_strings.cpp
-    terrain/strings/src/string_child_create.cpp
-    terrain/strings/src/string_copy.cpp
-    terrain/strings/src/string_cross_wnd.cpp
-    terrain/strings/src/string_horizontal_curve.cpp
-    terrain/strings/src/string_offsets.cpp
-    terrain/strings/src/string_polyline.cpp)
-set(tv_unity_group_316 Terrain_strings
-    terrain/strings/src/string_crossfall.cpp
-    terrain/strings/src/string_horizontal_edit.cpp
-    terrain/strings/src/string_ls_graph_view.cpp
-    terrain/strings/src/string_range_offsets.cpp
-    terrain/strings/src/string_reheight.cpp
-    terrain/strings/src/string_route_store.cpp
-    terrain/strings/src/string_routes_click.cpp)
-set(tv_unity_group_317 Terrain_strings
-    terrain/strings/src/string_chainage_child.cpp
-    terrain/strings/src/string_range_select.cpp
-    terrain/strings/src/string_vertex_picks.cpp
-    terrain/strings/src/string_vertex_utils.cpp
-    terrain/strings/src/strings_family_update.cpp
-    terrain/strings/src/strings_frame.cpp)
-set(tv_unity_group_318 Terrain_editing
-    terrain/editing/src/poly_to_dtm_convert.cpp
-    terrain/editing/src/tache_ray_command.cpp
-    terrain/editing/src/tache_ray_redraw.cpp)
-set(tv_unity_group_319 Terrain_strings
-    terrain/strings/src/string_routes_elements.cpp
-    terrain/strings/src/string_vertex_insert.cpp
-    terrain/strings/src/strings_commands.cpp
-    terrain/strings/src/strings_vertices.cpp)
-set(tv_unity_group_320 Terrain_tin
-    terrain/tin/src/tin_location_hints.cpp
-    terrain/tin/src/tin_mesh.cpp
-    terrain/tin/src/tin_records.cpp
-    terrain/tin/src/tin_retriangulate.cpp)
-set(tv_unity_group_321 Terrain_strings
-    terrain/strings/src/string_vertex_edit.cpp
-    terrain/strings/src/string_vertex_move.cpp)
-set(tv_unity_group_322 Terrain_volumes
-    terrain/volumes/src/surface_areas_command.cpp)
-set(tv_unity_group_323 Terrain_terraces
-    terrain/terraces/src/terrace_bank_top.cpp
-    terrain/terraces/src/terrace_commands.cpp
-    terrain/terraces/src/terrace_dialog_runners.cpp
-    terrain/terraces/src/terrace_perimeter_command.cpp)
-set(tv_unity_group_324 Terrain_strings
-    terrain/strings/src/strings_hook.cpp)
-set(tv_unity_group_325 Terrain_terraces
-    terrain/terraces/src/terrace_shared.cpp
-    terrain/terraces/src/terrace_volume.cpp
-    terrain/terraces/src/terrace_volume_report.cpp)
-set(tv_unity_group_326 Terrain_model
-    terrain/model/src/terrain_app.cpp
-    terrain/model/src/terrain_dxf_export.cpp
-    terrain/model/src/terrain_families.cpp)
-set(tv_unity_group_327 Terrain_model
-    terrain/model/src/triangulate_points.cpp)
-set(tv_unity_group_328 Terrain_view3d
-    terrain/view3d/src/view_page.cpp)
-set(tv_unity_group_329 Terrain_terraces
-    terrain/terraces/src/terrace_drag.cpp
-    terrain/terraces/src/terrain_family_earthworks.cpp)
-set(tv_unity_group_330 Terrain_model
-    terrain/model/src/terrain_family_model.cpp
-    terrain/model/src/terrain_family_sections.cpp
-    terrain/model/src/terrain_toggles.cpp
-    terrain/model/src/triangulate_command.cpp)
-set(tv_unity_group_331 Terrain_model
-    terrain/model/src/triangulate_run.cpp)
-set(tv_unity_group_332 Terrain_view3d
-    terrain/view3d/src/fly_path_road.cpp
-    terrain/view3d/src/output_page.cpp
-    terrain/view3d/src/plot3d_command.cpp
-    terrain/view3d/src/plot3d_segment.cpp
-    terrain/view3d/src/plot3d_setup.cpp)
-set(tv_unity_group_333 Terrain_strings
-    terrain/strings/src/string_route_vertices.cpp
-    terrain/strings/src/strings_to_dtm.cpp)
-set(tv_unity_group_334 Terrain_terraces
-    terrain/terraces/src/terrace_bank_removal.cpp
-    terrain/terraces/src/terrace_bank_writer.cpp)
-set(tv_unity_group_335 Terrain_view3d
-    terrain/view3d/src/plot3d_decorations.cpp)
-set(tv_unity_group_336 Terrain_strings
-    terrain/strings/src/string_drag.cpp)
-set(tv_unity_group_337 Terrain_terraces
-    terrain/terraces/src/terrace_level_optimisation.cpp
-    terrain/terraces/src/terrace_merge.cpp)
-set(tv_unity_group_338 Terrain_terraces
-    terrain/terraces/src/terrace_banks.cpp
-    terrain/terraces/src/terrace_run.cpp)
-set(tv_unity_group_339 Terrain_tin
-    terrain/tin/src/tin_predicates.cpp)
-set(tv_unity_group_340 Terrain_model
-    terrain/model/src/damaged_file_message.cpp)
-set(tv_unity_group_341 Terrain_analysis
-    terrain/analysis/src/drainage_flow_dir_command.cpp
-    terrain/analysis/src/drainage_grid_load.cpp
-    terrain/analysis/src/drainage_settings.cpp
-    terrain/analysis/src/drainage_table.cpp
-    terrain/analysis/src/elevation_track_command.cpp)
-set(tv_unity_group_342 Terrain_model
-    terrain/model/src/line_zoom.cpp)
-set(tv_unity_group_343 Terrain_model
-    terrain/model/src/pump_messages.cpp)
-set(tv_unity_group_344 Terrain_volumes
-    terrain/volumes/src/dam_volume_compute.cpp
-    terrain/volumes/src/dam_volume_islands.cpp
-    terrain/volumes/src/dam_volume_lowest.cpp
-    terrain/volumes/src/grid_volume_cut_fill.cpp
-    terrain/volumes/src/grid_volume_cut_row.cpp
-    terrain/volumes/src/grid_volume_file.cpp)
-set(tv_unity_group_345 Terrain_analysis
-    terrain/analysis/src/drainage_output_controls.cpp)
-set(tv_unity_group_346 Terrain_editing
-    terrain/editing/src/point_grid_counts.cpp)
-set(tv_unity_group_347 Terrain_volumes
-    terrain/volumes/src/grid_volume_commands.cpp
-    terrain/volumes/src/grid_volume_compute.cpp
-    terrain/volumes/src/grid_volume_layout.cpp
-    terrain/volumes/src/grid_volume_report.cpp
-    terrain/volumes/src/grid_volume_row_area.cpp
-    terrain/volumes/src/grid_volume_row_ends.cpp
-    terrain/volumes/src/grid_volume_rows.cpp)
-set(tv_unity_group_348 Terrain_analysis
-    terrain/analysis/src/line_of_sight_command.cpp)
-set(tv_unity_group_349 Terrain_model
-    terrain/model/src/terrain_clear_bounds.cpp
-    terrain/model/src/terrain_files.cpp
-    terrain/model/src/triangulate_progress.cpp)
-set(tv_unity_group_350 Terrain_model
-    terrain/model/src/insert_point_dlg.cpp
-    terrain/model/src/view_window.cpp)
-set(tv_unity_group_351 Terrain_volumes
-    terrain/volumes/src/grid_volume_perimeter.cpp
-    terrain/volumes/src/polygon_volume_command.cpp
-    terrain/volumes/src/polygon_volume_compute.cpp
-    terrain/volumes/src/polygon_volume_report.cpp
-    terrain/volumes/src/polygon_volume_rows.cpp)
-set(tv_unity_group_352 Terrain_analysis
-    terrain/analysis/src/road_cursor.cpp
-    terrain/analysis/src/section_dialog_runners.cpp)
-set(tv_unity_group_353 Terrain_analysis
-    terrain/analysis/src/settings_runner_sections.cpp
-    terrain/analysis/src/slope_categories.cpp
-    terrain/analysis/src/slope_category_command.cpp)
-set(tv_unity_group_354 Terrain_model
-    terrain/model/src/triangulate_perimeter.cpp)
-set(tv_unity_group_355 Terrain_volumes
-    terrain/volumes/src/dam_volume_report.cpp
-    terrain/volumes/src/dam_volume_reservoir.cpp)
-set(tv_unity_group_356 Terrain_model
-    terrain/model/src/database_stats.cpp)
-set(tv_unity_group_357 Terrain_volumes
-    terrain/volumes/src/dam_volume_command.cpp)
-set(tv_unity_group_358 Terrain_model
-    terrain/model/src/point_edit_frame.cpp)
-set(tv_unity_group_359 Terrain_model
-    terrain/model/src/rebuild_constants.cpp
-    terrain/model/src/rebuild_header.cpp
-    terrain/model/src/rescale_record.cpp
-    terrain/model/src/rescale_restore.cpp)
-set(tv_unity_group_360 Terrain_analysis
-    terrain/analysis/src/road_placeholders.cpp)
-set(tv_unity_group_361 Terrain_model
-    terrain/model/src/rescale_strings.cpp)
-set(tv_unity_group_362 Terrain_model
-    terrain/model/src/rebuild_command.cpp
-    terrain/model/src/rebuild_salvage.cpp)
-set(tv_unity_group_363 Terrain_model
-    terrain/model/src/rebuild_restore_file.cpp
-    terrain/model/src/rescale_command.cpp)
-set(tv_unity_group_364 Terrain_model
-    terrain/model/src/rescale_cross_reference.cpp)
-set(tv_unity_group_count 365)
+set(tv_unity_group_293 tvxbase
+    platform/xbase/src/data4_truncate.cpp
+    platform/xbase/src/record_block.cpp)
+set(tv_unity_group_count 294)
