@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdio>
 
-#include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/file_functions.h"
 #include "database/strings/string_records.h"
@@ -11,7 +10,6 @@
 #include "database/strings/strings_file.h"
 #include "string_route_vertices.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -42,15 +40,10 @@ void stringsSetSelected(const char* path) {
     coreSetJobDefault("TerrainStrings", "Selected", path);
 }
 
-bool stringsStoreRoute(UI_LIST& vertices, bool closed) {
+bool stringsWriteRoute(UI_LIST& vertices, bool closed) {
     const char* name = terrainFamilies().strings.name;
     char path[PATH_MAX] = "";
     const bool stored = dbfTerrainStringsFile(name, path) != 0 && Write(name, path, vertices, closed);
     dbfStringsClose();
-    if (stored)
-        if (CCadWindow* cad = terrainState().cad) {
-            cad->gsSetViewDirty(true);
-            cad->gsRefresh();
-        }
     return stored;
 }

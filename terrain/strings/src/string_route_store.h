@@ -8,6 +8,8 @@
 // fresh family file; a closed route is closed first. The view is refreshed
 // when it was stored; false when nothing was.
 bool stringsStoreRoute(UI_LIST& vertices, bool closed);
+// The writing alone, the view left as it is.
+bool stringsWriteRoute(UI_LIST& vertices, bool closed);
 
 // Makes the family file the project's selected family: the previous
 // selection's flag is cleared first.

@@ -1,11 +1,8 @@
 #include "strings_family_update.h"
 
-#include "cad/window/cad_window.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
-#include "platform/ui/message_box.h"
 #include "strings_family_file.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -24,35 +21,24 @@ void MarkForRecalculation(const char* name, FILE* file, const char* path, Recalc
     dbfAddStringHeader(&header, file, path);
 }
 
-void Finish(bool redraw) {
+StringChangeResult Finish(StringChangeResult result) {
     stringsCloseFamilyFile();
     dbfStringsClose();
-    if (!redraw)
-        return;
-    if (CCadWindow* cad = terrainState().cad) {
-        cad->gsSetViewDirty(true);
-        cad->gsRefresh();
-    }
+    return result;
 }
 
 }  // namespace
 
-bool stringsUpdateString(const char* path, const char* name, UnopenedFamily unopened, const tStringChange& change,
-                         RecalcFrom from) {
+StringChangeResult stringsChangeString(const char* path, const char* name, const tStringChange& change,
+                                       RecalcFrom from) {
     FILE* file = stringsOpenFamilyFile(path);
-    if (file == nullptr) {
-        if (unopened == UnopenedFamily::Say)
-            MessageBox(terrainMainWindow(), "No strings file is open.", "File Read Error", MB_OK | MB_ICONWARNING);
-        Finish(false);
-        return false;
-    }
+    if (file == nullptr)
+        return Finish(StringChangeResult::Unopened);
     STR_HEADER header{};
     UI_LIST vertices(dbfStringCompareFunc);
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
-    if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file)) {
-        Finish(false);
-        return false;
-    }
+    if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file))
+        return Finish(StringChangeResult::Unread);
     const bool changed = change(header, vertices);
     if (changed) {
         dbfAddStringData(position, &vertices, 0, file);
@@ -61,6 +47,5 @@ bool stringsUpdateString(const char* path, const char* name, UnopenedFamily unop
             stringsRefreshBanks(file, name);
         MarkForRecalculation(name, file, path, from);
     }
-    Finish(true);
-    return changed;
+    return Finish(changed ? StringChangeResult::Changed : StringChangeResult::Unchanged);
 }

@@ -30,3 +30,11 @@ enum class RecalcFrom { Parent, Itself };
 // change went.
 bool stringsUpdateString(const char* path, const char* name, UnopenedFamily unopened, const tStringChange& change,
                          RecalcFrom from = RecalcFrom::Parent);
+
+// How the change of the string went, for the caller to tell and redraw.
+enum class StringChangeResult { Unopened, Unread, Unchanged, Changed };
+
+// The change itself, without a word or a redraw: the file is closed
+// however it went.
+StringChangeResult stringsChangeString(const char* path, const char* name, const tStringChange& change,
+                                       RecalcFrom from = RecalcFrom::Parent);

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "database/road/ground_sections.h"
 #include "database/strings/string_records.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 
 double stringsVertexHeight(CVertexEle& vertex) {
     const StringSettings& s = terrainFamilies().strings;
@@ -32,10 +30,9 @@ double stringsVertexHeight(CVertexEle& vertex) {
     return vertex.m_z;
 }
 
-int stringsNearestVertex(const PNT_2D_record& point, UI_LIST& vertices) {
+int stringsNearestVertexIndex(const PNT_2D_record& point, UI_LIST& vertices) {
     int nearest = -1;
     double best = 0;
-    const CVertexEle* found = nullptr;
     int index = 0;
     for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true), ++index) {
         const double distance = std::hypot(v->m_y - point.x, v->m_x - point.y);
@@ -43,11 +40,7 @@ int stringsNearestVertex(const PNT_2D_record& point, UI_LIST& vertices) {
         if (nearest < 0 || distance < best - coreTolerance(best)) {
             nearest = index;
             best = distance;
-            found = v;
         }
     }
-    if (found != nullptr)
-        if (CCadWindow* cad = terrainState().cad)
-            cad->gsSetCurrCoord(found->m_y, found->m_x);
     return nearest;
 }

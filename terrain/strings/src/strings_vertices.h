@@ -21,3 +21,5 @@ double stringsVertexHeight(CVertexEle& vertex);
 // (across, up, as the CAD window gives it), the first of those equally near;
 // the CAD cursor is moved to it. -1 for an empty list.
 int stringsNearestVertex(const PNT_2D_record& point, UI_LIST& vertices);
+// The same index, the cursor left where it is.
+int stringsNearestVertexIndex(const PNT_2D_record& point, UI_LIST& vertices);
