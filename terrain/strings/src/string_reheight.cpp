@@ -2,18 +2,13 @@
 
 #include <cstring>
 
-#include "cad/window/cad_window.h"
 #include "database/points/database_utilities.h"
 #include "database/strings/string_records.h"
 #include "database/strings/string_search.h"
-#include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
-#include "string_dialog_runners.h"
 #include "strings_family_file.h"
 #include "strings_vertices.h"
-#include "terrain_families.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -42,12 +37,12 @@ void MarkForRecalculation(const char* name, const std::string& firstChild, FILE*
     dbfAddStringHeader(&header, file, path);
     // A master's chainage string takes the master's method too.
     if (IsChainageString(firstChild))
-        stringsReheightVertices(firstChild.c_str(), file, 0);
+        stringsReheightVerticesAt(firstChild.c_str(), file, 0, {});
 }
 
 }  // namespace
 
-std::string stringsReheightVertices(const char* name, FILE* file, int vertexIndex) {
+std::string stringsReheightVerticesAt(const char* name, FILE* file, int vertexIndex, const tReheightShow& show) {
     STR_HEADER header{};
     UI_LIST vertices(dbfStringCompareFunc);
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
@@ -62,10 +57,9 @@ std::string stringsReheightVertices(const char* name, FILE* file, int vertexInde
     UI_LIST parentVertices(dbfStringCompareFunc);
     if (hasParent)
         dbfGetStringData(parentPosition, &parentVertices, 0, 0, file);
-    if (vertexIndex != 0)
+    if (vertexIndex != 0 && show)
         if (const auto* picked = static_cast<const CVertexEle*>(vertices.Get(vertexIndex)))
-            if (CCadWindow* cad = terrainState().cad)
-                cad->gsSetCurrCoord(picked->m_y, picked->m_x);
+            show(*picked);
     for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(false)) {
         // The parent's height at the vertex, which the recalculation adds the
         // difference to: the parent vertex's own, as a parent changed since
@@ -85,31 +79,10 @@ std::string stringsReheightVertices(const char* name, FILE* file, int vertexInde
     return firstChild;
 }
 
-int stringsReheightString() {
-    char name[kStringNameSize] = {};
-    char path[MAX_PATH] = {};
-    int index = 0;
-    if (dbfGetWorkString("Indicate near vertex of string to reheight (Escape to cancel)", name, path, index,
-                         1) == 0)
-        return 0;
-    FILE* file = stringsOpenFamilyFile(path);
-    if (file == nullptr)
-        return 0;
-    STR_HEADER header{};
-    if (dbfGetStringHeader(name, &header, file) == 0) {
-        stringsCloseFamilyFile();
-        return 0;
-    }
-    StringSettings& s = terrainFamilies().strings;
-    std::snprintf(s.name, sizeof s.name, "%s", NameOf(header.name).c_str());
-    if (terrainDefineStringDialog(1) == 0) {
-        stringsCloseFamilyFile();
-        return 0;
-    }
-    const std::string firstChild = stringsReheightVertices(name, file, index);
+void stringsApplyReheight(const char* name, FILE* file, const char* path, int vertexIndex,
+                          const tReheightShow& show) {
+    const std::string firstChild = stringsReheightVerticesAt(name, file, vertexIndex, show);
     if (!firstChild.empty())
         stringsRefreshBanks(file, name);
     MarkForRecalculation(name, firstChild, file, path);
-    stringsCloseFamilyFile();
-    return 1;
 }

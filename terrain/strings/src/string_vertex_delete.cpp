@@ -5,23 +5,14 @@
 
 #include "core/ui_list.h"
 #include "database/strings/string_records.h"
-#include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui_defs.h"
 #include "string_chainage_child.h"
 #include "string_family_upkeep.h"
-#include "string_vertex_picks.h"
 #include "strings_family_file.h"
-#include "terrain_state.h"
 
-namespace {
-
-constexpr char kPrompt[] = "Indicate near vertex to delete. (Escape to update)";
-
-// One pick's deletion, on the family file open and current.
-VertexPickOutcome DeleteAt(FILE* file, const char* path, const char* name, int index) {
+VertexPickOutcome stringsDeleteVertexAt(FILE* file, const char* path, const char* name, int index,
+                                        const tTooFewVertices& tooFew) {
     STR_HEADER header{};
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
     UI_LIST vertices(dbfStringCompareFunc);
@@ -29,11 +20,7 @@ VertexPickOutcome DeleteAt(FILE* file, const char* path, const char* name, int i
         return VertexPickOutcome::Unchanged;
     const int count = vertices.Count();
     if (count < 3) {
-        char message[128];
-        std::snprintf(message, sizeof message,
-                      "%s contains %d vertices.\nThis is too few to allow for a vertex deletion.", name,
-                      count);
-        MessageBox(terrainMainWindow(), message, "Too few vertices", MB_OK | MB_ICONERROR);
+        tooFew(count);
         return VertexPickOutcome::Stop;
     }
     if (index < 0 || index >= count)
@@ -54,10 +41,4 @@ VertexPickOutcome DeleteAt(FILE* file, const char* path, const char* name, int i
     if (header.child1[0] != '\0')
         stringsRefreshBanks(file, header.child1);
     return VertexPickOutcome::Changed;
-}
-
-}  // namespace
-
-int stringsDeleteVertices() {
-    return stringsForEachPickedVertex(kPrompt, DeleteAt);
 }

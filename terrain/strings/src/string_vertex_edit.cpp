@@ -4,24 +4,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "core/geometry_records.h"
 #include "core/ui_list.h"
 #include "database/strings/string_records.h"
-#include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
-#include "string_dialog_runners.h"
 #include "string_chainage_child.h"
 #include "string_vertex_utils.h"
-#include "string_vertex_picks.h"
-#include "strings_family_file.h"
-#include "terrain_state.h"
 
 namespace {
-
-constexpr char kPrompt[] = "Indicate near vertex to edit. (Escape to stop)";
 
 // The index of the nearest active vertex before (step -1) or after (step 1)
 // the one at index, round a ring's ends; -1 when there is none.
@@ -51,8 +43,9 @@ void FollowWithChainageString(FILE* file, const char* chainageName, UI_LIST& ver
         stringsCopyHeightsToChild(file, chainageName, &vertices, index, after, true);
 }
 
-// One pick's edit, on the family file open and current; true when written.
-bool EditAt(FILE* file, const char* path, const char* name, int index) {
+}  // namespace
+
+bool stringsEditVertexAt(FILE* file, const char* path, const char* name, int index, const tVertexEditAsk& ask) {
     STR_HEADER header{};
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
     UI_LIST vertices(dbfStringCompareFunc);
@@ -62,13 +55,11 @@ bool EditAt(FILE* file, const char* path, const char* name, int index) {
         return false;
     auto* vertex = static_cast<CVertexEle*>(vertices.Get(index));
     const double height = vertex->m_z;
-    if (CCadWindow* cad = terrainState().cad)
-        cad->gsSetCurrCoord(vertex->m_y, vertex->m_x);
     STR_HEADER parent{};
     const std::uint32_t parentPosition = dbfGetParentHeader(name, &parent, file);
     const bool master = parentPosition == 0;
     int absolute = master || std::strncmp(name, "CHG_", 4) == 0 ? 1 : 0;
-    if (terrainStringEditVertexDialog(name, vertex, absolute) == 0)
+    if (!ask(*vertex, absolute))
         return false;
     if (master) {
         vertex->m_offset = 0;
@@ -106,8 +97,6 @@ bool EditAt(FILE* file, const char* path, const char* name, int index) {
     return true;
 }
 
-}  // namespace
-
 bool stringsHangingParentPoint(const CVertexEle& vertex, UI_LIST* parentVertices, double& x, double& y,
                                double& z) {
     const bool hangs = std::fabs(vertex.m_vertexRef - kNoVertexRef) > coreTolerance(kNoVertexRef);
@@ -118,10 +107,4 @@ bool stringsHangingParentPoint(const CVertexEle& vertex, UI_LIST* parentVertices
     y = point.y;
     z = point.z;
     return true;
-}
-
-int stringsEditVertex() {
-    return stringsForEachPickedVertex(kPrompt, [](FILE* file, const char* path, const char* name, int index) {
-        return EditAt(file, path, name, index) ? VertexPickOutcome::Changed : VertexPickOutcome::Unchanged;
-    });
 }
