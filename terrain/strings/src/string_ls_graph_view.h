@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/ui/scroll_view.h"
-#include "string_vertical_curve.h"
+#include "string_vertical_curve_tool.h"
 
 class CStringLSFrame;
 class CVertexEle;

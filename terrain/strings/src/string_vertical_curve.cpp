@@ -4,13 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/defaults.h"
 #include "core/geometry_numeric.h"
-#include "core/messages.h"
 #include "core/plane_functions.h"
 #include "database/strings/string_records.h"
-#include "platform/ui/message_box.h"
-#include "question_dlg.h"
 
 namespace {
 
@@ -196,36 +192,19 @@ void stringsApplyVerticalCurve(UI_LIST& working, int a, const VerticalCurveFit& 
         static_cast<CVertexEle*>(e)->m_z = fit.profile[i].z;
 }
 
-bool stringsInsertVerticalCurve(UI_LIST& working, int a, int b, double length, HWND owner,
-                                const CurvePreview& preview) {
-    VerticalCurveFit fit;
-    std::string message;
-    if (!stringsFitVerticalCurve(working, a, b, length, fit, message)) {
-        if (!message.empty())
-            ErrorMessage(message.c_str(), owner);
-        return false;
-    }
-    if (preview)
-        preview(fit.preview);
-    if (MessageBox(owner, "Alter string as indicated?", "Alter String", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-    stringsApplyVerticalCurve(working, a, fit);
-    return true;
-}
-
-double stringsCurveLengthThroughPoint(const UI_LIST& working, int a, int b, double c, double z, HWND owner) {
+double stringsCurveLengthThrough(const UI_LIST& working, int a, int b, double c, double z, std::string& message) {
+    message.clear();
     const std::vector<const CVertexEle*> all = Vertices(working);
     const int count = static_cast<int>(all.size());
     if (a < 0 || b < 0 || a >= count || b >= count) {
-        ErrorMessage(kNotPossible, owner);
+        message = kNotPossible;
         return 0;
     }
     VerticalCurveFit fit;
-    std::string message;
     const Grades grades = FindGrades(all, a, b, fit, message);
     if (grades != Grades::Found) {
-        if (grades == Grades::Refused)
-            ErrorMessage(message.c_str(), owner);
+        if (grades != Grades::Refused)
+            message.clear();
         return 0;
     }
     const double k = fit.pi.chainage;
@@ -234,7 +213,7 @@ double stringsCurveLengthThroughPoint(const UI_LIST& working, int a, int b, doub
     // the other side is on no curve between the tangents, and its distance
     // would fit the curve through its mirror image instead.
     if (above * (fit.g2 - fit.g1) < 0 && After(std::fabs(above), 0)) {
-        ErrorMessage(kNoLength, owner);
+        message = kNoLength;
         return 0;
     }
     const double w = std::fabs(above);
@@ -246,7 +225,7 @@ double stringsCurveLengthThroughPoint(const UI_LIST& working, int a, int b, doub
     const double cc = 4 * w - 2 * c * grade;
     const double d = cc * cc - 4 * grade * (grade * c * c - 4 * w * k);
     if (d < 0) {
-        ErrorMessage(kNoLength, owner);
+        message = kNoLength;
         return 0;
     }
     const double root = std::sqrt(d);
@@ -261,36 +240,14 @@ double stringsCurveLengthThroughPoint(const UI_LIST& working, int a, int b, doub
     const double n1 = offset(m1), n2 = offset(m2);
     const double length = std::fabs(n2 - w) * (1 + 1e-12) + 1e-12 < std::fabs(n1 - w) ? m2 : m1;
     if (std::fabs(length) <= 1e-12) {
-        ErrorMessage(kNoLength, owner);
+        message = kNoLength;
         return 0;
     }
     // A point beyond the tangents' intersection can give a curve that ends
     // before it starts.
     if (length < 0) {
-        ErrorMessage(NegativeLength(length).c_str(), owner);
+        message = NegativeLength(length);
         return 0;
     }
     return length;
-}
-
-bool stringsAskCurveLength(double& length) {
-    double value = coreGetJobDefaultDouble("TerrainStrings", "VCurveLen", 0);
-    if (terrainAskQuestion("Insert Vertical Curve", "Specify the Curve Length", &value) == 0)
-        return false;
-    coreSetJobDefaultDouble("TerrainStrings", "VCurveLen", value, 3);
-    length = value < 0.001 ? 0.001 : value;
-    return true;
-}
-
-bool stringsInsertCurveOfLength(UI_LIST& working, int a, int b, HWND owner, const CurvePreview& preview) {
-    double length = 0;
-    return stringsAskCurveLength(length) && stringsInsertVerticalCurve(working, a, b, length, owner, preview);
-}
-
-bool stringsInsertCurveThroughPoint(UI_LIST& working, int a, int b, double c, double z, HWND owner,
-                                    const CurvePreview& preview) {
-    const double length = stringsCurveLengthThroughPoint(working, a, b, c, z, owner);
-    if (std::fabs(length) <= 1e-12)
-        return false;
-    return stringsInsertVerticalCurve(working, a, b, length, owner, preview);
 }

@@ -11,14 +11,10 @@
 #include "database/strings/string_search.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui_defs.h"
-#include "string_dialog_runners.h"
 #include "string_chainage_child.h"
 #include "string_range.h"
 #include "string_range_select.h"
 #include "strings_family_file.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -65,7 +61,7 @@ struct OpenString {
     }
 };
 
-int Reshape(VerticalRangeMode mode, const StringRange& range, OpenString& s) {
+int Reshape(VerticalRangeMode mode, const StringRange& range, OpenString& s, const VerticalRangeQuestions& ask) {
     s.file = stringsOpenFamilyString(range.path, range.name, s.header, s.position, s.vertices);
     if (s.file == nullptr)
         return 0;
@@ -94,30 +90,18 @@ int Reshape(VerticalRangeMode mode, const StringRange& range, OpenString& s) {
     if (a == nullptr || b == nullptr)
         return 0;
     double zA = a->m_z, zB = b->m_z;
-    char message[400];
-    const char* caption = "Range interpolation.";
-    if (mode == VerticalRangeMode::Taper) {
-        std::snprintf(message, sizeof message,
-                      "Continue with interpolation of heights for all vertices between:\n\nChainage %.3f "
-                      "(elevation %.3f) and\nChainage %.3f (elevation %.3f)",
-                      p->m_chainage, p->m_z, o->m_chainage, o->m_z);
-    } else {
-        // The dialog grades from the first pick, as the grade is applied:
-        // an end elevation entered there is where the other vertex ends.
-        double g = 0;
-        if (terrainStringGradientDialog(h, p->m_z, o->m_z, g) == 0)
+    double g = 0;
+    if (mode == VerticalRangeMode::Grade) {
+        // The grade runs from the first pick, as it is applied: an end
+        // elevation entered for it is where the other vertex ends.
+        if (!ask.grade(h, p->m_z, o->m_z, g))
             return 0;
-        caption = "Grade interpolation.";
-        std::snprintf(message, sizeof message,
-                      "Continue with %.3f%% grade of heights for all vertices between:\n\nChainage %.3f "
-                      "(elevation %.3f) and\nChainage %.3f (elevation %.3f)",
-                      g, p->m_chainage, p->m_z, o->m_chainage, o->m_z);
         if (reversed)
             zA = zB + g / 100 * h;
         else
             zB = zA + g / 100 * h;
     }
-    if (MessageBox(terrainMainWindow(), message, caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (!ask.proceed(mode, g, *p, *o))
         return 0;
     if (mode == VerticalRangeMode::Grade && reversed)
         SetHeight(*a, zA, parent);
@@ -152,15 +136,12 @@ int Reshape(VerticalRangeMode mode, const StringRange& range, OpenString& s) {
 
 }  // namespace
 
-int stringsVerticalRange(VerticalRangeMode mode) {
-    StringRange range;
-    const int operation = mode == VerticalRangeMode::Taper ? kRangeVerticalTaper : kRangeVerticalGrade;
-    if (stringsSelectRange(operation, range, 2) == 0)
-        return 0;
+int stringsReshapeVerticalRange(VerticalRangeMode mode, const StringRange& range,
+                                const VerticalRangeQuestions& ask) {
     int changed = 0;
     {
         OpenString s;
-        changed = Reshape(mode, range, s);
+        changed = Reshape(mode, range, s, ask);
     }
     stringsCloseFamilyFile();
     return changed;

@@ -9,7 +9,7 @@
 #include "database/strings/string_records.h"
 #include "platform/ui/modal_answers.h"
 #include "settings_runner_fixture.h"
-#include "string_vertical_curve.h"
+#include "string_vertical_curve_tool.h"
 
 namespace {
 
