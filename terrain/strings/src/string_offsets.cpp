@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "core/numeric_functions.h"
 #include "database/strings/string_records.h"
-#include "database/strings/string_side.h"
-#include "platform/ui/message_box.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
@@ -76,34 +73,10 @@ int stringsSetChildOffsets(const CVertexEle* parent, CVertexEle* child) {
     return 1;
 }
 
-int stringsChildSide(UI_LIST* vertices, int closed) {
+int stringsOffsetSide(UI_LIST* vertices) {
     for (auto* v = vertices ? static_cast<CVertexEle*>(vertices->First()) : nullptr; v; v = v->Next(true)) {
         if (v->m_active && std::fabs(v->m_offset) > kEps)
             return v->m_offset < -kEps ? -1 : 1;
     }
-    // Escape does not leave: a child must lie on one side or the other.
-    static constexpr SideQuestion kQuestion{"Which side of parent string?",
-                                            "You've clicked directly on a string. Click to one side.", "Online",
-                                            false};
-    const int side = stringsAskSide(vertices, closed, kQuestion);
-    return side != 0 ? side : 1;
-}
-
-int stringsAskSide(UI_LIST* vertices, int closed, const SideQuestion& question) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr)
-        return 0;
-    for (;;) {
-        double across = 0, up = 0;
-        if (cad->gsGetPointFromUser(question.prompt, &across, &up) != 0) {
-            if (question.escapeEnds)
-                return 0;
-            continue;
-        }
-        // The CAD window's x runs east, the strings' x north.
-        const int side = dbfPntRHSofString(vertices, PNT_2D_record{up, across}, closed);
-        if (side != 0)
-            return side;
-        MessageBox(terrainMainWindow(), question.onString, question.caption, MB_OK | MB_ICONWARNING);
-    }
+    return 0;
 }

@@ -24,6 +24,8 @@ int stringsSetChildOffsets(const CVertexEle* parent, CVertexEle* child);
 // of the first active vertex with an offset, else the side of a point the
 // user clicks, asked again until it lies off the string.
 int stringsChildSide(UI_LIST* vertices, int closed);
+// The side of the first active vertex with an offset; 0 when none has one.
+int stringsOffsetSide(UI_LIST* vertices);
 
 // How the side of a string is asked: the prompt, the warning for a click on
 // the string and its caption, and whether Escape ends the question.

@@ -11,21 +11,15 @@
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui_defs.h"
-#include "string_dialog_runners.h"
 #include "string_chainage_child.h"
 #include "string_offsets.h"
 #include "string_range.h"
 #include "string_range_select.h"
 #include "strings_family_file.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 
 namespace {
 
-constexpr char kFirstPrompt[] = "Indicate near first vertex of the range to change (Escape to cancel)";
-constexpr char kSecondPrompt[] = "Indicate near second vertex of the range to change (Escape to cancel)";
 constexpr double kTiny = 1e-12;
 
 double PlanDistance(const CVertexEle& a, const CVertexEle& b) {
@@ -67,7 +61,7 @@ void MoveByChanges(bool ring, UI_LIST& vertices, const std::vector<std::pair<flo
     }
 }
 
-int EditIn(const StringRange& range, UI_LIST& vertices) {
+int EditIn(const StringRange& range, UI_LIST& vertices, const OffsetRangeQuestions& ask) {
     STR_HEADER header{};
     std::uint32_t position = 0;
     FILE* file = stringsOpenFamilyString(range.path, range.name, header, position, vertices);
@@ -76,8 +70,7 @@ int EditIn(const StringRange& range, UI_LIST& vertices) {
     const bool chainageString = std::strncmp(range.name, "CHG_", 4) == 0;
     STR_HEADER parent{};
     if (dbfGetParentHeader(range.name, &parent, file) == 0) {
-        MessageBox(terrainMainWindow(), "Range Edit is not applicable for a master string", "Range Edit",
-                   MB_OK | MB_ICONERROR);
+        ask.masterRefused();
         return 0;
     }
     const auto* a = static_cast<const CVertexEle*>(vertices.Get(range.first));
@@ -85,7 +78,7 @@ int EditIn(const StringRange& range, UI_LIST& vertices) {
     if (a == nullptr || b == nullptr)
         return 0;
     StringSettings& s = terrainFamilies().strings;
-    s.side = stringsChildSide(&vertices, range.ring ? 1 : 0);
+    s.side = ask.side(&vertices, range.ring ? 1 : 0);
     const bool toeline = a->m_code == 'z';
     s.secondChildValue = std::fabs(a->m_offset);
     s.endSecondChildValue = std::fabs(b->m_offset);
@@ -94,7 +87,7 @@ int EditIn(const StringRange& range, UI_LIST& vertices) {
     s.childOperation = 0;
     s.firstChildValue = RatioOf(*a);
     s.endFirstChildValue = RatioOf(*b);
-    if (terrainStringRangeEditDialog(range.name, toeline) == 0)
+    if (!ask.values(range.name, toeline))
         return 0;
     // The dialog hands back vertical offsets for this type: made grades
     // here, once.
@@ -121,12 +114,9 @@ int EditIn(const StringRange& range, UI_LIST& vertices) {
 
 }  // namespace
 
-int stringsEditOffsetRange() {
-    StringRange range;
-    if (stringsSelectRange(kRangeEdit, range, 1, kFirstPrompt, kSecondPrompt) == 0)
-        return 0;
+int stringsEditOffsetRangeOf(const StringRange& range, const OffsetRangeQuestions& ask) {
     UI_LIST vertices(dbfStringCompareFunc);
-    const int changed = EditIn(range, vertices);
+    const int changed = EditIn(range, vertices, ask);
     stringsCloseFamilyFile();
     vertices.Destroy();
     return changed;

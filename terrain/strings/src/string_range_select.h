@@ -4,9 +4,12 @@
 // the range runs. The kind of string an operation is refused for is told
 // here too.
 
+#include <string>
+
 #include "strings_family_file.h"
 
 class CVertexEle;
+class UI_LIST;
 
 // The range commands, as the selection and the kind check know them.
 enum StringRangeOperation : int {
@@ -49,3 +52,11 @@ int stringsSelectRange(int operation, StringRange& range, int minimum, const cha
 // is ('z' a toeline string, any other kind an offset string); else the
 // refusal is shown and 0 returned.
 int stringsCheckApplicable(const CVertexEle& first, int operation);
+
+// The refusal stringsCheckApplicable shows; empty when the operation may run.
+std::string stringsApplicabilityRefusal(const CVertexEle& first, int operation);
+
+// The active vertex nearest the point (east, north), the first of those
+// equally near; -1 when none is active. Only an active vertex can end a
+// range: the walks step over the others.
+int stringsNearestActiveVertex(UI_LIST& vertices, double east, double north);
