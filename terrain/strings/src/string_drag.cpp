@@ -2,78 +2,21 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/defaults.h"
 #include "core/geometry_numeric.h"
 #include "core/string_functions.h"
-#include "database/points/site_display.h"
 #include "database/strings/plot_settings.h"
 #include "database/strings/string_records.h"
-#include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
-#include "platform/ui/message_box.h"
 #include "strings_chain.h"
 #include "strings_edit_state.h"
 #include "strings_family_file.h"
-#include "strings_hook.h"
 #include "terrain_state.h"
 
 namespace {
-
-constexpr const char* kPickPrompt = "Indicate near vertex of master string to drag (Escape to cancel)";
-constexpr const char* kPlacePrompt = "Indicate placement for the string.";
-constexpr int kInvertMode = 10;
-constexpr int kNormalMode = 13;
-
-struct StringDrag {
-    int count = 0;
-    int pen = 0;
-    double dy = 0, dx = 0;  // north, east
-    bool applied = false;
-    StringsHookState hook;
-};
-
-StringDrag& Drag() {
-    static StringDrag drag;
-    return drag;
-}
-
-void DrawBand(CCadWindow& cad) {
-    const StringDrag& drag = Drag();
-    const CArray<PNT_2D_record>& points = terrainPlanPoints();
-    for (INT_PTR i = 1; i < points.GetSize() && i < drag.count; ++i)
-        cad.gsDisplayLine(points[i - 1].y + drag.dx, points[i - 1].x + drag.dy, points[i].y + drag.dx,
-                          points[i].x + drag.dy, drag.pen, 1, 0.0f, nullptr);
-}
-
-void MoveBand(double x, double y) {
-    const PNT_2D_record& reference = stringsEditState().dragReference;
-    Drag().dy = y - reference.x;
-    Drag().dx = x - reference.y;
-}
-
-// A repaint wipes the band; it is drawn again where it stood.
-void RedrawBand(_bsRECT*) {
-    const StringDrag& drag = Drag();
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr || !drag.hook.bandDrawn || drag.hook.suspended || drag.applied)
-        return;
-    cad->gsSetDrawMode(kInvertMode);
-    DrawBand(*cad);
-    cad->gsSetDrawMode(kNormalMode);
-}
-
-void Apply(CCadWindow&, double x, double y) {
-    StringDrag& drag = Drag();
-    if (drag.applied)
-        return;
-    drag.applied = true;
-    const PNT_2D_record& reference = stringsEditState().dragReference;
-    stringsMoveFamily(y - reference.x, x - reference.y);
-}
-
-const StringsHookCommand kCommand{kPlacePrompt, DrawBand, MoveBand, Apply};
 
 PNT_2D_record PlanOf(const CVertexEle& v) {
     return {v.m_x, v.m_y};
@@ -108,28 +51,18 @@ int stringsNearestIndex(double chainage, const PNT_2D_record& point, const UI_LI
     return 0;
 }
 
-void stringsDragBegin() {
-    terrainPlanPoints().RemoveAll();
-    stringsClearEditState();
-    stringsResetEditState();
-    Drag() = StringDrag{};
+bool stringsLoadDragOutline(const char* picked, int index, int& count, int& pen) {
     StringEditState& s = stringsEditState();
-    CCadWindow* cad = terrainState().cad;
-    char picked[kStringNameSize] = "";
-    int index = 0;
-    double distance = 0;
-    if (cad == nullptr || dbfGetClosestString(kPickPrompt, true, false, picked, s.path, index, distance) == 0)
-        return;
     FILE* file = stringsOpenFamilyFile(s.path);
     if (file == nullptr)
-        return;
+        return false;
     STR_HEADER header{};
     UI_LIST vertices(dbfStringCompareFunc);
     std::uint32_t position = dbfGetStringHeader(picked, &header, file);
     if (position == 0 || !dbfGetStringData(position, &vertices, 0, 0, file) || index < 0 ||
         index >= vertices.Count()) {
         stringsCloseFamilyFile();
-        return;
+        return false;
     }
     const auto* grabbed = static_cast<const CVertexEle*>(vertices.Get(index));
     const double chainage = grabbed->m_chainage;
@@ -139,44 +72,28 @@ void stringsDragBegin() {
     position = master.empty() ? 0 : dbfGetStringHeader(master.c_str(), &header, file);
     if (position == 0 || !dbfGetStringData(position, &masterVertices, 0, 0, file) || masterVertices.Count() == 0) {
         stringsCloseFamilyFile();
-        return;
+        return false;
     }
     std::snprintf(s.name, sizeof s.name, "%s", master.c_str());
     const int reference = stringsNearestIndex(chainage, point, masterVertices);
-    StringDrag& drag = Drag();
-    drag.count = masterVertices.Count();
-    drag.pen = stringsPlotPen(master.c_str(), master.c_str());
+    count = masterVertices.Count();
+    pen = stringsPlotPen(master.c_str(), master.c_str());
     s.masterPosition = position;
     CArray<PNT_2D_record>& points = terrainPlanPoints();
-    points.SetSize(drag.count);
+    points.SetSize(count);
     int i = 0;
     for (const UI_ELEMENT* e = masterVertices.First(); e != nullptr; e = e->Next(), ++i)
         points[i] = PlanOf(*static_cast<const CVertexEle*>(e));
     s.dragReference = points[reference];
     stringsCloseFamilyFile();
-    cad->FunctionHook(stringsDragHook);
+    return true;
 }
 
-void stringsDragHook(CCadWindow* cad, short code, double x, double y) {
-    StringDrag& drag = Drag();
-    if ((code == kCodeMove || code == kCodePoint) && drag.applied)
-        return;
-    stringsHookInput(kCommand, drag.hook, cad, code, x, y);
-    if (code == kCodeStart) {
-        drag.applied = false;
-        dbfSetRedrawHook(RedrawBand);
-    }
-}
-
-void stringsMoveFamily(double dy, double dx) {
-    if (CCadWindow* cad = terrainState().cad)
-        cad->gsEndFunc();
+FamilyMove stringsMoveFamilyBy(double dy, double dx) {
     const StringEditState& s = stringsEditState();
     FILE* file = stringsOpenFamilyFile(s.path);
-    if (file == nullptr) {
-        MessageBox(terrainMainWindow(), "No strings file is open.", "File Read Error", MB_OK | MB_ICONWARNING);
-        return;
-    }
+    if (file == nullptr)
+        return FamilyMove::Unopened;
     const std::string master = s.name;
     bool moved = false;
     stringsWalkChain(file, master.c_str(), StringLink::FirstChild,
@@ -211,9 +128,5 @@ void stringsMoveFamily(double dy, double dx) {
     stringsRefreshBanks(file, master.c_str());
     stringsCloseFamilyFile();
     dbfStringsClose();
-    if (moved)
-        if (CCadWindow* cad = terrainState().cad) {
-            cad->gsSetViewDirty(true);
-            cad->gsRefresh();
-        }
+    return moved ? FamilyMove::Moved : FamilyMove::Unmoved;
 }

@@ -5,18 +5,24 @@
 // family's recalculation; a toeline ending the chain is banked again on the
 // ground at the new place.
 
-#include <string>
-
-#include "cad/window/cad_window.h"
 #include "core/geometry_records.h"
 
 class UI_LIST;
 
-// STRINGSDRAG's worker: the family picked, its hook installed.
-void stringsDragBegin();
-void stringsDragHook(CCadWindow* cad, short code, double x, double y);
 // Moves the edit state's family by dy north and dx east.
 void stringsMoveFamily(double dy, double dx);
+
+enum class FamilyMove { Unopened, Unmoved, Moved };
+// The move alone: the family file closed after, nothing said or redrawn.
+FamilyMove stringsMoveFamilyBy(double dy, double dx);
+
+// The family's master outline for the drag from the vertex at index of the
+// picked string of the edit state's family file: the master named in the
+// edit state with its position and the drag's reference point (the master
+// vertex at the picked vertex's chainage), its plan points in the plan
+// point array; its vertex count and pen out. False when the file, the
+// string, the vertex or the master is missing; the file is closed after.
+bool stringsLoadDragOutline(const char* picked, int index, int& count, int& pen);
 // Field 3 of the string's plot settings in its family's section, the
 // program's default pen when it is missing.
 int stringsPlotPen(const char* family, const char* name);

@@ -10,7 +10,7 @@
 #include "terrain/long_sections.h"
 #include "string_arc_fit.h"
 #include "string_delete_dlg.h"
-#include "string_drag.h"
+#include "string_drag_hook.h"
 #include "string_family_upkeep.h"
 #include "string_horizontal_edit.h"
 #include "string_ls_run.h"
