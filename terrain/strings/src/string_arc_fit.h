@@ -6,19 +6,18 @@
 
 #include "core/geometry_records.h"
 
-class CCadWindow;
 class UI_LIST;
+struct StringRange;
 
-// Picks the range and starts the hook; 0 always.
-int stringsArcBegin();
+enum class ArcFitResult { Unopened, NotKept, Unchanged, Changed };
 
-// The CAD input hook of the arc (world across, up).
-void stringsArcHook(CCadWindow* cad, short code, double x, double y);
-
-// Bends the string of the edit state through a, p and b about the centre
-// (direction 1: bearings growing from a to b) and brings its family along.
-void stringsArcApply(const PNT_2D_record& a, const PNT_2D_record& p, const PNT_2D_record& b,
-                     const PNT_2D_record& centre, int direction);
+// Bends the range's string from a to b about the centre (direction 1:
+// bearings growing from a to b) and brings its family along; a child
+// string's vertices keep their offsets on the side given. NotKept when a
+// child's moved vertex would hang from no parent vertex: nothing is then
+// written. The family file is closed after.
+ArcFitResult stringsArcFitRange(const StringRange& range, int side, const PNT_2D_record& a,
+                                const PNT_2D_record& b, const PNT_2D_record& centre, int direction);
 
 // The angle swept about the centre from a to b the direction's way, divided
 // by the range's segments.

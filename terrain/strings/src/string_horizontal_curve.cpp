@@ -5,24 +5,18 @@
 #include <cstring>
 #include <vector>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "core/ui_list.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
-#include "platform/ui/message_box.h"
 #include "string_arc_geometry.h"
 #include "string_chainage_child.h"
-#include "string_offsets.h"
 #include "strings_edit_state.h"
 #include "strings_family_file.h"
 #include "terrain_state.h"
 
 namespace {
-
-constexpr const char* kConfirm =
-    "The string and it's children will now get updated as shown.\nDo you want to continue?";
 
 PNT_2D_record Plan(const CVertexEle* v) {
     return {v->m_x, v->m_y};
@@ -65,24 +59,6 @@ PNT_2D_record Toward(const PNT_2D_record& from, const PNT_2D_record& to, double 
     return {from.x + (to.x - from.x) * distance / d, from.y + (to.y - from.y) * distance / d};
 }
 
-void DrawCurve(const StringCurve& curve, bool counterClockwise, const PNT_2D_record& fartherVertex,
-               const PNT_2D_record& itsTangent) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr)
-        return;
-    const StringEditState& s = stringsEditState();
-    const PNT_2D_record& c = curve.centre;
-    const PNT_2D_record& t1 = curve.firstTangent;
-    const PNT_2D_record& t2 = curve.secondTangent;
-    // The window takes east first and turns clockwise when told to reverse.
-    cad->gsSetDrawMode(10);
-    cad->gsDisplayArc(t1.y, t1.x, c.y, c.x, t2.y, t2.x, static_cast<short>(counterClockwise ? 0 : 1), s.pen,
-                      static_cast<short>(s.lineType), static_cast<float>(s.width), nullptr);
-    cad->gsDisplayLine(fartherVertex.y, fartherVertex.x, itsTangent.y, itsTangent.x, s.pen,
-                       static_cast<short>(s.lineType), static_cast<float>(s.width), nullptr);
-    cad->gsSetDrawMode(13);
-}
-
 // A master's chainage string laid along the range's new chords, or the
 // strings hanging from it would keep the old corner.
 void RelayChainageString(FILE* file, const char* chainageName, UI_LIST& vertices, int first, int second,
@@ -117,7 +93,8 @@ PNT_2D_record stringsCurveCentre(const PNT_2D_record& intersection, const PNT_2D
     return centre;
 }
 
-bool stringsCurvePreview(UI_LIST& vertices, int first, int second, bool ring, StringCurve& curve, bool draw) {
+bool stringsCurveFit(UI_LIST& vertices, int first, int second, bool ring, StringCurve& curve,
+                     StringCurveShape& shape) {
     const int count = vertices.Count();
     const int a = !ring && first == 0 ? 1 : first;
     const int b = !ring && second == count - 1 ? count - 2 : second;
@@ -141,26 +118,18 @@ bool stringsCurvePreview(UI_LIST& vertices, int first, int second, bool ring, St
         curve.centre = stringsCurveCentre(I, t1, t2, radius);
         possible = radius > 1e-12;
     }
-    if (!possible) {
-        MessageBox(terrainMainWindow(), "A radial curve cannot be computed between these two vertices.",
-                   "No curve possible", MB_OK | MB_ICONWARNING);
+    if (!possible)
         return false;
-    }
-    if (CCadWindow* cad = terrainState().cad)
-        cad->gsSetCurrCoord(I.y, I.x);
     curve.intersection = I;
     curve.firstTangent = t1;
     curve.secondTangent = t2;
     curve.radius = radius;
-    if (draw) {
-        const double da = Distance(I, A), db = Distance(I, B);
-        // The arc turns the way the string runs into it.
-        const bool counterClockwise = stringsArcDirection(curve.centre, P, A);
-        if (db > da + coreTolerance(da))
-            DrawCurve(curve, counterClockwise, B, t2);
-        else
-            DrawCurve(curve, counterClockwise, A, t1);
-    }
+    const double da = Distance(I, A), db = Distance(I, B);
+    // The arc turns the way the string runs into it.
+    shape.counterClockwise = stringsArcDirection(curve.centre, P, A);
+    const bool fromB = db > da + coreTolerance(da);
+    shape.fartherVertex = fromB ? B : A;
+    shape.itsTangent = fromB ? t2 : t1;
     return true;
 }
 
@@ -245,15 +214,15 @@ int stringsCurveApply(UI_LIST& vertices, int first, int second, int k, const Str
     return placed.empty() ? 0 : 1;
 }
 
-void stringsHorizontalCurveRun(const char* path, const char* name, int first, int second, bool forward,
-                               bool ring) {
+CurveRunResult stringsHorizontalCurveOn(const char* path, const char* name, int first, int second, bool forward,
+                                        bool ring, const HorizontalCurveCalls& calls) {
     FILE* file = stringsOpenFamilyFile(path);
     if (file == nullptr)
-        return;
+        return CurveRunResult::Unchanged;
     STR_HEADER header{}, parentHeader{};
     UI_LIST vertices(dbfStringCompareFunc), parent(dbfStringCompareFunc);
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
-    bool changed = false;
+    bool changed = false, notKept = false;
     if (position != 0 && dbfGetStringData(position, &vertices, 0, 0, file)) {
         const int count = vertices.Count();
         // Run forward; a ring's range over the list's end goes on past it.
@@ -266,13 +235,15 @@ void stringsHorizontalCurveRun(const char* path, const char* name, int first, in
             if (const CVertexEle* v = At(vertices, p, ring); v != nullptr && (ring || p < count))
                 points.push_back(Plan(v));
         StringCurve curve;
-        CCadWindow* cad = terrainState().cad;
-        if (points.size() >= 3 && cad != nullptr &&
-            stringsCurvePreview(vertices, first, second, ring, curve, true)) {
-            const int yes = cad->gsReply(kConfirm);
-            // The preview drawn once more is gone.
-            stringsCurvePreview(vertices, first, second, ring, curve, true);
-            if (yes == 1) {
+        StringCurveShape shape;
+        bool fits = false;
+        if (points.size() >= 3 && calls.confirm) {
+            fits = stringsCurveFit(vertices, first, second, ring, curve, shape);
+            if (!fits)
+                calls.noCurve();
+        }
+        if (fits) {
+            if (calls.confirm(curve, shape)) {
                 const bool startsAtFirst =
                     std::floor(curve.firstTangent.x * 1000) == std::floor(points[0].x * 1000) &&
                     std::floor(curve.firstTangent.y * 1000) == std::floor(points[0].y * 1000);
@@ -283,15 +254,13 @@ void stringsHorizontalCurveRun(const char* path, const char* name, int first, in
                 int side = 1;
                 if (parentPosition != 0) {
                     dbfGetStringData(parentPosition, &parent, 0, 0, file);
-                    side = stringsChildSide(&vertices, ring ? 1 : 0);
+                    side = calls.side(&vertices, ring ? 1 : 0);
                 }
                 const int placed = side == 0 ? 0
                                              : stringsCurveApply(vertices, first, second, first + upper, curve,
                                                                  startsAtFirst, parentPosition != 0 ? &parent : nullptr,
                                                                  side);
-                if (placed < 0)
-                    MessageBox(terrainMainWindow(), "The arc cannot be kept on this offset string",
-                               "No curve possible", MB_OK | MB_ICONWARNING);
+                notKept = placed < 0;
                 if (placed > 0) {
                     dbfAddStringData(position, &vertices, 0, file);
                     if (parentPosition == 0 && std::strncmp(header.child1, "CHG_", 4) == 0)
@@ -310,8 +279,7 @@ void stringsHorizontalCurveRun(const char* path, const char* name, int first, in
     vertices.Destroy();
     parent.Destroy();
     dbfStringsClose();
-    if (CCadWindow* cad = terrainState().cad; cad != nullptr && changed) {
-        cad->gsSetViewDirty(true);
-        cad->gsRefresh();
-    }
+    if (notKept)
+        return CurveRunResult::NotKept;
+    return changed ? CurveRunResult::Changed : CurveRunResult::Unchanged;
 }

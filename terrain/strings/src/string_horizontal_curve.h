@@ -6,6 +6,7 @@
 // and y east.
 
 #include <cstdio>
+#include <functional>
 
 #include "core/geometry_records.h"
 
@@ -24,11 +25,19 @@ struct StringCurve {
     double length = 0;
 };
 
+// How the preview shows the curve: the way the arc turns, and the straight
+// from the vertex farther from the intersection to its tangent point.
+struct StringCurveShape {
+    bool counterClockwise = false;
+    PNT_2D_record fartherVertex{};
+    PNT_2D_record itsTangent{};
+};
+
 // The curve between the vertices at the indices (first < second; on a ring
-// second may lie past the list's end as first + segments); drawn in the
-// rubber-band mode when draw is set. False, with "No curve possible" shown,
-// when a straight is missing or the straights are parallel.
-bool stringsCurvePreview(UI_LIST& vertices, int first, int second, bool ring, StringCurve& curve, bool draw);
+// second may lie past the list's end as first + segments). False when a
+// straight is missing or the straights are parallel.
+bool stringsCurveFit(UI_LIST& vertices, int first, int second, bool ring, StringCurve& curve,
+                     StringCurveShape& shape);
 
 // The centre of the circle touching the lines through the tangent points
 // square to their directions from the intersection; its radius out.
@@ -54,3 +63,21 @@ int stringsCurveApply(UI_LIST& vertices, int first, int second, int k, const Str
 // a backward range turned round to run forward.
 void stringsHorizontalCurveRun(const char* path, const char* name, int first, int second, bool forward,
                                bool ring);
+
+// What the curve asks and tells on the way: that no curve fits, whether
+// the curve shown is to be kept (empty when nothing can be asked: nothing
+// is then changed), and the side of an offset string (its vertices, closed).
+struct HorizontalCurveCalls {
+    std::function<void()> noCurve;
+    std::function<bool(const StringCurve& curve, const StringCurveShape& shape)> confirm;
+    std::function<int(UI_LIST* vertices, int closed)> side;
+};
+
+enum class CurveRunResult { Unchanged, NotKept, Changed };
+
+// The curve of the range written into the string, its chainage string and
+// bank following, the family marked for recalculation; NotKept when an
+// offset string's moved vertex would hang from no parent vertex. The family
+// file is closed after.
+CurveRunResult stringsHorizontalCurveOn(const char* path, const char* name, int first, int second, bool forward,
+                                        bool ring, const HorizontalCurveCalls& calls);

@@ -5,7 +5,14 @@
 // grade of the plan distance between the two), the curve of the corner
 // between them, and new cut and fill slopes over a toeline's range.
 
-class CCadWindow;
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "core/geometry_records.h"
+
+class UI_LIST;
+struct StringRange;
 
 enum StringHorizontalMode : int {
     kHorizontalTaper = 2,
@@ -14,16 +21,24 @@ enum StringHorizontalMode : int {
     kHorizontalSlope = 5,
 };
 
-// The worker of the four commands.
-void stringsHorizontalEdit(int mode);
-
 // The tapered positions of points 1 to n-2 of the plan point array for the
-// end offset; drawn in the rubber-band mode with draw, written back into the
-// array with store. Nothing with fewer than 3 points.
-void stringsTaperPreview(double offset, bool draw, bool store);
+// end offset, rounded to the millimetre; none with fewer than 3 points.
+void stringsTaperPoints(double offset, std::vector<PNT_2D_record>& moved);
+// The tapered positions written back into the plan point array.
+void stringsTaperStore(double offset);
 
-// Writes the taper of the end offset into the string of the edit state.
-void stringsTaperApply(double offset);
+// Writes the taper of the end offset into the range's string, the family
+// following; false when the family file does not open.
+bool stringsTaperWrite(const StringRange& range, double offset);
 
-// The hook of the graphical taper (world across, up).
-void stringsTaperHook(CCadWindow* cad, short code, double x, double y);
+// The edit state and the plan point array from the range of the string's
+// vertices: the range's points, then the vertex beyond it; the parent
+// chainage and skew of the range's last vertex out. False when the range
+// does not reach its end.
+bool stringsFillHorizontalRange(const StringRange& range, UI_LIST& vertices, double& parentChainage,
+                                double& skew);
+
+// The string settings' cut and fill slopes written over the range of the
+// string read from the open file at position, its bank and parent
+// following; the family file is closed after.
+void stringsSlopeChangeWrite(const StringRange& range, UI_LIST& vertices, std::uint32_t position, FILE* file);
