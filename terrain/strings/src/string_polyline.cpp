@@ -3,17 +3,13 @@
 #include <climits>
 #include <cstdio>
 
-#include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/messages.h"
 #include "core/ui_list.h"
 #include "database/points/database_utilities.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/wait_cursor.h"
-#include "string_dialog_runners.h"
-#include "string_define_dlg.h"
 #include "string_route_store.h"
 #include "string_route_vertices.h"
 #include "strings_family_file.h"
@@ -23,54 +19,12 @@
 
 namespace {
 
-constexpr const char* kPrompt = "Indicate polyline to process (Escape to stop)";
-constexpr short kPolyline = 36;
 constexpr short kStraight = 0;
 constexpr short kClockwise = 1;
 constexpr int kIndexOutOfRange = -5;
 
-struct PolylineHead {
-    bool closed = false;
-    short count = 0;
-    short layer = 0;
-    char layerName[64] = "";
-};
-
 void Error(const char* text) {
     ErrorMessage(text, terrainMainWindow());
-}
-
-// The polyline in the prim buffer: its closed flag, vertex count and layer.
-bool ReadHead(CCadWindow& cad, PolylineHead& head) {
-    short spline = 0, closed = 0;
-    long first = 0, second = 0;
-    float width = 0;
-    double carried = 0;
-    if (cad.gsGetPolylineheader(spline, closed, first, second, width, carried, head.count) != 0) {
-        Error("Bad type returned from CAD");
-        return false;
-    }
-    head.closed = closed != 0;
-    short type = 0, mark = 0, lineType = 0, symbol = 0;
-    long identifier = 0, pen = 0, fill = 0;
-    float primWidth = 0;
-    const bool prim =
-        cad.gsGetPrimHeader(type, identifier, mark, head.layer, pen, lineType, primWidth, fill, symbol) == 0;
-    short visibility = 0, lock = 0, layerLineType = 0;
-    long layerPen = 0;
-    float layerWidth = 0, magnificationX = 0, magnificationY = 0;
-    if (!prim || cad.gsGetLayerDefIndex(head.layer, head.layerName, &visibility, &lock, &layerPen,
-                                        &layerLineType, &layerWidth, &magnificationX, &magnificationY) != 0) {
-        Error("Bad layer returned from CAD");
-        return false;
-    }
-    return true;
-}
-
-// One vertex of the polyline: its plan point and kind; the read's result.
-int ReadVertex(CCadWindow& cad, short index, PNT_2D_record& at, short& kind) {
-    float startWidth = 0, endWidth = 0, third = 0;
-    return cad.gsGetPolyvertex(index, at.x, at.y, startWidth, endWidth, third, kind);
 }
 
 // A failed read told; true when reading goes on with the next index.
@@ -89,7 +43,7 @@ bool GoesOnAfter(int read, int index) {
 // from the point before it round its centre to the vertex after it; the
 // last one of a closed polyline (as drawn, of more than two vertices) to the
 // first vertex.
-void BuildVertices(CCadWindow& cad, short count, bool closed, UI_LIST& vertices) {
+void BuildVertices(const PolylineReads& reads, short count, bool closed, UI_LIST& vertices) {
     const bool wraps = closed && count > 2;
     StringRouteBuild build;
     // Its own flag: a vertex on a grid axis is a previous point like any other.
@@ -99,7 +53,7 @@ void BuildVertices(CCadWindow& cad, short count, bool closed, UI_LIST& vertices)
         CWaitCursor wait;
         PNT_2D_record at{};
         short kind = 0;
-        const int read = ReadVertex(cad, i, at, kind);
+        const int read = reads.vertex(i, at, kind);
         if (read != 0) {
             if (GoesOnAfter(read, i))
                 continue;
@@ -112,7 +66,7 @@ void BuildVertices(CCadWindow& cad, short count, bool closed, UI_LIST& vertices)
             PNT_2D_record end{};
             short endKind = 0;
             const short after = last ? 0 : static_cast<short>(i + 1);
-            const int next = ReadVertex(cad, after, end, endKind);
+            const int next = reads.vertex(after, end, endKind);
             if (next != 0) {
                 if (GoesOnAfter(next, after))
                     continue;
@@ -158,13 +112,10 @@ bool CloseRoute(UI_LIST& vertices, bool closed, FILE* file) {
     return closed;
 }
 
-// The polyline in the prim buffer made the new family's master string; the
-// vertices' write, -1 when it ended before writing.
-int ConvertPolyline(CCadWindow& cad, const PolylineHead& head) {
+}  // namespace
+
+int stringsWritePolylineString(const PolylineReads& reads, short count, bool closed) {
     StringSettings& s = terrainFamilies().strings;
-    std::snprintf(s.name, sizeof s.name, "%.*s", static_cast<int>(sizeof s.name - 1), head.layerName);
-    if (terrainDefineStringDialog(CDefineStringDlg::kPolyline) != 1)
-        return -1;
     dbfDispStatus("Creating string ...", 4);
     char path[PATH_MAX] = "";
     FILE* file = dbfTerrainStringsFile(s.name, path) != 0 ? stringsOpenFamilyFile(path) : nullptr;
@@ -181,10 +132,10 @@ int ConvertPolyline(CCadWindow& cad, const PolylineHead& head) {
     const std::uint32_t position = dbfAddStringHeader(&header, file, path);
 
     UI_LIST vertices(dbfStringCompareFunc);
-    BuildVertices(cad, head.count, head.closed, vertices);
-    const bool ring = CloseRoute(vertices, head.closed, file);
+    BuildVertices(reads, count, closed, vertices);
+    const bool ring = CloseRoute(vertices, closed, file);
     if (s.heightMode == kStringHeightSurface)
-        stringsDrapeOnSurface(vertices, s.surface, s.constant, ring);
+        stringsDrapeVertices(vertices, s.surface, s.constant, ring, reads.unextracted);
     const int written = position != 0 ? dbfAddStringData(position, &vertices, 0, file) : 0;
     vertices.Destroy();
     stringsCloseFamilyFile();
@@ -193,46 +144,3 @@ int ConvertPolyline(CCadWindow& cad, const PolylineHead& head) {
     return written != 0 ? 1 : 0;
 }
 
-// The polyline's own lines would hide the string drawn over them.
-void OfferToHideLayer(CCadWindow& cad, const PolylineHead& head) {
-    if (head.layer == cad.gsGetCurrentLayer())
-        return;
-    char text[320];
-    std::snprintf(
-        text, sizeof text,
-        "The cad lines of the polyline will obscure the drawing of the string.\nTo avoid this, you can "
-        "make the cad layer not visible.\n\nDo you want to make layer %s not visible?",
-        head.layerName);
-    if (MessageBox(terrainMainWindow(), text, "Set layer visibility", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        cad.gsSetLayerVisibility(head.layer, 0, 0);
-}
-
-}  // namespace
-
-int stringsPolylineToString() {
-    CCadWindow* window = terrainState().cad;
-    if (window == nullptr)
-        return 0;
-    CCadWindow& cad = *window;
-    int result = 0;
-    double x = 0, y = 0;
-    while (cad.gsGetPointFromUser(kPrompt, &x, &y) == 0) {
-        if (cad.gsNearestPrim(kPolyline, x, y) != kPolyline) {
-            Error("Could not get polyline info");
-            continue;
-        }
-        PolylineHead head;
-        if (!ReadHead(cad, head))
-            continue;
-        const int written = ConvertPolyline(cad, head);
-        if (written < 0)
-            continue;
-        result = written;
-        OfferToHideLayer(cad, head);
-        cad.gsRefresh();
-    }
-    stringsCloseFamilyFile();
-    coreFlushJobDefault();
-    cad.gsSetPrompt("");
-    return result;
-}

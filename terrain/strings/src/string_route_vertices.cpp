@@ -11,7 +11,6 @@
 #include "database/strings/strings_file.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
-#include "platform/ui/message_box.h"
 #include "string_vertex_utils.h"
 #include "strings_family_file.h"
 #include "strings_vertices.h"
@@ -131,7 +130,7 @@ namespace {
 // The ground profile's breaks strictly inside P-Q made vertices, put in
 // front of before (null: at the end) in profile order.
 void DrapeSegment(const CVertexEle& p, const CVertexEle& q, CVertexEle* before, UI_LIST& vertices,
-                  std::uint16_t surface, double constant) {
+                  std::uint16_t surface, double constant, const std::function<void()>& unextracted) {
     const StringSettings& s = terrainFamilies().strings;
     // The database's points are across (their y) first.
     PNT_3D_record from{p.m_x, p.m_y, 0};
@@ -141,7 +140,7 @@ void DrapeSegment(const CVertexEle& p, const CVertexEle& q, CVertexEle* before, 
     LongSection profile;
     dbfLongExtract(from, to, surface, length + s.bankSearch, &profile);
     if (profile.Count() == 0)
-        MessageBox(terrainMainWindow(), "Unable to extract long section", "Error", MB_OK | MB_ICONERROR);
+        unextracted();
     for (LSECTION* at = profile.First(); at != nullptr; at = static_cast<LSECTION*>(at->Next())) {
         if (at->chainage <= kTiny || at->chainage >= length - Eps(length))
             continue;
@@ -158,7 +157,8 @@ void DrapeSegment(const CVertexEle& p, const CVertexEle& q, CVertexEle* before, 
 
 }  // namespace
 
-void stringsDrapeOnSurface(UI_LIST& vertices, std::uint16_t surface, double constant, bool closed) {
+void stringsDrapeVertices(UI_LIST& vertices, std::uint16_t surface, double constant, bool closed,
+                          const std::function<void()>& unextracted) {
     auto* first = static_cast<CVertexEle*>(vertices.First());
     while (first != nullptr && first->m_active == 0)
         first = first->Next(false);
@@ -167,13 +167,13 @@ void stringsDrapeOnSurface(UI_LIST& vertices, std::uint16_t surface, double cons
         CVertexEle* q = p->Next(false);
         if (q == nullptr)
             break;
-        DrapeSegment(*p, *q, q, vertices, surface, constant);
+        DrapeSegment(*p, *q, q, vertices, surface, constant, unextracted);
         p = q;
     }
     // A ring's edge from its last vertex back to its first; its vertices
     // run on after the last.
     if (closed && p != nullptr && p != first)
-        DrapeSegment(*p, *first, nullptr, vertices, surface, constant);
+        DrapeSegment(*p, *first, nullptr, vertices, surface, constant, unextracted);
 }
 
 void stringsAddVertex(StringRouteBuild& build, CVertexEle* vertex, UI_LIST& vertices) {

@@ -5,6 +5,7 @@
 // Plan points are world (across, up); a vertex holds across in m_y.
 
 #include <cstdint>
+#include <functional>
 
 #include "core/geometry_records.h"
 #include "core/ui_list.h"
@@ -46,6 +47,9 @@ void stringsCloseList(UI_LIST& vertices, FILE* file);
 // vertices breaks, heighted on it plus the constant; a ring (closed) also
 // along its edge from the last vertex back to the first.
 void stringsDrapeOnSurface(UI_LIST& vertices, std::uint16_t surface, double constant, bool closed = false);
+// The same, told of each segment whose ground profile could not be had.
+void stringsDrapeVertices(UI_LIST& vertices, std::uint16_t surface, double constant, bool closed,
+                          const std::function<void()>& unextracted);
 
 // The polyline conversion's running state: the plan length so far, each
 // vertex's chainage that length rounded down to the millimetre (the cuts are

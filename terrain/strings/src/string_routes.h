@@ -2,7 +2,11 @@
 // New master strings laid out in the CAD window: by clicks along the route,
 // or by drawing lines and arcs picked one after the other.
 
+#include <functional>
+
 #include "core/geometry_records.h"
+
+class UI_LIST;
 
 // Installs the click route's hook; the define dialog has named the string.
 void stringsDefineBegin();
@@ -18,3 +22,9 @@ int stringsOrientElements();
 // Asks the string's settings, stores the string of the picked elements and
 // forgets them.
 void stringsFinishElementRoute();
+
+// Chains the elements (CSegEle) head to tail; 0 when there are none.
+int stringsChainElements(UI_LIST& elements);
+// The string along the chained elements under the string settings, told
+// of each segment whose ground profile could not be had; true when stored.
+bool stringsWriteElementRoute(UI_LIST& elements, const std::function<void()>& unextracted);
