@@ -14,8 +14,6 @@
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "fixed_banks.h"
-#include "platform/ui/message_box.h"
-#include "string_dialog_runners.h"
 #include "string_child_name.h"
 #include "string_densify.h"
 #include "string_offsets.h"
@@ -31,10 +29,6 @@ std::string NameOf(const char (&field)[32]) {
     return {field, strnlen(field, sizeof field)};
 }
 
-int Tell(const std::string& text, const char* caption, UINT type) {
-    return MessageBox(terrainMainWindow(), text.c_str(), caption, type);
-}
-
 std::string Filled(const char* format, const std::string& what) {
     std::vector<char> text(std::strlen(format) + what.size() + 1);
     std::snprintf(text.data(), text.size(), format, what.c_str());
@@ -44,17 +38,17 @@ std::string Filled(const char* format, const std::string& what) {
 // An operation the child cannot be made by, or a name whose header would be
 // written over another string of the family, is refused with the file as
 // it was.
-bool Refused(const StringSettings& s, const std::string& master, FILE* file) {
+bool Refused(const StringSettings& s, const std::string& master, FILE* file, const ChildMakeCalls& calls) {
     if (s.childOperation < kChildGradeHorOffset || s.childOperation > kChildGradeElevation) {
         ErrorMessage("Error - undefined offset calculation type", terrainMainWindow());
         return true;
     }
     if (std::strcmp(s.name, s.childName) == 0) {
-        Tell("Parent and child strings can't have the same name.", "Illegal name", MB_OK | MB_ICONERROR);
+        calls.refuse("Parent and child strings can't have the same name.", "Illegal name");
         return true;
     }
     if (stringsChildNameTaken(file, master, s.name, s.childName)) {
-        Tell(Filled("%s is already a string of this family.", s.childName), "Illegal name", MB_OK | MB_ICONERROR);
+        calls.refuse(Filled("%s is already a string of this family.", s.childName), "Illegal name");
         return true;
     }
     return false;
@@ -62,7 +56,7 @@ bool Refused(const StringSettings& s, const std::string& master, FILE* file) {
 
 // The parent's child and everything below it go when the user agrees to
 // their being overwritten; false when the user declines.
-bool ClearedBelow(STR_HEADER& parent, FILE* file, const char* path) {
+bool ClearedBelow(STR_HEADER& parent, FILE* file, const char* path, const ChildMakeCalls& calls) {
     STR_HEADER child{};
     const std::string name = NameOf(parent.child1);
     if (name.empty() || dbfGetStringHeader(name.c_str(), &child, file) == 0)
@@ -71,7 +65,7 @@ bool ClearedBelow(STR_HEADER& parent, FILE* file, const char* path) {
         "String %s already has a child string. Continuing will cause that\n"
         "string and it's children to be overwritten. Continue?",
         NameOf(parent.name));
-    if (Tell(question, "Overwrite child", MB_YESNO | MB_ICONWARNING) != IDYES)
+    if (!calls.overwrite(question))
         return false;
     dbfDeleteChildren(&parent, file, path);
     return true;
@@ -124,8 +118,9 @@ void WriteChild(const StringSettings& s, UI_LIST& parent, FILE* file, const char
         dbfAddStringData(position, &child, 0, file);
 }
 
-int MakeChild(StringSettings& s, const std::string& master, const char* path, FILE* file) {
-    if (Refused(s, master, file))
+int MakeChild(StringSettings& s, const std::string& master, const char* path, FILE* file,
+              const ChildMakeCalls& calls) {
+    if (Refused(s, master, file, calls))
         return 0;
     dbfSetStringVisible(path, s.name);
     dbfSetStringCrdInterval(file, s.chainage);
@@ -135,16 +130,14 @@ int MakeChild(StringSettings& s, const std::string& master, const char* path, FI
     if (position != 0)
         dbfGetStringData(position, &vertices, 0, 0, file);
     const int closed = dbfIsStringClosed(file);
-    if (!ClearedBelow(parent, file, path))
+    if (!ClearedBelow(parent, file, path, calls))
         return 0;
     if (vertices.Count() == 0) {
-        Tell(Filled("No data found in strings file for string %s.", s.name), "No data found", MB_OK | MB_ICONERROR);
+        calls.refuse(Filled("No data found in strings file for string %s.", s.name), "No data found");
         coreFlushJobDefault();
         return 0;
     }
-    static constexpr SideQuestion kQuestion{"New string on which side?",
-                                            "Invalid - Indicate alongside an edge of the string.", "Invalid", true};
-    s.side = stringsAskSide(&vertices, closed, kQuestion);
+    s.side = calls.side(&vertices, closed);
     if (s.side == 0) {
         // Only the chainage string this command's dialog made goes with it.
         if (s.chainageStringMade)
@@ -166,7 +159,7 @@ int MakeChild(StringSettings& s, const std::string& master, const char* path, FI
 
 }  // namespace
 
-int stringsMakeChild() {
+int stringsMakeChildWith(const ChildMakeCalls& calls) {
     StringSettings& s = terrainFamilies().strings;
     const std::string master = stringsFamilyName(s.familySlot);
     if (master.empty()) {
@@ -175,18 +168,12 @@ int stringsMakeChild() {
     }
     const std::string path = stringsFamilyPathOf(master);
     if (coreFileExist(path.c_str()) == 0) {
-        Tell(Filled("The string file %s does not exist.", path), "File does not exist", MB_OK | MB_ICONERROR);
+        calls.refuse(Filled("The string file %s does not exist.", path), "File does not exist");
         coreFlushJobDefault();
         return 0;
     }
     FILE* file = stringsOpenFamilyFile(path.c_str());
-    const int made = file != nullptr ? MakeChild(s, master, path.c_str(), file) : 0;
+    const int made = file != nullptr ? MakeChild(s, master, path.c_str(), file, calls) : 0;
     stringsCloseFamilyFile();
     return made;
-}
-
-int stringsCreateChild() {
-    if (terrainCreateChildStringDialog() == 0)
-        return 0;
-    return stringsMakeChild();
 }

@@ -4,6 +4,11 @@
 // hangs from its parent vertex. The family's recalculation then places it,
 // the bank hook taking a toeline to the ground.
 
+#include <functional>
+#include <string>
+
+class UI_LIST;
+
 // Runs "Create Child String", then makes the child; 1 when it was made.
 int stringsCreateChild();
 
@@ -15,3 +20,14 @@ int stringsCreateChild();
 // deleted once the user agrees) is refused before anything is written.
 // 1 when the child was made.
 int stringsMakeChild();
+
+// What the making tells and asks on the way: a refusal (its text and
+// caption), whether the strings below the parent may be overwritten (the
+// question), and the side of the new string (the parent's vertices, closed;
+// 0 ends the making).
+struct ChildMakeCalls {
+    std::function<void(const std::string& text, const char* caption)> refuse;
+    std::function<bool(const std::string& question)> overwrite;
+    std::function<int(UI_LIST* vertices, int closed)> side;
+};
+int stringsMakeChildWith(const ChildMakeCalls& calls);

@@ -5,12 +5,13 @@
 // densified at a chainage interval.
 
 #include <cstdio>
+#include <functional>
 
 #include "core/geometry_records.h"
+#include "database/strings/string_records.h"
 #include "platform/win/array.h"
 
-class CVertexEle;
-struct STR_HEADER;
+struct StringRange;
 
 // The vertex of a string's parent at a child vertex's parent chainage. A
 // parent vertex at the grid origin or on an axis is one like any other, so
@@ -33,3 +34,22 @@ int stringsInsertIntoString(char* name, FILE* file, const char* path, const CArr
                             double a, StringParentPoint& parent, double step);
 // STRINGSMULTIPLEINSERT's worker; 1 when vertices were inserted.
 int stringsMultipleInsertRange();
+
+// The clicked points inserted on the edge from vertex to following (next
+// the active vertex after vertex) of the named string, whose header is given,
+// and down its first-child chain; a master's chain below loses its vertices
+// between vertex and next first. The bank below is registered again and the
+// family marked for recalculation. 1.
+int stringsInsertPicked(FILE* file, const char* path, const char* name, STR_HEADER header, const CVertexEle& vertex,
+                        const CVertexEle& following, const CVertexEle* next, StringParentPoint& parent,
+                        const CArray<PNT_2D_record>& points);
+
+// What the multiple insert tells and asks: a string with a parent or a
+// child refused, and the chainage interval (false on Cancel).
+struct MultipleInsertCalls {
+    std::function<void()> refused;
+    std::function<bool(double& interval)> interval;
+};
+// The chosen range of a master densified at the interval asked; 1 when
+// vertices were inserted.
+int stringsMultipleInsertIn(const StringRange& range, const MultipleInsertCalls& calls);

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/file_functions.h"
 #include "core/geometry_numeric.h"
 #include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_utilities.h"
@@ -16,11 +15,8 @@
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
 #include "database/strings/string_records.h"
-#include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
 #include "database/strings/vertex_points.h"
-#include "platform/ui/message_box.h"
-#include "string_dialog_runners.h"
 #include "strings_family_file.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -284,18 +280,13 @@ void AddString(const char* name, CParentVertices& parents, bool last, tConversio
             AddString(child.c_str(), own, &child == &children[1] || children[1].empty(), conversion);
 }
 
-int Warn(const char* text, const char* caption) {
-    MessageBox(terrainMainWindow(), text, caption, MB_OK | MB_ICONWARNING);
-    return 0;
-}
-
 }  // namespace
 
 std::string stringsDtmPointName(const char* name, int number, int count) {
     return std::string(CPointNames(name, count).Name(number));
 }
 
-bool stringsClearSurface(std::uint16_t surface) {
+bool stringsClearSurfaceIf(std::uint16_t surface, const std::function<bool()>& agreed) {
     // Removals go bucket after bucket over the whole database.
     const CBulkBucketWrites bulk;
     SURVCOORD rec{};
@@ -308,10 +299,7 @@ bool stringsClearSurface(std::uint16_t surface) {
         }
         if (!asked) {
             asked = true;
-            if (MessageBox(
-                    terrainMainWindow(),
-                    "The destination surface already contains points.\nDo you want to clear the surface?",
-                    "Clear surface", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            if (!agreed())
                 return false;
         }
         // The removal hands on the point that now stands where the removed one was.
@@ -330,36 +318,4 @@ int stringsAddToDtm(const char* name, UI_LIST* parent, FILE* file, int recurse) 
     CParentVertices parents(parent);
     AddString(name, parents, true, conversion);
     return 1;
-}
-
-int stringsToDtm() {
-    char name[kStringNameSize] = {};
-    char path[MAX_PATH] = {};
-    int index = 0;
-    if (dbfGetWorkString("Indicate near vertex of string to convert (Escape to cancel)", name, path, index,
-                         1) == 0)
-        return Warn("No nearby string was found.", "No strings");
-    if (terrainConvStrDtmDialog(name) == 0 || coreFileExist(path) == 0)
-        return 0;
-    FILE* file = stringsOpenFamilyFile(path);
-    if (file == nullptr)
-        return 0;
-    const StringSettings& s = terrainFamilies().strings;
-    STR_HEADER parent{}, own{};
-    // An excluded master without children to go on to leaves nothing to
-    // convert: its surface is not offered for clearing either.
-    const bool childless =
-        dbfGetStringHeader(name, &own, file) == 0 || (own.child1[0] == '\0' && own.child2[0] == '\0');
-    if (dbfGetParentHeader(name, &parent, file) == 0 && s.excludeTopLevel != 0 &&
-        (s.recurseChildren == 0 || childless)) {
-        stringsCloseFamilyFile();
-        return Warn("No strings pass the set requirements.", "Nothing to do!");
-    }
-    stringsClearSurface(s.destinationSurface);
-    // The wait cursor while the points are made.
-    dbfDispStatus(nullptr, 4);
-    const int result = stringsAddToDtm(name, nullptr, file, s.recurseChildren);
-    dbfDispStatus(nullptr, 5);
-    stringsCloseFamilyFile();
-    return result;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 class UI_LIST;
@@ -24,6 +25,8 @@ int stringsAddToDtm(const char* name, UI_LIST* parent, FILE* file, int recurse);
 // Asks at the surface's first point whether to clear it; on yes every point
 // of the surface is removed. Whether it was cleared.
 bool stringsClearSurface(std::uint16_t surface);
+// The same with agreed deciding in place of the question.
+bool stringsClearSurfaceIf(std::uint16_t surface, const std::function<bool()>& agreed);
 
 // The name of the point made for the vertex numbered number (from 1) of a
 // string of count vertices: the string's name followed by the number, the
