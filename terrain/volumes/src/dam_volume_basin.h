@@ -5,6 +5,7 @@
 // contour file.
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "core/geometry_records.h"
@@ -50,7 +51,11 @@ struct DamIslandSums {
     double pools = 0;    // others inside the water surface's outline
 };
 
+// Each island or pool found, with the level's CAD output index and its height.
+using DamIslandShown = std::function<void(const CArray<PNT_2D_record>& line, int index, double level)>;
+
 // Reads one group's records and adds the areas of its islands and pools,
-// drawing each (CAD output index index); false after "Error" on a short read.
+// each handed to shown; false after "Error" on a short read.
 bool terrainDamReadIslands(std::FILE* contours, const DamContourGroup& group, CArray<PNT_2D_record>& outline,
-                           CArray<PNT_2D_record>& waterSurface, int index, DamIslandSums& sums);
+                           CArray<PNT_2D_record>& waterSurface, int index, DamIslandSums& sums,
+                           const DamIslandShown& shown);

@@ -6,7 +6,7 @@
 #include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
-#include "dam_volume_compute.h"
+#include "dam_volume_display.h"
 #include "dam_volume_settings.h"
 #include "database/points/point_records.h"
 #include "database/road/ground_sections.h"

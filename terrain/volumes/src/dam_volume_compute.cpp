@@ -1,5 +1,6 @@
 // The levels of the dam from its water level down to its lowest ground: at
 // each, the water outline, its area less islands and plus separate pools.
+// What is shown on the way goes through the hooks of the command's side.
 
 #include "dam_volume_compute.h"
 
@@ -8,13 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/window/cad_window.h"
 #include "contour_tracking.h"
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
-#include "dam_volume_basin.h"
-#include "dam_volume_cad.h"
-#include "dam_volume_levels.h"
 #include "dam_volume_settings.h"
 #include "database/points/database_utilities.h"
 #include "database/points/grid_contour_files.h"
@@ -22,9 +19,6 @@
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/points/site_geometry.h"
-#include "database/site/site_points.h"
-#include "output/output_wnd.h"
-#include "platform/ui/message_box.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 #include "water_outline.h"
@@ -101,34 +95,10 @@ bool LocatePerimeter(unsigned short surface, Perimeter& perimeter) {
     return true;
 }
 
-void Title() {
-    COutputWnd* output = terrainState().output;
-    if (output == nullptr)
-        return;
-    output->Setup(1);
-    output->Add("  Dam volumes per depth increment");
-    output->Add("  ===============================");
-    output->NewLine();
-}
-
-// Renames the basin's lowest point as asked and puts the cursor on it.
-void MarkLowest(DamLowest& lowest) {
-    const DamSettings& s = terrainDamSettings();
-    if (s.labelLowest == 0)
-        return;
-    if (s.lowestName[0] != '\0') {
-        dbfPlotPoint(lowest.ref, lowest.rec, 0);
-        dbfNameCopy(lowest.rec.name, s.lowestName);
-        if (const unsigned stored = dbfEditCoord(lowest.rec, lowest.ref); stored != 0)
-            lowest.ref = stored;
-        dbfPlotPoint(lowest.ref, lowest.rec, 1);
-    }
-    terrainState().cad->gsSetCurrCoord(lowest.rec.y, lowest.rec.x);
-}
-
 class DamComputation {
 public:
-    explicit DamComputation(const SURVCOORD& start) : m_start(start), m_settings(terrainDamSettings()) {}
+    DamComputation(const SURVCOORD& start, const DamHooks& hooks)
+        : m_start(start), m_hooks(hooks), m_settings(terrainDamSettings()) {}
 
     // The levels top first, the bottom last; false when it stopped.
     bool Run() {
@@ -136,7 +106,6 @@ public:
         terrainInitContourCommand();
         contour.surface = m_settings.surface;
         contour.exclusions = 0;
-        Title();
         if (!LocatePerimeter(m_settings.surface, m_perimeter))
             return false;
         if (dbfPointInPoly(m_start, m_perimeter.points) == 0) {
@@ -184,17 +153,13 @@ private:
             DamIslandSums sums;
             if (depth < static_cast<int>(m_groups.size()) &&
                 !terrainDamReadIslands(m_files.contours, m_groups[depth], outline, m_waterSurface, depth + 1,
-                                       sums))
+                                       sums, m_hooks.island))
                 return false;
             int sign = 0;
             levels.push_back({dbfPolyArea(outline, sign) - sums.islands + sums.pools, level, 0});
-            terrainDamDrawOutline(outline, static_cast<int>(levels.size()), level);
+            m_hooks.outline(outline, static_cast<int>(levels.size()), level);
             if (!sliced) {
-                MessageBox(terrainMainWindow(),
-                           "Note that with a depths setting of zero, the resultant volumes are\nessentially "
-                           "meaningless. The intention of such usage is if you really\nonly want the area of the "
-                           "water surface. ",
-                           "Volumes unreliable", MB_OK | MB_ICONWARNING);
+                m_hooks.zeroIncrement();
                 break;
             }
             level -= increment;
@@ -213,7 +178,7 @@ private:
     // traced once into the temporary contour file.
     bool FirstLevel(DamLowest& lowest, const CArray<PNT_2D_record>& outline) {
         bottom = lowest.height;
-        MarkLowest(lowest);
+        m_hooks.lowest(lowest);
         CONTHEADER header{};
         header.surface = static_cast<std::int16_t>(m_settings.surface);
         header.method = 0;
@@ -236,6 +201,7 @@ private:
     }
 
     SURVCOORD m_start;
+    const DamHooks& m_hooks;
     const DamSettings& m_settings;
     DamWorkFiles m_files;
     Perimeter m_perimeter;
@@ -245,16 +211,10 @@ private:
 
 }  // namespace
 
-void terrainDamCompute(const SURVCOORD& start) {
-    terrainState().cad->gsEndFunc();
-    if (ContourRunning::Now())
-        return;
-    const ContourRunning running;
-    DamComputation computation(start);
+bool terrainDamLevels(const SURVCOORD& start, const DamHooks& hooks) {
+    DamComputation computation(start, hooks);
     if (!computation.Run())
-        return;
-    terrainDamReport(computation.levels);
-    const DamSettings& s = terrainDamSettings();
-    if (s.reservoirOutput != 0)
-        terrainDamWriteReservoir(computation.levels, computation.bottom, s.waterLevel, s.reservoirFile);
+        return false;
+    hooks.finished(computation.levels, computation.bottom);
+    return true;
 }

@@ -4,13 +4,11 @@
 
 #include <cmath>
 
-#include "cad/window/cad_window.h"
 #include "contour_tracking.h"
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/numeric_functions.h"
 #include "dam_volume_basin.h"
-#include "dam_volume_cad.h"
 #include "database/points/database_utilities.h"
 #include "database/points/grid_contour_files.h"
 #include "database/points/site_display.h"
@@ -44,15 +42,6 @@ bool AllInside(const CArray<PNT_2D_record>& line, CArray<PNT_2D_record>& polygon
         if (dbfPointInPoly(line[i], polygon) == 0)
             return false;
     return true;
-}
-
-void Show(const CArray<PNT_2D_record>& line) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr)
-        return;
-    for (INT_PTR i = 1; i < line.GetSize(); ++i)
-        cad->gsDisplayLine(line[i - 1].y, line[i - 1].x, line[i].y, line[i].x, terrainState().defaultPen, 0,
-                           0.0f, nullptr);
 }
 
 }  // namespace
@@ -102,7 +91,8 @@ bool terrainDamGroupContours(std::FILE* contours, std::vector<DamContourGroup>& 
 }
 
 bool terrainDamReadIslands(std::FILE* contours, const DamContourGroup& group, CArray<PNT_2D_record>& outline,
-                           CArray<PNT_2D_record>& waterSurface, int index, DamIslandSums& sums) {
+                           CArray<PNT_2D_record>& waterSurface, int index, DamIslandSums& sums,
+                           const DamIslandShown& shown) {
     CONTLINE record{};
     CArray<PNT_2D_record> line;
     for (int i = 0; i < group.count; ++i) {
@@ -121,8 +111,7 @@ bool terrainDamReadIslands(std::FILE* contours, const DamContourGroup& group, CA
             sums.pools += area;
         else
             continue;
-        Show(line);
-        terrainDamDrawOutline(line, index, record.height);
+        shown(line, index, record.height);
     }
     return true;
 }
