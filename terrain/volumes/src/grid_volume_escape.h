@@ -7,9 +7,10 @@
 
 #include <chrono>
 
-#include "cad/window/cad_window.h"
 #include "database/points/database_app.h"
 #include "database/points/site_display.h"
+
+class CCadWindow;
 
 class GridEscape {
 public:
@@ -22,7 +23,7 @@ public:
             return false;
         m_pollsBeforeLook = kPollsPerLook;
         const auto now = std::chrono::steady_clock::now();
-        const bool pressed = m_cad != nullptr && m_cad->GetAbortFlag();
+        const bool pressed = AbortFlag();
         if (!pressed && now - m_pumped < kPumpEvery)
             return false;
         m_pumped = now;
@@ -30,6 +31,9 @@ public:
     }
 
 private:
+    // The window's flag, read in place (grid_volume_escape.cpp).
+    bool AbortFlag() const;
+
     static constexpr int kPollsPerLook = 64;
     static constexpr std::chrono::milliseconds kPumpEvery{20};
     int& m_latch;

@@ -1,10 +1,10 @@
-// The grid's extents, datum and default interval, and its sheets.
+// The grid's extents, datum and default interval, and its sheets; their
+// outlines are drawn beside, in grid_volume_layout_display.cpp.
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 
-#include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
@@ -30,7 +30,7 @@ bool HasLines(const SURVCOORD& rec) {
 
 }  // namespace
 
-int terrainGridInitialise(GRIDHEADER& header, GridSheetTable& sheets) {
+int terrainGridExtents(GRIDHEADER& header) {
     GridVolumeFamily& f = terrainFamilies().gridVolume;
     dbfDispStatus("Initializing grids (Esc to cancel)", 4);
     RRect view;
@@ -69,14 +69,10 @@ int terrainGridInitialise(GRIDHEADER& header, GridSheetTable& sheets) {
     const double extent = std::max(header.maxY - header.minY, header.maxX - header.minX);
     // Three sheets cover the larger extent, rounded up to the next tenth.
     header.spacing = std::floor(10 * extent / 120 + 1) / 10;
-    f.outlineShown = terrainGridLayoutSheets(0, header, sheets) != 0;
     return 1;
 }
 
-int terrainGridLayoutSheets(int erase, GRIDHEADER& header, GridSheetTable& sheets) {
-    GridVolumeFamily& f = terrainFamilies().gridVolume;
-    if (erase != 0)
-        terrainGridShowSheets(f.perimPen, header.blocks, sheets);
+int terrainGridSheetLayout(GRIDHEADER& header, GridSheetTable& sheets) {
     sheets.fill(RRect{});
     const double side = kGridCells * header.spacing;
     double y = header.minY, x = header.minX;
@@ -100,28 +96,5 @@ int terrainGridLayoutSheets(int erase, GRIDHEADER& header, GridSheetTable& sheet
         ++perColumn;
     header.blocks = static_cast<std::int16_t>(count);
     header.blocksPerRow = static_cast<std::int16_t>(perColumn);
-    terrainGridShowSheets(f.perimPen, count, sheets);
     return 1;
-}
-
-void terrainGridShowSheets(int pen, int count, const GridSheetTable& sheets) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr || count <= 0)
-        return;
-    // The window draws a point's y across and its x up.
-    const auto line = [&](double y1, double x1, double y2, double x2) {
-        cad->gsDisplayLine(y1, x1, y2, x2, pen, 1, 0.0f, nullptr);
-    };
-    cad->gsSetDrawMode(10);
-    RRect all{-DBL_MAX, DBL_MAX, DBL_MAX, -DBL_MAX};
-    for (int i = 0; i < count && i < kGridSheetTableSize; ++i) {
-        const RRect& s = sheets[i];
-        line(s.minY, s.minX, s.maxY, s.minX);
-        line(s.maxY, s.minX, s.maxY, s.maxX);
-        all = {std::max(all.maxY, s.maxY), std::min(all.minY, s.minY), std::min(all.minX, s.minX),
-               std::max(all.maxX, s.maxX)};
-    }
-    line(all.minY, all.minX, all.minY, all.maxX);
-    line(all.minY, all.maxX, all.maxY, all.maxX);
-    cad->gsSetDrawMode(13);
 }

@@ -4,11 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "core/numeric_functions.h"
 #include "grid_volume_rows.h"
-#include "terrain_state.h"
 
 bool terrainGridAtMost(double a, double b) {
     return a <= b + coreTolerance(b);
@@ -113,9 +111,8 @@ void terrainGridBuildRuns(const GridRowList& c, double hole, double interval, bo
     }
 }
 
-void terrainGridRowHeights(int k, const RRect& sheet, const GRIDHEADER& header, const GridRowList& runs,
-                           GridBlock& block, int pen) {
-    CCadWindow* cad = terrainState().cad;
+void terrainGridRowNodes(int k, const RRect& sheet, const GRIDHEADER& header, const GridRowList& runs,
+                         GridBlock& block, const GridNodeGiven& given) {
     const double y = sheet.minY + k * header.spacing;
     const std::size_t n = runs.size();
     std::size_t j = 1;
@@ -134,8 +131,7 @@ void terrainGridRowHeights(int k, const RRect& sheet, const GRIDHEADER& header, 
                     const double height =
                         b.x > a.x ? b.height + (b.x - x) * (a.height - b.height) / (b.x - a.x) : b.height;
                     block[g * kGridSide + (kGridCells - k)] = terrainGridMillimetres(height);
-                    if (cad != nullptr)
-                        cad->gsDisplayPoint(y, x, pen, 0, 0.0f, nullptr);
+                    given(y, x);
                 }
                 break;
             }

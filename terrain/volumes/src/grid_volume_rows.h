@@ -4,6 +4,7 @@
 // interpolated along the runs. Heights are above the grid's datum.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/geometry_records.h"
@@ -89,3 +90,7 @@ void terrainGridBuildRuns(const GridRowList& crossings, double hole, double inte
 // between runs stay as they were.
 void terrainGridRowHeights(int k, const RRect& sheet, const GRIDHEADER& header, const GridRowList& runs,
                            GridBlock& block, int pen);
+// The same heights, each node given one told to given at its (y, x).
+using GridNodeGiven = std::function<void(double y, double x)>;
+void terrainGridRowNodes(int k, const RRect& sheet, const GRIDHEADER& header, const GridRowList& runs,
+                         GridBlock& block, const GridNodeGiven& given);

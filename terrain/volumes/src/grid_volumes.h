@@ -21,10 +21,14 @@ using GridSheetTable = std::array<RRect, kGridSheetTableSize>;
 // inside the view and lays the sheets out (drawing their outlines). 1 when
 // set; 0 on Escape or when no point with lines was found (with a message).
 int terrainGridInitialise(GRIDHEADER& header, GridSheetTable& sheets);
+// The extents, datum and interval alone, as terrainGridInitialise finds them.
+int terrainGridExtents(GRIDHEADER& header);
 // Lays the sheets out at the header's interval, first erasing the outline of
 // the header's present count when erase is set. 0, leaving the header's counts
 // as they were, when a 1000th sheet would be needed ("Grid interval too small").
 int terrainGridLayoutSheets(int erase, GRIDHEADER& header, GridSheetTable& sheets);
+// The layout alone, with its message, as terrainGridLayoutSheets makes it.
+int terrainGridSheetLayout(GRIDHEADER& header, GridSheetTable& sheets);
 // Draws (or, drawn twice, removes) the outlines of the first count sheets.
 void terrainGridShowSheets(int pen, int count, const GridSheetTable& sheets);
 // Computes the node heights and volumes sheet by sheet, writes the project
