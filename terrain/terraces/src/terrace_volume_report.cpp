@@ -10,6 +10,7 @@
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
 #include "grid_volume_compute.h"
+#include "grid_volume_report.h"
 #include "output/output_wnd.h"
 #include "report_line.h"
 #include "terrace_volume.h"

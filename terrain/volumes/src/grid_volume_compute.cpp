@@ -12,6 +12,7 @@
 #include "database/points/prepared_polygon.h"
 #include "grid_volume_compute.h"
 #include "grid_volume_left_out.h"
+#include "grid_volume_perimeter_messages.h"
 #include "grid_volume_totals.h"
 #include "platform/win/paths.h"
 #include "terrain_state.h"
@@ -91,7 +92,8 @@ bool SheetPass(GridRun& run, const RRect& sheet, bool groundPass, double& previo
             ErrorMessage("Grid interval too small", terrainMainWindow());
             run.intervalReported = true;
         }
-        if (!groundPass && !terrainGridCheckDesignInside(run.crossings, y, sheet, run.perimeter, f.perimeter))
+        if (!groundPass && !terrainGridCheckDesignInside(run.crossings, y, sheet, run.perimeter, f.perimeter,
+                                                         terrainConfirmDesignBeyondGround))
             return false;
         terrainGridBuildRuns(run.crossings, cut.hole, interval, groundPass, run.runs);
         terrainGridRowHeights(k, sheet, run.header, run.runs, run.work, pen);

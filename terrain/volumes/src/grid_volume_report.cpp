@@ -6,6 +6,7 @@
 
 #include "database/points/surfaces.h"
 #include "grid_volume_compute.h"
+#include "grid_volume_report.h"
 #include "output/output_wnd.h"
 #include "report_line.h"
 #include "terrain_state.h"

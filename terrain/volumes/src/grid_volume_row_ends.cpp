@@ -1,15 +1,13 @@
 // The row-end files of a single-surface computation, and the volume to the
-// perimeter base read from them.
+// perimeter base read from them; what the user is told of a file that fails
+// is grid_volume_row_ends_messages.cpp's.
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 #include "cad/store/byte_io.h"
-#include "damaged_file_message.h"
 #include "grid_volume_totals.h"
-#include "platform/ui/message_box.h"
-#include "terrain_state.h"
 
 static_assert(kGridSide * 4 * sizeof(double) == kGridRowEndsSize);
 
@@ -30,7 +28,7 @@ bool terrainGridSaveRowEnds(const GridRowEnds& ends, const std::string& path) {
     if (file != nullptr)
         saved = std::fclose(file) == 0 && saved;
     if (!saved)
-        MessageBeep(0xFFFFFFFF);
+        terrainGridBeepRowEnds();
     return saved;
 }
 
@@ -41,7 +39,7 @@ GridRowEndsLoad terrainGridLoadRowEnds(GridRowEnds& ends, const std::string& pat
     if (file != nullptr)
         std::fclose(file);
     if (!read) {
-        MessageBeep(0xFFFFFFFF);
+        terrainGridBeepRowEnds();
         return GridRowEndsLoad::kUnread;
     }
     for (std::size_t at = 0; at < kGridRowEndsSize; at += sizeof(double))
@@ -53,10 +51,6 @@ GridRowEndsLoad terrainGridLoadRowEnds(GridRowEnds& ends, const std::string& pat
         ends[k] = {cadGet<double>(image, k * 32), cadGet<double>(image, k * 32 + 8),
                    cadGet<double>(image, k * 32 + 16), cadGet<double>(image, k * 32 + 24)};
     return GridRowEndsLoad::kLoaded;
-}
-
-void terrainGridTellDamagedRowEnds(const std::string& path, long damagedAt) {
-    terrainReportDamagedFile("row ends file", path, damagedAt, terrainMainWindow());
 }
 
 bool terrainGridPerimeterBase(double& volume, const GRIDHEADER& header, const std::string& swapFolder,

@@ -58,6 +58,8 @@ enum class GridRowEndsLoad { kLoaded, kUnread, kDamaged };
 GridRowEndsLoad terrainGridLoadRowEnds(GridRowEnds& ends, const std::string& path, long& damagedAt);
 // Tells the user that the row-end file is damaged at the byte.
 void terrainGridTellDamagedRowEnds(const std::string& path, long damagedAt);
+// The beep of a row-end file not saved or not read.
+void terrainGridBeepRowEnds();
 
 // The volume between the straight lines joining each row's ends and the
 // datum, strip by strip between rows that both have ends, over the row

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,12 +91,23 @@ void terrainPolyVolumeTidySection(PolyVolumeSection& section);
 // interpolated between the pair around it; 0 outside the section.
 double terrainSectionHeightAt(double g, const PolyVolumeSection& section);
 
+// A node value beyond it either way is cut or fill.
+inline constexpr double kPolyVolumeSign = 1e-12;
+
+// What the computation shows on the way: each node given a value, at its
+// (y, x), and the question where the terrace reaches beyond the ground's
+// sections (1 to go on, 0 to stop).
+struct PolyVolumeHooks {
+    std::function<void(double y, double x, double value)> node;
+    int (*beyondGround)(double y, double x) = nullptr;
+};
+
 // The row's node values (terrace less ground, 0 outside the polygon or the
-// terrace or where the terrace height is 0), nodes drawn; 0 when the
-// design-beyond-ground question was refused.
+// terrace or where the terrace height is 0), each handed to the node hook;
+// 0 when the design-beyond-ground question was refused.
 int terrainPolyVolumeRow(double boxMaxX, double y, double width, double interval, std::vector<double>& values,
                          const PolyVolumeSection& ground, const PolyVolumeSection& terrace,
-                         const tPreparedPolygon& polygon);
+                         const tPreparedPolygon& polygon, const PolyVolumeHooks& hooks);
 // The prisms between the current row and the previous one into the totals
 // and the band table.
 void terrainPolyVolumeStrip(const std::vector<double>& current, const std::vector<double>& previous,
@@ -105,4 +117,10 @@ int terrainVolumeBand(double depth, const std::array<double, 10>& limits);
 
 // The volumes inside the state's polygon, reported; the polygon is emptied.
 void terrainPolyVolumeCompute();
+// The box the computation covers: the polygon's, widened by the design
+// search distance less 10.
+RRect terrainPolyVolumeBox();
+// The computation over the box into the state, its cut volume made positive;
+// false when stopped (no polygon, Escape, or the question refused).
+bool terrainPolyVolumeRun(const RRect& box, const PolyVolumeHooks& hooks);
 void terrainPolyVolumeReport();

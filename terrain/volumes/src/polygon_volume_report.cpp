@@ -4,7 +4,7 @@
 
 #include "database/points/site_geometry.h"
 #include "database/points/surfaces.h"
-#include "grid_volume_compute.h"
+#include "grid_volume_report.h"
 #include "output/output_wnd.h"
 #include "polygon_volume.h"
 #include "report_line.h"

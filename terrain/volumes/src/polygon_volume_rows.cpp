@@ -3,10 +3,8 @@
 
 #include <cmath>
 
-#include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "database/points/prepared_polygon.h"
-#include "grid_volume_compute.h"
 #include "grid_volume_rows.h"
 #include "polygon_volume.h"
 #include "terrain_families.h"
@@ -15,7 +13,7 @@
 namespace {
 
 constexpr double kZeroValue = 0.00005;
-constexpr double kSign = 1e-12;
+constexpr double kSign = kPolyVolumeSign;
 
 bool Inside(double g, const PolyVolumeSection& section) {
     return terrainGridAtMost(section.front().chainage, g) && terrainGridAtMost(g, section.back().chainage);
@@ -68,7 +66,7 @@ int terrainVolumeBand(double depth, const std::array<double, 10>& limits) {
 
 int terrainPolyVolumeRow(double boxMaxX, double y, double width, double interval, std::vector<double>& values,
                          const PolyVolumeSection& ground, const PolyVolumeSection& terrace,
-                         const tPreparedPolygon& polygon) {
+                         const tPreparedPolygon& polygon, const PolyVolumeHooks& hooks) {
     values.assign(kPolyVolumeNodes, 0.0);
     if (terrace.size() < 2)
         return 1;
@@ -76,8 +74,6 @@ int terrainPolyVolumeRow(double boxMaxX, double y, double width, double interval
         InfoMessage("Missing ground - Volumes will be incorrect", terrainMainWindow());
         return 1;
     }
-    const GridVolumeFamily& f = terrainFamilies().gridVolume;
-    CCadWindow* cad = terrainState().cad;
     for (int i = 0; i < kPolyVolumeNodes; ++i) {
         const double g = i * interval;
         if (!terrainGridAtMost(g, width))
@@ -88,7 +84,7 @@ int terrainPolyVolumeRow(double boxMaxX, double y, double width, double interval
         const double terraceHeight = terrainSectionHeightAt(g, terrace);
         const bool before = terrainGridBelow(g, ground.front().chainage);
         const bool after = terrainGridBelow(ground.back().chainage, g);
-        if ((before || after) && terrainConfirmDesignBeyondGround(y, x) == 0)
+        if ((before || after) && hooks.beyondGround(y, x) == 0)
             return 0;
         const double groundHeight = before  ? ground.front().elevation
                                     : after ? ground.back().elevation
@@ -97,12 +93,7 @@ int terrainPolyVolumeRow(double boxMaxX, double y, double width, double interval
             continue;
         const double value = terraceHeight - groundHeight;
         values[i] = value;
-        if (cad != nullptr)
-            cad->gsDisplayPoint(y, x,
-                                value < -kSign  ? f.cutPen
-                                : value > kSign ? f.fillPen
-                                                : terrainState().defaultPen,
-                                0, -2.0f, nullptr);
+        hooks.node(y, x, value);
     }
     return 1;
 }

@@ -6,6 +6,7 @@
 
 #include "database/points/yes_all_message_box.h"
 #include "grid_volume_compute.h"
+#include "grid_volume_perimeter_messages.h"
 #include "grid_volume_site.h"
 
 namespace {
