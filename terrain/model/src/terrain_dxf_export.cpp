@@ -1,16 +1,16 @@
-#include "terrain/terrain_dxf_export.h"
+// The terrain DXF file written whole: the header, the site's entities as the
+// site display shows them, and the footer; the command that asks for it is
+// terrain_dxf_export_command.cpp.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
-#include "cad/window/cad_window.h"
 #include "core/atomic_file.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/site/site_dxf_layers.h"
 #include "database/site/site_export.h"
-#include "dxf_export_dlg.h"
-#include "dxf_layer_dlg.h"
 #include "platform/win/paths.h"
 #include "terrain_dxf_header.h"
 #include "terrain_state.h"
@@ -27,21 +27,9 @@ bool Part(const char* status, Write write) {
     return written;
 }
 
-bool Escaped() {
-    const CCadWindow* cad = terrainState().cad;
-    return cad != nullptr && cad->GetAbortFlag();
-}
-
 }  // namespace
 
-void terrainExportDXF() {
-    if (!terrainCommandOpening(true))
-        return;
-    if (terrainDXFLayerDialog() == 0 || terrainDXFExportDialog() == 0)
-        return;
-    char path[MAX_PATH] = {};
-    if (dbfSelectSaveFile(path, "Select DXF file to write", "DXF", "dxf", 1) == 0)
-        return;
+void terrainWriteDxfFile(const char* path, const std::function<bool()>& escaped) {
     // Written beside the target and put in its place only when whole.
     AtomicFile file(winLocalPath(path));
     FILE* out = file.Open();
@@ -52,7 +40,7 @@ void terrainExportDXF() {
     // Each part reports its own failed write, once.
     const bool whole =
         Part("Writing DXF header", [&] { return terrainWriteDxfHeader(out, dbfDxfLayerList()); }) &&
-        Part("Writing DXF data", [&] { return dbfSiteExport(0, out) && !Escaped(); }) &&
+        Part("Writing DXF data", [&] { return dbfSiteExport(0, out) && !escaped(); }) &&
         Part("Writing DXF footer", [&] { return terrainWriteDxfFooter(out); });
     if (whole && !file.Commit())
         ErrorMessage("Error writing to file", terrainMainWindow());

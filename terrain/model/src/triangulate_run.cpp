@@ -1,14 +1,14 @@
 // The triangulation run. The surface's old triangle lines stay until the new
 // model is complete: the passes read only the feature lines, and the old
 // lines are deleted just before the new edges are written, so a failure or
-// Escape leaves the surface as it was.
+// Escape leaves the surface as it was. What the CAD window shows of it is
+// triangulate_run_display.cpp's.
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
 
-#include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_utilities.h"
@@ -16,12 +16,12 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
-#include "platform/ui/message_box.h"
 #include "terrain_state.h"
 #include "tin_mesh.h"
 #include "triangulate_family.h"
 #include "triangulate_points.h"
 #include "triangulate_progress.h"
+#include "triangulate_run.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ TINPOINT MeshPoint(const SURVCOORD& rec, unsigned ref) {
 
 class TriangulationRun {
 public:
-    TriangulationRun() : m_cad(*terrainState().cad), m_pen(terrainState().defaultPen) {}
+    explicit TriangulationRun(const TriangulateHooks& hooks) : m_hooks(hooks) {}
 
-    void Run();
+    TriangulateEnd Run();
 
 private:
     enum class Outcome { kComplete, kFailed, kEscaped };
@@ -78,32 +78,25 @@ private:
     // The failure at a line: the marker at its middle, the view on its box.
     void FailLine(const TINPOINT& from, const TINPOINT& to);
     void WriteEdges();
-    // Shows the failure box; the marker goes where the run failed.
+    // The failure box kept for the view; the marker goes where the run failed.
     void Fail(double x, double y, double minX, double minY, double maxX, double maxY);
-    void End();
+    TriangulateEnd End();
 
-    CCadWindow& m_cad;
-    const int m_pen;
+    const TriangulateHooks& m_hooks;
     const TriangulateSettings& m_settings = terrainTriangulateFamily().settings;
     TINMESH m_mesh;
     TriangulateProgress m_progress{dbfApproxPointCount()};
-    bool m_failed = false;
-    bool m_scanDuplicates = false;
+    TriangulateEnd m_end;
     long m_points = 0;  // the surface's points the last pass visited
-    std::string m_made;  // what a complete run made, told at its end
-    double m_box[4] = {};
 };
 
-void TriangulationRun::Run() {
-    dbfSetErrorRedrawHook(nullptr);
-    m_cad.gsZoomAll();
-
+TriangulateEnd TriangulationRun::Run() {
     TriangulateExtents extents;
     m_progress.Begin("Preparing points for triangulation");
     m_progress.SetTotal(terrainTriangulatePreparePoints(m_settings.surface, extents, m_progress));
     TriangulateProgress::End();
     if (dbfIsShowLine() || dbfIsShowContour())
-        m_cad.gsRefresh();
+        m_hooks.refresh();
 
     const double s = std::max(extents.maxY - extents.minY, extents.maxX - extents.minX);
     const double x0 = extents.minY - kMargin * s;
@@ -112,8 +105,7 @@ void TriangulationRun::Run() {
         if (tinInit(m_mesh, TINPOINT{x0, y0, 0, 0}, TINPOINT{x0 + kLeg * s, y0, 0, 0},
                     TINPOINT{x0, y0 + kLeg * s, 0, 0}) == 0) {
             ErrorMessage("Unable to assign triangulation memory", terrainMainWindow());
-            End();
-            return;
+            return End();
         }
         const Outcome outcome = m_settings.singlePass == 1 ? SinglePass() : TwoPasses();
         TriangulateProgress::End();
@@ -122,7 +114,7 @@ void TriangulationRun::Run() {
     } catch (const std::exception&) {
         // A pool that could not go on has told the user; nothing is written.
     }
-    End();
+    return End();
 }
 
 TriangulationRun::Outcome TriangulationRun::SinglePass() {
@@ -161,7 +153,7 @@ bool TriangulationRun::InsertLines(const SURVCOORD& rec, unsigned ref, bool& joi
             FailLine(from, to);
             return false;
         }
-        m_cad.gsDisplayLine(from.x, from.y, to.x, to.y, m_pen, 1, 0.0f, nullptr);
+        m_hooks.line(from, to);
         terrainMarkTriangulated(other, otherRef);
         joined = true;
     }
@@ -174,7 +166,7 @@ bool TriangulationRun::InsertSite(const SURVCOORD& rec, unsigned ref) {
         Fail(site.x, site.y, site.x - kPointZoom, site.y - kPointZoom, site.x + kPointZoom, site.y + kPointZoom);
         return false;
     }
-    m_cad.gsDisplayPoint(site.x, site.y, m_pen, 0, -2.0f, nullptr);
+    m_hooks.site(site);
     return true;
 }
 
@@ -196,7 +188,7 @@ void TriangulationRun::WriteEdges() {
         count.triangles -= thinned;
     }
     terrainTriangulateTellUnstored(count);
-    m_made = terrainTriangulateMadeText(m_settings.surface, m_points, count);
+    m_end.made = terrainTriangulateMadeText(m_settings.surface, m_points, count);
 }
 
 void TriangulationRun::FailLine(const TINPOINT& from, const TINPOINT& to) {
@@ -214,48 +206,23 @@ void TriangulationRun::Fail(double x, double y, double minX, double minY, double
     TriangulateFamily& family = terrainTriangulateFamily();
     family.errorX = x;
     family.errorY = y;
-    m_box[0] = minX;
-    m_box[1] = minY;
-    m_box[2] = maxX;
-    m_box[3] = maxY;
-    m_failed = true;
-    const int answer = MessageBox(terrainMainWindow(),
-                                  "Error inserting edge in triangulation\nProbably duplicate points or intersecting "
-                                  "feature lines\nDo you want to scan for duplicate points?",
-                                  "Triangulation failed", MB_YESNO | MB_ICONERROR);
-    m_scanDuplicates = answer == IDYES;
+    m_end.box[0] = minX;
+    m_end.box[1] = minY;
+    m_end.box[2] = maxX;
+    m_end.box[3] = maxY;
+    m_end.failed = true;
+    m_end.scanDuplicates = m_hooks.askScanDuplicates();
 }
 
-void TriangulationRun::End() {
+TriangulateEnd TriangulationRun::End() {
     tinFree(m_mesh);
     TriangulateProgress::End();
-    if (m_scanDuplicates) {
-        terrainTriangulateRemoveDuplicates();
-        m_cad.gsRefresh();
-    } else if (!m_failed) {
-        // The model just made is shown: its lines are switched on when the
-        // surface's or the site's were off.
-        if (!m_made.empty() && (dbfIsShowLine() == 0 || dbfShowLine(m_settings.surface) == 0)) {
-            if (dbfIsShowLine() == 0)
-                dbfToggleLines();
-            dbfSetShowLine(m_settings.surface, 1, 1);
-        }
-        if (dbfIsShowLine() || dbfIsShowContour())
-            m_cad.gsRefresh();
-        if (!m_made.empty())
-            m_cad.gsSetPrompt(m_made.c_str());
-    } else {
-        dbfSetErrorRedrawHook(terrainTriangulateErrorMarker);
-        m_cad.SetDataDirty(true);
-        m_cad.gsZoomRect(m_box[0], m_box[1], m_box[2], m_box[3]);
-    }
+    return m_end;
 }
 
 }  // namespace
 
-void terrainTriangulateRun() {
-    if (terrainState().cad == nullptr)
-        return;
-    TriangulationRun run;
-    run.Run();
+TriangulateEnd terrainTriangulateMesh(const TriangulateHooks& hooks) {
+    TriangulationRun run(hooks);
+    return run.Run();
 }
