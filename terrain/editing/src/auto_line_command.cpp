@@ -5,6 +5,7 @@
 
 #include "auto_line_dlg.h"
 #include "auto_line_passes.h"
+#include "auto_line_passes_display.h"
 #include "cad/window/cad_window.h"
 #include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_app.h"
@@ -97,6 +98,6 @@ void terrainAutoLines() {
     if (fence != nullptr)
         dbfDisplayFence(family.fence);
     dbfDispStatus("Generating lines (Esc to cancel)", 4);
-    terrainRunAutoLinePasses(family, area, fence.get());
+    terrainRunAutoLinePasses(family, area, fence.get(), terrainDrawAutoLine);
     dbfDispStatus(nullptr, 5);
 }

@@ -13,7 +13,6 @@
 #include "auto_line_points.h"
 #include "auto_line_segment_box.h"
 #include "break_lines_geometry.h"
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
@@ -24,7 +23,6 @@
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -123,12 +121,14 @@ struct NearestTwo {
 
 class PassRun {
 public:
-    PassRun(AutoLineFamily& family, int pass, const RRect& area, const tPreparedPolygon* fence)
+    PassRun(AutoLineFamily& family, int pass, const RRect& area, const tPreparedPolygon* fence,
+            AutoLineAdded added)
         : m_family(family),
           m_pass(family.pass[pass]),
           m_number(pass + 1),
           m_area(area),
           m_fence(fence),
+          m_added(added),
           // The crossing test looks twice the distance round a point.
           m_points(area, 2 * m_pass.distance, family.surface,
                    [this](const SURVCOORD& rec) { return TakesPart(rec); }) {}
@@ -180,13 +180,14 @@ private:
         LeaveOutCrossings(at, p, sectors);
         const int feature = m_family.featureLines != 0 ? 1 : 0;
         for (const Sector& s : sectors)
-            if (s.ref != 0 && m_points.AddLine(at, s.place, feature) == 1)
-                Draw(p, s, feature);
+            if (s.ref != 0 && m_points.AddLine(at, s.place, feature) == 1 && m_added != nullptr)
+                m_added(m_family, m_number - 1, feature, PNT_2D_record{p.x, p.y}, PNT_2D_record{s.x, s.y});
     }
 
     void FindNearest(std::uint32_t at, const tAutoLinePoint& p, Sector (&sectors)[8]) {
         NearestTwo nearest(m_pass.distance);
-        VisitPartners(at, p, [&](const Found& found) { nearest.Add(found.sector, found.distance, found.place); });
+        VisitPartners(at, p,
+                      [&](const Found& found) { nearest.Add(found.sector, found.distance, found.place); });
         if (nearest.StandApart()) {
             for (unsigned rest = nearest.found; rest != 0; rest &= rest - 1) {
                 const int k = std::countr_zero(rest);
@@ -276,20 +277,12 @@ private:
         }
     }
 
-    void Draw(const tAutoLinePoint& p, const Sector& c, int feature) const {
-        CCadWindow* cad = terrainState().cad;
-        if (cad == nullptr)
-            return;
-        // Survey y runs across the window.
-        cad->gsDisplayLine(p.y, p.x, c.y, c.x, m_family.passPens[m_number - 1],
-                           static_cast<short>(m_family.lineTypes[feature]), 0.0f, nullptr);
-    }
-
     AutoLineFamily& m_family;
     const AutoLinePass& m_pass;
     int m_number;
     RRect m_area;
     const tPreparedPolygon* m_fence;
+    AutoLineAdded m_added;
     PollRate m_poll;
     tAutoLinePoints m_points;
     // A partner near enough, and its sector.
@@ -321,12 +314,13 @@ int terrainAutoLineSectorByAngle(double dx, double dy) {
     return terrainAutoLineSector(direction);
 }
 
-bool terrainRunAutoLinePasses(AutoLineFamily& family, const RRect& area, const tPreparedPolygon* fence) {
+bool terrainRunAutoLinePasses(AutoLineFamily& family, const RRect& area, const tPreparedPolygon* fence,
+                              AutoLineAdded added) {
     for (int pass = 0; pass < family.passes; ++pass) {
         // A pass with no distance ends the work, the later passes too.
         if (family.pass[pass].distance <= 0)
             return true;
-        if (!PassRun(family, pass, area, fence).Run())
+        if (!PassRun(family, pass, area, fence, added).Run())
             return false;
     }
     return true;

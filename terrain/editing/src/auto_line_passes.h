@@ -11,9 +11,15 @@
 struct AutoLineFamily;
 class tPreparedPolygon;
 
+// Told of each line a pass adds as it is stored, from the point joined to its
+// partner (survey x, y); pass counts from 0, feature is 1 for feature lines.
+using AutoLineAdded = void (*)(const AutoLineFamily& family, int pass, int feature, PNT_2D_record from,
+                               PNT_2D_record to);
+
 // fence: the points joined from lie inside it (null: the whole area). False
 // when Escape ended the work; the lines made until then stay.
-bool terrainRunAutoLinePasses(AutoLineFamily& family, const RRect& area, const tPreparedPolygon* fence);
+bool terrainRunAutoLinePasses(AutoLineFamily& family, const RRect& area, const tPreparedPolygon* fence,
+                              AutoLineAdded added);
 
 // The direction sector (0 to 7) of a direction in (0, 2π]: sector 0 takes
 // those above 15π/8 or up to π/8, sector k those above (2k − 1)π/8 and up
