@@ -4,6 +4,7 @@
 
 #include "break_lines_geometry.h"
 #include "break_lines_kind.h"
+#include "break_lines_kind_display.h"
 #include "break_lines_walk.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"

@@ -1,8 +1,10 @@
 // The hooks that draw chains of break or feature lines from point to point.
 
 #include "break_lines_crossings.h"
+#include "break_lines_crossings_messages.h"
 #include "break_lines_internal.h"
 #include "break_lines_kind.h"
+#include "break_lines_kind_display.h"
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "database/points/name_filter.h"
@@ -118,7 +120,8 @@ void pickNext(CCadWindow& cad, AddLineCommand& c, double x, double y) {
     // Contours beside a feature line come back with the next redraw of the view.
     const int redraw = c.kind.feature ? 0 : 1;
     terrainLineContours(c.start, ref, redraw);
-    if (stored != 0 && terrainRemoveCrossingLines(c.start, ref, c.kind.feature ? 0 : 1) == 1) {
+    if (stored != 0 && terrainRemoveCrossingLines(c.start, ref, c.kind.feature ? 0 : 1,
+                                                  terrainCrossingLineWindowCalls()) == 1) {
         anchorAt(c, ref, rec);
     } else {
         // The start stays; the band starts again from it, off the line drawn.

@@ -11,15 +11,8 @@
 #include "database/points/site_display.h"
 #include "database/points/site_primitives.h"
 #include "database/points/surfaces.h"
-#include "platform/ui/message_box.h"
-#include "terrain_state.h"
 
 namespace {
-
-constexpr const char* kFeatureQuestion =
-    "You are drawing a breakline over a feature line. Continuing will cause\n"
-    "the feature line to be removed. This dialog is an optional terrain setting.\n"
-    "Do you want to continue?";
 
 struct RemovedLine {
     unsigned owner;
@@ -29,11 +22,6 @@ struct RemovedLine {
 
 PNT_2D_record plan(const SURVCOORD& rec) {
     return {rec.x, rec.y};
-}
-
-bool featureRemovalRefused() {
-    return MessageBox(terrainMainWindow(), kFeatureQuestion, "Remove feature line?",
-                      MB_YESNO | MB_ICONWARNING) == IDNO;
 }
 
 // The user kept the feature line: the new line goes and the lines crossed
@@ -49,13 +37,12 @@ void undoCrossing(unsigned start, unsigned end, const std::vector<RemovedLine>& 
 
 }  // namespace
 
-int terrainRemoveCrossingLines(unsigned start, unsigned end, int ask) {
+int terrainRemoveCrossingLines(unsigned start, unsigned end, int ask, const CrossingLineCalls& calls) {
     SURVCOORD a{};
     SURVCOORD b{};
     if (!dbfGrabCoord(a, start) || !dbfGrabCoord(b, end))
         return 1;
     const bool mayAsk = ask == 1 && coreGetDefaultInt("Terrain", "FeatPrompt", 1) == 1;
-    CCadWindow* cad = terrainState().cad;
     // Lines join points of one bare surface: a point's mark for every surface
     // must not bring another surface's lines into the scan.
     const unsigned short surface = dbfStripSurfFlags(a.surface, nullptr);
@@ -74,12 +61,11 @@ int terrainRemoveCrossingLines(unsigned start, unsigned end, int ask) {
             if (!terrainSegmentsCross(plan(a), plan(b), plan(p), plan(q)))
                 continue;
             const int feature = (p.features >> slot) & 1;
-            if (mayAsk && feature != 0 && featureRemovalRefused()) {
+            if (mayAsk && feature != 0 && calls.keepFeatureLine()) {
                 refused = true;
                 return false;
             }
-            if (cad != nullptr)
-                terrainInvertLine(*cad, p, q, feature);
+            calls.lineRemoved(p, q, feature);
             terrainLineContours(ref, other, 0);
             dbfDelLine(ref, other, 0, 1);
             terrainLineContours(ref, other, 1);

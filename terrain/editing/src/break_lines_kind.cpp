@@ -1,13 +1,8 @@
 #include "break_lines_kind.h"
 
-#include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/string_functions.h"
-#include "database/points/site_display.h"
-#include "database/points/site_primitives.h"
-#include "database/points/survey_coord.h"
 #include "database/site/site_quick_contours.h"
-#include "terrain_state.h"
 
 const BreakLineKind kBreakLineKind{
     0,
@@ -37,27 +32,11 @@ int terrainBreakLineType(int feature) {
     return g_lineTypes[feature != 0 ? 1 : 0];
 }
 
-CCadWindow* terrainOpenLineCommand() {
-    CCadWindow* cad = terrainState().cad;
-    if (!terrainCommandOpening(true) || cad == nullptr)
-        return nullptr;
-    // Lines drawn or picked where they cannot be seen would be lost on the user.
-    if (dbfIsShowLine() == 0) {
-        dbfToggleLines();
-        dbfRefresh();
-    }
+void terrainReadBreakLineTypes() {
     char text[64];
     coreGetJobDefault("Terrain", "LineTypes", "21,1", text, sizeof text);
     g_lineTypes[0] = coreGetFieldInt(text, 21, 1, ',');
     g_lineTypes[1] = coreGetFieldInt(text, 1, 2, ',');
-    return cad;
-}
-
-void terrainInvertLine(CCadWindow& cad, const SURVCOORD& p, const SURVCOORD& q, int feature) {
-    cad.gsSetDrawMode(kDrawInvert);
-    cad.gsDisplayLine(p.y, p.x, q.y, q.x, dbfTerrainPen(p.surface),
-                      static_cast<short>(terrainBreakLineType(feature)), 0.0f, nullptr);
-    cad.gsSetDrawMode(kDrawNormal);
 }
 
 void terrainLineContours(unsigned a, unsigned b, int draw) {

@@ -1,33 +1,22 @@
-// The hooks that remove the break or feature line nearest to a click.
+#include "break_lines_remove.h"
 
 #include <cmath>
 
 #include "break_lines_geometry.h"
-#include "break_lines_internal.h"
 #include "break_lines_kind.h"
 #include "break_lines_walk.h"
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
-#include "terrain/break_lines.h"
 #include "view_window.h"
 
 namespace {
 
 // Lines reaching into the view from just outside it may be picked too.
 constexpr double kSearchMargin = 100;
-
-struct RemoveLineCommand {
-    const BreakLineKind& kind;
-    short savedSnap = 0;
-};
-
-RemoveLineCommand g_breakCommand{kBreakLineKind};
-RemoveLineCommand g_featureCommand{kFeatureLineKind};
 
 PNT_3D_record position(const SURVCOORD& rec) {
     return {rec.x, rec.y, rec.z};
@@ -70,41 +59,6 @@ NearestLine nearestLine(int feature, double x, double y) {
     return nearest;
 }
 
-void removeNearest(CCadWindow& cad, int feature, double x, double y) {
-    const NearestLine line = nearestLine(feature, x, y);
-    SURVCOORD p{};
-    SURVCOORD q{};
-    if (line.p == 0 || !dbfGrabCoord(p, line.p) || !dbfGrabCoord(q, line.q))
-        return;
-    terrainLineContours(line.p, line.q, 0);
-    if (dbfDelLine(line.p, line.q, feature, 0) != 0)
-        terrainInvertLine(cad, p, q, feature);
-    terrainLineContours(line.p, line.q, 1);
-}
-
-void removeLineHook(RemoveLineCommand& c, CCadWindow* cad, short code, double x, double y) {
-    switch (code) {
-        case kCodeStart:
-        case kCodeResume:
-            c.savedSnap = cad->gsSetSnapMode(0);
-            cad->gsCursorSnapLine();
-            cad->gsSetPrompt(c.kind.removePrompt);
-            break;
-        case kCodeEnd:
-        case kCodeSuspend:
-            cad->gsCursorFree();
-            cad->gsSetSnapMode(c.savedSnap);
-            cad->gsSetPrompt("");
-            cad->gsSetHoldStdPrompt(false);
-            break;
-        case kCodePoint:
-            removeNearest(*cad, c.kind.feature, x, y);
-            break;
-        default:
-            break;
-    }
-}
-
 }  // namespace
 
 int terrainLineEndsPassFilter(const SURVCOORD& p, const SURVCOORD& q) {
@@ -114,20 +68,16 @@ int terrainLineEndsPassFilter(const SURVCOORD& p, const SURVCOORD& q) {
     return dbfPassesFilter(&p, &filter) != 0 && dbfPassesFilter(&q, &filter) != 0 ? 1 : 0;
 }
 
-void terrainRemoveBreakLineHook(CCadWindow* cad, short code, double x, double y) {
-    removeLineHook(g_breakCommand, cad, code, x, y);
-}
-
-void terrainRemoveFeatureLineHook(CCadWindow* cad, short code, double x, double y) {
-    removeLineHook(g_featureCommand, cad, code, x, y);
-}
-
-void terrainRemoveBreakLine() {
-    if (CCadWindow* cad = terrainOpenLineCommand())
-        cad->FunctionHook(terrainRemoveBreakLineHook);
-}
-
-void terrainRemoveFeatureLine() {
-    if (CCadWindow* cad = terrainOpenLineCommand())
-        cad->FunctionHook(terrainRemoveFeatureLineHook);
+void terrainRemoveNearestLine(
+    int feature, double x, double y,
+    const std::function<void(const SURVCOORD& p, const SURVCOORD& q, int feature)>& erase) {
+    const NearestLine line = nearestLine(feature, x, y);
+    SURVCOORD p{};
+    SURVCOORD q{};
+    if (line.p == 0 || !dbfGrabCoord(p, line.p) || !dbfGrabCoord(q, line.q))
+        return;
+    terrainLineContours(line.p, line.q, 0);
+    if (dbfDelLine(line.p, line.q, feature, 0) != 0)
+        erase(p, q, feature);
+    terrainLineContours(line.p, line.q, 1);
 }
