@@ -1,4 +1,4 @@
-// The commands that remove every break or every feature line of the view.
+#include "break_lines_remove_all.h"
 
 #include "break_lines_kind.h"
 #include "break_lines_walk.h"
@@ -8,18 +8,8 @@
 #include "database/points/site_primitives.h"
 #include "database/points/surfaces.h"
 #include "database/points/survey_coord.h"
-#include "platform/ui/message_box.h"
-#include "terrain/break_lines.h"
-#include "terrain_state.h"
 
-namespace {
-
-void removeAllLines(const BreakLineKind& kind) {
-    if (!terrainCommandOpening(true))
-        return;
-    if (MessageBox(terrainMainWindow(), kind.removeAllQuestion, "Delete",
-                   MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
-        return;
+void terrainRemoveAllLines(const BreakLineKind& kind) {
     dbfDispStatus(kind.removeAllStatus, 4);
     RRect window;
     dbfGetViewRect(window);
@@ -39,14 +29,4 @@ void removeAllLines(const BreakLineKind& kind) {
     dbfDispStatus(nullptr, 5);
     if (dbfIsShowLine() != 0 || dbfIsShowContour() != 0)
         dbfRefresh();
-}
-
-}  // namespace
-
-void terrainRemoveAllBreakLine() {
-    removeAllLines(kBreakLineKind);
-}
-
-void terrainRemoveAllFeatureLine() {
-    removeAllLines(kFeatureLineKind);
 }
