@@ -1,16 +1,9 @@
-// The commands that turn the lines between points a filter passes from one
-// kind into the other.
+#include "break_lines_convert.h"
 
-#include "break_lines_internal.h"
 #include "break_lines_walk.h"
-#include "cad/window/cad_window.h"
-#include "database/points/database_utilities.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
-#include "terrain/break_lines.h"
-#include "terrain_families.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -30,16 +23,7 @@ bool convertOwnLines(SURVCOORD& p, const NAMEFILT& filter, int toFeature) {
 
 }  // namespace
 
-void terrainConvertLines(int toFeature) {
-    AutoLineFamily& family = terrainFamilies().autoLine;
-    if (!terrainCommandOpening(true, terrainInitAutoLineCommand, &family.escape))
-        return;
-    NAMEFILT filter{};
-    if (dbfFilterDetails(&filter, 0, nullptr) != 1)
-        return;
-    dbfDispStatus("Scanning site (Esc to cancel)", 4);
-    RRect window;
-    dbfGetViewRectEx(window, filter.surface);
+bool terrainConvertLinesIn(RRect window, const NAMEFILT& filter, int toFeature, int& escape) {
     bool changed = false;
     terrainWalkPoints(window, [&](unsigned ref, const SURVCOORD& rec) {
         SURVCOORD p = rec;
@@ -48,21 +32,7 @@ void terrainConvertLines(int toFeature) {
             dbfStoreCoord(p, ref, 1);
             changed = true;
         }
-        return dbfCheckEscape(family.escape, 1) == 0;
+        return dbfCheckEscape(escape, 1) == 0;
     });
-    if (changed) {
-        if (CCadWindow* cad = terrainState().cad) {
-            cad->gsSetViewDirty(true);
-            cad->gsRefresh();
-        }
-    }
-    dbfDispStatus(nullptr, 5);
-}
-
-void terrainConvertBreakFeature() {
-    terrainConvertLines(1);
-}
-
-void terrainConvertFeatureBreak() {
-    terrainConvertLines(0);
+    return changed;
 }
