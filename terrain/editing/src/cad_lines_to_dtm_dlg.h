@@ -4,20 +4,11 @@
 // the new points go on, the points' name and break or feature lines. Kept in
 // the job as [Mapping] Cadlines.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "cad_lines_to_dtm.h"
 #include "platform/ui/dialog.h"
-
-struct CadLinesSettings {
-    int layerMode = 0;  // 0 every layer, 1 one visible layer
-    int layer = 0;
-    std::uint16_t destination = 0;  // 0 until the dialog puts the job's work surface
-    char name[17] = "C1";
-    int lineType = 0;                 // 0 break lines, 1 feature lines
-    std::uint16_t interpolation = 0;  // 0 until the dialog puts the job's base surface
-};
 
 CadLinesSettings& terrainCadLinesSettings();
 
