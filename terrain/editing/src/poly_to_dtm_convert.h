@@ -1,23 +1,19 @@
 #pragma once
-// A CAD polyline turned into terrain points joined by break or feature
-// lines, each point listed in the report: the polyline the window's prim
-// buffer holds, with the name, height and surface of the template.
+// A polyline turned into terrain points joined by break or feature lines,
+// with the name, height and surface of the template.
 
 #include "database/points/survey_coord.h"
 
-class CCadWindow;
+struct PolyPlan;
 struct PolylineRead;
 
-// The polyline in the prim buffer; false when the buffer holds none.
-bool polyReadPolyline(CCadWindow& cad, PolylineRead& line);
+// Told of each point stored, for the report to list it.
+using PolyPointStored = void (*)(const SURVCOORD& rec);
 
-// lineType 0 break lines, 1 feature lines; spacing 0 one point per vertex.
-void terrainPolylineVerticesToDTM(const SURVCOORD& pointTemplate, int lineType);
-void terrainPolylineSpacedToDTM(const SURVCOORD& pointTemplate, int lineType, double spacing);
-// As the polyline settings say: spaced or by vertex; the polyline in the prim
-// buffer, or one read before.
-void polyConvertWithSettings(const SURVCOORD& pointTemplate);
-void polyConvertLine(const PolylineRead& line, const SURVCOORD& pointTemplate);
-
-void terrainPolyListHeading(unsigned short surface);
-void terrainPolyListPoint(const SURVCOORD& rec);
+// lineType 0 break lines, 1 feature lines. The plan's points added in order,
+// each joined to the one before; a point or line the database refuses ends
+// it, told. A closed plan is closed even then.
+void polyStorePlan(const PolyPlan& plan, const SURVCOORD& pointTemplate, int lineType,
+                   PolyPointStored stored);
+// As the polyline settings say: spaced or by vertex.
+void polyConvertLine(const PolylineRead& line, const SURVCOORD& pointTemplate, PolyPointStored stored);

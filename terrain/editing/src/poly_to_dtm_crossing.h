@@ -1,15 +1,13 @@
 #pragma once
-// The polylines a drawn line crosses, nearest its first point first, and
-// their conversion at heights rising from one to the next. Points are the
-// window's world points (x across, y up).
+// Where a drawn line crosses a polyline, and the crossed polylines' order,
+// nearest the line's first point first. Points are the window's world
+// points (x across, y up).
 
 #include <utility>
 
 #include "core/geometry_records.h"
 #include "point_element.h"
 #include "poly_to_dtm_geometry.h"
-
-class UI_LIST;
 
 // A crossed polyline's element, with the polyline as the search read it: it
 // is converted from that read, as a pick at the crossed edge's start could
@@ -24,9 +22,8 @@ public:
 
 // -1, 0 or 1 as the first element's distance lies below, at or above the second's.
 int terrainCompareCrossingDistance(void* first, void* second);
-// For each visible polyline the segment p-q crosses, a CrossedPolyline of the
-// start vertex of the crossed edge nearest p and that crossing's distance
-// from p, in order of distance.
-void terrainFindCrossedPolylines(PNT_2D_record p, PNT_2D_record q, UI_LIST& list);
-// Ends the hook, then asks the heights and converts the crossed polylines.
-void terrainPolyToDTMCrossing(PNT_2D_record p, PNT_2D_record q);
+// The crossing of the segment p-q with the polyline nearest p: the start
+// vertex of the crossed edge and the crossing's distance from p; false when
+// p-q crosses no edge. A closed polyline's closing edge counts as any other.
+bool polyNearestCrossing(const PolylineRead& line, PNT_2D_record p, PNT_2D_record q, PNT_2D_record& start,
+                         double& distance);

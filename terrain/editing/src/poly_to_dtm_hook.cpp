@@ -5,7 +5,7 @@
 #include "cad/window/cad_window.h"
 #include "core/geometry_records.h"
 #include "point_edit_frame.h"
-#include "poly_to_dtm_crossing.h"
+#include "poly_to_dtm_crossing_command.h"
 #include "terrain/cad_to_dtm.h"
 #include "terrain/terrain_toggles.h"
 #include "terrain_families.h"
