@@ -3,7 +3,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "core/survey_functions.h"
@@ -14,8 +13,8 @@
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/site/site_points.h"
-#include "platform/ui/message_box.h"
 #include "platform/win/mem_file.h"
+#include "terrace_display.h"
 #include "terrace_marked_points.h"
 #include "terrace_shared.h"
 #include "terrain_families.h"
@@ -33,11 +32,10 @@ int& Escape() {
 }
 
 void DrawSide(unsigned from, unsigned to) {
-    CCadWindow* cad = terrainState().cad;
     SURVCOORD a{}, b{};
-    if (cad == nullptr || !dbfGrabCoord(a, from) || !dbfGrabCoord(b, to))
+    if (!dbfGrabCoord(a, from) || !dbfGrabCoord(b, to))
         return;
-    cad->gsDisplayLine(a.y, a.x, b.y, b.x, terrainFamilies().terrace.perimPen, 1, 0.0f, nullptr);
+    terrainTerraceShowLine(a.y, a.x, b.y, b.x, terrainFamilies().terrace.perimPen, 1);
 }
 
 // A feature line between the two, either way round.
@@ -349,8 +347,7 @@ int MarkAndRebuild(unsigned& ref, RRect& rectangle, TerraceChangeRecord& changes
     dbfDispStatus(nullptr, 5);
     if (dbfCheckEscape(Escape(), 1) != 0 ||
         (state.mode == kTerraceDeleteBanks &&
-         MessageBox(terrainMainWindow(), "OK to delete terrace bank points", "Delete",
-                    MB_YESNO | MB_ICONQUESTION) != IDYES)) {
+         !terrainTerraceAsk("OK to delete terrace bank points", "Delete"))) {
         changes.Undo();
         return 0;
     }

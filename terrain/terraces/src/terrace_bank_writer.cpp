@@ -3,12 +3,11 @@
 #include <unordered_map>
 #include <utility>
 
-#include "cad/window/cad_window.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_lookup.h"
 #include "database/points/point_records.h"
 #include "terrace_bank_removal.h"
-#include "terrain_state.h"
+#include "terrace_display.h"
 
 TerraceBankWriter::Node TerraceBankWriter::Vertex(unsigned ref, const SURVCOORD& rec) {
     NodeRecord node;
@@ -61,12 +60,11 @@ TerraceBankWriter::Node TerraceBankWriter::Resolve(Node n) const {
 }
 
 void TerraceBankWriter::Draw(Node a, Node b, long pen) const {
-    CCadWindow* cad = terrainState().cad;
-    if (pen == kNotDrawn || cad == nullptr)
+    if (pen == kNotDrawn)
         return;
     const NodeRecord& p = At(a);
     const NodeRecord& q = At(b);
-    cad->gsDisplayLine(p.y, p.x, q.y, q.x, pen, 1, 0.0f, nullptr);
+    terrainTerraceShowLine(p.y, p.x, q.y, q.x, pen, 1);
 }
 
 void TerraceBankWriter::Write(std::vector<TerraceSkippedStation>& skipped) {

@@ -13,10 +13,10 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/road/long_section.h"
-#include "platform/ui/message_box.h"
 #include "terrace_bank_removal.h"
 #include "terrace_bank_section.h"
 #include "terrace_bank_writer.h"
+#include "terrace_display.h"
 #include "terrace_shared.h"
 #include "terrace_volume.h"
 #include "terrain_families.h"
@@ -171,13 +171,10 @@ private:
 
     // False on No, which ends the generation.
     bool Overlap(Node corner) {
-        const int answer =
-            MessageBox(terrainMainWindow(),
-                       "Banks are overlapping.\nYou should either choose steeper slopes to make the "
-                       "banks narrower,\nor simplify your design by removing short terrace "
-                       "edges.\n\nDo you want to continue?",
-                       "Banks overlap", MB_YESNO | MB_ICONQUESTION);
-        if (answer != IDYES)
+        if (!terrainTerraceAsk("Banks are overlapping.\nYou should either choose steeper slopes to make the "
+                               "banks narrower,\nor simplify your design by removing short terrace "
+                               "edges.\n\nDo you want to continue?",
+                               "Banks overlap"))
             return false;
         if (m_marked)
             return true;
@@ -185,7 +182,7 @@ private:
         TerraceVolumeState& v = terrainTerraceVolumeState();
         v.markerY = m_writer.Y(corner);
         v.markerX = m_writer.X(corner);
-        dbfSetErrorRedrawHook(terrainMissingGroundMarker);
+        dbfSetErrorRedrawHook(terrainTerraceDisplay().missingGroundMarker);
         return true;
     }
 

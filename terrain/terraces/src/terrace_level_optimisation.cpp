@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
@@ -14,12 +13,11 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
-#include "output/output_wnd.h"
-#include "platform/ui/message_box.h"
 #include "terrace_bank_removal.h"
 #include "terrace_bank_top.h"
 #include "terrace_kept_sections.h"
 #include "terrace_banks.h"
+#include "terrace_display.h"
 #include "terrace_perimeter_command.h"
 #include "terrace_run.h"
 #include "terrace_shared.h"
@@ -107,8 +105,8 @@ bool Pass(SURVCOORD& record, unsigned& ref, RRect& rectangle, const RRect& marke
     terrainTerraceBanks(s.spacing, 2 * s.searchDistance, 0, -s.searchDistance, slopes);
     if (Escaped())
         return false;
-    if (CCadWindow* cad = terrainState().cad)
-        cad->gsZoomRect(rectangle.minY, rectangle.minX, rectangle.maxY, rectangle.maxX);
+    if (auto zoom = terrainTerraceDisplay().zoom)
+        zoom(rectangle);
     const TerraceMode mode = s.mode;
     s.mode = kTerraceOptimiseVolume;
     int computed = 0;
@@ -196,8 +194,7 @@ int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectang
             terrainTerraceReleaseFences(v);
     };
     ReadIntervals(s);
-    if (COutputWnd* out = terrainState().output)
-        out->Setup(1);
+    terrainTerraceOptimisationReportSetup();
     double lower = 0, upper = 0, current = 0;
     int found = 0;
     {
@@ -257,8 +254,7 @@ int terrainTerraceOptimiseLevel(SURVCOORD& record, unsigned& ref, RRect& rectang
     if (volumes == 0)
         return 0;
     terrainTerraceOptimisationReport();
-    if (MessageBox(terrainMainWindow(), "Print final terrace elevations", "Results",
-                   MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (terrainTerraceAsk("Print final terrace elevations", "Results"))
         terrainTerraceElevationsReport(rectangle);
     return volumes;
 }

@@ -9,7 +9,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "core/plane_functions.h"
 #include "core/survey_functions.h"
@@ -20,15 +19,14 @@
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
-#include "platform/ui/message_box.h"
 #include "platform/win/mem_file.h"
 #include "terrace_bank_removal.h"
+#include "terrace_display.h"
 #include "terrace_network_copy.h"
 #include "terrace_perimeter_command.h"
 #include "terrace_shared.h"
 #include "terrain/model_validation.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 #include "widened_box.h"
 
 namespace {
@@ -40,8 +38,6 @@ constexpr double kStitchReach = 20;
 constexpr double kLeastCutMargin = 25;
 // The crossing window reaches past the points it takes in by this much.
 constexpr double kCrossingMargin = 0.1;
-constexpr int kXorMode = 10;
-constexpr int kCopyMode = 13;
 
 std::uint16_t Base() {
     return terrainFamilies().terraceState.groundSurface;
@@ -318,7 +314,6 @@ void terrainStitchPerimeterPoint(unsigned p) {
     terrainNearestBySector(p, record, slots);
     terrainDropCrossingCandidates(p, record, slots);
     const TerraceFamily& family = terrainFamilies().terrace;
-    CCadWindow* cad = terrainState().cad;
     SURVCOORD joined{};
     for (const TerraceStitchSlot& slot : slots) {
         if (slot.ref == 0)
@@ -328,9 +323,7 @@ void terrainStitchPerimeterPoint(unsigned p) {
             continue;
         if (g_terraceLines != nullptr && dbfGrabCoord(joined, slot.ref))
             g_terraceLines->Add(p, record, slot.ref, joined);
-        if (cad != nullptr)
-            cad->gsDisplayLine(record.y, record.x, slot.y, slot.x, family.perimPen,
-                               static_cast<short>(family.lineType), 0.0f, nullptr);
+        terrainTerraceShowLine(record.y, record.x, slot.y, slot.x, family.perimPen, family.lineType);
     }
 }
 
@@ -349,7 +342,6 @@ void terrainCutGroundLines(unsigned a, unsigned b) {
     const std::uint16_t base = Base();
     const TerraceFamily& family = terrainFamilies().terrace;
     const int pen = dbfTerrainPen(base);
-    CCadWindow* cad = terrainState().cad;
     SURVCOORD point{}, now{}, other{};
     for (unsigned ref = dbfStartCoord(point, &window); ref != 0; ref = dbfNextCoord(point, ref)) {
         if (dbfCheckSurface(point.surface, base) == 0)
@@ -364,14 +356,9 @@ void terrainCutGroundLines(unsigned a, unsigned b) {
                 (g_terraceLines != nullptr ? g_terraceLines->Holds(to) : other.work[0] == kTerraceMark) ||
                 !Meet(first, second, now.y, now.x, other.y, other.x))
                 return;
-            if (cad != nullptr) {
-                const bool feature = dbfIsFeatureLine(other, ref, to) != 0;
-                cad->gsSetDrawMode(kXorMode);
-                cad->gsDisplayLine(now.y, now.x, other.y, other.x, pen,
-                                   static_cast<short>(feature ? family.featureLineType : family.lineType),
-                                   0.0f, nullptr);
-                cad->gsSetDrawMode(kCopyMode);
-            }
+            const bool feature = dbfIsFeatureLine(other, ref, to) != 0;
+            terrainTerraceShowLine(now.y, now.x, other.y, other.x, pen,
+                                   feature ? family.featureLineType : family.lineType, true);
             dbfDelLine(ref, to, 0, 1);
         });
     }
@@ -379,7 +366,7 @@ void terrainCutGroundLines(unsigned a, unsigned b) {
 
 int terrainMergeTerrace(CMemFile& network, unsigned networkCount, CMemFile& perimeter,
                         unsigned perimeterCount) {
-    if (MessageBox(terrainMainWindow(), "OK to merge terrace", "Merge", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (!terrainTerraceAsk("OK to merge terrace", "Merge"))
         return 0;
     TerraceCommandState& state = terrainFamilies().terraceState;
     BaseSurface base;

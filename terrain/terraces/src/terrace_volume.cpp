@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cad/store/record_types.h"
-#include "cad/window/cad_window.h"
 #include "contour_tracking.h"
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
@@ -25,6 +23,7 @@
 #include "grid_volume_escape.h"
 #include "platform/win/mem_file.h"
 #include "terrace_dialog_runners.h"
+#include "terrace_display.h"
 #include "terrace_perimeter_command.h"
 #include "terrace_perimeter_polygon.h"
 #include "terrain_families.h"
@@ -182,19 +181,9 @@ void AddPrism(double a, double b, double c, TerraceVolumeState& v) {
 }
 
 void DrawSample(double x, double y, double depth) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr)
-        return;
     const TerraceFamily& f = terrainFamilies().terrace;
-    const TerraceCommandState& s = terrainFamilies().terraceState;
-    const int pen = depth > kSign ? f.fillPen : f.cutPen;
-    // CAD across is the survey y.
-    cad->gsDisplayPoint(y, x, pen, 0, -2.0f, nullptr);
-    if (s.cadOutput != 0) {
-        cad->gsSetPrimHeader(kRecLine, 0, 0, static_cast<short>(s.cadLayer), pen, 1, 0.0f, 0, 0);
-        cad->gsSetLine(y, x, y, x);
-        cad->gsAddPrim();
-    }
+    if (auto sample = terrainTerraceDisplay().sample)
+        sample(y, x, depth > kSign ? f.fillPen : f.cutPen);
 }
 
 void MissingGroundRow(double rowY) {
@@ -438,20 +427,8 @@ int terrainConfirmMissingGround(double rowY, double x) {
         return 1;
     v.markerY = rowY;
     v.markerX = x;
-    dbfSetErrorRedrawHook(terrainMissingGroundMarker);
+    dbfSetErrorRedrawHook(terrainTerraceDisplay().missingGroundMarker);
     return 0;
-}
-
-void terrainMissingGroundMarker(_bsRECT* /*rect*/) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr)
-        return;
-    const TerraceVolumeState& v = terrainTerraceVolumeState();
-    const double h = v.markerY - 1.4142;
-    const double w = v.markerX - 1.4142;
-    const int pen = terrainState().defaultPen & 0xFF;
-    cad->gsDisplayLine(v.markerY, v.markerX, h, w, pen, 1, 0.0f, nullptr);
-    cad->gsDisplayText("ERROR", h, w, pen, 0, 0, -52.92f, 0.0f, nullptr, false, false);
 }
 
 int terrainTerraceRowDepths(double maxX, double rowY, double width, double g, TerraceRow& row,

@@ -19,7 +19,6 @@
 class CMemFile;
 class TerracePerimeterPolygon;
 class TerracePerimeterRow;
-struct _bsRECT;
 
 inline constexpr int kTerraceRowSamples = 1000;
 inline constexpr int kTerraceDepthBands = 11;  // ten between the depth limits, one beyond
@@ -122,14 +121,15 @@ void terrainAccumulatePrisms(const TerraceRow& row, const TerraceRow& previous, 
 int terrainDepthBand(double depth);
 // Nonzero to go on with the nearest ground elevation.
 int terrainConfirmMissingGround(double rowY, double x);
-// The "ERROR" marker at the refused sample, drawn with every repaint.
-void terrainMissingGroundMarker(_bsRECT* rect);
 // The profile's elevation at the offset, as terrainProfileElevation answers;
 // false where it has none (off the profile, between two bank crossings).
 bool terrainTerraceProfileElevation(double offset, const TerraceProfile& profile, double& elevation);
 
 // The report of the volume state in the report window.
 void terrainTerraceVolumeReport();
+// The report window set up for the level optimisation's report, before its
+// passes.
+void terrainTerraceOptimisationReportSetup();
 // The level optimisation's report of the last volume computed, into the
 // report window as it was set up.
 void terrainTerraceOptimisationReport();

@@ -77,6 +77,11 @@ void terrainTerraceVolumeReport() {
     VolumeFigures(*out, v);
 }
 
+void terrainTerraceOptimisationReportSetup() {
+    if (COutputWnd* out = terrainState().output)
+        out->Setup(1);
+}
+
 void terrainTerraceOptimisationReport() {
     COutputWnd* out = terrainState().output;
     if (out == nullptr)
