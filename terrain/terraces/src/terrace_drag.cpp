@@ -13,30 +13,17 @@
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "database/site/site_points.h"
-#include "platform/ui/message_box.h"
 #include "terrace_shared.h"
-#include "terrain/terrain_toggles.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
 namespace {
 
-constexpr int kInvertMode = 10;
-constexpr int kNormalMode = 13;
-
-constexpr const char* kMovePrompt = "Indicate new terrace position";
-constexpr const char* kRotatePrompt = "Indicate rotation for terrace";
 constexpr const char* kUnstorablePlace =
     "Large coordinate impossible for current projection.\nCheck your data or use Local projection.";
 
 std::vector<PNT_2D_record>& Outline() {
     return terrainTerraceShared().dragOutline;
-}
-
-// Drawing the outline a second time at the same place takes it away.
-void DrawOutline(CCadWindow& cad) {
-    terrainTerraceDrawOutline(kInvertMode, terrainFamilies().terrace.perimPen);
-    cad.gsSetDrawMode(kNormalMode);
 }
 
 // (y, x) turned about (y0, x0) by the bearing whose sine and cosine are
@@ -47,12 +34,32 @@ void RotateAbout(double& y, double& x, double y0, double x0, double sinA, double
     x = x0 - dy * sinA + dx * cosA;
 }
 
-void SnapSetup(CCadWindow& cad, const char* prompt) {
-    pointHookBegin(cad, terrainTerraceDragState().snap, prompt, terrainIsSnapMode() != 0);
+}  // namespace
+
+TerraceDragState& terrainTerraceDragState() {
+    static TerraceDragState state;
+    return state;
 }
 
-// The outline moved so that its first point lies at the state's cursor.
-void MoveOutlineToCursor() {
+void terrainTerraceDragReset() {
+    terrainTerraceDragState() = {};
+}
+
+bool terrainTerraceDragOutlineFromPerimeter() {
+    const std::vector<unsigned>& perimeter = terrainTerraceShared().perimeter;
+    std::vector<PNT_2D_record> outline;
+    outline.reserve(perimeter.size());
+    for (unsigned ref : perimeter) {
+        SURVCOORD rec{};
+        if (!dbfGrabCoord(rec, ref))
+            return false;
+        outline.push_back({rec.x, rec.y});
+    }
+    Outline() = std::move(outline);
+    return true;
+}
+
+void terrainTerraceDragMoveOutline() {
     TerraceDragState& s = terrainTerraceDragState();
     std::vector<PNT_2D_record>& outline = Outline();
     s.offsetY = s.cursorY - outline[0].y;
@@ -63,10 +70,7 @@ void MoveOutlineToCursor() {
     }
 }
 
-// The outline turned about its first point until the total rotation is the
-// bearing from there to the state's cursor. A cursor on the first point has
-// no bearing: the rotation stays as it is.
-void TurnOutlineToCursor() {
+void terrainTerraceDragTurnOutline() {
     TerraceDragState& s = terrainTerraceDragState();
     std::vector<PNT_2D_record>& outline = Outline();
     const PNT_2D_record pivot = outline[0];
@@ -82,142 +86,12 @@ void TurnOutlineToCursor() {
         RotateAbout(outline[i].y, outline[i].x, pivot.y, pivot.x, -s.stepSin, s.stepCos);
 }
 
-void CursorMoved(CCadWindow& cad, double h, double v) {
-    TerraceDragState& s = terrainTerraceDragState();
-    if (s.phase == kTerraceDragAsking)
-        return;
-    DrawOutline(cad);
-    s.cursorY = h;
-    s.cursorX = v;
-    if (s.phase == kTerraceDragMoving)
-        MoveOutlineToCursor();
-    else
-        TurnOutlineToCursor();
-    DrawOutline(cad);
-}
-
-void Clicked(CCadWindow& cad, double h, double v) {
-    TerraceDragState& s = terrainTerraceDragState();
-    if (s.phase == kTerraceDragAsking)
-        return;
-    if (terrainIsSnapMode() != 0) {
-        SURVCOORD found{};
-        if (pointPick(cad, h, v, found, &terrainTerraceShared().pickFilter) != 0) {
-            h = found.y;
-            v = found.x;
-        }
-    }
-    s.cursorY = h;
-    s.cursorX = v;
-    if (s.phase == kTerraceDragMoving) {
-        // A snapped click may lie off the last cursor position: the outline
-        // is shown where the terrace will go.
-        DrawOutline(cad);
-        MoveOutlineToCursor();
-        DrawOutline(cad);
-        s.totalRotation = 0;
-        s.phase = kTerraceDragAsking;
-        if (MessageBox(terrainMainWindow(), "Rotate terrace", "Rotate", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-            cad.gsSetCurrCoord(h, v);
-            s.phase = kTerraceDragRotating;
-            cad.gsSetPrompt(kRotatePrompt);
-            return;
-        }
-    } else {
-        TurnOutlineToCursor();
-    }
-    cad.gsSetPrompt("");
-    terrainTransformTerracePoints();
-}
-
-}  // namespace
-
-TerraceDragState& terrainTerraceDragState() {
-    static TerraceDragState state;
-    return state;
-}
-
-void terrainTerraceDragReset() {
-    terrainTerraceDragState() = {};
-}
-
-void terrainTerraceStartDrag() {
-    CCadWindow* cad = terrainState().cad;
-    const std::vector<unsigned>& perimeter = terrainTerraceShared().perimeter;
-    if (cad == nullptr || perimeter.empty())
-        return;
-    std::vector<PNT_2D_record> outline;
-    outline.reserve(perimeter.size());
-    for (unsigned ref : perimeter) {
-        SURVCOORD rec{};
-        if (!dbfGrabCoord(rec, ref))
-            return;
-        outline.push_back({rec.x, rec.y});
-    }
-    Outline() = std::move(outline);
-    cad->gsSetCurrCoord(Outline().back().y, Outline().back().x);
-    int& escape = terrainFamilies().terrace.escape;
-    dbfCheckEscape(escape, 1);
-    escape = 0;
-    DrawOutline(*cad);
-    dbfSetRedrawHook(terrainTerraceDragRedraw);
-    cad->FunctionHook(terrainTerraceDragHook);
-}
-
-void terrainTerraceDragHook(CCadWindow* cad, short code, double x, double y) {
-    if (cad == nullptr)
-        return;
-    TerraceDragState& s = terrainTerraceDragState();
-    const bool outlined = !Outline().empty();
-    switch (code) {
-        case kCodeStart:
-            s.phase = kTerraceDragMoving;
-            SnapSetup(*cad, kMovePrompt);
-            break;
-        case kCodeMove:
-            if (outlined)
-                CursorMoved(*cad, x, y);
-            break;
-        case kCodePoint:
-            if (outlined)
-                Clicked(*cad, x, y);
-            break;
-        case kCodeRightDown:
-            cad->gsEndFunc();
-            break;
-        case kCodeEnd:
-            dbfSetRedrawHook(nullptr);
-            pointHookFinish(*cad, s.snap);
-            break;
-        case kCodeSuspend:
-            pointHookFinish(*cad, s.snap);
-            break;
-        case kCodeResume:
-            SnapSetup(*cad, s.phase == kTerraceDragMoving ? kMovePrompt : kRotatePrompt);
-            break;
-        default:
-            break;
-    }
-}
-
-void terrainTerraceDragRedraw(_bsRECT*) {
-    if (CCadWindow* cad = terrainState().cad)
-        DrawOutline(*cad);
-}
-
-void terrainTransformTerracePoints() {
-    CCadWindow* cad = terrainState().cad;
-    if (cad != nullptr) {
-        cad->EndFunc();
-        cad->SetAbortFlag(false);
-        cad->gsSetPrompt("");
-    }
-    dbfSetRedrawHook(nullptr);
+bool terrainMoveTerracePoints() {
     const std::vector<unsigned>& perimeter = terrainTerraceShared().perimeter;
     const std::vector<PNT_2D_record>& outline = Outline();
     SURVCOORD pivot{};
     if (perimeter.empty() || outline.empty() || !dbfGrabCoord(pivot, perimeter[0]))
-        return;
+        return false;
     const double dy = outline[0].y - pivot.y, dx = outline[0].x - pivot.x;
     const double pivotY = pivot.y + dy, pivotX = pivot.x + dx;
     const double a = terrainTerraceDragState().totalRotation;
@@ -252,9 +126,7 @@ void terrainTransformTerracePoints() {
     if (!storable) {
         dbfDispStatus("", 5);
         ErrorMessage(kUnstorablePlace, terrainMainWindow());
-        if (cad != nullptr)
-            cad->gsRefresh();
-        return;
+        return true;
     }
     // The last point met and left where it is: the edit packs the edited
     // point's bucket and may move the point into another block, so the walk
@@ -282,6 +154,5 @@ void terrainTransformTerracePoints() {
         ref = dbfNextCoord(rec, ref);
     }
     dbfDispStatus("", 5);
-    if (cad != nullptr)
-        cad->gsRefresh();
+    return true;
 }

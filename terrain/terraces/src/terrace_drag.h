@@ -2,10 +2,9 @@
 // The terrace drag: the terrace's outline moved with the mouse as an
 // exclusive-or rubber band, then turned about its first perimeter point,
 // and at the last click every marked terrace point moved in the database.
+// The CAD hook that drives it is terrace_drag_hook's.
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_records.h"
-#include "point_edit_frame.h"
 
 // 1 moving, 2 rotating, 3 waiting for the answer to "Rotate terrace".
 enum TerraceDragPhase : int {
@@ -21,7 +20,6 @@ struct TerraceDragState {
     double offsetY = 0, offsetX = 0;  // the translation of the last step
     double totalRotation = 0;         // bearing turned so far while rotating, radians
     double stepSin = 0, stepCos = 1;  // of minus the last rotation step
-    PointHookSnap snap;               // the user's CAD snap, given back at the end
 };
 
 TerraceDragState& terrainTerraceDragState();
@@ -29,18 +27,17 @@ TerraceDragState& terrainTerraceDragState();
 // calls it.
 void terrainTerraceDragReset();
 
-// After the terrace's perimeter was traced into the shared perimeter (its
-// points marked): the outline filled from it, the cursor on its last point,
-// Escape cleared, the outline drawn and both drag hooks installed. Nothing
-// without a perimeter whose points can all be read.
-void terrainTerraceStartDrag();
-
-// The CAD input hook: codes 1 start, 2 cursor moved, 3 point, 5 right button
-// down, 7 end, 8 suspend, 9 resume; x and y are the CAD's (survey y, x).
-void terrainTerraceDragHook(CCadWindow* cad, short code, double x, double y);
-// The site display's redraw hook: the outline drawn again where it stands.
-void terrainTerraceDragRedraw(_bsRECT* rect);
+// The outline filled from the shared perimeter's points; false, the outline
+// as it was, when one of them cannot be read.
+bool terrainTerraceDragOutlineFromPerimeter();
+// The outline moved so that its first point lies at the state's cursor.
+void terrainTerraceDragMoveOutline();
+// The outline turned about its first point until the total rotation is the
+// bearing from there to the state's cursor. A cursor on the first point has
+// no bearing: the rotation stays as it is.
+void terrainTerraceDragTurnOutline();
 // The drag's translation and rotation applied to every marked work-surface
-// point, each once; the CAD function ended first. A place the projection
-// cannot hold for any of them moves none, told once.
-void terrainTransformTerracePoints();
+// point, each once. A place the projection cannot hold for any of them moves
+// none, told once. False when there was nothing to move (no perimeter or
+// outline), else the points were walked and the view wants redrawing.
+bool terrainMoveTerracePoints();

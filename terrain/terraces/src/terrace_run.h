@@ -9,6 +9,7 @@
 
 class TerraceChangeRecord;
 
+// The run itself, with its dialogs and the CAD window, is terrace_run_command's.
 // record and ref: the picked point; the bank removal leaves ref on the
 // terrace's leftmost point. A dialog cancelled leaves the point database as
 // it was before the pick.

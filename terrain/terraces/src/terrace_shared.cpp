@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
 #include "platform/win/mem_file.h"
-#include "terrain_state.h"
 
 TerraceShared& terrainTerraceShared() {
     static TerraceShared shared;
@@ -61,20 +59,6 @@ unsigned terrainTerraceRemoveInWindow(unsigned ref, SURVCOORD& rec, const RRect&
     while (ref != 0 && !InWindow(window, rec))
         ref = dbfNextCoord(rec, ref);
     return ref;
-}
-
-void terrainTerraceDrawOutline(int drawMode, int pen) {
-    CCadWindow* cad = terrainState().cad;
-    const std::vector<PNT_2D_record>& outline = terrainTerraceShared().dragOutline;
-    if (cad == nullptr) {
-        return;
-    }
-    cad->gsSetDrawMode(drawMode);
-    // The screen's across is the y of a point.
-    for (std::size_t i = 1; i < outline.size(); ++i) {
-        cad->gsDisplayLine(outline[i - 1].y, outline[i - 1].x, outline[i].y, outline[i].x, pen & 0xff, 1,
-                           0.0f, nullptr);
-    }
 }
 
 bool terrainReadTerraceRef(CMemFile& file, std::uint32_t& ref) {

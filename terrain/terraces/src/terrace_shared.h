@@ -25,10 +25,6 @@ struct TerraceShared {
 
 TerraceShared& terrainTerraceShared();
 
-// The drag outline drawn in the CAD draw mode with the pen's low byte, a
-// line between each pair of consecutive points.
-void terrainTerraceDrawOutline(int drawMode, int pen);
-
 // References held outside the database (a perimeter, a picked point) that
 // must go on naming their points while removals pack the buckets: a removal
 // moves its bucket's last point into the freed place.

@@ -8,6 +8,7 @@
 
 #include "core/defaults.h"
 #include "database/points/site_display.h"
+#include "terrace_drag_hook.h"
 #include "terrace_shared.h"
 #include "terrain/terraces.h"
 #include "terrace_site_fixture.h"

@@ -17,6 +17,7 @@
 #include "terrace_bank_removal.h"
 #include "terrace_database_image.h"
 #include "terrace_drag.h"
+#include "terrace_drag_hook.h"
 #include "terrace_shared.h"
 #include "terrace_site_fixture.h"
 #include "window_picture.h"

@@ -16,6 +16,7 @@
 #include "database/points/point_records.h"
 #include "platform/ui/modal_answers.h"
 #include "terrace_drag.h"
+#include "terrace_drag_hook.h"
 #include "terrace_shared.h"
 #include "terrace_site_fixture.h"
 #include "window_picture.h"

@@ -12,6 +12,7 @@
 #include "database/points/point_records.h"
 #include "escape_when.h"
 #include "terrace_bank_removal.h"
+#include "terrace_drag_hook.h"
 #include "terrace_shared.h"
 #include "terrain/terraces.h"
 #include "terrace_site_fixture.h"
