@@ -4,15 +4,12 @@
 #include "cad/window/cad_window.h"
 #include "database/road/road_state.h"
 #include "fly_path.h"
+#include "fly_path_window.h"
+#include "platform/ui/message_box.h"
 #include "view3d_dialog_runners.h"
 #include "terrain/fly_through.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
-
-std::unique_ptr<UI_LIST>& terrainFlyPathList() {
-    static std::unique_ptr<UI_LIST> list;
-    return list;
-}
 
 void terrain3DPath() {
     if (!terrainCommandOpening(true) || dbfRoadChangeOrExit() == 0)
@@ -31,6 +28,21 @@ void terrain3DPathBegin() {
             cad->FunctionHook(terrain3DPathPick);
         return;
     }
-    if (terrain3DPathFromRoad())
-        terrain3DPathWrite();
+    const FlyPathLeg showLeg = [](const FlyElement& a, const FlyElement& b) {
+        if (CCadWindow* cad = terrainState().cad)
+            cad->gsDisplayLine(a.m_y, a.m_x, b.m_y, b.m_x, terrainState().defaultPen, 1, 0.0f, nullptr);
+    };
+    if (terrain3DPathFromRoad(showLeg))
+        terrain3DPathEnd();
+}
+
+void terrain3DPathEnd() {
+    if (CCadWindow* cad = terrainState().cad) {
+        cad->EndFunc();
+        cad->SetAbortFlag(false);
+        cad->gsRefresh();
+    }
+    terrain3DPathWrite([](const char* question) {
+        return MessageBox(terrainMainWindow(), question, "Fly Path", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    });
 }

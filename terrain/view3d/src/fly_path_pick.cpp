@@ -2,15 +2,12 @@
 // from the last accepted point to the cursor; a right click ends the route
 // with the band's end and writes it.
 
-#include <cmath>
-
 #include "cad/window/cad_window.h"
 #include "database/points/survey_coord.h"
 #include "fly_path.h"
+#include "fly_path_window.h"
 #include "point_edit_frame.h"
-#include "view3d_dialog_runners.h"
 #include "terrain/terrain_toggles.h"
-#include "terrain_families.h"
 #include "terrain_state.h"
 
 namespace {
@@ -144,7 +141,7 @@ void RightClick(CCadWindow& cad) {
     const bool ended = last == p.anchor || Add(last, level);
     const UI_LIST* list = terrainFlyPathList().get();
     if (ended && list != nullptr && list->Count() >= 2)
-        terrain3DPathWrite();
+        terrain3DPathEnd();
     else
         Restart(cad);
 }
@@ -162,22 +159,6 @@ void Resume(CCadWindow& cad) {
 }
 
 }  // namespace
-
-bool terrain3DPathAddPoint(double x, double y, double level, FlyElement*& previous, double& distance) {
-    if (std::fabs(level) <= 1e-12)
-        level = terrain3DPathGroundLevel(x, y);
-    if (std::fabs(level) <= 1e-12 && terrainFlyHeightDialog(level) == 0)
-        return false;
-    if (previous != nullptr)
-        distance += std::hypot(x - previous->m_x, y - previous->m_y);
-    std::unique_ptr<UI_LIST>& list = terrainFlyPathList();
-    if (!list)
-        list = std::make_unique<UI_LIST>();
-    auto* point = new FlyElement(distance, x, y, level + terrainFamilies().view3D.eyeHeight);
-    list->Add(point);
-    previous = point;
-    return true;
-}
 
 void terrain3DPathPick(CCadWindow* cad, short code, double x, double y) {
     if (cad == nullptr)

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "cad/window/cad_window.h"
 #include "core/file_functions.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
@@ -27,14 +26,9 @@ bool Placed(const CHGBASE& c) {
     return std::isfinite(c.x) && std::isfinite(c.y) && (std::fabs(c.x) > 1e-12 || std::fabs(c.y) > 1e-12);
 }
 
-void DrawLeg(const FlyElement& a, const FlyElement& b) {
-    if (CCadWindow* cad = terrainState().cad)
-        cad->gsDisplayLine(a.m_y, a.m_x, b.m_y, b.m_x, terrainState().defaultPen, 1, 0.0f, nullptr);
-}
-
 // Appends the usable chainages in order; false when a height was asked and
 // cancelled.
-bool AddChainages(std::FILE* file, SECHEAD& header, UI_LIST& list) {
+bool AddChainages(std::FILE* file, SECHEAD& header, UI_LIST& list, const FlyPathLeg& showLeg) {
     const double eyeHeight = terrainFamilies().view3D.eyeHeight;
     double chainage = kFirstChainage;
     double last = -std::numeric_limits<double>::infinity();
@@ -53,8 +47,8 @@ bool AddChainages(std::FILE* file, SECHEAD& header, UI_LIST& list) {
         auto* point = new FlyElement(c.chainage, c.x, c.y, level + eyeHeight);
         const auto* before = static_cast<const FlyElement*>(list.Last());
         list.Add(point);
-        if (before != nullptr)
-            DrawLeg(*before, *point);
+        if (before != nullptr && showLeg)
+            showLeg(*before, *point);
     }
     return true;
 }
@@ -72,7 +66,7 @@ void AddRunOn(UI_LIST& list) {
 
 }  // namespace
 
-bool terrain3DPathFromRoad() {
+bool terrain3DPathFromRoad(const FlyPathLeg& showLeg) {
     dbfRoadInit(0, 0);
     dbfDispStatus("Building fly path control points", 4);
     std::unique_ptr<UI_LIST>& list = terrainFlyPathList();
@@ -87,7 +81,7 @@ bool terrain3DPathFromRoad() {
     if (coreFileExist(path) != 0) {
         SECHEAD header{};
         if (std::FILE* file = viewRoadOpenFile(path, header)) {
-            complete = AddChainages(file, header, *list);
+            complete = AddChainages(file, header, *list, showLeg);
             coreFileClose(file);
         }
     }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "cad/window/cad_window.h"
 #include "core/atomic_file.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
@@ -15,7 +14,6 @@
 #include "fly_file.h"
 #include "fly_path.h"
 #include "fly_path_frames.h"
-#include "platform/ui/message_box.h"
 #include "platform/win/paths.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -64,13 +62,13 @@ private:
     bool m_failed = false;
 };
 
-bool FramesAgreed(std::int64_t frames) {
+bool FramesAgreed(std::int64_t frames, const FlyPathQuestion& agree) {
     if (frames <= kFramesAsked)
         return true;
     char question[160];
     std::snprintf(question, sizeof question, "The fly path will have up to %" PRId64 " frames. Continue?",
                   frames);
-    return MessageBox(terrainMainWindow(), question, "Fly Path", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return !agree || agree(question);
 }
 
 // A route given up or not written leaves no file of an earlier route to play.
@@ -81,12 +79,7 @@ void RemoveFile(const std::string& localPath) {
 
 }  // namespace
 
-void terrain3DPathWrite() {
-    if (CCadWindow* cad = terrainState().cad) {
-        cad->EndFunc();
-        cad->SetAbortFlag(false);
-        cad->gsRefresh();
-    }
+void terrain3DPathWrite(const FlyPathQuestion& agree) {
     const std::unique_ptr<UI_LIST> points = std::move(terrainFlyPathList());
     if (!points)
         return;
@@ -94,7 +87,7 @@ void terrain3DPathWrite() {
     char path[MAX_PATH] = {};
     dbfFileName(path, "fly", 2, 0);
     const std::string local = winLocalPath(path);
-    if (!FramesAgreed(terrain3DPathFrameBound(*points, s))) {
+    if (!FramesAgreed(terrain3DPathFrameBound(*points, s), agree)) {
         RemoveFile(local);
         return;
     }
