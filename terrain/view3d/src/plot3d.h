@@ -103,8 +103,11 @@ int& terrain3DPlotSheetSize();
 bool terrain3DPlotSetup(Plot3D& plot, const GRIDHEADER& header);
 // Survey y, survey x and a height above the datum to the plot window.
 Plot3DPoint plot3DProject(const Plot3D& plot, double y, double x, double height);
-// A line between two projected points, in the pen, onto the plot's layer; a
-// point that projects to no number is never drawn.
+// The ends of a line between two projected points on the sheet (x1 y1 x2
+// y2); false when one projects to no number.
+bool plot3DSheetLine(const Plot3D& plot, Plot3DPoint from, Plot3DPoint to, double ends[4]);
+// A line between two projected points, in the pen, onto the plot's layer of
+// its output window; a point that projects to no number is never drawn.
 void plot3DAddLine(Plot3D& plot, Plot3DPoint from, Plot3DPoint to, int pen);
 // Sets every column of both horizons below any height.
 void plot3DResetHorizons(Plot3D& plot);

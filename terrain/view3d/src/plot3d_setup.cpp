@@ -5,9 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "cad/window/cad_window.h"
 #include "core/axis_transform.h"
-#include "database/points/site_display.h"
 #include "plot3d.h"
 #include "terrain_families.h"
 #include "widened_box.h"
@@ -17,7 +15,6 @@ namespace {
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr double kLowestHorizon = -2147483647.0;
 constexpr double kSheetFactors[kPlot3DSheetSizes] = {1, 1.41595, 1.9469, 2.96296, 4.21053};
-constexpr short kLineRecord = 3;
 
 double Clamped(double value, double low, double high) {
     if (plot3DBelow(value, low))
@@ -144,31 +141,14 @@ Plot3DPoint plot3DProject(const Plot3D& plot, double y, double x, double height)
             plot.distance * (m[6] * a + m[7] * b + m[8] * c) / depth};
 }
 
-void plot3DAddLine(Plot3D& plot, Plot3DPoint from, Plot3DPoint to, int pen) {
-    if (plot.output == nullptr)
-        return;
-    double ends[4];
+bool plot3DSheetLine(const Plot3D& plot, Plot3DPoint from, Plot3DPoint to, double ends[4]) {
     coreAxisConvert(from.x, from.y, ends[0], ends[1], plot.paper);
     coreAxisConvert(to.x, to.y, ends[2], ends[3], plot.paper);
     const double scale = 10 * plot.sheetFactor;
     for (int i = 0; i < 4; ++i) {
         ends[i] = (ends[i] - (i % 2 == 0 ? 5500 : 4000)) / scale;
         if (!std::isfinite(ends[i]))
-            return;
+            return false;
     }
-    plot.output->gsSetPrimHeader(kLineRecord, 0, 0, plot.layer, pen, 1, 0.0f, 0, 0);
-    plot.output->gsSetLine(ends[0], ends[1], ends[2], ends[3]);
-    plot.output->gsAddPrim();
-}
-
-bool plot3DEscaped(Plot3D& plot) {
-    int& escape = plot.settings.escape;
-    dbfCheckEscape(escape, 1);
-    // The keys go to the new drawing window while the plot draws into it.
-    if (escape == 0 && plot.output != nullptr) {
-        int pressed = 0;
-        plot.output->CheckEscapePressed(pressed, 1);
-        escape = pressed;
-    }
-    return escape != 0;
+    return true;
 }

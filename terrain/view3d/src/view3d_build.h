@@ -13,11 +13,14 @@ std::string terrain3DViewFileName();
 // working one when the dual flag is set) and [3DView] DualSurface; false,
 // with no view file left, when a pass failed or was cancelled.
 bool terrain3DViewBuild();
+// What the window side does with a polygon of the pass that did not close,
+// on the line from a to b, the user having said not to go on.
+using View3DRefused = std::function<void(unsigned a, unsigned b, unsigned status)>;
 // One surface pass (ordinal 1 the base surface, 2 the working one) into the
 // open view file: every polygon of the surface's line model in the terrain
 // view traced once, its triangles shown in their slope colours and written;
 // the extents of everything written so far into [3DView] Parameters.
-bool terrain3DViewAddSurface(unsigned short surface, int ordinal, std::FILE* file);
+bool terrain3DViewAddSurface(unsigned short surface, int ordinal, std::FILE* file, const View3DRefused& refused);
 
 // Runs the 3D view dialog on the view file.
 void terrain3DViewShow(int dualSurface);

@@ -20,6 +20,7 @@
 #include "terrain_state.h"
 #include "view3d_build.h"
 #include "view3d_dlg.h"
+#include "view3d_surface_messages.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ bool terrain3DViewBuild() {
     }
     std::setvbuf(out, nullptr, _IOFBF, kViewFileBuffer);
     const View3DSettings& s = terrainFamilies().view3D;
-    if (!terrain3DViewAddSurface(s.mainSurface, 1, out) ||
-        (s.dualSurface != 0 && !terrain3DViewAddSurface(s.secondSurface, 2, out)))
+    if (!terrain3DViewAddSurface(s.mainSurface, 1, out, terrain3DViewOfferErrorPosition) ||
+        (s.dualSurface != 0 && !terrain3DViewAddSurface(s.secondSurface, 2, out, terrain3DViewOfferErrorPosition)))
         return false;
     if (!file.Commit()) {
         ErrorMessage("Error writing to file", terrainMainWindow());

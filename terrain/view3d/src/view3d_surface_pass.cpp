@@ -4,16 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
 #include "core/defaults.h"
 #include "core/messages.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
-#include "database/points/polygon_tracing.h"
-#include "line_zoom.h"
-#include "platform/ui/message_box.h"
 #include "slope_categories.h"
 #include "surface_pass.h"
 #include "terrain_families.h"
@@ -59,24 +55,9 @@ void StoreBox(const SceneBox& box) {
     coreSetJobDefault("3DView", "Parameters", text);
 }
 
-// The user would not go on past a polygon that did not close: the reason,
-// and the view on where it failed if the user asks.
-void OfferErrorPosition(unsigned a, unsigned b, unsigned status) {
-    std::string text = "No perimeter could be found\n";
-    const std::string reason = dbfPolyFailureText(status);
-    if (!reason.empty())
-        text += reason + "\n\n";
-    text += "Display error position ?";
-    if (MessageBox(terrainMainWindow(), text.c_str(), "Error", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    SURVCOORD point{};
-    if (dbfGrabCoord(point, a))
-        terrainZoomToLine(point, b);
-}
-
 }  // namespace
 
-bool terrain3DViewAddSurface(unsigned short surface, int ordinal, std::FILE* file) {
+bool terrain3DViewAddSurface(unsigned short surface, int ordinal, std::FILE* file, const View3DRefused& refused) {
     // Southern plan coordinates are stored negated; levels never are.
     const double sign = dbfGetHemisphere() == 0 ? -1.0 : 1.0;
     SceneBox box = ordinal == 1 ? SceneBox{} : StoredBox();
@@ -110,7 +91,7 @@ bool terrain3DViewAddSurface(unsigned short surface, int ordinal, std::FILE* fil
         ErrorMessage("Error writing to file", terrainMainWindow());
         return false;
     };
-    work.refused = OfferErrorPosition;
+    work.refused = refused;
     if (terrainSurfacePass(surface, style, work) == 0)
         return false;
     StoreBox(box);
