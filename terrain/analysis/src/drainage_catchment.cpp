@@ -2,42 +2,14 @@
 
 #include <algorithm>
 
-#include "cad/store/record_types.h"
-#include "cad/window/cad_window.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
-#include "drainage_settings.h"
-#include "terrain_state.h"
 
-namespace {
-
-constexpr long kSolidPen = 0x10000000;  // a pen given as a colour
-
-// The node's cell as a filled square, and as a closed polyline when stored.
-void DrawCell(CCadWindow& cad, double y, double x, double d, COLORREF colour) {
-    const double h = d / 2;
-    const double corners[8] = {y + h, x - h, y - h, x - h, y - h, x + h, y + h, x + h};
-    cad.gsDisplayFilledPolygon(4, corners, static_cast<long>(colour), static_cast<long>(colour) | kSolidPen, 0.0f,
-                               nullptr);
-    const DrainageSettings& s = terrainDrainageSettings();
-    if (s.catchmentCad == 0)
-        return;
-    cad.gsSetPrimHeader(kRecPolyline, 0, 0, static_cast<short>(s.catchmentLayer),
-                        static_cast<long>(colour) | kSolidPen, 0, 0.0f, static_cast<long>(colour), 0);
-    cad.gsSetPolylineheader(0, 1, 0, 0, 0.0f, 0);
-    for (int i = 0; i < 4; ++i)
-        cad.gsSetPolyvertex(corners[2 * i], corners[2 * i + 1], 0, 0, 0, 0);
-    cad.gsAddPrim();
-}
-
-}  // namespace
-
-DrainageCatchmentArea terrainDrainageCatchment(int outletR, int outletC, const DrainageGrid& grid) {
+DrainageCatchmentArea terrainDrainageCatchmentNodes(int outletR, int outletC, const DrainageGrid& grid,
+                                                    const std::function<void(double y, double x)>& node) {
     static constexpr const char* kText = "Determining catchment area";
     dbfDispStatus(kText, 4);
     dbfDispGraph(0, 0, kText);
-    CCadWindow* cad = terrainState().cad;
-    const COLORREF colour = cad != nullptr ? cad->gsGetPenColor(terrainDrainageSettings().catchmentPen) : 0;
     DrainageCatchmentArea area;
     int longest = 0;
     const int total = grid.rows * grid.cols;
@@ -51,8 +23,8 @@ DrainageCatchmentArea terrainDrainageCatchment(int outletR, int outletC, const D
             ++area.count;
             double y = 0, x = 0;
             terrainDrainageNodePosition(r, c, grid.rect, grid.spacing, y, x);
-            if (cad != nullptr)
-                DrawCell(*cad, y, x, grid.spacing, colour);
+            if (node)
+                node(y, x);
             if (steps > longest) {
                 longest = steps;
                 area.longestY = y;

@@ -2,6 +2,7 @@
 // What both drainage commands show of an outlet and of a water course: the
 // nodes that drain to the outlet, and the course's median gradient.
 
+#include <functional>
 #include <vector>
 
 #include "drainage_grid.h"
@@ -19,9 +20,13 @@ struct DrainageCatchmentArea {
 };
 
 // The nodes whose flow path reaches the outlet, the outlet included (so the
-// count is the outlet's upstream count), each drawn as a filled square of side
-// d in the catchment pen's colour, and stored as a closed polyline when the
-// settings ask for it.
+// count is the outlet's upstream count), each handed to node (when given) at
+// its position as it is found.
+DrainageCatchmentArea terrainDrainageCatchmentNodes(int outletR, int outletC, const DrainageGrid& grid,
+                                                    const std::function<void(double y, double x)>& node);
+// The same with each node drawn as a filled square of side d in the
+// catchment pen's colour, and stored as a closed polyline when the settings
+// ask for it.
 DrainageCatchmentArea terrainDrainageCatchment(int outletR, int outletC, const DrainageGrid& grid);
 
 // The median of the gradients between consecutive course points, in per

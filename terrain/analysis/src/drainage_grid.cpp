@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "cad/window/cad_window.h"
 #include "drainage_grid.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -39,16 +37,10 @@ int terrainDrainageLowestNeighbour(int r, int c, const DrainageGrid& grid) {
     return code;
 }
 
-void terrainDrainageDirections(DrainageGrid& grid, bool shade) {
-    CCadWindow* cad = shade ? terrainState().cad : nullptr;
+void terrainDrainageDirections(DrainageGrid& grid) {
     for (int r = 1; r < grid.rows - 1; ++r)
-        for (int c = 1; c < grid.cols - 1; ++c) {
-            const int code = terrainDrainageLowestNeighbour(r, c, grid);
-            grid.Code(r, c) = static_cast<std::int16_t>(code);
-            double y = 0, x = 0;
-            if (cad != nullptr && terrainDrainageNodePosition(r, c, grid.rect, grid.spacing, y, x) != 0)
-                cad->gsDisplayPoint(y, x, code == 0 ? 12 : code, 0, 0.0f, nullptr);
-        }
+        for (int c = 1; c < grid.cols - 1; ++c)
+            grid.Code(r, c) = static_cast<std::int16_t>(terrainDrainageLowestNeighbour(r, c, grid));
     for (int c = 0; c < grid.cols; ++c)
         grid.Code(0, c) = grid.Code(grid.rows - 1, c) = 0;
     for (int r = 0; r < grid.rows; ++r)

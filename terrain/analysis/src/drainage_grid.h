@@ -34,16 +34,22 @@ double terrainDrainageBearing(int code);
 // R and C of a header (sheets per column n, columns of sheets the sheets
 // over n, a column cut short counted whole); false when it names no sheet.
 bool terrainDrainageDimensions(const GRIDHEADER& header, int& rows, int& cols);
-// Every sheet of the project grid into the matrix, each outlined on the
-// screen. 0 after a message for a grid of differences, a file that does not
-// hold the sheets its header counts or memory that cannot be had.
+// Every sheet of the project grid into the matrix, each handed to sheetRead
+// (when given) as it is read. 0 after a message for a grid of differences, a
+// file that does not hold the sheets its header counts or memory that cannot
+// be had.
+int terrainDrainageReadGrid(const GRIDHEADER& header, DrainageGrid& grid,
+                            void (*sheetRead)(const RRect& sheet));
+// The same with each sheet outlined on the screen.
 int terrainDrainageLoadGrid(const GRIDHEADER& header, DrainageGrid& grid);
 
 // The code of the lowest of the eight neighbours when it is strictly lower
 // than the node, the first in code order among equals; else 0.
 int terrainDrainageLowestNeighbour(int r, int c, const DrainageGrid& grid);
-// Every interior node's code, the border's 0; with shade, each interior
-// node's code drawn as a point marker in the pen of its code (12 for 0).
+// Every interior node's code, the border's 0.
+void terrainDrainageDirections(DrainageGrid& grid);
+// The same; with shade, each interior node's code then drawn as a point
+// marker in the pen of its code (12 for 0).
 void terrainDrainageDirections(DrainageGrid& grid, bool shade);
 // Moves (r, c) to the neighbour of the code; 0 for a code outside 0 to 8.
 int terrainDrainageStep(int& r, int& c, int code);

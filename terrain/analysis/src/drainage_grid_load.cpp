@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <new>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
@@ -36,18 +35,6 @@ void Merge(RRect& into, const RRect& sheet) {
     }
 }
 
-void Outline(const RRect& r) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr)
-        return;
-    const long pen = terrainState().defaultPen;
-    cad->gsSetDrawMode(13);
-    cad->gsDisplayLine(r.maxY, r.minX, r.minY, r.minX, pen, 1, 0.0f, nullptr);
-    cad->gsDisplayLine(r.minY, r.minX, r.minY, r.maxX, pen, 1, 0.0f, nullptr);
-    cad->gsDisplayLine(r.minY, r.maxX, r.maxY, r.maxX, pen, 1, 0.0f, nullptr);
-    cad->gsDisplayLine(r.maxY, r.maxX, r.maxY, r.minX, pen, 1, 0.0f, nullptr);
-}
-
 }  // namespace
 
 bool terrainDrainageDimensions(const GRIDHEADER& header, int& rows, int& cols) {
@@ -61,7 +48,8 @@ bool terrainDrainageDimensions(const GRIDHEADER& header, int& rows, int& cols) {
     return true;
 }
 
-int terrainDrainageLoadGrid(const GRIDHEADER& header, DrainageGrid& grid) {
+int terrainDrainageReadGrid(const GRIDHEADER& header, DrainageGrid& grid,
+                            void (*sheetRead)(const RRect& sheet)) {
     if (header.kind != 0) {
         ErrorMessage("The grid data is not that of a single surface.", terrainMainWindow());
         return 0;
@@ -98,7 +86,8 @@ int terrainDrainageLoadGrid(const GRIDHEADER& header, DrainageGrid& grid) {
         char text[64];
         std::snprintf(text, sizeof text, "Examining sheet %d  (Esc to cancel)", sheet);
         dbfDispStatus(text, 4);
-        Outline(rect);
+        if (sheetRead != nullptr)
+            sheetRead(rect);
         const int row0 = (sheet - 1) / perColumn * (kGridSide - 1);
         const int col0 = (perColumn - 1 - (sheet - 1) % perColumn) * (kGridSide - 1);
         for (int k = 0; k < kGridSide; ++k)
