@@ -11,9 +11,8 @@
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
+#include "grid_contour_ascii.h"
 #include "grid_contour_trace.h"
-#include "output/output_wnd.h"
-#include "platform/ui/message_box.h"
 #include "terrain/grid_contours.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -38,32 +37,27 @@ std::FILE* OpenOutput(const char* proposed) {
     return coreFileOpen(chosen, "w");
 }
 
-// The report's heading: its title underlined, then a blank line.
-COutputWnd* StartReport(const char* title, const char* rule) {
-    COutputWnd* output = terrainState().output;
-    if (output != nullptr) {
-        output->Setup(1);
-        output->Add(title);
-        output->Add(rule);
-        output->NewLine();
-    }
-    return output;
+// The listing's heading: its title underlined, then a blank line.
+const GridAsciiListing& StartReport(const GridAsciiListing& listing, const char* title, const char* rule) {
+    if (listing.start != nullptr)
+        listing.start(title, rule);
+    return listing;
 }
 
-void Report(COutputWnd* output, const std::string& text) {
-    if (output != nullptr)
-        output->Add(text.c_str());
+void Report(const GridAsciiListing& listing, const std::string& text) {
+    if (listing.line != nullptr)
+        listing.line(text.c_str());
 }
 
-void EndReport(COutputWnd* output) {
-    if (output != nullptr)
-        output->NewLine();
+void EndReport(const GridAsciiListing& listing) {
+    if (listing.end != nullptr)
+        listing.end();
     dbfDispStatus(nullptr, 5);
 }
 
 // Writes a line to the file and lists it; false after the message when the
 // write failed.
-bool Put(std::FILE* file, COutputWnd* output, const char* written, const std::string& listed) {
+bool Put(std::FILE* file, const GridAsciiListing& output, const char* written, const std::string& listed) {
     Report(output, listed);
     if (std::fprintf(file, "%s\n", written) >= 0)
         return true;
@@ -73,7 +67,7 @@ bool Put(std::FILE* file, COutputWnd* output, const char* written, const std::st
 
 // Every node with a height of one sheet; false when the run ends.
 bool SheetToAscii(const char* path, const GRIDHEADER& header, int sheet, std::FILE* file,
-                  COutputWnd* output) {
+                  const GridAsciiListing& output) {
     static long heights[kGridSide][kGridSide];
     RRect rect;
     if (terrainReadGridSheet(path, sheet, heights, &rect) == 0) {
@@ -116,14 +110,12 @@ bool NextContour(std::FILE* file, long size, CONTLINE& line, CArray<PNT_2D_recor
 
 }  // namespace
 
-void terrainGridToAscii() {
+void terrainGridToAscii(const GridAsciiListing& listing) {
     char path[MAX_PATH] = {};
     dbfFileName(path, "grd", 2, 0);
     if (coreFileExist(path) == 0) {
-        MessageBox(terrainMainWindow(),
-                   "This function requires that you first perform the DTM Grid Volumes function\n"
-                   "so as to create a project .GRD file.",
-                   "GRD file not found", MB_OK | MB_ICONERROR);
+        if (listing.noGrid != nullptr)
+            listing.noGrid();
         return;
     }
     GRIDHEADER header{};
@@ -136,7 +128,7 @@ void terrainGridToAscii() {
     if (file == nullptr)
         return;
     dbfDispStatus("Translating grid file (Esc to cancel)", 4);
-    COutputWnd* output = StartReport("  GRID to ASCII XYZ", "  =================");
+    const GridAsciiListing& output = StartReport(listing, "  GRID to ASCII XYZ", "  =================");
     bool going = true;
     for (int sheet = 1; going && sheet <= header.blocks; ++sheet)
         going = SheetToAscii(path, header, sheet, file, output);
@@ -145,7 +137,7 @@ void terrainGridToAscii() {
     EndReport(output);
 }
 
-void terrainDatumContourToAscii() {
+void terrainDatumContourToAscii(const GridAsciiListing& listing) {
     char path[MAX_PATH] = {};
     dbfFileName(path, "0.cnt", 2, 0);
     std::FILE* contours = std::fopen(path, "rb");
@@ -170,7 +162,8 @@ void terrainDatumContourToAscii() {
         return;
     }
     dbfDispStatus("Converting contour (Esc to cancel)", 4);
-    COutputWnd* output = StartReport("  Datum Contour to ASCII", "  ======================");
+    const GridAsciiListing& output =
+        StartReport(listing, "  Datum Contour to ASCII", "  ======================");
     CONTLINE line{};
     CArray<PNT_2D_record> points;
     bool going = true;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "cad/window/cad_window.h"
 #include "contour_file_output.h"
 #include "core/file_functions.h"
 #include "core/geometry_numeric.h"
@@ -15,6 +14,7 @@
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
+#include "grid_contour_sheets.h"
 #include "grid_contour_trace.h"
 #include "terrain/grid_contours.h"
 #include "terrain_families.h"
@@ -75,19 +75,8 @@ void TraceLevel(GridContourTrace& trace, double level) {
         }
 }
 
-void Outline(const RRect& r, int pen) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr)
-        return;
-    cad->gsSetDrawMode(13);
-    cad->gsDisplayLine(r.maxY, r.minX, r.minY, r.minX, pen, 1, 0.0f, nullptr);
-    cad->gsDisplayLine(r.minY, r.minX, r.minY, r.maxX, pen, 1, 0.0f, nullptr);
-    cad->gsDisplayLine(r.minY, r.maxX, r.maxY, r.maxX, pen, 1, 0.0f, nullptr);
-    cad->gsDisplayLine(r.maxY, r.maxX, r.maxY, r.minX, pen, 1, 0.0f, nullptr);
-}
-
 // One sheet: false when the run ends (Escape, a sheet or a write failing).
-bool ContourSheet(GridContourTrace& trace, std::FILE* grid, int sheet) {
+bool ContourSheet(GridContourTrace& trace, std::FILE* grid, int sheet, const GridContourShow& show) {
     GridContourFamily& family = terrainFamilies().gridContour;
     static long heights[kGridSide][kGridSide];
     if (terrainReadGridSheet(grid, sheet, heights, &trace.rect) == 0) {
@@ -97,7 +86,8 @@ bool ContourSheet(GridContourTrace& trace, std::FILE* grid, int sheet) {
     char status[64];
     std::snprintf(status, sizeof status, "Contouring sheet %d  (Esc to cancel)", sheet);
     dbfDispStatus(status, 4);
-    Outline(trace.rect, family.perimPen);
+    if (show.outline != nullptr)
+        show.outline(trace.rect, family.perimPen);
     long min = 0, max = 0;
     if (!terrainGridContourLoadSheet(trace, heights, family.interval, min, max, Poll))
         return false;
@@ -122,7 +112,7 @@ bool ContourSheet(GridContourTrace& trace, std::FILE* grid, int sheet) {
 
 }  // namespace
 
-void terrainGridContourSheets(const GRIDHEADER& header) {
+void terrainGridContourSheets(const GRIDHEADER& header, const GridContourShow& show) {
     char gridPath[MAX_PATH] = {}, path[MAX_PATH] = {};
     dbfFileName(gridPath, "grd", 2, 0);
     // A grid cut short is refused before the old contours are replaced.
@@ -140,6 +130,7 @@ void terrainGridContourSheets(const GRIDHEADER& header) {
     std::setvbuf(trace->file, buffer.get(), _IOFBF, kContourFileBuffer);
     trace->grid = &header;
     trace->escape = &terrainFamilies().gridContour.escape;
+    trace->drawRun = show.lines;
     trace->contours.method = header.kind == 1 ? 1 : 0;
     trace->contours.lowLevel = 2147483647;
     trace->contours.highLevel = -2147483647;
@@ -157,7 +148,7 @@ void terrainGridContourSheets(const GRIDHEADER& header) {
             std::setvbuf(grid, gridBuffer, _IOFBF, sizeof gridBuffer);
         const CPacedMessagePolls paced;
         for (int sheet = 1; sheet <= header.blocks && !trace->writeFailed; ++sheet)
-            if (!ContourSheet(*trace, grid, sheet))
+            if (!ContourSheet(*trace, grid, sheet, show))
                 break;
         if (grid != nullptr)
             std::fclose(grid);

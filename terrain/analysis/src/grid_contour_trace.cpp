@@ -7,9 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -90,9 +88,8 @@ bool NearerThan(double dy, double dx, double limit) {
 
 // The run of segments held, drawn in the line's pen.
 void DrawHeld(GridContourTrace& trace) {
-    if (trace.drawnPoints >= 2)
-        if (CCadWindow* cad = terrainState().cad)
-            cad->gsDisplayLines(trace.drawnPoints, trace.drawn, trace.pen, 1, 0.0f, nullptr);
+    if (trace.drawnPoints >= 2 && trace.drawRun != nullptr)
+        trace.drawRun(trace.drawnPoints, trace.drawn, trace.pen);
     trace.drawnPoints = 0;
 }
 

@@ -44,6 +44,8 @@ struct GridContourTrace {
     // a call for each segment.
     double drawn[2 * kGridDrawnRun] = {};
     short drawnPoints = 0;
+    // Where the runs go, in the line's pen; none leaves them undrawn.
+    void (*drawRun)(short points, const double* pairs, int pen) = nullptr;
     std::FILE* file = nullptr;
     bool writeFailed = false;
     const int* escape = nullptr;  // the family's latch, set by the run's polls
