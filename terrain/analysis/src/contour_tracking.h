@@ -67,12 +67,14 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
 // stamp; 1 when it already held it. 0 when a has no work number.
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work);
 
-// Traces every contour of level through the points in view, drawing each
-// segment when draw is set and storing the lines in the family's contour
-// file. perimeter is the surface's closed outer ring; points and line hold
-// the line in hand. 1 when done, 0 on Escape.
+// Traces every contour of level through the points in view, handing its
+// segments to draw (when given; count segments, each as y x y x of its ends)
+// and storing the lines in the family's contour file. perimeter is the
+// surface's closed outer ring; points and line hold the line in hand. 1 when
+// done, 0 on Escape.
 int terrainTrackContourLevel(double level, const RRect& view, const CArray<unsigned>& perimeter,
-                             CArray<PNT_2D_record>& points, CONTLINE& line, std::FILE* work, int draw);
+                             CArray<PNT_2D_record>& points, CONTLINE& line, std::FILE* work,
+                             void (*draw)(short count, const double* ends));
 
 // The first own line of point (reference ref) not stamped at this level whose
 // ends lie either side of level, directed from its end of greater y, reading

@@ -21,6 +21,7 @@
 #include "terrain_families.h"
 #include "terrain_state.h"
 #include "tin_contour_fences.h"
+#include "tin_contour_track_display.h"
 
 namespace {
 
@@ -156,7 +157,8 @@ private:
         dbfDispStatus(status, 4);
         terrainNextContourStamp();
         m_points.RemoveAll();
-        const int done = terrainTrackContourLevel(level, m_view, m_perimeter, m_points, m_line, m_work, 1);
+        const int done = terrainTrackContourLevel(level, m_view, m_perimeter, m_points, m_line, m_work,
+                                                  terrainDrawContourSegments);
         dbfDispStatus(nullptr, 5);
         return done != 0;
     }

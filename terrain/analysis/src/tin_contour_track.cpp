@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cad/window/cad_window.h"
 #include "contour_stamps.h"
 #include "contour_tracking.h"
 #include "database/points/point_records.h"
@@ -19,7 +18,6 @@
 #include "database/points/surfaces.h"
 #include "terrain/tin_contours.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 #include "tin_contour_fences.h"
 #include "tin_contour_points.h"
 
@@ -101,12 +99,12 @@ public:
         ends[3] = exit.x;
     }
     void Draw() {
-        if (m_count > 0)
-            if (CCadWindow* cad = terrainState().cad)
-                cad->gsDisplaySegments(static_cast<short>(m_count), m_ends, terrainFamilies().contour.contPen,
-                                       1, 0.0f, nullptr);
+        if (m_count > 0 && to != nullptr)
+            to(static_cast<short>(m_count), m_ends);
         m_count = 0;
     }
+
+    void (*to)(short count, const double* ends) = nullptr;
 
 private:
     double m_ends[4 * kStepsPerPoll];
@@ -157,7 +155,7 @@ enum class WalkEnd { Done, Escape };
 // One walk from the start edge: to a closed line, the perimeter or a line
 // already crossed at this level.
 WalkEnd Walk(unsigned from, unsigned to, double level, const PerimeterSides& sides, LineInHand& hand,
-             int draw, ContourView& inView) {
+             ContourView& inView) {
     ContourPoints& cache = inView.Points();
     ContourFamily& family = terrainFamilies().contour;
     family.labelStart = 0;
@@ -174,7 +172,6 @@ WalkEnd Walk(unsigned from, unsigned to, double level, const PerimeterSides& sid
     const unsigned a = from, b = to;
     const ContourPoints::Point* atA = cache.At(a);
     hand.stamps.Mark(atA, a, atA != nullptr ? cache.At(b) : nullptr, b);
-    CCadWindow* cad = terrainState().cad;
     EdgeKey cameBy = KeyOf(a, b);  // no polygon before the first
     for (;;) {
         if (hand.Escaped())
@@ -196,7 +193,7 @@ WalkEnd Walk(unsigned from, unsigned to, double level, const PerimeterSides& sid
         cameBy = KeyOf(from, to);
         const PNT_2D_record middle{(entry.x + exit.x) / 2, (entry.y + exit.y) / 2};
         if (family.exclusions == 0 || !terrainContourExcluded(middle)) {
-            if (draw != 0 && cad != nullptr)
+            if (hand.drawn.to != nullptr)
                 hand.drawn.Add(entry, exit);
             if (hand.newLine != 0)
                 hand.Add(entry, level, uphill);
@@ -246,10 +243,12 @@ ContourView& terrainContourView(const RRect& view, std::FILE* work) {
 }
 
 int terrainTrackContourLevel(double level, const RRect& view, const CArray<unsigned>& perimeter,
-                             CArray<PNT_2D_record>& points, CONTLINE& line, std::FILE* work, int draw) {
+                             CArray<PNT_2D_record>& points, CONTLINE& line, std::FILE* work,
+                             void (*draw)(short count, const double* ends)) {
     const PerimeterSides& sides = SidesOf(perimeter);
     ContourStamps stamps(work, terrainFamilies().contour.levelStamp);
     LineInHand hand{points, line, stamps};
+    hand.drawn.to = draw;
     ContourView& inView = terrainContourView(view, work);
     const ContourStartEdges starts(level, stamps, inView);
     // The level's crossing test is strict below it: a point whose range
@@ -257,8 +256,7 @@ int terrainTrackContourLevel(double level, const RRect& view, const CArray<unsig
     const float below = static_cast<float>(level - 1e-12 * std::fabs(level) - 1e-12);
     const bool done = inView.ForEachReaching(below, [&](const ContourViewPoint& p) {
         unsigned from = 0, to = 0;
-        if (starts.Find(p, from, to) != 0 &&
-            Walk(from, to, level, sides, hand, draw, inView) == WalkEnd::Escape)
+        if (starts.Find(p, from, to) != 0 && Walk(from, to, level, sides, hand, inView) == WalkEnd::Escape)
             return false;
         return !hand.Escaped();
     });

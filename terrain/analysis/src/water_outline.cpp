@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <string>
 
-#include "cad/window/cad_window.h"
 #include "contour_tracking.h"
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
@@ -34,10 +33,12 @@ Corner CornerOf(unsigned ref) {
     return c;
 }
 
-void ScreenLine(const PNT_2D_record& a, const PNT_2D_record& b) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad != nullptr)
-        cad->gsDisplayLine(a.y, a.x, b.y, b.x, terrainState().defaultPen, 0, 0.0f, nullptr);
+// The stretch from a to b to the run's hook, if any.
+using Stretch = void (*)(const PNT_2D_record& a, const PNT_2D_record& b);
+
+void Show(Stretch stretch, const PNT_2D_record& a, const PNT_2D_record& b) {
+    if (stretch != nullptr)
+        stretch(a, b);
 }
 
 bool SameLine(const DamLine& a, const DamLine& b) {
@@ -73,7 +74,7 @@ bool TurnToCrossing(CArray<unsigned>& ring, double level) {
 // level has just crossed into, along the lower ground until the level comes
 // back in; the line it comes in by, or none when it never does.
 bool FollowPerimeter(INT_PTR i, double level, const CArray<unsigned>& ring, CArray<PNT_2D_record>& outline,
-                     DamLine& next) {
+                     DamLine& next, Stretch stretch) {
     // The ring closes on its first entry: positions go round its distinct
     // vertices.
     const INT_PTR length = ring.GetSize() - 1;
@@ -92,12 +93,12 @@ bool FollowPerimeter(INT_PTR i, double level, const CArray<unsigned>& ring, CArr
             const double share = coreDoubleDivide(level - nearEnd.z, farEnd.z - nearEnd.z);
             PNT_2D_record crossing{};
             coreSurvPolar(nearEnd.y, nearEnd.x, direction, distance * share, crossing.y, crossing.x);
-            ScreenLine(crossing, nearPoint);
+            Show(stretch, crossing, nearPoint);
             outline.Add(crossing);
             next = {entry(i), entry(i - 1)};
             return true;
         }
-        ScreenLine(nearPoint, farPoint);
+        Show(stretch, nearPoint, farPoint);
         outline.Add(farPoint);
         nearEnd = farEnd;
     }
@@ -125,9 +126,10 @@ bool terrainDamTracePolygon(const DamLine& line, CArray<unsigned>& ring) {
     return false;
 }
 
-int terrainDamTrackWaterLevel(double& level, const SURVCOORD& start, CArray<PNT_2D_record>& perimeter,
+int terrainDamTraceWaterLevel(double& level, const SURVCOORD& start, CArray<PNT_2D_record>& perimeter,
                               const CArray<unsigned>& perimeterRefs, CArray<PNT_2D_record>& outline, int& ray,
-                              std::FILE* work) {
+                              std::FILE* work,
+                              void (*stretch)(const PNT_2D_record& a, const PNT_2D_record& b)) {
     outline.RemoveAll();
     DamLine line;
     if (!terrainDamFindStartLine(level, start, perimeter, ray, line))
@@ -160,10 +162,10 @@ int terrainDamTrackWaterLevel(double& level, const SURVCOORD& start, CArray<PNT_
             firstPolygon = false;
             continue;
         }
-        ScreenLine(PNT_2D_record{entry.x, entry.y}, PNT_2D_record{exit.x, exit.y});
+        Show(stretch, PNT_2D_record{entry.x, entry.y}, PNT_2D_record{exit.x, exit.y});
         line = {ring[j], ring[j - 1]};
         if (const INT_PTR i = PerimeterPosition(line, perimeterRefs);
-            i != 0 && !FollowPerimeter(i, level, perimeterRefs, outline, line)) {
+            i != 0 && !FollowPerimeter(i, level, perimeterRefs, outline, line, stretch)) {
             Refuse("Aborting.");
             return 0;
         }

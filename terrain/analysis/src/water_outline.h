@@ -23,7 +23,13 @@ struct DamLine {
 // starts at ray (0 along +x, 2 along +y, in eighths of a turn) and leaves
 // ray at the one used. perimeter and perimeterRefs are the site's closed
 // outer ring; work is the contour work file stamped at the current level.
-// 1, or 0 after its message.
+// Each stretch of the outline after the first triangle is handed to
+// stretch (when given) as it is found. 1, or 0 after its message.
+int terrainDamTraceWaterLevel(double& level, const SURVCOORD& start, CArray<PNT_2D_record>& perimeter,
+                              const CArray<unsigned>& perimeterRefs, CArray<PNT_2D_record>& outline, int& ray,
+                              std::FILE* work,
+                              void (*stretch)(const PNT_2D_record& a, const PNT_2D_record& b));
+// The same with each stretch drawn on the screen in the default pen.
 int terrainDamTrackWaterLevel(double& level, const SURVCOORD& start, CArray<PNT_2D_record>& perimeter,
                               const CArray<unsigned>& perimeterRefs, CArray<PNT_2D_record>& outline, int& ray,
                               std::FILE* work);
