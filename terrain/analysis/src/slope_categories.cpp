@@ -4,21 +4,15 @@
 #include <cstdio>
 #include <limits>
 
-#include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/geometry_numeric.h"
 #include "core/geometry_planes.h"
 #include "core/geometry_triangles.h"
-#include "core/messages.h"
 #include "core/string_functions.h"
-#include "output/output_wnd.h"
 #include "surface_pass.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 
 namespace {
-
-constexpr unsigned long kDirectColour = 0x10000000;
 
 const char kDefaultColours[] =
     "8404992,8537856,8671488,8804608,8937728,9071616,9204736,9338112,9472000,9605632,9212928,8689152,"
@@ -26,11 +20,6 @@ const char kDefaultColours[] =
     "1945600,1356288,635904,46592,47113,47637,48159,48681,49206,49728,50251,50777,51300,51823,52350,"
     "52873,53397,53925,54449,54973,55501,56026,53724,50398,48096,45538,41956,39398,36840,33258,30444,"
     "27630,23792,20722,17908,13814,10744,7674,3324,255";
-
-void Report(const char* line) {
-    if (COutputWnd* output = terrainState().output)
-        output->Add(line);
-}
 
 }  // namespace
 
@@ -92,18 +81,8 @@ int terrainSlopeCategory(const TRIAG_3D_record& triangle) {
     return kSlopeOver;
 }
 
-void terrainPaintSlopeTriangle(const TRIAG_3D_record& t, int category) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr)
-        return;
-    const long colour = static_cast<long>(SlopeColourTable()[category] | kDirectColour);
-    const double corners[6] = {t.first.y, t.first.x, t.second.y, t.second.x, t.third.y, t.third.x};
-    cad->gsDisplayFilledPolygon(3, corners, colour, colour, 0.0f, nullptr);
-}
-
-void terrainSlopeCategoryAreas() {
-    double sums[kSlopeOver + 1] = {};
-    double total = 0;
+int terrainSlopeCategorySums(SlopeCategorySums& sums, const SurfacePassWindow& window,
+                             const std::function<void(const TRIAG_3D_record&, int category)>& classified) {
     SurfacePassStyle style;
     style.statusKind = 1;
     style.clearKind = 2;
@@ -116,35 +95,12 @@ void terrainSlopeCategoryAreas() {
     SurfacePassWork work;
     work.triangle = [&](const TRIAG_3D_record& t) {
         const int c = terrainSlopeCategory(t);
-        terrainPaintSlopeTriangle(t, c);
+        if (classified)
+            classified(t, c);
         const double area = tg_areatriangle(t.first, t.second, t.third);
-        total += area;
-        sums[c] += area;
+        sums.total += area;
+        sums.areas[c] += area;
         return true;
     };
-    if (terrainSurfacePass(terrainFamilies().surface.currentSurface, style, work) == 0)
-        return;
-    if (!(total > 1e-12)) {
-        ErrorMessage("Unable to determine slope areas", terrainMainWindow());
-        return;
-    }
-    const auto& ranges = SlopeRangeTable();
-    char line[160];
-    double shares = 0;
-    for (int k = 1; k <= kSlopeCategories; ++k) {
-        const double share = sums[k] / total * 100.0;
-        shares += share;
-        std::snprintf(line, sizeof line, "  %8.3lf  %8.3lf  %7.3lf  %9.3lf", ranges[k].from, ranges[k].to, share,
-                      sums[k]);
-        Report(line);
-    }
-    const double over = sums[kSlopeOver] / total * 100.0;
-    shares += over;
-    std::snprintf(line, sizeof line, "  Over      %8.3lf  %7.3lf  %9.3lf", ranges[kSlopeCategories].to, over,
-                  sums[kSlopeOver]);
-    Report(line);
-    Report("                      -------  ----------");
-    std::snprintf(line, sizeof line, "                      %7.3lf  %10.3lf", shares, total);
-    Report(line);
-    Report("                      =======  ==========");
+    return terrainSurfacePass(terrainFamilies().surface.currentSurface, style, work, window);
 }

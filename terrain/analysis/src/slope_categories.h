@@ -5,8 +5,11 @@
 // view) and stay in the library until they are loaded again.
 
 #include <array>
+#include <functional>
 
 #include "core/geometry_records.h"
+
+struct SurfacePassWindow;
 
 constexpr int kSlopeCategories = 64;
 constexpr int kSlopeOver = kSlopeCategories + 1;  // steeper than every range
@@ -36,7 +39,18 @@ int terrainSlopeCategory(const TRIAG_3D_record& triangle);
 // category's colour.
 void terrainPaintSlopeTriangle(const TRIAG_3D_record& triangle, int category);
 
-// The classifying pass over the surface family's current surface: each
-// triangle painted in its category's colour, the table of areas written to
-// the report window.
+// The plan area of each category (indexed 1 to 65) and of them all.
+struct SlopeCategorySums {
+    std::array<double, kSlopeOver + 1> areas{};
+    double total = 0;
+};
+
+// The classifying pass over the surface family's current surface in window,
+// each triangle handed to classified (when given) with its category as it is
+// summed; the pass's result.
+int terrainSlopeCategorySums(SlopeCategorySums& sums, const SurfacePassWindow& window,
+                             const std::function<void(const TRIAG_3D_record&, int category)>& classified);
+
+// The classifying pass with each triangle painted in its category's colour,
+// the table of areas written to the report window.
 void terrainSlopeCategoryAreas();

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "cad/window/cad_window.h"
 #include "core/geometry_numeric.h"
 #include "core/geometry_triangles.h"
 #include "core/linked_list.h"
@@ -24,14 +23,11 @@
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
-#include "platform/ui/message_box.h"
 #include "surface_pass_lines.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
 namespace {
-
-constexpr int kNormalDrawMode = 13;
 
 SurfaceFamily& Family() {
     return terrainFamilies().surface;
@@ -130,8 +126,9 @@ private:
 // their cache pages, with any other point a trace reads when first met.
 class SurfacePass {
 public:
-    SurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work)
-        : m_surface(surface), m_style(style), m_work(work), m_list(ll_create_list()) {}
+    SurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work,
+                const SurfacePassWindow& window)
+        : m_surface(surface), m_style(style), m_work(work), m_window(window), m_list(ll_create_list()) {}
     ~SurfacePass() {
         terrainFreeTriangles(m_list);
         ll_purge_list(m_list);
@@ -151,8 +148,8 @@ public:
         }
         SurfacePassLines lines(*m_points);
         m_lines = &lines;
-        if (CCadWindow* cad = terrainState().cad)
-            cad->gsSetDrawMode(kNormalDrawMode);
+        if (m_window.normalDrawing != nullptr)
+            m_window.normalDrawing();
         if (!LocatePerimeter())
             return 0;
         const int done = Polygons();
@@ -226,9 +223,7 @@ private:
         const unsigned status =
             dbfFindPoly(a, b, polygon, *m_points, m_style.polygonMarker ? 1 : 0, m_style.drawPolygons);
         if (status != kPolyClosed) {
-            if (m_style.askOnOpen &&
-                MessageBox(terrainMainWindow(), "Error in triangulating polygon\nContinue", "Error",
-                           MB_YESNO | MB_ICONQUESTION) == IDNO) {
+            if (m_style.askOnOpen && m_window.goOn != nullptr && !m_window.goOn()) {
                 Family().escape = 1;
                 if (m_work.refused)
                     m_work.refused(a, b, status);
@@ -263,6 +258,7 @@ private:
     unsigned short m_surface;
     const SurfacePassStyle& m_style;
     const SurfacePassWork& m_work;
+    const SurfacePassWindow& m_window;
     link_list_hdr* m_list;
     RRect m_view{};
     std::optional<ContourPoints> m_points;
@@ -281,11 +277,12 @@ double terrainDatumBelow(double lowest) {
     return std::floor(lowest >= kSurfacePassNoHeight ? 0 : lowest) - 1;
 }
 
-int terrainSurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work) {
+int terrainSurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work,
+                       const SurfacePassWindow& window) {
     const CPacedMessagePolls paced;
     // The processed bits are stored point after point all over the view.
     const CBulkBucketWrites bulk;
-    SurfacePass pass(surface, style, work);
+    SurfacePass pass(surface, style, work, window);
     return pass.Run();
 }
 

@@ -46,10 +46,24 @@ struct SurfacePassWork {
 // and -1 for a surface in view without a heighted point (it lies at 0).
 double terrainDatumBelow(double lowest);
 
+// What the pass has of the window: normalDrawing puts it back to drawing
+// plainly before the perimeter's trace draws, goOn asks whether to go on past
+// a polygon that does not close (style.askOnOpen). Either may be none, and no
+// question goes on.
+struct SurfacePassWindow {
+    void (*normalDrawing)() = nullptr;
+    bool (*goOn)() = nullptr;
+};
+
 // 1 when the pass ran to its end, 0 when no perimeter was found, Escape was
 // pressed, the user would not go on or the work refused. Escape and the
 // user's refusals set the surface family's escape flag.
+int terrainSurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work,
+                       const SurfacePassWindow& window);
+// The same in the CAD window, asking the user in a message box.
 int terrainSurfacePass(unsigned short surface, const SurfacePassStyle& style, const SurfacePassWork& work);
+// The CAD window's side of a pass, for passes run through another entry.
+const SurfacePassWindow& terrainSurfacePassCadWindow();
 
 // The pass for the surface family's operation (sloped area, plan area or
 // volume): the sums go into the family's area and volume, each triangle is
