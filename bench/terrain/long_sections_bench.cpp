@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bend_points.h"
+#include "bend_points_hooks.h"
 #include "cgal_segment_walk.h"
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"

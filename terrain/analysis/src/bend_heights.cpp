@@ -17,15 +17,13 @@
 #include "database/strings/section_points.h"
 #include "database/strings/xsection.h"
 #include "long_extract.h"
-#include "output/output_wnd.h"
+#include "long_extract_screen.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 
 namespace {
 
 void Report(const char* line) {
-    if (COutputWnd* output = terrainState().output)
-        output->Add(line);
+    terrainLongSectionReport(line);
 }
 
 SURVCOORD Read(std::int32_t ref) {

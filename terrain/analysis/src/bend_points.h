@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "cad/window/cad_window.h"
 #include "long_extract.h"
 
 // The road's chainages in the range the user chooses, as temporary points
@@ -32,9 +31,6 @@ int terrainAddTemporaryBendPoint(const char* name, double y, double x);
 void terrainRemoveBendPoints();
 // Whether this run's bend points are temporary (fast picks, road chainages).
 bool terrainBendPointsAreTemporary();
-
-void terrainFastLongHook(CCadWindow* cad, short code, double x, double y);
-void terrainStringLongHook(CCadWindow* cad, short code, double x, double y);
 
 // Heights the listed bend points from cross sections of the model's lines
 // and stores them in the points.

@@ -9,13 +9,13 @@
 #include <unordered_set>
 
 #include "bend_points.h"
-#include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "core/survey_functions.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/survey_coord.h"
+#include "long_extract_screen.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
@@ -65,7 +65,6 @@ void terrainBendPointsFromLine(std::uint32_t start) {
 
 void terrainListStringChainages(std::uint32_t start) {
     int& escape = terrainFamilies().longSection.escape;
-    CCadWindow* cad = terrainState().cad;
     std::unordered_set<std::uint32_t> listed;
     double chainage = 0;
     std::uint32_t current = start, previous = 0;
@@ -81,9 +80,7 @@ void terrainListStringChainages(std::uint32_t start) {
         double distance = 0, direction = 0;
         coreSurvJoin(point.x, point.y, to.x, to.y, distance, direction);
         chainage += distance;
-        if (cad != nullptr)
-            cad->gsDisplayLine(point.y, point.x, to.y, to.x, terrainFamilies().longSection.perimPen, 1, 0.0f,
-                               nullptr);
+        terrainLongSectionDrawLine(point.y, point.x, to.y, to.x);
         previous = current;
         current = next;
     }

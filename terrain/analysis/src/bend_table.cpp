@@ -10,9 +10,8 @@
 #include "database/points/point_records.h"
 #include "database/points/survey_coord.h"
 #include "database/road/ground_sections.h"
-#include "output/output_wnd.h"
+#include "long_extract_screen.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -90,8 +89,7 @@ double TableHeight(const std::vector<BendEntry>& table, std::size_t i, bool& fou
 void terrainWriteBendTable(std::vector<BendEntry>& table) {
     if (table.empty())
         return;
-    if (COutputWnd* output = terrainState().output)
-        output->NewLine();
+    terrainLongSectionReportBreak();
     for (std::size_t i = 0; i < table.size(); ++i) {
         BendEntry& e = table[i];
         if (!e.bend) {

@@ -2,6 +2,7 @@
 // the picking hook that runs it when the picks are complete.
 
 #include "bend_points.h"
+#include "bend_points_hooks.h"
 #include "cad/window/cad_window.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <memory>
 
+#include "analysis_dialog_runners.h"
 #include "bend_points.h"
-#include "cad/window/cad_window.h"
 #include "core/atomic_file.h"
 #include "core/axis_transform.h"
 #include "core/messages.h"
@@ -29,11 +29,10 @@
 #include "database/road/section_file.h"
 #include "long_extract.h"
 #include "long_extract_road.h"
-#include "output/output_wnd.h"
+#include "long_extract_screen.h"
 #include "paced_section_display.h"
 #include "section_dialog_runners.h"
 #include "section_frame.h"
-#include "analysis_dialog_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
@@ -50,8 +49,7 @@ bool EscapePressed() {
 }
 
 void Report(const char* line) {
-    if (COutputWnd* output = terrainState().output)
-        output->Add(line);
+    terrainLongSectionReport(line);
 }
 
 void RemoveTemporaryBendPoints() {
@@ -190,13 +188,12 @@ bool CollectProfile(LongSection& profile, const SURVCOORD& from, tSectionFrame f
 }
 
 void DrawSegment(const tSectionFrame frame, double length) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr || Settings().mode == kLongFast)
+    if (Settings().mode == kLongFast)
         return;
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
     coreConback(y1, x1, 0, 0, frame);
     coreConback(y2, x2, length, 0, frame);
-    cad->gsDisplayLine(y1, x1, y2, x2, terrainFamilies().longSection.perimPen, 1, 0.0f, nullptr);
+    terrainLongSectionDrawLine(y1, x1, y2, x2);
 }
 
 std::string TrimmedName(const SURVCOORD& point) {
@@ -371,12 +368,7 @@ LongSectionRun& terrainLongSectionRun() {
 }
 
 void terrainExtractLongSection() {
-    if (CCadWindow* cad = terrainState().cad) {
-        cad->EndFunc();
-        cad->SetAbortFlag(false);
-    }
-    if (COutputWnd* output = terrainState().output)
-        output->Setup(1);
+    terrainLongSectionReadyWindows();
     LongSectionRun& run = terrainLongSectionRun();
     run = {};
     LongSectionSettings& s = Settings();
@@ -387,7 +379,7 @@ void terrainExtractLongSection() {
         return;
     }
     if (s.storeToRoadLayer != 0) {
-        if (!terrainLongSectionOpenRoad()) {
+        if (!terrainLongSectionOpenRoad(terrainLongSectionAgrees)) {
             RemoveTemporaryBendPoints();
             return;
         }

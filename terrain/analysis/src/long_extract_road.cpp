@@ -13,9 +13,7 @@
 #include "database/road/section_file.h"
 #include "long_extract.h"
 #include "long_extract_road.h"
-#include "platform/ui/message_box.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -24,10 +22,10 @@ constexpr std::uint8_t kProfilePointKind = 6;
 constexpr std::size_t kExtraNameAt = 4;  // the name's place in the extra data (offset 17)
 constexpr std::size_t kNameLength = 16;
 
-bool Asked(const char* format, const char* caption, int road) {
+bool Asked(bool (*agrees)(const char*, const char*), const char* format, const char* caption, int road) {
     char question[64];
     std::snprintf(question, sizeof question, format, road);
-    return MessageBox(terrainMainWindow(), question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return agrees(question, caption);
 }
 
 // The chainage's record of that kind with a section of one point.
@@ -55,10 +53,10 @@ bool StorePoint(double chainage, std::uint8_t kind, const double* plan, double e
 
 }  // namespace
 
-bool terrainLongSectionOpenRoad() {
+bool terrainLongSectionOpenRoad(bool (*agrees)(const char* question, const char* caption)) {
     const int road = dbfCurrentRoadNumber();
-    if (!Asked("Add section to road %d", "Add Section", road)) {
-        if (!Asked("OK to overwrite road %d", "Overwrite", road))
+    if (!Asked(agrees, "Add section to road %d", "Add Section", road)) {
+        if (!Asked(agrees, "OK to overwrite road %d", "Overwrite", road))
             return false;
         dbfRoadClose();
         char work[PATH_MAX] = "";
