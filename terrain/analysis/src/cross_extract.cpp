@@ -6,12 +6,13 @@
 #include <cstring>
 #include <memory>
 
-#include "cad/window/cad_window.h"
+#include "analysis_dialog_runners.h"
 #include "core/axis_transform.h"
 #include "core/defaults.h"
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "cross_extract.h"
+#include "cross_extract_screen.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
@@ -24,9 +25,7 @@
 #include "database/road/section_file.h"
 #include "database/strings/section_points.h"
 #include "database/strings/xsection.h"
-#include "output/output_wnd.h"
 #include "paced_section_display.h"
-#include "analysis_dialog_runners.h"
 #include "terrain/cross_sections.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -56,8 +55,7 @@ bool WithinRange(double chainage) {
 }
 
 void Report(const char* text) {
-    if (COutputWnd* out = terrainState().output)
-        out->Add(text);
+    terrainCrossSectionReport(text);
 }
 
 // Chainage records without alignment coordinates carry no section. false
@@ -99,13 +97,12 @@ void SectionFrame(const CHGBASE& chg, double (*triplet)[5]) {
 
 // The section's trace in the CAD window, from its first point to its last.
 void TraceSection(const XSECTION& section, const double (*frame)[5]) {
-    CCadWindow* cad = terrainState().cad;
-    if (cad == nullptr || section.count == 0)
+    if (section.count == 0)
         return;
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
     coreConback(y1, x1, section.points[0].offset, 0, frame);
     coreConback(y2, x2, section.points[section.count - 1].offset, 0, frame);
-    cad->gsDisplayLine(y1, x1, y2, x2, terrainFamilies().crossSection.perimPen, 1, 0.0f, nullptr);
+    terrainCrossSectionDrawLine(y1, x1, y2, x2);
 }
 
 // 0 when Escape was pressed or the section could not be sampled.
@@ -231,9 +228,8 @@ int terrainExtractCrossSections() {
         dbfRoadClose();
         return 0;
     }
-    COutputWnd* out = terrainState().output;
-    if (out != nullptr && display != 0)
-        out->Setup(1);
+    if (display != 0)
+        terrainCrossSectionReportStart();
     Report("  Cross Section Extraction");
     Report("  ========================");
     Report("");

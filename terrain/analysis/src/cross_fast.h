@@ -1,10 +1,9 @@
 #pragma once
-// The fast cross sections' input hook and the road it lays along the picked
-// line.
+// The road the fast cross sections lay along the picked line.
 
-class CCadWindow;
+#include "core/geometry_records.h"
 
-void terrainFastSectionHook(CCadWindow* cad, short code, double y, double x);
-// The current road rebuilt as the straight line between the picks, with a
-// chainage every interval and one on the end point, then extracted.
-void terrainFastSectionRoad();
+// The current road rebuilt as the straight line from start to end (points as
+// the CAD window gives them: x across, y up), with a chainage every interval
+// and one on the end point, then extracted.
+void terrainFastSectionRoad(const PNT_2D_record& start, const PNT_2D_record& end);

@@ -13,6 +13,7 @@
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
 #include "cross_extract.h"
+#include "cross_extract_screen.h"
 #include "cross_translate_lines.h"
 #include "cross_translate_points.h"
 #include "database/points/database_app.h"
@@ -30,8 +31,6 @@
 #include "database/site/site_points.h"
 #include "database/strings/section_points.h"
 #include "database/strings/xsection.h"
-#include "output/output_wnd.h"
-#include "report_line.h"
 #include "section_dialog_runners.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -56,13 +55,13 @@ bool WithinRange(double chainage) {
 }
 
 void Report(const char* text) {
-    if (COutputWnd* out = terrainState().output)
-        out->Add(text);
+    terrainCrossSectionReport(text);
 }
 
 void ReportPoint(const char* name, double y, double x, double z) {
-    if (COutputWnd* out = terrainState().output)
-        terrainReportLine(*out, "  %-16s %10.3lf %10.3lf %9.3lf", name, y, x, z);
+    char text[256];
+    std::snprintf(text, sizeof text, "  %-16s %10.3lf %10.3lf %9.3lf", name, y, x, z);
+    Report(text);
 }
 
 // A point the database refused, listed at the end of the run.
@@ -213,10 +212,10 @@ void TranslateRange(TranslateRun& run, double chainage, unsigned record) {
 void ReportRefused(const std::vector<RefusedPoint>& refused) {
     if (refused.empty())
         return;
-    COutputWnd* out = terrainState().output;
-    if (out == nullptr)
-        return;
-    terrainReportLine(*out, "  Points not added to the database: %d", static_cast<int>(refused.size()));
+    char text[256];
+    std::snprintf(text, sizeof text, "  Points not added to the database: %d",
+                  static_cast<int>(refused.size()));
+    Report(text);
     for (const RefusedPoint& p : refused)
         ReportPoint(p.name.c_str(), p.y, p.x, p.z);
 }
@@ -237,9 +236,7 @@ void terrainCrossSectionTranslate() {
     dbfRoadInit(1, 0);
     if (dbfRoadOpen() == 0)
         return;
-    COutputWnd* out = terrainState().output;
-    if (out != nullptr)
-        out->Setup(1);
+    terrainCrossSectionReportStart();
     if (terrainCrossSectionTranslateDialog() == 0) {
         dbfRoadClose();
         return;
@@ -258,7 +255,7 @@ void terrainCrossSectionTranslate() {
     }
     if (s.mode == kRoadModel) {
         dbfExportTin(static_cast<short>(s.roadLayer), s.storageSurface, nullptr, dbfRoundChg(s.startChainage),
-                     dbfRoundChg(s.stopChainage), s.suffix, out);
+                     dbfRoundChg(s.stopChainage), s.suffix, terrainState().output);
         CloseRoad();
         return;
     }

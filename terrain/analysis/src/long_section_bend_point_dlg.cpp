@@ -13,6 +13,7 @@
 #include "database/points/point_records.h"
 #include "dialog_tool_tips.h"
 #include "platform/ui/ui_defs.h"
+#include "section_chainage_field.h"
 #include "section_dialog_fields.h"
 #include "terrain_families.h"
 #include "terrain_state.h"

@@ -3,6 +3,7 @@
 #include "core/number_edit.h"
 #include "database/points/dialog_help.h"
 #include "dialog_tool_tips.h"
+#include "section_chainage_field.h"
 #include "section_dialog_fields.h"
 #include "terrain_state.h"
 

@@ -4,12 +4,9 @@
 #include <cstdio>
 
 #include "core/defaults.h"
-#include "core/number_edit.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/road/road_records.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/dialog.h"
 
 namespace {
 
@@ -21,12 +18,6 @@ constexpr int kRangeKeySize = 32;
 
 int terrainReadRoadLayer() {
     return std::clamp(coreGetJobDefaultInt("Vazuv", "BaseSurf", 1), 1, kRoadLayers);
-}
-
-void terrainShowChainage(CDialog& dialog, CFloatEdit& field, int id, double value) {
-    field.SubclassDlgItem(id, &dialog);
-    field.SetParameters(-1000000, 1000000, "%.3lf");
-    field.SetValue(value);
 }
 
 void terrainReadChainageRange(double& start, double& stop) {

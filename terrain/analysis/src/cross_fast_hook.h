@@ -1,0 +1,6 @@
+#pragma once
+// The fast cross sections' input hook.
+
+class CCadWindow;
+
+void terrainFastSectionHook(CCadWindow* cad, short code, double y, double x);
