@@ -1,3 +1,6 @@
+// STRINGSBANKS's steps with the user: "Create Child String", the refusals
+// in error boxes, the overwrite question and the side clicked.
+
 #include <string>
 
 #include "platform/ui/message_box.h"

@@ -1,3 +1,6 @@
+// The crossfall as the CAD window runs it: the top edge and the range picked,
+// the grade asked, the edge and each vertex's perpendicular drawn.
+
 #include <climits>
 #include <cstdio>
 

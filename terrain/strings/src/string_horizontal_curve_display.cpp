@@ -1,3 +1,6 @@
+// The horizontal curve shown and confirmed in the CAD window: the preview in
+// the rubber-band mode, the question, the messages and the redraw.
+
 #include "cad/window/cad_window.h"
 #include "platform/ui/message_box.h"
 #include "string_horizontal_curve.h"

@@ -1,3 +1,6 @@
+// The side of a child string asked by a click beside its parent when no
+// offset record tells it.
+
 #include "cad/window/cad_window.h"
 #include "database/strings/string_side.h"
 #include "platform/ui/message_box.h"

@@ -1,3 +1,6 @@
+// STRINGSPOLYLINE as the CAD window runs it: the polyline picked and read
+// from the drawing, "Define String", the layer offered to be hidden.
+
 #include <cstdio>
 
 #include "cad/window/cad_window.h"

@@ -1,3 +1,6 @@
+// The range edit's steps with the user: the range picked, "Range Edit", the
+// master refused and the side asked.
+
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
 #include "string_dialog_runners.h"

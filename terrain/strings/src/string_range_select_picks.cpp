@@ -1,3 +1,6 @@
+// The range picked in the CAD window: the vertices, the way round a ring in
+// "Ambiguous range", the refusals in boxes.
+
 #include <cstdio>
 
 #include "cad/window/cad_window.h"

@@ -1,3 +1,6 @@
+// STRINGSREHEIGHT's steps with the user: the string picked, "Define String"
+// asked, the cursor on the picked vertex.
+
 #include <cstring>
 
 #include "cad/window/cad_window.h"

@@ -1,3 +1,5 @@
+// A stored route drawn: the view refreshed once the string is written.
+
 #include "cad/window/cad_window.h"
 #include "string_route_store.h"
 #include "terrain_state.h"

@@ -1,3 +1,6 @@
+// The drape as the commands run it: a segment without a ground profile
+// told in a box.
+
 #include "platform/ui/message_box.h"
 #include "string_route_vertices.h"
 #include "terrain_state.h"

@@ -1,3 +1,6 @@
+// STRINGSVERTEXINACTIVATE's picks and its box for a string too short to
+// lose a vertex.
+
 #include <cstdio>
 
 #include "platform/ui/message_box.h"

@@ -1,3 +1,6 @@
+// STRINGSVERTEXEDIT's picks, each vertex shown at the cursor and asked in
+// "Edit Vertex".
+
 #include "cad/window/cad_window.h"
 #include "database/strings/string_records.h"
 #include "string_dialog_runners.h"

@@ -1,3 +1,6 @@
+// The vertex inserts as the CAD window runs them: the edge picked and
+// confirmed, the points clicked and drawn, the interval asked.
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,6 @@
+// The range's heights asked: the range picked, "Grade String Range" for the
+// grade, the question before the heights change.
+
 #include <cstdio>
 
 #include "database/strings/string_records.h"

@@ -1,3 +1,7 @@
+// The string commands the command table binds: each passes the strings
+// frame's checks, runs its worker, and has the view drawn again when the
+// worker changed what it shows.
+
 #include "terrain/strings_commands.h"
 
 #include "cad/window/cad_window.h"

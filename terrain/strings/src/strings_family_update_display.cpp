@@ -1,3 +1,6 @@
+// A family string's change as the workers run it: the unopened file told
+// when asked, the view drawn again after a read string.
+
 #include "cad/window/cad_window.h"
 #include "platform/ui/message_box.h"
 #include "strings_family_update.h"

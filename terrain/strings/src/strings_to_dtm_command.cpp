@@ -1,3 +1,6 @@
+// STRINGSDTM's steps with the user: the string picked, "Convert string to
+// DTM", the surface's clearing asked, the refusals in boxes.
+
 #include "core/file_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/strings/string_records.h"

@@ -1,3 +1,5 @@
+// The nearest vertex found for a pick, the CAD cursor put on it.
+
 #include "cad/window/cad_window.h"
 #include "database/strings/string_records.h"
 #include "strings_vertices.h"
