@@ -1,3 +1,8 @@
+// TERRAINLINELINE, a CAD hook on the calculations' picking protocol: two
+// lines of two picks each, and a new point where they cross, its height run
+// along the line "Height Interpolation" names. A line from a point to itself
+// has no direction and parallel lines cross nowhere: both are refused.
+
 #include "coordinate_calc_geometry.h"
 #include "coordinate_calc_hook.h"
 #include "coordinate_calc_new_point.h"
