@@ -1,3 +1,6 @@
+// A fly path point's ground level: the base surface's, or the working
+// surface's where the dual flag is on and it has one there.
+
 #include <cmath>
 
 #include "database/road/ground_sections.h"

@@ -1,3 +1,6 @@
+// The point a fly path frame looks at: the view radius further along the
+// route, straight on past its end.
+
 #include <cmath>
 
 #include "core/geometry_numeric.h"

@@ -1,3 +1,6 @@
+// The 3D view's hue, saturation and value as red, green and blue; a hue in
+// no sector comes out black.
+
 #include "view_wnd.h"
 
 void HsvToRgb(double h, double s, double v, double& r, double& g, double& b) {

@@ -1,3 +1,6 @@
+// The "3D View" dialog's template: the sheet's area, Apply and Close, the
+// view, the colour bar and its eleven height labels.
+
 #include "platform/ui/ui_defs.h"
 #include "view3d_dlg.h"
 #include "view3d_tables.h"

@@ -1,3 +1,5 @@
+// The templates of the 3D view dialog's four pages and their tool tips.
+
 #include "lighting_page.h"
 #include "material_page.h"
 #include "output_page.h"
