@@ -1,3 +1,10 @@
+// The model's edges stored as lines of the point database. A point holds at
+// most 24 lines (8 own, 16 shadow slots), so a fan of more neighbours cannot
+// be stored and is counted for the message. A line whose ends have their own
+// slots taken at both (or their back references at both) while neither holds
+// 24 goes in by handing one of an end's lines to its other end first, which
+// frees the kind of slot the pair lacked.
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
