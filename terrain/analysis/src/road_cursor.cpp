@@ -1,3 +1,6 @@
+// The road library's cursor on the terrain plan: a cross drawn exclusive-or, so
+// that drawing it again at the same place takes it away.
+
 #include "cad/window/cad_window.h"
 #include "terrain/road_exports.h"
 #include "terrain_state.h"

@@ -1,3 +1,6 @@
+// The four intersection-point edits the road library calls, which only say
+// "Function not implemented".
+
 #include "core/messages.h"
 #include "terrain/road_exports.h"
 #include "terrain_state.h"
