@@ -20,7 +20,7 @@
 
 namespace {
 
-using L = ParallelDefaultsLayout;
+using ParallelLayout = ParallelDefaultsLayout;
 
 class ParallelLinesTest : public WindowTest {
 public:

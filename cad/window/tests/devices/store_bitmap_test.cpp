@@ -18,7 +18,7 @@
 
 namespace {
 
-using D = CSaveBmpDimDlg;
+using BmpDlg = CSaveBmpDimDlg;
 using Bytes = std::vector<std::uint8_t>;
 
 // Notes the edits and which controls are enabled when OK is pressed.
@@ -87,7 +87,7 @@ TEST(SaveBmpDimDlg, SizesOutsideOneTo3200AreRefusedOnOk) {
         uiQueueAnswer(IDOK, script);
         uiQueueAnswer(IDOK);  // the warning
         uiQueueAnswer(IDCANCEL);
-        D dialog(800, 600);
+        BmpDlg dialog(800, 600);
         EXPECT_EQ(dialog.DoModal(), IDCANCEL) << script;
         EXPECT_EQ(Boxes(), std::vector<std::string>{"Please enter a whole number from 1 to 3200"}) << script;
     }
@@ -102,7 +102,7 @@ TEST(SaveBmpDimDlg, HelpOpensTheDialogsPage) {
     cadHelpFile = (folder / "CAD.chm").string();
     uiClearAnswers();
     uiQueueAnswer(IDCANCEL, "press 9");
-    D dialog(640, 480);
+    BmpDlg dialog(640, 480);
     dialog.DoModal();
     cadHelpFile = savedHelp;
     std::filesystem::remove_all(folder);

@@ -25,7 +25,7 @@
 namespace {
 
 // The pixel of a world point in a unit view of the 400 by 300 window.
-CPoint At(double x, double y) {
+CPoint UnitPixel(double x, double y) {
     return CPoint(static_cast<int>(std::lround(200 + x)), static_cast<int>(std::lround(150 - y)));
 }
 
@@ -74,7 +74,7 @@ public:
 };
 
 TEST_F(HatchClickTest, ACirclePerimeterFromTwoClicksIsHatched) {
-    ClickFeeder clicks(Window(), {At(10, 20), At(40, 20)});
+    ClickFeeder clicks(Window(), {UnitPixel(10, 20), UnitPixel(40, 20)});
     EXPECT_EQ(1, Engine().Commands().InvokeVerb("CIRPERIM", "", false));
     // The circle was its own undo step: the perimeter was empty before it.
     ASSERT_EQ(1u, Engine().GetUndo().size());
@@ -110,7 +110,8 @@ TEST_F(HatchClickTest, APickedHatchGivesItsStyleWhileThePerimetersFlash) {
     vd.addpat("_");
     uiQueueAnswer(IDOK);
     std::vector<bool> flashing;
-    ClickFeeder clicks(Window(), {At(50, 1)}, [&](CCadWindow&) { flashing.push_back(cadFlashingHatches()); });
+    ClickFeeder clicks(Window(), {UnitPixel(50, 1)},
+                       [&](CCadWindow&) { flashing.push_back(cadFlashingHatches()); });
     EXPECT_EQ(0x0F000002, Engine().Commands().InvokeVerb("PICKHATX", "", false));
     EXPECT_EQ(0x0F000002, cadHatchTable()->currentHatch);
     EXPECT_EQ(std::vector<bool>{true}, flashing);
@@ -180,7 +181,7 @@ TEST_F(HatchClickTest, TheWindowChoosesTheTracersPromptAndWhetherAMissedLineIsRe
     initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
     w.gsSetAutoperimPromptFlag(true);
     w.gsSetAutoPerimError(false);
-    ClickFeeder clicks(w, {At(10, 10)});
+    ClickFeeder clicks(w, {UnitPixel(10, 10)});
     EXPECT_EQ(0, Engine().Commands().InvokeVerb("AUTOPERIM", "0", false));
     unInitCadAPI();
     EXPECT_TRUE(frame.Shown("Place cursor outside perimeter and near a line"))

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr std::int32_t kViewWidthUnit = 54;
+constexpr std::int32_t kViewDefaultsWidthUnit = 54;
 
 // What the dialog showed when OK was pressed, before it read its controls.
 class ProbeDlg : public CPolyLineStyleDlg {
@@ -88,7 +88,8 @@ public:
     }
     tCadEngine& Engine() { return Window().Engine(); }
     void SetUnit(int unit) {
-        cadPut(Engine().GetDrawingState().GetViewDefaults(), kViewWidthUnit, static_cast<std::int16_t>(unit));
+        cadPut(Engine().GetDrawingState().GetViewDefaults(), kViewDefaultsWidthUnit,
+               static_cast<std::int16_t>(unit));
     }
     INT_PTR Run(int result, const std::string& script) {
         uiQueueAnswer(result, script);
@@ -168,7 +169,7 @@ TEST_F(PolylineStyleDlgTest, TheWidthIsShownAndReadInTheWidthUnitIntoBothWidths)
     ASSERT_EQ(Run(IDOK, "select 104 points; type 103 1"), IDOK);
     EXPECT_NEAR(m_style.width, 3.527777778, 1e-9);
     EXPECT_EQ(m_style.endWidth, m_style.width);
-    EXPECT_EQ(cadGet<std::int16_t>(Engine().GetDrawingState().GetViewDefaults(), kViewWidthUnit), 2);
+    EXPECT_EQ(cadGet<std::int16_t>(Engine().GetDrawingState().GetViewDefaults(), kViewDefaultsWidthUnit), 2);
 
     // A width out of range is corrected with its message and keeps the
     // dialog open: the second answer still reaches it, and its OK takes the
