@@ -1,3 +1,6 @@
+// TERRAINJOIN: the distance and direction from each pick to the next, in a
+// box and in the report.
+
 #include "coordinate_calc_geometry.h"
 #include "coordinate_calc_hook.h"
 #include "coordinate_calc_new_point.h"

@@ -1,3 +1,6 @@
+// TERRAINMIDPOINT: a new point halfway between two picked points, at half
+// their heights' sum.
+
 #include "coordinate_calc_geometry.h"
 #include "coordinate_calc_hook.h"
 #include "coordinate_calc_new_point.h"

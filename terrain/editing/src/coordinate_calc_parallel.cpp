@@ -1,3 +1,6 @@
+// TERRAINPARALLEL: where the lines from the first pick to the second and from
+// the second to the third meet once each is moved aside by its offset.
+
 #include <cmath>
 
 #include "coordinate_calc_geometry.h"

@@ -1,3 +1,6 @@
+// TERRAINPOLAR: a new point at the direction and distance from a picked base
+// point, asked in "Polar from".
+
 #include "coordinate_calc_hook.h"
 #include "coordinate_calc_new_point.h"
 #include "coordinate_calc_report.h"

@@ -1,3 +1,8 @@
+// TERRAINRESECTION: a new point from the directions to three picked points.
+// Near the danger circle directions typed to whole seconds fix no point, so
+// the geometry refuses it there, as it does two points in one place or three
+// seen in one line.
+
 #include "coordinate_calc_geometry.h"
 #include "coordinate_calc_hook.h"
 #include "coordinate_calc_new_point.h"
