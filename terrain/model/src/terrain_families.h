@@ -430,6 +430,9 @@ void terrainInitCrossSectionCommand();
 void terrainInitLongSectionCommand();
 void terrainInitSurfaceCommand();
 void terrainInitTerraceCommand();
+// What the terrace family's start resets of the terrace commands above the
+// model (the drag's state), which they hand in as they load.
+void terrainSetTerraceStartHook(void (*hook)());
 void terrainInitGridVolumeCommand();
 void terrainInitGridContourCommand();
 void terrainInitIsogradeCommand();

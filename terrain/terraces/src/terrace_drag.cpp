@@ -45,6 +45,11 @@ void terrainTerraceDragReset() {
     terrainTerraceDragState() = {};
 }
 
+namespace {
+// At load: every start of the terrace family clears the drag.
+const bool g_dragResetAtTerraceStart = (terrainSetTerraceStartHook(&terrainTerraceDragReset), true);
+}  // namespace
+
 bool terrainTerraceDragOutlineFromPerimeter() {
     const std::vector<unsigned>& perimeter = terrainTerraceShared().perimeter;
     std::vector<PNT_2D_record> outline;

@@ -1,7 +1,6 @@
 // The families of the contour, surface, terrace and grid volume commands.
 
 #include "core/defaults.h"
-#include "terrace_drag.h"
 #include "terrain_families.h"
 #include "terrain_family_settings.h"
 #include "terrain_state.h"
@@ -27,6 +26,14 @@ void terrainInit3DPlotCommand() {
     terrainFamilies().plot3D = {};
 }
 
+namespace {
+void (*g_terraceStartHook)() = nullptr;
+}  // namespace
+
+void terrainSetTerraceStartHook(void (*hook)()) {
+    g_terraceStartHook = hook;
+}
+
 void terrainInitTerraceCommand() {
     TerrainFamilies& all = terrainFamilies();
     TerraceFamily& f = all.terrace = {};
@@ -42,7 +49,8 @@ void terrainInitTerraceCommand() {
     f.fillPen = terrainFillPen();
     f.toePen = coreGetDefaultInt("Terrain", "ToePen", 6);
     f.perimPen = terrainPerimPen();
-    terrainTerraceDragReset();
+    if (g_terraceStartHook != nullptr)
+        g_terraceStartHook();
 }
 
 void terrainInitGridVolumeCommand() {
