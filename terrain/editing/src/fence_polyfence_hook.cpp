@@ -6,6 +6,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
 #include "fence_polyfence.h"
+#include "point_edit_frame.h"
 #include "terrain/fences.h"
 #include "terrain_families.h"
 #include "terrain_state.h"

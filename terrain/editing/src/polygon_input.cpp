@@ -9,6 +9,7 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/site_primitives.h"
+#include "point_edit_frame.h"
 #include "terrain/fences.h"
 #include "terrain/polygons.h"
 #include "terrain/terrain_toggles.h"

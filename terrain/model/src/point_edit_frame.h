@@ -6,6 +6,7 @@
 
 #include "cad/window/cad_window.h"
 #include "database/points/survey_coord.h"
+#include "point_hook_snap.h"
 
 struct NAMEFILT;
 
@@ -13,10 +14,6 @@ struct NAMEFILT;
 // a point database.
 void pointCommandStart(tInputFunction hook);
 
-// The CAD snap mode a hook found when it started or resumed.
-struct PointHookSnap {
-    short saved = 0;
-};
 
 // Start and resume: the CAD snap kept in snap, then the hook's prompt. A
 // hook picking database points gets the point-snap cursor and the CAD snap

@@ -9,7 +9,7 @@
 
 #include "core/geometry_records.h"
 #include "platform/win/array.h"
-#include "point_edit_frame.h"
+#include "point_hook_snap.h"
 
 // What a closed polygon is handed to.
 enum class tPolygonUse { Clip = 1, Fence = 2, Area = 3, Copy = 6, Volume = 7 };

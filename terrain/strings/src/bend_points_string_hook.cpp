@@ -2,6 +2,7 @@
 // the model starts the long section.
 
 #include "bend_points.h"
+#include "bend_points_hooks.h"
 #include "cad/window/cad_window.h"
 #include "core/geometry_records.h"
 #include "database/points/point_records.h"

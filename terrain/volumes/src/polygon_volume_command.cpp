@@ -1,6 +1,7 @@
 // The polygon volume command: its settings, then the fence's volume at once
 // or the polygon input, which computes the volume when the polygon closes.
 
+#include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "polygon_state.h"
