@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/defaults.h"
-#include "terrain/fence_dlg.h"
+#include "terrain/fences.h"
 
 namespace {
 

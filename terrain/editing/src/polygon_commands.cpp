@@ -5,6 +5,7 @@
 #include "database/points/name_filter.h"
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
+#include "point_edit_frame.h"
 #include "polygon_input.h"
 #include "terrain/polygons.h"
 #include "terrain_families.h"

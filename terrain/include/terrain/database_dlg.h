@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/ui/dialog.h"
+#include "terrain/database_maintenance.h"
 
 class CDatabaseDlg : public CDialog {
 public:
@@ -39,13 +40,3 @@ private:
 // Shows the dialog owned by the main frame; on OK writes the three values
 // back and returns 1, else 0.
 int terrainDatabaseDialog(double* centreY, double* centreX, double* diameter, int constantsAllowed);
-
-// The constants the dialog last confirmed for a rescale.
-struct TerrainRescaleConstants {
-    bool apply = false;
-    bool add = true;  // false: multiply
-    double y = 0;
-    double x = 0;
-    double z = 0;
-};
-const TerrainRescaleConstants& terrainRescaleConstants();

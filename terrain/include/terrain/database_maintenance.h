@@ -19,3 +19,13 @@ void terrainRescaleExisting(double centreY, double centreX, double diameter, int
 // TERRAINREBUILD: salvages the points of a damaged database file into an
 // ASCII restore file; the open database is left alone.
 void terrainRebuildDatabase();
+
+// The constants the dialog last confirmed for a rescale.
+struct TerrainRescaleConstants {
+    bool apply = false;
+    bool add = true;  // false: multiply
+    double y = 0;
+    double x = 0;
+    double z = 0;
+};
+const TerrainRescaleConstants& terrainRescaleConstants();

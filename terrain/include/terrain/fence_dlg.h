@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "platform/ui/dialog.h"
+#include "terrain/fences.h"
 
-inline constexpr const char* kFenceNamesSection = "Fence Names";
-inline constexpr const char* kPolygonNamesSection = "Polygon Names";
-inline constexpr int kFenceNameLength = 80;
 
 class CFenceDlg : public CDialog {
 public:

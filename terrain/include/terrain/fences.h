@@ -9,6 +9,11 @@
 
 class CCadWindow;
 
+// The project file's lists of fence and polyfence names, and a name's length.
+inline constexpr const char* kFenceNamesSection = "Fence Names";
+inline constexpr const char* kPolygonNamesSection = "Polygon Names";
+inline constexpr int kFenceNameLength = 80;
+
 // The command words.
 void terrainFenceDefine();
 void terrainFenceRemove();

@@ -17,7 +17,7 @@
 #include "rescale_database.h"
 #include "rescale_record.h"
 #include "rescale_work_file.h"
-#include "terrain/database_dlg.h"
+#include "terrain/database_maintenance.h"
 #include "terrain_state.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "database/points/terrain_string_names.h"
 #include "database/strings/string_edits.h"
 #include "rescale_database.h"
-#include "terrain/database_dlg.h"
+#include "terrain/database_maintenance.h"
 
 namespace {
 
