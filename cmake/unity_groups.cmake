@@ -1371,286 +1371,333 @@ set(tv_unity_group_192 Spread
     spread/src/spread_view_menu.cpp)
 set(tv_unity_group_193 Terrain_analysis
     terrain/analysis/src/area_vol_detail_dlg.cpp
-    terrain/analysis/src/bend_heights.cpp
-    terrain/analysis/src/bend_points_chain.cpp
     terrain/analysis/src/bend_points_chainages.cpp
-    terrain/analysis/src/bend_points_fast_hook.cpp
-    terrain/analysis/src/bend_points_temporary.cpp
-    terrain/analysis/src/bend_table.cpp
-    terrain/analysis/src/cross_section_line.cpp)
-set(tv_unity_group_194 Terrain_analysis
-    terrain/analysis/src/contour_tracking.cpp
     terrain/analysis/src/cross_fast.cpp
-    terrain/analysis/src/cross_translate.cpp
-    terrain/analysis/src/cross_translate_lines.cpp
+    terrain/analysis/src/cross_section_line.cpp
     terrain/analysis/src/cross_translate_points.cpp
     terrain/analysis/src/drainage_accumulation.cpp
     terrain/analysis/src/drainage_catchment.cpp
     terrain/analysis/src/drainage_grid.cpp)
-set(tv_unity_group_195 Terrain_analysis
-    terrain/analysis/src/cross_extract.cpp
-    terrain/analysis/src/cross_section_view.cpp
+set(tv_unity_group_194 Terrain_analysis
+    terrain/analysis/src/bend_heights.cpp
+    terrain/analysis/src/bend_points_chain.cpp
+    terrain/analysis/src/bend_points_temporary.cpp
+    terrain/analysis/src/bend_table.cpp
+    terrain/analysis/src/cross_translate_lines.cpp
     terrain/analysis/src/drainage_grid_load.cpp
-    terrain/analysis/src/drainage_network_command.cpp
-    terrain/analysis/src/drainage_settings.cpp
     terrain/analysis/src/drainage_table.cpp
+    terrain/analysis/src/grid_contour_command.cpp)
+set(tv_unity_group_195 Terrain_analysis
+    terrain/analysis/src/bend_points_fast_hook.cpp
+    terrain/analysis/src/cross_extract_screen.cpp
+    terrain/analysis/src/cross_section_view.cpp
+    terrain/analysis/src/drainage_catchment_display.cpp
+    terrain/analysis/src/drainage_grid_display.cpp
+    terrain/analysis/src/drainage_settings.cpp
     terrain/analysis/src/elevation_track_command.cpp
-    terrain/analysis/src/grade_line_dlg.cpp)
+    terrain/analysis/src/grid_contour_read.cpp)
 set(tv_unity_group_196 Terrain_analysis
+    terrain/analysis/src/contour_tracking.cpp
+    terrain/analysis/src/cross_fast_hook.cpp
     terrain/analysis/src/drainage_flow_dir_command.cpp
-    terrain/analysis/src/dtm_contour_dlg.cpp
-    terrain/analysis/src/grid_contour_command.cpp
-    terrain/analysis/src/grid_contour_read.cpp
     terrain/analysis/src/grid_contour_sheets.cpp
+    terrain/analysis/src/grid_contour_sheets_display.cpp
     terrain/analysis/src/grid_contour_trace.cpp
     terrain/analysis/src/long_extract_commands.cpp
-    terrain/analysis/src/long_extract_road.cpp)
+    terrain/analysis/src/long_extract_screen.cpp)
 set(tv_unity_group_197 Terrain_analysis
-    terrain/analysis/src/drainage_flow_dir_dlg.cpp
-    terrain/analysis/src/drainage_output_controls.cpp
-    terrain/analysis/src/settings_runner_sections.cpp)
-set(tv_unity_group_198 Terrain_analysis
-    terrain/analysis/src/drainage_net_dlg.cpp
+    terrain/analysis/src/cross_extract.cpp
+    terrain/analysis/src/long_extract_road.cpp
     terrain/analysis/src/road_placeholders.cpp
     terrain/analysis/src/section_dialog_fields.cpp
-    terrain/analysis/src/section_frame.cpp)
-set(tv_unity_group_199 Terrain_analysis
-    terrain/analysis/src/elevation_track_dlg.cpp
+    terrain/analysis/src/section_frame.cpp
+    terrain/analysis/src/slope_categories.cpp
+    terrain/analysis/src/water_outline_start.cpp)
+set(tv_unity_group_198 Terrain_analysis
+    terrain/analysis/src/cross_translate.cpp
+    terrain/analysis/src/model_validation_command.cpp
     terrain/analysis/src/surface_pass_lines.cpp
-    terrain/analysis/src/tin_contour_poly.cpp)
+    terrain/analysis/src/tin_contour_points.cpp
+    terrain/analysis/src/tin_contour_poly.cpp
+    terrain/analysis/src/water_outline.cpp)
+set(tv_unity_group_199 Terrain_analysis
+    terrain/analysis/src/drainage_flow_dir_dlg.cpp
+    terrain/analysis/src/drainage_output_controls.cpp
+    terrain/analysis/src/terrace_settings_dlg.cpp
+    terrain/analysis/src/tin_contour_fences.cpp)
 set(tv_unity_group_200 Terrain_analysis
+    terrain/analysis/src/drainage_net_dlg.cpp
+    terrain/analysis/src/long_extract_view.cpp
+    terrain/analysis/src/section_dialog_runners.cpp
+    terrain/analysis/src/settings_runner_sections.cpp)
+set(tv_unity_group_201 Terrain_analysis
+    terrain/analysis/src/drainage_network_command.cpp
     terrain/analysis/src/grid_contour_ascii.cpp
+    terrain/analysis/src/road_cursor.cpp
+    terrain/analysis/src/surface_pass_window.cpp
+    terrain/analysis/src/tin_contour_track_display.cpp
+    terrain/analysis/src/water_outline_display.cpp)
+set(tv_unity_group_202 Terrain_analysis
+    terrain/analysis/src/dtm_contour_dlg.cpp
+    terrain/analysis/src/section_chainage_field.cpp)
+set(tv_unity_group_203 Terrain_analysis
+    terrain/analysis/src/elevation_track_dlg.cpp
+    terrain/analysis/src/surface_pass.cpp)
+set(tv_unity_group_204 Terrain_analysis
+    terrain/analysis/src/grid_contour_ascii_report.cpp
+    terrain/analysis/src/isograde_command.cpp
     terrain/analysis/src/long_extract_output.cpp
     terrain/analysis/src/slope_category_command.cpp)
-set(tv_unity_group_201 Terrain_analysis
-    terrain/analysis/src/isograde_command.cpp
-    terrain/analysis/src/long_extract_view.cpp
-    terrain/analysis/src/model_validation_command.cpp
-    terrain/analysis/src/water_outline_start.cpp)
-set(tv_unity_group_202 Terrain_analysis
-    terrain/analysis/src/line_contour_dlg.cpp
-    terrain/analysis/src/line_of_sight_command.cpp
-    terrain/analysis/src/road_cursor.cpp
-    terrain/analysis/src/section_dialog_runners.cpp
-    terrain/analysis/src/terrace_settings_dlg.cpp)
-set(tv_unity_group_203 Terrain_analysis
-    terrain/analysis/src/long_extract_driver.cpp
-    terrain/analysis/src/long_section_bend_point_dlg.cpp)
-set(tv_unity_group_204 Terrain_analysis
-    terrain/analysis/src/long_section_dlg.cpp
-    terrain/analysis/src/slope_categories.cpp
-    terrain/analysis/src/surface_pass.cpp
-    terrain/analysis/src/tin_contour_fences.cpp)
 set(tv_unity_group_205 Terrain_analysis
+    terrain/analysis/src/slope_categories_display.cpp
     terrain/analysis/src/tin_contour_command.cpp
-    terrain/analysis/src/tin_contour_points.cpp)
-set(tv_unity_group_206 Terrain_analysis
-    terrain/analysis/src/tin_contour_track.cpp
-    terrain/analysis/src/water_outline.cpp)
-set(tv_unity_group_207 Terrain_editing
+    terrain/analysis/src/tin_contour_track.cpp)
+set(tv_unity_group_206 Terrain_editing
     terrain/editing/src/auto_interp_dlg.cpp
-    terrain/editing/src/break_lines_crossings.cpp
-    terrain/editing/src/break_lines_geometry.cpp
-    terrain/editing/src/break_lines_remove_all.cpp
-    terrain/editing/src/break_lines_walk.cpp
-    terrain/editing/src/coordinate_calc_geometry.cpp
-    terrain/editing/src/fence_save.cpp
-    terrain/editing/src/point_edit_plane.cpp)
-set(tv_unity_group_208 Terrain_editing
-    terrain/editing/src/auto_line_command.cpp
-    terrain/editing/src/auto_line_dlg.cpp
     terrain/editing/src/auto_line_settings.cpp
-    terrain/editing/src/break_lines_convert.cpp
+    terrain/editing/src/break_lines_crossings.cpp
+    terrain/editing/src/break_lines_crossings_messages.cpp
+    terrain/editing/src/break_lines_geometry.cpp
     terrain/editing/src/break_lines_kind.cpp
-    terrain/editing/src/cad_layer_names.cpp
-    terrain/editing/src/cad_lines_to_dtm.cpp
-    terrain/editing/src/coordinate_calc_dialog.cpp)
-set(tv_unity_group_209 Terrain_editing
+    terrain/editing/src/break_lines_remove_all.cpp
+    terrain/editing/src/break_lines_remove_all_messages.cpp)
+set(tv_unity_group_207 Terrain_editing
+    terrain/editing/src/auto_line_command.cpp
     terrain/editing/src/auto_line_passes.cpp
+    terrain/editing/src/auto_line_passes_display.cpp
     terrain/editing/src/auto_line_points.cpp
-    terrain/editing/src/auto_suffix_dlg.cpp
-    terrain/editing/src/coordinate_calc_intersection.cpp
-    terrain/editing/src/coordinate_calc_new_point.cpp
-    terrain/editing/src/coordinate_calc_polar.cpp
-    terrain/editing/src/coordinate_calc_report.cpp
-    terrain/editing/src/fence_commands.cpp)
-set(tv_unity_group_210 Terrain_editing
     terrain/editing/src/break_lines_add.cpp
-    terrain/editing/src/cad_lines_to_dtm_dlg.cpp
-    terrain/editing/src/coordinate_calc_join.cpp
-    terrain/editing/src/point_edit_fields.cpp
-    terrain/editing/src/point_grid_counts.cpp
-    terrain/editing/src/point_grid_debug.cpp
-    terrain/editing/src/point_identify_bank_names.cpp
-    terrain/editing/src/point_identify_state.cpp)
-set(tv_unity_group_211 Terrain_editing
-    terrain/editing/src/break_lines_remove.cpp
-    terrain/editing/src/point_grid_dlg.cpp
-    terrain/editing/src/point_grid_geometry.cpp)
-set(tv_unity_group_212 Terrain_editing
-    terrain/editing/src/coordinate_calc_hook.cpp
-    terrain/editing/src/coordinate_calc_midpoint.cpp
-    terrain/editing/src/fence_display.cpp
-    terrain/editing/src/locate_pnt_dlg.cpp
-    terrain/editing/src/point_edit_delete.cpp
-    terrain/editing/src/point_grid_command.cpp
-    terrain/editing/src/point_identify_bank_marking.cpp
-    terrain/editing/src/point_proposal_store.cpp)
-set(tv_unity_group_213 Terrain_editing
-    terrain/editing/src/coordinate_calc_parallel.cpp
-    terrain/editing/src/fence_polyfence.cpp
-    terrain/editing/src/point_edit_interpolate.cpp
-    terrain/editing/src/point_grid_generate.cpp
-    terrain/editing/src/poly_to_dtm_settings.cpp
-    terrain/editing/src/polygon_commands.cpp
-    terrain/editing/src/tache_ray_command.cpp
-    terrain/editing/src/tache_ray_redraw.cpp)
-set(tv_unity_group_214 Terrain_editing
-    terrain/editing/src/coordinate_calc_resection.cpp
-    terrain/editing/src/parallel_detail_dlg.cpp
-    terrain/editing/src/point_edit_edit.cpp
-    terrain/editing/src/poly_to_dtm_bulge_debug.cpp
-    terrain/editing/src/poly_to_dtm_convert.cpp
-    terrain/editing/src/poly_to_dtm_fields.cpp
-    terrain/editing/src/poly_to_dtm_hook.cpp
-    terrain/editing/src/polygon_clip.cpp)
-set(tv_unity_group_215 Terrain_editing
-    terrain/editing/src/edit_point_dlg.cpp
-    terrain/editing/src/point_identify_locate.cpp
-    terrain/editing/src/point_identify_report.cpp
-    terrain/editing/src/point_report_line.cpp)
-set(tv_unity_group_216 Terrain_editing
+    terrain/editing/src/break_lines_convert.cpp
+    terrain/editing/src/break_lines_convert_command.cpp
+    terrain/editing/src/break_lines_kind_display.cpp)
+set(tv_unity_group_208 Terrain_editing
+    terrain/editing/src/auto_line_dlg.cpp
+    terrain/editing/src/break_lines_walk.cpp
+    terrain/editing/src/cad_lines_to_dtm.cpp
+    terrain/editing/src/coordinate_calc_geometry.cpp
+    terrain/editing/src/coordinate_calc_new_point.cpp
+    terrain/editing/src/fence_save.cpp
+    terrain/editing/src/name_suffix_field.cpp
+    terrain/editing/src/point_edit_plane.cpp)
+set(tv_unity_group_209 Terrain_editing
+    terrain/editing/src/auto_suffix_dlg.cpp
+    terrain/editing/src/coordinate_calc_dialog.cpp
     terrain/editing/src/fence_dlg.cpp
     terrain/editing/src/fence_sections.cpp
     terrain/editing/src/name_suffix.cpp
-    terrain/editing/src/poly_to_dtm_geometry.cpp)
-set(tv_unity_group_217 Terrain_editing
+    terrain/editing/src/point_grid_counts.cpp
+    terrain/editing/src/point_identify_bank_names.cpp
+    terrain/editing/src/point_identify_locate.cpp)
+set(tv_unity_group_210 Terrain_editing
+    terrain/editing/src/break_lines_remove.cpp
     terrain/editing/src/insert_point_dlg.cpp
-    terrain/editing/src/point_identify_banks.cpp
-    terrain/editing/src/poly_to_dtm_commands.cpp)
-set(tv_unity_group_218 Terrain_editing
-    terrain/editing/src/point_edit_insert.cpp
-    terrain/editing/src/point_identify_bank_polygon.cpp)
-set(tv_unity_group_219 Terrain_editing
-    terrain/editing/src/point_edit_move.cpp
-    terrain/editing/src/point_identify_id.cpp
-    terrain/editing/src/polar_detail_dlg.cpp
-    terrain/editing/src/polygon_copy.cpp)
-set(tv_unity_group_220 Terrain_editing
+    terrain/editing/src/point_grid_debug.cpp
+    terrain/editing/src/point_proposal_dialog.cpp)
+set(tv_unity_group_211 Terrain_editing
+    terrain/editing/src/break_lines_remove_hook.cpp
+    terrain/editing/src/cad_layer_names.cpp
+    terrain/editing/src/cad_lines_to_dtm_command.cpp
+    terrain/editing/src/cad_lines_to_dtm_dlg.cpp
+    terrain/editing/src/coordinate_calc_hook.cpp
+    terrain/editing/src/coordinate_calc_intersection.cpp
+    terrain/editing/src/coordinate_calc_polar.cpp
+    terrain/editing/src/coordinate_calc_report.cpp)
+set(tv_unity_group_212 Terrain_editing
+    terrain/editing/src/coordinate_calc_join.cpp
+    terrain/editing/src/fence_commands.cpp
+    terrain/editing/src/fence_display.cpp
+    terrain/editing/src/locate_pnt_dlg.cpp
+    terrain/editing/src/point_edit_delete.cpp
+    terrain/editing/src/point_edit_fields.cpp
+    terrain/editing/src/point_grid_command.cpp
+    terrain/editing/src/point_grid_debug_prompts.cpp)
+set(tv_unity_group_213 Terrain_editing
+    terrain/editing/src/coordinate_calc_midpoint.cpp
+    terrain/editing/src/fence_polyfence.cpp
+    terrain/editing/src/fence_polyfence_hook.cpp
+    terrain/editing/src/point_edit_interpolate.cpp
+    terrain/editing/src/point_grid_generate.cpp
+    terrain/editing/src/point_grid_generate_report.cpp
+    terrain/editing/src/point_grid_geometry.cpp
+    terrain/editing/src/point_identify_bank_marking.cpp)
+set(tv_unity_group_214 Terrain_editing
+    terrain/editing/src/coordinate_calc_parallel.cpp
+    terrain/editing/src/point_edit_edit.cpp
+    terrain/editing/src/point_grid_dlg.cpp
+    terrain/editing/src/point_identify_bank_marking_display.cpp
+    terrain/editing/src/point_identify_state.cpp
     terrain/editing/src/point_identify_suffix.cpp
-    terrain/editing/src/poly_clip_dlg.cpp
-    terrain/editing/src/poly_to_dtm_crossing.cpp)
-set(tv_unity_group_221 Terrain_model
+    terrain/editing/src/point_proposal_store.cpp
+    terrain/editing/src/poly_to_dtm_bulge_debug.cpp)
+set(tv_unity_group_215 Terrain_editing
+    terrain/editing/src/coordinate_calc_resection.cpp
+    terrain/editing/src/point_edit_insert.cpp
+    terrain/editing/src/point_identify_bank_polygon.cpp
+    terrain/editing/src/point_identify_bank_polygon_hook.cpp
+    terrain/editing/src/poly_to_dtm_bulge_debug_command.cpp
+    terrain/editing/src/poly_to_dtm_convert.cpp
+    terrain/editing/src/poly_to_dtm_convert_cad.cpp
+    terrain/editing/src/poly_to_dtm_convert_report.cpp)
+set(tv_unity_group_216 Terrain_editing
+    terrain/editing/src/edit_point_dlg.cpp
+    terrain/editing/src/point_identify_report.cpp
+    terrain/editing/src/point_report_line.cpp
+    terrain/editing/src/poly_to_dtm_commands.cpp)
+set(tv_unity_group_217 Terrain_editing
+    terrain/editing/src/intersect_interp_dlg.cpp
+    terrain/editing/src/polygon_clip.cpp
+    terrain/editing/src/polygon_clip_messages.cpp
+    terrain/editing/src/polygon_copy.cpp)
+set(tv_unity_group_218 Terrain_editing
+    terrain/editing/src/mark_bank_dlg.cpp
+    terrain/editing/src/poly_to_dtm_crossing.cpp
+    terrain/editing/src/poly_to_dtm_fields.cpp
+    terrain/editing/src/poly_to_dtm_settings.cpp)
+set(tv_unity_group_219 Terrain_editing
+    terrain/editing/src/parallel_detail_dlg.cpp
+    terrain/editing/src/poly_to_dtm_geometry.cpp)
+set(tv_unity_group_220 Terrain_editing
+    terrain/editing/src/point_edit_move.cpp
+    terrain/editing/src/point_identify_banks.cpp
+    terrain/editing/src/polygon_commands.cpp
+    terrain/editing/src/tache_ray_command.cpp
+    terrain/editing/src/tache_ray_redraw.cpp)
+set(tv_unity_group_221 Terrain_editing
+    terrain/editing/src/point_identify_id.cpp
+    terrain/editing/src/poly_to_dtm_crossing_command.cpp
+    terrain/editing/src/poly_to_dtm_hook.cpp)
+set(tv_unity_group_222 Terrain_editing
+    terrain/editing/src/polygon_area.cpp
+    terrain/editing/src/polygon_area_report.cpp)
+set(tv_unity_group_223 Terrain_model
     terrain/model/src/damaged_file_message.cpp
     terrain/model/src/database_dlg.cpp
+    terrain/model/src/database_stats.cpp
     terrain/model/src/dialog_raise_controls.cpp
     terrain/model/src/dialog_tool_tips.cpp
-    terrain/model/src/rebuild_constants.cpp
-    terrain/model/src/rebuild_header.cpp
-    terrain/model/src/rescale_layout.cpp
-    terrain/model/src/rescale_record.cpp)
-set(tv_unity_group_222 Terrain_model
-    terrain/model/src/database_stats.cpp
-    terrain/model/src/line_zoom.cpp
-    terrain/model/src/point_edit_frame.cpp
     terrain/model/src/rebuild_command.cpp
-    terrain/model/src/rebuild_salvage.cpp
-    terrain/model/src/rescale_work_file.cpp
-    terrain/model/src/terrain_app.cpp
-    terrain/model/src/terrain_clear_bounds.cpp)
-set(tv_unity_group_223 Terrain_model
-    terrain/model/src/dxf_export_dlg.cpp
-    terrain/model/src/pump_messages.cpp
-    terrain/model/src/rescale_strings.cpp
-    terrain/model/src/strings_family_file.cpp
-    terrain/model/src/terrain_dxf_header.cpp
-    terrain/model/src/terrain_family_settings.cpp
-    terrain/model/src/terrain_files.cpp
-    terrain/model/src/triangulate_duplicates.cpp)
+    terrain/model/src/rebuild_constants.cpp
+    terrain/model/src/rebuild_header.cpp)
 set(tv_unity_group_224 Terrain_model
+    terrain/model/src/database_stats_report.cpp
+    terrain/model/src/pump_messages.cpp
+    terrain/model/src/question_dlg.cpp
+    terrain/model/src/rebuild_restore_file.cpp
+    terrain/model/src/rescale_layout.cpp
+    terrain/model/src/rescale_record.cpp
+    terrain/model/src/rescale_strings.cpp
+    terrain/model/src/rescale_work_file.cpp)
+set(tv_unity_group_225 Terrain_model
+    terrain/model/src/dxf_export_dlg.cpp
+    terrain/model/src/rebuild_salvage.cpp
+    terrain/model/src/rescale_cross_reference.cpp
+    terrain/model/src/terrain_clear_bounds.cpp
+    terrain/model/src/terrain_families.cpp
+    terrain/model/src/terrain_files.cpp
+    terrain/model/src/triangulate_edges.cpp
+    terrain/model/src/triangulate_points.cpp)
+set(tv_unity_group_226 Terrain_model
     terrain/model/src/dxf_layer_dlg.cpp
     terrain/model/src/rescale_restore.cpp
-    terrain/model/src/triangulate_edges.cpp
-    terrain/model/src/triangulate_points.cpp
-    terrain/model/src/triangulate_progress.cpp
-    terrain/model/src/view_window.cpp)
-set(tv_unity_group_225 Terrain_model
-    terrain/model/src/rebuild_restore_file.cpp
-    terrain/model/src/rescale_command.cpp
     terrain/model/src/terrain_dxf_export.cpp
-    terrain/model/src/terrain_families.cpp
-    terrain/model/src/terrain_family_model.cpp
+    terrain/model/src/triangulate_duplicates.cpp
+    terrain/model/src/triangulate_progress.cpp
+    terrain/model/src/triangulate_run.cpp
+    terrain/model/src/view_window.cpp)
+set(tv_unity_group_227 Terrain_model
+    terrain/model/src/line_zoom.cpp
+    terrain/model/src/point_edit_frame.cpp
+    terrain/model/src/rescale_command.cpp
+    terrain/model/src/strings_family_file.cpp
+    terrain/model/src/terrain_app.cpp
+    terrain/model/src/terrain_dxf_export_command.cpp
+    terrain/model/src/terrain_family_earthworks.cpp
+    terrain/model/src/terrain_family_model.cpp)
+set(tv_unity_group_228 Terrain_model
+    terrain/model/src/lo_detail_dlg.cpp
+    terrain/model/src/terrain_dxf_header.cpp
     terrain/model/src/terrain_family_sections.cpp
+    terrain/model/src/terrain_family_settings.cpp)
+set(tv_unity_group_229 Terrain_model
     terrain/model/src/terrain_toggles.cpp
-    terrain/model/src/triangulate_command.cpp)
-set(tv_unity_group_226 Terrain_model
-    terrain/model/src/rescale_cross_reference.cpp
-    terrain/model/src/triangulate_perimeter.cpp
-    terrain/model/src/triangulate_run.cpp)
-set(tv_unity_group_227 Terrain_strings
+    terrain/model/src/triangulate_command.cpp
+    terrain/model/src/triangulate_run_display.cpp)
+set(tv_unity_group_230 Terrain_strings
     terrain/strings/src/bank_directions.cpp
     terrain/strings/src/bend_points_string.cpp
     terrain/strings/src/bend_points_string_hook.cpp
+    terrain/strings/src/string_arc_fit_hook.cpp
+    terrain/strings/src/string_arc_geometry.cpp
+    terrain/strings/src/string_chainage_child.cpp
+    terrain/strings/src/string_child_create_command.cpp
+    terrain/strings/src/string_child_name.cpp)
+set(tv_unity_group_231 Terrain_strings
     terrain/strings/src/conv_str_dtm_dlg.cpp
     terrain/strings/src/fixed_banks.cpp
-    terrain/strings/src/string_arc_geometry.cpp
-    terrain/strings/src/string_child_create.cpp
-    terrain/strings/src/string_child_name.cpp)
-set(tv_unity_group_228 Terrain_strings
     terrain/strings/src/settings_runner_string_query.cpp
-    terrain/strings/src/settings_runner_strings.cpp
-    terrain/strings/src/string_densify.cpp
-    terrain/strings/src/string_ls_settings.cpp
-    terrain/strings/src/string_normals.cpp
-    terrain/strings/src/string_range.cpp
-    terrain/strings/src/strings_chain.cpp
-    terrain/strings/src/strings_edit_state.cpp)
-set(tv_unity_group_229 Terrain_strings
     terrain/strings/src/string_arc_fit.cpp
-    terrain/strings/src/string_chainage_child.cpp
+    terrain/strings/src/string_child_create.cpp
     terrain/strings/src/string_copy.cpp
-    terrain/strings/src/string_cross_wnd.cpp
-    terrain/strings/src/string_family_upkeep.cpp
-    terrain/strings/src/string_horizontal_curve.cpp
-    terrain/strings/src/string_offsets.cpp
-    terrain/strings/src/string_range_select.cpp)
-set(tv_unity_group_230 Terrain_strings
-    terrain/strings/src/string_child_dlg.cpp
     terrain/strings/src/string_crossfall.cpp
-    terrain/strings/src/string_horizontal_edit.cpp
-    terrain/strings/src/string_ls_graph_view.cpp
-    terrain/strings/src/string_polyline.cpp
-    terrain/strings/src/string_range_offsets.cpp
-    terrain/strings/src/string_reheight.cpp
-    terrain/strings/src/string_route_store.cpp)
-set(tv_unity_group_231 Terrain_strings
+    terrain/strings/src/string_densify.cpp)
+set(tv_unity_group_232 Terrain_strings
+    terrain/strings/src/settings_runner_strings.cpp
     terrain/strings/src/string_copy_dlg.cpp
+    terrain/strings/src/string_drag.cpp
+    terrain/strings/src/string_family_upkeep.cpp
+    terrain/strings/src/string_offsets.cpp
+    terrain/strings/src/string_range.cpp
+    terrain/strings/src/string_range_offsets.cpp
+    terrain/strings/src/string_range_offsets_command.cpp)
+set(tv_unity_group_233 Terrain_strings
+    terrain/strings/src/string_child_dlg.cpp
+    terrain/strings/src/string_cross_wnd.cpp
+    terrain/strings/src/string_horizontal_curve.cpp
+    terrain/strings/src/string_horizontal_curve_display.cpp
+    terrain/strings/src/string_normals.cpp
+    terrain/strings/src/string_offsets_side.cpp
+    terrain/strings/src/string_polyline_command.cpp
+    terrain/strings/src/string_range_select.cpp)
+set(tv_unity_group_234 Terrain_strings
+    terrain/strings/src/string_crossfall_command.cpp
+    terrain/strings/src/string_delete_dlg.cpp
+    terrain/strings/src/string_horizontal_edit_command.cpp
+    terrain/strings/src/string_ls_graph_view.cpp
+    terrain/strings/src/string_ls_settings.cpp
     terrain/strings/src/string_routes_click.cpp
-    terrain/strings/src/string_vertex_picks.cpp
+    terrain/strings/src/string_vertex_delete.cpp
+    terrain/strings/src/string_vertex_edit.cpp)
+set(tv_unity_group_235 Terrain_strings
+    terrain/strings/src/string_define_dlg.cpp
+    terrain/strings/src/string_ls_frame.cpp
+    terrain/strings/src/string_vertical_curve.cpp
+    terrain/strings/src/string_vertical_curve_tool.cpp
+    terrain/strings/src/strings_chain.cpp
+    terrain/strings/src/strings_edit_state.cpp
+    terrain/strings/src/strings_family_update.cpp)
+set(tv_unity_group_236 Terrain_strings
+    terrain/strings/src/string_drag_hook.cpp
+    terrain/strings/src/string_horizontal_edit.cpp
+    terrain/strings/src/string_polyline.cpp
+    terrain/strings/src/string_range_select_picks.cpp
+    terrain/strings/src/string_reheight.cpp
+    terrain/strings/src/string_reheight_command.cpp
+    terrain/strings/src/string_route_store_display.cpp
+    terrain/strings/src/string_route_vertices_messages.cpp)
+set(tv_unity_group_237 Terrain_strings
+    terrain/strings/src/string_edit_vertex_dlg.cpp
+    terrain/strings/src/string_route_store.cpp
+    terrain/strings/src/string_vertex_delete_command.cpp
+    terrain/strings/src/string_vertex_insert.cpp
     terrain/strings/src/string_vertex_utils.cpp
     terrain/strings/src/string_vertical_range.cpp
-    terrain/strings/src/string_view.cpp
-    terrain/strings/src/strings_commands.cpp
-    terrain/strings/src/strings_family_update.cpp)
-set(tv_unity_group_232 Terrain_strings
-    terrain/strings/src/string_define_dlg.cpp
-    terrain/strings/src/string_routes_elements.cpp
-    terrain/strings/src/string_vertex_insert.cpp
-    terrain/strings/src/string_vertical_curve.cpp)
-set(tv_unity_group_233 Terrain_strings
-    terrain/strings/src/string_delete_dlg.cpp
-    terrain/strings/src/string_vertex_delete.cpp
-    terrain/strings/src/string_vertex_move.cpp
-    terrain/strings/src/strings_frame.cpp
+    terrain/strings/src/string_vertical_range_command.cpp
+    terrain/strings/src/string_view.cpp)
+set(tv_unity_group_238 Terrain_strings
+    terrain/strings/src/string_gradient_dlg.cpp
+    terrain/strings/src/strings_to_dtm_command.cpp
     terrain/strings/src/strings_vertices.cpp)
-set(tv_unity_group_234 Terrain_strings
-    terrain/strings/src/string_drag.cpp
-    terrain/strings/src/string_vertex_edit.cpp
-    terrain/strings/src/strings_to_dtm.cpp)
-set(tv_unity_group_235 Terrain_strings
-    terrain/strings/src/string_edit_vertex_dlg.cpp
-    terrain/strings/src/string_ls_frame.cpp)
-set(tv_unity_group_236 Terrain_strings
+set(tv_unity_group_239 Terrain_strings
     terrain/strings/src/string_ls_bars.cpp
     terrain/strings/src/string_ls_graph_tools.cpp
     terrain/strings/src/string_ls_ground.cpp
@@ -1658,39 +1705,54 @@ set(tv_unity_group_236 Terrain_strings
     terrain/strings/src/string_ls_status.cpp
     terrain/strings/src/string_ls_text_view.cpp
     terrain/strings/src/string_ls_view_ops.cpp)
-set(tv_unity_group_237 Terrain_strings
+set(tv_unity_group_240 Terrain_strings
     terrain/strings/src/string_range_choice_dlg.cpp
+    terrain/strings/src/string_vertex_edit_command.cpp
+    terrain/strings/src/string_vertex_insert_command.cpp
+    terrain/strings/src/string_vertex_picks.cpp
+    terrain/strings/src/strings_commands.cpp
+    terrain/strings/src/strings_family_update_display.cpp
+    terrain/strings/src/strings_frame.cpp
+    terrain/strings/src/strings_vertices_display.cpp)
+set(tv_unity_group_241 Terrain_strings
+    terrain/strings/src/string_route_vertices.cpp
+    terrain/strings/src/string_routes_elements.cpp
     terrain/strings/src/strings_hook.cpp)
-set(tv_unity_group_238 Terrain_terraces
+set(tv_unity_group_242 Terrain_strings
+    terrain/strings/src/string_routes_elements_hook.cpp
+    terrain/strings/src/string_vertex_move.cpp)
+set(tv_unity_group_243 Terrain_terraces
     terrain/terraces/src/bank_adjust_details_dlg.cpp
     terrain/terraces/src/settings_runner_banks.cpp
     terrain/terraces/src/terrace_bank_section.cpp
     terrain/terraces/src/terrace_bank_top.cpp
     terrain/terraces/src/terrace_bank_writer.cpp
-    terrain/terraces/src/terrace_commands.cpp
     terrain/terraces/src/terrace_dialog_runners.cpp
-    terrain/terraces/src/terrace_drag.cpp)
-set(tv_unity_group_239 Terrain_terraces
+    terrain/terraces/src/terrace_drag.cpp
+    terrain/terraces/src/terrace_kept_sections.cpp)
+set(tv_unity_group_244 Terrain_terraces
     terrain/terraces/src/bank_fixed_slope_dlg.cpp
-    terrain/terraces/src/terrace_bank_removal.cpp
-    terrain/terraces/src/terrace_kept_sections.cpp
-    terrain/terraces/src/terrace_perimeter_polygon.cpp
-    terrain/terraces/src/terrace_shared.cpp
-    terrain/terraces/src/terrace_volume.cpp
-    terrain/terraces/src/terrace_volume_report.cpp
-    terrain/terraces/src/terrain_family_earthworks.cpp)
-set(tv_unity_group_240 Terrain_terraces
-    terrain/terraces/src/bank_surface_details_dlg.cpp
     terrain/terraces/src/terrace_banks.cpp
+    terrain/terraces/src/terrace_perimeter_polygon.cpp)
+set(tv_unity_group_245 Terrain_terraces
+    terrain/terraces/src/bank_surface_details_dlg.cpp
+    terrain/terraces/src/terrace_volume.cpp
+    terrain/terraces/src/terrace_volume_report.cpp)
+set(tv_unity_group_246 Terrain_terraces
+    terrain/terraces/src/terrace_bank_removal.cpp
     terrain/terraces/src/terrace_marked_points.cpp
-    terrain/terraces/src/terrace_perimeter_command.cpp)
-set(tv_unity_group_241 Terrain_terraces
-    terrain/terraces/src/terrace_bank_skipped_report.cpp
-    terrain/terraces/src/terrace_level_optimisation.cpp)
-set(tv_unity_group_242 Terrain_terraces
-    terrain/terraces/src/terrace_base_dlg.cpp
+    terrain/terraces/src/terrace_merge.cpp
+    terrain/terraces/src/terrace_shared.cpp)
+set(tv_unity_group_247 Terrain_terraces
+    terrain/terraces/src/terrace_commands.cpp
+    terrain/terraces/src/terrace_display.cpp
+    terrain/terraces/src/terrace_drag_hook.cpp
+    terrain/terraces/src/terrace_perimeter_command.cpp
+    terrain/terraces/src/variable_slope_dlg.cpp)
+set(tv_unity_group_248 Terrain_terraces
+    terrain/terraces/src/terrace_network_copy.cpp
     terrain/terraces/src/terrace_run.cpp)
-set(tv_unity_group_243 Terrain_tin
+set(tv_unity_group_249 Terrain_tin
     terrain/tin/src/tin_edges.cpp
     terrain/tin/src/tin_insert.cpp
     terrain/tin/src/tin_legalize.cpp
@@ -1699,11 +1761,11 @@ set(tv_unity_group_243 Terrain_tin
     terrain/tin/src/tin_location_hints.cpp
     terrain/tin/src/tin_mesh.cpp
     terrain/tin/src/tin_pool.cpp)
-set(tv_unity_group_244 Terrain_tin
+set(tv_unity_group_250 Terrain_tin
     terrain/tin/src/tin_predicates.cpp
     terrain/tin/src/tin_records.cpp
     terrain/tin/src/tin_retriangulate.cpp)
-set(tv_unity_group_245 Terrain_view3d
+set(tv_unity_group_251 Terrain_view3d
     terrain/view3d/src/bitmap_size_dlg.cpp
     terrain/view3d/src/fly_file.cpp
     terrain/view3d/src/gl_error_report.cpp
@@ -1712,99 +1774,108 @@ set(tv_unity_group_245 Terrain_view3d
     terrain/view3d/src/imaging_error_text.cpp
     terrain/view3d/src/lighting_page.cpp
     terrain/view3d/src/material_page.cpp)
-set(tv_unity_group_246 Terrain_view3d
+set(tv_unity_group_252 Terrain_view3d
     terrain/view3d/src/fly_height_dlg.cpp
-    terrain/view3d/src/fly_path_command.cpp
     terrain/view3d/src/fly_path_frames.cpp
     terrain/view3d/src/fly_path_ground.cpp
-    terrain/view3d/src/fly_path_pick.cpp
+    terrain/view3d/src/fly_path_list.cpp
+    terrain/view3d/src/fly_path_road.cpp
     terrain/view3d/src/fly_path_target.cpp
     terrain/view3d/src/fly_path_write.cpp
-    terrain/view3d/src/output_page.cpp)
-set(tv_unity_group_247 Terrain_view3d
-    terrain/view3d/src/fly_path_road.cpp
+    terrain/view3d/src/pixel_format_report.cpp)
+set(tv_unity_group_253 Terrain_view3d
+    terrain/view3d/src/fly_path_command.cpp
+    terrain/view3d/src/fly_path_pick.cpp
+    terrain/view3d/src/output_page.cpp
     terrain/view3d/src/plot3d_command.cpp
-    terrain/view3d/src/plot3d_dlg.cpp
-    terrain/view3d/src/plot3d_grid.cpp
     terrain/view3d/src/plot3d_hidden.cpp
     terrain/view3d/src/plot3d_joiner.cpp
     terrain/view3d/src/plot3d_lines.cpp
-    terrain/view3d/src/settings_runner_view3d.cpp)
-set(tv_unity_group_248 Terrain_view3d
+    terrain/view3d/src/plot3d_output.cpp)
+set(tv_unity_group_254 Terrain_view3d
     terrain/view3d/src/hsv_dlg.cpp
-    terrain/view3d/src/pixel_format_report.cpp
+    terrain/view3d/src/settings_runner_view3d.cpp
     terrain/view3d/src/view3d_dlg.cpp
     terrain/view3d/src/view3d_page.cpp
     terrain/view3d/src/view3d_small_dlg.cpp
     terrain/view3d/src/view_colour_ramp.cpp
     terrain/view3d/src/view_file.cpp
     terrain/view3d/src/view_navigation.cpp)
-set(tv_unity_group_249 Terrain_view3d
+set(tv_unity_group_255 Terrain_view3d
     terrain/view3d/src/plot3d_decorations.cpp
+    terrain/view3d/src/plot3d_grid.cpp
     terrain/view3d/src/plot3d_segment.cpp
     terrain/view3d/src/plot3d_setup.cpp
     terrain/view3d/src/view3d_keys.cpp
     terrain/view3d/src/view3d_surface_pass.cpp
-    terrain/view3d/src/view_surface_dlg.cpp
     terrain/view3d/src/view_texture_size.cpp)
-set(tv_unity_group_250 Terrain_view3d
+set(tv_unity_group_256 Terrain_view3d
+    terrain/view3d/src/plot3d_dlg.cpp
+    terrain/view3d/src/view3d_surface_messages.cpp
+    terrain/view3d/src/view_wnd_mouse.cpp
+    terrain/view3d/src/view_wnd_texture.cpp
+    terrain/view3d/src/view_wnd_updates.cpp)
+set(tv_unity_group_257 Terrain_view3d
     terrain/view3d/src/view3d_command.cpp
     terrain/view3d/src/view3d_dlg_table.cpp)
-set(tv_unity_group_251 Terrain_view3d
+set(tv_unity_group_258 Terrain_view3d
     terrain/view3d/src/view_page.cpp
+    terrain/view3d/src/view_surface_dlg.cpp
     terrain/view3d/src/view_wnd.cpp
     terrain/view3d/src/view_wnd_colour_bar.cpp
     terrain/view3d/src/view_wnd_draw.cpp
     terrain/view3d/src/view_wnd_gl.cpp
-    terrain/view3d/src/view_wnd_mouse.cpp
-    terrain/view3d/src/view_wnd_scene.cpp
-    terrain/view3d/src/view_wnd_texture.cpp)
-set(tv_unity_group_252 Terrain_view3d
+    terrain/view3d/src/view_wnd_scene.cpp)
+set(tv_unity_group_259 Terrain_view3d
     terrain/view3d/src/view_wnd_avi.cpp
-    terrain/view3d/src/view_wnd_overlays.cpp
-    terrain/view3d/src/view_wnd_updates.cpp)
-set(tv_unity_group_253 Terrain_view3d
+    terrain/view3d/src/view_wnd_overlays.cpp)
+set(tv_unity_group_260 Terrain_view3d
     terrain/view3d/src/view_wnd_bitmap_file.cpp
     terrain/view3d/src/view_wnd_output.cpp)
-set(tv_unity_group_254 Terrain_volumes
+set(tv_unity_group_261 Terrain_volumes
     terrain/volumes/src/bank_interval_dlg.cpp
-    terrain/volumes/src/dam_volume_command.cpp
     terrain/volumes/src/dam_volume_reservoir.cpp
+    terrain/volumes/src/dam_volume_settings.cpp
     terrain/volumes/src/grid_volume_commands.cpp
     terrain/volumes/src/grid_volume_compute.cpp
-    terrain/volumes/src/grid_volume_cut_fill.cpp
-    terrain/volumes/src/grid_volume_cut_row.cpp
-    terrain/volumes/src/grid_volume_file.cpp)
-set(tv_unity_group_255 Terrain_volumes
+    terrain/volumes/src/grid_volume_wizard_pictures.cpp
+    terrain/volumes/src/polygon_volume_compute.cpp)
+set(tv_unity_group_262 Terrain_volumes
     terrain/volumes/src/dam_volume_cad.cpp
-    terrain/volumes/src/dam_volume_compute.cpp
-    terrain/volumes/src/dam_volume_islands.cpp
+    terrain/volumes/src/dam_volume_command.cpp
     terrain/volumes/src/dam_volume_lowest.cpp
+    terrain/volumes/src/grid_volume_cut_row.cpp
+    terrain/volumes/src/grid_volume_escape.cpp
     terrain/volumes/src/grid_volume_layout.cpp
-    terrain/volumes/src/grid_volume_left_out.cpp
-    terrain/volumes/src/grid_volume_perimeter.cpp
-    terrain/volumes/src/grid_volume_report.cpp)
-set(tv_unity_group_256 Terrain_volumes
+    terrain/volumes/src/grid_volume_layout_display.cpp
+    terrain/volumes/src/grid_volume_perimeter.cpp)
+set(tv_unity_group_263 Terrain_volumes
+    terrain/volumes/src/dam_volume_compute.cpp
+    terrain/volumes/src/dam_volume_display.cpp
+    terrain/volumes/src/dam_volume_islands.cpp
+    terrain/volumes/src/grid_volume_perimeter_messages.cpp
+    terrain/volumes/src/grid_volume_rows_display.cpp
+    terrain/volumes/src/polygon_volume_command.cpp
+    terrain/volumes/src/polygon_volume_display.cpp
+    terrain/volumes/src/polygon_volume_sections.cpp)
+set(tv_unity_group_264 Terrain_volumes
     terrain/volumes/src/dam_volume_report.cpp
-    terrain/volumes/src/polygon_volume_report.cpp
-    terrain/volumes/src/surface_areas_command.cpp)
-set(tv_unity_group_257 Terrain_volumes
-    terrain/volumes/src/dam_volume_settings.cpp
-    terrain/volumes/src/dam_volumes_dlg.cpp)
-set(tv_unity_group_258 Terrain_volumes
-    terrain/volumes/src/dtm_volume_dlg.cpp
+    terrain/volumes/src/grid_volume_cut_fill.cpp
+    terrain/volumes/src/grid_volume_file.cpp
+    terrain/volumes/src/grid_volume_left_out.cpp
+    terrain/volumes/src/grid_volume_report.cpp
     terrain/volumes/src/grid_volume_row_area.cpp
     terrain/volumes/src/grid_volume_row_ends.cpp
+    terrain/volumes/src/grid_volume_row_ends_messages.cpp)
+set(tv_unity_group_265 Terrain_volumes
+    terrain/volumes/src/dam_volumes_dlg.cpp
+    terrain/volumes/src/grid_volume_wizard.cpp)
+set(tv_unity_group_266 Terrain_volumes
     terrain/volumes/src/grid_volume_rows.cpp
-    terrain/volumes/src/grid_volume_wizard.cpp
-    terrain/volumes/src/grid_volume_wizard_pictures.cpp
-    terrain/volumes/src/polygon_volume_command.cpp
-    terrain/volumes/src/polygon_volume_compute.cpp)
-set(tv_unity_group_259 Terrain_volumes
-    terrain/volumes/src/grid_volume_wizard_finished.cpp
+    terrain/volumes/src/polygon_volume_report.cpp
     terrain/volumes/src/polygon_volume_rows.cpp
-    terrain/volumes/src/polygon_volume_sections.cpp)
-set(tv_unity_group_260 Vazuv
+    terrain/volumes/src/surface_areas_command.cpp)
+set(tv_unity_group_267 Vazuv
     roads/horizontal/alignment_commands.cpp
     roads/horizontal/alignment_compute.cpp
     roads/horizontal/alignment_loading.cpp
@@ -1813,7 +1884,7 @@ set(tv_unity_group_260 Vazuv
     roads/horizontal/coordinate_around.cpp
     roads/horizontal/coordinate_headings.cpp
     roads/horizontal/cross_section_extract.cpp)
-set(tv_unity_group_261 Vazuv
+set(tv_unity_group_268 Vazuv
     roads/horizontal/alignment_dialog.cpp
     roads/horizontal/alignment_dialog_runners.cpp
     roads/horizontal/coordinate_details_dlg.cpp
@@ -1822,7 +1893,7 @@ set(tv_unity_group_261 Vazuv
     roads/horizontal/curve_fit.cpp
     roads/horizontal/curve_label.cpp
     roads/horizontal/curve_listing.cpp)
-set(tv_unity_group_262 Vazuv
+set(tv_unity_group_269 Vazuv
     roads/horizontal/alignment_fit_curve.cpp
     roads/horizontal/alignment_plot.cpp
     roads/horizontal/alignment_strokes.cpp
@@ -1831,7 +1902,7 @@ set(tv_unity_group_262 Vazuv
     roads/horizontal/dependent_design.cpp
     roads/horizontal/element_validation.cpp
     roads/horizontal/fit_curve_command.cpp)
-set(tv_unity_group_263 Vazuv
+set(tv_unity_group_270 Vazuv
     roads/horizontal/alignment_listing.cpp
     roads/horizontal/coordinate_alignment.cpp
     roads/horizontal/criteria_update.cpp
@@ -1840,7 +1911,7 @@ set(tv_unity_group_263 Vazuv
     roads/horizontal/hor_dialog_values.cpp
     roads/horizontal/index_start_shift.cpp
     roads/horizontal/listing_file.cpp)
-set(tv_unity_group_264 Vazuv
+set(tv_unity_group_271 Vazuv
     roads/horizontal/coordinate_commands.cpp
     roads/horizontal/design_rows.cpp
     roads/horizontal/listing_text.cpp
@@ -1849,7 +1920,7 @@ set(tv_unity_group_264 Vazuv
     roads/horizontal/road_elements.cpp
     roads/horizontal/road_rehab_command.cpp
     roads/horizontal/track_command.cpp)
-set(tv_unity_group_265 Vazuv
+set(tv_unity_group_272 Vazuv
     roads/horizontal/edit_pi_from_drawing.cpp
     roads/horizontal/graphical_commands.cpp
     roads/horizontal/graphical_move_hook.cpp
@@ -1858,7 +1929,7 @@ set(tv_unity_group_265 Vazuv
     roads/horizontal/graphical_snap.cpp
     roads/horizontal/pi_editing.cpp
     roads/horizontal/road_from_dtm_points_hook.cpp)
-set(tv_unity_group_266 Vazuv
+set(tv_unity_group_273 Vazuv
     roads/horizontal/elements_from_pis.cpp
     roads/horizontal/hor_curve_fit_dlg.cpp
     roads/horizontal/hor_storage.cpp
@@ -1867,7 +1938,7 @@ set(tv_unity_group_266 Vazuv
     roads/horizontal/walk_drivers.cpp
     roads/horizontal/walk_elements.cpp
     roads/horizontal/walk_output.cpp)
-set(tv_unity_group_267 Vazuv
+set(tv_unity_group_274 Vazuv
     roads/horizontal/hor_alignment.cpp
     roads/horizontal/plan_strokes.cpp
     roads/horizontal/road_from_dtm_lines_hook.cpp
@@ -1876,7 +1947,7 @@ set(tv_unity_group_267 Vazuv
     roads/horizontal/transition_length.cpp
     roads/horizontal/walk_pi_curves.cpp
     roads/horizontal/walk_placing.cpp)
-set(tv_unity_group_268 Vazuv
+set(tv_unity_group_275 Vazuv
     roads/horizontal/hor_edit_details_dlg.cpp
     roads/horizontal/road_from_dtm_fit.cpp
     roads/horizontal/road_from_dtm_segments.cpp
@@ -1885,7 +1956,7 @@ set(tv_unity_group_268 Vazuv
     roads/runners/user_lines.cpp
     roads/runners/vertical_runners.cpp
     roads/shell/chainage_equation_rows.cpp)
-set(tv_unity_group_269 Vazuv
+set(tv_unity_group_276 Vazuv
     roads/horizontal/hor_insert_details_dlg.cpp
     roads/horizontal/spiral_points.cpp
     roads/runners/earthworks_runners.cpp
@@ -1894,11 +1965,11 @@ set(tv_unity_group_269 Vazuv
     roads/runners/index_runners.cpp
     roads/runners/long_short_runner.cpp
     roads/runners/pipe_runners.cpp)
-set(tv_unity_group_270 Vazuv
+set(tv_unity_group_277 Vazuv
     roads/horizontal/hor_sheets.cpp
     roads/horizontal/road_from_dtm_dlg.cpp
     roads/horizontal/track_key_points.cpp)
-set(tv_unity_group_271 Vazuv
+set(tv_unity_group_278 Vazuv
     roads/horizontal/hor_survey_dlg.cpp
     roads/horizontal/track_pieces.cpp
     roads/runners/road_select_runner.cpp
@@ -1906,21 +1977,21 @@ set(tv_unity_group_271 Vazuv
     roads/runners/setting_out_runners.cpp
     roads/shell/criteria_source.cpp
     roads/shell/design_section.cpp)
-set(tv_unity_group_272 Vazuv
+set(tv_unity_group_279 Vazuv
     roads/horizontal/hor_validate_dlg.cpp
     roads/shell/ang_subtract.cpp)
-set(tv_unity_group_273 Vazuv
+set(tv_unity_group_280 Vazuv
     roads/horizontal/road_from_dtm.cpp
     roads/runners/runner_steps.cpp
     roads/shell/road_app.cpp)
-set(tv_unity_group_274 Vazuv
+set(tv_unity_group_281 Vazuv
     roads/horizontal/road_from_dtm_preview.cpp
     roads/shell/road_list.cpp)
-set(tv_unity_group_275 Vazuv
+set(tv_unity_group_282 Vazuv
     roads/horizontal/survey_exchange.cpp
     roads/horizontal/walk_listing.cpp
     roads/sections/skew_section_insert.cpp)
-set(tv_unity_group_276 Vazuv
+set(tv_unity_group_283 Vazuv
     roads/shell/long_short_dlg.cpp
     roads/shell/module_resets.cpp
     roads/shell/name_suffix.cpp
@@ -1929,21 +2000,21 @@ set(tv_unity_group_276 Vazuv
     roads/shell/road_list_files.cpp
     roads/shell/road_name_edit_layers.cpp
     roads/shell/road_save.cpp)
-set(tv_unity_group_277 Vazuv
+set(tv_unity_group_284 Vazuv
     roads/shell/road_name_edit_dlg.cpp
     roads/shell/road_settings.cpp
     roads/shell/setting_list.cpp
     roads/shell/sight_settings.cpp
     roads/shell/super_rate.cpp
     roads/shell/walk_settings.cpp)
-set(tv_unity_group_278 tvdde
+set(tv_unity_group_285 tvdde
     platform/dde/src/dde_client.cpp
     platform/dde/src/dde_socket.cpp
     platform/dde/src/dde_wire.cpp)
-set(tv_unity_group_279 tvdde
+set(tv_unity_group_286 tvdde
     platform/dde/src/dde_server.cpp
     platform/dde/src/named_mutex.cpp)
-set(tv_unity_group_280 tvdwg
+set(tv_unity_group_287 tvdwg
     platform/dwg/src/dwg_reader.cpp
     platform/dwg/src/dxf_group.cpp
     platform/dwg/src/dxf_reader.cpp
@@ -1952,20 +2023,20 @@ set(tv_unity_group_280 tvdwg
     platform/dwg/src/od_db_database.cpp
     platform/dwg/src/od_db_entity.cpp
     platform/dwg/src/od_db_tables.cpp)
-set(tv_unity_group_281 tvdwg
+set(tv_unity_group_288 tvdwg
     platform/dwg/src/dxf_group_writer.cpp
     platform/dwg/src/dxf_tokenizer.cpp
     platform/dwg/src/od_progress_meter.cpp)
-set(tv_unity_group_282 tvdwg
+set(tv_unity_group_289 tvdwg
     platform/dwg/src/od_code_page.cpp
     platform/dwg/src/od_db_curves.cpp
     platform/dwg/src/od_proxy_graphics.cpp)
-set(tv_unity_group_283 tvgl
+set(tv_unity_group_290 tvgl
     platform/gl/src/config_format.cpp
     platform/gl/src/format_match.cpp
     platform/gl/src/gl_system.cpp
     platform/gl/src/glx_probe.cpp)
-set(tv_unity_group_284 tvimaging
+set(tv_unity_group_291 tvimaging
     platform/imaging/src/child_decode.cpp
     platform/imaging/src/gdal_dataset.cpp
     platform/imaging/src/georeference.cpp
@@ -1974,13 +2045,13 @@ set(tv_unity_group_284 tvimaging
     platform/imaging/src/kit_save.cpp
     platform/imaging/src/pcx_encode.cpp
     platform/imaging/src/pcx_file.cpp)
-set(tv_unity_group_285 tvimaging
+set(tv_unity_group_292 tvimaging
     platform/imaging/src/gdal_encode.cpp
     platform/imaging/src/tga_encode.cpp)
-set(tv_unity_group_286 tvimaging
+set(tv_unity_group_293 tvimaging
     platform/imaging/src/kit_bitmap.cpp
     platform/imaging/src/kit_paint.cpp)
-set(tv_unity_group_287 tvproj
+set(tv_unity_group_294 tvproj
     platform/proj/src/datum_ellipsoid.cpp
     platform/proj/src/lo_constants_setup.cpp
     platform/proj/src/lo_conversion.cpp
@@ -1989,12 +2060,12 @@ set(tv_unity_group_287 tvproj
     platform/proj/src/projection.cpp
     platform/proj/src/tm_transform.cpp
     platform/proj/src/vlk_transform.cpp)
-set(tv_unity_group_288 tvvideo
+set(tv_unity_group_295 tvvideo
     platform/video/src/avi_file.cpp
     platform/video/src/avi_save_options.cpp
     platform/video/src/avi_streams.cpp
     platform/video/src/avi_writer.cpp)
-set(tv_unity_group_289 tvwin
+set(tv_unity_group_296 tvwin
     platform/win/src/background_sync.cpp
     platform/win/src/environment.cpp
     platform/win/src/fixed_text.cpp
@@ -2002,7 +2073,7 @@ set(tv_unity_group_289 tvwin
     platform/win/src/ini_store.cpp
     platform/win/src/profile.cpp
     platform/win/src/registry.cpp)
-set(tv_unity_group_290 tvxbase
+set(tv_unity_group_297 tvxbase
     platform/xbase/src/appended_records.cpp
     platform/xbase/src/code4.cpp
     platform/xbase/src/data4_lock.cpp
@@ -2011,19 +2082,19 @@ set(tv_unity_group_290 tvxbase
     platform/xbase/src/dbf_layout.cpp
     platform/xbase/src/field4.cpp
     platform/xbase/src/field4_assign.cpp)
-set(tv_unity_group_291 tvxbase
+set(tv_unity_group_298 tvxbase
     platform/xbase/src/data4_open.cpp
     platform/xbase/src/index_file.cpp
     platform/xbase/src/kept_tags.cpp
     platform/xbase/src/record_scan.cpp
     platform/xbase/src/tag4.cpp)
-set(tv_unity_group_292 tvxbase
+set(tv_unity_group_299 tvxbase
     platform/xbase/src/data4_rewrite.cpp
     platform/xbase/src/expression.cpp
     platform/xbase/src/index4.cpp
     platform/xbase/src/number_text.cpp
     platform/xbase/src/tag_keys.cpp)
-set(tv_unity_group_293 tvxbase
+set(tv_unity_group_300 tvxbase
     platform/xbase/src/data4_truncate.cpp
     platform/xbase/src/record_block.cpp)
-set(tv_unity_group_count 294)
+set(tv_unity_group_count 301)
