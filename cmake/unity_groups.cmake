@@ -1452,123 +1452,83 @@ set(tv_unity_group_205 Terrain_analysis
     terrain/analysis/src/slope_categories_display.cpp
     terrain/analysis/src/tin_contour_command.cpp
     terrain/analysis/src/tin_contour_track.cpp)
-set(tv_unity_group_206 Terrain_editing
-    terrain/editing/src/auto_interp_dlg.cpp
-    terrain/editing/src/auto_line_settings.cpp
-    terrain/editing/src/break_lines_crossings.cpp
-    terrain/editing/src/break_lines_crossings_messages.cpp
-    terrain/editing/src/break_lines_geometry.cpp
-    terrain/editing/src/break_lines_kind.cpp
-    terrain/editing/src/break_lines_remove_all.cpp
-    terrain/editing/src/break_lines_remove_all_messages.cpp)
-set(tv_unity_group_207 Terrain_editing
-    terrain/editing/src/auto_line_command.cpp
-    terrain/editing/src/auto_line_passes.cpp
-    terrain/editing/src/auto_line_passes_display.cpp
-    terrain/editing/src/auto_line_points.cpp
-    terrain/editing/src/break_lines_add.cpp
-    terrain/editing/src/break_lines_convert.cpp
-    terrain/editing/src/break_lines_convert_command.cpp
-    terrain/editing/src/break_lines_kind_display.cpp)
-set(tv_unity_group_208 Terrain_editing
-    terrain/editing/src/auto_line_dlg.cpp
-    terrain/editing/src/break_lines_walk.cpp
-    terrain/editing/src/cad_lines_to_dtm.cpp
-    terrain/editing/src/coordinate_calc_geometry.cpp
-    terrain/editing/src/coordinate_calc_new_point.cpp
-    terrain/editing/src/fence_save.cpp
-    terrain/editing/src/name_suffix_field.cpp
-    terrain/editing/src/point_edit_plane.cpp)
-set(tv_unity_group_209 Terrain_editing
-    terrain/editing/src/auto_suffix_dlg.cpp
-    terrain/editing/src/coordinate_calc_dialog.cpp
-    terrain/editing/src/fence_dlg.cpp
-    terrain/editing/src/fence_sections.cpp
-    terrain/editing/src/name_suffix.cpp
-    terrain/editing/src/point_grid_counts.cpp
-    terrain/editing/src/point_identify_bank_names.cpp
-    terrain/editing/src/point_identify_locate.cpp)
-set(tv_unity_group_210 Terrain_editing
-    terrain/editing/src/break_lines_remove.cpp
-    terrain/editing/src/insert_point_dlg.cpp
-    terrain/editing/src/point_grid_debug.cpp
-    terrain/editing/src/point_proposal_dialog.cpp)
-set(tv_unity_group_211 Terrain_editing
-    terrain/editing/src/break_lines_remove_hook.cpp
-    terrain/editing/src/cad_layer_names.cpp
-    terrain/editing/src/cad_lines_to_dtm_command.cpp
-    terrain/editing/src/cad_lines_to_dtm_dlg.cpp
-    terrain/editing/src/coordinate_calc_hook.cpp
-    terrain/editing/src/coordinate_calc_intersection.cpp
-    terrain/editing/src/coordinate_calc_polar.cpp
-    terrain/editing/src/coordinate_calc_report.cpp)
-set(tv_unity_group_212 Terrain_editing
-    terrain/editing/src/coordinate_calc_join.cpp
-    terrain/editing/src/fence_commands.cpp
-    terrain/editing/src/fence_display.cpp
-    terrain/editing/src/locate_pnt_dlg.cpp
-    terrain/editing/src/point_edit_delete.cpp
-    terrain/editing/src/point_edit_fields.cpp
-    terrain/editing/src/point_grid_command.cpp
-    terrain/editing/src/point_grid_debug_prompts.cpp)
-set(tv_unity_group_213 Terrain_editing
-    terrain/editing/src/coordinate_calc_midpoint.cpp
-    terrain/editing/src/fence_polyfence.cpp
-    terrain/editing/src/fence_polyfence_hook.cpp
-    terrain/editing/src/point_edit_interpolate.cpp
-    terrain/editing/src/point_grid_generate.cpp
-    terrain/editing/src/point_grid_generate_report.cpp
-    terrain/editing/src/point_grid_geometry.cpp
-    terrain/editing/src/point_identify_bank_marking.cpp)
-set(tv_unity_group_214 Terrain_editing
-    terrain/editing/src/coordinate_calc_parallel.cpp
-    terrain/editing/src/point_edit_edit.cpp
-    terrain/editing/src/point_grid_dlg.cpp
-    terrain/editing/src/point_identify_bank_marking_display.cpp
-    terrain/editing/src/point_identify_state.cpp
-    terrain/editing/src/point_identify_suffix.cpp
-    terrain/editing/src/point_proposal_store.cpp
-    terrain/editing/src/poly_to_dtm_bulge_debug.cpp)
-set(tv_unity_group_215 Terrain_editing
-    terrain/editing/src/coordinate_calc_resection.cpp
-    terrain/editing/src/point_edit_insert.cpp
-    terrain/editing/src/point_identify_bank_polygon.cpp
-    terrain/editing/src/point_identify_bank_polygon_hook.cpp
-    terrain/editing/src/poly_to_dtm_bulge_debug_command.cpp
-    terrain/editing/src/poly_to_dtm_convert.cpp
-    terrain/editing/src/poly_to_dtm_convert_cad.cpp
-    terrain/editing/src/poly_to_dtm_convert_report.cpp)
-set(tv_unity_group_216 Terrain_editing
-    terrain/editing/src/edit_point_dlg.cpp
-    terrain/editing/src/point_identify_report.cpp
-    terrain/editing/src/point_report_line.cpp
-    terrain/editing/src/poly_to_dtm_commands.cpp)
-set(tv_unity_group_217 Terrain_editing
-    terrain/editing/src/intersect_interp_dlg.cpp
-    terrain/editing/src/polygon_clip.cpp
-    terrain/editing/src/polygon_clip_messages.cpp
-    terrain/editing/src/polygon_copy.cpp)
-set(tv_unity_group_218 Terrain_editing
-    terrain/editing/src/mark_bank_dlg.cpp
-    terrain/editing/src/poly_to_dtm_crossing.cpp
-    terrain/editing/src/poly_to_dtm_fields.cpp
-    terrain/editing/src/poly_to_dtm_settings.cpp)
-set(tv_unity_group_219 Terrain_editing
-    terrain/editing/src/parallel_detail_dlg.cpp
-    terrain/editing/src/poly_to_dtm_geometry.cpp)
-set(tv_unity_group_220 Terrain_editing
-    terrain/editing/src/point_edit_move.cpp
-    terrain/editing/src/point_identify_banks.cpp
-    terrain/editing/src/polygon_commands.cpp
-    terrain/editing/src/tache_ray_command.cpp
-    terrain/editing/src/tache_ray_redraw.cpp)
-set(tv_unity_group_221 Terrain_editing
-    terrain/editing/src/point_identify_id.cpp
-    terrain/editing/src/poly_to_dtm_crossing_command.cpp
-    terrain/editing/src/poly_to_dtm_hook.cpp)
-set(tv_unity_group_222 Terrain_editing
-    terrain/editing/src/polygon_area.cpp
-    terrain/editing/src/polygon_area_report.cpp)
+set(tv_unity_group_206 Terrain_points
+    terrain/points/src/auto_interp_dlg.cpp)
+set(tv_unity_group_207 Terrain_lines
+    terrain/lines/src/auto_line_command.cpp
+    terrain/lines/src/auto_line_passes.cpp
+    terrain/lines/src/auto_line_passes_display.cpp
+    terrain/lines/src/auto_line_points.cpp
+    terrain/lines/src/break_lines_add.cpp
+    terrain/lines/src/break_lines_convert.cpp
+    terrain/lines/src/break_lines_convert_command.cpp
+    terrain/lines/src/break_lines_kind_display.cpp)
+set(tv_unity_group_208 Terrain_lines
+    terrain/lines/src/auto_line_dlg.cpp
+    terrain/lines/src/break_lines_walk.cpp
+    terrain/lines/src/cad_lines_to_dtm.cpp
+    terrain/lines/src/fence_save.cpp)
+set(tv_unity_group_209 Terrain_points
+    terrain/points/src/auto_suffix_dlg.cpp
+    terrain/points/src/coordinate_calc_dialog.cpp
+    terrain/points/src/name_suffix.cpp
+    terrain/points/src/point_grid_counts.cpp
+    terrain/points/src/point_identify_bank_names.cpp
+    terrain/points/src/point_identify_locate.cpp)
+set(tv_unity_group_210 Terrain_lines
+    terrain/lines/src/break_lines_remove.cpp)
+set(tv_unity_group_211 Terrain_lines
+    terrain/lines/src/break_lines_remove_hook.cpp
+    terrain/lines/src/cad_layer_names.cpp
+    terrain/lines/src/cad_lines_to_dtm_command.cpp
+    terrain/lines/src/cad_lines_to_dtm_dlg.cpp)
+set(tv_unity_group_212 Terrain_points
+    terrain/points/src/coordinate_calc_join.cpp
+    terrain/points/src/locate_pnt_dlg.cpp
+    terrain/points/src/point_edit_delete.cpp
+    terrain/points/src/point_edit_fields.cpp
+    terrain/points/src/point_grid_command.cpp
+    terrain/points/src/point_grid_debug_prompts.cpp)
+set(tv_unity_group_213 Terrain_points
+    terrain/points/src/coordinate_calc_midpoint.cpp
+    terrain/points/src/point_edit_interpolate.cpp
+    terrain/points/src/point_grid_generate.cpp
+    terrain/points/src/point_grid_generate_report.cpp
+    terrain/points/src/point_grid_geometry.cpp
+    terrain/points/src/point_identify_bank_marking.cpp)
+set(tv_unity_group_214 Terrain_points
+    terrain/points/src/coordinate_calc_parallel.cpp
+    terrain/points/src/point_edit_edit.cpp
+    terrain/points/src/point_grid_dlg.cpp
+    terrain/points/src/point_identify_bank_marking_display.cpp
+    terrain/points/src/point_identify_state.cpp
+    terrain/points/src/point_identify_suffix.cpp
+    terrain/points/src/point_proposal_store.cpp)
+set(tv_unity_group_215 Terrain_points
+    terrain/points/src/coordinate_calc_resection.cpp
+    terrain/points/src/point_edit_insert.cpp
+    terrain/points/src/point_identify_bank_polygon.cpp
+    terrain/points/src/point_identify_bank_polygon_hook.cpp)
+set(tv_unity_group_216 Terrain_points
+    terrain/points/src/edit_point_dlg.cpp
+    terrain/points/src/point_identify_report.cpp
+    terrain/points/src/point_report_line.cpp)
+set(tv_unity_group_217 Terrain_points
+    terrain/points/src/intersect_interp_dlg.cpp)
+set(tv_unity_group_218 Terrain_points
+    terrain/points/src/mark_bank_dlg.cpp)
+set(tv_unity_group_219 Terrain_points
+    terrain/points/src/parallel_detail_dlg.cpp)
+set(tv_unity_group_220 Terrain_points
+    terrain/points/src/point_edit_move.cpp
+    terrain/points/src/point_identify_banks.cpp
+    terrain/points/src/tache_ray_command.cpp
+    terrain/points/src/tache_ray_redraw.cpp)
+set(tv_unity_group_221 Terrain_points
+    terrain/points/src/point_identify_id.cpp)
+set(tv_unity_group_222 Terrain_lines
+    terrain/lines/src/polygon_area.cpp
+    terrain/lines/src/polygon_area_report.cpp)
 set(tv_unity_group_223 Terrain_model
     terrain/model/src/damaged_file_message.cpp
     terrain/model/src/database_dlg.cpp
@@ -1651,7 +1611,6 @@ set(tv_unity_group_232 Terrain_strings
     terrain/strings/src/string_range_offsets_command.cpp)
 set(tv_unity_group_233 Terrain_strings
     terrain/strings/src/string_child_dlg.cpp
-    terrain/strings/src/string_cross_wnd.cpp
     terrain/strings/src/string_horizontal_curve.cpp
     terrain/strings/src/string_horizontal_curve_display.cpp
     terrain/strings/src/string_normals.cpp
@@ -1662,14 +1621,11 @@ set(tv_unity_group_234 Terrain_strings
     terrain/strings/src/string_crossfall_command.cpp
     terrain/strings/src/string_delete_dlg.cpp
     terrain/strings/src/string_horizontal_edit_command.cpp
-    terrain/strings/src/string_ls_graph_view.cpp
-    terrain/strings/src/string_ls_settings.cpp
     terrain/strings/src/string_routes_click.cpp
     terrain/strings/src/string_vertex_delete.cpp
     terrain/strings/src/string_vertex_edit.cpp)
 set(tv_unity_group_235 Terrain_strings
     terrain/strings/src/string_define_dlg.cpp
-    terrain/strings/src/string_ls_frame.cpp
     terrain/strings/src/string_vertical_curve.cpp
     terrain/strings/src/string_vertical_curve_tool.cpp
     terrain/strings/src/strings_chain.cpp
@@ -1697,20 +1653,19 @@ set(tv_unity_group_238 Terrain_strings
     terrain/strings/src/string_gradient_dlg.cpp
     terrain/strings/src/strings_to_dtm_command.cpp
     terrain/strings/src/strings_vertices.cpp)
-set(tv_unity_group_239 Terrain_strings
-    terrain/strings/src/string_ls_bars.cpp
-    terrain/strings/src/string_ls_graph_tools.cpp
-    terrain/strings/src/string_ls_ground.cpp
-    terrain/strings/src/string_ls_run.cpp
-    terrain/strings/src/string_ls_status.cpp
-    terrain/strings/src/string_ls_text_view.cpp
-    terrain/strings/src/string_ls_view_ops.cpp)
+set(tv_unity_group_239 Terrain_stringviews
+    terrain/stringviews/src/string_ls_bars.cpp
+    terrain/stringviews/src/string_ls_graph_tools.cpp
+    terrain/stringviews/src/string_ls_ground.cpp
+    terrain/stringviews/src/string_ls_run.cpp
+    terrain/stringviews/src/string_ls_status.cpp
+    terrain/stringviews/src/string_ls_text_view.cpp
+    terrain/stringviews/src/string_ls_view_ops.cpp)
 set(tv_unity_group_240 Terrain_strings
     terrain/strings/src/string_range_choice_dlg.cpp
     terrain/strings/src/string_vertex_edit_command.cpp
     terrain/strings/src/string_vertex_insert_command.cpp
     terrain/strings/src/string_vertex_picks.cpp
-    terrain/strings/src/strings_commands.cpp
     terrain/strings/src/strings_family_update_display.cpp
     terrain/strings/src/strings_frame.cpp
     terrain/strings/src/strings_vertices_display.cpp)
@@ -2097,4 +2052,68 @@ set(tv_unity_group_299 tvxbase
 set(tv_unity_group_300 tvxbase
     platform/xbase/src/data4_truncate.cpp
     platform/xbase/src/record_block.cpp)
-set(tv_unity_group_count 301)
+set(tv_unity_group_301 Terrain_lines
+    terrain/lines/src/auto_line_settings.cpp
+    terrain/lines/src/break_lines_crossings.cpp
+    terrain/lines/src/break_lines_crossings_messages.cpp
+    terrain/lines/src/break_lines_geometry.cpp
+    terrain/lines/src/break_lines_kind.cpp
+    terrain/lines/src/break_lines_remove_all.cpp
+    terrain/lines/src/break_lines_remove_all_messages.cpp)
+set(tv_unity_group_302 Terrain_points
+    terrain/points/src/coordinate_calc_geometry.cpp
+    terrain/points/src/coordinate_calc_new_point.cpp
+    terrain/points/src/name_suffix_field.cpp
+    terrain/points/src/point_edit_plane.cpp)
+set(tv_unity_group_303 Terrain_lines
+    terrain/lines/src/fence_dlg.cpp
+    terrain/lines/src/fence_sections.cpp)
+set(tv_unity_group_304 Terrain_points
+    terrain/points/src/insert_point_dlg.cpp
+    terrain/points/src/point_grid_debug.cpp
+    terrain/points/src/point_proposal_dialog.cpp)
+set(tv_unity_group_305 Terrain_points
+    terrain/points/src/coordinate_calc_hook.cpp
+    terrain/points/src/coordinate_calc_intersection.cpp
+    terrain/points/src/coordinate_calc_polar.cpp
+    terrain/points/src/coordinate_calc_report.cpp)
+set(tv_unity_group_306 Terrain_lines
+    terrain/lines/src/fence_commands.cpp
+    terrain/lines/src/fence_display.cpp)
+set(tv_unity_group_307 Terrain_lines
+    terrain/lines/src/fence_polyfence.cpp
+    terrain/lines/src/fence_polyfence_hook.cpp)
+set(tv_unity_group_308 Terrain_lines
+    terrain/lines/src/poly_to_dtm_bulge_debug.cpp)
+set(tv_unity_group_309 Terrain_lines
+    terrain/lines/src/poly_to_dtm_bulge_debug_command.cpp
+    terrain/lines/src/poly_to_dtm_convert.cpp
+    terrain/lines/src/poly_to_dtm_convert_cad.cpp
+    terrain/lines/src/poly_to_dtm_convert_report.cpp)
+set(tv_unity_group_310 Terrain_lines
+    terrain/lines/src/poly_to_dtm_commands.cpp)
+set(tv_unity_group_311 Terrain_lines
+    terrain/lines/src/polygon_clip.cpp
+    terrain/lines/src/polygon_clip_messages.cpp
+    terrain/lines/src/polygon_copy.cpp)
+set(tv_unity_group_312 Terrain_lines
+    terrain/lines/src/poly_to_dtm_crossing.cpp
+    terrain/lines/src/poly_to_dtm_fields.cpp
+    terrain/lines/src/poly_to_dtm_settings.cpp)
+set(tv_unity_group_313 Terrain_lines
+    terrain/lines/src/poly_to_dtm_geometry.cpp)
+set(tv_unity_group_314 Terrain_lines
+    terrain/lines/src/polygon_commands.cpp)
+set(tv_unity_group_315 Terrain_lines
+    terrain/lines/src/poly_to_dtm_crossing_command.cpp
+    terrain/lines/src/poly_to_dtm_hook.cpp)
+set(tv_unity_group_316 Terrain_stringviews
+    terrain/stringviews/src/string_cross_wnd.cpp)
+set(tv_unity_group_317 Terrain_stringviews
+    terrain/stringviews/src/string_ls_graph_view.cpp
+    terrain/stringviews/src/string_ls_settings.cpp)
+set(tv_unity_group_318 Terrain_stringviews
+    terrain/stringviews/src/string_ls_frame.cpp)
+set(tv_unity_group_319 Terrain_stringviews
+    terrain/stringviews/src/strings_commands.cpp)
+set(tv_unity_group_count 320)

@@ -28,7 +28,8 @@ LAYERS = {
             "commands/exchange", "commands/file", "commands/help", "commands/style", "commands/view",
             "commands", "window"],
     "Database": ["points", "network", "strings", "road", "crossings", "roadwindow", "site"],
-    "Terrain": ["tin", "model", "editing", "analysis", "volumes", "strings", "terraces", "view3d"],
+    "Terrain": ["tin", "model", "points", "lines", "analysis", "volumes", "strings", "stringviews", "terraces",
+                "view3d"],
     "Vazuv": ["shell", "runners", "horizontal", "vertical", "edges", "templates", "sections", "earthworks",
               "pipes"],
 }

@@ -237,7 +237,7 @@ TEST(PolylinePlan, ASegmentMeetsAnArcWhereEzdxfFindsTheMeeting) {
             PolyRefNumber(c.end.x) + "," + PolyRefNumber(c.end.y) + " " + PolyRefNumber(c.bulge);
         SCOPED_TRACE(args);
         std::istringstream lines(CommandOutput(
-            "/usr/bin/python3 " TV_SOURCE_DIR "/terrain/editing/tests/data/arc_crossing_reference.py " + args));
+            "/usr/bin/python3 " TV_SOURCE_DIR "/terrain/lines/tests/data/arc_crossing_reference.py " + args));
         std::string tag;
         PNT_2D_record centre{};
         short kind = 0;

@@ -30,7 +30,7 @@ inline std::string PolyRefNumber(double v) {
 
 inline PolyReference PolylineReference(double spacing, const std::vector<BulgeVertex>& vertices) {
     std::string command = "/usr/bin/python3 " TV_SOURCE_DIR
-                          "/terrain/editing/tests/data/polyline_points_reference.py " +
+                          "/terrain/lines/tests/data/polyline_points_reference.py " +
                           PolyRefNumber(spacing);
     for (const BulgeVertex& v : vertices)
         command += " " + PolyRefNumber(v.x) + "," + PolyRefNumber(v.y) + "," + PolyRefNumber(v.bulge);
