@@ -1452,84 +1452,65 @@ set(tv_unity_group_205 Terrain_analysis
     terrain/analysis/src/slope_categories_display.cpp
     terrain/analysis/src/tin_contour_command.cpp
     terrain/analysis/src/tin_contour_track.cpp)
-set(tv_unity_group_206 Terrain_points
-    terrain/points/src/auto_interp_dlg.cpp)
-set(tv_unity_group_207 Terrain_lines
+set(tv_unity_group_206 Terrain_lines
     terrain/lines/src/auto_line_command.cpp
     terrain/lines/src/auto_line_passes.cpp
     terrain/lines/src/auto_line_passes_display.cpp
     terrain/lines/src/auto_line_points.cpp
+    terrain/lines/src/auto_line_settings.cpp
     terrain/lines/src/break_lines_add.cpp
-    terrain/lines/src/break_lines_convert.cpp
     terrain/lines/src/break_lines_convert_command.cpp
-    terrain/lines/src/break_lines_kind_display.cpp)
-set(tv_unity_group_208 Terrain_lines
+    terrain/lines/src/break_lines_crossings.cpp)
+set(tv_unity_group_207 Terrain_lines
     terrain/lines/src/auto_line_dlg.cpp
+    terrain/lines/src/break_lines_convert.cpp
+    terrain/lines/src/break_lines_crossings_messages.cpp
+    terrain/lines/src/break_lines_geometry.cpp
+    terrain/lines/src/break_lines_remove_all.cpp
+    terrain/lines/src/break_lines_remove_all_messages.cpp
     terrain/lines/src/break_lines_walk.cpp
-    terrain/lines/src/cad_lines_to_dtm.cpp
-    terrain/lines/src/fence_save.cpp)
-set(tv_unity_group_209 Terrain_points
-    terrain/points/src/auto_suffix_dlg.cpp
-    terrain/points/src/coordinate_calc_dialog.cpp
-    terrain/points/src/name_suffix.cpp
-    terrain/points/src/point_grid_counts.cpp
-    terrain/points/src/point_identify_bank_names.cpp
-    terrain/points/src/point_identify_locate.cpp)
-set(tv_unity_group_210 Terrain_lines
-    terrain/lines/src/break_lines_remove.cpp)
-set(tv_unity_group_211 Terrain_lines
+    terrain/lines/src/cad_lines_to_dtm.cpp)
+set(tv_unity_group_208 Terrain_lines
+    terrain/lines/src/break_lines_kind.cpp
+    terrain/lines/src/break_lines_kind_display.cpp
     terrain/lines/src/break_lines_remove_hook.cpp
     terrain/lines/src/cad_layer_names.cpp
     terrain/lines/src/cad_lines_to_dtm_command.cpp
-    terrain/lines/src/cad_lines_to_dtm_dlg.cpp)
-set(tv_unity_group_212 Terrain_points
-    terrain/points/src/coordinate_calc_join.cpp
-    terrain/points/src/locate_pnt_dlg.cpp
-    terrain/points/src/point_edit_delete.cpp
-    terrain/points/src/point_edit_fields.cpp
-    terrain/points/src/point_grid_command.cpp
-    terrain/points/src/point_grid_debug_prompts.cpp)
-set(tv_unity_group_213 Terrain_points
-    terrain/points/src/coordinate_calc_midpoint.cpp
-    terrain/points/src/point_edit_interpolate.cpp
-    terrain/points/src/point_grid_generate.cpp
-    terrain/points/src/point_grid_generate_report.cpp
-    terrain/points/src/point_grid_geometry.cpp
-    terrain/points/src/point_identify_bank_marking.cpp)
-set(tv_unity_group_214 Terrain_points
-    terrain/points/src/coordinate_calc_parallel.cpp
-    terrain/points/src/point_edit_edit.cpp
-    terrain/points/src/point_grid_dlg.cpp
-    terrain/points/src/point_identify_bank_marking_display.cpp
-    terrain/points/src/point_identify_state.cpp
-    terrain/points/src/point_identify_suffix.cpp
-    terrain/points/src/point_proposal_store.cpp)
-set(tv_unity_group_215 Terrain_points
-    terrain/points/src/coordinate_calc_resection.cpp
-    terrain/points/src/point_edit_insert.cpp
-    terrain/points/src/point_identify_bank_polygon.cpp
-    terrain/points/src/point_identify_bank_polygon_hook.cpp)
-set(tv_unity_group_216 Terrain_points
-    terrain/points/src/edit_point_dlg.cpp
-    terrain/points/src/point_identify_report.cpp
-    terrain/points/src/point_report_line.cpp)
-set(tv_unity_group_217 Terrain_points
-    terrain/points/src/intersect_interp_dlg.cpp)
-set(tv_unity_group_218 Terrain_points
-    terrain/points/src/mark_bank_dlg.cpp)
-set(tv_unity_group_219 Terrain_points
-    terrain/points/src/parallel_detail_dlg.cpp)
-set(tv_unity_group_220 Terrain_points
-    terrain/points/src/point_edit_move.cpp
-    terrain/points/src/point_identify_banks.cpp
-    terrain/points/src/tache_ray_command.cpp
-    terrain/points/src/tache_ray_redraw.cpp)
-set(tv_unity_group_221 Terrain_points
-    terrain/points/src/point_identify_id.cpp)
-set(tv_unity_group_222 Terrain_lines
+    terrain/lines/src/cad_lines_to_dtm_dlg.cpp
+    terrain/lines/src/fence_commands.cpp
+    terrain/lines/src/fence_polyfence_hook.cpp)
+set(tv_unity_group_209 Terrain_lines
+    terrain/lines/src/break_lines_remove.cpp
+    terrain/lines/src/fence_dlg.cpp
+    terrain/lines/src/poly_to_dtm_convert.cpp)
+set(tv_unity_group_210 Terrain_lines
+    terrain/lines/src/fence_display.cpp
+    terrain/lines/src/fence_save.cpp
+    terrain/lines/src/fence_sections.cpp
+    terrain/lines/src/poly_to_dtm_commands.cpp
+    terrain/lines/src/poly_to_dtm_crossing.cpp
+    terrain/lines/src/poly_to_dtm_settings.cpp)
+set(tv_unity_group_211 Terrain_lines
+    terrain/lines/src/fence_polyfence.cpp
+    terrain/lines/src/poly_to_dtm_bulge_debug.cpp
+    terrain/lines/src/poly_to_dtm_bulge_debug_command.cpp
+    terrain/lines/src/poly_to_dtm_convert_cad.cpp
+    terrain/lines/src/poly_to_dtm_convert_report.cpp
+    terrain/lines/src/poly_to_dtm_hook.cpp
     terrain/lines/src/polygon_area.cpp
-    terrain/lines/src/polygon_area_report.cpp)
-set(tv_unity_group_223 Terrain_model
+    terrain/lines/src/polygon_clip.cpp)
+set(tv_unity_group_212 Terrain_lines
+    terrain/lines/src/poly_clip_dlg.cpp
+    terrain/lines/src/poly_to_dtm_fields.cpp
+    terrain/lines/src/poly_to_dtm_geometry.cpp
+    terrain/lines/src/polygon_clip_messages.cpp)
+set(tv_unity_group_213 Terrain_lines
+    terrain/lines/src/poly_to_dtm_crossing_command.cpp
+    terrain/lines/src/polygon_commands.cpp)
+set(tv_unity_group_214 Terrain_lines
+    terrain/lines/src/poly_to_dtm_dlg.cpp
+    terrain/lines/src/polygon_copy.cpp)
+set(tv_unity_group_215 Terrain_model
     terrain/model/src/damaged_file_message.cpp
     terrain/model/src/database_dlg.cpp
     terrain/model/src/database_stats.cpp
@@ -1538,7 +1519,7 @@ set(tv_unity_group_223 Terrain_model
     terrain/model/src/rebuild_command.cpp
     terrain/model/src/rebuild_constants.cpp
     terrain/model/src/rebuild_header.cpp)
-set(tv_unity_group_224 Terrain_model
+set(tv_unity_group_216 Terrain_model
     terrain/model/src/database_stats_report.cpp
     terrain/model/src/pump_messages.cpp
     terrain/model/src/question_dlg.cpp
@@ -1547,7 +1528,7 @@ set(tv_unity_group_224 Terrain_model
     terrain/model/src/rescale_record.cpp
     terrain/model/src/rescale_strings.cpp
     terrain/model/src/rescale_work_file.cpp)
-set(tv_unity_group_225 Terrain_model
+set(tv_unity_group_217 Terrain_model
     terrain/model/src/dxf_export_dlg.cpp
     terrain/model/src/rebuild_salvage.cpp
     terrain/model/src/rescale_cross_reference.cpp
@@ -1556,7 +1537,7 @@ set(tv_unity_group_225 Terrain_model
     terrain/model/src/terrain_files.cpp
     terrain/model/src/triangulate_edges.cpp
     terrain/model/src/triangulate_points.cpp)
-set(tv_unity_group_226 Terrain_model
+set(tv_unity_group_218 Terrain_model
     terrain/model/src/dxf_layer_dlg.cpp
     terrain/model/src/rescale_restore.cpp
     terrain/model/src/terrain_dxf_export.cpp
@@ -1564,7 +1545,7 @@ set(tv_unity_group_226 Terrain_model
     terrain/model/src/triangulate_progress.cpp
     terrain/model/src/triangulate_run.cpp
     terrain/model/src/view_window.cpp)
-set(tv_unity_group_227 Terrain_model
+set(tv_unity_group_219 Terrain_model
     terrain/model/src/line_zoom.cpp
     terrain/model/src/point_edit_frame.cpp
     terrain/model/src/rescale_command.cpp
@@ -1573,16 +1554,74 @@ set(tv_unity_group_227 Terrain_model
     terrain/model/src/terrain_dxf_export_command.cpp
     terrain/model/src/terrain_family_earthworks.cpp
     terrain/model/src/terrain_family_model.cpp)
-set(tv_unity_group_228 Terrain_model
+set(tv_unity_group_220 Terrain_model
     terrain/model/src/lo_detail_dlg.cpp
     terrain/model/src/terrain_dxf_header.cpp
     terrain/model/src/terrain_family_sections.cpp
     terrain/model/src/terrain_family_settings.cpp)
-set(tv_unity_group_229 Terrain_model
+set(tv_unity_group_221 Terrain_model
     terrain/model/src/terrain_toggles.cpp
     terrain/model/src/triangulate_command.cpp
     terrain/model/src/triangulate_run_display.cpp)
-set(tv_unity_group_230 Terrain_strings
+set(tv_unity_group_222 Terrain_points
+    terrain/points/src/auto_interp_dlg.cpp
+    terrain/points/src/coordinate_calc_dialog.cpp
+    terrain/points/src/coordinate_calc_geometry.cpp
+    terrain/points/src/name_suffix.cpp
+    terrain/points/src/name_suffix_field.cpp
+    terrain/points/src/point_edit_plane.cpp
+    terrain/points/src/point_grid_counts.cpp
+    terrain/points/src/point_identify_bank_names.cpp)
+set(tv_unity_group_223 Terrain_points
+    terrain/points/src/auto_suffix_dlg.cpp
+    terrain/points/src/coordinate_calc_new_point.cpp
+    terrain/points/src/point_grid_debug.cpp
+    terrain/points/src/point_identify_bank_marking.cpp
+    terrain/points/src/point_identify_locate.cpp
+    terrain/points/src/point_identify_state.cpp
+    terrain/points/src/point_identify_suffix.cpp
+    terrain/points/src/point_proposal_dialog.cpp)
+set(tv_unity_group_224 Terrain_points
+    terrain/points/src/coordinate_calc_hook.cpp
+    terrain/points/src/coordinate_calc_intersection.cpp
+    terrain/points/src/coordinate_calc_polar.cpp
+    terrain/points/src/coordinate_calc_report.cpp
+    terrain/points/src/locate_pnt_dlg.cpp
+    terrain/points/src/point_edit_fields.cpp
+    terrain/points/src/point_edit_move.cpp
+    terrain/points/src/point_grid_debug_prompts.cpp)
+set(tv_unity_group_225 Terrain_points
+    terrain/points/src/coordinate_calc_join.cpp
+    terrain/points/src/point_edit_delete.cpp
+    terrain/points/src/point_grid_command.cpp
+    terrain/points/src/point_grid_dlg.cpp
+    terrain/points/src/point_grid_generate.cpp
+    terrain/points/src/point_grid_generate_report.cpp
+    terrain/points/src/point_grid_geometry.cpp
+    terrain/points/src/point_identify_bank_marking_display.cpp)
+set(tv_unity_group_226 Terrain_points
+    terrain/points/src/coordinate_calc_midpoint.cpp
+    terrain/points/src/point_edit_edit.cpp
+    terrain/points/src/point_proposal_store.cpp
+    terrain/points/src/tache_ray_command.cpp
+    terrain/points/src/tache_ray_redraw.cpp)
+set(tv_unity_group_227 Terrain_points
+    terrain/points/src/coordinate_calc_parallel.cpp
+    terrain/points/src/point_edit_insert.cpp
+    terrain/points/src/point_identify_bank_polygon.cpp
+    terrain/points/src/point_identify_bank_polygon_hook.cpp)
+set(tv_unity_group_228 Terrain_points
+    terrain/points/src/coordinate_calc_resection.cpp
+    terrain/points/src/point_edit_interpolate.cpp
+    terrain/points/src/point_identify_banks.cpp)
+set(tv_unity_group_229 Terrain_points
+    terrain/points/src/edit_point_dlg.cpp
+    terrain/points/src/point_identify_report.cpp
+    terrain/points/src/point_report_line.cpp)
+set(tv_unity_group_230 Terrain_points
+    terrain/points/src/insert_point_dlg.cpp
+    terrain/points/src/point_identify_id.cpp)
+set(tv_unity_group_231 Terrain_strings
     terrain/strings/src/bank_directions.cpp
     terrain/strings/src/bend_points_string.cpp
     terrain/strings/src/bend_points_string_hook.cpp
@@ -1591,7 +1630,7 @@ set(tv_unity_group_230 Terrain_strings
     terrain/strings/src/string_chainage_child.cpp
     terrain/strings/src/string_child_create_command.cpp
     terrain/strings/src/string_child_name.cpp)
-set(tv_unity_group_231 Terrain_strings
+set(tv_unity_group_232 Terrain_strings
     terrain/strings/src/conv_str_dtm_dlg.cpp
     terrain/strings/src/fixed_banks.cpp
     terrain/strings/src/settings_runner_string_query.cpp
@@ -1600,7 +1639,7 @@ set(tv_unity_group_231 Terrain_strings
     terrain/strings/src/string_copy.cpp
     terrain/strings/src/string_crossfall.cpp
     terrain/strings/src/string_densify.cpp)
-set(tv_unity_group_232 Terrain_strings
+set(tv_unity_group_233 Terrain_strings
     terrain/strings/src/settings_runner_strings.cpp
     terrain/strings/src/string_copy_dlg.cpp
     terrain/strings/src/string_drag.cpp
@@ -1609,74 +1648,81 @@ set(tv_unity_group_232 Terrain_strings
     terrain/strings/src/string_range.cpp
     terrain/strings/src/string_range_offsets.cpp
     terrain/strings/src/string_range_offsets_command.cpp)
-set(tv_unity_group_233 Terrain_strings
+set(tv_unity_group_234 Terrain_strings
     terrain/strings/src/string_child_dlg.cpp
+    terrain/strings/src/string_crossfall_command.cpp
     terrain/strings/src/string_horizontal_curve.cpp
     terrain/strings/src/string_horizontal_curve_display.cpp
     terrain/strings/src/string_normals.cpp
     terrain/strings/src/string_offsets_side.cpp
     terrain/strings/src/string_polyline_command.cpp
     terrain/strings/src/string_range_select.cpp)
-set(tv_unity_group_234 Terrain_strings
-    terrain/strings/src/string_crossfall_command.cpp
-    terrain/strings/src/string_delete_dlg.cpp
-    terrain/strings/src/string_horizontal_edit_command.cpp
-    terrain/strings/src/string_routes_click.cpp
-    terrain/strings/src/string_vertex_delete.cpp
-    terrain/strings/src/string_vertex_edit.cpp)
 set(tv_unity_group_235 Terrain_strings
     terrain/strings/src/string_define_dlg.cpp
-    terrain/strings/src/string_vertical_curve.cpp
-    terrain/strings/src/string_vertical_curve_tool.cpp
-    terrain/strings/src/strings_chain.cpp
-    terrain/strings/src/strings_edit_state.cpp
-    terrain/strings/src/strings_family_update.cpp)
-set(tv_unity_group_236 Terrain_strings
-    terrain/strings/src/string_drag_hook.cpp
-    terrain/strings/src/string_horizontal_edit.cpp
     terrain/strings/src/string_polyline.cpp
-    terrain/strings/src/string_range_select_picks.cpp
     terrain/strings/src/string_reheight.cpp
+    terrain/strings/src/string_route_store.cpp
+    terrain/strings/src/string_route_vertices_messages.cpp
+    terrain/strings/src/string_vertex_delete.cpp
+    terrain/strings/src/string_vertex_delete_command.cpp
+    terrain/strings/src/string_vertex_edit.cpp)
+set(tv_unity_group_236 Terrain_strings
+    terrain/strings/src/string_delete_dlg.cpp
+    terrain/strings/src/string_horizontal_edit_command.cpp
+    terrain/strings/src/string_range_select_picks.cpp
     terrain/strings/src/string_reheight_command.cpp
     terrain/strings/src/string_route_store_display.cpp
-    terrain/strings/src/string_route_vertices_messages.cpp)
-set(tv_unity_group_237 Terrain_strings
-    terrain/strings/src/string_edit_vertex_dlg.cpp
-    terrain/strings/src/string_route_store.cpp
-    terrain/strings/src/string_vertex_delete_command.cpp
+    terrain/strings/src/string_routes_click.cpp
     terrain/strings/src/string_vertex_insert.cpp
-    terrain/strings/src/string_vertex_utils.cpp
+    terrain/strings/src/string_vertex_picks.cpp)
+set(tv_unity_group_237 Terrain_strings
+    terrain/strings/src/string_drag_hook.cpp
+    terrain/strings/src/string_horizontal_edit.cpp
+    terrain/strings/src/string_routes_elements.cpp
+    terrain/strings/src/string_vertex_edit_command.cpp
+    terrain/strings/src/string_vertical_curve.cpp
     terrain/strings/src/string_vertical_range.cpp
     terrain/strings/src/string_vertical_range_command.cpp
-    terrain/strings/src/string_view.cpp)
+    terrain/strings/src/strings_chain.cpp)
 set(tv_unity_group_238 Terrain_strings
-    terrain/strings/src/string_gradient_dlg.cpp
+    terrain/strings/src/string_edit_vertex_dlg.cpp
+    terrain/strings/src/string_vertex_utils.cpp
+    terrain/strings/src/string_view.cpp
+    terrain/strings/src/strings_edit_state.cpp
+    terrain/strings/src/strings_family_update.cpp
     terrain/strings/src/strings_to_dtm_command.cpp
     terrain/strings/src/strings_vertices.cpp)
-set(tv_unity_group_239 Terrain_stringviews
-    terrain/stringviews/src/string_ls_bars.cpp
-    terrain/stringviews/src/string_ls_graph_tools.cpp
-    terrain/stringviews/src/string_ls_ground.cpp
-    terrain/stringviews/src/string_ls_run.cpp
-    terrain/stringviews/src/string_ls_status.cpp
-    terrain/stringviews/src/string_ls_text_view.cpp
-    terrain/stringviews/src/string_ls_view_ops.cpp)
+set(tv_unity_group_239 Terrain_strings
+    terrain/strings/src/string_gradient_dlg.cpp
+    terrain/strings/src/string_vertical_curve_tool.cpp)
 set(tv_unity_group_240 Terrain_strings
     terrain/strings/src/string_range_choice_dlg.cpp
-    terrain/strings/src/string_vertex_edit_command.cpp
     terrain/strings/src/string_vertex_insert_command.cpp
-    terrain/strings/src/string_vertex_picks.cpp
     terrain/strings/src/strings_family_update_display.cpp
     terrain/strings/src/strings_frame.cpp
     terrain/strings/src/strings_vertices_display.cpp)
 set(tv_unity_group_241 Terrain_strings
     terrain/strings/src/string_route_vertices.cpp
-    terrain/strings/src/string_routes_elements.cpp
     terrain/strings/src/strings_hook.cpp)
 set(tv_unity_group_242 Terrain_strings
     terrain/strings/src/string_routes_elements_hook.cpp
     terrain/strings/src/string_vertex_move.cpp)
-set(tv_unity_group_243 Terrain_terraces
+set(tv_unity_group_243 Terrain_stringviews
+    terrain/stringviews/src/string_cross_wnd.cpp
+    terrain/stringviews/src/strings_commands.cpp)
+set(tv_unity_group_244 Terrain_stringviews
+    terrain/stringviews/src/string_ls_bars.cpp
+    terrain/stringviews/src/string_ls_frame.cpp
+    terrain/stringviews/src/string_ls_graph_tools.cpp
+    terrain/stringviews/src/string_ls_ground.cpp
+    terrain/stringviews/src/string_ls_run.cpp
+    terrain/stringviews/src/string_ls_settings.cpp
+    terrain/stringviews/src/string_ls_status.cpp
+    terrain/stringviews/src/string_ls_text_view.cpp)
+set(tv_unity_group_245 Terrain_stringviews
+    terrain/stringviews/src/string_ls_graph_view.cpp
+    terrain/stringviews/src/string_ls_view_ops.cpp)
+set(tv_unity_group_246 Terrain_terraces
     terrain/terraces/src/bank_adjust_details_dlg.cpp
     terrain/terraces/src/settings_runner_banks.cpp
     terrain/terraces/src/terrace_bank_section.cpp
@@ -1685,29 +1731,29 @@ set(tv_unity_group_243 Terrain_terraces
     terrain/terraces/src/terrace_dialog_runners.cpp
     terrain/terraces/src/terrace_drag.cpp
     terrain/terraces/src/terrace_kept_sections.cpp)
-set(tv_unity_group_244 Terrain_terraces
+set(tv_unity_group_247 Terrain_terraces
     terrain/terraces/src/bank_fixed_slope_dlg.cpp
     terrain/terraces/src/terrace_banks.cpp
     terrain/terraces/src/terrace_perimeter_polygon.cpp)
-set(tv_unity_group_245 Terrain_terraces
+set(tv_unity_group_248 Terrain_terraces
     terrain/terraces/src/bank_surface_details_dlg.cpp
     terrain/terraces/src/terrace_volume.cpp
     terrain/terraces/src/terrace_volume_report.cpp)
-set(tv_unity_group_246 Terrain_terraces
+set(tv_unity_group_249 Terrain_terraces
     terrain/terraces/src/terrace_bank_removal.cpp
     terrain/terraces/src/terrace_marked_points.cpp
     terrain/terraces/src/terrace_merge.cpp
     terrain/terraces/src/terrace_shared.cpp)
-set(tv_unity_group_247 Terrain_terraces
+set(tv_unity_group_250 Terrain_terraces
     terrain/terraces/src/terrace_commands.cpp
     terrain/terraces/src/terrace_display.cpp
     terrain/terraces/src/terrace_drag_hook.cpp
     terrain/terraces/src/terrace_perimeter_command.cpp
     terrain/terraces/src/variable_slope_dlg.cpp)
-set(tv_unity_group_248 Terrain_terraces
+set(tv_unity_group_251 Terrain_terraces
     terrain/terraces/src/terrace_network_copy.cpp
     terrain/terraces/src/terrace_run.cpp)
-set(tv_unity_group_249 Terrain_tin
+set(tv_unity_group_252 Terrain_tin
     terrain/tin/src/tin_edges.cpp
     terrain/tin/src/tin_insert.cpp
     terrain/tin/src/tin_legalize.cpp
@@ -1716,11 +1762,11 @@ set(tv_unity_group_249 Terrain_tin
     terrain/tin/src/tin_location_hints.cpp
     terrain/tin/src/tin_mesh.cpp
     terrain/tin/src/tin_pool.cpp)
-set(tv_unity_group_250 Terrain_tin
+set(tv_unity_group_253 Terrain_tin
     terrain/tin/src/tin_predicates.cpp
     terrain/tin/src/tin_records.cpp
     terrain/tin/src/tin_retriangulate.cpp)
-set(tv_unity_group_251 Terrain_view3d
+set(tv_unity_group_254 Terrain_view3d
     terrain/view3d/src/bitmap_size_dlg.cpp
     terrain/view3d/src/fly_file.cpp
     terrain/view3d/src/gl_error_report.cpp
@@ -1729,7 +1775,7 @@ set(tv_unity_group_251 Terrain_view3d
     terrain/view3d/src/imaging_error_text.cpp
     terrain/view3d/src/lighting_page.cpp
     terrain/view3d/src/material_page.cpp)
-set(tv_unity_group_252 Terrain_view3d
+set(tv_unity_group_255 Terrain_view3d
     terrain/view3d/src/fly_height_dlg.cpp
     terrain/view3d/src/fly_path_frames.cpp
     terrain/view3d/src/fly_path_ground.cpp
@@ -1738,7 +1784,7 @@ set(tv_unity_group_252 Terrain_view3d
     terrain/view3d/src/fly_path_target.cpp
     terrain/view3d/src/fly_path_write.cpp
     terrain/view3d/src/pixel_format_report.cpp)
-set(tv_unity_group_253 Terrain_view3d
+set(tv_unity_group_256 Terrain_view3d
     terrain/view3d/src/fly_path_command.cpp
     terrain/view3d/src/fly_path_pick.cpp
     terrain/view3d/src/output_page.cpp
@@ -1747,7 +1793,7 @@ set(tv_unity_group_253 Terrain_view3d
     terrain/view3d/src/plot3d_joiner.cpp
     terrain/view3d/src/plot3d_lines.cpp
     terrain/view3d/src/plot3d_output.cpp)
-set(tv_unity_group_254 Terrain_view3d
+set(tv_unity_group_257 Terrain_view3d
     terrain/view3d/src/hsv_dlg.cpp
     terrain/view3d/src/settings_runner_view3d.cpp
     terrain/view3d/src/view3d_dlg.cpp
@@ -1756,7 +1802,7 @@ set(tv_unity_group_254 Terrain_view3d
     terrain/view3d/src/view_colour_ramp.cpp
     terrain/view3d/src/view_file.cpp
     terrain/view3d/src/view_navigation.cpp)
-set(tv_unity_group_255 Terrain_view3d
+set(tv_unity_group_258 Terrain_view3d
     terrain/view3d/src/plot3d_decorations.cpp
     terrain/view3d/src/plot3d_grid.cpp
     terrain/view3d/src/plot3d_segment.cpp
@@ -1764,16 +1810,16 @@ set(tv_unity_group_255 Terrain_view3d
     terrain/view3d/src/view3d_keys.cpp
     terrain/view3d/src/view3d_surface_pass.cpp
     terrain/view3d/src/view_texture_size.cpp)
-set(tv_unity_group_256 Terrain_view3d
+set(tv_unity_group_259 Terrain_view3d
     terrain/view3d/src/plot3d_dlg.cpp
     terrain/view3d/src/view3d_surface_messages.cpp
     terrain/view3d/src/view_wnd_mouse.cpp
     terrain/view3d/src/view_wnd_texture.cpp
     terrain/view3d/src/view_wnd_updates.cpp)
-set(tv_unity_group_257 Terrain_view3d
+set(tv_unity_group_260 Terrain_view3d
     terrain/view3d/src/view3d_command.cpp
     terrain/view3d/src/view3d_dlg_table.cpp)
-set(tv_unity_group_258 Terrain_view3d
+set(tv_unity_group_261 Terrain_view3d
     terrain/view3d/src/view_page.cpp
     terrain/view3d/src/view_surface_dlg.cpp
     terrain/view3d/src/view_wnd.cpp
@@ -1781,13 +1827,13 @@ set(tv_unity_group_258 Terrain_view3d
     terrain/view3d/src/view_wnd_draw.cpp
     terrain/view3d/src/view_wnd_gl.cpp
     terrain/view3d/src/view_wnd_scene.cpp)
-set(tv_unity_group_259 Terrain_view3d
+set(tv_unity_group_262 Terrain_view3d
     terrain/view3d/src/view_wnd_avi.cpp
     terrain/view3d/src/view_wnd_overlays.cpp)
-set(tv_unity_group_260 Terrain_view3d
+set(tv_unity_group_263 Terrain_view3d
     terrain/view3d/src/view_wnd_bitmap_file.cpp
     terrain/view3d/src/view_wnd_output.cpp)
-set(tv_unity_group_261 Terrain_volumes
+set(tv_unity_group_264 Terrain_volumes
     terrain/volumes/src/bank_interval_dlg.cpp
     terrain/volumes/src/dam_volume_reservoir.cpp
     terrain/volumes/src/dam_volume_settings.cpp
@@ -1795,7 +1841,7 @@ set(tv_unity_group_261 Terrain_volumes
     terrain/volumes/src/grid_volume_compute.cpp
     terrain/volumes/src/grid_volume_wizard_pictures.cpp
     terrain/volumes/src/polygon_volume_compute.cpp)
-set(tv_unity_group_262 Terrain_volumes
+set(tv_unity_group_265 Terrain_volumes
     terrain/volumes/src/dam_volume_cad.cpp
     terrain/volumes/src/dam_volume_command.cpp
     terrain/volumes/src/dam_volume_lowest.cpp
@@ -1804,7 +1850,7 @@ set(tv_unity_group_262 Terrain_volumes
     terrain/volumes/src/grid_volume_layout.cpp
     terrain/volumes/src/grid_volume_layout_display.cpp
     terrain/volumes/src/grid_volume_perimeter.cpp)
-set(tv_unity_group_263 Terrain_volumes
+set(tv_unity_group_266 Terrain_volumes
     terrain/volumes/src/dam_volume_compute.cpp
     terrain/volumes/src/dam_volume_display.cpp
     terrain/volumes/src/dam_volume_islands.cpp
@@ -1813,7 +1859,7 @@ set(tv_unity_group_263 Terrain_volumes
     terrain/volumes/src/polygon_volume_command.cpp
     terrain/volumes/src/polygon_volume_display.cpp
     terrain/volumes/src/polygon_volume_sections.cpp)
-set(tv_unity_group_264 Terrain_volumes
+set(tv_unity_group_267 Terrain_volumes
     terrain/volumes/src/dam_volume_report.cpp
     terrain/volumes/src/grid_volume_cut_fill.cpp
     terrain/volumes/src/grid_volume_file.cpp
@@ -1822,15 +1868,15 @@ set(tv_unity_group_264 Terrain_volumes
     terrain/volumes/src/grid_volume_row_area.cpp
     terrain/volumes/src/grid_volume_row_ends.cpp
     terrain/volumes/src/grid_volume_row_ends_messages.cpp)
-set(tv_unity_group_265 Terrain_volumes
+set(tv_unity_group_268 Terrain_volumes
     terrain/volumes/src/dam_volumes_dlg.cpp
     terrain/volumes/src/grid_volume_wizard.cpp)
-set(tv_unity_group_266 Terrain_volumes
+set(tv_unity_group_269 Terrain_volumes
     terrain/volumes/src/grid_volume_rows.cpp
     terrain/volumes/src/polygon_volume_report.cpp
     terrain/volumes/src/polygon_volume_rows.cpp
     terrain/volumes/src/surface_areas_command.cpp)
-set(tv_unity_group_267 Vazuv
+set(tv_unity_group_270 Vazuv
     roads/horizontal/alignment_commands.cpp
     roads/horizontal/alignment_compute.cpp
     roads/horizontal/alignment_loading.cpp
@@ -1839,7 +1885,7 @@ set(tv_unity_group_267 Vazuv
     roads/horizontal/coordinate_around.cpp
     roads/horizontal/coordinate_headings.cpp
     roads/horizontal/cross_section_extract.cpp)
-set(tv_unity_group_268 Vazuv
+set(tv_unity_group_271 Vazuv
     roads/horizontal/alignment_dialog.cpp
     roads/horizontal/alignment_dialog_runners.cpp
     roads/horizontal/coordinate_details_dlg.cpp
@@ -1848,7 +1894,7 @@ set(tv_unity_group_268 Vazuv
     roads/horizontal/curve_fit.cpp
     roads/horizontal/curve_label.cpp
     roads/horizontal/curve_listing.cpp)
-set(tv_unity_group_269 Vazuv
+set(tv_unity_group_272 Vazuv
     roads/horizontal/alignment_fit_curve.cpp
     roads/horizontal/alignment_plot.cpp
     roads/horizontal/alignment_strokes.cpp
@@ -1857,7 +1903,7 @@ set(tv_unity_group_269 Vazuv
     roads/horizontal/dependent_design.cpp
     roads/horizontal/element_validation.cpp
     roads/horizontal/fit_curve_command.cpp)
-set(tv_unity_group_270 Vazuv
+set(tv_unity_group_273 Vazuv
     roads/horizontal/alignment_listing.cpp
     roads/horizontal/coordinate_alignment.cpp
     roads/horizontal/criteria_update.cpp
@@ -1866,7 +1912,7 @@ set(tv_unity_group_270 Vazuv
     roads/horizontal/hor_dialog_values.cpp
     roads/horizontal/index_start_shift.cpp
     roads/horizontal/listing_file.cpp)
-set(tv_unity_group_271 Vazuv
+set(tv_unity_group_274 Vazuv
     roads/horizontal/coordinate_commands.cpp
     roads/horizontal/design_rows.cpp
     roads/horizontal/listing_text.cpp
@@ -1875,7 +1921,7 @@ set(tv_unity_group_271 Vazuv
     roads/horizontal/road_elements.cpp
     roads/horizontal/road_rehab_command.cpp
     roads/horizontal/track_command.cpp)
-set(tv_unity_group_272 Vazuv
+set(tv_unity_group_275 Vazuv
     roads/horizontal/edit_pi_from_drawing.cpp
     roads/horizontal/graphical_commands.cpp
     roads/horizontal/graphical_move_hook.cpp
@@ -1884,7 +1930,7 @@ set(tv_unity_group_272 Vazuv
     roads/horizontal/graphical_snap.cpp
     roads/horizontal/pi_editing.cpp
     roads/horizontal/road_from_dtm_points_hook.cpp)
-set(tv_unity_group_273 Vazuv
+set(tv_unity_group_276 Vazuv
     roads/horizontal/elements_from_pis.cpp
     roads/horizontal/hor_curve_fit_dlg.cpp
     roads/horizontal/hor_storage.cpp
@@ -1893,7 +1939,7 @@ set(tv_unity_group_273 Vazuv
     roads/horizontal/walk_drivers.cpp
     roads/horizontal/walk_elements.cpp
     roads/horizontal/walk_output.cpp)
-set(tv_unity_group_274 Vazuv
+set(tv_unity_group_277 Vazuv
     roads/horizontal/hor_alignment.cpp
     roads/horizontal/plan_strokes.cpp
     roads/horizontal/road_from_dtm_lines_hook.cpp
@@ -1902,7 +1948,7 @@ set(tv_unity_group_274 Vazuv
     roads/horizontal/transition_length.cpp
     roads/horizontal/walk_pi_curves.cpp
     roads/horizontal/walk_placing.cpp)
-set(tv_unity_group_275 Vazuv
+set(tv_unity_group_278 Vazuv
     roads/horizontal/hor_edit_details_dlg.cpp
     roads/horizontal/road_from_dtm_fit.cpp
     roads/horizontal/road_from_dtm_segments.cpp
@@ -1911,7 +1957,7 @@ set(tv_unity_group_275 Vazuv
     roads/runners/user_lines.cpp
     roads/runners/vertical_runners.cpp
     roads/shell/chainage_equation_rows.cpp)
-set(tv_unity_group_276 Vazuv
+set(tv_unity_group_279 Vazuv
     roads/horizontal/hor_insert_details_dlg.cpp
     roads/horizontal/spiral_points.cpp
     roads/runners/earthworks_runners.cpp
@@ -1920,11 +1966,11 @@ set(tv_unity_group_276 Vazuv
     roads/runners/index_runners.cpp
     roads/runners/long_short_runner.cpp
     roads/runners/pipe_runners.cpp)
-set(tv_unity_group_277 Vazuv
+set(tv_unity_group_280 Vazuv
     roads/horizontal/hor_sheets.cpp
     roads/horizontal/road_from_dtm_dlg.cpp
     roads/horizontal/track_key_points.cpp)
-set(tv_unity_group_278 Vazuv
+set(tv_unity_group_281 Vazuv
     roads/horizontal/hor_survey_dlg.cpp
     roads/horizontal/track_pieces.cpp
     roads/runners/road_select_runner.cpp
@@ -1932,21 +1978,21 @@ set(tv_unity_group_278 Vazuv
     roads/runners/setting_out_runners.cpp
     roads/shell/criteria_source.cpp
     roads/shell/design_section.cpp)
-set(tv_unity_group_279 Vazuv
+set(tv_unity_group_282 Vazuv
     roads/horizontal/hor_validate_dlg.cpp
     roads/shell/ang_subtract.cpp)
-set(tv_unity_group_280 Vazuv
+set(tv_unity_group_283 Vazuv
     roads/horizontal/road_from_dtm.cpp
     roads/runners/runner_steps.cpp
     roads/shell/road_app.cpp)
-set(tv_unity_group_281 Vazuv
+set(tv_unity_group_284 Vazuv
     roads/horizontal/road_from_dtm_preview.cpp
     roads/shell/road_list.cpp)
-set(tv_unity_group_282 Vazuv
+set(tv_unity_group_285 Vazuv
     roads/horizontal/survey_exchange.cpp
     roads/horizontal/walk_listing.cpp
     roads/sections/skew_section_insert.cpp)
-set(tv_unity_group_283 Vazuv
+set(tv_unity_group_286 Vazuv
     roads/shell/long_short_dlg.cpp
     roads/shell/module_resets.cpp
     roads/shell/name_suffix.cpp
@@ -1955,21 +2001,21 @@ set(tv_unity_group_283 Vazuv
     roads/shell/road_list_files.cpp
     roads/shell/road_name_edit_layers.cpp
     roads/shell/road_save.cpp)
-set(tv_unity_group_284 Vazuv
+set(tv_unity_group_287 Vazuv
     roads/shell/road_name_edit_dlg.cpp
     roads/shell/road_settings.cpp
     roads/shell/setting_list.cpp
     roads/shell/sight_settings.cpp
     roads/shell/super_rate.cpp
     roads/shell/walk_settings.cpp)
-set(tv_unity_group_285 tvdde
+set(tv_unity_group_288 tvdde
     platform/dde/src/dde_client.cpp
     platform/dde/src/dde_socket.cpp
     platform/dde/src/dde_wire.cpp)
-set(tv_unity_group_286 tvdde
+set(tv_unity_group_289 tvdde
     platform/dde/src/dde_server.cpp
     platform/dde/src/named_mutex.cpp)
-set(tv_unity_group_287 tvdwg
+set(tv_unity_group_290 tvdwg
     platform/dwg/src/dwg_reader.cpp
     platform/dwg/src/dxf_group.cpp
     platform/dwg/src/dxf_reader.cpp
@@ -1978,20 +2024,20 @@ set(tv_unity_group_287 tvdwg
     platform/dwg/src/od_db_database.cpp
     platform/dwg/src/od_db_entity.cpp
     platform/dwg/src/od_db_tables.cpp)
-set(tv_unity_group_288 tvdwg
+set(tv_unity_group_291 tvdwg
     platform/dwg/src/dxf_group_writer.cpp
     platform/dwg/src/dxf_tokenizer.cpp
     platform/dwg/src/od_progress_meter.cpp)
-set(tv_unity_group_289 tvdwg
+set(tv_unity_group_292 tvdwg
     platform/dwg/src/od_code_page.cpp
     platform/dwg/src/od_db_curves.cpp
     platform/dwg/src/od_proxy_graphics.cpp)
-set(tv_unity_group_290 tvgl
+set(tv_unity_group_293 tvgl
     platform/gl/src/config_format.cpp
     platform/gl/src/format_match.cpp
     platform/gl/src/gl_system.cpp
     platform/gl/src/glx_probe.cpp)
-set(tv_unity_group_291 tvimaging
+set(tv_unity_group_294 tvimaging
     platform/imaging/src/child_decode.cpp
     platform/imaging/src/gdal_dataset.cpp
     platform/imaging/src/georeference.cpp
@@ -2000,13 +2046,13 @@ set(tv_unity_group_291 tvimaging
     platform/imaging/src/kit_save.cpp
     platform/imaging/src/pcx_encode.cpp
     platform/imaging/src/pcx_file.cpp)
-set(tv_unity_group_292 tvimaging
+set(tv_unity_group_295 tvimaging
     platform/imaging/src/gdal_encode.cpp
     platform/imaging/src/tga_encode.cpp)
-set(tv_unity_group_293 tvimaging
+set(tv_unity_group_296 tvimaging
     platform/imaging/src/kit_bitmap.cpp
     platform/imaging/src/kit_paint.cpp)
-set(tv_unity_group_294 tvproj
+set(tv_unity_group_297 tvproj
     platform/proj/src/datum_ellipsoid.cpp
     platform/proj/src/lo_constants_setup.cpp
     platform/proj/src/lo_conversion.cpp
@@ -2015,12 +2061,12 @@ set(tv_unity_group_294 tvproj
     platform/proj/src/projection.cpp
     platform/proj/src/tm_transform.cpp
     platform/proj/src/vlk_transform.cpp)
-set(tv_unity_group_295 tvvideo
+set(tv_unity_group_298 tvvideo
     platform/video/src/avi_file.cpp
     platform/video/src/avi_save_options.cpp
     platform/video/src/avi_streams.cpp
     platform/video/src/avi_writer.cpp)
-set(tv_unity_group_296 tvwin
+set(tv_unity_group_299 tvwin
     platform/win/src/background_sync.cpp
     platform/win/src/environment.cpp
     platform/win/src/fixed_text.cpp
@@ -2028,7 +2074,7 @@ set(tv_unity_group_296 tvwin
     platform/win/src/ini_store.cpp
     platform/win/src/profile.cpp
     platform/win/src/registry.cpp)
-set(tv_unity_group_297 tvxbase
+set(tv_unity_group_300 tvxbase
     platform/xbase/src/appended_records.cpp
     platform/xbase/src/code4.cpp
     platform/xbase/src/data4_lock.cpp
@@ -2037,83 +2083,19 @@ set(tv_unity_group_297 tvxbase
     platform/xbase/src/dbf_layout.cpp
     platform/xbase/src/field4.cpp
     platform/xbase/src/field4_assign.cpp)
-set(tv_unity_group_298 tvxbase
+set(tv_unity_group_301 tvxbase
     platform/xbase/src/data4_open.cpp
     platform/xbase/src/index_file.cpp
     platform/xbase/src/kept_tags.cpp
     platform/xbase/src/record_scan.cpp
     platform/xbase/src/tag4.cpp)
-set(tv_unity_group_299 tvxbase
+set(tv_unity_group_302 tvxbase
     platform/xbase/src/data4_rewrite.cpp
     platform/xbase/src/expression.cpp
     platform/xbase/src/index4.cpp
     platform/xbase/src/number_text.cpp
     platform/xbase/src/tag_keys.cpp)
-set(tv_unity_group_300 tvxbase
+set(tv_unity_group_303 tvxbase
     platform/xbase/src/data4_truncate.cpp
     platform/xbase/src/record_block.cpp)
-set(tv_unity_group_301 Terrain_lines
-    terrain/lines/src/auto_line_settings.cpp
-    terrain/lines/src/break_lines_crossings.cpp
-    terrain/lines/src/break_lines_crossings_messages.cpp
-    terrain/lines/src/break_lines_geometry.cpp
-    terrain/lines/src/break_lines_kind.cpp
-    terrain/lines/src/break_lines_remove_all.cpp
-    terrain/lines/src/break_lines_remove_all_messages.cpp)
-set(tv_unity_group_302 Terrain_points
-    terrain/points/src/coordinate_calc_geometry.cpp
-    terrain/points/src/coordinate_calc_new_point.cpp
-    terrain/points/src/name_suffix_field.cpp
-    terrain/points/src/point_edit_plane.cpp)
-set(tv_unity_group_303 Terrain_lines
-    terrain/lines/src/fence_dlg.cpp
-    terrain/lines/src/fence_sections.cpp)
-set(tv_unity_group_304 Terrain_points
-    terrain/points/src/insert_point_dlg.cpp
-    terrain/points/src/point_grid_debug.cpp
-    terrain/points/src/point_proposal_dialog.cpp)
-set(tv_unity_group_305 Terrain_points
-    terrain/points/src/coordinate_calc_hook.cpp
-    terrain/points/src/coordinate_calc_intersection.cpp
-    terrain/points/src/coordinate_calc_polar.cpp
-    terrain/points/src/coordinate_calc_report.cpp)
-set(tv_unity_group_306 Terrain_lines
-    terrain/lines/src/fence_commands.cpp
-    terrain/lines/src/fence_display.cpp)
-set(tv_unity_group_307 Terrain_lines
-    terrain/lines/src/fence_polyfence.cpp
-    terrain/lines/src/fence_polyfence_hook.cpp)
-set(tv_unity_group_308 Terrain_lines
-    terrain/lines/src/poly_to_dtm_bulge_debug.cpp)
-set(tv_unity_group_309 Terrain_lines
-    terrain/lines/src/poly_to_dtm_bulge_debug_command.cpp
-    terrain/lines/src/poly_to_dtm_convert.cpp
-    terrain/lines/src/poly_to_dtm_convert_cad.cpp
-    terrain/lines/src/poly_to_dtm_convert_report.cpp)
-set(tv_unity_group_310 Terrain_lines
-    terrain/lines/src/poly_to_dtm_commands.cpp)
-set(tv_unity_group_311 Terrain_lines
-    terrain/lines/src/polygon_clip.cpp
-    terrain/lines/src/polygon_clip_messages.cpp
-    terrain/lines/src/polygon_copy.cpp)
-set(tv_unity_group_312 Terrain_lines
-    terrain/lines/src/poly_to_dtm_crossing.cpp
-    terrain/lines/src/poly_to_dtm_fields.cpp
-    terrain/lines/src/poly_to_dtm_settings.cpp)
-set(tv_unity_group_313 Terrain_lines
-    terrain/lines/src/poly_to_dtm_geometry.cpp)
-set(tv_unity_group_314 Terrain_lines
-    terrain/lines/src/polygon_commands.cpp)
-set(tv_unity_group_315 Terrain_lines
-    terrain/lines/src/poly_to_dtm_crossing_command.cpp
-    terrain/lines/src/poly_to_dtm_hook.cpp)
-set(tv_unity_group_316 Terrain_stringviews
-    terrain/stringviews/src/string_cross_wnd.cpp)
-set(tv_unity_group_317 Terrain_stringviews
-    terrain/stringviews/src/string_ls_graph_view.cpp
-    terrain/stringviews/src/string_ls_settings.cpp)
-set(tv_unity_group_318 Terrain_stringviews
-    terrain/stringviews/src/string_ls_frame.cpp)
-set(tv_unity_group_319 Terrain_stringviews
-    terrain/stringviews/src/strings_commands.cpp)
-set(tv_unity_group_count 320)
+set(tv_unity_group_count 304)
