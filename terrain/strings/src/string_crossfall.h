@@ -12,9 +12,6 @@ class CVertexEle;
 class UI_LIST;
 struct StringRange;
 
-// 1 when the top edge was given by two different vertices of one string.
-int stringsPickTopEdge(PNT_3D_record& t1, PNT_3D_record& t2);
-
 // Sets the vertex's height from the edge t1-t2 (extended beyond its ends) at
 // the grade in per cent; with follow the height change follows the new
 // height. An edge of no plan length leaves the vertex as it is.

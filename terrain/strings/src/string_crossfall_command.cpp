@@ -72,9 +72,8 @@ int PickEdgeIn(const char* name, const char* path, int k1, UI_LIST& vertices, PN
     return 1;
 }
 
-}  // namespace
-
-int stringsPickTopEdge(PNT_3D_record& t1, PNT_3D_record& t2) {
+// 1 when the top edge was given by two different vertices of one string.
+int PickTopEdge(PNT_3D_record& t1, PNT_3D_record& t2) {
     char name[kStringNameSize + 1] = "";
     char path[PATH_MAX] = "";
     int k1 = 0;
@@ -88,6 +87,8 @@ int stringsPickTopEdge(PNT_3D_record& t1, PNT_3D_record& t2) {
     return given;
 }
 
+}  // namespace
+
 void stringsCrossfallVertex(CVertexEle& vertex, const PNT_3D_record& t1, const PNT_3D_record& t2,
                             double grade, bool follow) {
     PNT_2D_record foot{};
@@ -97,7 +98,7 @@ void stringsCrossfallVertex(CVertexEle& vertex, const PNT_3D_record& t1, const P
 
 int stringsCrossfallRange() {
     PNT_3D_record t1{}, t2{};
-    if (stringsPickTopEdge(t1, t2) == 0)
+    if (PickTopEdge(t1, t2) == 0)
         return 0;
     StringRange range;
     if (stringsSelectRange(kRangeCrossfall, range, 1, kFirstRangePrompt, kSecondRangePrompt) == 0)
