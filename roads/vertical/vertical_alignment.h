@@ -1,0 +1,208 @@
+#pragma once
+// The current road's vertical alignment: the VPIs of each carriageway
+// (0 single or left, 1 right), the spreadsheet they are edited in and the
+// design-file sections they are stored in. At most one lives, held in
+// verticalState().current and registered as the Database library's current
+// class, which deletes it when another road function takes over.
+
+#include <memory>
+#include <string>
+
+#include "core/ui_list.h"
+#include "database/strings/xsection.h"
+#include "shell/sight_settings.h"
+
+class CSpreadFrame;
+class INI_LIST;
+
+// One VPI with its curve as the curve computation leaves it.
+struct VerticalPoint {
+    double bvcChainage;
+    double evcChainage;
+    double bvcLevel;
+    double evcLevel;
+    // Percent, on to the next VPI; 0 for the last.
+    double grade;
+    // The curve's high or low point; 0 when it has none.
+    double turnChainage;
+    double turnLevel;
+    double chainage;
+    double level;
+    // The third column as entered: a parabola's length (or a circle's
+    // radius when curves are circular), an unsymmetrical curve as -L.f
+    // (f the share before the VPI), 0 for no curve.
+    double curveValue;
+};
+
+// A spreadsheet or design-file row: chainage, level and the third column
+// (the curve value of a VPI, the grade of an element row).
+struct VerticalRow {
+    double chainage = 0.0;
+    double level = 0.0;
+    double value = 0.0;
+};
+
+struct VerticalPosition {
+    double chainage = 0.0;
+    double level = 0.0;
+};
+
+class CVerticalAlignment;
+
+// What the vertical commands, the road-window hook and the dialogs share.
+struct VerticalEditState {
+    CVerticalAlignment* current = nullptr;
+    // 0 edit, 1 delete, 2 insert, 8 move, 27 and 28 the measure's points,
+    // 99 idle; 3, 4, 5, 6 and 12 the review, curve fit, K value, level
+    // generation and short review running.
+    int mode = 99;
+    int activeSide = 0;
+    // The picked VPI's row from 1; -99 after an insert.
+    int selectedRow = 0;
+    VerticalRow currentPoint;
+    double currentK = 0.0;
+    double backGrade = 0.0;
+    double frontGrade = 0.0;
+    // VPIs of the carriageway gathered last.
+    int pointCount = 0;
+    int moving = 0;
+    // Changed since levels were last generated.
+    int changed = 0;
+    int followMe = 0;
+    // The object is being made or taken down: the hooks ignore events.
+    int creating = 0;
+    int closing = 0;
+    int escape = 0;
+    int groundLinesOn = 0;
+    // New VPIs stay within the horizontal elements.
+    double firstElementChainage = 0.0;
+    double lastElementChainage = 0.0;
+    VerticalPosition cursor;
+    VerticalPosition measureStart;
+    VerticalPosition measureEnd;
+    // The spreadsheet holds the current alignment.
+    int sheetValid = 0;
+};
+
+VerticalEditState& verticalState();
+
+class CVerticalAlignment {
+public:
+    // load 1 also loads the alignment into its spreadsheet. Made through
+    // Create: a points array that cannot be had ends construction after its
+    // message, and Create gives null.
+    static CVerticalAlignment* Create(int load);
+    explicit CVerticalAlignment(int load);
+    ~CVerticalAlignment();
+    CVerticalAlignment(const CVerticalAlignment&) = delete;
+    CVerticalAlignment& operator=(const CVerticalAlignment&) = delete;
+
+    // The spreadsheet of the entry mode in force, filled from the design
+    // file; 1 on success, 0 (and no spreadsheet) otherwise.
+    int Load();
+
+    // The side's VPIs, computed, into Points(side): from the spreadsheet's
+    // rows first..last (last -1: all) when it holds the alignment, else from
+    // the design file; the drag row (not -1) takes the drag position. The
+    // VPI count.
+    int Gather(int side, int overlapMessages, int firstRow = 1, int lastRow = -1, int dragRow = -1,
+               double dragChainage = 0.0, double dragLevel = 0.0);
+    // The section's rows into Points(side), up to Capacity(); their count.
+    int ReadSection(const char* section, int side);
+
+    // One side's spreadsheet into the design file; saves it.
+    void SaveAlignment(const char* section, int side);
+    void SaveElements(const char* gradesSection, const char* alignmentSection, int side);
+    // The save question for an edited spreadsheet, both sides saved on
+    // yes; offerLevels may then offer level generation.
+    void PromptSave(int offerLevels);
+    // The offer to move the horizontal alignment's ends out to the side's
+    // first and last VPI.
+    void UpdateHorizontalEnds(bool sideHasRows, int side);
+
+    // Spreadsheet row r (from 1) of the side: false past the data, which
+    // end at the first row with all three cells empty.
+    bool GetRow(int r, int side, VerticalRow& row);
+    void PutRow(const VerticalRow& row, int r, int side);
+    // The rows a side's data holds.
+    int DataRows(int side);
+
+    // The spreadsheets: opened for the entry mode (1, or 0 when no window
+    // can be made), a side filled from a design-file section, the default
+    // ends of a new alignment.
+    int OpenAlignmentSheet();
+    int OpenGradesSheet();
+    void LoadSheet(const char* section, int side);
+    void SetDefaultEnds();
+    // A side whose section held more rows than Capacity() is not saved (its
+    // rows beyond the sheet would be lost) until the limit is raised: the
+    // section's row count, 0 when it fitted.
+    int OverfullRows(int side) const { return m_overfull[side & 1]; }
+    void SetOverfullRows(int side, int rows) { m_overfull[side & 1] = rows; }
+
+    // The curves of Points(side)'s first count VPIs from their chainage,
+    // level and curve value; overlaps told when asked.
+    void ComputeCurves(int side, int count, int overlapMessages);
+    // Points(side) from the side's element rows; their count, 0 when there
+    // are fewer than two rows.
+    int ComputeFromElements(int side);
+    // Element row r (from 1) completed from its neighbours: a missing grade
+    // or level computed; a level completed also goes into the spreadsheet.
+    VerticalRow CompleteElementRow(int r, int side);
+
+    // The design level of the side at the chainage over its first count
+    // computed VPIs: tangent, parabola or circle.
+    double LevelAt(int side, int count, double chainage) const;
+    double TangentLevel(int side, int i, double chainage) const;
+    // x from the BVC of curve i.
+    double ParabolaLevel(int side, int i, double x) const;
+    double CircleLevel(int side, int i, double chainage) const;
+
+    // Levels into layer 128 of every section of the range; 1 when
+    // generated, 0 when nothing was.
+    int GenerateLevels(int askRange);
+    // The section's layer 128 as the side's level at it (a dual road's
+    // left at -1, right at +1); false when it cannot be stored.
+    bool StoreLevel(int side, int dual, double level, double chainage);
+
+    // Curve k's length from K, and the symmetrical parabola's through a
+    // point: false with the message when no length can be had.
+    bool CurveLengthFromK(int side, int k, double kValue, double& length, std::string& message);
+    bool CurveLengthThrough(int side, int k, double chainage, double level, double& length, double& kValue,
+                            std::string& message);
+
+    // "Single/LHS" or "RHS".
+    static const char* SideName(int side);
+
+    VerticalPoint* Points(int side) { return m_points[side & 1].get(); }
+    const VerticalPoint* Points(int side) const { return m_points[side & 1].get(); }
+    int Capacity() const { return m_capacity; }
+    CSpreadFrame* Sheet() const { return m_sheet; }
+    void ForgetSheet() { m_sheet = nullptr; }
+    INI_LIST* DesignFile() const { return m_designFile; }
+    bool Circular() const { return m_circular != 0; }
+    UI_LIST& HorizontalElements() { return m_horElements; }
+    UI_LIST& GroundPoints() { return m_groundPoints; }
+    XSECTION& WorkSection() { return m_section; }
+    const SightDistSettings& SightSettings() const { return m_sight; }
+
+    // The spreadsheet's close and edit hooks.
+    static void SheetCloseHook();
+    static void SheetEditHook();
+    // The current class: deletes the current alignment.
+    static void ReleaseCurrent();
+
+private:
+    void ReadHorizontalElements();
+
+    std::unique_ptr<VerticalPoint[]> m_points[2];
+    int m_capacity = 0;
+    int m_overfull[2] = {0, 0};
+    int m_circular = 0;
+    XSECTION m_section{};
+    UI_LIST m_horElements;
+    UI_LIST m_groundPoints;
+    INI_LIST* m_designFile = nullptr;
+    CSpreadFrame* m_sheet = nullptr;
+    SightDistSettings m_sight;
+};
