@@ -12,6 +12,7 @@
 #include "runners/runner_steps.h"
 #include "runners/user_lines.h"
 #include "shell/module_values.h"
+#include "shell/range_details_dlg.h"
 #include "shell/setting_list.h"
 
 int DisplayVerCurveDetailsDlg() {
@@ -23,8 +24,9 @@ int VerCurveDetailsEnded(INT_PTR endCode) {
 }
 
 int DisplayRangeDetailsDlg() {
-    roadModules().vertical.range = LoadRoadRange(100.0, true);
-    return ClearPromptUnlessAccepted(DialogToCome());
+    ChainageRange& range = roadModules().vertical.range;
+    range = LoadRoadRange(100.0, true);
+    return ClearPromptUnlessAccepted(RunRoadDialog<CRangeDetailsDlg>(&range.start, &range.stop));
 }
 
 int DisplayKFitDetailsDlg() {

@@ -10,8 +10,10 @@ class UI_LIST;
 int DisplayVerCurveDetailsDlg();
 // The same once the dialog has ended with endCode.
 int VerCurveDetailsEnded(INT_PTR endCode);
-// The road's chainage range, the project's range of its current road when
-// the design file has none; Cancel clears the prompt line.
+// The road's chainage range (the project's range of its current road when
+// the design file has none) edited in "Chainage Range Details": 1 on OK,
+// the range left in the vertical values and not stored; Cancel clears the
+// prompt line.
 int DisplayRangeDetailsDlg();
 // [VertCurve] KCurve: the curve to fit and its K value.
 int DisplayKFitDetailsDlg();
