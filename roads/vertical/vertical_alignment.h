@@ -7,11 +7,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui_list.h"
 #include "database/strings/xsection.h"
 #include "shell/sight_settings.h"
 
+class COutputWnd;
 class CSpreadFrame;
 class INI_LIST;
 
@@ -124,6 +126,9 @@ public:
     // end at the first row with all three cells empty.
     bool GetRow(int r, int side, VerticalRow& row);
     void PutRow(const VerticalRow& row, int r, int side);
+    // A side may be saved: the spreadsheet and the design file are there
+    // and its section fitted the sheet (else told why not).
+    bool MaySaveSide(int side);
     // The rows a side's data holds.
     int DataRows(int side);
 
@@ -157,6 +162,8 @@ public:
     // x from the BVC of curve i.
     double ParabolaLevel(int side, int i, double x) const;
     double CircleLevel(int side, int i, double chainage) const;
+    // Curve i's level at the chainage, by the curve's kind.
+    double CurveLevel(int side, int i, double chainage) const;
 
     // Levels into layer 128 of every section of the range; 1 when
     // generated, 0 when nothing was.
@@ -166,10 +173,11 @@ public:
     bool StoreLevel(int side, int dual, double level, double chainage);
 
     // Curve k's length from K, and the symmetrical parabola's through a
-    // point: false with the message when no length can be had.
-    bool CurveLengthFromK(int side, int k, double kValue, double& length, std::string& message);
-    bool CurveLengthThrough(int side, int k, double chainage, double level, double& length, double& kValue,
-                            std::string& message);
+    // point (the K it gives too), listed in the report window; false after
+    // the message when curve k is not one (1 to VPIs - 2) or no length can
+    // be had.
+    bool CurveLengthFromK(int side, int k, double kValue, double& length);
+    bool CurveLengthThrough(int side, int k, double chainage, double level, double& length, double& kValue);
 
     // "Single/LHS" or "RHS".
     static const char* SideName(int side);
@@ -180,7 +188,16 @@ public:
     CSpreadFrame* Sheet() const { return m_sheet; }
     void ForgetSheet() { m_sheet = nullptr; }
     INI_LIST* DesignFile() const { return m_designFile; }
+    // [DesignCriteria] VertCurveCircular: the third column is a radius.
     bool Circular() const { return m_circular != 0; }
+    // [Vazuv] Vertical 1: elements (chainage, level, grade) are entered.
+    bool ElementEntry() const { return m_elementEntry != 0; }
+    // The side's sheet rows first..last (last -1: all) up to the first
+    // empty one.
+    std::vector<VerticalRow> SheetRows(int side, int first, int last);
+    // A section's rows up to limit; -1 (after its message, no rows) when
+    // one cannot be read.
+    int ReadRows(const char* section, int limit, std::vector<VerticalRow>& rows);
     UI_LIST& HorizontalElements() { return m_horElements; }
     UI_LIST& GroundPoints() { return m_groundPoints; }
     XSECTION& WorkSection() { return m_section; }
@@ -194,11 +211,35 @@ public:
 
 private:
     void ReadHorizontalElements();
+    // The side's element rows, completed: the sheet's when open, else the
+    // design file's.
+    std::vector<VerticalRow> ElementRows(int side);
+    // Element entry's curves are parabolas whatever the criteria say.
+    bool Circles() const { return m_circular != 0 && m_elementEntry == 0; }
+    // The side's level at a section's chainage (the VPIs' chainages taken
+    // through the road's chainage equations); segment, from 1, the curve
+    // the walk is at, moves on with it.
+    double SectionLevel(int side, int count, double sectionChainage, int& segment) const;
+    // The side's chain covers the section within the walk's range.
+    bool Reaches(int side, int count, double chainage) const;
+    // One side's sections from the range's start; false when the run is to
+    // end (no section to start at, Escape, a level not stored).
+    bool WalkSide(int side, int count, bool dual, COutputWnd* report);
+    // The side gathered; false after "Invalid curve number" when curve k is
+    // none of its curves.
+    bool ValidCurve(int side, int k, int& count);
+    // Curve i's high or low point, where its grades have opposite signs.
+    void SetTurningPoint(int side, int i, double back, double front);
 
     std::unique_ptr<VerticalPoint[]> m_points[2];
     int m_capacity = 0;
     int m_overfull[2] = {0, 0};
     int m_circular = 0;
+    int m_elementEntry = 0;
+    // The level generation's range and the VPIs of each side it walks.
+    double m_walkStart = 0.0;
+    double m_walkEnd = 0.0;
+    int m_walkCount[2] = {0, 0};
     XSECTION m_section{};
     UI_LIST m_horElements;
     UI_LIST m_groundPoints;
