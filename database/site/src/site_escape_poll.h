@@ -10,6 +10,12 @@
 // many short chains pump no more than one long one.
 inline int g_sitePollsBeforePump = 0;
 
+// Whether the next poll runs the waiting messages: a pass that gathers what
+// it draws draws it before them.
+inline bool SitePollPumpsNext() {
+    return g_sitePollsBeforePump <= 0;
+}
+
 // cancelled as dbfCheckEscape leaves it (sticky), and returned.
 int dbfPollEscape(int& cancelled);
 

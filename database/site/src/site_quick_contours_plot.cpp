@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <span>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "database/points/database_app.h"
@@ -35,6 +36,44 @@ void DrawPiece(CCadWindow& cad, const SiteContourPen& pen, const char* layer, do
     cad.gsDisplayLine(fromY, fromX, toY, toX, pen.pen & 0xFF, static_cast<short>(pen.lineType), 0, layer);
 }
 
+// The repaint's pieces of one pen and layer, drawn together: the window
+// draws a run of segments through its renderer at once, where a piece at a
+// time paid for a primitive's header, pen and mapping at every piece. A run
+// is drawn, in the pieces' order, before another pen's piece and before
+// messages may run, so the picture comes out as a piece at a time drew it.
+class tPieceRun {
+public:
+    explicit tPieceRun(CCadWindow& cad) : m_cad(cad) {}
+    void Add(const SiteContourPen& pen, const char* layer, const tSiteKeptQuickContours::Piece& piece) {
+        const long penNumber = pen.pen & 0xFF;
+        const auto lineType = static_cast<short>(pen.lineType);
+        if (!m_ends.empty() && (penNumber != m_pen || lineType != m_lineType || layer != m_layer))
+            Draw();
+        m_pen = penNumber;
+        m_lineType = lineType;
+        m_layer = layer;
+        m_ends.insert(m_ends.end(), {piece.fromY, piece.fromX, piece.toY, piece.toX});
+        if (m_ends.size() >= 4 * kMostSegments)
+            Draw();
+    }
+    void Draw() {
+        if (m_ends.empty())
+            return;
+        m_cad.gsDisplaySegments(static_cast<short>(m_ends.size() / 4), m_ends.data(), m_pen, m_lineType, 0,
+                                m_layer);
+        m_ends.clear();
+    }
+
+private:
+    // A run's count is a short.
+    static constexpr std::size_t kMostSegments = 8192;
+    CCadWindow& m_cad;
+    std::vector<double> m_ends;  // y, x of each piece's two ends
+    long m_pen = 0;
+    short m_lineType = 0;
+    const char* m_layer = nullptr;
+};
+
 // The repaints' pieces, kept for as long as the library runs: the points'
 // count of changes and the levels tell when they are stale.
 tSiteKeptQuickContours& KeptContours() {
@@ -45,18 +84,15 @@ tSiteKeptQuickContours& KeptContours() {
 // The point's sides in pen, Escape polled after each; messages run at the
 // points' polls. A side without levels draws nothing, so that its poll gives
 // what the one before it gave: only a first such side is polled for.
-bool DrawSides(int& escape, tSiteEscapePoll& poll, CCadWindow& cad, const tSiteKeptQuickContours& kept,
+bool DrawSides(int& escape, tSiteEscapePoll& poll, tPieceRun& run, const tSiteKeptQuickContours& kept,
                const tSiteKeptQuickContours::Sides& sides, const PiecePen& pen, const char* layer) {
     if (sides.bareFirst && poll.Pressed(escape) != 0)
         return false;
     for (const tSiteKeptQuickContours::Side& side : sides.kept) {
         dbfSetErrorRedrawHook(nullptr);  // as a trace does
         const std::span<const tSiteKeptQuickContours::Piece> pieces = kept.PiecesOf(side);
-        for (std::uint32_t i = 0; i < side.pieces; ++i) {
-            const tSiteKeptQuickContours::Piece& p = pieces[i];
-            DrawPiece(cad, pen.emphasis && kept.Emphasised(side, i) ? pen.emphasised : pen.plain, layer, p.fromY,
-                      p.fromX, p.toY, p.toX);
-        }
+        for (std::uint32_t i = 0; i < side.pieces; ++i)
+            run.Add(pen.emphasis && kept.Emphasised(side, i) ? pen.emphasised : pen.plain, layer, pieces[i]);
         if (poll.Pressed(escape) != 0)
             return false;
     }
@@ -111,9 +147,16 @@ void dbfPlotContours(int& escape) {
     view = RRect{view.maxY + reach, view.minY - reach, view.minX - reach, view.maxX + reach};
     using Point = tSiteKeptQuickContours::Point;
     tSiteEscapePoll poll;
+    tPieceRun run(*cad);
     SiteWalkShowing(
         escape, "Plotting contours (Esc to cancel)",
-        [&](const auto& step) { kept.Walk(view, [&](Point& point) { return step(point.ref, point); }); },
+        [&](const auto& step) {
+            kept.Walk(view, [&](Point& point) {
+                if (SitePollPumpsNext())
+                    run.Draw();
+                return step(point.ref, point);
+            });
+        },
         [&](unsigned, Point& point) {
             // Cut before and kept no side: it draws nothing, and its polls
             // would give what the walk's poll just gave.
@@ -121,11 +164,12 @@ void dbfPlotContours(int& escape) {
                 return;
             // Each own line from its owner; shadows are the other end's.
             if (dbfCheckSurface(point.surface, s.surface) &&
-                !DrawSides(escape, poll, *cad, kept, kept.SidesOf(point), contourPen, layer.text))
+                !DrawSides(escape, poll, run, kept, kept.SidesOf(point), contourPen, layer.text))
                 return;
             if (s.second && dbfCheckSurface(point.surface, s.secondSurface))
-                DrawSides(escape, poll, *cad, kept, kept.SidesOf(point), secondPen, secondLayer.text);
+                DrawSides(escape, poll, run, kept, kept.SidesOf(point), secondPen, secondLayer.text);
         });
+    run.Draw();
     kept.Finish();
 }
 
