@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "core/file_functions.h"
 #include "database/points/layer_names.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
+#include "database/points/site_contour_files.h"
 #include "database/points/site_primitives.h"
 #include "database/points/site_road_entries.h"
 #include "database/points/site_tracking.h"
+#include "database/points/surfaces.h"
 #include "site_frame_fixture.h"
 
 namespace {
@@ -85,6 +88,29 @@ TEST_F(SiteRepaintTest, StoredContoursAreDrawnWhenTheFirstSurfacesFileExists) {
     OpenWithSwitches("0,0,1,0,0,0,0,1,0,0,1,0,0,0,0,0,0,0");
     Paint(1);
     EXPECT_EQ(g_ran, std::vector<std::string>{"6"});
+}
+
+// The surfaces' files are found as a look-up of each path alone finds them:
+// as spelled, in another letter case, and not when a folder takes the name.
+TEST_F(SiteRepaintTest, TheSurfacesContourFilesAreThoseTheirPathsName) {
+    coreSetJobDefault("Terrain", "DisplayContours", "0.0,3,2,2");
+    std::ofstream(m_jobs / "Site.3.cnt") << "x";
+    std::ofstream(m_jobs / "Site.4.cnt") << "x";
+    std::ofstream(m_jobs / "SITE.5.CNT") << "x";
+    std::filesystem::create_directory(m_jobs / "Site.6.cnt");
+    std::ofstream(m_jobs / "site.17.Cnt") << "x";
+    std::ofstream(m_jobs / "Site.18.cnt.bak") << "x";
+    OpenWithSwitches("0,0,1,0,0,0,0,1,0,0,1,0,0,0,0,0,0,0");
+    const tSiteContourFiles files = dbfSiteContourFiles();
+    EXPECT_EQ(files.display, dbfContourFilePath(3));
+    std::vector<std::string> alone;
+    for (int s = 1; s <= kHighestSurface; ++s)
+        if (s != 3 && dbfGetSurfaceStatus(static_cast<unsigned short>(s), 0x03) != 0 &&
+            coreFileExist(dbfContourFilePath(s).c_str()))
+            alone.push_back(dbfContourFilePath(s));
+    EXPECT_EQ(files.others, alone);
+    EXPECT_EQ(files.others,
+              (std::vector<std::string>{dbfContourFilePath(4), dbfContourFilePath(5), dbfContourFilePath(17)}));
 }
 
 TEST_F(SiteRepaintTest, ThePlotWindowIsThePaintedAreaOrderedAndWidened) {
