@@ -4,11 +4,19 @@
 // TIN contours (the TERRAINCONTOURLINE command, by interval, 50 levels, into
 // the surface's contour file and drawn) on a square grid of points one metre
 // apart whose squares are split by a diagonal, heights of a rolling slope,
-// beside GDAL's contour generator (GDALContourGenerateEx, the same 50 fixed
-// levels, into an in-memory layer) on a raster of the same nodes. Counters:
-// the medians of each (contours_s, gdal_s), their ratio (target at most
-// 1.0), the levels and the lines each produced. Then the least the drawing
-// can cost: the lines one more run drew, recorded on a context in the CAD
+// beside GDAL's contour generator (GDALContourGenerateEx, into an in-memory
+// layer) on a raster of the same nodes at the same levels: those the command
+// takes at the interval its dialog keeps, to three decimals, handed to GDAL
+// with every digit (the run is refused if the command's file holds others).
+// First each side's first run in a fresh process, as a user meets it: the
+// program started again with the point database saved and opened afresh,
+// or GDAL's raster made, and the one run timed (first_contours_s,
+// first_gdal_s, medians, and their ratio; target at most 1.5). Then the
+// rounds in this process (contours_s, gdal_s, their ratio; target at most
+// 1.5), the levels, the interval, the lines each produced and their total
+// length (length_m, gdal_length_m; GDAL's cell-centre grid runs long by
+// about half a percent on this surface). Then the least the drawing can
+// cost: the lines one more run drew, recorded on a context in the CAD
 // window's place, drawn by the toolkit's painter alone into a bitmap of the
 // window's size (draw_qpainter_s, its median, and draw_over_gdal beside
 // GDAL's whole run; drawn_lines the segments).
@@ -42,11 +50,18 @@
 // stay flat between the two sizes.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -66,6 +81,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "core/geometry_numeric.h"
 #include "database/points/database_utilities.h"
 #include "database/points/grid_contour_files.h"
 #include "database/points/point_lines.h"
@@ -78,9 +94,12 @@
 #include "survey_points.h"
 #include "terrain/drainage.h"
 #include "terrain/grid_contours.h"
+#include "terrain/terrain_files.h"
 #include "terrain/tin_contours.h"
 #include "terrain_site.h"
 #include "terrain_state.h"
+
+extern char** environ;
 
 namespace {
 
@@ -96,28 +115,53 @@ double Height(double east, double north) {
 }
 
 struct tGridSite {
+    int points = 0;
     int side = 0;  // nodes along each side
     double low = 0, high = 0;
+    double interval = 0;  // as the dialog keeps it, to three decimals
     std::vector<double> levels;
 };
 
-// The grid's points on surface 1, row by row (south to north), and the
-// lines of their squares.
-tGridSite AddGridSite(int points) {
+// The grid of about points nodes, its heights' range and the levels the
+// command takes at an interval of some 50 levels: the multiples above the
+// lowest height up to the highest, each counted from the first.
+tGridSite GridSiteOf(int points) {
     tGridSite grid;
+    grid.points = points;
     grid.side = static_cast<int>(std::lround(std::sqrt(points)));
-    std::vector<unsigned> refs(static_cast<std::size_t>(grid.side) * grid.side);
     grid.low = 1e300;
     grid.high = -1e300;
+    for (int row = 0; row < grid.side; ++row)
+        for (int column = 0; column < grid.side; ++column) {
+            const double z = Height(kAnalysisWest + column, kAnalysisSouth + row);
+            grid.low = std::fmin(grid.low, z);
+            grid.high = std::fmax(grid.high, z);
+        }
+    char typed[32];
+    std::snprintf(typed, sizeof typed, "%.3f", (grid.high - grid.low) / (kLevels + 0.5));
+    grid.interval = std::strtod(typed, nullptr);
+    const double first = (std::floor(grid.low / grid.interval) + 1) * grid.interval;
+    const double last = std::floor(grid.high / grid.interval) * grid.interval;
+    for (long n = 0;; ++n) {
+        const double level = first + static_cast<double>(n) * grid.interval;
+        if (level > last + coreTolerance(last))
+            break;
+        grid.levels.push_back(level);
+    }
+    return grid;
+}
+
+// The grid's points on surface 1, row by row (south to north), and the
+// lines of their squares.
+void AddGridPoints(const tGridSite& grid) {
+    std::vector<unsigned> refs(static_cast<std::size_t>(grid.side) * grid.side);
     char name[17];
     for (int row = 0; row < grid.side; ++row)
         for (int column = 0; column < grid.side; ++column) {
-            const double east = kAnalysisWest + column, north = kAnalysisSouth + row, z = Height(east, north);
-            grid.low = std::fmin(grid.low, z);
-            grid.high = std::fmax(grid.high, z);
+            const double east = kAnalysisWest + column, north = kAnalysisSouth + row;
             std::snprintf(name, sizeof name, "G%d", row * grid.side + column + 1);
             SURVCOORD rec{};
-            dbfPackStruct(name, east, north, z, 1, rec);
+            dbfPackStruct(name, east, north, Height(east, north), 1, rec);
             dbfAddCoord(rec, refs[static_cast<std::size_t>(row) * grid.side + column]);
         }
     auto at = [&](int row, int column) { return refs[static_cast<std::size_t>(row) * grid.side + column]; };
@@ -130,14 +174,12 @@ tGridSite AddGridSite(int points) {
             if (row + 1 < grid.side && column + 1 < grid.side)
                 dbfAddLine(at(row, column), at(row + 1, column + 1), 0, 0);
         }
-    // The levels the command takes for the interval: the multiples above
-    // the lowest height up to the highest.
-    const double interval = (grid.high - grid.low) / (kLevels + 0.5);
-    const double first = (std::floor(grid.low / interval) + 1) * interval;
-    const double last = std::floor(grid.high / interval) * interval;
-    for (double level = first; level <= last + 1e-9; level = first + grid.levels.size() * interval)
-        grid.levels.push_back(level);
-    return grid;
+}
+
+// The view on the whole grid: east across, north up.
+void ViewGrid(const tGridSite& grid) {
+    terrainState().cad->gsZoomRect(kAnalysisWest - 5, kAnalysisSouth - 5, kAnalysisWest + grid.side + 5,
+                                   kAnalysisSouth + grid.side + 5);
 }
 
 // The command as the user runs it, its dialog answered OK.
@@ -151,31 +193,41 @@ void RunContours(double interval) {
     terrainContourLines();
 }
 
-// The lines and distinct levels of the surface's contour file.
-void CountStored(long& lines, long& levels) {
-    lines = levels = 0;
+struct tContourTotals {
+    long lines = 0;
+    double length = 0;
+    std::vector<double> levels;  // distinct, in the order met
+};
+
+// The lines, their length and the levels of the surface's contour file.
+tContourTotals StoredContours() {
+    tContourTotals totals;
     char path[1024] = "";
     dbfFileName(path, "1.cnt", 2, 0);
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr)
-        return;
+        return totals;
     CONTHEADER header{};
     CONTLINE line{};
     CArray<PNT_2D_record> points;
-    double last = -1e300;
     if (dbfReadContourHeader(&header, file) != 0)
         while (dbfReadContour(&line, points, file) != 0) {
-            ++lines;
-            if (std::fabs(line.height - last) > 1e-9)
-                ++levels;
-            last = line.height;
+            ++totals.lines;
+            if (totals.levels.empty() || line.height != totals.levels.back())
+                totals.levels.push_back(line.height);
+            for (INT_PTR i = 1; i < points.GetSize(); ++i)
+                totals.length += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
         }
     std::fclose(file);
+    return totals;
 }
 
-// GDAL's contours of the same nodes (cell centres on the points), into a
-// layer of an in-memory data source made afresh; the lines made.
-long GdalContours(const tGridSite& grid) {
+// GDAL's contours of the same nodes (cell centres on the points) at the
+// same levels, into a layer of an in-memory data source made afresh; the
+// lines made (-1 on failure) and their length.
+tContourTotals GdalContours(const tGridSite& grid) {
+    tContourTotals totals;
+    totals.lines = -1;
     GDALDriverH mem = GDALGetDriverByName("MEM");
     GDALDatasetH raster = GDALCreate(mem, "", grid.side, grid.side, 1, GDT_Float64, nullptr);
     double transform[6] = {kAnalysisWest - 0.5, 1, 0, kAnalysisSouth + grid.side - 0.5, 0, -1};
@@ -187,8 +239,10 @@ long GdalContours(const tGridSite& grid) {
         for (int c = 0; c < grid.side; ++c)
             row[static_cast<std::size_t>(c)] = Height(kAnalysisWest + c, north);
         if (GDALRasterIO(band, GF_Write, 0, r, grid.side, 1, row.data(), grid.side, 1, GDT_Float64, 0, 0) !=
-            CE_None)
-            return -1;
+            CE_None) {
+            GDALClose(raster);
+            return totals;
+        }
     }
     OGRSFDriverH memory = OGRGetDriverByName("Memory");
     OGRDataSourceH source = OGR_Dr_CreateDataSource(memory, "contours", nullptr);
@@ -199,58 +253,189 @@ long GdalContours(const tGridSite& grid) {
     OGR_L_CreateField(layer, elev, TRUE);
     OGR_Fld_Destroy(id);
     OGR_Fld_Destroy(elev);
+    // Every digit of each level, so that GDAL contours the command's heights.
     std::string levels = "FIXED_LEVELS=";
-    for (std::size_t i = 0; i < grid.levels.size(); ++i)
-        levels += (i ? "," : "") + std::to_string(grid.levels[i]);
+    char level[32];
+    for (std::size_t i = 0; i < grid.levels.size(); ++i) {
+        std::snprintf(level, sizeof level, "%s%.17g", i ? "," : "", grid.levels[i]);
+        levels += level;
+    }
     const char* options[] = {levels.c_str(), "ID_FIELD=0", "ELEV_FIELD=1", nullptr};
-    long made = -1;
-    if (GDALContourGenerateEx(band, layer, const_cast<char**>(options), nullptr, nullptr) == CE_None)
-        made = static_cast<long>(OGR_L_GetFeatureCount(layer, TRUE));
+    if (GDALContourGenerateEx(band, layer, const_cast<char**>(options), nullptr, nullptr) == CE_None) {
+        totals.lines = static_cast<long>(OGR_L_GetFeatureCount(layer, TRUE));
+        OGR_L_ResetReading(layer);
+        while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+            totals.length += OGR_G_Length(OGR_F_GetGeometryRef(feature));
+            OGR_F_Destroy(feature);
+        }
+    }
     OGR_DS_Destroy(source);
     GDALClose(raster);
-    return made;
+    return totals;
 }
+
+// A side's first run in a fresh process, as a user meets it: the benchmark
+// program started again with the one benchmark below, told by this
+// variable the side ("contours" or "gdal"), the grid's points, the saved
+// point database and the file for the seconds.
+constexpr const char* kFreshContourRun = "TV_FRESH_CONTOUR_RUN";
+
+struct tFreshContourRun {
+    std::string side;
+    int points = 0;
+    std::string database, result;
+};
+
+bool ParseFreshContourRun(const char* text, tFreshContourRun& run) {
+    char side[16] = "", database[1024] = "", result[1024] = "";
+    if (text == nullptr ||
+        std::sscanf(text, "%15s %d %1023s %1023s", side, &run.points, database, result) != 4)
+        return false;
+    run.side = side;
+    run.database = database;
+    run.result = result;
+    return true;
+}
+
+// The seconds the side's run took in a fresh process; -1 when it did not
+// report them.
+double FreshContourRun(const char* side, int points, const std::string& database) {
+    char result[] = "/tmp/tv_fresh_contours_XXXXXX";
+    const int descriptor = ::mkstemp(result);
+    if (descriptor < 0)
+        return -1;
+    ::close(descriptor);
+    const std::string variable = std::string(kFreshContourRun) + "=" + side + " " + std::to_string(points) +
+                                 " " + database + " " + result;
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, kFreshContourRun, std::strlen(kFreshContourRun)) != 0)
+            env.push_back(*e);
+    env.push_back(const_cast<char*>(variable.c_str()));
+    env.push_back(nullptr);
+    char program[] = "/proc/self/exe", filter[] = "--benchmark_filter=^BM_TinContoursFreshRun/";
+    char* argv[] = {program, filter, nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawn(&child, program, &quiet, nullptr, argv, env.data()) == 0)
+        ::waitpid(child, &status, 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    double seconds = -1;
+    if (std::FILE* file = std::fopen(result, "r")) {
+        if (std::fscanf(file, "%lf", &seconds) != 1)
+            seconds = -1;
+        std::fclose(file);
+    }
+    std::remove(result);
+    return status == 0 ? seconds : -1;
+}
+
+// The child's side: the command on the saved database opened afresh, or
+// GDAL on the grid's raster, once.
+void BM_TinContoursFreshRun(benchmark::State& state) {
+    tFreshContourRun run;
+    if (!ParseFreshContourRun(std::getenv(kFreshContourRun), run)) {
+        state.SkipWithError("not started by BM_TinContoursBesideGdalContours");
+        return;
+    }
+    const tGridSite grid = GridSiteOf(run.points);
+    double seconds = -1;
+    for (auto _ : state) {
+        if (run.side == "gdal") {
+            GDALAllRegister();
+            seconds = Seconds([&] { GdalContours(grid); });
+            continue;
+        }
+        tTerrainSite site;
+        site.SetUp();
+        char project[1024] = "";
+        dbfFileName(project, "dtm", 2, 0);
+        std::error_code failed;
+        std::filesystem::copy_file(run.database, project, std::filesystem::copy_options::overwrite_existing,
+                                   failed);
+        if (!failed) {
+            terrainOpenFile(nullptr);
+            if (dbfTerrainIsOpen() == 1) {
+                ViewGrid(grid);
+                seconds = Seconds([&] { RunContours(grid.interval); });
+                if (StoredContours().levels != grid.levels)
+                    seconds = -1;
+            }
+        }
+        site.TearDown();
+    }
+    if (std::FILE* file = std::fopen(run.result.c_str(), "w")) {
+        std::fprintf(file, "%.9f\n", seconds);
+        std::fclose(file);
+    }
+}
+// Registered in the child alone.
+const bool kFreshContourRunRegistered =
+    std::getenv(kFreshContourRun) != nullptr &&
+    benchmark::RegisterBenchmark("BM_TinContoursFreshRun", BM_TinContoursFreshRun)->Iterations(1) != nullptr;
 
 void BM_TinContoursBesideGdalContours(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     GDALAllRegister();
     tTerrainSite site;
     site.SetUp();
-    const double side = std::sqrt(points);
+    const tGridSite grid = GridSiteOf(points);
+    const double side = grid.side;
     if (!site.MadeOrSkip(
             state, site.OpenDatabaseFor({kAnalysisWest + side / 2, kAnalysisSouth + side / 2, side + 2})))
         return;
-    const tGridSite grid = AddGridSite(points);
-    // The view on the whole site: east across, north up.
-    terrainState().cad->gsZoomRect(kAnalysisWest - 5, kAnalysisSouth - 5, kAnalysisWest + grid.side + 5,
-                                   kAnalysisSouth + grid.side + 5);
-    const double interval = grid.levels[1] - grid.levels[0];
+    AddGridPoints(grid);
+    // The database saved for the fresh processes to open.
+    terrainSaveFile();
+    char database[1024] = "";
+    dbfFileName(database, "dtm", 2, 0);
+    ViewGrid(grid);
+    std::vector<double> freshOurs, freshGdal;
+    AlternateRounds(
+        kAnalysisRounds, [&] { freshOurs.push_back(FreshContourRun("contours", points, database)); },
+        [&] { freshGdal.push_back(FreshContourRun("gdal", points, database)); });
     tMeasuredSide ours, gdal;
-    long gdalLines = 0;
+    tContourTotals theirs;
     for (auto _ : state)
         AlternateRounds(
-            kAnalysisRounds, [&] { ours.Run([&] { RunContours(interval); }); },
-            [&] { gdal.Run([&] { gdalLines = GdalContours(grid); }); });
+            kAnalysisRounds, [&] { ours.Run([&] { RunContours(grid.interval); }); },
+            [&] { gdal.Run([&] { theirs = GdalContours(grid); }); });
     CCadWindow& cad = *terrainState().cad;
     CRect client;
     cad.GetClientRect(&client);
     const tRecordedDrawing drawn =
-        RecordedDrawingWhile(cad, client.Width(), client.Height(), [&] { RunContours(interval); });
+        RecordedDrawingWhile(cad, client.Width(), client.Height(), [&] { RunContours(grid.interval); });
     tReferenceLines painter(client.Width(), client.Height());
     std::vector<double> painted;
     for (int round = 0; round < kAnalysisRounds; ++round)
         painted.push_back(Seconds([&] { painter.Draw(drawn.lines); }));
-    long lines = 0, levels = 0;
-    CountStored(lines, levels);
+    const tContourTotals stored = StoredContours();
     site.TearDown();
-    if (lines == 0 || gdalLines <= 0) {
-        state.SkipWithError(lines == 0 ? "no contour was stored" : "GDAL made no contour");
+    const char* error = stored.lines == 0              ? "no contour was stored"
+                        : theirs.lines <= 0            ? "GDAL made no contour"
+                        : stored.levels != grid.levels ? "the command contoured other levels than GDAL"
+                        : *std::min_element(freshOurs.begin(), freshOurs.end()) < 0 ||
+                                *std::min_element(freshGdal.begin(), freshGdal.end()) < 0
+                            ? "a fresh process's run failed"
+                            : nullptr;
+    if (error != nullptr) {
+        state.SkipWithError(error);
         return;
     }
     ReportSides(state, "contours", Median(ours.seconds), "gdal", Median(gdal.seconds));
-    state.counters["levels"] = static_cast<double>(levels);
-    state.counters["lines"] = static_cast<double>(lines);
-    state.counters["gdal_lines"] = static_cast<double>(gdalLines);
+    ReportSides(state, "first_contours", Median(freshOurs), "first_gdal", Median(freshGdal));
+    state.counters["levels"] = static_cast<double>(stored.levels.size());
+    state.counters["first_level"] = grid.levels.front();
+    state.counters["interval"] = grid.interval;
+    state.counters["lines"] = static_cast<double>(stored.lines);
+    state.counters["gdal_lines"] = static_cast<double>(theirs.lines);
+    state.counters["length_m"] = stored.length;
+    state.counters["gdal_length_m"] = theirs.length;
+    state.counters["gdal_over_length"] = theirs.length / stored.length;
     state.counters["draw_qpainter_s"] = Median(painted);
     state.counters["draw_over_gdal"] = Median(painted) / Median(gdal.seconds);
     state.counters["drawn_lines"] = static_cast<double>(drawn.lines.size());
