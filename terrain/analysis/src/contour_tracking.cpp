@@ -1,5 +1,6 @@
 // The contour work file: one 8-byte stamp record per point of the surface,
-// found by the work number kept in the point's work bytes.
+// found by the work number kept in the point's work bytes (a point of the
+// view's read keeps it in that read).
 
 #include "contour_tracking.h"
 
@@ -159,10 +160,13 @@ unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, 
     const std::uint16_t surface = family.surface;
     // The records are read where they lie in their cache pages, block by
     // block in the walk's order; those whose number changes are written
-    // after the walk.
+    // after the walk. A point kept in view keeps its number there alone:
+    // the run reads it from nowhere else, and writing a number into every
+    // record would cost a first run more than its tracing.
     std::vector<tWorkRefStore> renumbered;
     unsigned counter = 0;
-    const ContourPoints::tNumbering numbering = [&](unsigned ref, const tPointImage& image) -> std::uint32_t {
+    const ContourPoints::tNumbering numbering = [&](unsigned ref, const tPointImage& image,
+                                                    bool kept) -> std::uint32_t {
         if (!dbfCheckSurface(image.Surface(), surface))
             return image.WorkRef();
         const double z = image.Height();
@@ -172,13 +176,12 @@ unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, 
         if (z > maxHeight + coreTolerance(maxHeight))
             maxHeight = z;
         // A record numbered so by the last run is not written again.
-        if (image.WorkRef() != ++counter)
+        if (image.WorkRef() != ++counter && !kept)
             renumbered.push_back({ref, counter});
         return counter;
     };
     if (view != nullptr) {
-        // The view's points are kept in the same pass, numbered as the
-        // records will be.
+        // The view's points are kept in the same pass, numbered.
         family.viewPoints = std::make_shared<ContourView>(*view, surface, &whole, &numbering);
     } else {
         const tPointBlocks blocks = dbfBlocksOf(whole);
@@ -189,7 +192,7 @@ unsigned NumberPoints(double& minHeight, double& maxHeight, const RRect& whole, 
                     double y = 0, x = 0;
                     image.Position(y, x);
                     if (bounds.Contain(y, x))
-                        numbering(ref, image);
+                        numbering(ref, image, false);
                 });
     }
     dbfStoreWorkRefs(renumbered);
@@ -258,7 +261,8 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
     KeptContourRead& kept = keptContourRead();
     unsigned counter = 0;
     if (view != nullptr && kept.Serves(surface, *view, whole, minHeight, maxHeight)) {
-        // Every record still holds the number the kept read gave it.
+        // Every point still holds the number the kept read gave it, in the
+        // read or, out of view, in its record.
         minHeight = kept.low;
         maxHeight = kept.high;
         counter = kept.counter;

@@ -59,7 +59,8 @@ unsigned char terrainNextContourStamp();
 // their heights (heights of zero never lower the minimum). 0 after "Unable to
 // write to temporary file".
 // With view, the points in view are read for the family's surface in the
-// same pass (terrainContourView).
+// same pass (terrainContourView), and keep their numbers in that read alone:
+// their records are not written.
 int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work,
                            const RRect* view = nullptr);
 

@@ -57,9 +57,10 @@ ContourPoints::ContourPoints(const RRect& view, const RRect* whole, const tNumbe
             dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
                 Point p{};
                 image.Position(p.y, p.x);
-                p.work =
-                    counted && wholeBounds.Contain(p.y, p.x) ? (*numbering)(ref, image) : image.WorkRef();
-                if (!viewed || !viewBounds.Contain(p.y, p.x))
+                const bool kept = viewed && viewBounds.Contain(p.y, p.x);
+                p.work = counted && wholeBounds.Contain(p.y, p.x) ? (*numbering)(ref, image, kept)
+                                                                  : image.WorkRef();
+                if (!kept)
                     return;
                 p.z = image.Height();
                 p.surface = image.Surface();

@@ -45,8 +45,9 @@ public:
     };
 
     // The work reference a record of a walk of the whole database has once
-    // it is numbered, told for each record that walk takes, in its order.
-    using tNumbering = std::function<std::uint32_t(unsigned ref, const tPointImage& image)>;
+    // it is numbered, told for each record that walk takes, in its order,
+    // and whether the point is kept here (in view).
+    using tNumbering = std::function<std::uint32_t(unsigned ref, const tPointImage& image, bool kept)>;
     // Reads the points a walk of view takes, in its order; with whole, the
     // same pass over the blocks gives numbering each record a walk of whole
     // takes.
