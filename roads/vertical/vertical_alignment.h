@@ -16,6 +16,7 @@
 class COutputWnd;
 class CSpreadFrame;
 class INI_LIST;
+struct VerticalSheetLayout;
 
 // One VPI with its curve as the curve computation leaves it.
 struct VerticalPoint {
@@ -230,6 +231,9 @@ private:
     bool ValidCurve(int side, int k, int& count);
     // Curve i's high or low point, where its grades have opposite signs.
     void SetTurningPoint(int side, int i, double back, double front);
+    // A new frame titled for the road and laid out, or the open one emptied
+    // for a reload; 0 when none can be made.
+    int OpenSheet(const VerticalSheetLayout& layout);
 
     std::unique_ptr<VerticalPoint[]> m_points[2];
     int m_capacity = 0;
