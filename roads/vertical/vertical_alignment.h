@@ -156,6 +156,9 @@ public:
     // or level computed; a level completed also goes into the spreadsheet.
     VerticalRow CompleteElementRow(int r, int side);
 
+    // Curve i's K (metres per percent of grade change): its length (a
+    // circle's arc) over the change of grade; 0 without a change.
+    double CurveK(int side, int i) const;
     // The design level of the side at the chainage over its first count
     // computed VPIs: tangent, parabola or circle.
     double LevelAt(int side, int count, double chainage) const;
@@ -226,6 +229,8 @@ private:
     // One side's sections from the range's start; false when the run is to
     // end (no section to start at, Escape, a level not stored).
     bool WalkSide(int side, int count, bool dual, COutputWnd* report);
+    // UpdateHorizontalEnds with the road open.
+    void Ends(int side);
     // The side gathered; false after "Invalid curve number" when curve k is
     // none of its curves.
     bool ValidCurve(int side, int k, int& count);

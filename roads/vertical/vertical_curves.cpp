@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/messages.h"
+#include "database/road/alignment_geometry.h"
 #include "database/road/section_file.h"
 #include "shell/ang_subtract.h"
 #include "vertical/vertical_alignment.h"
@@ -181,4 +182,19 @@ double CVerticalAlignment::LevelAt(int side, int count, double chainage) const {
             return CurveLevel(side, i, chainage);
     }
     return p[count - 1].level;
+}
+
+double CVerticalAlignment::CurveK(int side, int i) const {
+    const VerticalPoint* p = Points(side);
+    if (!p || i < 1)
+        return 0.0;
+    const double back = p[i - 1].grade;
+    const double front = p[i].grade;
+    const double change = std::fabs(back - front);
+    if (change <= verticalTolerance(front))
+        return 0.0;
+    const VerticalPoint& v = p[i];
+    const double length = Circles() && v.curveValue >= 0.0 ? dbfCalcCurveLength(back, front, v.curveValue)
+                                                           : v.evcChainage - v.bvcChainage;
+    return length / change;
 }

@@ -42,7 +42,8 @@ SectionRows RowsOf(INI_LIST& file, const char* section) {
     for (int index = header + 1; index <= last; ++index) {
         line = line->Next();
         auto* row = static_cast<INI_LINE*>(line);
-        const char* text = row->Text().c_str();
+        const std::string whole = row->Text();
+        const char* text = whole.c_str();
         while (*text == ' ' || *text == '\t')
             ++text;
         if (*text == '\0')
@@ -126,6 +127,15 @@ void MoveVertex(CVertexEle* vertex, double chainage, double y, double x) {
 void CVerticalAlignment::UpdateHorizontalEnds(bool sideHasRows, int side) {
     if ((side == 1 && !sideHasRows) || !m_designFile)
         return;
+    // Opened first: an opening may bring the design file up to date, which
+    // reads it afresh and lets go of its lines.
+    if (!dbfRoadOpen())
+        return;
+    Ends(side);
+    dbfRoadClose();
+}
+
+void CVerticalAlignment::Ends(int side) {
     INI_LIST& file = *m_designFile;
     const SectionRows vpis = RowsOf(file, side == 1 ? kRightAlignmentSection : kLeftAlignmentSection);
     const SectionRows elements = RowsOf(file, kElements);
@@ -141,8 +151,6 @@ void CVerticalAlignment::UpdateHorizontalEnds(bool sideHasRows, int side) {
         return;
 
     const SectionRows pis = RowsOf(file, kPIs);
-    if (!dbfRoadOpen())
-        return;
     CentreLine string;
     char question[256];
     if (startOut) {
@@ -188,5 +196,4 @@ void CVerticalAlignment::UpdateHorizontalEnds(bool sideHasRows, int side) {
         }
     }
     string.WriteBack();
-    dbfRoadClose();
 }

@@ -1,0 +1,206 @@
+// The curves at the VPIs against the textbook: an unsymmetrical parabola's
+// two halves meeting under the VPI with the middle offset e = L1·L2·A/(2L),
+// measured from the BVC and from the EVC, and a circle tangent to both
+// grades (tangent length R·tan(Δ/2) along each grade line).
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "vertical_fixture.h"
+
+namespace {
+
+struct CurveCase {
+    const char* name;
+    int circular;
+    std::vector<VerticalRow> vpis;
+    // Where the middle VPI's level is checked, besides its ends.
+    std::vector<double> chainages;
+};
+
+// The textbook's view of the middle VPI's curve.
+struct TextbookCurve {
+    double bvc, evc, bvcLevel, evcLevel, k, turn, turnLevel;
+    bool hasTurn;
+    // The level at a chainage anywhere between the first and last VPI.
+    std::function<double(double)> level;
+};
+
+TextbookCurve TextbookParabola(const std::vector<VerticalRow>& v) {
+    const double g1 = (v[1].level - v[0].level) / (v[1].chainage - v[0].chainage);
+    const double g2 = (v[2].level - v[1].level) / (v[2].chainage - v[1].chainage);
+    double length = v[1].value, before = length / 2.0;
+    if (v[1].value < 0.0) {
+        length = std::floor(-v[1].value);
+        before = length * (-v[1].value - length);
+    }
+    const double after = length - before;
+    const double c = v[1].chainage, z = v[1].level;
+    TextbookCurve t;
+    t.bvc = c - before;
+    t.evc = c + after;
+    t.bvcLevel = z - g1 * before;
+    t.evcLevel = z + g2 * after;
+    t.k = length / std::fabs(100.0 * (g1 - g2));
+    const double e = before * after * (g2 - g1) / (2.0 * length);
+    t.level = [=](double x) {
+        if (x <= t.bvc)
+            return v[0].level + g1 * (x - v[0].chainage);
+        if (x >= t.evc)
+            return z + g2 * (x - c);
+        if (x <= c) {
+            const double u = x - t.bvc;
+            return t.bvcLevel + g1 * u + e * (u / before) * (u / before);
+        }
+        const double w = t.evc - x;
+        return t.evcLevel - g2 * w + e * (w / after) * (w / after);
+    };
+    t.hasTurn = g1 * g2 < 0.0;
+    const double first = -g1 * before * before / (2.0 * e);
+    t.turn = first <= before ? t.bvc + first : t.evc - g2 * after * after / (2.0 * e);
+    t.turnLevel = t.level(t.turn);
+    return t;
+}
+
+TextbookCurve TextbookCircle(const std::vector<VerticalRow>& v) {
+    const double g1 = (v[1].level - v[0].level) / (v[1].chainage - v[0].chainage);
+    const double g2 = (v[2].level - v[1].level) / (v[2].chainage - v[1].chainage);
+    const double r = v[1].value;
+    const double a1 = std::atan(g1), a2 = std::atan(g2);
+    const double deflection = std::fabs(a1 - a2);
+    const double tangent = r * std::tan(deflection / 2.0);
+    const double c = v[1].chainage, z = v[1].level;
+    TextbookCurve t;
+    t.bvc = c - tangent * std::cos(a1);
+    t.bvcLevel = z - tangent * std::sin(a1);
+    t.evc = c + tangent * std::cos(a2);
+    t.evcLevel = z + tangent * std::sin(a2);
+    t.k = r * deflection / std::fabs(100.0 * (g1 - g2));
+    const bool crest = g1 > g2;
+    // The centre: on the normal through the BVC, on the inside of the bend.
+    const double side = crest ? -1.0 : 1.0;
+    const double cx = t.bvc - side * r * std::sin(a1);
+    const double cy = t.bvcLevel + side * r * std::cos(a1);
+    t.level = [=](double x) {
+        if (x <= t.bvc)
+            return v[0].level + g1 * (x - v[0].chainage);
+        if (x >= t.evc)
+            return z + g2 * (x - c);
+        const double h = std::sqrt(r * r - (x - cx) * (x - cx));
+        return crest ? cy + h : cy - h;
+    };
+    t.hasTurn = g1 * g2 < 0.0;
+    t.turn = cx;
+    t.turnLevel = crest ? cy + r : cy - r;
+    return t;
+}
+
+std::string VPIRows(const std::vector<VerticalRow>& vpis) {
+    std::string text = "[LeftVertAlignment]\n";
+    char line[96];
+    for (const VerticalRow& row : vpis) {
+        std::snprintf(line, sizeof line, "%.3f,%.3f,%.3f\n", row.chainage, row.level, row.value);
+        text += line;
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST_F(VerticalTest, CurvesAgreeWithTheTextbook) {
+    const std::vector<CurveCase> cases = {
+        // +2 % to -3 % over 100 m: K 20, the high point 40 m into the curve.
+        {"crest", 0, {{0, 100, 0}, {200, 104, 100}, {400, 98, 0}}, {120, 160, 190, 230, 320}},
+        // 100 m, a quarter before the VPI: BVC 475, EVC 575.
+        {"unsymmetrical crest", 0, {{0, 50, 0}, {500, 55, -100.25}, {1000, 45, 0}}, {300, 480, 495, 540, 700}},
+        // -2 % to +2 %: the low point at the VPI.
+        {"sag", 0, {{0, 20, 0}, {300, 14, 120}, {600, 20, 0}}, {100, 250, 290, 330, 500}},
+        // -1.5 % to +2.5 %, 48 m before the VPI and 32 m after it; the low
+        // point falls in the second half.
+        {"unsymmetrical sag", 0, {{100, 30, 0}, {400, 25.5, -80.6}, {700, 33, 0}}, {200, 360, 390, 420, 600}},
+        {"circular crest", 1, {{0, 100, 0}, {300, 106, 4000}, {700, 98, 0}}, {100, 240, 290, 330, 600}},
+        {"circular sag", 1, {{0, 50, 0}, {250, 45, 6000}, {500, 53.75, 0}}, {100, 120, 230, 330, 450}},
+    };
+    for (const CurveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbfKillCurrentClass();
+        CVerticalAlignment* alignment =
+            Made(std::string("[DesignCriteria]\nVertCurveCircular=") + std::to_string(c.circular) + "\n" +
+                 VPIRows(c.vpis));
+        ASSERT_NE(alignment, nullptr);
+        ASSERT_EQ(alignment->Gather(0, 0), 3);
+        const TextbookCurve t = c.circular ? TextbookCircle(c.vpis) : TextbookParabola(c.vpis);
+        const VerticalPoint& v = alignment->Points(0)[1];
+        EXPECT_NEAR(v.bvcChainage, t.bvc, 1e-9);
+        EXPECT_NEAR(v.evcChainage, t.evc, 1e-9);
+        EXPECT_NEAR(v.bvcLevel, t.bvcLevel, 1e-9);
+        EXPECT_NEAR(v.evcLevel, t.evcLevel, 1e-9);
+        EXPECT_NEAR(alignment->CurveK(0, 1), t.k, 1e-9);
+        ASSERT_TRUE(t.hasTurn);
+        EXPECT_NEAR(v.turnChainage, t.turn, 1e-9);
+        EXPECT_NEAR(v.turnLevel, t.turnLevel, 1e-9);
+        for (const double x : c.chainages)
+            EXPECT_NEAR(alignment->LevelAt(0, 3, x), t.level(x), 1e-9) << x;
+        // The ends are the VPIs, the last grade 0.
+        const VerticalPoint& last = alignment->Points(0)[2];
+        EXPECT_EQ(last.bvcChainage, last.chainage);
+        EXPECT_EQ(last.evcLevel, last.level);
+        EXPECT_EQ(last.grade, 0.0);
+    }
+}
+
+TEST_F(VerticalTest, ThePartsNamedCurvesFallWhereTheyShould) {
+    CVerticalAlignment* alignment = Made(DesignText() + VPIRows({{0, 100, 0}, {200, 104, 100}, {400, 98, 0}}));
+    ASSERT_NE(alignment, nullptr);
+    ASSERT_EQ(alignment->Gather(0, 0), 3);
+    EXPECT_NEAR(alignment->CurveK(0, 1), 20.0, 1e-12);
+    EXPECT_NEAR(alignment->Points(0)[1].turnChainage - alignment->Points(0)[1].bvcChainage, 40.0, 1e-9);
+
+    dbfKillCurrentClass();
+    alignment = Made(DesignText() + VPIRows({{0, 50, 0}, {500, 55, -100.25}, {1000, 45, 0}}));
+    ASSERT_EQ(alignment->Gather(0, 0), 3);
+    EXPECT_NEAR(alignment->Points(0)[1].bvcChainage, 475.0, 1e-9);
+    EXPECT_NEAR(alignment->Points(0)[1].evcChainage, 575.0, 1e-9);
+
+    dbfKillCurrentClass();
+    alignment = Made(DesignText() + VPIRows({{0, 20, 0}, {300, 14, 120}, {600, 20, 0}}));
+    ASSERT_EQ(alignment->Gather(0, 0), 3);
+    EXPECT_NEAR(alignment->Points(0)[1].turnChainage, 300.0, 1e-9);
+}
+
+TEST_F(VerticalTest, GradesAndKinksWithoutCurves) {
+    // Two VPIs: one grade and no curve; a VPI of curve value 0 is a sharp
+    // change of grade whose own section takes the tangent level.
+    CVerticalAlignment* alignment = Made(DesignText() + VPIRows({{10, 100, 0}, {110, 95, 0}}));
+    ASSERT_EQ(alignment->Gather(0, 0), 2);
+    EXPECT_NEAR(alignment->Points(0)[0].grade, -5.0, 1e-12);
+    EXPECT_NEAR(alignment->LevelAt(0, 2, 60), 97.5, 1e-12);
+
+    dbfKillCurrentClass();
+    alignment = Made(DesignText() + VPIRows({{0, 100, 0}, {100, 101, 0}, {200, 99, 0}}));
+    ASSERT_EQ(alignment->Gather(0, 0), 3);
+    EXPECT_NEAR(alignment->LevelAt(0, 3, 100), 101.0, 1e-12);
+    EXPECT_NEAR(alignment->LevelAt(0, 3, 150), 100.0, 1e-12);
+    // A kink between opposite grades is its own high point.
+    EXPECT_EQ(alignment->Points(0)[1].turnChainage, 100.0);
+    EXPECT_EQ(alignment->Points(0)[1].turnLevel, 101.0);
+    // No change of grade, no K.
+    EXPECT_EQ(alignment->CurveK(0, 1), 0.0);
+}
+
+TEST_F(VerticalTest, OverlappingCurvesAreToldAndStillComputed) {
+    CVerticalAlignment* alignment =
+        Made(DesignText() + VPIRows({{0, 100, 0}, {100, 102, 120}, {200, 100, 100}, {400, 106, 0}}));
+    ASSERT_NE(alignment, nullptr);
+    uiClearAnswers();
+    ASSERT_EQ(alignment->Gather(0, 1), 4);
+    ASSERT_EQ(MessagesShown("LHS/Single: Curves 1 and 2 overlap by 10.000m"), 1);
+    EXPECT_NEAR(alignment->Points(0)[2].bvcChainage, 150.0, 1e-9);
+    // Curves that only touch pass.
+    dbfKillCurrentClass();
+    alignment = Made(DesignText() + VPIRows({{0, 100, 0}, {100, 102, 100}, {200, 100, 100}, {400, 106, 0}}));
+    uiClearAnswers();
+    ASSERT_EQ(alignment->Gather(0, 1), 4);
+    EXPECT_EQ(MessagesShown("overlap"), 0);
+}

@@ -1,0 +1,248 @@
+// Level generation into layer 128 of a road's sections, and its listing.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/ui/wnd.h"
+#include "cad/base/fake_tick_source.h"
+#include "cad/window/cad_window.h"
+#include "core/ini_list.h"
+#include "shell/process_flags.h"
+#include "vertical_fixture.h"
+
+namespace {
+
+// +2 % to -3 % through a 100 m crest at 100, then -3 % to the end at 200:
+// the curve runs from 50 to 150, its high point at 90.
+const char* const kThreeVPIs =
+    "[Vazuv]\nRange=0,0\n"
+    "[LeftVertAlignment]\n0.000,100.000,0.000\n100.000,102.000,100.000\n200.000,99.000,0.000\n";
+
+// The section file keeps levels as single-precision numbers.
+constexpr double kStored = 2e-5;
+
+double CrestLevel(double x) {
+    if (x <= 50)
+        return 100 + 0.02 * x;
+    if (x >= 150)
+        return 102 - 0.03 * (x - 100);
+    const double u = x - 50;
+    return 101 + 0.02 * u - 0.05 * u * u / 200.0;
+}
+
+std::vector<double> EveryTen(double from, double to) {
+    std::vector<double> chainages;
+    for (double c = from; c <= to + 1e-9; c += 10)
+        chainages.push_back(c);
+    return chainages;
+}
+
+// Escape pressed once the report holds a given number of lines: each poll
+// of the run delivers the one message waiting, which posts the next.
+constexpr UINT kLevelsKey = WM_USER + 41;
+class tEscapeAtLine : public CWnd {
+public:
+    CCadWindow* cad = nullptr;
+    COutputWnd* report = nullptr;
+    int pressAt = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kLevelsKey)
+            return CWnd::WindowProc(message, wParam, lParam);
+        if (report->GetLineCount() >= pressAt) {
+            cad->SetAbortFlag(true);
+            return 0;
+        }
+        PostMessage(kLevelsKey);
+        return 0;
+    }
+};
+
+}  // namespace
+
+class VerticalLevelsTest : public VerticalTest {
+protected:
+    void SetUp() override {
+        VerticalTest::SetUp();
+        // The design sequence shows its dialogs: the run is listed, on the
+        // screen as the print manager is answered.
+        coreSetJobDefault("Vazuv", "AutoEdit", "0,1,0,0,0,0,0,0");
+    }
+    // Each side's listing asks the print manager once.
+    static void ReportsAccepted(int count) {
+        uiClearAnswers();
+        for (int i = 0; i < count; ++i)
+            uiQueueAnswer(IDOK);
+    }
+};
+
+TEST_F(VerticalLevelsTest, EverySectionOfTheRoadGetsItsLevelAndTheListingNamesTheKeyPoints) {
+    MakeSections(EveryTen(0, 200), {{-4, 95}, {0, 96}, {3, 97}});
+    CVerticalAlignment* alignment = Made(kThreeVPIs);
+    ASSERT_NE(alignment, nullptr);
+    ReportsAccepted(1);
+    verticalState().changed = 1;
+    EXPECT_EQ(alignment->GenerateLevels(0), 1);
+    for (const double c : EveryTen(0, 200)) {
+        const auto points = LevelPoints(c);
+        ASSERT_EQ(points.size(), 1u) << c;
+        EXPECT_EQ(points[0].first, 0.0) << c;
+        EXPECT_NEAR(points[0].second, CrestLevel(c), kStored) << c;
+    }
+    EXPECT_EQ(verticalState().changed, 0);
+    EXPECT_FALSE(dbfRoadGetBusyFlag());
+    // Step 4 of the design sequence done.
+    char list[64];
+    coreGetJobDefault("Vazuv", "AutoList", "", list, sizeof list);
+    EXPECT_STREQ(list, "1,1,1,1,0,1,1,1");
+
+    const std::vector<std::string> expected = {
+        "  Single Carriageway",
+        "  ==================",
+        "     Chainage      Elevation",
+        "     ========      =========",
+        "        0.000        100.000       E. V. C.",
+        "       10.000        100.200       ",
+        "       20.000        100.400       ",
+        "       30.000        100.600       ",
+        "       40.000        100.800       ",
+        "       50.000        101.000       B. V. C.",
+        "       60.000        101.175       ",
+        "       70.000        101.300       ",
+        "       80.000        101.375       ",
+        "       90.000        101.400       High/Low point",
+        "      100.000        101.375       ",
+        "      110.000        101.300       ",
+        "      120.000        101.175       ",
+        "      130.000        101.000       ",
+        "      140.000        100.775       ",
+        "      150.000        100.500       E. V. C.",
+        "      160.000        100.200       ",
+        "      170.000         99.900       ",
+        "      180.000         99.600       ",
+        "      190.000         99.300       ",
+        "      200.000         99.000       B. V. C.",
+        "",
+    };
+    EXPECT_EQ(ReportLines(), expected);
+}
+
+TEST_F(VerticalLevelsTest, KeyPointsBetweenSectionsAreListedInOrder) {
+    // Sections every 25 m: the BVC at 50 falls on one, the high point at 90
+    // and the EVC at 150 between others.
+    MakeSections({0, 25, 75, 100, 125, 175, 200});
+    CVerticalAlignment* alignment = Made(kThreeVPIs);
+    ReportsAccepted(1);
+    ASSERT_EQ(alignment->GenerateLevels(0), 1);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_GT(lines.size(), 4u);
+    const std::vector<std::string> body(lines.begin() + 4, lines.end());
+    const std::vector<std::string> expected = {
+        "        0.000        100.000       E. V. C.",
+        "       25.000        100.500       ",
+        "       50.000        101.000       B. V. C.",
+        "       75.000        101.344       ",
+        "       90.000        101.400       High/Low point",
+        "      100.000        101.375       ",
+        "      125.000        101.094       ",
+        "      150.000        100.500       E. V. C.",
+        "      175.000         99.750       ",
+        "      200.000         99.000       B. V. C.",
+        "",
+    };
+    EXPECT_EQ(body, expected);
+}
+
+TEST_F(VerticalLevelsTest, TheRangeLimitsTheRunAndSectionsPastTheLastVPIKeepTheirs) {
+    MakeSections(EveryTen(0, 300), {{0, 500}});
+    CVerticalAlignment* alignment =
+        Made("[Vazuv]\nRange=30,250\n[LeftVertAlignment]\n0,100,0\n100,102,100\n200,99,0\n");
+    ASSERT_EQ(alignment->GenerateLevels(0), 1);
+    for (const double c : EveryTen(0, 300)) {
+        const auto points = LevelPoints(c);
+        ASSERT_EQ(points.size(), 1u) << c;
+        EXPECT_NEAR(points[0].second, c >= 30 && c <= 200 ? CrestLevel(c) : 500.0, kStored) << c;
+    }
+}
+
+TEST_F(VerticalLevelsTest, ADualRoadKeepsOnePointPerSideWhereTheLeftChainEndsEarly) {
+    MakeSections(EveryTen(0, 200));
+    CVerticalAlignment* alignment = Made(
+        "[Vazuv]\nRange=0,0\n[LeftVertAlignment]\n0,100,0\n100,101,0\n"
+        "[RightVertAlignment]\n0,90,0\n200,94,0\n");
+    ASSERT_NE(alignment, nullptr);
+    // Every run writes each section whole again.
+    ReportsAccepted(6);
+    for (int run = 0; run < 3; ++run)
+        ASSERT_EQ(alignment->GenerateLevels(0), 1) << run;
+    for (const double c : EveryTen(0, 200)) {
+        const auto points = LevelPoints(c);
+        const double right = 90 + 0.02 * c;
+        if (c <= 100) {
+            ASSERT_EQ(points.size(), 2u) << c;
+            EXPECT_EQ(points[0].first, -1.0);
+            EXPECT_NEAR(points[0].second, 100 + 0.01 * c, kStored) << c;
+            EXPECT_EQ(points[1].first, 1.0);
+            EXPECT_NEAR(points[1].second, right, kStored) << c;
+        } else {
+            ASSERT_EQ(points.size(), 1u) << c;
+            EXPECT_EQ(points[0].first, 1.0);
+            EXPECT_NEAR(points[0].second, right, kStored) << c;
+        }
+    }
+    EXPECT_EQ(alignment->DesignFile()->GetInt("Carriageways", "Dual", -1), 1);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "  Dual Carriageway");
+    EXPECT_EQ(lines[3], "  L.H.S  Carriageway");
+}
+
+TEST_F(VerticalLevelsTest, EscapeKeepsTheSectionsAlreadyStored) {
+    MakeSections(EveryTen(0, 200), {{0, 500}});
+    CVerticalAlignment* alignment = Made(kThreeVPIs);
+    tEscapeAtLine key;
+    key.cad = m_cad.get();
+    key.report = m_report.get();
+    // The headings' four lines, then five sections.
+    key.pressAt = 9;
+    ReportsAccepted(1);
+    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    key.PostMessage(kLevelsKey);
+    {
+        // A millisecond a reading, so that the run's polls let the waiting
+        // messages run.
+        tFakeTickSource clock(1);
+        EXPECT_EQ(alignment->GenerateLevels(0), 1);
+    }
+    key.DestroyWindow();
+    m_cad->SetAbortFlag(false);
+    EXPECT_EQ(verticalState().escape, 1);
+    int stored = 0;
+    for (const double c : EveryTen(0, 200)) {
+        const auto points = LevelPoints(c);
+        ASSERT_EQ(points.size(), 1u);
+        if (std::fabs(points[0].second - 500.0) > kStored) {
+            EXPECT_NEAR(points[0].second, CrestLevel(c), kStored) << c;
+            EXPECT_EQ(stored, c / 10) << "sections stored out of order";
+            ++stored;
+        }
+    }
+    EXPECT_EQ(stored, 5);
+}
+
+TEST_F(VerticalLevelsTest, NothingIsGeneratedWhileBusyOrWithoutVPIs) {
+    MakeSections(EveryTen(0, 50), {{0, 500}});
+    CVerticalAlignment* alignment = Made(kThreeVPIs);
+    dbfRoadSetBusyFlag(1);
+    uiClearAnswers();
+    EXPECT_EQ(alignment->GenerateLevels(0), 0);
+    EXPECT_EQ(MessagesShown("Busy Saving Vertical Alignment. Please wait for saving to finish."), 1);
+    dbfRoadSetBusyFlag(0);
+    ASSERT_EQ(LevelPoints(10).size(), 1u);
+    EXPECT_NEAR(LevelPoints(10)[0].second, 500.0, kStored);
+
+    dbfKillCurrentClass();
+    alignment = Made("[Vazuv]\nRange=0,0\n[LeftVertAlignment]\n0,100,0\n");
+    EXPECT_EQ(alignment->GenerateLevels(0), 0);
+    EXPECT_FALSE(dbfRoadGetBusyFlag());
+}

@@ -1,0 +1,79 @@
+// The alignment shown for editing: the spreadsheet of the entry mode filled
+// from the design file, the horizontal elements the VPIs must keep within.
+
+#include <cstring>
+
+#include "core/defaults.h"
+#include "core/string_functions.h"
+#include "core/survey_functions.h"
+#include "database/points/database_app.h"
+#include "database/points/site_tracking.h"
+#include "database/roadwindow/road_window_calls.h"
+#include "horizontal/design_rows.h"
+#include "horizontal/road_elements.h"
+#include "shell/design_section.h"
+#include "spread/spread_frame.h"
+#include "vertical/vertical_alignment.h"
+#include "vertical/vertical_rows.h"
+
+namespace {
+
+void ShowActiveSide() {
+    char side[32];
+    std::snprintf(side, sizeof side, "%s", CVerticalAlignment::SideName(verticalState().activeSide));
+    dbfRoadDisplayActiveSide(side);
+}
+
+}  // namespace
+
+void CVerticalAlignment::ReadHorizontalElements() {
+    m_horElements.Destroy();
+    roadReadDesignSection(m_designFile, kElementSection, 16384, [this](int, const char* text) {
+        const HorElementRow row = roadParseElementLine(text);
+        auto* element = new HorElement;
+        element->type = row.type ? row.type : ' ';
+        element->startChainage = row.chainage;
+        element->radius = row.radius;
+        element->y = row.y;
+        element->x = row.x;
+        element->bearing = coreDmsRad(row.bearing);
+        element->number = row.number;
+        m_horElements.Add(static_cast<UI_ELEMENT*>(nullptr), element);
+    });
+    VerticalEditState& state = verticalState();
+    if (auto* first = static_cast<HorElement*>(m_horElements.First())) {
+        state.firstElementChainage = first->startChainage;
+        state.lastElementChainage = static_cast<HorElement*>(m_horElements.Last())->startChainage;
+    }
+}
+
+int CVerticalAlignment::Load() {
+    VerticalEditState& state = verticalState();
+    dbfSetSpreadType('v');
+    if (ElementEntry()) {
+        if (!OpenGradesSheet())
+            return 0;
+        LoadSheet(kLeftGradesSection, 0);
+        LoadSheet(kRightGradesSection, 1);
+        ShowActiveSide();
+        return 1;
+    }
+    ReadHorizontalElements();
+    if (auto* first = static_cast<HorElement*>(m_horElements.First()))
+        dbfStartTrack({first->x, first->y});
+    if (!OpenAlignmentSheet())
+        return 0;
+    LoadSheet(kLeftAlignmentSection, 0);
+    LoadSheet(kRightAlignmentSection, 1);
+
+    char line[256] = "";
+    coreGetJobDefault("VertCurve", "Line1", "", line, sizeof line);
+    if (*coreTrimStr(line) == '\0')
+        coreSetJobDefault("VertCurve", "Line1", "1,5,0.000,1,0.000");
+    state.groundLinesOn = 1;
+
+    if (DataRows(0) == 0)
+        SetDefaultEnds();
+    ShowActiveSide();
+    return 1;
+}
