@@ -67,6 +67,7 @@
 #include "terrace_network_copy.h"
 #include "fly_file.h"
 #include "view_file.h"
+#include "vertical/vertical_rows.h"
 
 namespace {
 
@@ -1238,6 +1239,37 @@ void RoadDesignRowSeeds() {
     Keep("road_design_file", "rows.des", ReadBytes(path));
 }
 
+// The vertical alignment's sides as its writer leaves them: a crest, an
+// unsymmetrical and a circular curve, a VPI at chainage 0 and level 0, a
+// right side ending early; and a side with a damaged row.
+void VerticalDesignSeeds() {
+    const auto lines = [](const std::vector<VerticalRow>& rows) {
+        std::vector<std::string> text;
+        for (const VerticalRow& row : rows)
+            text.push_back(verticalAlignmentLine(row));
+        return text;
+    };
+    for (const int circular : {0, 1}) {
+        const std::string path = tvfuzz::PathOf("vertical.des");
+        fs::remove(path);
+        {
+            INI_LIST design(path.c_str());
+            design.SetInt("DesignCriteria", "VertCurveCircular", circular);
+            design.SetString("Vazuv", "Range", "0,0");
+            roadWriteDesignSection(design, kLeftAlignmentSection,
+                                   lines({{0, 0, 0}, {200, 4, circular ? 4000 : 100}, {500, 1, -100.4}, {800, 9, 0}}));
+            roadWriteDesignSection(design, kRightAlignmentSection, lines({{0, 1, 0}, {300, -2, 120}, {450, 3, 0}}));
+            design.SetInt("Carriageways", "Dual", 1);
+            if (!design.Save())
+                ++failures;
+        }
+        Keep("road_design_file", circular ? "vertical_circular.des" : "vertical_curves.des", ReadBytes(path));
+    }
+    const std::string damaged = "[LeftVertAlignment]\n0.000,100.000,0.000\n100.000,nan,0.000\n"
+                                "[RightVertAlignment]\n0.000,1e12,0.000\n10.000,2.000\n";
+    Keep("road_design_file", "vertical_damaged.des", Bytes(damaged.begin(), damaged.end()));
+}
+
 void RoadSectionSeeds() {
     projSetSettingsSource({&LocalProjectionInt, &DefaultDouble, &DefaultDatum});
     projInitGlobalConstants();
@@ -1770,6 +1802,7 @@ int main(int argc, char** argv) {
     DesignFileSeeds();
     RoadDesignFileSeeds();
     RoadDesignRowSeeds();
+    VerticalDesignSeeds();
     RoadAlignmentSeeds();
     KerbSeeds();
     StormSeeds();

@@ -5,8 +5,9 @@
 // long section's user lines, the trench volumes' manholes) read; the layer
 // names read, written and read back equal; the chainage equations read,
 // judged, written, saved and read back the same; the horizontal alignment's
-// PI and element rows read, written, saved and read back the same; every
-// reading ends.
+// PI and element rows read, written, saved and read back the same; the
+// vertical alignment's sides read within their limit, computed and read
+// back the same; every reading ends.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -14,7 +15,9 @@
 
 #include "core/ini_list.h"
 #include "database/fuzz_site_project.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
+#include "database/road/road_opening.h"
 #include "fuzz_support.h"
 #include "horizontal/design_rows.h"
 #include "platform/ui/modal_answers.h"
@@ -26,6 +29,8 @@
 #include "shell/module_values.h"
 #include "shell/road_data_tests.h"
 #include "shell/road_name_edit_layers.h"
+#include "vertical/vertical_alignment.h"
+#include "vertical/vertical_rows.h"
 
 namespace {
 
@@ -158,6 +163,70 @@ void ReadAlignmentBack() {
         std::abort();
 }
 
+// The vertical alignment's sides: no more rows read than the alignment
+// holds, a row that cannot be read told with the file and section, the
+// levels of an accepted side numbers at every chainage, and its rows written,
+// saved and read again the same.
+void ReadVerticalBack() {
+    dbfResetDesFile();
+    CVerticalAlignment* alignment = CVerticalAlignment::Create(0);
+    if (!alignment)
+        std::abort();
+    INI_LIST& design = *dbfGetDesFile();
+    const char* sections[] = {kLeftAlignmentSection, kRightAlignmentSection};
+    for (int side = 0; side < 2; ++side) {
+        uiClearAnswers();
+        std::vector<VerticalRow> rows;
+        const int read = alignment->ReadRows(sections[side], alignment->Capacity(), rows);
+        if (read > alignment->Capacity() || read != (read < 0 ? -1 : static_cast<int>(rows.size())))
+            std::abort();
+        if (read < 0) {
+            bool told = false;
+            for (const ModalRecord& record : uiModalRecords())
+                told = told || (record.text.find(sections[side]) != std::string::npos &&
+                                record.text.find("Site.1.des") != std::string::npos);
+            if (!told)
+                std::abort();
+            continue;
+        }
+        const int count = alignment->Gather(side, 0);
+        if (count != read)
+            std::abort();
+        if (count >= 2) {
+            const VerticalPoint* p = alignment->Points(side);
+            const double first = p[0].chainage;
+            const double last = p[count - 1].chainage;
+            for (int step = 0; step <= 64; ++step) {
+                const double at = first + (last - first) * step / 64.0;
+                if (std::isnan(alignment->LevelAt(side, count, at)))
+                    std::abort();
+            }
+            for (int i = 0; i < count; ++i)
+                if (std::isnan(p[i].bvcLevel) || std::isnan(p[i].evcLevel) || std::isnan(p[i].turnLevel))
+                    std::abort();
+        }
+        std::vector<std::string> lines;
+        for (const VerticalRow& row : rows)
+            lines.push_back(verticalAlignmentLine(row));
+        roadWriteDesignSection(design, sections[side], lines);
+        if (!design.Save())
+            std::abort();
+        dbfResetDesFile();
+        std::vector<VerticalRow> again;
+        if (alignment->ReadRows(sections[side], alignment->Capacity(), again) != read)
+            std::abort();
+        for (std::size_t i = 0; i < again.size(); ++i)
+            if (verticalAlignmentLine(again[i]) != lines[i])
+                std::abort();
+    }
+    uiClearAnswers();
+    dbfKillCurrentClass();
+    // The road the alignment opened is closed unsaved again.
+    uiQueueAnswer(IDNO);
+    dbfRoadInit(0, 1);
+    uiClearAnswers();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -170,6 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadLayerNamesBack();
     ReadChainageEquationsBack();
     ReadAlignmentBack();
+    ReadVerticalBack();
     dbfResetDesFile();
     return 0;
 }

@@ -50,6 +50,7 @@ TEST_F(VerticalStorageTest, ADamagedRowIsToldWithTheFileSectionAndRowAndNothingI
         {"100", "Row 2"},
         {"100,nan,0", "Row 2"},
         {"100,5,1e999", "Row 2"},
+        {"1e12,5,0", "Row 2"},
         {",5,0", "Row 2"},
     };
     for (const auto& [row, where] : damaged) {

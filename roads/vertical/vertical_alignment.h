@@ -191,7 +191,9 @@ public:
     int Capacity() const { return m_capacity; }
     CSpreadFrame* Sheet() const { return m_sheet; }
     void ForgetSheet() { m_sheet = nullptr; }
-    INI_LIST* DesignFile() const { return m_designFile; }
+    // The road's design file, bound afresh on each access: an opening of the
+    // road may read it again.
+    INI_LIST* DesignFile() const;
     // [DesignCriteria] VertCurveCircular: the third column is a radius.
     bool Circular() const { return m_circular != 0; }
     // [Vazuv] Vertical 1: elements (chainage, level, grade) are entered.

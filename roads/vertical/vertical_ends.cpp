@@ -125,7 +125,7 @@ void MoveVertex(CVertexEle* vertex, double chainage, double y, double x) {
 }  // namespace
 
 void CVerticalAlignment::UpdateHorizontalEnds(bool sideHasRows, int side) {
-    if ((side == 1 && !sideHasRows) || !m_designFile)
+    if ((side == 1 && !sideHasRows) || !DesignFile())
         return;
     // Opened first: an opening may bring the design file up to date, which
     // reads it afresh and lets go of its lines.
@@ -136,7 +136,7 @@ void CVerticalAlignment::UpdateHorizontalEnds(bool sideHasRows, int side) {
 }
 
 void CVerticalAlignment::Ends(int side) {
-    INI_LIST& file = *m_designFile;
+    INI_LIST& file = *DesignFile();
     const SectionRows vpis = RowsOf(file, side == 1 ? kRightAlignmentSection : kLeftAlignmentSection);
     const SectionRows elements = RowsOf(file, kElements);
     if (vpis.lines.empty() || elements.lines.size() < 2)

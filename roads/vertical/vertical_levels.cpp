@@ -188,8 +188,8 @@ int CVerticalAlignment::GenerateLevels(int askRange) {
         end = roadModules().vertical.range.stop;
     } else {
         char range[256] = "";
-        if (m_designFile)
-            m_designFile->GetString("Vazuv", "Range", "", range, sizeof range);
+        if (DesignFile())
+            DesignFile()->GetString("Vazuv", "Range", "", range, sizeof range);
         start = coreGetFieldDouble(range, 0.0, 1, ',');
         end = coreGetFieldDouble(range, 0.0, 2, ',');
     }
@@ -219,9 +219,9 @@ int CVerticalAlignment::GenerateLevels(int askRange) {
         return 0;
     }
     const bool dual = counts[1] >= 2;
-    if (m_designFile) {
-        m_designFile->SetInt("Carriageways", "Dual", dual ? 1 : 0);
-        m_designFile->Save();
+    if (DesignFile()) {
+        DesignFile()->SetInt("Carriageways", "Dual", dual ? 1 : 0);
+        DesignFile()->Save();
     }
 
     m_walkStart = start;

@@ -28,7 +28,7 @@ void ShowActiveSide() {
 
 void CVerticalAlignment::ReadHorizontalElements() {
     m_horElements.Destroy();
-    roadReadDesignSection(m_designFile, kElementSection, 16384, [this](int, const char* text) {
+    roadReadDesignSection(DesignFile(), kElementSection, 16384, [this](int, const char* text) {
         const HorElementRow row = roadParseElementLine(text);
         auto* element = new HorElement;
         element->type = row.type ? row.type : ' ';

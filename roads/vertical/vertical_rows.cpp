@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr double kVerticalFieldLimit = 1e9;
+
 // One field up to the next comma: blanks around a number allowed, nothing
 // else; an empty field is absent.
 bool ParseField(const char*& text, double& value, bool& present) {
@@ -37,7 +39,9 @@ bool ParseField(const char*& text, double& value, bool& present) {
     char* stop = nullptr;
     errno = 0;
     value = std::strtod(field.c_str(), &stop);
-    return *stop == '\0' && std::isfinite(value);
+    // A chainage, level or curve beyond a million kilometres is no road's:
+    // its grades would overflow.
+    return *stop == '\0' && std::isfinite(value) && std::fabs(value) <= kVerticalFieldLimit;
 }
 
 std::string Line(const char* format, const VerticalRow& row) {
@@ -155,7 +159,7 @@ int CVerticalAlignment::ReadRows(const char* section, int limit, std::vector<Ver
     rows.clear();
     int damaged = -1;
     std::string damagedText;
-    roadReadDesignSection(m_designFile, section, limit, [&](int index, const char* text) {
+    roadReadDesignSection(DesignFile(), section, limit, [&](int index, const char* text) {
         VerticalRow row;
         if (damaged >= 0)
             return;
@@ -168,7 +172,7 @@ int CVerticalAlignment::ReadRows(const char* section, int limit, std::vector<Ver
     });
     if (damaged >= 0) {
         // A side read only in part would give levels of another alignment.
-        verticalTellDamagedRow(m_designFile, section, damaged + 1, damagedText.c_str());
+        verticalTellDamagedRow(DesignFile(), section, damaged + 1, damagedText.c_str());
         rows.clear();
         return -1;
     }

@@ -13,7 +13,7 @@ inline constexpr const char* kLeftGradesSection = "LeftVertGrades";
 inline constexpr const char* kRightGradesSection = "RightVertGrades";
 
 // The row's fields, a missing third one 0; false for a row whose chainage
-// or level is missing, or any field that is no finite number.
+// or level is missing, or any field that is no number within 1e9.
 bool verticalParseRow(const char* text, VerticalRow& row);
 std::string verticalAlignmentLine(const VerticalRow& row);
 std::string verticalGradeLine(const VerticalRow& row);

@@ -41,7 +41,7 @@ bool CVerticalAlignment::MaySaveSide(int side) {
         ErrorMessage("Could not Save Vertical Alignment");
         return false;
     }
-    if (!m_designFile) {
+    if (!DesignFile()) {
         char name[1024] = "";
         dbfFileName(name, "des", 32, 0);
         char text[1100];
@@ -71,13 +71,13 @@ void CVerticalAlignment::SaveAlignment(const char* section, int side) {
     lines.reserve(rows.size());
     for (const VerticalRow& row : rows)
         lines.push_back(verticalAlignmentLine(row));
-    roadWriteDesignSection(*m_designFile, section, lines);
-    m_designFile->Save();
+    roadWriteDesignSection(*DesignFile(), section, lines);
+    DesignFile()->Save();
     UpdateHorizontalEnds(side == 1 && !rows.empty(), side);
     if (m_sheet)
         m_sheet->Modified(0);
-    SetDual(*m_designFile, side == 1 && !rows.empty() ? 1 : 0);
-    m_designFile->Save();
+    SetDual(*DesignFile(), side == 1 && !rows.empty() ? 1 : 0);
+    DesignFile()->Save();
 }
 
 void CVerticalAlignment::SaveElements(const char* gradesSection, const char* alignmentSection, int side) {
@@ -97,19 +97,19 @@ void CVerticalAlignment::SaveElements(const char* gradesSection, const char* ali
         saved.chainage = dbfEquationChg(saved.chainage);
         grades.push_back(verticalGradeLine(saved));
     }
-    roadWriteDesignSection(*m_designFile, gradesSection, grades);
+    roadWriteDesignSection(*DesignFile(), gradesSection, grades);
 
     std::vector<std::string> vpis;
     for (VerticalRow vpi : verticalElementVPIs(rows)) {
         vpi.chainage = dbfEquationChg(vpi.chainage);
         vpis.push_back(verticalAlignmentLine(vpi));
     }
-    roadWriteDesignSection(*m_designFile, alignmentSection, vpis);
-    m_designFile->Save();
+    roadWriteDesignSection(*DesignFile(), alignmentSection, vpis);
+    DesignFile()->Save();
     if (m_sheet)
         m_sheet->Modified(0);
-    SetDual(*m_designFile, side == 1 && rows.size() >= 2 ? 1 : 0);
-    m_designFile->Save();
+    SetDual(*DesignFile(), side == 1 && rows.size() >= 2 ? 1 : 0);
+    DesignFile()->Save();
 }
 
 void CVerticalAlignment::PromptSave(int offerLevels) {
