@@ -1257,7 +1257,7 @@ void VerticalDesignSeeds() {
             design.SetInt("DesignCriteria", "VertCurveCircular", circular);
             design.SetString("Vazuv", "Range", "0,0");
             roadWriteDesignSection(design, kLeftAlignmentSection,
-                                   lines({{0, 0, 0}, {200, 4, circular ? 4000 : 100}, {500, 1, -100.4}, {800, 9, 0}}));
+                                   lines({{0, 0, 0}, {200, 4, circular ? 4000.0 : 100.0}, {500, 1, -100.4}, {800, 9, 0}}));
             roadWriteDesignSection(design, kRightAlignmentSection, lines({{0, 1, 0}, {300, -2, 120}, {450, 3, 0}}));
             design.SetInt("Carriageways", "Dual", 1);
             if (!design.Save())
