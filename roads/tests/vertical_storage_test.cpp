@@ -253,3 +253,19 @@ TEST_F(VerticalStorageTest, AStartVPIBeforeTheHorizontalStartOffersToExtendIt) {
     EXPECT_NEAR(first->m_x, 4988.0, 1e-6);
     dbfRoadClose();
 }
+
+TEST_F(VerticalStorageTest, RowsAreWrittenAsPrintfWritesThem) {
+    // Halves, negative zeros, large and small values: the writer's fixed
+    // decimals against the C library's.
+    const std::vector<VerticalRow> rows = {
+        {0.0005, -0.0004, -100.4},  {1234567.8915, -2.0005, 0.12345675}, {-0.0, 999999999.9999, 1e-8},
+        {0.1 + 0.2, 2.675, -0.00000005}, {12.3455, 1.0015, 3.14159265358979},
+    };
+    for (const VerticalRow& row : rows) {
+        char alignment[128], grade[128];
+        std::snprintf(alignment, sizeof alignment, "%.3lf,%.3lf,%.3lf", row.chainage, row.level, row.value);
+        std::snprintf(grade, sizeof grade, "%.3lf,%.3lf,%.7lf", row.chainage, row.level, row.value);
+        EXPECT_EQ(verticalAlignmentLine(row), alignment);
+        EXPECT_EQ(verticalGradeLine(row), grade);
+    }
+}

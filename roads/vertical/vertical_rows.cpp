@@ -4,7 +4,7 @@
 #include "vertical/vertical_rows.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,34 +20,55 @@ namespace {
 
 constexpr double kVerticalFieldLimit = 1e9;
 
-// One field up to the next comma: blanks around a number allowed, nothing
-// else; an empty field is absent.
-bool ParseField(const char*& text, double& value, bool& present) {
-    const char* end = std::strchr(text, ',');
-    const std::size_t length = end ? static_cast<std::size_t>(end - text) : std::strlen(text);
-    std::string field(text, length);
-    text = end ? end + 1 : text + length;
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    field.erase(field.begin(), std::find_if_not(field.begin(), field.end(), blank));
-    while (!field.empty() && blank(field.back()))
-        field.pop_back();
-    present = !field.empty();
-    if (!present) {
-        value = 0.0;
-        return true;
-    }
-    char* stop = nullptr;
-    errno = 0;
-    value = std::strtod(field.c_str(), &stop);
-    // A chainage, level or curve beyond a million kilometres is no road's:
-    // its grades would overflow.
-    return *stop == '\0' && std::isfinite(value) && std::fabs(value) <= kVerticalFieldLimit;
+bool Blank(char c) {
+    return c == ' ' || c == '\t';
 }
 
-std::string Line(const char* format, const VerticalRow& row) {
-    char text[128];
-    std::snprintf(text, sizeof text, format, row.chainage, row.level, row.value);
-    return text;
+// One field up to the next comma: blanks around a number allowed, nothing
+// else; an empty field is absent. Read in place, as every row of a long
+// alignment passes here.
+bool ParseField(const char*& text, double& value, bool& present) {
+    const char* at = text;
+    while (Blank(*at))
+        ++at;
+    value = 0.0;
+    present = *at != ',' && *at != '\0';
+    bool sound = true;
+    if (present) {
+        char* stop = nullptr;
+        value = std::strtod(at, &stop);
+        sound = stop != at && std::isfinite(value) && std::fabs(value) <= kVerticalFieldLimit;
+        at = stop;
+        while (Blank(*at))
+            ++at;
+        sound = sound && (*at == ',' || *at == '\0');
+    }
+    while (*at != ',' && *at != '\0')
+        ++at;
+    text = *at == ',' ? at + 1 : at;
+    return sound;
+}
+
+// Fixed decimals as printf's "%.*lf" gives them, a long alignment's rows
+// formatted without its cost.
+void Append(std::string& line, double value, int decimals) {
+    char text[64];
+    const auto [end, failed] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (failed == std::errc{})
+        line.append(text, end);
+    else
+        line += "0";
+}
+
+std::string Line(const VerticalRow& row, int decimals) {
+    std::string line;
+    line.reserve(40);
+    Append(line, row.chainage, 3);
+    line += ',';
+    Append(line, row.level, 3);
+    line += ',';
+    Append(line, row.value, decimals);
+    return line;
 }
 
 }  // namespace
@@ -63,11 +84,11 @@ bool verticalParseRow(const char* text, VerticalRow& row) {
 }
 
 std::string verticalAlignmentLine(const VerticalRow& row) {
-    return Line("%.3lf,%.3lf,%.3lf", row);
+    return Line(row, 3);
 }
 
 std::string verticalGradeLine(const VerticalRow& row) {
-    return Line("%.3lf,%.3lf,%.7lf", row);
+    return Line(row, 7);
 }
 
 void verticalTellDamagedRow(INI_LIST* file, const char* section, int line, const char* text) {
