@@ -204,3 +204,43 @@ TEST_F(VerticalTest, OverlappingCurvesAreToldAndStillComputed) {
     ASSERT_EQ(alignment->Gather(0, 1), 4);
     EXPECT_EQ(MessagesShown("overlap"), 0);
 }
+
+TEST_F(VerticalTest, CurveLengthsFromKAndThroughAPoint) {
+    // +2 % to -3 % at 200: K 20 gives 100 m.
+    CVerticalAlignment* alignment = Made(DesignText() + VPIRows({{0, 100, 0}, {200, 104, 100}, {400, 98, 0}}));
+    ASSERT_NE(alignment, nullptr);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    double length = 0.0, k = 0.0;
+    ASSERT_TRUE(alignment->CurveLengthFromK(0, 1, 20.0, length));
+    EXPECT_NEAR(length, 100.0, 1e-9);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "  Calculated length for curve 1");
+    EXPECT_EQ(lines[1], "  Length = 100.000   K = 20.00000");
+
+    // Through a point of the 100 m parabola and of a 160 m one, before and
+    // after the VPI: the textbook's offset from the back tangent is
+    // A·(p - BVC)² / (2L), A the change of grade as a fraction.
+    for (const auto& [curve, at] : std::vector<std::pair<double, double>>{{100, 170}, {100, 235}, {160, 150}}) {
+        const double bvc = 200 - curve / 2;
+        const double level = 104 - 0.02 * (200 - at) - 0.05 * (at - bvc) * (at - bvc) / (2 * curve);
+        m_report->Clear();
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        ASSERT_TRUE(alignment->CurveLengthThrough(0, 1, at, level, length, k)) << curve << " " << at;
+        EXPECT_NEAR(length, curve, 1e-6) << at;
+        EXPECT_NEAR(k, curve / 5.0, 1e-6) << at;
+    }
+
+    // Only the interior VPIs have curves.
+    for (const int curve : {0, 2}) {
+        uiClearAnswers();
+        EXPECT_FALSE(alignment->CurveLengthFromK(0, curve, 20.0, length));
+        EXPECT_FALSE(alignment->CurveLengthThrough(0, curve, 150, 103, length, k));
+        EXPECT_EQ(MessagesShown("Invalid curve number"), 2) << curve;
+    }
+    uiClearAnswers();
+    EXPECT_FALSE(alignment->CurveLengthFromK(0, 1, 0.0, length));
+    EXPECT_EQ(MessagesShown("No suitable curve length can be calculated"), 1);
+}

@@ -246,3 +246,23 @@ TEST_F(VerticalLevelsTest, NothingIsGeneratedWhileBusyOrWithoutVPIs) {
     EXPECT_EQ(alignment->GenerateLevels(0), 0);
     EXPECT_FALSE(dbfRoadGetBusyFlag());
 }
+
+TEST_F(VerticalLevelsTest, AnsweringYesToTheLevelsOfferAfterASaveGeneratesThem) {
+    coreSetDefault("Vazuv", "WizardPrompt", "0");
+    MakeSections(EveryTen(0, 200), {{0, 500}});
+    CVerticalAlignment* alignment = Made(kThreeVPIs, 1);
+    ASSERT_NE(alignment, nullptr);
+    ASSERT_NE(alignment->Sheet(), nullptr);
+    alignment->Sheet()->Modified(1);
+    verticalState().changed = 1;
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);  // save
+    uiQueueAnswer(IDYES);  // generate levels
+    uiQueueAnswer(IDOK);   // the range
+    uiQueueAnswer(IDOK);   // the listing
+    alignment->PromptSave(1);
+    EXPECT_EQ(MessagesShown("Busy Saving Vertical Alignment"), 0);
+    EXPECT_EQ(MessagesShown("Do you want to generate them now?"), 1);
+    EXPECT_NEAR(LevelPoints(90)[0].second, CrestLevel(90), kStored);
+    EXPECT_FALSE(dbfRoadGetBusyFlag());
+}
