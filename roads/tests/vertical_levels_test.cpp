@@ -240,6 +240,12 @@ TEST_F(VerticalLevelsTest, NothingIsGeneratedWhileBusyOrWithoutVPIs) {
     dbfRoadSetBusyFlag(0);
     ASSERT_EQ(LevelPoints(10).size(), 1u);
     EXPECT_NEAR(LevelPoints(10)[0].second, 500.0, kStored);
+    // The range dialog cancelled.
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(alignment->GenerateLevels(1), 0);
+    EXPECT_FALSE(dbfRoadGetBusyFlag());
+    EXPECT_NEAR(LevelPoints(10)[0].second, 500.0, kStored);
 
     dbfKillCurrentClass();
     alignment = Made("[Vazuv]\nRange=0,0\n[LeftVertAlignment]\n0,100,0\n");
