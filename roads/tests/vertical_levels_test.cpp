@@ -20,7 +20,7 @@ const char* const kThreeVPIs =
     "[LeftVertAlignment]\n0.000,100.000,0.000\n100.000,102.000,100.000\n200.000,99.000,0.000\n";
 
 // The section file keeps levels as single-precision numbers.
-constexpr double kStored = 2e-5;
+constexpr double kLevelStoredTolerance = 2e-5;
 
 double CrestLevel(double x) {
     if (x <= 50)
@@ -87,7 +87,7 @@ TEST_F(VerticalLevelsTest, EverySectionOfTheRoadGetsItsLevelAndTheListingNamesTh
         const auto points = LevelPoints(c);
         ASSERT_EQ(points.size(), 1u) << c;
         EXPECT_EQ(points[0].first, 0.0) << c;
-        EXPECT_NEAR(points[0].second, CrestLevel(c), kStored) << c;
+        EXPECT_NEAR(points[0].second, CrestLevel(c), kLevelStoredTolerance) << c;
     }
     EXPECT_EQ(verticalState().changed, 0);
     EXPECT_FALSE(dbfRoadGetBusyFlag());
@@ -161,7 +161,7 @@ TEST_F(VerticalLevelsTest, TheRangeLimitsTheRunAndSectionsPastTheLastVPIKeepThei
     for (const double c : EveryTen(0, 300)) {
         const auto points = LevelPoints(c);
         ASSERT_EQ(points.size(), 1u) << c;
-        EXPECT_NEAR(points[0].second, c >= 30 && c <= 200 ? CrestLevel(c) : 500.0, kStored) << c;
+        EXPECT_NEAR(points[0].second, c >= 30 && c <= 200 ? CrestLevel(c) : 500.0, kLevelStoredTolerance) << c;
     }
 }
 
@@ -181,13 +181,13 @@ TEST_F(VerticalLevelsTest, ADualRoadKeepsOnePointPerSideWhereTheLeftChainEndsEar
         if (c <= 100) {
             ASSERT_EQ(points.size(), 2u) << c;
             EXPECT_EQ(points[0].first, -1.0);
-            EXPECT_NEAR(points[0].second, 100 + 0.01 * c, kStored) << c;
+            EXPECT_NEAR(points[0].second, 100 + 0.01 * c, kLevelStoredTolerance) << c;
             EXPECT_EQ(points[1].first, 1.0);
-            EXPECT_NEAR(points[1].second, right, kStored) << c;
+            EXPECT_NEAR(points[1].second, right, kLevelStoredTolerance) << c;
         } else {
             ASSERT_EQ(points.size(), 1u) << c;
             EXPECT_EQ(points[0].first, 1.0);
-            EXPECT_NEAR(points[0].second, right, kStored) << c;
+            EXPECT_NEAR(points[0].second, right, kLevelStoredTolerance) << c;
         }
     }
     EXPECT_EQ(alignment->DesignFile()->GetInt("Carriageways", "Dual", -1), 1);
@@ -221,8 +221,8 @@ TEST_F(VerticalLevelsTest, EscapeKeepsTheSectionsAlreadyStored) {
     for (const double c : EveryTen(0, 200)) {
         const auto points = LevelPoints(c);
         ASSERT_EQ(points.size(), 1u);
-        if (std::fabs(points[0].second - 500.0) > kStored) {
-            EXPECT_NEAR(points[0].second, CrestLevel(c), kStored) << c;
+        if (std::fabs(points[0].second - 500.0) > kLevelStoredTolerance) {
+            EXPECT_NEAR(points[0].second, CrestLevel(c), kLevelStoredTolerance) << c;
             EXPECT_EQ(stored, c / 10) << "sections stored out of order";
             ++stored;
         }
@@ -239,13 +239,13 @@ TEST_F(VerticalLevelsTest, NothingIsGeneratedWhileBusyOrWithoutVPIs) {
     EXPECT_EQ(MessagesShown("Busy Saving Vertical Alignment. Please wait for saving to finish."), 1);
     dbfRoadSetBusyFlag(0);
     ASSERT_EQ(LevelPoints(10).size(), 1u);
-    EXPECT_NEAR(LevelPoints(10)[0].second, 500.0, kStored);
+    EXPECT_NEAR(LevelPoints(10)[0].second, 500.0, kLevelStoredTolerance);
     // The range dialog cancelled.
     uiClearAnswers();
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(alignment->GenerateLevels(1), 0);
     EXPECT_FALSE(dbfRoadGetBusyFlag());
-    EXPECT_NEAR(LevelPoints(10)[0].second, 500.0, kStored);
+    EXPECT_NEAR(LevelPoints(10)[0].second, 500.0, kLevelStoredTolerance);
 
     dbfKillCurrentClass();
     alignment = Made("[Vazuv]\nRange=0,0\n[LeftVertAlignment]\n0,100,0\n");
@@ -269,6 +269,6 @@ TEST_F(VerticalLevelsTest, AnsweringYesToTheLevelsOfferAfterASaveGeneratesThem) 
     alignment->PromptSave(1);
     EXPECT_EQ(MessagesShown("Busy Saving Vertical Alignment"), 0);
     EXPECT_EQ(MessagesShown("Do you want to generate them now?"), 1);
-    EXPECT_NEAR(LevelPoints(90)[0].second, CrestLevel(90), kStored);
+    EXPECT_NEAR(LevelPoints(90)[0].second, CrestLevel(90), kLevelStoredTolerance);
     EXPECT_FALSE(dbfRoadGetBusyFlag());
 }
