@@ -4,9 +4,11 @@
 // grades (tangent length R·tan(Δ/2) along each grade line).
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "vertical/vertical_geometry.h"
 #include "vertical_fixture.h"
 
 namespace {
@@ -243,4 +245,26 @@ TEST_F(VerticalTest, CurveLengthsFromKAndThroughAPoint) {
     uiClearAnswers();
     EXPECT_FALSE(alignment->CurveLengthFromK(0, 1, 0.0, length));
     EXPECT_EQ(MessagesShown("No suitable curve length can be calculated"), 1);
+}
+
+TEST_F(VerticalTest, ANewVPIsCurveFollowsTheCriteria) {
+    const VerticalCurveCriteria criteria{true, 20.0, 12.0, 50.0};
+    struct Case {
+        double back, front;
+        bool circular, placeable;
+        double expected;
+    };
+    const double sagAngle = std::fabs(std::atan(0.03) - std::atan(-0.02));
+    const std::vector<Case> cases = {
+        {2, -3, false, true, 100},              // crest: 5 % at K 20
+        {-2, 3, false, true, 60},               // sag: 5 % at K 12
+        {1, 0, false, true, 50},                // the least length wins
+        {-2, 3, true, true, 60 / sagAngle},     // as a radius
+        {1, 1, true, true, 50},                 // no deflection: left a length
+        {2, -3, false, false, 0},               // outside the alignment or on a VPI
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(verticalDefaultCurveValue(c.back, c.front, criteria, c.circular, c.placeable), c.expected, 1e-9)
+            << c.back << " " << c.front << " " << c.circular;
+    EXPECT_EQ(verticalDefaultCurveValue(2, -3, VerticalCurveCriteria{false, 20, 12, 50}, false, true), 0.0);
 }

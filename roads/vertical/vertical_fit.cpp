@@ -1,14 +1,17 @@
 // The curve lengths the K-value and fit-curve commands offer: from a K
-// value, and the symmetrical parabola through a point. The alignment itself
-// is left as it is.
+// value, and the symmetrical parabola through a point (the alignment itself
+// is left as it is); a new VPI's curve from the design criteria.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "core/messages.h"
+#include "database/road/alignment_geometry.h"
 #include "output/output_wnd.h"
 #include "shell/road_state.h"
 #include "vertical/vertical_alignment.h"
+#include "vertical/vertical_geometry.h"
 
 namespace {
 
@@ -94,4 +97,20 @@ bool CVerticalAlignment::CurveLengthThrough(int side, int k, double chainage, do
     kValue = std::fabs(length / (a * 100.0));
     ListLength(k, length, kValue);
     return true;
+}
+
+double verticalMinimumCurveLength(double back, double front, const VerticalCurveCriteria& criteria) {
+    const double k = back - front < -1e-12 ? criteria.sagK : criteria.crestK;
+    return std::fabs(back - front) * k;
+}
+
+double verticalDefaultCurveValue(double back, double front, const VerticalCurveCriteria& criteria, bool circular,
+                                 bool placeable) {
+    if (!criteria.checkOn || !placeable)
+        return 0.0;
+    const double length = std::max(verticalMinimumCurveLength(back, front, criteria), criteria.minLength);
+    if (!circular)
+        return length;
+    const double angle = dbfCalcI(back, front);
+    return std::fabs(angle) <= 1e-12 ? length : length / angle;
 }

@@ -17,3 +17,20 @@ struct VerticalCircle {
     bool crest = true;
 };
 VerticalCircle verticalCircle(const VerticalPoint& v, double back, double front);
+
+// The design criteria's part a new VPI's curve is sized by.
+struct VerticalCurveCriteria {
+    bool checkOn = false;
+    double crestK = 0.0;
+    double sagK = 0.0;
+    double minLength = 0.0;
+};
+// The shortest curve the criteria allow between the grades (percent): the
+// change of grade times the sag's or the crest's least K.
+double verticalMinimumCurveLength(double back, double front, const VerticalCurveCriteria& criteria);
+// A VPI inserted between the grades gets this curve value: the longer of
+// that curve and the least curve length, as a radius when curves are
+// circular; 0 with the check off or where no VPI may go (placeable false:
+// outside the alignment or on a VPI).
+double verticalDefaultCurveValue(double back, double front, const VerticalCurveCriteria& criteria, bool circular,
+                                 bool placeable);
