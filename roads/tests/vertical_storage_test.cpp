@@ -269,3 +269,25 @@ TEST_F(VerticalStorageTest, RowsAreWrittenAsPrintfWritesThem) {
         EXPECT_EQ(verticalGradeLine(row), grade);
     }
 }
+
+TEST_F(VerticalStorageTest, TheSheetIsGatheredWithADraggedVPIInPlaceOfItsRow) {
+    CVerticalAlignment* alignment =
+        Shown(DesignText() + "[LeftVertAlignment]\n0,100,0\n200,104,100\n400,98,0\n[RightVertAlignment]\n0,1,0\n");
+    ASSERT_NE(alignment, nullptr);
+    ASSERT_EQ(alignment->Gather(0, 0), 3);
+    EXPECT_NEAR(alignment->Points(0)[1].bvcChainage, 150.0, 1e-9);
+    // Row 2 dragged to (220, 106): the curve follows, the sheet keeps its row.
+    ASSERT_EQ(alignment->Gather(0, 0, 1, -1, 2, 220.0, 106.0), 3);
+    const VerticalPoint& v = alignment->Points(0)[1];
+    EXPECT_EQ(v.chainage, 220.0);
+    EXPECT_EQ(v.level, 106.0);
+    EXPECT_NEAR(v.bvcChainage, 170.0, 1e-9);
+    EXPECT_NEAR(alignment->Points(0)[0].grade, 106.0 / 220.0 * 100.0 - 100.0 / 220.0 * 100.0, 1e-9);
+    VerticalRow row;
+    ASSERT_TRUE(alignment->GetRow(2, 0, row));
+    EXPECT_EQ(row.chainage, 200.0);
+    // Rows 1 and 2 only.
+    EXPECT_EQ(alignment->Gather(0, 0, 1, 2), 2);
+    // The right side, one VPI: nothing to compute.
+    EXPECT_EQ(alignment->Gather(1, 0), 1);
+}
