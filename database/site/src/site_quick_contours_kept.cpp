@@ -10,6 +10,9 @@ namespace {
 // About a million points of a TIN with their sides and pieces: a view of
 // more is cut anew at each repaint rather than held in memory.
 constexpr std::size_t kMostKeptBytes = std::size_t{64} << 20;
+// Buckets past this (two thousand million points) are looked up point by
+// point: only a damaged chain names them, and the marks would fill memory.
+constexpr std::uint32_t kMostMarkedBuckets = std::uint32_t{1} << 22;
 
 bool SameRect(const RRect& a, const RRect& b) {
     return a.maxY == b.maxY && a.minY == b.minY && a.minX == b.minX && a.maxX == b.maxX;
@@ -165,8 +168,22 @@ double tSiteKeptQuickContours::Reach(const RRect& window, unsigned short surface
         m_reachFor = ReachFor{window, view, surface};
     }
     double reach = 0;
+    const tSiteSurelyInView inside(view);
+    m_inView.clear();
     SiteWalkRuns(
-        window, [&](int row, int column) { return BlockAt(row, column); },
+        window,
+        [&](int row, int column) {
+            // What changed is read again first, so the runs' bounds hold.
+            const std::span<Run> runs = BlockAt(row, column);
+            for (const Run& run : runs)
+                if (const std::uint16_t places = run.bounds.PlacesWithin(inside);
+                    places != 0 && run.bucket < kMostMarkedBuckets) {
+                    if (run.bucket >= m_inView.size())
+                        m_inView.resize(run.bucket + 1);
+                    m_inView[run.bucket] = places;
+                }
+            return runs;
+        },
         [&](Run& run, const tPointWalkBounds& bounds) {
             // A run none of whose points changed keeps its largest share.
             if (!run.reachKnown) {
@@ -197,7 +214,7 @@ void tSiteKeptQuickContours::RunReach(Run& run, const tPointWalkBounds& bounds, 
             // Off the window it has no share until its record moves it on.
             tracer.NoteRead(point.ref);
             const double share =
-                bounds.Contain(point.y, point.x) ? tracer.PointReach(point.ref, surface, view) : 0;
+                bounds.Contain(point.y, point.x) ? tracer.PointReach(point.ref, surface, view, m_inView) : 0;
             point.read.Add(tracer.Reads());
             m_walked->read.Add(tracer.Reads());
             point.reachKnown = true;
@@ -239,7 +256,7 @@ std::span<tSiteKeptQuickContours::Run> tSiteKeptQuickContours::BlockAt(int row, 
             const Run* was = kept == kBucketNotKept ? nullptr : &before[kept];
             if (was)
                 taken[kept] = true;
-            block.runs.push_back(was ? *was : Run{bucket, 0, 0, 0, kNoReachFrom, false});
+            block.runs.push_back(was ? *was : Run{bucket, 0, 0, 0, kNoReachFrom, false, {}});
             if (!read)
                 return;
             reading = true;
@@ -275,7 +292,9 @@ tSiteKeptQuickContours::Run tSiteKeptQuickContours::PlaceRun(std::uint32_t bucke
     // What it held of points not read again (removed, or moved on in it) goes.
     if (was)
         Retire(*was);
-    Run run{bucket, 0, count, 0, kNoReachFrom, false};
+    Run run{bucket, 0, count, 0, kNoReachFrom, false, {}};
+    for (const Point& point : m_freshRun)
+        run.bounds.Add(point.ref, point.x, point.y);
     if (was && count == was->end - was->first) {
         run.first = was->first;
         std::copy(m_freshRun.begin(), m_freshRun.end(), m_points.begin() + was->first);

@@ -110,6 +110,7 @@ private:
         double reach;
         std::uint32_t reachFrom;  // the place in the run of the point that gave it
         bool reachKnown;          // every point's share is known
+        tSiteBucketBounds bounds;  // of its points as read
     };
     // A block's points, a run a bucket in the chain's order. Once buckets of
     // its chain changed, the next walk reads those again, taking over the
@@ -187,6 +188,9 @@ private:
     // Points and pieces no block holds any more, since edits dropped them.
     std::size_t m_droppedPoints = 0, m_droppedPieces = 0;
     std::optional<ReachFor> m_reachFor;
+    // By bucket, while the widening is worked out: how many of its first
+    // places, as this repaint holds them, lie within the view's own bounds.
+    std::vector<std::uint16_t> m_inView;
     std::unique_ptr<tSiteQuickPolygons> m_tracer;
 };
 static_assert(sizeof(tSiteKeptQuickContours::Point) == 40);

@@ -99,26 +99,12 @@ void tSiteQuickPolygons::VisitBlock(
 
 namespace {
 
-// The view's own bounds, within which a point lies in it whatever its
-// tolerance; none when a bound is no finite number.
-struct tSurelyInView {
-    explicit tSurelyInView(const RRect& view) {
-        if (std::isfinite(view.minY) && std::isfinite(view.maxY) && std::isfinite(view.minX) &&
-            std::isfinite(view.maxX)) {
-            lowY = std::min(view.minY, view.maxY), highY = std::max(view.minY, view.maxY);
-            lowX = std::min(view.minX, view.maxX), highX = std::max(view.minX, view.maxX);
-        }
-    }
-    bool Holds(double x, double y) const { return y >= lowY && y <= highY && x >= lowX && x <= highX; }
-    double lowY = 1, highY = 0, lowX = 1, highX = 0;
-};
-
 // The line's length when its far end lies outside view; 0 too when it is
 // shorter than the reach so far by more than the squares' rounding, so that
 // most lines are left once a long one is found. Most far ends lie well
 // inside the view, which needs no tolerance to tell, nor the line's length.
 template <class Point>
-double Reach(const Point& from, const Point& to, const RRect& view, const tSurelyInView& inside, double reach) {
+double Reach(const Point& from, const Point& to, const RRect& view, const tSiteSurelyInView& inside, double reach) {
     if (inside.Holds(to.x, to.y))
         return 0;
     const double dx = to.x - from.x, dy = to.y - from.y;
@@ -129,6 +115,14 @@ double Reach(const Point& from, const Point& to, const RRect& view, const tSurel
 
 }  // namespace
 
+tSiteSurelyInView::tSiteSurelyInView(const RRect& view) {
+    if (std::isfinite(view.minY) && std::isfinite(view.maxY) && std::isfinite(view.minX) &&
+        std::isfinite(view.maxX)) {
+        lowY = std::min(view.minY, view.maxY), highY = std::max(view.minY, view.maxY);
+        lowX = std::min(view.minX, view.maxX), highX = std::max(view.minX, view.maxX);
+    }
+}
+
 double tSiteQuickPolygons::KeepWindow(RRect window, unsigned short surface, const RRect& view) {
     double reach = 0;
     WalkWindow(window, [&](unsigned ref, const tSiteKeptPoint&) {
@@ -138,12 +132,13 @@ double tSiteQuickPolygons::KeepWindow(RRect window, unsigned short surface, cons
     return reach;
 }
 
-double tSiteQuickPolygons::PointReach(unsigned ref, unsigned short surface, const RRect& view) {
+double tSiteQuickPolygons::PointReach(unsigned ref, unsigned short surface, const RRect& view,
+                                      std::span<const std::uint16_t> inView) {
     NoteRead(ref);
     const Entry& at = EntryOf(ref);
     if (at.m_read != Read::kFound || !dbfCheckSurface(at.surface, surface))
         return 0;
-    const tSurelyInView inside(view);
+    const tSiteSurelyInView inside(view);
     double reach = 0;
     // Gathered apart from the pass's reads, which the entries' stores would
     // otherwise make it load again at every partner.
@@ -152,7 +147,10 @@ double tSiteQuickPolygons::PointReach(unsigned ref, unsigned short surface, cons
         const unsigned partner = PartnerOf(at, k);
         if (partner == 0)
             continue;
-        read.AddPoint(partner);
+        const std::uint32_t bucket = dbfBucketOfPoint(partner);
+        read.Add(bucket);
+        if (bucket < inView.size() && partner - bucket * kPointsPerBucket <= inView[bucket])
+            continue;
         if (const tSiteKeptPoint* far = Point(partner))
             reach = std::max(reach, Reach(at, *far, view, inside, reach));
     }

@@ -6,6 +6,8 @@
 // any side of a closed polygon it walks the same polygon from that side on,
 // provided its step at the start, come back to it, goes on along it.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -41,6 +43,35 @@ public:
 };
 static_assert(sizeof(tSiteKeptPoint) == 128);
 
+// The view's own bounds, within which a point lies in it whatever its
+// tolerance; none when a bound is no finite number.
+struct tSiteSurelyInView {
+    explicit tSiteSurelyInView(const RRect& view);
+    bool Holds(double x, double y) const { return y >= lowY && y <= highY && x >= lowX && x <= highX; }
+    double lowY = 1, highY = 0, lowX = 1, highX = 0;
+};
+
+// Where the points of a bucket lie, as a walk read them in the order of
+// their places, and how many of its first places it read: a walk passes by
+// the records of hidden surfaces, which the bounds do not hold.
+struct tSiteBucketBounds {
+    double lowX = HUGE_VAL, highX = -HUGE_VAL, lowY = HUGE_VAL, highY = -HUGE_VAL;
+    bool finite = true;  // a point at no number leaves no bounds that hold it
+    std::uint16_t places = 0;  // places 1 to this were all read
+    void Add(unsigned ref, double x, double y) {
+        finite = finite && std::isfinite(x) && std::isfinite(y);
+        lowX = std::min(lowX, x), highX = std::max(highX, x);
+        lowY = std::min(lowY, y), highY = std::max(highY, y);
+        if (ref - dbfBucketOfPoint(ref) * kPointsPerBucket == places + 1u)
+            ++places;
+    }
+    // The places, from the first, whose points all lie within the view's own
+    // bounds: 0 when not all the bucket's points read do.
+    std::uint16_t PlacesWithin(const tSiteSurelyInView& view) const {
+        return finite && view.Holds(lowX, lowY) && view.Holds(highX, highY) ? places : 0;
+    }
+};
+
 class tSiteQuickPolygons final : public tPointSource {
 public:
     // visit(ref, point) for each point a walk of window takes, in its order,
@@ -69,8 +100,11 @@ public:
     // of it meets both ends of every line seen.
     double KeepWindow(RRect window, unsigned short surface, const RRect& view);
     // The same of the lines of the point of ref alone, its position not
-    // tested; its record and its partners' are noted as read.
-    double PointReach(unsigned ref, unsigned short surface, const RRect& view);
+    // tested; its record and its partners' are noted as read. A partner at
+    // one of the first places of its bucket that inView gives (by bucket
+    // number) lies within the view: it is not looked up.
+    double PointReach(unsigned ref, unsigned short surface, const RRect& view,
+                      std::span<const std::uint16_t> inView = {});
     // The buckets of the records read from StartReads on: what a traced
     // polygon depends on (its points and their lines' partners, or those of
     // the trace that did not close) and what NoteRead is told; a kept cut is

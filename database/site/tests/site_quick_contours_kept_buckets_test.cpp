@@ -16,7 +16,12 @@
 #include "database/points/point_blocks.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "site_quick_contours_kept.h"
 #include "site_quick_contours_repaint_fixture.h"
+#include "site_quick_contours_settings.h"
+#include "site_quick_polygons.h"
 
 namespace {
 
@@ -367,5 +372,44 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SiteQuickContoursKeptBucketsSequenceTest,
 
 INSTANTIATE_TEST_SUITE_P(Changes, SiteQuickContoursKeptBucketsTest, ::testing::ValuesIn(kKeptBucketsChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The view's widening from what a repaint keeps is the one the pass's points
+// give, whatever else a bucket of points wholly in the view holds: a far end
+// out of the view that the block's walk passes by (of a hidden surface, or
+// of none) counts as it does for the pass; one the walk takes is in the
+// bucket's bounds.
+class SiteQuickContoursKeptReachTest : public SiteQuickContoursKeptBucketsTest {};
+
+TEST_F(SiteQuickContoursKeptReachTest, AFarEndAmongPointsInTheViewWidensItAsForThePass) {
+    // Each farther than the one before, so that each widens the view more.
+    const struct {
+        const char* name;
+        unsigned short surface;
+        double beyond;
+    } cases[] = {{"hidden surface", 2, 2}, {"no surface", 0, 4}, {"shown", 1, 6}};
+    RRect view;
+    dbfGetViewRect(view);
+    const RRect window{130, 20, 20, 130};
+    double before = 0;
+    for (const auto& c : cases) {
+        // Right of the view, in the last bucket of the grid's top right
+        // corner; a line joins points of one surface, so the far end's is
+        // changed after (as a damaged file may hold it).
+        const unsigned far = Add(c.name, 125, view.maxX + c.beyond, 4);
+        ASSERT_EQ(Bucket(far), Bucket(At(kBucketsGridSide - 1, kBucketsGridSide - 1))) << c.name;
+        ASSERT_EQ(dbfAddLine(At(kBucketsGridSide - 2, kBucketsGridSide - 2), far, 0, 0), 1) << c.name;
+        Store(far, [&](SURVCOORD& r) { r.surface = c.surface; });
+        dbfSetSurfaceStatus(2, 0, 0);
+        tSiteKeptQuickContours kept;
+        kept.Start(SiteReadQuickContourSettings());
+        const double keptReach = kept.Reach(window, 1, view);
+        kept.Finish();
+        tSiteQuickPolygons pass;
+        const double passReach = pass.KeepWindow(window, 1, view);
+        EXPECT_EQ(keptReach, passReach) << c.name;
+        EXPECT_GT(passReach, before) << c.name;
+        before = passReach;
+    }
+}
 
 }  // namespace
