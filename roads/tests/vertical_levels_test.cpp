@@ -8,6 +8,7 @@
 #include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
 #include "core/ini_list.h"
+#include "shell/module_values.h"
 #include "shell/process_flags.h"
 #include "vertical_fixture.h"
 
@@ -260,7 +261,8 @@ TEST_F(VerticalLevelsTest, AnsweringYesToTheLevelsOfferAfterASaveGeneratesThem) 
     ASSERT_NE(alignment, nullptr);
     ASSERT_NE(alignment->Sheet(), nullptr);
     alignment->Sheet()->Modified(1);
-    verticalState().changed = 1;
+    // Changed through the VPI dialog, whose runner marks the module's flag.
+    roadModules().vertical.changed = 1;
     uiClearAnswers();
     uiQueueAnswer(IDYES);  // save
     uiQueueAnswer(IDYES);  // generate levels
@@ -271,4 +273,5 @@ TEST_F(VerticalLevelsTest, AnsweringYesToTheLevelsOfferAfterASaveGeneratesThem) 
     EXPECT_EQ(MessagesShown("Do you want to generate them now?"), 1);
     EXPECT_NEAR(LevelPoints(90)[0].second, CrestLevel(90), kLevelStoredTolerance);
     EXPECT_FALSE(dbfRoadGetBusyFlag());
+    EXPECT_FALSE(verticalChanged());
 }

@@ -69,7 +69,8 @@ struct VerticalEditState {
     // VPIs of the carriageway gathered last.
     int pointCount = 0;
     int moving = 0;
-    // Changed since levels were last generated.
+    // Changed since levels were last generated (the VPI dialog's runner
+    // marks the module values' flag instead: verticalChanged reads both).
     int changed = 0;
     int followMe = 0;
     // The object is being made or taken down: the hooks ignore events.
@@ -88,6 +89,10 @@ struct VerticalEditState {
 };
 
 VerticalEditState& verticalState();
+// The alignment changed since levels were last generated, by a sheet edit
+// or an accepted VPI dialog; cleared together.
+bool verticalChanged();
+void verticalClearChanged();
 
 class CVerticalAlignment {
 public:

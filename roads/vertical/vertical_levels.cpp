@@ -236,7 +236,7 @@ int CVerticalAlignment::GenerateLevels(int askRange) {
     for (int side = 0; side < (dual ? 2 : 1) && !state.escape; ++side) {
         ListHeading(listing, side, dual);
         const int count = Gather(side, 0);
-        state.changed = 0;
+        verticalClearChanged();
         if (count < 2)
             continue;
         if (!WalkSide(side, count, dual, report))

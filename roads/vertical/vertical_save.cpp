@@ -126,7 +126,7 @@ void CVerticalAlignment::PromptSave(int offerLevels) {
             SaveAlignment(kRightAlignmentSection, 1);
         }
     }
-    if (offerLevels && state.changed && coreGetDefaultInt("Vazuv", "WizardPrompt", 1) == 0 &&
+    if (offerLevels && verticalChanged() && coreGetDefaultInt("Vazuv", "WizardPrompt", 1) == 0 &&
         dbfRoadGetWizardFlag() == -1 &&
         MessageBox(FrameWindow(),
                    "You have entered a new vertical alignment or edited\nan existing alignment without generating "
