@@ -61,7 +61,11 @@ struct tRenderer::tThinRun {
     const tDrawPen& resolved;
     int style = -1;  // the pen style of the lines waiting; none before the first line
     int count = 0;
-    POINT ends[2 * kMostLines];
+    // Left unset: a run is mostly a polygon's few lines, and what it sends
+    // it has set.
+    union {
+        POINT ends[2 * kMostLines];
+    };
 };
 
 void tRenderer::AddThinLine(tThinRun& run, int X1, int Y1, int X2, int Y2) {
