@@ -94,6 +94,10 @@ int tPointSource::LineDirections(unsigned atRef, unsigned* partners, tTracerDire
     return count;
 }
 
+std::optional<unsigned> tPointSource::KnownStep(unsigned, unsigned) {
+    return std::nullopt;
+}
+
 double tPointSource::Bearing(unsigned, const SURVCOORD& at, unsigned partner) {
     const SURVCOORD& p = *Find(partner);
     return coreSurvDirection(at.y, at.x, p.y, p.x);

@@ -83,6 +83,8 @@ unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSo
     const unsigned currentRef = path.back();
     const unsigned previousRef = path.size() > 1 ? path[path.size() - 2] : 0;
     if (!firstTracer) {
+        if (const std::optional<unsigned> known = points.KnownStep(currentRef, previousRef))
+            return *known;
         if (const std::optional<unsigned> next = ByDirections(points, currentRef, previousRef))
             return *next;
     }

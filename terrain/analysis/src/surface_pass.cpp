@@ -24,6 +24,7 @@
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "surface_pass_lines.h"
+#include "surface_pass_steps.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
@@ -148,6 +149,8 @@ public:
         }
         SurfacePassLines lines(*m_points);
         m_lines = &lines;
+        SurfacePassSteps steps(*m_points);
+        m_steps = &steps;
         if (m_window.normalDrawing != nullptr)
             m_window.normalDrawing();
         if (!LocatePerimeter())
@@ -164,7 +167,7 @@ private:
         dbfDispStatus("Locating perimeter", m_style.statusKind);
         unsigned start = 0, next = 0;
         dbfPolyStart(start, next, m_surface, &m_view, *m_points);
-        const unsigned status = dbfFindPoly(start, next, m_perimeter, *m_points, 1, m_style.drawPerimeter);
+        const unsigned status = dbfFindPoly(start, next, m_perimeter, *m_steps, 1, m_style.drawPerimeter);
         dbfDispStatus(nullptr, m_style.clearKind);
         if (status == kPolyClosed)
             return true;
@@ -205,6 +208,8 @@ private:
             if (dbfCheckSurface(m_points->Numbered(n).surface, m_surface)) {
                 const unsigned ref = m_points->RefOf(n);
                 m_lines->Open(ref, open);
+                if (!open.empty())
+                    m_steps->Ahead(n);
                 for (unsigned other : open) {
                     if (!Polygon(ref, other, polygon) || Escaped())
                         return 0;
@@ -221,7 +226,7 @@ private:
     // would not go on past one that does not close.
     bool Polygon(unsigned a, unsigned b, std::vector<unsigned>& polygon) {
         const unsigned status =
-            dbfFindPoly(a, b, polygon, *m_points, m_style.polygonMarker ? 1 : 0, m_style.drawPolygons);
+            dbfFindPoly(a, b, polygon, *m_steps, m_style.polygonMarker ? 1 : 0, m_style.drawPolygons);
         if (status != kPolyClosed) {
             if (m_style.askOnOpen && m_window.goOn != nullptr && !m_window.goOn()) {
                 Family().escape = 1;
@@ -263,6 +268,7 @@ private:
     RRect m_view{};
     std::optional<ContourPoints> m_points;
     SurfacePassLines* m_lines = nullptr;  // the run's, while it runs
+    SurfacePassSteps* m_steps = nullptr;  // the same
     std::vector<unsigned> m_perimeter;
     std::vector<PNT_3D_record> m_vertices;  // reused from polygon to polygon
 };

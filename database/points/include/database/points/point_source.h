@@ -3,6 +3,7 @@
 // itself, or a pass's own copy of the points it reads again and again.
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "core/geometry_records.h"
@@ -48,6 +49,11 @@ public:
     // lie too near to be told apart so; their count, -1 when atRef names no
     // point. Both arrays have room for every slot.
     virtual int LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions);
+    // The partner the polygon tracer steps to from the line previousRef ->
+    // atRef (0 at a dead end) where a source that keeps each point's lines
+    // in their order round it knows it; none where it does not, or the turns
+    // have to decide. A source that keeps nothing knows none.
+    virtual std::optional<unsigned> KnownStep(unsigned atRef, unsigned previousRef);
     // The direction (coreSurvJoin) from the point at (reference atRef) to
     // partner, a point Find finds, as the polygon tracer turns by it.
     virtual double Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner);
