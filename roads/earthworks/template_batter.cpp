@@ -155,6 +155,17 @@ int chooseCase(const XAREA& area, const TEMPLATE* tpl, int side, XSECTION& groun
     return 1;
 }
 
+// A wall face of the ground (two points at one offset) holds no offset
+// strictly inside it: the batter meets it where its level lies on the face.
+bool onWallFace(const XSECTION& ground, int i, const Meet& m) {
+    const SECTMEM& a = ground.points[i - 1];
+    const SECTMEM& b = ground.points[i];
+    if (!coreNear(a.offset, b.offset))
+        return false;
+    const double low = std::fmin(a.elevation, b.elevation), high = std::fmax(a.elevation, b.elevation);
+    return !below(m.level, low) && atMost(m.level, high);
+}
+
 // The first ground segment the batter meets beyond the outer point, the
 // ground extended once when it ends short.
 bool findDaylight(XSECTION& ground, const SECTMEM& outer, int side, double direction, Meet& found) {
@@ -171,8 +182,9 @@ bool findDaylight(XSECTION& ground, const SECTMEM& outer, int side, double direc
             if (below(ground.points[i].offset, outer.offset))
                 continue;
             const Meet m = segmentMeet(ground, i, outer, direction);
-            if (!below(m.offset, ground.points[i - 1].offset) && below(m.offset, ground.points[i].offset) &&
-                !below(m.offset, outer.offset)) {
+            const bool within = !below(m.offset, ground.points[i - 1].offset) &&
+                                below(m.offset, ground.points[i].offset);
+            if ((within || onWallFace(ground, i, m)) && !below(m.offset, outer.offset)) {
                 found = m;
                 return true;
             }
@@ -189,8 +201,8 @@ bool findDaylight(XSECTION& ground, const SECTMEM& outer, int side, double direc
         if (!atMost(ground.points[i - 1].offset, outer.offset))
             continue;
         const Meet m = segmentMeet(ground, i, outer, direction);
-        if (!atMost(m.offset, ground.points[i - 1].offset) && atMost(m.offset, ground.points[i].offset) &&
-            atMost(m.offset, outer.offset)) {
+        const bool within = !atMost(m.offset, ground.points[i - 1].offset) && atMost(m.offset, ground.points[i].offset);
+        if ((within || onWallFace(ground, i, m)) && atMost(m.offset, outer.offset)) {
             found = m;
             return true;
         }

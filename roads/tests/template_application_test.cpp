@@ -159,6 +159,13 @@ std::vector<ApplyCase> applyCases() {
         {"a negative limit waits for a shoulder on its side", withLimits(tplBattersOnly(2, 1, 2, 1), -3, -1),
          nullptr, flatGround(99.9), tplSection({{-5, 100}, {0, 100.1}, {5, 100, 100}}), 1,
          {{-5.2, 99.9}, {-5, 100}, {0, 100.1}, {5, 100, 100}, {6, 99.9}}},
+        {"a batter meets a wall face of the ground on the right", oneSide(tplBattersOnly(2, 1, 2, 1), false),
+         nullptr, tplSection({{-50, 99}, {5.5, 99}, {5.5, 104}, {60, 104}}), kRoadSurface, 1,
+         {{-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {5.5, 99.75}}},
+        {"a batter meets a wall face of the ground on the left, not the ground beyond the wall",
+         oneSide(tplBattersOnly(2, 1, 2, 1), true), nullptr,
+         tplSection({{-60, 90}, {-10, 90}, {-10, 104}, {-5.5, 104}, {-5.5, 99}, {50, 99}}), kRoadSurface, 1,
+         {{-5.5, 99.75}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}}},
         {"no daylight point on the left fails", oneSide(tplBattersOnly(500, 1, 500, 1), true), nullptr,
          tplSection({{-20, 95}, {0, 99}, {20, 95}}), kRoadSurface, 0, {}},
         {"no daylight point on the right fails", oneSide(tplBattersOnly(500, 1, 500, 1), false), nullptr,
@@ -192,8 +199,9 @@ TEST(TemplateApplication, GivesTheDesignSectionOfEachCase) {
         XSECTION ground = c.ground;
         XSECTION design = c.design;
         PNT_2D_record ends{};
-        ASSERT_EQ(roadCalcPricks(&area, tpl.get(), &ground, &design, ends), c.result);
-        if (c.result == 1)
+        const int result = roadCalcPricks(&area, tpl.get(), &ground, &design, ends);
+        EXPECT_EQ(result, c.result);
+        if (result == 1 && c.result == 1)
             expectPoints(design, c.expected);
         if (!c.groundAfter.empty())
             expectPoints(ground, c.groundAfter);

@@ -7,13 +7,18 @@
 
 namespace {
 
-// A rolling ground from -80 to 80 and a road surface at a random height over it.
+// A rolling ground from -80 to 80 with a wall now and then (two points at
+// one offset), and a road surface at a random height over it.
 void randomSections(std::mt19937& random, XSECTION& ground, XSECTION& design) {
-    std::uniform_real_distribution<double> step(0.5, 4), rise(-1.2, 1.2), height(-2.5, 2.5);
+    std::uniform_real_distribution<double> step(0.5, 4), rise(-1.2, 1.2), height(-2.5, 2.5), chance(0, 1);
     ground = XSECTION{};
     double level = 100 + height(random);
     for (double offset = -80; offset < 80; offset += step(random)) {
         ground.points[ground.count++] = {offset, level, 0, 0};
+        if (chance(random) < 0.15) {
+            level += 2 * height(random);
+            ground.points[ground.count++] = {offset, level, 0, 0};
+        }
         level += rise(random);
     }
     const double road = 100 + height(random);
