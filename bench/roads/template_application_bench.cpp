@@ -90,7 +90,8 @@ void BM_TemplateApplicationBesideGeos(benchmark::State& state) {
             std::abort();
         const SECTMEM* p = design.points;
         const int last = design.count - 1;
-        s.left[0] = p[1].offset, s.left[1] = p[1].elevation, s.left[2] = p[0].offset, s.left[3] = p[0].elevation;
+        s.left[0] = p[1].offset, s.left[1] = p[1].elevation, s.left[2] = p[0].offset,
+        s.left[3] = p[0].elevation;
         s.right[0] = p[last - 1].offset, s.right[1] = p[last - 1].elevation;
         s.right[2] = p[last].offset, s.right[3] = p[last].elevation;
     }
@@ -142,4 +143,8 @@ void BM_TemplateApplicationBesideGeos(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TemplateApplicationBesideGeos)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateApplicationBesideGeos)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

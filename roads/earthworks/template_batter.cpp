@@ -37,7 +37,8 @@ double bearing(const SECTMEM& from, const SECTMEM& to) {
 // Ground segment i (points i - 1 to i, from 0) met by the line from the outer point.
 Meet segmentMeet(const XSECTION& ground, int i, const SECTMEM& outer, double direction) {
     const SECTMEM& a = ground.points[i - 1];
-    return linesMeet(a.offset, a.elevation, bearing(a, ground.points[i]), outer.offset, outer.elevation, direction);
+    return linesMeet(a.offset, a.elevation, bearing(a, ground.points[i]), outer.offset, outer.elevation,
+                     direction);
 }
 
 bool atMost(double a, double b) {
@@ -101,13 +102,15 @@ double batterDirection(int side, bool fill, double angle) {
     if (side < 0)
         return fill ? std::fmax(3 * kPi / 2 - angle, kLeftFillSteepest)
                     : std::fmin(3 * kPi / 2 + angle, kLeftCutSteepest);
-    return fill ? std::fmin(kPi / 2 + angle, kRightFillSteepest) : std::fmax(kPi / 2 - angle, kRightCutSteepest);
+    return fill ? std::fmin(kPi / 2 + angle, kRightFillSteepest)
+                : std::fmax(kPi / 2 - angle, kRightCutSteepest);
 }
 
 const TEMPDET* additionsOf(const TEMPLATE* tpl, int side, bool fill) {
     if (!tpl)
         return nullptr;
-    const int range = side < 0 ? (fill ? kLeftFillRange : kLeftCutRange) : (fill ? kRightFillRange : kRightCutRange);
+    const int range =
+        side < 0 ? (fill ? kLeftFillRange : kLeftCutRange) : (fill ? kRightFillRange : kRightCutRange);
     return tpl->ranges[range].count > 0 ? &tpl->ranges[range] : nullptr;
 }
 
@@ -145,7 +148,8 @@ int chooseCase(const XAREA& area, const TEMPLATE* tpl, int side, XSECTION& groun
             const int outerPoint = side < 0 ? 1 : design.count;
             dbfDeleteOffsetElevation(outerPoint, outerPoint, &design, 0);
             const int position = side < 0 ? 1 : design.count;
-            if (group.count > 0 && dbfInsertOffsetElevation(position, group.count, group.points, &design, side) == 0)
+            if (group.count > 0 &&
+                dbfInsertOffsetElevation(position, group.count, group.points, &design, side) == 0)
                 return 0;
         }
     }
@@ -182,8 +186,8 @@ bool findDaylight(XSECTION& ground, const SECTMEM& outer, int side, double direc
             if (below(ground.points[i].offset, outer.offset))
                 continue;
             const Meet m = segmentMeet(ground, i, outer, direction);
-            const bool within = !below(m.offset, ground.points[i - 1].offset) &&
-                                below(m.offset, ground.points[i].offset);
+            const bool within =
+                !below(m.offset, ground.points[i - 1].offset) && below(m.offset, ground.points[i].offset);
             if ((within || onWallFace(ground, i, m)) && !below(m.offset, outer.offset)) {
                 found = m;
                 return true;
@@ -201,7 +205,8 @@ bool findDaylight(XSECTION& ground, const SECTMEM& outer, int side, double direc
         if (!atMost(ground.points[i - 1].offset, outer.offset))
             continue;
         const Meet m = segmentMeet(ground, i, outer, direction);
-        const bool within = !atMost(m.offset, ground.points[i - 1].offset) && atMost(m.offset, ground.points[i].offset);
+        const bool within =
+            !atMost(m.offset, ground.points[i - 1].offset) && atMost(m.offset, ground.points[i].offset);
         if ((within || onWallFace(ground, i, m)) && atMost(m.offset, outer.offset)) {
             found = m;
             return true;
@@ -250,7 +255,8 @@ int applyLimit(XSECTION& ground, XSECTION& design, int side) {
 bool selectAdditionGroup(const TEMPDET& table, const TEMPLATE& tpl, double height, AdditionGroup& group) {
     group.count = 0;
     const int end = table.first + table.count;
-    for (int i = table.first; i >= 0 && i < end && i < kTemplateTableSize && group.count < kSectionCapacity; ++i) {
+    for (int i = table.first; i >= 0 && i < end && i < kTemplateTableSize && group.count < kSectionCapacity;
+         ++i) {
         const TEMPLATE_ADDITION& a = tpl.additions[i];
         if (a.horizontal != 0 || a.vertical != 0)
             group.points[group.count++] = {a.horizontal, a.vertical, static_cast<double>(a.code), 0};

@@ -112,7 +112,8 @@ int addTestingPoint(const TEMPLATE& tpl, const XSECTION& ground, XSECTION& desig
 
 }  // namespace
 
-int insertTemplatePoints(const TEMPDET& table, int position, const TEMPLATE& tpl, XSECTION& section, int side) {
+int insertTemplatePoints(const TEMPDET& table, int position, const TEMPLATE& tpl, XSECTION& section,
+                         int side) {
     if (table.count <= 0)
         return 1;
     SECTMEM points[kSectionCapacity];
@@ -153,7 +154,8 @@ int roadSnapOffEle(double offset, double elevation, XSECTION* section) {
     int best = 0;
     double bestDistance = 0;
     for (int i = 0; section && i < section->count; ++i) {
-        const double d = std::hypot(section->points[i].offset - offset, section->points[i].elevation - elevation);
+        const double d =
+            std::hypot(section->points[i].offset - offset, section->points[i].elevation - elevation);
         if (best == 0 || d < bestDistance - coreTolerance(bestDistance)) {
             best = i + 1;
             bestDistance = d;

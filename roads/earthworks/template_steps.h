@@ -25,7 +25,8 @@ TemplateRun& templateRun();
 // Hinges, compulsory points and testing points. 0 when refused.
 int templateCore(const TEMPLATE& tpl, std::uint32_t mode, const XSECTION& ground, XSECTION& design);
 // The table's points inserted at the position; 1 also when it has none.
-int insertTemplatePoints(const TEMPDET& table, int position, const TEMPLATE& tpl, XSECTION& section, int side);
+int insertTemplatePoints(const TEMPDET& table, int position, const TEMPLATE& tpl, XSECTION& section,
+                         int side);
 // The batter and daylight point of one side (-1 left, +1 right). 0 when refused.
 int templateBatter(const XAREA& area, const TEMPLATE* tpl, int side, XSECTION& ground, XSECTION& design);
 

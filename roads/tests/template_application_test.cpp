@@ -16,7 +16,7 @@ const XSECTION kFreshDesign =
     tplSection({{-10, 100.3}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {10, 100.3}});
 const XSECTION kRoadSurface = tplSection({{-5, 100, -100}, {0, 100.1}, {5, 100, 100}});
 
-XSECTION flatGround(double level) {
+XSECTION tplFlatGround(double level) {
     return tplSection({{-50, level}, {50, level}});
 }
 
@@ -27,11 +27,11 @@ struct ApplyCase {
     XSECTION ground;
     XSECTION design;
     int result;
-    std::vector<tSectionPoint> expected;  // the design afterwards, when it succeeds
+    std::vector<tSectionPoint> expected;          // the design afterwards, when it succeeds
     std::vector<tSectionPoint> groundAfter = {};  // empty: the ground is not checked
 };
 
-XAREA applying(std::uint32_t mode, bool left, bool right) {
+XAREA tplApplying(std::uint32_t mode, bool left, bool right) {
     XAREA area = tplBattersOnly(2, 1, 2, 1);
     area.applyTemplate = 1;
     area.mode = mode;
@@ -40,21 +40,21 @@ XAREA applying(std::uint32_t mode, bool left, bool right) {
     return area;
 }
 
-XAREA withLimits(XAREA area, double left, double right) {
+XAREA tplWithLimits(XAREA area, double left, double right) {
     area.leftFillLimit = area.leftCutLimit = left;
     area.rightFillLimit = area.rightCutLimit = right;
     return area;
 }
 
-XAREA oneSide(XAREA area, bool left) {
+XAREA tplOneSide(XAREA area, bool left) {
     area.leftBatter = left;
     area.rightBatter = !left;
     return area;
 }
 
-void noComponents(TEMPLATE&) {}
+void tplNoComponents(TEMPLATE&) {}
 
-void floating(TEMPLATE& t) {
+void tplFloating(TEMPLATE& t) {
     t.floatingTest = 1;
     t.leftTestOffset = 3;
     t.rightTestOffset = 2;
@@ -62,15 +62,19 @@ void floating(TEMPLATE& t) {
 
 // Left fill additions: a point, a drain for heights below 0.5, a berm for 0.5
 // to 2 with a maximum limit of 9.
-void leftFillBands(TEMPLATE& t) {
+void tplLeftFillBands(TEMPLATE& t) {
     tplSetAdditions(t, kLeftFillRange,
                     {{1, 0, 0, 0, 0, 0, 7, 0}, {0.5, -0.2, 3, 0, 0.5, 0, 8, 0}, {2, 0, 6, 0.5, 2, 9, 9, 1}});
 }
 
-std::vector<ApplyCase> applyCases() {
+std::vector<ApplyCase> tplApplyCases() {
     return {
-        {"fill on the left, cut on the right, testing offsets 0 a hundredth beyond", applying(kFreshSection, 1, 1),
-         noComponents, kRisingGround, kFreshDesign, 1,
+        {"fill on the left, cut on the right, testing offsets 0 a hundredth beyond",
+         tplApplying(kFreshSection, 1, 1),
+         tplNoComponents,
+         kRisingGround,
+         kFreshDesign,
+         1,
          {{-6.2625, 99.37375},
           {-5.01, 100, -100},
           {-5, 100, -100},
@@ -78,35 +82,78 @@ std::vector<ApplyCase> applyCases() {
           {5, 100, 100},
           {5.01, 100, 100},
           {5.01 / 0.9, 100 + 5.01 / 9}}},
-        {"a fresh section without a left shoulder fails", applying(kFreshSection, 1, 1), noComponents,
-         kRisingGround, tplSection({{-5, 100}, {0, 100.1}, {5, 100, 100}}), 0, {}},
-        {"a fresh section without a right shoulder fails", applying(kFreshSection, 1, 1), noComponents,
-         kRisingGround, tplSection({{-5, 100, -100}, {0, 100.1}, {5, 100}}), 0, {}},
-        {"the first back of kerb trims before the shoulder", applying(kFreshSection, 0, 0),
-         [](TEMPLATE& t) { t.rightTestOffset = 2; }, kRisingGround,
-         tplSection({{-10, 100.3}, {-6, 100, -100}, {0, 100.1}, {4, 100.05, 103}, {5, 100, 100}, {10, 100.3}}), 1,
+        {"a fresh section without a left shoulder fails",
+         tplApplying(kFreshSection, 1, 1),
+         tplNoComponents,
+         kRisingGround,
+         tplSection({{-5, 100}, {0, 100.1}, {5, 100, 100}}),
+         0,
+         {}},
+        {"a fresh section without a right shoulder fails",
+         tplApplying(kFreshSection, 1, 1),
+         tplNoComponents,
+         kRisingGround,
+         tplSection({{-5, 100, -100}, {0, 100.1}, {5, 100}}),
+         0,
+         {}},
+        {"the first back of kerb trims before the shoulder",
+         tplApplying(kFreshSection, 0, 0),
+         [](TEMPLATE& t) { t.rightTestOffset = 2; },
+         kRisingGround,
+         tplSection(
+             {{-10, 100.3}, {-6, 100, -100}, {0, 100.1}, {4, 100.05, 103}, {5, 100, 100}, {10, 100.3}}),
+         1,
          {{-6.01, 100, -100}, {-6, 100, -100}, {0, 100.1}, {4, 100.05, 103}, {6, 100.05, 103}}},
-        {"without a back of kerb the last shoulder trims", applying(kFreshSection, 0, 0), noComponents,
-         kRisingGround, tplSection({{-5, 100, -100}, {0, 100.1}, {3, 100, 100}, {5, 99.9, 100}, {10, 100.3}}), 1,
+        {"without a back of kerb the last shoulder trims",
+         tplApplying(kFreshSection, 0, 0),
+         tplNoComponents,
+         kRisingGround,
+         tplSection({{-5, 100, -100}, {0, 100.1}, {3, 100, 100}, {5, 99.9, 100}, {10, 100.3}}),
+         1,
          {{-5.01, 100, -100}, {-5, 100, -100}, {0, 100.1}, {3, 100, 100}, {5, 99.9, 100}, {5.01, 99.9, 100}}},
         {"hinges both on the centre line trim to two points before the first beyond it",
-         applying(kFreshSection, 0, 0), noComponents, kRisingGround,
-         tplSection({{-2, 100}, {-1, 100}, {0, 100, -100}, {0, 100, 100}, {3, 99.7}, {4, 99.6}}), 1,
+         tplApplying(kFreshSection, 0, 0),
+         tplNoComponents,
+         kRisingGround,
+         tplSection({{-2, 100}, {-1, 100}, {0, 100, -100}, {0, 100, 100}, {3, 99.7}, {4, 99.6}}),
+         1,
          {{-0.01, 100, -100}, {0, 100, -100}, {0, 100, 100}, {3, 99.7}, {3.01, 99.7}}},
-        {"hinges both on the centre line with nothing beyond it fail", applying(kFreshSection, 0, 0),
-         noComponents, kRisingGround, tplSection({{-1, 100}, {0, 100, -100}, {0, 100, 100}}), 0, {}},
-        {"a floating test takes the innermost of equal differences, or the window's edge for a farther outside",
-         applying(kSectionAsIs, 0, 0), floating,
-         tplSection({{-20, 99.5}, {-7, 99}, {-6, 101}, {-5.5, 99}, {0, 100}, {6, 100.2}, {9, 102}, {20, 100}}),
-         kRoadSurface, 1, {{-5.5, 100, -100}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {7, 100, 100}}},
+        {"hinges both on the centre line with nothing beyond it fail",
+         tplApplying(kFreshSection, 0, 0),
+         tplNoComponents,
+         kRisingGround,
+         tplSection({{-1, 100}, {0, 100, -100}, {0, 100, 100}}),
+         0,
+         {}},
+        {"a floating test takes the innermost of equal differences, or the window's edge for a farther "
+         "outside",
+         tplApplying(kSectionAsIs, 0, 0),
+         tplFloating,
+         tplSection(
+             {{-20, 99.5}, {-7, 99}, {-6, 101}, {-5.5, 99}, {0, 100}, {6, 100.2}, {9, 102}, {20, 100}}),
+         kRoadSurface,
+         1,
+         {{-5.5, 100, -100}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {7, 100, 100}}},
         {"a floating test takes the outer point's own offset when the ground inside differs most",
-         applying(kSectionAsIs, 0, 0), floating, tplSection({{-20, 99.9}, {-6, 99.8}, {-4, 96}, {20, 100}}),
-         kRoadSurface, 1, {{-5, 100, -100}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {5, 100, 100}}},
+         tplApplying(kSectionAsIs, 0, 0),
+         tplFloating,
+         tplSection({{-20, 99.9}, {-6, 99.8}, {-4, 96}, {20, 100}}),
+         kRoadSurface,
+         1,
+         {{-5, 100, -100}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {5, 100, 100}}},
         {"a height at a band's maximum takes the next band, its maximum limit holding the daylight point",
-         applying(kSectionAsIs, 1, 0), leftFillBands, flatGround(99.5), kRoadSurface, 1,
+         tplApplying(kSectionAsIs, 1, 0),
+         tplLeftFillBands,
+         tplFlatGround(99.5),
+         kRoadSurface,
+         1,
          {{-9, 99.5}, {-7.00005, 100}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {5.01, 100, 100}}},
         {"a height inside the lower band takes its points from the previous condition on",
-         applying(kSectionAsIs, 1, 0), leftFillBands, flatGround(99.6), kRoadSurface, 1,
+         tplApplying(kSectionAsIs, 1, 0),
+         tplLeftFillBands,
+         tplFlatGround(99.6),
+         kRoadSurface,
+         1,
          {{-7.10005, 99.6},
           {-6.50005, 99.8},
           {-6.00005, 100},
@@ -115,65 +162,128 @@ std::vector<ApplyCase> applyCases() {
           {5, 100, 100},
           {5.01, 100, 100}}},
         {"additions ending below the ground take the cut slope on the second look",
-         applying(kSectionAsIs, 1, 0),
-         [](TEMPLATE& t) { tplSetAdditions(t, kLeftFillRange, {{1, -1, 0, 0, 5, 0, 0, 0}}); }, flatGround(99.5),
-         kRoadSurface, 1,
+         tplApplying(kSectionAsIs, 1, 0),
+         [](TEMPLATE& t) {
+             tplSetAdditions(t, kLeftFillRange, {{1, -1, 0, 0, 5, 0, 0, 0}});
+         },
+         tplFlatGround(99.5),
+         kRoadSurface,
+         1,
          {{-6.50005, 99.5}, {-6.00005, 99}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {5.01, 100, 100}}},
         {"additions without a band for the height take the record's slope and limit as a minimum",
-         withLimits(applying(kSectionAsIs, 1, 0), 7, 0),
-         [](TEMPLATE& t) { tplSetAdditions(t, kLeftFillRange, {{1, 0, 2, 5, 10, 3, 0, 1}}); }, flatGround(99.5),
-         kRoadSurface, 1,
+         tplWithLimits(tplApplying(kSectionAsIs, 1, 0), 7, 0),
+         [](TEMPLATE& t) {
+             tplSetAdditions(t, kLeftFillRange, {{1, 0, 2, 5, 10, 3, 0, 1}});
+         },
+         tplFlatGround(99.5),
+         kRoadSurface,
+         1,
          {{-7, 99.5}, {-5.01, 100, -100}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {5.01, 100, 100}}},
-        {"a ratio of 500 is horizontal and a ratio of 0 held just off vertical", tplBattersOnly(2, 500, 0, 1),
-         nullptr, tplSection({{-60, 99}, {-20, 101}, {0, 100.2}, {20, 99}, {60, 99}}), kRoadSurface, 1,
+        {"a ratio of 500 is horizontal and a ratio of 0 held just off vertical",
+         tplBattersOnly(2, 500, 0, 1),
+         nullptr,
+         tplSection({{-60, 99}, {-20, 101}, {0, 100.2}, {20, 99}, {60, 99}}),
+         kRoadSurface,
+         1,
          {{-40, 100}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {5.00000174533108, 99.89999989528013}}},
         {"ground short on the right is extended by 500 and the extension removed",
          [] {
-             XAREA a = oneSide(tplBattersOnly(2, 1, 2, 1), false);
+             XAREA a = tplOneSide(tplBattersOnly(2, 1, 2, 1), false);
              a.removeExtensions = 1;
              return a;
          }(),
-         nullptr, tplSection({{-50, 99}, {6, 99}}), kRoadSurface, 1,
-         {{-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {7, 99}}, {{-50, 99}, {6, 99}}},
-        {"an extension stays without the switch", oneSide(tplBattersOnly(2, 1, 2, 1), false), nullptr,
-         tplSection({{-50, 99}, {6, 99}}), kRoadSurface, 1, {{-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {7, 99}},
+         nullptr,
+         tplSection({{-50, 99}, {6, 99}}),
+         kRoadSurface,
+         1,
+         {{-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {7, 99}},
+         {{-50, 99}, {6, 99}}},
+        {"an extension stays without the switch",
+         tplOneSide(tplBattersOnly(2, 1, 2, 1), false),
+         nullptr,
+         tplSection({{-50, 99}, {6, 99}}),
+         kRoadSurface,
+         1,
+         {{-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {7, 99}},
          {{-50, 99}, {6, 99}, {506, 99}}},
         {"ground starting inside the outer point is extended on the left and removed",
          [] {
-             XAREA a = oneSide(tplBattersOnly(2, 1, 2, 1), true);
+             XAREA a = tplOneSide(tplBattersOnly(2, 1, 2, 1), true);
              a.removeExtensions = 1;
              return a;
          }(),
-         nullptr, tplSection({{-4, 99}, {50, 99}}), kRoadSurface, 1,
-         {{-7, 99}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}}, {{-4, 99}, {50, 99}}},
-        {"a daylight point on the outer point is not added twice", oneSide(tplBattersOnly(2, 1, 2, 1), true),
-         nullptr, flatGround(99.5), tplSection({{-5, 99.5, -100}, {0, 100.1}, {5, 100, 100}}), 1,
+         nullptr,
+         tplSection({{-4, 99}, {50, 99}}),
+         kRoadSurface,
+         1,
+         {{-7, 99}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}},
+         {{-4, 99}, {50, 99}}},
+        {"a daylight point on the outer point is not added twice",
+         tplOneSide(tplBattersOnly(2, 1, 2, 1), true),
+         nullptr,
+         tplFlatGround(99.5),
+         tplSection({{-5, 99.5, -100}, {0, 100.1}, {5, 100, 100}}),
+         1,
          {{-5, 99.5, -100}, {0, 100.1}, {5, 100, 100}}},
-        {"a dual carriageway keeps a point on the centre line", applying(kSectionAsIs, 0, 0),
-         [](TEMPLATE& t) { t.type = kTemplateDual; }, kRisingGround,
-         tplSection({{-5, 100, -100}, {-1, 100.2}, {1, 100.2}, {5, 100, 100}}), 1,
-         {{-5.01, 100, -100}, {-5, 100, -100}, {-1, 100.2}, {0, 100.2}, {1, 100.2}, {5, 100, 100}, {5.01, 100, 100}}},
+        {"a dual carriageway keeps a point on the centre line",
+         tplApplying(kSectionAsIs, 0, 0),
+         [](TEMPLATE& t) { t.type = kTemplateDual; },
+         kRisingGround,
+         tplSection({{-5, 100, -100}, {-1, 100.2}, {1, 100.2}, {5, 100, 100}}),
+         1,
+         {{-5.01, 100, -100},
+          {-5, 100, -100},
+          {-1, 100.2},
+          {0, 100.2},
+          {1, 100.2},
+          {5, 100, 100},
+          {5.01, 100, 100}}},
         {"a limit of -3 counts from the shoulder at -5 as a minimum; a positive one from the centre line",
-         withLimits(tplBattersOnly(2, 1, 2, 1), -3, 4), nullptr, flatGround(99.9), kRoadSurface, 1,
+         tplWithLimits(tplBattersOnly(2, 1, 2, 1), -3, 4),
+         nullptr,
+         tplFlatGround(99.9),
+         kRoadSurface,
+         1,
          {{-8, 99.9}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {5.2, 99.9}}},
-        {"a negative limit waits for a shoulder on its side", withLimits(tplBattersOnly(2, 1, 2, 1), -3, -1),
-         nullptr, flatGround(99.9), tplSection({{-5, 100}, {0, 100.1}, {5, 100, 100}}), 1,
+        {"a negative limit waits for a shoulder on its side",
+         tplWithLimits(tplBattersOnly(2, 1, 2, 1), -3, -1),
+         nullptr,
+         tplFlatGround(99.9),
+         tplSection({{-5, 100}, {0, 100.1}, {5, 100, 100}}),
+         1,
          {{-5.2, 99.9}, {-5, 100}, {0, 100.1}, {5, 100, 100}, {6, 99.9}}},
-        {"a batter meets a wall face of the ground on the right", oneSide(tplBattersOnly(2, 1, 2, 1), false),
-         nullptr, tplSection({{-50, 99}, {5.5, 99}, {5.5, 104}, {60, 104}}), kRoadSurface, 1,
+        {"a batter meets a wall face of the ground on the right",
+         tplOneSide(tplBattersOnly(2, 1, 2, 1), false),
+         nullptr,
+         tplSection({{-50, 99}, {5.5, 99}, {5.5, 104}, {60, 104}}),
+         kRoadSurface,
+         1,
          {{-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {5.5, 99.75}}},
         {"a batter meets a wall face of the ground on the left, not the ground beyond the wall",
-         oneSide(tplBattersOnly(2, 1, 2, 1), true), nullptr,
-         tplSection({{-60, 90}, {-10, 90}, {-10, 104}, {-5.5, 104}, {-5.5, 99}, {50, 99}}), kRoadSurface, 1,
+         tplOneSide(tplBattersOnly(2, 1, 2, 1), true),
+         nullptr,
+         tplSection({{-60, 90}, {-10, 90}, {-10, 104}, {-5.5, 104}, {-5.5, 99}, {50, 99}}),
+         kRoadSurface,
+         1,
          {{-5.5, 99.75}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}}},
-        {"no daylight point on the left fails", oneSide(tplBattersOnly(500, 1, 500, 1), true), nullptr,
-         tplSection({{-20, 95}, {0, 99}, {20, 95}}), kRoadSurface, 0, {}},
-        {"no daylight point on the right fails", oneSide(tplBattersOnly(500, 1, 500, 1), false), nullptr,
-         tplSection({{-20, 95}, {0, 99}, {20, 95}}), kRoadSurface, 0, {}},
+        {"no daylight point on the left fails",
+         tplOneSide(tplBattersOnly(500, 1, 500, 1), true),
+         nullptr,
+         tplSection({{-20, 95}, {0, 99}, {20, 95}}),
+         kRoadSurface,
+         0,
+         {}},
+        {"no daylight point on the right fails",
+         tplOneSide(tplBattersOnly(500, 1, 500, 1), false),
+         nullptr,
+         tplSection({{-20, 95}, {0, 99}, {20, 95}}),
+         kRoadSurface,
+         0,
+         {}},
     };
 }
 
-void expectPoints(const XSECTION& s, const std::vector<tSectionPoint>& expected) {
+void tplExpectPoints(const XSECTION& s, const std::vector<tSectionPoint>& expected) {
     const std::vector<tSectionPoint> got = tplPointsOf(s);
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -188,7 +298,7 @@ void expectPoints(const XSECTION& s, const std::vector<tSectionPoint>& expected)
 
 TEST(TemplateApplication, GivesTheDesignSectionOfEachCase) {
     uiClearAnswers();
-    for (const ApplyCase& c : applyCases()) {
+    for (const ApplyCase& c : tplApplyCases()) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<TEMPLATE> tpl;
         if (c.make) {
@@ -202,15 +312,15 @@ TEST(TemplateApplication, GivesTheDesignSectionOfEachCase) {
         const int result = roadCalcPricks(&area, tpl.get(), &ground, &design, ends);
         EXPECT_EQ(result, c.result);
         if (result == 1 && c.result == 1)
-            expectPoints(design, c.expected);
+            tplExpectPoints(design, c.expected);
         if (!c.groundAfter.empty())
-            expectPoints(ground, c.groundAfter);
+            tplExpectPoints(ground, c.groundAfter);
     }
     EXPECT_TRUE(uiModalRecords().empty());
 }
 
 TEST(TemplateApplication, ReturnsTheEndsAndTheLimitsInForce) {
-    XAREA area = withLimits(applying(kFreshSection, 1, 1), -3, 0);
+    XAREA area = tplWithLimits(tplApplying(kFreshSection, 1, 1), -3, 0);
     auto tpl = tplEmptyTemplate();
     tpl->leftTestOffset = 1;
     tpl->rightTestOffset = 2;
@@ -230,7 +340,7 @@ TEST(TemplateApplication, ReturnsTheEndsAndTheLimitsInForce) {
 }
 
 TEST(TemplateApplication, RefusesWithoutATemplateToApply) {
-    XAREA area = applying(kSectionAsIs, 1, 1);
+    XAREA area = tplApplying(kSectionAsIs, 1, 1);
     XSECTION ground = kRisingGround;
     XSECTION design = kRoadSurface;
     PNT_2D_record ends{};
@@ -239,8 +349,8 @@ TEST(TemplateApplication, RefusesWithoutATemplateToApply) {
 
 TEST(TemplateApplication, ASectionOf199PointsCannotTakeItsDaylightPoint) {
     uiClearAnswers();
-    XAREA area = oneSide(tplBattersOnly(2, 1, 2, 1), false);
-    XSECTION ground = flatGround(99);
+    XAREA area = tplOneSide(tplBattersOnly(2, 1, 2, 1), false);
+    XSECTION ground = tplFlatGround(99);
     XSECTION design{};
     for (int i = 0; i < kSectionCapacity - 1; ++i)
         design.points[design.count++] = {-9.9 + 0.1 * i, 100, 0, 0};
@@ -261,7 +371,7 @@ TEST(TemplateApplication, ATemplateListPinsTheOuterEndsForTheLaterTemplates) {
     auto unreached = tplEmptyTemplate();
     tplSetPoints(*unreached, kRightCompulsoryRange, {{2, 0, 0}});
     TEMPLATE* list[kTemplateListSize] = {first.get(), second.get(), nullptr, unreached.get()};
-    XAREA area = applying(kFreshSection, 0, 0);
+    XAREA area = tplApplying(kFreshSection, 0, 0);
     XSECTION ground = kRisingGround;
     XSECTION design = kFreshDesign;
     PNT_2D_record ends{};
@@ -269,26 +379,26 @@ TEST(TemplateApplication, ATemplateListPinsTheOuterEndsForTheLaterTemplates) {
     EXPECT_DOUBLE_EQ(ends.x, -6);
     EXPECT_DOUBLE_EQ(ends.y, 6);
     // The second template's points lie inside its ends, pinned to the first's.
-    expectPoints(design, {{-6, 100, 0},
-                          {-6.50005, 100.3},
-                          {-6, 100, -100},
-                          {-5, 100, -100},
-                          {0, 100.1},
-                          {5, 100, 100},
-                          {6, 100, 100},
-                          {6, 100, 100}});
+    tplExpectPoints(design, {{-6, 100, 0},
+                             {-6.50005, 100.3},
+                             {-6, 100, -100},
+                             {-5, 100, -100},
+                             {0, 100.1},
+                             {5, 100, 100},
+                             {6, 100, 100},
+                             {6, 100, 100}});
 
     // Mode 1 applies the first template only.
-    area = applying(kSectionAsIs, 0, 0);
+    area = tplApplying(kSectionAsIs, 0, 0);
     design = kRoadSurface;
     ASSERT_EQ(roadCalcPricks(&area, list, &ground, &design, ends), 1);
-    expectPoints(design, {{-6, 100, -100}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {6, 100, 100}});
+    tplExpectPoints(design, {{-6, 100, -100}, {-5, 100, -100}, {0, 100.1}, {5, 100, 100}, {6, 100, 100}});
 }
 
 TEST(TemplateApplication, ATemplateListStopsAtTheFirstFailure) {
     auto first = tplEmptyTemplate();
     TEMPLATE* list[kTemplateListSize] = {first.get(), first.get()};
-    XAREA area = oneSide(applying(kFreshSection, 1, 1), false);
+    XAREA area = tplOneSide(tplApplying(kFreshSection, 1, 1), false);
     area.rightFillSlope = area.rightCutSlope = 500;
     XSECTION ground = tplSection({{-20, 95}, {0, 99}, {20, 95}});
     XSECTION design = kFreshDesign;
@@ -312,7 +422,10 @@ TEST(TemplateCompulsoryPoints, AreBuiltOutwardsResolvingTheGradeMarkers) {
          {{3, kContinueGrade, 1}, {1, kMarkerGrade, 2}},
          1,
          {{-5, 100, -100}, {0, 100.1}, {5, 99.9, 100}, {8.00005, 99.779998}, {9.00005, 99.739998}}},
-        {"a table of zero movements adds nothing", {{0, 0, 1}}, 1, {{-5, 100, -100}, {0, 100.1}, {5, 99.9, 100}}},
+        {"a table of zero movements adds nothing",
+         {{0, 0, 1}},
+         1,
+         {{-5, 100, -100}, {0, 100.1}, {5, 99.9, 100}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,8 +433,9 @@ TEST(TemplateCompulsoryPoints, AreBuiltOutwardsResolvingTheGradeMarkers) {
         tplSetPoints(*tpl, kLowerMedianRange, {{9, 9, 9}});  // not part of the table
         tplSetPoints(*tpl, kLeftCompulsoryRange, c.rows);
         XSECTION s = tplSection({{-5, 100, -100}, {0, 100.1}, {5, 99.9, 100}});
-        roadAddCompulsory(&tpl->ranges[kLeftCompulsoryRange], c.side < 0 ? 1 : s.count, tpl.get(), &s, c.side);
-        expectPoints(s, c.expected);
+        roadAddCompulsory(&tpl->ranges[kLeftCompulsoryRange], c.side < 0 ? 1 : s.count, tpl.get(), &s,
+                          c.side);
+        tplExpectPoints(s, c.expected);
         if (c.expected.size() > 3) {
             EXPECT_EQ(s.points[c.side < 0 ? 1 : 3].identifier, 1) << "the marker rides as the value";
         }

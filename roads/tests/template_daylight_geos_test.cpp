@@ -9,7 +9,7 @@ namespace {
 
 // A rolling ground from -80 to 80 with a wall now and then (two points at
 // one offset), and a road surface at a random height over it.
-void randomSections(std::mt19937& random, XSECTION& ground, XSECTION& design) {
+void tplRandomSections(std::mt19937& random, XSECTION& ground, XSECTION& design) {
     std::uniform_real_distribution<double> step(0.5, 4), rise(-1.2, 1.2), height(-2.5, 2.5), chance(0, 1);
     ground = XSECTION{};
     double level = 100 + height(random);
@@ -39,7 +39,7 @@ TEST(TemplateDaylight, MeetsTheGroundWhereGeosDoes) {
     for (int n = 0; n < 400; ++n) {
         SCOPED_TRACE("section " + std::to_string(n));
         XSECTION ground{}, design{};
-        randomSections(random, ground, design);
+        tplRandomSections(random, ground, design);
         geos.SetGround(ground);
         XAREA area = tplBattersOnly(leftFill, leftCut, rightFill, rightCut);
         XSECTION applied = design;

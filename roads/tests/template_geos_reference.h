@@ -37,13 +37,14 @@ public:
     bool Daylight(double offset, double level, double dOffset, double dLevel, double length, double& x,
                   double& y) const {
         const double norm = std::hypot(dOffset, dLevel);
-        return Nearest(offset, level, offset + dOffset / norm * length, level + dLevel / norm * length, offset, level,
-                       x, y);
+        return Nearest(offset, level, offset + dOffset / norm * length, level + dLevel / norm * length,
+                       offset, level, x, y);
     }
 
 private:
     // The crossing of the ground with the segment (x0, y0)-(x1, y1) nearest to (nx, ny).
-    bool Nearest(double x0, double y0, double x1, double y1, double nx, double ny, double& x, double& y) const {
+    bool Nearest(double x0, double y0, double x1, double y1, double nx, double ny, double& x,
+                 double& y) const {
         GEOSCoordSequence* coords = GEOSCoordSeq_create_r(m_handle, 2, 2);
         GEOSCoordSeq_setXY_r(m_handle, coords, 0, x0, y0);
         GEOSCoordSeq_setXY_r(m_handle, coords, 1, x1, y1);

@@ -48,7 +48,8 @@ inline void tplSetPoints(TEMPLATE& tpl, TemplateRange range, std::initializer_li
         tpl.points[used++] = p;
 }
 
-inline void tplSetAdditions(TEMPLATE& tpl, TemplateRange range, std::initializer_list<TEMPLATE_ADDITION> rows) {
+inline void tplSetAdditions(TEMPLATE& tpl, TemplateRange range,
+                            std::initializer_list<TEMPLATE_ADDITION> rows) {
     int used = 0;
     for (int k = kLeftCutRange; k <= kRightFillRange; ++k)
         used = std::max(used, tpl.ranges[k].first + tpl.ranges[k].count);
