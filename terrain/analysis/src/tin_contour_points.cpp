@@ -313,6 +313,14 @@ std::uint32_t ContourView::KeptPlace(std::uint64_t line) const {
     return m_traceLines[slot] == line ? m_tracePlaces[slot] : static_cast<std::uint32_t>(m_traces.size());
 }
 
+void ContourView::ReserveTraces(std::size_t corners) {
+    m_tracedRefs.reserve(corners);
+    m_tracedPoints.reserve(corners);
+    m_tracedSlots.reserve(corners);
+    // A triangle's trace holds four corners, its first again at its end.
+    m_traces.reserve(corners / 4);
+}
+
 std::uint32_t ContourView::Append(const std::vector<unsigned>& path) {
     m_tracedRefs.resize(m_keptCorners);
     m_tracedPoints.resize(m_keptCorners);
@@ -366,9 +374,15 @@ ContourView::Far ContourView::FarPolygonElsewhere(std::uint64_t line) {
     if (dbfFindPoly(static_cast<unsigned>(line >> 32), static_cast<unsigned>(line), m_path, m_points, 1) !=
         kPolyClosed)
         return {};
+    const std::size_t most = kKeptCornersPerPoint * m_points.ViewCount() + kTraceStart;
+    // The room for every trace the bound keeps, taken at the first: grown
+    // as they come, the kept corners would be copied again and again, and
+    // a first run traces nearly every polygon it crosses.
+    if (m_tracedRefs.capacity() == 0)
+        ReserveTraces(most);
     const Trace trace{line, Append(m_path), static_cast<std::uint32_t>(m_path.size())};
     // Past the bound the trace stays after the kept ones until the next.
-    if (m_tracedRefs.size() <= kKeptCornersPerPoint * m_points.ViewCount() + kTraceStart)
+    if (m_tracedRefs.size() <= most)
         m_nextTrace = Keep(trace) + 1;
     return FarOf(trace);
 }

@@ -271,6 +271,8 @@ private:
     // (in place of any trace put there before and not kept); where they
     // start.
     std::uint32_t Append(const std::vector<unsigned>& path);
+    // Room for the traces of this many corners, reserved, not touched.
+    void ReserveTraces(std::size_t corners);
     // Keeps the trace put last; its place in m_traces.
     std::uint32_t Keep(const Trace& trace);
     // The closed traces in the order the walks first met them, which the
