@@ -198,6 +198,35 @@ TEST_F(VerticalLevelsTest, ADualRoadKeepsOnePointPerSideWhereTheLeftChainEndsEar
     EXPECT_EQ(lines[3], "  L.H.S  Carriageway");
 }
 
+TEST_F(VerticalLevelsTest, ChainageEquationsMoveTheSectionsAlongTheAlignmentInEitherEntryMode) {
+    // Sections read 25 m less than they run: section s lies at running
+    // chainage s + 25, where the crest of 25, 125, 225 has CrestLevel(s).
+    const std::string road = DesignText() + "[Vazuv]\nRange=0,0\n[LongShort]\n-1000,100000,25\n";
+    const std::vector<std::pair<const char*, std::string>> modes = {
+        {"0", "[LeftVertAlignment]\n25,100,0\n125,102,100\n225,99,0\n"},
+        // The same crest as element rows, stored with the chainages read.
+        {"1", "[LeftVertGrades]\n0.000,100.000,2.0000000\n50.000,101.000,2.0000000\n"
+              "150.000,100.500,-3.0000000\n200.000,99.000,-3.0000000\n"},
+    };
+    for (const auto& [mode, rows] : modes) {
+        SCOPED_TRACE(mode);
+        dbfKillCurrentClass();
+        coreSetDefault("Vazuv", "Vertical", mode);
+        MakeSections(EveryTen(0, 200), {{0, 500}});
+        // Shown in the sheet first, which the run consumes.
+        CVerticalAlignment* alignment = Made(road + rows, 1);
+        ASSERT_NE(alignment, nullptr);
+        ASSERT_NE(alignment->Sheet(), nullptr);
+        ReportsAccepted(1);
+        ASSERT_EQ(alignment->GenerateLevels(0), 1);
+        for (const double c : EveryTen(0, 200)) {
+            const auto points = LevelPoints(c);
+            ASSERT_EQ(points.size(), 1u) << c;
+            EXPECT_NEAR(points[0].second, CrestLevel(c), kLevelStoredTolerance) << c;
+        }
+    }
+}
+
 TEST_F(VerticalLevelsTest, EscapeKeepsTheSectionsAlreadyStored) {
     MakeSections(EveryTen(0, 200), {{0, 500}});
     CVerticalAlignment* alignment = Made(kThreeVPIs);

@@ -193,6 +193,35 @@ TEST_F(VerticalStorageTest, ElementRowsAreCompletedAndSavedWithTheVPIsTheyImply)
     EXPECT_NEAR(alignment->LevelAt(0, 3, 220), 103.0 + 0.02 * 70 - 0.05 * 70 * 70 / 200.0, 1e-9);
 }
 
+TEST_F(VerticalStorageTest, ElementRowsOfARoadWithChainageEquationsLoadAndSaveUnchanged) {
+    // Chainages above -1000 read 25 m less than they run: the file holds
+    // what the user reads, the sheet the running chainage.
+    coreSetDefault("Vazuv", "Vertical", "1");
+    const std::vector<std::string> grades = {"100.000,100.000,2.0000000", "250.000,103.000,2.0000000",
+                                             "350.000,102.500,-3.0000000", "500.000,98.000,-3.0000000"};
+    std::string design = DesignText() + "[LongShort]\n-1000,100000,25\n[LeftVertGrades]\n";
+    for (const std::string& line : grades)
+        design += line + "\n";
+    CVerticalAlignment* alignment = Shown(design);
+    ASSERT_NE(alignment, nullptr);
+    ASSERT_TRUE(alignment->ElementEntry());
+    VerticalRow row;
+    ASSERT_TRUE(alignment->GetRow(2, 0, row));
+    EXPECT_NEAR(row.chainage, 275.0, 1e-9);
+    // Saved twice: nothing moves.
+    for (int save = 0; save < 2; ++save) {
+        alignment->SaveElements(kLeftGradesSection, kLeftAlignmentSection, 0);
+        EXPECT_EQ(Rows(alignment->DesignFile(), kLeftGradesSection), grades) << save;
+    }
+    // Reloaded into a new alignment and saved again.
+    dbfKillCurrentClass();
+    dbfResetDesFile();
+    alignment = CVerticalAlignment::Create(1);
+    ASSERT_NE(alignment, nullptr);
+    alignment->SaveElements(kLeftGradesSection, kLeftAlignmentSection, 0);
+    EXPECT_EQ(Rows(alignment->DesignFile(), kLeftGradesSection), grades);
+}
+
 TEST_F(VerticalStorageTest, AStartVPIBeforeTheHorizontalStartOffersToExtendIt) {
     // The alignment runs east from (1000, 5000) at chainage 12; the first
     // VPI lies at chainage 0.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "database/road/chainage_names.h"
 #include "spread/spread_frame.h"
 #include "vertical/vertical_alignment.h"
 #include "vertical/vertical_elements.h"
@@ -69,10 +70,14 @@ std::vector<VerticalRow> verticalElementVPIs(const std::vector<VerticalRow>& row
 
 std::vector<VerticalRow> CVerticalAlignment::ElementRows(int side) {
     std::vector<VerticalRow> rows;
-    if (m_sheet)
+    if (m_sheet) {
         rows = SheetRows(side, 1, -1);
-    else
+    } else {
+        // Saved with the chainages the user reads: back to running ones.
         ReadRows(side == 1 ? kRightGradesSection : kLeftGradesSection, m_capacity, rows);
+        for (VerticalRow& row : rows)
+            row.chainage = dbfChgEquation(row.chainage);
+    }
     if (static_cast<int>(rows.size()) > m_capacity)
         rows.resize(static_cast<std::size_t>(m_capacity));
     for (std::size_t i = 0; i < rows.size(); ++i)

@@ -16,6 +16,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
 #include "database/points/site_display.h"
+#include "database/road/chainage_names.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
 #include "database/road/section_file.h"
@@ -56,8 +57,9 @@ const VerticalSheetLayout kGradesLayout{"Vertical Grades - %s",
                                         {"0.0000000", "0.0000"}};
 
 // One field of a design-file row as its cell takes it: empty stays empty,
-// a number goes in whole; false for text that is no number.
-bool PutField(CSpreadFrame& sheet, int r, int column, const std::string& field) {
+// a number goes in whole (a chainage with equations, when equated is set, as
+// the running chainage the sheet holds); false for text that is no number.
+bool PutField(CSpreadFrame& sheet, int r, int column, const std::string& field, bool equated) {
     const std::size_t first = field.find_first_not_of(" \t");
     if (first == std::string::npos)
         return true;
@@ -66,7 +68,7 @@ bool PutField(CSpreadFrame& sheet, int r, int column, const std::string& field) 
     errno = 0;
     const double value = std::strtod(text.c_str(), &end);
     if (*end == '\0' && std::isfinite(value)) {
-        sheet.NumberRC(r, column, value);
+        sheet.NumberRC(r, column, equated ? dbfChgEquation(value) : value);
         return true;
     }
     // Kept as it stands, so that the user sees it and nothing is lost.
@@ -152,6 +154,10 @@ void CVerticalAlignment::LoadSheet(const char* section, int side) {
     sheet.StartLongOp();
     int damaged = 0;
     std::string damagedText;
+    // Element rows are saved with the chainages the user reads (the road's
+    // chainage equations applied): back to running chainages, or each save
+    // would shift them again.
+    const bool equated = ElementEntry();
     // Every row is counted, so that the message names the file's count.
     const int rows = roadReadDesignSection(m_designFile, section, INT_MAX, [&](int i, const char* text) {
         if (i >= m_capacity)
@@ -161,7 +167,7 @@ void CVerticalAlignment::LoadSheet(const char* section, int side) {
         for (int column = 1; column <= 3 && from <= line.size(); ++column) {
             const std::size_t comma = line.find(',', from);
             const std::size_t to = comma == std::string::npos ? line.size() : comma;
-            if (!PutField(sheet, i + 1, column, line.substr(from, to - from)) && damaged == 0) {
+            if (!PutField(sheet, i + 1, column, line.substr(from, to - from), equated && column == 1) && damaged == 0) {
                 damaged = i + 1;
                 damagedText = line;
             }
