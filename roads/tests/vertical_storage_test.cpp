@@ -222,6 +222,46 @@ TEST_F(VerticalStorageTest, ElementRowsOfARoadWithChainageEquationsLoadAndSaveUn
     EXPECT_EQ(Rows(alignment->DesignFile(), kLeftGradesSection), grades);
 }
 
+TEST_F(VerticalStorageTest, ACellThatIsNoNumberKeepsItsSideFromBeingSaved) {
+    const std::string design =
+        DesignText() + "[LeftVertAlignment]\n0,100,0\n100,101.5,0\n200,99,0\n[RightVertAlignment]\n0,90,0\n200,94,0\n";
+    const std::vector<std::pair<const char*, bool>> cells = {
+        {"1O1.5", true}, {"101.5x", true}, {"12..5", true}, {"1e999", true}, {" 101.5 ", false}, {"1.015e2", false},
+    };
+    for (const auto& [cell, refused] : cells) {
+        SCOPED_TRACE(cell);
+        uiQueueAnswer(IDNO);
+        dbfKillCurrentClass();
+        CVerticalAlignment* alignment = Shown(design);
+        ASSERT_NE(alignment, nullptr);
+        // The level of the second VPI typed over.
+        alignment->Sheet()->Sheet(1, 0);
+        alignment->Sheet()->TextRC(2, 2, cell);
+        alignment->Sheet()->Sheet(2, 0);
+        alignment->Sheet()->NumberRC(2, 2, 95.0);
+        alignment->Sheet()->Modified(1);
+        const std::string before = Contents(RoadFile(1, "des"));
+        uiClearAnswers();
+        uiQueueAnswer(IDYES);
+        alignment->PromptSave(0);
+        INI_LIST* file = alignment->DesignFile();
+        // The right side is saved whatever the left holds.
+        EXPECT_EQ(Rows(file, kRightAlignmentSection), (std::vector<std::string>{"0.000,90.000,0.000", "200.000,95.000,0.000"}));
+        if (refused) {
+            EXPECT_EQ(Rows(file, kLeftAlignmentSection), (std::vector<std::string>{"0,100,0", "100,101.5,0", "200,99,0"}));
+            EXPECT_EQ(MessagesShown(std::string("Row 2, column 2 of the Single/LHS sheet holds \"") + cell +
+                                    "\", which is no number.\nThe Single/LHS vertical alignment was not saved."),
+                      1);
+            // Still offered for saving once the cell is mended.
+            EXPECT_EQ(alignment->Sheet()->Modified(), 1);
+        } else {
+            EXPECT_EQ(Rows(file, kLeftAlignmentSection),
+                      (std::vector<std::string>{"0.000,100.000,0.000", "100.000,101.500,0.000", "200.000,99.000,0.000"}));
+            EXPECT_EQ(MessagesShown("which is no number"), 0);
+        }
+    }
+}
+
 TEST_F(VerticalStorageTest, AStartVPIBeforeTheHorizontalStartOffersToExtendIt) {
     // The alignment runs east from (1000, 5000) at chainage 12; the first
     // VPI lies at chainage 0.

@@ -137,6 +137,9 @@ public:
     bool MaySaveSide(int side);
     // The rows a side's data holds.
     int DataRows(int side);
+    // The first cell of the side's data whose text is no number (row and
+    // column from 1, the text); false when every cell is a number or empty.
+    bool FindTextCell(int side, int& row, int& column, std::string& text);
 
     // The spreadsheets: opened for the entry mode (1, or 0 when no window
     // can be made), a side filled from a design-file section, the default

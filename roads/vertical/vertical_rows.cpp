@@ -138,6 +138,33 @@ int CVerticalAlignment::DataRows(int side) {
     return std::min(m_sheet->LastRow(1), m_sheet->MaxRow());
 }
 
+bool CVerticalAlignment::FindTextCell(int side, int& row, int& column, std::string& text) {
+    if (!m_sheet)
+        return false;
+    const SideSheet on(m_sheet, side);
+    const int end = std::min({m_sheet->LastRow(1), m_sheet->MaxRow(), m_capacity});
+    for (int r = 1; r <= end && !RowEmpty(*m_sheet, r); ++r)
+        for (int c = 1; c <= 3; ++c) {
+            const std::string cell = m_sheet->TextRC(r, c);
+            const char* at = cell.c_str();
+            while (Blank(*at))
+                ++at;
+            if (*at == '\0')
+                continue;
+            char* stop = nullptr;
+            const double value = std::strtod(at, &stop);
+            while (stop != at && Blank(*stop))
+                ++stop;
+            if (stop != at && *stop == '\0' && std::isfinite(value))
+                continue;
+            row = r;
+            column = c;
+            text = cell;
+            return true;
+        }
+    return false;
+}
+
 bool CVerticalAlignment::GetRow(int r, int side, VerticalRow& row) {
     row = VerticalRow{};
     if (!m_sheet || r < 1)

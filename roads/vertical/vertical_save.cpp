@@ -60,6 +60,19 @@ bool CVerticalAlignment::MaySaveSide(int side) {
         ErrorMessage(text);
         return false;
     }
+    int row = 0, column = 0;
+    std::string cell;
+    if (FindTextCell(side, row, column, cell)) {
+        // Read as a number it would be saved as another value (a level of
+        // "1O1.5" as 1.000) without a word.
+        char text[300];
+        std::snprintf(text, sizeof text,
+                      "Row %d, column %d of the %s sheet holds \"%.40s\", which is no number.\nThe %s vertical "
+                      "alignment was not saved.",
+                      row, column, SideName(side), cell.c_str(), SideName(side));
+        ErrorMessage(text);
+        return false;
+    }
     return true;
 }
 
@@ -125,6 +138,12 @@ void CVerticalAlignment::PromptSave(int offerLevels) {
             SaveAlignment(kLeftAlignmentSection, 0);
             SaveAlignment(kRightAlignmentSection, 1);
         }
+        // A side refused for a cell that is no number keeps its edits
+        // offered, though the other side's save cleared the mark.
+        int row = 0, column = 0;
+        std::string cell;
+        if (m_sheet && (FindTextCell(0, row, column, cell) || FindTextCell(1, row, column, cell)))
+            m_sheet->Modified(1);
     }
     if (offerLevels && verticalChanged() && coreGetDefaultInt("Vazuv", "WizardPrompt", 1) == 0 &&
         dbfRoadGetWizardFlag() == -1 &&
