@@ -49,46 +49,45 @@ HorElement* HorElement::PreviousCurve(const HorElement* element) {
     return nullptr;
 }
 
-EdgeElement::EdgeElement(bool dual) : m_dual(dual) {}
+EdgeElement::EdgeElement(bool isDual) {
+    dual = isDual;
+}
 
 void EdgeElement::SetGrades(double at, double a, double b, double c) {
     chainage = at;
-    grade[0] = a;
-    grade[1] = b;
-    grade[2] = c;
+    leftCrossfall = a;
+    rightCrossfall = b;
+    halfRounding = c;
 }
 
 void EdgeElement::SetSingleWidths(double at, double a, double b) {
     chainage = at;
-    width[0] = a;
-    width[1] = b;
+    leftWidth = a;
+    rightWidth = b;
 }
 
 void EdgeElement::SetDualWidths(double at, double a, double b, double c, double d, double e, double f) {
     chainage = at;
-    // The sheet gives the carriageways' widths side by side; the record
-    // keeps the first two apart from the dual layout's four.
-    width[0] = a;
-    width[1] = d;
-    dualWidth[0] = b;
-    dualWidth[1] = e;
-    dualWidth[2] = c;
-    dualWidth[3] = f;
+    leftClPivot = a;
+    leftPivotSbp = b;
+    leftPivotMbp = c;
+    rightClPivot = d;
+    rightPivotSbp = e;
+    rightPivotMbp = f;
 }
 
 void EdgeElement::SetSingleKerbs(int side, double at, int a, int b) {
     chainage = at;
-    kerb[side * 2] = a;
-    kerb[side * 2 + 1] = b;
+    (side ? rightKerbMinus : leftKerbMinus) = a;
+    (side ? rightKerbPlus : leftKerbPlus) = b;
 }
 
 void EdgeElement::SetDualKerbs(int side, double at, int p, int q, int r, int s) {
     chainage = at;
-    int* four = kerb + side * 4;
-    four[0] = r;
-    four[1] = s;
-    four[2] = p;
-    four[3] = q;
+    (side ? rightShoulderKerbMinus : leftShoulderKerbMinus) = p;
+    (side ? rightShoulderKerbPlus : leftShoulderKerbPlus) = q;
+    (side ? rightMedianKerbMinus : leftMedianKerbMinus) = r;
+    (side ? rightMedianKerbPlus : leftMedianKerbPlus) = s;
 }
 
 void EdgeElement::SetTemplate(double at, int index) {

@@ -4,6 +4,8 @@
 // superelevation, edge-control points and layer-work quantities. Each is a
 // list element owning no heap memory; texts are cut to their arrays.
 
+#include <cmath>
+
 #include "core/geometry_records.h"
 #include "core/ui_list.h"
 
@@ -115,39 +117,72 @@ public:
     int edited = 0;
 };
 
-// An edge-control point: what the edge sheets' rows set at one chainage;
-// anything no row set keeps its unset mark.
-class EdgeElement : public UI_ELEMENT {
-public:
+// An edge-control point: what the edge sheets' rows or the design file's
+// edge sections set at one chainage; anything none set keeps its unset mark.
+// Crossfalls are slopes from left to right in percent (a normal crown is
+// left +2, right -2); widths in metres; kerbs numbered over all the
+// project's kerb libraries. The single layout uses the widths and kerbs
+// of its own, the dual layout the pivots and the shoulder and median kerbs.
+struct EdgePointData {
     static constexpr double kUnsetDouble = 3.4028234663852886e38;
     static constexpr int kUnsetInt = 2147483647;
 
+    int templateIndex = kUnsetInt;
+    // 1 crossfalls, 2 widths, 3 templates, 4 kerbs: the rows that made it.
+    int kind = 0;
+    double chainage = kUnsetDouble;
+    double leftCrossfall = kUnsetDouble;
+    double rightCrossfall = kUnsetDouble;
+    double halfRounding = kUnsetDouble;
+    double leftWidth = kUnsetDouble;
+    double rightWidth = kUnsetDouble;
+    int leftKerbMinus = kUnsetInt;
+    int leftKerbPlus = kUnsetInt;
+    int rightKerbMinus = kUnsetInt;
+    int rightKerbPlus = kUnsetInt;
+    double leftClPivot = kUnsetDouble;
+    double rightClPivot = kUnsetDouble;
+    double leftPivotSbp = kUnsetDouble;
+    double rightPivotSbp = kUnsetDouble;
+    double leftPivotMbp = kUnsetDouble;
+    double rightPivotMbp = kUnsetDouble;
+    int leftMedianKerbMinus = kUnsetInt;
+    int leftMedianKerbPlus = kUnsetInt;
+    int leftShoulderKerbMinus = kUnsetInt;
+    int leftShoulderKerbPlus = kUnsetInt;
+    int rightMedianKerbMinus = kUnsetInt;
+    int rightMedianKerbPlus = kUnsetInt;
+    int rightShoulderKerbMinus = kUnsetInt;
+    int rightShoulderKerbPlus = kUnsetInt;
+    bool dual = false;
+
+    // Set when it differs from the mark by more than the mark's tolerance.
+    static bool IsSet(double v) { return !(std::fabs(v - kUnsetDouble) <= kUnsetDouble * 1e-12 + 1e-12); }
+    static bool IsSet(int v) { return v != kUnsetInt; }
+};
+
+class EdgeElement : public UI_ELEMENT, public EdgePointData {
+public:
+    static constexpr double kUnsetDouble = EdgePointData::kUnsetDouble;
+    static constexpr int kUnsetInt = EdgePointData::kUnsetInt;
+
     explicit EdgeElement(bool dual);
 
+    // Left crossfall, right crossfall, half rounding.
     void SetGrades(double chainage, double a, double b, double c);
     void SetSingleWidths(double chainage, double a, double b);
+    // In the sheet's order: left CL-pivot, pivot-SBP, pivot-MBP, then the
+    // right three.
     void SetDualWidths(double chainage, double a, double b, double c, double d, double e, double f);
-    // side 0 left, 1 right.
+    // side 0 left, 1 right; single: -super, +super; dual: shoulder -super,
+    // +super, median -super, +super.
     void SetSingleKerbs(int side, double chainage, int a, int b);
     void SetDualKerbs(int side, double chainage, int p, int q, int r, int s);
     void SetTemplate(double chainage, int templateIndex);
 
-    bool Dual() const { return m_dual; }
-
-    int templateIndex = kUnsetInt;
-    // 1 grade, 2 width, 3 template, 4 kerb: the sheet row that made it.
-    int rowKind = 0;
-    double chainage = kUnsetDouble;
-    double grade[3] = {kUnsetDouble, kUnsetDouble, kUnsetDouble};
-    double width[2] = {kUnsetDouble, kUnsetDouble};
-    // Dual layout: widths 3 to 6 of the second carriageway.
-    double dualWidth[4] = {kUnsetDouble, kUnsetDouble, kUnsetDouble, kUnsetDouble};
-    // Single layout: the left pair, then the right pair; dual: left four,
-    // then right four.
-    int kerb[8] = {kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt};
-
-private:
-    bool m_dual;
+    bool Dual() const { return dual; }
+    EdgePointData& Data() { return *this; }
+    const EdgePointData& Data() const { return *this; }
 };
 
 // One pavement layer's quantities at a chainage for the layer-work report.

@@ -59,7 +59,10 @@ void InitVerticalGlobals() {
 }
 
 void InitEdgeGlobals() {
-    EdgeValues& v = roadModules().edge = {};
+    EdgeValues& v = roadModules().edge;
+    v.editMode = 0;
+    v.escape = 0;
+    v.changed = 0;
     const SettingList straight = SettingList::Design("DesignCriteria", "StraightSuper", "-2.0,-2.0", 256);
     v.straightLeft = straight.Double(1, -2.0);
     v.straightRight = straight.Double(2, -2.0);

@@ -127,10 +127,16 @@ struct EdgeValues {
     int trhFormat = 1;
     int maxRows = 200;
     int spreadFocus = 0;
-    // An accepted edit makes the edge commands save and redraw the edges.
+    // An accepted edit makes the edge commands save and redraw the edges;
+    // the edges were edited since levels were last generated.
     int changed = 0;
+    // The road window's edge mode: 0 edit, 1 delete, 2 insert, 8 move.
+    int editMode = 0;
+    // Escape pressed during an edge run.
+    int escape = 0;
     // The layer the edge levels go to, the depth below the vertical
-    // alignment, the kerbs subtracted, over the range.
+    // alignment, the kerbs subtracted, over the range: set before an edge
+    // object is made (its reset keeps them).
     short levelLayer = 2;
     double layerWorkDepth = 0.0;
     int subtractKerbs = 1;

@@ -40,44 +40,52 @@ TEST(RoadElements, CurvesAreFoundAfterAndBeforeAnElementOfTheList) {
 TEST(RoadElements, EdgePointsKeepTheirUnsetMarksUntilARowSetsThem) {
     EdgeElement single(false);
     EdgeElement dual(true);
+    EXPECT_FALSE(single.Dual());
+    EXPECT_TRUE(dual.Dual());
     for (const EdgeElement* e : {&single, &dual}) {
         EXPECT_EQ(e->chainage, 3.4028234663852886e38);
         EXPECT_EQ(e->templateIndex, 2147483647);
-        for (const double grade : e->grade)
-            EXPECT_EQ(grade, EdgeElement::kUnsetDouble);
-        for (const double width : e->width)
-            EXPECT_EQ(width, EdgeElement::kUnsetDouble);
+        for (const double v : {e->leftCrossfall, e->rightCrossfall, e->halfRounding, e->leftWidth, e->rightWidth,
+                               e->leftClPivot, e->rightClPivot, e->leftPivotSbp, e->rightPivotSbp, e->leftPivotMbp,
+                               e->rightPivotMbp})
+            EXPECT_FALSE(EdgePointData::IsSet(v));
+        for (const int k : {e->leftKerbMinus, e->leftKerbPlus, e->rightKerbMinus, e->rightKerbPlus,
+                            e->leftShoulderKerbMinus, e->leftShoulderKerbPlus, e->leftMedianKerbMinus,
+                            e->leftMedianKerbPlus, e->rightShoulderKerbMinus, e->rightShoulderKerbPlus,
+                            e->rightMedianKerbMinus, e->rightMedianKerbPlus})
+            EXPECT_EQ(k, EdgeElement::kUnsetInt);
     }
-    for (const int kerb : dual.kerb)
-        EXPECT_EQ(kerb, EdgeElement::kUnsetInt);
-    for (const double width : dual.dualWidth)
-        EXPECT_EQ(width, EdgeElement::kUnsetDouble);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(single.kerb[i], EdgeElement::kUnsetInt);
+    // A value a float's rounding moved off the mark still counts as unset.
+    EXPECT_FALSE(EdgePointData::IsSet(static_cast<double>(static_cast<float>(EdgeElement::kUnsetDouble))));
+    EXPECT_TRUE(EdgePointData::IsSet(3.4e38));
+    EXPECT_TRUE(EdgePointData::IsSet(0.0));
 
+    // The sheet's order of a dual road's widths and kerbs.
     dual.SetDualWidths(120, 1, 2, 3, 4, 5, 6);
     EXPECT_EQ(dual.chainage, 120);
-    EXPECT_EQ(dual.width[0], 1);
-    EXPECT_EQ(dual.width[1], 4);
-    EXPECT_EQ(dual.dualWidth[0], 2);
-    EXPECT_EQ(dual.dualWidth[1], 5);
-    EXPECT_EQ(dual.dualWidth[2], 3);
-    EXPECT_EQ(dual.dualWidth[3], 6);
+    EXPECT_EQ(dual.leftClPivot, 1);
+    EXPECT_EQ(dual.leftPivotSbp, 2);
+    EXPECT_EQ(dual.leftPivotMbp, 3);
+    EXPECT_EQ(dual.rightClPivot, 4);
+    EXPECT_EQ(dual.rightPivotSbp, 5);
+    EXPECT_EQ(dual.rightPivotMbp, 6);
 
     dual.SetDualKerbs(1, 140, 11, 12, 13, 14);
-    const int right[] = {13, 14, 11, 12};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(dual.kerb[i], EdgeElement::kUnsetInt) << i;
-        EXPECT_EQ(dual.kerb[4 + i], right[i]) << i;
-    }
+    EXPECT_EQ(dual.leftShoulderKerbMinus, EdgeElement::kUnsetInt);
+    EXPECT_EQ(dual.rightShoulderKerbMinus, 11);
+    EXPECT_EQ(dual.rightShoulderKerbPlus, 12);
+    EXPECT_EQ(dual.rightMedianKerbMinus, 13);
+    EXPECT_EQ(dual.rightMedianKerbPlus, 14);
     EXPECT_EQ(dual.chainage, 140);
 
     single.SetSingleKerbs(1, 60, 7, 8);
-    EXPECT_EQ(single.kerb[0], EdgeElement::kUnsetInt);
-    EXPECT_EQ(single.kerb[2], 7);
-    EXPECT_EQ(single.kerb[3], 8);
+    EXPECT_EQ(single.leftKerbMinus, EdgeElement::kUnsetInt);
+    EXPECT_EQ(single.rightKerbMinus, 7);
+    EXPECT_EQ(single.rightKerbPlus, 8);
     single.SetGrades(80, -2, -3, -4);
-    EXPECT_EQ(single.grade[2], -4);
+    EXPECT_EQ(single.leftCrossfall, -2);
+    EXPECT_EQ(single.rightCrossfall, -3);
+    EXPECT_EQ(single.halfRounding, -4);
     single.SetTemplate(90, 3);
     EXPECT_EQ(single.templateIndex, 3);
     EXPECT_EQ(single.chainage, 90);

@@ -1,0 +1,165 @@
+#pragma once
+// The current road's edge control: the crossfalls, widths, templates and
+// kerbs of its edges, chainage by chainage, read into one ordered list of
+// control points in which every value is filled, and the crossfall breaks
+// derived from it. The edge commands keep one in edgeState().current,
+// registered as the Database library's current class; other modules make
+// one without editor only to read the list and the breaks.
+
+#include <string>
+#include <vector>
+
+#include "core/ui_list.h"
+#include "database/road/road_templates.h"
+#include "database/strings/xsection.h"
+#include "horizontal/road_elements.h"
+
+class CSpreadFrame;
+class INI_LIST;
+
+// Where one control point's left and right crossfall profiles break (its
+// chainage unless the TRH method moves it) and half the rounding there.
+struct CrossfallBreak {
+    double leftChainage = 0.0;
+    double rightChainage = 0.0;
+    double leftHalfRound = 0.0;
+    double rightHalfRound = 0.0;
+};
+
+class CEdgeControl;
+
+// What the edge commands, the dialogs and the road-window hooks share; the
+// settings every edge module reads are the module values' (`roadModules().edge`:
+// the normal crossfalls, the capacity, the level layer, depth and range,
+// the mode, Escape and the edited mark), reset by InitEdgeGlobals.
+struct EdgeEditState {
+    CEdgeControl* current = nullptr;
+    int dualCarriageway = 0;
+    // The list is built from the open spreadsheet, which was edited since.
+    int fromSheet = 0;
+    int listStale = 0;
+    // Made or taken down: road-window events are ignored meanwhile.
+    int constructing = 0;
+    int closing = 0;
+    int followMe = 0;
+    // The road-window graphs' six pens and text size.
+    int pens[6] = {1, 2, 3, 4, 5, 6};
+    int textSize = 2;
+    int designSpeedOn = 0;
+    int designSpeed = 0;
+    double lastSuperChainage = 0.0;
+    // The curve dialog's design criteria, used by slaving.
+    double gdm = 0.0;
+    double minRunoff = 0.0;
+    double compoundCurveLength = 0.0;
+    double brokenBackTangent = 0.0;
+    int pairClass = 0;
+    // The list was loaded from the design file.
+    int listLoaded = 0;
+};
+
+EdgeEditState& edgeState();
+
+// The blank mark of a sheet cell or design-file width field.
+inline constexpr double kEdgeBlankCell = -2147483647.0;
+bool EdgeIsBlank(double value);
+
+// The tolerant comparisons of edge values: against b's tolerance.
+bool EdgeEqual(double a, double b);
+bool EdgeBelow(double a, double b);
+bool EdgeAbove(double a, double b);
+// 0 within 1e-12 of zero, else the sign.
+int EdgeSignTol(double value);
+
+// The list's order and search by chainage.
+int CompareControlChainage(void* listed, void* added);
+// 0 when the element's chainage equals *chainage within its tolerance.
+int MatchControlChainage(void* listed, void* chainage);
+
+class CEdgeControl {
+public:
+    // Made for the current road; null after "Insufficient memory for edge
+    // control data". withEditor 1 also opens the edge editor.
+    static CEdgeControl* Create(int withEditor);
+    explicit CEdgeControl(int withEditor);
+    // Takes the object down and saves the design file.
+    ~CEdgeControl();
+    CEdgeControl(const CEdgeControl&) = delete;
+    CEdgeControl& operator=(const CEdgeControl&) = delete;
+
+    // Control point n (from 1) into out, the list built first when needed;
+    // 0 when there is no such point.
+    int GetControlPoint(EdgePointData& out, int n);
+    // inSheet 0: the number of control points, or 0 after telling each
+    // overlap ("Control %d and %d overlap by %.3lfm").
+    int CheckOrder(int inSheet, double chainage);
+    // A new empty list kept sorted by chainage in place of the old one.
+    void NewControlList();
+    // The design file's edge sections into the list; 0 without a list or a
+    // design file.
+    int LoadControlList();
+
+    // The breaks of control points 1 to count; the breaks are sized to the
+    // list (SizeBreaks) so that no count a caller passes writes past them.
+    void PrepareBreaks(int count);
+    void CrossfallAt(double chainage, int leftIndex, int rightIndex, double& left, double& right, int count);
+    // The level generation over the range; 1 when the run took place.
+    int GenerateLevels(int interactive);
+
+    // The value of a crossfall between two points (t the transition flag:
+    // +1 one-way to crown, -1 crown to one-way, 0 none); with the TRH method
+    // the inner side holds its slope until the outer side reaches it.
+    static double InterpolateCrossfall(double x, double xP, double cP, double xN, double cN, int t, int trh);
+
+    UI_LIST* ControlList() { return m_pControlList; }
+    int ControlCount() const;
+    CrossfallBreak* Breaks() { return m_breaks.data(); }
+    int BreakCount() const { return static_cast<int>(m_breaks.size()); }
+    // At least count breaks, the new ones zeroed.
+    void SizeBreaks(int count);
+
+    XSECTION& Section() { return m_section; }
+    TEMPLATE& Template() { return m_template; }
+    CSpreadFrame* Spread() const { return m_pSpread; }
+    INI_LIST* DesignFile() const { return m_pDesFile; }
+    UI_LIST& KerbGroups() { return m_kerbGroups; }
+    UI_LIST& HorizontalElements() { return m_horList; }
+    int TrhMethod() const { return m_trhMethod; }
+    void SetTrhMethod(int method) { m_trhMethod = method; }
+    int HorStartIndex() const { return m_horStartIndex; }
+    double EdgeSpacing() const { return m_edgeSpacing; }
+    int TemplateMismatch() const { return m_templateMismatch; }
+    void SetTemplateMismatch(int mismatch) { m_templateMismatch = mismatch; }
+    // The design file again (the template paths' runner changes it).
+    void RefreshDesignFile();
+
+    // The current class: deletes the current object; the design sequence
+    // waiting at the edge step goes on with level generation.
+    static void OnEdgeClassKill();
+
+private:
+    void FillCrossfalls(EdgeElement& point);
+    void FillWidths(EdgeElement& point);
+    void FillKerbs(EdgeElement& point);
+
+    std::vector<CrossfallBreak> m_breaks;
+    XSECTION m_section{};
+    TEMPLATE m_template{};
+    UI_LIST* m_pControlList = nullptr;
+    CSpreadFrame* m_pSpread = nullptr;
+    UI_LIST m_horList;
+    UI_LIST m_kerbGroups;
+    double m_edgeSpacing = 15.0;
+    int m_activeGraph = 0;
+    int m_firstRedraw = 1;
+    int m_movingPoint = 0;
+    int m_trhMethod = 0;
+    int m_warnings = 0;
+    INI_LIST* m_pDesFile = nullptr;
+    std::string m_text;
+    int m_superRow = 0;
+    char m_superStopped = 0;
+    std::string m_templateNames;
+    int m_templateMismatch = 0;
+    int m_horStartIndex = 0;
+};
