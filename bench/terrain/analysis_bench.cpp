@@ -224,8 +224,9 @@ tContourTotals StoredContours() {
 
 // GDAL's contours of the same nodes (cell centres on the points) at the
 // same levels, into a layer of an in-memory data source made afresh; the
-// lines made (-1 on failure) and their length.
-tContourTotals GdalContours(const tGridSite& grid) {
+// lines made (-1 on failure) and, when measured (read back from the layer,
+// which is none of GDAL's run), their length.
+tContourTotals GdalContours(const tGridSite& grid, bool measured) {
     tContourTotals totals;
     totals.lines = -1;
     GDALDriverH mem = GDALGetDriverByName("MEM");
@@ -264,7 +265,7 @@ tContourTotals GdalContours(const tGridSite& grid) {
     if (GDALContourGenerateEx(band, layer, const_cast<char**>(options), nullptr, nullptr) == CE_None) {
         totals.lines = static_cast<long>(OGR_L_GetFeatureCount(layer, TRUE));
         OGR_L_ResetReading(layer);
-        while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+        while (OGRFeatureH feature = measured ? OGR_L_GetNextFeature(layer) : nullptr) {
             totals.length += OGR_G_Length(OGR_F_GetGeometryRef(feature));
             OGR_F_Destroy(feature);
         }
@@ -347,7 +348,7 @@ void BM_TinContoursFreshRun(benchmark::State& state) {
     for (auto _ : state) {
         if (run.side == "gdal") {
             GDALAllRegister();
-            seconds = Seconds([&] { GdalContours(grid); });
+            seconds = Seconds([&] { GdalContours(grid, false); });
             continue;
         }
         tTerrainSite site;
@@ -403,7 +404,8 @@ void BM_TinContoursBesideGdalContours(benchmark::State& state) {
     for (auto _ : state)
         AlternateRounds(
             kAnalysisRounds, [&] { ours.Run([&] { RunContours(grid.interval); }); },
-            [&] { gdal.Run([&] { theirs = GdalContours(grid); }); });
+            [&] { gdal.Run([&] { theirs = GdalContours(grid, false); }); });
+    theirs = GdalContours(grid, true);
     CCadWindow& cad = *terrainState().cad;
     CRect client;
     cad.GetClientRect(&client);
