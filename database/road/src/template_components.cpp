@@ -13,21 +13,36 @@ namespace {
 // What a missing line reads as.
 constexpr const char* kMissingLine = "NULL";
 
-// The values of the section's lines, at most room of them. A point or
-// additions section without a first line still gives one entry ("NULL", read
-// as zeros); a layerworks section gives none.
-std::vector<std::string> SectionLines(TINIFile& file, const char* section, bool layerworks, int room) {
+// The trimmed value of the row, or "" where the section's rows end. A point
+// or additions section without a first line still gives one row ("NULL",
+// read as zeros); a layerworks section gives none.
+std::string SectionRow(TINIFile& file, const char* section, bool layerworks, int n) {
+    char key[16];
+    std::snprintf(key, sizeof key, "Line%d", n);
+    std::string read = file.ReadString(section, key, kMissingLine);
+    std::string value = coreTrimStr(read.data());
+    if ((value == kMissingLine && (layerworks || n > 1)) || value.size() < 2)
+        value.clear();
+    return value;
+}
+
+// The values of the section's rows, at most room of them; a row of the file
+// left without room is noted in cut.
+std::vector<std::string> SectionLines(TINIFile& file, const char* section, bool layerworks, int room,
+                                      TemplateReadCut* cut) {
     std::vector<std::string> lines;
-    for (int n = 1; static_cast<int>(lines.size()) < room; ++n) {
-        char key[16];
-        std::snprintf(key, sizeof key, "Line%d", n);
-        std::string value = file.ReadString(section, key, kMissingLine);
-        coreTrimStr(value.data());
-        value.resize(std::strlen(value.c_str()));
-        if (value == kMissingLine && (layerworks || n > 1))
+    for (int n = 1;; ++n) {
+        std::string value = SectionRow(file, section, layerworks, n);
+        if (value.empty())
             break;
-        if (value.size() < 2)
+        if (static_cast<int>(lines.size()) >= room) {
+            // The standing row of a section without rows is no row of the file.
+            if (value != kMissingLine && cut != nullptr && cut->row == 0) {
+                cut->section = section;
+                cut->row = n;
+            }
             break;
+        }
         lines.push_back(std::move(value));
     }
     return lines;
@@ -69,9 +84,9 @@ TEMPLATE_LAYER LayerOf(const std::string& line) {
 
 template <class Entry, class Parse>
 TEMPDET ReadRange(TINIFile& file, const char* section, bool layerworks, Entry* table, int& fill,
-                  Parse parse) {
+                  TemplateReadCut* cut, Parse parse) {
     TEMPDET range{fill, 0};
-    for (const std::string& line : SectionLines(file, section, layerworks, kTemplateTableSize - fill))
+    for (const std::string& line : SectionLines(file, section, layerworks, kTemplateTableSize - fill, cut))
         table[fill++] = parse(line);
     range.count = fill - range.first;
     return range;
@@ -79,14 +94,17 @@ TEMPDET ReadRange(TINIFile& file, const char* section, bool layerworks, Entry* t
 
 }  // namespace
 
-TEMPDET ReadTemplatePoints(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill) {
-    return ReadRange(file, section, false, tpl.points, fill, PointOf);
+TEMPDET ReadTemplatePoints(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill,
+                           TemplateReadCut* cut) {
+    return ReadRange(file, section, false, tpl.points, fill, cut, PointOf);
 }
 
-TEMPDET ReadTemplateAdditions(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill) {
-    return ReadRange(file, section, false, tpl.additions, fill, AdditionOf);
+TEMPDET ReadTemplateAdditions(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill,
+                              TemplateReadCut* cut) {
+    return ReadRange(file, section, false, tpl.additions, fill, cut, AdditionOf);
 }
 
-TEMPDET ReadTemplateLayers(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill) {
-    return ReadRange(file, section, true, tpl.layers, fill, LayerOf);
+TEMPDET ReadTemplateLayers(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill,
+                           TemplateReadCut* cut) {
+    return ReadRange(file, section, true, tpl.layers, fill, cut, LayerOf);
 }

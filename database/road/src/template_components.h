@@ -7,7 +7,11 @@
 
 class TINIFile;
 
-// fill is the table's next free entry, moved past what the section adds.
-TEMPDET ReadTemplatePoints(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill);
-TEMPDET ReadTemplateAdditions(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill);
-TEMPDET ReadTemplateLayers(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill);
+// fill is the table's next free entry, moved past what the section adds; the
+// first row that found the table full is noted in cut (when given).
+TEMPDET ReadTemplatePoints(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill,
+                           TemplateReadCut* cut);
+TEMPDET ReadTemplateAdditions(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill,
+                              TemplateReadCut* cut);
+TEMPDET ReadTemplateLayers(TINIFile& file, const char* section, TEMPLATE& tpl, int& fill,
+                           TemplateReadCut* cut);

@@ -52,15 +52,23 @@ void ReadTypeFields(const std::string& type, const TypeLayout& layout, TEMPLATE&
 }
 
 void ReadLayerworks(TINIFile& file, const char* section, TemplateRange range, std::int16_t& paveNumber,
-                    char (&paveFile)[256], TEMPLATE& tpl, int& fill) {
-    tpl.ranges[range] = ReadTemplateLayers(file, section, tpl, fill);
+                    char (&paveFile)[256], TEMPLATE& tpl, int& fill, TemplateReadCut* cut) {
+    tpl.ranges[range] = ReadTemplateLayers(file, section, tpl, fill, cut);
     paveNumber = static_cast<std::int16_t>(file.ReadInt(section, "PaveNr", -1));
     coreStrncpy(paveFile, file.ReadString(section, "PaveFile", ""), sizeof paveFile);
 }
 
 }  // namespace
 
-int dbfRoadGrabTemplate(const char* path, TEMPLATE& tpl) {
+std::string dbfTemplateCutMessage(const char* path, const TemplateReadCut& cut) {
+    return std::string("Template file ") + (path ? path : "") +
+           " holds more rows than a template takes; it was cut at row " + std::to_string(cut.row) + " of [" +
+           cut.section + "]";
+}
+
+int dbfRoadGrabTemplate(const char* path, TEMPLATE& tpl, TemplateReadCut* cut) {
+    if (cut != nullptr)
+        *cut = TemplateReadCut{};
     TINIFile file(path);
     if (file.ReadInt(kTypeSection, "Version", 0) < kFirstVersionRead) {
         tpl.type = kTemplateInvalid;
@@ -80,26 +88,26 @@ int dbfRoadGrabTemplate(const char* path, TEMPLATE& tpl) {
     } else if (strcasecmp(word, "dual") == 0) {
         tpl.type = kTemplateDual;
         ReadTypeFields(type, kDualLayout, tpl);
-        tpl.ranges[kLowerMedianRange] = ReadTemplatePoints(file, "LowerMedian", tpl, points);
-        tpl.ranges[kUpperMedianRange] = ReadTemplatePoints(file, "UpperMedian", tpl, points);
+        tpl.ranges[kLowerMedianRange] = ReadTemplatePoints(file, "LowerMedian", tpl, points, cut);
+        tpl.ranges[kUpperMedianRange] = ReadTemplatePoints(file, "UpperMedian", tpl, points, cut);
     } else {
         std::string text = "Error in template file ";
         ErrorMessage((text + path).c_str());
         return 0;
     }
-    tpl.ranges[kLeftCompulsoryRange] = ReadTemplatePoints(file, "LeftCompulsory", tpl, points);
-    tpl.ranges[kRightCompulsoryRange] = ReadTemplatePoints(file, "RightCompulsory", tpl, points);
+    tpl.ranges[kLeftCompulsoryRange] = ReadTemplatePoints(file, "LeftCompulsory", tpl, points, cut);
+    tpl.ranges[kRightCompulsoryRange] = ReadTemplatePoints(file, "RightCompulsory", tpl, points, cut);
 
     int additions = 0;
-    tpl.ranges[kLeftCutRange] = ReadTemplateAdditions(file, "LeftCutAdditions", tpl, additions);
-    tpl.ranges[kLeftFillRange] = ReadTemplateAdditions(file, "LeftFillAdditions", tpl, additions);
-    tpl.ranges[kRightCutRange] = ReadTemplateAdditions(file, "RightCutAdditions", tpl, additions);
-    tpl.ranges[kRightFillRange] = ReadTemplateAdditions(file, "RightFillAdditions", tpl, additions);
+    tpl.ranges[kLeftCutRange] = ReadTemplateAdditions(file, "LeftCutAdditions", tpl, additions, cut);
+    tpl.ranges[kLeftFillRange] = ReadTemplateAdditions(file, "LeftFillAdditions", tpl, additions, cut);
+    tpl.ranges[kRightCutRange] = ReadTemplateAdditions(file, "RightCutAdditions", tpl, additions, cut);
+    tpl.ranges[kRightFillRange] = ReadTemplateAdditions(file, "RightFillAdditions", tpl, additions, cut);
 
     int layers = 0;
     ReadLayerworks(file, "LeftLayerWorks", kLeftLayerworksRange, tpl.leftPaveNumber, tpl.leftPaveFile, tpl,
-                   layers);
+                   layers, cut);
     ReadLayerworks(file, "RightLayerWorks", kRightLayerworksRange, tpl.rightPaveNumber, tpl.rightPaveFile,
-                   tpl, layers);
+                   tpl, layers, cut);
     return 1;
 }

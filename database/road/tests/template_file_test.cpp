@@ -206,11 +206,16 @@ TEST_F(TemplateFile, AFullTableEndsEveryLaterRangeAtItsLastEntry) {
         text += "Line" + std::to_string(n) + "=2," + std::to_string(n) + ",0\n";
     const std::string path = Write("Full.tem", text);
     auto tpl = Blank();
-    ASSERT_EQ(dbfRoadGrabTemplate(path.c_str(), *tpl), 1);
+    TemplateReadCut cut;
+    ASSERT_EQ(dbfRoadGrabTemplate(path.c_str(), *tpl, &cut), 1);
     EXPECT_EQ(tpl->ranges[kLeftCompulsoryRange].count, 790);
     EXPECT_EQ(tpl->ranges[kRightCompulsoryRange].first, 790);
     EXPECT_EQ(tpl->ranges[kRightCompulsoryRange].count, 10);
     EXPECT_EQ(tpl->points[kTemplateTableSize - 1].vertical, 10);
+    // The first row left out; the standing rows of the empty sections after it are none of the file's.
+    EXPECT_EQ(cut.section, "RightCompulsory");
+    EXPECT_EQ(cut.row, 11);
+    EXPECT_EQ(tpl->ranges[kLeftCutRange].count, 1);
 }
 
 struct HeaderCase {

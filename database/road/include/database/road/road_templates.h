@@ -118,9 +118,19 @@ public:
     char m_path[kTemplatePathLength + 1];
 };
 
+// Where a read of a template file stopped because a table was full: the
+// section and its first row (from 1) left out; row 0 when nothing was.
+struct TemplateReadCut {
+    std::string section;
+    int row = 0;
+};
+// What the caller tells the user of such a cut.
+std::string dbfTemplateCutMessage(const char* path, const TemplateReadCut& cut);
+
 // Reads the template file into the record, filling only the template's own
 // fields. 1, or 0 after a message (a version below 6 also sets the type to 0).
-int dbfRoadGrabTemplate(const char* path, TEMPLATE& tpl);
+// Rows beyond a table's 800 entries are left out and noted in cut.
+int dbfRoadGrabTemplate(const char* path, TEMPLATE& tpl, TemplateReadCut* cut = nullptr);
 // Reads every template of that name in the current road's index into the
 // record, in order; the last read's result, 0 when none is named so. A read
 // that leaves the type 0 makes it 1.
