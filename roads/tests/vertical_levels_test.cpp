@@ -154,6 +154,38 @@ TEST_F(VerticalLevelsTest, KeyPointsBetweenSectionsAreListedInOrder) {
     EXPECT_EQ(body, expected);
 }
 
+TEST_F(VerticalLevelsTest, AVPIWithoutACurveIsListedByItsHighPointOrAsAnEVCNeverAsABVC) {
+    // +2 % to +1 % at 100 on a section; +1 % to -2 % at 190, a high point
+    // between the sections at 175 and 200.
+    MakeSections({0, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 275, 300});
+    CVerticalAlignment* alignment =
+        Made("[Vazuv]\nRange=0,0\n[LeftVertAlignment]\n0,100,0\n100,102,0\n190,102.9,0\n300,100.7,0\n");
+    ReportsAccepted(1);
+    ASSERT_EQ(alignment->GenerateLevels(0), 1);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_GT(lines.size(), 4u);
+    const std::vector<std::string> body(lines.begin() + 4, lines.end());
+    const std::vector<std::string> expected = {
+        "        0.000        100.000       E. V. C.",
+        "       25.000        100.500       ",
+        "       50.000        101.000       ",
+        "       75.000        101.500       ",
+        "      100.000        102.000       E. V. C.",
+        "      125.000        102.250       ",
+        "      150.000        102.500       ",
+        "      175.000        102.750       ",
+        "      190.000        102.900       High/Low point",
+        "      190.000        102.900       E. V. C.",
+        "      200.000        102.700       ",
+        "      225.000        102.200       ",
+        "      250.000        101.700       ",
+        "      275.000        101.200       ",
+        "      300.000        100.700       B. V. C.",
+        "",
+    };
+    EXPECT_EQ(body, expected);
+}
+
 TEST_F(VerticalLevelsTest, TheRangeLimitsTheRunAndSectionsPastTheLastVPIKeepTheirs) {
     MakeSections(EveryTen(0, 300), {{0, 500}});
     CVerticalAlignment* alignment =

@@ -41,12 +41,14 @@ struct KeyPoint {
 
 // A side's key points in walking order, on the sections' chainages: each
 // VPI's BVC, high or low point and EVC (the ends' EVC and BVC are the VPIs
-// themselves), so that of two at one chainage the earlier names it.
+// themselves), so that of two at one chainage the earlier names it. A VPI
+// without a curve begins none: it is named by its high or low point or as
+// the end of the grade before it.
 std::vector<KeyPoint> KeyPoints(const VerticalPoint* p, int count) {
     std::vector<KeyPoint> keys;
     for (int i = 0; i < count; ++i) {
         const VerticalPoint& v = p[i];
-        if (i > 0)
+        if (i == count - 1 || (i > 0 && v.evcChainage - v.bvcChainage > 1e-12))
             keys.push_back({dbfEquationChg(v.bvcChainage), v.bvcLevel, "B. V. C."});
         if (v.turnChainage != 0.0 || v.turnLevel != 0.0)
             keys.push_back({dbfEquationChg(v.turnChainage), v.turnLevel, "High/Low point"});
