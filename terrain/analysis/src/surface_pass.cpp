@@ -189,6 +189,7 @@ private:
                 if (std::fabs(point.z) > 1e-12 && point.z < lowest - coreTolerance(lowest))
                     lowest = point.z;
                 m_lines->Clear(m_points->RefOf(n));
+                m_steps->Prepare(n);
             }
             progress.Step();
             if (Escaped())

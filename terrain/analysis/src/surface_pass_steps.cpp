@@ -5,9 +5,28 @@ SurfacePassSteps::SurfacePassSteps(ContourPoints& points) : m_points(points) {
     m_steps.reserve(points.ViewCount() + points.ViewCount() / 16);
 }
 
+void SurfacePassSteps::Prepare(std::uint32_t n) {
+    constexpr std::uint32_t kAhead = 8;
+    if (n + kAhead < m_points.ViewCount())
+        m_points.ForEachLine(m_points.Numbered(n + kAhead), [&](int, unsigned partner) {
+            const std::uint32_t far = m_points.NumberOf(partner);
+            if (far != ContourPoints::kMissing)
+                __builtin_prefetch(&m_points.Numbered(far));
+            return true;
+        });
+    if (n >= m_steps.size())
+        m_steps.resize(n + 1);
+    if (m_steps[n].known == Known::kNotWorkedOut)
+        WorkOut(m_points.RefOf(n), m_steps[n]);
+}
+
 void SurfacePassSteps::Ahead(std::uint32_t n) {
     m_points.ForEachLine(m_points.Numbered(n), [&](int, unsigned partner) {
         const std::uint32_t far = m_points.NumberOf(partner);
+        if (far == ContourPoints::kMissing)
+            return true;
+        // And the far ends themselves, whose positions the polygons take.
+        __builtin_prefetch(&m_points.Numbered(far));
         if (far < m_steps.size())
             __builtin_prefetch(&m_steps[far]);
         return true;

@@ -29,9 +29,13 @@ public:
         return m_points.LineDirections(atRef, partners, directions);
     }
     std::optional<unsigned> KnownStep(unsigned atRef, unsigned previousRef) override;
+    // Works out the steps of the point numbered n (one of those in view),
+    // as the pass first walks the view: the points a few numbers on are
+    // asked of the memory first, whose lines' far ends they will read.
+    void Prepare(std::uint32_t n);
     // Asks the memory for what the traces from the point numbered n will
-    // read: the polygons round a point are traced from it in a row, and their
-    // steps stand on its lines' far ends.
+    // read: the polygons round a point are traced from it in a row, their
+    // steps stand on its lines' far ends and their corners are those ends.
     void Ahead(std::uint32_t n);
 
 private:
