@@ -240,10 +240,14 @@ TEST_F(VerticalStorageTest, ACellThatIsNoNumberKeepsItsSideFromBeingSaved) {
         alignment->Sheet()->Sheet(2, 0);
         alignment->Sheet()->NumberRC(2, 2, 95.0);
         alignment->Sheet()->Modified(1);
-        const std::string before = Contents(RoadFile(1, "des"));
+        // Levels would be offered after a save.
+        coreSetDefault("Vazuv", "WizardPrompt", "0");
+        dbfRoadSetWizardFlag(-1);
+        verticalState().changed = 1;
         uiClearAnswers();
         uiQueueAnswer(IDYES);
-        alignment->PromptSave(0);
+        uiQueueAnswer(IDNO);
+        alignment->PromptSave(1);
         INI_LIST* file = alignment->DesignFile();
         // The right side is saved whatever the left holds.
         EXPECT_EQ(Rows(file, kRightAlignmentSection), (std::vector<std::string>{"0.000,90.000,0.000", "200.000,95.000,0.000"}));
@@ -252,12 +256,15 @@ TEST_F(VerticalStorageTest, ACellThatIsNoNumberKeepsItsSideFromBeingSaved) {
             EXPECT_EQ(MessagesShown(std::string("Row 2, column 2 of the Single/LHS sheet holds \"") + cell +
                                     "\", which is no number.\nThe Single/LHS vertical alignment was not saved."),
                       1);
-            // Still offered for saving once the cell is mended.
+            // Still offered for saving once the cell is mended, and no
+            // levels from what could not be read.
             EXPECT_EQ(alignment->Sheet()->Modified(), 1);
+            EXPECT_EQ(MessagesShown("Do you want to generate them now?"), 0);
         } else {
             EXPECT_EQ(Rows(file, kLeftAlignmentSection),
                       (std::vector<std::string>{"0.000,100.000,0.000", "100.000,101.500,0.000", "200.000,99.000,0.000"}));
             EXPECT_EQ(MessagesShown("which is no number"), 0);
+            EXPECT_EQ(MessagesShown("Do you want to generate them now?"), 1);
         }
     }
 }

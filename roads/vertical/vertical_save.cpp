@@ -128,6 +128,7 @@ void CVerticalAlignment::SaveElements(const char* gradesSection, const char* ali
 void CVerticalAlignment::PromptSave(int offerLevels) {
     VerticalEditState& state = verticalState();
     dbfRoadSetBusyFlag(1);
+    bool refused = false;
     if (m_sheet && m_sheet->Modified() &&
         MessageBox(FrameWindow(), "Save vertical alignment", "Data changed", MB_YESNO | MB_ICONQUESTION) != IDNO) {
         SetProcessDone(3);
@@ -139,13 +140,15 @@ void CVerticalAlignment::PromptSave(int offerLevels) {
             SaveAlignment(kRightAlignmentSection, 1);
         }
         // A side refused for a cell that is no number keeps its edits
-        // offered, though the other side's save cleared the mark.
+        // offered, though the other side's save cleared the mark; levels are
+        // not offered from a sheet that could not be read.
         int row = 0, column = 0;
         std::string cell;
-        if (m_sheet && (FindTextCell(0, row, column, cell) || FindTextCell(1, row, column, cell)))
+        refused = m_sheet && (FindTextCell(0, row, column, cell) || FindTextCell(1, row, column, cell));
+        if (refused)
             m_sheet->Modified(1);
     }
-    if (offerLevels && verticalChanged() && coreGetDefaultInt("Vazuv", "WizardPrompt", 1) == 0 &&
+    if (offerLevels && !refused && verticalChanged() && coreGetDefaultInt("Vazuv", "WizardPrompt", 1) == 0 &&
         dbfRoadGetWizardFlag() == -1 &&
         MessageBox(FrameWindow(),
                    "You have entered a new vertical alignment or edited\nan existing alignment without generating "
