@@ -63,6 +63,7 @@
 #include "shell/design_section.h"
 #include "shell/road_name_edit_layers.h"
 #include "site_road_alignment_fixture.h"
+#include "roads/road_template_seeds.h"
 #include "template_writer.h"
 #include "terrace_network_copy.h"
 #include "fly_file.h"
@@ -1283,28 +1284,15 @@ void RoadSectionSeeds() {
          }));
 }
 
-// ---- template files, written as the template editor writes them
+// ---- template files, written as the template editor writes them (roads/road_template_seeds.h)
 
 void KeepTemplate(const std::string& name, const std::string& text) {
     Keep("template_file", name, Bytes(text.begin(), text.end()));
 }
 
 void TemplateSeeds() {
-    static TEMPLATE tpl;
-    FillSampleTemplate(tpl, kTemplateDual);
-    KeepTemplate("dual.tem", TemplateFileText(tpl));
-    FillSampleTemplate(tpl, kTemplateSingle);
-    const std::string single = TemplateFileText(tpl);
-    KeepTemplate("single.tem", single);
-    KeepTemplate("old.tem", TemplateFileText(tpl, 5));
-    std::string crlf;
-    for (char c : single)
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    KeepTemplate("crlf.tem", crlf);
-    // Sections without lines: one entry standing for none, no layers.
-    tpl.ranges[kLeftCutRange].count = 0;
-    tpl.ranges[kRightLayerworksRange].count = 0;
-    KeepTemplate("empty_sections.tem", TemplateFileText(tpl));
+    for (const auto& [name, text] : RoadTemplateSeeds())
+        KeepTemplate(name, text);
 }
 
 // ---- kerb library files, written through the kerb group as the kerb editor does
@@ -1360,6 +1348,7 @@ void KerbSeeds() {
     for (char c : three)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     keep("crlf.krb", crlf);
+    keep("formulas.krb", RoadKerbFormulaSeed(tvfuzz::PathOf("formulas.krb")));
 }
 
 // ---- design storms, written by the storm record's own writer

@@ -4,12 +4,19 @@
 // cross section in both halves leaving finite points within the section's
 // capacity; then the first kerb's start point and first quantity line
 // written, the kerb renamed, the group saved and opened again, and all of
-// that read back.
+// that read back. Each kerb's outline also goes into a kerb grid's Geometry
+// sheet, and each of its quantity formulas is parsed and evaluated on it
+// (CKerbFormula): a region holds outline points only, and picks name an
+// edge of the outline or none.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "core/grid_window.h"
+#include "core/string_functions.h"
 #include "database/road/kerb_group.h"
+#include "earthworks/kerb_formula.h"
 #include "fuzz_support.h"
 #include "platform/ui/modal_answers.h"
 
@@ -58,6 +65,75 @@ void CheckInsertion(UI_LIST& groups, int kerb) {
         }
 }
 
+// The kerb editor's grid: the Geometry sheet of 98 rows, then Quantities.
+CGridWindow& KerbGrid() {
+    static CWnd* frame = [] {
+        auto* made = new CWnd;
+        made->Create(nullptr, "kerbs", WS_OVERLAPPEDWINDOW, RECT{0, 0, 400, 300}, nullptr, 0);
+        return made;
+    }();
+    static CGridWindow* grid = [] {
+        auto* made = new CGridWindow;
+        made->CreateGrid(WS_CHILD, RECT{0, 0, 380, 280}, frame, 1);
+        made->SetNumberSheets(2);
+        made->SetSheetNumber(0, FALSE);
+        made->SetMaxRow(98);
+        made->SetMaxCol(3);
+        return made;
+    }();
+    return *grid;
+}
+
+bool OnOutline(const CKerbFormula& formula, const PNT_2D_record& p) {
+    for (const PNT_2D_record& q : formula.Outline())
+        if (q.x == p.x && q.y == p.y)
+            return true;
+    return false;
+}
+
+void CheckFormulas(CKerbGroup& group, int kerb) {
+    CGridWindow& grid = KerbGrid();
+    grid.SetSheetNumber(0, FALSE);
+    grid.Clear();
+    PNT_2D_record step;
+    int flag = 0;
+    for (long row = 1; row <= 98 && group.GetKerbGeom(kerb, static_cast<int>(row), step, flag); ++row) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.17g", step.x);
+        grid.SetTextRC(row, 1, text);
+        std::snprintf(text, sizeof text, "%.17g", step.y);
+        grid.SetTextRC(row, 2, text);
+    }
+    grid.SetSheetNumber(1, FALSE);
+    CKerbFormula formula(&grid, 0);
+    formula.BuildOutline();
+    const std::vector<PNT_2D_record>& outline = formula.Outline();
+    if (grid.GetSheetNumber() != 1 || outline.size() < 2 || outline.size() > 100 || outline.front().x != 0 ||
+        outline.front().y != 0 || outline.back().x != 0 || outline.back().y != 0)
+        std::abort();
+    std::string line;
+    for (int n = 1; n < 100 && group.GetKerbQuantity(kerb, n, line); ++n) {
+        char text[256];
+        coreGetField(line.c_str(), "", text, sizeof text, 2, ',');
+        const int set = formula.SetFormula(text);
+        if (set != 0 && set != 1)
+            std::abort();
+        for (const PNT_2D_record& p : formula.Region())
+            if (!OnOutline(formula, p))
+                std::abort();
+        double value = 0;
+        for (int type = 0; type < 3; ++type)
+            formula.Evaluate(type, value);
+        if (formula.Evaluate(3, value) || (formula.Region().empty() && formula.Evaluate(2, value)))
+            std::abort();
+        for (const PNT_2D_record& p : formula.Region()) {
+            const int edge = formula.NearestEdge(p);
+            if (edge < 0 || edge >= static_cast<int>(outline.size()))
+                std::abort();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -77,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             CheckShape(*group, kerb);
             CheckQuantities(*group, kerb);
+            CheckFormulas(*group, kerb);
         }
         group->SetTransform(PNT_2D_record{0.45, 0.2}, kBase);
         CheckShape(*group, kBase);
