@@ -138,9 +138,9 @@ public:
     static void OnEdgeClassKill();
 
 private:
-    void FillCrossfalls(EdgeElement& point);
-    void FillWidths(EdgeElement& point);
-    void FillKerbs(EdgeElement& point);
+    // Every point's unset values filled, in list order: crossfalls and
+    // widths from the points either side, kerbs and templates carried on.
+    void CompleteControlList();
 
     std::vector<CrossfallBreak> m_breaks;
     XSECTION m_section{};

@@ -1,0 +1,209 @@
+// The edge control object made for the current road, registered as the
+// Database library's current class and taken down again.
+
+#include "edges/edge_control.h"
+
+#include <cstdio>
+#include <new>
+
+#include "core/defaults.h"
+#include "core/ini_list.h"
+#include "core/messages.h"
+#include "database/points/database_app.h"
+#include "database/points/database_utilities.h"
+#include "database/points/road_window_host.h"
+#include "database/points/site_display.h"
+#include "database/road/kerb_group.h"
+#include "database/road/road_opening.h"
+#include "database/road/road_state.h"
+#include "database/road/road_templates.h"
+#include "edges/edge_design_rows.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/win_app.h"
+#include "runners/runner_steps.h"
+#include "shell/module_resets.h"
+#include "shell/module_values.h"
+#include "shell/process_flags.h"
+#include "shell/road_state.h"
+#include "shell/setting_list.h"
+
+namespace {
+
+// Tells the main frame to go on with the design sequence from a step.
+constexpr UINT kResumeRoadSequence = 6052;
+constexpr int kSequenceWaitsForEdges = 5;
+constexpr int kEdgeSectionCapacity = 200;
+
+void ReadEdgeSettings(EdgeEditState& state) {
+    state.dualCarriageway = dbfGetRoadDefaultInt("Carriageways", "Dual", 0);
+    const SettingList pens = SettingList::Program("Vazuv", "EdgePens", "1,2,3,4,5,6,2");
+    for (int i = 0; i < 6; ++i)
+        state.pens[i] = pens.Int(i + 1, i + 1);
+    state.textSize = pens.Int(7, 2);
+    state.designSpeedOn = coreGetJobDefaultInt("RoadVDesign", "Design", 0);
+    state.designSpeed = state.designSpeedOn ? coreGetJobDefaultInt("RoadVDesign", "Speed", 0) : 0;
+    state.fromSheet = 0;
+}
+
+}  // namespace
+
+CEdgeControl* CEdgeControl::Create(int withEditor) {
+    EdgeEditState& state = edgeState();
+    try {
+        auto* made = new CEdgeControl(withEditor);
+        state.current = made;
+        state.constructing = 0;
+        return made;
+    } catch (const std::bad_alloc&) {
+        state.constructing = 0;
+        return nullptr;
+    }
+}
+
+CEdgeControl::CEdgeControl(int withEditor) {
+    EdgeEditState& state = edgeState();
+    state.constructing = 1;
+    state.closing = 0;
+
+    dbfSetCurrentClass(&CEdgeControl::OnEdgeClassKill);
+    dbfDispStatus(nullptr, 3);
+    dbfRoadInit(1, 0);
+    InitEdgeGlobals();
+
+    dbfReadKerbs(&m_kerbGroups);
+
+    // The development method is asked for once, when the road has none.
+    m_trhMethod = dbfGetRoadDefaultInt("DesignCriteria", "TRH_Method", -1);
+
+    m_section.count = 0;
+    m_section.capacity = kEdgeSectionCapacity;
+    try {
+        m_breaks.assign(static_cast<std::size_t>(roadModules().edge.maxRows), CrossfallBreak{});
+    } catch (const std::bad_alloc&) {
+        ErrorMessage("Insufficient memory for edge control data");
+        dbfSetCurrentClass(nullptr);
+        m_kerbGroups.Destroy();
+        throw;
+    }
+
+    ReadEdgeSettings(state);
+    m_edgeSpacing = static_cast<double>(coreGetJobDefaultInt("Vazuv", "EdgeSpacing", 15));
+
+    m_pDesFile = dbfGetDesFile();
+    if (m_pDesFile)
+        m_horStartIndex = dbfGetRoadDefaultInt("Vazuv", "HorStartIndex", 0);
+
+    // The editor (road-window graphs and the edge sheets) is not opened
+    // here: the list is always the design file's.
+    (void)withEditor;
+    m_pSpread = nullptr;
+}
+
+CEdgeControl::~CEdgeControl() {
+    EdgeEditState& state = edgeState();
+    // A running loop stops.
+    roadModules().edge.escape = 1;
+    ClearCadPrompt();
+    state.closing = 1;
+    dbfSetRedrawHook(nullptr);
+    dbfCloseRoadWindow();
+    m_breaks.clear();
+    m_horList.Destroy();
+    delete m_pControlList;
+    m_pControlList = nullptr;
+    m_kerbGroups.Destroy();
+    state.closing = 0;
+    dbfDestroyTemplList();
+    if (INI_LIST* file = dbfGetDesFile())
+        file->Save();
+}
+
+void CEdgeControl::OnEdgeClassKill() {
+    EdgeEditState& state = edgeState();
+    CEdgeControl* current = state.current;
+    state.current = nullptr;
+    delete current;
+    dbfSetCurrentClass(nullptr);
+    // The design sequence waits at its edge step for the edges to close,
+    // then goes on with level generation.
+    if (dbfRoadGetWizardFlag() == kSequenceWaitsForEdges) {
+        SetProcessDone(5);
+        dbfRoadSetWizardFlag(-1);
+        if (CMDIFrameWnd* frame = roadState().frame)
+            PostMessage(frame->GetSafeHwnd(), kResumeRoadSequence, 6, 0);
+    }
+}
+
+void CEdgeControl::RefreshDesignFile() {
+    m_pDesFile = dbfGetDesFile();
+}
+
+void CEdgeControl::NewControlList() {
+    delete m_pControlList;
+    m_pControlList = new UI_LIST(&CompareControlChainage);
+}
+
+int CEdgeControl::ControlCount() const {
+    return m_pControlList ? m_pControlList->Count() : 0;
+}
+
+void CEdgeControl::SizeBreaks(int count) {
+    if (count > BreakCount())
+        m_breaks.resize(static_cast<std::size_t>(count), CrossfallBreak{});
+}
+
+int CEdgeControl::LoadControlList() {
+    if (!m_pControlList || !m_pDesFile)
+        return 0;
+    m_pDesFile = dbfGetDesFile();
+    EdgeLoadSettings settings;
+    settings.dual = edgeState().dualCarriageway != 0;
+    settings.capacity = roadModules().edge.maxRows;
+    settings.templateIndex = [](const std::string& name) { return static_cast<int>(dbfGetTemplateIndex(name)); };
+    edgeLoadDesignSections(m_pDesFile, *m_pControlList, settings);
+    edgeState().listLoaded = 1;
+    return 1;
+}
+
+int CEdgeControl::GetControlPoint(EdgePointData& out, int n) {
+    EdgeEditState& state = edgeState();
+    if (m_pControlList && state.fromSheet && state.listStale) {
+        delete m_pControlList;
+        m_pControlList = nullptr;
+        state.listStale = 0;
+    }
+    if (!m_pControlList) {
+        NewControlList();
+        // The sheets are read only while the editor has them open.
+        state.fromSheet = 0;
+        LoadControlList();
+        CompleteControlList();
+        // Every point has its break, however many the sections add beyond
+        // the crossfall rows' limit.
+        SizeBreaks(ControlCount());
+    }
+    if (n < 1 || n > ControlCount())
+        return 0;
+    out = static_cast<EdgeElement*>(m_pControlList->Get(n - 1))->Data();
+    return 1;
+}
+
+int CEdgeControl::CheckOrder(int inSheet, double chainage) {
+    (void)chainage;
+    // Without the editor no sheet is open: nothing to repair.
+    if (inSheet)
+        return 0;
+    EdgePointData previous, point;
+    int overlaps = 0, p = 1;
+    for (; GetControlPoint(point, p); ++p) {
+        if (p > 1 && EdgeAbove(previous.chainage, point.chainage)) {
+            char message[128];
+            std::snprintf(message, sizeof message, "Control %d and %d overlap by %.3lfm", p - 1, p,
+                          previous.chainage - point.chainage);
+            ErrorMessage(message);
+            ++overlaps;
+        }
+        previous = point;
+    }
+    return overlaps ? 0 : p - 1;
+}
