@@ -79,8 +79,10 @@ std::string LayerRows(const char* section, const TEMPLATE& tpl, TemplateRange ra
     const Rows r = rows ? RowsOf(tpl, range) : Rows{};
     for (int i = 0; i < r.count; ++i) {
         const TEMPLATE_LAYER& l = tpl.layers[r.first + i];
-        // The row's fields are separated by commas.
-        const std::string description = coreStripComma(FieldText(l.description, sizeof l.description));
+        // The row's fields are separated by commas; a description read back
+        // holds no more than 32 characters.
+        const std::string description =
+            coreStripComma(FieldText(l.description, kTemplateLayerDescriptionLength));
         text += Format("Line%d=%.3lf,%d,%d,%.3lf,%.3lf,%s", i + 1, l.leftShift, l.leftCode, l.rightCode,
                        l.rightShift, l.depth, description.c_str());
     }

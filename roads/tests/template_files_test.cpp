@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/atomic_file.h"
 #include "platform/ui/modal_answers.h"
 #include "template_writer.h"
 #include "vazuv_fixture.h"
@@ -289,9 +291,11 @@ TEST_F(TemplateFilesTest, ALayerDescriptionOf32CharactersSurvivesLoadAndSave) {
     ASSERT_EQ(read->ranges[kLeftLayerworksRange].count, 2);
     EXPECT_EQ(read->layers[0].description, description);
     EXPECT_EQ(read->layers[1].description, description);
+    // A record filled to the last byte of its field writes the 32 characters a read keeps.
+    std::memset(read->layers[1].description, 'y', sizeof read->layers[1].description);
     ASSERT_EQ(roadWriteTemplateFile(path.c_str(), *read), 1);
     EXPECT_NE(Get(path).find("Line1=0.000,1,2,0.000,0.040," + description + "\nLine2=0.000,1,2,0.000,0.040," +
-                             description + "\n\n"),
+                             std::string(32, 'y') + "\n\n"),
               std::string::npos);
 }
 
@@ -304,6 +308,11 @@ TEST_F(TemplateFilesTest, AFailedWriteLeavesTheOldFileAndAWriteReplacesItWhole) 
     EXPECT_EQ(roadWriteTemplateFile("", *t), 0);
 
     const std::string path = Put("Road.tem", std::string(20000, 'z'));
+    // A disk that fills as the text goes out leaves the old file whole.
+    SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? ENOSPC : 0; });
+    EXPECT_EQ(roadWriteTemplateFile(path.c_str(), *t), 0);
+    SetAtomicFileFault(nullptr);
+    EXPECT_EQ(Get(path), std::string(20000, 'z'));
     ASSERT_EQ(roadWriteTemplateFile(path.c_str(), *t), 1);
     EXPECT_EQ(Get(path), roadTemplateFileText(*t));
     // Nothing is left beside it.
