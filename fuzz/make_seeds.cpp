@@ -1269,6 +1269,26 @@ void VerticalDesignSeeds() {
     const std::string damaged = "[LeftVertAlignment]\n0.000,100.000,0.000\n100.000,nan,0.000\n"
                                 "[RightVertAlignment]\n0.000,1e12,0.000\n10.000,2.000\n";
     Keep("road_design_file", "vertical_damaged.des", Bytes(damaged.begin(), damaged.end()));
+    // The edge sections as the edge sheets write them, single and dual, and
+    // a damaged copy (no numbers, a blank mark where none may be).
+    const std::string edges =
+        "[DesignCriteria]\nTRH_Method=1\nStraightSuper=-2.5,-2.0\n[TemplateIndex]\n1,0,Urban\n"
+        "[SuperElevation_Grade]\n0.000,-2.000,-2.000,0.000,0\n\n100.000,6.000,-6.000,20.000,1\n"
+        "[SuperElevation_Width]\n0.000,3.500,-2147483647.000\n50.000,3.600,4.200\n150.000,4.000,5.000\n"
+        "[SuperElevation_KerbL]\n50.000,7,8\n[SuperElevation_KerbR]\n120.000,3,4\n"
+        "[SuperElevation_Template]\n75.000,Urban,,,,,,,,,\n130.000,Missing,,,,,,,,,\n";
+    Keep("road_design_file", "edges.des", Bytes(edges.begin(), edges.end()));
+    const std::string dual =
+        "[Carriageways]\nDual=1\n[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Width]\n"
+        "0.000,1.000,2.000,3.000,4.000,5.000,6.000\n100.000,2.000,3.000,-2147483647.000,5.000,6.000,7.000\n"
+        "[SuperElevation_Grade]\n50.000,-2.000,-2.000,10.000,0\n[SuperElevation_KerbL]\n0.000,1,2,3,4\n"
+        "[SuperElevation_KerbR]\n100.000,5,6,7,8\n";
+    Keep("road_design_file", "edges_dual.des", Bytes(dual.begin(), dual.end()));
+    const std::string edgesDamaged =
+        "[DesignCriteria]\nStraightSuper=nan,1e999\nTRH_Method=1\n[SuperElevation_Grade]\n0,-2,-2,0,0\n"
+        "100,nan,-2,0,0\n1e12,-2,-2,0,0\n200,-2147483647,-2,0,0\n[SuperElevation_Width]\n-2147483647,3,3\n"
+        "50,inf,3\n60,3\n[SuperElevation_KerbL]\nx,1,2\n[SuperElevation_Template]\n10,A name longer than twenty\n";
+    Keep("road_design_file", "edges_damaged.des", Bytes(edgesDamaged.begin(), edgesDamaged.end()));
 }
 
 void RoadSectionSeeds() {

@@ -7,7 +7,9 @@
 // judged, written, saved and read back the same; the horizontal alignment's
 // PI and element rows read, written, saved and read back the same; the
 // vertical alignment's sides read within their limit, computed and read
-// back the same; every reading ends.
+// back the same; the edge control's list read from the five edge sections
+// with [DesignCriteria] StraightSuper and TRH_Method, every value of every
+// point a number and a break for every point; every reading ends.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -18,6 +20,7 @@
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/road/road_opening.h"
+#include "edges/edge_control.h"
 #include "fuzz_support.h"
 #include "horizontal/design_rows.h"
 #include "platform/ui/modal_answers.h"
@@ -229,6 +232,50 @@ void ReadVerticalBack() {
 
 }  // namespace
 
+namespace {
+
+bool EdgeValueSound(double v) {
+    return std::isfinite(v) && (std::fabs(v) <= 1e10 || !EdgePointData::IsSet(v));
+}
+
+// The edge control object as an edge command makes it, its list built
+// from the design file and every point completed.
+void ReadEdgeControl() {
+    InitEdgeGlobals();
+    if (!std::isfinite(roadModules().edge.straightLeft) || !std::isfinite(roadModules().edge.straightRight))
+        std::abort();
+    // A method left to ask for would show its dialog: the file's own is read.
+    if (dbfGetRoadDefaultInt("DesignCriteria", "TRH_Method", -1) == -1)
+        dbfGetDesFile()->Set("DesignCriteria", "TRH_Method", "0");
+    CEdgeControl* control = CEdgeControl::Create(0);
+    if (!control)
+        std::abort();
+    EdgePointData p;
+    int n = 1;
+    for (; control->GetControlPoint(p, n); ++n) {
+        const double values[] = {p.chainage,     p.leftCrossfall, p.rightCrossfall, p.halfRounding,
+                                 p.leftWidth,    p.rightWidth,    p.leftClPivot,    p.rightClPivot,
+                                 p.leftPivotSbp, p.rightPivotSbp, p.leftPivotMbp,   p.rightPivotMbp};
+        for (const double v : values)
+            if (!EdgeValueSound(v))
+                std::abort();
+        const double filled[] = {p.chainage, p.leftCrossfall, p.rightCrossfall, p.halfRounding};
+        for (const double v : filled)
+            if (!EdgePointData::IsSet(v) || std::fabs(v) > 1e10)
+                std::abort();
+        if (p.kind < 1 || p.kind > 4 || !EdgePointData::IsSet(p.templateIndex))
+            std::abort();
+    }
+    if (control->BreakCount() < control->ControlCount() || n - 1 != control->ControlCount())
+        std::abort();
+    for (int i = 0; i < control->ControlCount(); ++i)
+        control->Breaks()[i] = CrossfallBreak{};
+    control->CheckOrder(0, 0.0);
+    dbfKillCurrentClass();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     uiClearAnswers();
     OpenProject();
@@ -240,6 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadChainageEquationsBack();
     ReadAlignmentBack();
     ReadVerticalBack();
+    ReadEdgeControl();
     dbfResetDesFile();
     return 0;
 }

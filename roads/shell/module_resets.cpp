@@ -1,5 +1,7 @@
 #include "shell/module_resets.h"
 
+#include <cmath>
+
 #include <cstdio>
 
 #include "core/defaults.h"
@@ -66,6 +68,10 @@ void InitEdgeGlobals() {
     const SettingList straight = SettingList::Design("DesignCriteria", "StraightSuper", "-2.0,-2.0", 256);
     v.straightLeft = straight.Double(1, -2.0);
     v.straightRight = straight.Double(2, -2.0);
+    // A crossfall that is no number would make every level none.
+    for (double* side : {&v.straightLeft, &v.straightRight})
+        if (!std::isfinite(*side) || std::fabs(*side) > 1e9)
+            *side = -2.0;
     v.trhFormat = coreGetDefaultInt("Vazuv", "TRHFormat", 1);
     v.maxRows = roadRecordLimit("EdgeControl", 200);
     v.spreadFocus = coreGetDefaultInt("Vazuv", "EdgeSpreadFocus", 0);
