@@ -16,6 +16,8 @@
 
 #include "core/atomic_file.h"
 #include "platform/ui/modal_answers.h"
+#include "script_output.h"
+#include "template_dump.h"
 #include "template_writer.h"
 #include "vazuv_fixture.h"
 
@@ -210,6 +212,24 @@ TEST_F(TemplateFilesTest, AWrittenTemplateReadsBackAndWritesTheSameBytes) {
         // The dual template's right layer is no layer of that pavement.
         EXPECT_EQ(r.rightPaveNumber, -1);
         EXPECT_STREQ(r.rightPaveFile, type == kTemplateDual ? "" : pave.c_str());
+    }
+}
+
+// Python's configparser reads the written file as our reader does, so the
+// text holds the record in the form any reader of the layout takes.
+TEST_F(TemplateFilesTest, AWrittenFileReadsInPythonAsItReadsHere) {
+    for (const std::int16_t type : {kTemplateSingle, kTemplateDual}) {
+        SCOPED_TRACE(type);
+        auto t = Cleared();
+        FillSampleTemplate(*t, type);
+        std::strcpy(t->layers[1].description, "Base, crushed stone");
+        auto read = WrittenAndRead(*t, "Python.tem");
+        const std::string path = (m_jobs / "Python.tem").string();
+        EXPECT_EQ(TemplateDump(*read).Text(),
+                  CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR
+                                "/database/road/tests/data/template_by_configparser.py '" +
+                                path + "'"));
+        EXPECT_STREQ(read->layers[1].description, "Base  crushed stone");
     }
 }
 
