@@ -152,6 +152,56 @@ TEST_F(VerticalTest, CurvesAgreeWithTheTextbook) {
     }
 }
 
+TEST_F(VerticalTest, TheHighOrLowPointIsWhereTheCurveRunsLevel) {
+    // Found by walking the curve in millimetre steps, not by a formula:
+    // unsymmetrical parabolas with a small and a large share before the
+    // VPI at crests and sags, and circles; each curve leaves and joins its
+    // grades without a step or a kink.
+    struct Case {
+        int circular;
+        std::vector<VerticalRow> vpis;
+    };
+    const std::vector<Case> cases = {
+        {0, {{0, 100, 0}, {200, 104, -100.1}, {400, 98, 0}}},
+        {0, {{0, 100, 0}, {200, 104, -100.9}, {400, 98, 0}}},
+        {0, {{0, 100, 0}, {200, 96, -150.05}, {400, 104, 0}}},
+        {0, {{0, 100, 0}, {200, 96, -150.95}, {400, 97, 0}}},
+        {1, {{0, 100, 0}, {200, 112, 900}, {400, 98, 0}}},
+        {1, {{0, 100, 0}, {200, 90, 1500}, {400, 97, 0}}},
+        // Unsymmetrical on a road of circles: still a parabola.
+        {1, {{0, 100, 0}, {200, 104, -100.2}, {400, 98, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.circular) + " " + std::to_string(c.vpis[1].value));
+        dbfKillCurrentClass();
+        CVerticalAlignment* alignment =
+            Made(std::string("[DesignCriteria]\nVertCurveCircular=") + std::to_string(c.circular) + "\n" +
+                 VPIRows(c.vpis));
+        ASSERT_NE(alignment, nullptr);
+        ASSERT_EQ(alignment->Gather(0, 0), 3);
+        const VerticalPoint& v = alignment->Points(0)[1];
+        const bool crest = alignment->Points(0)[0].grade > v.grade;
+        double best = v.bvcChainage, bestLevel = alignment->LevelAt(0, 3, best);
+        for (double x = v.bvcChainage; x <= v.evcChainage; x += 1e-3) {
+            const double level = alignment->LevelAt(0, 3, x);
+            if (crest ? level > bestLevel : level < bestLevel) {
+                best = x;
+                bestLevel = level;
+            }
+        }
+        EXPECT_NEAR(v.turnChainage, best, 2e-3);
+        EXPECT_NEAR(v.turnLevel, bestLevel, 1e-7);
+        const double back = alignment->Points(0)[0].grade / 100.0, front = v.grade / 100.0;
+        const double h = 1e-6;
+        EXPECT_NEAR(alignment->LevelAt(0, 3, v.bvcChainage + h), v.bvcLevel + back * h, 1e-9);
+        EXPECT_NEAR(alignment->LevelAt(0, 3, v.evcChainage - h), v.evcLevel - front * h, 1e-9);
+        // Under the VPI: a step or a kink would show in the second difference.
+        const double step = 1e-3;
+        EXPECT_NEAR(alignment->LevelAt(0, 3, v.chainage - step) + alignment->LevelAt(0, 3, v.chainage + step),
+                    2.0 * alignment->LevelAt(0, 3, v.chainage), 1e-8);
+    }
+}
+
 TEST_F(VerticalTest, ThePartsNamedCurvesFallWhereTheyShould) {
     CVerticalAlignment* alignment = Made(DesignText() + VPIRows({{0, 100, 0}, {200, 104, 100}, {400, 98, 0}}));
     ASSERT_NE(alignment, nullptr);
