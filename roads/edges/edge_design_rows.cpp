@@ -138,7 +138,15 @@ public:
         auto* point = new EdgeElement(m_dual);
         point->chainage = chainage;
         point->kind = kind;
-        m_list.Add(point);
+        // In front of the first point clearly above, as the list's order
+        // would place it (after those equal to it): the index knows where,
+        // and a search of a long list for each row would cost more than
+        // the read.
+        const double tolerance = std::fabs(chainage) * 1e-12 + 1e-12;
+        auto above = m_points.upper_bound(chainage + tolerance);
+        while (above != m_points.end() && !EdgeAbove(above->first, chainage))
+            ++above;
+        m_list.Add(above == m_points.end() ? nullptr : above->second, point);
         m_points.emplace(chainage, point);
         ++m_added;
         return *point;
