@@ -321,6 +321,54 @@ int dbfDelLine(unsigned a, unsigned b, int feature, int force) {
     return StoreEnds(recA, a, {}, recB, b, {}, beforeA);
 }
 
+int dbfDelPlainLines(unsigned ref) {
+    std::uint32_t others[kOwnLines];
+    int count = 0;
+    dbfCommand(false, [&] {
+        RecordAt at{};
+        if (!dbfGrabRecord(ref, at))
+            return false;
+        const CImageLinkEnd owner(dbfRecordImage(at));
+        for (int slot = 0; slot < kOwnLines; ++slot)
+            if (owner.Line(slot) != 0 && !owner.IsFeature(slot))
+                others[count++] = owner.Line(slot);
+        return true;
+    });
+    if (count == 0)
+        return 0;
+    for (int k = 0; k < count; ++k) {
+        dbfCommand(false, [&] {
+            RecordAt at{};
+            if (!dbfGrabRecord(others[k], at))
+                return false;
+            CImageLinkEnd other(dbfRecordImage(at));
+            for (int slot = 0; slot < kShadowLines; ++slot) {
+                if (other.Shadow(slot) == ref) {
+                    other.SetShadow(slot, 0);
+                    break;
+                }
+            }
+            dbfMarkLinksChangedAt(at);
+            return true;
+        });
+    }
+    // Grabbed again: the other ends' grabs may have taken its bucket's cache slot.
+    const bool cleared = dbfCommand(false, [&] {
+        RecordAt at{};
+        if (!dbfGrabRecord(ref, at))
+            return false;
+        CImageLinkEnd owner(dbfRecordImage(at));
+        for (int slot = 0; slot < kOwnLines; ++slot)
+            if (owner.Line(slot) != 0 && !owner.IsFeature(slot))
+                owner.SetLine(slot, 0);
+        dbfMarkLinksChangedAt(at);
+        return true;
+    });
+    // Noted as a point's store notes it: the view is left to the lines that follow.
+    dbfChanged();
+    return cleared ? count : 0;
+}
+
 int dbfIsFeatureLine(SURVCOORD& recB, unsigned a, unsigned b) {
     int slot = FindSlot(recB.lines, kOwnLines, a);
     if (slot >= 0)

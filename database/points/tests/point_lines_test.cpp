@@ -117,6 +117,42 @@ TEST_F(PointLinesTest, DeletingALineOfTheOtherKindNeedsForce) {
     EXPECT_EQ(dbfDelLine(a, c, 0, 1), 0);  // nothing left to delete
 }
 
+TEST_F(PointLinesTest, APointsPlainLinesGoAtBothEndsItsFeatureLinesAndTheLinesToItStay) {
+    const unsigned a = Add("A", 0, 0);
+    const unsigned b = Add("B", 10, 0);
+    const unsigned c = Add("C", 10, 10);
+    const unsigned d = Add("D", 0, 10);
+    const unsigned e = Add("E", -10, 0);
+    ASSERT_EQ(dbfAddLine(c, b, 0, 0), 1);  // B lists C before A
+    ASSERT_EQ(dbfAddLine(a, b, 0, 0), 1);
+    ASSERT_EQ(dbfAddLine(a, c, 1, 0), 1);
+    ASSERT_EQ(dbfAddLine(a, e, 0, 0), 1);
+    ASSERT_EQ(dbfAddLine(d, a, 0, 0), 1);  // D's own line, listed back at A
+    const SURVCOORD before = Grab(a);
+
+    EXPECT_EQ(dbfDelPlainLines(a), 2);
+    const SURVCOORD after = Grab(a);
+    EXPECT_EQ(after.lines[0], 0u);
+    EXPECT_EQ(after.lines[1], c);
+    EXPECT_EQ(after.lines[2], 0u);
+    EXPECT_EQ(after.features, 0b010);
+    EXPECT_EQ(after.shadows[0], d);
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_STREQ(after.name, "A");
+    EXPECT_EQ(Grab(b).shadows[0], c);
+    EXPECT_EQ(Grab(b).shadows[1], 0u);
+    EXPECT_EQ(Grab(c).lines[0], b);
+    EXPECT_EQ(Grab(c).shadows[0], a);
+    EXPECT_EQ(Grab(e).shadows[0], 0u);
+    EXPECT_EQ(Grab(d).lines[0], a);
+
+    EXPECT_EQ(dbfDelPlainLines(a), 0);
+    EXPECT_EQ(dbfDelPlainLines(d), 1);
+    EXPECT_EQ(Grab(a).shadows[0], 0u);
+    EXPECT_EQ(dbfDelPlainLines(0), 0);
+}
+
 TEST_F(PointLinesTest, AMovedPointsPartnersAreRedirected) {
     const unsigned a = Add("A", 0, 0);
     const unsigned b = Add("B", 10, 0);

@@ -138,22 +138,22 @@ bool KeptSide(const TINPOINT& a, const TINPOINT& b) {
 // A triangle's side from a to b, the mesh's edge side: a feature line stays
 // whatever its length.
 bool KeptSide(std::int32_t side, const TINPOINT& a, const TINPOINT& b) {
-    return tinGetQuadEdge(tinQuadOf(side)).constrained != 0 || KeptSide(a, b);
+    return KeptSide(a, b) || tinQuadEdgeConstrained(tinQuadOf(side)) != 0;
 }
 
 // The triangles left of the edge's two directions that are the model's, each
 // counted at the side of its lowest quad-edge, so once over the edge walk.
+// The face's next side and, were it a triangle, the one before are named in
+// the side's own quad-edge, so the far records are read only at the lowest.
 long ModelTrianglesBeside(const TINEDGE& edge) {
     long made = 0;
     for (const std::int32_t side : {edge.self, tinRotationIndex(edge.self, 2)}) {
-        const std::int32_t second = tinLnextIndex(side), third = tinLnextIndex(second);
-        if (tinLnextIndex(third) != side)
-            continue;
         const std::int32_t quad = tinQuadOf(side);
-        if (quad > tinQuadOf(second) || quad > tinQuadOf(third))
+        const std::int32_t second = tinLnextIndex(side), third = tinLprevIndex(side);
+        if (quad > tinQuadOf(second) || quad > tinQuadOf(third) || tinLnextIndex(second) != third)
             continue;
         const TINPOINT a = tinGetPoint(tinOrgIndex(side)), b = tinGetPoint(tinOrgIndex(second)),
-                       c = tinGetPoint(tinOrgIndex(third));
+                       c = tinGetPoint(tinDestIndex(second));
         if (a.ref != 0 && b.ref != 0 && c.ref != 0 && KeptSide(side, a, b) && KeptSide(second, b, c) &&
             KeptSide(third, c, a))
             ++made;

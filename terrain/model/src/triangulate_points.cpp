@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "database/points/database_app.h"
+#include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
@@ -12,8 +14,10 @@ namespace {
 
 // Visits every point with progress; the Escape latch is cleared before and
 // after, so a key pressed meanwhile is not taken for the passes that follow.
+// The polls are paced: the window's messages would cost more than the walk.
 template <typename Visit>
 void WalkUnstoppable(TriangulateProgress& progress, Visit visit) {
+    const CPacedMessagePolls paced;
     int& escape = terrainTriangulateFamily().escape;
     escape = 0;
     SURVCOORD rec{};
@@ -23,20 +27,6 @@ void WalkUnstoppable(TriangulateProgress& progress, Visit visit) {
         visit(rec, ref);
     }
     escape = 0;
-}
-
-// Clears this point's slot and the first shadow slot of the other end naming it.
-void DeleteOwnLine(SURVCOORD& rec, unsigned ref, int slot) {
-    const unsigned otherRef = rec.lines[slot];
-    SURVCOORD other{};
-    if (dbfGrabCoord(other, otherRef)) {
-        std::uint32_t* shadow = std::find(std::begin(other.shadows), std::end(other.shadows), ref);
-        if (shadow != std::end(other.shadows))
-            *shadow = 0;
-        dbfStoreCoord(other, otherRef, 0);
-    }
-    rec.lines[slot] = 0;
-    dbfStoreCoord(rec, ref, 0);
 }
 
 }  // namespace
@@ -67,8 +57,6 @@ void terrainTriangulateDeleteBreakLines(unsigned short surface, TriangulateProgr
     WalkUnstoppable(progress, [&](SURVCOORD& rec, unsigned ref) {
         if (!dbfCheckSurface(rec.surface, surface))
             return;
-        for (int slot = 0; slot < kOwnLines; ++slot)
-            if (rec.lines[slot] != 0 && (rec.features & (1u << slot)) == 0)
-                DeleteOwnLine(rec, ref, slot);
+        dbfDelPlainLines(ref);
     });
 }

@@ -24,6 +24,11 @@ int dbfAddJoinedCoord(SURVCOORD& rec, unsigned& ref, const unsigned* partners, i
 // 1 when deleted; without force a line of the other kind (feature or plain)
 // is refused.
 int dbfDelLine(unsigned a, unsigned b, int feature, int force);
+// Deletes the plain lines the point at ref owns, its feature lines kept:
+// each such own slot cleared, and at its other end the first shadow slot
+// naming ref. Only the line slots are read and written, for a pass that
+// clears a whole surface's lines; how many own slots were cleared.
+int dbfDelPlainLines(unsigned ref);
 int dbfIsFeatureLine(SURVCOORD& recB, unsigned a, unsigned b);
 // Points rec's partners at newRef where they named oldRef.
 void dbfAdjustShadowRef(SURVCOORD& rec, unsigned oldRef, unsigned newRef);
