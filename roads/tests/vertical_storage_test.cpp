@@ -269,6 +269,30 @@ TEST_F(VerticalStorageTest, ACellThatIsNoNumberKeepsItsSideFromBeingSaved) {
     }
 }
 
+TEST_F(VerticalStorageTest, ARowOfBlankCellsEndsTheDataAsAnEmptyRowDoes) {
+    // Blanks typed into the row after the end VPI, or over a row's cells:
+    // no VPI at chainage 0, level 0.
+    const std::vector<std::vector<const char*>> blanked = {{"", " ", ""}, {"\t", "", "  "}, {" ", " ", " "}};
+    for (const std::vector<const char*>& cells : blanked) {
+        SCOPED_TRACE(std::string("[") + cells[0] + "|" + cells[1] + "|" + cells[2] + "]");
+        uiQueueAnswer(IDNO);
+        dbfKillCurrentClass();
+        CVerticalAlignment* alignment = Shown(DesignText() + "[LeftVertAlignment]\n0,100,0\n100,102,50\n200,99,0\n");
+        ASSERT_NE(alignment, nullptr);
+        alignment->Sheet()->Sheet(1, 0);
+        for (int column = 1; column <= 3; ++column)
+            alignment->Sheet()->TextRC(4, column, cells[static_cast<std::size_t>(column - 1)]);
+        EXPECT_EQ(alignment->DataRows(0), 3);
+        VerticalRow row;
+        EXPECT_FALSE(alignment->GetRow(4, 0, row));
+        EXPECT_EQ(alignment->Gather(0, 0), 3);
+        uiClearAnswers();
+        alignment->SaveAlignment(kLeftAlignmentSection, 0);
+        EXPECT_EQ(Rows(alignment->DesignFile(), kLeftAlignmentSection),
+                  (std::vector<std::string>{"0.000,100.000,0.000", "100.000,102.000,50.000", "200.000,99.000,0.000"}));
+    }
+}
+
 TEST_F(VerticalStorageTest, AStartVPIBeforeTheHorizontalStartOffersToExtendIt) {
     // The alignment runs east from (1000, 5000) at chainage 12; the first
     // VPI lies at chainage 0.

@@ -122,10 +122,15 @@ private:
 
 namespace {
 
+// A cell of blanks is as empty as one with nothing in it: read as a number
+// it would make the row a VPI at chainage 0, level 0.
 bool RowEmpty(CSpreadFrame& sheet, int r) {
-    for (int column = 1; column <= 3; ++column)
-        if (!sheet.TextRC(r, column).empty())
-            return false;
+    for (int column = 1; column <= 3; ++column) {
+        const std::string text = sheet.TextRC(r, column);
+        for (const char c : text)
+            if (!Blank(c))
+                return false;
+    }
     return true;
 }
 
@@ -135,7 +140,11 @@ int CVerticalAlignment::DataRows(int side) {
     if (!m_sheet)
         return 0;
     const SideSheet on(m_sheet, side);
-    return std::min(m_sheet->LastRow(1), m_sheet->MaxRow());
+    const int end = std::min(m_sheet->LastRow(1), m_sheet->MaxRow());
+    int rows = 0;
+    while (rows < end && !RowEmpty(*m_sheet, rows + 1))
+        ++rows;
+    return rows;
 }
 
 bool CVerticalAlignment::FindTextCell(int side, int& row, int& column, std::string& text) {
