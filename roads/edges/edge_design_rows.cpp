@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <memory>
 
 #include "core/ini_list.h"
 #include "core/messages.h"
@@ -31,8 +34,23 @@ bool ParseField(const char*& text, double fallback, bool allowBlank, double& val
     value = fallback;
     bool sound = true;
     if (*at != ',' && *at != '\0') {
-        char* stop = nullptr;
-        value = std::strtod(at, &stop);
+        // The writers' fixed decimals read the quick way; what that does not
+        // take whole (a sign, hexadecimal) as strtod reads it.
+        const char* end = at;
+        while (*end && *end != ',')
+            ++end;
+        const char* stop = at;
+        const auto [past, failed] = std::from_chars(at, end, value);
+        const char* after = past;
+        while (Blank(*after))
+            ++after;
+        if (failed == std::errc{} && after == end) {
+            stop = past;
+        } else {
+            char* tail = nullptr;
+            value = std::strtod(at, &tail);
+            stop = tail;
+        }
         sound = stop != at && std::isfinite(value) && (std::fabs(value) <= kEdgeFieldLimit || (allowBlank && EdgeIsBlank(value)));
         at = stop;
         while (Blank(*at))
@@ -120,44 +138,89 @@ void InterpolateBlanks(std::vector<Row>& rows, int field) {
 }
 
 // The points by chainage for the rows that complete them: the first in
-// list order of those at a row's chainage.
+// list order of those at a row's chainage. The points are kept in a vector
+// in the list's order, a section's new points merged in after it, and the
+// list linked in that order at the end: a search of a long list, or an
+// ordered insertion into it, for each row would cost more than the read.
 class PointIndex {
 public:
     PointIndex(UI_LIST& list, bool dual) : m_list(list), m_dual(dual) {
-        for (UI_ELEMENT* e = list.First(); e; e = e->Next())
-            m_points.emplace(static_cast<EdgeElement*>(e)->chainage, static_cast<EdgeElement*>(e));
+        for (UI_ELEMENT* e = list.First(); e;) {
+            m_ordered.push_back(static_cast<EdgeElement*>(e));
+            e = list.Subtract(e);
+        }
     }
+    ~PointIndex() { Finish(); }
+    PointIndex(const PointIndex&) = delete;
+    PointIndex& operator=(const PointIndex&) = delete;
+
     EdgeElement& At(double chainage, int kind) {
-        const double tolerance = std::fabs(chainage) * 1e-12 + 1e-12;
-        auto found = m_points.lower_bound(chainage - tolerance);
-        if (found != m_points.end() && EdgeEqual(found->first, chainage))
-            return *found->second;
+        if (EdgeElement* found = Find(m_ordered, chainage))
+            return *found;
+        if (EdgeElement* found = m_addedSorted ? Find(m_added, chainage) : FindAnywhere(chainage))
+            return *found;
         return Add(chainage, kind);
     }
     EdgeElement& Add(double chainage, int kind) {
-        auto* point = new EdgeElement(m_dual);
+        auto point = std::make_unique<EdgeElement>(m_dual);
         point->chainage = chainage;
         point->kind = kind;
-        // In front of the first point clearly above, as the list's order
-        // would place it (after those equal to it): the index knows where,
-        // and a search of a long list for each row would cost more than
-        // the read.
-        const double tolerance = std::fabs(chainage) * 1e-12 + 1e-12;
-        auto above = m_points.upper_bound(chainage + tolerance);
-        while (above != m_points.end() && !EdgeAbove(above->first, chainage))
-            ++above;
-        m_list.Add(above == m_points.end() ? nullptr : above->second, point);
-        m_points.emplace(chainage, point);
-        ++m_added;
-        return *point;
+        // Room first, so that the point is never held by nothing.
+        if (m_added.size() == m_added.capacity())
+            m_added.reserve(m_added.capacity() * 2 + 64);
+        if (!m_added.empty() && chainage < m_added.back()->chainage)
+            m_addedSorted = false;
+        m_added.push_back(point.release());
+        ++m_addedCount;
+        return *m_added.back();
     }
-    int Added() const { return m_added; }
+    // The section's new points into the order, after the points already
+    // there at their chainage.
+    void EndSection() {
+        if (m_added.empty())
+            return;
+        const auto byChainage = [](const EdgeElement* a, const EdgeElement* b) { return a->chainage < b->chainage; };
+        if (!m_addedSorted)
+            std::stable_sort(m_added.begin(), m_added.end(), byChainage);
+        std::vector<EdgeElement*> merged;
+        merged.reserve(m_ordered.size() + m_added.size());
+        std::merge(m_ordered.begin(), m_ordered.end(), m_added.begin(), m_added.end(), std::back_inserter(merged),
+                   byChainage);
+        m_ordered.swap(merged);
+        m_added.clear();
+        m_addedSorted = true;
+    }
+    void Finish() {
+        EndSection();
+        for (EdgeElement* point : m_ordered)
+            m_list.Add(nullptr, point);
+        m_ordered.clear();
+    }
+    int Added() const { return m_addedCount; }
 
 private:
+    static EdgeElement* Find(const std::vector<EdgeElement*>& points, double chainage) {
+        const double low = chainage - (std::fabs(chainage) * 1e-12 + 1e-12);
+        auto found = std::lower_bound(points.begin(), points.end(), low,
+                                      [](const EdgeElement* p, double c) { return p->chainage < c; });
+        return found != points.end() && EdgeEqual((*found)->chainage, chainage) ? *found : nullptr;
+    }
+    // A section whose rows are out of order: its new points searched in
+    // turn, the lowest matching one taken as the list would give it.
+    EdgeElement* FindAnywhere(double chainage) const {
+        EdgeElement* best = nullptr;
+        for (EdgeElement* p : m_added)
+            if (EdgeEqual(p->chainage, chainage) && (!best || p->chainage < best->chainage))
+                best = p;
+        return best;
+    }
+
     UI_LIST& m_list;
     bool m_dual;
-    std::multimap<double, EdgeElement*> m_points;
-    int m_added = 0;
+    std::vector<EdgeElement*> m_ordered;
+    std::vector<EdgeElement*> m_added;
+    bool m_addedSorted = true;
+    int m_addedCount = 0;
 };
 
 int Kerb(double value) {
@@ -193,6 +256,7 @@ int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings
         point.rightCrossfall = row.fields[2];
         point.halfRounding = row.fields[3] * 0.5;
     }
+    points.EndSection();
 
     const int widths = dual ? 6 : 2;
     std::vector<Row> widthRows = ReadRows(file, kEdgeWidthSection, 1 + widths, kEdgeBlankCell, INT_MAX);
@@ -213,6 +277,7 @@ int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings
             point.rightWidth = f[2];
         }
     }
+    points.EndSection();
 
     for (int side = 0; side < 2; ++side) {
         const char* section = side ? kEdgeKerbRightSection : kEdgeKerbLeftSection;
@@ -229,6 +294,7 @@ int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings
                 (side ? point.rightKerbPlus : point.leftKerbPlus) = Kerb(f[2]);
             }
         }
+        points.EndSection();
     }
 
     // Only the chainage of a template row is a number.
@@ -236,5 +302,6 @@ int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings
         EdgeElement& point = points.At(row.fields[0], 3);
         point.templateIndex = settings.templateIndex ? settings.templateIndex(row.name) : 0;
     }
+    points.Finish();
     return points.Added();
 }

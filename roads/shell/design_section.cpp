@@ -8,15 +8,16 @@
 
 namespace {
 
-// The text between leading and trailing blanks.
-std::string Trimmed(const char* text) {
-    const char* start = text;
+// The text between leading and trailing blanks, into text: one buffer
+// serves a whole section.
+void Trimmed(const char* line, std::string& text) {
+    const char* start = line;
     while (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n')
         ++start;
     const char* end = start + std::strlen(start);
     while (end > start && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r' || end[-1] == '\n'))
         --end;
-    return std::string(start, end);
+    text.assign(start, end);
 }
 
 // Hands visit each row in turn until it answers false; -1 when the file
@@ -27,10 +28,11 @@ int VisitRows(INI_LIST* file, const char* section,
     if (!file || !file->GetSectionLimits(section, &header, &last))
         return -1;
     UI_ELEMENT* line = file->Get(header);
+    std::string text;
     for (int index = header + 1; index <= last; ++index) {
         line = line->Next();
         // The whole line: a name may hold the file's key separator.
-        const std::string text = Trimmed(static_cast<INI_LINE*>(line)->Text().c_str());
+        Trimmed(static_cast<INI_LINE*>(line)->Text().c_str(), text);
         if (text.empty())
             continue;
         if (text.front() == '[' || !visit(text))

@@ -59,6 +59,13 @@ std::vector<EdgeListCase> EdgeListCases() {
         {"equal chainages merged, two crossfall rows at one chainage kept",
          off + "[SuperElevation_Grade]\n100,-2,-2,0,0\n100,-4,-4,0,0\n[SuperElevation_Width]\n100.00000000001,3,3.5\n",
          {{100, 1, 2, -2, 0, 3, 3.5, 0, 0, 0, 0, 0}, {100, 1, 4, -4, 0, 3, 3.5, 0, 0, 0, 0, 0}}},
+        {"rows out of order within their sections, a later row completing an earlier one's point",
+         off + "[SuperElevation_Grade]\n100,-2,-2,0,0\n0,-3,-3,0,0\n[SuperElevation_Width]\n150,4,5\n50,3,3\n"
+               "50.000,3.5,3.5\n",
+         {{0, 1, 3, -3, 0, 3.5, 3.5, 0, 0, 0, 0, 0},
+          {50, 2, 2.5, -2.5, 0, 3.5, 3.5, 0, 0, 0, 0, 0},
+          {100, 1, 2, -2, 0, 3.75, 4.25, 0, 0, 0, 0, 0},
+          {150, 2, 2, -2, 0, 4, 5, 0, 0, 0, 0, 0}}},
         {"widths held at both ends",
          off + "[SuperElevation_Grade]\n0,-2,-2,0,0\n200,-2,-2,0,0\n[SuperElevation_Width]\n50,3,4\n150,5,6\n",
          {{0, 1, 2, -2, 0, 3, 4, 0, 0, 0, 0, 0},
