@@ -52,7 +52,7 @@ TINEDGE InsertInTriangle(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {
         const TINPOINT org = tinGetPoint(orgIndex);
         if (!destKnown)
             dest = tinGetPoint(destIndex);
-        if (tinInCircle(org, tinGetPoint(farIndex), dest, p) &&
+        if (tinInPerturbedCircle(org, tinGetPoint(farIndex), dest, p) &&
             tinQuadEdgeConstrained(tinQuadOf(side)) == 0) {
             // The side's records and those across it were looked up last.
             tinSwapIndexAt(quad, across, side);

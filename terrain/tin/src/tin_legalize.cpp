@@ -31,7 +31,7 @@ void tinLegalize(const TINEDGE& first) {
         const TINEDGE a = tinOprev(e);
         const TINEDGE b = tinDnext(e);
         const TINEDGE nearOrg = tinOnext(e);
-        if (tinInCircle(tinDest(e), tinDest(nearOrg), tinOrg(e), tinDest(a))) {
+        if (tinInPerturbedCircle(tinDest(e), tinDest(nearOrg), tinOrg(e), tinDest(a))) {
             const TINEDGE nearDest = tinLnext(e);
             tinSwap(e);
             // a and all it uncovers, then b; then the two sides on the near

@@ -2,6 +2,7 @@
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tin_topology.h"
@@ -29,13 +30,40 @@ int InCircleSign(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const 
         CGAL::side_of_oriented_circle(KernelPoint(a), KernelPoint(b), KernelPoint(c), KernelPoint(d)));
 }
 
+// Four points on one circle, a, b, c counterclockwise: d inside or outside
+// by the leading terms of the determinant when the points are perturbed in
+// their order by x, then y.
+bool PerturbedInside(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d) {
+    const TINPOINT* points[4] = {&a, &b, &c, &d};
+    std::sort(points, points + 4, [](const TINPOINT* p, const TINPOINT* q) {
+        return p->x < q->x || (p->x == q->x && p->y < q->y);
+    });
+    // The leading terms of the perturbed determinant from the greatest point
+    // down; the first that is not zero decides.
+    for (int i = 3; i > 0; --i) {
+        if (points[i] == &d)
+            return false;
+        int side = 0;
+        if (points[i] == &c)
+            side = tinTriArea(a, b, d);
+        else if (points[i] == &b)
+            side = tinTriArea(a, d, c);
+        else
+            side = tinTriArea(d, b, c);
+        if (side != 0)
+            return side > 0;
+    }
+    return false;
+}
+
 }  // namespace
 
 int tinTriAreaExact(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c) {
     return static_cast<int>(CGAL::orientation(KernelPoint(a), KernelPoint(b), KernelPoint(c)));
 }
 
-bool tinInCircleBeyondDoubles(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d) {
+bool tinInCircleBeyondDoubles(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d,
+                              bool perturbTies) {
     const TINPOINT* corners[3] = {&a, &b, &c};
     int cornerCount = 0;
     int first = 0;  // the first corner of the three
@@ -58,7 +86,10 @@ bool tinInCircleBeyondDoubles(const TINPOINT& a, const TINPOINT& b, const TINPOI
     // Otherwise the circle itself: with two corners it is, near the points,
     // all but the half-plane the far corners make, and decides only which
     // corner a point beside them joins.
-    return InCircleSign(a, b, c, d) > 0;
+    const int sign = InCircleSign(a, b, c, d);
+    if (sign == 0 && cornerCount == 0 && perturbTies)
+        return PerturbedInside(a, b, c, d);
+    return sign > 0;
 }
 
 bool tinRightOf(const TINPOINT& x, const TINEDGE& e) {

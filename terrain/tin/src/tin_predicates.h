@@ -63,9 +63,20 @@ inline bool tinIsEnclosingCorner(const TINPOINT& p) {
         return -1;
     return 0;
 }
-// tinInCircle where a corner of the enclosing triangle takes part or doubles
-// leave the sign in doubt.
-bool tinInCircleBeyondDoubles(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d);
+// tinInCircle (or tinInPerturbedCircle) where a corner of the enclosing
+// triangle takes part or doubles leave the sign in doubt.
+bool tinInCircleBeyondDoubles(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d,
+                              bool perturbTies);
+template <bool kPerturbTies>
+[[gnu::always_inline]] inline bool tinInCircleOf(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c,
+                                                 const TINPOINT& d) {
+    // Four points other than the corners, decided in doubles: the common case.
+    if (!tinIsEnclosingCorner(a) && !tinIsEnclosingCorner(b) && !tinIsEnclosingCorner(c) &&
+        !tinIsEnclosingCorner(d))
+        if (const int sign = tinInCircleFiltered(a, b, c, d); sign != 0)
+            return sign > 0;
+    return tinInCircleBeyondDoubles(a, b, c, d, kPerturbTies);
+}
 // d strictly inside the circle through a, b, c, taken counterclockwise (the
 // sign of the in-circle determinant). The enclosing triangle's corners count
 // as infinitely far, so that the mesh of the points inside is their own
@@ -73,12 +84,16 @@ bool tinInCircleBeyondDoubles(const TINPOINT& a, const TINPOINT& b, const TINPOI
 // a circle through one corner is the half-plane on the corner's side.
 [[gnu::always_inline]] inline bool tinInCircle(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c,
                                                const TINPOINT& d) {
-    // Four points other than the corners, decided in doubles: the common case.
-    if (!tinIsEnclosingCorner(a) && !tinIsEnclosingCorner(b) && !tinIsEnclosingCorner(c) &&
-        !tinIsEnclosingCorner(d))
-        if (const int sign = tinInCircleFiltered(a, b, c, d); sign != 0)
-            return sign > 0;
-    return tinInCircleBeyondDoubles(a, b, c, d);
+    return tinInCircleOf<false>(a, b, c, d);
+}
+// tinInCircle with a, b, c counterclockwise, four distinct points on one
+// circle told apart by a symbolic perturbation of the points in their order
+// by x, then y: the test the swaps make, so that a cocircular set (a grid)
+// has one mesh whatever order its points came in, the one CGAL's Delaunay
+// triangulation makes.
+[[gnu::always_inline]] inline bool tinInPerturbedCircle(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c,
+                                                        const TINPOINT& d) {
+    return tinInCircleOf<true>(a, b, c, d);
 }
 // x strictly right or left of the edge's direction.
 bool tinRightOf(const TINPOINT& x, const TINEDGE& e);

@@ -3,14 +3,17 @@
 // triangulation command makes it, on
 // random sets at survey coordinates fed at random and bucket by bucket as a
 // point database walk gives them; and the same mesh when the pools are held
-// to their least and page to disk.
+// to their least and page to disk; and cocircular sets, whose Delaunay
+// triangulation only a rule for ties makes one, in any order.
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/defaults.h"
@@ -90,6 +93,46 @@ TEST_F(TinDelaunay, RandomSetsGiveCgalsEdgesInEitherOrder) {
         EXPECT_EQ(picture.PointCount(), c.points + 3);
         EXPECT_TRUE(picture.RefPairs() == CgalPairs(points));
         tinFree(m_mesh);
+    }
+}
+
+TEST_F(TinDelaunay, CocircularSetsGiveCgalsEdgesInEveryOrder) {
+    // Every cell of a lattice, and every quadrilateral of points on one
+    // circle, has two Delaunay diagonals: the mesh takes CGAL's whichever
+    // order the points come in.
+    struct Case {
+        const char* name;
+        std::vector<TINPOINT> points;
+    };
+    std::vector<TINPOINT> lattice, circles;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 30; ++j)
+            lattice.push_back(TinPoint(kFieldX + 500 + 2.5 * i, kFieldY + 700 + 1.25 * j));
+    for (int ring = 1; ring <= 6; ++ring)
+        for (int k = 0; k < 24; ++k) {
+            // Multiples of 15 degrees on circles of whole radii: the points at
+            // 0, 90, 180 and 270 degrees and their mirrors lie exactly on each.
+            const double angle = k * M_PI / 12;
+            circles.push_back(TinPoint(kFieldX + 1000 + std::round(ring * 8 * std::cos(angle) * 64) / 64,
+                                       kFieldY + 1000 + std::round(ring * 8 * std::sin(angle) * 64) / 64));
+        }
+    for (Case c : {Case{"a lattice", lattice}, Case{"points on circles", circles}}) {
+        for (std::size_t i = 0; i < c.points.size(); ++i)
+            c.points[i].ref = static_cast<std::int32_t>(i + 1);
+        const std::set<std::pair<int, int>> cgal = CgalPairs(c.points);
+        for (const char* order : {"as made", "reversed", "shuffled"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + order);
+            std::vector<TINPOINT> points = c.points;
+            if (order[0] == 'r')
+                std::reverse(points.begin(), points.end());
+            if (order[0] == 's')
+                std::shuffle(points.begin(), points.end(), std::mt19937(4));
+            Triangulate(points);
+            const TinPicture picture = Picture();
+            EXPECT_EQ(picture.Fault(), "");
+            EXPECT_TRUE(picture.RefPairs() == cgal);
+            tinFree(m_mesh);
+        }
     }
 }
 

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "tin_engine.h"
@@ -126,15 +128,22 @@ TEST_F(TinInsert, APointOutsideTheEnclosingTriangleIsRefusedAndChangesNothing) {
     EXPECT_EQ(m_mesh.quadEdgeCount, quads);
 }
 
-TEST_F(TinInsert, CocircularPointsKeepTheDiagonalAlreadyThere) {
-    Init(kX0, kY0, 10);
-    ASSERT_NE(Insert(kX0, kY0, 1).self, -1);
-    ASSERT_NE(Insert(kX0 + 1, kY0, 2).self, -1);
-    ASSERT_NE(Insert(kX0, kY0 + 1, 3).self, -1);
-    ASSERT_NE(Insert(kX0 + 1, kY0 + 1, 4).self, -1);
-    const auto pairs = Picture().RefPairs();
-    EXPECT_TRUE(pairs.count({2, 3}));
-    EXPECT_FALSE(pairs.count({1, 4}));
+TEST_F(TinInsert, CocircularPointsTakeOneDiagonalInEveryOrder) {
+    // A unit square, refs 1 (0, 0), 2 (1, 0), 3 (0, 1), 4 (1, 1): the diagonal
+    // is 2-3 however the corners come, as in CGAL's Delaunay triangulation.
+    const double corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const std::vector<std::array<int, 4>> orders = {{0, 1, 2, 3}, {0, 3, 1, 2}, {1, 2, 0, 3}, {3, 0, 2, 1}};
+    for (const std::array<int, 4>& order : orders) {
+        SCOPED_TRACE(std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]) +
+                     std::to_string(order[3]));
+        Init(kX0, kY0, 10);
+        for (const int i : order)
+            ASSERT_NE(Insert(kX0 + corners[i][0], kY0 + corners[i][1], i + 1).self, -1);
+        const auto pairs = Picture().RefPairs();
+        EXPECT_TRUE(pairs.count({2, 3}));
+        EXPECT_FALSE(pairs.count({1, 4}));
+        tinFree(m_mesh);
+    }
 }
 
 TEST_F(TinInsert, DegenerateGridsAtSurveyCoordinatesTriangulateAndPassTheCircleTest) {
