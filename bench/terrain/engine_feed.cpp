@@ -6,6 +6,7 @@
 
 #include "tin_pool.h"
 #include "tin_records.h"
+#include "tin_site_batch.h"
 
 namespace {
 
@@ -27,21 +28,35 @@ double PagedBytes() {
                                tinQuadEdgePool().nextFileOffset);
 }
 
+bool InsertSite(TINMESH& mesh, const TINPOINT& p, tEngineRun& run) {
+    if (tinInsertSite(mesh, p, kTolerance).self != -1)
+        return true;
+    run.error = "a point could not be placed";
+    return false;
+}
+
 bool Feed(TINMESH& mesh, const tEngineInput& input, tEngineRun& run) {
+    TinSiteBatch held(input.minEast, input.minNorth, input.maxEast, input.maxNorth, input.points.size());
     std::vector<char> reached(input.points.size(), 0);
     for (std::size_t i = 0; i < input.points.size(); ++i) {
         const TINPOINT& p = input.points[i];
         if (const int other = input.ownLine[i]; other >= 0) {
-            if (tinInsertLine(mesh, p, input.points[static_cast<std::size_t>(other)]) == 0) {
+            const TINPOINT& to = input.points[static_cast<std::size_t>(other)];
+            for (const TINPOINT& site : held.TakeNear(p, to))
+                if (!InsertSite(mesh, site, run))
+                    return false;
+            if (tinInsertLine(mesh, p, to) == 0) {
                 run.error = "a feature line was refused";
                 return false;
             }
             reached[static_cast<std::size_t>(other)] = 1;
-        } else if (reached[i] == 0 && tinInsertSite(mesh, p, kTolerance).self == -1) {
-            run.error = "a point could not be placed";
-            return false;
+        } else if (reached[i] == 0) {
+            held.Add(p);
         }
     }
+    for (const std::int32_t index : held.HeldInOrder())
+        if (!InsertSite(mesh, held.Site(index), run))
+            return false;
     return true;
 }
 
@@ -68,6 +83,7 @@ tEngineInput EngineInputOf(const tSurvey& survey, const std::vector<int>& order)
     input.corners[0] = {x0, y0, 0, 0};
     input.corners[1] = {x0 + kLeg * s, y0, 0, 0};
     input.corners[2] = {x0, y0 + kLeg * s, 0, 0};
+    input.minEast = minEast, input.minNorth = minNorth, input.maxEast = maxEast, input.maxNorth = maxNorth;
     return input;
 }
 

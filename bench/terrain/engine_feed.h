@@ -1,9 +1,10 @@
 #pragma once
 // The triangulation engine fed as the triangulation command feeds it in its
 // single pass: the enclosing triangle from the points' extent, then point by
-// point in the database's order each point's own feature lines, or the point
-// itself when it has none and no line has reached it; the edges read back
-// as the command reads them to store them.
+// point in the given order each point's own feature lines (the points held
+// near a line first), the point itself held when it has none and no line has
+// reached it, and then the held points in the engine's insertion order; the
+// edges read back as the command reads them to store them.
 
 #include <string>
 #include <vector>
@@ -12,12 +13,13 @@
 #include "tin_mesh.h"
 
 // What the command has at hand before the engine starts: the points in the
-// database's order with their refs, each one's own line, and the enclosing
-// triangle's corners.
+// order given with their refs, each one's own line, the enclosing triangle's
+// corners and the points' extent.
 struct tEngineInput {
-    std::vector<TINPOINT> points;  // in the database's order
+    std::vector<TINPOINT> points;  // in the order given
     std::vector<int> ownLine;      // index into points of the point's own line's other end, or -1
     TINPOINT corners[3];
+    double minEast = 0, minNorth = 0, maxEast = 0, maxNorth = 0;  // the points' extent
 };
 tEngineInput EngineInputOf(const tSurvey& survey, const std::vector<int>& order);
 

@@ -18,6 +18,7 @@
 #include "database/points/surfaces.h"
 #include "terrain_state.h"
 #include "tin_mesh.h"
+#include "tin_site_batch.h"
 #include "triangulate_family.h"
 #include "triangulate_points.h"
 #include "triangulate_progress.h"
@@ -71,10 +72,16 @@ private:
     }
     Outcome SinglePass();
     Outcome TwoPasses();
+    // The points not on a line are held while a pass walks the database and go
+    // in together afterwards, in an order along the site rather than the
+    // database's, each insertion beginning next to the one before.
+    TinSiteBatch NewBatch() const;
+    Outcome InsertHeld(const TinSiteBatch& batch);
     // Inserts the point's feature lines, marking their far ends; false when
-    // one was refused. joined tells whether any went in.
-    bool InsertLines(const SURVCOORD& rec, unsigned ref, bool& joined);
-    bool InsertSite(const SURVCOORD& rec, unsigned ref);
+    // one was refused. joined tells whether any went in. The held points a
+    // line comes near go in before it, as they came before it.
+    bool InsertLines(const SURVCOORD& rec, unsigned ref, bool& joined, TinSiteBatch& held);
+    bool InsertSite(const TINPOINT& site);
     // The failure at a line: the marker at its middle, the view on its box.
     void FailLine(const TINPOINT& from, const TINPOINT& to);
     void WriteEdges();
@@ -87,11 +94,12 @@ private:
     TINMESH m_mesh;
     TriangulateProgress m_progress{dbfApproxPointCount()};
     TriangulateEnd m_end;
+    TriangulateExtents m_extents;
     long m_points = 0;  // the surface's points the last pass visited
 };
 
 TriangulateEnd TriangulationRun::Run() {
-    TriangulateExtents extents;
+    TriangulateExtents& extents = m_extents;
     m_progress.Begin("Preparing points for triangulation");
     m_progress.SetTotal(terrainTriangulatePreparePoints(m_settings.surface, extents, m_progress));
     TriangulateProgress::End();
@@ -118,16 +126,24 @@ TriangulateEnd TriangulationRun::Run() {
 }
 
 TriangulationRun::Outcome TriangulationRun::SinglePass() {
-    return EachPoint(kTriangles, [this](const SURVCOORD& rec, unsigned ref) {
+    TinSiteBatch held = NewBatch();
+    const Outcome walk = EachPoint(kTriangles, [&](const SURVCOORD& rec, unsigned ref) {
         bool joined = false;
-        return InsertLines(rec, ref, joined) && (joined || terrainTriangulated(rec) || InsertSite(rec, ref));
+        if (!InsertLines(rec, ref, joined, held))
+            return false;
+        if (!joined && !terrainTriangulated(rec))
+            held.Add(MeshPoint(rec, ref));
+        return true;
     });
+    return walk == Outcome::kComplete ? InsertHeld(held) : walk;
 }
 
 TriangulationRun::Outcome TriangulationRun::TwoPasses() {
-    const Outcome lines = EachPoint("Generating edges (Esc to cancel)", [this](SURVCOORD& rec, unsigned ref) {
+    // Every line is in before the points, so none comes near a held point.
+    TinSiteBatch held = NewBatch();
+    const Outcome lines = EachPoint("Generating edges (Esc to cancel)", [&](SURVCOORD& rec, unsigned ref) {
         bool joined = false;
-        if (!InsertLines(rec, ref, joined))
+        if (!InsertLines(rec, ref, joined, held))
             return false;
         if (joined)
             terrainMarkTriangulated(rec, ref);
@@ -136,12 +152,34 @@ TriangulationRun::Outcome TriangulationRun::TwoPasses() {
     if (lines != Outcome::kComplete)
         return lines;
     TriangulateProgress::End();
-    return EachPoint(kTriangles, [this](const SURVCOORD& rec, unsigned ref) {
-        return terrainTriangulated(rec) || InsertSite(rec, ref);
+    const Outcome walk = EachPoint(kTriangles, [&](const SURVCOORD& rec, unsigned ref) {
+        if (!terrainTriangulated(rec))
+            held.Add(MeshPoint(rec, ref));
+        return true;
     });
+    return walk == Outcome::kComplete ? InsertHeld(held) : walk;
 }
 
-bool TriangulationRun::InsertLines(const SURVCOORD& rec, unsigned ref, bool& joined) {
+TinSiteBatch TriangulationRun::NewBatch() const {
+    return TinSiteBatch(m_extents.minY, m_extents.minX, m_extents.maxY, m_extents.maxX,
+                        static_cast<std::size_t>(std::max(0L, dbfApproxPointCount())));
+}
+
+TriangulationRun::Outcome TriangulationRun::InsertHeld(const TinSiteBatch& batch) {
+    const std::vector<std::int32_t> order = batch.HeldInOrder();
+    TriangulateProgress progress(static_cast<long>(order.size()));
+    progress.Begin(kTriangles);
+    for (const std::int32_t index : order) {
+        progress.Step();
+        if (!InsertSite(batch.Site(index)))
+            return Outcome::kFailed;
+        if (Escaped())
+            return Outcome::kEscaped;
+    }
+    return Outcome::kComplete;
+}
+
+bool TriangulationRun::InsertLines(const SURVCOORD& rec, unsigned ref, bool& joined, TinSiteBatch& held) {
     const TINPOINT from = MeshPoint(rec, ref);
     for (int slot = 0; slot < kOwnLines; ++slot) {
         const unsigned otherRef = rec.lines[slot];
@@ -149,6 +187,9 @@ bool TriangulationRun::InsertLines(const SURVCOORD& rec, unsigned ref, bool& joi
         if (otherRef == 0 || (rec.features & (1u << slot)) == 0 || !dbfGrabCoord(other, otherRef))
             continue;
         const TINPOINT to = MeshPoint(other, otherRef);
+        for (const TINPOINT& site : held.TakeNear(from, to))
+            if (!InsertSite(site))
+                return false;
         if (tinInsertLine(m_mesh, from, to) == 0) {
             FailLine(from, to);
             return false;
@@ -160,8 +201,7 @@ bool TriangulationRun::InsertLines(const SURVCOORD& rec, unsigned ref, bool& joi
     return true;
 }
 
-bool TriangulationRun::InsertSite(const SURVCOORD& rec, unsigned ref) {
-    const TINPOINT site = MeshPoint(rec, ref);
+bool TriangulationRun::InsertSite(const TINPOINT& site) {
     if (tinInsertSite(m_mesh, site, kCoincidence).self == -1) {
         Fail(site.x, site.y, site.x - kPointZoom, site.y - kPointZoom, site.x + kPointZoom, site.y + kPointZoom);
         return false;

@@ -82,6 +82,55 @@ TEST_F(TriangulateTest, ThinSitesFarBelowTheGridEitherWayRoundAreCgalsDelaunayTo
     }
 }
 
+// The stored plain lines by their ends' positions, across then up.
+std::set<std::pair<SitePosition, SitePosition>> StoredAt(const std::set<TriLine>& lines,
+                                                         const std::map<unsigned, SitePosition>& at) {
+    std::set<std::pair<SitePosition, SitePosition>> edges;
+    for (const auto& [a, b] : lines)
+        edges.insert(std::minmax(at.at(a), at.at(b)));
+    return edges;
+}
+
+TEST_F(TriangulateTest, PointsAddedInFileOrderOrTheDatabasesStoreCgalsEdges) {
+    // 100,000 nodes of a half-metre lattice, a quarter of them, so that many
+    // empty circles pass through four: added as a survey file lists them (at
+    // random) and in the order a walk of the database gives them back.
+    std::mt19937 random(20261231);
+    std::uniform_int_distribution<int> node(0, 1263);
+    std::set<std::pair<int, int>> nodes;
+    while (nodes.size() < 100'000)
+        nodes.emplace(node(random), node(random));
+    std::vector<std::pair<int, int>> fileOrder(nodes.begin(), nodes.end());
+    std::shuffle(fileOrder.begin(), fileOrder.end(), random);
+    std::vector<SitePosition> positions;
+    for (const auto& [i, j] : fileOrder)
+        positions.push_back({kY + 0.5 * i, kX + 0.5 * j});
+    std::vector<CommandKernel::Point_2> range;
+    for (const auto& [across, up] : positions)
+        range.emplace_back(across, up);
+    const CommandDelaunay delaunay(range.begin(), range.end());
+    std::set<std::pair<SitePosition, SitePosition>> cgal;
+    for (auto edge = delaunay.finite_edges_begin(); edge != delaunay.finite_edges_end(); ++edge) {
+        const auto& from = edge->first->vertex(CommandDelaunay::cw(edge->second))->point();
+        const auto& to = edge->first->vertex(CommandDelaunay::ccw(edge->second))->point();
+        cgal.insert(std::minmax(SitePosition{from.x(), from.y()}, SitePosition{to.x(), to.y()}));
+    }
+    std::vector<SitePosition> walked;
+    for (const char* order : {"file order", "the database's order"}) {
+        SCOPED_TRACE(order);
+        RemoveAllPoints();
+        std::map<unsigned, SitePosition> at;
+        for (const auto& [across, up] : order[0] == 'f' ? positions : walked)
+            at[Point(across - kY, up - kX)] = {across, up};
+        Triangulate({.maxLength = 100000});
+        EXPECT_TRUE(StoredAt(PlainLines(), at) == cgal);
+        walked.clear();
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            walked.push_back(at.at(ref));
+    }
+}
+
 // CGAL's edges longer than maxLength.
 long LongerEdgesOf(const std::vector<SitePosition>& points, double maxLength) {
     const CommandDelaunay delaunay = DelaunayOf(points);

@@ -133,6 +133,29 @@ TEST_F(TriangulateTest, InTwoPassesAPointOnAFeatureLineGetsNoLinesAndTheLineStay
     EXPECT_EQ(PlainLines(), (Edges{MakeTriLine(a, c), MakeTriLine(c, b), MakeTriLine(b, d), MakeTriLine(d, a)}));
 }
 
+TEST_F(TriangulateTest, InOnePassAPointOnALaterFeatureLineIsJoinedAndTheLineRunsThroughIt) {
+    // The point comes before the line's owner in the database's order, so it
+    // is in the model when the line goes in; one a line came before is moved
+    // onto it, as in two passes.
+    for (const bool pointFirst : {true, false}) {
+        SCOPED_TRACE(pointFirst ? "the point first" : "the line first");
+        RemoveAllPoints();
+        const unsigned early = pointFirst ? Point(10, 10 + 4e-7) : 0;
+        const unsigned a = Point(0, 0), b = Point(20, 20), c = Point(20, 0), d = Point(0, 20);
+        const unsigned late = pointFirst ? 0 : Point(10, 10 + 4e-7);
+        Feature(a, b);
+        Triangulate({.singlePass = 1});
+        const auto lines = Lines();
+        EXPECT_TRUE(lines.at(MakeTriLine(a, b)));
+        Edges expected{MakeTriLine(a, c), MakeTriLine(c, b), MakeTriLine(b, d), MakeTriLine(d, a)};
+        if (pointFirst)
+            expected.insert({MakeTriLine(early, c), MakeTriLine(early, d)});
+        EXPECT_EQ(PlainLines(), expected);
+        for (const auto& [line, feature] : lines)
+            EXPECT_TRUE(line.first != late && line.second != late) << line.first << "-" << line.second;
+    }
+}
+
 TEST_F(TriangulateTest, OnlyTheChosenSurfaceIsTriangulated) {
     const unsigned a = Point(0, 0), b = Point(20, 0), c = Point(0, 20);
     const unsigned d = Point(30, 30, 2), e = Point(40, 30, 2);

@@ -65,10 +65,12 @@ protected:
         return ref;
     }
     // Empties the database, for a test that runs the command on several sites.
+    // One walk that removes as it goes: a walk begun again after each removal
+    // would pass every emptied bucket again.
     static void RemoveAllPoints() {
         SURVCOORD rec{};
-        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfStartCoord(rec, nullptr))
-            dbfRemCoord(ref);
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfRemCoord(ref)) {
+        }
     }
     static void Feature(unsigned a, unsigned b) { EXPECT_EQ(dbfAddLine(a, b, 1, 0), 1); }
     static void Plain(unsigned a, unsigned b) { EXPECT_EQ(dbfAddLine(a, b, 0, 0), 1); }
