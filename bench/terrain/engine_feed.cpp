@@ -54,8 +54,8 @@ bool Feed(TINMESH& mesh, const tEngineInput& input, tEngineRun& run) {
             held.Add(p);
         }
     }
-    for (const std::int32_t index : held.HeldInOrder())
-        if (!InsertSite(mesh, held.Site(index), run))
+    for (const TINPOINT& site : held.TakeHeldInOrder())
+        if (!InsertSite(mesh, site, run))
             return false;
     return true;
 }

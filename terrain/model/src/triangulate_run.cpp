@@ -76,7 +76,7 @@ private:
     // in together afterwards, in an order along the site rather than the
     // database's, each insertion beginning next to the one before.
     TinSiteBatch NewBatch() const;
-    Outcome InsertHeld(const TinSiteBatch& batch);
+    Outcome InsertHeld(TinSiteBatch& batch);
     // Inserts the point's feature lines, marking their far ends; false when
     // one was refused. joined tells whether any went in. The held points a
     // line comes near go in before it, as they came before it.
@@ -165,13 +165,13 @@ TinSiteBatch TriangulationRun::NewBatch() const {
                         static_cast<std::size_t>(std::max(0L, dbfApproxPointCount())));
 }
 
-TriangulationRun::Outcome TriangulationRun::InsertHeld(const TinSiteBatch& batch) {
-    const std::vector<std::int32_t> order = batch.HeldInOrder();
-    TriangulateProgress progress(static_cast<long>(order.size()));
+TriangulationRun::Outcome TriangulationRun::InsertHeld(TinSiteBatch& batch) {
+    const std::vector<TINPOINT> sites = batch.TakeHeldInOrder();
+    TriangulateProgress progress(static_cast<long>(sites.size()));
     progress.Begin(kTriangles);
-    for (const std::int32_t index : order) {
+    for (const TINPOINT& site : sites) {
         progress.Step();
-        if (!InsertSite(batch.Site(index)))
+        if (!InsertSite(site))
             return Outcome::kFailed;
         if (Escaped())
             return Outcome::kEscaped;

@@ -86,8 +86,18 @@ std::vector<TINPOINT> TinSiteBatch::TakeNear(const TINPOINT& a, const TINPOINT& 
     return sites;
 }
 
-std::vector<std::int32_t> TinSiteBatch::HeldInOrder() const {
-    std::vector<std::int32_t> order = tinInsertionOrder(m_sites);
-    std::erase_if(order, [this](std::int32_t i) { return m_taken[static_cast<std::size_t>(i)] != 0; });
-    return order;
+std::vector<TINPOINT> TinSiteBatch::TakeHeldInOrder() {
+    std::vector<TINPOINT> held;
+    {
+        const std::vector<std::int32_t> order = tinInsertionOrder(m_sites);
+        held.reserve(order.size());
+        for (const std::int32_t i : order)
+            if (m_taken[static_cast<std::size_t>(i)] == 0)
+                held.push_back(m_sites[static_cast<std::size_t>(i)]);
+    }
+    m_sites = {};
+    m_taken = {};
+    m_previousInCell = {};
+    std::fill(m_cellLatest.begin(), m_cellLatest.end(), -1);
+    return held;
 }

@@ -19,9 +19,10 @@ public:
     // The held sites within a millimetre of the segment ab, in the order they
     // were added; they are held no more.
     std::vector<TINPOINT> TakeNear(const TINPOINT& a, const TINPOINT& b);
-    // The sites still held, in the order to insert them.
-    std::vector<std::int32_t> HeldInOrder() const;
-    const TINPOINT& Site(std::int32_t index) const { return m_sites[static_cast<std::size_t>(index)]; }
+    // The sites still held, in the order to insert them, as a list of their
+    // own: read in that order they lie in sequence in memory. The batch is
+    // empty afterwards.
+    std::vector<TINPOINT> TakeHeldInOrder();
 
 private:
     std::int32_t CellOf(double x, double y) const;

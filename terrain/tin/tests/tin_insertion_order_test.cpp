@@ -106,10 +106,11 @@ TEST(TinSiteBatch, ALineTakesTheHeldSitesWithinAMillimetreOfItInTheirOrder) {
     // Taken once: the same line again takes nothing, and the rest stay held.
     EXPECT_TRUE(batch.TakeNear(a, b).empty());
     std::vector<std::int32_t> held;
-    for (const std::int32_t index : batch.HeldInOrder())
-        held.push_back(batch.Site(index).ref);
+    for (const TINPOINT& site : batch.TakeHeldInOrder())
+        held.push_back(site.ref);
     std::sort(held.begin(), held.end());
     EXPECT_EQ(held, (std::vector<std::int32_t>{6, 7, 8, 9}));
+    EXPECT_TRUE(batch.TakeHeldInOrder().empty());
 }
 
 }  // namespace
