@@ -16,11 +16,16 @@ class TriangulateFanTest : public TriangulateDelaunayTest {
 protected:
     // The hub at (40, 10) from the corner, count points on an arc of about
     // 50 above it (radius and spacing a little uneven), and three points
-    // further out that close the hull over the arc.
-    DelaunaySite Fan(int count) {
+    // further out that close the hull over the arc; enclosed, twelve points
+    // on a ring of 90 round the hub instead, so that the hub is inside the
+    // model and no point of the outside holds more lines than its slots.
+    DelaunaySite Fan(int count, bool enclosed = false) {
         std::vector<RingPlace> at{{40, 10}};
         AddRing(at, 40, 10, 50, count, 12, 168);
-        at.insert(at.end(), {{-31, 83}, {44, 121}, {117, 76}});
+        if (enclosed)
+            AddRing(at, 40, 10, 90, 12);
+        else
+            at.insert(at.end(), {{-31, 83}, {44, 121}, {117, 76}});
         return Site(at);
     }
 };
@@ -77,7 +82,10 @@ TEST_F(TriangulateFanTest, DeletingTheFullPointTakesAllItsLinesAndLeavesTheOther
 }
 
 TEST_F(TriangulateFanTest, TheSurfacePassOverTheFullPointCoversCgalsFacesWhole) {
-    const DelaunaySite site = Fan(60);
+    // Which of the hub's lines are left out follows the order the model's
+    // edges are made in; one left out on the model's outside would take its
+    // face out of the model, so here the hub is inside.
+    const DelaunaySite site = Fan(60, true);
     Triangulate();
     // The pass walks what the view shows: the whole fan. Every face whose
     // sides were all stored is found as it is; the faces round the lines
