@@ -1,0 +1,23 @@
+#pragma once
+// The graphical section editor: a hook on the road window showing the
+// current road's stored sections one chainage at a time (state in
+// section_editor_state.h).
+
+#include "core/geometry_records.h"
+#include "database/roadwindow/road_event.h"
+
+// The road window's hook while the editor runs.
+void SectionEditorEvent(EVENT* event);
+// Loads the shown lines' sections at the chainage and starts the view on
+// them; the frame returned holds the offsets of [Section] Offsets (20 each
+// when missing) and the levels of the data.
+_bsRECT ShowSectionAtChainage(double chainage, int withLegend, int redraw);
+// The whole picture, its prompt and texts.
+void RedrawSectionEditor();
+// Asks to store the changed lines at the current chainage; the changed
+// marks are cleared whatever the answer.
+void SaveChangedSections();
+// The tool ended (a polygon's points and the edits made stay).
+void CancelSectionTool();
+// The prompt of the current tool, "" without one.
+const char* SectionToolPrompt();
