@@ -164,3 +164,29 @@ TEST_F(ModuleResets, AResetClearsWhatTheLastRunLeft) {
     EXPECT_EQ(M().construction.axes.first, 'H');
     EXPECT_EQ(M().construction.axes.second, 'V');
 }
+
+// The edge commands set the level layer, depth and range before they make
+// the edge object, whose reset must not undo them.
+TEST_F(ModuleResets, TheEdgeResetClearsTheRunsMarksAndKeepsWhatTheRunnersSet) {
+    EdgeValues& e = M().edge;
+    e.levelLayer = 7;
+    e.layerWorkDepth = 0.35;
+    e.subtractKerbs = 0;
+    e.range = {120.0, 480.0};
+    e.editMode = 8;
+    e.escape = 1;
+    e.changed = 1;
+    WriteDesign(1, "[DesignCriteria]\nStraightSuper=nan,-3\n");
+    InitEdgeGlobals();
+    EXPECT_EQ(e.levelLayer, 7);
+    EXPECT_DOUBLE_EQ(e.layerWorkDepth, 0.35);
+    EXPECT_EQ(e.subtractKerbs, 0);
+    EXPECT_DOUBLE_EQ(e.range.start, 120.0);
+    EXPECT_DOUBLE_EQ(e.range.stop, 480.0);
+    EXPECT_EQ(e.editMode, 0);
+    EXPECT_EQ(e.escape, 0);
+    EXPECT_EQ(e.changed, 0);
+    // A crossfall that is no number is the default's.
+    EXPECT_DOUBLE_EQ(e.straightLeft, -2.0);
+    EXPECT_DOUBLE_EQ(e.straightRight, -3.0);
+}
