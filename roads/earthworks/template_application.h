@@ -10,6 +10,7 @@
 #include "core/geometry_records.h"
 #include "database/road/road_templates.h"
 #include "database/strings/xsection.h"
+#include "sections/section_snap.h"
 
 // The switches and batter settings of one application. After it both left
 // limits hold the left limit then in force (from the centre line), both right
@@ -52,6 +53,3 @@ int roadCalcPricks(XAREA* area, TEMPLATE* templates[kTemplateListSize], XSECTION
 // Inserts one point table of the template at the 1-based position, built
 // leftwards (side -1) in front of it or rightwards (+1) behind it.
 void roadAddCompulsory(TEMPDET* table, int position, TEMPLATE* tpl, XSECTION* section, int side);
-// The 1-based number of the point nearest to the position (the lower of equal
-// ones); 0 for an empty section.
-int roadSnapOffEle(double offset, double elevation, XSECTION* section);

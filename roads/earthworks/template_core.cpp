@@ -150,16 +150,3 @@ int templateCore(const TEMPLATE& tpl, std::uint32_t mode, const XSECTION& ground
     return addTestingPoint(tpl, ground, design, 1);
 }
 
-int roadSnapOffEle(double offset, double elevation, XSECTION* section) {
-    int best = 0;
-    double bestDistance = 0;
-    for (int i = 0; section && i < section->count; ++i) {
-        const double d =
-            std::hypot(section->points[i].offset - offset, section->points[i].elevation - elevation);
-        if (best == 0 || d < bestDistance - coreTolerance(bestDistance)) {
-            best = i + 1;
-            bestDistance = d;
-        }
-    }
-    return best;
-}

@@ -38,6 +38,18 @@ int DisplayRoadLineDlg(int loadOnly) {
     return accepted;
 }
 
+int DisplayRoadPointDlg(double* offset, double* elevation) {
+    (void)offset;
+    (void)elevation;
+    return RunnerAccepted(DialogToCome());
+}
+
+int DisplayGotoDetailsDlg(double* value, int mode) {
+    (void)value;
+    (void)mode;
+    return RunnerAccepted(DialogToCome());
+}
+
 int DisplaySectListDetailDlg() {
     SectionValues& v = roadModules().section;
     v.layer = roadJobLayer("Vazuv", "BaseSurf", 1);

@@ -7,6 +7,12 @@
 // nothing is shown and 1 returned; otherwise the section legend is drawn
 // again whatever the answer.
 int DisplayRoadLineDlg(int loadOnly);
+// The section point picked by the editor's edit tool: on OK the edited
+// offset and elevation are written back.
+int DisplayRoadPointDlg(double* offset, double* elevation);
+// A chainage (mode 0) or another number the dialog's mode asks for; on OK
+// value receives it.
+int DisplayGotoDetailsDlg(double* value, int mode);
 // The listing's layer and second layer over the range.
 int DisplaySectListDetailDlg();
 int DisplayLayerSelectDlg();
