@@ -81,15 +81,14 @@ std::string TextField(const char* text, int n) {
 
 struct Row {
     double fields[7];
-    std::string name;
 };
 
-// The section's readable rows; the first damaged one told.
-std::vector<Row> ReadRows(INI_LIST* file, const char* section, int count, double fallback, int limit,
-                          bool named = false) {
+// The section's readable rows in turn, with their text; the first damaged
+// one told.
+void ForRows(INI_LIST* file, const char* section, int count, double fallback, int limit,
+             const std::function<void(const Row& row, const char* text)>& take) {
     // Only widths may be blank, and never the chainage.
     const bool widths = fallback == kEdgeBlankCell;
-    std::vector<Row> rows;
     bool told = false;
     roadReadDesignSection(file, section, limit, [&](int index, const char* text) {
         Row row{};
@@ -102,11 +101,8 @@ std::vector<Row> ReadRows(INI_LIST* file, const char* section, int count, double
             told = true;
             return;
         }
-        if (named)
-            row.name = TextField(text, 2).substr(0, kTemplateNameChars);
-        rows.push_back(std::move(row));
+        take(row, text);
     });
-    return rows;
 }
 
 // Blank fields of the width rows from the nearest rows either side that
@@ -146,7 +142,8 @@ class PointIndex {
 public:
     PointIndex(UI_LIST& list, bool dual) : m_list(list), m_dual(dual) {
         for (UI_ELEMENT* e = list.First(); e;) {
-            m_ordered.push_back(static_cast<EdgeElement*>(e));
+            auto* point = static_cast<EdgeElement*>(e);
+            m_ordered.push_back({point->chainage, point});
             e = list.Subtract(e);
         }
     }
@@ -155,9 +152,9 @@ public:
     PointIndex& operator=(const PointIndex&) = delete;
 
     EdgeElement& At(double chainage, int kind) {
-        if (EdgeElement* found = Find(m_ordered, chainage))
+        if (EdgeElement* found = Find(m_ordered, chainage, m_orderedHint))
             return *found;
-        if (EdgeElement* found = m_addedSorted ? Find(m_added, chainage) : FindAnywhere(chainage))
+        if (EdgeElement* found = m_addedSorted ? Find(m_added, chainage, m_addedHint) : FindAnywhere(chainage))
             return *found;
         return Add(chainage, kind);
     }
@@ -168,58 +165,84 @@ public:
         // Room first, so that the point is never held by nothing.
         if (m_added.size() == m_added.capacity())
             m_added.reserve(m_added.capacity() * 2 + 64);
-        if (!m_added.empty() && chainage < m_added.back()->chainage)
+        if (!m_added.empty() && chainage < m_added.back().chainage)
             m_addedSorted = false;
-        m_added.push_back(point.release());
+        m_added.push_back({chainage, point.release()});
         ++m_addedCount;
-        return *m_added.back();
+        return *m_added.back().point;
     }
     // The section's new points into the order, after the points already
     // there at their chainage.
     void EndSection() {
         if (m_added.empty())
             return;
-        const auto byChainage = [](const EdgeElement* a, const EdgeElement* b) { return a->chainage < b->chainage; };
+        const auto byChainage = [](const Entry& a, const Entry& b) { return a.chainage < b.chainage; };
         if (!m_addedSorted)
             std::stable_sort(m_added.begin(), m_added.end(), byChainage);
-        std::vector<EdgeElement*> merged;
+        std::vector<Entry> merged;
         merged.reserve(m_ordered.size() + m_added.size());
         std::merge(m_ordered.begin(), m_ordered.end(), m_added.begin(), m_added.end(), std::back_inserter(merged),
                    byChainage);
         m_ordered.swap(merged);
         m_added.clear();
         m_addedSorted = true;
+        m_orderedHint = m_addedHint = 0;
     }
     void Finish() {
         EndSection();
-        for (EdgeElement* point : m_ordered)
-            m_list.Add(nullptr, point);
+        for (const Entry& entry : m_ordered)
+            m_list.Add(nullptr, entry.point);
         m_ordered.clear();
     }
     int Added() const { return m_addedCount; }
 
 private:
-    static EdgeElement* Find(const std::vector<EdgeElement*>& points, double chainage) {
+    struct Entry {
+        double chainage;
+        EdgeElement* point;
+    };
+
+    // The first entry not below chainage's tolerance, looked for from where
+    // the last search ended: a section's rows mostly come in order.
+    static EdgeElement* Find(const std::vector<Entry>& entries, double chainage, std::size_t& hint) {
         const double low = chainage - (std::fabs(chainage) * 1e-12 + 1e-12);
-        auto found = std::lower_bound(points.begin(), points.end(), low,
-                                      [](const EdgeElement* p, double c) { return p->chainage < c; });
-        return found != points.end() && EdgeEqual((*found)->chainage, chainage) ? *found : nullptr;
+        const std::size_t n = entries.size();
+        std::size_t first = 0, last = n;
+        if (hint < n && entries[hint].chainage < low) {
+            // Forward by doubling steps, then a search in the last step.
+            std::size_t step = 1;
+            first = hint + 1;
+            while (first + step < n && entries[first + step].chainage < low) {
+                first += step + 1;
+                step *= 2;
+            }
+            last = std::min(n, first + step + 1);
+        } else if (hint > 0 && hint <= n && entries[hint - 1].chainage < low) {
+            first = last = hint;
+        }
+        auto found = std::lower_bound(entries.begin() + static_cast<std::ptrdiff_t>(first),
+                                      entries.begin() + static_cast<std::ptrdiff_t>(last), low,
+                                      [](const Entry& e, double c) { return e.chainage < c; });
+        hint = static_cast<std::size_t>(found - entries.begin());
+        return found != entries.end() && EdgeEqual(found->chainage, chainage) ? found->point : nullptr;
     }
     // A section whose rows are out of order: its new points searched in
     // turn, the lowest matching one taken as the list would give it.
     EdgeElement* FindAnywhere(double chainage) const {
         EdgeElement* best = nullptr;
-        for (EdgeElement* p : m_added)
-            if (EdgeEqual(p->chainage, chainage) && (!best || p->chainage < best->chainage))
-                best = p;
+        for (const Entry& e : m_added)
+            if (EdgeEqual(e.chainage, chainage) && (!best || e.chainage < best->chainage))
+                best = e.point;
         return best;
     }
 
     UI_LIST& m_list;
     bool m_dual;
-    std::vector<EdgeElement*> m_ordered;
-    std::vector<EdgeElement*> m_added;
+    std::vector<Entry> m_ordered;
+    std::vector<Entry> m_added;
     bool m_addedSorted = true;
+    std::size_t m_orderedHint = 0;
+    std::size_t m_addedHint = 0;
     int m_addedCount = 0;
 };
 
@@ -249,17 +272,19 @@ int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings
     const bool dual = settings.dual;
     PointIndex points(list, dual);
 
-    for (const Row& row : ReadRows(file, kEdgeGradeSection, 4, 0.0, settings.capacity)) {
+    ForRows(file, kEdgeGradeSection, 4, 0.0, settings.capacity, [&](const Row& row, const char*) {
         // Never merged: two rows at one chainage are two points.
         EdgeElement& point = points.Add(row.fields[0], 1);
         point.leftCrossfall = -row.fields[1];
         point.rightCrossfall = row.fields[2];
         point.halfRounding = row.fields[3] * 0.5;
-    }
+    });
     points.EndSection();
 
     const int widths = dual ? 6 : 2;
-    std::vector<Row> widthRows = ReadRows(file, kEdgeWidthSection, 1 + widths, kEdgeBlankCell, INT_MAX);
+    std::vector<Row> widthRows;
+    ForRows(file, kEdgeWidthSection, 1 + widths, kEdgeBlankCell, INT_MAX,
+            [&](const Row& row, const char*) { widthRows.push_back(row); });
     for (int field = 1; field <= widths; ++field)
         InterpolateBlanks(widthRows, field);
     for (const Row& row : widthRows) {
@@ -281,7 +306,7 @@ int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings
 
     for (int side = 0; side < 2; ++side) {
         const char* section = side ? kEdgeKerbRightSection : kEdgeKerbLeftSection;
-        for (const Row& row : ReadRows(file, section, dual ? 5 : 3, 0.0, INT_MAX)) {
+        ForRows(file, section, dual ? 5 : 3, 0.0, INT_MAX, [&](const Row& row, const char*) {
             EdgeElement& point = points.At(row.fields[0], 4);
             const double* f = row.fields;
             if (dual) {
@@ -293,15 +318,16 @@ int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings
                 (side ? point.rightKerbMinus : point.leftKerbMinus) = Kerb(f[1]);
                 (side ? point.rightKerbPlus : point.leftKerbPlus) = Kerb(f[2]);
             }
-        }
+        });
         points.EndSection();
     }
 
     // Only the chainage of a template row is a number.
-    for (const Row& row : ReadRows(file, kEdgeTemplateSection, 1, 0.0, INT_MAX, true)) {
+    ForRows(file, kEdgeTemplateSection, 1, 0.0, INT_MAX, [&](const Row& row, const char* text) {
         EdgeElement& point = points.At(row.fields[0], 3);
-        point.templateIndex = settings.templateIndex ? settings.templateIndex(row.name) : 0;
-    }
+        const std::string name = TextField(text, 2).substr(0, kTemplateNameChars);
+        point.templateIndex = settings.templateIndex ? settings.templateIndex(name) : 0;
+    });
     points.Finish();
     return points.Added();
 }
