@@ -72,7 +72,8 @@ CEdgeControl::CEdgeControl(int withEditor) {
 
     dbfReadKerbs(&m_kerbGroups);
 
-    // The development method is asked for once, when the road has none.
+    // -1: the road has no development method yet (any other non-zero value
+    // is the TRH method).
     m_trhMethod = dbfGetRoadDefaultInt("DesignCriteria", "TRH_Method", -1);
 
     m_section.count = 0;
