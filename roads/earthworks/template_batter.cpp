@@ -73,7 +73,8 @@ int extendGround(XSECTION& ground, int side) {
 int groundUnder(XSECTION& ground, const SECTMEM& outer, int side, double& level) {
     for (;;) {
         const int n = ground.count;
-        const bool beyond = n > 0 && (side < 0 ? ground.points[0].offset < outer.offset
+        // One point is no segment: the extension gives one at its level.
+        const bool beyond = n > 1 && (side < 0 ? ground.points[0].offset < outer.offset
                                                : ground.points[n - 1].offset > outer.offset);
         if (beyond)
             break;

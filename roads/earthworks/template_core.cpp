@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/geometry_numeric.h"
@@ -107,7 +108,16 @@ double testingOffset(const TEMPLATE& tpl, const XSECTION& ground, const SECTMEM&
 int addTestingPoint(const TEMPLATE& tpl, const XSECTION& ground, XSECTION& design, int side) {
     const SECTMEM outer = design.points[side < 0 ? 0 : design.count - 1];
     const double offset = testingOffset(tpl, ground, outer, side);
-    return dbfAddOffsetElevation(offset, outer.elevation, 0, static_cast<char>(outer.code), &design);
+    if (design.count >= kSectionCapacity)
+        return dbfAddOffsetElevation(offset, outer.elevation, 0, static_cast<char>(outer.code), &design);
+    // The new outer point also where it floats onto the old one's offset (an
+    // add would put it inside it on the left): the additions replace it, not
+    // the road's own point.
+    SECTMEM* at = design.points + (side < 0 ? 0 : design.count);
+    std::copy_backward(at, design.points + design.count, design.points + design.count + 1);
+    *at = {offset, outer.elevation, 0, outer.code};
+    ++design.count;
+    return 1;
 }
 
 }  // namespace
