@@ -5,29 +5,28 @@
 
 namespace {
 
-// Cells along each side of the curve's grid: with the index beside the cell's
-// number the sort key fits 64 bits for every batch the pools can hold.
-constexpr int kLevels = 19;
+// Cells along each side of the curve's grid (centimetres over a few
+// kilometres, finer than any locality the pools can tell): with the index
+// beside the cell's number the sort key fits 64 bits for every batch the
+// pools can hold.
+constexpr int kLevels = 16;
 constexpr int kIndexBits = 64 - 2 * kLevels;
 static_assert(std::int64_t{1} << kIndexBits > kTinPointCapacity);
 
-// The cell's distance along the Hilbert curve through the grid.
+// The cell's distance along the Hilbert curve through the grid, a quadrant a
+// level from the top. The curve's pieces join end to end by turning each
+// quadrant's lower levels: swapped, reversed, or both, kept as two bits that
+// each quadrant toggles, without a branch the quadrants would mispredict.
 std::uint64_t HilbertDistance(std::uint32_t x, std::uint32_t y) {
     std::uint64_t distance = 0;
-    for (std::uint32_t half = 1u << (kLevels - 1); half > 0; half >>= 1) {
-        const std::uint32_t rx = (x & half) != 0 ? 1 : 0;
-        const std::uint32_t ry = (y & half) != 0 ? 1 : 0;
-        distance += std::uint64_t{half} * half * ((3 * rx) ^ ry);
-        // The quadrant turned so that the curve's pieces join end to end.
-        if (ry == 0) {
-            if (rx == 1) {
-                x = half - 1 - (x & (half - 1));
-                y = half - 1 - (y & (half - 1));
-            }
-            std::swap(x, y);
-        }
-        x &= half - 1;
-        y &= half - 1;
+    std::uint32_t swapped = 0, reversed = 0;
+    for (int level = kLevels - 1; level >= 0; --level) {
+        const std::uint32_t bx = (x >> level) & 1, by = (y >> level) & 1;
+        const std::uint32_t rx = ((swapped != 0 ? by : bx) ^ reversed);
+        const std::uint32_t ry = ((swapped != 0 ? bx : by) ^ reversed);
+        distance = distance << 2 | ((3 * rx) ^ ry);
+        swapped ^= ry ^ 1;
+        reversed ^= (ry ^ 1) & rx;
     }
     return distance;
 }
@@ -38,6 +37,27 @@ std::uint32_t CellAlong(double value, double low, double cellsPerUnit) {
     constexpr double kLast = (1u << kLevels) - 1;
     const double cell = (value - low) * cellsPerUnit;
     return cell >= 0 ? static_cast<std::uint32_t>(std::min(cell, kLast)) : 0;
+}
+
+// The keys in order of their cells' distances, stably: least significant
+// digit first over the distance's bits only, so that sites sharing a cell
+// keep their order without comparing their indices. A handful of passes over
+// the keys costs a fraction of a comparison sort of a large batch.
+void SortByDistance(std::vector<std::uint64_t>& keys) {
+    constexpr int kDigitBits = 11;
+    constexpr int kDistanceBits = 2 * kLevels;
+    std::vector<std::uint64_t> other(keys.size());
+    for (int shift = kIndexBits; shift < kIndexBits + kDistanceBits; shift += kDigitBits) {
+        std::vector<std::size_t> start((std::size_t{1} << kDigitBits) + 1, 0);
+        const std::uint64_t mask = (std::uint64_t{1} << kDigitBits) - 1;
+        for (const std::uint64_t key : keys)
+            ++start[((key >> shift) & mask) + 1];
+        for (std::size_t d = 1; d < start.size(); ++d)
+            start[d] += start[d - 1];
+        for (const std::uint64_t key : keys)
+            other[start[(key >> shift) & mask]++] = key;
+        keys.swap(other);
+    }
 }
 
 }  // namespace
@@ -57,7 +77,7 @@ std::vector<std::int32_t> tinInsertionOrder(const std::vector<TINPOINT>& sites) 
                                   CellAlong(sites[i].y, minY, cellsPerUnit))
                       << kIndexBits |
                   i;
-    std::sort(keys.begin(), keys.end());
+    SortByDistance(keys);
     std::vector<std::int32_t> order(sites.size());
     constexpr std::uint64_t kIndexMask = (std::uint64_t{1} << kIndexBits) - 1;
     std::transform(keys.begin(), keys.end(), order.begin(),

@@ -35,6 +35,8 @@ TinSiteBatch::TinSiteBatch(double minX, double minY, double maxX, double maxY, s
     }
     m_cellLatest.assign(static_cast<std::size_t>(m_cellsAcross) * static_cast<std::size_t>(m_cellsAcross), -1);
     m_sites.reserve(expected);
+    m_taken.reserve(expected);
+    m_previousInCell.reserve(expected);
 }
 
 std::int32_t TinSiteBatch::CellOf(double x, double y) const {
