@@ -140,6 +140,7 @@ void CEdgeControl::RefreshDesignFile() {
 }
 
 void CEdgeControl::NewControlList() {
+    m_cursor = {};
     delete m_pControlList;
     m_pControlList = new UI_LIST(&CompareControlChainage);
 }
@@ -169,6 +170,7 @@ int CEdgeControl::LoadControlList() {
 int CEdgeControl::GetControlPoint(EdgePointData& out, int n) {
     EdgeEditState& state = edgeState();
     if (m_pControlList && state.fromSheet && state.listStale) {
+        m_cursor = {};
         delete m_pControlList;
         m_pControlList = nullptr;
         state.listStale = 0;
@@ -185,8 +187,20 @@ int CEdgeControl::GetControlPoint(EdgePointData& out, int n) {
     }
     if (n < 1 || n > ControlCount())
         return 0;
-    out = static_cast<EdgeElement*>(m_pControlList->Get(n - 1))->Data();
+    out = static_cast<EdgeElement*>(PointAt(n))->Data();
     return 1;
+}
+
+UI_ELEMENT* CEdgeControl::PointAt(int n) {
+    Cursor& c = m_cursor;
+    // A list that changed size since, or another list, is walked afresh.
+    if (c.list != m_pControlList || c.count != m_pControlList->Count() || !c.element || c.n > n)
+        c = {m_pControlList, m_pControlList->Count(), 1, m_pControlList->First()};
+    while (c.n < n) {
+        c.element = c.element->Next();
+        ++c.n;
+    }
+    return c.element;
 }
 
 int CEdgeControl::CheckOrder(int inSheet, double chainage) {

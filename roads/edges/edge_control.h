@@ -111,7 +111,12 @@ public:
     // the inner side holds its slope until the outer side reaches it.
     static double InterpolateCrossfall(double x, double xP, double cP, double xN, double cN, int t, int trh);
 
-    UI_LIST* ControlList() { return m_pControlList; }
+    // The list to read or change: the walk GetControlPoint keeps starts
+    // again.
+    UI_LIST* ControlList() {
+        m_cursor = {};
+        return m_pControlList;
+    }
     int ControlCount() const;
     CrossfallBreak* Breaks() { return m_breaks.data(); }
     int BreakCount() const { return static_cast<int>(m_breaks.size()); }
@@ -142,6 +147,17 @@ private:
     // widths from the points either side, kerbs and templates carried on.
     void CompleteControlList();
 
+    // Where GetControlPoint stopped, so that reading the points in turn
+    // does not walk the list from its head for each.
+    struct Cursor {
+        const UI_LIST* list = nullptr;
+        int count = 0;
+        int n = 0;
+        UI_ELEMENT* element = nullptr;
+    };
+    UI_ELEMENT* PointAt(int n);
+
+    Cursor m_cursor;
     std::vector<CrossfallBreak> m_breaks;
     XSECTION m_section{};
     TEMPLATE m_template{};
