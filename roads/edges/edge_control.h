@@ -12,6 +12,7 @@
 #include "core/ui_list.h"
 #include "database/road/road_templates.h"
 #include "database/strings/xsection.h"
+#include "edges/edge_levels.h"
 #include "horizontal/road_elements.h"
 
 class CSpreadFrame;
@@ -105,6 +106,11 @@ public:
     void CrossfallAt(double chainage, int leftIndex, int rightIndex, double& left, double& right, int count);
     // The level generation over the range; 1 when the run took place.
     int GenerateLevels(int interactive);
+    // The listing's heading, then one chainage's levels stored in the level
+    // layer: 1 when its vertical alignment level was found (dual: the left
+    // pivot's) or Escape was pressed.
+    void ListLevelsHeader(int dual);
+    int StoreLevelsAt(EdgeLevelInput input);
 
     // The value of a crossfall between two points (t the transition flag:
     // +1 one-way to crown, -1 crown to one-way, 0 none); with the TRH method
@@ -146,6 +152,11 @@ private:
     // Every point's unset values filled, in list order: crossfalls and
     // widths from the points either side, kerbs and templates carried on.
     void CompleteControlList();
+    // The walk over the range's road chainages, the breaks prepared.
+    void WalkRange(const std::vector<EdgePointData>& points);
+    // Template number into the working template; false after the loading
+    // error, the template then absent. dual: its type is a dual one.
+    bool LoadSectionTemplate(int number, bool& dual);
 
     // Where GetControlPoint stopped, so that reading the points in turn
     // does not walk the list from its head for each.

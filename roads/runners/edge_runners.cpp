@@ -1,7 +1,6 @@
 #include "runners/edge_runners.h"
 
 #include "core/defaults.h"
-#include "database/roadwindow/road_window_calls.h"
 #include "runners/dialog_runner.h"
 #include "runners/runner_steps.h"
 #include "shell/module_values.h"
@@ -27,19 +26,4 @@ int DisplayEdgeSlaveDetailsDlg(int* second) {
     if (second != nullptr)
         *second = 0;
     return RunnerAccepted(DialogToCome());
-}
-
-int DisplayEdgeRangeDetailsDlg() {
-    EdgeValues& v = roadModules().edge;
-    v.levelLayer = LoadApplySurface("ApplyWorkSurf", "WorkSurf", 2);
-    v.layerWorkDepth = coreGetJobDefaultDouble("Areas", "LayerWork", 0.0);
-    v.subtractKerbs = coreGetJobDefaultInt("KerbFiles", "SubtractKerbs", 1);
-    v.range = LoadRoadRange(100.0, true);
-    return ClearPromptUnlessAccepted(DialogToCome());
-}
-
-int DisplayEdgeLevelLinesDlg() {
-    const int accepted = RunnerAccepted(DialogToCome());
-    dbfRoadSetEdgeLegend();
-    return accepted;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The runners of the edge and superelevation dialogs: each loads the edge
 // module's values its dialog shows; an accepted edit of an edge point or
-// its widths marks the edges changed.
+// its widths marks the edges changed. The range, level-line and development
+// dialogs' runners are the edge module's own (edges/edge_dialog_runners.h).
 
 #include "platform/win/windefs.h"
 
@@ -15,9 +16,3 @@ int EdgeEditEnded(INT_PTR endCode);
 // The design criteria in use ([RoadVDesign] Design); second is cleared
 // before the dialog shows.
 int DisplayEdgeSlaveDetailsDlg(int* second);
-// The edge levels' layer (the applied one first), the layerworks depth, the
-// kerbs subtracted and the range with the project's fallback; Cancel clears
-// the prompt line.
-int DisplayEdgeRangeDetailsDlg();
-// The edge legend is drawn again whatever the answer.
-int DisplayEdgeLevelLinesDlg();

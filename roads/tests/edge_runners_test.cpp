@@ -1,6 +1,7 @@
 // The edge module's runners load what their dialogs show; only an accepted
 // edit marks the edges changed.
 
+#include "edges/edge_dialog_runners.h"
 #include "runners/edge_runners.h"
 #include "runner_rows_fixture.h"
 #include "shell/module_values.h"
@@ -14,7 +15,7 @@ TEST_F(EdgeRunners, EveryRowLoadsItsKeys) {
     using S = RunnerStore;
     CheckRows({
         {"DisplayEdgeRangeDetailsDlg (applied layer)",
-         [] { DisplayEdgeRangeDetailsDlg(); },
+         [] { DisplayEdgeRangeDetailsDlg(1); },
          {{S::Job, "Vazuv", "ApplyWorkSurf", "4"},
           {S::Job, "Vazuv", "WorkSurf", "7"},
           {S::Job, "Areas", "LayerWork", "0.375"},
@@ -29,7 +30,7 @@ TEST_F(EdgeRunners, EveryRowLoadsItsKeys) {
           {"stop", [] { return E().range.stop; }, 1000.0, 480.0},
           {"road", [] { return double(coreGetJobDefaultInt("Global", "RoadId", -9)); }, -9, 1}}},
         {"DisplayEdgeRangeDetailsDlg (working layer)",
-         [] { DisplayEdgeRangeDetailsDlg(); },
+         [] { DisplayEdgeRangeDetailsDlg(1); },
          {{S::Job, "Vazuv", "ApplyWorkSurf", "0"},
           {S::Job, "Vazuv", "WorkSurf", "7"},
           {S::Design, "Vazuv", "Range", "12.5,,"}},
@@ -60,6 +61,6 @@ TEST_F(EdgeRunners, TheSlaveDetailsStartWithoutASecondCurveAndTheRangeClearsTheP
     DisplayEdgeSlaveDetailsDlg(&second);
     EXPECT_EQ(second, 0);
     roadState().cad->gsSetPrompt("Pick an edge");
-    EXPECT_EQ(DisplayEdgeRangeDetailsDlg(), 0);
+    EXPECT_EQ(DisplayEdgeRangeDetailsDlg(1), 0);
     EXPECT_EQ(PromptLine(), "");
 }

@@ -5,6 +5,7 @@
 #include "roads/horizontal_tools.h"
 #include "roads/road_alignment_review.h"
 #include "roads/road_coordination.h"
+#include "roads/road_edges.h"
 #include "roads/road_files.h"
 #include "roads/road_rehab.h"
 #include "roads/road_tracks.h"
@@ -75,7 +76,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADEDGEGRAPHICALMOVE", nullptr, kVazuv, "roadEdgeGraphicalMove"},
     {"ROADEDGEEDITSUPER", nullptr, kVazuv, "roadEdgeEditSuper"},
     {"ROADEDGEREVIEWCONTROL", nullptr, kVazuv, "roadEdgeReviewControl"},
-    {"ROADEDGEGENERATELEVELS", nullptr, kVazuv, "roadEdgeGenerateLevels"},
+    {"ROADEDGEGENERATELEVELS", roadEdgeGenerateLevels, kVazuv, "roadEdgeGenerateLevels"},
     {"ROADEDGELISTKERBS", nullptr, kVazuv, "roadEdgeListKerbs"},
     {"ROADSPEEDPROFILE", nullptr, kVazuv, "RoadSpeedProfile"},
     {"ROADAUTOMATICDESIGN", nullptr, kVazuv, "RoadAutomaticDesign"},
@@ -142,7 +143,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADTEMPLATEPATHS", nullptr, kVazuv, "roadTemplatePaths"},
     {"ROADCHAINAGEEQUATION", nullptr, kVazuv, "roadChainageEquation"},
     {"ROADTEMPLATEEDITOR", nullptr, kVazuv, "roadTemplateEditor"},
-    {"ROADSETSUPERDEVELOPMENT", nullptr, kVazuv, "RoadSetSuperDevelopment"},
+    {"ROADSETSUPERDEVELOPMENT", RoadSetSuperDevelopment, kVazuv, "RoadSetSuperDevelopment"},
     {"CALCDESIGNSPEED", nullptr, kVazuv, "CalcDesignSpeed"},
     {"ROADREHAB", DoRoadRehab, kVazuv, "DoRoadRehab"},
     {"ROADHORIZONTALTRACKGENERATE", roadHorizontalGenerateTrack, kVazuv, "roadHorizontalGenerateTrack"},

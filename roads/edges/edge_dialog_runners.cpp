@@ -1,0 +1,30 @@
+#include "edges/edge_dialog_runners.h"
+
+#include "core/defaults.h"
+#include "database/roadwindow/road_window_calls.h"
+#include "edges/edge_level_lines_dlg.h"
+#include "edges/edge_range_dlg.h"
+#include "edges/super_dev_method_dlg.h"
+#include "runners/dialog_runner.h"
+#include "runners/runner_steps.h"
+#include "shell/module_values.h"
+#include "shell/road_settings.h"
+
+int DisplayEdgeRangeDetailsDlg(int mode) {
+    EdgeValues& v = roadModules().edge;
+    v.levelLayer = LoadApplySurface("ApplyWorkSurf", "WorkSurf", 2);
+    v.layerWorkDepth = coreGetJobDefaultDouble("Areas", "LayerWork", 0.0);
+    v.subtractKerbs = coreGetJobDefaultInt("KerbFiles", "SubtractKerbs", 1);
+    v.range = LoadRoadRange(100.0, true);
+    return ClearPromptUnlessAccepted(RunRoadDialog<CEdgeRangeDetailsDlg>(mode));
+}
+
+int DisplayEdgeLevelLinesDlg() {
+    const int accepted = RunnerAccepted(RunRoadDialog<EdgeLevelLinesDlg>());
+    dbfRoadSetEdgeLegend();
+    return accepted;
+}
+
+int DisplaySuperDevMethod() {
+    return RunnerAccepted(RunRoadDialog<CSuperDevMethod>());
+}

@@ -1,0 +1,7 @@
+#pragma once
+// What the main program calls of the road edges.
+
+// ROADEDGEGENERATELEVELS: the edge levels over a range the user gives.
+void roadEdgeGenerateLevels();
+// ROADSETSUPERDEVELOPMENT: the road's superelevation development method.
+void RoadSetSuperDevelopment();

@@ -1,0 +1,253 @@
+// Edge level generation over a real road's chainages: the crossfalls of
+// the TRH rotation, the rounding and the straights before the first
+// crossfall point, widths, both range sources, Escape and a template of the
+// other layout, checked in the levels stored.
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cad/base/fake_tick_source.h"
+#include "cad/base/cad_library.h"
+#include "cad/window/cad_window.h"
+#include "core/string_functions.h"
+#include "earthworks/template_files.h"
+#include "edge_levels_fixture.h"
+#include "edges/edge_commands.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/wnd.h"
+#include "shell/process_flags.h"
+
+namespace {
+
+constexpr double kGeneratedTolerance = 2e-5;
+
+std::vector<double> Every(double step, double from, double to) {
+    std::vector<double> chainages;
+    for (double c = from; c <= to + 1e-9; c += step)
+        chainages.push_back(c);
+    return chainages;
+}
+
+// Escape pressed once the report holds a number of lines: each poll of the
+// run delivers the one message waiting, which posts the next.
+constexpr UINT kEdgeLevelsKey = WM_USER + 43;
+class tEdgeEscapeAtLine : public CWnd {
+public:
+    CCadWindow* cad = nullptr;
+    COutputWnd* report = nullptr;
+    int pressAt = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kEdgeLevelsKey)
+            return CWnd::WindowProc(message, wParam, lParam);
+        if (report->GetLineCount() >= pressAt) {
+            cad->SetAbortFlag(true);
+            return 0;
+        }
+        PostMessage(kEdgeLevelsKey);
+        return 0;
+    }
+};
+
+}  // namespace
+
+class EdgeGenerate : public EdgeLevelsTest {
+protected:
+    void SetUp() override {
+        EdgeLevelsTest::SetUp();
+        // The design sequence shows its dialogs: the run is listed.
+        coreSetJobDefault("Vazuv", "AutoEdit", "0,1,0,0,0,0,0,0");
+    }
+    void TearDown() override {
+        coreDeleteJobItem("Vazuv", "AutoEdit");
+        coreDeleteJobItem("Vazuv", "AutoList");
+        EdgeLevelsTest::TearDown();
+    }
+    // A single road at level 100 throughout, its level layer empty.
+    CEdgeControl* Road(const std::string& edges, const std::vector<double>& chainages) {
+        CEdgeControl* control = Made("[Carriageways]\nDual=0\n" + edges);
+        MakeSections(chainages, std::vector<Points>(chainages.size(), Points{{0, 100.0}}));
+        EXPECT_EQ(dbfRoadOpen(), 1);
+        auto empty = std::make_unique<XSECTION>();
+        empty->capacity = kSectionCapacity;
+        for (const double chainage : chainages) {
+            empty->count = 0;
+            empty->chainage = chainage;
+            dbfStoreSect(chainage, 2, empty.get());
+        }
+        return control;
+    }
+    // The stored edges' levels (left, right) and offsets at a chainage.
+    static std::vector<Stored> Edges(double chainage) {
+        std::vector<Stored> edges;
+        for (const Stored& p : SectionAt(chainage, 2))
+            if (p.code == -100 || p.code == 100)
+                edges.push_back(p);
+        return edges;
+    }
+    static int StepDone(int step) {
+        char flags[64] = "";
+        coreGetJobDefault("Vazuv", "AutoList", "", flags, sizeof flags);
+        return coreGetFieldInt(flags, 1, step + 1, ',') == 0 ? 1 : 0;
+    }
+};
+
+TEST_F(EdgeGenerate, TheCrossfallsOfEachChainageGiveItsEdgeLevels) {
+    const std::string trh = "[DesignCriteria]\nTRH_Method=1\n[Vazuv]\nRange=0,0\n";
+    const std::string plain = "[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nRange=0,0\n";
+    const struct {
+        const char* name;
+        std::string design;
+        std::vector<double> chainages;
+        double width;
+        // Crossfalls as slopes from left to right at each chainage.
+        std::vector<std::pair<double, double>> crossfalls;
+    } cases[] = {
+        // Crown to one way over 80 m: the inner right side holds -2 % for
+        // the first 40 m.
+        {"TRH rotation", trh + "[SuperElevation_Grade]\n0,-2,-2,0,0\n80,6,-6,0,0\n[SuperElevation_Width]\n0,3.5,3.5\n",
+         Every(20, 0, 80), 3.5, {{2, -2}, {0, -2}, {-2, -2}, {-4, -4}, {-6, -6}}},
+        {"no TRH", plain + "[SuperElevation_Grade]\n0,-2,-2,0,0\n80,6,-6,0,0\n[SuperElevation_Width]\n0,3.5,3.5\n",
+         Every(20, 0, 80), 3.5, {{2, -2}, {0, -3}, {-2, -4}, {-4, -5}, {-6, -6}}},
+        // A rounding of 20 m at 100 between 0 and 0.1 %/m up on the left,
+        // 0.05 %/m down on the right (edge_crossfall_reference.py).
+        {"parabolic rounding",
+         plain + "[SuperElevation_Grade]\n0,0,0,0,0\n100,0,0,20,0\n200,-10,-5,0,0\n[SuperElevation_Width]\n0,10,10\n",
+         {0, 90, 95, 100, 105, 110, 150, 200}, 10,
+         {{0, 0}, {0, 0}, {0.0625, -0.03125}, {0.25, -0.125}, {0.5625, -0.28125}, {1, -0.5}, {5, -2.5}, {10, -5}}},
+        // The straights' normal crown (-2.0, -2.0 in the sheet) up to the
+        // first crossfall point falls to both edges.
+        {"normal crown before the first crossfall point",
+         plain + "[SuperElevation_Grade]\n50,-3,-3,0,0\n100,-3,-3,0,0\n[SuperElevation_Width]\n0,3.5,3.5\n100,3.5,3.5\n",
+         Every(25, 0, 100), 3.5, {{2, -2}, {2, -2}, {3, -3}, {3, -3}, {3, -3}}},
+    };
+    for (const auto& c : cases) {
+        CEdgeControl* control = Road(c.design, c.chainages);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->GenerateLevels(0), 1) << c.name;
+        for (std::size_t i = 0; i < c.chainages.size(); ++i) {
+            const std::vector<Stored> edges = Edges(c.chainages[i]);
+            ASSERT_EQ(edges.size(), 2u) << c.name << " at " << c.chainages[i];
+            const auto [left, right] = c.crossfalls[i];
+            EXPECT_NEAR(edges[0].level, 100 - left * c.width / 100, kGeneratedTolerance) << c.name << " at " << c.chainages[i];
+            EXPECT_NEAR(edges[1].level, 100 + right * c.width / 100, kGeneratedTolerance) << c.name << " at " << c.chainages[i];
+            EXPECT_NEAR(edges[0].offset, -c.width, kGeneratedTolerance) << c.name;
+            EXPECT_NEAR(edges[1].offset, c.width, kGeneratedTolerance) << c.name;
+        }
+        dbfKillCurrentClass();
+        dbfRoadClose();
+    }
+}
+
+TEST_F(EdgeGenerate, RoundingsAreCutToHalfTheDistanceToTheNeighbouringCrossfallPoints) {
+    CEdgeControl* control = Road("[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nRange=0,0\n"
+                                 "[SuperElevation_Grade]\n0,-2,-2,30,0\n10,-3,-3,30,0\n20,-2,-2,30,0\n"
+                                 "[SuperElevation_Width]\n0,0,0\n20,0,0\n",
+                                 Every(10, 0, 20));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->GenerateLevels(0), 1);
+    ASSERT_GE(control->BreakCount(), 3);
+    const double halves[] = {15, 5, 15};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(control->Breaks()[i].leftHalfRound, halves[i]) << i + 1;
+        EXPECT_DOUBLE_EQ(control->Breaks()[i].rightHalfRound, halves[i]) << i + 1;
+    }
+    // A width of 0 between two rows of 0 is a millimetre.
+    const std::vector<Stored> edges = Edges(10);
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_NEAR(edges[0].offset, -0.001, kGeneratedTolerance);
+    EXPECT_NEAR(edges[1].offset, 0.001, kGeneratedTolerance);
+}
+
+TEST_F(EdgeGenerate, TheRangeComesFromTheDialogOrTheDesignFileWhoseEndOf0IsTheLastChainage) {
+    const std::string edges = "[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n200,-2,-2,0,0\n"
+                              "[SuperElevation_Width]\n0,3,3\n";
+    const struct {
+        const char* name;
+        std::string range;
+        int interactive;
+        const char* answer;
+        double first, last;
+    } cases[] = {
+        {"design file, to the end", "[Vazuv]\nRange=20,0\n", 0, "", 20, 100},
+        {"design file, within", "[Vazuv]\nRange=30,70\n", 0, "", 30, 70},
+        {"dialog", "[Vazuv]\nRange=0,0\n", 1, "type 1019 40; type 1020 60", 40, 60},
+    };
+    for (const auto& c : cases) {
+        CEdgeControl* control = Road(edges + c.range, Every(10, 0, 100));
+        ASSERT_NE(control, nullptr) << c.name;
+        uiClearAnswers();
+        if (c.interactive)
+            uiQueueAnswer(IDOK, c.answer);
+        uiQueueAnswer(IDOK);
+        EXPECT_EQ(control->GenerateLevels(c.interactive), 1) << c.name;
+        for (const double chainage : Every(10, 0, 100))
+            EXPECT_EQ(Edges(chainage).size(), chainage >= c.first - 1e-9 && chainage <= c.last + 1e-9 ? 2u : 0u)
+                << c.name << " at " << chainage;
+        EXPECT_EQ(StepDone(6), 1) << c.name;
+        uiClearAnswers();
+        dbfKillCurrentClass();
+        dbfRoadClose();
+        coreDeleteJobItem("Vazuv", "AutoList");
+    }
+}
+
+TEST_F(EdgeGenerate, AStartAboveTheStopIsRefusedInTheRangeDialog) {
+    CEdgeControl* control = Road("[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n", Every(10, 0, 100));
+    ASSERT_NE(control, nullptr);
+    uiClearAnswers();
+    // OK refused and the dialog left with Cancel.
+    uiQueueAnswer(IDCANCEL, "type 1019 80; type 1020 20; press 1");
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(control->GenerateLevels(1), 0);
+    EXPECT_EQ(EdgeMessagesShown("The start chainage lies beyond the stop chainage"), 1);
+    for (const double chainage : Every(10, 0, 100))
+        EXPECT_TRUE(Edges(chainage).empty()) << chainage;
+    EXPECT_EQ(StepDone(6), 0);
+}
+
+TEST_F(EdgeGenerate, EscapeKeepsTheChainagesAlreadyStored) {
+    CEdgeControl* control = Road("[Vazuv]\nRange=0,0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
+                                 "[SuperElevation_Width]\n0,3,3\n",
+                                 Every(10, 0, 100));
+    ASSERT_NE(control, nullptr);
+    tEdgeEscapeAtLine key;
+    key.cad = m_cad.get();
+    key.report = m_report.get();
+    // The heading's eight lines, then three chainages.
+    key.pressAt = 11;
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    key.PostMessage(kEdgeLevelsKey);
+    {
+        tFakeTickSource clock(1);
+        EXPECT_EQ(control->GenerateLevels(0), 1);
+    }
+    key.DestroyWindow();
+    m_cad->SetAbortFlag(false);
+    for (const double chainage : Every(10, 0, 100))
+        EXPECT_EQ(Edges(chainage).size(), chainage < 25 ? 2u : 0u) << chainage;
+    EXPECT_EQ(StepDone(6), 1);
+}
+
+TEST_F(EdgeGenerate, ADualTemplateOnASingleRoadIsToldOnThePrompt) {
+    TEMPLATE tpl{};
+    tpl.type = kTemplateDual;
+    tpl.leftPaveNumber = -1;
+    tpl.rightPaveNumber = -1;
+    const std::string path = (m_folder / "Wide.tem").string();
+    ASSERT_EQ(roadWriteTemplateFile(path.c_str(), tpl), 1);
+    CEdgeControl* control = Road("[Vazuv]\nRange=0,0\n[TemplateIndex]\n1," + path + ",Wide\n"
+                                 "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
+                                 "[SuperElevation_Width]\n0,3,3\n[SuperElevation_Template]\n0,Wide,,,,,,,,,\n",
+                                 Every(50, 0, 100));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->GenerateLevels(0), 1);
+    EXPECT_EQ(control->TemplateMismatch(), 1);
+    EXPECT_EQ(std::string(cadLibrary().prompt), "Dual carriageway template specified for single carriageway road");
+    // The run goes on with the template.
+    for (const double chainage : Every(50, 0, 100))
+        EXPECT_FALSE(SectionAt(chainage, 2).empty()) << chainage;
+}
