@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 
 #include "core/geometry_numeric.h"
@@ -107,17 +106,14 @@ double testingOffset(const TEMPLATE& tpl, const XSECTION& ground, const SECTMEM&
 
 int addTestingPoint(const TEMPLATE& tpl, const XSECTION& ground, XSECTION& design, int side) {
     const SECTMEM outer = design.points[side < 0 ? 0 : design.count - 1];
-    const double offset = testingOffset(tpl, ground, outer, side);
-    if (design.count >= kSectionCapacity)
-        return dbfAddOffsetElevation(offset, outer.elevation, 0, static_cast<char>(outer.code), &design);
-    // The new outer point also where it floats onto the old one's offset (an
-    // add would put it inside it on the left): the additions replace it, not
-    // the road's own point.
-    SECTMEM* at = design.points + (side < 0 ? 0 : design.count);
-    std::copy_backward(at, design.points + design.count, design.points + design.count + 1);
-    *at = {offset, outer.elevation, 0, outer.code};
-    ++design.count;
-    return 1;
+    SECTMEM point{testingOffset(tpl, ground, outer, side), outer.elevation, 0, outer.code};
+    if (side > 0)
+        return dbfAddOffsetElevation(point.offset, point.elevation, 0, static_cast<char>(point.code),
+                                     &design);
+    // In front of the first point also where it floats onto its offset (an
+    // add would put it behind): the new outer point is the one the additions
+    // replace, not the road's own.
+    return dbfInsertOffsetElevation(1, 1, &point, &design, 0);
 }
 
 }  // namespace
@@ -159,4 +155,3 @@ int templateCore(const TEMPLATE& tpl, std::uint32_t mode, const XSECTION& ground
         return 0;
     return addTestingPoint(tpl, ground, design, 1);
 }
-

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/ui/modal_answers.h"
 #include "template_sections_fixture.h"
 
 namespace {
@@ -84,5 +85,28 @@ TEST(TemplateOuterPoints, GroundOfOnePointBeyondTheOuterPointGivesItsLevel) {
             ASSERT_EQ(ground.count, 1) << "the extension removed";
             EXPECT_DOUBLE_EQ(ground.points[0].offset, side * 30.0);
         }
+    }
+}
+
+// The testing points go in as any point does: the left one in front of the
+// first point, refused once the section holds 199 points; the right one
+// appended, up to 200.
+TEST(TemplateOuterPoints, TestingPointsTakeTheSectionsLastPlacesAsAddedPointsDo) {
+    for (const int count : {kSectionCapacity - 2, kSectionCapacity - 1}) {
+        SCOPED_TRACE(count);
+        uiClearAnswers();
+        XSECTION design{};
+        for (int i = 0; i < count; ++i)
+            design.points[design.count++] = {-9.9 + 0.1 * i, 100, 0, 0};
+        auto tpl = tplEmptyTemplate();
+        XAREA area = tplBattersOnly(2, 1, 2, 1);
+        area.applyTemplate = 1;
+        area.leftBatter = area.rightBatter = 0;
+        XSECTION ground = tplSection({{-50, 99}, {50, 99}});
+        PNT_2D_record ends{};
+        const int full = count == kSectionCapacity - 1;
+        EXPECT_EQ(roadCalcPricks(&area, tpl.get(), &ground, &design, ends), full ? 0 : 1);
+        EXPECT_EQ(design.count, full ? count : kSectionCapacity);
+        EXPECT_EQ(uiModalRecords().size(), full ? 1u : 0u);
     }
 }
