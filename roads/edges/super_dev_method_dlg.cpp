@@ -68,16 +68,16 @@ const DlgTemplate& PicturedTemplate() {
         {
             {-1, DlgKind::Static, "Select the Development method to be used", nullptr, 7, 7, 220, 8},
             {D::kNoTrh, DlgKind::RadioButton, "No TRH", "method", 7, 22, 100, 10},
-            {-1, DlgKind::Static, "#297", nullptr, 7, 35, 100, 54, SS_ICON},
-            {-1, DlgKind::Static, "Camber -> Full", nullptr, 7, 92, 100, 8},
+            {-1, DlgKind::Static, "#297", nullptr, 7, 35, 100, 46, SS_ICON},
+            {-1, DlgKind::Static, "Camber -> Full", nullptr, 7, 84, 100, 8},
             {D::kTrh, DlgKind::RadioButton, "TRH", "method", 120, 22, 100, 10},
-            {-1, DlgKind::Static, "#296", nullptr, 120, 35, 100, 54, SS_ICON},
-            {-1, DlgKind::Static, "Camber -> Crossfall -> Full (TRH)", nullptr, 120, 92, 110, 8},
-            {IDOK, DlgKind::DefPushButton, "OK", nullptr, 62, 108, 50, 14},
-            {IDCANCEL, DlgKind::PushButton, "Cancel", nullptr, 120, 108, 50, 14},
+            {-1, DlgKind::Static, "#296", nullptr, 120, 35, 100, 46, SS_ICON},
+            {-1, DlgKind::Static, "Camber -> Crossfall -> Full (TRH)", nullptr, 120, 84, 110, 8},
+            {IDOK, DlgKind::DefPushButton, "OK", nullptr, 62, 100, 50, 14},
+            {IDCANCEL, DlgKind::PushButton, "Cancel", nullptr, 120, 100, 50, 14},
         },
         234,
-        129,
+        121,
     };
     return kTemplate;
 }
