@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The example site triangulated twice from the terrain mode's Terrain, Model
 # menu, its settings asked each time: first with the project's lines up to
-# 100 m, then with 21 m typed in, so that the grid's sides stay and the
-# squares' diagonals (28 m) go. Leaving, the changed database is saved on Yes.
+# 100 m, every square of its grid cut by the same diagonal, then with 21 m
+# typed in, so that the grid's sides stay and the squares' diagonals (28 m)
+# go. Leaving, the changed database is saved on Yes.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 start_program
@@ -37,6 +38,31 @@ triangulate() {
 triangulate
 expect_pixels - lines_to_100 '#550000' '> 800' "the model's lines do not show"
 lines_before=$pixels
+# The site's points are a square grid of 20 m, every cell's corners on one
+# circle: the model takes one diagonal of every cell, from its top left to
+# its bottom right, whatever order the points came in. Each diagonal is
+# looked along a metre apart, clear of the grid's lines and of where the two
+# would cross.
+view_from_site_boundary lines_to_100
+taken=() other=()
+for i in 0 1 2 3; do
+  for j in 0 1 2 3; do
+    e=$((4960 + 20 * i)) n=$((4960 + 20 * j))
+    for d in 3 4 5 6 7 13 14 15 16 17; do
+      taken+=("$((e + d)) $((n + 20 - d))")
+      other+=("$((e + d)) $((n + d))")
+    done
+  done
+done
+expect_marks - lines_to_100 '#550000' 2 1 50 "the cells' diagonals from top left to bottom right do not all show" "${taken[@]}"
+other_screen=()
+for point in "${other[@]}"; do
+  other_screen+=($(drawing_to_screen $point))
+done
+crossing=$("$python" "$source/app/tests/scenarios/screen_image.py" marks - "$work/shots/lines_to_100.png" \
+  '#550000' 2 1 "${other_screen[@]}")
+(( crossing * 100 <= ${#other[@]} * 5 )) ||
+  fail "$crossing of ${#other[@]} places show a diagonal from bottom left to top right"
 triangulate 21
 until_picture lines_to_21 true
 lines_after=$(appeared_pixels - lines_to_21 '#550000')
