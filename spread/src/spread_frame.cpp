@@ -307,3 +307,9 @@ void CSpreadFrame::SelEndRow(int) {}
 int CSpreadFrame::SelEndRow() {
     return 0;
 }
+
+BOOL CSpreadFrame::UpdateData(BOOL saveAndValidate) {
+    if (!saveAndValidate || !m_view)
+        return TRUE;
+    return m_view->CommitEdit();
+}

@@ -317,3 +317,23 @@ TEST_F(SpreadView, ACancelledOrFailedCsvFileLeavesEverything) {
 }
 
 }  // namespace
+
+TEST_F(SpreadView, UpdateDataTakesTheTextBeingTypedIntoTheSheet) {
+    CSpreadFrame& frame = Frame();
+    CSpreadView& view = View(frame);
+    frame.TextRC(1, 1, "old");
+    view.GotoCell(0, 0);
+    ugType(view, "42.5");
+    ASSERT_TRUE(ugIsEditing(view));
+    // Until the edit ends the sheet holds the old text.
+    EXPECT_EQ(frame.TextRC(1, 1), "old");
+    EXPECT_TRUE(frame.UpdateData());
+    EXPECT_FALSE(ugIsEditing(view));
+    EXPECT_EQ(frame.TextRC(1, 1), "42.5");
+    EXPECT_DOUBLE_EQ(frame.NumberRC(1, 1), 42.5);
+    EXPECT_EQ(frame.Modified(), 1);
+    // Nothing being edited: nothing changes.
+    EXPECT_TRUE(frame.UpdateData());
+    EXPECT_TRUE(frame.UpdateData(FALSE));
+    EXPECT_EQ(frame.TextRC(1, 1), "42.5");
+}

@@ -312,3 +312,14 @@ int CUGCtrl::StartEdit(int firstKey) {
     const std::string initial = key.toStdString();
     return m_ug->BeginEdit(&initial);
 }
+
+BOOL CUGCtrl::CommitEdit() {
+    if (!m_ug->editing) {
+        return TRUE;
+    }
+    if (m_ug->FinishEdit(false)) {
+        return TRUE;
+    }
+    m_ug->FinishEdit(true);
+    return FALSE;
+}

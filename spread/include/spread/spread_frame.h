@@ -65,6 +65,9 @@ public:
     std::string NumberFormat();
     void Modified(int flag);
     int Modified();
+    // With saveAndValidate set, the cell being edited takes the text typed
+    // so far, as if the edit had ended; FALSE when the cell refuses it.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
     void TextRC(int row, int column, const char* text);
     std::string TextRC(int row, int column);
     void NumberRC(int row, int column, double value);

@@ -218,6 +218,9 @@ public:
     // OnEditStart refuses. firstKey replaces the text with that character.
     int StartEdit();
     int StartEdit(int firstKey);
+    // A running edit taken into its cell; FALSE when the cell refuses it,
+    // the edit then dropped. TRUE when none runs.
+    BOOL CommitEdit();
 
     // Selection: blocks of cells; the current cell counts as selected when
     // nothing else is. Enumeration is block by block, row by row.
