@@ -6,6 +6,19 @@
 #include "core/geometry_records.h"
 #include "database/roadwindow/road_event.h"
 
+// The road window's drawing modes the editor uses: exclusive-or for its
+// rubber bands, normal for the rest.
+inline constexpr int kSectionDrawXor = 10;
+inline constexpr int kSectionDrawNormal = 13;
+
+struct SectionViewOffsets {
+    double left;
+    double right;
+};
+// [Section] Offsets as the view's fixed limits: minus the first field and
+// the second, 0 (fit the data) when missing.
+SectionViewOffsets ReadSectionViewOffsets();
+
 // The road window's hook while the editor runs.
 void SectionEditorEvent(EVENT* event);
 // Loads the shown lines' sections at the chainage and starts the view on

@@ -8,6 +8,7 @@
 #include "roads/road_edges.h"
 #include "roads/road_files.h"
 #include "roads/road_rehab.h"
+#include "roads/road_sections.h"
 #include "roads/road_tracks.h"
 
 using enum tCommandModule;
@@ -23,14 +24,14 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADEXPORTCARDSCROSS", nullptr, kVazuv, "roadExportCardsCross"},
     {"ROADEXPORTLONG", nullptr, kVazuv, "roadExportLong"},
     {"ROADEXPORTMOSS", nullptr, kVazuv, "roadExportMOSS"},
-    {"ROADSECTIONGRAPHICALEDIT", nullptr, kVazuv, "roadSectionGraphicalEdit"},
-    {"ROADSECTIONGRAPHICALINSERTPOINT", nullptr, kVazuv, "roadSectionGraphicalInsertPoint"},
-    {"ROADSECTIONGRAPHICALEDITPOINT", nullptr, kVazuv, "roadSectionGraphicalEditPoint"},
-    {"ROADSECTIONGRAPHICALDELETEPOINT", nullptr, kVazuv, "roadSectionGraphicalDeletePoint"},
-    {"ROADSECTIONGRAPHICALMOVEPOINT", nullptr, kVazuv, "roadSectionGraphicalMovePoint"},
-    {"ROADSECTIONGRAPHICALAREA", nullptr, kVazuv, "roadSectionGraphicalArea"},
-    {"ROADSECTIONGRAPHICALINTERSECTION", nullptr, kVazuv, "roadSectionGraphicalIntersection"},
-    {"ROADSECTIONGRAPHICALGOTO", nullptr, kVazuv, "roadSectionGraphicalGoto"},
+    {"ROADSECTIONGRAPHICALEDIT", roadSectionGraphicalEdit, kVazuv, "roadSectionGraphicalEdit"},
+    {"ROADSECTIONGRAPHICALINSERTPOINT", roadSectionGraphicalInsertPoint, kVazuv, "roadSectionGraphicalInsertPoint"},
+    {"ROADSECTIONGRAPHICALEDITPOINT", roadSectionGraphicalEditPoint, kVazuv, "roadSectionGraphicalEditPoint"},
+    {"ROADSECTIONGRAPHICALDELETEPOINT", roadSectionGraphicalDeletePoint, kVazuv, "roadSectionGraphicalDeletePoint"},
+    {"ROADSECTIONGRAPHICALMOVEPOINT", roadSectionGraphicalMovePoint, kVazuv, "roadSectionGraphicalMovePoint"},
+    {"ROADSECTIONGRAPHICALAREA", roadSectionGraphicalArea, kVazuv, "roadSectionGraphicalArea"},
+    {"ROADSECTIONGRAPHICALINTERSECTION", roadSectionGraphicalIntersection, kVazuv, "roadSectionGraphicalIntersection"},
+    {"ROADSECTIONGRAPHICALGOTO", roadSectionGraphicalGoto, kVazuv, "roadSectionGraphicalGoto"},
     {"ROADSECTIONLINES", nullptr, kVazuv, "roadSectionLines"},
     {"ROADSECTIONLIST", nullptr, kVazuv, "roadSectionList"},
     {"ROADSECTIONEDIT", nullptr, kVazuv, "roadSectionEdit"},

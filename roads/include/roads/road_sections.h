@@ -1,0 +1,13 @@
+#pragma once
+// The graphical section editor's commands: ROADSECTIONGRAPHICALEDIT opens it
+// on the current road in the road window; the others send its tool keys to
+// the road window and do nothing unless the editor runs there.
+
+void roadSectionGraphicalEdit();
+void roadSectionGraphicalInsertPoint();
+void roadSectionGraphicalEditPoint();
+void roadSectionGraphicalDeletePoint();
+void roadSectionGraphicalMovePoint();
+void roadSectionGraphicalArea();
+void roadSectionGraphicalIntersection();
+void roadSectionGraphicalGoto();
