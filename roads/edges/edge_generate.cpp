@@ -149,8 +149,12 @@ int CEdgeControl::GenerateLevels(int interactive) {
     count = static_cast<int>(points.size());
     SizeBreaks(count);
     edgePrepareBreaks(points.data(), count, m_breaks.data(), m_trhMethod == 1, &v.escape);
-    if (!v.escape && count > 0)
+    if (!v.escape && count > 0) {
+        // The walk's many small writes reach the file as a few large ones.
+        dbfRoadHoldWrites();
         WalkRange(points);
+        dbfRoadReleaseWrites();
+    }
 
     if (listing)
         listing->Add("");
