@@ -7,6 +7,8 @@
 #include "runners/dialog_runner.h"
 #include "runners/runner_steps.h"
 #include "shell/module_values.h"
+#include "shell/road_line_dlg.h"
+#include "shell/section_point_dlgs.h"
 #include "shell/setting_list.h"
 
 namespace {
@@ -33,21 +35,28 @@ int DisplayRoadLineDlg(int loadOnly) {
     v.crossingPipePen = pipes.Int(2, 1);
     if (loadOnly != 0)
         return 1;
-    const int accepted = RunnerAccepted(DialogToCome());
+    const int accepted = RunnerAccepted(RunRoadDialog<CRoadLineDlg>());
     dbfRoadSetSecLegend();
     return accepted;
 }
 
 int DisplayRoadPointDlg(double* offset, double* elevation) {
-    (void)offset;
-    (void)elevation;
-    return RunnerAccepted(DialogToCome());
+    [[maybe_unused]] const ModuleStateSwitch moduleState;
+    CRoadPointDlg dialog(roadState().frame, *offset, *elevation);
+    if (!RunnerAccepted(dialog.DoModal()))
+        return 0;
+    *offset = dialog.offset;
+    *elevation = dialog.elevation;
+    return 1;
 }
 
 int DisplayGotoDetailsDlg(double* value, int mode) {
-    (void)value;
-    (void)mode;
-    return RunnerAccepted(DialogToCome());
+    [[maybe_unused]] const ModuleStateSwitch moduleState;
+    CGotoDetailsDlg dialog(roadState().frame, mode);
+    if (!RunnerAccepted(dialog.DoModal()))
+        return 0;
+    *value = dialog.result;
+    return 1;
 }
 
 int DisplaySectListDetailDlg() {

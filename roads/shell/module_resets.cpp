@@ -26,7 +26,9 @@ RoadModuleValues& roadModules() {
 void InitSectionEditGlobals() {
     SectionEditValues& v = roadModules().sectionEdit = {};
     v.openChainage = LoadRoadRange(100.0, false).start;
-    v.liveLine = coreGetJobDefaultInt("Vazuv", "LiveLine", 0);
+    // A line the ten do not have is taken as line 1, as the line dialog shows it.
+    const int live = coreGetJobDefaultInt("Vazuv", "LiveLine", 0);
+    v.liveLine = live >= 0 && live < kSectionLines ? live : 0;
 }
 
 void InitSectionGlobals() {
