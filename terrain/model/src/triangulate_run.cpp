@@ -166,7 +166,7 @@ TinSiteBatch TriangulationRun::NewBatch() const {
 }
 
 TriangulationRun::Outcome TriangulationRun::InsertHeld(TinSiteBatch& batch) {
-    const std::vector<TINPOINT> sites = batch.TakeHeldInOrder();
+    const std::vector<TINPOINT> sites = batch.TakeHeldInOrder(kCoincidence);
     TriangulateProgress progress(static_cast<long>(sites.size()));
     progress.Begin(kTriangles);
     for (const TINPOINT& site : sites) {

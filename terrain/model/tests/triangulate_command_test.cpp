@@ -1,3 +1,4 @@
+#include <random>
 #include <set>
 
 #include "cad/base/cad_library.h"
@@ -119,6 +120,33 @@ TEST_F(TriangulateTest, OfTwoPointsCloserThanTheToleranceOnlyTheFirstIsJoined) {
         EXPECT_TRUE(line.first != second && line.second != second) << line.first << "-" << line.second;
     EXPECT_EQ(PlainLines(), (Edges{MakeTriLine(a, b), MakeTriLine(b, c), MakeTriLine(c, a), MakeTriLine(first, a),
                                    MakeTriLine(first, b), MakeTriLine(first, c)}));
+}
+
+TEST_F(TriangulateTest, OfTwinsCloserThanTheToleranceAnywhereOnTheSiteTheFirstGivenIsJoined) {
+    // Twins on a millimetre lattice, each a fraction of the tolerance below
+    // and left of its first: many straddle a line between two cells of any
+    // grid the points are sorted on, and the first given must still be the
+    // one joined, in either order of the pair.
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> node(0, 65536);
+    Point(0, 0);
+    Point(65.536, 65.536);
+    std::set<unsigned> seconds;
+    for (int i = 0; i < 300; ++i) {
+        const double across = node(random) * 1e-3, up = node(random) * 1e-3;
+        const double shift = i % 2 == 0 ? -3e-7 : 3e-7;
+        Point(across, up);
+        seconds.insert(Point(across + shift, up + shift));
+    }
+    for (const int singlePass : {1, 0}) {
+        SCOPED_TRACE(singlePass);
+        Triangulate({.singlePass = singlePass});
+        int joinedSeconds = 0;
+        for (const auto& [a, b] : PlainLines())
+            joinedSeconds += seconds.count(a) + seconds.count(b);
+        EXPECT_EQ(joinedSeconds, 0);
+        EXPECT_GT(PlainLines().size(), 800u);
+    }
 }
 
 TEST_F(TriangulateTest, InTwoPassesAPointOnAFeatureLineGetsNoLinesAndTheLineStaysWhole) {

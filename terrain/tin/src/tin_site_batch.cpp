@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tin_insertion_order.h"
+#include "tin_predicates.h"
 
 namespace {
 
@@ -88,7 +89,24 @@ std::vector<TINPOINT> TinSiteBatch::TakeNear(const TINPOINT& a, const TINPOINT& 
     return sites;
 }
 
-std::vector<TINPOINT> TinSiteBatch::TakeHeldInOrder() {
+std::vector<TINPOINT> TinSiteBatch::TakeHeldInOrder(double coincidence) {
+    // The curve may put a later twin first where a cell's edge parts the
+    // two; the mesh would keep whichever came first. A cell is wider than
+    // the coincidence, so a twin lies in the site's cell or one beside it.
+    for (std::size_t at = 0; at < m_sites.size(); ++at) {
+        if (m_taken[at] != 0)
+            continue;
+        const std::int32_t centre = CellOf(m_sites[at].x, m_sites[at].y);
+        const std::int32_t column = centre % m_cellsAcross, row = centre / m_cellsAcross;
+        for (std::int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, m_cellsAcross - 1); ++r)
+            for (std::int32_t c = std::max(column - 1, 0); c <= std::min(column + 1, m_cellsAcross - 1); ++c)
+                for (std::int32_t i = m_cellLatest[static_cast<std::size_t>(r * m_cellsAcross + c)]; i >= 0;
+                     i = m_previousInCell[static_cast<std::size_t>(i)]) {
+                    const auto earlier = static_cast<std::size_t>(i);
+                    if (earlier < at && m_taken[earlier] == 0 && tinNear(m_sites[earlier], m_sites[at], coincidence))
+                        m_taken[at] = 2;
+                }
+    }
     std::vector<TINPOINT> held;
     {
         const std::vector<std::int32_t> order = tinInsertionOrder(m_sites);

@@ -20,9 +20,11 @@ public:
     // were added; they are held no more.
     std::vector<TINPOINT> TakeNear(const TINPOINT& a, const TINPOINT& b);
     // The sites still held, in the order to insert them, as a list of their
-    // own: read in that order they lie in sequence in memory. The batch is
-    // empty afterwards.
-    std::vector<TINPOINT> TakeHeldInOrder();
+    // own: read in that order they lie in sequence in memory. Of held sites
+    // within coincidence (under a millimetre) of one another only the first
+    // given is in it, as it alone went in when each went in as it came. The
+    // batch is empty afterwards.
+    std::vector<TINPOINT> TakeHeldInOrder(double coincidence);
 
 private:
     std::int32_t CellOf(double x, double y) const;

@@ -106,11 +106,11 @@ TEST(TinSiteBatch, ALineTakesTheHeldSitesWithinAMillimetreOfItInTheirOrder) {
     // Taken once: the same line again takes nothing, and the rest stay held.
     EXPECT_TRUE(batch.TakeNear(a, b).empty());
     std::vector<std::int32_t> held;
-    for (const TINPOINT& site : batch.TakeHeldInOrder())
+    for (const TINPOINT& site : batch.TakeHeldInOrder(1e-6))
         held.push_back(site.ref);
     std::sort(held.begin(), held.end());
     EXPECT_EQ(held, (std::vector<std::int32_t>{6, 7, 8, 9}));
-    EXPECT_TRUE(batch.TakeHeldInOrder().empty());
+    EXPECT_TRUE(batch.TakeHeldInOrder(1e-6).empty());
 }
 
 }  // namespace
