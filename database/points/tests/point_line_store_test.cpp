@@ -1,6 +1,6 @@
-// A line added outside safe mode is stored in both ends' records, and the
-// file is the same, whether or not reading one end moved the other out of
-// the cache.
+// A line added outside safe mode is stored in both ends' records, and a
+// point's plain lines deleted at both ends, and the file is the same,
+// whether or not reading one end moved the other out of the cache.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ protected:
     };
     // Points far apart, each in a bucket of its own block, joined plain, as
     // a feature line, a plain line made a feature line, and plain again.
-    Result Run(const std::string& path) {
+    // Then, when asked, B's plain line to C deleted, and none of A's feature lines.
+    Result Run(const std::string& path, bool thenDelete = false) {
         m_file = path;
         MakeAndOpen(1250, 1250, 2041);
         Result r{};
@@ -42,6 +43,10 @@ protected:
             EXPECT_EQ(dbfAddLine(r.c, r.a, 1, 0), 1);
             EXPECT_EQ(dbfAddLine(r.b, r.a, 1, 0), 1);
             EXPECT_EQ(dbfAddLine(r.b, r.c, 0, 0), 1);
+            if (thenDelete) {
+                EXPECT_EQ(dbfDelPlainLines(r.b), 1);
+                EXPECT_EQ(dbfDelPlainLines(r.a), 0);
+            }
         }
         r.recA = Grab(r.a), r.recB = Grab(r.b), r.recC = Grab(r.c);
         dbfCloseDbase();
@@ -75,6 +80,21 @@ TEST_F(LineStore, AOneBucketCacheStoresWhatARoomyOneStores) {
         EXPECT_TRUE(
             std::equal(std::begin(mine->shadows), std::end(mine->shadows), std::begin(theirs->shadows)));
     }
+    EXPECT_TRUE(one.bytes == roomy.bytes) << "the two files differ";
+}
+
+TEST_F(LineStore, AOneBucketCacheDeletesThePlainLinesARoomyOneDeletes) {
+    const Result roomy = Run(m_folder.string() + "/roomy.dtm", true);
+    const unsigned kept = dbfCacheSize();
+    dbfAllocateCache(1);
+    const Result one = Run(m_folder.string() + "/one.dtm", true);
+    dbfAllocateCache(kept);
+
+    EXPECT_LT(LineStoreSlotOf(one.recB.lines, kOwnLines, one.c), 0);
+    EXPECT_LT(LineStoreSlotOf(one.recC.shadows, kShadowLines, one.b), 0);
+    EXPECT_GE(LineStoreSlotOf(one.recA.lines, kOwnLines, one.b), 0);
+    EXPECT_GE(LineStoreSlotOf(one.recB.shadows, kShadowLines, one.a), 0);
+    EXPECT_GE(LineStoreSlotOf(one.recC.lines, kOwnLines, one.a), 0);
     EXPECT_TRUE(one.bytes == roomy.bytes) << "the two files differ";
 }
 
