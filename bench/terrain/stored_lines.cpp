@@ -1,5 +1,6 @@
 #include "stored_lines.h"
 
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 
@@ -14,11 +15,13 @@ std::vector<tStoredLine> PlainLines() {
 }
 
 void AddPlainLines(const std::vector<tStoredLine>& lines) {
+    const CBulkBucketWrites bulk;
     for (const tStoredLine& line : lines)
         dbfAddLine(line.first, line.second, 0, 0);
 }
 
 void DeletePlainLines(const std::vector<tStoredLine>& lines) {
+    const CBulkBucketWrites bulk;
     for (const tStoredLine& line : lines)
         dbfDelLine(line.first, line.second, 0, 0);
 }

@@ -7,7 +7,8 @@
 //   feeds it;
 // - dbfAddLine of the same edges: the lines the command stored (read back
 //   from the database, owner by owner in the database's order) added again,
-//   one call each, to the database holding none of them.
+//   one call each, to the database holding none of them, outside safe mode
+//   as the command stores them.
 // After a first run of the command (not timed), rounds alternate the command
 // (which deletes the last run's lines first, as every run does) with its
 // parts: its lines taken out (not timed) and added with dbfAddLine, then the
