@@ -183,12 +183,10 @@ int ToolKey(int code) {
     switch (code) {
         case 'I':
         case 'i':
-        case 8:
             StartSectionIntersection();
             return 1;
         case 'P':
         case 'p':
-        case 9:
             StartSectionPolygon();
             return 1;
         case 'L':

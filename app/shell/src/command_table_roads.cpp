@@ -32,7 +32,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADSECTIONGRAPHICALAREA", roadSectionGraphicalArea, kVazuv, "roadSectionGraphicalArea"},
     {"ROADSECTIONGRAPHICALINTERSECTION", roadSectionGraphicalIntersection, kVazuv, "roadSectionGraphicalIntersection"},
     {"ROADSECTIONGRAPHICALGOTO", roadSectionGraphicalGoto, kVazuv, "roadSectionGraphicalGoto"},
-    {"ROADSECTIONLINES", nullptr, kVazuv, "roadSectionLines"},
+    {"ROADSECTIONLINES", roadSectionLines, kVazuv, "roadSectionLines"},
     {"ROADSECTIONLIST", nullptr, kVazuv, "roadSectionList"},
     {"ROADSECTIONEDIT", nullptr, kVazuv, "roadSectionEdit"},
     {"ROADSECTIONELEVATIONINTERPOLATE", nullptr, kVazuv, "roadSectionElevationInterpolate"},

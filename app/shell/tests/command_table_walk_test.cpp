@@ -10,8 +10,8 @@
 // Every word runs through a real engine: a bound handler runs, any other says
 // it is not available yet; none reaches the CAD window. A handler may ask
 // through its dialog (LOADMENU's file dialog, cancelled here), never with a
-// message box, except the pipe imports' refusal: the project lists no pipe
-// database to import into.
+// message box, except the pipe imports' refusal (the project lists no pipe
+// database to import into) and the section lines' (no section editor runs).
 TEST_F(EngineTest, EveryTableWordRunsItsHandlerOrSaysItIsNotAvailableYet) {
     // HELP finds the design environment's help pages beside the program.
     GetAllPaths()->programFolder = m_folder.string();
@@ -30,7 +30,8 @@ TEST_F(EngineTest, EveryTableWordRunsItsHandlerOrSaysItIsNotAvailableYet) {
     }
     EXPECT_EQ(LastCadLine(), kNothingReached);
     for (const ModalRecord& record : uiModalRecords())
-        if (record.text.rfind("Cannot Import. No Active", 0) != 0) {
+        if (record.text.rfind("Cannot Import. No Active", 0) != 0 &&
+            record.text != "Layer details are only available when editing cross sections") {
             EXPECT_NE(record.kind, "MessageBox") << record.text;
         }
 }

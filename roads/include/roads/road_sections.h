@@ -11,3 +11,6 @@ void roadSectionGraphicalMovePoint();
 void roadSectionGraphicalArea();
 void roadSectionGraphicalIntersection();
 void roadSectionGraphicalGoto();
+// ROADSECTIONLINES: the editor's section lines edited, and shown again on OK;
+// outside the editor an error box.
+void roadSectionLines();
