@@ -24,6 +24,8 @@ const double kBendEnd = std::round((kBendStart + kRadius * std::numbers::pi / 2)
 const double kRoadEnd = kBendEnd + (kEndNorth - (kRoadNorth + kRadius));
 constexpr double kSectionStep = 5;
 constexpr short kSectionLayer = 2;
+constexpr short kGroundLayer = 1;
+constexpr short kFormationLayer = 3;
 // Carriageway edges, then the banks' toes where they meet the ground.
 constexpr double kEdge = 4, kToe = 7;
 constexpr int kBeginCurve = 2, kEndCurve = 3;
@@ -71,6 +73,35 @@ XSECTION CrossSection(double chainage) {
                               {kToe, ground(kToe), 0, 0}};
     for (const SECTMEM& point : points)
         section.points[section.count++] = point;
+    // The carriageway's edges are where the road's template places its
+    // pavement layers.
+    section.points[1].code = -100;
+    section.points[3].code = 100;
+    return section;
+}
+
+// The natural ground across the road, on the ground layer.
+XSECTION GroundSection(double chainage) {
+    const tAlignmentPoint at = AlignmentAt(chainage);
+    XSECTION section{};
+    section.capacity = kSectionCapacity;
+    section.chainage = chainage;
+    const double right = at.bearing + std::numbers::pi / 2;
+    for (double offset : {-12.0, -8.0, -4.0, 0.0, 4.0, 8.0, 12.0})
+        section.points[section.count++] = {
+            offset, Height(at.east + offset * std::sin(right), at.north + offset * std::cos(right)), 0, 0};
+    return section;
+}
+
+// The formation the pavement sits on, half a metre under the road.
+XSECTION FormationSection(double chainage) {
+    const double level = RoadLevel(chainage) - 0.5;
+    XSECTION section{};
+    section.capacity = kSectionCapacity;
+    section.chainage = chainage;
+    for (const SECTMEM& point :
+         {SECTMEM{-5, level - 0.1, 0, 0}, SECTMEM{0, level, 0, 0}, SECTMEM{5, level - 0.1, 0, 0}})
+        section.points[section.count++] = point;
     return section;
 }
 
@@ -94,7 +125,16 @@ bool StoreChainage(double chainage) {
     record.labelKind = chainage == kBendStart ? kBeginCurve : chainage == kBendEnd ? kEndCurve : 0;
     record.keyPoint = record.labelKind != 0 ? 1 : 0;  // the road's first bend
     XSECTION section = CrossSection(chainage);
-    return dbfStoreChg(number, &record) == 1 && dbfStoreSect(chainage, kSectionLayer, &section) == 1;
+    XSECTION ground = GroundSection(chainage);
+    XSECTION formation = FormationSection(chainage);
+    if (dbfStoreChg(number, &record) != 1 || dbfStoreSect(chainage, kSectionLayer, &section) != 1 ||
+        dbfStoreSect(chainage, kGroundLayer, &ground) != 1 || dbfStoreSect(chainage, kFormationLayer, &formation) != 1)
+        return false;
+    // The design layer names the road's first template.
+    LAYBASE layer{};
+    dbfGrabLayer(chainage, kSectionLayer, &layer);
+    layer.templateNumber = 1;
+    return dbfStoreLayer(chainage, kSectionLayer, &layer) == 1;
 }
 
 bool MakeSectionFile(const std::filesystem::path& file) {
