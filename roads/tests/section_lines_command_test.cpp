@@ -63,3 +63,44 @@ TEST_F(SectionLinesCommand, TheToolsRunOnTheEditorsOwnEvents) {
     EXPECT_EQ(sectionEditor().changed[1], 1);
     EXPECT_EQ(sectionEditor().sections[0].count, 5);
 }
+
+TEST_F(SectionLinesCommand, APolygonDrawnAsItGrowsIsThePolygonRedrawn) {
+    Open();
+    auto grown = std::make_unique<CRecordingDC>(640, 480);
+    Drawn([] { RedrawSectionEditor(); }, grown.get());
+    std::vector<std::string> calls;
+    calls = Drawn(
+        [] {
+            Key('P');
+            Send(kRoadCursorMoved, -9.0, 99.5);
+            Click(-10.0, 99.2);  // ground, left end
+            Send(kRoadCursorMoved, -3.0, 101.0);
+            Send(kRoadCursorMoved, 3.0, 101.5);
+            Click(0.2, 101.4);   // design, crown
+            Send(kRoadCursorMoved, 5.0, 99.0);
+            Click(6.3, 100.1);   // shoulder, right
+            Send(kRoadCursorMoved, 2.0, 97.0);
+        },
+        grown.get());
+    ASSERT_EQ(sectionEditor().polygonPoints.size(), 3u);
+    auto fresh = std::make_unique<CRecordingDC>(640, 480);
+    Drawn([] { RedrawSectionEditor(); }, fresh.get());
+    int differing = 0;
+    int polygon = 0;
+    auto plain = std::make_unique<CRecordingDC>(640, 480);
+    sectionEditor().picked = 0;
+    Drawn([] { RedrawSectionEditor(); }, plain.get());
+    const COLORREF background = plain->GetPixel(0, 0);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            // Edges laid over the section's own lines take the exclusive-or colour there until redrawn.
+            if (plain->GetPixel(x, y) == background)
+                differing += grown->GetPixel(x, y) != fresh->GetPixel(x, y) ? 1 : 0;
+            polygon += fresh->GetPixel(x, y) != plain->GetPixel(x, y) ? 1 : 0;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(polygon, 100);
+    // Nothing is cleared while the polygon grows.
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("FillRect(", 0) == 0; }),
+              0);
+}
