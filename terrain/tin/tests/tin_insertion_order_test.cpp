@@ -103,8 +103,15 @@ TEST(TinSiteBatch, ALineTakesTheHeldSitesWithinAMillimetreOfItInTheirOrder) {
     for (const TINPOINT& site : batch.TakeNear(a, b))
         taken.push_back(site.ref);
     EXPECT_EQ(taken, expected);
-    // Taken once: the same line again takes nothing, and the rest stay held.
+    // Taken once: the same line again takes nothing but a site held since,
+    // and the rest stay held.
     EXPECT_TRUE(batch.TakeNear(a, b).empty());
+    TINPOINT since = along(0.6, 0);
+    since.ref = 99;
+    batch.Add(since);
+    const std::vector<TINPOINT> again = batch.TakeNear(a, b);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].ref, 99);
     std::vector<std::int32_t> held;
     for (const TINPOINT& site : batch.TakeHeldInOrder(1e-6))
         held.push_back(site.ref);
