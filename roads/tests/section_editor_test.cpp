@@ -81,6 +81,8 @@ TEST_F(SectionEditorTest, PointToolsEditTheActiveLineAndPageDownOffersToStore) {
         int key;
         std::vector<std::pair<double, double>> clicks;
         std::vector<tEditorPoint> expected;
+        // What the point dialog is given, when it comes.
+        const char* typed = nullptr;
     } cases[] = {
         // An equal offset goes after the point already there.
         {"insert",
@@ -97,11 +99,20 @@ TEST_F(SectionEditorTest, PointToolsEditTheActiveLineAndPageDownOffersToStore) {
          {{-6, 101}, {3, 101.5}},
          {{0, 101.2, 8, 0}, {3, 101.5, 7, 101}, {6, 101, 9, -101}}},
         {"move in place", 2, 3, {{6, 101}, {7, 100}}, {{-6, 101, 7, 101}, {0, 101.2, 8, 0}, {7, 100, 9, -101}}},
+        // Edited past its neighbour, the point keeps its value and code.
+        {"edit a coded point",
+         2,
+         1,
+         {{-5.5, 101}},
+         {{0, 101.2, 8, 0}, {3, 101.5, 7, 101}, {6, 101, 9, -101}},
+         "type 1038 3;type 1303 101.5"},
     };
     for (const Case& c : cases) {
         Open();
         sectionActiveLine() = c.line;
         Key(c.key);
+        if (c.typed)
+            uiQueueAnswer(IDOK, c.typed);
         for (const auto& [x, y] : c.clicks)
             Click(x, y);
         EXPECT_EQ(Text(PointsOf(sectionEditor().sections[c.line])), Text(c.expected)) << c.name;
@@ -264,4 +275,22 @@ TEST_F(SectionEditorTest, MovingAPointRedrawsOnlyItsRubberLinesAndErasesThem) {
               3 * 4);
     EXPECT_NE(std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("SetROP2(", 0) == 0; }),
               calls.end());
+}
+
+TEST_F(SectionEditorTest, GoToChainageShowsTheStoredChainageFoundAndCancelKeepsThePlace) {
+    Open();
+    Key(0);
+    // 45 is not stored: the next one up is shown, the tool ended.
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 1278 45");
+    roadSectionGraphicalGoto();
+    EXPECT_DOUBLE_EQ(sectionChainage(), 60.0);
+    EXPECT_EQ(sectionEditor().tool, kSectionNoTool);
+    EXPECT_EQ(Text(PointsOf(sectionEditor().sections[1])), Text(LayerPoints(2, 60)));
+    EXPECT_TRUE(Shows({-15, 15, 109.2, 97}));
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL, "type 1278 0");
+    Key(103);
+    EXPECT_DOUBLE_EQ(sectionChainage(), 60.0);
+    EXPECT_EQ(Text(PointsOf(sectionEditor().sections[0])), Text(LayerPoints(1, 60)));
 }
