@@ -333,3 +333,18 @@ TEST_F(SectionTools, TheJumpMovesTheCursorOntoTheNearestPointOfAnyLine) {
     EXPECT_EQ(cursor.y, 104.0);
     EXPECT_EQ(sectionToolHooks().key('Q'), 0);
 }
+
+TEST_F(SectionTools, AFullActiveSectionTakesNoIntersection) {
+    Fill(2, {{-10.0, 96.0}, {10.0, 104.0}});
+    Fill(3, {{-8.0, 106.0}, {6.0, 92.5}});
+    std::vector<std::pair<double, double>> full;
+    for (int i = 0; i < kSectionCapacity; ++i)
+        full.push_back({-25.0 + i * 0.25, 91.0});
+    Fill(1, full);
+    Key('I');
+    Release(-5.0, 98.5);
+    Release(4.0, 95.0);
+    EXPECT_EQ(sectionEditor().sections[0].count, kSectionCapacity);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("Section is at maximum capacity\nUnable to add new points"), std::string::npos);
+}
