@@ -159,7 +159,9 @@ int CEdgeControl::GenerateLevels(int interactive) {
     if (listing)
         listing->Add("");
     edgeSetLevelListing(nullptr);
-    dbfDispStatus(nullptr, 3);
+    // The wait cursor goes with the text: a long operation left on keeps
+    // the frame busy.
+    dbfDispStatus(nullptr, 5);
     SetProcessDone(6);
     return 1;
 }

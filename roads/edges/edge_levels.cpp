@@ -155,7 +155,7 @@ int CEdgeControl::StoreLevelsAt(EdgeLevelInput in) {
             insert(second, k, &m_template, &m_section, -1);
         dbfAddKerb(kerbs, in.rightShoulderKerb, 100, in.rightGrade, &m_section, subtractKerbs);
         std::snprintf(line, sizeof line, "  %9.3lf  %-4s %8.3lf %8.3lf %7.3lf %8.3lf %7.3lf %8.3lf", chainage,
-                      label.c_str(), LS, -in.leftGrade, LM, RM, in.rightGrade, RS);
+                      label.c_str(), LS, 0.0 - in.leftGrade, LM, RM, in.rightGrade + 0.0, RS);
     } else {
         const double C = alignmentPoints >= 1 ? m_section.points[0].elevation - depth : 0.0;
         found = alignmentPoints >= 1;
@@ -169,7 +169,7 @@ int CEdgeControl::StoreLevelsAt(EdgeLevelInput in) {
         dbfAddOffsetElevation(in.rightWidth, RE, 0, 100, &m_section);
         dbfAddKerb(kerbs, in.rightShoulderKerb, 100, in.rightGrade, &m_section, subtractKerbs);
         std::snprintf(line, sizeof line, "  %9.3lf  %-4s %8.3lf %7.3lf %7.3lf %8.3lf %7.3lf %7.3lf %8.3lf", chainage,
-                      label.c_str(), LE, in.leftWidth, -in.leftGrade, C, in.rightGrade, in.rightWidth, RE);
+                      label.c_str(), LE, in.leftWidth, 0.0 - in.leftGrade, C, in.rightGrade + 0.0, in.rightWidth, RE);
     }
     if (!in.covered)
         std::snprintf(line, sizeof line, "  %9.3lf  No Vertical Alignment level found", chainage);

@@ -186,6 +186,8 @@ TEST_F(EdgeGenerate, TheRangeComesFromTheDialogOrTheDesignFileWhoseEndOf0IsTheLa
             EXPECT_EQ(Edges(chainage).size(), chainage >= c.first - 1e-9 && chainage <= c.last + 1e-9 ? 2u : 0u)
                 << c.name << " at " << chainage;
         EXPECT_EQ(StepDone(6), 1) << c.name;
+        // The wait cursor is gone with the run: the frame takes commands.
+        EXPECT_EQ(cadLibrary().waitCount, 0) << c.name;
         uiClearAnswers();
         dbfKillCurrentClass();
         dbfRoadClose();
