@@ -54,7 +54,7 @@ bool Feed(TINMESH& mesh, const tEngineInput& input, tEngineRun& run) {
             held.Add(p);
         }
     }
-    for (const TINPOINT& site : held.TakeHeldInOrder())
+    for (const TINPOINT& site : held.TakeHeldInOrder(kTolerance))
         if (!InsertSite(mesh, site, run))
             return false;
     return true;

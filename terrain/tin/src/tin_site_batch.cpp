@@ -34,9 +34,10 @@ TinSiteBatch::TinSiteBatch(double minX, double minY, double maxX, double maxY, s
         m_cellsAcross = std::clamp(wanted, 1, std::max(widest, 1));
         m_cellsPerUnit = m_cellsAcross / extent;
     }
-    m_cells = static_cast<std::size_t>(m_cellsAcross) * static_cast<std::size_t>(m_cellsAcross);
+    m_cellLatest.assign(static_cast<std::size_t>(m_cellsAcross) * static_cast<std::size_t>(m_cellsAcross), -1);
     m_sites.reserve(expected);
     m_taken.reserve(expected);
+    m_previousInCell.reserve(expected);
 }
 
 std::int32_t TinSiteBatch::CellOf(double x, double y) const {
@@ -48,27 +49,16 @@ std::int32_t TinSiteBatch::CellOf(double x, double y) const {
     return along(y - m_minY) * m_cellsAcross + along(x - m_minX);
 }
 
-void TinSiteBatch::Link(std::int32_t index) {
-    const TINPOINT& site = m_sites[static_cast<std::size_t>(index)];
+void TinSiteBatch::Add(const TINPOINT& site) {
+    const auto index = static_cast<std::int32_t>(m_sites.size());
     std::int32_t& latest = m_cellLatest[static_cast<std::size_t>(CellOf(site.x, site.y))];
+    m_sites.push_back(site);
+    m_taken.push_back(0);
     m_previousInCell.push_back(latest);
     latest = index;
 }
 
-void TinSiteBatch::Add(const TINPOINT& site) {
-    m_sites.push_back(site);
-    m_taken.push_back(0);
-    if (!m_cellLatest.empty())
-        Link(static_cast<std::int32_t>(m_sites.size() - 1));
-}
-
 std::vector<TINPOINT> TinSiteBatch::TakeNear(const TINPOINT& a, const TINPOINT& b) {
-    if (m_cellLatest.empty()) {
-        m_cellLatest.assign(m_cells, -1);
-        m_previousInCell.reserve(m_sites.capacity());
-        for (std::size_t i = 0; i < m_sites.size(); ++i)
-            Link(static_cast<std::int32_t>(i));
-    }
     std::vector<std::int32_t> near;
     // Samples half a cell apart: every point of the segment is within a
     // quarter cell of one, and a site near it in that sample's cell or the
@@ -128,6 +118,6 @@ std::vector<TINPOINT> TinSiteBatch::TakeHeldInOrder(double coincidence) {
     m_sites = {};
     m_taken = {};
     m_previousInCell = {};
-    m_cellLatest = {};
+    std::fill(m_cellLatest.begin(), m_cellLatest.end(), -1);
     return held;
 }

@@ -28,8 +28,6 @@ public:
 
 private:
     std::int32_t CellOf(double x, double y) const;
-    // Puts the site at the head of its cell's list.
-    void Link(std::int32_t index);
 
     double m_minX = 0;
     double m_minY = 0;
@@ -37,10 +35,7 @@ private:
     std::int32_t m_cellsAcross = 1;
     std::vector<TINPOINT> m_sites;
     std::vector<char> m_taken;
-    // Each cell's sites as a list: its latest site, and each site's previous
-    // in its cell (-1 ends it). Made when the first line comes: a pass that
-    // meets no line never needs them.
-    std::size_t m_cells = 1;
+    // Each cell's sites as a list: its latest site, and each site's previous in its cell (-1 ends it).
     std::vector<std::int32_t> m_cellLatest;
     std::vector<std::int32_t> m_previousInCell;
 };
