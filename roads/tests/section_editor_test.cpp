@@ -4,13 +4,17 @@
 // sections the road file holds afterwards.
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <tuple>
 #include <string>
 #include <vector>
 
+#include "database/road/layerworks.h"
+#include "database/road/road_templates.h"
 #include "section_editor_fixture.h"
+#include "shell/road_state.h"
 
 namespace {
 
@@ -293,4 +297,88 @@ TEST_F(SectionEditorTest, GoToChainageShowsTheStoredChainageFoundAndCancelKeepsT
     Key(103);
     EXPECT_DOUBLE_EQ(sectionChainage(), 60.0);
     EXPECT_EQ(Text(PointsOf(sectionEditor().sections[0])), Text(LayerPoints(1, 60)));
+}
+
+namespace {
+
+// The lines drawn in a colour, each as "x1,y1 x2,y2" with its ends in order.
+std::vector<std::string> LinesInColour(const std::vector<std::string>& calls, COLORREF colour) {
+    std::vector<std::string> lines;
+    long current = -1;
+    int x = 0, y = 0;
+    for (const std::string& call : calls) {
+        int a = 0, b = 0;
+        long c = 0;
+        if (std::sscanf(call.c_str(), "SelectPen(%d,%d,%ld)", &a, &b, &c) == 3) {
+            current = c;
+        } else if (std::sscanf(call.c_str(), "MoveTo(%d,%d)", &a, &b) == 2) {
+            x = a, y = b;
+        } else if (std::sscanf(call.c_str(), "LineTo(%d,%d)", &a, &b) == 2) {
+            if (current == static_cast<long>(colour)) {
+                char text[64];
+                const bool first = std::pair{x, y} < std::pair{a, b};
+                std::snprintf(text, sizeof text, "%d,%d %d,%d", first ? x : a, first ? y : b, first ? a : x,
+                              first ? b : y);
+                lines.push_back(text);
+            }
+            x = a, y = b;
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+std::string PixelLine(const SECTMEM& p, const SECTMEM& q) {
+    const CPoint a = dbfRoadWindowCoords(p.offset, p.elevation), b = dbfRoadWindowCoords(q.offset, q.elevation);
+    const bool first = std::pair{a.x, a.y} < std::pair{b.x, b.y};
+    char text[64];
+    std::snprintf(text, sizeof text, "%d,%d %d,%d", first ? a.x : b.x, first ? a.y : b.y, first ? b.x : a.x,
+                  first ? b.y : a.y);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(SectionEditorTest, LayerworksOfATwoLayerTemplateAreDrawnAtTheirRunningDepthsWithShiftedEdgesJoined) {
+    const std::string tem = (m_jobs / "Pave.tem").string();
+    Write(tem,
+          "[TemplateType]\nVersion=6\nType=Single,3,2,1,3,2,1\n[LeftLayerWorks]\n"
+          "Line1=0,-100,100,0,0.150,Surfacing\nLine2=0.5,-100,100,0.25,0.350,Base\n[RightLayerWorks]\n");
+    Open();
+    WriteDesign(1, "[Vazuv]\nRange=0,80\n[TemplateIndex]\n1," + tem + ",Pave\n");
+    dbfDestroyTemplList();
+    SectionEditValues& v = sectionEditValues();
+    v.showLayers = 1;
+    v.lines[0].pen = 4;
+    v.lines[0].name = "Pave";
+    roadState().layerPen = 9;
+    XSECTION& base = sectionEditor().sections[0];
+    base.points[1].code = -100;
+    base.points[3].code = 100;
+    // The outlines the Database gives the two layers at their running
+    // depths: 0.15, then 0.15 + 0.35.
+    auto tpl = std::make_unique<TEMPLATE>();
+    ASSERT_EQ(dbfRoadLoadTemplate("Pave", *tpl), 1);
+    std::vector<std::string> expected;
+    XSECTION outlines[2]{};
+    const double depths[2] = {0.15, 0.5};
+    for (int k = 0; k < 2; ++k) {
+        outlines[k].capacity = kSectionCapacity;
+        double offsets[2] = {0, 0}, levels[2] = {0, 0};
+        ASSERT_EQ(dbfRoadCalcLayer(0, k, depths[k], base, outlines[k], *tpl, offsets, levels, 0, 0), 1);
+        ASSERT_GE(outlines[k].count, 4);
+        for (int i = 1; i < outlines[k].count; ++i)
+            expected.push_back(PixelLine(outlines[k].points[i - 1], outlines[k].points[i]));
+    }
+    // The base layer is shifted both ways: its ends joined to the surfacing's.
+    const XSECTION& a = outlines[0];
+    const XSECTION& b = outlines[1];
+    expected.push_back(PixelLine(a.points[1], b.points[0]));
+    expected.push_back(PixelLine(a.points[a.count - 2], b.points[b.count - 1]));
+    std::sort(expected.begin(), expected.end());
+    const std::vector<std::string> calls = Drawn([] { RedrawSectionEditor(); });
+    EXPECT_EQ(LinesInColour(calls, m_cad->gsGetPenColor(9)), expected);
+    // Without the switch, none.
+    v.showLayers = 0;
+    EXPECT_TRUE(LinesInColour(Drawn([] { RedrawSectionEditor(); }), m_cad->gsGetPenColor(9)).empty());
 }
