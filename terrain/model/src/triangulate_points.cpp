@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "database/points/database_app.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
@@ -14,10 +13,8 @@ namespace {
 
 // Visits every point with progress; the Escape latch is cleared before and
 // after, so a key pressed meanwhile is not taken for the passes that follow.
-// The polls are paced: the window's messages would cost more than the walk.
 template <typename Visit>
 void WalkUnstoppable(TriangulateProgress& progress, Visit visit) {
-    const CPacedMessagePolls paced;
     int& escape = terrainTriangulateFamily().escape;
     escape = 0;
     SURVCOORD rec{};

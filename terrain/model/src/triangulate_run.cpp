@@ -11,6 +11,7 @@
 
 #include "core/messages.h"
 #include "database/points/bulk_bucket_writes.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
@@ -99,6 +100,10 @@ private:
 };
 
 TriangulateEnd TriangulationRun::Run() {
+    // Escape is polled at every point of every walk: the window's messages
+    // run only when a few milliseconds have passed, or they would cost more
+    // than the walks.
+    const CPacedMessagePolls paced;
     TriangulateExtents& extents = m_extents;
     m_progress.Begin("Preparing points for triangulation");
     m_progress.SetTotal(terrainTriangulatePreparePoints(m_settings.surface, extents, m_progress));
