@@ -55,9 +55,11 @@ void MarkChanged() {
 
 // The point at the offset across the road from the alignment point, the
 // direction pointing to the right side.
+// The survey functions take east before north; the marker's points are
+// north and east.
 PNT_2D_record Across(const CHGBASE& record, double direction, double offset) {
     PNT_2D_record p{};
-    coreSurvPolar(record.x, record.y, direction, offset, p.x, p.y);
+    coreSurvPolar(record.y, record.x, direction, offset, p.y, p.x);
     return p;
 }
 
@@ -80,7 +82,7 @@ void StartPlanMarker(const _bsRECT& frame) {
     if (!HasCoordinates(here) || !HasCoordinates(next))
         return;
     double distance = 0, bearing = 0;
-    coreSurvJoin(here.x, here.y, next.x, next.y, distance, bearing);
+    coreSurvJoin(here.y, here.x, next.y, next.x, distance, bearing);
     dbfStartSection(Across(here, bearing + kHalfPi, frame.left), Across(here, bearing + kHalfPi, frame.right));
 }
 

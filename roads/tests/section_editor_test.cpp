@@ -7,11 +7,14 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <string>
 #include <vector>
 
 #include "database/road/layerworks.h"
+#include "device_calls.h"
+#include "drawn_lines.h"
 #include "database/road/road_templates.h"
 #include "section_editor_fixture.h"
 #include "shell/road_state.h"
@@ -381,4 +384,47 @@ TEST_F(SectionEditorTest, LayerworksOfATwoLayerTemplateAreDrawnAtTheirRunningDep
     // Without the switch, none.
     v.showLayers = 0;
     EXPECT_TRUE(LinesInColour(Drawn([] { RedrawSectionEditor(); }), m_cad->gsGetPenColor(9)).empty());
+}
+
+namespace {
+
+struct tPlanSegment {
+    int x1, y1, x2, y2;
+};
+
+std::vector<tPlanSegment> PlanSegments(const std::set<std::string>& shown) {
+    std::vector<tPlanSegment> segments;
+    for (const std::string& s : shown) {
+        tPlanSegment p{};
+        if (std::sscanf(s.c_str(), "(%d,%d)-(%d,%d)", &p.x1, &p.y1, &p.x2, &p.y2) == 4)
+            segments.push_back(p);
+    }
+    return segments;
+}
+
+}  // namespace
+
+TEST_F(SectionEditorTest, ThePlanMarkerCrossesTheRoadAtTheChainageShownAndGoesWithEscape) {
+    // The road runs north from (east 5000, north 1000); the view 100 m high,
+    // 3 pixels a metre.
+    m_cad->gsZoomRect(4960, 980, 5040, 1080);
+    std::vector<std::string> calls = DeviceCallsWhile(*m_cad, [&] { Open(); });
+    std::vector<tPlanSegment> shown = PlanSegments(VisibleSegments(calls));
+    ASSERT_EQ(shown.size(), 1u);
+    const tPlanSegment first = shown[0];
+    // Across the road, 20 m either side of it without [Section] Offsets.
+    EXPECT_NEAR(first.y1, first.y2, 1);
+    EXPECT_NEAR(std::abs(first.x2 - first.x1), 40.0 * 3, 2);
+    const std::vector<std::string> paged = DeviceCallsWhile(*m_cad, [] { Key(34); });
+    calls.insert(calls.end(), paged.begin(), paged.end());
+    shown = PlanSegments(VisibleSegments(calls));
+    ASSERT_EQ(shown.size(), 1u);
+    // 20 m further north (the CAD window's device rows count northwards),
+    // still across the road.
+    EXPECT_NEAR(shown[0].y1, shown[0].y2, 1);
+    EXPECT_NEAR(std::abs(shown[0].x2 - shown[0].x1), std::abs(first.x2 - first.x1), 2);
+    EXPECT_NEAR(shown[0].y1 - first.y1, 20.0 * 3, 2);
+    const std::vector<std::string> ended = DeviceCallsWhile(*m_cad, [] { Key(27); });
+    calls.insert(calls.end(), ended.begin(), ended.end());
+    EXPECT_TRUE(VisibleSegments(calls).empty());
 }
