@@ -122,7 +122,7 @@ TEST_F(SectionTools, MeasureTellsDistancesGradeAndSlopeEitherWay) {
     }
 }
 
-TEST_F(SectionTools, TheSpokenOfSlopeTextsStandAsTheyAre) {
+TEST_F(SectionTools, TheMeasureTextsOfLevelVerticalAndQuarterGrades) {
     const struct {
         double dx, dy;
         const char* grade;
