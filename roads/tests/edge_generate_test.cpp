@@ -11,10 +11,12 @@
 #include "cad/base/fake_tick_source.h"
 #include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
+#include "database/points/site_display.h"
 #include "core/string_functions.h"
 #include "earthworks/template_files.h"
 #include "edge_levels_fixture.h"
 #include "edges/edge_commands.h"
+#include "edges/edge_control.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
 #include "shell/process_flags.h"
@@ -60,6 +62,11 @@ protected:
         coreSetJobDefault("Vazuv", "AutoEdit", "0,1,0,0,0,0,0,0");
     }
     void TearDown() override {
+        if (dbfTerrainIsOpen()) {
+            uiQueueAnswer(IDNO);
+            dbfTerrainInit(0);
+            uiClearAnswers();
+        }
         coreDeleteJobItem("Vazuv", "AutoEdit");
         coreDeleteJobItem("Vazuv", "AutoList");
         EdgeLevelsTest::TearDown();
@@ -69,12 +76,15 @@ protected:
         CEdgeControl* control = Made("[Carriageways]\nDual=0\n" + edges);
         MakeSections(chainages, std::vector<Points>(chainages.size(), Points{{0, 100.0}}));
         EXPECT_EQ(dbfRoadOpen(), 1);
-        auto empty = std::make_unique<XSECTION>();
-        empty->capacity = kSectionCapacity;
+        auto section = std::make_unique<XSECTION>();
+        section->capacity = kSectionCapacity;
         for (const double chainage : chainages) {
-            empty->count = 0;
-            empty->chainage = chainage;
-            dbfStoreSect(chainage, 2, empty.get());
+            section->count = 0;
+            section->chainage = chainage;
+            dbfStoreSect(chainage, 2, section.get());
+            // In the work files the run uses, also with the terrain open.
+            dbfAddOffsetElevation(0.0, 100.0, 0, 0, section.get());
+            dbfStoreSect(chainage, 128, section.get());
         }
         return control;
     }
@@ -252,4 +262,97 @@ TEST_F(EdgeGenerate, ADualTemplateOnASingleRoadIsToldOnThePrompt) {
     // The run goes on with the template.
     for (const double chainage : Every(50, 0, 100))
         EXPECT_FALSE(SectionAt(chainage, 2).empty()) << chainage;
+}
+
+TEST_F(EdgeGenerate, ADualSectionTakesItsWidthsAlongAndItsKerbsByTheSideItsCrossfallFalls) {
+    TEMPLATE tpl{};
+    tpl.type = kTemplateDual;
+    tpl.leftPaveNumber = -1;
+    tpl.rightPaveNumber = -1;
+    const std::string path = (m_folder / "Split.tem").string();
+    ASSERT_EQ(roadWriteTemplateFile(path.c_str(), tpl), 1);
+    CEdgeControl* control = Made("[Carriageways]\nDual=1\n[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nRange=0,0\n"
+                                 "[TemplateIndex]\n1," + path + ",Split\n"
+                                 // Crown to one way falling left to right.
+                                 "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,3,3,0,0\n"
+                                 "[SuperElevation_Width]\n0,5,3.5,1,6,4,1.5\n100,7,3.5,1,8,4,1.5\n"
+                                 "[SuperElevation_KerbL]\n0,11,12,13,14\n[SuperElevation_KerbR]\n0,21,22,23,24\n"
+                                 "[SuperElevation_Template]\n0,Split,,,,,,,,,\n");
+    ASSERT_NE(control, nullptr);
+    const std::vector<double> chainages = {0, 50, 100};
+    MakeSections(chainages, std::vector<Points>(3, Points{{-1, 100.0}, {1, 100.5}}));
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    EXPECT_EQ(control->GenerateLevels(0), 1);
+    const struct {
+        double chainage;
+        double leftShoulder, rightShoulder;
+        int kerbs[4];  // left shoulder, left median, right shoulder, right median
+    } cases[] = {
+        // Left rising to the left (+2 left to right): its shoulder the
+        // -super kerb, its median the +super one; right falling likewise.
+        {0, -8.5, 10, {11, 14, 21, 24}},
+        // Pivots 6 m and 7 m out halfway, both sides past level there.
+        {50, -9.5, 11, {12, 13, 22, 23}},
+        {100, -10.5, 12, {12, 13, 22, 23}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Stored> points = SectionAt(c.chainage, 2);
+        double left = 0, right = 0;
+        for (const Stored& p : points) {
+            if (p.code == -100)
+                left = p.offset;
+            if (p.code == 100)
+                right = p.offset;
+        }
+        EXPECT_NEAR(left, c.leftShoulder, kGeneratedTolerance) << c.chainage;
+        EXPECT_NEAR(right, c.rightShoulder, kGeneratedTolerance) << c.chainage;
+        const std::vector<unsigned char> image = LayerImage(c.chainage, 2);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Word(image, 82 + 2 * i), c.kerbs[i]) << c.chainage << " kerb " << i;
+    }
+}
+
+TEST_F(EdgeGenerate, NoRunWithoutControlPointsOrBeyondTheCapacity) {
+    CEdgeControl* empty = Road("[Vazuv]\nRange=0,0\n", Every(50, 0, 100));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GenerateLevels(0), 0);
+    EXPECT_EQ(StepDone(6), 0);
+    dbfKillCurrentClass();
+    dbfRoadClose();
+    CEdgeControl* control = Road("[Vazuv]\nRange=0,0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n50,-2,-2,0,0\n"
+                                 "[SuperElevation_Width]\n25,3,3\n75,3,3\n",
+                                 Every(50, 0, 100));
+    ASSERT_NE(control, nullptr);
+    roadModules().edge.maxRows = 3;
+    uiClearAnswers();
+    EXPECT_EQ(control->GenerateLevels(0), 0);
+    EXPECT_EQ(EdgeMessagesShown("The maximum number of Edge control points = 4, exceeds the maximum of 3"), 1);
+    EXPECT_TRUE(Edges(0).empty());
+    roadModules().edge.maxRows = 200;
+}
+
+TEST_F(EdgeGenerate, TheSkewSectionsPassTakesTheProjectsLayerAndDepthAndKeepsTheCurrentControl) {
+    // The edge commands work on the project's terrain.
+    dbfTerrainInit(1);
+    ASSERT_TRUE(dbfTerrainIsOpen());
+    uiClearAnswers();
+    CEdgeControl* control = Road("[Vazuv]\nRange=0,50\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
+                                 "[SuperElevation_Width]\n0,3,3\n",
+                                 Every(25, 0, 100));
+    ASSERT_NE(control, nullptr);
+    dbfRoadClose();
+    coreSetJobDefault("Vazuv", "ApplyWorkSurf", "0");
+    coreSetJobDefault("Vazuv", "WorkSurf", "4");
+    coreSetJobDefault("Areas", "LayerWork", "0.25");
+    // The report's destinations accepted.
+    uiQueueAnswer(IDOK);
+    roadEdgeGenerateSingleLevels();
+    EXPECT_EQ(edgeState().current, control);
+    EXPECT_EQ(roadModules().edge.levelLayer, 4);
+    EXPECT_DOUBLE_EQ(roadModules().edge.layerWorkDepth, 0.25);
+    EXPECT_DOUBLE_EQ(roadModules().edge.range.stop, 50);
+    EXPECT_EQ(StepDone(6), 1);
+    for (const char* key : {"ApplyWorkSurf", "WorkSurf"})
+        coreDeleteJobItem("Vazuv", key);
+    coreDeleteJobItem("Areas", "LayerWork");
 }
