@@ -2,6 +2,7 @@
 // the perimeter whose triangle is thinner than 20 degrees at either end is
 // deleted, and the new perimeter looked at again, until none is left.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -28,18 +29,28 @@ std::array<unsigned, kOwnLines + kShadowLines> Partners(const SURVCOORD& rec) {
     return partners;
 }
 
-// The first partner of P, in P's slot order, that Q is joined to too: the
-// third corner of the triangle on the line P-Q; 0 when there is none.
+// The third corner of the triangle on the perimeter line P-Q; 0 when there
+// is none. P and Q may share partners beyond it (a triangle of lines round
+// other points): the triangle's is the one whose line from P turns least
+// from P-Q, all lying on the inside; the slots' order tells nothing.
 unsigned ThirdCorner(const SURVCOORD& p, unsigned pRef, const SURVCOORD& q, unsigned qRef) {
     const auto ofQ = Partners(q);
+    unsigned best = 0;
+    double bestTurn = 0;
     for (unsigned r : Partners(p)) {
-        if (r == 0 || r == qRef)
+        if (r == 0 || r == qRef || r == best)
             continue;
-        for (unsigned s : ofQ)
-            if (s != 0 && s != pRef && s == r)
-                return r;
+        SURVCOORD rec{};
+        if (std::find(ofQ.begin(), ofQ.end(), r) == ofQ.end() || r == pRef || !dbfGrabCoord(rec, r))
+            continue;
+        const double qx = q.x - p.x, qy = q.y - p.y, rx = rec.x - p.x, ry = rec.y - p.y;
+        const double turn = std::atan2(std::fabs(qx * ry - qy * rx), qx * rx + qy * ry);
+        if (best == 0 || turn < bestTurn) {
+            best = r;
+            bestTurn = turn;
+        }
     }
-    return 0;
+    return best;
 }
 
 double Bearing(const SURVCOORD& from, const SURVCOORD& to) {

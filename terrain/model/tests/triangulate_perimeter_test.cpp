@@ -1,4 +1,6 @@
+#include <cmath>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <tuple>
@@ -45,6 +47,39 @@ TEST_F(TriangulatePerimeterTest, OutsideLinesClosingSliversAreDeletedOnlyWithout
     // gone, q) to the model: it stays, or p and q would hang on r alone.
     Triangulate({.retain = 1});
     EXPECT_EQ(PlainLines(), With(Body(), {MakeTriLine(p, q)}));
+}
+
+TEST_F(TriangulateTest, AnOutsideLinesTriangleIsItsOwnNotALargerOneRoundIt) {
+    // On this random site the outside line p-q closes p-q-r, 5.7 degrees at
+    // q; p and q share t too, p's neighbour on the perimeter, round r. Taken
+    // for p-q's triangle, as the order of p's lines put it first, t-p-q kept
+    // p-q for t being the perimeter's next.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> across(0, 300);
+    std::vector<std::pair<std::pair<double, double>, unsigned>> points;
+    for (int i = 0; i < 500; ++i) {
+        const double dx = across(random), dy = across(random);
+        points.push_back({{dy, dx}, Point(dy, dx)});
+    }
+    // The point within a centimetre of (dy, dx).
+    const auto at = [&](double dy, double dx) {
+        for (const auto& [where, ref] : points)
+            if (std::hypot(where.first - dy, where.second - dx) < 0.01)
+                return ref;
+        ADD_FAILURE() << dy << ", " << dx;
+        return 0u;
+    };
+    const unsigned p = at(89.35, 2.52), q = at(82.96, 8.33), r = at(87.90, 4.67), t = at(92.16, 4.49);
+    Triangulate({.retain = 0, .maxLength = 100000});
+    const Edges whole = PlainLines();
+    for (const TriLine& line : {MakeTriLine(p, q), MakeTriLine(p, r), MakeTriLine(q, r), MakeTriLine(p, t),
+                                MakeTriLine(q, t)})
+        ASSERT_EQ(whole.count(line), 1u) << line.first << "-" << line.second;
+    Triangulate({.retain = 1});
+    const Edges thinned = PlainLines();
+    EXPECT_EQ(thinned.count(MakeTriLine(p, q)), 0u);
+    EXPECT_EQ(thinned.count(MakeTriLine(p, r)), 1u);
+    EXPECT_EQ(thinned.count(MakeTriLine(q, r)), 1u);
 }
 
 TEST_F(TriangulatePerimeterTest, AFeatureLineIsNeverDeleted) {
