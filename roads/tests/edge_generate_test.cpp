@@ -352,6 +352,16 @@ TEST_F(EdgeGenerate, TheSkewSectionsPassTakesTheProjectsLayerAndDepthAndKeepsThe
     EXPECT_DOUBLE_EQ(roadModules().edge.layerWorkDepth, 0.25);
     EXPECT_DOUBLE_EQ(roadModules().edge.range.stop, 50);
     EXPECT_EQ(StepDone(6), 1);
+    for (const double chainage : Every(25, 0, 100)) {
+        const std::vector<Stored> points = SectionAt(chainage, 4);
+        if (chainage > 50) {
+            EXPECT_TRUE(points.empty()) << chainage;
+            continue;
+        }
+        ASSERT_EQ(points.size(), 3u) << chainage;
+        EXPECT_NEAR(points[1].level, 99.75, kGeneratedTolerance) << chainage;
+        EXPECT_NEAR(points[0].level, 99.75 - 0.06, kGeneratedTolerance) << chainage;
+    }
     for (const char* key : {"ApplyWorkSurf", "WorkSurf"})
         coreDeleteJobItem("Vazuv", key);
     coreDeleteJobItem("Areas", "LayerWork");

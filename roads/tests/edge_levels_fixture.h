@@ -60,11 +60,11 @@ protected:
         }
         dbfRoadClose();
     }
-    // The section of a layer at the chainage as the run left it.
+    // The section of a layer at the chainage as the run left it; the road's
+    // section file is opened (again) for the look and left open.
     static std::vector<Stored> SectionAt(double chainage, short layer) {
         std::vector<Stored> points;
-        const bool wasOpen = dbfRoadIsOpen() != 0;
-        if (!wasOpen && !dbfRoadOpen())
+        if (!dbfRoadOpen())
             return points;
         auto section = std::make_unique<XSECTION>();
         section->capacity = kSectionCapacity;
@@ -74,8 +74,6 @@ protected:
             dbfGrabSect(chainage, layer, section.get()))
             for (int i = 0; i < section->count; ++i)
                 points.push_back({section->points[i].offset, section->points[i].elevation, section->points[i].code});
-        if (!wasOpen)
-            dbfRoadClose();
         return points;
     }
     // The layer record's image bytes as the section file keeps them.
