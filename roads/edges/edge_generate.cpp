@@ -133,10 +133,16 @@ int CEdgeControl::GenerateLevels(int interactive) {
         if (std::fabs(v.range.stop) <= kTol)
             v.range.stop = 2147483647.0;
     }
-    // The range ends at a road chainage.
+    // The range ends at a road chainage, the last at or before the stop:
+    // the next one up lies outside what was asked for.
     double end = v.range.stop;
-    if (dbfFindChainage(end, 1) != 0 && end != kNoChainage)
-        v.range.stop = end;
+    if (dbfFindChainage(end, 1) != 0 && end != kNoChainage) {
+        double before = end;
+        if (dbfRoundChg(end) <= dbfRoundChg(v.range.stop) + kTol)
+            v.range.stop = end;
+        else if (dbfPrevChainage(before, 1) != 0 && before != kNoChainage)
+            v.range.stop = before;
+    }
 
     COutputWnd* listing = nullptr;
     if ((interactive || GetDialogDisplayFlag(1)) && roadState().output && roadState().output->Setup(1))

@@ -183,6 +183,9 @@ TEST_F(EdgeGenerate, TheRangeComesFromTheDialogOrTheDesignFileWhoseEndOf0IsTheLa
         {"design file, to the end", "[Vazuv]\nRange=20,0\n", 0, "", 20, 100},
         {"design file, within", "[Vazuv]\nRange=30,70\n", 0, "", 30, 70},
         {"dialog", "[Vazuv]\nRange=0,0\n", 1, "type 1019 40; type 1020 60", 40, 60},
+        // Ends between road chainages: nothing beyond the stop is stored.
+        {"design file, ends between chainages", "[Vazuv]\nRange=25,75\n", 0, "", 30, 70},
+        {"dialog, ends between chainages", "[Vazuv]\nRange=0,0\n", 1, "type 1019 15; type 1020 45", 20, 40},
     };
     for (const auto& c : cases) {
         CEdgeControl* control = Road(edges + c.range, Every(10, 0, 100));
