@@ -254,7 +254,9 @@ void CEdgeControl::WalkRange(const std::vector<EdgePointData>& points) {
         }
         inUse = number;
 
-        const double t = x - A.chainage;
+        // Before the first point its values hold: the first two points'
+        // change run backwards would narrow the road to nothing.
+        const double t = std::max(x - A.chainage, 0.0);
         double D = B.chainage - A.chainage;
         if (std::fabs(D) <= kTol)
             D = 0.0005;

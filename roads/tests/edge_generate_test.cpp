@@ -315,6 +315,27 @@ TEST_F(EdgeGenerate, ADualSectionTakesItsWidthsAlongAndItsKerbsByTheSideItsCross
     }
 }
 
+TEST_F(EdgeGenerate, ChainagesBeforeTheFirstControlPointHoldItsWidths) {
+    // A widening from 3.5 m at 50 to 7 m at 100 on a road from 0: the road
+    // before it is 3.5 m wide, not the widening run backwards to nothing.
+    CEdgeControl* control = Road("[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nRange=0,0\n"
+                                 "[SuperElevation_Grade]\n50,-2,-2,0,0\n100,-2,-2,0,0\n"
+                                 "[SuperElevation_Width]\n50,3.5,3.5\n100,7,7\n",
+                                 Every(25, 0, 100));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->GenerateLevels(0), 1);
+    const double widths[] = {3.5, 3.5, 3.5, 5.25, 7};
+    for (int i = 0; i < 5; ++i) {
+        const double chainage = 25.0 * i;
+        const std::vector<Stored> edges = Edges(chainage);
+        ASSERT_EQ(edges.size(), 2u) << chainage;
+        EXPECT_NEAR(edges[0].offset, -widths[i], kGeneratedTolerance) << chainage;
+        EXPECT_NEAR(edges[1].offset, widths[i], kGeneratedTolerance) << chainage;
+        EXPECT_NEAR(edges[0].level, 100 - 0.02 * widths[i], kGeneratedTolerance) << chainage;
+        EXPECT_NEAR(edges[1].level, 100 - 0.02 * widths[i], kGeneratedTolerance) << chainage;
+    }
+}
+
 TEST_F(EdgeGenerate, NoRunWithoutControlPointsOrBeyondTheCapacity) {
     CEdgeControl* empty = Road("[Vazuv]\nRange=0,0\n", Every(50, 0, 100));
     ASSERT_NE(empty, nullptr);
