@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tin_insertion_order.h"
 #include "tin_predicates.h"
@@ -89,11 +90,16 @@ std::vector<TINPOINT> TinSiteBatch::TakeNear(const TINPOINT& a, const TINPOINT& 
     return sites;
 }
 
-std::vector<TINPOINT> TinSiteBatch::TakeHeldInOrder(double coincidence) {
+void TinSiteBatch::LeaveOutLaterTwins(const std::vector<std::int32_t>& order, double coincidence) {
     // The curve may put a later twin first where a cell's edge parts the
     // two; the mesh would keep whichever came first. A cell is wider than
     // the coincidence, so a twin lies in the site's cell or one beside it.
-    for (std::size_t at = 0; at < m_sites.size(); ++at) {
+    // Looked for along the curve, where the cells' lists are at hand in
+    // whatever order the sites came, and settled in the order given: a site
+    // left out itself leaves none out.
+    std::vector<std::pair<std::int32_t, std::int32_t>> twins;  // later, earlier
+    for (const std::int32_t later : order) {
+        const auto at = static_cast<std::size_t>(later);
         if (m_taken[at] != 0)
             continue;
         const std::int32_t centre = CellOf(m_sites[at].x, m_sites[at].y);
@@ -104,12 +110,20 @@ std::vector<TINPOINT> TinSiteBatch::TakeHeldInOrder(double coincidence) {
                      i = m_previousInCell[static_cast<std::size_t>(i)]) {
                     const auto earlier = static_cast<std::size_t>(i);
                     if (earlier < at && m_taken[earlier] == 0 && tinNear(m_sites[earlier], m_sites[at], coincidence))
-                        m_taken[at] = 2;
+                        twins.emplace_back(later, i);
                 }
     }
+    std::sort(twins.begin(), twins.end());
+    for (const auto& [later, earlier] : twins)
+        if (m_taken[static_cast<std::size_t>(earlier)] == 0)
+            m_taken[static_cast<std::size_t>(later)] = 2;
+}
+
+std::vector<TINPOINT> TinSiteBatch::TakeHeldInOrder(double coincidence) {
     std::vector<TINPOINT> held;
     {
         const std::vector<std::int32_t> order = tinInsertionOrder(m_sites);
+        LeaveOutLaterTwins(order, coincidence);
         held.reserve(order.size());
         for (const std::int32_t i : order)
             if (m_taken[static_cast<std::size_t>(i)] == 0)
