@@ -141,6 +141,7 @@ void Page(int down) {
         InfoMessage(down ? "You are at the end of the road" : "You are at the start of the road");
         double back = sectionChainage();
         dbfFindChainage(back, 0);
+        dbfRoadRefresh();
         s.pagingBusy = 0;
         return;
     }
@@ -409,14 +410,28 @@ void SaveChangedSections() {
     bool any = false;
     for (int changed : s.changed)
         any = any || changed != 0;
-    if (any && MessageBox(nullptr, "Save changes to cross section ?", "Data Changed", MB_YESNO | MB_ICONQUESTION) ==
-                   IDYES) {
-        const double chainage = sectionChainage();
-        for (int line = 0; line < kSectionLines; ++line) {
-            if (s.changed[line] == 0)
-                continue;
-            s.sections[line].chainage = chainage;
-            dbfStoreSect(chainage, sectionEditValues().lines[line].layer, &s.sections[line]);
+    if (!any)
+        return;
+    const bool store =
+        MessageBox(nullptr, "Save changes to cross section ?", "Data Changed", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    double chainage = sectionChainage();
+    // Declined edits are read back from the file: where no other chainage
+    // follows (either end, a cancelled dialog) they would otherwise stay on
+    // the screen unmarked and be stored with the next accepted change.
+    if (!store)
+        dbfFindChainage(chainage, 1);
+    for (int line = 0; line < kSectionLines; ++line) {
+        if (s.changed[line] == 0)
+            continue;
+        XSECTION& section = s.sections[line];
+        const short layer = sectionEditValues().lines[line].layer;
+        if (store) {
+            section.chainage = chainage;
+            dbfStoreSect(chainage, layer, &section);
+        } else {
+            section.count = 0;
+            section.capacity = kSectionCapacity;
+            dbfGrabSect(chainage, layer, &section);
         }
     }
     s.changed.fill(0);

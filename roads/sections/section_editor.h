@@ -27,8 +27,8 @@ void SectionEditorEvent(EVENT* event);
 _bsRECT ShowSectionAtChainage(double chainage, int withLegend, int redraw);
 // The whole picture, its prompt and texts.
 void RedrawSectionEditor();
-// Asks to store the changed lines at the current chainage; the changed
-// marks are cleared whatever the answer.
+// Asks to store the changed lines at the current chainage; on No they are
+// read back from the file. The changed marks are cleared whatever the answer.
 void SaveChangedSections();
 // The tool ended (a polygon's points and the edits made stay).
 void CancelSectionTool();

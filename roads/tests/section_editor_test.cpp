@@ -428,3 +428,88 @@ TEST_F(SectionEditorTest, ThePlanMarkerCrossesTheRoadAtTheChainageShownAndGoesWi
     calls.insert(calls.end(), ended.begin(), ended.end());
     EXPECT_TRUE(VisibleSegments(calls).empty());
 }
+
+TEST_F(SectionEditorTest, DeclinedEditsWithNoChainageFollowingAreNotStoredWithTheNextOnes) {
+    // The centre point deleted and the store declined where no other
+    // chainage is read: at either end, or with the line dialog cancelled.
+    // A point inserted afterwards and stored must not take the delete along.
+    struct Case {
+        const char* name;
+        const char* range;
+        int key;
+        bool dialog;
+    } cases[] = {
+        {"Page Down at the end", "80,80", 34, false},
+        {"Page Up at the start", "0,80", 33, false},
+        {"line dialog cancelled", "80,80", 4, true},
+    };
+    for (const Case& c : cases) {
+        Open(c.range);
+        const double at = sectionChainage();
+        const std::vector<tEditorPoint> stored = LayerPoints(1, at);
+        Key(2);
+        Click(0, stored[2].level);
+        uiClearAnswers();
+        uiQueueAnswer(IDNO);
+        if (c.dialog)
+            uiQueueAnswer(IDCANCEL);
+        Key(c.key);
+        EXPECT_DOUBLE_EQ(sectionChainage(), at) << c.name;
+        EXPECT_EQ(Text(PointsOf(sectionEditor().sections[0])), Text(stored)) << c.name;
+        Key(0);
+        Click(2, 110);
+        uiClearAnswers();
+        uiQueueAnswer(IDYES);
+        Key(c.key == 33 ? 34 : 33);
+        std::vector<tEditorPoint> expected = stored;
+        expected.insert(expected.begin() + 3, {2, 110});
+        EXPECT_EQ(Text(Stored(at, 1)), Text(expected)) << c.name;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SectionEditorTest, AnEmptiedLineIsStoredEmptyAndTakesPointsAgain) {
+    Open();
+    sectionActiveLine() = 2;
+    Key(2);
+    for (const auto& [x, y] : {std::pair{-6.0, 100.0}, {6.0, 100.0}, {0.0, 100.2}})
+        Click(x, y);
+    EXPECT_EQ(sectionEditor().sections[2].count, 0);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Key(34);
+    EXPECT_TRUE(Stored(0, 3).empty()) << Text(Stored(0, 3));
+    uiClearAnswers();
+    Key(33);
+    EXPECT_EQ(sectionEditor().sections[2].count, 0);
+    Key(0);
+    Click(1, 100);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Key(34);
+    EXPECT_EQ(Text(Stored(0, 3)), Text({{1, 100}}));
+}
+
+TEST_F(SectionEditorTest, AFullLineRefusesAnInsertedPointAndStaysUnchanged) {
+    Open();
+    XSECTION& full = sectionEditor().sections[0];
+    full.count = 0;
+    for (int i = 0; i < kSectionCapacity; ++i)
+        full.points[full.count++] = {-50.0 + i * 0.5, 100.0, 0, 0};
+    uiClearAnswers();
+    Key(0);
+    Click(1.25, 101);
+    EXPECT_EQ(full.count, kSectionCapacity);
+    EXPECT_EQ(sectionEditor().changed[0], 0);
+    const std::vector<std::string> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Section is at maximum capacity\nUnable to add new points"), std::string::npos) << boxes[0];
+    // Moving one of its points keeps all of them, in order.
+    Key(3);
+    Click(-50, 100);
+    Click(60, 100);
+    EXPECT_EQ(full.count, kSectionCapacity);
+    EXPECT_DOUBLE_EQ(full.points[kSectionCapacity - 1].offset, 60.0);
+    EXPECT_DOUBLE_EQ(full.points[0].offset, -49.5);
+}
