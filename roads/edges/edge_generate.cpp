@@ -66,20 +66,22 @@ EdgeProfile Profile(const std::vector<EdgePointData>& points, int count, const C
     return profile;
 }
 
-// The segment of breaks that holds x: 1 up to the first break, else the
-// first from s on with x above its break and at most at the next one's.
+// The point whose break is the last before x: 1 up to the first break;
+// none beyond the last point's. A rotation moves a crown point's break past
+// the points of other rows, so the breaks need not rise with the points and
+// the last one before x is looked for, not the first gap holding x.
 bool BreakSegment(const CrossfallBreak* breaks, int count, double x, int side, int& s) {
     auto at = [&](int i) { return side ? breaks[i - 1].rightChainage : breaks[i - 1].leftChainage; };
     if (!EdgeAbove(x, at(1))) {
         s = 1;
         return true;
     }
-    for (int t = std::max(s, 1); t + 1 <= count; ++t)
-        if (EdgeAbove(x, at(t)) && !EdgeAbove(x, at(t + 1))) {
+    if (EdgeAbove(x, at(count)))
+        return false;
+    for (int t = std::max(s, 1); t < count; ++t)
+        if (EdgeAbove(x, at(t)))
             s = t;
-            return true;
-        }
-    return false;
+    return true;
 }
 
 const char* MismatchText(bool dualTemplate) {

@@ -315,6 +315,39 @@ TEST_F(EdgeGenerate, ADualSectionTakesItsWidthsAlongAndItsKerbsByTheSideItsCross
     }
 }
 
+TEST_F(EdgeGenerate, AWidthRowInsideARotationLeavesTheCrossfallsAsTheyWere) {
+    // One way, crown at 80, one way the other way at 160 (TRH): the crown's
+    // right side is reached at 40 and held to 80. A width row at 60, inside
+    // that hold, changes no crossfall.
+    const std::string grades = "[DesignCriteria]\nTRH_Method=1\n[Vazuv]\nRange=0,0\n"
+                               "[SuperElevation_Grade]\n0,6,-6,0,0\n80,-2,-2,0,0\n160,-6,6,0,0\n";
+    const std::vector<double> chainages = Every(10, 0, 160);
+    std::vector<std::pair<double, double>> plain;
+    for (const char* widths : {"[SuperElevation_Width]\n0,3,3\n", "[SuperElevation_Width]\n0,3,3\n60,3,3\n"}) {
+        CEdgeControl* control = Road(grades + widths, chainages);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GenerateLevels(0), 1);
+        std::vector<std::pair<double, double>> levels;
+        for (const double chainage : chainages) {
+            const std::vector<Stored> edges = Edges(chainage);
+            ASSERT_EQ(edges.size(), 2u) << chainage;
+            levels.emplace_back(edges[0].level, edges[1].level);
+        }
+        // The right edge: -6 % to -2 % over the first 40 m, then held.
+        const double right[] = {-6, -5, -4, -3, -2, -2, -2, -2, -2};
+        for (int i = 0; i <= 8; ++i)
+            EXPECT_NEAR(levels[i].second, 100 + right[i] * 0.03, kGeneratedTolerance) << widths << chainages[i];
+        if (plain.empty())
+            plain = levels;
+        for (std::size_t i = 0; i < chainages.size(); ++i) {
+            EXPECT_NEAR(levels[i].first, plain[i].first, kGeneratedTolerance) << widths << chainages[i];
+            EXPECT_NEAR(levels[i].second, plain[i].second, kGeneratedTolerance) << widths << chainages[i];
+        }
+        dbfKillCurrentClass();
+        dbfRoadClose();
+    }
+}
+
 TEST_F(EdgeGenerate, ChainagesBeforeTheFirstControlPointHoldItsWidths) {
     // A widening from 3.5 m at 50 to 7 m at 100 on a road from 0: the road
     // before it is 3.5 m wide, not the widening run backwards to nothing.
