@@ -145,9 +145,17 @@ _bsRECT ShowSectionAtChainage(double chainage, int withLegend, int redraw) {
     try {
         for (int line = 0; line < kSectionLines; ++line) {
             SectionLine& setting = v.lines[line];
-            if (setting.shown == 0)
-                continue;
             XSECTION& section = s.sections[line];
+            // A hidden active line is read too: the point tools edit it and
+            // storing it replaces its layer's section at this chainage.
+            if (setting.shown == 0) {
+                if (&section == &sectionActiveSection()) {
+                    section.count = 0;
+                    section.capacity = kSectionCapacity;
+                    dbfGrabSect(chainage, setting.layer, &section);
+                }
+                continue;
+            }
             section.capacity = kSectionCapacity;
             if (dbfGrabSect(chainage, setting.layer, &section) != 0 && section.count > 0) {
                 _bsRECT limits{};

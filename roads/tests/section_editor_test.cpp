@@ -513,3 +513,24 @@ TEST_F(SectionEditorTest, AFullLineRefusesAnInsertedPointAndStaysUnchanged) {
     EXPECT_DOUBLE_EQ(full.points[kSectionCapacity - 1].offset, 60.0);
     EXPECT_DOUBLE_EQ(full.points[0].offset, -49.5);
 }
+
+TEST_F(SectionEditorTest, AHiddenActiveLineEditsTheSectionItsLayerHolds) {
+    // Line 4 is hidden on layer 1: a point inserted on it and stored joins
+    // layer 1's section, at this chainage and the next.
+    coreSetJobDefaultInt("Vazuv", "LiveLine", 3);
+    Open();
+    coreSetJobDefaultInt("Vazuv", "LiveLine", 0);
+    ASSERT_EQ(sectionEditValues().lines[3].shown, 0);
+    ASSERT_EQ(sectionEditValues().lines[3].layer, 1);
+    ASSERT_EQ(sectionActiveLine(), 3);
+    for (double at : {0.0, 20.0}) {
+        std::vector<tEditorPoint> expected = LayerPoints(1, at);
+        Key(0);
+        Click(2, 104);
+        expected.insert(expected.begin() + 3, {2, 104});
+        uiClearAnswers();
+        uiQueueAnswer(IDYES);
+        Key(34);
+        EXPECT_EQ(Text(Stored(at, 1)), Text(expected)) << at;
+    }
+}
