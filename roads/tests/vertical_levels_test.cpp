@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/wnd.h"
+#include "cad/base/cad_library.h"
 #include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
 #include "core/ini_list.h"
@@ -92,6 +93,8 @@ TEST_F(VerticalLevelsTest, EverySectionOfTheRoadGetsItsLevelAndTheListingNamesTh
     }
     EXPECT_EQ(verticalState().changed, 0);
     EXPECT_FALSE(dbfRoadGetBusyFlag());
+    // The wait cursor is gone with the run: the frame takes commands.
+    EXPECT_EQ(cadLibrary().waitCount, 0);
     // Step 4 of the design sequence done.
     char list[64];
     coreGetJobDefault("Vazuv", "AutoList", "", list, sizeof list);
@@ -313,6 +316,7 @@ TEST_F(VerticalLevelsTest, NothingIsGeneratedWhileBusyOrWithoutVPIs) {
     alignment = Made("[Vazuv]\nRange=0,0\n[LeftVertAlignment]\n0,100,0\n");
     EXPECT_EQ(alignment->GenerateLevels(0), 0);
     EXPECT_FALSE(dbfRoadGetBusyFlag());
+    EXPECT_EQ(cadLibrary().waitCount, 0);
 }
 
 TEST_F(VerticalLevelsTest, AnsweringYesToTheLevelsOfferAfterASaveGeneratesThem) {

@@ -215,7 +215,7 @@ int CVerticalAlignment::GenerateLevels(int askRange) {
         if (count < 2)
             count = 0;
     if (counts[0] == 0 && counts[1] == 0) {
-        dbfDispStatus(nullptr, 3);
+        dbfDispStatus(nullptr, 5);
         dbfRoadClose();
         dbfRoadSetBusyFlag(0);
         return 0;
@@ -245,7 +245,7 @@ int CVerticalAlignment::GenerateLevels(int askRange) {
             break;
     }
     listing.Text("");
-    dbfDispStatus(nullptr, 3);
+    dbfDispStatus(nullptr, 5);
     dbfRoadClose();
     dbfRoadSetBusyFlag(0);
     SetProcessDone(4);
