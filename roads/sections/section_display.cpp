@@ -147,13 +147,14 @@ _bsRECT ShowSectionAtChainage(double chainage, int withLegend, int redraw) {
             SectionLine& setting = v.lines[line];
             XSECTION& section = s.sections[line];
             // A hidden active line is read too: the point tools edit it and
-            // storing it replaces its layer's section at this chainage.
+            // storing it replaces its layer's section at this chainage. Other
+            // hidden lines hold nothing, or the snapping tools would find the
+            // points of a chainage left behind.
             if (setting.shown == 0) {
-                if (&section == &sectionActiveSection()) {
-                    section.count = 0;
-                    section.capacity = kSectionCapacity;
+                section.count = 0;
+                section.capacity = kSectionCapacity;
+                if (&section == &sectionActiveSection())
                     dbfGrabSect(chainage, setting.layer, &section);
-                }
                 continue;
             }
             section.capacity = kSectionCapacity;

@@ -534,3 +534,30 @@ TEST_F(SectionEditorTest, AHiddenActiveLineEditsTheSectionItsLayerHolds) {
         EXPECT_EQ(Text(Stored(at, 1)), Text(expected)) << at;
     }
 }
+
+TEST_F(SectionEditorTest, ClosingTheWindowStoresTheAcceptedEditsInTheRoadFile) {
+    Open();
+    Key(2);
+    Click(0, 100.5);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Send(kRoadClosed);
+    EXPECT_EQ(sectionEditor().active, 0);
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    EXPECT_EQ(Text(Stored(0, 1)), Text({{-10, 99}, {-4, 100}, {4, 100}, {10, 99.2}}));
+    EXPECT_EQ(Text(Stored(0, 2)), Text(LayerPoints(2, 0)));
+    dbfRoadClose();
+}
+
+TEST_F(SectionEditorTest, ALineHiddenBeforePagingOffersNoPointsOfTheChainageLeft) {
+    Open();
+    sectionEditValues().lines[2].shown = 0;
+    Key(34);
+    // Line 3's shoulder at -6 was at chainage 0 only; the jump goes to the
+    // nearest point shown at 20.
+    Send(kRoadKey, -6, 100, 'J');
+    PNT_2D_record cursor{};
+    dbfRoadGetCursorPos(cursor);
+    EXPECT_DOUBLE_EQ(cursor.x, -4.0);
+    EXPECT_DOUBLE_EQ(cursor.y, 101.0);
+}
