@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "cad/base/fake_tick_source.h"
 #include "cad/base/cad_library.h"
+#include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
-#include "database/points/site_display.h"
 #include "core/string_functions.h"
+#include "database/points/site_display.h"
 #include "earthworks/template_files.h"
 #include "edge_levels_fixture.h"
 #include "edges/edge_commands.h"
 #include "edges/edge_control.h"
+#include "escape_at_report_line.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
 #include "shell/process_flags.h"
@@ -24,33 +25,6 @@
 namespace {
 
 constexpr double kGeneratedTolerance = 2e-5;
-
-std::vector<double> Every(double step, double from, double to) {
-    std::vector<double> chainages;
-    for (double c = from; c <= to + 1e-9; c += step)
-        chainages.push_back(c);
-    return chainages;
-}
-
-// Escape pressed once the report holds a number of lines: each poll of the
-// run delivers the one message waiting, which posts the next.
-constexpr UINT kEdgeLevelsKey = WM_USER + 43;
-class tEdgeEscapeAtLine : public CWnd {
-public:
-    CCadWindow* cad = nullptr;
-    COutputWnd* report = nullptr;
-    int pressAt = 0;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message != kEdgeLevelsKey)
-            return CWnd::WindowProc(message, wParam, lParam);
-        if (report->GetLineCount() >= pressAt) {
-            cad->SetAbortFlag(true);
-            return 0;
-        }
-        PostMessage(kEdgeLevelsKey);
-        return 0;
-    }
-};
 
 }  // namespace
 
@@ -116,21 +90,39 @@ TEST_F(EdgeGenerate, TheCrossfallsOfEachChainageGiveItsEdgeLevels) {
     } cases[] = {
         // Crown to one way over 80 m: the inner right side holds -2 % for
         // the first 40 m.
-        {"TRH rotation", trh + "[SuperElevation_Grade]\n0,-2,-2,0,0\n80,6,-6,0,0\n[SuperElevation_Width]\n0,3.5,3.5\n",
-         Every(20, 0, 80), 3.5, {{2, -2}, {0, -2}, {-2, -2}, {-4, -4}, {-6, -6}}},
-        {"no TRH", plain + "[SuperElevation_Grade]\n0,-2,-2,0,0\n80,6,-6,0,0\n[SuperElevation_Width]\n0,3.5,3.5\n",
-         Every(20, 0, 80), 3.5, {{2, -2}, {0, -3}, {-2, -4}, {-4, -5}, {-6, -6}}},
+        {"TRH rotation",
+         trh + "[SuperElevation_Grade]\n0,-2,-2,0,0\n80,6,-6,0,0\n[SuperElevation_Width]\n0,3.5,3.5\n",
+         ChainagesEvery(20, 0, 80),
+         3.5,
+         {{2, -2}, {0, -2}, {-2, -2}, {-4, -4}, {-6, -6}}},
+        {"no TRH",
+         plain + "[SuperElevation_Grade]\n0,-2,-2,0,0\n80,6,-6,0,0\n[SuperElevation_Width]\n0,3.5,3.5\n",
+         ChainagesEvery(20, 0, 80),
+         3.5,
+         {{2, -2}, {0, -3}, {-2, -4}, {-4, -5}, {-6, -6}}},
         // A rounding of 20 m at 100 between 0 and 0.1 %/m up on the left,
         // 0.05 %/m down on the right (edge_crossfall_reference.py).
         {"parabolic rounding",
-         plain + "[SuperElevation_Grade]\n0,0,0,0,0\n100,0,0,20,0\n200,-10,-5,0,0\n[SuperElevation_Width]\n0,10,10\n",
-         {0, 90, 95, 100, 105, 110, 150, 200}, 10,
-         {{0, 0}, {0, 0}, {0.0625, -0.03125}, {0.25, -0.125}, {0.5625, -0.28125}, {1, -0.5}, {5, -2.5}, {10, -5}}},
+         plain + "[SuperElevation_Grade]\n0,0,0,0,0\n100,0,0,20,0\n200,-10,-5,0,0\n[SuperElevation_Width]\n0,"
+                 "10,10\n",
+         {0, 90, 95, 100, 105, 110, 150, 200},
+         10,
+         {{0, 0},
+          {0, 0},
+          {0.0625, -0.03125},
+          {0.25, -0.125},
+          {0.5625, -0.28125},
+          {1, -0.5},
+          {5, -2.5},
+          {10, -5}}},
         // The straights' normal crown (-2.0, -2.0 in the sheet) up to the
         // first crossfall point falls to both edges.
         {"normal crown before the first crossfall point",
-         plain + "[SuperElevation_Grade]\n50,-3,-3,0,0\n100,-3,-3,0,0\n[SuperElevation_Width]\n0,3.5,3.5\n100,3.5,3.5\n",
-         Every(25, 0, 100), 3.5, {{2, -2}, {2, -2}, {3, -3}, {3, -3}, {3, -3}}},
+         plain + "[SuperElevation_Grade]\n50,-3,-3,0,0\n100,-3,-3,0,0\n[SuperElevation_Width]\n0,3.5,3."
+                 "5\n100,3.5,3.5\n",
+         ChainagesEvery(25, 0, 100),
+         3.5,
+         {{2, -2}, {2, -2}, {3, -3}, {3, -3}, {3, -3}}},
     };
     for (const auto& c : cases) {
         CEdgeControl* control = Road(c.design, c.chainages);
@@ -140,8 +132,10 @@ TEST_F(EdgeGenerate, TheCrossfallsOfEachChainageGiveItsEdgeLevels) {
             const std::vector<Stored> edges = Edges(c.chainages[i]);
             ASSERT_EQ(edges.size(), 2u) << c.name << " at " << c.chainages[i];
             const auto [left, right] = c.crossfalls[i];
-            EXPECT_NEAR(edges[0].level, 100 - left * c.width / 100, kGeneratedTolerance) << c.name << " at " << c.chainages[i];
-            EXPECT_NEAR(edges[1].level, 100 + right * c.width / 100, kGeneratedTolerance) << c.name << " at " << c.chainages[i];
+            EXPECT_NEAR(edges[0].level, 100 - left * c.width / 100, kGeneratedTolerance)
+                << c.name << " at " << c.chainages[i];
+            EXPECT_NEAR(edges[1].level, 100 + right * c.width / 100, kGeneratedTolerance)
+                << c.name << " at " << c.chainages[i];
             EXPECT_NEAR(edges[0].offset, -c.width, kGeneratedTolerance) << c.name;
             EXPECT_NEAR(edges[1].offset, c.width, kGeneratedTolerance) << c.name;
         }
@@ -151,10 +145,11 @@ TEST_F(EdgeGenerate, TheCrossfallsOfEachChainageGiveItsEdgeLevels) {
 }
 
 TEST_F(EdgeGenerate, RoundingsAreCutToHalfTheDistanceToTheNeighbouringCrossfallPoints) {
-    CEdgeControl* control = Road("[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nRange=0,0\n"
-                                 "[SuperElevation_Grade]\n0,-2,-2,30,0\n10,-3,-3,30,0\n20,-2,-2,30,0\n"
-                                 "[SuperElevation_Width]\n0,0,0\n20,0,0\n",
-                                 Every(10, 0, 20));
+    CEdgeControl* control = Road(
+        "[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nRange=0,0\n"
+        "[SuperElevation_Grade]\n0,-2,-2,30,0\n10,-3,-3,30,0\n20,-2,-2,30,0\n"
+        "[SuperElevation_Width]\n0,0,0\n20,0,0\n",
+        ChainagesEvery(10, 0, 20));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->GenerateLevels(0), 1);
     ASSERT_GE(control->BreakCount(), 3);
@@ -171,8 +166,9 @@ TEST_F(EdgeGenerate, RoundingsAreCutToHalfTheDistanceToTheNeighbouringCrossfallP
 }
 
 TEST_F(EdgeGenerate, TheRangeComesFromTheDialogOrTheDesignFileWhoseEndOf0IsTheLastChainage) {
-    const std::string edges = "[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n200,-2,-2,0,0\n"
-                              "[SuperElevation_Width]\n0,3,3\n";
+    const std::string edges =
+        "[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n200,-2,-2,0,0\n"
+        "[SuperElevation_Width]\n0,3,3\n";
     const struct {
         const char* name;
         std::string range;
@@ -188,15 +184,16 @@ TEST_F(EdgeGenerate, TheRangeComesFromTheDialogOrTheDesignFileWhoseEndOf0IsTheLa
         {"dialog, ends between chainages", "[Vazuv]\nRange=0,0\n", 1, "type 1019 15; type 1020 45", 20, 40},
     };
     for (const auto& c : cases) {
-        CEdgeControl* control = Road(edges + c.range, Every(10, 0, 100));
+        CEdgeControl* control = Road(edges + c.range, ChainagesEvery(10, 0, 100));
         ASSERT_NE(control, nullptr) << c.name;
         uiClearAnswers();
         if (c.interactive)
             uiQueueAnswer(IDOK, c.answer);
         uiQueueAnswer(IDOK);
         EXPECT_EQ(control->GenerateLevels(c.interactive), 1) << c.name;
-        for (const double chainage : Every(10, 0, 100))
-            EXPECT_EQ(Edges(chainage).size(), chainage >= c.first - 1e-9 && chainage <= c.last + 1e-9 ? 2u : 0u)
+        for (const double chainage : ChainagesEvery(10, 0, 100))
+            EXPECT_EQ(Edges(chainage).size(),
+                      chainage >= c.first - 1e-9 && chainage <= c.last + 1e-9 ? 2u : 0u)
                 << c.name << " at " << chainage;
         EXPECT_EQ(StepDone(6), 1) << c.name;
         // The wait cursor is gone with the run: the frame takes commands.
@@ -209,7 +206,8 @@ TEST_F(EdgeGenerate, TheRangeComesFromTheDialogOrTheDesignFileWhoseEndOf0IsTheLa
 }
 
 TEST_F(EdgeGenerate, AStartAboveTheStopIsRefusedInTheRangeDialog) {
-    CEdgeControl* control = Road("[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n", Every(10, 0, 100));
+    CEdgeControl* control =
+        Road("[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n", ChainagesEvery(10, 0, 100));
     ASSERT_NE(control, nullptr);
     uiClearAnswers();
     // OK refused and the dialog left with Cancel.
@@ -217,17 +215,18 @@ TEST_F(EdgeGenerate, AStartAboveTheStopIsRefusedInTheRangeDialog) {
     uiQueueAnswer(IDOK);
     EXPECT_EQ(control->GenerateLevels(1), 0);
     EXPECT_EQ(EdgeMessagesShown("The start chainage lies beyond the stop chainage"), 1);
-    for (const double chainage : Every(10, 0, 100))
+    for (const double chainage : ChainagesEvery(10, 0, 100))
         EXPECT_TRUE(Edges(chainage).empty()) << chainage;
     EXPECT_EQ(StepDone(6), 0);
 }
 
 TEST_F(EdgeGenerate, EscapeKeepsTheChainagesAlreadyStored) {
-    CEdgeControl* control = Road("[Vazuv]\nRange=0,0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
-                                 "[SuperElevation_Width]\n0,3,3\n",
-                                 Every(10, 0, 100));
+    CEdgeControl* control = Road(
+        "[Vazuv]\nRange=0,0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
+        "[SuperElevation_Width]\n0,3,3\n",
+        ChainagesEvery(10, 0, 100));
     ASSERT_NE(control, nullptr);
-    tEdgeEscapeAtLine key;
+    tEscapeAtReportLine key;
     key.cad = m_cad.get();
     key.report = m_report.get();
     // The heading's eight lines, then three chainages.
@@ -235,14 +234,14 @@ TEST_F(EdgeGenerate, EscapeKeepsTheChainagesAlreadyStored) {
     uiClearAnswers();
     uiQueueAnswer(IDOK);
     ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    key.PostMessage(kEdgeLevelsKey);
+    key.PostMessage(tEscapeAtReportLine::kPoll);
     {
         tFakeTickSource clock(1);
         EXPECT_EQ(control->GenerateLevels(0), 1);
     }
     key.DestroyWindow();
     m_cad->SetAbortFlag(false);
-    for (const double chainage : Every(10, 0, 100))
+    for (const double chainage : ChainagesEvery(10, 0, 100))
         EXPECT_EQ(Edges(chainage).size(), chainage < 25 ? 2u : 0u) << chainage;
     EXPECT_EQ(StepDone(6), 1);
 }
@@ -254,16 +253,19 @@ TEST_F(EdgeGenerate, ADualTemplateOnASingleRoadIsToldOnThePrompt) {
     tpl.rightPaveNumber = -1;
     const std::string path = (m_folder / "Wide.tem").string();
     ASSERT_EQ(roadWriteTemplateFile(path.c_str(), tpl), 1);
-    CEdgeControl* control = Road("[Vazuv]\nRange=0,0\n[TemplateIndex]\n1," + path + ",Wide\n"
-                                 "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
-                                 "[SuperElevation_Width]\n0,3,3\n[SuperElevation_Template]\n0,Wide,,,,,,,,,\n",
-                                 Every(50, 0, 100));
+    CEdgeControl* control =
+        Road("[Vazuv]\nRange=0,0\n[TemplateIndex]\n1," + path +
+                 ",Wide\n"
+                 "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
+                 "[SuperElevation_Width]\n0,3,3\n[SuperElevation_Template]\n0,Wide,,,,,,,,,\n",
+             ChainagesEvery(50, 0, 100));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->GenerateLevels(0), 1);
     EXPECT_EQ(control->TemplateMismatch(), 1);
-    EXPECT_EQ(std::string(cadLibrary().prompt), "Dual carriageway template specified for single carriageway road");
+    EXPECT_EQ(std::string(cadLibrary().prompt),
+              "Dual carriageway template specified for single carriageway road");
     // The run goes on with the template.
-    for (const double chainage : Every(50, 0, 100))
+    for (const double chainage : ChainagesEvery(50, 0, 100))
         EXPECT_FALSE(SectionAt(chainage, 2).empty()) << chainage;
 }
 
@@ -274,13 +276,16 @@ TEST_F(EdgeGenerate, ADualSectionTakesItsWidthsAlongAndItsKerbsByTheSideItsCross
     tpl.rightPaveNumber = -1;
     const std::string path = (m_folder / "Split.tem").string();
     ASSERT_EQ(roadWriteTemplateFile(path.c_str(), tpl), 1);
-    CEdgeControl* control = Made("[Carriageways]\nDual=1\n[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nRange=0,0\n"
-                                 "[TemplateIndex]\n1," + path + ",Split\n"
-                                 // Crown to one way falling left to right.
-                                 "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,3,3,0,0\n"
-                                 "[SuperElevation_Width]\n0,5,3.5,1,6,4,1.5\n100,7,3.5,1,8,4,1.5\n"
-                                 "[SuperElevation_KerbL]\n0,11,12,13,14\n[SuperElevation_KerbR]\n0,21,22,23,24\n"
-                                 "[SuperElevation_Template]\n0,Split,,,,,,,,,\n");
+    CEdgeControl* control = Made(
+        "[Carriageways]\nDual=1\n[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nRange=0,0\n"
+        "[TemplateIndex]\n1," +
+        path +
+        ",Split\n"
+        // Crown to one way falling left to right.
+        "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,3,3,0,0\n"
+        "[SuperElevation_Width]\n0,5,3.5,1,6,4,1.5\n100,7,3.5,1,8,4,1.5\n"
+        "[SuperElevation_KerbL]\n0,11,12,13,14\n[SuperElevation_KerbR]\n0,21,22,23,24\n"
+        "[SuperElevation_Template]\n0,Split,,,,,,,,,\n");
     ASSERT_NE(control, nullptr);
     const std::vector<double> chainages = {0, 50, 100};
     MakeSections(chainages, std::vector<Points>(3, Points{{-1, 100.0}, {1, 100.5}}));
@@ -319,11 +324,13 @@ TEST_F(EdgeGenerate, AWidthRowInsideARotationLeavesTheCrossfallsAsTheyWere) {
     // One way, crown at 80, one way the other way at 160 (TRH): the crown's
     // right side is reached at 40 and held to 80. A width row at 60, inside
     // that hold, changes no crossfall.
-    const std::string grades = "[DesignCriteria]\nTRH_Method=1\n[Vazuv]\nRange=0,0\n"
-                               "[SuperElevation_Grade]\n0,6,-6,0,0\n80,-2,-2,0,0\n160,-6,6,0,0\n";
-    const std::vector<double> chainages = Every(10, 0, 160);
+    const std::string grades =
+        "[DesignCriteria]\nTRH_Method=1\n[Vazuv]\nRange=0,0\n"
+        "[SuperElevation_Grade]\n0,6,-6,0,0\n80,-2,-2,0,0\n160,-6,6,0,0\n";
+    const std::vector<double> chainages = ChainagesEvery(10, 0, 160);
     std::vector<std::pair<double, double>> plain;
-    for (const char* widths : {"[SuperElevation_Width]\n0,3,3\n", "[SuperElevation_Width]\n0,3,3\n60,3,3\n"}) {
+    for (const char* widths :
+         {"[SuperElevation_Width]\n0,3,3\n", "[SuperElevation_Width]\n0,3,3\n60,3,3\n"}) {
         CEdgeControl* control = Road(grades + widths, chainages);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->GenerateLevels(0), 1);
@@ -336,7 +343,8 @@ TEST_F(EdgeGenerate, AWidthRowInsideARotationLeavesTheCrossfallsAsTheyWere) {
         // The right edge: -6 % to -2 % over the first 40 m, then held.
         const double right[] = {-6, -5, -4, -3, -2, -2, -2, -2, -2};
         for (int i = 0; i <= 8; ++i)
-            EXPECT_NEAR(levels[i].second, 100 + right[i] * 0.03, kGeneratedTolerance) << widths << chainages[i];
+            EXPECT_NEAR(levels[i].second, 100 + right[i] * 0.03, kGeneratedTolerance)
+                << widths << chainages[i];
         if (plain.empty())
             plain = levels;
         for (std::size_t i = 0; i < chainages.size(); ++i) {
@@ -351,10 +359,11 @@ TEST_F(EdgeGenerate, AWidthRowInsideARotationLeavesTheCrossfallsAsTheyWere) {
 TEST_F(EdgeGenerate, ChainagesBeforeTheFirstControlPointHoldItsWidths) {
     // A widening from 3.5 m at 50 to 7 m at 100 on a road from 0: the road
     // before it is 3.5 m wide, not the widening run backwards to nothing.
-    CEdgeControl* control = Road("[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nRange=0,0\n"
-                                 "[SuperElevation_Grade]\n50,-2,-2,0,0\n100,-2,-2,0,0\n"
-                                 "[SuperElevation_Width]\n50,3.5,3.5\n100,7,7\n",
-                                 Every(25, 0, 100));
+    CEdgeControl* control = Road(
+        "[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nRange=0,0\n"
+        "[SuperElevation_Grade]\n50,-2,-2,0,0\n100,-2,-2,0,0\n"
+        "[SuperElevation_Width]\n50,3.5,3.5\n100,7,7\n",
+        ChainagesEvery(25, 0, 100));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->GenerateLevels(0), 1);
     const double widths[] = {3.5, 3.5, 3.5, 5.25, 7};
@@ -370,20 +379,22 @@ TEST_F(EdgeGenerate, ChainagesBeforeTheFirstControlPointHoldItsWidths) {
 }
 
 TEST_F(EdgeGenerate, NoRunWithoutControlPointsOrBeyondTheCapacity) {
-    CEdgeControl* empty = Road("[Vazuv]\nRange=0,0\n", Every(50, 0, 100));
+    CEdgeControl* empty = Road("[Vazuv]\nRange=0,0\n", ChainagesEvery(50, 0, 100));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->GenerateLevels(0), 0);
     EXPECT_EQ(StepDone(6), 0);
     dbfKillCurrentClass();
     dbfRoadClose();
-    CEdgeControl* control = Road("[Vazuv]\nRange=0,0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n50,-2,-2,0,0\n"
-                                 "[SuperElevation_Width]\n25,3,3\n75,3,3\n",
-                                 Every(50, 0, 100));
+    CEdgeControl* control = Road(
+        "[Vazuv]\nRange=0,0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n50,-2,-2,0,0\n"
+        "[SuperElevation_Width]\n25,3,3\n75,3,3\n",
+        ChainagesEvery(50, 0, 100));
     ASSERT_NE(control, nullptr);
     roadModules().edge.maxRows = 3;
     uiClearAnswers();
     EXPECT_EQ(control->GenerateLevels(0), 0);
-    EXPECT_EQ(EdgeMessagesShown("The maximum number of Edge control points = 4, exceeds the maximum of 3"), 1);
+    EXPECT_EQ(EdgeMessagesShown("The maximum number of Edge control points = 4, exceeds the maximum of 3"),
+              1);
     EXPECT_TRUE(Edges(0).empty());
     roadModules().edge.maxRows = 200;
 }
@@ -393,9 +404,10 @@ TEST_F(EdgeGenerate, TheSkewSectionsPassTakesTheProjectsLayerAndDepthAndKeepsThe
     dbfTerrainInit(1);
     ASSERT_TRUE(dbfTerrainIsOpen());
     uiClearAnswers();
-    CEdgeControl* control = Road("[Vazuv]\nRange=0,50\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
-                                 "[SuperElevation_Width]\n0,3,3\n",
-                                 Every(25, 0, 100));
+    CEdgeControl* control = Road(
+        "[Vazuv]\nRange=0,50\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
+        "[SuperElevation_Width]\n0,3,3\n",
+        ChainagesEvery(25, 0, 100));
     ASSERT_NE(control, nullptr);
     dbfRoadClose();
     coreSetJobDefault("Vazuv", "ApplyWorkSurf", "0");
@@ -409,7 +421,7 @@ TEST_F(EdgeGenerate, TheSkewSectionsPassTakesTheProjectsLayerAndDepthAndKeepsThe
     EXPECT_DOUBLE_EQ(roadModules().edge.layerWorkDepth, 0.25);
     EXPECT_DOUBLE_EQ(roadModules().edge.range.stop, 50);
     EXPECT_EQ(StepDone(6), 1);
-    for (const double chainage : Every(25, 0, 100)) {
+    for (const double chainage : ChainagesEvery(25, 0, 100)) {
         const std::vector<Stored> points = SectionAt(chainage, 4);
         if (chainage > 50) {
             EXPECT_TRUE(points.empty()) << chainage;

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/wnd.h"
 #include "cad/base/cad_library.h"
 #include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
 #include "core/ini_list.h"
+#include "escape_at_report_line.h"
+#include "platform/ui/wnd.h"
 #include "shell/module_values.h"
 #include "shell/process_flags.h"
 #include "vertical_fixture.h"
@@ -33,33 +34,6 @@ double CrestLevel(double x) {
     return 101 + 0.02 * u - 0.05 * u * u / 200.0;
 }
 
-std::vector<double> EveryTen(double from, double to) {
-    std::vector<double> chainages;
-    for (double c = from; c <= to + 1e-9; c += 10)
-        chainages.push_back(c);
-    return chainages;
-}
-
-// Escape pressed once the report holds a given number of lines: each poll
-// of the run delivers the one message waiting, which posts the next.
-constexpr UINT kLevelsKey = WM_USER + 41;
-class tEscapeAtLine : public CWnd {
-public:
-    CCadWindow* cad = nullptr;
-    COutputWnd* report = nullptr;
-    int pressAt = 0;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message != kLevelsKey)
-            return CWnd::WindowProc(message, wParam, lParam);
-        if (report->GetLineCount() >= pressAt) {
-            cad->SetAbortFlag(true);
-            return 0;
-        }
-        PostMessage(kLevelsKey);
-        return 0;
-    }
-};
-
 }  // namespace
 
 class VerticalLevelsTest : public VerticalTest {
@@ -79,13 +53,13 @@ protected:
 };
 
 TEST_F(VerticalLevelsTest, EverySectionOfTheRoadGetsItsLevelAndTheListingNamesTheKeyPoints) {
-    MakeSections(EveryTen(0, 200), {{-4, 95}, {0, 96}, {3, 97}});
+    MakeSections(ChainagesEvery(10, 0, 200), {{-4, 95}, {0, 96}, {3, 97}});
     CVerticalAlignment* alignment = Made(kThreeVPIs);
     ASSERT_NE(alignment, nullptr);
     ReportsAccepted(1);
     verticalState().changed = 1;
     EXPECT_EQ(alignment->GenerateLevels(0), 1);
-    for (const double c : EveryTen(0, 200)) {
+    for (const double c : ChainagesEvery(10, 0, 200)) {
         const auto points = LevelPoints(c);
         ASSERT_EQ(points.size(), 1u) << c;
         EXPECT_EQ(points[0].first, 0.0) << c;
@@ -190,19 +164,20 @@ TEST_F(VerticalLevelsTest, AVPIWithoutACurveIsListedByItsHighPointOrAsAnEVCNever
 }
 
 TEST_F(VerticalLevelsTest, TheRangeLimitsTheRunAndSectionsPastTheLastVPIKeepTheirs) {
-    MakeSections(EveryTen(0, 300), {{0, 500}});
+    MakeSections(ChainagesEvery(10, 0, 300), {{0, 500}});
     CVerticalAlignment* alignment =
         Made("[Vazuv]\nRange=30,250\n[LeftVertAlignment]\n0,100,0\n100,102,100\n200,99,0\n");
     ASSERT_EQ(alignment->GenerateLevels(0), 1);
-    for (const double c : EveryTen(0, 300)) {
+    for (const double c : ChainagesEvery(10, 0, 300)) {
         const auto points = LevelPoints(c);
         ASSERT_EQ(points.size(), 1u) << c;
-        EXPECT_NEAR(points[0].second, c >= 30 && c <= 200 ? CrestLevel(c) : 500.0, kLevelStoredTolerance) << c;
+        EXPECT_NEAR(points[0].second, c >= 30 && c <= 200 ? CrestLevel(c) : 500.0, kLevelStoredTolerance)
+            << c;
     }
 }
 
 TEST_F(VerticalLevelsTest, ADualRoadKeepsOnePointPerSideWhereTheLeftChainEndsEarly) {
-    MakeSections(EveryTen(0, 200));
+    MakeSections(ChainagesEvery(10, 0, 200));
     CVerticalAlignment* alignment = Made(
         "[Vazuv]\nRange=0,0\n[LeftVertAlignment]\n0,100,0\n100,101,0\n"
         "[RightVertAlignment]\n0,90,0\n200,94,0\n");
@@ -211,7 +186,7 @@ TEST_F(VerticalLevelsTest, ADualRoadKeepsOnePointPerSideWhereTheLeftChainEndsEar
     ReportsAccepted(6);
     for (int run = 0; run < 3; ++run)
         ASSERT_EQ(alignment->GenerateLevels(0), 1) << run;
-    for (const double c : EveryTen(0, 200)) {
+    for (const double c : ChainagesEvery(10, 0, 200)) {
         const auto points = LevelPoints(c);
         const double right = 90 + 0.02 * c;
         if (c <= 100) {
@@ -240,21 +215,22 @@ TEST_F(VerticalLevelsTest, ChainageEquationsMoveTheSectionsAlongTheAlignmentInEi
     const std::vector<std::pair<const char*, std::string>> modes = {
         {"0", "[LeftVertAlignment]\n25,100,0\n125,102,100\n225,99,0\n"},
         // The same crest as element rows, stored with the chainages read.
-        {"1", "[LeftVertGrades]\n0.000,100.000,2.0000000\n50.000,101.000,2.0000000\n"
-              "150.000,100.500,-3.0000000\n200.000,99.000,-3.0000000\n"},
+        {"1",
+         "[LeftVertGrades]\n0.000,100.000,2.0000000\n50.000,101.000,2.0000000\n"
+         "150.000,100.500,-3.0000000\n200.000,99.000,-3.0000000\n"},
     };
     for (const auto& [mode, rows] : modes) {
         SCOPED_TRACE(mode);
         dbfKillCurrentClass();
         coreSetDefault("Vazuv", "Vertical", mode);
-        MakeSections(EveryTen(0, 200), {{0, 500}});
+        MakeSections(ChainagesEvery(10, 0, 200), {{0, 500}});
         // Shown in the sheet first, which the run consumes.
         CVerticalAlignment* alignment = Made(road + rows, 1);
         ASSERT_NE(alignment, nullptr);
         ASSERT_NE(alignment->Sheet(), nullptr);
         ReportsAccepted(1);
         ASSERT_EQ(alignment->GenerateLevels(0), 1);
-        for (const double c : EveryTen(0, 200)) {
+        for (const double c : ChainagesEvery(10, 0, 200)) {
             const auto points = LevelPoints(c);
             ASSERT_EQ(points.size(), 1u) << c;
             EXPECT_NEAR(points[0].second, CrestLevel(c), kLevelStoredTolerance) << c;
@@ -263,16 +239,16 @@ TEST_F(VerticalLevelsTest, ChainageEquationsMoveTheSectionsAlongTheAlignmentInEi
 }
 
 TEST_F(VerticalLevelsTest, EscapeKeepsTheSectionsAlreadyStored) {
-    MakeSections(EveryTen(0, 200), {{0, 500}});
+    MakeSections(ChainagesEvery(10, 0, 200), {{0, 500}});
     CVerticalAlignment* alignment = Made(kThreeVPIs);
-    tEscapeAtLine key;
+    tEscapeAtReportLine key;
     key.cad = m_cad.get();
     key.report = m_report.get();
     // The headings' four lines, then five sections.
     key.pressAt = 9;
     ReportsAccepted(1);
     ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    key.PostMessage(kLevelsKey);
+    key.PostMessage(tEscapeAtReportLine::kPoll);
     {
         // A millisecond a reading, so that the run's polls let the waiting
         // messages run.
@@ -283,7 +259,7 @@ TEST_F(VerticalLevelsTest, EscapeKeepsTheSectionsAlreadyStored) {
     m_cad->SetAbortFlag(false);
     EXPECT_EQ(verticalState().escape, 1);
     int stored = 0;
-    for (const double c : EveryTen(0, 200)) {
+    for (const double c : ChainagesEvery(10, 0, 200)) {
         const auto points = LevelPoints(c);
         ASSERT_EQ(points.size(), 1u);
         if (std::fabs(points[0].second - 500.0) > kLevelStoredTolerance) {
@@ -296,7 +272,7 @@ TEST_F(VerticalLevelsTest, EscapeKeepsTheSectionsAlreadyStored) {
 }
 
 TEST_F(VerticalLevelsTest, NothingIsGeneratedWhileBusyOrWithoutVPIs) {
-    MakeSections(EveryTen(0, 50), {{0, 500}});
+    MakeSections(ChainagesEvery(10, 0, 50), {{0, 500}});
     CVerticalAlignment* alignment = Made(kThreeVPIs);
     dbfRoadSetBusyFlag(1);
     uiClearAnswers();
@@ -321,7 +297,7 @@ TEST_F(VerticalLevelsTest, NothingIsGeneratedWhileBusyOrWithoutVPIs) {
 
 TEST_F(VerticalLevelsTest, AnsweringYesToTheLevelsOfferAfterASaveGeneratesThem) {
     coreSetDefault("Vazuv", "WizardPrompt", "0");
-    MakeSections(EveryTen(0, 200), {{0, 500}});
+    MakeSections(ChainagesEvery(10, 0, 200), {{0, 500}});
     CVerticalAlignment* alignment = Made(kThreeVPIs, 1);
     ASSERT_NE(alignment, nullptr);
     ASSERT_NE(alignment->Sheet(), nullptr);
