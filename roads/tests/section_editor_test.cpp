@@ -561,3 +561,58 @@ TEST_F(SectionEditorTest, ALineHiddenBeforePagingOffersNoPointsOfTheChainageLeft
     EXPECT_DOUBLE_EQ(cursor.x, -4.0);
     EXPECT_DOUBLE_EQ(cursor.y, 101.0);
 }
+
+TEST_F(SectionEditorTest, AGradeLockEndsWithTheChainage) {
+    // The lock is taken with no tool on: a page, Escape or go to chainage
+    // each end it.
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        double chainage;
+    } cases[] = {
+        {"Page Down", [] { Key(34); }, 40},
+        {"Page Up", [] { Key(33); }, 0},
+        {"Escape", [] { Key(27); }, 20},
+        {"go to chainage",
+         [] {
+             uiQueueAnswer(IDOK, "type 1278 60");
+             Key(71);
+         },
+         60},
+    };
+    for (const Case& c : cases) {
+        Open("20,80");
+        Send(kRoadKey, 2, 101.3, 'L');
+        ASSERT_TRUE(dbfRoadWnd()->FixedGrade()) << c.name;
+        uiClearAnswers();
+        c.act();
+        EXPECT_DOUBLE_EQ(sectionChainage(), c.chainage) << c.name;
+        EXPECT_FALSE(dbfRoadWnd()->FixedGrade()) << c.name;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SectionEditorTest, FollowMePansThePlanOntoTheChainageShownKeepingItsSize) {
+    // The plan shows east 4900..4940, north 990..1010: the road's point at
+    // chainage 20 (east 5000, north 1020) lies outside it.
+    m_cad->gsZoomRect(4900, 990, 4940, 1010);
+    Open();
+    Key('F');
+    ASSERT_EQ(sectionEditor().followMe, 1);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    m_cad->gsGetZoomRect(&x1, &y1, &x2, &y2);
+    const double width = x2 - x1, height = y2 - y1;
+    Key(34);
+    m_cad->gsGetZoomRect(&x1, &y1, &x2, &y2);
+    EXPECT_NEAR((x1 + x2) / 2, 5000, 1e-6);
+    EXPECT_NEAR((y1 + y2) / 2, 1020, 1e-6);
+    EXPECT_NEAR(x2 - x1, width, 1e-6);
+    EXPECT_NEAR(y2 - y1, height, 1e-6);
+    // Inside it now, the next page leaves the plan where it is.
+    m_cad->gsZoomRect(4950, 1000, 5050, 1100);
+    Key(34);
+    m_cad->gsGetZoomRect(&x1, &y1, &x2, &y2);
+    EXPECT_NEAR((x1 + x2) / 2, 5000, 1e-6);
+    EXPECT_NEAR((y1 + y2) / 2, 1050, 1e-6);
+}
