@@ -1,0 +1,156 @@
+#pragma once
+// The area and volume engine: one object walks a chainage range of the
+// current road and, section by section, works the batter layer's section
+// against the base layer's, measures cut and fill and keeps the results in
+// the batter layer's record. Its module state outlasts a command.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/geometry_records.h"
+#include "database/road/road_records.h"
+#include "database/road/road_templates.h"
+#include "database/strings/xsection.h"
+#include "earthworks/template_application.h"
+
+class INI_LIST;
+class UI_LIST;
+
+// The command code of an area or volume run.
+enum AreaVolMode : int {
+    kAreaVolNone = 0,
+    kAreaVolApplyTemplate = 100,
+    kAreaVolSetBatters = 101,
+    kAreaVolDumpArea = 102,
+    kAreaVolDamArea = 103,
+    kAreaVolConnectExtremities = 104,
+    kAreaVolAddTemplate = 105,
+    kAreaVolAutoOptimise = 106,
+    kAreaVolManualOptimise = 107,
+    kAreaVolUseIndex = 108,
+    kAreaVolRecalculate = 109,
+    kAreaVolRecalculateAreas = 111,
+    kAreaVolMassHaul = 112,
+    kAreaVolCumulative = 113,
+    kAreaVolLayerwork = 114,
+    kAreaVolFootprint = 115,
+};
+
+// What a section has done to it; stored in its batter layer record.
+enum AreaVolState : int {
+    kSectionNever = 0,
+    kSectionTemplate = 1,
+    kSectionBatters = 2,
+    kSectionDump = 3,
+    kSectionConnect = 4,
+    kSectionDam = 5,
+    kSectionAreas = 6,
+    kSectionFootprint = 7,
+};
+
+// The batter layer record's fields as the engine names them. The four
+// kerb indexes sit in the record's kept data, little-endian as on disk.
+inline std::int16_t& layerState(LAYBASE& r) { return r.areaIndicator; }
+inline std::int16_t& layerTemplateIndex(LAYBASE& r) { return r.templateNumber; }
+inline std::int16_t& layerBattersComputed(LAYBASE& r) { return r.batterFlag; }
+// Slopes and minimums: left cut, left fill, right cut, right fill.
+inline float& layerBatterSlope(LAYBASE& r, int i) { return r.batterSlopes[i]; }
+inline float& layerBatterMinimum(LAYBASE& r, int i) { return r.minBatterOffsets[i]; }
+inline float& layerCutArea(LAYBASE& r) { return r.results[0]; }
+inline float& layerFillArea(LAYBASE& r) { return r.results[1]; }
+inline float& layerCutStrip(LAYBASE& r) { return r.results[2]; }
+inline float& layerFillStrip(LAYBASE& r) { return r.results[3]; }
+inline std::uint8_t& layerAreaBase(LAYBASE& r) { return r.resultByte; }
+// 0 left shoulder, 1 left median, 2 right shoulder, 3 right median.
+inline std::int16_t layerKerbIndex(const LAYBASE& r, int i) {
+    return static_cast<std::int16_t>(r.data[2 * i] | (r.data[2 * i + 1] << 8));
+}
+inline void setLayerKerbIndex(LAYBASE& r, int i, std::int16_t kerb) {
+    r.data[2 * i] = static_cast<std::uint8_t>(kerb & 0xff);
+    r.data[2 * i + 1] = static_cast<std::uint8_t>((kerb >> 8) & 0xff);
+}
+
+// The current section's measures.
+struct SectionResult {
+    double cutArea = 0;
+    double fillArea = 0;
+    double cutStrip = 0;
+    double fillStrip = 0;
+    double cutPlanWidth = 0;
+    double fillPlanWidth = 0;
+    double leftBankLength = 0;
+    double rightBankLength = 0;
+    PNT_2D_record leftPrick{0, 0};   // offset, elevation
+    PNT_2D_record rightPrick{0, 0};
+    double leftBankSlope = 0;   // 1 in n, at most 501
+    double rightBankSlope = 0;
+    int leftBankKind = 0;
+    int rightBankKind = 0;
+};
+
+// The engine's module state, kept between commands.
+struct AreaVolEngineState {
+    int mode = kAreaVolNone;
+    int state = kSectionNever;
+    int spreadsheet = 0;
+    int escape = 0;  // once set, stays set for the run
+    int manualActive = 0;
+    int sectionChanged = 0;
+    int sectionDrag = 0;
+    std::array<std::string, kTemplateListSize> templateNames;
+    int pondIndex = 0;
+    double pondLeft = 0;
+    double pondRight = 0;
+    SectionResult result;
+};
+
+AreaVolEngineState& areaVolEngine();
+// The engine state and the area/volume settings back to their start.
+void ResetAreaVolEngine();
+
+class CAreaVolume {
+public:
+    CAreaVolume();
+    ~CAreaVolume();
+    CAreaVolume(const CAreaVolume&) = delete;
+    CAreaVolume& operator=(const CAreaVolume&) = delete;
+
+    // The range run of the current mode. 0 when it did not start.
+    int RunRange(int interactive);
+    void StepSection(int key);
+    int NextDamPond(XSECTION* base, XSECTION* water);
+    void SaveChangedSection();
+
+    // One section's work.
+    int PrepareSection(CHGBASE* chainage);
+    int CalcBanks();
+    int CalcAreas(XSECTION* base, XSECTION* design);
+    int ConnectExtremities();
+    int AutoOptimise();
+    int FindWaterCrossings(XSECTION* base, double level, double& left, double& right);
+    void ListSection();
+    void WriteCsvHeader(std::FILE* file);
+    void WriteSectionCsv(std::FILE* file);
+    void StoreLayerRecord(int good);
+
+    // Skew sections rebuilt from their square neighbours over the range.
+    int UpdateSkewSections();
+
+    XSECTION baseSection{};
+    XSECTION batterSection{};
+    XSECTION baseBackup{};
+    TEMPLATE* templates[kTemplateListSize]{};
+    LAYBASE layerRecord{};
+    // Grows as the walk needs; (offset, elevation).
+    std::vector<PNT_2D_record> areaPolygon;
+    XAREA batterRecord{};
+    PNT_2D_record referencePoint{0, 0};
+    INI_LIST* designFile = nullptr;  // not owned
+    UI_LIST* kerbList = nullptr;     // owned
+};
+
+// The one engine, built by the first area or volume command.
+CAreaVolume*& areaVolumeObject();
