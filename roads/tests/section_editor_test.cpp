@@ -616,3 +616,23 @@ TEST_F(SectionEditorTest, FollowMePansThePlanOntoTheChainageShownKeepingItsSize)
     EXPECT_NEAR((x1 + x2) / 2, 5000, 1e-6);
     EXPECT_NEAR((y1 + y2) / 2, 1050, 1e-6);
 }
+
+TEST_F(SectionEditorTest, ARoadWithoutChainagesStoresNoSection) {
+    Open();
+    Send(kRoadClosed);
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    for (const CHGBASE& r : Records())
+        dbfDelChainage(r.chainage);
+    dbfRoadClose();
+    uiClearAnswers();
+    roadSectionGraphicalEdit();
+    ASSERT_EQ(sectionEditor().active, 1);
+    Key(0);
+    Click(1, 100);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Key(34);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Data Changed: Save changes to cross section ?",
+                                                 "Information: You are at the end of the road"}));
+    EXPECT_TRUE(Records().empty()) << Records().size();
+}
