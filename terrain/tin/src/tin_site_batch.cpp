@@ -90,29 +90,57 @@ std::vector<TINPOINT> TinSiteBatch::TakeNear(const TINPOINT& a, const TINPOINT& 
     return sites;
 }
 
-void TinSiteBatch::LeaveOutLaterTwins(const std::vector<std::int32_t>& order, double coincidence) {
+void TinSiteBatch::LeaveOutLaterTwins(double coincidence) {
     // The curve may put a later twin first where a cell's edge parts the
     // two; the mesh would keep whichever came first. A cell is wider than
     // the coincidence, so a twin lies in the site's cell or one beside it.
-    // Looked for along the curve, where the cells' lists are at hand in
-    // whatever order the sites came, and settled in the order given: a site
-    // left out itself leaves none out.
-    std::vector<std::pair<std::int32_t, std::int32_t>> twins;  // later, earlier
-    for (const std::int32_t later : order) {
-        const auto at = static_cast<std::size_t>(later);
-        if (m_taken[at] != 0)
-            continue;
-        const std::int32_t centre = CellOf(m_sites[at].x, m_sites[at].y);
-        const std::int32_t column = centre % m_cellsAcross, row = centre / m_cellsAcross;
-        for (std::int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, m_cellsAcross - 1); ++r)
-            for (std::int32_t c = std::max(column - 1, 0); c <= std::min(column + 1, m_cellsAcross - 1); ++c)
-                for (std::int32_t i = m_cellLatest[static_cast<std::size_t>(r * m_cellsAcross + c)]; i >= 0;
-                     i = m_previousInCell[static_cast<std::size_t>(i)]) {
-                    const auto earlier = static_cast<std::size_t>(i);
-                    if (earlier < at && m_taken[earlier] == 0 && tinNear(m_sites[earlier], m_sites[at], coincidence))
-                        twins.emplace_back(later, i);
-                }
+    // The held sites are laid out cell by cell and each cell compared with
+    // itself and the four beside it still to come, in sequence in memory
+    // whatever order the sites came in; the few twins found are settled in
+    // the order given, so that a site left out itself leaves none out.
+    struct Held {
+        TINPOINT site;
+        std::int32_t index;
+    };
+    const auto cells = static_cast<std::size_t>(m_cellsAcross) * static_cast<std::size_t>(m_cellsAcross);
+    std::vector<std::uint32_t> start(cells + 1, 0);
+    for (std::size_t i = 0; i < m_sites.size(); ++i)
+        if (m_taken[i] == 0)
+            ++start[static_cast<std::size_t>(CellOf(m_sites[i].x, m_sites[i].y)) + 1];
+    for (std::size_t c = 1; c <= cells; ++c)
+        start[c] += start[c - 1];
+    std::vector<Held> byCell(start[cells]);
+    {
+        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < m_sites.size(); ++i)
+            if (m_taken[i] == 0)
+                byCell[next[static_cast<std::size_t>(CellOf(m_sites[i].x, m_sites[i].y))]++] =
+                    Held{m_sites[i], static_cast<std::int32_t>(i)};
     }
+    std::vector<std::pair<std::int32_t, std::int32_t>> twins;  // later, earlier
+    const auto compare = [&](std::size_t from, std::size_t to, std::size_t otherFrom, std::size_t otherTo) {
+        for (std::size_t a = from; a < to; ++a)
+            for (std::size_t b = std::max(otherFrom, a + 1); b < otherTo; ++b)
+                if (tinNear(byCell[a].site, byCell[b].site, coincidence))
+                    twins.emplace_back(std::max(byCell[a].index, byCell[b].index),
+                                       std::min(byCell[a].index, byCell[b].index));
+    };
+    for (std::int32_t row = 0; row < m_cellsAcross; ++row)
+        for (std::int32_t column = 0; column < m_cellsAcross; ++column) {
+            const auto cell = static_cast<std::size_t>(row * m_cellsAcross + column);
+            if (start[cell] == start[cell + 1])
+                continue;
+            // The cell itself, then east, and the three of the row above.
+            const std::int32_t beside[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+            compare(start[cell], start[cell + 1], start[cell], start[cell + 1]);
+            for (const auto& [dc, dr] : beside) {
+                const std::int32_t c = column + dc, r = row + dr;
+                if (c < 0 || c >= m_cellsAcross || r >= m_cellsAcross)
+                    continue;
+                const auto other = static_cast<std::size_t>(r * m_cellsAcross + c);
+                compare(start[cell], start[cell + 1], start[other], start[other + 1]);
+            }
+        }
     std::sort(twins.begin(), twins.end());
     for (const auto& [later, earlier] : twins)
         if (m_taken[static_cast<std::size_t>(earlier)] == 0)
@@ -122,8 +150,8 @@ void TinSiteBatch::LeaveOutLaterTwins(const std::vector<std::int32_t>& order, do
 std::vector<TINPOINT> TinSiteBatch::TakeHeldInOrder(double coincidence) {
     std::vector<TINPOINT> held;
     {
+        LeaveOutLaterTwins(coincidence);
         const std::vector<std::int32_t> order = tinInsertionOrder(m_sites);
-        LeaveOutLaterTwins(order, coincidence);
         held.reserve(order.size());
         for (const std::int32_t i : order)
             if (m_taken[static_cast<std::size_t>(i)] == 0)

@@ -29,7 +29,7 @@ public:
 private:
     std::int32_t CellOf(double x, double y) const;
     // Marks each held site within coincidence of an earlier one still held.
-    void LeaveOutLaterTwins(const std::vector<std::int32_t>& order, double coincidence);
+    void LeaveOutLaterTwins(double coincidence);
 
     double m_minX = 0;
     double m_minY = 0;

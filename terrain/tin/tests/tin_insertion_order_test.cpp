@@ -9,6 +9,7 @@
 #include <numeric>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "tin_insertion_order.h"
@@ -118,6 +119,41 @@ TEST(TinSiteBatch, ALineTakesTheHeldSitesWithinAMillimetreOfItInTheirOrder) {
     std::sort(held.begin(), held.end());
     EXPECT_EQ(held, (std::vector<std::int32_t>{6, 7, 8, 9}));
     EXPECT_TRUE(batch.TakeHeldInOrder(1e-6).empty());
+}
+
+TEST(TinSiteBatch, OfTwinsAcrossACellsEdgeOnlyTheFirstGivenIsHeld) {
+    // A batch of ten cells of 10 m along each side: twins 2e-7 apart across
+    // a side of a cell, across a corner either way, and in one cell, each
+    // pair given either way round; a site 2e-6 from its neighbour stays.
+    const double e = 1e-7;
+    struct Case {
+        const char* name;
+        double x0, y0, x1, y1;
+        bool twins;
+    };
+    const Case cases[] = {
+        {"across a side", 50 + e, 35, 50 - e, 35, true},
+        {"across a top", 35, 50 - e, 35, 50 + e, true},
+        {"across a corner", 50 - e, 50 + e, 50 + e, 50 - e, true},
+        {"across the other corner", 50 - e, 50 - e, 50 + e, 50 + e, true},
+        {"in one cell", 35, 35, 35 + e, 35 - e, true},
+        {"apart", 50 - 1e-6, 35, 50 + 1e-6, 35, false},
+    };
+    for (const Case& c : cases)
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (reversed ? ", reversed" : ""));
+            TinSiteBatch batch(0, 0, 100, 100, 100);
+            const TINPOINT first{reversed ? c.x1 : c.x0, reversed ? c.y1 : c.y0, 1, 0};
+            const TINPOINT second{reversed ? c.x0 : c.x1, reversed ? c.y0 : c.y1, 2, 0};
+            batch.Add(first);
+            batch.Add(second);
+            batch.Add(TINPOINT{80, 80, 3, 0});
+            std::vector<std::int32_t> held;
+            for (const TINPOINT& site : batch.TakeHeldInOrder(1e-6))
+                held.push_back(site.ref);
+            std::sort(held.begin(), held.end());
+            EXPECT_EQ(held, c.twins ? (std::vector<std::int32_t>{1, 3}) : (std::vector<std::int32_t>{1, 2, 3}));
+        }
 }
 
 }  // namespace
