@@ -1,0 +1,140 @@
+#include "earthworks/volume_quantities.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "database/strings/xsection.h"
+
+namespace {
+
+constexpr double kTiny = 1e-12;
+
+bool Below(double a, double b) { return a < b - (std::fabs(b) * kTiny + kTiny); }
+
+// The listing's whole-number columns truncate; a value past an int's range
+// is held at its end rather than left to an undefined conversion.
+int Truncated(double value) {
+    if (!(value == value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+std::string Printed(const char* format, double a) {
+    char line[160];
+    std::snprintf(line, sizeof line, format, a);
+    return line;
+}
+
+}  // namespace
+
+VolumeInterval VolumeIntervalBetween(const VolumeSectionMeasures& previous, const VolumeSectionMeasures& current,
+                                     double length, double depth, double factor) {
+    VolumeInterval v;
+    v.basicCut = length * (previous.cutArea + current.cutArea) / 2;
+    v.basicFill = length * (previous.fillArea + current.fillArea) / 2;
+    v.topsoilCut = length * (previous.cutStrip + current.cutStrip) * depth / 2;
+    v.topsoilFill = length * (previous.fillStrip + current.fillStrip) * depth / 2;
+    // Topsoil in cut at least the cut itself: nothing is left to compact and
+    // the topsoil beyond the cut is made up as fill.
+    if (v.basicCut - (std::fabs(v.basicCut) * kTiny + kTiny) <= v.topsoilCut) {
+        v.excess = v.topsoilCut - v.basicCut;
+    } else {
+        v.compaction = (v.basicCut - v.topsoilCut) * (100 - factor) / 100;
+        v.finalCut = v.basicCut - v.topsoilCut - v.compaction;
+    }
+    v.finalFill = v.basicFill + v.topsoilFill + v.excess;
+    return v;
+}
+
+void VolumeTotals::Add(const VolumeInterval& interval, const VolumeSectionMeasures& previous,
+                       const VolumeSectionMeasures& current, double length) {
+    cutAvailable += interval.finalCut;
+    totalFill += interval.finalFill;
+    totalCut += interval.basicCut + interval.excess + interval.topsoilFill;
+    topsoil += interval.topsoilCut + interval.topsoilFill;
+    massHaul += interval.finalFill - interval.finalCut;
+    bankArea += length * (previous.bank + current.bank) / 2;
+    fillSlopeFinish += length * (previous.fillSlopeFinish + current.fillSlopeFinish) / 2;
+    cutSlopeFinish += length * (previous.cutSlopeFinish + current.cutSlopeFinish) / 2;
+}
+
+std::string VolumeIntervalLine(const VolumeInterval& v, const VolumeTotals& totals, bool massHaul) {
+    double cutColumn = totals.cutAvailable, fillColumn = totals.totalFill;
+    if (massHaul) {
+        const bool fill = totals.massHaul >= -kTiny;
+        cutColumn = fill ? 0 : std::fabs(totals.massHaul);
+        fillColumn = fill ? std::fabs(totals.massHaul) : 0;
+    }
+    char line[240];
+    std::snprintf(line, sizeof line, "      %8.1lf%4d%4d%7.1lf%8.1lf%4d%7.1lf  %9.1lf%9.1lf", v.basicCut,
+                  Truncated(v.topsoilCut), Truncated(v.compaction), v.finalCut, v.basicFill,
+                  Truncated(v.topsoilFill), v.finalFill, cutColumn, fillColumn);
+    return line;
+}
+
+std::vector<std::string> VolumeTotalsLines(const VolumeTotals& t, double factor, double depth,
+                                           bool notFinishedLayer) {
+    std::vector<std::string> lines;
+    lines.push_back("  The unadjusted volumes are :-");
+    lines.push_back(Printed("     %9.2lf cu.m. Total cut.", t.totalCut));
+    lines.push_back(Printed("     %9.2lf cu.m. Total fill.", t.totalFill));
+    lines.push_back("");
+    char line[200];
+    std::snprintf(line, sizeof line, "  Volumes adjusted for %.2lf%% compaction and %.2lfm topsoil stripping :-",
+                  factor, depth);
+    lines.push_back(line);
+    lines.push_back(Printed("     %9.2lf cu.m. Cut available for fill", t.cutAvailable));
+    const double excess = t.cutAvailable - t.totalFill;
+    lines.push_back(Printed(excess > kTiny ? "     %9.2lf cu.m. of excess cut and:-"
+                                           : "     %9.2lf cu.m. of fill shortfall and:-",
+                            std::fabs(excess)));
+    lines.push_back(Printed("     %9.2lf cu.m. of topsoil to be stripped", t.topsoil));
+    if (t.bankArea > kTiny) {
+        lines.push_back(Printed("     %9.2lf m2    of banks giving :-", t.bankArea));
+        lines.push_back(Printed("     %9.2lf m     of topsoil cover", t.topsoil / t.bankArea));
+    }
+    if (notFinishedLayer) {
+        lines.push_back("     Slope Finishing can only be calculated on the Finished road layer.");
+    } else if (t.fillSlopeFinish > kTiny || t.cutSlopeFinish > kTiny) {
+        lines.push_back(Printed("     %9.2lf m2    of Fill slope Finishing (COLTO)", t.fillSlopeFinish));
+        lines.push_back(Printed("     %9.2lf m2    of Cut slope Finishing (COLTO)", t.cutSlopeFinish));
+    }
+    return lines;
+}
+
+double SectionBankLength(const XSECTION& section) {
+    const int n = section.count;
+    if (n < 2 || n > kSectionCapacity) return 0;
+    const SECTMEM* p = section.points;
+    return std::hypot(p[1].offset - p[0].offset, p[1].elevation - p[0].elevation) +
+           std::hypot(p[n - 1].offset - p[n - 2].offset, p[n - 1].elevation - p[n - 2].elevation);
+}
+
+double GroundLengthBetween(double o1, double e1, double o2, double e2, const XSECTION& ground) {
+    const int n = ground.count;
+    if (n < 1 || n > kSectionCapacity) return std::hypot(o2 - o1, e2 - e1);
+    const SECTMEM* g = ground.points;
+    double outside = 0;
+    if (Below(o1, g[0].offset))
+        outside = g[0].offset - o1;
+    else if (Below(g[n - 1].offset, o2))
+        outside = o2 - g[n - 1].offset;
+    double along = 0, atOffset = o1, atLevel = e1;
+    bool stepped = false;
+    for (int i = 0; i < n; ++i) {
+        if (g[i].offset <= o1) continue;
+        if (g[i].offset < o2) {
+            along += std::hypot(g[i].offset - atOffset, std::fabs(g[i].elevation - atLevel));
+            atOffset = g[i].offset;
+            atLevel = g[i].elevation;
+            stepped = true;
+            continue;
+        }
+        if (!stepped) return std::hypot(o2 - o1, e2 - e1);
+        return outside + along + std::hypot(o2 - atOffset, e2 - atLevel);
+    }
+    // The ground ends before o2: the last step has no ground to follow.
+    return outside + along;
+}
