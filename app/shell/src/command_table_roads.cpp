@@ -5,6 +5,7 @@
 #include "roads/horizontal_tools.h"
 #include "roads/road_alignment_review.h"
 #include "roads/road_coordination.h"
+#include "roads/road_earthworks.h"
 #include "roads/road_edges.h"
 #include "roads/road_files.h"
 #include "roads/road_rehab.h"
@@ -150,7 +151,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADHORIZONTALTRACKGENERATE", roadHorizontalGenerateTrack, kVazuv, "roadHorizontalGenerateTrack"},
     {"ROADEDGESLAVESUPER", nullptr, kVazuv, "roadSlaveSuper"},
     {"ROADEDGEADDAUXLANE", nullptr, kVazuv, "AddAuxilaryLane"},
-    {"ROADAREAVOLAPPLYSTRTEMPLATE", nullptr, kVazuv, "roadAreaVolApplyStrTem"},
+    {"ROADAREAVOLAPPLYSTRTEMPLATE", roadAreaVolApplyStrTem, kVazuv, "roadAreaVolApplyStrTem"},
     {"ROADAREAVOLFOOTPRINT", nullptr, kVazuv, "roadAreaFootPrint"},
     {"ROADINDEXSETCHAINAGERECORD", nullptr, kVazuv, "roadIndexSetChainageField"},
     {"ROADINDEXGRAPHICALINSERT", nullptr, kVazuv, "roadInsertSkewSection"},

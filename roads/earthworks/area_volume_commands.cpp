@@ -1,0 +1,3 @@
+#include "roads/road_earthworks.h"
+
+void roadAreaVolApplyStrTem() {}
