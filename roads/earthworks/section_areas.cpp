@@ -1,0 +1,124 @@
+#include "earthworks/section_areas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/plane_functions.h"
+
+namespace {
+
+constexpr double kMaxBankSlope = 501;
+
+double Tolerance(double value) {
+    return 1e-12 * std::fabs(value) + 1e-12;
+}
+
+double Distance(const PNT_2D_record& a, const PNT_2D_record& b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// Closes the piece whose design side is work[0..] and adds it to the sums:
+// the ground points under the piece are appended from right to left and the
+// ring is closed on its start.
+void ClosePiece(const XSECTION& ground, SectionAreaPolygon& work, SectionAreas& out) {
+    const std::size_t designEnd = work.size();  // the design side is work[0..designEnd)
+    const PNT_2D_record start = work.front();
+    const PNT_2D_record last = work.back();
+    const double lo = std::min(start.x, last.x);
+    const double hi = std::max(start.x, last.x);
+    for (int i = ground.count - 1; i >= 0; --i) {
+        const double x = ground.points[i].offset;
+        if (x >= lo - Tolerance(lo) && x <= hi + Tolerance(hi))
+            work.push_back({x, ground.points[i].elevation});
+    }
+    work.push_back(start);
+
+    double area = 0;
+    for (std::size_t i = 1; i < work.size(); ++i)
+        area += (work[i].x - work[i - 1].x) * (work[i].y + work[i - 1].y) / 2;
+    double groundLength = 0;
+    for (std::size_t i = designEnd; i < work.size(); ++i)
+        groundLength += Distance(work[i - 1], work[i]);
+    double planWidth = 0;
+    for (std::size_t i = 1; i < designEnd; ++i)
+        planWidth += std::fabs(work[i].x - work[i - 1].x);
+
+    // Right along the design and back along the ground: negative when the
+    // design lies below.
+    if (area < -1e-12) {
+        out.cutArea += -area;
+        out.cutStrip += groundLength;
+        out.cutPlanWidth += planWidth;
+    } else {
+        out.fillArea += area;
+        out.fillStrip += groundLength;
+        out.fillPlanWidth += planWidth;
+    }
+}
+
+}  // namespace
+
+int roadSectionAreas(const XSECTION& ground, const XSECTION& design, SectionAreas& out, SectionAreaPolygon& work) {
+    out = SectionAreas{};
+    if (ground.count < 2 || design.count < 2)
+        return 0;
+    work.clear();
+    work.push_back({design.points[0].offset, design.points[0].elevation});
+    // The last segment is tested as well: a batter is not bound to meet the
+    // ground only at its daylight point, and skipping it lumped a crossing
+    // there into one piece (and measured a section unlike its mirror image).
+    for (int j = 1; j < design.count; ++j) {
+        const SECTMEM& d = design.points[j];
+        for (int s = 0; s + 1 < ground.count; ++s) {
+            const SECTMEM& g1 = ground.points[s];
+            const SECTMEM& g2 = ground.points[s + 1];
+            const PNT_2D_record from = work.back();
+            double x = 0, y = 0;
+            if (!coreIntOnLines(from.x, from.y, d.offset, d.elevation, g1.offset, g1.elevation, g2.offset,
+                                g2.elevation, x, y))
+                continue;
+            work.push_back({x, y});
+            ClosePiece(ground, work, out);
+            work.clear();
+            work.push_back({x, y});
+        }
+        if (j + 1 < design.count)
+            work.push_back({d.offset, d.elevation});
+    }
+    const SECTMEM& end = design.points[design.count - 1];
+    work.push_back({end.offset, end.elevation});
+    ClosePiece(ground, work, out);
+    return 1;
+}
+
+int roadSectionBanks(const XSECTION& design, SectionBanks& out) {
+    const int n = design.count;
+    if (n < 2)
+        return 0;
+    const PNT_2D_record p0{design.points[0].offset, design.points[0].elevation};
+    const PNT_2D_record p1{design.points[1].offset, design.points[1].elevation};
+    const PNT_2D_record q1{design.points[n - 2].offset, design.points[n - 2].elevation};
+    const PNT_2D_record q0{design.points[n - 1].offset, design.points[n - 1].elevation};
+    out.leftLength = Distance(p0, p1);
+    out.rightLength = Distance(q1, q0);
+    out.leftPrick = p0;
+    out.rightPrick = q0;
+    // A level bank divides by almost nothing and is held at the cap.
+    const double leftRise = p1.y - p0.y;
+    const double rightRise = q1.y - q0.y;
+    out.leftSlope = std::min(std::fabs((p1.x - p0.x) / (leftRise + 1e-21)), kMaxBankSlope);
+    out.rightSlope = std::min(std::fabs((q0.x - q1.x) / (rightRise + 1e-21)), kMaxBankSlope);
+    out.leftCut = leftRise < -1e-12;
+    out.rightCut = rightRise < -1e-12;
+    return 1;
+}
+
+int roadStripBatterEnds(XSECTION& section) {
+    if (section.count < 3)
+        return 0;
+    if (section.count == 3)
+        return 1;
+    std::copy(section.points + 1, section.points + section.count - 1, section.points);
+    section.count = static_cast<std::int16_t>(section.count - 2);
+    return 1;
+}

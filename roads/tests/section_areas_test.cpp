@@ -1,0 +1,294 @@
+#include <geos_c.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "earthworks/section_areas.h"
+
+namespace {
+
+using AreasPoints = std::vector<std::pair<double, double>>;
+
+XSECTION AreasSection(const AreasPoints& points) {
+    XSECTION s{};
+    s.capacity = kSectionCapacity;
+    s.count = static_cast<std::int16_t>(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        s.points[i] = {points[i].first, points[i].second, 0, 0};
+    return s;
+}
+
+XSECTION AreasMirrored(const XSECTION& s) {
+    XSECTION m = s;
+    for (int i = 0; i < s.count; ++i) {
+        m.points[i] = s.points[s.count - 1 - i];
+        m.points[i].offset = -m.points[i].offset;
+    }
+    return m;
+}
+
+// GEOS's reckoning of the same measurements: the region under the ground
+// (clipped to the design's span) less the region under the design is cut,
+// the other way round fill; the strips are the ground over each, the plan
+// widths the horizontal run of the design over each.
+class AreasGeos {
+public:
+    AreasGeos() : m_h(GEOS_init_r()) {}
+    ~AreasGeos() { GEOS_finish_r(m_h); }
+
+    SectionAreas Measure(const XSECTION& ground, const XSECTION& design) {
+        const double datum = Lowest(ground, design) - 10;
+        const double x0 = design.points[0].offset;
+        const double x1 = design.points[design.count - 1].offset;
+        GEOSGeometry* box = Polygon({{x0, datum - 1}, {x1, datum - 1}, {x1, 1e6}, {x0, 1e6}});
+        GEOSGeometry* underGround0 = Under(ground, datum);
+        GEOSGeometry* underGround = GEOSIntersection_r(m_h, underGround0, box);
+        GEOSGeometry* underDesign = Under(design, datum);
+        GEOSGeometry* cut = GEOSDifference_r(m_h, underGround, underDesign);
+        GEOSGeometry* fill = GEOSDifference_r(m_h, underDesign, underGround);
+        GEOSGeometry* groundLine = Line(ground);
+        GEOSGeometry* designLine = Line(design);
+        SectionAreas r;
+        GEOSArea_r(m_h, cut, &r.cutArea);
+        GEOSArea_r(m_h, fill, &r.fillArea);
+        // Ground under the design is fill; design under the ground is cut.
+        Split(groundLine, box, designLine, underDesign, false, r.fillStrip, r.cutStrip);
+        Split(designLine, box, groundLine, underGround, true, r.cutPlanWidth, r.fillPlanWidth);
+        for (GEOSGeometry* g : {box, underGround0, underGround, underDesign, cut, fill, groundLine, designLine})
+            GEOSGeom_destroy_r(m_h, g);
+        return r;
+    }
+
+private:
+    static double Lowest(const XSECTION& a, const XSECTION& b) {
+        double low = 1e300;
+        for (const XSECTION* s : {&a, &b})
+            for (int i = 0; i < s->count; ++i)
+                low = std::min(low, s->points[i].elevation);
+        return low;
+    }
+    GEOSCoordSequence* Sequence(const AreasPoints& pts) {
+        GEOSCoordSequence* seq = GEOSCoordSeq_create_r(m_h, static_cast<unsigned>(pts.size()), 2);
+        for (std::size_t i = 0; i < pts.size(); ++i)
+            GEOSCoordSeq_setXY_r(m_h, seq, static_cast<unsigned>(i), pts[i].first, pts[i].second);
+        return seq;
+    }
+    GEOSGeometry* Polygon(AreasPoints pts) {
+        pts.push_back(pts.front());
+        return GEOSGeom_createPolygon_r(m_h, GEOSGeom_createLinearRing_r(m_h, Sequence(pts)), nullptr, 0);
+    }
+    static AreasPoints Points(const XSECTION& s) {
+        AreasPoints pts;
+        for (int i = 0; i < s.count; ++i)
+            pts.emplace_back(s.points[i].offset, s.points[i].elevation);
+        return pts;
+    }
+    GEOSGeometry* Under(const XSECTION& s, double datum) {
+        AreasPoints pts = Points(s);
+        pts.emplace_back(s.points[s.count - 1].offset, datum);
+        pts.emplace_back(s.points[0].offset, datum);
+        return Polygon(pts);
+    }
+    GEOSGeometry* Line(const XSECTION& s) { return GEOSGeom_createLineString_r(m_h, Sequence(Points(s))); }
+    // A line within the design's span cut where the other line crosses it,
+    // each piece summed by whether its middle lies inside region: along the
+    // piece, or across it (plan). An overlay of the line with the region it
+    // bounds does not reliably keep it, hence the split.
+    void Split(GEOSGeometry* line, GEOSGeometry* box, GEOSGeometry* other, GEOSGeometry* region, bool plan,
+               double& inside, double& outside) {
+        GEOSGeometry* span = GEOSIntersection_r(m_h, line, box);
+        GEOSGeometry* pieces = GEOSDifference_r(m_h, span, other);
+        for (int i = 0; i < GEOSGetNumGeometries_r(m_h, pieces); ++i) {
+            const GEOSGeometry* piece = GEOSGetGeometryN_r(m_h, pieces, i);
+            double amount = 0;
+            if (plan)
+                Run(piece, amount);
+            else
+                GEOSLength_r(m_h, piece, &amount);
+            GEOSGeometry* middle = GEOSInterpolateNormalized_r(m_h, piece, 0.5);
+            (GEOSContains_r(m_h, region, middle) == 1 ? inside : outside) += amount;
+            GEOSGeom_destroy_r(m_h, middle);
+        }
+        for (GEOSGeometry* g : {span, pieces})
+            GEOSGeom_destroy_r(m_h, g);
+    }
+    void Run(const GEOSGeometry* g, double& run) {
+        const GEOSCoordSequence* seq = GEOSGeom_getCoordSeq_r(m_h, g);
+        unsigned n = 0;
+        GEOSCoordSeq_getSize_r(m_h, seq, &n);
+        double px = 0, x = 0;
+        for (unsigned i = 0; i < n; ++i) {
+            GEOSCoordSeq_getX_r(m_h, seq, i, &x);
+            if (i > 0)
+                run += std::fabs(x - px);
+            px = x;
+        }
+    }
+    GEOSContextHandle_t m_h;
+};
+
+void ExpectAreas(const SectionAreas& got, const SectionAreas& want, double tol) {
+    EXPECT_NEAR(got.cutArea, want.cutArea, tol);
+    EXPECT_NEAR(got.fillArea, want.fillArea, tol);
+    EXPECT_NEAR(got.cutStrip, want.cutStrip, tol);
+    EXPECT_NEAR(got.fillStrip, want.fillStrip, tol);
+    EXPECT_NEAR(got.cutPlanWidth, want.cutPlanWidth, tol);
+    EXPECT_NEAR(got.fillPlanWidth, want.fillPlanWidth, tol);
+}
+
+double AreasGroundAt(const AreasPoints& g, double x) {
+    for (std::size_t i = 1; i < g.size(); ++i)
+        if (x <= g[i].first)
+            return g[i - 1].second + (g[i].second - g[i - 1].second) * (x - g[i - 1].first) /
+                                         (g[i].first - g[i - 1].first);
+    return g.back().second;
+}
+
+}  // namespace
+
+// Worked by hand, each case asymmetric, and again mirrored about the centre
+// line (the same areas with the sides swapped).
+TEST(SectionAreas, HandWorkedPiecesEitherWayRound) {
+    struct Case {
+        const char* name;
+        AreasPoints ground, design;
+        SectionAreas want;
+    };
+    const Case cases[] = {
+        // Cut on the left down to a formation, fill up to a crest on the right.
+        {"cut then fill",
+         {{-20, 10}, {20, 10}},
+         {{-8, 10}, {-4, 8}, {2, 8}, {6, 12}, {10, 10}},
+         {18, 6, 12, 6, 12, 6}},
+        // One design segment crosses a ground hump twice: fill, cut, fill.
+        {"two crossings in one segment",
+         {{-10, 0}, {-6, 0}, {-3, 3}, {0, 0}, {10, 0}},
+         {{-10, 0}, {-8, 1}, {8, 1}, {10, 0}},
+         {4, 13, 2 * std::sqrt(8.0), 14 + 2 * std::sqrt(2.0), 4, 16}},
+        // The outer segment on the right meets the ground before its end:
+        // fill, then a sliver of cut.
+        {"crossing on the last segment",
+         {{-10, 0}, {2, 0}, {4, 2}, {10, 2}},
+         {{-6, 0}, {-4, 1}, {8, 2}},
+         {8.0 / 11, 107.0 / 11, 4 + 4 * std::sqrt(2.0) / 11, 8 + 18 * std::sqrt(2.0) / 11, 48.0 / 11, 106.0 / 11}},
+        // Wholly above a sloping ground: one fill piece.
+        {"all fill on a slope",
+         {{-10, 0}, {10, 4}},
+         {{-5, 1}, {-3, 3}, {4, 3}, {5, 3}},
+         {0, 1.6 + 6.3 + 0.1, 0, std::hypot(10.0, 2.0), 0, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const XSECTION ground = AreasSection(c.ground);
+        const XSECTION design = AreasSection(c.design);
+        SectionAreaPolygon work;
+        SectionAreas got;
+        ASSERT_EQ(roadSectionAreas(ground, design, got, work), 1);
+        ExpectAreas(got, c.want, 1e-9);
+        ASSERT_EQ(roadSectionAreas(AreasMirrored(ground), AreasMirrored(design), got, work), 1);
+        ExpectAreas(got, c.want, 1e-9);
+    }
+}
+
+// A design lying on the ground encloses nothing: its one piece is fill of zero
+// area, so the whole ground length is fill strip.
+TEST(SectionAreas, DesignOnTheGroundIsAZeroFillPiece) {
+    const XSECTION ground = AreasSection({{-6, 2}, {-1, 3}, {4, 1}});
+    SectionAreaPolygon work;
+    SectionAreas got;
+    ASSERT_EQ(roadSectionAreas(ground, ground, got, work), 1);
+    EXPECT_EQ(got.cutArea, 0);
+    EXPECT_NEAR(got.fillArea, 0, 1e-12);
+    EXPECT_EQ(got.cutStrip, 0);
+    EXPECT_NEAR(got.fillStrip, std::hypot(5.0, 1.0) + std::hypot(5.0, 2.0), 1e-12);
+    EXPECT_NEAR(got.fillPlanWidth, 10, 1e-12);
+}
+
+TEST(SectionAreas, FewerThanTwoPointsFailWithNothingMeasured) {
+    const XSECTION two = AreasSection({{-5, 0}, {5, 0}});
+    const XSECTION one = AreasSection({{0, 1}});
+    SectionAreaPolygon work;
+    for (const auto& [ground, design] : {std::pair{&one, &two}, std::pair{&two, &one}}) {
+        SectionAreas got{1, 2, 3, 4, 5, 6};
+        EXPECT_EQ(roadSectionAreas(*ground, *design, got, work), 0);
+        ExpectAreas(got, SectionAreas{}, 0);
+    }
+}
+
+// Rough grounds of 200 points under designs of a formation and batters wandering
+// above and below, each end on the ground: GEOS's overlay agrees to 1e-9 m2
+// (and 1e-9 m for strips and widths), mirrored as well.
+TEST(SectionAreas, AgreesWithGeosOnRoughGrounds) {
+    std::mt19937 random(20261231);
+    std::uniform_real_distribution<double> step(0.05, 0.6), rise(-0.8, 0.8), level(-3, 3);
+    AreasGeos geos;
+    SectionAreaPolygon work;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        AreasPoints g{{-40, 100}};
+        while (g.size() < 200)
+            g.emplace_back(g.back().first + step(random), g.back().second + rise(random));
+        const double span = g.back().first - g.front().first;
+        const double left = g.front().first + span * 0.1;
+        const double right = g.back().first - span * 0.2;
+        AreasPoints d{{left, AreasGroundAt(g, left)}};
+        const int inner = 3 + round % 40;
+        for (int i = 1; i <= inner; ++i) {
+            const double x = left + (right - left) * i / (inner + 1);
+            d.emplace_back(x, AreasGroundAt(g, x) + level(random));
+        }
+        d.emplace_back(right, AreasGroundAt(g, right));
+        const XSECTION ground = AreasSection(g);
+        const XSECTION design = AreasSection(d);
+        SectionAreas got;
+        ASSERT_EQ(roadSectionAreas(ground, design, got, work), 1);
+        ExpectAreas(got, geos.Measure(ground, design), 1e-9);
+        EXPECT_GT(got.cutArea, 0);
+        EXPECT_GT(got.fillArea, 0);
+        SectionAreas mirrored;
+        ASSERT_EQ(roadSectionAreas(AreasMirrored(ground), AreasMirrored(design), mirrored, work), 1);
+        ExpectAreas(mirrored, got, 1e-9);
+    }
+}
+
+TEST(SectionAreas, BanksAtEitherEnd) {
+    // Left: prick above its neighbour (cut), 3 across 2 down; right: the
+    // neighbour 1 above the prick (fill), 4 across; a level bank caps at 501.
+    SectionBanks b;
+    ASSERT_EQ(roadSectionBanks(AreasSection({{-9, 12}, {-6, 10}, {5, 10}, {9, 9}}), b), 1);
+    EXPECT_DOUBLE_EQ(b.leftLength, std::hypot(3.0, 2.0));
+    EXPECT_DOUBLE_EQ(b.rightLength, std::hypot(4.0, 1.0));
+    EXPECT_DOUBLE_EQ(b.leftSlope, 1.5);
+    EXPECT_DOUBLE_EQ(b.rightSlope, 4);
+    EXPECT_TRUE(b.leftCut);
+    EXPECT_FALSE(b.rightCut);
+    EXPECT_EQ(b.leftPrick.x, -9);
+    EXPECT_EQ(b.leftPrick.y, 12);
+    EXPECT_EQ(b.rightPrick.x, 9);
+    EXPECT_EQ(b.rightPrick.y, 9);
+
+    ASSERT_EQ(roadSectionBanks(AreasSection({{-4, 5}, {-2, 5}, {3, 7}}), b), 1);
+    EXPECT_EQ(b.leftSlope, 501);
+    EXPECT_FALSE(b.leftCut);  // level counts as fill
+    EXPECT_DOUBLE_EQ(b.rightSlope, 2.5);
+    EXPECT_TRUE(b.rightCut);
+
+    EXPECT_EQ(roadSectionBanks(AreasSection({{0, 1}}), b), 0);
+}
+
+TEST(SectionAreas, StrippingBatterEnds) {
+    XSECTION two = AreasSection({{-1, 0}, {1, 0}});
+    EXPECT_EQ(roadStripBatterEnds(two), 0);
+    XSECTION three = AreasSection({{-1, 0}, {0, 1}, {1, 0}});
+    EXPECT_EQ(roadStripBatterEnds(three), 1);
+    EXPECT_EQ(three.count, 3);
+    XSECTION five = AreasSection({{-3, 0}, {-1, 2}, {0, 3}, {1, 2}, {4, 0}});
+    EXPECT_EQ(roadStripBatterEnds(five), 1);
+    ASSERT_EQ(five.count, 3);
+    EXPECT_EQ(five.points[0].offset, -1);
+    EXPECT_EQ(five.points[1].offset, 0);
+    EXPECT_EQ(five.points[2].offset, 1);
+}
