@@ -78,7 +78,8 @@ std::vector<std::string> VolumeLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+        if (line.rfind("csv ", 0) != 0)
+            lines.push_back(line);
     return lines;
 }
 

@@ -4,7 +4,8 @@
 Input file: first line "depth factor start massHaul(0|1)", then one section a
 line "chainage cutArea fillArea cutStrip fillStrip bank cutSlope fillSlope".
 Output: per interval "Vc Vf Tc Tf E C Fc Ff" then its listing line, then the
-closing lines.
+closing lines; each comma-separated line the listing writes comes first as
+"csv <line>".
 """
 import math
 import sys
@@ -22,6 +23,11 @@ def main(path):
     sums = dict(avail=0.0, fill=0.0, cut=0.0, top=0.0, bank=0.0, fslope=0.0, cslope=0.0)
     ordinate = start
     out = []
+    if mass_haul:
+        out.append("csv %.3f,%.3f,0.000,0.000" % (sections[0][0], -ordinate))
+    else:
+        out.append("csv Chainage,CutVol,CutTopSoil,CutBulk,AdjustCut,FilVol,FilTopSoil,AdjustFil,AccumCut,AccumFil")
+        out.append("csv %.3f,0,0,0,0,0,0,0,0,0" % sections[0][0])
     for a, b in zip(sections, sections[1:]):
         length = b[0] - a[0]
         mean = [(p + q) / 2 for p, q in zip(a[1:], b[1:])]
@@ -43,6 +49,11 @@ def main(path):
         sums["fslope"] += length * mean[6]
         ordinate += final_fill - final_cut
         out.append(" ".join("%.9f" % v for v in (vc, vf, tc, tf, excess, comp, final_cut, final_fill)))
+        if mass_haul:
+            out.append("csv %.3f,%.3f,%.3f,%.3f" % (b[0], -ordinate, abs(final_cut), abs(final_fill)))
+        else:
+            out.append("csv " + ",".join("%.3f" % v for v in (
+                b[0], vc, tc, comp, final_cut, vf, tf, final_fill, sums["avail"], sums["fill"])))
         if mass_haul:
             cols = (0.0, abs(ordinate)) if ordinate >= -1e-12 else (abs(ordinate), 0.0)
         else:
