@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/plane_functions.h"
+#include "database/strings/xsection.h"
 
 namespace {
 
@@ -121,4 +122,53 @@ int roadStripBatterEnds(XSECTION& section) {
     std::copy(section.points + 1, section.points + section.count - 1, section.points);
     section.count = static_cast<std::int16_t>(section.count - 2);
     return 1;
+}
+
+int roadConnectSectionEnds(XSECTION& base, XSECTION& batter) {
+    if (base.count < 1 || batter.count < 1)
+        return 0;
+    constexpr double kInward = 0.0005;
+    const SECTMEM baseFirst = base.points[0];
+    const SECTMEM batterFirst = batter.points[0];
+    const SECTMEM baseLast = base.points[base.count - 1];
+    const SECTMEM batterLast = batter.points[batter.count - 1];
+    const int leftDone = baseFirst.offset < batterFirst.offset
+                             ? dbfAddOffsetElevation(baseFirst.offset + kInward, baseFirst.elevation, 0, 0, &batter)
+                             : dbfAddOffsetElevation(batterFirst.offset + kInward, batterFirst.elevation, 0, 0, &base);
+    if (!leftDone)
+        return 0;
+    return baseLast.offset > batterLast.offset
+               ? dbfAddOffsetElevation(baseLast.offset - kInward, baseLast.elevation, 0, 0, &batter)
+               : dbfAddOffsetElevation(batterLast.offset - kInward, batterLast.elevation, 0, 0, &base);
+}
+
+int roadMakeDumpBase(XSECTION& base, const XSECTION& batter) {
+    if (batter.count < 3)
+        return 0;
+    const SECTMEM first = batter.points[0];
+    const SECTMEM last = batter.points[batter.count - 1];
+    base.count = 3;
+    base.points[0] = {first.offset, first.elevation, 0, 0};
+    base.points[1] = {(first.offset + last.offset) / 2, (first.elevation + last.elevation) / 2, 0, 0};
+    base.points[2] = {last.offset, last.elevation, 0, 0};
+    return 1;
+}
+
+int roadFindWaterCrossings(const XSECTION& ground, double level, int& from, double& left, double& right) {
+    const double low = level - Tolerance(level);  // at or above the level: not below this
+    bool haveLeft = false;
+    for (int i = std::max(from, 0); i + 1 < ground.count; ++i) {
+        const SECTMEM& a = ground.points[i];
+        const SECTMEM& b = ground.points[i + 1];
+        const double x = a.offset + (level - a.elevation) * (b.offset - a.offset) / (b.elevation - a.elevation + 1e-21);
+        if (!haveLeft && a.elevation >= low && b.elevation < low) {
+            left = x;
+            haveLeft = true;
+        } else if (haveLeft && a.elevation < low && b.elevation >= low) {
+            right = x;
+            from = i + 1;
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -45,3 +45,16 @@ int roadSectionBanks(const XSECTION& design, SectionBanks& out);
 // Drops the computed batter ends: fewer than three points fails, exactly three
 // stay as they are, more lose the first and the last.
 int roadStripBatterEnds(XSECTION& section);
+// Joins the ends of the two sections: at each end the section reaching
+// further out gives its end point, moved 0.0005 inwards, to the other (on a
+// tie at the left the base takes the batter's). 0 when either is empty or a
+// section is full.
+int roadConnectSectionEnds(XSECTION& base, XSECTION& batter);
+// The base replaced by the chord between the batter's toes (its first point,
+// the midpoint and its last point). 0, the base untouched, with fewer than
+// three batter points.
+int roadMakeDumpBase(XSECTION& base, const XSECTION& batter);
+// The next pond under the water level from point `from` of the ground on:
+// a fall through the level gives the left edge, the next rise through it the
+// right one, and `from` moves past it. 0 when the ground ends first.
+int roadFindWaterCrossings(const XSECTION& ground, double level, int& from, double& left, double& right);

@@ -292,3 +292,88 @@ TEST(SectionAreas, StrippingBatterEnds) {
     EXPECT_EQ(five.points[1].offset, 0);
     EXPECT_EQ(five.points[2].offset, 1);
 }
+
+// Each end taken by the section that falls short there; the points sit
+// 0.0005 inside the other's end, in offset order.
+TEST(SectionAreas, ConnectingEndsEitherSide) {
+    struct Case {
+        const char* name;
+        AreasPoints base, batter, wantBase, wantBatter;
+    };
+    const Case cases[] = {
+        {"base wider on both sides",
+         {{-10, 1}, {10, 3}},
+         {{-6, 2}, {5, 2}},
+         {{-10, 1}, {10, 3}},
+         {{-9.9995, 1}, {-6, 2}, {5, 2}, {9.9995, 3}}},
+        {"batter wider on the left, base on the right",
+         {{-4, 1}, {12, 0}},
+         {{-8, 5}, {7, 4}},
+         {{-7.9995, 5}, {-4, 1}, {12, 0}},
+         {{-8, 5}, {7, 4}, {11.9995, 0}}},
+        {"batter wider on the right, level on the left",
+         {{-8, 1}, {3, 0}},
+         {{-8, 2}, {9, 6}},
+         {{-8, 1}, {-7.9995, 2}, {3, 0}, {8.9995, 6}},
+         {{-8, 2}, {9, 6}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XSECTION base = AreasSection(c.base);
+        XSECTION batter = AreasSection(c.batter);
+        ASSERT_EQ(roadConnectSectionEnds(base, batter), 1);
+        for (const auto& [got, want] : {std::pair{&base, &c.wantBase}, std::pair{&batter, &c.wantBatter}}) {
+            ASSERT_EQ(got->count, static_cast<int>(want->size()));
+            for (int i = 0; i < got->count; ++i) {
+                EXPECT_NEAR(got->points[i].offset, (*want)[i].first, 1e-12);
+                EXPECT_EQ(got->points[i].elevation, (*want)[i].second);
+            }
+        }
+    }
+    XSECTION empty = AreasSection({});
+    XSECTION some = AreasSection({{0, 0}});
+    EXPECT_EQ(roadConnectSectionEnds(empty, some), 0);
+    EXPECT_EQ(roadConnectSectionEnds(some, empty), 0);
+}
+
+// A dump is measured against the chord between its toes: a mound of 2 high
+// over a 12 m chord that falls 3 m is a fill of its triangle.
+TEST(SectionAreas, DumpAreaAgainstTheChord) {
+    XSECTION base = AreasSection({{-20, 0}, {0, 9}, {20, 0}});
+    const XSECTION dump = AreasSection({{-4, 5}, {0, 5}, {8, 2}});
+    ASSERT_EQ(roadMakeDumpBase(base, dump), 1);
+    ASSERT_EQ(base.count, 3);
+    EXPECT_EQ(base.points[1].offset, 2);
+    EXPECT_EQ(base.points[1].elevation, 3.5);
+    SectionAreas got;
+    SectionAreaPolygon work;
+    ASSERT_EQ(roadSectionAreas(base, dump, got, work), 1);
+    // The chord at offset 0 is 4, the dump 1 above it over the 12 m base.
+    EXPECT_NEAR(got.fillArea, 12 * 1.0 / 2, 1e-12);
+    EXPECT_EQ(got.cutArea, 0);
+
+    XSECTION untouched = AreasSection({{-1, 0}, {1, 0}});
+    EXPECT_EQ(roadMakeDumpBase(untouched, AreasSection({{-1, 1}, {1, 1}})), 0);
+    EXPECT_EQ(untouched.points[1].offset, 1);
+}
+
+// Ponds from left to right; a rise met before any fall is passed over, and a
+// ground ending under water gives no pond.
+TEST(SectionAreas, WaterEdgesPondByPond) {
+    const XSECTION ground =
+        AreasSection({{-12, 3}, {-10, 6}, {-8, 2}, {-6, 4}, {-2, 6}, {1, 0}, {3, 0}, {5, 8}, {9, 1}});
+    int from = 0;
+    double left = 0, right = 0;
+    ASSERT_EQ(roadFindWaterCrossings(ground, 5, from, left, right), 1);  // the rise at -12 skipped
+    EXPECT_DOUBLE_EQ(left, -9.5);
+    EXPECT_DOUBLE_EQ(right, -4);
+    ASSERT_EQ(roadFindWaterCrossings(ground, 5, from, left, right), 1);
+    EXPECT_DOUBLE_EQ(left, -1.5);
+    EXPECT_DOUBLE_EQ(right, 4.25);
+    EXPECT_EQ(roadFindWaterCrossings(ground, 5, from, left, right), 0);  // ends under water
+    // A point exactly at the level stands as dry ground.
+    int again = 0;
+    ASSERT_EQ(roadFindWaterCrossings(AreasSection({{0, 5}, {2, 3}, {4, 5}}), 5, again, left, right), 1);
+    EXPECT_DOUBLE_EQ(left, 0);
+    EXPECT_DOUBLE_EQ(right, 4);
+}
