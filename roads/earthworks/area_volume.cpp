@@ -1,6 +1,26 @@
 #include "earthworks/area_volume.h"
 
+#include "core/ui_list.h"
+#include "database/points/database_app.h"
+#include "database/points/road_window_host.h"
+#include "database/road/road_opening.h"
+#include "database/road/section_file.h"
+#include "database/roadwindow/road_window_calls.h"
+#include "platform/ui/message_box.h"
 #include "shell/module_resets.h"
+#include "shell/module_values.h"
+
+namespace {
+
+// Set while the engine is being destroyed.
+int g_areaVolClosing = 0;
+
+void EmptySection(XSECTION& section) {
+    section.count = 0;
+    section.capacity = kSectionCapacity;
+}
+
+}  // namespace
 
 AreaVolEngineState& areaVolEngine() {
     static AreaVolEngineState state;
@@ -15,4 +35,71 @@ void ResetAreaVolEngine() {
 CAreaVolume*& areaVolumeObject() {
     static CAreaVolume* object = nullptr;
     return object;
+}
+
+int areaVolumeClosing() {
+    return g_areaVolClosing;
+}
+
+CAreaVolume::CAreaVolume() {
+    g_areaVolClosing = 0;
+    dbfSetCurrentClass(&CloseAreaVolume);
+    dbfRoadInit(1, 0);
+    dbfRoadOpen();
+    ResetAreaVolEngine();
+    EmptySection(baseSection);
+    EmptySection(batterSection);
+    EmptySection(baseBackup);
+    dbfInitTemplateList();
+}
+
+CAreaVolume::~CAreaVolume() {
+    g_areaVolClosing = 1;
+    SaveChangedSection();
+    dbfCloseRoadWindow();
+    char empty[1] = {'\0'};
+    dbfRoadDisplayPrompt(empty);
+    dbfRoadClose();
+    for (TEMPLATE*& t : templates) {
+        delete t;
+        t = nullptr;
+    }
+    if (kerbList != nullptr) {
+        kerbList->Destroy();
+        delete kerbList;
+        kerbList = nullptr;
+    }
+    dbfDestroyTemplList();
+    g_areaVolClosing = 0;
+}
+
+void CAreaVolume::SaveChangedSection() {
+    AreaVolEngineState& state = areaVolEngine();
+    if (!state.sectionChanged)
+        return;
+    state.sectionChanged = 0;
+    if (MessageBox(nullptr, "Save changes to section", "Data Changed", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const short layer = roadModules().areaVol.batterLayer;
+    if (dbfStoreSect(batterSection.chainage, layer, &batterSection) == 0)
+        return;
+    // Storing the section may have moved its records: the record's links
+    // are the file's, its design values the engine's.
+    LAYBASE stored{};
+    dbfGrabLayer(batterSection.chainage, layer, &stored);
+    LAYBASE record = layerRecord;
+    record.type = stored.type;
+    record.chainage = stored.chainage;
+    record.owner = stored.owner;
+    record.firstSection = stored.firstSection;
+    record.pointCount = stored.pointCount;
+    dbfStoreLayer(batterSection.chainage, layer, &record);
+}
+
+void CloseAreaVolume() {
+    CAreaVolume*& object = areaVolumeObject();
+    CAreaVolume* closing = object;
+    object = nullptr;
+    delete closing;
+    dbfSetCurrentClass(nullptr);
 }

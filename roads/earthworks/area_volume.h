@@ -113,7 +113,10 @@ void ResetAreaVolEngine();
 
 class CAreaVolume {
 public:
+    // Opens the road and registers the engine as the road's current user.
     CAreaVolume();
+    // Offers a changed section for saving, then closes the road window and
+    // the road.
     ~CAreaVolume();
     CAreaVolume(const CAreaVolume&) = delete;
     CAreaVolume& operator=(const CAreaVolume&) = delete;
@@ -122,6 +125,7 @@ public:
     int RunRange(int interactive);
     void StepSection(int key);
     int NextDamPond(XSECTION* base, XSECTION* water);
+    // A section edited by hand is stored on Yes; asked once either way.
     void SaveChangedSection();
 
     // One section's work.
@@ -154,3 +158,8 @@ public:
 
 // The one engine, built by the first area or volume command.
 CAreaVolume*& areaVolumeObject();
+// 1 while the engine is being destroyed.
+int areaVolumeClosing();
+// The Database library's call when another function takes the road: the
+// engine destroyed (a changed section offered for saving) and unregistered.
+void CloseAreaVolume();

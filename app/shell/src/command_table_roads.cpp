@@ -97,7 +97,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADAREAVOLMASSHAULVOLUME", nullptr, kVazuv, "roadAreaVolMassHaulVolume"},
     {"ROADAREAVOLCUMULATIVEVOLUME", nullptr, kVazuv, "roadAreaVolCumulativeVolume"},
     {"ROADAREAVOLLAYERWORKVOLUME", nullptr, kVazuv, "roadAreaVolLayerworkVolume"},
-    {"ROADAREAVOLKERBQUANTITIES", nullptr, kVazuv, "roadAreaVolKerbQuantities"},
+    {"ROADAREAVOLKERBQUANTITIES", roadAreaVolKerbQuantities, kVazuv, "roadAreaVolKerbQuantities"},
     {"ROADPIPEEDITALIGNMENT", nullptr, kVazuv, "roadPipeEditAlignment"},
     {"ROADPIPEGRAPHICALINSERT", nullptr, kVazuv, "roadPipeGraphicalInsert"},
     {"ROADPIPEGRAPHICALDELETE", nullptr, kVazuv, "roadPipeGraphicalDelete"},

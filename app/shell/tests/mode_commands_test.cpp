@@ -268,9 +268,10 @@ TEST_F(ModeCommandsTest, EveryBoundWordHasAMenuItemInItsModesMenuFile) {
     }
     std::map<std::string, std::string> missing;
     for (const tCommandRow& row : CommandTable()) {
-        // Their handlers do nothing: the table keeps the words from the drawing.
+        // Their handlers do nothing: the table keeps the words from the drawing
+        // and from older menus.
         if (row.handler == nullptr || row.word == std::string_view("WINDOWNEW") ||
-            row.word == std::string_view("WINDOWACTIVATE"))
+            row.word == std::string_view("WINDOWACTIVATE") || row.word == std::string_view("ROADAREAVOLAPPLYSTRTEMPLATE"))
             continue;
         for (const std::string& file : MenuFilesOf(row))
             if (words[file].count(row.word) == 0)

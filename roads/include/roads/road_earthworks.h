@@ -4,3 +4,6 @@
 // ROADAREAVOLAPPLYSTRTEMPLATE: a word older menus still carry; it does
 // nothing, so a menu that names it neither fails nor touches the road.
 void roadAreaVolApplyStrTem();
+// ROADAREAVOLKERBQUANTITIES: the range and batter layer asked for, then
+// the kerb quantities of that range listed in the report window.
+void roadAreaVolKerbQuantities();

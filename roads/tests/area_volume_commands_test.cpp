@@ -1,0 +1,197 @@
+// The area and volume words on a road on disk: the engine made once and
+// released when another function takes the road, and the kerb quantities
+// listed over the range the dialog gives.
+
+#include "roads/road_earthworks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/defaults.h"
+#include "database/points/database_app.h"
+#include "database/points/database_utilities.h"
+#include "database/points/site_display.h"
+#include "database/road/road_opening.h"
+#include "database/road/road_state.h"
+#include "database/road/section_file.h"
+#include "earthworks/area_volume.h"
+#include "output/output_wnd.h"
+#include "platform/ui/modal_answers.h"
+#include "shell/module_values.h"
+#include "vazuv_fixture.h"
+
+namespace {
+
+const char* kAreaWordsKerbs =
+    "[Lookup]\nkerb1=Barrier\n"
+    "[Barrier]\ngeom0=0,0,0\ngeom1=0.15,0.15,1\n"
+    "eq1=0,{1-2}*1.05,Concrete (m3),0.0475000000\n";
+
+// Chainage, the left shoulder hinge's offset, its kerb.
+const struct {
+    double chainage;
+    double hinge;
+    int kerb;
+} kAreaWordsRoad[] = {{0, -3.5, 100}, {10, -3.5, 100}, {20, -5.5, 100}, {30, -5.5, 0}};
+
+}  // namespace
+
+class AreaVolumeWords : public VazuvTest {
+protected:
+    void SetUp() override {
+        VazuvTest::SetUp();
+        coreSetDefault("Report", "MaxLines", "100000");
+        coreSetJobDefaultInt("Global", "RoadId", 1);
+        m_report = std::make_unique<COutputWnd>("Report", 0);
+        initRoadAPI(m_frame.get(), m_cad.get(), m_report.get());
+        uiClearAnswers();
+        dbfTerrainInit(1);
+        ASSERT_TRUE(dbfTerrainIsOpen());
+    }
+    void TearDown() override {
+        uiClearAnswers();
+        dbfKillCurrentClass();
+        dbfRoadClose();
+        dbfRoadSetBusyFlag(0);
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        uiClearAnswers();
+        if (dbfTerrainIsOpen()) {
+            uiQueueAnswer(IDNO);
+            dbfTerrainInit(0);
+            uiClearAnswers();
+        }
+        VazuvTest::TearDown();
+        m_report.reset();
+    }
+    void MakeRoad(const std::string& range) {
+        WriteDesign(1, "[Vazuv]\nRange=" + range + "\n");
+        const std::string library = (m_jobs / "Urban.krb").string();
+        std::ofstream(library, std::ios::binary) << kAreaWordsKerbs;
+        dbfSetRoadDefault("KerbFiles", "path1", library.c_str());
+        if (!dbfRoadIsOpen())
+            dbfRoadInit(1, 1);
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        for (const auto& s : kAreaWordsRoad) {
+            CHGBASE record{};
+            const unsigned number = dbfInsertChainage(s.chainage, &record);
+            ASSERT_NE(number, 0u);
+            // Due north from (1000, 500).
+            record.x = 1000 + s.chainage;
+            record.y = 500;
+            ASSERT_EQ(dbfStoreChg(number, &record), 1);
+            auto section = std::make_unique<XSECTION>();
+            section->capacity = kSectionCapacity;
+            section->count = 0;
+            section->chainage = s.chainage;
+            ASSERT_EQ(dbfAddOffsetElevation(s.hinge - 4, 99, 0, 0, section.get()), 1);
+            ASSERT_EQ(dbfAddOffsetElevation(s.hinge, 100, 0, -100, section.get()), 1);
+            ASSERT_EQ(dbfAddOffsetElevation(0, 100.1, 0, 0, section.get()), 1);
+            ASSERT_EQ(dbfAddOffsetElevation(3.5, 100, 0, 100, section.get()), 1);
+            ASSERT_EQ(dbfStoreSect(s.chainage, 2, section.get()), 1);
+            double at = s.chainage;
+            ASSERT_NE(dbfFindChainage(at, 1), 0u);
+            LAYBASE layer{};
+            ASSERT_EQ(dbfGrabLayer(s.chainage, 2, &layer), 1);
+            setLayerKerbIndex(layer, 0, static_cast<std::int16_t>(s.kerb));
+            ASSERT_EQ(dbfStoreLayer(s.chainage, 2, &layer), 1);
+        }
+        dbfRoadClose();
+    }
+    // The last "    description = value" line's value; NAN when none.
+    double Listed(const std::string& description) const {
+        const std::string head = "    " + description + " = ";
+        double value = NAN;
+        for (int i = 0; i < m_report->GetLineCount(); ++i) {
+            const std::string line = m_report->GetLine(i);
+            if (line.rfind(head, 0) == 0)
+                value = std::stod(line.substr(head.size()));
+        }
+        return value;
+    }
+
+    std::unique_ptr<COutputWnd> m_report;
+};
+
+TEST_F(AreaVolumeWords, KerbQuantitiesListTheRangeTheDialogAccepts) {
+    // Runs 0-10 (10 m) and 10-20 (10 m along, 2 m across); the run from
+    // 20 reaches 30, beyond a stop of 20, and the kerb at 30 has no run.
+    const struct {
+        const char* range;
+        double concrete;
+    } cases[] = {
+        {"0,20", 0.0475 * (10 + std::sqrt(104.0))},
+        {"0,10", 0.0475 * 10},
+        {"10,30", 0.0475 * (std::sqrt(104.0) + 10)},
+    };
+    for (const auto& c : cases) {
+        MakeRoad(c.range);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);  // range details
+        uiQueueAnswer(IDOK);  // the report's destinations
+        roadAreaVolKerbQuantities();
+        EXPECT_NEAR(Listed("Concrete (m3)"), c.concrete, 5e-4) << c.range;
+        EXPECT_EQ(dbfRoadGetBusyFlag(), 0) << c.range;
+        EXPECT_NE(areaVolumeObject(), nullptr) << c.range;
+    }
+}
+
+TEST_F(AreaVolumeWords, ACancelledRangeListsNothingAndFreesTheRoad) {
+    MakeRoad("0,20");
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    roadAreaVolKerbQuantities();
+    EXPECT_TRUE(std::isnan(Listed("Concrete (m3)")));
+    EXPECT_EQ(dbfRoadGetBusyFlag(), 0);
+}
+
+TEST_F(AreaVolumeWords, WithoutTerrainTheWordDoesNothing) {
+    uiQueueAnswer(IDNO);
+    dbfTerrainInit(0);
+    uiClearAnswers();
+    roadAreaVolKerbQuantities();
+    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_EQ(areaVolumeObject(), nullptr);
+}
+
+// Another function taking the road releases the engine; a section edited
+// by hand is offered for saving first and stored on Yes.
+TEST_F(AreaVolumeWords, TheEngineGoesWhenAnotherFunctionTakesTheRoadAndOffersItsEditedSection) {
+    MakeRoad("0,20");
+    uiQueueAnswer(IDCANCEL);
+    roadAreaVolKerbQuantities();
+    CAreaVolume* engine = areaVolumeObject();
+    ASSERT_NE(engine, nullptr);
+    roadModules().areaVol.batterLayer = 3;
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    engine->batterSection.count = 0;
+    engine->batterSection.chainage = 10;
+    ASSERT_EQ(dbfAddOffsetElevation(-2, 50, 0, 0, &engine->batterSection), 1);
+    ASSERT_EQ(dbfAddOffsetElevation(4, 51, 0, 0, &engine->batterSection), 1);
+    layerCutArea(engine->layerRecord) = 12.5f;
+    areaVolEngine().sectionChanged = 1;
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    EXPECT_TRUE(dbfKillCurrentClass());
+    EXPECT_EQ(areaVolumeObject(), nullptr);
+    bool asked = false;
+    for (const ModalRecord& r : uiModalRecords())
+        asked |= r.caption == "Data Changed" && r.text == "Save changes to section";
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    double at = 10;
+    ASSERT_NE(dbfFindChainage(at, 1), 0u);
+    XSECTION stored{};
+    stored.capacity = kSectionCapacity;
+    ASSERT_EQ(dbfGrabSect(10, 3, &stored), 1);
+    ASSERT_EQ(stored.count, 2);
+    EXPECT_DOUBLE_EQ(stored.points[1].elevation, 51);
+    LAYBASE layer{};
+    ASSERT_EQ(dbfGrabLayer(10, 3, &layer), 1);
+    EXPECT_FLOAT_EQ(layerCutArea(layer), 12.5f);
+    dbfRoadClose();
+}
