@@ -1,11 +1,14 @@
 #include "earthworks/area_volume.h"
 
+#include <algorithm>
+
 #include "core/ui_list.h"
 #include "database/points/database_app.h"
 #include "database/points/road_window_host.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "database/roadwindow/road_window_calls.h"
+#include "earthworks/section_areas.h"
 #include "platform/ui/message_box.h"
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
@@ -102,4 +105,40 @@ void CloseAreaVolume() {
     object = nullptr;
     delete closing;
     dbfSetCurrentClass(nullptr);
+}
+
+int CAreaVolume::NextDamPond(XSECTION* base, XSECTION* water) {
+    AreaVolEngineState& state = areaVolEngine();
+    const double level = roadModules().areaVol.waterLevel;
+    water->count = 0;
+    double left = 0;
+    double right = 0;
+    if (roadFindWaterCrossings(*base, level, state.pondIndex, left, right)) {
+        state.pondLeft = std::min(state.pondLeft, left);
+        state.pondRight = std::max(state.pondRight, right);
+        // The edges just under the level, so the pond's area closes on them.
+        dbfAddOffsetElevation(left, level - 0.001, 0, 0, water);
+        dbfAddOffsetElevation((left + right) / 2, level, 0, 0, water);
+        dbfAddOffsetElevation(right, level - 0.001, 0, 0, water);
+        return 1;
+    }
+    if (!(state.pondLeft < state.pondRight))
+        return 0;
+    dbfAddOffsetElevation(state.pondLeft, level, 0, 0, water);
+    for (int i = 0; i + 1 < base->count; ++i) {
+        const SECTMEM& a = base->points[i];
+        const SECTMEM& b = base->points[i + 1];
+        if (!(a.offset > state.pondLeft && b.offset < state.pondRight))
+            continue;
+        if ((a.elevation - level) * (b.elevation - level) < 0) {
+            const double x =
+                a.offset + (level - a.elevation) * (b.offset - a.offset) / (b.elevation - a.elevation + 1e-21);
+            dbfAddOffsetElevation(x, level, 0, 0, water);
+        }
+        // Ground rising out of the water between ponds stays dry.
+        if (a.elevation > level)
+            dbfAddOffsetElevation(a.offset, a.elevation, 0, 0, water);
+    }
+    dbfAddOffsetElevation(state.pondRight, level, 0, 0, water);
+    return 0;
 }

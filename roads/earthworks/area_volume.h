@@ -124,6 +124,11 @@ public:
     // The range run of the current mode. 0 when it did not start.
     int RunRange(int interactive);
     void StepSection(int key);
+    // The next pond under the dam's water level from the pond index on:
+    // water becomes its surface (edges a millimetre under the level), 1.
+    // None left: water the whole dam's surface from the first pond's left
+    // edge to the last's right one, ground above the level kept, or empty
+    // when no pond was found; 0.
     int NextDamPond(XSECTION* base, XSECTION* water);
     // A section edited by hand is stored on Yes; asked once either way.
     void SaveChangedSection();
@@ -134,7 +139,6 @@ public:
     int CalcAreas(XSECTION* base, XSECTION* design);
     int ConnectExtremities();
     int AutoOptimise();
-    int FindWaterCrossings(XSECTION* base, double level, double& left, double& right);
     void ListSection();
     void WriteCsvHeader(std::FILE* file);
     void WriteSectionCsv(std::FILE* file);

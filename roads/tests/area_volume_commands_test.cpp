@@ -10,6 +10,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/defaults.h"
 #include "database/points/database_app.h"
@@ -194,4 +196,55 @@ TEST_F(AreaVolumeWords, TheEngineGoesWhenAnotherFunctionTakesTheRoadAndOffersIts
     ASSERT_EQ(dbfGrabLayer(10, 3, &layer), 1);
     EXPECT_FLOAT_EQ(layerCutArea(layer), 12.5f);
     dbfRoadClose();
+}
+
+// Two ponds under a water level of 75, worked by hand: the ground falls
+// through 75 at -15 and rises back at -5.8333, falls at -3.75 and rises at 9.
+TEST_F(AreaVolumeWords, TheDamFindsEachPondThenTheWholeDamKeepingTheDryGroundBetween) {
+    areaVolumeObject() = new CAreaVolume();
+    CAreaVolume& engine = *areaVolumeObject();
+    roadModules().areaVol.waterLevel = 75;
+    const auto sectionOf = [](std::initializer_list<std::pair<double, double>> points) {
+        auto section = std::make_unique<XSECTION>();
+        section->capacity = kSectionCapacity;
+        section->count = 0;
+        for (const auto& [offset, level] : points)
+            dbfAddOffsetElevation(offset, level, 0, 0, section.get());
+        return section;
+    };
+    using Points = std::vector<std::pair<double, double>>;
+    const auto pointsOf = [](const XSECTION& s) {
+        Points out;
+        for (int i = 0; i < s.count; ++i)
+            out.emplace_back(s.points[i].offset, s.points[i].elevation);
+        return out;
+    };
+    const double rise = -10 + 5.0 * 5 / 6;
+    const struct {
+        std::unique_ptr<XSECTION> ground;
+        std::vector<std::pair<int, Points>> calls;  // result, water section
+    } cases[] = {
+        {sectionOf({{-20, 80}, {-10, 70}, {-5, 76}, {0, 72}, {8, 74}, {15, 81}}),
+         {{1, {{-15, 74.999}, {(-15 + rise) / 2, 75}, {rise, 74.999}}},
+          {1, {{-3.75, 74.999}, {2.625, 75}, {9, 74.999}}},
+          {0, {{-15, 75}, {rise, 75}, {-5, 76}, {-3.75, 75}, {9, 75}}}}},
+        // All above the water: no pond, no dam.
+        {sectionOf({{-10, 76}, {0, 75.5}, {12, 80}}), {{0, {}}}},
+    };
+    for (const auto& c : cases) {
+        areaVolEngine().pondIndex = 0;
+        areaVolEngine().pondLeft = 2147483647;
+        areaVolEngine().pondRight = -2147483647;
+        auto water = sectionOf({{0, 1}});
+        for (std::size_t call = 0; call < c.calls.size(); ++call) {
+            const auto& [result, expected] = c.calls[call];
+            EXPECT_EQ(engine.NextDamPond(c.ground.get(), water.get()), result) << call;
+            const Points got = pointsOf(*water);
+            ASSERT_EQ(got.size(), expected.size()) << call;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                EXPECT_NEAR(got[i].first, expected[i].first, 1e-9) << call << " point " << i;
+                EXPECT_NEAR(got[i].second, expected[i].second, 1e-9) << call << " point " << i;
+            }
+        }
+    }
 }
