@@ -153,6 +153,29 @@ TEST_F(SkewSectionsTest, EachPointMovesToWhereItsStringCrossesTheSkewLine) {
     EXPECT_NEAR(Stored(10)[5][0], 4.5, 1e-12);
 }
 
+TEST_F(SkewSectionsTest, AStringMissingTheSkewLineIsCarriedOnToTheNextSquareSectionBeyond) {
+    // Offset 20 of the skew section at 20 strings to 15 short of its skew
+    // line, which it meets between 15 and 5.
+    const SkewPoints far = {{-12, 98, 0}, {-5, 100, -100}, {0, 100.5, 0}, {4, 100.2, 100}, {18, 99, 0}, {24, 96, 0}};
+    const SkewPoints near = {{-12, 98, 0}, {-5, 100, -100}, {0, 100.5, 0}, {4, 100.2, 100}, {21, 99.4, 0}, {25, 96, 0}};
+    const SkewPoints skew = {{-12, 98, 0}, {-5, 100, -100}, {0, 100.5, 0}, {4, 100.2, 100}, {20, 99.8, 0}, {23, 96, 0}};
+    MakeRoad({{5, 0, far}, {15, 0, near}, {20, 20, skew}, {30, 0, near}});
+    ASSERT_EQ(roadUpdateSkewSections(Pass(0, 40)), 1);
+    const double a = 20 * M_PI / 180;
+    // First string: u = o' sin a / 5 > 1, so it misses.
+    const double first = 20 / (std::cos(a) + std::sin(a) * (21 - 20) / -5.0);
+    ASSERT_GT(first * std::sin(a) / 5, 1);
+    // From (21, ch 15) to (18, ch 5): north 20 - d sin a = 15 - 10 v.
+    const double d = (21 - 5 * (18 - 21) / 10.0) / (std::cos(a) - std::sin(a) * (18 - 21) / 10.0);
+    const double v = (d * std::sin(a) - 5) / 10;
+    ASSERT_GT(v, 0);
+    ASSERT_LT(v, 1);
+    const SkewPoints stored = Stored(20);
+    ASSERT_EQ(stored.size(), skew.size());
+    EXPECT_NEAR(stored[4][0], d, 1e-4);
+    EXPECT_NEAR(stored[4][1], 99.4 + v * (99 - 99.4), 1e-4);
+}
+
 TEST_F(SkewSectionsTest, ASkewSectionWithoutASquareOneBeforeItEndsThePass) {
     std::vector<SkewStation> road = {kSkewRoad[1], kSkewRoad[0], kSkewRoad[2], kSkewRoad[3]};
     road[0].chainage = 0;
