@@ -1,9 +1,11 @@
 #include "earthworks/volume_quantities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
+#include "database/strings/section_points.h"
 #include "database/strings/xsection.h"
 
 namespace {
@@ -137,4 +139,86 @@ double GroundLengthBetween(double o1, double e1, double o2, double e2, const XSE
     }
     // The ground ends before o2: the last step has no ground to follow.
     return outside + along;
+}
+
+namespace {
+
+// Where segment p1-p2 crosses q1-q2 inside both (ends included); false for
+// parallel segments.
+bool SegmentCrossing(const SECTMEM& p1, const SECTMEM& p2, const SECTMEM& q1, const SECTMEM& q2, double& offset,
+                     double& elevation) {
+    const double rx = p2.offset - p1.offset, ry = p2.elevation - p1.elevation;
+    const double sx = q2.offset - q1.offset, sy = q2.elevation - q1.elevation;
+    const double d = rx * sy - ry * sx;
+    if (std::fabs(d) <= kTiny * (std::fabs(rx * sy) + std::fabs(ry * sx)) + 1e-300)
+        return false;
+    const double qx = q1.offset - p1.offset, qy = q1.elevation - p1.elevation;
+    const double t = (qx * sy - qy * sx) / d, u = (qx * ry - qy * rx) / d;
+    if (t < 0 || t > 1 || u < 0 || u > 1)
+        return false;
+    offset = p1.offset + t * rx;
+    elevation = p1.elevation + t * ry;
+    return true;
+}
+
+}  // namespace
+
+FootprintMeasures SectionFootprint(const XSECTION& batter, const XSECTION& ground) {
+    FootprintMeasures f;
+    const int n = batter.count;
+    if (n < 2 || n > kSectionCapacity || ground.count < 0 || ground.count > kSectionCapacity)
+        return f;
+    // The pieces' ends: the batter's points with the inner crossings among
+    // them in offset order along each segment.
+    struct End {
+        double offset, elevation;
+        bool split;
+    };
+    std::vector<End> ends;
+    for (int i = 0; i < n; ++i) {
+        ends.push_back({batter.points[i].offset, batter.points[i].elevation, false});
+        if (i == n - 1 || i == 0 || i == n - 2)
+            continue;
+        std::vector<End> crossings;
+        for (int g = 0; g + 1 < ground.count; ++g) {
+            double o = 0, e = 0;
+            if (SegmentCrossing(batter.points[i], batter.points[i + 1], ground.points[g], ground.points[g + 1], o, e))
+                crossings.push_back({o, e, true});
+        }
+        const bool rightwards = batter.points[i + 1].offset >= batter.points[i].offset;
+        std::sort(crossings.begin(), crossings.end(), [rightwards](const End& a, const End& b) {
+            return rightwards ? a.offset < b.offset : a.offset > b.offset;
+        });
+        ends.insert(ends.end(), crossings.begin(), crossings.end());
+    }
+    std::size_t from = 0;
+    for (std::size_t i = 1; i < ends.size(); ++i) {
+        if (!ends[i].split && i + 1 != ends.size())
+            continue;
+        const End& a = ends[from];
+        const End& b = ends[i];
+        const double middle = (a.offset + b.offset) / 2;
+        double level = 0, groundLevel = 0;
+        // The batter's level at the middle, on the piece's own points.
+        for (std::size_t k = from; k < i; ++k) {
+            const double lo = std::min(ends[k].offset, ends[k + 1].offset);
+            const double hi = std::max(ends[k].offset, ends[k + 1].offset);
+            if (middle >= lo && middle <= hi) {
+                const double span = ends[k + 1].offset - ends[k].offset;
+                level = std::fabs(span) < 1e-12
+                            ? (ends[k].elevation + ends[k + 1].elevation) / 2
+                            : ends[k].elevation + (middle - ends[k].offset) / span *
+                                                      (ends[k + 1].elevation - ends[k].elevation);
+                break;
+            }
+        }
+        dbfSectElevation(middle, &ground, groundLevel);
+        const bool cut = level < groundLevel - (std::fabs(groundLevel) * kTiny + kTiny);
+        const double width = b.offset - a.offset;
+        const double length = GroundLengthBetween(a.offset, a.elevation, b.offset, b.elevation, ground);
+        (cut ? f.cutPlanWidth : f.fillPlanWidth) += width;
+        (cut ? f.cutGroundLength : f.fillGroundLength) += length;
+        from = i;
+    }
+    return f;
 }

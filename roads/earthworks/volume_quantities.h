@@ -71,3 +71,15 @@ double SectionBankLength(const XSECTION& section);
 // piece lies beyond the ground's ends, then the steps through the ground's
 // points strictly between the two offsets.
 double GroundLengthBetween(double o1, double e1, double o2, double e2, const XSECTION& ground);
+
+// A section's footprint: the batter section split where its inner segments
+// (not the first, not the last) cross the ground, each piece cut where its
+// middle lies below the ground, else fill; plan widths and lengths along
+// the ground of either kind.
+struct FootprintMeasures {
+    double cutPlanWidth = 0;
+    double fillPlanWidth = 0;
+    double cutGroundLength = 0;
+    double fillGroundLength = 0;
+};
+FootprintMeasures SectionFootprint(const XSECTION& batter, const XSECTION& ground);

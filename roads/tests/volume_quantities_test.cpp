@@ -248,4 +248,35 @@ TEST(VolumeQuantities, GroundLengthFollowsTheGroundBetweenTheEnds) {
     }
 }
 
+TEST(VolumeQuantities, FootprintSplitsAtInnerCrossingsOnly) {
+    struct Row {
+        const char* name;
+        XSECTION batter, ground;
+        FootprintMeasures want;
+    };
+    const double a = 5.0 / 3, b = 19.0 / 3;  // the two inner crossings of the second row
+    const double ea = 101 + (a + 1) / 12;
+    const Row rows[] = {
+        // The first segment's crossing at -8 splits nothing; the inner one at 3 does.
+        {"flat ground",
+         VolumeSection({{-10, 99}, {-6, 101}, {0, 101}, {6, 99}, {10, 98}}),
+         VolumeSection({{-20, 100}, {20, 100}}),
+         {7, 13, std::sqrt(53.0), std::sqrt(170.0)}},
+        {"ground rising under a fill, cut, fill",
+         VolumeSection({{-12, 100.5}, {-8, 101}, {-1, 101}, {5, 101.5}, {9, 103}, {14, 104}}),
+         VolumeSection({{-20, 100}, {-2, 100}, {4, 102}, {20, 102}}),
+         {b - a, a + 12 + (14 - b),
+          std::hypot(4 - a, 102 - ea) + (b - 4),
+          std::hypot(10.0, 0.5) + std::hypot(a + 2, ea - 100) + std::hypot(14 - b, 2.0)}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const FootprintMeasures f = SectionFootprint(r.batter, r.ground);
+        EXPECT_NEAR(f.cutPlanWidth, r.want.cutPlanWidth, 1e-9);
+        EXPECT_NEAR(f.fillPlanWidth, r.want.fillPlanWidth, 1e-9);
+        EXPECT_NEAR(f.cutGroundLength, r.want.cutGroundLength, 1e-9);
+        EXPECT_NEAR(f.fillGroundLength, r.want.fillGroundLength, 1e-9);
+    }
+}
+
 }  // namespace
