@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include "core/messages.h"
 #include "core/ui_list.h"
 #include "database/points/database_app.h"
 #include "database/points/road_window_host.h"
 #include "database/road/road_opening.h"
+#include "database/road/road_state.h"
 #include "database/road/section_file.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "earthworks/section_areas.h"
 #include "platform/ui/message_box.h"
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
+#include "shell/process_flags.h"
 
 namespace {
 
@@ -141,4 +144,21 @@ int CAreaVolume::NextDamPond(XSECTION* base, XSECTION* water) {
     }
     dbfAddOffsetElevation(state.pondRight, level, 0, 0, water);
     return 0;
+}
+
+int roadAreaVolRunDone(const AreaRunTally& tally, int state, int interactive) {
+    const bool done = !tally.lastFailed;
+    if (!interactive)
+        return done ? 1 : 0;
+    if (tally.noTemplate && tally.lastFailed) {
+        ErrorMessage("No Templates specified. Select [Tools][Template Paths] to specify a template");
+    } else if (!tally.anyGood && tally.lastFailed) {
+        InfoMessage(state == kSectionTemplate ? "No Edge Level data found\n\nPlease run [Alignment] [Edge Levels] "
+                                                "[Generate Levels]\nBefore Applying the template."
+                                              : "Not enough data on specified Batter Layer.");
+    } else if (done) {
+        dbfRoadSetBusyFlag(0);
+        SetProcessDone(7);
+    }
+    return done ? 1 : 0;
 }

@@ -160,6 +160,19 @@ public:
     UI_LIST* kerbList = nullptr;     // owned
 };
 
+// How a range run's sections went.
+struct AreaRunTally {
+    bool anyGood = false;     // some section was stored with its results
+    bool lastFailed = false;  // the last section reached failed
+    bool noTemplate = false;  // templates were to be applied and none was named
+};
+// Whether the run counts as done: its last section reached (if any) was
+// stored. Interactive, it says why not (a missing template before a lack of
+// data, since that is what stopped the run), or frees the road and marks the
+// template step done. Whoever goes on with the road's later steps after a
+// run asks this, not whether the run started.
+int roadAreaVolRunDone(const AreaRunTally& tally, int state, int interactive);
+
 // The one engine, built by the first area or volume command.
 CAreaVolume*& areaVolumeObject();
 // 1 while the engine is being destroyed.

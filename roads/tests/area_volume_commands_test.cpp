@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "core/string_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
@@ -247,4 +248,47 @@ TEST_F(AreaVolumeWords, TheDamFindsEachPondThenTheWholeDamKeepingTheDryGroundBet
             }
         }
     }
+}
+
+// How a run's close reads its sections: only a run whose last section was
+// stored counts as done, and only that one marks the template step done.
+TEST_F(AreaVolumeWords, ARunIsDoneOnlyWhenItsLastSectionWasStored) {
+    const char* edgeLevels =
+        "No Edge Level data found\n\nPlease run [Alignment] [Edge Levels] [Generate Levels]\nBefore Applying the template.";
+    const struct {
+        const char* name;
+        AreaRunTally tally;
+        int state;
+        int done;
+        const char* message;  // "" none
+    } cases[] = {
+        {"all stored", {true, false, false}, kSectionTemplate, 1, ""},
+        {"no section in range", {false, false, false}, kSectionTemplate, 1, ""},
+        {"last failed after a good one", {true, true, false}, kSectionBatters, 0, ""},
+        {"every one failed, templates", {false, true, false}, kSectionTemplate, 0, edgeLevels},
+        {"every one failed, batters", {false, true, false}, kSectionBatters, 0,
+         "Not enough data on specified Batter Layer."},
+        {"no template named", {false, true, true}, kSectionTemplate, 0,
+         "No Templates specified. Select [Tools][Template Paths] to specify a template"},
+    };
+    for (const auto& c : cases) {
+        for (const int interactive : {0, 1}) {
+            coreSetJobDefault("Vazuv", "AutoList", "1,1,1,1,1,1,1,1");
+            dbfRoadSetBusyFlag(1);
+            uiClearAnswers();
+            uiQueueAnswer(IDOK);
+            EXPECT_EQ(roadAreaVolRunDone(c.tally, c.state, interactive), c.done) << c.name;
+            std::string shown;
+            for (const ModalRecord& r : uiModalRecords())
+                if (r.kind == "MessageBox")
+                    shown = r.text;
+            char flags[64] = "";
+            coreGetJobDefault("Vazuv", "AutoList", "", flags, sizeof flags);
+            const bool marked = coreGetFieldInt(flags, 1, 8, ',') == 0;
+            EXPECT_EQ(shown, interactive ? c.message : "") << c.name << " " << interactive;
+            EXPECT_EQ(marked, interactive && c.done) << c.name << " " << interactive;
+            EXPECT_EQ(dbfRoadGetBusyFlag(), interactive && c.done ? 0 : 1) << c.name << " " << interactive;
+        }
+    }
+    coreDeleteJobItem("Vazuv", "AutoList");
 }
