@@ -15,6 +15,7 @@
 #include "earthworks/area_volume.h"
 #include "output/output_wnd.h"
 #include "shell/module_values.h"
+#include "shell/road_state.h"
 
 namespace {
 
@@ -362,5 +363,7 @@ int CAreaVolume::UpdateSkewSections() {
     pass.batterLayer = v.batterLayer;
     pass.baseLayer = v.baseLayer;
     pass.dual = templates[0] != nullptr && templates[0]->type > 1;
+    // The run's listing is still open: sections left as they were go there.
+    pass.report = roadState().output;
     return roadUpdateSkewSections(pass);
 }

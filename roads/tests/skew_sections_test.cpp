@@ -11,12 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
 #include "database/road/road_opening.h"
+#include "earthworks/area_volume.h"
+#include "output/output_wnd.h"
+#include "shell/module_values.h"
 #include "database/road/section_file.h"
 #include "platform/ui/modal_answers.h"
 #include "vazuv_fixture.h"
@@ -217,6 +222,33 @@ TEST_F(SkewSectionsTest, ASkewSectionWithNothingRightOfItsCentreLineKeepsItsPoin
             EXPECT_NEAR(stored[i][1], road[k].design[i][1], 1e-5) << road[k].chainage << " " << i;
         }
     }
+}
+
+TEST_F(SkewSectionsTest, TheEngineRunsThePassOverItsRangeAndLayersAndListsWhatItLeft) {
+    std::vector<SkewStation> road = {kSkewRoad[0], kSkewRoad[1], kSkewRoad[2], kSkewRoad[3]};
+    road[2].design = {{-10, 98.7, 0}, {-4.5, 100.1, -100}, {3.5, 100, 100}};  // no centre line
+    MakeRoad(road);
+    dbfRoadClose();
+    coreSetDefault("Report", "MaxLines", "100000");
+    COutputWnd report("Report", 0);
+    initRoadAPI(m_frame.get(), m_cad.get(), &report);
+    report.Setup(1);
+    {
+        CAreaVolume engine;
+        AreaVolValues& v = roadModules().areaVol;
+        v.range = {15, 40};
+        v.batterLayer = 2;
+        v.baseLayer = 1;
+        ASSERT_EQ(engine.UpdateSkewSections(), 1);
+        EXPECT_NE(Stored(20)[1][0], -5);  // rebuilt
+    }
+    std::vector<std::string> lines;
+    for (int i = 0; i < report.GetLineCount(); ++i)
+        lines.push_back(report.GetLine(i));
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "  Skew section at chg 25.000 has no centre line point: left unchanged"),
+              lines.end());
+    initRoadAPI(m_frame.get(), m_cad.get(), nullptr);
 }
 
 TEST(SkewMatchPoints, IndexesFollowTheHingesAndStayInsideTheTarget) {
