@@ -242,3 +242,28 @@ int roadListVolumes(const VolumeListing& listing, COutputWnd* report, const std:
     }
     return totals ? 1 : 0;
 }
+
+int roadVolumeRangeNeedsAreas(const VolumeListing& listing, int baseChanged) {
+    int needs = 1;
+    double at = listing.start;
+    for (unsigned number = dbfFindChainage(at, 1); number != 0 && at != kNoChainage && InRange(at, listing);
+         number = dbfNextChainage(at, 1)) {
+        LAYBASE layer{};
+        if (dbfGrabLayer(at, listing.batterLayer, &layer) == 0) {
+            needs = 0;
+            break;
+        }
+        const int state = layerState(layer);
+        const bool fits = baseChanged ? (state == kSectionNever || state == kSectionTemplate ||
+                                         state == kSectionBatters || state == kSectionAreas)
+                                      : (layerTemplateIndex(layer) == 0 &&
+                                         (state == kSectionNever || state == kSectionAreas));
+        if (!fits) {
+            needs = 0;
+            break;
+        }
+    }
+    double start = listing.start;
+    dbfFindChainage(start, 1);
+    return needs;
+}

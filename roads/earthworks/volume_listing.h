@@ -24,3 +24,10 @@ struct VolumeListing {
 // 1 when the totals were written; 0 when the run ended without them (no
 // section in range, Escape, the base surface changing, the file refused).
 int roadListVolumes(const VolumeListing& listing, COutputWnd* report, const std::string& csvPath);
+
+// Whether the range's areas are to be worked out again before listing: 1
+// when every section holds its batter layer record and each, with the base
+// unchanged, has no template and is untouched or has its areas (states 0, 6),
+// or, with the base changed, is untouched, templated, battered or has its
+// areas (0, 1, 2, 6). The cursor is left at the range start.
+int roadVolumeRangeNeedsAreas(const VolumeListing& listing, int baseChanged);

@@ -272,4 +272,43 @@ TEST_F(VolumeListingTest, ABaseSurfaceChangingWithinTheListingEndsItWithoutTotal
     EXPECT_EQ(last.rfind("30.000,", 0), 0u) << last;
 }
 
+TEST_F(VolumeListingTest, AreasAreWorkedOutAgainOnlyWhenEverySectionAllowsIt) {
+    struct Row {
+        int state, templateIndex, baseChanged, needs;
+    };
+    // The section at 30 of three; the others untouched with no template.
+    const Row rows[] = {
+        {kSectionAreas, 0, 0, 1}, {kSectionNever, 0, 0, 1},   {kSectionAreas, 3, 0, 0},
+        {kSectionBatters, 0, 0, 0}, {kSectionBatters, 4, 1, 1}, {kSectionTemplate, 2, 1, 1},
+        {kSectionDump, 0, 1, 0},  {kSectionFootprint, 0, 0, 0},
+    };
+    std::vector<VolumeStation> road(std::begin(kVolumeRoad), std::begin(kVolumeRoad) + 3);
+    MakeRoad(road);
+    VolumeListing s = VolumeRoadListing(kAreaVolMassHaul);
+    s.stop = 30;
+    for (const double at : {0.0, 12.5}) {
+        double c = at;
+        ASSERT_NE(dbfFindChainage(c, 1), 0u);
+        LAYBASE layer{};
+        ASSERT_EQ(dbfGrabLayer(at, 2, &layer), 1);
+        layerState(layer) = kSectionNever;
+        ASSERT_EQ(dbfStoreLayer(at, 2, &layer), 1);
+    }
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.state << " " << r.templateIndex << " " << r.baseChanged);
+        double c = 30;
+        ASSERT_NE(dbfFindChainage(c, 1), 0u);
+        LAYBASE layer{};
+        ASSERT_EQ(dbfGrabLayer(30, 2, &layer), 1);
+        layerState(layer) = static_cast<std::int16_t>(r.state);
+        layerTemplateIndex(layer) = static_cast<std::int16_t>(r.templateIndex);
+        ASSERT_EQ(dbfStoreLayer(30, 2, &layer), 1);
+        EXPECT_EQ(roadVolumeRangeNeedsAreas(s, r.baseChanged), r.needs);
+        // The range ends before 30: that section is not asked.
+        VolumeListing shorter = s;
+        shorter.stop = 20;
+        EXPECT_EQ(roadVolumeRangeNeedsAreas(shorter, r.baseChanged), 1);
+    }
+}
+
 }  // namespace
