@@ -1,6 +1,7 @@
 #include "earthworks/area_volume.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/messages.h"
 #include "core/ui_list.h"
@@ -15,6 +16,7 @@
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
 #include "shell/process_flags.h"
+#include "shell/road_settings.h"
 
 namespace {
 
@@ -161,4 +163,14 @@ int roadAreaVolRunDone(const AreaRunTally& tally, int state, int interactive) {
         SetProcessDone(7);
     }
     return done ? 1 : 0;
+}
+
+short roadAreaVolRunBatterLayer() {
+    const short layer = LoadApplySurface("ApplyWorkSurf", "WorkSurf", 2);
+    if (layer >= 1 && layer <= kRoadLayers)
+        return layer;
+    char text[120];
+    std::snprintf(text, sizeof text, "Batter layer %d is not a road layer (1 to %d)", layer, kRoadLayers);
+    ErrorMessage(text);
+    return 0;
 }

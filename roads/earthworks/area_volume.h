@@ -173,6 +173,12 @@ struct AreaRunTally {
 // run asks this, not whether the run started.
 int roadAreaVolRunDone(const AreaRunTally& tally, int state, int interactive);
 
+// The batter layer a template run without dialog builds: the project's
+// [Vazuv] ApplyWorkSurf, else WorkSurf, else 2. A value that names no road
+// layer is refused with a message, 0, so that no run looks in a layer that
+// cannot hold sections and leaves skew sections with stale batters unsaid.
+short roadAreaVolRunBatterLayer();
+
 // The one engine, built by the first area or volume command.
 CAreaVolume*& areaVolumeObject();
 // 1 while the engine is being destroyed.

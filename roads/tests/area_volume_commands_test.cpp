@@ -292,3 +292,33 @@ TEST_F(AreaVolumeWords, ARunIsDoneOnlyWhenItsLastSectionWasStored) {
     }
     coreDeleteJobItem("Vazuv", "AutoList");
 }
+
+TEST_F(AreaVolumeWords, ARunWithoutDialogBuildsTheWorkingLayerAndRefusesOneThatIsNoLayer) {
+    const struct {
+        const char* apply;  // nullptr: key absent
+        const char* work;
+        short layer;
+        bool refused;
+    } cases[] = {
+        {nullptr, nullptr, 2, false},  {nullptr, "5", 5, false}, {"7", "5", 7, false},
+        {"0", "6", 6, false},          {nullptr, "0", 0, true},  {"0", "0", 0, true},
+        {nullptr, "200", 0, true},     {"-3", "4", 0, true},
+    };
+    for (const auto& c : cases) {
+        coreDeleteJobItem("Vazuv", "ApplyWorkSurf");
+        coreDeleteJobItem("Vazuv", "WorkSurf");
+        if (c.apply != nullptr)
+            coreSetJobDefault("Vazuv", "ApplyWorkSurf", c.apply);
+        if (c.work != nullptr)
+            coreSetJobDefault("Vazuv", "WorkSurf", c.work);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        EXPECT_EQ(roadAreaVolRunBatterLayer(), c.layer) << (c.apply ? c.apply : "-") << "/" << (c.work ? c.work : "-");
+        bool told = false;
+        for (const ModalRecord& r : uiModalRecords())
+            told |= r.kind == "MessageBox" && r.text.find("is not a road layer") != std::string::npos;
+        EXPECT_EQ(told, c.refused) << (c.apply ? c.apply : "-") << "/" << (c.work ? c.work : "-");
+    }
+    coreDeleteJobItem("Vazuv", "ApplyWorkSurf");
+    coreDeleteJobItem("Vazuv", "WorkSurf");
+}
