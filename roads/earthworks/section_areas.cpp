@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/plane_functions.h"
 #include "database/strings/xsection.h"
 
 namespace {
@@ -57,6 +56,27 @@ void ClosePiece(const XSECTION& ground, SectionAreaPolygon& work, SectionAreas& 
     }
 }
 
+// Where segment a-b crosses segment c-d, lying on both within 1e-12 of
+// their length. A crossing accepted off a ground segment's end (as a box
+// widened for picking would) is not on the ground: the piece it closes then
+// leaves out a sliver of area and the true crossing beyond is missed.
+bool CrossingOnBoth(const PNT_2D_record& a, const PNT_2D_record& b, const SECTMEM& c, const SECTMEM& d,
+                    PNT_2D_record& x) {
+    const double rx = b.x - a.x, ry = b.y - a.y;
+    const double sx = d.offset - c.offset, sy = d.elevation - c.elevation;
+    const double det = rx * sy - ry * sx;
+    if (det == 0)
+        return false;
+    const double qx = c.offset - a.x, qy = c.elevation - a.y;
+    const double t = (qx * sy - qy * sx) / det;  // along a-b
+    const double u = (qx * ry - qy * rx) / det;  // along c-d
+    constexpr double kEnd = 1e-12;
+    if (t < -kEnd || t > 1 + kEnd || u < -kEnd || u > 1 + kEnd)
+        return false;
+    x = {c.offset + u * sx, c.elevation + u * sy};
+    return true;
+}
+
 }  // namespace
 
 int roadSectionAreas(const XSECTION& ground, const XSECTION& design, SectionAreas& out, SectionAreaPolygon& work) {
@@ -73,15 +93,13 @@ int roadSectionAreas(const XSECTION& ground, const XSECTION& design, SectionArea
         for (int s = 0; s + 1 < ground.count; ++s) {
             const SECTMEM& g1 = ground.points[s];
             const SECTMEM& g2 = ground.points[s + 1];
-            const PNT_2D_record from = work.back();
-            double x = 0, y = 0;
-            if (!coreIntOnLines(from.x, from.y, d.offset, d.elevation, g1.offset, g1.elevation, g2.offset,
-                                g2.elevation, x, y))
+            PNT_2D_record x{};
+            if (!CrossingOnBoth(work.back(), {d.offset, d.elevation}, g1, g2, x))
                 continue;
-            work.push_back({x, y});
+            work.push_back(x);
             ClosePiece(ground, work, out);
             work.clear();
-            work.push_back({x, y});
+            work.push_back(x);
         }
         if (j + 1 < design.count)
             work.push_back({d.offset, d.elevation});

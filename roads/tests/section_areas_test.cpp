@@ -154,6 +154,21 @@ TEST(SectionAreas, AgreesWithGeosOnRoughGrounds) {
     }
 }
 
+// The design rises through the ground just past a ground point, where it
+// also meets the flat segment's line 0.00008 beyond that segment's end: the
+// crossing is the one on the rising segment, and the sliver between is cut.
+TEST(SectionAreas, CrossingJustPastAGroundPoint) {
+    const XSECTION ground = AreasSection({{-10, 0}, {0, 0}, {10, 10}});
+    const XSECTION design = AreasSection({{-10, 0}, {-1, -2.00016}, {1, 1.99984}, {10, 10}});
+    tSectionAreasGeos geos;
+    SectionAreaPolygon work;
+    SectionAreas got;
+    ASSERT_EQ(roadSectionAreas(ground, design, got, work), 1);
+    ExpectAreas(got, geos.Measure(ground, design), 1e-11);
+    ASSERT_EQ(roadSectionAreas(AreasMirrored(ground), AreasMirrored(design), got, work), 1);
+    ExpectAreas(got, geos.Measure(AreasMirrored(ground), AreasMirrored(design)), 1e-11);
+}
+
 TEST(SectionAreas, BanksAtEitherEnd) {
     // Left: prick above its neighbour (cut), 3 across 2 down; right: the
     // neighbour 1 above the prick (fill), 4 across; a level bank caps at 501.
