@@ -73,6 +73,9 @@ inline void setLayerKerbIndex(LAYBASE& r, int i, std::int16_t kerb) {
     r.data[2 * i + 1] = static_cast<std::uint8_t>((kerb >> 8) & 0xff);
 }
 
+// A bank's kind: its prick above its inner neighbour is cut.
+enum : int { kBankFill = 0, kBankCut = 1 };
+
 // The current section's measures.
 struct SectionResult {
     double cutArea = 0;
@@ -87,7 +90,7 @@ struct SectionResult {
     PNT_2D_record rightPrick{0, 0};
     double leftBankSlope = 0;   // 1 in n, at most 501
     double rightBankSlope = 0;
-    int leftBankKind = 0;
+    int leftBankKind = 0;  // kBankCut or kBankFill
     int rightBankKind = 0;
 };
 
