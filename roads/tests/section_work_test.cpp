@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "database/road/road_opening.h"
+#include "core/defaults.h"
 #include "earthworks/area_volume.h"
+#include "earthworks/section_listing.h"
+#include "output/output_wnd.h"
 #include "section_areas_geos_reference.h"
 #include "vazuv_fixture.h"
 
@@ -80,4 +85,52 @@ TEST_F(SectionWorkTest, TooFewPointsMeasureNothing) {
     EXPECT_EQ(engine.CalcBanks(), 0);
     engine.batterSection = WorkSection({});
     EXPECT_EQ(engine.ConnectExtremities(), 0);
+}
+
+// A left cut bank and a right fill bank: the block as listed, and each bank
+// length in its own side's column of the comma-separated line.
+TEST_F(SectionWorkTest, ListingBlockAndCsvLine) {
+    SectionResult r;
+    r.cutArea = 12.3456;
+    r.fillArea = 0.5;
+    r.cutStrip = 7.25;
+    r.fillStrip = 3;
+    r.leftPrick = {-14.5, 102.125};
+    r.rightPrick = {9.75, 98.5};
+    r.leftBankLength = 4.5;
+    r.rightBankLength = 2.236;
+    r.leftBankSlope = 1.5;
+    r.rightBankSlope = 501;
+    r.leftBankKind = kBankCut;
+    r.rightBankKind = kBankFill;
+    coreSetDefault("Report", "MaxLines", "100000");
+    COutputWnd report("Report", 0);
+    report.Setup(1);
+    int escape = 0;
+    ASSERT_TRUE(roadListSection(&report, 120, r, "T1,Drain", escape));
+    std::vector<std::string> lines;
+    for (int i = 0; i < report.GetLineCount(); ++i)
+        lines.push_back(report.GetLine(i));
+    const std::vector<std::string> want = {
+        "  SECTION  120.000",
+        "",
+        "  " + std::string(69, '-'),
+        "                       Left     Right                     Cut      Fill",
+        "  Prick Offsets     -14.500     9.750      Areas        12.346     0.500",
+        "  Prick Elevat.     102.125    98.500      Strip len.    7.250     3.000",
+        "  Bank Length         4.500     2.236",
+        "  Bank Slopes [1:]  Cut   1.5   Fil 501.0    Template(s): T1,Drain",
+        "",
+        "  " + std::string(69, '='),
+        "",
+    };
+    ASSERT_GE(lines.size(), want.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - want.size(), lines.end()), want);
+
+    EXPECT_EQ(roadSectionCsvHeader(),
+              "Chainage,LCutBnkLen,LFilBnkLen,CutArea,Fillarea,RCutBnkLen,RFilBnkLen,CutStripLen,FilStripLen");
+    EXPECT_EQ(roadSectionCsvLine(120, r), "120.000,4.500,0.000,12.346,0.500,0.000,2.236,7.250,3.000");
+    r.leftBankKind = kBankFill;
+    r.rightBankKind = kBankCut;
+    EXPECT_EQ(roadSectionCsvLine(0.5, r), "0.500,0.000,4.500,12.346,0.500,2.236,0.000,7.250,3.000");
 }
