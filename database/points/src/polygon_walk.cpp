@@ -78,6 +78,17 @@ std::optional<unsigned> ByDirections(tPointSource& points, unsigned currentRef, 
     return candidates[best];
 }
 
+// Whether the line from at to a turns less than the one to b, of two whose
+// turns tie within the tolerance: b lies anticlockwise of a. Decided on the
+// coordinates, the products kept whole, so that a sliver's corner a hair
+// inside the line beside it is told from the line's far end, whichever of
+// the two the point's slots list first.
+bool TurnsLessExactly(const SURVCOORD& at, const SURVCOORD& a, const SURVCOORD& b) {
+    const double ax = a.x - at.x, ay = a.y - at.y, bx = b.x - at.x, by = b.y - at.y;
+    const double p = ax * by, q = ay * bx;
+    return (p - q) + (std::fma(ax, by, -p) - std::fma(ay, bx, -q)) > 0;
+}
+
 // The next point of the walk, 0 for a dead end.
 unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSource& points) {
     const unsigned currentRef = path.back();
@@ -100,8 +111,18 @@ unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSo
     const double reference = Reference(points, current, currentRef, from, firstTracer);
     unsigned best = 0;
     double bestTurn = 0;
+    // Only turns that tie read the points again.
+    const auto tiedButLess = [&](unsigned ref) {
+        const SURVCOORD* found = points.Find(best);
+        if (found == nullptr)
+            return false;
+        const SURVCOORD bestPoint = *found;
+        const SURVCOORD* candidate = points.Find(ref);
+        return candidate != nullptr && TurnsLessExactly(current, *candidate, bestPoint);
+    };
     const auto consider = [&](unsigned ref, double d) {
-        if (best == 0 || dbfTracerTurnBeats(d, bestTurn)) {
+        if (best == 0 || dbfTracerTurnBeats(d, bestTurn) ||
+            (!firstTracer && !dbfTracerTurnBeats(bestTurn, d) && tiedButLess(ref))) {
             best = ref;
             bestTurn = d;
         }

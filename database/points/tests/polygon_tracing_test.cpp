@@ -95,6 +95,43 @@ TEST_F(PolygonTracingTest, ATriangleTracedFromOneCornerGivesFourPoints) {
     }
 }
 
+TEST_F(PolygonTracingTest, ASliverOnTheRimIsPassedByItsOuterSideWhateverTheSlotOrder) {
+    // A square A B C D (x 0..100, y 0..100) whose top has a corner M a hair
+    // inside it: the triangle C M D is a sliver, and from C the lines to D
+    // and to M turn alike within the tolerance. The rim is C D, whichever
+    // of the two lines C lists first. Each order has a square of its own.
+    for (const bool rimFirst : {true, false}) {
+        SCOPED_TRACE(rimFirst ? "C lists D first" : "C lists M first");
+        const std::string k = rimFirst ? "1" : "2";
+        const double x0 = rimFirst ? 0 : 1000;
+        const auto name = [&](const char* corner) { return std::string(corner) + k; };
+        Point(name("A").c_str(), 0, x0);
+        Point(name("B").c_str(), 0, x0 + 100);
+        Point(name("C").c_str(), 100, x0 + 100);
+        Point(name("D").c_str(), 100, x0);
+        Point(name("M").c_str(), 100 - 1e-10, x0 + 50);
+        const auto join = [&](const char* a, const char* b) { Join(name(a).c_str(), name(b).c_str()); };
+        join("A", "B");
+        join("B", "C");
+        if (rimFirst)
+            join("C", "D");
+        join("C", "M");
+        if (!rimFirst)
+            join("C", "D");
+        join("M", "D");
+        join("A", "M");
+        join("B", "M");
+        join("A", "D");
+        CArray<unsigned> poly;
+        unsigned status = 99;
+        dbfFindPoly(m_refs[name("A")], m_refs[name("B")], poly, status, 0, 0);
+        EXPECT_EQ(status, kPolyClosed);
+        const std::vector<unsigned> rim = {m_refs[name("A")], m_refs[name("B")], m_refs[name("C")],
+                                           m_refs[name("D")], m_refs[name("A")]};
+        EXPECT_EQ(Listed(poly), rim);
+    }
+}
+
 TEST_F(PolygonTracingTest, AWalkEndsAtADeadEndOrWhereItMeetsItself) {
     Point("S", 0, 0);
     Point("P", 10, 0);
