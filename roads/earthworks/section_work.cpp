@@ -1,7 +1,19 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
+#include "core/messages.h"
+#include "database/points/site_display.h"
+#include "database/strings/section_points.h"
 #include "earthworks/area_volume.h"
 #include "earthworks/section_areas.h"
+#include "shell/module_values.h"
+
+namespace {
+
+constexpr int kOptimisePasses = 100;
+
+}  // namespace
 
 int CAreaVolume::CalcAreas(XSECTION* base, XSECTION* design) {
     SectionAreas areas;
@@ -40,4 +52,46 @@ int CAreaVolume::ConnectExtremities() {
         return 0;
     CalcBanks();
     return CalcAreas(&baseSection, &batterSection);
+}
+
+int CAreaVolume::AutoOptimise() {
+    if (batterSection.count < 1)
+        return 0;
+    const double middle = (batterSection.points[0].offset + batterSection.points[batterSection.count - 1].offset) / 2;
+    double design = 0;
+    dbfSectElevation(middle, &batterSection, design);
+    double ground = 0;
+    if (!dbfSectElevation(middle, &baseSection, ground)) {
+        char text[80];
+        std::snprintf(text, sizeof text, "Chainage %.3lf - Layer data mismatch", batterSection.chainage);
+        ErrorMessage(text);
+        return 0;
+    }
+    AreaVolEngineState& state = areaVolEngine();
+    const double tolerance = roadModules().areaVol.areaTolerance;
+    double shift = ground - design;
+    // The last pass's section with its batters, kept for a run that ends
+    // unbalanced: the stripped one is only the start of a further pass.
+    XSECTION computed = batterSection;
+    for (int pass = 0; pass < kOptimisePasses; ++pass) {
+        for (int i = 0; i < batterSection.count; ++i)
+            batterSection.points[i].elevation += shift;
+        PNT_2D_record ends{};
+        if (!roadCalcPricks(&batterRecord, templates, &baseSection, &batterSection, ends))
+            return 0;
+        CalcBanks();
+        CalcAreas(&baseSection, &batterSection);
+        const SectionResult& r = state.result;
+        if (std::fabs(r.cutArea - r.fillArea) <= (r.cutArea + r.fillArea) * tolerance / 100)
+            return 1;
+        computed = batterSection;
+        roadStripBatterEnds(batterSection);
+        baseSection = baseBackup;
+        const bool stopped = dbfCheckEscape(state.escape, 1) != 0;
+        shift = (r.cutArea - r.fillArea) / (r.cutStrip + r.fillStrip);
+        if (stopped)
+            break;
+    }
+    batterSection = computed;
+    return 1;
 }

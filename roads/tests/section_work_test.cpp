@@ -11,6 +11,9 @@
 #include "earthworks/area_volume.h"
 #include "earthworks/section_listing.h"
 #include "output/output_wnd.h"
+#include "platform/ui/modal_answers.h"
+#include "shell/module_values.h"
+#include "template_sections_fixture.h"
 #include "section_areas_geos_reference.h"
 #include "vazuv_fixture.h"
 
@@ -133,4 +136,58 @@ TEST_F(SectionWorkTest, ListingBlockAndCsvLine) {
     r.leftBankKind = kBankFill;
     r.rightBankKind = kBankCut;
     EXPECT_EQ(roadSectionCsvLine(0.5, r), "0.500,0.000,4.500,12.346,0.500,2.236,0.000,7.250,3.000");
+}
+
+// A formation across a ground rising to the right, a flat 3 fill bank on the
+// left and a 1 cut bank on the right: raised or lowered until cut and fill
+// agree within the tolerance, ending with its batters on.
+TEST_F(SectionWorkTest, AutomaticOptimisationBalancesCutAndFill) {
+    CAreaVolume engine;
+    engine.baseSection = WorkSection({{-60, 94}, {60, 106}});
+    engine.baseBackup = engine.baseSection;
+    engine.batterSection = WorkSection({{-5, 97}, {0, 97}, {5, 97}});
+    engine.batterRecord = tplBattersOnly(3, 3, 1, 1);
+    roadModules().areaVol.areaTolerance = 1;
+    ASSERT_EQ(engine.AutoOptimise(), 1);
+    const SectionResult& r = areaVolEngine().result;
+    EXPECT_GT(r.cutArea, 0.5);
+    EXPECT_GT(r.fillArea, 0.5);
+    EXPECT_LE(std::fabs(r.cutArea - r.fillArea), (r.cutArea + r.fillArea) / 100);
+    ASSERT_EQ(engine.batterSection.count, 5);
+    // The formation moved as one, the banks met the ground.
+    EXPECT_NEAR(engine.batterSection.points[1].elevation, engine.batterSection.points[3].elevation, 1e-12);
+    for (const int end : {0, 4}) {
+        const SECTMEM& p = engine.batterSection.points[end];
+        EXPECT_NEAR(p.elevation, 100 + p.offset * 0.1, 1e-9);
+    }
+    EXPECT_NE(engine.batterSection.points[2].elevation, 100);  // the first shift alone does not balance
+}
+
+TEST_F(SectionWorkTest, AutomaticOptimisationNeedsTheGroundUnderTheMiddle) {
+    CAreaVolume engine;
+    engine.baseSection = WorkSection({{2, 100}, {60, 106}});
+    engine.batterSection = WorkSection({{-5, 97}, {0, 97}, {5, 97}});
+    engine.batterSection.chainage = 140;
+    uiClearAnswers();
+    EXPECT_EQ(engine.AutoOptimise(), 0);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().text, "Chainage 140.000 - Layer data mismatch");
+    uiClearAnswers();
+}
+
+// Stopped by Escape before it balances, the section stays as its one pass
+// computed it, batters on, not with its ends stripped for another pass.
+TEST_F(SectionWorkTest, AutomaticOptimisationStoppedKeepsItsLastPass) {
+    CAreaVolume engine;
+    engine.baseSection = WorkSection({{-60, 94}, {60, 106}});
+    engine.baseBackup = engine.baseSection;
+    engine.batterSection = WorkSection({{-5, 97}, {0, 97}, {5, 97}});
+    engine.batterRecord = tplBattersOnly(3, 3, 1, 1);
+    roadModules().areaVol.areaTolerance = 1;
+    areaVolEngine().escape = 1;
+    ASSERT_EQ(engine.AutoOptimise(), 1);
+    ASSERT_EQ(engine.batterSection.count, 5);
+    EXPECT_NEAR(engine.batterSection.points[2].elevation, 100, 1e-12);  // the first shift only
+    const SectionResult& r = areaVolEngine().result;
+    EXPECT_GT(std::fabs(r.cutArea - r.fillArea), (r.cutArea + r.fillArea) / 100);
 }
