@@ -18,6 +18,7 @@
 #include "database/road/road_state.h"
 #include "database/road/road_templates.h"
 #include "edges/edge_design_rows.h"
+#include "edges/edge_dialog_runners.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/win_app.h"
 #include "runners/runner_steps.h"
@@ -75,6 +76,11 @@ CEdgeControl::CEdgeControl(int withEditor) {
     // -1: the road has no development method yet (any other non-zero value
     // is the TRH method).
     m_trhMethod = dbfGetRoadDefaultInt("DesignCriteria", "TRH_Method", -1);
+    if (m_trhMethod == -1) {
+        // The user chooses it once; the dialog stores it in the design file.
+        DisplaySuperDevMethod();
+        m_trhMethod = dbfGetRoadDefaultInt("DesignCriteria", "TRH_Method", -1);
+    }
 
     m_section.count = 0;
     m_section.capacity = kEdgeSectionCapacity;
@@ -161,7 +167,9 @@ int CEdgeControl::LoadControlList() {
     EdgeLoadSettings settings;
     settings.dual = edgeState().dualCarriageway != 0;
     settings.capacity = roadModules().edge.maxRows;
-    settings.templateIndex = [](const std::string& name) { return static_cast<int>(dbfGetTemplateIndex(name)); };
+    settings.templateIndex = [](const std::string& name) {
+        return static_cast<int>(dbfGetTemplateIndex(name));
+    };
     edgeLoadDesignSections(m_pDesFile, *m_pControlList, settings);
     edgeState().listLoaded = 1;
     return 1;

@@ -24,9 +24,12 @@ protected:
         WriteDesign(1, "[Carriageways]\nDual=0\n");
     }
     void TearDown() override {
-        for (const auto& [section, key] : {std::pair{"KerbFiles", "SubtractKerbs"}, {"Areas", "LayerWork"},
-                                           {"Vazuv", "ApplyWorkSurf"}, {"Vazuv", "EdgeSpacing"},
-                                           {"RoadRange", "Road1"}, {"Global", "RoadId"}})
+        for (const auto& [section, key] : {std::pair{"KerbFiles", "SubtractKerbs"},
+                                           {"Areas", "LayerWork"},
+                                           {"Vazuv", "ApplyWorkSurf"},
+                                           {"Vazuv", "EdgeSpacing"},
+                                           {"RoadRange", "Road1"},
+                                           {"Global", "RoadId"}})
             coreDeleteJobItem(section, key);
         coreSetDefault("Vazuv", "EdgePens", nullptr);
         edgeState() = EdgeEditState{};
@@ -116,8 +119,8 @@ TEST_F(EdgeDialogs, TheLevelLinesKeepTheHiddenPensOfASingleRoadAndRoundTheSpacin
     for (const auto& road : roads) {
         edgeState().dualCarriageway = road.dual;
         Open<EdgeLevelLinesDlg>();
-        for (const int id : {EdgeLevelLinesDlg::kMedian, EdgeLevelLinesDlg::kMedianLabel, EdgeLevelLinesDlg::kPivot,
-                             EdgeLevelLinesDlg::kPivotLabel})
+        for (const int id : {EdgeLevelLinesDlg::kMedian, EdgeLevelLinesDlg::kMedianLabel,
+                             EdgeLevelLinesDlg::kPivot, EdgeLevelLinesDlg::kPivotLabel})
             EXPECT_EQ(Visible(id), road.shown) << road.dual << " " << id;
         EXPECT_EQ(Text(EdgeLevelLinesDlg::kTextHeight), "4");
     }
@@ -162,4 +165,22 @@ TEST_F(EdgeDialogs, TheDevelopmentMethodOpensOnTheRoadsAndOnlyOkWritesIt) {
     EXPECT_EQ(control->TrhMethod(), 0);
     dbfKillCurrentClass();
     SavePicture("super_development.png");
+}
+
+TEST_F(EdgeDialogs, AControlMadeOnARoadWithoutAMethodAsksForItOnce) {
+    dbfGetDesFile()->DeleteItem("DesignCriteria", "TRH_Method");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "check 1840");
+    CEdgeControl* control = CEdgeControl::Create(0);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->TrhMethod(), 0);
+    EXPECT_EQ(Design("DesignCriteria", "TRH_Method"), "0");
+    dbfKillCurrentClass();
+    // Stored now: the next control asks nothing.
+    uiClearAnswers();
+    control = CEdgeControl::Create(0);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->TrhMethod(), 0);
+    EXPECT_TRUE(uiModalRecords().empty());
+    dbfKillCurrentClass();
 }
