@@ -965,7 +965,7 @@ set(tv_unity_group_137 Database_road
     database/road/src/section_coordinates.cpp
     database/road/src/section_level_at_chainage.cpp
     database/road/src/section_triplet.cpp
-    database/road/src/template_components.cpp)
+    database/road/src/template_symbols.cpp)
 set(tv_unity_group_138 Database_road
     database/road/src/kerb_group.cpp
     database/road/src/kerb_insert.cpp
@@ -986,8 +986,8 @@ set(tv_unity_group_139 Database_road
     database/road/src/section_delete.cpp)
 set(tv_unity_group_140 Database_road
     database/road/src/layerworks.cpp
-    database/road/src/template_file.cpp
-    database/road/src/template_symbols.cpp)
+    database/road/src/template_components.cpp
+    database/road/src/template_file.cpp)
 set(tv_unity_group_141 Database_road
     database/road/src/long_section.cpp
     database/road/src/section_direction.cpp
@@ -1417,6 +1417,7 @@ set(tv_unity_group_198 Terrain_analysis
     terrain/analysis/src/cross_translate.cpp
     terrain/analysis/src/model_validation_command.cpp
     terrain/analysis/src/surface_pass_lines.cpp
+    terrain/analysis/src/surface_pass_steps.cpp
     terrain/analysis/src/tin_contour_points.cpp
     terrain/analysis/src/tin_contour_poly.cpp
     terrain/analysis/src/water_outline.cpp)
@@ -1756,16 +1757,17 @@ set(tv_unity_group_251 Terrain_terraces
 set(tv_unity_group_252 Terrain_tin
     terrain/tin/src/tin_edges.cpp
     terrain/tin/src/tin_insert.cpp
+    terrain/tin/src/tin_insertion_order.cpp
     terrain/tin/src/tin_legalize.cpp
     terrain/tin/src/tin_lines.cpp
     terrain/tin/src/tin_locate.cpp
     terrain/tin/src/tin_location_hints.cpp
-    terrain/tin/src/tin_mesh.cpp
-    terrain/tin/src/tin_pool.cpp)
+    terrain/tin/src/tin_mesh.cpp)
 set(tv_unity_group_253 Terrain_tin
-    terrain/tin/src/tin_predicates.cpp
+    terrain/tin/src/tin_pool.cpp
     terrain/tin/src/tin_records.cpp
-    terrain/tin/src/tin_retriangulate.cpp)
+    terrain/tin/src/tin_retriangulate.cpp
+    terrain/tin/src/tin_site_batch.cpp)
 set(tv_unity_group_254 Terrain_view3d
     terrain/view3d/src/bitmap_size_dlg.cpp
     terrain/view3d/src/fly_file.cpp
@@ -1877,51 +1879,112 @@ set(tv_unity_group_269 Terrain_volumes
     terrain/volumes/src/polygon_volume_rows.cpp
     terrain/volumes/src/surface_areas_command.cpp)
 set(tv_unity_group_270 Vazuv
-    roads/horizontal/alignment_commands.cpp
-    roads/horizontal/alignment_compute.cpp
-    roads/horizontal/alignment_loading.cpp
-    roads/horizontal/alignment_save.cpp
-    roads/horizontal/alignment_writers.cpp
-    roads/horizontal/coordinate_around.cpp
-    roads/horizontal/coordinate_headings.cpp
-    roads/horizontal/cross_section_extract.cpp)
+    roads/earthworks/area_volume.cpp
+    roads/earthworks/area_volume_commands.cpp
+    roads/earthworks/edge_median_hook.cpp
+    roads/earthworks/kerb_quantity.cpp
+    roads/earthworks/section_areas.cpp
+    roads/earthworks/section_work.cpp
+    roads/earthworks/template_batter.cpp
+    roads/earthworks/template_core.cpp)
 set(tv_unity_group_271 Vazuv
-    roads/horizontal/alignment_dialog.cpp
-    roads/horizontal/alignment_dialog_runners.cpp
-    roads/horizontal/coordinate_details_dlg.cpp
-    roads/horizontal/curve_checks.cpp
-    roads/horizontal/curve_criteria.cpp
-    roads/horizontal/curve_fit.cpp
-    roads/horizontal/curve_label.cpp
-    roads/horizontal/curve_listing.cpp)
+    roads/earthworks/kerb_formula.cpp
+    roads/earthworks/kerb_listing.cpp
+    roads/earthworks/section_listing.cpp
+    roads/earthworks/template_application.cpp
+    roads/earthworks/template_files.cpp
+    roads/earthworks/volume_listing.cpp
+    roads/edges/edge_breaks.cpp
+    roads/horizontal/walk_listing.cpp)
 set(tv_unity_group_272 Vazuv
+    roads/earthworks/skew_sections.cpp
+    roads/earthworks/volume_quantities.cpp
+    roads/horizontal/alignment_listing.cpp
+    roads/horizontal/alignment_loading.cpp
+    roads/horizontal/coordinate_alignment.cpp
+    roads/horizontal/criteria_update.cpp
+    roads/horizontal/index_start_shift.cpp
+    roads/runners/user_lines.cpp)
+set(tv_unity_group_273 Vazuv
+    roads/edges/edge_commands.cpp
+    roads/edges/edge_generate.cpp
+    roads/edges/edge_state.cpp
+    roads/horizontal/alignment_commands.cpp
+    roads/horizontal/alignment_dialog_runners.cpp
     roads/horizontal/alignment_fit_curve.cpp
     roads/horizontal/alignment_plot.cpp
+    roads/horizontal/hor_alignment.cpp)
+set(tv_unity_group_274 Vazuv
+    roads/edges/edge_control.cpp
+    roads/edges/edge_design_rows.cpp
+    roads/horizontal/alignment_compute.cpp
+    roads/horizontal/alignment_writers.cpp
+    roads/horizontal/coordinate_commands.cpp
+    roads/runners/road_list_command.cpp
+    roads/runners/vertical_runners.cpp
+    roads/sections/section_display.cpp)
+set(tv_unity_group_275 Vazuv
+    roads/edges/edge_dialog_runners.cpp
+    roads/edges/edge_level_lines_dlg.cpp
+    roads/horizontal/alignment_dialog.cpp
+    roads/horizontal/elements_from_pis.cpp
+    roads/runners/earthworks_runners.cpp
+    roads/runners/edge_runners.cpp
+    roads/runners/exchange_runners.cpp
+    roads/runners/index_runners.cpp)
+set(tv_unity_group_276 Vazuv
+    roads/edges/edge_fill.cpp
+    roads/horizontal/road_from_dtm_sketch.cpp
+    roads/sections/section_editor_state.cpp
+    roads/sections/section_lines_command.cpp
+    roads/sections/section_snap.cpp
+    roads/sections/section_tools.cpp
+    roads/shell/ang_subtract.cpp)
+set(tv_unity_group_277 Vazuv
+    roads/edges/edge_levels.cpp
+    roads/runners/long_short_runner.cpp
+    roads/runners/pipe_runners.cpp
+    roads/runners/road_select_runner.cpp
+    roads/runners/section_runners.cpp
+    roads/runners/setting_out_runners.cpp
+    roads/shell/chainage_equation_rows.cpp
+    roads/shell/criteria_source.cpp)
+set(tv_unity_group_278 Vazuv
+    roads/edges/edge_range_dlg.cpp
+    roads/shell/design_section.cpp
+    roads/vertical/vertical_dialog_runners.cpp
+    roads/vertical/vertical_ends.cpp)
+set(tv_unity_group_279 Vazuv
+    roads/edges/super_dev_method_dlg.cpp
+    roads/horizontal/survey_exchange.cpp)
+set(tv_unity_group_280 Vazuv
+    roads/horizontal/alignment_save.cpp
     roads/horizontal/alignment_strokes.cpp
     roads/horizontal/chainage_at_point.cpp
     roads/horizontal/chainage_query_hook.cpp
-    roads/horizontal/dependent_design.cpp
-    roads/horizontal/element_validation.cpp
-    roads/horizontal/fit_curve_command.cpp)
-set(tv_unity_group_273 Vazuv
-    roads/horizontal/alignment_listing.cpp
-    roads/horizontal/coordinate_alignment.cpp
-    roads/horizontal/criteria_update.cpp
+    roads/horizontal/coordinate_around.cpp
+    roads/horizontal/coordinate_headings.cpp
+    roads/horizontal/cross_section_extract.cpp
+    roads/horizontal/curve_checks.cpp)
+set(tv_unity_group_281 Vazuv
+    roads/horizontal/coordinate_details_dlg.cpp
+    roads/horizontal/curve_criteria.cpp
+    roads/horizontal/curve_fit.cpp
     roads/horizontal/curve_geometry.cpp
-    roads/horizontal/element_sheet_row.cpp
-    roads/horizontal/hor_dialog_values.cpp
-    roads/horizontal/index_start_shift.cpp
-    roads/horizontal/listing_file.cpp)
-set(tv_unity_group_274 Vazuv
-    roads/horizontal/coordinate_commands.cpp
+    roads/horizontal/curve_label.cpp
+    roads/horizontal/curve_listing.cpp
+    roads/horizontal/dependent_design.cpp
+    roads/horizontal/element_sheet_row.cpp)
+set(tv_unity_group_282 Vazuv
     roads/horizontal/design_rows.cpp
+    roads/horizontal/element_validation.cpp
+    roads/horizontal/fit_curve_command.cpp
+    roads/horizontal/hor_dialog_values.cpp
+    roads/horizontal/listing_file.cpp
     roads/horizontal/listing_text.cpp
     roads/horizontal/pi_picking.cpp
-    roads/horizontal/review_commands.cpp
-    roads/horizontal/road_elements.cpp
-    roads/horizontal/road_rehab_command.cpp
-    roads/horizontal/track_command.cpp)
-set(tv_unity_group_275 Vazuv
+    roads/horizontal/review_commands.cpp)
+set(tv_unity_group_283 Vazuv
     roads/horizontal/edit_pi_from_drawing.cpp
     roads/horizontal/graphical_commands.cpp
     roads/horizontal/graphical_move_hook.cpp
@@ -1929,70 +1992,52 @@ set(tv_unity_group_275 Vazuv
     roads/horizontal/graphical_pick_hooks.cpp
     roads/horizontal/graphical_snap.cpp
     roads/horizontal/pi_editing.cpp
-    roads/horizontal/road_from_dtm_points_hook.cpp)
-set(tv_unity_group_276 Vazuv
-    roads/horizontal/elements_from_pis.cpp
+    roads/horizontal/road_elements.cpp)
+set(tv_unity_group_284 Vazuv
     roads/horizontal/hor_curve_fit_dlg.cpp
     roads/horizontal/hor_storage.cpp
+    roads/horizontal/road_from_dtm_fit.cpp
     roads/horizontal/road_from_dtm_rows.cpp
+    roads/horizontal/road_rehab_command.cpp
+    roads/horizontal/track_command.cpp
     roads/horizontal/transition_points.cpp
-    roads/horizontal/walk_drivers.cpp
+    roads/horizontal/walk_drivers.cpp)
+set(tv_unity_group_285 Vazuv
+    roads/horizontal/hor_edit_details_dlg.cpp
+    roads/horizontal/road_from_dtm_segments.cpp
+    roads/horizontal/track_key_points.cpp
+    roads/horizontal/transition_length.cpp
     roads/horizontal/walk_elements.cpp
-    roads/horizontal/walk_output.cpp)
-set(tv_unity_group_277 Vazuv
-    roads/horizontal/hor_alignment.cpp
+    roads/horizontal/walk_output.cpp
+    roads/horizontal/walk_pi_curves.cpp
+    roads/horizontal/walk_step.cpp)
+set(tv_unity_group_286 Vazuv
+    roads/horizontal/hor_insert_details_dlg.cpp
+    roads/horizontal/spiral_points.cpp
+    roads/horizontal/walk_placing.cpp)
+set(tv_unity_group_287 Vazuv
+    roads/horizontal/hor_sheets.cpp
+    roads/horizontal/road_from_dtm_dlg.cpp
+    roads/horizontal/track_pieces.cpp)
+set(tv_unity_group_288 Vazuv
+    roads/horizontal/line_format.cpp
+    roads/vertical/vertical_alignment.cpp)
+set(tv_unity_group_289 Vazuv
     roads/horizontal/plan_strokes.cpp
     roads/horizontal/road_from_dtm_lines_hook.cpp
     roads/horizontal/track_gen_dlg.cpp
     roads/horizontal/track_generation.cpp
-    roads/horizontal/transition_length.cpp
-    roads/horizontal/walk_pi_curves.cpp
-    roads/horizontal/walk_placing.cpp)
-set(tv_unity_group_278 Vazuv
-    roads/horizontal/hor_edit_details_dlg.cpp
-    roads/horizontal/road_from_dtm_fit.cpp
-    roads/horizontal/road_from_dtm_segments.cpp
-    roads/horizontal/walk_step.cpp
-    roads/runners/road_list_command.cpp
-    roads/runners/user_lines.cpp
-    roads/runners/vertical_runners.cpp
-    roads/shell/chainage_equation_rows.cpp)
-set(tv_unity_group_279 Vazuv
-    roads/horizontal/hor_insert_details_dlg.cpp
-    roads/horizontal/spiral_points.cpp
-    roads/runners/earthworks_runners.cpp
-    roads/runners/edge_runners.cpp
-    roads/runners/exchange_runners.cpp
-    roads/runners/index_runners.cpp
-    roads/runners/long_short_runner.cpp
-    roads/runners/pipe_runners.cpp)
-set(tv_unity_group_280 Vazuv
-    roads/horizontal/hor_sheets.cpp
-    roads/horizontal/road_from_dtm_dlg.cpp
-    roads/horizontal/track_key_points.cpp)
-set(tv_unity_group_281 Vazuv
-    roads/horizontal/hor_survey_dlg.cpp
-    roads/horizontal/track_pieces.cpp
-    roads/runners/road_select_runner.cpp
-    roads/runners/section_runners.cpp
-    roads/runners/setting_out_runners.cpp
-    roads/shell/criteria_source.cpp
-    roads/shell/design_section.cpp)
-set(tv_unity_group_282 Vazuv
-    roads/horizontal/hor_validate_dlg.cpp
-    roads/shell/ang_subtract.cpp)
-set(tv_unity_group_283 Vazuv
-    roads/horizontal/road_from_dtm.cpp
     roads/runners/runner_steps.cpp
     roads/shell/road_app.cpp)
-set(tv_unity_group_284 Vazuv
-    roads/horizontal/road_from_dtm_preview.cpp
+set(tv_unity_group_290 Vazuv
+    roads/horizontal/road_from_dtm.cpp
+    roads/horizontal/road_from_dtm_points_hook.cpp
+    roads/sections/section_editor.cpp
     roads/shell/road_list.cpp)
-set(tv_unity_group_285 Vazuv
-    roads/horizontal/survey_exchange.cpp
-    roads/horizontal/walk_listing.cpp
-    roads/sections/skew_section_insert.cpp)
-set(tv_unity_group_286 Vazuv
+set(tv_unity_group_291 Vazuv
+    roads/sections/skew_section_insert.cpp
+    roads/vertical/vertical_fit.cpp)
+set(tv_unity_group_292 Vazuv
     roads/shell/long_short_dlg.cpp
     roads/shell/module_resets.cpp
     roads/shell/name_suffix.cpp
@@ -2001,21 +2046,34 @@ set(tv_unity_group_286 Vazuv
     roads/shell/road_list_files.cpp
     roads/shell/road_name_edit_layers.cpp
     roads/shell/road_save.cpp)
-set(tv_unity_group_287 Vazuv
-    roads/shell/road_name_edit_dlg.cpp
-    roads/shell/road_settings.cpp
-    roads/shell/setting_list.cpp
+set(tv_unity_group_293 Vazuv
+    roads/shell/range_details_dlg.cpp
+    roads/shell/section_point_dlgs.cpp
     roads/shell/sight_settings.cpp
     roads/shell/super_rate.cpp
     roads/shell/walk_settings.cpp)
-set(tv_unity_group_288 tvdde
+set(tv_unity_group_294 Vazuv
+    roads/shell/road_name_edit_dlg.cpp
+    roads/shell/road_settings.cpp
+    roads/shell/setting_list.cpp)
+set(tv_unity_group_295 Vazuv
+    roads/vertical/carriageway_dlg.cpp
+    roads/vertical/vertical_curves.cpp
+    roads/vertical/vertical_elements.cpp)
+set(tv_unity_group_296 Vazuv
+    roads/vertical/vertical_levels.cpp
+    roads/vertical/vertical_load.cpp
+    roads/vertical/vertical_save.cpp
+    roads/vertical/vertical_sheets.cpp
+    roads/vertical/vertical_state.cpp)
+set(tv_unity_group_297 tvdde
     platform/dde/src/dde_client.cpp
     platform/dde/src/dde_socket.cpp
     platform/dde/src/dde_wire.cpp)
-set(tv_unity_group_289 tvdde
+set(tv_unity_group_298 tvdde
     platform/dde/src/dde_server.cpp
     platform/dde/src/named_mutex.cpp)
-set(tv_unity_group_290 tvdwg
+set(tv_unity_group_299 tvdwg
     platform/dwg/src/dwg_reader.cpp
     platform/dwg/src/dxf_group.cpp
     platform/dwg/src/dxf_reader.cpp
@@ -2024,20 +2082,20 @@ set(tv_unity_group_290 tvdwg
     platform/dwg/src/od_db_database.cpp
     platform/dwg/src/od_db_entity.cpp
     platform/dwg/src/od_db_tables.cpp)
-set(tv_unity_group_291 tvdwg
+set(tv_unity_group_300 tvdwg
     platform/dwg/src/dxf_group_writer.cpp
     platform/dwg/src/dxf_tokenizer.cpp
     platform/dwg/src/od_progress_meter.cpp)
-set(tv_unity_group_292 tvdwg
+set(tv_unity_group_301 tvdwg
     platform/dwg/src/od_code_page.cpp
     platform/dwg/src/od_db_curves.cpp
     platform/dwg/src/od_proxy_graphics.cpp)
-set(tv_unity_group_293 tvgl
+set(tv_unity_group_302 tvgl
     platform/gl/src/config_format.cpp
     platform/gl/src/format_match.cpp
     platform/gl/src/gl_system.cpp
     platform/gl/src/glx_probe.cpp)
-set(tv_unity_group_294 tvimaging
+set(tv_unity_group_303 tvimaging
     platform/imaging/src/child_decode.cpp
     platform/imaging/src/gdal_dataset.cpp
     platform/imaging/src/georeference.cpp
@@ -2046,13 +2104,13 @@ set(tv_unity_group_294 tvimaging
     platform/imaging/src/kit_save.cpp
     platform/imaging/src/pcx_encode.cpp
     platform/imaging/src/pcx_file.cpp)
-set(tv_unity_group_295 tvimaging
+set(tv_unity_group_304 tvimaging
     platform/imaging/src/gdal_encode.cpp
     platform/imaging/src/tga_encode.cpp)
-set(tv_unity_group_296 tvimaging
+set(tv_unity_group_305 tvimaging
     platform/imaging/src/kit_bitmap.cpp
     platform/imaging/src/kit_paint.cpp)
-set(tv_unity_group_297 tvproj
+set(tv_unity_group_306 tvproj
     platform/proj/src/datum_ellipsoid.cpp
     platform/proj/src/lo_constants_setup.cpp
     platform/proj/src/lo_conversion.cpp
@@ -2061,12 +2119,12 @@ set(tv_unity_group_297 tvproj
     platform/proj/src/projection.cpp
     platform/proj/src/tm_transform.cpp
     platform/proj/src/vlk_transform.cpp)
-set(tv_unity_group_298 tvvideo
+set(tv_unity_group_307 tvvideo
     platform/video/src/avi_file.cpp
     platform/video/src/avi_save_options.cpp
     platform/video/src/avi_streams.cpp
     platform/video/src/avi_writer.cpp)
-set(tv_unity_group_299 tvwin
+set(tv_unity_group_308 tvwin
     platform/win/src/background_sync.cpp
     platform/win/src/environment.cpp
     platform/win/src/fixed_text.cpp
@@ -2074,7 +2132,7 @@ set(tv_unity_group_299 tvwin
     platform/win/src/ini_store.cpp
     platform/win/src/profile.cpp
     platform/win/src/registry.cpp)
-set(tv_unity_group_300 tvxbase
+set(tv_unity_group_309 tvxbase
     platform/xbase/src/appended_records.cpp
     platform/xbase/src/code4.cpp
     platform/xbase/src/data4_lock.cpp
@@ -2083,19 +2141,19 @@ set(tv_unity_group_300 tvxbase
     platform/xbase/src/dbf_layout.cpp
     platform/xbase/src/field4.cpp
     platform/xbase/src/field4_assign.cpp)
-set(tv_unity_group_301 tvxbase
+set(tv_unity_group_310 tvxbase
     platform/xbase/src/data4_open.cpp
     platform/xbase/src/index_file.cpp
     platform/xbase/src/kept_tags.cpp
     platform/xbase/src/record_scan.cpp
     platform/xbase/src/tag4.cpp)
-set(tv_unity_group_302 tvxbase
+set(tv_unity_group_311 tvxbase
     platform/xbase/src/data4_rewrite.cpp
     platform/xbase/src/expression.cpp
     platform/xbase/src/index4.cpp
     platform/xbase/src/number_text.cpp
     platform/xbase/src/tag_keys.cpp)
-set(tv_unity_group_303 tvxbase
+set(tv_unity_group_312 tvxbase
     platform/xbase/src/data4_truncate.cpp
     platform/xbase/src/record_block.cpp)
-set(tv_unity_group_count 304)
+set(tv_unity_group_count 313)
