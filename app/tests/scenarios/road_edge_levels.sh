@@ -16,11 +16,7 @@ printf '%s\n' "[Carriageways]" "Dual=0" "[DesignCriteria]" "TRH_Method=0" "[Vazu
   "[SuperElevation_Grade]" "0,-2,-2,0,0" "20,-2,-2,0,0" "40,6,-6,0,0" "60,6,-6,0,0" \
   "[SuperElevation_Width]" "0,3.5,3.5" >>"$design"
 set_project_setting "$project" Vazuv ApplyWorkSurf 5
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-mode_by_menu "[Road mode]" alt+o r || fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
-maximise_drawing_window
+open_found_road
 shot before
 range=$(window_by_menu "^Range Details$" alt+r e g) || fail "Road, Edges, Generate Levels shows no range dialog"
 eval "$(client_area "$range")"

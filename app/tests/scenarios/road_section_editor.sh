@@ -19,11 +19,7 @@ set_project_setting "$project" Vazuv ShowLayers 1
 # The ground line in green, so that the layer pen's red is the layerworks' alone.
 set_project_setting "$project" Vazuv Line1 "1,4,1"
 set_project_setting "$project" Vazuv Range "0,100"
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-mode_by_menu "[Road mode]" alt+o r || fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
-maximise_drawing_window
+open_found_road
 shot before_editor
 mode_by_menu "[Access Road]" alt+r s g || fail "Road, Sections, Graphical Editor opens no road window: $(xdotool getwindowname "$frame")"
 eval "$(client_area "$frame")"

@@ -13,11 +13,7 @@ find_example_project
 set_project_setting "$project" Vazuv Line1 "1,4,1"
 set_project_setting "$project" Vazuv LiveLine 12
 set_project_setting "$project" Vazuv Range "0,100"
-xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
-sleep 1
-open_project "$project"
-mode_by_menu "[Road mode]" alt+o r || fail "Modes, Road leaves the caption at: $(xdotool getwindowname "$frame")"
-maximise_drawing_window
+open_found_road
 mode_by_menu "[Access Road]" alt+r s g || fail "Road, Sections, Graphical Editor opens no road window: $(xdotool getwindowname "$frame")"
 eval "$(client_area "$frame")"
 box=($((X + 200)) $((Y + 200)) $((X + WIDTH - 60)) $((Y + HEIGHT - 130)))

@@ -846,6 +846,12 @@ open_example_site() {
 open_example_road() {
   start_program
   find_example_project
+  open_found_road
+}
+
+# The project find_example_project found (its settings changed meanwhile)
+# opened as open_example_road opens it.
+open_found_road() {
   xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
   sleep 1
   open_project "$project"
