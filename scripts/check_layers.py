@@ -31,7 +31,7 @@ LAYERS = {
     "Terrain": ["tin", "model", "points", "lines", "analysis", "volumes", "strings", "stringviews", "terraces",
                 "view3d"],
     "Vazuv": ["shell", "runners", "horizontal", "vertical", "edges", "templates", "sections", "earthworks",
-              "pipes"],
+              "strings", "pipes"],
 }
 SOURCE_FOLDERS = ["core", "output", "spread", "mosaix", "cad", "database", "terrain", "roads", "app",
                   "platform"]
