@@ -180,6 +180,13 @@ struct AreaVolValues {
     double areaTolerance = 20.0;
     double waterLevel = 75.0;
     RoadReserve reserve;
+    // A run's comma-separated output asked for in the range dialog.
+    int spreadsheet = 0;
+    // Manual optimisation's mouse moves shift elevations (1) or offsets (0);
+    // the range dialog's OK sets it vertical.
+    int verticalMove = 1;
+    // The template "Add Template Details" chose for the run.
+    std::string templateName;
 };
 
 struct VolumeValues {
@@ -187,6 +194,15 @@ struct VolumeValues {
     double topsoil = 0.2;
     // Bulking or compaction, percent.
     double bulking = 100.0;
+    // 112 mass haul, 113 cumulative, 114 layerworks.
+    int mode = 0;
+    // "Results to Output" ended the volume dialog: the totals follow.
+    int finish = 0;
+    // The listing has begun: its dialog then asks only for the next stop.
+    int continuing = 0;
+    // Positive fill, negative cut.
+    double startVolume = 0.0;
+    int spreadsheet = 0;
 };
 
 struct IndexValues {
