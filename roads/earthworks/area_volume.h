@@ -137,15 +137,34 @@ public:
     void SaveChangedSection();
 
     // One section's work.
+    // Reads the chainage's record (into chainage), both sections and the
+    // batter layer's record, sets the state from the mode and readies the
+    // state's work: templates loaded, batter slopes and limits set, a dump's
+    // base, a dam's first pond. 1 when both sections hold points; otherwise
+    // 0, told in a "Note" box whose Cancel stops the run, except for an empty
+    // batter section outside a dam run.
     int PrepareSection(CHGBASE* chainage);
     int CalcBanks();
     int CalcAreas(XSECTION* base, XSECTION* design);
     int ConnectExtremities();
     int AutoOptimise();
+    // The prepared section's block in the report window.
     void ListSection();
     void WriteCsvHeader(std::FILE* file);
     void WriteSectionCsv(std::FILE* file);
-    void StoreLayerRecord(int good);
+    // The batter layer's record of the prepared section written again from
+    // the file with the state and, good, the section's results; failed, its
+    // areas and strips cleared. The store's result.
+    int StoreLayerRecord(int good);
+    // Further template slot (1 to 9) in force at the chainage; slot 0 none.
+    std::string GetChainageTemplateName(double chainage, int slot);
+    // Where the line through points i and j of the section meets the base
+    // surface layer's section at the chainage, searched from the base point
+    // beyond point j in the direction given (-1, 1); (0, 0) when it meets
+    // no segment.
+    PNT_2D_record BaseSurfaceCrossing(double chainage, const XSECTION& section, int i, int j, int direction);
+    // The section's level at the offset; 0 off the section.
+    static double ElevationAtOffset(double offset, const XSECTION& section);
 
     // Skew sections rebuilt from their square neighbours over the range.
     int UpdateSkewSections();
@@ -160,6 +179,8 @@ public:
     XAREA batterRecord{};
     PNT_2D_record referencePoint{0, 0};
     INI_LIST* designFile = nullptr;  // not owned
+    double chainage = 0;  // of the section prepared last
+    bool templateRowTold = false;  // a damaged template row is told once
     UI_LIST* kerbList = nullptr;     // owned
 };
 
