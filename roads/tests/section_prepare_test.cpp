@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -260,10 +262,10 @@ TEST_F(SectionPrepareTest, FailuresAreToldAndClearTheRecord) {
         // Dry ground under the water level: no water surface.
         {kAreaVolDamArea, 40, 0, 0, "There is no data for the calculation layer"},
     };
-    roadModules().areaVol.waterLevel = 110;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note ? c.note : "silent");
         Engine(c.mode);
+        roadModules().areaVol.waterLevel = 110;
         ASSERT_EQ(dbfRoadOpen(), 1);
         LAYBASE rec = StoredRecord(c.chainage);
         layerState(rec) = static_cast<std::int16_t>(c.storedState);
@@ -297,4 +299,269 @@ TEST_F(SectionPrepareTest, FailuresAreToldAndClearTheRecord) {
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(Prepare(10), 0);
     EXPECT_EQ(areaVolEngine().escape, 1);
+}
+
+namespace {
+
+// A template of that name and nothing else, written where the index finds it.
+std::string PrepTemplateFile(const std::filesystem::path& folder, const std::string& name) {
+    TEMPLATE tpl{};
+    tpl.type = kTemplateSingle;
+    tpl.leftPaveNumber = -1;
+    tpl.rightPaveNumber = -1;
+    const std::string path = (folder / (name + ".tem")).string();
+    EXPECT_EQ(roadWriteTemplateFile(path.c_str(), tpl), 1);
+    return path;
+}
+
+}  // namespace
+
+// The main template by the record's index, the further ones from the row in
+// force at the chainage; a slot whose name stays keeps its loaded template,
+// one whose name changes loads afresh, one emptied lets its template go.
+TEST_F(SectionPrepareTest, TemplatesFollowTheRowInForceAndLoadOnlyWhenTheirNameChanges) {
+    std::string index = "[TemplateIndex]\n";
+    int number = 1;
+    for (const char* name : {"Main", "Drain", "Verge"})
+        index += std::to_string(number++) + "," + PrepTemplateFile(m_folder, name) + "," + name + "\n";
+    index += "4," + (m_folder / "Gone.tem").string() + ",Gone\n";
+    WriteDesign(1, index + "[SuperElevation_Template]\n0,Main,Drain,,,,,,,,\n20,Main,Drain,Verge\n40,Main\n");
+    std::vector<PrepStation> road;
+    for (const double c : {10.0, 20.0, 30.0, 40.0, 50.0})
+        road.push_back({c, PrepGroundLine(PrepFlat), kPrepFormation});
+    MakeRoad(road);
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    for (const double c : {10.0, 20.0, 30.0, 40.0, 50.0}) {
+        LAYBASE rec = StoredRecord(c);
+        layerTemplateIndex(rec) = c == 50 ? 4 : 1;
+        ASSERT_EQ(dbfStoreLayer(c, 2, &rec), 1);
+    }
+    CAreaVolume& engine = Engine(kAreaVolApplyTemplate);
+    const struct {
+        double chainage;
+        std::vector<std::string> names;  // the cache after the section
+        bool mainKept, drainKept;
+    } cases[] = {
+        {10, {"Main", "Drain"}, false, false},
+        {20, {"Main", "Drain", "Verge"}, true, true},  // an inner row's own chainage takes it
+        {30, {"Main", "Drain", "Verge"}, true, true},
+        {40, {"Main"}, true, false},  // at the last row: no further templates
+    };
+    const TEMPLATE* previous[kTemplateListSize] = {};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chainage);
+        ASSERT_EQ(Prepare(c.chainage), 1);
+        EXPECT_EQ(engine.batterRecord.applyTemplate, 1);
+        for (int slot = 0; slot < kTemplateListSize; ++slot) {
+            const bool named = slot < static_cast<int>(c.names.size());
+            EXPECT_EQ(areaVolEngine().templateNames[slot], named ? c.names[slot] : "") << slot;
+            EXPECT_EQ(engine.templates[slot] != nullptr, named) << slot;
+        }
+        if (c.mainKept) {
+            EXPECT_EQ(engine.templates[0], previous[0]);
+        }
+        if (c.drainKept) {
+            EXPECT_EQ(engine.templates[1], previous[1]);
+        }
+        std::copy(std::begin(engine.templates), std::end(engine.templates), previous);
+    }
+    EXPECT_TRUE(Notes().empty());
+
+    // A template that cannot be loaded stops the section and leaves its slot
+    // empty, so the next section tries again.
+    uiClearAnswers();
+    EXPECT_EQ(Prepare(50), 0);
+    EXPECT_EQ(Notes(), std::vector<std::string>{"Error loading template Gone"});
+    EXPECT_EQ(engine.templates[0], nullptr);
+    EXPECT_EQ(areaVolEngine().templateNames[0], "");
+}
+
+// The further template of each slot in force at a chainage, and a damaged
+// row passed over and told once however often the rows are read.
+TEST_F(SectionPrepareTest, ChainageTemplateNamesByTheRowBeforeTheFirstBeyond) {
+    WriteDesign(1,
+                "[SuperElevation_Template]\n"
+                "10,M,A1,A2\n"
+                "x20,M,Bad\n"
+                "30,M,B1,,B3,A name longer than twenty\n"
+                "50,M\n");
+    MakeRoad({{0, PrepGroundLine(PrepFlat), kPrepFormation}});
+    CAreaVolume& engine = Engine(kAreaVolApplyTemplate);
+    const struct {
+        double chainage;
+        int slot;
+        const char* name;
+    } cases[] = {
+        {5, 1, ""},       // before the first row
+        {10, 1, "A1"},    // on the first row
+        {10, 2, "A2"},
+        {10, 3, ""},      // missing field
+        {25, 1, "A1"},    // the damaged row is no row
+        {30, 1, "B1"},
+        {30, 2, ""},      // empty field
+        {30, 3, "B3"},
+        {30, 4, "A name longer than t"},
+        {49.999, 3, "B3"},
+        {50, 1, ""},      // at the last row
+        {70, 1, ""},      // beyond it
+        {30, 0, ""},      // slot 0 is the section's own
+        {30, 10, ""},
+    };
+    uiClearAnswers();
+    for (const auto& c : cases)
+        EXPECT_EQ(engine.GetChainageTemplateName(c.chainage, c.slot), c.name) << c.chainage << " " << c.slot;
+    int told = 0;
+    for (const ModalRecord& r : uiModalRecords())
+        told += r.text.find("Row 2 of [SuperElevation_Template] cannot be read") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(told, 1);
+}
+
+// A dam run needs no batter section: the first pond under the water level
+// becomes the section worked, its edges a millimetre under the level.
+TEST_F(SectionPrepareTest, ADamSectionStartsOnItsFirstPond) {
+    MakeRoad({{0, {{-40, 105}, {-20, 95}, {-10, 105}, {0, 95}, {20, 105}}, {}}});
+    CAreaVolume& engine = Engine(kAreaVolDamArea);
+    roadModules().areaVol.waterLevel = 100;
+    areaVolEngine().pondIndex = 3;
+    ASSERT_EQ(Prepare(0), 1);
+    EXPECT_EQ(areaVolEngine().state, kSectionDam);
+    const std::vector<tSectionPoint> water = tplPointsOf(engine.batterSection);
+    ASSERT_EQ(water.size(), 3u);
+    EXPECT_NEAR(water[0].offset, -30, 1e-9);
+    EXPECT_NEAR(water[0].level, 99.999, 1e-9);
+    EXPECT_NEAR(water[1].offset, -22.5, 1e-9);
+    EXPECT_NEAR(water[1].level, 100, 1e-9);
+    EXPECT_NEAR(water[2].offset, -15, 1e-9);
+    EXPECT_EQ(areaVolEngine().pondLeft, -30);
+    EXPECT_EQ(areaVolEngine().pondRight, -15);
+    // The next pond follows from where the first ended.
+    XSECTION next{};
+    next.capacity = kSectionCapacity;
+    EXPECT_EQ(engine.NextDamPond(&engine.baseSection, &next), 1);
+    EXPECT_NEAR(next.points[0].offset, -5, 1e-9);
+}
+
+// The batter record's slopes and limits by the mode: the settings (limits
+// from the shoulders made distances from the centre line, none kept none, a
+// slope of 0 made a millionth), the record's own, or the stored section's
+// outer slopes; a run that strips computed ends strips them first.
+TEST_F(SectionPrepareTest, BatterSlopesAndLimitsByTheMode) {
+    // Computed ends on a formation from -5 to 5.
+    const std::vector<tSectionPoint> battered = {
+        {-9, 98}, {-5, 100, -100}, {0, 100}, {5, 100, 100}, {8, 101}};
+    MakeRoad({{0, PrepGroundLine(PrepFlat), battered}});
+    struct Eight {
+        double lc, lcl, lf, lfl, rc, rcl, rf, rfl;
+    };
+    const struct {
+        const char* what;
+        int mode;
+        int fromCentreLine;
+        int points;  // of the batter section after the preparation
+        Eight want;
+    } cases[] = {
+        {"from the centre line", kAreaVolSetBatters, 1, 3, {1.5, 3, 1e-6, 0, 1.5, 4, 2, 0}},
+        {"from the shoulders", kAreaVolSetBatters, 0, 3, {1.5, 8, 1e-6, 0, 1.5, 9, 2, 0}},
+        {"the record's", kAreaVolUseIndex, 1, 3, {4, 11, 5, 12, 6, 13, 1e-6, 14}},
+        {"the section's, stripped", kAreaVolRecalculate, 1, 3, {2, 0, 2, 0, 3, 0, 3, 0}},
+        {"the section's as stored", kAreaVolRecalculateAreas, 1, 5, {2, 0, 2, 0, 3, 0, 3, 0}},
+    };
+    Engine(kAreaVolNone);  // made first: it starts the settings afresh
+    AreaVolValues& v = roadModules().areaVol;
+    v.slopes = {1.5, 0, 1.5, 2};
+    v.minimumLengths = {3, 0, 4, 0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        v.fromCentreLine = c.fromCentreLine;
+        CAreaVolume& engine = Engine(c.mode);
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        ASSERT_EQ(dbfStoreSect(0, 2, PrepSection(battered, 0).get()), 1);
+        LAYBASE rec = StoredRecord(0);
+        layerState(rec) = kSectionBatters;
+        layerBattersComputed(rec) = 1;
+        const float stored[8] = {4, 5, 6, 0, 11, 12, 13, 14};
+        for (int i = 0; i < 4; ++i) {
+            layerBatterSlope(rec, i) = stored[i];
+            layerBatterMinimum(rec, i) = stored[4 + i];
+        }
+        ASSERT_EQ(dbfStoreLayer(0, 2, &rec), 1);
+        ASSERT_EQ(Prepare(0), 1);
+        EXPECT_EQ(engine.batterSection.count, c.points);
+        const XAREA& a = engine.batterRecord;
+        EXPECT_EQ(a.applyTemplate, 0);
+        const double got[8] = {a.leftCutSlope,  a.leftCutLimit,  a.leftFillSlope,  a.leftFillLimit,
+                               a.rightCutSlope, a.rightCutLimit, a.rightFillSlope, a.rightFillLimit};
+        const double* want = &c.want.lc;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_DOUBLE_EQ(got[i], want[i]) << i;
+    }
+}
+
+// What a good section's record keeps by the mode and state: the bank slopes
+// and the limits in force, the stored slopes where the run keeps them, the
+// settings' slopes when asked, and an added template with its ends its own.
+TEST_F(SectionPrepareTest, AGoodSectionsRecordByTheMode) {
+    MakeRoad({{0, PrepGroundLine(PrepFlat), kPrepFormation}});
+    struct Stored {
+        float slopes[4];
+        float minimums[4];
+        int templateIndex, computed;
+    };
+    const struct {
+        const char* what;
+        int mode, state, storeBatters;
+        Stored want;
+    } cases[] = {
+        {"batters", kAreaVolSetBatters, kSectionBatters, 0, {{1.5f, 1.5f, 3, 3}, {7, 7, 8, 8}, 9, 1}},
+        {"batters, settings kept", kAreaVolSetBatters, kSectionBatters, 1, {{1, 2, 1.25f, 2.5f}, {7, 7, 8, 8}, 9, 1}},
+        {"template", kAreaVolApplyTemplate, kSectionTemplate, 0, {{1.5f, 1.5f, 3, 3}, {7, 7, 8, 8}, 9, 1}},
+        {"areas", kAreaVolRecalculateAreas, kSectionAreas, 0, {{1.5f, 1.5f, 3, 3}, {0, 0, 0, 0}, 9, 1}},
+        {"use index", kAreaVolUseIndex, kSectionAreas, 0, {{4, 5, 6, 7}, {11, 12, 13, 14}, 9, 1}},
+        {"recalculate", kAreaVolRecalculate, kSectionBatters, 0, {{4, 5, 6, 7}, {11, 12, 13, 14}, 9, 1}},
+        {"add template", kAreaVolAddTemplate, kSectionTemplate, 0, {{1.5f, 1.5f, 3, 3}, {7, 7, 8, 8}, 2, 0}},
+    };
+    Engine(kAreaVolNone);
+    AreaVolValues& v = roadModules().areaVol;
+    v.slopes = {1, 2, 1.25, 2.5};
+    v.addTemplateIndex = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        v.storeBatters = c.storeBatters;
+        CAreaVolume& engine = Engine(c.mode);
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        LAYBASE rec = StoredRecord(0);
+        const float stored[8] = {4, 5, 6, 7, 11, 12, 13, 14};
+        for (int i = 0; i < 4; ++i) {
+            layerBatterSlope(rec, i) = stored[i];
+            layerBatterMinimum(rec, i) = stored[4 + i];
+        }
+        layerTemplateIndex(rec) = 9;
+        layerBattersComputed(rec) = 0;
+        ASSERT_EQ(dbfStoreLayer(0, 2, &rec), 1);
+        engine.chainage = 0;
+        areaVolEngine().state = c.state;
+        SectionResult& r = areaVolEngine().result;
+        r = SectionResult{};
+        r.leftBankSlope = 1.5;
+        r.rightBankSlope = 3;
+        r.cutArea = 1.25;
+        r.fillArea = 2.5;
+        r.cutStrip = 3.75;
+        r.fillStrip = 5;
+        engine.batterRecord.leftCutLimit = engine.batterRecord.leftFillLimit = 7;
+        engine.batterRecord.rightCutLimit = engine.batterRecord.rightFillLimit = 8;
+        ASSERT_EQ(engine.StoreLayerRecord(1), 1);
+        rec = StoredRecord(0);
+        EXPECT_EQ(layerState(rec), c.state);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(layerBatterSlope(rec, i), c.want.slopes[i]) << i;
+            EXPECT_EQ(layerBatterMinimum(rec, i), c.want.minimums[i]) << i;
+        }
+        EXPECT_EQ(layerTemplateIndex(rec), c.want.templateIndex);
+        EXPECT_EQ(layerBattersComputed(rec), c.want.computed);
+        EXPECT_EQ(layerCutArea(rec), 1.25f);
+        EXPECT_EQ(layerFillArea(rec), 2.5f);
+        EXPECT_EQ(layerCutStrip(rec), 3.75f);
+        EXPECT_EQ(layerFillStrip(rec), 5.0f);
+    }
 }
