@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,15 @@ public:
 
     // Skew sections rebuilt from their square neighbours over the range.
     int UpdateSkewSections();
+
+    // The volume mode's listing (mass haul or cumulative) over the ranges
+    // the volume dialog gives, closed by the totals unless it is cancelled.
+    void RunVolumes();
+    // The same with the dialog's step given: it loads and shows the volume
+    // settings; 1 on OK or "Results to Output" (the finish request set), 0 on
+    // Cancel; the base layer's change told.
+    using VolumeDetailsStep = std::function<int(int* baseLayerChanged)>;
+    void RunVolumes(const VolumeDetailsStep& details);
 
     XSECTION baseSection{};
     XSECTION batterSection{};

@@ -12,6 +12,7 @@
 #include "earthworks/kerb_listing.h"
 #include "edges/edge_dialog_runners.h"
 #include "output/output_wnd.h"
+#include "shell/module_resets.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
 
@@ -84,4 +85,26 @@ void roadAreaVolKerbQuantities() {
     }
     dbfRoadSetBusyFlag(0);
     dbfRoadClose();
+}
+
+namespace {
+
+void VolumeWord(int mode) {
+    CAreaVolume* engine = AreaVolumeEngine();
+    if (engine == nullptr)
+        return;
+    InitVolumeGlobals();
+    roadModules().volume.mode = mode;
+    engine->RunVolumes();
+    dbfRoadClose();
+}
+
+}  // namespace
+
+void roadAreaVolMassHaulVolume() {
+    VolumeWord(kAreaVolMassHaul);
+}
+
+void roadAreaVolCumulativeVolume() {
+    VolumeWord(kAreaVolCumulative);
 }

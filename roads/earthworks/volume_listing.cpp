@@ -21,77 +21,7 @@ namespace {
 
 constexpr double kTiny = 1e-12;
 
-class VolumeWriter {
-public:
-    VolumeWriter(COutputWnd* report, bool csv) : m_report(report), m_csv(csv) {}
-
-    template <typename... Args>
-    void Line(const char* format, Args... args) {
-        char text[256];
-        std::snprintf(text, sizeof text, format, args...);
-        Text(text);
-    }
-    void Text(const char* text) {
-        if (m_report != nullptr)
-            m_report->Add(text);
-    }
-    template <typename... Args>
-    void Csv(const char* format, Args... args) {
-        if (!m_csv)
-            return;
-        char text[400];
-        std::snprintf(text, sizeof text, format, args...);
-        m_csvText += text;
-        m_csvText += '\n';
-    }
-    bool HasCsv() const { return m_csv; }
-    const std::string& CsvText() const { return m_csvText; }
-
-private:
-    COutputWnd* m_report;
-    bool m_csv;
-    std::string m_csvText;
-};
-
 bool EscapePressed(int& latch) { return dbfCheckEscape(latch, 1) != 0; }
-
-void SettingsLine(VolumeWriter& out, const VolumeListing& s) {
-    out.Line("  Compaction (%%)     :- %7.2lf       Stripped depth (m) :- %7.2lf", s.factor, s.depth);
-    out.Text("");
-}
-
-// The heading; false when Escape ended it.
-bool Heading(VolumeWriter& out, const VolumeListing& s, int& escape) {
-    char base[64] = "", batter[64] = "";
-    dbfRoadLayerName(base, s.baseLayer, 0);
-    dbfRoadLayerName(batter, s.batterLayer, 0);
-    out.Text("  Earthworks Volumes");
-    out.Text("  ==================");
-    out.Text("");
-    out.Line("  Base layer :- %s", base);
-    out.Line("  Batter layer :- %s", batter);
-    out.Text("");
-    if (EscapePressed(escape))
-        return false;
-    if (s.startVolume < -kTiny) {
-        out.Line("  Starting CUT (Cu.m.) :- %7.2lf", std::fabs(s.startVolume));
-        out.Text("");
-    } else if (s.startVolume > kTiny) {
-        out.Line("  Starting FILL (Cu.m.):- %7.2lf", std::fabs(s.startVolume));
-        out.Text("");
-    }
-    if (EscapePressed(escape))
-        return false;
-    SettingsLine(out, s);
-    out.Line("              Cut Volumes         Fill Volumes        %s",
-             s.mode == kAreaVolMassHaul ? "Mass Haul" : "Cumulative");
-    if (EscapePressed(escape))
-        return false;
-    out.Text("         --------------------   ----------------    ----------------");
-    out.Text("   Stn.  Basic  TS  CP  Final   Basic  TS  Final       Cut     Fill ");
-    out.Text("   ====  =====  ==  ==  =====   =====  ==  =====      =====   ====== ");
-    return true;
-}
 
 bool InRange(double chainage, const VolumeListing& s) {
     const double c = dbfRoundChg(chainage), a = dbfRoundChg(s.start), b = dbfRoundChg(s.stop);
@@ -107,15 +37,128 @@ double BankAt(double chainage, short layer) {
     return SectionBankLength(*section);
 }
 
-// The walk and the totals; false when the run ended without totals.
-bool Listed(const VolumeListing& s, VolumeWriter& out) {
-    const bool massHaul = s.mode == kAreaVolMassHaul;
-    int escape = 0;
+}  // namespace
+
+struct VolumeWalk::State {
+    COutputWnd* report = nullptr;
+    bool csv = false;
+    int* escape = nullptr;
+    std::string csvText;
+    std::function<void()> beforeFirst;
     VolumeTotals totals;
     VolumeSectionMeasures previous;
-    double previousEquated = dbfChgEquation(s.start);
+    double previousEquated = 0;
+    bool started = false;  // the first section listed
+    bool walked = false;   // a range begun: the previous chainage is the walk's
     int noteBase = -1;
-    bool first = true;
+    double factor = 100;
+    double depth = 0;
+
+    template <typename... Args>
+    void Line(const char* format, Args... args) {
+        char text[256];
+        std::snprintf(text, sizeof text, format, args...);
+        if (report != nullptr)
+            report->Add(text);
+    }
+    template <typename... Args>
+    void CsvLine(const char* format, Args... args) {
+        if (!csv)
+            return;
+        char text[400];
+        std::snprintf(text, sizeof text, format, args...);
+        csvText += text;
+        csvText += '\n';
+    }
+    bool Escape() { return EscapePressed(*escape); }
+    bool Heading(const VolumeListing& s);
+};
+
+// The heading; false when Escape ended it.
+bool VolumeWalk::State::Heading(const VolumeListing& s) {
+    char base[64] = "", batter[64] = "";
+    dbfRoadLayerName(base, s.baseLayer, 0);
+    dbfRoadLayerName(batter, s.batterLayer, 0);
+    Line("%s", "  Earthworks Volumes");
+    Line("%s", "  ==================");
+    Line("%s", "");
+    Line("  Base layer :- %s", base);
+    Line("  Batter layer :- %s", batter);
+    Line("%s", "");
+    if (Escape())
+        return false;
+    if (s.startVolume < -kTiny) {
+        Line("  Starting CUT (Cu.m.) :- %7.2lf", std::fabs(s.startVolume));
+        Line("%s", "");
+    } else if (s.startVolume > kTiny) {
+        Line("  Starting FILL (Cu.m.):- %7.2lf", std::fabs(s.startVolume));
+        Line("%s", "");
+    }
+    if (Escape())
+        return false;
+    Line("  Compaction (%%)     :- %7.2lf       Stripped depth (m) :- %7.2lf", s.factor, s.depth);
+    Line("%s", "");
+    Line("              Cut Volumes         Fill Volumes        %s",
+         s.mode == kAreaVolMassHaul ? "Mass Haul" : "Cumulative");
+    if (Escape())
+        return false;
+    Line("%s", "         --------------------   ----------------    ----------------");
+    Line("%s", "   Stn.  Basic  TS  CP  Final   Basic  TS  Final       Cut     Fill ");
+    Line("%s", "   ====  =====  ==  ==  =====   =====  ==  =====      =====   ====== ");
+    return true;
+}
+
+VolumeWalk::VolumeWalk(COutputWnd* report, bool csv, int& escape) : m_state(std::make_unique<State>()) {
+    m_state->report = report;
+    m_state->csv = csv;
+    m_state->escape = &escape;
+}
+
+VolumeWalk::~VolumeWalk() = default;
+
+void VolumeWalk::BeforeFirstSection(std::function<void()> call) {
+    m_state->beforeFirst = std::move(call);
+}
+
+bool VolumeWalk::Started() const {
+    return m_state->started;
+}
+
+double VolumeWalk::LastChainage() const {
+    return dbfEquationChg(m_state->previousEquated);
+}
+
+const std::string& VolumeWalk::CsvText() const {
+    return m_state->csvText;
+}
+
+void VolumeWalk::Text(const char* text) {
+    m_state->Line("%s", text);
+}
+
+void VolumeWalk::Csv(const std::string& line) {
+    m_state->CsvLine("%s", line.c_str());
+}
+
+void VolumeWalk::WriteSettingsLine(const VolumeListing& s) {
+    m_state->Line("  Compaction (%%)     :- %7.2lf       Stripped depth (m) :- %7.2lf", s.factor, s.depth);
+    m_state->Line("%s", "");
+}
+
+void VolumeWalk::WriteTotals(bool notFinishedLayer) {
+    State& w = *m_state;
+    for (const std::string& line : VolumeTotalsLines(w.totals, w.factor, w.depth, notFinishedLayer))
+        w.Line("%s", line.c_str());
+}
+
+bool VolumeWalk::ListRange(const VolumeListing& s) {
+    State& w = *m_state;
+    const bool massHaul = s.mode == kAreaVolMassHaul;
+    w.factor = s.factor;
+    w.depth = s.depth;
+    if (!w.walked)
+        w.previousEquated = dbfChgEquation(s.start);
+    w.walked = true;
 
     double at = s.start;
     unsigned number = dbfFindChainage(at, 1);
@@ -123,7 +166,7 @@ bool Listed(const VolumeListing& s, VolumeWriter& out) {
         CHGBASE record{};
         if (dbfGrabChg(number, &record) == 0)
             break;
-        if (first && record.skew != 0)
+        if (!w.started && record.skew != 0)
             MessageBox(nullptr, "The First chainage is skewed and will not be included in volume calculations",
                        "Warning", MB_OK | MB_ICONWARNING);
         while (record.skew != 0) {
@@ -147,6 +190,15 @@ bool Listed(const VolumeListing& s, VolumeWriter& out) {
 
         LAYBASE layer{};
         dbfGrabLayer(record.chainage, s.batterLayer, &layer);
+        if (!w.started && w.beforeFirst) {
+            w.beforeFirst();
+            // The call walked the road: back to this section, read afresh.
+            number = dbfFindChainage(at, 1);
+            if (number == 0 || dbfGrabChg(number, &record) == 0)
+                break;
+            layer = LAYBASE{};
+            dbfGrabLayer(record.chainage, s.batterLayer, &layer);
+        }
         VolumeSectionMeasures current;
         current.cutArea = layerCutArea(layer);
         current.fillArea = layerFillArea(layer);
@@ -155,68 +207,60 @@ bool Listed(const VolumeListing& s, VolumeWriter& out) {
         const bool hasData = std::max(current.cutArea, current.fillArea) > kTiny;
         const double equated = dbfChgEquation(record.chainage);
 
-        if (first) {
-            noteBase = layerAreaBase(layer);
-            totals.massHaul = s.startVolume;
-            if (!Heading(out, s, escape))
+        if (!w.started) {
+            w.noteBase = layerAreaBase(layer);
+            w.totals.massHaul = s.startVolume;
+            if (!w.Heading(s))
                 return false;
             if (!hasData) {
-                out.Line("  %9.3lf ....... no data available", record.chainage);
+                w.Line("  %9.3lf ....... no data available", record.chainage);
             } else {
                 current.bank = BankAt(record.chainage, s.batterLayer);
-                out.Line("  %-9.3lf", record.chainage);
+                w.Line("  %-9.3lf", record.chainage);
                 if (!massHaul)
-                    out.Csv("%.3lf,0,0,0,0,0,0,0,0,0", record.chainage);
+                    w.CsvLine("%.3lf,0,0,0,0,0,0,0,0,0", record.chainage);
             }
             if (massHaul)
-                out.Csv("%.3lf,%.3lf,%.3lf,%.3lf", record.chainage, -totals.massHaul, 0.0, 0.0);
-            first = false;
+                w.CsvLine("%.3lf,%.3lf,%.3lf,%.3lf", record.chainage, -w.totals.massHaul, 0.0, 0.0);
+            w.started = true;
         } else {
-            if (layerAreaBase(layer) != noteBase) {
+            if (layerAreaBase(layer) != w.noteBase) {
                 MessageBox(nullptr, "Base surface is not constant", "Error", MB_OK | MB_ICONERROR);
                 return false;
             }
             if (!hasData) {
-                out.Text("");
-                out.Line("  %9.3lf ....... no data available", record.chainage);
+                w.Line("%s", "");
+                w.Line("  %9.3lf ....... no data available", record.chainage);
             } else {
                 current.bank = BankAt(record.chainage, s.batterLayer);
-                const double length = equated - previousEquated;
-                const VolumeInterval v = VolumeIntervalBetween(previous, current, length, s.depth, s.factor);
-                totals.Add(v, previous, current, length);
-                out.Text(VolumeIntervalLine(v, totals, massHaul).c_str());
-                out.Line("  %-9.3lf", record.chainage);
+                const double length = equated - w.previousEquated;
+                const VolumeInterval v = VolumeIntervalBetween(w.previous, current, length, s.depth, s.factor);
+                w.totals.Add(v, w.previous, current, length);
+                w.Line("%s", VolumeIntervalLine(v, w.totals, massHaul).c_str());
+                w.Line("  %-9.3lf", record.chainage);
                 if (massHaul) {
-                    out.Csv("%.3lf,%.3lf,%.3lf,%.3lf", record.chainage, -totals.massHaul, std::fabs(v.finalCut),
-                            std::fabs(v.finalFill));
+                    w.CsvLine("%.3lf,%.3lf,%.3lf,%.3lf", record.chainage, -w.totals.massHaul,
+                              std::fabs(v.finalCut), std::fabs(v.finalFill));
                 } else {
-                    out.Csv("%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf", record.chainage,
-                            v.basicCut, v.topsoilCut, v.compaction, v.finalCut, v.basicFill, v.topsoilFill,
-                            v.finalFill, totals.cutAvailable, totals.totalFill);
+                    w.CsvLine("%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf,%.3lf", record.chainage,
+                              v.basicCut, v.topsoilCut, v.compaction, v.finalCut, v.basicFill, v.topsoilFill,
+                              v.finalFill, w.totals.cutAvailable, w.totals.totalFill);
                 }
             }
         }
         // A section without data passes zero areas on, and the earlier lengths.
         if (hasData) {
-            previous = current;
+            w.previous = current;
         } else {
-            previous.cutArea = previous.fillArea = previous.cutStrip = previous.fillStrip = 0;
+            w.previous.cutArea = w.previous.fillArea = w.previous.cutStrip = w.previous.fillStrip = 0;
         }
-        previousEquated = equated;
-        if (EscapePressed(escape))
+        w.previousEquated = equated;
+        if (w.Escape())
             return false;
         number = dbfNextChainage(at, 1);
     }
-    if (first)
-        return false;
-
-    out.Text("");
-    for (const std::string& line : VolumeTotalsLines(totals, s.factor, s.depth, false))
-        out.Text(line.c_str());
     return true;
 }
-
-}  // namespace
 
 int roadListVolumes(const VolumeListing& listing, COutputWnd* report, const std::string& csvPath) {
     std::unique_ptr<AtomicFile> file;
@@ -227,15 +271,20 @@ int roadListVolumes(const VolumeListing& listing, COutputWnd* report, const std:
         if (stream == nullptr)
             return 0;
     }
-    VolumeWriter out(report, stream != nullptr);
+    int escape = 0;
+    VolumeWalk walk(report, stream != nullptr, escape);
     if (listing.mode == kAreaVolCumulative)
-        out.Csv("%s", "Chainage,CutVol,CutTopSoil,CutBulk,AdjustCut,FilVol,FilTopSoil,AdjustFil,AccumCut,AccumFil");
+        walk.Csv(kVolumeCsvHeader);
     dbfDispStatus("Calculating volumes (Esc to cancel)", 4);
-    const bool totals = Listed(listing, out);
-    out.Text("");
+    bool totals = walk.ListRange(listing) && walk.Started();
+    if (totals) {
+        walk.Text("");
+        walk.WriteTotals(false);
+    }
+    walk.Text("");
     dbfDispStatus(nullptr, 5);
     if (stream != nullptr) {
-        const std::string& text = out.CsvText();
+        const std::string& text = walk.CsvText();
         const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
         if (!written || !file->Commit())
             return 0;

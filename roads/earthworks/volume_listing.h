@@ -4,6 +4,8 @@
 // a mass haul or as cumulative volumes, closed by the totals; optionally the
 // same in comma-separated lines.
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class COutputWnd;
@@ -17,6 +19,46 @@ struct VolumeListing {
     double depth = 0;       // topsoil stripped (m)
     double factor = 100;    // per cent of the cut left for fill
     double startVolume = 0;  // fill positive, cut negative
+};
+
+// The first line of a cumulative listing's comma-separated file.
+inline constexpr const char* kVolumeCsvHeader =
+    "Chainage,CutVol,CutTopSoil,CutBulk,AdjustCut,FilVol,FilTopSoil,AdjustFil,AccumCut,AccumFil";
+
+// One run's volume listing over one range or, continued, several: the
+// heading at its first section, the sums and the previous section carried
+// from one range to the next, the comma-separated lines kept for the end.
+class VolumeWalk {
+public:
+    // escape: the run's Escape latch; csv: keep the comma-separated lines.
+    VolumeWalk(COutputWnd* report, bool csv, int& escape);
+    ~VolumeWalk();
+    VolumeWalk(const VolumeWalk&) = delete;
+    VolumeWalk& operator=(const VolumeWalk&) = delete;
+
+    // Called at the run's first section before its heading, when set, with
+    // the listing's range: the areas worked out again, say. The section's
+    // records are read again after it.
+    void BeforeFirstSection(std::function<void()> call);
+    // Lists listing.start..stop (its mode, layers, depth, factor and start
+    // volume); false when Escape or the base surface changing ended the run,
+    // which then ends without totals.
+    bool ListRange(const VolumeListing& listing);
+    // Whether a section has been listed.
+    bool Started() const;
+    // The chainage of the last section taken (the range start before any).
+    double LastChainage() const;
+    // The closing lines with the last range's depth and factor; notFinishedLayer: the slope finishing note instead of its areas.
+    void WriteTotals(bool notFinishedLayer);
+    // The compaction and stripped depth line, then a blank one.
+    void WriteSettingsLine(const VolumeListing& listing);
+    void Text(const char* text);
+    void Csv(const std::string& line);
+    const std::string& CsvText() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 // Lists start..stop into the report. csvPath (empty: none) receives the

@@ -205,6 +205,11 @@ struct VolumeValues {
     // Positive fill, negative cut.
     double startVolume = 0.0;
     int spreadsheet = 0;
+    // Set once Escape is seen in a volume run.
+    int escape = 0;
+    // A batter layer section without a left shoulder: slope finishing needs
+    // the finished road layer.
+    int notFinishedLayer = 0;
 };
 
 struct IndexValues {

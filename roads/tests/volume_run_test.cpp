@@ -1,0 +1,487 @@
+// The volume run over a small road on disk whose batter layer holds stored
+// areas: the dialog's step scripted as a user would answer it, over the
+// settings the test stores; listings, ordinates and totals against hand
+// figures, the file read back field by field, the ranges continued, and the
+// runs that end early.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/atomic_file.h"
+#include "core/csv_records.h"
+#include "core/defaults.h"
+#include "database/points/database_utilities.h"
+#include "database/road/road_opening.h"
+#include "database/road/section_file.h"
+#include "earthworks/area_volume.h"
+#include "output/output_wnd.h"
+#include "platform/ui/modal_answers.h"
+#include "runners/earthworks_runners.h"
+#include "shell/module_resets.h"
+#include "shell/module_values.h"
+#include "shell/road_state.h"
+#include "vazuv_fixture.h"
+
+namespace {
+
+struct VrStation {
+    double chainage;
+    float cut, fill, cutStrip, fillStrip;
+    int skew = 0;
+    int base = 1;
+};
+
+// What the user does in one showing of the volume dialog.
+struct VrTurn {
+    int result = IDOK;
+    int finish = 0;        // "Results to Output"
+    double startVolume = 0;  // first showing only
+    int spreadsheet = 0;     // first showing only
+    double factor = -1;      // a new factor when not negative
+};
+
+// Each batter section's banks: the slope lengths of its first and last
+// segments, sqrt(20) and sqrt(10).
+const double kVrBank = std::sqrt(20.0) + std::sqrt(10.0);
+
+std::string VrInterval(double vc, int tc, int cp, double fc, double vf, int tf, double ff, double cut, double fill) {
+    char line[160];
+    std::snprintf(line, sizeof line, "      %8.1lf%4d%4d%7.1lf%8.1lf%4d%7.1lf  %9.1lf%9.1lf", vc, tc, cp, fc, vf, tf,
+                  ff, cut, fill);
+    return line;
+}
+
+std::string VrFigure(const char* format, double value) {
+    char line[160];
+    std::snprintf(line, sizeof line, format, value);
+    return line;
+}
+
+class VolumeRunTest : public VazuvTest {
+protected:
+    void SetUp() override {
+        VazuvTest::SetUp();
+        coreSetDefault("Report", "MaxLines", "100000");
+        // The report's destinations are not asked each time it is set up.
+        coreSetDefault("Report", "Warn", "0");
+        coreSetJobDefaultInt("Global", "RoadId", 1);
+        m_report = std::make_unique<COutputWnd>("Report", 0);
+        initRoadAPI(m_frame.get(), m_cad.get(), m_report.get());
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        m_engine.reset();
+        if (dbfRoadIsOpen())
+            dbfRoadClose();
+        uiClearAnswers();
+        initRoadAPI(m_frame.get(), m_cad.get(), nullptr);
+        VazuvTest::TearDown();
+        m_report.reset();
+    }
+    // The stations' chainages, batter sections (layer 2, unless bankless)
+    // and batter records with their areas, the volume settings stored as the
+    // dialog would store them.
+    void MakeRoad(const std::vector<VrStation>& stations, const char* range, const char* amounts,
+                  bool banks = true) {
+        WriteDesign(1, std::string("[Vazuv]\nRange=") + range + "\n");
+        coreSetJobDefault("Vazuv", "Volume", amounts);
+        coreSetJobDefaultInt("Vazuv", "VolBaseSurf", 1);
+        coreSetJobDefaultInt("Vazuv", "VolWorkSurf", 2);
+        if (!dbfRoadIsOpen())
+            dbfRoadInit(1, 1);
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        for (const auto& s : stations) {
+            CHGBASE record{};
+            const unsigned number = dbfInsertChainage(s.chainage, &record);
+            ASSERT_NE(number, 0u);
+            record.x = 1000 + s.chainage;
+            record.y = 2000;
+            record.skew = static_cast<std::int16_t>(s.skew);
+            ASSERT_EQ(dbfStoreChg(number, &record), 1);
+            auto section = std::make_unique<XSECTION>();
+            section->capacity = kSectionCapacity;
+            section->count = 0;
+            section->chainage = s.chainage;
+            const double points[][3] = {{-10, 98, 0}, {-6, 100, -100}, {0, 100.2, 0}, {6, 100, 100}, {9, 101, 0}};
+            for (const auto& p : points)
+                ASSERT_EQ(dbfAddOffsetElevation(p[0], p[1], 0, static_cast<char>(p[2]), section.get()), 1);
+            if (!banks)
+                section->count = 1;
+            ASSERT_EQ(dbfStoreSect(s.chainage, 2, section.get()), 1);
+            double at = s.chainage;
+            ASSERT_NE(dbfFindChainage(at, 1), 0u);
+            LAYBASE layer{};
+            ASSERT_EQ(dbfGrabLayer(s.chainage, 2, &layer), 1);
+            layerCutArea(layer) = s.cut;
+            layerFillArea(layer) = s.fill;
+            layerCutStrip(layer) = s.cutStrip;
+            layerFillStrip(layer) = s.fillStrip;
+            layerAreaBase(layer) = static_cast<std::uint8_t>(s.base);
+            layerState(layer) = kSectionAreas;
+            ASSERT_EQ(dbfStoreLayer(s.chainage, 2, &layer), 1);
+        }
+        dbfRoadClose();
+        m_engine = std::make_unique<CAreaVolume>();
+    }
+    void FreshRoad() {
+        m_engine.reset();
+        if (dbfRoadIsOpen())
+            dbfRoadClose();
+        for (const char* extension : {"sec", "rbk", "sbk"})
+            std::filesystem::remove(RoadFile(1, extension));
+    }
+    // The run with the dialog's showings as the turns say; the runner loads
+    // the settings as it does for the dialog.
+    void Run(int mode, const std::vector<VrTurn>& turns) {
+        InitVolumeGlobals();
+        roadModules().volume.mode = mode;
+        std::size_t shown = 0;
+        m_engine->RunVolumes([&](int* baseChanged) {
+            DisplayAVVolumeDetailsDlg(baseChanged);
+            if (shown >= turns.size())
+                return 0;
+            const VrTurn& t = turns[shown];
+            VolumeValues& v = roadModules().volume;
+            if (shown == 0) {
+                v.startVolume = t.startVolume;
+                v.spreadsheet = t.spreadsheet;
+            }
+            if (t.factor >= 0)
+                v.bulking = t.factor;
+            v.finish = t.finish;
+            ++shown;
+            return t.result == IDOK ? 1 : 0;
+        });
+        m_shown = shown;
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < m_report->GetLineCount(); ++i)
+            lines.push_back(m_report->GetLine(i));
+        return lines;
+    }
+    std::string Text() const {
+        std::string text;
+        for (const auto& l : Lines())
+            text += l + "\n";
+        return text;
+    }
+    // Whether the lines stand in the report in this order, each whole.
+    ::testing::AssertionResult InOrder(const std::vector<std::string>& wanted) const {
+        const auto lines = Lines();
+        std::size_t at = 0;
+        for (const std::string& w : wanted) {
+            while (at < lines.size() && lines[at] != w)
+                ++at;
+            if (at == lines.size())
+                return ::testing::AssertionFailure() << "missing [" << w << "] in\n" << Text();
+            ++at;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    bool Shows(const std::string& part) const { return Text().find(part) != std::string::npos; }
+
+    std::unique_ptr<COutputWnd> m_report;
+    std::unique_ptr<CAreaVolume> m_engine;
+    std::size_t m_shown = 0;
+};
+
+// The Part's own cases, each a road of two or three sections and the lines
+// its listing must hold, in order, worked out by hand.
+TEST_F(VolumeRunTest, TheListingsCasesGiveTheirHandWorkedLines) {
+    const std::string bank20 = VrFigure("     %9.2lf m2    of banks giving :-", 20 * kVrBank);
+    const struct {
+        const char* name;
+        std::vector<VrStation> road;
+        const char* amounts;  // topsoil, factor
+        int mode;
+        double startVolume;
+        bool banks;
+        std::vector<std::string> lines;
+        std::vector<std::string> absent;
+    } cases[] = {
+        // Vc 20, Tc 40: the 20 of topsoil beyond the cut is fill, with Vf 20
+        // and Tf 8: Ff 48; the total cut 20 + 20 + 8.
+        {"topsoil beyond the cut",
+         {{0, 1, 0, 10, 0}, {20, 1, 2, 10, 4}},
+         "0.2,100",
+         kAreaVolCumulative,
+         0,
+         true,
+         {"  0.000    ", VrInterval(20, 40, 0, 0, 20, 8, 48, 0, 48), "  20.000   ", "",
+          "  The unadjusted volumes are :-", "         48.00 cu.m. Total cut.", "         48.00 cu.m. Total fill.",
+          "", "  Volumes adjusted for 100.00% compaction and 0.20m topsoil stripping :-",
+          "          0.00 cu.m. Cut available for fill", "         48.00 cu.m. of fill shortfall and:-",
+          "         48.00 cu.m. of topsoil to be stripped", bank20,
+          VrFigure("     %9.2lf m     of topsoil cover", 48 / (20 * kVrBank))},
+         {}},
+        // 140 of cut less 40 of topsoil: 100, of which 90 per cent is left.
+        {"compaction 90",
+         {{0, 7, 0, 5, 0}, {20, 7, 0, 5, 0}},
+         "0.4,90",
+         kAreaVolMassHaul,
+         0,
+         true,
+         {"  Compaction (%)     :-   90.00       Stripped depth (m) :-    0.40", VrInterval(140, 40, 10, 90, 0, 0, 0, 90, 0),
+          "        140.00 cu.m. Total cut.", "         90.00 cu.m. Cut available for fill",
+          "         90.00 cu.m. of excess cut and:-", "         40.00 cu.m. of topsoil to be stripped"},
+         {"Starting"}},
+        {"compaction 100",
+         {{0, 7, 0, 5, 0}, {20, 7, 0, 5, 0}},
+         "0.4,100",
+         kAreaVolMassHaul,
+         0,
+         true,
+         {VrInterval(140, 40, 0, 100, 0, 0, 0, 100, 0), "        100.00 cu.m. Cut available for fill"},
+         {}},
+        // The mass haul starts at the cut of 250: -250 - 90 is 340 of cut.
+        {"a cut to start from",
+         {{0, 7, 0, 5, 0}, {20, 7, 0, 5, 0}},
+         "0.4,90",
+         kAreaVolMassHaul,
+         -250,
+         true,
+         {"  Starting CUT (Cu.m.) :-  250.00", "", "  Compaction (%)     :-   90.00       Stripped depth (m) :-    0.40",
+          VrInterval(140, 40, 10, 90, 0, 0, 0, 340, 0), "         90.00 cu.m. Cut available for fill"},
+         {"Starting FILL"}},
+        // 250 of fill less the 90 of cut: 160 of fill.
+        {"a fill to start from",
+         {{0, 7, 0, 5, 0}, {20, 7, 0, 5, 0}},
+         "0.4,90",
+         kAreaVolMassHaul,
+         250,
+         true,
+         {"  Starting FILL (Cu.m.):-  250.00", VrInterval(140, 40, 10, 90, 0, 0, 0, 0, 160)},
+         {"Starting CUT"}},
+        // Nothing from 0 to 20; from 20 on from zero areas: 30 x 2 / 2 of
+        // cut and 30 x 6 / 2 of fill; the bank of 0 carried over 20 to 50.
+        {"a section without areas",
+         {{0, 4, 2, 0, 0}, {20, 0, 0, 0, 0}, {50, 2, 6, 0, 0}},
+         "0,100",
+         kAreaVolCumulative,
+         0,
+         true,
+         {"  0.000    ", "", "     20.000 ....... no data available", VrInterval(30, 0, 0, 30, 90, 0, 90, 30, 90),
+          "  50.000   ", "         30.00 cu.m. Total cut.", "         90.00 cu.m. Total fill.",
+          "         60.00 cu.m. of fill shortfall and:-",
+          VrFigure("     %9.2lf m2    of banks giving :-", 30 * kVrBank)},
+         {"  20.000   "}},
+        {"no banks",
+         {{0, 7, 0, 5, 0}, {20, 7, 0, 5, 0}},
+         "0.4,90",
+         kAreaVolMassHaul,
+         0,
+         false,
+         {VrInterval(140, 40, 10, 90, 0, 0, 0, 90, 0), "         40.00 cu.m. of topsoil to be stripped"},
+         {"of banks giving", "of topsoil cover"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRoad();
+        m_report->Clear();
+        MakeRoad(c.road, "0,100", c.amounts, c.banks);
+        VrTurn first;
+        first.startVolume = c.startVolume;
+        VrTurn results;
+        results.finish = 1;
+        Run(c.mode, {first, results});
+        EXPECT_EQ(m_shown, 2u);
+        EXPECT_TRUE(Shows("  Earthworks Volumes\n  ==================\n\n  Base layer :- ")) << Text();
+        EXPECT_TRUE(InOrder(c.lines));
+        for (const std::string& a : c.absent)
+            EXPECT_FALSE(Shows(a)) << a << "\n" << Text();
+    }
+}
+
+// Continued from 20 with a factor of 50: 20 listed again with an interval of
+// nothing, then 20 to 50 at the new factor; the file read back by fields.
+TEST_F(VolumeRunTest, AContinuedListingRepeatsItsLastSectionAndTheFileHoldsEveryLine) {
+    const std::vector<VrStation> road = {{0, 2, 0, 0, 0}, {20, 4, 0, 0, 0}, {50, 6, 0, 0, 0}};
+    const struct {
+        const char* name;
+        int mode;
+        const char* range;
+        double startVolume;
+        std::vector<VrTurn> later;  // after the first showing
+        std::vector<std::string> lines;
+        std::vector<std::vector<std::string>> file;
+    } cases[] = {
+        {"cumulative, continued",
+         kAreaVolCumulative,
+         "0,20",
+         0,
+         {VrTurn{IDOK, 0, 0, 0, 50}, VrTurn{IDOK, 1}},
+         {"  0.000    ", VrInterval(60, 0, 0, 60, 0, 0, 0, 60, 0), "  20.000   ", "",
+          "  Compaction (%)     :-   50.00       Stripped depth (m) :-    0.00", "",
+          VrInterval(0, 0, 0, 0, 0, 0, 0, 60, 0), "  20.000   ", VrInterval(150, 0, 75, 75, 0, 0, 0, 135, 0),
+          "  50.000   ", "", "  The unadjusted volumes are :-", "        210.00 cu.m. Total cut.",
+          "  Volumes adjusted for 50.00% compaction and 0.00m topsoil stripping :-",
+          "        135.00 cu.m. Cut available for fill", "        135.00 cu.m. of excess cut and:-"},
+         {{"Chainage", "CutVol", "CutTopSoil", "CutBulk", "AdjustCut", "FilVol", "FilTopSoil", "AdjustFil", "AccumCut",
+           "AccumFil"},
+          {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+          {"20", "60", "0", "0", "60", "0", "0", "0", "60", "0"},
+          {"20", "0", "0", "0", "0", "0", "0", "0", "60", "0"},
+          {"50", "150", "0", "75", "75", "0", "0", "0", "135", "0"}}},
+        // From a fill of 40: 40 - 60 is 20 of cut, then 170.
+        {"mass haul",
+         kAreaVolMassHaul,
+         "0,100",
+         40,
+         {VrTurn{IDOK, 1}},
+         {"  Starting FILL (Cu.m.):-   40.00", VrInterval(60, 0, 0, 60, 0, 0, 0, 20, 0),
+          VrInterval(150, 0, 0, 150, 0, 0, 0, 170, 0), "        210.00 cu.m. Cut available for fill"},
+         {{"0", "-40", "0", "0"}, {"20", "20", "60", "0"}, {"50", "170", "150", "0"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRoad();
+        m_report->Clear();
+        MakeRoad(road, c.range, "0,100");
+        const std::string path = (m_jobs / ("volumes" + std::to_string(c.mode) + ".lst")).string();
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, path);
+        std::vector<VrTurn> turns = {VrTurn{IDOK, 0, c.startVolume, 1}};
+        turns.insert(turns.end(), c.later.begin(), c.later.end());
+        Run(c.mode, turns);
+        EXPECT_EQ(m_shown, turns.size());
+        EXPECT_TRUE(InOrder(c.lines));
+
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        CsvRecordReader reader(f);
+        std::vector<std::string> fields;
+        std::size_t row = 0;
+        for (; reader.Next(fields); ++row) {
+            ASSERT_LT(row, c.file.size()) << fields.front();
+            const auto& wanted = c.file[row];
+            ASSERT_EQ(fields.size(), wanted.size()) << "row " << row;
+            for (std::size_t k = 0; k < fields.size(); ++k) {
+                if (std::isalpha(static_cast<unsigned char>(wanted[k][0])))
+                    EXPECT_EQ(fields[k], wanted[k]);
+                else
+                    EXPECT_NEAR(std::stod(fields[k]), std::stod(wanted[k]), 5e-4) << "row " << row << " field " << k;
+            }
+        }
+        EXPECT_FALSE(reader.Failed());
+        std::fclose(f);
+        EXPECT_EQ(row, c.file.size());
+    }
+}
+
+// Where the run stops, and what is left written: nothing before the first
+// section, no totals unless "Results to Output" ends the dialog.
+TEST_F(VolumeRunTest, TheRunEndsAsTheDialogAndTheFileChooserAnswer) {
+    const std::vector<VrStation> road = {{0, 2, 0, 0, 0}, {20, 4, 0, 0, 0}, {50, 6, 0, 0, 0}};
+    // No file can be made there, whoever runs the test.
+    const std::string refused = "/proc/volumes.lst";
+    const std::string path = (m_jobs / "ends.lst").string();
+    const VrTurn ok, cancel{IDCANCEL}, results{IDOK, 1}, withFile{IDOK, 0, 0, 1};
+    const struct {
+        const char* name;
+        std::vector<VrTurn> turns;
+        const char* file;  // the chooser's answer; null: not asked
+        bool diskFull;
+        std::size_t shown;
+        bool listed, totals;
+        const char* message;
+    } cases[] = {
+        {"dialog cancelled", {cancel}, nullptr, false, 1, false, false, nullptr},
+        {"file chooser cancelled", {withFile}, "", false, 1, false, false, nullptr},
+        {"file not made", {withFile}, "refused", false, 1, false, false, "Unable to create the listing file "},
+        {"file not written", {withFile, results}, "path", true, 2, true, true, "Unable to write the listing file "},
+        {"continuation cancelled", {ok, cancel}, nullptr, false, 2, true, false, nullptr},
+        {"results to output", {ok, results}, nullptr, false, 2, true, true, nullptr},
+        {"continued, then results", {ok, ok, results}, nullptr, false, 3, true, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRoad();
+        m_report->Clear();
+        MakeRoad(road, "0,20", "0,100");
+        uiClearAnswers();
+        if (c.file != nullptr) {
+            if (*c.file == '\0')
+                uiQueueAnswer(IDCANCEL);
+            else
+                uiQueueAnswer(IDOK, std::string(c.file) == "refused" ? refused : path);
+        }
+        if (c.diskFull)
+            SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? ENOSPC : 0; });
+        Run(kAreaVolCumulative, c.turns);
+        SetAtomicFileFault(nullptr);
+        if (c.diskFull) {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+        EXPECT_EQ(m_shown, c.shown);
+        EXPECT_EQ(Shows("  Earthworks Volumes"), c.listed) << Text();
+        EXPECT_EQ(Shows("The unadjusted volumes"), c.totals) << Text();
+        if (!c.listed) {
+            EXPECT_EQ(m_report->GetLineCount(), 0) << Text();
+        }
+        std::string messages;
+        for (const ModalRecord& r : uiModalRecords())
+            if (r.kind == "MessageBox")
+                messages += r.text;
+        if (c.message != nullptr) {
+            EXPECT_EQ(messages.rfind(c.message, 0), 0u) << messages;
+        } else {
+            EXPECT_EQ(messages, "");
+        }
+        EXPECT_EQ(roadState().prompt, "");
+    }
+}
+
+// Skew sections are warned of at either end of the run; a batter record
+// worked against another base ends the run without totals and without the
+// dialog shown again.
+TEST_F(VolumeRunTest, SkewSectionsAndAChangingBaseSurfaceAreToldThroughTheRun) {
+    const struct {
+        const char* name;
+        std::vector<VrStation> road;
+        std::vector<std::string> messages;
+        std::size_t shown;
+        bool totals;
+        const char* last;  // the last section listed
+    } cases[] = {
+        {"skew first, base changing",
+         {{0, 2, 0, 0, 0, 9}, {20, 4, 0, 0, 0}, {35, 4, 0, 0, 0, 0, 3}, {50, 6, 0, 0, 0}},
+         {"The First chainage is skewed and will not be included in volume calculations",
+          "Base surface is not constant"},
+         1,
+         false,
+         "  20.000   "},
+        {"skew last",
+         {{0, 2, 0, 0, 0}, {20, 4, 0, 0, 0}, {50, 6, 0, 0, 0, -4}},
+         {"The Last chainage is skewed. The calculated volume for the last section might therefore be incorrect"},
+         2,
+         true,
+         "  50.000   "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRoad();
+        m_report->Clear();
+        MakeRoad(c.road, "0,100", "0,100");
+        uiClearAnswers();
+        Run(kAreaVolMassHaul, {VrTurn{}, VrTurn{IDOK, 1}});
+        std::vector<std::string> messages;
+        for (const ModalRecord& r : uiModalRecords())
+            messages.push_back(r.text);
+        EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(m_shown, c.shown);
+        EXPECT_EQ(Shows("The unadjusted volumes"), c.totals) << Text();
+        EXPECT_TRUE(InOrder({c.last}));
+        EXPECT_FALSE(Shows("  0.000    ") && c.road.front().skew != 0) << Text();
+    }
+}
+
+}  // namespace
