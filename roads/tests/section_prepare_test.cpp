@@ -6,15 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "earthworks/area_volume.h"
 #include "earthworks/template_files.h"
+#include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "section_areas_geos_reference.h"
 #include "shell/module_values.h"
@@ -564,4 +567,149 @@ TEST_F(SectionPrepareTest, AGoodSectionsRecordByTheMode) {
         EXPECT_EQ(layerCutStrip(rec), 3.75f);
         EXPECT_EQ(layerFillStrip(rec), 5.0f);
     }
+}
+
+namespace {
+
+// GEOS's crossing of the segment a-b with the ground's line; false when
+// they do not meet in one point.
+bool PrepGeosCrossing(const XSECTION& ground, const SECTMEM& a, const SECTMEM& b, PNT_2D_record& at) {
+    GEOSContextHandle_t h = GEOS_init_r();
+    GEOSCoordSequence* gs = GEOSCoordSeq_create_r(h, ground.count, 2);
+    for (int i = 0; i < ground.count; ++i)
+        GEOSCoordSeq_setXY_r(h, gs, i, ground.points[i].offset, ground.points[i].elevation);
+    GEOSCoordSequence* ss = GEOSCoordSeq_create_r(h, 2, 2);
+    GEOSCoordSeq_setXY_r(h, ss, 0, a.offset, a.elevation);
+    GEOSCoordSeq_setXY_r(h, ss, 1, b.offset, b.elevation);
+    GEOSGeometry* g = GEOSGeom_createLineString_r(h, gs);
+    GEOSGeometry* s = GEOSGeom_createLineString_r(h, ss);
+    GEOSGeometry* x = GEOSIntersection_r(h, g, s);
+    const bool one = GEOSGeomTypeId_r(h, x) == GEOS_POINT && !GEOSisEmpty_r(h, x);
+    if (one) {
+        GEOSGeomGetX_r(h, x, &at.x);
+        GEOSGeomGetY_r(h, x, &at.y);
+    }
+    for (GEOSGeometry* geometry : {g, s, x})
+        GEOSGeom_destroy_r(h, geometry);
+    GEOS_finish_r(h);
+    return one;
+}
+
+}  // namespace
+
+// Where a line of a section meets the base surface, searched from the base
+// point beyond its second point in the direction asked: GEOS's crossing
+// when the search reaches it, (0, 0) when it does not or there is none.
+TEST_F(SectionPrepareTest, ALineMeetsTheBaseSurfaceWhereGeosFindsIt) {
+    const std::vector<tSectionPoint> ground = {{-40, 96}, {-20, 99}, {-6, 98.5}, {0, 98}, {10, 99}, {40, 102}};
+    MakeRoad({{0, ground, kPrepFormation}});
+    CAreaVolume& engine = Engine(kAreaVolNone);
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    const XSECTION base = tplSection({{-40, 96}, {-20, 99}, {-6, 98.5}, {0, 98}, {10, 99}, {40, 102}});
+    const XSECTION line = tplSection({{-9, 98}, {-5, 100}, {5, 99}, {8, 98}, {9, 97}});
+    const struct {
+        int i, j, direction;
+        bool found;
+    } cases[] = {
+        {1, 0, -1, true},   // the first segment searched holds it
+        {0, 1, -1, true},   // one step back to it
+        {0, 1, 1, false},   // searched away from it
+        {2, 3, 1, true},
+        {3, 4, 1, false},   // the line misses the ground
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.i) + "-" + std::to_string(c.j) + " " + std::to_string(c.direction));
+        const PNT_2D_record got = engine.BaseSurfaceCrossing(0, line, c.i, c.j, c.direction);
+        PNT_2D_record want{0, 0};
+        const bool meets = PrepGeosCrossing(base, line.points[c.i], line.points[c.j], want);
+        if (c.found) {
+            ASSERT_TRUE(meets);
+            EXPECT_NEAR(got.x, want.x, 1e-9);
+            EXPECT_NEAR(got.y, want.y, 1e-9);
+        } else {
+            EXPECT_EQ(got.x, 0);
+            EXPECT_EQ(got.y, 0);
+        }
+    }
+    // The base surface is the project's, not the run's base layer.
+    coreSetJobDefault("Vazuv", "BaseSurf", "3");
+    EXPECT_EQ(engine.BaseSurfaceCrossing(0, line, 1, 0, -1).x, 0);
+    coreDeleteJobItem("Vazuv", "BaseSurf");
+}
+
+TEST(SectionLevelAtOffset, InsideTheSectionOrWithinATenthOfAMillimetreOfItsEnd) {
+    const XSECTION one = tplSection({{2, 50}});
+    const XSECTION line = tplSection({{-4, 10}, {0, 12}, {6, 9}});
+    const struct {
+        const XSECTION* section;
+        double offset, level;
+    } cases[] = {
+        {&one, 2, 50},        {&one, 2.001, 0},       {&line, -4, 10},       {&line, -2, 11},
+        {&line, 3, 10.5},     {&line, 6, 9},          {&line, 6.00009, 9},   {&line, 6.0002, 0},
+        {&line, -4.00009, 0}, {&line, 100, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(CAreaVolume::ElevationAtOffset(c.offset, *c.section), c.level, 1e-12) << c.offset;
+    EXPECT_EQ(CAreaVolume::ElevationAtOffset(0, tplSection({})), 0);
+}
+
+// The listing's block and the comma-separated line of a section worked on
+// a road on disk agree with its stored record; a template run names its
+// templates after the slopes.
+TEST_F(SectionPrepareTest, ListingAndCsvLineAgreeWithTheStoredRecord) {
+    MakeRoad({{10, PrepGroundLine(PrepCrossfall), kPrepFormation}});
+    coreSetDefault("Report", "MaxLines", "100000");
+    COutputWnd report("Report", 0);
+    initRoadAPI(m_frame.get(), m_cad.get(), &report);
+    report.Setup(1);
+    CAreaVolume& engine = Engine(kAreaVolSetBatters);
+    ASSERT_EQ(WorkBatters(10), 1);
+    engine.ListSection();
+    std::FILE* csv = std::tmpfile();
+    ASSERT_NE(csv, nullptr);
+    engine.WriteCsvHeader(csv);
+    engine.WriteSectionCsv(csv);
+    std::rewind(csv);
+    char text[2][400] = {};
+    ASSERT_NE(std::fgets(text[0], sizeof text[0], csv), nullptr);
+    ASSERT_NE(std::fgets(text[1], sizeof text[1], csv), nullptr);
+    std::fclose(csv);
+    EXPECT_EQ(std::string(text[0]),
+              "Chainage,LCutBnkLen,LFilBnkLen,CutArea,Fillarea,RCutBnkLen,RFilBnkLen,CutStripLen,FilStripLen\n");
+    double f[9] = {};
+    ASSERT_EQ(std::sscanf(text[1], "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5],
+                          &f[6], &f[7], &f[8]),
+              9);
+    LAYBASE rec = StoredRecord(10);
+    const std::vector<tSectionPoint> stored = StoredPoints(10);
+    EXPECT_EQ(f[0], 10);
+    // Fill on the left, cut on the right: each bank in its own column.
+    EXPECT_EQ(f[1], 0);
+    EXPECT_NEAR(f[2], std::hypot(stored[1].offset - stored[0].offset, stored[1].level - stored[0].level), 5e-4);
+    EXPECT_NEAR(f[3], layerCutArea(rec), 5e-4);
+    EXPECT_NEAR(f[4], layerFillArea(rec), 5e-4);
+    EXPECT_NEAR(f[5], std::hypot(stored[4].offset - stored[3].offset, stored[4].level - stored[3].level), 5e-4);
+    EXPECT_EQ(f[6], 0);
+    EXPECT_NEAR(f[7], layerCutStrip(rec), 5e-4);
+    EXPECT_NEAR(f[8], layerFillStrip(rec), 5e-4);
+
+    std::vector<std::string> lines;
+    for (int i = 0; i < report.GetLineCount(); ++i)
+        lines.push_back(report.GetLine(i));
+    ASSERT_GE(lines.size(), 11u);
+    const std::vector<std::string> block(lines.end() - 11, lines.end());
+    EXPECT_EQ(block[0], "  SECTION  10.000");
+    char areas[120];
+    std::snprintf(areas, sizeof areas, "  Prick Offsets   %9.3lf %9.3lf      Areas     %9.3lf %9.3lf",
+                  stored[0].offset, stored[4].offset, layerCutArea(rec), layerFillArea(rec));
+    EXPECT_EQ(block[4], areas);
+    EXPECT_EQ(block[7], "  Bank Slopes [1:]  Fil   2.0   Cut   1.5");
+
+    // A template run names the section's templates up to the first empty slot.
+    areaVolEngine().state = kSectionTemplate;
+    areaVolEngine().templateNames = {"Main", "Drain", "", "Verge"};
+    engine.ListSection();
+    EXPECT_EQ(std::string(report.GetLine(report.GetLineCount() - 4)),
+              "  Bank Slopes [1:]  Fil   2.0   Cut   1.5    Template(s): Main,Drain");
+    initRoadAPI(m_frame.get(), m_cad.get(), nullptr);
 }
