@@ -120,7 +120,7 @@ int CAreaVolume::PrepareSection(CHGBASE* chainageRecord) {
     if (mode == kAreaVolAddTemplate) {
         layerBattersComputed(layerRecord) = 0;
         batterRecord.mode = kSectionAsIs;
-        layerTemplateIndex(layerRecord) = values.addTemplateIndex;
+        layerTemplateIndex(layerRecord) = dbfGetTemplateIndex(values.templateName);
     } else if (mode == kAreaVolRecalculate || mode == kAreaVolRecalculateAreas) {
         layerBattersComputed(layerRecord) = 1;
         if (batterSection.count < 3) {
@@ -285,7 +285,7 @@ int CAreaVolume::StoreLayerRecord(int good) {
         // An added template's points are the section's own, not computed
         // ends a later run may strip.
         if (state.mode == kAreaVolAddTemplate) {
-            layerTemplateIndex(r) = values.addTemplateIndex;
+            layerTemplateIndex(r) = dbfGetTemplateIndex(values.templateName);
             layerBattersComputed(r) = 0;
         } else {
             layerBattersComputed(r) = 1;

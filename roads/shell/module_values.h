@@ -176,8 +176,6 @@ struct AreaVolValues {
     BatterSides minimumLengths{};
     // Optimisation applied to the batters (nonzero) or the template (0).
     int optimiseBatters = 1;
-    // The template an add-template run records at its sections (0 none).
-    short addTemplateIndex = 0;
     double stripDepth = 0.2;
     double areaTolerance = 20.0;
     double waterLevel = 75.0;

@@ -504,6 +504,8 @@ TEST_F(SectionPrepareTest, BatterSlopesAndLimitsByTheMode) {
 // and the limits in force, the stored slopes where the run keeps them, the
 // settings' slopes when asked, and an added template with its ends its own.
 TEST_F(SectionPrepareTest, AGoodSectionsRecordByTheMode) {
+    WriteDesign(1, "[TemplateIndex]\n1," + PrepTemplateFile(m_folder, "Main") + ",Main\n2," +
+                       PrepTemplateFile(m_folder, "Drain") + ",Drain\n");
     MakeRoad({{0, PrepGroundLine(PrepFlat), kPrepFormation}});
     struct Stored {
         float slopes[4];
@@ -526,7 +528,7 @@ TEST_F(SectionPrepareTest, AGoodSectionsRecordByTheMode) {
     Engine(kAreaVolNone);
     AreaVolValues& v = roadModules().areaVol;
     v.slopes = {1, 2, 1.25, 2.5};
-    v.addTemplateIndex = 2;
+    v.templateName = "Drain";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         v.storeBatters = c.storeBatters;
