@@ -77,6 +77,12 @@ int CompareControlChainage(void* listed, void* added);
 // 0 when the element's chainage equals *chainage within its tolerance.
 int MatchControlChainage(void* listed, void* chainage);
 
+// What a level generation leads to when the road makes strings ([RoadOutput]
+// field 1): the road strings module, a later one, sets it when the library
+// loads; the generation runs it on its control with the road open.
+using EdgeStringsHook = void (*)(CEdgeControl& control);
+void edgeSetStringsHook(EdgeStringsHook hook);
+
 class CEdgeControl {
 public:
     // Made for the current road; null after "Insufficient memory for edge

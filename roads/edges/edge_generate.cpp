@@ -24,6 +24,7 @@
 #include "output/output_wnd.h"
 #include "shell/module_values.h"
 #include "shell/process_flags.h"
+#include "shell/road_list.h"
 #include "shell/road_settings.h"
 #include "shell/road_state.h"
 
@@ -84,12 +85,21 @@ bool BreakSegment(const CrossfallBreak* breaks, int count, double x, int side, i
     return true;
 }
 
+EdgeStringsHook& StringsHook() {
+    static EdgeStringsHook hook = nullptr;
+    return hook;
+}
+
 const char* MismatchText(bool dualTemplate) {
     return dualTemplate ? "Dual carriageway template specified for single carriageway road"
                         : "Single carriageway template specified for dual carriageway road";
 }
 
 }  // namespace
+
+void edgeSetStringsHook(EdgeStringsHook hook) {
+    StringsHook() = hook;
+}
 
 void CEdgeControl::PrepareBreaks(int count) {
     const std::vector<EdgePointData> points = GatherPoints(*this);
@@ -170,6 +180,9 @@ int CEdgeControl::GenerateLevels(int interactive) {
     // The wait cursor goes with the text: a long operation left on keeps
     // the frame busy.
     dbfDispStatus(nullptr, 5);
+    // A run stopped by Escape leaves the strings as they were.
+    if (!v.escape && StringsHook() && roadOutputFlags(dbfCurrentRoadNumber()).strings != 0)
+        StringsHook()(*this);
     SetProcessDone(6);
     return 1;
 }
