@@ -28,13 +28,13 @@ bool InRange(double chainage, const VolumeListing& s) {
     return c >= a - (std::fabs(a) * kTiny + kTiny) && c <= b + (std::fabs(b) * kTiny + kTiny);
 }
 
-double BankAt(double chainage, short layer) {
+std::unique_ptr<XSECTION> SectionAt(double chainage, short layer) {
     auto section = std::make_unique<XSECTION>();
     section->capacity = kSectionCapacity;
     section->count = 0;
     if (dbfGrabSect(chainage, layer, section.get()) == 0)
-        return 0;
-    return SectionBankLength(*section);
+        section->count = 0;
+    return section;
 }
 
 }  // namespace
@@ -51,6 +51,8 @@ struct VolumeWalk::State {
     bool started = false;  // the first section listed
     bool walked = false;   // a range begun: the previous chainage is the walk's
     int noteBase = -1;
+    VolumeWalk::ChainageCrossing crossing;
+    int* notFinished = nullptr;
     double factor = 100;
     double depth = 0;
 
@@ -72,6 +74,7 @@ struct VolumeWalk::State {
     }
     bool Escape() { return EscapePressed(*escape); }
     bool Heading(const VolumeListing& s);
+    void Measure(double chainage, const VolumeListing& s, VolumeSectionMeasures& m);
 };
 
 // The heading; false when Escape ended it.
@@ -108,6 +111,18 @@ bool VolumeWalk::State::Heading(const VolumeListing& s) {
     return true;
 }
 
+// The bank and slope finishing lengths of a section with areas.
+void VolumeWalk::State::Measure(double chainage, const VolumeListing& s, VolumeSectionMeasures& m) {
+    const auto batter = SectionAt(chainage, s.batterLayer);
+    m.bank = SectionBankLength(*batter);
+    if (!crossing || *notFinished != 0)
+        return;
+    const auto ground = SectionAt(chainage, s.baseLayer);
+    const auto meets = [&](int i, int j, int direction) { return crossing(chainage, *batter, i, j, direction); };
+    if (!SlopeFinishLengths(*batter, *ground, meets, m.cutSlopeFinish, m.fillSlopeFinish))
+        *notFinished = 1;
+}
+
 VolumeWalk::VolumeWalk(COutputWnd* report, bool csv, int& escape) : m_state(std::make_unique<State>()) {
     m_state->report = report;
     m_state->csv = csv;
@@ -118,6 +133,11 @@ VolumeWalk::~VolumeWalk() = default;
 
 void VolumeWalk::BeforeFirstSection(std::function<void()> call) {
     m_state->beforeFirst = std::move(call);
+}
+
+void VolumeWalk::SlopeFinishing(ChainageCrossing crossing, int& notFinished) {
+    m_state->crossing = std::move(crossing);
+    m_state->notFinished = &notFinished;
 }
 
 bool VolumeWalk::Started() const {
@@ -215,7 +235,7 @@ bool VolumeWalk::ListRange(const VolumeListing& s) {
             if (!hasData) {
                 w.Line("  %9.3lf ....... no data available", record.chainage);
             } else {
-                current.bank = BankAt(record.chainage, s.batterLayer);
+                w.Measure(record.chainage, s, current);
                 w.Line("  %-9.3lf", record.chainage);
                 if (!massHaul)
                     w.CsvLine("%.3lf,0,0,0,0,0,0,0,0,0", record.chainage);
@@ -232,7 +252,7 @@ bool VolumeWalk::ListRange(const VolumeListing& s) {
                 w.Line("%s", "");
                 w.Line("  %9.3lf ....... no data available", record.chainage);
             } else {
-                current.bank = BankAt(record.chainage, s.batterLayer);
+                w.Measure(record.chainage, s, current);
                 const double length = equated - w.previousEquated;
                 const VolumeInterval v = VolumeIntervalBetween(w.previous, current, length, s.depth, s.factor);
                 w.totals.Add(v, w.previous, current, length);

@@ -8,7 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "core/geometry_records.h"
+
 class COutputWnd;
+struct XSECTION;
 
 struct VolumeListing {
     int mode = 112;  // 112 mass haul, 113 cumulative (the engine's modes)
@@ -40,6 +43,13 @@ public:
     // the listing's range: the areas worked out again, say. The section's
     // records are read again after it.
     void BeforeFirstSection(std::function<void()> call);
+    // Slope finishing measured at each section with areas, crossing giving
+    // where a batter segment meets the ground at a chainage; notFinished is
+    // set at the first batter section without a left shoulder, and nothing
+    // more is measured. Unset, none is measured.
+    using ChainageCrossing = std::function<PNT_2D_record(double chainage, const XSECTION& batter, int i, int j,
+                                                         int direction)>;
+    void SlopeFinishing(ChainageCrossing crossing, int& notFinished);
     // Lists listing.start..stop (its mode, layers, depth, factor and start
     // volume); false when Escape or the base surface changing ended the run,
     // which then ends without totals.

@@ -7,6 +7,7 @@
 
 #include "database/strings/section_points.h"
 #include "database/strings/xsection.h"
+#include "earthworks/area_volume.h"
 
 namespace {
 
@@ -221,4 +222,71 @@ FootprintMeasures SectionFootprint(const XSECTION& batter, const XSECTION& groun
         from = i;
     }
     return f;
+}
+
+namespace {
+
+// One side walked from its outer point (index from, stepping step) in.
+void SlopeSide(const XSECTION& batter, const XSECTION& ground, const SlopeGroundCrossing& crossing, int step,
+               int shoulder, double& cut, double& fill) {
+    const int n = batter.count;
+    const SECTMEM* p = batter.points;
+    const int from = step > 0 ? 0 : n - 1;
+    if (n < 2)
+        return;
+    const double inside = p[from].offset + 0.05 * step;
+    const double groundLevel = CAreaVolume::ElevationAtOffset(inside, ground);
+    const double batterLevel = CAreaVolume::ElevationAtOffset(inside, batter);
+    bool inFill = groundLevel == 0 ? p[from].elevation < p[from + step].elevation
+                                   : groundLevel <= batterLevel + (std::fabs(batterLevel) * kTiny + kTiny);
+    for (int i = from; i + step >= 0 && i + step < n; i += step) {
+        const SECTMEM& a = p[i];
+        const SECTMEM& b = p[i + step];
+        const bool outermost = i == from;
+        // The piece from a to b, split where the segment leaves the ground.
+        const PNT_2D_record x = crossing(i, i + step, -step);
+        const bool none = x.x == 0 && x.y == 0;
+        const bool splits = !none && std::fabs(x.x - a.offset) > 0.0001 && std::fabs(x.y - a.elevation) > 0.0001;
+        struct Piece {
+            double o1, e1, o2, e2;
+        };
+        Piece pieces[2] = {{a.offset, a.elevation, b.offset, b.elevation}, {}};
+        int count = 1;
+        if (splits) {
+            pieces[0] = {a.offset, a.elevation, x.x, x.y};
+            pieces[1] = {x.x, x.y, b.offset, b.elevation};
+            count = 2;
+        }
+        for (int k = 0; k < count; ++k) {
+            const double length = std::hypot(pieces[k].o2 - pieces[k].o1, pieces[k].e2 - pieces[k].e1);
+            if (inFill)
+                fill += length;
+            else if (outermost)
+                cut = step > 0 ? length : cut + length;
+            if (k == 0 && splits)
+                inFill = !inFill;
+        }
+        const int next = i + step;
+        const int after = i + 2 * step;
+        if (p[next].code == shoulder || (after >= 0 && after < n && std::fabs(p[after].offset) <= kTiny))
+            break;
+    }
+}
+
+}  // namespace
+
+bool SlopeFinishLengths(const XSECTION& batter, const XSECTION& ground, const SlopeGroundCrossing& crossing,
+                        double& cut, double& fill) {
+    cut = fill = 0;
+    const int n = batter.count;
+    if (n < 0 || n > kSectionCapacity)
+        return false;
+    bool shoulder = false;
+    for (int i = 0; i < n; ++i)
+        shoulder = shoulder || batter.points[i].code == -100;
+    if (n == 0)
+        return shoulder;
+    SlopeSide(batter, ground, crossing, 1, -100, cut, fill);
+    SlopeSide(batter, ground, crossing, -1, 100, cut, fill);
+    return shoulder;
 }

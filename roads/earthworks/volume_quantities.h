@@ -5,8 +5,11 @@
 // listings close with. Pure arithmetic over what the batter layer's records
 // and sections hold, so the listings and the benchmark share one rule.
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "core/geometry_records.h"
 
 struct XSECTION;
 
@@ -83,3 +86,16 @@ struct FootprintMeasures {
     double fillGroundLength = 0;
 };
 FootprintMeasures SectionFootprint(const XSECTION& batter, const XSECTION& ground);
+
+// Where the line through points i and j of the batter section meets the
+// ground, searched from beyond point j in the direction given (-1, 1);
+// (0, 0) when it meets none.
+using SlopeGroundCrossing = std::function<PNT_2D_record(int i, int j, int direction)>;
+// A section's slope finishing: each side's slopes from its outer point in
+// to its shoulder (codes -100 and 100) or to the point before the centre
+// line, cut or fill by where the ground lies just inside the outer point,
+// turning at each crossing of the ground; fill counts all along, cut only
+// on the outermost segment. False when the section holds no left shoulder:
+// slope finishing is then for the finished road layer only.
+bool SlopeFinishLengths(const XSECTION& batter, const XSECTION& ground, const SlopeGroundCrossing& crossing,
+                        double& cut, double& fill);

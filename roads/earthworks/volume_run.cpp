@@ -73,6 +73,11 @@ void CAreaVolume::RunVolumes(const VolumeDetailsStep& details) {
     if (report != nullptr)
         report->Setup(1);
     VolumeWalk walk(report, stream != nullptr, volume.escape);
+    walk.SlopeFinishing(
+        [this](double chainage, const XSECTION& batter, int i, int j, int direction) {
+            return BaseSurfaceCrossing(chainage, batter, i, j, direction);
+        },
+        volume.notFinishedLayer);
     if (volume.mode == kAreaVolCumulative)
         walk.Csv(kVolumeCsvHeader);
 

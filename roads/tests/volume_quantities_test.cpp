@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -277,6 +278,98 @@ TEST(VolumeQuantities, FootprintSplitsAtInnerCrossingsOnly) {
         EXPECT_NEAR(f.cutGroundLength, r.want.cutGroundLength, 1e-9);
         EXPECT_NEAR(f.fillGroundLength, r.want.fillGroundLength, 1e-9);
     }
+}
+
+// The crossing a slope finishing asks for, found by trying every ground
+// segment: where the line through batter points i and j meets one, on both.
+SlopeGroundCrossing VolumeGroundCrossing(const XSECTION& batter, const XSECTION& ground) {
+    return [&batter, &ground](int i, int j, int) {
+        const SECTMEM& a = batter.points[i];
+        const SECTMEM& b = batter.points[j];
+        for (int k = 0; k + 1 < ground.count; ++k) {
+            const SECTMEM& p = ground.points[k];
+            const SECTMEM& q = ground.points[k + 1];
+            const double dx = b.offset - a.offset, dy = b.elevation - a.elevation;
+            const double ex = q.offset - p.offset, ey = q.elevation - p.elevation;
+            const double d = dx * ey - dy * ex;
+            if (d == 0)
+                continue;
+            const double t = ((p.offset - a.offset) * ey - (p.elevation - a.elevation) * ex) / d;
+            const double u = ((p.offset - a.offset) * dy - (p.elevation - a.elevation) * dx) / d;
+            if (t >= -1e-12 && t <= 1 + 1e-12 && u >= -1e-12 && u <= 1 + 1e-12)
+                return PNT_2D_record{a.offset + t * dx, a.elevation + t * dy};
+        }
+        return PNT_2D_record{0, 0};
+    };
+}
+
+TEST(VolumeQuantities, SlopeFinishingFollowsEachSideInToItsShoulder) {
+    const double r5 = std::sqrt(5.0), r10 = std::sqrt(10.0), r20 = std::sqrt(20.0);
+    const std::vector<std::array<double, 3>> road = {
+        {-10, 98, 0}, {-6, 100, -100}, {0, 100.2, 0}, {6, 100, 100}, {9, 101, 0}};
+    const struct {
+        const char* name;
+        std::vector<std::array<double, 3>> batter;
+        std::vector<std::pair<double, double>> ground;
+        double cut, fill;
+        bool finished;
+    } cases[] = {
+        // Fill from the left toe up; the right slope cut down to its end.
+        {"fill and cut", road, {{-20, 98}, {-10, 98}, {0, 99}, {9, 101}, {18, 103}}, r10, r20, true},
+        // The left slope leaves the ground at (-8, 99): cut, then fill.
+        {"turning at the ground", road, {{-20, 99}, {0, 99}, {9, 101}, {18, 103}}, r5 + r10, r5, true},
+        // No ground: fill where the outer point is the lower.
+        {"no ground", road, {}, r10, r20, true},
+        // Two fill segments count; the right one, fill, too.
+        {"two fill segments",
+         {{-14, 96, 0}, {-10, 98, 0}, {-6, 100, -100}, {0, 100.2, 0}, {6, 100, 100}, {9, 101, 0}},
+         {{-20, 96}, {20, 96}},
+         0,
+         2 * r20 + r10,
+         true},
+        // Cut on both left segments, the inner one leaving the ground at
+        // (-7.5, 99.25): only the outermost counts as cut, the rest fill.
+        {"cut inside the outermost",
+         {{-14, 96, 0}, {-10, 98, 0}, {-6, 100, -100}, {0, 100.2, 0}, {6, 100, 100}, {9, 101, 0}},
+         {{-20, 97}, {-14, 97}, {-10, 99}, {0, 100}, {9, 101}, {18, 103}},
+         r20 + r10,
+         std::hypot(1.5, 0.75),
+         true},
+        // No left shoulder: the left side runs to the point before the centre line.
+        {"no shoulder",
+         {{-10, 98, 0}, {-6, 100, 0}, {0, 100.2, 0}, {6, 100, 100}, {9, 101, 0}},
+         {{-20, 98}, {-10, 98}, {0, 99}, {9, 101}, {18, 103}},
+         r10,
+         r20,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XSECTION batter{};
+        batter.capacity = kSectionCapacity;
+        for (const auto& p : c.batter) {
+            SECTMEM& m = batter.points[batter.count++];
+            m.offset = p[0];
+            m.elevation = p[1];
+            m.code = static_cast<signed char>(p[2]);
+        }
+        XSECTION ground{};
+        ground.capacity = kSectionCapacity;
+        for (const auto& [o, e] : c.ground) {
+            ground.points[ground.count].offset = o;
+            ground.points[ground.count++].elevation = e;
+        }
+        double cut = -1, fill = -1;
+        EXPECT_EQ(SlopeFinishLengths(batter, ground, VolumeGroundCrossing(batter, ground), cut, fill), c.finished);
+        EXPECT_NEAR(cut, c.cut, 1e-9);
+        EXPECT_NEAR(fill, c.fill, 1e-9);
+    }
+    XSECTION empty{};
+    empty.capacity = kSectionCapacity;
+    double cut = -1, fill = -1;
+    EXPECT_FALSE(SlopeFinishLengths(empty, empty, VolumeGroundCrossing(empty, empty), cut, fill));
+    EXPECT_EQ(cut, 0);
+    EXPECT_EQ(fill, 0);
 }
 
 }  // namespace

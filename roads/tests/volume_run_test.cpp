@@ -49,8 +49,15 @@ struct VrTurn {
 };
 
 // Each batter section's banks: the slope lengths of its first and last
-// segments, sqrt(20) and sqrt(10).
+// segments, sqrt(20) and sqrt(10). On the ground beside it the left one is
+// fill from its toe and the right one cut down to its end: the slope
+// finishing of each section.
 const double kVrBank = std::sqrt(20.0) + std::sqrt(10.0);
+const double kVrFillSlope = std::sqrt(20.0);
+const double kVrCutSlope = std::sqrt(10.0);
+
+// The batter sections a road is made with.
+enum class VrBatter { kFinished, kNoShoulder, kOnePoint };
 
 std::string VrInterval(double vc, int tc, int cp, double fc, double vf, int tf, double ff, double cut, double fill) {
     char line[160];
@@ -90,7 +97,7 @@ protected:
     // and batter records with their areas, the volume settings stored as the
     // dialog would store them.
     void MakeRoad(const std::vector<VrStation>& stations, const char* range, const char* amounts,
-                  bool banks = true) {
+                  VrBatter batter = VrBatter::kFinished) {
         WriteDesign(1, std::string("[Vazuv]\nRange=") + range + "\n");
         coreSetJobDefault("Vazuv", "Volume", amounts);
         coreSetJobDefaultInt("Vazuv", "VolBaseSurf", 1);
@@ -111,11 +118,17 @@ protected:
             section->count = 0;
             section->chainage = s.chainage;
             const double points[][3] = {{-10, 98, 0}, {-6, 100, -100}, {0, 100.2, 0}, {6, 100, 100}, {9, 101, 0}};
-            for (const auto& p : points)
-                ASSERT_EQ(dbfAddOffsetElevation(p[0], p[1], 0, static_cast<char>(p[2]), section.get()), 1);
-            if (!banks)
+            for (const auto& p : points) {
+                const int code = batter == VrBatter::kNoShoulder ? 0 : static_cast<int>(p[2]);
+                ASSERT_EQ(dbfAddOffsetElevation(p[0], p[1], 0, static_cast<char>(code), section.get()), 1);
+            }
+            if (batter == VrBatter::kOnePoint)
                 section->count = 1;
             ASSERT_EQ(dbfStoreSect(s.chainage, 2, section.get()), 1);
+            section->count = 0;
+            for (const auto& p : {std::pair{-20.0, 98.0}, {-10.0, 98.0}, {0.0, 99.0}, {9.0, 101.0}, {18.0, 103.0}})
+                ASSERT_EQ(dbfAddOffsetElevation(p.first, p.second, 0, 0, section.get()), 1);
+            ASSERT_EQ(dbfStoreSect(s.chainage, 1, section.get()), 1);
             double at = s.chainage;
             ASSERT_NE(dbfFindChainage(at, 1), 0u);
             LAYBASE layer{};
@@ -204,7 +217,7 @@ TEST_F(VolumeRunTest, TheListingsCasesGiveTheirHandWorkedLines) {
         const char* amounts;  // topsoil, factor
         int mode;
         double startVolume;
-        bool banks;
+        VrBatter batter;
         std::vector<std::string> lines;
         std::vector<std::string> absent;
     } cases[] = {
@@ -215,21 +228,23 @@ TEST_F(VolumeRunTest, TheListingsCasesGiveTheirHandWorkedLines) {
          "0.2,100",
          kAreaVolCumulative,
          0,
-         true,
+         VrBatter::kFinished,
          {"  0.000    ", VrInterval(20, 40, 0, 0, 20, 8, 48, 0, 48), "  20.000   ", "",
           "  The unadjusted volumes are :-", "         48.00 cu.m. Total cut.", "         48.00 cu.m. Total fill.",
           "", "  Volumes adjusted for 100.00% compaction and 0.20m topsoil stripping :-",
           "          0.00 cu.m. Cut available for fill", "         48.00 cu.m. of fill shortfall and:-",
           "         48.00 cu.m. of topsoil to be stripped", bank20,
-          VrFigure("     %9.2lf m     of topsoil cover", 48 / (20 * kVrBank))},
-         {}},
+          VrFigure("     %9.2lf m     of topsoil cover", 48 / (20 * kVrBank)),
+          VrFigure("     %9.2lf m2    of Fill slope Finishing (COLTO)", 20 * kVrFillSlope),
+          VrFigure("     %9.2lf m2    of Cut slope Finishing (COLTO)", 20 * kVrCutSlope)},
+         {"Slope Finishing can only"}},
         // 140 of cut less 40 of topsoil: 100, of which 90 per cent is left.
         {"compaction 90",
          {{0, 7, 0, 5, 0}, {20, 7, 0, 5, 0}},
          "0.4,90",
          kAreaVolMassHaul,
          0,
-         true,
+         VrBatter::kFinished,
          {"  Compaction (%)     :-   90.00       Stripped depth (m) :-    0.40", VrInterval(140, 40, 10, 90, 0, 0, 0, 90, 0),
           "        140.00 cu.m. Total cut.", "         90.00 cu.m. Cut available for fill",
           "         90.00 cu.m. of excess cut and:-", "         40.00 cu.m. of topsoil to be stripped"},
@@ -239,7 +254,7 @@ TEST_F(VolumeRunTest, TheListingsCasesGiveTheirHandWorkedLines) {
          "0.4,100",
          kAreaVolMassHaul,
          0,
-         true,
+         VrBatter::kFinished,
          {VrInterval(140, 40, 0, 100, 0, 0, 0, 100, 0), "        100.00 cu.m. Cut available for fill"},
          {}},
         // The mass haul starts at the cut of 250: -250 - 90 is 340 of cut.
@@ -248,7 +263,7 @@ TEST_F(VolumeRunTest, TheListingsCasesGiveTheirHandWorkedLines) {
          "0.4,90",
          kAreaVolMassHaul,
          -250,
-         true,
+         VrBatter::kFinished,
          {"  Starting CUT (Cu.m.) :-  250.00", "", "  Compaction (%)     :-   90.00       Stripped depth (m) :-    0.40",
           VrInterval(140, 40, 10, 90, 0, 0, 0, 340, 0), "         90.00 cu.m. Cut available for fill"},
          {"Starting FILL"}},
@@ -258,36 +273,50 @@ TEST_F(VolumeRunTest, TheListingsCasesGiveTheirHandWorkedLines) {
          "0.4,90",
          kAreaVolMassHaul,
          250,
-         true,
+         VrBatter::kFinished,
          {"  Starting FILL (Cu.m.):-  250.00", VrInterval(140, 40, 10, 90, 0, 0, 0, 0, 160)},
          {"Starting CUT"}},
         // Nothing from 0 to 20; from 20 on from zero areas: 30 x 2 / 2 of
-        // cut and 30 x 6 / 2 of fill; the bank of 0 carried over 20 to 50.
+        // cut and 30 x 6 / 2 of fill; the bank and slopes of 0 carried over
+        // 20 to 50.
         {"a section without areas",
          {{0, 4, 2, 0, 0}, {20, 0, 0, 0, 0}, {50, 2, 6, 0, 0}},
          "0,100",
          kAreaVolCumulative,
          0,
-         true,
+         VrBatter::kFinished,
          {"  0.000    ", "", "     20.000 ....... no data available", VrInterval(30, 0, 0, 30, 90, 0, 90, 30, 90),
           "  50.000   ", "         30.00 cu.m. Total cut.", "         90.00 cu.m. Total fill.",
           "         60.00 cu.m. of fill shortfall and:-",
-          VrFigure("     %9.2lf m2    of banks giving :-", 30 * kVrBank)},
+          VrFigure("     %9.2lf m2    of banks giving :-", 30 * kVrBank),
+          VrFigure("     %9.2lf m2    of Fill slope Finishing (COLTO)", 30 * kVrFillSlope),
+          VrFigure("     %9.2lf m2    of Cut slope Finishing (COLTO)", 30 * kVrCutSlope)},
          {"  20.000   "}},
+        // A batter section of one point has no banks, and no shoulder.
         {"no banks",
          {{0, 7, 0, 5, 0}, {20, 7, 0, 5, 0}},
          "0.4,90",
          kAreaVolMassHaul,
          0,
-         false,
-         {VrInterval(140, 40, 10, 90, 0, 0, 0, 90, 0), "         40.00 cu.m. of topsoil to be stripped"},
+         VrBatter::kOnePoint,
+         {VrInterval(140, 40, 10, 90, 0, 0, 0, 90, 0), "         40.00 cu.m. of topsoil to be stripped",
+          "     Slope Finishing can only be calculated on the Finished road layer."},
          {"of banks giving", "of topsoil cover"}},
+        {"no shoulder point",
+         {{0, 7, 0, 5, 0}, {20, 7, 0, 5, 0}},
+         "0.4,90",
+         kAreaVolMassHaul,
+         0,
+         VrBatter::kNoShoulder,
+         {"         40.00 cu.m. of topsoil to be stripped", bank20,
+          "     Slope Finishing can only be calculated on the Finished road layer."},
+         {"slope Finishing (COLTO)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FreshRoad();
         m_report->Clear();
-        MakeRoad(c.road, "0,100", c.amounts, c.banks);
+        MakeRoad(c.road, "0,100", c.amounts, c.batter);
         VrTurn first;
         first.startVolume = c.startVolume;
         VrTurn results;
