@@ -9,9 +9,14 @@
 // vertical alignment's sides read within their limit, computed and read
 // back the same; the edge control's list read from the five edge sections
 // with [DesignCriteria] StraightSuper and TRH_Method, every value of every
-// point a number and a break for every point; every reading ends.
+// point a number and a break for every point; the shoulder and median
+// strings built from those edges on a single and a dual road; every reading
+// ends.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,6 +25,9 @@
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/road/road_opening.h"
+#include "database/strings/road_string_hooks.h"
+#include "database/strings/road_strings.h"
+#include "database/strings/strings_file.h"
 #include "edges/edge_control.h"
 #include "fuzz_support.h"
 #include "horizontal/design_rows.h"
@@ -32,6 +40,7 @@
 #include "shell/module_values.h"
 #include "shell/road_data_tests.h"
 #include "shell/road_name_edit_layers.h"
+#include "strings/road_strings.h"
 #include "vertical/vertical_alignment.h"
 #include "vertical/vertical_rows.h"
 
@@ -274,6 +283,85 @@ void ReadEdgeControl() {
     dbfKillCurrentClass();
 }
 
+// The shoulder strings of the file's edge sections and templates, built on
+// a straight road of the project's strings laid out single and then dual:
+// each edge string has a vertex for at most every pivot vertex, with numbers
+// for its offsets, crossfalls and levels, and a side has at most 99 median
+// strings, each below the one before.
+void ReadShoulderStrings() {
+    if (dbfGetRoadDefaultInt("DesignCriteria", "TRH_Method", -1) == -1)
+        dbfGetDesFile()->Set("DesignCriteria", "TRH_Method", "0");
+    CEdgeControl* control = CEdgeControl::Create(0);
+    if (!control || !dbfRoadOpen())
+        std::abort();
+    EdgePointData first;
+    control->GetControlPoint(first, 1);
+    const int count = control->ControlCount();
+    control->PrepareBreaks(count);
+    for (const bool dual : {false, true}) {
+        dbfResetStringFile(dbfRoadStringsFile(), dbfRoadStringsPath());
+        for (const char* name : {"M_STRING", "M_LPIVOT", "M_RPIVOT", "L_SHOULDER", "R_SHOULDER", "L_MEDIAN",
+                                 "R_MEDIAN"})
+            dbfDeleteString(name, nullptr, "");
+        UI_LIST main(dbfStringCompareFunc);
+        for (int i = 0; i <= 12; ++i) {
+            auto* v = new CVertexEle();
+            v->m_chainage = v->m_vertexRef = 25.0 * i;
+            v->m_x = 1000.0 + 25.0 * i;
+            v->m_y = 5000.0;
+            v->m_z = 100.0 + 0.1 * i;
+            main.Add(nullptr, v);
+        }
+        for (const char* name : {"M_STRING", "M_LPIVOT", "M_RPIVOT"}) {
+            if (!dual && std::strcmp(name, "M_RPIVOT") == 0)
+                continue;
+            STR_HEADER header;
+            dbfInitHeader(header);
+            std::snprintf(header.name, sizeof header.name, "%s", name);
+            if (std::strcmp(name, "M_STRING") == 0) {
+                std::snprintf(header.child1, sizeof header.child1, "M_LPIVOT");
+                if (dual)
+                    std::snprintf(header.child2, sizeof header.child2, "M_RPIVOT");
+            }
+            const std::uint32_t position = dbfAddStringHeader(&header, nullptr, "");
+            if (position == 0 || !dbfAddStringData(position, &main, 0, nullptr))
+                std::abort();
+        }
+        uiClearAnswers();
+        CRoadStrings builder;
+        builder.BuildShoulderStrings(*dbfGetDesFile(), control->ControlList(), control->Breaks(),
+                                     std::min(count, control->BreakCount()), 1);
+        for (const char* edge : {"L_SHOULDER", "R_SHOULDER", "L_MEDIAN", "R_MEDIAN"}) {
+            STR_HEADER header;
+            const std::uint32_t position = dbfGetStringHeader(edge, &header, nullptr);
+            const std::uint32_t pivotPosition =
+                dbfGetParentHeader(edge, &header, nullptr);
+            if (position == 0 || pivotPosition == 0)
+                continue;
+            UI_LIST pivot(dbfStringCompareFunc);
+            dbfGetStringData(pivotPosition, &pivot, 0, 0, nullptr);
+            UI_LIST vertices(dbfStringCompareFunc);
+            dbfGetStringData(position, &vertices, 0, 0, nullptr);
+            if (vertices.Count() > pivot.Count())
+                std::abort();
+            for (auto* v = static_cast<CVertexEle*>(vertices.First()); v; v = v->Next(false))
+                if (!std::isfinite(v->m_offset) || !std::isfinite(v->m_grade) || !std::isfinite(v->m_z))
+                    std::abort();
+        }
+        for (const char* side : {"L_MED", "R_MED"}) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%s99", side);
+            STR_HEADER header;
+            if (dbfGetStringHeader(name, &header, nullptr) != 0)
+                std::abort();
+        }
+    }
+    dbfSetFeaturesHook(nullptr);
+    dbfSetApplyTemHook(nullptr);
+    dbfRoadClose();
+    dbfKillCurrentClass();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -288,6 +376,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAlignmentBack();
     ReadVerticalBack();
     ReadEdgeControl();
+    ReadShoulderStrings();
     dbfResetDesFile();
     return 0;
 }
