@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/fake_tick_source.h"
+#include "cad/window/cad_window.h"
 #include "core/atomic_file.h"
 #include "core/csv_records.h"
 #include "core/defaults.h"
@@ -22,12 +24,14 @@
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "earthworks/area_volume.h"
+#include "earthworks/volume_listing.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "runners/earthworks_runners.h"
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
+#include "escape_at_report_line.h"
 #include "vazuv_fixture.h"
 
 namespace {
@@ -511,6 +515,36 @@ TEST_F(VolumeRunTest, SkewSectionsAndAChangingBaseSurfaceAreToldThroughTheRun) {
         EXPECT_TRUE(InOrder({c.last}));
         EXPECT_FALSE(Shows("  0.000    ") && c.road.front().skew != 0) << Text();
     }
+}
+
+// Escape after the second section: the run ends there without totals and
+// without the dialog again; the file holds what was listed.
+TEST_F(VolumeRunTest, EscapeEndsTheRunWithWhatWasListedInTheFile) {
+    MakeRoad({{0, 2, 0, 0, 0}, {20, 4, 0, 0, 0}, {50, 6, 0, 0, 0}, {60, 6, 0, 0, 0}}, "0,100", "0,100");
+    const std::string path = (m_jobs / "escaped.lst").string();
+    tEscapeAtReportLine key;
+    key.cad = m_cad.get();
+    key.report = m_report.get();
+    // The heading's twelve lines, the first section's, then the second's two.
+    key.pressAt = 15;
+    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    key.PostMessage(tEscapeAtReportLine::kPoll);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, path);
+    {
+        tFakeTickSource clock(1);
+        Run(kAreaVolCumulative, {VrTurn{IDOK, 0, 0, 1}, VrTurn{IDOK, 1}});
+    }
+    key.DestroyWindow();
+    m_cad->SetAbortFlag(false);
+    EXPECT_EQ(m_shown, 1u);
+    EXPECT_TRUE(InOrder({"  0.000    ", VrInterval(60, 0, 0, 60, 0, 0, 0, 60, 0), "  20.000   "}));
+    EXPECT_FALSE(Shows("  50.000")) << Text();
+    EXPECT_FALSE(Shows("The unadjusted volumes")) << Text();
+    EXPECT_EQ(roadModules().volume.escape, 1);
+    EXPECT_EQ(Contents(path), std::string(kVolumeCsvHeader) +
+                                  "\n0.000,0,0,0,0,0,0,0,0,0\n"
+                                  "20.000,60.000,0.000,0.000,60.000,0.000,0.000,0.000,60.000,0.000\n");
 }
 
 }  // namespace
