@@ -15,6 +15,7 @@
 #include "database/road/road_records.h"
 #include "database/road/road_templates.h"
 #include "database/strings/xsection.h"
+#include "earthworks/chainage_templates.h"
 #include "earthworks/template_application.h"
 
 class INI_LIST;
@@ -191,6 +192,9 @@ public:
     INI_LIST* designFile = nullptr;  // not owned
     double chainage = 0;  // of the section prepared last
     bool templateRowTold = false;  // a damaged template row is told once
+    // The design file's further template rows, read again whenever a
+    // section's main template is to be loaded afresh (a run's start).
+    ChainageTemplateRows templateRows;
     UI_LIST* kerbList = nullptr;     // owned
 };
 

@@ -1,8 +1,6 @@
 #include "earthworks/chainage_templates.h"
 
 #include <climits>
-#include <cmath>
-#include <optional>
 
 #include "core/geometry_numeric.h"
 #include "edges/edge_design_rows.h"
@@ -10,51 +8,51 @@
 
 namespace {
 
-// Field n (from 1) of a row, as stored, cut to a template name's length.
-std::string NameField(const char* text, int n) {
-    for (int i = 1; i < n && *text; ++i) {
-        while (*text && *text != ',')
-            ++text;
-        if (*text == ',')
-            ++text;
-        else
-            return {};
+// Fields 3 on (from 1) of a row, as stored, each cut to a name's length.
+ChainageTemplateNames FurtherNames(const char* text) {
+    ChainageTemplateNames names;
+    int field = 1;
+    for (; *text && field < 3; ++text)
+        field += *text == ',' ? 1 : 0;
+    for (int slot = 1; slot < kTemplateListSize && field == slot + 2; ++slot) {
+        const char* end = text;
+        while (*end && *end != ',')
+            ++end;
+        names[slot].assign(text, std::min<std::ptrdiff_t>(end - text, kChainageTemplateNameChars));
+        if (*end != ',')
+            break;
+        text = end + 1;
+        ++field;
     }
-    const char* end = text;
-    while (*end && *end != ',' && end - text < kChainageTemplateNameChars)
-        ++end;
-    return std::string(text, end);
+    return names;
 }
 
 }  // namespace
 
-ChainageTemplates roadChainageTemplates(INI_LIST* designFile, double chainage) {
-    ChainageTemplates found;
+ChainageTemplateRows roadReadChainageTemplateRows(INI_LIST* designFile) {
+    ChainageTemplateRows read;
     if (designFile == nullptr)
-        return found;
-    std::optional<std::string> before;  // the last sound row passed
-    std::optional<std::string> inForce;
-    bool decided = false;
+        return read;
     roadReadDesignSection(designFile, kEdgeTemplateSection, INT_MAX, [&](int index, const char* text) {
         double at = 0;
-        if (!edgeParseFields(text, 1, 0.0, false, &at) || *text == ',' || *text == '\0') {
-            if (found.damagedRow == 0) {
-                found.damagedRow = index + 1;
-                found.damagedText = text;
+        if (*text == ',' || !edgeParseFields(text, 1, 0.0, false, &at)) {
+            if (read.damagedRow == 0) {
+                read.damagedRow = index + 1;
+                read.damagedText = text;
             }
             return;
         }
-        if (decided)
-            return;
-        if (at > chainage + coreTolerance(chainage)) {
-            inForce = before;
-            decided = true;
-            return;
-        }
-        before = text;
+        read.rows.push_back({at, FurtherNames(text)});
     });
-    if (inForce)
-        for (int slot = 1; slot < kTemplateListSize; ++slot)
-            found.names[slot] = NameField(inForce->c_str(), slot + 2);
-    return found;
+    return read;
+}
+
+ChainageTemplateNames roadChainageTemplatesAt(const ChainageTemplateRows& rows, double chainage) {
+    const ChainageTemplateRow* before = nullptr;
+    for (const ChainageTemplateRow& row : rows.rows) {
+        if (row.chainage > chainage + coreTolerance(chainage))
+            return before != nullptr ? before->names : ChainageTemplateNames{};
+        before = &row;
+    }
+    return {};
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "earthworks/template_application.h"
 
@@ -11,17 +12,26 @@ class INI_LIST;
 
 inline constexpr int kChainageTemplateNameChars = 20;
 
-struct ChainageTemplates {
-    // Slot 0 stays empty: the main template is the section's own.
-    std::array<std::string, kTemplateListSize> names;
+using ChainageTemplateNames = std::array<std::string, kTemplateListSize>;
+
+struct ChainageTemplateRow {
+    double chainage = 0;
+    // Slot 0 stays empty: the main template is the section's own. Names
+    // are cut to 20 characters; a missing field is an empty name.
+    ChainageTemplateNames names;
+};
+
+struct ChainageTemplateRows {
+    std::vector<ChainageTemplateRow> rows;  // in the file's order
     // The first row whose chainage cannot be read (from 1, as the section
     // walk counts them), 0 when none; such a row is passed over.
     int damagedRow = 0;
     std::string damagedText;
 };
 
+// The section's readable rows; none for a missing file or section.
+ChainageTemplateRows roadReadChainageTemplateRows(INI_LIST* designFile);
 // The row in force is the one before the first whose chainage lies beyond
 // the given one; a chainage before the first row or at or beyond the last
-// has none, and neither has a missing file or section. Names are cut to 20
-// characters; a missing field is an empty name.
-ChainageTemplates roadChainageTemplates(INI_LIST* designFile, double chainage);
+// has none.
+ChainageTemplateNames roadChainageTemplatesAt(const ChainageTemplateRows& rows, double chainage);

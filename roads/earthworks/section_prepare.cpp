@@ -80,17 +80,17 @@ int StateOfMode(int mode, int stored, int current) {
     }
 }
 
-// The further templates at the chainage; a damaged row told once in the
+// The design file's further template rows; a damaged row told once in the
 // engine's life, not at every section.
-ChainageTemplates EngineChainageTemplates(CAreaVolume& engine, double at) {
+void ReadTemplateRows(CAreaVolume& engine) {
     // Bound again on each access: the road may have changed since.
     engine.designFile = dbfGetDesFile();
-    ChainageTemplates found = roadChainageTemplates(engine.designFile, at);
-    if (found.damagedRow != 0 && !engine.templateRowTold) {
+    engine.templateRows = roadReadChainageTemplateRows(engine.designFile);
+    const ChainageTemplateRows& read = engine.templateRows;
+    if (read.damagedRow != 0 && !engine.templateRowTold) {
         engine.templateRowTold = true;
-        edgeTellDamagedRow(engine.designFile, kEdgeTemplateSection, found.damagedRow, found.damagedText.c_str());
+        edgeTellDamagedRow(engine.designFile, kEdgeTemplateSection, read.damagedRow, read.damagedText.c_str());
     }
-    return found;
 }
 
 }  // namespace
@@ -153,10 +153,14 @@ int CAreaVolume::PrepareSection(CHGBASE* chainageRecord) {
         }
         char main[kTemplateNameLength + 1] = "";
         dbfGetTemplName(index, main);
-        ChainageTemplates further = EngineChainageTemplates(*this, chainage);
-        further.names[0] = main;
+        // The rows are read once a run, not at every section: a long design
+        // file is walked for each read.
+        if (state.templateNames[0].empty())
+            ReadTemplateRows(*this);
+        ChainageTemplateNames wantedNames = roadChainageTemplatesAt(templateRows, chainage);
+        wantedNames[0] = main;
         for (int slot = 0; slot < kTemplateListSize; ++slot) {
-            const std::string& wanted = further.names[slot];
+            const std::string& wanted = wantedNames[slot];
             std::string& cached = state.templateNames[slot];
             if (wanted == cached)
                 continue;
@@ -302,7 +306,8 @@ int CAreaVolume::StoreLayerRecord(int good) {
 std::string CAreaVolume::GetChainageTemplateName(double at, int slot) {
     if (slot < 1 || slot >= kTemplateListSize)
         return {};
-    return EngineChainageTemplates(*this, at).names[slot];
+    ReadTemplateRows(*this);
+    return roadChainageTemplatesAt(templateRows, at)[slot];
 }
 
 void CAreaVolume::ListSection() {

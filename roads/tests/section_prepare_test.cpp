@@ -370,6 +370,13 @@ TEST_F(SectionPrepareTest, TemplatesFollowTheRowInForceAndLoadOnlyWhenTheirNameC
     }
     EXPECT_TRUE(Notes().empty());
 
+    // A run's start empties the names: the rows are read again.
+    WriteDesign(1, index + "[SuperElevation_Template]\n0,Main,Verge\n100,Main\n");
+    areaVolEngine().templateNames = {};
+    ASSERT_EQ(Prepare(10), 1);
+    EXPECT_EQ(areaVolEngine().templateNames[1], "Verge");
+    EXPECT_EQ(engine.templates[2], nullptr);
+
     // A template that cannot be loaded stops the section and leaves its slot
     // empty, so the next section tries again.
     uiClearAnswers();
