@@ -110,6 +110,8 @@ struct AreaVolEngineState {
     double pondLeft = 0;
     double pondRight = 0;
     SectionResult result;
+    // The last range run counted as done (roadAreaVolRunDone).
+    int runDone = 0;
 };
 
 AreaVolEngineState& areaVolEngine();
@@ -126,7 +128,9 @@ public:
     CAreaVolume(const CAreaVolume&) = delete;
     CAreaVolume& operator=(const CAreaVolume&) = delete;
 
-    // The range run of the current mode. 0 when it did not start.
+    // The range run of the current mode. 0 when it did not start (the range
+    // refused, the comma-separated file cancelled or not made); whether it
+    // counts as done is left in the module state's runDone.
     int RunRange(int interactive);
     void StepSection(int key);
     // The next pond under the dam's water level from the pond index on:

@@ -1,20 +1,30 @@
 #include "roads/road_earthworks.h"
 
+#include <memory>
 #include <new>
 
 #include "cad/window/cad_window.h"
+#include "core/defaults.h"
+#include "core/string_functions.h"
+#include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
 #include "database/points/site_display.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
+#include "database/road/section_file.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "earthworks/area_volume.h"
 #include "earthworks/kerb_listing.h"
 #include "edges/edge_dialog_runners.h"
 #include "output/output_wnd.h"
+#include "platform/ui/message_box.h"
+#include "roads/road_edges.h"
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
+#include "shell/process_flags.h"
+#include "shell/road_settings.h"
 #include "shell/road_state.h"
+#include "terrain/cross_sections.h"
 
 namespace {
 
@@ -68,6 +78,105 @@ void StartAreaRun(CAreaVolume& engine) {
 }  // namespace
 
 void roadAreaVolApplyStrTem() {}
+
+int AreaVolApplyTemplate(int interactive) {
+    if (CCadWindow* cad = roadState().cad) {
+        cad->EndFunc();
+        cad->SetAbortFlag(false);
+    }
+    if (!dbfTerrainIsOpen())
+        return 0;
+    int skewLevels = 0;
+    int skewGround = 0;
+    dbfRoadGetSkewFlags(skewLevels, skewGround);
+    if (skewGround &&
+        MessageBox(nullptr, "You have Skew sections. Do you want to re-extract ground cross sections?",
+                   "Extract Cross Section", MB_YESNO | MB_ICONQUESTION) == IDYES &&
+        terrainCrossExtract())
+        skewGround = 0;
+    dbfRoadSetSkewFlags(skewLevels, skewGround);
+    if (skewLevels && MessageBox(nullptr, "You have Skew sections. Do you want to re-generate edge levels?",
+                                 "Generate Edge Levels", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        roadEdgeGenerateLevels();
+
+    dbfRoadInit(1, 0);
+    CAreaVolume* engine = AreaVolumeEngine();
+    if (engine == nullptr)
+        return 0;
+    areaVolEngine().mode = kAreaVolApplyTemplate;
+    StartAreaRun(*engine);
+    AreaVolValues& v = roadModules().areaVol;
+    if (!interactive) {
+        v.baseLayer = LoadApplySurface("ApplyBaseSurf", "BaseSurf", 1);
+        v.batterLayer = roadAreaVolRunBatterLayer();
+        v.autoSolidify = coreGetJobDefaultInt("Vazuv", "AutoSolidify", 0);
+        if (v.batterLayer == 0) {
+            dbfRoadSetBusyFlag(0);
+            return 0;
+        }
+    }
+    CCadWindow* cad = roadState().cad;
+    const int started = engine->RunRange(interactive);
+    if (cad != nullptr)
+        cad->gsSetCanRedraw(false);
+    // Only a run that counts as done goes on with the road's later steps.
+    const int done = started && areaVolEngine().runDone;
+    if (done) {
+        engine->UpdateSkewSections();
+        SetProcessDone(7);
+        dbfRoadSetSkewFlags(skewLevels, skewGround);
+    }
+    if (cad != nullptr) {
+        cad->gsSetCanRedraw(true);
+        cad->gsRefresh();
+    }
+    dbfRoadSetBusyFlag(0);
+    return done;
+}
+
+int roadAreaVolApplySingleTem() {
+    if (CCadWindow* cad = roadState().cad)
+        cad->EndFunc();
+    AreaVolValues& v = roadModules().areaVol;
+    v.baseLayer = LoadApplySurface("ApplyBaseSurf", "BaseSurf", 1);
+    char range[256];
+    dbfGetRoadDefault("Vazuv", "Range", "", range, sizeof range);
+    const ChainageRange asked{coreGetFieldDouble(range, 0.0, 1, ','), coreGetFieldDouble(range, 0.0, 2, ',')};
+
+    CAreaVolume* engine = AreaVolumeEngine();
+    if (engine == nullptr)
+        return 0;
+    v.batterLayer = roadAreaVolRunBatterLayer();
+    if (v.batterLayer == 0)
+        return 0;
+    int skewLevels = 0;
+    int skewGround = 0;
+    dbfRoadGetSkewFlags(skewLevels, skewGround);
+    double at = asked.start;
+    dbfFindChainage(at, 1);
+    auto first = std::make_unique<XSECTION>();
+    first->capacity = kSectionCapacity;
+    first->count = 0;
+    if (at == kNoChainage || !dbfGrabSect(at, v.batterLayer, first.get()) || first->count == 0)
+        return 0;
+
+    areaVolEngine().mode = kAreaVolApplyTemplate;
+    StartAreaRun(*engine);
+    v.autoSolidify = coreGetJobDefaultInt("Vazuv", "AutoSolidify", 0);
+    const int started = engine->RunRange(0);
+    int done = 0;
+    if (started) {
+        engine->UpdateSkewSections();
+        done = areaVolEngine().runDone;
+    }
+    dbfRoadSetBusyFlag(0);
+    if (done)
+        SetProcessDone(7);
+    if (started)
+        dbfRoadSetSkewFlags(1, skewGround);
+    v.range = asked;
+    return started;
+}
 
 void roadAreaVolKerbQuantities() {
     CAreaVolume* engine = AreaVolumeEngine();

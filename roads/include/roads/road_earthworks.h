@@ -12,3 +12,16 @@ void roadAreaVolKerbQuantities();
 // cumulative volumes, over the ranges the volume dialog gives.
 void roadAreaVolMassHaulVolume();
 void roadAreaVolCumulativeVolume();
+
+// The template step of the road design: skew sections' ground and edge
+// levels offered again, the templates applied over the range (without
+// dialog: the range from the design file, the layers and automatic solidify
+// from the project), then the skew sections rebuilt and the step marked done.
+// 1 only when the run counts as done; a run that did not start, or whose
+// last section failed, changes neither the skew sections nor the step.
+int AreaVolApplyTemplate(int interactive);
+// The templates applied without dialog over the design file's range, as the
+// skew section commands need after storing it; the skew sections rebuilt
+// after a run that started. 0 when the batter layer holds no section at the
+// range start or the run did not start.
+int roadAreaVolApplySingleTem();
