@@ -12,6 +12,7 @@
 #include "core/ini_list.h"
 #include "core/string_functions.h"
 #include "database/road/road_state.h"
+#include "horizontal/alignment_strings_hook.h"
 #include "horizontal/hor_alignment.h"
 #include "horizontal/hor_state.h"
 #include "platform/ui/mdi_frame_wnd.h"
@@ -156,6 +157,7 @@ void CHorAlignment::SaveIfModified(int askCoordinate) {
         // disk refused (told already) keeps its edits offered for saving.
         if (m_sheet && m_sheet->Modified())
             return;
+        horStringsAfterSave();
         if (OfferToCoordinate(askCoordinate) &&
             Ask("You have entered a new horizontal alignment or edited\nan existing alignment without "
                 "generating coordinates.\n\nDo you want to coordinate it now?",

@@ -15,6 +15,7 @@
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
 #include "horizontal/alignment_paint.h"
+#include "horizontal/alignment_strings_hook.h"
 #include "horizontal/design_rows.h"
 #include "horizontal/hor_state.h"
 #include "platform/ui/mdi_frame_wnd.h"
@@ -142,6 +143,7 @@ void CHorAlignment::SheetCloseHook() {
         current->m_sheet->SetEditHook(nullptr);
         current->SaveIfModified(1);
         current->ForgetSheet();  // the frame closes itself
+        horStringsAfterSheetClose();
     }
     dbfRoadChangeOrExit();
 }

@@ -1,0 +1,119 @@
+// A carriageway's vertical list (the grade line's ends and each vertical
+// curve's start and end) and the levels it gives the vertices along the road.
+
+#include <cmath>
+#include <vector>
+
+#include "core/ini_list.h"
+#include "core/string_functions.h"
+#include "database/strings/string_records.h"
+#include "database/strings/strings_file.h"
+#include "shell/design_section.h"
+#include "strings/road_strings.h"
+
+namespace {
+
+constexpr int kRowLimit = 16384;
+
+struct Vpi {
+    double chainage, level, curve;
+};
+
+double Grade(const Vpi& a, const Vpi& b) {
+    const double run = b.chainage - a.chainage;
+    return std::fabs(run) < 1e-9 ? 0.0 : (b.level - a.level) * 100.0 / run;
+}
+
+CVertexEle* Vertex(char code, double chainage, double level, double grade) {
+    auto* vertex = new CVertexEle;
+    vertex->m_code = code;
+    vertex->m_chainage = chainage;
+    vertex->m_z = level;
+    vertex->m_grade = static_cast<float>(grade);
+    return vertex;
+}
+
+// The unsymmetrical parabola from v to w, at the target's chainage.
+double CurveLevel(const CVertexEle& v, const CVertexEle& w, double chainage) {
+    const double g1 = v.m_grade, g2 = w.m_grade;
+    const double x = chainage - v.m_chainage;
+    if (std::fabs(g1 - g2) < 1e-9)
+        return v.m_z + g1 * x / 100.0;
+    // The VPI: where the grade lines through v and w cross.
+    const double m = (w.m_z - v.m_z + (g1 * v.m_chainage - g2 * w.m_chainage) / 100.0) / ((g1 - g2) / 100.0);
+    const double y = v.m_z + g1 * (m - v.m_chainage) / 100.0;
+    const double length = w.m_chainage - v.m_chainage, l1 = m - v.m_chainage, l2 = w.m_chainage - m;
+    if (length <= 0 || l1 <= 0 || l2 <= 0)
+        return y;
+    const double a = (g2 - g1) / (200.0 * length);
+    if (x < l1)
+        return y + (x - l1) * g1 / 100.0 + x * x * a * (l2 / l1);
+    return y + (x - l1) * g2 / 100.0 + (length - x) * (length - x) * a * (l1 / l2);
+}
+
+bool Before(double a, double b) {
+    return dbfCompareChainages(a, b) < 0;
+}
+
+}  // namespace
+
+void CRoadStrings::ReadVerticalList(INI_LIST& design, int side) {
+    UI_LIST& list = side == 1 ? m_rightVertical : m_leftVertical;
+    list.Destroy();
+    std::vector<Vpi> vpis;
+    roadReadDesignSection(&design, side == 1 ? "RightVertAlignment" : "LeftVertAlignment", kRowLimit,
+                          [&](int, const char* text) {
+                              const Vpi vpi{coreGetFieldDouble(text, 0.0, 1, ','), coreGetFieldDouble(text, 0.0, 2, ','),
+                                            coreGetFieldDouble(text, 0.0, 3, ',')};
+                              if (std::isfinite(vpi.chainage) && std::isfinite(vpi.level) &&
+                                  std::isfinite(vpi.curve))
+                                  vpis.push_back(vpi);
+                          });
+    if (vpis.empty())
+        return;
+    const std::size_t n = vpis.size();
+    // The ends carry the grade beside them, which the levels run on.
+    list.Add(nullptr, Vertex('s', vpis[0].chainage, vpis[0].level, n > 1 ? Grade(vpis[0], vpis[1]) : 0.0));
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const Vpi& vpi = vpis[i];
+        const double in = Grade(vpis[i - 1], vpi), out = Grade(vpi, vpis[i + 1]);
+        double start = vpi.chainage - vpi.curve / 2.0, end = vpi.chainage + vpi.curve / 2.0;
+        if (vpi.curve < 0) {
+            // Unsymmetrical: the whole metres the length, the fraction the share before the VPI.
+            const double total = std::floor(-vpi.curve), share = -vpi.curve - total;
+            start = vpi.chainage - total * share;
+            end = start + total;
+        }
+        list.Add(nullptr, Vertex('b', start, vpi.level - in * (vpi.chainage - start) / 100.0, in));
+        list.Add(nullptr, Vertex('e', end, vpi.level + out * (end - vpi.chainage) / 100.0, out));
+    }
+    if (n > 1)
+        list.Add(nullptr, Vertex('s', vpis[n - 1].chainage, vpis[n - 1].level, Grade(vpis[n - 2], vpis[n - 1])));
+}
+
+void CRoadStrings::ApplyLevels(UI_LIST& target, int side) {
+    UI_LIST& vertical = side == 1 ? m_rightVertical : m_leftVertical;
+    auto* last = static_cast<CVertexEle*>(vertical.Last());
+    const auto* end = static_cast<const CVertexEle*>(m_mainElements.Last());
+    if (last == nullptr)
+        return;
+    // The last grade runs on to the end of the horizontal alignment.
+    if (end && Before(last->m_chainage, end->m_chainage))
+        last->m_chainage = end->m_chainage;
+    auto* t = static_cast<CVertexEle*>(target.First());
+    for (auto* v = static_cast<CVertexEle*>(vertical.First()); v && v != last;
+         v = static_cast<CVertexEle*>(v->UI_ELEMENT::Next())) {
+        const auto& w = *static_cast<const CVertexEle*>(v->UI_ELEMENT::Next());
+        const bool curve = v->m_code == 'b';
+        const double grade = v->m_code == 's' ? w.m_grade : v->m_grade;
+        while (t && Before(t->m_chainage, v->m_chainage))
+            t = static_cast<CVertexEle*>(t->UI_ELEMENT::Next());
+        // A curve's start keeps the level of the grade before it.
+        CVertexEle* s = t;
+        if (curve)
+            while (s && dbfCompareChainages(s->m_chainage, v->m_chainage) == 0)
+                s = static_cast<CVertexEle*>(s->UI_ELEMENT::Next());
+        for (; s && !Before(w.m_chainage, s->m_chainage); s = static_cast<CVertexEle*>(s->UI_ELEMENT::Next()))
+            s->m_z = curve ? CurveLevel(*v, w, s->m_chainage) : v->m_z + grade * (s->m_chainage - v->m_chainage) / 100.0;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// What the road strings' operations share inside the folder: vertices along
+// the horizontal elements, the family's plot lines, the bound on a list.
+
+class UI_LIST;
+
+// A list of generated vertices stops growing here: the strings file counts
+// its blocks in 16 bits, so no string of more could be stored anyway.
+inline constexpr int kMaxGeneratedVertices = 1000000;
+
+// Vertices along the elements into target: straights at one interval,
+// curves and transitions at the other. Existing vertices at a generated
+// chainage are moved, those between two generated chainages dropped, those
+// at or beyond the last element replaced by its end vertex.
+void roadStringsAlong(UI_LIST& target, const UI_LIST& elements, int straightInterval, int curveInterval);
+
+// Shows or hides the road string in the current road's plot lines.
+void roadShowString(const char* name, bool shown);
