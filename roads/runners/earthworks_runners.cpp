@@ -7,6 +7,11 @@
 #include "platform/ui/message_box.h"
 #include "runners/dialog_runner.h"
 #include "runners/runner_steps.h"
+#include "shell/av_details_dlgs.h"
+#include "shell/av_range_dlg.h"
+#include "shell/av_vertical_move_dlg.h"
+#include "shell/av_volume_dlg.h"
+#include "shell/layer_dlgs.h"
 #include "shell/module_values.h"
 #include "shell/setting_list.h"
 
@@ -63,10 +68,10 @@ int DisplayLayWorkDlg() {
     v.range = LoadRoadRange(100.0, false);
     v.batterLayer = roadJobLayer("Vazuv", "WorkSurf", 1);
     v.baseLayer = roadJobLayer("Vazuv", "BaseSurf", 1);
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CLayWorkDlg>());
 }
 
-int DisplayAVRangeDetailsDlg(int applyingTemplates) {
+int DisplayAVRangeDetailsDlg(int applyingTemplates, int manualOptimise) {
     AreaVolValues& v = roadModules().areaVol;
     v.baseLayer = roadJobLayer("Vazuv", "BaseSurf", 1);
     if (applyingTemplates != 0) {
@@ -76,7 +81,7 @@ int DisplayAVRangeDetailsDlg(int applyingTemplates) {
         v.batterLayer = roadJobLayer("Vazuv", "WorkSurf", 2);
     }
     v.range = LoadRoadRange(1000.0, true);
-    return AVRangeDetailsEnded(DialogToCome());
+    return AVRangeDetailsEnded(RunRoadDialog<CAVRangeDetailsDlg>(manualOptimise, applyingTemplates));
 }
 
 int AVRangeDetailsEnded(INT_PTR endCode) {
@@ -93,7 +98,7 @@ int DisplayAVBatterDetailsDlg() {
     v.storeBatters = batter.Int(2, 0);
     v.slopes = Sides(SettingList::Job("Areas", "Slopes"), {1.5, 2.0, 1.5, 2.0});
     v.minimumLengths = Sides(SettingList::Job("Areas", "MinOffs"), {});
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CAVBatterDetailsDlg>());
 }
 
 int DisplayAVOptimumDetailsDlg() {
@@ -102,12 +107,16 @@ int DisplayAVOptimumDetailsDlg() {
     v.optimiseBatters = optimise.Int(1, 1);
     v.stripDepth = optimise.Double(2, 0.2);
     v.areaTolerance = optimise.Double(3, 20.0);
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CAVOptimumDetailsDlg>());
 }
 
 int DisplayAVDamDetailsDlg() {
     roadModules().areaVol.waterLevel = coreGetJobDefaultDouble("Areas", "Water", 75.0);
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CAVDamDetailsDlg>());
+}
+
+int DisplayAVTemplateDetailsDlg() {
+    return RunnerAccepted(RunRoadDialog<CAVTemplateDetailsDlg>());
 }
 
 int DisplayAVVolumeDetailsDlg(int* baseLayerChanged) {
@@ -124,7 +133,7 @@ int DisplayAVVolumeDetailsDlg(int* baseLayerChanged) {
         v.range = LoadRoadRange(100.0, false);
     }
     const short before = v.baseLayer;
-    const int accepted = RunnerAccepted(DialogToCome());
+    const int accepted = RunnerAccepted(RunRoadDialog<CAVVolumeDetailsDlg>());
     if (baseLayerChanged != nullptr)
         *baseLayerChanged = v.baseLayer != before ? 1 : 0;
     return accepted;
@@ -139,5 +148,11 @@ int DisplayRoadReserveDlg(int loadOnly) {
         reserve.Double(5, fallback.stopLeft),      reserve.Double(6, fallback.stopRight)};
     if (loadOnly != 0)
         return loadOnly;
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CRoadReserveDlg>());
+}
+
+double DisplayAVVerticalMove(const char* label, int vertical) {
+    [[maybe_unused]] const ModuleStateSwitch moduleState;
+    CAVVerticalMove dialog(roadState().frame, label, vertical);
+    return RunnerAccepted(dialog.DoModal()) != 0 ? dialog.Step() : 0.0;
 }

@@ -10,8 +10,9 @@ int DisplayTemplatePathsDlg();
 int DisplayLayWorkDlg();
 // The entry of every area/volume process: the base layer, the batter layer
 // (the applied one and automatic solidify when templates are applied), the
-// range with the project's fallback; then the process's own step.
-int DisplayAVRangeDetailsDlg(int applyingTemplates);
+// range with the project's fallback; then the process's own step. Manual
+// optimisation's form asks for the layers alone.
+int DisplayAVRangeDetailsDlg(int applyingTemplates, int manualOptimise = 0);
 // After the range dialog ended with endCode: the further dialog or the
 // overwrite question the process code needs; 0, with the prompt line
 // cleared, when either is refused.
@@ -22,6 +23,8 @@ int DisplayAVBatterDetailsDlg();
 int DisplayAVOptimumDetailsDlg();
 // [Areas] Water.
 int DisplayAVDamDetailsDlg();
+// The template added to the sections' ends, chosen from the road's index.
+int DisplayAVTemplateDetailsDlg();
 // The volume layers ([Vazuv] VolBaseSurf and VolWorkSurf, 0 naming the
 // base and working layers), topsoil and bulking and the range, unless a
 // volume run has produced results, whose values the dialog shows; then
@@ -29,3 +32,7 @@ int DisplayAVDamDetailsDlg();
 int DisplayAVVolumeDetailsDlg(int* baseLayerChanged);
 // [Areas] Reserve; with loadOnly nothing is shown and loadOnly returned.
 int DisplayRoadReserveDlg(int loadOnly);
+// The step manual optimisation moves its section by (vertical or
+// horizontal, the label saying which way), stored as the road's increment;
+// 0 on Cancel.
+double DisplayAVVerticalMove(const char* label, int vertical);

@@ -6,6 +6,7 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "runners/dialog_runner.h"
 #include "runners/runner_steps.h"
+#include "shell/layer_dlgs.h"
 #include "shell/module_values.h"
 #include "shell/road_line_dlg.h"
 #include "shell/section_point_dlgs.h"
@@ -69,7 +70,7 @@ int DisplaySectListDetailDlg() {
 
 int DisplayLayerSelectDlg() {
     roadModules().section.layer = roadJobLayer("Vazuv", "BaseSurf", 1);
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CLayerSelectDlg>());
 }
 
 int DisplayGraphicalInsertChgDlg() {

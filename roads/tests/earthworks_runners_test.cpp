@@ -152,7 +152,7 @@ TEST_F(EarthworksRunners, TheRangeDialogChainsTheStepOfItsProcess) {
         {"dump area overwriting", 102, IDOK, IDYES, "OK to overwrite layer 3", 1},
         {"dump area kept", 102, IDOK, IDNO, "OK to overwrite layer 3", 0},
         {"dump area cancelled", 102, IDCANCEL, 0, nullptr, 0},
-        // Their further dialogs are not shown yet, so they end as cancelled.
+        // With no answer queued their further dialogs end as cancelled.
         {"set batters", 101, IDOK, 0, nullptr, 0},
         {"dam area", 103, IDOK, 0, nullptr, 0},
         {"automatic optimisation", 106, IDOK, 0, nullptr, 0},
