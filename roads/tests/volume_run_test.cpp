@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,13 @@ protected:
         roadModules().volume.mode = mode;
         std::size_t shown = 0;
         m_engine->RunVolumes([&](int* baseChanged) {
+            // The dialog itself is cancelled: the turn sets what it would take.
+            uiQueueAnswer(IDCANCEL);
             DisplayAVVolumeDetailsDlg(baseChanged);
+            if (shown == 0 && m_file) {
+                uiQueueAnswer(m_file->result, m_file->text);
+                m_file.reset();
+            }
             if (shown >= turns.size())
                 return 0;
             const VrTurn& t = turns[shown];
@@ -209,6 +216,8 @@ protected:
     std::unique_ptr<COutputWnd> m_report;
     std::unique_ptr<CAreaVolume> m_engine;
     std::size_t m_shown = 0;
+    // The file chooser's answer, which follows the first dialog.
+    std::optional<ModalAnswer> m_file;
 };
 
 // The Part's own cases, each a road of two or three sections and the lines
@@ -381,7 +390,7 @@ TEST_F(VolumeRunTest, AContinuedListingRepeatsItsLastSectionAndTheFileHoldsEvery
         MakeRoad(road, c.range, "0,100");
         const std::string path = (m_jobs / ("volumes" + std::to_string(c.mode) + ".lst")).string();
         uiClearAnswers();
-        uiQueueAnswer(IDOK, path);
+        m_file = ModalAnswer{IDOK, path};
         std::vector<VrTurn> turns = {VrTurn{IDOK, 0, c.startVolume, 1}};
         turns.insert(turns.end(), c.later.begin(), c.later.end());
         Run(c.mode, turns);
@@ -443,9 +452,9 @@ TEST_F(VolumeRunTest, TheRunEndsAsTheDialogAndTheFileChooserAnswer) {
         uiClearAnswers();
         if (c.file != nullptr) {
             if (*c.file == '\0')
-                uiQueueAnswer(IDCANCEL);
+                m_file = ModalAnswer{IDCANCEL, ""};
             else
-                uiQueueAnswer(IDOK, std::string(c.file) == "refused" ? refused : path);
+                m_file = ModalAnswer{IDOK, std::string(c.file) == "refused" ? refused : path};
         }
         if (c.diskFull)
             SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? ENOSPC : 0; });
@@ -508,7 +517,8 @@ TEST_F(VolumeRunTest, SkewSectionsAndAChangingBaseSurfaceAreToldThroughTheRun) {
         Run(kAreaVolMassHaul, {VrTurn{}, VrTurn{IDOK, 1}});
         std::vector<std::string> messages;
         for (const ModalRecord& r : uiModalRecords())
-            messages.push_back(r.text);
+            if (r.kind == "MessageBox")
+                messages.push_back(r.text);
         EXPECT_EQ(messages, c.messages);
         EXPECT_EQ(m_shown, c.shown);
         EXPECT_EQ(Shows("The unadjusted volumes"), c.totals) << Text();
@@ -530,7 +540,7 @@ TEST_F(VolumeRunTest, EscapeEndsTheRunWithWhatWasListedInTheFile) {
     ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
     key.PostMessage(tEscapeAtReportLine::kPoll);
     uiClearAnswers();
-    uiQueueAnswer(IDOK, path);
+    m_file = ModalAnswer{IDOK, path};
     {
         tFakeTickSource clock(1);
         Run(kAreaVolCumulative, {VrTurn{IDOK, 0, 0, 1}, VrTurn{IDOK, 1}});
