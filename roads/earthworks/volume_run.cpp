@@ -83,6 +83,29 @@ void CAreaVolume::RunVolumes(const VolumeDetailsStep& details) {
 
     dbfDispStatus("Calculating volumes (Esc to cancel)", 4);
     VolumeListing settings = VolumeSettings();
+    // Records that let their areas be worked out again get them afresh
+    // before the first section is listed.
+    walk.BeforeFirstSection([&] {
+        if (!roadVolumeRangeNeedsAreas(settings, baseChanged))
+            return;
+        Prompt("Recalculate Areas");
+        AreaVolEngineState& engine = areaVolEngine();
+        const ChainageRange range = area.range;
+        const int mode = engine.mode;
+        const int state = engine.state;
+        engine.mode = kAreaVolRecalculateAreas;
+        engine.state = kSectionAreas;
+        area.baseLayer = settings.baseLayer;
+        area.batterLayer = settings.batterLayer;
+        RunRange(0);
+        engine.mode = mode;
+        engine.state = state;
+        // The run takes its range from the design file; the listing keeps its own.
+        area.range = range;
+        Prompt("Calculate Volumes");
+        if (report != nullptr)
+            report->Setup(1);
+    });
     bool totals = false;
     while (walk.ListRange(settings)) {
         // The dialog locks what the listing began with; its runner keeps

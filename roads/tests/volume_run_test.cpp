@@ -33,6 +33,7 @@
 #include "shell/module_values.h"
 #include "shell/road_state.h"
 #include "escape_at_report_line.h"
+#include "section_areas_geos_reference.h"
 #include "vazuv_fixture.h"
 
 namespace {
@@ -42,6 +43,9 @@ struct VrStation {
     float cut, fill, cutStrip, fillStrip;
     int skew = 0;
     int base = 1;
+    // As a template run leaves them: the areas are not worked out again.
+    int state = kSectionTemplate;
+    int templateIndex = 1;
 };
 
 // What the user does in one showing of the volume dialog.
@@ -51,6 +55,7 @@ struct VrTurn {
     double startVolume = 0;  // first showing only
     int spreadsheet = 0;     // first showing only
     double factor = -1;      // a new factor when not negative
+    int baseChanged = 0;     // the base layer changed in it
 };
 
 // Each batter section's banks: the slope lengths of its first and last
@@ -143,7 +148,8 @@ protected:
             layerCutStrip(layer) = s.cutStrip;
             layerFillStrip(layer) = s.fillStrip;
             layerAreaBase(layer) = static_cast<std::uint8_t>(s.base);
-            layerState(layer) = kSectionAreas;
+            layerState(layer) = static_cast<std::int16_t>(s.state);
+            layerTemplateIndex(layer) = static_cast<std::int16_t>(s.templateIndex);
             ASSERT_EQ(dbfStoreLayer(s.chainage, 2, &layer), 1);
         }
         dbfRoadClose();
@@ -173,6 +179,7 @@ protected:
             if (shown >= turns.size())
                 return 0;
             const VrTurn& t = turns[shown];
+            *baseChanged = t.baseChanged;
             VolumeValues& v = roadModules().volume;
             if (shown == 0) {
                 v.startVolume = t.startVolume;
@@ -555,6 +562,61 @@ TEST_F(VolumeRunTest, EscapeEndsTheRunWithWhatWasListedInTheFile) {
     EXPECT_EQ(Contents(path), std::string(kVolumeCsvHeader) +
                                   "\n0.000,0,0,0,0,0,0,0,0,0\n"
                                   "20.000,60.000,0.000,0.000,60.000,0.000,0.000,0.000,60.000,0.000\n");
+}
+
+// Records whose state and template let their areas be worked out again get
+// them afresh before the listing, which then lists the new areas (GEOS's
+// for the sections on disk); the others are listed as they stand.
+TEST_F(VolumeRunTest, AreasAreWorkedOutAgainFirstWhereTheRecordsAllowIt) {
+    const struct {
+        int state, templateIndex, baseChanged;
+        bool again;
+    } cases[] = {
+        {kSectionAreas, 0, 0, true}, {kSectionNever, 0, 0, true},  {kSectionBatters, 0, 0, false},
+        {kSectionAreas, 4, 0, false}, {kSectionBatters, 3, 1, true}, {kSectionDump, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " " << c.templateIndex << " " << c.baseChanged);
+        FreshRoad();
+        m_report->Clear();
+        // Stale areas: 5 of cut and 1 of fill at each.
+        std::vector<VrStation> road = {{0, 5, 1, 0, 0}, {20, 5, 1, 0, 0}};
+        for (VrStation& s : road) {
+            s.state = c.state;
+            s.templateIndex = c.templateIndex;
+        }
+        MakeRoad(road, "0,20", "0,100");
+        areaVolEngine().mode = kAreaVolSetBatters;
+        areaVolEngine().state = kSectionBatters;
+        uiClearAnswers();
+        VrTurn first;
+        first.baseChanged = c.baseChanged;
+        Run(kAreaVolCumulative, {first, VrTurn{IDOK, 1}});
+        EXPECT_EQ(areaVolEngine().mode, kAreaVolSetBatters);
+        EXPECT_EQ(areaVolEngine().state, kSectionBatters);
+        EXPECT_EQ(roadModules().areaVol.range.start, 20);
+        EXPECT_EQ(Shows("  Area Calculation"), c.again) << Text();
+
+        double cut = 5, fill = 1;
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        if (c.again) {
+            auto batter = std::make_unique<XSECTION>();
+            auto ground = std::make_unique<XSECTION>();
+            batter->capacity = ground->capacity = kSectionCapacity;
+            ASSERT_EQ(dbfGrabSect(20, 2, batter.get()), 1);
+            ASSERT_EQ(dbfGrabSect(20, 1, ground.get()), 1);
+            tSectionAreasGeos geos;
+            geos.Areas(*ground, *batter, cut, fill);
+            LAYBASE layer{};
+            ASSERT_EQ(dbfGrabLayer(20, 2, &layer), 1);
+            EXPECT_EQ(layerState(layer), kSectionAreas);
+            EXPECT_NEAR(layerCutArea(layer), cut, 1e-5);
+            EXPECT_NEAR(layerFillArea(layer), fill, 1e-5);
+        }
+        // One interval of 20 over two equal sections.
+        EXPECT_TRUE(InOrder({"  0.000    ", VrInterval(20 * cut, 0, 0, 20 * cut, 20 * fill, 0, 20 * fill, 20 * cut, 20 * fill),
+                             "  20.000   ", "  The unadjusted volumes are :-"}));
+    }
 }
 
 }  // namespace
