@@ -1289,6 +1289,15 @@ void VerticalDesignSeeds() {
         "100,nan,-2,0,0\n1e12,-2,-2,0,0\n200,-2147483647,-2,0,0\n[SuperElevation_Width]\n-2147483647,3,3\n"
         "50,inf,3\n60,3\n[SuperElevation_KerbL]\nx,1,2\n[SuperElevation_Template]\n10,A name longer than twenty\n";
     Keep("road_design_file", "edges_damaged.des", Bytes(edgesDamaged.begin(), edgesDamaged.end()));
+    // An area run's range and further templates, and the same damaged.
+    const std::string areas =
+        "[Vazuv]\nRange=250.000,1000.000\n[TemplateIndex]\n1,0,Urban\n[SuperElevation_Template]\n"
+        "0.000,Urban,Kerb,Drain,,,,,,,\n400.000,Urban,,Berm,,,,,,,Last\n1000.000,Urban\n";
+    Keep("road_design_file", "area_range.des", Bytes(areas.begin(), areas.end()));
+    const std::string areasDamaged =
+        "[Vazuv]\nRange=nan,1e999\n[SuperElevation_Template]\nx,Urban,A\n500,Urban,Twenty one characters!\n"
+        "-1e308,,,,,,,,,,,,,,\n";
+    Keep("road_design_file", "area_range_damaged.des", Bytes(areasDamaged.begin(), areasDamaged.end()));
 }
 
 void RoadSectionSeeds() {

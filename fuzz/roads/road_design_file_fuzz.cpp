@@ -10,8 +10,11 @@
 // back the same; the edge control's list read from the five edge sections
 // with [DesignCriteria] StraightSuper and TRH_Method, every value of every
 // point a number and a break for every point; the shoulder and median
-// strings built from those edges on a single and a dual road; every reading
-// ends.
+// strings built from those edges on a single and a dual road; the further
+// templates of the superelevation template rows as the area engine takes
+// them at a chainage, names within their 20 characters; the [Vazuv] Range
+// line as an area run without dialog reads it, the run storing the
+// sections inside it and no other; every reading ends.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +31,9 @@
 #include "database/strings/road_string_hooks.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/strings_file.h"
+#include "database/road/section_file.h"
+#include "earthworks/area_volume.h"
+#include "earthworks/chainage_templates.h"
 #include "edges/edge_control.h"
 #include "fuzz_support.h"
 #include "horizontal/design_rows.h"
@@ -40,6 +46,7 @@
 #include "shell/module_values.h"
 #include "shell/road_data_tests.h"
 #include "shell/road_name_edit_layers.h"
+#include "shell/road_settings.h"
 #include "strings/road_strings.h"
 #include "vertical/vertical_alignment.h"
 #include "vertical/vertical_rows.h"
@@ -364,6 +371,91 @@ void ReadShoulderStrings() {
 
 }  // namespace
 
+namespace {
+
+// The area engine's further templates at each row's chainage and beside it:
+// slot 0 and a slot out of range empty, every name within 20 characters and
+// the one of the rows in force.
+void ReadChainageTemplates(CAreaVolume& engine) {
+    const ChainageTemplateRows rows = roadReadChainageTemplateRows(dbfGetDesFile());
+    std::vector<double> chainages = {0.0, -1e9, 1e9};
+    for (std::size_t i = 0; i < rows.rows.size() && i < 64; ++i)
+        for (const double d : {-0.0005, 0.0, 0.0005})
+            chainages.push_back(rows.rows[i].chainage + d);
+    for (const double at : chainages) {
+        const ChainageTemplateNames want = roadChainageTemplatesAt(rows, at);
+        if (!engine.GetChainageTemplateName(at, 0).empty() || !engine.GetChainageTemplateName(at, 10).empty())
+            std::abort();
+        for (int slot = 1; slot < kTemplateListSize; ++slot) {
+            const std::string name = engine.GetChainageTemplateName(at, slot);
+            if (name.size() > kChainageTemplateNameChars || name != want[slot])
+                std::abort();
+        }
+    }
+}
+
+// A road of three sections worked by an area run without dialog over the
+// design file's range: the records it writes are those of the sections the
+// range holds, a range that is no number holding none.
+void RunAreasOverTheRange() {
+    uiClearAnswers();
+    dbfRoadInit(1, 1);
+    if (!dbfRoadOpen())
+        std::abort();
+    const double chainages[] = {0.0, 500.0, 1000.0};
+    for (const double c : chainages) {
+        CHGBASE record{};
+        const unsigned number = dbfInsertChainage(c, &record);
+        record.x = 1000 + c;
+        record.y = 5000;
+        dbfStoreChg(number, &record);
+        XSECTION section{};
+        section.capacity = kSectionCapacity;
+        section.chainage = c;
+        dbfAddOffsetElevation(-20, 100, 0, 0, &section);
+        dbfAddOffsetElevation(20, 100, 0, 0, &section);
+        dbfStoreSect(c, 1, &section);
+        section.count = 0;
+        dbfAddOffsetElevation(-5, 100.5, 0, 0, &section);
+        dbfAddOffsetElevation(0, 100.6, 0, 0, &section);
+        dbfAddOffsetElevation(5, 100.5, 0, 0, &section);
+        dbfStoreSect(c, 2, &section);
+        LAYBASE layer{};
+        dbfGrabLayer(c, 2, &layer);
+        layerState(layer) = kSectionNever;
+        dbfStoreLayer(c, 2, &layer);
+    }
+    dbfRoadClose();
+    areaVolumeObject() = new CAreaVolume();
+    CAreaVolume& engine = *areaVolumeObject();
+    ReadChainageTemplates(engine);
+    areaVolEngine().mode = kAreaVolRecalculateAreas;
+    roadModules().areaVol.baseLayer = 1;
+    roadModules().areaVol.batterLayer = 2;
+    if (engine.RunRange(0) != 1)
+        std::abort();
+    const ChainageRange range = roadModules().areaVol.range;
+    const double start = dbfRoundChg(range.start), stop = dbfRoundChg(range.stop);
+    dbfRoadOpen();
+    for (const double c : chainages) {
+        double at = c;
+        LAYBASE layer{};
+        if (dbfFindChainage(at, 1) == 0 || !dbfGrabLayer(c, 2, &layer))
+            std::abort();
+        const bool inside = c >= start - 1e-9 && c <= stop + 1e-9;
+        if ((layerState(layer) == kSectionAreas) != inside)
+            std::abort();
+    }
+    dbfRoadClose();
+    uiClearAnswers();
+    dbfKillCurrentClass();
+    uiQueueAnswer(IDNO);
+    dbfRoadInit(0, 1);
+    uiClearAnswers();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     uiClearAnswers();
     OpenProject();
@@ -377,6 +469,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadVerticalBack();
     ReadEdgeControl();
     ReadShoulderStrings();
+    RunAreasOverTheRange();
     dbfResetDesFile();
     return 0;
 }

@@ -26,8 +26,11 @@ namespace {
 
 constexpr double kTolerance = 1e-12;
 
-bool Before(double a, double b) {
-    return a < b - (kTolerance * std::fabs(b) + kTolerance);
+// Whether the chainage lies in the range; a range end that is no number
+// holds none.
+bool InRange(double chainage, double start, double stop) {
+    const auto atMost = [](double a, double b) { return a <= b + (kTolerance * std::fabs(b) + kTolerance); };
+    return atMost(start, chainage) && atMost(chainage, stop);
 }
 
 template <typename... Args>
@@ -212,7 +215,7 @@ int CAreaVolume::RunRange(int interactive) {
     double at = v.range.start;
     for (unsigned number = dbfFindChainage(at, 1); number != 0 && at != kNoChainage; number = dbfNextChainage(at, 1)) {
         const double chainage = dbfRoundChg(at);
-        if (Before(chainage, start) || Before(stop, chainage))
+        if (!InRange(chainage, start, stop))
             break;
         if (dbfCheckEscape(state.escape, 1))
             break;

@@ -68,6 +68,7 @@ TEST_F(ApplyTemplateStep, TheRunsCloseDecidesTheStep) {
     } cases[] = {
         {"every section stored", "0,40", StepTemplateEverywhere, 0, 1, {0, 10, 15, 20, 30, 40}},
         {"no section in the range", "100,200", StepTemplateEverywhere, 0, 1, {}},
+        {"a range that is no number holds no section", "nan,nan", StepTemplateEverywhere, 0, 1, {}},
         {"the last section failed after good ones", "0,40", StepNoTemplateAtTheEnd, 0, 0, {0, 10, 15, 20, 30}},
         {"every section failed", "0,40", StepNoTemplateAnywhere, 0, 0, {}},
         {"no template named: the run stops there", "0,40", StepUnnamedTemplateAt20, 0, 0, {0, 10, 15}},
@@ -81,6 +82,7 @@ TEST_F(ApplyTemplateStep, TheRunsCloseDecidesTheStep) {
         // The engine made first: making it resets the area settings.
         Engine(kAreaVolApplyTemplate);
         roadModules().areaVol.spreadsheet = c.spreadsheet;
+        dbfRoadSetSkewFlags(1, 0);
         uiClearAnswers();
         uiQueueAnswer(IDNO);  // the skew sections' edge levels kept
         if (c.spreadsheet) {
