@@ -21,13 +21,16 @@
 #include "core/atomic_file.h"
 #include "core/csv_records.h"
 #include "core/defaults.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
+#include "database/points/site_display.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "earthworks/area_volume.h"
 #include "earthworks/volume_listing.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
+#include "roads/road_earthworks.h"
 #include "runners/earthworks_runners.h"
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
@@ -617,6 +620,54 @@ TEST_F(VolumeRunTest, AreasAreWorkedOutAgainFirstWhereTheRecordsAllowIt) {
         EXPECT_TRUE(InOrder({"  0.000    ", VrInterval(20 * cut, 0, 0, 20 * cut, 20 * fill, 0, 20 * fill, 20 * cut, 20 * fill),
                              "  20.000   ", "  The unadjusted volumes are :-"}));
     }
+}
+
+// The words as the menu runs them: the volume state reset, the mode set, the
+// dialog shown (its start volume typed, then "Results to Output"), the road
+// closed after; Cancel at the first showing lists nothing.
+TEST_F(VolumeRunTest, TheVolumeWordsRunTheListingThroughTheDialog) {
+    MakeRoad({{0, 7, 0, 5, 0}, {20, 7, 0, 5, 0}}, "0,20", "0.4,90");
+    m_engine.reset();
+    dbfTerrainInit(1);
+    ASSERT_TRUE(dbfTerrainIsOpen());
+    const struct {
+        void (*word)();
+        int mode;
+        bool accepted;
+        const char* wanted;
+    } cases[] = {
+        {&roadAreaVolMassHaulVolume, kAreaVolMassHaul, true, "  Starting CUT (Cu.m.) :-   30.00"},
+        {&roadAreaVolCumulativeVolume, kAreaVolCumulative, true, "Cumulative"},
+        {&roadAreaVolMassHaulVolume, kAreaVolMassHaul, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.accepted);
+        m_report->Clear();
+        roadModules().volume.startVolume = 99;
+        roadModules().volume.escape = 1;
+        uiClearAnswers();
+        if (c.accepted) {
+            uiQueueAnswer(IDOK, "type 1025 -30");
+            uiQueueAnswer(IDOK, "press 1029");
+        } else {
+            uiQueueAnswer(IDCANCEL);
+        }
+        c.word();
+        EXPECT_EQ(roadModules().volume.mode, c.mode);
+        // The road's work files closed: no chainage is found.
+        double at = 0;
+        EXPECT_EQ(dbfFindChainage(at, 1), 0u);
+        if (c.accepted) {
+            EXPECT_TRUE(Shows(c.wanted)) << Text();
+            EXPECT_TRUE(InOrder({"  0.000    ", "  20.000   ", "         90.00 cu.m. Cut available for fill"}));
+        } else {
+            EXPECT_EQ(m_report->GetLineCount(), 0) << Text();
+        }
+    }
+    dbfKillCurrentClass();
+    uiQueueAnswer(IDNO);
+    dbfTerrainInit(0);
+    uiClearAnswers();
 }
 
 }  // namespace
