@@ -7,6 +7,7 @@
 
 #include "core/atomic_file.h"
 #include "core/messages.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
 #include "database/points/site_display.h"
@@ -210,14 +211,16 @@ int CAreaVolume::RunRange(int interactive) {
     AreaRunTally tally;
     const double start = dbfRoundChg(v.range.start);
     const double stop = dbfRoundChg(v.range.stop);
-    // The run's many small writes reach the file as a few large ones.
+    // The run's many small writes reach the file as a few large ones, and
+    // its polls let messages run only every few milliseconds.
     dbfRoadHoldWrites();
+    const CPacedMessagePolls paced;
     double at = v.range.start;
+    // Escape is looked at before the first section and after each one.
+    dbfCheckEscape(state.escape, 1);
     for (unsigned number = dbfFindChainage(at, 1); number != 0 && at != kNoChainage; number = dbfNextChainage(at, 1)) {
         const double chainage = dbfRoundChg(at);
-        if (!InRange(chainage, start, stop))
-            break;
-        if (dbfCheckEscape(state.escape, 1))
+        if (!InRange(chainage, start, stop) || state.escape)
             break;
         CHGBASE record{};
         dbfGrabChg(number, &record);
@@ -289,7 +292,7 @@ int CAreaVolume::RunRange(int interactive) {
         // A run stays where the cursor was left by the section's own reads.
         at = chainage;
         dbfFindChainage(at, 1);
-        if (good && (state.escape || dbfCheckEscape(state.escape, 1)))
+        if (state.escape || dbfCheckEscape(state.escape, 1))
             break;
     }
     dbfRoadReleaseWrites();

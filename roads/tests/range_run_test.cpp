@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
 #include "escape_at_report_line.h"
 #include "range_run_fixture.h"
@@ -327,7 +328,11 @@ TEST_F(RangeRun, EscapeAfterASectionKeepsItStoredAndStopsBeforeTheNext) {
     key.pressAt = m_report->GetLineCount() + 6 + 3 * 11;
     ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
     key.PostMessage(tEscapeAtReportLine::kPoll);
-    ASSERT_EQ(engine.RunRange(0), 1);
+    {
+        // Every poll lets the waiting message run.
+        tFakeTickSource clock(1000);
+        ASSERT_EQ(engine.RunRange(0), 1);
+    }
     key.DestroyWindow();
     m_cad->SetAbortFlag(false);
     EXPECT_EQ(ListedChainages(), (std::vector<double>{0, 10, 20}));
