@@ -17,6 +17,7 @@
 #include "shell/design_section.h"
 #include "strings/road_strings.h"
 #include "strings/shoulder_steps.h"
+#include "strings/string_steps.h"
 
 namespace {
 
@@ -86,14 +87,13 @@ void WriteMedians(CRoadStrings::SlotLists& lists, int side) {
         STR_HEADER header;
         dbfInitHeader(header);
         coreStrncpy(header.name, name, sizeof header.name);
-        header.master = 1;
         if (n + 1 < kMostMedians && lists[n + 1].Count() > 0) {
             MedianName(child, sizeof child, side, n + 1);
             coreStrncpy(side == 0 ? header.child1 : header.child2, child, sizeof header.child1);
         }
         const std::uint32_t position = dbfAddStringHeader(&header, nullptr, "");
-        if (position != 0)
-            dbfAddStringData(position, &lists[n], 0, nullptr);
+        if (position != 0 && dbfAddStringData(position, &lists[n], 0, nullptr))
+            roadShowString(name, true);
     }
     if (lists[0].Count() == 0)
         return;
@@ -102,8 +102,8 @@ void WriteMedians(CRoadStrings::SlotLists& lists, int side) {
         return;
     MedianName(name, sizeof name, side, 0);
     coreStrncpy(side == 0 ? parent.child2 : parent.child1, name, sizeof parent.child1);
-    parent.master = 1;
     dbfAddStringHeader(&parent, nullptr, "");
+    roadShowString(edge, true);
 
     const char* from = edge;
     char fromName[32];

@@ -30,6 +30,7 @@
 #include "shell/module_values.h"
 #include "strings/road_strings.h"
 #include "strings/shoulder_steps.h"
+#include "strings/string_steps.h"
 
 namespace {
 
@@ -257,12 +258,13 @@ void BuildSideEdges(EdgeWalk& walk, int side) {
 
     roadWriteFreshString(names.first, names.firstCode, first);
     roadWriteFreshString(names.second, names.secondCode, second);
-    roadReadString(names.parent, parent, vertices);
+    // The header again: the edges' writes may have moved blocks.
+    dbfGetStringHeader(names.parent, &parent, nullptr);
     coreStrncpy(parent.child1, names.first, sizeof parent.child1);
     coreStrncpy(parent.child2, names.second, sizeof parent.child2);
-    if (walk.showPivots)
-        parent.master = 1;
     dbfAddStringHeader(&parent, nullptr, "");
+    if (walk.showPivots)
+        roadShowString(names.parent, true);
     if (walk.dualRoad) {
         MoveToOffsets(vertices);
         dbfAddStringData(parentPosition, &vertices, 0, nullptr);
@@ -324,10 +326,10 @@ std::uint32_t roadWriteFreshString(const char* name, signed char code, UI_LIST& 
     dbfInitHeader(header);
     coreStrncpy(header.name, name, sizeof header.name);
     roadSetHeaderCode(header, code);
-    header.master = 1;
     const std::uint32_t position = dbfAddStringHeader(&header, nullptr, "");
     if (position == 0 || !dbfAddStringData(position, &vertices, 0, nullptr))
         return 0;
+    roadShowString(name, true);
     return position;
 }
 

@@ -18,6 +18,7 @@
 #include "earthworks/template_files.h"
 #include "edge_levels_fixture.h"
 #include "strings/road_strings.h"
+#include "strings/string_steps.h"
 
 class ShoulderStringsTest : public EdgeLevelsTest {
 protected:
@@ -67,7 +68,7 @@ protected:
         coreStrncpy(header.child1, child1, sizeof header.child1);
         coreStrncpy(header.child2, child2, sizeof header.child2);
         header.carried1 = static_cast<std::uint8_t>(code);
-        header.master = static_cast<std::uint8_t>(visible);
+        roadShowString(name, visible != 0);
         const std::uint32_t position = dbfAddStringHeader(&header, nullptr, "");
         ASSERT_NE(position, 0u) << name;
         UI_LIST list(dbfStringCompareFunc);
@@ -134,6 +135,14 @@ protected:
         const std::string path = (m_folder / (std::string(name) + ".tem")).string();
         EXPECT_EQ(roadWriteTemplateFile(path.c_str(), *tpl), 1);
         return path;
+    }
+
+    // Whether the road's plot lines show the string (one without a line is
+    // shown).
+    static bool Shown(const char* name) {
+        char line[256] = "";
+        coreGetJobDefault("StrLines_Road1", name, "1", line, sizeof line);
+        return line[0] == '1';
     }
 
     // The plan distance between a vertex and its parent's at the same chainage.

@@ -243,10 +243,7 @@ TEST_F(ShoulderStringsTest, LevelGenerationBuildsTheShouldersOnlyWhenTheRoadMake
         MakeSections(chainages, std::vector<Points>(chainages.size(), Points{{0, 100.0}}));
         ASSERT_EQ(dbfRoadOpen(), 1);
         SingleRoadStrings();
-        STR_HEADER pivot;
-        const std::uint32_t position = dbfGetStringHeader("M_LPIVOT", &pivot, nullptr);
-        pivot.master = 0;
-        ASSERT_EQ(dbfAddStringHeader(&pivot, nullptr, ""), position);
+        roadShowString("M_LPIVOT", false);
         EXPECT_EQ(control->GenerateLevels(0), 1);
         // Levels stored either way; the shoulders only with strings on, the
         // pivot then shown.
@@ -260,7 +257,8 @@ TEST_F(ShoulderStringsTest, LevelGenerationBuildsTheShouldersOnlyWhenTheRoadMake
         if (strings) {
             ASSERT_EQ(right.vertices.size(), 11u);
             EXPECT_NEAR(right.vertices[5].m_offset, 3.5, kFloatTolerance);
-            EXPECT_EQ(ReadString("M_LPIVOT").header.master, 1);
+            EXPECT_TRUE(Shown("M_LPIVOT"));
+            EXPECT_TRUE(Shown("R_SHOULDER"));
         }
         Fresh();
     }
