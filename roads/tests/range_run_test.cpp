@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
 #include "escape_at_report_line.h"
+#include "platform/ui/win_app.h"
 #include "range_run_fixture.h"
 #include "roads/road_earthworks.h"
 #include "section_areas_geos_reference.h"
@@ -378,4 +380,34 @@ TEST_F(RangeRun, ACancelledOrRefusedFileRunsNothing) {
             EXPECT_EQ(tRunField(Record(s.chainage), layerState), kSectionNever) << s.chainage;
         dbfRoadClose();
     }
+}
+
+// The listing of a template run as the report window draws it, kept as a
+// picture when TV_SCREENSHOT_DIR names a folder.
+TEST_F(RangeRun, TheReportWindowShowsTheAreaListing) {
+    MakeRoad("0,40");
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(nullptr, "Report", WS_OVERLAPPEDWINDOW, RECT{0, 0, 760, 470}, nullptr, 0));
+    ASSERT_TRUE(m_report->Create(nullptr, "Report", WS_CHILD | WS_VISIBLE, RECT{0, 0, 740, 440}, &parent, 100));
+    parent.ShowWindow(SW_SHOW);
+    ASSERT_EQ(Run(kAreaVolApplyTemplate), 1);
+    for (int i = 0; i < 20; ++i)
+        PeekAndPump();
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_GE(lines.size(), 6u + 5 * 11);
+    EXPECT_EQ(lines[0], "  Area Calculation");
+    EXPECT_EQ(lines[3], "  Base Layer :- Layer 1");
+    EXPECT_EQ(lines[4], "  Batter Layer :- Layer 2");
+    EXPECT_EQ(ListedChainages(), (std::vector<double>{0, 10, 20, 30, 40}));
+    bool named = false;
+    for (const std::string& l : lines)
+        named |= l.find("Template(s): Flat") != std::string::npos;
+    EXPECT_TRUE(named);
+    const std::filesystem::path png = m_folder / "road_area_listing.png";
+    ASSERT_TRUE(m_report->SaveAsPng(png.c_str()));
+    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(png, std::filesystem::path(folder) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    m_report->DestroyWindow();
+    parent.DestroyWindow();
 }
