@@ -98,6 +98,9 @@ void CRoadStrings::RebuildMainString(INI_LIST& design) {
     }
     // A family made now, or a road become dual, names its pivots.
     const bool dual = design.GetInt("Carriageways", "Dual", 0) != 0;
+    // Hidden: nothing is derived from the main string when its family is
+    // shown, and its plot line leaves it undrawn.
+    main.master = 0;
     if (main.child1[0] == 0)
         Name(main.child1, kLeftPivotName);
     if (dual && main.child2[0] == 0)
@@ -121,6 +124,7 @@ void CRoadStrings::RebuildMainString(INI_LIST& design) {
         if (HeaderOf(name.c_str(), pivot) == 0)
             pivot.carried1 = static_cast<std::uint8_t>(static_cast<std::int8_t>(side == 1 ? kRightPivotCode
                                                                                           : kLeftPivotCode));
+        pivot.master = 1;
         if (Write(pivot, vertices))
             roadShowString(name.c_str(), true);
     }

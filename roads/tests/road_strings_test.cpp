@@ -148,6 +148,7 @@ TEST_F(RoadStringsTest, TheMainStringIsHiddenAndHoldsTheElementsAndThePIs) {
     EXPECT_EQ(main.header.carried1, 0);
     EXPECT_EQ(main.header.carried2, 0);
     EXPECT_FALSE(dbfStringLineShown("StrLines_Road1", "M_STRING"));
+    EXPECT_EQ(main.header.master, 0);
     // The eight elements as the design file gives them, and a PI at the
     // middle of each curve (the PI's number and point).
     struct Row {
@@ -181,6 +182,8 @@ TEST_F(RoadStringsTest, ThePivotsAreShownBesideTheCentreLineWithTheirSidesLevels
     EXPECT_EQ(static_cast<std::int8_t>(right.header.carried1), 101);
     EXPECT_TRUE(dbfStringLineShown("StrLines_Road1", "M_LPIVOT"));
     EXPECT_TRUE(dbfStringLineShown("StrLines_Road1", "M_RPIVOT"));
+    EXPECT_EQ(left.header.master, 1);
+    EXPECT_EQ(right.header.master, 1);
     ASSERT_EQ(left.vertices.size(), std::size(kSmallRoadCentre));
     ASSERT_EQ(right.vertices.size(), std::size(kSmallRoadCentre));
 
