@@ -1289,6 +1289,15 @@ void VerticalDesignSeeds() {
         "100,nan,-2,0,0\n1e12,-2,-2,0,0\n200,-2147483647,-2,0,0\n[SuperElevation_Width]\n-2147483647,3,3\n"
         "50,inf,3\n60,3\n[SuperElevation_KerbL]\nx,1,2\n[SuperElevation_Template]\n10,A name longer than twenty\n";
     Keep("road_design_file", "edges_damaged.des", Bytes(edgesDamaged.begin(), edgesDamaged.end()));
+    // A dual road of one curve with its edges, and gaps naming this road, a
+    // road without a design file and one out of range.
+    const std::string gaps =
+        "[Carriageways]\nDual=1\n[DesignCriteria]\nTRH_Method=0\n[HorizontalElements]\ns,0,0,0,0,0,0\n"
+        "c,100,200,0,100,0,1\ns,200,0,24.483488,195.885108,0,0\n[LeftVertAlignment]\n0,100,0\n200,101,0\n"
+        "[RightVertAlignment]\n0,100.5,0\n200,100,0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n"
+        "[SuperElevation_Width]\n0,5,3.5,1,6,4,1.5\n[SuperElevation_Template]\n0,Split,,,,,,,,,\n"
+        "[InterGaps]\nRange1=0,50\nRange-3=10,20\nRange99999=1,2\n";
+    Keep("road_design_file", "gaps_dual.des", Bytes(gaps.begin(), gaps.end()));
     // An area run's range and further templates, and the same damaged.
     const std::string areas =
         "[Vazuv]\nRange=250.000,1000.000\n[TemplateIndex]\n1,0,Urban\n[SuperElevation_Template]\n"

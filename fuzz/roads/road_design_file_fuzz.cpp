@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
 #include "core/ini_list.h"
 #include "database/fuzz_site_project.h"
 #include "database/points/database_app.h"
@@ -454,6 +455,21 @@ void RunAreasOverTheRange() {
     uiClearAnswers();
 }
 
+// The roads the file's gaps name rebuilt in turn, each made the current
+// road for its rebuild: a road without a design file is passed over, and the
+// current road is the same afterwards.
+void ReadInterGaps() {
+    const int current = coreGetJobDefaultInt("Global", "RoadId", 1);
+    CRoadStrings builder;
+    builder.RebuildInterGapRoads(*dbfGetDesFile());
+    if (coreGetJobDefaultInt("Global", "RoadId", 1) != current)
+        std::abort();
+    dbfSetFeaturesHook(nullptr);
+    dbfSetApplyTemHook(nullptr);
+    dbfKillCurrentClass();
+    dbfResetDesFile();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -469,6 +485,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadVerticalBack();
     ReadEdgeControl();
     ReadShoulderStrings();
+    ReadInterGaps();
     RunAreasOverTheRange();
     dbfResetDesFile();
     return 0;
