@@ -239,11 +239,12 @@ TEST_F(RangeRun, EveryStateStoresWhatItWorked) {
                  LAYBASE record = Record(s.chainage);
                  EXPECT_EQ(layerState(record), kSectionTemplate) << s.chainage;
                  EXPECT_EQ(layerTemplateIndex(record), 1) << s.chainage;
+                 // The template's batters are those set batters give.
                  const tRunHand& h = RunHandAt(s.chainage);
-                 // The template's testing points lie a hundredth beyond the
-                 // shoulders; the areas are near the set batters'.
-                 EXPECT_NEAR(layerFillArea(record), h.fillArea, 0.05) << s.chainage;
-                 EXPECT_GT(layerFillArea(record), 0) << s.chainage;
+                 ExpectStored(layerCutArea(record), h.cutArea, "cut area", s.chainage);
+                 ExpectStored(layerFillArea(record), h.fillArea, "fill area", s.chainage);
+                 ExpectStored(layerCutStrip(record), h.cutStrip, "cut strip", s.chainage);
+                 ExpectStored(layerFillStrip(record), h.fillStrip, "fill strip", s.chainage);
              }
              t.ExpectGeosOfLast();
          }},
@@ -274,6 +275,32 @@ TEST_F(RangeRun, EveryStateStoresWhatItWorked) {
         c.check(*this);
         dbfRoadClose();
     }
+}
+
+// Connecting the extremities where the ground falls short of the formation:
+// the ground takes the formation's ends 0.0005 inside them, and both
+// sections are stored.
+TEST_F(RangeRun, ConnectingExtremitiesStoresTheJoinedGroundToo) {
+    MakeRoad("10,10");
+    dbfRoadInit(1, 1);
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    ASSERT_EQ(dbfStoreSect(10, 1, Section({{-3, 100}, {3, 100}}, 10).get()), 1);
+    dbfRoadClose();
+    ASSERT_EQ(Run(kAreaVolConnectExtremities), 1);
+    const tRunPoints ground = PointsOf(*Stored(10, 1));
+    ASSERT_EQ(ground.size(), 4u);
+    EXPECT_NEAR(ground[0].offset, -4.9995, 1e-5);
+    EXPECT_NEAR(ground[3].offset, 4.9995, 1e-5);
+    EXPECT_EQ(PointsOf(*Stored(10, 2)).size(), kRunFormation.size());
+    EXPECT_EQ(tRunField(Record(10), layerState), kSectionConnect);
+    // By hand (the design reaches 0.0005 past the joined ground, where GEOS's
+    // clip to the design's span would count a sliver down to its datum): 6 m
+    // at 0.5 deep and two wedges 1.9995 m wide; the strip along the ground
+    // with the step out to the design's ends.
+    const SectionResult& r = areaVolEngine().result;
+    EXPECT_NEAR(r.fillArea, 3 + 1.9995 * 0.5, 1e-9);
+    EXPECT_NEAR(r.fillStrip, 6 + 2 * (std::hypot(1.9995, 0.5) + 0.0005), 1e-9);
+    EXPECT_EQ(r.cutArea, 0);
 }
 
 // The footprint lists each section's plan and slope areas and the totals,
