@@ -5,6 +5,7 @@
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "core/messages.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
@@ -19,6 +20,7 @@
 #include "output/output_wnd.h"
 #include "platform/ui/message_box.h"
 #include "roads/road_edges.h"
+#include "runners/earthworks_runners.h"
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
 #include "shell/process_flags.h"
@@ -198,6 +200,23 @@ void roadAreaVolKerbQuantities() {
 
 namespace {
 
+// An area word's run over the range its dialog gives: the engine, the mode,
+// the common start, then the run; the skew sections of a range whose batters were set follow their
+// square neighbours.
+void AreaWord(int mode, int (*before)() = nullptr) {
+    CAreaVolume* engine = AreaVolumeEngine();
+    if (engine == nullptr)
+        return;
+    areaVolEngine().mode = mode;
+    StartAreaRun(*engine);
+    if (before == nullptr || before() != 0) {
+        const int started = engine->RunRange(1);
+        if (started && mode == kAreaVolSetBatters)
+            engine->UpdateSkewSections();
+    }
+    dbfRoadSetBusyFlag(0);
+}
+
 void VolumeWord(int mode) {
     CAreaVolume* engine = AreaVolumeEngine();
     if (engine == nullptr)
@@ -216,4 +235,64 @@ void roadAreaVolMassHaulVolume() {
 
 void roadAreaVolCumulativeVolume() {
     VolumeWord(kAreaVolCumulative);
+}
+
+void roadAreaVolApplyTemplate() {
+    AreaVolApplyTemplate(1);
+}
+
+void roadAreaVolSetBatters() {
+    AreaWord(kAreaVolSetBatters);
+}
+
+void roadAreaVolDumpArea() {
+    AreaWord(kAreaVolDumpArea);
+}
+
+void roadAreaVolDamArea() {
+    AreaWord(kAreaVolDamArea);
+}
+
+void roadAreaVolConnectExtremities() {
+    AreaWord(kAreaVolConnectExtremities);
+}
+
+void roadAreaVolAddTemplate() {
+    AreaWord(kAreaVolAddTemplate, &DisplayAVTemplateDetailsDlg);
+}
+
+void roadAreaVolAutomaticOptimize() {
+    AreaWord(kAreaVolAutoOptimise);
+}
+
+void roadAreaVolRecalculate() {
+    AreaWord(kAreaVolRecalculate);
+}
+
+void roadAreaVolRecalculateAreas() {
+    AreaWord(kAreaVolRecalculateAreas);
+}
+
+void roadAreaVolUseIndex() {
+    AreaWord(kAreaVolUseIndex);
+}
+
+void roadAreaFootPrint() {
+    AreaWord(kAreaVolFootprint);
+}
+
+void roadAreaVolRoadReserves() {
+    if (CCadWindow* cad = roadState().cad) {
+        cad->EndFunc();
+        cad->SetAbortFlag(false);
+    }
+    if (!dbfTerrainIsOpen())
+        return;
+    // The reserve is drawn with the section manual optimisation shows.
+    if (areaVolumeObject() == nullptr || areaVolEngine().mode != kAreaVolManualOptimise) {
+        ErrorMessage("Function only available during Manual Optimise");
+        return;
+    }
+    DisplayRoadReserveDlg(0);
+    dbfRoadRefresh();
 }

@@ -168,6 +168,9 @@ int CAreaVolume::RunRange(int interactive) {
     AreaVolValues& v = roadModules().areaVol;
     state.runDone = 0;
     if (interactive) {
+        // The range dialog's further step is the current mode's, not the
+        // one an earlier word left.
+        v.process = state.mode;
         if (!DisplayAVRangeDetailsDlg(state.mode == kAreaVolApplyTemplate ? 1 : 0))
             return 0;
     } else {

@@ -25,3 +25,24 @@ int AreaVolApplyTemplate(int interactive);
 // after a run that started. 0 when the batter layer holds no section at the
 // range start or the run did not start.
 int roadAreaVolApplySingleTem();
+
+// ROADAREAVOLAPPLYTEMPLATE: the template step run alone, with its dialog.
+void roadAreaVolApplyTemplate();
+// The area words, each over the range and layers its range dialog gives
+// and the further details its process asks for: set batters (the skew
+// sections rebuilt after), dump area, dam area, connect extremities, add
+// template (the template chosen first), automatic optimisation,
+// recalculate, recalculate areas, use index and the footprint.
+void roadAreaVolSetBatters();
+void roadAreaVolDumpArea();
+void roadAreaVolDamArea();
+void roadAreaVolConnectExtremities();
+void roadAreaVolAddTemplate();
+void roadAreaVolAutomaticOptimize();
+void roadAreaVolRecalculate();
+void roadAreaVolRecalculateAreas();
+void roadAreaVolUseIndex();
+void roadAreaFootPrint();
+// ROADAREAVOLROADRESERVES: the road reserve while manual optimisation shows
+// a section; otherwise the user is told it is only for that.
+void roadAreaVolRoadReserves();
