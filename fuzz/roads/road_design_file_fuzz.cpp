@@ -10,7 +10,8 @@
 // back the same; the edge control's list read from the five edge sections
 // with [DesignCriteria] StraightSuper and TRH_Method, every value of every
 // point a number and a break for every point; the shoulder and median
-// strings built from those edges on a single and a dual road; the further
+// strings built from those edges on a single and a dual road; the main
+// string and pivots from the alignments, in order and bounded; the further
 // templates of the superelevation template rows as the area engine takes
 // them at a chainage, names within their 20 characters; the [Vazuv] Range
 // line as an area run without dialog reads it, the run storing the
@@ -455,6 +456,40 @@ void RunAreasOverTheRange() {
     uiClearAnswers();
 }
 
+// The road's main string and pivots from the file's alignments: the main
+// string there, each pivot in chainage order and within the vertex bound.
+void ReadMainString() {
+    if (!dbfRoadOpen())
+        std::abort();
+    dbfResetStringFile(dbfRoadStringsFile(), dbfRoadStringsPath());
+    for (const char* name : {"M_STRING", "M_LPIVOT", "M_RPIVOT", "L_SHOULDER", "R_SHOULDER", "L_TOE", "R_TOE"})
+        dbfDeleteString(name, nullptr, "");
+    uiClearAnswers();
+    CRoadStrings builder;
+    builder.RebuildMainString(*dbfGetDesFile());
+    STR_HEADER header;
+    if (dbfGetStringHeader("M_STRING", &header, nullptr) == 0)
+        std::abort();
+    for (const char* pivot : {"M_LPIVOT", "M_RPIVOT"}) {
+        STR_HEADER pivotHeader;
+        const std::uint32_t position = dbfGetStringHeader(pivot, &pivotHeader, nullptr);
+        if (position == 0)
+            continue;
+        UI_LIST vertices(dbfStringCompareFunc);
+        dbfGetStringData(position, &vertices, 0, 0, nullptr);
+        if (vertices.Count() > 250001)
+            std::abort();
+        const CVertexEle* before = nullptr;
+        for (auto* v = static_cast<CVertexEle*>(vertices.First()); v; before = v, v = v->Next(false))
+            if (before && before->m_chainage > v->m_chainage)
+                std::abort();
+    }
+    dbfSetFeaturesHook(nullptr);
+    dbfSetApplyTemHook(nullptr);
+    dbfRoadClose();
+    dbfKillCurrentClass();
+}
+
 // The roads the file's gaps name rebuilt in turn, each made the current
 // road for its rebuild: a road without a design file is passed over, and the
 // current road is the same afterwards.
@@ -485,6 +520,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadVerticalBack();
     ReadEdgeControl();
     ReadShoulderStrings();
+    ReadMainString();
     ReadInterGaps();
     RunAreasOverTheRange();
     dbfResetDesFile();

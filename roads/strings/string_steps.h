@@ -4,9 +4,10 @@
 
 class UI_LIST;
 
-// A list of generated vertices stops growing here: the strings file counts
-// its blocks in 16 bits, so no string of more could be stored anyway.
-inline constexpr int kMaxGeneratedVertices = 1000000;
+// A list of generated vertices stops growing here (a road of some 1,200 km
+// at the default intervals): the strings file counts its blocks in 16 bits,
+// and two pivots of this many take 10,000 of them.
+inline constexpr int kMaxGeneratedVertices = 250000;
 
 // Vertices along the elements into target: straights at one interval,
 // curves and transitions at the other. Existing vertices at a generated

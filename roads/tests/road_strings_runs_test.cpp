@@ -173,3 +173,16 @@ TEST_F(RoadStringsSaveTest, SavingTheAlignmentRebuildsTheStringsOnlyWhenTheRoadG
         EXPECT_EQ(found, generates);
     }
 }
+
+TEST_F(RoadStringsTest, AnAlignmentOfAbsurdLengthGivesNoMoreVerticesThanTheStringsFileCanHold) {
+    WriteDesign(1, "[HorizontalElements]\ns,0,0,0,0\ns,1e9,0,0,1e9\nc,nan,100,0,0\ns,inf,0,5,5\n");
+    CRoadStrings builder;
+    builder.ReadMainElements(*dbfGetDesFile());
+    // The lines that are no numbers are passed over.
+    ASSERT_EQ(builder.m_mainElements.Count(), 2);
+    UI_LIST along(dbfStringCompareFunc);
+    builder.VerticesAlongElements(along);
+    // 250,000 generated and the end vertex.
+    EXPECT_EQ(along.Count(), 250001);
+    EXPECT_EQ(static_cast<CVertexEle*>(along.Last())->m_chainage, 1e9);
+}
