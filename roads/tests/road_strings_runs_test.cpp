@@ -9,6 +9,7 @@
 
 #include "core/defaults.h"
 #include "core/ini_list.h"
+#include "database/strings/road_string_hooks.h"
 #include "hor_alignment_fixture.h"
 #include "road_strings_fixture.h"
 
@@ -185,4 +186,37 @@ TEST_F(RoadStringsTest, AnAlignmentOfAbsurdLengthGivesNoMoreVerticesThanTheStrin
     // 250,000 generated and the end vertex.
     EXPECT_EQ(along.Count(), 250001);
     EXPECT_EQ(static_cast<CVertexEle*>(along.Last())->m_chainage, 1e9);
+}
+
+namespace {
+
+bool rsMarkingHookRan = false;
+void RsMarkingHook(FILE*) {
+    rsMarkingHookRan = true;
+}
+
+}  // namespace
+
+TEST_F(RoadStringsTest, ARoadWithToeStringsButNoShouldersHasTheTemplateApplicationArmed) {
+    for (const bool toe : {true, false}) {
+        SCOPED_TRACE(toe);
+        WriteDesign(1, DualRoad());
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        dbfDeleteString("R_TOE", nullptr, "");
+        if (toe) {
+            STR_HEADER header;
+            dbfInitHeader(header);
+            std::snprintf(header.name, sizeof header.name, "%s", "R_TOE");
+            ASSERT_NE(dbfAddStringHeader(&header, nullptr, dbfRoadStringsPath()), 0u);
+        }
+        // Arming replaces the hook set before; without toe strings it stays.
+        dbfSetApplyTemHook(&RsMarkingHook);
+        CRoadStrings builder;
+        builder.RebuildMainString(*dbfGetDesFile());
+        rsMarkingHookRan = false;
+        dbfApplyStrTemplate(dbfRoadStringsFile(), 1);
+        EXPECT_EQ(rsMarkingHookRan, !toe);
+        dbfSetApplyTemHook(nullptr);
+        dbfRoadClose();
+    }
 }
