@@ -49,6 +49,10 @@ int areaVolumeClosing() {
     return g_areaVolClosing;
 }
 
+void setAreaVolumeClosing(int closing) {
+    g_areaVolClosing = closing;
+}
+
 CAreaVolume::CAreaVolume() {
     g_areaVolClosing = 0;
     dbfSetCurrentClass(&CloseAreaVolume);

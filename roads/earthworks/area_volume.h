@@ -142,6 +142,17 @@ public:
     // A section edited by hand is stored on Yes; asked once either way.
     void SaveChangedSection();
 
+    // Manual optimisation (manual_optimise.cpp): the command's body, the
+    // road window's view of the current pair (with the hook, or as a run
+    // shows each section), its picture, the design's distance from the
+    // road's design levels (0 when there are none to compare with, or no
+    // template) and the chainage in the status field.
+    void StartManualOptimise();
+    void ShowSectionView(int withHook);
+    void DrawSections();
+    int CheckDesignLevel(XSECTION* batter);
+    void ShowChainageStatus();
+
     // One section's work.
     // Reads the chainage's record (into chainage), both sections and the
     // batter layer's record, sets the state from the mode and readies the
@@ -225,6 +236,9 @@ short roadAreaVolRunBatterLayer();
 CAreaVolume*& areaVolumeObject();
 // 1 while the engine is being destroyed.
 int areaVolumeClosing();
+// Set by the road window's close before it ends the engine, so that the
+// window's own close events are not taken twice.
+void setAreaVolumeClosing(int closing);
 // The Database library's call when another function takes the road: the
 // engine destroyed (a changed section offered for saving) and unregistered.
 void CloseAreaVolume();

@@ -180,6 +180,27 @@ int roadAreaVolApplySingleTem() {
     return started;
 }
 
+void roadAreaVolManualOptimize() {
+    CAreaVolume* engine = AreaVolumeEngine();
+    if (engine == nullptr)
+        return;
+    AreaVolEngineState& state = areaVolEngine();
+    state.mode = kAreaVolManualOptimise;
+    engine->SaveChangedSection();
+    // The road stays free and its window as it is: the view moves on to the
+    // section the command starts at.
+    state.sectionChanged = 0;
+    state.sectionDrag = 0;
+    state.manualActive = 0;
+    state.escape = 0;
+    engine->batterSection.count = 0;
+    engine->baseSection.count = 0;
+    engine->batterRecord.leftBatter = 1;
+    engine->batterRecord.rightBatter = 1;
+    engine->batterRecord.removeExtensions = 1;
+    engine->StartManualOptimise();
+}
+
 void roadAreaVolKerbQuantities() {
     CAreaVolume* engine = AreaVolumeEngine();
     if (engine == nullptr)

@@ -273,8 +273,10 @@ int CAreaVolume::RunRange(int interactive) {
         if (good) {
             if (state.state != kSectionConnect)
                 baseSection = baseBackup;
-            if (state.state != kSectionFootprint)
+            if (state.state != kSectionFootprint) {
+                ShowSectionView(0);
                 ListSection();
+            }
             if (csv.Stream() != nullptr)
                 WriteSectionCsv(csv.Stream());
             // Stored before Escape is looked at, so what is listed is held.

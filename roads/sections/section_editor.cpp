@@ -466,6 +466,7 @@ void roadSectionGraphicalEdit() {
     s.viewLeft = offsets.left;
     s.viewRight = offsets.right;
     s.followMe = 0;
+    roadModules().areaVol.follow = 0;
     if (!roadCommandMayStart())
         return;
     InitSectionEditGlobals();

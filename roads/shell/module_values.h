@@ -185,6 +185,9 @@ struct AreaVolValues {
     // Manual optimisation's mouse moves shift elevations (1) or offsets (0);
     // the range dialog's OK sets it vertical.
     int verticalMove = 1;
+    // Manual optimisation's paging keeps the plan view on the section shown;
+    // the automatic optimisation and the section editor clear it as they start.
+    int follow = 0;
     // The template "Add Template Details" chose for the run.
     std::string templateName;
 };

@@ -89,7 +89,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADAREAVOLCONNECTEXTREMITIES", roadAreaVolConnectExtremities, kVazuv, "roadAreaVolConnectExtremities"},
     {"ROADAREAVOLADDTEMPLATE", roadAreaVolAddTemplate, kVazuv, "roadAreaVolAddTemplate"},
     {"ROADAREAVOLAUTOMATICOPTIMIZE", roadAreaVolAutomaticOptimize, kVazuv, "roadAreaVolAutomaticOptimize"},
-    {"ROADAREAVOLMANUALOPTIMIZE", nullptr, kVazuv, "roadAreaVolManualOptimize"},
+    {"ROADAREAVOLMANUALOPTIMIZE", roadAreaVolManualOptimize, kVazuv, "roadAreaVolManualOptimize"},
     {"ROADAREAVOLROADRESERVES", roadAreaVolRoadReserves, kVazuv, "roadAreaVolRoadReserves"},
     {"ROADAREAVOLRECALCULATE", roadAreaVolRecalculate, kVazuv, "roadAreaVolRecalculate"},
     {"ROADAREAVOLRECALCULATEAREAS", roadAreaVolRecalculateAreas, kVazuv, "roadAreaVolRecalculateAreas"},

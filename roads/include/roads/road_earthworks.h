@@ -4,6 +4,9 @@
 // ROADAREAVOLAPPLYSTRTEMPLATE: a word older menus still carry; it does
 // nothing, so a menu that names it neither fails nor touches the road.
 void roadAreaVolApplyStrTem();
+// ROADAREAVOLMANUALOPTIMIZE: the range dialog, then the first section of
+// the range with a design shown in the road window to be moved by hand.
+void roadAreaVolManualOptimize();
 // ROADAREAVOLKERBQUANTITIES: the range and batter layer asked for, then
 // the kerb quantities of that range listed in the report window.
 void roadAreaVolKerbQuantities();
