@@ -241,6 +241,7 @@ BOOL CAVOptimumDetailsDlg::OnInitDialog() {
     roadNumberField(m_fields->strip, *this, kStrip, 0.0, 1000.0, v.stripDepth);
     roadNumberField(m_fields->tolerance, *this, kTolerance, 0.0, 100.0, v.areaTolerance);
     CheckRadioButton(kTemplate, kBatters, v.optimiseBatters != 0 ? kBatters : kTemplate);
+    roadEnableDialogTips(*this);
     return TRUE;
 }
 
@@ -276,6 +277,7 @@ BOOL CAVTemplateDetailsDlg::OnInitDialog() {
     for (const std::string& name : IndexedTemplateNames())
         names.AddString(name.c_str());
     names.SetCurSel(0);
+    roadEnableDialogTips(*this);
     return TRUE;
 }
 

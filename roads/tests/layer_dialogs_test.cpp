@@ -138,6 +138,13 @@ TEST_F(LayerDialogs, EachDialogGivesItsTips) {
     for (const auto& t : tips) {
         t.open();
         EXPECT_EQ(AskedToolTip(*m_dialog, t.id), t.tip) << t.id;
+        // The tips show while the library's setting is on.
+        EXPECT_TRUE(m_dialog->EnableToolTips(FALSE)) << t.id;
+    }
+    roadState().toolTips = 0;
+    for (const auto& t : tips) {
+        t.open();
+        EXPECT_FALSE(m_dialog->EnableToolTips(FALSE)) << t.id;
     }
 }
 
