@@ -95,6 +95,17 @@ void CAreaVolume::SaveChangedSection() {
     const short layer = roadModules().areaVol.batterLayer;
     if (dbfStoreSect(batterSection.chainage, layer, &batterSection) == 0)
         return;
+    if (state.mode == kAreaVolManualOptimise && baseSection.count > 0) {
+        // Stepped or dragged since its areas were last listed, the section is
+        // measured where it stands, so its record tells of what is stored.
+        SectionResult& r = state.result;
+        r.cutArea = r.fillArea = r.cutStrip = r.fillStrip = 0;
+        CalcBanks();
+        const int good = CalcAreas(&baseSection, &batterSection);
+        chainage = batterSection.chainage;
+        StoreLayerRecord(good);
+        return;
+    }
     // Storing the section may have moved its records: the record's links
     // are the file's, its design values the engine's.
     LAYBASE stored{};

@@ -172,6 +172,7 @@ TEST_F(ManualOptimiseTest, MovesDroppedAndSteppedAreStoredWithTheAreasOfWhereThe
     EXPECT_EQ(Pane(1), "dY = 0.200");
     EXPECT_TRUE(SamePoints(PointsOf(*Stored(0, 2)), FlatFill(level + 0.5), 1e-4));
     const LAYBASE record = Record(0);
+    EXPECT_NEAR(tRunField(record, layerFillArea), FlatFillArea(level + 0.5), 1e-4);
     EXPECT_FLOAT_EQ(tRunField(record, layerCutArea), 0);
     EXPECT_EQ(tRunField(record, layerBattersComputed), 1);
     // The other sections are as the template run left them.
@@ -199,6 +200,7 @@ TEST_F(ManualOptimiseTest, ACancelledStepAfterAMoveStillAsksToSaveWhenTheWindowC
     EXPECT_EQ(dbfRoadWnd(), nullptr);
     ASSERT_EQ(dbfRoadOpen(), 1);
     EXPECT_TRUE(SamePoints(PointsOf(*Stored(0, 2)), FlatFill(100.9), 1e-4));
+    EXPECT_NEAR(tRunField(Record(0), layerFillArea), FlatFillArea(100.9), 1e-4);
 }
 
 // Keys that must leave the section alone: Escape with nothing picked, the
