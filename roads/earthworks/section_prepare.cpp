@@ -162,7 +162,9 @@ int CAreaVolume::PrepareSection(CHGBASE* chainageRecord) {
         for (int slot = 0; slot < kTemplateListSize; ++slot) {
             const std::string& wanted = wantedNames[slot];
             std::string& cached = state.templateNames[slot];
-            if (wanted == cached)
+            // A run starts with the names emptied but the templates still
+            // loaded: an empty slot lets its template go then too.
+            if (wanted == cached && (!wanted.empty() || templates[slot] == nullptr))
                 continue;
             delete templates[slot];
             templates[slot] = nullptr;
