@@ -3,6 +3,8 @@
 // sections and records read back and checked against hand calculations.
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "database/roadwindow/road_frame.h"
@@ -352,4 +354,72 @@ TEST_F(ManualOptimiseTest, StartedAgainOnItsOwnViewTheSectionStillTakesThePick) 
     EXPECT_EQ(areaVolEngine().manualActive, 1);
     Click(0, 100.5);
     EXPECT_EQ(areaVolEngine().sectionDrag, 1);
+}
+
+// Pictures: the view of a section being optimised (dragged up and dropped)
+// and a section as a template run shows it; where each draws, checked on
+// the view drawn again on a device that keeps its pixels.
+TEST_F(ManualOptimiseTest, PicturesOfTheViewAndOfASectionAfterItsTemplate) {
+    Start();
+    auto* frame = static_cast<CRoadFrame*>(Road()->GetParent());
+    frame->MoveWindow(0, 0, 900, 620);
+    for (int i = 0; i < 10; ++i)
+        PeekAndPump();
+    Click(0, 100.5);
+    const double level = MoveTo(0, 101.2).y;
+    Click(0, 101.2);
+    auto shoot = [&](const char* name) {
+        // The panes' texts shown as they stand, the view left as drawn.
+        frame->StatusBar().Invalidate();
+        frame->StatusBar().UpdateWindow();
+        for (int i = 0; i < 10; ++i)
+            PeekAndPump();
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+        ASSERT_TRUE(frame->SaveAsPng(file.c_str()));
+        EXPECT_GT(std::filesystem::file_size(file), 3000u);
+        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(file);
+    };
+    // The view's pixels: design, ground, centre line and reserve where they
+    // lie, nothing between them.
+    auto drawnAt = [&](std::initializer_list<std::pair<double, double>> at, bool drawn) {
+        RECT client{};
+        Road()->GetClientRect(&client);
+        CRecordingDC dc(client.right, client.bottom);
+        Road()->SetDrawingDevice(&dc);
+        E().DrawSections();
+        Road()->SetDrawingDevice(nullptr);
+        const COLORREF white = RGB(255, 255, 255);
+        // Within a pixel of where it lies: a sloping line steps.
+        for (const auto& [x, y] : at) {
+            const POINT p = Pixel(x, y);
+            bool any = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    any = any || dc.GetPixel(p.x + dx, p.y + dy) != white;
+            EXPECT_EQ(any, drawn) << x << " " << y;
+        }
+    };
+    shoot("road_manual_optimise.png");
+    drawnAt({{2.5, level}, {-20, 100}, {0, 103}, {-20, 103}, {20, 98.5}}, true);
+    drawnAt({{2.5, level + 1}, {-12, 101}, {12, 102}}, false);
+
+    // The section at 20 on its sloping ground as the template run shows it.
+    areaVolEngine().mode = kAreaVolApplyTemplate;
+    roadModules().areaVol.reserve.startLeft = -20;
+    CHGBASE record{};
+    record.chainage = 20;
+    ASSERT_EQ(E().PrepareSection(&record), 1);
+    ASSERT_EQ(roadCalcPricks(&E().batterRecord, E().templates, &E().baseSection, &E().batterSection,
+                             E().referencePoint),
+              1);
+    dbfRoadDisplaySnap(const_cast<char*>(""));
+    E().ShowSectionView(0);
+    EXPECT_EQ(Pane(0), "Chainage : 20.000  CL Elev : 100.500");
+    shoot("road_section_after_template.png");
+    // The template run's view has no reserve lines.
+    drawnAt({{2.5, 100.5}, {-25, 95}, {25, 105}}, true);
+    drawnAt({{-20, 103}, {20, 98.5}}, false);
 }
