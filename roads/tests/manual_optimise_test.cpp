@@ -423,3 +423,24 @@ TEST_F(ManualOptimiseTest, PicturesOfTheViewAndOfASectionAfterItsTemplate) {
     drawnAt({{2.5, 100.5}, {-25, 95}, {25, 105}}, true);
     drawnAt({{-20, 103}, {20, 98.5}}, false);
 }
+
+// The right-click menu's horizontal movement: a drag moves the design's
+// offsets, its middle point onto the cursor's offset; a right click puts the
+// stored section back; vertical movement again moves its levels.
+TEST_F(ManualOptimiseTest, TheMenusPlaneChoosesWhatADragMovesAndARightClickPutsTheSectionBack) {
+    Start();
+    Road()->SendMessage(WM_COMMAND, 2044, 0);
+    EXPECT_EQ(roadModules().areaVol.verticalMove, 0);
+    Click(5, 100.5);
+    const double offset = MoveTo(3.1, 104).x;
+    ASSERT_NEAR(offset, 3.1, 0.2);
+    tRunPoints moved = FlatFill(100.5);
+    for (tRunPoint& p : moved)
+        p.offset += offset;
+    EXPECT_TRUE(SamePoints(PointsOf(E().batterSection), moved));
+    uiMouseDown(Road(), Pixel(3.1, 104), MK_RBUTTON);
+    EXPECT_EQ(areaVolEngine().sectionDrag, 0);
+    EXPECT_TRUE(SamePoints(PointsOf(E().batterSection), FlatFill(100.5)));
+    Road()->SendMessage(WM_COMMAND, 2043, 0);
+    EXPECT_EQ(roadModules().areaVol.verticalMove, 1);
+}
