@@ -283,7 +283,11 @@ void roadAreaVolAddTemplate() {
 }
 
 void roadAreaVolAutomaticOptimize() {
-    AreaWord(kAreaVolAutoOptimise);
+    // The plan stops following manual optimisation's section.
+    AreaWord(kAreaVolAutoOptimise, [] {
+        roadModules().areaVol.follow = 0;
+        return 1;
+    });
 }
 
 void roadAreaVolRecalculate() {

@@ -96,6 +96,17 @@ TEST_F(AreaWords, TheTemplatesRangeAsksNoFurtherStepAnEarlierWordLeft) {
     EXPECT_EQ(States(), std::vector<int>(5, kSectionTemplate));
 }
 
+TEST_F(AreaWords, AutomaticOptimisationEndsManualOptimisationsFollowing) {
+    MakeRoad("0,40");
+    // Manual optimisation's engine, its plan following the section.
+    Engine(kAreaVolManualOptimise);
+    roadModules().areaVol.follow = 1;
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    roadAreaVolAutomaticOptimize();
+    EXPECT_EQ(roadModules().areaVol.follow, 0);
+}
+
 TEST_F(AreaWords, TheReserveIsOnlyForManualOptimisation) {
     MakeRoad("0,40");
     uiClearAnswers();
