@@ -378,6 +378,10 @@ void CRoadStrings::BuildShoulderStrings(INI_LIST& design, UI_LIST* elements, Cro
 }
 
 int CRoadStrings::RebuildShoulders() {
+    // The control made here is closed again after; the command whose work
+    // asked for the rebuild (an alignment being saved) stays the current one.
+    const tCloseCurrentClass previous = dbfCurrentClass();
+    const char spreadType = dbfGetSpreadType();
     CEdgeControl* control = CEdgeControl::Create(0);
     int result = 0;
     if (control != nullptr) {
@@ -402,5 +406,9 @@ int CRoadStrings::RebuildShoulders() {
         }
     }
     dbfKillCurrentClass();
+    if (previous != nullptr && previous != &CEdgeControl::OnEdgeClassKill) {
+        dbfSetCurrentClass(previous);
+        dbfSetSpreadType(spreadType);
+    }
     return result;
 }

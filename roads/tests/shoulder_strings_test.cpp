@@ -9,6 +9,7 @@
 
 #include "cad/base/cad_library.h"
 #include "database/strings/road_string_hooks.h"
+#include "hor_alignment_fixture.h"
 #include "shell/road_list.h"
 #include "shell/road_state.h"
 #include "shoulder_strings_fixture.h"
@@ -262,4 +263,49 @@ TEST_F(ShoulderStringsTest, LevelGenerationBuildsTheShouldersOnlyWhenTheRoadMake
         }
         Fresh();
     }
+}
+
+class ShoulderRebuildOnSave : public HorAlignmentTest {};
+
+TEST_F(ShoulderRebuildOnSave, SavingTheAlignmentRebuildsTheShouldersAndTheAlignmentIsStillReleasedWithItsSheet) {
+    coreSetJobDefault("RoadOutput", "Road1", "1,1");
+    WriteDesign(1, "[HorizontalAlignment]\nS,0,0,0,1000,2000,0,0\nP,50,0,0,1000,2100,1,0\n"
+                   "E,0,0,0,1100,2100,2,0\n[LeftVertAlignment]\n0,10,0\n200,12,0\n" +
+                       kSingleRoad + "[SuperElevation_Grade]\n0,-2,-2,0,0\n[SuperElevation_Width]\n0,3,3\n");
+    // Shoulders of an earlier alignment, which the save replaces.
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    for (const char* name : {"L_SHOULDER", "R_SHOULDER"}) {
+        STR_HEADER header;
+        dbfInitHeader(header);
+        std::strcpy(header.name, name);
+        ASSERT_NE(dbfAddStringHeader(&header, nullptr, ""), 0u);
+    }
+    dbfRoadClose();
+    CHorAlignment* alignment = roadHorizontalAlignment(1);
+    ASSERT_NE(alignment, nullptr);
+    ASSERT_NE(alignment->Sheet(), nullptr);
+    alignment->Sheet()->NumberRC(2, 2, 80);
+    alignment->Sheet()->Modified(1);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);  // save
+    uiQueueAnswer(IDNO);   // no coordination now
+    SendMessage(alignment->Sheet()->GetSafeHwnd(), WM_CLOSE, 0, 0);
+    PumpMessages();
+    // The sheet's close let the alignment go, the edges' control with it.
+    EXPECT_EQ(horState().current, nullptr);
+    EXPECT_EQ(edgeState().current, nullptr);
+    EXPECT_TRUE(dbfKillCurrentClass());
+
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    STR_HEADER header;
+    UI_LIST pivot(dbfStringCompareFunc);
+    UI_LIST shoulder(dbfStringCompareFunc);
+    ASSERT_EQ(dbfGetStringData(dbfGetStringHeader("M_LPIVOT", &header, nullptr), &pivot, 0, 0, nullptr), 1);
+    ASSERT_EQ(dbfGetStringData(dbfGetStringHeader("L_SHOULDER", &header, nullptr), &shoulder, 0, 0, nullptr), 1);
+    EXPECT_GT(pivot.Count(), 2);
+    EXPECT_EQ(shoulder.Count(), pivot.Count());
+    ASSERT_GT(shoulder.Count(), 0);
+    EXPECT_NEAR(static_cast<CVertexEle*>(shoulder.First())->m_offset, -3.0, kFloatTolerance);
+    dbfRoadClose();
+    coreDeleteJobItem("RoadOutput", "Road1");
 }

@@ -40,6 +40,10 @@ bool dbfKillCurrentClass() {
     return gCloseCurrent == nullptr;
 }
 
+tCloseCurrentClass dbfCurrentClass() {
+    return gCloseCurrent;
+}
+
 void dbfFlowmereSetDataHook(tLinkRecordHook hook) {
     gLinkRecordHook = hook;
 }

@@ -50,6 +50,10 @@ char dbfGetSpreadType();
 void dbfSetCurrentClass(void (*close)());
 // Runs the registered close function; true when none is registered after it.
 bool dbfKillCurrentClass();
+// The registered close function (null: none), for work that makes a command
+// object of its own for a while and gives the registration back after.
+using tCloseCurrentClass = void (*)();
+tCloseCurrentClass dbfCurrentClass();
 
 // The yes / yes-to-all / cancel question over the main frame: 0 cancel,
 // 1 yes, 2 yes to all.
