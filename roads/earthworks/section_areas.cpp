@@ -19,14 +19,19 @@ double Distance(const PNT_2D_record& a, const PNT_2D_record& b) {
 
 // Closes the piece whose design side is work[0..] and adds it to the sums:
 // the ground points under the piece are appended from right to left and the
-// ring is closed on its start.
-void ClosePiece(const XSECTION& ground, SectionAreaPolygon& work, SectionAreas& out) {
+// ring is closed on its start. A piece that starts or ends on a crossing
+// takes only the ground points on its own side of the crossing's segment
+// (first, last; -1 at the design's ends): where the ground has a wall at
+// the crossing's offset, the wall's far part belongs to the next piece.
+void ClosePiece(const XSECTION& ground, SectionAreaPolygon& work, SectionAreas& out, int first, int last) {
     const std::size_t designEnd = work.size();  // the design side is work[0..designEnd)
     const PNT_2D_record start = work.front();
-    const PNT_2D_record last = work.back();
-    const double lo = std::min(start.x, last.x);
-    const double hi = std::max(start.x, last.x);
+    const PNT_2D_record end = work.back();
+    const double lo = std::min(start.x, end.x);
+    const double hi = std::max(start.x, end.x);
     for (int i = ground.count - 1; i >= 0; --i) {
+        if ((last >= 0 && i > last) || (first >= 0 && i < first))
+            continue;
         const double x = ground.points[i].offset;
         if (x >= lo - Tolerance(lo) && x <= hi + Tolerance(hi))
             work.push_back({x, ground.points[i].elevation});
@@ -88,6 +93,7 @@ int roadSectionAreas(const XSECTION& ground, const XSECTION& design, SectionArea
     // The last segment is tested as well: a batter is not bound to meet the
     // ground only at its daylight point, and skipping it lumped a crossing
     // there into one piece (and measured a section unlike its mirror image).
+    int first = -1;  // the ground point a piece started on a crossing takes first
     for (int j = 1; j < design.count; ++j) {
         const SECTMEM& d = design.points[j];
         for (int s = 0; s + 1 < ground.count; ++s) {
@@ -97,16 +103,17 @@ int roadSectionAreas(const XSECTION& ground, const XSECTION& design, SectionArea
             if (!CrossingOnBoth(work.back(), {d.offset, d.elevation}, g1, g2, x))
                 continue;
             work.push_back(x);
-            ClosePiece(ground, work, out);
+            ClosePiece(ground, work, out, first, s);
             work.clear();
             work.push_back(x);
+            first = s + 1;
         }
         if (j + 1 < design.count)
             work.push_back({d.offset, d.elevation});
     }
     const SECTMEM& end = design.points[design.count - 1];
     work.push_back({end.offset, end.elevation});
-    ClosePiece(ground, work, out);
+    ClosePiece(ground, work, out, first, -1);
     return 1;
 }
 

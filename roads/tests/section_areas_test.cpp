@@ -154,6 +154,34 @@ TEST(SectionAreas, AgreesWithGeosOnRoughGrounds) {
     }
 }
 
+// A wall in the ground (two points at one offset) where the design meets
+// it: each piece walks only its own part of the wall, as GEOS measures the
+// strips; mirrored as well.
+TEST(SectionAreas, AWallInTheGroundIsWalkedOnlyByThePieceOnItsSide) {
+    const AreasPoints wall = {{-10, 100}, {-2, 100}, {-2, 98}, {10, 98}};
+    const struct {
+        const char* what;
+        AreasPoints design;
+    } cases[] = {
+        {"crossing the wall half way down", {{-6, 100}, {-5, 99}, {5, 99}, {6, 98}}},
+        {"touching the wall's top", {{-6, 100}, {-4, 101}, {-2, 100}, {5, 99}, {6, 98}}},
+        {"a design point on the wall", {{-6, 100}, {-4, 100.5}, {-2, 99.5}, {4, 97}, {6, 98}}},
+    };
+    tSectionAreasGeos geos;
+    SectionAreaPolygon work;
+    const XSECTION ground = AreasSection(wall);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const XSECTION design = AreasSection(c.design);
+        SectionAreas got;
+        ASSERT_EQ(roadSectionAreas(ground, design, got, work), 1);
+        ExpectAreas(got, geos.Measure(ground, design), 1e-9);
+        SectionAreas mirrored;
+        ASSERT_EQ(roadSectionAreas(AreasMirrored(ground), AreasMirrored(design), mirrored, work), 1);
+        ExpectAreas(mirrored, got, 1e-9);
+    }
+}
+
 // The design rises through the ground just past a ground point, where it
 // also meets the flat segment's line 0.00008 beyond that segment's end: the
 // crossing is the one on the rising segment, and the sliver between is cut.
