@@ -258,7 +258,8 @@ void BuildSideEdges(EdgeWalk& walk, int side) {
 
     roadWriteFreshString(names.first, names.firstCode, first);
     roadWriteFreshString(names.second, names.secondCode, second);
-    // The header again: the edges' writes may have moved blocks.
+    // The pivot's header as stored (its vertices here carry their new
+    // offsets), its two children named.
     dbfGetStringHeader(names.parent, &parent, nullptr);
     coreStrncpy(parent.child1, names.first, sizeof parent.child1);
     coreStrncpy(parent.child2, names.second, sizeof parent.child2);
