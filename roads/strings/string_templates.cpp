@@ -91,6 +91,8 @@ struct tHung {
 // vertices either side of it are read.
 void applyAlongShoulder(CStringTemplateApplier& applier, int side, std::uint32_t position, int total,
                         FILE* file) {
+    // Only read meanwhile: the blocks read once are kept from block to block.
+    const CStringsFilePass pass(file);
     tShoulderBlocks blocks(position, file);
     UI_LIST window(dbfStringCompareFunc);
     bool ended = !blocks.ReadInto(window);

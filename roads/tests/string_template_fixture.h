@@ -41,7 +41,7 @@ struct tArcRoad {
         const double angle = chainage / radius;
         return {radius * std::sin(angle), radius * std::cos(angle)};
     }
-    static double Level(double chainage) { return 93 + 0.027 * chainage; }
+    double Level(double chainage) const { return 93 + 0.027 * chainage; }
 };
 
 // Two planes meeting along x = 100, some 4 m below the road.
@@ -158,8 +158,10 @@ protected:
         ASSERT_EQ(dbfAddStringData(position, &list, 0, File()), 1) << name;
     }
 
-    // The main string and both shoulders, vertices at chainages 0, spacing, ...
-    void WriteRoad(const tArcRoad& road, int vertices) {
+    // The main string and both shoulders, vertices at chainages 0, spacing,
+    // ... (a road gives its plan points, levels, offsets and crossfalls).
+    template <class Road>
+    static void WriteRoad(const Road& road, int vertices) {
         std::vector<CVertexEle> main, left, right;
         for (int k = 0; k < vertices; ++k) {
             const double chainage = road.spacing * k;
@@ -168,7 +170,7 @@ protected:
             const PNT_2D_record p = road.At(chainage);
             v.m_x = p.x;
             v.m_y = p.y;
-            v.m_z = tArcRoad::Level(chainage);
+            v.m_z = road.Level(chainage);
             main.push_back(v);
             CVertexEle s;
             s.m_chainage = s.m_vertexRef = chainage;

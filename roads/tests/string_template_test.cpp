@@ -123,7 +123,7 @@ TEST_F(StringTemplateStrings, EveryShoulderVertexAcrossBlocksGetsItsStringsToThe
                 // No additions: the bank string lies on the compulsory end.
                 EXPECT_NEAR(bank.m_offset, 0.0001 * out, 1e-7) << k;
                 EXPECT_NEAR(bank.m_heightChange, 0, 1e-7) << k;
-                const double shoulderLevel = tArcRoad::Level(shoulder.m_chainage) +
+                const double shoulderLevel = m_road.Level(shoulder.m_chainage) +
                                              7.5 * (side == 0 ? m_road.leftGrade : m_road.rightGrade) / 100;
                 const tStrTplExpected expected =
                     Toe(side, k, n, shoulder.m_offset + end.m_offset, shoulderLevel + end.m_heightChange);

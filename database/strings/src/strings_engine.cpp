@@ -18,7 +18,6 @@ std::unique_ptr<CStringsFile> engine;
 // read again.
 struct Works {
     int depth = 0;
-    int paused = 0;
     int passes = 0;  // of the works, those only reading the file
     FILE* file = nullptr;
     std::uint64_t number = 1;
@@ -74,13 +73,18 @@ CStringsFilePass::~CStringsFilePass() {
     --works.passes;
 }
 
-CStringsWorkPause::CStringsWorkPause() {
-    ++works.paused;
+// The paused works are set aside, not counted, while the pause lasts.
+CStringsWorkPause::CStringsWorkPause() : m_depth(works.depth), m_passes(works.passes), m_file(works.file) {
+    works.depth = 0;
+    works.passes = 0;
+    works.file = nullptr;
     ++works.number;
 }
 
 CStringsWorkPause::~CStringsWorkPause() {
-    --works.paused;
+    works.depth = m_depth;
+    works.passes = m_passes;
+    works.file = m_file;
     ++works.number;
 }
 
@@ -104,7 +108,7 @@ void CStringsFile::Bind(FILE* file, const char* path, bool takeEmptyPath) {
     dbfReadStrFileHeader(m_file, m_header);
     // The caller may have written the file since the last call, unless the
     // call is one of a work of the library's on it.
-    const bool inWork = works.keep && works.depth > 0 && works.paused == 0 && works.file == m_file;
+    const bool inWork = works.keep && works.depth > 0 && works.file == m_file;
     const bool kept = inWork && m_blocksFile == m_file && m_blocksWork == works.number;
     if (!kept)
         m_blocks.Forget();

@@ -122,13 +122,19 @@ public:
 
 // Within a work, a caller's code that may write the file itself (a hook):
 // the engine reads the file again at each call from here until the work
-// goes on, and once more then.
+// goes on, and once more then. A work the caller's code starts in the pause
+// is a work of its own, kept as any outermost one.
 class CStringsWorkPause {
 public:
     CStringsWorkPause();
     ~CStringsWorkPause();
     CStringsWorkPause(const CStringsWorkPause&) = delete;
     CStringsWorkPause& operator=(const CStringsWorkPause&) = delete;
+
+private:
+    int m_depth;
+    int m_passes;
+    FILE* m_file;
 };
 
 // Whether works keep the blocks (they do unless told not to); without, every

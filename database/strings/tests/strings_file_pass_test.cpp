@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "database/strings/derived_strings.h"
+#include "database/strings/road_string_hooks.h"
 #include "database/strings/strings_file.h"
 #include "strings_fixture.h"
 
@@ -85,6 +87,36 @@ TEST_F(StringsFileTest, APassReadsWhatTheEngineWritesDuringIt) {
     }
     EXPECT_EQ(Bytes(), after);
     EXPECT_NE(before, after);
+}
+
+// What the hook below saw of the master's child: in its pass after the
+// file changed under it, and once the pass had ended.
+std::string hookInPass;
+std::string hookAfterPass;
+
+void passingHook(FILE* file) {
+    {
+        const CStringsFilePass pass(file);
+        parentOf("CHILD", file);
+        renameFirstChildInFile(file, 0, "OTHER");
+        hookInPass = parentOf("CHILD", file);
+    }
+    hookAfterPass = parentOf("OTHER", file);
+}
+
+// A hook runs in a pause of the recalculation's work: a pass it starts there
+// keeps the blocks it read as any pass does, and the recalculation reads the
+// file again once the hook is done.
+TEST_F(StringsFileTest, APassAHookStartsInARecalculationKeepsTheBlocksItRead) {
+    Write("MASTER", 120, "CHILD");
+    Write("CHILD", 75);
+    hookInPass = hookAfterPass = "";
+    dbfSetBatterHook(passingHook, "CHILD");
+    dbfRecalcStrings("MASTER", 0, m_file, 0, 0);
+    EXPECT_EQ(hookInPass, "MASTER");
+    EXPECT_EQ(hookAfterPass, "MASTER");
+    EXPECT_EQ(parentOf("OTHER", m_file), "MASTER");
+    EXPECT_EQ(parentOf("CHILD", m_file), "");
 }
 
 }  // namespace
