@@ -16,6 +16,7 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "earthworks/area_volume.h"
 #include "earthworks/kerb_listing.h"
+#include "earthworks/layerwork_volumes.h"
 #include "edges/edge_dialog_runners.h"
 #include "output/output_wnd.h"
 #include "platform/ui/message_box.h"
@@ -320,4 +321,17 @@ void roadAreaVolRoadReserves() {
     }
     DisplayRoadReserveDlg(0);
     dbfRoadRefresh();
+}
+
+void roadAreaVolLayerworkVolume() {
+    CAreaVolume* engine = AreaVolumeEngine();
+    if (engine == nullptr)
+        return;
+    InitVolumeGlobals();
+    roadModules().volume.mode = kAreaVolLayerwork;
+    RunLayerworkVolumes(*engine);
+    dbfRoadSetBusyFlag(0);
+    if (CCadWindow* cad = roadState().cad)
+        cad->SetAbortFlag(true);
+    dbfRoadClose();
 }

@@ -96,7 +96,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADAREAVOLUSEINDEX", roadAreaVolUseIndex, kVazuv, "roadAreaVolUseIndex"},
     {"ROADAREAVOLMASSHAULVOLUME", roadAreaVolMassHaulVolume, kVazuv, "roadAreaVolMassHaulVolume"},
     {"ROADAREAVOLCUMULATIVEVOLUME", roadAreaVolCumulativeVolume, kVazuv, "roadAreaVolCumulativeVolume"},
-    {"ROADAREAVOLLAYERWORKVOLUME", nullptr, kVazuv, "roadAreaVolLayerworkVolume"},
+    {"ROADAREAVOLLAYERWORKVOLUME", roadAreaVolLayerworkVolume, kVazuv, "roadAreaVolLayerworkVolume"},
     {"ROADAREAVOLKERBQUANTITIES", roadAreaVolKerbQuantities, kVazuv, "roadAreaVolKerbQuantities"},
     {"ROADPIPEEDITALIGNMENT", nullptr, kVazuv, "roadPipeEditAlignment"},
     {"ROADPIPEGRAPHICALINSERT", nullptr, kVazuv, "roadPipeGraphicalInsert"},

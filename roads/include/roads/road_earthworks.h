@@ -15,6 +15,9 @@ void roadAreaVolKerbQuantities();
 // cumulative volumes, over the ranges the volume dialog gives.
 void roadAreaVolMassHaulVolume();
 void roadAreaVolCumulativeVolume();
+// ROADAREAVOLLAYERWORKVOLUME: the cut, fill and preparation areas of each
+// pavement layer, left and right, over the range the layerworks dialog gives.
+void roadAreaVolLayerworkVolume();
 
 // The template step of the road design: skew sections' ground and edge
 // levels offered again, the templates applied over the range (without
