@@ -444,3 +444,27 @@ TEST_F(ManualOptimiseTest, TheMenusPlaneChoosesWhatADragMovesAndARightClickPutsT
     Road()->SendMessage(WM_COMMAND, 2043, 0);
     EXPECT_EQ(roadModules().areaVol.verticalMove, 1);
 }
+
+// Another view taking the road window: a moved section is offered for
+// saving and the old view no longer reacts. The automatic optimisation
+// clears the plan following that manual optimisation's f set.
+TEST_F(ManualOptimiseTest, AnotherViewTakingTheWindowOffersTheMovedSectionAndEndsTheView) {
+    Start();
+    Press(VK_UP, MK_SHIFT);
+    ASSERT_EQ(areaVolEngine().sectionChanged, 1);
+    Road()->SendMessage(WM_CHAR, 'f');
+    ASSERT_EQ(roadModules().areaVol.follow, 1);
+    uiClearAnswers();
+    uiQueueAnswer(IDNO);
+    _bsRECT other{-10, 10, 110, 90};
+    dbfRoadInitView(&other, 0, nullptr, "Ratio", 0, SW_HIDE);
+    EXPECT_TRUE(Asked("Data Changed"));
+    EXPECT_EQ(areaVolEngine().manualActive, 0);
+    EXPECT_EQ(areaVolEngine().sectionChanged, 0);
+    EXPECT_TRUE(SamePoints(PointsOf(*Stored(0, 2)), FlatFill(100.5), 1e-4));
+
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    roadAreaVolAutomaticOptimize();
+    EXPECT_EQ(roadModules().areaVol.follow, 0);
+}
