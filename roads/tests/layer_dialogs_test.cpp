@@ -148,6 +148,39 @@ TEST_F(LayerDialogs, EachDialogGivesItsTips) {
     }
 }
 
+TEST_F(LayerDialogs, EachNumberIsHeldInItsRange) {
+    const struct {
+        std::function<void()> open;
+        std::vector<int> ids;
+        const char* low;
+        const char* high;
+    } fields[] = {
+        {[this] { Open<CAVRangeDetailsDlg>(0, 0); }, {1019, 1020}, "-10000000.000", "10000000.000"},
+        {[this] { Open<CAVBatterDetailsDlg>(); }, {1000, 1001, 1002, 1003}, "0.000", "10000.000"},
+        {[this] { Open<CAVBatterDetailsDlg>(); }, {1004, 1005, 1006, 1007}, "-500.000", "500.000"},
+        {[this] { Open<CAVDamDetailsDlg>(); }, {1014}, "0.000", "10000.000"},
+        {[this] { Open<CAVOptimumDetailsDlg>(); }, {1015}, "0.000", "1000.000"},
+        {[this] { Open<CAVOptimumDetailsDlg>(); }, {1016}, "0.000", "100.000"},
+        {[this] { Open<CAVVolumeDetailsDlg>(); }, {1019, 1020}, "-10000000.000", "10000000.000"},
+        {[this] { Open<CAVVolumeDetailsDlg>(); }, {1025}, "-1000000.000", "1000000.000"},
+        {[this] { Open<CAVVolumeDetailsDlg>(); }, {1026}, "0.000", "10.000"},
+        {[this] { Open<CAVVolumeDetailsDlg>(); }, {1027}, "-200.000", "200.000"},
+        {[this] { Open<CAVVerticalMove>("Move Section UP", 1); }, {1720}, "-1000.000", "1000.000"},
+        {[this] { Open<CLayWorkDlg>(); }, {1019, 1020}, "-1000000.000", "1000000.000"},
+        {[this] { Open<CRoadReserveDlg>(); }, {1019, 1020}, "-1000000.000", "1000000.000"},
+        {[this] { Open<CRoadReserveDlg>(); }, {1304, 1305, 1306, 1307}, "-1000.000", "1000.000"},
+    };
+    for (const auto& f : fields) {
+        f.open();
+        for (const int id : f.ids)
+            for (const auto& [typed, shown] : {std::pair{"-99999999", f.low}, {"99999999", f.high}}) {
+                SetText(id, typed);
+                m_dialog->GetDlgItem(id)->SendMessage(WM_KILLFOCUS, 0, 0);
+                EXPECT_EQ(Text(id), shown) << id << " " << typed;
+            }
+    }
+}
+
 TEST_F(LayerDialogs, HelpOpensEachDialogsPage) {
     const std::filesystem::path help = m_program / "Tevan6" / "Vazuv";
     const struct {
