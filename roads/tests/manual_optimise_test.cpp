@@ -468,3 +468,56 @@ TEST_F(ManualOptimiseTest, AnotherViewTakingTheWindowOffersTheMovedSectionAndEnd
     roadAreaVolAutomaticOptimize();
     EXPECT_EQ(roadModules().areaVol.follow, 0);
 }
+
+// The reserve's offsets along the road: the start's before it, the stop's
+// after it, linear between; a reserve of no length changes at its chainage.
+TEST(ManualOptimiseReserve, OffsetsAtAChainage) {
+    const RoadReserve kept = roadModules().areaVol.reserve;
+    const struct {
+        RoadReserve reserve;
+        double chainage;
+        double left, right;
+    } cases[] = {
+        {{100, -20, 15, 300, -30, 25}, 50, -20, 15},
+        {{100, -20, 15, 300, -30, 25}, 150, -22.5, 17.5},
+        {{100, -20, 15, 300, -30, 25}, 300, -30, 25},
+        {{100, -20, 15, 300, -30, 25}, 400, -30, 25},
+        {{100, -20, 15, 100, -30, 25}, 100, -20, 15},
+        {{100, -20, 15, 100, -30, 25}, 100.001, -30, 25},
+    };
+    for (const auto& c : cases) {
+        roadModules().areaVol.reserve = c.reserve;
+        const PNT_2D_record at = RoadReserveAt(c.chainage);
+        EXPECT_DOUBLE_EQ(at.x, c.left) << c.chainage;
+        EXPECT_DOUBLE_EQ(at.y, c.right) << c.chainage;
+    }
+    roadModules().areaVol.reserve = kept;
+}
+
+// The nearest point of the design: the first of points equally near, a
+// later one only when nearer by more than the tolerance; none: the position.
+TEST(ManualOptimiseNearest, PointOfTheSection) {
+    XSECTION s{};
+    s.capacity = kSectionCapacity;
+    EXPECT_DOUBLE_EQ(NearestSectionPoint(3, 7, s).x, 3);
+    EXPECT_DOUBLE_EQ(NearestSectionPoint(3, 7, s).y, 7);
+    s.points[0] = {-1, 100, 0, 0};
+    s.points[1] = {1, 100, 0, 0};
+    s.points[2] = {1 + 1e-14, 100, 0, 0};
+    s.points[3] = {4, 101, 0, 0};
+    s.count = 4;
+    const struct {
+        double offset, level;
+        double x, y;
+    } cases[] = {
+        {0, 100.5, -1, 100},  // equally near -1 and 1: the first
+        {1.2, 100, 1, 100},   // 1 + 1e-14 is no nearer by more than the tolerance
+        {3.5, 102, 4, 101},
+        {-9, 50, -1, 100},
+    };
+    for (const auto& c : cases) {
+        const PNT_2D_record p = NearestSectionPoint(c.offset, c.level, s);
+        EXPECT_DOUBLE_EQ(p.x, c.x) << c.offset;
+        EXPECT_DOUBLE_EQ(p.y, c.y) << c.offset;
+    }
+}
