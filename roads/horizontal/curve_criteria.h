@@ -21,3 +21,10 @@ HorDesignSettings& horDesignSettings();
 void ReadHorDesignCriteria();
 // Empties the current alignment's horizontal criteria line.
 void ClearHorDesignCriteria();
+// The names the vertical criteria dialog calls them by.
+inline void ClearHorizontalCriteria() {
+    ClearHorDesignCriteria();
+}
+inline void LoadHorizontalCriteria() {
+    ReadHorDesignCriteria();
+}

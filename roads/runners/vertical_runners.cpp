@@ -61,17 +61,6 @@ int DisplayVerGroundDlg() {
     return accepted;
 }
 
-int DisplayVerDesignDlg() {
-    VerticalValues& v = roadModules().vertical;
-    v.designCriteria = coreGetJobDefaultInt("RoadVDesign", "Design", 0);
-    v.curveCircular = dbfGetRoadDefaultInt("DesignCriteria", "VertCurveCircular", 0);
-    v.designSpeed = coreGetJobDefaultInt("RoadVDesign", "Speed", 0);
-    roadModules().horizontal.designSpeed = coreGetJobDefaultInt("RoadHDesign", "Speed", 0);
-    v.terrainType = coreGetJobDefaultInt("RoadVDesign", "Terrain", 0);
-    v.gradePen = coreGetJobDefaultInt("RoadVDesign", "Pen", 1);
-    return RunnerAccepted(DialogToCome());
-}
-
 int DisplaySpeedProfileWizard(UI_LIST* climbingLanes) {
     return SpeedProfileWizardEnded(DialogToCome(), climbingLanes);
 }

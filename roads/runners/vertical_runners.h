@@ -22,8 +22,6 @@ int DisplayVerCurveFitDlg();
 // The four ground lines ([VertCurve] Line1 to Line4) and the user lines;
 // the long-section legend is drawn again whatever the answer.
 int DisplayVerGroundDlg();
-// The design criteria, curve type, design speeds, terrain and grade pen.
-int DisplayVerDesignDlg();
 // 1 when the wizard finished with climbing lanes and the user applies them
 // to the edge levels, else 0.
 int DisplaySpeedProfileWizard(UI_LIST* climbingLanes);

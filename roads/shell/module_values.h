@@ -113,10 +113,19 @@ struct VerticalValues {
     std::array<UserLine, kUserLines> userLines{};
     std::array<IntersectLine, kIntersectLines> leftIntersections{};
     std::array<IntersectLine, kIntersectLines> rightIntersections{};
+    // The design criteria: used at all, the envelopes of the grade limit
+    // shown, the design speed and terrain, and the vertical row of that
+    // speed (least K of crests and sags, least curve length, the terrain's
+    // largest grade), all as the criteria dialog last took them.
     int designCriteria = 0;
+    int showEnvelopes = 0;
     int curveCircular = 0;
     int designSpeed = 0;
     int terrainType = 0;
+    int minKCrest = 0;
+    int minKSag = 0;
+    int minLength = 0;
+    int maxGrade = 0;
     int gradePen = 1;
 };
 

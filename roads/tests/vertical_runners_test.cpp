@@ -9,6 +9,7 @@
 #include "runner_rows_fixture.h"
 #include "runners/user_lines.h"
 #include "runners/vertical_runners.h"
+#include "vertical/vertical_dialog_runners.h"
 #include "shell/module_values.h"
 
 // A climbing lane as the wizard lists it; the runner only counts them.

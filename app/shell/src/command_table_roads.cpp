@@ -11,6 +11,7 @@
 #include "roads/road_rehab.h"
 #include "roads/road_sections.h"
 #include "roads/road_tracks.h"
+#include "roads/vertical_criteria.h"
 
 using enum tCommandModule;
 
@@ -64,7 +65,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADVERTICALGRAPHICALDELETE", nullptr, kVazuv, "roadVerticalGraphicalDelete"},
     {"ROADVERTICALGRAPHICALEDIT", nullptr, kVazuv, "roadVerticalGraphicalEdit"},
     {"ROADVERTICALGRAPHICALMOVE", nullptr, kVazuv, "roadVerticalGraphicalMove"},
-    {"ROADVERTICALDESIGNCRITERIA", nullptr, kVazuv, "roadVerticalDesignCriteria"},
+    {"ROADVERTICALDESIGNCRITERIA", roadVerticalDesignCriteria, kVazuv, "roadVerticalDesignCriteria"},
     {"ROADVERTICALREVIEWALIGNMENT", nullptr, kVazuv, "roadVerticalReviewAlignment"},
     {"ROADVERTICALABRIDGEDREVIEW", nullptr, kVazuv, "roadVerticalAbridgedReview"},
     {"ROADVERTICALGENERATELEVELS", nullptr, kVazuv, "roadVerticalGenerateLevels"},

@@ -177,8 +177,12 @@ void HeadingView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void HeadingView::mouseDoubleClickEvent(QMouseEvent* event) {
-    // A quick second click on a heading is a click like the first.
+    // A quick second click on a heading is a click like the first; a row
+    // heading's is told as a double click too.
     mousePressEvent(event);
+    if (!m_sizing && orientation() == Qt::Vertical && event->button() == Qt::LeftButton) {
+        m_ug->HeadingDouble(event, logicalIndexAt(event->position().toPoint()));
+    }
 }
 
 bool HeadingView::viewportEvent(QEvent* event) {

@@ -414,6 +414,7 @@ void CUGCtrl::OnRClicked(int, long, int, RECT*, POINT*, BOOL) {}
 void CUGCtrl::OnDClicked(int, long, RECT*, POINT*, BOOL) {}
 void CUGCtrl::OnTH_LClicked(int, long, int, RECT*, POINT*, BOOL) {}
 void CUGCtrl::OnSH_LClicked(int, long, int, RECT*, POINT*, BOOL) {}
+void CUGCtrl::OnSH_DClicked(int, long, RECT*, POINT*, BOOL) {}
 void CUGCtrl::OnRButtonUp(int, long, RECT*, POINT*, BOOL) {}
 void CUGCtrl::OnKeyDown(UINT*, BOOL) {}
 void CUGCtrl::OnCharDown(UINT*, BOOL) {}

@@ -261,6 +261,7 @@ struct UG {
     void MouseRelease(QMouseEvent* event);
     void MouseDouble(QMouseEvent* event);
     void HeadingPress(Qt::Orientation orientation, QMouseEvent* event, int index, bool down);
+    void HeadingDouble(QMouseEvent* event, int index);
     void KeyPress(QKeyEvent* event);
     void AskHelp();
     bool ShowHint(const QPoint& globalPoint, int col, long row, int section);

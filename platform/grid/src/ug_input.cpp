@@ -292,6 +292,14 @@ void UG::HeadingPress(Qt::Orientation orientation, QMouseEvent* event, int index
     }
 }
 
+void UG::HeadingDouble(QMouseEvent* event, int index) {
+    if (index < 0) {
+        return;
+    }
+    Place p = PlaceOf(*this, -1, index, sideHeading->viewport(), event->position().toPoint());
+    ctrl->OnSH_DClicked(-1, index, &p.rect, &p.point, FALSE);
+}
+
 void UG::KeyPress(QKeyEvent* event) {
     if (editing || dropList->isVisible()) {
         return;

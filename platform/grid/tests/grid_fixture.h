@@ -52,6 +52,9 @@ public:
     void OnSH_LClicked(int col, long row, int updn, RECT*, POINT*, BOOL) override {
         events.push_back("SH_LClicked " + Where(col, row) + (updn ? " down" : " up"));
     }
+    void OnSH_DClicked(int col, long row, RECT*, POINT*, BOOL) override {
+        events.push_back("SH_DClicked " + Where(col, row));
+    }
     void OnRButtonUp(int col, long row, RECT*, POINT*, BOOL) override {
         events.push_back("RButtonUp " + Where(col, row));
     }

@@ -250,3 +250,17 @@ TEST_F(GridTest, HeadingBordersAreDraggedOnlyWithUserSizingOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTest, ADoubleClickOnARowHeadingIsToldAsOne) {
+    ugDoubleClick(grid, -1, 4);
+    EXPECT_EQ(grid.Take(), (Events{"SH_LClicked -1,4 down", "SH_LClicked -1,4 up", "SH_LClicked -1,4 down",
+                                   "SH_DClicked -1,4", "SH_LClicked -1,4 up"}));
+    // A column heading's stays two clicks.
+    ugDoubleClick(grid, 2, -1);
+    EXPECT_EQ(grid.Take(), (Events{"TH_LClicked 2,-1 down", "TH_LClicked 2,-1 up", "TH_LClicked 2,-1 down",
+                                   "TH_LClicked 2,-1 up"}));
+}
+
+}  // namespace

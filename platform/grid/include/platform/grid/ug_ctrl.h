@@ -57,6 +57,8 @@ public:
     // A click on a column heading (row -1 and above) or a row heading (column -1).
     virtual void OnTH_LClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed);
     virtual void OnSH_LClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed);
+    // A double click on a row heading, after the click events of its first click.
+    virtual void OnSH_DClicked(int col, long row, RECT* rect, POINT* point, BOOL processed);
     // The right button let go over the grid: col and row -1 for headings.
     virtual void OnRButtonUp(int col, long row, RECT* rect, POINT* point, BOOL processed);
     using CWnd::OnRButtonUp;
