@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
@@ -40,11 +41,13 @@ bool Differs(double a, double b) {
 }
 
 void ShowPrompt() {
-    const char* prompt = SectionToolPrompt();
+    // A copy: the prompt shown repaints the window, whose redraw builds the
+    // tool's prompt afresh in the same place.
+    const std::string prompt = SectionToolPrompt();
     char text[96];
-    std::snprintf(text, sizeof text, "%s", prompt);
+    std::snprintf(text, sizeof text, "%s", prompt.c_str());
     dbfRoadDisplayPrompt(text);
-    RdSetPrompt(prompt);
+    RdSetPrompt(prompt.c_str());
     RdShowPrompt();
 }
 
