@@ -15,10 +15,6 @@
 #include "shell/range_details_dlg.h"
 #include "shell/setting_list.h"
 
-int DisplayVerCurveDetailsDlg() {
-    return VerCurveDetailsEnded(DialogToCome());
-}
-
 int VerCurveDetailsEnded(INT_PTR endCode) {
     return MarkChangedUnlessCancelled(endCode, roadModules().vertical.changed);
 }
@@ -27,23 +23,6 @@ int DisplayRangeDetailsDlg() {
     ChainageRange& range = roadModules().vertical.range;
     range = LoadRoadRange(100.0, true);
     return ClearPromptUnlessAccepted(RunRoadDialog<CRangeDetailsDlg>(&range.start, &range.stop));
-}
-
-int DisplayKFitDetailsDlg() {
-    VerticalValues& v = roadModules().vertical;
-    const SettingList fit = SettingList::Job("VertCurve", "KCurve");
-    v.fitCurve = fit.Int(1, 1);
-    v.kValue = fit.Double(2, 0.0);
-    return RunnerAccepted(DialogToCome());
-}
-
-int DisplayVerCurveFitDlg() {
-    VerticalValues& v = roadModules().vertical;
-    const SettingList fit = SettingList::Job("VertCurve", "FitCurve");
-    v.fitCurve = fit.Int(1, 1);
-    v.fitChainage = fit.Double(2, 0.0);
-    v.fitElevation = fit.Double(3, 0.0);
-    return RunnerAccepted(DialogToCome());
 }
 
 int DisplayVerGroundDlg() {

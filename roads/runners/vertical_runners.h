@@ -6,19 +6,14 @@
 
 class UI_LIST;
 
-// A VPI's details: an accepted edit marks the vertical alignment changed.
-int DisplayVerCurveDetailsDlg();
-// The same once the dialog has ended with endCode.
+// A VPI's details dialog ended with endCode: an accepted edit marks the
+// vertical alignment changed.
 int VerCurveDetailsEnded(INT_PTR endCode);
 // The road's chainage range (the project's range of its current road when
 // the design file has none) edited in "Chainage Range Details": 1 on OK,
 // the range left in the vertical values and not stored; Cancel clears the
 // prompt line.
 int DisplayRangeDetailsDlg();
-// [VertCurve] KCurve: the curve to fit and its K value.
-int DisplayKFitDetailsDlg();
-// [VertCurve] FitCurve: the curve and the point it passes through.
-int DisplayVerCurveFitDlg();
 // The four ground lines ([VertCurve] Line1 to Line4) and the user lines;
 // the long-section legend is drawn again whatever the answer.
 int DisplayVerGroundDlg();

@@ -87,7 +87,7 @@ TEST_F(VerticalRunners, EveryRowLoadsItsKeys) {
 }
 
 TEST_F(VerticalRunners, OnlyAnAcceptedVpiEditMarksTheAlignmentChanged) {
-    EXPECT_EQ(DisplayVerCurveDetailsDlg(), 0);
+    EXPECT_EQ(DisplayVerCurveDetailsDlg(nullptr, 0, 0), 0);
     EXPECT_EQ(V().changed, 0);
     EXPECT_EQ(VerCurveDetailsEnded(IDOK), 1);
     EXPECT_EQ(V().changed, 1);

@@ -3,10 +3,14 @@
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
 #include "runners/dialog_runner.h"
+#include "runners/vertical_runners.h"
+#include "shell/setting_list.h"
 #include "shell/module_values.h"
 #include "vertical/carriageway_dlg.h"
+#include "vertical/curve_fit_dlgs.h"
 #include "vertical/ver_design_dlg.h"
 #include "vertical/vertical_alignment.h"
+#include "vertical/vpi_details_dlg.h"
 
 int DisplayCarriageWayDlg() {
     return RunnerAccepted(RunRoadDialog<CCarriageWayDlg>(verticalState().activeSide));
@@ -21,4 +25,25 @@ int DisplayVerDesignDlg() {
     v.terrainType = coreGetJobDefaultInt("RoadVDesign", "Terrain", 0);
     v.gradePen = coreGetJobDefaultInt("RoadVDesign", "Pen", 1);
     return RunnerAccepted(RunRoadDialog<CVerDesignDlg>());
+}
+
+int DisplayVerCurveDetailsDlg(const VerticalPoint* points, int count, int existing) {
+    return VerCurveDetailsEnded(RunRoadDialog<CVerCurveDetailsDlg>(points, count, existing));
+}
+
+int DisplayKFitDetailsDlg() {
+    VerticalValues& v = roadModules().vertical;
+    const SettingList fit = SettingList::Job("VertCurve", "KCurve");
+    v.fitCurve = fit.Int(1, 1);
+    v.kValue = fit.Double(2, 0.0);
+    return RunnerAccepted(RunRoadDialog<CKFitDetailsDlg>());
+}
+
+int DisplayVerCurveFitDlg() {
+    VerticalValues& v = roadModules().vertical;
+    const SettingList fit = SettingList::Job("VertCurve", "FitCurve");
+    v.fitCurve = fit.Int(1, 1);
+    v.fitChainage = fit.Double(2, 0.0);
+    v.fitElevation = fit.Double(3, 0.0);
+    return RunnerAccepted(RunRoadDialog<CVerCurveFitDlg>());
 }

@@ -8,3 +8,12 @@ int DisplayCarriageWayDlg();
 // "Road Design Criteria" on the project's design settings and the road's
 // curve shape (and the horizontal design speed it had): 1 on OK.
 int DisplayVerDesignDlg();
+// "VPI Details" on the active side's VPIs (existing 1: VPI selectedRow,
+// 0: a new one at currentPoint): 1 on OK, the point then in currentPoint
+// and the alignment marked changed.
+struct VerticalPoint;
+int DisplayVerCurveDetailsDlg(const VerticalPoint* points, int count, int existing);
+// [VertCurve] KCurve loaded, "K Curve Details" shown: 1 on OK.
+int DisplayKFitDetailsDlg();
+// [VertCurve] FitCurve loaded, "Curve Fit Details" shown: 1 on OK.
+int DisplayVerCurveFitDlg();
