@@ -184,7 +184,9 @@ TEST_F(VerticalSheets, MoreRowsThanTheLimitAreNamedAndTheSideIsNotSavedOverThem)
     uiClearAnswers();
     alignment = Made();
     ASSERT_NE(alignment, nullptr);
-    EXPECT_TRUE(MessagesShown().empty());
+    // A road without sections has no ground line to show.
+    EXPECT_EQ(MessagesShown(),
+              std::vector<std::string>{"No chainages could be found. Please Coordinate your Horizontal alignment"});
     EXPECT_EQ(alignment->OverfullRows(0), 0);
     alignment->Sheet()->Sheet(1, 0);
     EXPECT_EQ(alignment->Sheet()->LastRow(1), 250);
@@ -252,7 +254,8 @@ TEST_F(VerticalSheets, ANewAlignmentStartsAndEndsOnTheRoadsSectionsLevels) {
          "1",
          {},
          {",,", ",,"},
-         {"Horizontal alignment has not been coordinated yet."}},
+         {"No chainages could be found. Please Coordinate your Horizontal alignment",
+          "Horizontal alignment has not been coordinated yet."}},
     };
     for (const auto& c : cases) {
         FreshRoad();

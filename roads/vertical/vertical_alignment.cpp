@@ -89,11 +89,19 @@ CVerticalAlignment::CVerticalAlignment(int load) {
 
     MakeSightLists();
     m_horElements.Destroy();
+    m_crossings.Destroy();
     state.sheetValid = 0;
     ReadSightDisplaySettings(m_sight);
 
+    if (load) {
+        char design[260] = "";
+        dbfFileName(design, "des", 32, 0);
+        LoadCrossingPipes(design);
+    }
     m_designFile = dbfGetDesFile();
     LoadUserLines();
+    ReadGroundLines();
+    BuildGroundLine();
 
     if (load && Load())
         state.sheetValid = 1;
@@ -116,6 +124,7 @@ CVerticalAlignment::~CVerticalAlignment() {
     }
     m_horElements.Destroy();
     m_groundPoints.Destroy();
+    m_crossings.Destroy();
     FreeSightLists();
     state.sheetValid = 0;
     state.closing = 0;

@@ -5,10 +5,12 @@
 // verticalState().current and registered as the Database library's current
 // class, which deletes it when another road function takes over.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/geometry_records.h"
 #include "core/ui_list.h"
 #include "database/strings/xsection.h"
 #include "shell/sight_settings.h"
@@ -48,6 +50,31 @@ struct VerticalRow {
 struct VerticalPosition {
     double chainage = 0.0;
     double level = 0.0;
+};
+
+// A point of ground line 1 along the road, as the long section shows it.
+class VerticalGroundPoint : public UI_ELEMENT {
+public:
+    VerticalGroundPoint(double c, double l) : chainage(c), level(l) {}
+    double chainage;
+    double level;
+};
+
+// One of the four ground lines of the long section ([VertCurve] Line1..4):
+// a level at an offset of a layer, or at a relative point number when the
+// layer is negative, raised by the shift.
+struct VerticalGroundLine {
+    int on = 0;
+    int pen = 0;
+    double offset = 0.0;
+    int layer = 1;
+    double shift = 0.0;
+};
+
+// The grades either side of a VPI, percent; 0 where it has no neighbour.
+struct VerticalGrades {
+    double back = 0.0;
+    double front = 0.0;
 };
 
 class CVerticalAlignment;
@@ -194,6 +221,48 @@ public:
     // "Single/LHS" or "RHS".
     static const char* SideName(int side);
 
+    // --- the long section in the road window ---
+    // The view over the VPIs of both sheets and the road's sections, padded
+    // by a quarter (5 m at least) each way, with VerticalRoadHook; 0..100
+    // both ways when there is nothing to fit.
+    void InitView();
+    // The whole picture: grades, ground, user and intersection lines,
+    // crossing pipes, the element bar.
+    void Redraw();
+    // Both carriageways' grades, curves and overlap marks within the view;
+    // normal false draws the grades inverting, so a second call takes them
+    // away again.
+    void DrawAlignment(bool normal);
+    // VPI row (from 1) of the side as last gathered: its curve, with its
+    // BVC and EVC ticks and VPI cross when markers is set.
+    void DrawCurve(const _bsRECT& view, int row, int side, int markers, int pen);
+    // The grade lines from the row's VPI (or from point, a VPI being moved)
+    // to its neighbours, with the grade envelope when the criteria show it.
+    VerticalGrades DrawTangents(int row, int side, int pen);
+    VerticalGrades DrawTangents(int row, int side, int pen, const VerticalPosition& point);
+    // Lines from each EVC to the next BVC where the curves of rows
+    // first..last overlap.
+    void DrawOverlaps(int side, int firstRow, int lastRow);
+    // The sheet row of the side whose chainage brackets the chainage,
+    // within rows first..last (bisection).
+    int RowAtChainage(int side, int first, int last, double chainage);
+    // The level of a ground line at a section's chainage (the road open);
+    // false when the section, its layer or the point is not there.
+    bool GroundLevel(double chainage, double offset, int layer, double shift, double& level);
+    // The point of ground line 1 nearest to (chainage, level) among the
+    // sections in view; the point itself when there is none.
+    VerticalPosition NearestGroundPoint(double chainage, double level);
+    // Ground line 1 at every section into GroundPoints().
+    void BuildGroundLine();
+    // The four ground lines from the project; groundLinesOn set when any is.
+    void ReadGroundLines();
+    const std::array<VerticalGroundLine, 4>& GroundLines() const { return m_groundLines; }
+    // The pipes of the project's networks that cross the road, found along
+    // its horizontal alignment; none when the long section does not show them.
+    void LoadCrossingPipes(const char* designFile);
+    void DrawCrossingPipes();
+    UI_LIST& CrossingPipes() { return m_crossings; }
+
     VerticalPoint* Points(int side) { return m_points[side & 1].get(); }
     const VerticalPoint* Points(int side) const { return m_points[side & 1].get(); }
     int Capacity() const { return m_capacity; }
@@ -239,6 +308,10 @@ private:
     // One side's sections from the range's start; false when the run is to
     // end (no section to start at, Escape, a level not stored).
     bool WalkSide(int side, int count, bool dual, COutputWnd* report);
+    // The long section's parts.
+    void DrawGroundLines(const _bsRECT& view);
+    void DrawUserLines();
+    void DrawElementBar(const _bsRECT& view);
     // UpdateHorizontalEnds with the road open.
     void Ends(int side);
     // The side gathered; false after "Invalid curve number" when curve k is
@@ -262,6 +335,9 @@ private:
     XSECTION m_section{};
     UI_LIST m_horElements;
     UI_LIST m_groundPoints;
+    UI_LIST m_crossings;
+    int m_crossingPen = 1;
+    std::array<VerticalGroundLine, 4> m_groundLines{};
     INI_LIST* m_designFile = nullptr;
     CSpreadFrame* m_sheet = nullptr;
     SightDistSettings m_sight;

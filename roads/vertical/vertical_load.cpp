@@ -65,12 +65,15 @@ int CVerticalAlignment::Load() {
         return 0;
     LoadSheet(kLeftAlignmentSection, 0);
     LoadSheet(kRightAlignmentSection, 1);
+    InitView();
 
     char line[256] = "";
     coreGetJobDefault("VertCurve", "Line1", "", line, sizeof line);
     if (*coreTrimStr(line) == '\0')
         coreSetJobDefault("VertCurve", "Line1", "1,5,0.000,1,0.000");
+    ReadGroundLines();
     state.groundLinesOn = 1;
+    dbfRoadSetRedrawLimits();
 
     if (DataRows(0) == 0)
         SetDefaultEnds();
