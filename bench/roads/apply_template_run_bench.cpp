@@ -13,33 +13,21 @@
 #include <string>
 #include <vector>
 
-#include "../ratio_rounds.h"
 #include "database/points/database_utilities.h"
-#include "database/road/road_opening.h"
 #include "database/road/road_templates.h"
 #include "database/road/section_file.h"
 #include "earthworks/area_volume.h"
 #include "earthworks/template_files.h"
-#include "platform/ui/modal_answers.h"
+#include "road_bench_site.h"
 #include "shell/module_values.h"
 #include "template_sections_fixture.h"
-#include "vazuv_fixture.h"
 
 namespace {
 
 constexpr int kApplyRunRounds = 3;
 constexpr double kApplyRunRoadLength = 20000.0;
 
-struct tApplyRunSite : VazuvTest {
-    void TestBody() override {}
-    void SetUp() override { VazuvTest::SetUp(); }
-    void TearDown() override {
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);  // the road's changes are not kept
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        VazuvTest::TearDown();
-    }
+struct tApplyRunSite : tRoadBenchSite {
     void Road(double spacing, int sections) {
         auto tpl = tplEmptyTemplate();
         tpl->leftPaveNumber = tpl->rightPaveNumber = -1;
@@ -133,17 +121,12 @@ void BM_ApplyTemplateRunBesidePlainGrabAndStore(benchmark::State& state) {
                 dbfRoadClose();
             },
             [&] {
-                if (!dbfRoadOpen())
-                    std::abort();
-                plainTimes.push_back(Seconds([&] {
+                plainTimes.push_back(SecondsOnOpenRoad([&] {
                     if (PlainGrabAndStore() != sections)
                         std::abort();
                 }));
-                dbfRoadClose();
             });
-        state.counters["ours_us_per_section"] = Median(oursTimes) * 1e6 / sections;
-        state.counters["plain_us_per_section"] = Median(plainTimes) * 1e6 / sections;
-        state.counters["ratio"] = Median(oursTimes) / Median(plainTimes);
+        RatioCounters(state, oursTimes, "ours_us_per_section", plainTimes, "plain_us_per_section", sections);
     }
     site.TearDown();
 }

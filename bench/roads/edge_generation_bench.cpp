@@ -16,37 +16,19 @@
 #include <memory>
 #include <string>
 
-#include "../ratio_rounds.h"
 #include "core/defaults.h"
-#include "database/points/database_app.h"
-#include "database/road/road_opening.h"
 #include "database/road/road_state.h"
 #include "database/road/road_templates.h"
 #include "database/road/section_file.h"
 #include "earthworks/template_files.h"
 #include "edges/edge_control.h"
-#include "platform/ui/modal_answers.h"
+#include "road_bench_site.h"
 #include "shell/module_values.h"
-#include "vazuv_fixture.h"
 
 namespace {
 
 constexpr int kEdgeGenerationRounds = 5;
 constexpr double kRoadLength = 20000.0;
-
-struct tEdgeSite : VazuvTest {
-    void TestBody() override {}
-    void SetUp() override { VazuvTest::SetUp(); }
-    void TearDown() override {
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);  // the road's changes are not kept
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        VazuvTest::TearDown();
-    }
-    std::string DesignPath() const { return RoadFile(1, "des").string(); }
-    std::string Folder() const { return m_folder.string(); }
-};
 
 std::string EdgeDesign(const std::string& kerbs, const std::string& tem) {
     std::string text = "[Global]\nVersion=6\n[Carriageways]\nDual=1\n[DesignCriteria]\nTRH_Method=1\n"
@@ -102,7 +84,7 @@ int PlainGrabAndStore(XSECTION& alignment, XSECTION& level) {
 void BM_EdgeGenerationBesidePlainGrabAndStore(benchmark::State& state) {
     const double spacing = static_cast<double>(state.range(0)) / 10.0;
     const int chainages = static_cast<int>(kRoadLength / spacing) + 1;
-    tEdgeSite site;
+    tRoadBenchSite site;
     site.SetUp();
     const std::string kerbs = site.Folder() + "/Bench.krb";
     std::ofstream(kerbs, std::ios::binary) << kBenchKerbs;
@@ -146,22 +128,16 @@ void BM_EdgeGenerationBesidePlainGrabAndStore(benchmark::State& state) {
         AlternateRounds(
             kEdgeGenerationRounds,
             [&] {
-                if (!dbfRoadOpen())
-                    std::abort();
-                oursTimes.push_back(Seconds([&] {
+                oursTimes.push_back(SecondsOnOpenRoad([&] {
                     if (control->GenerateLevels(0) != 1)
                         std::abort();
                 }));
-                dbfRoadClose();
             },
             [&] {
-                if (!dbfRoadOpen())
-                    std::abort();
-                plainTimes.push_back(Seconds([&] {
+                plainTimes.push_back(SecondsOnOpenRoad([&] {
                     if (PlainGrabAndStore(*section, *level) != chainages)
                         std::abort();
                 }));
-                dbfRoadClose();
             });
         // Every chainage got its dual section with medians and kerbs.
         if (!dbfRoadOpen())
@@ -173,9 +149,7 @@ void BM_EdgeGenerationBesidePlainGrabAndStore(benchmark::State& state) {
             std::abort();
         dbfRoadClose();
         state.counters["control_points"] = control->ControlCount();
-        state.counters["ours_us_per_chainage"] = Median(oursTimes) * 1e6 / chainages;
-        state.counters["plain_us_per_chainage"] = Median(plainTimes) * 1e6 / chainages;
-        state.counters["ratio"] = Median(oursTimes) / Median(plainTimes);
+        RatioCounters(state, oursTimes, "ours_us_per_chainage", plainTimes, "plain_us_per_chainage", chainages);
     }
     site.TearDown();
 }

@@ -12,29 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "../ratio_rounds.h"
-#include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "earthworks/area_volume.h"
 #include "earthworks/volume_listing.h"
-#include "platform/ui/modal_answers.h"
-#include "vazuv_fixture.h"
+#include "road_bench_site.h"
 
 namespace {
 
 constexpr int kMassHaulRounds = 5;
 constexpr double kMassHaulRoadLength = 20000.0;
-
-struct tMassHaulSite : VazuvTest {
-    void TestBody() override {}
-    void SetUp() override { VazuvTest::SetUp(); }
-    void TearDown() override {
-        uiQueueAnswer(IDNO);  // the road's changes are not kept
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        VazuvTest::TearDown();
-    }
-};
 
 // The reference: every section's batter layer record read.
 int PlainLayerRead() {
@@ -50,7 +36,7 @@ int PlainLayerRead() {
 void BM_MassHaulBesidePlainLayerRead(benchmark::State& state) {
     const double spacing = static_cast<double>(state.range(0)) / 10.0;
     const int sections = static_cast<int>(kMassHaulRoadLength / spacing) + 1;
-    tMassHaulSite site;
+    tRoadBenchSite site;
     site.SetUp();
     dbfRoadInit(1, 1);
     if (!dbfRoadOpen())
@@ -90,26 +76,18 @@ void BM_MassHaulBesidePlainLayerRead(benchmark::State& state) {
         AlternateRounds(
             kMassHaulRounds,
             [&] {
-                if (!dbfRoadOpen())
-                    std::abort();
-                oursTimes.push_back(Seconds([&] {
+                oursTimes.push_back(SecondsOnOpenRoad([&] {
                     if (roadListVolumes(listing, nullptr, "") != 1)
                         std::abort();
                 }));
-                dbfRoadClose();
             },
             [&] {
-                if (!dbfRoadOpen())
-                    std::abort();
-                plainTimes.push_back(Seconds([&] {
+                plainTimes.push_back(SecondsOnOpenRoad([&] {
                     if (PlainLayerRead() != sections)
                         std::abort();
                 }));
-                dbfRoadClose();
             });
-        state.counters["ours_us_per_section"] = Median(oursTimes) * 1e6 / sections;
-        state.counters["plain_us_per_section"] = Median(plainTimes) * 1e6 / sections;
-        state.counters["ratio"] = Median(oursTimes) / Median(plainTimes);
+        RatioCounters(state, oursTimes, "ours_us_per_section", plainTimes, "plain_us_per_section", sections);
     }
     site.TearDown();
 }

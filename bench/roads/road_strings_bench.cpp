@@ -18,34 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "../ratio_rounds.h"
 #include "core/survey_functions.h"
-#include "database/points/database_app.h"
 #include "database/road/alignment_geometry.h"
-#include "database/road/road_opening.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
-#include "platform/ui/modal_answers.h"
+#include "road_bench_site.h"
 #include "strings/road_strings.h"
-#include "vazuv_fixture.h"
 
 namespace {
 
 constexpr int kRoadStringsRounds = 15;
-
-struct tRoadStringsSite : VazuvTest {
-    void TestBody() override {}
-    void SetUp() override { VazuvTest::SetUp(); }
-    void TearDown() override {
-        uiQueueAnswer(IDNO);  // the road's changes are not kept
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        VazuvTest::TearDown();
-    }
-    std::string DesignPath() const { return RoadFile(1, "des").string(); }
-    std::string Folder() const { return m_folder.string(); }
-};
 
 // One element start line.
 struct Walker {
@@ -158,7 +141,7 @@ void PlainWrite(const std::string& path, const std::vector<StoredString>& string
 
 void BM_RebuildMainStringBesidePlainWrite(benchmark::State& state) {
     const double length = static_cast<double>(state.range(0)) * 1000.0;
-    tRoadStringsSite site;
+    tRoadBenchSite site;
     site.SetUp();
     std::ofstream(site.DesignPath(), std::ios::binary) << StringsDesign(length);
     dbfResetDesFile();
@@ -190,9 +173,8 @@ void BM_RebuildMainStringBesidePlainWrite(benchmark::State& state) {
                 plainTimes.push_back(Seconds([&] { PlainWrite(plain, stored); }));
             });
         state.counters["pivot_vertices"] = static_cast<double>(pivotVertices);
-        state.counters["ours_us_per_vertex"] = Median(oursTimes) * 1e6 / pivotVertices;
-        state.counters["plain_us_per_vertex"] = Median(plainTimes) * 1e6 / pivotVertices;
-        state.counters["ratio"] = Median(oursTimes) / Median(plainTimes);
+        RatioCounters(state, oursTimes, "ours_us_per_vertex", plainTimes, "plain_us_per_vertex",
+                      static_cast<double>(pivotVertices));
     }
     site.TearDown();
 }

@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "../ratio_rounds.h"
 #include "database/points/point_database.h"
 #include "ground_geos_reference.h"
+#include "road_bench_site.h"
 #include "string_template_fixture.h"
 
 namespace {
@@ -141,11 +141,9 @@ void BM_StringTemplateBesideGeos(benchmark::State& state) {
     const double count = static_cast<double>(lines.size());
     for (auto _ : state)
         AlternateRounds(
-            kStringTemplateRounds, [&] { ourTimes.push_back(Seconds(ours) * 1e6 / count); },
-            [&] { geosTimes.push_back(Seconds(theirs) * 1e6 / count); });
-    state.counters["ours_us"] = Median(ourTimes);
-    state.counters["geos_us"] = Median(geosTimes);
-    state.counters["ratio"] = Median(ourTimes) / Median(geosTimes);
+            kStringTemplateRounds, [&] { ourTimes.push_back(Seconds(ours)); },
+            [&] { geosTimes.push_back(Seconds(theirs)); });
+    RatioCounters(state, ourTimes, "ours_us", geosTimes, "geos_us", count);
     state.counters["crossings"] = static_cast<double>(crossings) / count;
     site.TearDown();
 }

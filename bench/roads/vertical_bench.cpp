@@ -17,16 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "../ratio_rounds.h"
 #include "core/defaults.h"
 #include "core/ini_list.h"
-#include "database/points/database_app.h"
-#include "database/road/road_opening.h"
 #include "database/road/road_state.h"
 #include "database/road/section_file.h"
-#include "platform/ui/modal_answers.h"
+#include "road_bench_site.h"
 #include "shell/design_section.h"
-#include "vazuv_fixture.h"
 #include "vertical/vertical_alignment.h"
 #include "vertical/vertical_rows.h"
 
@@ -34,18 +30,11 @@ namespace {
 
 constexpr int kVerticalRounds = 7;
 
-struct tVerticalSite : VazuvTest {
-    void TestBody() override {}
-    void SetUp() override { VazuvTest::SetUp(); }
+struct tVerticalSite : tRoadBenchSite {
     void TearDown() override {
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);  // the road's changes are not kept
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
         coreSetDefault("Vazuv", "MaxVerCurve", nullptr);
-        VazuvTest::TearDown();
+        tRoadBenchSite::TearDown();
     }
-    std::string DesignPath() const { return RoadFile(1, "des").string(); }
 };
 
 // VPIs every length / (count - 1) metres, rising and falling by turns,
@@ -118,9 +107,7 @@ void BM_VerticalLevelsBesidePlainLayerStore(benchmark::State& state) {
                         std::abort();
                 }));
             });
-        state.counters["ours_us_per_section"] = Median(oursTimes) * 1e6 / sections;
-        state.counters["plain_us_per_section"] = Median(plainTimes) * 1e6 / sections;
-        state.counters["ratio"] = Median(oursTimes) / Median(plainTimes);
+        RatioCounters(state, oursTimes, "ours_us_per_section", plainTimes, "plain_us_per_section", sections);
     }
     site.TearDown();
 }
@@ -166,9 +153,7 @@ void BM_VerticalStorageBesideIniList(benchmark::State& state) {
                         std::abort();
                 }));
             });
-        state.counters["ours_us_per_vpi"] = Median(oursTimes) * 1e6 / count;
-        state.counters["inilist_us_per_vpi"] = Median(plainTimes) * 1e6 / count;
-        state.counters["ratio"] = Median(oursTimes) / Median(plainTimes);
+        RatioCounters(state, oursTimes, "ours_us_per_vpi", plainTimes, "inilist_us_per_vpi", count);
     }
     site.TearDown();
 }
