@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "core/geometry_numeric.h"
 #include "core/messages.h"
@@ -161,33 +163,73 @@ long ModelTrianglesBeside(const TINEDGE& edge) {
     return made;
 }
 
-}  // namespace
-
-void terrainTriangulateStoreEdge(void* userData, TINEDGE edge, int constrained) {
-    auto& count = *static_cast<TriangulateEdgeCount*>(userData);
-    dbfDispGraph(++count.count, count.total, nullptr);
-    if (edge.deleted != 0)
-        return;
-    count.triangles += ModelTrianglesBeside(edge);
-    // Feature lines are lines already; the enclosing triangle is no line.
-    if (constrained != 0)
-        return;
-    const TINPOINT a = tinOrg(edge);
-    const TINPOINT b = tinDest(edge);
-    // Corners, and points that went onto a feature line, are no database points.
-    if (a.ref == 0 || b.ref == 0)
-        return;
-    if (!KeptSide(a, b)) {
-        ++count.tooLong;
-        return;
-    }
-    // A line the database refuses (a point with all its slots taken) is left
-    // out, but told at the end of the run.
-    const auto from = static_cast<unsigned>(a.ref), to = static_cast<unsigned>(b.ref);
+// A line the database refuses (a point with all its slots taken) is left
+// out, but told at the end of the run.
+void StoreLine(TriangulateEdgeCount& count, unsigned from, unsigned to) {
     if (dbfAddLine(from, to, 0, 0) == 0 && !StoreMakingRoom(from, to))
         CountRefused(count, from, to);
     else
         ++count.stored;
+}
+
+}  // namespace
+
+TriangulateLineStore::TriangulateLineStore(std::vector<unsigned> order, TriangulateEdgeCount& count)
+    : m_order(std::move(order)), m_edges(m_order.size(), 0), m_count(count) {
+    const unsigned highest = m_order.empty() ? 0 : *std::max_element(m_order.begin(), m_order.end());
+    m_places.assign(static_cast<std::size_t>(highest) + 1, kNoPlace);
+    for (std::size_t place = 0; place < m_order.size(); ++place)
+        m_places[m_order[place]] = static_cast<std::uint32_t>(place);
+}
+
+std::uint32_t TriangulateLineStore::PlaceOf(std::int32_t ref) const {
+    const auto at = static_cast<std::size_t>(ref);
+    return ref > 0 && at < m_places.size() ? m_places[at] : kNoPlace;
+}
+
+void TriangulateLineStore::Visit(void* userData, TINEDGE edge, int) {
+    auto& store = *static_cast<TriangulateLineStore*>(userData);
+    if (edge.deleted != 0)
+        return;
+    store.m_count.triangles += ModelTrianglesBeside(edge);
+    // Corners, and points that went onto a feature line, are no database points.
+    for (const std::int32_t side : {edge.self, tinRotationIndex(edge.self, 2)}) {
+        const std::uint32_t place = store.PlaceOf(tinGetPoint(tinOrgIndex(side)).ref);
+        if (place != kNoPlace && store.m_edges[place] == 0)
+            store.m_edges[place] = side;
+    }
+}
+
+void TriangulateLineStore::Store() {
+    const int total = static_cast<int>(m_order.size());
+    // The places before this point's of its neighbours, whose lines it takes.
+    std::vector<std::uint32_t> before;
+    for (std::uint32_t place = 0; place < m_order.size(); ++place) {
+        dbfDispGraph(++m_count.count, total, nullptr);
+        const std::int32_t first = m_edges[place];
+        if (first == 0)
+            continue;
+        const TINPOINT point = tinGetPoint(tinOrgIndex(first));
+        before.clear();
+        std::int32_t side = first;
+        do {
+            // Feature lines are lines already; the enclosing triangle is no line.
+            if (tinQuadEdgeConstrained(tinQuadOf(side)) == 0) {
+                const TINPOINT other = tinGetPoint(tinDestIndex(side));
+                const std::uint32_t otherPlace = PlaceOf(other.ref);
+                if (otherPlace < place) {
+                    if (KeptSide(point, other))
+                        before.push_back(otherPlace);
+                    else
+                        ++m_count.tooLong;
+                }
+            }
+            side = tinOnextIndex(side);
+        } while (side != first);
+        std::sort(before.begin(), before.end(), std::greater<>());
+        for (const std::uint32_t otherPlace : before)
+            StoreLine(m_count, m_order[otherPlace], m_order[place]);
+    }
 }
 
 void terrainTriangulateTellUnstored(const TriangulateEdgeCount& count) {

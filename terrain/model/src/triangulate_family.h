@@ -3,8 +3,10 @@
 // keys, held for the run), the run's Escape latch and the place of the last
 // failure, and the steps of the run.
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/geometry_records.h"
 #include "tin_records.h"
@@ -31,22 +33,46 @@ void terrainInitTriangulateCommand();
 // One run with the family's settings.
 void terrainTriangulateRun();
 
-// What the edge walk counts while the edges are written: the edges walked,
+// What the edge store counts while the edges are written: the points walked,
 // the lines stored, and the lines the points' slots could not take, with the points that had
 // no slot left for them.
 struct TriangulateEdgeCount {
     int count = 0;
-    int total = 0;
     long stored = 0;
     long unstored = 0;
     long triangles = 0;  // the model's: database points at every corner, every side kept
     long tooLong = 0;    // lines left out for the length limit
     std::set<unsigned> fullPoints;
 };
-// The edge walk's visitor: an unconstrained edge between two database points
-// becomes a plain line, unless lengths are checked and it is too long. A line
-// the ends' slots cannot take is counted.
-void terrainTriangulateStoreEdge(void* userData, TINEDGE edge, int constrained);
+// The model's edges stored as plain lines in an order the model and the
+// database's order alone decide, never the order the engine made them in: the
+// points are taken in the database's order, and each point's lines to the
+// points before it are stored then, owned by those points (the nearest before
+// it first), as if the points had gone in one by one in that order. So a
+// point's own lines follow their other ends' order, and what reads the slots
+// (contours, DXF lines) comes out the same however the engine inserted.
+class TriangulateLineStore {
+public:
+    // order: every database point, in the order a walk of the database gives them.
+    TriangulateLineStore(std::vector<unsigned> order, TriangulateEdgeCount& count);
+    // The edge walk's visitor (userData the store): counts the model's
+    // triangles and notes an edge at each database point.
+    static void Visit(void* userData, TINEDGE edge, int constrained);
+    // After the walk: each unconstrained edge between two database points
+    // becomes a plain line, unless lengths are checked and it is too long. A
+    // line the ends' slots cannot take is counted.
+    void Store();
+
+private:
+    // The point's place in the database's order; none for a reference the walk did not give.
+    static constexpr std::uint32_t kNoPlace = 0xffffffffu;
+    std::uint32_t PlaceOf(std::int32_t ref) const;
+
+    std::vector<unsigned> m_order;
+    std::vector<std::uint32_t> m_places;  // by reference
+    std::vector<std::int32_t> m_edges;    // by place: an edge out of the point, 0 for none
+    TriangulateEdgeCount& m_count;
+};
 // The message for the lines count holds as not stored; nothing when none.
 void terrainTriangulateTellUnstored(const TriangulateEdgeCount& count);
 // What a complete run made of the surface, for the prompt line.

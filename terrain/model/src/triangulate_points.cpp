@@ -34,10 +34,12 @@ void terrainMarkTriangulated(SURVCOORD& rec, unsigned ref) {
 }
 
 long terrainTriangulatePreparePoints(unsigned short surface, TriangulateExtents& extents,
-                                     TriangulateProgress& progress) {
+                                     TriangulateProgress& progress, std::vector<unsigned>& order) {
     long count = 0;
+    order.clear();
     WalkUnstoppable(progress, [&](SURVCOORD& rec, unsigned ref) {
         ++count;
+        order.push_back(ref);
         if (!dbfCheckSurface(rec.surface, surface))
             return;
         extents.minX = std::min(extents.minX, rec.x);

@@ -4,6 +4,8 @@
 // before the new edges are written, the old triangle lines. Escape stops
 // neither: a half-done walk would leave the surface half changed.
 
+#include <vector>
+
 #include "database/points/survey_coord.h"
 
 class TriangulateProgress;
@@ -24,8 +26,9 @@ inline bool terrainTriangulated(const SURVCOORD& rec) {
 void terrainMarkTriangulated(SURVCOORD& rec, unsigned ref);
 
 // Takes the extents of the surface's points and clears their marks; the
-// number of points in the database.
+// number of points in the database. order gets every point's reference in
+// the walk's order.
 long terrainTriangulatePreparePoints(unsigned short surface, TriangulateExtents& extents,
-                                     TriangulateProgress& progress);
+                                     TriangulateProgress& progress, std::vector<unsigned>& order);
 // Deletes every line of the surface that is not a feature line.
 void terrainTriangulateDeleteBreakLines(unsigned short surface, TriangulateProgress& progress);

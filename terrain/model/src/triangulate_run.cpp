@@ -8,6 +8,8 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/messages.h"
 #include "database/points/bulk_bucket_writes.h"
@@ -96,6 +98,7 @@ private:
     TriangulateProgress m_progress{dbfApproxPointCount()};
     TriangulateEnd m_end;
     TriangulateExtents m_extents;
+    std::vector<unsigned> m_order;  // every database point, in the walk's order
     long m_points = 0;  // the surface's points the last pass visited
 };
 
@@ -106,7 +109,7 @@ TriangulateEnd TriangulationRun::Run() {
     const CPacedMessagePolls paced;
     TriangulateExtents& extents = m_extents;
     m_progress.Begin("Preparing points for triangulation");
-    m_progress.SetTotal(terrainTriangulatePreparePoints(m_settings.surface, extents, m_progress));
+    m_progress.SetTotal(terrainTriangulatePreparePoints(m_settings.surface, extents, m_progress, m_order));
     TriangulateProgress::End();
     if (dbfIsShowLine() || dbfIsShowContour())
         m_hooks.refresh();
@@ -224,8 +227,9 @@ void TriangulationRun::WriteEdges() {
     dbfDispStatus("Adding lines to database", 4);
     dbfDispGraph(0, 0, "Adding lines to database");
     TriangulateEdgeCount count;
-    count.total = m_mesh.quadEdgeCount;
-    tinWalkEdges(m_mesh, terrainTriangulateStoreEdge, &count);
+    TriangulateLineStore lines(std::move(m_order), count);
+    tinWalkEdges(m_mesh, TriangulateLineStore::Visit, &lines);
+    lines.Store();
     if (m_settings.retain == 1) {
         // Each line the thinning deletes takes its one triangle with it.
         const long thinned = terrainTriangulateRefinePerimeter();

@@ -8,12 +8,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "cad/base/cad_library.h"
+#include "tin_mesh.h"
+#include "triangulate_family.h"
 #include "triangulate_fixture.h"
 
 namespace {
@@ -186,6 +190,106 @@ TEST_F(TriangulateTest, TheTrianglesAndLongLinesARunSaysItMadeAndLeftOutAreCgals
     EXPECT_LT(faces, TrianglesOf(points, 100000.0));
     const std::string said = cadLibrary().prompt;
     EXPECT_NE(said.find(std::to_string(faces) + " triangles,"), std::string::npos) << said;
+}
+
+// Every point's line slots, own then shadow, by reference.
+std::map<unsigned, std::vector<unsigned>> SlotsByPoint() {
+    std::map<unsigned, std::vector<unsigned>> slots;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        std::vector<unsigned>& of = slots[ref];
+        of.assign(std::begin(rec.lines), std::end(rec.lines));
+        of.insert(of.end(), std::begin(rec.shadows), std::end(rec.shadows));
+    }
+    return slots;
+}
+
+TEST_F(TriangulateTest, EachLineIsOwnedByTheEndTheDatabaseGivesFirstAndSlottedInItsOrder) {
+    // As if the points had gone in one by one in the database's order: a line
+    // is its earlier end's, a point's own lines follow their far ends' order,
+    // and its back references the reverse of their owners'. Beside CGAL's
+    // edges of the same points, whose order tells nothing.
+    std::mt19937 random(20261230);
+    std::uniform_real_distribution<double> across(0, 300), up(0, 200);
+    std::map<SitePosition, unsigned> refs;
+    std::vector<SitePosition> points;
+    for (int i = 0; i < 300; ++i) {
+        const double dy = across(random), dx = up(random);
+        const SitePosition at{kY + dy, kX + dx};
+        refs[at] = Point(dy, dx);
+        points.push_back(at);
+    }
+    std::map<unsigned, std::size_t> place;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        place.emplace(ref, place.size());
+    std::map<unsigned, std::vector<unsigned>> later, earlier;
+    for (const auto& [a, b] : EdgesOf(points, refs)) {
+        const auto [first, second] = place.at(a) < place.at(b) ? std::pair{a, b} : std::pair{b, a};
+        later[first].push_back(second);
+        earlier[second].push_back(first);
+    }
+    std::map<unsigned, std::vector<unsigned>> expected;
+    for (const auto& [ref, at] : place) {
+        auto own = later[ref], back = earlier[ref];
+        const auto before = [&](unsigned x, unsigned y) { return place.at(x) < place.at(y); };
+        std::sort(own.begin(), own.end(), before);
+        std::sort(back.begin(), back.end(), [&](unsigned x, unsigned y) { return before(y, x); });
+        ASSERT_LE(own.size(), static_cast<std::size_t>(kOwnLines)) << "a site whose lines all fit their owners";
+        own.resize(kOwnLines, 0);
+        back.resize(kShadowLines, 0);
+        own.insert(own.end(), back.begin(), back.end());
+        expected[ref] = own;
+    }
+
+    Triangulate({.maxLength = 100000});
+    EXPECT_EQ(SlotsByPoint(), expected);
+}
+
+TEST_F(TriangulateTest, TheSlotsComeOutAlikeWhicheverOrderTheEngineInsertedIn) {
+    // The same points put into the engine in the database's order, its
+    // reverse and at random: one mesh, its edges made in three orders.
+    std::mt19937 random(20261229);
+    std::uniform_real_distribution<double> across(0, 200), up(0, 200);
+    for (int i = 0; i < 400; ++i)
+        Point(across(random), up(random));
+    std::vector<unsigned> order;
+    std::vector<TINPOINT> sites;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        order.push_back(ref);
+        sites.push_back(TINPOINT{rec.y, rec.x, static_cast<std::int32_t>(ref), 0});
+    }
+    std::vector<std::map<unsigned, std::vector<unsigned>>> stored;
+    TriangulateSettings& settings = terrainTriangulateFamily().settings;
+    const TriangulateSettings before = settings;
+    settings.retain = 1;
+    for (const char* how : {"the database's order", "reversed", "at random"}) {
+        SCOPED_TRACE(how);
+        if (how[0] == 'r')
+            std::reverse(sites.begin(), sites.end());
+        else if (how[0] == 'a')
+            std::shuffle(sites.begin(), sites.end(), random);
+        TINMESH mesh;
+        ASSERT_EQ(tinInit(mesh, TINPOINT{kY - 100, kX - 100, 0, 0}, TINPOINT{kY + 900, kX - 100, 0, 0},
+                          TINPOINT{kY - 100, kX + 900, 0, 0}),
+                  1);
+        for (const TINPOINT& site : sites)
+            ASSERT_NE(tinInsertSite(mesh, site, 1e-6).self, -1);
+        for (const unsigned ref : order)
+            dbfDelPlainLines(ref);
+        TriangulateEdgeCount count;
+        TriangulateLineStore lines(order, count);
+        tinWalkEdges(mesh, TriangulateLineStore::Visit, &lines);
+        lines.Store();
+        tinFree(mesh);
+        // Every edge kept: one piece without holes, by Euler's count.
+        EXPECT_EQ(count.triangles, count.stored - 400 + 1);
+        stored.push_back(SlotsByPoint());
+    }
+    settings = before;
+    EXPECT_EQ(stored[1], stored[0]);
+    EXPECT_EQ(stored[2], stored[0]);
 }
 
 }  // namespace
