@@ -213,16 +213,14 @@ void TriangulateLineStore::Store() {
         before.clear();
         std::int32_t side = first;
         do {
+            const TINPOINT other = tinGetPoint(tinDestIndex(side));
+            const std::uint32_t otherPlace = PlaceOf(other.ref);
             // Feature lines are lines already; the enclosing triangle is no line.
-            if (tinQuadEdgeConstrained(tinQuadOf(side)) == 0) {
-                const TINPOINT other = tinGetPoint(tinDestIndex(side));
-                const std::uint32_t otherPlace = PlaceOf(other.ref);
-                if (otherPlace < place) {
-                    if (KeptSide(point, other))
-                        before.push_back(otherPlace);
-                    else
-                        ++m_count.tooLong;
-                }
+            if (otherPlace < place && tinQuadEdgeConstrained(tinQuadOf(side)) == 0) {
+                if (KeptSide(point, other))
+                    before.push_back(otherPlace);
+                else
+                    ++m_count.tooLong;
             }
             side = tinOnextIndex(side);
         } while (side != first);
