@@ -58,7 +58,8 @@ public:
     // Vertices along the main element list into target, at the builder's
     // straight and curve intervals.
     void VerticesAlongElements(UI_LIST& target) const;
-    // Levels of target's vertices from side's vertical list.
+    // Levels of target's vertices from side's vertical list, also as their
+    // height changes from the main string.
     void ApplyLevels(UI_LIST& target, int side);
     // A dual road's pivot offsets of side from SuperElevation_Width, and the
     // vertices moved across the string to them.

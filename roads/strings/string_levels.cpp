@@ -116,4 +116,9 @@ void CRoadStrings::ApplyLevels(UI_LIST& target, int side) {
         for (; s && !Before(w.m_chainage, s->m_chainage); s = static_cast<CVertexEle*>(s->UI_ELEMENT::Next()))
             s->m_z = curve ? CurveLevel(*v, w, s->m_chainage) : v->m_z + grade * (s->m_chainage - v->m_chainage) / 100.0;
     }
+    // The pivots hang from the main string, whose vertices lie at level 0:
+    // the height change carries the level, so that the family recalculated
+    // from the main string keeps it.
+    for (auto* s = static_cast<CVertexEle*>(target.First()); s; s = static_cast<CVertexEle*>(s->UI_ELEMENT::Next()))
+        s->m_heightChange = static_cast<float>(s->m_z);
 }
