@@ -68,6 +68,8 @@
 #include "terrace_network_copy.h"
 #include "fly_file.h"
 #include "view_file.h"
+#include "platform/win/profile.h"
+#include "vertical/design_criteria.h"
 #include "vertical/vertical_rows.h"
 
 namespace {
@@ -1179,6 +1181,30 @@ void DesignFileSeeds() {
 // The road library's design-file readers: the straight alignment, the
 // vertical alignments, the range and crossfall its modules read, a line of
 // blanks in a section as a hand edit leaves it, and layer names.
+// ---- design criteria files, written by the criteria dialog's writer
+
+void CriteriaFileSeeds() {
+    const std::string path = tvfuzz::PathOf("seed.vdc");
+    // The TRH 17 tables; then a short speed list, a renamed row and edited values.
+    CriteriaTables tables = criteriaRead(path, true);
+    std::remove(path.c_str());
+    criteriaWrite(path, tables);
+    Keep("criteria_file", "trh17.vdc", ReadBytes(path));
+    tables.headings[2] = "65";
+    for (int r = 8; r < kCriteriaRows; ++r)
+        tables.headings[static_cast<std::size_t>(r)] = "0";
+    tables.rows[kHorizontalCriteria][2][5] = 1.25;
+    tables.rows[kVerticalCriteria][2][0] = 19;
+    tables.rows[kSuperCriteria][1][4] = 450;
+    std::remove(path.c_str());
+    criteriaWrite(path, tables);
+    WritePrivateProfileString("DesignCriteria", "QFactor", "0.300", path.c_str());
+    WritePrivateProfileString("SuperGraph", "Super2.0", "5000,5000,5000,5000,5000,5000,5000,5000,5000,5000",
+                              path.c_str());
+    Keep("criteria_file", "edited.vdc", ReadBytes(path));
+    std::remove(path.c_str());
+}
+
 void RoadDesignFileSeeds() {
     const std::string straight =
         "[HorizontalElements]\n"
@@ -1828,6 +1854,7 @@ int main(int argc, char** argv) {
     RoadSectionSeeds();
     DesignFileSeeds();
     RoadDesignFileSeeds();
+    CriteriaFileSeeds();
     RoadDesignRowSeeds();
     VerticalDesignSeeds();
     RoadAlignmentSeeds();

@@ -3,6 +3,7 @@
 // "Road Design Criteria" driven as the user does.
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/ui/modal_answers.h"
 #include "platform/win/profile.h"
 #include "runners/dialog_runner.h"
+#include "script_output.h"
 #include "shell/module_values.h"
 #include "vazuv_fixture.h"
 #include "vertical/design_criteria.h"
@@ -266,4 +268,55 @@ TEST_F(DesignCriteria, DamagedFileTextIsToldWithItsFileSectionAndKey) {
     std::vector<std::string> none;
     criteriaRead(file, true, &none);
     EXPECT_TRUE(none.empty());
+}
+
+TEST_F(DesignCriteria, AWrittenFileReadsInPythonAsItWasWritten) {
+    CriteriaTables tables = criteriaRead("", true);
+    tables.headings[1] = "55";
+    tables.headings[9] = "0";
+    tables.rows[kHorizontalCriteria][1][5] = 1.37;
+    tables.rows[kHorizontalCriteria][1][8] = 812;
+    tables.rows[kVerticalCriteria][4][2] = 155;
+    tables.rows[kSuperCriteria][6][4] = 612;
+    const std::string file = VdcPath("python.vdc");
+    ASSERT_TRUE(criteriaWrite(file, tables));
+    std::string expected = "speeds";
+    for (const std::string& heading : tables.headings)
+        expected += " " + heading;
+    expected += "\n";
+    for (int r = 0; r < kCriteriaRows; ++r) {
+        if (tables.headings[r] == "0")
+            continue;
+        for (int s = 0; s < kCriteriaSheets; ++s) {
+            expected += std::string(criteriaSection(s)) + " " + tables.headings[r];
+            for (int c = 0; c < criteriaColumns(s); ++c) {
+                char number[64];
+                std::snprintf(number, sizeof number, " %.15g", tables.rows[s][r][c]);
+                std::string text = number;
+                // Python prints whole numbers with ".0".
+                if (text.find_first_of(".e") == std::string::npos)
+                    text += ".0";
+                expected += text;
+            }
+            expected += "\n";
+        }
+    }
+    EXPECT_EQ(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/criteria_by_configparser.py '" + file + "'"),
+              expected);
+}
+
+TEST_F(DesignCriteria, ASaveThatCannotBeWrittenIsToldAndNothingIsUsed) {
+    auto dialog = Open();
+    const std::string path = (m_jobs / "missing" / "site.vdc").string();
+    uiQueueAnswer(IDOK, path);
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK);
+    dialog->OnSaveAs();
+    const std::vector<std::string> texts = CriteriaMessages();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "Unable to open " + path + ".");
+    EXPECT_EQ(dialog->CriteriaFile(), "");
+    std::string title;
+    dialog->GetWindowText(title);
+    EXPECT_EQ(title, "Road Design Criteria");
 }

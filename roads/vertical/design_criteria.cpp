@@ -212,6 +212,10 @@ CriteriaTables criteriaRead(const std::string& file, bool restore, std::vector<s
             row = criteriaParseRow(s, text.c_str());
             for (int c = 0; c < criteriaColumns(s); ++c) {
                 const CriteriaColumn& check = criteriaColumn(s, c);
+                // As the sheet shows it, with its column's decimals.
+                const double scale = std::pow(10.0, check.decimals);
+                if (std::isfinite(row[c]) && std::fabs(row[c]) < 1e12)
+                    row[c] = std::round(row[c] * scale) / scale;
                 // Stored as absolute values (the horizontal sheet's last two as they stand).
                 const bool signKept = s == kHorizontalCriteria && c >= 7;
                 const double shown = signKept ? row[c] : std::fabs(row[c]);

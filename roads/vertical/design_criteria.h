@@ -49,7 +49,8 @@ std::string criteriaRowText(int sheet, const CriteriaRow& row);
 
 // The tables of the file ("" the program settings): its speed list and rows,
 // a missing key the built-in row of its speed; restore takes the built-in
-// list and rows whatever is stored. What the stored text breaks (a speed
+// list and rows whatever is stored. Values are rounded to their columns'
+// decimals, as the sheets show them. What the stored text breaks (a speed
 // that is no whole number or comes twice, a value outside its column's
 // check) is added to problems, naming the file, section and key.
 CriteriaTables criteriaRead(const std::string& file, bool restore, std::vector<std::string>* problems = nullptr);
