@@ -29,14 +29,8 @@ constexpr double kApplyRunRoadLength = 20000.0;
 
 struct tApplyRunSite : tRoadBenchSite {
     void Road(double spacing, int sections) {
-        auto tpl = tplEmptyTemplate();
-        tpl->leftPaveNumber = tpl->rightPaveNumber = -1;
-        tplSetAdditions(*tpl, kLeftFillRange, {{0, 0, 2, 0, kNoAdditionMaxHeight, 0, 0, 0}});
-        tplSetAdditions(*tpl, kRightFillRange, {{0, 0, 2, 0, kNoAdditionMaxHeight, 0, 0, 0}});
-        tplSetAdditions(*tpl, kLeftCutRange, {{0, 0, 1.5, 0, kNoAdditionMaxHeight, 0, 0, 0}});
-        tplSetAdditions(*tpl, kRightCutRange, {{0, 0, 1.5, 0, kNoAdditionMaxHeight, 0, 0, 0}});
         const std::string path = (m_jobs / "Flat.tem").string();
-        if (roadWriteTemplateFile(path.c_str(), *tpl) != 1)
+        if (roadWriteTemplateFile(path.c_str(), *tplFlatBatters()) != 1)
             std::abort();
         WriteDesign(1, "[Vazuv]\nRange=0," + std::to_string(kApplyRunRoadLength) + "\n[TemplateIndex]\n1," + path +
                            ",Flat\n[SuperElevation_Template]\n0,Flat,,,,,,,,,\n");

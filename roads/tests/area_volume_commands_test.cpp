@@ -80,17 +80,9 @@ protected:
             dbfRoadInit(1, 1);
         ASSERT_EQ(dbfRoadOpen(), 1);
         for (const auto& s : kAreaWordsRoad) {
-            CHGBASE record{};
-            const unsigned number = dbfInsertChainage(s.chainage, &record);
-            ASSERT_NE(number, 0u);
             // Due north from (1000, 500).
-            record.x = 1000 + s.chainage;
-            record.y = 500;
-            ASSERT_EQ(dbfStoreChg(number, &record), 1);
-            auto section = std::make_unique<XSECTION>();
-            section->capacity = kSectionCapacity;
-            section->count = 0;
-            section->chainage = s.chainage;
+            ASSERT_NO_FATAL_FAILURE(tStoreChainage(s.chainage, 1000 + s.chainage, 500));
+            auto section = tEmptySection(s.chainage);
             ASSERT_EQ(dbfAddOffsetElevation(s.hinge - 4, 99, 0, 0, section.get()), 1);
             ASSERT_EQ(dbfAddOffsetElevation(s.hinge, 100, 0, -100, section.get()), 1);
             ASSERT_EQ(dbfAddOffsetElevation(0, 100.1, 0, 0, section.get()), 1);

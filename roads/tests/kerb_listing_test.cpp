@@ -80,19 +80,11 @@ protected:
         ASSERT_EQ(dbfRoadOpen(), 1);
         const double bearing = 30 * M_PI / 180;
         for (const auto& s : kKerbListingRoad) {
-            CHGBASE record{};
-            const unsigned number = dbfInsertChainage(s.chainage, &record);
-            ASSERT_NE(number, 0u);
-            record.x = 5000 + s.chainage * std::cos(bearing);
-            record.y = 2000 + s.chainage * std::sin(bearing);
-            record.skew = static_cast<std::int16_t>(s.skew);
-            ASSERT_EQ(dbfStoreChg(number, &record), 1);
+            ASSERT_NO_FATAL_FAILURE(tStoreChainage(s.chainage, 5000 + s.chainage * std::cos(bearing),
+                                                   2000 + s.chainage * std::sin(bearing), s.skew));
         }
         for (const auto& s : kKerbListingRoad) {
-            auto section = std::make_unique<XSECTION>();
-            section->capacity = kSectionCapacity;
-            section->count = 0;
-            section->chainage = s.chainage;
+            auto section = tEmptySection(s.chainage);
             const double points[][3] = {{s.left - 6, 99, 0}, {s.left, 100, -100}, {0, 100.1, 0},
                                         {s.right, 100, 100}, {s.right + 5, 101, 0}};
             for (const auto& p : points)

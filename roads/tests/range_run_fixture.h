@@ -87,10 +87,7 @@ protected:
     }
 
     static std::unique_ptr<XSECTION> Section(const tRunPoints& points, double chainage) {
-        auto section = std::make_unique<XSECTION>();
-        section->capacity = kSectionCapacity;
-        section->count = 0;
-        section->chainage = chainage;
+        auto section = tEmptySection(chainage);
         for (const tRunPoint& p : points)
             dbfAddOffsetElevation(p.offset, p.level, 0, static_cast<char>(p.code), section.get());
         return section;
@@ -99,14 +96,8 @@ protected:
     // The template file "Flat" and the design file with the range; each
     // section's batter record names template templateAt(chainage).
     void MakeRoad(const std::string& range, int (*templateAt)(double) = nullptr, const std::string& more = "") {
-        auto tpl = tplEmptyTemplate();
-        tpl->leftPaveNumber = tpl->rightPaveNumber = -1;
-        tplSetAdditions(*tpl, kLeftFillRange, {{0, 0, 2, 0, kNoAdditionMaxHeight, 0, 0, 0}});
-        tplSetAdditions(*tpl, kRightFillRange, {{0, 0, 2, 0, kNoAdditionMaxHeight, 0, 0, 0}});
-        tplSetAdditions(*tpl, kLeftCutRange, {{0, 0, 1.5, 0, kNoAdditionMaxHeight, 0, 0, 0}});
-        tplSetAdditions(*tpl, kRightCutRange, {{0, 0, 1.5, 0, kNoAdditionMaxHeight, 0, 0, 0}});
         const std::string path = (m_jobs / "Flat.tem").string();
-        ASSERT_EQ(roadWriteTemplateFile(path.c_str(), *tpl), 1);
+        ASSERT_EQ(roadWriteTemplateFile(path.c_str(), *tplFlatBatters()), 1);
         WriteDesign(1, "[Vazuv]\nRange=" + range + "\n[TemplateIndex]\n1," + path + ",Flat\n" + more);
         dbfDestroyTemplList();
         if (!dbfRoadIsOpen())
@@ -121,13 +112,7 @@ protected:
     }
     static void AddStation(double chainage, const tRunPoints& ground, const tRunPoints& design, int skew,
                            int templateIndex) {
-        CHGBASE record{};
-        const unsigned number = dbfInsertChainage(chainage, &record);
-        ASSERT_NE(number, 0u);
-        record.x = 5000 + chainage;
-        record.y = 2000;
-        record.skew = static_cast<std::int16_t>(skew);
-        ASSERT_EQ(dbfStoreChg(number, &record), 1);
+        ASSERT_NO_FATAL_FAILURE(tStoreChainage(chainage, 5000 + chainage, 2000, skew));
         ASSERT_EQ(dbfStoreSect(chainage, 1, Section(ground, chainage).get()), 1);
         ASSERT_EQ(dbfStoreSect(chainage, 2, Section(design, chainage).get()), 1);
         LAYBASE layer{};

@@ -36,10 +36,7 @@ struct PrepStation {
 };
 
 std::unique_ptr<XSECTION> PrepSection(const std::vector<tSectionPoint>& points, double chainage) {
-    auto s = std::make_unique<XSECTION>();
-    s->capacity = kSectionCapacity;
-    s->count = 0;
-    s->chainage = chainage;
+    auto s = tEmptySection(chainage);
     for (const tSectionPoint& p : points)
         dbfAddOffsetElevation(p.offset, p.level, 0, static_cast<char>(p.code), s.get());
     return s;

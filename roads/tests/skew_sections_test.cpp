@@ -59,10 +59,7 @@ protected:
         VazuvTest::TearDown();
     }
     static std::unique_ptr<XSECTION> Section(const SkewPoints& points, double chainage) {
-        auto section = std::make_unique<XSECTION>();
-        section->capacity = kSectionCapacity;
-        section->count = 0;
-        section->chainage = chainage;
+        auto section = tEmptySection(chainage);
         for (const auto& p : points)
             dbfAddOffsetElevation(p[0], p[1], 0, static_cast<char>(p[2]), section.get());
         return section;
@@ -73,13 +70,7 @@ protected:
             dbfRoadInit(1, 1);
         ASSERT_EQ(dbfRoadOpen(), 1);
         for (const auto& s : stations) {
-            CHGBASE record{};
-            const unsigned number = dbfInsertChainage(s.chainage, &record);
-            ASSERT_NE(number, 0u);
-            record.x = 5000 + s.chainage;
-            record.y = 2000;
-            record.skew = static_cast<std::int16_t>(s.skew);
-            ASSERT_EQ(dbfStoreChg(number, &record), 1);
+            ASSERT_NO_FATAL_FAILURE(tStoreChainage(s.chainage, 5000 + s.chainage, 2000, s.skew));
         }
         for (const auto& s : stations) {
             ASSERT_EQ(dbfStoreSect(s.chainage, 2, Section(s.design, s.chainage).get()), 1);

@@ -58,6 +58,17 @@ inline void tplSetAdditions(TEMPLATE& tpl, TemplateRange range,
         tpl.additions[used++] = a;
 }
 
+// No pavement; batters of 1 in 2 in fill and 1 in 1.5 in cut either side.
+inline std::unique_ptr<TEMPLATE> tplFlatBatters() {
+    auto tpl = tplEmptyTemplate();
+    tpl->leftPaveNumber = tpl->rightPaveNumber = -1;
+    tplSetAdditions(*tpl, kLeftFillRange, {{0, 0, 2, 0, kNoAdditionMaxHeight, 0, 0, 0}});
+    tplSetAdditions(*tpl, kRightFillRange, {{0, 0, 2, 0, kNoAdditionMaxHeight, 0, 0, 0}});
+    tplSetAdditions(*tpl, kLeftCutRange, {{0, 0, 1.5, 0, kNoAdditionMaxHeight, 0, 0, 0}});
+    tplSetAdditions(*tpl, kRightCutRange, {{0, 0, 1.5, 0, kNoAdditionMaxHeight, 0, 0, 0}});
+    return tpl;
+}
+
 // Batters only, from the record's slopes and no limits, on a section as it is.
 inline XAREA tplBattersOnly(double leftFill, double leftCut, double rightFill, double rightCut) {
     XAREA area{};

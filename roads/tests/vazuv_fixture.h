@@ -3,6 +3,10 @@
 // on a temporary project with its road files' paths (the road layer's
 // fixture), then the Terrain library, then this one.
 
+#include <cstdint>
+#include <memory>
+
+#include "database/road/section_file.h"
 #include "road_fixture.h"
 #include "roads/road_app.h"
 #include "shell/road_state.h"
@@ -23,3 +27,23 @@ protected:
         RoadTest::TearDown();
     }
 };
+
+// An empty section of a chainage with room for every point.
+inline std::unique_ptr<XSECTION> tEmptySection(double chainage = 0) {
+    auto section = std::make_unique<XSECTION>();
+    section->capacity = kSectionCapacity;
+    section->count = 0;
+    section->chainage = chainage;
+    return section;
+}
+
+// A chainage of the open road at (x, y) with its skew, its record stored.
+inline void tStoreChainage(double chainage, double x, double y, int skew = 0) {
+    CHGBASE record{};
+    const unsigned number = dbfInsertChainage(chainage, &record);
+    ASSERT_NE(number, 0u);
+    record.x = x;
+    record.y = y;
+    record.skew = static_cast<std::int16_t>(skew);
+    ASSERT_EQ(dbfStoreChg(number, &record), 1);
+}

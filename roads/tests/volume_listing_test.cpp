@@ -66,20 +66,11 @@ protected:
             dbfRoadInit(1, 1);
         ASSERT_EQ(dbfRoadOpen(), 1);
         for (const auto& s : stations) {
-            CHGBASE record{};
-            const unsigned number = dbfInsertChainage(s.chainage, &record);
-            ASSERT_NE(number, 0u);
-            record.x = 1000 + s.chainage;
-            record.y = 2000;
-            record.skew = static_cast<std::int16_t>(s.skew);
-            ASSERT_EQ(dbfStoreChg(number, &record), 1);
+            ASSERT_NO_FATAL_FAILURE(tStoreChainage(s.chainage, 1000 + s.chainage, 2000, s.skew));
         }
         int i = 0;
         for (const auto& s : stations) {
-            auto section = std::make_unique<XSECTION>();
-            section->capacity = kSectionCapacity;
-            section->count = 0;
-            section->chainage = s.chainage;
+            auto section = tEmptySection(s.chainage);
             const double points[][3] = {{-12.0 - i, 98, 0}, {-6, 100, -100}, {0, 100.2, 0}, {6, 100, 100},
                                         {10, 101 + 0.5 * i, 0}};
             for (const auto& p : points)

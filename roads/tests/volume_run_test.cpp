@@ -119,17 +119,8 @@ protected:
             dbfRoadInit(1, 1);
         ASSERT_EQ(dbfRoadOpen(), 1);
         for (const auto& s : stations) {
-            CHGBASE record{};
-            const unsigned number = dbfInsertChainage(s.chainage, &record);
-            ASSERT_NE(number, 0u);
-            record.x = 1000 + s.chainage;
-            record.y = 2000;
-            record.skew = static_cast<std::int16_t>(s.skew);
-            ASSERT_EQ(dbfStoreChg(number, &record), 1);
-            auto section = std::make_unique<XSECTION>();
-            section->capacity = kSectionCapacity;
-            section->count = 0;
-            section->chainage = s.chainage;
+            ASSERT_NO_FATAL_FAILURE(tStoreChainage(s.chainage, 1000 + s.chainage, 2000, s.skew));
+            auto section = tEmptySection(s.chainage);
             const double points[][3] = {{-10, 98, 0}, {-6, 100, -100}, {0, 100.2, 0}, {6, 100, 100}, {9, 101, 0}};
             for (const auto& p : points) {
                 const int code = batter == VrBatter::kNoShoulder ? 0 : static_cast<int>(p[2]);
