@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
@@ -68,6 +69,43 @@ int GapRoad(const char* key) {
     const int road = std::abs(std::atoi(number.c_str()));
     return road >= 1 && road <= kMaxRoad ? road : 0;
 }
+
+// The saved and work files of the current road.
+struct GapRoadFiles {
+    char strings[MAX_PATH] = {};
+    char sections[MAX_PATH] = {};
+    char stringsWork[MAX_PATH] = {};
+    char sectionsWork[MAX_PATH] = {};
+
+    GapRoadFiles() {
+        dbfFileName(strings, "str", 32, 0);
+        dbfFileName(sections, "sec", 32, 0);
+        dbfFileName(stringsWork, "sbk", 32, 1);
+        dbfFileName(sectionsWork, "rbk", 32, 1);
+    }
+    bool AnyWork() const { return coreFileExist(stringsWork) != 0 || coreFileExist(sectionsWork) != 0; }
+    // The saved files into the work files; false, with none left, when one
+    // cannot be copied.
+    bool Take() const {
+        for (const auto& [from, to] : {std::pair{strings, stringsWork}, std::pair{sections, sectionsWork}})
+            if (coreFileExist(from) != 0 && coreFileCopy(from, to) == 0) {
+                Drop();
+                return false;
+            }
+        return true;
+    }
+    // The rebuilt strings saved; the work files kept when they cannot be.
+    void PutBack() const {
+        if (coreFileExist(stringsWork) != 0 && coreFileCopy(stringsWork, strings) == 0)
+            return;
+        Drop();
+    }
+    void Drop() const {
+        for (const char* work : {stringsWork, sectionsWork})
+            if (coreFileExist(work) != 0)
+                coreFileDelete(work);
+    }
+};
 
 }  // namespace
 
@@ -145,16 +183,32 @@ void CRoadStrings::RebuildInterGapRoads(INI_LIST& design) {
                 if (const int road = GapRoad(line->GetKey()); road != 0)
                     roads.insert(road);
     const int current = coreGetJobDefaultInt("Global", "RoadId", 1);
+    const bool currentOpen = dbfRoadIsOpen() != 0;
     for (const int road : roads) {
         coreSetJobDefaultInt("Global", "RoadId", road);
         char path[MAX_PATH] = {};
         dbfFileName(path, "des", 32, 0);
-        if (coreFileExist(path) == 0 || dbfRoadOpen() == 0)
+        if (coreFileExist(path) == 0)
             continue;
-        CRoadStrings builder;
-        builder.RebuildMainString(*dbfGetDesFile());
+        GapRoadFiles files;
+        // A road not open is rebuilt in work files taken from its own and put
+        // back after, or the rebuild would be lost and its half-made work files
+        // offered for recovery when it is next opened. Work files a crash left
+        // stay the ones worked on.
+        const bool closed = !(currentOpen && road == current) && !files.AnyWork();
+        if (closed && !files.Take())
+            continue;
+        if (dbfRoadOpen() != 0) {
+            CRoadStrings builder;
+            builder.RebuildMainString(*dbfGetDesFile());
+        }
         dbfRoadClose();
+        if (closed)
+            files.PutBack();
     }
     coreSetJobDefaultInt("Global", "RoadId", current);
+    // The open road's work files were closed by the roads rebuilt.
+    if (currentOpen)
+        dbfRoadOpen();
     dbfGetDesFile();
 }

@@ -36,7 +36,8 @@ public:
     // the shoulders after them when the road has some.
     void RebuildMainString(INI_LIST& design);
     // The main strings of the roads the design file's gaps name, each road
-    // made current for its rebuild; the current road given back after.
+    // made current for its rebuild (a road not open saved straight away);
+    // the current road given back after.
     void RebuildInterGapRoads(INI_LIST& design);
 
     // The shoulder and median strings from the edge data: elements the edge

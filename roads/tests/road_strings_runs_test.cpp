@@ -115,13 +115,16 @@ TEST_F(RoadStringsTest, TheRoadsOfTheGapsAreRebuiltInTurnAndTheCurrentRoadComesB
     CRoadStrings builder;
     builder.RebuildInterGapRoads(*dbfGetDesFile());
     EXPECT_EQ(coreGetJobDefaultInt("Global", "RoadId", 0), 1);
-    EXPECT_TRUE(std::filesystem::exists(RoadFile(12, "sbk")));
-    EXPECT_TRUE(std::filesystem::exists(RoadFile(40, "sbk")));
+    // Saved into the roads' own strings files, no work files left behind.
+    EXPECT_TRUE(std::filesystem::exists(RoadFile(12, "str")));
+    EXPECT_TRUE(std::filesystem::exists(RoadFile(40, "str")));
+    EXPECT_FALSE(std::filesystem::exists(RoadFile(12, "sbk")));
     // No design file, or no road of that number: nothing opened.
+    EXPECT_FALSE(std::filesystem::exists(RoadFile(7, "str")));
     EXPECT_FALSE(std::filesystem::exists(RoadFile(7, "sbk")));
     EXPECT_FALSE(std::filesystem::exists(RoadFile(1, "sbk")));
     // Road 12's family, its pivots shown in its own plot lines.
-    ASSERT_EQ(dbfStringOpenFile(RoadFile(12, "sbk").c_str()), 1);
+    ASSERT_EQ(dbfStringOpenFile(RoadFile(12, "str").c_str()), 1);
     STR_HEADER header{};
     ASSERT_NE(dbfGetStringHeader("M_STRING", &header, nullptr), 0u);
     EXPECT_EQ(std::string(header.child2), "M_RPIVOT");
