@@ -100,8 +100,6 @@ void CDCGrid::SetupSheets() {
         QuickSetText(-1, -1, "Speed");
         for (int r = 1; r <= kCriteriaRows; ++r)
             SetRowText(r, std::to_string(30 + 10 * r).c_str());
-        if (s != kHorizontalCriteria)
-            FitToWindow(0, criteriaColumns(s) - 1);
         m_sheetColumns[static_cast<std::size_t>(s)] = m_columns;
     }
     SetTabWidth(300);
@@ -116,6 +114,9 @@ void CDCGrid::ShowSheet(int sheet) {
     m_columns = m_sheetColumns[static_cast<std::size_t>(sheet)];
     m_shownSheet = sheet;
     SetSheetNumber(sheet, TRUE);
+    // Fitted once shown: a grid not shown yet fits whichever sheet shows first.
+    if (sheet != kHorizontalCriteria && IsWindowVisible())
+        FitToWindow(0, criteriaColumns(sheet) - 1);
 }
 
 void CDCGrid::OnTabSelected(int ID) {
