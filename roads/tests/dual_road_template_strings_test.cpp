@@ -30,16 +30,7 @@ const char* const kDualTplRoad =
     "[Carriageways]\nDual=1\n[DesignCriteria]\nTRH_Method=0\n"
     "[SuperElevation_Grade]\n0,-2,-2,0,0\n400,-2,-2,0,0\n"
     "[SuperElevation_Width]\n0,5,3.5,1,6,4,1.5\n400,5,3.5,1,6,4,1.5\n"
-    "[SuperElevation_Template]\n0,Split,,,,,,,,,\n"
-    "[HorizontalElements]\n"
-    "s,0.000,0.000,0.000000,0.000000,0,0\n"
-    "c,100.000,200.000,0.000000,100.000000,0,1\n"
-    "s,200.000,0.000,24.483488,195.885108,0,0\n"
-    "c,250.000,-150.000,48.454765,239.764236,0,2\n"
-    "s,350.000,0.000,64.738865,336.562487,0,0\n"
-    "s,400.000,0.000,56.444058,385.869648,0,0\n"
-    "[LeftVertAlignment]\n0,100,0\n200,104,0\n400,100,0\n"
-    "[RightVertAlignment]\n0,101,0\n200,103,0\n400,101,0\n";
+    "[SuperElevation_Template]\n0,Split,,,,,,,,,\n";
 
 }  // namespace
 
@@ -110,7 +101,7 @@ protected:
 TEST_F(DualRoadTemplateStrings, BothOuterShouldersGetStringsToAToeOnTheGroundAtEveryVertex) {
     Plane();
     CEdgeControl* control =
-        Road(std::string(kDualTplRoad) + "[TemplateIndex]\n1," + SplitTemplate() + ",Split\n");
+        Road(std::string(kDualTplRoad) + kDualElements + kDualLevels + "[TemplateIndex]\n1," + SplitTemplate() + ",Split\n");
     ASSERT_NE(control, nullptr);
     PutString("M_STRING", 0, "M_LPIVOT", "M_RPIVOT", {}, 0);
     PutString("M_LPIVOT", -101, "", "", {});

@@ -77,6 +77,20 @@ protected:
         for (int i = 0; i < 5; ++i)
             PeekAndPump();
     }
+    // A cell of the road's alignment sheet changed and the sheet closed,
+    // saved, without coordination.
+    static void SaveEditedSheet() {
+        CHorAlignment* alignment = roadHorizontalAlignment(1);
+        ASSERT_NE(alignment, nullptr);
+        ASSERT_NE(alignment->Sheet(), nullptr);
+        alignment->Sheet()->NumberRC(2, 2, 80);
+        alignment->Sheet()->Modified(1);
+        uiClearAnswers();
+        uiQueueAnswer(IDYES);  // save
+        uiQueueAnswer(IDNO);   // no coordination now
+        SendMessage(alignment->Sheet()->GetSafeHwnd(), WM_CLOSE, 0, 0);
+        PumpMessages();
+    }
 };
 
 // As above with the project's terrain open, as the horizontal commands need.

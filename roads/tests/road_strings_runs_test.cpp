@@ -146,16 +146,7 @@ TEST_F(RoadStringsSaveTest, SavingTheAlignmentRebuildsTheStringsOnlyWhenTheRoadG
         coreSetJobDefault("RoadOutput", "Road1", output);
         WriteDesign(1, "[HorizontalAlignment]\nS,0,0,0,1000,2000,0,0\nP,50,0,0,1000,2100,1,0\n"
                        "E,0,0,0,1100,2100,2,0\n[LeftVertAlignment]\n0,10,0\n200,12,0\n");
-        CHorAlignment* alignment = roadHorizontalAlignment(1);
-        ASSERT_NE(alignment, nullptr);
-        ASSERT_NE(alignment->Sheet(), nullptr);
-        alignment->Sheet()->NumberRC(2, 2, 80);
-        alignment->Sheet()->Modified(1);
-        uiClearAnswers();
-        uiQueueAnswer(IDYES);  // save
-        uiQueueAnswer(IDNO);   // no coordination now
-        SendMessage(alignment->Sheet()->GetSafeHwnd(), WM_CLOSE, 0, 0);
-        PumpMessages();
+        ASSERT_NO_FATAL_FAILURE(SaveEditedSheet());
         const bool generates = output[0] != '0';
         bool found = false;
         if (std::filesystem::exists(RoadFile(1, "sbk"))) {

@@ -20,6 +20,22 @@
 #include "strings/road_strings.h"
 #include "strings/string_steps.h"
 
+// A dual road of 400 m: two curves, right then left, between straights.
+inline const char* const kDualElements =
+    "[HorizontalElements]\n"
+    "s,0.000,0.000,0.000000,0.000000,0,0\n"
+    "c,100.000,200.000,0.000000,100.000000,0,1\n"
+    "s,200.000,0.000,24.483488,195.885108,0,0\n"
+    "c,250.000,-150.000,48.454765,239.764236,0,2\n"
+    "s,350.000,0.000,64.738865,336.562487,0,0\n"
+    "s,400.000,0.000,56.444058,385.869648,0,0\n";
+
+// The left carriageway lower up to 100, higher from 100 to 300, lower
+// again beyond; level at 100 and 300.
+inline const char* const kDualLevels =
+    "[LeftVertAlignment]\n0,100,0\n200,104,0\n400,100,0\n"
+    "[RightVertAlignment]\n0,101,0\n200,103,0\n400,101,0\n";
+
 class ShoulderStringsTest : public EdgeLevelsTest {
 protected:
     struct Vertex {

@@ -281,16 +281,7 @@ TEST_F(ShoulderRebuildOnSave, SavingTheAlignmentRebuildsTheShouldersAndTheAlignm
         ASSERT_NE(dbfAddStringHeader(&header, nullptr, ""), 0u);
     }
     dbfRoadClose();
-    CHorAlignment* alignment = roadHorizontalAlignment(1);
-    ASSERT_NE(alignment, nullptr);
-    ASSERT_NE(alignment->Sheet(), nullptr);
-    alignment->Sheet()->NumberRC(2, 2, 80);
-    alignment->Sheet()->Modified(1);
-    uiClearAnswers();
-    uiQueueAnswer(IDYES);  // save
-    uiQueueAnswer(IDNO);   // no coordination now
-    SendMessage(alignment->Sheet()->GetSafeHwnd(), WM_CLOSE, 0, 0);
-    PumpMessages();
+    ASSERT_NO_FATAL_FAILURE(SaveEditedSheet());
     // The sheet's close let the alignment go, the edges' control with it.
     EXPECT_EQ(horState().current, nullptr);
     EXPECT_EQ(edgeState().current, nullptr);
