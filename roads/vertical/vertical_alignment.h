@@ -263,6 +263,25 @@ public:
     void DrawCrossingPipes();
     UI_LIST& CrossingPipes() { return m_crossings; }
 
+    // --- editing in the long section (the side's sheet rows) ---
+    // The row of the VPI nearest to the position among those about the row
+    // whose chainage brackets it; 0 when the side has none.
+    int NearestPoint(double chainage, double level, int side);
+    // The row a VPI at the chainage goes in: before the first VPI 1, between
+    // one curve's end and the next one's start the next row, past the last
+    // VPI one more; 0 after its message on a curve or where none fits.
+    int InsertRowFor(int side, double chainage);
+    // A VPI at the position (kept within the horizontal elements) offered in
+    // the VPI dialog with its default curve and put in its row on OK.
+    void InsertPoint(double chainage, double level, int side);
+    // The row's VPI edited in the VPI dialog and written back on OK.
+    void EditPoint(int row, int side);
+    void DeletePoint(int row, int side);
+    // A VPI dropped at the grades in the edit state: its curve shorter than
+    // the criteria's least offered that length (an unsymmetrical curve
+    // keeping its share before the VPI).
+    void CheckMinimumLength(int row);
+
     VerticalPoint* Points(int side) { return m_points[side & 1].get(); }
     const VerticalPoint* Points(int side) const { return m_points[side & 1].get(); }
     int Capacity() const { return m_capacity; }

@@ -11,6 +11,7 @@
 #include "roads/road_rehab.h"
 #include "roads/road_sections.h"
 #include "roads/road_tracks.h"
+#include "roads/road_vertical.h"
 #include "roads/vertical_criteria.h"
 
 using enum tCommandModule;
@@ -60,18 +61,18 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADHORIZONTALFITCURVE", roadHorizontalFitCurve, kVazuv, "roadHorizontalFitCurve"},
     {"ROADHORIZONTALCOORDTOSURVEY", roadHorizontalCoordToSurvey, kVazuv, "roadHorizontalCoordToSurvey"},
     {"ROADHORIZONTALCOORDFROMSURVEY", roadHorizontalCoordFromSurvey, kVazuv, "roadHorizontalCoordFromSurvey"},
-    {"ROADVERTICALEDITALIGNMENT", nullptr, kVazuv, "roadVerticalEditAlignment"},
-    {"ROADVERTICALGRAPHICALINSERT", nullptr, kVazuv, "roadVerticalGraphicalInsert"},
-    {"ROADVERTICALGRAPHICALDELETE", nullptr, kVazuv, "roadVerticalGraphicalDelete"},
-    {"ROADVERTICALGRAPHICALEDIT", nullptr, kVazuv, "roadVerticalGraphicalEdit"},
-    {"ROADVERTICALGRAPHICALMOVE", nullptr, kVazuv, "roadVerticalGraphicalMove"},
+    {"ROADVERTICALEDITALIGNMENT", roadVerticalEditAlignment, kVazuv, "roadVerticalEditAlignment"},
+    {"ROADVERTICALGRAPHICALINSERT", roadVerticalGraphicalInsert, kVazuv, "roadVerticalGraphicalInsert"},
+    {"ROADVERTICALGRAPHICALDELETE", roadVerticalGraphicalDelete, kVazuv, "roadVerticalGraphicalDelete"},
+    {"ROADVERTICALGRAPHICALEDIT", roadVerticalGraphicalEdit, kVazuv, "roadVerticalGraphicalEdit"},
+    {"ROADVERTICALGRAPHICALMOVE", roadVerticalGraphicalMove, kVazuv, "roadVerticalGraphicalMove"},
     {"ROADVERTICALDESIGNCRITERIA", roadVerticalDesignCriteria, kVazuv, "roadVerticalDesignCriteria"},
     {"ROADVERTICALREVIEWALIGNMENT", nullptr, kVazuv, "roadVerticalReviewAlignment"},
     {"ROADVERTICALABRIDGEDREVIEW", nullptr, kVazuv, "roadVerticalAbridgedReview"},
-    {"ROADVERTICALGENERATELEVELS", nullptr, kVazuv, "roadVerticalGenerateLevels"},
-    {"ROADVERTICALKVALUE", nullptr, kVazuv, "roadVerticalKValue"},
-    {"ROADVERTICALFITCURVE", nullptr, kVazuv, "roadVerticalFitCurve"},
-    {"ROADVERTICALCARRIAGEWAY", nullptr, kVazuv, "roadVerticalCarriageWay"},
+    {"ROADVERTICALGENERATELEVELS", roadVerticalGenerateLevels, kVazuv, "roadVerticalGenerateLevels"},
+    {"ROADVERTICALKVALUE", roadVerticalKValue, kVazuv, "roadVerticalKValue"},
+    {"ROADVERTICALFITCURVE", roadVerticalFitCurve, kVazuv, "roadVerticalFitCurve"},
+    {"ROADVERTICALCARRIAGEWAY", roadVerticalCarriageWay, kVazuv, "roadVerticalCarriageWay"},
     {"ROADVERTICALGROUNDLINES", nullptr, kVazuv, "roadVerticalGroundLines"},
     {"ROADEDGEGRAPHICALINSERT", nullptr, kVazuv, "roadEdgeGraphicalInsert"},
     {"ROADEDGEGRAPHICALDELETE", nullptr, kVazuv, "roadEdgeGraphicalDelete"},

@@ -1,0 +1,14 @@
+#pragma once
+// The vertical alignment's entry points for the design sequence and the
+// road-window hook.
+
+// open 0 does nothing; else the road opened and the alignment shown in its
+// spreadsheet for editing (the one open brought to the top), the design
+// criteria read.
+void OpenVerticalAlignment(int open);
+// The design levels generated (the range asked for when askRange is set),
+// the alignment made first when there is none; 1 when generated.
+int CreateVerticalAlignment(int askRange);
+// The vertical design criteria of the project's design speed into the
+// vertical module's values.
+void ReadVerticalDesignCriteria();
