@@ -320,3 +320,31 @@ TEST_F(DesignCriteria, ASaveThatCannotBeWrittenIsToldAndNothingIsUsed) {
     dialog->GetWindowText(title);
     EXPECT_EQ(title, "Road Design Criteria");
 }
+
+TEST_F(DesignCriteria, TheVerticalRowOfTheProjectsSpeedIsReadFromTheStoreInUse) {
+    const std::string file = VdcPath("read.vdc");
+    WritePrivateProfileString("RoadVDesign", "Speed70", "27,-21,150,5,6,9", file.c_str());
+    const struct {
+        const char* criteriaFile;
+        int speed, terrain;
+        int crest, sag, length, grade;
+    } cases[] = {
+        {"<none>", 80, 0, 33, 25, 140, 5},  // the built-in row
+        {"file", 70, 2, 27, 21, 150, 9},
+        {"file", 90, 1, 46, 31, 180, 5},  // a speed the file has not
+        {"<none>", 75, 1, 0, 0, 0, 0},    // nor the built-in rows
+    };
+    for (const auto& c : cases) {
+        coreSetJobDefault("Vazuv", "VDesignFile", std::string(c.criteriaFile) == "file" ? file.c_str() : "<none>");
+        coreSetJobDefaultInt("RoadVDesign", "Design", 1);
+        coreSetJobDefaultInt("RoadVDesign", "Speed", c.speed);
+        coreSetJobDefaultInt("RoadVDesign", "Terrain", c.terrain);
+        ReadVerticalCriteria();
+        const VerticalValues& v = roadModules().vertical;
+        EXPECT_EQ(v.showEnvelopes, 1);
+        EXPECT_EQ(v.minKCrest, c.crest) << c.speed;
+        EXPECT_EQ(v.minKSag, c.sag) << c.speed;
+        EXPECT_EQ(v.minLength, c.length) << c.speed;
+        EXPECT_EQ(v.maxGrade, c.grade) << c.speed;
+    }
+}

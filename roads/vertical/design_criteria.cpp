@@ -11,6 +11,8 @@
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "platform/win/profile.h"
+#include "shell/criteria_source.h"
+#include "shell/module_values.h"
 
 namespace {
 
@@ -270,4 +272,23 @@ int criteriaRowOfSpeed(const CriteriaTables& tables, int speed) {
         if (std::atoi(tables.headings[r].c_str()) == speed)
             return r;
     return -1;
+}
+
+void ReadVerticalCriteria() {
+    VerticalValues& v = roadModules().vertical;
+    v.designCriteria = coreGetJobDefaultInt("RoadVDesign", "Design", 0);
+    v.showEnvelopes = v.designCriteria;
+    v.designSpeed = coreGetJobDefaultInt("RoadVDesign", "Speed", 0);
+    v.terrainType = coreGetJobDefaultInt("RoadVDesign", "Terrain", 0);
+    v.gradePen = coreGetJobDefaultInt("RoadVDesign", "Pen", 1);
+    char key[32];
+    std::snprintf(key, sizeof key, "Speed%d", v.designSpeed);
+    const std::string text =
+        Setting(roadCriteriaFile(false), "RoadVDesign", key, criteriaBuiltInRow(kVerticalCriteria, v.designSpeed));
+    const CriteriaRow row = criteriaParseRow(kVerticalCriteria, text.c_str());
+    const int terrain = v.terrainType >= 0 && v.terrainType <= 2 ? v.terrainType : 0;
+    v.minKCrest = WholeNumber(std::fabs(row[0]));
+    v.minKSag = WholeNumber(std::fabs(row[1]));
+    v.minLength = WholeNumber(std::fabs(row[2]));
+    v.maxGrade = WholeNumber(std::fabs(row[3 + terrain]));
 }

@@ -59,3 +59,9 @@ CriteriaTables criteriaRead(const std::string& file, bool restore, std::vector<s
 bool criteriaWrite(const std::string& file, const CriteriaTables& tables);
 // The row whose heading is the speed; -1 when none is.
 int criteriaRowOfSpeed(const CriteriaTables& tables, int speed);
+
+// The project's criteria settings ([RoadVDesign] Design, Speed, Terrain and
+// Pen) and the vertical row of its design speed from the store in use (the
+// built-in row for a speed it has not) into the vertical module's values, as
+// the vertical alignment takes them when it opens for editing.
+void ReadVerticalCriteria();
