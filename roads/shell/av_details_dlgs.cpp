@@ -147,7 +147,7 @@ struct CAVBatterDetailsDlg::Fields {
 };
 
 CAVBatterDetailsDlg::CAVBatterDetailsDlg(CWnd* parent)
-    : CRoadHelpDialog(kBatterTemplate, parent, "Vazuv/Dialogs/Batter_Details_Dialog.htm"), m_fields(std::make_unique<Fields>()) {}
+    : CRoadHelpDialog(kBatterTemplate, parent, "Vazuv/Dialogs/Batter_Details_Dialog.htm", kBatterTips), m_fields(std::make_unique<Fields>()) {}
 
 CAVBatterDetailsDlg::~CAVBatterDetailsDlg() = default;
 
@@ -193,15 +193,11 @@ void CAVBatterDetailsDlg::OnOK() {
     CDialog::OnOK();
 }
 
-BOOL CAVBatterDetailsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    return dbfAnswerToolTip(*this, lParam, kBatterTips) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
-}
-
 struct CAVDamDetailsDlg::Fields {
     CFloatEdit water;
 };
 
-CAVDamDetailsDlg::CAVDamDetailsDlg(CWnd* parent) : CRoadHelpDialog(kDamTemplate, parent, "Vazuv/Dialogs/Dam_Details_Dialog.htm"), m_fields(std::make_unique<Fields>()) {}
+CAVDamDetailsDlg::CAVDamDetailsDlg(CWnd* parent) : CRoadHelpDialog(kDamTemplate, parent, "Vazuv/Dialogs/Dam_Details_Dialog.htm", kDamTips), m_fields(std::make_unique<Fields>()) {}
 
 CAVDamDetailsDlg::~CAVDamDetailsDlg() = default;
 
@@ -219,10 +215,6 @@ void CAVDamDetailsDlg::OnOK() {
     roadModules().areaVol.waterLevel = water;
     coreSetJobDefault("Areas", "Water", roadNumberList({water}).c_str());
     CDialog::OnOK();
-}
-
-BOOL CAVDamDetailsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    return dbfAnswerToolTip(*this, lParam, kDamTips) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
 }
 
 struct CAVOptimumDetailsDlg::Fields {

@@ -65,7 +65,8 @@ struct CAVRangeDetailsDlg::Fields {
 CAVRangeDetailsDlg::CAVRangeDetailsDlg(CWnd* parent, int manualOptimise, int applyTemplate)
     : CRoadHelpDialog(kTemplate, parent,
                       manualOptimise != 0 ? "Vazuv/Dialogs/Manual_Optimize_Dialog.htm"
-                                          : "Vazuv/Dialogs/AreaVol_Chainage_Range_Dialog.htm"),
+                                          : "Vazuv/Dialogs/AreaVol_Chainage_Range_Dialog.htm",
+                      kTips),
       m_fields(std::make_unique<Fields>()),
       m_manual(manualOptimise),
       m_apply(applyTemplate) {}
@@ -152,10 +153,6 @@ void CAVRangeDetailsDlg::OnOK() {
     coreSetJobDefaultInt("Vazuv", "BaseSurf", v.baseLayer);
     coreSetJobDefaultInt("Vazuv", "WorkSurf", v.batterLayer);
     CDialog::OnOK();
-}
-
-BOOL CAVRangeDetailsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    return dbfAnswerToolTip(*this, lParam, kTips) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
 }
 
 HBRUSH CAVRangeDetailsDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {

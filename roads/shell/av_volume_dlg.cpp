@@ -98,7 +98,7 @@ struct CAVVolumeDetailsDlg::Fields {
 };
 
 CAVVolumeDetailsDlg::CAVVolumeDetailsDlg(CWnd* parent)
-    : CRoadHelpDialog(kTemplate, parent, "Vazuv/Dialogs/Volume_Calculation_Details_Dialog.htm"), m_fields(std::make_unique<Fields>()) {}
+    : CRoadHelpDialog(kTemplate, parent, "Vazuv/Dialogs/Volume_Calculation_Details_Dialog.htm", kTips), m_fields(std::make_unique<Fields>()) {}
 
 CAVVolumeDetailsDlg::~CAVVolumeDetailsDlg() = default;
 
@@ -186,8 +186,4 @@ void CAVVolumeDetailsDlg::OnOK() {
         coreSetJobDefaultInt("Vazuv", "VolBaseSurf", v.baseLayer);
     }
     CDialog::OnOK();
-}
-
-BOOL CAVVolumeDetailsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    return dbfAnswerToolTip(*this, lParam, kTips) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
 }

@@ -18,6 +18,12 @@ BOOL CRoadHelpDialog::OnHelpInfo(void* /*helpInfo*/) {
     return TRUE;
 }
 
+BOOL CRoadHelpDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (!m_tips.empty() && dbfAnswerToolTip(*this, lParam, m_tips))
+        return TRUE;
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
 void roadNumberField(CFloatEdit& edit, CDialog& dialog, int id, double minimum, double maximum, double value) {
     edit.SubclassDlgItem(id, &dialog);
     edit.SetParameters(minimum, maximum, "%.3lf");

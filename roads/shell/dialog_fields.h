@@ -6,24 +6,31 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "core/number_edit.h"
+#include "database/points/dialog_help.h"
 #include "platform/ui/dialog.h"
 
 class CRoadHelpDialog : public CDialog {
 public:
-    CRoadHelpDialog(const DlgTemplate& table, CWnd* parent, const char* helpTopic)
-        : CDialog(table, parent), m_helpTopic(helpTopic) {}
+    // tips: the controls' tool tips; a dialog without leaves the requests
+    // to the window.
+    CRoadHelpDialog(const DlgTemplate& table, CWnd* parent, const char* helpTopic,
+                    std::span<const DbfToolTip> tips = {})
+        : CDialog(table, parent), m_helpTopic(helpTopic), m_tips(tips) {}
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnHelpInfo(void* helpInfo) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
     void SetHelpTopic(const char* helpTopic) { m_helpTopic = helpTopic; }
 
 private:
     const char* m_helpTopic;
+    std::span<const DbfToolTip> m_tips;
 };
 
 // The field of id in dialog, its range and value.

@@ -132,7 +132,7 @@ struct CLayWorkDlg::Fields {
     CComboBox batter;
 };
 
-CLayWorkDlg::CLayWorkDlg(CWnd* parent) : CRoadHelpDialog(kLayWorkTemplate, parent, "Vazuv/Dialogs/Layerworks_Dialog.htm"), m_fields(std::make_unique<Fields>()) {}
+CLayWorkDlg::CLayWorkDlg(CWnd* parent) : CRoadHelpDialog(kLayWorkTemplate, parent, "Vazuv/Dialogs/Layerworks_Dialog.htm", kLayWorkTips), m_fields(std::make_unique<Fields>()) {}
 
 CLayWorkDlg::~CLayWorkDlg() = default;
 
@@ -170,16 +170,12 @@ void CLayWorkDlg::OnOK() {
     CDialog::OnOK();
 }
 
-BOOL CLayWorkDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    return dbfAnswerToolTip(*this, lParam, kLayWorkTips) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
-}
-
 struct CRoadReserveDlg::Fields {
     std::array<CFloatEdit, 6> edits;
 };
 
 CRoadReserveDlg::CRoadReserveDlg(CWnd* parent)
-    : CRoadHelpDialog(kReserveTemplate, parent, "Vazuv/Dialogs/Road_Reserve_Details_Dialog.htm"), m_fields(std::make_unique<Fields>()) {}
+    : CRoadHelpDialog(kReserveTemplate, parent, "Vazuv/Dialogs/Road_Reserve_Details_Dialog.htm", kReserveTips), m_fields(std::make_unique<Fields>()) {}
 
 CRoadReserveDlg::~CRoadReserveDlg() = default;
 
@@ -208,8 +204,4 @@ void CRoadReserveDlg::OnOK() {
     coreSetJobDefault("Areas", "Reserve",
                       roadNumberList({values[0], values[1], values[2], values[3], values[4], values[5]}).c_str());
     CDialog::OnOK();
-}
-
-BOOL CRoadReserveDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    return dbfAnswerToolTip(*this, lParam, kReserveTips) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
 }
