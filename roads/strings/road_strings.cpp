@@ -207,8 +207,5 @@ void CRoadStrings::RebuildInterGapRoads(INI_LIST& design) {
             files.PutBack();
     }
     coreSetJobDefaultInt("Global", "RoadId", current);
-    // The open road's work files were closed by the roads rebuilt.
-    if (currentOpen)
-        dbfRoadOpen();
     dbfGetDesFile();
 }
