@@ -1,0 +1,91 @@
+// The vertical alignment's words through the command engine on a project's
+// road: the graphical words hook the long section with their prompt, the
+// others show their dialog.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "database/roadwindow/road_window.h"
+#include "database/roadwindow/road_wnd.h"
+#include "database/points/database_app.h"
+#include "project_fixture.h"
+#include "shell/command_engine.h"
+#include "spread/spread_frame.h"
+
+class RoadVerticalWords : public ProjectTest {
+protected:
+    // The alignment's sheets are frames of the main window, as the program
+    // starts them.
+    void SetUp() override {
+        ProjectTest::SetUp();
+        initSpreadAPI(&Frame());
+    }
+    void TearDown() override {
+        uiClearAnswers();
+        for (int i = 0; i < 4; ++i)
+            uiQueueAnswer(IDNO);
+        dbfKillCurrentClass();
+        uiClearAnswers();
+        initSpreadAPI(nullptr);
+        ProjectTest::TearDown();
+    }
+    void OpenSiteWithAlignment() {
+        MakeDatabase(Job("Site.dtm"));
+        std::ofstream(Job("Site.1.des"), std::ios::binary)
+            << "[DesignCriteria]\nVertCurveCircular=0\n[Vazuv]\nRange=0,400\n[LeftVertAlignment]\n"
+               "0.000,100.000,0.000\n200.000,110.000,80.000\n400.000,104.000,0.000\n";
+        const std::string project = WriteProject("Site.tvp", "Drawing=<none>\nQuorvale=" + Job("Site.dtm") + "\n");
+        ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+    }
+    static std::string DialogShown() {
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "Dialog")
+                return record.caption;
+        return "";
+    }
+};
+
+TEST_F(RoadVerticalWords, EachWordRunsItsCommand) {
+    OpenSiteWithAlignment();
+    const struct {
+        const char* word;
+        const char* prompt;
+    } graphical[] = {
+        {"ROADVERTICALGRAPHICALINSERT", "Indicate position for new alignment point"},
+        {"ROADVERTICALGRAPHICALDELETE", "Indicate alignment point to delete"},
+        {"ROADVERTICALGRAPHICALEDIT", "Indicate alignment point to edit"},
+        {"ROADVERTICALGRAPHICALMOVE", "Indicate alignment point to move"},
+    };
+    for (const auto& w : graphical) {
+        uiClearAnswers();
+        Frame().Engine().ExecuteLine(w.word, nullptr);
+        ASSERT_NE(dbfRoadWnd(), nullptr) << w.word;
+        EXPECT_STREQ(dbfRoadWnd()->SavedPrompt(), w.prompt) << w.word;
+    }
+    const struct {
+        const char* word;
+        const char* caption;
+    } dialogs[] = {
+        {"ROADVERTICALKVALUE", "K Curve Details"},
+        {"ROADVERTICALFITCURVE", "Curve Fit Details"},
+        {"ROADVERTICALCARRIAGEWAY", "Carriageway Details"},
+        {"ROADVERTICALGENERATELEVELS", "Chainage Range Details"},
+    };
+    for (const auto& w : dialogs) {
+        uiClearAnswers();
+        // The range dialog follows the sheet's save question.
+        uiQueueAnswer(IDCANCEL);
+        uiQueueAnswer(IDCANCEL);
+        Frame().Engine().ExecuteLine(w.word, nullptr);
+        EXPECT_EQ(DialogShown(), w.caption) << w.word;
+    }
+    uiClearAnswers();
+    Frame().Engine().ExecuteLine("ROADVERTICALEDITALIGNMENT", nullptr);
+    // The sheet made again after the level run took it, the long section shown.
+    for (const ModalRecord& record : uiModalRecords())
+        EXPECT_EQ(record.text.find("Unable to create"), std::string::npos) << record.text;
+    EXPECT_NE(dbfRoadWnd(), nullptr);
+    uiClearAnswers();
+}
