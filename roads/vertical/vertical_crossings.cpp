@@ -10,6 +10,7 @@
 #include "core/string_functions.h"
 #include "database/crossings/pipe_crossing.h"
 #include "database/network/cross_element.h"
+#include "database/points/database_utilities.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "shell/road_state.h"
@@ -81,7 +82,9 @@ void CVerticalAlignment::LoadCrossingPipes(const char* designFile) {
     if (services == 0)
         return;
     const int further = coreGetFieldInt(text, 0, 2, ',');
-    CPipeCrossing finder(DesignFile(), designFile ? designFile : "", roadState().frame, CPipeCrossing::kRoad);
+    // The road file as it stands now: the finder may run before the design
+    // file is taken for the sheets.
+    CPipeCrossing finder(dbfGetDesFile(), designFile ? designFile : "", roadState().frame, CPipeCrossing::kRoad);
     finder.CollectAlignment(&m_crossings, CPipeCrossing::kRoad, services, further, 0);
 }
 
