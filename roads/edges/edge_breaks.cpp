@@ -237,3 +237,17 @@ void edgeCrossfallAt(const EdgeProfile& profile, double x, int leftIndex, int ri
     left = l;
     right = r;
 }
+
+bool edgeBreakBefore(const CrossfallBreak* breaks, int count, double x, int side, int& s) {
+    auto at = [&](int i) { return side ? breaks[i - 1].rightChainage : breaks[i - 1].leftChainage; };
+    if (!EdgeAbove(x, at(1))) {
+        s = 1;
+        return true;
+    }
+    if (EdgeAbove(x, at(count)))
+        return false;
+    for (int t = std::max(s, 1); t < count; ++t)
+        if (EdgeAbove(x, at(t)))
+            s = t;
+    return true;
+}

@@ -15,6 +15,13 @@
 // poll is set).
 void edgePrepareBreaks(const EdgePointData* points, int count, CrossfallBreak* breaks, int trh, int* escape);
 
+// The point (from 1) whose break on side (0 left, 1 right) is the last
+// before x, into s: 1 up to the first break, the search resuming at s;
+// false beyond the last break. A rotation moves a crown point's break past
+// the points of other rows, so the breaks need not rise with the points and
+// the last one before x is looked for, not the first gap holding x.
+bool edgeBreakBefore(const CrossfallBreak* breaks, int count, double x, int side, int& s);
+
 struct EdgeProfile {
     const EdgePointData* points = nullptr;
     int count = 0;

@@ -230,3 +230,8 @@ int CEdgeControl::CheckOrder(int inSheet, double chainage) {
     }
     return overlaps ? 0 : p - 1;
 }
+
+const char* edgeTemplateMismatchText(bool dualTemplate) {
+    return dualTemplate ? "Dual carriageway template specified for single carriageway road"
+                        : "Single carriageway template specified for dual carriageway road";
+}

@@ -72,6 +72,9 @@ bool EdgeAbove(double a, double b);
 // 0 within 1e-12 of zero, else the sign.
 int EdgeSignTol(double value);
 
+// The prompt of a template whose carriageways are not the road's.
+const char* edgeTemplateMismatchText(bool dualTemplate);
+
 // The list's order and search by chainage.
 int CompareControlChainage(void* listed, void* added);
 // 0 when the element's chainage equals *chainage within its tolerance.

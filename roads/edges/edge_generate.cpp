@@ -67,32 +67,9 @@ EdgeProfile Profile(const std::vector<EdgePointData>& points, int count, const C
     return profile;
 }
 
-// The point whose break is the last before x: 1 up to the first break;
-// none beyond the last point's. A rotation moves a crown point's break past
-// the points of other rows, so the breaks need not rise with the points and
-// the last one before x is looked for, not the first gap holding x.
-bool BreakSegment(const CrossfallBreak* breaks, int count, double x, int side, int& s) {
-    auto at = [&](int i) { return side ? breaks[i - 1].rightChainage : breaks[i - 1].leftChainage; };
-    if (!EdgeAbove(x, at(1))) {
-        s = 1;
-        return true;
-    }
-    if (EdgeAbove(x, at(count)))
-        return false;
-    for (int t = std::max(s, 1); t < count; ++t)
-        if (EdgeAbove(x, at(t)))
-            s = t;
-    return true;
-}
-
 EdgeStringsHook& StringsHook() {
     static EdgeStringsHook hook = nullptr;
     return hook;
-}
-
-const char* MismatchText(bool dualTemplate) {
-    return dualTemplate ? "Dual carriageway template specified for single carriageway road"
-                        : "Single carriageway template specified for dual carriageway road";
 }
 
 }  // namespace
@@ -227,7 +204,7 @@ void CEdgeControl::WalkRange(const std::vector<EdgePointData>& points) {
         if (rounded < first - kTol || rounded > last + kTol || v.escape)
             break;
         const double x = dbfChgEquation(c);
-        if (!BreakSegment(breaks, count, x, 0, s) || !BreakSegment(breaks, count, x, 1, r))
+        if (!edgeBreakBefore(breaks, count, x, 0, s) || !edgeBreakBefore(breaks, count, x, 1, r))
             break;
         int covered = 0;
         for (int t = k; t < count; ++t)
@@ -261,7 +238,7 @@ void CEdgeControl::WalkRange(const std::vector<EdgePointData>& points) {
             if (LoadSectionTemplate(number, dual) && dual != dualRoad) {
                 m_templateMismatch = 1;
                 if (CCadWindow* cad = roadState().cad)
-                    cad->gsSetPrompt(MismatchText(dual));
+                    cad->gsSetPrompt(edgeTemplateMismatchText(dual));
             }
         } else if (number == 0) {
             std::memset(&m_template, 0, sizeof m_template);

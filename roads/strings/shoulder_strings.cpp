@@ -56,29 +56,6 @@ std::vector<EdgePointData> ElementValues(UI_LIST* elements) {
     return points;
 }
 
-const char* MismatchText(bool dualTemplate) {
-    return dualTemplate ? "Dual carriageway template specified for single carriageway road"
-                        : "Single carriageway template specified for dual carriageway road";
-}
-
-// The record before x on one side, the search resuming at s; false past the
-// last record. The TRH rotation moves a crown point's break past other
-// points, so the last record before x is looked for, not the first gap.
-bool RecordBefore(const std::vector<CrossfallBreak>& records, double x, int side, int& s) {
-    const int count = static_cast<int>(records.size());
-    auto at = [&](int i) { return side ? records[i - 1].rightChainage : records[i - 1].leftChainage; };
-    if (!EdgeAbove(x, at(1))) {
-        s = 1;
-        return true;
-    }
-    if (EdgeAbove(x, at(count)))
-        return false;
-    for (int t = std::max(s, 1); t < count; ++t)
-        if (EdgeAbove(x, at(t)))
-            s = t;
-    return true;
-}
-
 // The template the walk works with: the index read last and what it gave.
 struct TemplateInUse {
     int index = 0;
@@ -110,7 +87,7 @@ bool TakeTemplate(CRoadStrings& builder, int number, bool dualRoad, TemplateInUs
     used.index = number;
     if (!LoadTemplate(builder, number, used) || used.dual == dualRoad)
         return true;
-    const char* text = MismatchText(used.dual);
+    const char* text = edgeTemplateMismatchText(used.dual);
     RdSetPrompt(text);
     RdShowPrompt();
     if (!DisplayTemplatePathsDlg())
@@ -207,10 +184,12 @@ void BuildSideEdges(EdgeWalk& walk, int side) {
 
     UI_LIST first(dbfStringCompareFunc);
     UI_LIST second(dbfStringCompareFunc);
+    const int recordCount = static_cast<int>(records.size());
     int s = 1, r = 1, k = 1;
     for (auto* p = static_cast<CVertexEle*>(vertices.First()); p; p = p->Next(false)) {
         const double x = dbfChgEquation(p->m_chainage);
-        if (!RecordBefore(records, x, 0, s) || !RecordBefore(records, x, 1, r))
+        if (!edgeBreakBefore(records.data(), recordCount, x, 0, s) ||
+            !edgeBreakBefore(records.data(), recordCount, x, 1, r))
             break;
         int covered = 0;
         for (int t = k; t < count; ++t)
