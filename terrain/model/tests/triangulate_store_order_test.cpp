@@ -89,11 +89,13 @@ protected:
     }
     // The surface's points into a mesh of their own in the order given, and
     // stored over the database's lines as the command stores them.
-    TriangulateEdgeCount StoreInserted(const std::vector<unsigned>& inserted) {
-        std::vector<unsigned> order;
+    // order: the database's, unless given.
+    TriangulateEdgeCount StoreInserted(const std::vector<unsigned>& inserted, std::vector<unsigned> order = {}) {
+        const bool walked = order.empty();
         SURVCOORD rec{};
         for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
-            order.push_back(ref);
+            if (walked)
+                order.push_back(ref);
             dbfDelPlainLines(ref);
         }
         TINMESH mesh;
@@ -195,6 +197,119 @@ TEST_F(TriangulateStoreOrderTest, AFanOfMoreLinesThanAPointHoldsKeepsTheSameLine
     }
 }
 
+TEST_F(TriangulateStoreOrderTest, HubsSharingTheirRingsCountEveryLineTheyCannotHold) {
+    // Rings round hubs close enough to cross: nine full points, their rings'
+    // points crowded where the rings meet.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const double cy = 200 + 90 * i + jitter(random), cx = 200 + 90 * j + jitter(random);
+            At(cy, cx);
+            for (int k = 0; k < 34; ++k) {
+                const double angle = 2 * std::numbers::pi * k / 34 + jitter(random);
+                At(cy + 60 * std::cos(angle), cx + 60 * std::sin(angle));
+            }
+        }
+    const std::set<TriLine> cgal = OrderCgalEdges(m_refs, {}, m_at);
+    std::vector<unsigned> inserted = Refs();
+    OrderSlots first;
+    for (const char* how : {"ascending", "reversed", "at random"}) {
+        SCOPED_TRACE(how);
+        if (how[0] == 'r')
+            std::reverse(inserted.begin(), inserted.end());
+        else if (how[0] == 'a')
+            std::shuffle(inserted.begin(), inserted.end(), random);
+        const TriangulateEdgeCount count = StoreInserted(inserted);
+        EXPECT_EQ(count.stored + count.unstored, static_cast<long>(cgal.size()));
+        const std::set<TriLine> stored = PlainLines();
+        EXPECT_EQ(static_cast<long>(stored.size()), count.stored);
+        EXPECT_TRUE(std::includes(cgal.begin(), cgal.end(), stored.begin(), stored.end()));
+        EXPECT_EQ(OrderMismatches(), "");
+        // A line is left out only where an end holds all it can.
+        SURVCOORD rec{};
+        for (const TriLine& line : cgal) {
+            if (stored.count(line) != 0)
+                continue;
+            int full = 0;
+            for (const unsigned end : {line.first, line.second}) {
+                ASSERT_TRUE(dbfGrabCoord(rec, end));
+                full += std::count(std::begin(rec.lines), std::end(rec.lines), 0u) +
+                                    std::count(std::begin(rec.shadows), std::end(rec.shadows), 0u) ==
+                                0
+                            ? 1
+                            : 0;
+            }
+            EXPECT_GT(full, 0) << line.first << "-" << line.second;
+        }
+        if (first.empty())
+            first = OrderSlotsOf();
+        else
+            EXPECT_TRUE(OrderSlotsOf() == first);
+    }
+}
+
+TEST_F(TriangulateStoreOrderTest, TwoEndsWithTheirBackReferencesTakenStillGetTheirLine) {
+    // A and B each follow sixteen points of a fan of their own, which take
+    // all their back references; the line between them needs one.
+    std::vector<unsigned> order;
+    for (int k = 0; k < 16; ++k) {
+        const double angle = (100 + 160.0 * k / 15) * std::numbers::pi / 180;
+        order.push_back(At(500 + 10 * std::cos(angle), 500 + 10 * std::sin(angle)));
+    }
+    const unsigned a = At(500, 500);
+    order.push_back(a);
+    for (int k = 0; k < 16; ++k) {
+        const double angle = (-80 + 160.0 * k / 15) * std::numbers::pi / 180;
+        order.push_back(At(501 + 10 * std::cos(angle), 500 + 10 * std::sin(angle)));
+    }
+    const unsigned b = At(501, 500);
+    order.push_back(b);
+    const std::set<TriLine> cgal = OrderCgalEdges(m_refs, {}, m_at);
+    ASSERT_EQ(cgal.count(MakeTriLine(a, b)), 1u);
+    std::vector<unsigned> inserted = Refs();
+    OrderSlots first;
+    for (const char* how : {"ascending", "reversed"}) {
+        SCOPED_TRACE(how);
+        if (how[0] == 'r')
+            std::reverse(inserted.begin(), inserted.end());
+        const TriangulateEdgeCount count = StoreInserted(inserted, order);
+        EXPECT_EQ(count.unstored, 0);
+        EXPECT_EQ(PlainLines(), cgal);
+        EXPECT_EQ(OrderMismatches(), "");
+        if (first.empty())
+            first = OrderSlotsOf();
+        else
+            EXPECT_TRUE(OrderSlotsOf() == first);
+    }
+}
+
+TEST_F(TriangulateStoreOrderTest, EndsOwningEightFeatureLinesEachStillTakeTheLineBetweenThem) {
+    // A and B own eight feature lines each, spokes to either side, so the
+    // plain line between them finds no own slot at either end.
+    const unsigned a = At(500, 500), b = At(501, 500);
+    std::vector<TriLine> held;
+    for (int k = 0; k < 8; ++k) {
+        const double angle = (110 + 140.0 * k / 7) * std::numbers::pi / 180;
+        held.emplace_back(a, At(500 + 10 * std::cos(angle), 500 + 10 * std::sin(angle)));
+        held.emplace_back(b, At(501 - 10 * std::cos(angle), 500 - 10 * std::sin(angle)));
+    }
+    for (const auto& [from, to] : held)
+        Feature(from, to);
+    std::map<TriLine, bool> expected;
+    for (const TriLine& line : OrderCgalEdges(m_refs, held, m_at))
+        expected[line] = false;
+    for (const auto& [from, to] : held)
+        expected[MakeTriLine(from, to)] = true;
+    ASSERT_EQ(expected.count(MakeTriLine(a, b)), 1u);
+    for (const int singlePass : {1, 0}) {
+        SCOPED_TRACE(singlePass);
+        Triangulate({.singlePass = singlePass});
+        EXPECT_EQ(Lines(), expected);
+        EXPECT_EQ(OrderMismatches(), "");
+    }
+}
+
 TEST_F(TriangulateStoreOrderTest, FeatureLinesKeepTheirBitsAndTheSlotsComeOutAlikeInEitherPass) {
     // Long feature lines across the site, one between two points added
     // last, none crossing another.
@@ -288,6 +403,44 @@ TEST_F(TriangulateStoreOrderTest, OtherSurfacesAndGapsInTheDatabaseLeaveTheStore
     // The direct store deleted every plain line; put the other surface's back.
     Plain(others[0], others[1]);
     EXPECT_TRUE(OrderSlotsOf() == first);
+}
+
+// Every point's slots by the positions of their far ends, in the walk's order.
+std::vector<std::vector<OrderAt>> OrderSlotsAt() {
+    std::map<unsigned, OrderAt> at;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        at[ref] = {rec.y, rec.x};
+    std::vector<std::vector<OrderAt>> slots;
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        std::vector<OrderAt>& of = slots.emplace_back();
+        of.push_back(at.at(ref));
+        for (const std::uint32_t to : rec.lines)
+            of.push_back(to == 0 ? OrderAt{} : at.at(to));
+        for (const std::uint32_t from : rec.shadows)
+            of.push_back(from == 0 ? OrderAt{} : at.at(from));
+    }
+    return slots;
+}
+
+TEST_F(TriangulateStoreOrderTest, ASiteAddedInFileOrderOrTheDatabasesStoresTheSameSlots) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> across(0, 600), up(0, 600);
+    for (int i = 0; i < 5000; ++i)
+        At(across(random), up(random));
+    std::vector<OrderAt> walked;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        walked.push_back({rec.y, rec.x});
+    Triangulate();
+    const auto fileOrder = OrderSlotsAt();
+    RemoveAllPoints();
+    for (const auto& [y, x] : walked)
+        Point(y - kY, x - kX);
+    Triangulate();
+    const auto databaseOrder = OrderSlotsAt();
+    ASSERT_EQ(databaseOrder.size(), fileOrder.size());
+    EXPECT_TRUE(databaseOrder == fileOrder);
 }
 
 TEST_F(TriangulateStoreOrderTest, EscapeWhileTheLinesAreAddedStopsNothing) {
