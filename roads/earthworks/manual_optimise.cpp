@@ -9,9 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cad/window/cad_window.h"
 #include "core/messages.h"
-#include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
 #include "database/points/site_tracking.h"
@@ -72,14 +70,6 @@ double Lerp(double a, double b, double t) {
     return a + (b - a) * t;
 }
 
-// The point at the offset across the road from the alignment point; the
-// survey functions take east before north, the records north and east.
-PNT_2D_record Across(const CHGBASE& record, double direction, double offset) {
-    PNT_2D_record p{};
-    coreSurvPolar(record.y, record.x, direction, offset, p.y, p.x);
-    return p;
-}
-
 void DrawBatter(CAreaVolume& engine) {
     dbfRoadSetDrawMode(kSectionDrawXor);
     dbfRoadPlotSection(roadModules().areaVol.secondSurface, engine.batterSection, 0, 1, 0);
@@ -112,28 +102,12 @@ int PrepareAt(CAreaVolume& engine, double chainage) {
 void ShowOnPlan(double chainage) {
     double at = chainage;
     const unsigned number = dbfFindChainage(at, 1);
-    CHGBASE here{};
-    if (number == 0 || at == kNoChainage || dbfGrabChg(number, &here) == 0)
-        return;
     const RoadReserve& reserve = roadModules().areaVol.reserve;
-    const double direction = dbfCalcXSectAngle(here, 0);
-    dbfShowSection(Across(here, direction, reserve.startLeft), Across(here, direction, reserve.startRight));
+    if (number == 0 || at == kNoChainage || !sectionMarkOnPlan(number, reserve.startLeft, reserve.startRight))
+        return;
     dbfRoadSetCursorPos({0, 0});
-    CCadWindow* cad = roadState().cad;
-    if (roadModules().areaVol.follow == 0 || cad == nullptr)
-        return;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    cad->gsGetZoomRect(&x1, &y1, &x2, &y2);
-    CArray<PNT_2D_record> corners;
-    for (const PNT_2D_record p : {PNT_2D_record{x1, y1}, PNT_2D_record{x2, y1}, PNT_2D_record{x2, y2},
-                                  PNT_2D_record{x1, y2}, PNT_2D_record{x1, y1}})
-        corners.Add(p);
-    const PNT_2D_record point{here.y, here.x};
-    if (dbfPointInPoly(point, corners) != 0)
-        return;
-    const double dx = point.x - (x1 + x2) / 2.0;
-    const double dy = point.y - (y1 + y2) / 2.0;
-    cad->gsZoomRect(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+    if (roadModules().areaVol.follow != 0)
+        sectionFollowOnPlan(number);
 }
 
 void Page(CAreaVolume& engine, int key) {

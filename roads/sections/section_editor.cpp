@@ -89,17 +89,18 @@ void StartPlanMarker(const _bsRECT& frame) {
     dbfStartSection(Across(here, bearing + kHalfPi, frame.left), Across(here, bearing + kHalfPi, frame.right));
 }
 
-void MovePlanMarker(unsigned record, const _bsRECT& frame) {
+}  // namespace
+
+bool sectionMarkOnPlan(unsigned record, double left, double right) {
     CHGBASE here{};
     if (record == 0 || dbfGrabChg(record, &here) == 0)
-        return;
+        return false;
     const double direction = dbfCalcXSectAngle(here, 0);
-    dbfShowSection(Across(here, direction, frame.left), Across(here, direction, frame.right));
+    dbfShowSection(Across(here, direction, left), Across(here, direction, right));
+    return true;
 }
 
-// The CAD window panned, unchanged in size, onto the chainage's alignment
-// point when that lies outside its view.
-void FollowOnPlan(unsigned record) {
+void sectionFollowOnPlan(unsigned record) {
     CCadWindow* cad = roadState().cad;
     CHGBASE here{};
     if (cad == nullptr || record == 0 || dbfGrabChg(record, &here) == 0)
@@ -118,6 +119,8 @@ void FollowOnPlan(unsigned record) {
     const double dy = point.y - (y1 + y2) / 2.0;
     cad->gsZoomRect(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
 }
+
+namespace {
 
 // The active line's level at the centre line, or its first point's when
 // the section starts right of it.
@@ -168,13 +171,13 @@ void Page(int down) {
         dbfRoadZoom(zoom);
     }
     RedrawSectionEditor();
-    MovePlanMarker(record, frame);
+    sectionMarkOnPlan(record, frame.left, frame.right);
     if (zoomed)
         dbfRoadSetCursorPos({(zoom.left + zoom.right) / 2.0, (zoom.bottom + zoom.top) / 2.0});
     else
         dbfRoadSetCursorPos({(frame.left + frame.right) / 2.0, (frame.bottom + frame.top) / 2.0});
     if (s.followMe != 0)
-        FollowOnPlan(record);
+        sectionFollowOnPlan(record);
     s.pagingBusy = 0;
 }
 

@@ -19,6 +19,13 @@ struct SectionViewOffsets {
 // the second, 0 (fit the data) when missing.
 SectionViewOffsets ReadSectionViewOffsets();
 
+// The plan's section marker across the road at chainage record's alignment
+// point, from offset left to right; false when the record is not read.
+bool sectionMarkOnPlan(unsigned record, double left, double right);
+// The CAD window panned, unchanged in size, onto chainage record's alignment
+// point when that lies outside its view.
+void sectionFollowOnPlan(unsigned record);
+
 // The road window's hook while the editor runs.
 void SectionEditorEvent(EVENT* event);
 // Loads the shown lines' sections at the chainage and starts the view on
