@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/defaults.h"
 #include "core/messages.h"
@@ -301,41 +302,54 @@ void CVerticalAlignment::DrawAlignment(bool normal) {
     }
 }
 
-bool CVerticalAlignment::GroundLevel(double chainage, double offset, int layer, double shift, double& level) {
+namespace {
+
+// A ground line's level on a section of its layer.
+bool LevelOnSection(const XSECTION& section, double offset, int layer, double shift, double& level) {
     level = 0.0;
-    const int which = std::abs(layer);
-    if (which < 1 || which > 128)
-        return false;
-    m_section.capacity = kSectionCapacity;
-    m_section.count = 0;
-    if (dbfGrabSect(chainage, static_cast<short>(which), &m_section) <= 0)
-        return false;
-    if (m_section.count == 1 && std::fabs(offset) <= 1e-12) {
-        level = m_section.points[0].elevation + shift;
+    if (section.count == 1 && std::fabs(offset) <= 1e-12) {
+        level = section.points[0].elevation + shift;
         return true;
     }
     if (layer > 0) {
-        const int at = dbfSectTrav(offset, &m_section);
+        const int at = dbfSectTrav(offset, &section);
         if (at <= 0)
             return false;
-        level = dbfInterpElevation(offset, at, &m_section) + shift;
+        level = dbfInterpElevation(offset, at, &section) + shift;
         return true;
     }
     const int number = static_cast<int>(std::lround(offset));
     if (number == 102 || number == -102) {
         const int sign = number > 0 ? 1 : -1;
-        const int a = dbfRelativePtno(100 * sign, m_section);
-        const int b = dbfRelativePtno(101 * sign, m_section);
+        const int a = dbfRelativePtno(100 * sign, section);
+        const int b = dbfRelativePtno(101 * sign, section);
         if (a <= 0 || b <= 0)
             return false;
-        level = (m_section.points[a - 1].elevation + m_section.points[b - 1].elevation) / 2.0;
+        level = (section.points[a - 1].elevation + section.points[b - 1].elevation) / 2.0;
         return true;
     }
-    const int at = dbfRelativePtno(number, m_section);
+    const int at = dbfRelativePtno(number, section);
     if (at <= 0)
         return false;
-    level = m_section.points[at - 1].elevation + shift;
+    level = section.points[at - 1].elevation + shift;
     return true;
+}
+
+bool GroundLayer(int layer) {
+    return std::abs(layer) >= 1 && std::abs(layer) <= 128;
+}
+
+}  // namespace
+
+bool CVerticalAlignment::GroundLevel(double chainage, double offset, int layer, double shift, double& level) {
+    level = 0.0;
+    if (!GroundLayer(layer))
+        return false;
+    m_section.capacity = kSectionCapacity;
+    m_section.count = 0;
+    if (dbfGrabSect(chainage, static_cast<short>(std::abs(layer)), &m_section) <= 0)
+        return false;
+    return LevelOnSection(m_section, offset, layer, shift, level);
 }
 
 VerticalPosition CVerticalAlignment::NearestGroundPoint(double chainage, double level) {
@@ -401,27 +415,52 @@ void CVerticalAlignment::BuildGroundLine() {
 void CVerticalAlignment::DrawGroundLines(const _bsRECT& view) {
     if (!verticalState().groundLinesOn)
         return;
+    struct Shown {
+        const VerticalGroundLine* line;
+        bool started = false;
+        double x = 0.0;
+        double y = 0.0;
+    };
+    std::vector<Shown> shown;
+    for (const VerticalGroundLine& line : m_groundLines)
+        if (line.on && GroundLayer(line.layer))
+            shown.push_back({&line});
+    if (shown.empty())
+        return;
     const RoadOpenFor road;
     if (!road.Open())
         return;
-    for (const VerticalGroundLine& line : m_groundLines) {
-        if (!line.on)
-            continue;
-        bool started = false;
-        double x0 = 0.0;
-        double y0 = 0.0;
-        WalkSections(dbfEquationChg(view.left), dbfEquationChg(view.right), [&](double at) {
-            double level = 0.0;
-            if (!GroundLevel(at, line.offset, line.layer, line.shift, level))
-                return;
-            const double x = dbfChgEquation(at);
-            if (started)
-                Line(line.pen, 0, x0, y0, x, level);
-            started = true;
-            x0 = x;
-            y0 = level;
-        });
+    // One walk for all the lines, each layer read once a section: the
+    // reads are most of a redraw.
+    std::vector<short> layers;
+    for (const Shown& s : shown)
+        if (std::find(layers.begin(), layers.end(), std::abs(s.line->layer)) == layers.end())
+            layers.push_back(static_cast<short>(std::abs(s.line->layer)));
+    std::vector<std::unique_ptr<XSECTION>> sections(layers.size());
+    for (auto& section : sections) {
+        section = std::make_unique<XSECTION>();
+        section->capacity = kSectionCapacity;
     }
+    std::vector<bool> held(layers.size());
+    WalkSections(dbfEquationChg(view.left), dbfEquationChg(view.right), [&](double at) {
+        for (std::size_t k = 0; k < layers.size(); ++k) {
+            sections[k]->count = 0;
+            held[k] = dbfGrabSect(at, layers[k], sections[k].get()) > 0;
+        }
+        const double x = dbfChgEquation(at);
+        for (Shown& s : shown) {
+            const std::size_t k = static_cast<std::size_t>(
+                std::find(layers.begin(), layers.end(), std::abs(s.line->layer)) - layers.begin());
+            double level = 0.0;
+            if (!held[k] || !LevelOnSection(*sections[k], s.line->offset, s.line->layer, s.line->shift, level))
+                continue;
+            if (s.started)
+                Line(s.line->pen, 0, s.x, s.y, x, level);
+            s.started = true;
+            s.x = x;
+            s.y = level;
+        }
+    });
 }
 
 void CVerticalAlignment::DrawUserLines() {
