@@ -152,6 +152,11 @@ const std::string& VolumeWalk::CsvText() const {
     return m_state->csvText;
 }
 
+bool VolumeWalk::SaveCsv(std::FILE* stream, AtomicFile& file) const {
+    const std::string& text = m_state->csvText;
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && file.Commit();
+}
+
 void VolumeWalk::Text(const char* text) {
     m_state->Line("%s", text);
 }
@@ -303,12 +308,8 @@ int roadListVolumes(const VolumeListing& listing, COutputWnd* report, const std:
     }
     walk.Text("");
     dbfDispStatus(nullptr, 5);
-    if (stream != nullptr) {
-        const std::string& text = walk.CsvText();
-        const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-        if (!written || !file->Commit())
-            return 0;
-    }
+    if (stream != nullptr && !walk.SaveCsv(stream, *file))
+        return 0;
     return totals ? 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 // a mass haul or as cumulative volumes, closed by the totals; optionally the
 // same in comma-separated lines.
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ inline constexpr const char* kVolumeCsvHeader =
 // One run's volume listing over one range or, continued, several: the
 // heading at its first section, the sums and the previous section carried
 // from one range to the next, the comma-separated lines kept for the end.
+class AtomicFile;
+
 class VolumeWalk {
 public:
     // escape: the run's Escape latch; csv: keep the comma-separated lines.
@@ -65,6 +68,9 @@ public:
     void Text(const char* text);
     void Csv(const std::string& line);
     const std::string& CsvText() const;
+    // The comma-separated lines written whole to file's stream and the file
+    // committed; false when either is refused.
+    bool SaveCsv(std::FILE* stream, AtomicFile& file) const;
 
 private:
     struct State;

@@ -135,10 +135,6 @@ void CAreaVolume::RunVolumes(const VolumeDetailsStep& details) {
     Prompt("");
     walk.Text("");
     dbfDispStatus(nullptr, 5);
-    if (stream != nullptr) {
-        const std::string& text = walk.CsvText();
-        const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-        if (!written || !file->Commit())
-            ErrorMessage(("Unable to write the listing file " + path).c_str());
-    }
+    if (stream != nullptr && !walk.SaveCsv(stream, *file))
+        ErrorMessage(("Unable to write the listing file " + path).c_str());
 }
