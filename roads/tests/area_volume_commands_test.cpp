@@ -25,6 +25,7 @@
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "shell/module_values.h"
+#include "range_run_fixture.h"
 #include "vazuv_fixture.h"
 
 namespace {
@@ -43,34 +44,8 @@ const struct {
 
 }  // namespace
 
-class AreaVolumeWords : public VazuvTest {
+class AreaVolumeWords : public tRoadReportTest {
 protected:
-    void SetUp() override {
-        VazuvTest::SetUp();
-        coreSetDefault("Report", "MaxLines", "100000");
-        coreSetJobDefaultInt("Global", "RoadId", 1);
-        m_report = std::make_unique<COutputWnd>("Report", 0);
-        initRoadAPI(m_frame.get(), m_cad.get(), m_report.get());
-        uiClearAnswers();
-        dbfTerrainInit(1);
-        ASSERT_TRUE(dbfTerrainIsOpen());
-    }
-    void TearDown() override {
-        uiClearAnswers();
-        dbfKillCurrentClass();
-        dbfRoadClose();
-        dbfRoadSetBusyFlag(0);
-        uiQueueAnswer(IDNO);
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        if (dbfTerrainIsOpen()) {
-            uiQueueAnswer(IDNO);
-            dbfTerrainInit(0);
-            uiClearAnswers();
-        }
-        VazuvTest::TearDown();
-        m_report.reset();
-    }
     void MakeRoad(const std::string& range) {
         WriteDesign(1, "[Vazuv]\nRange=" + range + "\n");
         const std::string library = (m_jobs / "Urban.krb").string();
@@ -109,7 +84,6 @@ protected:
         return value;
     }
 
-    std::unique_ptr<COutputWnd> m_report;
 };
 
 TEST_F(AreaVolumeWords, KerbQuantitiesListTheRangeTheDialogAccepts) {

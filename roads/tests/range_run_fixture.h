@@ -52,7 +52,9 @@ auto tRunField(LAYBASE record, Field field) {
     return field(record);
 }
 
-class tRangeRunTest : public VazuvTest {
+// Road 1 current with its report window and the terrain open; after, the
+// road and the terrain closed, their changes not kept.
+class tRoadReportTest : public VazuvTest {
 protected:
     void SetUp() override {
         VazuvTest::SetUp();
@@ -63,9 +65,6 @@ protected:
         uiClearAnswers();
         dbfTerrainInit(1);
         ASSERT_TRUE(dbfTerrainIsOpen());
-        // The run lists its sections without a dialog.
-        coreSetJobDefault("Vazuv", "AutoEdit", "0,1,0,0,0,0,0,0");
-        coreSetJobDefault("Vazuv", "AutoList", "1,1,1,1,1,1,1,1");
     }
     void TearDown() override {
         uiClearAnswers();
@@ -80,10 +79,25 @@ protected:
             dbfTerrainInit(0);
             uiClearAnswers();
         }
-        coreDeleteJobItem("Vazuv", "AutoEdit");
-        coreDeleteJobItem("Vazuv", "AutoList");
         VazuvTest::TearDown();
         m_report.reset();
+    }
+
+    std::unique_ptr<COutputWnd> m_report;
+};
+
+class tRangeRunTest : public tRoadReportTest {
+protected:
+    void SetUp() override {
+        tRoadReportTest::SetUp();
+        // The run lists its sections without a dialog.
+        coreSetJobDefault("Vazuv", "AutoEdit", "0,1,0,0,0,0,0,0");
+        coreSetJobDefault("Vazuv", "AutoList", "1,1,1,1,1,1,1,1");
+    }
+    void TearDown() override {
+        coreDeleteJobItem("Vazuv", "AutoEdit");
+        coreDeleteJobItem("Vazuv", "AutoList");
+        tRoadReportTest::TearDown();
     }
 
     static std::unique_ptr<XSECTION> Section(const tRunPoints& points, double chainage) {
@@ -176,6 +190,4 @@ protected:
         coreGetJobDefault("Vazuv", "AutoList", "", flags, sizeof flags);
         return coreGetFieldInt(flags, 1, step + 1, ',') == 0 ? 1 : 0;
     }
-
-    std::unique_ptr<COutputWnd> m_report;
 };
