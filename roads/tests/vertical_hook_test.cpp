@@ -351,3 +351,21 @@ TEST_F(VerticalHookTest, GeneratingLevelsTakesTheSheetAndKeepsTheAlignment) {
     // The design level at the VPI's chainage is on its curve's middle.
     EXPECT_NEAR(Alignment()->LevelAt(0, 3, 200), 110 - (10.0 / 180 * 100 + 3) / 100 * 80 / 8, 1e-6);
 }
+
+TEST_F(VerticalHookTest, AnInsertIntoAFullSheetIsRefusedAndKeepsItsLastRow) {
+    coreSetDefaultInt("Vazuv", "MaxVerCurve", 100);
+    std::string rows;
+    for (int i = 0; i < 100; ++i) {
+        char row[64];
+        std::snprintf(row, sizeof row, "%d.000,%d.000,0.000\n", i * 3, 100 + i % 2);
+        rows += row;
+    }
+    Open(roadVerticalGraphicalInsert, rows);
+    ASSERT_EQ(Rows().size(), 100u);
+    uiQueueAnswer(IDOK);
+    Click(100.5, 104);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Error: Spreadsheet limit exceeded"});
+    EXPECT_EQ(Rows().size(), 100u);
+    EXPECT_EQ(Rows().back(), "297.000,101.000,0.000");
+    coreSetDefault("Vazuv", "MaxVerCurve", nullptr);
+}
