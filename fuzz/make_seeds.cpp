@@ -1224,6 +1224,8 @@ void RoadDesignFileSeeds() {
         "[outer]\n0,Zero\n129,Beyond\n"
         "4,A name much longer than the limit\n5,\n[Vazuv]\nRange=0,100\n";
     Keep("road_design_file", "layer_names.des", Bytes(layers.begin(), layers.end()));
+    const std::string increment = "[ManOptimize]\nIncrement=1e300\n[Vazuv]\nRange=0,40\n";
+    Keep("road_design_file", "manual_increment.des", Bytes(increment.begin(), increment.end()));
 }
 
 // A design file as the alignment's and the layer names' writers leave it:

@@ -13,7 +13,8 @@
 // strings built from those edges on a single and a dual road; the main
 // string and pivots from the alignments, in order and bounded; the further
 // templates of the superelevation template rows as the area engine takes
-// them at a chainage, names within their 20 characters; the [Vazuv] Range
+// them at a chainage, names within their 20 characters; manual
+// optimisation's stored step within its dialog's range; the [Vazuv] Range
 // line as an area run without dialog reads it, the run storing the
 // sections inside it and no other; every reading ends.
 #include <algorithm>
@@ -42,6 +43,7 @@
 #include "platform/ui/modal_answers.h"
 #include "runners/pipe_runners.h"
 #include "runners/user_lines.h"
+#include "shell/av_vertical_move_dlg.h"
 #include "shell/chainage_equation_rows.h"
 #include "shell/design_section.h"
 #include "shell/module_resets.h"
@@ -505,6 +507,14 @@ void ReadInterGaps() {
     dbfResetDesFile();
 }
 
+// Manual optimisation's stored step, as a Shift+arrow takes it: a number
+// within the movement dialog's range whatever the file holds.
+void ReadManualIncrement() {
+    const double step = roadManualOptimiseIncrement();
+    if (!std::isfinite(step) || std::fabs(step) > CAVVerticalMove::kStepLimit)
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -522,6 +532,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadShoulderStrings();
     ReadMainString();
     ReadInterGaps();
+    ReadManualIncrement();
     RunAreasOverTheRange();
     dbfResetDesFile();
     return 0;

@@ -26,6 +26,7 @@
 #include "runners/section_runners.h"
 #include "sections/section_editor.h"
 #include "sections/section_editor_state.h"
+#include "shell/av_vertical_move_dlg.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
 
@@ -127,7 +128,7 @@ void ArrowStep(CAreaVolume& engine, int key, int shift) {
     DrawBatter(engine);
     double amount = 0;
     if (shift) {
-        amount = dbfGetRoadDefaultDouble("ManOptimize", "Increment", 0.1);
+        amount = roadManualOptimiseIncrement();
     } else {
         const char* label = key == kKeyUp     ? "Move Section UP"
                             : key == kKeyDown ? "Move Section DOWN"

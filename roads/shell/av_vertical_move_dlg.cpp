@@ -1,6 +1,8 @@
 #include "shell/av_vertical_move_dlg.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "database/points/database_utilities.h"
 #include "database/points/dialog_help.h"
@@ -31,6 +33,14 @@ constexpr std::array<DbfToolTip, 1> kTips{{
 
 }  // namespace
 
+double roadManualOptimiseIncrement() {
+    constexpr double kDefault = 0.1;
+    const double stored = dbfGetRoadDefaultDouble("ManOptimize", "Increment", kDefault);
+    if (std::isnan(stored))
+        return kDefault;
+    return std::clamp(stored, -CAVVerticalMove::kStepLimit, CAVVerticalMove::kStepLimit);
+}
+
 struct CAVVerticalMove::Fields {
     CFloatEdit step;
 };
@@ -47,8 +57,7 @@ BOOL CAVVerticalMove::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(m_vertical != 0 ? "Section vertical movement" : "Section horizontal movement");
     SetDlgItemText(kLabel, m_label.c_str());
-    roadNumberField(m_fields->step, *this, kStep, -1000.0, 1000.0,
-                    dbfGetRoadDefaultDouble("ManOptimize", "Increment", 0.1));
+    roadNumberField(m_fields->step, *this, kStep, -kStepLimit, kStepLimit, roadManualOptimiseIncrement());
     roadEnableDialogTips(*this);
     return TRUE;
 }

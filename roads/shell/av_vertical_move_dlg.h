@@ -9,10 +9,16 @@
 
 #include "platform/ui/dialog.h"
 
+// The road's stored increment ([ManOptimize] Increment, 0.1 when missing), held
+// within the dialog's range so that a damaged design file cannot throw a
+// section kilometres away; one that is no number counts as missing.
+double roadManualOptimiseIncrement();
+
 class CAVVerticalMove : public CDialog {
 public:
     static constexpr int kResourceId = 266;
     static constexpr int kLabel = 1585, kStep = 1720;
+    static constexpr double kStepLimit = 1000.0;
 
     CAVVerticalMove(CWnd* parent, const char* label, int vertical);
     ~CAVVerticalMove() override;

@@ -181,6 +181,35 @@ TEST_F(ManualOptimiseTest, MovesDroppedAndSteppedAreStoredWithTheAreasOfWhereThe
     EXPECT_TRUE(SamePoints(PointsOf(*Stored(10, 2)), FlatFill(100.5), 1e-4));
 }
 
+// Shift+Up takes the stored increment as the movement dialog would show it:
+// held within the dialog's range, and one that is no number is the default.
+TEST_F(ManualOptimiseTest, ShiftUpTakesADamagedIncrementWithinTheDialogsRange) {
+    const struct {
+        const char* stored;
+        double moved;
+    } cases[] = {{"0.3", 0.3}, {"1e300", 1000}, {"-5000", -1000}, {"nan", 0.1}, {"abc", 0}};
+    Start();
+    // The first arrow through the dialog, as a user starts.
+    uiQueueAnswer(IDOK, "type 1720 0.25");
+    Press(VK_UP);
+    uiClearAnswers();
+    const auto centreLevel = [] {
+        const XSECTION& s = E().batterSection;
+        for (int i = 0; i < s.count; ++i)
+            if (std::fabs(s.points[i].offset) < 1e-9)
+                return s.points[i].elevation;
+        return -1e9;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const double before = centreLevel();
+        dbfSetRoadDefault("ManOptimize", "Increment", c.stored);
+        Press(VK_UP, MK_SHIFT);
+        EXPECT_TRUE(uiModalRecords().empty());
+        EXPECT_NEAR(centreLevel() - before, c.moved, 1e-6);
+    }
+}
+
 // Cancel in the movement dialog after a move: the section stays changed,
 // so closing the window still asks, and Yes stores the moved section.
 TEST_F(ManualOptimiseTest, ACancelledStepAfterAMoveStillAsksToSaveWhenTheWindowCloses) {
