@@ -67,10 +67,7 @@ protected:
         return alignment;
     }
     std::vector<std::string> ReportLines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < m_report->GetLineCount(); ++i)
-            lines.push_back(m_report->GetLine(i));
-        return lines;
+        return tReportWindowLines(*m_report);
     }
     // The centre-line lines of the report (operation 3), headings skipped.
     std::vector<ListedPoint> Listed() const {

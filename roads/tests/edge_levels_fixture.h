@@ -89,10 +89,7 @@ protected:
         return static_cast<std::int16_t>(image[at] | (image[at + 1] << 8));
     }
     std::vector<std::string> ReportLines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < m_report->GetLineCount(); ++i)
-            lines.push_back(m_report->GetLine(i));
-        return lines;
+        return tReportWindowLines(*m_report);
     }
 
     std::unique_ptr<COutputWnd> m_report;

@@ -103,10 +103,7 @@ protected:
         }
     }
     std::vector<std::string> ReportLines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < m_report->GetLineCount(); ++i)
-            lines.push_back(m_report->GetLine(i));
-        return lines;
+        return tReportWindowLines(*m_report);
     }
     // The value of the first listed line "    description = value" after the
     // kerb's heading; NAN when not listed.

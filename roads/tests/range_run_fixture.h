@@ -172,10 +172,7 @@ protected:
         return points;
     }
     std::vector<std::string> ReportLines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < m_report->GetLineCount(); ++i)
-            lines.push_back(m_report->GetLine(i));
-        return lines;
+        return tReportWindowLines(*m_report);
     }
     // The listed sections' chainages, in order.
     std::vector<double> ListedChainages() const {

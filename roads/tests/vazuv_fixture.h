@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "database/road/section_file.h"
+#include "output/output_wnd.h"
 #include "road_fixture.h"
 #include "roads/road_app.h"
 #include "shell/road_state.h"
@@ -46,4 +49,12 @@ inline void tStoreChainage(double chainage, double x, double y, int skew = 0) {
     record.y = y;
     record.skew = static_cast<std::int16_t>(skew);
     ASSERT_EQ(dbfStoreChg(number, &record), 1);
+}
+
+// The report window's lines, first to last.
+inline std::vector<std::string> tReportWindowLines(const COutputWnd& report) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < report.GetLineCount(); ++i)
+        lines.push_back(report.GetLine(i));
+    return lines;
 }

@@ -99,10 +99,7 @@ protected:
         return points;
     }
     std::vector<std::string> ReportLines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < m_report->GetLineCount(); ++i)
-            lines.push_back(m_report->GetLine(i));
-        return lines;
+        return tReportWindowLines(*m_report);
     }
     static int MessagesShown(const std::string& text) {
         int shown = 0;

@@ -91,10 +91,7 @@ protected:
         }
     }
     std::vector<std::string> ReportLines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < m_report->GetLineCount(); ++i)
-            lines.push_back(m_report->GetLine(i));
-        return lines;
+        return tReportWindowLines(*m_report);
     }
     std::string ReportText() const {
         std::string text;

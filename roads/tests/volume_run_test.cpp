@@ -188,10 +188,7 @@ protected:
         m_shown = shown;
     }
     std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < m_report->GetLineCount(); ++i)
-            lines.push_back(m_report->GetLine(i));
-        return lines;
+        return tReportWindowLines(*m_report);
     }
     std::string Text() const {
         std::string text;
