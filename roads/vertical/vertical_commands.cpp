@@ -4,13 +4,11 @@
 
 #include "vertical/vertical_commands.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/messages.h"
-#include "core/string_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/site_display.h"
 #include "database/road/road_opening.h"
@@ -19,7 +17,6 @@
 #include "platform/ui/message_box.h"
 #include "roads/road_app.h"
 #include "roads/road_vertical.h"
-#include "shell/criteria_source.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
 #include "spread/spread_frame.h"
@@ -114,28 +111,6 @@ void Fit(int mode, Run run) {
 
 }  // namespace
 
-void ReadVerticalDesignCriteria() {
-    VerticalValues& v = roadModules().vertical;
-    v.designCriteria = coreGetJobDefaultInt("RoadVDesign", "Design", 0);
-    if (v.designCriteria == 0)
-        return;
-    v.designSpeed = coreGetJobDefaultInt("RoadVDesign", "Speed", 0);
-    v.gradePen = coreGetJobDefaultInt("RoadVDesign", "Pen", 1);
-    v.terrainType = coreGetJobDefaultInt("RoadVDesign", "Terrain", 0);
-    char key[32];
-    std::snprintf(key, sizeof key, "Speed%d", v.designSpeed);
-    char text[256] = "";
-    roadCriteriaSetting(roadCriteriaFile(true), criteriaSection(kVerticalCriteria), key,
-                        criteriaBuiltInRow(kVerticalCriteria, v.designSpeed), text, sizeof text);
-    const CriteriaRow row = criteriaParseRow(kVerticalCriteria, text);
-    // The largest grades follow in the order of the terrain types.
-    const int terrain = v.terrainType >= 0 && v.terrainType <= 2 ? v.terrainType : 0;
-    v.minKCrest = static_cast<int>(std::fabs(row[0]));
-    v.minKSag = static_cast<int>(std::fabs(row[1]));
-    v.minLength = static_cast<int>(std::fabs(row[2]));
-    v.maxGrade = static_cast<int>(std::fabs(row[3 + terrain]));
-}
-
 void OpenVerticalAlignment(int open) {
     if (!open)
         return;
@@ -157,7 +132,7 @@ void OpenVerticalAlignment(int open) {
     }
     RdShowPrompt();
     state.escape = 0;
-    ReadVerticalDesignCriteria();
+    ReadVerticalCriteria();
     CSpreadFrame* sheet = alignment->Sheet();
     sheet->Sheet(1, 1);
     if (coreGetDefaultInt("Vazuv", "VertSpreadFocus", 0) != 0) {

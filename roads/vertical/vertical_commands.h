@@ -9,6 +9,3 @@ void OpenVerticalAlignment(int open);
 // The design levels generated (the range asked for when askRange is set),
 // the alignment made first when there is none; 1 when generated.
 int CreateVerticalAlignment(int askRange);
-// The vertical design criteria of the project's design speed into the
-// vertical module's values.
-void ReadVerticalDesignCriteria();
