@@ -348,3 +348,30 @@ TEST_F(DesignCriteria, TheVerticalRowOfTheProjectsSpeedIsReadFromTheStoreInUse) 
         EXPECT_EQ(v.maxGrade, c.grade) << c.speed;
     }
 }
+
+TEST_F(DesignCriteria, RefillingTheSpeedBoxKeepsTheChosenSpeed) {
+    // Criteria off: the speed box is disabled, so a speed lost in a refill
+    // could not be chosen again and OK would store none.
+    const std::string file = VdcPath("kept.vdc");
+    WritePrivateProfileString("SpeedRange", "Range", "60,80,100", file.c_str());
+    for (const bool load : {false, true}) {
+        SCOPED_TRACE(load ? "load" : "heading renamed");
+        coreSetJobDefaultInt("RoadVDesign", "Speed", 80);
+        roadModules().vertical.designSpeed = 80;
+        auto dialog = Open();
+        ASSERT_EQ(CriteriaComboText(*dialog, CVerDesignDlg::kSpeed), "80");
+        if (load) {
+            uiQueueAnswer(IDOK, file);
+            dialog->OnLoad();
+        } else {
+            uiQueueAnswer(IDOK, "type 1278 45");
+            dialog->Grid()->OnSH_DClicked(-1, 0, nullptr, nullptr, FALSE);
+        }
+        uiClearAnswers();
+        EXPECT_EQ(CriteriaComboText(*dialog, CVerDesignDlg::kSpeed), "80");
+        dialog->OnOK();
+        EXPECT_EQ(coreGetJobDefaultInt("RoadVDesign", "Speed", -1), 80);
+        dialog->DestroyWindow();
+        coreSetJobDefault("Vazuv", "VDesignFile", nullptr);
+    }
+}

@@ -317,6 +317,9 @@ void CVerDesignDlg::LoadCriteria(bool restore) {
 }
 
 void CVerDesignDlg::FillSpeedList() {
+    // The chosen speed stays chosen while its row is listed: with criteria
+    // off the box is disabled, and OK would store no speed.
+    const std::string chosen = BoxText(kSpeed);
     CComboBox* box = Box(*this, kSpeed);
     box->ResetContent();
     if (m_grid == nullptr)
@@ -326,6 +329,8 @@ void CVerDesignDlg::FillSpeedList() {
         if (std::atoi(heading.c_str()) != 0)
             box->AddString(heading.c_str());
     }
+    if (!chosen.empty())
+        box->SetCurSel(box->FindStringExact(-1, chosen.c_str()));
 }
 
 void CVerDesignDlg::SaveTables(const std::string& file, const CriteriaTables& tables) {
