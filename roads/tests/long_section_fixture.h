@@ -136,8 +136,11 @@ protected:
     // area's shape, about the same centre.
     static ::testing::AssertionResult ShowsFrame(double left, double right, double bottom, double top) {
         const _bsRECT v = View();
+        // The view's levels run from its top field up to its bottom field.
+        if (v.bottom < v.top)
+            return ::testing::AssertionFailure() << "levels upside down: " << v.bottom << " below " << v.top;
         const double w = right - left, h = top - bottom;
-        const double vw = v.right - v.left, vh = v.top - v.bottom;
+        const double vw = v.right - v.left, vh = v.bottom - v.top;
         const bool centred = std::fabs((v.left + v.right) - (left + right)) < 1e-6 &&
                              std::fabs((v.bottom + v.top) - (bottom + top)) < 1e-6;
         const bool fitted =

@@ -69,6 +69,9 @@ TEST_F(LongSection, ADualRoadShowsBothSidesGradesCurvesMarkersAndOverlaps) {
     const _bsRECT view = View();
     const double m = (view.top - view.bottom) / 40;
 
+    // Levels up the window, chainage across it.
+    EXPECT_LT(At(300, 106).y, At(0, 100).y);
+    EXPECT_LT(At(0, 100).x, At(300, 106).x);
     // Grades of both sides in their pens.
     EXPECT_TRUE(Drawn(lines, Pen(1), 0, 0, 100, 300, 106));
     EXPECT_TRUE(Drawn(lines, Pen(1), 0, 300, 106, 600, 103));

@@ -136,11 +136,12 @@ void CVerticalAlignment::InitView() {
     if (across.Valid() && up.Valid()) {
         const double x = across.Margin();
         const double y = up.Margin();
+        // The window takes the rectangle's bottom as the view's upper edge.
         _bsRECT view{};
         view.left = across.low - x;
         view.right = across.high + x;
-        view.bottom = up.low - y;
-        view.top = up.high + y;
+        view.bottom = up.high + y;
+        view.top = up.low - y;
         dbfRoadInitView(&view, 1, &VerticalRoadHook, "VerRatio", 1, kShowInfoBar);
     } else {
         dbfRoadUserInit(0, 100, 100, 0, 1, &VerticalRoadHook, kShowInfoBar);
