@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/points/database_utilities.h"
+#include "database/road/chainage_names.h"
 #include "platform/ui/modal_answers.h"
 #include "runners/dialog_runner.h"
 #include "shell/module_values.h"
@@ -207,4 +208,16 @@ TEST_F(RightSideHook, AnEmptiedSheetTakesPaintsKeysAndANewPoint) {
     Click(100, 100);
     EXPECT_EQ(Rows(), std::vector<std::string>{"100.000,100.000,0.000"});
     Drawn([] { Send(kRoadPaint); });
+}
+
+// A road with a chainage equation: the sheet holds running chainages, as
+// the picture and the levels read them, so an inserted VPI goes in where
+// it was clicked.
+TEST_F(RightSideHook, AnInsertOnARoadWithAnEquationGoesInWhereItWasClicked) {
+    Open(roadVerticalGraphicalInsert, std::string(kThreeVpis) + "[LongShort]\n100,1000,-20\n");
+    ASSERT_NEAR(dbfEquationChg(300), 320, 1e-9);
+    uiQueueAnswer(IDOK, "type 1239 40");
+    Click(300, 106);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"20.000,100.000,0.000", "200.000,110.000,80.000",
+                                                "300.000,106.000,40.000", "400.000,104.000,0.000"}));
 }

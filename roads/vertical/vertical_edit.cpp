@@ -8,7 +8,6 @@
 
 #include "core/messages.h"
 #include "database/road/alignment_geometry.h"
-#include "database/road/chainage_names.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "platform/ui/message_box.h"
 #include "roads/road_app.h"
@@ -153,8 +152,8 @@ void CVerticalAlignment::InsertPoint(double chainage, double level, int side) {
         const OnSideSheet on(m_sheet, side);
         m_sheet->InsertRows(row, row);
     }
-    PutRow({dbfEquationChg(state.currentPoint.chainage), state.currentPoint.level, state.currentPoint.value}, row,
-           side);
+    // The sheet holds running chainages, as the long section shows them.
+    PutRow(state.currentPoint, row, side);
     Gather(side, 1);
     state.changed = 1;
 }
