@@ -218,6 +218,30 @@ TEST_F(DesignCriteria, AStoredCrossfallOffTheListIsShownAndKept) {
     EXPECT_STREQ(text, "-2.25,3.0");
 }
 
+TEST_F(DesignCriteria, AStoredSpeedOffTheListIsShownAndKept) {
+    // Criteria off: the speed box is disabled, so a speed it did not show
+    // could not be chosen again and OK would store speed 0.
+    const std::string file = VdcPath("other.vdc");
+    WritePrivateProfileString("SpeedRange", "Range", "60,80,100", file.c_str());
+    for (const bool load : {false, true}) {
+        SCOPED_TRACE(load ? "a file without it loaded" : "as opened");
+        coreSetJobDefaultInt("RoadVDesign", "Speed", 85);
+        roadModules().vertical.designSpeed = 85;
+        auto dialog = Open();
+        if (load) {
+            uiQueueAnswer(IDOK, file);
+            dialog->OnLoad();
+            uiClearAnswers();
+        }
+        EXPECT_EQ(CriteriaComboText(*dialog, CVerDesignDlg::kSpeed), "85");
+        dialog->OnOK();
+        EXPECT_EQ(coreGetJobDefaultInt("RoadVDesign", "Speed", -1), 85);
+        EXPECT_EQ(roadModules().vertical.designSpeed, 85);
+        dialog->DestroyWindow();
+        coreSetJobDefault("Vazuv", "VDesignFile", nullptr);
+    }
+}
+
 TEST_F(DesignCriteria, ARowHeadingDoubleClickRenamesTheRowOnEverySheet) {
     auto dialog = Open();
     CDCGrid& grid = *dialog->Grid();

@@ -254,9 +254,10 @@ BOOL CVerDesignDlg::OnInitDialog() {
         m_grid.reset();
     }
     LoadCriteria(false);
-    char speed[16];
-    std::snprintf(speed, sizeof speed, "%d", v.designSpeed);
-    Box(*this, kSpeed)->SetCurSel(Box(*this, kSpeed)->FindStringExact(-1, speed));
+    // A stored speed the rows do not list is shown as it stands: with
+    // criteria off the box cannot be chosen from, and OK would store none.
+    if (v.designSpeed != 0)
+        SelectOrAdd(*Box(*this, kSpeed), std::to_string(v.designSpeed));
     if (m_grid != nullptr) {
         m_grid->SetEditable(true);
         m_grid->SetModifiedFlag(false);
@@ -317,8 +318,8 @@ void CVerDesignDlg::LoadCriteria(bool restore) {
 }
 
 void CVerDesignDlg::FillSpeedList() {
-    // The chosen speed stays chosen while its row is listed: with criteria
-    // off the box is disabled, and OK would store no speed.
+    // The chosen speed stays chosen, listed or not: with criteria off the
+    // box is disabled, and OK would store no speed.
     const std::string chosen = BoxText(kSpeed);
     CComboBox* box = Box(*this, kSpeed);
     box->ResetContent();
@@ -330,7 +331,7 @@ void CVerDesignDlg::FillSpeedList() {
             box->AddString(heading.c_str());
     }
     if (!chosen.empty())
-        box->SetCurSel(box->FindStringExact(-1, chosen.c_str()));
+        SelectOrAdd(*box, chosen);
 }
 
 void CVerDesignDlg::SaveTables(const std::string& file, const CriteriaTables& tables) {
