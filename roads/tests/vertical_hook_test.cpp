@@ -123,6 +123,49 @@ TEST_F(VerticalHookTest, AMovedVpiFollowsTheCursorAndGoesIntoItsRowOnTheDrop) {
     EXPECT_TRUE(verticalChanged());
 }
 
+TEST_F(VerticalHookTest, ADropOntoOrPastANeighbourIsRefusedAndTheVpiStays) {
+    struct Case {
+        double pickChainage, pickLevel, dropChainage;
+    };
+    // The VPIs stand at 20, 200 and 400: a drop at or past a neighbour would
+    // write the rows out of chainage order.
+    const Case cases[] = {
+        {200, 110, 420},  // the middle one past the last
+        {200, 110, 400},  // onto the last
+        {200, 110, 10},   // before the first
+        {20, 100, 250},   // the first past the middle one
+        {400, 104, 200},  // the last onto the middle one
+    };
+    const std::vector<std::string> stored = {"20.000,100.000,0.000", "200.000,110.000,80.000",
+                                             "400.000,104.000,0.000"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pickChainage);
+        SCOPED_TRACE(c.dropChainage);
+        Open(roadVerticalGraphicalMove);
+        Click(c.pickChainage, c.pickLevel);
+        ASSERT_EQ(verticalState().moving, 1);
+        MoveTo(c.dropChainage, 106);
+        uiQueueAnswer(IDOK);
+        Click(c.dropChainage, 106);
+        const std::vector<std::string> boxes = Boxes();
+        EXPECT_EQ(boxes.size(), 1u);
+        if (!boxes.empty()) {
+            EXPECT_NE(boxes[0].find("between its neighbours"), std::string::npos) << boxes[0];
+        }
+        EXPECT_EQ(Rows(), stored);
+        EXPECT_EQ(verticalState().moving, 0);
+        EXPECT_EQ(verticalState().mode, 8);
+        uiClearAnswers();
+    }
+    // Just inside a neighbour the drop is taken.
+    Open(roadVerticalGraphicalMove);
+    Click(200, 110);
+    MoveTo(399, 106);
+    Click(399, 106);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Rows()[1], "399.000,106.000,80.000");
+}
+
 TEST_F(VerticalHookTest, ThePictureAfterAMoveIsAFreshRedrawsPicture) {
     Open(roadVerticalGraphicalMove);
     Click(200, 110);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/messages.h"
 #include "core/ui_list.h"
 #include "database/points/site_tracking.h"
 #include "database/road/road_state.h"
@@ -122,6 +123,19 @@ void PickForMove(CVerticalAlignment& alignment) {
     state.moving = 1;
 }
 
+// Whether the chainage lies strictly between the row's neighbours: the
+// sheet's rows must stay in chainage order.
+bool BetweenNeighbours(CVerticalAlignment& alignment, int row, int side, double chainage) {
+    VerticalRow neighbour;
+    if (row > 1 && alignment.GetRow(row - 1, side, neighbour) &&
+        chainage <= neighbour.chainage + verticalTolerance(neighbour.chainage))
+        return false;
+    if (alignment.GetRow(row + 1, side, neighbour) &&
+        chainage >= neighbour.chainage - verticalTolerance(neighbour.chainage))
+        return false;
+    return true;
+}
+
 void Drop(CVerticalAlignment& alignment) {
     VerticalEditState& state = verticalState();
     const int side = state.activeSide;
@@ -131,6 +145,16 @@ void Drop(CVerticalAlignment& alignment) {
     dbfRoadSetDrawMode(kXorDraw);
     alignment.DrawTangents(row, side, SidePen(side), at);
     dbfRoadSetDrawMode(kNormalDraw);
+    if (!BetweenNeighbours(alignment, row, side, at.chainage)) {
+        // Refused: the VPI stays in its row as stored.
+        state.moving = 0;
+        alignment.GetRow(row, side, state.currentPoint);
+        alignment.Gather(side, 0);
+        dbfRoadRefresh();
+        ErrorMessage("The alignment point must lie between its neighbours");
+        verticalSetPrompt("Indicate alignment point to move");
+        return;
+    }
     alignment.CheckMinimumLength(row);
     alignment.PutRow(state.currentPoint, row, side);
     alignment.Gather(side, 1);
