@@ -16,52 +16,7 @@
 #include "vertical/vertical_alignment.h"
 #include "vertical/vpi_details_dlg.h"
 #include "vertical_hook_fixture.h"
-
-namespace {
-
-struct ProbeShown {
-    std::string title;
-    bool backEnabled = true;
-    bool frontEnabled = true;
-    double back = 0.0;
-    double front = 0.0;
-    std::string curve;
-    std::string currentK;
-    std::string minimumK;
-    std::string arc;
-    COLORREF kColour = 0;
-};
-
-class ProbeVpiDlg : public CVerCurveDetailsDlg {
-public:
-    ProbeVpiDlg(CWnd* parent, const VerticalPoint* points, int count, int existing, ProbeShown& shown)
-        : CVerCurveDetailsDlg(parent, points, count, existing), m_shown(shown) {}
-    void OnOK() override {
-        GetWindowText(m_shown.title);
-        m_shown.backEnabled = GetDlgItem(kBackGrade)->IsWindowEnabled() != FALSE;
-        m_shown.frontEnabled = GetDlgItem(kFrontGrade)->IsWindowEnabled() != FALSE;
-        m_shown.back = BackGrade();
-        m_shown.front = FrontGrade();
-        GetDlgItemText(kCurve, m_shown.curve);
-        GetDlgItemText(kCurrentK, m_shown.currentK);
-        GetDlgItemText(kMinimumK, m_shown.minimumK);
-        GetDlgItemText(kArcLength, m_shown.arc);
-        m_shown.kColour = KColour();
-        CVerCurveDetailsDlg::OnOK();
-    }
-
-private:
-    ProbeShown& m_shown;
-};
-
-VerticalPoint ProbeVpi(double chainage, double level) {
-    VerticalPoint p{};
-    p.chainage = chainage;
-    p.level = level;
-    return p;
-}
-
-}  // namespace
+#include "vpi_dialog_fixture.h"
 
 class VpiDialogCases : public VazuvTest {
 protected:
@@ -93,11 +48,11 @@ TEST_F(VpiDialogCases, CrestAndSagCurvesAreProposedFromTheirOwnLeastK) {
         const char* minimumK;
         const char* arc;
     } cases[] = {
-        {"parabolic sag", 0, {ProbeVpi(0, 100), ProbeVpi(100, 97), ProbeVpi(250, 101.5)}, -3, 3, "150.000",
+        {"parabolic sag", 0, {VpiAt(0, 100), VpiAt(100, 97), VpiAt(250, 101.5)}, -3, 3, "150.000",
          "Current K Value = 25.00000", "Min. K Value = 25.00000", ""},
-        {"circular crest", 1, {ProbeVpi(0, 100), ProbeVpi(100, 103), ProbeVpi(250, 100)}, 3, -2, "3300.770",
+        {"circular crest", 1, {VpiAt(0, 100), VpiAt(100, 103), VpiAt(250, 100)}, 3, -2, "3300.770",
          "Current K Value = 33.00000", "Min. K Value = 33.00000", "Curve Length: 165.000"},
-        {"circular sag", 1, {ProbeVpi(0, 100), ProbeVpi(100, 97), ProbeVpi(250, 101.5)}, -3, 3, "2500.750",
+        {"circular sag", 1, {VpiAt(0, 100), VpiAt(100, 97), VpiAt(250, 101.5)}, -3, 3, "2500.750",
          "Current K Value = 25.00000", "Min. K Value = 25.00000", "Curve Length: 150.000"},
     };
     for (const auto& c : cases) {
@@ -108,10 +63,10 @@ TEST_F(VpiDialogCases, CrestAndSagCurvesAreProposedFromTheirOwnLeastK) {
         s.backGrade = c.back;
         s.frontGrade = c.front;
         s.currentK = 0.0;
-        ProbeShown shown;
+        VpiShown shown;
         uiClearAnswers();
         uiQueueAnswer(IDOK);
-        ASSERT_EQ(RunRoadDialog<ProbeVpiDlg>(c.points.data(), 3, 1, shown), IDOK) << c.name;
+        ASSERT_EQ(RunRoadDialog<WatchedVpiDlg>(c.points.data(), 3, 1, shown), IDOK) << c.name;
         EXPECT_EQ(shown.curve, c.curve) << c.name;
         EXPECT_EQ(shown.currentK, c.currentK) << c.name;
         EXPECT_EQ(shown.minimumK, c.minimumK) << c.name;
@@ -123,13 +78,13 @@ TEST_F(VpiDialogCases, CrestAndSagCurvesAreProposedFromTheirOwnLeastK) {
 }
 
 TEST_F(VpiDialogCases, ANewPointBeforeTheFirstTakesItsFrontGradeFromIt) {
-    const std::vector<VerticalPoint> points{ProbeVpi(0, 100), ProbeVpi(100, 103), ProbeVpi(250, 100)};
+    const std::vector<VerticalPoint> points{VpiAt(0, 100), VpiAt(100, 103), VpiAt(250, 100)};
     VerticalEditState& s = verticalState();
     s.selectedRow = -99;
     s.currentPoint = {-50, 99, 0.0};
-    ProbeShown shown;
+    VpiShown shown;
     uiQueueAnswer(IDOK);
-    ASSERT_EQ(RunRoadDialog<ProbeVpiDlg>(points.data(), 3, 0, shown), IDOK);
+    ASSERT_EQ(RunRoadDialog<WatchedVpiDlg>(points.data(), 3, 0, shown), IDOK);
     EXPECT_EQ(shown.title, "New VPI Details");
     EXPECT_TRUE(shown.frontEnabled);
     EXPECT_NEAR(shown.back, 0.0, 1e-12);
