@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,26 @@ protected:
         CRoadStrings builder;
         builder.RebuildMainString(*dbfGetDesFile());
         dbfRoadClose();
+    }
+
+    // A string of the test's own, "KERB_LINE": count vertices a metre apart
+    // along y = 50 at level 7, added to the open strings file.
+    static void AddKerbLine(int count) {
+        STR_HEADER kerb;
+        dbfInitHeader(kerb);
+        std::snprintf(kerb.name, sizeof kerb.name, "%s", "KERB_LINE");
+        UI_LIST vertices(dbfStringCompareFunc);
+        for (int i = 0; i < count; ++i) {
+            auto* v = new CVertexEle;
+            v->m_chainage = i;
+            v->m_x = 100 + i;
+            v->m_y = 50;
+            v->m_z = 7;
+            vertices.Add(v);
+        }
+        const std::uint32_t position = dbfAddStringHeader(&kerb, nullptr, dbfRoadStringsPath());
+        ASSERT_NE(position, 0u);
+        ASSERT_EQ(dbfAddStringData(position, &vertices, 0, nullptr), 1);
     }
 
     RoadStringRead Read(const char* name) {

@@ -13,21 +13,7 @@ class GapRoadsTest : public RoadStringsTest {
 protected:
     void WriteKerb(const std::filesystem::path& path) {
         ASSERT_EQ(dbfStringOpenFile(path.c_str()), 1);
-        STR_HEADER kerb;
-        dbfInitHeader(kerb);
-        std::snprintf(kerb.name, sizeof kerb.name, "%s", "KERB_LINE");
-        UI_LIST vertices(dbfStringCompareFunc);
-        for (int i = 0; i < 5; ++i) {
-            auto* v = new CVertexEle;
-            v->m_chainage = i;
-            v->m_x = 100 + i;
-            v->m_y = 50;
-            v->m_z = 7;
-            vertices.Add(v);
-        }
-        const std::uint32_t position = dbfAddStringHeader(&kerb, nullptr, dbfRoadStringsPath());
-        ASSERT_NE(position, 0u);
-        ASSERT_EQ(dbfAddStringData(position, &vertices, 0, nullptr), 1);
+        ASSERT_NO_FATAL_FAILURE(AddKerbLine(5));
         dbfRoadStringsClose();
     }
     // Whether the file holds the string and the main family.

@@ -236,21 +236,7 @@ TEST_F(RoadStringsTest, TheFamilyReadsBackAsParentAndChildren) {
 TEST_F(RoadStringsTest, ASecondRunReplacesTheFamilyAndLeavesOtherStringsAlone) {
     WriteDesign(1, DualRoad());
     ASSERT_EQ(dbfRoadOpen(), 1);
-    STR_HEADER other;
-    dbfInitHeader(other);
-    std::snprintf(other.name, sizeof other.name, "%s", "KERB_LINE");
-    UI_LIST vertices(dbfStringCompareFunc);
-    for (int i = 0; i < 60; ++i) {
-        auto* v = new CVertexEle;
-        v->m_chainage = i;
-        v->m_x = 100 + i;
-        v->m_y = 50;
-        v->m_z = 7;
-        vertices.Add(v);
-    }
-    const std::uint32_t position = dbfAddStringHeader(&other, nullptr, dbfRoadStringsPath());
-    ASSERT_NE(position, 0u);
-    ASSERT_EQ(dbfAddStringData(position, &vertices, 0, nullptr), 1);
+    ASSERT_NO_FATAL_FAILURE(AddKerbLine(60));
     dbfRoadClose();
     const RoadStringRead before = Read("KERB_LINE");
 
