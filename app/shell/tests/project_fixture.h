@@ -70,6 +70,21 @@ public:
         ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
         ASSERT_EQ(dbfTerrainIsOpen(), 1);
     }
+    // Opens "Site.tvp" on an empty point database whose road 1 has the
+    // design file given.
+    void OpenSiteWithDesign(const std::string& design) {
+        MakeDatabase(Job("Site.dtm"));
+        std::ofstream(Job("Site.1.des"), std::ios::binary) << design;
+        const std::string project = WriteProject("Site.tvp", "Drawing=<none>\nQuorvale=" + Job("Site.dtm") + "\n");
+        ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+    }
+    // The caption of the first dialog shown, "" when none was.
+    static std::string DialogShown() {
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "Dialog")
+                return record.caption;
+        return "";
+    }
     // An empty point database made through the dimensions dialog, closed.
     void MakeDatabase(const std::string& path) {
         uiQueueAnswer(IDOK, "type 1601 1000; type 1602 2000; type 1603 800; press 1");

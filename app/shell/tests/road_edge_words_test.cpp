@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "database/points/database_utilities.h"
@@ -13,17 +12,8 @@
 class RoadEdgeWords : public ProjectTest {
 protected:
     void OpenSiteWithEdges() {
-        MakeDatabase(Job("Site.dtm"));
-        std::ofstream(Job("Site.1.des"), std::ios::binary)
-            << "[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n";
-        const std::string project = WriteProject("Site.tvp", "Drawing=<none>\nQuorvale=" + Job("Site.dtm") + "\n");
-        ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
-    }
-    static std::string DialogShown() {
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "Dialog")
-                return record.caption;
-        return "";
+        ASSERT_NO_FATAL_FAILURE(
+            OpenSiteWithDesign("[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"));
     }
 };
 

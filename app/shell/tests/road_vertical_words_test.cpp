@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "database/roadwindow/road_window.h"
@@ -32,18 +31,9 @@ protected:
         ProjectTest::TearDown();
     }
     void OpenSiteWithAlignment() {
-        MakeDatabase(Job("Site.dtm"));
-        std::ofstream(Job("Site.1.des"), std::ios::binary)
-            << "[DesignCriteria]\nVertCurveCircular=0\n[Vazuv]\nRange=0,400\n[LeftVertAlignment]\n"
-               "0.000,100.000,0.000\n200.000,110.000,80.000\n400.000,104.000,0.000\n";
-        const std::string project = WriteProject("Site.tvp", "Drawing=<none>\nQuorvale=" + Job("Site.dtm") + "\n");
-        ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
-    }
-    static std::string DialogShown() {
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "Dialog")
-                return record.caption;
-        return "";
+        ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign(
+            "[DesignCriteria]\nVertCurveCircular=0\n[Vazuv]\nRange=0,400\n[LeftVertAlignment]\n"
+            "0.000,100.000,0.000\n200.000,110.000,80.000\n400.000,104.000,0.000\n"));
     }
 };
 
