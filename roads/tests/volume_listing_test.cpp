@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "batter_areas_fixture.h"
 #include "core/csv_records.h"
 #include "core/defaults.h"
 #include "database/road/road_opening.h"
@@ -76,17 +77,8 @@ protected:
             for (const auto& p : points)
                 ASSERT_EQ(dbfAddOffsetElevation(p[0], p[1], 0, static_cast<char>(p[2]), section.get()), 1);
             ASSERT_EQ(dbfStoreSect(s.chainage, 2, section.get()), 1);
-            double at = s.chainage;
-            ASSERT_NE(dbfFindChainage(at, 1), 0u);
-            LAYBASE layer{};
-            ASSERT_EQ(dbfGrabLayer(s.chainage, 2, &layer), 1);
-            layerCutArea(layer) = s.cut;
-            layerFillArea(layer) = s.fill;
-            layerCutStrip(layer) = s.cutStrip;
-            layerFillStrip(layer) = s.fillStrip;
-            layerAreaBase(layer) = static_cast<std::uint8_t>(s.base);
-            layerState(layer) = kSectionAreas;
-            ASSERT_EQ(dbfStoreLayer(s.chainage, 2, &layer), 1);
+            ASSERT_NO_FATAL_FAILURE(
+                tStoreBatterAreas(s.chainage, {s.cut, s.fill, s.cutStrip, s.fillStrip, s.base, kSectionAreas}));
             ++i;
         }
     }

@@ -35,6 +35,7 @@
 #include "shell/module_resets.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
+#include "batter_areas_fixture.h"
 #include "escape_at_report_line.h"
 #include "section_areas_geos_reference.h"
 #include "vazuv_fixture.h"
@@ -133,18 +134,8 @@ protected:
             for (const auto& p : {std::pair{-20.0, 98.0}, {-10.0, 98.0}, {0.0, 99.0}, {9.0, 101.0}, {18.0, 103.0}})
                 ASSERT_EQ(dbfAddOffsetElevation(p.first, p.second, 0, 0, section.get()), 1);
             ASSERT_EQ(dbfStoreSect(s.chainage, 1, section.get()), 1);
-            double at = s.chainage;
-            ASSERT_NE(dbfFindChainage(at, 1), 0u);
-            LAYBASE layer{};
-            ASSERT_EQ(dbfGrabLayer(s.chainage, 2, &layer), 1);
-            layerCutArea(layer) = s.cut;
-            layerFillArea(layer) = s.fill;
-            layerCutStrip(layer) = s.cutStrip;
-            layerFillStrip(layer) = s.fillStrip;
-            layerAreaBase(layer) = static_cast<std::uint8_t>(s.base);
-            layerState(layer) = static_cast<std::int16_t>(s.state);
-            layerTemplateIndex(layer) = static_cast<std::int16_t>(s.templateIndex);
-            ASSERT_EQ(dbfStoreLayer(s.chainage, 2, &layer), 1);
+            ASSERT_NO_FATAL_FAILURE(tStoreBatterAreas(
+                s.chainage, {s.cut, s.fill, s.cutStrip, s.fillStrip, s.base, s.state}, s.templateIndex));
         }
         dbfRoadClose();
         m_engine = std::make_unique<CAreaVolume>();
