@@ -14,7 +14,8 @@
 // string and pivots from the alignments, in order and bounded; the further
 // templates of the superelevation template rows as the area engine takes
 // them at a chainage, names within their 20 characters; manual
-// optimisation's stored step within its dialog's range; the [Vazuv] Range
+// optimisation's stored step within its dialog's range; the speed
+// profile's [SpeedProfile] settings within their edits' limits; the [Vazuv] Range
 // line as an area run without dialog reads it, the run storing the
 // sections inside it and no other; every reading ends.
 #include <algorithm>
@@ -52,6 +53,7 @@
 #include "shell/road_name_edit_layers.h"
 #include "shell/road_settings.h"
 #include "strings/road_strings.h"
+#include "vertical/speed_profile_road.h"
 #include "vertical/vertical_alignment.h"
 #include "vertical/vertical_rows.h"
 
@@ -515,6 +517,19 @@ void ReadManualIncrement() {
         std::abort();
 }
 
+// The speed profile's settings as its first page shows them: every value a
+// number within its edit's limits, the sides 0 or 1.
+void ReadSpeedProfileSettings() {
+    const SpeedProfileSettings s = LoadSpeedProfileSettings(-5.0, 5.0);
+    const auto within = [](double v, double low, double high) { return std::isfinite(v) && v >= low && v <= high; };
+    const SpeedProfileVehicle& v = s.vehicle;
+    if (!within(s.startChg, -1e7, 1e7) || !within(s.endChg, -1e7, 1e7) || !within(v.initialSpeed, 0, 120) ||
+        !within(v.speedReduction, 0, 120) || !within(v.operatingSpeed, 20, 120) || !within(v.power, 50, 500) ||
+        !within(v.weight, 1, 100) || !within(v.frontalArea, 0, 100) || (s.carriageway != 0 && s.carriageway != 1) ||
+        (s.drive != 0 && s.drive != 1))
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -533,6 +548,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadMainString();
     ReadInterGaps();
     ReadManualIncrement();
+    ReadSpeedProfileSettings();
     RunAreasOverTheRange();
     dbfResetDesFile();
     return 0;
