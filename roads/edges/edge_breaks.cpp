@@ -251,3 +251,13 @@ bool edgeBreakBefore(const CrossfallBreak* breaks, int count, double x, int side
             s = t;
     return true;
 }
+
+int edgeIntervalAt(const EdgePointData* points, int count, double x, int& k) {
+    for (int t = k; t < count; ++t)
+        if (!EdgeBelow(x, points[t - 1].chainage) && !EdgeAbove(x, points[t].chainage)) {
+            k = t;
+            return 1;
+        }
+    k = 1;
+    return 0;
+}

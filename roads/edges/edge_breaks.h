@@ -22,6 +22,10 @@ void edgePrepareBreaks(const EdgePointData* points, int count, CrossfallBreak* b
 // the last one before x is looked for, not the first gap holding x.
 bool edgeBreakBefore(const CrossfallBreak* breaks, int count, double x, int side, int& s);
 
+// The point k (from 1) whose interval from point k - 1 holds x, looked for
+// from k on as a walk rises, into k; 0 and k 1 when none from there holds it.
+int edgeIntervalAt(const EdgePointData* points, int count, double x, int& k);
+
 struct EdgeProfile {
     const EdgePointData* points = nullptr;
     int count = 0;

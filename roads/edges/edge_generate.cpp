@@ -206,15 +206,7 @@ void CEdgeControl::WalkRange(const std::vector<EdgePointData>& points) {
         const double x = dbfChgEquation(c);
         if (!edgeBreakBefore(breaks, count, x, 0, s) || !edgeBreakBefore(breaks, count, x, 1, r))
             break;
-        int covered = 0;
-        for (int t = k; t < count; ++t)
-            if (!EdgeBelow(x, points[t - 1].chainage) && !EdgeAbove(x, points[t].chainage)) {
-                k = t;
-                covered = 1;
-                break;
-            }
-        if (!covered)
-            k = 1;
+        const int covered = edgeIntervalAt(points.data(), count, x, k);
         EdgePointData A = points[k - 1];
         const EdgePointData& B = points[std::min(k, count - 1)];
         if (EdgeEqual(x, B.chainage)) {

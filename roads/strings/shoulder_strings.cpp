@@ -191,15 +191,7 @@ void BuildSideEdges(EdgeWalk& walk, int side) {
         if (!edgeBreakBefore(records.data(), recordCount, x, 0, s) ||
             !edgeBreakBefore(records.data(), recordCount, x, 1, r))
             break;
-        int covered = 0;
-        for (int t = k; t < count; ++t)
-            if (!EdgeBelow(x, points[t - 1].chainage) && !EdgeAbove(x, points[t].chainage)) {
-                k = t;
-                covered = 1;
-                break;
-            }
-        if (!covered)
-            k = 1;
+        edgeIntervalAt(points.data(), count, x, k);
         const EdgePointData& A = points[k - 1];
         const EdgePointData& B = points[std::min(k, count - 1)];
         int number = Value(A.templateIndex);
