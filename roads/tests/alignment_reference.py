@@ -6,11 +6,11 @@ and the key points walked from the tangents' feet of that centre.
 Prints the C++ table rows the test holds."""
 import math
 
-def clothoid_end(L, R, n=2000):
-    """(x along, y across) of the clothoid of length L ending on radius R."""
-    if L == 0:
+def clothoid_at(l, R, L, n=400):
+    """(along, across) of the point l along a clothoid of length L ending on R."""
+    if l <= 0:
         return 0.0, 0.0
-    h = L / n
+    h = l / n
     sx = sy = 0.0
     for i in range(n + 1):
         s = i * h
@@ -19,6 +19,10 @@ def clothoid_end(L, R, n=2000):
         sx += w * math.cos(a)
         sy += w * math.sin(a)
     return sx * h / 3, sy * h / 3
+
+def clothoid_end(L, R, n=2000):
+    """(x along, y across) of the clothoid of length L ending on radius R."""
+    return clothoid_at(L, R, L, n)
 
 def polar(p, b, d):
     return (p[0] + d * math.sin(b), p[1] + d * math.cos(b))

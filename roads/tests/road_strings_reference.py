@@ -9,26 +9,11 @@ import io
 import math
 
 with contextlib.redirect_stdout(io.StringIO()):
-    from alignment_reference import bearing, curve, dist, polar
+    from alignment_reference import bearing, clothoid_at, curve, dist, polar
 
 START = 1003.2
 PTS = [(1000.0, 2000.0), (1000.0, 2150.0), (1110.0, 2260.0), (1104.0, 2370.0)]
 CURVES = [(150.0, 30.0, 30.0), (-120.0, 0.0, 0.0)]  # a right-hand curve with transitions, a left-hand one
-
-
-def clothoid_at(l, R, L, n=400):
-    """(along, across) of the point l along a clothoid of length L ending on R."""
-    if l <= 0:
-        return 0.0, 0.0
-    h = l / n
-    sx = sy = 0.0
-    for i in range(n + 1):
-        s = i * h
-        w = 1 if i in (0, n) else (4 if i % 2 else 2)
-        a = s * s / (2 * R * L)
-        sx += w * math.cos(a)
-        sy += w * math.sin(a)
-    return sx * h / 3, sy * h / 3
 
 
 def pieces():
