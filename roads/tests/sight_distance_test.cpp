@@ -1,0 +1,282 @@
+#include "vertical/sight_distance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cad/window/cad_window.h"
+#include "core/defaults.h"
+#include "database/road/road_records.h"
+#include "database/road/section_file.h"
+#include "database/site/road_tin_export.h"
+#include "shell/road_state.h"
+#include "vertical_fixture.h"
+
+// Named, as the test files are compiled together.
+namespace sight_test {
+
+constexpr short kLayer = 1;
+
+class SightDistanceTest : public VerticalTest {
+protected:
+    void SetUp() override {
+        VerticalTest::SetUp();
+        dbfRoadInit(1, 1);
+        ASSERT_TRUE(dbfRoadOpen());
+    }
+    void TearDown() override {
+        for (UI_LIST** list : {&roadState().leftSight, &roadState().rightSight}) {
+            delete *list;
+            *list = nullptr;
+        }
+        coreSetJobDefault("HorizCurve", "Coord", nullptr);
+        VerticalTest::TearDown();
+    }
+    // A section at (x, y), placed square to the road by its neighbours: the
+    // offsets given, each at the centre level plus its own rise.
+    static void Lay(double chainage, double x, double y, double level,
+                    const std::vector<std::pair<double, double>>& points) {
+        tStoreChainage(chainage, x, y);
+        auto section = tEmptySection(chainage);
+        for (const auto& [offset, rise] : points)
+            dbfAddOffsetElevation(offset, level + rise, 0, 0, section.get());
+        ASSERT_EQ(dbfStoreSect(chainage, kLayer, section.get()), 1);
+    }
+    void Scan(CSightDistance& check, double sight) {
+        check.Settings().batterLayer = kLayer;
+        check.Settings().baseLayer = 0;
+        check.Settings().sightDistance = sight;
+        check.ScanEnvelopes(kLayer, sight, check.Settings().eyeHeight, check.Settings().eyeOffset,
+                            check.Settings().objectHeight, check.Settings().objectOffset);
+    }
+    std::vector<std::string> RunLines() const {
+        std::vector<std::string> runs;
+        for (const std::string& line : ReportLines())
+            if (line.find("failed") != std::string::npos)
+                runs.push_back(line);
+        return runs;
+    }
+    static std::vector<HSightEle*> Points(UI_LIST* list) {
+        std::vector<HSightEle*> points;
+        if (list != nullptr)
+            for (UI_ELEMENT* e = list->First(); e != nullptr; e = e->Next())
+                points.push_back(static_cast<HSightEle*>(e));
+        return points;
+    }
+};
+
+// A straight road north over one long crest: level 100 - (c - 1000)^2 / 200K,
+// sections every 10 m, flat across. The textbook stopping sight over a crest
+// longer than the sight is sqrt(200 K) (sqrt(h1) + sqrt(h2)).
+constexpr double kK = 100;
+double CrestLevel(double c) { return 100 - (c - 1000) * (c - 1000) / (200 * kK); }
+
+class CrestRoadTest : public SightDistanceTest {
+protected:
+    void SetUp() override {
+        SightDistanceTest::SetUp();
+        for (int c = 0; c <= 2000; c += 10)
+            Lay(c, 5000 + c, 1000, CrestLevel(c), {{-10, 0}, {0, 0}, {10, 0}});
+    }
+    static double Textbook(double eye, double object) {
+        return std::sqrt(200 * kK) * (std::sqrt(eye) + std::sqrt(object));
+    }
+};
+
+TEST_F(CrestRoadTest, HiddenJustBeyondTheTextbookSightOverTheCrestSeenJustShortOfIt) {
+    struct Case {
+        double eye, object;
+    } cases[] = {{1.5, 0.25}, {1.05, 0.15}, {1.08, 0.6}};
+    for (const Case& c : cases) {
+        const double available = Textbook(c.eye, c.object);
+        for (double sight : {available - 10, available + 10}) {
+            CSightDistance check;
+            check.LoadSettings();
+            check.Settings().eyeHeight = c.eye;
+            check.Settings().objectHeight = c.object;
+            Scan(check, sight);
+            const std::vector<HSightEle*> up = Points(roadState().leftSight);
+            const std::vector<HSightEle*> down = Points(roadState().rightSight);
+            if (sight < available) {
+                EXPECT_TRUE(up.empty() && down.empty()) << c.eye << " " << c.object << " at " << sight;
+                continue;
+            }
+            // Hidden from every position whose object lies on the road, the
+            // crest between; vertical failures, one run each way.
+            ASSERT_FALSE(up.empty()) << c.eye << " " << c.object;
+            EXPECT_EQ(up.front()->chainage, 0);
+            EXPECT_GE(up.back()->chainage, 2000 - sight);
+            EXPECT_LE(up.back()->chainage, 2000 - available + 10);
+            for (const HSightEle* p : up) {
+                EXPECT_EQ(p->group, 0);
+                EXPECT_EQ(p->startsRun, p == up.front() ? 1 : 0);
+                EXPECT_NEAR(p->level, CrestLevel(p->chainage) + c.eye, 1e-3);
+                EXPECT_NEAR(p->x, 5000 + p->chainage, 1e-9);
+            }
+            ASSERT_FALSE(down.empty());
+            EXPECT_NEAR(down.front()->chainage, std::ceil(sight / 10) * 10, 1e-9);
+            EXPECT_EQ(down.back()->chainage, 2000);
+        }
+    }
+}
+
+TEST_F(CrestRoadTest, BothDirectionsListedInTravelOrder) {
+    CSightDistance check;
+    check.LoadSettings();
+    check.ListHeading(false);
+    Scan(check, 300);
+    // Ascending hidden from 0 until the sight shortened by the road's end
+    // clears the crest (2000 - 1750 > 243.9 m); descending from the end
+    // back to the first far chainage.
+    const std::vector<std::string> expected = {
+        "  Vertically failed (Solid Line):        0.0 -   1750.0 Acending",
+        "  Vertically failed (Solid Line):     2000.0 -    300.0 Decending"};
+    EXPECT_EQ(RunLines(), expected);
+    const std::vector<std::string> lines = ReportLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Check Interval         : 10 m"), lines.end());
+    // Once per far chainage: the positions whose far end is the road's end
+    // leave one point there.
+    int atEnd = 0;
+    for (const HSightEle* p : Points(roadState().rightSight))
+        atEnd += p->chainage == 2000;
+    EXPECT_EQ(atEnd, 1);
+}
+
+// A circular road of radius 300 about (0, 0): the sight chord of 300 m
+// passes 36.7 m inside the centre line at its middle, outside a reserve of
+// 20 m and inside one of 50.
+class CurveRoadTest : public SightDistanceTest {
+protected:
+    void Build(double reserve) {
+        for (int c = 0; c <= 900; c += 10) {
+            const double a = c / 300.0;
+            Lay(c, 300 * std::cos(a), 300 * std::sin(a), 100, {{-reserve, 0}, {0, 0}, {reserve, 0}});
+        }
+    }
+};
+
+TEST_F(CurveRoadTest, NarrowReserveFailsHorizontallyWideOneSees) {
+    for (double reserve : {20.0, 50.0}) {
+        dbfRoadInit(1, 1);
+        ASSERT_TRUE(dbfRoadOpen());
+        Build(reserve);
+        CSightDistance check;
+        check.LoadSettings();
+        Scan(check, 300);
+        const std::vector<HSightEle*> up = Points(roadState().leftSight);
+        const std::vector<HSightEle*> down = Points(roadState().rightSight);
+        if (reserve > 40) {
+            EXPECT_TRUE(up.empty() && down.empty()) << reserve;
+            continue;
+        }
+        ASSERT_FALSE(up.empty());
+        ASSERT_FALSE(down.empty());
+        for (const HSightEle* p : up)
+            EXPECT_EQ(p->group, 1) << p->chainage;
+        for (const HSightEle* p : down)
+            EXPECT_EQ(p->group, 1) << p->chainage;
+        EXPECT_EQ(up.front()->chainage, 0);
+        // Hidden until the chord to the road's end passes within the
+        // reserve: 300 (1 - cos(L / 600)) = 20 at L = 220.3 m.
+        const std::vector<std::string> runs = {
+            "  Horizontally failed (Broken Line):      0.0 -    670.0 Acending",
+            "  Horizontally failed (Broken Line):    900.0 -    300.0 Decending"};
+        EXPECT_EQ(RunLines(), runs);
+    }
+}
+
+// A crest rising only between sections: each section sees under the line,
+// the surface joining them does not.
+TEST_F(SightDistanceTest, RidgeBetweenSectionsIsFoundOnTheJoiningLines) {
+    CSightDistance check;
+    check.LoadSettings();
+    UI_LIST previous, current;
+    // Sections 10 m apart across a road along x; the previous section's
+    // left point 3 m high, the current one's not.
+    previous.Add(new CTinPnt(0, -10, -10, 103, 0, 0));
+    previous.Add(new CTinPnt(0, 0, 0, 100, 0, 0));
+    previous.Add(new CTinPnt(0, 10, 10, 100, 0, 0));
+    current.Add(new CTinPnt(10, -10, -10, 100, 0, 0));
+    current.Add(new CTinPnt(10, 0, 0, 100, 0, 0));
+    current.Add(new CTinPnt(10, 10, 10, 100, 0, 0));
+    // Lines crossing the left and the right edge's joining line between
+    // the sections: the left one 2.1 m up where the line passes at 1 m.
+    const double eye[3] = {0, -12, 101}, object[3] = {10, -5, 101};
+    const double under[3] = {0, 5, 101}, beyond[3] = {10, 12, 101};
+    EXPECT_EQ(check.BlockedBetweenSections(&previous, &current, eye, object), 1);
+    EXPECT_EQ(check.BlockedBetweenSections(&previous, &current, under, beyond), 0);
+}
+
+TEST_F(SightDistanceTest, IntervalBelowAMetreCountsAsTenAndIsTold) {
+    struct Case {
+        const char* coord;
+        int interval;
+        bool below;
+    } cases[] = {{nullptr, 10, false},         {"0,20,3,3,50,1,10,0", 20, false}, {"0,5,3,3,50,1,12.2,0", 13, false},
+                 {"0,0,3,3,50,1,0,0", 10, true}, {"0,0.4,3,3,50,1,0.5,0", 10, true}, {"0,-5,3,3,50,1,-1,0", 10, true}};
+    for (const Case& c : cases) {
+        coreSetJobDefault("HorizCurve", "Coord", c.coord);
+        bool below = false;
+        EXPECT_EQ(SightCheckInterval(&below), c.interval) << (c.coord ? c.coord : "none");
+        EXPECT_EQ(below, c.below) << (c.coord ? c.coord : "none");
+    }
+}
+
+TEST_F(SightDistanceTest, SettingsLineFieldsMissingTakeTheirOwnDefaults) {
+    const SightDistSettings fresh = ParseSightSettings("300.0,1.5,0.25,0.0,0.0,7,8,0,0,2,0,0,1,-20,20");
+    EXPECT_EQ(fresh.envelopeLayer, "0");
+    EXPECT_EQ(fresh.batterLayer, 2);
+    EXPECT_EQ(fresh.measurementInterval, 50);
+    const SightDistSettings shortLine = ParseSightSettings("250,1.1");
+    EXPECT_EQ(shortLine.sightDistance, 250);
+    EXPECT_EQ(shortLine.eyeHeight, 1.1);
+    EXPECT_EQ(shortLine.eyeOffset, 0.25);
+    EXPECT_EQ(shortLine.objectOffset, 0.25);
+    EXPECT_EQ(shortLine.batterLayer, 0);
+    EXPECT_EQ(shortLine.envelopeLayer, "SIGHT_CHECK");
+    EXPECT_EQ(shortLine.rightReserve, 20);
+}
+
+TEST_F(CurveRoadTest, EnvelopesDrawnAsLinesOnANewLayer) {
+    Build(20);
+    CSightDistance check;
+    check.LoadSettings();
+    Scan(check, 300);
+    check.Settings().envelopeLayer = "NO_SIGHT";
+    ASSERT_LT(m_cad->gsGetLayerIndexFromName("NO_SIGHT"), 0);
+    check.DrawEnvelopes();
+    const int layer = m_cad->gsGetLayerIndexFromName("NO_SIGHT");
+    ASSERT_GE(layer, 0);
+    const std::vector<HSightEle*> up = Points(roadState().leftSight);
+    const std::vector<HSightEle*> down = Points(roadState().rightSight);
+    int lines = 0, onUp = 0;
+    const long handle = m_cad->gsGetListHandle(0, static_cast<short>(layer), 0, 0, 0, 0, 0, 0, 0);
+    for (int type; (type = m_cad->gsGetNextPrim(handle)) > 0;) {
+        short kind = 0, mark = 0, primLayer = 0, lineType = 0, symbol = 0;
+        long identifier = 0, pen = 0, fill = 0;
+        float width = 0;
+        m_cad->gsGetPrimHeader(kind, identifier, mark, primLayer, pen, lineType, width, fill, symbol);
+        if (type != 3)  // the objects' headers
+            continue;
+        EXPECT_EQ(lineType, 21);
+        EXPECT_FLOAT_EQ(width, 2.0f);
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        m_cad->gsGetLine(x1, y1, x2, y2);
+        if (pen == 7) {
+            // CAD x is the survey y.
+            EXPECT_NEAR(x1, up[onUp]->y, 1e-6);
+            EXPECT_NEAR(y1, up[onUp]->x, 1e-6);
+            ++onUp;
+        } else {
+            EXPECT_EQ(pen, 8);
+        }
+        ++lines;
+    }
+    m_cad->gsFreeListHandle(handle);
+    EXPECT_EQ(onUp, static_cast<int>(up.size()) - 1);
+    EXPECT_EQ(lines, static_cast<int>(up.size() + down.size()) - 2);
+}
+
+}  // namespace sight_test

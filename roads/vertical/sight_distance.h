@@ -1,0 +1,54 @@
+#pragma once
+// The sight distance check: from each check position a sight line to the
+// object the sight distance ahead, both ways along the road, and the
+// stretches from which the object is hidden kept as envelope runs.
+
+#include <string>
+
+#include "core/ui_list.h"
+#include "horizontal/road_elements.h"
+#include "shell/sight_settings.h"
+
+struct CHGBASE;
+
+// The project's "SightDist" line read as the check reads it; none gives
+// a fresh project's line.
+SightDistSettings ParseSightSettings(const char* line);
+
+// The check interval from the horizontal alignment's coordination
+// intervals; below 1 m it counts as 10 m (below is then set), as a step of
+// 0 would never move and no multiple of it exists.
+int SightCheckInterval(bool* below = nullptr);
+
+class CSightDistance {
+public:
+    CSightDistance();
+    ~CSightDistance();
+    CSightDistance(const CSightDistance&) = delete;
+    CSightDistance& operator=(const CSightDistance&) = delete;
+
+    void LoadSettings();
+    SightDistSettings& Settings() { return *m_settings; }
+    void SetDual(int dual) { m_dual = dual; }
+    void SetInterval(int interval) { m_interval = interval; }
+    // Creates both envelope lists (the road state's left for ascending,
+    // right for descending) when neither exists; the object then frees them.
+    void TakeLists();
+
+    // The listing's heading, the interval's fallback told.
+    void ListHeading(bool intervalBelow);
+    int PlacePoint(const CHGBASE& chainage, double offset, double height, short layer, double result[3],
+                   int median);
+    void ScanEnvelopes(short batterLayer, double sightDistance, double eyeHeight, double eyeOffset,
+                       double objectHeight, double objectOffset);
+    int BlockedBetweenSections(UI_LIST* previous, UI_LIST* current, const double eye[3],
+                               const double object[3]) const;
+    void DrawEnvelopes();
+
+private:
+    int MedianCode() const;
+    SightDistSettings* m_settings;
+    int m_interval = 10;
+    int m_dual = 0;
+    int m_ownsLists = 0;
+};
