@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "horizontal/road_elements.h"
 #include "long_section_fixture.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
@@ -167,6 +168,44 @@ TEST_F(LongSection, GroundUserAndIntersectionLinesAndTheElementBar) {
     EXPECT_FALSE(Drawn(lines, Pen(defaultPen), 3, 400, y0, 450, y0));
     EXPECT_FALSE(Drawn(lines, Pen(defaultPen), 6, 400, y0, 450, y0));
     EXPECT_TRUE(Drawn(lines, Pen(defaultPen), 3, 450, y0, 600, y0));
+}
+
+TEST_F(LongSection, SightEnvelopesAsBarsUnderTheViewAndAtTheirEyeLevels) {
+    CVerticalAlignment* alignment = ShownRoad();
+    ASSERT_NE(alignment, nullptr);
+    coreSetJobDefault("Vazuv", "SightDist", "300,1.5,0.25,0,0,3,4");
+    // Ascending: a horizontal run turning vertical, then a vertical run of
+    // its own; descending: one vertical run in travel order.
+    UI_LIST& up = *roadState().leftSight;
+    up.Add(new HSightEle(0, 0, 101.0, 100, 1, 1));
+    up.Add(new HSightEle(0, 0, 101.2, 110, 0, 1));
+    up.Add(new HSightEle(0, 0, 101.4, 120, 0, 0));
+    up.Add(new HSightEle(0, 0, 101.6, 130, 0, 0));
+    up.Add(new HSightEle(0, 0, 103.0, 300, 1, 0));
+    up.Add(new HSightEle(0, 0, 103.1, 310, 0, 0));
+    UI_LIST& down = *roadState().rightSight;
+    down.Add(new HSightEle(0, 0, 104.0, 500, 1, 0));
+    down.Add(new HSightEle(0, 0, 103.9, 490, 0, 0));
+    const std::vector<tDrawnLine> lines = Lines(Calls([&] { alignment->Redraw(); }));
+    coreDeleteJobItem("Vazuv", "SightDist");
+    const _bsRECT view = View();
+    const double h = view.top - view.bottom;
+    const double upBar = view.bottom + h / 30, downBar = view.bottom + h / 40;
+    struct Case {
+        int pen, width;
+        double c1, l1, c2, l2;
+        bool drawn;
+    } cases[] = {
+        {3, 1, 100, upBar, 110, upBar, true},      {3, 1, 100, 101.0, 110, 101.2, true},
+        {3, 1, 110, upBar, 120, upBar, true},      {3, 1, 110, 101.2, 120, 101.4, true},
+        {3, 2, 120, upBar, 130, upBar, true},      {3, 3, 120, 101.4, 130, 101.6, true},
+        {3, 2, 300, upBar, 310, upBar, true},      {3, 3, 300, 103.0, 310, 103.1, true},
+        {3, 2, 130, upBar, 300, upBar, false},     {3, 3, 130, 101.6, 300, 103.0, false},
+        {4, 2, 500, downBar, 490, downBar, true},  {4, 4, 500, 104.0, 490, 103.9, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Drawn(lines, Pen(c.pen), c.width, c.c1, c.l1, c.c2, c.l2), c.drawn)
+            << c.pen << " " << c.c1 << "," << c.l1 << " to " << c.c2 << "," << c.l2;
 }
 
 TEST_F(LongSection, VpiNumbersOnlyWithTheSettingAndNoCurveWithoutACurveValue) {

@@ -331,6 +331,9 @@ private:
     void DrawGroundLines(const _bsRECT& view);
     void DrawUserLines();
     void DrawElementBar(const _bsRECT& view);
+    // The sight check's envelopes under the view: a bar per direction and
+    // each run at its eye levels.
+    void DrawSightBars(const _bsRECT& view);
     // UpdateHorizontalEnds with the road open.
     void Ends(int side);
     // The side gathered; false after "Invalid curve number" when curve k is

@@ -13,6 +13,7 @@
 #include "core/defaults.h"
 #include "core/messages.h"
 #include "core/string_functions.h"
+#include "database/points/database_utilities.h"
 #include "database/road/chainage_names.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
@@ -496,6 +497,35 @@ void CVerticalAlignment::DrawElementBar(const _bsRECT& view) {
     }
 }
 
+void CVerticalAlignment::DrawSightBars(const _bsRECT& view) {
+    RoadState& road = roadState();
+    if (!road.leftSight && !road.rightSight)
+        return;
+    ReadSightDisplaySettings(m_sight);
+    const bool dual = dbfGetRoadDefaultInt("Carriageways", "Dual", 0) != 0;
+    const double h = view.top - view.bottom;
+    // Horizontal failures drawn broken, vertical ones in the direction's own
+    // style.
+    auto bars = [](const UI_LIST* list, double y, int pen, int plain) {
+        if (!list)
+            return;
+        for (auto* p = static_cast<const HSightEle*>(list->First()); p && p->Next();
+             p = static_cast<const HSightEle*>(p->Next())) {
+            const auto* next = static_cast<const HSightEle*>(p->Next());
+            if (next->startsRun)
+                continue;
+            const bool flagged = p->group != 0;
+            const int flag = flagged ? 2 : 0;
+            Line(pen, flagged ? 1 : 2, p->chainage, y, next->chainage, y, flag);
+            Line(pen, flagged ? 1 : plain, p->chainage, p->level, next->chainage, next->level, flag);
+        }
+    };
+    if (!dual || m_sight.chainDirection == 0)
+        bars(road.leftSight, view.bottom + h / 30.0, m_sight.ascendingPen, 3);
+    if (!dual || m_sight.chainDirection == 1)
+        bars(road.rightSight, view.bottom + h / 40.0, m_sight.descendingPen, 4);
+}
+
 void CVerticalAlignment::Redraw() {
     VerticalEditState& state = verticalState();
     if (m_horElements.Count() >= 2) {
@@ -508,4 +538,5 @@ void CVerticalAlignment::Redraw() {
     DrawUserLines();
     DrawCrossingPipes();
     DrawElementBar(view);
+    DrawSightBars(view);
 }
