@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -142,6 +143,48 @@ TEST_F(CrestRoadTest, BothDirectionsListedInTravelOrder) {
     for (const HSightEle* p : Points(roadState().rightSight))
         atEnd += p->chainage == 2000;
     EXPECT_EQ(atEnd, 1);
+}
+
+// The whole check once its settings are taken, on the project's line:
+// batter layer 1 without a ground layer, envelopes into the CAD.
+TEST_F(CrestRoadTest, CheckListsDrawsAndFreesTheListsItTook) {
+    coreSetJobDefault("Vazuv", "SightDist", "300,1.5,0.25,0,0,7,8,0,0,1,1,SIGHT_CHECK,0,-20,20");
+    coreSetJobDefault("HorizCurve", "Coord", "0,0.5,3,3,50,1,0,0");
+    {
+        CSightDistance check;
+        check.Prepare();
+        check.RunChecked();
+        const std::vector<std::string> lines = ReportLines();
+        const std::vector<std::string> heading(lines.begin(), lines.begin() + std::min<size_t>(lines.size(), 13));
+        const std::vector<std::string> expected = {
+            "  Check Sight Distance for LHS",
+            "  ================================",
+            "",
+            "  Minimum Sight distance : 300.000 m",
+            "  Eye position           : height=1.500 m, offset=0.000",
+            "  Object position        : height=0.250 m, offset=0.000",
+            "  Check Interval         : 10 m",
+            "  (the coordination interval is below 1 m: checked every 10 m)",
+            "",
+            "  Object not visible at chainage range(s):",
+            "  ---------------------------------------",
+            "",
+            "  Vertically failed (Solid Line):        0.0 -   1750.0 Acending"};
+        EXPECT_EQ(heading, expected);
+        ASSERT_NE(roadState().leftSight, nullptr);
+        const int layer = m_cad->gsGetLayerIndexFromName("SIGHT_CHECK");
+        ASSERT_GE(layer, 0);
+        int lines3 = 0;
+        const long handle = m_cad->gsGetListHandle(0, static_cast<short>(layer), 0, 0, 0, 0, 0, 0, 0);
+        for (int type; (type = m_cad->gsGetNextPrim(handle)) > 0;)
+            lines3 += type == 3;
+        m_cad->gsFreeListHandle(handle);
+        EXPECT_EQ(lines3, roadState().leftSight->Count() + roadState().rightSight->Count() - 2);
+    }
+    // The check made the lists, so they went with it.
+    EXPECT_EQ(roadState().leftSight, nullptr);
+    EXPECT_EQ(roadState().rightSight, nullptr);
+    coreDeleteJobItem("Vazuv", "SightDist");
 }
 
 // A circular road of radius 300 about (0, 0): the sight chord of 300 m

@@ -11,15 +11,21 @@
 #include "core/plane_functions.h"
 #include "core/string_functions.h"
 #include "core/survey_functions.h"
+#include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
+#include "database/road/road_opening.h"
 #include "database/road/road_records.h"
+#include "database/road/road_state.h"
 #include "database/road/section_at_chainage.h"
 #include "database/road/section_file.h"
+#include "database/roadwindow/road_window_calls.h"
 #include "database/site/road_tin_export.h"
 #include "database/strings/xsection.h"
 #include "output/output_wnd.h"
 #include "platform/ui/message_box.h"
+#include "roads/road_app.h"
 #include "shell/road_state.h"
+#include "vertical/vertical_commands.h"
 
 namespace {
 
@@ -278,6 +284,46 @@ void CSightDistance::LoadSettings() {
     m_settings->listsShared = m_ownsLists ? 0 : 1;
     if (m_settings->listsShared)
         m_settings->showInVertical = 0;
+}
+
+void CSightDistance::Prepare() {
+    TakeLists();
+    LoadSettings();
+    m_dual = dbfGetRoadDefaultInt("Carriageways", "Dual", 0);
+}
+
+void CSightDistance::RunChecked() {
+    const SightDistSettings& s = *m_settings;
+    if (m_ownsLists) {
+        if (!dbfRoadChangeOrExit())
+            return;
+        dbfRoadInit(1, 0);
+    }
+    dbfRoadOpen();
+    dbfRoadSetBusyFlag(1);
+    dbfRoadSetVerLegend();
+    bool below = false;
+    m_interval = SightCheckInterval(&below);
+    RdSetPrompt("Calculating no sight envelope.");
+    CCadWindow* cad = roadState().cad;
+    if (cad)
+        cad->SetFocus();
+    if (COutputWnd* report = roadState().output)
+        report->Setup(1);
+    ListHeading(below);
+    ScanEnvelopes(s.batterLayer, s.sightDistance, s.eyeHeight, s.eyeOffset, s.objectHeight, s.objectOffset);
+    if (s.envelopeToCad == 1)
+        DrawEnvelopes();
+    RdSetPrompt("");
+    dbfRoadRefresh();
+    dbfRoadSetBusyFlag(0);
+    if (m_ownsLists && s.showInVertical == 1) {
+        OpenVerticalAlignment(1);
+        m_ownsLists = 0;
+    }
+    dbfRoadClose();
+    if (cad)
+        cad->gsRefresh();
 }
 
 void CSightDistance::ListHeading(bool intervalBelow) {

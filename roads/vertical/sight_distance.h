@@ -27,7 +27,16 @@ public:
     CSightDistance(const CSightDistance&) = delete;
     CSightDistance& operator=(const CSightDistance&) = delete;
 
+    // The lists taken when no display holds them, the settings read and
+    // the road's carriageways: what the settings dialog is shown with.
+    void Prepare();
     void LoadSettings();
+    int Dual() const { return m_dual; }
+    // The check once its settings are taken: the road opened (a road
+    // function running asked to end when the check owns the lists), the
+    // listing, the envelopes, the CAD lines when asked for, and the lists
+    // handed to the vertical alignment when it is to show them.
+    void RunChecked();
     SightDistSettings& Settings() { return *m_settings; }
     void SetDual(int dual) { m_dual = dual; }
     void SetInterval(int interval) { m_interval = interval; }
