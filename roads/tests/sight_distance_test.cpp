@@ -1,9 +1,11 @@
 #include "vertical/sight_distance.h"
 
 #include <gtest/gtest.h>
+#include <geos_c.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -228,6 +230,87 @@ TEST_F(CurveRoadTest, NarrowReserveFailsHorizontallyWideOneSees) {
             "  Horizontally failed (Broken Line):    900.0 -    300.0 Decending"};
         EXPECT_EQ(RunLines(), runs);
     }
+}
+
+// A straight, a bend of radius 200 through 2 radians and a straight, the
+// reserve 15 m on one side and 45 m on the other: the positions hidden in
+// plan against GEOS intersecting the same sight chords with the sections
+// as the library places them.
+TEST_F(SightDistanceTest, HorizontalFailuresAgreeWithGeosOnAnAsymmetricBend) {
+    constexpr double kR = 200, kTurn = 2.0;
+    const double arcEnd = 200 + kR * kTurn;
+    auto centre = [&](double c, double& x, double& y) {
+        if (c <= 200) {
+            x = c, y = 0;
+        } else if (c <= arcEnd) {
+            const double a = (c - 200) / kR;
+            x = 200 + kR * std::sin(a), y = kR * (1 - std::cos(a));
+        } else {
+            const double d = c - arcEnd;
+            x = 200 + kR * std::sin(kTurn) + d * std::cos(kTurn);
+            y = kR * (1 - std::cos(kTurn)) + d * std::sin(kTurn);
+        }
+    };
+    constexpr double kEnd = 1000;
+    for (int c = 0; c <= kEnd; c += 10) {
+        double x = 0, y = 0;
+        centre(c, x, y);
+        Lay(c, x, y, 100, {{-15, 0}, {0, 0}, {45, 0}});
+    }
+    CSightDistance check;
+    check.LoadSettings();
+    check.Settings().leftReserve = -100;
+    check.Settings().rightReserve = 100;
+    Scan(check, 300);
+
+    GEOSContextHandle_t geos = GEOS_init_r();
+    auto line = [&](const std::vector<std::pair<double, double>>& points) {
+        GEOSCoordSequence* seq = GEOSCoordSeq_create_r(geos, static_cast<unsigned>(points.size()), 2);
+        for (unsigned k = 0; k < points.size(); ++k)
+            GEOSCoordSeq_setXY_r(geos, seq, k, points[k].first, points[k].second);
+        return GEOSGeom_createLineString_r(geos, seq);
+    };
+    std::vector<GEOSGeometry*> sections;
+    for (int c = 0; c <= kEnd; c += 10) {
+        double at = c;
+        CHGBASE record{};
+        ASSERT_EQ(dbfGrabChg(dbfFindChainage(at, 0), &record), 1);
+        UI_LIST list;
+        ASSERT_EQ(dbfGetCoordList(&record, &list, kLayer, -100, 100, 0, 0), 1);
+        std::vector<std::pair<double, double>> points;
+        for (UI_ELEMENT* e = list.First(); e != nullptr; e = e->Next())
+            points.emplace_back(static_cast<CTinPnt*>(e)->x, static_cast<CTinPnt*>(e)->y);
+        sections.push_back(line(points));
+    }
+    std::set<double> hidden, hiddenFar;
+    for (int s = 0; s < kEnd; s += 10) {
+        const int f = static_cast<int>(std::min<double>(s + 300, kEnd));
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        centre(s, x1, y1);
+        centre(f, x2, y2);
+        GEOSGeometry* chord = line({{x1, y1}, {x2, y2}});
+        for (int c = s + 10; c <= f; c += 10)
+            if (!GEOSIntersects_r(geos, chord, sections[static_cast<size_t>(c / 10)])) {
+                hidden.insert(s);
+                hiddenFar.insert(f);
+                break;
+            }
+        GEOSGeom_destroy_r(geos, chord);
+    }
+    for (GEOSGeometry* g : sections)
+        GEOSGeom_destroy_r(geos, g);
+    GEOS_finish_r(geos);
+
+    std::set<double> up, down;
+    for (const HSightEle* p : Points(roadState().leftSight)) {
+        EXPECT_EQ(p->group, 1) << p->chainage;
+        up.insert(p->chainage);
+    }
+    for (const HSightEle* p : Points(roadState().rightSight))
+        down.insert(p->chainage);
+    ASSERT_FALSE(hidden.empty());
+    EXPECT_EQ(up, hidden);
+    EXPECT_EQ(down, hiddenFar);
 }
 
 // A crest rising only between sections: each section sees under the line,
