@@ -147,6 +147,24 @@ TEST_F(CrestRoadTest, BothDirectionsListedInTravelOrder) {
     EXPECT_EQ(atEnd, 1);
 }
 
+// A dual road keeps the chosen direction only.
+TEST_F(CrestRoadTest, DualRoadChecksOnlyTheChosenDirection) {
+    for (int direction : {0, 1}) {
+        CSightDistance check;
+        check.LoadSettings();
+        check.SetDual(1);
+        check.Settings().chainDirection = direction;
+        Scan(check, 300);
+        EXPECT_EQ(roadState().leftSight != nullptr, direction == 0);
+        EXPECT_EQ(roadState().rightSight != nullptr, direction == 1);
+        const std::vector<std::string> runs = RunLines();
+        ASSERT_FALSE(runs.empty());
+        for (const std::string& run : runs)
+            EXPECT_NE(run.find(direction == 0 ? " Acending" : " Decending"), std::string::npos) << run;
+        m_report->Clear();
+    }
+}
+
 // The whole check once its settings are taken, on the project's line:
 // batter layer 1 without a ground layer, envelopes into the CAD.
 TEST_F(CrestRoadTest, CheckListsDrawsAndFreesTheListsItTook) {
