@@ -151,8 +151,8 @@ void Drop(CVerticalAlignment& alignment) {
         alignment.GetRow(row, side, state.currentPoint);
         alignment.Gather(side, 0);
         dbfRoadRefresh();
-        ErrorMessage("The alignment point must lie between its neighbours");
         verticalSetPrompt("Indicate alignment point to move");
+        ErrorMessage("The alignment point must lie between its neighbours");
         return;
     }
     alignment.CheckMinimumLength(row);
