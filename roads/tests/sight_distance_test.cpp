@@ -165,6 +165,29 @@ TEST_F(CrestRoadTest, DualRoadChecksOnlyTheChosenDirection) {
     }
 }
 
+// An eye off the sections ends the scan with its message; the runs found
+// before are still listed. From 1200 on the sections are 3 m wide.
+TEST_F(CrestRoadTest, EyeOffTheCarriagewayEndsTheScanAndKeepsTheRunsFound) {
+    for (int c = 1200; c <= 2000; c += 10) {
+        auto section = tEmptySection(c);
+        for (double offset : {-3.0, 0.0, 3.0})
+            dbfAddOffsetElevation(offset, CrestLevel(c), 0, 0, section.get());
+        ASSERT_EQ(dbfStoreSect(c, kLayer, section.get()), 1);
+    }
+    CSightDistance check;
+    check.LoadSettings();
+    check.Settings().eyeOffset = 5;
+    check.Settings().objectOffset = 2;
+    Scan(check, 300);
+    EXPECT_EQ(MessagesShown("Offset -5.000 is not on the road carriageway."), 1);
+    // Position 900 is the first whose far eye (at 1200, 5 m to the left of
+    // the descending driver) is off the road.
+    const std::vector<std::string> expected = {
+        "  Vertically failed (Solid Line):        0.0 -    890.0 Acending",
+        "  Vertically failed (Solid Line):     1190.0 -    300.0 Decending"};
+    EXPECT_EQ(RunLines(), expected);
+}
+
 // The whole check once its settings are taken, on the project's line:
 // batter layer 1 without a ground layer, envelopes into the CAD.
 TEST_F(CrestRoadTest, CheckListsDrawsAndFreesTheListsItTook) {
