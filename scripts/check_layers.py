@@ -5,7 +5,8 @@ The order is the one docs/architecture.md draws: libraries link downwards only,
 the platform layer stands below every library and includes none of them, Qt is
 included only by the platform layer, and inside the CAD, Database and
 Terrain libraries and the Vazuv library's folders a layer includes only
-itself and the layers below it. Usage: check_layers.py SOURCE_ROOT [STAMP_FILE]
+itself and the layers below it. Usage: check_layers.py [SOURCE_ROOT [STAMP_FILE]]; the
+root is the project holding this script when none is given.
 """
 import os
 import re
@@ -111,7 +112,7 @@ def allowed(source_unit, header_unit):
 
 
 def main():
-    root = os.path.abspath(sys.argv[1])
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     roots = include_roots(root)
     faults = []
     for folder in SOURCE_FOLDERS:
