@@ -124,7 +124,7 @@ private:
         return m_i + on < m_all.size() ? m_all[m_i + on] : nullptr;
     }
 
-    // Without the straight the spec'd tangents lean on, a tangent from the
+    // Without the straight these tangents lean on, a tangent from the
     // element's own chord, which its geometry fixes as well.
     double CurveStartTangent() const {
         const double sign = Sign(m_radius);
