@@ -8,9 +8,7 @@ source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 start_program
 find_example_project
-printf '%s\n' "[LeftVertAlignment]" "0.000,100.000,0.000" "40.000,103.000,0.000" "100.000,101.000,0.000" \
-  >>"$shared/Examples/Site.1.des"
-set_project_setting "$project" Vazuv Range "0,100"
+add_access_road_vpis
 open_found_road
 shot before
 mode_by_menu "Access Road" alt+r v i || fail "Road, Vertical, Insert VPI leaves the caption at: $(xdotool getwindowname "$frame")"
@@ -64,10 +62,5 @@ near=$(count_pixels inserted "#ff0000" $((click_x - 6)) $((click_y - 6)) $((clic
 keys "$frame" alt+f x
 question=$(wait_window "^Data changed$" 10) || fail "closing after the insert does not offer to save the alignment"
 keys "$question" n
-for _ in 1 2 3 4; do
-  question=$(wait_window "^(Exit|Save|Vellmora CAD .*)$" 5) || break
-  if [[ "$(xdotool getwindowname "$question")" == Exit ]]; then keys "$question" y; else keys "$question" n; fi
-  sleep 1
-done
-wait_program_end 10
+answer_exit_questions
 echo "a VPI inserted with the mouse between two others kinks the long section's grades where it was clicked"

@@ -6,9 +6,7 @@ source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 start_program
 find_example_project
-printf '%s\n' "[LeftVertAlignment]" "0.000,100.000,0.000" "40.000,103.000,0.000" "100.000,101.000,0.000" \
-  >>"$shared/Examples/Site.1.des"
-set_project_setting "$project" Vazuv Range "0,100"
+add_access_road_vpis
 open_found_road
 mode_by_menu "Access Road" alt+r v m || fail "Road, Vertical, Move VPI leaves the caption at: $(xdotool getwindowname "$frame")"
 eval "$(client_area "$frame")"
@@ -68,12 +66,7 @@ done
   fail "the refused drop moved the grade lines ($first and $second red pixels at $first_x,$first_y and $second_x,$second_y)"
 keys "$frame" Escape
 keys "$frame" alt+f x
-for _ in 1 2 3 4 5; do
-  question=$(wait_window "^(Data changed|Exit|Save|Vellmora CAD .*)$" 5) || break
-  if [[ "$(xdotool getwindowname "$question")" == Exit ]]; then keys "$question" y; else keys "$question" n; fi
-  sleep 1
-done
-wait_program_end 10
+answer_exit_questions "Data changed"
 grep -A3 '^\[LeftVertAlignment\]' "$shared/Examples/Site.1.des" | grep -q '^40.000,103.000' ||
   fail "the design file's VPIs changed: $(grep -A3 '^\[LeftVertAlignment\]' "$shared/Examples/Site.1.des")"
 echo "a VPI dropped past its neighbour was refused and the long section kept the alignment"

@@ -460,10 +460,16 @@ quit_program_discarding_drawing() {
 # the database, a road or a drawing, yes when the program asks to exit, and
 # the program's end.
 quit_program_saving_nothing() {
-  local question
   keys "$frame" alt+f x
-  for _ in 1 2 3 4; do
-    question=$(wait_window "^(Exit|Save|Vellmora CAD .*)$" 5) || break
+  answer_exit_questions
+}
+
+# The questions of a File, Exit under way answered as above (No to keeping,
+# yes to exiting), also those whose captions match $1, and the program's end.
+answer_exit_questions() {
+  local question more=${1:+|$1}
+  for _ in 1 2 3 4 5; do
+    question=$(wait_window "^(Exit|Save|Vellmora CAD .*$more)$" 5) || break
     if [[ "$(xdotool getwindowname "$question")" == Exit ]]; then keys "$question" y; else keys "$question" n; fi
     sleep 1
   done
@@ -851,6 +857,14 @@ open_example_road() {
 
 # The project find_example_project found (its settings changed meanwhile)
 # opened as open_example_road opens it.
+# The Access Road's left vertical alignment of three VPIs (0, 40 and 100)
+# and the road's range over them, in the example project found.
+add_access_road_vpis() {
+  printf '%s\n' "[LeftVertAlignment]" "0.000,100.000,0.000" "40.000,103.000,0.000" "100.000,101.000,0.000" \
+    >>"$shared/Examples/Site.1.des"
+  set_project_setting "$project" Vazuv Range "0,100"
+}
+
 open_found_road() {
   xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
   sleep 1
