@@ -40,12 +40,7 @@ grep -q "^  Layerworks volumes" "$report" || fail "the listing has no totals: $(
 if grep -q " CUT " "$report"; then fail "a section without base surface was measured: $(cat "$report")"; fi
 : >"$report"
 
-range=$(window_by_menu "Chainage Range" alt+r a a) || fail "Road, Areas and Volumes, Apply Template shows no range dialog"
-keys "$range" Return
-printer=$(wait_window "Print Manager" 10) || fail "the template run asks for no report"
-keys "$printer" Return
-wait_window_gone "Print Manager" 10 || fail "the Print Manager stays"
-sleep 2
+apply_templates_over_range
 : >"$report"
 dialog=$(window_by_menu "^Layerworks$" alt+r a l) || fail "a second Layerwork Volumes shows no \"Layerworks\""
 keys "$dialog" Return

@@ -16,13 +16,7 @@ set_project_setting "$project" Vazuv Range "0,100"
 set_project_setting "$project" Vazuv BaseSurf 1
 set_project_setting "$project" Vazuv WorkSurf 2
 open_found_road
-range=$(window_by_menu "Chainage Range" alt+r a a) || fail "Road, Areas and Volumes, Apply Template shows no range dialog"
-keys "$range" Return
-# The report goes to the screen.
-printer=$(wait_window "Print Manager" 10) || fail "the template run asks for no report"
-keys "$printer" Return
-wait_window_gone "Print Manager" 10 || fail "the Print Manager stays"
-sleep 2
+apply_templates_over_range
 shot after_apply
 range=$(window_by_menu "Chainage Range" alt+r a n) || fail "Road, Areas and Volumes, Manual Optimise shows no range dialog"
 keys "$range" Return

@@ -865,6 +865,18 @@ add_access_road_vpis() {
   set_project_setting "$project" Vazuv Range "0,100"
 }
 
+# Road, Areas and Volumes, Apply Template over the range the dialog offers,
+# its report to the screen.
+apply_templates_over_range() {
+  local range printer
+  range=$(window_by_menu "Chainage Range" alt+r a a) || fail "Road, Areas and Volumes, Apply Template shows no range dialog"
+  keys "$range" Return
+  printer=$(wait_window "Print Manager" 10) || fail "the template run asks for no report"
+  keys "$printer" Return
+  wait_window_gone "Print Manager" 10 || fail "the Print Manager stays"
+  sleep 2
+}
+
 open_found_road() {
   xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
   sleep 1
