@@ -100,7 +100,6 @@ struct SectionResult {
 struct AreaVolEngineState {
     int mode = kAreaVolNone;
     int state = kSectionNever;
-    int spreadsheet = 0;
     int escape = 0;  // once set, stays set for the run
     int manualActive = 0;
     int sectionChanged = 0;
