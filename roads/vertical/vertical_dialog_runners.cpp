@@ -9,6 +9,7 @@
 #include "vertical/carriageway_dlg.h"
 #include "vertical/curve_fit_dlgs.h"
 #include "vertical/ver_design_dlg.h"
+#include "vertical/ver_sight_dist_dlg.h"
 #include "vertical/vertical_alignment.h"
 #include "vertical/vpi_details_dlg.h"
 
@@ -46,4 +47,8 @@ int DisplayVerCurveFitDlg() {
     v.fitChainage = fit.Double(2, 0.0);
     v.fitElevation = fit.Double(3, 0.0);
     return RunnerAccepted(RunRoadDialog<CVerCurveFitDlg>());
+}
+
+int DisplayVerSightDistDlg(int dual, SightDistSettings* settings, int mode) {
+    return static_cast<int>(RunRoadDialog<CVerSightDistDlg>(dual, settings, mode));
 }

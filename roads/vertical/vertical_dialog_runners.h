@@ -17,3 +17,8 @@ int DisplayVerCurveDetailsDlg(const VerticalPoint* points, int count, int existi
 int DisplayKFitDetailsDlg();
 // [VertCurve] FitCurve loaded, "Curve Fit Details" shown: 1 on OK.
 int DisplayVerCurveFitDlg();
+// "Sight distance check" on the caller's settings (mode 0 the check, 1 the
+// sight distance profile): the dialog's end code, the record and the
+// project's SightDist line changed only on OK.
+struct SightDistSettings;
+int DisplayVerSightDistDlg(int dual, SightDistSettings* settings, int mode);
