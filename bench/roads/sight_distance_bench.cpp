@@ -1,4 +1,5 @@
-// The sight distance check on a 20 km road with a section every 10 m (a
+// The sight distance check on a 2 km and a 20 km road (the time a position
+// is to stay the same) with a section every 10 m (a
 // winding road falling away either side, seven points a section, so that
 // every hidden position is hidden in plan) at a sight distance of
 // 300 m, beside GEOS intersecting the same sight lines (eye and object on
@@ -125,4 +126,4 @@ void BM_SightDistanceBesideGeos(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SightDistanceBesideGeos)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SightDistanceBesideGeos)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@
 #include "platform/ui/message_box.h"
 #include "roads/road_app.h"
 #include "shell/road_state.h"
+#include "vertical/sight_sections.h"
 #include "vertical/vertical_commands.h"
 
 namespace {
@@ -48,29 +49,8 @@ void Report(const char* text) {
         report->Add(text);
 }
 
-// A section's points, owned.
-struct SectionList {
-    UI_LIST list;
-    std::vector<CTinPnt*> points;
-    bool Read(CHGBASE& chainage, short layer, double left, double right, short base) {
-        list.Destroy();
-        points.clear();
-        if (dbfGetCoordList(&chainage, &list, layer, left, right, 0, base) == 0)
-            return false;
-        for (UI_ELEMENT* e = list.First(); e != nullptr; e = e->Next())
-            points.push_back(static_cast<CTinPnt*>(e));
-        return points.size() >= 2;
-    }
-};
-
-struct Sight {
-    double eye[3];
-    double object[3];
-    double length = 0;  // in plan
-};
-
 // The sight line's level where it passes (x, y).
-double SightLevel(const Sight& s, double x, double y) {
+double SightLevel(const SightLine& s, double x, double y) {
     if (s.length <= 0)
         return s.eye[2];
     const double along = std::hypot(x - s.eye[0], y - s.eye[1]);
@@ -78,7 +58,7 @@ double SightLevel(const Sight& s, double x, double y) {
 }
 
 // 0 vertical failure, 1 horizontal, -1 seen past this section.
-int TestSection(const Sight& s, const std::vector<CTinPnt*>& points) {
+int TestSection(const SightLine& s, const std::vector<CTinPnt*>& points) {
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const CTinPnt& a = *points[i];
         const CTinPnt& b = *points[i + 1];
@@ -119,7 +99,7 @@ int SingleSplit(const std::vector<CTinPnt*>& p) {
 }
 
 // The joining line of points i and j blocks the sight line.
-bool PairBlocks(const Sight& s, const CTinPnt& a, const CTinPnt& b) {
+bool PairBlocks(const SightLine& s, const CTinPnt& a, const CTinPnt& b) {
     int onSight = 0, onJoin = 0;
     const PNT_2D_record at =
         coreIntersectionLines(s.eye[0], s.eye[1], s.object[0], s.object[1], a.x, a.y, b.x, b.y, onSight, onJoin);
@@ -133,7 +113,7 @@ bool PairBlocks(const Sight& s, const CTinPnt& a, const CTinPnt& b) {
 
 // Two walkers over corresponding points, one from (a, b) by step, the other
 // from (c, d) against it, turn about, the second first, until they meet.
-bool WalkPairs(const Sight& s, const std::vector<CTinPnt*>& p, const std::vector<CTinPnt*>& q, int a, int b,
+bool WalkPairs(const SightLine& s, const std::vector<CTinPnt*>& p, const std::vector<CTinPnt*>& q, int a, int b,
                int c, int d, int step) {
     const int np = static_cast<int>(p.size()), nq = static_cast<int>(q.size());
     auto inside = [&](int i, int j) { return i >= 0 && i < np && j >= 0 && j < nq; };
@@ -153,6 +133,32 @@ bool WalkPairs(const Sight& s, const std::vector<CTinPnt*>& p, const std::vector
         a += step;
         b += step;
     }
+}
+
+// The surface joining corresponding points of two neighbouring sections
+// rises into the line: each side walked from the split points outwards and
+// from the outer ends inwards, and a dual road's median between its breaks.
+bool BlockedBetween(const SightLine& s, const std::vector<CTinPnt*>& p, const std::vector<CTinPnt*>& q, bool dual) {
+    if (p.empty() || q.empty())
+        return false;
+    const int lastP = static_cast<int>(p.size()) - 1, lastQ = static_cast<int>(q.size()) - 1;
+    int leftP, leftQ, rightP, rightQ;
+    if (dual) {
+        leftP = FirstWithCode(p, -101, 0);
+        leftQ = FirstWithCode(q, -101, 0);
+        rightP = FirstWithCode(p, 101, lastP);
+        rightQ = FirstWithCode(q, 101, lastQ);
+    } else {
+        leftP = rightP = SingleSplit(p);
+        leftQ = rightQ = SingleSplit(q);
+    }
+    // Without the design section's end codes the walk starts at the ends.
+    const int outerLeftP = FirstWithCode(p, kEndCode, 0), outerLeftQ = FirstWithCode(q, kEndCode, 0);
+    const int outerRightP = LastWithCode(p, kEndCode, lastP), outerRightQ = LastWithCode(q, kEndCode, lastQ);
+    if (WalkPairs(s, p, q, leftP, leftQ, outerLeftP, outerLeftQ, -1) ||
+        WalkPairs(s, p, q, rightP, rightQ, outerRightP, outerRightQ, 1))
+        return true;
+    return dual && WalkPairs(s, p, q, rightP, rightQ, leftP, leftQ, -1);
 }
 
 // One direction's runs as the scan records them.
@@ -362,6 +368,8 @@ int CSightDistance::PlacePoint(const CHGBASE& chainage, double offset, double he
         XSECTION section{};
         section.capacity = kSectionCapacity;
         double shift = 0;
+        double at = chainage.chainage;
+        dbfFindChainage(at, 0);
         if (dbfGrabSect(chainage.chainage, layer, &section))
             for (int i = 0; i < section.count; ++i)
                 if (static_cast<signed char>(section.points[i].code) == median)
@@ -375,10 +383,12 @@ int CSightDistance::PlacePoint(const CHGBASE& chainage, double offset, double he
         return 1;
     }
     CHGBASE record = chainage;
-    SectionList section;
-    if (!section.Read(record, layer, -100, 100, 0))
+    UI_LIST section;
+    if (dbfGetCoordList(&record, &section, layer, -100, 100, 0, 0) == 0 || section.Count() < 2)
         return 0;
-    const std::vector<CTinPnt*>& p = section.points;
+    std::vector<CTinPnt*> p;
+    for (UI_ELEMENT* e = section.First(); e != nullptr; e = e->Next())
+        p.push_back(static_cast<CTinPnt*>(e));
     for (size_t i = 0; i < p.size(); ++i) {
         if (Near(p[i]->offset, offset)) {
             result[0] = p[i]->x;
@@ -405,44 +415,20 @@ int CSightDistance::BlockedBetweenSections(UI_LIST* previous, UI_LIST* current, 
         p.push_back(static_cast<CTinPnt*>(e));
     for (UI_ELEMENT* e = current->First(); e != nullptr; e = e->Next())
         q.push_back(static_cast<CTinPnt*>(e));
-    if (p.empty() || q.empty())
+    return BlockedBetween(SightLine(eye, object), p, q, m_dual != 0) ? 1 : 0;
+}
+
+int SightLineFails(const SightLine& line, const SightSection& previous, const SightSection& current, bool dual) {
+    const int kind = TestSection(line, current.points);
+    if (kind < 0 && BlockedBetween(line, previous.points, current.points, dual))
         return 0;
-    Sight s{{eye[0], eye[1], eye[2]}, {object[0], object[1], object[2]}};
-    s.length = std::hypot(object[0] - eye[0], object[1] - eye[1]);
-    const int lastP = static_cast<int>(p.size()) - 1, lastQ = static_cast<int>(q.size()) - 1;
-    int leftP, leftQ, rightP, rightQ;
-    if (m_dual) {
-        leftP = FirstWithCode(p, -101, 0);
-        leftQ = FirstWithCode(q, -101, 0);
-        rightP = FirstWithCode(p, 101, lastP);
-        rightQ = FirstWithCode(q, 101, lastQ);
-    } else {
-        leftP = rightP = SingleSplit(p);
-        leftQ = rightQ = SingleSplit(q);
-    }
-    // Without the design section's end codes the walk starts at the ends.
-    const int outerLeftP = FirstWithCode(p, kEndCode, 0), outerLeftQ = FirstWithCode(q, kEndCode, 0);
-    const int outerRightP = LastWithCode(p, kEndCode, lastP), outerRightQ = LastWithCode(q, kEndCode, lastQ);
-    if (WalkPairs(s, p, q, leftP, leftQ, outerLeftP, outerLeftQ, -1) ||
-        WalkPairs(s, p, q, rightP, rightQ, outerRightP, outerRightQ, 1))
-        return 1;
-    if (m_dual && WalkPairs(s, p, q, rightP, rightQ, leftP, leftQ, -1))
-        return 1;
-    return 0;
+    return kind;
 }
 
 void CSightDistance::ScanEnvelopes(short batterLayer, double sightDistance, double eyeHeight, double eyeOffset,
                                    double objectHeight, double objectOffset) {
     const SightDistSettings& set = *m_settings;
-    // The chainages in order, walked by index: reading sections moves the
-    // file's cursor.
-    std::vector<double> chainages;
-    double c = -2147483647.0;
-    for (unsigned r = dbfFindChainage(c, 0); r != 0 && c != kNoChainage; r = dbfNextChainage(c, 0)) {
-        if (!chainages.empty() && c <= chainages.back())
-            break;
-        chainages.push_back(c);
-    }
+    SightRoad road(batterLayer, set.leftReserve, set.rightReserve, set.baseLayer);
     const bool ascending = !m_dual || set.chainDirection == 0;
     const bool descending = !m_dual || set.chainDirection == 1;
     FreeList(roadState().leftSight);
@@ -451,80 +437,62 @@ void CSightDistance::ScanEnvelopes(short batterLayer, double sightDistance, doub
         roadState().leftSight = new UI_LIST;
     if (descending)
         roadState().rightSight = new UI_LIST;
-    if (chainages.empty())
+    if (road.Count() == 0)
         return;
-    auto grab = [](double chainage, CHGBASE& record) {
-        double at = chainage;
-        const unsigned n = dbfFindChainage(at, 0);
-        return n != 0 && Near(at, chainage) && dbfGrabChg(n, &record) == 1;
-    };
     const int median = MedianCode();
     const int interval = std::max(1, m_interval);
-    const double end = chainages.back();
+    const size_t last = road.Count() - 1;
+    const double end = road.Chainage(last);
     RunListing up, down;
     size_t si = 0;
-    size_t boundIndex = chainages.size() - 1;
+    size_t boundIndex = last;
     int cancelled = 0;
     bool listClosing = true;
     while (si < boundIndex) {
-        while (si < boundIndex && static_cast<long long>(std::trunc(chainages[si])) % interval != 0)
+        while (si < boundIndex && static_cast<long long>(std::trunc(road.Chainage(si))) % interval != 0)
             ++si;
         if (si >= boundIndex)
             break;
-        const double s = chainages[si];
-        CHGBASE atS{};
-        SectionList previous;
-        if (!grab(s, atS))
+        road.Forget(si);
+        const double s = road.Chainage(si);
+        const CHGBASE* atS = road.Record(si);
+        if (atS == nullptr)
             break;
-        if (!previous.Read(atS, batterLayer, set.leftReserve, set.rightReserve, set.baseLayer)) {
+        const SightSection* previous = road.Section(si);
+        if (previous == nullptr) {
             listClosing = false;
             break;
         }
         double upEye[3], upObject[3], downEye[3], downObject[3];
-        if (!PlacePoint(atS, eyeOffset, eyeHeight, batterLayer, upEye, median) ||
-            !PlacePoint(atS, -objectOffset, objectHeight, batterLayer, downObject, median))
+        if (!PlacePoint(*atS, eyeOffset, eyeHeight, batterLayer, upEye, median) ||
+            !PlacePoint(*atS, -objectOffset, objectHeight, batterLayer, downObject, median))
             break;
         const double want = std::min(s + sightDistance, end);
         size_t fi = si + 1;
-        while (fi < chainages.size() - 1 && chainages[fi] < want && !Near(chainages[fi], want))
+        while (fi < last && road.Chainage(fi) < want && !Near(road.Chainage(fi), want))
             ++fi;
         boundIndex = fi;
-        const double f = chainages[fi];
-        CHGBASE atF{};
-        if (!grab(f, atF) || !PlacePoint(atF, objectOffset, objectHeight, batterLayer, upObject, median) ||
-            !PlacePoint(atF, -eyeOffset, eyeHeight, batterLayer, downEye, median))
+        const double f = road.Chainage(fi);
+        const CHGBASE* atF = road.Record(fi);
+        if (atF == nullptr || !PlacePoint(*atF, objectOffset, objectHeight, batterLayer, upObject, median) ||
+            !PlacePoint(*atF, -eyeOffset, eyeHeight, batterLayer, downEye, median))
             break;
-        Sight upLine{{upEye[0], upEye[1], upEye[2]}, {upObject[0], upObject[1], upObject[2]}};
-        upLine.length = std::hypot(upObject[0] - upEye[0], upObject[1] - upEye[1]);
-        Sight downLine{{downEye[0], downEye[1], downEye[2]}, {downObject[0], downObject[1], downObject[2]}};
-        downLine.length = std::hypot(downObject[0] - downEye[0], downObject[1] - downEye[1]);
+        const SightLine upLine(upEye, upObject), downLine(downEye, downObject);
         int upKind = -1, downKind = -1;
         bool walkedPast = true;
-        for (size_t wi = si + 1; wi <= fi; ++wi) {
-            CHGBASE record{};
-            SectionList current;
-            if (!grab(chainages[wi], record) ||
-                !current.Read(record, batterLayer, set.leftReserve, set.rightReserve, set.baseLayer)) {
+        if (dbfCheckEscape(cancelled, 1) || cancelled)
+            walkedPast = false;
+        for (size_t wi = si + 1; wi <= fi && walkedPast; ++wi) {
+            const SightSection* current = road.Section(wi);
+            if (current == nullptr) {
                 walkedPast = false;
                 break;
             }
-            if (dbfCheckEscape(cancelled, 1) || cancelled) {
-                walkedPast = false;
-                break;
-            }
-            auto test = [&](const Sight& line, int& kind) {
-                if (kind >= 0)
-                    return;
-                kind = TestSection(line, current.points);
-                if (kind < 0 && BlockedBetweenSections(&previous.list, &current.list, line.eye, line.object))
-                    kind = 0;
-            };
-            if (ascending)
-                test(upLine, upKind);
-            if (descending)
-                test(downLine, downKind);
-            std::swap(previous.list, current.list);
-            std::swap(previous.points, current.points);
+            if (ascending && upKind < 0)
+                upKind = SightLineFails(upLine, *previous, *current, m_dual != 0);
+            if (descending && downKind < 0)
+                downKind = SightLineFails(downLine, *previous, *current, m_dual != 0);
+            previous = current;
             if ((!ascending || upKind >= 0) && (!descending || downKind >= 0)) {
                 walkedPast = false;
                 break;
@@ -533,10 +501,11 @@ void CSightDistance::ScanEnvelopes(short batterLayer, double sightDistance, doub
         if (ascending && upKind >= 0)
             RecordAscending(roadState().leftSight, up, upEye, s, upKind);
         if (descending && downKind >= 0) {
-            const auto* last = static_cast<HSightEle*>(roadState().rightSight->Last());
+            const auto* lastPoint = static_cast<HSightEle*>(roadState().rightSight->Last());
             // Once per far chainage: a short road's last chainage is the far
             // end of many positions.
-            if (!(down.inProgress && last != nullptr && Near(last->chainage, f) && last->group == downKind))
+            if (!(down.inProgress && lastPoint != nullptr && Near(lastPoint->chainage, f) &&
+                  lastPoint->group == downKind))
                 RecordDescending(roadState().rightSight, down, downEye, f, downKind);
         }
         if (cancelled) {
