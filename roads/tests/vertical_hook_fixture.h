@@ -54,12 +54,13 @@ protected:
 
     // The road written with the left VPIs (and the right ones when given),
     // ground sections every 50 m on layer 1, then command run.
-    void Open(void (*command)(), const std::string& left = kThreeVpis, const std::string& right = "") {
+    void Open(void (*command)(), const std::string& left = kThreeVpis, const std::string& right = "",
+              const std::string& elements = kElements) {
         dbfKillCurrentClass();
         uiQueueAnswer(IDNO);
         dbfRoadInit(0, 1);
         uiClearAnswers();
-        std::string design = std::string("[DesignCriteria]\nVertCurveCircular=0\n") + kElements +
+        std::string design = std::string("[DesignCriteria]\nVertCurveCircular=0\n") + elements +
                              "[LeftVertAlignment]\n" + left;
         if (!right.empty())
             design += "[RightVertAlignment]\n" + right;

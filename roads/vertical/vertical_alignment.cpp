@@ -5,10 +5,13 @@
 
 #include <new>
 
+#include "cad/window/cad_window.h"
+
 #include "core/messages.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
+#include "database/points/site_display.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
 #include "platform/ui/mdi_frame_wnd.h"
@@ -110,8 +113,11 @@ CVerticalAlignment::CVerticalAlignment(int load) {
 
 CVerticalAlignment::~CVerticalAlignment() {
     VerticalEditState& state = verticalState();
+    if (CCadWindow* cad = roadState().cad)
+        cad->OtherPaintHook(nullptr, nullptr);
     ClearCadPrompt();
     state.closing = 1;
+    dbfSetRedrawHook(nullptr);
     dbfCloseRoadWindow();
     if (m_sheet) {
         m_sheet->SetCloseHook(nullptr);

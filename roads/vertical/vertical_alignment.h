@@ -18,6 +18,8 @@
 class COutputWnd;
 class CSpreadFrame;
 class INI_LIST;
+struct PlanPoint;
+struct SInfoBarData;
 struct VerticalSheetLayout;
 
 // One VPI with its curve as the curve computation leaves it.
@@ -262,6 +264,18 @@ public:
     void LoadCrossingPipes(const char* designFile);
     void DrawCrossingPipes();
     UI_LIST& CrossingPipes() { return m_crossings; }
+
+    // --- the plan and the info bar at the long section's cursor ---
+    // The plan point of a chainage of the long section; false off the
+    // horizontal elements.
+    bool PlanPosition(double chainage, PlanPoint& at);
+    // The tracking cross and the CAD window's coordinates moved to it, the
+    // view panned first under Follow Me when the point left it; nothing off
+    // the elements.
+    void TrackInPlan(double chainage);
+    // The active side's values at the chainage; false when it has no VPIs.
+    bool InfoBarAt(double chainage, SInfoBarData& data);
+    void UpdateInfoBar(double chainage);
 
     // --- editing in the long section (the side's sheet rows) ---
     // The row of the VPI nearest to the position among those about the row

@@ -247,6 +247,8 @@ void CursorMoved(CVerticalAlignment& alignment) {
         return;
     handling = 1;
     dbfRoadSetFocus();
+    alignment.UpdateInfoBar(state.cursor.chainage);
+    alignment.TrackInPlan(state.cursor.chainage);
     if (state.moving)
         MovePreviewTo(alignment, state.cursor);
     handling = 0;

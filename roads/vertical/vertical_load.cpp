@@ -3,17 +3,22 @@
 
 #include <cstring>
 
+#include "cad/window/cad_window.h"
+
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "core/survey_functions.h"
 #include "database/points/database_app.h"
+#include "database/points/site_display.h"
 #include "database/points/site_tracking.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "horizontal/design_rows.h"
 #include "horizontal/road_elements.h"
 #include "shell/design_section.h"
+#include "shell/road_state.h"
 #include "spread/spread_frame.h"
 #include "vertical/vertical_alignment.h"
+#include "vertical/vertical_plan.h"
 #include "vertical/vertical_rows.h"
 
 namespace {
@@ -61,6 +66,12 @@ int CVerticalAlignment::Load() {
     ReadHorizontalElements();
     if (auto* first = static_cast<HorElement*>(m_horElements.First()))
         dbfStartTrack({first->x, first->y});
+    // The road in plan is drawn again at every repaint while it is edited.
+    dbfSetRedrawHook(VerticalPlanPaint);
+    if (CCadWindow* cad = roadState().cad)
+        cad->OtherPaintHook(nullptr, VerticalCadPaint);
+    _bsRECT none{};
+    VerticalPlanPaint(&none);
     if (!OpenAlignmentSheet())
         return 0;
     LoadSheet(kLeftAlignmentSection, 0);
