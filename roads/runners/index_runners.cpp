@@ -3,6 +3,7 @@
 #include "core/defaults.h"
 #include "runners/dialog_runner.h"
 #include "runners/runner_steps.h"
+#include "shell/chg_range_dlg.h"
 #include "shell/module_values.h"
 #include "shell/setting_list.h"
 
@@ -38,4 +39,13 @@ int DisplayIXBatterDetailsDlg() {
 int DisplayIXBatchInsertDlg() {
     LoadInterval();
     return RunnerAccepted(DialogToCome());
+}
+
+int DisplayChgRangeDlg(double* from, double* to) {
+    [[maybe_unused]] const ModuleStateSwitch moduleState;
+    CChgRangeDlg dialog(roadState().frame);
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    dialog.GetRange(*from, *to);
+    return 1;
 }

@@ -10,3 +10,6 @@ int DisplayIXBatchSwitchDlg();
 int DisplayIXBatterDetailsDlg();
 // The batch insertion's interval.
 int DisplayIXBatchInsertDlg();
+// "Chainage Range": 1 on OK with the two chainages entered in from and to
+// (left as they were otherwise).
+int DisplayChgRangeDlg(double* from, double* to);
