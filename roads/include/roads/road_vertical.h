@@ -21,3 +21,22 @@ void roadVerticalCarriageWay();
 // asked for.
 void roadVerticalEditAlignment();
 void roadVerticalGenerateLevels();
+
+// A road taken from the terrain: its first vertical alignment and its
+// superelevation derived from the ground sections it holds.
+//
+// The VPIs fitted to the ground of the layer at the offset from the centre
+// line, put in place of the design file's section (saved by its owner);
+// the run listed in the report window. False when the road cannot be
+// opened or no ground section covers the offset.
+bool FitVertAlignment(int groundLayer, double offset, double tolerance, const char* sectionName, double rounding,
+                      double gradeTolerance);
+// Each section's ground at the edge offsets (left negative) shifted onto
+// its design levels of layer 128, stored on the store layer, and both
+// sides' rates written as [SuperElevation_Grade] at the chainages that are
+// whole steps (every one for a step of 0 or less) and the first and last;
+// the design file saved. The offsets must run left outer, left inner, the
+// references, right inner, right outer. rounding is not used.
+bool ExtractSuperFromDTM(int groundLayer, int storeLayer, double leftOuter, double leftInner, double rightInner,
+                         double rightOuter, double leftReference, double rightReference, double rounding,
+                         double step);

@@ -1,0 +1,246 @@
+// A vertical alignment fitted to the ground sections of the open road: the
+// ground line at an offset walked section by section into straight grades
+// and curves, their VPIs written into a section of the design file, the run
+// listed in the report window.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/window/cad_window.h"
+#include "core/geometry_numeric.h"
+#include "core/messages.h"
+#include "database/points/database_utilities.h"
+#include "database/road/road_opening.h"
+#include "database/road/road_records.h"
+#include "database/road/road_state.h"
+#include "database/road/section_at_chainage.h"
+#include "database/road/section_file.h"
+#include "output/output_wnd.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "roads/road_vertical.h"
+#include "shell/design_section.h"
+#include "shell/road_state.h"
+#include "vertical/terrain_fit.h"
+
+namespace {
+
+constexpr double kFarLine = 100000.0;
+constexpr double kMinRatio = 0.7;
+
+bool Before(double a, double b) {
+    return a < b - coreTolerance(b);
+}
+
+bool After(double a, double b) {
+    return a > b + coreTolerance(b);
+}
+
+HWND MainWindow() {
+    CMDIFrameWnd* frame = roadState().frame;
+    return frame ? frame->GetSafeHwnd() : nullptr;
+}
+
+void Prompt(const char* text) {
+    if (CCadWindow* cad = roadState().cad)
+        cad->gsSetPrompt(text);
+}
+
+void Status(const char* text) {
+    if (CCadWindow* cad = roadState().cad)
+        cad->gsSetStatus(text);
+}
+
+FitPoint GroundPoint(double chainage, short layer, double offset) {
+    return {chainage, dbfInterpSecElevation(chainage, offset, layer), ' '};
+}
+
+double Ratio(double a, double b) {
+    const double larger = std::max(a, b);
+    return larger > 0.0 ? std::min(a, b) / larger : 1.0;
+}
+
+// The section after the cursor's.
+bool Next(double& chainage) {
+    return dbfNextChainage(chainage, 0) != 0 && chainage != kNoChainage;
+}
+
+}  // namespace
+
+FitGroundWalk::FitGroundWalk(short layer, double offset, double last) : m_layer(layer), m_offset(offset), m_last(last) {}
+
+bool FitGroundWalk::FindStraightEnd(const FitPoint& start, double tolerance, FitPoint& out) {
+    double chainage = start.chainage;
+    if (dbfFindChainage(chainage, 0) == 0 || chainage == kNoChainage)
+        return false;
+    m_points.clear();
+    m_points.push_back(GroundPoint(chainage, m_layer, m_offset));
+    const FitPoint first = m_points.front();
+    double gradeSum = 0.0;
+    while (Before(chainage, m_last)) {
+        if (dbfNextChainage(chainage, 0) == 0 || chainage == kNoChainage)
+            return false;
+        const FitPoint& previous = m_points.back();
+        const FitPoint here = GroundPoint(chainage, m_layer, m_offset);
+        gradeSum += (here.level - previous.level) / (here.chainage - previous.chainage);
+        m_points.push_back(here);
+        const double grade = gradeSum / static_cast<double>(m_points.size() - 1);
+        const double d = MaxLineDeviation(m_points, first.chainage, first.level, first.chainage + kFarLine,
+                                          first.level + kFarLine * grade);
+        if (d >= tolerance - coreTolerance(tolerance)) {
+            const FitPoint& before = m_points[m_points.size() - 2];
+            const double along = before.chainage - first.chainage;
+            const double length = std::hypot(1.0, grade);
+            out = {first.chainage + along / length, first.level + along * grade / length, 'b'};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FitGroundWalk::FindCurveEnd(const FitPoint& from, FitPoint& out) {
+    double chainage = 0.0;
+    FitPoint window[3] = {from, {}, {}};
+    for (int i = 1; i < 3; ++i) {
+        if (!Next(chainage))
+            return false;
+        window[i] = GroundPoint(chainage, m_layer, m_offset);
+    }
+    int sign = 0;
+    double mean = RadiusThroughPoints(window[0], window[1], window[2], sign);
+    double sum = mean;
+    int n = 1;
+    while (!After(chainage, m_last)) {
+        window[0] = window[1];
+        window[1] = window[2];
+        if (!Next(chainage))
+            return false;
+        window[2] = GroundPoint(chainage, m_layer, m_offset);
+        int latest = 0;
+        double q = RadiusThroughPoints(window[0], window[1], window[2], latest);
+        ++n;
+        if (latest != sign || Ratio(mean, q) < kMinRatio - coreTolerance(kMinRatio)) {
+            const FitPoint candidate = window[2];
+            if (!Next(chainage))
+                return false;
+            const FitPoint confirm = GroundPoint(chainage, m_layer, m_offset);
+            latest = 0;
+            q = RadiusThroughPoints(window[0], window[1], confirm, latest);
+            if (latest != sign || Ratio(mean, q) < kMinRatio - coreTolerance(kMinRatio)) {
+                out = {candidate.chainage, candidate.level, 'e'};
+                return true;
+            }
+            window[2] = confirm;
+        }
+        sum += q;
+        mean = sum / n;
+        sign = latest;
+    }
+    return false;
+}
+
+bool FitCoveringSection(short layer, double left, double right, double last, double& chainage) {
+    auto section = std::make_unique<XSECTION>();
+    chainage = -kNoChainage;
+    if (dbfFindChainage(chainage, 0) == 0 || chainage == kNoChainage)
+        return false;
+    while (true) {
+        section->count = 0;
+        section->capacity = kSectionCapacity;
+        if (dbfGrabSect(chainage, layer, section.get()) && section->count > 1 &&
+            section->points[0].offset <= left + coreTolerance(left) &&
+            section->points[section->count - 1].offset >= right - coreTolerance(right))
+            break;
+        if (!Before(chainage, last))
+            break;
+        if (dbfNextChainage(chainage, 0) == 0 || chainage == kNoChainage)
+            return false;
+    }
+    return Before(chainage, last);
+}
+
+namespace {
+
+bool Fail(const char* text) {
+    ErrorMessage(text, MainWindow());
+    Prompt("");
+    dbfRoadClose();
+    return false;
+}
+
+}  // namespace
+
+bool FitVertAlignment(int groundLayer, double offset, double tolerance, const char* sectionName, double rounding,
+                      double gradeTolerance) {
+    if (!dbfRoadChangeOrExit())
+        return false;
+    dbfRoadInit(1, 0);
+    if (!dbfRoadOpen())
+        return false;
+    const short layer = static_cast<short>(groundLayer);
+    double last = kNoChainage;
+    if (dbfFindChainage(last, 0) == 0 || last == kNoChainage)
+        return Fail("Could not fit vertical alignment. Horizontal Alignment not co-ordinated.");
+    double start = 0.0;
+    if (!FitCoveringSection(layer, offset, offset, last, start))
+        return Fail("Could not fit a vertical alignment, no ground cross sections found.");
+
+    Prompt("Extracting Vertical Alignment. Please Wait");
+    COutputWnd* report = roadState().output;
+    if (report && !report->Setup(1))
+        report = nullptr;
+    const auto list = [&](const char* text) {
+        if (report)
+            report->Add(text);
+    };
+    list("Vertical Alignment Extraction Results");
+    list("----------------------------------------------");
+    list("");
+
+    FitGroundWalk walk(layer, offset, last);
+    std::vector<FitPoint> fitted;
+    FitPoint point = GroundPoint(start, layer, offset);
+    point.code = 'e';
+    fitted.push_back(point);
+    FitPoint found;
+    while (walk.FindStraightEnd(fitted.back(), tolerance, found)) {
+        fitted.push_back(found);
+        if (!walk.FindCurveEnd(found, found))
+            break;
+        fitted.push_back(found);
+    }
+    point = GroundPoint(last, layer, offset);
+    point.code = 'b';
+    fitted.push_back(point);
+
+    std::vector<VerticalRow> vpis = BuildFittedVPIs(fitted, rounding, gradeTolerance, [](double chainage) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Writing to Design file: chg %.3f", chainage);
+        Status(text);
+    });
+    Status("");
+    RefineFittedCurves(vpis, rounding);
+
+    std::vector<std::pair<int, int>> overlaps;
+    std::vector<std::string> rows = FittedVPIRows(vpis, rounding, overlaps);
+    if (INI_LIST* design = dbfGetDesFile())
+        roadWriteDesignSection(*design, sectionName, rows);
+    if (overlaps.empty()) {
+        list("  No Overlapping curves");
+    } else {
+        list("  The following curves overlap and need manual editing");
+        list("");
+        for (const auto& [a, b] : overlaps) {
+            char text[64];
+            std::snprintf(text, sizeof text, "  Curve %d and %d", a, b);
+            list(text);
+        }
+    }
+    list("");
+    Prompt("");
+    dbfRoadClose();
+    return true;
+}
