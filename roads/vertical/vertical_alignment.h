@@ -223,6 +223,11 @@ public:
     // "Single/LHS" or "RHS".
     static const char* SideName(int side);
 
+    // The curves listed in the report window: mode 3 every element of each
+    // curve, 12 a short table; the values failing the design criteria
+    // marked while the check is on. Escape ends it at the next curve.
+    void ReviewCurves(int mode);
+
     // --- the long section in the road window ---
     // The view over the VPIs of both sheets and the road's sections, padded
     // by a quarter (5 m at least) each way, with VerticalRoadHook; 0..100
@@ -353,6 +358,14 @@ private:
     // The side gathered; false after "Invalid curve number" when curve k is
     // none of its curves.
     bool ValidCurve(int side, int k, int& count);
+    // One side's listing of ReviewCurves, every element or the short table;
+    // false when Escape ended it.
+    bool ListInFull(int side, int count);
+    bool ListInShort(int side, int count);
+    // Curve i as last gathered: a circle (else a parabola), and its length
+    // (a circle's arc).
+    bool CircularCurve(int side, int i) const;
+    double CurveLength(int side, int i) const;
     // Curve i's high or low point, where its grades have opposite signs.
     void SetTurningPoint(int side, int i, double back, double front);
     // A new frame titled for the road and laid out, or the open one emptied

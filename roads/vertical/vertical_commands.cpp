@@ -93,7 +93,8 @@ void Graphical(int mode, const char* prompt, void (*press)(), bool refreshFirst)
     verticalState().mode = mode;
 }
 
-// A fit's run: the road busy while the dialog and the listing run.
+// A run over the stored alignment (a fit or a listing): the road busy
+// while its dialog and listing run.
 template <class Run>
 void Fit(int mode, Run run) {
     if (!CommandOpens())
@@ -172,6 +173,22 @@ void roadVerticalGraphicalEdit() {
 
 void roadVerticalGraphicalMove() {
     Graphical(8, "Indicate alignment point to move", dbfRoadPressMoveButton, true);
+}
+
+// The listings mark against the criteria of the design speed: an alignment
+// made for the listing starts without them.
+void roadVerticalReviewAlignment() {
+    Fit(3, [](CVerticalAlignment& alignment) {
+        ReadVerticalCriteria();
+        alignment.ReviewCurves(3);
+    });
+}
+
+void roadVerticalAbridgedReview() {
+    Fit(12, [](CVerticalAlignment& alignment) {
+        ReadVerticalCriteria();
+        alignment.ReviewCurves(12);
+    });
 }
 
 void roadVerticalKValue() {

@@ -341,6 +341,8 @@ void Key(CVerticalAlignment& alignment, int code) {
     case 3: SetMode(8, "Indicate alignment point to move"); return;
     case 5: SwitchCarriageway(alignment); return;
     case 6: alignment.Redraw(); return;
+    case 7: roadVerticalReviewAlignment(); return;
+    case 8: roadVerticalAbridgedReview(); return;
     case 9: roadVerticalGenerateLevels(); return;
     case 10: roadVerticalKValue(); return;
     case 11: roadVerticalFitCurve(); return;

@@ -10,6 +10,10 @@ void roadVerticalGraphicalInsert();
 void roadVerticalGraphicalDelete();
 void roadVerticalGraphicalEdit();
 void roadVerticalGraphicalMove();
+// ROADVERTICALREVIEWALIGNMENT, ROADVERTICALABRIDGEDREVIEW: the curves of
+// the alignment listed, every element of each or a short table.
+void roadVerticalReviewAlignment();
+void roadVerticalAbridgedReview();
 // ROADVERTICALKVALUE, ROADVERTICALFITCURVE: a curve's length from a K
 // value or through a point, listed; the alignment is not changed.
 void roadVerticalKValue();
