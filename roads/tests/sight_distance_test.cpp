@@ -15,38 +15,15 @@
 #include "database/road/section_file.h"
 #include "database/site/road_tin_export.h"
 #include "shell/road_state.h"
-#include "vertical_fixture.h"
+#include "sight_distance_fixture.h"
 
 // Named, as the test files are compiled together.
 namespace sight_test {
 
 constexpr short kLayer = 1;
 
-class SightDistanceTest : public VerticalTest {
+class SightDistanceTest : public SightRoadTest {
 protected:
-    void SetUp() override {
-        VerticalTest::SetUp();
-        dbfRoadInit(1, 1);
-        ASSERT_TRUE(dbfRoadOpen());
-    }
-    void TearDown() override {
-        for (UI_LIST** list : {&roadState().leftSight, &roadState().rightSight}) {
-            delete *list;
-            *list = nullptr;
-        }
-        coreSetJobDefault("HorizCurve", "Coord", nullptr);
-        VerticalTest::TearDown();
-    }
-    // A section at (x, y), placed square to the road by its neighbours: the
-    // offsets given, each at the centre level plus its own rise.
-    static void Lay(double chainage, double x, double y, double level,
-                    const std::vector<std::pair<double, double>>& points) {
-        tStoreChainage(chainage, x, y);
-        auto section = tEmptySection(chainage);
-        for (const auto& [offset, rise] : points)
-            dbfAddOffsetElevation(offset, level + rise, 0, 0, section.get());
-        ASSERT_EQ(dbfStoreSect(chainage, kLayer, section.get()), 1);
-    }
     void Scan(CSightDistance& check, double sight) {
         check.Settings().batterLayer = kLayer;
         check.Settings().baseLayer = 0;
@@ -60,13 +37,6 @@ protected:
             if (line.find("failed") != std::string::npos)
                 runs.push_back(line);
         return runs;
-    }
-    static std::vector<HSightEle*> Points(UI_LIST* list) {
-        std::vector<HSightEle*> points;
-        if (list != nullptr)
-            for (UI_ELEMENT* e = list->First(); e != nullptr; e = e->Next())
-                points.push_back(static_cast<HSightEle*>(e));
-        return points;
     }
 };
 

@@ -341,16 +341,8 @@ void CSightDistance::ListHeading(bool intervalBelow) {
     Report("");
     std::snprintf(text, sizeof text, "  Minimum Sight distance : %.3f m", s.sightDistance);
     Report(text);
-    std::snprintf(text, sizeof text, "  Eye position           : height=%.3f m, offset=%.3f", s.eyeHeight, s.eyeOffset);
-    Report(text);
-    std::snprintf(text, sizeof text, "  Object position        : height=%.3f m, offset=%.3f", s.objectHeight,
-                  s.objectOffset);
-    Report(text);
-    std::snprintf(text, sizeof text, "  Check Interval         : %d m", m_interval);
-    Report(text);
-    if (intervalBelow)
-        Report("  (the coordination interval is below 1 m: checked every 10 m)");
-    Report("");
+    m_intervalBelow = intervalBelow;
+    ReportSettings();
     Report("  Object not visible at chainage range(s):");
     Report("  ---------------------------------------");
     Report("");

@@ -10,6 +10,7 @@
 #include "shell/sight_settings.h"
 
 struct CHGBASE;
+class SightRoad;
 
 // The project's "SightDist" line read as the check reads it; none gives
 // a fresh project's line.
@@ -54,9 +55,33 @@ public:
                                const double object[3]) const;
     void DrawEnvelopes();
 
+    // The sight profile: the settings asked for in the profile's mode, the
+    // road's work files opened afresh and the check interval taken; 0 when
+    // the user cancelled.
+    int PrepareProfile();
+    // The eye, the object and the check interval, as the check lists them.
+    void ReportSettings();
+    // The harmonic mean visibility of a chainage range, listed; -1 after an
+    // error or Escape.
+    double SightProfile(double first, double last);
+    // From each position on the measurement interval, how far ahead (in
+    // steps of the check interval) the object stays in sight both ways,
+    // appended to result (the distance in the group field); their harmonic
+    // mean, 0 when any is 0, or -1.
+    double HarmonicMeanVisibility(UI_LIST* result, double first, double last, int interval, short batterLayer,
+                                  double eyeHeight, double eyeOffset, double objectHeight, double objectOffset);
+    // 1 when the object at the target is seen from the position and the
+    // other way round; else 0 with failure 1 or 2 (horizontal or vertical,
+    // ascending), -1 or -2 (descending), 0 when the road's data fails.
+    int IsVisible(const CHGBASE& position, const CHGBASE& target, short batterLayer, double eyeHeight,
+                  double eyeOffset, double objectHeight, double objectOffset, int median, short& failure);
+
 private:
     int MedianCode() const;
     SightDistSettings* m_settings;
+    // The road a profile run reads, for its visibility tests; not owned.
+    SightRoad* m_road = nullptr;
+    bool m_intervalBelow = false;
     int m_interval = 10;
     int m_dual = 0;
     int m_ownsLists = 0;

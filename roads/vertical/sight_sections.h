@@ -28,7 +28,8 @@ struct SightLine {
 // The line tested where it passes the current section: -1 seen past it, 0
 // hidden by the section or by the surface joining it to the previous one
 // (vertical), 1 off the section in plan (horizontal).
-int SightLineFails(const SightLine& line, const SightSection& previous, const SightSection& current, bool dual);
+int SightLineFails(const SightLine& line, const SightSection& previous, const SightSection& current,
+                   bool dual);
 
 // The open road's chainages in order (switched-off ones passed over), their
 // records and section point lists (layer over base out to the reserve)
