@@ -14,9 +14,6 @@ int VerCurveDetailsEnded(INT_PTR endCode);
 // the range left in the vertical values and not stored; Cancel clears the
 // prompt line.
 int DisplayRangeDetailsDlg();
-// The four ground lines ([VertCurve] Line1 to Line4) and the user lines;
-// the long-section legend is drawn again whatever the answer.
-int DisplayVerGroundDlg();
 // 1 when the wizard finished with climbing lanes and the user applies them
 // to the edge levels, else 0.
 int DisplaySpeedProfileWizard(UI_LIST* climbingLanes);

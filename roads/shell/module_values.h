@@ -53,12 +53,14 @@ struct SectionValues {
 };
 
 // A ground line of the long section: an offset from the centre line, or
-// the number of a point line when its layer is negative.
+// the number of a point line when its layer is negative; the height is
+// added to its levels.
 struct GroundLine {
     int shown = 0;
     int pen = 0;
     double offset = 0.0;
     int layer = 1;
+    double height = 0.0;
 };
 
 // A line the user draws on the long section.

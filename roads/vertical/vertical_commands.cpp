@@ -10,6 +10,7 @@
 #include "core/defaults.h"
 #include "core/messages.h"
 #include "database/points/database_app.h"
+#include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
@@ -227,6 +228,28 @@ void roadVerticalCarriageWay() {
     verticalShowActiveSide();
     state.moving = 0;
     alignment->Sheet()->Sheet(state.activeSide + 1, 1);
+}
+
+void VerticalGroundLines(CVerticalAlignment* alignment) {
+    if (!alignment) {
+        ErrorMessage(kNoClass);
+        return;
+    }
+    verticalState().escape = 0;
+    if (!DisplayVerGroundDlg())
+        return;
+    char design[260] = "";
+    dbfFileName(design, "des", 32, 0);
+    alignment->LoadCrossingPipes(design);
+    alignment->ReadGroundLines();
+    alignment->BuildGroundLine();
+    dbfRoadRefresh();
+}
+
+void roadVerticalGroundLines() {
+    if (!CommandOpens())
+        return;
+    VerticalGroundLines(WithSheet());
 }
 
 void roadVerticalEditAlignment() {

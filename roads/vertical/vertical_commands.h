@@ -9,3 +9,8 @@ void OpenVerticalAlignment(int open);
 // The design levels generated (the range asked for when askRange is set),
 // the alignment made first when there is none; 1 when generated.
 int CreateVerticalAlignment(int askRange);
+// "Ground Line Details" for the alignment (none: told it cannot be made);
+// on OK the crossing pipes, the ground lines and their points read again
+// and the long section refreshed.
+class CVerticalAlignment;
+void VerticalGroundLines(CVerticalAlignment* alignment);

@@ -1,8 +1,12 @@
 #include "vertical/vertical_dialog_runners.h"
 
+#include <cstdio>
+
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
+#include "database/roadwindow/road_window_calls.h"
 #include "runners/dialog_runner.h"
+#include "runners/user_lines.h"
 #include "runners/vertical_runners.h"
 #include "shell/setting_list.h"
 #include "shell/module_values.h"
@@ -10,6 +14,7 @@
 #include "vertical/curve_fit_dlgs.h"
 #include "vertical/ver_design_dlg.h"
 #include "vertical/ver_sight_dist_dlg.h"
+#include "vertical/ver_ground_dlg.h"
 #include "vertical/vertical_alignment.h"
 #include "vertical/vpi_details_dlg.h"
 
@@ -51,4 +56,23 @@ int DisplayVerCurveFitDlg() {
 
 int DisplayVerSightDistDlg(int dual, SightDistSettings* settings, int mode) {
     return static_cast<int>(RunRoadDialog<CVerSightDistDlg>(dual, settings, mode));
+}
+
+int DisplayVerGroundDlg() {
+    VerticalValues& v = roadModules().vertical;
+    for (int n = 0; n < static_cast<int>(v.groundLines.size()); ++n) {
+        char key[16];
+        std::snprintf(key, sizeof key, "Line%d", n + 1);
+        const SettingList stored = SettingList::Job("VertCurve", key);
+        // Field 5, the height, is the alignment's to read as it loads.
+        GroundLine& line = v.groundLines[static_cast<std::size_t>(n)];
+        line.shown = stored.Int(1, 0);
+        line.pen = stored.Int(2, 0);
+        line.offset = stored.Double(3, 0.0);
+        line.layer = stored.Int(4, 1);
+    }
+    LoadUserLines();
+    const int accepted = RunnerAccepted(RunRoadDialog<CVerGroundDlg>());
+    dbfRoadSetVerLegend();
+    return accepted;
 }

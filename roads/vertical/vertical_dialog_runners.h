@@ -22,3 +22,8 @@ int DisplayVerCurveFitDlg();
 // project's SightDist line changed only on OK.
 struct SightDistSettings;
 int DisplayVerSightDistDlg(int dual, SightDistSettings* settings, int mode);
+// "Ground Line Details" on the four ground lines ([VertCurve] Line1 to
+// Line4, their heights as the alignment read them) and the user and
+// intersection lines of the design file: 1 on OK; the long-section legend
+// is drawn again whatever the answer.
+int DisplayVerGroundDlg();

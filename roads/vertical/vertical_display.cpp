@@ -389,6 +389,8 @@ void CVerticalAlignment::ReadGroundLines() {
         line.offset = coreGetFieldDouble(text, 0.0, 3, ',');
         line.layer = coreGetFieldInt(text, 1, 4, ',');
         line.shift = coreGetFieldDouble(text, 0.0, 5, ',');
+        // The ground line dialog shows the height as read here.
+        roadModules().vertical.groundLines[n].height = line.shift;
         any |= line.on != 0;
     }
     verticalState().groundLinesOn = any;

@@ -21,6 +21,7 @@
 #include "shell/module_values.h"
 #include "spread/spread_frame.h"
 #include "vertical/vertical_alignment.h"
+#include "vertical/vertical_commands.h"
 #include "vertical/vertical_edit.h"
 #include "vertical/vertical_geometry.h"
 
@@ -339,6 +340,7 @@ void Key(CVerticalAlignment& alignment, int code) {
     case 1: SetMode(0, "Indicate alignment point to edit"); return;
     case 2: SetMode(1, "Indicate alignment point to delete"); return;
     case 3: SetMode(8, "Indicate alignment point to move"); return;
+    case 4: VerticalGroundLines(&alignment); return;
     case 5: SwitchCarriageway(alignment); return;
     case 6: alignment.Redraw(); return;
     case 7: roadVerticalReviewAlignment(); return;

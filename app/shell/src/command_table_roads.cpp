@@ -73,7 +73,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADVERTICALKVALUE", roadVerticalKValue, kVazuv, "roadVerticalKValue"},
     {"ROADVERTICALFITCURVE", roadVerticalFitCurve, kVazuv, "roadVerticalFitCurve"},
     {"ROADVERTICALCARRIAGEWAY", roadVerticalCarriageWay, kVazuv, "roadVerticalCarriageWay"},
-    {"ROADVERTICALGROUNDLINES", nullptr, kVazuv, "roadVerticalGroundLines"},
+    {"ROADVERTICALGROUNDLINES", roadVerticalGroundLines, kVazuv, "roadVerticalGroundLines"},
     {"ROADEDGEGRAPHICALINSERT", nullptr, kVazuv, "roadEdgeGraphicalInsert"},
     {"ROADEDGEGRAPHICALDELETE", nullptr, kVazuv, "roadEdgeGraphicalDelete"},
     {"ROADEDGEGRAPHICALEDIT", nullptr, kVazuv, "roadEdgeGraphicalEdit"},

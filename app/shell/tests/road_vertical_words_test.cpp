@@ -61,6 +61,7 @@ TEST_F(RoadVerticalWords, EachWordRunsItsCommand) {
         {"ROADVERTICALKVALUE", "K Curve Details"},
         {"ROADVERTICALFITCURVE", "Curve Fit Details"},
         {"ROADVERTICALCARRIAGEWAY", "Carriageway Details"},
+        {"ROADVERTICALGROUNDLINES", "Ground Line Details"},
         {"ROADVERTICALGENERATELEVELS", "Chainage Range Details"},
     };
     for (const auto& w : dialogs) {

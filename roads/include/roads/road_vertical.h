@@ -20,6 +20,9 @@ void roadVerticalKValue();
 void roadVerticalFitCurve();
 // ROADVERTICALCARRIAGEWAY: the carriageway the vertical commands edit.
 void roadVerticalCarriageWay();
+// ROADVERTICALGROUNDLINES: the long section's ground and user lines and
+// its display options, the alignment opened with its sheet.
+void roadVerticalGroundLines();
 // ROADVERTICALEDITALIGNMENT: the alignment opened for editing;
 // ROADVERTICALGENERATELEVELS: the design levels generated over a range
 // asked for.
