@@ -173,6 +173,14 @@ TEST_F(ProfileRoadTest, VisibilityOfOneTargetAndItsFailure) {
     }
 }
 
+// Escape ends the range with no result to hand on.
+TEST_F(ProfileRoadTest, EscapeEndsTheRange) {
+    m_cad->SetAbortFlag(true);
+    EXPECT_EQ(m_check.SightProfile(150, 350), -1);
+    m_cad->SetAbortFlag(false);
+    EXPECT_TRUE(Rows().empty());
+}
+
 // Chainages a tenth off the metre: 64.1 - 24.1 falls just short of 40.
 TEST_F(SightRoadTest, DistanceOfWholeMetresBetweenChainagesOffTheMetre) {
     for (double c = 24.1; c < 65; c += 10)
