@@ -16,6 +16,7 @@
 
 #include "core/ui_list.h"
 #include "database/points/database_utilities.h"
+#include "database/road/section_at_chainage.h"
 #include "database/road/section_file.h"
 #include "edges/edge_design_rows.h"
 #include "horizontal/road_elements.h"
@@ -248,6 +249,48 @@ TEST_F(TerrainFitTest, ACurveSearchEndsWhereTheGroundTurnsAndTheNextSectionAgree
         }
         dbfRoadClose();
     }
+}
+
+TEST_F(TerrainFitTest, AStraightEndsWhereTheWholeListFirstStraysByTheTolerance) {
+    // Uneven ground: the deviation's farthest point moves about the list.
+    const auto ground = [](double c, double) {
+        return 100 + 0.013 * c + 0.4 * std::sin(c / 37.0) + 0.25 * std::sin(c / 11.0 + 1.0);
+    };
+    StoreGround(Every(10, 2000), ground);
+    ASSERT_TRUE(dbfRoadOpen());
+    for (const double tolerance : {0.05, 0.3, 0.9, 2.5}) {
+        for (const double from : {0.0, 370.0, 1230.0}) {
+            SCOPED_TRACE(testing::Message() << tolerance << " from " << from);
+            // Every point of the list measured at each section.
+            std::vector<FitPoint> list;
+            FitPoint expected{};
+            bool ends = false;
+            for (double c = from; c <= 2000 && !ends; c += 10) {
+                list.push_back({c, dbfInterpSecElevation(c, 0, kFitGroundLayer), ' '});
+                if (list.size() < 2)
+                    continue;
+                const double g = MeanGrade(list);
+                const FitPoint& f = list.front();
+                if (MaxLineDeviation(list, f.chainage, f.level, f.chainage + 100000, f.level + 100000 * g) >=
+                    tolerance - (tolerance * 1e-12 + 1e-12)) {
+                    const double along = list[list.size() - 2].chainage - f.chainage;
+                    expected = {f.chainage + along / std::hypot(1.0, g), f.level + along * g / std::hypot(1.0, g), 'b'};
+                    ends = true;
+                }
+            }
+            double at = from;
+            ASSERT_NE(dbfFindChainage(at, 0), 0u);
+            FitGroundWalk walk(kFitGroundLayer, 0.0, 2000);
+            FitPoint end{};
+            ASSERT_EQ(walk.FindStraightEnd({from, 0, 'e'}, tolerance, end), ends);
+            if (ends) {
+                EXPECT_NEAR(end.chainage, expected.chainage, 1e-9);
+                EXPECT_NEAR(end.level, expected.level, 1e-9);
+                EXPECT_EQ(end.code, 'b');
+            }
+        }
+    }
+    dbfRoadClose();
 }
 
 TEST(TerrainFitGeometry, CurveLengthsAreRoundedToTheNearestStep) {

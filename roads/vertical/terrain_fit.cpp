@@ -63,6 +63,40 @@ double Ratio(double a, double b) {
     return larger > 0.0 ? std::min(a, b) / larger : 1.0;
 }
 
+// Positive when a, b, c turn left.
+double Turn(const FitPoint& a, const FitPoint& b, const FitPoint& c) {
+    return (b.chainage - a.chainage) * (c.level - a.level) - (b.level - a.level) * (c.chainage - a.chainage);
+}
+
+// p, beyond every point's chainage, onto a hull chain: the upper one turns
+// right only, the lower one left.
+void Extend(std::vector<FitPoint>& chain, const FitPoint& p, bool upper) {
+    while (chain.size() >= 2) {
+        const double turn = Turn(chain[chain.size() - 2], chain.back(), p);
+        if (upper ? turn < 0.0 : turn > 0.0)
+            break;
+        chain.pop_back();
+    }
+    chain.push_back(p);
+}
+
+// The hull's point highest above (upper) or lowest below a line of the
+// grade: where the chain's edges, whose grades fall along an upper hull and
+// rise along a lower one, pass the grade.
+const FitPoint& Extreme(const std::vector<FitPoint>& chain, double grade, bool upper) {
+    std::size_t low = 0, high = chain.size() - 1;
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        const double rise = chain[mid + 1].level - chain[mid].level;
+        const double along = grade * (chain[mid + 1].chainage - chain[mid].chainage);
+        if (upper ? rise <= along : rise >= along)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return chain[low];
+}
+
 // The section after the cursor's.
 bool Next(double& chainage) {
     return dbfNextChainage(chainage, 0) != 0 && chainage != kNoChainage;
@@ -76,9 +110,10 @@ bool FitGroundWalk::FindStraightEnd(const FitPoint& start, double tolerance, Fit
     double chainage = start.chainage;
     if (dbfFindChainage(chainage, 0) == 0 || chainage == kNoChainage)
         return false;
-    m_points.clear();
-    m_points.push_back(GroundPoint(chainage, m_layer, m_offset));
-    const FitPoint first = m_points.front();
+    const FitPoint first = GroundPoint(chainage, m_layer, m_offset);
+    m_points.assign(1, first);
+    m_upper.assign(1, first);
+    m_lower.assign(1, first);
     double gradeSum = 0.0;
     while (Before(chainage, m_last)) {
         if (dbfNextChainage(chainage, 0) == 0 || chainage == kNoChainage)
@@ -87,8 +122,13 @@ bool FitGroundWalk::FindStraightEnd(const FitPoint& start, double tolerance, Fit
         const FitPoint here = GroundPoint(chainage, m_layer, m_offset);
         gradeSum += (here.level - previous.level) / (here.chainage - previous.chainage);
         m_points.push_back(here);
+        Extend(m_upper, here, true);
+        Extend(m_lower, here, false);
         const double grade = gradeSum / static_cast<double>(m_points.size() - 1);
-        const double d = MaxLineDeviation(m_points, first.chainage, first.level, first.chainage + kFarLine,
+        // The deviation of the whole list from the mean-grade line, measured
+        // at the two points that can hold it.
+        const std::vector<FitPoint> candidates = {Extreme(m_upper, grade, true), Extreme(m_lower, grade, false)};
+        const double d = MaxLineDeviation(candidates, first.chainage, first.level, first.chainage + kFarLine,
                                           first.level + kFarLine * grade);
         if (d >= tolerance - coreTolerance(tolerance)) {
             const FitPoint& before = m_points[m_points.size() - 2];

@@ -82,4 +82,9 @@ private:
     double m_offset;
     double m_last;
     std::vector<FitPoint> m_points;
+    // The upper and lower hulls of the straight's points: the farthest from
+    // any line through its first point is on one of them, so a long straight
+    // takes no walk over all its points at each section.
+    std::vector<FitPoint> m_upper;
+    std::vector<FitPoint> m_lower;
 };
