@@ -317,23 +317,25 @@ TEST(TerrainFitGeometry, OverlappingCurvesAreShortenedOrListed) {
     const struct {
         const char* name;
         std::vector<VerticalRow> vpis;
+        double rounding;
         std::vector<double> lengths;
         std::vector<std::pair<int, int>> overlaps;
     } cases[] = {
-        {"apart", {{0, 100, 0}, {200, 104, 100}, {400, 101, 100}, {600, 103, 0}}, {0, 100, 100, 0}, {}},
+        {"apart", {{0, 100, 0}, {200, 104, 100}, {400, 101, 100}, {600, 103, 0}}, 5, {0, 100, 100, 0}, {}},
         // 30 m short: both shortened by it in proportion, rounded down.
-        {"shortened", {{0, 100, 0}, {200, 104, 160}, {350, 101, 200}, {600, 103, 0}},
-         {0, 135, 160, 0}, {}},
-        {"half or less", {{0, 100, 0}, {200, 104, 160}, {260, 101, 160}, {600, 103, 0}},
-         {0, 160, 160, 0}, {{2, 3}}},
-        {"onto an end", {{0, 100, 0}, {40, 104, 100}, {400, 101, 100}, {600, 103, 0}},
-         {0, 100, 100, 0}, {{1, 2}}},
+        {"shortened", {{0, 100, 0}, {200, 104, 160}, {350, 101, 200}, {600, 103, 0}}, 5, {0, 135, 160, 0}, {}},
+        {"shortened, no rounding", {{0, 100, 0}, {200, 104, 160}, {350, 101, 200}, {600, 103, 0}}, 0,
+         {0, 136, 164, 0}, {}},
+        {"half or less", {{0, 100, 0}, {200, 104, 160}, {260, 101, 160}, {600, 103, 0}}, 5, {0, 160, 160, 0},
+         {{2, 3}}},
+        {"onto an end", {{0, 100, 0}, {40, 104, 100}, {400, 101, 100}, {600, 103, 0}}, 5, {0, 100, 100, 0},
+         {{1, 2}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<VerticalRow> vpis = c.vpis;
         std::vector<std::pair<int, int>> overlaps;
-        const std::vector<std::string> rows = FittedVPIRows(vpis, 5, overlaps);
+        const std::vector<std::string> rows = FittedVPIRows(vpis, c.rounding, overlaps);
         ASSERT_EQ(rows.size(), c.vpis.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             char expected[96];
