@@ -69,7 +69,9 @@
 #include "fly_file.h"
 #include "view_file.h"
 #include "platform/win/profile.h"
+#include "shell/module_values.h"
 #include "vertical/design_criteria.h"
+#include "vertical/ver_ground_dlg.h"
 #include "vertical/vertical_rows.h"
 
 namespace {
@@ -1226,6 +1228,22 @@ void RoadDesignFileSeeds() {
     Keep("road_design_file", "layer_names.des", Bytes(layers.begin(), layers.end()));
     const std::string increment = "[ManOptimize]\nIncrement=1e300\n[Vazuv]\nRange=0,40\n";
     Keep("road_design_file", "manual_increment.des", Bytes(increment.begin(), increment.end()));
+    // The long section's lines as the ground line dialog writes them, the
+    // ground lines in the file's own [VertCurve] for the target to move into
+    // the project, beside a hand-edited copy with wide and damaged fields.
+    std::string lines = "[Vazuv]\nRange=0,100\n[VertCurve]\n";
+    const GroundLine ground[] = {{1, 5, 2.5, 3, 1.25}, {1, 6, 12, -4, 0}, {0, 9, -7.5, 128, -0.75}, {1, 2, -101, -1, 0}};
+    for (int n = 0; n < 4; ++n)
+        lines += "Line" + std::to_string(n + 1) + "=" + verticalGroundLineText(ground[n]) + "\n";
+    lines += "[UserLines]\n";
+    for (int r = 0; r < kUserLines; ++r)
+        lines += verticalUserLineRow({r % 2, 10.0 * r, 100.5 + r, 10.0 * r + 5, 99.25 - r, 1 + r}) + "\n";
+    lines += "[LIntersectLines]\n1,20.000,101.000,25.000,101.500,3\n[RIntersectLines]\n1,-5,60.5,-6,61.5,9\n";
+    Keep("road_design_file", "long_section_lines.des", Bytes(lines.begin(), lines.end()));
+    const std::string damaged =
+        "[VertCurve]\nLine1=1,5,1e300,-2147483648,nan\nLine2=,,,,,,,,\nLine3=x\nLine4=1,2,3,4,5,6,7,8\n"
+        "[UserLines]\n1,1e308,-1e308,inf,nan,99999999999\n,,,\n1\n[LIntersectLines]\n1,2\n";
+    Keep("road_design_file", "long_section_damaged.des", Bytes(damaged.begin(), damaged.end()));
 }
 
 // A design file as the alignment's and the layer names' writers leave it:

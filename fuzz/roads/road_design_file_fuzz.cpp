@@ -2,7 +2,9 @@
 // readers: the design sections looked up, the rows of the alignments found
 // (a section with rows is a section stored), and the module values that come
 // from the design file (the chainage range, the crossfall on straights, the
-// long section's user lines, the trench volumes' manholes) read; the layer
+// long section's user lines, the trench volumes' manholes) read; the ground
+// line dialog's lines (the file's [VertCurve] Line1 to Line4 as the
+// project's, the user lines) read, written and read back the same; the layer
 // names read, written and read back equal; the chainage equations read,
 // judged, written, saved and read back the same; the horizontal alignment's
 // PI and element rows read, written, saved and read back the same; the
@@ -19,6 +21,7 @@
 // line as an area run without dialog reads it, the run storing the
 // sections inside it and no other; every reading ends.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,9 +55,12 @@
 #include "shell/road_data_tests.h"
 #include "shell/road_name_edit_layers.h"
 #include "shell/road_settings.h"
+#include "shell/setting_list.h"
 #include "strings/road_strings.h"
 #include "vertical/speed_profile_road.h"
+#include "vertical/ver_ground_dlg.h"
 #include "vertical/vertical_alignment.h"
+#include "vertical/vertical_dialog_runners.h"
 #include "vertical/vertical_rows.h"
 
 namespace {
@@ -100,6 +106,51 @@ void ReadModuleValues() {
     DisplayPipeVolumeDlg();
     if (roadModules().pipe.startManhole.size() > 16 || roadModules().pipe.stopManhole.size() > 16)
         std::abort();
+}
+
+// The long section's lines as the ground line dialog takes them: the
+// input's own [VertCurve] Line1 to Line4 put into the project, loaded by the
+// dialog's runner and shown by the dialog (cancelled, as no answer comes);
+// each ground line and user line written as the dialog writes it reads
+// back the same, a ground line as long as its text fits the reader. The
+// input's lines are left in the project for the alignment to read.
+void ReadLongSectionLinesBack() {
+    std::array<std::string, 4> keys;
+    for (int n = 0; n < 4; ++n) {
+        keys[static_cast<std::size_t>(n)] = "Line" + std::to_string(n + 1);
+        char text[512] = "";
+        dbfGetRoadDefault("VertCurve", keys[static_cast<std::size_t>(n)].c_str(), "", text, sizeof text);
+        coreSetJobDefault("VertCurve", keys[static_cast<std::size_t>(n)].c_str(), text);
+    }
+    uiClearAnswers();
+    DisplayVerGroundDlg();
+    const VerticalValues& v = roadModules().vertical;
+    std::array<std::string, 4> ground;
+    for (std::size_t n = 0; n < 4; ++n) {
+        ground[n] = verticalGroundLineText(v.groundLines[n]);
+        coreSetJobDefault("VertCurve", keys[n].c_str(), ground[n].c_str());
+    }
+    std::vector<std::string> rows;
+    for (const UserLine& line : v.userLines)
+        rows.push_back(verticalUserLineRow(line));
+    INI_LIST& design = *dbfGetDesFile();
+    std::vector<std::string> kept = roadDesignSectionRowsFrom(&design, "UserLines", 0);
+    roadWriteDesignSection(design, "UserLines", rows);
+    uiClearAnswers();
+    DisplayVerGroundDlg();
+    for (std::size_t n = 0; n < 4; ++n)
+        if (ground[n].size() < SettingList::kSize && verticalGroundLineText(v.groundLines[n]) != ground[n])
+            std::abort();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (verticalUserLineRow(v.userLines[r]) != rows[r])
+            std::abort();
+    roadWriteDesignSection(design, "UserLines", kept);
+    for (int n = 0; n < 4; ++n) {
+        char text[512] = "";
+        dbfGetRoadDefault("VertCurve", keys[static_cast<std::size_t>(n)].c_str(), "", text, sizeof text);
+        coreSetJobDefault("VertCurve", keys[static_cast<std::size_t>(n)].c_str(), text);
+    }
+    uiClearAnswers();
 }
 
 // What the road name dialog shows is what it saves: the names it reads come
@@ -539,6 +590,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dbfResetDesFile();
     ReadDesignSections();
     ReadModuleValues();
+    ReadLongSectionLinesBack();
     ReadLayerNamesBack();
     ReadChainageEquationsBack();
     ReadAlignmentBack();

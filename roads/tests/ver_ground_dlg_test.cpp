@@ -336,6 +336,17 @@ TEST_F(GroundLineDialog, StoredValuesNoFieldHoldsAreShownWithoutHarm) {
     EXPECT_EQ(Text(G::kLines[1].plcValue), "0");
     EXPECT_EQ(LayerShown(G::kLines[1].layer), "Layer 1");
     EXPECT_EQ(LayerShown(G::kLines[2].layer), "Layer 128");
+    m_dialog->DestroyWindow();
+
+    // A hand-edited row wider than any field allows is written whole.
+    Design("[Vazuv]\nRange=0,100\n[UserLines]\n1,1e300,-2.5,-1e300,4,2\n");
+    uiQueueAnswer(IDOK);
+    ASSERT_EQ(DisplayVerGroundDlg(), 1);
+    dbfResetDesFile();
+    LoadUserLines();
+    EXPECT_DOUBLE_EQ(V().userLines[0].fromChainage, 1e300);
+    EXPECT_DOUBLE_EQ(V().userLines[0].toChainage, -1e300);
+    EXPECT_EQ(V().userLines[0].pen, 2);
 }
 
 }  // namespace

@@ -96,18 +96,23 @@ bool Checked(CWnd& dialog, int id) {
 
 }  // namespace
 
-std::string verticalGroundLineText(const GroundLine& line) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%d,%d,%.3lf,%d,%.3f", line.shown, line.pen, line.offset, line.layer,
-                  line.height);
+// The whole text, however wide the numbers: a hand-edited file may hold
+// values no field of the dialog allows, and a cut row would read back as another.
+template <class... Values>
+static std::string Printed(const char* format, Values... values) {
+    const int size = std::snprintf(nullptr, 0, format, values...);
+    std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, values...);
     return text;
 }
 
+std::string verticalGroundLineText(const GroundLine& line) {
+    return Printed("%d,%d,%.3lf,%d,%.3f", line.shown, line.pen, line.offset, line.layer, line.height);
+}
+
 std::string verticalUserLineRow(const UserLine& line) {
-    char text[200];
-    std::snprintf(text, sizeof text, "%d,%.3lf,%.3lf,%.3lf,%.3lf,%d", line.plot, line.fromChainage,
-                  line.fromElevation, line.toChainage, line.toElevation, line.pen);
-    return text;
+    return Printed("%d,%.3lf,%.3lf,%.3lf,%.3lf,%d", line.plot, line.fromChainage, line.fromElevation,
+                   line.toChainage, line.toElevation, line.pen);
 }
 
 struct CVerGroundDlg::Fields {
