@@ -121,4 +121,8 @@ void BM_TerrainFitBesidePlainGroundRead(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TerrainFitBesidePlainGroundRead)->Arg(501)->Arg(5001)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerrainFitBesidePlainGroundRead)
+    ->Arg(501)
+    ->Arg(5001)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -19,8 +19,8 @@
 #include "database/road/section_at_chainage.h"
 #include "database/road/section_file.h"
 #include "edges/edge_design_rows.h"
-#include "horizontal/road_elements.h"
 #include "hor_alignment_fixture.h"
+#include "horizontal/road_elements.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "roads/road_vertical.h"
@@ -114,7 +114,8 @@ protected:
         section->capacity = kSectionCapacity;
         section->count = 0;
         double found = chainage;
-        if (dbfFindChainage(found, 1) != 0 && found == chainage && dbfGrabSect(chainage, layer, section.get()))
+        if (dbfFindChainage(found, 1) != 0 && found == chainage &&
+            dbfGrabSect(chainage, layer, section.get()))
             points.assign(section->points, section->points + section->count);
         dbfRoadClose();
         return points;
@@ -133,7 +134,8 @@ struct TfKnownAlignment {
         if (chainage >= evc)
             return vpiLevel + (chainage - vpiChainage) * aheadGrade;
         const double x = chainage - bvc;
-        return vpiLevel - length / 2 * backGrade + backGrade * x + (aheadGrade - backGrade) * x * x / (2 * length);
+        return vpiLevel - length / 2 * backGrade + backGrade * x +
+               (aheadGrade - backGrade) * x * x / (2 * length);
     }
 };
 
@@ -202,7 +204,8 @@ TEST_F(TerrainFitTest, ARoadWithoutGroundOrSectionsIsRefusedAndLeftClosed) {
         const char* message;
     } cases[] = {
         {"no sections", false, 0, "Could not fit vertical alignment. Horizontal Alignment not co-ordinated."},
-        {"offset beyond the ground", true, 25, "Could not fit a vertical alignment, no ground cross sections found."},
+        {"offset beyond the ground", true, 25,
+         "Could not fit a vertical alignment, no ground cross sections found."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,11 +230,13 @@ TEST_F(TerrainFitTest, ACurveSearchEndsWhereTheGroundTurnsAndTheNextSectionAgree
         bool ends;
         double at;
     } cases[] = {
-        {"a bend at 160", [](double c, double) { return c <= 150 ? 100 + c / 40 : 103.75 + (c - 150) / 20; }, true,
-         160},
-        {"a bump at 160 only", [](double c, double) { return 100 + c / 40 + (c == 160 ? 0.5 : 0); }, false, 0},
+        {"a bend at 160", [](double c, double) { return c <= 150 ? 100 + c / 40 : 103.75 + (c - 150) / 20; },
+         true, 160},
+        {"a bump at 160 only", [](double c, double) { return 100 + c / 40 + (c == 160 ? 0.5 : 0); }, false,
+         0},
         {"a sag from 150",
-         [](double c, double) { return 100 + c / 40 + (c > 150 ? (c - 150) * (c - 150) / 400 : 0); }, true, 160},
+         [](double c, double) { return 100 + c / 40 + (c > 150 ? (c - 150) * (c - 150) / 400 : 0); }, true,
+         160},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,7 +279,8 @@ TEST_F(TerrainFitTest, AStraightEndsWhereTheWholeListFirstStraysByTheTolerance) 
                 if (MaxLineDeviation(list, f.chainage, f.level, f.chainage + 100000, f.level + 100000 * g) >=
                     tolerance - (tolerance * 1e-12 + 1e-12)) {
                     const double along = list[list.size() - 2].chainage - f.chainage;
-                    expected = {f.chainage + along / std::hypot(1.0, g), f.level + along * g / std::hypot(1.0, g), 'b'};
+                    expected = {f.chainage + along / std::hypot(1.0, g),
+                                f.level + along * g / std::hypot(1.0, g), 'b'};
                     ends = true;
                 }
             }
@@ -299,10 +305,8 @@ TEST(TerrainFitGeometry, CurveLengthsAreRoundedToTheNearestStep) {
         double gap, rounding, length;
     } cases[] = {{37.4, 5, 35}, {37.5, 5, 40}, {37.4, 0, 37.4}, {12.0, 1, 12}};
     for (const auto& c : cases) {
-        const std::vector<FitPoint> fitted = {{0, 100, 'e'},
-                                              {100, 102, 'b'},
-                                              {100 + c.gap, 102, 'e'},
-                                              {300 + c.gap, 100, 'b'}};
+        const std::vector<FitPoint> fitted = {
+            {0, 100, 'e'}, {100, 102, 'b'}, {100 + c.gap, 102, 'e'}, {300 + c.gap, 100, 'b'}};
         const std::vector<VerticalRow> vpis = BuildFittedVPIs(fitted, c.rounding, 0.5);
         ASSERT_EQ(vpis.size(), 3u) << c.gap;
         EXPECT_NEAR(vpis[1].value, c.length, 1e-9) << c.gap << " by " << c.rounding;
@@ -323,12 +327,25 @@ TEST(TerrainFitGeometry, OverlappingCurvesAreShortenedOrListed) {
     } cases[] = {
         {"apart", {{0, 100, 0}, {200, 104, 100}, {400, 101, 100}, {600, 103, 0}}, 5, {0, 100, 100, 0}, {}},
         // 30 m short: both shortened by it in proportion, rounded down.
-        {"shortened", {{0, 100, 0}, {200, 104, 160}, {350, 101, 200}, {600, 103, 0}}, 5, {0, 135, 160, 0}, {}},
-        {"shortened, no rounding", {{0, 100, 0}, {200, 104, 160}, {350, 101, 200}, {600, 103, 0}}, 0,
-         {0, 136, 164, 0}, {}},
-        {"half or less", {{0, 100, 0}, {200, 104, 160}, {260, 101, 160}, {600, 103, 0}}, 5, {0, 160, 160, 0},
+        {"shortened",
+         {{0, 100, 0}, {200, 104, 160}, {350, 101, 200}, {600, 103, 0}},
+         5,
+         {0, 135, 160, 0},
+         {}},
+        {"shortened, no rounding",
+         {{0, 100, 0}, {200, 104, 160}, {350, 101, 200}, {600, 103, 0}},
+         0,
+         {0, 136, 164, 0},
+         {}},
+        {"half or less",
+         {{0, 100, 0}, {200, 104, 160}, {260, 101, 160}, {600, 103, 0}},
+         5,
+         {0, 160, 160, 0},
          {{2, 3}}},
-        {"onto an end", {{0, 100, 0}, {40, 104, 100}, {400, 101, 100}, {600, 103, 0}}, 5, {0, 100, 100, 0},
+        {"onto an end",
+         {{0, 100, 0}, {40, 104, 100}, {400, 101, 100}, {600, 103, 0}},
+         5,
+         {0, 100, 100, 0},
          {{1, 2}}},
     };
     for (const auto& c : cases) {
@@ -362,7 +379,8 @@ TEST(TerrainFitGeometry, ThreePointsRadiusAndSignAgreeWithCgal) {
         const TfKernel::Point_2 centre = CGAL::circumcenter(TfKernel::Point_2(c.a.chainage, c.a.level),
                                                             TfKernel::Point_2(c.b.chainage, c.b.level),
                                                             TfKernel::Point_2(c.c.chainage, c.c.level));
-        EXPECT_NEAR(radius, std::sqrt(CGAL::squared_distance(centre, TfKernel::Point_2(c.a.chainage, c.a.level))),
+        EXPECT_NEAR(radius,
+                    std::sqrt(CGAL::squared_distance(centre, TfKernel::Point_2(c.a.chainage, c.a.level))),
                     1e-7 * radius);
         EXPECT_EQ(sign, c.sign);
         EXPECT_EQ(sign, centre.y() < c.b.level ? 1 : -1);
@@ -373,7 +391,8 @@ TEST(TerrainFitGeometry, ThreePointsRadiusAndSignAgreeWithCgal) {
 }
 
 TEST(TerrainFitGeometry, TheLargestDeviationFromALineAgreesWithCgal) {
-    const std::vector<FitPoint> points = {{0, 100}, {10, 100.7}, {25, 99.2}, {40, 101.9}, {55, 100.1}, {80, 98.3}};
+    const std::vector<FitPoint> points = {{0, 100},    {10, 100.7}, {25, 99.2},
+                                          {40, 101.9}, {55, 100.1}, {80, 98.3}};
     const TfKernel::Line_2 line(TfKernel::Point_2(5, 100.2), TfKernel::Point_2(60, 101.3));
     const auto cgal = [&](std::size_t first, std::size_t last) {
         double largest = 0;
@@ -395,8 +414,8 @@ TEST(TerrainFitGeometry, SuperRowsFallOnWholeSteps) {
     const struct {
         double chainage, step;
         bool row;
-    } cases[] = {{40, 20, true}, {50, 20, false}, {-60, 20, true}, {0.3, 0.1, true}, {0.35, 0.1, false},
-                 {57, 0, true},  {57, -5, true},  {1234.567, 0, true}};
+    } cases[] = {{40, 20, true},     {50, 20, false}, {-60, 20, true}, {0.3, 0.1, true},
+                 {0.35, 0.1, false}, {57, 0, true},   {57, -5, true},  {1234.567, 0, true}};
     for (const auto& c : cases)
         EXPECT_EQ(SuperRowAtChainage(c.chainage, c.step), c.row) << c.chainage << " by " << c.step;
 }
@@ -440,9 +459,10 @@ TEST_F(TerrainFitTest, SuperelevationOfATiltedGroundIsStoredAndItsRatesRoundTrip
             EXPECT_NEAR(point->rightCrossfall, 2.5, 1e-3) << point->chainage;
         }
         EXPECT_EQ(read, c.rows);
-        EXPECT_EQ(Report(), (std::vector<std::string>{
-                                "Sections without one or two design levels, no super elevation extracted:",
-                                "  30.000", ""}));
+        EXPECT_EQ(
+            Report(),
+            (std::vector<std::string>{
+                "Sections without one or two design levels, no super elevation extracted:", "  30.000", ""}));
     }
     // Every section with design levels stored, the ground lifted onto them
     // (the section file holds single precision).
@@ -473,15 +493,15 @@ TEST_F(TerrainFitTest, SuperelevationOffsetsOutOfOrderAreRefused) {
     const struct {
         double lo, li, ri, ro, lr, rr;
     } cases[] = {
-        {-3, -10, 3, 10, -1, 1},  // inner outside outer
-        {-10, -3, 3, 10, 1, -1},  // references crossed
-        {-10, -3, 3, 3, 0, 0},    // equal inner and outer
-        {-10, -10, 3, 10, 0, 0},
-        {-10, -3, 3, 10, -3, 0},  // a reference on an inner offset
+        {-3, -10, 3, 10, -1, 1},                           // inner outside outer
+        {-10, -3, 3, 10, 1, -1},                           // references crossed
+        {-10, -3, 3, 3, 0, 0},                             // equal inner and outer
+        {-10, -10, 3, 10, 0, 0}, {-10, -3, 3, 10, -3, 0},  // a reference on an inner offset
     };
     for (const auto& c : cases) {
         uiClearAnswers();
-        EXPECT_FALSE(ExtractSuperFromDTM(kFitGroundLayer, kFitStoreLayer, c.lo, c.li, c.ri, c.ro, c.lr, c.rr, 0, 0));
+        EXPECT_FALSE(
+            ExtractSuperFromDTM(kFitGroundLayer, kFitStoreLayer, c.lo, c.li, c.ri, c.ro, c.lr, c.rr, 0, 0));
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_NE(Messages()[0].find("The offsets must run left outer, left inner"), std::string::npos);
     }

@@ -104,7 +104,8 @@ bool Next(double& chainage) {
 
 }  // namespace
 
-FitGroundWalk::FitGroundWalk(short layer, double offset, double last) : m_layer(layer), m_offset(offset), m_last(last) {}
+FitGroundWalk::FitGroundWalk(short layer, double offset, double last)
+    : m_layer(layer), m_offset(offset), m_last(last) {}
 
 bool FitGroundWalk::FindStraightEnd(const FitPoint& start, double tolerance, FitPoint& out) {
     double chainage = start.chainage;
@@ -127,7 +128,8 @@ bool FitGroundWalk::FindStraightEnd(const FitPoint& start, double tolerance, Fit
         const double grade = gradeSum / static_cast<double>(m_points.size() - 1);
         // The deviation of the whole list from the mean-grade line, measured
         // at the two points that can hold it.
-        const std::vector<FitPoint> candidates = {Extreme(m_upper, grade, true), Extreme(m_lower, grade, false)};
+        const std::vector<FitPoint> candidates = {Extreme(m_upper, grade, true),
+                                                  Extreme(m_lower, grade, false)};
         const double d = MaxLineDeviation(candidates, first.chainage, first.level, first.chainage + kFarLine,
                                           first.level + kFarLine * grade);
         if (d >= tolerance - coreTolerance(tolerance)) {
@@ -213,8 +215,8 @@ bool Fail(const char* text) {
 
 }  // namespace
 
-bool FitVertAlignment(int groundLayer, double offset, double tolerance, const char* sectionName, double rounding,
-                      double gradeTolerance) {
+bool FitVertAlignment(int groundLayer, double offset, double tolerance, const char* sectionName,
+                      double rounding, double gradeTolerance) {
     if (!dbfRoadChangeOrExit())
         return false;
     dbfRoadInit(1, 0);

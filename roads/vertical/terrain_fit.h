@@ -39,7 +39,8 @@ double RadiusThroughPoints(const FitPoint& a, const FitPoint& b, const FitPoint&
 // grade tolerance or more, its curve from one straight's end to the next
 // one's start rounded to the rounding; the ends with no curve. reached is
 // told the chainage of each straight taken.
-std::vector<VerticalRow> BuildFittedVPIs(const std::vector<FitPoint>& fitted, double rounding, double gradeTolerance,
+std::vector<VerticalRow> BuildFittedVPIs(const std::vector<FitPoint>& fitted, double rounding,
+                                         double gradeTolerance,
                                          const std::function<void(double chainage)>& reached = {});
 
 // Neighbouring curves of the VPIs that run into each other shortened by

@@ -106,7 +106,8 @@ double MaxLineDeviation(const std::vector<FitPoint>& points, double x1, double y
         if (farthest) {
             if (!After(p.chainage, x1))
                 continue;
-            const double footX = length > 0.0 ? x1 + (px * dx + py * dy) / (length * length) * dx : p.chainage;
+            const double footX =
+                length > 0.0 ? x1 + (px * dx + py * dy) / (length * length) * dx : p.chainage;
             if (After(p.chainage, x2) || After(footX, x2))
                 break;
         }
@@ -142,7 +143,8 @@ double RadiusThroughPoints(const FitPoint& a, const FitPoint& b, const FitPoint&
     return std::hypot(x1 - cx, y1 - cy);
 }
 
-std::vector<VerticalRow> BuildFittedVPIs(const std::vector<FitPoint>& fitted, double rounding, double gradeTolerance,
+std::vector<VerticalRow> BuildFittedVPIs(const std::vector<FitPoint>& fitted, double rounding,
+                                         double gradeTolerance,
                                          const std::function<void(double chainage)>& reached) {
     std::vector<VerticalRow> vpis;
     if (fitted.empty())
@@ -170,11 +172,11 @@ std::vector<VerticalRow> BuildFittedVPIs(const std::vector<FitPoint>& fitted, do
             if (std::fabs(back - ahead) >= gradeTolerance - coreTolerance(gradeTolerance)) {
                 Plane vpi{};
                 const bool meet = Meet({previousStart.chainage, previousStart.level},
-                                       {previousEnd.chainage, previousEnd.level}, {start.chainage, start.level},
-                                       {stop.chainage, stop.level}, vpi);
+                                       {previousEnd.chainage, previousEnd.level},
+                                       {start.chainage, start.level}, {stop.chainage, stop.level}, vpi);
                 if (meet && After(vpi.x, previousStart.chainage) && Before(vpi.x, stop.chainage)) {
-                    const double length = Distance({previousEnd.chainage, previousEnd.level},
-                                                   {start.chainage, start.level});
+                    const double length =
+                        Distance({previousEnd.chainage, previousEnd.level}, {start.chainage, start.level});
                     vpis.push_back({vpi.x, vpi.y, RoundTo(length, rounding)});
                 } else {
                     // The straight after this one is passed over.
@@ -209,8 +211,8 @@ void RefineFittedCurves(std::vector<VerticalRow>& vpis, double rounding) {
             q.value = std::max(0.0, q.value - overlap);
         } else if (After(0.2 * ps.radius, apart)) {
             Plane joined{};
-            if (Meet({s.chainage, s.level}, {p.chainage, p.level}, {r.chainage, r.level}, {q.chainage, q.level},
-                     joined)) {
+            if (Meet({s.chainage, s.level}, {p.chainage, p.level}, {r.chainage, r.level},
+                     {q.chainage, q.level}, joined)) {
                 p.chainage = joined.x;
                 p.level = joined.y;
                 p.value = RoundTo(Distance(ps.bvc, qs.evc), rounding);
@@ -238,7 +240,8 @@ std::vector<std::string> FittedVPIRows(std::vector<VerticalRow>& vpis, double ro
                     const double first = RoundDown(clearance * t + p.value, rounding);
                     const double second = RoundDown((2.0 - t) * clearance + q.value, rounding);
                     const double half = 0.5 + coreTolerance(0.5);
-                    if (first > 1e-12 && second > 1e-12 && first > half * p.value && second > half * q.value) {
+                    if (first > 1e-12 && second > 1e-12 && first > half * p.value &&
+                        second > half * q.value) {
                         p.value = first;
                         q.value = second;
                         shortened = true;

@@ -77,15 +77,16 @@ void ListSkipped(const std::vector<double>& skipped) {
 
 }  // namespace
 
-bool ExtractSuperFromDTM(int groundLayer, int storeLayer, double leftOuter, double leftInner, double rightInner,
-                         double rightOuter, double leftReference, double rightReference, double /*rounding*/,
-                         double step) {
+bool ExtractSuperFromDTM(int groundLayer, int storeLayer, double leftOuter, double leftInner,
+                         double rightInner, double rightOuter, double leftReference, double rightReference,
+                         double /*rounding*/, double step) {
     // The rates read the points by their place in offset order.
     if (!Before(leftOuter, leftInner) || !Before(leftInner, leftReference) ||
         Before(rightReference, leftReference) || !Before(rightReference, rightInner) ||
         !Before(rightInner, rightOuter))
-        return Refuse("Could not extract super elevation. The offsets must run left outer, left inner, "
-                      "reference, right inner, right outer, each to the right of the one before.");
+        return Refuse(
+            "Could not extract super elevation. The offsets must run left outer, left inner, "
+            "reference, right inner, right outer, each to the right of the one before.");
     if (!dbfRoadChangeOrExit())
         return false;
     dbfRoadInit(1, 0);
@@ -108,16 +109,19 @@ bool ExtractSuperFromDTM(int groundLayer, int storeLayer, double leftOuter, doub
             break;
         design->count = 0;
         design->capacity = kSectionCapacity;
-        if (!dbfGrabSect(chainage, kDesignLayer, design.get()) || (design->count != 1 && design->count != 2)) {
+        if (!dbfGrabSect(chainage, kDesignLayer, design.get()) ||
+            (design->count != 1 && design->count != 2)) {
             skipped.push_back(chainage);
             continue;
         }
         const SECTMEM& leftLevel = design->points[0];
         const SECTMEM& rightLevel = design->points[design->count - 1];
         const bool dual = design->count == 2;
-        const double leftShift = leftLevel.elevation - dbfInterpSecElevation(chainage, leftLevel.offset, ground);
+        const double leftShift =
+            leftLevel.elevation - dbfInterpSecElevation(chainage, leftLevel.offset, ground);
         const double rightShift =
-            dual ? rightLevel.elevation - dbfInterpSecElevation(chainage, rightLevel.offset, ground) : leftShift;
+            dual ? rightLevel.elevation - dbfInterpSecElevation(chainage, rightLevel.offset, ground)
+                 : leftShift;
         const auto level = [&](double offset, double shift) {
             return dbfInterpSecElevation(chainage, offset, ground) + shift;
         };
@@ -137,7 +141,8 @@ bool ExtractSuperFromDTM(int groundLayer, int storeLayer, double leftOuter, doub
             return false;
         }
         const int n = s->count;
-        rows.push_back({chainage, Rate(s->points[0], s->points[1]), Rate(s->points[n - 1], s->points[n - 2])});
+        rows.push_back(
+            {chainage, Rate(s->points[0], s->points[1]), Rate(s->points[n - 1], s->points[n - 2])});
         // Storing may have moved the cursor; the walk goes on from this chainage.
         double here = chainage;
         dbfFindChainage(here, 0);
