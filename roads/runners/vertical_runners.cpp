@@ -20,10 +20,6 @@ int DisplayRangeDetailsDlg() {
     return ClearPromptUnlessAccepted(RunRoadDialog<CRangeDetailsDlg>(&range.start, &range.stop));
 }
 
-int DisplaySpeedProfileWizard(UI_LIST* climbingLanes) {
-    return SpeedProfileWizardEnded(DialogToCome(), climbingLanes);
-}
-
 int SpeedProfileWizardEnded(INT_PTR endCode, const UI_LIST* climbingLanes) {
     if (endCode != ID_WIZFINISH || climbingLanes == nullptr || climbingLanes->Count() == 0)
         return 0;

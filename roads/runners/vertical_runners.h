@@ -14,8 +14,6 @@ int VerCurveDetailsEnded(INT_PTR endCode);
 // the range left in the vertical values and not stored; Cancel clears the
 // prompt line.
 int DisplayRangeDetailsDlg();
-// 1 when the wizard finished with climbing lanes and the user applies them
-// to the edge levels, else 0.
-int DisplaySpeedProfileWizard(UI_LIST* climbingLanes);
-// The same once the wizard has ended with endCode.
+// The speed profile wizard ended with endCode: 1 when it finished with
+// climbing lanes and the user applies them to the edge levels, else 0.
 int SpeedProfileWizardEnded(INT_PTR endCode, const UI_LIST* climbingLanes);

@@ -32,7 +32,9 @@ public:
                    const char* heading3, bool number, int decimals) {
         m_printer.SetColumn(column, x, width, heading1, heading2, heading3, number ? 'N' : 'C', decimals);
     }
+    // The table head at the current line.
     void PrintHeadings() { m_printer.PrintHeadings(); }
+    void NewLine() { m_printer.NewLine(); }
     void SetCellText(int column, const char* text) { m_printer.PrintColumnText(column, text); }
     void SetCellNumber(int column, double value) { m_printer.PrintColumnValue(column, value); }
     void EndRow() { m_printer.EndRow(); }
@@ -40,6 +42,12 @@ public:
     // A new table: the columns of the last one are forgotten.
     void NewBlock() { m_printer.ClearColumns(); }
     CDC* GetDC() const { return m_printer.GetPrinterDC(); }
+    // Millimetres from the paper's left and top edges as the context's
+    // coordinates, for what is drawn on it.
+    RECT PaperRect(double left, double top, double right, double bottom) const {
+        return {m_printer.MMToPrintableX(left), m_printer.MMToPrintableY(top), m_printer.MMToPrintableX(right),
+                m_printer.MMToPrintableY(bottom)};
+    }
     void EndDocument() { m_printer.EndPrinting(); }
 
     static constexpr double kCurrent = CReportPrinter::kCurrentLine;

@@ -185,14 +185,22 @@ TEST(SpeedProfile, SuggestedLanesOpenAtOrBelowTheMinimumAndCloseAbove) {
     EXPECT_TRUE(SuggestSpeedLanes(points, 50.0).empty());
 }
 
-TEST(SpeedProfile, TickedLanesStopAtTheFirstEmptyRow) {
-    const std::vector<SpeedLane> lanes =
-        TickedSpeedLanes({{true, 300, 120}, {false, 400, 500}, {true, 0, 40}, {false, 0, 0}, {true, 700, 800}});
-    ASSERT_EQ(lanes.size(), 2u);
-    EXPECT_DOUBLE_EQ(lanes[0].from, 120.0);
-    EXPECT_DOUBLE_EQ(lanes[0].to, 300.0);
-    EXPECT_DOUBLE_EQ(lanes[1].from, 0.0);
-    EXPECT_DOUBLE_EQ(lanes[1].to, 40.0);
+TEST(SpeedProfile, TickedLanesStopAtTheFirstRowWithoutChainages) {
+    const std::optional<double> none;
+    // A lane at chainage 0 is a lane; a chainage not entered reads as 0.
+    const std::vector<SpeedLane> lanes = TickedSpeedLanes({{true, 300, 120},
+                                                           {false, 400, 500},
+                                                           {true, -60, 0},
+                                                           {true, 0, 0},
+                                                           {true, none, 40},
+                                                           {false, none, none},
+                                                           {true, 700, 800}});
+    const std::vector<std::pair<double, double>> want = {{120, 300}, {-60, 0}, {0, 0}, {0, 40}};
+    ASSERT_EQ(lanes.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_DOUBLE_EQ(lanes[i].from, want[i].first) << i;
+        EXPECT_DOUBLE_EQ(lanes[i].to, want[i].second) << i;
+    }
 }
 
 TEST(SpeedProfile, ChecksBeforeTheRun) {

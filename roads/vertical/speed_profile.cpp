@@ -134,10 +134,12 @@ std::vector<SpeedLane> SuggestSpeedLanes(const std::vector<SpeedProfilePoint>& p
 std::vector<SpeedLane> TickedSpeedLanes(const std::vector<SpeedLaneRow>& rows) {
     std::vector<SpeedLane> lanes;
     for (const SpeedLaneRow& row : rows) {
-        if (row.from == 0.0 && row.to == 0.0)
+        if (!row.from && !row.to)
             break;
-        if (row.add)
-            lanes.push_back({std::min(row.from, row.to), std::max(row.from, row.to)});
+        if (!row.add)
+            continue;
+        const double from = row.from.value_or(0.0), to = row.to.value_or(0.0);
+        lanes.push_back({std::min(from, to), std::max(from, to)});
     }
     return lanes;
 }

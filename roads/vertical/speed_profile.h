@@ -61,12 +61,14 @@ struct SpeedLane {
 // last point ends there.
 std::vector<SpeedLane> SuggestSpeedLanes(const std::vector<SpeedProfilePoint>& points, double minimumSpeed);
 
+// A lane row as the user left it: a chainage not entered has no value, as a
+// lane may well begin or end at chainage 0.
 struct SpeedLaneRow {
     bool add = false;
-    double from = 0.0;
-    double to = 0.0;
+    std::optional<double> from;
+    std::optional<double> to;
 };
 
-// The ticked rows up to the first with both chainages 0, each as lower and
-// higher chainage.
+// The ticked rows up to the first with neither chainage, each as lower and
+// higher chainage (one not entered read as 0).
 std::vector<SpeedLane> TickedSpeedLanes(const std::vector<SpeedLaneRow>& rows);

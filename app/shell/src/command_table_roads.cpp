@@ -12,6 +12,7 @@
 #include "roads/road_sections.h"
 #include "roads/road_tracks.h"
 #include "roads/road_vertical.h"
+#include "roads/speed_profile.h"
 #include "roads/vertical_criteria.h"
 
 using enum tCommandModule;
@@ -82,7 +83,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADEDGEREVIEWCONTROL", nullptr, kVazuv, "roadEdgeReviewControl"},
     {"ROADEDGEGENERATELEVELS", roadEdgeGenerateLevels, kVazuv, "roadEdgeGenerateLevels"},
     {"ROADEDGELISTKERBS", nullptr, kVazuv, "roadEdgeListKerbs"},
-    {"ROADSPEEDPROFILE", nullptr, kVazuv, "RoadSpeedProfile"},
+    {"ROADSPEEDPROFILE", RoadSpeedProfile, kVazuv, "RoadSpeedProfile"},
     {"ROADAUTOMATICDESIGN", nullptr, kVazuv, "RoadAutomaticDesign"},
     {"ROADAREAVOLAPPLYTEMPLATE", roadAreaVolApplyTemplate, kVazuv, "roadAreaVolApplyTemplate"},
     {"ROADAREAVOLSETBATTERS", roadAreaVolSetBatters, kVazuv, "roadAreaVolSetBatters"},
