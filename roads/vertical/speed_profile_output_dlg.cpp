@@ -28,13 +28,13 @@ const DlgTemplate kTemplate{
     D::kResourceId,
     "Graph",
     {
-        {D::kGraphFrame, DlgKind::Static, "", nullptr, 7, 7, 401, 132},
-        {D::kProfileGrid, DlgKind::Static, "", nullptr, 7, 145, 150, 96},
-        {D::kLaneGrid, DlgKind::Static, "", nullptr, 164, 145, 150, 96},
-        {D::kPrint, DlgKind::PushButton, "&Print", nullptr, 330, 145, 60, 14},
-        {D::kNoArray, DlgKind::CheckBox, "Don't print array", nullptr, 330, 166, 78, 10},
+        {D::kGraphFrame, DlgKind::Static, "", nullptr, 7, 7, 410, 132},
+        {D::kProfileGrid, DlgKind::Static, "", nullptr, 7, 145, 158, 96},
+        {D::kLaneGrid, DlgKind::Static, "", nullptr, 170, 145, 174, 96},
+        {D::kPrint, DlgKind::PushButton, "&Print", nullptr, 350, 145, 64, 14},
+        {D::kNoArray, DlgKind::CheckBox, "Don't print array", nullptr, 350, 166, 70, 10},
     },
-    415,
+    424,
     248,
 };
 
@@ -71,8 +71,8 @@ void SetUpLaneGrid(CGridWindow& grid) {
     cell.SetCellType(UGCT_CHECKBOX);
     cell.SetBackColor(GetSysColor(COLOR_BTNFACE));
     grid.SetColDefault(D::kAddColumn - 1, &cell);
-    grid.SetColumn(D::kFromColumn, GRIDCOL_NUMBER, 11, "Chainage", "From");
-    grid.SetColumn(D::kToColumn, GRIDCOL_NUMBER, 11, "Chainage", "To");
+    grid.SetColumn(D::kFromColumn, GRIDCOL_NUMBER, 10, "Chainage", "From");
+    grid.SetColumn(D::kToColumn, GRIDCOL_NUMBER, 10, "Chainage", "To");
     for (const int col : {D::kFromColumn, D::kToColumn})
         grid.SetMinMax(col, -9999999, 9999999, 3);
     for (long row = 1; row <= D::kLaneRows; ++row)
