@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -159,6 +160,49 @@ public:
 };
 
 namespace {
+
+// Where the first page of a PDF has pixels of a list's colour, in
+// millimetres from the page's top left; empty when there are none.
+struct WizardInk {
+    int count = 0;
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+};
+WizardInk WizardPageInk(const std::string& pdf, bool (*colour)(int r, int g, int b)) {
+    constexpr int kDpi = 100;
+    const std::string stem = pdf + ".colour";
+    WizardInk ink;
+    if (std::system(("pdftoppm -singlefile -r " + std::to_string(kDpi) + " '" + pdf + "' '" + stem + "' 2>/dev/null")
+                        .c_str()) != 0)
+        return ink;
+    std::ifstream in(stem + ".ppm", std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maxValue = 0;
+    in >> magic >> width >> height >> maxValue;
+    in.get();
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
+    std::filesystem::remove(stem + ".ppm");
+    const double mm = 25.4 / kDpi;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+            if (!colour(p[0], p[1], p[2]))
+                continue;
+            ++ink.count;
+            ink.left = std::min(ink.left, x * mm);
+            ink.right = std::max(ink.right, x * mm);
+            ink.top = std::min(ink.top, y * mm);
+            ink.bottom = std::max(ink.bottom, y * mm);
+        }
+    return ink;
+}
+
+bool WizardRed(int r, int g, int b) {
+    return r > 200 && g < 90 && b < 90;
+}
+bool WizardGreen(int r, int g, int b) {
+    return g > 200 && r < 90 && b < 90;
+}
 
 // Level, then a climb of grade (a fraction) from `from` to `to` metres
 // along the travel, level again beyond.
@@ -427,6 +471,19 @@ TEST_F(SpeedProfileWizardTest, PrintHoldsTheGraphTheLanesTheVehicleAndTheArray) 
             graphTitle = graphTitle || (w.text == "(m)" && w.xMin > (array ? 80 : 25) && w.xMax < 190 &&
                                         w.yMin > 30 && w.yMax < (array ? 120 : 165));
         EXPECT_TRUE(graphTitle);
+        // The speed (red) and the least speed (green) drawn inside the
+        // graph's rectangle, the least speed's line across most of it.
+        const double graphLeft = array ? 80 : 25, graphBottom = array ? 120 : 165;
+        for (const auto& [name, colour] : {std::pair{"speed", &WizardRed}, {"least speed", &WizardGreen}}) {
+            const WizardInk ink = WizardPageInk(m_pdf, colour);
+            EXPECT_GT(ink.count, 50) << name;
+            EXPECT_GE(ink.left, graphLeft) << name;
+            EXPECT_LE(ink.right, 190) << name;
+            EXPECT_GE(ink.top, 30) << name;
+            EXPECT_LE(ink.bottom, graphBottom) << name;
+        }
+        const WizardInk least = WizardPageInk(m_pdf, &WizardGreen);
+        EXPECT_GT(least.right - least.left, (190 - graphLeft) * 0.6);
         EXPECT_EQ(find("Array") != nullptr, array);
         if (array) {
             // The array's rows: the first chainage with two decimals.
