@@ -494,10 +494,10 @@ void CSightDistance::ScanEnvelopes(short batterLayer, double sightDistance, doub
             RecordAscending(roadState().leftSight, up, upEye, s, upKind);
         if (descending && downKind >= 0) {
             const auto* lastPoint = static_cast<HSightEle*>(roadState().rightSight->Last());
-            // Once per far chainage: a short road's last chainage is the far
-            // end of many positions.
-            if (!(down.inProgress && lastPoint != nullptr && Near(lastPoint->chainage, f) &&
-                  lastPoint->group == downKind))
+            // Once per far chainage, whatever hid the object from it: a short
+            // road's last chainage, or a section beyond several positions'
+            // reach, is the far end of many positions.
+            if (lastPoint == nullptr || !Near(lastPoint->chainage, f))
                 RecordDescending(roadState().rightSight, down, downEye, f, downKind);
         }
         if (cancelled) {
