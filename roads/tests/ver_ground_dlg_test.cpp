@@ -13,6 +13,7 @@
 #include "core/key_grid.h"
 #include "database/points/database_utilities.h"
 #include "platform/grid/ug_cell.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/shortcut_bar.h"
 #include "runners/user_lines.h"
 #include "shell/module_values.h"
