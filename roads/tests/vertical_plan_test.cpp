@@ -332,3 +332,16 @@ TEST_F(VerticalPlanTest, TheInfoBarShowsTheValuesUnderTheCursor) {
         EXPECT_EQ(field(CVertInfoBarDlg::kCurveId), c.text);
     }
 }
+
+TEST_F(VerticalPlanTest, TheInfoBarGivesGroundLineOneFromTheFirstOpeningOfTheLongSection) {
+    // No ground line stored yet: the opening gives line 1 its default, the
+    // sections' level at offset 0 on layer 1.
+    coreSetJobDefault("VertCurve", "Line1", nullptr);
+    OpenPlan();
+    MoveTo(180, 50);
+    std::string ground;
+    static_cast<CRoadFrame*>(dbfRoadWnd()->GetParent())
+        ->InfoBar()
+        .GetDlgItemText(CVertInfoBarDlg::kLine1LevelId, ground);
+    EXPECT_EQ(ground, "101.600");
+}

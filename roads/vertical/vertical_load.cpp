@@ -80,9 +80,13 @@ int CVerticalAlignment::Load() {
 
     char line[256] = "";
     coreGetJobDefault("VertCurve", "Line1", "", line, sizeof line);
-    if (*coreTrimStr(line) == '\0')
+    const bool defaulted = *coreTrimStr(line) == '\0';
+    if (defaulted)
         coreSetJobDefault("VertCurve", "Line1", "1,5,0.000,1,0.000");
     ReadGroundLines();
+    // The points were built before the line had its default: none then.
+    if (defaulted)
+        BuildGroundLine();
     state.groundLinesOn = 1;
     dbfRoadSetRedrawLimits();
 
