@@ -259,8 +259,9 @@ public:
     // The point of ground line 1 nearest to (chainage, level) among the
     // sections in view; the point itself when there is none.
     VerticalPosition NearestGroundPoint(double chainage, double level);
-    // Ground line 1 at every section into GroundPoints().
-    void BuildGroundLine();
+    // Ground line 1 at every section into GroundPoints(); a road without
+    // chainages told so when tell is set.
+    void BuildGroundLine(bool tell = true);
     // The four ground lines from the project; groundLinesOn set when any is.
     void ReadGroundLines();
     const std::array<VerticalGroundLine, 4>& GroundLines() const { return m_groundLines; }

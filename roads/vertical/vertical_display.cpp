@@ -396,7 +396,7 @@ void CVerticalAlignment::ReadGroundLines() {
     verticalState().groundLinesOn = any;
 }
 
-void CVerticalAlignment::BuildGroundLine() {
+void CVerticalAlignment::BuildGroundLine(bool tell) {
     const VerticalGroundLine& line = m_groundLines[0];
     if (!line.on)
         return;
@@ -405,7 +405,8 @@ void CVerticalAlignment::BuildGroundLine() {
         return;
     double chainage = -kNoBound;
     if (dbfFindChainage(chainage, 1) == 0 || chainage == kNoChainage) {
-        ErrorMessage("No chainages could be found. Please Coordinate your Horizontal alignment");
+        if (tell)
+            ErrorMessage("No chainages could be found. Please Coordinate your Horizontal alignment");
         return;
     }
     m_groundPoints.Destroy();

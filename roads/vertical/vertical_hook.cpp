@@ -248,10 +248,12 @@ void CursorMoved(CVerticalAlignment& alignment) {
         return;
     handling = 1;
     dbfRoadSetFocus();
-    alignment.UpdateInfoBar(state.cursor.chainage);
-    alignment.TrackInPlan(state.cursor.chainage);
     if (state.moving)
         MovePreviewTo(alignment, state.cursor);
+    // Last: showing the plan's coordinates takes pending input, and a click
+    // taken then must find the moving VPI where the cursor is.
+    alignment.UpdateInfoBar(state.cursor.chainage);
+    alignment.TrackInPlan(state.cursor.chainage);
     handling = 0;
 }
 

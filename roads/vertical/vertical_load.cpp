@@ -85,8 +85,9 @@ int CVerticalAlignment::Load() {
         coreSetJobDefault("VertCurve", "Line1", "1,5,0.000,1,0.000");
     ReadGroundLines();
     // The points were built before the line had its default: none then.
+    // Quietly: a road without chainages is told at an opening with the line on.
     if (defaulted)
-        BuildGroundLine();
+        BuildGroundLine(false);
     state.groundLinesOn = 1;
     dbfRoadSetRedrawLimits();
 
