@@ -26,14 +26,6 @@ int DisplaySpeedProfileWizard(UI_LIST* climbingLanes) {
     return SpeedProfileWizardEnded(RunRoadWizard<CSpeedProfileSheet>(climbingLanes), climbingLanes);
 }
 
-namespace {
-
-// Where the edge levels are to take the lanes as auxiliary lanes; nothing
-// takes them yet.
-void ApplyClimbingLanesToEdgeLevels(UI_LIST& /*lanes*/) {}
-
-}  // namespace
-
 void RoadSpeedProfile() {
     if (!roadCommandMayStart())
         return;
@@ -41,8 +33,9 @@ void RoadSpeedProfile() {
     if (dbfRoadOpen() == 0)
         return;
     UI_LIST lanes;
-    if (DisplaySpeedProfileWizard(&lanes) == 1)
-        ApplyClimbingLanesToEdgeLevels(lanes);
+    // The lanes a Yes accepts are not carried into the edge levels yet: the
+    // edge commands that add them as auxiliary lanes are still to come.
+    DisplaySpeedProfileWizard(&lanes);
     lanes.Destroy();
     if (dbfRoadIsOpen())
         dbfRoadClose();
