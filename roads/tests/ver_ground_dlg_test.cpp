@@ -434,3 +434,24 @@ TEST_F(GroundLineCommand, CodeFourOfTheLongSectionOpensTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GroundLineDialog, APictureOfTheDialogShowsItsLinesAndPens) {
+    coreSetJobDefault("VertCurve", "Line1", "1,5,0.000,1,0.500");
+    coreSetJobDefault("VertCurve", "Line2", "1,3,12.000,-2,0.000");
+    coreSetJobDefault("VertCurve", "Line3", "0,9,-4.500,3,0.000");
+    coreSetJobDefault("LongSection", "VertAlignFlag", "1,4");
+    Design("[Vazuv]\nRange=0,100\n[UserLines]\n1,10,100.5,90,102.5,9\n0,20,101,60,101.75,10\n1,0,99,100,99,4\n");
+    V().designCriteria = 1;
+    V().showEnvelopes = 1;
+    uiQueueAnswer(IDCANCEL);
+    DisplayVerGroundDlg();
+    V().groundLines[0].height = 0.5;
+    Open<G>();
+    EXPECT_EQ(PenCellColour(1), Cad().gsGetPenColor(9));
+    EXPECT_EQ(PenCellColour(3), Cad().gsGetPenColor(4));
+    SavePicture("ground_line_details_dialog.png");
+}
+
+}  // namespace

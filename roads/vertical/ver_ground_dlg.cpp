@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "cad/render/pen_colours.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/colour_button.h"
 #include "core/defaults.h"
@@ -31,7 +32,6 @@ namespace {
 using D = CVerGroundDlg;
 
 constexpr int kGroundLines = 4;
-constexpr COLORREF kNoPenColour = RGB(255, 255, 255);
 
 const char* const kLineLabels[kGroundLines] = {"Line 1", "Line 2", "Line 3", "Line 4"};
 
@@ -263,7 +263,10 @@ void CVerGroundDlg::ShowPenColour(long row) {
         return;
     CCadWindow* cad = roadState().cad;
     const int pen = m_grid->GetIntRC(row, kPenColumn);
-    m_grid->QuickSetBackColor(kPenColumn - 1, row - 1, cad != nullptr ? cad->gsGetPenColor(pen) : kNoPenColour);
+    const COLORREF colour = cad != nullptr ? cad->gsGetPenColor(pen) : kNoPenColour;
+    m_grid->QuickSetBackColor(kPenColumn - 1, row - 1, colour);
+    // The pen's number would vanish on a dark pen.
+    m_grid->QuickSetTextColor(kPenColumn - 1, row - 1, cadContrastColour(colour));
     m_grid->RedrawCell(kPenColumn - 1, row - 1);
 }
 
