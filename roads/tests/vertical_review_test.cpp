@@ -211,6 +211,30 @@ TEST_F(VerticalReviewTest, WithoutVPIsNothingIsListed) {
     EXPECT_TRUE(Listed(DesignText() + "[LeftVertAlignment]\n50,100,0\n", 12).empty());
 }
 
+TEST_F(VerticalReviewTest, UnderElementEntryTheCurvesOfTheElementsAreListed) {
+    SetCriteria({1, 6, 30, 8, 60});
+    // The VPIs 0,100 / 100,102 (a 100 m curve) / 200,99 as element rows.
+    const std::string vpis = DesignText() + "[LeftVertAlignment]\n0,100,0\n100,102,100\n200,99,0\n";
+    const std::vector<std::string> byVpis = Listed(vpis, 3);
+    ASSERT_EQ(byVpis, Reference("full"));
+    coreSetDefault("Vazuv", "Vertical", "1");
+    EXPECT_EQ(Listed(DesignText() + "[LeftVertGrades]\n0.000,100.000,2.0000000\n50.000,101.000,2.0000000\n"
+                                    "150.000,100.500,-3.0000000\n200.000,99.000,-3.0000000\n",
+                     3),
+              byVpis);
+}
+
+TEST_F(VerticalReviewTest, ACancelledReportListsNothing) {
+    SetCriteria({1, 6, 30, 8, 60});
+    CVerticalAlignment* alignment = Made(kParabolicRoad);
+    ASSERT_NE(alignment, nullptr);
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    alignment->ReviewCurves(3);
+    EXPECT_TRUE(ReportLines().empty());
+    EXPECT_EQ(cadLibrary().waitCount, 0);
+}
+
 TEST_F(VerticalReviewTest, EscapeEndsAListingAtTheNextCurveKeepingWhatWasWritten) {
     SetCriteria({1, 6, 30, 8, 60});
     // Six curves.
