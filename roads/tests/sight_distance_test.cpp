@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/fake_tick_source.h"
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "database/road/road_records.h"
 #include "database/road/section_file.h"
 #include "database/site/road_tin_export.h"
+#include "platform/ui/modal_answers.h"
+#include "roads/road_sight_check.h"
 #include "shell/road_state.h"
+#include "escape_at_report_line.h"
 #include "sight_distance_fixture.h"
 
 // Named, as the test files are compiled together.
@@ -414,6 +418,142 @@ TEST_F(CurveRoadTest, EnvelopesDrawnAsLinesOnANewLayer) {
     m_cad->gsFreeListHandle(handle);
     EXPECT_EQ(onUp, static_cast<int>(up.size()) - 1);
     EXPECT_EQ(lines, static_cast<int>(up.size() + down.size()) - 2);
+}
+
+
+// The command: its settings asked first (cancelled, nothing runs), then the
+// check on what the dialog wrote.
+TEST_F(CrestRoadTest, TheCommandChecksOnTheSettingsItAsksFor) {
+    coreSetJobDefault("Vazuv", "SightDist", "300,1.5,0.25,0,0,7,8,0,0,1,0,SIGHT_CHECK,1,-20,20");
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL, "type 1733 200");
+    SightDistanceCheck();
+    EXPECT_TRUE(ReportLines().empty());
+    EXPECT_EQ(roadState().leftSight, nullptr);
+    char line[512] = "";
+    coreGetJobDefault("Vazuv", "SightDist", "", line, sizeof line);
+    EXPECT_STREQ(line, "300,1.5,0.25,0,0,7,8,0,0,1,0,SIGHT_CHECK,1,-20,20");
+
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "check 1753; type 1754 NO_SIGHT");
+    uiQueueAnswer(IDCANCEL);  // the report's print manager
+    SightDistanceCheck();
+    EXPECT_EQ(RunLines(), (std::vector<std::string>{
+                              "  Vertically failed (Solid Line):        0.0 -   1750.0 Acending",
+                              "  Vertically failed (Solid Line):     2000.0 -    300.0 Decending"}));
+    EXPECT_GE(m_cad->gsGetLayerIndexFromName("NO_SIGHT"), 0);
+    coreGetJobDefault("Vazuv", "SightDist", "", line, sizeof line);
+    EXPECT_STREQ(line, "300.000,1.500,0.250,0.000,0.000,7,8,0,0,1,1,NO_SIGHT,1,-20.000,20.000,50,0");
+    EXPECT_EQ(roadState().leftSight, nullptr);
+    coreDeleteJobItem("Vazuv", "SightDist");
+}
+
+
+// A flat straight road along x, sections every 10 m, 20 m wide, and
+// sections between them that the check positions never stand on: a piece
+// of road beside the centre line (the sight line misses it: horizontal) or
+// one humped 5 m over it (vertical).
+class StretchRoadTest : public SightDistanceTest {
+protected:
+    void Build(const std::vector<double>& holes, const std::vector<double>& humps) {
+        for (int c = 0; c <= 400; c += 10)
+            Lay(c, 5000 + c, 1000, 100, {{-10, 0}, {0, 0}, {10, 0}});
+        for (double c : holes)
+            Lay(c, 5000 + c, 1000, 100, {{3, 0}, {10, 0}});
+        for (double c : humps)
+            Lay(c, 5000 + c, 1000, 100, {{-10, 0}, {-1, 5}, {1, 5}, {10, 0}});
+    }
+    void Run(CSightDistance& check, int interval, double sight) {
+        check.LoadSettings();
+        check.SetInterval(interval);
+        Scan(check, sight);
+    }
+};
+
+// With 50 m of sight the piece at 205 hides the object from 160 to 200,
+// the hump at 235 from 190 to 230: horizontal first, then vertical once
+// 205 lies behind the driver. One stretch, drawn on; two runs listed.
+TEST_F(StretchRoadTest, AChangeOfFailureKindInsideAStretchStartsANewRun) {
+    Build({205}, {235});
+    CSightDistance check;
+    Run(check, 10, 50);
+    EXPECT_EQ(RunLines(), (std::vector<std::string>{
+                              "  Horizontally failed (Broken Line):    160.0 -    200.0 Acending",
+                              "  Horizontally failed (Broken Line):    250.0 -    210.0 Decending",
+                              "  Vertically failed (Solid Line):      210.0 -    230.0 Acending",
+                              "  Vertically failed (Solid Line):      280.0 -    260.0 Decending"}));
+    const std::vector<HSightEle*> up = Points(roadState().leftSight);
+    ASSERT_EQ(up.size(), 8u);
+    for (size_t i = 0; i < up.size(); ++i) {
+        EXPECT_DOUBLE_EQ(up[i]->chainage, 160 + 10.0 * i);
+        EXPECT_EQ(up[i]->group, up[i]->chainage < 205 ? 1 : 0) << up[i]->chainage;
+        EXPECT_EQ(up[i]->startsRun, i == 0 ? 1 : 0) << up[i]->chainage;
+    }
+    const std::vector<HSightEle*> down = Points(roadState().rightSight);
+    ASSERT_EQ(down.size(), 8u);
+    EXPECT_DOUBLE_EQ(down.front()->chainage, 210);
+    EXPECT_EQ(down[5]->group, 0);
+    EXPECT_EQ(down[5]->startsRun, 0);
+}
+
+// Interval 20, sight 30: the piece at 215 is walked from 200 alone, the
+// hump at 335 from 320 alone. A run of one position is not listed when
+// another follows, its point kept; the last run is.
+TEST_F(StretchRoadTest, AnAscendingRunOfOnePositionIsListedOnlyAsTheLast) {
+    Build({215}, {265, 335});
+    CSightDistance check;
+    Run(check, 20, 30);
+    EXPECT_EQ(RunLines(), (std::vector<std::string>{
+                              "  Horizontally failed (Broken Line):    230.0 -    230.0 Decending",
+                              "  Vertically failed (Solid Line):      240.0 -    260.0 Acending",
+                              "  Vertically failed (Solid Line):      290.0 -    270.0 Decending",
+                              "  Vertically failed (Solid Line):      320.0 -    320.0 Acending",
+                              "  Vertically failed (Solid Line):      350.0 -    350.0 Decending"}));
+    const std::vector<HSightEle*> up = Points(roadState().leftSight);
+    ASSERT_EQ(up.size(), 4u);
+    EXPECT_DOUBLE_EQ(up[0]->chainage, 200);
+    EXPECT_EQ(up[0]->group, 1);
+    EXPECT_EQ(up[0]->startsRun, 1);
+    EXPECT_EQ(up[1]->startsRun, 1);
+    EXPECT_EQ(up[3]->startsRun, 1);
+}
+
+// Escape once the first runs are listed (at position 210): the scan stops
+// at the next position with the warning, the runs found so far listed and
+// kept.
+TEST_F(StretchRoadTest, EscapeStopsTheScanWithItsWarningAndKeepsTheRuns) {
+    Build({205}, {235});
+    tEscapeAtReportLine key;
+    key.cad = m_cad.get();
+    key.report = m_report.get();
+    key.pressAt = 1;
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    key.PostMessage(tEscapeAtReportLine::kPoll);
+    CSightDistance check;
+    {
+        tFakeTickSource clock(1);
+        Run(check, 10, 50);
+    }
+    key.DestroyWindow();
+    m_cad->SetAbortFlag(false);
+    int warnings = 0;
+    for (const ModalRecord& r : uiModalRecords())
+        if (r.kind == "MessageBox") {
+            ++warnings;
+            EXPECT_EQ(r.caption, "Canceled by User");
+            EXPECT_EQ(r.text, "Sight distance checking has canceled by the user. Results might not be complete");
+            EXPECT_EQ(r.type & MB_ICONWARNING, static_cast<UINT>(MB_ICONWARNING));
+        }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(RunLines(), (std::vector<std::string>{
+                              "  Horizontally failed (Broken Line):    160.0 -    200.0 Acending",
+                              "  Horizontally failed (Broken Line):    250.0 -    210.0 Decending",
+                              "  Vertically failed (Solid Line):      210.0 -    210.0 Acending",
+                              "  Vertically failed (Solid Line):      260.0 -    260.0 Decending"}));
+    EXPECT_EQ(Points(roadState().leftSight).size(), 6u);
+    EXPECT_EQ(Points(roadState().rightSight).size(), 6u);
 }
 
 }  // namespace sight_test

@@ -412,3 +412,24 @@ TEST_F(VerticalHookTest, AnInsertIntoAFullSheetIsRefusedAndKeepsItsLastRow) {
     EXPECT_EQ(Rows().back(), "297.000,101.000,0.000");
     coreSetDefault("Vazuv", "MaxVerCurve", nullptr);
 }
+
+// "Sight Distance" runs the check on the settings it asks for; the lists
+// the alignment shows stay with it.
+TEST_F(VerticalHookTest, TheSightDistanceCodeRunsTheCheck) {
+    Open(roadVerticalGraphicalEdit);
+    UI_LIST* const held = roadState().leftSight;
+    ASSERT_NE(held, nullptr);
+    uiQueueAnswer(IDCANCEL, "check 1753; type 1754 HOOK_SIGHT");
+    Key(12);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().caption, "Sight distance check");
+    EXPECT_LT(m_cad->gsGetLayerIndexFromName("HOOK_SIGHT"), 0);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "check 1753; type 1754 HOOK_SIGHT; select 1747 Layer 1");
+    uiQueueAnswer(IDOK);  // the sections here have no plan: the scan's message
+    Key(12);
+    EXPECT_GE(m_cad->gsGetLayerIndexFromName("HOOK_SIGHT"), 0);
+    EXPECT_NE(roadState().leftSight, nullptr);
+    EXPECT_NE(Alignment(), nullptr);
+    coreDeleteJobItem("Vazuv", "SightDist");
+}

@@ -17,6 +17,7 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "horizontal/road_elements.h"
 #include "platform/ui/message_box.h"
+#include "roads/road_sight_check.h"
 #include "roads/road_vertical.h"
 #include "shell/module_values.h"
 #include "spread/spread_frame.h"
@@ -350,6 +351,7 @@ void Key(CVerticalAlignment& alignment, int code) {
     case 9: roadVerticalGenerateLevels(); return;
     case 10: roadVerticalKValue(); return;
     case 11: roadVerticalFitCurve(); return;
+    case 12: SightDistanceCheck(); return;
     case 13:
         if (state.mode != kIdle) {
             PNT_2D_record at{};

@@ -10,6 +10,7 @@
 #include "roads/road_files.h"
 #include "roads/road_rehab.h"
 #include "roads/road_sections.h"
+#include "roads/road_sight_check.h"
 #include "roads/road_tracks.h"
 #include "roads/road_vertical.h"
 #include "roads/speed_profile.h"
@@ -162,7 +163,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"DELSTRINGINTERSECTION", nullptr, kVazuv, "DeleteStringIntersection"},
     {"ROADEXPORTCEASER", nullptr, kVazuv, "ExportCeaser"},
     {"ROADIMPORTCEASER", nullptr, kVazuv, "ImportCeaser"},
-    {"ROADCHECKSIGHTDISTANCE", nullptr, kVazuv, "SightDistanceCheck"},
+    {"ROADCHECKSIGHTDISTANCE", SightDistanceCheck, kVazuv, "SightDistanceCheck"},
 };
 
 std::span<const tCommandRow> RoadCommandRows() {
