@@ -1244,6 +1244,19 @@ void RoadDesignFileSeeds() {
         "[VertCurve]\nLine1=1,5,1e300,-2147483648,nan\nLine2=,,,,,,,,\nLine3=x\nLine4=1,2,3,4,5,6,7,8\n"
         "[UserLines]\n1,1e308,-1e308,inf,nan,99999999999\n,,,\n1\n[LIntersectLines]\n1,2\n";
     Keep("road_design_file", "long_section_damaged.des", Bytes(damaged.begin(), damaged.end()));
+    // The sight check's settings line, as a project would hold it: fields
+    // missing, beyond the seventeenth, no numbers, and a layer of 300
+    // characters before the fields that follow it.
+    const std::pair<const char*, std::string> sights[] = {
+        {"sight_missing.des", "250,1.1"},
+        {"sight_extra.des", "300.000,1.500,0.250,0.000,0.000,7,8,0,0,2,0,SIGHT_CHECK,1,-20.000,20.000,50,0,9,9,extra"},
+        {"sight_text.des", "abc,1.5x,,0.25,-,seven,8,0,0,two,0,Layer A,1e400,-20,nan,50"},
+        {"sight_long_layer.des", "300,1.5,0.25,0,0,7,8,0,0,2,1," + std::string(300, 'L') + ",3,-25,25,40,1"},
+    };
+    for (const auto& [name, line] : sights) {
+        const std::string text = "[Vazuv]\nRange=0,40\nSightDist=" + line + "\n";
+        Keep("road_design_file", name, Bytes(text.begin(), text.end()));
+    }
 }
 
 // A design file as the alignment's and the layer names' writers leave it:

@@ -19,7 +19,9 @@
 // optimisation's stored step within its dialog's range; the speed
 // profile's [SpeedProfile] settings within their edits' limits; the [Vazuv] Range
 // line as an area run without dialog reads it, the run storing the
-// sections inside it and no other; every reading ends.
+// sections inside it and no other; the file's [Vazuv] SightDist put in as
+// the project's line and read as the sight check reads it, each field from
+// its own place in the line; every reading ends.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -57,6 +59,7 @@
 #include "shell/road_settings.h"
 #include "shell/setting_list.h"
 #include "strings/road_strings.h"
+#include "vertical/sight_distance.h"
 #include "vertical/speed_profile_road.h"
 #include "vertical/ver_ground_dlg.h"
 #include "vertical/vertical_alignment.h"
@@ -581,6 +584,55 @@ void ReadSpeedProfileSettings() {
         std::abort();
 }
 
+
+// The sight check's settings from the file's [Vazuv] SightDist as the
+// project's line: missing fields take their defaults, extra ones are not
+// read, a field that is no number reads as the number it starts with, and
+// no field is read from its neighbour's place, however long the layer.
+// No lists were taken, so the display box is off whatever the line says.
+void ReadSightSettings() {
+    char value[1024] = "";
+    dbfGetRoadDefault("Vazuv", "SightDist", "", value, sizeof value);
+    if (value[0] == '\0')
+        return;
+    coreSetJobDefault("Vazuv", "SightDist", value);
+    char stored[1024] = "";
+    coreGetJobDefault("Vazuv", "SightDist", "", stored, sizeof stored);
+    CSightDistance check;
+    check.LoadSettings();
+    const SightDistSettings& s = check.Settings();
+    coreSetJobDefault("Vazuv", "SightDist", nullptr);
+    std::vector<std::string> fields;
+    for (std::string rest = stored;;) {
+        const std::size_t comma = rest.find(',');
+        fields.push_back(rest.substr(0, comma));
+        if (comma == std::string::npos)
+            break;
+        rest.erase(0, comma + 1);
+    }
+    // An empty last field is no field.
+    if (!fields.empty() && fields.back().empty())
+        fields.pop_back();
+    const auto real = [&](std::size_t n, double fallback) {
+        return n <= fields.size() ? std::atof(fields[n - 1].c_str()) : fallback;
+    };
+    const auto whole = [&](std::size_t n, int fallback) {
+        return n <= fields.size() ? std::atoi(fields[n - 1].c_str()) : fallback;
+    };
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    if (!same(s.sightDistance, real(1, 300)) || !same(s.eyeHeight, real(2, 1.5)) ||
+        !same(s.objectHeight, real(3, 0.25)) || !same(s.eyeOffset, real(4, 0.25)) ||
+        !same(s.objectOffset, real(5, 0.25)) || s.ascendingPen != whole(6, 7) || s.descendingPen != whole(7, 8) ||
+        s.chainDirection != whole(8, 0) || s.checkOn != whole(9, 0) ||
+        s.batterLayer != static_cast<short>(whole(10, 0)) || s.envelopeToCad != whole(11, 0) ||
+        s.baseLayer != static_cast<short>(whole(13, 1)) || !same(s.leftReserve, real(14, -20)) ||
+        !same(s.rightReserve, real(15, 20)) || s.measurementInterval != whole(16, 50) ||
+        s.listsShared != 1 || s.showInVertical != 0)
+        std::abort();
+    const std::string layer = fields.size() >= 12 ? fields[11] : "SIGHT_CHECK";
+    if (s.envelopeLayer.size() > 255 || s.envelopeLayer != layer.substr(0, 255))
+        std::abort();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -601,6 +653,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadInterGaps();
     ReadManualIncrement();
     ReadSpeedProfileSettings();
+    ReadSightSettings();
     RunAreasOverTheRange();
     dbfResetDesFile();
     return 0;

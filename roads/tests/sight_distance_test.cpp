@@ -556,4 +556,16 @@ TEST_F(StretchRoadTest, EscapeStopsTheScanWithItsWarningAndKeepsTheRuns) {
     EXPECT_EQ(Points(roadState().rightSight).size(), 6u);
 }
 
+
+// A sight distance of one interval (the dialog takes it): every position
+// is still checked, not only the first.
+TEST_F(StretchRoadTest, ASightOfOneIntervalChecksEveryPosition) {
+    Build({}, {255});
+    CSightDistance check;
+    Run(check, 10, 10);
+    EXPECT_EQ(RunLines(), (std::vector<std::string>{
+                              "  Vertically failed (Solid Line):      250.0 -    250.0 Acending",
+                              "  Vertically failed (Solid Line):      260.0 -    260.0 Decending"}));
+}
+
 }  // namespace sight_test

@@ -437,13 +437,14 @@ void CSightDistance::ScanEnvelopes(short batterLayer, double sightDistance, doub
     const double end = road.Chainage(last);
     RunListing up, down;
     size_t si = 0;
-    size_t boundIndex = last;
     int cancelled = 0;
     bool listClosing = true;
-    while (si < boundIndex) {
-        while (si < boundIndex && static_cast<long long>(std::trunc(road.Chainage(si))) % interval != 0)
+    // Positions run to the road's last chainage: bounded by the last far
+    // chainage instead, a sight of one interval would stop after the first.
+    while (si < last) {
+        while (si < last && static_cast<long long>(std::trunc(road.Chainage(si))) % interval != 0)
             ++si;
-        if (si >= boundIndex)
+        if (si >= last)
             break;
         road.Forget(si);
         const double s = road.Chainage(si);
@@ -463,7 +464,6 @@ void CSightDistance::ScanEnvelopes(short batterLayer, double sightDistance, doub
         size_t fi = si + 1;
         while (fi < last && road.Chainage(fi) < want && !Near(road.Chainage(fi), want))
             ++fi;
-        boundIndex = fi;
         const double f = road.Chainage(fi);
         const CHGBASE* atF = road.Record(fi);
         if (atF == nullptr || !PlacePoint(*atF, objectOffset, objectHeight, batterLayer, upObject, median) ||

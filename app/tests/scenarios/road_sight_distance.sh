@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Road, Vertical, Sight Distance Check on the Access Road over a crest: the
-# template applied on three VPIs (a crest at 40 m), then the check's
-# settings dialog answered with OK for a sight of 60 m; the listing names
-# vertical failures before the crest, and the long section the check opens
-# shows the no-sight bars in the two directions' pens (7 cyan, 8 blue).
+# Road, Vertical, Sight Distance Check on the Access Road, its sections
+# worked by a template: the settings dialog answered with OK for a sight of
+# 60 m. The chord of 60 m across the road's curve of radius 25 m leaves the
+# sections, so the listing names horizontal failures both ways, and the long
+# section the check opens (its display box set) shows the no-sight bars in
+# the two directions' pens (7 cyan ascending, 8 blue descending).
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 report_to_list_file
@@ -34,10 +35,22 @@ for _ in $(seq 1 50); do
 done
 grep -q "^  Check Sight Distance for LHS" "$report" || fail "the check wrote no listing: $(cat "$report")"
 grep -q "^  Minimum Sight distance : 60.000 m" "$report" || fail "the listing is not on the settings given: $(cat "$report")"
-grep -Eq "^  Vertically failed \(Solid Line\): +[0-9.]+ - +[0-9.]+ Acending" "$report" ||
-  fail "no ascending vertical failure over the crest: $(cat "$report")"
-grep -Eq "^  Vertically failed \(Solid Line\): +[0-9.]+ - +[0-9.]+ Decending" "$report" ||
-  fail "no descending vertical failure over the crest: $(cat "$report")"
+# Ascending from where the object comes round the curve, descending in
+# travel order from the higher chainage.
+"$python" - "$report" <<'PY' || fail "the listing's runs are not the curve's: $(cat "$report")"
+import re, sys
+text = open(sys.argv[1]).read()
+up = re.findall(r"^  Horizontally failed \(Broken Line\): +([0-9.]+) - +([0-9.]+) Acending$", text, re.M)
+down = re.findall(r"^  Horizontally failed \(Broken Line\): +([0-9.]+) - +([0-9.]+) Decending$", text, re.M)
+if not up or not down:
+    sys.exit("no horizontal run each way")
+for first, last in up:
+    if not 0 <= float(first) < float(last) <= 136.27:
+        sys.exit("ascending run %s - %s" % (first, last))
+for first, last in down:
+    if not 0 <= float(last) < float(first) <= 136.27:
+        sys.exit("descending run %s - %s" % (first, last))
+PY
 eval "$(client_area "$frame")"
 box=($((X + 200)) $((Y + 200)) $((X + WIDTH - 60)) $((Y + HEIGHT - 130)))
 bars() {
@@ -53,4 +66,4 @@ for _ in $(seq 1 20); do
 done
 bars long_section || fail "the long section shows no sight bars in ${box[*]}: $missing"
 quit_program_saving_nothing
-echo "the check listed the crest's failures both ways and the long section shows its bars"
+echo "the check listed the curve's failures both ways and the long section shows its bars"
