@@ -1366,6 +1366,18 @@ void VerticalDesignSeeds() {
         "[Vazuv]\nRange=nan,1e999\n[SuperElevation_Template]\nx,Urban,A\n500,Urban,Twenty one characters!\n"
         "-1e308,,,,,,,,,,,,,,\n";
     Keep("road_design_file", "area_range_damaged.des", Bytes(areasDamaged.begin(), areasDamaged.end()));
+    // The alignment analysis's ranges, and the same damaged: a line that is
+    // no numbers, a range of 0 to 0 before others, numbers beyond any
+    // chainage, a gap in the numbering and more lines than the grid's rows.
+    const std::string ranges =
+        "[Vazuv]\nRange=0,800\n[HorizontalElements]\ns,0.000,0,0,0,10.0000,1\ns,200.000,0,0,0,45.3000,2\n"
+        "[SpeedRanges]\nLine1=0.000,200.000\nLine2=200.000,500.000\n";
+    Keep("road_design_file", "speed_ranges.des", Bytes(ranges.begin(), ranges.end()));
+    std::string rangesDamaged = "[Vazuv]\nRange=5,nan\n[SpeedRanges]\nLine1=abc\nLine2=0,0\nLine3=1e308,-1e308\n"
+                                "Line4=nan,inf\nLine6=1,2\n";
+    for (int n = 1; n <= 120; ++n)
+        rangesDamaged += "Line" + std::to_string(n) + "=" + std::to_string(n) + "," + std::to_string(n + 1) + "\n";
+    Keep("road_design_file", "speed_ranges_damaged.des", Bytes(rangesDamaged.begin(), rangesDamaged.end()));
 }
 
 void RoadSectionSeeds() {

@@ -17,7 +17,9 @@
 // templates of the superelevation template rows as the area engine takes
 // them at a chainage, names within their 20 characters; manual
 // optimisation's stored step within its dialog's range; the speed
-// profile's [SpeedProfile] settings within their edits' limits; the [Vazuv] Range
+// profile's [SpeedProfile] settings within their edits' limits; the
+// alignment analysis's [SpeedRanges] as its dialog opens on them, stored
+// and read back the same; the [Vazuv] Range
 // line as an area run without dialog reads it, the run storing the
 // sections inside it and no other; the file's [Vazuv] SightDist put in as
 // the project's line and read as the sight check reads it, each field from
@@ -59,6 +61,7 @@
 #include "shell/road_settings.h"
 #include "shell/setting_list.h"
 #include "strings/road_strings.h"
+#include "vertical/design_speed_dlg.h"
 #include "vertical/sight_distance.h"
 #include "vertical/speed_profile_road.h"
 #include "vertical/ver_ground_dlg.h"
@@ -573,6 +576,35 @@ void ReadManualIncrement() {
 
 // The speed profile's settings as its first page shows them: every value a
 // number within its edit's limits, the sides 0 or 1.
+// The grid's texts of the alignment analysis opened on the design file,
+// its ranges (no more than its rows) then stored.
+std::vector<std::string> SpeedRangeCells() {
+    CCalcDesignSpeedDlg dialog(nullptr);
+    if (!dialog.Create(nullptr))
+        std::abort();
+    CSpeedGrid& grid = dialog.Grid();
+    std::vector<std::string> cells;
+    for (long row = 0; row < grid.GetNumberRows(); ++row)
+        for (int col = 0; col < 2; ++col)
+            cells.emplace_back(grid.QuickGetText(col, row));
+    const std::vector<SpeedRange> ranges = grid.Ranges();
+    if (ranges.size() > static_cast<std::size_t>(CSpeedGrid::kRows))
+        std::abort();
+    dialog.StoreRanges(ranges);
+    dialog.DestroyWindow();
+    return cells;
+}
+
+// What the alignment analysis stores it opens on again. The file's own
+// lines may lose what follows a range of 0 to 0 and give the last range
+// the coordination range's end, so the lines it wrote are the ones read
+// back. It rewrites [SpeedRanges]: after the readers of the file as it came.
+void ReadSpeedRangesBack() {
+    SpeedRangeCells();
+    if (SpeedRangeCells() != SpeedRangeCells())
+        std::abort();
+}
+
 void ReadSpeedProfileSettings() {
     const SpeedProfileSettings s = LoadSpeedProfileSettings(-5.0, 5.0);
     const auto within = [](double v, double low, double high) { return std::isfinite(v) && v >= low && v <= high; };
@@ -655,6 +687,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadSpeedProfileSettings();
     ReadSightSettings();
     RunAreasOverTheRange();
+    ReadSpeedRangesBack();
     dbfResetDesFile();
     return 0;
 }

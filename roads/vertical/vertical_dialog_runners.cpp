@@ -12,6 +12,7 @@
 #include "shell/module_values.h"
 #include "vertical/carriageway_dlg.h"
 #include "vertical/curve_fit_dlgs.h"
+#include "vertical/design_speed_dlg.h"
 #include "vertical/ver_design_dlg.h"
 #include "vertical/ver_sight_dist_dlg.h"
 #include "vertical/ver_ground_dlg.h"
@@ -75,4 +76,8 @@ int DisplayVerGroundDlg() {
     const int accepted = RunnerAccepted(RunRoadDialog<CVerGroundDlg>());
     dbfRoadSetVerLegend();
     return accepted;
+}
+
+void DisplayCalcDesignSpeedDlg() {
+    RunRoadDialog<CCalcDesignSpeedDlg>();
 }

@@ -27,3 +27,5 @@ int DisplayVerSightDistDlg(int dual, SightDistSettings* settings, int mode);
 // intersection lines of the design file: 1 on OK; the long-section legend
 // is drawn again whatever the answer.
 int DisplayVerGroundDlg();
+// "Alignment Analysis": the design speed evaluation of chainage ranges.
+void DisplayCalcDesignSpeedDlg();

@@ -47,3 +47,6 @@ bool FitVertAlignment(int groundLayer, double offset, double tolerance, const ch
 bool ExtractSuperFromDTM(int groundLayer, int storeLayer, double leftOuter, double leftInner, double rightInner,
                          double rightOuter, double leftReference, double rightReference, double rounding,
                          double step);
+// CALCDESIGNSPEED: chainage ranges of the road rated by their visibility,
+// bendiness and alignment constraint, the road busy meanwhile.
+void CalcDesignSpeed();
