@@ -150,7 +150,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADCHAINAGEEQUATION", nullptr, kVazuv, "roadChainageEquation"},
     {"ROADTEMPLATEEDITOR", nullptr, kVazuv, "roadTemplateEditor"},
     {"ROADSETSUPERDEVELOPMENT", RoadSetSuperDevelopment, kVazuv, "RoadSetSuperDevelopment"},
-    {"CALCDESIGNSPEED", nullptr, kVazuv, "CalcDesignSpeed"},
+    {"CALCDESIGNSPEED", CalcDesignSpeed, kVazuv, "CalcDesignSpeed"},
     {"ROADREHAB", DoRoadRehab, kVazuv, "DoRoadRehab"},
     {"ROADHORIZONTALTRACKGENERATE", roadHorizontalGenerateTrack, kVazuv, "roadHorizontalGenerateTrack"},
     {"ROADEDGESLAVESUPER", nullptr, kVazuv, "roadSlaveSuper"},
