@@ -16,7 +16,7 @@
 #include "core/grid_window.h"
 #include "core/string_functions.h"
 #include "database/road/kerb_group.h"
-#include "earthworks/kerb_formula.h"
+#include "templates/kerb_formula.h"
 #include "fuzz_support.h"
 #include "platform/ui/modal_answers.h"
 

@@ -13,7 +13,7 @@
 #include "database/road/section_file.h"
 #include "database/strings/section_points.h"
 #include "earthworks/area_volume.h"
-#include "earthworks/kerb_quantity.h"
+#include "templates/kerb_quantity.h"
 #include "output/output_wnd.h"
 
 namespace {

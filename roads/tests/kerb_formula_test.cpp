@@ -2,7 +2,7 @@
 // sheet: regions, scalings, evaluation and edge picking, with GEOS measuring
 // the same regions.
 
-#include "earthworks/kerb_formula.h"
+#include "templates/kerb_formula.h"
 
 #include <geos_c.h>
 #include <gtest/gtest.h>

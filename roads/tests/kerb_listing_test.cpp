@@ -18,7 +18,7 @@
 #include "database/road/kerb_group.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
-#include "earthworks/kerb_quantity.h"
+#include "templates/kerb_quantity.h"
 #include "output/output_wnd.h"
 #include "vazuv_fixture.h"
 

@@ -1,7 +1,7 @@
 // Kerb quantities read from real kerb library files, and kerbs found by name
 // across a road's libraries.
 
-#include "earthworks/kerb_quantity.h"
+#include "templates/kerb_quantity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "earthworks/kerb_formula.h"
+#include "templates/kerb_formula.h"
 
 #include <algorithm>
 #include <climits>

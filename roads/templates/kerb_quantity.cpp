@@ -1,4 +1,4 @@
-#include "earthworks/kerb_quantity.h"
+#include "templates/kerb_quantity.h"
 
 #include "core/string_functions.h"
 #include "database/road/kerb_group.h"
