@@ -345,3 +345,31 @@ TEST_F(VerticalPlanTest, TheInfoBarGivesGroundLineOneFromTheFirstOpeningOfTheLon
         .GetDlgItemText(CVertInfoBarDlg::kLine1LevelId, ground);
     EXPECT_EQ(ground, "101.600");
 }
+
+TEST_F(VerticalPlanTest, TheInfoBarsGroundIsTheSectionUnderTheCursorPastAChainageEquation) {
+    // Past 100 the long section reads 12.5 m more than the sections: the
+    // cursor at 312.5 stands over the section at 300 (ground 98 + 300 / 50).
+    coreSetJobDefault("VertCurve", "Line1", "1,5,0.000,1,0.000");
+    OpenPlan(kThreeVpis,
+             "[HorizontalElements]\ns,0,0,0,0,0,0\ns,450,0,0,450,0,0\n[LongShort]\n100,100000,12.5\n");
+    const struct {
+        double chainage;
+        const char* ground;
+        const char* level;
+    } cases[] = {
+        {50, "99.000", "101.667"},    // before the equation
+        {180, "101.350", "108.675"},  // on the crest, the level as drawn
+        {312.5, "104.000", "106.625"},
+        {337.5, "104.500", "105.875"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chainage);
+        MoveTo(c.chainage, 50);
+        auto* frame = static_cast<CRoadFrame*>(dbfRoadWnd()->GetParent());
+        std::string ground, level;
+        frame->InfoBar().GetDlgItemText(CVertInfoBarDlg::kLine1LevelId, ground);
+        frame->InfoBar().GetDlgItemText(CVertInfoBarDlg::kRoadLevelId, level);
+        EXPECT_EQ(ground, c.ground);
+        EXPECT_EQ(level, c.level);
+    }
+}

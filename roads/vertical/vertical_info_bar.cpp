@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "database/road/alignment_geometry.h"
+#include "database/road/chainage_names.h"
 #include "database/roadwindow/info_bar_data.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "shell/module_values.h"
@@ -66,15 +67,17 @@ bool CVerticalAlignment::InfoBarAt(double chainage, SInfoBarData& data) {
         data.roadLevel = p[from].level + data.grade * (chainage - p[from].chainage) / 100.0;
     }
 
+    // The ground line's points keep their sections' chainages, which the
+    // long section shows through the chainage equations.
+    const double at = dbfEquationChg(chainage);
     const VerticalGroundPoint* before = nullptr;
     for (auto* g = static_cast<const VerticalGroundPoint*>(m_groundPoints.First()); g;
          before = g, g = static_cast<const VerticalGroundPoint*>(g->Next())) {
-        if (g->chainage < chainage - verticalTolerance(chainage))
+        if (g->chainage < at - verticalTolerance(at))
             continue;
-        data.line1Level = before
-                              ? before->level + (g->level - before->level) * (chainage - before->chainage) /
-                                                    (g->chainage - before->chainage + 1e-21)
-                              : g->level;
+        data.line1Level = before ? before->level + (g->level - before->level) * (at - before->chainage) /
+                                                       (g->chainage - before->chainage + 1e-21)
+                                 : g->level;
         break;
     }
     return true;
