@@ -172,6 +172,16 @@ BOOL CCadWindow::CreateView(int width, int height) {
     return CreateEx(WS_EX_CLIENTEDGE, nullptr, "", style, RECT{0, 0, width, height}, m_parentFrame, 0);
 }
 
+BOOL CCadWindow::CreateInRect(const RECT& rect, DWORD style, UINT id) {
+    if (m_parentFrame == nullptr)
+        return FALSE;
+    if (!Create(nullptr, "", style, rect, m_parentFrame, id))
+        return FALSE;
+    // The view takes the rectangle's size now: a dialog draws into it before it is first shown.
+    AdjustSizeAndRuler();
+    return TRUE;
+}
+
 LRESULT CCadWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (const tDigitiser* driver = cadGetDigitiser();
         driver != nullptr && message == driver->GetMessageId() && message != 0) {

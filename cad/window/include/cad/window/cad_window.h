@@ -81,6 +81,10 @@ public:
     // Creates the window as a child of the parent frame (or a top-level
     // window without one) with the given client size.
     BOOL CreateView(int width, int height);
+    // Creates the window in a rectangle of the parent frame's client area (a
+    // dialog's preview frame) with the styles given, such as child, visible and
+    // bordered, and the control id; FALSE without a parent frame.
+    BOOL CreateInRect(const RECT& rect, DWORD style, UINT id);
 
     tCadEngine& Engine() override { return *engine; }
     CWnd* GetParentFrame() const { return m_parentFrame; }
