@@ -247,4 +247,56 @@ TEST_F(ProbeRoadTest, ListsHandedToTheVerticalAlignmentOutliveTheCheck) {
     coreDeleteJobItem("Vazuv", "SightDist");
 }
 
+// Grades of +4 % and -4 % joined by a 400 m parabola (K 50) over the VPI at
+// 600, the design 10 m wide over a ground layer half a metre lower out to
+// the reserve. With the sight shorter than the curve the textbook gives
+// sqrt(200 K) (sqrt(1.5) + sqrt(0.25)) = 172.5 m of sight everywhere: 170 m
+// is seen throughout, 180 m is not over the crest.
+TEST_F(ProbeRoadTest, CrestOfTwoGradesOverAGroundLayerFailsAtTheTextbookSight) {
+    auto level = [](double c) {
+        if (c <= 400)
+            return 124 - 0.04 * (600 - c);
+        if (c >= 800)
+            return 124 - 0.04 * (c - 600);
+        const double x = c - 400;
+        return 116 + 0.04 * x - 0.08 / 800 * x * x;
+    };
+    for (int c = 0; c <= 1200; c += 10) {
+        Lay(c, 5000 + c, 1000, level(c), {{-5, 0}, {0, 0}, {5, 0}}, 1);
+        Lay(c, 5000 + c, 1000, level(c) - 0.5, {{-20, 0}, {0, 0}, {20, 0}}, 2);
+    }
+    for (double sight : {170.0, 180.0}) {
+        CSightDistance check;
+        check.LoadSettings();
+        SightDistSettings& s = check.Settings();
+        s.batterLayer = 1;
+        s.baseLayer = 2;
+        s.leftReserve = -20;
+        s.rightReserve = 20;
+        s.eyeOffset = 0;
+        s.objectOffset = 0;
+        s.sightDistance = sight;
+        check.ScanEnvelopes(1, sight, 1.5, 0, 0.25, 0);
+        const std::vector<HSightEle*> up = Points(roadState().leftSight);
+        const std::vector<HSightEle*> down = Points(roadState().rightSight);
+        if (sight < 172.5) {
+            EXPECT_TRUE(up.empty() && down.empty()) << up.size() << " " << down.size();
+            continue;
+        }
+        ASSERT_FALSE(up.empty());
+        ASSERT_EQ(up.size(), down.size());
+        bool crest = false;
+        for (const HSightEle* p : up) {
+            EXPECT_EQ(p->group, 0) << p->chainage;
+            EXPECT_GE(p->chainage, 400 - sight) << p->chainage;
+            EXPECT_LE(p->chainage, 800) << p->chainage;
+            crest = crest || p->chainage == 510;
+        }
+        // Eye and object either side of the VPI.
+        EXPECT_TRUE(crest);
+        for (const HSightEle* p : down)
+            EXPECT_EQ(p->group, 0) << p->chainage;
+    }
+}
+
 }  // namespace sight_probe_test
