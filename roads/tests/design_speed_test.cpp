@@ -163,6 +163,12 @@ TEST_F(DesignSpeedTest, AddRangeSplitsTheRangeHoldingIt) {
         {"[Vazuv]\nRange=100,500\n", 50, 600, "[100.000,500.000]"},
         // No range yet: the new one is the list.
         {"[Vazuv]\nRange=0,0\n[SpeedRanges]\nLine1=0,0\n", 10, 20, "[10.000,20.000]"},
+        // Entered the other way round (the range dialog takes either order):
+        // the same splits, the ranges still consecutive.
+        {"[Vazuv]\nRange=0,1000\n", 400, 200, "[0.000,200.000] [200.000,400.000] [400.000,1000.000]"},
+        {"[Vazuv]\nRange=0,1000\n", 300, 0, "[0.000,300.000] [300.000,1000.000]"},
+        {"[Vazuv]\nRange=100,500\n", 650, 500, "[100.000,500.000] [500.000,650.000]"},
+        {"[Vazuv]\nRange=100,500\n", 100, 20, "[20.000,100.000] [100.000,500.000]"},
     };
     for (const auto& c : cases) {
         Open(c.design);

@@ -1,6 +1,7 @@
 #include "vertical/design_speed_dlg.h"
 
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -78,6 +79,10 @@ void ReportLine(const char* text) {
 }  // namespace
 
 bool AddSpeedRange(std::vector<SpeedRange>& ranges, double from, double to) {
+    // The range dialog takes its ends in either order; the grid's ranges run
+    // up the chainages.
+    if (to < from)
+        std::swap(from, to);
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         const SpeedRange held = ranges[i];
         if (!AtMost(held.from, from) || !AtMost(to, held.to))

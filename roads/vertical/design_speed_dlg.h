@@ -15,12 +15,12 @@ struct SpeedRange {
     double to = 0.0;
 };
 
-// The range [from, to] added to consecutive ranges in chainage order: the
-// first range holding it is split at its ends (a common end makes two
-// ranges of it, else three); one holding none goes first when it ends at
-// or before the first range and starts before it, last when it starts at or
-// after the last range's end and ends after it. False, nothing changed,
-// for a range overlapping the others.
+// The range between from and to (either order) added to consecutive ranges
+// in chainage order: the first range holding it is split at its ends (a
+// common end makes two ranges of it, else three); one holding none goes
+// first when it ends at or before the first range and starts before it,
+// last when it starts at or after the last range's end and ends after it.
+// False, nothing changed, for a range overlapping the others.
 bool AddSpeedRange(std::vector<SpeedRange>& ranges, double from, double to);
 
 // The range grid: From and To per row, 100 numbered rows.
