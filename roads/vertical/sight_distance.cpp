@@ -461,7 +461,9 @@ void CSightDistance::ScanEnvelopes(short batterLayer, double sightDistance, doub
             !PlacePoint(*atS, -objectOffset, objectHeight, batterLayer, downObject, median))
             break;
         const double want = std::min(s + sightDistance, end);
-        size_t fi = si + 1;
+        // The first chainage at or after the object's: s itself for a sight
+        // of nothing, which leaves no section between to hide it.
+        size_t fi = si;
         while (fi < last && road.Chainage(fi) < want && !Near(road.Chainage(fi), want))
             ++fi;
         const double f = road.Chainage(fi);

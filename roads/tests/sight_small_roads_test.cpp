@@ -1,25 +1,32 @@
 // The sight check run on small roads whose answers are worked by hand: a
 // stretch of failures changing kind both ways, a road shorter than the
 // sight distance, bends turning either way, a dual road's carriageways,
-// the stored line as the check parses it, Escape and the lists handed to
-// the vertical alignment.
+// the stored line as the check parses it, Escape, the lists handed to the
+// vertical alignment, a crest of two grades, a sight of nothing and drivers
+// off the centre line on a bend.
 
 #include <gtest/gtest.h>
+#include <geos_c.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/defaults.h"
 #include "database/road/section_file.h"
+#include "database/site/road_tin_export.h"
 #include "sight_distance_fixture.h"
 #include "vertical/sight_distance.h"
 
-namespace sight_probe_test {
+namespace sight_small_roads {
 
 constexpr short kBatter = 1;
 
-class ProbeRoadTest : public SightRoadTest {
+class SmallRoadTest : public SightRoadTest {
 protected:
     void Scan(CSightDistance& check, double sight) {
         SightDistSettings& s = check.Settings();
@@ -65,7 +72,7 @@ protected:
 // narrow section at 45 (horizontal); from 50 it meets the wall at 55 first
 // (vertical). Ascending the change of kind lists the first run and draws on
 // from its last point; descending the far ends 50 to 70 then 80.
-TEST_F(ProbeRoadTest, StretchChangingKindListsARunPerKindBothWays) {
+TEST_F(SmallRoadTest, StretchChangingKindListsARunPerKindBothWays) {
     Straight(120, 45, 55);
     CSightDistance check;
     check.LoadSettings();
@@ -86,7 +93,7 @@ TEST_F(ProbeRoadTest, StretchChangingKindListsARunPerKindBothWays) {
 // From 0 to 40 the wall at 45 hides the object, from 50 to 70 the narrow
 // section at 75 does; from 80 and 90 it is seen. The descending driver at
 // the end is recorded once, with the first failure found there.
-TEST_F(ProbeRoadTest, ShortRoadRecordsTheDescendingEndOnce) {
+TEST_F(SmallRoadTest, ShortRoadRecordsTheDescendingEndOnce) {
     Straight(100, 75, 45);
     CSightDistance check;
     check.LoadSettings();
@@ -107,7 +114,7 @@ TEST_F(ProbeRoadTest, ShortRoadRecordsTheDescendingEndOnce) {
 // one side and 50 m on the other: the 300 m chord passes 36.7 m inside the
 // centre line, so the check fails in plan exactly where the narrow side is
 // the inside of the bend.
-TEST_F(ProbeRoadTest, BendsEitherWayFailOnTheNarrowInside) {
+TEST_F(SmallRoadTest, BendsEitherWayFailOnTheNarrowInside) {
     const struct {
         int turn;  // +1 one way round, -1 the other
         double left, right;
@@ -142,7 +149,7 @@ TEST_F(ProbeRoadTest, BendsEitherWayFailOnTheNarrowInside) {
 // break: on the left nothing fails; on the right the rise hides the object
 // from 30 and 40 ascending (from 20 the object stands on the rise) and
 // from the far ends 60 and 70 descending.
-TEST_F(ProbeRoadTest, DualRoadMeasuresFromTheChosenBreak) {
+TEST_F(SmallRoadTest, DualRoadMeasuresFromTheChosenBreak) {
     for (int c = 0; c <= 150; c += 5) {
         tStoreChainage(c, 5000 + c, 1000);
         auto section = tEmptySection(c);
@@ -185,7 +192,7 @@ TEST_F(ProbeRoadTest, DualRoadMeasuresFromTheChosenBreak) {
 
 // The stored line as the check reads it: fields short, extra, not numbers,
 // a layer longer than a name may be, commas at the ends.
-TEST_F(ProbeRoadTest, StoredLineParsedFieldByField) {
+TEST_F(SmallRoadTest, StoredLineParsedFieldByField) {
     const std::string longLayer(300, 'L');
     const SightDistSettings wide = ParseSightSettings(
         ("250,1.1,0.3,0.5,-0.5,3,4,1,1,6,1," + longLayer + ",5,-33,44,25,1,99,extra").c_str());
@@ -217,7 +224,7 @@ TEST_F(ProbeRoadTest, StoredLineParsedFieldByField) {
 }
 
 // Escape at the first position: the box, nothing found, nothing listed.
-TEST_F(ProbeRoadTest, EscapeStopsTheScanWithItsBox) {
+TEST_F(SmallRoadTest, EscapeStopsTheScanWithItsBox) {
     Straight(120, 45, 55);
     CSightDistance check;
     check.LoadSettings();
@@ -230,7 +237,7 @@ TEST_F(ProbeRoadTest, EscapeStopsTheScanWithItsBox) {
 
 // Asked to show them in the vertical alignment, the check hands its lists
 // over: they outlive it, holding the envelopes, with the alignment open.
-TEST_F(ProbeRoadTest, ListsHandedToTheVerticalAlignmentOutliveTheCheck) {
+TEST_F(SmallRoadTest, ListsHandedToTheVerticalAlignmentOutliveTheCheck) {
     Straight(120, 45, 55);
     WriteDesign(1, "[LeftVertAlignment]\n0,100,0\n120,100,0\n");
     coreSetJobDefault("Vazuv", "SightDist", "30,1.5,0.25,0,0,7,8,0,0,1,0,SIGHT,0,-20,20,50,1");
@@ -252,7 +259,7 @@ TEST_F(ProbeRoadTest, ListsHandedToTheVerticalAlignmentOutliveTheCheck) {
 // the reserve. With the sight shorter than the curve the textbook gives
 // sqrt(200 K) (sqrt(1.5) + sqrt(0.25)) = 172.5 m of sight everywhere: 170 m
 // is seen throughout, 180 m is not over the crest.
-TEST_F(ProbeRoadTest, CrestOfTwoGradesOverAGroundLayerFailsAtTheTextbookSight) {
+TEST_F(SmallRoadTest, CrestOfTwoGradesOverAGroundLayerFailsAtTheTextbookSight) {
     auto level = [](double c) {
         if (c <= 400)
             return 124 - 0.04 * (600 - c);
@@ -299,4 +306,118 @@ TEST_F(ProbeRoadTest, CrestOfTwoGradesOverAGroundLayerFailsAtTheTextbookSight) {
     }
 }
 
-}  // namespace sight_probe_test
+
+// A sight distance of nothing puts the object where the driver is: no
+// section lies between them to hide it.
+TEST_F(SmallRoadTest, SightOfNothingHidesNothing) {
+    Straight(120, 45, 55);
+    CSightDistance check;
+    check.LoadSettings();
+    Scan(check, 0);
+    EXPECT_TRUE(Points(roadState().leftSight).empty());
+    EXPECT_TRUE(Points(roadState().rightSight).empty());
+    EXPECT_TRUE(RunLines().empty());
+}
+
+// A straight, a bend of radius 200 through 2 radians and a straight, the
+// sections 15 m wide on one side and 45 m on the other: drivers off the
+// centre line, on either side, are hidden in plan where GEOS finds their
+// sight lines missing a section between (eye and object placed along the
+// sections, the descending driver on the other side).
+TEST_F(SmallRoadTest, OffsetDriversOnABendAgreeWithGeos) {
+    constexpr double kR = 200, kTurn = 2.0;
+    const double arcEnd = 200 + kR * kTurn;
+    auto centre = [&](double c, double& x, double& y) {
+        if (c <= 200) {
+            x = c, y = 0;
+        } else if (c <= arcEnd) {
+            const double a = (c - 200) / kR;
+            x = 200 + kR * std::sin(a), y = kR * (1 - std::cos(a));
+        } else {
+            const double d = c - arcEnd;
+            x = 200 + kR * std::sin(kTurn) + d * std::cos(kTurn);
+            y = kR * (1 - std::cos(kTurn)) + d * std::sin(kTurn);
+        }
+    };
+    constexpr int kEnd = 1000;
+    for (int c = 0; c <= kEnd; c += 10) {
+        double x = 0, y = 0;
+        centre(c, x, y);
+        Lay(c, x, y, 100, {{-15, 0}, {-3, 0}, {0, 0}, {3, 0}, {45, 0}});
+    }
+    for (double off : {1.75, -2.5}) {
+        CSightDistance check;
+        check.LoadSettings();
+        SightDistSettings& s = check.Settings();
+        s.leftReserve = -100;
+        s.rightReserve = 100;
+        s.batterLayer = kBatter;
+        s.baseLayer = 0;
+        s.sightDistance = 300;
+        s.eyeOffset = off;
+        s.objectOffset = off;
+        check.ScanEnvelopes(kBatter, 300, 1.5, off, 0.25, off);
+
+        GEOSContextHandle_t geos = GEOS_init_r();
+        auto line = [&](const std::vector<std::pair<double, double>>& points) {
+            GEOSCoordSequence* seq = GEOSCoordSeq_create_r(geos, static_cast<unsigned>(points.size()), 2);
+            for (unsigned k = 0; k < points.size(); ++k)
+                GEOSCoordSeq_setXY_r(geos, seq, k, points[k].first, points[k].second);
+            return GEOSGeom_createLineString_r(geos, seq);
+        };
+        std::vector<GEOSGeometry*> sections;
+        // Each section's centre and its unit step towards positive offsets.
+        std::vector<std::array<double, 4>> frame;
+        for (int c = 0; c <= kEnd; c += 10) {
+            double at = c;
+            CHGBASE record{};
+            ASSERT_EQ(dbfGrabChg(dbfFindChainage(at, 0), &record), 1);
+            UI_LIST list;
+            ASSERT_EQ(dbfGetCoordList(&record, &list, kBatter, -100, 100, 0, 0), 1);
+            std::vector<std::pair<double, double>> points;
+            for (UI_ELEMENT* e = list.First(); e != nullptr; e = e->Next())
+                points.emplace_back(static_cast<CTinPnt*>(e)->x, static_cast<CTinPnt*>(e)->y);
+            const auto& l = points.front();
+            const auto& r = points.back();
+            double x = 0, y = 0;
+            centre(c, x, y);
+            frame.push_back({x, y, (r.first - l.first) / 60, (r.second - l.second) / 60});
+            sections.push_back(line(points));
+        }
+        auto at = [&](int c, double o) {
+            const auto& f = frame[static_cast<size_t>(c / 10)];
+            return std::pair<double, double>{f[0] + o * f[2], f[1] + o * f[3]};
+        };
+        std::set<double> hidden, hiddenFar;
+        for (int st = 0; st < kEnd; st += 10) {
+            const int f = std::min(st + 300, kEnd);
+            GEOSGeometry* up = line({at(st, off), at(f, off)});
+            GEOSGeometry* down = line({at(f, -off), at(st, -off)});
+            for (int c = st + 10; c < f; c += 10)
+                if (!GEOSIntersects_r(geos, up, sections[static_cast<size_t>(c / 10)])) {
+                    hidden.insert(st);
+                    break;
+                }
+            for (int c = st + 10; c < f; c += 10)
+                if (!GEOSIntersects_r(geos, down, sections[static_cast<size_t>(c / 10)])) {
+                    hiddenFar.insert(f);
+                    break;
+                }
+            GEOSGeom_destroy_r(geos, up);
+            GEOSGeom_destroy_r(geos, down);
+        }
+        for (GEOSGeometry* g : sections)
+            GEOSGeom_destroy_r(geos, g);
+        GEOS_finish_r(geos);
+        std::set<double> upGot, downGot;
+        for (const HSightEle* p : Points(roadState().leftSight))
+            upGot.insert(p->chainage);
+        for (const HSightEle* p : Points(roadState().rightSight))
+            downGot.insert(p->chainage);
+        EXPECT_FALSE(hidden.empty());
+        EXPECT_EQ(upGot, hidden) << off;
+        EXPECT_EQ(downGot, hiddenFar) << off;
+    }
+}
+
+}  // namespace sight_small_roads
