@@ -455,3 +455,22 @@ TEST_F(GroundLineDialog, APictureOfTheDialogShowsItsLinesAndPens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GroundLineDialog, HelpOpensItsOwnPage) {
+    Design("[Vazuv]\nRange=0,100\n");
+    const std::filesystem::path pages = m_program / "Tevan6" / "Vazuv" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages / "Ground_Line_Details_Dialog.htm") << "<html></html>";
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL, "press 9");
+    DisplayVerGroundDlg();
+    std::string opened;
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "Help")
+            opened = record.text;
+    EXPECT_EQ(opened, "Vazuv/Dialogs/Ground_Line_Details_Dialog.htm");
+}
+
+}  // namespace

@@ -92,19 +92,25 @@ void Arrow(CDC& dc, POINT tip, int direction) {
     Line(dc, PS_SOLID, tip, POINT{tip.x - 5 * direction, tip.y + 3});
 }
 
-// The check: the driver's eye and the object the sight distance apart over
-// the crest, the sight line between; the sight distance's field sits on the
-// dimension line, the eye's and object's beside their heights.
-void PaintCheck(CDC& dc) {
+// What both pictures show: the road over the crest, the eye and the object
+// above it and the sight line between them.
+void SightScene(CDC& dc, double eyeX, double objectX) {
     dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
     dc.SetBkMode(TRANSPARENT);
     Road(dc);
-    constexpr double eyeX = 66, objectX = 326;
     Height(dc, eyeX, 22, true);
     Height(dc, objectX, 12, false);
     Line(dc, PS_DASH, At(eyeX, RoadY(eyeX) - 22), At(objectX, RoadY(objectX) - 12));
     Label(dc, 20, 22, "Eye height");
     Label(dc, 326, 22, "Object hgt");
+}
+
+// The check: the driver's eye and the object the sight distance apart over
+// the crest, the sight line between; the sight distance's field sits on the
+// dimension line, the eye's and object's beside their heights.
+void PaintCheck(CDC& dc) {
+    constexpr double eyeX = 66, objectX = 326;
+    SightScene(dc, eyeX, objectX);
     // The dimension: the sight distance along the road between them.
     const POINT left = At(eyeX, 90), right = At(objectX, 90);
     Line(dc, PS_SOLID, left, right);
@@ -118,15 +124,8 @@ void PaintCheck(CDC& dc) {
 // The profile: from each position the object is followed until the crest
 // hides it; the positions a measurement interval apart.
 void PaintProfile(CDC& dc) {
-    dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
-    dc.SetBkMode(TRANSPARENT);
-    Road(dc);
-    constexpr double eyeX = 66, objectX = 290;
-    Height(dc, eyeX, 22, true);
-    Height(dc, objectX, 12, false);
-    Line(dc, PS_DASH, At(eyeX, RoadY(eyeX) - 22), At(objectX, RoadY(objectX) - 12));
-    Label(dc, 20, 22, "Eye height");
-    Label(dc, 326, 22, "Object hgt");
+    constexpr double eyeX = 66;
+    SightScene(dc, eyeX, 290);
     for (double x = eyeX; x <= 374; x += 40)
         Line(dc, PS_SOLID, At(x, RoadY(x) + 2), At(x, RoadY(x) + 7));
     Label(dc, 96, 84, "Sight distance available from each position");

@@ -301,6 +301,10 @@ BOOL CDialog::OnCommand(WPARAM wParam, LPARAM /*lParam*/) {
         OnCancel();
         return TRUE;
     }
+    // The Help button asks for the dialog's page as F1 does, so a dialog
+    // naming its page once serves both.
+    if (code == BN_CLICKED && id == IDHELP)
+        return OnHelpInfo(nullptr);
     return FALSE;
 }
 

@@ -310,6 +310,28 @@ TEST_F(DialogTest, HelpKeyAsksTheDialog) {
     dialog.DestroyWindow();
 }
 
+class HelpButtonDialog : public CDialog {
+public:
+    static inline const DlgTemplate kTable{
+        0, "Asks", {{IDHELP, DlgKind::PushButton, "&Help", nullptr, 5, 5, 50, 14}}, 60, 24};
+    HelpButtonDialog() : CDialog(kTable) {}
+    BOOL OnHelpInfo(void*) override {
+        ++helpAsked;
+        return TRUE;
+    }
+    int helpAsked = 0;
+};
+
+TEST_F(DialogTest, HelpButtonAsksTheDialogAsTheKeyDoes) {
+    HelpButtonDialog dialog;
+    ASSERT_TRUE(dialog.Create(nullptr));
+    auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(IDHELP)->Data().widget.data());
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(dialog.helpAsked, 1);
+    dialog.DestroyWindow();
+}
+
 TEST_F(DialogTest, ControlsGoWithTheirDialog) {
     HWND field = nullptr;
     {
