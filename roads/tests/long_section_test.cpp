@@ -208,6 +208,40 @@ TEST_F(LongSection, SightEnvelopesAsBarsUnderTheViewAndAtTheirEyeLevels) {
             << c.pen << " " << c.c1 << "," << c.l1 << " to " << c.c2 << "," << c.l2;
 }
 
+// Envelope points stand at section chainages: past a chainage equation
+// they are drawn shifted as the ground lines are, under the sections they
+// were found at.
+TEST_F(LongSection, SightBarsPastAChainageEquationStandUnderTheirSections) {
+    WriteDesign(1, std::string(kDualRoad) + "[LongShort]\n250,100000,20\n");
+    dbfLoadChgEquations();
+    StoreRoadSections(Ground());
+    uiClearAnswers();
+    CVerticalAlignment* alignment = Made();
+    ASSERT_NE(alignment, nullptr);
+    coreSetJobDefault("Vazuv", "SightDist", "300,1.5,0.25,0,0,3,4");
+    UI_LIST& up = *roadState().leftSight;
+    up.Add(new HSightEle(0, 0, 101.0, 100, 1, 0));
+    up.Add(new HSightEle(0, 0, 101.2, 110, 0, 0));
+    up.Add(new HSightEle(0, 0, 103.0, 300, 1, 0));
+    up.Add(new HSightEle(0, 0, 103.1, 310, 0, 0));
+    const std::vector<tDrawnLine> lines = Lines(Calls([&] { alignment->Redraw(); }));
+    coreDeleteJobItem("Vazuv", "SightDist");
+    const _bsRECT view = View();
+    const double bar = view.bottom + (view.top - view.bottom) / 30;
+    const struct {
+        double c1, l1, c2, l2;
+        bool drawn;
+    } cases[] = {
+        {100, bar, 110, bar, true},          {100, 101.0, 110, 101.2, true},
+        {320, bar, 330, bar, true},          {320, 103.0, 330, 103.1, true},
+        {300, bar, 310, bar, false},         {300, 103.0, 310, 103.1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Drawn(lines, Pen(3), 2, c.c1, c.l1, c.c2, c.l2) || Drawn(lines, Pen(3), 3, c.c1, c.l1, c.c2, c.l2),
+                  c.drawn)
+            << c.c1 << "," << c.l1 << " to " << c.c2 << "," << c.l2;
+}
+
 TEST_F(LongSection, VpiNumbersOnlyWithTheSettingAndNoCurveWithoutACurveValue) {
     CVerticalAlignment* alignment = ShownRoad();
     ASSERT_NE(alignment, nullptr);

@@ -519,8 +519,10 @@ void CVerticalAlignment::DrawSightBars(const _bsRECT& view) {
                 continue;
             const bool flagged = p->group != 0;
             const int flag = flagged ? 2 : 0;
-            Line(pen, flagged ? 1 : 2, p->chainage, y, next->chainage, y, flag);
-            Line(pen, flagged ? 1 : plain, p->chainage, p->level, next->chainage, next->level, flag);
+            // Found at sections: shown past the chainage equations.
+            const double from = dbfChgEquation(p->chainage), to = dbfChgEquation(next->chainage);
+            Line(pen, flagged ? 1 : 2, from, y, to, y, flag);
+            Line(pen, flagged ? 1 : plain, from, p->level, to, next->level, flag);
         }
     };
     if (!dual || m_sight.chainDirection == 0)
