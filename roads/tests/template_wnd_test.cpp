@@ -535,7 +535,15 @@ TEST_F(TemplateWndTest, FiveReductionsRebaseAtLevelSixOfTheNewBase) {
 TEST_F(TemplateWndTest, AZoomPutsThePointerOnTheCursorWithoutAMoveReported) {
     CTemplateWnd& wnd = Square();
     wnd.SetCursorPoint(PNT_2D_record{5, -5});
+    // The pointer away from where the zoom puts it; holding the mouse, the
+    // window then hears every move of the pointer.
+    POINT away{1, 1};
+    wnd.ClientToScreen(&away);
+    ::SetCursorPos(away.x, away.y);
+    Heard().clear();
+    wnd.SetCapture();
     Type("m");
+    ReleaseCapture();
     POINT expected = wnd.WorldToPixel(5, -5);
     wnd.ClientToScreen(&expected);
     POINT pointer{};
