@@ -132,6 +132,24 @@ TEST_F(SightDialogTest, AValueOutOfRangeIsPutBackAndTheOkRefused) {
     EXPECT_DOUBLE_EQ(s.eyeHeight, 0.001);
 }
 
+// The measurement interval is the profile's and hidden in the check: a
+// stored one outside its edit's limits (0 from a damaged line) neither
+// stops the check's OK nor changes.
+TEST_F(SightDialogTest, TheCheckTakesOkWhateverItsHiddenIntervalHolds) {
+    for (int stored : {0, 5, 1000}) {
+        SightDistSettings s = Stored();
+        s.measurementInterval = stored;
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        EXPECT_EQ(DisplayVerSightDistDlg(0, &s, 0), IDOK) << stored;
+        EXPECT_FALSE(Told("Value out of range")) << stored;
+        EXPECT_EQ(s.measurementInterval, stored);
+        EXPECT_EQ(Job("Vazuv", "SightDist"), "300.000,1.500,0.250,0.500,-0.500,7,8,0,0,3,1,SIGHT,2,-20.000,20.000," +
+                                                 std::to_string(stored) + ",1")
+            << stored;
+    }
+}
+
 TEST_F(SightDialogTest, EachModeShowsItsOwnControlsAndPicture) {
     const int checkOnly[] = {D::kPenGroup,       D::kAscendingLabel, D::kAscendingPen, D::kDescendingLabel,
                              D::kDescendingPen,  D::kToCad,          D::kCadLayer,     D::kSightDistance,
