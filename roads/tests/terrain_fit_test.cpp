@@ -70,6 +70,21 @@ protected:
         }
         dbfRoadClose();
     }
+    // A ground section at the chainage of the points given, none for an empty one.
+    static void StoreGroundPoints(double chainage, const std::vector<std::pair<double, double>>& points) {
+        dbfRoadInit(1, 1);
+        ASSERT_TRUE(dbfRoadOpen());
+        CHGBASE record{};
+        ASSERT_NE(dbfInsertChainage(chainage, &record), 0u);
+        auto section = std::make_unique<XSECTION>();
+        section->capacity = kSectionCapacity;
+        section->count = 0;
+        section->chainage = chainage;
+        for (const auto& [offset, level] : points)
+            ASSERT_EQ(dbfAddOffsetElevation(offset, level, 0, 0, section.get()), 1);
+        ASSERT_TRUE(dbfStoreSect(chainage, kFitGroundLayer, section.get()));
+        dbfRoadClose();
+    }
     // Layer 128 at the chainage: (offset, level) points.
     static void StoreDesignLevels(double chainage, const std::vector<std::pair<double, double>>& points) {
         dbfRoadInit(1, 1);
@@ -510,4 +525,49 @@ TEST_F(TerrainFitTest, SuperelevationOffsetsOutOfOrderAreRefused) {
     uiClearAnswers();
     EXPECT_TRUE(ExtractSuperFromDTM(kFitGroundLayer, kFitStoreLayer, -10, -3, 3, 10, 0, 0, 0, 0));
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(TerrainFitTest, SectionsWhoseGroundMissesTheOffsetAreFittedAsIfTheyWereNotThere) {
+    // Such a section reads a level of 0, which drew the curve out to twice
+    // its length, and a last one gave the road's end a level of 0.
+    const TfKnownAlignment known{520, 112, 0.03, -0.02, 200};
+    std::vector<double> chainages;
+    for (const double c : Every(10, 1200))
+        if (c != 300 && c != 800)
+            chainages.push_back(c);
+    StoreGround(chainages, [&](double c, double) { return known(c); });
+    ASSERT_TRUE(FitVertAlignment(kFitGroundLayer, 0.0, 0.01, "LeftVertAlignment", 10, 0.5));
+    const std::vector<std::string> whole = SectionRows(dbfGetDesFile(), "LeftVertAlignment");
+    ASSERT_EQ(whole.size(), 3u);
+
+    StoreGroundPoints(300, {{-20, known(300)}, {-10, known(300)}});  // left of the centre line only
+    StoreGroundPoints(800, {});
+    StoreGroundPoints(1210, {{2, 50}, {8, 50}});
+    ASSERT_TRUE(FitVertAlignment(kFitGroundLayer, 0.0, 0.01, "LeftVertAlignment", 10, 0.5));
+    EXPECT_EQ(SectionRows(dbfGetDesFile(), "LeftVertAlignment"), whole);
+}
+
+TEST_F(TerrainFitTest, SuperelevationPassesOverSectionsWhoseGroundMissesTheEdges) {
+    // Such a section read levels of 0 at the edges: rates of -1435 % were written.
+    const auto ground = [](double c, double o) { return 100 + 0.01 * c - 0.02 * o; };
+    std::vector<double> chainages = Every(10, 100);
+    StoreGround(chainages, ground);
+    StoreGroundPoints(40, {{-4, ground(40, -4)}, {4, ground(40, 4)}});
+    StoreGroundPoints(70, {});
+    // The design level at 90 lies beyond the ground there.
+    StoreGroundPoints(90, {{-10, ground(90, -10)}, {10, ground(90, 10)}});
+    for (const double c : chainages)
+        StoreDesignLevels(c, {{c == 90 ? 12.0 : 0.0, ground(c, 0) + 1.5}});
+    ASSERT_TRUE(ExtractSuperFromDTM(kFitGroundLayer, kFitStoreLayer, -10, -3, 3, 10, 0, 0, 0.5, 0));
+    const std::vector<std::string> rows = SectionRows(dbfGetDesFile(), "SuperElevation_Grade");
+    std::vector<std::string> expected;
+    for (const char* c : {"0", "10", "20", "30", "50", "60", "80", "100"})
+        expected.push_back(std::string(c) + ".000,2.000,-2.000,0");
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(Report(), (std::vector<std::string>{
+                            "Sections whose ground does not reach the edges, no super elevation extracted:",
+                            "  40.000", "  70.000", "  90.000", ""}));
+    for (const double c : {40.0, 70.0, 90.0})
+        EXPECT_TRUE(Section(c, kFitStoreLayer).empty()) << c;
+    EXPECT_EQ(Section(50, kFitStoreLayer).size(), 5u);
 }

@@ -17,8 +17,8 @@
 #include "database/road/road_opening.h"
 #include "database/road/road_records.h"
 #include "database/road/road_state.h"
-#include "database/road/section_at_chainage.h"
 #include "database/road/section_file.h"
+#include "database/strings/section_points.h"
 #include "output/output_wnd.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "roads/road_vertical.h"
@@ -52,10 +52,6 @@ void Prompt(const char* text) {
 void Status(const char* text) {
     if (CCadWindow* cad = roadState().cad)
         cad->gsSetStatus(text);
-}
-
-FitPoint GroundPoint(double chainage, short layer, double offset) {
-    return {chainage, dbfInterpSecElevation(chainage, offset, layer), ' '};
 }
 
 double Ratio(double a, double b) {
@@ -104,23 +100,64 @@ bool Next(double& chainage) {
 
 }  // namespace
 
+bool FitSectionCovers(const XSECTION& section, double left, double right) {
+    return section.count > 1 && section.points[0].offset <= left + coreTolerance(left) &&
+           section.points[section.count - 1].offset >= right - coreTolerance(right);
+}
+
+double FitSectionLevel(const XSECTION& section, double offset) {
+    if (const int segment = dbfSectTrav(offset, &section))
+        return dbfInterpElevation(offset, segment, &section);
+    return section.count > 0 ? section.points[section.count - 1].elevation : 0.0;
+}
+
 FitGroundWalk::FitGroundWalk(short layer, double offset, double last)
-    : m_layer(layer), m_offset(offset), m_last(last) {}
+    : m_layer(layer), m_offset(offset), m_last(last), m_section(std::make_unique<XSECTION>()) {}
+
+FitGroundWalk::~FitGroundWalk() = default;
+
+bool FitGroundWalk::Ground(double chainage, FitPoint& point) {
+    m_section->count = 0;
+    m_section->capacity = kSectionCapacity;
+    if (!dbfGrabSect(chainage, m_layer, m_section.get()) || !FitSectionCovers(*m_section, m_offset, m_offset))
+        return false;
+    point = {chainage, FitSectionLevel(*m_section, m_offset), ' '};
+    return true;
+}
+
+bool FitGroundWalk::NextGround(double& chainage, FitPoint& point) {
+    while (Next(chainage))
+        if (Ground(chainage, point))
+            return true;
+    return false;
+}
+
+bool FitGroundWalk::LastCovered(double& chainage) {
+    if (dbfFindChainage(chainage, 0) == 0 || chainage == kNoChainage)
+        return false;
+    FitPoint point;
+    while (!Ground(chainage, point))
+        if (dbfPrevChainage(chainage, 0) == 0 || chainage == kNoChainage)
+            return false;
+    return true;
+}
 
 bool FitGroundWalk::FindStraightEnd(const FitPoint& start, double tolerance, FitPoint& out) {
     double chainage = start.chainage;
     if (dbfFindChainage(chainage, 0) == 0 || chainage == kNoChainage)
         return false;
-    const FitPoint first = GroundPoint(chainage, m_layer, m_offset);
+    FitPoint first;
+    if (!Ground(chainage, first))
+        return false;
     m_points.assign(1, first);
     m_upper.assign(1, first);
     m_lower.assign(1, first);
     double gradeSum = 0.0;
     while (Before(chainage, m_last)) {
-        if (dbfNextChainage(chainage, 0) == 0 || chainage == kNoChainage)
+        FitPoint here;
+        if (!NextGround(chainage, here) || After(chainage, m_last))
             return false;
         const FitPoint& previous = m_points.back();
-        const FitPoint here = GroundPoint(chainage, m_layer, m_offset);
         gradeSum += (here.level - previous.level) / (here.chainage - previous.chainage);
         m_points.push_back(here);
         Extend(m_upper, here, true);
@@ -146,11 +183,9 @@ bool FitGroundWalk::FindStraightEnd(const FitPoint& start, double tolerance, Fit
 bool FitGroundWalk::FindCurveEnd(const FitPoint& from, FitPoint& out) {
     double chainage = 0.0;
     FitPoint window[3] = {from, {}, {}};
-    for (int i = 1; i < 3; ++i) {
-        if (!Next(chainage))
+    for (int i = 1; i < 3; ++i)
+        if (!NextGround(chainage, window[i]) || After(chainage, m_last))
             return false;
-        window[i] = GroundPoint(chainage, m_layer, m_offset);
-    }
     int sign = 0;
     double mean = RadiusThroughPoints(window[0], window[1], window[2], sign);
     double sum = mean;
@@ -158,17 +193,16 @@ bool FitGroundWalk::FindCurveEnd(const FitPoint& from, FitPoint& out) {
     while (!After(chainage, m_last)) {
         window[0] = window[1];
         window[1] = window[2];
-        if (!Next(chainage))
+        if (!NextGround(chainage, window[2]) || After(chainage, m_last))
             return false;
-        window[2] = GroundPoint(chainage, m_layer, m_offset);
         int latest = 0;
         double q = RadiusThroughPoints(window[0], window[1], window[2], latest);
         ++n;
         if (latest != sign || Ratio(mean, q) < kMinRatio - coreTolerance(kMinRatio)) {
             const FitPoint candidate = window[2];
-            if (!Next(chainage))
+            FitPoint confirm;
+            if (!NextGround(chainage, confirm) || After(chainage, m_last))
                 return false;
-            const FitPoint confirm = GroundPoint(chainage, m_layer, m_offset);
             latest = 0;
             q = RadiusThroughPoints(window[0], window[1], confirm, latest);
             if (latest != sign || Ratio(mean, q) < kMinRatio - coreTolerance(kMinRatio)) {
@@ -192,9 +226,7 @@ bool FitCoveringSection(short layer, double left, double right, double last, dou
     while (true) {
         section->count = 0;
         section->capacity = kSectionCapacity;
-        if (dbfGrabSect(chainage, layer, section.get()) && section->count > 1 &&
-            section->points[0].offset <= left + coreTolerance(left) &&
-            section->points[section->count - 1].offset >= right - coreTolerance(right))
+        if (dbfGrabSect(chainage, layer, section.get()) && FitSectionCovers(*section, left, right))
             break;
         if (!Before(chainage, last))
             break;
@@ -229,6 +261,16 @@ bool FitVertAlignment(int groundLayer, double offset, double tolerance, const ch
     double start = 0.0;
     if (!FitCoveringSection(layer, offset, offset, last, start))
         return Fail("Could not fit a vertical alignment, no ground cross sections found.");
+    // The fit ends on the last section whose ground reaches the offset.
+    FitGroundWalk walk(layer, offset, last);
+    FitPoint point;
+    if (!walk.LastCovered(last) || !Before(start, last) || !walk.Ground(last, point))
+        return Fail("Could not fit a vertical alignment, no ground cross sections found.");
+    const FitPoint end{last, point.level, 'b'};
+    double at = start;
+    if (dbfFindChainage(at, 0) == 0 || !walk.Ground(start, point))
+        return Fail("Could not fit a vertical alignment, no ground cross sections found.");
+    point.code = 'e';
 
     Prompt("Extracting Vertical Alignment. Please Wait");
     COutputWnd* report = roadState().output;
@@ -242,10 +284,8 @@ bool FitVertAlignment(int groundLayer, double offset, double tolerance, const ch
     list("----------------------------------------------");
     list("");
 
-    FitGroundWalk walk(layer, offset, last);
+    walk.EndAt(last);
     std::vector<FitPoint> fitted;
-    FitPoint point = GroundPoint(start, layer, offset);
-    point.code = 'e';
     fitted.push_back(point);
     FitPoint found;
     while (walk.FindStraightEnd(fitted.back(), tolerance, found)) {
@@ -254,9 +294,7 @@ bool FitVertAlignment(int groundLayer, double offset, double tolerance, const ch
             break;
         fitted.push_back(found);
     }
-    point = GroundPoint(last, layer, offset);
-    point.code = 'b';
-    fitted.push_back(point);
+    fitted.push_back(end);
 
     std::vector<VerticalRow> vpis = BuildFittedVPIs(fitted, rounding, gradeTolerance, [](double chainage) {
         char text[96];

@@ -5,11 +5,14 @@
 // lengths, and the curves that overlap shortened or joined.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "vertical/vertical_alignment.h"
+
+struct XSECTION;
 
 // A point of the long section. code 'e' ends a curve and starts a straight
 // grade, 'b' ends a straight grade and begins a curve.
@@ -57,6 +60,13 @@ std::vector<std::string> FittedVPIRows(std::vector<VerticalRow>& vpis, double ro
 // number of steps; every section for a step of 0 or less.
 bool SuperRowAtChainage(double chainage, double step);
 
+// Whether the section holds more than one point and reaches from left to
+// right; a section that does not gives no level there.
+bool FitSectionCovers(const XSECTION& section, double left, double right);
+// The level of a section that covers the offset, as the section file's
+// reads give it.
+double FitSectionLevel(const XSECTION& section, double offset);
+
 // The first section from the road's first on whose ground section of the
 // layer holds more than one point and reaches from left to right (the open
 // road's cursor left on it); false when none does before the last chainage.
@@ -68,6 +78,13 @@ bool FitCoveringSection(short layer, double left, double right, double last, dou
 class FitGroundWalk {
 public:
     FitGroundWalk(short layer, double offset, double last);
+    ~FitGroundWalk();
+    // The ground point of the section at the chainage; false when its ground
+    // does not reach the offset.
+    bool Ground(double chainage, FitPoint& point);
+    // The last section up to the chainage whose ground reaches the offset.
+    bool LastCovered(double& chainage);
+    void EndAt(double last) { m_last = last; }
     // Where the straight grade from start ends: the point on its mean-grade
     // line level with the section before the first one that strays from it
     // by the tolerance (code 'b'). False when it runs to the end.
@@ -79,6 +96,10 @@ public:
     bool FindCurveEnd(const FitPoint& from, FitPoint& out);
 
 private:
+    // The next section on from the cursor whose ground reaches the offset;
+    // a section without ground there is passed over, as its level would be 0.
+    bool NextGround(double& chainage, FitPoint& point);
+
     short m_layer;
     double m_offset;
     double m_last;
@@ -88,4 +109,5 @@ private:
     // takes no walk over all its points at each section.
     std::vector<FitPoint> m_upper;
     std::vector<FitPoint> m_lower;
+    std::unique_ptr<XSECTION> m_section;
 };

@@ -15,7 +15,6 @@
 #include "database/road/road_opening.h"
 #include "database/road/road_records.h"
 #include "database/road/road_state.h"
-#include "database/road/section_at_chainage.h"
 #include "database/road/section_file.h"
 #include "output/output_wnd.h"
 #include "platform/ui/mdi_frame_wnd.h"
@@ -62,17 +61,23 @@ double Rate(const SECTMEM& outer, const SECTMEM& inner) {
     return across > 0.0 ? 100.0 * (outer.elevation - inner.elevation) / across : 0.0;
 }
 
-void ListSkipped(const std::vector<double>& skipped) {
+void ListSkipped(const std::vector<double>& noLevels, const std::vector<double>& noGround) {
     COutputWnd* report = roadState().output;
-    if (skipped.empty() || !report || !report->Setup(1))
+    if ((noLevels.empty() && noGround.empty()) || !report || !report->Setup(1))
         return;
-    report->Add("Sections without one or two design levels, no super elevation extracted:");
-    for (const double chainage : skipped) {
-        char text[64];
-        std::snprintf(text, sizeof text, "  %.3f", chainage);
-        report->Add(text);
-    }
-    report->Add("");
+    const auto list = [&](const char* heading, const std::vector<double>& chainages) {
+        if (chainages.empty())
+            return;
+        report->Add(heading);
+        for (const double chainage : chainages) {
+            char text[64];
+            std::snprintf(text, sizeof text, "  %.3f", chainage);
+            report->Add(text);
+        }
+        report->Add("");
+    };
+    list("Sections without one or two design levels, no super elevation extracted:", noLevels);
+    list("Sections whose ground does not reach the edges, no super elevation extracted:", noGround);
 }
 
 }  // namespace
@@ -101,9 +106,11 @@ bool ExtractSuperFromDTM(int groundLayer, int storeLayer, double leftOuter, doub
         return Fail("Could not extract edge levels, no ground cross sections found.");
 
     auto design = std::make_unique<XSECTION>();
+    auto groundSection = std::make_unique<XSECTION>();
     auto built = std::make_unique<XSECTION>();
     std::vector<SuperRow> rows;
     std::vector<double> skipped;
+    std::vector<double> bare;
     do {
         if (chainage > last + coreTolerance(last))
             break;
@@ -117,14 +124,20 @@ bool ExtractSuperFromDTM(int groundLayer, int storeLayer, double leftOuter, doub
         const SECTMEM& leftLevel = design->points[0];
         const SECTMEM& rightLevel = design->points[design->count - 1];
         const bool dual = design->count == 2;
-        const double leftShift =
-            leftLevel.elevation - dbfInterpSecElevation(chainage, leftLevel.offset, ground);
-        const double rightShift =
-            dual ? rightLevel.elevation - dbfInterpSecElevation(chainage, rightLevel.offset, ground)
-                 : leftShift;
-        const auto level = [&](double offset, double shift) {
-            return dbfInterpSecElevation(chainage, offset, ground) + shift;
-        };
+        // Ground missing at an edge or under a design level reads as 0 and
+        // would give rates of hundreds of percent.
+        groundSection->count = 0;
+        groundSection->capacity = kSectionCapacity;
+        if (!dbfGrabSect(chainage, ground, groundSection.get()) ||
+            !FitSectionCovers(*groundSection, std::fmin(leftOuter, leftLevel.offset),
+                              std::fmax(rightOuter, rightLevel.offset))) {
+            bare.push_back(chainage);
+            continue;
+        }
+        const auto groundAt = [&](double offset) { return FitSectionLevel(*groundSection, offset); };
+        const double leftShift = leftLevel.elevation - groundAt(leftLevel.offset);
+        const double rightShift = dual ? rightLevel.elevation - groundAt(rightLevel.offset) : leftShift;
+        const auto level = [&](double offset, double shift) { return groundAt(offset) + shift; };
         built->count = 0;
         built->capacity = kSectionCapacity;
         built->chainage = chainage;
@@ -161,7 +174,7 @@ bool ExtractSuperFromDTM(int groundLayer, int storeLayer, double leftOuter, doub
         roadWriteDesignSection(*file, kSuperSection, lines);
         file->Save();
     }
-    ListSkipped(skipped);
+    ListSkipped(skipped, bare);
     dbfRoadClose();
     return true;
 }
