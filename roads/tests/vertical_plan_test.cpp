@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,30 @@ const char* const kPlanRoad =
     "s,550,0,1414.939512,5321.861532,45.1644,0\n";
 
 constexpr int kPlanPen = 5;
+
+// The point reached from (y, x) along a path of the heading function.
+PlanPoint PlanWalk(PlanPoint from, double length, const std::function<double(double)>& heading) {
+    const int n = 20000;
+    const double h = length / n;
+    double y = from.y, x = from.x;
+    for (int i = 0; i < n; ++i) {
+        const double a = heading(i * h), m = heading((i + 0.5) * h), b = heading((i + 1) * h);
+        y += h / 6 * (std::sin(a) + 4 * std::sin(m) + std::sin(b));
+        x += h / 6 * (std::cos(a) + 4 * std::cos(m) + std::cos(b));
+    }
+    return {y, x};
+}
+
+HorElement* PlanElement(char type, double chainage, double radius, PlanPoint at, double bearing) {
+    auto* e = new HorElement;
+    e->type = type;
+    e->startChainage = chainage;
+    e->radius = radius;
+    e->y = at.y;
+    e->x = at.x;
+    e->bearing = bearing;
+    return e;
+}
 
 struct PlanSpot {
     double y;
@@ -371,5 +396,54 @@ TEST_F(VerticalPlanTest, TheInfoBarsGroundIsTheSectionUnderTheCursorPastAChainag
         frame->InfoBar().GetDlgItemText(CVertInfoBarDlg::kRoadLevelId, level);
         EXPECT_EQ(ground, c.ground);
         EXPECT_EQ(level, c.level);
+    }
+}
+
+TEST(VerticalPlanPoint, TransitionsOfEitherHandFromAChainageOffTheMetreAreTrackedOnTheirClothoids) {
+    // A straight, a transition starting a quarter metre past a whole metre,
+    // a curve, the transition out and a straight, turning left then right;
+    // the clothoid followed by integrating its heading finely.
+    for (const double hand : {-1.0, 1.0}) {
+        const double R = 150 * hand, L = 40.5, b0 = 0.3;
+        const double t1 = 100.25, c1 = t1 + L, t2 = c1 + 60, s2 = t2 + L;
+        const PlanPoint P{t1 * std::sin(b0), t1 * std::cos(b0)};
+        const auto inHeading = [&](double s) { return b0 + s * s / (2 * R * L); };
+        const auto curveHeading = [&](double s) { return inHeading(L) + s / R; };
+        const auto outHeading = [&](double v) {
+            return curveHeading(60) + (L / (2 * R) - (L - v) * (L - v) / (2 * R * L));
+        };
+        const PlanPoint A = PlanWalk(P, L, inHeading);
+        const PlanPoint C = PlanWalk(A, 60, curveHeading);
+        const PlanPoint E = PlanWalk(C, L, outHeading);
+        const double bE = outHeading(L);
+        const PlanPoint F{E.y + 58.75 * std::sin(bE), E.x + 58.75 * std::cos(bE)};
+        UI_LIST list;
+        list.Add(PlanElement('s', 0, 0, {0, 0}, b0));
+        list.Add(PlanElement('t', t1, R, P, b0));
+        list.Add(PlanElement('c', c1, R, A, inHeading(L)));
+        list.Add(PlanElement('t', t2, R, C, curveHeading(60)));
+        list.Add(PlanElement('s', s2, 0, E, bE));
+        list.Add(PlanElement('s', 300, 0, F, bE));
+        const struct {
+            double c;
+            PlanPoint p;
+        } cases[] = {
+            {t1 + 13.7, PlanWalk(P, 13.7, inHeading)},
+            {t1 + 0.6, PlanWalk(P, 0.6, inHeading)},
+            {c1 - 0.2, PlanWalk(P, L - 0.2, inHeading)},
+            {c1, A},
+            {c1 + 17.25, PlanWalk(A, 17.25, curveHeading)},
+            {t2 + 17.3, PlanWalk(C, 17.3, outHeading)},
+            {t2 + 0.4, PlanWalk(C, 0.4, outHeading)},
+            {s2 - 0.2, PlanWalk(C, L - 0.2, outHeading)},
+            {s2, E},
+            {s2 + 10, {E.y + 10 * std::sin(bE), E.x + 10 * std::cos(bE)}},
+        };
+        for (const auto& c : cases) {
+            PlanPoint at;
+            ASSERT_TRUE(verticalPlanPoint(list, c.c, at)) << c.c;
+            EXPECT_NEAR(at.y, c.p.y, 2e-3) << hand << " at " << c.c;
+            EXPECT_NEAR(at.x, c.p.x, 2e-3) << hand << " at " << c.c;
+        }
     }
 }
