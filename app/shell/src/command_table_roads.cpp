@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "roads/horizontal_graphical.h"
 #include "roads/horizontal_tools.h"
+#include "roads/kerb_paths.h"
 #include "roads/road_alignment_review.h"
 #include "roads/road_coordination.h"
 #include "roads/road_earthworks.h"
@@ -145,7 +146,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADINTERSECTIONCADDUMP", nullptr, kVazuv, "roadIntersectionCadDump"},
     {"ROADINTERSECTIONCOORDINATE", nullptr, kVazuv, "roadIntersectionCoordinate"},
     {"ROADKERBEDITOR", nullptr, kVazuv, "roadKerbEditor"},
-    {"ROADKERBPATHS", nullptr, kVazuv, "roadKerbPaths"},
+    {"ROADKERBPATHS", roadKerbPaths, kVazuv, "roadKerbPaths"},
     {"ROADTEMPLATEPATHS", nullptr, kVazuv, "roadTemplatePaths"},
     {"ROADCHAINAGEEQUATION", nullptr, kVazuv, "roadChainageEquation"},
     {"ROADTEMPLATEEDITOR", nullptr, kVazuv, "roadTemplateEditor"},
