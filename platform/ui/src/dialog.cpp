@@ -447,6 +447,12 @@ void CDialog::RunScript(const std::string& script) {
                         tabs->setCurrentIndex(i);  // tells the parent of a change
                     }
                 }
+            } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+                // The first entry of the text, parents before their children.
+                const auto found = tree->findItems(item, Qt::MatchExactly | Qt::MatchRecursive);
+                if (!found.isEmpty()) {
+                    tree->setCurrentItem(found.front());  // tells the parent of a change
+                }
             }
         } else if (verb == "heading") {
             // A list view's column heading clicked, by its column number.

@@ -651,3 +651,56 @@ TEST_F(DialogTest, ControlsInALaidOutGroupBoxAreTheDialogsChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tree of two families whose second child shares the first's name.
+class TreeDialog : public CDialog {
+public:
+    static inline const DlgTemplate kTable{
+        0,
+        "Tree",
+        {{300, DlgKind::TreeView, nullptr, nullptr, 5, 5, 100, 80}, {IDOK, DlgKind::PushButton, "OK", nullptr, 5, 90, 50, 14}},
+        110,
+        110};
+    TreeDialog() : CDialog(kTable) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        CTreeCtrl& tree = Tree();
+        HTREEITEM first = tree.InsertItem("First");
+        tree.SetItemData(tree.InsertItem("Kerb", first), 1);
+        HTREEITEM second = tree.InsertItem("Second");
+        tree.SetItemData(tree.InsertItem("Channel", second), 2);
+        tree.SetItemData(tree.InsertItem("Kerb", second), 3);
+        return TRUE;
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+        if (reinterpret_cast<NMHDR*>(lParam)->code == TVN_SELCHANGED)
+            ++changes;
+        return CDialog::OnNotify(wParam, lParam, result);
+    }
+    void OnOK() override {
+        HTREEITEM item = Tree().GetSelectedItem();
+        chosen = item != nullptr ? static_cast<int>(Tree().GetItemData(item)) : 0;
+        CDialog::OnOK();
+    }
+    CTreeCtrl& Tree() { return *static_cast<CTreeCtrl*>(GetDlgItem(300)); }
+    int chosen = -1;
+    int changes = 0;
+};
+
+}  // namespace
+
+TEST_F(DialogTest, SelectPicksATreesFirstEntryOfTheTextAndTellsTheDialog) {
+    const struct {
+        const char* script;
+        int chosen;
+    } cases[] = {{"select 300 Channel", 2}, {"select 300 Kerb", 1}, {"select 300 Nothing", 0}};
+    for (const auto& c : cases) {
+        TreeDialog dialog;
+        uiQueueAnswer(IDOK, c.script);
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.script;
+        EXPECT_EQ(dialog.chosen, c.chosen) << c.script;
+        EXPECT_EQ(dialog.changes, c.chosen == 0 ? 0 : 1) << c.script;
+    }
+}

@@ -10,7 +10,8 @@
 // selection as the user's paste does, within its text limit; "key" presses
 // a key on the control: Enter, Escape, Tab, Space, Backspace, F1, a letter or a
 // digit, each may follow Ctrl+, Shift+ or Alt+; "focus" gives the control
-// the focus; "press" clicks a button, or sends the command
+// the focus; "select" picks a combo's, list's or tab's item, or a tree's first entry of the text
+// (parents before their children); "press" clicks a button, or sends the command
 // when the dialog has no such control; "up" and "down" click an up-down
 // control's arrow; "wait MS" runs the message loop until the dialog ends or MS
 // milliseconds pass (input from outside, a device, may end it); "check ID text" and "uncheck ID text" select
