@@ -11,6 +11,8 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
 #include "platform/win/paths.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "shell/dialog_fields.h"
 #include "shell/road_state.h"
 
 namespace {
@@ -42,6 +44,15 @@ constexpr const char* kNoKerbChosen = "No Kerb selected, Please select a kerb, o
 // The tree's data of a library's "no kerbs" child: no kerb index is negative.
 constexpr DWORD kNoKerbData = static_cast<DWORD>(-1);
 
+const std::array<DbfToolTip, 6> kTips{{
+    {IDOK, "Select the current kerb and Apply"},
+    {D::kLoadGroup, "Load a kerb group into the list"},
+    {D::kClose, "Close without applying the kerb"},
+    {D::kRemoveGroup, "Remove a kerb group from the list"},
+    {D::kEditKerb, "Open the Kerb Editor Dialog"},
+    {D::kChangePath, "Alter the selected kerb group file path"},
+}};
+
 std::string PathKey(int n) {
     return "path" + std::to_string(n);
 }
@@ -61,7 +72,7 @@ int FirstFreePathNumber() {
 }  // namespace
 
 CKerbSelectorDlg::CKerbSelectorDlg(UI_LIST* groups, int kerbIndex, CWnd* parent, int mode)
-    : CDialog(kTemplate, parent != nullptr ? parent : roadState().frame),
+    : CDialog(kTemplate, parent != nullptr ? parent : static_cast<CWnd*>(roadState().frame)),
       m_groups(groups),
       m_preselect(kerbIndex),
       m_mode(mode) {
@@ -87,12 +98,7 @@ BOOL CKerbSelectorDlg::OnInitDialog() {
     }
     // The tree's buttons and lines at the root are the control's own look.
     FillTree();
-    dbfSetDialogToolTips(*this, {{IDOK, "Select the current kerb and Apply"},
-                                 {kLoadGroup, "Load a kerb group into the list"},
-                                 {kClose, "Close without applying the kerb"},
-                                 {kRemoveGroup, "Remove a kerb group from the list"},
-                                 {kEditKerb, "Open the Kerb Editor Dialog"},
-                                 {kChangePath, "Alter the selected kerb group file path"}});
+    roadEnableDialogTips(*this);
     return TRUE;
 }
 
@@ -306,6 +312,12 @@ BOOL CKerbSelectorDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
     }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CKerbSelectorDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (dbfAnswerToolTip(*this, lParam, kTips))
+        return TRUE;
+    return CDialog::OnNotify(wParam, lParam, result);
 }
 
 BOOL CKerbSelectorDlg::OnHelpInfo(void* /*helpInfo*/) {

@@ -32,6 +32,7 @@ public:
     // Escape or the close box: the working libraries go, nothing committed.
     void OnCancel() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     BOOL OnHelpInfo(void* helpInfo) override;
 
     void OnLoadGroup();

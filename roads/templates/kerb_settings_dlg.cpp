@@ -1,5 +1,6 @@
 #include "templates/kerb_settings_dlg.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "platform/ui/control_looks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "shell/dialog_fields.h"
 #include "shell/road_state.h"
 #include "templates/kerb_quantity.h"
 #include "templates/kerb_selector_runner.h"
@@ -20,12 +23,21 @@ namespace {
 
 using D = CKerbSettingsDlg;
 
-// The picture control in dialog units, and the pixels a unit takes in the
-// dialog font, so that the name fields below meet the kerb marks.
+// The picture control in dialog units, and the size the pictures are
+// registered at before a dialog shows them; a dialog paints them again at
+// its control's size, so that the kerb marks meet the name fields below.
 constexpr int kPictureX = 7, kPictureY = 18, kPictureW = 316, kPictureH = 70;
-constexpr double kUnitX = 1.5, kUnitY = 1.625;
-constexpr int kWidth = static_cast<int>(kPictureW * kUnitX);
-constexpr int kHeight = static_cast<int>(kPictureH * kUnitY);
+constexpr int kWidth = static_cast<int>(kPictureW * 1.5);
+constexpr int kHeight = static_cast<int>(kPictureH * 1.625);
+
+// The picture being painted: its size and the pixels a dialog unit takes.
+struct Canvas {
+    int width = kWidth;
+    int height = kHeight;
+    double unitX = 1.5;
+    double unitY = 1.625;
+};
+Canvas g_canvas;
 
 // Where the kerb marks stand, in dialog units of the dialog: the shoulder
 // break points of both pictures, the median break points of the dual one.
@@ -41,7 +53,8 @@ constexpr int ButtonX(int mark) {
 }
 
 POINT At(double x, double y) {
-    return POINT{static_cast<int>((x - kPictureX) * kUnitX + 0.5), static_cast<int>((y - kPictureY) * kUnitY + 0.5)};
+    return POINT{static_cast<int>((x - kPictureX) * g_canvas.unitX + 0.5),
+                 static_cast<int>((y - kPictureY) * g_canvas.unitY + 0.5)};
 }
 
 void Line(CDC& dc, int style, int width, POINT a, POINT b) {
@@ -89,7 +102,7 @@ void Surface(CDC& dc, double x1, double y1, double x2, double y2) {
 // Two carriageways falling from the median to the shoulders, the median
 // raised between its kerbs.
 void PaintDual(CDC& dc) {
-    dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
+    dc.FillSolidRect(0, 0, g_canvas.width, g_canvas.height, RGB(255, 255, 255));
     dc.SetBkMode(TRANSPARENT);
     Surface(dc, kLeftMbp, 46, kLeftSbp, 56);
     Surface(dc, kRightMbp, 46, kRightSbp, 56);
@@ -102,7 +115,7 @@ void PaintDual(CDC& dc) {
 
 // One carriageway falling both ways from the crown on the centre line.
 void PaintSingle(CDC& dc) {
-    dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
+    dc.FillSolidRect(0, 0, g_canvas.width, g_canvas.height, RGB(255, 255, 255));
     dc.SetBkMode(TRANSPARENT);
     Surface(dc, kCentre, 42, kLeftSbp, 56);
     Surface(dc, kCentre, 42, kRightSbp, 56);
@@ -111,14 +124,25 @@ void PaintSingle(CDC& dc) {
     CentreLine(dc);
 }
 
-void Register(int id, void (*paint)(CDC&)) {
+// Registered anew when the one there has another size.
+void Register(int id, void (*paint)(CDC&), int width, int height) {
     const std::string name = AfxResourceName(id);
     CBitmap existing;
-    if (AfxLoadBitmap(existing, name.c_str()))
-        return;
+    if (AfxLoadBitmap(existing, name.c_str())) {
+        BITMAP info{};
+        existing.GetBitmap(&info);
+        if (info.bmWidth == width && info.bmHeight == height)
+            return;
+    }
+    g_canvas = Canvas{width, height, static_cast<double>(width) / kPictureW, static_cast<double>(height) / kPictureH};
     CBitmap picture;
-    if (tvPaintBitmap(picture, kWidth, kHeight, [&](CDC& dc) { paint(dc); }))
+    if (tvPaintBitmap(picture, width, height, [&](CDC& dc) { paint(dc); }))
         AfxRegisterBitmap(name.c_str(), picture);
+}
+
+void RegisterPictures(int width, int height) {
+    Register(D::kDualPicture, PaintDual, width, height);
+    Register(D::kSinglePicture, PaintSingle, width, height);
 }
 
 const DlgTemplate& Template() {
@@ -153,21 +177,35 @@ constexpr int kFields[4] = {D::kLeftShoulder, D::kRightShoulder, D::kLeftMedian,
 constexpr int kButtons[4] = {D::kLeftShoulderButton, D::kRightShoulderButton, D::kLeftMedianButton,
                              D::kRightMedianButton};
 
+const std::array<DbfToolTip, 8> kTips{{
+    {D::kLeftShoulder, "Kerb for the Left shoulder"},
+    {D::kLeftShoulderButton, "Select a kerb for the left shoulder"},
+    {D::kLeftMedian, "Kerb for the left Median shoulder"},
+    {D::kLeftMedianButton, "Select a kerb for the left Median shoulder"},
+    {D::kRightMedian, "Kerb for the right Median shoulder"},
+    {D::kRightMedianButton, "Select a kerb for the right Median shoulder"},
+    {D::kRightShoulder, "Kerb for the right shoulder"},
+    {D::kRightShoulderButton, "Select a kerb for the right shoulder"},
+}};
+
 }  // namespace
 
 void roadRegisterKerbPictures() {
-    Register(D::kDualPicture, PaintDual);
-    Register(D::kSinglePicture, PaintSingle);
+    RegisterPictures(kWidth, kHeight);
 }
 
 CKerbSettingsDlg::CKerbSettingsDlg(UI_LIST* groups, TEMPLATE* templ, CWnd* parent)
-    : CDialog(Template(), parent != nullptr ? parent : roadState().frame), m_groups(groups), m_template(templ) {}
+    : CDialog(Template(), parent != nullptr ? parent : static_cast<CWnd*>(roadState().frame)), m_groups(groups), m_template(templ) {}
 
 CKerbSettingsDlg::~CKerbSettingsDlg() = default;
 
 BOOL CKerbSettingsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const bool single = m_template->type == 1;
+    RECT area{};
+    GetDlgItem(kDualPictureControl)->GetClientRect(&area);
+    if (area.right > 0 && area.bottom > 0)
+        RegisterPictures(area.right, area.bottom);
     for (auto [control, picture] : {std::pair{kDualPictureControl, kDualPicture}, {kSinglePictureControl, kSinglePicture}}) {
         CBitmap bitmap;
         if (AfxLoadBitmap(bitmap, AfxResourceName(picture).c_str()))
@@ -182,14 +220,7 @@ BOOL CKerbSettingsDlg::OnInitDialog() {
     m_kerbs = {m_template->leftKerb, m_template->rightKerb, m_template->leftMedianKerb, m_template->rightMedianKerb};
     for (int i = 0; i < 4; ++i)
         SetDlgItemText(kFields[i], m_kerbs[i] == 0 ? "" : dbfGetKerbString(m_groups, m_kerbs[i]).c_str());
-    dbfSetDialogToolTips(*this, {{kLeftShoulder, "Kerb for the Left shoulder"},
-                                 {kLeftShoulderButton, "Select a kerb for the left shoulder"},
-                                 {kLeftMedian, "Kerb for the left Median shoulder"},
-                                 {kLeftMedianButton, "Select a kerb for the left Median shoulder"},
-                                 {kRightMedian, "Kerb for the right Median shoulder"},
-                                 {kRightMedianButton, "Select a kerb for the right Median shoulder"},
-                                 {kRightShoulder, "Kerb for the right shoulder"},
-                                 {kRightShoulderButton, "Select a kerb for the right shoulder"}});
+    roadEnableDialogTips(*this);
     return TRUE;
 }
 
@@ -245,6 +276,12 @@ BOOL CKerbSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
     }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CKerbSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (dbfAnswerToolTip(*this, lParam, kTips))
+        return TRUE;
+    return CDialog::OnNotify(wParam, lParam, result);
 }
 
 BOOL CKerbSettingsDlg::OnHelpInfo(void* /*helpInfo*/) {

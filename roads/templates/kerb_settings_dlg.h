@@ -30,6 +30,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     BOOL OnHelpInfo(void* helpInfo) override;
 
     // A "..." button: the selector on that kerb (0 left shoulder, 1 right
