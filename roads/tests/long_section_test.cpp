@@ -8,6 +8,7 @@
 #include "core/defaults.h"
 #include "horizontal/road_elements.h"
 #include "long_section_fixture.h"
+#include "platform/ui/control_looks.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
 
