@@ -9,8 +9,11 @@
 #include <CGAL/Simple_cartesian.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "roads/road_vertical.h"
+#include "script_output.h"
 #include "vertical/terrain_fit.h"
 #include "vertical/vertical_rows.h"
 
@@ -570,4 +574,76 @@ TEST_F(TerrainFitTest, SuperelevationPassesOverSectionsWhoseGroundMissesTheEdges
     for (const double c : {40.0, 70.0, 90.0})
         EXPECT_TRUE(Section(c, kFitStoreLayer).empty()) << c;
     EXPECT_EQ(Section(50, kFitStoreLayer).size(), 5u);
+}
+
+TEST_F(TerrainFitTest, TheFitAgreesWithTheReferenceScriptOnUnevenGrounds) {
+    // Crest and sag of different grades and lengths, the VPIs off the
+    // sections' metres; a rolling ground; sections unevenly spaced; two
+    // curves meeting, which the refinement takes apart or joins.
+    const TfKnownAlignment crest{343, 120, 0.04, -0.015, 160};
+    const TfKnownAlignment sag{903, crest(903), -0.015, 0.025, 260};
+    const auto twoCurves = [&](double c) { return c < 623 ? crest(c) : sag(c); };
+    const TfKnownAlignment steep{300, 110, 0.05, -0.05, 200};
+    const TfKnownAlignment after{450, steep(450), -0.05, 0.03, 100};
+    std::vector<double> uneven;
+    for (int i = 0; uneven.empty() || uneven.back() < 1500; ++i)
+        uneven.push_back(i == 0 ? 0.0 : uneven.back() + 7 + (i * 37 % 11));
+    const struct {
+        const char* name;
+        std::vector<double> chainages;
+        TfGroundLevel ground;
+        double tolerance, rounding, gradeTolerance;
+    } cases[] = {
+        {"crest and sag", Every(10, 1500), [&](double c, double) { return twoCurves(c); }, 0.02, 5, 0.3},
+        {"rolling", Every(10, 2000),
+         [](double c, double) {
+             return 100 + 0.013 * c + 0.4 * std::sin(c / 37.0) + 0.25 * std::sin(c / 11.0 + 1.0);
+         },
+         0.3, 10, 0.5},
+        {"uneven spacing", uneven, [&](double c, double) { return twoCurves(c); }, 0.05, 5, 0.3},
+        {"curves meeting", Every(5, 800), [&](double c, double) { return c < 400 ? steep(c) : after(c); },
+         0.01, 10, 0.1},
+    };
+    const std::filesystem::path file = RoadFile(1, "des").parent_path() / "fit_ground.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh road of these sections alone.
+        dbfRoadInit(1, 1);
+        ASSERT_TRUE(dbfRoadOpen());
+        for (double at = -2147483647.0; dbfFindChainage(at, 1) != 0 && at != 2147483647.0; at = -2147483647.0)
+            ASSERT_NE(dbfDelChainage(at), 0);
+        dbfRoadClose();
+        StoreGround(c.chainages, c.ground);
+        m_report->Clear();
+        ASSERT_TRUE(FitVertAlignment(kFitGroundLayer, 2.0, c.tolerance, "LeftVertAlignment", c.rounding,
+                                     c.gradeTolerance));
+        std::vector<std::string> fitted = SectionRows(dbfGetDesFile(), "LeftVertAlignment");
+        for (const std::string& line : Report())
+            if (line.rfind("  Curve ", 0) == 0) {
+                int a = 0, b = 0;
+                ASSERT_EQ(std::sscanf(line.c_str(), "  Curve %d and %d", &a, &b), 2);
+                fitted.push_back("overlap " + std::to_string(a) + " " + std::to_string(b));
+            }
+        // The script reads the ground as the section file holds it.
+        {
+            ASSERT_TRUE(dbfRoadOpen());
+            std::ofstream out(file);
+            char text[96];
+            for (const double at : c.chainages) {
+                std::snprintf(text, sizeof text, "%.17g %.17g\n", at,
+                              dbfInterpSecElevation(at, 2.0, kFitGroundLayer));
+                out << text;
+            }
+            dbfRoadClose();
+        }
+        std::ostringstream command;
+        command << "/usr/bin/python3 " TV_SOURCE_DIR "/roads/tests/terrain_fit_reference.py '"
+                << file.string() << "' " << c.tolerance << ' ' << c.rounding << ' ' << c.gradeTolerance;
+        std::vector<std::string> expected;
+        std::istringstream lines(CommandOutput(command.str()));
+        for (std::string line; std::getline(lines, line);)
+            expected.push_back(line);
+        EXPECT_GE(expected.size(), 3u);
+        EXPECT_EQ(fitted, expected);
+    }
 }
