@@ -64,7 +64,7 @@ void GRAPH::Reset() {
     for (tList& list : m_lists) {
         list.x.clear();
         list.y.clear();
-        list.xMax = list.yMax = 0;
+        list.xMax = list.yMin = list.yMax = 0;
     }
 }
 
@@ -72,10 +72,12 @@ void GRAPH::AddPoint(int list, double x, double y) {
     if (list < 1 || list > kLists)
         return;
     tList& l = m_lists[list - 1];
+    const bool first = l.x.empty();
     l.x.push_back(x);
     l.y.push_back(y);
-    l.xMax = std::max(l.xMax, x);
-    l.yMax = std::max(l.yMax, y);
+    l.xMax = first ? x : std::max(l.xMax, x);
+    l.yMin = first ? y : std::min(l.yMin, y);
+    l.yMax = first ? y : std::max(l.yMax, y);
 }
 
 void GRAPH::Draw(CDC* dc, const RECT& rect) {
@@ -105,13 +107,17 @@ void GRAPH::Draw(CDC* dc, const RECT& rect) {
         return;
     }
 
-    double xMax = 0, yMax = 0;
+    // The vertical axis holds 0 and every value, below 0 too; the horizontal
+    // one ends at the last x, whatever its sign.
+    double xMax = m_lists[0].xMax, yMin = 0, yMax = 0;
     for (const tList& list : m_lists)
         if (!list.x.empty()) {
             if (Above(list.xMax, xMax))
                 xMax = list.xMax;
             if (Above(list.yMax, yMax))
                 yMax = list.yMax;
+            if (Above(yMin, list.yMin))
+                yMin = list.yMin;
         }
     double divisor = 1;
     if (m_timeAxis && Above(xMax, kYearMinutes)) {
@@ -131,17 +137,20 @@ void GRAPH::Draw(CDC* dc, const RECT& rect) {
     double xSpan = xStep > 0 ? std::ceil((xMax - xStart) / xStep - 1e-9) * xStep : 0;
     if (xSpan < 0)
         xSpan = 0;
-    const double yStep = TickStep(yMax);
+    const double yStep = TickStep(yMax - yMin);
     const int yDecimals = TickDecimals(yStep);
-    const double ySpan = yStep > 0 ? (std::floor(yMax / yStep) + 1) * yStep : 0;
+    const double yLow = yMin < 0 && yStep > 0 ? std::floor(yMin / yStep) * yStep : 0;
+    const double ySpan = yStep > 0 ? (std::floor((yMax - yLow) / yStep) + 1) * yStep : 0;
 
-    const int left = 2 * h + w / 4 + dc->GetTextExtent(Label(yDecimals, ySpan, true)).cx;
+    const int left = 2 * h + w / 4 +
+                     std::max(dc->GetTextExtent(Label(yDecimals, yLow + ySpan, true)).cx,
+                              dc->GetTextExtent(Label(yDecimals, yLow, true)).cx);
     const int right = dc->GetTextExtent(Label(xDecimals, xStart + xSpan)).cx / 2 + w;
     const RECT plot{rect.left + left, rect.top + h, rect.right - right, rect.bottom - 3 * h};
     const double ppx = Zero(xSpan) ? 0 : (plot.right - plot.left) / xSpan;
     const double ppy = Zero(ySpan) ? 0 : (plot.bottom - plot.top) / ySpan;
     const auto px = [&](double v) { return plot.left + static_cast<int>((v - xStart) * ppx); };
-    const auto py = [&](double v) { return plot.bottom - static_cast<int>(v * ppy); };
+    const auto py = [&](double v) { return plot.bottom - static_cast<int>((v - yLow) * ppy); };
 
     if (m_xTitle) {
         dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
@@ -161,10 +170,10 @@ void GRAPH::Draw(CDC* dc, const RECT& rect) {
     dc->SetTextAlign(TA_RIGHT | TA_BASELINE);
     for (double v = yStep; yStep > 0 && !Above(v, ySpan); v += yStep) {
         if (Above(ySpan, v)) {
-            dc->MoveTo(plot.left - 2, py(v));
-            dc->LineTo(plot.right, py(v));
+            dc->MoveTo(plot.left - 2, py(yLow + v));
+            dc->LineTo(plot.right, py(yLow + v));
         }
-        dc->TextOut(plot.left - w / 4, py(v) + h / 2, Label(yDecimals, v));
+        dc->TextOut(plot.left - w / 4, py(yLow + v) + h / 2, Label(yDecimals, yLow + v));
     }
     dc->SetTextAlign(TA_CENTER | TA_TOP);
     for (double v = xStep; xStep > 0 && !Above(v, xSpan); v += xStep) {

@@ -139,6 +139,43 @@ TEST(GraphDraw, AnAxisStartIsTakenDownToAWholeTickAndTheAxisRunsFromIt) {
     EXPECT_EQ(lines[0][2], plot.right);
 }
 
+// A profile may run over negative chainages and a minimum speed below 0
+// (an allowed reduction above the operating speed): the axes reach them and
+// every line stays inside the plot.
+TEST(GraphDraw, NegativeValuesStayInsideThePlot) {
+    GRAPH graph;
+    graph.Reset();
+    graph.m_timeAxis = false;
+    graph.m_xStart = -500;
+    graph.AddPoint(1, -500, 60);
+    graph.AddPoint(1, -300, 40);
+    graph.AddPoint(1, -100, 55);
+    graph.AddPoint(2, -500, -20);
+    graph.AddPoint(2, -100, -20);
+    CRecordingDC dc;
+    graph.Draw(&dc, kGraphArea);
+    const tPlotBox plot = GraphPlotOf(dc.GetCalls());
+    ASSERT_GT(plot.right, plot.left);
+    ASSERT_GT(plot.bottom, plot.top);
+    const auto lines = GraphCallNumbers(dc.GetCalls(), "Polyline");
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::vector<int>& p : lines)
+        for (std::size_t i = 0; i + 1 < p.size(); i += 2) {
+            EXPECT_GE(p[i], plot.left);
+            EXPECT_LE(p[i], plot.right);
+            EXPECT_GE(p[i + 1], plot.top);
+            EXPECT_LE(p[i + 1], plot.bottom);
+        }
+    // The last chainage ends the axis, as the first starts it.
+    EXPECT_EQ(lines[0][4], plot.right);
+    EXPECT_EQ(lines[0][0], plot.left);
+    // From -25 in ticks of 12.5 (a range of 80) up past 60.
+    const auto texts = GraphTexts(dc.GetCalls());
+    for (const char* label : {"-12.5", "0.0", "62.5", "-500", "-100"})
+        EXPECT_TRUE(HasGraphText(texts, label)) << label;
+    EXPECT_FALSE(HasGraphText(texts, "75.0"));
+}
+
 TEST(GraphDraw, ATimeAxisShowsLongRangesInHoursOrDaysAndOtherwiseAsTheyAre) {
     const struct {
         bool timeAxis;

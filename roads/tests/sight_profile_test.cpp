@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -253,6 +254,29 @@ TEST_F(ProfileRoadTest, PreparedThroughTheDialogThenMeasuredOnTheReopenedRoad) {
     const std::vector<std::string> rows = {Row(0, 0, " A.V"), Row(100, 0, ""), Row(200, 90, " A.V")};
     EXPECT_EQ(Rows(), rows);
     coreDeleteJobItem("Vazuv", "SightDist");
+}
+
+// A circle of radius 300 whose sections reach 20 m either side: a chord of
+// arc length L passes 300 (1 - cos(L / 600)) inside the middle section,
+// 19.94 m for 220 m and 21.8 m for 230 m, so 220 m is seen wherever the road
+// goes on far enough; nearer its end (900) the sight runs to the end.
+TEST_F(SightRoadTest, SightOnABendIsTheLongestChordInsideTheSections) {
+    for (int c = 0; c <= 900; c += 10) {
+        const double a = c / 300.0;
+        Lay(c, 300 * std::cos(a), 300 * std::sin(a), 100, {{-20, 0}, {0, 0}, {20, 0}});
+    }
+    CSightDistance check;
+    check.LoadSettings();
+    SightDistSettings& s = check.Settings();
+    s.batterLayer = 1;
+    s.baseLayer = 0;
+    s.measurementInterval = 50;
+    UI_LIST distances;
+    const double visi = check.HarmonicMeanVisibility(&distances, 500, 800, 10, 1, 1.5, 0, 0.25, 0);
+    const std::vector<Measured> expected = {{500, 220}, {550, 220}, {600, 220}, {650, 220},
+                                            {700, 200}, {750, 150}, {800, 100}};
+    EXPECT_EQ(Distances(distances), expected);
+    EXPECT_NEAR(visi, 7 / (4 / 220.0 + 1 / 200.0 + 1 / 150.0 + 1 / 100.0), 1e-9);
 }
 
 }  // namespace sight_profile_test

@@ -43,7 +43,8 @@ private:
     struct tList {
         std::vector<double> x, y;
         std::string name;
-        double xMax = 0, yMax = 0;
+        // Over the list's points; meaningless while it has none.
+        double xMax = 0, yMin = 0, yMax = 0;
     };
     tList m_lists[kLists];
     const char* m_xTitle = nullptr;
