@@ -9,6 +9,7 @@
 #include "roads/road_earthworks.h"
 #include "roads/road_edges.h"
 #include "roads/road_files.h"
+#include "roads/road_kerbs.h"
 #include "roads/road_rehab.h"
 #include "roads/road_sections.h"
 #include "roads/road_sight_check.h"
@@ -145,7 +146,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADINTERSECTIONCALCULATE", nullptr, kVazuv, "roadIntersectionCalculate"},
     {"ROADINTERSECTIONCADDUMP", nullptr, kVazuv, "roadIntersectionCadDump"},
     {"ROADINTERSECTIONCOORDINATE", nullptr, kVazuv, "roadIntersectionCoordinate"},
-    {"ROADKERBEDITOR", nullptr, kVazuv, "roadKerbEditor"},
+    {"ROADKERBEDITOR", roadKerbEditor, kVazuv, "roadKerbEditor"},
     {"ROADKERBPATHS", roadKerbPaths, kVazuv, "roadKerbPaths"},
     {"ROADTEMPLATEPATHS", nullptr, kVazuv, "roadTemplatePaths"},
     {"ROADCHAINAGEEQUATION", nullptr, kVazuv, "roadChainageEquation"},

@@ -28,6 +28,10 @@ void CKerbGroup::ChangeFile(const char* filePath) {
     Reopen(filePath);
 }
 
+bool CKerbGroup::Save() {
+    return m_list->Save() != FALSE;
+}
+
 std::string CKerbGroup::GetGroupFileName() const {
     char path[MAX_PATH] = {};
     m_list->GetFileName(path);

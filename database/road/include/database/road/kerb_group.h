@@ -28,6 +28,9 @@ public:
     void UpdateFile();
     // Opens another file, dropping unsaved changes; nothing when it is missing.
     void ChangeFile(const char* filePath);
+    // Writes pending changes now; false when the file could not be written
+    // (the changes stay pending).
+    bool Save();
 
     int GetCount();
     std::string GetGroupFileName() const;
