@@ -647,3 +647,29 @@ TEST_F(TerrainFitTest, TheFitAgreesWithTheReferenceScriptOnUnevenGrounds) {
         EXPECT_EQ(fitted, expected);
     }
 }
+
+TEST(TerrainFitGeometry, ASectionCoversAnOffsetBetweenItsEndsAndGivesItsLevelThere) {
+    XSECTION section{};
+    section.capacity = kSectionCapacity;
+    for (const auto& [offset, level] : {std::pair{-5.0, 10.0}, {0.0, 11.0}, {5.0, 13.0}})
+        ASSERT_EQ(dbfAddOffsetElevation(offset, level, 0, 0, &section), 1);
+    const struct {
+        double offset;
+        bool covers;
+        double level;
+    } cases[] = {
+        {-5, true, 10},        {-5 - 1e-13, true, 10}, {2.5, true, 12},   {5, true, 13},
+        {5 + 1e-13, true, 13}, {-5.001, false, 0},     {5.001, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        ASSERT_EQ(FitSectionCovers(section, c.offset, c.offset), c.covers);
+        if (c.covers) {
+            EXPECT_NEAR(FitSectionLevel(section, c.offset), c.level, 1e-9);
+        }
+    }
+    EXPECT_TRUE(FitSectionCovers(section, -5, 5));
+    EXPECT_FALSE(FitSectionCovers(section, -6, 5));
+    section.count = 1;
+    EXPECT_FALSE(FitSectionCovers(section, -5, -5));
+}

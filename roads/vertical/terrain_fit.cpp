@@ -108,7 +108,13 @@ bool FitSectionCovers(const XSECTION& section, double left, double right) {
 double FitSectionLevel(const XSECTION& section, double offset) {
     if (const int segment = dbfSectTrav(offset, &section))
         return dbfInterpElevation(offset, segment, &section);
-    return section.count > 0 ? section.points[section.count - 1].elevation : 0.0;
+    if (section.count < 1)
+        return 0.0;
+    // Within the tolerance just past an end: that end's level.
+    const SECTMEM& first = section.points[0];
+    const SECTMEM& last = section.points[section.count - 1];
+    return std::fabs(offset - first.offset) < std::fabs(offset - last.offset) ? first.elevation
+                                                                              : last.elevation;
 }
 
 FitGroundWalk::FitGroundWalk(short layer, double offset, double last)
