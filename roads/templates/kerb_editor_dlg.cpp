@@ -27,6 +27,7 @@
 #include "platform/ui/ui_defs.h"
 #include "platform/win/paths.h"
 #include "shell/road_state.h"
+#include "templates/template_wnd.h"
 
 namespace {
 
@@ -212,9 +213,40 @@ bool CKerbEditorDlg::Defining() const {
     return g_region.defining;
 }
 
-CWnd* CKerbEditorDlg::Preview() const {
-    return GetDlgItem(kPreview);
+namespace {
+
+void KerbPreviewCallback(EVENT* event) {
+    if (g_openEditor != nullptr && event != nullptr)
+        g_openEditor->OnPreviewEvent(*event);
 }
+
+// The keys the preview zooms, pans and redraws with, and Escape and space,
+// which end a region being picked.
+bool IsPreviewKey(WPARAM key) {
+    switch (key) {
+        case 27:
+        case 32:
+        case 'D':
+        case 'M':
+        case 'R':
+        case 'S':
+        case 'W':
+        case 'd':
+        case 'm':
+        case 'r':
+        case 's':
+        case 'w':
+            return true;
+        default:
+            return false;
+    }
+}
+
+tPreviewRect PreviewRect(const KerbView& view) {
+    return tPreviewRect{view.left, view.right, view.top, view.bottom};
+}
+
+}  // namespace
 
 BOOL CKerbEditorDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -238,11 +270,21 @@ BOOL CKerbEditorDlg::OnInitDialog() {
         m_grid.reset();
     }
 
+    // The preview takes the frame's place and id.
     if (CWnd* frame = GetDlgItem(kPreview)) {
-        RECT area{};
-        frame->GetClientRect(&area);
-        if (area.bottom > area.top)
-            m_aspect = static_cast<double>(area.right - area.left) / (area.bottom - area.top);
+        RECT place{};
+        frame->GetWindowRect(&place);
+        ScreenToClient(&place);
+        frame->DestroyWindow();
+        auto preview = std::make_unique<CTemplateWnd>(1);
+        if (preview->Create(place, this, kPreview)) {
+            m_preview = std::move(preview);
+            m_preview->SetCallback(KerbPreviewCallback);
+            RECT area{};
+            m_preview->GetClientRect(&area);
+            if (area.bottom > area.top)
+                m_aspect = static_cast<double>(area.right - area.left) / (area.bottom - area.top);
+        }
     }
 
     if (m_libraries != nullptr) {
@@ -680,6 +722,8 @@ void CKerbEditorDlg::OnCancel() {
 }
 
 void CKerbEditorDlg::OnDestroy() {
+    if (m_preview != nullptr)
+        m_preview->SetCallback(nullptr);
     CDialog::OnDestroy();
     m_formula.AttachGrid(nullptr, CKerbGrid::kGeometry);
     m_grid.reset();
@@ -727,12 +771,21 @@ BOOL CKerbEditorDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CKerbEditorDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_MOUSEMOVE && g_region.defining)
-        EndRegion();
+    if (message == WM_MOUSEMOVE) {
+        // The mouse left the preview for the dialog.
+        m_overPreview = false;
+        if (g_region.defining)
+            EndRegion();
+    }
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL CKerbEditorDlg::PreTranslateMessage(MSG* msg) {
+    if (msg != nullptr && msg->message == WM_KEYDOWN && m_overPreview && m_preview != nullptr &&
+        IsPreviewKey(msg->wParam)) {
+        m_preview->OnChar(static_cast<UINT>(msg->wParam), 1, 0);
+        return TRUE;
+    }
     return CDialog::PreTranslateMessage(msg);
 }
 
@@ -785,10 +838,48 @@ void CKerbEditorDlg::RedrawPreview() {
             input.regionType = type;
         }
     }
+    if (m_preview != nullptr && m_preview->IsViewSet()) {
+        const tPreviewRect shown = m_preview->GetView();
+        input.viewTop = shown.top;
+        input.viewBottom = shown.bottom;
+    }
     m_picture = kerbPicture(input);
+    DrawPicture();
 }
 
-void CKerbEditorDlg::ResetPreviewView() {}
+void CKerbEditorDlg::DrawPicture() {
+    if (m_preview == nullptr)
+        return;
+    m_preview->SetHomeView(PreviewRect(m_picture.home));
+    if (!m_preview->IsViewSet())
+        return;
+    CTemplateWnd& preview = *m_preview;
+    preview.ClearWindow();
+    for (const KerbPictureItem& item : m_picture.items) {
+        switch (item.kind) {
+            case KerbPictureItem::Kind::Line:
+                preview.DrawLine(item.pen, item.width, item.x1, item.y1, item.x2, item.y2);
+                break;
+            case KerbPictureItem::Kind::Text:
+                preview.DrawText(item.text.c_str(), item.x1, item.y1, item.height, 0, item.angle, item.pen,
+                                 item.align);
+                break;
+            case KerbPictureItem::Kind::Circle:
+                preview.DrawCircle(item.pen, item.width, item.x1, item.y1, item.radius);
+                break;
+        }
+    }
+}
+
+void CKerbEditorDlg::ResetPreviewView() {
+    if (m_preview == nullptr)
+        return;
+    const tPreviewRect home = PreviewRect(m_picture.home);
+    m_preview->SetHomeView(home);
+    m_preview->SetView(&home, 1);
+    // The face line runs over the height now shown.
+    RedrawPreview();
+}
 
 void CKerbEditorDlg::KerbGridDefineRegion(long row) {
     if (m_grid == nullptr)
@@ -861,6 +952,7 @@ void CKerbEditorDlg::CancelRegion() {
 void CKerbEditorDlg::OnPreviewEvent(const EVENT& event) {
     switch (event.kind) {
         case kRoadCursorMoved:
+            m_overPreview = true;
             SetDlgItemText(kCursorX, Printed("X: %.3f", event.x).c_str());
             SetDlgItemText(kCursorY, Printed("Y: %.3f", event.y).c_str());
             return;
@@ -895,8 +987,3 @@ void CKerbEditorDlg::OnPreviewEvent(const EVENT& event) {
     }
 }
 
-void CKerbEditorDlg::MovePreviewKeys(UINT /*message*/, WPARAM /*key*/) {}
-
-bool CKerbEditorDlg::MouseOverPreview() const {
-    return false;
-}

@@ -16,6 +16,7 @@
 #include "templates/kerb_picture.h"
 
 class CKerbGroup;
+class CTemplateWnd;
 class UI_LIST;
 struct EVENT;
 
@@ -88,7 +89,7 @@ public:
     bool Defining() const;
     // What the preview was last given to draw.
     const KerbPicture& Picture() const { return m_picture; }
-    CWnd* Preview() const;
+    CTemplateWnd* Preview() const { return m_preview.get(); }
 
 private:
     bool MakeWorkCopy();
@@ -116,8 +117,7 @@ private:
     void CancelRegion();
     // "Volume = Length x ..." for the row's formula; false when it does not evaluate.
     bool ShowEvaluation(int type);
-    void MovePreviewKeys(UINT message, WPARAM key);
-    bool MouseOverPreview() const;
+    void DrawPicture();
 
     CWnd* m_parent;
     UI_LIST* m_libraries;
@@ -131,6 +131,9 @@ private:
     CKerbFormula m_formula;
     KerbPicture m_picture;
     double m_aspect = 1;
+    std::unique_ptr<CTemplateWnd> m_preview;
+    // The mouse was last seen over the preview: its keys go there.
+    bool m_overPreview = false;
     struct Fields;
     std::unique_ptr<Fields> m_fields;
 };

@@ -30,6 +30,7 @@
 #include "templates/kerb_editor_runner.h"
 #include "templates/kerb_grid.h"
 #include "templates/kerb_picture.h"
+#include "templates/template_wnd.h"
 
 namespace {
 
@@ -134,18 +135,13 @@ protected:
         const std::vector<PNT_2D_record> p = KerbEditorPoints();
         const PNT_2D_record& a = p[static_cast<std::size_t>(k - 1)];
         const PNT_2D_record& b = p[static_cast<std::size_t>(k) % p.size()];
-        EVENT event;
-        event.kind = kRoadLeftDown;
-        event.x = (a.x + b.x) / 2 + offset;
-        event.y = (a.y + b.y) / 2;
-        event.button = 1;
-        Editor().OnPreviewEvent(event);
+        CTemplateWnd& preview = *Editor().Preview();
+        const CPoint at = preview.WorldToPixel((a.x + b.x) / 2 + offset, (a.y + b.y) / 2);
+        preview.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        preview.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     }
     void RightClick() const {
-        EVENT event;
-        event.kind = kRoadRightDown;
-        event.button = 2;
-        Editor().OnPreviewEvent(event);
+        Editor().Preview()->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
     }
     // A library of two kerbs written with the kerb group's own writer.
     void WriteLibrary(const std::string& path, int base = 100) const {
@@ -239,6 +235,16 @@ TEST_F(KerbEditorTest, ALibraryMadeInTheEditorReadsBackWithItsPickedRegionsAndFa
     EXPECT_EQ(grid.StopRow(), 5);
     EXPECT_EQ(ShownText(grid, 3, CKerbGrid::kStop), "0");
     EXPECT_EQ(ShownText(grid, 5, CKerbGrid::kStop), "1");
+
+    // The preview shows the kerb's home view, which fits the outline.
+    SetText(K::kOffset, "0.150");
+    m_dialog->SendMessage(WM_COMMAND, MAKELONG(K::kOffset, EN_KILLFOCUS), 0);
+    ASSERT_NE(Editor().Preview(), nullptr);
+    ASSERT_TRUE(Editor().Preview()->IsViewSet());
+    const tPreviewRect home = Editor().Preview()->GetHomeView();
+    EXPECT_NEAR(home.left, 0.1501 - 0.5, 1e-9);
+    EXPECT_NEAR(home.right, 0.4001 + 0.5, 1e-9);
+    Editor().Preview()->ResetView();
 
     // Edges 5, 4 and 3 picked in the preview for the first line's volume.
     Quantity(1, "Volume", "", "Concrete");
@@ -434,6 +440,38 @@ TEST_F(KerbEditorTest, ChangesAreOfferedForSavingBeforeAnotherLibraryIsLoaded) {
     int flag = 0;
     ASSERT_TRUE(read.GetKerbGeom(101, 0, point, flag));
     EXPECT_DOUBLE_EQ(point.x, -0.075);
+}
+
+TEST_F(KerbEditorTest, KeysGoToThePreviewWhileTheMouseIsOverItAndEscapeThereDropsARegion) {
+    Open<K>(0, nullptr);
+    AddKerb("Barrier");
+    EnterSteps(kKerbEditorSteps);
+    Quantity(1, "Area", "{1}", "Paint");
+    CTemplateWnd& preview = *Editor().Preview();
+    preview.ResetView();
+    MSG key{};
+    key.hwnd = m_dialog->m_hWnd;
+    key.message = WM_KEYDOWN;
+    key.wParam = 'M';
+    // Over the dialog the key is the dialog's.
+    m_dialog->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_FALSE(Editor().PreTranslateMessage(&key));
+    EXPECT_EQ(preview.ZoomLevel(), '5');
+    preview.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(40, 30));
+    EXPECT_EQ(Text(K::kCursorX).rfind("X: ", 0), 0u);
+    EXPECT_EQ(Text(K::kCursorY).rfind("Y: ", 0), 0u);
+    EXPECT_TRUE(Editor().PreTranslateMessage(&key));
+    EXPECT_NE(preview.ZoomLevel(), '5');
+
+    // Escape over the preview ends the picking and leaves the cell alone.
+    Grid().OnMenuCommand(CKerbGrid::kFormula - 1, 0, UG_GRID, CKerbGrid::kMenuDefineRegion);
+    ASSERT_TRUE(Editor().Defining());
+    PickEdge(2, 0);
+    key.wParam = VK_ESCAPE;
+    EXPECT_TRUE(Editor().PreTranslateMessage(&key));
+    EXPECT_FALSE(Editor().Defining());
+    EXPECT_TRUE(m_dialog->IsWindowVisible());
+    EXPECT_EQ(Grid().GetTextRC(1, CKerbGrid::kFormula), "{1}");
 }
 
 TEST_F(KerbEditorTest, DeletingTheOnlyKerbLeavesAnEmptyListAndADisabledGrid) {
