@@ -345,3 +345,53 @@ TEST_F(VerticalReviewCommandTest, TheReviewCommandsAndTheLongSectionsCodesListTh
     coreSetDefault("RoadVDesign", "Speed80", nullptr);
     coreSetJobDefault("RoadVDesign", "Design", "0");
 }
+
+TEST_F(VerticalReviewTest, ASagFailingItsKItsGradeAndItsLengthListsAsWorkedByHand) {
+    // -2 % to +3 % over 100 m at 100: K = 100 / 5 = 20 below the sag's 30,
+    // the +3 % above 2 (the -2 % not), the length below 120; the low point 40 m into the
+    // curve, 99 - 0.8 + 0.05 * 40^2 / 200 = 98.6.
+    SetCriteria({1, 2, 10, 30, 120});
+    const std::string road = DesignText() + "[LeftVertAlignment]\n0,100,0\n100,98,100\n200,101,0\n";
+    EXPECT_EQ(
+        Listed(road, 3),
+        (std::vector<std::string>{
+            "  Vertical Curve Data",
+            "  ===================",
+            "  Start        0.000     100.000",
+            "  Elements of curve no.     1 (Parabola)",
+            "  ===========================",
+            "",
+            "  Back Grade     -2.0000000                    Length In       50.000",
+            "  Front Grade     3.0000000 [Exceeds criteria] Length Out      50.000",
+            "  K Value        20.0000000 [Less than SAG criteria]",
+            "",
+            "              Chainage   Elevation",
+            "              ========   =========",
+            "  VPI1         100.000      98.000             Curve Length   100.000 [Less than criteria]",
+            "",
+            "  BVC1          50.000      99.000",
+            "  SAG1          90.000      98.600",
+            "  EVC1         150.000      99.500",
+            "",
+            "  End        200.000     101.000",
+            "",
+        }));
+    const std::string dashes(59, '-');
+    EXPECT_EQ(Listed(road, 12), (std::vector<std::string>{
+                                    "  Vertical Curve Data",
+                                    "  ===================",
+                                    "  Items marked as * fail the design criteria check",
+                                    "",
+                                    "              Chainage   Elevation    VC Len   K Val    Grade",
+                                    "              ========   =========    ======   =====    =====",
+                                    "  Start          0.000     100.000                    -2.0000 ",
+                                    "  " + dashes,
+                                    "  BVC1          50.000      99.000",
+                                    "  VPI1         100.000      98.000   100.000* 20.000*  3.0000*",
+                                    "  EVC1         150.000      99.500",
+                                    "  " + dashes,
+                                    "  End          200.000     101.000",
+                                    "",
+                                    "",
+                                }));
+}
