@@ -474,6 +474,50 @@ TEST_F(KerbEditorTest, KeysGoToThePreviewWhileTheMouseIsOverItAndEscapeThereDrop
     EXPECT_EQ(Grid().GetTextRC(1, CKerbGrid::kFormula), "{1}");
 }
 
+TEST_F(KerbEditorTest, TheShippedSampleLibraryOpensAndEachKerbStoresBackItsOwnFactors) {
+    const std::filesystem::path shipped =
+        std::filesystem::path(TV_SOURCE_DIR) / "data/Vellmora Software/Examples/Tarnwick Kerbs/BarrierKerbs.krb";
+    ASSERT_TRUE(std::filesystem::exists(shipped));
+    const std::string path = Library("BarrierKerbs.krb");
+    std::filesystem::copy_file(shipped, path);
+    Open<K>(0, nullptr);
+    uiQueueAnswer(IDOK, path);
+    Click(K::kLoad);
+    const std::vector<std::string> names{"Barrier", "Mountable", "Semi Mountable"};
+    ASSERT_EQ(Listed(), names);
+    // Every kerb stored again from the grid, its factors worked out anew.
+    for (const std::string& name : names) {
+        SelectKerb(name.c_str());
+        Grid().SetModifiedFlag(true);
+    }
+    SelectKerb("Barrier");
+    uiClearAnswers();
+    Click(K::kSave);
+    EXPECT_FALSE(Told("Could not evaluate Formula 1"));
+    CKerbGroup before(shipped.string().c_str(), 100);
+    CKerbGroup after(path.c_str(), 100);
+    for (int kerb = 100; kerb < 103; ++kerb) {
+        std::string was, is;
+        for (int line = 1; before.GetKerbQuantity(kerb, line, was); ++line) {
+            ASSERT_TRUE(after.GetKerbQuantity(kerb, line, is)) << kerb << " " << line;
+            EXPECT_EQ(is, was) << kerb << " " << line;
+        }
+        PNT_2D_record a{}, b{};
+        int fa = 0, fb = 0;
+        for (int n = 0; before.GetKerbGeom(kerb, n, a, fa); ++n) {
+            ASSERT_TRUE(after.GetKerbGeom(kerb, n, b, fb)) << kerb << " " << n;
+            EXPECT_DOUBLE_EQ(a.x, b.x);
+            EXPECT_DOUBLE_EQ(a.y, b.y);
+            EXPECT_EQ(fa, fb);
+        }
+    }
+    // The picture for the documentation: the barrier kerb with its volume.
+    Grid().ShowSheet(CKerbGrid::kQuantities);
+    Grid().SetActiveCell(1, CKerbGrid::kFormula);
+    Editor().KerbGridRedraw();
+    SavePicture("kerb_editor.png");
+}
+
 TEST_F(KerbEditorTest, DeletingTheOnlyKerbLeavesAnEmptyListAndADisabledGrid) {
     Open<K>(0, nullptr);
     AddKerb("Barrier");
