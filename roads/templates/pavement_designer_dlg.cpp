@@ -217,6 +217,9 @@ void CPavemantDesignerDlg::DrawCurrent() {
         return;
     CCadWindow& cad = *m_cad;
     cad.gsExecuteMacro("#DELALL \"No\"");
+    // A new drawing comes with its own paper border and scroll bars: the preview keeps neither.
+    cad.gsSetShowPaperBorder(false);
+    cad.gsSetShowScrollBars(false);
     cad.gsSetDrawingParms(1, 0, 100000, "", 0, 1, 0, 0, 0, 1);
     const std::string symbols = SymbolFileName();
     if (coreFileExist(symbols.c_str()) == 0) {

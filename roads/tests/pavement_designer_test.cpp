@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "asked_tool_tip.h"
+#include "cad/draw/symbol_files.h"
 #include "pavement_designer_fixture.h"
 #include "templates/pave_layer_dlgs.h"
 #include "templates/pavement_designer_runner.h"
@@ -420,6 +421,27 @@ TEST_F(PavementDesigner, TheLayerDialogStartsFromTheLayerAndListsTheMaterials) {
     EXPECT_EQ(unknown.DoModal(), IDOK);
     EXPECT_EQ(unknown.MaterialIndex(), -1);
     EXPECT_EQ(unknown.MaterialCode(), "");
+}
+
+TEST_F(PavementDesigner, TheShippedSampleOpensWithASymbolForEveryMaterial) {
+    const std::string sample = (m_jobs / "TRH4 Bitumen HM.pav").string();
+    std::filesystem::copy_file(
+        TV_SOURCE_DIR "/data/Vellmora Software/Examples/Pavement Designs/TRH4 Bitumen HM.pav", sample);
+    D& dialog = Open(sample, 0);
+    EXPECT_EQ(dialog.Designs().Count(), 3);
+    EXPECT_EQ(dialog.LayersDrawn(), 4);
+    std::vector<std::string> names;
+    for (const tSymbolEntry& e : cadSymbolTable().entries)
+        names.push_back(e.name);
+    for (const PaveMaterial& m : kPaveMaterialTable)
+        EXPECT_NE(std::find(names.begin(), names.end(), m.code), names.end()) << m.code;
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kPaveMaterials));
+    std::vector<DrawnInsert> inserts;
+    std::vector<DrawnText> texts;
+    Drawn(inserts, texts);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1].text, "BTB base");
+    SavePicture("pavement_designer.png");
 }
 
 }  // namespace

@@ -45,7 +45,10 @@ struct Band {
     }
     void Circle(double cx, double cy, double r) {
         engine.WorldToDrawing(cx, cy);
-        cadbuild::AddArc(engine, cx, cy, r * engine.WorldToDrawingLength(1.0), 0, 2 * M_PI);
+        // Two halves: an arc whose ends meet is no circle.
+        const double radius = r * engine.WorldToDrawingLength(1.0);
+        cadbuild::AddArc(engine, cx, cy, radius, 0, M_PI);
+        cadbuild::AddArc(engine, cx, cy, radius, M_PI, 2 * M_PI);
     }
     void Frame() {
         Line(0, 0, kWidth, 0);
@@ -99,7 +102,7 @@ const std::vector<Material>& Materials() {
                  b.Line(x + 5, y + 4, x - 5, y + 4);
              });
          }},
-        {"GRAVEL", 150, [](Band& b) { b.Grid(16, 16, [&](double x, double y) { b.Circle(x, y, 2.5); }); }},
+        {"GRAVEL", 150, [](Band& b) { b.Grid(18, 18, [&](double x, double y) { b.Circle(x, y, 4); }); }},
         {"BITUMEN", 150, [](Band& b) { b.Horizontal(10); }},
         {"TAR", 150, [](Band& b) { b.Horizontal(5); }},
         {"CONCRETE", 150,
