@@ -296,6 +296,11 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
         case DlgKind::TreeView: {
             auto* tree = new QTreeWidget(&dialog);
             tree->setHeaderHidden(true);
+            // As a tree view does, an entry wider than the control is shown
+            // whole and scrolled to, not cut short.
+            tree->setTextElideMode(Qt::ElideNone);
+            tree->header()->setStretchLastSection(false);
+            tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
             QObject::connect(tree, &QTreeWidget::itemSelectionChanged,
                              [tree] { Notify(tree, TVN_SELCHANGED); });
             NotifyRightClicks(tree);

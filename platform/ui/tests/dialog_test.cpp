@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -703,4 +706,20 @@ TEST_F(DialogTest, SelectPicksATreesFirstEntryOfTheTextAndTellsTheDialog) {
         EXPECT_EQ(dialog.chosen, c.chosen) << c.script;
         EXPECT_EQ(dialog.changes, c.chosen == 0 ? 0 : 1) << c.script;
     }
+}
+
+TEST_F(DialogTest, ATreeEntryWiderThanTheTreeIsShownWholeAndScrolledTo) {
+    TreeDialog dialog;
+    ASSERT_TRUE(dialog.Create(nullptr));
+    CTreeCtrl& tree = dialog.Tree();
+    const std::string text(300, 'w');
+    tree.InsertItem(text.c_str());
+    for (int i = 0; i < 5; ++i)
+        PeekAndPump();
+    auto* widget = qobject_cast<QTreeWidget*>(tree.Data().widget.data());
+    ASSERT_NE(widget, nullptr);
+    const int textWidth = widget->fontMetrics().horizontalAdvance(QString::fromStdString(text));
+    EXPECT_GE(widget->header()->sectionSize(0), textWidth);
+    EXPECT_GT(widget->horizontalScrollBar()->maximum(), 0);
+    dialog.DestroyWindow();
 }
