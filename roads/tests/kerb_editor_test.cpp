@@ -277,6 +277,9 @@ TEST_F(KerbEditorTest, ALibraryMadeInTheEditorReadsBackWithItsPickedRegionsAndFa
     grid.SetTextRC(2, CKerbGrid::kFormula, "{2-3}*0.5");
     double chain = 0;
     KerbEditorGeos({p[1], p[2], p[3]}, unused, chain);
+    grid.OnMenuCommand(CKerbGrid::kFormula - 1, 1, UG_GRID, CKerbGrid::kMenuTestFormula);
+    std::snprintf(expected, sizeof expected, "Area = Length x %.6f", chain * 0.5);
+    EXPECT_EQ(Text(K::kPrompt), expected);
 
     // Another kerb added (the first stored), renamed, then deleted.
     AddKerb("Spare");
