@@ -14,6 +14,7 @@
 #include "platform/ui/mdi_frame_wnd.h"
 #include "shell/dialog_fields.h"
 #include "shell/road_state.h"
+#include "templates/kerb_editor_runner.h"
 
 namespace {
 
@@ -242,6 +243,10 @@ void CKerbSelectorDlg::OnEditKerb() {
         return;
     }
     m_preselect = static_cast<int>(Tree().GetItemData(kerb));
+    // The editor works on the library of the working list; what it saved
+    // shows once the tree is filled again.
+    if (DisplayKerbEditorDlg(this, m_preselect, &m_working) == IDOK)
+        FillTree();
 }
 
 void CKerbSelectorDlg::Commit() {

@@ -348,6 +348,32 @@ TEST_F(KerbSelectorTest, ChangePathSwitchesTheLibraryKeepingItsBase) {
     EXPECT_EQ(Groups(), (std::vector<std::string>{"100 " + m_a, "200 " + m_d}));
 }
 
+TEST_F(KerbSelectorTest, EditKerbOpensTheEditorOnTheKerbAndShowsWhatItSaved) {
+    ListLibraries({m_a, m_b});
+    auto dialog = Open(100, 0);
+    CTreeCtrl& tree = dialog->Tree();
+    tree.SelectItem(Kerb(tree, m_b, "Channel"));
+    // Left without OK: the tree stands as it was.
+    HTREEITEM before = tree.GetSelectedItem();
+    uiQueueAnswer(IDCANCEL);
+    dialog->OnEditKerb();
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().caption, "Kerb Editor");
+    EXPECT_EQ(tree.GetSelectedItem(), before);
+    // The kerb renamed in the editor and saved on its Close.
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "press 1959");
+    uiQueueAnswer(IDOK, "type 1901 Kerbside");
+    uiQueueAnswer(IDYES);  // saved
+    dialog->OnEditKerb();
+    EXPECT_EQ(Entries(tree), (std::vector<std::string>{m_a + "=100", "  Barrier=100", "  Mountable=101", m_b + "=200",
+                                                       "  Kerbside=200", "  Barrier=201"}));
+    // The kerb edited stays selected.
+    EXPECT_EQ(tree.GetSelectedItem(), Kerb(tree, m_b, "Kerbside"));
+    EXPECT_EQ(CKerbGroup(m_b.c_str(), 200).GetKerbName(200), "Kerbside");
+    dialog->DestroyWindow();
+}
+
 TEST_F(KerbSelectorTest, KerbPathsShowsThePathsModeAndCloseCommits) {
     ListLibraries({m_a, m_b});
     auto dialog = Open(100, 1);
