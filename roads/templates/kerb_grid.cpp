@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "platform/grid/ug_cell.h"
 #include "platform/grid/ug_cell_types.h"
+#include "platform/ui/ui_defs.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void CKerbGrid::SetupSheets() {
                 SetColBuffer(kType, name);
             SetColBufferDone(kType);
             SetColumn(kFormula, GRIDCOL_TEXT, 20, "Formula");
+            Column(kFormula)->limit = kFormulaLength;
             SetColumn(kDescription, GRIDCOL_TEXT, 30, "Description");
         }
         SetTH_Height(20);
@@ -158,6 +160,12 @@ void CKerbGrid::OnCharDown(UINT* vcKey, BOOL processed) {
     if (vcKey != nullptr && *vcKey == ',')
         return;
     CGridWindow::OnCharDown(vcKey, processed);
+}
+
+void CKerbGrid::OnKeyDown(UINT* vcKey, BOOL processed) {
+    CGridWindow::OnKeyDown(vcKey, processed);
+    if (vcKey != nullptr && *vcKey == VK_F2 && m_editable)
+        BeginEdit();
 }
 
 int CKerbGrid::OnEditFinish(int col, long row, CWnd* edit, LPCSTR string, BOOL cancelFlag) {

@@ -29,6 +29,8 @@ public:
     static constexpr int kType = 1, kFormula = 2, kDescription = 3;
     // Context menu commands of their own.
     static constexpr int kMenuDefineRegion = 1100, kMenuTestFormula = 1101;
+    // A formula may run past the column's width: a region of many edges.
+    static constexpr int kFormulaLength = 200;
     // The Type cell's names by quantity type (0 volume, 1 area, 2 linear).
     static constexpr std::array<const char*, 3> kTypeNames = {"Volume", "Area", "Linear"};
 
@@ -59,6 +61,7 @@ public:
     void OnTabSelected(int ID) override;
     void OnCellChange(int oldcol, int newcol, long oldrow, long newrow) override;
     void OnCharDown(UINT* vcKey, BOOL processed) override;
+    void OnKeyDown(UINT* vcKey, BOOL processed) override;
     int OnEditFinish(int col, long row, CWnd* edit, LPCSTR string, BOOL cancelFlag) override;
     int OnCellTypeNotify(long ID, int col, long row, long msg, LONG_PTR param) override;
     int OnMenuStart(int col, long row, int section) override;

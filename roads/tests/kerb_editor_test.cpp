@@ -521,6 +521,35 @@ TEST_F(KerbEditorTest, TheShippedSampleLibraryOpensAndEachKerbStoresBackItsOwnFa
     SavePicture("kerb_editor.png");
 }
 
+TEST_F(KerbEditorTest, EscapeClosesWithoutSavingAndTheWorkCopyGoes) {
+    const std::string path = Library("BarrierKerbs.krb");
+    WriteLibrary(path);
+    const std::string before = Contents(path);
+    coreSetDefaultInt("Vazuv", "KerbFormulaPen", 5);
+    Open<K>(0, nullptr);
+    uiQueueAnswer(IDOK, path);
+    Click(K::kLoad);
+    SetText(K::kOffset, "0.500");
+    uiClearAnswers();
+    m_dialog->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(uiModalRecords().empty());
+    m_dialog.reset();
+    EXPECT_EQ(Contents(path), before);
+    EXPECT_FALSE(std::filesystem::exists(path + "b"));
+    EXPECT_EQ(coreGetDefaultInt("Vazuv", "KerbFormulaPen", 0), 5);
+}
+
+TEST_F(KerbEditorTest, ALibraryOfTheListThatCannotBeCopiedIsToldAndLeavesTheListEmpty) {
+    UI_LIST libraries;
+    libraries.Add(new CKerbGroup(Library("Missing.krb").c_str(), 100));
+    uiClearAnswers();
+    Open<K>(100, &libraries);
+    EXPECT_TRUE(Told("Could not create kerb work file"));
+    EXPECT_EQ(Editor().WorkCopy(), nullptr);
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_FALSE(Grid().IsWindowEnabled());
+}
+
 TEST_F(KerbEditorTest, DeletingTheOnlyKerbLeavesAnEmptyListAndADisabledGrid) {
     Open<K>(0, nullptr);
     AddKerb("Barrier");
@@ -610,6 +639,20 @@ TEST_F(KerbEditorTest, RowCommandsKeepTheSheetsSizeAndAFullSheetRefusesAnInsert)
     grid.SetTextRC(1, CKerbGrid::kType, "Linear");
     grid.OnMenuStart(CKerbGrid::kFormula - 1, 0, UG_GRID);
     EXPECT_FALSE(Editor().Defining());
+
+    // F2 starts an edit, which marks the kerb changed.
+    grid.SetModifiedFlag(false);
+    grid.SetActiveCell(4, CKerbGrid::kDescription);
+    ugPressKey(grid, VK_F2);
+    EXPECT_TRUE(ugIsEditing(grid));
+    EXPECT_TRUE(grid.GetModifiedFlag());
+    ugPressKey(grid, VK_ESCAPE);
+    // A region of many edges outgrows the column's width but is kept whole.
+    const std::string longFormula = "{1-2-3-4-5-6-7-8-9-10-11-12}*0.5";
+    grid.SetTextRC(5, CKerbGrid::kFormula, longFormula.c_str());
+    grid.SetActiveCell(5, CKerbGrid::kFormula);
+    grid.SetActiveCell(6, CKerbGrid::kFormula);
+    EXPECT_EQ(grid.GetTextRC(5, CKerbGrid::kFormula), longFormula);
 
     // The comma separates the file's fields: typing it starts nothing.
     grid.SetActiveCell(3, CKerbGrid::kDescription);
