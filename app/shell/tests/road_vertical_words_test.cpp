@@ -63,6 +63,9 @@ TEST_F(RoadVerticalWords, EachWordRunsItsCommand) {
         {"ROADVERTICALCARRIAGEWAY", "Carriageway Details"},
         {"ROADVERTICALGROUNDLINES", "Ground Line Details"},
         {"ROADVERTICALGENERATELEVELS", "Chainage Range Details"},
+        {"ROADCHECKSIGHTDISTANCE", "Sight distance check"},
+        {"CALCDESIGNSPEED", "Alignment Analysis"},
+        {"ROADSPEEDPROFILE", "Speed Profile Wizzard"},
     };
     for (const auto& w : dialogs) {
         uiClearAnswers();
