@@ -1,6 +1,7 @@
 #include "templates/kerb_editor_dlg.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
 #include "platform/win/paths.h"
+#include "shell/dialog_fields.h"
 #include "shell/road_state.h"
 #include "templates/template_wnd.h"
 
@@ -85,6 +87,21 @@ const DlgTemplate& AddTemplate() {
                                48};
     return t;
 }
+
+const std::array<DbfToolTip, 12> kEditorTips{{
+    {D::kKerbList, "Select a kerb for edit"},
+    {D::kOffset, "Enter the amount by which the kerb must be shifted"},
+    {D::kPrompt, "Prompt bar and output for formula testing"},
+    {D::kCursorX, "Current cursor X-Coordinate"},
+    {D::kCursorY, "Current cursor Y-Coordinate"},
+    {D::kAddKerb, "Add a new kerb to this group"},
+    {D::kDeleteKerb, "Delete the current kerb from the group"},
+    {D::kFormulaPen, "Colour to draw the formula ranges with"},
+    {D::kLoad, "Load a new Kerb group file"},
+    {D::kSave, "Save the current kerb group file"},
+    {D::kSaveAs, "Save the current kerb group file to a new file"},
+    {D::kNew, "Start a blank kerb group file"},
+}};
 
 template <class... Values>
 std::string Printed(const char* format, Values... values) {
@@ -297,18 +314,7 @@ BOOL CKerbEditorDlg::OnInitDialog() {
     SetTitle();
     ClearChanged();
 
-    dbfSetDialogToolTips(*this, {{kKerbList, "Select a kerb for edit"},
-                                 {kOffset, "Enter the amount by which the kerb must be shifted"},
-                                 {kPrompt, "Prompt bar and output for formula testing"},
-                                 {kCursorX, "Current cursor X-Coordinate"},
-                                 {kCursorY, "Current cursor Y-Coordinate"},
-                                 {kAddKerb, "Add a new kerb to this group"},
-                                 {kDeleteKerb, "Delete the current kerb from the group"},
-                                 {kFormulaPen, "Colour to draw the formula ranges with"},
-                                 {kLoad, "Load a new Kerb group file"},
-                                 {kSave, "Save the current kerb group file"},
-                                 {kSaveAs, "Save the current kerb group file to a new file"},
-                                 {kNew, "Start a blank kerb group file"}});
+    roadEnableDialogTips(*this);
     return TRUE;
 }
 
@@ -787,6 +793,12 @@ BOOL CKerbEditorDlg::PreTranslateMessage(MSG* msg) {
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);
+}
+
+BOOL CKerbEditorDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (dbfAnswerToolTip(*this, lParam, kEditorTips))
+        return TRUE;
+    return CDialog::OnNotify(wParam, lParam, result);
 }
 
 BOOL CKerbEditorDlg::OnHelpInfo(void* /*helpInfo*/) {

@@ -11,10 +11,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "alignment_dialog_fixture.h"
+#include "asked_tool_tip.h"
 #include "cad/window/cad_window.h"
 #include "core/atomic_file.h"
 #include "core/data_folders.h"
@@ -548,6 +550,24 @@ TEST_F(KerbEditorTest, ALibraryOfTheListThatCannotBeCopiedIsToldAndLeavesTheList
     EXPECT_EQ(Editor().WorkCopy(), nullptr);
     EXPECT_TRUE(Listed().empty());
     EXPECT_FALSE(Grid().IsWindowEnabled());
+}
+
+TEST_F(KerbEditorTest, TheEditorGivesItsTipsAndOpensItsHelpPage) {
+    roadState().toolTips = 1;
+    Open<K>(0, nullptr);
+    EXPECT_EQ(AskedToolTip(*m_dialog, K::kKerbList), "Select a kerb for edit");
+    EXPECT_EQ(AskedToolTip(*m_dialog, K::kFormulaPen), "Colour to draw the formula ranges with");
+    EXPECT_EQ(AskedToolTip(*m_dialog, K::kNew), "Start a blank kerb group file");
+    EXPECT_EQ(AskedToolTip(*m_dialog, K::kRenameKerb), "");
+    const std::filesystem::path pages = m_program / "Tevan6" / "Vazuv" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages / "KerbEditorDlg.htm") << "<html></html>";
+    uiClearAnswers();
+    Editor().OnHelpInfo(nullptr);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().kind, "Help");
+    EXPECT_EQ(uiModalRecords().back().text, "Vazuv/Dialogs/KerbEditorDlg.htm");
+    roadState().toolTips = 0;
 }
 
 TEST_F(KerbEditorTest, DeletingTheOnlyKerbLeavesAnEmptyListAndADisabledGrid) {
