@@ -421,6 +421,29 @@ TEST_F(CurveRoadTest, EnvelopesDrawnAsLinesOnANewLayer) {
 }
 
 
+// A layer name left empty in the dialog: the envelopes go to the layer a
+// line without a name stands for, where no layer could be made for them and
+// they were left out without a word.
+TEST_F(CurveRoadTest, EnvelopesWithoutALayerNameGoToTheUnnamedLayer) {
+    Build(20);
+    for (const char* name : {"", "   "}) {
+        CSightDistance check;
+        check.LoadSettings();
+        Scan(check, 300);
+        check.Settings().envelopeLayer = name;
+        check.DrawEnvelopes();
+        const int layer = m_cad->gsGetLayerIndexFromName("SIGHT_CHECK");
+        ASSERT_GE(layer, 0) << "'" << name << "'";
+        int lines = 0;
+        const long handle = m_cad->gsGetListHandle(0, static_cast<short>(layer), 0, 0, 0, 0, 0, 0, 0);
+        for (int type; (type = m_cad->gsGetNextPrim(handle)) > 0;)
+            lines += type == 3;
+        m_cad->gsFreeListHandle(handle);
+        EXPECT_GT(lines, 0) << "'" << name << "'";
+        m_cad->gsDeleteLayer("SIGHT_CHECK");
+    }
+}
+
 // The command: its settings asked first (cancelled, nothing runs), then the
 // check on what the dialog wrote.
 TEST_F(CrestRoadTest, TheCommandChecksOnTheSettingsItAsksFor) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "cad/window/cad_window.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr const char* kFreshLine = "300.0,1.5,0.25,0.0,0.0,7,8,0,0,2,0,0,1,-20,20";
 
+// The envelopes' drawing layer when the settings name none.
+constexpr const char* kUnnamedLayer = "SIGHT_CHECK";
 constexpr int kEndCode = 116;  // the outer ends of the design section
 constexpr short kLineRecord = 3;
 
@@ -243,7 +246,7 @@ SightDistSettings ParseSightSettings(const char* line) {
     s.batterLayer = static_cast<short>(coreGetFieldInt(line, 0, 10, ','));
     s.envelopeToCad = coreGetFieldInt(line, 0, 11, ',');
     char layer[256] = "";
-    coreGetField(line, "SIGHT_CHECK", layer, sizeof layer, 12, ',');
+    coreGetField(line, kUnnamedLayer, layer, sizeof layer, 12, ',');
     s.envelopeLayer = layer;
     s.baseLayer = static_cast<short>(coreGetFieldInt(line, 1, 13, ','));
     s.leftReserve = coreGetFieldDouble(line, -20, 14, ',');
@@ -526,9 +529,13 @@ void CSightDistance::DrawEnvelopes() {
     if (cad == nullptr)
         return;
     const SightDistSettings& s = *m_settings;
-    int layer = cad->gsGetLayerIndexFromName(s.envelopeLayer.c_str());
+    // A drawing layer needs a name: none typed is the layer a line without
+    // one stands for, not envelopes left out without a word.
+    const bool unnamed = s.envelopeLayer.find_first_not_of(' ') == std::string::npos;
+    const std::string name = unnamed ? kUnnamedLayer : s.envelopeLayer;
+    int layer = cad->gsGetLayerIndexFromName(name.c_str());
     if (layer < 0)
-        layer = cad->gsAddLayer(s.envelopeLayer.c_str());
+        layer = cad->gsAddLayer(name.c_str());
     if (layer < 0)
         return;
     auto draw = [&](UI_LIST* list, int pen) {
