@@ -1,4 +1,4 @@
-#include "numeric_format.h"
+#include "spread/numeric_format.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "numeric_format.h"
+#include "spread/numeric_format.h"
 #include "platform/grid/ug_ctrl.h"
 #include "spread/spread_frame.h"
 
