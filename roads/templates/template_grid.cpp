@@ -179,7 +179,7 @@ void CTemplateGrid::OnSetup() {
     for (int sheet = 0; sheet < kSheets; ++sheet)
         AddTab(kTabs[sheet], sheet);
     // Wide enough for all ten tabs in this font, none behind the tab area's scroll buttons.
-    SetTabWidth(480);
+    SetTabWidth(620);
 }
 
 void CTemplateGrid::OnSheetSetup(int sheetNumber) {

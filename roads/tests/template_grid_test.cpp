@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pavement_designer_fixture.h"
@@ -90,7 +93,7 @@ TEST_F(TemplateGridTest, SheetsColumnsListsAndHints) {
     EXPECT_EQ(ugTabs(m_grid, &current),
               (std::vector<std::string>{"LoMed", "UpMed", "LComp", "RComp", "LCut", "RCut", "LFill", "RFill",
                                         "LLayers", "RLayers"}));
-    EXPECT_EQ(m_grid.GetTabWidth(), 480);
+    EXPECT_EQ(m_grid.GetTabWidth(), 620);
     const struct {
         int sheet;
         long rows;
@@ -347,6 +350,13 @@ TEST_F(TemplateGridTest, RowsCutCopiedAndPastedBetweenSheetsByKeysAndMenu) {
     ugClick(m_grid, 0, 5);
     ugPressKey(m_grid, VK_INSERT, UG_INPUT_SHIFT);
     EXPECT_EQ(Row(5), "0.500|-ShldrBP|-MedBP|0.250|0.040|Seal");
+
+    // The kit's own Ctrl+V pastes and changes the sheet as well.
+    m_grid.SetChanged(false);
+    ugClick(m_grid, 0, 6);
+    ugPressKey(m_grid, 'V', UG_INPUT_CONTROL);
+    EXPECT_EQ(Row(6), "0.500|-ShldrBP|-MedBP|0.250|0.040|Seal");
+    EXPECT_TRUE(m_grid.GetChanged());
 }
 
 TEST_F(TemplateGridTest, ToggleColumnsFlipOnARightClickAndKeepOnlyTheirWords) {
@@ -519,6 +529,30 @@ TEST_F(TemplateGridTest, ALayerSheetFilledFromAPavementDesignBottomUp) {
     EXPECT_EQ(m_record.layers[0].rightCode, 100);
     EXPECT_DOUBLE_EQ(m_record.layers[0].depth, 0.025);
     EXPECT_STREQ(m_record.layers[2].description, "Asphalt surfacing");
+}
+
+// The grid's picture on a layer sheet and a fill sheet of a dual template,
+// kept in TV_SCREENSHOT_DIR when that is set.
+TEST_F(TemplateGridTest, PictureOfTheGrid) {
+    TEMPLATE sample;
+    FillSampleTemplate(sample, kTemplateDual);
+    m_grid.SetDualMode(1);
+    for (int sheet = 0; sheet < G::kSheets; ++sheet)
+        m_grid.TemplateToSheet(sample, G::RangeOf(sheet), sheet);
+    for (const auto& [sheet, name] : {std::pair{G::kLLayers, "template_grid_layers.png"},
+                                      std::pair{G::kRFill, "template_grid_fill.png"}}) {
+        m_grid.ShowSheet(sheet);
+        m_grid.GotoCell(0, 1);
+        for (int i = 0; i < 10; ++i)
+            PeekAndPump();
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+        ASSERT_TRUE(m_holder.SaveAsPng(file.c_str()));
+        EXPECT_GT(std::filesystem::file_size(file), 3000u);
+        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(file);
+    }
 }
 
 }  // namespace
