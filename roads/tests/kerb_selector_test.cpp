@@ -245,6 +245,9 @@ TEST_F(KerbSelectorTest, RemovingTheSecondOfThreeAndClosingListsTheFirstAndThird
     EXPECT_EQ(dialog->GetKerbName(), "");
     // The rest of the design file is kept.
     EXPECT_EQ(dbfGetRoadDefaultInt("Other", "key", 0), 1);
+    // Read again, the list is numbered anew.
+    dbfReadKerbs(&m_groups);
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"100 " + m_a, "200 " + m_c}));
 }
 
 TEST_F(KerbSelectorTest, RemovingEveryLibraryDisablesRemoveAndCloseEmptiesTheList) {
@@ -398,10 +401,11 @@ TEST_F(KerbSelectorTest, KerbPathsShowsThePathsModeAndCloseCommits) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(KerbSelectorTest, HelpOpensTheSelectorsTopic) {
+TEST_F(KerbSelectorTest, HelpOpensEachDialogsTopic) {
     const std::filesystem::path pages = m_program / "Tevan6" / "Vazuv" / "Dialogs";
     std::filesystem::create_directories(pages);
     std::ofstream(pages / "Kerb_Selector_Dialog.htm") << "<html></html>";
+    std::ofstream(pages / "Kerb_Settings_Dialog.htm") << "<html></html>";
     ListLibraries({m_a});
     uiQueueAnswer(IDCANCEL, "key 1882 F1");
     std::string name;
@@ -411,6 +415,14 @@ TEST_F(KerbSelectorTest, HelpOpensTheSelectorsTopic) {
         if (record.kind == "Help")
             opened = record.text;
     EXPECT_EQ(opened, "Vazuv/Dialogs/Kerb_Selector_Dialog.htm");
+    auto templ = std::make_unique<TEMPLATE>();
+    templ->type = 1;
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL, "key 1889 F1");
+    CKerbSettingsDlg(&m_groups, templ.get(), nullptr).DoModal();
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().front().kind, "Help");
+    EXPECT_EQ(uiModalRecords().front().text, "Vazuv/Dialogs/Kerb_Settings_Dialog.htm");
 }
 
 // The kerb settings of a template under test.
