@@ -271,6 +271,9 @@ void CKerbSelectorDlg::Commit() {
 }
 
 void CKerbSelectorDlg::OnOK() {
+    // Apply is off in paths mode: Enter takes no kerb either.
+    if (m_mode == 1)
+        return;
     HTREEITEM kerb = SelectedKerb();
     if (kerb == nullptr) {
         MessageBox(m_hWnd, kNoKerbChosen, "Kerb Selector", MB_OK | MB_ICONINFORMATION);

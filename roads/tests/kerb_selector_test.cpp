@@ -384,6 +384,11 @@ TEST_F(KerbSelectorTest, KerbPathsShowsThePathsModeAndCloseCommits) {
     dialog->GetWindowText(caption);
     EXPECT_EQ(caption, "Kerb Group Paths");
     EXPECT_FALSE(dialog->GetDlgItem(IDOK)->IsWindowEnabled());
+    // Nor does Enter apply the kerb selected.
+    dialog->OnOK();
+    EXPECT_TRUE(dialog->IsWindowVisible());
+    EXPECT_EQ(dialog->GetKerbIndex(), -1);
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"100 " + m_a, "200 " + m_b}));
     dialog->DestroyWindow();
     dialog.reset();
 
