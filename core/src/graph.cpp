@@ -129,7 +129,8 @@ void GRAPH::Draw(CDC* dc, const RECT& rect) {
     }
     xMax /= divisor;
 
-    double xStart = m_xStart;
+    // The start is in the lists' units, as their points are.
+    double xStart = m_xStart / divisor;
     const double xStep = TickStep(xMax - xStart);
     const int xDecimals = TickDecimals(xStep);
     if (!Zero(xStart) && xStep > 0)

@@ -176,6 +176,29 @@ TEST(GraphDraw, NegativeValuesStayInsideThePlot) {
     EXPECT_FALSE(HasGraphText(texts, "75.0"));
 }
 
+// A time axis shown in hours starts where it is told in the lists' minutes:
+// 30 to 60 days are 720 to 1440 hours, on an axis from 700 (the start taken
+// down to a tick of 100) to 1500.
+TEST(GraphDraw, ATimeAxisStartIsInTheListsUnits) {
+    GRAPH graph;
+    graph.Reset();
+    graph.m_xStart = 43200;
+    graph.AddPoint(1, 43200, 1);
+    graph.AddPoint(1, 86400, 2);
+    CRecordingDC dc;
+    graph.Draw(&dc, kGraphArea);
+    EXPECT_STREQ(graph.XTitle(), "Time (hour)");
+    const tPlotBox plot = GraphPlotOf(dc.GetCalls());
+    const auto lines = GraphCallNumbers(dc.GetCalls(), "Polyline");
+    ASSERT_EQ(lines.size(), 1u);
+    const double width = plot.right - plot.left;
+    EXPECT_NEAR(lines[0][0], plot.left + width * 20 / 800, 1.0);
+    EXPECT_NEAR(lines[0][2], plot.left + width * 740 / 800, 1.0);
+    const auto texts = GraphTexts(dc.GetCalls());
+    for (const char* label : {"700", "800", "1500"})
+        EXPECT_TRUE(HasGraphText(texts, label)) << label;
+}
+
 TEST(GraphDraw, ATimeAxisShowsLongRangesInHoursOrDaysAndOtherwiseAsTheyAre) {
     const struct {
         bool timeAxis;
