@@ -36,7 +36,7 @@
 
 namespace {
 
-using K = CKerbEditorDlg;
+using KerbDlg = CKerbEditorDlg;
 
 struct KerbEditorStep {
     double hor, ver;
@@ -85,7 +85,7 @@ protected:
         SetAtomicFileFault(nullptr);
         AlignmentDialogTest::TearDown();
     }
-    K& Editor() const { return *static_cast<K*>(m_dialog.get()); }
+    KerbDlg& Editor() const { return *static_cast<KerbDlg*>(m_dialog.get()); }
     CKerbGrid& Grid() const { return *Editor().Grid(); }
     std::string Library(const char* name) const { return (m_kerbs / name).string(); }
     static std::string TempLibrary() {
@@ -94,7 +94,7 @@ protected:
         return std::string(folder) + "Temp.krb";
     }
     std::vector<std::string> Listed() const {
-        auto* box = static_cast<CComboBox*>(m_dialog->GetDlgItem(K::kKerbList));
+        auto* box = static_cast<CComboBox*>(m_dialog->GetDlgItem(KerbDlg::kKerbList));
         std::vector<std::string> names;
         for (int i = 0; i < box->GetCount(); ++i) {
             std::string text;
@@ -104,13 +104,13 @@ protected:
         return names;
     }
     void SelectKerb(const char* name) const {
-        auto* box = static_cast<CComboBox*>(m_dialog->GetDlgItem(K::kKerbList));
+        auto* box = static_cast<CComboBox*>(m_dialog->GetDlgItem(KerbDlg::kKerbList));
         box->SetCurSel(box->FindStringExact(-1, name));
-        m_dialog->SendMessage(WM_COMMAND, MAKELONG(K::kKerbList, CBN_SELCHANGE), 0);
+        m_dialog->SendMessage(WM_COMMAND, MAKELONG(KerbDlg::kKerbList, CBN_SELCHANGE), 0);
     }
     void AddKerb(const char* name) const {
         uiQueueAnswer(IDOK, std::string("type 1901 ") + name);
-        Click(K::kAddKerb);
+        Click(KerbDlg::kAddKerb);
     }
     // The increments into the Geometry sheet as the user leaves them there.
     void EnterSteps(const std::vector<KerbEditorStep>& steps) const {
@@ -169,16 +169,16 @@ protected:
 };
 
 TEST_F(KerbEditorTest, StandAloneItStartsEmptyAddsInTheTempLibraryAndAsksBeforeLeavingIt) {
-    Open<K>(0, nullptr);
+    Open<KerbDlg>(0, nullptr);
     std::string title;
     Editor().GetWindowText(title);
     EXPECT_EQ(title, "Kerb Editor");
     EXPECT_TRUE(Listed().empty());
     EXPECT_FALSE(Grid().IsWindowEnabled());
-    EXPECT_FALSE(Enabled(K::kDeleteKerb));
-    EXPECT_FALSE(Enabled(K::kRenameKerb));
-    EXPECT_FALSE(Enabled(K::kOffset));
-    EXPECT_TRUE(Enabled(K::kLoad));
+    EXPECT_FALSE(Enabled(KerbDlg::kDeleteKerb));
+    EXPECT_FALSE(Enabled(KerbDlg::kRenameKerb));
+    EXPECT_FALSE(Enabled(KerbDlg::kOffset));
+    EXPECT_TRUE(Enabled(KerbDlg::kLoad));
     EXPECT_EQ(Editor().WorkCopy(), nullptr);
 
     AddKerb("Barrier");
@@ -187,14 +187,14 @@ TEST_F(KerbEditorTest, StandAloneItStartsEmptyAddsInTheTempLibraryAndAsksBeforeL
     EXPECT_EQ(Listed(), std::vector<std::string>{"Barrier"});
     EXPECT_EQ(Editor().CurrentKerb(), 100);
     EXPECT_TRUE(Grid().IsWindowEnabled());
-    EXPECT_TRUE(Enabled(K::kDeleteKerb));
-    EXPECT_TRUE(Enabled(K::kRenameKerb));
+    EXPECT_TRUE(Enabled(KerbDlg::kDeleteKerb));
+    EXPECT_TRUE(Enabled(KerbDlg::kRenameKerb));
 
     // Load asks first; No keeps nothing and the open dialog follows.
     uiClearAnswers();
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDCANCEL);
-    Click(K::kLoad);
+    Click(KerbDlg::kLoad);
     ASSERT_GE(uiModalRecords().size(), 2u);
     EXPECT_EQ(uiModalRecords()[0].text, "Do you want to save the Untitled kerb group?");
     EXPECT_EQ(uiModalRecords()[0].caption, "Save File");
@@ -203,7 +203,7 @@ TEST_F(KerbEditorTest, StandAloneItStartsEmptyAddsInTheTempLibraryAndAsksBeforeL
     // New asks the same and leaves a blank library.
     uiClearAnswers();
     uiQueueAnswer(IDNO);
-    Click(K::kNew);
+    Click(KerbDlg::kNew);
     ASSERT_FALSE(uiModalRecords().empty());
     EXPECT_EQ(uiModalRecords()[0].text, "Do you want to save the Untitled kerb group?");
     EXPECT_TRUE(Listed().empty());
@@ -223,10 +223,10 @@ TEST_F(KerbEditorTest, StandAloneItStartsEmptyAddsInTheTempLibraryAndAsksBeforeL
 }
 
 TEST_F(KerbEditorTest, ALibraryMadeInTheEditorReadsBackWithItsPickedRegionsAndFactors) {
-    Open<K>(0, nullptr);
+    Open<KerbDlg>(0, nullptr);
     AddKerb("Barrier");
     EnterSteps(kKerbEditorSteps);
-    SetText(K::kOffset, "0.150");
+    SetText(KerbDlg::kOffset, "0.150");
 
     // The Stop box on row 3, then on row 5: only row 5 keeps it.
     CKerbGrid& grid = Grid();
@@ -239,8 +239,8 @@ TEST_F(KerbEditorTest, ALibraryMadeInTheEditorReadsBackWithItsPickedRegionsAndFa
     EXPECT_EQ(ShownText(grid, 5, CKerbGrid::kStop), "1");
 
     // The preview shows the kerb's home view, which fits the outline.
-    SetText(K::kOffset, "0.150");
-    m_dialog->SendMessage(WM_COMMAND, MAKELONG(K::kOffset, EN_KILLFOCUS), 0);
+    SetText(KerbDlg::kOffset, "0.150");
+    m_dialog->SendMessage(WM_COMMAND, MAKELONG(KerbDlg::kOffset, EN_KILLFOCUS), 0);
     ASSERT_NE(Editor().Preview(), nullptr);
     ASSERT_TRUE(Editor().Preview()->IsViewSet());
     const tPreviewRect home = Editor().Preview()->GetHomeView();
@@ -252,9 +252,9 @@ TEST_F(KerbEditorTest, ALibraryMadeInTheEditorReadsBackWithItsPickedRegionsAndFa
     Quantity(1, "Volume", "", "Concrete");
     grid.OnMenuCommand(CKerbGrid::kFormula - 1, 0, UG_GRID, CKerbGrid::kMenuDefineRegion);
     EXPECT_TRUE(Editor().Defining());
-    EXPECT_EQ(Text(K::kPrompt), "Indicate first edge on Volume region (Right click to stop)");
+    EXPECT_EQ(Text(KerbDlg::kPrompt), "Indicate first edge on Volume region (Right click to stop)");
     PickEdge(5, 0.15);
-    EXPECT_EQ(Text(K::kPrompt), "Indicate next edge on Volume region (Right click to stop)");
+    EXPECT_EQ(Text(KerbDlg::kPrompt), "Indicate next edge on Volume region (Right click to stop)");
     PickEdge(4, 0.15);
     PickEdge(3, 0.15);
     RightClick();
@@ -266,12 +266,12 @@ TEST_F(KerbEditorTest, ALibraryMadeInTheEditorReadsBackWithItsPickedRegionsAndFa
     KerbEditorGeos({p[2], p[3], p[4], p[5]}, volume, unused);
     char expected[64];
     std::snprintf(expected, sizeof expected, "Volume = Length x %.6f", volume);
-    EXPECT_EQ(Text(K::kPrompt), expected);
+    EXPECT_EQ(Text(KerbDlg::kPrompt), expected);
 
     // The second line's area along edges 2 and 3, halved by hand.
     Quantity(2, "Area", "", "Paint");
     grid.OnMenuCommand(CKerbGrid::kFormula - 1, 1, UG_GRID, CKerbGrid::kMenuDefineRegion);
-    EXPECT_EQ(Text(K::kPrompt), "Indicate first edge on Area region (Right click to stop)");
+    EXPECT_EQ(Text(KerbDlg::kPrompt), "Indicate first edge on Area region (Right click to stop)");
     PickEdge(2, 0.15);
     PickEdge(3, 0.15);
     RightClick();
@@ -281,30 +281,30 @@ TEST_F(KerbEditorTest, ALibraryMadeInTheEditorReadsBackWithItsPickedRegionsAndFa
     KerbEditorGeos({p[1], p[2], p[3]}, unused, chain);
     grid.OnMenuCommand(CKerbGrid::kFormula - 1, 1, UG_GRID, CKerbGrid::kMenuTestFormula);
     std::snprintf(expected, sizeof expected, "Area = Length x %.6f", chain * 0.5);
-    EXPECT_EQ(Text(K::kPrompt), expected);
+    EXPECT_EQ(Text(KerbDlg::kPrompt), expected);
 
     // Another kerb added (the first stored), renamed, then deleted.
     AddKerb("Spare");
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Barrier", "Spare"}));
     EXPECT_EQ(Editor().CurrentKerb(), 101);
     uiQueueAnswer(IDOK, "type 1901 Flush");
-    Click(K::kRenameKerb);
+    Click(KerbDlg::kRenameKerb);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Barrier", "Flush"}));
     uiClearAnswers();
     uiQueueAnswer(IDYES);
-    Click(K::kDeleteKerb);
+    Click(KerbDlg::kDeleteKerb);
     EXPECT_EQ(uiModalRecords()[0].text, "Are you sure you want to delete Flush?");
     EXPECT_EQ(uiModalRecords()[0].caption, "Delete Kerb");
     EXPECT_EQ(Listed(), std::vector<std::string>{"Barrier"});
     // The first kerb, back from the work copy.
     EXPECT_EQ(Editor().CurrentKerb(), 100);
-    EXPECT_EQ(Text(K::kOffset), "0.150");
+    EXPECT_EQ(Text(KerbDlg::kOffset), "0.150");
     EXPECT_EQ(grid.StopRow(), 5);
 
     const std::string path = Library("Barriers.krb");
     uiClearAnswers();
     uiQueueAnswer(IDOK, path);
-    Click(K::kSave);
+    Click(KerbDlg::kSave);
     EXPECT_FALSE(Told("Could not evaluate Formula 1"));
     std::string title;
     Editor().GetWindowText(title);
@@ -337,7 +337,7 @@ TEST_F(KerbEditorTest, ALibraryMadeInTheEditorReadsBackWithItsPickedRegionsAndFa
 }
 
 TEST_F(KerbEditorTest, AFormulaThatDoesNotEvaluateIsNamedAndWrittenWithNothingToCount) {
-    Open<K>(0, nullptr);
+    Open<KerbDlg>(0, nullptr);
     AddKerb("Barrier");
     EnterSteps(kKerbEditorSteps);
     // Linear with no region, an edge beyond the outline, then a sound line.
@@ -347,7 +347,7 @@ TEST_F(KerbEditorTest, AFormulaThatDoesNotEvaluateIsNamedAndWrittenWithNothingTo
     const std::string path = Library("Broken.krb");
     uiClearAnswers();
     uiQueueAnswer(IDOK, path);
-    Click(K::kSaveAs);
+    Click(KerbDlg::kSaveAs);
     EXPECT_TRUE(Told("Could not evaluate Formula 1"));
     EXPECT_TRUE(Told("Could not evaluate Formula 2"));
     EXPECT_FALSE(Told("Could not evaluate Formula 3"));
@@ -364,20 +364,20 @@ TEST_F(KerbEditorTest, AFormulaThatDoesNotEvaluateIsNamedAndWrittenWithNothingTo
 TEST_F(KerbEditorTest, SavingRenamesTheFinishedWorkCopyOverTheLibraryAndMakesANewOne) {
     const std::string path = Library("BarrierKerbs.krb");
     WriteLibrary(path);
-    Open<K>(0, nullptr);
+    Open<KerbDlg>(0, nullptr);
     uiQueueAnswer(IDOK, path);
-    Click(K::kLoad);
+    Click(KerbDlg::kLoad);
     ASSERT_NE(Editor().Library(), nullptr);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Barrier", "Mountable"}));
-    EXPECT_EQ(Text(K::kOffset), "0.125");
+    EXPECT_EQ(Text(KerbDlg::kOffset), "0.125");
     EXPECT_EQ(Grid().StopRow(), 5);
     const std::string work = path + "b";
     ASSERT_TRUE(std::filesystem::exists(work));
     EXPECT_EQ(Contents(work), Contents(path));
 
-    SetText(K::kOffset, "0.200");
+    SetText(KerbDlg::kOffset, "0.200");
     uiClearAnswers();
-    Click(K::kSave);
+    Click(KerbDlg::kSave);
     // "Save" itself asks nothing.
     EXPECT_TRUE(uiModalRecords().empty());
     ASSERT_TRUE(std::filesystem::exists(work));
@@ -394,16 +394,16 @@ TEST_F(KerbEditorTest, SavingRenamesTheFinishedWorkCopyOverTheLibraryAndMakesANe
     // A work file that cannot be finished leaves the library as it was and
     // keeps the edit.
     const std::string before = Contents(path);
-    SetText(K::kOffset, "0.300");
+    SetText(KerbDlg::kOffset, "0.300");
     SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? 28 : 0; });
     uiClearAnswers();
-    Click(K::kSave);
+    Click(KerbDlg::kSave);
     EXPECT_TRUE(Told("Unable to write to kerb file " + path));
     EXPECT_EQ(Contents(path), before);
     ASSERT_NE(Editor().WorkCopy(), nullptr);
     SetAtomicFileFault(nullptr);
     uiClearAnswers();
-    Click(K::kSave);
+    Click(KerbDlg::kSave);
     EXPECT_FALSE(Told("Unable to write to kerb file " + path));
     CKerbGroup read(path.c_str(), 100);
     PNT_2D_record point{};
@@ -422,24 +422,24 @@ TEST_F(KerbEditorTest, SavingRenamesTheFinishedWorkCopyOverTheLibraryAndMakesANe
 TEST_F(KerbEditorTest, ChangesAreOfferedForSavingBeforeAnotherLibraryIsLoaded) {
     const std::string path = Library("BarrierKerbs.krb");
     WriteLibrary(path);
-    Open<K>(0, nullptr);
+    Open<KerbDlg>(0, nullptr);
     uiQueueAnswer(IDOK, path);
-    Click(K::kLoad);
+    Click(KerbDlg::kLoad);
     SelectKerb("Mountable");
     EXPECT_EQ(Editor().CurrentKerb(), 101);
-    EXPECT_EQ(Text(K::kOffset), "-0.050");
-    SetText(K::kOffset, "-0.075");
+    EXPECT_EQ(Text(KerbDlg::kOffset), "-0.050");
+    SetText(KerbDlg::kOffset, "-0.075");
     const std::string before = Contents(path);
     uiClearAnswers();
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDCANCEL);
-    Click(K::kLoad);
+    Click(KerbDlg::kLoad);
     EXPECT_EQ(uiModalRecords()[0].text, "Do you want to save " + path);
     EXPECT_EQ(Contents(path), before);
     uiClearAnswers();
     uiQueueAnswer(IDYES);
     uiQueueAnswer(IDCANCEL);
-    Click(K::kLoad);
+    Click(KerbDlg::kLoad);
     CKerbGroup read(path.c_str(), 100);
     PNT_2D_record point{};
     int flag = 0;
@@ -448,7 +448,7 @@ TEST_F(KerbEditorTest, ChangesAreOfferedForSavingBeforeAnotherLibraryIsLoaded) {
 }
 
 TEST_F(KerbEditorTest, KeysGoToThePreviewWhileTheMouseIsOverItAndEscapeThereDropsARegion) {
-    Open<K>(0, nullptr);
+    Open<KerbDlg>(0, nullptr);
     AddKerb("Barrier");
     EnterSteps(kKerbEditorSteps);
     Quantity(1, "Area", "{1}", "Paint");
@@ -463,8 +463,8 @@ TEST_F(KerbEditorTest, KeysGoToThePreviewWhileTheMouseIsOverItAndEscapeThereDrop
     EXPECT_FALSE(Editor().PreTranslateMessage(&key));
     EXPECT_EQ(preview.ZoomLevel(), '5');
     preview.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(40, 30));
-    EXPECT_EQ(Text(K::kCursorX).rfind("X: ", 0), 0u);
-    EXPECT_EQ(Text(K::kCursorY).rfind("Y: ", 0), 0u);
+    EXPECT_EQ(Text(KerbDlg::kCursorX).rfind("X: ", 0), 0u);
+    EXPECT_EQ(Text(KerbDlg::kCursorY).rfind("Y: ", 0), 0u);
     EXPECT_TRUE(Editor().PreTranslateMessage(&key));
     EXPECT_NE(preview.ZoomLevel(), '5');
 
@@ -485,9 +485,9 @@ TEST_F(KerbEditorTest, TheShippedSampleLibraryOpensAndEachKerbStoresBackItsOwnFa
     ASSERT_TRUE(std::filesystem::exists(shipped));
     const std::string path = Library("BarrierKerbs.krb");
     std::filesystem::copy_file(shipped, path);
-    Open<K>(0, nullptr);
+    Open<KerbDlg>(0, nullptr);
     uiQueueAnswer(IDOK, path);
-    Click(K::kLoad);
+    Click(KerbDlg::kLoad);
     const std::vector<std::string> names{"Barrier", "Mountable", "Semi Mountable"};
     ASSERT_EQ(Listed(), names);
     // Every kerb stored again from the grid, its factors worked out anew.
@@ -497,7 +497,7 @@ TEST_F(KerbEditorTest, TheShippedSampleLibraryOpensAndEachKerbStoresBackItsOwnFa
     }
     SelectKerb("Barrier");
     uiClearAnswers();
-    Click(K::kSave);
+    Click(KerbDlg::kSave);
     EXPECT_FALSE(Told("Could not evaluate Formula 1"));
     CKerbGroup before(shipped.string().c_str(), 100);
     CKerbGroup after(path.c_str(), 100);
@@ -528,10 +528,10 @@ TEST_F(KerbEditorTest, EscapeClosesWithoutSavingAndTheWorkCopyGoes) {
     WriteLibrary(path);
     const std::string before = Contents(path);
     coreSetDefaultInt("Vazuv", "KerbFormulaPen", 5);
-    Open<K>(0, nullptr);
+    Open<KerbDlg>(0, nullptr);
     uiQueueAnswer(IDOK, path);
-    Click(K::kLoad);
-    SetText(K::kOffset, "0.500");
+    Click(KerbDlg::kLoad);
+    SetText(KerbDlg::kOffset, "0.500");
     uiClearAnswers();
     m_dialog->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
     EXPECT_TRUE(uiModalRecords().empty());
@@ -545,7 +545,7 @@ TEST_F(KerbEditorTest, ALibraryOfTheListThatCannotBeCopiedIsToldAndLeavesTheList
     UI_LIST libraries;
     libraries.Add(new CKerbGroup(Library("Missing.krb").c_str(), 100));
     uiClearAnswers();
-    Open<K>(100, &libraries);
+    Open<KerbDlg>(100, &libraries);
     EXPECT_TRUE(Told("Could not create kerb work file"));
     EXPECT_EQ(Editor().WorkCopy(), nullptr);
     EXPECT_TRUE(Listed().empty());
@@ -554,11 +554,11 @@ TEST_F(KerbEditorTest, ALibraryOfTheListThatCannotBeCopiedIsToldAndLeavesTheList
 
 TEST_F(KerbEditorTest, TheEditorGivesItsTipsAndOpensItsHelpPage) {
     roadState().toolTips = 1;
-    Open<K>(0, nullptr);
-    EXPECT_EQ(AskedToolTip(*m_dialog, K::kKerbList), "Select a kerb for edit");
-    EXPECT_EQ(AskedToolTip(*m_dialog, K::kFormulaPen), "Colour to draw the formula ranges with");
-    EXPECT_EQ(AskedToolTip(*m_dialog, K::kNew), "Start a blank kerb group file");
-    EXPECT_EQ(AskedToolTip(*m_dialog, K::kRenameKerb), "");
+    Open<KerbDlg>(0, nullptr);
+    EXPECT_EQ(AskedToolTip(*m_dialog, KerbDlg::kKerbList), "Select a kerb for edit");
+    EXPECT_EQ(AskedToolTip(*m_dialog, KerbDlg::kFormulaPen), "Colour to draw the formula ranges with");
+    EXPECT_EQ(AskedToolTip(*m_dialog, KerbDlg::kNew), "Start a blank kerb group file");
+    EXPECT_EQ(AskedToolTip(*m_dialog, KerbDlg::kRenameKerb), "");
     const std::filesystem::path pages = m_program / "Tevan6" / "Vazuv" / "Dialogs";
     std::filesystem::create_directories(pages);
     std::ofstream(pages / "KerbEditorDlg.htm") << "<html></html>";
@@ -571,14 +571,14 @@ TEST_F(KerbEditorTest, TheEditorGivesItsTipsAndOpensItsHelpPage) {
 }
 
 TEST_F(KerbEditorTest, DeletingTheOnlyKerbLeavesAnEmptyListAndADisabledGrid) {
-    Open<K>(0, nullptr);
+    Open<KerbDlg>(0, nullptr);
     AddKerb("Barrier");
     uiQueueAnswer(IDYES);
-    Click(K::kDeleteKerb);
+    Click(KerbDlg::kDeleteKerb);
     EXPECT_TRUE(Listed().empty());
     EXPECT_FALSE(Grid().IsWindowEnabled());
-    EXPECT_FALSE(Enabled(K::kDeleteKerb));
-    EXPECT_FALSE(Enabled(K::kRenameKerb));
+    EXPECT_FALSE(Enabled(KerbDlg::kDeleteKerb));
+    EXPECT_FALSE(Enabled(KerbDlg::kRenameKerb));
 }
 
 TEST_F(KerbEditorTest, OpenedFromTheSelectorsListItEditsThatLibraryWhichStaysTheCallers) {
@@ -591,18 +591,18 @@ TEST_F(KerbEditorTest, OpenedFromTheSelectorsListItEditsThatLibraryWhichStaysThe
     auto* group = new CKerbGroup(second.c_str(), 200);
     libraries.Add(group);
 
-    Open<K>(201, &libraries);
+    Open<KerbDlg>(201, &libraries);
     EXPECT_EQ(Editor().Library(), group);
-    EXPECT_FALSE(Enabled(K::kLoad));
-    EXPECT_FALSE(Enabled(K::kSaveAs));
-    EXPECT_FALSE(Enabled(K::kNew));
-    EXPECT_TRUE(Enabled(K::kSave));
+    EXPECT_FALSE(Enabled(KerbDlg::kLoad));
+    EXPECT_FALSE(Enabled(KerbDlg::kSaveAs));
+    EXPECT_FALSE(Enabled(KerbDlg::kNew));
+    EXPECT_TRUE(Enabled(KerbDlg::kSave));
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Barrier", "Mountable"}));
     EXPECT_EQ(Editor().CurrentKerb(), 201);
-    EXPECT_EQ(Text(K::kOffset), "-0.050");
+    EXPECT_EQ(Text(KerbDlg::kOffset), "-0.050");
     EXPECT_TRUE(std::filesystem::exists(second + "b"));
 
-    SetText(K::kOffset, "-0.080");
+    SetText(KerbDlg::kOffset, "-0.080");
     uiClearAnswers();
     uiQueueAnswer(IDYES);
     Click(IDOK);
@@ -617,7 +617,7 @@ TEST_F(KerbEditorTest, OpenedFromTheSelectorsListItEditsThatLibraryWhichStaysThe
 }
 
 TEST_F(KerbEditorTest, RowCommandsKeepTheSheetsSizeAndAFullSheetRefusesAnInsert) {
-    Open<K>(0, nullptr);
+    Open<KerbDlg>(0, nullptr);
     AddKerb("Barrier");
     EnterSteps(kKerbEditorSteps);
     CKerbGrid& grid = Grid();
