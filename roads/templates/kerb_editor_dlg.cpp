@@ -776,6 +776,11 @@ BOOL CKerbEditorDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CKerbEditorDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == CColourButton::kPenChangedMessage) {
+        // The regions are drawn in the new pen.
+        RedrawPreview();
+        return 0;
+    }
     if (message == WM_MOUSEMOVE) {
         // The mouse left the preview for the dialog.
         m_overPreview = false;
