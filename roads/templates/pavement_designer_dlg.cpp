@@ -407,10 +407,7 @@ void CPavemantDesignerDlg::OnDeletePavement() {
 
 void CPavemantDesignerDlg::OnPavementChanged() {
     StoreRemarks();
-    const int position = m_list.GetCurSel();
-    m_current = position >= 0 ? static_cast<PaveEle*>(m_designs.Get(position)) : nullptr;
-    if (m_current != nullptr && m_current->number != position + 1)
-        m_current = nullptr;
+    ResumeShownDesign();
     ShowRemarks(m_current != nullptr ? m_current->remarks : "");
     DrawCurrent();
 }
@@ -426,6 +423,13 @@ bool CPavemantDesignerDlg::WriteLibrary() {
     return written;
 }
 
+void CPavemantDesignerDlg::ResumeShownDesign() {
+    const int position = m_list.GetCurSel();
+    m_current = position >= 0 ? static_cast<PaveEle*>(m_designs.Get(position)) : nullptr;
+    if (m_current != nullptr && m_current->number != position + 1)
+        m_current = nullptr;
+}
+
 void CPavemantDesignerDlg::OnChooseFile() {
     // Unsaved changes are offered for saving before another library replaces them.
     if (m_changed && HasLibrary()) {
@@ -437,12 +441,15 @@ void CPavemantDesignerDlg::OnChooseFile() {
             return;
         if (answer == IDYES) {
             StoreRemarks();
-            if (!WriteLibrary())
+            const bool written = WriteLibrary();
+            ResumeShownDesign();
+            if (!written)
                 return;
+            m_changed = false;
         }
     }
-    m_changed = false;
-    m_current = nullptr;
+    // Until another library is really chosen the open one stays as it is, changes and all: a
+    // choice given up must not leave the shown design unreachable or its changes unasked for.
     char start[MAX_PATH] = {};
     coreGetJobDefault("Vazuv", "PavementPath", "", start, sizeof start);
     std::string initial = start;
@@ -459,6 +466,8 @@ void CPavemantDesignerDlg::OnChooseFile() {
         MessageBox(m_hWnd, Formatted("%s does not exits, Create file?", chosen).c_str(), "Create File",
                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
+    m_changed = false;
+    m_current = nullptr;
     coreSetJobDefault("Vazuv", "PavementPath", chosen.c_str());
     m_list.ResetContent();
     GiveDrawingFocus();
@@ -479,12 +488,17 @@ void CPavemantDesignerDlg::OnSaveAs() {
         MessageBox(m_hWnd, Formatted("OK to overwrite file %s ?", chosen).c_str(), "Overwrite",
                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    coreSetJobDefault("Vazuv", "PavementPath", chosen.c_str());
+    // A library that could not be written leaves the open one in place, with the designs as they are.
+    std::unique_ptr<TINIFile> previous = std::move(m_library);
     m_library = std::make_unique<TINIFile>(chosen.c_str());
     StoreRemarks();
-    const bool written = WriteLibrary();
-    if (written)
-        m_changed = false;
+    if (!WriteLibrary()) {
+        m_library = std::move(previous);
+        ResumeShownDesign();
+        return;
+    }
+    coreSetJobDefault("Vazuv", "PavementPath", chosen.c_str());
+    m_changed = false;
     if (coreFileExist(chosen.c_str()) != 0) {
         SetDlgItemText(kFileName, chosen.c_str());
         OpenLibrary(chosen, -1);
@@ -503,9 +517,14 @@ void CPavemantDesignerDlg::OnOK() {
         m_chosen = *m_current;
     else
         m_chosen.reset();
-    if (m_changed && MessageBox(m_hWnd, Formatted("Do you want to save %s ?", shown).c_str(), "Save",
-                                MB_YESNO | MB_ICONQUESTION) == IDYES)
-        WriteLibrary();
+    // A library that could not be written keeps the dialog open: closing would lose the changes.
+    if (m_changed &&
+        MessageBox(m_hWnd, Formatted("Do you want to save %s ?", shown).c_str(), "Save",
+                   MB_YESNO | MB_ICONQUESTION) == IDYES &&
+        !WriteLibrary()) {
+        ResumeShownDesign();
+        return;
+    }
     m_design = m_list.GetCurSel();
     m_fileName = HasLibrary() ? m_library->FileName() : "";
     CDialog::OnOK();

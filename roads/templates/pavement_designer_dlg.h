@@ -70,6 +70,8 @@ private:
     void StoreRemarks();
     void ShowRemarks(const std::string& stored);
     bool WriteLibrary();
+    // The design the list shows made current again (writing lets go of it).
+    void ResumeShownDesign();
     // The edit or delete of the layer at that drawing height.
     void EditLayerAt(double y);
     void DeleteLayerAt(double y);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,97 @@ TEST_F(PavementDesigner, AnotherLibraryIsChosenOnlyAfterTheChangesAreSavedOrDrop
         }
         uiClearAnswers();
     }
+}
+
+// A choice of library given up (the file dialog cancelled, or a missing file
+// not to be made) leaves the open library as it was: the shown design still
+// takes new layers, and changes not saved are still asked about.
+TEST_F(PavementDesigner, AChoiceOfLibraryGivenUpLeavesTheOpenOneAsItWas) {
+    struct Case {
+        const char* name;
+        int save;          // the answer to saving first
+        bool missingFile;  // a file that does not exist, not to be made
+    };
+    const Case cases[] = {
+        {"not saved, dialog cancelled", IDNO, false},
+        {"saved, dialog cancelled", IDYES, false},
+        {"not saved, no file made", IDNO, true},
+        {"saved, no file made", IDYES, true},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Library("two.pav", kTwoDesigns);
+        D& dialog = Open(path, 1);
+        uiQueueAnswer(IDOK, "type 1601 Added; select 1603 Tar; type 1602 0.02");
+        Press(D::kAddLayer);
+        uiClearAnswers();
+        uiQueueAnswer(c.save);
+        if (c.missingFile) {
+            uiQueueAnswer(IDOK, (m_jobs / "fresh.pav").string());
+            uiQueueAnswer(IDNO);
+        } else {
+            uiQueueAnswer(IDCANCEL);
+        }
+        Press(D::kChooseFile);
+        EXPECT_EQ(Field(D::kFileName), path) << c.name;
+        EXPECT_EQ(dialog.Changed(), c.save == IDNO) << c.name;
+        ASSERT_NE(dialog.CurrentDesign(), nullptr) << c.name;
+        EXPECT_STREQ(dialog.CurrentDesign()->name, "Parking") << c.name;
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "type 1601 Second; select 1603 Sand; type 1602 0.05");
+        Press(D::kAddLayer);
+        const auto& parking = *static_cast<const PaveEle*>(dialog.Designs().Get(1));
+        EXPECT_EQ(parking.LayerCount(), 5) << c.name;
+        EXPECT_STREQ(parking.layers[4].descriptor, "Second") << c.name;
+        EXPECT_FALSE(std::filesystem::exists(m_jobs / "fresh.pav")) << c.name;
+        uiClearAnswers();
+    }
+}
+
+// A library that cannot be written (a folder in the file's place) keeps the
+// dialog, its library and its designs: OK stays open and Save As keeps the
+// open library, so the changes can still be saved elsewhere.
+TEST_F(PavementDesigner, ALibraryThatCannotBeWrittenLosesNoChanges) {
+    const std::string path = Library("two.pav", kTwoDesigns);
+    const std::string blocked = (m_jobs / "blocked.pav").string();
+    std::filesystem::create_directory(blocked);
+    D& dialog = Open(path, 1);
+    uiQueueAnswer(IDOK, "type 1601 Added; select 1603 Tar; type 1602 0.02");
+    Press(D::kAddLayer);
+    uiClearAnswers();
+
+    uiQueueAnswer(IDOK, blocked);
+    uiQueueAnswer(IDYES);
+    Press(D::kSaveAs);
+    EXPECT_EQ(Messages().back(), "Could not write the pavement file " + blocked);
+    EXPECT_EQ(Field(D::kFileName), path);
+    EXPECT_TRUE(dialog.Changed());
+    EXPECT_EQ(dialog.Designs().Count(), 3);
+    EXPECT_EQ(static_cast<CComboBox*>(dialog.GetDlgItem(D::kPavements))->GetCount(), 3);
+    ASSERT_NE(dialog.CurrentDesign(), nullptr);
+    EXPECT_STREQ(dialog.CurrentDesign()->name, "Parking");
+    char stored[MAX_PATH] = {};
+    coreGetJobDefault("Vazuv", "PavementPath", "", stored, sizeof stored);
+    EXPECT_STRNE(stored, blocked.c_str());
+
+    // The open library's file gone to a folder as well: OK tells and stays.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Press(IDOK);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Do you want to save " + path + " ?",
+                                                    "Could not write the pavement file " + path}));
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_TRUE(dialog.Changed());
+    ASSERT_NE(dialog.CurrentDesign(), nullptr);
+
+    // Saved elsewhere, nothing is lost.
+    const std::string elsewhere = (m_jobs / "elsewhere.pav").string();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, elsewhere);
+    Press(D::kSaveAs);
+    EXPECT_NE(Text(elsewhere).find("Lay4=TAR,Added,0.020"), std::string::npos);
+    EXPECT_FALSE(dialog.Changed());
 }
 
 TEST_F(PavementDesigner, AChosenFileThatDoesNotExistIsCreatedOnlyWhenAgreed) {
