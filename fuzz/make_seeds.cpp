@@ -65,6 +65,7 @@
 #include "site_road_alignment_fixture.h"
 #include "roads/road_template_seeds.h"
 #include "template_writer.h"
+#include "templates/pavement_file.h"
 #include "terrace_network_copy.h"
 #include "fly_file.h"
 #include "view_file.h"
@@ -1460,6 +1461,58 @@ void KerbSeeds() {
     keep("formulas.krb", RoadKerbFormulaSeed(tvfuzz::PathOf("formulas.krb")));
 }
 
+// ---- pavement libraries, written by the pavement designer's writer
+
+std::string PavementLibrary(const char* name, int layersOfSecond) {
+    struct Layer {
+        const char* material;
+        const char* descriptor;
+        double thickness;
+    };
+    static const Layer kLayers[] = {{"ASPHALT", "Asphalt surfacing", 0.04}, {"GRADED", "G1 base", 0.15},
+                                    {"C3", "C3 subbase", 0.3},             {"GRAVEL", "G7 selected", 0.15},
+                                    {"ST", "Seal", 0.015},                 {"BLOCK", "Pavers", 0.08},
+                                    {"SAND", "Bedding", 0.025},            {"BITUMEN", "BTB", 0.12},
+                                    {"CONCRETE", "PCC", 0.2},              {"WB", "Waterbound", 0.175}};
+    UI_LIST designs;
+    auto* first = new PaveEle;
+    first->number = 1;
+    first->SetName("Access road");
+    first->SetRemarks("Two lines\\nof remarks");
+    for (int i = 0; i < 3; ++i)
+        first->SetLayer(i, kLayers[i].material, kLayers[i].descriptor, kLayers[i].thickness);
+    designs.Add(first);
+    auto* second = new PaveEle;
+    second->number = 2;
+    second->SetName("Heavy \"quoted\" design");
+    for (int i = 0; i < layersOfSecond && i < kPaveLayers; ++i)
+        second->SetLayer(i, kLayers[i].material, kLayers[i].descriptor, kLayers[i].thickness);
+    designs.Add(second);
+    const std::string path = tvfuzz::PathOf(name);
+    fs::remove(path);
+    if (!roadWritePavementFile(path.c_str(), designs))
+        ++failures;
+    const Bytes bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void PavementSeeds() {
+    auto keep = [](const char* name, const std::string& text) {
+        Keep("pavement_file", name, Bytes(text.begin(), text.end()));
+    };
+    const std::string two = PavementLibrary("two.pav", kPaveLayers);
+    keep("two.pav", two);
+    keep("short.pav", PavementLibrary("short.pav", 2));
+    std::string crlf;
+    for (char c : two)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    keep("crlf.pav", crlf);
+    // A layer without a thickness, a design beyond a gap and duplicate sections, as hand edits leave them.
+    std::string damaged = two;
+    damaged.replace(damaged.find("0.150,0,0,0,0"), 13, "thick");
+    keep("damaged.pav", damaged + "[Pavement4]\nName=Beyond\n[Pavement1]\nName=Again\nLay1=SAND,x,1\n");
+}
+
 // ---- design storms, written by the storm record's own writer
 
 Bytes SavedStorm(const char* name) {
@@ -1904,6 +1957,7 @@ int main(int argc, char** argv) {
     VerticalDesignSeeds();
     RoadAlignmentSeeds();
     KerbSeeds();
+    PavementSeeds();
     StormSeeds();
     SwmmSyncSeeds();
     DxfSeeds();

@@ -132,7 +132,8 @@ BOOL CPavemantDesignerDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     roadEnableDialogTips(*this);
     m_remarks.SubclassDlgItem(kRemarks, this);
-    m_remarks.LimitText(kPaveRemarksSize);
+    // The design keeps 511 characters and its end.
+    m_remarks.LimitText(kPaveRemarksSize - 1);
     m_list.SubclassDlgItem(kPavements, this);
 
     CRect frame;

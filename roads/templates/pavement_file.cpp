@@ -194,6 +194,9 @@ PavementReadFault roadReadPavementFile(const char* fileName, UI_LIST& designs) {
         auto design = std::make_unique<PaveEle>();
         design->number = n;
         design->SetName(name);
+        // A name of commas alone is none once written: the library ends there as it will when read again.
+        if (design->name[0] == '\0')
+            break;
         design->SetRemarks(file.ReadString(section.c_str(), "Remarks", ""));
         for (int slot = 0; slot < kPaveLayers; ++slot) {
             const std::string key = Printed("Lay%d", slot + 1);
@@ -225,11 +228,13 @@ bool roadWritePavementFile(const char* fileName, const UI_LIST& designs) {
     auto write = [&](const std::string& section, const char* key, const char* value) {
         accepted = WritePrivateProfileString(section.c_str(), key, value, fileName) != FALSE && accepted;
     };
-    for (int n = 1;; ++n) {
+    // Every copy of a design's section goes: one left behind would be read in place of what is written.
+    for (int n = 1; accepted; ++n) {
         const std::string section = Printed("Pavement%d", n);
         if (*file.ReadString(section.c_str(), "Name", "") == '\0')
             break;
-        write(section, nullptr, nullptr);
+        while (accepted && *file.ReadString(section.c_str(), "Name", "") != '\0')
+            write(section, nullptr, nullptr);
     }
     int n = 0;
     for (UI_ELEMENT* e = designs.First(); e != nullptr; e = e->Next()) {

@@ -73,7 +73,8 @@ struct PavementReadFault {
 };
 
 // Reads the library's designs into the list (emptied first), numbered from 1
-// in file order up to the first section without a name; each design's layers
+// in file order up to the first section without a name (commas and blanks
+// are no name: they are not written); each design's layers
 // Lay1 to Lay10 up to the first empty value. A layer whose thickness is no
 // number ends its design's layers there and is the fault reported (the first
 // only); the designs are read on.

@@ -536,4 +536,23 @@ TEST_F(PavementDesigner, TheShippedSampleOpensWithASymbolForEveryMaterial) {
     SavePicture("pavement_designer.png");
 }
 
+TEST_F(PavementDesigner, ACodeWithAQuoteIsNoSymbolAndRunsNothing) {
+    D& dialog = Open(Library("odd.pav",
+                             "[Pavement1]\nName=Odd\n"
+                             "Lay1=ST\" [0 0] 1 0 #DELALL,Odd seal,0.01\nLay2=SAND,Sand,0.02\n"),
+                     0);
+    EXPECT_EQ(dialog.LayersDrawn(), 2);
+    std::vector<DrawnInsert> inserts;
+    std::vector<DrawnText> texts;
+    Drawn(inserts, texts);
+    // The text of the first band stands in an object of its own; only the sand is a symbol.
+    ASSERT_EQ(inserts.size(), 2u);
+    EXPECT_EQ(inserts[0].name.rfind("ST", 0), std::string::npos);
+    EXPECT_EQ(inserts[1].name, "SAND");
+    EXPECT_NEAR(inserts[1].y, 150, 1e-9);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "Odd seal");
+    EXPECT_NEAR(texts[0].y, 75, 1e-9);
+}
+
 }  // namespace

@@ -149,6 +149,12 @@ TEST_F(PavementFile, ReadingStopsWhereTheFileSaysAndTellsADamagedLayer) {
     EXPECT_NE(fault.text.find(path), std::string::npos) << fault.text;
     EXPECT_NE(fault.text.find("[Pavement2] Lay2"), std::string::npos) << fault.text;
 
+    // A name of commas alone could never be written: the library ends there.
+    const std::string commas =
+        Write("commas.pav", "[Pavement1]\nName=A\n[Pavement2]\nName=, ,\n[Pavement3]\nName=C\n");
+    roadReadPavementFile(commas.c_str(), read);
+    EXPECT_EQ(read.Count(), 1);
+
     // A field longer than its place is cut to it.
     const std::string wide =
         Write("wide.pav", "[Pavement1]\nName=" + std::string(400, 'n') + "\nLay1=" + std::string(300, 'm') +
