@@ -160,7 +160,10 @@ void PaveEle::SetLayer(int slot, const std::string& material, const std::string&
     if (slot < 0 || slot >= kPaveLayers)
         return;
     PaveLayer& layer = layers[static_cast<std::size_t>(slot)];
-    Copy(layer.material, sizeof layer.material, roadPaveField(material));
+    // The code opens the layer's value, whose leading blanks the file does not keep.
+    std::string code = roadPaveField(material);
+    code.erase(0, code.find_first_not_of(" \t") == std::string::npos ? code.size() : code.find_first_not_of(" \t"));
+    Copy(layer.material, sizeof layer.material, code);
     Copy(layer.descriptor, sizeof layer.descriptor, roadPaveField(descriptor));
     layer.thickness = thickness;
 }
