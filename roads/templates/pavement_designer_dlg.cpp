@@ -16,6 +16,7 @@
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
+#include "platform/win/paths.h"
 #include "templates/pave_layer_dlgs.h"
 
 namespace {
@@ -457,7 +458,7 @@ void CPavemantDesignerDlg::OnChooseFile() {
     if (initial.empty()) {
         char examples[MAX_PATH] = {};
         coreGetExamplesPath(examples);
-        initial = std::string(examples) + "\\Pavement Designs\\TRH4 Bitumen HM.pav";
+        initial = winLocalPath(std::string(examples) + "\\Pavement Designs\\TRH4 Bitumen HM.pav");
     }
     CFileDialog dialog(TRUE, "pav", initial.c_str(), OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, kFilter, this);
     if (dialog.DoModal() != IDOK)
