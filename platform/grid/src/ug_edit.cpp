@@ -119,6 +119,7 @@ int UG::BeginEdit(const std::string* initial) {
         return UG_ERROR;
     }
     CWnd* edit = editWnd.get();
+    editor->setMaxLength(kNoEditLimit);
     if (!ctrl->OnEditStart(col, row, &edit)) {
         return UG_ERROR;
     }
@@ -302,6 +303,14 @@ bool UG::DropListKey(QKeyEvent* event) {
 }
 
 }  // namespace tvgrid
+
+int CUGCtrl::SetEditLimit(int maxChars) {
+    if (m_ug->editor == nullptr) {
+        return UG_ERROR;
+    }
+    m_ug->editor->setMaxLength(maxChars > 0 ? maxChars : tvgrid::kNoEditLimit);
+    return UG_SUCCESS;
+}
 
 int CUGCtrl::StartEdit() {
     return m_ug->BeginEdit(nullptr);

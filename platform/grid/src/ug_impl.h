@@ -24,6 +24,9 @@ namespace tvgrid {
 
 struct UG;
 
+// The editor's length when no limit is set: the line edit's own largest.
+inline constexpr int kNoEditLimit = 32767;
+
 // The current sheet as Qt sees it. The counts are those announced to the
 // view: with painting off they stay until painting comes back.
 class GridModel : public QAbstractTableModel {

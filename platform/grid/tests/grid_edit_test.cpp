@@ -175,4 +175,26 @@ TEST_F(GridTest, CopyCutAndPasteCarryTabSeparatedBlocks) {
     EXPECT_STREQ(grid.QuickGetText(1, 6), "");
 }
 
+TEST_F(GridTest, AnEditLimitSetAtTheStartRefusesTheCharactersBeyondItForThatEditOnly) {
+    grid.editLimit = 3;
+    grid.GotoCell(1, 0);
+    ugType(grid, "abcde");
+    std::string text;
+    ASSERT_TRUE(ugIsEditing(grid, &text));
+    EXPECT_EQ(text, "abc");
+    // Backspace still works at the limit, and the freed place takes one more.
+    ugPressKey(grid, VK_BACK);
+    ugType(grid, "xy");
+    ASSERT_TRUE(ugIsEditing(grid, &text));
+    EXPECT_EQ(text, "abx");
+    ugPressKey(grid, VK_RETURN);
+    EXPECT_STREQ(grid.QuickGetText(1, 0), "abx");
+    // The next edit, on a column that sets none, is not limited.
+    grid.GotoCell(0, 0);
+    ugType(grid, "abcde");
+    ASSERT_TRUE(ugIsEditing(grid, &text));
+    EXPECT_EQ(text, "abcde");
+    ugPressKey(grid, VK_ESCAPE);
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ public:
     bool startEditOnChar = true;
     std::string hint;
     bool giveHint = false;
+    int editLimit = 0;  // set by OnEditStart on column 1 when not 0
 
     void OnSetup() override { events.push_back("Setup"); }
     void OnSheetSetup(int sheet) override {
@@ -73,6 +74,8 @@ public:
     int OnEditStart(int col, long row, CWnd** edit) override {
         events.push_back("EditStart " + Where(col, row) +
                          (edit != nullptr && *edit != nullptr ? " editor" : ""));
+        if (editLimit != 0 && col == 1)
+            SetEditLimit(editLimit);
         return allowEdit;
     }
     int OnEditFinish(int col, long row, CWnd*, LPCSTR text, BOOL cancel) override {

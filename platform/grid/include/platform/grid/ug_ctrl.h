@@ -220,6 +220,9 @@ public:
     // OnEditStart refuses. firstKey replaces the text with that character.
     int StartEdit();
     int StartEdit(int firstKey);
+    // The most characters the running edit takes, typed or pasted (0: no
+    // limit); every edit starts without one, so OnEditStart sets it.
+    int SetEditLimit(int maxChars);
     // A running edit taken into its cell; FALSE when the cell refuses it,
     // the edit then dropped. TRUE when none runs.
     BOOL CommitEdit();
