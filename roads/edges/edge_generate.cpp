@@ -22,6 +22,7 @@
 #include "edges/edge_control.h"
 #include "edges/edge_dialog_runners.h"
 #include "output/output_wnd.h"
+#include "runners/earthworks_runners.h"
 #include "shell/module_values.h"
 #include "shell/process_flags.h"
 #include "shell/road_list.h"
@@ -225,12 +226,21 @@ void CEdgeControl::WalkRange(const std::vector<EdgePointData>& points) {
 
         const int number = Value(A.templateIndex);
         if (number != inUse && number != 0) {
-            // A template of the other layout is told on the prompt; the run
-            // goes on with it.
+            // A template of the other layout is told on the prompt and
+            // offered for a fix in the template paths; after Cancel the run
+            // goes on with it, after OK one that still does not fit ends it.
             if (LoadSectionTemplate(number, dual) && dual != dualRoad) {
                 m_templateMismatch = 1;
+                const char* text = edgeTemplateMismatchText(dual);
                 if (CCadWindow* cad = roadState().cad)
-                    cad->gsSetPrompt(edgeTemplateMismatchText(dual));
+                    cad->gsSetPrompt(text);
+                if (DisplayTemplatePathsDlg()) {
+                    dbfInitTemplateList();
+                    if (LoadSectionTemplate(number, dual) && dual != dualRoad) {
+                        ErrorMessage(text);
+                        break;
+                    }
+                }
             }
         } else if (number == 0) {
             std::memset(&m_template, 0, sizeof m_template);

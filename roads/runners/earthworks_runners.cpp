@@ -55,10 +55,19 @@ int ProcessStep(const AreaVolValues& v) {
     }
 }
 
+TemplatePathsDialog& PathsDialog() {
+    static TemplatePathsDialog dialog = nullptr;
+    return dialog;
+}
+
 }  // namespace
 
+void roadSetTemplatePathsDialog(TemplatePathsDialog dialog) {
+    PathsDialog() = dialog;
+}
+
 int DisplayTemplatePathsDlg() {
-    const int accepted = RunnerAccepted(DialogToCome());
+    const int accepted = RunnerAccepted(PathsDialog() != nullptr ? PathsDialog()() : DialogToCome());
     ClearCadPrompt();
     return accepted;
 }

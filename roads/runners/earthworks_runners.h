@@ -4,8 +4,12 @@
 
 #include "platform/win/windefs.h"
 
-// Template paths: the prompt line is cleared whatever the answer.
+// Template paths: the prompt line is cleared whatever the answer. The
+// dialog lives with the templates, which set it as the library loads;
+// without it the runner goes on as after a Cancel.
 int DisplayTemplatePathsDlg();
+using TemplatePathsDialog = INT_PTR (*)();
+void roadSetTemplatePathsDialog(TemplatePathsDialog dialog);
 // The range and the base and batter layers of the layerworks.
 int DisplayLayWorkDlg();
 // The entry of every area/volume process: the base layer, the batter layer

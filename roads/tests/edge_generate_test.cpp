@@ -260,13 +260,56 @@ TEST_F(EdgeGenerate, ADualTemplateOnASingleRoadIsToldOnThePrompt) {
                  "[SuperElevation_Width]\n0,3,3\n[SuperElevation_Template]\n0,Wide,,,,,,,,,\n",
              ChainagesEvery(50, 0, 100));
     ASSERT_NE(control, nullptr);
+    // The template paths are offered, and left (after the listing's
+    // destinations, refused).
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(control->GenerateLevels(0), 1);
     EXPECT_EQ(control->TemplateMismatch(), 1);
-    EXPECT_EQ(std::string(cadLibrary().prompt),
-              "Dual carriageway template specified for single carriageway road");
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[1].caption, "Road Template Paths");
+    // Its runner leaves the prompt line empty.
+    EXPECT_EQ(std::string(cadLibrary().prompt), "");
     // The run goes on with the template.
     for (const double chainage : ChainagesEvery(50, 0, 100))
         EXPECT_FALSE(SectionAt(chainage, 2).empty()) << chainage;
+}
+
+TEST_F(EdgeGenerate, ATemplateStillOfTheOtherLayoutAfterTheTemplatePathsEndsTheRunWithTheChainagesStored) {
+    TEMPLATE tpl{};
+    tpl.leftPaveNumber = -1;
+    tpl.rightPaveNumber = -1;
+    tpl.type = kTemplateSingle;
+    const std::string narrow = (m_folder / "Narrow.tem").string();
+    ASSERT_EQ(roadWriteTemplateFile(narrow.c_str(), tpl), 1);
+    tpl.type = kTemplateDual;
+    const std::string wide = (m_folder / "Wide.tem").string();
+    ASSERT_EQ(roadWriteTemplateFile(wide.c_str(), tpl), 1);
+    CEdgeControl* control =
+        Road("[Vazuv]\nRange=0,0\n[TemplateIndex]\n1," + narrow + ",Narrow\n2," + wide +
+                 ",Wide\n"
+                 "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
+                 "[SuperElevation_Width]\n0,3,3\n[SuperElevation_Template]\n0,Narrow,,,,,,,,,\n50,Wide,,,,,,,,,\n",
+             ChainagesEvery(50, 0, 100));
+    ASSERT_NE(control, nullptr);
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(control->GenerateLevels(0), 1);
+    EXPECT_EQ(control->TemplateMismatch(), 1);
+    EXPECT_EQ(EdgeMessagesShown("Dual carriageway template specified for single carriageway road"), 1);
+    ASSERT_GE(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[1].caption, "Road Template Paths");
+    // OK wrote the road's templates through their keys.
+    const std::string design = Contents(RoadFile(1, "des"));
+    EXPECT_NE(design.find("[TemplatePaths]\nPath1=" + narrow + "\nPath2=" + wide + "\n"), std::string::npos)
+        << design;
+    // The chainage before the mismatch is kept; none after it is made.
+    EXPECT_FALSE(SectionAt(0, 2).empty());
+    EXPECT_TRUE(SectionAt(50, 2).empty());
+    EXPECT_TRUE(SectionAt(100, 2).empty());
+    EXPECT_EQ(StepDone(6), 1);
 }
 
 TEST_F(EdgeGenerate, ADualSectionTakesItsWidthsAlongAndItsKerbsByTheSideItsCrossfallFalls) {

@@ -107,12 +107,46 @@ TEST_F(ShoulderStringsTest, AVertexAtAnEdgePointsChainageTakesThatPointsTemplate
              "[SuperElevation_Template]\n0,Narrow,,,,,,,,,\n50,Wide,,,,,,,,,\n");
     ASSERT_NE(control, nullptr);
     SingleRoadStrings();
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    uiQueueAnswer(IDCANCEL);
     Build(*control);
     const Read left = ReadString("L_SHOULDER");
     ASSERT_EQ(left.vertices.size(), 11u);
     for (const CVertexEle& v : left.vertices)
         EXPECT_NEAR(v.m_offset, v.m_chainage < 50 ? -3.0 : 0.0, kFloatTolerance) << v.m_chainage;
     EXPECT_EQ(roadState().prompt, "Dual carriageway template specified for single carriageway road");
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords()[0].caption, "Road Template Paths");
+}
+
+TEST_F(ShoulderStringsTest, ATemplateStillOfTheOtherLayoutAfterTheTemplatePathsEndsTheSideAtIt) {
+    const std::string narrow = TemplateFile("Narrow", kTemplateSingle);
+    const std::string wide = TemplateFile("Wide", kTemplateDual);
+    CEdgeControl* control =
+        Road(kSingleRoad + "[TemplateIndex]\n1," + narrow + ",Narrow\n2," + wide +
+             ",Wide\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n[SuperElevation_Width]\n0,3,3\n"
+             "[SuperElevation_Template]\n0,Narrow,,,,,,,,,\n50,Wide,,,,,,,,,\n");
+    ASSERT_NE(control, nullptr);
+    SingleRoadStrings();
+    uiClearAnswers();
+    for (int i = 0; i < 4; ++i)
+        uiQueueAnswer(IDOK);
+    Build(*control);
+    std::vector<std::string> shown;
+    for (const ModalRecord& record : uiModalRecords())
+        shown.push_back(record.caption + ": " + record.text);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Road Template Paths: 171");
+    EXPECT_EQ(shown[1], "Error: Dual carriageway template specified for single carriageway road");
+    // The design file now names the templates through their keys.
+    const std::string design = Contents(RoadFile(1, "des"));
+    EXPECT_NE(design.find("[TemplateIndex]\n1,Path1,Narrow\n2,Path2,Wide\n"), std::string::npos) << design;
+    // The side stops before the vertex of the template that does not fit.
+    const Read left = ReadString("L_SHOULDER");
+    ASSERT_FALSE(left.vertices.empty());
+    for (const CVertexEle& v : left.vertices)
+        EXPECT_LT(v.m_chainage, 50.0) << v.m_chainage;
 }
 
 TEST_F(ShoulderStringsTest, ATemplateThatCannotBeLoadedIsToldOnceAndTheRoadGoesOnAsSingle) {

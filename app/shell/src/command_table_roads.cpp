@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "roads/horizontal_graphical.h"
 #include "roads/horizontal_tools.h"
+#include "roads/chainage_equation.h"
 #include "roads/kerb_paths.h"
 #include "roads/road_alignment_review.h"
 #include "roads/road_coordination.h"
@@ -13,6 +14,7 @@
 #include "roads/road_rehab.h"
 #include "roads/road_sections.h"
 #include "roads/road_sight_check.h"
+#include "roads/road_template_paths.h"
 #include "roads/road_tracks.h"
 #include "roads/road_vertical.h"
 #include "roads/speed_profile.h"
@@ -148,8 +150,8 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADINTERSECTIONCOORDINATE", nullptr, kVazuv, "roadIntersectionCoordinate"},
     {"ROADKERBEDITOR", roadKerbEditor, kVazuv, "roadKerbEditor"},
     {"ROADKERBPATHS", roadKerbPaths, kVazuv, "roadKerbPaths"},
-    {"ROADTEMPLATEPATHS", nullptr, kVazuv, "roadTemplatePaths"},
-    {"ROADCHAINAGEEQUATION", nullptr, kVazuv, "roadChainageEquation"},
+    {"ROADTEMPLATEPATHS", roadTemplatePaths, kVazuv, "roadTemplatePaths"},
+    {"ROADCHAINAGEEQUATION", roadChainageEquation, kVazuv, "roadChainageEquation"},
     {"ROADTEMPLATEEDITOR", nullptr, kVazuv, "roadTemplateEditor"},
     {"ROADSETSUPERDEVELOPMENT", RoadSetSuperDevelopment, kVazuv, "RoadSetSuperDevelopment"},
     {"CALCDESIGNSPEED", CalcDesignSpeed, kVazuv, "CalcDesignSpeed"},
