@@ -1258,6 +1258,31 @@ void RoadDesignFileSeeds() {
         const std::string text = "[Vazuv]\nRange=0,40\nSightDist=" + line + "\n";
         Keep("road_design_file", name, Bytes(text.begin(), text.end()));
     }
+    // The template paths as the dialog writes them, an old index naming
+    // its files in place, names beyond 20 characters and with commas, rows
+    // the dialog refuses for "[", "]" or "=", a second pair of sections, and
+    // more lines than the dialog's 200 rows.
+    std::string many = "[TemplateIndex]\n";
+    for (int n = 1; n <= 205; ++n)
+        many += std::to_string(n) + ",/t/T" + std::to_string(n) + ".tem,T" + std::to_string(n) + "\n";
+    const std::pair<const char*, std::string> paths[] = {
+        {"template_paths.des",
+         "[Vazuv]\nRange=0,40\n[TemplateIndex]\n1,Path1,Road\n2,Path2,Wide\n[TemplatePaths]\n"
+         "Path1=/roads/Road.tem\nPath2=/roads/Wide.tem\n[SuperElevation_Template]\n0,Road,,Wide\n20,Wide\n"},
+        {"template_paths_old.des", "[TemplateIndex]\n1,/roads/Road.tem,Road\n2,/roads/Ramp.tem,\n 3 , /r/x.tem , X \n"},
+        {"template_paths_names.des",
+         "[TemplateIndex]\n1,Path1,A name well over twenty characters\n2,Path2,Ra,mp\n3,Path3,abcdefghijklmnopqrs tail\n"
+         "[TemplatePaths]\nPath1=/t/a.tem\nPath2=/t/b.tem,1\nPath3= /t/c.tem \n"},
+        {"template_paths_refused.des",
+         "[TemplateIndex]\n1,Path1,Good\n2,Path2,Eq=ual\n3,Path3,Br]acket\n4,Path4,[Lead\n[TemplatePaths]\n"
+         "Path1=/t/a.tem\nPath2=/t/b.tem\nPath3=/t/[c].tem\nPath4=/t/d.tem\n"},
+        {"template_paths_twice.des",
+         "[TemplateIndex]\n1,Path1,First\n[TemplatePaths]\nPath1=/t/1.tem\n[Other]\nx=1\n[TemplateIndex]\n"
+         "1,Path1,Second\n[templatepaths]\nPath1=/t/2.tem\n"},
+        {"template_paths_many.des", many},
+    };
+    for (const auto& [name, text] : paths)
+        Keep("road_design_file", name, Bytes(text.begin(), text.end()));
 }
 
 // A design file as the alignment's and the layer names' writers leave it:

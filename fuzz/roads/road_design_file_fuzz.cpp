@@ -23,7 +23,10 @@
 // line as an area run without dialog reads it, the run storing the
 // sections inside it and no other; the file's [Vazuv] SightDist put in as
 // the project's line and read as the sight check reads it, each field from
-// its own place in the line; every reading ends.
+// its own place in the line; the template paths dialog's rows from
+// [TemplateIndex] and [TemplatePaths] (no more than its grid, names within
+// 20 characters, a row with "[", "]" or "=" refused by its number) written,
+// saved and read back the same; every reading ends.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -61,6 +64,7 @@
 #include "shell/road_settings.h"
 #include "shell/setting_list.h"
 #include "strings/road_strings.h"
+#include "templates/template_paths.h"
 #include "vertical/design_speed_dlg.h"
 #include "vertical/sight_distance.h"
 #include "vertical/speed_profile_road.h"
@@ -665,6 +669,52 @@ void ReadSightSettings() {
     if (s.envelopeLayer.size() > 255 || s.envelopeLayer != layer.substr(0, 255))
         std::abort();
 }
+// The template paths as the dialog reads them and OK takes them: rows to
+// the first without a name or path, refused by number exactly where a name
+// or path holds "[", "]" or "="; an accepted list written, saved and read
+// back as written (commas left out of the names, a name left empty read as
+// its number). Last but the areas, as it rewrites both sections.
+void ReadTemplatePathsBack() {
+    INI_LIST& design = *dbfGetDesFile();
+    const std::vector<TemplatePathRow> read = roadReadTemplatePaths(design);
+    if (read.size() > static_cast<std::size_t>(kTemplatePathRows))
+        std::abort();
+    std::vector<TemplatePathRow> rows;
+    for (const TemplatePathRow& row : read) {
+        if (row.name.size() > static_cast<std::size_t>(kTemplateNameChars))
+            std::abort();
+        if (row.name.empty() || row.path.empty())
+            break;
+        rows.push_back(row);
+    }
+    const std::vector<int> refused = roadTemplatePathRowsRefused(rows);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool bad = (rows[i].name + rows[i].path).find_first_of("[]=") != std::string::npos;
+        const bool told = next < refused.size() && refused[next] == static_cast<int>(i) + 1;
+        if (bad != told)
+            std::abort();
+        next += told ? 1 : 0;
+    }
+    if (next != refused.size() || !refused.empty() || design.Count() == 0)
+        return;
+    if (!roadWriteTemplatePaths(design, rows, {}))
+        std::abort();
+    dbfResetDesFile();
+    const std::vector<TemplatePathRow> again = roadReadTemplatePaths(*dbfGetDesFile());
+    if (again.size() != rows.size())
+        std::abort();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::string name = rows[i].name;
+        std::erase(name, ',');
+        name.erase(name.find_last_not_of(" \t\r\n") + 1);
+        if (name.empty())
+            name = std::to_string(i + 1);
+        if (again[i].name != name || again[i].path != rows[i].path)
+            std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -686,6 +736,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadManualIncrement();
     ReadSpeedProfileSettings();
     ReadSightSettings();
+    ReadTemplatePathsBack();
     RunAreasOverTheRange();
     ReadSpeedRangesBack();
     dbfResetDesFile();
