@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ namespace template_paths_test {
 using G = CTemGrid;
 
 class TemplatePathsTest : public VazuvTest {
-protected:
+public:
     void SetUp() override {
         VazuvTest::SetUp();
         roadState().toolTips = 1;
@@ -151,28 +152,6 @@ TEST_F(TemplatePathsTest, TheGridOpensOnTheIndexUpToItsFirstEmptyOrBracketedLine
     EXPECT_EQ(hint, "Specify the template file path");
 }
 
-TEST_F(TemplatePathsTest, RenamesBeforeOkReachTheSuperelevationRowsOfTheNameTheTemplateHadAtTheStart) {
-    WriteDesign(1,
-                "[Vazuv]\nRange=0,100\n[TemplateIndex]\n1,Path1,A\n2,Path2,Keep\n[TemplatePaths]\n"
-                "Path1=/t/a.tem\nPath2=/t/keep.tem\n[SuperElevation_Template]\n0,A,,Keep,A\n50.5,Keep\n100,A\n"
-                "[Other]\nkey=1\n");
-    CTemGrid& grid = Open();
-    for (const char* name : {"B", "C"}) {
-        grid.GotoCell(G::kName, 0);
-        ugType(grid, name);
-        ugPressKey(grid, VK_RETURN);
-    }
-    EXPECT_EQ(grid.Name(0), "C");
-    m_dialog->OnOK();
-    EXPECT_EQ(OnDisk("TemplateIndex"), (std::vector<std::string>{"1,Path1,C", "2,Path2,Keep"}));
-    EXPECT_EQ(OnDisk("TemplatePaths"), (std::vector<std::string>{"Path1=/t/a.tem", "Path2=/t/keep.tem"}));
-    EXPECT_EQ(OnDisk("SuperElevation_Template"),
-              (std::vector<std::string>{"0.000,C,,Keep,C", "50.5,Keep", "100.000,C"}));
-    EXPECT_EQ(OnDisk("Vazuv"), (std::vector<std::string>{"Range=0,100"}));
-    EXPECT_EQ(OnDisk("Other"), (std::vector<std::string>{"key=1"}));
-    EXPECT_TRUE(Messages().empty());
-}
-
 TEST_F(TemplatePathsTest, WhatOkWritesReadsTheSameThroughPythonsConfigparser) {
     WriteDesign(1,
                 "[Vazuv]\nRange=0,100\n[TemplateIndex]\n1,/t/old one.tem,Old\n2,/t/ramp.tem,\n3,/t/main.tem,Main\n"
@@ -201,51 +180,99 @@ TEST_F(TemplatePathsTest, WhatOkWritesReadsTheSameThroughPythonsConfigparser) {
     EXPECT_EQ(again[3].path, "/t/x/fourth.tem");
 }
 
-TEST_F(TemplatePathsTest, OkRefusesBadRowsAndSavesOnlyTheRowsAboveTheFirstEmptyNameOrPath) {
-    const std::string before = "[Vazuv]\nRange=0,100\n[TemplateIndex]\n1,/t/old.tem,Old\n";
+// What each edit followed by OK leaves in the design file on disk: the
+// index, the paths and the superelevation rows, or the file as it was when
+// OK refuses, with the errors told.
+TEST_F(TemplatePathsTest, EachEditEndsInTheDesignFileAsOkLeavesIt) {
+    const std::string design =
+        "[Vazuv]\nRange=0,100\n[TemplateIndex]\n1,Path1,A\n2,Path2,Keep\n[TemplatePaths]\nPath1=/t/a.tem\n"
+        "Path2=/t/keep.tem\n[SuperElevation_Template]\n0,A,,Keep,A\n50.5,Keep\n100,A\n[Other]\nkey=1\n";
+    using Edit = std::function<void(TemplatePathsTest&, CTemGrid&)>;
+    const auto type = [](long row, const char* text) {
+        return [=](TemplatePathsTest&, CTemGrid& grid) {
+            grid.GotoCell(G::kName, row);
+            ugType(grid, text);
+            ugPressKey(grid, VK_RETURN);
+        };
+    };
+    const auto rows = [](std::vector<TemplatePathRow> set) {
+        return [=](TemplatePathsTest&, CTemGrid& grid) {
+            for (std::size_t i = 0; i < set.size(); ++i)
+                grid.SetRow(static_cast<long>(i), set[i].name, set[i].path);
+        };
+    };
+    const std::vector<std::string> kept = {"0,A,,Keep,A", "50.5,Keep", "100,A"};
     const struct {
         const char* name;
-        std::vector<TemplatePathRow> rows;
-        std::vector<std::string> errors;  // the rows told
-        std::vector<std::string> index;   // written, none when refused
+        std::vector<Edit> edits;
+        std::vector<std::string> index;  // none: OK refused, the file as it was
         std::vector<std::string> paths;
+        std::vector<std::string> rows;
+        std::vector<std::string> errors;
     } cases[] = {
-        {"a name starting with [", {{"[A", "/t/a.tem"}, {"B", "/t/b.tem"}}, {"1"}, {}, {}},
+        {"A renamed B, then C: the rows naming A name C",
+         {type(0, "B"), type(0, "C")},
+         {"1,Path1,C", "2,Path2,Keep"},
+         {"Path1=/t/a.tem", "Path2=/t/keep.tem"},
+         {"0.000,C,,Keep,C", "50.5,Keep", "100.000,C"},
+         {}},
+        {"a name starting with [", {type(0, "[A")}, {}, {}, {}, {"1"}},
         {"= in the second row's path and ] in the third's name",
-         {{"A", "/t/a.tem"}, {"B", "/t/b=1.tem"}, {"C]", "/t/c.tem"}},
-         {"2", "3"},
+         {rows({{"A", "/t/a.tem"}, {"B", "/t/b=1.tem"}, {"C]", "/t/c.tem"}})},
          {},
+         {},
+         {},
+         {"2", "3"}},
+        {"a file chosen for a row below 1, 2 and Main",
+         {rows({{"1", "/t/1.tem"}, {"2", "/t/2.tem"}, {"Main", "/t/main.tem"}}),
+          [](TemplatePathsTest& t, CTemGrid& grid) {
+              uiQueueAnswer(IDOK, t.MakeFile("Ramp.tem"));
+              ugClickButton(grid, G::kShownPath, 3);
+          }},
+         {"1,Path1,1", "2,Path2,2", "3,Path3,Main", "4,Path4,3"},
+         {"Path1=/t/1.tem", "Path2=/t/2.tem", "Path3=/t/main.tem", "Path4=" + Path("Ramp.tem")},
+         {"0,A,,Keep,A", "50.5,Keep", "100,A"},
          {}},
         {"rows below an empty name",
-         {{"A", "/t/a.tem"}, {"", "/t/b.tem"}, {"C", "/t/c.tem"}},
-         {},
+         {rows({{"A", "/t/a.tem"}, {"", "/t/b.tem"}, {"C", "/t/c.tem"}})},
          {"1,Path1,A"},
-         {"Path1=/t/a.tem"}},
-        {"rows below an empty path",
-         {{"A", "/t/a.tem"}, {"B", ""}, {"[C", "/t/c.tem"}},
-         {},
+         {"Path1=/t/a.tem"},
+         kept,
+         {}},
+        {"rows below an empty path, a refused one among them",
+         {rows({{"A", "/t/a.tem"}, {"B", ""}, {"[C", "/t/c.tem"}})},
          {"1,Path1,A"},
-         {"Path1=/t/a.tem"}},
-        {"commas left out of a name", {{"Ra,mp", "/t/r.tem"}}, {}, {"1,Path1,Ramp"}, {"Path1=/t/r.tem"}},
+         {"Path1=/t/a.tem"},
+         kept,
+         {}},
+        {"the 21st typed character, Keep renamed where it is further and main",
+         {type(1, "abcdefghijklmnopqrstuvwxy")},
+         {"1,Path1,A", "2,Path2,abcdefghijklmnopqrst"},
+         {"Path1=/t/a.tem", "Path2=/t/keep.tem"},
+         {"0.000,A,,abcdefghijklmnopqrst,A", "50.500,abcdefghijklmnopqrst", "100,A"},
+         {}},
+        {"commas left out of a name", {rows({{"Ra,mp", "/t/r.tem"}, {"", ""}})}, {"1,Path1,Ramp"}, {"Path1=/t/r.tem"},
+         kept, {}},
     };
     for (const auto& c : cases) {
-        WriteDesign(1, before);
+        WriteDesign(1, design);
         CTemGrid& grid = Open();
-        for (std::size_t i = 0; i < c.rows.size(); ++i)
-            grid.SetRow(static_cast<long>(i), c.rows[i].name, c.rows[i].path);
-        for (long row = static_cast<long>(c.rows.size()); row < 2; ++row)
-            grid.SetRow(row, "", "");
         uiClearAnswers();
+        for (const Edit& edit : c.edits)
+            edit(*this, grid);
         m_dialog->OnOK();
         std::vector<std::string> errors;
         for (const std::string& text : Messages())
-            errors.push_back(text.substr(std::string("Error in row ").size(), text.find(' ', 13) - 13));
+            errors.push_back(text.substr(13, text.find(' ', 13) - 13));
         EXPECT_EQ(errors, c.errors) << c.name;
-        if (c.errors.empty()) {
+        if (c.index.empty()) {
+            EXPECT_EQ(Contents(RoadFile(1, "des")), design) << c.name;
+        } else {
             EXPECT_EQ(OnDisk("TemplateIndex"), c.index) << c.name;
             EXPECT_EQ(OnDisk("TemplatePaths"), c.paths) << c.name;
-        } else {
-            EXPECT_EQ(Contents(RoadFile(1, "des")), before) << c.name;
+            EXPECT_EQ(OnDisk("SuperElevation_Template"), c.rows) << c.name;
+            EXPECT_EQ(OnDisk("Vazuv"), (std::vector<std::string>{"Range=0,100"})) << c.name;
+            EXPECT_EQ(OnDisk("Other"), (std::vector<std::string>{"key=1"})) << c.name;
         }
         m_dialog->DestroyWindow();
         m_dialog.reset();
@@ -369,13 +396,14 @@ TEST_F(TemplatePathsTest, ASaveThatFailsLeavesTheOldFileWholeAndTheListAsItWas) 
     ugType(grid, "New");
     ugPressKey(grid, VK_RETURN);
     grid.SetRow(1, "Second", "/t/second.tem");
-    // The process may write no file beyond a few bytes: the save's writes
-    // fail as on a full disk.
+    // Files may grow no bigger than the old one and a little: its backup and
+    // the file without the template sections could be written, the new
+    // lists cannot, as on a disk that fills up.
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
     rlimit tight = saved;
-    tight.rlim_cur = 16;
+    tight.rlim_cur = before.size() + 8;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
     uiClearAnswers();
     m_dialog->OnOK();
@@ -383,9 +411,7 @@ TEST_F(TemplatePathsTest, ASaveThatFailsLeavesTheOldFileWholeAndTheListAsItWas) 
     signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(Contents(RoadFile(1, "des")), before);
-    // The backup could not be made either; the save says it failed.
-    ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages().back(), "Unable to open " + RoadFile(1, "des").string() + ".");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Unable to open " + RoadFile(1, "des").string() + "."}));
     // Nothing of the new lists waits in the list to be saved later.
     INI_LIST& design = *dbfGetDesFile();
     char value[64] = "";
