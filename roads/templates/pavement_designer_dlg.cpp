@@ -86,7 +86,7 @@ std::string SymbolFileName() {
     return path;
 }
 
-// A band's height and where its text sits below its top, by material.
+// A band's height and how far above its foot its text sits, by material.
 void BandOf(const char* material, double& height, double& textOffset) {
     if (std::strcmp(material, "ASPHALT") == 0 || std::strcmp(material, "BLOCK") == 0) {
         height = 50;
@@ -233,26 +233,30 @@ void CPavemantDesignerDlg::DrawCurrent() {
         return;
     // Clearing the drawing empties the window's symbol index: the symbols are loaded again.
     cad.gsExecuteMacro(Formatted("#NEWSYMFL \"%s\" \"N\" \"Y\"", symbols).c_str());
+    // The stack hangs down from the surface at 0, the first layer on top, d
+    // the depth reached: the drawing's y grows upwards, so bands laid at
+    // growing heights would show the surfacing at the bottom.
     double d = 0;
     int drawn = 0;
     for (; drawn < kPaveLayers; ++drawn) {
         PaveLayer& layer = m_current->layers[static_cast<std::size_t>(drawn)];
         if (layer.material[0] == '\0')
             break;
-        // A code with a quote would end the macro's text early: it names no symbol.
-        if (std::strchr(layer.material, '"') == nullptr) {
-            char line[kPaveTextSize + 64];
-            std::snprintf(line, sizeof line, "#ADDSYM \"%s\" [%.3f,%.3f] 1 0", layer.material, 0.0, d);
-            cad.gsExecuteMacro(line);
-        }
         double height = 0, textOffset = 0;
         BandOf(layer.material, height, textOffset);
-        layer.top = d;
+        layer.top = -d;
         d += height;
-        layer.bottom = d;
+        layer.bottom = -d;
+        // A symbol fills its band upwards from where it is put. A code with a
+        // quote would end the macro's text early: it names no symbol.
+        if (std::strchr(layer.material, '"') == nullptr) {
+            char line[kPaveTextSize + 64];
+            std::snprintf(line, sizeof line, "#ADDSYM \"%s\" [%.3f,%.3f] 1 0", layer.material, 0.0, layer.bottom);
+            cad.gsExecuteMacro(line);
+        }
         cad.gsSetPrimHeader(6, 0, 0, 0, m_pen, 1, 0, 0, 0);
         cad.gsSetFont("Arial", m_pen, 300, 0, 0, 2, 1.0f, 0, 1, 0);
-        cad.gsSetText(155, d - textOffset, layer.descriptor);
+        cad.gsSetText(155, layer.bottom + textOffset, layer.descriptor);
         cad.gsAddPrim();
     }
     cad.gsExecuteMacro("#SELECTNAME \"* *\"");
@@ -262,7 +266,7 @@ void CPavemantDesignerDlg::DrawCurrent() {
     cad.gsExecuteMacro("#LINESTYLEAPPLY 0 1 0 0 0 0 0");
     cad.gsExecuteMacro("#CLEARSEL");
     m_layersDrawn = drawn;
-    cad.gsZoomRect(-10, -40, 300, d + 40);
+    cad.gsZoomRect(-10, -d - 40, 300, 40);
 }
 
 void CPavemantDesignerDlg::SetPrompt(const char* text) {
@@ -299,7 +303,7 @@ int LayerAt(const PaveEle* design, int drawn, double y) {
         return -1;
     for (int i = 0; i < drawn && i < kPaveLayers; ++i) {
         const PaveLayer& layer = design->layers[static_cast<std::size_t>(i)];
-        if (layer.top < y - kPickTolerance && layer.bottom > y + kPickTolerance)
+        if (layer.bottom < y - kPickTolerance && layer.top > y + kPickTolerance)
             return i;
     }
     return -1;

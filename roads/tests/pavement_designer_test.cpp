@@ -53,14 +53,14 @@ TEST_F(PavementDesigner, DrawsTheSelectedDesignAsBandsOfSymbolsWithTheirTexts) {
         double top, bottom;
         const char* text;
         double textY;
-    } bands[] = {{"ASPHALT", 0, 50, "Asphalt surfacing", 25},
-                 {"GRADED", 50, 200, "G1 base", 125},
-                 {"SAND", 200, 225, "Bedding", 212.5}};
+    } bands[] = {{"ASPHALT", 0, -50, "Asphalt surfacing", -25},
+                 {"GRADED", -50, -200, "G1 base", -125},
+                 {"SAND", -200, -225, "Bedding", -212.5}};
     ASSERT_EQ(texts.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(inserts[i].name, bands[i].name);
         EXPECT_NEAR(inserts[i].x, 0, 1e-9);
-        EXPECT_NEAR(inserts[i].y, bands[i].top, 1e-9);
+        EXPECT_NEAR(inserts[i].y, bands[i].bottom, 1e-9);
         EXPECT_EQ(texts[i].text, bands[i].text);
         EXPECT_NEAR(texts[i].x, 155, 1e-9);
         EXPECT_NEAR(texts[i].y, bands[i].textY, 1e-9);
@@ -68,7 +68,8 @@ TEST_F(PavementDesigner, DrawsTheSelectedDesignAsBandsOfSymbolsWithTheirTexts) {
         EXPECT_DOUBLE_EQ(layer.top, bands[i].top);
         EXPECT_DOUBLE_EQ(layer.bottom, bands[i].bottom);
     }
-    // Each symbol's lines fill its band: 150 wide, as high as the band.
+    // Each symbol's lines fill its band: 150 wide, as high as the band; the
+    // first layer on top, the stack going down from the surface.
     CCadWindow& cad = *dialog.CadWindow();
     std::vector<std::array<double, 4>> boxes;  // per insert: least x and y, greatest x and y
     const long handle = cad.gsGetListHandle(0, -1, 0, 0, 0, 0, 0, 0, 0);
@@ -86,15 +87,16 @@ TEST_F(PavementDesigner, DrawsTheSelectedDesignAsBandsOfSymbolsWithTheirTexts) {
     ASSERT_EQ(boxes.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_NEAR(boxes[i][0], 0, 1e-6) << i;
-        EXPECT_NEAR(boxes[i][1], bands[i].top, 1e-6) << i;
+        EXPECT_NEAR(boxes[i][1], bands[i].bottom, 1e-6) << i;
         EXPECT_NEAR(boxes[i][2], 150, 1e-6) << i;
-        EXPECT_NEAR(boxes[i][3], bands[i].bottom, 1e-6) << i;
+        EXPECT_NEAR(boxes[i][3], bands[i].top, 1e-6) << i;
     }
     // The view is centred on the stack and at least as wide as asked.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cad.gsGetZoomRect(&x1, &y1, &x2, &y2);
     EXPECT_NEAR((x1 + x2) / 2, 145, 1e-6);
-    EXPECT_NEAR((y1 + y2) / 2, 112.5, 1e-6);
+    EXPECT_NEAR((y1 + y2) / 2, -112.5, 1e-6);
+    EXPECT_GE(std::fabs(y2 - y1), 305 - 1e-6);
     EXPECT_GE(std::fabs(x2 - x1), 310 - 1e-6);
     EXPECT_EQ(AskedToolTip(dialog, D::kDrawing), "Graphical display of the selected pavement design");
     EXPECT_FALSE(dialog.GetDlgItem(D::kPrint)->IsWindowEnabled());
@@ -140,12 +142,12 @@ TEST_F(PavementDesigner, OpeningFollowsTheFileTheDesignAndTheSymbols) {
 
 TEST_F(PavementDesigner, APickedLayerIsEditedOrDeletedAndAMissStillCountsAsAChange) {
     D& dialog = Open(Library("two.pav", kTwoDesigns), 0);
-    ASSERT_EQ(dialog.LayersDrawn(), 4);  // ST 0-25, GRADED 25-175, C4 175-325, GRAVEL 325-475
+    ASSERT_EQ(dialog.LayersDrawn(), 4);  // ST 0 to -25, GRADED to -175, C4 to -325, GRAVEL to -475
     Press(D::kEditLayer);
     EXPECT_EQ(dialog.PickMode(), D::kPickEdit);
     EXPECT_EQ(Field(D::kPrompt), "Indicate Layer to Edit");
     uiQueueAnswer(IDOK, "type 1601 G2 base; select 1603 Graded crushed stone; type 1602 0.175");
-    PressAt(100);
+    PressAt(-100);
     EXPECT_EQ(dialog.PickMode(), D::kPickNone);
     EXPECT_EQ(Field(D::kPrompt), "");
     ASSERT_FALSE(uiModalRecords().empty());
@@ -158,7 +160,7 @@ TEST_F(PavementDesigner, APickedLayerIsEditedOrDeletedAndAMissStillCountsAsAChan
     // Deleting the second of four moves the last two up, whole.
     Press(D::kDeleteLayer);
     EXPECT_EQ(Field(D::kPrompt), "Indicate Layer to Delete");
-    PressAt(30);
+    PressAt(-30);
     PaveEle& design = *dialog.CurrentDesign();
     EXPECT_EQ(dialog.LayersDrawn(), 3);
     const struct {
@@ -178,7 +180,7 @@ TEST_F(PavementDesigner, APickedLayerIsEditedOrDeletedAndAMissStillCountsAsAChan
     Open(Library("three.pav", kTwoDesigns), 2);
     EXPECT_FALSE(m_dialog->Changed());
     Press(D::kDeleteLayer);
-    m_dialog->CadWindow()->gsSetCurrCoord(100, 400);
+    m_dialog->CadWindow()->gsSetCurrCoord(100, -400);
     m_dialog->CadWindow()->SendMessage(WM_LBUTTONDOWN, 0, 0);
     EXPECT_EQ(m_dialog->PickMode(), D::kPickNone);
     EXPECT_EQ(m_dialog->LayersDrawn(), 1);
@@ -203,7 +205,8 @@ TEST_F(PavementDesigner, LayersAreAddedBelowUpToTen) {
     std::vector<DrawnText> texts;
     Drawn(inserts, texts);
     ASSERT_EQ(inserts.size(), 2u);
-    EXPECT_NEAR(inserts[1].y, 150, 1e-9);
+    // Under the first band (0 down to -150): from -150 down to -300, put at its foot.
+    EXPECT_NEAR(inserts[1].y, -300, 1e-9);
 
     D& full = Open(Library("full.pav", TenLayers()), 0);
     uiClearAnswers();
@@ -549,10 +552,11 @@ TEST_F(PavementDesigner, ACodeWithAQuoteIsNoSymbolAndRunsNothing) {
     ASSERT_EQ(inserts.size(), 2u);
     EXPECT_EQ(inserts[0].name.rfind("ST", 0), std::string::npos);
     EXPECT_EQ(inserts[1].name, "SAND");
-    EXPECT_NEAR(inserts[1].y, 150, 1e-9);
+    // Under the odd band (0 down to -150), the sand's from -150 to -175, put at its foot.
+    EXPECT_NEAR(inserts[1].y, -175, 1e-9);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "Odd seal");
-    EXPECT_NEAR(texts[0].y, 75, 1e-9);
+    EXPECT_NEAR(texts[0].y, -75, 1e-9);
 }
 
 }  // namespace
