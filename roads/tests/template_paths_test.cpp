@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "shell/module_values.h"
 #include "templates/template_paths.h"
 #include "templates/template_paths_dlg.h"
+#include "templates/template_paths_runner.h"
 #include "vazuv_fixture.h"
 
 namespace template_paths_test {
@@ -427,6 +429,22 @@ TEST_F(TemplatePathsTest, ASaveThatFailsLeavesTheOldFileWholeAndTheListAsItWas) 
     EXPECT_EQ(OnDisk("TemplateIndex"), (std::vector<std::string>{"1,Path1,New", "2,Path2,Second"}));
     EXPECT_EQ(OnDisk("TemplatePaths"), (std::vector<std::string>{"Path1=/t/old.tem", "Path2=/t/second.tem"}));
     EXPECT_EQ(OnDisk("SuperElevation_Template"), (std::vector<std::string>{"0.000,New,,,"}));
+}
+
+TEST_F(TemplatePathsTest, HelpOpensTheDialogsTopic) {
+    const std::filesystem::path pages = m_program / "Tevan6" / "Vazuv" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages / "Road_Template_Paths_Dialog.htm") << "<html></html>";
+    WriteDesign(1, "[TemplateIndex]\n1,/t/a.tem,A\n");
+    uiQueueAnswer(IDCANCEL, "key 1 F1");
+    EXPECT_EQ(RunTemplatePathsDlg(), IDCANCEL);
+    std::string opened;
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "Help")
+            opened = record.text;
+    EXPECT_EQ(opened, "Vazuv/Dialogs/Road_Template_Paths_Dialog.htm");
+    // Cancel wrote nothing.
+    EXPECT_EQ(Contents(RoadFile(1, "des")), "[TemplateIndex]\n1,/t/a.tem,A\n");
 }
 
 class SelectTemplates : public RoadListTest {};
