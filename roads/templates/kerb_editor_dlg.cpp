@@ -609,7 +609,8 @@ void CKerbEditorDlg::OnLoad() {
     char chosen[MAX_PATH] = {};
     char examples[MAX_PATH] = {};
     coreGetExamplesPath(examples);
-    std::snprintf(chosen, sizeof chosen, "%s\\Tarnwick Kerbs\\BarrierKerbs.krb", examples);
+    const std::string sample = std::string(examples) + "\\Tarnwick Kerbs\\BarrierKerbs.krb";
+    coreStrncpy(chosen, sample.c_str(), sizeof chosen);
     if (dbfSelectOpenFile(chosen, sizeof chosen, "Select Kerb Library", "Kerb Library", "krb", 1) == 0)
         return;
     OpenLibrary(chosen, kOwnBase);
