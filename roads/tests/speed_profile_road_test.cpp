@@ -3,6 +3,7 @@
 // the first page's run with its messages.
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -117,6 +118,46 @@ TEST_F(SpeedProfileRoadTest, SingleRoadRunsUpTheChainagesOnItsLevels) {
     EXPECT_DOUBLE_EQ(points.back().chainage, 144.0);
     EXPECT_EQ(dbfGetRoadDefaultInt("SpeedProfile", "Direction", -1), 0);
     EXPECT_DOUBLE_EQ(dbfGetRoadDefaultDouble("SpeedProfile", "EndChg", 0), 150.0);
+}
+
+// A damaged section file whose chain turns back (the section after 80 named
+// as 48): the walk ends there, where the run went round 48 to 80 for ever.
+TEST_F(SpeedProfileRoadTest, AChainTurningBackEndsTheWalk) {
+    StoreLevels(ClimbSections(12), false);
+    auto number = [](double chainage) { return dbfFindChainage(chainage, 1); };
+    const unsigned at48 = number(48), at80 = number(80), at112 = number(112), at144 = number(144);
+    ASSERT_TRUE(at48 && at80 && at112 && at144);
+    // The link of a record pointed elsewhere; its sound value handed back.
+    auto damage = [](unsigned at, bool next, unsigned to) {
+        CHGBASE record{};
+        EXPECT_EQ(dbfGrabChg(at, &record), 1);
+        std::uint32_t& link = next ? record.next : record.previous;
+        const std::uint32_t was = link;
+        link = to;
+        EXPECT_EQ(dbfStoreChg(at, &record), 1);
+        return was;
+    };
+
+    // Up the chainages the section after 80 named as 48.
+    const unsigned after80 = damage(at80, true, at48);
+    RoadLevelRoute up(false, false, 0);
+    double c = 64.0;
+    ASSERT_TRUE(up.Step(c));
+    EXPECT_DOUBLE_EQ(c, 80.0);
+    EXPECT_FALSE(up.Step(c));
+    std::vector<SpeedProfilePoint> points;
+    ASSERT_TRUE(RunRoadSpeedProfile(Settings(0.0, 176.0, 0, 0), false, points));
+    ASSERT_EQ(points.size(), 6u);
+    EXPECT_DOUBLE_EQ(points.back().chainage, 80.0);
+    damage(at80, true, after80);
+
+    // Down them the section before 112 named as 144.
+    damage(at112, false, at144);
+    RoadLevelRoute down(false, false, 1);
+    c = 128.0;
+    ASSERT_TRUE(down.Step(c));
+    EXPECT_DOUBLE_EQ(c, 112.0);
+    EXPECT_FALSE(down.Step(c));
 }
 
 TEST_F(SpeedProfileRoadTest, DualRoadRunsOnTheChosenCarriagewayInItsDirection) {

@@ -86,6 +86,9 @@ bool RoadLevelRoute::Step(double& chainage) {
     const unsigned found = m_direction == 0 ? dbfNextChainage(at, 1) : dbfPrevChainage(at, 1);
     if (found == 0 || at == kNoChainage || at == kFirstChainage)
         return false;
+    // A damaged chain that turns back would run the vehicle round for ever.
+    if (m_direction == 0 ? at <= chainage : at >= chainage)
+        return false;
     chainage = at;
     return true;
 }
