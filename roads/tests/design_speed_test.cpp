@@ -186,6 +186,27 @@ TEST_F(DesignSpeedTest, AddRangeSplitsTheRangeHoldingIt) {
     }
 }
 
+// A hundred ranges fill the list: a split that would make more is refused
+// with a word, where the rows beyond the hundredth were stored and lost
+// when the analysis opened again.
+TEST_F(DesignSpeedTest, AddRangeToAFullListIsRefused) {
+    std::string design = "[Vazuv]\nRange=0,1000\n[SpeedRanges]\n";
+    for (int i = 0; i < 100; ++i)
+        design += "Line" + std::to_string(i + 1) + "=" + std::to_string(i * 10) + "," + std::to_string(i * 10 + 10) +
+                  "\n";
+    Open(design);
+    const std::string before = Shown();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);  // the box
+    AddRange("type 1744 3; type 1730 7");
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(m_dialog->Grid().GetNumberRows(), 100);
+    bool told = false;
+    for (const ModalRecord& record : uiModalRecords())
+        told = told || record.text == "No more ranges can be added: the list holds at most 100";
+    EXPECT_TRUE(told);
+}
+
 TEST_F(DesignSpeedTest, AddRangeCancelledChangesNothing) {
     Open("[Vazuv]\nRange=0,1000\n");
     AddRange("type 1744 200; type 1730 400", IDCANCEL);

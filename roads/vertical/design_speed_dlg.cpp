@@ -1,15 +1,16 @@
 #include "vertical/design_speed_dlg.h"
 
 #include <algorithm>
-#include <utility>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
 #include <set>
+#include <utility>
 
 #include "core/ini_list.h"
+#include "core/messages.h"
 #include "core/string_functions.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
@@ -408,8 +409,20 @@ void CCalcDesignSpeedDlg::OnAddRange() {
     m_grid.CommitEdit();
     std::vector<SpeedRange> ranges = m_grid.Ranges();
     const std::size_t count = ranges.size();
-    if (AddSpeedRange(ranges, from, to))
-        m_grid.PutRanges(ranges, count);
+    if (!AddSpeedRange(ranges, from, to)) {
+        m_grid.RedrawAll();
+        return;
+    }
+    // The ranges are stored and read back as that many lines: one more
+    // would be written and lost when the analysis opens again.
+    if (ranges.size() > static_cast<std::size_t>(CSpeedGrid::kRows)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "No more ranges can be added: the list holds at most %ld",
+                      CSpeedGrid::kRows);
+        ErrorMessage(text, m_hWnd);
+        return;
+    }
+    m_grid.PutRanges(ranges, count);
     m_grid.RedrawAll();
 }
 
