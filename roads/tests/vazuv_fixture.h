@@ -12,6 +12,7 @@
 #include "output/output_wnd.h"
 #include "road_fixture.h"
 #include "roads/road_app.h"
+#include "shell/module_values.h"
 #include "shell/road_state.h"
 #include "terrain/terrain_app.h"
 
@@ -27,6 +28,9 @@ protected:
         ResetImportExportFile();
         initRoadAPI(nullptr, nullptr, nullptr);
         initTerrainAPI(nullptr, nullptr, nullptr);
+        // The modules' working values go with the test that set them, as a
+        // volume run's results would otherwise stand for the next test.
+        roadModules() = RoadModuleValues{};
         RoadTest::TearDown();
     }
 };

@@ -11,6 +11,7 @@
 
 #include "core/data_folders.h"
 #include "database/points/database_utilities.h"
+#include "database/road/road_opening.h"
 #include "database_fixture.h"
 #include "platform/ui/modal_answers.h"
 
@@ -23,6 +24,14 @@ public:
         coreSetVirtualPath((m_swap.string() + "/").c_str());
     }
     void TearDown() override {
+        // A road a test left open would be the next test's road whatever
+        // road that test chooses: it is closed quietly, its edits not saved.
+        if (dbfRoadIsOpen() != 0) {
+            uiClearAnswers();
+            uiQueueAnswer(IDNO);
+            dbfRoadInit(0, 1);
+            uiClearAnswers();
+        }
         dbfResetDesFile();
         coreSetVirtualPath("");
         DatabaseTest::TearDown();
