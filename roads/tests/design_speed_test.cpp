@@ -207,6 +207,27 @@ TEST_F(DesignSpeedTest, AddRangeToAFullListIsRefused) {
     EXPECT_TRUE(told);
 }
 
+// Inserting a row into a full list would push the last range past the
+// hundred rows stored: refused with a word, nothing moved.
+TEST_F(DesignSpeedTest, InsertRowIntoAFullListIsRefused) {
+    std::string design = "[Vazuv]\nRange=0,1000\n[SpeedRanges]\n";
+    for (int i = 0; i < 100; ++i)
+        design += "Line" + std::to_string(i + 1) + "=" + std::to_string(i * 10) + "," + std::to_string(i * 10 + 10) +
+                  "\n";
+    Open(design);
+    const std::string before = Shown();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);  // the box
+    m_dialog->Grid().OnMenuCommand(0, 5, UG_SIDEHEADING, CSpeedGrid::kInsertRow);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(m_dialog->Grid().GetNumberRows(), 100);
+    EXPECT_EQ(Cell(0, 99), "990.000");
+    bool told = false;
+    for (const ModalRecord& record : uiModalRecords())
+        told = told || record.text == "The list is full: delete its last range before inserting a row";
+    EXPECT_TRUE(told);
+}
+
 TEST_F(DesignSpeedTest, AddRangeCancelledChangesNothing) {
     Open("[Vazuv]\nRange=0,1000\n");
     AddRange("type 1744 200; type 1730 400", IDCANCEL);

@@ -250,8 +250,15 @@ void CSpeedGrid::OnMenuCommand(int, long row, int, int item) {
             m_changed = true;
             break;
         case kInsertRow:
-            if (row >= 0 && row < GetNumberRows())
-                InsertEmptyRow(row);
+            if (row < 0 || row >= GetNumberRows())
+                break;
+            // A range in the last row would be pushed past the hundred the
+            // design file gives back.
+            if (!RowEmpty(GetNumberRows() - 1)) {
+                ErrorMessage("The list is full: delete its last range before inserting a row", m_hWnd);
+                break;
+            }
+            InsertEmptyRow(row);
             break;
         case kDeleteRow:
             DeleteSelectedRows();
