@@ -366,7 +366,11 @@ struct SolidifyValues {
 
 struct TemplateValues {
     std::string fileName = "untitled";
-    std::array<int, 2> pens{5, 6};
+    std::array<int, 2> pens{5, 6};  // ground line, template
+    bool present = false;      // a template is loaded or new: the preview may draw it
+    bool groundEntry = false;  // a test ground line is being digitised
+    int viewMode = 0;          // 0 template only, 1 ground line shown or entered, 2 tested
+    bool escape = false;       // the listing was stopped by Escape
 };
 
 struct RoadModuleValues {
