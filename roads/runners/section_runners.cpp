@@ -93,3 +93,28 @@ int DisplayFreezeLayerDlg(int fromAreaVolume) {
     v.leftIntersect = coreGetJobDefaultInt("Freeze", "LInter", 0);
     return RunnerAccepted(DialogToCome());
 }
+
+namespace {
+
+SectionWizardRun& WizardRun() {
+    static SectionWizardRun run = nullptr;
+    return run;
+}
+
+int RunSectionWizard(int startPage) {
+    return RunnerAccepted(WizardRun() != nullptr ? WizardRun()(startPage) : DialogToCome());
+}
+
+}  // namespace
+
+void roadSetSectionWizard(SectionWizardRun run) {
+    WizardRun() = run;
+}
+
+int DisplaySectionWizardRange() { return RunSectionWizard(0); }
+int DisplaySectionWizardExpandShrink() { return RunSectionWizard(1); }
+int DisplaySectionWizardAbsoluteChange() { return RunSectionWizard(2); }
+int DisplaySectionWizardBoxDeduct() { return RunSectionWizard(3); }
+int DisplaySectionWizardLayerDeduct() { return RunSectionWizard(4); }
+int DisplaySectionWizardCodeOffset() { return RunSectionWizard(5); }
+int DisplaySectionWizardInterpolate() { return RunSectionWizard(6); }

@@ -2,6 +2,8 @@
 // The runners of the cross-section tools' dialogs: each loads the values of
 // the section display, the section tools or the solidify its dialog shows.
 
+#include <cstdint>
+
 // The ten section lines ([Vazuv] Line1 to Line10: layer, pen, shown; names
 // emptied), the layerworks, kerbs and crossing pipes shown. With loadOnly
 // nothing is shown and 1 returned; otherwise the section legend is drawn
@@ -23,3 +25,17 @@ int DisplayGraphicalInsertChgDlg();
 // area/volume process, also its range and its base and batter layers (the
 // applied ones first).
 int DisplayFreezeLayerDlg(int fromAreaVolume);
+
+// The section wizard ("Section Wizard") at its start page, in wizard mode:
+// 1 when it ended with Finish, else 0. The sheet is the sections module's,
+// set as the library loads (roadSetSectionWizard); without it nothing is
+// shown and 0 returned.
+using SectionWizardRun = std::intptr_t (*)(int startPage);
+void roadSetSectionWizard(SectionWizardRun run);
+int DisplaySectionWizardRange();
+int DisplaySectionWizardExpandShrink();
+int DisplaySectionWizardAbsoluteChange();
+int DisplaySectionWizardBoxDeduct();
+int DisplaySectionWizardLayerDeduct();
+int DisplaySectionWizardCodeOffset();
+int DisplaySectionWizardInterpolate();
