@@ -18,6 +18,7 @@
 #include "core/number_edit.h"
 #include "core/string_functions.h"
 #include "core/ui_list.h"
+#include "core/utf8_text.h"
 #include "database/points/database_utilities.h"
 #include "database/points/dialog_help.h"
 #include "database/road/kerb_group.h"
@@ -39,6 +40,8 @@ constexpr const char* kNoWorkFile = "Could not create kerb work file";
 constexpr const char* kUnableToWrite = "Unable to write to kerb file %s";
 constexpr const char* kTempLibrary = "Temp.krb";
 constexpr int kListedKerbs = 99;
+// The library's readers take a quantity line up to this many characters.
+constexpr std::size_t kQuantityLineLength = 255;
 constexpr int kShownPoints = 100;
 constexpr int kTitleLength = 50;
 
@@ -412,6 +415,9 @@ void CKerbEditorDlg::LoadKerb() {
     grid.CommitEdit();
     grid.ShowSheet(CKerbGrid::kGeometry);
     SetOffsetShown(0.0);
+    // A kerb without a start point is at the face as loaded: the offset of
+    // the kerb shown before is not this one's.
+    m_offset = OffsetShown();
     long filled = 0;
     if (m_work != nullptr) {
         grid.UseSheet(CKerbGrid::kGeometry);
@@ -498,7 +504,15 @@ void CKerbEditorDlg::StoreKerb() {
             factor = 0;
             ErrorMessage(Printed("Could not evaluate Formula %ld", row).c_str(), m_hWnd);
         }
-        const std::string line = Printed("%d,%s,%s,%.10f", type, formula.c_str(), description.c_str(), factor);
+        std::string line = Printed("%d,%s,%s,%.10f", type, formula.c_str(), description.c_str(), factor);
+        if (line.size() > kQuantityLineLength) {
+            // The factor ends the line: a reader cutting it would count a
+            // different quantity, so the description gives way.
+            const std::size_t excess = line.size() - kQuantityLineLength;
+            const std::string shorter =
+                coreUtf8Within(description, description.size() > excess ? description.size() - excess : 0);
+            line = Printed("%d,%s,%s,%.10f", type, formula.c_str(), shorter.c_str(), factor);
+        }
         work.WriteKerbQuantity(m_currentKerb, static_cast<int>(row), line.c_str());
     }
 }
@@ -532,35 +546,35 @@ void CKerbEditorDlg::SetTitle() {
     SetWindowText(path);
 }
 
-void CKerbEditorDlg::SaveGroup(bool pressed) {
+bool CKerbEditorDlg::SaveGroup(bool pressed) {
     if (m_library == nullptr && m_work == nullptr)
-        return;
+        return true;
     if (m_library == nullptr) {
         if (MessageBox(m_hWnd, "Do you want to save the Untitled kerb group?", "Save File",
                        MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return;
-        OnSaveAs();
-        return;
+            return true;
+        return SaveAs();
     }
     const bool changed = LibraryChanged();
     if (changed && !pressed) {
         const std::string question = "Do you want to save " + m_library->GetGroupFileName();
         if (MessageBox(m_hWnd, question.c_str(), "Save File", MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return;
+            return true;
     }
     if (!changed)
-        return;
+        return true;
     StoreKerb();
     if (m_work != nullptr) {
         const std::string library = m_library->GetGroupFileName();
         if (!PutWorkFile(library)) {
             // The library stays as it was; the edits stay in the work copy.
             ErrorMessage(Printed(kUnableToWrite, library.c_str()).c_str(), m_hWnd);
-            return;
+            return false;
         }
         m_library->UpdateFile();
     }
     ClearChanged();
+    return true;
 }
 
 void CKerbEditorDlg::OnSave() {
@@ -576,17 +590,21 @@ void CKerbEditorDlg::OnSave() {
 }
 
 void CKerbEditorDlg::OnSaveAs() {
+    SaveAs();
+}
+
+bool CKerbEditorDlg::SaveAs() {
     char chosen[MAX_PATH] = {};
     if (m_library != nullptr)
         coreStrncpy(chosen, m_library->GetGroupFileName().c_str(), sizeof chosen);
     if (dbfSelectSaveFile(chosen, "Save Kerb Library As", "Kerb Library", "krb", 1) == 0)
-        return;
+        return true;
     StoreKerb();
     if (m_work != nullptr) {
         const int base = m_work->GetGroupBase();
         if (!PutWorkFile(chosen)) {
             ErrorMessage(Printed(kUnableToWrite, chosen).c_str(), m_hWnd);
-            return;
+            return false;
         }
         OpenLibrary(chosen, base);
     } else {
@@ -595,17 +613,20 @@ void CKerbEditorDlg::OnSaveAs() {
     if (!MakeWorkCopy()) {
         ErrorMessage(kNoWorkFile, m_hWnd);
         FillKerbList();
-        return;
+        return true;
     }
     m_currentKerb = m_work->GetGroupBase();
     FillKerbList();
     LoadKerb();
     SetTitle();
     ClearChanged();
+    return true;
 }
 
 void CKerbEditorDlg::OnLoad() {
-    SaveGroup(false);
+    // Another library would replace the work copy holding edits not saved.
+    if (!SaveGroup(false))
+        return;
     char chosen[MAX_PATH] = {};
     char examples[MAX_PATH] = {};
     coreGetExamplesPath(examples);
@@ -625,7 +646,8 @@ void CKerbEditorDlg::OnLoad() {
 }
 
 void CKerbEditorDlg::OnNew() {
-    SaveGroup(false);
+    if (!SaveGroup(false))
+        return;
     SetOffsetShown(0.0);
     ClearChanged();
     if (m_libraries == nullptr)
@@ -651,6 +673,12 @@ void CKerbEditorDlg::OnAddKerb() {
         if (coreFileExist(temp.c_str()))
             coreFileDelete(temp.c_str());
         m_work = std::make_unique<CKerbGroup>(temp.c_str(), kOwnBase);
+    }
+    // The list shows the first 99 kerbs, and a hundred and first would take
+    // the next library's first kerb index.
+    if (m_work->GetCount() >= kListedKerbs) {
+        ErrorMessage("A kerb group holds at most 99 kerbs", m_hWnd);
+        return;
     }
     if (KerbChanged()) {
         m_libraryChanged = true;
@@ -711,10 +739,14 @@ void CKerbEditorDlg::OnKerbSelected() {
 }
 
 void CKerbEditorDlg::OnOK() {
-    if (m_library != nullptr)
-        SaveGroup(false);
-    else if (m_work != nullptr)
-        OnSaveAs();
+    // Edits that could not be put in place keep the editor open: closing
+    // would delete the work copy that holds them.
+    if (m_library != nullptr) {
+        if (!SaveGroup(false))
+            return;
+    } else if (m_work != nullptr && !SaveAs()) {
+        return;
+    }
     coreSetDefaultInt("Vazuv", "KerbFormulaPen", m_fields->pen.GetPen());
     CDialog::OnOK();
 }

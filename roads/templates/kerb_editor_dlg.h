@@ -103,8 +103,11 @@ private:
     void StoreKerb();
     bool KerbChanged();
     bool LibraryChanged();
-    // pressed: the user pressed "Save", so nothing is asked.
-    void SaveGroup(bool pressed);
+    // pressed: the user pressed "Save", so nothing is asked. False when the
+    // edits could not be put in place.
+    bool SaveGroup(bool pressed);
+    // False when the chosen file could not be written.
+    bool SaveAs();
     // Puts the finished work file in place of target; false when it is not there.
     bool PutWorkFile(const std::string& target);
     void SetTitle();

@@ -32,6 +32,7 @@
 #include "templates/kerb_editor_runner.h"
 #include "templates/kerb_grid.h"
 #include "templates/kerb_picture.h"
+#include "templates/kerb_quantity.h"
 #include "templates/template_wnd.h"
 
 namespace {
@@ -800,6 +801,128 @@ TEST_F(KerbEditorTest, TheCommandEndsTheCadFunctionAndShowsTheEditorOnItsOwn) {
     ASSERT_FALSE(uiModalRecords().empty());
     EXPECT_EQ(uiModalRecords()[0].kind, "Dialog");
     EXPECT_EQ(uiModalRecords()[0].caption, "Kerb Editor");
+}
+
+
+TEST_F(KerbEditorTest, AKerbWithoutAStartPointCountsAsUnchangedAfterAShiftedOne) {
+    const std::string path = Library("BarrierKerbs.krb");
+    WriteLibrary(path);
+    {
+        // A kerb written by hand: its shape, but no start step.
+        CKerbGroup group(path.c_str(), 100);
+        group.AddKerbToLookup(3, "Bare");
+        group.WriteKerbGeom(102, 1, {0.1, 0.1}, 0);
+        group.WriteKerbGeom(102, 2, {0.2, 0.0}, 1);
+        ASSERT_TRUE(group.Save());
+    }
+    const std::string before = Contents(path);
+    Open<KerbDlg>(0, nullptr);
+    uiQueueAnswer(IDOK, path);
+    Click(KerbDlg::kLoad);
+    EXPECT_EQ(Text(KerbDlg::kOffset), "0.125");
+    SelectKerb("Bare");
+    EXPECT_EQ(Text(KerbDlg::kOffset), "0.000");
+    SelectKerb("Barrier");
+    uiClearAnswers();
+    Click(IDOK);
+    EXPECT_TRUE(uiModalRecords().empty());
+    m_dialog.reset();
+    EXPECT_EQ(Contents(path), before);
+}
+
+TEST_F(KerbEditorTest, AddingToAGroupOfNinetyNineKerbsIsRefused) {
+    const std::string path = Library("Full.krb");
+    {
+        CKerbGroup group(path.c_str(), 100);
+        for (int i = 0; i < 99; ++i) {
+            group.AddKerbToLookup(i + 1, ("Kerb " + std::to_string(i + 1)).c_str());
+            group.WriteKerbGeom(100 + i, 0, {0, 0}, 0);
+        }
+        ASSERT_TRUE(group.Save());
+    }
+    Open<KerbDlg>(0, nullptr);
+    uiQueueAnswer(IDOK, path);
+    Click(KerbDlg::kLoad);
+    ASSERT_EQ(Listed().size(), 99u);
+    uiClearAnswers();
+    AddKerb("Extra");
+    EXPECT_TRUE(Told("A kerb group holds at most 99 kerbs"));
+    for (const ModalRecord& record : uiModalRecords())
+        EXPECT_NE(record.kind, "Dialog");
+    EXPECT_EQ(Editor().WorkCopy()->GetCount(), 99);
+    EXPECT_EQ(Editor().CurrentKerb(), 100);
+    EXPECT_EQ(Listed().size(), 99u);
+}
+
+TEST_F(KerbEditorTest, ALongQuantityLineKeepsItsWholeFactorForTheReaders) {
+    const std::string path = Library("BarrierKerbs.krb");
+    WriteLibrary(path);
+    Open<KerbDlg>(0, nullptr);
+    uiQueueAnswer(IDOK, path);
+    Click(KerbDlg::kLoad);
+    // Text before the region is no part of it; the formula fills its column.
+    const std::string formula = std::string(180, 'x') + "{3-4-5}";
+    const std::string description = "Concrete " + std::string(60, 'd');
+    Quantity(1, "Volume", formula.c_str(), description.c_str());
+    uiClearAnswers();
+    Click(KerbDlg::kSave);
+    const std::vector<PNT_2D_record> p = KerbEditorPoints();
+    double volume = 0, unused = 0;
+    KerbEditorGeos({p[2], p[3], p[4], p[5]}, volume, unused);
+    CKerbGroup read(path.c_str(), 100);
+    std::string line;
+    ASSERT_TRUE(read.GetKerbQuantity(100, 1, line));
+    EXPECT_LE(line.size(), 255u);
+    const CKerbQuantity quantity(100, line);
+    EXPECT_NEAR(quantity.m_factor, volume, 1e-9);
+    EXPECT_EQ(quantity.m_type, 0);
+    EXPECT_EQ(quantity.m_description.substr(0, 9), "Concrete ");
+    EXPECT_EQ(line.substr(0, 2 + formula.size() + 1), "0," + formula + ",");
+}
+
+TEST_F(KerbEditorTest, ASaveThatFailsOnCloseKeepsTheEditorAndItsEdits) {
+    const std::string path = Library("BarrierKerbs.krb");
+    WriteLibrary(path);
+    const std::string before = Contents(path);
+    Open<KerbDlg>(0, nullptr);
+    uiQueueAnswer(IDOK, path);
+    Click(KerbDlg::kLoad);
+    m_dialog->ShowWindow(SW_SHOW);
+    SetText(KerbDlg::kOffset, "0.300");
+    SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? 28 : 0; });
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Click(IDOK);
+    EXPECT_TRUE(Told("Unable to write to kerb file " + path));
+    EXPECT_TRUE(Editor().IsWindowVisible());
+    EXPECT_EQ(Contents(path), before);
+    // Load and New do not replace the work copy holding the edit either.
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Click(KerbDlg::kNew);
+    EXPECT_TRUE(Told("Unable to write to kerb file " + path));
+    for (const ModalRecord& record : uiModalRecords())
+        EXPECT_NE(record.kind, "FileDialog");
+    ASSERT_NE(Editor().WorkCopy(), nullptr);
+    EXPECT_EQ(Text(KerbDlg::kOffset), "0.300");
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Click(KerbDlg::kLoad);
+    for (const ModalRecord& record : uiModalRecords())
+        EXPECT_NE(record.kind, "FileDialog");
+    // Once the disk takes it, Close saves and closes.
+    SetAtomicFileFault(nullptr);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Click(IDOK);
+    EXPECT_FALSE(Told("Unable to write to kerb file " + path));
+    EXPECT_FALSE(Editor().IsWindowVisible());
+    m_dialog.reset();
+    CKerbGroup read(path.c_str(), 100);
+    PNT_2D_record point{};
+    int flag = 0;
+    ASSERT_TRUE(read.GetKerbGeom(100, 0, point, flag));
+    EXPECT_DOUBLE_EQ(point.x, 0.3);
 }
 
 }  // namespace
