@@ -38,7 +38,7 @@ bool batterCrossing(double x1, double y1, double x2, double y2, const XSECTION& 
 
 }  // namespace
 
-bool BoxDeductSection(const XSECTION& process, const SectionLimits& limits, const BoxDeduct& box,
+bool BoxDeductSection(const XSECTION& process, const PointRunLimits& limits, const BoxDeduct& box,
                       XSECTION& result) {
     result.count = 0;
     result.capacity = kSectionCapacity;
@@ -53,7 +53,7 @@ bool BoxDeductSection(const XSECTION& process, const SectionLimits& limits, cons
     double bR = 0;
     int first = 0;
     int last = -1;
-    if (!FindSectionRun(limits, s, first, last))
+    if (!FindPointRun(limits, s, first, last))
         return false;
     BoxFiller filler(result);
     if (limits.byCodes) {

@@ -21,5 +21,5 @@ inline constexpr double kBoxStep = 0.0001;
 // the points taken from process keep theirs. False (result empty at the
 // chainage) when the limits do not fit, or by offsets when a box edge lies
 // outside the section's span, where it would have no level.
-bool BoxDeductSection(const XSECTION& process, const SectionLimits& limits, const BoxDeduct& box,
+bool BoxDeductSection(const XSECTION& process, const PointRunLimits& limits, const BoxDeduct& box,
                       XSECTION& result);

@@ -7,7 +7,6 @@
 
 namespace {
 
-bool atLeast(double a, double v) { return a >= v - coreTolerance(v); }
 bool atMost(double a, double v) { return a <= v + coreTolerance(v); }
 
 void copySection(const XSECTION& from, XSECTION& to) {
@@ -20,52 +19,20 @@ void copySection(const XSECTION& from, XSECTION& to) {
 
 }  // namespace
 
-bool FindSectionRun(const SectionLimits& limits, const XSECTION& section, int& first, int& last) {
-    if (limits.byCodes) {
-        first = dbfRelativePtno(limits.leftCode, section) - 1;
-        last = dbfRelativePtno(limits.rightCode, section) - 1;
-        return first >= 0 && last >= first;
-    }
-    first = 0;
-    last = -1;
-    const double left = limits.leftOffset;
-    const double right = limits.rightOffset;
-    if (section.count < 1 || !(right > left + coreTolerance(right)))
-        return false;
-    if (!atMost(section.points[0].offset, right) || !atLeast(section.points[section.count - 1].offset, left))
-        return false;
-    first = section.count;
-    for (int k = 0; k < section.count; ++k) {
-        const double offset = section.points[k].offset;
-        if (atLeast(offset, left) && atMost(offset, right)) {
-            if (k < first)
-                first = k;
-            last = k;
-        }
-    }
-    if (last < 0)
-        first = 0;
-    return true;
-}
-
 double SectionRangeValue(double startValue, double endValue, double c, double startChainage,
                          double stopChainage) {
     return startValue + (endValue - startValue) * (c - startChainage) / (stopChainage - startChainage + 1e-21);
 }
 
-bool AbsoluteChangeSection(const XSECTION& process, const SectionLimits& limits, const AbsoluteChange& change,
+bool AbsoluteChangeSection(const XSECTION& process, const PointRunLimits& limits, const AbsoluteChange& change,
                            XSECTION& result) {
     copySection(process, result);
     int first = 0;
     int last = -1;
-    if (!FindSectionRun(limits, result, first, last))
+    if (!FindPointRun(limits, result, first, last))
         return false;
     for (int k = first; k <= last; ++k) {
         SECTMEM& point = result.points[k];
-        // By offsets only the points inside the limits change, not every
-        // point between the first and the last of them.
-        if (!limits.byCodes && !(atLeast(point.offset, limits.leftOffset) && atMost(point.offset, limits.rightOffset)))
-            continue;
         double& field = change.toElevation ? point.elevation : point.offset;
         field = change.addAsConstant ? field + change.value : change.value;
     }

@@ -6,23 +6,7 @@
 // section in offset order, each point keeping its value and code.
 
 #include "database/strings/xsection.h"
-
-// Which points an operation works on: between two offsets, or between the
-// points two location codes select.
-struct SectionLimits {
-    bool byCodes = false;
-    double leftOffset = 0;
-    double rightOffset = 0;
-    int leftCode = -1;
-    int rightCode = 1;
-};
-
-// The run of points the limits select (0-based, first..last). By codes both
-// codes must select a point and the left may not lie after the right. By
-// offsets the left must lie below the right and the two must overlap the
-// section's span; first > last when no point lies between them. False when
-// the limits do not fit the section.
-bool FindSectionRun(const SectionLimits& limits, const XSECTION& section, int& first, int& last);
+#include "sections/section_point_run.h"
 
 // The value at chainage c of one running linearly from startValue at the
 // range's start to endValue at its stop.
@@ -37,7 +21,7 @@ struct AbsoluteChange {
 
 // result: process with the run's points changed. False (result the
 // unchanged copy) when the limits do not fit.
-bool AbsoluteChangeSection(const XSECTION& process, const SectionLimits& limits, const AbsoluteChange& change,
+bool AbsoluteChangeSection(const XSECTION& process, const PointRunLimits& limits, const AbsoluteChange& change,
                            XSECTION& result);
 
 struct ExpandShrink {

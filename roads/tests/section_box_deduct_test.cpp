@@ -17,14 +17,14 @@
 
 namespace {
 
-SectionLimits byOffsets(double left, double right) {
-    SectionLimits l;
+PointRunLimits byOffsets(double left, double right) {
+    PointRunLimits l;
     l.leftOffset = left;
     l.rightOffset = right;
     return l;
 }
-SectionLimits byCodes(int left, int right) {
-    SectionLimits l;
+PointRunLimits byCodes(int left, int right) {
+    PointRunLimits l;
     l.byCodes = true;
     l.leftCode = left;
     l.rightCode = right;
@@ -73,7 +73,7 @@ BoxDeduct boxOf(double depth, bool left, bool right, bool outside) { return {dep
 
 struct BoxCase {
     std::string name;
-    SectionLimits limits;
+    PointRunLimits limits;
     BoxDeduct box;
     std::vector<SixPoint> want;
 };
@@ -162,7 +162,7 @@ TEST(SectionBoxDeduct, BatterCrossingsAgreeWithGeos) {
     };
     const auto process = makeSection(rows);
     struct Case {
-        SectionLimits limits;
+        PointRunLimits limits;
         int leftFrom;   // the segment the left search starts with (its end point)
         int rightFrom;  // the right one's
     };
@@ -226,7 +226,7 @@ TEST(SectionBoxDeduct, ABottomLineMeetingNoBatterKeepsTheTopCorner) {
 }
 
 TEST(SectionBoxDeduct, LimitsThatDoNotFitBuildNothing) {
-    const std::vector<std::pair<std::string, SectionLimits>> cases{
+    const std::vector<std::pair<std::string, PointRunLimits>> cases{
         {"left code after right code", byCodes(100, -101)},
         {"code selecting no point", byCodes(-103, 100)},
         {"left offset not below right", byOffsets(3, 3)},

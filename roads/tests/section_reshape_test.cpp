@@ -12,14 +12,14 @@
 
 namespace {
 
-SectionLimits byOffsets(double left, double right) {
-    SectionLimits l;
+PointRunLimits byOffsets(double left, double right) {
+    PointRunLimits l;
     l.leftOffset = left;
     l.rightOffset = right;
     return l;
 }
-SectionLimits byCodes(int left, int right) {
-    SectionLimits l;
+PointRunLimits byCodes(int left, int right) {
+    PointRunLimits l;
     l.byCodes = true;
     l.leftCode = left;
     l.rightCode = right;
@@ -28,7 +28,7 @@ SectionLimits byCodes(int left, int right) {
 
 struct ChangeCase {
     std::string name;
-    SectionLimits limits;
+    PointRunLimits limits;
     AbsoluteChange change;
     std::vector<SixPoint> want;
 };
@@ -78,7 +78,7 @@ TEST(SectionReshape, AbsoluteChangeTable) {
 }
 
 TEST(SectionReshape, AbsoluteChangeRefusesLimitsThatDoNotFit) {
-    const std::vector<std::pair<std::string, SectionLimits>> cases{
+    const std::vector<std::pair<std::string, PointRunLimits>> cases{
         {"left code after right code", byCodes(100, -101)},
         {"code selecting no point", byCodes(103, 104)},
         {"left offset equal to right", byOffsets(2, 2)},
