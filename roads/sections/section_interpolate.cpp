@@ -33,14 +33,14 @@ bool InterpEntryEmpty(double value) {
     return same(value, kInterpEmpty);
 }
 
-int InterpEntriesUsed(const double (&entries)[kInterpEntries]) {
+int InterpEntriesUsed(const InterpEntries& entries) {
     int used = 0;
     while (used < kInterpEntries && !InterpEntryEmpty(entries[used]))
         ++used;
     return used;
 }
 
-void SortInterpEntries(double (&entries)[kInterpEntries]) {
+void SortInterpEntries(InterpEntries& entries) {
     for (int pass = 0; pass < kInterpEntries; ++pass) {
         bool swapped = false;
         for (int i = 0; i + 1 < kInterpEntries; ++i) {

@@ -5,18 +5,26 @@
 // an offset; a point added at an interpolated level; and a whole section
 // levelled again from another.
 
+#include <array>
+
 #include "database/strings/xsection.h"
 
 constexpr int kInterpEntries = 20;
 // The value of an unused entry of the list.
 constexpr double kInterpEmpty = -9999;
+using InterpEntries = std::array<double, kInterpEntries>;
+constexpr InterpEntries EmptyInterpEntries() {
+    InterpEntries entries{};
+    entries.fill(kInterpEmpty);
+    return entries;
+}
 
 bool InterpEntryEmpty(double value);
 // The entries in use: those before the first empty one.
-int InterpEntriesUsed(const double (&entries)[kInterpEntries]);
+int InterpEntriesUsed(const InterpEntries& entries);
 // Adjacent entries swapped into ascending order, an empty entry never moved;
 // at most twenty passes, the first without a swap ending it.
-void SortInterpEntries(double (&entries)[kInterpEntries]);
+void SortInterpEntries(InterpEntries& entries);
 
 // The offset an entry names on the process section: by offsets the entry
 // itself; by codes the offset of the point its whole code selects, and for

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "database/strings/xsection.h"
+#include "sections/section_interpolate.h"
 
 class CPropertyPage;
 
@@ -80,6 +81,13 @@ struct SectionWizardState {
     int onGrade = 0;
     int withinRadius = 0;
     int includeOutside = 0;
+
+    // Elevation interpolation: the offsets or codes to place (kInterpEmpty
+    // unused), the store section levelled again in their place, the entry
+    // being placed.
+    InterpEntries interpOffsets = EmptyInterpEntries();
+    int heightWholeStoreLayer = 0;
+    double currentOffset = 0.0;
 };
 
 SectionWizardState& sectionWizardState();

@@ -86,9 +86,7 @@ protected:
 };
 
 TEST_F(SectionPointOps, EntriesSortAscendingUpToTheFirstEmptyOne) {
-    double entries[kInterpEntries];
-    for (double& e : entries)
-        e = kInterpEmpty;
+    InterpEntries entries = EmptyInterpEntries();
     const double given[] = {5, -3.5, 12, -3.5, 0};
     for (int i = 0; i < 5; ++i)
         entries[i] = given[i];

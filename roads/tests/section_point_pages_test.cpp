@@ -1,0 +1,209 @@
+// The section wizard's pages of elevation interpolation and of point removal
+// and transfer, in a wizard sheet over the frame: what each shows from the
+// project's settings, its buttons, and what Finish writes back.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_answers.h"
+#include "sections/code_offset_details_dlg.h"
+#include "sections/elevation_interpolate_dlg.h"
+#include "sections/section_wizard.h"
+#include "sections/section_wizard_dlg.h"
+#include "vazuv_fixture.h"
+
+class SectionPointPages : public VazuvTest {
+protected:
+    void SetUp() override {
+        VazuvTest::SetUp();
+        uiClearAnswers();
+        ResetSectionWizardState();
+    }
+    void TearDown() override {
+        if (m_sheet)
+            m_sheet->DestroyWindow();
+        m_sheet.reset();
+        uiClearAnswers();
+        VazuvTest::TearDown();
+    }
+
+    CPropertyPage& Open(int operation, int page, bool byCodes = false, bool wholeRange = true) {
+        SectionWizardState& s = sectionWizardState();
+        s.operation = operation;
+        s.byPointCodes = byCodes ? 1 : 0;
+        s.wholeRange = wholeRange ? 1 : 0;
+        m_sheet = std::make_unique<CSectionWizardDlg>("Section Wizard", m_frame.get(), page);
+        m_sheet->SetWizardMode();
+        EXPECT_TRUE(m_sheet->Create(m_frame.get()));
+        return *m_sheet->GetActivePage();
+    }
+    CPropertyPage& Page() const { return *m_sheet->GetActivePage(); }
+    void Press(int button) { m_sheet->SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); }
+    void PressOnPage(int button) { Page().SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); }
+    void Type(int id, const std::string& text) {
+        CWnd& field = *Page().GetDlgItem(id);
+        field.SetWindowText(text.c_str());
+        field.SendMessage(WM_KILLFOCUS, 0, 0);
+    }
+    std::string Text(int id) const {
+        std::string text;
+        Page().GetDlgItemText(id, text);
+        return text;
+    }
+    bool Enabled(int id) const { return Page().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    CListBox& List() const {
+        return *static_cast<CListBox*>(Page().GetDlgItem(CElevationInterpolateDlg::kOffsetList));
+    }
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < List().GetCount(); ++i) {
+            std::string line;
+            List().GetText(i, line);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    bool ButtonShown(int id) const {
+        CWnd* button = m_sheet->GetDlgItem(id);
+        return button != nullptr && button->IsWindowVisible() != FALSE && button->IsWindowEnabled() != FALSE;
+    }
+    static std::string JobKey(const char* key) {
+        char text[256] = {};
+        coreGetJobDefault("Vazuv", key, "<none>", text, sizeof text);
+        return text;
+    }
+
+    std::unique_ptr<CSectionWizardDlg> m_sheet;
+};
+
+using E = CElevationInterpolateDlg;
+using C = CCodeOffsetDetailsDlg;
+
+TEST_F(SectionPointPages, InterpolationListsTheSavedEntriesSortedAndFinishKeepsTheirOrder) {
+    coreSetJobDefault("Vazuv", "InterpOff", "5.000,-2.500,12.000,");
+    coreSetJobDefaultInt("Vazuv", "InterpLayer", 0);
+    Open(kSectionOpInterpolate, kSectionPageInterpolate);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"-2.500", "5.000", "12.000"}));
+    EXPECT_EQ(Text(E::kValue), "12.000");
+    EXPECT_EQ(Text(E::kValueLabel), "Offset from centreline");
+    EXPECT_TRUE(ButtonShown(ID_WIZBACK));
+    // 5 is listed as "5.000": nothing added; 3 goes to the end of the list.
+    Type(E::kValue, "5");
+    PressOnPage(E::kAdd);
+    Type(E::kValue, "3");
+    PressOnPage(E::kAdd);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"-2.500", "5.000", "12.000", "3.000"}));
+    List().SetCurSel(0);
+    PressOnPage(E::kRemove);
+    Press(ID_WIZFINISH);
+    EXPECT_EQ(JobKey("InterpOff"), "5.000,12.000,3.000,");
+    EXPECT_EQ(JobKey("InterpLayer"), "0");
+    const InterpEntries& entries = sectionWizardState().interpOffsets;
+    EXPECT_DOUBLE_EQ(entries[0], 3);
+    EXPECT_DOUBLE_EQ(entries[1], 5);
+    EXPECT_DOUBLE_EQ(entries[2], 12);
+    EXPECT_TRUE(InterpEntryEmpty(entries[3]));
+}
+
+TEST_F(SectionPointPages, InterpolationWithAnEmptyListTakesTheEditsValue) {
+    coreDeleteJobItem("Vazuv", "InterpOff");
+    Open(kSectionOpInterpolate, kSectionPageInterpolate, true, false);
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(Text(E::kValue), "-9999.000");
+    EXPECT_EQ(Text(E::kValueLabel), "Point location code");
+    EXPECT_FALSE(ButtonShown(ID_WIZBACK));
+    // Out of range: put back, and Finish refused so it is seen.
+    Type(E::kValue, "-102");
+    PressOnPage(E::kHeightWholeLayer);
+    Page().CheckDlgButton(E::kHeightWholeLayer, BST_CHECKED);
+    PressOnPage(E::kHeightWholeLayer);
+    for (const int id : {E::kValue, E::kOffsetList, E::kAdd, E::kRemove, E::kClearList})
+        EXPECT_FALSE(Enabled(id)) << id;
+    Press(ID_WIZFINISH);
+    EXPECT_EQ(JobKey("InterpOff"), "-102.000");
+    EXPECT_EQ(JobKey("InterpLayer"), "1");
+    EXPECT_DOUBLE_EQ(sectionWizardState().interpOffsets[0], -102);
+    EXPECT_EQ(sectionWizardState().heightWholeStoreLayer, 1);
+}
+
+TEST_F(SectionPointPages, InterpolationListHoldsTwentyEntriesAndClearsWhole) {
+    std::string saved;
+    for (int i = 1; i <= 20; ++i)
+        saved += std::to_string(i) + ",";
+    coreSetJobDefault("Vazuv", "InterpOff", saved.c_str());
+    Open(kSectionOpInterpolate, kSectionPageInterpolate);
+    ASSERT_EQ(List().GetCount(), 20);
+    Type(E::kValue, "40");
+    PressOnPage(E::kAdd);
+    EXPECT_EQ(List().GetCount(), 20);
+    PressOnPage(E::kClearList);
+    EXPECT_EQ(List().GetCount(), 0);
+    EXPECT_FALSE(Enabled(E::kRemove));
+    EXPECT_FALSE(Enabled(E::kClearList));
+    PressOnPage(E::kAdd);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"40.000"}));
+    EXPECT_TRUE(Enabled(E::kRemove));
+    // An edit out of its range keeps the page.
+    Type(E::kValue, "20000");
+    uiQueueAnswer(IDOK);
+    Press(ID_WIZFINISH);
+    EXPECT_EQ(JobKey("InterpOff"), saved);
+    EXPECT_EQ(m_sheet->GetActiveIndex(), m_sheet->SheetIndex(kSectionPageInterpolate));
+}
+
+TEST_F(SectionPointPages, CodeOffsetPageNamesItsOperationAndWritesTheChosenPair) {
+    const struct {
+        int operation;
+        bool byCodes;
+        const char* caption;
+        const char* offsetText;
+        const char* typedLeft;
+        const char* typedRight;
+        const char* saved;
+    } cases[] = {
+        {kSectionOpRemovePoints, false, "Remove Points", "Delete between offsets", "-4.25", "3",
+         "-4.250,3.000,-100,99"},
+        {kSectionOpTransferPoints, true, "Tranfer Points", "Transfer between offsets", "-101", "50",
+         "1.500,2.500,-101,50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        coreSetJobDefault("Vazuv", "Process", "1.5,2.5,-100,99");
+        Open(c.operation, kSectionPageCodeOffset, c.byCodes);
+        std::string caption;
+        Page().GetWindowText(caption);
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(Text(C::kOffsetLabel), c.offsetText);
+        EXPECT_EQ(Text(C::kLeftOffset), "1.500");
+        EXPECT_EQ(Text(C::kRightCode), "99");
+        for (const int id : {C::kOffsetLabel, C::kLeftOffset, C::kRightOffset})
+            EXPECT_EQ(Enabled(id), !c.byCodes);
+        for (const int id : {C::kCodeLabel, C::kLeftCode, C::kRightCode})
+            EXPECT_EQ(Enabled(id), c.byCodes);
+        // The other pair's edits take what is typed but are not written.
+        Type(c.byCodes ? C::kLeftCode : C::kLeftOffset, c.typedLeft);
+        Type(c.byCodes ? C::kRightCode : C::kRightOffset, c.typedRight);
+        Type(c.byCodes ? C::kLeftOffset : C::kLeftCode, "7");
+        Press(ID_WIZFINISH);
+        EXPECT_EQ(JobKey("Process"), c.saved);
+        m_sheet->DestroyWindow();
+        m_sheet.reset();
+    }
+}
+
+TEST_F(SectionPointPages, CodeOffsetPageKeepsACodeOutOfRange) {
+    coreDeleteJobItem("Vazuv", "Process");
+    Open(kSectionOpRemovePoints, kSectionPageCodeOffset, true);
+    EXPECT_EQ(Text(C::kLeftCode), "-1");
+    EXPECT_EQ(Text(C::kRightCode), "1");
+    Type(C::kRightCode, "105");
+    uiQueueAnswer(IDOK);
+    Press(ID_WIZFINISH);
+    EXPECT_EQ(JobKey("Process"), "<none>");
+    EXPECT_EQ(m_sheet->GetActiveIndex(), m_sheet->SheetIndex(kSectionPageCodeOffset));
+}
