@@ -7,6 +7,7 @@
 // the command word.
 
 #include <geos_c.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -917,6 +918,48 @@ TEST_F(KerbEditorTest, ASaveThatFailsOnCloseKeepsTheEditorAndItsEdits) {
     Click(IDOK);
     EXPECT_FALSE(Told("Unable to write to kerb file " + path));
     EXPECT_FALSE(Editor().IsWindowVisible());
+    m_dialog.reset();
+    CKerbGroup read(path.c_str(), 100);
+    PNT_2D_record point{};
+    int flag = 0;
+    ASSERT_TRUE(read.GetKerbGeom(100, 0, point, flag));
+    EXPECT_DOUBLE_EQ(point.x, 0.3);
+}
+
+
+TEST_F(KerbEditorTest, ALibraryInAFolderThatTakesNoFileStaysAsItWas) {
+    const std::string path = Library("BarrierKerbs.krb");
+    WriteLibrary(path);
+    const std::string before = Contents(path);
+    Open<KerbDlg>(0, nullptr);
+    uiQueueAnswer(IDOK, path);
+    Click(KerbDlg::kLoad);
+    ASSERT_NE(Editor().WorkCopy(), nullptr);
+    m_dialog->ShowWindow(SW_SHOW);
+    // The folder refuses new names and renames; the files in it stay writable.
+    std::filesystem::permissions(m_kerbs, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                              std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    if (::access(m_kerbs.c_str(), W_OK) == 0) {
+        std::filesystem::permissions(m_kerbs, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "a folder without write rights still takes files for this user";
+    }
+    SetText(KerbDlg::kOffset, "0.300");
+    uiClearAnswers();
+    Click(KerbDlg::kSave);
+    EXPECT_TRUE(Told("Unable to write to kerb file " + path));
+    EXPECT_EQ(Contents(path), before);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Click(IDOK);
+    EXPECT_TRUE(Told("Unable to write to kerb file " + path));
+    EXPECT_TRUE(Editor().IsWindowVisible());
+    EXPECT_EQ(Text(KerbDlg::kOffset), "0.300");
+    std::filesystem::permissions(m_kerbs, std::filesystem::perms::owner_all);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    Click(IDOK);
+    EXPECT_FALSE(Told("Unable to write to kerb file " + path));
     m_dialog.reset();
     CKerbGroup read(path.c_str(), 100);
     PNT_2D_record point{};
