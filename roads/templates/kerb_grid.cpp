@@ -267,6 +267,17 @@ void CKerbGrid::OnMenuCommand(int col, long row, int section, int item) {
             if (m_owner != nullptr)
                 m_owner->KerbGridTestFormula(row + 1);
             return;
+        case kMenuCut:
+        case kMenuPaste:
+            // Cells changed by the menu are edits too: unmarked, a save
+            // would pass them by.
+            // An edit left open would write its old text over the cells
+            // when it closes.
+            CommitEdit();
+            CGridWindow::OnMenuCommand(col, row, section, item);
+            SetModifiedFlag(true);
+            Redraw();
+            return;
         default:
             CGridWindow::OnMenuCommand(col, row, section, item);
             return;

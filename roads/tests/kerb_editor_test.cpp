@@ -968,4 +968,48 @@ TEST_F(KerbEditorTest, ALibraryInAFolderThatTakesNoFileStaysAsItWas) {
     EXPECT_DOUBLE_EQ(point.x, 0.3);
 }
 
+
+TEST_F(KerbEditorTest, RowsPastedOrCutByTheMenuAreSaved) {
+    const std::string path = Library("BarrierKerbs.krb");
+    WriteLibrary(path);
+    Open<KerbDlg>(0, nullptr);
+    uiQueueAnswer(IDOK, path);
+    Click(KerbDlg::kLoad);
+    CKerbGrid& grid = Grid();
+    grid.ShowSheet(CKerbGrid::kGeometry);
+    // The first step copied onto the free row after the six.
+    ugClick(grid, 0, 0);
+    ugClick(grid, 1, 0, UG_INPUT_SHIFT);
+    grid.OnMenuCommand(0, 0, UG_GRID, CGridWindow::kMenuCopy);
+    ugClick(grid, 0, 6);
+    grid.SetModifiedFlag(false);
+    grid.OnMenuCommand(0, 6, UG_GRID, CGridWindow::kMenuPaste);
+    EXPECT_EQ(grid.GetTextRC(7, CKerbGrid::kHor), "0.050");
+    EXPECT_TRUE(grid.GetModifiedFlag());
+    uiClearAnswers();
+    Click(KerbDlg::kSave);
+    {
+        CKerbGroup read(path.c_str(), 100);
+        PNT_2D_record point{};
+        int flag = 0;
+        ASSERT_TRUE(read.GetKerbGeom(100, 7, point, flag));
+        EXPECT_DOUBLE_EQ(point.x, 0.05);
+        EXPECT_DOUBLE_EQ(point.y, 0.1);
+    }
+    // The formula and description cut from the Quantities sheet (the type
+    // list keeps its choice): the line keeps neither.
+    grid.ShowSheet(CKerbGrid::kQuantities);
+    ugClick(grid, 0, 0);
+    ugClick(grid, 2, 0, UG_INPUT_SHIFT);
+    grid.SetModifiedFlag(false);
+    grid.OnMenuCommand(0, 0, UG_GRID, CGridWindow::kMenuCut);
+    EXPECT_TRUE(grid.GetModifiedFlag());
+    uiClearAnswers();
+    Click(KerbDlg::kSave);
+    CKerbGroup read(path.c_str(), 100);
+    std::string line;
+    ASSERT_TRUE(read.GetKerbQuantity(100, 1, line));
+    EXPECT_EQ(line, "0,,,0.0000000000");
+}
+
 }  // namespace
