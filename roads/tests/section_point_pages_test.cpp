@@ -81,25 +81,25 @@ protected:
     std::unique_ptr<CSectionWizardDlg> m_sheet;
 };
 
-using E = CElevationInterpolateDlg;
-using C = CCodeOffsetDetailsDlg;
+using InterpPage = CElevationInterpolateDlg;
+using LimitsPage = CCodeOffsetDetailsDlg;
 
 TEST_F(SectionPointPages, InterpolationListsTheSavedEntriesSortedAndFinishKeepsTheirOrder) {
     coreSetJobDefault("Vazuv", "InterpOff", "5.000,-2.500,12.000,");
     coreSetJobDefaultInt("Vazuv", "InterpLayer", 0);
     Open(kSectionOpInterpolate, kSectionPageInterpolate);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"-2.500", "5.000", "12.000"}));
-    EXPECT_EQ(Text(E::kValue), "12.000");
-    EXPECT_EQ(Text(E::kValueLabel), "Offset from centreline");
+    EXPECT_EQ(Text(InterpPage::kValue), "12.000");
+    EXPECT_EQ(Text(InterpPage::kValueLabel), "Offset from centreline");
     EXPECT_TRUE(ButtonShown(ID_WIZBACK));
     // 5 is listed as "5.000": nothing added; 3 goes to the end of the list.
-    Type(E::kValue, "5");
-    PressOnPage(E::kAdd);
-    Type(E::kValue, "3");
-    PressOnPage(E::kAdd);
+    Type(InterpPage::kValue, "5");
+    PressOnPage(InterpPage::kAdd);
+    Type(InterpPage::kValue, "3");
+    PressOnPage(InterpPage::kAdd);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"-2.500", "5.000", "12.000", "3.000"}));
     List().SetCurSel(0);
-    PressOnPage(E::kRemove);
+    PressOnPage(InterpPage::kRemove);
     Press(ID_WIZFINISH);
     EXPECT_EQ(JobKey("InterpOff"), "5.000,12.000,3.000,");
     EXPECT_EQ(JobKey("InterpLayer"), "0");
@@ -114,15 +114,16 @@ TEST_F(SectionPointPages, InterpolationWithAnEmptyListTakesTheEditsValue) {
     coreDeleteJobItem("Vazuv", "InterpOff");
     Open(kSectionOpInterpolate, kSectionPageInterpolate, true, false);
     EXPECT_TRUE(Listed().empty());
-    EXPECT_EQ(Text(E::kValue), "-9999.000");
-    EXPECT_EQ(Text(E::kValueLabel), "Point location code");
+    EXPECT_EQ(Text(InterpPage::kValue), "-9999.000");
+    EXPECT_EQ(Text(InterpPage::kValueLabel), "Point location code");
     EXPECT_FALSE(ButtonShown(ID_WIZBACK));
     // Out of range: put back, and Finish refused so it is seen.
-    Type(E::kValue, "-102");
-    PressOnPage(E::kHeightWholeLayer);
-    Page().CheckDlgButton(E::kHeightWholeLayer, BST_CHECKED);
-    PressOnPage(E::kHeightWholeLayer);
-    for (const int id : {E::kValue, E::kOffsetList, E::kAdd, E::kRemove, E::kClearList})
+    Type(InterpPage::kValue, "-102");
+    PressOnPage(InterpPage::kHeightWholeLayer);
+    Page().CheckDlgButton(InterpPage::kHeightWholeLayer, BST_CHECKED);
+    PressOnPage(InterpPage::kHeightWholeLayer);
+    for (const int id : {InterpPage::kValue, InterpPage::kOffsetList, InterpPage::kAdd, InterpPage::kRemove,
+                         InterpPage::kClearList})
         EXPECT_FALSE(Enabled(id)) << id;
     Press(ID_WIZFINISH);
     EXPECT_EQ(JobKey("InterpOff"), "-102.000");
@@ -138,18 +139,18 @@ TEST_F(SectionPointPages, InterpolationListHoldsTwentyEntriesAndClearsWhole) {
     coreSetJobDefault("Vazuv", "InterpOff", saved.c_str());
     Open(kSectionOpInterpolate, kSectionPageInterpolate);
     ASSERT_EQ(List().GetCount(), 20);
-    Type(E::kValue, "40");
-    PressOnPage(E::kAdd);
+    Type(InterpPage::kValue, "40");
+    PressOnPage(InterpPage::kAdd);
     EXPECT_EQ(List().GetCount(), 20);
-    PressOnPage(E::kClearList);
+    PressOnPage(InterpPage::kClearList);
     EXPECT_EQ(List().GetCount(), 0);
-    EXPECT_FALSE(Enabled(E::kRemove));
-    EXPECT_FALSE(Enabled(E::kClearList));
-    PressOnPage(E::kAdd);
+    EXPECT_FALSE(Enabled(InterpPage::kRemove));
+    EXPECT_FALSE(Enabled(InterpPage::kClearList));
+    PressOnPage(InterpPage::kAdd);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"40.000"}));
-    EXPECT_TRUE(Enabled(E::kRemove));
+    EXPECT_TRUE(Enabled(InterpPage::kRemove));
     // An edit out of its range keeps the page.
-    Type(E::kValue, "20000");
+    Type(InterpPage::kValue, "20000");
     uiQueueAnswer(IDOK);
     Press(ID_WIZFINISH);
     EXPECT_EQ(JobKey("InterpOff"), saved);
@@ -178,17 +179,17 @@ TEST_F(SectionPointPages, CodeOffsetPageNamesItsOperationAndWritesTheChosenPair)
         std::string caption;
         Page().GetWindowText(caption);
         EXPECT_EQ(caption, c.caption);
-        EXPECT_EQ(Text(C::kOffsetLabel), c.offsetText);
-        EXPECT_EQ(Text(C::kLeftOffset), "1.500");
-        EXPECT_EQ(Text(C::kRightCode), "99");
-        for (const int id : {C::kOffsetLabel, C::kLeftOffset, C::kRightOffset})
+        EXPECT_EQ(Text(LimitsPage::kOffsetLabel), c.offsetText);
+        EXPECT_EQ(Text(LimitsPage::kLeftOffset), "1.500");
+        EXPECT_EQ(Text(LimitsPage::kRightCode), "99");
+        for (const int id : {LimitsPage::kOffsetLabel, LimitsPage::kLeftOffset, LimitsPage::kRightOffset})
             EXPECT_EQ(Enabled(id), !c.byCodes);
-        for (const int id : {C::kCodeLabel, C::kLeftCode, C::kRightCode})
+        for (const int id : {LimitsPage::kCodeLabel, LimitsPage::kLeftCode, LimitsPage::kRightCode})
             EXPECT_EQ(Enabled(id), c.byCodes);
         // The other pair's edits take what is typed but are not written.
-        Type(c.byCodes ? C::kLeftCode : C::kLeftOffset, c.typedLeft);
-        Type(c.byCodes ? C::kRightCode : C::kRightOffset, c.typedRight);
-        Type(c.byCodes ? C::kLeftOffset : C::kLeftCode, "7");
+        Type(c.byCodes ? LimitsPage::kLeftCode : LimitsPage::kLeftOffset, c.typedLeft);
+        Type(c.byCodes ? LimitsPage::kRightCode : LimitsPage::kRightOffset, c.typedRight);
+        Type(c.byCodes ? LimitsPage::kLeftOffset : LimitsPage::kLeftCode, "7");
         Press(ID_WIZFINISH);
         EXPECT_EQ(JobKey("Process"), c.saved);
         m_sheet->DestroyWindow();
@@ -199,9 +200,9 @@ TEST_F(SectionPointPages, CodeOffsetPageNamesItsOperationAndWritesTheChosenPair)
 TEST_F(SectionPointPages, CodeOffsetPageKeepsACodeOutOfRange) {
     coreDeleteJobItem("Vazuv", "Process");
     Open(kSectionOpRemovePoints, kSectionPageCodeOffset, true);
-    EXPECT_EQ(Text(C::kLeftCode), "-1");
-    EXPECT_EQ(Text(C::kRightCode), "1");
-    Type(C::kRightCode, "105");
+    EXPECT_EQ(Text(LimitsPage::kLeftCode), "-1");
+    EXPECT_EQ(Text(LimitsPage::kRightCode), "1");
+    Type(LimitsPage::kRightCode, "105");
     uiQueueAnswer(IDOK);
     Press(ID_WIZFINISH);
     EXPECT_EQ(JobKey("Process"), "<none>");

@@ -23,7 +23,7 @@
 
 namespace {
 
-using G = CVerGroundDlg;
+using VerGround = CVerGroundDlg;
 
 class GroundLineDialog : public AlignmentDialogTest {
 protected:
@@ -72,10 +72,10 @@ protected:
             box->GetLBText(box->GetCurSel(), text);
         return text;
     }
-    CGridWindow& Grid() const { return *static_cast<G*>(m_dialog.get())->Grid(); }
+    CGridWindow& Grid() const { return *static_cast<VerGround*>(m_dialog.get())->Grid(); }
     COLORREF PenCellColour(long row) const {
         CUGCell cell;
-        Grid().GetCell(G::kPenColumn - 1, row - 1, &cell);
+        Grid().GetCell(VerGround::kPenColumn - 1, row - 1, &cell);
         return cell.GetBackColor();
     }
     void Send(UINT message, long row, int col) const {
@@ -162,24 +162,24 @@ TEST_F(GroundLineDialog, APointCodeLineIsStoredOnTheNegativeLayerAndReopensAsOne
     EXPECT_EQ(Job("VertCurve", "Line1"), "1,5,12.000,-3,-1.250");
     EXPECT_EQ(V().groundLines[0].layer, -3);
 
-    Open<G>();
-    EXPECT_TRUE(Checked(G::kLines[0].plc));
-    EXPECT_EQ(LayerShown(G::kLines[0].layer), "Layer 3");
-    EXPECT_EQ(Text(G::kLines[0].plcValue), "12");
-    EXPECT_TRUE(Enabled(G::kLines[0].plcValue));
-    EXPECT_EQ(Text(G::kLines[0].offset), "0.000");
-    EXPECT_FALSE(Enabled(G::kLines[0].offset));
-    EXPECT_EQ(Text(G::kLines[0].height), "-1.250");
+    Open<VerGround>();
+    EXPECT_TRUE(Checked(VerGround::kLines[0].plc));
+    EXPECT_EQ(LayerShown(VerGround::kLines[0].layer), "Layer 3");
+    EXPECT_EQ(Text(VerGround::kLines[0].plcValue), "12");
+    EXPECT_TRUE(Enabled(VerGround::kLines[0].plcValue));
+    EXPECT_EQ(Text(VerGround::kLines[0].offset), "0.000");
+    EXPECT_FALSE(Enabled(VerGround::kLines[0].offset));
+    EXPECT_EQ(Text(VerGround::kLines[0].height), "-1.250");
     // An offset line the other way about.
-    EXPECT_FALSE(Checked(G::kLines[1].plc));
-    EXPECT_FALSE(Enabled(G::kLines[1].plcValue));
-    EXPECT_TRUE(Enabled(G::kLines[1].offset));
+    EXPECT_FALSE(Checked(VerGround::kLines[1].plc));
+    EXPECT_FALSE(Enabled(VerGround::kLines[1].plcValue));
+    EXPECT_TRUE(Enabled(VerGround::kLines[1].offset));
     // Clearing the PLC box turns the line back into an offset.
-    m_dialog->CheckDlgButton(G::kLines[0].plc, BST_UNCHECKED);
-    Click(G::kLines[0].plc);
-    EXPECT_FALSE(Enabled(G::kLines[0].plcValue));
-    EXPECT_TRUE(Enabled(G::kLines[0].offset));
-    SetText(G::kLines[0].offset, "-4.5");
+    m_dialog->CheckDlgButton(VerGround::kLines[0].plc, BST_UNCHECKED);
+    Click(VerGround::kLines[0].plc);
+    EXPECT_FALSE(Enabled(VerGround::kLines[0].plcValue));
+    EXPECT_TRUE(Enabled(VerGround::kLines[0].offset));
+    SetText(VerGround::kLines[0].offset, "-4.5");
     Click(IDOK);
     EXPECT_EQ(Job("VertCurve", "Line1"), "1,5,-4.500,3,-1.250");
 }
@@ -200,9 +200,9 @@ TEST_F(GroundLineDialog, TheGradeLimitsBoxFollowsTheCriteria) {
     for (const auto& c : cases) {
         V().designCriteria = c.criteria;
         V().showEnvelopes = c.shown;
-        Open<G>();
-        EXPECT_EQ(Enabled(G::kGradeLimits), c.enabled) << c.criteria << c.script;
-        EXPECT_EQ(Checked(G::kGradeLimits), c.checked) << c.criteria << c.script;
+        Open<VerGround>();
+        EXPECT_EQ(Enabled(VerGround::kGradeLimits), c.enabled) << c.criteria << c.script;
+        EXPECT_EQ(Checked(VerGround::kGradeLimits), c.checked) << c.criteria << c.script;
         m_dialog->DestroyWindow();
         uiQueueAnswer(IDOK, c.script);
         ASSERT_EQ(DisplayVerGroundDlg(), 1);
@@ -214,10 +214,10 @@ TEST_F(GroundLineDialog, TheTieInPointsAreHiddenAndOkSwitchesThemOff) {
     coreSetJobDefault("Intersections", "VertShow", "1");
     coreSetJobDefault("Intersections", "VertPen", "9");
     Design("[Vazuv]\nRange=0,100\n");
-    Open<G>();
-    EXPECT_TRUE(Checked(G::kTieIns));
-    EXPECT_FALSE(Visible(G::kTieIns));
-    EXPECT_FALSE(Visible(G::kTieInPen));
+    Open<VerGround>();
+    EXPECT_TRUE(Checked(VerGround::kTieIns));
+    EXPECT_FALSE(Visible(VerGround::kTieIns));
+    EXPECT_FALSE(Visible(VerGround::kTieInPen));
     Click(IDOK);
     EXPECT_EQ(Job("Intersections", "VertShow"), "0");
     EXPECT_EQ(Job("Intersections", "VertPen"), "0");
@@ -226,10 +226,10 @@ TEST_F(GroundLineDialog, TheTieInPointsAreHiddenAndOkSwitchesThemOff) {
 TEST_F(GroundLineDialog, ARightClickTogglesPlotAndChoosesAPenColouringItsCell) {
     Design("[Vazuv]\nRange=0,100\n[UserLines]\n1,0,0,10,10,3\n");
     LoadUserLines();
-    Open<G>();
+    Open<VerGround>();
     CGridWindow& grid = Grid();
-    EXPECT_EQ(grid.GetTextRC(1, G::kPlot), "Yes");
-    EXPECT_EQ(grid.GetTextRC(2, G::kPlot), "No");
+    EXPECT_EQ(grid.GetTextRC(1, VerGround::kPlot), "Yes");
+    EXPECT_EQ(grid.GetTextRC(2, VerGround::kPlot), "No");
     EXPECT_EQ(PenCellColour(1), Cad().gsGetPenColor(3));
     EXPECT_EQ(PenCellColour(2), Cad().gsGetPenColor(1));
     EXPECT_FALSE(grid.GetModifiedFlag());
@@ -238,28 +238,28 @@ TEST_F(GroundLineDialog, ARightClickTogglesPlotAndChoosesAPenColouringItsCell) {
         const char* toggled;
     } plots[] = {{"yes", "No"}, {"Yes", "No"}, {"Y", "No"}, {"No", "Yes"}, {"maybe", "Yes"}, {"", "Yes"}};
     for (const auto& p : plots) {
-        grid.SetTextRC(5, G::kPlot, p.text);
-        Send(WM_GRIDRBUTTONUP, 5, G::kPlot);
-        EXPECT_EQ(grid.GetTextRC(5, G::kPlot), p.toggled) << p.text;
+        grid.SetTextRC(5, VerGround::kPlot, p.text);
+        Send(WM_GRIDRBUTTONUP, 5, VerGround::kPlot);
+        EXPECT_EQ(grid.GetTextRC(5, VerGround::kPlot), p.toggled) << p.text;
     }
     // A right click elsewhere changes nothing.
-    Send(WM_GRIDRBUTTONUP, 5, G::kFromChainage);
-    EXPECT_EQ(grid.GetTextRC(5, G::kPlot), "Yes");
+    Send(WM_GRIDRBUTTONUP, 5, VerGround::kFromChainage);
+    EXPECT_EQ(grid.GetTextRC(5, VerGround::kPlot), "Yes");
 
     // A typed pen colours its cell once the cell is left.
-    grid.SetIntRC(4, G::kPenColumn, 12);
-    Send(WM_GRIDCELLCHANGED, 4, G::kPenColumn);
+    grid.SetIntRC(4, VerGround::kPenColumn, 12);
+    Send(WM_GRIDCELLCHANGED, 4, VerGround::kPenColumn);
     EXPECT_EQ(PenCellColour(4), Cad().gsGetPenColor(12));
     // The pen dialog starts at the cell's pen; its choice goes back with its colour.
     uiQueueAnswer(IDOK, "type 1009 33");
-    Send(WM_GRIDRBUTTONUP, 2, G::kPenColumn);
-    EXPECT_EQ(grid.GetIntRC(2, G::kPenColumn), 33);
+    Send(WM_GRIDRBUTTONUP, 2, VerGround::kPenColumn);
+    EXPECT_EQ(grid.GetIntRC(2, VerGround::kPenColumn), 33);
     EXPECT_EQ(PenCellColour(2), Cad().gsGetPenColor(33));
     uiQueueAnswer(IDCANCEL, "type 1009 40");
-    Send(WM_GRIDRBUTTONUP, 4, G::kPenColumn);
-    EXPECT_EQ(grid.GetIntRC(4, G::kPenColumn), 12);
+    Send(WM_GRIDRBUTTONUP, 4, VerGround::kPenColumn);
+    EXPECT_EQ(grid.GetIntRC(4, VerGround::kPenColumn), 12);
 
-    grid.SetTextRC(3, G::kFromChainage, "55.5");
+    grid.SetTextRC(3, VerGround::kFromChainage, "55.5");
     Click(IDOK);
     const std::vector<std::string> rows = UserLineRows();
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(kUserLines));
@@ -331,12 +331,12 @@ TEST_F(GroundLineDialog, StoredValuesNoFieldHoldsAreShownWithoutHarm) {
     Design("[Vazuv]\nRange=0,100\n");
     uiQueueAnswer(IDCANCEL);
     DisplayVerGroundDlg();
-    Open<G>();
-    EXPECT_EQ(Text(G::kLines[0].plcValue), "2147483647");
-    EXPECT_EQ(LayerShown(G::kLines[0].layer), "Layer 7");
-    EXPECT_EQ(Text(G::kLines[1].plcValue), "0");
-    EXPECT_EQ(LayerShown(G::kLines[1].layer), "Layer 1");
-    EXPECT_EQ(LayerShown(G::kLines[2].layer), "Layer 128");
+    Open<VerGround>();
+    EXPECT_EQ(Text(VerGround::kLines[0].plcValue), "2147483647");
+    EXPECT_EQ(LayerShown(VerGround::kLines[0].layer), "Layer 7");
+    EXPECT_EQ(Text(VerGround::kLines[1].plcValue), "0");
+    EXPECT_EQ(LayerShown(VerGround::kLines[1].layer), "Layer 1");
+    EXPECT_EQ(LayerShown(VerGround::kLines[2].layer), "Layer 128");
     m_dialog->DestroyWindow();
 
     // A hand-edited row wider than any field allows is written whole.
@@ -448,7 +448,7 @@ TEST_F(GroundLineDialog, APictureOfTheDialogShowsItsLinesAndPens) {
     uiQueueAnswer(IDCANCEL);
     DisplayVerGroundDlg();
     V().groundLines[0].height = 0.5;
-    Open<G>();
+    Open<VerGround>();
     EXPECT_EQ(PenCellColour(1), Cad().gsGetPenColor(9));
     EXPECT_EQ(PenCellColour(3), Cad().gsGetPenColor(4));
     SavePicture("ground_line_details_dialog.png");
