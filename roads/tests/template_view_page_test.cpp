@@ -475,3 +475,62 @@ TEST_F(TemplateViewPageTest, ATestOnAThreePointGroundDrawsBattersLayersAndKerbsF
 }
 
 }  // namespace template_view_page_test
+
+namespace template_view_page_test {
+
+TEST_F(TemplateViewPageTest, ShowGridAsksForTheSpacingsAndPenAndIsUncheckedAgainWhenCancelled) {
+    Single();
+    P& page = Open();
+    const WPARAM clicked = static_cast<WPARAM>(P::kShowGrid) | (static_cast<WPARAM>(BN_CLICKED) << 16);
+    page.CheckDlgButton(P::kShowGrid, BST_CHECKED);
+    uiQueueAnswer(IDOK, "type 9035 2; type 9036 1");
+    page.OnCommand(clicked, 0);
+    ASSERT_TRUE(page.GridShown());
+    EXPECT_EQ(page.GridAcross(), 2.0);
+    EXPECT_EQ(page.GridUp(), 1.0);
+    EXPECT_EQ(page.GridPen(), 2);
+    const tPreviewRect v = page.Preview()->GetView();
+    const COLORREF grid = Pen(page.GridPen());
+    ASSERT_NE(grid, Pen(templateDefaultPen()));
+    const auto lines = InColour(Segments(Redrawn()), grid);
+    EXPECT_TRUE(HasSegment(lines, Pixel(2, v.top), Pixel(2, v.bottom)));
+    EXPECT_TRUE(HasSegment(lines, Pixel(-2, v.top), Pixel(-2, v.bottom)));
+    EXPECT_TRUE(HasSegment(lines, Pixel(v.left, 100), Pixel(v.right, 100)));
+    // None over the centre line.
+    EXPECT_FALSE(HasSegment(lines, Pixel(0, v.top), Pixel(0, v.bottom)));
+    int across = 0, up = 0;
+    for (double x = std::ceil(v.left / 2) * 2; x < v.right; x += 2)
+        across += x != 0.0 ? 1 : 0;
+    for (double y = std::ceil(v.bottom); y < v.top; y += 1)
+        ++up;
+    EXPECT_EQ(static_cast<int>(lines.size()), across + up);
+
+    page.CheckDlgButton(P::kShowGrid, BST_UNCHECKED);
+    page.OnCommand(clicked, 0);
+    EXPECT_FALSE(page.GridShown());
+    page.CheckDlgButton(P::kShowGrid, BST_CHECKED);
+    uiQueueAnswer(IDCANCEL);
+    page.OnCommand(clicked, 0);
+    EXPECT_FALSE(page.GridShown());
+    EXPECT_EQ(page.IsDlgButtonChecked(P::kShowGrid), static_cast<UINT>(BST_UNCHECKED));
+    EXPECT_TRUE(InColour(Segments(Redrawn()), grid).empty());
+}
+
+TEST_F(TemplateViewPageTest, ThePreviewsKeysPressedOnThePageGoToThePreview) {
+    Single();
+    P& page = Open();
+    CTemplateWnd& w = *page.Preview();
+    MSG key{};
+    key.hwnd = page.m_hWnd;
+    key.message = WM_KEYDOWN;
+    key.wParam = 'M';
+    EXPECT_TRUE(page.PreTranslateMessage(&key));
+    EXPECT_NE(w.ZoomLevel(), '5');
+    key.wParam = 'R';
+    EXPECT_TRUE(page.PreTranslateMessage(&key));
+    EXPECT_EQ(w.ZoomLevel(), '5');
+    key.wParam = 'X';
+    EXPECT_FALSE(page.PreTranslateMessage(&key));
+}
+
+}  // namespace template_view_page_test
