@@ -245,13 +245,15 @@ void CTemplateViewPage::DrawTemplateView() {
     w.DrawLine(defaultPen, 0, 0.0, v.top, 0.0, v.bottom);
 
     if (m_showGrid) {
+        // Counted in whole spacings from the edge's multiple, so that the
+        // line at offset 0 is known as such and left to the centre line.
         if (m_gridX > 0.0)
-            for (double x = v.left - std::fmod(v.left, m_gridX); x < v.right; x += m_gridX)
-                if (x != 0.0)
-                    w.DrawLine(m_gridPen, 1, x, v.top, x, v.bottom);
+            for (long k = std::lround(std::trunc(v.left / m_gridX)); k * m_gridX < v.right; ++k)
+                if (k != 0)
+                    w.DrawLine(m_gridPen, 1, k * m_gridX, v.top, k * m_gridX, v.bottom);
         if (m_gridY > 0.0)
-            for (double y = v.bottom - std::fmod(v.bottom, m_gridY); y < v.top; y += m_gridY)
-                w.DrawLine(m_gridPen, 1, v.left, y, v.right, y);
+            for (long k = std::lround(std::trunc(v.bottom / m_gridY)); k * m_gridY < v.top; ++k)
+                w.DrawLine(m_gridPen, 1, v.left, k * m_gridY, v.right, k * m_gridY);
     }
 
     w.DrawSection(templatePen(), m_state.Design(), 0.0, 1, 0);

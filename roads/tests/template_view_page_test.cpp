@@ -514,6 +514,15 @@ TEST_F(TemplateViewPageTest, ShowGridAsksForTheSpacingsAndPenAndIsUncheckedAgain
     EXPECT_FALSE(page.GridShown());
     EXPECT_EQ(page.IsDlgButtonChecked(P::kShowGrid), static_cast<UINT>(BST_UNCHECKED));
     EXPECT_TRUE(InColour(Segments(Redrawn()), grid).empty());
+
+    // A spacing that adds up to zero only roughly leaves the centre line alone too.
+    page.CheckDlgButton(P::kShowGrid, BST_CHECKED);
+    uiQueueAnswer(IDOK, "type 9035 0.3; type 9036 1");
+    page.OnCommand(clicked, 0);
+    ASSERT_EQ(page.GridAcross(), 0.3);
+    const auto fine = InColour(Segments(Redrawn()), grid);
+    EXPECT_TRUE(HasSegment(fine, Pixel(0.3, v.top), Pixel(0.3, v.bottom)));
+    EXPECT_FALSE(HasSegment(fine, Pixel(0, v.top), Pixel(0, v.bottom)));
 }
 
 TEST_F(TemplateViewPageTest, ThePreviewsKeysPressedOnThePageGoToThePreview) {
