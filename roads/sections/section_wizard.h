@@ -88,6 +88,17 @@ struct SectionWizardState {
     InterpEntries interpOffsets = EmptyInterpEntries();
     int heightWholeStoreLayer = 0;
     double currentOffset = 0.0;
+    // Layer deduction: where the crossfalls are measured (also the bounds of
+    // the surface kept), the cutoffs' extensions beyond their code points,
+    // the batter snips; and the crossfalls the walk carries (0 as it starts).
+    double leftCrossfallOffset = -3.0;
+    double rightCrossfallOffset = 3.0;
+    double leftExtension = 0.0;
+    double rightExtension = 0.0;
+    int snipFill = 0;
+    int snipCut = 0;
+    double leftCrossfall = 0.0;
+    double rightCrossfall = 0.0;
 };
 
 SectionWizardState& sectionWizardState();

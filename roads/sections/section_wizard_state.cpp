@@ -27,6 +27,8 @@ void ResetSectionWizardState() {
     s.toElevation = 0;
     s.withinRadius = 0;
     s.includeOutside = 0;
+    s.leftCrossfall = 0.0;
+    s.rightCrossfall = 0.0;
     s.processPen = coreGetDefaultInt("Global", "Surf1", 4);
     s.resultPen = coreGetDefaultInt("Global", "Surf2", 5);
 }

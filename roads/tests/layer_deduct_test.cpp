@@ -2,16 +2,26 @@
 // on the left and a cut batter on the right and one the other way round, by
 // offsets and by point location codes, against sections worked out by hand;
 // the snipped ends also against GEOS's crossing of the layer's end segment
-// with the batter.
+// with the batter. Then its page in a wizard sheet over the frame: what it
+// shows from the project's settings, the fields each mode enables, its
+// buttons, what Finish writes back and a value out of range keeping the page.
 
 #include <geos_c.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
+#include "platform/gdi/bitmap_resources.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
 #include "sections/layer_deduct.h"
+#include "sections/layer_deduct_dlg.h"
+#include "sections/section_wizard.h"
+#include "sections/section_wizard_dlg.h"
+#include "vazuv_fixture.h"
 
 namespace {
 
@@ -273,3 +283,144 @@ TEST(LayerDeduct, SnipsAgainstGeos) {
 }
 
 }  // namespace
+
+using LayerPage = CLayerDeductDlg;
+
+class LayerDeductPage : public VazuvTest {
+protected:
+    void SetUp() override {
+        VazuvTest::SetUp();
+        uiClearAnswers();
+        ResetSectionWizardState();
+    }
+    void TearDown() override {
+        if (m_sheet)
+            m_sheet->DestroyWindow();
+        m_sheet.reset();
+        uiClearAnswers();
+        VazuvTest::TearDown();
+    }
+    void Open(bool byCodes, bool wholeRange = true) {
+        SectionWizardState& s = sectionWizardState();
+        s.operation = kSectionOpLayerDeduct;
+        s.byPointCodes = byCodes ? 1 : 0;
+        s.wholeRange = wholeRange ? 1 : 0;
+        m_sheet = std::make_unique<CSectionWizardDlg>("Section Wizard", m_frame.get(), kSectionPageLayerDeduct);
+        m_sheet->SetWizardMode();
+        ASSERT_TRUE(m_sheet->Create(m_frame.get()));
+        ASSERT_NE(dynamic_cast<LayerPage*>(m_sheet->GetActivePage()), nullptr);
+    }
+    CPropertyPage& Page() const { return *m_sheet->GetActivePage(); }
+    void Press(int button) { m_sheet->SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); }
+    void Type(int id, const std::string& text) {
+        CWnd& field = *Page().GetDlgItem(id);
+        field.SetWindowText(text.c_str());
+    }
+    std::string Text(int id) const {
+        std::string text;
+        Page().GetDlgItemText(id, text);
+        return text;
+    }
+    bool Enabled(int id) const { return Page().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    bool ButtonShown(int id) const {
+        CWnd* button = m_sheet->GetDlgItem(id);
+        return button != nullptr && button->IsWindowVisible() != FALSE && button->IsWindowEnabled() != FALSE;
+    }
+    static std::string JobKey(const char* key) {
+        char text[256] = {};
+        coreGetJobDefault("Vazuv", key, "<none>", text, sizeof text);
+        return text;
+    }
+
+    std::unique_ptr<CSectionWizardDlg> m_sheet;
+};
+
+TEST_F(LayerDeductPage, WithoutSettingsShowsTheDefaults) {
+    coreDeleteJobItem("Vazuv", "LayerDeduct");
+    coreDeleteJobItem("Vazuv", "Process");
+    Open(false);
+    EXPECT_EQ(Text(LayerPage::kDepth), "0.200");
+    EXPECT_EQ(Text(LayerPage::kLeftCrossfall), "-3.000");
+    EXPECT_EQ(Text(LayerPage::kRightCrossfall), "3.000");
+    EXPECT_EQ(Text(LayerPage::kLeftExtension), "0.000");
+    EXPECT_EQ(Text(LayerPage::kLeftOffset), "0.000");
+    EXPECT_EQ(Text(LayerPage::kLeftCode), "-1");
+    EXPECT_EQ(Text(LayerPage::kRightCode), "1");
+    EXPECT_EQ(Page().IsDlgButtonChecked(LayerPage::kSnipFill), BST_UNCHECKED);
+    EXPECT_EQ(Page().IsDlgButtonChecked(LayerPage::kSnipCut), BST_UNCHECKED);
+    CBitmap picture;
+    EXPECT_TRUE(AfxLoadBitmap(picture, AfxResourceName(LayerPage::kPictureId).c_str()));
+}
+
+struct tLayerPageCase {
+    const char* name;
+    bool byCodes;
+    bool wholeRange;
+    const char* layerDeduct;
+    const char* process;
+    // Typed before Finish: crossfalls, offsets, codes, extensions, depth.
+    const char* typed[9];
+    bool fill, cut;
+    const char* savedLayer;
+    const char* savedProcess;
+};
+
+TEST_F(LayerDeductPage, EachModeEnablesItsFieldsAndFinishWritesBoth) {
+    const tLayerPageCase cases[] = {
+        {"offsets, whole range", false, true, "0.350,-2.500,4.000,1.000,2.000,1,0", "-6.000,7.500,-100,101",
+         {"-2.75", "3.5", "-8", "9.25", "-3", "3", "4", "5", "0.45"}, false, true,
+         "0.450,-2.750,3.500,4.000,5.000,0,1", "-8.000,9.250,-100,101"},
+        {"codes, chainage by chainage", true, false, "0.350,-2.500,4.000,1.000,2.000,1,0",
+         "-6.000,7.500,-100,101", {"-1", "1", "-50", "50", "-101", "100", "1.5", "0", "1"}, true, true,
+         "1.000,-1.000,1.000,1.500,0.000,1,1", "-6.000,7.500,-101,100"},
+    };
+    for (const tLayerPageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        coreSetJobDefault("Vazuv", "LayerDeduct", c.layerDeduct);
+        coreSetJobDefault("Vazuv", "Process", c.process);
+        Open(c.byCodes, c.wholeRange);
+        EXPECT_EQ(Text(LayerPage::kDepth), "0.350");
+        EXPECT_EQ(Text(LayerPage::kLeftCrossfall), "-2.500");
+        EXPECT_EQ(Text(LayerPage::kRightExtension), "2.000");
+        EXPECT_EQ(Text(LayerPage::kRightOffset), "7.500");
+        EXPECT_EQ(Text(LayerPage::kLeftCode), "-100");
+        EXPECT_EQ(Page().IsDlgButtonChecked(LayerPage::kSnipFill), BST_CHECKED);
+        EXPECT_EQ(ButtonShown(ID_WIZBACK), c.wholeRange);
+        for (int id : {LayerPage::kLeftCrossfall, LayerPage::kRightCrossfall, LayerPage::kDepth})
+            EXPECT_TRUE(Enabled(id));
+        for (int id : {LayerPage::kOffsetsLabel, LayerPage::kLeftOffset, LayerPage::kRightOffset})
+            EXPECT_EQ(Enabled(id), !c.byCodes);
+        for (int id : {LayerPage::kCodesLabel, LayerPage::kLeftCode, LayerPage::kRightCode, LayerPage::kExtendLabel,
+                       LayerPage::kLeftExtension, LayerPage::kRightExtension})
+            EXPECT_EQ(Enabled(id), c.byCodes);
+        const int ids[9] = {LayerPage::kLeftCrossfall, LayerPage::kRightCrossfall, LayerPage::kLeftOffset,
+                            LayerPage::kRightOffset,   LayerPage::kLeftCode,       LayerPage::kRightCode,
+                            LayerPage::kLeftExtension, LayerPage::kRightExtension, LayerPage::kDepth};
+        for (int i = 0; i < 9; ++i)
+            Type(ids[i], c.typed[i]);
+        Page().CheckDlgButton(LayerPage::kSnipFill, c.fill ? BST_CHECKED : BST_UNCHECKED);
+        Page().CheckDlgButton(LayerPage::kSnipCut, c.cut ? BST_CHECKED : BST_UNCHECKED);
+        Press(ID_WIZFINISH);
+        EXPECT_EQ(JobKey("LayerDeduct"), c.savedLayer);
+        EXPECT_EQ(JobKey("Process"), c.savedProcess);
+        const SectionWizardState& s = sectionWizardState();
+        EXPECT_EQ(s.snipCut, 1);
+        EXPECT_EQ(s.snipFill, c.fill ? 1 : 0);
+        m_sheet->DestroyWindow();
+        m_sheet.reset();
+    }
+}
+
+TEST_F(LayerDeductPage, DepthOutOfRangeKeepsThePage) {
+    coreSetJobDefault("Vazuv", "LayerDeduct", "0.200,-3.000,3.000,0.000,0.000,0,0");
+    coreSetJobDefault("Vazuv", "Process", "-5.000,5.000,-1,1");
+    Open(false);
+    Type(LayerPage::kDepth, "0");
+    uiQueueAnswer(IDOK);
+    Press(ID_WIZFINISH);
+    EXPECT_EQ(Text(LayerPage::kDepth), "0.001");
+    EXPECT_EQ(JobKey("LayerDeduct"), "0.200,-3.000,3.000,0.000,0.000,0,0");
+    EXPECT_NE(m_sheet->GetActivePage(), nullptr);
+    Press(ID_WIZFINISH);
+    EXPECT_EQ(JobKey("LayerDeduct"), "0.001,-3.000,3.000,0.000,0.000,0,0");
+}
