@@ -88,6 +88,7 @@ struct SectionWizardState {
     InterpEntries interpOffsets = EmptyInterpEntries();
     int heightWholeStoreLayer = 0;
     double currentOffset = 0.0;
+
     // Layer deduction: where the crossfalls are measured (also the bounds of
     // the surface kept), the cutoffs' extensions beyond their code points,
     // the batter snips; and the crossfalls the walk carries (0 as it starts).
