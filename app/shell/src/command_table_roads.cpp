@@ -12,6 +12,7 @@
 #include "roads/road_files.h"
 #include "roads/road_kerbs.h"
 #include "roads/road_rehab.h"
+#include "roads/road_section_wizard.h"
 #include "roads/road_sections.h"
 #include "roads/road_sight_check.h"
 #include "roads/road_template_paths.h"
@@ -44,13 +45,13 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADSECTIONLINES", roadSectionLines, kVazuv, "roadSectionLines"},
     {"ROADSECTIONLIST", nullptr, kVazuv, "roadSectionList"},
     {"ROADSECTIONEDIT", nullptr, kVazuv, "roadSectionEdit"},
-    {"ROADSECTIONELEVATIONINTERPOLATE", nullptr, kVazuv, "roadSectionElevationInterpolate"},
-    {"ROADSECTIONREMOVEPOINTS", nullptr, kVazuv, "roadSectionRemovePoints"},
-    {"ROADSECTIONTRANSFERPOINTS", nullptr, kVazuv, "roadSectionTransferPoints"},
-    {"ROADSECTIONABSOLUTECHANGE", nullptr, kVazuv, "roadSectionAbsoluteChange"},
-    {"ROADSECTIONEXPANDSHRINK", nullptr, kVazuv, "roadSectionExpandShrink"},
-    {"ROADSECTIONBOXDEDUCT", nullptr, kVazuv, "roadSectionBoxDeduct"},
-    {"ROADSECTIONLAYERDEDUCT", nullptr, kVazuv, "roadSectionLayerDeduct"},
+    {"ROADSECTIONELEVATIONINTERPOLATE", roadSectionElevationInterpolate, kVazuv, "roadSectionElevationInterpolate"},
+    {"ROADSECTIONREMOVEPOINTS", roadSectionRemovePoints, kVazuv, "roadSectionRemovePoints"},
+    {"ROADSECTIONTRANSFERPOINTS", roadSectionTransferPoints, kVazuv, "roadSectionTransferPoints"},
+    {"ROADSECTIONABSOLUTECHANGE", roadSectionAbsoluteChange, kVazuv, "roadSectionAbsoluteChange"},
+    {"ROADSECTIONEXPANDSHRINK", roadSectionExpandShrink, kVazuv, "roadSectionExpandShrink"},
+    {"ROADSECTIONBOXDEDUCT", roadSectionBoxDeduct, kVazuv, "roadSectionBoxDeduct"},
+    {"ROADSECTIONLAYERDEDUCT", roadSectionLayerDeduct, kVazuv, "roadSectionLayerDeduct"},
     {"ROADSOLIDIFYLAYERWORKS", nullptr, kVazuv, "roadSolidifyLayerworks"},
     {"ROADHORIZONTALEDITALIGNMENT", roadHorizontalEditAlignment, kVazuv, "roadHorizontalEditAlignment"},
     {"ROADHORIZONTALGRAPHICALINSERT", roadHorizontalGraphicalInsert, kVazuv, "roadHorizontalGraphicalInsert"},

@@ -1,0 +1,546 @@
+// The section wizard on a real road: the walk over a range of chainage
+// records (switched-off records, chainages to the millimetre, individual
+// runs, Cancel and Escape), the process page's settings and buttons, and the
+// shared listing, preview and store routines against text worked by hand.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/points/database_app.h"
+#include "database/points/database_utilities.h"
+#include "database/road/road_opening.h"
+#include "database/road/section_file.h"
+#include "database/roadwindow/road_window.h"
+#include "database/roadwindow/road_window_calls.h"
+#include "hor_alignment_fixture.h"
+#include "output/output_wnd.h"
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/property_sheet.h"
+#include "runners/section_runners.h"
+#include "sections/section_process_dlg.h"
+#include "sections/section_wizard.h"
+#include "sections/section_wizard_dlg.h"
+#include "sections/section_work_routines.h"
+
+namespace {
+
+struct tPoint {
+    double offset;
+    double level;
+};
+
+XSECTION SectionOf(double chainage, const std::vector<tPoint>& points) {
+    XSECTION s{};
+    s.capacity = kSectionCapacity;
+    s.chainage = chainage;
+    for (const tPoint& p : points)
+        s.points[s.count++] = {p.offset, p.level, 0.0, 0};
+    return s;
+}
+
+std::vector<tPoint> PointsOf(const XSECTION& s) {
+    std::vector<tPoint> points;
+    for (int i = 0; i < s.count; ++i)
+        points.push_back({s.points[i].offset, s.points[i].elevation});
+    return points;
+}
+
+std::string Text(const std::vector<tPoint>& points) {
+    std::string text;
+    char one[64];
+    for (const tPoint& p : points) {
+        std::snprintf(one, sizeof one, "(%g,%g)", p.offset, p.level);
+        text += one;
+    }
+    return text;
+}
+
+// A details page as an operation brings it: Back to the process page, Back
+// and Finish over the whole range, Finish alone for one chainage.
+class tDetailsPage : public CPropertyPage {
+public:
+    static inline int shown = 0;
+    tDetailsPage() : CPropertyPage(Template()) {}
+    static const DlgTemplate& Template() {
+        static const DlgTemplate table{900, "Details", {{-1, DlgKind::Static, "Details", nullptr, 7, 7, 80, 8}}, 150, 60};
+        return table;
+    }
+    BOOL OnSetActive() override {
+        ++shown;
+        SectionWizardButtons(sectionWizardState().wholeRange != 0 ? PSWIZB_BACK | PSWIZB_FINISH : PSWIZB_FINISH);
+        return CPropertyPage::OnSetActive();
+    }
+    LRESULT OnWizardBack() override {
+        SectionWizardGoTo(kSectionPageProcess);
+        return -1;
+    }
+};
+
+std::unique_ptr<CPropertyPage> MakeDetailsPage() {
+    return std::make_unique<tDetailsPage>();
+}
+
+// The walk's operation in these tests: the chainages it was handed, and a
+// result 1 m above the process section.
+std::vector<double>& Visited() {
+    static std::vector<double> visited;
+    return visited;
+}
+
+SectionOpStep RaiseStep(double chainage) {
+    Visited().push_back(chainage);
+    CopySection(resultSection(), processSection());
+    for (int i = 0; i < resultSection().count; ++i)
+        resultSection().points[i].elevation += 1.0;
+    return kSectionStepBuilt;
+}
+
+// Switched off at 20. The file holds chainages to the millimetre, so the
+// range's ends are what falls either side of 100 and 100.001.
+constexpr double kChainages[] = {0, 20, 40, 100, 100.001, 120};
+
+std::vector<tPoint> ProcessPoints(double c) {
+    return {{-12, 98 + c / 100}, {-6, 99.5}, {-3, 100}, {0, 100.2}, {4, 99.9}, {11, 98.4}};
+}
+const std::vector<tPoint> kOldStore = {{-5, 90}, {5, 90}};
+
+class SectionWizardTest : public HorAlignmentTerrainTest {
+protected:
+    void SetUp() override {
+        HorAlignmentTerrainTest::SetUp();
+        coreSetDefault("Report", "MaxLines", "100000");
+        // The report goes to the screen without the print manager asking.
+        coreSetDefaultInt("Report", "Warn", 0);
+        m_report = std::make_unique<COutputWnd>("Report", 0);
+        initRoadAPI(m_frame.get(), m_cad.get(), m_report.get());
+        m_pages = sectionWizardPages();
+        for (int page = 1; page < kSectionWizardPageCount; ++page)
+            sectionWizardPages()[page] = &MakeDetailsPage;
+        Visited().clear();
+        tDetailsPage::shown = 0;
+        sectionWizardState() = SectionWizardState{};
+    }
+    void TearDown() override {
+        sectionWizardPages() = m_pages;
+        dbfCloseRoadWindow();
+        dbfRoadClose();
+        uiClearAnswers();
+        HorAlignmentTerrainTest::TearDown();
+        m_report.reset();
+    }
+
+    void MakeRoad() {
+        dbfKillCurrentClass();
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        uiClearAnswers();
+        dbfResetDesFile();
+        WriteDesign(1, "[Vazuv]\nRange=0,100\n");
+        dbfRoadInit(1, 1);
+        uiClearAnswers();
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        for (double c : kChainages) {
+            CHGBASE record{};
+            const unsigned at = dbfInsertChainage(c, &record);
+            ASSERT_NE(at, 0u);
+            record.x = 1000 + c;
+            record.y = 5000;
+            record.switchedOff = c == 20 ? 1 : 0;
+            ASSERT_EQ(dbfStoreChg(at, &record), 1);
+            XSECTION process = SectionOf(c, ProcessPoints(c));
+            ASSERT_EQ(dbfStoreSect(c, 1, &process), 1);
+            XSECTION store = SectionOf(c, kOldStore);
+            ASSERT_EQ(dbfStoreSect(c, 2, &store), 1);
+        }
+        dbfRoadClose();
+    }
+    // The store layer's section at each record, the road opened for the look.
+    static std::vector<std::string> StoreLayer() {
+        std::vector<std::string> sections;
+        EXPECT_EQ(dbfRoadOpen(), 1);
+        for (double c : kChainages) {
+            double at = c;
+            dbfFindChainage(at, 1);
+            XSECTION s{};
+            s.capacity = kSectionCapacity;
+            dbfGrabSect(at, 2, &s);
+            sections.push_back(Text(PointsOf(s)));
+        }
+        dbfRoadClose();
+        return sections;
+    }
+    std::vector<std::string> Report() const { return tReportWindowLines(*m_report); }
+    // The chainages the report lists a pair at.
+    std::vector<std::string> Stations() const {
+        std::vector<std::string> stations;
+        for (const std::string& line : Report())
+            if (line.rfind("  Station :- ", 0) == 0)
+                stations.push_back(line);
+        return stations;
+    }
+    static std::string Station(double chainage) {
+        char line[64];
+        std::snprintf(line, sizeof line, "  Station :- %-10.3lf", chainage);
+        return line;
+    }
+    static std::string Raised(double chainage) {
+        std::vector<tPoint> points = ProcessPoints(chainage);
+        for (tPoint& p : points)
+            p.level += 1.0;
+        return Text(points);
+    }
+    // The road's work files closed again.
+    static bool SectionsClosed() {
+        double chainage = 0.0;
+        return dbfFindChainage(chainage, 1) == 0;
+    }
+    static std::vector<std::string> Boxes() {
+        std::vector<std::string> boxes;
+        for (const ModalRecord& r : uiModalRecords())
+            if (r.kind == "MessageBox")
+                boxes.push_back(r.caption + ": " + r.text);
+        return boxes;
+    }
+
+    std::unique_ptr<COutputWnd> m_report;
+    std::array<SectionWizardPageFactory, kSectionWizardPageCount> m_pages{};
+};
+
+// Whole range: Next on the process page, Finish on the details page.
+void AnswerWholeRange() {
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");
+}
+
+TEST_F(SectionWizardTest, TheWalkTakesTheRecordsOfTheRangeToTheMillimetre) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    const struct {
+        const char* name;
+        const char* range;
+        std::vector<double> visited;
+    } cases[] = {
+        {"no record in the range", "50,90", {}},
+        {"start after stop", "100,0", {}},
+        {"a switched-off record passed over", "0,40", {0, 40}},
+        {"a stop at 100.0004 takes 100, not 100.001", "40,100.0004", {40, 100}},
+        {"a stop at 99.9996 still takes 100", "40,99.9996", {40, 100}},
+        {"a stop at 100.0006 takes 100.001", "40,100.0006", {40, 100, 100.001}},
+        {"a start at 100.0004 takes 100", "100.0004,110", {100, 100.001}},
+        {"a start at 100.0006 passes 100 over", "100.0006,200", {100.001, 120}},
+        {"a start between records", "10,40", {40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Visited().clear();
+        m_report->Clear();
+        coreSetJobDefault("Vazuv", "ManipSwitch", "0,0,0,1,0");
+        dbfSetRoadDefault("Vazuv", "Range", c.range);
+        uiClearAnswers();
+        AnswerWholeRange();
+        sectionWalk(kSectionOpRemovePoints, &RaiseStep);
+        ASSERT_EQ(Visited().size(), c.visited.size());
+        std::vector<std::string> stations;
+        for (std::size_t i = 0; i < c.visited.size(); ++i) {
+            EXPECT_DOUBLE_EQ(Visited()[i], c.visited[i]);
+            stations.push_back(Station(c.visited[i]));
+        }
+        EXPECT_EQ(Stations(), stations);
+        const std::vector<std::string> report = Report();
+        ASSERT_GE(report.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(report.begin(), report.begin() + 3),
+                  (std::vector<std::string>{"  Point Removal", "  =============", ""}));
+        if (c.visited.empty()) {
+            EXPECT_EQ(report.size(), 4u);
+        }
+        // The road closed again and free for the next command.
+        EXPECT_TRUE(SectionsClosed());
+        EXPECT_EQ(dbfRoadWnd(), nullptr);
+    }
+    // "Store to layer" was off: the pairs were listed and nothing stored.
+    EXPECT_EQ(StoreLayer(), std::vector<std::string>(std::size(kChainages), Text(kOldStore)));
+}
+
+TEST_F(SectionWizardTest, TheResultIsStoredToTheStoreLayerAndTheVerifyQuestionCanKeepALayer) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    // Verify on: Yes at 0, No at 40.
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,1,1,0");
+    dbfSetRoadDefault("Vazuv", "Range", "0,40");
+    AnswerWholeRange();
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDNO);
+    sectionWalk(kSectionOpRemovePoints, &RaiseStep);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Verify: Chg 0.000 - OK to store section to Layer 2",
+                                                 "Verify: Chg 40.000 - OK to store section to Layer 2"}));
+    const std::vector<std::string> stored = StoreLayer();
+    EXPECT_EQ(stored[0], Raised(0));
+    EXPECT_EQ(stored[2], Text(kOldStore));
+    // Both pairs were listed, the refused one too.
+    EXPECT_EQ(Stations(), (std::vector<std::string>{Station(0), Station(40)}));
+    EXPECT_EQ(sectionWizardState().processLayer, 1);
+    EXPECT_EQ(sectionWizardState().storeLayer, 2);
+}
+
+TEST_F(SectionWizardTest, IndividuallyTheDetailsPageRunsPerChainageAndCancelKeepsWhatWasStored) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,0,0");
+    dbfSetRoadDefault("Vazuv", "Range", "0,120");
+    // The process page shows Finish; then the details at 0 and 40, and
+    // Cancel at 100.
+    uiQueueAnswer(ID_WIZFINISH);
+    uiQueueAnswer(ID_WIZFINISH);
+    uiQueueAnswer(ID_WIZFINISH);
+    uiQueueAnswer(IDCANCEL);
+    sectionWalk(kSectionOpBoxDeduct, &RaiseStep);
+    EXPECT_EQ(tDetailsPage::shown, 3);
+    EXPECT_EQ(Visited(), (std::vector<double>{0, 40}));
+    const std::vector<std::string> stored = StoreLayer();
+    EXPECT_EQ(stored, (std::vector<std::string>{Raised(0), Text(kOldStore), Raised(40), Text(kOldStore),
+                                                Text(kOldStore), Text(kOldStore)}));
+    EXPECT_TRUE(SectionsClosed());
+    const std::vector<std::string> report = Report();
+    EXPECT_EQ(report.front(), "  Layerwork Box Deduction");
+    EXPECT_EQ(report[1], "  =======================");
+    EXPECT_EQ(report.back(), "");
+}
+
+TEST_F(SectionWizardTest, CancelInTheFirstRunReadsWritesAndListsNothing) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
+    uiQueueAnswer(IDCANCEL);
+    m_report->Clear();
+    sectionWalk(kSectionOpLayerDeduct, &RaiseStep);
+    EXPECT_TRUE(Visited().empty());
+    EXPECT_TRUE(Report().empty());
+    EXPECT_TRUE(SectionsClosed());
+    EXPECT_EQ(StoreLayer(), std::vector<std::string>(std::size(kChainages), Text(kOldStore)));
+}
+
+// A step that passes over 0 and stops the walk at 100, as the limits' error
+// box lets the user.
+SectionOpStep PassOverThenStop(double chainage) {
+    if (chainage == 0 || chainage == 100) {
+        Visited().push_back(chainage);
+        return chainage == 0 ? kSectionStepPassOver : kSectionStepStop;
+    }
+    return RaiseStep(chainage);
+}
+
+TEST_F(SectionWizardTest, AChainagePassedOverIsNeitherListedNorStoredAndAStopEndsTheWalk) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
+    dbfSetRoadDefault("Vazuv", "Range", "0,200");
+    AnswerWholeRange();
+    sectionWalk(kSectionOpAbsoluteChange, &PassOverThenStop);
+    EXPECT_EQ(Visited(), (std::vector<double>{0, 40, 100}));
+    EXPECT_EQ(Stations(), (std::vector<std::string>{Station(40)}));
+    const std::vector<std::string> stored = StoreLayer();
+    EXPECT_EQ(stored[0], Text(kOldStore));
+    EXPECT_EQ(stored[2], Raised(40));
+    EXPECT_EQ(stored[5], Text(kOldStore));
+}
+
+TEST_F(SectionWizardTest, TheCommandStopsAtOnceWithoutATerrain) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    uiQueueAnswer(IDNO);
+    dbfTerrainInit(0);
+    uiClearAnswers();
+    sectionWalk(kSectionOpRemovePoints, &RaiseStep);
+    EXPECT_TRUE(uiModalRecords().empty());
+    dbfTerrainInit(1);
+}
+
+// --- the process page --------------------------------------------------------
+
+class SectionProcessPageTest : public SectionWizardTest {
+protected:
+    CSectionWizardDlg& Open(int operation, int startPage = kSectionPageProcess) {
+        sectionWizardState().operation = operation;
+        m_sheet = std::make_unique<CSectionWizardDlg>("Section Wizard", m_frame.get(), startPage);
+        m_sheet->SetWizardMode();
+        EXPECT_TRUE(m_sheet->Create(m_frame.get()));
+        return *m_sheet;
+    }
+    void TearDown() override {
+        if (m_sheet)
+            m_sheet->DestroyWindow();
+        m_sheet.reset();
+        SectionWizardTest::TearDown();
+    }
+    void Press(int button) { m_sheet->SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); }
+    CPropertyPage& Page() const { return *m_sheet->GetActivePage(); }
+    void Click(int first, int last, int button) {
+        Page().CheckRadioButton(first, last, button);
+        Page().SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0);
+    }
+    bool Checked(int id) const { return Page().IsDlgButtonChecked(id) == BST_CHECKED; }
+    bool Enabled(int id) const { return Page().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    bool NextShown() const { return m_sheet->GetDlgItem(ID_WIZNEXT)->IsWindowVisible() != FALSE; }
+    bool FinishShown() const { return m_sheet->GetDlgItem(ID_WIZFINISH)->IsWindowVisible() != FALSE; }
+
+    std::unique_ptr<CSectionWizardDlg> m_sheet;
+};
+
+using P = CProcessDetailsDlg;
+
+TEST_F(SectionProcessPageTest, EachOperationOpensThePageWithItsOwnChoices) {
+    // Saved: store, Merge, verify, whole range, by point codes.
+    const struct {
+        int operation;
+        bool byOffset;
+        bool codesEnabled;
+        int action;
+        bool mergeEnabled;
+    } cases[] = {
+        {kSectionOpInterpolate, true, true, P::kAddPoints, false},
+        {kSectionOpRemovePoints, false, true, P::kAddPoints, false},
+        {kSectionOpTransferPoints, false, true, P::kMerge, true},
+        {kSectionOpAbsoluteChange, false, true, P::kAddPoints, false},
+        {kSectionOpExpandShrink, true, false, P::kAddPoints, false},
+        {kSectionOpBoxDeduct, false, true, P::kAddPoints, false},
+        {kSectionOpLayerDeduct, false, true, P::kAddPoints, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        coreSetJobDefault("Vazuv", "ManipSwitch", "1,2,1,1,1");
+        Open(c.operation);
+        EXPECT_EQ(Checked(P::kByOffset), c.byOffset);
+        EXPECT_EQ(Checked(P::kByCode), !c.byOffset);
+        EXPECT_EQ(Enabled(P::kByCode), c.codesEnabled);
+        for (int id : {P::kAddPoints, P::kOverwrite, P::kMerge})
+            EXPECT_EQ(Checked(id), id == c.action) << id;
+        EXPECT_EQ(Enabled(P::kMerge), c.mergeEnabled);
+        EXPECT_TRUE(Checked(P::kVerifySave));
+        EXPECT_TRUE(Checked(P::kWholeRange));
+        m_sheet->DestroyWindow();
+        m_sheet.reset();
+    }
+    // A saved Overwrite stays Overwrite for every operation.
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,1,0,1,0");
+    Open(kSectionOpBoxDeduct);
+    EXPECT_TRUE(Checked(P::kOverwrite));
+}
+
+TEST_F(SectionProcessPageTest, TheDefaultsStandForMissingSettings) {
+    coreDeleteJobItem("Vazuv", "ManipSwitch");
+    coreDeleteJobItem("Vazuv", "BaseSurf");
+    coreDeleteJobItem("Vazuv", "WorkSurf");
+    dbfSetRoadDefault("Vazuv", "Range", "");
+    Open(kSectionOpRemovePoints);
+    const SectionWizardState& s = sectionWizardState();
+    EXPECT_EQ(s.processLayer, 1);
+    EXPECT_EQ(s.storeLayer, 2);
+    EXPECT_DOUBLE_EQ(s.startChainage, 0);
+    EXPECT_DOUBLE_EQ(s.stopChainage, 100);
+    EXPECT_TRUE(Checked(P::kStoreToLayer));
+    EXPECT_TRUE(Checked(P::kAddPoints));
+    EXPECT_FALSE(Checked(P::kVerifySave));
+    EXPECT_TRUE(Checked(P::kWholeRange));
+    EXPECT_TRUE(Checked(P::kByOffset));
+    std::string text;
+    Page().GetDlgItemText(P::kStopChainage, text);
+    EXPECT_EQ(text, "100.000");
+    // A stored line short of fields takes the defaults for the rest.
+    coreSetJobDefault("Vazuv", "ManipSwitch", "0,1");
+    m_sheet->DestroyWindow();
+    Open(kSectionOpRemovePoints);
+    EXPECT_EQ(s.storeToLayer, 0);
+    EXPECT_EQ(s.surfaceAction, 1);
+    EXPECT_EQ(s.wholeRange, 1);
+    EXPECT_FALSE(Enabled(P::kStoreLayer));
+    EXPECT_FALSE(Enabled(P::kVerifySave));
+    EXPECT_FALSE(Enabled(P::kOverwrite));
+}
+
+TEST_F(SectionProcessPageTest, TheRangeChoiceSwitchesNextAndFinishAtOnce) {
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
+    Open(kSectionOpRemovePoints);
+    EXPECT_TRUE(NextShown());
+    EXPECT_FALSE(FinishShown());
+    Click(P::kIndividually, P::kWholeRange, P::kIndividually);
+    EXPECT_FALSE(NextShown());
+    EXPECT_TRUE(FinishShown());
+    Click(P::kIndividually, P::kWholeRange, P::kWholeRange);
+    EXPECT_TRUE(NextShown());
+    // "Store to layer" enables what belongs to storing.
+    Page().CheckDlgButton(P::kStoreToLayer, BST_UNCHECKED);
+    Page().SendMessage(WM_COMMAND, MAKELONG(P::kStoreToLayer, BN_CLICKED), 0);
+    EXPECT_FALSE(Enabled(P::kStoreLayer));
+    EXPECT_FALSE(Enabled(P::kAddPoints));
+    Page().CheckDlgButton(P::kStoreToLayer, BST_CHECKED);
+    Page().SendMessage(WM_COMMAND, MAKELONG(P::kStoreToLayer, BN_CLICKED), 0);
+    EXPECT_TRUE(Enabled(P::kStoreLayer));
+    EXPECT_FALSE(Enabled(P::kMerge));
+}
+
+TEST_F(SectionProcessPageTest, NextStoresThePageAndOpensTheOperationsDetailsPage) {
+    const struct {
+        int operation;
+        int page;
+    } cases[] = {
+        {kSectionOpInterpolate, kSectionPageInterpolate}, {kSectionOpRemovePoints, kSectionPageCodeOffset},
+        {kSectionOpTransferPoints, kSectionPageCodeOffset}, {kSectionOpAbsoluteChange, kSectionPageChange},
+        {kSectionOpExpandShrink, kSectionPageExpandShrink}, {kSectionOpBoxDeduct, kSectionPageBoxDeduct},
+        {kSectionOpLayerDeduct, kSectionPageLayerDeduct},  {kSectionOpNone, kSectionPageProcess},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
+        Open(c.operation);
+        Page().SetDlgItemText(P::kStartChainage, "12.5");
+        Page().SetDlgItemText(P::kStopChainage, "80");
+        Page().CheckDlgButton(P::kVerifySave, BST_CHECKED);
+        Press(ID_WIZNEXT);
+        EXPECT_EQ(m_sheet->GetActiveIndex(), m_sheet->SheetIndex(c.page));
+        char text[64] = "";
+        coreGetJobDefault("Vazuv", "ManipSwitch", "", text, sizeof text);
+        EXPECT_STREQ(text, "1,0,1,1,0");
+        EXPECT_DOUBLE_EQ(sectionWizardState().startChainage, 12.5);
+        if (c.page != kSectionPageProcess) {
+            // Back on a details page returns to the process page.
+            Press(ID_WIZBACK);
+            EXPECT_EQ(m_sheet->GetActiveIndex(), 0);
+        }
+        m_sheet->DestroyWindow();
+        m_sheet.reset();
+    }
+    char range[64] = "";
+    dbfGetRoadDefault("Vazuv", "Range", "", range, sizeof range);
+    EXPECT_STREQ(range, "12.500,80.000");
+}
+
+TEST_F(SectionProcessPageTest, TheRunnersOpenTheSheetAtTheirPage) {
+    const struct {
+        int (*runner)();
+        int page;
+    } cases[] = {
+        {DisplaySectionWizardExpandShrink, 1}, {DisplaySectionWizardAbsoluteChange, 2},
+        {DisplaySectionWizardBoxDeduct, 3},    {DisplaySectionWizardLayerDeduct, 4},
+        {DisplaySectionWizardCodeOffset, 5},   {DisplaySectionWizardInterpolate, 6},
+    };
+    for (const auto& c : cases) {
+        tDetailsPage::shown = 0;
+        uiClearAnswers();
+        uiQueueAnswer(ID_WIZFINISH);
+        EXPECT_EQ(c.runner(), 1) << c.page;
+        EXPECT_EQ(tDetailsPage::shown, 1) << c.page;
+        uiQueueAnswer(IDCANCEL);
+        EXPECT_EQ(c.runner(), 0) << c.page;
+    }
+    // A page no operation has set is not shown.
+    sectionWizardPages()[kSectionPageBoxDeduct] = nullptr;
+    uiClearAnswers();
+    EXPECT_EQ(DisplaySectionWizardBoxDeduct(), 0);
+    EXPECT_TRUE(uiModalRecords().empty());
+    // One chainage at a time: the process page ends the wizard.
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,0,0");
+    uiQueueAnswer(ID_WIZFINISH);
+    EXPECT_EQ(DisplaySectionWizardRange(), 1);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().front().caption, "Section Wizard");
+}
+
+}  // namespace
