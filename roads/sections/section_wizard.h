@@ -100,6 +100,14 @@ struct SectionWizardState {
     int snipCut = 0;
     double leftCrossfall = 0.0;
     double rightCrossfall = 0.0;
+
+    // Expand/shrink: the side moved (its target is leftOffset) and the
+    // radius, kept as a size.
+    int moveLeft = 0;
+    double radius = 0.0;
+    // Box deduction: carry the bottom out to the batter on that side.
+    int leftBatter = 0;
+    int rightBatter = 0;
 };
 
 SectionWizardState& sectionWizardState();
