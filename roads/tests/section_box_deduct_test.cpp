@@ -17,20 +17,6 @@
 
 namespace {
 
-PointRunLimits byOffsets(double left, double right) {
-    PointRunLimits l;
-    l.leftOffset = left;
-    l.rightOffset = right;
-    return l;
-}
-PointRunLimits byCodes(int left, int right) {
-    PointRunLimits l;
-    l.byCodes = true;
-    l.leftCode = left;
-    l.rightCode = right;
-    return l;
-}
-
 // GEOS's crossing of the line through a and b (taken as a segment reaching
 // a kilometre beyond both) with the section's segments k-1..k for k from
 // `from` stepping by `step`: the first one met.
@@ -94,53 +80,53 @@ TEST(SectionBoxDeduct, BoxTable) {
     const double at2 = 100.05;
     const std::vector<BoxCase> cases{
         {"offsets: steps up at both sides",
-         byOffsets(-5, 2),
+         runByOffsets(-5, 2),
          boxOf(0.3, false, false, false),
          {{-5.0001, atMinus5, 0, 0}, {-4.9999, atMinus5 - 0.3, 0, 0}, {-3, 99.7, 3, -100},
           {0, 99.9, 4, 0}, {1.9999, at2 - 0.3, 0, 0}, {2.0001, at2, 0, 0}}},
         {"offsets: with the points outside",
-         byOffsets(-5, 2),
+         runByOffsets(-5, 2),
          boxOf(0.3, false, false, true),
          {{-10, 98.0, 1, -104}, {-6, 99.5, 2, -101}, {-5.0001, atMinus5, 0, 0}, {-4.9999, atMinus5 - 0.3, 0, 0},
           {-3, 99.7, 3, -100}, {0, 99.9, 4, 0}, {1.9999, at2 - 0.3, 0, 0}, {2.0001, at2, 0, 0},
           {4, 99.9, 5, 100}, {9, 98.5, 6, 104}}},
         {"offsets: both batters met, the points outside carried over",
-         byOffsets(-5, 2),
+         runByOffsets(-5, 2),
          boxOf(0.3, true, true, true),
          {{-10, 98.0, 1, -104}, kLeftCrossing, {-4.9999, atMinus5 - 0.3, 0, 0}, {-3, 99.7, 3, -100},
           {0, 99.9, 4, 0}, {1.9999, at2 - 0.3, 0, 0}, kRightCrossing, {9, 98.5, 6, 104}}},
         {"offsets: in one segment, no surface points",
-         byOffsets(-5.5, -4),
+         runByOffsets(-5.5, -4),
          boxOf(0.5, false, false, false),
          {{-5.5001, 99.5 + 0.5 / 6, 0, 0}, {-5.4999, 99.0 + 0.5 / 6, 0, 0},
           {-4.0001, 99.0 + 1.0 / 3, 0, 0}, {-3.9999, 99.5 + 1.0 / 3, 0, 0}}},
         {"offsets: edges on the section's ends",
-         byOffsets(-10, 9),
+         runByOffsets(-10, 9),
          boxOf(0.3, false, false, true),
          {{-10.0001, 98.0, 0, 0}, {-9.9999, 97.7, 0, 0}, {-6, 99.2, 2, -101}, {-3, 99.7, 3, -100},
           {0, 99.9, 4, 0}, {4, 99.6, 5, 100}, {8.9999, 98.2, 0, 0}, {9.0001, 98.5, 0, 0}}},
         {"codes: steps up at both sides",
-         byCodes(-101, 100),
+         runByCodes(-101, 100),
          boxOf(0.3, false, false, false),
          {{-6.0001, 99.5, 0, 0}, {-5.9999, 99.2, 0, 0}, {-3, 99.7, 3, -100},
           {0, 99.9, 4, 0}, {3.9999, 99.6, 0, 0}, {4.0001, 99.9, 0, 0}}},
         {"codes: the box cut into the section",
-         byCodes(-101, 100),
+         runByCodes(-101, 100),
          boxOf(0.3, false, false, true),
          {{-10, 98.0, 1, -104}, {-6.0001, 99.5, 0, 0}, {-5.9999, 99.2, 0, 0}, {-3, 99.7, 3, -100},
           {0, 99.9, 4, 0}, {3.9999, 99.6, 0, 0}, {4.0001, 99.9, 0, 0}, {9, 98.5, 6, 104}}},
         {"codes: both batters met",
-         byCodes(-101, 100),
+         runByCodes(-101, 100),
          boxOf(0.3, true, true, false),
          {kLeftCrossing, {-5.9999, 99.2, 0, 0}, {-3, 99.7, 3, -100}, {0, 99.9, 4, 0},
           {3.9999, 99.6, 0, 0}, kRightCrossing}},
         {"codes: no segment left of the first point, the top corner stays",
-         byCodes(-104, 100),
+         runByCodes(-104, 100),
          boxOf(0.3, true, false, false),
          {{-10.0001, 98.0, 0, 0}, {-9.9999, 97.7, 0, 0}, {-6, 99.2, 2, -101}, {-3, 99.7, 3, -100},
           {0, 99.9, 4, 0}, {3.9999, 99.6, 0, 0}, {4.0001, 99.9, 0, 0}}},
         {"codes: one point gives four",
-         byCodes(-100, -100),
+         runByCodes(-100, -100),
          boxOf(0.3, false, false, false),
          {{-3.0001, 99.7, 0, 0}, {-3.0001, 100.0, 0, 0}, {-2.9999, 99.7, 0, 0}, {-2.9999, 100.0, 0, 0}}},
     };
@@ -167,11 +153,11 @@ TEST(SectionBoxDeduct, BatterCrossingsAgreeWithGeos) {
         int rightFrom;  // the right one's
     };
     const std::vector<Case> cases{
-        {byOffsets(-6, 3), 2, 4},
-        {byOffsets(-8, -1), 2, 3},
-        {byOffsets(-3, 7), 2, 5},
-        {byCodes(-101, 100), 1, 4},
-        {byCodes(-100, 100), 2, 4},
+        {runByOffsets(-6, 3), 2, 4},
+        {runByOffsets(-8, -1), 2, 3},
+        {runByOffsets(-3, 7), 2, 5},
+        {runByCodes(-101, 100), 1, 4},
+        {runByCodes(-100, 100), 2, 4},
     };
     int crossings = 0;
     for (const double depth : {0.25, 0.6, 1.7}) {
@@ -219,7 +205,7 @@ TEST(SectionBoxDeduct, ABottomLineMeetingNoBatterKeepsTheTopCorner) {
     const auto process = makeSection({{-9, 104, 1, -104}, {-5, 100.0, 2, -101}, {0, 100.5, 3, 0},
                                       {5, 100.0, 4, 101}, {9, 98, 5, 104}});
     XSECTION result{};
-    ASSERT_TRUE(BoxDeductSection(*process, byCodes(-101, 101), boxOf(0.4, true, false, false), result));
+    ASSERT_TRUE(BoxDeductSection(*process, runByCodes(-101, 101), boxOf(0.4, true, false, false), result));
     ASSERT_EQ(result.count, 5);
     EXPECT_DOUBLE_EQ(result.points[0].offset, -5.0001);
     EXPECT_DOUBLE_EQ(result.points[0].elevation, 100.0);
@@ -227,12 +213,12 @@ TEST(SectionBoxDeduct, ABottomLineMeetingNoBatterKeepsTheTopCorner) {
 
 TEST(SectionBoxDeduct, LimitsThatDoNotFitBuildNothing) {
     const std::vector<std::pair<std::string, PointRunLimits>> cases{
-        {"left code after right code", byCodes(100, -101)},
-        {"code selecting no point", byCodes(-103, 100)},
-        {"left offset not below right", byOffsets(3, 3)},
-        {"offsets right of the section", byOffsets(10, 12)},
-        {"left edge left of the section", byOffsets(-12, 2)},
-        {"right edge right of the section", byOffsets(-2, 9.5)},
+        {"left code after right code", runByCodes(100, -101)},
+        {"code selecting no point", runByCodes(-103, 100)},
+        {"left offset not below right", runByOffsets(3, 3)},
+        {"offsets right of the section", runByOffsets(10, 12)},
+        {"left edge left of the section", runByOffsets(-12, 2)},
+        {"right edge right of the section", runByOffsets(-2, 9.5)},
     };
     const auto process = makeSection(sixPointRows());
     for (const auto& [name, limits] : cases) {
@@ -253,7 +239,7 @@ TEST(SectionBoxDeduct, AFullSectionTellsOnceAndKeepsTheBox) {
     XSECTION result{};
     // The box between offsets -50 and 50 and all 200 points around it would
     // make 204: the last outside points are left out.
-    ASSERT_TRUE(BoxDeductSection(*process, byOffsets(-50.5, 50.5), boxOf(0.2, false, false, true), result));
+    ASSERT_TRUE(BoxDeductSection(*process, runByOffsets(-50.5, 50.5), boxOf(0.2, false, false, true), result));
     EXPECT_EQ(result.count, kSectionCapacity);
     ASSERT_EQ(uiModalRecords().size(), 1u);
     EXPECT_NE(uiModalRecords()[0].text.find("Section is at maximum capacity\nUnable to add new points"),

@@ -232,7 +232,7 @@ TEST_F(SectionReshapePages, BoxRightCodeStopsAt101) {
 
 namespace {
 
-void Load(const std::vector<SixPoint>& rows, double chainage) {
+void LoadProcessRows(const std::vector<SixPoint>& rows, double chainage) {
     const auto section = makeSection(rows, chainage);
     processSection() = *section;
 }
@@ -252,14 +252,14 @@ TEST_F(SectionReshapePages, ChangeStepRunsTheValueAlongTheRange) {
     s.leftOffset = -1;
     s.rightOffset = 1;
     for (const auto& [chainage, value] : std::vector<std::pair<double, double>>{{100, 2}, {200, 3}, {300, 4}}) {
-        Load(sixPointRows(), chainage);
+        LoadProcessRows(sixPointRows(), chainage);
         ASSERT_EQ(AbsoluteChangeStep(chainage), kSectionStepBuilt);
         EXPECT_NEAR(resultSection().points[3].elevation, 100.2 + value, 1e-9) << chainage;
         EXPECT_DOUBLE_EQ(resultSection().points[2].elevation, 100.0);
     }
     // A chainage given on its own takes the start value entered for it.
     s.wholeRange = 0;
-    Load(sixPointRows(), 300);
+    LoadProcessRows(sixPointRows(), 300);
     ASSERT_EQ(AbsoluteChangeStep(300), kSectionStepBuilt);
     EXPECT_NEAR(resultSection().points[3].elevation, 102.2, 1e-9);
 }
@@ -269,7 +269,7 @@ TEST_F(SectionReshapePages, StepsAskToPassOverWhereTheLimitsDoNotFit) {
     s.byPointCodes = 1;
     s.leftCode = 100;
     s.rightCode = -100;
-    Load(sixPointRows(), 140);
+    LoadProcessRows(sixPointRows(), 140);
     uiQueueAnswer(IDOK);
     EXPECT_EQ(AbsoluteChangeStep(140), kSectionStepPassOver);
     uiQueueAnswer(IDCANCEL);
@@ -298,7 +298,7 @@ TEST_F(SectionReshapePages, ExpandAndBoxStepsTakeTheWizardsValues) {
     s.onGrade = 0;
     s.withinRadius = 1;
     s.radius = -4;
-    Load(sixPointRows(), 50);
+    LoadProcessRows(sixPointRows(), 50);
     ASSERT_EQ(ExpandShrinkStep(50), kSectionStepBuilt);
     EXPECT_NEAR(resultSection().points[4].offset, 5, 1e-9);
     EXPECT_NEAR(resultSection().points[5].offset, 9, 1e-9);

@@ -12,20 +12,6 @@
 
 namespace {
 
-PointRunLimits byOffsets(double left, double right) {
-    PointRunLimits l;
-    l.leftOffset = left;
-    l.rightOffset = right;
-    return l;
-}
-PointRunLimits byCodes(int left, int right) {
-    PointRunLimits l;
-    l.byCodes = true;
-    l.leftCode = left;
-    l.rightCode = right;
-    return l;
-}
-
 struct ChangeCase {
     std::string name;
     PointRunLimits limits;
@@ -38,32 +24,32 @@ struct ChangeCase {
 TEST(SectionReshape, AbsoluteChangeTable) {
     const std::vector<ChangeCase> cases{
         {"levels raised between offsets, ends included",
-         byOffsets(-6, 0),
+         runByOffsets(-6, 0),
          {0.5, true, true},
          {{-10, 98.0, 1, -104}, {-6, 100.0, 2, -101}, {-3, 100.5, 3, -100},
           {0, 100.7, 4, 0}, {4, 99.9, 5, 100}, {9, 98.5, 6, 104}}},
         {"levels set between codes",
-         byCodes(-100, 100),
+         runByCodes(-100, 100),
          {101.25, false, true},
          {{-10, 98.0, 1, -104}, {-6, 99.5, 2, -101}, {-3, 101.25, 3, -100},
           {0, 101.25, 4, 0}, {4, 101.25, 5, 100}, {9, 98.5, 6, 104}}},
         {"offsets set to one value keep the point order",
-         byCodes(-101, 100),
+         runByCodes(-101, 100),
          {2.0, false, false},
          {{-10, 98.0, 1, -104}, {2, 99.5, 2, -101}, {2, 100.0, 3, -100},
           {2, 100.2, 4, 0}, {2, 99.9, 5, 100}, {9, 98.5, 6, 104}}},
         {"offsets pushed past a neighbour come back in order",
-         byOffsets(-3.5, 0.5),
+         runByOffsets(-3.5, 0.5),
          {5.0, true, false},
          {{-10, 98.0, 1, -104}, {-6, 99.5, 2, -101}, {2, 100.0, 3, -100},
           {4, 99.9, 5, 100}, {5, 100.2, 4, 0}, {9, 98.5, 6, 104}}},
         {"offsets set beyond the section's end by codes",
-         byCodes(-99, -98),
+         runByCodes(-99, -98),
          {12.0, false, false},
          {{-3, 100.0, 3, -100}, {0, 100.2, 4, 0}, {4, 99.9, 5, 100},
           {9, 98.5, 6, 104}, {12, 98.0, 1, -104}, {12, 99.5, 2, -101}}},
         {"limits between two points change nothing",
-         byOffsets(1, 3),
+         runByOffsets(1, 3),
          {7.0, true, true},
          {{-10, 98.0, 1, -104}, {-6, 99.5, 2, -101}, {-3, 100.0, 3, -100},
           {0, 100.2, 4, 0}, {4, 99.9, 5, 100}, {9, 98.5, 6, 104}}},
@@ -79,12 +65,12 @@ TEST(SectionReshape, AbsoluteChangeTable) {
 
 TEST(SectionReshape, AbsoluteChangeRefusesLimitsThatDoNotFit) {
     const std::vector<std::pair<std::string, PointRunLimits>> cases{
-        {"left code after right code", byCodes(100, -101)},
-        {"code selecting no point", byCodes(103, 104)},
-        {"left offset equal to right", byOffsets(2, 2)},
-        {"left offset right of right", byOffsets(3, -3)},
-        {"both offsets right of the section", byOffsets(9.5, 20)},
-        {"both offsets left of the section", byOffsets(-30, -10.5)},
+        {"left code after right code", runByCodes(100, -101)},
+        {"code selecting no point", runByCodes(103, 104)},
+        {"left offset equal to right", runByOffsets(2, 2)},
+        {"left offset right of right", runByOffsets(3, -3)},
+        {"both offsets right of the section", runByOffsets(9.5, 20)},
+        {"both offsets left of the section", runByOffsets(-30, -10.5)},
     };
     const auto process = makeSection(sixPointRows());
     for (const auto& [name, limits] : cases) {
@@ -97,9 +83,9 @@ TEST(SectionReshape, AbsoluteChangeRefusesLimitsThatDoNotFit) {
 TEST(SectionReshape, OffsetLimitsTouchingTheSectionEndsFit) {
     const auto process = makeSection(sixPointRows());
     XSECTION result{};
-    ASSERT_TRUE(AbsoluteChangeSection(*process, byOffsets(9, 15), {1.0, true, true}, result));
+    ASSERT_TRUE(AbsoluteChangeSection(*process, runByOffsets(9, 15), {1.0, true, true}, result));
     EXPECT_DOUBLE_EQ(result.points[5].elevation, 99.5);
-    ASSERT_TRUE(AbsoluteChangeSection(*process, byOffsets(-20, -10), {1.0, true, true}, result));
+    ASSERT_TRUE(AbsoluteChangeSection(*process, runByOffsets(-20, -10), {1.0, true, true}, result));
     EXPECT_DOUBLE_EQ(result.points[0].elevation, 99.0);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/strings/xsection.h"
+#include "sections/section_point_run.h"
 
 struct SixPoint {
     double offset;
@@ -46,4 +47,19 @@ inline void expectSection(const XSECTION& got, const std::vector<SixPoint>& want
         EXPECT_EQ(got.points[k].identifier, want[k].value) << label << " point " << k;
         EXPECT_EQ(got.points[k].code, want[k].code) << label << " point " << k;
     }
+}
+
+inline PointRunLimits runByOffsets(double left, double right) {
+    PointRunLimits l;
+    l.leftOffset = left;
+    l.rightOffset = right;
+    return l;
+}
+
+inline PointRunLimits runByCodes(int left, int right) {
+    PointRunLimits l;
+    l.byCodes = true;
+    l.leftCode = left;
+    l.rightCode = right;
+    return l;
 }
