@@ -1892,7 +1892,7 @@ set(tv_unity_group_271 Vazuv
     roads/earthworks/kerb_listing.cpp
     roads/earthworks/section_listing.cpp
     roads/earthworks/template_application.cpp
-    roads/earthworks/template_files.cpp
+    roads/templates/template_files.cpp
     roads/earthworks/volume_listing.cpp
     roads/edges/edge_breaks.cpp
     roads/horizontal/walk_listing.cpp)

@@ -17,7 +17,7 @@
 #include "database/road/road_templates.h"
 #include "database/road/section_file.h"
 #include "earthworks/area_volume.h"
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 #include "road_bench_site.h"
 #include "shell/module_values.h"
 #include "template_sections_fixture.h"

@@ -20,7 +20,7 @@
 #include "database/road/road_state.h"
 #include "database/road/road_templates.h"
 #include "database/road/section_file.h"
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 #include "edges/edge_control.h"
 #include "road_bench_site.h"
 #include "shell/module_values.h"

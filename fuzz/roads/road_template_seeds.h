@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "database/road/kerb_group.h"
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 #include "template_writer.h"
 
 using SeedFile = std::pair<std::string, std::string>;  // name, bytes

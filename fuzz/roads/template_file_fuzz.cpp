@@ -15,7 +15,7 @@
 #include <string>
 
 #include "database/road/road_templates.h"
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 #include "fuzz_support.h"
 #include "platform/ui/modal_answers.h"
 

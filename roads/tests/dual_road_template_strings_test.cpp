@@ -15,7 +15,7 @@
 #include "database/points/surfaces.h"
 #include "database/strings/derived_strings.h"
 #include "database/strings/road_string_hooks.h"
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 #include "shoulder_strings_fixture.h"
 #include "template_sections_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "cad/window/cad_window.h"
 #include "core/string_functions.h"
 #include "database/points/site_display.h"
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 #include "edge_levels_fixture.h"
 #include "edges/edge_commands.h"
 #include "edges/edge_control.h"

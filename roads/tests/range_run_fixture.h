@@ -20,7 +20,7 @@
 #include "database/road/road_state.h"
 #include "database/road/section_file.h"
 #include "earthworks/area_volume.h"
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "shell/module_values.h"

@@ -16,7 +16,7 @@
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "earthworks/area_volume.h"
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "section_areas_geos_reference.h"

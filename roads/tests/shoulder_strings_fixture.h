@@ -15,7 +15,7 @@
 #include "database/road/road_opening.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/strings_file.h"
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 #include "edge_levels_fixture.h"
 #include "strings/road_strings.h"
 #include "strings/string_steps.h"

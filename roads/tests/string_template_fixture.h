@@ -23,7 +23,7 @@
 #include "database/strings/road_string_hooks.h"
 #include "database/strings/road_strings.h"
 #include "database/strings/strings_file.h"
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 #include "ground_terrain_line.h"
 #include "strings/road_strings.h"
 #include "template_sections_fixture.h"

@@ -2,7 +2,7 @@
 // byte for byte, its pavement links, round trips through the Database
 // library's reader, and the layout before version 6.
 
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Template files: the version-6 writer with its pavement links, and the
 // reader of the layout before it.
 
-#include "earthworks/template_files.h"
+#include "templates/template_files.h"
 
 #include <algorithm>
 #include <cerrno>
