@@ -370,7 +370,7 @@ struct TemplateValues {
     bool present = false;      // a template is loaded or new: the preview may draw it
     bool groundEntry = false;  // a test ground line is being digitised
     int viewMode = 0;          // 0 template only, 1 ground line shown or entered, 2 tested
-    bool escape = false;       // the listing was stopped by Escape
+    int escape = 0;            // the listing was stopped by Escape
 };
 
 struct RoadModuleValues {

@@ -15,6 +15,7 @@
 #include "roads/road_section_wizard.h"
 #include "roads/road_sections.h"
 #include "roads/road_sight_check.h"
+#include "roads/road_template_editor.h"
 #include "roads/road_template_paths.h"
 #include "roads/road_tracks.h"
 #include "roads/road_vertical.h"
@@ -153,7 +154,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADKERBPATHS", roadKerbPaths, kVazuv, "roadKerbPaths"},
     {"ROADTEMPLATEPATHS", roadTemplatePaths, kVazuv, "roadTemplatePaths"},
     {"ROADCHAINAGEEQUATION", roadChainageEquation, kVazuv, "roadChainageEquation"},
-    {"ROADTEMPLATEEDITOR", nullptr, kVazuv, "roadTemplateEditor"},
+    {"ROADTEMPLATEEDITOR", roadTemplateEditor, kVazuv, "roadTemplateEditor"},
     {"ROADSETSUPERDEVELOPMENT", RoadSetSuperDevelopment, kVazuv, "RoadSetSuperDevelopment"},
     {"CALCDESIGNSPEED", CalcDesignSpeed, kVazuv, "CalcDesignSpeed"},
     {"ROADREHAB", DoRoadRehab, kVazuv, "DoRoadRehab"},
