@@ -370,6 +370,27 @@ TEST_F(TemplateEditorTest, AFailedWriteKeepsTheEditsMarked) {
     EXPECT_TRUE(m_editor->IsWindowVisible());
 }
 
+TEST_F(TemplateEditorTest, TheShippedSampleLoadsAndSavesBackAsItIs) {
+    const std::filesystem::path shipped =
+        std::filesystem::path(TV_SOURCE_DIR) / "data/Vellmora Software/Examples/RoadTemplates/Single6.tem";
+    ASSERT_TRUE(std::filesystem::exists(shipped));
+    ASSERT_EQ(Page().LoadTemplate(shipped.string().c_str()), 1);
+    EXPECT_TRUE(uiModalRecords().empty()) << uiModalRecords()[0].text;
+    EXPECT_EQ(Record().type, kTemplateSingle);
+    EXPECT_EQ(FieldText(P::kLeftWidth), "3.000");
+    // Its cut and fill conditions pass the check; the copy is the same file.
+    const std::string copy = Job("Copy.tem");
+    uiQueueAnswer(IDOK, copy);
+    EXPECT_EQ(Page().SaveTemplate(true), 1);
+    EXPECT_EQ(FileText(copy), FileText(shipped));
+    // An edit through the grid and back leaves the same file too.
+    TypeRow(G::kLComp, 0, {"2"});
+    TypeRow(G::kLComp, 0, {"1.5"});
+    EXPECT_TRUE(Page().Changed());
+    EXPECT_EQ(Page().SaveTemplate(false), 1);
+    EXPECT_EQ(FileText(copy), FileText(shipped));
+}
+
 // Field by field as the editor lists it; the grid's rows are the ones listed.
 constexpr const char* kEditorListing = R"(  %s
 

@@ -1,6 +1,8 @@
-// The template paths and chainage equation words through the command
-// engine: ROADTEMPLATEPATHS writes the road's template lists on OK and
-// nothing on Cancel, ROADCHAINAGEEQUATION shows the road's equations.
+// The template and kerb library words through the command engine:
+// ROADTEMPLATEPATHS writes the road's template lists on OK and nothing on
+// Cancel, ROADCHAINAGEEQUATION shows the road's equations,
+// ROADTEMPLATEEDITOR opens the editor on a new template and asks before an
+// edit is dropped, the kerb words open the kerb editor and selector.
 
 #include <gtest/gtest.h>
 
@@ -46,5 +48,45 @@ TEST_F(RoadTemplateWords, TheChainageEquationWordShowsTheRoadsEquations) {
     uiQueueAnswer(IDCANCEL);
     Frame().Engine().ExecuteLine("ROADCHAINAGEEQUATION", nullptr);
     EXPECT_EQ(DialogShown(), "Chainage Equation");
+    uiClearAnswers();
+}
+
+TEST_F(RoadTemplateWords, TheTemplateEditorWordOpensTheEditorAndAsksBeforeClosing) {
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign("[Vazuv]\nRange=0,100\n"));
+    uiClearAnswers();
+    // An edit, then Close: Cancel on the question keeps the editor, No ends it.
+    uiQueueAnswer(1531, "type 1495 -3.5");
+    uiQueueAnswer(IDCANCEL);
+    uiQueueAnswer(1531);
+    uiQueueAnswer(IDNO);
+    Frame().Engine().ExecuteLine("ROADTEMPLATEEDITOR", nullptr);
+    EXPECT_EQ(DialogShown(), "Template Editor - (New)");
+    int questions = 0;
+    for (const ModalRecord& record : uiModalRecords()) {
+        if (record.text == "Save changes to template")
+            ++questions;
+        if (record.kind == "Dialog") {
+            EXPECT_EQ(record.result, IDOK);
+        }
+    }
+    EXPECT_EQ(questions, 2);
+    uiClearAnswers();
+}
+
+TEST_F(RoadTemplateWords, TheKerbWordsOpenTheirDialogs) {
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign("[Vazuv]\nRange=0,100\n"));
+    const struct {
+        const char* word;
+        const char* caption;
+    } words[] = {
+        {"ROADKERBEDITOR", "Kerb Editor"},
+        {"ROADKERBPATHS", "Kerb Selector"},
+    };
+    for (const auto& w : words) {
+        uiClearAnswers();
+        uiQueueAnswer(IDCANCEL);
+        Frame().Engine().ExecuteLine(w.word, nullptr);
+        EXPECT_EQ(DialogShown(), w.caption) << w.word;
+    }
     uiClearAnswers();
 }
