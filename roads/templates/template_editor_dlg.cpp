@@ -635,7 +635,9 @@ CTemplateEditorDlg::CTemplateEditorDlg(CWnd* parent, const char* fileName)
     ClearRecord(m_state->tem);
     dbfReadKerbs(&m_state->kerbs);
     m_data.SetEditor(this, m_state.get());
+    m_view = std::make_unique<CTemplateViewPage>(*m_state);
     m_sheet.AddPage(&m_data);
+    m_sheet.AddPage(m_view.get());
 }
 
 CTemplateEditorDlg::~CTemplateEditorDlg() = default;

@@ -13,6 +13,7 @@
 #include "platform/ui/property_sheet.h"
 #include "templates/template_editor_state.h"
 #include "templates/template_grid.h"
+#include "templates/template_view_page.h"
 
 class CTemplateEditorDlg;
 
@@ -93,6 +94,7 @@ public:
 
     TemplateEditorState& State() { return *m_state; }
     CTemplateDataPage& DataPage() { return m_data; }
+    CTemplateViewPage& ViewPage() { return *m_view; }
     CPropertySheet& Sheet() { return m_sheet; }
 
     BOOL OnInitDialog() override;
@@ -110,6 +112,7 @@ private:
     std::string m_fileName;
     CPropertySheet m_sheet;
     CTemplateDataPage m_data;
+    std::unique_ptr<CTemplateViewPage> m_view;
 };
 
 // The editor shown modally over parent (null: the main frame) on fileName

@@ -391,6 +391,20 @@ TEST_F(TemplateEditorTest, TheShippedSampleLoadsAndSavesBackAsItIs) {
     EXPECT_EQ(FileText(copy), FileText(shipped));
 }
 
+TEST_F(TemplateEditorTest, TheViewPageShowsTheValuesTheDataPageHeldWhenLeft) {
+    ASSERT_EQ(m_editor->Sheet().GetPageCount(), 2);
+    Press(P::kNew);
+    TypeField(P::kLeftWidth, "4.2");
+    TypeField(P::kRightCrossfall, "-3");
+    ASSERT_TRUE(m_editor->Sheet().SetActivePage(1));
+    EXPECT_EQ(Record().leftCentreWidth, 4.2);
+    const XSECTION& design = m_editor->State().Design();
+    ASSERT_GT(design.count, 2);
+    EXPECT_DOUBLE_EQ(design.points[0].offset, -4.2);
+    EXPECT_DOUBLE_EQ(design.points[design.count - 1].elevation, 100 - 3.4 * 0.03);
+    ASSERT_TRUE(m_editor->Sheet().SetActivePage(0));
+}
+
 // Field by field as the editor lists it; the grid's rows are the ones listed.
 constexpr const char* kEditorListing = R"(  %s
 
