@@ -27,6 +27,9 @@ void ResetSectionWizardState() {
     s.toElevation = 0;
     s.withinRadius = 0;
     s.includeOutside = 0;
+    // A layer deduction measures its crossfalls afresh on each run.
+    s.leftCrossfall = 0.0;
+    s.rightCrossfall = 0.0;
     s.leftCrossfall = 0.0;
     s.rightCrossfall = 0.0;
     s.processPen = coreGetDefaultInt("Global", "Surf1", 4);

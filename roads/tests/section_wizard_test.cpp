@@ -543,4 +543,238 @@ TEST_F(SectionProcessPageTest, TheRunnersOpenTheSheetAtTheirPage) {
     EXPECT_EQ(uiModalRecords().front().caption, "Section Wizard");
 }
 
+// --- the shared routines -------------------------------------------------------
+
+const std::vector<tPoint> kFive = {{-10.5, 100.25}, {-3.2, 101.0}, {0, 101.5}, {3.25, 101.05}, {12.125, 99.875}};
+const std::vector<tPoint> kSeven = {{-12, 99}, {-5, 100.5}, {0, 101}, {5, 100.5}, {8, 100.1}, {12, 99.2}, {15.5, 98.75}};
+
+class SectionRoutinesTest : public SectionWizardTest {};
+
+// The lines worked out with Python's printf-style formatting.
+TEST_F(SectionRoutinesTest, TheThreeListingsWriteTheirLayouts) {
+    const XSECTION five = SectionOf(120.5, kFive);
+    const XSECTION seven = SectionOf(120.5, kSeven);
+    const XSECTION none = SectionOf(60, {});
+    ListSectionPoints(five, "Layer 2");
+    EXPECT_EQ(Report(), (std::vector<std::string>{
+                            "  Station :- 120.500      Layer 2",
+                            "",
+                            "   No.     Dist.      Elev.",
+                            "   ===     =====      =====",
+                            "     1    -10.500    100.250",
+                            "     2     -3.200    101.000",
+                            "     3      0.000    101.500",
+                            "     4      3.250    101.050",
+                            "     5     12.125     99.875",
+                            "",
+                        }));
+    m_report->Clear();
+    ListSectionCompact(five, "Layer 2");
+    EXPECT_EQ(Report(), (std::vector<std::string>{
+                            "  Station :- 120.500      Layer 2",
+                            "   -10.500  100.250   -3.200  101.000    0.000  101.500    3.250  101.050 ",
+                            "    12.125   99.875 ",
+                            "",
+                        }));
+    m_report->Clear();
+    int escape = 0;
+    ListPointsCompact(five, escape);
+    EXPECT_EQ(Report(), (std::vector<std::string>{
+                            "   -10.500  100.250   -3.200  101.000    0.000  101.500    3.250  101.050 ",
+                            "    12.125   99.875 ",
+                        }));
+    m_report->Clear();
+    ListSectionPair(five, seven, "Layer 1", "Layer 2");
+    EXPECT_EQ(Report(), (std::vector<std::string>{
+                            "  Station :- 120.500   ",
+                            "   Layer 1                        Layer 2",
+                            "",
+                            "   No.     Dist.      Elev.       No.     Dist.      Elev.",
+                            "   ===     =====      =====       ===     =====      =====",
+                            "     1    -10.500    100.250        1    -12.000     99.000",
+                            "     2     -3.200    101.000        2     -5.000    100.500",
+                            "     3      0.000    101.500        3      0.000    101.000",
+                            "     4      3.250    101.050        4      5.000    100.500",
+                            "     5     12.125     99.875        5      8.000    100.100",
+                            "                                    6     12.000     99.200",
+                            "                                    7     15.500     98.750",
+                            "",
+                        }));
+    // The second column alone when the first section is the shorter one
+    // ends; nothing at all for empty sections.
+    m_report->Clear();
+    ListSectionPair(none, none, "a", "b");
+    ListSectionPoints(none, "a");
+    ListSectionCompact(none, "a");
+    ListPointsCompact(none, escape);
+    EXPECT_TRUE(Report().empty());
+    ListSectionPair(none, SectionOf(0, {{1, 2}}), "a", "b");
+    EXPECT_EQ(Report().at(5), "                                    1      1.000      2.000");
+}
+
+TEST_F(SectionRoutinesTest, EscapeEndsAListingEarly) {
+    sectionWizardState().escape = 1;
+    ListSectionPoints(SectionOf(10, kFive), "Layer 1");
+    // The heading, then no point: the flag is polled before each.
+    EXPECT_EQ(Report().size(), 5u);
+    m_report->Clear();
+    ListSectionPair(SectionOf(10, kFive), SectionOf(10, kSeven), "a", "b");
+    // One pair line, then the flag is seen.
+    EXPECT_EQ(Report().size(), 7u);
+}
+
+// The view shows the frame widened across or down to the window's shape,
+// about the same centre.
+::testing::AssertionResult Shows(const _bsRECT& frame) {
+    _bsRECT v{};
+    dbfRoadGetViewLimits(v);
+    const double w = frame.right - frame.left, h = frame.bottom - frame.top;
+    const double vw = v.right - v.left, vh = v.bottom - v.top;
+    const bool centred = std::fabs((v.left + v.right) - (frame.left + frame.right)) < 1e-3 &&
+                         std::fabs((v.bottom + v.top) - (frame.bottom + frame.top)) < 1e-3;
+    const bool fitted =
+        (std::fabs(vw - w) < 1e-6 && vh >= h - 1e-6) || (std::fabs(vh - h) < 1e-6 && vw >= w - 1e-6);
+    if (centred && fitted)
+        return ::testing::AssertionSuccess();
+    char text[160];
+    std::snprintf(text, sizeof text, "view %g %g %g %g for the frame %g %g %g %g", v.left, v.right, v.bottom, v.top,
+                  frame.left, frame.right, frame.bottom, frame.top);
+    return ::testing::AssertionFailure() << text;
+}
+
+TEST_F(SectionRoutinesTest, ThePreviewFitsBothWorkSectionsWithAQuarterOfTheirSpanAtLeastFiveMetres) {
+    coreSetDefaultInt("Vazuv", "Ratio", 1);
+    // Levels spanning 8 m: a quarter is 2, so 5 m all round.
+    processSection() = SectionOf(30, {{-10, 96}, {0, 100}, {6, 98}});
+    resultSection() = SectionOf(30, {{-4, 97}, {14, 104}});
+    PreviewWorkSections();
+    ASSERT_NE(dbfRoadWnd(), nullptr);
+    // The third field is the view's top level, the fourth its bottom.
+    EXPECT_TRUE(Shows({-15, 19, 109, 91}));
+    // Spanning 40 m: 10 m all round; an empty result leaves the process alone.
+    processSection() = SectionOf(30, {{-20, 80}, {0, 120}, {30, 90}});
+    resultSection().count = 0;
+    PreviewWorkSections();
+    EXPECT_TRUE(Shows({-30, 40, 130, 70}));
+    // Both empty: the window goes.
+    processSection().count = 0;
+    PreviewWorkSections();
+    EXPECT_EQ(dbfIsRoadWin(), 0);
+}
+
+TEST_F(SectionRoutinesTest, TheLimitChecksAnswerSevenOrTheButtonOfTheErrorBox) {
+    const XSECTION section = SectionOf(55, {{-8, 1}, {-2, 1}, {0, 1}, {3, 1}, {9, 1}});
+    SectionWizardState& s = sectionWizardState();
+    const struct {
+        const char* name;
+        double left, right;
+        int answer;
+        int expected;
+    } offsets[] = {
+        {"inside", -3, 4, 0, kSectionRangeFits},
+        {"wider than the section", -50, 50, 0, kSectionRangeFits},
+        {"touching the last offset", 9, 12, 0, kSectionRangeFits},
+        {"equal offsets", 2, 2, IDOK, IDOK},
+        {"equal offsets, cancelled", 2, 2, IDCANCEL, IDCANCEL},
+        {"left above right", 4, -3, IDOK, IDOK},
+        {"all right of the section", 9.5, 12, IDCANCEL, IDCANCEL},
+        {"all left of the section", -20, -8.001, IDOK, IDOK},
+    };
+    for (const auto& c : offsets) {
+        SCOPED_TRACE(c.name);
+        uiClearAnswers();
+        s.leftOffset = c.left;
+        s.rightOffset = c.right;
+        if (c.answer != 0)
+            uiQueueAnswer(c.answer);
+        EXPECT_EQ(CheckOffsetRange(section), c.expected);
+        EXPECT_EQ(Boxes(), c.answer != 0 ? std::vector<std::string>{"Error: Invalid parameters for chainage 55.000"}
+                                         : std::vector<std::string>{});
+    }
+    s.byPointCodes = 1;
+    const struct {
+        int left, right;
+        int first, last;
+        int expected;
+    } codes[] = {
+        {-1, 1, 1, 3, kSectionRangeFits},  // either side of the centre line
+        {-99, 99, 0, 4, kSectionRangeFits},
+        {0, 0, 2, 2, kSectionRangeFits},
+        {1, -1, 3, 1, IDOK},       // left after right
+        {-100, 99, -1, 4, IDOK},   // no point coded -100
+    };
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.left);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        s.leftCode = c.left;
+        s.rightCode = c.right;
+        int first = 77, last = 77;
+        EXPECT_EQ(CheckCodeRange(first, last, section), c.expected);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(last, c.last);
+    }
+    // By offsets the indexes handed in are judged as they are.
+    s.byPointCodes = 0;
+    int first = 2, last = 1;
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(CheckCodeRange(first, last, section), IDCANCEL);
+    first = 1;
+    EXPECT_EQ(CheckCodeRange(first, last, section), kSectionRangeFits);
+}
+
+TEST_F(SectionRoutinesTest, APointChangesByOrToTheValue) {
+    const struct {
+        int addAsConstant, toElevation;
+        double offset, level;
+    } cases[] = {{1, 1, 3, 101.5}, {1, 0, 4.5, 100}, {0, 1, 3, 1.5}, {0, 0, 1.5, 100}};
+    for (const auto& c : cases) {
+        XSECTION section = SectionOf(0, {{-2, 99}, {3, 100}});
+        sectionWizardState().addAsConstant = c.addAsConstant;
+        sectionWizardState().toElevation = c.toElevation;
+        ChangePointValue(1.5, 1, section);
+        EXPECT_EQ(Text(PointsOf(section)), Text({{-2, 99}, {c.offset, c.level}}));
+    }
+    XSECTION copy{};
+    XSECTION from = SectionOf(12, kFive);
+    from.points[2].identifier = 7;
+    from.points[2].code = -101;
+    CopySection(copy, from);
+    EXPECT_EQ(copy.count, 5);
+    EXPECT_EQ(copy.capacity, kSectionCapacity);
+    EXPECT_DOUBLE_EQ(copy.chainage, 12);
+    EXPECT_DOUBLE_EQ(copy.points[2].identifier, 7);
+    EXPECT_EQ(copy.points[2].code, -101);
+}
+
+TEST_F(SectionRoutinesTest, TheStoreStepStoresOnlyWhenAskedAndAfterYes) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    SectionWizardState& s = sectionWizardState();
+    s.storeLayer = 2;
+    XSECTION raised = SectionOf(40, {{-1, 5}, {1, 5}});
+    const struct {
+        int store, verify, answer;
+        bool stored;
+    } cases[] = {{0, 1, 0, false}, {1, 1, IDNO, false}, {1, 0, 0, true}, {1, 1, IDYES, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        XSECTION old = SectionOf(40, kOldStore);
+        dbfStoreSect(40, 2, &old);
+        uiClearAnswers();
+        if (c.answer != 0)
+            uiQueueAnswer(c.answer);
+        s.storeToLayer = c.store;
+        s.verifySave = c.verify;
+        StoreWorkSection(40, raised, "Layer 2");
+        XSECTION now{};
+        now.capacity = kSectionCapacity;
+        dbfGrabSect(40, 2, &now);
+        EXPECT_EQ(Text(PointsOf(now)), Text(c.stored ? PointsOf(raised) : kOldStore));
+        EXPECT_EQ(Boxes().size(), c.answer != 0 ? 1u : 0u);
+    }
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Verify: Chg 40.000 - OK to store section to Layer 2"}));
+    dbfRoadClose();
+}
+
 }  // namespace
