@@ -14,7 +14,7 @@
 #include "sections/layer_deduct.h"
 #include "sections/section_interpolate.h"
 #include "sections/section_point_run.h"
-#include "sections/section_reshape.h"
+#include "sections/section_reshape_steps.h"
 #include "sections/section_wizard.h"
 #include "sections/section_work_routines.h"
 #include "shell/road_state.h"
@@ -79,20 +79,6 @@ void ReadStoreSection(double chainage, XSECTION& result) {
     if (dbfGrabSect(chainage, sectionWizardState().storeLayer, &result) == 0)
         result.count = 0;
     result.chainage = chainage;
-}
-
-SectionOpStep AbsoluteChangeStep(double chainage) {
-    const SectionWizardState& s = sectionWizardState();
-    CopySection(resultSection(), processSection());
-    const SectionOpStep fits = CheckLimits(resultSection());
-    if (fits != kSectionStepBuilt)
-        return fits;
-    const double value = s.wholeRange != 0
-                             ? SectionRangeValue(s.startValue, s.endValue, chainage, s.startChainage, s.stopChainage)
-                             : s.startValue;
-    const AbsoluteChange change{value, s.addAsConstant != 0, s.toElevation != 0};
-    return AbsoluteChangeSection(processSection(), RunLimits(), change, resultSection()) ? kSectionStepBuilt
-                                                                                        : kSectionStepPassOver;
 }
 
 SectionOpStep LayerDeductStep(double chainage) {
@@ -258,6 +244,6 @@ void roadSectionElevationInterpolate() {
 void roadSectionRemovePoints() { sectionWalk(kSectionOpRemovePoints, &RemovePointsStep); }
 void roadSectionTransferPoints() { sectionWalk(kSectionOpTransferPoints, &TransferPointsStep); }
 void roadSectionAbsoluteChange() { sectionWalk(kSectionOpAbsoluteChange, &AbsoluteChangeStep); }
-void roadSectionExpandShrink() { sectionWalk(kSectionOpExpandShrink, nullptr); }
-void roadSectionBoxDeduct() { sectionWalk(kSectionOpBoxDeduct, nullptr); }
+void roadSectionExpandShrink() { sectionWalk(kSectionOpExpandShrink, &ExpandShrinkStep); }
+void roadSectionBoxDeduct() { sectionWalk(kSectionOpBoxDeduct, &BoxDeductStep); }
 void roadSectionLayerDeduct() { sectionWalk(kSectionOpLayerDeduct, &LayerDeductStep); }
