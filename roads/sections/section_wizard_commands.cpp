@@ -108,6 +108,7 @@ SectionOpStep LayerDeductStep(double chainage) {
     if (made)
         return kSectionStepBuilt;
     // Storing an empty layer would erase what the store layer holds here.
+    PreviewWorkSections();
     char line[96];
     std::snprintf(line, sizeof line, "  Station :- %-10.3lf   no layer", chainage);
     ReportLine(line);

@@ -9,11 +9,20 @@
 #include <geos_c.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/points/database_app.h"
+#include "database/road/road_opening.h"
+#include "database/road/section_file.h"
+#include "database/roadwindow/road_window_calls.h"
+#include "hor_alignment_fixture.h"
+#include "output/output_wnd.h"
+#include "roads/road_section_wizard.h"
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
@@ -44,12 +53,12 @@ XSECTION LayerSection(const tLayerPts& points) {
     return s;
 }
 
-void ExpectLayer(const XSECTION& got, const tLayerPts& want) {
+void ExpectLayer(const XSECTION& got, const tLayerPts& want, double tolerance = 1e-9) {
     ASSERT_EQ(got.count, static_cast<int>(want.size()));
     for (std::size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE("point " + std::to_string(i + 1));
-        EXPECT_NEAR(got.points[i].offset, want[i].offset, 1e-9);
-        EXPECT_NEAR(got.points[i].elevation, want[i].level, 1e-9);
+        EXPECT_NEAR(got.points[i].offset, want[i].offset, tolerance);
+        EXPECT_NEAR(got.points[i].elevation, want[i].level, tolerance);
         EXPECT_DOUBLE_EQ(got.points[i].identifier, want[i].value);
         EXPECT_EQ(got.points[i].code, want[i].code);
     }
@@ -423,4 +432,119 @@ TEST_F(LayerDeductPage, DepthOutOfRangeKeepsThePage) {
     EXPECT_NE(m_sheet->GetActivePage(), nullptr);
     Press(ID_WIZFINISH);
     EXPECT_EQ(JobKey("LayerDeduct"), "0.001,-3.000,3.000,0.000,0.000,0,0");
+}
+
+// The command on a real road through the wizard's pages: each chainage's
+// layer stored to the store layer, a chainage where no layer comes out
+// listed as such with its store layer kept, and the crossfalls carried to a
+// chainage whose surface does not reach the crossfall offsets.
+class LayerDeductWalk : public HorAlignmentTerrainTest {
+protected:
+    void SetUp() override {
+        HorAlignmentTerrainTest::SetUp();
+        coreSetDefault("Report", "MaxLines", "100000");
+        coreSetDefaultInt("Report", "Warn", 0);
+        m_report = std::make_unique<COutputWnd>("Report", 0);
+        initRoadAPI(m_frame.get(), m_cad.get(), m_report.get());
+        sectionWizardState() = SectionWizardState{};
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        dbfCloseRoadWindow();
+        dbfRoadClose();
+        uiClearAnswers();
+        HorAlignmentTerrainTest::TearDown();
+        m_report.reset();
+    }
+    void MakeRoad(const std::vector<std::pair<double, tLayerPts>>& sections) {
+        dbfKillCurrentClass();
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        uiClearAnswers();
+        dbfResetDesFile();
+        WriteDesign(1, "[Vazuv]\nRange=0,100\n");
+        dbfRoadInit(1, 1);
+        uiClearAnswers();
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        for (const auto& [c, points] : sections) {
+            CHGBASE record{};
+            const unsigned at = dbfInsertChainage(c, &record);
+            ASSERT_NE(at, 0u);
+            record.x = 1000 + c;
+            record.y = 5000;
+            ASSERT_EQ(dbfStoreChg(at, &record), 1);
+            XSECTION surface = LayerSection(points);
+            surface.chainage = c;
+            if (!points.empty()) {
+                ASSERT_EQ(dbfStoreSect(c, 1, &surface), 1);
+            }
+            XSECTION store = LayerSection(kOldStore);
+            store.chainage = c;
+            ASSERT_EQ(dbfStoreSect(c, 2, &store), 1);
+        }
+        dbfRoadClose();
+    }
+    static XSECTION Stored(double c) {
+        EXPECT_EQ(dbfRoadOpen(), 1);
+        double at = c;
+        dbfFindChainage(at, 1);
+        XSECTION s{};
+        s.capacity = kSectionCapacity;
+        dbfGrabSect(at, 2, &s);
+        dbfRoadClose();
+        return s;
+    }
+    std::vector<std::string> Report() const { return tReportWindowLines(*m_report); }
+
+    // The section file keeps levels in single precision.
+    static constexpr double kStoredTolerance = 1e-4;
+    static inline const tLayerPts kOldStore = {{-7, 90}, {7, 90.5}};
+    std::unique_ptr<COutputWnd> m_report;
+};
+
+TEST_F(LayerDeductWalk, StoresEachLayerAndKeepsTheStoreLayerWhereNoneComesOut) {
+    // 20: all points right of the right crossfall offset, no segment across
+    // either; 40: no segment across either, the crossfalls of 0 carried;
+    // 60: no surface section at all.
+    ASSERT_NO_FATAL_FAILURE(MakeRoad({{0, kFillLeft},
+                                      {20, {{4, 99}, {6, 98}, {9, 97}}},
+                                      {40, {{-2, 100}, {0, 100.2}, {2, 100}}},
+                                      {60, {}}}));
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
+    coreSetJobDefault("Vazuv", "LayerDeduct", "0.200,-3.000,3.000,4.000,4.000,0,0");
+    coreSetJobDefault("Vazuv", "Process", "-5.000,5.000,-1,1");
+    dbfSetRoadDefault("Vazuv", "Range", "0,60");
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");
+    roadSectionLayerDeduct();
+    ExpectLayer(Stored(60), kOldStore, kStoredTolerance);
+    ExpectLayer(Stored(0), {{-5, 99.4}, {-2, 99.7, 3}, {1, 99.8, 4}, {5, 99.6}}, kStoredTolerance);
+    ExpectLayer(Stored(20), kOldStore, kStoredTolerance);
+    ExpectLayer(Stored(40), {{-5, 99.5}, {-2, 99.8}, {0, 100.0}, {2, 99.8}, {5, 99.65}}, kStoredTolerance);
+    const std::vector<std::string> report = Report();
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report[0], "  Layer Deduction");
+    EXPECT_EQ(std::count(report.begin(), report.end(), "  Station :- 20.000       no layer"), 1);
+    EXPECT_EQ(std::count(report.begin(), report.end(), "  Station :- 60.000       no layer"), 1);
+    EXPECT_EQ(std::count(report.begin(), report.end(), "  Station :- 0.000     "), 1);
+    EXPECT_EQ(std::count(report.begin(), report.end(), "  Station :- 40.000    "), 1);
+    EXPECT_EQ(std::count(report.begin(), report.end(), "  Station :- 20.000    "), 0);
+}
+
+// Point-code mode: the cutoffs the extensions beyond the codes' points; a
+// chainage without the codes answered OK in the error box is passed over.
+TEST_F(LayerDeductWalk, ByCodesWithExtensionsAndAChainageWithoutTheCodes) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad({{0, kFillLeft}, {20, {{-2, 100}, {0, 100.2}, {2, 100}}}}));
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,1");
+    coreSetJobDefault("Vazuv", "LayerDeduct", "0.200,-3.000,3.000,1.500,2.000,0,0");
+    coreSetJobDefault("Vazuv", "Process", "-40.000,40.000,-100,100");
+    dbfSetRoadDefault("Vazuv", "Range", "0,20");
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");
+    uiQueueAnswer(IDOK);
+    roadSectionLayerDeduct();
+    ExpectLayer(Stored(0), {{-7.5, 99.15}, {-2, 99.7, 3}, {1, 99.8, 4}, {7, 99.5}}, kStoredTolerance);
+    ExpectLayer(Stored(20), kOldStore, kStoredTolerance);
+    bool errorBox = false;
+    for (const ModalRecord& r : uiModalRecords())
+        errorBox = errorBox || (r.kind == "MessageBox" && r.text == "Invalid parameters for chainage 20.000");
+    EXPECT_TRUE(errorBox);
 }
