@@ -116,8 +116,9 @@ void sectionWalk(SectionWizardOp operation, SectionOperation step, SectionHeadin
     const OperationTexts& texts = TextsOf(operation);
     dbfRoadSetBusyFlag(1);
     COutputWnd* report = roadState().output;
-    if (report != nullptr && report->Setup(1) == 0)
-        report = nullptr;
+    // The destinations the user keeps or chooses; the report goes on either way.
+    if (report != nullptr)
+        report->Setup(1);
     if (report != nullptr) {
         const std::string title = texts.title;
         report->Add(title.c_str());

@@ -1,0 +1,133 @@
+// The section wizard's seven words through the command engine on a
+// project's road: each opens the wizard, walks the range with the details
+// its page shows and reports under its own title; point removal and layer
+// deduction are followed into the store layer.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/points/database_app.h"
+#include "database/road/road_opening.h"
+#include "database/road/section_file.h"
+#include "output/output_wnd.h"
+#include "platform/ui/property_sheet.h"
+#include "project_fixture.h"
+#include "shell/command_engine.h"
+
+namespace {
+
+class RoadSectionWizardWords : public ProjectTest {
+protected:
+    void TearDown() override {
+        uiClearAnswers();
+        dbfKillCurrentClass();
+        uiClearAnswers();
+        ProjectTest::TearDown();
+    }
+    // Three chainages, a six-point section on layer 1 and two points on
+    // layer 2 at each.
+    void OpenSiteWithSections() {
+        ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign("[Vazuv]\nRange=0,40\n"));
+        dbfRoadInit(1, 1);
+        uiClearAnswers();
+        ASSERT_EQ(dbfRoadOpen(), 1);
+        for (double c : {0.0, 20.0, 40.0}) {
+            CHGBASE record{};
+            const unsigned at = dbfInsertChainage(c, &record);
+            record.x = 1000 + c;
+            record.y = 5000;
+            dbfStoreChg(at, &record);
+            XSECTION process = Section(c, {{-12, 98}, {-6, 99.5}, {-3, 100}, {0, 100.2}, {4, 99.9}, {11, 98.4}});
+            dbfStoreSect(c, 1, &process);
+            XSECTION store = Section(c, {{-5, 90}, {5, 90}});
+            dbfStoreSect(c, 2, &store);
+        }
+        dbfRoadClose();
+    }
+    static XSECTION Section(double c, const std::vector<std::pair<double, double>>& points) {
+        XSECTION s{};
+        s.capacity = kSectionCapacity;
+        s.chainage = c;
+        for (const auto& [offset, level] : points)
+            s.points[s.count++] = {offset, level, 0.0, 0};
+        return s;
+    }
+    static std::vector<double> StoredOffsets(double chainage) {
+        dbfRoadInit(1, 1);
+        EXPECT_EQ(dbfRoadOpen(), 1);
+        double c = chainage;
+        dbfFindChainage(c, 1);
+        XSECTION s{};
+        s.capacity = kSectionCapacity;
+        dbfGrabSect(c, 2, &s);
+        dbfRoadClose();
+        std::vector<double> offsets;
+        for (int i = 0; i < s.count; ++i)
+            offsets.push_back(s.points[i].offset);
+        return offsets;
+    }
+    std::vector<std::string> Report() {
+        std::vector<std::string> lines;
+        const COutputWnd& report = *Frame().OutputBar().GetOutputWnd(0);
+        for (int i = 0; i < report.GetLineCount(); ++i)
+            lines.push_back(report.GetLine(i));
+        return lines;
+    }
+};
+
+TEST_F(RoadSectionWizardWords, EachWordWalksTheRangeUnderItsTitle) {
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithSections());
+    const struct {
+        const char* word;
+        const char* title;
+    } words[] = {
+        {"ROADSECTIONELEVATIONINTERPOLATE", "  Elevation Interpolation"},
+        {"ROADSECTIONREMOVEPOINTS", "  Point Removal"},
+        {"ROADSECTIONTRANSFERPOINTS", "  Point Transfer"},
+        {"ROADSECTIONABSOLUTECHANGE", "  Absolute Changes"},
+        {"ROADSECTIONEXPANDSHRINK", "  Expand \\ Shrink"},
+        {"ROADSECTIONBOXDEDUCT", "  Layerwork Box Deduction"},
+        {"ROADSECTIONLAYERDEDUCT", "  Layer Deduction"},
+    };
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.word);
+        // Stored to layer 2, whole range, by offsets -5 to 5; nothing stored.
+        coreSetJobDefault("Vazuv", "ManipSwitch", "0,0,0,1,0");
+        coreSetJobDefault("Vazuv", "Process", "-5.000,5.000,-1,1");
+        Frame().OutputBar().GetOutputWnd(0)->Clear();
+        uiClearAnswers();
+        // Next to the details page, Finish there; the report's destinations.
+        uiQueueAnswer(ID_WIZFINISH, "press 12324");
+        uiQueueAnswer(IDOK);
+        Frame().Engine().ExecuteLine(w.word, nullptr);
+        EXPECT_EQ(DialogShown(), "Section Wizard");
+        const std::vector<std::string> report = Report();
+        ASSERT_GE(report.size(), 2u);
+        EXPECT_EQ(report[0], w.title);
+        EXPECT_EQ(report[1], "  " + std::string(std::string(w.title).size() - 2, '='));
+    }
+    // Nothing was stored with "Store to layer" off.
+    EXPECT_EQ(StoredOffsets(20), (std::vector<double>{-5, 5}));
+}
+
+TEST_F(RoadSectionWizardWords, PointRemovalStoresWhatIsLeftAndACancelledWizardNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithSections());
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
+    coreSetJobDefault("Vazuv", "Process", "-5.000,5.000,-1,1");
+    uiQueueAnswer(IDCANCEL);
+    Frame().Engine().ExecuteLine("ROADSECTIONREMOVEPOINTS", nullptr);
+    EXPECT_EQ(StoredOffsets(20), (std::vector<double>{-5, 5}));
+    uiClearAnswers();
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");
+    uiQueueAnswer(IDOK);
+    Frame().Engine().ExecuteLine("ROADSECTIONREMOVEPOINTS", nullptr);
+    EXPECT_EQ(StoredOffsets(20), (std::vector<double>{-12, -6, 11}));
+    const std::vector<std::string> report = Report();
+    EXPECT_NE(std::find(report.begin(), report.end(), "  Station :- 40.000    "), report.end());
+}
+
+}  // namespace
