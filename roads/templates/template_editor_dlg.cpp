@@ -716,6 +716,13 @@ BOOL CTemplateEditorDlg::OnHelpInfo(void* /*helpInfo*/) {
     return TRUE;
 }
 
+BOOL CTemplateEditorDlg::PreTranslateMessage(MSG* msg) {
+    if (m_sheet.GetActiveIndex() == 1 && m_view != nullptr && m_view->m_hWnd != nullptr &&
+        m_view->PreTranslateMessage(msg))
+        return TRUE;
+    return CDialog::PreTranslateMessage(msg);
+}
+
 CWnd* CTemplateEditorDlg::ScriptItem(int id) const {
     if (CPropertyPage* page = m_sheet.GetActivePage(); page != nullptr && page->m_hWnd != nullptr) {
         if (CWnd* item = page->GetDlgItem(id))

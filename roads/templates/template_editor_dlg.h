@@ -103,6 +103,9 @@ public:
     void OnOK() override;
     void OnCancel() override;
     BOOL OnHelpInfo(void* helpInfo) override;
+    // While the view page is shown, its keys typed anywhere in the editor go
+    // to the page's preview.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     CWnd* ScriptItem(int id) const override;

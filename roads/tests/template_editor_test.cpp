@@ -26,6 +26,7 @@
 #include "template_writer.h"
 #include "templates/template_files.h"
 #include "templates/template_listing.h"
+#include "templates/template_wnd.h"
 #include "vazuv_fixture.h"
 
 namespace {
@@ -402,7 +403,44 @@ TEST_F(TemplateEditorTest, TheViewPageShowsTheValuesTheDataPageHeldWhenLeft) {
     ASSERT_GT(design.count, 2);
     EXPECT_DOUBLE_EQ(design.points[0].offset, -4.2);
     EXPECT_DOUBLE_EQ(design.points[design.count - 1].elevation, 100 - 3.4 * 0.03);
+    // A key typed on the editor's own button goes to the preview only while
+    // the view page is shown.
+    CTemplateWnd* preview = m_editor->ViewPage().Preview();
+    ASSERT_NE(preview, nullptr);
+    MSG key{};
+    key.hwnd = m_editor->GetDlgItem(CTemplateEditorDlg::kClose)->m_hWnd;
+    key.message = WM_KEYDOWN;
+    key.wParam = 'M';
+    const tPreviewRect home = preview->GetView();
+    EXPECT_TRUE(m_editor->PreTranslateMessage(&key));
+    const tPreviewRect zoomed = preview->GetView();
+    EXPECT_LT(zoomed.right - zoomed.left, home.right - home.left);
     ASSERT_TRUE(m_editor->Sheet().SetActivePage(0));
+    m_editor->PreTranslateMessage(&key);
+    EXPECT_EQ(preview->GetView().right - preview->GetView().left, zoomed.right - zoomed.left);
+}
+
+TEST_F(TemplateEditorTest, AFileHandedInIsLoadedAsTheEditorOpens) {
+    const std::string path = Job("Handed.tem");
+    auto record = NewEditorRecord();
+    FillSampleTemplate(*record, kTemplateDual);
+    ASSERT_EQ(roadWriteTemplateFile(path.c_str(), *record), 1);
+    m_editor->DestroyWindow();
+    m_editor = std::make_unique<CTemplateEditorDlg>(nullptr, path.c_str());
+    ASSERT_TRUE(m_editor->Create(m_frame.get()));
+    EXPECT_EQ(Caption(), "Template Editor - " + path);
+    EXPECT_EQ(Record().type, kTemplateDual);
+    EXPECT_TRUE(Page().GetDlgItem(P::kLeftPivotMedian)->IsWindowVisible());
+    EXPECT_FALSE(Page().Changed());
+    char name[MAX_PATH] = {};
+    m_editor->GetTemplateFileName(name);
+    EXPECT_EQ(std::string(name), path);
+    // The kerb settings accepted count as a change.
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    Press(P::kKerbSettings);
+    EXPECT_EQ(uiModalRecords().back().caption, "Kerb Settings");
+    EXPECT_TRUE(Page().Changed());
 }
 
 // Field by field as the editor lists it; the grid's rows are the ones listed.
