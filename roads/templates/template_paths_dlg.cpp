@@ -230,7 +230,8 @@ void CTemGrid::ChooseFile(long row) {
     } else {
         char examples[MAX_PATH] = "";
         coreGetExamplesPath(examples);
-        std::snprintf(path, sizeof path, "%s\\RoadTemplates\\Single6.tem", examples);
+        const std::string sample = std::string(examples) + "\\RoadTemplates\\Single6.tem";
+        std::snprintf(path, sizeof path, "%s", sample.c_str());
     }
     if (!dbfSelectOpenFile(path, sizeof path, "Select Template", "Template", "tem", 0))
         return;

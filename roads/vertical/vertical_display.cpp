@@ -379,7 +379,7 @@ VerticalPosition CVerticalAlignment::NearestGroundPoint(double chainage, double 
 void CVerticalAlignment::ReadGroundLines() {
     int any = 0;
     for (std::size_t n = 0; n < m_groundLines.size(); ++n) {
-        char key[16];
+        char key[32];
         char text[256] = "";
         std::snprintf(key, sizeof key, "Line%zu", n + 1);
         coreGetJobDefault("VertCurve", key, "", text, sizeof text);
