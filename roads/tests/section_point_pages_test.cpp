@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         VazuvTest::SetUp();
         uiClearAnswers();
+        sectionWizardState() = SectionWizardState{};
         ResetSectionWizardState();
     }
     void TearDown() override {
