@@ -11,7 +11,9 @@
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/property_sheet.h"
 #include "range_run_fixture.h"
+#include "roads/road_section_wizard.h"
 #include "sections/section_point_ops.h"
 #include "sections/section_wizard.h"
 
@@ -28,6 +30,10 @@ class SectionPointWalk : public tRangeRunTest {
 protected:
     void SetUp() override {
         tRangeRunTest::SetUp();
+        // The report goes to the window without the print manager asking.
+        coreSetDefaultInt("Report", "Warn", 0);
+        m_report = std::make_unique<COutputWnd>("Report", 0);
+        initRoadAPI(m_frame.get(), m_cad.get(), m_report.get());
         WriteDesign(1, "[Vazuv]\nRange=0,100\n");
         if (!dbfRoadIsOpen())
             dbfRoadInit(1, 1);
@@ -73,6 +79,11 @@ protected:
         return texts;
     }
     std::vector<std::string> Lines() const { return ReportLines(); }
+    static std::string JobText(const char* key) {
+        char text[256] = {};
+        coreGetJobDefault("Vazuv", key, "<none>", text, sizeof text);
+        return text;
+    }
 };
 
 TEST_F(SectionPointWalk, InterpolationStoresEachPointIntoTheStoreLayer) {
@@ -327,4 +338,27 @@ TEST_F(SectionPointWalk, RemovalAndTransferBuildTheResultOrAnswerTheBox) {
     }
     // Nothing is stored here: the walk stores what was built.
     ExpectPoints(StoreLayer(), kWalkStore);
+}
+
+TEST_F(SectionPointWalk, TheInterpolationCommandWalksTheRangeWithItsPage) {
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,1,0,1,0");
+    coreSetJobDefault("Vazuv", "InterpOff", "3.500,-6.000,");
+    coreSetJobDefaultInt("Vazuv", "InterpLayer", 0);
+    dbfSetRoadDefault("Vazuv", "Range", "0,100");
+    dbfRoadClose();
+    m_report->Clear();
+    uiClearAnswers();
+    // Next on the process page, Finish on the interpolation page.
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");
+    roadSectionElevationInterpolate();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
+              (std::vector<std::string>{"  Elevation Interpolation", "  =======================", "",
+                                        "  Elevations derived from Layer 1",
+                                        "  Interpolate at Offset(s) : -6.000m, 3.500m", ""}));
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    ExpectPoints(StoreLayer(), {{-6, 100.5}, {3.5, 101.05}});
+    // The page listed them sorted and wrote them back so.
+    EXPECT_EQ(JobText("InterpOff"), "-6.000,3.500,");
 }
