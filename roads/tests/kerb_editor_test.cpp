@@ -861,7 +861,7 @@ TEST_F(KerbEditorTest, ALongQuantityLineKeepsItsWholeFactorForTheReaders) {
     Open<KerbDlg>(0, nullptr);
     uiQueueAnswer(IDOK, path);
     Click(KerbDlg::kLoad);
-    // Text before the region is no part of it; the formula fills its column.
+    // Text before the region is ignored; the formula fills its column.
     const std::string formula = std::string(180, 'x') + "{3-4-5}";
     const std::string description = "Concrete " + std::string(60, 'd');
     Quantity(1, "Volume", formula.c_str(), description.c_str());
