@@ -337,7 +337,7 @@ struct tOpsTransferCase {
 
 TEST_F(SectionPointOps, TransferCarriesTheRunIntoTheStoreSection) {
     const tOpsTransferCase cases[] = {
-        {"add by offsets, an equal offset after the old point",
+        {"add by offsets",
          RunByOffsets(-4, 3),
          RunTransfer::AddPoints,
          true,
@@ -417,6 +417,15 @@ TEST_F(SectionPointOps, TransferCarriesTheRunIntoTheStoreSection) {
         ExpectOpsSection(result, c.result);
         EXPECT_TRUE(uiModalRecords().empty());
     }
+}
+
+TEST_F(SectionPointOps, ATransferredPointAtAnOffsetPresentGoesAfterTheOldOne) {
+    const XSECTION store = OpsSection({{-1, 95.0, 20}, {2, 96.0, 21, 7}});
+    XSECTION result = store;
+    ASSERT_TRUE(TransferPointRun(OpsSection(kOpsProcess), store, RunByOffsets(-4, 3), RunTransfer::AddPoints,
+                                 result));
+    ExpectOpsSection(result,
+                     {{-4, 101.0, 2, -100}, {-1, 95.0, 20}, {-1, 101.6, 3}, {2, 96.0, 21, 7}, {2, 101.3, 4}});
 }
 
 TEST_F(SectionPointOps, TransferPastTheCapacityWarnsOnceAndKeepsWhatFits) {

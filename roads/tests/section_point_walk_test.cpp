@@ -336,6 +336,24 @@ TEST_F(SectionPointWalk, RemovalAndTransferBuildTheResultOrAnswerTheBox) {
         ExpectPoints(PointsOf(resultSection()), c.result);
         EXPECT_DOUBLE_EQ(resultSection().chainage, kWalkChainage);
     }
+    // Without "Store to layer" the store layer's section is still read.
+    SectionWizardState& s = sectionWizardState();
+    s.storeToLayer = 0;
+    s.byPointCodes = 0;
+    s.leftOffset = -4.5;
+    s.rightOffset = 3;
+    s.surfaceAction = kSurfaceAddPoints;
+    uiClearAnswers();
+    EXPECT_EQ(TransferPointsAtChainage(kWalkChainage), kSectionStepBuilt);
+    ExpectPoints(PointsOf(resultSection()), {{-10, 99.0},
+                                             {-5, 99.5},
+                                             {-4, 101.0, -100},
+                                             {-1, 101.6},
+                                             {0, 100.2},
+                                             {2, 101.3},
+                                             {4, 100.0},
+                                             {9, 99.4},
+                                             {12, 98.8}});
     // Nothing is stored here: the walk stores what was built.
     ExpectPoints(StoreLayer(), kWalkStore);
 }
