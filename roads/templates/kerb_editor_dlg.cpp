@@ -175,8 +175,10 @@ void CAddKerbDlg::OnOK() {
     }
     const int count = m_group->GetCount();
     const int base = m_group->GetGroupBase();
+    // The library finds a kerb's section by its name whatever the case:
+    // "barrier" beside "Barrier" would share, and overwrite, its outline.
     for (int position = 0; position < count; ++position)
-        if (position != m_position && m_group->GetKerbName(base + position) == name) {
+        if (position != m_position && strcasecmp(m_group->GetKerbName(base + position).c_str(), name.c_str()) == 0) {
             ErrorMessage("The kerb name you entered already exist, please enter another name", m_hWnd);
             return;
         }

@@ -1012,4 +1012,35 @@ TEST_F(KerbEditorTest, RowsPastedOrCutByTheMenuAreSaved) {
     EXPECT_EQ(line, "0,,,0.0000000000");
 }
 
+
+TEST_F(KerbEditorTest, ANameDifferingOnlyInCaseIsTakenAndLeavesTheOtherKerbWhole) {
+    const std::string path = Library("BarrierKerbs.krb");
+    WriteLibrary(path);
+    const std::string before = Contents(path);
+    Open<KerbDlg>(0, nullptr);
+    uiQueueAnswer(IDOK, path);
+    Click(KerbDlg::kLoad);
+    struct Case {
+        int button;
+        const char* name;
+    };
+    // Added, and Mountable renamed: both refused the same way.
+    for (const Case& c : {Case{KerbDlg::kAddKerb, "barrier"}, Case{KerbDlg::kAddKerb, "BARRIER "},
+                          Case{KerbDlg::kRenameKerb, "BARRIER"}}) {
+        if (c.button == KerbDlg::kRenameKerb)
+            SelectKerb("Mountable");
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, std::string("type 1901 ") + c.name);
+        uiQueueAnswer(IDCANCEL);
+        Click(c.button);
+        EXPECT_TRUE(Told("The kerb name you entered already exist, please enter another name")) << c.name;
+        EXPECT_EQ(Listed(), (std::vector<std::string>{"Barrier", "Mountable"})) << c.name;
+    }
+    uiClearAnswers();
+    Click(IDOK);
+    EXPECT_TRUE(uiModalRecords().empty());
+    m_dialog.reset();
+    EXPECT_EQ(Contents(path), before);
+}
+
 }  // namespace
