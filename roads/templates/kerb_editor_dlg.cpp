@@ -167,8 +167,9 @@ void CAddKerbDlg::OnOK() {
         return;
     std::string typed;
     GetDlgItemText(kName, typed);
-    // The library keeps its names without the blanks around them.
-    const std::string name = Trimmed(typed.substr(0, std::min<std::size_t>(typed.size(), kNameLength)));
+    // The library keeps its names without the blanks around them, and reads
+    // them up to 20 bytes: a cut ends between two characters.
+    const std::string name = Trimmed(coreUtf8Within(typed, kNameLength));
     if (name.empty()) {
         ErrorMessage("Please specify name for the new kerb", m_hWnd);
         return;

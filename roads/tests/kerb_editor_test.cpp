@@ -1043,4 +1043,14 @@ TEST_F(KerbEditorTest, ANameDifferingOnlyInCaseIsTakenAndLeavesTheOtherKerbWhole
     EXPECT_EQ(Contents(path), before);
 }
 
+
+TEST_F(KerbEditorTest, ALongNameOfWideLettersIsCutBetweenTwoLetters) {
+    Open<KerbDlg>(0, nullptr);
+    // Eleven letters in 21 bytes; the library reads names up to 20.
+    AddKerb("a\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84");
+    const std::string kept = "a\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84";
+    EXPECT_EQ(Listed(), std::vector<std::string>{kept});
+    EXPECT_EQ(Editor().WorkCopy()->GetKerbName(100), kept);
+}
+
 }  // namespace
