@@ -447,8 +447,9 @@ int CTemplateDataPage::LoadTemplate(const char* path) {
     } else {
         coreStrncpy(chosen, path, sizeof chosen);
     }
+    // Cleared to type 0: a file refused with its type left 0 may be of the old layout.
     auto read = std::make_unique<TEMPLATE>();
-    ClearRecord(*read);
+    std::memset(read.get(), 0, sizeof(TEMPLATE));
     TemplateReadCut cut;
     bool old = false;
     if (dbfRoadGrabTemplate(chosen, *read, &cut) == 0) {
