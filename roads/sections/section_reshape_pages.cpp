@@ -13,6 +13,7 @@
 #include "platform/ui/control_looks.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_defs.h"
+#include "sections/code_offset_details_dlg.h"
 #include "sections/section_wizard.h"
 #include "shell/dialog_fields.h"
 #include "shell/setting_list.h"
@@ -37,23 +38,6 @@ void Enable(CWnd& page, std::initializer_list<int> ids, bool on) {
 
 void ShowBackAndFinish() {
     SectionWizardButtons(sectionWizardState().wholeRange != 0 ? PSWIZB_BACK | PSWIZB_FINISH : PSWIZB_FINISH);
-}
-
-// [Vazuv] Process: the limits the change, box, layer and point pages share.
-void LoadLimits() {
-    SectionWizardState& s = sectionWizardState();
-    const SettingList limits = SettingList::Job("Vazuv", "Process");
-    s.leftOffset = limits.Double(1, 0.0);
-    s.rightOffset = limits.Double(2, 0.0);
-    s.leftCode = limits.Int(3, -1);
-    s.rightCode = limits.Int(4, 1);
-}
-
-void StoreLimits() {
-    const SectionWizardState& s = sectionWizardState();
-    char text[128];
-    std::snprintf(text, sizeof text, "%.3lf,%.3lf,%d,%d", s.leftOffset, s.rightOffset, s.leftCode, s.rightCode);
-    coreSetJobDefault("Vazuv", "Process", text);
 }
 
 // The limit edits of the change and box pages: by offsets or by codes, as
@@ -373,7 +357,7 @@ void RegisterReshapePictures() {
 // ---- settings --------------------------------------------------------------
 
 void LoadChangeSettings() {
-    LoadLimits();
+    LoadSectionLimitSettings();
     SectionWizardState& s = sectionWizardState();
     const SettingList constant = SettingList::Job("Vazuv", "Constant");
     s.startValue = constant.Double(1, 0.0);
@@ -387,7 +371,7 @@ void StoreChangeSettings() {
     char text[128];
     std::snprintf(text, sizeof text, "%.3lf,%.3lf,%d,%d", s.startValue, s.endValue, s.toElevation, s.addAsConstant);
     coreSetJobDefault("Vazuv", "Constant", text);
-    StoreLimits();
+    StoreSectionLimitSettings();
 }
 
 void LoadExpandShrinkSettings() {
@@ -417,7 +401,7 @@ void LoadBoxDeductSettings() {
     s.leftBatter = box.Int(2, 0);
     s.rightBatter = box.Int(3, 0);
     s.includeOutside = box.Int(4, 0);
-    LoadLimits();
+    LoadSectionLimitSettings();
 }
 
 void StoreBoxDeductSettings() {
@@ -425,7 +409,7 @@ void StoreBoxDeductSettings() {
     char text[128];
     std::snprintf(text, sizeof text, "%.3lf,%d,%d,%d", s.depth, s.leftBatter, s.rightBatter, s.includeOutside);
     coreSetJobDefault("Vazuv", "BoxDeduct", text);
-    StoreLimits();
+    StoreSectionLimitSettings();
 }
 
 // ---- absolute change -------------------------------------------------------
