@@ -441,7 +441,8 @@ int CTemplateDataPage::LoadTemplate(const char* path) {
     if (path == nullptr || *path == '\0') {
         char examples[MAX_PATH] = {};
         coreGetExamplesPath(examples);
-        std::snprintf(chosen, sizeof chosen, "%s\\RoadTemplates\\Single6.tem", examples);
+        const std::string sample = std::string(examples) + "\\RoadTemplates\\Single6.tem";
+        coreStrncpy(chosen, sample.c_str(), sizeof chosen);
         if (dbfSelectOpenFile(chosen, sizeof chosen, "Select Template to load", "Template", "tem", 1) == 0)
             return 0;
     } else {
