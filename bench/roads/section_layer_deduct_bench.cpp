@@ -1,0 +1,201 @@
+// Layer deduction over the whole range of a road of 1,000 and 10,000
+// chainages, each with a 200-point surface on layer 1: the command run
+// through the wizard's sheet (every chainage's layer built, previewed in the
+// road window, listed in the report window and stored to layer 2), beside a
+// plain grab of the same surfaces and store of the same layers, the report
+// window taking the same lines and the toolkit's painter drawing the lines
+// one preview drew, at every chainage. Rounds alternate in one process; the
+// counters are the medians, their ratio and the time a chainage.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../cad/recorded_lines.h"
+#include "../ratio_rounds.h"
+#include "core/defaults.h"
+#include "database/points/database_app.h"
+#include "database/road/road_opening.h"
+#include "database/road/section_file.h"
+#include "database/roadwindow/road_window.h"
+#include "database/roadwindow/road_window_calls.h"
+#include "hor_alignment_fixture.h"
+#include "output/output_wnd.h"
+#include "platform/gdi/recording_dc.h"
+#include "platform/gdi/reference_lines.h"
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/property_sheet.h"
+#include "roads/road_section_wizard.h"
+#include "sections/section_wizard.h"
+#include "sections/section_work_routines.h"
+
+namespace {
+
+constexpr int kLayerDeductPoints = 200;
+constexpr int kLayerDeductRounds = 3;
+constexpr double kLayerDeductSpacing = 5.0;
+
+struct tLayerDeductBench : HorAlignmentTerrainTest {
+    void TestBody() override {}
+    void Start() {
+        SetUp();
+        coreSetDefaultInt("LayerDeductBench", "MaxLines", 1 << 23);
+        coreSetDefaultInt("LayerDeductBench", "Warn", 0);
+        report = std::make_unique<COutputWnd>("LayerDeductBench", 0);
+        initRoadAPI(m_frame.get(), m_cad.get(), report.get());
+    }
+    void Stop() {
+        initRoadAPI(m_frame.get(), m_cad.get(), nullptr);
+        report.reset();
+        TearDown();
+    }
+
+    // A road surface with a fill batter on the left and a cut on the right,
+    // rolling from chainage to chainage; its location codes at the shoulders.
+    static XSECTION Surface(double c) {
+        XSECTION s{};
+        s.capacity = kSectionCapacity;
+        s.chainage = c;
+        for (int k = 0; k < kLayerDeductPoints; ++k) {
+            const double offset = -24.0 + 48.0 * k / (kLayerDeductPoints - 1);
+            double level = 100 + std::sin(c / 70) + 0.3 * std::sin(offset / 4 + c / 40) - std::fabs(offset) * 0.02;
+            if (k == 0)
+                level -= 3;
+            if (k == kLayerDeductPoints - 1)
+                level += 2;
+            const signed char code = k == 10 ? -100 : k == 189 ? 100 : 0;
+            s.points[s.count++] = {offset, level, 0, code};
+        }
+        return s;
+    }
+
+    void Road(int chainages) {
+        dbfKillCurrentClass();
+        uiQueueAnswer(IDNO);
+        dbfRoadInit(0, 1);
+        uiClearAnswers();
+        dbfResetDesFile();
+        WriteDesign(1, "[Vazuv]\nRange=0," + std::to_string(kLayerDeductSpacing * (chainages - 1)) + "\n");
+        if (dbfRoadOpen() != 1)
+            std::abort();
+        dbfRoadHoldWrites();
+        for (int i = 0; i < chainages; ++i) {
+            const double c = kLayerDeductSpacing * i;
+            CHGBASE record{};
+            const unsigned at = dbfInsertChainage(c, &record);
+            record.x = 1000 + c;
+            record.y = 5000;
+            dbfStoreChg(at, &record);
+            XSECTION s = Surface(c);
+            dbfStoreSect(c, 1, &s);
+        }
+        if (dbfRoadReleaseWrites() == 0)
+            std::abort();
+        dbfRoadClose();
+        // The road made current as a command finds it, its work file (which
+        // holds the sections just written) taken up.
+        uiQueueAnswer(IDYES);
+        dbfRoadInit(1, 0);
+        uiClearAnswers();
+        // Stored without a question, over the whole range, by offsets; most
+        // of the surface kept, both snips asked for.
+        coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
+        coreSetJobDefault("Vazuv", "LayerDeduct", "0.250,-18.000,18.000,0.000,0.000,1,1");
+        coreSetJobDefault("Vazuv", "Process", "-23.000,23.000,-100,100");
+        dbfSetRoadDefault("Vazuv", "Range", ("0," + std::to_string(kLayerDeductSpacing * (chainages - 1))).c_str());
+    }
+
+    std::unique_ptr<COutputWnd> report;
+};
+
+void BM_LayerDeductionBesideGrabStoreAndPainter(benchmark::State& state) {
+    const int chainages = static_cast<int>(state.range(0));
+    tLayerDeductBench bench;
+    bench.Start();
+    bench.Road(chainages);
+    auto deduct = [&] {
+        bench.report->Clear();
+        uiClearAnswers();
+        uiQueueAnswer(ID_WIZFINISH, "press 12324");
+        roadSectionLayerDeduct();
+    };
+    deduct();
+
+    // What the command made: the stored layers, the report's lines and the
+    // lines one preview draws.
+    std::vector<std::string> lines;
+    for (int i = 0; i < bench.report->GetLineCount(); ++i)
+        lines.push_back(bench.report->GetLine(i));
+    if (dbfRoadOpen() != 1)
+        std::abort();
+    std::vector<XSECTION> layers(static_cast<std::size_t>(chainages));
+    for (int i = 0; i < chainages; ++i) {
+        XSECTION& l = layers[static_cast<std::size_t>(i)];
+        l.capacity = kSectionCapacity;
+        double at = kLayerDeductSpacing * i;
+        if (dbfFindChainage(at, 1) == 0 || dbfGrabSect(at, 2, &l) == 0 || l.count < 100)
+            std::abort();
+    }
+    const std::size_t middle = static_cast<std::size_t>(chainages / 2);
+    CopySection(processSection(), tLayerDeductBench::Surface(kLayerDeductSpacing * middle));
+    CopySection(resultSection(), layers[middle]);
+    PreviewWorkSections();
+    RECT client{};
+    dbfRoadWnd()->GetClientRect(&client);
+    CRecordingDC recording(client.right, client.bottom);
+    recording.ClearCalls();
+    dbfRoadWnd()->SetDrawingDevice(&recording);
+    DrawWorkSections();
+    dbfRoadWnd()->SetDrawingDevice(nullptr);
+    const tRecordedDrawing drawn = RecordedDrawingOf(recording.GetCalls());
+    dbfCloseRoadWindow();
+    dbfRoadClose();
+    tReferenceLines image(client.right, client.bottom);
+    const std::size_t linesPerChainage = lines.size() / static_cast<std::size_t>(chainages);
+
+    auto reference = [&] {
+        bench.report->Clear();
+        if (dbfRoadOpen() != 1)
+            std::abort();
+        XSECTION surface{};
+        std::size_t next = 0;
+        for (int i = 0; i < chainages; ++i) {
+            const double c = kLayerDeductSpacing * i;
+            surface.capacity = kSectionCapacity;
+            dbfGrabSect(c, 1, &surface);
+            dbfStoreSect(c, 2, &layers[static_cast<std::size_t>(i)]);
+            for (std::size_t k = 0; k < linesPerChainage && next < lines.size(); ++k)
+                bench.report->Add(lines[next++].c_str());
+            image.Draw(drawn.lines);
+        }
+        while (next < lines.size())
+            bench.report->Add(lines[next++].c_str());
+        dbfRoadClose();
+    };
+
+    std::vector<double> ours, theirs;
+    for (auto _ : state)
+        AlternateRounds(
+            kLayerDeductRounds, [&] { ours.push_back(Seconds(deduct)); },
+            [&] { theirs.push_back(Seconds(reference)); });
+    const double a = Median(ours), b = Median(theirs);
+    state.counters["deduction_ms"] = a * 1e3;
+    state.counters["reference_ms"] = b * 1e3;
+    state.counters["ratio"] = a / b;
+    state.counters["us_per_chainage"] = a * 1e6 / chainages;
+    state.counters["reference_us_per_chainage"] = b * 1e6 / chainages;
+    state.counters["report_lines"] = static_cast<double>(lines.size());
+    state.counters["preview_lines"] = static_cast<double>(drawn.lines.size());
+    bench.Stop();
+}
+BENCHMARK(BM_LayerDeductionBesideGrabStoreAndPainter)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
