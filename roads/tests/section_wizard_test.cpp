@@ -21,6 +21,7 @@
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/property_sheet.h"
+#include "roads/road_section_wizard.h"
 #include "runners/section_runners.h"
 #include "sections/section_process_dlg.h"
 #include "sections/section_wizard.h"
@@ -775,6 +776,95 @@ TEST_F(SectionRoutinesTest, TheStoreStepStoresOnlyWhenAskedAndAfterYes) {
     }
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Verify: Chg 40.000 - OK to store section to Layer 2"}));
     dbfRoadClose();
+}
+
+// --- operations through their commands, on their own pages ----------------------
+
+class SectionWizardCommandsTest : public SectionWizardTest {
+protected:
+    void SetUp() override {
+        SectionWizardTest::SetUp();
+        sectionWizardPages() = m_pages;
+    }
+    // One chainage, 0, over the whole range; Next then Finish.
+    void RunAtZero(void (*command)(), const char* manip, const std::string& processPage = "") {
+        coreSetJobDefault("Vazuv", "ManipSwitch", manip);
+        dbfSetRoadDefault("Vazuv", "Range", "0,0");
+        m_report->Clear();
+        uiClearAnswers();
+        uiQueueAnswer(ID_WIZFINISH, processPage + "press 12324");
+        command();
+    }
+};
+
+TEST_F(SectionWizardCommandsTest, InterpolationPlacesEachEntryAndStoresOrListsIt) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    // At chainage 0: -4.5 lies between (-6, 99.5) and (-3, 100), 2 between
+    // (0, 100.2) and (4, 99.9).
+    const struct {
+        const char* name;
+        const char* manip;
+        const char* entries;
+        const char* heading;
+        std::string stored;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"added to the store layer", "1,0,0,1,0", "2.000,-4.500", "  Interpolate at Offset(s) : -4.500m, 2.000m",
+         Text({{-5, 90}, {-4.5, 99.75}, {2, 100.05}, {5, 90}}), {}},
+        {"over the store layer", "1,1,0,1,0", "-4.500,2.000", "  Interpolate at Offset(s) : -4.500m, 2.000m",
+         Text({{-4.5, 99.75}, {2, 100.05}}), {}},
+        {"listed, not stored", "0,0,0,1,0", "-4.500,2.000", "  Interpolate at Offset(s) : -4.500m, 2.000m",
+         Text(kOldStore), {"       0.000       99.750", "       0.000      100.050"}},
+        // Interpolation opens by offsets whatever was saved: codes are chosen.
+        {"by codes, not stored", "0,0,0,1,1", "-1,1", "  Interpolate at PLC(s) : -1.000 plc, 1.000 plc",
+         Text(kOldStore), {"       0.000     no level", "       0.000     no level"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(MakeRoad());
+        coreSetJobDefault("Vazuv", "InterpOff", c.entries);
+        coreSetJobDefaultInt("Vazuv", "InterpLayer", 0);
+        RunAtZero(&roadSectionElevationInterpolate, c.manip, c.manip[8] == '1' ? "press 1447; " : "");
+        EXPECT_EQ(StoreLayer()[0], c.stored);
+        const std::vector<std::string> report = Report();
+        ASSERT_GE(report.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(report.begin(), report.begin() + 6),
+                  (std::vector<std::string>{"  Elevation Interpolation", "  =======================", "",
+                                            "  Elevations derived from Layer 1", c.heading, ""}));
+        for (const std::string& line : c.lines)
+            EXPECT_NE(std::find(report.begin(), report.end(), line), report.end()) << line;
+        // Stored results are listed as a pair, the others only by their lines.
+        EXPECT_EQ(Stations().size(), c.lines.empty() ? 1u : 0u);
+    }
+}
+
+TEST_F(SectionWizardCommandsTest, InterpolationCanLevelTheWholeStoreLayerAgain) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    coreSetJobDefault("Vazuv", "InterpOff", "1.000");
+    coreSetJobDefaultInt("Vazuv", "InterpLayer", 1);
+    RunAtZero(&roadSectionElevationInterpolate, "1,0,0,1,0");
+    // -5 a third of the way from (-6, 99.5) to (-3, 100); 5 a seventh from
+    // (4, 99.9) to (11, 98.4).
+    const std::string stored = StoreLayer()[0];
+    EXPECT_EQ(stored, Text({{-5, 99.5 + 0.5 / 3}, {5, 99.9 - 1.5 / 7}}));
+    EXPECT_EQ(Report().at(4), "  Alter elevations of Layer 2");
+}
+
+TEST_F(SectionWizardCommandsTest, ALayerDeductionThatLeavesNoLayerIsListedAndNotStored) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    // No process point lies between crossfall offsets 20 and 30.
+    coreSetJobDefault("Vazuv", "LayerDeduct", "0.200,20.000,30.000,0.000,0.000,0,0");
+    coreSetJobDefault("Vazuv", "Process", "-50.000,50.000,-1,1");
+    RunAtZero(&roadSectionLayerDeduct, "1,0,0,1,0");
+    const std::vector<std::string> report = Report();
+    EXPECT_NE(std::find(report.begin(), report.end(), "  Station :- 0.000        no layer"), report.end());
+    EXPECT_EQ(StoreLayer()[0], Text(kOldStore));
+    // Between -3 and 3 the layer is there and stored.
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    coreSetJobDefault("Vazuv", "LayerDeduct", "0.200,-3.500,3.500,0.000,0.000,0,0");
+    RunAtZero(&roadSectionLayerDeduct, "1,0,0,1,0");
+    EXPECT_NE(StoreLayer()[0], Text(kOldStore));
+    EXPECT_EQ(Stations(), std::vector<std::string>{Station(0)});
 }
 
 }  // namespace
