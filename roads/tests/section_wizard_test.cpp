@@ -344,6 +344,31 @@ TEST_F(SectionWizardTest, AChainagePassedOverIsNeitherListedNorStoredAndAStopEnd
     EXPECT_EQ(stored[5], Text(kOldStore));
 }
 
+// Escape pressed while chainage 0 is worked.
+SectionOpStep EscapeAtZero(double chainage) {
+    if (chainage == 0)
+        sectionWizardState().escape = 1;
+    return RaiseStep(chainage);
+}
+
+TEST_F(SectionWizardTest, EscapeStopsTheWalkBeforeTheNextChainageAndKeepsWhatWasStored) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
+    dbfSetRoadDefault("Vazuv", "Range", "0,200");
+    AnswerWholeRange();
+    sectionWalk(kSectionOpExpandShrink, &EscapeAtZero);
+    EXPECT_EQ(Visited(), (std::vector<double>{0}));
+    EXPECT_EQ(StoreLayer()[0], Raised(0));
+    EXPECT_EQ(StoreLayer()[2], Text(kOldStore));
+    EXPECT_TRUE(SectionsClosed());
+    EXPECT_EQ(Report().back(), "");
+    // The next command starts with the flag cleared.
+    Visited().clear();
+    AnswerWholeRange();
+    sectionWalk(kSectionOpExpandShrink, &RaiseStep);
+    EXPECT_EQ(Visited().size(), 5u);
+}
+
 TEST_F(SectionWizardTest, TheCommandStopsAtOnceWithoutATerrain) {
     ASSERT_NO_FATAL_FAILURE(MakeRoad());
     uiQueueAnswer(IDNO);
