@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
 #include "database/points/site_display.h"
@@ -131,7 +132,12 @@ void sectionWalk(SectionWizardOp operation, SectionOperation step, SectionHeadin
     const std::string destinationName = s.storeToLayer != 0 ? LayerName(s.storeLayer) : processName;
     dbfDispStatus(texts.status, 4);
 
-    WalkRange(operation, step, processName, destinationName);
+    {
+        // Escape is polled at every listed row: messages run a few
+        // milliseconds apart, not at each poll.
+        const CPacedMessagePolls paced;
+        WalkRange(operation, step, processName, destinationName);
+    }
 
     dbfCloseRoadWindow();
     dbfRoadClose();

@@ -15,6 +15,7 @@
 #include "platform/win/windefs.h"
 #include "sections/section_editor.h"
 #include "sections/section_editor_state.h"
+#include "sections/section_number_text.h"
 #include "sections/section_wizard.h"
 #include "shell/road_state.h"
 
@@ -51,9 +52,14 @@ void CompactPoints(COutputWnd& report, const XSECTION& section, int& escape) {
         report.Add(line.c_str());
 }
 
-std::string PointText(const char* format, int number, const SECTMEM& point) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, number, point.offset, point.elevation);
+// "<lead>%4d  %9.3lf %10.3lf" of the point.
+std::string PointText(const char* lead, int number, const SECTMEM& point) {
+    std::string text = lead;
+    AppendInt(text, number, 4);
+    text += "  ";
+    AppendFixed3(text, point.offset, 9);
+    text += ' ';
+    AppendFixed3(text, point.elevation, 10);
     return text;
 }
 
@@ -77,7 +83,7 @@ void ListSectionPoints(const XSECTION& section, const char* layerName) {
     for (int i = 0; i < section.count; ++i) {
         if (Escaped(escape))
             break;
-        report->Add(PointText("  %4d  %9.3lf %10.3lf", i + 1, section.points[i]).c_str());
+        report->Add(PointText("  ", i + 1, section.points[i]).c_str());
     }
     report->NewLine();
 }
@@ -114,11 +120,14 @@ void ListSectionPair(const XSECTION& first, const XSECTION& second, const char* 
     int& escape = sectionWizardState().escape;
     const int rows = std::max<int>(first.count, second.count);
     for (int i = 0; i < rows; ++i) {
-        const std::string left = i < first.count ? PointText("  %4d  %9.3lf %10.3lf", i + 1, first.points[i]) : " ";
+        const std::string left = i < first.count ? PointText("  ", i + 1, first.points[i]) : " ";
         const std::string right =
-            i < second.count ? PointText("     %4d  %9.3lf %10.3lf", i + 1, second.points[i]) : " ";
-        std::snprintf(line, sizeof line, "%28s%s", left.c_str(), right.c_str());
-        report->Add(line);
+            i < second.count ? PointText("     ", i + 1, second.points[i]) : " ";
+        // "%28s%s"
+        std::string row(left.size() < 28 ? 28 - left.size() : 0, ' ');
+        row += left;
+        row += right;
+        report->Add(row.c_str());
         if (Escaped(escape))
             break;
     }
@@ -145,7 +154,8 @@ void PreviewWorkSections() {
     }
     const double margin = std::max((top - bottom) / 4.0, 5.0);
     _bsRECT view{left - margin, right + margin, top + margin, bottom - margin};
-    dbfRoadInitView(&view, 0, nullptr, "Ratio", 0, SW_HIDE);
+    // Fitted without clearing: the drawing clears the view first itself.
+    dbfRoadInitPicture(&view, 0, "Ratio", 0, SW_HIDE);
     DrawWorkSections();
 }
 

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "platform/ui/modal_answers.h"
 #include "sections/layer_deduct.h"
 #include "sections/layer_deduct_dlg.h"
+#include "sections/section_number_text.h"
 #include "sections/section_wizard.h"
 #include "sections/section_wizard_dlg.h"
 #include "vazuv_fixture.h"
@@ -547,4 +550,39 @@ TEST_F(LayerDeductWalk, ByCodesWithExtensionsAndAChainageWithoutTheCodes) {
     for (const ModalRecord& r : uiModalRecords())
         errorBox = errorBox || (r.kind == "MessageBox" && r.text == "Invalid parameters for chainage 20.000");
     EXPECT_TRUE(errorBox);
+}
+
+// The listings' numbers against printf writing the same: random offsets and
+// levels, values a hair either side of a thousandth's tie, exact binary
+// ties, signed zeros, large values and what is not a number.
+TEST(SectionNumberText, WritesWhatPrintfWrites) {
+    std::vector<double> values = {0.0,    -0.0,    0.0005, -0.0005, 0.0625, -0.0625, 1.0625, 2.5e-4,
+                                  -4e-4,  99.9995, 1e7,    -1e7,    1e12,   123456.7895, 0.001,
+                                  NAN,    INFINITY, -INFINITY, 9999999.9994, -0.00049999};
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> level(-2000.0, 2000.0);
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(level(random));
+    for (int i = 0; i < 2000; ++i) {
+        const double tie = std::floor(level(random) * 1000) / 1000 + 0.0005;
+        values.push_back(std::nextafter(tie, 1e9));
+        values.push_back(std::nextafter(tie, -1e9));
+        values.push_back(tie);
+    }
+    for (const double v : values) {
+        for (const int width : {9, 10}) {
+            char want[64];
+            std::snprintf(want, sizeof want, "%*.3lf", width, v);
+            std::string got;
+            AppendFixed3(got, v, width);
+            ASSERT_EQ(got, want) << v;
+        }
+    }
+    for (const int n : {0, 7, 200, -3, 12345}) {
+        char want[32];
+        std::snprintf(want, sizeof want, "%4d", n);
+        std::string got;
+        AppendInt(got, n, 4);
+        EXPECT_EQ(got, want);
+    }
 }
