@@ -255,6 +255,12 @@ TEST_F(TemplatePathsTest, EachEditEndsInTheDesignFileAsOkLeavesIt) {
          {}},
         {"commas left out of a name", {rows({{"Ra,mp", "/t/r.tem"}, {"", ""}})}, {"1,Path1,Ramp"}, {"Path1=/t/r.tem"},
          kept, {}},
+        {"a rename typed with a comma names the rows as the index does",
+         {type(1, "Ra,mp2")},
+         {"1,Path1,A", "2,Path2,Ramp2"},
+         {"Path1=/t/a.tem", "Path2=/t/keep.tem"},
+         {"0.000,A,,Ramp2,A", "50.500,Ramp2", "100,A"},
+         {}},
     };
     for (const auto& c : cases) {
         WriteDesign(1, design);

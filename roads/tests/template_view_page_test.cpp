@@ -326,6 +326,55 @@ TEST_F(TemplateViewPageTest, EachSideSaysCutOrFillByItsDesignPointAgainstTheGrou
     }
 }
 
+TEST_F(TemplateViewPageTest, ASlopingGroundTestsEachSideAtItsOutermostCompulsoryPoint) {
+    // Crossfalls of 2 % left and 3 % right from the centre at 100 over 3.4 m
+    // put the shoulders at 99.932 and 99.898. Two points outside the left
+    // shoulder (1.5 out, 0.1 down; 2.0 out, 0.5 up) end the left side at
+    // 100.332; one point outside the right (1.0 out, 0.2 down) ends it at
+    // 99.698. The ground falls 0.1 m per metre from left to right through
+    // 100 at the centre line.
+    const struct {
+        const char* name;
+        bool compulsory;
+        double left, right;  // the design level each side is tested with
+    } cases[] = {
+        {"shoulders only", false, 99.932, 99.898},
+        {"two points left, one right", true, 100.332, 99.698},
+    };
+    for (const auto& c : cases) {
+        Single(-2.0, -3.0);
+        if (c.compulsory) {
+            TEMPLATE& t = Tem();
+            t.points[0] = {1.5, -0.1, 0};
+            t.points[1] = {2.0, 0.5, 0};
+            t.points[2] = {1.0, -0.2, 0};
+            t.ranges[kLeftCompulsoryRange] = {0, 2};
+            t.ranges[kRightCompulsoryRange] = {2, 1};
+        }
+        P& page = Open();
+        Ground({{-40.0, 104.0}, {40.0, 96.0}});
+        page.OnTest();
+        ASSERT_TRUE(Messages().empty()) << c.name;
+        const PNT_2D_record at = page.TestingOffsets();
+        const auto ground = [](double x) { return 100.0 - 0.1 * x; };
+        const double left = c.left - ground(at.x), right = c.right - ground(at.y);
+        ASSERT_LT(left, 0.0) << c.name;
+        ASSERT_GT(right, 0.0) << c.name;
+        char expected[96];
+        std::string shown;
+        std::snprintf(expected, sizeof expected, "%.3f CUT testing at %.3fm", -left, at.x);
+        page.GetDlgItemText(P::kLeftTest, shown);
+        EXPECT_EQ(shown, expected) << c.name;
+        std::snprintf(expected, sizeof expected, "%.3f FILL testing at %.3fm", right, at.y);
+        page.GetDlgItemText(P::kRightTest, shown);
+        EXPECT_EQ(shown, expected) << c.name;
+        m_sheet->DestroyWindow();
+        m_sheet.reset();
+        m_page.reset();
+        m_state = std::make_unique<TemplateEditorState>();
+    }
+}
+
 TEST_F(TemplateViewPageTest, ARightClickEndsTheGroundEntryAndTheNextRepaintHidesTheGround) {
     Single();
     P& page = Open();
