@@ -45,6 +45,14 @@ long NameNumber(const std::string& name) {
     return end != nullptr && *end == '\0' ? n : 0;
 }
 
+// A name as the index holds it: a comma left in would split the rows that
+// name the template into further fields.
+std::string IndexName(const std::string& name) {
+    std::string text = name.substr(0, kTemplateNameChars);
+    std::erase(text, ',');
+    return text;
+}
+
 const CNameLookupEle* RenameOf(const std::vector<CNameLookupEle>& lookups, const std::string& name) {
     for (const CNameLookupEle& e : lookups)
         if (e.changed && e.oldName == name)
@@ -154,7 +162,7 @@ std::string roadRenamedTemplateRow(const std::string& row, const std::vector<CNa
     // The main template is the second field; the further ones follow it.
     for (std::size_t f = 1; f < fields.size(); ++f)
         if (const CNameLookupEle* e = RenameOf(lookups, Trimmed(fields[f]))) {
-            fields[f] = e->newName;
+            fields[f] = IndexName(e->newName);
             renamed = true;
         }
     if (!renamed)
@@ -180,8 +188,7 @@ bool roadWriteTemplatePaths(INI_LIST& design, const std::vector<TemplatePathRow>
     std::vector<std::string> indexLines, pathLines;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
-        std::string name = rows[i].name.substr(0, kTemplateNameChars);
-        std::erase(name, ',');
+        const std::string name = IndexName(rows[i].name);
         const std::string key = "Path" + std::to_string(n);
         indexLines.push_back(std::to_string(n) + "," + key + "," + name);
         pathLines.push_back(key + "=" + rows[i].path);

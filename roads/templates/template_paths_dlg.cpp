@@ -250,7 +250,12 @@ void CTemGrid::EditTemplate(long row) {
     TemplateEditorRunner runner = EditorRunner();
     if (runner == nullptr || !runner(GetParent()))
         return;
-    SetPath(row, roadModules().templates.fileName, kEditorPathChars);
+    // Closed on a template never saved (a New, or an old layout's new name
+    // not yet written): the row keeps the file it had.
+    const std::string edited = roadModules().templates.fileName;
+    if (edited.empty() || !coreFileExist(edited.c_str()))
+        return;
+    SetPath(row, edited, kEditorPathChars);
     NameIfEmpty(row);
 }
 

@@ -381,9 +381,12 @@ TEST_F(TemplatePathsTest, TheTemplateEditorOpensOnlyOnAnExistingFileAndItsFileCo
                        "\nPath2=" + existing + "\n");
     CTemGrid& grid = Open();
     static std::string seen;
+    // The editor closed on the template saved under another name.
+    static std::string closedOn;
+    closedOn = MakeFile("Saved As.tem");
     roadSetTemplateEditorRunner([](CWnd*) {
         seen = roadModules().templates.fileName;
-        roadModules().templates.fileName = "/t/Saved As.tem";
+        roadModules().templates.fileName = closedOn;
         return true;
     });
     grid.OnMenuCommand(G::kName, 0, UG_GRID, G::kMenuEditor);
@@ -391,8 +394,31 @@ TEST_F(TemplatePathsTest, TheTemplateEditorOpensOnlyOnAnExistingFileAndItsFileCo
     EXPECT_EQ(seen, "");
     grid.OnMenuCommand(G::kName, 1, UG_GRID, G::kMenuEditor);
     EXPECT_EQ(seen, existing);
-    EXPECT_EQ(grid.FullPath(1), "/t/Saved As.tem");
+    EXPECT_EQ(grid.FullPath(1), closedOn);
     EXPECT_EQ(grid.Name(1), "2");
+}
+
+TEST_F(TemplatePathsTest, AnEditorClosedOnATemplateNeverSavedLeavesTheRowItsFile) {
+    const std::string existing = MakeFile("Here.tem");
+    WriteDesign(1, "[TemplateIndex]\n1,Path1,Main\n[TemplatePaths]\nPath1=" + existing + "\n");
+    // Where the editor stands when closed without saving after New, and
+    // after an old layout was loaded under its new version's name.
+    static std::string closedOn;
+    for (const std::string& name : {std::string("untitled"), Path("Here_v6.tem")}) {
+        CTemGrid& grid = Open();
+        closedOn = name;
+        roadSetTemplateEditorRunner([](CWnd*) {
+            roadModules().templates.fileName = closedOn;
+            return true;
+        });
+        grid.OnMenuCommand(G::kName, 0, UG_GRID, G::kMenuEditor);
+        EXPECT_EQ(grid.FullPath(0), existing) << name;
+        EXPECT_EQ(grid.Name(0), "Main") << name;
+        m_dialog->OnOK();
+        EXPECT_EQ(OnDisk("TemplatePaths"), (std::vector<std::string>{"Path1=" + existing})) << name;
+        m_dialog->DestroyWindow();
+        m_dialog.reset();
+    }
 }
 
 TEST_F(TemplatePathsTest, ASaveThatFailsLeavesTheOldFileWholeAndTheListAsItWas) {
