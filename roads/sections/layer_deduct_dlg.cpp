@@ -53,13 +53,13 @@ void PaintPicture(CDC& dc) {
     const COLORREF black = RGB(0, 0, 0), layer = RGB(200, 0, 0), marks = RGB(0, 0, 160);
     Polyline(dc, PS_SOLID, 2, black,
              {At(6, 60), At(40, 30), At(125, 22), At(205, 30), At(222, 38), At(244, 8)});
-    Polyline(dc, PS_SOLID, 2, layer, {At(45, 37), At(125, 30), At(218, 44)});
+    Polyline(dc, PS_SOLID, 2, layer, {At(33, 36.2), At(125, 30), At(218, 44)});
     for (double x : {80.0, 170.0})
         Polyline(dc, PS_DOT, 1, marks, {At(x, 12), At(x, 50)});
-    Label(dc, 58, 52, "Crossfall offsets");
+    Label(dc, 64, 52, "Crossfall offsets");
     Polyline(dc, PS_SOLID, 1, marks, {At(125, 22), At(125, 30)});
     Label(dc, 128, 12, "Depth");
-    Label(dc, 8, 26, "Fill snip");
+    Label(dc, 18, 50, "Fill snip");
     Label(dc, 200, 52, "Cut snip");
 }
 

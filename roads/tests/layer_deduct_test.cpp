@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -33,6 +35,7 @@
 #include "sections/section_number_text.h"
 #include "sections/section_wizard.h"
 #include "sections/section_wizard_dlg.h"
+#include "shown_pixels.h"
 #include "vazuv_fixture.h"
 
 namespace {
@@ -421,6 +424,31 @@ TEST_F(LayerDeductPage, EachModeEnablesItsFieldsAndFinishWritesBoth) {
         m_sheet->DestroyWindow();
         m_sheet.reset();
     }
+}
+
+// The page as shown: its picture's layer (drawn red) under the surface.
+TEST_F(LayerDeductPage, ThePageShowsItsPicture) {
+    coreSetJobDefault("Vazuv", "LayerDeduct", "0.200,-3.000,3.000,0.500,0.500,1,0");
+    coreSetJobDefault("Vazuv", "Process", "-5.000,5.000,-100,100");
+    Open(true);
+    m_sheet->ShowWindow(SW_SHOW);
+    for (int i = 0; i < 10; ++i)
+        PeekAndPump();
+    ShownPixels shown(*m_sheet);
+    ASSERT_TRUE(shown.copied);
+    int red = 0;
+    for (int y = 0; y < shown.size.cy; ++y)
+        for (int x = 0; x < shown.size.cx; ++x) {
+            const COLORREF c = shown.At(x, y);
+            red += GetRValue(c) > 150 && GetGValue(c) < 60 && GetBValue(c) < 60 ? 1 : 0;
+        }
+    EXPECT_GT(red, 100);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "section_layer_deduction_page.png";
+    ASSERT_TRUE(m_sheet->SaveAsPng(file.c_str()));
+    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(file);
 }
 
 TEST_F(LayerDeductPage, DepthOutOfRangeKeepsThePage) {
