@@ -7,9 +7,9 @@
 // the command word.
 
 #include <geos_c.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -936,14 +936,9 @@ TEST_F(KerbEditorTest, ALibraryInAFolderThatTakesNoFileStaysAsItWas) {
     Click(KerbDlg::kLoad);
     ASSERT_NE(Editor().WorkCopy(), nullptr);
     m_dialog->ShowWindow(SW_SHOW);
-    // The folder refuses new names and renames; the files in it stay writable.
-    std::filesystem::permissions(m_kerbs, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                              std::filesystem::perms::others_write,
-                                 std::filesystem::perm_options::remove);
-    if (::access(m_kerbs.c_str(), W_OK) == 0) {
-        std::filesystem::permissions(m_kerbs, std::filesystem::perms::owner_all);
-        GTEST_SKIP() << "a folder without write rights still takes files for this user";
-    }
+    // The folder refuses new names and renames, as one without write rights
+    // does (whoever runs the test): the work copy's save cannot replace it.
+    SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Replace ? EACCES : 0; });
     SetText(KerbDlg::kOffset, "0.300");
     uiClearAnswers();
     Click(KerbDlg::kSave);
@@ -955,7 +950,7 @@ TEST_F(KerbEditorTest, ALibraryInAFolderThatTakesNoFileStaysAsItWas) {
     EXPECT_TRUE(Told("Unable to write to kerb file " + path));
     EXPECT_TRUE(Editor().IsWindowVisible());
     EXPECT_EQ(Text(KerbDlg::kOffset), "0.300");
-    std::filesystem::permissions(m_kerbs, std::filesystem::perms::owner_all);
+    SetAtomicFileFault(nullptr);
     uiClearAnswers();
     uiQueueAnswer(IDYES);
     Click(IDOK);
