@@ -1,5 +1,6 @@
 #include "templates/template_paths.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -124,7 +125,12 @@ std::string roadTemplateDefaultName(const std::vector<std::string>& names) {
         if (n > largest)
             largest = n;
     }
-    return std::to_string(largest + 1);
+    // A row inserted among numbered rows would otherwise repeat a number
+    // held below it, and two templates of one name load as one.
+    long next = largest + 1;
+    while (std::find(names.begin(), names.end(), std::to_string(next)) != names.end())
+        ++next;
+    return std::to_string(next);
 }
 
 std::vector<int> roadTemplatePathRowsRefused(const std::vector<TemplatePathRow>& rows) {

@@ -97,6 +97,7 @@ TEST(TemplatePathRules, TheDefaultNameIsOneMoreThanTheLargestNumberAboveTheFirst
         {{"7", "", "12"}, "8"},  // below the first empty name nothing counts
         {{"3", "10", "2x", ""}, "11"},  // "2x" is no number
         {{" 4 ", ""}, "5"},
+        {{"1", "", "2", "3"}, "4"},  // never a number a row below holds
     };
     for (const auto& c : cases)
         EXPECT_EQ(roadTemplateDefaultName(c.names), c.expected) << c.names.size();
@@ -285,6 +286,22 @@ TEST_F(TemplatePathsTest, EachEditEndsInTheDesignFileAsOkLeavesIt) {
         m_dialog->DestroyWindow();
         m_dialog.reset();
     }
+}
+
+TEST_F(TemplatePathsTest, ARowInsertedAmongNumberedRowsIsNamedWithANumberNoRowHolds) {
+    WriteDesign(1,
+                "[TemplateIndex]\n1,Path1,1\n2,Path2,2\n3,Path3,3\n[TemplatePaths]\nPath1=/t/1.tem\n"
+                "Path2=/t/2.tem\nPath3=/t/3.tem\n");
+    CTemGrid& grid = Open();
+    grid.OnMenuCommand(G::kName, 1, UG_GRID, G::kMenuInsert);
+    ASSERT_EQ(grid.Name(1), "");
+    const std::string chosen = MakeFile("Ramp.tem");
+    uiQueueAnswer(IDOK, chosen);
+    ugClickButton(grid, G::kShownPath, 1);
+    // "1" above, "2" and "3" below: the new row takes 4, not a second 2.
+    EXPECT_EQ(grid.Name(1), "4");
+    m_dialog->OnOK();
+    EXPECT_EQ(OnDisk("TemplateIndex"), (std::vector<std::string>{"1,Path1,1", "2,Path2,4", "3,Path3,2", "4,Path4,3"}));
 }
 
 TEST_F(TemplatePathsTest, ChoosingAFileForAnUnnamedRowNamesItOneMoreThanTheNumbersAbove) {
