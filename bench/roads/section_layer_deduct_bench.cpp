@@ -4,8 +4,9 @@
 // road window, listed in the report window and stored to layer 2), beside a
 // plain grab of the same surfaces and store of the same layers, the report
 // window taking the same lines and the toolkit's painter drawing the lines
-// one preview drew, at every chainage. Rounds alternate in one process; the
-// counters are the medians, their ratio and the time a chainage.
+// one preview drew, at every chainage. The layerwork box with both batter
+// crossings asked for is measured the same way. Rounds alternate in one
+// process; the counters are the medians, their ratio and the time a chainage.
 
 #include <benchmark/benchmark.h>
 
@@ -102,17 +103,21 @@ struct tLayerDeductBench : HorAlignmentTerrainTest {
         dbfRoadInit(1, 0);
         uiClearAnswers();
         // Stored without a question, over the whole range, by offsets; most
-        // of the surface kept, both snips asked for.
+        // of the surface kept, both snips asked for; the box a little inside
+        // the shoulders, its bottom carried out to both batters.
         coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
         coreSetJobDefault("Vazuv", "LayerDeduct", "0.250,-18.000,18.000,0.000,0.000,1,1");
         coreSetJobDefault("Vazuv", "Process", "-23.000,23.000,-100,100");
+        coreSetJobDefault("Vazuv", "BoxDeduct", "0.300,1,1,0");
         dbfSetRoadDefault("Vazuv", "Range", ("0," + std::to_string(kLayerDeductSpacing * (chainages - 1))).c_str());
     }
 
     std::unique_ptr<COutputWnd> report;
 };
 
-void BM_LayerDeductionBesideGrabStoreAndPainter(benchmark::State& state) {
+// The command over the whole road beside the plain grab, store, listing and
+// drawing of what it made.
+void DeductionBesideGrabStoreAndPainter(benchmark::State& state, void (*command)()) {
     const int chainages = static_cast<int>(state.range(0));
     tLayerDeductBench bench;
     bench.Start();
@@ -121,7 +126,7 @@ void BM_LayerDeductionBesideGrabStoreAndPainter(benchmark::State& state) {
         bench.report->Clear();
         uiClearAnswers();
         uiQueueAnswer(ID_WIZFINISH, "press 12324");
-        roadSectionLayerDeduct();
+        command();
     };
     deduct();
 
@@ -192,7 +197,20 @@ void BM_LayerDeductionBesideGrabStoreAndPainter(benchmark::State& state) {
     state.counters["preview_lines"] = static_cast<double>(drawn.lines.size());
     bench.Stop();
 }
+
+void BM_LayerDeductionBesideGrabStoreAndPainter(benchmark::State& state) {
+    DeductionBesideGrabStoreAndPainter(state, &roadSectionLayerDeduct);
+}
 BENCHMARK(BM_LayerDeductionBesideGrabStoreAndPainter)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_BoxDeductionBesideGrabStoreAndPainter(benchmark::State& state) {
+    DeductionBesideGrabStoreAndPainter(state, &roadSectionBoxDeduct);
+}
+BENCHMARK(BM_BoxDeductionBesideGrabStoreAndPainter)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
