@@ -48,6 +48,10 @@ void roadSetTemplateEditorRunner(TemplateEditorRunner runner) {
 }
 
 void CTemGrid::OnSetup() {
+    // Names change only through their edit, which checks them and renames
+    // the superelevation rows; paths only through the file dialog and the
+    // template editor.
+    EnableClipboardEdits(FALSE);
     SetNumberCols(4, FALSE);
     SetNumberRows(kRows, FALSE);
     SetSH_Width(30);

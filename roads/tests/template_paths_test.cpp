@@ -323,6 +323,24 @@ TEST_F(TemplatePathsTest, ChoosingAFileForAnUnnamedRowNamesItOneMoreThanTheNumbe
     EXPECT_EQ(Shown(grid)[0], "1|" + chosen);
 }
 
+TEST_F(TemplatePathsTest, TheClipboardKeysChangeNoNameOrPath) {
+    // A name or path changed past the edit would skip its checks and the
+    // renaming of the superelevation rows.
+    WriteDesign(1, "[TemplateIndex]\n1,Path1,A\n2,Path2,B\n[TemplatePaths]\nPath1=/t/a.tem\nPath2=/t/b.tem\n");
+    CTemGrid& grid = Open();
+    const std::vector<std::string> before = Shown(grid);
+    grid.GotoCell(G::kName, 0);
+    ugPressKey(grid, 'C', UG_INPUT_CONTROL);
+    grid.GotoCell(G::kName, 1);
+    ugPressKey(grid, 'V', UG_INPUT_CONTROL);
+    ugPressKey(grid, VK_INSERT, UG_INPUT_SHIFT);
+    EXPECT_EQ(Shown(grid), before) << "pasted";
+    grid.GotoCell(G::kName, 0);
+    ugPressKey(grid, 'X', UG_INPUT_CONTROL);
+    ugPressKey(grid, VK_DELETE, UG_INPUT_SHIFT);
+    EXPECT_EQ(Shown(grid), before) << "cut";
+}
+
 TEST_F(TemplatePathsTest, TypedNamesStopAtTwentyCharactersAndDuplicatesOrEmptyNamesWithAPathAreRefused) {
     WriteDesign(1, "[TemplateIndex]\n1,Path1,A\n2,Path2,B\n[TemplatePaths]\nPath1=/t/a.tem\nPath2=/t/b.tem\n");
     CTemGrid& grid = Open();

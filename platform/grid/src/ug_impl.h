@@ -138,6 +138,7 @@ struct UG {
     std::vector<CUGCellType*> types;
     std::vector<std::unique_ptr<CUGCellType>> builtIns;
     bool paint = true;
+    bool clipboardEdits = true;  // Ctrl+X and Ctrl+V cut and paste
     bool dying = false;
     bool settingUp = false;       // a new sheet's set-up runs on it while another is shown
     bool structureDirty = false;  // counts or sizes changed while not shown

@@ -390,9 +390,9 @@ void UG::KeyPress(QKeyEvent* event) {
             processed = control;
             if (control && key == Qt::Key_C)
                 ctrl->CopySelected();
-            else if (control && key == Qt::Key_X)
+            else if (control && key == Qt::Key_X && clipboardEdits)
                 ctrl->CutSelected();
-            else if (control && key == Qt::Key_V)
+            else if (control && key == Qt::Key_V && clipboardEdits)
                 ctrl->Paste();
             else
                 processed = false;

@@ -154,6 +154,10 @@ int CUGCtrl::CopySelected(int cutFlag) {
     return UG_SUCCESS;
 }
 
+void CUGCtrl::EnableClipboardEdits(BOOL enable) {
+    m_ug->clipboardEdits = enable != FALSE;
+}
+
 int CUGCtrl::CutSelected() {
     return CopySelected(TRUE);
 }

@@ -175,6 +175,27 @@ TEST_F(GridTest, CopyCutAndPasteCarryTabSeparatedBlocks) {
     EXPECT_STREQ(grid.QuickGetText(1, 6), "");
 }
 
+TEST_F(GridTest, WithClipboardEditsOffTheKeysCopyButNeitherCutNorPaste) {
+    grid.QuickSetText(0, 0, "a");
+    grid.QuickSetText(0, 1, "b");
+    grid.EnableClipboardEdits(FALSE);
+    grid.GotoCell(0, 0);
+    ugPressKey(grid, 'C', UG_INPUT_CONTROL);
+    grid.GotoCell(0, 1);
+    ugPressKey(grid, 'V', UG_INPUT_CONTROL);
+    EXPECT_STREQ(grid.QuickGetText(0, 1), "b");
+    ugPressKey(grid, 'X', UG_INPUT_CONTROL);
+    EXPECT_STREQ(grid.QuickGetText(0, 1), "b");
+    std::string text;
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(GetClipboardData(CF_TEXT, text));
+    CloseClipboard();
+    EXPECT_EQ(text, "a\r\n");
+    grid.EnableClipboardEdits(TRUE);
+    ugPressKey(grid, 'V', UG_INPUT_CONTROL);
+    EXPECT_STREQ(grid.QuickGetText(0, 1), "a");
+}
+
 TEST_F(GridTest, AnEditLimitSetAtTheStartRefusesTheCharactersBeyondItForThatEditOnly) {
     grid.editLimit = 3;
     grid.GotoCell(1, 0);

@@ -241,6 +241,9 @@ public:
     int CutSelected();
     int Paste();
     int Paste(const std::string& text);
+    // Off: Ctrl+X and Ctrl+V do nothing, for a grid whose cells change only
+    // through its own edits and commands.
+    void EnableClipboardEdits(BOOL enable);
 
     // Rows ordered by the column: numbers when the column's default data type
     // is a number, else texts; empty cells last.
