@@ -167,7 +167,8 @@ std::string roadRenamedTemplateRow(const std::string& row, const std::vector<CNa
     bool renamed = false;
     // The main template is the second field; the further ones follow it.
     for (std::size_t f = 1; f < fields.size(); ++f)
-        if (const CNameLookupEle* e = RenameOf(lookups, Trimmed(fields[f]))) {
+        // Read as the road reads a row's names: at most the index's length.
+        if (const CNameLookupEle* e = RenameOf(lookups, Trimmed(fields[f]).substr(0, kTemplateNameChars))) {
             fields[f] = IndexName(e->newName);
             renamed = true;
         }

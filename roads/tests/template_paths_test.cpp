@@ -114,7 +114,8 @@ TEST(TemplatePathRules, RowsWithBracketsOrAnEqualsSignInNameOrPathAreRefusedByNu
 }
 
 TEST(TemplatePathRules, ASuperelevationRowTakesTheNewNamesOfItsRenamedTemplatesAndKeepsTheRest) {
-    const std::vector<CNameLookupEle> lookups = {{"A", "C", true}, {"Keep", "Keep", false}, {"B", "B2", true}};
+    const std::vector<CNameLookupEle> lookups = {
+        {"A", "C", true}, {"Keep", "Keep", false}, {"B", "B2", true}, {"Abcdefghijklmnopqrst", "Long", true}};
     const struct {
         const char* row;
         const char* expected;
@@ -124,6 +125,8 @@ TEST(TemplatePathRules, ASuperelevationRowTakesTheNewNamesOfItsRenamedTemplatesA
         {"40,Keep,,,", "40,Keep,,,"},              // nothing renamed: left as written
         {"60", "60"},
         {"75.25,B", "75.250,B2"},
+        {"80,Bbbbbbbbbbbbbbbbbbbbbbbbb", "80,Bbbbbbbbbbbbbbbbbbbbbbbbb"},
+        {"90,Abcdefghijklmnopqrstuvwxyz", "90.000,Long"},  // the name the index holds cut from it
     };
     for (const auto& c : cases)
         EXPECT_EQ(roadRenamedTemplateRow(c.row, lookups), c.expected) << c.row;
