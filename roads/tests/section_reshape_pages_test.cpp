@@ -43,6 +43,10 @@ protected:
         s.operation = operation;
         s.byPointCodes = byCodes ? 1 : 0;
         s.wholeRange = wholeRange ? 1 : 0;
+        // One sheet at a time: the one before is gone before the next is made.
+        if (m_sheet)
+            m_sheet->DestroyWindow();
+        m_sheet.reset();
         m_sheet = std::make_unique<CSectionWizardDlg>("Section Wizard", m_frame.get(), page);
         m_sheet->SetWizardMode();
         EXPECT_TRUE(m_sheet->Create(m_frame.get()));
@@ -185,7 +189,6 @@ TEST_F(SectionReshapePages, ExpandFinishTakesTheRadiusOnlyWithTheOption) {
     Press(ID_WIZFINISH);
     EXPECT_EQ(JobKey("ExpandShrink"), "-1.500,-2.000,4.000,1,0,0,2.000");
 
-    m_sheet->DestroyWindow();
     Open(kSectionOpExpandShrink, kSectionPageExpandShrink);
     Click(ExpandPage::kWithinRadius);
     Type(ExpandPage::kRadius, "-3.25");
