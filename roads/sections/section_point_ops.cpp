@@ -59,11 +59,19 @@ XSECTION& storeLevels() {
     return section;
 }
 
+// Whether a point of this chainage's list has gone into the store layer.
+// Until one has, Overwrite starts from an empty section: a first entry
+// passed over or declined must not leave the old section under the rest.
+bool& storedAtChainage() {
+    static bool stored = false;
+    return stored;
+}
+
 // resultSection as the entry starts from: the store layer's section, empty
-// for the first entry under Overwrite.
-void StartEntry(double chainage, int entry) {
+// under Overwrite while nothing of the list is stored at the chainage.
+void StartEntry(double chainage) {
     XSECTION& result = resultSection();
-    if (entry == 1 && sectionWizardState().surfaceAction == kSurfaceOverwrite) {
+    if (!storedAtChainage() && sectionWizardState().surfaceAction == kSurfaceOverwrite) {
         result.count = 0;
         result.capacity = kSectionCapacity;
         result.chainage = chainage;
@@ -74,7 +82,7 @@ void StartEntry(double chainage, int entry) {
 
 // By offsets: the level from the process section; a full store section
 // leaves the rest of the list.
-bool InterpolateOffset(double chainage, int entry, const char* destinationName) {
+bool InterpolateOffset(double chainage, const char* destinationName) {
     const SectionWizardState& s = sectionWizardState();
     const double v = s.currentOffset;
     double level = 0;
@@ -86,18 +94,19 @@ bool InterpolateOffset(double chainage, int entry, const char* destinationName) 
         AddReportLine(line);
         return true;
     }
-    StartEntry(chainage, entry);
+    StartEntry(chainage);
     XSECTION& result = resultSection();
     if (dbfAddOffsetElevation(v, level, 0, 0, &result) == 0)
         return false;
-    StoreWorkSection(chainage, result, destinationName);
+    if (StoreWorkSection(chainage, result, destinationName))
+        storedAtChainage() = true;
     return true;
 }
 
 // By codes: the offset of the code's point on the process section, the
 // level of the store section there; a full store section passes over the
 // entry alone.
-bool InterpolateCode(double chainage, int entry, const char* destinationName) {
+bool InterpolateCode(double chainage, const char* destinationName) {
     const SectionWizardState& s = sectionWizardState();
     double offset = 0;
     if (!InterpEntryOffset(s.currentOffset, true, processSection(), offset))
@@ -109,7 +118,7 @@ bool InterpolateCode(double chainage, int entry, const char* destinationName) {
         AddReportLine(line);
         return true;
     }
-    StartEntry(chainage, entry);
+    StartEntry(chainage);
     XSECTION& result = resultSection();
     switch (AddInterpolatedPoint(offset, storeLevels(), result)) {
         case InterpAdd::Outside:
@@ -119,7 +128,8 @@ bool InterpolateCode(double chainage, int entry, const char* destinationName) {
         case InterpAdd::Added:
             break;
     }
-    StoreWorkSection(chainage, result, destinationName);
+    if (StoreWorkSection(chainage, result, destinationName))
+        storedAtChainage() = true;
     return true;
 }
 
@@ -187,8 +197,11 @@ void InterpolationHeading(COutputWnd& report) {
 
 bool interpolateAtOffset(double chainage, int entry, const char* /*processName*/,
                          const char* destinationName) {
-    return sectionWizardState().byPointCodes != 0 ? InterpolateCode(chainage, entry, destinationName)
-                                                  : InterpolateOffset(chainage, entry, destinationName);
+    // The first entry begins the chainage's list.
+    if (entry == 1)
+        storedAtChainage() = false;
+    return sectionWizardState().byPointCodes != 0 ? InterpolateCode(chainage, destinationName)
+                                                  : InterpolateOffset(chainage, destinationName);
 }
 
 SectionOpStep InterpolateAtChainage(double chainage) {

@@ -15,8 +15,10 @@ class COutputWnd;
 void InterpolationHeading(COutputWnd& report);
 SectionOpStep InterpolateAtChainage(double chainage);
 // The record's current offset (an offset or a code) placed at the chainage;
-// entry counts from 1. False when the rest of the list is to be left out
-// at this chainage.
+// entry counts from 1, the first beginning the chainage's list (under
+// Overwrite the store section starts empty until a point of the list is
+// stored). False when the rest of the list is to be left out at this
+// chainage.
 bool interpolateAtOffset(double chainage, int entry, const char* processName, const char* destinationName);
 
 SectionOpStep RemovePointsAtChainage(double chainage);

@@ -177,18 +177,18 @@ void DrawWorkSections() {
     dbfRoadDisplayActiveSide(text);
 }
 
-void StoreWorkSection(double chainage, XSECTION& section, const char* layerName) {
+bool StoreWorkSection(double chainage, XSECTION& section, const char* layerName) {
     const SectionWizardState& s = sectionWizardState();
     if (s.storeToLayer == 0)
-        return;
+        return false;
     if (s.verifySave != 0) {
         char text[160];
         std::snprintf(text, sizeof text, "Chg %.3lf - OK to store section to %s", chainage,
                       layerName != nullptr ? layerName : "");
         if (MessageBox(nullptr, text, "Verify", MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return;
+            return false;
     }
-    dbfStoreSect(chainage, s.storeLayer, &section);
+    return dbfStoreSect(chainage, s.storeLayer, &section) != 0;
 }
 
 int CheckCodeRange(int& first, int& last, const XSECTION& section) {

@@ -24,8 +24,8 @@ void PreviewWorkSections();
 void DrawWorkSections();
 
 // The section stored as the wizard's store layer at the chainage, when it
-// stores at all; with verification, only after Yes.
-void StoreWorkSection(double chainage, XSECTION& section, const char* layerName);
+// stores at all; with verification, only after Yes. True when stored.
+bool StoreWorkSection(double chainage, XSECTION& section, const char* layerName);
 
 // The limits of the wizard run at this section: first and last are 0-based
 // point indexes (found from the codes in point-code mode, else taken as

@@ -164,6 +164,77 @@ TEST_F(SectionPointWalk, InterpolationStoresEachPointIntoTheStoreLayer) {
     }
 }
 
+// Overwrite empties the store section for the first point that goes into the
+// layer at the chainage: a first entry outside the process section, or one
+// whose storing was declined, leaves nothing of the old section behind.
+TEST_F(SectionPointWalk, OverwriteStartsEmptyUntilAPointIsStored) {
+    const std::string outside = "Error: Cannot interpolate level for chainage 40.000";
+    const std::string verify = "Verify: Chg 40.000 - OK to store section to Layer 2";
+    const double at4 = 101.3 - 0.5 * 2 / 3;
+    const struct {
+        const char* name;
+        bool byCodes;
+        bool verifySave;
+        std::vector<double> entries;
+        std::vector<int> answers;
+        std::vector<std::string> boxes;
+        tRunPoints stored;
+    } cases[] = {
+        {"offsets, the first outside", false, false, {-9, -6, 4}, {IDOK}, {outside}, {{-6, 100.5}, {4, at4}}},
+        {"offsets, the first declined",
+         false,
+         true,
+         {-6, 4, 11},
+         {IDNO, IDYES, IDYES},
+         {verify, verify, verify},
+         {{4, at4}, {11, 99.0}}},
+        {"codes, the first without its point", true, false, {50, -102, 102}, {IDOK}, {outside},
+         {{-6, 99.4}, {8, 99.52}}},
+        {"codes, the first declined", true, true, {-102, 102}, {IDNO, IDYES}, {verify, verify}, {{8, 99.52}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(dbfStoreSect(kWalkChainage, 2, Section(kWalkStore, kWalkChainage).get()), 1);
+        SectionWizardState& s = sectionWizardState();
+        s.byPointCodes = c.byCodes ? 1 : 0;
+        s.surfaceAction = kSurfaceOverwrite;
+        s.verifySave = c.verifySave ? 1 : 0;
+        s.heightWholeStoreLayer = 0;
+        Entries({});
+        for (std::size_t i = 0; i < c.entries.size(); ++i)
+            s.interpOffsets[i] = c.entries[i];
+        uiClearAnswers();
+        for (const int a : c.answers)
+            uiQueueAnswer(a);
+        EXPECT_EQ(InterpolateAtChainage(kWalkChainage), kSectionStepDone);
+        EXPECT_EQ(Boxes(), c.boxes);
+        ExpectPoints(StoreLayer(), c.stored);
+    }
+}
+
+// A full store section: by offsets the rest of the list is left at the
+// chainage after one capacity message; by codes each entry is tried.
+TEST_F(SectionPointWalk, AFullStoreSectionLeavesTheListByOffsetsOnly) {
+    tRunPoints crowded;
+    for (int i = 0; i < kSectionCapacity; ++i)
+        crowded.push_back({-10 + i * 0.1, 99.0});
+    for (const bool byCodes : {false, true}) {
+        SCOPED_TRACE(byCodes ? "codes" : "offsets");
+        ASSERT_EQ(dbfStoreSect(kWalkChainage, 2, Section(crowded, kWalkChainage).get()), 1);
+        SectionWizardState& s = sectionWizardState();
+        s.byPointCodes = byCodes ? 1 : 0;
+        s.surfaceAction = kSurfaceAddPoints;
+        Entries(byCodes ? std::initializer_list<double>{-102, -1, 1} : std::initializer_list<double>{-6, 0, 4});
+        uiClearAnswers();
+        EXPECT_EQ(InterpolateAtChainage(kWalkChainage), kSectionStepDone);
+        const std::vector<std::string> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), byCodes ? 3u : 1u);
+        for (const std::string& b : boxes)
+            EXPECT_NE(b.find("Section is at maximum capacity\nUnable to add new points"), std::string::npos) << b;
+        EXPECT_EQ(StoreLayer().size(), static_cast<std::size_t>(kSectionCapacity));
+    }
+}
+
 TEST_F(SectionPointWalk, InterpolationWithoutStoringListsTheLevels) {
     SectionWizardState& s = sectionWizardState();
     s.storeToLayer = 0;
