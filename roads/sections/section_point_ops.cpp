@@ -213,8 +213,10 @@ SectionOpStep InterpolateAtChainage(double chainage) {
     if (s.heightWholeStoreLayer != 0) {
         RelevelSection(result, processSection());
         // Stored once the whole section is levelled, so a No to the question
-        // never leaves a section levelled in part.
-        StoreWorkSection(chainage, result, names.destination);
+        // never leaves a section levelled in part; a layer without a section
+        // here has no point to level and nothing to store.
+        if (result.count > 0)
+            StoreWorkSection(chainage, result, names.destination);
     } else {
         storeLevels() = result;
         const int used = InterpEntriesUsed(s.interpOffsets);

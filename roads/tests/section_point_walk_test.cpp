@@ -276,6 +276,15 @@ TEST_F(SectionPointWalk, TheWholeStoreSectionLevelledIsAskedForOnce) {
                                 {4, 101.3 - 0.5 * 2 / 3},
                                 {9, 100.8 - 1.8 * 4 / 6},
                                 {12, 98.8}});
+    // A store layer without a section here has no point to level: nothing
+    // is asked or stored.
+    s.storeLayer = 3;
+    uiClearAnswers();
+    EXPECT_EQ(InterpolateAtChainage(kWalkChainage), kSectionStepDone);
+    EXPECT_TRUE(Boxes().empty());
+    XSECTION none{};
+    none.capacity = kSectionCapacity;
+    EXPECT_EQ(dbfGrabSect(kWalkChainage, 3, &none), 0);
 }
 
 TEST_F(SectionPointWalk, InterpolationHeadingNamesTheLayersAndTheEntries) {
