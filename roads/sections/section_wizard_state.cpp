@@ -30,8 +30,6 @@ void ResetSectionWizardState() {
     // A layer deduction measures its crossfalls afresh on each run.
     s.leftCrossfall = 0.0;
     s.rightCrossfall = 0.0;
-    s.leftCrossfall = 0.0;
-    s.rightCrossfall = 0.0;
     s.processPen = coreGetDefaultInt("Global", "Surf1", 4);
     s.resultPen = coreGetDefaultInt("Global", "Surf2", 5);
 }

@@ -143,8 +143,6 @@ TEST_F(SectionReshapePages, ChangeFinishRefusesAValuePutBackIntoRange) {
 }
 
 TEST_F(SectionReshapePages, BackReturnsToTheProcessPage) {
-    if (sectionWizardPages()[kSectionPageProcess] == nullptr)
-        GTEST_SKIP() << "no process page in this build";
     Open(kSectionOpBoxDeduct, kSectionPageBoxDeduct);
     Press(ID_WIZBACK);
     EXPECT_EQ(m_sheet->GetActiveIndex(), m_sheet->SheetIndex(kSectionPageProcess));

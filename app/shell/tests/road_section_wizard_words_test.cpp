@@ -1,7 +1,7 @@
 // The section wizard's seven words through the command engine on a
 // project's road: each opens the wizard, walks the range with the details
-// its page shows and reports under its own title; point removal and layer
-// deduction are followed into the store layer.
+// its page shows and lists each chainage under its own title; point removal
+// and layer deduction are followed into the store layer.
 
 #include <gtest/gtest.h>
 
@@ -81,18 +81,27 @@ protected:
 
 TEST_F(RoadSectionWizardWords, EachWordWalksTheRangeUnderItsTitle) {
     ASSERT_NO_FATAL_FAILURE(OpenSiteWithSections());
+    // Each chainage of the range listed as a pair; interpolation without
+    // storing lists its level at 2 m, between (0, 100.2) and (4, 99.9).
+    const std::vector<std::string> pairs = {"  Station :- 0.000     ", "  Station :- 20.000    ",
+                                            "  Station :- 40.000    "};
+    const std::vector<std::string> levels = {"       0.000      100.050", "      20.000      100.050",
+                                             "      40.000      100.050"};
     const struct {
         const char* word;
         const char* title;
+        const std::vector<std::string>& lines;
     } words[] = {
-        {"ROADSECTIONELEVATIONINTERPOLATE", "  Elevation Interpolation"},
-        {"ROADSECTIONREMOVEPOINTS", "  Point Removal"},
-        {"ROADSECTIONTRANSFERPOINTS", "  Point Transfer"},
-        {"ROADSECTIONABSOLUTECHANGE", "  Absolute Changes"},
-        {"ROADSECTIONEXPANDSHRINK", "  Expand \\ Shrink"},
-        {"ROADSECTIONBOXDEDUCT", "  Layerwork Box Deduction"},
-        {"ROADSECTIONLAYERDEDUCT", "  Layer Deduction"},
+        {"ROADSECTIONELEVATIONINTERPOLATE", "  Elevation Interpolation", levels},
+        {"ROADSECTIONREMOVEPOINTS", "  Point Removal", pairs},
+        {"ROADSECTIONTRANSFERPOINTS", "  Point Transfer", pairs},
+        {"ROADSECTIONABSOLUTECHANGE", "  Absolute Changes", pairs},
+        {"ROADSECTIONEXPANDSHRINK", "  Expand \\ Shrink", pairs},
+        {"ROADSECTIONBOXDEDUCT", "  Layerwork Box Deduction", pairs},
+        {"ROADSECTIONLAYERDEDUCT", "  Layer Deduction", pairs},
     };
+    coreSetJobDefault("Vazuv", "InterpOff", "2.000");
+    coreSetJobDefaultInt("Vazuv", "InterpLayer", 0);
     for (const auto& w : words) {
         SCOPED_TRACE(w.word);
         // Stored to layer 2, whole range, by offsets -5 to 5; nothing stored.
@@ -109,6 +118,11 @@ TEST_F(RoadSectionWizardWords, EachWordWalksTheRangeUnderItsTitle) {
         ASSERT_GE(report.size(), 2u);
         EXPECT_EQ(report[0], w.title);
         EXPECT_EQ(report[1], "  " + std::string(std::string(w.title).size() - 2, '='));
+        std::vector<std::string> listed;
+        for (const std::string& line : report)
+            if (std::find(w.lines.begin(), w.lines.end(), line) != w.lines.end())
+                listed.push_back(line);
+        EXPECT_EQ(listed, w.lines);
     }
     // Nothing was stored with "Store to layer" off.
     EXPECT_EQ(StoredOffsets(20), (std::vector<double>{-5, 5}));
