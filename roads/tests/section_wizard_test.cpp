@@ -369,6 +369,43 @@ TEST_F(SectionWizardTest, EscapeStopsTheWalkBeforeTheNextChainageAndKeepsWhatWas
     EXPECT_EQ(Visited().size(), 5u);
 }
 
+// Another section command started while chainage 0 is worked, as a menu
+// pick reaches the program between the listing's rows.
+SectionOpStep AnotherCommandAtZero(double chainage) {
+    if (chainage == 0)
+        roadSectionRemovePoints();
+    return RaiseStep(chainage);
+}
+
+TEST_F(SectionWizardTest, AnotherCommandIsRefusedWhileTheWalkRunsAndTheWalkGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
+    dbfSetRoadDefault("Vazuv", "Range", "0,40");
+    AnswerWholeRange();
+    uiQueueAnswer(IDOK);
+    sectionWalk(kSectionOpBoxDeduct, &AnotherCommandAtZero);
+    EXPECT_EQ(Visited(), (std::vector<double>{0, 40}));
+    // One wizard, then the refusal; no second wizard and no second report.
+    std::vector<std::string> shown;
+    for (const ModalRecord& r : uiModalRecords())
+        shown.push_back(r.kind + ": " + r.text);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Section Wizard");
+    EXPECT_EQ(shown[1], "MessageBox: A previous function is still in progress");
+    const std::vector<std::string> report = Report();
+    EXPECT_EQ(std::count(report.begin(), report.end(), "  Layerwork Box Deduction"), 1);
+    EXPECT_EQ(Stations(), (std::vector<std::string>{Station(0), Station(40)}));
+    const std::vector<std::string> stored = StoreLayer();
+    EXPECT_EQ(stored[0], Raised(0));
+    EXPECT_EQ(stored[2], Raised(40));
+    // The walk over, the road is free again.
+    Visited().clear();
+    uiClearAnswers();
+    AnswerWholeRange();
+    sectionWalk(kSectionOpBoxDeduct, &RaiseStep);
+    EXPECT_EQ(Visited(), (std::vector<double>{0, 40}));
+}
+
 TEST_F(SectionWizardTest, TheCommandStopsAtOnceWithoutATerrain) {
     ASSERT_NO_FATAL_FAILURE(MakeRoad());
     uiQueueAnswer(IDNO);
