@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "asked_tool_tip.h"
 #include "core/defaults.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
@@ -27,6 +30,7 @@
 #include "sections/section_wizard.h"
 #include "sections/section_wizard_dlg.h"
 #include "sections/section_work_routines.h"
+#include "shell/road_state.h"
 
 namespace {
 
@@ -573,6 +577,65 @@ TEST_F(SectionProcessPageTest, NextStoresThePageAndOpensTheOperationsDetailsPage
     char range[64] = "";
     dbfGetRoadDefault("Vazuv", "Range", "", range, sizeof range);
     EXPECT_STREQ(range, "12.500,80.000");
+}
+
+TEST_F(SectionProcessPageTest, ThePageGivesItsTipsAndItsHelpTopic) {
+    roadState().toolTips = 1;
+    Open(kSectionOpTransferPoints);
+    const struct {
+        int id;
+        const char* tip;
+    } tips[] = {
+        {P::kStoreToLayer, "Check this option to store the processed cross sections"},
+        {P::kStartChainage, "Enter the first chainage in chainages range to process"},
+        {P::kStopChainage, "Enter the last chainage in chainages range to process"},
+        {P::kProcessLayer, "Select the layer from which existing cross section data should be read"},
+        {P::kStoreLayer, "Select the layer to which the altered cross section should be stored"},
+        {P::kIndividually, "Select this option to provide details for each chainage in the range"},
+        {P::kWholeRange, "Select this option to supply one set of details for the entire range"},
+        {P::kVerifySave, "Check this option to be asked if each altered section must be saved"},
+        {P::kByOffset, "Check this option to specify the details using offsets"},
+        {P::kByCode, "Check this option to specify the details using PLC codes"},
+        {P::kAddPoints, "Select this option to add new points to the cross section"},
+        {P::kOverwrite, "Select this option to overwrite the old points with the new ones"},
+        {P::kMerge, "Select this option to carry out a simultaneous delete and add of points"},
+    };
+    for (const auto& t : tips)
+        EXPECT_EQ(AskedToolTip(Page(), t.id), t.tip) << t.id;
+    m_sheet->DestroyWindow();
+    m_sheet.reset();
+    const std::filesystem::path pages = m_program / "Tevan6" / "Vazuv" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages / "Process_Details_Dialog.htm") << "<html></html>";
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL, "key 1019 F1");
+    EXPECT_EQ(DisplaySectionWizardRange(), 0);
+    std::string opened;
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "Help")
+            opened = record.text;
+    EXPECT_EQ(opened, "Vazuv/Dialogs/Process_Details_Dialog.htm");
+}
+
+TEST_F(SectionProcessPageTest, AChainageBeyondItsLimitIsPutBackAndTheNextRefused) {
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
+    dbfSetRoadDefault("Vazuv", "Range", "0,100");
+    Open(kSectionOpRemovePoints);
+    Page().SetDlgItemText(P::kStopChainage, "2000000");
+    uiQueueAnswer(IDOK);
+    Press(ID_WIZNEXT);
+    EXPECT_EQ(m_sheet->GetActiveIndex(), 0);
+    std::string text;
+    Page().GetDlgItemText(P::kStopChainage, text);
+    EXPECT_EQ(text, "1000000.000");
+    char range[64] = "";
+    dbfGetRoadDefault("Vazuv", "Range", "", range, sizeof range);
+    EXPECT_STREQ(range, "0,100");
+    // Pressed again, the value as put back goes through.
+    Press(ID_WIZNEXT);
+    EXPECT_EQ(m_sheet->GetActiveIndex(), m_sheet->SheetIndex(kSectionPageCodeOffset));
+    dbfGetRoadDefault("Vazuv", "Range", "", range, sizeof range);
+    EXPECT_STREQ(range, "0.000,1000000.000");
 }
 
 TEST_F(SectionProcessPageTest, TheRunnersOpenTheSheetAtTheirPage) {
