@@ -159,11 +159,12 @@ const COLORREF kNew = RGB(200, 0, 0);
 void PaintExpand(Canvas& c) {
     c.Clear();
     c.Poly(PS_SOLID, kOld, 2, {{-10, 2}, {-6, 5}, {-1, 6}, {3, 5.6}, {7, 2.5}});
-    c.Line(PS_DASH, RGB(0, 0, 0), 1, 0, 0.5, 0, 9);
+    c.Line(PS_DASH, RGB(0, 0, 0), 1, 0, 0.5, 0, 8.3);
     c.Text(-1.6, 9.8, "Target");
-    c.Poly(PS_SOLID, kNew, 2, {{0, 5.8}, {3, 5.8}, {6, 5.4}, {10, 2.3}});
-    c.Arrow(1, 3.5, 4, 3.5);
-    c.Text(1, 3.2, "Amount");
+    // The points right of the target, 3 out along the grade -0.1 there.
+    c.Poly(PS_SOLID, kNew, 2, {{0, 5.9}, {6, 5.3}, {10, 2.2}});
+    c.Arrow(2, 2.3, 5, 2.3);
+    c.Text(1, 1.7, "Amount");
 }
 
 // Box deduction: the box cut a depth below the surface between the limits,
@@ -171,10 +172,12 @@ void PaintExpand(Canvas& c) {
 void PaintBox(Canvas& c) {
     c.Clear();
     c.Poly(PS_SOLID, kOld, 2, {{-10, 1}, {-6, 6}, {0, 7}, {6, 6}, {10, 1}});
-    c.Poly(PS_SOLID, kNew, 2, {{-6.9, 4.9}, {-4, 4.3}, {0, 5}, {4, 4.3}, {4, 6.3}});
+    // The surface 2 down; on the left the bottom's line from -4 carried on
+    // to the batter, on the right a step up at the limit.
+    c.Poly(PS_SOLID, kNew, 2, {{-7.846, 3.692}, {-4, 4.333}, {0, 5}, {4, 4.333}, {4, 6.333}});
     c.Line(PS_DASH, RGB(0, 0, 0), 1, -4, 0.5, -4, 9);
     c.Line(PS_DASH, RGB(0, 0, 0), 1, 4, 0.5, 4, 9);
-    c.Arrow(5, 6.3, 5, 4.3);
+    c.Arrow(5, 6.167, 5, 4.167);
     c.Text(5.4, 5.9, "Depth");
     c.Text(-5.2, 9.8, "Left");
     c.Text(3.0, 9.8, "Right");
@@ -188,7 +191,7 @@ void PaintChange(Canvas& c) {
     c.Line(PS_DASH, RGB(0, 0, 0), 1, -3, 0.5, -3, 9);
     c.Line(PS_DASH, RGB(0, 0, 0), 1, 3, 0.5, 3, 9);
     c.Arrow(0, 4.2, 0, 6.7);
-    c.Text(0.4, 5.9, "Value");
+    c.Text(-2.4, 3.7, "Value");
 }
 
 void Register(int id, int w, int h, void (*paint)(Canvas&)) {

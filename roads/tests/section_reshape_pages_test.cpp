@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "sections/section_reshape_steps.h"
 #include "sections/section_wizard.h"
 #include "sections/section_wizard_dlg.h"
+#include "shown_pixels.h"
 #include "vazuv_fixture.h"
 
 class SectionReshapePages : public VazuvTest {
@@ -333,5 +336,40 @@ TEST_F(SectionReshapePages, ThePicturesAreRegisteredAtTheirSizes) {
         EXPECT_EQ(info.bmHeight, size.second) << id;
         const std::string path = ::testing::TempDir() + "reshape_picture_" + std::to_string(id) + ".png";
         EXPECT_TRUE(picture.SaveAsPng(path.c_str())) << path;
+    }
+}
+
+// Each page as shown: its picture's new line (drawn red) on the page, and the
+// page kept as a picture to be looked at.
+TEST_F(SectionReshapePages, EachPageShowsItsPicture) {
+    const struct {
+        int operation;
+        int page;
+        const char* file;
+    } pages[] = {
+        {kSectionOpAbsoluteChange, kSectionPageChange, "section_absolute_change_page.png"},
+        {kSectionOpExpandShrink, kSectionPageExpandShrink, "section_expand_shrink_page.png"},
+        {kSectionOpBoxDeduct, kSectionPageBoxDeduct, "section_box_deduction_page.png"},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.file);
+        Open(p.operation, p.page);
+        m_sheet->ShowWindow(SW_SHOW);
+        for (int i = 0; i < 10; ++i)
+            PeekAndPump();
+        ShownPixels shown(*m_sheet);
+        ASSERT_TRUE(shown.copied);
+        int red = 0;
+        for (int y = 0; y < shown.size.cy; ++y)
+            for (int x = 0; x < shown.size.cx; ++x) {
+                const COLORREF c = shown.At(x, y);
+                red += GetRValue(c) > 150 && GetGValue(c) < 60 && GetBValue(c) < 60 ? 1 : 0;
+            }
+        EXPECT_GT(red, 60);
+        const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / p.file;
+        ASSERT_TRUE(m_sheet->SaveAsPng(file.c_str()));
+        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
     }
 }
