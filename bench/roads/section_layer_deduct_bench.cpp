@@ -5,8 +5,10 @@
 // plain grab of the same surfaces and store of the same layers, the report
 // window taking the same lines and the toolkit's painter drawing the lines
 // one preview drew, at every chainage. The layerwork box with both batter
-// crossings asked for is measured the same way. Rounds alternate in one
-// process; the counters are the medians, their ratio and the time a chainage.
+// crossings asked for is measured the same way, on a road in fill on both
+// sides where its bottom line meets both batters (left_met and right_met
+// count the boxes that did). Rounds alternate in one process; the counters
+// are the medians, their ratio and the time a chainage.
 
 #include <benchmark/benchmark.h>
 
@@ -55,9 +57,10 @@ struct tLayerDeductBench : HorAlignmentTerrainTest {
         TearDown();
     }
 
-    // A road surface with a fill batter on the left and a cut on the right,
+    // A road surface with a fill batter on the left and a cut on the right
+    // (or a fill on both sides, where a box's bottom line meets both),
     // rolling from chainage to chainage; its location codes at the shoulders.
-    static XSECTION Surface(double c) {
+    static XSECTION Surface(double c, bool fillBothSides) {
         XSECTION s{};
         s.capacity = kSectionCapacity;
         s.chainage = c;
@@ -67,14 +70,14 @@ struct tLayerDeductBench : HorAlignmentTerrainTest {
             if (k == 0)
                 level -= 3;
             if (k == kLayerDeductPoints - 1)
-                level += 2;
+                level += fillBothSides ? -2 : 2;
             const signed char code = k == 10 ? -100 : k == 189 ? 100 : 0;
             s.points[s.count++] = {offset, level, 0, code};
         }
         return s;
     }
 
-    void Road(int chainages) {
+    void Road(int chainages, bool fillBothSides) {
         dbfKillCurrentClass();
         uiQueueAnswer(IDNO);
         dbfRoadInit(0, 1);
@@ -91,7 +94,7 @@ struct tLayerDeductBench : HorAlignmentTerrainTest {
             record.x = 1000 + c;
             record.y = 5000;
             dbfStoreChg(at, &record);
-            XSECTION s = Surface(c);
+            XSECTION s = Surface(c, fillBothSides);
             dbfStoreSect(c, 1, &s);
         }
         if (dbfRoadReleaseWrites() == 0)
@@ -104,7 +107,7 @@ struct tLayerDeductBench : HorAlignmentTerrainTest {
         uiClearAnswers();
         // Stored without a question, over the whole range, by offsets; most
         // of the surface kept, both snips asked for; the box a little inside
-        // the shoulders, its bottom carried out to both batters.
+        // the section's ends, its bottom carried out to both batters.
         coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
         coreSetJobDefault("Vazuv", "LayerDeduct", "0.250,-18.000,18.000,0.000,0.000,1,1");
         coreSetJobDefault("Vazuv", "Process", "-23.000,23.000,-100,100");
@@ -117,11 +120,11 @@ struct tLayerDeductBench : HorAlignmentTerrainTest {
 
 // The command over the whole road beside the plain grab, store, listing and
 // drawing of what it made.
-void DeductionBesideGrabStoreAndPainter(benchmark::State& state, void (*command)()) {
+void DeductionBesideGrabStoreAndPainter(benchmark::State& state, void (*command)(), bool fillBothSides) {
     const int chainages = static_cast<int>(state.range(0));
     tLayerDeductBench bench;
     bench.Start();
-    bench.Road(chainages);
+    bench.Road(chainages, fillBothSides);
     auto deduct = [&] {
         bench.report->Clear();
         uiClearAnswers();
@@ -145,8 +148,14 @@ void DeductionBesideGrabStoreAndPainter(benchmark::State& state, void (*command)
         if (dbfFindChainage(at, 1) == 0 || dbfGrabSect(at, 2, &l) == 0 || l.count < 100)
             std::abort();
     }
+    // How many boxes met the batter beyond each limit.
+    int leftMet = 0, rightMet = 0;
+    for (const XSECTION& l : layers) {
+        leftMet += l.points[0].offset < -23.001 ? 1 : 0;
+        rightMet += l.points[l.count - 1].offset > 23.001 ? 1 : 0;
+    }
     const std::size_t middle = static_cast<std::size_t>(chainages / 2);
-    CopySection(processSection(), tLayerDeductBench::Surface(kLayerDeductSpacing * middle));
+    CopySection(processSection(), tLayerDeductBench::Surface(kLayerDeductSpacing * middle, fillBothSides));
     CopySection(resultSection(), layers[middle]);
     PreviewWorkSections();
     RECT client{};
@@ -195,11 +204,13 @@ void DeductionBesideGrabStoreAndPainter(benchmark::State& state, void (*command)
     state.counters["reference_us_per_chainage"] = b * 1e6 / chainages;
     state.counters["report_lines"] = static_cast<double>(lines.size());
     state.counters["preview_lines"] = static_cast<double>(drawn.lines.size());
+    state.counters["left_met"] = leftMet;
+    state.counters["right_met"] = rightMet;
     bench.Stop();
 }
 
 void BM_LayerDeductionBesideGrabStoreAndPainter(benchmark::State& state) {
-    DeductionBesideGrabStoreAndPainter(state, &roadSectionLayerDeduct);
+    DeductionBesideGrabStoreAndPainter(state, &roadSectionLayerDeduct, false);
 }
 BENCHMARK(BM_LayerDeductionBesideGrabStoreAndPainter)
     ->Arg(1000)
@@ -208,7 +219,7 @@ BENCHMARK(BM_LayerDeductionBesideGrabStoreAndPainter)
     ->Iterations(1);
 
 void BM_BoxDeductionBesideGrabStoreAndPainter(benchmark::State& state) {
-    DeductionBesideGrabStoreAndPainter(state, &roadSectionBoxDeduct);
+    DeductionBesideGrabStoreAndPainter(state, &roadSectionBoxDeduct, true);
 }
 BENCHMARK(BM_BoxDeductionBesideGrabStoreAndPainter)
     ->Arg(1000)
