@@ -48,9 +48,14 @@ bool ExpandShrinkSection(const XSECTION& process, const ExpandShrink& move, XSEC
     if (g < 1)
         return false;
     SECTMEM* points = result.points;
-    const double grade =
-        move.onGrade ? (points[g].elevation - points[g - 1].elevation) / (points[g].offset - points[g - 1].offset + 1e-21)
-                     : 0.0;
+    // A target on the last point of a section ending in a vertical face lies
+    // on that face, which has no grade: the grade is the surface's reaching it.
+    int k = g;
+    while (k >= 1 && points[k].offset - points[k - 1].offset <= coreTolerance(points[k].offset))
+        --k;
+    const double grade = move.onGrade && k >= 1 ? (points[k].elevation - points[k - 1].elevation) /
+                                                      (points[k].offset - points[k - 1].offset)
+                                                : 0.0;
     const double radius = std::fabs(move.radius);
     const auto inReach = [&](double offset) { return !move.withinRadius || atMost(std::fabs(offset - move.target), radius); };
     const int from = move.moveLeft ? 0 : g;

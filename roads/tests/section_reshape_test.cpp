@@ -190,6 +190,22 @@ TEST(SectionReshape, ExpandShrinkRefusesATargetOffTheSection) {
     EXPECT_EQ(result.count, 1);
 }
 
+TEST(SectionReshape, ATargetOnAClosingVerticalFaceTakesTheGradeReachingIt) {
+    // The section ends in a face down from (5, 100) to (5, 99); the target on
+    // it moves along the grade -0.1 of the segment before, where the face's
+    // own grade sent the levels off by some 1e21.
+    const auto process = makeSection({{-5, 100, 1, 0}, {0, 100.5, 2, 0}, {5, 100, 3, 0}, {5, 99, 4, 0}});
+    XSECTION result{};
+    ASSERT_TRUE(ExpandShrinkSection(*process, moveOf(5, 1, false, true), result));
+    expectSection(result, {{-5, 100, 1, 0}, {0, 100.5, 2, 0}, {5, 100, 3, 0}, {6, 98.9, 4, 0}}, "right", 1e-9);
+    ASSERT_TRUE(ExpandShrinkSection(*process, moveOf(5, 1, true, true), result));
+    expectSection(result, {{-6, 100.1, 1, 0}, {-1, 100.6, 2, 0}, {4, 100.1, 3, 0}, {5, 99, 4, 0}}, "left", 1e-9);
+    // A section that is one face only moves level.
+    const auto face = makeSection({{5, 100, 1, 0}, {5, 99, 2, 0}});
+    ASSERT_TRUE(ExpandShrinkSection(*face, moveOf(5, 1, false, true), result));
+    expectSection(result, {{5, 100, 1, 0}, {6, 99, 2, 0}}, "face", 1e-9);
+}
+
 TEST(SectionReshape, TheFirstOffsetIsInsideTheSection) {
     const auto process = makeSection(sixPointRows());
     XSECTION result{};
