@@ -144,4 +144,25 @@ TEST_F(RoadSectionWizardWords, PointRemovalStoresWhatIsLeftAndACancelledWizardNo
     EXPECT_NE(std::find(report.begin(), report.end(), "  Station :- 40.000    "), report.end());
 }
 
+TEST_F(RoadSectionWizardWords, BoxDeductionStoresTheBoxMetAtTheLeftBatter) {
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithSections());
+    // By offsets -5 to 5, 0.3 deep, both batters tried, the points outside
+    // kept. On the left the bottom line runs parallel to the segment holding
+    // -5 and meets the next one out at -9.6; on the right it runs parallel to
+    // the last segment and the box steps up at 5.
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,1,0");
+    coreSetJobDefault("Vazuv", "Process", "-5.000,5.000,-1,1");
+    coreSetJobDefault("Vazuv", "BoxDeduct", "0.300,1,1,1");
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");
+    uiQueueAnswer(IDOK);
+    Frame().Engine().ExecuteLine("ROADSECTIONBOXDEDUCT", nullptr);
+    const std::vector<double> want{-12, -9.6, -4.9999, -3, 0, 4, 4.9999, 5.0001, 11};
+    for (double c : {0.0, 20.0, 40.0}) {
+        const std::vector<double> got = StoredOffsets(c);
+        ASSERT_EQ(got.size(), want.size()) << c;
+        for (std::size_t k = 0; k < want.size(); ++k)
+            EXPECT_NEAR(got[k], want[k], 1e-5) << c << " point " << k;  // stored as floats
+    }
+}
+
 }  // namespace
