@@ -23,17 +23,16 @@ dialog=$(window_by_menu "^Kerb Group Paths$" alt+r p) ||
   fail "Road, Kerb Paths shows no \"Kerb Group Paths\""
 eval "$(client_area "$dialog")"
 # The tree fills the dialog's left (7 to 197 of 272 units across, 7 to 173
-# of 180 down): the libraries' paths and their kerbs' names in black.
+# of 180 down): the libraries' paths and their kerbs' names in black. The
+# smoothed text has few pixels of pure black, and how many depends on the
+# letters of the run's temporary folder, which the paths show.
 tree=($((X + WIDTH * 7 / 272)) $((Y + HEIGHT * 7 / 180)) $((X + WIDTH * 197 / 272)) $((Y + HEIGHT * 173 / 180)))
-shot collapsed
-collapsed=$(count_pixels collapsed "#000000" "${tree[@]}")
-(( collapsed >= 20 )) || fail "the tree shows no libraries ($collapsed black pixels in ${tree[*]})"
+expect_pixels - collapsed "#000000" ">= 10" "the tree shows no libraries" "${tree[@]}"
+collapsed=$pixels
 # Each library opened from the keyboard, the first holding the focus: its
 # two kerbs, then the missing library's one line below them.
 keys "$dialog" Right Down Down Down Right
-shot selector
-text=$(count_pixels selector "#000000" "${tree[@]}")
-(( text >= collapsed + 20 )) || fail "the libraries open on no entries ($text black pixels, $collapsed before)"
+expect_pixels - selector "#000000" ">= $((collapsed + 20))" "the libraries open on no entries ($collapsed before)" "${tree[@]}"
 # Close, the lowest button on the right.
 click_screen $((X + WIDTH * 235 / 272)) $((Y + HEIGHT * 166 / 180))
 wait_window_gone "^Kerb Group Paths$" 10 || fail "Close leaves \"Kerb Group Paths\" open"
