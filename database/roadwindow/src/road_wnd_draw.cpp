@@ -34,6 +34,16 @@ void CRoadWnd::DrawLine(int pen, int width, CPoint from, CPoint to, int style) {
     dc->LineTo(to);
 }
 
+void CRoadWnd::DrawLines(int pen, int width, const std::vector<POINT>& ends, int style) {
+    if (ends.size() < 2)
+        return;
+    tRoadViewDevice dc(this, m_drawingDevice);
+    CPen made;
+    SelectLinePen(*dc, made, pen, width, style);
+    dc->LinesFromTo(ends.data(), static_cast<int>(ends.size() / 2), dc->GetBkColor(), dc->GetBkMode(),
+                    m_drawingMode);
+}
+
 void CRoadWnd::DrawArc(int pen, int width, CPoint centre, CPoint start, CPoint end, int style) {
     tRoadViewDevice dc(this, m_drawingDevice);
     CPen made;

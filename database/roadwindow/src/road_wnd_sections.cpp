@@ -48,9 +48,7 @@ void PlotPoints(CRoadWnd& road, int pen, const std::vector<PNT_2D_record>& point
         road.PlotPoint(pen, points[0].x, points[0].y - shift);
         return;
     }
-    for (std::size_t i = 1; i < points.size(); ++i)
-        road.PlotLine(pen, bold != 0 ? 2 : 1, points[i - 1].x, points[i - 1].y - shift, points[i].x,
-                      points[i].y - shift, PS_SOLID);
+    road.PlotPolyline(pen, bold != 0 ? 2 : 1, points, shift, PS_SOLID);
     if (ticks == 0)
         return;
     for (std::size_t i = 1; i + 1 < points.size(); ++i)

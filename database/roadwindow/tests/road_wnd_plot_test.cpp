@@ -206,8 +206,8 @@ TEST_F(RoadPlot, SectionsJoinTheirPointsLoweredByTheShiftWithTicksAtInteriorPoin
     EXPECT_EQ(Lines(calls),
               (std::vector<std::string>{"MoveTo(20,120) LineTo(100,100)", "MoveTo(100,100) LineTo(180,120)",
                                         "MoveTo(100,85) LineTo(100,75)"}));
+    // The joining lines in one pen, bold, the tick in a thin one.
     EXPECT_EQ(Only(calls, {"SelectPen"}), (std::vector<std::string>{PenCall(Cad().gsGetPenColor(4), 2),
-                                                                    PenCall(Cad().gsGetPenColor(4), 2),
                                                                     PenCall(Cad().gsGetPenColor(4), 1)}));
     LongSection along;
     along.AddOffsetElevation(-20, 0, 0);

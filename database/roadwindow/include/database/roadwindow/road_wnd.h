@@ -11,6 +11,7 @@
 // Nothing normalises it: a rectangle in the other order shows mirrored.
 
 #include <string>
+#include <vector>
 
 #include "core/geometry_records.h"
 #include "database/roadwindow/road_event.h"
@@ -85,6 +86,9 @@ public:
     void SetDrawingMode(int rop) { m_drawingMode = rop; }
     void SetLorg(int origin);
     void PlotLine(int pen, int width, double x1, double y1, double x2, double y2, int style);
+    // The lines joining the points in turn, each clipped to the view as
+    // PlotLine clips it; on the screen drawn as one run with one pen.
+    void PlotPolyline(int pen, int width, const std::vector<PNT_2D_record>& points, double shift, int style);
     void PlotArc(int pen, int width, double cx, double cy, double sx, double sy, double ex, double ey,
                  int style);
     void PlotText(const char* text, double x, double y, double size, double widthFactor, double angle,
@@ -94,6 +98,8 @@ public:
     void PlotSection(int pen, const XSECTION& section, double shift, int ticks, int bold);
     void PlotLongSection(int pen, const LongSection* section, double shift, int ticks, int bold);
     void DrawLine(int pen, int width, CPoint from, CPoint to, int style);
+    // Lines from ends[2i] to ends[2i + 1], in the pen and mode DrawLine takes.
+    void DrawLines(int pen, int width, const std::vector<POINT>& ends, int style);
     void DrawArc(int pen, int width, CPoint centre, CPoint start, CPoint end, int style);
     void DrawPoint(int pen, CPoint point);
     void DrawRect(CPoint p1, CPoint p2, int style);
