@@ -242,28 +242,6 @@ void KerbPreviewCallback(EVENT* event) {
         g_openEditor->OnPreviewEvent(*event);
 }
 
-// The keys the preview zooms, pans and redraws with, and Escape and space,
-// which end a region being picked.
-bool IsPreviewKey(WPARAM key) {
-    switch (key) {
-        case 27:
-        case 32:
-        case 'D':
-        case 'M':
-        case 'R':
-        case 'S':
-        case 'W':
-        case 'd':
-        case 'm':
-        case 'r':
-        case 's':
-        case 'w':
-            return true;
-        default:
-            return false;
-    }
-}
-
 tPreviewRect PreviewRect(const KerbView& view) {
     return tPreviewRect{view.left, view.right, view.top, view.bottom};
 }
@@ -828,7 +806,7 @@ LRESULT CKerbEditorDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CKerbEditorDlg::PreTranslateMessage(MSG* msg) {
     if (msg != nullptr && msg->message == WM_KEYDOWN && m_overPreview && m_preview != nullptr &&
-        IsPreviewKey(msg->wParam)) {
+        CTemplateWnd::TakesKey(msg->wParam)) {
         m_preview->OnChar(static_cast<UINT>(msg->wParam), 1, 0);
         return TRUE;
     }

@@ -71,27 +71,6 @@ void ViewPageCallback(EVENT* event) {
         g_viewPage->OnPreviewEvent(*event);
 }
 
-// The keys the preview zooms, pans and redraws with, and Escape and space.
-bool IsPreviewKey(WPARAM key) {
-    switch (key) {
-        case 27:
-        case 32:
-        case 'D':
-        case 'M':
-        case 'R':
-        case 'S':
-        case 'W':
-        case 'd':
-        case 'm':
-        case 'r':
-        case 's':
-        case 'w':
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool IsDual(const TEMPLATE& tem) {
     return tem.type == kTemplateDual;
 }
@@ -522,7 +501,7 @@ BOOL CTemplateViewPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) 
 }
 
 BOOL CTemplateViewPage::PreTranslateMessage(MSG* msg) {
-    if (msg != nullptr && msg->message == WM_KEYDOWN && m_preview != nullptr && IsPreviewKey(msg->wParam)) {
+    if (msg != nullptr && msg->message == WM_KEYDOWN && m_preview != nullptr && CTemplateWnd::TakesKey(msg->wParam)) {
         m_preview->OnChar(static_cast<UINT>(msg->wParam), 1, 0);
         return TRUE;
     }

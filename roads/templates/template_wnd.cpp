@@ -106,6 +106,26 @@ void CTemplateWnd::OnRButtonDown(UINT flags, CPoint point) {
     CWnd::OnRButtonDown(flags, point);
 }
 
+bool CTemplateWnd::TakesKey(WPARAM key) {
+    switch (key) {
+        case 27:
+        case 32:
+        case 'D':
+        case 'M':
+        case 'R':
+        case 'S':
+        case 'W':
+        case 'd':
+        case 'm':
+        case 'r':
+        case 's':
+        case 'w':
+            return true;
+        default:
+            return false;
+    }
+}
+
 void CTemplateWnd::OnChar(UINT character, UINT repeatCount, UINT flags) {
     if (!m_viewSet)
         return;

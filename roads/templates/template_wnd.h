@@ -27,6 +27,11 @@ class CTemplateWnd : public CWnd {
 public:
     using tCallback = void (*)(EVENT* event);
 
+    // The keys the preview zooms, pans and redraws with, and Escape and
+    // space, which end what the owner is picking: handed to the preview by
+    // an owner whose dialog would take them otherwise.
+    static bool TakesKey(WPARAM key);
+
     // exaggeration: 1 to 10 (values outside are taken at the nearer end).
     explicit CTemplateWnd(int exaggeration);
     ~CTemplateWnd() override;
