@@ -98,7 +98,11 @@ bool BoxDeductSection(const XSECTION& process, const PointRunLimits& limits, con
     }
     if (box.rightBatter && result.count > 1) {
         const SECTMEM& butOne = result.points[result.count - 2];
-        rightMet = batterCrossing(qR, bR, butOne.offset, butOne.elevation, s, j, 1, x, y);
+        // By codes the search starts inside the box, with the segment ending
+        // at the right point; a box on one point has none inside, and the
+        // segment ending there lies left of the box.
+        const int rightFrom = limits.byCodes && j == i ? j + 1 : j;
+        rightMet = batterCrossing(qR, bR, butOne.offset, butOne.elevation, s, rightFrom, 1, x, y);
         if (rightMet)
             filler.Add(x, y, 0, 0);
     }

@@ -129,6 +129,15 @@ TEST(SectionBoxDeduct, BoxTable) {
          runByCodes(-100, -100),
          boxOf(0.3, false, false, false),
          {{-3.0001, 99.7, 0, 0}, {-3.0001, 100.0, 0, 0}, {-2.9999, 99.7, 0, 0}, {-2.9999, 100.0, 0, 0}}},
+        // The level bottom at 99.8 meets the slope from -6 to -3 at -4.2 on
+        // the left, and on the right passes under the surface to the slope
+        // from 4 to 9 at 0.1 / 0.28 m out; the right search must not take
+        // the segment ending at the point, which lies left of the box.
+        {"codes: one point, each batter met on its own side",
+         runByCodes(-100, -100),
+         boxOf(0.2, true, true, true),
+         {{-10, 98.0, 1, -104}, {-6, 99.5, 2, -101}, {-4.2, 99.8, 0, 0}, {-3.0001, 99.8, 0, 0},
+          {-2.9999, 99.8, 0, 0}, {4 + 0.1 / 0.28, 99.8, 0, 0}, {9, 98.5, 6, 104}}},
     };
     const auto process = makeSection(sixPointRows());
     for (const BoxCase& c : cases) {
