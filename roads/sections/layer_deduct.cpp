@@ -133,6 +133,9 @@ bool DeductLayer(const XSECTION& surface, const LayerDeductSettings& settings, d
             SnipFill(surface, b, u);
         if (settings.snipCut)
             SnipCut(surface, b, u);
+        // A layer that already reaches a cut batter's foot stops just inside
+        // it, before its own last point: the section stays in offset order.
+        dbfSortSect(&b);
     }
     return true;
 }

@@ -188,6 +188,21 @@ TEST(LayerDeduct, CrossfallCarriedFromTheChainageBefore) {
     ExpectLayer(result, {{-1, 49.8 - 1.5 * 0.07}, {0.5, 49.8}, {2, 49.8 + 1.5 * -0.03}});
 }
 
+// A cut both sides, the right crossfall offset past the batter's foot at 6:
+// the end segment from the kept foot (6, 99.8) to the cutoff meets the foot's
+// vertical at its own start, so the end comes in to 5.9995, before the foot;
+// the left end stops at -5.9995 on the end segment's level there.
+TEST(LayerDeduct, ACutSnipBeforeTheLastKeptPointKeepsOffsetOrder) {
+    const XSECTION surface = LayerSection({{-10, 102, 1, -101}, {-6, 100, 2, -100}, {0, 100.2, 3, 0},
+                                           {6, 100, 4, 100}, {10, 102, 5, 101}});
+    LayerCrossfalls crossfalls;
+    XSECTION result{};
+    ASSERT_TRUE(DeductLayer(surface, Settings(-3, 7, 0, 0, false, true), -8, 8, crossfalls, result));
+    ExpectLayer(result, {{-5.9995, 99.8}, {0, 100.0, 3}, {5.9995, 99.8}, {6, 99.8, 4, 100}});
+    EXPECT_NEAR(crossfalls.left, 0.2 / 6, 1e-12);
+    EXPECT_NEAR(crossfalls.right, 0.5, 1e-12);
+}
+
 // A full surface inside the crossfall offsets: one capacity message, the
 // left end refused and the right end not tried.
 TEST(LayerDeduct, FullSectionTakesNoEnds) {
