@@ -6,7 +6,6 @@
 // list; the grid's row commands and refused comma; the preview's picture;
 // the command word.
 
-#include <geos_c.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -24,10 +23,11 @@
 #include "core/ui_list.h"
 #include "database/road/kerb_group.h"
 #include "database/roadwindow/road_event.h"
+#include "kerb_geos_reference.h"
 #include "platform/grid/grid_input.h"
-#include "platform/ui/controls.h"
 #include "platform/grid/ug_cell.h"
 #include "platform/grid/ug_cell_types.h"
+#include "platform/ui/controls.h"
 #include "roads/road_kerbs.h"
 #include "templates/kerb_editor_dlg.h"
 #include "templates/kerb_editor_runner.h"
@@ -54,26 +54,6 @@ std::vector<PNT_2D_record> KerbEditorPoints() {
     for (const KerbEditorStep& s : kKerbEditorSteps)
         points.push_back({points.back().x + s.hor, points.back().y + s.ver});
     return points;
-}
-
-// GEOS's area of the closed ring and length of the open chain.
-void KerbEditorGeos(const std::vector<PNT_2D_record>& points, double& area, double& length) {
-    GEOSContextHandle_t h = GEOS_init_r();
-    GEOSCoordSequence* line = GEOSCoordSeq_create_r(h, static_cast<unsigned>(points.size()), 2);
-    GEOSCoordSequence* ring = GEOSCoordSeq_create_r(h, static_cast<unsigned>(points.size() + 1), 2);
-    for (std::size_t i = 0; i <= points.size(); ++i) {
-        const PNT_2D_record& p = points[i % points.size()];
-        if (i < points.size())
-            GEOSCoordSeq_setXY_r(h, line, static_cast<unsigned>(i), p.x, p.y);
-        GEOSCoordSeq_setXY_r(h, ring, static_cast<unsigned>(i), p.x, p.y);
-    }
-    GEOSGeometry* chain = GEOSGeom_createLineString_r(h, line);
-    GEOSGeometry* polygon = GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, ring), nullptr, 0);
-    GEOSLength_r(h, chain, &length);
-    GEOSArea_r(h, polygon, &area);
-    GEOSGeom_destroy_r(h, chain);
-    GEOSGeom_destroy_r(h, polygon);
-    GEOS_finish_r(h);
 }
 
 class KerbEditorTest : public AlignmentDialogTest {
@@ -165,6 +145,20 @@ protected:
     }
     static std::string ShownText(const CKerbGrid& grid, long row, int col) {
         return grid.GetTextRC(row, col);
+    }
+    // The editor on its own with the library loaded through its Load button.
+    void OpenLoaded(const std::string& path) {
+        Open<KerbDlg>(0, nullptr);
+        uiQueueAnswer(IDOK, path);
+        Click(KerbDlg::kLoad);
+    }
+    // The offset of the kerb's start point as the library on disk has it.
+    static void ExpectStartOffset(const std::string& path, int kerb, double offset) {
+        CKerbGroup read(path.c_str(), 100);
+        PNT_2D_record point{};
+        int flag = 0;
+        ASSERT_TRUE(read.GetKerbGeom(kerb, 0, point, flag));
+        EXPECT_DOUBLE_EQ(point.x, offset);
     }
 
     std::filesystem::path m_kerbs;
@@ -265,7 +259,7 @@ TEST_F(KerbEditorTest, ALibraryMadeInTheEditorReadsBackWithItsPickedRegionsAndFa
     EXPECT_EQ(grid.GetTextRC(1, CKerbGrid::kFormula), "{5-4-3}");
     const std::vector<PNT_2D_record> p = KerbEditorPoints();
     double volume = 0, unused = 0;
-    KerbEditorGeos({p[2], p[3], p[4], p[5]}, volume, unused);
+    kerbGeosMeasures({p[2], p[3], p[4], p[5]}, volume, unused);
     char expected[64];
     std::snprintf(expected, sizeof expected, "Volume = Length x %.6f", volume);
     EXPECT_EQ(Text(KerbDlg::kPrompt), expected);
@@ -280,7 +274,7 @@ TEST_F(KerbEditorTest, ALibraryMadeInTheEditorReadsBackWithItsPickedRegionsAndFa
     EXPECT_EQ(grid.GetTextRC(2, CKerbGrid::kFormula), "{2-3}");
     grid.SetTextRC(2, CKerbGrid::kFormula, "{2-3}*0.5");
     double chain = 0;
-    KerbEditorGeos({p[1], p[2], p[3]}, unused, chain);
+    kerbGeosMeasures({p[1], p[2], p[3]}, unused, chain);
     grid.OnMenuCommand(CKerbGrid::kFormula - 1, 1, UG_GRID, CKerbGrid::kMenuTestFormula);
     std::snprintf(expected, sizeof expected, "Area = Length x %.6f", chain * 0.5);
     EXPECT_EQ(Text(KerbDlg::kPrompt), expected);
@@ -366,9 +360,7 @@ TEST_F(KerbEditorTest, AFormulaThatDoesNotEvaluateIsNamedAndWrittenWithNothingTo
 TEST_F(KerbEditorTest, SavingRenamesTheFinishedWorkCopyOverTheLibraryAndMakesANewOne) {
     const std::string path = Library("BarrierKerbs.krb");
     WriteLibrary(path);
-    Open<KerbDlg>(0, nullptr);
-    uiQueueAnswer(IDOK, path);
-    Click(KerbDlg::kLoad);
+    OpenLoaded(path);
     ASSERT_NE(Editor().Library(), nullptr);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Barrier", "Mountable"}));
     EXPECT_EQ(Text(KerbDlg::kOffset), "0.125");
@@ -384,14 +376,8 @@ TEST_F(KerbEditorTest, SavingRenamesTheFinishedWorkCopyOverTheLibraryAndMakesANe
     EXPECT_TRUE(uiModalRecords().empty());
     ASSERT_TRUE(std::filesystem::exists(work));
     EXPECT_EQ(Contents(work), Contents(path));
-    {
-        CKerbGroup read(path.c_str(), 100);
-        PNT_2D_record point{};
-        int flag = 0;
-        ASSERT_TRUE(read.GetKerbGeom(100, 0, point, flag));
-        EXPECT_DOUBLE_EQ(point.x, 0.2);
-        EXPECT_EQ(read.GetKerbName(101), "Mountable");
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectStartOffset(path, 100, 0.2));
+    EXPECT_EQ(CKerbGroup(path.c_str(), 100).GetKerbName(101), "Mountable");
 
     // A work file that cannot be finished leaves the library as it was and
     // keeps the edit.
@@ -407,11 +393,7 @@ TEST_F(KerbEditorTest, SavingRenamesTheFinishedWorkCopyOverTheLibraryAndMakesANe
     uiClearAnswers();
     Click(KerbDlg::kSave);
     EXPECT_FALSE(Told("Unable to write to kerb file " + path));
-    CKerbGroup read(path.c_str(), 100);
-    PNT_2D_record point{};
-    int flag = 0;
-    ASSERT_TRUE(read.GetKerbGeom(100, 0, point, flag));
-    EXPECT_DOUBLE_EQ(point.x, 0.3);
+    ASSERT_NO_FATAL_FAILURE(ExpectStartOffset(path, 100, 0.3));
 
     // Closing with nothing changed asks nothing; the work file goes.
     uiClearAnswers();
@@ -424,9 +406,7 @@ TEST_F(KerbEditorTest, SavingRenamesTheFinishedWorkCopyOverTheLibraryAndMakesANe
 TEST_F(KerbEditorTest, ChangesAreOfferedForSavingBeforeAnotherLibraryIsLoaded) {
     const std::string path = Library("BarrierKerbs.krb");
     WriteLibrary(path);
-    Open<KerbDlg>(0, nullptr);
-    uiQueueAnswer(IDOK, path);
-    Click(KerbDlg::kLoad);
+    OpenLoaded(path);
     SelectKerb("Mountable");
     EXPECT_EQ(Editor().CurrentKerb(), 101);
     EXPECT_EQ(Text(KerbDlg::kOffset), "-0.050");
@@ -442,11 +422,7 @@ TEST_F(KerbEditorTest, ChangesAreOfferedForSavingBeforeAnotherLibraryIsLoaded) {
     uiQueueAnswer(IDYES);
     uiQueueAnswer(IDCANCEL);
     Click(KerbDlg::kLoad);
-    CKerbGroup read(path.c_str(), 100);
-    PNT_2D_record point{};
-    int flag = 0;
-    ASSERT_TRUE(read.GetKerbGeom(101, 0, point, flag));
-    EXPECT_DOUBLE_EQ(point.x, -0.075);
+    ExpectStartOffset(path, 101, -0.075);
 }
 
 TEST_F(KerbEditorTest, KeysGoToThePreviewWhileTheMouseIsOverItAndEscapeThereDropsARegion) {
@@ -487,9 +463,7 @@ TEST_F(KerbEditorTest, TheShippedSampleLibraryOpensAndEachKerbStoresBackItsOwnFa
     ASSERT_TRUE(std::filesystem::exists(shipped));
     const std::string path = Library("BarrierKerbs.krb");
     std::filesystem::copy_file(shipped, path);
-    Open<KerbDlg>(0, nullptr);
-    uiQueueAnswer(IDOK, path);
-    Click(KerbDlg::kLoad);
+    OpenLoaded(path);
     const std::vector<std::string> names{"Barrier", "Mountable", "Semi Mountable"};
     ASSERT_EQ(Listed(), names);
     // Every kerb stored again from the grid, its factors worked out anew.
@@ -530,9 +504,7 @@ TEST_F(KerbEditorTest, EscapeClosesWithoutSavingAndTheWorkCopyGoes) {
     WriteLibrary(path);
     const std::string before = Contents(path);
     coreSetDefaultInt("Vazuv", "KerbFormulaPen", 5);
-    Open<KerbDlg>(0, nullptr);
-    uiQueueAnswer(IDOK, path);
-    Click(KerbDlg::kLoad);
+    OpenLoaded(path);
     SetText(KerbDlg::kOffset, "0.500");
     uiClearAnswers();
     m_dialog->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
@@ -817,9 +789,7 @@ TEST_F(KerbEditorTest, AKerbWithoutAStartPointCountsAsUnchangedAfterAShiftedOne)
         ASSERT_TRUE(group.Save());
     }
     const std::string before = Contents(path);
-    Open<KerbDlg>(0, nullptr);
-    uiQueueAnswer(IDOK, path);
-    Click(KerbDlg::kLoad);
+    OpenLoaded(path);
     EXPECT_EQ(Text(KerbDlg::kOffset), "0.125");
     SelectKerb("Bare");
     EXPECT_EQ(Text(KerbDlg::kOffset), "0.000");
@@ -841,9 +811,7 @@ TEST_F(KerbEditorTest, AddingToAGroupOfNinetyNineKerbsIsRefused) {
         }
         ASSERT_TRUE(group.Save());
     }
-    Open<KerbDlg>(0, nullptr);
-    uiQueueAnswer(IDOK, path);
-    Click(KerbDlg::kLoad);
+    OpenLoaded(path);
     ASSERT_EQ(Listed().size(), 99u);
     uiClearAnswers();
     AddKerb("Extra");
@@ -858,9 +826,7 @@ TEST_F(KerbEditorTest, AddingToAGroupOfNinetyNineKerbsIsRefused) {
 TEST_F(KerbEditorTest, ALongQuantityLineKeepsItsWholeFactorForTheReaders) {
     const std::string path = Library("BarrierKerbs.krb");
     WriteLibrary(path);
-    Open<KerbDlg>(0, nullptr);
-    uiQueueAnswer(IDOK, path);
-    Click(KerbDlg::kLoad);
+    OpenLoaded(path);
     // Text before the region is ignored; the formula fills its column.
     const std::string formula = std::string(180, 'x') + "{3-4-5}";
     const std::string description = "Concrete " + std::string(60, 'd');
@@ -869,7 +835,7 @@ TEST_F(KerbEditorTest, ALongQuantityLineKeepsItsWholeFactorForTheReaders) {
     Click(KerbDlg::kSave);
     const std::vector<PNT_2D_record> p = KerbEditorPoints();
     double volume = 0, unused = 0;
-    KerbEditorGeos({p[2], p[3], p[4], p[5]}, volume, unused);
+    kerbGeosMeasures({p[2], p[3], p[4], p[5]}, volume, unused);
     CKerbGroup read(path.c_str(), 100);
     std::string line;
     ASSERT_TRUE(read.GetKerbQuantity(100, 1, line));
@@ -885,9 +851,7 @@ TEST_F(KerbEditorTest, ASaveThatFailsOnCloseKeepsTheEditorAndItsEdits) {
     const std::string path = Library("BarrierKerbs.krb");
     WriteLibrary(path);
     const std::string before = Contents(path);
-    Open<KerbDlg>(0, nullptr);
-    uiQueueAnswer(IDOK, path);
-    Click(KerbDlg::kLoad);
+    OpenLoaded(path);
     m_dialog->ShowWindow(SW_SHOW);
     SetText(KerbDlg::kOffset, "0.300");
     SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? 28 : 0; });
@@ -919,11 +883,7 @@ TEST_F(KerbEditorTest, ASaveThatFailsOnCloseKeepsTheEditorAndItsEdits) {
     EXPECT_FALSE(Told("Unable to write to kerb file " + path));
     EXPECT_FALSE(Editor().IsWindowVisible());
     m_dialog.reset();
-    CKerbGroup read(path.c_str(), 100);
-    PNT_2D_record point{};
-    int flag = 0;
-    ASSERT_TRUE(read.GetKerbGeom(100, 0, point, flag));
-    EXPECT_DOUBLE_EQ(point.x, 0.3);
+    ExpectStartOffset(path, 100, 0.3);
 }
 
 
@@ -931,9 +891,7 @@ TEST_F(KerbEditorTest, ALibraryInAFolderThatTakesNoFileStaysAsItWas) {
     const std::string path = Library("BarrierKerbs.krb");
     WriteLibrary(path);
     const std::string before = Contents(path);
-    Open<KerbDlg>(0, nullptr);
-    uiQueueAnswer(IDOK, path);
-    Click(KerbDlg::kLoad);
+    OpenLoaded(path);
     ASSERT_NE(Editor().WorkCopy(), nullptr);
     m_dialog->ShowWindow(SW_SHOW);
     // The folder refuses new names and renames, as one without write rights
@@ -956,20 +914,14 @@ TEST_F(KerbEditorTest, ALibraryInAFolderThatTakesNoFileStaysAsItWas) {
     Click(IDOK);
     EXPECT_FALSE(Told("Unable to write to kerb file " + path));
     m_dialog.reset();
-    CKerbGroup read(path.c_str(), 100);
-    PNT_2D_record point{};
-    int flag = 0;
-    ASSERT_TRUE(read.GetKerbGeom(100, 0, point, flag));
-    EXPECT_DOUBLE_EQ(point.x, 0.3);
+    ExpectStartOffset(path, 100, 0.3);
 }
 
 
 TEST_F(KerbEditorTest, RowsPastedOrCutByTheMenuAreSaved) {
     const std::string path = Library("BarrierKerbs.krb");
     WriteLibrary(path);
-    Open<KerbDlg>(0, nullptr);
-    uiQueueAnswer(IDOK, path);
-    Click(KerbDlg::kLoad);
+    OpenLoaded(path);
     CKerbGrid& grid = Grid();
     grid.ShowSheet(CKerbGrid::kGeometry);
     // The first step copied onto the free row after the six.
@@ -1012,9 +964,7 @@ TEST_F(KerbEditorTest, ANameDifferingOnlyInCaseIsTakenAndLeavesTheOtherKerbWhole
     const std::string path = Library("BarrierKerbs.krb");
     WriteLibrary(path);
     const std::string before = Contents(path);
-    Open<KerbDlg>(0, nullptr);
-    uiQueueAnswer(IDOK, path);
-    Click(KerbDlg::kLoad);
+    OpenLoaded(path);
     struct Case {
         int button;
         const char* name;

@@ -4,7 +4,6 @@
 
 #include "templates/kerb_formula.h"
 
-#include <geos_c.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "core/grid_window.h"
+#include "kerb_geos_reference.h"
 #include "platform/ui/win_app.h"
 #include "vazuv_fixture.h"
 
@@ -59,7 +59,7 @@ protected:
     CKerbFormula m_formula;
 };
 
-// The Part's outline: up 0.1, across 0.15, down 0.1 (P0 to P3, P0 again).
+// A box outline: up 0.1, across 0.15, down 0.1 (P0 to P3, P0 again).
 const std::vector<KerbStep> kBox = {{0, 0.1}, {0.15, 0}, {0, -0.1}};
 
 TEST_F(KerbFormulaTest, TheOutlineSumsTheStepsToTheFirstZeroRowAndClosesOnItsStart) {
@@ -176,26 +176,6 @@ TEST_F(KerbFormulaTest, APickFindsTheNearestEdgeWhoseFootLiesOnIt) {
         EXPECT_EQ(m_formula.NearestEdge(c.point), c.edge) << c.point.x << "," << c.point.y;
 }
 
-// GEOS's area of the closed region and length of the open chain.
-void GeosMeasures(const std::vector<PNT_2D_record>& region, double& area, double& length) {
-    GEOSContextHandle_t h = GEOS_init_r();
-    GEOSCoordSequence* line = GEOSCoordSeq_create_r(h, static_cast<unsigned>(region.size()), 2);
-    GEOSCoordSequence* ring = GEOSCoordSeq_create_r(h, static_cast<unsigned>(region.size() + 1), 2);
-    for (std::size_t i = 0; i <= region.size(); ++i) {
-        const PNT_2D_record& p = region[i % region.size()];
-        if (i < region.size())
-            GEOSCoordSeq_setXY_r(h, line, static_cast<unsigned>(i), p.x, p.y);
-        GEOSCoordSeq_setXY_r(h, ring, static_cast<unsigned>(i), p.x, p.y);
-    }
-    GEOSGeometry* chain = GEOSGeom_createLineString_r(h, line);
-    GEOSGeometry* polygon = GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, ring), nullptr, 0);
-    GEOSLength_r(h, chain, &length);
-    GEOSArea_r(h, polygon, &area);
-    GEOSGeom_destroy_r(h, chain);
-    GEOSGeom_destroy_r(h, polygon);
-    GEOS_finish_r(h);
-}
-
 TEST_F(KerbFormulaTest, AreasAndLengthsAgreeWithGeosOnAnUnevenKerb) {
     // A barrier kerb: face, rounded top, back and a sloping tail.
     Steps({{0.02, 0.15}, {0.03, 0.03}, {0.11, 0.012}, {0.04, -0.042}, {0.01, -0.09}, {0.21, -0.04}});
@@ -204,7 +184,7 @@ TEST_F(KerbFormulaTest, AreasAndLengthsAgreeWithGeosOnAnUnevenKerb) {
         ASSERT_EQ(m_formula.SetFormula(formula), 1);
         double area = 0;
         double length = 0;
-        GeosMeasures(m_formula.Region(), area, length);
+        kerbGeosMeasures(m_formula.Region(), area, length);
         double value = 0;
         ASSERT_TRUE(m_formula.Evaluate(0, value));
         EXPECT_NEAR(value, area, 1e-12);

@@ -23,20 +23,16 @@
 #include "database/points/database_app.h"
 #include "database/road/road_opening.h"
 #include "database/road/section_file.h"
-#include "database/roadwindow/road_window_calls.h"
-#include "hor_alignment_fixture.h"
-#include "output/output_wnd.h"
-#include "roads/road_section_wizard.h"
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
+#include "roads/road_section_wizard.h"
+#include "section_road_fixture.h"
 #include "sections/layer_deduct.h"
 #include "sections/layer_deduct_dlg.h"
 #include "sections/section_number_text.h"
 #include "sections/section_wizard.h"
 #include "sections/section_wizard_dlg.h"
-#include "shown_pixels.h"
-#include "vazuv_fixture.h"
 
 namespace {
 
@@ -316,53 +312,12 @@ TEST(LayerDeduct, SnipsAgainstGeos) {
 
 using LayerPage = CLayerDeductDlg;
 
-class LayerDeductPage : public VazuvTest {
+class LayerDeductPage : public tSectionSheetTest<VazuvTest> {
 protected:
-    void SetUp() override {
-        VazuvTest::SetUp();
-        uiClearAnswers();
-        ResetSectionWizardState();
-    }
-    void TearDown() override {
-        if (m_sheet)
-            m_sheet->DestroyWindow();
-        m_sheet.reset();
-        uiClearAnswers();
-        VazuvTest::TearDown();
-    }
     void Open(bool byCodes, bool wholeRange = true) {
-        SectionWizardState& s = sectionWizardState();
-        s.operation = kSectionOpLayerDeduct;
-        s.byPointCodes = byCodes ? 1 : 0;
-        s.wholeRange = wholeRange ? 1 : 0;
-        m_sheet = std::make_unique<CSectionWizardDlg>("Section Wizard", m_frame.get(), kSectionPageLayerDeduct);
-        m_sheet->SetWizardMode();
-        ASSERT_TRUE(m_sheet->Create(m_frame.get()));
+        tSectionSheetTest::Open(kSectionOpLayerDeduct, kSectionPageLayerDeduct, byCodes, wholeRange);
         ASSERT_NE(dynamic_cast<LayerPage*>(m_sheet->GetActivePage()), nullptr);
     }
-    CPropertyPage& Page() const { return *m_sheet->GetActivePage(); }
-    void Press(int button) { m_sheet->SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); }
-    void Type(int id, const std::string& text) {
-        CWnd& field = *Page().GetDlgItem(id);
-        field.SetWindowText(text.c_str());
-    }
-    std::string Text(int id) const {
-        std::string text;
-        Page().GetDlgItemText(id, text);
-        return text;
-    }
-    bool Enabled(int id) const { return Page().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-    bool ButtonShown(int id) const {
-        CWnd* button = m_sheet->GetDlgItem(id);
-        return button != nullptr && button->IsWindowVisible() != FALSE && button->IsWindowEnabled() != FALSE;
-    }
-    static std::string JobKey(const char* key) {
-        char text[256] = {};
-        coreGetJobDefault("Vazuv", key, "<none>", text, sizeof text);
-        return text;
-    }
-
-    std::unique_ptr<CSectionWizardDlg> m_sheet;
 };
 
 TEST_F(LayerDeductPage, WithoutSettingsShowsTheDefaults) {
@@ -446,23 +401,11 @@ TEST_F(LayerDeductPage, ThePageShowsItsPicture) {
     coreSetJobDefault("Vazuv", "LayerDeduct", "0.200,-3.000,3.000,0.500,0.500,1,0");
     coreSetJobDefault("Vazuv", "Process", "-5.000,5.000,-100,100");
     Open(true);
-    m_sheet->ShowWindow(SW_SHOW);
-    for (int i = 0; i < 10; ++i)
-        PeekAndPump();
-    ShownPixels shown(*m_sheet);
-    ASSERT_TRUE(shown.copied);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "section_layer_deduction_page.png";
     int red = 0;
-    for (int y = 0; y < shown.size.cy; ++y)
-        for (int x = 0; x < shown.size.cx; ++x) {
-            const COLORREF c = shown.At(x, y);
-            red += GetRValue(c) > 150 && GetGValue(c) < 60 && GetBValue(c) < 60 ? 1 : 0;
-        }
+    ASSERT_NO_FATAL_FAILURE(ShowSheet(file, red));
     EXPECT_GT(red, 100);
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "section_layer_deduction_page.png";
-    ASSERT_TRUE(m_sheet->SaveAsPng(file.c_str()));
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(file);
 }
 
@@ -484,68 +427,19 @@ TEST_F(LayerDeductPage, DepthOutOfRangeKeepsThePage) {
 // layer stored to the store layer, a chainage where no layer comes out
 // listed as such with its store layer kept, and the crossfalls carried to a
 // chainage whose surface does not reach the crossfall offsets.
-class LayerDeductWalk : public HorAlignmentTerrainTest {
+class LayerDeductWalk : public tSectionRoadTest {
 protected:
-    void SetUp() override {
-        HorAlignmentTerrainTest::SetUp();
-        coreSetDefault("Report", "MaxLines", "100000");
-        coreSetDefaultInt("Report", "Warn", 0);
-        m_report = std::make_unique<COutputWnd>("Report", 0);
-        initRoadAPI(m_frame.get(), m_cad.get(), m_report.get());
-        sectionWizardState() = SectionWizardState{};
-        uiClearAnswers();
-    }
-    void TearDown() override {
-        dbfCloseRoadWindow();
-        dbfRoadClose();
-        uiClearAnswers();
-        HorAlignmentTerrainTest::TearDown();
-        m_report.reset();
-    }
     void MakeRoad(const std::vector<std::pair<double, tLayerPts>>& sections) {
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        dbfResetDesFile();
-        WriteDesign(1, "[Vazuv]\nRange=0,100\n");
-        dbfRoadInit(1, 1);
-        uiClearAnswers();
-        ASSERT_EQ(dbfRoadOpen(), 1);
-        for (const auto& [c, points] : sections) {
-            CHGBASE record{};
-            const unsigned at = dbfInsertChainage(c, &record);
-            ASSERT_NE(at, 0u);
-            record.x = 1000 + c;
-            record.y = 5000;
-            ASSERT_EQ(dbfStoreChg(at, &record), 1);
-            XSECTION surface = LayerSection(points);
-            surface.chainage = c;
-            if (!points.empty()) {
-                ASSERT_EQ(dbfStoreSect(c, 1, &surface), 1);
-            }
-            XSECTION store = LayerSection(kOldStore);
-            store.chainage = c;
-            ASSERT_EQ(dbfStoreSect(c, 2, &store), 1);
-        }
-        dbfRoadClose();
+        std::vector<tSectionRoadStation> stations;
+        for (const auto& [c, points] : sections)
+            stations.push_back({c, LayerSection(points), LayerSection(kOldStore)});
+        MakeSectionRoad(stations);
     }
-    static XSECTION Stored(double c) {
-        EXPECT_EQ(dbfRoadOpen(), 1);
-        double at = c;
-        dbfFindChainage(at, 1);
-        XSECTION s{};
-        s.capacity = kSectionCapacity;
-        dbfGrabSect(at, 2, &s);
-        dbfRoadClose();
-        return s;
-    }
-    std::vector<std::string> Report() const { return tReportWindowLines(*m_report); }
+    static XSECTION Stored(double c) { return StoredSections(std::vector<double>{c}).front(); }
 
     // The section file keeps levels in single precision.
     static constexpr double kStoredTolerance = 1e-4;
     static inline const tLayerPts kOldStore = {{-7, 90}, {7, 90.5}};
-    std::unique_ptr<COutputWnd> m_report;
 };
 
 TEST_F(LayerDeductWalk, StoresEachLayerAndKeepsTheStoreLayerWhereNoneComesOut) {

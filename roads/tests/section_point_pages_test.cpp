@@ -11,52 +11,19 @@
 #include "core/defaults.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
+#include "section_road_fixture.h"
 #include "sections/code_offset_details_dlg.h"
 #include "sections/elevation_interpolate_dlg.h"
 #include "sections/section_wizard.h"
 #include "sections/section_wizard_dlg.h"
-#include "vazuv_fixture.h"
 
-class SectionPointPages : public VazuvTest {
+class SectionPointPages : public tSectionSheetTest<VazuvTest> {
 protected:
-    void SetUp() override {
-        VazuvTest::SetUp();
-        uiClearAnswers();
-        sectionWizardState() = SectionWizardState{};
-        ResetSectionWizardState();
-    }
-    void TearDown() override {
-        if (m_sheet)
-            m_sheet->DestroyWindow();
-        m_sheet.reset();
-        uiClearAnswers();
-        VazuvTest::TearDown();
-    }
-
-    CPropertyPage& Open(int operation, int page, bool byCodes = false, bool wholeRange = true) {
-        SectionWizardState& s = sectionWizardState();
-        s.operation = operation;
-        s.byPointCodes = byCodes ? 1 : 0;
-        s.wholeRange = wholeRange ? 1 : 0;
-        m_sheet = std::make_unique<CSectionWizardDlg>("Section Wizard", m_frame.get(), page);
-        m_sheet->SetWizardMode();
-        EXPECT_TRUE(m_sheet->Create(m_frame.get()));
-        return *m_sheet->GetActivePage();
-    }
-    CPropertyPage& Page() const { return *m_sheet->GetActivePage(); }
-    void Press(int button) { m_sheet->SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); }
-    void PressOnPage(int button) { Page().SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); }
+    // Typed, then left, as the page reads a field as it loses the focus.
     void Type(int id, const std::string& text) {
-        CWnd& field = *Page().GetDlgItem(id);
-        field.SetWindowText(text.c_str());
-        field.SendMessage(WM_KILLFOCUS, 0, 0);
+        tSectionSheetTest::Type(id, text);
+        Page().GetDlgItem(id)->SendMessage(WM_KILLFOCUS, 0, 0);
     }
-    std::string Text(int id) const {
-        std::string text;
-        Page().GetDlgItemText(id, text);
-        return text;
-    }
-    bool Enabled(int id) const { return Page().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
     CListBox& List() const {
         return *static_cast<CListBox*>(Page().GetDlgItem(CElevationInterpolateDlg::kOffsetList));
     }
@@ -69,17 +36,6 @@ protected:
         }
         return lines;
     }
-    bool ButtonShown(int id) const {
-        CWnd* button = m_sheet->GetDlgItem(id);
-        return button != nullptr && button->IsWindowVisible() != FALSE && button->IsWindowEnabled() != FALSE;
-    }
-    static std::string JobKey(const char* key) {
-        char text[256] = {};
-        coreGetJobDefault("Vazuv", key, "<none>", text, sizeof text);
-        return text;
-    }
-
-    std::unique_ptr<CSectionWizardDlg> m_sheet;
 };
 
 using InterpPage = CElevationInterpolateDlg;

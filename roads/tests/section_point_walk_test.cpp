@@ -54,12 +54,27 @@ protected:
         uiClearAnswers();
     }
 
-    static void Entries(std::initializer_list<double> entries) {
+    static void Entries(const std::vector<double>& entries) {
         InterpEntries& list = sectionWizardState().interpOffsets;
         list = EmptyInterpEntries();
         int i = 0;
         for (const double e : entries)
             list[i++] = e;
+    }
+    // The store section as the road was made, the wizard set to interpolate
+    // the entries by codes or offsets with the action, and the answers the
+    // boxes shown will get.
+    static void StartInterpolation(bool byCodes, int action, const std::vector<double>& entries,
+                                   const std::vector<int>& answers) {
+        ASSERT_EQ(dbfStoreSect(kWalkChainage, 2, Section(kWalkStore, kWalkChainage).get()), 1);
+        SectionWizardState& s = sectionWizardState();
+        s.byPointCodes = byCodes ? 1 : 0;
+        s.surfaceAction = action;
+        s.heightWholeStoreLayer = 0;
+        Entries(entries);
+        uiClearAnswers();
+        for (const int a : answers)
+            uiQueueAnswer(a);
     }
     static tRunPoints StoreLayer() { return PointsOf(*Stored(kWalkChainage, 2)); }
     static void ExpectPoints(const tRunPoints& got, const tRunPoints& want) {
@@ -71,13 +86,7 @@ protected:
             EXPECT_EQ(got[i].code, want[i].code);
         }
     }
-    static std::vector<std::string> Boxes() {
-        std::vector<std::string> texts;
-        for (const ModalRecord& r : uiModalRecords())
-            if (r.kind == "MessageBox")
-                texts.push_back(r.caption + ": " + r.text);
-        return texts;
-    }
+    static std::vector<std::string> Boxes() { return tMessageBoxTexts(); }
     std::vector<std::string> Lines() const { return ReportLines(); }
     static std::string JobText(const char* key) {
         char text[256] = {};
@@ -142,17 +151,7 @@ TEST_F(SectionPointWalk, InterpolationStoresEachPointIntoTheStoreLayer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(dbfStoreSect(kWalkChainage, 2, Section(kWalkStore, kWalkChainage).get()), 1);
-        SectionWizardState& s = sectionWizardState();
-        s.byPointCodes = c.byCodes ? 1 : 0;
-        s.surfaceAction = c.action;
-        s.heightWholeStoreLayer = 0;
-        Entries({});
-        for (std::size_t i = 0; i < c.entries.size(); ++i)
-            s.interpOffsets[i] = c.entries[i];
-        uiClearAnswers();
-        for (const int a : c.answers)
-            uiQueueAnswer(a);
+        ASSERT_NO_FATAL_FAILURE(StartInterpolation(c.byCodes, c.action, c.entries, c.answers));
         m_report->Clear();
         EXPECT_EQ(InterpolateAtChainage(kWalkChainage), kSectionStepDone);
         EXPECT_EQ(Boxes(), c.boxes);
@@ -194,18 +193,8 @@ TEST_F(SectionPointWalk, OverwriteStartsEmptyUntilAPointIsStored) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(dbfStoreSect(kWalkChainage, 2, Section(kWalkStore, kWalkChainage).get()), 1);
-        SectionWizardState& s = sectionWizardState();
-        s.byPointCodes = c.byCodes ? 1 : 0;
-        s.surfaceAction = kSurfaceOverwrite;
-        s.verifySave = c.verifySave ? 1 : 0;
-        s.heightWholeStoreLayer = 0;
-        Entries({});
-        for (std::size_t i = 0; i < c.entries.size(); ++i)
-            s.interpOffsets[i] = c.entries[i];
-        uiClearAnswers();
-        for (const int a : c.answers)
-            uiQueueAnswer(a);
+        ASSERT_NO_FATAL_FAILURE(StartInterpolation(c.byCodes, kSurfaceOverwrite, c.entries, c.answers));
+        sectionWizardState().verifySave = c.verifySave ? 1 : 0;
         EXPECT_EQ(InterpolateAtChainage(kWalkChainage), kSectionStepDone);
         EXPECT_EQ(Boxes(), c.boxes);
         ExpectPoints(StoreLayer(), c.stored);

@@ -16,74 +16,20 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
+#include "section_road_fixture.h"
 #include "section_six_points.h"
 #include "sections/section_reshape_pages.h"
 #include "sections/section_reshape_steps.h"
 #include "sections/section_wizard.h"
 #include "sections/section_wizard_dlg.h"
-#include "shown_pixels.h"
-#include "vazuv_fixture.h"
 
-class SectionReshapePages : public VazuvTest {
+class SectionReshapePages : public tSectionSheetTest<VazuvTest> {
 protected:
     void SetUp() override {
-        VazuvTest::SetUp();
-        uiClearAnswers();
-        ResetSectionWizardState();
+        tSectionSheetTest::SetUp();
         for (const char* key : {"Constant", "ExpandShrink", "BoxDeduct", "Process"})
             coreDeleteJobItem("Vazuv", key);
     }
-    void TearDown() override {
-        if (m_sheet)
-            m_sheet->DestroyWindow();
-        m_sheet.reset();
-        uiClearAnswers();
-        VazuvTest::TearDown();
-    }
-
-    CPropertyPage& Open(int operation, int page, bool byCodes = false, bool wholeRange = true) {
-        SectionWizardState& s = sectionWizardState();
-        s.operation = operation;
-        s.byPointCodes = byCodes ? 1 : 0;
-        s.wholeRange = wholeRange ? 1 : 0;
-        // One sheet at a time: the one before is gone before the next is made.
-        if (m_sheet)
-            m_sheet->DestroyWindow();
-        m_sheet.reset();
-        m_sheet = std::make_unique<CSectionWizardDlg>("Section Wizard", m_frame.get(), page);
-        m_sheet->SetWizardMode();
-        EXPECT_TRUE(m_sheet->Create(m_frame.get()));
-        return *m_sheet->GetActivePage();
-    }
-    CPropertyPage& Page() const { return *m_sheet->GetActivePage(); }
-    void Press(int button) { m_sheet->SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); }
-    void Click(int id) {
-        Page().CheckDlgButton(id, Page().IsDlgButtonChecked(id) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
-        Page().SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0);
-    }
-    void Choose(int first, int last, int id) { Page().CheckRadioButton(first, last, id); }
-    void Type(int id, const std::string& text) {
-        CWnd& field = *Page().GetDlgItem(id);
-        field.SetWindowText(text.c_str());
-    }
-    std::string Text(int id) const {
-        std::string text;
-        Page().GetDlgItemText(id, text);
-        return text;
-    }
-    bool Enabled(int id) const { return Page().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-    bool Checked(int id) const { return Page().IsDlgButtonChecked(id) == BST_CHECKED; }
-    bool ButtonShown(int id) const {
-        CWnd* button = m_sheet->GetDlgItem(id);
-        return button != nullptr && button->IsWindowVisible() != FALSE && button->IsWindowEnabled() != FALSE;
-    }
-    static std::string JobKey(const char* key) {
-        char text[256] = {};
-        coreGetJobDefault("Vazuv", key, "<none>", text, sizeof text);
-        return text;
-    }
-
-    std::unique_ptr<CSectionWizardDlg> m_sheet;
 };
 
 using ChangePage = CChangeDetailsDlg;
@@ -354,22 +300,8 @@ TEST_F(SectionReshapePages, EachPageShowsItsPicture) {
     for (const auto& p : pages) {
         SCOPED_TRACE(p.file);
         Open(p.operation, p.page);
-        m_sheet->ShowWindow(SW_SHOW);
-        for (int i = 0; i < 10; ++i)
-            PeekAndPump();
-        ShownPixels shown(*m_sheet);
-        ASSERT_TRUE(shown.copied);
         int red = 0;
-        for (int y = 0; y < shown.size.cy; ++y)
-            for (int x = 0; x < shown.size.cx; ++x) {
-                const COLORREF c = shown.At(x, y);
-                red += GetRValue(c) > 150 && GetGValue(c) < 60 && GetBValue(c) < 60 ? 1 : 0;
-            }
+        ASSERT_NO_FATAL_FAILURE(ShowSheet(std::filesystem::path(::testing::TempDir()) / p.file, red));
         EXPECT_GT(red, 60);
-        const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / p.file;
-        ASSERT_TRUE(m_sheet->SaveAsPng(file.c_str()));
-        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
     }
 }

@@ -11,15 +11,10 @@
 #include <vector>
 
 #include "core/defaults.h"
-#include "database/points/database_app.h"
-#include "database/road/road_opening.h"
 #include "database/road/section_file.h"
-#include "database/roadwindow/road_window.h"
-#include "database/roadwindow/road_window_calls.h"
-#include "hor_alignment_fixture.h"
-#include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/property_sheet.h"
+#include "section_road_fixture.h"
 #include "section_six_points.h"
 #include "sections/section_reshape_steps.h"
 #include "sections/section_wizard.h"
@@ -49,82 +44,35 @@ std::string ReshapeText(const XSECTION& s) {
 
 }  // namespace
 
-class SectionReshapeWalk : public HorAlignmentTerrainTest {
+class SectionReshapeWalk : public tSectionRoadTest {
 protected:
     void SetUp() override {
-        HorAlignmentTerrainTest::SetUp();
-        coreSetDefault("Report", "MaxLines", "100000");
-        coreSetDefaultInt("Report", "Warn", 0);
-        m_report = std::make_unique<COutputWnd>("Report", 0);
-        initRoadAPI(m_frame.get(), m_cad.get(), m_report.get());
-        sectionWizardState() = SectionWizardState{};
+        tSectionRoadTest::SetUp();
         for (const char* key : {"Constant", "ExpandShrink", "BoxDeduct", "Process"})
             coreDeleteJobItem("Vazuv", key);
         MakeRoad();
     }
-    void TearDown() override {
-        dbfCloseRoadWindow();
-        dbfRoadClose();
-        uiClearAnswers();
-        HorAlignmentTerrainTest::TearDown();
-        m_report.reset();
-    }
 
     void MakeRoad() {
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        dbfResetDesFile();
-        WriteDesign(1, "[Vazuv]\nRange=0,100\n");
-        dbfRoadInit(1, 1);
-        uiClearAnswers();
-        ASSERT_EQ(dbfRoadOpen(), 1);
-        for (double c : kReshapeChainages) {
-            CHGBASE record{};
-            const unsigned at = dbfInsertChainage(c, &record);
-            ASSERT_NE(at, 0u);
-            record.x = 1000 + c;
-            record.y = 5000;
-            ASSERT_EQ(dbfStoreChg(at, &record), 1);
-            const auto process = makeSection(ReshapeProcessRows(c), c);
-            ASSERT_EQ(dbfStoreSect(c, 1, process.get()), 1);
-            const auto store = makeSection({{-5, 90, 0, 0}, {5, 90, 0, 0}}, c);
-            ASSERT_EQ(dbfStoreSect(c, 2, store.get()), 1);
-        }
-        dbfRoadClose();
+        std::vector<tSectionRoadStation> stations;
+        for (double c : kReshapeChainages)
+            stations.push_back({c, *makeSection(ReshapeProcessRows(c), c),
+                                *makeSection({{-5, 90, 0, 0}, {5, 90, 0, 0}}, c)});
+        MakeSectionRoad(stations);
     }
     static std::vector<std::string> StoreLayer() {
         std::vector<std::string> sections;
-        EXPECT_EQ(dbfRoadOpen(), 1);
-        for (double c : kReshapeChainages) {
-            double at = c;
-            dbfFindChainage(at, 1);
-            XSECTION s{};
-            s.capacity = kSectionCapacity;
-            dbfGrabSect(at, 2, &s);
+        for (const XSECTION& s : StoredSections(kReshapeChainages))
             sections.push_back(ReshapeText(s));
-        }
-        dbfRoadClose();
         return sections;
     }
     static std::string Expected(const std::vector<SixPoint>& rows) { return ReshapeText(*makeSection(rows)); }
-    static std::vector<std::string> Boxes() {
-        std::vector<std::string> boxes;
-        for (const ModalRecord& r : uiModalRecords())
-            if (r.kind == "MessageBox")
-                boxes.push_back(r.caption + ": " + r.text);
-        return boxes;
-    }
     std::vector<std::string> Stations() const {
         std::vector<std::string> stations;
-        for (const std::string& line : tReportWindowLines(*m_report))
-            if (line.rfind("  Station :- ", 0) == 0)
-                stations.push_back(line.substr(13, 7));
+        for (const std::string& line : StationLines())
+            stations.push_back(line.substr(13, 7));
         return stations;
     }
-
-    std::unique_ptr<COutputWnd> m_report;
 };
 
 const std::string kOldStore = "(-5.0000,90.0000,0)(5.0000,90.0000,0)";

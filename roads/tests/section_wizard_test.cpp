@@ -14,18 +14,15 @@
 
 #include "asked_tool_tip.h"
 #include "core/defaults.h"
-#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
-#include "database/road/road_opening.h"
 #include "database/road/section_file.h"
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_window_calls.h"
-#include "hor_alignment_fixture.h"
-#include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/property_sheet.h"
 #include "roads/road_section_wizard.h"
 #include "runners/section_runners.h"
+#include "section_road_fixture.h"
 #include "sections/section_process_dlg.h"
 #include "sections/section_wizard.h"
 #include "sections/section_wizard_dlg.h"
@@ -114,80 +111,36 @@ std::vector<tPoint> ProcessPoints(double c) {
 }
 const std::vector<tPoint> kOldStore = {{-5, 90}, {5, 90}};
 
-class SectionWizardTest : public HorAlignmentTerrainTest {
+class SectionWizardTest : public tSectionRoadTest {
 protected:
     void SetUp() override {
-        HorAlignmentTerrainTest::SetUp();
-        coreSetDefault("Report", "MaxLines", "100000");
-        // The report goes to the screen without the print manager asking.
-        coreSetDefaultInt("Report", "Warn", 0);
-        m_report = std::make_unique<COutputWnd>("Report", 0);
-        initRoadAPI(m_frame.get(), m_cad.get(), m_report.get());
+        tSectionRoadTest::SetUp();
         m_pages = sectionWizardPages();
         for (int page = 1; page < kSectionWizardPageCount; ++page)
             sectionWizardPages()[page] = &MakeDetailsPage;
         Visited().clear();
         tDetailsPage::shown = 0;
-        sectionWizardState() = SectionWizardState{};
     }
     void TearDown() override {
         sectionWizardPages() = m_pages;
-        dbfCloseRoadWindow();
-        dbfRoadClose();
-        uiClearAnswers();
-        HorAlignmentTerrainTest::TearDown();
-        m_report.reset();
+        tSectionRoadTest::TearDown();
     }
 
     void MakeRoad() {
-        dbfKillCurrentClass();
-        uiQueueAnswer(IDNO);
-        dbfRoadInit(0, 1);
-        uiClearAnswers();
-        dbfResetDesFile();
-        WriteDesign(1, "[Vazuv]\nRange=0,100\n");
-        dbfRoadInit(1, 1);
-        uiClearAnswers();
-        ASSERT_EQ(dbfRoadOpen(), 1);
-        for (double c : kChainages) {
-            CHGBASE record{};
-            const unsigned at = dbfInsertChainage(c, &record);
-            ASSERT_NE(at, 0u);
-            record.x = 1000 + c;
-            record.y = 5000;
-            record.switchedOff = c == 20 ? 1 : 0;
-            ASSERT_EQ(dbfStoreChg(at, &record), 1);
-            XSECTION process = SectionOf(c, ProcessPoints(c));
-            ASSERT_EQ(dbfStoreSect(c, 1, &process), 1);
-            XSECTION store = SectionOf(c, kOldStore);
-            ASSERT_EQ(dbfStoreSect(c, 2, &store), 1);
-        }
-        dbfRoadClose();
+        std::vector<tSectionRoadStation> stations;
+        for (double c : kChainages)
+            stations.push_back({c, SectionOf(c, ProcessPoints(c)), SectionOf(c, kOldStore), c == 20});
+        MakeSectionRoad(stations);
     }
     // The store layer's section at each record, the road opened for the look.
     static std::vector<std::string> StoreLayer() {
         std::vector<std::string> sections;
-        EXPECT_EQ(dbfRoadOpen(), 1);
-        for (double c : kChainages) {
-            double at = c;
-            dbfFindChainage(at, 1);
-            XSECTION s{};
-            s.capacity = kSectionCapacity;
-            dbfGrabSect(at, 2, &s);
+        for (const XSECTION& s : StoredSections(kChainages))
             sections.push_back(Text(PointsOf(s)));
-        }
-        dbfRoadClose();
         return sections;
     }
-    std::vector<std::string> Report() const { return tReportWindowLines(*m_report); }
     // The chainages the report lists a pair at.
-    std::vector<std::string> Stations() const {
-        std::vector<std::string> stations;
-        for (const std::string& line : Report())
-            if (line.rfind("  Station :- ", 0) == 0)
-                stations.push_back(line);
-        return stations;
-    }
+    std::vector<std::string> Stations() const { return StationLines(); }
     static std::string Station(double chainage) {
         char line[64];
         std::snprintf(line, sizeof line, "  Station :- %-10.3lf", chainage);
@@ -204,15 +157,7 @@ protected:
         double chainage = 0.0;
         return dbfFindChainage(chainage, 1) == 0;
     }
-    static std::vector<std::string> Boxes() {
-        std::vector<std::string> boxes;
-        for (const ModalRecord& r : uiModalRecords())
-            if (r.kind == "MessageBox")
-                boxes.push_back(r.caption + ": " + r.text);
-        return boxes;
-    }
 
-    std::unique_ptr<COutputWnd> m_report;
     std::array<SectionWizardPageFactory, kSectionWizardPageCount> m_pages{};
 };
 
@@ -422,33 +367,17 @@ TEST_F(SectionWizardTest, TheCommandStopsAtOnceWithoutATerrain) {
 
 // --- the process page --------------------------------------------------------
 
-class SectionProcessPageTest : public SectionWizardTest {
+class SectionProcessPageTest : public tSectionSheetTest<SectionWizardTest> {
 protected:
-    CSectionWizardDlg& Open(int operation, int startPage = kSectionPageProcess) {
-        sectionWizardState().operation = operation;
-        m_sheet = std::make_unique<CSectionWizardDlg>("Section Wizard", m_frame.get(), startPage);
-        m_sheet->SetWizardMode();
-        EXPECT_TRUE(m_sheet->Create(m_frame.get()));
-        return *m_sheet;
-    }
-    void TearDown() override {
-        if (m_sheet)
-            m_sheet->DestroyWindow();
-        m_sheet.reset();
-        SectionWizardTest::TearDown();
-    }
-    void Press(int button) { m_sheet->SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); }
-    CPropertyPage& Page() const { return *m_sheet->GetActivePage(); }
+    // The sheet at the process page; the range and the mode are the page's.
+    void Open(int operation) { OpenSheet(operation, kSectionPageProcess); }
+    // A radio button of the group chosen, then the page told.
     void Click(int first, int last, int button) {
-        Page().CheckRadioButton(first, last, button);
-        Page().SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0);
+        Choose(first, last, button);
+        PressOnPage(button);
     }
-    bool Checked(int id) const { return Page().IsDlgButtonChecked(id) == BST_CHECKED; }
-    bool Enabled(int id) const { return Page().GetDlgItem(id)->IsWindowEnabled() != FALSE; }
     bool NextShown() const { return m_sheet->GetDlgItem(ID_WIZNEXT)->IsWindowVisible() != FALSE; }
     bool FinishShown() const { return m_sheet->GetDlgItem(ID_WIZFINISH)->IsWindowVisible() != FALSE; }
-
-    std::unique_ptr<CSectionWizardDlg> m_sheet;
 };
 
 using P = CProcessDetailsDlg;

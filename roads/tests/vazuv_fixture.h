@@ -10,6 +10,7 @@
 
 #include "database/road/section_file.h"
 #include "output/output_wnd.h"
+#include "platform/ui/modal_answers.h"
 #include "road_fixture.h"
 #include "roads/road_app.h"
 #include "shell/module_values.h"
@@ -61,4 +62,13 @@ inline std::vector<std::string> tReportWindowLines(const COutputWnd& report) {
     for (int i = 0; i < report.GetLineCount(); ++i)
         lines.push_back(report.GetLine(i));
     return lines;
+}
+
+// The message boxes shown, first to last, each as its caption and its text.
+inline std::vector<std::string> tMessageBoxTexts() {
+    std::vector<std::string> boxes;
+    for (const ModalRecord& r : uiModalRecords())
+        if (r.kind == "MessageBox")
+            boxes.push_back(r.caption + ": " + r.text);
+    return boxes;
 }
