@@ -114,13 +114,7 @@ protected:
         }
         return rows;
     }
-    static std::vector<std::string> Boxes() {
-        std::vector<std::string> boxes;
-        for (const ModalRecord& r : uiModalRecords())
-            if (r.kind == "MessageBox")
-                boxes.push_back(r.caption + ": " + r.text);
-        return boxes;
-    }
+    static std::vector<std::string> Boxes() { return tMessageBoxTexts(); }
     static std::string Status() {
         auto* frame = static_cast<CRoadFrame*>(dbfRoadWnd()->GetParent());
         return frame->StatusBar().GetPaneText(0);
