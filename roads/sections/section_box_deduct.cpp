@@ -23,14 +23,19 @@ private:
 
 // The first crossing of the line through (x1, y1)-(x2, y2) with one of the
 // segments of section ending at points from, from + step, ... (each segment
-// k-1..k, k from 1 to count - 1) that lies on that segment.
+// k-1..k, k from 1 to count - 1) that lies on that segment and outward of
+// the box's edge: leftwards (step -1) not right of it, rightwards not left.
+// A bottom line tilted by the step's width in a box of a few tenths of a
+// millimetre meets its own surface segment inside the box or beyond the
+// other edge.
 bool batterCrossing(double x1, double y1, double x2, double y2, const XSECTION& section, int from, int step,
-                    double& x, double& y) {
+                    double edge, double& x, double& y) {
     for (int k = from; k >= 1 && k < section.count; k += step) {
         const SECTMEM& a = section.points[k - 1];
         const SECTMEM& b = section.points[k];
         if (corePlane::LineCrossing(x1, y1, x2, y2, a.offset, a.elevation, b.offset, b.elevation, x, y) &&
-            corePlane::InWidenedBox(x, y, a.offset, a.elevation, b.offset, b.elevation))
+            corePlane::InWidenedBox(x, y, a.offset, a.elevation, b.offset, b.elevation) &&
+            (step < 0 ? x <= edge + kBoxStep : x >= edge - kBoxStep))
             return true;
     }
     return false;
@@ -92,7 +97,7 @@ bool BoxDeductSection(const XSECTION& process, const PointRunLimits& limits, con
     double y = 0;
     if (box.leftBatter && result.count > 1) {
         const SECTMEM& second = result.points[1];
-        leftMet = batterCrossing(second.offset, second.elevation, qL, bL, s, i, -1, x, y);
+        leftMet = batterCrossing(second.offset, second.elevation, qL, bL, s, i, -1, qL, x, y);
         if (leftMet)
             filler.Add(x, y, 0, 0);
     }
@@ -102,7 +107,7 @@ bool BoxDeductSection(const XSECTION& process, const PointRunLimits& limits, con
         // at the right point; a box on one point has none inside, and the
         // segment ending there lies left of the box.
         const int rightFrom = limits.byCodes && j == i ? j + 1 : j;
-        rightMet = batterCrossing(qR, bR, butOne.offset, butOne.elevation, s, rightFrom, 1, x, y);
+        rightMet = batterCrossing(qR, bR, butOne.offset, butOne.elevation, s, rightFrom, 1, qR, x, y);
         if (rightMet)
             filler.Add(x, y, 0, 0);
     }

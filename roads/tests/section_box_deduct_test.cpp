@@ -220,6 +220,20 @@ TEST(SectionBoxDeduct, ABottomLineMeetingNoBatterKeepsTheTopCorner) {
     EXPECT_DOUBLE_EQ(result.points[0].elevation, 100.0);
 }
 
+TEST(SectionBoxDeduct, ACrossingInsideTheBoxIsNoBatter) {
+    // A box 0.3 mm wide on the slope of 1 from -6 to -2, 0.2 deep: the left
+    // bottom line through (-3, 99.8) and the bottom corner (-2.9998, 99.8003)
+    // rises 1.5 and meets that slope at -2.6, right of the box, so the left
+    // side steps up; the right one, rising the same, meets it at -2.5997.
+    const auto process = makeSection({{-6, 97, 1, 0}, {-2, 101, 2, 0}, {2, 101, 3, 0}, {6, 97, 4, 0}});
+    XSECTION result{};
+    ASSERT_TRUE(BoxDeductSection(*process, runByOffsets(-3, -2.9997), boxOf(0.2, true, true, false), result));
+    expectSection(result,
+                  {{-3.0001, 100.0, 0, 0}, {-2.9999, 99.8, 0, 0}, {-2.9998, 99.8003, 0, 0},
+                   {-2.5997, 100.4003, 0, 0}},
+                  "narrow box", 1e-6);
+}
+
 TEST(SectionBoxDeduct, LimitsThatDoNotFitBuildNothing) {
     const std::vector<std::pair<std::string, PointRunLimits>> cases{
         {"left code after right code", runByCodes(100, -101)},
