@@ -209,7 +209,7 @@ protected:
     std::optional<ModalAnswer> m_file;
 };
 
-// The Part's own cases, each a road of two or three sections and the lines
+// The listing's cases, each a road of two or three sections and the lines
 // its listing must hold, in order, worked out by hand.
 TEST_F(VolumeRunTest, TheListingsCasesGiveTheirHandWorkedLines) {
     const std::string bank20 = VrFigure("     %9.2lf m2    of banks giving :-", 20 * kVrBank);

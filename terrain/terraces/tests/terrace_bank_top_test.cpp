@@ -150,7 +150,7 @@ const SideCase kSides[] = {
     {4, 14, false, kEast, kWest, kSouth, +1},  // westwards on the south side: north is inside
 };
 
-// The Part's three cases on a level ground: 3 m below in fill at 2 gives 6
+// Three cases on a level ground: 3 m below in fill at 2 gives 6
 // m, at the level 0, 1 m above in cut at 1.5 gives 1.5.
 TEST_F(TerraceBankTopTest, LevelGroundPutsEachSidesTopAtItsBankWidthInside) {
     const struct { double ground, w; } cases[] = {{7, 6}, {10, 0}, {11, 1.5}};
