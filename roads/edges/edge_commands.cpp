@@ -17,11 +17,7 @@
 #include "shell/road_settings.h"
 #include "shell/road_state.h"
 
-namespace {
-
-// The current edge control with its road's work files open; null when
-// there is no terrain, or another road function is still busy.
-CEdgeControl* ListingControl() {
+CEdgeControl* EdgeListingControl() {
     if (CCadWindow* cad = roadState().cad) {
         cad->EndFunc();
         cad->SetAbortFlag(false);
@@ -40,8 +36,10 @@ CEdgeControl* ListingControl() {
     return made;
 }
 
+namespace {
+
 int GenerateOnControl(int interactive) {
-    CEdgeControl* control = ListingControl();
+    CEdgeControl* control = EdgeListingControl();
     if (!control)
         return 0;
     RdShowPrompt();

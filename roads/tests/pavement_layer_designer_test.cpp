@@ -27,7 +27,7 @@
 
 namespace {
 
-using D = CPavementLayerDlg;
+using LayerDlg = CPavementLayerDlg;
 
 // The catalogue as its table reads: type | region | category | class |
 // first design | picture | second design | picture.
@@ -424,10 +424,10 @@ TEST_F(PavementLayerDesigner, CalculatedClassChoosesTheDesigns) {
 TEST_F(PavementLayerDesigner, OpensWithItsTips) {
     CPavementLayerDlg dialog(m_frame.get());
     ASSERT_TRUE(dialog.Create(m_frame.get()));
-    EXPECT_EQ(AskedToolTip(dialog, D::kClimaticRegion),
+    EXPECT_EQ(AskedToolTip(dialog, LayerDlg::kClimaticRegion),
               "Select the climatic region. Only applicable to Granular base pavements");
-    EXPECT_EQ(AskedToolTip(dialog, D::kCalculateClass), "Click this button to calculate the traffic class");
-    EXPECT_EQ(AskedToolTip(dialog, D::kSecondOption),
+    EXPECT_EQ(AskedToolTip(dialog, LayerDlg::kCalculateClass), "Click this button to calculate the traffic class");
+    EXPECT_EQ(AskedToolTip(dialog, LayerDlg::kSecondOption),
               "Select the second TRH4 option that satisfies your criteria");
     dialog.DestroyWindow();
 }

@@ -5,3 +5,7 @@
 void roadEdgeGenerateLevels();
 // ROADSETSUPERDEVELOPMENT: the road's superelevation development method.
 void RoadSetSuperDevelopment();
+// ROADEDGEREVIEWCONTROL: the edge control data in the report window.
+void roadEdgeReviewControl();
+// ROADEDGELISTKERBS: the kerbs and edge points stored over a range.
+void roadEdgeListKerbs();
