@@ -1,11 +1,14 @@
 // The edge words through the command engine: ROADSETSUPERDEVELOPMENT shows
-// the development method, ROADEDGEGENERATELEVELS the range of the levels.
+// the development method, ROADEDGEGENERATELEVELS and ROADEDGELISTKERBS the
+// range of the levels or kerbs; ROADEDGEREVIEWCONTROL lists the edge data.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "database/points/database_utilities.h"
+#include "output/output_wnd.h"
 #include "project_fixture.h"
 #include "shell/command_engine.h"
 
@@ -25,6 +28,7 @@ TEST_F(RoadEdgeWords, EachWordShowsItsDialog) {
     } words[] = {
         {"ROADSETSUPERDEVELOPMENT", "Super Development"},
         {"ROADEDGEGENERATELEVELS", "Range Details"},
+        {"ROADEDGELISTKERBS", "Range Details"},
     };
     for (const auto& w : words) {
         uiClearAnswers();
@@ -33,4 +37,26 @@ TEST_F(RoadEdgeWords, EachWordShowsItsDialog) {
         EXPECT_EQ(DialogShown(), w.caption) << w.word;
     }
     uiClearAnswers();
+}
+
+TEST_F(RoadEdgeWords, ReviewControlListsTheEdgeDataInTheReportWindow) {
+    OpenSiteWithEdges();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    Frame().Engine().ExecuteLine("ROADEDGEREVIEWCONTROL", nullptr);
+    uiClearAnswers();
+    COutputWnd* report = Frame().OutputBar().GetOutputWnd(0);
+    ASSERT_NE(report, nullptr);
+    std::vector<std::string> lines;
+    for (int i = 0; i < report->GetLineCount(); ++i)
+        lines.push_back(report->GetLine(i));
+    const std::vector<std::string> points = {
+        "         0.000   -2.000   -2.000   0.000    0.000    0.000  ",
+        "    Constant",
+        "       100.000   -2.000   -2.000   0.000    0.000    0.000  ",
+    };
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[lines.size() - 10], "  Edge Control Data");
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end() - 1), points);
+    EXPECT_EQ(lines.back(), "");
 }
