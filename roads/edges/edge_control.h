@@ -6,6 +6,7 @@
 // registered as the Database library's current class; other modules make
 // one without editor only to read the list and the breaks.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ struct EdgeEditState {
     int pairClass = 0;
     // The list was loaded from the design file.
     int listLoaded = 0;
+    // The horizontal alignment's first and last element chainages, set as
+    // the edge view draws its band; open until then, so that the sheets'
+    // rows are neither limited nor found by them.
+    double haStart = -std::numeric_limits<double>::max();
+    double haEnd = std::numeric_limits<double>::max();
 };
 
 EdgeEditState& edgeState();
@@ -64,6 +70,9 @@ EdgeEditState& edgeState();
 // The blank mark of a sheet cell or design-file width field.
 inline constexpr double kEdgeBlankCell = -2147483647.0;
 bool EdgeIsBlank(double value);
+// A sheet cell or template field read as a whole number (a kerb or curve
+// number), truncated; 0 for one no int holds.
+int EdgeWholeNumber(double value);
 
 // The tolerant comparisons of edge values: against b's tolerance.
 bool EdgeEqual(double a, double b);
@@ -85,6 +94,13 @@ int MatchControlChainage(void* listed, void* chainage);
 // loads; the generation runs it on its control with the road open.
 using EdgeStringsHook = void (*)(CEdgeControl& control);
 void edgeSetStringsHook(EdgeStringsHook hook);
+
+// The kerb selector over the libraries, starting at kerbIndex: the kerb
+// chosen (its name into name), or -1 when none was. The templates module,
+// a later one, sets it when the library loads; without it none is chosen.
+using EdgeKerbSelector = int (*)(UI_LIST* groups, int kerbIndex, std::string& name);
+void edgeSetKerbSelector(EdgeKerbSelector selector);
+int edgeSelectKerb(UI_LIST* groups, int kerbIndex, std::string& name);
 
 class CEdgeControl {
 public:
@@ -152,6 +168,42 @@ public:
     void SetTemplateMismatch(int mismatch) { m_templateMismatch = mismatch; }
     // The design file again (the template paths' runner changes it).
     void RefreshDesignFile();
+
+    // The edge sheets' rows as the graphs and the graphical editor use
+    // them. sheet 0 Crossfalls, 1 Widths (others: the chainage only); the
+    // record holds the sheet's values as shown, the chainage through the
+    // road's equations. 0 without spreadsheet, for a row outside the sheet,
+    // a Crossfalls row after the first reading zeros or a Widths row
+    // without either edge width.
+    int ReadRow(EdgePointData* record, int row, int sheet, int fillBlanks);
+    // Into the sheet of the graph under the cursor; 1 when written.
+    int WriteRow(EdgePointData record, int row);
+    // The row next to the chainage in column 1 of the current sheet: the
+    // row before or after it, or the equal one.
+    int FindRow(int first, int last, double chainage);
+    // The row nearest to the chainage on the graph's sheet, read into the
+    // record; 0 none.
+    int NearestRow(EdgePointData* record, double chainage);
+    // A cell of the current sheet; a blank one between the first and the
+    // last row interpolated by chainage from the rows around it.
+    double InterpolateCell(int row, int column, double chainage);
+    int ActiveGraph() const { return m_activeGraph; }
+    void SetActiveGraph(int graph) { m_activeGraph = graph; }
+    // The editor's spreadsheet, or none.
+    void SetSpread(CSpreadFrame* spread) { m_pSpread = spread; }
+
+    // The kerb names typed into the current kerb sheet turned into the
+    // kerb numbers of its hidden columns; a name no library holds asked
+    // about, cell by cell.
+    void ResolveKerbNames();
+    // The empty sheets filled with two rows at the ends of the road's range
+    // from the road's first template; the width, crossfall and template
+    // rows also go to the design file.
+    void EnterDefaults();
+    // The template names of the design file as the Templates sheet's drop
+    // lists.
+    void SetTemplateDropLists();
+    const std::string& TemplateNames() const { return m_templateNames; }
 
     // The current class: deletes the current object; the design sequence
     // waiting at the edge step goes on with level generation.

@@ -130,6 +130,9 @@ struct EdgePointData {
     int templateIndex = kUnsetInt;
     // 1 crossfalls, 2 widths, 3 templates, 4 kerbs: the rows that made it.
     int kind = 0;
+    // The horizontal curve a Crossfalls row was made for as the sheet reads
+    // it (0 for a row typed by hand); only the sheets' rows carry it.
+    int curveNumber = 0;
     double chainage = kUnsetDouble;
     double leftCrossfall = kUnsetDouble;
     double rightCrossfall = kUnsetDouble;
