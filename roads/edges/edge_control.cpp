@@ -27,6 +27,7 @@
 #include "shell/process_flags.h"
 #include "shell/road_state.h"
 #include "shell/setting_list.h"
+#include "spread/spread_frame.h"
 
 namespace {
 
@@ -100,10 +101,9 @@ CEdgeControl::CEdgeControl(int withEditor) {
     if (m_pDesFile)
         m_horStartIndex = dbfGetRoadDefaultInt("Vazuv", "HorStartIndex", 0);
 
-    // The editor (road-window graphs and the edge sheets) is not opened
-    // here: the list is always the design file's.
-    (void)withEditor;
     m_pSpread = nullptr;
+    if (withEditor == 1 && OpenEditor())
+        state.fromSheet = 1;
 }
 
 CEdgeControl::~CEdgeControl() {
@@ -114,6 +114,13 @@ CEdgeControl::~CEdgeControl() {
     state.closing = 1;
     dbfSetRedrawHook(nullptr);
     dbfCloseRoadWindow();
+    if (CSpreadFrame* sheet = m_pSpread) {
+        UnhookSheet();
+        SaveIfModified(1);
+        m_pSpread = nullptr;
+        state.fromSheet = 0;
+        sheet->DestroyWindow();
+    }
     m_breaks.clear();
     m_horList.Destroy();
     delete m_pControlList;
@@ -186,8 +193,12 @@ int CEdgeControl::GetControlPoint(EdgePointData& out, int n) {
     if (!m_pControlList) {
         NewControlList();
         // The sheets are read only while the editor has them open.
-        state.fromSheet = 0;
-        LoadControlList();
+        if (state.fromSheet && m_pSpread) {
+            BuildListFromSheet();
+        } else {
+            state.fromSheet = 0;
+            LoadControlList();
+        }
         CompleteControlList();
         // Every point has its break, however many the sections add beyond
         // the crossfall rows' limit.

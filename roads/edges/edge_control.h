@@ -209,6 +209,35 @@ public:
     // waiting at the edge step goes on with level generation.
     static void OnEdgeClassKill();
 
+    // The edge editor: the road-window edge view and the five edge sheets
+    // filled from the design file; 0 when the sheets cannot be made or
+    // loaded.
+    int OpenEditor();
+    // The sheets made (or emptied when open) in the road's layout; 0 when
+    // the frame cannot be made.
+    int SetupSingleSheet();
+    int SetupDualSheet();
+    // The design file's edge sections into the sheets; 0 without a design
+    // file or when a section holds more rows than the sheets.
+    int LoadSheet();
+    // The sheets into the design file, which is saved; a section loaded
+    // cut is left as the file holds it.
+    void SaveSheet();
+    // The control list from the sheets.
+    void BuildListFromSheet();
+    // Offers edited sheets for saving, then (askGenerate 1) the levels for
+    // generating.
+    void SaveIfModified(int askGenerate);
+    // The kerb chosen for the selected cells of the current kerb sheet.
+    void PickKerb(int row, int column);
+    // The frame's close and edit hooks and its kerb menu, on the current
+    // object.
+    static void OnEdgeSheetClose();
+    static void OnEdgeSheetEdit();
+    static void OnEdgeKerbMenu(int row, int column);
+    // A newline, then each template name of the design file followed by one.
+    const std::string& TemplateNames() const { return m_templateNames; }
+
 private:
     // Every point's unset values filled, in list order: crossfalls and
     // widths from the points either side, kerbs and templates carried on.
@@ -219,6 +248,10 @@ private:
     // error, the template then absent. dual: its type is a dual one.
     bool LoadSectionTemplate(int number, bool& dual);
 
+    int SetupSheet(bool dual);
+    // The frame's hooks off (the sheets then change without telling).
+    void UnhookSheet();
+    void ReadHorizontalElements();
     // Where GetControlPoint stopped, so that reading the points in turn
     // does not walk the list from its head for each.
     struct Cursor {
@@ -250,4 +283,7 @@ private:
     std::string m_templateNames;
     int m_templateMismatch = 0;
     int m_horStartIndex = 0;
+    // Per sheet: its section holds more rows than the sheet took, so it is
+    // not written until the limit is raised and the sheets loaded again.
+    bool m_sectionCut[5] = {};
 };

@@ -98,6 +98,9 @@ void CEdgeControl::CrossfallAt(double chainage, int leftIndex, int rightIndex, d
 int CEdgeControl::GenerateLevels(int interactive) {
     EdgeValues& v = roadModules().edge;
     m_trhMethod = dbfGetRoadDefaultInt("DesignCriteria", "TRH_Method", 1);
+    // Edits still in the sheets are offered for saving first.
+    if (m_pSpread)
+        SaveIfModified(0);
     int count = CheckOrder(0, 0.0);
     if (count == 0)
         return 0;

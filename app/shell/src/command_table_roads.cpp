@@ -86,7 +86,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADEDGEGRAPHICALDELETE", nullptr, kVazuv, "roadEdgeGraphicalDelete"},
     {"ROADEDGEGRAPHICALEDIT", nullptr, kVazuv, "roadEdgeGraphicalEdit"},
     {"ROADEDGEGRAPHICALMOVE", nullptr, kVazuv, "roadEdgeGraphicalMove"},
-    {"ROADEDGEEDITSUPER", nullptr, kVazuv, "roadEdgeEditSuper"},
+    {"ROADEDGEEDITSUPER", roadEdgeEditSuper, kVazuv, "roadEdgeEditSuper"},
     {"ROADEDGEREVIEWCONTROL", roadEdgeReviewControl, kVazuv, "roadEdgeReviewControl"},
     {"ROADEDGEGENERATELEVELS", roadEdgeGenerateLevels, kVazuv, "roadEdgeGenerateLevels"},
     {"ROADEDGELISTKERBS", roadEdgeListKerbs, kVazuv, "roadEdgeListKerbs"},

@@ -9,3 +9,8 @@ void RoadSetSuperDevelopment();
 void roadEdgeReviewControl();
 // ROADEDGELISTKERBS: the kerbs and edge points stored over a range.
 void roadEdgeListKerbs();
+// The design sequence's edge step: the edge sheets and the edge view on
+// the current road (nothing when run is 0).
+void OpenEdgeSpreadsheet(int run);
+// ROADEDGEEDITSUPER: the edge step.
+void roadEdgeEditSuper();
