@@ -85,19 +85,19 @@ struct Row {
 
 // The section's readable rows in turn, with their text; the first damaged
 // one told.
-void ForRows(INI_LIST* file, const char* section, int count, double fallback, int limit,
+void ForRows(const EdgeSectionSource& source, const char* section, int count, double fallback, int limit,
              const std::function<void(const Row& row, const char* text)>& take) {
     // Only widths may be blank, and never the chainage.
     const bool widths = fallback == kEdgeBlankCell;
     bool told = false;
-    roadReadDesignSection(file, section, limit, [&](int index, const char* text) {
+    source.rows(section, limit, [&](int index, const char* text) {
         Row row{};
         bool sound = edgeParseFields(text, count, fallback, widths, row.fields);
         if (widths && EdgeIsBlank(row.fields[0]))
             sound = false;
         if (!sound) {
             if (!told)
-                edgeTellDamagedRow(file, section, index + 1, text);
+                edgeTellDamagedRow(source.file, section, index + 1, text);
             told = true;
             return;
         }
@@ -269,10 +269,19 @@ void edgeTellDamagedRow(INI_LIST* file, const char* section, int row, const char
 }
 
 int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings& settings) {
+    EdgeSectionSource source;
+    source.file = file;
+    source.rows = [file](const char* section, int limit, const std::function<void(int, const char*)>& take) {
+        roadReadDesignSection(file, section, limit, take);
+    };
+    return edgeLoadSectionRows(source, list, settings);
+}
+
+int edgeLoadSectionRows(const EdgeSectionSource& source, UI_LIST& list, const EdgeLoadSettings& settings) {
     const bool dual = settings.dual;
     PointIndex points(list, dual);
 
-    ForRows(file, kEdgeGradeSection, 4, 0.0, settings.capacity, [&](const Row& row, const char*) {
+    ForRows(source, kEdgeGradeSection, 4, 0.0, settings.capacity, [&](const Row& row, const char*) {
         // Never merged: two rows at one chainage are two points.
         EdgeElement& point = points.Add(row.fields[0], 1);
         point.leftCrossfall = -row.fields[1];
@@ -283,7 +292,7 @@ int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings
 
     const int widths = dual ? 6 : 2;
     std::vector<Row> widthRows;
-    ForRows(file, kEdgeWidthSection, 1 + widths, kEdgeBlankCell, INT_MAX,
+    ForRows(source, kEdgeWidthSection, 1 + widths, kEdgeBlankCell, INT_MAX,
             [&](const Row& row, const char*) { widthRows.push_back(row); });
     for (int field = 1; field <= widths; ++field)
         InterpolateBlanks(widthRows, field);
@@ -306,7 +315,7 @@ int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings
 
     for (int side = 0; side < 2; ++side) {
         const char* section = side ? kEdgeKerbRightSection : kEdgeKerbLeftSection;
-        ForRows(file, section, dual ? 5 : 3, 0.0, INT_MAX, [&](const Row& row, const char*) {
+        ForRows(source, section, dual ? 5 : 3, 0.0, INT_MAX, [&](const Row& row, const char*) {
             EdgeElement& point = points.At(row.fields[0], 4);
             const double* f = row.fields;
             if (dual) {
@@ -323,7 +332,7 @@ int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings
     }
 
     // Only the chainage of a template row is a number.
-    ForRows(file, kEdgeTemplateSection, 1, 0.0, INT_MAX, [&](const Row& row, const char* text) {
+    ForRows(source, kEdgeTemplateSection, 1, 0.0, INT_MAX, [&](const Row& row, const char* text) {
         EdgeElement& point = points.At(row.fields[0], 3);
         const std::string name = TextField(text, 2).substr(0, kTemplateNameChars);
         point.templateIndex = settings.templateIndex ? settings.templateIndex(name) : 0;

@@ -41,3 +41,14 @@ struct EdgeLoadSettings {
 // section. A damaged row is told once per section and left out. Returns
 // the points added.
 int edgeLoadDesignSections(INI_LIST* file, UI_LIST& list, const EdgeLoadSettings& settings);
+
+// Where the loader takes the five sections' rows from: each row of a
+// section in turn (index from 0, text), up to limit; the file a damaged
+// row is told by (null: none named).
+struct EdgeSectionSource {
+    INI_LIST* file = nullptr;
+    std::function<void(const char* section, int limit, const std::function<void(int row, const char* text)>& take)>
+        rows;
+};
+// As edgeLoadDesignSections, from the source's rows.
+int edgeLoadSectionRows(const EdgeSectionSource& source, UI_LIST& list, const EdgeLoadSettings& settings);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/defaults.h"
@@ -281,17 +282,27 @@ void CEdgeControl::BuildListFromSheet() {
     const int current = sheet.Sheet();
     // The sheets as the design file would hold them, every digit kept, read
     // as the design file is: the list is the same either way.
-    INI_LIST rows;
+    std::vector<std::vector<std::string>> lines(kEdgeSheetCount);
     for (int s = 1; s <= kEdgeSheetCount; ++s) {
         sheet.Sheet(s, 0);
-        roadWriteDesignSection(rows, edgeSheetSection(s), SheetLines(sheet, s, dual, true));
+        lines[static_cast<std::size_t>(s - 1)] = SheetLines(sheet, s, dual, true);
     }
     sheet.Sheet(current, 0);
+    EdgeSectionSource source;
+    source.rows = [&lines](const char* section, int limit, const std::function<void(int, const char*)>& take) {
+        for (int s = 1; s <= kEdgeSheetCount; ++s) {
+            if (std::string_view(edgeSheetSection(s)) != section)
+                continue;
+            const std::vector<std::string>& rows = lines[static_cast<std::size_t>(s - 1)];
+            for (int i = 0; i < static_cast<int>(rows.size()) && i < limit; ++i)
+                take(i, rows[static_cast<std::size_t>(i)].c_str());
+        }
+    };
     EdgeLoadSettings settings;
     settings.dual = dual;
     settings.capacity = roadModules().edge.maxRows;
     settings.templateIndex = [](const std::string& name) { return static_cast<int>(dbfGetTemplateIndex(name)); };
-    edgeLoadDesignSections(&rows, *m_pControlList, settings);
+    edgeLoadSectionRows(source, *m_pControlList, settings);
 }
 
 void CEdgeControl::PickKerb(int row, int column) {

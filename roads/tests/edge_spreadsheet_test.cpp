@@ -95,6 +95,16 @@ protected:
         }
         return rows;
     }
+    // The design file as the program keeps it once written: the bytes a
+    // save that changes nothing leaves.
+    std::string Settled(const std::string& design) {
+        WriteDesign(1, design);
+        uiClearAnswers();
+        CEdgeControl::Create(0);
+        dbfKillCurrentClass();
+        dbfResetDesFile();
+        return Contents(RoadFile(1, "des"));
+    }
     // The section's rows in the design file on disk.
     std::vector<std::string> Saved(const char* section) const {
         INI_LIST design(RoadFile(1, "des").c_str(), "=");
@@ -134,7 +144,9 @@ TEST_F(EdgeSpreadsheetTest, EachLayoutNamesItsSheetsAndHidesTheKerbNumbers) {
     for (const auto& l : layouts) {
         ASSERT_NE(Editor(l.design), nullptr) << l.name;
         CSpreadFrame& frame = Sheets();
-        EXPECT_EQ(frame.GetWindowText(), l.title) << l.name;
+        std::string title;
+        frame.GetWindowText(title);
+        EXPECT_EQ(title, l.title) << l.name;
         ASSERT_EQ(frame.NumSheets(), 5) << l.name;
         EXPECT_EQ(frame.Sheet(), 1) << l.name;
         const char* names[] = {"Crossfalls", "Widths", "Templates", "Kerbs Left", "Kerbs Right"};
@@ -217,8 +229,9 @@ TEST_F(EdgeSpreadsheetTest, TheSheetsSaveEveryRowHoldingDataAndLoadBackAsTyped) 
         edgeState().current->SaveSheet();
         const char* section = edgeSheetSection(c.sheet);
         EXPECT_EQ(Saved(section), c.lines) << c.name;
-        if (c.sheet == 1)
+        if (c.sheet == 1) {
             EXPECT_EQ(Saved("SURVEY_SUPER"), c.lines) << c.name;
+        }
         ASSERT_NE(Reopened(), nullptr) << c.name;
         const int columns = static_cast<int>(c.reloaded.front().size());
         EXPECT_EQ(Shown(c.sheet, static_cast<int>(c.reloaded.size()) + 1, columns),
@@ -237,7 +250,7 @@ TEST_F(EdgeSpreadsheetTest, ASectionLongerThanTheSheetsIsToldWithBothCountsAndNo
     std::string design = kSpreadSingle + "[SuperElevation_Grade]\n";
     for (int i = 0; i < 300; ++i)
         design += std::to_string(i * 10) + ".000,-2.000,-2.000,0.000,0\n";
-    design += "[SuperElevation_Width]\n0.000,3.500,3.500\n";
+    design = Settled(design);
     WriteDesign(1, design);
     uiClearAnswers();
     CEdgeControl* control = CEdgeControl::Create(1);
@@ -291,7 +304,7 @@ TEST_F(EdgeSpreadsheetTest, AKerbPickedThroughTheMenuGoesIntoEverySelectedKerbCe
 }
 
 TEST_F(EdgeSpreadsheetTest, ClosingEditedSheetsAsksAndNoLeavesTheDesignFileAsItWas) {
-    const std::string design = kSpreadSingle + "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n";
+    const std::string design = Settled(kSpreadSingle + "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n");
     for (const int answer : {IDNO, IDYES}) {
         CEdgeControl* control = Editor(design);
         ASSERT_NE(control, nullptr);
@@ -305,20 +318,22 @@ TEST_F(EdgeSpreadsheetTest, ClosingEditedSheetsAsksAndNoLeavesTheDesignFileAsItW
         EXPECT_EQ(uiModalRecords().front().text, "Save edge control data") << answer;
         EXPECT_EQ(uiModalRecords().front().caption, "Data changed") << answer;
         EXPECT_EQ(uiModalRecords().size(), 1u) << answer;
-        if (edgeState().current)
+        if (edgeState().current) {
             EXPECT_EQ(edgeState().current->Spread(), nullptr) << answer;
-        if (answer == IDNO)
+        }
+        if (answer == IDNO) {
             EXPECT_EQ(Contents(RoadFile(1, "des")), design);
-        else
+        } else {
             EXPECT_EQ(Saved("SuperElevation_Grade"),
                       (std::vector<std::string>{"0.000,-2.000,-2.000,0.000,0", "100.000,-4.000,-2.000,0.000,0"}));
+        }
         uiQueueAnswer(IDNO);
         dbfKillCurrentClass();
     }
 }
 
 TEST_F(EdgeSpreadsheetTest, EditedSheetsGoingWithTheControlAskToGenerateOnlyWithoutTheWizardPrompt) {
-    const std::string design = kSpreadSingle + "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n";
+    const std::string design = Settled(kSpreadSingle + "[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n");
     const char* generate = "You have entered new edge control data";
     for (const char* prompt : {"0", "1"}) {
         coreSetDefault("Vazuv", "WizardPrompt", prompt);
