@@ -1,19 +1,39 @@
 // The edge words through the command engine: ROADSETSUPERDEVELOPMENT shows
 // the development method, ROADEDGEGENERATELEVELS and ROADEDGELISTKERBS the
-// range of the levels or kerbs; ROADEDGEREVIEWCONTROL lists the edge data.
+// range of the levels or kerbs; ROADEDGEREVIEWCONTROL lists the edge data;
+// ROADEDGEEDITSUPER opens the edge sheets.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "output/output_wnd.h"
 #include "project_fixture.h"
 #include "shell/command_engine.h"
+#include "spread/spread_frame.h"
 
 class RoadEdgeWords : public ProjectTest {
 protected:
+    // The edge sheets are frames of the main window, as the program starts
+    // them; nothing is saved as they go.
+    void SetUp() override {
+        ProjectTest::SetUp();
+        initSpreadAPI(&Frame());
+    }
+    void TearDown() override {
+        uiClearAnswers();
+        for (int i = 0; i < 4; ++i)
+            uiQueueAnswer(IDNO);
+        dbfKillCurrentClass();
+        uiClearAnswers();
+        initSpreadAPI(nullptr);
+        coreSetDefault("Vazuv", "EdgeSpreadFocus", nullptr);
+        ProjectTest::TearDown();
+    }
     void OpenSiteWithEdges() {
         ASSERT_NO_FATAL_FAILURE(
             OpenSiteWithDesign("[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"));
@@ -59,4 +79,29 @@ TEST_F(RoadEdgeWords, ReviewControlListsTheEdgeDataInTheReportWindow) {
     EXPECT_EQ(lines[lines.size() - 10], "  Edge Control Data");
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end() - 1), points);
     EXPECT_EQ(lines.back(), "");
+}
+
+TEST_F(RoadEdgeWords, EditSuperOpensTheEdgeSheetsOnTopOnlyWithTheSpreadsheetFocus) {
+    OpenSiteWithEdges();
+    for (const char* focus : {"1", "0"}) {
+        coreSetDefault("Vazuv", "EdgeSpreadFocus", focus);
+        uiClearAnswers();
+        Frame().Engine().ExecuteLine("ROADEDGEEDITSUPER", nullptr);
+        PeekAndPump();
+        auto* sheets = dynamic_cast<CSpreadFrame*>(Frame().MDIGetActive());
+        std::string title;
+        if (sheets)
+            sheets->GetWindowText(title);
+        EXPECT_EQ(title == "Edge Control Single Carriageway - Road1", focus[0] == '1') << focus << ": " << title;
+        if (focus[0] == '1' && sheets) {
+            // The sheets hold the design file's crossfall rows.
+            EXPECT_EQ(sheets->Sheet(), 1);
+            EXPECT_EQ(sheets->NumberRC(2, 1), 100.0);
+            EXPECT_EQ(sheets->NumberRC(2, 2), -2.0);
+        }
+        uiClearAnswers();
+        uiQueueAnswer(IDNO);
+        dbfKillCurrentClass();
+        PeekAndPump();
+    }
 }
