@@ -235,8 +235,6 @@ public:
     static void OnEdgeSheetClose();
     static void OnEdgeSheetEdit();
     static void OnEdgeKerbMenu(int row, int column);
-    // A newline, then each template name of the design file followed by one.
-    const std::string& TemplateNames() const { return m_templateNames; }
 
 private:
     // Every point's unset values filled, in list order: crossfalls and

@@ -40,7 +40,6 @@ namespace {
 // The Database library's spreadsheet type while the edge sheets are open.
 constexpr char kEdgeSheetType = 101;
 constexpr int kEdgeViewHalfHeight = 8;
-constexpr int kTemplateNameField = 3;
 
 int AskYesNo(const char* text, const char* caption) {
     CMDIFrameWnd* frame = roadState().frame;
@@ -100,13 +99,6 @@ int CEdgeControl::OpenEditor() {
         ReadHorizontalElements();
         if (auto* first = static_cast<HorElement*>(m_horList.First()))
             dbfStartTrack({first->x, first->y});
-        std::string names(1, '\n');
-        roadReadDesignSection(m_pDesFile, "TemplateIndex", INT_MAX, [&names](int, const char* text) {
-            char name[256] = "";
-            coreGetField(text, "", name, sizeof name, kTemplateNameField, ',');
-            names.append(name).push_back('\n');
-        });
-        m_templateNames.swap(names);
     }
 
     state.dualCarriageway = dbfGetRoadDefaultInt("Carriageways", "Dual", 0);
@@ -116,6 +108,7 @@ int CEdgeControl::OpenEditor() {
 
     const int loaded = LoadSheet();
     if (loaded) {
+        EnterDefaults();
         // The view spans the horizontal alignment; the graphs band around
         // the edge spacing.
         double start = 0.0, end = 100.0;
@@ -145,6 +138,13 @@ void CEdgeControl::SaveIfModified(int askGenerate) {
     if (!m_pSpread)
         return;
     CSpreadFrame& sheet = *m_pSpread;
+    // Kerb names typed into the kerb sheets become their kerb numbers first.
+    const int shown = sheet.Sheet();
+    for (int s = kEdgeKerbLeftSheet; s <= kEdgeKerbRightSheet; ++s) {
+        sheet.Sheet(s, 0);
+        ResolveKerbNames();
+    }
+    sheet.Sheet(shown, 0);
     if (sheet.Modified() && AskYesNo("Save edge control data", "Data changed") != IDNO) {
         SaveSheet();
         // A file the disk refused (told already) keeps its edits offered.

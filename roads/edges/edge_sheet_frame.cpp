@@ -60,7 +60,7 @@ std::vector<std::string> SheetLines(CSpreadFrame& sheet, int number, bool dual, 
     return lines;
 }
 
-void LayOutSheet(CSpreadFrame& sheet, int number, bool dual, int capacity, const std::string& templates) {
+void LayOutSheet(CSpreadFrame& sheet, int number, bool dual, int capacity) {
     const EdgeSheetLayout& layout = edgeSheetLayout(number, dual);
     sheet.Sheet(number, 0);
     sheet.MaxRow(capacity);
@@ -70,9 +70,6 @@ void LayOutSheet(CSpreadFrame& sheet, int number, bool dual, int capacity, const
         sheet.ColText(c, layout.columns[i].title);
         sheet.ColWidth(c, layout.columns[i].width);
     }
-    if (number == kEdgeTemplateSheet)
-        for (int c = 1; c < static_cast<int>(layout.columns.size()); ++c)
-            sheet.AddDropList(c, templates.c_str());
 }
 
 void FormatSheet(CSpreadFrame& sheet, int number, bool dual) {
@@ -96,21 +93,7 @@ std::string CurrentRoadName() {
     return roadName(road);
 }
 
-EdgeKerbSelector& KerbSelector() {
-    static EdgeKerbSelector selector = nullptr;
-    return selector;
-}
-
 }  // namespace
-
-void edgeSetKerbSelector(EdgeKerbSelector selector) {
-    KerbSelector() = selector;
-}
-
-int edgeSelectKerb(UI_LIST* groups, int kerbIndex, std::string& name) {
-    name.clear();
-    return KerbSelector() ? KerbSelector()(groups, kerbIndex, name) : -1;
-}
 
 int CEdgeControl::SetupSingleSheet() {
     return SetupSheet(false);
@@ -147,7 +130,7 @@ int CEdgeControl::SetupSheet(bool dual) {
         // The road's carriageways may have changed since: every sheet laid
         // out again.
         for (int s = 1; s <= kEdgeSheetCount; ++s)
-            LayOutSheet(sheet, s, dual, capacity, m_templateNames);
+            LayOutSheet(sheet, s, dual, capacity);
         sheet.Sheet(1, 0);
         sheet.ShowWindow(SW_SHOW);
     } else {
@@ -171,13 +154,14 @@ int CEdgeControl::SetupSheet(bool dual) {
         sheet.SetTabWidth(kTabWidth);
         const short heading = sheet.HdrHeight();
         for (int s = 1; s <= kEdgeSheetCount; ++s) {
-            LayOutSheet(sheet, s, dual, capacity, m_templateNames);
+            LayOutSheet(sheet, s, dual, capacity);
             // The dual titles run over two lines.
             if (dual)
                 sheet.HdrHeight(static_cast<short>(heading * 2));
         }
     }
     CSpreadFrame& sheet = *m_pSpread;
+    SetTemplateDropLists();
     for (int s = kEdgeSheetCount; s >= 1; --s)
         FormatSheet(sheet, s, dual);
     sheet.Sheet(1, 0);
