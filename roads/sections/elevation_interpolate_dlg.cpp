@@ -48,6 +48,9 @@ constexpr std::array<DbfToolTip, 6> kTips{{
 }};
 
 constexpr double kValueLimit = 10000.0;
+// InterpOff read whole: twenty entries of the widest "-10000.000," the edit
+// allows, as a shorter read cuts off the last entries or a digit of one.
+constexpr int kSavedListSize = kInterpEntries * 11 + 1;
 
 std::string Formatted(double value) {
     char text[48];
@@ -59,7 +62,7 @@ std::string Formatted(double value) {
 
 void LoadInterpolationSettings() {
     SectionWizardState& s = sectionWizardState();
-    const SettingList offsets = SettingList::Job("Vazuv", "InterpOff");
+    const SettingList offsets = SettingList::Job("Vazuv", "InterpOff", "", kSavedListSize);
     for (int i = 0; i < kInterpEntries; ++i)
         s.interpOffsets[i] = offsets.Double(i + 1, kInterpEmpty);
     s.heightWholeStoreLayer = coreGetJobDefaultInt("Vazuv", "InterpLayer", 0);

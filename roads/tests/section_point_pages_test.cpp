@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +114,26 @@ TEST_F(SectionPointPages, InterpolationListHoldsTwentyEntriesAndClearsWhole) {
     Press(ID_WIZFINISH);
     EXPECT_EQ(JobKey("InterpOff"), saved);
     EXPECT_EQ(m_sheet->GetActiveIndex(), m_sheet->SheetIndex(kSectionPageInterpolate));
+}
+
+TEST_F(SectionPointPages, TwentyWideEntriesComeBackWhole) {
+    // Twenty entries of ten characters each: longer than most settings.
+    std::vector<std::string> entries;
+    std::string saved;
+    for (int i = 1; i <= 20; ++i) {
+        char entry[16];
+        std::snprintf(entry, sizeof entry, "%.3lf", -9000.0 + i * 111.111);
+        entries.push_back(entry);
+        saved += std::string(entry) + ",";
+    }
+    coreSetJobDefault("Vazuv", "InterpOff", saved.c_str());
+    Open(kSectionOpInterpolate, kSectionPageInterpolate);
+    EXPECT_EQ(Listed(), entries);
+    Press(ID_WIZFINISH);
+    EXPECT_EQ(JobKey("InterpOff"), saved);
+    const InterpEntries& read = sectionWizardState().interpOffsets;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_DOUBLE_EQ(read[i], std::atof(entries[i].c_str())) << i;
 }
 
 TEST_F(SectionPointPages, CodeOffsetPageNamesItsOperationAndWritesTheChosenPair) {
