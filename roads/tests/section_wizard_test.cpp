@@ -214,6 +214,36 @@ TEST_F(SectionWizardTest, TheWalkTakesTheRecordsOfTheRangeToTheMillimetre) {
     EXPECT_EQ(StoreLayer(), std::vector<std::string>(std::size(kChainages), Text(kOldStore)));
 }
 
+TEST_F(SectionWizardTest, SwitchedOffRecordsAtTheEndsAndChainagesBelowZeroAreWalkedAlike) {
+    // Switched off at 0 and at 20, the last record.
+    std::vector<tSectionRoadStation> stations;
+    for (const double c : {-20.0, -10.0, 0.0, 10.0, 20.0})
+        stations.push_back({c, SectionOf(c, ProcessPoints(c)), SectionOf(c, kOldStore), c == 0 || c == 20});
+    ASSERT_NO_FATAL_FAILURE(MakeSectionRoad(stations));
+    const struct {
+        const char* name;
+        const char* range;
+        std::vector<double> visited;
+    } cases[] = {
+        {"the whole road", "-100,100", {-20, -10, 10}},
+        {"ends below zero taken to the nearest millimetre", "-20.0004,-9.9996", {-20, -10}},
+        {"ends below zero a millimetre inside", "-19.9994,-10.0006", {}},
+        {"the first record of the range switched off", "-5,15", {10}},
+        {"only a switched-off last record in the range", "15,30", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Visited().clear();
+        coreSetJobDefault("Vazuv", "ManipSwitch", "0,0,0,1,0");
+        dbfSetRoadDefault("Vazuv", "Range", c.range);
+        uiClearAnswers();
+        AnswerWholeRange();
+        sectionWalk(kSectionOpRemovePoints, &RaiseStep);
+        EXPECT_EQ(Visited(), c.visited);
+        EXPECT_TRUE(SectionsClosed());
+    }
+}
+
 TEST_F(SectionWizardTest, TheResultIsStoredToTheStoreLayerAndTheVerifyQuestionCanKeepALayer) {
     ASSERT_NO_FATAL_FAILURE(MakeRoad());
     // Verify on: Yes at 0, No at 40.
