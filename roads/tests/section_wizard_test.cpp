@@ -23,6 +23,7 @@
 #include "roads/road_section_wizard.h"
 #include "runners/section_runners.h"
 #include "section_road_fixture.h"
+#include "sections/code_offset_details_dlg.h"
 #include "sections/section_process_dlg.h"
 #include "sections/section_wizard.h"
 #include "sections/section_wizard_dlg.h"
@@ -285,6 +286,32 @@ TEST_F(SectionWizardTest, IndividuallyTheDetailsPageRunsPerChainageAndCancelKeep
     EXPECT_EQ(report.front(), "  Layerwork Box Deduction");
     EXPECT_EQ(report[1], "  =======================");
     EXPECT_EQ(report.back(), "");
+}
+
+TEST_F(SectionWizardTest, IndividuallyTheRemovalPageTakesTheOffsetsTypedAtEachChainage) {
+    sectionWizardPages()[kSectionPageCodeOffset] = m_pages[kSectionPageCodeOffset];
+    ASSERT_NO_FATAL_FAILURE(MakeRoad());
+    coreSetJobDefault("Vazuv", "ManipSwitch", "1,0,0,0,0");
+    coreSetJobDefault("Vazuv", "Process", "-4,1,-1,1");
+    dbfSetRoadDefault("Vazuv", "Range", "0,100");
+    const auto typed = [](const char* left, const char* right) {
+        return "type " + std::to_string(CCodeOffsetDetailsDlg::kLeftOffset) + " " + left + "; type " +
+               std::to_string(CCodeOffsetDetailsDlg::kRightOffset) + " " + right;
+    };
+    // Finish on the process page, the offsets at 0 and at 40, Cancel at 100.
+    uiQueueAnswer(ID_WIZFINISH);
+    uiQueueAnswer(ID_WIZFINISH, typed("-7", "-5"));
+    uiQueueAnswer(ID_WIZFINISH, typed("3", "12"));
+    uiQueueAnswer(IDCANCEL);
+    roadSectionRemovePoints();
+    std::vector<std::string> want(std::size(kChainages), Text(kOldStore));
+    want[0] = Text({{-12, 98}, {-3, 100}, {0, 100.2}, {4, 99.9}, {11, 98.4}});
+    want[2] = Text({{-12, 98.4}, {-6, 99.5}, {-3, 100}, {0, 100.2}});
+    EXPECT_EQ(StoreLayer(), want);
+    // The last offsets typed are kept for the next run.
+    char saved[64] = {};
+    coreGetJobDefault("Vazuv", "Process", "", saved, sizeof saved);
+    EXPECT_STREQ(saved, "3.000,12.000,-1,1");
 }
 
 TEST_F(SectionWizardTest, CancelInTheFirstRunReadsWritesAndListsNothing) {
