@@ -1,5 +1,7 @@
 #include "platform/ui/control_looks.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -62,6 +64,14 @@ QPushButton* MakeOwnerDrawButton(const QString& text, QWidget& parent) {
 void uiSetPicture(CWnd& control, const CBitmap& bitmap) {
     if (auto* label = qobject_cast<QLabel*>(control.Data().widget.data())) {
         label->setPixmap(QPixmap::fromImage(bitmap.Data().image));
+    }
+}
+
+void uiSetButtonPicture(CWnd& button, const CBitmap& bitmap) {
+    if (auto* widget = qobject_cast<QAbstractButton*>(button.Data().widget.data())) {
+        const QImage& image = bitmap.Data().image;
+        widget->setIcon(QIcon(QPixmap::fromImage(image)));
+        widget->setIconSize(image.size());
     }
 }
 

@@ -192,9 +192,17 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
         }
         case DlgKind::CheckBox:
         case DlgKind::RadioButton: {
-            QAbstractButton* button = c.kind == DlgKind::CheckBox
-                                          ? static_cast<QAbstractButton*>(new QCheckBox(text, &dialog))
-                                          : new QRadioButton(text, &dialog);
+            QAbstractButton* button = nullptr;
+            if (c.kind == DlgKind::RadioButton) {
+                button = new QRadioButton(text, &dialog);
+            } else if (c.style & BS_PUSHLIKE) {
+                auto* push = new QPushButton(text, &dialog);
+                push->setAutoDefault(false);
+                push->setCheckable(true);
+                button = push;
+            } else {
+                button = new QCheckBox(text, &dialog);
+            }
             button->setAutoExclusive(false);  // radio groups come from the table's groups
             QObject::connect(button, &QAbstractButton::clicked, [button] { Command(button, BN_CLICKED); });
             return button;

@@ -20,6 +20,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/win_app.h"
 #include "up_down_widget.h"
 #include "window_impl.h"
 

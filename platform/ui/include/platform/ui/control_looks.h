@@ -44,6 +44,9 @@ inline constexpr UINT BF_SOFT = 0x1000;
 void uiSetPaintOver(CWnd& control, std::function<void(CDC& dc)> paint);
 // The static control shows a copy of the bitmap in place of its text.
 void uiSetPicture(CWnd& control, const CBitmap& bitmap);
+// The button (push, check or radio) shows a copy of the bitmap at its own
+// size before its text; a check or radio box keeps its mark beside it.
+void uiSetButtonPicture(CWnd& button, const CBitmap& bitmap);
 // The 3-D edge of a button or field in the system's colours, one line per
 // BDR_ part (outer first) on the BF_ sides of rect.
 BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags);

@@ -31,6 +31,8 @@ inline constexpr DWORD BS_RADIOBUTTON = 0x0004;
 inline constexpr DWORD BS_GROUPBOX = 0x0007;
 inline constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 inline constexpr DWORD BS_TYPEMASK = 0x000F;
+// A check box shown as a push button that stays down while checked; a table's check box may carry it.
+inline constexpr DWORD BS_PUSHLIKE = 0x1000;
 inline constexpr DWORD ES_MULTILINE = 0x0004;
 inline constexpr DWORD CBS_DROPDOWN = 0x0002;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
