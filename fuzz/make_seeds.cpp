@@ -71,6 +71,7 @@
 #include "view_file.h"
 #include "platform/win/profile.h"
 #include "shell/module_values.h"
+#include "shell/super_table.h"
 #include "vertical/design_criteria.h"
 #include "vertical/ver_ground_dlg.h"
 #include "vertical/vertical_rows.h"
@@ -1205,6 +1206,23 @@ void CriteriaFileSeeds() {
     WritePrivateProfileString("SuperGraph", "Super2.0", "5000,5000,5000,5000,5000,5000,5000,5000,5000,5000",
                               path.c_str());
     Keep("criteria_file", "edited.vdc", ReadBytes(path));
+    std::remove(path.c_str());
+    // The rate table as its dialog stores it, every column; then a speed
+    // list of thirty fields and rows short, long and out of the grid's range.
+    SuperTable rates = LoadSuperTable(path);
+    rates[2][0] = 762.4;
+    rates[5][10] = 55;
+    StoreSuperTable(path, rates);
+    WritePrivateProfileString("SpeedRange", "Range", "60,80,85,90,100,110,120", path.c_str());
+    Keep("criteria_file", "rates.vdc", ReadBytes(path));
+    std::string thirty;
+    for (int speed = 10; speed <= 300; speed += 10)
+        thirty += (thirty.empty() ? "" : ",") + std::to_string(speed);
+    WritePrivateProfileString("SpeedRange", "Range", thirty.c_str(), path.c_str());
+    WritePrivateProfileString("SuperGraph", "Super3.0", "377,,762", path.c_str());
+    WritePrivateProfileString("SuperGraph", "Super3.5", "-5,9000,1e308,0,0,0,0,0,0,0,0,0,0,0,0,12", path.c_str());
+    WritePrivateProfileString("SuperGraph", "Super4.0", "", path.c_str());
+    Keep("criteria_file", "rates_odd.vdc", ReadBytes(path));
     std::remove(path.c_str());
 }
 

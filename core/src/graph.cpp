@@ -68,6 +68,20 @@ void GRAPH::Reset() {
     }
 }
 
+std::vector<std::pair<double, double>> GRAPH::Points(int list) const {
+    std::vector<std::pair<double, double>> points;
+    if (list < 1 || list > kLists)
+        return points;
+    const tList& l = m_lists[list - 1];
+    for (std::size_t i = 0; i < l.x.size(); ++i)
+        points.emplace_back(l.x[i], l.y[i]);
+    return points;
+}
+
+std::string GRAPH::ListName(int list) const {
+    return list < 1 || list > kLists ? std::string() : m_lists[list - 1].name;
+}
+
 void GRAPH::AddPoint(int list, double x, double y) {
     if (list < 1 || list > kLists)
         return;

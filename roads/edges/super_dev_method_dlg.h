@@ -9,8 +9,6 @@ class CSuperDevMethod : public CDialog {
 public:
     static constexpr int kResourceId = 305;
     static constexpr int kTrh = 1839, kNoTrh = 1840;
-    // The development pictures, as resource numbers.
-    static constexpr int kTrhPicture = 296, kNoTrhPicture = 297;
 
     explicit CSuperDevMethod(CWnd* parent);
 
@@ -18,6 +16,3 @@ public:
     void OnOK() override;
     BOOL OnHelpInfo(void* helpInfo) override;
 };
-
-// Registers both development pictures once.
-void edgeRegisterDevelopmentPictures();

@@ -3,16 +3,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/defaults.h"
 #include "core/geometry_numeric.h"
 #include "core/string_functions.h"
 #include "shell/criteria_source.h"
+#include "shell/super_table.h"
 
 namespace {
 
-constexpr int kRateRows = 17;
+constexpr int kRateRows = kSuperTableRows;
 constexpr int kMostSpeedColumns = 12;
 
 constexpr const char* kBuiltInRows[kRateRows] = {
@@ -27,17 +29,11 @@ constexpr const char* kBuiltInRows[kRateRows] = {
     "50,80,110,160,210,270,350,430,530,0",
 };
 
-double RateOfRow(int row) {
-    return 2.0 + 0.5 * row;
-}
-
 // The radius of the speed column in the table's row, missing when the row
 // has no such field.
 double RowRadius(const std::string& file, int row, int column, double missing) {
-    char key[16];
-    std::snprintf(key, sizeof key, "Super%.1f", RateOfRow(row));
-    char text[256];
-    roadCriteriaSetting(file, "SuperGraph", key, kBuiltInRows[row], text, sizeof text);
+    char text[1024];
+    roadCriteriaSetting(file, "SuperGraph", SuperRowKey(row).c_str(), kBuiltInRows[row], text, sizeof text);
     return column < 1 ? missing : coreGetFieldDouble(text, missing, column, ',');
 }
 
@@ -49,13 +45,14 @@ int& roadDesignSpeed() {
 }
 
 int SpeedColumnIndex(int speed, const char* speedList) {
-    for (int column = 1; column <= kMostSpeedColumns; ++column) {
-        char field[32];
-        coreGetField(speedList, "", field, sizeof field, column, ',');
-        if (field[0] == '\0')
-            return 0;
+    const char* field = speedList != nullptr ? speedList : "";
+    for (int column = 1; column <= kMostSpeedColumns && *field != '\0'; ++column) {
         if (std::atoi(field) == speed)
             return column;
+        field = std::strchr(field, ',');
+        if (field == nullptr)
+            return 0;
+        ++field;
     }
     return 0;
 }
@@ -70,8 +67,11 @@ double SuperRateForRadius(double radius, double fallback) {
     int& speed = roadDesignSpeed();
     if (speed == 0)
         speed = coreGetJobDefaultInt("RoadVDesign", "Speed", 0);
-    const std::string file = roadCriteriaFile(true);
-    char speeds[256];
+    return SuperRateInTable(roadCriteriaFile(true), speed, radius, fallback);
+}
+
+double SuperRateInTable(const std::string& file, int speed, double radius, double fallback) {
+    char speeds[1024];
     roadCriteriaSetting(file, "SpeedRange", "Range", "", speeds, sizeof speeds);
     int column = SpeedColumnIndex(speed, speeds);
     if (column == 0)
@@ -83,14 +83,14 @@ double SuperRateForRadius(double radius, double fallback) {
         const double tabled = RowRadius(file, row, column, 0.0);
         if (tabled != 0.0 && size > tabled + tolerance) {
             if (row == 0)
-                return RateOfRow(0);
+                return SuperRowRate(0);
             const double previous = RowRadius(file, row - 1, column, 2.0);
             if (previous == 0.0 || previous == tabled)
-                return RateOfRow(row);
-            return RateOfRow(row) - (size - tabled) * 0.5 / (previous - tabled);
+                return SuperRowRate(row);
+            return SuperRowRate(row) - (size - tabled) * 0.5 / (previous - tabled);
         }
         if (std::fabs(size - tabled) <= tolerance)
-            return RateOfRow(row);
+            return SuperRowRate(row);
     }
     return fallback;
 }

@@ -4,6 +4,8 @@
 // in steps of 0.5 %, each the radii at which that rate applies, one per
 // speed column.
 
+#include <string>
+
 // The design speed the rates are read for, km/h; 0 until set or loaded.
 int& roadDesignSpeed();
 
@@ -12,9 +14,12 @@ int& roadDesignSpeed();
 // the 2.0 % row's. An unset design speed is loaded from the project's
 // [RoadVDesign] Speed.
 double SuperRateForRadius(double radius, double fallback);
+// The same at the speed from the table of the file, "" for the program settings.
+double SuperRateInTable(const std::string& file, int speed, double radius, double fallback);
 
-// The position from 1 of the speed in the comma-separated list, 0 when it
-// is not there (at most 12 fields are looked at).
+// The position from 1 of the first field of the comma-separated list that
+// reads as the speed, 0 when none does (at most 12 fields are looked at; an
+// empty field reads as 0, a list ending in a comma has no field after it).
 int SpeedColumnIndex(int speed, const char* speedList);
 
 // The built-in row (0 for 2.0 % to 16 for 10.0 %) into the buffer; another

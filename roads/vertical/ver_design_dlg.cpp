@@ -23,6 +23,9 @@
 #include "runners/section_runners.h"
 #include "shell/module_values.h"
 #include "shell/super_rate.h"
+#include "vertical/combo_select.h"
+#include "vertical/des_super_settings_dlg.h"
+#include "vertical/super_graph_dlg.h"
 
 namespace {
 
@@ -66,15 +69,6 @@ constexpr const char* kNone = "<none>";
 
 CComboBox* Box(CWnd& dialog, int id) {
     return static_cast<CComboBox*>(dialog.GetDlgItem(id));
-}
-
-// Selects the entry that reads text exactly; a text the list has not is
-// added and selected, so that OK writes back what was stored.
-void SelectOrAdd(CComboBox& box, const std::string& text) {
-    int index = box.FindStringExact(-1, text.c_str());
-    if (index < 0 && !text.empty())
-        index = box.AddString(text.c_str());
-    box.SetCurSel(index);
 }
 
 }  // namespace
@@ -465,6 +459,12 @@ BOOL CVerDesignDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
                 return TRUE;
             case kRestore:
                 OnRestoreDefaults();
+                return TRUE;
+            case kSuperSettings:
+                CDesSuperSettingsDlg(this, ShownFileName().c_str()).DoModal();
+                return TRUE;
+            case kSuperGraph:
+                CSuperGraph(this, ShownFileName().c_str()).DoModal();
                 return TRUE;
             default:
                 break;

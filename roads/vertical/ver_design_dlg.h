@@ -69,6 +69,8 @@ public:
     CDCGrid* Grid() const { return m_grid.get(); }
     // The criteria file in use; "" for the program settings.
     std::string CriteriaFile() const { return m_fileInUse ? m_file : std::string(); }
+    // The same as the superelevation dialogs are given it: "<none>" for the program settings.
+    std::string ShownFileName() const { return m_fileInUse ? m_file : std::string("<none>"); }
 
 private:
     void ResetTitle();

@@ -5,6 +5,7 @@
 // its client area, subclassed onto a dialog's frame control.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/wnd.h"
@@ -29,6 +30,10 @@ public:
     // Empties every list; titles and flags stay.
     void Reset();
     void AddPoint(int list, double x, double y);
+    // The points of list 1 to 10 in the order added, x and y; none for another number.
+    std::vector<std::pair<double, double>> Points(int list) const;
+    // The legend name of list 1 to 10; empty for another number.
+    std::string ListName(int list) const;
     void Draw(CDC* dc, const RECT& rect);
 
     // Read as minutes: a range above a month is shown in hours, above a year in days.
