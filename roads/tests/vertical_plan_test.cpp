@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/roadwindow/vert_info_bar_dlg.h"
+#include "horizontal/element_plan.h"
 #include "horizontal/road_elements.h"
 #include "site_points_fixture.h"
 #include "vertical/vertical_commands.h"
@@ -160,7 +161,7 @@ TEST_F(VerticalPlanTest, AChainageAtABoundaryBelongsToTheElementEndingThereAndOn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chainage);
         PlanPoint at;
-        ASSERT_EQ(verticalPlanPoint(elements, c.chainage, at), c.found);
+        ASSERT_EQ(roadElementPlanPoint(elements, c.chainage, at), c.found);
         if (c.found) {
             EXPECT_NEAR(at.y, c.expected.y, 1e-6);
             EXPECT_NEAR(at.x, c.expected.x, 1e-6);
@@ -441,7 +442,7 @@ TEST(VerticalPlanPoint, TransitionsOfEitherHandFromAChainageOffTheMetreAreTracke
         };
         for (const auto& c : cases) {
             PlanPoint at;
-            ASSERT_TRUE(verticalPlanPoint(list, c.c, at)) << c.c;
+            ASSERT_TRUE(roadElementPlanPoint(list, c.c, at)) << c.c;
             EXPECT_NEAR(at.y, c.p.y, 2e-3) << hand << " at " << c.c;
             EXPECT_NEAR(at.x, c.p.x, 2e-3) << hand << " at " << c.c;
         }
