@@ -2,18 +2,14 @@
 // The vertical alignment shown in the road window's long section: a road's
 // sections stored with the points each test gives, the alignment made with
 // its sheet as the open command makes it, and what a redraw puts on the
-// window read back through a recording device as lines in pixels, so a
-// test names what it expects in chainage and level.
+// window read back as lines in pixels (road_window_drawing.h).
 
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "database/roadwindow/road_window.h"
-#include "database/roadwindow/road_window_calls.h"
-#include "database/roadwindow/road_wnd.h"
-#include "platform/gdi/recording_dc.h"
+#include "road_window_drawing.h"
 #include "vertical_sheet_fixture.h"
 
 struct tLongSectionPoint {
@@ -26,21 +22,6 @@ struct tLongSectionSection {
     double chainage;
     short layer;
     std::vector<tLongSectionPoint> points;
-};
-
-// One line as the window drew it.
-struct tDrawnLine {
-    COLORREF colour = 0;
-    int width = 0;
-    int style = 0;
-    CPoint from;
-    CPoint to;
-};
-
-// One text as the window drew it: its first line at its place.
-struct tDrawnText {
-    CPoint at;
-    std::string text;
 };
 
 class LongSectionTest : public VerticalSheetTest {
@@ -77,54 +58,15 @@ protected:
     // The window's calls while f runs.
     template <class F>
     static std::vector<std::string> Calls(F f) {
-        CRecordingDC dc(640, 480);
-        dbfRoadWnd()->SetDrawingDevice(&dc);
-        dc.ClearCalls();
-        f();
-        dbfRoadWnd()->SetDrawingDevice(nullptr);
-        return dc.GetCalls();
+        return roadWindowCalls(f);
     }
-    static std::vector<tDrawnLine> Lines(const std::vector<std::string>& calls) {
-        std::vector<tDrawnLine> lines;
-        tDrawnLine pen;
-        for (const std::string& call : calls) {
-            long long style = 0, width = 0, colour = 0;
-            int x = 0, y = 0;
-            if (std::sscanf(call.c_str(), "SelectPen(%lld,%lld,%lld)", &style, &width, &colour) == 3) {
-                pen.style = static_cast<int>(style);
-                pen.width = static_cast<int>(width);
-                pen.colour = static_cast<COLORREF>(colour);
-            } else if (std::sscanf(call.c_str(), "MoveTo(%d,%d)", &x, &y) == 2) {
-                pen.from = CPoint(x, y);
-            } else if (std::sscanf(call.c_str(), "LineTo(%d,%d)", &x, &y) == 2) {
-                pen.to = CPoint(x, y);
-                lines.push_back(pen);
-                pen.from = pen.to;
-            }
-        }
-        return lines;
-    }
-    static std::vector<tDrawnText> Texts(const std::vector<std::string>& calls) {
-        std::vector<tDrawnText> texts;
-        for (const std::string& call : calls) {
-            int x = 0, y = 0;
-            char text[256] = "";
-            if (std::sscanf(call.c_str(), "TextOut(%d,%d,\"%255[^\"]", &x, &y, text) == 3)
-                texts.push_back({CPoint(x, y), text});
-        }
-        return texts;
-    }
+    static std::vector<tDrawnLine> Lines(const std::vector<std::string>& calls) { return roadDrawnLines(calls); }
+    static std::vector<tDrawnText> Texts(const std::vector<std::string>& calls) { return roadDrawnTexts(calls); }
     static CPoint At(double chainage, double level) { return dbfRoadWindowCoords(chainage, level); }
     // The line between the two points was drawn in the pen, either way.
     static bool Drawn(const std::vector<tDrawnLine>& lines, COLORREF colour, int width, double x1, double y1,
                       double x2, double y2) {
-        const CPoint a = At(x1, y1);
-        const CPoint b = At(x2, y2);
-        for (const tDrawnLine& l : lines)
-            if (l.colour == colour && l.width == width &&
-                ((l.from == a && l.to == b) || (l.from == b && l.to == a)))
-                return true;
-        return false;
+        return roadLineDrawn(lines, colour, width, x1, y1, x2, y2);
     }
     COLORREF Pen(int pen) const { return m_cad->gsGetPenColor(pen); }
     static _bsRECT View() {

@@ -25,6 +25,8 @@ struct tPlotted {
     int pen;
     int lineType;           // lines and arcs
     double x1, y1, x2, y2;  // an arc's centre, then its start
+    double x3, y3;          // an arc's end
+    int reverse;            // an arc's direction flag as drawn
     std::string text;       // texts
     int justification;
     int angle;
@@ -112,6 +114,9 @@ private:
             p.frame = e[TextLayout::kCharsetFrame + 1];
         } else if (p.type == kRecArc) {
             ReadStroke<ArcLayout>(engine, e, ArcLayout::kCentreX, ArcLayout::kStartX, p);
+            p.x3 = cadGet<double>(e, ArcLayout::kEndX), p.y3 = cadGet<double>(e, ArcLayout::kEndY);
+            engine.DrawingToWorld(p.x3, p.y3);
+            p.reverse = cadGet<std::int16_t>(e, ArcLayout::kCw);
         } else if (p.type == kRecPolyline) {
             p.pen = cadGet<std::int32_t>(e, PolylineLayout::kPen);
             p.lineType = e[PolylineLayout::kLineType];
