@@ -18,6 +18,7 @@
 
 class CSpreadFrame;
 class INI_LIST;
+struct _bsRECT;
 
 // Where one control point's left and right crossfall profiles break (its
 // chainage unless the TRH method moves it) and half the rounding there.
@@ -142,6 +143,22 @@ public:
     // the inner side holds its slope until the outer side reaches it.
     static double InterpolateCrossfall(double x, double xP, double cP, double xN, double cN, int t, int trh);
 
+    // The road window's edge view: the horizontal alignment along 0 (its
+    // first and last element chainages kept as edgeState().haStart and
+    // haEnd), the crossfall graph about it and the width graph about the
+    // edge spacing; nothing on a road without elements.
+    void DrawGraphs();
+    // The Crossfalls rows in view as a line per side, with the TRH method
+    // the rotation points where the inner side leaves or reaches the normal
+    // crossfall; normalMode 0 draws in the window's inverting mode, the copy
+    // mode is set after. out: each vertex appended as
+    // "chainage,left,right,rounding", but for the first row's rotation point.
+    void DrawCrossfallGraph(int normalMode, INI_LIST* out);
+    // The Widths rows in view about the edge spacing (read again first):
+    // the centre line, and the pivots, shoulder and median breakpoints (or
+    // a single road's edges), left above it and right below.
+    void DrawWidthGraph(int normalMode);
+
     // The list to read or change: the walk GetControlPoint keeps starts
     // again.
     UI_LIST* ControlList() {
@@ -237,6 +254,11 @@ public:
     static void OnEdgeKerbMenu(int row, int column);
 
 private:
+    // The band's straights and labelled curves in view; false without elements.
+    bool DrawAlignmentBand(const _bsRECT& view);
+    // The current sheet's rows a graph draws: from the one before the view's
+    // left edge to the one after its right edge; first > last for none.
+    void RowsInView(const _bsRECT& view, int& first, int& last);
     // Every point's unset values filled, in list order: crossfalls and
     // widths from the points either side, kerbs and templates carried on.
     void CompleteControlList();

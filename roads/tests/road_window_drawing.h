@@ -71,12 +71,13 @@ inline std::vector<tDrawnText> roadDrawnTexts(const std::vector<std::string>& ca
 }
 
 // The line between the two view points was drawn in the pen, either way.
-inline bool roadLineDrawn(const std::vector<tDrawnLine>& lines, COLORREF colour, int width, double x1, double y1,
-                          double x2, double y2) {
+inline bool roadLineDrawn(const std::vector<tDrawnLine>& lines, COLORREF colour, int width, double x1,
+                          double y1, double x2, double y2) {
     const CPoint a = dbfRoadWindowCoords(x1, y1);
     const CPoint b = dbfRoadWindowCoords(x2, y2);
     for (const tDrawnLine& l : lines)
-        if (l.colour == colour && l.width == width && ((l.from == a && l.to == b) || (l.from == b && l.to == a)))
+        if (l.colour == colour && l.width == width &&
+            ((l.from == a && l.to == b) || (l.from == b && l.to == a)))
             return true;
     return false;
 }
