@@ -1,0 +1,188 @@
+// The horizontal alignment the edge view draws into the CAD window at each
+// redraw, read back from the window's plot copy: a straight, a right and a
+// left curve (their centres and ends worked out by hand here) and a
+// transition (its points against the clothoid's heading integrated finely).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "edge_control_fixture.h"
+#include "edges/edge_view.h"
+#include "horizontal/road_elements.h"
+#include "shell/road_state.h"
+#include "site_points_fixture.h"
+
+namespace edge_plan_track_test {
+
+constexpr int kTrackPen = 5;
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+struct Spot {
+    double y;
+    double x;
+};
+
+// A point a distance along a bearing (clockwise from X, Y across).
+Spot Along(Spot from, double bearing, double distance) {
+    return {from.y + distance * std::sin(bearing), from.x + distance * std::cos(bearing)};
+}
+
+// The point reached along a path whose bearing the function gives, by
+// Simpson's rule in fine steps.
+Spot Walked(Spot from, double length, const std::function<double(double)>& heading) {
+    const int n = 20000;
+    const double h = length / n;
+    for (int i = 0; i < n; ++i) {
+        const double a = heading(i * h), m = heading((i + 0.5) * h), b = heading((i + 1) * h);
+        from.y += h / 6 * (std::sin(a) + 4 * std::sin(m) + std::sin(b));
+        from.x += h / 6 * (std::cos(a) + 4 * std::cos(m) + std::cos(b));
+    }
+    return from;
+}
+
+// The road laid out by hand: a straight of 100 at 30 degrees, a right curve
+// of 200 over 80, a left curve of 150 over 90, a straight of 50, a
+// transition of 40 into a right curve of 300 over 30, and a last straight.
+struct HandRoad {
+    Spot p0{1000, 5000}, p1, c1, p2, c2, p3, p4, p5, c3, p6, p7;
+    double b0 = 30 * kDegree, b2 = 0, b3 = 0, b5 = 0, b6 = 0;
+    // The bearing along the transition s metres from its start.
+    double TransitionHeading(double s) const { return b3 + s * s / (2 * 300.0 * 40.0); }
+
+    HandRoad() {
+        p1 = Along(p0, b0, 100);
+        c1 = Along(p1, b0 + 90 * kDegree, 200);
+        p2 = Along(c1, b0 - 90 * kDegree + 80.0 / 200.0, 200);
+        b2 = b0 + 80.0 / 200.0;
+        c2 = Along(p2, b2 - 90 * kDegree, 150);
+        p3 = Along(c2, b2 + 90 * kDegree - 90.0 / 150.0, 150);
+        b3 = b2 - 90.0 / 150.0;
+        p4 = Along(p3, b3, 50);
+        p5 = Walked(p4, 40, [this](double s) { return TransitionHeading(s); });
+        b5 = TransitionHeading(40);
+        c3 = Along(p5, b5 + 90 * kDegree, 300);
+        p6 = Along(c3, b5 - 90 * kDegree + 30.0 / 300.0, 300);
+        b6 = b5 + 30.0 / 300.0;
+        p7 = Along(p6, b6, 60);
+    }
+    std::vector<HorElement*> Elements() const {
+        const auto e = [](char type, double chainage, double radius, Spot at, double bearing) {
+            auto* made = new HorElement;
+            made->type = type;
+            made->startChainage = chainage;
+            made->radius = radius;
+            made->y = at.y;
+            made->x = at.x;
+            made->bearing = bearing;
+            return made;
+        };
+        return {e('s', 0, 0, p0, b0),   e('c', 100, 200, p1, b0), e('c', 180, -150, p2, b2),
+                e('s', 270, 0, p3, b3), e('t', 320, 300, p4, b3), e('c', 360, 300, p5, b5),
+                e('s', 390, 0, p6, b6), e('s', 450, 0, p7, b6)};
+    }
+};
+
+class EdgePlanTrackTest : public SitePlotCopyTest<EdgeControlTest> {
+protected:
+    void SetUp() override {
+        SitePlotCopyTest<EdgeControlTest>::SetUp();
+        m_savedPen = roadState().defaultPen;
+        roadState().defaultPen = kTrackPen;
+        m_cad->MoveWindow(0, 0, 600, 600);
+    }
+    void TearDown() override {
+        roadState().defaultPen = m_savedPen;
+        SitePlotCopyTest<EdgeControlTest>::TearDown();
+    }
+    CEdgeControl* Laid(const HandRoad& road) {
+        CEdgeControl* control = Made("[DesignCriteria]\nTRH_Method=1\n");
+        if (control)
+            for (HorElement* e : road.Elements())
+                control->HorizontalElements().Add(static_cast<UI_ELEMENT*>(nullptr), e);
+        return control;
+    }
+    std::vector<tPlotted> TrackLines() {
+        std::vector<tPlotted> lines;
+        for (const tPlotted& p : PlottedOf(kRecLine))
+            if (p.pen == kTrackPen)
+                lines.push_back(p);
+        return lines;
+    }
+    int m_savedPen = 0;
+};
+
+bool Near(double y, double x, Spot s, double tolerance = 1e-6) {
+    return std::hypot(y - s.y, x - s.x) < tolerance;
+}
+
+TEST_F(EdgePlanTrackTest, StraightsCurvesAndTransitionsAreDrawnWhereTheirGeometryPutsThem) {
+    const HandRoad road;
+    ASSERT_NE(Laid(road), nullptr);
+    StartPlotting();
+    _bsRECT none{};
+    DrawPlanTrack(&none);
+
+    const std::vector<tPlotted> lines = TrackLines();
+    // The straights from each start to the next element's.
+    for (const auto& [from, to] :
+         {std::pair{road.p0, road.p1}, std::pair{road.p3, road.p4}, std::pair{road.p6, road.p7}}) {
+        bool drawn = false;
+        for (const tPlotted& p : lines)
+            drawn = drawn || (Near(p.x1, p.y1, from) && Near(p.x2, p.y2, to));
+        EXPECT_TRUE(drawn) << from.y << ", " << from.x;
+    }
+
+    // Each curve from its start to the next element's start about the
+    // centre square to its start bearing; the two hands the other way round.
+    const std::vector<tPlotted> arcs = PlottedOf(kRecArc);
+    ASSERT_EQ(arcs.size(), 3u);
+    const struct {
+        Spot centre, start, end;
+    } curves[] = {{road.c1, road.p1, road.p2}, {road.c2, road.p2, road.p3}, {road.c3, road.p5, road.p6}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(arcs[i].pen, kTrackPen);
+        EXPECT_TRUE(Near(arcs[i].x1, arcs[i].y1, curves[i].centre, 1e-6));
+        EXPECT_TRUE(Near(arcs[i].x2, arcs[i].y2, curves[i].start, 1e-6));
+        EXPECT_TRUE(Near(arcs[i].x3, arcs[i].y3, curves[i].end, 1e-6));
+    }
+    // Right-hand curves turn with the bearings, clockwise: the window's
+    // reversed arcs (the vertical editor's plan test paints them so).
+    EXPECT_EQ(arcs[0].reverse, 1);
+    EXPECT_EQ(arcs[1].reverse, 0);
+    EXPECT_EQ(arcs[2].reverse, 1);
+
+    // The transition a metre apart from its start to the curve's start,
+    // through the clothoid's points.
+    std::vector<tPlotted> chain;
+    for (const tPlotted& p : lines)
+        if (std::hypot(p.x2 - p.x1, p.y2 - p.y1) < 1.0 + 1e-9)
+            chain.push_back(p);
+    ASSERT_EQ(chain.size(), 40u);
+    EXPECT_TRUE(Near(chain.front().x1, chain.front().y1, road.p4));
+    EXPECT_TRUE(Near(chain.back().x2, chain.back().y2, road.p5, 1e-3));
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        EXPECT_TRUE(Near(chain[i].x1, chain[i].y1, {chain[i - 1].x2, chain[i - 1].y2})) << i;
+    for (const double s : {7.0, 20.0, 33.0}) {
+        const Spot expected = Walked(road.p4, s, [&](double t) { return road.TransitionHeading(t); });
+        const tPlotted& at = chain[static_cast<std::size_t>(s) - 1];
+        EXPECT_TRUE(Near(at.x2, at.y2, expected, 2e-3)) << s;
+    }
+}
+
+TEST_F(EdgePlanTrackTest, WithoutAnEdgeControlNothingIsDrawn) {
+    const HandRoad road;
+    CEdgeControl* control = Laid(road);
+    ASSERT_NE(control, nullptr);
+    edgeState().current = nullptr;
+    StartPlotting();
+    _bsRECT none{};
+    DrawPlanTrack(&none);
+    EXPECT_TRUE(Plotted().empty());
+    edgeState().current = control;
+}
+
+}  // namespace edge_plan_track_test
