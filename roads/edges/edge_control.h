@@ -158,6 +158,10 @@ public:
     // the centre line, and the pivots, shoulder and median breakpoints (or
     // a single road's edges), left above it and right below.
     void DrawWidthGraph(int normalMode);
+    // The horizontal elements into the CAD window, as DrawPlanTrack (the
+    // CAD window's redraw hook while the view is open) draws the current
+    // control's.
+    void DrawAlignmentInPlan();
 
     // The list to read or change: the walk GetControlPoint keeps starts
     // again.

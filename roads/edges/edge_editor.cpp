@@ -22,6 +22,7 @@
 #include "edges/edge_control.h"
 #include "edges/edge_dialog_runners.h"
 #include "edges/edge_sheet.h"
+#include "edges/edge_view.h"
 #include "horizontal/design_rows.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
@@ -46,13 +47,13 @@ int AskYesNo(const char* text, const char* caption) {
     return MessageBox(frame ? frame->GetSafeHwnd() : nullptr, text, caption, MB_YESNO | MB_ICONQUESTION);
 }
 
-// Road-window events of the edge view.
-constexpr int kHookReplaced = 8;
-constexpr int kWindowClosed = 9;
+// The key code the road window sends as it prints the view.
+constexpr int kPrintView = 6;
 
-// The road window's hook while the edge view is shown: the view ends the
-// edge editor when it closes or another view takes the window; from then
-// on the editor ignores every event.
+// The road window's hook while the edge view is shown: the graphs drawn at
+// every paint and as the view is printed; the view ends the edge editor
+// when it closes or another view takes the window, and from then on the
+// editor ignores every event.
 void EdgeEditorHook(EVENT* event) {
     EdgeEditState& state = edgeState();
     if (!event || state.constructing)
@@ -63,10 +64,22 @@ void EdgeEditorHook(EVENT* event) {
     }
     if (state.closing)
         return;
-    if (event->kind == kHookReplaced || event->kind == kWindowClosed) {
-        dbfEndTrack();
-        state.closing = 1;
-        dbfRoadChangeOrExit();
+    switch (event->kind) {
+        case kRoadPaint:
+            state.current->DrawGraphs();
+            return;
+        case kRoadKey:
+            if (event->key == kPrintView)
+                state.current->DrawGraphs();
+            return;
+        case kRoadHookReplaced:
+        case kRoadClosed:
+            dbfEndTrack();
+            state.closing = 1;
+            dbfRoadChangeOrExit();
+            return;
+        default:
+            return;
     }
 }
 
@@ -99,6 +112,9 @@ int CEdgeControl::OpenEditor() {
         ReadHorizontalElements();
         if (auto* first = static_cast<HorElement*>(m_horList.First()))
             dbfStartTrack({first->x, first->y});
+        // The alignment in plan at every CAD redraw from now on, and at once.
+        dbfSetRedrawHook(DrawPlanTrack);
+        DrawAlignmentInPlan();
     }
 
     state.dualCarriageway = dbfGetRoadDefaultInt("Carriageways", "Dual", 0);

@@ -7,9 +7,12 @@
 #include "horizontal/element_plan.h"
 #include "shell/road_state.h"
 
+void CEdgeControl::DrawAlignmentInPlan() {
+    if (CCadWindow* cad = roadState().cad)
+        roadDrawElementsInPlan(*cad, m_horList, roadState().defaultPen);
+}
+
 void DrawPlanTrack(_bsRECT*) {
-    CEdgeControl* control = edgeState().current;
-    CCadWindow* cad = roadState().cad;
-    if (control && cad)
-        roadDrawElementsInPlan(*cad, control->HorizontalElements(), roadState().defaultPen);
+    if (CEdgeControl* control = edgeState().current)
+        control->DrawAlignmentInPlan();
 }

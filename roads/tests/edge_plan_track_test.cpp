@@ -12,8 +12,10 @@
 #include "edge_control_fixture.h"
 #include "edges/edge_view.h"
 #include "horizontal/road_elements.h"
+#include "platform/ui/win_app.h"
 #include "shell/road_state.h"
 #include "site_points_fixture.h"
+#include "spread/spread_frame.h"
 
 namespace edge_plan_track_test {
 
@@ -183,6 +185,29 @@ TEST_F(EdgePlanTrackTest, WithoutAnEdgeControlNothingIsDrawn) {
     DrawPlanTrack(&none);
     EXPECT_TRUE(Plotted().empty());
     edgeState().current = control;
+}
+
+TEST_F(EdgePlanTrackTest, TheEditorDrawsItsAlignmentInPlanAsItOpens) {
+    initSpreadAPI(m_frame.get());
+    WriteDesign(1,
+                "[DesignCriteria]\nTRH_Method=0\n[TemplateIndex]\n[HorizontalElements]\n"
+                "s,0,0,1000,5000,30.0000,0\ns,100,0,1050,5086.602540,30.0000,0\n");
+    StartPlotting();
+    uiQueueAnswer(IDOK);
+    CEdgeControl* control = CEdgeControl::Create(1);
+    uiClearAnswers();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->Spread(), nullptr);
+    const std::vector<tPlotted> lines = TrackLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(Near(lines[0].x1, lines[0].y1, {1000, 5000}));
+    EXPECT_TRUE(Near(lines[0].x2, lines[0].y2, {1050, 5086.602540}));
+    for (int i = 0; i < 4; ++i)
+        uiQueueAnswer(IDNO);
+    dbfKillCurrentClass();
+    for (int i = 0; i < 5; ++i)
+        PeekAndPump();
+    initSpreadAPI(nullptr);
 }
 
 }  // namespace edge_plan_track_test

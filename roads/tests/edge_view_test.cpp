@@ -13,55 +13,68 @@
 #include "core/ini_list.h"
 #include "core/text_line.h"
 #include "database/roadwindow/road_event.h"
-#include "edge_sheet_fixture.h"
+#include "edge_control_fixture.h"
 #include "horizontal/road_elements.h"
+#include "platform/ui/win_app.h"
 #include "road_window_drawing.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
+#include "spread/spread_frame.h"
 
 namespace edge_view_test {
-
-// The road window's hook of these tests: the edge view painted.
-void PaintEdgeView(EVENT* event) {
-    if (event && event->kind == kRoadPaint && edgeState().current)
-        edgeState().current->DrawGraphs();
-}
 
 struct Segment {
     double x1, y1, x2, y2;
 };
 
-class EdgeViewTest : public EdgeSheetTest {
+class EdgeViewTest : public EdgeControlTest {
 protected:
+    void SetUp() override {
+        EdgeControlTest::SetUp();
+        initSpreadAPI(m_frame.get());
+    }
     void TearDown() override {
-        dbfCloseRoadWindow();
+        // Nothing is saved or generated as the editor goes.
+        uiClearAnswers();
+        for (int i = 0; i < 4; ++i)
+            uiQueueAnswer(IDNO);
+        dbfKillCurrentClass();
+        for (int i = 0; i < 5; ++i)
+            PeekAndPump();
+        m_control = nullptr;
+        m_sheet = nullptr;
+        initSpreadAPI(nullptr);
         coreSetJobDefault("Vazuv", "EdgeSpacing", nullptr);
-        EdgeSheetTest::TearDown();
+        EdgeControlTest::TearDown();
     }
 
-    // The control on the design file with its sheets and the elements
-    // (type, start chainage, radius, curve number), the edge view showing
-    // chainages left to right and values bottom to top.
-    CEdgeControl* Viewed(const std::string& design, bool dual, const std::vector<HorElement>& elements,
-                         double left, double right, double bottom, double top) {
-        if (!WithSheets(design, dual))
+    // The edge editor opened on the design file with the elements (design
+    // file lines), the edge view showing chainages left to right and values
+    // bottom to top; the sheets as the test fills them.
+    CEdgeControl* Viewed(const std::string& design, bool dual, const std::string& elements, double left,
+                         double right, double bottom, double top) {
+        WriteDesign(1, std::string("[Carriageways]\nDual=") + (dual ? "1" : "0") + "\n" + design +
+                           "[TemplateIndex]\n[HorizontalElements]\n" + elements);
+        uiClearAnswers();
+        // The road has no sections: the sheets stay empty for the test to fill.
+        uiQueueAnswer(IDOK);
+        m_control = CEdgeControl::Create(1);
+        uiClearAnswers();
+        if (!m_control || !m_control->Spread())
             return nullptr;
-        for (const HorElement& e : elements)
-            m_control->HorizontalElements().Add(static_cast<UI_ELEMENT*>(nullptr), new HorElement(e));
+        m_sheet = m_control->Spread();
         _bsRECT view{};
         view.left = left, view.right = right, view.top = bottom, view.bottom = top;
-        if (!dbfRoadInitView(&view, 1, &PaintEdgeView, "EdgeRatio", 1, SW_HIDE))
-            return nullptr;
         dbfRoadZoom(view);
         return m_control;
     }
-    static HorElement Element(char type, double chainage, double radius = 0.0, short number = 0) {
-        HorElement e;
-        e.type = type;
-        e.startChainage = chainage;
-        e.radius = radius;
-        e.number = number;
-        return e;
+    // Rows from 1 on a sheet, each cell a text as typed.
+    void Fill(int sheet, const std::vector<std::vector<std::string>>& rows) {
+        m_sheet->Sheet(sheet, 0);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                m_sheet->TextRC(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c].c_str());
+        m_sheet->Sheet(1, 0);
     }
     // The window painted as the screen asks it to.
     static void Paint() {
@@ -70,7 +83,7 @@ protected:
             PeekAndPump();
     }
     // A straight road from 0 to 200.
-    static std::vector<HorElement> Straight() { return {Element('s', 0), Element('s', 200)}; }
+    static constexpr const char* kStraight = "s,0,0,0,0,0,0\ns,200,0,0,200,0,0\n";
 
     COLORREF EdgePen(int n) const { return m_cad->gsGetPenColor(edgeState().pens[n - 1]); }
     // The lines of one colour, and whether each segment is among them.
@@ -95,6 +108,9 @@ protected:
             lines.emplace_back(static_cast<const TextLine*>(e)->GetKey());
         return lines;
     }
+
+    CEdgeControl* m_control = nullptr;
+    CSpreadFrame* m_sheet = nullptr;
 };
 
 TEST_F(EdgeViewTest, TheCrossfallGraphTurnsTheOuterSideFirstWithTheTrhMethod) {
@@ -159,7 +175,7 @@ TEST_F(EdgeViewTest, TheCrossfallGraphTurnsTheOuterSideFirstWithTheTrhMethod) {
         SCOPED_TRACE(c.what);
         const std::string design = std::string("[DesignCriteria]\nTRH_Method=") + std::to_string(c.trh) +
                                    "\nStraightSuper=" + c.straight + "\n";
-        ASSERT_NE(Viewed(design, false, Straight(), -10, 200, -10, 10), nullptr);
+        ASSERT_NE(Viewed(design, false, kStraight, -10, 200, -10, 10), nullptr);
         Fill(1, c.rows);
         const std::vector<tDrawnLine> lines =
             roadDrawnLines(roadWindowCalls([&] { m_control->DrawGraphs(); }));
@@ -176,7 +192,7 @@ TEST_F(EdgeViewTest, TheCrossfallGraphTurnsTheOuterSideFirstWithTheTrhMethod) {
 }
 
 TEST_F(EdgeViewTest, TheGraphsDrawnForTheEditorInvertAndLeaveTheWindowCopying) {
-    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=0\n", false, Straight(), -10, 200, -10, 25), nullptr);
+    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=0\n", false, kStraight, -10, 200, -10, 25), nullptr);
     Fill(1, {{"0", "-2", "-2", "0"}, {"40", "-6", "6", "0"}});
     Fill(2, {{"0", "3.5", "3"}, {"40", "4", "3"}});
     m_control->DrawGraphs();
@@ -220,7 +236,7 @@ TEST_F(EdgeViewTest, TheWidthGraphLiesAboutTheEdgeSpacingAndMovesWithIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NE(Viewed("", c.dual, Straight(), -10, 200, -10, 30), nullptr);
+        ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=0\n", c.dual, kStraight, -10, 200, -10, 30), nullptr);
         Fill(2, c.rows);
         for (const double spacing : {15.0, 20.0}) {
             SCOPED_TRACE(spacing);
@@ -254,10 +270,10 @@ TEST_F(EdgeViewTest, TheWidthGraphLiesAboutTheEdgeSpacingAndMovesWithIt) {
 }
 
 TEST_F(EdgeViewTest, TheAlignmentBandShowsStraightsAndNumberedCurvesButNoTransitions) {
-    const std::vector<HorElement> road = {
-        Element('s', 0),        Element('c', 100, -250, 3), Element('t', 200, 400), Element('c', 260, 400, 4),
-        Element('t', 330, 400), Element('s', 360),          Element('s', 500),
-    };
+    // Plan positions play no part in the band.
+    const std::string road =
+        "s,0,0,0,0,0,0\nc,100,-250,0,100,0,3\nt,200,400,0,200,0,0\nc,260,400,0,260,0,4\n"
+        "t,330,400,0,330,0,0\ns,360,0,0,360,0,0\ns,500,0,0,500,0,0\n";
     struct Case {
         const char* what;
         const char* design;
@@ -265,13 +281,21 @@ TEST_F(EdgeViewTest, TheAlignmentBandShowsStraightsAndNumberedCurvesButNoTransit
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {"the whole road", "", -10, 510, {"3 Left", "R = 250.0m", "4 Right", "R = 400.0m"}},
+        {"the whole road",
+         "[DesignCriteria]\nTRH_Method=0\n",
+         -10,
+         510,
+         {"3 Left", "R = 250.0m", "4 Right", "R = 400.0m"}},
         {"numbered from HorStartIndex",
-         "[Vazuv]\nHorStartIndex=2\n",
+         "[DesignCriteria]\nTRH_Method=0\n[Vazuv]\nHorStartIndex=2\n",
          -10,
          510,
          {"5 Left", "R = 250.0m", "6 Right", "R = 400.0m"}},
-        {"a view of the first curve's end only", "", 150, 250, {"3 Left", "R = 250.0m"}},
+        {"a view of the first curve's end only",
+         "[DesignCriteria]\nTRH_Method=0\n",
+         150,
+         250,
+         {"3 Left", "R = 250.0m"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -321,6 +345,22 @@ TEST_F(EdgeViewTest, TheAlignmentBandShowsStraightsAndNumberedCurvesButNoTransit
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(EdgeViewTest, TheViewIsDrawnAsItIsPrintedAndTheEditorEndsWhenTheViewCloses) {
+    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=0\n", false, kStraight, -10, 200, -10, 25), nullptr);
+    Fill(1, {{"0", "-2", "-2", "0"}, {"40", "-6", "6", "0"}});
+    // The key the window sends as it prints: the graphs; other keys nothing.
+    std::vector<tDrawnLine> lines = roadDrawnLines(roadWindowCalls([] { dbfRoadSendKey(6); }));
+    EXPECT_TRUE(AllDrawn(lines, EdgePen(1), {{0, -2, 40, -6}}));
+    EXPECT_TRUE(AllDrawn(lines, EdgePen(2), {{0, -2, 40, 6}}));
+    EXPECT_TRUE(roadWindowCalls([] { dbfRoadSendKey(5); }).empty());
+    // Closed, the view takes the editor with it, asking about the edits.
+    uiQueueAnswer(IDNO);
+    dbfCloseRoadWindow();
+    EXPECT_EQ(edgeState().current, nullptr);
+    EXPECT_EQ(EdgeMessagesShown("Save edge control data"), 1);
+    m_control = nullptr;
 }
 
 }  // namespace edge_view_test
