@@ -100,7 +100,7 @@ TEST_F(SuperRateTable, TheDialogOpensOnTheFilesSpeedsAndRowsWithTheBuiltInOnesFo
 
 TEST_F(SuperRateTable, TheChartFollowsEachEditFromTheFirstRadiusOnIncludingLaterZeros) {
     CSuperGraph& dialog = Open<CSuperGraph>("<none>");
-    SavePicture("super_rate_table.png");
+    SavePicture("super_rate_table_dialog.png");
     SuperGrid& grid = *dialog.Grid();
     grid.OnEndEditCell(5, 10, "300");
     const auto tenth = dialog.Chart()->Points(10);
