@@ -1,0 +1,40 @@
+// A crossfall between two points with the TRH hold: the inner side keeps
+// its slope until the outer side, turning at its own rate, has come round
+// to it; without the method, or with no transition, a straight change.
+
+#include <gtest/gtest.h>
+
+#include "edges/edge_control.h"
+
+namespace edge_crossfall_hold_test {
+
+TEST(EdgeCrossfallHold, TheHeldSideKeepsItsValueOverTheShareTheOuterSideTakes) {
+    // Between (0, 2) and (40, 6) the outer side turns through 2 x 2 of the
+    // 2 + 6 it turns in all: held over 40 x 4 / 8 = 20 m, at the start for
+    // side -1, at the end for side +1 (there between (0, 6) and (40, 2)).
+    struct Case {
+        const char* what;
+        int trh;
+        int side;
+        double start, end;
+        double x;
+        double expected;
+    };
+    const Case cases[] = {
+        {"held at the start", 1, -1, 2, 6, 0, 2},
+        {"held up to its share", 1, -1, 2, 6, 19.999, 2},
+        {"at the share's end", 1, -1, 2, 6, 20, 2},
+        {"turning after it", 1, -1, 2, 6, 30, 4},
+        {"at the end", 1, -1, 2, 6, 40, 6},
+        {"turning before the end's share", 1, 1, 6, 2, 10, 4},
+        {"held over the end's share", 1, 1, 6, 2, 30, 2},
+        {"without the method a straight change", 0, -1, 2, 6, 30, 5},
+        {"no transition a straight change", 1, 0, 2, 6, 10, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(CEdgeControl::InterpolateCrossfall(c.x, 0, c.start, 40, c.end, c.side, c.trh), c.expected,
+                    1e-9)
+            << c.what;
+}
+
+}  // namespace edge_crossfall_hold_test
