@@ -151,7 +151,7 @@ public:
     // The Crossfalls rows in view as a line per side, with the TRH method
     // the rotation points where the inner side leaves or reaches the normal
     // crossfall; normalMode 0 draws in the window's inverting mode, the copy
-    // mode is set after. out: each vertex appended as
+    // mode is set after. out: every row drawn, each vertex appended as
     // "chainage,left,right,rounding", but for the first row's rotation point.
     void DrawCrossfallGraph(int normalMode, INI_LIST* out);
     // The Widths rows in view about the edge spacing (read again first):

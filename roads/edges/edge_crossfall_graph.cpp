@@ -84,8 +84,11 @@ void CEdgeControl::DrawCrossfallGraph(int normalMode, INI_LIST* out) {
     m_pSpread->Sheet(1, 0);
     _bsRECT view{};
     dbfRoadGetViewLimits(view);
-    int first = 0, last = 0;
-    RowsInView(view, first, last);
+    int first = 1, last = m_pSpread->LastFilledRow();
+    // The vertices go to the design file: every row's, whatever the view
+    // shows as it is saved.
+    if (!out)
+        RowsInView(view, first, last);
 
     const EdgeEditState& state = edgeState();
     const int leftPen = state.pens[0];

@@ -11,6 +11,7 @@
 #include "core/defaults.h"
 #include "core/ini_list.h"
 #include "core/messages.h"
+#include "core/text_line.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/road/kerb_group.h"
@@ -247,9 +248,15 @@ void CEdgeControl::SaveSheet() {
         std::vector<std::string> lines = SheetLines(sheet, s, dual, false);
         if (!m_sectionCut[s - 1])
             roadWriteDesignSection(*file, edgeSheetSection(s), lines);
-        if (s == kEdgeCrossfallSheet && !m_sectionCut[0])
-            // Rewritten at the end of the file as a copy of the crossfalls.
+        if (s == kEdgeCrossfallSheet && !m_sectionCut[0]) {
+            // A copy of the crossfalls, then the graph's vertices with the
+            // rotation points.
+            INI_LIST vertices;
+            DrawCrossfallGraph(1, &vertices);
+            for (const UI_ELEMENT* e = vertices.First(); e; e = e->Next())
+                lines.emplace_back(static_cast<const TextLine*>(e)->GetKey());
             roadWriteDesignSection(*file, kSurveySection, lines);
+        }
     }
     const BOOL saved = file->Save();
     sheet.Sheet(current, 0);

@@ -186,42 +186,52 @@ TEST_F(EdgeSpreadsheetTest, TheSheetsSaveEveryRowHoldingDataAndLoadBackAsTyped) 
         Rows typed;
         std::vector<std::string> lines;
         Rows reloaded;
+        // The crossfall graph's vertices the survey copy adds, up to the
+        // first row that reads as none.
+        std::vector<std::string> vertices;
     } cases[] = {
         {"an empty width cell: a blank mark between the end rows, 0 in the first",
          2,
          {{"0", "", "3.5"}, {"50", "", "3.6"}, {"100", "3.2", "3.7"}},
          {"0.000,0.000,3.500", "50.000,-2147483647.000,3.600", "100.000,3.200,3.700"},
-         {{"0", "0", "3.5"}, {"50", "", "3.6"}, {"100", "3.2", "3.7"}}},
+         {{"0", "0", "3.5"}, {"50", "", "3.6"}, {"100", "3.2", "3.7"}},
+         {}},
         {"a first crossfall row of zeros before a row at chainage 0",
          1,
          {{"0", "0", "0", "0", "0"}, {"0", "-2", "-2", "0", "0"}},
          {"0.000,0.000,0.000,0.000,0", "0.000,-2.000,-2.000,0.000,0"},
-         {{"0", "0", "0", "0", "0"}, {"0", "-2", "-2", "0", "0"}}},
+         {{"0", "0", "0", "0", "0"}, {"0", "-2", "-2", "0", "0"}},
+         {"0.000,0.000,0.000,0.000", "0.000,-2.000,-2.000,0.000"}},
         {"a first crossfall row of zeros before a row at chainage 20",
          1,
          {{"0", "0", "0", "0", "0"}, {"20", "-2", "-2", "0", "0"}},
          {"0.000,0.000,0.000,0.000,0", "20.000,-2.000,-2.000,0.000,0"},
-         {{"0", "0", "0", "0", "0"}, {"20", "-2", "-2", "0", "0"}}},
+         {{"0", "0", "0", "0", "0"}, {"20", "-2", "-2", "0", "0"}},
+         {"0.000,0.000,0.000,0.000", "20.000,-2.000,-2.000,0.000"}},
         {"an empty row in the middle passed over, the rows after it kept",
          1,
          {{"0", "-2", "-2", "0", "0"}, {}, {"40", "3", "-3", "10", "1"}},
          {"0.000,-2.000,-2.000,0.000,0", "40.000,3.000,-3.000,10.000,1"},
-         {{"0", "-2", "-2", "0", "0"}, {"40", "3", "-3", "10", "1"}}},
+         {{"0", "-2", "-2", "0", "0"}, {"40", "3", "-3", "10", "1"}},
+         {"0.000,-2.000,-2.000,0.000"}},
         {"a crossfall row of zeros in the middle",
          1,
          {{"0", "-2", "-2", "0", "0"}, {"0", "0", "0", "0", "0"}, {"40", "3", "-3", "0", "0"}},
          {"0.000,-2.000,-2.000,0.000,0", "0.000,0.000,0.000,0.000,0", "40.000,3.000,-3.000,0.000,0"},
-         {{"0", "-2", "-2", "0", "0"}, {"0", "0", "0", "0", "0"}, {"40", "3", "-3", "0", "0"}}},
+         {{"0", "-2", "-2", "0", "0"}, {"0", "0", "0", "0", "0"}, {"40", "3", "-3", "0", "0"}},
+         {"0.000,-2.000,-2.000,0.000"}},
         {"a template row without names, and a name with a comma",
          3,
          {{"0", "Urban"}, {"0"}, {"50", "Ru,ral"}},
          {"0.000,Urban,,,,,,,,,", "0.000,,,,,,,,,,", "50.000,Rural,,,,,,,,,"},
-         {{"0", "Urban"}, {"0", ""}, {"50", "Rural"}}},
+         {{"0", "Urban"}, {"0", ""}, {"50", "Rural"}},
+         {}},
         {"a width row of zeros after the first",
          2,
          {{"0", "3", "3"}, {"10", "0", "0"}},
          {"0.000,3.000,3.000", "10.000,0.000,0.000"},
-         {{"0", "3", "3"}, {"10", "0", "0"}}},
+         {{"0", "3", "3"}, {"10", "0", "0"}},
+         {}},
     };
     for (const auto& c : cases) {
         ASSERT_NE(Editor(kSpreadSingle + kSpreadTemplates), nullptr) << c.name;
@@ -230,7 +240,9 @@ TEST_F(EdgeSpreadsheetTest, TheSheetsSaveEveryRowHoldingDataAndLoadBackAsTyped) 
         const char* section = edgeSheetSection(c.sheet);
         EXPECT_EQ(Saved(section), c.lines) << c.name;
         if (c.sheet == 1) {
-            EXPECT_EQ(Saved("SURVEY_SUPER"), c.lines) << c.name;
+            std::vector<std::string> survey = c.lines;
+            survey.insert(survey.end(), c.vertices.begin(), c.vertices.end());
+            EXPECT_EQ(Saved("SURVEY_SUPER"), survey) << c.name;
         }
         ASSERT_NE(Reopened(), nullptr) << c.name;
         const int columns = static_cast<int>(c.reloaded.front().size());

@@ -17,6 +17,7 @@
 #include "horizontal/road_elements.h"
 #include "platform/ui/win_app.h"
 #include "road_window_drawing.h"
+#include "shell/design_section.h"
 #include "shell/module_values.h"
 #include "shell/road_state.h"
 #include "spread/spread_frame.h"
@@ -345,6 +346,26 @@ TEST_F(EdgeViewTest, TheAlignmentBandShowsStraightsAndNumberedCurvesButNoTransit
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(EdgeViewTest, TheSurveyCopySavedHoldsEveryVertexWithTheRotationPointsWhateverTheView) {
+    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=1\n", false, kStraight, 120, 200, -10, 10), nullptr);
+    Fill(1, {{"0", "-2", "-2", "0", "0"},
+             {"40", "-6", "6", "5", "0"},
+             {"100", "-6", "6", "0", "0"},
+             {"140", "-2", "-2", "0", "0"}});
+    m_control->DrawGraphs();
+    m_control->SaveSheet();
+    INI_LIST design(RoadFile(1, "des").c_str(), "=");
+    std::vector<std::string> survey;
+    roadReadDesignSection(&design, "SURVEY_SUPER", 1000,
+                          [&](int, const char* text) { survey.emplace_back(text); });
+    EXPECT_EQ(survey,
+              (std::vector<std::string>{"0.000,-2.000,-2.000,0.000,0", "40.000,-6.000,6.000,5.000,0",
+                                        "100.000,-6.000,6.000,0.000,0", "140.000,-2.000,-2.000,0.000,0",
+                                        "0.000,-2.000,-2.000,0.000", "20.000,-2.000,2.000,5.000",
+                                        "40.000,-6.000,6.000,5.000", "100.000,-6.000,6.000,0.000",
+                                        "120.000,-2.000,2.000,0.000", "140.000,-2.000,-2.000,0.000"}));
 }
 
 TEST_F(EdgeViewTest, TheViewIsDrawnAsItIsPrintedAndTheEditorEndsWhenTheViewCloses) {
