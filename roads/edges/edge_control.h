@@ -158,6 +158,19 @@ public:
     // the centre line, and the pivots, shoulder and median breakpoints (or
     // a single road's edges), left above it and right below.
     void DrawWidthGraph(int normalMode);
+    // A row being dragged to chainage x: its lines to the rows either side
+    // on the graph under the cursor (with the TRH method a rotation it
+    // takes part in laid out about x), and the chainage it would be stored
+    // at into storeChainage. Drawn in the window's mode.
+    void DrawDragPreview(int row, const EdgePointData& record, double x, double* storeChainage);
+    // |normal| x length / (|normal| + rate): how far a rotation at rate
+    // holds the inner side at the normal crossfall over length.
+    static double RunoutLength(double length, double rate, double normal);
+    // |normal| x length / rate.
+    static double RunoutScale(double length, double rate, double normal);
+    // The drag preview's next picture takes x as where the rotation leaves
+    // or reaches the normal crossfall: the first one after a pick.
+    void SetMovingPoint(int moving) { m_movingPoint = moving; }
     // The horizontal elements into the CAD window, as DrawPlanTrack (the
     // CAD window's redraw hook while the view is open) draws the current
     // control's.
@@ -260,6 +273,10 @@ public:
 private:
     // The band's straights and labelled curves in view; false without elements.
     bool DrawAlignmentBand(const _bsRECT& view);
+    // The drag preview of a rotation the row takes part in; false when it
+    // takes part in none.
+    bool PreviewRotation(const EdgePointData& own, const EdgePointData& previous, const EdgePointData& next,
+                         double x, double& stored);
     // The current sheet's rows a graph draws: from the one before the view's
     // left edge to the one after its right edge; first > last for none.
     void RowsInView(const _bsRECT& view, int& first, int& last);

@@ -8,6 +8,7 @@
 
 #include "database/road/chainage_names.h"
 #include "edges/edge_control.h"
+#include "edges/edge_width_rows.h"
 #include "spread/spread_frame.h"
 
 namespace {
@@ -22,17 +23,6 @@ double RowTolerance(double v) {
 bool NearZero(double v) {
     return std::fabs(v) <= 1e-12;
 }
-
-// The width slots and the Widths sheet's column of each, by layout.
-struct WidthSlot {
-    double EdgePointData::* slot;
-    int column;
-};
-constexpr WidthSlot kSingleWidths[] = {{&EdgePointData::leftWidth, 2}, {&EdgePointData::rightWidth, 3}};
-constexpr WidthSlot kDualWidths[] = {
-    {&EdgePointData::leftClPivot, 2},   {&EdgePointData::leftPivotSbp, 3},  {&EdgePointData::leftPivotMbp, 4},
-    {&EdgePointData::rightClPivot, 5},  {&EdgePointData::rightPivotMbp, 6}, {&EdgePointData::rightPivotSbp, 7},
-};
 
 }  // namespace
 
@@ -94,12 +84,12 @@ int CEdgeControl::ReadRow(EdgePointData* record, int row, int sheet, int fillBla
             return end ? frame.NumberRC(row, column) : frame.NumberRCBlancInvalid(row, column);
         };
         if (dual) {
-            for (const WidthSlot& w : kDualWidths)
+            for (const EdgeWidthSlot& w : kEdgeDualWidthSlots)
                 record->*w.slot = read(w.column);
             if (NearZero(record->leftPivotSbp) && NearZero(record->rightPivotSbp))
                 return 0;
         } else {
-            for (const WidthSlot& w : kSingleWidths)
+            for (const EdgeWidthSlot& w : kEdgeSingleWidthSlots)
                 record->*w.slot = read(w.column);
             if (NearZero(record->leftWidth) && NearZero(record->rightWidth))
                 return 0;
@@ -128,12 +118,8 @@ int CEdgeControl::WriteRow(EdgePointData record, int row) {
             else
                 frame.NumberRC(row, column, value);
         };
-        if (edgeState().dualCarriageway)
-            for (const WidthSlot& w : kDualWidths)
-                write(w.column, record.*w.slot);
-        else
-            for (const WidthSlot& w : kSingleWidths)
-                write(w.column, record.*w.slot);
+        for (const EdgeWidthSlot& w : edgeWidthSlots(edgeState().dualCarriageway != 0))
+            write(w.column, record.*w.slot);
     }
     return 1;
 }

@@ -2,11 +2,13 @@
 // spacing, the left side above its centre line and the right side below.
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "core/defaults.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "edges/edge_control.h"
+#include "edges/edge_width_rows.h"
 #include "spread/spread_frame.h"
 
 namespace {
@@ -16,29 +18,6 @@ constexpr int kCopyMode = 13;
 constexpr int kCentreLineStyle = 2;
 constexpr int kGraphStyle = 0;
 constexpr int kWidthSheet = 2;
-
-// One line of the graph: its pen (1 to 6 of the edge pens) and its offset
-// from the centre line, positive to the left.
-struct WidthLine {
-    int pen;
-    double (*offset)(const EdgePointData&);
-};
-
-const std::vector<WidthLine>& Lines(bool dual) {
-    static const std::vector<WidthLine> single = {
-        {3, [](const EdgePointData& p) { return p.leftWidth; }},
-        {3, [](const EdgePointData& p) { return -p.rightWidth; }},
-    };
-    static const std::vector<WidthLine> twin = {
-        {6, [](const EdgePointData& p) { return p.leftClPivot; }},
-        {6, [](const EdgePointData& p) { return -p.rightClPivot; }},
-        {3, [](const EdgePointData& p) { return p.leftClPivot + p.leftPivotSbp; }},
-        {3, [](const EdgePointData& p) { return -(p.rightClPivot + p.rightPivotSbp); }},
-        {5, [](const EdgePointData& p) { return p.leftClPivot - p.leftPivotMbp; }},
-        {5, [](const EdgePointData& p) { return -(p.rightClPivot - p.rightPivotMbp); }},
-    };
-    return dual ? twin : single;
-}
 
 }  // namespace
 
@@ -60,7 +39,7 @@ void CEdgeControl::DrawWidthGraph(int normalMode) {
     const EdgeEditState& state = edgeState();
     dbfRoadPlotLine(state.pens[3], 0, state.haStart, S, state.haEnd, S, kCentreLineStyle);
 
-    const std::vector<WidthLine>& lines = Lines(state.dualCarriageway != 0);
+    const std::span<const EdgeWidthLine> lines = edgeWidthLines(state.dualCarriageway != 0);
     std::vector<double> before(lines.size(), S);
     double from = state.haStart;
     EdgePointData row;

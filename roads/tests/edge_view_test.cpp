@@ -384,4 +384,115 @@ TEST_F(EdgeViewTest, TheViewIsDrawnAsItIsPrintedAndTheEditorEndsWhenTheViewClose
     m_control = nullptr;
 }
 
+TEST_F(EdgeViewTest, ADraggedRowIsPreviewedToItsNeighboursAndARotationItTakesPartInLaidOutAboutTheCursor) {
+    // n = -2. With the TRH method a row at n before a one-way row turns the
+    // outer side through 0 at the cursor, the inner side held over 2F about
+    // it (F = 2 D / 6 to the one-way row D away), and is stored where the
+    // rotation leaves n; a one-way row after one at n holds the inner side
+    // over 2 x 2 D / 8 from it and is stored at the cursor. All in the left
+    // crossfall's pen, where left and right lines at n lie one on the other.
+    struct Case {
+        const char* what;
+        int trh;
+        std::vector<std::vector<std::string>> rows;
+        int row;
+        double x;
+        bool picked;
+        double stored;
+        std::vector<Segment> left;
+        std::vector<Segment> right;
+    };
+    const Case cases[] = {
+        {"run-in: the row at n before a one-way row",
+         1,
+         {{"0", "-2", "-2", "0"}, {"40", "-2", "-2", "0"}, {"60", "6", "-6", "0"}},
+         2,
+         45,
+         false,
+         40,
+         {{0, -2, 40, -2}, {0, -2, 40, -2}, {40, -2, 60, 6}, {40, -2, 50, -2}, {50, -2, 60, -6}},
+         {}},
+        {"the first picture after the pick: the picked chainage leaves n",
+         1,
+         {{"0", "-2", "-2", "0"}, {"40", "-2", "-2", "0"}, {"60", "6", "-6", "0"}},
+         2,
+         40,
+         true,
+         40,
+         {{0, -2, 40, -2}, {0, -2, 40, -2}, {40, -2, 60, 6}, {40, -2, 50, -2}, {50, -2, 60, -6}},
+         {}},
+        {"run-out: the row at n after a one-way row",
+         1,
+         {{"0", "6", "-6", "0"}, {"40", "-2", "-2", "0"}, {"100", "-2", "-2", "0"}},
+         2,
+         30,
+         false,
+         40,
+         {{0, 6, 40, -2}, {0, -6, 20, -2}, {20, -2, 40, -2}, {40, -2, 100, -2}, {40, -2, 100, -2}},
+         {}},
+        {"the one-way row after a row at n",
+         1,
+         {{"0", "-2", "-2", "0"}, {"40", "6", "-6", "0"}, {"100", "6", "-6", "0"}},
+         2,
+         50,
+         false,
+         50,
+         {{0, -2, 50, 6}, {0, -2, 25, -2}, {25, -2, 50, -6}, {50, 6, 100, 6}, {50, -6, 100, -6}},
+         {}},
+        {"without the method straight to both neighbours, stored where dragged",
+         0,
+         {{"0", "-2", "-2", "0"}, {"40", "-2", "-2", "0"}, {"60", "6", "-6", "0"}},
+         2,
+         45,
+         false,
+         45,
+         {{0, -2, 45, -2}, {45, -2, 60, 6}},
+         {{0, -2, 45, -2}, {45, -2, 60, -6}}},
+        {"the first row: only the segments to the next",
+         1,
+         {{"0", "-2", "-2", "0"}, {"40", "-6", "6", "0"}},
+         1,
+         10,
+         false,
+         10,
+         {{10, -2, 40, -6}},
+         {{10, -2, 40, 6}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string design = "[DesignCriteria]\nTRH_Method=" + std::to_string(c.trh) + "\n";
+        ASSERT_NE(Viewed(design, false, kStraight, -10, 200, -10, 10), nullptr);
+        Fill(1, c.rows);
+        EdgePointData record;
+        ASSERT_EQ(m_control->ReadRow(&record, c.row, 0, 1), 1);
+        m_control->SetMovingPoint(c.picked ? 1 : 0);
+        double stored = -1;
+        const std::vector<tDrawnLine> lines =
+            roadDrawnLines(roadWindowCalls([&] { m_control->DrawDragPreview(c.row, record, c.x, &stored); }));
+        EXPECT_DOUBLE_EQ(stored, c.stored);
+        EXPECT_TRUE(AllDrawn(lines, EdgePen(1), c.left));
+        EXPECT_TRUE(AllDrawn(lines, EdgePen(2), c.right));
+        EXPECT_EQ(LinesIn(lines, EdgePen(1)) + LinesIn(lines, EdgePen(2)),
+                  static_cast<int>(c.left.size() + c.right.size()));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(EdgeViewTest, ADraggedWidthRowIsPreviewedWithItsBlanksFilledAtTheCursor) {
+    ASSERT_NE(Viewed("[DesignCriteria]\nTRH_Method=1\n", false, kStraight, -10, 200, -10, 25), nullptr);
+    Fill(2, {{"0", "3", "3"}, {"50", "", "3"}, {"100", "5", "3"}});
+    m_control->SetActiveGraph(1);
+    EdgePointData record;
+    ASSERT_EQ(m_control->ReadRow(&record, 2, 1, 0), 1);
+    double stored = -1;
+    const std::vector<tDrawnLine> lines =
+        roadDrawnLines(roadWindowCalls([&] { m_control->DrawDragPreview(2, record, 60, &stored); }));
+    EXPECT_DOUBLE_EQ(stored, 60);
+    // The blank left width at 60 between 3 at 0 and 5 at 100: 4.2.
+    EXPECT_TRUE(AllDrawn(lines, EdgePen(3),
+                         {{0, 18, 60, 19.2}, {60, 19.2, 100, 20}, {0, 12, 60, 12}, {60, 12, 100, 12}}));
+    EXPECT_EQ(LinesIn(lines, EdgePen(3)), 4);
+}
+
 }  // namespace edge_view_test
