@@ -1,6 +1,5 @@
 #include "runners/edge_runners.h"
 
-#include "core/defaults.h"
 #include "runners/dialog_runner.h"
 #include "runners/runner_steps.h"
 #include "shell/module_values.h"
@@ -19,11 +18,4 @@ int DisplayEdgeDualWidthsDlg() {
 
 int DisplayEdgeSingleWidthsDlg() {
     return EdgeEditEnded(DialogToCome());
-}
-
-int DisplayEdgeSlaveDetailsDlg(int* second) {
-    roadModules().vertical.designCriteria = coreGetJobDefaultInt("RoadVDesign", "Design", 0);
-    if (second != nullptr)
-        *second = 0;
-    return RunnerAccepted(DialogToCome());
 }

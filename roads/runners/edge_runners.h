@@ -1,8 +1,9 @@
 #pragma once
 // The runners of the edge and superelevation dialogs: each loads the edge
 // module's values its dialog shows; an accepted edit of an edge point or
-// its widths marks the edges changed. The range, level-line and development
-// dialogs' runners are the edge module's own (edges/edge_dialog_runners.h).
+// its widths marks the edges changed. The range, level-line, development,
+// curve and curve-search dialogs' runners are the edge module's own
+// (edges/edge_dialog_runners.h).
 
 #include "platform/win/windefs.h"
 
@@ -13,6 +14,3 @@ int DisplayEdgeDualWidthsDlg();
 int DisplayEdgeSingleWidthsDlg();
 // After such an edit ended with endCode: the edges marked changed on OK.
 int EdgeEditEnded(INT_PTR endCode);
-// The design criteria in use ([RoadVDesign] Design); second is cleared
-// before the dialog shows.
-int DisplayEdgeSlaveDetailsDlg(int* second);

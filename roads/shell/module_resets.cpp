@@ -62,11 +62,8 @@ void InitVerticalGlobals() {
     v.spreadFocus = coreGetDefaultInt("Vazuv", "VertSpreadFocus", 0);
 }
 
-void InitEdgeGlobals() {
+void LoadStraightCrossfalls() {
     EdgeValues& v = roadModules().edge;
-    v.editMode = 0;
-    v.escape = 0;
-    v.changed = 0;
     const SettingList straight = SettingList::Design("DesignCriteria", "StraightSuper", "-2.0,-2.0", 256);
     v.straightLeft = straight.Double(1, -2.0);
     v.straightRight = straight.Double(2, -2.0);
@@ -74,6 +71,14 @@ void InitEdgeGlobals() {
     for (double* side : {&v.straightLeft, &v.straightRight})
         if (!std::isfinite(*side) || std::fabs(*side) > 1e9)
             *side = -2.0;
+}
+
+void InitEdgeGlobals() {
+    EdgeValues& v = roadModules().edge;
+    v.editMode = 0;
+    v.escape = 0;
+    v.changed = 0;
+    LoadStraightCrossfalls();
     v.trhFormat = coreGetDefaultInt("Vazuv", "TRHFormat", 1);
     v.maxRows = roadRecordLimit("EdgeControl", 200);
     v.spreadFocus = coreGetDefaultInt("Vazuv", "EdgeSpreadFocus", 0);

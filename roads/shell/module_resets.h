@@ -11,6 +11,10 @@ void InitHorizontalGlobals();
 int roadElementMethodSetting();
 void InitVerticalGlobals();
 void InitEdgeGlobals();
+// The design file's crossfalls on straights ([DesignCriteria] StraightSuper)
+// into the edge module's values, as InitEdgeGlobals and the curve dialog
+// read them.
+void LoadStraightCrossfalls();
 void InitAreaVolGlobals();
 void InitVolumeGlobals();
 void InitIndexGlobals();

@@ -38,7 +38,7 @@ TEST_F(EdgeRunners, EveryRowLoadsItsKeys) {
           {"start", [] { return E().range.start; }, 0.0, 12.5},
           {"stop (empty)", [] { return E().range.stop; }, 1000.0, 0.0}}},
         {"DisplayEdgeSlaveDetailsDlg",
-         [] { DisplayEdgeSlaveDetailsDlg(nullptr); },
+         [] { DisplayEdgeSlaveDetailsDlg(nullptr, 0, nullptr, nullptr); },
          {{S::Job, "RoadVDesign", "Design", "2"}},
          {{"criteria", [] { return double(roadModules().vertical.designCriteria); }, 0, 2}}},
     });
@@ -56,10 +56,12 @@ TEST_F(EdgeRunners, OnlyAnAcceptedEditMarksTheEdgesChanged) {
     EXPECT_EQ(E().changed, 0);
 }
 
-TEST_F(EdgeRunners, TheSlaveDetailsStartWithoutASecondCurveAndTheRangeClearsThePrompt) {
-    int second = 5;
-    DisplayEdgeSlaveDetailsDlg(&second);
-    EXPECT_EQ(second, 0);
+TEST_F(EdgeRunners, TheCurveDialogsFlagsStartClearedAndTheRangeClearsThePrompt) {
+    int recalculatedAll = 5;
+    int warnings = 5;
+    EXPECT_EQ(DisplayEdgeSlaveDetailsDlg(nullptr, 0, &recalculatedAll, &warnings), 0);
+    EXPECT_EQ(recalculatedAll, 0);
+    EXPECT_EQ(warnings, 0);
     roadState().cad->gsSetPrompt("Pick an edge");
     EXPECT_EQ(DisplayEdgeRangeDetailsDlg(1), 0);
     EXPECT_EQ(PromptLine(), "");
