@@ -15,14 +15,17 @@
 #include "shell/road_state.h"
 #include "shell/super_rate.h"
 
+// A horizontal element as a test lists it.
+struct CurveTestElement {
+    char type;
+    double start;
+    double radius = 0.0;
+    short number = 0;
+};
+
 class CurveSuperTest : public EdgeControlTest {
 protected:
-    struct Element {
-        char type;
-        double start;
-        double radius = 0.0;
-        short number = 0;
-    };
+    using Element = CurveTestElement;
 
     void SetUp() override {
         EdgeControlTest::SetUp();

@@ -22,7 +22,7 @@ struct CurveSuperCase {
     int speed;
     const char* row80;
     int trh;
-    std::vector<CurveSuperTest::Element> elements;
+    std::vector<CurveTestElement> elements;
     double lengthRounding;
     // The curve's results.
     double rate, in, out, runIn, runOut, before, after;
@@ -31,7 +31,7 @@ struct CurveSuperCase {
 };
 
 std::string CurveDesign(const char* criteria, const char* straight, const char* widths) {
-    return std::string("[DesignCriteria]\n") + criteria + "StraightSuper=" + straight +
+    return std::string("[DesignCriteria]\nTRH_Method=1\n") + criteria + "StraightSuper=" + straight +
            "\n[SuperElevation_Width]\n" + widths;
 }
 
@@ -42,8 +42,7 @@ const char* const kRisingWidth = "0,3.5\n80,-2147483647\n200,4.1\n";
 }  // namespace
 
 TEST_F(CurveSuperTest, RatesAndLengthsAsWorkedOutByHand) {
-    using E = CurveSuperTest::Element;
-    const std::vector<E> straights{{'s', 0}, {'c', 100, 20, 1}, {'s', 160}, {'s', 300}};
+    const std::vector<CurveTestElement> straights{{'s', 0}, {'c', 100, 20, 1}, {'s', 160}, {'s', 300}};
     const std::vector<CurveSuperCase> cases{
         {"RSA, w 3.7, l 1, n 140, e 4", CurveDesign("TRH_L=1\nGDM=1\n", "-2,-2", kStraightWidth), 80,
          "140,40,4,105,500", 1, straights, 0, 4, 20.72, 20.72, 10.36, 10.36, 66.667, 66.667, ""},

@@ -20,9 +20,9 @@ namespace {
 using SD = CEdgeSlaveDetailsDlg;
 
 const char* const kRsaDesign =
-    "[DesignCriteria]\nTRH_L=1\nGDM=1\nStraightSuper=-2,-2\n[SuperElevation_Width]\n0,3.7\n";
+    "[DesignCriteria]\nTRH_Method=1\nTRH_L=1\nGDM=1\nStraightSuper=-2,-2\n[SuperElevation_Width]\n0,3.7\n";
 const char* const kUkDesign =
-    "[DesignCriteria]\nTRH_L=0\nQFactor=0.3\nStraightSuper=-2,-2\n[SuperElevation_Width]\n0,3.7\n";
+    "[DesignCriteria]\nTRH_Method=1\nTRH_L=0\nQFactor=0.3\nStraightSuper=-2,-2\n[SuperElevation_Width]\n0,3.7\n";
 
 struct DialogCase {
     const char* name;
@@ -32,7 +32,9 @@ struct DialogCase {
     std::vector<std::pair<int, const char*>> answers;
     int accepted;
     std::vector<std::string> boxes;
-    double firstIn;   // the first curve's length in afterwards
+    // The first curve's length in afterwards (as its field showed it when
+    // the update stored the fields).
+    double firstIn;
     double secondIn;  // the second's
     const char* roundingAfter;  // null: not written
     const char* autoList;       // [Vazuv] AutoList afterwards
@@ -48,11 +50,11 @@ std::string JobText(const char* key) {
 
 class SlaveDetailsDialog : public CurveSuperTest {
 protected:
-    // Two curves: 1 right-hand at 100 with 20.72 m in and out at 4 %, 2
+    // Two curves: 1 right-hand at 100 (radius 20 unless given) with 20.72 m in and out at 4 %, 2
     // left-hand at 300 with 30 m.
-    UI_LIST& TwoCurveRoad(const char* design, int speed) {
+    UI_LIST& TwoCurveRoad(const char* design, int speed, double firstRadius = 20) {
         UI_LIST& list = Road(design, speed, "140,40,4,105,500", 1)->HorizontalElements();
-        Fill(list, {{'s', 0}, {'c', 100, 20, 1}, {'s', 160}, {'c', 300, -20, 2}, {'s', 380}, {'s', 500}});
+        Fill(list, {{'s', 0}, {'c', 100, firstRadius, 1}, {'s', 160}, {'c', 300, -20, 2}, {'s', 380}, {'s', 500}});
         for (auto [index, length] : {std::pair{1, 20.72}, {3, 30.0}}) {
             HorElement& c = At(list, index);
             c.superelevation = 4;
@@ -70,11 +72,11 @@ TEST_F(SlaveDetailsDialog, RunsAsAnswered) {
     const std::vector<DialogCase> cases{
         {"Recalculate by RSA: L = 20.72 m",
          kRsaDesign, 80, "0,0", {{IDOK, "type 1087 1; press 1573"}, {IDYES, ""}, {IDYES, ""}}, 1,
-         {"Recalculate: Recalculate current Curve?", update}, 20.72, 30, "0.000, 0.000", "11111011"},
+         {"Recalculate: Recalculate current Curve?", update}, 20.72, 30, "0.000, 0.000", "1,1,1,1,1,0,1,1"},
         {"Recalculate by UK: L = 142.755 m", kUkDesign, 100, nullptr, {{IDOK, "press 1573"}, {IDYES, ""}, {IDYES, ""}},
-         1, {"Recalculate: Recalculate current Curve?", update}, 142.755174875, 30, "0.000, 0.000", "11111011"},
+         1, {"Recalculate: Recalculate current Curve?", update}, 142.755, 30, "0.000, 0.000", "1,1,1,1,1,0,1,1"},
         {"Recalculate rounded up to 5 m", kRsaDesign, 80, "0.5, 5", {{IDOK, "press 1573"}, {IDYES, ""}, {IDYES, ""}},
-         1, {"Recalculate: Recalculate current Curve?", update}, 25, 30, "0.500, 5.000", "11111011"},
+         1, {"Recalculate: Recalculate current Curve?", update}, 25, 30, "0.500, 5.000", "1,1,1,1,1,0,1,1"},
         {"Recalculate declined, closed without change", kRsaDesign, 80, nullptr, {{IDOK, "press 1573"}, {IDNO, ""}},
          0, {"Recalculate: Recalculate current Curve?"}, 20.72, 30, "0.000, 0.000", "(none)"},
         {"Prev on the first curve stays there", kRsaDesign, 80, nullptr, {{IDOK, "press 1781"}, {IDOK, ""}}, 0,
@@ -85,7 +87,7 @@ TEST_F(SlaveDetailsDialog, RunsAsAnswered) {
          "(none)"},
         {"Yes saves it before the move to the next", kRsaDesign, 80, nullptr,
          {{IDOK, "type 1087 33; press 1782"}, {IDYES, ""}, {IDYES, ""}}, 1, {saveCurve, update}, 33, 30,
-         "0.000, 0.000", "11111011"},
+         "0.000, 0.000", "1,1,1,1,1,0,1,1"},
         {"Next on the last curve stays there", kRsaDesign, 80, nullptr,
          {{IDOK, "press 1780; press 1782"}, {IDOK, ""}}, 0,
          {"Horizontal Curve: You are at the last Horizontal curve"}, 20.72, 30, "0.000, 0.000", "(none)"},
@@ -99,7 +101,8 @@ TEST_F(SlaveDetailsDialog, RunsAsAnswered) {
         uiClearAnswers();
         coreSetJobDefault("Vazuv", "SuperRounding", c.rounding);
         coreSetJobDefault("Vazuv", "AutoList", nullptr);
-        UI_LIST& list = TwoCurveRoad(c.design, c.speed);
+        // The UK length at 100 km/h of a curve of 20 m is beyond the field.
+        UI_LIST& list = TwoCurveRoad(c.design, c.speed, c.design == kUkDesign ? 500 : 20);
         for (const auto& [result, script] : c.answers)
             uiQueueAnswer(result, script);
         int recalculatedAll = 5;
