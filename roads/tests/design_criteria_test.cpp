@@ -16,6 +16,7 @@
 #include "runners/dialog_runner.h"
 #include "script_output.h"
 #include "shell/module_values.h"
+#include "shell/super_rate.h"
 #include "vazuv_fixture.h"
 #include "vertical/design_criteria.h"
 #include "vertical/ver_design_dlg.h"
@@ -77,6 +78,15 @@ protected:
         WriteDesign(1, "[DesignCriteria]\nVertCurveCircular=1\n");
         roadModules().vertical = VerticalValues{};
         uiClearAnswers();
+    }
+    // The design speed OK sets and the program settings the dialog and the
+    // tests write go with the test: either moves the rate table's column for
+    // the next.
+    void TearDown() override {
+        roadDesignSpeed() = 0;
+        for (const char* section : {"SpeedRange", "RoadHDesign", "RoadVDesign", "RoadSDesign", "SuperGraph"})
+            coreDeleteSection(section);
+        VazuvTest::TearDown();
     }
     std::string VdcPath(const char* name) const { return (m_jobs / name).string(); }
     // The dialog made modeless on the loaded values, for a test to drive.
