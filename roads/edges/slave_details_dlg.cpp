@@ -9,11 +9,13 @@
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/number_edit.h"
+#include "core/record_buttons.h"
 #include "core/ui_list.h"
 #include "database/points/database_utilities.h"
 #include "edges/curve_order.h"
 #include "edges/edge_dialog_runners.h"
 #include "horizontal/road_elements.h"
+#include "platform/ui/control_looks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
 #include "shell/process_flags.h"
@@ -63,10 +65,10 @@ const DlgTemplate kTemplate{
         {-1, DlgKind::Static, "Round up to nearest:", nullptr, 190, 92, 75, 8},
         {D::kLengthRounding, DlgKind::Edit, "", nullptr, 268, 90, 40, 12},
 
-        {D::kFirst, DlgKind::PushButton, "|<", nullptr, 7, 194, 22, 14},
-        {D::kPrevious, DlgKind::PushButton, "<", nullptr, 31, 194, 22, 14},
-        {D::kNext, DlgKind::PushButton, ">", nullptr, 55, 194, 22, 14},
-        {D::kLast, DlgKind::PushButton, ">|", nullptr, 79, 194, 22, 14},
+        {D::kFirst, DlgKind::PushButton, "First", nullptr, 7, 194, 22, 14, BS_OWNERDRAW},
+        {D::kPrevious, DlgKind::PushButton, "Prev", nullptr, 31, 194, 22, 14, BS_OWNERDRAW},
+        {D::kNext, DlgKind::PushButton, "Next", nullptr, 55, 194, 22, 14, BS_OWNERDRAW},
+        {D::kLast, DlgKind::PushButton, "Last", nullptr, 79, 194, 22, 14, BS_OWNERDRAW},
         {D::kRecalculate, DlgKind::PushButton, "Recalculate", nullptr, 108, 194, 60, 14},
         {D::kSearch, DlgKind::PushButton, "&Search", nullptr, 108, 212, 60, 14},
         {D::kRecalculateAll, DlgKind::PushButton, "Recalculate All", nullptr, 174, 194, 65, 14},
@@ -108,6 +110,10 @@ void StatusText(const char* text) {
 
 struct CEdgeSlaveDetailsDlg::Fields {
     CFloatEdit rate, lengthIn, beforeBcc, lengthOut, afterEcc, rateRounding, lengthRounding;
+    CFirstButton first;
+    CPrevButton previous;
+    CNextButton next;
+    CLastButton last;
 };
 
 CEdgeSlaveDetailsDlg::CEdgeSlaveDetailsDlg(CWnd* parent, UI_LIST* elements, int startCurve)
@@ -132,6 +138,10 @@ BOOL CEdgeSlaveDetailsDlg::OnInitDialog() {
         edit->SubclassDlgItem(id, this);
         edit->SetParameters(low, high, "%.3lf");
     }
+    f.first.SubclassDlgItem(kFirst, this);
+    f.previous.SubclassDlgItem(kPrevious, this);
+    f.next.SubclassDlgItem(kNext, this);
+    f.last.SubclassDlgItem(kLast, this);
     // The rounding steps are shown even without elements, since Close
     // stores them again.
     if (m_elements == nullptr || m_elements->Count() == 0) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "asked_tool_tip.h"
+#include "core/record_buttons.h"
 #include "curve_super_fixture.h"
 #include "edges/curve_search_dlg.h"
 #include "edges/edge_dialog_runners.h"
@@ -156,6 +157,11 @@ TEST_F(SlaveDetailsDialog, ShowsTheCurveRoundedUp) {
     dialog.SendMessage(WM_COMMAND, MAKELONG(SD::kLast, BN_CLICKED), 0);
     EXPECT_EQ(text(SD::kDirection), "Left");
     EXPECT_EQ(AskedToolTip(dialog, SD::kSearch), "Move to a specified horizontal curve");
+    // The moves are the record buttons, drawn by their own objects.
+    EXPECT_NE(dynamic_cast<CFirstButton*>(dialog.GetDlgItem(SD::kFirst)), nullptr);
+    EXPECT_NE(dynamic_cast<CPrevButton*>(dialog.GetDlgItem(SD::kPrevious)), nullptr);
+    EXPECT_NE(dynamic_cast<CNextButton*>(dialog.GetDlgItem(SD::kNext)), nullptr);
+    EXPECT_NE(dynamic_cast<CLastButton*>(dialog.GetDlgItem(SD::kLast)), nullptr);
     dialog.DestroyWindow();
 }
 
