@@ -3,6 +3,7 @@
 
 #include "edges/edge_sheet.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +92,21 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The whole text as a number, as strtod reads it; false when anything is
+// left over (value then holds what strtod read of its start, as atof). The
+// plain decimal form of sheet cells and file rows is read without strtod's
+// locale, which the load and the save would pay for every cell.
+bool ReadNumber(const std::string& text, double& value) {
+    const char* const first = text.c_str();
+    const char* const last = first + text.size();
+    const std::from_chars_result plain = std::from_chars(first, last, value);
+    if (plain.ec == std::errc{} && plain.ptr == last)
+        return true;
+    char* end = nullptr;
+    value = std::strtod(first, &end);
+    return end != first && *end == '\0';
+}
+
 // Field n as a number into the column's cell; an empty or missing field
 // (or a width's blank) fills none.
 void NumberField(const char* text, int n, int column, bool allowBlank, std::vector<EdgeSheetCell>& cells,
@@ -101,9 +117,8 @@ void NumberField(const char* text, int n, int column, bool allowBlank, std::vect
     field = Trimmed(field);
     if (field.empty())
         return;
-    char* end = nullptr;
-    const double value = std::strtod(field.c_str(), &end);
-    if (end == field.c_str() || *end != '\0' || !std::isfinite(value)) {
+    double value = 0.0;
+    if (!ReadNumber(field, value) || !std::isfinite(value)) {
         damaged = true;
         return;
     }
@@ -132,19 +147,30 @@ void TextCell(int column, std::string text, std::vector<EdgeSheetCell>& cells) {
     cells.push_back(std::move(cell));
 }
 
-void AppendNumber(std::string& line, const char* format, double value) {
+// How a number is written: fixed with the digits given, or (exact) the
+// shortest of 17 significant digits, the texts printf's "%.3f", "%.0f" and
+// "%.17g" give.
+struct NumberForm {
+    std::chars_format format;
+    int digits;
+};
+
+void AppendNumber(std::string& line, NumberForm form, double value) {
     // The widest fixed-point double is some 320 characters.
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, format, value);
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, form.format, form.digits);
     if (!line.empty())
         line += ',';
-    line += buffer;
+    line.append(buffer, written.ptr);
 }
 
 double CellNumber(const std::string& text, bool blankMark) {
     if (text.empty())
         return blankMark ? kEdgeBlankCell : 0.0;
-    return std::atof(text.c_str());
+    double value = 0.0;
+    ReadNumber(text, value);
+    return value;
 }
 
 }  // namespace
@@ -237,8 +263,9 @@ std::vector<EdgeSheetCell> edgeSheetRowCells(int sheet, bool dual, const char* t
 
 std::string edgeSheetLine(int sheet, bool dual, const std::function<std::string(int column)>& cell, bool endRow,
                           bool exact) {
-    const char* const decimals = exact ? "%.17g" : "%.3lf";
-    const char* const whole = exact ? "%.17g" : "%.0f";
+    const NumberForm every{std::chars_format::general, 17};
+    const NumberForm decimals = exact ? every : NumberForm{std::chars_format::fixed, 3};
+    const NumberForm whole = exact ? every : NumberForm{std::chars_format::fixed, 0};
     std::string line;
     switch (sheet) {
     case kEdgeCrossfallSheet:

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/defaults.h"
@@ -191,7 +192,15 @@ int CEdgeControl::LoadSheet() {
     sheet.SetEditHook(nullptr);
     sheet.StartLongOp();
     EdgeSheetNames names;
-    names.kerbName = [this](int kerb) { return dbfGetKerbString(&m_kerbGroups, kerb); };
+    // Each kerb looked up in its library once: a library is searched line
+    // by line, and the kerb sheets repeat a few kerbs over every row.
+    std::unordered_map<int, std::string> kerbNames;
+    names.kerbName = [this, &kerbNames](int kerb) {
+        const auto [at, added] = kerbNames.try_emplace(kerb);
+        if (added)
+            at->second = dbfGetKerbString(&m_kerbGroups, kerb);
+        return at->second;
+    };
     names.isTemplate = [](const std::string& name) { return dbfGetTemplateIndex(name) > 0; };
     int result = 1;
     for (int s = 1; s <= kEdgeSheetCount; ++s) {
