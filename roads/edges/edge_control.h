@@ -209,7 +209,13 @@ public:
     // road's equations. 0 without spreadsheet, for a row outside the sheet,
     // a Crossfalls row after the first reading zeros or a Widths row
     // without either edge width.
+    // The row of the sheet read, the sheet shown first; Crossfalls is shown
+    // after a row read.
     int ReadRow(EdgePointData* record, int row, int sheet, int fillBlanks);
+    // As ReadRow, of the sheet shown (sheet names its layout), which stays
+    // shown: a graph reads its rows without turning the frame's sheets at
+    // every row, each turn a redraw of the frame and a recount of its rows.
+    int ReadShownRow(EdgePointData* record, int row, int sheet, int fillBlanks);
     // Into the sheet of the graph under the cursor; 1 when written.
     int WriteRow(EdgePointData record, int row);
     // The row next to the chainage in column 1 of the current sheet: the

@@ -103,7 +103,7 @@ void CEdgeControl::DrawCrossfallGraph(int normalMode, INI_LIST* out) {
     GraphEnd l{state.haStart, 0.0};
     GraphEnd r{state.haStart, 0.0};
     EdgePointData row;
-    for (int at = first; at <= last && ReadRow(&row, at, 0, 1); ++at) {
+    for (int at = first; at <= last && ReadShownRow(&row, at, 0, 1); ++at) {
         const double m = row.chainage, L = row.leftCrossfall, R = row.rightCrossfall;
         Rotation turn;
         if (m_trhMethod && RotationPoint(n, l, r, m, L, R, turn)) {

@@ -63,6 +63,16 @@ int CEdgeControl::ReadRow(EdgePointData* record, int row, int sheet, int fillBla
     if (sheet < 0 || sheet >= frame.NumSheets())
         return 0;
     frame.Sheet(sheet + 1, 0);
+    if (!ReadShownRow(record, row, sheet, fillBlanks))
+        return 0;
+    frame.Sheet(kCrossfallSheet + 1, 0);
+    return 1;
+}
+
+int CEdgeControl::ReadShownRow(EdgePointData* record, int row, int sheet, int fillBlanks) {
+    if (!m_pSpread || !record)
+        return 0;
+    CSpreadFrame& frame = *m_pSpread;
     const int last = frame.LastFilledRow();
     if (row < 1 || row > last)
         return 0;
@@ -95,7 +105,6 @@ int CEdgeControl::ReadRow(EdgePointData* record, int row, int sheet, int fillBla
                 return 0;
         }
     }
-    frame.Sheet(kCrossfallSheet + 1, 0);
     return 1;
 }
 

@@ -43,7 +43,7 @@ void CEdgeControl::DrawWidthGraph(int normalMode) {
     std::vector<double> before(lines.size(), S);
     double from = state.haStart;
     EdgePointData row;
-    for (int at = first; at <= last && ReadRow(&row, at, 1, 1); ++at) {
+    for (int at = first; at <= last && ReadShownRow(&row, at, 1, 1); ++at) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const double y = S + lines[i].offset(row);
             const int pen = state.pens[lines[i].pen - 1];
