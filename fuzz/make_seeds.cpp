@@ -1392,6 +1392,38 @@ void VerticalDesignSeeds() {
         "100,nan,-2,0,0\n1e12,-2,-2,0,0\n200,-2147483647,-2,0,0\n[SuperElevation_Width]\n-2147483647,3,3\n"
         "50,inf,3\n60,3\n[SuperElevation_KerbL]\nx,1,2\n[SuperElevation_Template]\n10,A name longer than twenty\n";
     Keep("road_design_file", "edges_damaged.des", Bytes(edgesDamaged.begin(), edgesDamaged.end()));
+    // The edge sheets as the editor loads them: names of 20 characters and
+    // longer, kerb numbers outside the target's two libraries (100, 101,
+    // 200, 201) and a library no file holds, blank marks where a width may
+    // and may not hold one, and a damaged copy (numbers cut, too wide, no
+    // numbers, a name of two-byte characters longer than its field).
+    const std::string sheetsSingle =
+        "[DesignCriteria]\nTRH_Method=1\nStraightSuper=-2.0,-2.0\n[TemplateIndex]\n1,0,Urban\n"
+        "2,0,A template of twenty\n3,0,Twenty-one characters\n[KerbFiles]\n"
+        "path1=/nonexistent/outside.krb\n[SuperElevation_Grade]\n0.000,-2.000,-2.000,0.000,0\n,,,,\n"
+        "100.000,6.000,-6.000,20.000,1\n0,0,0,0,0\n[SuperElevation_Width]\n0.000,3.500,-2147483647.000\n"
+        "50.000,-2147483647,4.200\n150.000,4.000,5.000\n[SuperElevation_Template]\n"
+        "0.000,A template of twenty,Urban,,,,,,,,\n"
+        "60.000,Twenty-one characters,A template of twentyX,Urban\n90.000,Urban\n[SuperElevation_KerbL]\n"
+        "0.000,100,201\n50.000,99,300\n80.000,-5,2000000000\n90.000,101.7,\n[SuperElevation_KerbR]\n"
+        "10.000,200,\n20.000,,101\n";
+    Keep("road_design_file", "sheets_single.des", Bytes(sheetsSingle.begin(), sheetsSingle.end()));
+    const std::string sheetsDual =
+        "[Carriageways]\nDual=1\n[DesignCriteria]\nTRH_Method=0\n[TemplateIndex]\n1,0,Twin\n"
+        "[SuperElevation_Grade]\n0.000,-2.000,-2.000,0.000,0\n200.000,-3.000,3.000,0.000,1\n"
+        "[SuperElevation_Width]\n0.000,1.000,2.000,3.000,4.000,5.000,6.000\n"
+        "100.000,2.000,-2147483647,-2147483647.000,5.000,6.000,7.000\n"
+        "200.000,2.000,3.000,4.000,5.000,6.000,7.000\n[SuperElevation_KerbL]\n0.000,100,101,200,201\n"
+        "100.000,0,199,299,1e9\n[SuperElevation_KerbR]\n100.000,201,200,101,100,55\n"
+        "[SuperElevation_Template]\n0,Twin,Twin,Twin,Twin,Twin,Twin,Twin,Twin,Twin,Twin,Twin\n";
+    Keep("road_design_file", "sheets_dual.des", Bytes(sheetsDual.begin(), sheetsDual.end()));
+    const std::string sheetsDamaged =
+        "[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2147483647,-2,0,0\n1e10,2,2,0,0\n"
+        "10,nan,2,0,0\n20,2,2,0,0,9,9\n[SuperElevation_Width]\n-2147483647,1,1\n10,1e9,-1e9\n20, 3 ,x3\n"
+        "[SuperElevation_KerbL]\n0,100x,101\n10,1e300,100\n[SuperElevation_KerbR]\n0,-2147483647,100\n"
+        "[SuperElevation_Template]\n"
+        "0,\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\n";
+    Keep("road_design_file", "sheets_damaged.des", Bytes(sheetsDamaged.begin(), sheetsDamaged.end()));
     // A dual road of one curve with its edges, and gaps naming this road, a
     // road without a design file and one out of range.
     const std::string gaps =

@@ -11,7 +11,9 @@
 // vertical alignment's sides read within their limit, computed and read
 // back the same; the edge control's list read from the five edge sections
 // with [DesignCriteria] StraightSuper and TRH_Method, every value of every
-// point a number and a break for every point; the shoulder and median
+// point a number and a break for every point; the five edge sections loaded
+// into the edge sheets as the editor loads them, each cell what its own
+// field holds; the shoulder and median
 // strings built from those edges on a single and a dual road; the main
 // string and pivots from the alignments, in order and bounded; the further
 // templates of the superelevation template rows as the area engine takes
@@ -49,6 +51,7 @@
 #include "earthworks/area_volume.h"
 #include "earthworks/chainage_templates.h"
 #include "edges/edge_control.h"
+#include "edge_sheets_load.h"
 #include "fuzz_support.h"
 #include "horizontal/design_rows.h"
 #include "platform/ui/modal_answers.h"
@@ -739,6 +742,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadTemplatePathsBack();
     RunAreasOverTheRange();
     ReadSpeedRangesBack();
+    // Last: the sheets read the target's own kerb libraries into the file.
+    tvfuzz::LoadEdgeSheets();
     dbfResetDesFile();
     return 0;
 }
