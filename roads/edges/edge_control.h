@@ -85,6 +85,10 @@ int EdgeSignTol(double value);
 // The prompt of a template whose carriageways are not the road's.
 const char* edgeTemplateMismatchText(bool dualTemplate);
 
+// The template names of the design file's [TemplateIndex] (field 3 of each
+// line, up to an empty line or the next header); false without the section.
+bool edgeTemplateIndexNames(INI_LIST& design, std::vector<std::string>& names);
+
 // The list's order and search by chainage.
 int CompareControlChainage(void* listed, void* added);
 // 0 when the element's chainage equals *chainage within its tolerance.

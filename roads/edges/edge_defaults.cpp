@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/defaults.h"
 #include "core/ini_file.h"
@@ -230,6 +231,14 @@ void CEdgeControl::EnterDefaults() {
     kerbs(kKerbsLeft, dual ? 13 : 9, 15);
     kerbs(kKerbsRight, dual ? 14 : 10, 16);
     sheet.Sheet(kCrossfalls, 0);
+}
+
+bool edgeTemplateIndexNames(INI_LIST& design, std::vector<std::string>& names) {
+    int first = 0, last = 0;
+    if (!design.GetSectionLimits("TemplateIndex", &first, &last))
+        return false;
+    ForEachTemplateLine(design, [&](INI_LINE*, const std::string& text) { names.push_back(Field(text, 3)); });
+    return true;
 }
 
 void CEdgeControl::SetTemplateDropLists() {

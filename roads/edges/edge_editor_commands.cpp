@@ -10,6 +10,7 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "edges/edge_control.h"
 #include "edges/edge_dialog_runners.h"
+#include "edges/edge_editor_frame.h"
 #include "edges/edge_sheet.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "roads/road_app.h"
@@ -30,24 +31,25 @@ void BringToTop(CSpreadFrame& sheet) {
     sheet.BringWindowToTop();
 }
 
-// The current edge control with its spreadsheet, the road's work files
-// open; null when there is no terrain, another road function is still
-// busy or the control cannot be made.
-CEdgeControl* EditorControl() {
+}  // namespace
+
+CEdgeControl* EdgeEditorControl(bool showingSheets) {
     EdgeEditState& state = edgeState();
     if (CCadWindow* cad = roadState().cad) {
         cad->EndFunc();
         cad->SetAbortFlag(false);
     }
-    state.followMe = 0;
+    if (showingSheets)
+        state.followMe = 0;
     if (!dbfTerrainIsOpen())
         return nullptr;
     dbfRoadInit(1, 0);
-    if (dbfGetRoadDefaultInt("DesignCriteria", "TRH_Method", -1) == -1)
+    if (showingSheets && dbfGetRoadDefaultInt("DesignCriteria", "TRH_Method", -1) == -1)
         DisplaySuperDevMethod();
     if (CEdgeControl* control = state.current; control && control->Spread()) {
         dbfRoadOpen();
-        BringToTop(*control->Spread());
+        if (showingSheets)
+            BringToTop(*control->Spread());
         return control;
     }
     if (!dbfRoadChangeOrExit())
@@ -59,12 +61,10 @@ CEdgeControl* EditorControl() {
     return made;
 }
 
-}  // namespace
-
 void OpenEdgeSpreadsheet(int run) {
     if (!run)
         return;
-    CEdgeControl* control = EditorControl();
+    CEdgeControl* control = EdgeEditorControl(true);
     if (!control)
         return;
     RdShowPrompt();

@@ -21,6 +21,7 @@
 #include "edges/edge_control.h"
 #include "edges/edge_design_rows.h"
 #include "edges/edge_sheet.h"
+#include "edges/edge_sheet_room.h"
 #include "shell/design_section.h"
 #include "shell/module_values.h"
 #include "shell/road_list.h"
@@ -228,12 +229,7 @@ int CEdgeControl::LoadSheet() {
             // The rows beyond the sheet stay in the file: the section is not
             // written until the limit is raised and the sheets loaded again.
             m_sectionCut[s - 1] = true;
-            char message[300];
-            std::snprintf(message, sizeof message,
-                          "The maximum number of Edge control points = %d, exceeds the maximum of %d\n"
-                          "Please increase this value under [Vazuv] [Spreadsheets] in the Option Settings",
-                          rows, capacity);
-            ErrorMessage(message);
+            EdgeTellCapacity(rows, capacity);
             result = 0;
         }
     }

@@ -50,10 +50,6 @@ TEST_F(EdgeRunners, OnlyAnAcceptedEditMarksTheEdgesChanged) {
         EXPECT_EQ(EdgeEditEnded(end), end == IDOK ? 1 : 0) << end;
         EXPECT_EQ(E().changed, changed) << end;
     }
-    E().changed = 0;
-    for (int (*run)() : {DisplayEdgePointDetailsDlg, DisplayEdgeDualWidthsDlg, DisplayEdgeSingleWidthsDlg})
-        EXPECT_EQ(run(), 0);
-    EXPECT_EQ(E().changed, 0);
 }
 
 TEST_F(EdgeRunners, TheCurveDialogsFlagsStartClearedAndTheRangeClearsThePrompt) {

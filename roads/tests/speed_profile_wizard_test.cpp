@@ -1,7 +1,8 @@
 // The speed profile wizard walked page by page over roads whose design
 // levels are stored in their sections: the first page's settings and
 // pictures, the run's cases seen on the second page, the lanes Finish hands
-// on, the print, the graph, and the command from its row.
+// on, the print, the graph, and the command from its row with the lanes it
+// applies to the edge sheets.
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,18 @@
 
 #include "core/graph.h"
 #include "core/grid_window.h"
+#include "core/ini_list.h"
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
+#include "edges/edge_control.h"
 #include "horizontal/road_elements.h"
 #include "pdf_page.h"
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/controls.h"
+#include "roads/road_edges.h"
 #include "roads/speed_profile.h"
+#include "spread/spread_frame.h"
 #include "vertical/speed_profile_sheet.h"
 #include "vertical_fixture.h"
 
@@ -589,6 +594,53 @@ TEST_F(SpeedProfileWizardTest, TheCommandRunsTheWizardFromItsRowAndAsksAboutTheL
         // The road's sections closed again.
         double chainage = 0.0;
         EXPECT_EQ(dbfFindChainage(chainage, 1), 0u);
+    }
+    uiClearAnswers();
+    uiQueueAnswer(IDNO);
+    dbfTerrainInit(0);
+}
+
+TEST_F(SpeedProfileWizardTest, TheLanesAppliedBecomeAuxiliaryLanesOfTheOpenEdgeSheets) {
+    MakeRoad(false, 0, 3000, 20, [](double c) { return WizardClimb(c, 200, 600, 0.06); });
+    dbfSetRoadDefaultDouble("SpeedProfile", "StartChg", 0);
+    dbfSetRoadDefaultDouble("SpeedProfile", "EndChg", 3000);
+    dbfSetRoadDefaultInt("DesignCriteria", "TRH_Method", 0);
+    INI_LIST& design = *dbfGetDesFile();
+    for (const char* row : {"0,-2,-2,0,0", "3000,-2,-2,0,0"})
+        design.AppendNoKey("SuperElevation_Grade", row);
+    for (const char* row : {"0,3,3", "3000,3,3"})
+        design.AppendNoKey("SuperElevation_Width", row);
+    design.AppendNoKey("TemplateIndex", "1,0,Urban");
+    design.AppendNoKey("SuperElevation_Template", "0,Urban,,,,,,,,,");
+    ASSERT_TRUE(design.Save());
+    dbfRoadClose();
+    dbfTerrainInit(1);
+    ASSERT_TRUE(dbfTerrainIsOpen());
+    uiClearAnswers();
+    uiQueueAnswer(ID_WIZFINISH, "press 12324; press 12325");
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK, "type 1847 3.5; type 1919 40; type 1922 40; check 1948");
+    RoadSpeedProfile();
+    bool laneDialog = false;
+    for (const ModalRecord& r : uiModalRecords())
+        laneDialog = laneDialog || (r.caption == "Add Auxiliary Lane" && r.result == IDOK);
+    EXPECT_TRUE(laneDialog);
+    // Each lane: its taper start and end at the road's width, its start and
+    // end 3.5 m wider.
+    ASSERT_NE(edgeState().current, nullptr);
+    CSpreadFrame* sheets = edgeState().current->Spread();
+    ASSERT_NE(sheets, nullptr);
+    sheets->Sheet(2, 0);
+    std::vector<double> lane;
+    for (int r = 1; r <= sheets->LastFilledRow(); ++r)
+        if (std::fabs(sheets->NumberRC(r, 3) - 6.5) < 1e-9)
+            lane.push_back(sheets->NumberRC(r, 1));
+    ASSERT_GE(lane.size(), 2u);
+    EXPECT_EQ(sheets->LastFilledRow(), 2 + 2 * static_cast<int>(lane.size()));
+    for (std::size_t i = 0; i + 1 < lane.size(); i += 2) {
+        EXPECT_GT(lane[i + 1], lane[i]);
+        EXPECT_GT(lane[i], 200.0);
+        EXPECT_LT(lane[i], 700.0);
     }
     uiClearAnswers();
     uiQueueAnswer(IDNO);

@@ -11,6 +11,19 @@
 #include "runners/vertical_runners.h"
 #include "shell/road_list.h"
 
+namespace {
+
+ClimbingLanesApplier& LanesApplier() {
+    static ClimbingLanesApplier apply = nullptr;
+    return apply;
+}
+
+}  // namespace
+
+void roadSetClimbingLanesApplier(ClimbingLanesApplier apply) {
+    LanesApplier() = apply;
+}
+
 CSpeedProfileSheet::CSpeedProfileSheet(CWnd* parent, UI_LIST* lanes)
     : CPropertySheet("Speed Profile Wizzard", parent),
       m_dual(dbfGetRoadDefaultInt("Carriageways", "Dual", 0) != 0),
@@ -33,9 +46,8 @@ void RoadSpeedProfile() {
     if (dbfRoadOpen() == 0)
         return;
     UI_LIST lanes;
-    // The lanes a Yes accepts are not carried into the edge levels yet: the
-    // edge commands that add them as auxiliary lanes are still to come.
-    DisplaySpeedProfileWizard(&lanes);
+    if (DisplaySpeedProfileWizard(&lanes) && LanesApplier())
+        LanesApplier()(&lanes);
     lanes.Destroy();
     if (dbfRoadIsOpen())
         dbfRoadClose();

@@ -110,6 +110,11 @@ private:
 // once.
 void RegisterSpeedProfilePictures();
 
+// What takes the climbing lanes the user applies: the edge module, a later
+// one, sets it when the library loads; without it they go nowhere.
+using ClimbingLanesApplier = void (*)(UI_LIST* lanes);
+void roadSetClimbingLanesApplier(ClimbingLanesApplier apply);
+
 // The wizard run over the open road; 1 when it finished with climbing lanes
 // in the list and the user applies them to the edge levels, else 0.
 int DisplaySpeedProfileWizard(UI_LIST* climbingLanes);

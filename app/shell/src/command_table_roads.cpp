@@ -160,7 +160,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADREHAB", DoRoadRehab, kVazuv, "DoRoadRehab"},
     {"ROADHORIZONTALTRACKGENERATE", roadHorizontalGenerateTrack, kVazuv, "roadHorizontalGenerateTrack"},
     {"ROADEDGESLAVESUPER", nullptr, kVazuv, "roadSlaveSuper"},
-    {"ROADEDGEADDAUXLANE", nullptr, kVazuv, "AddAuxilaryLane"},
+    {"ROADEDGEADDAUXLANE", AddAuxilaryLane, kVazuv, "AddAuxilaryLane"},
     {"ROADAREAVOLAPPLYSTRTEMPLATE", roadAreaVolApplyStrTem, kVazuv, "roadAreaVolApplyStrTem"},
     {"ROADAREAVOLFOOTPRINT", roadAreaFootPrint, kVazuv, "roadAreaFootPrint"},
     {"ROADINDEXSETCHAINAGERECORD", nullptr, kVazuv, "roadIndexSetChainageField"},

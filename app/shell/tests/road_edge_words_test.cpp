@@ -1,7 +1,8 @@
 // The edge words through the command engine: ROADSETSUPERDEVELOPMENT shows
 // the development method, ROADEDGEGENERATELEVELS and ROADEDGELISTKERBS the
 // range of the levels or kerbs; ROADEDGEREVIEWCONTROL lists the edge data;
-// ROADEDGEEDITSUPER opens the edge sheets.
+// ROADEDGEEDITSUPER opens the edge sheets; ROADEDGEADDAUXLANE adds a lane
+// to them.
 
 #include <gtest/gtest.h>
 
@@ -104,4 +105,28 @@ TEST_F(RoadEdgeWords, EditSuperOpensTheEdgeSheetsOnTopOnlyWithTheSpreadsheetFocu
         dbfKillCurrentClass();
         PeekAndPump();
     }
+}
+
+TEST_F(RoadEdgeWords, AddAuxLaneAddsTheLaneTypedToTheEdgeSheets) {
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign(
+        "[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
+        "[SuperElevation_Width]\n0,3,3\n100,3,3\n"));
+    coreSetDefault("Vazuv", "EdgeSpreadFocus", "1");
+    // The edge step first, whose opening has its own questions.
+    Frame().Engine().ExecuteLine("ROADEDGEEDITSUPER", nullptr);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 1847 2; type 1919 10; type 1922 10; type 1920 20; type 1921 60; check 1948");
+    Frame().Engine().ExecuteLine("ROADEDGEADDAUXLANE", nullptr);
+    EXPECT_EQ(DialogShown(), "Add Auxiliary Lane");
+    uiClearAnswers();
+    // The edge step again brings the same sheets to the top.
+    Frame().Engine().ExecuteLine("ROADEDGEEDITSUPER", nullptr);
+    PeekAndPump();
+    auto* sheets = dynamic_cast<CSpreadFrame*>(Frame().MDIGetActive());
+    ASSERT_NE(sheets, nullptr);
+    sheets->Sheet(2, 0);
+    std::vector<std::string> rows;
+    for (int r = 1; r <= sheets->LastFilledRow(); ++r)
+        rows.push_back(std::to_string(int(sheets->NumberRC(r, 1))) + ":" + sheets->TextRC(r, 3));
+    EXPECT_EQ(rows, (std::vector<std::string>{"0:3", "10:3", "20:5", "60:5", "70:3", "100:3"}));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the main program calls of the road edges.
 
+class UI_LIST;
+
 // ROADEDGEGENERATELEVELS: the edge levels over a range the user gives.
 void roadEdgeGenerateLevels();
 // ROADSETSUPERDEVELOPMENT: the road's superelevation development method.
@@ -14,3 +16,8 @@ void roadEdgeListKerbs();
 void OpenEdgeSpreadsheet(int run);
 // ROADEDGEEDITSUPER: the edge step.
 void roadEdgeEditSuper();
+// ROADEDGEADDAUXLANE: an auxiliary lane into the edge sheets.
+void AddAuxilaryLane();
+// The speed profile's climbing lanes (Coord: 0, start, end) into the edge
+// sheets as auxiliary lanes.
+void ApplyClimbingLanes(UI_LIST* lanes);

@@ -1,0 +1,167 @@
+#include "edges/edge_pictures.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/gdi/bitmap_resources.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_defs.h"
+#include "platform/gdi/gdi_objects.h"
+
+namespace {
+
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr COLORREF kRoad = RGB(0, 0, 0);
+constexpr COLORREF kBreak = RGB(0, 0, 200);
+constexpr COLORREF kPivot = RGB(200, 0, 0);
+constexpr COLORREF kLane = RGB(0, 140, 0);
+constexpr COLORREF kMedian = RGB(120, 120, 120);
+
+void Line(CDC& dc, COLORREF colour, int style, int x1, int y1, int x2, int y2) {
+    CPen pen(style, 1, colour);
+    CPen* old = dc.SelectObject(&pen);
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+    dc.SelectObject(old);
+}
+
+void Label(CDC& dc, int x, int y, const char* text, COLORREF colour) {
+    dc.SetTextColor(colour);
+    dc.TextOut(x, y, text);
+}
+
+// Cross sections: the carriageways fall away from the crown; a tick with
+// its label under each break.
+constexpr int kSectionWidth = 240;
+constexpr int kSectionHeight = 60;
+constexpr int kCrown = 22;
+
+int SectionLevel(int x, int crownX) {
+    return kCrown + (x < crownX ? crownX - x : x - crownX) / 14;
+}
+
+void Tick(CDC& dc, int x, int crownX, const char* label, COLORREF colour) {
+    const int level = SectionLevel(x, crownX);
+    Line(dc, colour, PS_SOLID, x, level - 6, x, level + 6);
+    Label(dc, x - 9, level + 9, label, colour);
+}
+
+void PaintSingleSection(CDC& dc) {
+    constexpr int centre = kSectionWidth / 2;
+    Line(dc, kRoad, PS_SOLID, 10, SectionLevel(10, centre), centre, kCrown);
+    Line(dc, kRoad, PS_SOLID, centre, kCrown, kSectionWidth - 10, SectionLevel(kSectionWidth - 10, centre));
+    Line(dc, kRoad, PS_DASH, centre, 2, centre, kSectionHeight - 2);
+    Label(dc, centre + 3, 0, "CL", kRoad);
+    Tick(dc, 24, centre, "SBP", kBreak);
+    Tick(dc, kSectionWidth - 24, centre, "SBP", kBreak);
+}
+
+// Each carriageway crowned at its pivot; the median between them.
+void PaintDualSection(CDC& dc) {
+    constexpr int centre = kSectionWidth / 2;
+    constexpr int leftPivot = 58, rightPivot = kSectionWidth - 58;
+    constexpr int leftMedian = centre - 16, rightMedian = centre + 16;
+    Line(dc, kRoad, PS_SOLID, 8, SectionLevel(8, leftPivot), leftPivot, kCrown);
+    Line(dc, kRoad, PS_SOLID, leftPivot, kCrown, leftMedian, SectionLevel(leftMedian, leftPivot));
+    Line(dc, kRoad, PS_SOLID, rightMedian, SectionLevel(rightMedian, rightPivot), rightPivot, kCrown);
+    Line(dc, kRoad, PS_SOLID, rightPivot, kCrown, kSectionWidth - 8,
+         SectionLevel(kSectionWidth - 8, rightPivot));
+    Line(dc, kMedian, PS_SOLID, leftMedian, SectionLevel(leftMedian, leftPivot) + 6, rightMedian,
+         SectionLevel(rightMedian, rightPivot) + 6);
+    Line(dc, kRoad, PS_DASH, centre, 2, centre, kSectionHeight - 2);
+    Label(dc, centre + 3, 0, "CL", kRoad);
+    Tick(dc, 18, leftPivot, "SBP", kBreak);
+    Tick(dc, kSectionWidth - 18, rightPivot, "SBP", kBreak);
+    Tick(dc, leftMedian, leftPivot, "MBP", kBreak);
+    Tick(dc, rightMedian, rightPivot, "MBP", kBreak);
+    Tick(dc, leftPivot, leftPivot, "PIV", kPivot);
+    Tick(dc, rightPivot, rightPivot, "PIV", kPivot);
+}
+
+// Plans, chainage to the right: the road's edges, the lane widening one of
+// them over the taper in, the lane and the taper out, with a dimension mark
+// over each.
+constexpr int kPlanWidth = 260;
+constexpr int kPlanHeight = 110;
+constexpr int kTaperIn = 60, kLaneStart = 100, kLaneEnd = 170, kTaperOut = 210;
+
+void Dimension(CDC& dc, int x1, int x2, int y) {
+    Line(dc, kLane, PS_SOLID, x1, y, x2, y);
+    Line(dc, kLane, PS_SOLID, x1, y - 3, x1, y + 4);
+    Line(dc, kLane, PS_SOLID, x2, y - 3, x2, y + 4);
+}
+
+// The edge at y widened by `by` pixels (negative: upwards) along the lane.
+void WidenedEdge(CDC& dc, int y, int by) {
+    Line(dc, kRoad, PS_SOLID, 4, y, kTaperIn, y);
+    Line(dc, kLane, PS_SOLID, kTaperIn, y, kLaneStart, y + by);
+    Line(dc, kLane, PS_SOLID, kLaneStart, y + by, kLaneEnd, y + by);
+    Line(dc, kLane, PS_SOLID, kLaneEnd, y + by, kTaperOut, y);
+    Line(dc, kRoad, PS_SOLID, kTaperOut, y, kPlanWidth - 4, y);
+    Line(dc, kRoad, PS_DOT, kTaperIn, y, kTaperOut, y);
+}
+
+void HatchedMedian(CDC& dc, int top, int bottom) {
+    for (int x = 4; x < kPlanWidth - 4; x += 8)
+        Line(dc, kMedian, PS_SOLID, x, bottom, x + (bottom - top), top);
+}
+
+void PaintPlan(CDC& dc, int lane) {
+    constexpr int marks = 12;
+    Dimension(dc, kTaperIn, kLaneStart, marks);
+    Dimension(dc, kLaneStart, kLaneEnd, marks);
+    Dimension(dc, kLaneEnd, kTaperOut, marks);
+    Label(dc, kLaneStart + 12, 0, "Lane", kLane);
+    if (lane == EdgePicture::kSingleLane) {
+        WidenedEdge(dc, 40, -14);
+        Line(dc, kRoad, PS_DASH, 4, 64, kPlanWidth - 4, 64);
+        Line(dc, kRoad, PS_SOLID, 4, 88, kPlanWidth - 4, 88);
+        return;
+    }
+    // The left carriageway above the median, the right one below it.
+    constexpr int medianTop = 66, medianBottom = 76;
+    HatchedMedian(dc, medianTop, medianBottom);
+    Line(dc, kRoad, PS_SOLID, 4, medianBottom, kPlanWidth - 4, medianBottom);
+    Line(dc, kRoad, PS_SOLID, 4, 100, kPlanWidth - 4, 100);
+    if (lane == EdgePicture::kShoulderLane) {
+        WidenedEdge(dc, 42, -14);
+        Line(dc, kRoad, PS_SOLID, 4, medianTop, kPlanWidth - 4, medianTop);
+    } else {
+        Line(dc, kRoad, PS_SOLID, 4, 36, kPlanWidth - 4, 36);
+        WidenedEdge(dc, medianTop, 8);
+    }
+}
+
+void Register(int id, int width, int height, const std::function<void(CDC&)>& paint) {
+    const std::string name = AfxResourceName(id);
+    CBitmap existing;
+    if (AfxLoadBitmap(existing, name.c_str()))
+        return;
+    CBitmap picture;
+    const auto painted = [&](CDC& dc) {
+        dc.FillSolidRect(0, 0, width, height, kPaper);
+        dc.SetBkMode(TRANSPARENT);
+        CFont font;
+        font.CreatePointFont(70, "Arial");
+        CFont* oldFont = dc.SelectObject(&font);
+        paint(dc);
+        dc.SelectObject(oldFont);
+    };
+    if (tvPaintBitmap(picture, width, height, painted))
+        AfxRegisterBitmap(name.c_str(), picture);
+}
+
+void RegisterEdgePictures() {
+    using P = EdgePicture;
+    Register(P::kSingleWidths, kSectionWidth, kSectionHeight, PaintSingleSection);
+    Register(P::kDualWidths, kSectionWidth, kSectionHeight, PaintDualSection);
+    for (const int lane : {P::kMedianLane, P::kShoulderLane, P::kSingleLane})
+        Register(lane, kPlanWidth, kPlanHeight, [lane](CDC& dc) { PaintPlan(dc, lane); });
+}
+
+}  // namespace
+
+bool LoadEdgePicture(int id, CBitmap& picture) {
+    RegisterEdgePictures();
+    return AfxLoadBitmap(picture, AfxResourceName(id).c_str()) != FALSE;
+}
