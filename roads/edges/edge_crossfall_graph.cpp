@@ -58,7 +58,13 @@ bool RotationPoint(double n, const GraphEnd& l, const GraphEnd& r, double m, dou
     // share would be 0 over 0.
     if (sum < 1e-12)
         return false;
-    const double share = std::fabs(2.0 * n) * (m - from.chainage) / sum;
+    const double span = m - from.chainage;
+    const double share = std::fabs(2.0 * n) * span / sum;
+    // A one-way section flatter than n is reached before the outer side
+    // comes round to the inner side's plane: no point, where it would lie
+    // beyond the row (as the level generation has none).
+    if (share > span + std::fabs(span) * 1e-12 + 1e-12)
+        return false;
     at.runOut = runOut;
     at.chainage = runIn ? from.chainage + share : m - share;
     return true;
