@@ -24,6 +24,12 @@ bool NearZero(double v) {
     return std::fabs(v) <= 1e-12;
 }
 
+// The chainage a row is read at, through the road's equations: rows are
+// found and filled by it, as the graphs draw them there.
+double RowChainage(CSpreadFrame& sheet, int row) {
+    return dbfChgEquation(sheet.NumberRC(row, 1));
+}
+
 }  // namespace
 
 double CEdgeControl::InterpolateCell(int row, int column, double chainage) {
@@ -49,8 +55,8 @@ double CEdgeControl::InterpolateCell(int row, int column, double chainage) {
         ++down;
     if (up < 1 || down > last)
         return kEdgeBlankCell;
-    const double v1 = value(up), c1 = sheet.NumberRC(up, 1);
-    const double v2 = value(down), c2 = sheet.NumberRC(down, 1);
+    const double v1 = value(up), c1 = RowChainage(sheet, up);
+    const double v2 = value(down), c2 = RowChainage(sheet, down);
     if (std::fabs(c2 - c1) <= 1e-12)
         return v1;
     return v1 + (v2 - v1) * (chainage - c1) / (c2 - c1);
@@ -145,14 +151,14 @@ int CEdgeControl::FindRow(int first, int last, double chainage) {
     int mid = 0;
     while (first < last - 1) {
         mid = (first + last) / 2;
-        const double c = frame.NumberRC(mid, 1);
+        const double c = RowChainage(frame, mid);
         if (chainage < c - RowTolerance(c)) {
-            const double before = frame.NumberRC(mid - 1, 1);
+            const double before = RowChainage(frame, mid - 1);
             if (chainage >= before - RowTolerance(before))
                 break;
             last = mid;
         } else if (chainage > c + RowTolerance(c)) {
-            const double after = frame.NumberRC(mid + 1, 1);
+            const double after = RowChainage(frame, mid + 1);
             if (chainage <= after + RowTolerance(after))
                 break;
             first = mid;
@@ -186,10 +192,10 @@ int CEdgeControl::NearestRow(EdgePointData* record, double chainage) {
         return 1;
     }
     const int r = FindRow(1, last, chainage);
-    // Column 1 of the graph's sheet, which reading a row leaves.
+    // The graph's sheet, which reading a row leaves.
     auto at = [&](int row) {
         frame.Sheet(sheet + 1, 0);
-        return frame.NumberRC(row, 1);
+        return RowChainage(frame, row);
     };
     if (r < 1)
         return 0;

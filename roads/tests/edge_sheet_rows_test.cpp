@@ -280,3 +280,51 @@ TEST_F(EdgeSheetRowsTest, FoundAndNearestRowsAgreeWithAScanOfTheRows) {
 }
 
 }  // namespace edge_sheet_rows_test
+
+namespace edge_sheet_rows_test {
+
+// Rows are read at the chainages the road's equations give them; the rows
+// found and the blanks filled go by the same chainages, so that a chainage
+// on the graph finds the row drawn there.
+TEST_F(EdgeSheetRowsTest, RowsAreFoundAndBlanksFilledAtTheChainagesTheyAreReadAt) {
+    ASSERT_NE(WithSheets("[Carriageways]\nDual=0\n\n[DesignCriteria]\nTRH_Method=1\n\n[LongShort]\n100,1000,50\n\n",
+                         false),
+              nullptr);
+    dbfLoadChgEquations();
+    // Shown 50, 150, 160, 170, 250: read at 50, 200, 210, 220, 300.
+    Fill(1, {{"50", "-2", "-2"}, {"150", "-2", "-2"}, {"160", "-2", "-2"}, {"170", "-2", "-2"}, {"250", "-2", "-2"}});
+    edgeState().haStart = 0;
+    edgeState().haEnd = 400;
+    m_control->SetActiveGraph(0);
+    std::vector<double> read;
+    EdgePointData record;
+    for (int r = 1; r <= 5; ++r) {
+        ASSERT_EQ(m_control->ReadRow(&record, r, 0, 0), 1);
+        read.push_back(record.chainage);
+    }
+    ASSERT_EQ(read, (std::vector<double>{50, 200, 210, 220, 300}));
+    for (const double x : {60.0, 120.0, 199.0, 204.0, 214.0, 240.0, 290.0}) {
+        m_sheet->Sheet(1, 0);
+        const int found = m_control->FindRow(1, 5, x);
+        ASSERT_GE(found, 1) << x;
+        const double below = found > 1 ? read[found - 2] : -1e300;
+        const double above = found < 5 ? read[found] : 1e300;
+        EXPECT_TRUE(x >= below && x <= above) << x << " found " << found;
+        int scan = 1;
+        for (int r = 2; r <= 5; ++r)
+            if (std::fabs(x - read[r - 1]) < std::fabs(x - read[scan - 1]))
+                scan = r;
+        EXPECT_EQ(m_control->NearestRow(&record, x), scan) << x;
+        EXPECT_EQ(record.chainage, read[scan - 1]) << x;
+    }
+    // A blank width halfway between 2 and 4, shown at 150, 200 and 250:
+    // read at 250, halfway, it is 3.
+    Fill(2, {{"150", "2", "1"}, {"200", "", "1"}, {"250", "4", "1"}});
+    ASSERT_EQ(m_control->ReadRow(&record, 2, 1, 1), 1);
+    EXPECT_EQ(record.chainage, 250.0);
+    EXPECT_NEAR(record.leftWidth, 3.0, 1e-12);
+    m_sheet->Sheet(2, 0);
+    EXPECT_NEAR(m_control->InterpolateCell(2, 2, 275.0), 3.5, 1e-12);
+}
+
+}  // namespace edge_sheet_rows_test
