@@ -61,13 +61,16 @@ void CEdgeControl::ResolveKerbNames() {
             const double kerb = sheet.NumberRC(row, numberColumn);
             const int kerbNumber = EdgeWholeNumber(kerb);
             const std::string name = sheet.TextRC(row, column);
+            // An empty name is a cleared one only where the number names a
+            // kerb: one no library holds (its library missing) shows empty
+            // and is kept, not lost with the next save.
+            if (name == dbfGetKerbString(&m_kerbGroups, kerbNumber))
+                continue;
             if (name.empty()) {
                 if (std::fabs(kerb) > 1e-12)
                     sheet.NumberRC(row, numberColumn, 0);
                 continue;
             }
-            if (name == dbfGetKerbString(&m_kerbGroups, kerbNumber))
-                continue;
             if (const int found = KerbNumberOfName(m_kerbGroups, name)) {
                 sheet.NumberRC(row, numberColumn, found);
                 continue;

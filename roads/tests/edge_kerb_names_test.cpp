@@ -75,6 +75,8 @@ TEST_F(EdgeKerbNamesTest, NamesBecomeTheNumbersOfTheFirstLibraryHoldingThemExact
     Fill(4, {
                 // Cleared names: their numbers become 0.
                 {"0", "", "", "201", "0"},
+                // A number no library names shows no name and is kept.
+                {"10", "", "", "305", "199"},
                 // Names typed over other kerbs: the first library holding
                 // each; the second library's number is its base plus place.
                 {"20", "Barrier", "Semi Mountable", "201", "0"},
@@ -90,8 +92,9 @@ TEST_F(EdgeKerbNamesTest, NamesBecomeTheNumbersOfTheFirstLibraryHoldingThemExact
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDNO);
     m_control->ResolveKerbNames();
-    EXPECT_EQ(KerbCells(4, 5, 5), (std::vector<std::vector<std::string>>{
+    EXPECT_EQ(KerbCells(4, 6, 5), (std::vector<std::vector<std::string>>{
                                   {"0", "", "", "0", "0"},
+                                  {"10", "", "", "305", "199"},
                                   {"20", "Barrier", "Semi Mountable", "100", "201"},
                                   {"40", "Barrier", "Channel", "202", "200"},
                                   {"60", "barrier", "Mountable", "100", "101"},
@@ -128,7 +131,7 @@ TEST_F(EdgeKerbNamesTest, YesPicksTheCellsKerbInTheSelectorAndADualSheetUsesItsF
     m_control->ResolveKerbNames();
     EXPECT_EQ(KerbCells(5, 2, 9), (std::vector<std::vector<std::string>>{
                                   {"0", "Mountable", "Semi Mountable", "Channel", "Kerb Y", "101", "201", "200", "200"},
-                                  {"50", "Gone", "", "Semi Mountable", "Mountable", "0", "0", "201", "101"},
+                                  {"50", "Gone", "", "Semi Mountable", "Mountable", "0", "5", "201", "101"},
                               }));
     EXPECT_EQ(Asked(), (std::vector<std::string>{NotFound("Gone"), NotFound("Kerb Y"), NotFound("Gone")}));
     int selectors = 0;
