@@ -393,3 +393,22 @@ TEST_F(EdgeSpreadsheetTest, TheControlListFollowsTheSheetsAsTheyAreEdited) {
     // The design file keeps what it held.
     EXPECT_EQ(Saved("SuperElevation_Grade"), (std::vector<std::string>{"0,-2,-2,0,0", "100,-2,-2,20,0"}));
 }
+
+// A template name of more than 20 bytes whose 20th byte is inside a
+// character: the sheet and the project's template list cut it alike, so the
+// row loads, saves and counts as that template.
+TEST_F(EdgeSpreadsheetTest, ATemplateNameCutWithinACharacterLoadsAndSavesAsTheTemplate) {
+    // 19 letters, then a letter of two bytes.
+    const std::string name = "ABCDEFGHIJKLMNOPQRS\xC3\x9C" "ber";
+    const std::string cut = "ABCDEFGHIJKLMNOPQRS";
+    CEdgeControl* control = Editor(kSpreadSingle + "[TemplateIndex]\n1,0," + name +
+                                   "\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"
+                                   "[SuperElevation_Template]\n0," + name + ",,,,,,,,,\n");
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(Shown(3, 1, 2), (std::vector<std::vector<std::string>>{{"0", cut}}));
+    EdgePointData point;
+    ASSERT_EQ(control->GetControlPoint(point, 1), 1);
+    EXPECT_EQ(point.templateIndex, 1);
+    control->SaveSheet();
+    EXPECT_EQ(Saved("SuperElevation_Template"), (std::vector<std::string>{"0.000," + cut + ",,,,,,,,,"}));
+}

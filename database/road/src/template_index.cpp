@@ -4,6 +4,7 @@
 
 #include "core/ini_list.h"
 #include "core/string_functions.h"
+#include "core/utf8_text.h"
 #include "database/road/road_templates.h"
 
 namespace {
@@ -18,12 +19,15 @@ std::string TrimmedText(const INI_LINE& line) {
     return text;
 }
 
+// The name cut to its length between two characters, as the edge sheets'
+// template cells cut it, so that a cell's name finds its template.
 std::string NameOf(const std::string& text) {
-    char name[kTemplateNameLength + 1];
-    coreGetField(text.c_str(), "", name, sizeof name, 3, ',');
+    std::string name(text.size() + 1, '\0');
+    const int size = static_cast<int>(name.size());
+    coreGetField(text.c_str(), "", name.data(), size, 3, ',');
     if (name[0] == '\0')
-        coreGetField(text.c_str(), "", name, sizeof name, 1, ',');
-    return name;
+        coreGetField(text.c_str(), "", name.data(), size, 1, ',');
+    return coreUtf8Within(name.c_str(), kTemplateNameLength);
 }
 
 }  // namespace
