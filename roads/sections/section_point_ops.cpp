@@ -59,19 +59,40 @@ XSECTION& storeLevels() {
     return section;
 }
 
-// Whether a point of this chainage's list has gone into the store layer.
-// Until one has, Overwrite starts from an empty section: a first entry
-// passed over or declined must not leave the old section under the rest.
-bool& storedAtChainage() {
-    static bool stored = false;
-    return stored;
+// What this chainage's list has done to the store layer. Until a point has
+// gone in, Overwrite starts from an empty section: a first entry passed over
+// or declined must not leave the old section under the rest. A store that
+// failed ends the list and the walk.
+struct ChainageStores {
+    bool stored = false;
+    bool failed = false;
+};
+ChainageStores& chainageStores() {
+    static ChainageStores stores;
+    return stores;
+}
+
+// The entry's result stored; false when the layer refused it, which leaves
+// the rest of the list.
+bool StoreEntry(double chainage, XSECTION& result, const char* destinationName) {
+    switch (StoreWorkSection(chainage, result, destinationName)) {
+        case kSectionStored:
+            chainageStores().stored = true;
+            return true;
+        case kSectionNotStored:
+            return true;
+        case kSectionStoreFailed:
+            chainageStores().failed = true;
+            return false;
+    }
+    return false;
 }
 
 // resultSection as the entry starts from: the store layer's section, empty
 // under Overwrite while nothing of the list is stored at the chainage.
 void StartEntry(double chainage) {
     XSECTION& result = resultSection();
-    if (!storedAtChainage() && sectionWizardState().surfaceAction == kSurfaceOverwrite) {
+    if (!chainageStores().stored && sectionWizardState().surfaceAction == kSurfaceOverwrite) {
         result.count = 0;
         result.capacity = kSectionCapacity;
         result.chainage = chainage;
@@ -98,9 +119,7 @@ bool InterpolateOffset(double chainage, const char* destinationName) {
     XSECTION& result = resultSection();
     if (dbfAddOffsetElevation(v, level, 0, 0, &result) == 0)
         return false;
-    if (StoreWorkSection(chainage, result, destinationName))
-        storedAtChainage() = true;
-    return true;
+    return StoreEntry(chainage, result, destinationName);
 }
 
 // By codes: the offset of the code's point on the process section, the
@@ -128,9 +147,7 @@ bool InterpolateCode(double chainage, const char* destinationName) {
         case InterpAdd::Added:
             break;
     }
-    if (StoreWorkSection(chainage, result, destinationName))
-        storedAtChainage() = true;
-    return true;
+    return StoreEntry(chainage, result, destinationName);
 }
 
 SectionOpStep Answer(int checked) {
@@ -199,7 +216,7 @@ bool interpolateAtOffset(double chainage, int entry, const char* /*processName*/
                          const char* destinationName) {
     // The first entry begins the chainage's list.
     if (entry == 1)
-        storedAtChainage() = false;
+        chainageStores() = ChainageStores{};
     return sectionWizardState().byPointCodes != 0 ? InterpolateCode(chainage, destinationName)
                                                   : InterpolateOffset(chainage, destinationName);
 }
@@ -210,13 +227,14 @@ SectionOpStep InterpolateAtChainage(double chainage) {
     XSECTION& result = resultSection();
     // What the layer holds stands for the result until an entry changes it.
     ReadStoreSection(chainage, result);
+    chainageStores() = ChainageStores{};
     if (s.heightWholeStoreLayer != 0) {
         RelevelSection(result, processSection());
         // Stored once the whole section is levelled, so a No to the question
         // never leaves a section levelled in part; a layer without a section
         // here has no point to level and nothing to store.
         if (result.count > 0)
-            StoreWorkSection(chainage, result, names.destination);
+            StoreEntry(chainage, result, names.destination);
     } else {
         storeLevels() = result;
         const int used = InterpEntriesUsed(s.interpOffsets);
@@ -229,6 +247,10 @@ SectionOpStep InterpolateAtChainage(double chainage) {
     if (s.storeToLayer != 0) {
         ListSectionPair(processSection(), result, names.process, names.destination);
         PreviewWorkSections();
+    }
+    if (chainageStores().failed) {
+        TellStoreFailure(chainage, names.destination);
+        return kSectionStepStop;
     }
     return kSectionStepDone;
 }

@@ -1,6 +1,7 @@
 // The frame every section wizard command runs in: the road opened, the
 // wizard's first run, then each chainage record of the range read, handed to
-// the operation and its result shown, listed and stored.
+// the operation and its result shown, listed and stored; a result the store
+// layer refuses ends the walk.
 
 #include <cstdio>
 #include <string>
@@ -89,7 +90,10 @@ void WalkRange(SectionWizardOp operation, SectionOperation step, const std::stri
             resultSection().chainage = c;
             PreviewWorkSections();
             ListSectionPair(processSection(), resultSection(), processName.c_str(), destinationName.c_str());
-            StoreWorkSection(c, resultSection(), destinationName.c_str());
+            if (StoreWorkSection(c, resultSection(), destinationName.c_str()) == kSectionStoreFailed) {
+                TellStoreFailure(c, destinationName.c_str());
+                return;
+            }
         }
         if (dbfNextChainage(c, 0) == 0 || c == kNoChainage)
             return;

@@ -177,18 +177,28 @@ void DrawWorkSections() {
     dbfRoadDisplayActiveSide(text);
 }
 
-bool StoreWorkSection(double chainage, XSECTION& section, const char* layerName) {
+SectionStoreResult StoreWorkSection(double chainage, XSECTION& section, const char* layerName) {
     const SectionWizardState& s = sectionWizardState();
     if (s.storeToLayer == 0)
-        return false;
+        return kSectionNotStored;
     if (s.verifySave != 0) {
         char text[160];
         std::snprintf(text, sizeof text, "Chg %.3lf - OK to store section to %s", chainage,
                       layerName != nullptr ? layerName : "");
         if (MessageBox(nullptr, text, "Verify", MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
+            return kSectionNotStored;
     }
-    return dbfStoreSect(chainage, s.storeLayer, &section) != 0;
+    return dbfStoreSect(chainage, s.storeLayer, &section) != 0 ? kSectionStored : kSectionStoreFailed;
+}
+
+void TellStoreFailure(double chainage, const char* layerName) {
+    char text[160];
+    std::snprintf(text, sizeof text, "Section at chainage %.3lf could not be stored to %s", chainage,
+                  layerName != nullptr ? layerName : "");
+    if (COutputWnd* report = roadState().output)
+        report->Add(("  " + std::string(text)).c_str());
+    MessageBox(nullptr, (std::string(text) + "\nThe remaining chainages are not processed").c_str(), "Error",
+               MB_OK | MB_ICONERROR);
 }
 
 int CheckCodeRange(int& first, int& last, const XSECTION& section) {

@@ -23,9 +23,22 @@ void ListSectionPair(const XSECTION& first, const XSECTION& second, const char* 
 void PreviewWorkSections();
 void DrawWorkSections();
 
+// What the store step did with a result section.
+enum SectionStoreResult : int {
+    kSectionStored = 0,
+    // Storing is off, or the verification was answered No.
+    kSectionNotStored = 1,
+    // The store layer could not be written (a full disk, a damaged file).
+    kSectionStoreFailed = 2,
+};
+
 // The section stored as the wizard's store layer at the chainage, when it
-// stores at all; with verification, only after Yes. True when stored.
-bool StoreWorkSection(double chainage, XSECTION& section, const char* layerName);
+// stores at all; with verification, only after Yes.
+SectionStoreResult StoreWorkSection(double chainage, XSECTION& section, const char* layerName);
+// A failed store told: a line in the run's listing and an error box. The
+// callers end the run there, every later chainage going to the same layer,
+// so the box comes once a run.
+void TellStoreFailure(double chainage, const char* layerName);
 
 // The limits of the wizard run at this section: first and last are 0-based
 // point indexes (found from the codes in point-code mode, else taken as

@@ -867,8 +867,11 @@ TEST_F(SectionRoutinesTest, TheStoreStepStoresOnlyWhenAskedAndAfterYes) {
     XSECTION raised = SectionOf(40, {{-1, 5}, {1, 5}});
     const struct {
         int store, verify, answer;
-        bool stored;
-    } cases[] = {{0, 1, 0, false}, {1, 1, IDNO, false}, {1, 0, 0, true}, {1, 1, IDYES, true}};
+        SectionStoreResult stored;
+    } cases[] = {{0, 1, 0, kSectionNotStored},
+                 {1, 1, IDNO, kSectionNotStored},
+                 {1, 0, 0, kSectionStored},
+                 {1, 1, IDYES, kSectionStored}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         XSECTION old = SectionOf(40, kOldStore);
@@ -878,11 +881,11 @@ TEST_F(SectionRoutinesTest, TheStoreStepStoresOnlyWhenAskedAndAfterYes) {
             uiQueueAnswer(c.answer);
         s.storeToLayer = c.store;
         s.verifySave = c.verify;
-        StoreWorkSection(40, raised, "Layer 2");
+        EXPECT_EQ(StoreWorkSection(40, raised, "Layer 2"), c.stored);
         XSECTION now{};
         now.capacity = kSectionCapacity;
         dbfGrabSect(40, 2, &now);
-        EXPECT_EQ(Text(PointsOf(now)), Text(c.stored ? PointsOf(raised) : kOldStore));
+        EXPECT_EQ(Text(PointsOf(now)), Text(c.stored == kSectionStored ? PointsOf(raised) : kOldStore));
         EXPECT_EQ(Boxes().size(), c.answer != 0 ? 1u : 0u);
     }
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Verify: Chg 40.000 - OK to store section to Layer 2"}));
