@@ -32,28 +32,28 @@ bool CSpreadView::RowIsEmpty(long row) {
 }
 
 int CSpreadView::LastDataRow() {
-    if (m_recount) {
+    const int sheet = GetSheetNumber();
+    if (m_dataRows.sheet != sheet) {
         const long rows = GetNumberRows();
         long row = 0;
         while (row < rows && !RowIsEmpty(row)) {
             ++row;
         }
-        m_lastRow = static_cast<int>(row);
-        m_recount = 0;
+        m_dataRows = {sheet, static_cast<int>(row)};
     }
-    return m_lastRow;
+    return m_dataRows.rows;
 }
 
 int CSpreadView::LastFilledRow() {
-    if (m_refill) {
+    const int sheet = GetSheetNumber();
+    if (m_filledRows.sheet != sheet) {
         long row = GetNumberRows();
         while (row > 0 && RowIsEmpty(row - 1)) {
             --row;
         }
-        m_filledRow = static_cast<int>(row);
-        m_refill = 0;
+        m_filledRows = {sheet, static_cast<int>(row)};
     }
-    return m_filledRow;
+    return m_filledRows.rows;
 }
 
 void CSpreadView::SetKerbsMenu(int firstSheet, SpreadKerbCallback callback) {

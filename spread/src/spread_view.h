@@ -25,13 +25,13 @@ public:
     void MarkModified(BOOL flag);
     int IsModified() const { return m_changed; }
     // Rows before the first row whose cells are all empty (counted again
-    // after a change or a sheet switch).
+    // after a change or on another sheet, however it was turned to).
     int LastDataRow();
     // The last row with a cell holding text, 0 when none: rows below a gap
-    // count (counted again after a change or a sheet switch).
+    // count (counted again after a change or on another sheet).
     int LastFilledRow();
     // The rows in use are counted again at the next LastDataRow or LastFilledRow.
-    void ForgetLastRow() { m_recount = m_refill = 1; }
+    void ForgetLastRow() { m_dataRows.sheet = m_filledRows.sheet = kNotCounted; }
     void SetKerbsMenu(int firstSheet, SpreadKerbCallback callback);
     void SetEditHook(SpreadHook hook) { m_editHook = hook; }
     CNumericFormat& NumberFormat() { return m_format; }
@@ -69,11 +69,17 @@ private:
     // The rows from the selection's first row to the row of its last cell.
     bool SelectedRowSpan(long& first, long& count);
 
+    // A count of rows in use with the sheet it was made on: a tab click
+    // turns the sheet without telling the frame.
+    static constexpr int kNotCounted = -1;
+    struct RowCount {
+        int sheet = kNotCounted;
+        int rows = 0;
+    };
+
     int m_changed = 0;
-    int m_recount = 1;
-    int m_lastRow = 0;
-    int m_refill = 1;
-    int m_filledRow = 0;
+    RowCount m_dataRows;
+    RowCount m_filledRows;
     std::string m_csvPath;
     int m_kerbSheet = -1;
     CNumericFormat m_format;

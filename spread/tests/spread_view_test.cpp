@@ -231,6 +231,31 @@ TEST_F(SpreadView, ATabClickShowsItsSheet) {
     EXPECT_EQ(frame.TextRC(1, 1), "kerb sheet");
 }
 
+TEST_F(SpreadView, TheRowsInUseAreThoseOfTheSheetATabClickShows) {
+    CSpreadFrame& frame = Frame();
+    CSpreadView& view = View(frame);
+    frame.NumSheets(2);
+    frame.SheetName(1, "Crossfalls");
+    frame.SheetName(2, "Widths");
+    frame.Sheet(2, 0);
+    for (int row : {1, 2, 3, 4, 7}) {
+        frame.TextRC(row, 2, "w");
+    }
+    frame.Sheet(1, 0);
+    frame.TextRC(1, 1, "c");
+    frame.TextRC(2, 1, "c");
+    // Counted on the first sheet, then the user turns to the other by its tab.
+    ASSERT_EQ(frame.LastRow(1), 2);
+    ASSERT_EQ(frame.LastFilledRow(), 2);
+    ASSERT_TRUE(ugClickTab(view, 1));
+    ASSERT_EQ(frame.Sheet(), 2);
+    EXPECT_EQ(frame.LastRow(1), 4);
+    EXPECT_EQ(frame.LastFilledRow(), 7);
+    ASSERT_TRUE(ugClickTab(view, 0));
+    EXPECT_EQ(frame.LastFilledRow(), 2);
+    EXPECT_EQ(frame.LastRow(1), 2);
+}
+
 TEST_F(SpreadView, CsvFilesRoundTripThroughTheMenu) {
     CSpreadFrame& frame = Frame();
     CSpreadView& view = View(frame);
