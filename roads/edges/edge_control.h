@@ -236,6 +236,46 @@ public:
     // The editor's spreadsheet, or none.
     void SetSpread(CSpreadFrame* spread) { m_pSpread = spread; }
 
+    // The superelevation rows of the curves in the Crossfalls sheet.
+    // Writing starts after row (the rows of one curve follow those of the
+    // curve before), from the alignment's start, not stopped.
+    void BeginSuperRows(int row);
+    // A row after the last one written, for the curve numbered curve: 1
+    // when written or when the user goes on past an overlap; 0 once the
+    // writing stopped (the capacity, a declined overlap, no spreadsheet).
+    int AddSuperRow(double chainage, double left, double right, int curve);
+    // The curve and the next across the straight between them: 0 apart
+    // (or not examined without the design speed), 1 reverse curves, -1 the
+    // same way round with a short straight, -2 the same way round and to
+    // be developed as one. A straight between reverse curves too short for
+    // their development is told in the output window.
+    short CheckCurvePair(HorElement* curve, double maxTangent);
+    // The rows joining the superelevation of two curves the same way round
+    // (sign that of current): the chainage of the last row written, or the
+    // end of previous; *tooShort set when current is too short to carry
+    // the joining development.
+    double JoinCurveSuper(HorElement* previous, HorElement* current, double minCurveLength, double minRunoff,
+                          int sign, int* tooShort);
+    // The rows of one curve after sheet row row; 0 when writing stopped.
+    int DevelopCurveSuper(HorElement& curve, int row);
+    // Every curve's superelevation read back from its rows in the sheet.
+    void ReadCurveSuper();
+    // The rows of the curves marked by the curve dialog written again;
+    // with all set the Crossfalls sheet is rebuilt from them.
+    void RedevelopCurves(int all);
+    // The number of the curve nearest to the chainage, 0 for none.
+    int CurveNear(double chainage);
+    // The graphical editor's slave edit: the curve dialog on the curve
+    // nearest to the chainage and its rows written again.
+    void SlaveEditAt(double chainage);
+    // The part on the straight of a development of length at the rate,
+    // from the normal crossfall.
+    static double RunoutLength(double length, double rate, double normal);
+    int Warnings() const { return m_warnings; }
+    void SetWarnings(int warnings) { m_warnings = warnings; }
+    // The alignment's first and last element chainages from the elements.
+    void NoteAlignmentEnds();
+
     // The kerb names typed into the current kerb sheet turned into the
     // kerb numbers of its hidden columns; a name no library holds asked
     // about, cell by cell.
@@ -331,6 +371,8 @@ private:
     std::string m_text;
     int m_superRow = 0;
     char m_superStopped = 0;
+    // Rows kept free at the sheet's end for a closing row still to come.
+    int m_superReserve = 0;
     std::string m_templateNames;
     int m_templateMismatch = 0;
     int m_horStartIndex = 0;
