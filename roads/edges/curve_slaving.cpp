@@ -75,6 +75,12 @@ void CEdgeControl::ReadCurveSuper() {
     auto atNormal = [&](const SuperRow& row) { return row.left == n && row.right == n; };
     auto atStraight = [&](const SuperRow& row) { return row.left == v.straightLeft && row.right == v.straightRight; };
 
+    // Every curve ends where the next element starts, those without rows
+    // too, whose rows the dialog and the development then place.
+    for (HorElement* c = HorElement::NextCurve(static_cast<HorElement*>(m_horList.First())); c;
+         c = HorElement::NextCurve(c))
+        if (auto* next = static_cast<HorElement*>(c->Next()))
+            c->endChainage = next->startChainage;
     int r = 1;
     for (HorElement* c = HorElement::NextCurve(static_cast<HorElement*>(m_horList.First())); c;
          c = HorElement::NextCurve(c)) {
@@ -119,8 +125,6 @@ void CEdgeControl::ReadCurveSuper() {
         }
         c->developmentBeforeCurve = ShareBeside(c->Previous());
         c->runOffAfterCurve = ShareBeside(c->Next());
-        if (auto* next = static_cast<HorElement*>(c->Next()))
-            c->endChainage = next->startChainage;
     }
 }
 

@@ -67,8 +67,8 @@ protected:
         roadModules().edge.maxRows = rows;
         return control;
     }
-    // The elements in order, each ending where the next starts; the
-    // alignment's ends noted.
+    // The elements in order, each ending where the next starts, the curves
+    // marked for their rows to be written; the alignment's ends noted.
     void Elements(const std::vector<SuperTestElement>& elements) {
         UI_LIST& list = m_control->HorizontalElements();
         list.Destroy();
@@ -85,6 +85,8 @@ protected:
             element->runOutOut = e.runoutOut;
             element->developmentBeforeCurve = e.before;
             element->runOffAfterCurve = e.after;
+            // As the curve dialog leaves every curve it worked out.
+            element->edited = e.type == 'c' ? 1 : 0;
             list.Add(static_cast<UI_ELEMENT*>(nullptr), element);
         }
         for (auto* e = static_cast<HorElement*>(list.First()); e; e = static_cast<HorElement*>(e->Next()))
