@@ -144,10 +144,15 @@ void CEdgeControl::RedevelopCurves(int all) {
     }
     // Rebuilt, every curve follows the rows written last.
     int after = 1;
+    // Once the writing stopped (the capacity, an overlap declined) the
+    // later curves keep their rows.
+    bool stopped = false;
     for (auto* e = static_cast<HorElement*>(m_horList.First()); e; e = static_cast<HorElement*>(e->Next())) {
         if (!e->edited || e->type != 'c')
             continue;
         e->edited = 0;
+        if (stopped)
+            continue;
         if (!all) {
             sheet.Sheet(kEdgeCrossfallSheet, 0);
             const int last = sheet.LastFilledRow();
@@ -162,7 +167,7 @@ void CEdgeControl::RedevelopCurves(int all) {
             if (end > first)
                 sheet.DeleteRows(first, end - 1);
         }
-        DevelopCurveSuper(*e, after);
+        stopped = !DevelopCurveSuper(*e, after);
         after = m_superRow;
     }
     if (all) {
