@@ -4,7 +4,12 @@
 #include <climits>
 #include <cmath>
 
+#include "core/messages.h"
+#include "database/roadwindow/road_window_calls.h"
 #include "edges/edge_control.h"
+#include "edges/edge_dialog_runners.h"
+#include "edges/edge_sheet.h"
+#include "spread/spread_frame.h"
 
 namespace {
 
@@ -46,4 +51,24 @@ int CEdgeControl::CurveNear(double chainage) {
         previousBest = best;
     }
     return candidate ? candidate->number : 0;
+}
+
+void CEdgeControl::SlaveEditAt(double chainage) {
+    if (m_horList.Count() == 0)
+        return;
+    const int curve = CurveNear(chainage);
+    if (curve == 0) {
+        ErrorMessage("No curve found at this position.");
+        return;
+    }
+    ReadCurveSuper();
+    int all = 0;
+    if (DisplayEdgeSlaveDetailsDlg(&m_horList, curve, &all, &m_warnings))
+        RedevelopCurves(all);
+    if (m_pSpread) {
+        m_pSpread->Sheet(kEdgeCrossfallSheet, 0);
+        m_pSpread->UpdateData();
+    }
+    dbfRoadSetFocus();
+    dbfRoadRedraw();
 }

@@ -159,7 +159,7 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"CALCDESIGNSPEED", CalcDesignSpeed, kVazuv, "CalcDesignSpeed"},
     {"ROADREHAB", DoRoadRehab, kVazuv, "DoRoadRehab"},
     {"ROADHORIZONTALTRACKGENERATE", roadHorizontalGenerateTrack, kVazuv, "roadHorizontalGenerateTrack"},
-    {"ROADEDGESLAVESUPER", nullptr, kVazuv, "roadSlaveSuper"},
+    {"ROADEDGESLAVESUPER", roadSlaveSuper, kVazuv, "roadSlaveSuper"},
     {"ROADEDGEADDAUXLANE", AddAuxilaryLane, kVazuv, "AddAuxilaryLane"},
     {"ROADAREAVOLAPPLYSTRTEMPLATE", roadAreaVolApplyStrTem, kVazuv, "roadAreaVolApplyStrTem"},
     {"ROADAREAVOLFOOTPRINT", roadAreaFootPrint, kVazuv, "roadAreaFootPrint"},

@@ -21,3 +21,9 @@ void AddAuxilaryLane();
 // The speed profile's climbing lanes (Coord: 0, start, end) into the edge
 // sheets as auxiliary lanes.
 void ApplyClimbingLanes(UI_LIST* lanes);
+// The superelevation of the road's horizontal curves into the Crossfalls
+// sheet through the curve dialog; saveFirst: edited sheets offered for
+// saving before.
+void roadEdgeSlaveSuper(int saveFirst);
+// ROADEDGESLAVESUPER: the edge step, then the slaving.
+void roadSlaveSuper();
