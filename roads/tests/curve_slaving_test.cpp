@@ -159,3 +159,37 @@ TEST_F(CurveSlaving, ARebuiltSheetTooSmallForTheCurvesKeepsItsClosingRow) {
     EXPECT_EQ(rows[6].curve, 2);
     ExpectSuperRows({rows.back()}, {{2000, -2, -2, 0}});
 }
+
+// The graphical editor's slave edit: the curve dialog on the curve picked,
+// its rate typed and kept; only that curve's rows change.
+TEST_F(CurveSlaving, ASlaveEditRewritesThePickedCurveThroughTheCurveDialog) {
+    ASSERT_NE(SuperRoad(true), nullptr);
+    ThreeCurves();
+    m_control->RedevelopCurves(1);
+    const int rows = FilledRows();
+    const std::vector<std::vector<std::string>> before = Cells(1, rows, 5);
+    uiQueueAnswer(IDOK, "type 1091 7");
+    uiQueueAnswer(IDYES);  // the edge levels updated
+    m_control->SlaveEditAt(520);
+    EXPECT_EQ(tMessageBoxTexts(),
+              std::vector<std::string>{"Save Changes: Do you want to update the Edge levels with the new values?"});
+    ASSERT_EQ(FilledRows(), rows);
+    const std::vector<std::vector<std::string>> after = Cells(1, rows, 5);
+    const std::vector<SuperTestRow> written = SuperRows(rows);
+    for (int r = 0; r < rows; ++r) {
+        SCOPED_TRACE(r + 1);
+        if (r >= 5 && r <= 8)
+            EXPECT_EQ(written[r].curve, 2);
+        else
+            EXPECT_EQ(after[r], before[r]);
+    }
+    for (int r : {6, 7}) {
+        EXPECT_DOUBLE_EQ(written[r].left, -7);
+        EXPECT_DOUBLE_EQ(written[r].right, 7);
+    }
+
+    uiClearAnswers();
+    Elements({{'s', 0}, {'s', 500}});
+    m_control->SlaveEditAt(100);
+    EXPECT_EQ(tMessageBoxTexts(), std::vector<std::string>{"Error: No curve found at this position."});
+}

@@ -130,3 +130,39 @@ TEST_F(RoadEdgeWords, AddAuxLaneAddsTheLaneTypedToTheEdgeSheets) {
         rows.push_back(std::to_string(int(sheets->NumberRC(r, 1))) + ":" + sheets->TextRC(r, 3));
     EXPECT_EQ(rows, (std::vector<std::string>{"0:3", "10:3", "20:5", "60:5", "70:3", "100:3"}));
 }
+
+// The curve dialog's answers typed into it: the curve's rate and its
+// development in and out, half of each outside the curve, kept on Close;
+// its rows go between the sheet's two rows.
+TEST_F(RoadEdgeWords, SlaveSuperWritesTheCurveTheDialogLeavesIntoTheCrossfalls) {
+    ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign(
+        "[DesignCriteria]\nTRH_Method=1\nStraightSuper=-2,-2\n"
+        "[SuperElevation_Grade]\n0,-2,-2,0,0\n2000,-2,-2,0,0\n"
+        "[HorizontalElements]\ns,0.000,0.000,0.000,0.000,0.0000,0\nc,500.000,300.000,0.000,500.000,0.0000,1\n"
+        "s,971.239,0.000,300.000,800.000,90.0000,0\ns,1671.239,0.000,1000.000,800.000,0.000,0\n"));
+    coreSetDefault("Vazuv", "EdgeSpreadFocus", "1");
+    uiClearAnswers();
+    // The empty sheets' defaults want a coordinated road, which this is not.
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, "type 1091 6; type 1087 60; type 1088 50; type 1089 60; type 1090 50");
+    uiQueueAnswer(IDYES);  // the edge levels updated
+    Frame().Engine().ExecuteLine("ROADEDGESLAVESUPER", nullptr);
+    PeekAndPump();
+    EXPECT_EQ(DialogShown(), "Horizontal Curve No.");
+    std::vector<std::string> boxes;
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "MessageBox")
+            boxes.push_back(record.text);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Horizontal alignment has not yet been coordinated.",
+                                                "Do you want to update the Edge levels with the new values?"}));
+    auto* sheets = dynamic_cast<CSpreadFrame*>(Frame().MDIGetActive());
+    ASSERT_NE(sheets, nullptr);
+    EXPECT_EQ(sheets->Sheet(), 1);
+    const double rows[][4] = {{0, -2, -2, 0},          {450, -2, -2, 1},       {530, 6, -6, 1},
+                              {941.239, 6, -6, 1},     {1021.239, -2, -2, 1}, {2000, -2, -2, 0}};
+    ASSERT_EQ(sheets->LastFilledRow(), 6);
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(sheets->NumberRC(r, c == 3 ? 5 : c + 1), rows[r - 1][c], 1e-6) << r << "," << c;
+    uiClearAnswers();
+}
