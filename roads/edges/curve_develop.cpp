@@ -44,7 +44,8 @@ Crossfalls TwoThirds(double s, double rate) {
     auto notFlatter = [](double value, double normal) {
         return std::fabs(value) < std::fabs(normal) ? std::copysign(std::fabs(normal), value) : value;
     };
-    return {notFlatter(s * 2.0 * rate / 3.0, v.straightLeft), notFlatter(-s * 2.0 * rate / 3.0, v.straightRight)};
+    return {notFlatter(s * 2.0 * rate / 3.0, v.straightLeft),
+            notFlatter(-s * 2.0 * rate / 3.0, v.straightRight)};
 }
 
 }  // namespace
@@ -84,8 +85,8 @@ int CEdgeControl::DevelopCurveSuper(HorElement& curve, int row) {
         if (!add(curve.startChainage + (100.0 - before) * in / 100.0, Full(s, e)))
             return 0;
     } else if (previous) {
-        last = JoinCurveSuper(previous, &curve, state.compoundCurveLength, state.minRunoff, static_cast<int>(s),
-                              &tooShort);
+        last = JoinCurveSuper(previous, &curve, state.compoundCurveLength, state.minRunoff,
+                              static_cast<int>(s), &tooShort);
     }
 
     state.pairClass = CheckCurvePair(&curve, state.brokenBackTangent);

@@ -38,7 +38,8 @@ std::vector<SuperRow> CrossfallRows(CSpreadFrame& sheet, int last) {
 }
 
 double ShareBeside(const UI_ELEMENT* element) {
-    return element && static_cast<const HorElement*>(element)->type == 't' ? kShareOnTransition : kShareOnStraight;
+    return element && static_cast<const HorElement*>(element)->type == 't' ? kShareOnTransition
+                                                                           : kShareOnStraight;
 }
 
 void WriteNormalRow(CSpreadFrame& sheet, int row, double chainage) {
@@ -73,7 +74,9 @@ void CEdgeControl::ReadCurveSuper() {
     const int last = sheet.LastFilledRow();
     const std::vector<SuperRow> rows = CrossfallRows(sheet, last);
     auto atNormal = [&](const SuperRow& row) { return row.left == n && row.right == n; };
-    auto atStraight = [&](const SuperRow& row) { return row.left == v.straightLeft && row.right == v.straightRight; };
+    auto atStraight = [&](const SuperRow& row) {
+        return row.left == v.straightLeft && row.right == v.straightRight;
+    };
 
     // Every curve ends where the next element starts, those without rows
     // too, whose rows the dialog and the development then place.

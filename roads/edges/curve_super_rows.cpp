@@ -92,7 +92,8 @@ int CEdgeControl::AddSuperRow(double chainage, double left, double right, int cu
     m_warnings = 1;
     char title[64], text[160], question[256];
     std::snprintf(title, sizeof title, "Curve %d -", curve + m_horStartIndex);
-    std::snprintf(text, sizeof text, "Overlap: Superelevation of curve %d overlaps previous curve super by %.3fm",
+    std::snprintf(text, sizeof text,
+                  "Overlap: Superelevation of curve %d overlaps previous curve super by %.3fm",
                   curve + m_horStartIndex, std::fabs(previous - chainage));
     AddToOutput(title, text);
     std::snprintf(question, sizeof question, "%s\n\nContinue?", text);
@@ -180,8 +181,9 @@ double CEdgeControl::JoinCurveSuper(HorElement* previous, HorElement* current, d
     // normal crossfall of 0 gives none, so the join takes the least runoff.
     const double normal = std::fabs(roadModules().edge.straightLeft);
     const double join =
-        normal <= 1e-12 ? minRunoff
-                        : std::max(minRunoff, c.runOutOut / normal * std::fabs(c.superelevation - p.superelevation));
+        normal <= 1e-12
+            ? minRunoff
+            : std::max(minRunoff, c.runOutOut / normal * std::fabs(c.superelevation - p.superelevation));
     const double s = sign;
     if (EdgeAbove(std::fabs(c.radius), std::fabs(p.radius))) {
         AddSuperRow(p.endChainage, s * p.superelevation, -s * p.superelevation, c.number);

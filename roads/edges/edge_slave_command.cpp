@@ -55,7 +55,8 @@ void roadEdgeSlaveSuper(int saveFirst) {
         control->RedevelopCurves(all);
     sheet->EndLongOp();
     if (control->Warnings())
-        MessageBox(nullptr, "You have warnings. Please see Output Window", "Warnings", MB_OK | MB_ICONWARNING);
+        MessageBox(nullptr, "You have warnings. Please see Output Window", "Warnings",
+                   MB_OK | MB_ICONWARNING);
 
     dbfRoadSetBusyFlag(0);
     coreSetJobDefault("Vazuv", "Display", "1");

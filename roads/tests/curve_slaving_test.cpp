@@ -126,8 +126,9 @@ TEST_F(CurveSlaving, RewritingOneCurveLeavesEveryOtherRowAsItWas) {
     }
     // All of its development before the curve, which starts at 450.
     const std::vector<SuperTestRow> written = SuperRows(rows);
-    ExpectSuperRows({written.begin() + 5, written.begin() + 9},
-                    {{450 - 80 - 20, -2, -2, 2}, {450, -7, 7, 2}, {600, -7, 7, 2}, {600 + 60 + 20, -2, -2, 2}});
+    ExpectSuperRows(
+        {written.begin() + 5, written.begin() + 9},
+        {{450 - 80 - 20, -2, -2, 2}, {450, -7, 7, 2}, {600, -7, 7, 2}, {600 + 60 + 20, -2, -2, 2}});
     EXPECT_EQ(second.edited, 0);
 }
 
@@ -171,8 +172,9 @@ TEST_F(CurveSlaving, ASlaveEditRewritesThePickedCurveThroughTheCurveDialog) {
     uiQueueAnswer(IDOK, "type 1091 7");
     uiQueueAnswer(IDYES);  // the edge levels updated
     m_control->SlaveEditAt(520);
-    EXPECT_EQ(tMessageBoxTexts(),
-              std::vector<std::string>{"Save Changes: Do you want to update the Edge levels with the new values?"});
+    EXPECT_EQ(
+        tMessageBoxTexts(),
+        std::vector<std::string>{"Save Changes: Do you want to update the Edge levels with the new values?"});
     ASSERT_EQ(FilledRows(), rows);
     const std::vector<std::vector<std::string>> after = Cells(1, rows, 5);
     const std::vector<SuperTestRow> written = SuperRows(rows);

@@ -41,14 +41,13 @@ TEST_F(CurveSuperRows, ARowWithinAMillimetreOfThePreviousIsTakenAndOneTwoMillime
     EXPECT_EQ(tMessageBoxTexts(), std::vector<std::string>(2, "Curve 4 -: " + text + "\n\nContinue?"));
     EXPECT_EQ(uiModalRecords().front().type, static_cast<UINT>(MB_YESNO | MB_ICONWARNING));
     EXPECT_EQ(m_control->Warnings(), 1);
-    ExpectSuperRows(SuperRows(5), {{0, -2, -2, 0},
-                                   {100, -2, -2, 3},
-                                   {99.9996, 1, -1, 3},
-                                   {99.9998, 2, -2, 3},
-                                   {0, 0, 0, 0}});
+    ExpectSuperRows(
+        SuperRows(5),
+        {{0, -2, -2, 0}, {100, -2, -2, 3}, {99.9996, 1, -1, 3}, {99.9998, 2, -2, 3}, {0, 0, 0, 0}});
     const std::vector<std::string> lines = ReportLines();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_NE(lines[lines.size() - 2].find("  Curve 4 - " + text), std::string::npos) << lines[lines.size() - 2];
+    EXPECT_NE(lines[lines.size() - 2].find("  Curve 4 - " + text), std::string::npos)
+        << lines[lines.size() - 2];
     // The next curve's development starts writing afresh.
     m_control->BeginSuperRows(4);
     EXPECT_EQ(m_control->AddSuperRow(500, 3, -3, 4), 1);
@@ -110,7 +109,8 @@ TEST_F(CurveSuperRows, AFullSheetRefusesARowThatWouldPushItsLastRowOutAndKeepsEv
     m_control->BeginSuperRows(3);
     EXPECT_EQ(m_control->AddSuperRow(300, 5, -5, 2), 1);
     EXPECT_TRUE(uiModalRecords().empty());
-    EXPECT_EQ(Cells(1, 5, 1), (std::vector<std::vector<std::string>>{{"0"}, {"100"}, {"200"}, {"300"}, {"1000"}}));
+    EXPECT_EQ(Cells(1, 5, 1),
+              (std::vector<std::vector<std::string>>{{"0"}, {"100"}, {"200"}, {"300"}, {"1000"}}));
 }
 
 TEST_F(CurveSuperRows, WithoutASpreadsheetNothingIsWritten) {
@@ -129,8 +129,8 @@ struct CurvePairCase {
     const char* name;
     bool designSpeed;
     int trh;
-    double gdm;      // the curve dialog's
-    int designGdm;   // the design file's
+    double gdm;     // the curve dialog's
+    int designGdm;  // the design file's
     bool transitions;
     double secondRadius;
     double tangent;
@@ -178,7 +178,8 @@ TEST_F(CurveSuperRows, CurvePairsAreClassedAcrossTheStraightBetweenThem) {
         elements.push_back({'s', straight});
         if (c.transitions)
             elements.push_back({'t', straight + c.tangent, 0, 2});
-        elements.push_back({'c', straight + c.tangent + (c.transitions ? 50 : 0), c.secondRadius, 2, 6, 60, 60, 20, 20});
+        elements.push_back(
+            {'c', straight + c.tangent + (c.transitions ? 50 : 0), c.secondRadius, 2, 6, 60, 60, 20, 20});
         elements.push_back({'s', straight + c.tangent + 300});
         Elements(elements);
         EXPECT_EQ(m_control->CheckCurvePair(&Element(1), 500), c.expected);
@@ -226,20 +227,97 @@ struct JoinCase {
 // The previous curve from 100, the current one from 320; a row of the
 // previous curve's full rate at 150 written before the join.
 const JoinCase kJoinCases[] = {
-    {"current flatter and long enough", 200, 6, 300, 400, 4, 520, 20, 1, -2,
-     {{150, 6, -6, 1}, {300, 6, -6, 2}, {360, 4, -4, 2}}, 360, 0},
-    {"current flatter, left-hand", -200, 6, 300, -400, 4, 520, 20, -1, -2,
-     {{150, 6, -6, 1}, {300, -6, 6, 2}, {360, -4, 4, 2}}, 360, 0},
-    {"current flatter and too short", 200, 6, 300, 400, 4, 424.9, 20, 1, -2,
-     {{150, 6, -6, 1}, {300, 6, -6, 2}}, 300, 1},
-    {"current sharper, previous long, the rate's runout longer than the least", 400, 4, 300, 200, 6, 520, 60, 1, -2,
-     {{150, 6, -6, 1}, {260, 4, -4, 1}, {320, 6, -6, 2}}, 320, 0},
-    {"current sharper, previous too short", 400, 6, 204.9, 200, 9, 520, 20, 1, -2,
-     {{100, 4, -4, 1}, {320, 9, -9, 2}}, 320, 0},
-    {"normal crossfall 0: the least runoff", 400, 4, 300, 200, 6, 520, 60, 1, 0,
-     {{150, 6, -6, 1}, {280, 4, -4, 1}, {320, 6, -6, 2}}, 320, 0},
-    {"normal crossfall 0, current flatter", 200, 6, 300, 400, 4, 520, 20, 1, 0,
-     {{150, 6, -6, 1}, {300, 6, -6, 2}, {360, 4, -4, 2}}, 360, 0},
+    {"current flatter and long enough",
+     200,
+     6,
+     300,
+     400,
+     4,
+     520,
+     20,
+     1,
+     -2,
+     {{150, 6, -6, 1}, {300, 6, -6, 2}, {360, 4, -4, 2}},
+     360,
+     0},
+    {"current flatter, left-hand",
+     -200,
+     6,
+     300,
+     -400,
+     4,
+     520,
+     20,
+     -1,
+     -2,
+     {{150, 6, -6, 1}, {300, -6, 6, 2}, {360, -4, 4, 2}},
+     360,
+     0},
+    {"current flatter and too short",
+     200,
+     6,
+     300,
+     400,
+     4,
+     424.9,
+     20,
+     1,
+     -2,
+     {{150, 6, -6, 1}, {300, 6, -6, 2}},
+     300,
+     1},
+    {"current sharper, previous long, the rate's runout longer than the least",
+     400,
+     4,
+     300,
+     200,
+     6,
+     520,
+     60,
+     1,
+     -2,
+     {{150, 6, -6, 1}, {260, 4, -4, 1}, {320, 6, -6, 2}},
+     320,
+     0},
+    {"current sharper, previous too short",
+     400,
+     6,
+     204.9,
+     200,
+     9,
+     520,
+     20,
+     1,
+     -2,
+     {{100, 4, -4, 1}, {320, 9, -9, 2}},
+     320,
+     0},
+    {"normal crossfall 0: the least runoff",
+     400,
+     4,
+     300,
+     200,
+     6,
+     520,
+     60,
+     1,
+     0,
+     {{150, 6, -6, 1}, {280, 4, -4, 1}, {320, 6, -6, 2}},
+     320,
+     0},
+    {"normal crossfall 0, current flatter",
+     200,
+     6,
+     300,
+     400,
+     4,
+     520,
+     20,
+     1,
+     0,
+     {{150, 6, -6, 1}, {300, 6, -6, 2}, {360, 4, -4, 2}},
+     360,
+     0},
 };
 
 }  // namespace

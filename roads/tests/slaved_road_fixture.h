@@ -24,7 +24,8 @@ class SlavedRoadTest : public EdgeControlTest {
 protected:
     // The sheet holds rows already, as a road's edges do before slaving.
     static constexpr const char* kSlavedCriteria =
-        "[DesignCriteria]\nTRH_Method=1\nStraightSuper=-2,-2\n[SuperElevation_Grade]\n0,-2,-2,0,0\n2000,-2,-2,0,0\n";
+        "[DesignCriteria]\nTRH_Method=1\nStraightSuper=-2,-2\n[SuperElevation_Grade]\n0,-2,-2,0,0\n2000,-2,-"
+        "2,0,0\n";
 
     void SetUp() override {
         EdgeControlTest::SetUp();
@@ -58,7 +59,8 @@ protected:
         dbfRoadInit(0, 1);
         uiClearAnswers();
         dbfResetDesFile();
-        WriteDesign(1, "[Carriageways]\nDual=0\n[Vazuv]\nHorStartIndex=0\n" + design + "[HorizontalAlignment]\n" + pis);
+        WriteDesign(1, "[Carriageways]\nDual=0\n[Vazuv]\nHorStartIndex=0\n" + design +
+                           "[HorizontalAlignment]\n" + pis);
         coreSetDefault("Vazuv", "Horizontal", "0");
         CHorAlignment* alignment = roadHorizontalAlignment(0);
         if (!alignment)

@@ -90,10 +90,13 @@ protected:
             list.Add(static_cast<UI_ELEMENT*>(nullptr), element);
         }
         for (auto* e = static_cast<HorElement*>(list.First()); e; e = static_cast<HorElement*>(e->Next()))
-            e->endChainage = e->Next() ? static_cast<HorElement*>(e->Next())->startChainage : e->startChainage;
+            e->endChainage =
+                e->Next() ? static_cast<HorElement*>(e->Next())->startChainage : e->startChainage;
         m_control->NoteAlignmentEnds();
     }
-    HorElement& Element(int index) { return *static_cast<HorElement*>(m_control->HorizontalElements().Get(index)); }
+    HorElement& Element(int index) {
+        return *static_cast<HorElement*>(m_control->HorizontalElements().Get(index));
+    }
 
     // The Crossfalls rows 1..count as numbers.
     std::vector<SuperTestRow> SuperRows(int count) {
@@ -104,7 +107,8 @@ protected:
                             static_cast<int>(m_sheet->NumberRC(r, 5))});
         return rows;
     }
-    static void ExpectSuperRows(const std::vector<SuperTestRow>& rows, const std::vector<SuperTestRow>& expected) {
+    static void ExpectSuperRows(const std::vector<SuperTestRow>& rows,
+                                const std::vector<SuperTestRow>& expected) {
         ASSERT_EQ(rows.size(), expected.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             SCOPED_TRACE("row " + std::to_string(i + 1));

@@ -36,8 +36,8 @@ protected:
         ProjectTest::TearDown();
     }
     void OpenSiteWithEdges() {
-        ASSERT_NO_FATAL_FAILURE(
-            OpenSiteWithDesign("[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"));
+        ASSERT_NO_FATAL_FAILURE(OpenSiteWithDesign(
+            "[DesignCriteria]\nTRH_Method=0\n[SuperElevation_Grade]\n0,-2,-2,0,0\n100,-2,-2,0,0\n"));
     }
 };
 
@@ -93,7 +93,8 @@ TEST_F(RoadEdgeWords, EditSuperOpensTheEdgeSheetsOnTopOnlyWithTheSpreadsheetFocu
         std::string title;
         if (sheets)
             sheets->GetWindowText(title);
-        EXPECT_EQ(title == "Edge Control Single Carriageway - Road1", focus[0] == '1') << focus << ": " << title;
+        EXPECT_EQ(title == "Edge Control Single Carriageway - Road1", focus[0] == '1')
+            << focus << ": " << title;
         if (focus[0] == '1' && sheets) {
             // The sheets hold the design file's crossfall rows.
             EXPECT_EQ(sheets->Sheet(), 1);
@@ -153,13 +154,14 @@ TEST_F(RoadEdgeWords, SlaveSuperWritesTheCurveTheDialogLeavesIntoTheCrossfalls) 
     for (const ModalRecord& record : uiModalRecords())
         if (record.kind == "MessageBox")
             boxes.push_back(record.text);
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Horizontal alignment has not yet been coordinated.",
-                                                "Do you want to update the Edge levels with the new values?"}));
+    EXPECT_EQ(boxes,
+              (std::vector<std::string>{"Horizontal alignment has not yet been coordinated.",
+                                        "Do you want to update the Edge levels with the new values?"}));
     auto* sheets = dynamic_cast<CSpreadFrame*>(Frame().MDIGetActive());
     ASSERT_NE(sheets, nullptr);
     EXPECT_EQ(sheets->Sheet(), 1);
-    const double rows[][4] = {{0, -2, -2, 0},          {450, -2, -2, 1},       {530, 6, -6, 1},
-                              {941.239, 6, -6, 1},     {1021.239, -2, -2, 1}, {2000, -2, -2, 0}};
+    const double rows[][4] = {{0, -2, -2, 0},      {450, -2, -2, 1},      {530, 6, -6, 1},
+                              {941.239, 6, -6, 1}, {1021.239, -2, -2, 1}, {2000, -2, -2, 0}};
     ASSERT_EQ(sheets->LastFilledRow(), 6);
     for (int r = 1; r <= 6; ++r)
         for (int c = 0; c < 4; ++c)
