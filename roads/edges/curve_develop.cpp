@@ -6,9 +6,7 @@
 #include <cmath>
 
 #include "edges/edge_control.h"
-#include "edges/edge_sheet.h"
 #include "shell/module_values.h"
-#include "spread/spread_frame.h"
 
 namespace {
 
@@ -55,12 +53,12 @@ int CEdgeControl::DevelopCurveSuper(HorElement& curve, int row) {
         return 0;
     EdgeEditState& state = edgeState();
     BeginSuperRows(row);
-    m_pSpread->Sheet(kEdgeCrossfallSheet, 0);
+    ShowCrossfalls();
     HorElement* previous = HorElement::PreviousCurve(&curve);
     // A curve with no curve before it pairs with none, whatever curve was
     // developed last.
     state.pairClass = previous ? CheckCurvePair(previous, state.brokenBackTangent) : kApart;
-    m_pSpread->Sheet(kEdgeCrossfallSheet, 0);
+    ShowCrossfalls();
     const double s = curve.radius < -1e-12 ? -1.0 : 1.0;
     const double e = curve.superelevation;
     const double in = curve.developmentIn;

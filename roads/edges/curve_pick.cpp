@@ -8,7 +8,6 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "edges/edge_control.h"
 #include "edges/edge_dialog_runners.h"
-#include "edges/edge_sheet.h"
 #include "spread/spread_frame.h"
 
 namespace {
@@ -66,7 +65,7 @@ void CEdgeControl::SlaveEditAt(double chainage) {
     if (DisplayEdgeSlaveDetailsDlg(&m_horList, curve, &all, &m_warnings))
         RedevelopCurves(all);
     if (m_pSpread) {
-        m_pSpread->Sheet(kEdgeCrossfallSheet, 0);
+        ShowCrossfalls();
         m_pSpread->UpdateData();
     }
     dbfRoadSetFocus();

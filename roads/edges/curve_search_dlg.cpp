@@ -21,7 +21,8 @@ const DlgTemplate kTemplate{
 
 }  // namespace
 
-CEdgeCurveSearch::CEdgeCurveSearch(CWnd* parent) : CDialog(kTemplate, parent), m_edit(std::make_unique<CIntEdit>()) {}
+CEdgeCurveSearch::CEdgeCurveSearch(CWnd* parent)
+    : CDialog(kTemplate, parent), m_edit(std::make_unique<CIntEdit>()) {}
 
 CEdgeCurveSearch::~CEdgeCurveSearch() = default;
 

@@ -9,7 +9,6 @@
 
 #include "database/road/chainage_names.h"
 #include "edges/edge_control.h"
-#include "edges/edge_sheet.h"
 #include "shell/module_values.h"
 #include "spread/spread_frame.h"
 
@@ -42,11 +41,14 @@ double ShareBeside(const UI_ELEMENT* element) {
                                                                            : kShareOnStraight;
 }
 
+// A row at the normal crown tied to no curve, over whatever the row held.
 void WriteNormalRow(CSpreadFrame& sheet, int row, double chainage) {
     const EdgeValues& v = roadModules().edge;
     sheet.NumberRC(row, 1, dbfEquationChg(chainage));
     sheet.NumberRC(row, 2, v.straightLeft);
     sheet.NumberRC(row, 3, v.straightRight);
+    sheet.TextRC(row, 4, "");
+    sheet.TextRC(row, 5, "");
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ void CEdgeControl::ReadCurveSuper() {
     const double n = std::min(v.straightLeft, v.straightRight);
     const bool trh = v.trhFormat != 0;
     CSpreadFrame& sheet = *m_pSpread;
-    sheet.Sheet(kEdgeCrossfallSheet, 0);
+    ShowCrossfalls();
     const int last = sheet.LastFilledRow();
     const std::vector<SuperRow> rows = CrossfallRows(sheet, last);
     auto atNormal = [&](const SuperRow& row) { return row.left == n && row.right == n; };
@@ -137,13 +139,14 @@ void CEdgeControl::RedevelopCurves(int all) {
     CSpreadFrame& sheet = *m_pSpread;
     NoteAlignmentEnds();
     const EdgeEditState& state = edgeState();
-    sheet.Sheet(kEdgeCrossfallSheet, 0);
+    ShowCrossfalls();
+    // Rebuilt, the old rows are written over from the first and those left
+    // beyond the closing row deleted: deleting them all first would move
+    // every row below each one deleted.
+    const int oldLast = all ? sheet.LastFilledRow() : 0;
     if (all) {
-        if (const int filled = sheet.LastFilledRow(); filled > 0)
-            sheet.DeleteRows(1, filled);
         WriteNormalRow(sheet, 1, state.haStart);
-        // The closing row keeps its place however many rows the curves take.
-        m_superReserve = 1;
+        m_superRebuild = 1;
     }
     // Rebuilt, every curve follows the rows written last.
     int after = 1;
@@ -157,7 +160,7 @@ void CEdgeControl::RedevelopCurves(int all) {
         if (stopped)
             continue;
         if (!all) {
-            sheet.Sheet(kEdgeCrossfallSheet, 0);
+            ShowCrossfalls();
             const int last = sheet.LastFilledRow();
             auto curveAt = [&](int row) { return EdgeWholeNumber(sheet.NumberRC(row, 5)); };
             int first = 1;
@@ -174,7 +177,9 @@ void CEdgeControl::RedevelopCurves(int all) {
         after = m_superRow;
     }
     if (all) {
-        m_superReserve = 0;
+        m_superRebuild = 0;
         WriteNormalRow(sheet, after + 1, state.haEnd);
+        if (oldLast > after + 1)
+            sheet.DeleteRows(after + 2, oldLast);
     }
 }

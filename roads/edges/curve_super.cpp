@@ -170,7 +170,8 @@ double RoundUpTo(double value, double step) {
     // out a hair above the whole number (1.1 / 0.1).
     const double steps = value / step;
     const double whole = std::round(steps);
-    return step * (std::fabs(steps - whole) <= 1e-9 * std::max(1.0, std::fabs(whole)) ? whole : std::ceil(steps));
+    return step *
+           (std::fabs(steps - whole) <= 1e-9 * std::max(1.0, std::fabs(whole)) ? whole : std::ceil(steps));
 }
 
 double SuperLaneWidthAt(double chainage) {
@@ -186,8 +187,9 @@ double SuperLaneWidthAt(double chainage) {
         if (found)
             return;
         const double at = coreGetFieldDouble(row, 0.0, 1, ',');
-        const double rowWidth = dual ? coreGetFieldDouble(row, 0.0, 3, ',') + coreGetFieldDouble(row, 0.0, 4, ',')
-                                     : coreGetFieldDouble(row, 0.0, 2, ',');
+        const double rowWidth =
+            dual ? coreGetFieldDouble(row, 0.0, 3, ',') + coreGetFieldDouble(row, 0.0, 4, ',')
+                 : coreGetFieldDouble(row, 0.0, 2, ',');
         if (!std::isfinite(at) || !std::isfinite(rowWidth) || rowWidth < kBlankWidthBelow)
             return;
         if (!EdgeBelow(at, chainage)) {

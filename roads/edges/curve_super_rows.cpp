@@ -49,6 +49,11 @@ bool NotBelow(double value, double at) {
 
 }  // namespace
 
+void CEdgeControl::ShowCrossfalls() {
+    if (m_pSpread && m_pSpread->Sheet() != kEdgeCrossfallSheet)
+        m_pSpread->Sheet(kEdgeCrossfallSheet, 0);
+}
+
 void CEdgeControl::BeginSuperRows(int row) {
     m_superRow = row;
     edgeState().lastSuperChainage = edgeState().haStart;
@@ -59,7 +64,7 @@ int CEdgeControl::AddSuperRow(double chainage, double left, double right, int cu
     if (m_superStopped || !m_pSpread)
         return 0;
     CSpreadFrame& sheet = *m_pSpread;
-    const int capacity = std::min(roadModules().edge.maxRows, sheet.MaxRow()) - m_superReserve;
+    const int capacity = std::min(roadModules().edge.maxRows, sheet.MaxRow()) - m_superRebuild;
     auto stopAtCapacity = [&] {
         ErrorMessage("Edge capacity reached");
         m_superStopped = 1;
@@ -67,12 +72,11 @@ int CEdgeControl::AddSuperRow(double chainage, double left, double right, int cu
     };
     if (m_superRow >= capacity)
         return stopAtCapacity();
-    if (sheet.Sheet() != kEdgeCrossfallSheet)
-        sheet.Sheet(kEdgeCrossfallSheet, 0);
+    ShowCrossfalls();
     const double previous = m_superRow >= 1 ? dbfChgEquation(sheet.NumberRC(m_superRow, 1)) : -HUGE_VAL;
     if (NotBelow(RoundToMillimetre(chainage), previous)) {
         const int row = m_superRow + 1;
-        if (!sheet.TextRC(row, 1).empty()) {
+        if (!m_superRebuild && !sheet.TextRC(row, 1).empty()) {
             // The rows below move down one: the sheet's last row would be
             // pushed out of it, and with it another curve's row or the
             // closing row.
@@ -201,7 +205,7 @@ double CEdgeControl::JoinCurveSuper(HorElement* previous, HorElement* current, d
         // Too short to carry the development itself: the previous curve's
         // last row is brought back to its start at two thirds of its rate.
         CSpreadFrame& sheet = *m_pSpread;
-        sheet.Sheet(kEdgeCrossfallSheet, 0);
+        ShowCrossfalls();
         sheet.NumberRC(m_superRow, 1, dbfEquationChg(p.startChainage));
         sheet.NumberRC(m_superRow, 2, s * kTwoThirds * p.superelevation);
         sheet.NumberRC(m_superRow, 3, -s * kTwoThirds * p.superelevation);

@@ -340,6 +340,9 @@ private:
     bool LoadSectionTemplate(int number, bool& dual);
 
     int SetupSheet(bool dual);
+    // The Crossfalls sheet made current unless it is: each turn of the
+    // frame's sheets lays out its headings again, row by row.
+    void ShowCrossfalls();
     // The frame's hooks off (the sheets then change without telling).
     void UnhookSheet();
     void ReadHorizontalElements();
@@ -371,8 +374,10 @@ private:
     std::string m_text;
     int m_superRow = 0;
     char m_superStopped = 0;
-    // Rows kept free at the sheet's end for a closing row still to come.
-    int m_superReserve = 0;
+    // The sheet is being rebuilt: the rows below the one written last are
+    // the old sheet's, written over rather than moved down, and its last
+    // row is kept for the closing row still to come.
+    int m_superRebuild = 0;
     std::string m_templateNames;
     int m_templateMismatch = 0;
     int m_horStartIndex = 0;
