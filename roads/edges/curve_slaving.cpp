@@ -51,12 +51,14 @@ void WriteNormalRow(CSpreadFrame& sheet, int row, double chainage) {
     sheet.TextRC(row, 5, "");
 }
 
-}  // namespace
-
-double CEdgeControl::RunoutLength(double length, double rate, double normal) {
-    const double turned = std::fabs(normal) + rate;
-    return std::fabs(turned) <= 1e-12 ? 0.0 : std::fabs(normal) * length / turned;
+// The runout of a development read back; none where neither a normal
+// crossfall nor a rate gives the rotation a length.
+double RunoutOf(double length, double rate, double normal) {
+    return std::fabs(std::fabs(normal) + rate) <= 1e-12 ? 0.0
+                                                        : CEdgeControl::RunoutLength(length, rate, normal);
 }
+
+}  // namespace
 
 void CEdgeControl::NoteAlignmentEnds() {
     if (auto* first = static_cast<HorElement*>(m_horList.First())) {
@@ -108,7 +110,7 @@ void CEdgeControl::ReadCurveSuper() {
             c->superelevation = std::max(std::fabs(row[0].left), std::fabs(row[1].right));
             c->developmentIn = row[1].chainage - row[0].chainage;
             if (normalIn && trh) {
-                c->runOutIn = RunoutLength(c->developmentIn, c->superelevation, n);
+                c->runOutIn = RunoutOf(c->developmentIn, c->superelevation, n);
                 c->developmentIn -= c->runOutIn;
             }
             if (straightIn)
@@ -122,7 +124,7 @@ void CEdgeControl::ReadCurveSuper() {
                 c->superelevation = std::max(std::fabs(row[e].left), std::fabs(row[e - 1].right));
             c->runOffOut = row[e].chainage - row[e - 1].chainage;
             if (normalOut && trh) {
-                c->runOutOut = RunoutLength(c->runOffOut, c->superelevation, n);
+                c->runOutOut = RunoutOf(c->runOffOut, c->superelevation, n);
                 c->runOffOut -= c->runOutOut;
             }
             if (straightOut)

@@ -268,9 +268,6 @@ public:
     // The graphical editor's slave edit: the curve dialog on the curve
     // nearest to the chainage and its rows written again.
     void SlaveEditAt(double chainage);
-    // The part on the straight of a development of length at the rate,
-    // from the normal crossfall.
-    static double RunoutLength(double length, double rate, double normal);
     int Warnings() const { return m_warnings; }
     void SetWarnings(int warnings) { m_warnings = warnings; }
     // The alignment's first and last element chainages from the elements.

@@ -66,6 +66,19 @@ TEST_F(CurveSlaving, EachCurveIsReadBackFromItsRows) {
           {"2000", "-2", "-3"}},
          {6, 80 - 80.0 / 3, 80.0 / 3, 80, 0},
          {4, 60, 20, 60, 20}},
+        // No crown to turn about and no rate: no runout, where 0 over 0
+        // would have made the lengths no number.
+        {"a normal crossfall of 0 and no rate",
+         0,
+         0,
+         {{"0", "0", "0"},
+          {"50", "0", "0", "0", "1"},
+          {"130", "0", "0", "0", "1"},
+          {"270", "0", "0", "0", "1"},
+          {"350", "0", "0", "0", "1"},
+          {"2000", "0", "0"}},
+         {0, 80, 0, 80, 0},
+         {4, 60, 20, 60, 20}},
     };
     ASSERT_NE(SuperRoad(true), nullptr);
     for (const auto& c : cases) {
