@@ -153,7 +153,8 @@ void CEdgeControl::RedevelopCurves(int all) {
     // Rebuilt, every curve follows the rows written last.
     int after = 1;
     // Once the writing stopped (the capacity, an overlap declined) the
-    // later curves keep their rows.
+    // later curves write nothing: in place they keep their rows, rebuilt
+    // the sheet closes after the last row written.
     bool stopped = false;
     for (auto* e = static_cast<HorElement*>(m_horList.First()); e; e = static_cast<HorElement*>(e->Next())) {
         if (!e->edited || e->type != 'c')
