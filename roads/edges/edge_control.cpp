@@ -224,9 +224,8 @@ UI_ELEMENT* CEdgeControl::PointAt(int n) {
 
 int CEdgeControl::CheckOrder(int inSheet, double chainage) {
     (void)chainage;
-    // Without the editor no sheet is open: nothing to repair.
     if (inSheet)
-        return 0;
+        return PutSheetsInOrder();
     EdgePointData previous, point;
     int overlaps = 0, p = 1;
     for (; GetControlPoint(point, p); ++p) {

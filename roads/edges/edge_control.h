@@ -122,7 +122,10 @@ public:
     // 0 when there is no such point.
     int GetControlPoint(EdgePointData& out, int n);
     // inSheet 0: the number of control points, or 0 after telling each
-    // overlap ("Control %d and %d overlap by %.3lfm").
+    // overlap ("Control %d and %d overlap by %.3lfm"). inSheet 1: every
+    // Crossfalls and Widths row out of chainage order moved to its place
+    // with all its cells, the others left as they are; the rows moved. The
+    // chainage is not looked at: the rows show which one is out of place.
     int CheckOrder(int inSheet, double chainage);
     // A new empty list kept sorted by chainage in place of the old one.
     void NewControlList();
@@ -228,6 +231,10 @@ public:
     // The row nearest to the chainage on the graph's sheet, read into the
     // record; 0 none.
     int NearestRow(EdgePointData* record, double chainage);
+    // The start of the horizontal element nearest to the chainage among
+    // the two either side of it; the last element's start when none lies
+    // beyond it, 0 without elements.
+    double NearestElementChainage(double chainage);
     // A cell of the current sheet; a blank one between the first and the
     // last row interpolated by chainage from the rows around it.
     double InterpolateCell(int row, int column, double chainage);
@@ -330,6 +337,8 @@ private:
     // Every point's unset values filled, in list order: crossfalls and
     // widths from the points either side, kerbs and templates carried on.
     void CompleteControlList();
+    // CheckOrder on the open sheets.
+    int PutSheetsInOrder();
     // The walk over the range's road chainages, the breaks prepared.
     void WalkRange(const std::vector<EdgePointData>& points);
     // Template number into the working template; false after the loading
@@ -342,7 +351,6 @@ private:
     void ShowCrossfalls();
     // The frame's hooks off (the sheets then change without telling).
     void UnhookSheet();
-    void ReadHorizontalElements();
     // Where GetControlPoint stopped, so that reading the points in turn
     // does not walk the list from its head for each.
     struct Cursor {

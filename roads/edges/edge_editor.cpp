@@ -9,7 +9,6 @@
 #include "core/defaults.h"
 #include "core/ini_list.h"
 #include "core/string_functions.h"
-#include "core/survey_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/road_window_host.h"
@@ -21,15 +20,15 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "edges/edge_control.h"
 #include "edges/edge_dialog_runners.h"
+#include "edges/edge_editor_hook.h"
 #include "edges/edge_sheet.h"
 #include "edges/edge_view.h"
-#include "horizontal/design_rows.h"
+#include "horizontal/element_list.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "roads/road_app.h"
 #include "roads/road_edges.h"
 #include "runners/runner_steps.h"
-#include "shell/design_section.h"
 #include "shell/module_values.h"
 #include "shell/process_flags.h"
 #include "shell/road_list.h"
@@ -47,59 +46,7 @@ int AskYesNo(const char* text, const char* caption) {
     return MessageBox(frame ? frame->GetSafeHwnd() : nullptr, text, caption, MB_YESNO | MB_ICONQUESTION);
 }
 
-// The key code the road window sends as it prints the view.
-constexpr int kPrintView = 6;
-
-// The road window's hook while the edge view is shown: the graphs drawn at
-// every paint and as the view is printed; the view ends the edge editor
-// when it closes or another view takes the window, and from then on the
-// editor ignores every event.
-void EdgeEditorHook(EVENT* event) {
-    EdgeEditState& state = edgeState();
-    if (!event || state.constructing)
-        return;
-    if (!state.current) {
-        dbfRoadChangeOrExit();
-        return;
-    }
-    if (state.closing)
-        return;
-    switch (event->kind) {
-        case kRoadPaint:
-            state.current->DrawGraphs();
-            return;
-        case kRoadKey:
-            if (event->key == kPrintView)
-                state.current->DrawGraphs();
-            return;
-        case kRoadHookReplaced:
-        case kRoadClosed:
-            dbfEndTrack();
-            state.closing = 1;
-            dbfRoadChangeOrExit();
-            return;
-        default:
-            return;
-    }
-}
-
 }  // namespace
-
-void CEdgeControl::ReadHorizontalElements() {
-    m_horList.Destroy();
-    roadReadDesignSection(m_pDesFile, kElementSection, INT_MAX, [this](int, const char* text) {
-        const HorElementRow row = roadParseElementLine(text);
-        auto* element = new HorElement;
-        element->type = row.type ? row.type : ' ';
-        element->startChainage = row.chainage;
-        element->radius = row.radius;
-        element->y = row.y;
-        element->x = row.x;
-        element->bearing = coreDmsRad(row.bearing);
-        element->number = row.number;
-        m_horList.Add(static_cast<UI_ELEMENT*>(nullptr), element);
-    });
-}
 
 int CEdgeControl::OpenEditor() {
     EdgeEditState& state = edgeState();
@@ -109,7 +56,7 @@ int CEdgeControl::OpenEditor() {
 
     m_pDesFile = dbfGetDesFile();
     if (m_pDesFile) {
-        ReadHorizontalElements();
+        roadReadElementList(m_pDesFile, INT_MAX, m_horList);
         if (auto* first = static_cast<HorElement*>(m_horList.First()))
             dbfStartTrack({first->x, first->y});
         // The alignment in plan at every CAD redraw from now on, and at once.
@@ -139,6 +86,7 @@ int CEdgeControl::OpenEditor() {
         view.right = end;
         view.top = m_edgeSpacing / 2.0 - kEdgeViewHalfHeight;
         view.bottom = m_edgeSpacing / 2.0 + kEdgeViewHalfHeight;
+        edgeEditor() = EdgeEditorState{};
         dbfRoadInitView(&view, 1, &EdgeEditorHook, "EdgeRatio", 1, SW_HIDE);
         m_firstRedraw = 1;
         dbfRoadRedraw();

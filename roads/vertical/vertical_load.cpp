@@ -7,14 +7,12 @@
 
 #include "core/defaults.h"
 #include "core/string_functions.h"
-#include "core/survey_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/site_display.h"
 #include "database/points/site_tracking.h"
 #include "database/roadwindow/road_window_calls.h"
-#include "horizontal/design_rows.h"
+#include "horizontal/element_list.h"
 #include "horizontal/road_elements.h"
-#include "shell/design_section.h"
 #include "shell/road_state.h"
 #include "spread/spread_frame.h"
 #include "vertical/vertical_alignment.h"
@@ -32,19 +30,7 @@ void ShowActiveSide() {
 }  // namespace
 
 void CVerticalAlignment::ReadHorizontalElements() {
-    m_horElements.Destroy();
-    roadReadDesignSection(DesignFile(), kElementSection, 16384, [this](int, const char* text) {
-        const HorElementRow row = roadParseElementLine(text);
-        auto* element = new HorElement;
-        element->type = row.type ? row.type : ' ';
-        element->startChainage = row.chainage;
-        element->radius = row.radius;
-        element->y = row.y;
-        element->x = row.x;
-        element->bearing = coreDmsRad(row.bearing);
-        element->number = row.number;
-        m_horElements.Add(static_cast<UI_ELEMENT*>(nullptr), element);
-    });
+    roadReadElementList(DesignFile(), 16384, m_horElements);
     VerticalEditState& state = verticalState();
     if (auto* first = static_cast<HorElement*>(m_horElements.First())) {
         state.firstElementChainage = first->startChainage;
