@@ -231,6 +231,13 @@ public:
     // The row nearest to the chainage on the graph's sheet, read into the
     // record; 0 none.
     int NearestRow(EdgePointData* record, double chainage);
+    // The row nearest to the chainage on the graph's sheet edited through
+    // its point dialog and written back; 1 when it was changed.
+    int EditRowAt(double chainage);
+    // A row at the chainage, its values typed into the point dialog over the
+    // nearest row's, inserted in chainage order on the graph's sheet; a
+    // sheet without room for it refused with the capacity message.
+    void InsertRowAt(double chainage);
     // The start of the horizontal element nearest to the chainage among
     // the two either side of it; the last element's start when none lies
     // beyond it, 0 without elements.
@@ -337,6 +344,9 @@ private:
     // Every point's unset values filled, in list order: crossfalls and
     // widths from the points either side, kerbs and templates carried on.
     void CompleteControlList();
+    // The point dialog of the graph's sheet on the record, the widths shown
+    // as the nearest row's filled between its neighbours; 1 on OK.
+    int EditPoint(EdgePointData& record, const EdgePointData& nearest, int row);
     // CheckOrder on the open sheets.
     int PutSheetsInOrder();
     // The walk over the range's road chainages, the breaks prepared.

@@ -3,6 +3,7 @@
 
 #include "edges/edge_editor_hook.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "database/points/site_tracking.h"
@@ -11,6 +12,7 @@
 #include "database/roadwindow/road_window_calls.h"
 #include "edges/edge_control.h"
 #include "edges/edge_dialog_runners.h"
+#include "edges/edge_point_runners.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "roads/road_app.h"
@@ -113,9 +115,47 @@ void DropMoved(CEdgeControl& control, double x) {
     edgeEditorPrompt(kMovePrompt);
 }
 
+// The lane's side code from its first pick: 1 beside the centre line, 2
+// beyond a dual road's median breakpoint there; negative on the left,
+// which lies above the width graph's centre line.
+int LaneSide(CEdgeControl& control) {
+    const EdgeEditorState& editor = edgeEditor();
+    const double d = control.EdgeSpacing() - editor.laneStartY;
+    int side = 1;
+    if (edgeState().dualCarriageway) {
+        const double start = editor.laneStartX;
+        EdgePointData r0, r1;
+        const int row0 = control.NearestRow(&r0, start);
+        if (row0) {
+            control.ReadRow(&r0, row0, kWidthGraph, 1);
+            const int row1 = EdgeAbove(r0.chainage, start) ? row0 - 1 : row0 + 1;
+            const bool hasR1 = row1 >= 1 && control.ReadRow(&r1, row1, kWidthGraph, 1);
+            const bool left = d <= 1e-12;
+            auto median = [left](const EdgePointData& r) {
+                return left ? r.leftPivotMbp - r.leftClPivot : r.rightClPivot - r.rightPivotMbp;
+            };
+            double m = median(r0);
+            if (hasR1 && std::fabs(start - r0.chainage) > 1e-12 && std::fabs(r1.chainage - r0.chainage) > 1e-12)
+                m += (median(r1) - m) * (start - r0.chainage) / (r1.chainage - r0.chainage);
+            if (std::fabs(d) > std::fabs(m))
+                side = 2;
+        }
+        control.Spread()->Sheet(1, 0);
+    }
+    return d < 0 ? -side : side;
+}
+
 void LeftPick(CEdgeControl& control, double x, double y) {
     EdgeEditorState& editor = edgeEditor();
     switch (Mode()) {
+        case kEdgeModeEdit:
+            control.EditRowAt(x);
+            dbfRoadRefresh();
+            return;
+        case kEdgeModeInsert:
+            control.InsertRowAt(x);
+            dbfRoadRefresh();
+            return;
         case kEdgeModeDelete:
             DeleteAt(control, x);
             dbfRoadRefresh();
@@ -132,7 +172,13 @@ void LeftPick(CEdgeControl& control, double x, double y) {
                 editor.laneStartY = editor.bandEndY = y;
                 edgeEditorPrompt("Indicate the End of the Auxiliary lane");
                 editor.secondPick = 1;
+                return;
             }
+            DisplayAuxiliaryLaneDlg(edgeState().dualCarriageway, control.Spread(), nullptr, nullptr, editor.laneStartX,
+                                    x, LaneSide(control));
+            dbfRoadRefresh();
+            editor.secondPick = 0;
+            edgeEditorPrompt(kLaneStartPrompt);
             return;
         default:
             return;
