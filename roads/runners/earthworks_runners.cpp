@@ -60,15 +60,26 @@ TemplatePathsDialog& PathsDialog() {
     return dialog;
 }
 
+TemplatePathsAccepted& PathsAccepted() {
+    static TemplatePathsAccepted hook = nullptr;
+    return hook;
+}
+
 }  // namespace
 
 void roadSetTemplatePathsDialog(TemplatePathsDialog dialog) {
     PathsDialog() = dialog;
 }
 
+void roadSetTemplatePathsAccepted(TemplatePathsAccepted hook) {
+    PathsAccepted() = hook;
+}
+
 int DisplayTemplatePathsDlg() {
     const int accepted = RunnerAccepted(PathsDialog() != nullptr ? PathsDialog()() : DialogToCome());
     ClearCadPrompt();
+    if (accepted && PathsAccepted() != nullptr)
+        PathsAccepted()();
     return accepted;
 }
 

@@ -7,9 +7,13 @@
 // Template paths: the prompt line is cleared whatever the answer. The
 // dialog lives with the templates, which set it as the library loads;
 // without it the runner goes on as after a Cancel.
+// After OK the hook a later module sets (the edges, whose open control
+// keeps the design file and its template names) runs.
 int DisplayTemplatePathsDlg();
 using TemplatePathsDialog = INT_PTR (*)();
 void roadSetTemplatePathsDialog(TemplatePathsDialog dialog);
+using TemplatePathsAccepted = void (*)();
+void roadSetTemplatePathsAccepted(TemplatePathsAccepted hook);
 // The range and the base and batter layers of the layerworks.
 int DisplayLayWorkDlg();
 // The entry of every area/volume process: the base layer, the batter layer

@@ -2,7 +2,7 @@
 // the development method, ROADEDGEGENERATELEVELS and ROADEDGELISTKERBS the
 // range of the levels or kerbs; ROADEDGEREVIEWCONTROL lists the edge data;
 // ROADEDGEEDITSUPER opens the edge sheets; ROADEDGEADDAUXLANE adds a lane
-// to them.
+// to them; the graphical words set the edge view's mode on the same sheets.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/roadwindow/road_window.h"
+#include "database/roadwindow/road_wnd.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "output/output_wnd.h"
@@ -167,4 +169,74 @@ TEST_F(RoadEdgeWords, SlaveSuperWritesTheCurveTheDialogLeavesIntoTheCrossfalls) 
         for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(sheets->NumberRC(r, c == 3 ? 5 : c + 1), rows[r - 1][c], 1e-6) << r << "," << c;
     uiClearAnswers();
+}
+TEST_F(RoadEdgeWords, TheGraphicalWordsSetTheEdgeViewsModeOnTheSameSheets) {
+    OpenSiteWithEdges();
+    const struct {
+        const char* word;
+        const char* prompt;
+    } words[] = {
+        {"ROADEDGEGRAPHICALINSERT", "Indicate position for new alignment point"},
+        {"ROADEDGEGRAPHICALDELETE", "Indicate alignment point to delete"},
+        {"ROADEDGEGRAPHICALEDIT", "Indicate alignment point to edit : Right click on curve to Slave Edit"},
+        {"ROADEDGEGRAPHICALMOVE", "Indicate alignment point to move"},
+        {"ROADEDGEGRAPHICALMOVE", "Indicate alignment point to move"},
+    };
+    CSpreadFrame* first = nullptr;
+    for (const auto& w : words) {
+        uiClearAnswers();
+        // The first opens the edge sheets, the road having no sections yet.
+        uiQueueAnswer(IDOK);
+        Frame().Engine().ExecuteLine(w.word, nullptr);
+        PeekAndPump();
+        ASSERT_NE(dbfRoadWnd(), nullptr) << w.word;
+        EXPECT_STREQ(dbfRoadWnd()->SavedPrompt(), w.prompt) << w.word;
+        CSpreadFrame* sheets = nullptr;
+        int open = 0;
+        for (CMDIChildWnd* child : Frame().MDIGetChildren())
+            if (auto* frame = dynamic_cast<CSpreadFrame*>(child)) {
+                sheets = frame;
+                ++open;
+            }
+        ASSERT_EQ(open, 1) << w.word;
+        // Every word after the first keeps the sheets it found.
+        if (!first)
+            first = sheets;
+        EXPECT_EQ(sheets, first) << w.word;
+        EXPECT_EQ(sheets->Sheet(), 1) << w.word;
+    }
+    uiClearAnswers();
+}
+
+TEST_F(RoadEdgeWords, TheListingWithTheEditorOpenListsTheOpenSheets) {
+    OpenSiteWithEdges();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    Frame().Engine().ExecuteLine("ROADEDGEGRAPHICALEDIT", nullptr);
+    PeekAndPump();
+    CSpreadFrame* sheets = nullptr;
+    for (CMDIChildWnd* child : Frame().MDIGetChildren())
+        if (auto* frame = dynamic_cast<CSpreadFrame*>(child))
+            sheets = frame;
+    ASSERT_NE(sheets, nullptr);
+    // A row typed between the design file's two, not saved.
+    sheets->InsertRows(2, 2);
+    sheets->TextRC(2, 1, "50");
+    sheets->TextRC(2, 2, "-4");
+    sheets->TextRC(2, 3, "4");
+    sheets->TextRC(2, 4, "0");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    Frame().Engine().ExecuteLine("ROADEDGEREVIEWCONTROL", nullptr);
+    uiClearAnswers();
+    COutputWnd* report = Frame().OutputBar().GetOutputWnd(0);
+    ASSERT_NE(report, nullptr);
+    std::vector<std::string> lines;
+    for (int i = 0; i < report->GetLineCount(); ++i)
+        lines.push_back(report->GetLine(i));
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end() - 1),
+              (std::vector<std::string>{"         0.000   -2.000   -2.000   0.000    0.000    0.000  ", "      Varies",
+                                        "        50.000   -4.000    4.000   0.000    0.000    0.000  ", "      Varies",
+                                        "       100.000   -2.000   -2.000   0.000    0.000    0.000  "}));
 }

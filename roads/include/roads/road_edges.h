@@ -27,3 +27,12 @@ void ApplyClimbingLanes(UI_LIST* lanes);
 void roadEdgeSlaveSuper(int saveFirst);
 // ROADEDGESLAVESUPER: the edge step, then the slaving.
 void roadSlaveSuper();
+// ROADEDGEGRAPHICALINSERT, ROADEDGEGRAPHICALDELETE, ROADEDGEGRAPHICALEDIT,
+// ROADEDGEGRAPHICALMOVE: the edge view's mode for picking control points.
+void roadEdgeGraphicalInsert();
+void roadEdgeGraphicalDelete();
+void roadEdgeGraphicalEdit();
+void roadEdgeGraphicalMove();
+// The open edge control's design file and template drop lists again, as
+// the template paths' runner calls it after OK.
+void RefreshEdgeDesignFile();
