@@ -9,6 +9,8 @@
 #include "shell/layer_dlgs.h"
 #include "shell/module_values.h"
 #include "shell/road_line_dlg.h"
+#include "shell/sect_list_detail_dlg.h"
+#include "shell/section_edit_dlg.h"
 #include "shell/section_point_dlgs.h"
 #include "shell/setting_list.h"
 
@@ -65,12 +67,16 @@ int DisplaySectListDetailDlg() {
     v.layer = roadJobLayer("Vazuv", "BaseSurf", 1);
     v.secondLayer = roadJobLayer("Vazuv", "WorkSurf", 2);
     v.range = LoadRoadRange(100.0, false);
-    return RunnerAccepted(DialogToCome());
+    return RunnerAccepted(RunRoadDialog<CSectListDetailDlg>());
 }
 
 int DisplayLayerSelectDlg() {
     roadModules().section.layer = roadJobLayer("Vazuv", "BaseSurf", 1);
     return RunnerAccepted(RunRoadDialog<CLayerSelectDlg>());
+}
+
+int DisplaySectionEditDlg() {
+    return RunnerAccepted(RunRoadDialog<CSectionEditDlg>());
 }
 
 int DisplayGraphicalInsertChgDlg() {

@@ -18,6 +18,8 @@ int DisplayGotoDetailsDlg(double* value, int mode);
 // The listing's layer and second layer over the range.
 int DisplaySectListDetailDlg();
 int DisplayLayerSelectDlg();
+// The listing layer's sections edited as a table; 1 when it ended with Exit.
+int DisplaySectionEditDlg();
 // The layer extracted ground goes to and the batter layer (the applied one
 // first) of a chainage inserted on the drawing.
 int DisplayGraphicalInsertChgDlg();

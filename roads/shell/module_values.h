@@ -48,6 +48,9 @@ struct SectionValues {
     short layer = 1;
     short secondLayer = 2;
     ChainageRange range{0.0, 100.0};
+    // The section listing's layout: 0 one point a line, 1 the two layers
+    // side by side, 2 four points a line.
+    int listType = 0;
     short storeLayer = 1;
     short batterLayer = 0;
 };

@@ -12,6 +12,7 @@
 #include "roads/road_files.h"
 #include "roads/road_kerbs.h"
 #include "roads/road_rehab.h"
+#include "roads/road_section_tables.h"
 #include "roads/road_section_wizard.h"
 #include "roads/road_sections.h"
 #include "roads/road_sight_check.h"
@@ -44,8 +45,8 @@ constexpr tCommandRow kRoadCommandRows[] = {
     {"ROADSECTIONGRAPHICALINTERSECTION", roadSectionGraphicalIntersection, kVazuv, "roadSectionGraphicalIntersection"},
     {"ROADSECTIONGRAPHICALGOTO", roadSectionGraphicalGoto, kVazuv, "roadSectionGraphicalGoto"},
     {"ROADSECTIONLINES", roadSectionLines, kVazuv, "roadSectionLines"},
-    {"ROADSECTIONLIST", nullptr, kVazuv, "roadSectionList"},
-    {"ROADSECTIONEDIT", nullptr, kVazuv, "roadSectionEdit"},
+    {"ROADSECTIONLIST", roadSectionList, kVazuv, "roadSectionList"},
+    {"ROADSECTIONEDIT", roadSectionEdit, kVazuv, "roadSectionEdit"},
     {"ROADSECTIONELEVATIONINTERPOLATE", roadSectionElevationInterpolate, kVazuv, "roadSectionElevationInterpolate"},
     {"ROADSECTIONREMOVEPOINTS", roadSectionRemovePoints, kVazuv, "roadSectionRemovePoints"},
     {"ROADSECTIONTRANSFERPOINTS", roadSectionTransferPoints, kVazuv, "roadSectionTransferPoints"},
