@@ -31,6 +31,7 @@ const DlgTemplate kTemplate{
         {E::kInsertLine, DlgKind::PushButton, "&Insert Line", nullptr, 245, 106, 70, 14},
         {E::kDeleteLine, DlgKind::PushButton, "&Delete Line", nullptr, 245, 124, 70, 14},
         {E::kSave, DlgKind::PushButton, "&Save", nullptr, 245, 150, 70, 14},
+        {IDHELP, DlgKind::PushButton, "&Help", nullptr, 245, 190, 70, 14},
         {E::kExit, DlgKind::PushButton, "E&xit", nullptr, 245, 208, 70, 14},
     },
     322,

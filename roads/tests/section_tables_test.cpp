@@ -4,6 +4,10 @@
 // the section file, and every way out offering to save a changed section.
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -396,6 +400,49 @@ TEST_F(SectionTables, TheEditCommandRunsTheLayerSelectionThenTheTable) {
     uiQueueAnswer(IDCANCEL);
     roadSectionEdit();
     EXPECT_EQ(uiModalRecords().size(), 1u);
+}
+
+// The table as the user sees it, saved as section_editor_table.png (copied
+// to the folder TV_SCREENSHOT_DIR names when it is set): its cells are
+// drawn, the heading row and the row numbers dark on light.
+TEST_F(SectionTables, TheTableIsShownWithItsPoints) {
+    ASSERT_NO_FATAL_FAILURE(MakeThreeChainages());
+    CSectionEditDlg& edit = OpenEditor(1);
+    edit.ShowWindow(SW_SHOW);
+    for (int i = 0; i < 10; ++i)
+        PeekAndPump();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "section_editor_table.png";
+    ASSERT_TRUE(edit.SaveAsPng(file.c_str()));
+    EXPECT_GT(std::filesystem::file_size(file), 4000u);
+    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(file);
+}
+
+TEST_F(SectionTables, HelpOpensEachDialogsPage) {
+    ASSERT_NO_FATAL_FAILURE(MakeThreeChainages());
+    ASSERT_EQ(dbfRoadOpen(), 1);
+    const std::filesystem::path help = m_program / "Tevan6" / "Vazuv";
+    const struct {
+        const char* page;
+        std::function<void()> run;
+    } runs[] = {
+        {"Dialogs/Listing_Details_Dialog.htm", [] { DisplaySectListDetailDlg(); }},
+        {"Dialogs/Editing_Details_Dialog.htm", [] { DisplaySectionEditDlg(); }},
+    };
+    for (const auto& r : runs) {
+        std::filesystem::create_directories((help / r.page).parent_path());
+        std::ofstream(help / r.page) << "<html></html>";
+        uiClearAnswers();
+        uiQueueAnswer(IDCANCEL, "press 9");
+        r.run();
+        std::string opened;
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "Help")
+                opened = record.text;
+        EXPECT_EQ(opened, std::string("Vazuv/") + r.page);
+    }
 }
 
 }  // namespace
