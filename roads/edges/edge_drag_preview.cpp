@@ -33,6 +33,12 @@ bool OneWay(const EdgePointData& p) {
     return p.rightCrossfall == -p.leftCrossfall;
 }
 
+// A one-way section reached before the outer side comes round to the
+// inner side's plane: its rotation would reach beyond the rows.
+bool FlatterThanNormal(double rate, double n) {
+    return rate < std::fabs(n) - (std::fabs(n) * 1e-12 + 1e-12);
+}
+
 // A one-way section's inner side (its crossfall of n's sign, or 0) and
 // outer side.
 struct Sides {
@@ -67,8 +73,9 @@ bool CEdgeControl::PreviewRotation(const EdgePointData& own, const EdgePointData
         const EdgePointData& raised = runIn ? next : previous;
         const EdgePointData& other = runIn ? previous : next;
         const double rate = std::fabs(raised.leftCrossfall);
-        // No crown to turn about.
-        if (rate < 1e-12)
+        // No crown to turn about, or a one-way section flatter than n,
+        // which the graph draws without a rotation.
+        if (rate < 1e-12 || FlatterThanNormal(rate, n))
             return false;
         if (m_movingPoint) {
             // The picked chainage is where the rotation leaves (reaches) n.
@@ -99,7 +106,7 @@ bool CEdgeControl::PreviewRotation(const EdgePointData& own, const EdgePointData
     const bool runIn = AtNormal(previous, n);
     if (OneWay(own) && (runIn || AtNormal(next, n))) {
         const double rate = std::fabs(own.leftCrossfall);
-        if (rate + std::fabs(n) < 1e-12)
+        if (rate + std::fabs(n) < 1e-12 || FlatterThanNormal(rate, n))
             return false;
         const EdgePointData& flat = runIn ? previous : next;
         const EdgePointData& other = runIn ? next : previous;
