@@ -53,14 +53,21 @@ int MatchControlChainage(void* listed, void* chainage) {
 }
 
 double CEdgeControl::InterpolateCrossfall(double x, double xP, double cP, double xN, double cN, int t, int trh) {
+    const double crown = t == -1 ? cP : cN;
+    const double share = 2.0 * std::fabs(crown) / (std::fabs(cP + cN) + 1e-21);
+    // A one-way side flatter than the crown's is reached before the outer
+    // side comes round to the crown's plane: no hold, as the profile's
+    // breaks have none.
+    if (share > 1.0 + 1e-12)
+        t = 0;
     if (trh && t == -1) {
         // Crown to one way: the inner side holds until the outer side,
         // turning linearly, has come round to its slope.
-        xP += (xN - xP) * 2.0 * std::fabs(cP) / (std::fabs(cP + cN) + 1e-21);
+        xP += (xN - xP) * share;
         if (x < xP)
             return cP;
     } else if (trh && t == 1) {
-        xN -= (xN - xP) * 2.0 * std::fabs(cN) / (std::fabs(cP + cN) + 1e-21);
+        xN -= (xN - xP) * share;
         if (x > xN)
             return cN;
     }

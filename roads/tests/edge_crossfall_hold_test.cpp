@@ -30,6 +30,10 @@ TEST(EdgeCrossfallHold, TheHeldSideKeepsItsValueOverTheShareTheOuterSideTakes) {
         {"held over the end's share", 1, 1, 6, 2, 30, 2},
         {"without the method a straight change", 0, -1, 2, 6, 30, 5},
         {"no transition a straight change", 1, 0, 2, 6, 10, 3},
+        // A one-way side flatter than the crown's: the outer side comes
+        // round to it within no share of the way, as the profile has it.
+        {"a flatter one-way end a straight change", 1, -1, 2, 1, 20, 1.5},
+        {"a flatter one-way start a straight change", 1, 1, 1, 2, 30, 1.75},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(CEdgeControl::InterpolateCrossfall(c.x, 0, c.start, 40, c.end, c.side, c.trh), c.expected,
